@@ -1,0 +1,36 @@
+# Common settings for the project's own targets: strict warnings, sanitizers.
+set(FENX_WARNINGS -Wall -Wextra -Werror)
+
+if(FENX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# fenx_library(NAME [QT] [SHARED|STATIC] SOURCES ... )
+# Shared library with its export macro NAME_LIBRARY defined while it builds.
+function(fenx_library name)
+  cmake_parse_arguments(ARG "STATIC;OBJECT" "" "SOURCES" ${ARGN})
+  if(ARG_STATIC)
+    add_library(${name} STATIC ${ARG_SOURCES})
+  elseif(ARG_OBJECT)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+  else()
+    add_library(${name} SHARED ${ARG_SOURCES})
+  endif()
+  string(TOUPPER ${name} upper)
+  target_compile_definitions(${name} PRIVATE ${upper}_LIBRARY)
+  target_compile_options(${name} PRIVATE ${FENX_WARNINGS})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC FenxHeaders)
+endfunction()
+
+# Adds each listed folder that already holds a CMakeLists.txt, so that a
+# deliverable joins the build as soon as its folder has code.
+function(fenx_subdirs)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

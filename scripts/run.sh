@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+if [ -x build/bin/Fenx ]; then
+  exec build/bin/Fenx "$@"
+fi
+echo "Built every library; the program Fenx does not exist yet, so nothing was started."

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the normal tree and the sanitizer tree and runs the whole test suite
+# in both, inside a private network namespace with only loopback up.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+bash scripts/deps.sh --tests
+
+JOBS=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$JOBS"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFENX_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$JOBS"
+
+bash scripts/format.sh --check
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=23"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
+export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+
+# Runs ctest for one tree inside a namespace where loopback is the only
+# interface; where none can be made the network tests skip themselves.
+run_suite() {
+  local dir=$1
+  local inner="ip link set lo up && cd '$dir' && ctest -j $JOBS --output-on-failure --timeout 300"
+  if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+    unshare -n sh -c "$inner"
+  elif unshare -rn true 2>/dev/null; then
+    unshare -rn sh -c "$inner"
+  else
+    echo "No private network namespace can be made here: network tests are skipped."
+    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300)
+  fi
+}
+
+echo "== tests (normal build)"
+run_suite "$ROOT/build"
+echo "== tests (AddressSanitizer and UndefinedBehaviorSanitizer)"
+run_suite "$ROOT/build-asan"

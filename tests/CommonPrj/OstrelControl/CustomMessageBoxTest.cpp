@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "CustomMessageBox.h"
+
+namespace {
+struct HookGuard {
+    explicit HookGuard(CCustomMessageBox::ShowHook h) {
+        CCustomMessageBox::SetShowHook(std::move(h));
+    }
+    ~HookGuard() { CCustomMessageBox::SetShowHook(nullptr); }
+};
+}  // namespace
+
+TEST(CustomMessageBox, QuestionAnsweredYesByClick) {
+    QString seen;
+    HookGuard guard([&](CCustomMessageBox* box) {
+        seen = box->Text();
+        auto* yes = box->findChild<QPushButton*>("button_2");
+        ASSERT_NE(yes, nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+    });
+    EXPECT_EQ(CCustomMessageBox::question(nullptr, "保存工程？", CMB_YesNo, CMB_Cancel), CMB_Yes);
+    EXPECT_EQ(seen, QString("保存工程？"));
+    EXPECT_FALSE(CCustomMessageBox::IsBoxOpen());
+}
+
+TEST(CustomMessageBox, ShowsOnlyTheGivenButtons) {
+    int buttons = -1;
+    HookGuard guard([&](CCustomMessageBox* box) {
+        buttons = box->findChildren<QPushButton*>().size();
+        box->Answer(CMB_Ok);
+    });
+    EXPECT_EQ(CCustomMessageBox::information(nullptr, "完成", CMB_Ok, CMB_Ok, 2147483647), CMB_Ok);
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST(CustomMessageBox, EmptyTextOrSecondBoxGivesCancelWithoutShowing) {
+    int shown = 0;
+    StandardButton nested = CMB_NoButton;
+    HookGuard guard([&](CCustomMessageBox* box) {
+        ++shown;
+        // A second box while one is open is refused at once.
+        nested = CCustomMessageBox::question(nullptr, "again", CMB_YesNo, CMB_Cancel);
+        box->Answer(CMB_No);
+    });
+    EXPECT_EQ(CCustomMessageBox::question(nullptr, QString(), CMB_YesNo, CMB_Cancel), CMB_Cancel);
+    EXPECT_EQ(CCustomMessageBox::information(nullptr, "", CMB_Ok, CMB_Ok, 5), CMB_Cancel);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(CCustomMessageBox::question(nullptr, "first", CMB_YesNo, CMB_Cancel), CMB_No);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(nested, CMB_Cancel);
+}
+
+TEST(CustomMessageBox, AutoCloseAnswersTheDefault) {
+    EXPECT_EQ(CCustomMessageBox::information(nullptr, "closing", CMB_OKCancel, CMB_Ok, 1), CMB_Ok);
+}

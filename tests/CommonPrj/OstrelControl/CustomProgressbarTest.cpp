@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "CustomProgressbar.h"
+
+namespace {
+int Shown(CCustomProgressbar& bar) {
+    return bar.findChild<QProgressBar*>()->value();
+}
+}  // namespace
+
+TEST(CustomProgressbar, NeverMovesBackAndShows99UntilEnd) {
+    CCustomProgressbar bar;
+    bar.SetValue(40);
+    bar.SetValue(30);
+    EXPECT_EQ(bar.GetValue(), 40);
+    EXPECT_EQ(Shown(bar), 40);
+    bar.SetValue(100);
+    EXPECT_EQ(Shown(bar), 99);
+    bar.SetValue(250);
+    EXPECT_EQ(Shown(bar), 99);
+    bar.End();
+    EXPECT_EQ(Shown(bar), 100);
+    EXPECT_TRUE(bar.IsEnded());
+}
+
+TEST(CustomProgressbar, RangeValueMapsIntoTheSubRange) {
+    // low + (high - low) * p / 100, rounded half away from zero; low at least 1.
+    struct Row {
+        int low, high, pct, expected;
+    } rows[] = {
+        {0, 100, 0, 1},    // low is raised to 1
+        {0, 100, 50, 51},  // 1 + 49.5 -> 50 (half away) gives 51
+        {5, 30, 50, 18},   // 5 + 12.5 -> 13
+        {30, 98, 25, 47},  // 30 + 17
+        {30, 98, 100, 98},
+    };
+    for (const Row& r : rows) {
+        CCustomProgressbar bar;
+        bar.SetRange(r.low, r.high);
+        bar.SetRangeValue(r.pct);
+        EXPECT_EQ(bar.GetValue(), r.expected) << r.low << ".." << r.high << " " << r.pct;
+    }
+}
+
+TEST(CustomProgressbar, CancelledByItsButtonWithoutAPerson) {
+    CCustomProgressbar* created = nullptr;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* p) { created = p; });
+    CCustomProgressbar bar;
+    CCustomProgressbar::SetCreateHook(nullptr);
+    ASSERT_EQ(created, &bar);
+    bar.SetVisible(true);
+    EXPECT_FALSE(bar.IsCanceled());
+    QTest::mouseClick(bar.findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+    EXPECT_TRUE(bar.IsCanceled());
+    bar.SetCancelBtnEnable(false);
+    EXPECT_FALSE(bar.findChild<QPushButton*>("cancelButton")->isEnabled());
+    // The watcher record carries the range the caller gave.
+    bar.SetRange(5, 30);
+    EXPECT_EQ(bar.GetProgressWatcher()->rangeBegin, 5);
+    EXPECT_EQ(bar.GetProgressWatcher()->rangeEnd, 30);
+}

@@ -1,0 +1,295 @@
+#include "DeviceSimulator.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+
+namespace fenxtest {
+
+std::string Hex(const std::string& text) {
+    std::string out;
+    int nibble = -1;
+    for (char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) continue;
+        const int v = std::isdigit(static_cast<unsigned char>(c))
+                          ? c - '0'
+                          : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+        if (nibble < 0) {
+            nibble = v;
+        } else {
+            out.push_back(static_cast<char>(nibble * 16 + v));
+            nibble = -1;
+        }
+    }
+    return out;
+}
+
+std::string ToHex(const std::string& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i) out.push_back(' ');
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 15]);
+    }
+    return out;
+}
+
+CDeviceSimulator::CDeviceSimulator(std::string ip, uint16_t udpPort, uint16_t tcpPort)
+    : m_ip(std::move(ip)), m_udpPort(udpPort), m_tcpPort(tcpPort) {}
+
+CDeviceSimulator::~CDeviceSimulator() {
+    Stop();
+}
+
+static bool MakeAddress(const std::string& ip, uint16_t port, sockaddr_in* addr) {
+    std::memset(addr, 0, sizeof(*addr));
+    addr->sin_family = AF_INET;
+    addr->sin_port = htons(port);
+    return inet_pton(AF_INET, ip.c_str(), &addr->sin_addr) == 1;
+}
+
+bool CDeviceSimulator::Start(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why + ": " + std::strerror(errno);
+        Stop();
+        return false;
+    };
+    sockaddr_in addr;
+    if (!MakeAddress(m_ip, 0, &addr) || (ntohl(addr.sin_addr.s_addr) >> 24) != 127) {
+        errno = EINVAL;
+        return fail("simulator address must be in 127.0.0.0/8");
+    }
+    const int one = 1;
+    if (m_udpPort) {
+        m_udp = socket(AF_INET, SOCK_DGRAM, 0);
+        if (m_udp < 0) return fail("udp socket");
+        setsockopt(m_udp, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+        MakeAddress(m_ip, m_udpPort, &addr);
+        if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
+            return fail("udp bind");
+    }
+    if (m_tcpPort) {
+        m_tcpListen = socket(AF_INET, SOCK_STREAM, 0);
+        if (m_tcpListen < 0) return fail("tcp socket");
+        setsockopt(m_tcpListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+        MakeAddress(m_ip, m_tcpPort, &addr);
+        if (bind(m_tcpListen, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
+            return fail("tcp bind");
+        if (listen(m_tcpListen, 8) != 0) return fail("tcp listen");
+    }
+    int fds[2];
+    if (pipe(fds) != 0) return fail("pipe");
+    m_wakeRead = fds[0];
+    m_wakeWrite = fds[1];
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void CDeviceSimulator::Stop() {
+    if (m_thread.joinable()) {
+        const char c = 'q';
+        (void)!write(m_wakeWrite, &c, 1);
+        m_thread.join();
+    }
+    for (int* fd : {&m_udp, &m_tcpListen, &m_wakeRead, &m_wakeWrite}) {
+        if (*fd >= 0) close(*fd);
+        *fd = -1;
+    }
+    for (int fd : m_tcpClients) close(fd);
+    m_tcpClients.clear();
+}
+
+void CDeviceSimulator::ExpectUdp(const std::string& request, std::vector<std::string> replies,
+                                 bool prefix) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_udpScript.push_back({request, std::move(replies), prefix});
+}
+
+void CDeviceSimulator::ExpectTcp(const std::string& request, std::vector<std::string> replies,
+                                 bool prefix) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tcpScript.push_back({request, std::move(replies), prefix});
+}
+
+void CDeviceSimulator::IgnoreTcp(const std::string& prefix, size_t length) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tcpIgnore.emplace_back(prefix, length);
+}
+
+void CDeviceSimulator::DropTcpConnections() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dropRequested = true;
+    }
+    const char c = 'd';
+    if (m_wakeWrite >= 0) (void)!write(m_wakeWrite, &c, 1);
+}
+
+bool CDeviceSimulator::WaitDone(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cv.wait_for(lock, timeout,
+                         [this] { return m_udpScript.empty() && m_tcpScript.empty(); });
+}
+
+std::vector<std::string> CDeviceSimulator::Unexpected() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unexpected;
+}
+
+std::vector<CDeviceSimulator::SReceived> CDeviceSimulator::Received() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+size_t CDeviceSimulator::TcpConnectionsAccepted() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_accepted;
+}
+
+void CDeviceSimulator::HandleUdp() {
+    char buf[65536];
+    sockaddr_in from;
+    socklen_t len = sizeof(from);
+    const ssize_t n =
+        recvfrom(m_udp, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &len);
+    if (n < 0) return;
+    const std::string data(buf, size_t(n));
+    std::vector<std::string> replies;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_received.push_back({false, data, std::chrono::steady_clock::now()});
+        const bool match =
+            !m_udpScript.empty() &&
+            (m_udpScript.front().prefix ? data.compare(0, m_udpScript.front().request.size(),
+                                                       m_udpScript.front().request) == 0
+                                        : data == m_udpScript.front().request);
+        if (!match) {
+            m_unexpected.push_back("udp: " + ToHex(data));
+            return;
+        }
+        replies = m_udpScript.front().replies;
+        m_udpScript.pop_front();
+    }
+    for (const auto& r : replies)
+        sendto(m_udp, r.data(), r.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+    m_cv.notify_all();
+}
+
+void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
+    for (;;) {
+        std::vector<std::string> replies;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            bool consumed = false;
+            for (const auto& ig : m_tcpIgnore) {
+                if (buffer.size() >= ig.second &&
+                    buffer.compare(0, ig.first.size(), ig.first) == 0) {
+                    m_received.push_back(
+                        {true, buffer.substr(0, ig.second), std::chrono::steady_clock::now()});
+                    buffer.erase(0, ig.second);
+                    consumed = true;
+                    break;
+                }
+            }
+            if (consumed) continue;
+            if (buffer.empty()) return;
+            if (m_tcpScript.empty()) {
+                // Wait for a possible ignored frame to complete before complaining.
+                for (const auto& ig : m_tcpIgnore)
+                    if (buffer.size() < ig.second &&
+                        ig.first.compare(0, std::min(buffer.size(), ig.first.size()), buffer, 0,
+                                         std::min(buffer.size(), ig.first.size())) == 0)
+                        return;
+                m_unexpected.push_back("tcp: " + ToHex(buffer));
+                buffer.clear();
+                return;
+            }
+            const SExchange& ex = m_tcpScript.front();
+            if (buffer.size() < ex.request.size()) return;
+            const std::string got = buffer.substr(0, ex.request.size());
+            if (got != ex.request) {
+                m_unexpected.push_back("tcp: " + ToHex(buffer));
+                buffer.clear();
+                return;
+            }
+            m_received.push_back({true, got, std::chrono::steady_clock::now()});
+            // A prefix match takes everything that arrived with it.
+            buffer.erase(0, ex.prefix ? buffer.size() : ex.request.size());
+            replies = ex.replies;
+            m_tcpScript.pop_front();
+        }
+        for (const auto& r : replies) (void)!send(fd, r.data(), r.size(), MSG_NOSIGNAL);
+        m_cv.notify_all();
+    }
+}
+
+void CDeviceSimulator::Run() {
+    std::vector<std::string> buffers;
+    for (;;) {
+        std::vector<pollfd> fds;
+        fds.push_back({m_wakeRead, POLLIN, 0});
+        if (m_udp >= 0) fds.push_back({m_udp, POLLIN, 0});
+        if (m_tcpListen >= 0) fds.push_back({m_tcpListen, POLLIN, 0});
+        const size_t firstClient = fds.size();
+        for (int c : m_tcpClients) fds.push_back({c, POLLIN, 0});
+        if (poll(fds.data(), fds.size(), 1000) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (fds[0].revents & POLLIN) {
+            char c = 0;
+            (void)!read(m_wakeRead, &c, 1);
+            if (c == 'q') return;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_dropRequested) {
+                for (int fd : m_tcpClients) close(fd);
+                m_tcpClients.clear();
+                buffers.clear();
+                m_dropRequested = false;
+            }
+            continue;
+        }
+        for (size_t i = 1; i < firstClient; ++i) {
+            if (!(fds[i].revents & POLLIN)) continue;
+            if (fds[i].fd == m_udp) HandleUdp();
+            if (fds[i].fd == m_tcpListen) {
+                const int c = accept(m_tcpListen, nullptr, nullptr);
+                if (c >= 0) {
+                    m_tcpClients.push_back(c);
+                    buffers.emplace_back();
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    ++m_accepted;
+                }
+            }
+        }
+        for (size_t i = firstClient; i < fds.size(); ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const size_t k = i - firstClient;
+            char buf[65536];
+            const ssize_t n = recv(fds[i].fd, buf, sizeof(buf), 0);
+            if (n <= 0) {
+                close(fds[i].fd);
+                m_tcpClients[k] = -1;
+                continue;
+            }
+            buffers[k].append(buf, size_t(n));
+            HandleTcpData(fds[i].fd, buffers[k]);
+        }
+        for (size_t k = m_tcpClients.size(); k-- > 0;) {
+            if (m_tcpClients[k] < 0) {
+                m_tcpClients.erase(m_tcpClients.begin() + long(k));
+                buffers.erase(buffers.begin() + long(k));
+            }
+        }
+    }
+}
+
+}  // namespace fenxtest

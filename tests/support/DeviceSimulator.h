@@ -1,0 +1,87 @@
+#pragma once
+// A simulated sending device on its own loopback address. It answers from a
+// script of expected requests and replies written as bytes by the test, so
+// nothing of the engine's own framing is used on this side.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fenxtest {
+
+// Bytes from a hex text such as "EB 00 01"; blanks are ignored.
+std::string Hex(const std::string& text);
+std::string ToHex(const std::string& bytes);
+
+class CDeviceSimulator {
+public:
+    struct SReceived {
+        bool tcp;
+        std::string bytes;
+        std::chrono::steady_clock::time_point when;
+    };
+
+    // ip is 127.0.0.N; ports 0 leave that side closed.
+    explicit CDeviceSimulator(std::string ip, uint16_t udpPort = 9099, uint16_t tcpPort = 9999);
+    ~CDeviceSimulator();
+    CDeviceSimulator(const CDeviceSimulator&) = delete;
+    CDeviceSimulator& operator=(const CDeviceSimulator&) = delete;
+
+    // Binds the sockets and starts the answering thread; false with a reason.
+    bool Start(std::string* error = nullptr);
+    void Stop();
+
+    // The next request must equal request (or start with it when prefix is
+    // true); each reply is sent back as one datagram or one TCP write.
+    void ExpectUdp(const std::string& request, std::vector<std::string> replies = {},
+                   bool prefix = false);
+    void ExpectTcp(const std::string& request, std::vector<std::string> replies = {},
+                   bool prefix = false);
+    // TCP data starting with this prefix and of this length is recorded and
+    // passed over (heartbeats and the like).
+    void IgnoreTcp(const std::string& prefix, size_t length);
+    // Closes the accepted TCP connections (a device that drops the link).
+    void DropTcpConnections();
+
+    // Waits until every expected exchange has been served.
+    bool WaitDone(std::chrono::milliseconds timeout);
+    // Requests that matched no expectation, as hex texts.
+    std::vector<std::string> Unexpected() const;
+    std::vector<SReceived> Received() const;
+    size_t TcpConnectionsAccepted() const;
+
+private:
+    struct SExchange {
+        std::string request;
+        std::vector<std::string> replies;
+        bool prefix;
+    };
+    void Run();
+    void HandleUdp();
+    void HandleTcpData(int fd, std::string& buffer);
+
+    std::string m_ip;
+    uint16_t m_udpPort;
+    uint16_t m_tcpPort;
+    int m_udp = -1;
+    int m_tcpListen = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<SExchange> m_udpScript;
+    std::deque<SExchange> m_tcpScript;
+    std::vector<std::pair<std::string, size_t>> m_tcpIgnore;
+    std::vector<std::string> m_unexpected;
+    std::vector<SReceived> m_received;
+    std::vector<int> m_tcpClients;
+    size_t m_accepted = 0;
+    bool m_dropRequested = false;
+};
+
+}  // namespace fenxtest

@@ -1,0 +1,32 @@
+#pragma once
+// Helpers every test program shares: the isolated home folder and the check
+// that the network is the private loopback-only namespace.
+#include <string>
+
+namespace fenxtest {
+
+// The temporary folder that HOME and the XDG folders point to for this run.
+const std::string& HomeDir();
+
+// Folder of the source tree, for fixtures.
+std::string SourceDir();
+
+// True when the only network interface is loopback (the private namespace
+// the test command makes). Network tests skip themselves otherwise.
+bool NetworkIsolated();
+
+// Runs a command through the shell; returns its exit status and stdout.
+int RunCommand(const std::string& cmd, std::string* out = nullptr);
+
+// Writes and reads whole files as bytes.
+bool WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+}  // namespace fenxtest
+
+// Skips the calling test unless the network is isolated.
+#define FENX_REQUIRE_ISOLATED_NETWORK()                                                   \
+    do {                                                                                  \
+        if (!fenxtest::NetworkIsolated())                                                 \
+            GTEST_SKIP() << "network test skipped: not inside a loopback-only namespace"; \
+    } while (0)
