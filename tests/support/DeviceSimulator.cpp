@@ -85,6 +85,14 @@ bool CDeviceSimulator::Start(std::string* error) {
             return fail("tcp bind");
         if (listen(m_tcpListen, 8) != 0) return fail("tcp listen");
     }
+    if (m_bListenBroadcast && m_udpPort) {
+        m_broadcast = socket(AF_INET, SOCK_DGRAM, 0);
+        if (m_broadcast < 0) return fail("broadcast socket");
+        setsockopt(m_broadcast, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+        MakeAddress("0.0.0.0", m_udpPort, &addr);
+        if (bind(m_broadcast, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
+            return fail("broadcast bind");
+    }
     int fds[2];
     if (pipe(fds) != 0) return fail("pipe");
     m_wakeRead = fds[0];
@@ -99,7 +107,7 @@ void CDeviceSimulator::Stop() {
         (void)!write(m_wakeWrite, &c, 1);
         m_thread.join();
     }
-    for (int* fd : {&m_udp, &m_tcpListen, &m_wakeRead, &m_wakeWrite}) {
+    for (int* fd : {&m_udp, &m_broadcast, &m_tcpListen, &m_wakeRead, &m_wakeWrite}) {
         if (*fd >= 0) close(*fd);
         *fd = -1;
     }
@@ -124,6 +132,35 @@ void CDeviceSimulator::IgnoreTcp(const std::string& prefix, size_t length) {
     m_tcpIgnore.emplace_back(prefix, length);
 }
 
+void CDeviceSimulator::EchoTcp(const std::string& prefix, size_t length) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tcpEcho.emplace_back(prefix, length);
+}
+
+void CDeviceSimulator::SendTcp(const std::string& bytes) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tcpOutgoing.push_back(bytes);
+    }
+    const char c = 's';
+    if (m_wakeWrite >= 0) (void)!write(m_wakeWrite, &c, 1);
+}
+
+void CDeviceSimulator::SetReplyDelay(std::chrono::milliseconds delay) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replyDelay = delay;
+}
+
+void CDeviceSimulator::ListenBroadcast() {
+    m_bListenBroadcast = true;
+}
+
+void CDeviceSimulator::ExpectBroadcast(const std::string& request, std::vector<std::string> replies,
+                                       bool prefix) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_broadcastScript.push_back({request, std::move(replies), prefix});
+}
+
 void CDeviceSimulator::DropTcpConnections() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -135,8 +172,9 @@ void CDeviceSimulator::DropTcpConnections() {
 
 bool CDeviceSimulator::WaitDone(std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_cv.wait_for(lock, timeout,
-                         [this] { return m_udpScript.empty() && m_tcpScript.empty(); });
+    return m_cv.wait_for(lock, timeout, [this] {
+        return m_udpScript.empty() && m_tcpScript.empty() && m_broadcastScript.empty();
+    });
 }
 
 std::vector<std::string> CDeviceSimulator::Unexpected() const {
@@ -154,60 +192,73 @@ size_t CDeviceSimulator::TcpConnectionsAccepted() const {
     return m_accepted;
 }
 
-void CDeviceSimulator::HandleUdp() {
+void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
     char buf[65536];
     sockaddr_in from;
     socklen_t len = sizeof(from);
-    const ssize_t n =
-        recvfrom(m_udp, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &len);
+    const ssize_t n = recvfrom(fd, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &len);
     if (n < 0) return;
     const std::string data(buf, size_t(n));
     std::vector<std::string> replies;
+    std::chrono::milliseconds delay;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.push_back({false, data, std::chrono::steady_clock::now()});
-        const bool match =
-            !m_udpScript.empty() &&
-            (m_udpScript.front().prefix ? data.compare(0, m_udpScript.front().request.size(),
-                                                       m_udpScript.front().request) == 0
-                                        : data == m_udpScript.front().request);
+        m_received.push_back(
+            {false, data, std::chrono::steady_clock::now(), ntohs(from.sin_port), broadcast});
+        std::deque<SExchange>& script = broadcast ? m_broadcastScript : m_udpScript;
+        const bool match = !script.empty() &&
+                           (script.front().prefix ? data.compare(0, script.front().request.size(),
+                                                                 script.front().request) == 0
+                                                  : data == script.front().request);
         if (!match) {
-            m_unexpected.push_back("udp: " + ToHex(data));
+            m_unexpected.push_back((broadcast ? "broadcast: " : "udp: ") + ToHex(data));
             return;
         }
-        replies = m_udpScript.front().replies;
-        m_udpScript.pop_front();
+        replies = script.front().replies;
+        script.pop_front();
+        delay = m_replyDelay;
     }
-    for (const auto& r : replies)
-        sendto(m_udp, r.data(), r.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+    // Answers come from the device's own address, also for broadcasts.
+    const int out = m_udp >= 0 ? m_udp : fd;
+    for (const auto& r : replies) {
+        if (delay.count()) std::this_thread::sleep_for(delay);
+        sendto(out, r.data(), r.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+    }
     m_cv.notify_all();
 }
 
 void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
     for (;;) {
         std::vector<std::string> replies;
+        std::chrono::milliseconds delay{0};
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             bool consumed = false;
-            for (const auto& ig : m_tcpIgnore) {
-                if (buffer.size() >= ig.second &&
-                    buffer.compare(0, ig.first.size(), ig.first) == 0) {
-                    m_received.push_back(
-                        {true, buffer.substr(0, ig.second), std::chrono::steady_clock::now()});
-                    buffer.erase(0, ig.second);
-                    consumed = true;
-                    break;
+            std::string echo;
+            for (const auto* list : {&m_tcpIgnore, &m_tcpEcho}) {
+                for (const auto& ig : *list) {
+                    if (consumed) break;
+                    if (buffer.size() >= ig.second &&
+                        buffer.compare(0, ig.first.size(), ig.first) == 0) {
+                        m_received.push_back({true, buffer.substr(0, ig.second),
+                                              std::chrono::steady_clock::now(), 0, false});
+                        if (list == &m_tcpEcho) echo = buffer.substr(0, ig.second);
+                        buffer.erase(0, ig.second);
+                        consumed = true;
+                    }
                 }
             }
+            if (!echo.empty()) (void)!send(fd, echo.data(), echo.size(), MSG_NOSIGNAL);
             if (consumed) continue;
             if (buffer.empty()) return;
             if (m_tcpScript.empty()) {
                 // Wait for a possible ignored frame to complete before complaining.
-                for (const auto& ig : m_tcpIgnore)
-                    if (buffer.size() < ig.second &&
-                        ig.first.compare(0, std::min(buffer.size(), ig.first.size()), buffer, 0,
-                                         std::min(buffer.size(), ig.first.size())) == 0)
-                        return;
+                for (const auto* list : {&m_tcpIgnore, &m_tcpEcho})
+                    for (const auto& ig : *list)
+                        if (buffer.size() < ig.second &&
+                            ig.first.compare(0, std::min(buffer.size(), ig.first.size()), buffer, 0,
+                                             std::min(buffer.size(), ig.first.size())) == 0)
+                            return;
                 m_unexpected.push_back("tcp: " + ToHex(buffer));
                 buffer.clear();
                 return;
@@ -220,13 +271,17 @@ void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
                 buffer.clear();
                 return;
             }
-            m_received.push_back({true, got, std::chrono::steady_clock::now()});
+            m_received.push_back({true, got, std::chrono::steady_clock::now(), 0, false});
             // A prefix match takes everything that arrived with it.
             buffer.erase(0, ex.prefix ? buffer.size() : ex.request.size());
             replies = ex.replies;
             m_tcpScript.pop_front();
+            delay = m_replyDelay;
         }
-        for (const auto& r : replies) (void)!send(fd, r.data(), r.size(), MSG_NOSIGNAL);
+        for (const auto& r : replies) {
+            if (delay.count()) std::this_thread::sleep_for(delay);
+            (void)!send(fd, r.data(), r.size(), MSG_NOSIGNAL);
+        }
         m_cv.notify_all();
     }
 }
@@ -237,6 +292,7 @@ void CDeviceSimulator::Run() {
         std::vector<pollfd> fds;
         fds.push_back({m_wakeRead, POLLIN, 0});
         if (m_udp >= 0) fds.push_back({m_udp, POLLIN, 0});
+        if (m_broadcast >= 0) fds.push_back({m_broadcast, POLLIN, 0});
         if (m_tcpListen >= 0) fds.push_back({m_tcpListen, POLLIN, 0});
         const size_t firstClient = fds.size();
         for (int c : m_tcpClients) fds.push_back({c, POLLIN, 0});
@@ -249,6 +305,10 @@ void CDeviceSimulator::Run() {
             (void)!read(m_wakeRead, &c, 1);
             if (c == 'q') return;
             std::lock_guard<std::mutex> lock(m_mutex);
+            for (const auto& bytes : m_tcpOutgoing)
+                for (int fd : m_tcpClients)
+                    if (fd >= 0) (void)!send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            m_tcpOutgoing.clear();
             if (m_dropRequested) {
                 for (int fd : m_tcpClients) close(fd);
                 m_tcpClients.clear();
@@ -259,7 +319,8 @@ void CDeviceSimulator::Run() {
         }
         for (size_t i = 1; i < firstClient; ++i) {
             if (!(fds[i].revents & POLLIN)) continue;
-            if (fds[i].fd == m_udp) HandleUdp();
+            if (fds[i].fd == m_udp) HandleUdp(m_udp, false);
+            if (fds[i].fd == m_broadcast) HandleUdp(m_broadcast, true);
             if (fds[i].fd == m_tcpListen) {
                 const int c = accept(m_tcpListen, nullptr, nullptr);
                 if (c >= 0) {

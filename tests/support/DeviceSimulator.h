@@ -23,6 +23,8 @@ public:
         bool tcp;
         std::string bytes;
         std::chrono::steady_clock::time_point when;
+        uint16_t fromPort = 0;   // sender's port (UDP; 0 for TCP)
+        bool broadcast = false;  // caught on the broadcast socket
     };
 
     // ip is 127.0.0.N; ports 0 leave that side closed.
@@ -44,6 +46,21 @@ public:
     // TCP data starting with this prefix and of this length is recorded and
     // passed over (heartbeats and the like).
     void IgnoreTcp(const std::string& prefix, size_t length);
+    // The same, but the data is also written back (a device that echoes).
+    void EchoTcp(const std::string& prefix, size_t length);
+    // Writes bytes to every accepted TCP connection, unasked.
+    void SendTcp(const std::string& bytes);
+    // Pause before each reply, so that replies arrive as separate pieces.
+    void SetReplyDelay(std::chrono::milliseconds delay);
+
+    // Before Start: also listen on 0.0.0.0 at the UDP port, where broadcasts
+    // to 255.255.255.255 arrive. Several simulators may listen at once; each
+    // gets every broadcast and answers from its own address.
+    void ListenBroadcast();
+    // The next broadcast must equal request (or start with it); the replies
+    // go back to the sender from this simulator's own UDP socket.
+    void ExpectBroadcast(const std::string& request, std::vector<std::string> replies = {},
+                         bool prefix = false);
     // Closes the accepted TCP connections (a device that drops the link).
     void DropTcpConnections();
 
@@ -61,13 +78,19 @@ private:
         bool prefix;
     };
     void Run();
-    void HandleUdp();
+    void HandleUdp(int fd, bool broadcast);
     void HandleTcpData(int fd, std::string& buffer);
 
     std::string m_ip;
     uint16_t m_udpPort;
     uint16_t m_tcpPort;
     int m_udp = -1;
+    int m_broadcast = -1;
+    bool m_bListenBroadcast = false;
+    std::chrono::milliseconds m_replyDelay{0};
+    std::deque<SExchange> m_broadcastScript;
+    std::vector<std::pair<std::string, size_t>> m_tcpEcho;
+    std::vector<std::string> m_tcpOutgoing;
     int m_tcpListen = -1;
     int m_wakeRead = -1;
     int m_wakeWrite = -1;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "DeviceSimulator.h"
 #include "TestEnv.h"
 
@@ -90,4 +92,75 @@ TEST(DeviceSimulator, ReportsUnexpectedRequests) {
     ASSERT_EQ(sim.Unexpected().size(), 1u);
     EXPECT_EQ(sim.Unexpected()[0], "udp: 02 03");
     EXPECT_FALSE(sim.WaitDone(std::chrono::milliseconds(10)));
+}
+
+TEST(DeviceSimulator, EverySimulatorAnswersABroadcastFromItsOwnAddress) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator a("127.0.0.2", 9099, 0), b("127.0.0.3", 9099, 0);
+    a.ListenBroadcast();
+    b.ListenBroadcast();
+    std::string why;
+    ASSERT_TRUE(a.Start(&why)) << why;
+    ASSERT_TRUE(b.Start(&why)) << why;
+    a.ExpectBroadcast(Hex("EB"), {Hex("EA 02")}, true);
+    b.ExpectBroadcast(Hex("EB"), {Hex("EA 03")}, true);
+
+    const int u = socket(AF_INET, SOCK_DGRAM, 0);
+    SetTimeout(u);
+    const int one = 1;
+    setsockopt(u, SOL_SOCKET, SO_BROADCAST, &one, sizeof(one));
+    auto local = Address("127.0.0.1", 0);
+    ASSERT_EQ(bind(u, reinterpret_cast<sockaddr*>(&local), sizeof(local)), 0);
+    auto to = Address("255.255.255.255", 9099);
+    const std::string probe = Hex("EB 00 00");
+    ASSERT_EQ(
+        sendto(u, probe.data(), probe.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 3);
+    std::set<std::string> answers;
+    for (int i = 0; i < 2; ++i) {
+        char buf[16];
+        sockaddr_in from{};
+        socklen_t len = sizeof(from);
+        ASSERT_EQ(recvfrom(u, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &len), 2);
+        char ip[32];
+        inet_ntop(AF_INET, &from.sin_addr, ip, sizeof(ip));
+        EXPECT_EQ(ntohs(from.sin_port), 9099);
+        answers.insert(std::string(ip) + " " + fenxtest::ToHex(std::string(buf, 2)));
+    }
+    close(u);
+    EXPECT_EQ(answers, (std::set<std::string>{"127.0.0.2 EA 02", "127.0.0.3 EA 03"}));
+    EXPECT_TRUE(a.Unexpected().empty());
+    ASSERT_EQ(a.Received().size(), 1u);
+    EXPECT_TRUE(a.Received()[0].broadcast);
+}
+
+TEST(DeviceSimulator, EchoesAndPushesTcpData) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.0.7", 0, 9999);
+    ASSERT_TRUE(sim.Start());
+    sim.EchoTcp(Hex("99 99"), 4);
+    const int t = socket(AF_INET, SOCK_STREAM, 0);
+    SetTimeout(t);
+    auto tcp = Address("127.0.0.7", 9999);
+    ASSERT_EQ(connect(t, reinterpret_cast<sockaddr*>(&tcp), sizeof(tcp)), 0);
+    const std::string beat = Hex("99 99 04 00");
+    ASSERT_EQ(send(t, beat.data(), beat.size(), 0), 4);
+    std::string got;
+    char buf[16];
+    while (got.size() < 4) {
+        const ssize_t n = recv(t, buf, sizeof(buf), 0);
+        ASSERT_GT(n, 0);
+        got.append(buf, size_t(n));
+    }
+    EXPECT_EQ(got, beat);
+    while (sim.TcpConnectionsAccepted() == 0) usleep(1000);
+    sim.SendTcp(Hex("01 02 03"));
+    got.clear();
+    while (got.size() < 3) {
+        const ssize_t n = recv(t, buf, sizeof(buf), 0);
+        ASSERT_GT(n, 0);
+        got.append(buf, size_t(n));
+    }
+    EXPECT_EQ(got, Hex("01 02 03"));
+    close(t);
+    EXPECT_TRUE(sim.Unexpected().empty());
 }
