@@ -3,6 +3,8 @@
 # in both, inside a private network namespace with only loopback up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Compiler-cache hits across clones of the tree.
+export CCACHE_BASEDIR="$(pwd)"
 ROOT=$(pwd)
 bash scripts/deps.sh --tests
 
