@@ -1,0 +1,296 @@
+#include "ZipImplement.h"
+
+#include <zip.h>
+#include <unzip.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <vector>
+
+namespace {
+
+constexpr int kChunk = 64 * 1024;
+constexpr uLong kUtf8NameFlag = 1u << 11;
+constexpr uLong kMadeByUnix = (3u << 8) | 20u;
+
+zip_fileinfo FileInfoFor(const QDateTime& when) {
+    zip_fileinfo info{};
+    const QDateTime t = when.isValid() ? when : QDateTime::currentDateTime();
+    info.tmz_date.tm_sec = static_cast<uInt>(t.time().second());
+    info.tmz_date.tm_min = static_cast<uInt>(t.time().minute());
+    info.tmz_date.tm_hour = static_cast<uInt>(t.time().hour());
+    info.tmz_date.tm_mday = static_cast<uInt>(t.date().day());
+    info.tmz_date.tm_mon = static_cast<uInt>(t.date().month() - 1);
+    info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
+    return info;
+}
+
+QString WithSlash(const QString& path) {
+    return path.endsWith('/') ? path : path + '/';
+}
+
+// An archive without entries is only its end record; the zip library does not
+// open such a file, so it is recognised here.
+bool IsEmptyArchive(const QString& zipPath) {
+    QFile file(zipPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 22 || file.size() > 22 + 0xFFFF)
+        return false;
+    const QByteArray end = file.readAll();
+    const auto u16 = [&end](int at) {
+        return static_cast<int>(static_cast<unsigned char>(end[at])) |
+               (static_cast<int>(static_cast<unsigned char>(end[at + 1])) << 8);
+    };
+    return end.startsWith(QByteArray("PK\x05\x06", 4)) && u16(8) == 0 && u16(10) == 0 &&
+           u16(20) == end.size() - 22;
+}
+
+}  // namespace
+
+CZipImplement::CZipImplement() = default;
+
+CZipImplement::~CZipImplement() {
+    CloseArchive();
+}
+
+void CZipImplement::CloseArchive() {
+    if (m_hZip) {
+        zipClose(static_cast<zipFile>(m_hZip), nullptr);
+        m_hZip = nullptr;
+    }
+    if (m_hUnzip) {
+        unzClose(static_cast<unzFile>(m_hUnzip));
+        m_hUnzip = nullptr;
+    }
+}
+
+bool CZipImplement::FolderExist(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo info(WithSlash(path));
+    return info.exists() && info.isDir();
+}
+
+bool CZipImplement::CreatedMultipleDirectory(QString& path) {
+    if (path.isEmpty()) return false;
+    return QDir().mkpath(WithSlash(path));
+}
+
+void CZipImplement::GetRelativePath(QString& fullPath, QString& relativePath) {
+    const int len = fullPath.size() - m_rootPath.size() + m_folderName.size();
+    relativePath = len >= 0 && len <= fullPath.size() ? fullPath.right(len) : fullPath;
+}
+
+bool CZipImplement::Zip_PackFiles(const QString& folder, const QString& zipPath) {
+    if (folder.isEmpty() || zipPath.isEmpty() || !FolderExist(folder)) return false;
+
+    const int slash = zipPath.lastIndexOf('/');
+    QString zipFolder = slash >= 0 ? zipPath.left(slash + 1) : QString();
+    if (!zipFolder.isEmpty() && !FolderExist(zipFolder) && !CreatedMultipleDirectory(zipFolder))
+        return false;
+
+    m_rootPath = folder.endsWith('/') ? folder.left(folder.size() - 1) : folder;
+    m_folderName = m_rootPath.mid(m_rootPath.lastIndexOf('/') + 1);
+
+    const QByteArray path = zipPath.toUtf8();
+    m_hZip = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
+    if (!m_hZip) return false;
+
+    BrowseFile(folder);
+    CloseArchive();
+    return QFileInfo(zipPath).isFile();
+}
+
+void CZipImplement::BrowseFile(const QString& folder) {
+    const QString dirPath = WithSlash(folder);
+    const QFileInfoList entries = QDir(dirPath).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+        QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        QString fullPath = entry.absoluteFilePath();
+        QString entryName;
+        GetRelativePath(fullPath, entryName);
+        if (entry.isDir()) {
+            m_result = AddFolderEntry(entryName);
+            BrowseFile(fullPath);
+        } else {
+            m_result = AddFileEntry(entryName, fullPath);
+        }
+    }
+}
+
+int CZipImplement::AddFolderEntry(const QString& entryName) {
+    if (!m_hZip) return ZIP_PARAMERROR;
+    const QByteArray name = WithSlash(entryName).toUtf8();
+    zip_fileinfo info = FileInfoFor(QDateTime::currentDateTime());
+    info.external_fa = (040755u << 16) | 0x10u;
+    int rc = zipOpenNewFileInZip4_64(static_cast<zipFile>(m_hZip), name.constData(), &info, nullptr,
+                                     0, nullptr, 0, nullptr, 0, 0, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                     Z_DEFAULT_STRATEGY, nullptr, 0, kMadeByUnix, kUtf8NameFlag, 0);
+    if (rc == ZIP_OK) rc = zipCloseFileInZip(static_cast<zipFile>(m_hZip));
+    return rc;
+}
+
+int CZipImplement::AddFileEntry(const QString& entryName, const QString& sourcePath) {
+    if (!m_hZip) return ZIP_PARAMERROR;
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) return ZIP_ERRNO;
+    const QByteArray name = entryName.toUtf8();
+    zip_fileinfo info = FileInfoFor(QFileInfo(sourcePath).lastModified());
+    info.external_fa = 0100644u << 16;
+    const int zip64 = source.size() >= 0xFFFFFFFFLL ? 1 : 0;
+    int rc = zipOpenNewFileInZip4_64(static_cast<zipFile>(m_hZip), name.constData(), &info, nullptr,
+                                     0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0,
+                                     -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                     kMadeByUnix, kUtf8NameFlag, zip64);
+    if (rc != ZIP_OK) return rc;
+    std::vector<char> buffer(kChunk);
+    for (;;) {
+        const qint64 got = source.read(buffer.data(), kChunk);
+        if (got < 0) {
+            rc = ZIP_ERRNO;
+            break;
+        }
+        if (got == 0) break;
+        rc = zipWriteInFileInZip(static_cast<zipFile>(m_hZip), buffer.data(),
+                                 static_cast<unsigned>(got));
+        if (rc != ZIP_OK) break;
+    }
+    const int closeRc = zipCloseFileInZip(static_cast<zipFile>(m_hZip));
+    return rc != ZIP_OK ? rc : closeRc;
+}
+
+bool CZipImplement::Zip_UnPackFiles(const QString& zipPath, const QString& folder) {
+    if (zipPath.isEmpty() || folder.isEmpty() || !QFileInfo(zipPath).isFile()) return false;
+    QString dest = folder;
+    if (!FolderExist(dest) && !CreatedMultipleDirectory(dest)) return false;
+
+    const QByteArray path = zipPath.toUtf8();
+    m_hUnzip = unzOpen64(path.constData());
+    if (!m_hUnzip) return IsEmptyArchive(zipPath);
+
+    m_result = SetBaseFolder(folder);
+    if (m_result != 0) {
+        CloseArchive();
+        return false;
+    }
+    m_result = GetItem(-1);
+    if (m_result != 0) {
+        CloseArchive();
+        return false;
+    }
+    const int64_t count = m_entry.index;
+    bool ok = true;
+    for (int64_t i = 0; i < count && ok; ++i) {
+        m_result = GetItem(i);
+        if (m_result == 0) m_result = UnzipItem(i, m_entry.name);
+        ok = m_result == 0;
+    }
+    CloseArchive();
+    return ok;
+}
+
+int CZipImplement::SetBaseFolder(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || !QFileInfo(canonical).isDir()) return UNZ_PARAMERROR;
+    m_baseFolder = canonical;
+    return 0;
+}
+
+int CZipImplement::GetItem(int64_t index) {
+    unzFile zf = static_cast<unzFile>(m_hUnzip);
+    if (!zf) return UNZ_PARAMERROR;
+    if (index < 0) {
+        unz_global_info64 global{};
+        const int rc = unzGetGlobalInfo64(zf, &global);
+        if (rc != UNZ_OK) return rc;
+        m_entry.index = static_cast<int64_t>(global.number_entry);
+        m_entry.name.clear();
+        return 0;
+    }
+    // Entries are read in order; step from the first when asked out of order.
+    int rc = UNZ_OK;
+    if (index == 0 || index != m_entry.index + 1) {
+        rc = unzGoToFirstFile(zf);
+        for (int64_t i = 0; rc == UNZ_OK && i < index; ++i) rc = unzGoToNextFile(zf);
+    } else {
+        rc = unzGoToNextFile(zf);
+    }
+    if (rc != UNZ_OK) return rc;
+    unz_file_info64 info{};
+    rc = unzGetCurrentFileInfo64(zf, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+    if (rc != UNZ_OK) return rc;
+    std::vector<char> name(info.size_filename + 1, 0);
+    rc = unzGetCurrentFileInfo64(zf, &info, name.data(), static_cast<uLong>(name.size()), nullptr,
+                                 0, nullptr, 0);
+    if (rc != UNZ_OK) return rc;
+    m_entry.index = index;
+    m_entry.name = QString::fromUtf8(name.data(), static_cast<int>(info.size_filename));
+    return 0;
+}
+
+bool CZipImplement::IsSafeEntryName(const QString& name) {
+    if (name.isEmpty() || name.contains('\\') || name.contains(QChar(0))) return false;
+    if (name.startsWith('/')) return false;
+    if (name.size() >= 2 && name.at(1) == ':' && name.at(0).isLetter()) return false;
+    for (const QString& part : name.split('/')) {
+        if (part == "..") return false;
+        if (part.contains(':')) return false;  // drive letters or alternate streams
+    }
+    return true;
+}
+
+int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
+    unzFile zf = static_cast<unzFile>(m_hUnzip);
+    if (!zf || index != m_entry.index) return UNZ_PARAMERROR;
+    if (!IsSafeEntryName(entryName)) return UNZ_BADZIPFILE;
+
+    const bool isFolder = entryName.endsWith('/');
+    const QString target = m_baseFolder + '/' + entryName;
+    QStringList folders = entryName.split('/', Qt::SkipEmptyParts);
+    if (!isFolder && !folders.isEmpty()) folders.removeLast();
+    // Folders are made one level at a time, so that a folder already there
+    // that is a link leading elsewhere is found before anything is written.
+    QString current = m_baseFolder;
+    for (const QString& part : folders) {
+        current += '/' + part;
+        const QFileInfo info(current);
+        if (info.exists() || info.isSymLink()) {
+            const QString canonical = info.canonicalFilePath();
+            if (!info.isDir() || !canonical.startsWith(m_baseFolder + '/')) return UNZ_BADZIPFILE;
+        } else if (!QDir().mkdir(current)) {
+            return UNZ_ERRNO;
+        }
+    }
+    if (isFolder) return 0;
+    if (QFileInfo(target).isSymLink() || QFileInfo(target).isDir()) return UNZ_BADZIPFILE;
+
+    int rc = unzOpenCurrentFile(zf);
+    if (rc != UNZ_OK) return rc;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        unzCloseCurrentFile(zf);
+        return UNZ_ERRNO;
+    }
+    std::vector<char> buffer(kChunk);
+    for (;;) {
+        const int got = unzReadCurrentFile(zf, buffer.data(), kChunk);
+        if (got < 0) {
+            rc = got;
+            break;
+        }
+        if (got == 0) break;
+        if (out.write(buffer.data(), got) != got) {
+            rc = UNZ_ERRNO;
+            break;
+        }
+    }
+    const int closeRc = unzCloseCurrentFile(zf);  // reports a CRC mismatch
+    if (rc == UNZ_OK) rc = closeRc;
+    if (rc != UNZ_OK) {
+        out.cancelWriting();
+        return rc;
+    }
+    return out.commit() ? 0 : UNZ_ERRNO;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Packs a folder with everything below it into a zip archive and unpacks an
+// archive into a folder. One object serves one operation on one thread.
+#include <QString>
+#include <cstdint>
+
+#include "FenxDataExport.h"
+
+class FENXDATA_EXPORT CZipImplement {
+public:
+    CZipImplement();
+    ~CZipImplement();
+    CZipImplement(const CZipImplement&) = delete;
+    CZipImplement& operator=(const CZipImplement&) = delete;
+
+    bool Zip_PackFiles(const QString& folder, const QString& zipPath);
+    bool Zip_UnPackFiles(const QString& zipPath, const QString& folder);
+
+    void BrowseFile(const QString& folder);
+
+    static bool FolderExist(const QString& path);
+    static bool CreatedMultipleDirectory(QString& path);
+
+    void GetRelativePath(QString& fullPath, QString& relativePath);
+
+    // Whether an entry name may be written below a destination folder: no
+    // absolute path, drive letter, backslash or ".." component.
+    static bool IsSafeEntryName(const QString& name);
+
+private:
+    struct SEntry {
+        int64_t index = 0;
+        QString name;
+    };
+
+    int AddFolderEntry(const QString& entryName);
+    int AddFileEntry(const QString& entryName, const QString& sourcePath);
+    int SetBaseFolder(const QString& folder);
+    int GetItem(int64_t index);
+    int UnzipItem(int64_t index, const QString& entryName);
+    void CloseArchive();
+
+    void* m_hZip = nullptr;    // archive being written
+    void* m_hUnzip = nullptr;  // archive being read
+    int m_result = 0;
+    SEntry m_entry;
+    QString m_rootPath;
+    QString m_folderName;
+    QString m_baseFolder;  // canonical unpack destination
+};

@@ -1,0 +1,197 @@
+// Folder zip packing checked against unzip and python3's zipfile.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <string>
+
+#include "ConstantData.h"
+#include "SettingsTestUtil.h"
+#include "ZipImplement.h"
+
+using namespace settingstest;
+
+namespace {
+
+// Entry names of an archive in stored order, one per line, as unzip lists them.
+std::string UnzipNames(const QString& zip) {
+    std::string out;
+    EXPECT_EQ(fenxtest::RunCommand("unzip -Z1 " + Quote(zip), &out), 0);
+    return out;
+}
+
+QString MakeProjectFolder(const QString& parent) {
+    const QString dir = parent + "/project";
+    Put(dir + "/new.prj", "<project/>");
+    Put(dir + "/0.rcvbp", QByteArray(1000, 'a'));
+    Put(dir + "/1.rcvbp", "one");
+    Put(dir + "/10.rcvbp", "ten");
+    Put(dir + "/2.rcvbp", "two");
+    Put(dir + "/sub/a.txt", "inside");
+    Put(dir + "/.hidden", "h");
+    QFile::link(dir + "/new.prj", dir + "/link.prj");  // links are left out
+    return dir;
+}
+
+}  // namespace
+
+TEST(ZipPacking, ArchivePassesUnzipAndKeepsTheListingOrder) {
+    const QString dir = MakeProjectFolder(Home() + "/src");
+    const QString zip = Home() + "/not/yet/there/out.zip";  // folder is made first
+    CZipImplement packer;
+    ASSERT_TRUE(packer.Zip_PackFiles(dir, zip));
+
+    std::string test;
+    EXPECT_EQ(fenxtest::RunCommand("unzip -t " + Quote(zip), &test), 0) << test;
+    EXPECT_EQ(UnzipNames(zip),
+              "project/.hidden\nproject/0.rcvbp\nproject/1.rcvbp\nproject/10.rcvbp\n"
+              "project/2.rcvbp\nproject/new.prj\nproject/sub/\nproject/sub/a.txt\n");
+
+    std::string out;
+    ASSERT_EQ(
+        Python("import zipfile\n"
+               "z = zipfile.ZipFile('" +
+                   zip.toStdString() +
+                   "')\n"
+                   "print(z.read('project/0.rcvbp') == b'a' * 1000, z.read('project/sub/a.txt'),\n"
+                   "      z.getinfo('project/new.prj').compress_type == zipfile.ZIP_DEFLATED,\n"
+                   "      z.getinfo('project/sub/').is_dir())\n",
+               &out),
+        0)
+        << out;
+    EXPECT_EQ(out, "True b'inside' True True\n");
+
+    // The same folder given with a trailing separator gives the same entries.
+    const QString zip2 = Home() + "/out2.zip";
+    CZipImplement again;
+    ASSERT_TRUE(again.Zip_PackFiles(dir + "/", zip2));
+    EXPECT_EQ(UnzipNames(zip2), UnzipNames(zip));
+}
+
+TEST(ZipPacking, PythonArchiveUnpacksWithSubFolders) {
+    const QString zip = Home() + "/py.zip";
+    std::string out;
+    ASSERT_EQ(Python("import zipfile\n"
+                     "with zipfile.ZipFile('" +
+                         zip.toStdString() +
+                         "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                         "    z.writestr('project/new.prj', 'doc')\n"
+                         "    z.writestr('project/deep/er/x.rcvbp', bytes(range(256)) * 40)\n"
+                         "    z.writestr('project/empty/', '')\n"
+                         "    z.writestr('project/\u4e2d\u6587.txt', 'cn')\n",
+                     &out),
+              0)
+        << out;
+    const QString dest = Home() + "/fresh/dest";  // does not exist yet
+    CZipImplement unpacker;
+    ASSERT_TRUE(unpacker.Zip_UnPackFiles(zip, dest));
+    EXPECT_EQ(Get(dest + "/project/new.prj"), QByteArray("doc"));
+    QByteArray pattern;
+    for (int i = 0; i < 256; ++i) pattern.append(static_cast<char>(i));
+    EXPECT_EQ(Get(dest + "/project/deep/er/x.rcvbp"), pattern.repeated(40));
+    EXPECT_TRUE(QFileInfo(dest + "/project/empty").isDir());
+    EXPECT_EQ(Get(dest + QString::fromUtf8("/project/中文.txt")), QByteArray("cn"));
+
+    // Unpacking again replaces the files.
+    Put(dest + "/project/new.prj", "changed");
+    CZipImplement second;
+    ASSERT_TRUE(second.Zip_UnPackFiles(zip, dest));
+    EXPECT_EQ(Get(dest + "/project/new.prj"), QByteArray("doc"));
+}
+
+TEST(ZipPacking, EmptyFolderAndRefusedArguments) {
+    const QString empty = Home() + "/emptydir";
+    QDir().mkpath(empty);
+    const QString zip = Home() + "/empty.zip";
+    CZipImplement z1;
+    ASSERT_TRUE(z1.Zip_PackFiles(empty, zip));
+    std::string out;
+    ASSERT_EQ(
+        Python("import zipfile\nprint(zipfile.ZipFile('" + zip.toStdString() + "').namelist())\n",
+               &out),
+        0);
+    EXPECT_EQ(out, "[]\n");
+    const QString dest = Home() + "/emptyout";
+    CZipImplement z2;
+    EXPECT_TRUE(z2.Zip_UnPackFiles(zip, dest));
+    EXPECT_TRUE(QDir(dest).isEmpty());
+
+    Put(Home() + "/notzip.zip", "this is not an archive at all");
+    struct Row {
+        const char* what;
+        bool pack;
+        QString a, b;
+    } rows[] = {
+        {"pack empty folder arg", true, "", zip},
+        {"pack empty zip arg", true, empty, ""},
+        {"pack missing folder", true, Home() + "/nope", Home() + "/x.zip"},
+        {"unpack empty zip arg", false, "", dest},
+        {"unpack empty folder arg", false, zip, ""},
+        {"unpack missing file", false, Home() + "/nope.zip", dest},
+        {"unpack not an archive", false, Home() + "/notzip.zip", dest},
+    };
+    for (const Row& r : rows) {
+        CZipImplement z;
+        EXPECT_FALSE(r.pack ? z.Zip_PackFiles(r.a, r.b) : z.Zip_UnPackFiles(r.a, r.b)) << r.what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(Home() + "/x.zip"));
+}
+
+// Zip slip: entries that would land outside the destination are refused and
+// nothing is written outside it.
+TEST(ZipPacking, UnpackRefusesEntriesLeavingTheDestination) {
+    const QString outside = Home() + "/outside";
+    struct Row {
+        const char* what;
+        const char* entry;
+    } rows[] = {
+        {"parent folder", "../outside/evil.txt"},
+        {"parent in the middle", "ok/../../outside/evil.txt"},
+        {"absolute", "ABSOLUTE"},
+        {"drive letter", "C:/outside/evil.txt"},
+        {"backslash", "ok\\..\\..\\outside\\evil.txt"},
+        {"through a link", "link/evil.txt"},
+    };
+    for (const Row& r : rows) {
+        QDir(outside).removeRecursively();
+        QDir().mkpath(outside);
+        const QString dest = Home() + "/dest";
+        QDir(dest).removeRecursively();
+        QDir().mkpath(dest);
+        QFile::link(outside, dest + "/link");
+        std::string entry = r.entry;
+        if (entry == "ABSOLUTE") entry = (outside + "/evil.txt").toStdString();
+        const QString zip = Home() + "/slip.zip";
+        std::string out;
+        ASSERT_EQ(Python("import zipfile\n"
+                         "with zipfile.ZipFile('" +
+                             zip.toStdString() +
+                             "', 'w') as z:\n"
+                             "    z.writestr('first.txt', 'fine')\n"
+                             "    z.writestr(zipfile.ZipInfo(r" +
+                             Quote(QString::fromStdString(entry)) + "), 'evil')\n",
+                         &out),
+                  0)
+            << out;
+        CZipImplement unpacker;
+        EXPECT_FALSE(unpacker.Zip_UnPackFiles(zip, dest)) << r.what;
+        EXPECT_TRUE(QDir(outside).isEmpty()) << r.what;
+        EXPECT_FALSE(QFileInfo::exists(Home() + "/evil.txt")) << r.what;
+        EXPECT_FALSE(QFileInfo::exists("/outside/evil.txt")) << r.what;
+        EXPECT_EQ(Get(dest + "/first.txt"), QByteArray("fine")) << r.what;  // before the bad one
+    }
+}
+
+TEST(ZipPacking, ConstantDataWrappersUseTheTemporaryFolder) {
+    PrivateTempDir();
+    const QString src = Home() + "/SaveProject";
+    Put(src + "/card.prj", "card");
+    const QString zip = Home() + "/card.zip";
+    CConstantData::ZipFile(src, zip);
+    EXPECT_EQ(UnzipNames(zip), "SaveProject/card.prj\n");
+    EXPECT_EQ(CConstantData::GetTmpProjectDataPath(zip), Home() + "/tmp/Fenx/SaveProject/card.prj");
+    EXPECT_EQ(Get(Home() + "/tmp/Fenx/SaveProject/card.prj"), QByteArray("card"));
+    CConstantData::UnZipFile(zip, Home() + "/other");
+    EXPECT_EQ(Get(Home() + "/other/SaveProject/card.prj"), QByteArray("card"));
+}
