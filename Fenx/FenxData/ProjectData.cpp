@@ -1,0 +1,403 @@
+#include "ProjectData.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "ConstantData.h"
+#include "DataAccess.h"
+
+namespace {
+const int kMaxSenders = 255;
+const unsigned int kNotFound = 0x80000008u;
+const unsigned int kNullOutput = 0xE0830000u;
+
+QString ParamFilePath(const QString& name) {
+    return CConstantData::GetProjectParamFileTemp() + name + ".rcvbp";
+}
+}  // namespace
+
+CProjectData::CProjectData() = default;
+
+CProjectData::~CProjectData() {
+    DeleteAllSender();
+    DeleteParameterFiles();
+}
+
+CProjectData& CProjectData::operator=(const CProjectData& other) {
+    if (this == &other) return *this;
+    m_deviceSetID = other.m_deviceSetID;
+    m_deviceSetName = other.m_deviceSetName;
+    m_curProjectName = other.m_curProjectName;
+    m_curSenderID = other.m_curSenderID;
+    m_bEnableDemoMode = other.m_bEnableDemoMode;
+    m_demoSenderType = other.m_demoSenderType;
+    m_bRealTimeCnntBc = other.m_bRealTimeCnntBc;
+    m_pPrintSetData = other.m_pPrintSetData;
+    DeleteAllSender();
+    for (const CSender* s : other.m_senders) {
+        CSender* copy = new CSender;
+        copy->CopySender(*s);
+        copy->SetIndex(s->m_index);
+        m_senders.append(copy);
+    }
+    m_rcvparamGammaArrays = other.m_rcvparamGammaArrays;
+    m_senderGroupArrays = other.m_senderGroupArrays;
+    DeleteParameterFiles();
+    for (const SParameterFileInfo* p : other.m_parameterFiles)
+        m_parameterFiles.append(new SParameterFileInfo(*p));
+    return *this;
+}
+
+void CProjectData::SetToDefault() {
+    m_pPrintSetData.SetDefault();
+    DeleteAllSender();
+    m_rcvparamGammaArrays.clear();
+    m_senderGroupArrays.clear();
+    DeleteParameterFiles();
+}
+
+void CProjectData::DeleteParameterFiles() {
+    qDeleteAll(m_parameterFiles);
+    m_parameterFiles.clear();
+}
+
+CSender* CProjectData::GetSender(int index) const {
+    if (index < 0 || index >= m_senders.size()) return nullptr;
+    return m_senders[index];
+}
+
+int CProjectData::GetScIndexByID(QUuid id) const {
+    for (int i = 0; i < m_senders.size(); ++i) {
+        if (m_senders[i]->GetId() == id) return i;
+    }
+    return -1;
+}
+
+void CProjectData::AddSender(CSender* sender) {
+    if (sender) m_senders.append(sender);
+}
+
+CSender* CProjectData::MakeSenderLikeFirst(int index) const {
+    CSender* s = new CSender;
+    s->SetIndex(index);
+    const CSender* first = m_senders.isEmpty() ? nullptr : m_senders.first();
+    if (first) {
+        s->SetPortCount(first->GetPortCount());
+        s->SetSignalFreq(first->GetSignalFreq());
+        s->SetColorDepth(first->GetColorDepth());
+        s->SetCanvasSize(first->GetCanvasSize());
+        for (int i = 0; i < SENDER_PORT_SLOTS; ++i)
+            s->GetPort(i)->SetPortColor(first->GetPort(i)->m_portColor);
+    }
+    return s;
+}
+
+bool CProjectData::NewSender() {
+    const int n = m_senders.size();
+    if (n >= kMaxSenders) return false;
+    CSender* s = MakeSenderLikeFirst(n);
+    s->SetOffset(QSize((n % 5) * 100, (n / 5) * 100));
+    m_senders.append(s);
+    SetCurrentSender(n);
+    s->SetRecentPortIndex(0);
+    DataMarkProjectModified();
+    return true;
+}
+
+void CProjectData::DeleteSender(QUuid id) {
+    const int index = GetScIndexByID(id);
+    if (index < 0) return;
+    delete m_senders.takeAt(index);
+}
+
+void CProjectData::DeleteAllSender() {
+    while (!m_senders.isEmpty()) delete m_senders.takeLast();
+}
+
+bool CProjectData::UpdateProjectSenders(QList<unsigned>& previous, QList<unsigned>& current) {
+    if (!DataDetectBySpecifiedAddresses()) return false;
+    QUuid pendingGroup;
+    const bool hasPending = DataPendingGroupId(&pendingGroup);
+    CSenderArray next;
+    auto makeNew = [&]() {
+        CSender* s = MakeSenderLikeFirst(next.size());
+        if (hasPending) s->m_groupId = pendingGroup;
+        s->SetOffset(QSize(0, 0));
+        next.append(s);
+    };
+    for (unsigned a : current) {
+        int found = -1;
+        for (int j = 0; j < previous.size() && j < m_senders.size(); ++j) {
+            if (previous[j] == a) {
+                found = j;
+                break;
+            }
+        }
+        // A sender already taken (an address listed twice) gets a new one
+        // instead, so every sender stays owned once.
+        if (found >= 0 && !next.contains(m_senders[found])) {
+            next.append(m_senders[found]);
+        } else {
+            makeNew();
+        }
+    }
+    if (current.isEmpty()) makeNew();
+
+    // Senders not carried over are deleted; kept ones move to the new list.
+    for (int i = m_senders.size() - 1; i >= 0; --i) {
+        if (!next.contains(m_senders[i])) delete m_senders.takeAt(i);
+    }
+    const int c = GetCurSenderIndex();
+    m_senders = next;
+    SetCurrentSender(c < m_senders.size() ? c : 0);
+    DataClearPendingGroupId();
+    return true;
+}
+
+CSender* CProjectData::GetCurrentSender() {
+    if (m_senders.isEmpty()) return nullptr;
+    for (CSender* s : m_senders) {
+        if (s->GetId() == m_curSenderID) return s;
+    }
+    SetCurrentSender(0);
+    return m_senders.first();
+}
+
+int CProjectData::GetCurSenderIndex() const {
+    const int index = GetScIndexByID(m_curSenderID);
+    return index < 0 ? 0 : index;
+}
+
+bool CProjectData::SetCurrentSender(int index) {
+    if (index >= 0 && index < m_senders.size()) {
+        if (m_senders[index]->GetId() == m_curSenderID) return false;
+        m_curSenderID = m_senders[index]->GetId();
+        m_bRealTimeCnntBc = false;
+        return true;
+    }
+    m_bRealTimeCnntBc = true;
+    m_curSenderID = m_senders.isEmpty() ? QUuid() : m_senders.first()->GetId();
+    return true;
+}
+
+int CProjectData::GetCurSenderIndexForRtCnnt() const {
+    return m_bRealTimeCnntBc ? -1 : GetCurSenderIndex();
+}
+
+int CProjectData::GetCurPortIndex() {
+    const CSender* s = GetCurrentSender();
+    if (!s) return 0;
+    return s->GetRecentPortIndex() < s->GetPortCount() ? s->GetRecentPortIndex() : 0;
+}
+
+QString CProjectData::GetSenderName(int index) const {
+    const CSender* s = GetSender(index);
+    return s ? s->GetSenderName() : QString();
+}
+
+QString CProjectData::GetShowSenderName(int index, bool numbered) const {
+    const CSender* s = GetSender(index);
+    if (s && !s->GetSenderName().isEmpty()) return s->GetSenderName();
+    return numbered ? QString("Processor %1").arg(index + 1) : QString("Processor");
+}
+
+QString CProjectData::GetPortDescription(int senderIndex, int portIndex) const {
+    QString text = QCoreApplication::translate("QObject", "主控 %1").arg(senderIndex + 1);
+    text += QString("(%1)").arg(GetShowSenderName(senderIndex, true));
+    if (portIndex >= 0 && portIndex <= 159)
+        text += QCoreApplication::translate("QObject", ",输出口 %1 ").arg(portIndex + 1);
+    return text;
+}
+
+void CProjectData::CancelAllTileSelect(EInterfaceDlg page) {
+    CSender* s = GetCurrentSender();
+    if (!s) return;
+    CTileSet tiles;
+    s->GetTileSet(tiles);
+    tiles.UnSelectAll(page);
+    CTileGroupSet groups;
+    s->GetTileGroupSet(groups);
+    groups.CancelAllSelect(page);
+    groups.RemoveAll();
+}
+
+void CProjectData::SelectAllTile() {
+    CSender* s = GetCurrentSender();
+    if (!s) return;
+    CTileSet tiles;
+    s->GetTileSet(tiles);
+    tiles.SelectAll(enLayoutDesignDlg);
+    CTileGroupSet groups;
+    s->GetTileGroupSet(groups);
+    groups.SelectAll(enLayoutDesignDlg);
+    groups.RemoveAll();
+}
+
+void CProjectData::AddGroupInfo(QString name) {
+    m_senderGroupArrays.append(SSenderGroupInfo{QUuid::createUuid(), name, true});
+}
+
+QUuid CProjectData::GetSenderGroupID(int index) const {
+    if (index < 0 || index >= m_senderGroupArrays.size()) return QUuid();
+    return m_senderGroupArrays[index].groupID;
+}
+
+void CProjectData::GetAllSenderGroup(SenderGroupArray& out) const {
+    out.append(m_senderGroupArrays);
+}
+
+void CProjectData::DeleteSenderGroup(QUuid id) {
+    if (id.isNull()) return;
+    for (int i = 0; i < m_senderGroupArrays.size(); ++i) {
+        if (m_senderGroupArrays[i].groupID == id) {
+            m_senderGroupArrays.removeAt(i);
+            return;
+        }
+    }
+}
+
+void CProjectData::SetGroupName(QUuid id, QString name) {
+    if (id.isNull()) return;
+    for (SSenderGroupInfo& g : m_senderGroupArrays) {
+        if (g.groupID == id) {
+            g.groupName = name;
+            return;
+        }
+    }
+}
+
+void CProjectData::SetGroupExpand(QUuid id, bool expand) {
+    if (id.isNull()) return;
+    for (SSenderGroupInfo& g : m_senderGroupArrays) {
+        if (g.groupID == id) {
+            g.bExpand = expand;
+            return;
+        }
+    }
+}
+
+bool CProjectData::GetGroupExpand(QUuid id) const {
+    if (id.isNull()) return false;
+    for (const SSenderGroupInfo& g : m_senderGroupArrays) {
+        if (g.groupID == id) return g.bExpand;
+    }
+    return false;
+}
+
+QUuid CProjectData::GetGroupIDBySenderIndex(int index) const {
+    const CSender* s = GetSender(index);
+    return s ? s->m_groupId : QUuid();
+}
+
+void CProjectData::GetSendersInGroup(const QUuid& id, QList<QUuid>& out) const {
+    out.clear();
+    if (id.isNull()) return;
+    bool exists = false;
+    for (const SSenderGroupInfo& g : m_senderGroupArrays) exists = exists || g.groupID == id;
+    if (!exists) return;
+    for (const CSender* s : m_senders) {
+        if (s->m_groupId == id) out.append(s->GetId());
+    }
+}
+
+void CProjectData::AddRcvParamGamma(const SMD5& md5, float gamma) {
+    for (SRcvParamGamma& g : m_rcvparamGammaArrays) {
+        if (g.rcvParam == md5) {
+            g.gamma = gamma;
+            return;
+        }
+    }
+    SRcvParamGamma entry;
+    entry.rcvParam = md5;
+    entry.gamma = gamma;
+    m_rcvparamGammaArrays.append(entry);
+}
+
+void CProjectData::SetRcvParamGamma(const SMD5& md5, float gamma) {
+    for (SRcvParamGamma& g : m_rcvparamGammaArrays) {
+        if (g.rcvParam == md5) {
+            g.gamma = gamma;
+            return;
+        }
+    }
+}
+
+unsigned int CProjectData::GetRcvParamGamma(const SMD5& md5, float* gamma) const {
+    if (!gamma) return kNullOutput;
+    for (const SRcvParamGamma& g : m_rcvparamGammaArrays) {
+        if (g.rcvParam == md5) {
+            *gamma = g.gamma;
+            return 0;
+        }
+    }
+    return kNotFound;
+}
+
+void CProjectData::DeleteRcvParamGamma(const SMD5& md5) {
+    for (int i = 0; i < m_rcvparamGammaArrays.size(); ++i) {
+        if (m_rcvparamGammaArrays[i].rcvParam == md5) {
+            m_rcvparamGammaArrays.removeAt(i);
+            return;
+        }
+    }
+}
+
+QString CProjectData::SafeBaseName(const QString& name) {
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || QString("/\\:*?\"<>|").contains(c)) {
+            out.append('_');
+        } else {
+            out.append(c);
+        }
+    }
+    if (out.isEmpty() || out == "." || out == ".." || out.startsWith("..")) out.prepend('_');
+    return out;
+}
+
+void CProjectData::AddParameterFileInfo(QString name, const SMD5& md5) {
+    name = SafeBaseName(name);
+    for (const SParameterFileInfo* p : m_parameterFiles) {
+        if (p->md5 == md5) {
+            ExchangeNameByMD5(md5, name);
+            return;
+        }
+    }
+    SParameterFileInfo* entry = new SParameterFileInfo;
+    entry->fileName = name;
+    entry->md5 = md5;
+    m_parameterFiles.append(entry);
+    const QString source = DataProductPath(md5);
+    if (source.isEmpty()) return;
+    const QString target = ParamFilePath(name);
+    QFile::remove(target);
+    QFile::copy(source, target);
+}
+
+bool CProjectData::ExchangeNameByMD5(const SMD5& md5, QString name) {
+    name = SafeBaseName(name);
+    for (const SParameterFileInfo* p : m_parameterFiles) {
+        if (p->fileName == name) return false;
+    }
+    for (SParameterFileInfo* p : m_parameterFiles) {
+        if (p->md5 == md5) {
+            const QString oldPath = ParamFilePath(p->fileName);
+            p->fileName = name;
+            QFile::rename(oldPath, ParamFilePath(name));
+            return true;
+        }
+    }
+    return false;
+}
+
+void CProjectData::DeleteParameterFileInfo(SMD5& md5) {
+    for (int i = 0; i < m_parameterFiles.size(); ++i) {
+        if (m_parameterFiles[i]->md5 == md5) {
+            SParameterFileInfo* p = m_parameterFiles.takeAt(i);
+            QFile::remove(ParamFilePath(p->fileName));
+            delete p;
+            return;
+        }
+    }
+}

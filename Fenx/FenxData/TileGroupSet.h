@@ -1,0 +1,49 @@
+#pragma once
+// Groups held directly by a port or by a group. The set holds pointers:
+// groups go only through DeleteAll and the other deleting operations.
+#include <QList>
+#include <QMap>
+#include <QUuid>
+
+#include "FenxDataExport.h"
+
+class CTileGroup;
+
+class FENXDATA_EXPORT CTileGroupSet {
+public:
+    CTileGroupSet() = default;
+    CTileGroupSet(const CTileGroupSet& other);
+    CTileGroupSet& operator=(const CTileGroupSet& other);
+    virtual ~CTileGroupSet() = default;
+
+    bool operator==(const CTileGroupSet& other) const;
+    bool operator!=(const CTileGroupSet& other) const { return !(*this == other); }
+
+    void DeleteAll();
+    int GetDirectCount() const { return m_groups.size(); }
+    CTileGroup* GetDirectGroupByDirIndex(int index) const;
+    CTileGroup* GetDirectGroupByDirID(const QUuid& id) const;
+    int GetDirectGroupIndex(const QUuid& id) const;
+    CTileGroup* GetSubGroupBySubID(const QUuid& id) const;
+    CTileGroup* GetDirectGroupBySubID(const QUuid& id) const;
+    int GetGroupListRecursive(QList<CTileGroup*>& list) const;
+    int GetGroupListRecursive(QMap<QUuid, CTileGroup*>& map) const;
+    bool AddGroup(CTileGroup* group, bool force);
+    CTileGroup* RemoveDirectGroup(int index);
+    CTileGroup* RemoveDirectGroup(const QUuid& id);
+    void RemoveAll() { m_groups.clear(); }
+    bool DeleteDirectGroup(int index);
+    bool DeleteGroupRecursive(int index);
+    bool DeleteGroupSelectedRecursive(int index);
+    void CancelAllSelect(int page);
+    void SelectAll(int page);
+    void GetSelTileGroup(QList<CTileGroup*>& list, int page) const;
+    bool GroupAndParentAddGuidArray(QList<QUuid>& ids, QUuid id) const;
+    bool AddGuidToGuidArray(QList<QUuid>& ids, QUuid id) const;
+    int GetGroupCountWithoutParent(QList<QUuid>& ids, QUuid* firstTop) const;
+    void SetOffset(int dx, int dy);
+    void AddFromOther(const CTileGroupSet& other);
+
+private:
+    QList<CTileGroup*> m_groups;
+};

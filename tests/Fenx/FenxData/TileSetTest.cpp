@@ -1,0 +1,289 @@
+// Tile sets: ownership, collecting, bounds and the grid checks.
+#include <memory>
+
+#include "Port.h"
+#include "ProjectTestSupport.h"
+#include "Sender.h"
+
+namespace {
+
+class TileSetTest : public DataLibraryTest {};
+
+// Deleting a copy or a view never deletes the source tiles (a use after free
+// shows under the sanitizer; a leak of owned tiles shows too).
+TEST(TileSetOwnership, CopiesAndViews) {
+    CTileSet owner;
+    owner.SetOwnerShip(true);
+    owner.AddTile(new CTile);
+    owner.AddTile(new CTile);
+    owner.GetTile(0)->SetX(11);
+    {
+        CTileSet copy(owner);
+        EXPECT_TRUE(copy.IsOwnerShip());
+        ASSERT_EQ(copy.GetCount(), 2);
+        EXPECT_NE(copy.GetTile(0), owner.GetTile(0));
+        EXPECT_TRUE(copy == owner);
+        CTileSet view;
+        view.AddFromOther(owner);
+        EXPECT_EQ(view.GetTile(1), owner.GetTile(1));
+        CTileSet viewCopy(view);
+        EXPECT_FALSE(viewCopy.IsOwnerShip());
+        EXPECT_EQ(viewCopy.GetTile(0), owner.GetTile(0));
+        view.DeleteAllTiles();
+        view.AddFromOther(owner);
+        view.DeteleTile(0);
+        EXPECT_EQ(view.GetCount(), 1);
+    }
+    EXPECT_EQ(owner.GetTile(0)->GetX(), 11);  // still alive
+
+    // Collecting into an owning set first deletes its own tiles, then it
+    // becomes a view.
+    CTileSet target;
+    target.SetOwnerShip(true);
+    target.AddTile(new CTile);
+    owner.SelectAll(enLayoutDesignDlg);
+    owner.GetSelTileSet(target, enLayoutDesignDlg);
+    EXPECT_FALSE(target.IsOwnerShip());
+    EXPECT_EQ(target.GetCount(), 2);
+
+    CTileSet assigned;
+    assigned.SetOwnerShip(true);
+    assigned.AddTile(new CTile);
+    assigned = target;  // owning set assigned from a view becomes a view
+    EXPECT_FALSE(assigned.IsOwnerShip());
+    assigned = assigned;
+    EXPECT_EQ(assigned.GetCount(), 2);
+}
+
+TEST(TileSetOwnership, IndexEdges) {
+    CTileSet set;
+    set.SetOwnerShip(true);
+    set.AddTile(nullptr);
+    EXPECT_EQ(set.GetCount(), 0);
+    CTile* a = new CTile;
+    CTile* b = new CTile;
+    set.AddTile(a);
+    set.AddTile(b);
+    EXPECT_EQ(set.GetTile(-1), nullptr);
+    EXPECT_EQ(set.GetTile(2), nullptr);
+    set.ExchangeTile(0, 0);
+    set.ExchangeTile(0, 2);
+    set.ExchangeTile(-1, 1);
+    EXPECT_EQ(set.GetTile(0), a);
+    set.ExchangeTile(1, 0);
+    EXPECT_EQ(set.GetTile(0), b);
+    set.DeteleTile(5);
+    EXPECT_EQ(set.GetCount(), 2);
+
+    CTileSet empty;
+    CTileSet view;
+    view.AddTile(a);
+    EXPECT_TRUE(set.IsSubset(nullptr));
+    EXPECT_TRUE(set.IsSubset(&empty));
+    EXPECT_TRUE(set.IsSubset(&view));
+    EXPECT_FALSE(empty.IsSubset(&view));
+    CTile other;
+    view.AddTile(&other);
+    EXPECT_FALSE(set.IsSubset(&view));
+    set.DeleteTile(a);
+    EXPECT_EQ(set.GetTileIndex(b), 0);
+}
+
+TEST(TileSetGeometry, BoundsHitsAndRectangles) {
+    CTileSet set;
+    set.SetOwnerShip(true);
+    set.AddTile(new CTile);
+    set.AddTile(new CTile);
+    for (int i = 0; i < 2; ++i) {
+        set.GetTile(i)->SetWidth(100);
+        set.GetTile(i)->SetHeight(50);
+        set.GetTile(i)->SetX(i * 100);
+    }
+    CTile* first = set.GetTile(0);
+    CTile* second = set.GetTile(1);
+    EXPECT_EQ(set.GetBound(), QRect(0, 0, 200, 50));
+    EXPECT_EQ(CTileSet().GetBound(), QRect());
+    second->SetSelected(true, enLayoutDesignDlg, -1);
+    EXPECT_EQ(set.GetBound(true, QSize(10, 20)), QRect(QPoint(0, 0), QPoint(209, 69)));
+    EXPECT_EQ(set.GetBound(false, QSize(10, 20)), QRect(0, 0, 200, 50));
+
+    struct HitCase {
+        int x, y;
+        CTile* hit;
+    } hits[] = {{99, 49, first}, {100, 49, second}, {200, 10, nullptr}, {0, 0, first}};
+    for (const HitCase& c : hits) {
+        CTileSet out;
+        const bool found = set.GetTileSetAtPosition(out, c.x, c.y);
+        EXPECT_EQ(found, c.hit != nullptr) << c.x << "," << c.y;
+        if (c.hit) {
+            EXPECT_EQ(out.GetTile(0), c.hit) << c.x << "," << c.y;
+        }
+    }
+
+    const QRect small(QPoint(50, 0), QPoint(60, 10));
+    CTileSet out;
+    EXPECT_TRUE(set.GetTileSetAtRect(out, small, false));
+    ASSERT_EQ(out.GetCount(), 1);
+    EXPECT_EQ(out.GetTile(0), first);
+    EXPECT_FALSE(set.GetTileSetAtRect(out, small, true));
+    EXPECT_TRUE(set.GetTileSetAtRect(out, QRect(0, 0, 150, 50), true));
+    EXPECT_EQ(out.GetTile(0), first);
+    EXPECT_TRUE(set.GetTileSetAtRectWithCenter(out, QRect(0, 0, 200, 50)));
+    EXPECT_EQ(out.GetTile(0), second);  // collected from the last entry
+
+    EXPECT_TRUE(set.IsRectIntersect(QRect(0, 0, 10, 10), QRect(5, 20, 10, 10), false));
+    EXPECT_FALSE(set.IsRectIntersect(QRect(0, 0, 10, 10), QRect(5, 20, 10, 10), true));
+    EXPECT_FALSE(set.CanDrawCnntLine(0));
+    EXPECT_TRUE(set.CanDrawCnntLine(49));
+    EXPECT_FALSE(set.CanDrawCnntLine(50));
+}
+
+TEST_F(TileSetTest, RotatedTilesInBoundsAndHitTests) {
+    GetConfigData()->SetEnableRotate(true);
+    CTileSet set;
+    set.SetOwnerShip(true);
+    CTile* t = MakeTile(100, 100, 200, 100);
+    SRotateParam r;
+    r.m_LeftTop = CPointD(100, 100);
+    r.m_Width = 200;
+    r.m_Height = 100;
+    r.m_Angle = 90;
+    t->SetTileRotateParam(&r);
+    set.AddTile(t);
+    // Corners (100,100), (100,-100), (200,-100), (200,100).
+    EXPECT_EQ(set.GetBound(), QRect(100, -100, 100, 200));
+    struct Case {
+        int x, y;
+        bool hit;
+    } cases[] = {{150, 0, true}, {100, -100, true}, {150, 150, false}, {250, 0, false}};
+    for (const Case& c : cases) {
+        CTileSet out;
+        EXPECT_EQ(set.GetTileSetAtPosition(out, c.x, c.y), c.hit) << c.x << "," << c.y;
+    }
+    CTileSet out;
+    EXPECT_TRUE(set.GetTileSetAtRect(out, QRect(90, 90, 20, 20), false));
+    EXPECT_FALSE(set.GetTileSetAtRect(out, QRect(90, 90, 20, 20), true));
+    EXPECT_FALSE(set.GetTileSetAtRect(out, QRect(140, -10, 20, 20), false));  // no corner inside
+}
+
+TEST(TileSetGeometry, AutoWidthKeepsTheColumnGrid) {
+    CTileSet set;
+    set.SetOwnerShip(true);
+    for (int x : {0, 100, 200, 150}) {
+        CTile* t = new CTile;
+        t->SetWidth(100);
+        t->SetHeight(100);
+        t->SetX(x);
+        set.AddTile(t);
+    }
+    set.SetWidthAuto(80, true);
+    const int expected[] = {0, 80, 160, 150};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(set.GetTile(i)->GetX(), expected[i]) << i;
+        EXPECT_EQ(set.GetTile(i)->GetWidth(), 80);
+    }
+    set.SetHeightAuto(0, true);  // ignored
+    EXPECT_EQ(set.GetTile(0)->GetHeight(), 100);
+    set.SetWidthAuto(2000, false);
+    EXPECT_EQ(set.GetTile(0)->GetWidth(), 1024);
+
+    // A tile of no width is never treated as on the grid (no division by 0).
+    CTileSet zero;
+    zero.SetOwnerShip(true);
+    zero.AddTile(new CTile);
+    zero.GetTile(0)->SetX(30);
+    zero.SetWidthAuto(50, true);
+    EXPECT_EQ(zero.GetTile(0)->GetX(), 30);
+    EXPECT_EQ(zero.GetTile(0)->GetWidth(), 50);
+}
+
+TEST_F(TileSetTest, SnapToMultiReceiverNeedsAFullGridOfOneSingleCardType) {
+    AddProduct(Md5('s'), false, true);
+    AddProduct(Md5('m'), true, true);
+    struct Case {
+        const char* what;
+        SMD5 type;
+        QList<QPoint> cells;
+        bool ok;
+    } cases[] = {
+        {"2x2 block", Md5('s'), {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, true},
+        {"L of three", Md5('s'), {{0, 0}, {1, 0}, {0, 1}}, false},
+        {"multi-receiver type", Md5('m'), {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, false},
+        {"unknown type", Md5('u'), {{0, 0}, {1, 0}}, false},
+        {"custom row", MD5_CUSTOM, {{0, 0}, {1, 0}, {2, 0}}, true},
+        {"one tile", Md5('s'), {{0, 0}}, false},
+    };
+    for (const Case& c : cases) {
+        CTileSet set;
+        set.SetOwnerShip(true);
+        for (const QPoint& p : c.cells) {
+            CTile* t = MakeTile(p.x() * 100, p.y() * 100, 100, 100);
+            t->SetType(c.type);
+            set.AddTile(t);
+        }
+        EXPECT_EQ(set.CanSnapToRcvsMulti(), c.ok) << c.what;
+    }
+}
+
+TEST_F(TileSetTest, LockedPortOfTheCurrentSender) {
+    CSender* s = OneSender();
+    CTile* a = PlaceTile(s, 0, 0, 0, 10, 10);
+    CTile* b = PlaceTile(s, 1, 10, 0, 10, 10);
+    CTileSet view;
+    view.AddTile(a);
+    view.AddTile(b);
+    EXPECT_FALSE(view.ExistTileIsLock());
+    s->GetPort(1)->SetFlagLock(true);
+    EXPECT_TRUE(view.ExistTileIsLock());
+}
+
+TEST(TileSetSelection, GroupsTypesAndSizes) {
+    CTileSet set;
+    set.SetOwnerShip(true);
+    const QUuid g = QUuid::createUuid();
+    for (int i = 0; i < 3; ++i) {
+        CTile* t = new CTile;
+        t->SetWidth(10);
+        t->SetHeight(10);
+        t->SetMultiRcvsSize(QSize(2, 1));
+        t->SetBeMultiRcvsTile(i == 0);
+        if (i > 0) t->SetGroupId(g);
+        set.AddTile(t);
+    }
+    SMD5 other;
+    other.Md5[0] = 'x';
+    set.GetTile(2)->SetType(other);
+    CTileSet out;
+    EXPECT_TRUE(set.GetTileSetInGroup(out, g, false));
+    EXPECT_EQ(out.GetCount(), 2);
+    EXPECT_FALSE(set.GetTileSetInGroup(out, QUuid::createUuid(), true));
+    EXPECT_EQ(out.GetCount(), 2);
+    EXPECT_EQ(set.GetCountInGroup(g), 2);
+    set.GetTileSetUngrouped(out);
+    EXPECT_EQ(out.GetCount(), 1);
+    set.GetTileSetGrouped(out);
+    EXPECT_EQ(out.GetCount(), 2);
+    EXPECT_TRUE(set.IsAllSameSize());
+    EXPECT_FALSE(set.IsAllSameType());
+    QList<SMD5> types;
+    EXPECT_FALSE(set.GetProductTypeArray(nullptr));
+    EXPECT_TRUE(set.GetProductTypeArray(&types));
+    EXPECT_EQ(types.size(), 2);
+
+    set.SelectAll(enCalibrationDlg);
+    EXPECT_TRUE(set.GetTile(0)->IsRcvSelected(1));
+    set.GetTile(0)->SetMultiRcvDemarcateIndex(1);
+    set.UnSelectAll(enCalibrationDlg);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(set.GetTile(i)->IsSelected(enCalibrationDlg));
+        EXPECT_FALSE(set.GetTile(i)->IsRcvSelected(0));
+        EXPECT_EQ(set.GetTile(i)->GetMultiRcvDemarcateIndex(), -1);
+    }
+    set.GetTile(1)->SetSelected(true, enLayoutDesignDlg, -1);
+    set.GetUnselectedTileSet(out);
+    EXPECT_EQ(out.GetCount(), 2);
+    set.SetAllNotGroup();
+    EXPECT_EQ(set.GetCountInGroup(g), 0);
+}
+
+}  // namespace
