@@ -3,7 +3,7 @@
 
 class IT9Lock {
 public:
-    virtual void Lock() = 0;
+    virtual bool Lock() = 0;
     virtual void Unlock() = 0;
 
 protected:

@@ -1,0 +1,150 @@
+#pragma once
+// Faces of the processor, receiving-card, function-card and fibre-converter
+// objects a device set owns. The engine core calls only what is declared here;
+// the objects' own areas add their operations behind these faces.
+#include <cstdint>
+
+class IProcessorSInfo {
+protected:
+    virtual ~IProcessorSInfo() = default;
+};
+class IProcessorZInfo {
+protected:
+    virtual ~IProcessorZInfo() = default;
+};
+class IProcessorVInfo {
+protected:
+    virtual ~IProcessorVInfo() = default;
+};
+
+class IProcessorInfo {
+public:
+    virtual IProcessorSInfo* GetProcessorSInfo() = 0;
+    virtual IProcessorZInfo* GetProcessorZInfo() = 0;
+    virtual IProcessorVInfo* GetProcessorVInfo() = 0;
+    virtual bool IsPortConnectRcvsByID(uint32_t sender, uint8_t port) = 0;
+    virtual void DeleteAllProcessorInfo() = 0;
+    virtual int GetProcessorCount() = 0;
+    virtual ~IProcessorInfo() = default;
+};
+
+// Leading fields of the records the information holder prunes by.
+struct SRcvCardInfo {
+    uint32_t nIndex;
+    uint32_t nSenderID;
+    uint32_t nPortID;
+};
+struct SRcvModuleStateInfo {
+    uint32_t nSenderID;
+    uint32_t nPortID;
+};
+struct SRcvModuleMonitorInfo {
+    uint32_t nSenderID;
+    uint32_t nPortID;
+};
+struct SFuncCardInfo {
+    uint32_t nSenderID;
+    uint8_t nPort;
+};
+
+class IReceiverInfo {
+public:
+    virtual int GetRcvCount() = 0;
+    virtual SRcvCardInfo* GetRcvInfo(int index) = 0;
+    virtual void DeleteAllRcvInfo() = 0;
+    virtual void DeleteRcvInfoByID(uint32_t sender, int port, int receiver) = 0;
+    virtual int GetRcvModuleCount() = 0;
+    virtual SRcvModuleStateInfo* GetRcvModuleStateInfo(int index) = 0;
+    virtual void DeleteAllRcvModuleStateInfo() = 0;
+    virtual void DeleleRcvModuleStateInfoByIndex(uint32_t sender, int port, int receiver) = 0;
+    virtual int GetRcvModuleMonitorCount() = 0;
+    virtual SRcvModuleMonitorInfo* GetRcvModuleMonitorInfo(int index) = 0;
+    virtual void DeleteAllRcvModuleMonitorInfo() = 0;
+    virtual void DeleleRcvModuleMonitorInfoByIndex(uint32_t sender, int port, int receiver) = 0;
+    virtual ~IReceiverInfo() = default;
+};
+
+class IFuncCardInfo {
+public:
+    virtual void DeleteAllFuncCardInfo() = 0;
+    virtual int GetFuncCardCount() = 0;
+    virtual SFuncCardInfo* GetFuncCardInfo(int index) = 0;
+    virtual void DeleteFunCardInfo(uint32_t sender, uint8_t port, int card) = 0;
+    virtual ~IFuncCardInfo() = default;
+};
+
+class IFiberSRInfo {
+public:
+    virtual ~IFiberSRInfo() = default;
+};
+
+class IProcessorSOP {
+protected:
+    virtual ~IProcessorSOP() = default;
+};
+class IProcessorZOP {
+protected:
+    virtual ~IProcessorZOP() = default;
+};
+class IProcessorVOP {
+protected:
+    virtual ~IProcessorVOP() = default;
+};
+class IProcessorSUpgrade {
+protected:
+    virtual ~IProcessorSUpgrade() = default;
+};
+class IProcessorZUpgrade {
+protected:
+    virtual ~IProcessorZUpgrade() = default;
+};
+class IProcessorVUpgrade {
+protected:
+    virtual ~IProcessorVUpgrade() = default;
+};
+
+class IProcessorOP {
+public:
+    virtual IProcessorSOP* GetProcessorSOP() = 0;
+    virtual IProcessorSUpgrade* GetProcessorSUpgrade() = 0;
+    virtual IProcessorZOP* GetProcessorZOP() = 0;
+    virtual IProcessorZUpgrade* GetProcessorZUpgrade() = 0;
+    virtual IProcessorVOP* GetProcessorVOP() = 0;
+    virtual IProcessorVUpgrade* GetProcessorVUpgrade() = 0;
+    virtual uint32_t DetectAllProcessorNormal(bool clear) = 0;
+    virtual ~IProcessorOP() = default;
+};
+
+class IReceiverOP {
+public:
+    virtual ~IReceiverOP() = default;
+};
+class IReceiverUpgrade {
+public:
+    virtual ~IReceiverUpgrade() = default;
+};
+class IFuncCardOP {
+public:
+    virtual ~IFuncCardOP() = default;
+};
+class IFuncCardUpgrade {
+public:
+    virtual ~IFuncCardUpgrade() = default;
+};
+class IFiberSROP {
+public:
+    virtual ~IFiberSROP() = default;
+};
+class IFiberSRUpgrade {
+public:
+    virtual ~IFiberSRUpgrade() = default;
+};
+
+class IRcvParamManager {
+public:
+    virtual ~IRcvParamManager() = default;
+};
+class IRcvLayoutManager {
+public:
+    virtual ~IRcvLayoutManager() = default;
+};

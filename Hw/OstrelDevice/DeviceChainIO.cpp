@@ -1,0 +1,35 @@
+#include "DeviceChainIO.h"
+
+#include "DeviceManager.h"
+#include "MicrosecondTimer.h"
+
+CDeviceChainIO::CDeviceChainIO()
+    : m_pProgressWatcher(nullptr),
+      m_pPaceTimer(new MicrosecondTimer),
+      m_nFrameCount(0),
+      m_fLastProgress(0.0f) {}
+
+CDeviceChainIO::~CDeviceChainIO() {
+    delete m_pPaceTimer;
+}
+
+void CDeviceChainIO::SetProcessWatcher(SProgressWatcherEx2* watcher) {
+    m_pProgressWatcher = watcher;
+}
+
+void CDeviceChainIO::ReportQuickReadProgress(int count, int need) {
+    SProgressWatcherEx2* w = m_pProgressWatcher;
+    if (!w || !w->pNotify || need <= 0) return;
+    const int span = (w->rangeEnd - w->rangeBegin) * count / need;
+    const float v = float(w->rangeBegin + span) / 100.0f;
+    const float diff = v > m_fLastProgress ? v - m_fLastProgress : m_fLastProgress - v;
+    if (diff > 0.01f) {
+        CDeviceManager::getInstance()->SetCurrentProgressValue(enTfReadbackCaliCoef, v);
+        m_fLastProgress = v;
+    }
+}
+
+void CDeviceChainIO::ReportTransferProgress(int count, int need) {
+    if (need <= 0) return;
+    CDeviceManager::getInstance()->SetCurrentProgressValue(enTfUpgrade, float(count) / float(need));
+}

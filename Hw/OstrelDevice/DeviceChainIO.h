@@ -1,0 +1,43 @@
+#pragma once
+// The engine's connection to one sending device. It serves one command
+// record at a time.
+#include <cstdint>
+#include <mutex>
+
+#include "ProgressWatcher.h"
+
+class CSendCmdReceiveData;
+class CThreadNotifyCallback;
+class MicrosecondTimer;
+
+class CDeviceChainIO {
+public:
+    CDeviceChainIO();
+    virtual ~CDeviceChainIO();
+    CDeviceChainIO(const CDeviceChainIO&) = delete;
+    CDeviceChainIO& operator=(const CDeviceChainIO&) = delete;
+
+    virtual unsigned int GetIPAddr() { return 0; }
+    virtual unsigned short GetTargetPort() { return 0; }
+    virtual bool IsOpen() { return false; }
+    virtual void SetProcessWatcher(SProgressWatcherEx2* watcher);
+    // True: the record was accepted and ends on the link's thread with one
+    // notify callback; false: the record already holds its outcome.
+    virtual bool WriteRead(CSendCmdReceiveData*) { return false; }
+    virtual bool SetNotifyCallback(CThreadNotifyCallback*) { return false; }
+    virtual void CancelNotifyCallback() {}
+    virtual bool AnalysisReadDataProcessorS(CSendCmdReceiveData*) { return false; }
+    virtual bool AnalysisReadDataProcessorZ(CSendCmdReceiveData*) { return false; }
+    virtual bool AnalysisReadDataProcessorV(CSendCmdReceiveData*) { return false; }
+
+protected:
+    // Progress of the long reads (quick read on record 11, the rest on 16).
+    void ReportQuickReadProgress(int count, int need);
+    void ReportTransferProgress(int count, int need);
+
+    std::mutex m_mutex;
+    SProgressWatcherEx2* m_pProgressWatcher;
+    MicrosecondTimer* m_pPaceTimer;
+    int32_t m_nFrameCount;
+    float m_fLastProgress;
+};

@@ -1,0 +1,761 @@
+#include "DeviceManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "CustomID.h"
+#include "DeviceChainIO.h"
+#include "DeviceDiscovery.h"
+#include "DeviceInfo.h"
+#include "DeviceObjectFactory.h"
+#include "DeviceRecord.h"
+#include "DeviceSet.h"
+#include "DeviceSetIO.h"
+#include "ResultCode.h"
+
+constexpr uint32_t RC_SAME_IP = 0xE0831029u;
+
+extern "C" IDeviceManager* GetHwDeviceManager() {
+    return CDeviceManager::getInstance();
+}
+
+CDeviceManager* CDeviceManager::getInstance() {
+    static CDeviceManager s_manager;
+    return &s_manager;
+}
+
+CDeviceManager::CDeviceManager()
+    : m_curDeviceSetID{},
+      m_detectStrategy(enDetectUSBFirst),
+      m_bEnableStarNet(true),
+      m_bDeviceSetsDirty(true),
+      m_targetDevice(1),
+      m_curDeviceIP(0),
+      m_bManualIPsChanged(false),
+      m_pRcvParamManager(nullptr),
+      m_pRcvLayoutManager(nullptr) {}
+
+CDeviceManager::~CDeviceManager() {
+    TearDown();
+    delete m_pRcvParamManager;
+    delete m_pRcvLayoutManager;
+}
+
+bool CDeviceManager::Lock() {
+    m_lock.lock();
+    return true;
+}
+
+void CDeviceManager::Unlock() {
+    m_lock.unlock();
+}
+
+// ---- progress records ----
+
+float CDeviceManager::GetCurrentProgressValue(EnThreadFuncType type) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    return m_progress[type].fValue;
+}
+bool CDeviceManager::GetCurrentProgressbFinish(EnThreadFuncType type) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    return m_progress[type].bFinish;
+}
+uint64_t CDeviceManager::GetCurrentProgressOpRet(EnThreadFuncType type) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    return m_progress[type].nOpRet;
+}
+bool CDeviceManager::CancelCurrentProgressOp(EnThreadFuncType type) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    if (type != enTfReadbackCaliCoef || m_progress[type].bCancel) return false;
+    m_progress[type].bCancel = true;
+    return true;
+}
+bool CDeviceManager::GetCurrentProgressOpbCancel(EnThreadFuncType type) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    return m_progress[type].bCancel;
+}
+bool CDeviceManager::GetAllProgressbFinish() {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    for (const auto& p : m_progress)
+        if (!p.bFinish) return false;
+    return true;
+}
+void CDeviceManager::SetCurrentProgressStart(EnThreadFuncType type) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    m_progress[type] = SThreadFuncProgress{false, false, 0.0f, 1};
+}
+void CDeviceManager::SetCurrentProgressbFinish(EnThreadFuncType type, bool finish) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    m_progress[type].bFinish = finish;
+    m_progress[type].bCancel = false;
+}
+void CDeviceManager::SetCurrentProgressValue(EnThreadFuncType type, float value) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    m_progress[type].fValue = value;
+}
+void CDeviceManager::SetCurrentProgressOpRet(EnThreadFuncType type, uint64_t ret) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    m_progress[type].nOpRet = ret;
+}
+
+// ---- settings ----
+
+EnDetectStrategy CDeviceManager::GetDetectStrategy() {
+    return m_detectStrategy;
+}
+int CDeviceManager::GetTargetDevice() {
+    return int(m_targetDevice);
+}
+bool CDeviceManager::GetbEnableStarNet() {
+    return m_bEnableStarNet;
+}
+void CDeviceManager::GetManualSpecifyIPs(std::vector<unsigned int>& out) {
+    out = m_manualSpecifyIPs;
+}
+
+void CDeviceManager::SetDetectStrategy(EnDetectStrategy strategy) {
+    m_detectStrategy = strategy;
+    if (strategy != enDetectSpecifiedIP) {
+        m_manualSpecifyIPs.clear();
+        m_bManualIPsChanged = true;
+    }
+}
+
+void CDeviceManager::SetTargetDevice(int kindMask) {
+    if (uint32_t(kindMask) == m_targetDevice) return;
+    // Tearing the sets down under a running operation would pull its links
+    // away; the change is refused until the operation has finished.
+    if (!GetAllProgressbFinish()) return;
+    TearDown();
+    m_targetDevice = (kindMask >= 1 && kindMask <= 3) ? uint32_t(kindMask) : 1u;
+}
+
+void CDeviceManager::SetManualIPList(unsigned int* addrs, int count) {
+    std::vector<unsigned int> list;
+    if (addrs && count > 0) list.assign(addrs, addrs + count);
+    m_bManualIPsChanged = list != m_manualSpecifyIPs;
+    m_manualSpecifyIPs = std::move(list);
+}
+
+void CDeviceManager::SetEnableStarNet(bool enable) {
+    if (enable != m_bEnableStarNet) m_bDeviceSetsDirty = true;
+    m_bEnableStarNet = enable;
+}
+
+void CDeviceManager::SetCustomID(int id) {
+    g_SetCustomID(id);
+}
+
+CDeviceSet* CDeviceManager::FindSet(const GUID& id) {
+    for (auto* s : m_deviceSets)
+        if (s->GetID() == id) return s;
+    return nullptr;
+}
+
+uint32_t CDeviceManager::SetCurDeviceSet(GUID id) {
+    if (!FindSet(id)) return RC_NO_OBJECT;
+    m_curDeviceSetID = id;
+    return RC_OK;
+}
+
+void CDeviceManager::RediscoverIfDirty() {
+    if (m_bDeviceSetsDirty) DiscoveryProcessors(nullptr);
+}
+
+uint32_t CDeviceManager::ChangeCurDeviceSet(unsigned int addr) {
+    RediscoverIfDirty();
+    if (addr == 0) return RC_NO_SUCH_ADDRESS;
+    for (auto* s : m_deviceSets) {
+        std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
+        if (all.empty()) continue;
+        s->GetIPAddrs(all.data());
+        if (std::find(all.begin(), all.end(), addr) != all.end()) {
+            m_curDeviceSetID = s->GetID();
+            m_curDeviceIP = addr;
+            return RC_OK;
+        }
+    }
+    return RC_NO_SUCH_SET;
+}
+
+uint32_t CDeviceManager::GetCurDeviceIP(unsigned int* addr) {
+    if (!addr) return RC_NULL_OUTPUT;
+    if (m_curDeviceIP != 0) {
+        *addr = m_curDeviceIP;
+        return RC_OK;
+    }
+    CDeviceSet* s = FindSet(m_curDeviceSetID);
+    if (!s) return RC_NO_SUCH_SET;
+    std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
+    if (all.empty()) return RC_NO_SUCH_SET;
+    s->GetIPAddrs(all.data());
+    *addr = all[0];
+    return RC_OK;
+}
+
+int CDeviceManager::GetDeviceSetIPList(GUID id, unsigned int* addrs) {
+    RediscoverIfDirty();
+    CDeviceSet* s = FindSet(id);
+    return s ? s->GetIPAddrs(addrs) : 0;
+}
+
+IDeviceSet* CDeviceManager::GetCurDeviceSet() {
+    RediscoverIfDirty();
+    if (CDeviceSet* s = FindSet(m_curDeviceSetID)) return s;
+    return m_deviceSets.empty() ? nullptr : m_deviceSets.front();
+}
+
+IDeviceSet* CDeviceManager::GetDeviceSet(GUID id) {
+    RediscoverIfDirty();
+    return FindSet(id);
+}
+
+void CDeviceManager::GetSameIPAddr(unsigned int* addrs, int* count) {
+    if (!addrs || !count) return;
+    std::copy(m_sameIPAddrs.begin(), m_sameIPAddrs.end(), addrs);
+    *count = int(m_sameIPAddrs.size());
+}
+
+void CDeviceManager::ManuallyAddDevice(SMAPrcInfo* info) {
+    if (!info) return;
+    if (!FindSet(m_curDeviceSetID) && !m_deviceSets.empty())
+        m_curDeviceSetID = m_deviceSets.front()->GetID();
+}
+
+void CDeviceManager::ManuallyDeleteDevice(unsigned int) {}
+
+bool CDeviceManager::IsSameIPAddrExist() {
+    return !m_sameIPAddrs.empty();
+}
+
+uint32_t CDeviceManager::SaveRcvInfoToVHDL(void*, bool) {
+    // The receiver frame test bench is not part of this engine build.
+    return RC_NOT_OFFERED;
+}
+
+int CDeviceManager::GetAllDeviceSetsInfo(SDeviceSetInfo* infos) {
+    if (!infos) return int(m_deviceSets.size());
+    for (size_t i = 0; i < m_deviceSets.size(); ++i) {
+        CDeviceSet* s = m_deviceSets[i];
+        infos[i].id = s->GetID();
+        infos[i].cnntType = s->GetPrcSetCnntType();
+        infos[i].prcClass = s->GetPrcClass();
+        infos[i].prcType = s->GetPrcType();
+        std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
+        if (!all.empty()) s->GetIPAddrs(all.data());
+        infos[i].ipAddr = all.size() == 1 ? all[0] : 0;
+    }
+    return int(m_deviceSets.size());
+}
+
+// ---- shortcut getters ----
+
+IDeviceInfo* CDeviceManager::GetDeviceInfo() {
+    IDeviceSet* s = GetCurDeviceSet();
+    return s ? s->GetDeviceInfo() : nullptr;
+}
+IProcessorInfo* CDeviceManager::GetProcessorInfo() {
+    IDeviceInfo* i = GetDeviceInfo();
+    return i ? i->GetProcessorInfo() : nullptr;
+}
+IProcessorSInfo* CDeviceManager::GetProcessorSInfo() {
+    IProcessorInfo* p = GetProcessorInfo();
+    return p ? p->GetProcessorSInfo() : nullptr;
+}
+IProcessorZInfo* CDeviceManager::GetProcessorZInfo() {
+    IProcessorInfo* p = GetProcessorInfo();
+    return p ? p->GetProcessorZInfo() : nullptr;
+}
+IProcessorVInfo* CDeviceManager::GetProcessorVInfo() {
+    IProcessorInfo* p = GetProcessorInfo();
+    return p ? p->GetProcessorVInfo() : nullptr;
+}
+IReceiverInfo* CDeviceManager::GetReceiverInfo() {
+    IDeviceInfo* i = GetDeviceInfo();
+    return i ? i->GetReceiverInfo() : nullptr;
+}
+IFuncCardInfo* CDeviceManager::GetFuncCardInfo() {
+    IDeviceInfo* i = GetDeviceInfo();
+    return i ? i->GetFuncCardInfo() : nullptr;
+}
+IFiberSRInfo* CDeviceManager::GetFiberSRInfo() {
+    IDeviceInfo* i = GetDeviceInfo();
+    return i ? i->GetFiberSRInfo() : nullptr;
+}
+static IDeviceOP* OpOf(IDeviceSet* s) {
+    return s ? s->GetDeviceOP() : nullptr;
+}
+IProcessorOP* CDeviceManager::GetProcessorOP() {
+    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    return o ? o->GetProcessorOP() : nullptr;
+}
+IProcessorSOP* CDeviceManager::GetProcessorSOP() {
+    IProcessorOP* p = GetProcessorOP();
+    return p ? p->GetProcessorSOP() : nullptr;
+}
+IProcessorSUpgrade* CDeviceManager::GetProcessorSUpgrade() {
+    IProcessorOP* p = GetProcessorOP();
+    return p ? p->GetProcessorSUpgrade() : nullptr;
+}
+IProcessorZOP* CDeviceManager::GetProcessorZOP() {
+    IProcessorOP* p = GetProcessorOP();
+    return p ? p->GetProcessorZOP() : nullptr;
+}
+IProcessorZUpgrade* CDeviceManager::GetProcessorZUpgrade() {
+    IProcessorOP* p = GetProcessorOP();
+    return p ? p->GetProcessorZUpgrade() : nullptr;
+}
+IProcessorVOP* CDeviceManager::GetProcessorVOP() {
+    IProcessorOP* p = GetProcessorOP();
+    return p ? p->GetProcessorVOP() : nullptr;
+}
+IProcessorVUpgrade* CDeviceManager::GetProcessorVUpgrade() {
+    IProcessorOP* p = GetProcessorOP();
+    return p ? p->GetProcessorVUpgrade() : nullptr;
+}
+IReceiverOP* CDeviceManager::GetReceiverOP() {
+    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    return o ? o->GetReceiverOP() : nullptr;
+}
+IReceiverUpgrade* CDeviceManager::GetReceiverUpgrade() {
+    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    return o ? o->GetReceiverUpgrade() : nullptr;
+}
+IFuncCardOP* CDeviceManager::GetFuncCardOP() {
+    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    return o ? o->GetFuncCardOP() : nullptr;
+}
+IFuncCardUpgrade* CDeviceManager::GetFuncCardUpgrade() {
+    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    return o ? o->GetFuncCardUpgrade() : nullptr;
+}
+IFiberSROP* CDeviceManager::GetFiberSROP() {
+    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    return o ? o->GetFiberSROP() : nullptr;
+}
+IFiberSRUpgrade* CDeviceManager::GetFiberSRUpgrade() {
+    IDeviceOP* o = OpOf(GetCurDeviceSet());
+    return o ? o->GetFiberSRUpgrade() : nullptr;
+}
+IRcvParamManager* CDeviceManager::GetRcvParamManager() {
+    if (!m_pRcvParamManager)
+        m_pRcvParamManager = GetDeviceObjectFactory()->CreateRcvParamManager(this);
+    return m_pRcvParamManager;
+}
+IRcvLayoutManager* CDeviceManager::GetRcvLayoutManager() {
+    if (!m_pRcvLayoutManager)
+        m_pRcvLayoutManager = GetDeviceObjectFactory()->CreateRcvLayoutManager(this);
+    return m_pRcvLayoutManager;
+}
+
+// ---- discovery ----
+
+CDeviceChainIO* CDeviceManager::GetDeviceChainIO(EnPrcSetCnntType cnntType, unsigned int addr,
+                                                 int classMask, int port) {
+    for (auto* d : m_localDeviceInfos) {
+        if (!d || !d->pChainIO) continue;
+        if (((d->cnntType ^ cnntType) & 0xF0) != 0) continue;
+        if (d->ipAddr != addr || (d->prcClass & classMask) == 0) continue;
+        if (d->pChainIO->GetTargetPort() != port) continue;
+        return d->pChainIO;
+    }
+    return nullptr;
+}
+
+uint32_t CDeviceManager::DiscoveryProcessors(SProgressWatcherEx2* watcher) {
+    if (!GetAllProgressbFinish()) return RC_BUSY;
+    SetCurrentProgressStart(enTfDiscovery);
+    m_sameIPAddrs.clear();
+    if (m_detectStrategy == enDetectSpecifiedIP) {
+        // At most 255 specified addresses take part; the rest wait for a
+        // shorter list.
+        unsigned int addrs[255] = {};
+        int ports[255];
+        const int n = int(std::min<size_t>(m_manualSpecifyIPs.size(), 255));
+        for (int i = 0; i < 255; ++i) ports[i] = 9099;
+        std::copy(m_manualSpecifyIPs.begin(), m_manualSpecifyIPs.begin() + n, addrs);
+        DoSpecialDiscovery(addrs, ports, n, nullptr);
+    } else {
+        CDeviceDiscovery discovery(m_discoveryBuf);
+        discovery.DiscoveryDevice(watcher);
+        discovery.GetDeviceInfos(m_newDeviceInfos);
+        std::vector<unsigned int> repeats;
+        if (discovery.GetRepeatIP(repeats)) m_sameIPAddrs = repeats;
+        RebuildFromNewRecords();
+    }
+    m_bDeviceSetsDirty = false;
+    SetCurrentProgressbFinish(enTfDiscovery, true);
+    return m_sameIPAddrs.empty() ? RC_OK : RC_SAME_IP;
+}
+
+uint32_t CDeviceManager::SpecialDiscoveryProcessors(unsigned int* addrs, int* ports, int count,
+                                                    ICustomProgressbar* bar) {
+    // Replacing the sets under a running operation is refused.
+    if (!GetAllProgressbFinish()) return RC_BUSY;
+    m_sameIPAddrs.clear();
+    const uint32_t rc = DoSpecialDiscovery(addrs, ports, count, bar);
+    SetCurrentProgressbFinish(enTfDiscovery, true);
+    return rc;
+}
+
+uint32_t CDeviceManager::DoSpecialDiscovery(unsigned int* addrs, int* ports, int count,
+                                            ICustomProgressbar* bar) {
+    std::map<int, std::vector<SIPPort>> groups;
+    for (int i = 0; addrs && ports && i < count; ++i)
+        groups[i % 20].push_back({addrs[i], ports[i]});
+    std::vector<CDeviceDiscovery*> discoveries;
+    std::vector<std::thread> threads;
+    bool first = true;
+    for (auto& g : groups) {
+        std::vector<unsigned int> ips;
+        std::vector<int> ps;
+        for (const auto& p : g.second) {
+            ips.push_back(p.ip);
+            ps.push_back(p.port);
+        }
+        auto* d = new CDeviceDiscovery(m_discoveryBuf);
+        discoveries.push_back(d);
+        threads.emplace_back(&CDeviceManager::DiscoveryProcessorThread, this, d, std::move(ips),
+                             std::move(ps), first ? bar : nullptr);
+        first = false;
+    }
+    // Joined rather than detached: a worker may still be returning from its
+    // discovery object when it reports finished.
+    for (auto& t : threads) t.join();
+    for (auto* d : discoveries) {
+        std::vector<SDeviceInfo*> records;
+        d->GetDeviceInfos(records);
+        m_newDeviceInfos.insert(m_newDeviceInfos.end(), records.begin(), records.end());
+        std::vector<unsigned int> repeats;
+        d->GetRepeatIP(repeats);
+        for (unsigned int ip : repeats)
+            if (std::find(m_sameIPAddrs.begin(), m_sameIPAddrs.end(), ip) == m_sameIPAddrs.end())
+                m_sameIPAddrs.push_back(ip);
+        delete d;
+    }
+    RebuildFromNewRecords();
+    m_bDeviceSetsDirty = false;
+    return m_sameIPAddrs.empty() ? RC_OK : RC_SAME_IP;
+}
+
+void CDeviceManager::DiscoveryProcessorThread(CDeviceDiscovery* discovery,
+                                              std::vector<unsigned int> addrs,
+                                              std::vector<int> ports, ICustomProgressbar* bar) {
+    if (addrs.empty()) {
+        discovery->DiscoverySpecialDevice(nullptr, nullptr, 0, nullptr);
+        return;
+    }
+    const int count = addrs.size() == ports.size() ? int(addrs.size()) : 0;
+    discovery->DiscoverySpecialDevice(addrs.data(), ports.data(), count, bar);
+}
+
+void CDeviceManager::ApplyDiscoveredRecords(std::vector<SDeviceInfo*>& records) {
+    m_newDeviceInfos.insert(m_newDeviceInfos.end(), records.begin(), records.end());
+    records.clear();
+    RebuildFromNewRecords();
+    m_bDeviceSetsDirty = false;
+}
+
+std::vector<CDeviceSet*> CDeviceManager::GetDeviceSets() {
+    return m_deviceSets;
+}
+
+void CDeviceManager::RebuildFromNewRecords() {
+    UpdateDeviceSets();
+    for (auto* d : m_newDeviceInfos) delete d;  // links now belong to local records
+    m_newDeviceInfos.clear();
+    FixCurrentSet();
+}
+
+bool CDeviceManager::UpdateDeviceSets() {
+    UpdateLocalDeviceInfos(true);
+    AddNewLocalDeviceSet();
+    UpdateLocalDeviceSets();
+    SortDeviceSet();
+    return true;
+}
+
+bool CDeviceManager::UpdateDeviceSetsForManually() {
+    AddNewLocalDeviceSet();
+    UpdateLocalDeviceSets();
+    SortDeviceSet();
+    return true;
+}
+
+void CDeviceManager::FixCurrentSet() {
+    if (!FindSet(m_curDeviceSetID) && !m_deviceSets.empty())
+        m_curDeviceSetID = m_deviceSets.front()->GetID();
+}
+
+int CDeviceManager::GetAllNetProcessorIPs(unsigned int* addrs) {
+    // Updating the records can pull links from under a running operation.
+    if (!GetAllProgressbFinish()) return 0;
+    CDeviceDiscovery discovery(m_discoveryBuf);
+    discovery.DiscoveryNetSender();
+    discovery.GetDeviceInfos(m_newDeviceInfos);
+    UpdateLocalDeviceInfos(false);
+    int n = 0;
+    for (auto* d : m_newDeviceInfos) {
+        if (d->prcClass == enSenderS || d->prcClass == enSenderZ || d->prcClass == enProcessorV) {
+            if (addrs) addrs[n] = d->ipAddr;
+            ++n;
+        }
+        delete d;
+    }
+    m_newDeviceInfos.clear();
+    return n;
+}
+
+bool CDeviceManager::InManualList(unsigned int addr) {
+    return std::find(m_manualSpecifyIPs.begin(), m_manualSpecifyIPs.end(), addr) !=
+           m_manualSpecifyIPs.end();
+}
+
+bool CDeviceManager::LinkUsedElsewhere(CDeviceChainIO* link, const SDeviceInfo* except) {
+    if (!link) return false;
+    for (auto* d : m_localDeviceInfos)
+        if (d && d != except && d->pChainIO == link) return true;
+    for (auto* d : m_newDeviceInfos)
+        if (d && d->pChainIO == link) return true;
+    return false;
+}
+
+void CDeviceManager::RemoveRecord(size_t index) {
+    SDeviceInfo* k = m_localDeviceInfos[index];
+    for (size_t i = 0; i < m_deviceSets.size(); ++i) {
+        CDeviceSet* s = m_deviceSets[i];
+        if (!s->GetDeviceSetIO()) continue;
+        s->GetDeviceSetIO()->RemoveChainIO(k->ipAddr);
+        if (s->GetIPAddrs(nullptr) == 0) {
+            delete s;
+            m_deviceSets.erase(m_deviceSets.begin() + long(i));
+            break;
+        }
+    }
+    // A link another record still holds stays alive with that record.
+    if (!LinkUsedElsewhere(k->pChainIO, k)) delete k->pChainIO;
+    delete k;
+    m_localDeviceInfos.erase(m_localDeviceInfos.begin() + long(index));
+}
+
+static bool SameDevice(const SDeviceInfo* a, const SDeviceInfo* b) {
+    return ((a->cnntType ^ b->cnntType) & 0xF0) == 0 && a->prcClass == b->prcClass &&
+           a->prcSubClass == b->prcSubClass && a->prcType == b->prcType && a->ipAddr == b->ipAddr;
+}
+
+void CDeviceManager::UpdateLocalDeviceInfos(bool prune) {
+    m_localDeviceInfos.erase(
+        std::remove(m_localDeviceInfos.begin(), m_localDeviceInfos.end(), nullptr),
+        m_localDeviceInfos.end());
+    const bool manual = m_detectStrategy == enDetectSpecifiedIP;
+    if (manual)
+        for (size_t i = m_localDeviceInfos.size(); i-- > 0;)
+            if (m_localDeviceInfos[i]->cnntType == enCnntUSB) RemoveRecord(i);
+
+    for (size_t i = 0; i < m_localDeviceInfos.size();) {
+        SDeviceInfo* k = m_localDeviceInfos[i];
+        if (manual && !m_bManualIPsChanged) {
+            if (!prune) break;
+            if (!InManualList(k->ipAddr)) {
+                RemoveRecord(i);
+                continue;
+            }
+        }
+        if (m_newDeviceInfos.empty()) {
+            RemoveRecord(i);
+            continue;
+        }
+        SDeviceInfo* found = nullptr;
+        for (auto* f : m_newDeviceInfos)
+            if (f && k->pChainIO && f->pChainIO && SameDevice(k, f)) {
+                found = f;
+                break;
+            }
+        if (found) {
+            if (found->cnntType != k->cnntType) k->cnntType = found->cnntType;
+            ++i;
+            continue;
+        }
+        bool linkShared = false;
+        for (auto* f : m_newDeviceInfos)
+            if (f && f->pChainIO == k->pChainIO && k->pChainIO) linkShared = true;
+        if (linkShared) {
+            delete k;
+            m_localDeviceInfos.erase(m_localDeviceInfos.begin() + long(i));
+            continue;
+        }
+        RemoveRecord(i);
+    }
+    if (manual) m_bManualIPsChanged = false;
+
+    for (auto* f : m_newDeviceInfos) {
+        if (!f) continue;
+        bool present = false;
+        for (auto* k : m_localDeviceInfos)
+            if (k == f ||
+                (k->cnntType == f->cnntType && k->prcClass == f->prcClass &&
+                 k->prcSubClass == f->prcSubClass && k->prcType == f->prcType &&
+                 k->ipAddr == f->ipAddr && k->port == f->port && k->pChainIO == f->pChainIO))
+                present = true;
+        if (!present) {
+            auto* copy = new SDeviceInfo;
+            std::memcpy(static_cast<void*>(copy), f, sizeof(SDeviceInfo));
+            m_localDeviceInfos.push_back(copy);
+        }
+    }
+}
+
+static SPlayBoxDiscoveryInfo* NewPlayBoxSummary(const SDeviceInfo* d) {
+    auto* pb = new SPlayBoxDiscoveryInfo;
+    std::memset(pb, 0, sizeof(*pb));
+    std::memcpy(pb->name, d->name, sizeof(pb->name));
+    std::memcpy(pb->password, d->password, sizeof(pb->password));
+    std::memcpy(pb->ipText, d->ipText, sizeof(pb->ipText));
+    std::memcpy(pb->type, d->type, sizeof(pb->type));
+    std::memcpy(pb->serial, d->serial, sizeof(pb->serial));
+    std::memcpy(pb->version, d->version, sizeof(pb->version));
+    std::memcpy(pb->flags, d->flags, sizeof(pb->flags));
+    std::memcpy(pb->extra, d->extra, sizeof(pb->extra));
+    // Fields are fixed-size texts; keep each one terminated.
+    pb->name[sizeof(pb->name) - 1] = pb->password[sizeof(pb->password) - 1] = 0;
+    pb->ipText[sizeof(pb->ipText) - 1] = pb->type[sizeof(pb->type) - 1] = 0;
+    pb->serial[sizeof(pb->serial) - 1] = pb->version[sizeof(pb->version) - 1] = 0;
+    return pb;
+}
+
+static unsigned int FirstLinkAddr(CDeviceSet* s) {
+    std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
+    if (all.empty()) return 0;
+    s->GetIPAddrs(all.data());
+    return all[0];
+}
+
+void CDeviceManager::AddNewLocalDeviceSet() {
+    for (auto* d : m_localDeviceInfos) {
+        // A record without a processor object the engine can serve never
+        // becomes a set.
+        if (!d || !IsServedPrcClass(d->prcClass)) continue;
+        bool covered = false;
+        for (auto* s : m_deviceSets) {
+            const int st = s->GetPrcSetCnntType();
+            const bool same = s->GetPrcClass() == d->prcClass && s->GetPrcType() == d->prcType;
+            if (!same) continue;
+            if (st == enCnntUSBSpecial) {
+                covered = d->cnntType == enCnntUSBSpecial;
+            } else if (st == enCnntUSB) {
+                covered = d->cnntType == enCnntUSB;
+            } else if (d->cnntType != enCnntUSB && d->cnntType != enCnntUSBSpecial) {
+                const unsigned int first = FirstLinkAddr(s);
+                if (!m_bEnableStarNet) {
+                    covered = first == d->ipAddr && first != 0;
+                } else if (st == enCnntTCPCascade || st == enCnntUDPCascade) {
+                    covered = (d->cnntType & 1) && first == d->ipAddr && first != 0;
+                } else if (st == enCnntTCPStarNet || st == enCnntUDPStarNet) {
+                    covered = (d->cnntType & 2) != 0;
+                }
+            }
+            if (covered) break;
+        }
+        if (covered) continue;
+        SCreateSetInfo info;
+        info.bEnableStarNet = m_bEnableStarNet;
+        info.cnntType = d->cnntType;
+        info.prcClass = d->prcClass;
+        info.prcSubClass = d->prcSubClass;
+        info.prcType = d->prcType;
+        info.pChainIO = d->pChainIO;
+        info.pPlayBoxInfo = NewPlayBoxSummary(d);
+        auto* s = new CDeviceSet(info);
+        delete info.pPlayBoxInfo;  // null unless the holder did not take it
+        if (!s->GetDeviceInfoHolder()->IsComplete()) {
+            delete s;
+            continue;
+        }
+        m_deviceSets.push_back(s);
+    }
+}
+
+void CDeviceManager::UpdateLocalDeviceSets() {
+    std::set<size_t> used;
+    const bool manualList = m_detectStrategy == enDetectSpecifiedIP && !m_manualSpecifyIPs.empty();
+    for (size_t i = 0; i < m_deviceSets.size();) {
+        CDeviceSet* s = m_deviceSets[i];
+        CDeviceInfo* info = s->GetDeviceInfoHolder();
+        if (!info || !info->IsComplete()) {
+            delete s;
+            m_deviceSets.erase(m_deviceSets.begin() + long(i));
+            continue;
+        }
+        if (s->GetPrcSetCnntType() == enCnntSimulate) {
+            ++i;
+            continue;
+        }
+        CDeviceSetIO* io = s->GetDeviceSetIO();
+        io->RemoveAllChainIO();
+        const int st = s->GetPrcSetCnntType();
+        int added = 0;
+        unsigned int firstAddr = 0;
+        for (size_t k = 0; k < m_localDeviceInfos.size(); ++k) {
+            if (used.count(k)) continue;
+            SDeviceInfo* d = m_localDeviceInfos[k];
+            if (!d || !d->pChainIO) continue;
+            if (manualList && !InManualList(d->ipAddr)) continue;
+            if (d->prcClass != s->GetPrcClass() || d->prcType != s->GetPrcType()) continue;
+            if (!m_bEnableStarNet && added == 1 && d->ipAddr != firstAddr) continue;
+            bool fits = false;
+            if (d->cnntType == enCnntUSB)
+                fits = st == enCnntUSB;
+            else if (d->cnntType == enCnntUSBSpecial)
+                fits = st == enCnntUSBSpecial;
+            else if (!m_bEnableStarNet)
+                fits = (((d->cnntType & 0x10) && st == enCnntTCPCascade) ||
+                        ((d->cnntType & 0x20) && st == enCnntUDPCascade)) &&
+                       d->ipAddr == io->GetCreateIPAddr();
+            else
+                fits = (d->cnntType == enCnntTCPCascade || d->cnntType == enCnntUDPCascade ||
+                        d->cnntType == enCnntTCPStarNet || d->cnntType == enCnntUDPStarNet) &&
+                       d->cnntType == st;
+            if (!fits) continue;
+            io->AddChainIO(d->pChainIO);
+            used.insert(k);
+            if (added++ == 0) firstAddr = d->ipAddr;
+            if (st == enCnntUDPCascade || st == enCnntTCPCascade ||
+                s->GetPrcSubClass() == enPrcSubPlayBox)
+                break;
+        }
+        if (s->GetIPAddrs(nullptr) == 0) {
+            delete s;
+            m_deviceSets.erase(m_deviceSets.begin() + long(i));
+            continue;
+        }
+        ++i;
+    }
+}
+
+void CDeviceManager::SortDeviceSet() {
+    std::sort(m_deviceSets.begin(), m_deviceSets.end(), CDeviceSet::CompareLess);
+}
+
+void CDeviceManager::TearDown() {
+    for (auto* s : m_deviceSets) delete s;
+    m_deviceSets.clear();
+    std::set<CDeviceChainIO*> links;
+    for (auto* d : m_localDeviceInfos)
+        if (d && d->pChainIO) links.insert(d->pChainIO);
+    for (auto* d : m_newDeviceInfos)
+        if (d && d->pChainIO) links.insert(d->pChainIO);
+    for (auto* l : links) delete l;  // each shared link once
+    for (auto* d : m_localDeviceInfos) delete d;
+    m_localDeviceInfos.clear();
+    for (auto* d : m_newDeviceInfos) delete d;
+    m_newDeviceInfos.clear();
+}
+
+uint32_t CDeviceManager::DisconnectWithProcessors() {
+    if (!GetAllProgressbFinish()) return RC_BUSY;
+    TearDown();
+    return RC_OK;
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The process-wide device manager: owns the device records with their links,
+// the device sets built from them, the discovery settings, the engine lock
+// and the progress records of long operations.
+#include <mutex>
+#include <vector>
+
+#include "IDeviceManager.h"
+
+class CDeviceSet;
+class CDeviceChainIO;
+class CDeviceDiscovery;
+struct SDeviceInfo;
+
+struct SThreadFuncProgress {
+    bool bCancel = false;
+    bool bFinish = true;
+    float fValue = 0.0f;
+    uint64_t nOpRet = 1;
+};
+
+struct SIPPort {
+    unsigned int ip;
+    int port;
+};
+
+class CDeviceManager : public IDeviceManager {
+public:
+    static CDeviceManager* getInstance();
+
+    bool Lock() override;
+    void Unlock() override;
+    uint32_t DiscoveryProcessors(SProgressWatcherEx2* watcher) override;
+    uint32_t SpecialDiscoveryProcessors(unsigned int* addrs, int* ports, int count,
+                                        ICustomProgressbar* bar) override;
+    uint32_t DisconnectWithProcessors() override;
+    void SetDetectStrategy(EnDetectStrategy strategy) override;
+    void SetTargetDevice(int kindMask) override;
+    void SetManualIPList(unsigned int* addrs, int count) override;
+    void SetEnableStarNet(bool enable) override;
+    uint32_t SetCurDeviceSet(GUID id) override;
+    void SetCustomID(int id) override;
+    uint32_t ChangeCurDeviceSet(unsigned int addr) override;
+    int GetAllNetProcessorIPs(unsigned int* addrs) override;
+    int GetAllDeviceSetsInfo(SDeviceSetInfo* infos) override;
+    uint32_t GetCurDeviceIP(unsigned int* addr) override;
+    int GetDeviceSetIPList(GUID id, unsigned int* addrs) override;
+    IDeviceSet* GetCurDeviceSet() override;
+    IDeviceSet* GetDeviceSet(GUID id) override;
+    void GetSameIPAddr(unsigned int* addrs, int* count) override;
+    void ManuallyAddDevice(SMAPrcInfo* info) override;
+    void ManuallyDeleteDevice(unsigned int addr) override;
+    bool IsSameIPAddrExist() override;
+    uint32_t SaveRcvInfoToVHDL(void* param, bool flag) override;
+
+    IDeviceInfo* GetDeviceInfo() override;
+    IProcessorInfo* GetProcessorInfo() override;
+    IProcessorSInfo* GetProcessorSInfo() override;
+    IProcessorZInfo* GetProcessorZInfo() override;
+    IProcessorVInfo* GetProcessorVInfo() override;
+    IReceiverInfo* GetReceiverInfo() override;
+    IFuncCardInfo* GetFuncCardInfo() override;
+    IFiberSRInfo* GetFiberSRInfo() override;
+    IProcessorOP* GetProcessorOP() override;
+    IProcessorSOP* GetProcessorSOP() override;
+    IProcessorSUpgrade* GetProcessorSUpgrade() override;
+    IProcessorZOP* GetProcessorZOP() override;
+    IProcessorZUpgrade* GetProcessorZUpgrade() override;
+    IProcessorVOP* GetProcessorVOP() override;
+    IProcessorVUpgrade* GetProcessorVUpgrade() override;
+    IReceiverOP* GetReceiverOP() override;
+    IReceiverUpgrade* GetReceiverUpgrade() override;
+    IFuncCardOP* GetFuncCardOP() override;
+    IFuncCardUpgrade* GetFuncCardUpgrade() override;
+    IFiberSROP* GetFiberSROP() override;
+    IFiberSRUpgrade* GetFiberSRUpgrade() override;
+    IRcvParamManager* GetRcvParamManager() override;
+    IRcvLayoutManager* GetRcvLayoutManager() override;
+
+    float GetCurrentProgressValue(EnThreadFuncType type) override;
+    bool GetCurrentProgressbFinish(EnThreadFuncType type) override;
+    uint64_t GetCurrentProgressOpRet(EnThreadFuncType type) override;
+    bool CancelCurrentProgressOp(EnThreadFuncType type) override;
+    bool GetCurrentProgressOpbCancel(EnThreadFuncType type) override;
+
+    ~CDeviceManager() override;
+
+    // Engine side.
+    EnDetectStrategy GetDetectStrategy();
+    int GetTargetDevice();
+    bool GetbEnableStarNet();
+    void GetManualSpecifyIPs(std::vector<unsigned int>& out);
+    CDeviceChainIO* GetDeviceChainIO(EnPrcSetCnntType cnntType, unsigned int addr, int classMask,
+                                     int port);
+    bool GetAllProgressbFinish();
+    void SetCurrentProgressStart(EnThreadFuncType type);
+    void SetCurrentProgressbFinish(EnThreadFuncType type, bool finish);
+    void SetCurrentProgressValue(EnThreadFuncType type, float value);
+    void SetCurrentProgressOpRet(EnThreadFuncType type, uint64_t ret);
+
+    void UpdateLocalDeviceInfos(bool prune);
+    void AddNewLocalDeviceSet();
+    void UpdateLocalDeviceSets();
+    void SortDeviceSet();
+    bool UpdateDeviceSets();
+    bool UpdateDeviceSetsForManually();
+    void DiscoveryProcessorThread(CDeviceDiscovery* discovery, std::vector<unsigned int> addrs,
+                                  std::vector<int> ports, ICustomProgressbar* bar);
+
+    // Takes records as a discovery pass would deliver them and rebuilds the
+    // sets from them (the steps after the search of a discovery).
+    void ApplyDiscoveredRecords(std::vector<SDeviceInfo*>& records);
+    // Sets in their current order, for the engine's own code.
+    std::vector<CDeviceSet*> GetDeviceSets();
+
+private:
+    CDeviceManager();
+    uint32_t DoSpecialDiscovery(unsigned int* addrs, int* ports, int count,
+                                ICustomProgressbar* bar);
+    void RebuildFromNewRecords();
+    void FixCurrentSet();
+    void RediscoverIfDirty();
+    void TearDown();
+    void RemoveRecord(size_t index);
+    bool LinkUsedElsewhere(CDeviceChainIO* link, const SDeviceInfo* except);
+    CDeviceSet* FindSet(const GUID& id);
+    bool InManualList(unsigned int addr);
+
+    std::recursive_mutex m_lock;
+    std::vector<CDeviceSet*> m_deviceSets;
+    std::vector<SDeviceInfo*> m_localDeviceInfos;
+    std::vector<SDeviceInfo*> m_newDeviceInfos;
+    GUID m_curDeviceSetID;
+    EnDetectStrategy m_detectStrategy;
+    bool m_bEnableStarNet;
+    bool m_bDeviceSetsDirty;
+    uint32_t m_targetDevice;
+    uint32_t m_curDeviceIP;
+    std::vector<unsigned int> m_manualSpecifyIPs;
+    bool m_bManualIPsChanged;
+    std::vector<unsigned int> m_sameIPAddrs;
+    char m_discoveryBuf[1024];
+    std::mutex m_progressMutex;
+    SThreadFuncProgress m_progress[enTfCount];
+    IRcvParamManager* m_pRcvParamManager;
+    IRcvLayoutManager* m_pRcvLayoutManager;
+};

@@ -1,0 +1,130 @@
+#include "DeviceObjectFactory.h"
+
+#include <atomic>
+
+#include "CmdAnalysis.h"
+#include "DeviceRecord.h"
+
+namespace {
+
+// Stand-ins until the family areas supply their objects: they hold nothing
+// and pack nothing, so a set built on them answers every send with the
+// packer's refusal instead of crashing.
+class CEmptyPacker final : public CCmdAnalysis {
+public:
+    using CCmdAnalysis::CCmdAnalysis;
+    bool CommandPack(unsigned int, unsigned char, unsigned int*, int, int, unsigned char,
+                     unsigned short, unsigned char*, unsigned int, CSendCmdReceiveData*) override {
+        return false;
+    }
+    bool UnpackFrameHeader(CSendCmdReceiveData*) override { return false; }
+};
+
+class CEmptySInfo final : public IProcessorSInfo {};
+class CEmptyZInfo final : public IProcessorZInfo {};
+class CEmptyVInfo final : public IProcessorVInfo {};
+
+class CEmptyProcessorInfo final : public IProcessorInfo {
+public:
+    explicit CEmptyProcessorInfo(int prcClass) : m_class(prcClass) {}
+    IProcessorSInfo* GetProcessorSInfo() override { return m_class == 1 ? &m_s : nullptr; }
+    IProcessorZInfo* GetProcessorZInfo() override { return m_class == 2 ? &m_z : nullptr; }
+    IProcessorVInfo* GetProcessorVInfo() override { return m_class == 4 ? &m_v : nullptr; }
+    bool IsPortConnectRcvsByID(uint32_t, uint8_t) override { return false; }
+    void DeleteAllProcessorInfo() override {}
+    int GetProcessorCount() override { return 0; }
+
+private:
+    int m_class;
+    CEmptySInfo m_s;
+    CEmptyZInfo m_z;
+    CEmptyVInfo m_v;
+};
+
+class CEmptyReceiverInfo final : public IReceiverInfo {
+public:
+    int GetRcvCount() override { return 0; }
+    SRcvCardInfo* GetRcvInfo(int) override { return nullptr; }
+    void DeleteAllRcvInfo() override {}
+    void DeleteRcvInfoByID(uint32_t, int, int) override {}
+    int GetRcvModuleCount() override { return 0; }
+    SRcvModuleStateInfo* GetRcvModuleStateInfo(int) override { return nullptr; }
+    void DeleteAllRcvModuleStateInfo() override {}
+    void DeleleRcvModuleStateInfoByIndex(uint32_t, int, int) override {}
+    int GetRcvModuleMonitorCount() override { return 0; }
+    SRcvModuleMonitorInfo* GetRcvModuleMonitorInfo(int) override { return nullptr; }
+    void DeleteAllRcvModuleMonitorInfo() override {}
+    void DeleleRcvModuleMonitorInfoByIndex(uint32_t, int, int) override {}
+};
+
+class CEmptyFuncCardInfo final : public IFuncCardInfo {
+public:
+    void DeleteAllFuncCardInfo() override {}
+    int GetFuncCardCount() override { return 0; }
+    SFuncCardInfo* GetFuncCardInfo(int) override { return nullptr; }
+    void DeleteFunCardInfo(uint32_t, uint8_t, int) override {}
+};
+
+class CEmptyFiberSRInfo final : public IFiberSRInfo {};
+
+class CEmptyProcessorOP final : public IProcessorOP {
+public:
+    IProcessorSOP* GetProcessorSOP() override { return nullptr; }
+    IProcessorSUpgrade* GetProcessorSUpgrade() override { return nullptr; }
+    IProcessorZOP* GetProcessorZOP() override { return nullptr; }
+    IProcessorZUpgrade* GetProcessorZUpgrade() override { return nullptr; }
+    IProcessorVOP* GetProcessorVOP() override { return nullptr; }
+    IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
+    uint32_t DetectAllProcessorNormal(bool) override { return 0xE0830002u; }
+};
+
+template <typename TOp, typename TUp>
+class CEmptyOp final : public TOp, public TUp {};
+
+class CDefaultFactory final : public IDeviceObjectFactory {
+public:
+    CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& info) override {
+        return IsServedPrcClass(info.prcClass) ? new CEmptyPacker(info) : nullptr;
+    }
+    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& info) override {
+        return IsServedPrcClass(info.prcClass) ? new CEmptyProcessorInfo(info.prcClass) : nullptr;
+    }
+    IReceiverInfo* CreateReceiverInfo() override { return new CEmptyReceiverInfo; }
+    IFuncCardInfo* CreateFuncCardInfo() override { return new CEmptyFuncCardInfo; }
+    IFiberSRInfo* CreateFiberSRInfo() override { return new CEmptyFiberSRInfo; }
+    IProcessorOP* CreateProcessorOP(CDeviceInfo*, CDeviceSetIO*) override {
+        return new CEmptyProcessorOP;
+    }
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP*, CDeviceInfo*,
+                                                              CDeviceSetIO*) override {
+        auto* o = new CEmptyOp<IReceiverOP, IReceiverUpgrade>;
+        return {o, o};
+    }
+    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP*, CDeviceInfo*,
+                                                              CDeviceSetIO*) override {
+        auto* o = new CEmptyOp<IFuncCardOP, IFuncCardUpgrade>;
+        return {o, o};
+    }
+    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP*, CDeviceInfo*,
+                                                           CDeviceSetIO*) override {
+        auto* o = new CEmptyOp<IFiberSROP, IFiberSRUpgrade>;
+        return {o, o};
+    }
+    IRcvParamManager* CreateRcvParamManager(IDeviceManager*) override { return nullptr; }
+    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager*) override { return nullptr; }
+};
+
+CDefaultFactory s_default;
+std::atomic<IDeviceObjectFactory*> s_factory{nullptr};
+
+}  // namespace
+
+IDeviceObjectFactory* GetDeviceObjectFactory() {
+    IDeviceObjectFactory* f = s_factory.load();
+    return f ? f : &s_default;
+}
+
+IDeviceObjectFactory* SetDeviceObjectFactory(IDeviceObjectFactory* factory) {
+    IDeviceObjectFactory* prev = s_factory.exchange(factory);
+    return prev ? prev : &s_default;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Input and output of a device set: packs operations with the set's family
+// packer and runs them over the set's borrowed links.
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "ProgressWatcher.h"
+
+struct SCreateSetInfo;
+class CCmdAnalysis;
+class CDeviceChainIO;
+class CSendCmdReceiveData;
+
+// Outcome for one device of a many-device send; the caller deletes it.
+struct SReturnInfo {
+    uint32_t nDevice = 0;
+    uint64_t nRet = 0;
+    uint32_t nDataLen = 0;
+    unsigned char* pData = nullptr;  // array, owned
+    ~SReturnInfo() { delete[] pData; }
+};
+
+class CDeviceSetIO {
+public:
+    explicit CDeviceSetIO(SCreateSetInfo& info);
+    virtual ~CDeviceSetIO();
+    CDeviceSetIO(const CDeviceSetIO&) = delete;
+    CDeviceSetIO& operator=(const CDeviceSetIO&) = delete;
+
+    virtual bool AddChainIO(CDeviceChainIO*) { return false; }
+    virtual void BindProgressWatcher(SProgressWatcherEx2*) {}
+    virtual bool RemoveChainIO(unsigned int) { return false; }
+    virtual bool RemoveAllChainIO() { return false; }
+    virtual unsigned int GetCreateIPAddr() { return m_createIPAddr; }
+    virtual bool GetChainIOInfo(std::vector<CDeviceChainIO*>&) { return false; }
+    virtual uint32_t SendData(unsigned int sender, unsigned int op, unsigned char arg, int port,
+                              unsigned char flag, unsigned char* payload, unsigned int len);
+    virtual uint32_t SendData(std::vector<unsigned int>& senders, unsigned int op,
+                              unsigned char arg, int port, unsigned char flag,
+                              unsigned char* payload, unsigned int len,
+                              std::vector<SReturnInfo*>& outcomes);
+    virtual uint32_t SendReceiveData(unsigned int sender, unsigned int op, unsigned char arg,
+                                     int port, unsigned char flag, unsigned char* payload,
+                                     unsigned int len, unsigned int timeoutMs, unsigned char* reply,
+                                     unsigned int& replyLen);
+    virtual uint32_t SendReceiveData(std::vector<unsigned int>& senders, unsigned int op,
+                                     unsigned char arg, int port, unsigned char flag,
+                                     unsigned char* payload, unsigned int len,
+                                     unsigned int timeoutMs, std::vector<SReturnInfo*>& outcomes);
+
+    static bool IsAllSenders(unsigned int sender) {
+        return sender == 255 || sender == 0xFFFF || sender == 0xFFFFFFFFu;
+    }
+
+protected:
+    unsigned int m_createIPAddr;
+    CCmdAnalysis* m_pCmdAnalysis;
+    std::mutex m_mutex;
+};
+
+// Deletes the outcomes and empties the vector.
+void DeleteReturnInfos(std::vector<SReturnInfo*>& outcomes);

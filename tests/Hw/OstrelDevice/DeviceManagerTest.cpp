@@ -1,0 +1,199 @@
+// The engine entry, the manager's settings and its progress records.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "CustomID.h"
+#include "DeviceManager.h"
+#include "ResultCode.h"
+
+namespace {
+
+CDeviceManager* Manager() {
+    auto* m = CDeviceManager::getInstance();
+    // No search may leave this machine: discovery finds nothing.
+    m->SetDetectStrategy(enDetectNone);
+    return m;
+}
+
+TEST(DeviceManager, OneProcessWideManagerFromEveryThread) {
+    std::vector<IDeviceManager*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = GetHwDeviceManager(); });
+    for (auto& t : threads) t.join();
+    for (auto* p : seen) EXPECT_EQ(p, seen[0]);
+    EXPECT_EQ(static_cast<IDeviceManager*>(CDeviceManager::getInstance()), seen[0]);
+}
+
+TEST(DeviceManager, LockIsRecursiveAndExcludesOtherThreads) {
+    IDeviceManager* m = GetHwDeviceManager();
+    ASSERT_TRUE(m->Lock());
+    ASSERT_TRUE(m->Lock());  // nested request on the same thread
+    std::atomic<bool> got{false};
+    std::thread other([&] {
+        m->Lock();
+        got = true;
+        m->Unlock();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    m->Unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(got) << "the other thread entered while one level was still held";
+    m->Unlock();
+    other.join();
+    EXPECT_TRUE(got);
+}
+
+TEST(DeviceManager, SettingsAsStored) {
+    CDeviceManager* m = Manager();
+    EXPECT_EQ(m->GetTargetDevice(), 1);
+    EXPECT_TRUE(m->GetbEnableStarNet());
+
+    unsigned int a[] = {0x0200007Fu, 0x0300007Fu};
+    unsigned int swapped[] = {0x0300007Fu, 0x0200007Fu};
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    m->SetManualIPList(a, 2);
+    std::vector<unsigned int> got;
+    m->GetManualSpecifyIPs(got);
+    EXPECT_EQ(got, (std::vector<unsigned int>{a[0], a[1]}));
+    m->SetManualIPList(swapped, 2);  // same addresses, other order: a change
+    m->GetManualSpecifyIPs(got);
+    EXPECT_EQ(got[0], swapped[0]);
+    m->SetManualIPList(nullptr, -3);
+    m->GetManualSpecifyIPs(got);
+    EXPECT_TRUE(got.empty());
+
+    m->SetManualIPList(a, 2);
+    m->SetDetectStrategy(enDetectUSBAndNet);  // any other strategy empties the list
+    m->GetManualSpecifyIPs(got);
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(m->GetDetectStrategy(), enDetectUSBAndNet);
+
+    const struct {
+        int in;
+        int stored;
+    } masks[] = {{2, 2}, {3, 3}, {7, 1}, {0, 1}, {2, 2}};
+    for (const auto& c : masks) {
+        m->SetTargetDevice(c.in);
+        EXPECT_EQ(m->GetTargetDevice(), c.stored) << c.in;
+    }
+
+    m->SetCustomID(13);
+    EXPECT_EQ(g_GetCustomID(), 13);
+}
+
+TEST(DeviceManager, QueriesWithoutSetsAnswerAbsence) {
+    CDeviceManager* m = Manager();
+    EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
+    EXPECT_EQ(m->SetCurDeviceSet(GUID{}), RC_NO_OBJECT);
+    EXPECT_EQ(m->ChangeCurDeviceSet(0), RC_NO_SUCH_ADDRESS);
+    EXPECT_EQ(m->ChangeCurDeviceSet(0x0200007Fu), RC_NO_SUCH_SET);
+    unsigned int ip = 0;
+    EXPECT_EQ(m->GetCurDeviceIP(&ip), RC_NO_SUCH_SET);
+    EXPECT_EQ(m->GetDeviceSetIPList(GUID{}, &ip), 0);
+    EXPECT_EQ(m->GetDeviceInfo(), nullptr);
+    EXPECT_EQ(m->GetProcessorZInfo(), nullptr);
+    EXPECT_EQ(m->GetReceiverOP(), nullptr);
+    EXPECT_EQ(m->GetFiberSRUpgrade(), nullptr);
+    EXPECT_FALSE(m->IsSameIPAddrExist());
+    unsigned int same[4];
+    int count = -1;
+    m->GetSameIPAddr(same, &count);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(m->DisconnectWithProcessors(), RC_OK);
+}
+
+TEST(ProgressRecords, FreshRecordsAreFinishedWithResultOne) {
+    CDeviceManager* m = Manager();
+    EXPECT_TRUE(m->GetAllProgressbFinish());
+    for (int t = 0; t < enTfCount; ++t) {
+        const auto type = EnThreadFuncType(t);
+        EXPECT_TRUE(m->GetCurrentProgressbFinish(type)) << t;
+        EXPECT_EQ(m->GetCurrentProgressValue(type), 0.0f) << t;
+        EXPECT_EQ(m->GetCurrentProgressOpRet(type), 1u) << t;
+        EXPECT_FALSE(m->GetCurrentProgressOpbCancel(type)) << t;
+    }
+}
+
+TEST(ProgressRecords, RunningRecordMakesDiscoveryAndTeardownBusy) {
+    CDeviceManager* m = Manager();
+    m->SetCurrentProgressStart(enTfLayout);
+    EXPECT_FALSE(m->GetAllProgressbFinish());
+    EXPECT_EQ(m->DiscoveryProcessors(nullptr), RC_BUSY);
+    EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfDiscovery)) << "record 0 untouched";
+    // Replacing or tearing down sets under a running operation is refused.
+    EXPECT_EQ(m->DisconnectWithProcessors(), RC_BUSY);
+    EXPECT_EQ(m->SpecialDiscoveryProcessors(nullptr, nullptr, 0, nullptr), RC_BUSY);
+    m->SetTargetDevice(2);
+    EXPECT_EQ(m->GetTargetDevice(), 1);
+    m->SetCurrentProgressOpRet(enTfLayout, 0);
+    m->SetCurrentProgressbFinish(enTfLayout, true);
+    EXPECT_EQ(m->DiscoveryProcessors(nullptr), RC_OK);
+    // Discovery leaves value 0 and result 1 in its record.
+    EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfDiscovery));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfDiscovery), 1u);
+}
+
+TEST(ProgressRecords, OnlyReadBackCanBeCancelledAndFinishingClearsIt) {
+    CDeviceManager* m = Manager();
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    EXPECT_TRUE(m->CancelCurrentProgressOp(enTfReadbackCaliCoef));
+    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfReadbackCaliCoef));
+    EXPECT_TRUE(m->GetCurrentProgressOpbCancel(enTfReadbackCaliCoef));
+    m->SetCurrentProgressStart(enTfSaveCaliCoef);
+    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfSaveCaliCoef));
+    EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfSaveCaliCoef));
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+    EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfReadbackCaliCoef));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfReadbackCaliCoef), 1u) << "no result stored";
+}
+
+// A long operation as the engine's operations run one: refuse while the own
+// record runs, start, work on a worker, store the result, finish; the caller
+// polls every 10 ms.
+TEST(ProgressRecords, WorkerDrivesRecordWhilePollerWatches) {
+    CDeviceManager* m = Manager();
+    const auto kind = enTfBasicParam;
+    auto startOp = [m, kind](std::thread& worker) -> uint32_t {
+        if (!m->GetCurrentProgressbFinish(kind)) return RC_BUSY;
+        m->SetCurrentProgressStart(kind);
+        worker = std::thread([m, kind] {
+            for (int i = 1; i <= 20; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                m->SetCurrentProgressValue(kind, float(i) / 20.0f);
+            }
+            m->SetCurrentProgressOpRet(kind, 0xE0830022u);
+            m->SetCurrentProgressbFinish(kind, true);
+        });
+        return RC_OK;
+    };
+    std::thread worker;
+    ASSERT_EQ(startOp(worker), RC_OK);
+    std::thread second;
+    EXPECT_EQ(startOp(second), RC_BUSY);
+    EXPECT_FALSE(second.joinable());
+
+    float last = 0.0f;
+    int polls = 0;
+    while (!m->GetCurrentProgressbFinish(kind)) {
+        const float v = m->GetCurrentProgressValue(kind);
+        EXPECT_GE(v, last);
+        EXPECT_LE(v, 1.0f);
+        last = v;
+        ++polls;
+        ASSERT_LT(polls, 1000) << "the record never finished";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    worker.join();
+    EXPECT_GT(polls, 1);
+    EXPECT_EQ(m->GetCurrentProgressValue(kind), 1.0f);
+    EXPECT_EQ(m->GetCurrentProgressOpRet(kind), 0xE0830022u);
+    EXPECT_TRUE(m->GetAllProgressbFinish());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// Stands in for the USB bus: records the bulk transfers the engine makes and
+// answers reads from a script of byte strings written by the test.
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "IUSBBackend.h"
+
+class CFakeUSBBackend : public IUSBBackend {
+public:
+    struct SSend {
+        std::string bytes;
+        std::chrono::steady_clock::time_point when;
+    };
+
+    CFakeUSBBackend() { m_prev = SetUSBBackend(this); }
+    ~CFakeUSBBackend() { SetUSBBackend(m_prev == this ? nullptr : m_prev); }
+
+    bool sender = true;      // a sending card is attached
+    bool processor = false;  // a video processor is attached
+    int failSends = 0;       // the next this many sends fail
+    int opens = 0;
+
+    // Each read takes the next scripted reply; an empty entry, or an empty
+    // script, is a read that times out after its time-out.
+    void QueueRead(const std::string& bytes) {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_reads.push_back(bytes);
+    }
+    std::vector<SSend> Sends() {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_sends;
+    }
+    int Reads() {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_readCalls;
+    }
+
+    int Init() override { return 0; }
+    void Exit() override {}
+    bool HasDevice(uint16_t vendor, uint16_t product) override {
+        return vendor == 0x0483 &&
+               ((product == 0x5710 && sender) || (product == 0x4810 && processor));
+    }
+    Handle Open(uint16_t vendor, uint16_t product) override {
+        ++opens;
+        return HasDevice(vendor, product) ? this : nullptr;
+    }
+    void Close(Handle) override {}
+    int ClaimInterface(Handle, int) override { return 0; }
+    int ReleaseInterface(Handle, int) override { return 0; }
+    int DetachKernelDriver(Handle, int) override { return 0; }
+    int BulkTransfer(Handle, unsigned char endpoint, unsigned char* data, int length,
+                     int* transferred, unsigned int timeoutMs) override {
+        if (endpoint == 0x01) {
+            std::lock_guard<std::mutex> g(m_mutex);
+            m_sends.push_back({std::string(reinterpret_cast<char*>(data), size_t(length)),
+                               std::chrono::steady_clock::now()});
+            if (failSends > 0) {
+                --failSends;
+                *transferred = 0;
+                return -7;  // time-out
+            }
+            *transferred = length;
+            return 0;
+        }
+        std::string next;
+        {
+            std::lock_guard<std::mutex> g(m_mutex);
+            ++m_readCalls;
+            if (!m_reads.empty()) {
+                next = m_reads.front();
+                m_reads.pop_front();
+            }
+        }
+        if (next.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+            *transferred = 0;
+            return -7;
+        }
+        const int n = std::min<int>(length, int(next.size()));
+        std::copy(next.begin(), next.begin() + n, data);
+        *transferred = n;
+        return 0;
+    }
+
+private:
+    IUSBBackend* m_prev;
+    std::mutex m_mutex;
+    std::deque<std::string> m_reads;
+    std::vector<SSend> m_sends;
+    int m_readCalls = 0;
+};
