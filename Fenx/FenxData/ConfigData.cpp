@@ -134,6 +134,19 @@ void KeepAside(const QString& path) {
     if (QFile::rename(path, bad)) qDebug() << "settings file kept aside as" << bad;
 }
 
+// Writes beside the file and renames over it, so a failed or interrupted write
+// leaves the previous file whole. Unbuffered, so that a short write (a full
+// disk) is seen here and not lost inside a buffer flush.
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 }  // namespace
 
 void CConfigData::SUiStyle::SetToDefault() {
@@ -442,19 +455,13 @@ bool CConfigData::XmlSave(QString path) {
 
     WriteHotkeys(doc, config);
 
-    // Written beside the old file and renamed over it, so a failed write
-    // leaves the previous settings whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        doc.save(stream, 4, QDomNode::EncodingFromTextStream);
     }
-    return file.commit();
+    return WriteWhole(path, bytes);
 }
 
 bool CConfigData::Save() {
@@ -563,7 +570,7 @@ void CConfigData::Save_UI(QString path) {
             sectionEnd = i;
             break;
         }
-        if (t.compare("[Config]", Qt::CaseInsensitive) == 0) sectionStart = i;
+        if (t == "[Config]") sectionStart = i;  // groups are case-sensitive, as in QSettings
     }
     if (sectionStart < 0) {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QString());
@@ -587,10 +594,7 @@ void CConfigData::Save_UI(QString path) {
         if (!replaced) lines.insert(insertAt++, line);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-    file.write((lines.join('\n') + '\n').toUtf8());
-    file.commit();
+    WriteWhole(path, (lines.join('\n') + '\n').toUtf8());
 }
 
 bool CConfigData::UiStyleSetCount(int count) {
@@ -1036,10 +1040,7 @@ void CConfigData::SpecifiedIPsSave() {
         name.replace('\n', ' ').replace('\r', ' ');  // one entry per line
         text += (EntryAddress(entry) + ',' + name + '\n').toUtf8();
     }
-    QSaveFile file(m_specifiedIPPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    file.write(text);
-    file.commit();
+    WriteWhole(m_specifiedIPPath, text);
 }
 
 void CConfigData::SortIPList() {

@@ -269,7 +269,7 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
     int rc = unzOpenCurrentFile(zf);
     if (rc != UNZ_OK) return rc;
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {  // short writes seen at once
         unzCloseCurrentFile(zf);
         return UNZ_ERRNO;
     }

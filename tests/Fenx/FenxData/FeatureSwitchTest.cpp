@@ -2,6 +2,12 @@
 // of the product list file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+#include <QDir>
 #include <QFileInfo>
 
 #include "ConfigData.h"
@@ -26,7 +32,232 @@ std::string ProductListValue(const char* section, const char* key) {
     return out;
 }
 
+QString IniPath() {
+    return LedConfigDir() + "SystemConfigUI.ini";
+}
+
+// The switches a page module asks for, as one text.
+QString Offered(const CConfigData& c) {
+    return QString("normal %1/%2 advanced %3/%4 cali %5/%6 colour %7/%8 monitor %9/%10")
+        .arg(c.IsSupportNormalBlendline())
+        .arg(c.IsShowNormalBlendline())
+        .arg(c.IsSupportAdvancedBlendline())
+        .arg(c.IsShowAdvancedBlendline())
+        .arg(c.IsSupportCalibration())
+        .arg(c.IsShowCalibration())
+        .arg(c.IsSupportColorBright())
+        .arg(c.IsShowColorBright())
+        .arg(c.IsSupportMonitor())
+        .arg(c.IsShowMonitor());
+}
+
+QString Features(const CConfigData& c) {
+    return QString(
+               "read %1/%2 save %3/%4 net %5/%6 demo %7/%8 rotate %9 percent %10 only %11 pyc %12")
+        .arg(c.IsSupportBaseParamRead())
+        .arg(c.IsEnableBaseParamRead())
+        .arg(c.IsSupportBaseParamSave())
+        .arg(c.IsEnableBaseParamSave())
+        .arg(c.IsSupportNetwortSender())
+        .arg(c.IsEnableNetworkSender())
+        .arg(c.IsSupportDemo())
+        .arg(c.IsEnableDemo())
+        .arg(c.GetSupportRotate())
+        .arg(c.GetNetPortPercent())
+        .arg(c.IsOnlyNormalCalibration())
+        .arg(c.IsSupportGamutPurpleYellowCyan());
+}
+
+// The [Config] section as python3's configparser reads it, in file order.
+std::string IniAsConfigparser() {
+    std::string out;
+    EXPECT_EQ(Python("import configparser\n"
+                     "c = configparser.ConfigParser()\n"
+                     "c.optionxform = str\n"
+                     "c.read('" +
+                         IniPath().toStdString() +
+                         "')\n"
+                         "print(' '.join(k + '=' + v for k, v in c['Config'].items()))\n",
+                     &out),
+              0)
+        << out;
+    return out;
+}
+
+struct SFileSizeLimit {
+    rlimit old{};
+    explicit SFileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};
+
 }  // namespace
+
+TEST(FeatureSwitches, ReadFromTheIniFile) {
+    struct Row {
+        const char* what;
+        const char* ini;  // null: no file
+        const char* offered;
+        const char* features;
+    } rows[] = {
+        {"no file", nullptr, "normal 0/0 advanced 0/0 cali 0/0 colour 0/0 monitor 0/0",
+         "read 0/0 save 0/0 net 0/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
+        {"empty file: base parameters supported", "[Config]\n",
+         "normal 0/0 advanced 0/0 cali 0/0 colour 0/0 monitor 0/0",
+         "read 1/1 save 1/1 net 0/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
+        {"both soft edges shown: only the normal one",
+         "[Config]\nSupportNormalBlendline=1\nSupportBlendline=1\nShowBlendline=1\n"
+         "ShowNormalBlendline=1\n",
+         "normal 1/1 advanced 1/0 cali 0/0 colour 0/0 monitor 0/0", nullptr},
+        {"advanced soft edge alone",
+         "[Config]\nSupportNormalBlendline=1\nSupportBlendline=1\nShowBlendline=1\n",
+         "normal 1/0 advanced 1/1 cali 0/0 colour 0/0 monitor 0/0", nullptr},
+        {"calibration never offered",
+         "[Config]\nSupportCalibration=1\nShowCalibration=1\nSupportGamutAdjustment=5\n"
+         "ShowGamutAdjustment=1\nSupportMonitor=2\nShowMonitor=2\n",
+         "normal 0/0 advanced 0/0 cali 0/0 colour 1/1 monitor 1/0", nullptr},
+        {"enabled but not supported",
+         "[Config]\nSupportBaseParam=0\nEnableBaseParam=1\nSupportBaseParamSave=1\n"
+         "EnableBaseParamSave=0\nSupportNetworkSender=0\nEnableNetworkSender=1\nSupportDemo=1\n"
+         "EnableDemo=1\nSupportRotate=1\nOnlyNormalCalibration=1\n"
+         "SupportGamutPurpleYellowCyan=1\nNetPortPercent=90\n",
+         nullptr, "read 0/0 save 1/0 net 0/0 demo 1/1 rotate 1 percent 90 only 1 pyc 1"},
+        {"network sender on, equal to 1 only",
+         "[Config]\nSupportNetworkSender=3\nEnableNetworkSender=2\nSupportRotate=2\n"
+         "NetPortPercent=100\nOnlyNormalCalibration=1\n",
+         nullptr, "read 1/1 save 1/1 net 1/0 demo 0/0 rotate 0 percent 100 only 1 pyc 0"},
+        {"percent 89", "[Config]\nNetPortPercent=89\n", nullptr,
+         "read 1/1 save 1/1 net 0/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
+        {"percent 101", "[Config]\nNetPortPercent=101\n", nullptr,
+         "read 1/1 save 1/1 net 0/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
+        {"percent abc", "[Config]\nNetPortPercent=abc\n", nullptr,
+         "read 1/1 save 1/1 net 0/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
+    };
+    for (const Row& r : rows) {
+        QFile::remove(IniPath());
+        if (r.ini) Put(IniPath(), r.ini);
+        CConfigData config;
+        EXPECT_EQ(config.Load_UI(IniPath()), r.ini != nullptr) << r.what;
+        if (r.offered) {
+            EXPECT_EQ(Offered(config), r.offered) << r.what;
+        }
+        if (r.features) {
+            EXPECT_EQ(Features(config), r.features) << r.what;
+        }
+    }
+}
+
+TEST(FeatureSwitches, SaveWritesTheEightUserEntriesInOrder) {
+    CConfigData config;
+    EXPECT_FALSE(config.Load_UI(IniPath()));
+    config.Save();
+    EXPECT_EQ(Get(IniPath()),
+              "[Config]\nShowNormalBlendline=1\nShowBlendline=0\nShowCalibration=1\n"
+              "ShowGamutAdjustment=1\nShowMonitor=0\nEnableBaseParam=0\nEnableBaseParamSave=0\n"
+              "EnableNetworkSender=0\n");
+
+    // An installer's file: its own lines stay, user entries change in place.
+    Put(IniPath(),
+        "[Config]\nSupportMonitor=1\nShowMonitor=0\nSupportBaseParam=0\nEnableBaseParam=1\n"
+        "SupportNetworkSender=0\nEnableNetworkSender=1\n\n[Other]\nkeep=yes\n");
+    ASSERT_TRUE(config.Load_UI(IniPath()));
+    config.SetShowMonitor(true);
+    config.SetShowCalibration(true);  // stored as false
+    EXPECT_FALSE(config.IsShowCalibration());
+    EXPECT_EQ(IniAsConfigparser(),
+              "SupportMonitor=1 ShowMonitor=1 SupportBaseParam=0 EnableBaseParam=0 "
+              "SupportNetworkSender=0 EnableNetworkSender=0 ShowNormalBlendline=0 ShowBlendline=0 "
+              "ShowCalibration=0 ShowGamutAdjustment=0 EnableBaseParamSave=1\n");
+    EXPECT_TRUE(Get(IniPath()).endsWith("[Other]\nkeep=yes\n"));
+    CConfigData reread;
+    ASSERT_TRUE(reread.Load_UI(IniPath()));
+    EXPECT_TRUE(reread.IsShowMonitor());
+}
+
+TEST(FeatureSwitches, RotationModeHidesThePages) {
+    Put(IniPath(), "[Config]\nSupportMonitor=1\nShowMonitor=1\nSupportRotate=1\n");
+    CConfigData config;
+    ASSERT_TRUE(config.Load_UI(IniPath()));
+    EXPECT_FALSE(config.GetEnableRotate());
+    config.SetEnableRotate(true);
+    EXPECT_TRUE(config.IsEnableRotate());
+    EXPECT_TRUE(config.GetEnableRotate());
+    EXPECT_FALSE(config.IsShowMonitor());
+    config.SetShowMonitor(false);  // no lasting effect while rotating
+    EXPECT_FALSE(config.IsShowMonitor());
+    EXPECT_TRUE(Get(IniPath()).contains("ShowMonitor=1\n"));
+    config.SetEnableRotate(false);
+    EXPECT_TRUE(config.IsShowMonitor());
+    // Rotation mode starts off at every start.
+    CConfigData next;
+    next.Load_UI(IniPath());
+    EXPECT_FALSE(next.IsEnableRotate());
+}
+
+TEST(FeatureSwitches, PageLocks) {
+    const QString xml = SysConfigDir() + "SystemConfig.xml";
+    {
+        CConfigData config;
+        config.Load(xml);
+        config.SetInterfaceReadOnly(enProjectSelectDlg, true);
+        config.SetInterfaceReadOnly(enCalibrationDlg, true);
+        config.SetInterfaceReadOnly(static_cast<EInterfaceDlg>(9), true);  // refused
+        config.SetInterfaceReadOnly(static_cast<EInterfaceDlg>(-1), true);
+        EXPECT_TRUE(config.IsInterfaceLocked(enProjectSelectDlg));
+        EXPECT_FALSE(config.IsInterfaceLocked(static_cast<EInterfaceDlg>(9)));
+        EXPECT_FALSE(config.IsInterfaceLocked(static_cast<EInterfaceDlg>(-1)));
+    }
+    CConfigData next;
+    next.Load(xml);
+    EXPECT_FALSE(next.IsInterfaceLocked(enProjectSelectDlg));  // lasts for the run only
+    EXPECT_TRUE(next.IsInterfaceLocked(enCalibrationDlg));
+}
+
+TEST(FeatureSwitches, RunTimeFlagsAndCustomisation) {
+    Put(SysConfigDir() + "CustomizeConfig.json",
+        R"({"Vandrick":{"SupportJapanese":true,"ResetNetworkCableTime":60}})");
+    CConfigData config;
+    EXPECT_TRUE(config.IsEnableWaterMark());
+    EXPECT_FALSE(config.IsEnablePrintBack());
+    EXPECT_TRUE(config.IsShowVideoArea(0));
+    EXPECT_FALSE(config.IsStapling());
+    EXPECT_FALSE(config.GetEepromSortEnable());
+    EXPECT_FALSE(config.IsParamPackEnable());
+    EXPECT_TRUE(config.IsCusotmizeSupportJapanese());
+    EXPECT_FALSE(config.IsCustomizeSupportResetNetworkCable());
+    EXPECT_EQ(config.GetCustomizeResetNetworkCableTime(), 60);
+    EXPECT_EQ(ProductListValue("Setup", "PrintWatermark"), "Pelluvanta\n");
+    EXPECT_EQ(config.GetPLC_SubnetMask(), "255.255.255.0");
+    config.SetPLC_IP("10.1.2.3");
+    config.SetPLC_subnetMask("255.255.0.0");
+    EXPECT_EQ(ProductListValue("Setup", "IP"), "10.1.2.3\n");
+    EXPECT_EQ(config.GetPLC_SubnetMask(), "255.255.0.0");
+}
+
+// A broken file is kept aside; a failed write leaves the old file whole.
+TEST(FeatureSwitches, BrokenOrUnwritableFileKeepsTheUsersSwitches) {
+    const QByteArray broken = "[Config\nShowMonitor=1\n";
+    Put(IniPath(), broken);
+    CConfigData config;
+    EXPECT_FALSE(config.Load_UI(IniPath()));
+    EXPECT_EQ(Get(IniPath() + ".bad"), broken);
+
+    Put(IniPath(), "[Config]\nSupportMonitor=1\nShowMonitor=1\n" + QByteArray(3000, '#') + "\n");
+    ASSERT_TRUE(config.Load_UI(IniPath()));
+    const QByteArray before = Get(IniPath());
+    {
+        SFileSizeLimit limit(1024);
+        config.SetShowMonitor(false);
+    }
+    EXPECT_EQ(Get(IniPath()), before);
+    EXPECT_EQ(QDir(LedConfigDir()).entryList({"SystemConfigUI*"}, QDir::Files),
+              QStringList({"SystemConfigUI.ini", "SystemConfigUI.ini.bad"}));
+}
 
 // The access code is no longer built in: a missing key is filled in with the
 // installation default, and a code set in the file is the one used.
