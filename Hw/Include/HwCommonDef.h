@@ -23,6 +23,9 @@ enum EnPrcClass : int32_t {
 // Sender discovery strategy.
 enum EnHwDetectStrategy : int32_t {
     enDsUSBFirst = 0,
-    enDsUSBAndNet = 1,
-    enDsSpecifiedIP = 2,
+    enDsUSBandNet = 1,
+    enDsSpecifyIPAddr = 2,
+    // Older spellings, kept until every caller uses the names above.
+    enDsUSBAndNet = enDsUSBandNet,
+    enDsSpecifiedIP = enDsSpecifyIPAddr,
 };

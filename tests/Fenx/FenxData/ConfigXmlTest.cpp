@@ -138,7 +138,7 @@ TEST(SettingsXml, ValuesSurviveAWriteAndARead) {
         config.SetShowPowerSupply(true);
         config.SetDeviceInfoLayoutSize(45.5f);
         config.SetBeaconNoBorder(2);
-        config.SetDetectStrategy(enDsSpecifiedIP);
+        config.SetDetectStrategy(enDsSpecifyIPAddr);
         config.SetCustomerTileSize(QSize(320, 160));
         config.SetInterfaceReadOnly(enFeedstageDlg, true);
         config.AddProjectRecord(project);
@@ -170,7 +170,7 @@ TEST(SettingsXml, ValuesSurviveAWriteAndARead) {
     EXPECT_TRUE(config.IsShowPowerSupply());
     EXPECT_FLOAT_EQ(config.GetDeviceInfoLayoutSize(), 45.5f);
     EXPECT_EQ(config.GetBeaconNoBorder(), 2);
-    EXPECT_EQ(config.GetDetectStrategy(), enDsSpecifiedIP);
+    EXPECT_EQ(config.GetDetectStrategy(), enDsSpecifyIPAddr);
     EXPECT_EQ(config.GetCustomerTileSize(), QSize(320, 160));
     EXPECT_TRUE(config.IsInterfaceLocked(enFeedstageDlg));
     EXPECT_FALSE(config.IsInterfaceLocked(enLayoutDesignDlg));
@@ -337,7 +337,7 @@ TEST(SettingsXml, OnlyChangingSettersSaveWhenTheyAreSaveOnChange) {
     } rows[] = {
         {"same strategy", [](CConfigData& c) { c.SetDetectStrategy(c.GetDetectStrategy()); },
          false},
-        {"new strategy", [](CConfigData& c) { c.SetDetectStrategy(enDsUSBAndNet); }, true},
+        {"new strategy", [](CConfigData& c) { c.SetDetectStrategy(enDsUSBandNet); }, true},
         {"same RGB gamut", [](CConfigData& c) { c.SetEnableGamutRGB(c.GetEnableGamutRGB()); },
          false},
         {"same grid", [](CConfigData& c) { c.SetShowGrid(c.IsShowGrid()); }, false},
