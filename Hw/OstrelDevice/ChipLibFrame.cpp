@@ -1,0 +1,97 @@
+#include "ChipLibFrame.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The locale is process-wide: conversions take turns.
+std::mutex& LocaleLock() {
+    static std::mutex s_lock;
+    return s_lock;
+}
+
+class CUserLocale {
+public:
+    CUserLocale() : m_guard(LocaleLock()) {
+        const char* p = std::setlocale(LC_ALL, nullptr);
+        m_saved = p ? p : "C";
+        std::setlocale(LC_ALL, "");
+    }
+    ~CUserLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+
+private:
+    std::lock_guard<std::mutex> m_guard;
+    std::string m_saved;
+};
+
+[[maybe_unused]] std::string ws2s(const std::wstring& ws) {
+    CUserLocale locale;
+    std::vector<char> buf(ws.size() * MB_CUR_MAX + 1, 0);
+    size_t n = std::wcstombs(buf.data(), ws.c_str(), buf.size() - 1);
+    if (n == static_cast<size_t>(-1)) return std::string();
+    return std::string(buf.data(), n);
+}
+
+}  // namespace
+
+std::string GetAppPath() {
+    char buf[1024];
+    if (getcwd(buf, sizeof(buf)) == nullptr) return std::string();
+    std::string s(buf);
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+std::string GetProgramDir() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0) return std::string();
+    std::string s(buf, static_cast<size_t>(n));
+    return s.substr(0, s.rfind('/') + 1);
+}
+
+std::wstring s2ws(const std::string& s) {
+    CUserLocale locale;
+    std::vector<wchar_t> buf(s.size() + 1, 0);
+    size_t n = std::mbstowcs(buf.data(), s.c_str(), s.size());
+    if (n == static_cast<size_t>(-1)) return std::wstring();
+    return std::wstring(buf.data());
+}
+
+std::string ChipLibraryPath(const std::string& relative) {
+    std::string rel = relative;
+    for (char& c : rel)
+        if (c == '\\') c = '/';
+    size_t slash = rel.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : rel.substr(0, slash + 1);
+    std::string file = slash == std::string::npos ? rel : rel.substr(slash + 1);
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".dll") == 0)
+        file = "lib" + file.substr(0, file.size() - 4) + ".so";
+    return GetProgramDir() + dir + file;
+}
+
+void* OpenChipLibrary(const std::wstring& path) {
+#if defined(FENX_CHIPLIB_OPEN_NONE)
+    (void)path;
+    return nullptr;
+#else
+    std::string narrow = ws2s(path);
+    if (narrow.empty()) return nullptr;
+    return dlopen(narrow.c_str(), RTLD_NOW | RTLD_LOCAL);
+#endif
+}
+
+void* FindChipEntry(void* handle, const char* name) {
+    if (handle == nullptr || name == nullptr) return nullptr;
+    return dlsym(handle, name);
+}
+
+void CloseChipLibrary(void* handle) {
+    if (handle != nullptr) dlclose(handle);
+}

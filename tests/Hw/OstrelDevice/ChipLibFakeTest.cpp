@@ -1,0 +1,397 @@
+// Bindings against stand-ins of the outside chip libraries that record every
+// call: entry names, argument order, results, and the calling rules of the
+// initialisation, release and shared multi-chip state.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AXS6018Lib.h"
+#include "BindingCall.h"
+#include "CNSGammaTableLib.h"
+#include "ResultCode.h"
+#include "SC6618Lib.h"
+#include "SC6618MultiLib.h"
+#include "SC6660Lib.h"
+#include "TestEnv.h"
+
+namespace {
+
+// Control face of one stand-in library.
+class CFake {
+public:
+    explicit CFake(const std::string& rel) {
+        m_h = dlopen((GetProgramDir() + rel).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!m_h) return;
+        m_log = reinterpret_cast<const char* (*)()>(dlsym(m_h, "FakeChipLog"));
+        m_reset = reinterpret_cast<void (*)()>(dlsym(m_h, "FakeChipReset"));
+        m_setResult = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetResult"));
+        m_setDbl = reinterpret_cast<void (*)(const char*, double)>(dlsym(m_h, "FakeChipSetOutDbl"));
+        m_setInt = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetOutInt"));
+    }
+    ~CFake() {
+        if (m_h) dlclose(m_h);
+    }
+    bool Ok() const { return m_h && m_log && m_reset && m_setResult && m_setDbl && m_setInt; }
+    std::string Log() const { return m_log(); }
+    void Reset() { m_reset(); }
+    void Result(const char* name, int rc) { m_setResult(name, rc); }
+    void OutDbl(const char* name, double v) { m_setDbl(name, v); }
+    void OutInt(const char* name, int v) { m_setInt(name, v); }
+
+private:
+    void* m_h = nullptr;
+    const char* (*m_log)() = nullptr;
+    void (*m_reset)() = nullptr;
+    void (*m_setResult)(const char*, int) = nullptr;
+    void (*m_setDbl)(const char*, double) = nullptr;
+    void (*m_setInt)(const char*, int) = nullptr;
+};
+
+const char* k6618 = "ChipData/LS/Win/x86/libconfigDLL6618.so";
+const char* k6660 = "ChipData/SC6660/libconfigDLL6660.so";
+const char* kMulti = "ChipData/LS/libChipsmith.so";
+const char* kAxs = "ChipData/AXS/libAxsChipConf.so";
+
+// The stand-ins answer 100 + the length of the entry's name unless told.
+int DefaultResult(const std::string& name) {
+    return 100 + static_cast<int>(name.size());
+}
+
+template <typename TBinding>
+struct SRow {
+    const char* name;
+    const char* lib;  // library entry name, null when the library has none
+    std::function<SCallResult(TBinding&)> call;
+};
+
+template <typename TBinding>
+void ExpectForwarded(TBinding& b, CFake& fake, const std::vector<SRow<TBinding>>& rows) {
+    for (const auto& r : rows) {
+        fake.Reset();
+        SCallResult res = r.call(b);
+        if (r.lib == nullptr) {
+            EXPECT_EQ(res.rc, -1) << r.name;
+            EXPECT_EQ(fake.Log(), "") << r.name;
+            continue;
+        }
+        EXPECT_EQ(res.rc, DefaultResult(r.lib)) << r.name;
+        EXPECT_EQ(fake.Log(), std::string(r.lib) + "(" + res.args->Line() + ")\n") << r.name;
+        EXPECT_TRUE(res.args->OutsWritten(41, 4.25)) << r.name;
+    }
+}
+
+}  // namespace
+
+TEST(ChipLibFake, SC6618ForwardsEveryEntry) {
+    CSC6618Lib b;
+    ASSERT_TRUE(b.IsLoaded());
+    CFake fake(k6618);
+    ASSERT_TRUE(fake.Ok());
+    std::vector<SRow<CSC6618Lib>> rows = {
+#define X(name, params, args) \
+    {#name, #name, [](CSC6618Lib& x) { return CallWrapper(x, &CSC6618Lib::name); }},
+#include "SC6618LibEntries.inc"
+#undef X
+    };
+    ASSERT_EQ(rows.size(), 60u);
+    ExpectForwarded(b, fake, rows);
+    b.UnloadSCLib6618();
+    fake.Reset();
+    int v = -7;
+    EXPECT_EQ(b.GetGammaMax6618(&v), -1);
+    EXPECT_EQ(v, -7);
+    EXPECT_EQ(fake.Log(), "");
+}
+
+TEST(ChipLibFake, SC6618InitialisationAndRelease) {
+    CFake fake(k6618);
+    ASSERT_TRUE(fake.Ok());
+    {
+        CSC6618Lib b;
+        fake.Reset();
+        fake.Result("iniDLL6618", 0);
+        fake.Result("uniniDLL6618", 0);
+        b.initSC6618DLL(146);
+        EXPECT_EQ(fake.Log(), "iniDLL6618(2)\n");
+        EXPECT_TRUE(b.IsInitialised());
+        fake.Reset();
+        fake.Result("iniDLL6618", 0);
+        fake.Result("uniniDLL6618", 0);
+        b.initSC6618DLL(145);
+        EXPECT_EQ(fake.Log(), "uniniDLL6618(1)\niniDLL6618(1)\n");
+        // A failing release keeps the earlier initialisation.
+        fake.Reset();
+        fake.Result("uniniDLL6618", 3);
+        b.initSC6618DLL(146);
+        EXPECT_EQ(fake.Log(), "uniniDLL6618(1)\n");
+        EXPECT_TRUE(b.IsInitialised());
+        fake.Reset();
+        fake.Result("uniniDLL6618", 0);
+    }
+    // Destroying the initialised binding releases exactly once.
+    EXPECT_EQ(fake.Log(), "uniniDLL6618(1)\n");
+}
+
+TEST(ChipLibFake, SC6618BasicBufferReadsTheFile) {
+    CSC6618Lib b;
+    CFake fake(k6618);
+    ASSERT_TRUE(fake.Ok());
+    const std::string f = fenxtest::HomeDir() + "/basic6618.dat";
+    ASSERT_TRUE(fenxtest::WriteFile(f, std::string(2048, '\x44')));
+    fake.Reset();
+    fake.Result("LoadConfigBuffer6618", 0);
+    EXPECT_EQ(b.LoadBasicSC6618Buffer(f.c_str()), 0);
+    EXPECT_EQ(fake.Log(), "LoadConfigBuffer6618(p,2048)\n");
+    // Regression: a missing file handed the library a buffer of zeros and
+    // reported success.
+    fake.Reset();
+    EXPECT_EQ(b.LoadBasicSC6618Buffer((f + ".missing").c_str()), -1);
+    EXPECT_EQ(fake.Log(), "");
+    fake.Result("LoadConfigBuffer6618", 7);
+    EXPECT_EQ(b.LoadBasicSC6618Buffer(f.c_str()), 7);
+}
+
+TEST(ChipLibFake, SC6660ForwardsEveryEntryAndReleasesWithZero) {
+    CFake fake(k6660);
+    ASSERT_TRUE(fake.Ok());
+    CSC6660Lib b;
+    ASSERT_TRUE(b.IsLoaded());
+    std::vector<SRow<CSC6660Lib>> rows = {
+#define X(name, params, args) \
+    {#name, #name, [](CSC6660Lib& x) { return CallWrapper(x, &CSC6660Lib::name); }},
+#include "SC6660LibEntries.inc"
+#undef X
+    };
+    ASSERT_EQ(rows.size(), 84u);
+    ExpectForwarded(b, fake, rows);
+
+    fake.Reset();
+    fake.Result("iniDLL6660", 0);
+    fake.Result("uniniDLL6660", 0);
+    b.iniSC6660DLL(0);
+    b.iniSC6660DLL(2);
+    EXPECT_EQ(fake.Log(), "iniDLL6660(0)\nuniniDLL6660(0)\niniDLL6660(2)\n");
+    fake.Reset();
+    fake.Result("uniniDLL6660", 0);
+    b.uniniSC6660DLL(5);
+    EXPECT_EQ(fake.Log(), "uniniDLL6660(5)\n");
+    EXPECT_FALSE(b.IsInitialised());
+
+    b.UnloadSCLib();
+    std::vector<SRow<CSC6660Lib>> none;
+    for (auto r : rows) none.push_back({r.name, nullptr, r.call});
+    ExpectForwarded(b, fake, none);
+}
+
+TEST(ChipLibFake, MultiChipForwardsByLibraryName) {
+    CFake fake(kMulti);
+    ASSERT_TRUE(fake.Ok());
+    CSC6618MultiLib b;
+    ASSERT_TRUE(b.IsLoaded());
+    std::vector<SRow<CSC6618MultiLib>> rows = {
+#define X(name, lib, params, args) \
+    {#name, lib, [](CSC6618MultiLib& x) { return CallWrapper(x, &CSC6618MultiLib::name); }},
+#define XS(name, lib, params, args)
+#include "SC6618MultiLibEntries.inc"
+#undef X
+#undef XS
+    };
+    rows.push_back({"LoadConfigBuffer6618Multi", "loadConfigBuffer6619", [](CSC6618MultiLib& x) {
+                        return CallWrapper(x, &CSC6618MultiLib::LoadConfigBuffer6618Multi);
+                    }});
+    ASSERT_EQ(rows.size(), 217u);
+    int nNone = 0;
+    for (const auto& r : rows) nNone += r.lib == nullptr;
+    EXPECT_EQ(nNone, 19);
+    ExpectForwarded(b, fake, rows);
+}
+
+TEST(ChipLibFake, MultiChipIdsAndOwnLogic) {
+    CFake fake(kMulti);
+    ASSERT_TRUE(fake.Ok());
+    struct {
+        int chip, id;
+    } ids[] = {{96, 14}, {99, 17},  {100, 20}, {101, 21}, {149, 3},  {150, 4}, {153, 7},
+               {157, 8}, {159, 13}, {190, 19}, {284, 23}, {315, 24}, {147, 1}, {0, 1}};
+    for (const auto& c : ids) {
+        CSC6618MultiLib b;
+        fake.Reset();
+        fake.Result("iniDLL6619", 0);
+        fake.Result("uniniDLL6619", 0);
+        b.initSC6618MultiDLL(c.chip);
+        EXPECT_EQ(fake.Log(), "iniDLL6619(" + std::to_string(c.id) + ")\n") << c.chip;
+    }
+    CSC6618MultiLib b;
+    fake.Reset();
+    fake.Result("iniDLL6619", 0);
+    fake.Result("uniniDLL6619", 0);
+    b.initSC6618MultiDLL(150);
+    b.initSC6618MultiDLL(101);
+    EXPECT_EQ(fake.Log(), "iniDLL6619(4)\nuniniDLL6619(1)\niniDLL6619(21)\n");
+    fake.Result("uniniDLL6619", 2);
+    fake.Reset();
+    fake.Result("uniniDLL6619", 2);
+    b.initSC6618MultiDLL(150);
+    EXPECT_EQ(fake.Log(), "uniniDLL6619(1)\n");
+
+    fake.Reset();
+    fake.OutDbl("GetShiftClock6619", 25.005);
+    EXPECT_EQ(b.SetShiftClock6618Multi(25.0), -1);
+    EXPECT_EQ(fake.Log(), "GetShiftClock6619(p)\n");
+    fake.Reset();
+    fake.OutDbl("GetShiftClock6619", 25.005);
+    EXPECT_EQ(b.SetShiftClock6618Multi(25.02), DefaultResult("SetShiftClock6619"));
+    EXPECT_EQ(fake.Log(), "GetShiftClock6619(p)\nSetShiftClock6619(25.02)\n");
+
+    struct {
+        int in, out;
+    } versions[] = {{0x0102, 0x0012}, {0x0112, 0x0112}, {0x1002, 0x1002}, {0x0005, 0x0005}};
+    for (const auto& v : versions) {
+        fake.Reset();
+        int flag = 0;
+        EXPECT_EQ(b.SetIPVersion(v.in, &flag), DefaultResult("SetIPVersion"));
+        EXPECT_EQ(fake.Log(), "SetIPVersion(" + std::to_string(v.out) + ",p)\n") << v.in;
+        EXPECT_EQ(flag, 41);
+    }
+
+    const std::string f = fenxtest::HomeDir() + "/basic_multi.dat";
+    ASSERT_TRUE(fenxtest::WriteFile(f, std::string(4096, '\x44')));
+    ASSERT_TRUE(fenxtest::WriteFile(f + ".short", std::string(1000, '\x44')));
+    struct {
+        std::string path;
+        int length, rc;
+        const char* log;
+    } basic[] = {
+        {f, 4096, 0, "loadConfigBuffer6619(p,4096)\n"},
+        {f, 2048, 0, "loadConfigBuffer6619(p,2048)\n"},
+        // Regression: a missing or short file loaded a configuration of zeros
+        // and reported success.
+        {f + ".missing", 2048, -1, ""},
+        {f + ".short", 2048, -1, ""},
+    };
+    for (const auto& c : basic) {
+        fake.Reset();
+        fake.Result("loadConfigBuffer6619", 0);
+        EXPECT_EQ(b.LoadBasicSC6618MultiBuffer(c.path.c_str(), c.length), c.rc) << c.path;
+        EXPECT_EQ(fake.Log(), c.log) << c.path;
+    }
+}
+
+// Regression: two configurations of the multi-chip family overwrote each
+// other's chip and configuration in the one library state.
+TEST(ChipLibFake, MultiChipBindingsKeepTheirOwnConfiguration) {
+    CFake fake(kMulti);
+    ASSERT_TRUE(fake.Ok());
+    fake.Reset();
+    fake.Result("iniDLL6619", 0);
+    fake.Result("uniniDLL6619", 0);
+    fake.Result("loadConfigBuffer6619", 0);
+    fake.Result("getConfigBuffer6619", 0);
+    fake.Result("GetChipMode", 0);
+    std::vector<unsigned char> cfgA(2048, 0xAA), cfgB(2048, 0xBB);
+
+    auto a = std::make_unique<CSC6618MultiLib>();
+    CSC6618MultiLib b;
+    a->initSC6618MultiDLL(150);
+    ASSERT_EQ(a->LoadConfigBuffer6618Multi(cfgA.data(), 2048), 0);
+    b.initSC6618MultiDLL(151);
+    ASSERT_EQ(b.LoadConfigBuffer6618Multi(cfgB.data(), 2048), 0);
+
+    fake.Reset();
+    fake.Result("iniDLL6619", 0);
+    fake.Result("loadConfigBuffer6619", 0);
+    fake.Result("getConfigBuffer6619", 0);
+    fake.Result("GetChipMode", 0);
+    int mode = 0;
+    ASSERT_EQ(a->GetChipMode(&mode), 0);
+    EXPECT_EQ(mode, 4);
+    EXPECT_EQ(fake.Log(),
+              "getConfigBuffer6619(p,2048)\niniDLL6619(4)\nloadConfigBuffer6619(p,2048)\n"
+              "GetChipMode(p)\n");
+    std::vector<unsigned char> got(2048);
+    ASSERT_EQ(a->GetConfigBuffer6618Multi(got.data(), 2048), 0);
+    EXPECT_EQ(got, cfgA);
+    ASSERT_EQ(b.GetConfigBuffer6618Multi(got.data(), 2048), 0);
+    EXPECT_EQ(got, cfgB);
+
+    // Many calls from two threads, each seeing only its own chip.
+    std::atomic<int> wrong{0};
+    auto worker = [&](CSC6618MultiLib* p, int id) {
+        for (int i = 0; i < 500; ++i) {
+            int m = -1;
+            p->GetChipMode(&m);
+            if (m != id) ++wrong;
+        }
+    };
+    std::thread t1(worker, a.get(), 4), t2(worker, &b, 5);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(wrong.load(), 0);
+
+    // Destroying a binding that does not hold the library releases nothing.
+    ASSERT_EQ(b.GetChipMode(&mode), 0);
+    fake.Reset();
+    fake.Result("uniniDLL6619", 0);
+    fake.Result("iniDLL6619", 0);
+    fake.Result("loadConfigBuffer6619", 0);
+    fake.Result("GetChipMode", 0);
+    a.reset();
+    EXPECT_EQ(fake.Log(), "");
+    ASSERT_EQ(b.GetChipMode(&mode), 0);
+    EXPECT_EQ(mode, 5);
+}
+
+TEST(ChipLibFake, AXS6018ForwardsRecordAndArguments) {
+    CFake fake(kAxs);
+    ASSERT_TRUE(fake.Ok());
+    CAXS6018Lib b;
+    ASSERT_TRUE(b.IsLoaded());
+    int regs[14];
+    for (int k = 0; k < 14; ++k) regs[k] = 0x1234 + k;
+    structParamAxs6018 p{60.0f, 125000000, 7, 32, 14, 9, 8, 6, 1, 1, 3, regs};
+    fake.Reset();
+    EXPECT_EQ(b.axs6018_GetMaxWidth(&p), 1024);
+    EXPECT_EQ(fake.Log(),
+              "axs6018_GetMaxWidth(60,125000000,7,32,14,9,8,6,1,1,3,4660,4661,4662,4663,4664,4665,"
+              "4666,4667,4668,4669,4670,4671,4672,4673)\n");
+    EXPECT_EQ(b.axs6018_GetBlankTime(&p), 12.5f);
+    int rate = 0;
+    float pct = 0;
+    fake.Reset();
+    fake.Result("axs6018_GetFreshFreq", 0);
+    EXPECT_EQ(b.axs6018_GetFreshFreq(&p, &rate, &pct), 0);
+    EXPECT_EQ(rate, 41);
+    EXPECT_EQ(pct, 87.5f);
+    std::vector<int> t(256, 0);
+    fake.Reset();
+    EXPECT_EQ(b.axs6018_GetGamma(14, 2.5f, 48, 2, 49, t.data()), DefaultResult("axs6018_GetGamma"));
+    EXPECT_EQ(fake.Log(), "axs6018_GetGamma(14,2.5,48,2,49,p)\n");
+    EXPECT_EQ(t[10], 20);
+    int first = 0, second = 0;
+    std::vector<int> ta(256), tb(32);
+    fake.Reset();
+    b.axs6018_GetBitsOrder(32, 14, &first, &second, ta.data(), tb.data());
+    EXPECT_EQ(fake.Log(), "axs6018_GetBitsOrder(32,14,p,p,p,p)\n");
+    EXPECT_EQ(b.axs_GetDLLVersion(), DefaultResult("axs_GetDLLVersion"));
+    b.UnloadAXS6018Lib();
+    EXPECT_EQ(b.axs6018_GetMaxWidth(&p), -1);
+    EXPECT_EQ(b.axs6018_GetBlankTime(&p), -1.0f);
+}
+
+// This folder has no gamma-curve library.
+TEST(ChipLibFake, CNSBindingWithoutItsLibrary) {
+    CCNSGammaTableLib lib;
+    EXPECT_FALSE(lib.m_bLoaded);
+    EXPECT_EQ(lib.LoadCNSGammaTableLib(), RC_GENERAL_FAILURE);
+    EXPECT_EQ(lib.LoadCNSGammaTableLib(), RC_GENERAL_FAILURE);
+    std::vector<int> t(256, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lib.GetCNSGammaTable(t.data(), 2.2, 1920, 256, 206, 0), -2);
+    EXPECT_EQ(t, std::vector<int>(256, 0));
+}

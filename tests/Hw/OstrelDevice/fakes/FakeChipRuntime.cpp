@@ -1,0 +1,93 @@
+#include "FakeChipRuntime.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace {
+
+struct SRuntime {
+    std::string log;
+    std::map<std::string, int> results;
+    std::map<std::string, int> outInts;
+    std::map<std::string, double> outDbls;
+    SFakeState state;
+};
+
+SRuntime& Rt() {
+    static SRuntime s_rt;
+    return s_rt;
+}
+
+std::string Num(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof(buf), "%g", v);
+    return buf;
+}
+
+}  // namespace
+
+SFakeState& FakeState() {
+    return Rt().state;
+}
+
+FakeCall::FakeCall(const char* name) : m_name(name) {}
+
+FakeCall::~FakeCall() {
+    Rt().log += m_name + "(" + m_args + ")\n";
+}
+
+void FakeCall::Int(int v) {
+    if (!m_args.empty()) m_args += ",";
+    m_args += std::to_string(v);
+}
+
+void FakeCall::Dbl(double v) {
+    if (!m_args.empty()) m_args += ",";
+    m_args += Num(v);
+}
+
+void FakeCall::Ptr(const void* p) {
+    if (!m_args.empty()) m_args += ",";
+    m_args += p ? "p" : "0";
+}
+
+void FakeCall::OutInt(int* p) {
+    Ptr(p);
+    auto it = Rt().outInts.find(m_name);
+    if (p) *p = it == Rt().outInts.end() ? 41 : it->second;
+}
+
+void FakeCall::OutDbl(double* p) {
+    Ptr(p);
+    auto it = Rt().outDbls.find(m_name);
+    if (p) *p = it == Rt().outDbls.end() ? 4.25 : it->second;
+}
+
+int FakeCall::Result() const {
+    auto it = Rt().results.find(m_name);
+    return it == Rt().results.end() ? 100 + static_cast<int>(m_name.size()) : it->second;
+}
+
+const char* FakeChipLog() {
+    return Rt().log.c_str();
+}
+
+void FakeChipReset() {
+    // The library's own module state survives, as it would in the real one.
+    SFakeState keep = Rt().state;
+    Rt() = SRuntime();
+    Rt().state = keep;
+}
+
+void FakeChipSetResult(const char* name, int rc) {
+    Rt().results[name] = rc;
+}
+
+void FakeChipSetOutInt(const char* name, int v) {
+    Rt().outInts[name] = v;
+}
+
+void FakeChipSetOutDbl(const char* name, double v) {
+    Rt().outDbls[name] = v;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Call recording shared by the stand-in chip libraries of the binding tests.
+// Each stand-in is its own shared library with its own copy of this state;
+// the tests reach it through the exported FakeChip* functions.
+#include <string>
+#include <vector>
+
+#define FAKE_EXPORT __attribute__((visibility("default")))
+
+enum EnRGBSeq : int {};
+
+struct SFakeState {
+    int nChip = -1;                     // chip ID of the last successful initialisation
+    std::vector<unsigned char> config;  // configuration of the last load
+};
+SFakeState& FakeState();
+
+// Records one call as "Name(arg,arg,...)\n" and answers with the set values.
+class FakeCall {
+public:
+    explicit FakeCall(const char* name);
+    ~FakeCall();
+    void Int(int v);
+    void Dbl(double v);
+    void Ptr(const void* p);
+    void OutInt(int* p);
+    void OutDbl(double* p);
+    // The result set for this name, else 100 + the length of the name.
+    int Result() const;
+
+private:
+    std::string m_name;
+    std::string m_args;
+};
+
+extern "C" {
+FAKE_EXPORT const char* FakeChipLog();
+// Clears the log and the set answers.
+FAKE_EXPORT void FakeChipReset();
+FAKE_EXPORT void FakeChipSetResult(const char* name, int rc);
+FAKE_EXPORT void FakeChipSetOutInt(const char* name, int v);
+FAKE_EXPORT void FakeChipSetOutDbl(const char* name, double v);
+}
