@@ -288,3 +288,562 @@ bool CSender::IsSelectMultiPortTile(int port) {
     }
     return false;
 }
+
+// ---- parameter blocks ----
+
+template <typename T>
+T* CSender::FindInput(QList<T>& list, int slot, int source, bool claim, bool claimSource) {
+    const bool v = IsV();
+    for (T& r : list) {
+        if (r.pos.slotNumber == slot && (!v || r.pos.sourceIndex == source)) return &r;
+    }
+    if (!claim) return nullptr;
+    for (T& r : list) {
+        if (r.pos.slotNumber == 0 && (!v || r.pos.sourceIndex == 0)) {
+            r.pos.slotNumber = slot;
+            if (claimSource) r.pos.sourceIndex = source;
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+const T* CSender::FindInput(const QList<T>& list, int slot, int source) const {
+    const bool v = IsV();
+    for (const T& r : list) {
+        if (r.pos.slotNumber == slot && (!v || r.pos.sourceIndex == source)) return &r;
+    }
+    return nullptr;
+}
+
+bool CSender::SetSelSubBoardIndex(int index, int type) {
+    if (IsV()) {
+        V().selSubBoardIndex = index;
+        V().selSubBoardType = type;
+    } else {
+        Z().selSubBoardIndex = index;
+        Z().selSubBoardType = type;
+    }
+    return true;
+}
+
+bool CSender::SetSelFeedstageIndex(int index, int second) {
+    if (!IsV()) return false;
+    V().selFeedstageIndex = index;
+    V().selFeedstageSecond = second;
+    return true;
+}
+
+void CSender::GetSelFeedstageIndex(int& index, int& second) const {
+    if (!IsV()) return;
+    index = V().selFeedstageIndex;
+    second = V().selFeedstageSecond;
+}
+
+void CSender::GetExactColorInfo(SExactColorParam& out) const {
+    if (IsV()) {
+        out = V().exactColor;
+        return;
+    }
+    const SProcessorZParam& z = Z();
+    out.bExactColor = z.bExactColor;
+    out.colorMode = z.exColorMode;
+    out.bKnown = z.bExKnown;
+    out.bManage = z.bExManage;
+    out.ledBrightness = z.exLedBrightness;
+    out.colorTransform = static_cast<uint8_t>(z.colorSpaceTransMode);
+    for (int i = 0; i < 4; ++i) {
+        out.primaries[i] = z.exPrimaries[i];
+        out.preScreen[i] = z.exPreScreen[i];
+    }
+    out.preScreenMode = z.exPreScreenMode;
+    out.hdrStatus = z.hdrStatus;
+    out.bHdrDynamicCali = z.bHdrDynamicCali;
+}
+
+void CSender::SetExactColorInfo(SExactColorParam param) {
+    if (IsV()) {
+        V().exactColor = param;
+        return;
+    }
+    SProcessorZParam& z = Z();
+    z.bExactColor = param.bExactColor;
+    z.exColorMode = static_cast<uint8_t>(param.colorMode);
+    z.bExKnown = param.bKnown;
+    z.bExManage = param.bManage;
+    z.exLedBrightness = param.ledBrightness;
+    z.colorSpaceTransMode = param.colorTransform;
+    for (int i = 0; i < 4; ++i) {
+        z.exPrimaries[i] = param.primaries[i];
+        z.exPreScreen[i] = param.preScreen[i];
+    }
+    z.exPreScreenMode = param.preScreenMode;
+}
+
+void CSender::GetCuttingLineInfo(SCuttingLineParam& out) const {
+    out = IsV() ? V().cuttingLine : Z().cuttingLine;
+}
+
+void CSender::SetCuttingLineInfo(const SCuttingLineParam& param) {
+    (IsV() ? V().cuttingLine : Z().cuttingLine) = param;
+}
+
+void CSender::GetLayerInfo(SLayerWndParam* layers) const {
+    if (!layers) return;
+    if (IsV()) {
+        for (int i = 0; i < LAYER_WND_COUNT; ++i) layers[i] = V().layers[i];
+        return;
+    }
+    for (int i = 0; i < LAYER_WND_COUNT_Z; ++i) {
+        const SLayerWndCompact& c = Z().layers[i];
+        layers[i].layerIndex = i;
+        layers[i].inputNumber = c.inputNumber;
+        layers[i].alpha = static_cast<int>(c.alpha * 100);
+        layers[i].flags[1] = (c.flags >> 1) & 1;
+        layers[i].flags[2] = (c.flags >> 2) & 1;
+        layers[i].rect = c.rect;
+        layers[i].originalRect = c.originalRect;
+    }
+}
+
+void CSender::SetLayerInfo(SLayerWndParam* layers) {
+    if (!layers) return;
+    if (IsV()) {
+        for (int i = 0; i < LAYER_WND_COUNT; ++i) V().layers[i] = layers[i];
+        return;
+    }
+    for (int i = 0; i < LAYER_WND_COUNT_Z; ++i) {
+        SLayerWndCompact& c = Z().layers[i];
+        c.inputNumber = layers[i].inputNumber;
+        c.alpha = layers[i].alpha / 100.0f;
+        c.rect = layers[i].rect;
+    }
+}
+
+bool CSender::GetPortGroupInfo(SPortGroupParam& out) const {
+    out = IsV() ? V().portGroup : Z().portGroup;
+    return true;
+}
+
+void CSender::SetPortGroupInfo(const SPortGroupParam& param) {
+    (IsV() ? V().portGroup : Z().portGroup) = param;
+}
+
+bool CSender::GetVSyncInfo(SVSyncParam& out) const {
+    if (!IsV()) return false;
+    out = V().vsync;
+    return true;
+}
+
+void CSender::SetVSyncInfo(const SVSyncParam& param) {
+    if (IsV()) V().vsync = param;
+}
+
+bool CSender::GetFrequencyFrameMultiParam(SFrequencyFrameMultiParam* out) const {
+    if (out) *out = FreqFrame();
+    return true;
+}
+
+void CSender::SetFrequencyFrameMultiParam(const SFrequencyFrameMultiParam* param) {
+    if (param) FreqFrame() = *param;
+}
+
+void CSender::SetFrameSetting(const SFrameRemapping& entry, int index) {
+    if (index >= 0 && index < 10) FreqFrame().frames[index] = entry;
+}
+
+bool CSender::GetFrameSetting(SFrameRemapping* out, int index) const {
+    if (out && index >= 0 && index < 10) *out = FreqFrame().frames[index];
+    return true;
+}
+
+bool CSender::Get3D(Sender3D& out) const {
+    out = IsV() ? V().sender3D : Z().sender3D;
+    return true;
+}
+
+bool CSender::Set3D(const Sender3D& param) {
+    (IsV() ? V().sender3D : Z().sender3D) = param;
+    return true;
+}
+
+bool CSender::GetDMX(SenderDMX& out) const {
+    if (IsV()) return false;
+    out = Z().dmx;
+    return true;
+}
+
+bool CSender::SetDMX(const SenderDMX& param) {
+    if (IsV()) return false;
+    Z().dmx = param;
+    return true;
+}
+
+bool CSender::GetSenderVideoInfo(SenderVideoInfo* out) const {
+    if (IsV() || !out) return false;
+    *out = Z().videoInfo;
+    return true;
+}
+
+bool CSender::SetSenderVideoInfo(const SenderVideoInfo* param) {
+    if (IsV() || !param) return false;
+    Z().videoInfo = *param;
+    return true;
+}
+
+bool CSender::GetInputRange(int input) const {
+    if (IsV()) return false;
+    for (const SVideoInputEntry& e : Z().videoInfo.entries) {
+        if (e.inputNumber == input) return e.bRange;
+    }
+    return false;
+}
+
+bool CSender::SetInputRange(int input, bool range) {
+    if (IsV()) return false;
+    for (SVideoInputEntry& e : Z().videoInfo.entries) {
+        if (e.inputNumber == input) {
+            e.bRange = range;
+            break;
+        }
+    }
+    return true;
+}
+
+bool CSender::GetInputClipInfo(SenderVideoInputClip* out) const {
+    if (IsV() || !out) return false;
+    *out = Z().inputClip;
+    return true;
+}
+
+bool CSender::SetInputClipInfo(const SenderVideoInputClip* param) {
+    if (IsV() || !param) return false;
+    Z().inputClip = *param;
+    return true;
+}
+
+bool CSender::GetInputJointOffsetInfo(SenderJointOffset* out) const {
+    if (IsV() || !out) return false;
+    *out = Z().joint;
+    return true;
+}
+
+bool CSender::SetInputJointOffsetInfo(const SenderJointOffset* param) {
+    if (IsV() || !param) return false;
+    Z().joint = *param;
+    return true;
+}
+
+bool CSender::GetInputEDIDInfo(SenderEDID* out) const {
+    if (IsV() || !out) return false;
+    *out = Z().edid;
+    return true;
+}
+
+bool CSender::SetInputEDIDInfo(const SenderEDID* param) {
+    if (IsV() || !param) return false;
+    Z().edid = *param;
+    return true;
+}
+
+bool CSender::GetPeakBrightnessCoef(SSenderPeakBrightness& out) const {
+    if (IsV()) return false;
+    out = Z().peakBrightness;
+    return true;
+}
+
+void CSender::SetPeakBrightnessCoefTable(SSenderPeakBrightness& param) {
+    if (IsV()) return;
+    param.bDynamicBrightness = Z().peakBrightness.bDynamicBrightness;
+    Z().peakBrightness = param;
+}
+
+SInputVideoHotBackup CSender::GetHotBackupInfo(SInputVideoHotBackup& out) const {
+    out = V().hotBackup;
+    return out;
+}
+
+bool CSender::SetHotBackupInfo(SInputVideoHotBackup& param) {
+    V().hotBackup = param;
+    return true;
+}
+
+bool CSender::GetProcessorSupportInfo(SSupportOptionsInfo& out) const {
+    out = m_supportOptions;
+    return true;
+}
+
+bool CSender::SetColorCubeEnable(bool enable, int slot, int source) {
+    if (m_deviceClass == 2) {
+        Z().bColorCubeEnable = enable;
+        return true;
+    }
+    if (!IsV()) return false;
+    SInputVideoColorCubeParam* r = FindInput(V().colorCubes, slot, source, true, true);
+    if (!r) return false;
+    r->bEnable = enable;
+    return true;
+}
+
+bool CSender::GetColorCubeEnable(int slot, int source) const {
+    if (!IsV()) return Z().bColorCubeEnable;
+    const SInputVideoColorCubeParam* r = FindInput(V().colorCubes, slot, source);
+    return r && r->bEnable;
+}
+
+bool CSender::SetColorCubeParam(int row, int column, float value, int slot, int source) {
+    if (row < 0 || row > 2 || column < 0 || column > 2) return false;
+    QList<SInputVideoColorCubeParam>& list = IsV() ? V().colorCubes : Z().colorCubes;
+    SInputVideoColorCubeParam* r = FindInput(list, slot, source, true, true);
+    if (!r) return false;
+    r->coef[row * 3 + column] = value;
+    return true;
+}
+
+float CSender::GetColorCubeParam(int row, int column, int slot, int source) const {
+    if (row < 0 || row > 2 || column < 0 || column > 2) return 0;
+    const SInputVideoColorCubeParam* r =
+        FindInput(IsV() ? V().colorCubes : Z().colorCubes, slot, source);
+    return r ? r->coef[row * 3 + column] : 0.f;
+}
+
+bool CSender::SetColorCubeParam(SInputVideoColorCubeParam param) {
+    QList<SInputVideoColorCubeParam>& list = IsV() ? V().colorCubes : Z().colorCubes;
+    SInputVideoColorCubeParam* r =
+        FindInput(list, param.pos.slotNumber, param.pos.sourceIndex, false, false);
+    if (!r) return false;
+    *r = param;
+    return true;
+}
+
+bool CSender::GetColorCubeParam(SInputVideoColorCubeParam& out, int slot, int source) const {
+    const SInputVideoColorCubeParam* r =
+        FindInput(IsV() ? V().colorCubes : Z().colorCubes, slot, source);
+    if (!r) return false;
+    out = *r;
+    return true;
+}
+
+bool CSender::SetColorCubeParams(const QList<SInputVideoColorCubeParam>& list) {
+    (IsV() ? V().colorCubes : Z().colorCubes) = list;
+    return true;
+}
+
+bool CSender::GetColorCubeParams(QList<SInputVideoColorCubeParam>& out) const {
+    out = IsV() ? V().colorCubes : Z().colorCubes;
+    return true;
+}
+
+bool CSender::GetProcessorColorCubeInfo(QList<SInputVideoColorCubeParam>& out) const {
+    if (!IsV()) return false;
+    out = V().colorCubes;
+    return true;
+}
+
+bool CSender::SetColorCubeGamma(float gamma, int slot) {
+    if (IsV()) return false;
+    QList<SInputVideoColorCubeParam>& list = Z().colorCubes;
+    for (int i = 0; i < list.size() && i < 4; ++i) {
+        if (list[i].pos.slotNumber == slot) {
+            list[i].gamma = gamma;
+            return true;
+        }
+    }
+    return false;
+}
+
+float CSender::GetColorCubeGamma(int slot) const {
+    if (IsV()) return -1.0f;
+    const QList<SInputVideoColorCubeParam>& list = Z().colorCubes;
+    for (int i = 0; i < list.size() && i < 4; ++i) {
+        if (list[i].pos.slotNumber == slot) return list[i].gamma;
+    }
+    return 0.0f;
+}
+
+bool CSender::SetColorCurveEnable(bool enable, int slot, int source) {
+    if (!IsV()) {
+        Z().bColorCurveEnable = enable;
+        return true;
+    }
+    SInputVideoColorCurveParam* r = FindInput(V().colorCurves, slot, source, true, true);
+    if (r) r->bEnable = enable;
+    return true;
+}
+
+bool CSender::GetColorCurveEnable(int slot, int source) const {
+    if (!IsV()) return Z().bColorCurveEnable;
+    const SInputVideoColorCurveParam* r = FindInput(V().colorCurves, slot, source);
+    return r && r->bEnable;
+}
+
+bool CSender::SetColorCurveLock(bool lock, int slot, int source) {
+    const bool v = IsV();
+    QList<SInputVideoColorCurveParam>& list = v ? V().colorCurves : Z().colorCurves;
+    const bool all = v ? V().bColorCurveAllSignal : Z().bColorCurveAllSignal;
+    for (SInputVideoColorCurveParam& r : list) {
+        if (all || (r.pos.slotNumber == slot && (!v || r.pos.sourceIndex == source)))
+            r.bLock = lock;
+    }
+    return true;
+}
+
+bool CSender::GetColorCurveLock(int slot, int source) const {
+    const SInputVideoColorCurveParam* r =
+        FindInput(IsV() ? V().colorCurves : Z().colorCurves, slot, source);
+    return r && r->bLock;
+}
+
+bool CSender::SetColorCurveParam(SInputVideoColorCurveParam param) {
+    QList<SInputVideoColorCurveParam>& list = IsV() ? V().colorCurves : Z().colorCurves;
+    SInputVideoColorCurveParam* r =
+        FindInput(list, param.pos.slotNumber, param.pos.sourceIndex, false, false);
+    if (!r) return false;
+    *r = param;
+    return true;
+}
+
+bool CSender::SetColorCurveParams(const QList<SInputVideoColorCurveParam>& list) {
+    if (m_deviceClass == 2) {
+        Z().colorCurves = list;
+        return true;
+    }
+    if (IsV()) {
+        V().colorCurves = list;
+        return true;
+    }
+    return false;
+}
+
+bool CSender::GetColorCurveParams(QList<SInputVideoColorCurveParam>& out) const {
+    if (m_deviceClass == 2) {
+        out = Z().colorCurves;
+        return true;
+    }
+    if (IsV()) {
+        out = V().colorCurves;
+        return true;
+    }
+    return false;
+}
+
+bool CSender::SetProcessorColorCurveInfo(const QList<SInputVideoColorCurveParam>& list) {
+    (IsV() ? V().colorCurves : Z().colorCurves) = list;
+    return true;
+}
+
+bool CSender::SetColorCurveAdjPoint(int channel, QList<QPointF>& points, int slot, int source) {
+    QList<SInputVideoColorCurveParam>& list = IsV() ? V().colorCurves : Z().colorCurves;
+    SInputVideoColorCurveParam* r = FindInput(list, slot, source, false, false);
+    if (!r) return false;
+    if (channel < 0 || channel > 3) return true;
+    // The count never exceeds the 20 stored points, so a read stays inside.
+    SCurvePoints& c = r->curves[channel];
+    c.count = qMin(points.size(), 20);
+    for (int i = 0; i < c.count; ++i) c.points[i] = points[i];
+    return true;
+}
+
+bool CSender::GetColorCurveAdjPoint(int channel, QList<QPointF>& points, int slot,
+                                    int source) const {
+    const SInputVideoColorCurveParam* r =
+        FindInput(IsV() ? V().colorCurves : Z().colorCurves, slot, source);
+    if (!r) return false;
+    points.clear();
+    if (channel < 0 || channel > 3) return true;
+    const SCurvePoints& c = r->curves[channel];
+    for (int i = 0; i < c.count && i < 20; ++i) points.append(c.points[i]);
+    return true;
+}
+
+bool CSender::Set3DLUTEnable(bool enable, int slot, int source) {
+    QList<SInputVideo3DLUTParam>& list = IsV() ? V().luts3D : Z().luts3D;
+    SInputVideo3DLUTParam* r = FindInput(list, slot, source, false, false);
+    if (!r) return !IsV();
+    r->bEnable = enable;
+    return true;
+}
+
+bool CSender::Get3DLUTEnable(int slot, int source) const {
+    const SInputVideo3DLUTParam* r = FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source);
+    return r && r->bEnable;
+}
+
+bool CSender::Set3DLutStrength(float strength, int slot, int source) {
+    SInputVideo3DLUTParam* r =
+        FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source, false, false);
+    if (!r) return false;
+    r->strength = strength;
+    return true;
+}
+
+float CSender::Get3DLUTStrength(int slot, int source) const {
+    const SInputVideo3DLUTParam* r = FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source);
+    return r ? r->strength : 0.f;
+}
+
+bool CSender::Set3DLUTFileName(QString name, int slot, int source) {
+    SInputVideo3DLUTParam* r =
+        FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source, false, false);
+    if (!r) return false;
+    r->fileName = name;
+    return true;
+}
+
+QString CSender::Get3DLUTFileName(int slot, int source) const {
+    const SInputVideo3DLUTParam* r = FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source);
+    return r ? r->fileName : QString();
+}
+
+bool CSender::Set3DLUTFileTitle(QString title, int slot, int source) {
+    SInputVideo3DLUTParam* r =
+        FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source, false, false);
+    if (!r) return false;
+    r->fileTitle = title;
+    return true;
+}
+
+QString CSender::Get3DLUTFileTitle(int slot, int source) const {
+    const SInputVideo3DLUTParam* r = FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source);
+    return r ? r->fileTitle : QString();
+}
+
+SInputVideo3DLUTParam* CSender::Get3DLUTData(int slot, int source) {
+    if (IsV()) return FindInput(V().luts3D, slot, source, false, false);
+    return FindInput(Z().luts3D, slot, source, true, false);
+}
+
+bool CSender::Reset3DLUTData(int slot, int source) {
+    SInputVideo3DLUTParam* r =
+        FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source, false, false);
+    if (!r) return false;
+    r->SetDefault();
+    return true;
+}
+
+bool CSender::Set3DLUTData(const QList<SInputVideo3DLUTParam>& list) {
+    (IsV() ? V().luts3D : Z().luts3D) = list;
+    return true;
+}
+
+bool CSender::GetInputVideoInfo(QList<SInputVideoParam>& out) const {
+    out.clear();
+    if (!IsV()) return false;
+    out = V().inputVideos;
+    return true;
+}
+
+void CSender::SetInputVideoInfo(const QList<SInputVideoParam>& list) {
+    if (IsV()) V().inputVideos = list;
+}
+
+bool CSender::GetSenderBalancedSetting(QList<SenderBalanced>& out) const {
+    if (m_deviceClass != 2) return false;
+    out.append(Z().balances);
+    return true;
+}
+
+void CSender::SetSenderBalancedSetting(const QList<SenderBalanced>& list) {
+    if (m_deviceClass == 2) Z().balances = list;
+}

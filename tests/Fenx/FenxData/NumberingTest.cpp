@@ -1,0 +1,301 @@
+// Numbering of a port's cabinets: the eight serpentine patterns, recognising
+// a pattern, normalisation, card lookups and arrow-key numbering.
+#include "ProjectTestSupport.h"
+#include "Sender.h"
+
+namespace {
+
+class NumberingTest : public DataLibraryTest {
+protected:
+    void SetUp() override {
+        DataLibraryTest::SetUp();
+        m_sender = OneSender();
+    }
+    CTile* Place(int x, int y, int w = 100, int h = 100) {
+        return PlaceTile(m_sender, 0, x, y, w, h);
+    }
+    CTileSet* Port() { return m_sender->GetPort(0)->m_portProject.GetTileSet(); }
+    // The port's connection number of the tile at (x, y).
+    int NumberAt(int x, int y) {
+        for (int i = 0; i < Port()->GetCount(); ++i) {
+            const CTile* t = Port()->GetTile(i);
+            if (t->GetX() == x && t->GetY() == y) return t->GetConnectionIndex();
+        }
+        return -100;
+    }
+    CSender* m_sender = nullptr;
+};
+
+TEST_F(NumberingTest, EightPatternsOnAThreeByTwoBlock) {
+    // Expected numbers of the tiles (0,0) (100,0) (200,0) (0,100) (100,100) (200,100).
+    struct Case {
+        int type;
+        int numbers[6];
+    } cases[] = {
+        {0, {0, 1, 2, 5, 4, 3}}, {1, {2, 1, 0, 3, 4, 5}}, {2, {3, 4, 5, 2, 1, 0}},
+        {3, {5, 4, 3, 0, 1, 2}}, {4, {0, 3, 4, 1, 2, 5}}, {5, {4, 3, 0, 5, 2, 1}},
+        {6, {5, 2, 1, 4, 3, 0}}, {7, {1, 2, 5, 0, 3, 4}},
+    };
+    const QPoint cells[6] = {{0, 0}, {100, 0}, {200, 0}, {0, 100}, {100, 100}, {200, 100}};
+    // List order scrambled so the result cannot come from insertion order.
+    for (int i : {4, 0, 5, 2, 1, 3}) Place(cells[i].x(), cells[i].y());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Port()->AutoConnection(static_cast<EnAutoNumberType>(c.type), 0)) << c.type;
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(NumberAt(cells[i].x(), cells[i].y()), c.numbers[i])
+                << "type " << c.type << " tile " << i;
+        }
+        for (int i = 0; i < 6; ++i) {
+            const CTile* t = Port()->GetTile(i);
+            EXPECT_EQ(t->GetBeginRcvCnnt(), t->GetConnectionIndex()) << c.type;
+        }
+        EXPECT_EQ(Port()->GetConnectionType(), c.type);
+    }
+    EXPECT_FALSE(Port()->AutoConnection(static_cast<EnAutoNumberType>(8), 0));
+    EXPECT_FALSE(Port()->HasNumberedTiles());  // cleared even though it failed
+}
+
+TEST_F(NumberingTest, StartNumberContinuesThePortsChain) {
+    CTile* before = Place(1000, 1000);
+    before->SetConnectionIndex(9, nullptr);
+    before->SetBeginRcvCnnt(20);
+    CTileSet block;
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 3; ++c) block.AddTile(Place(c * 100, r * 100));
+    }
+    ASSERT_TRUE(block.AutoConnection(enAutoNumberRowsFromTopLeft, 10));
+    EXPECT_EQ(NumberAt(0, 0), 10);
+    EXPECT_EQ(NumberAt(0, 100), 15);
+    EXPECT_EQ(block.GetTile(0)->GetBeginRcvCnnt(), 21);
+    EXPECT_EQ(block.GetTile(3)->GetBeginRcvCnnt(), 26);  // (0,100) is number 15
+}
+
+TEST_F(NumberingTest, RecognisedPatternOfFewNumberedTiles) {
+    CTile* only = Place(0, 0);
+    EXPECT_EQ(Port()->GetConnectionType(), 0);  // one tile
+    Place(100, 0);
+    CTile* right = Place(200, 0);
+    EXPECT_EQ(Port()->GetConnectionType(), 0);  // none numbered
+    right->SetConnectionIndex(0, nullptr);
+    EXPECT_EQ(Port()->GetConnectionType(), 1);
+    right->SetConnectionIndex(-1, nullptr);
+    only->SetConnectionIndex(0, nullptr);
+    EXPECT_EQ(Port()->GetConnectionType(), 0);
+}
+
+TEST_F(NumberingTest, MixedSizesAndGridAlignment) {
+    Place(200, 0, 50, 100);
+    Place(0, 0);
+    Place(100, 0);
+    ASSERT_TRUE(Port()->AutoConnection(enAutoNumberRowsFromTopLeft, 0));
+    EXPECT_EQ(NumberAt(0, 0), 0);
+    EXPECT_EQ(NumberAt(100, 0), 1);
+    EXPECT_EQ(NumberAt(200, 0), 2);
+    // Grid from x = -50: the 50-wide tile and the tile at 100 share a cell.
+    ASSERT_TRUE(Port()->AutoConnection(enAutoNumberRowsFromTopRight, 0));
+    EXPECT_EQ(NumberAt(200, 0), 0);
+    EXPECT_EQ(NumberAt(100, 0), 1);
+    EXPECT_EQ(NumberAt(0, 0), 2);
+    QSize size;
+    EXPECT_TRUE(Port()->AutoConnectGetSize(size));
+    EXPECT_EQ(size, QSize(100, 100));
+    EXPECT_FALSE(CTileSet().AutoConnectGetSize(size));
+}
+
+TEST_F(NumberingTest, SmallTilesInOneCellByOrderCode) {
+    for (int x = 100; x <= 500; x += 100) Place(x, 0);
+    CTile* tr = Place(50, 0, 50, 50);
+    CTile* bl = Place(0, 50, 50, 50);
+    CTile* br = Place(50, 50, 50, 50);
+    CTile* tl = Place(0, 0, 50, 50);
+    ASSERT_TRUE(Port()->AutoConnection(enAutoNumberRowsFromTopLeft, 0));
+    EXPECT_EQ(tl->GetConnectionIndex(), 0);
+    EXPECT_EQ(bl->GetConnectionIndex(), 1);
+    EXPECT_EQ(tr->GetConnectionIndex(), 2);
+    EXPECT_EQ(br->GetConnectionIndex(), 3);
+    EXPECT_EQ(NumberAt(100, 0), 4);
+    EXPECT_EQ(NumberAt(500, 0), 8);
+}
+
+TEST_F(NumberingTest, MultiReceiverCabinetsAreOriented) {
+    const unsigned char line[2] = {0, 1};
+    auto cabinet = [&](int x, bool fixed) {
+        CTile* t = Place(x, 0, 200, 100);
+        t->SetBeMultiRcvsTile(true);
+        t->SetMultiRcvsSize(QSize(2, 1));
+        t->SetMultiRcvsLine(line);
+        t->SetMultiRcvsOrdered(true);
+        t->SetBeMultiFixedLine(fixed);
+        return t;
+    };
+    CTile* left = cabinet(0, false);
+    CTile* right = cabinet(200, false);
+    ASSERT_TRUE(Port()->AutoConnection(enAutoNumberRowsFromTopLeft, 0));
+    EXPECT_EQ(left->GetConnectionIndex(), 0);
+    EXPECT_EQ(right->GetConnectionIndex(), 1);
+    EXPECT_TRUE(left->IsMultiRcvsOrdered());
+    EXPECT_TRUE(right->IsMultiRcvsOrdered());
+    EXPECT_EQ(right->GetBeginRcvCnnt(), 2);
+
+    ASSERT_TRUE(Port()->AutoConnection(enAutoNumberRowsFromTopRight, 0));
+    EXPECT_EQ(right->GetConnectionIndex(), 0);
+    EXPECT_EQ(left->GetConnectionIndex(), 1);
+    EXPECT_FALSE(right->IsMultiRcvsOrdered());  // both chained right to left
+    EXPECT_FALSE(left->IsMultiRcvsOrdered());
+    EXPECT_EQ(right->GetMultiRcvRect(0), QRect(300, 0, 100, 100));
+    EXPECT_EQ(left->GetMultiRcvRect(1), QRect(0, 0, 100, 100));
+
+    left->SetMultiRcvsOrdered(true);
+    right->SetMultiRcvsOrdered(true);
+    left->SetBeMultiFixedLine(true);
+    right->SetBeMultiFixedLine(true);
+    Port()->AutoConnection(enAutoNumberRowsFromTopRight, 0);
+    EXPECT_TRUE(right->IsMultiRcvsOrdered());  // a fixed line is never reversed
+    EXPECT_TRUE(left->IsMultiRcvsOrdered());
+}
+
+TEST_F(NumberingTest, NormalisationPullsOnlyNumberedTilesForward) {
+    struct Case {
+        const char* what;
+        QList<int> numbers;
+        QList<int> oldOrder;  // old numbers by position afterwards
+        bool changes;
+    } cases[] = {
+        {"gaps and an unnumbered tile", {3, -1, 0, 5}, {0, 3, 5, -1}, true},
+        {"already normal", {0, 1, -1, -1}, {0, 1, -1, -1}, false},
+        {"two swapped", {1, 0}, {0, 1}, true},
+        {"unnumbered first stays unnumbered", {-1, 2}, {2, -1}, true},
+        {"unnumbered never pulled forward", {5, -1, 3}, {3, 5, -1}, true},
+    };
+    for (const Case& c : cases) {
+        CTileSet set;
+        set.SetOwnerShip(true);
+        for (int n : c.numbers) {
+            CTile* t = new CTile;
+            t->SetConnectionIndex(n, &set);
+            t->SetBeginRcvCnnt(n * 100);  // remembers the old number
+            set.AddTile(t);
+        }
+        EXPECT_TRUE(set.TileSetNormalization()) << c.what;
+        int next = 0;
+        for (int i = 0; i < set.GetCount(); ++i) {
+            const CTile* t = set.GetTile(i);
+            const int old = c.oldOrder[i];
+            if (old < 0) {
+                EXPECT_EQ(t->GetConnectionIndex(), -1) << c.what << " position " << i;
+                EXPECT_EQ(t->GetBeginRcvCnnt(), -100) << c.what << " position " << i;
+            } else {
+                EXPECT_EQ(t->GetConnectionIndex(), next++) << c.what << " position " << i;
+                if (!c.changes) {
+                    EXPECT_EQ(t->GetBeginRcvCnnt(), old * 100) << c.what;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(CTileSet().TileSetNormalization());
+}
+
+TEST_F(NumberingTest, NumberedViewsAndCardLookups) {
+    CTileSet empty;
+    CTileSet out;
+    out.AddTile(Place(5000, 0));
+    EXPECT_EQ(empty.GetTileSetNumberedNormalization(out), -1);
+    EXPECT_EQ(out.GetCount(), 1);  // untouched
+    CTile* a = Place(0, 0);
+    CTile* b = Place(100, 0);
+    CTile* never = Place(200, 0);
+    never->SetBeMultiRcvsTile(true);
+    never->SetMultiRcvsSize(QSize(3, 1));
+    EXPECT_EQ(Port()->GetTileSetNumberedNormalization(out), -1);
+    EXPECT_EQ(out.GetCount(), 0);
+    a->SetMultiRcvsSize(QSize(2, 2));
+    a->SetConnectionIndex(4, nullptr);
+    a->SetBeginRcvCnnt(0);
+    b->SetMultiRcvsSize(QSize(2, 1));
+    const unsigned char line[2] = {0, 1};
+    b->SetMultiRcvsLine(line);
+    b->SetConnectionIndex(1, nullptr);
+    b->SetBeginRcvCnnt(4);
+    EXPECT_EQ(Port()->GetTileSetNumberedNormalization(out), 4);
+    ASSERT_EQ(out.GetCount(), 2);
+    EXPECT_EQ(out.GetTile(0), b);
+    EXPECT_EQ(Port()->GetEndIndexTile(), a);
+    EXPECT_EQ(Port()->GetTileByConnection(1), b);
+    Port()->GetTileSetUnnumbered(out);
+    EXPECT_EQ(out.GetCount(), 2);  // the far tile and the never-numbered one
+
+    EXPECT_EQ(Port()->GetRcvCount(), 6);
+    EXPECT_EQ(Port()->GetTileByRcvCnnt(5), b);
+    EXPECT_EQ(Port()->GetTileByRcvCnnt(3), a);
+    EXPECT_EQ(Port()->GetTileByRcvCnnt(6), nullptr);
+    EXPECT_EQ(Port()->GetRectByRcvCnntIndex(5), b->GetMultiRcvRect(1));
+    EXPECT_EQ(Port()->GetRectByRcvCnntIndex(5), QRect(150, 0, 50, 100));
+    EXPECT_EQ(Port()->GetRectByRcvCnntIndex(99), QRect());
+    Port()->ClearConnectIndex();
+    EXPECT_EQ(Port()->GetTileByRcvCnnt(5), b);  // cleared tiles keep card numbers
+}
+
+TEST_F(NumberingTest, ArrowKeyNumbering) {
+    CTile* a = Place(0, 0);
+    CTile* b = Place(100, 0);
+    CTile* c = Place(0, 100);
+    a->SetConnectionIndex(0, nullptr);
+    EXPECT_TRUE(Port()->DirectionKeyConnection(Qt::Key_Right));
+    EXPECT_EQ(b->GetConnectionIndex(), 1);
+    EXPECT_EQ(b->GetBeginRcvCnnt(), 1);
+    EXPECT_TRUE(Port()->DirectionKeyConnection(Qt::Key_Down));
+    EXPECT_EQ(c->GetConnectionIndex(), 2);
+    EXPECT_FALSE(Port()->DirectionKeyConnection(Qt::Key_Down));  // nothing left below
+    EXPECT_FALSE(CTileSet().DirectionKeyConnection(Qt::Key_Right));
+
+    CTile* far = Place(250, 60);  // overlaps too, but its left edge is farther
+    Port()->ClearConnectIndex();
+    a->SetConnectionIndex(0, nullptr);
+    EXPECT_TRUE(Port()->DirectionKeyConnection(Qt::Key_Right));
+    EXPECT_EQ(b->GetConnectionIndex(), 1);
+    EXPECT_EQ(far->GetConnectionIndex(), -1);
+
+    struct StartCase {
+        unsigned key;
+        CTile* first;
+    } starts[] = {{Qt::Key_Left, far}, {Qt::Key_Down, a}, {Qt::Key_Right, a}, {Qt::Key_Up, c}};
+    for (const StartCase& s : starts) {
+        Port()->ClearConnectIndex();
+        EXPECT_TRUE(Port()->DirectionKeyConnection(s.key)) << s.key;
+        EXPECT_EQ(s.first->GetConnectionIndex(), 0) << s.key;
+    }
+    EXPECT_EQ(Port()->GetDirectionTile(QRect(0, 0, 10, 10), Qt::Key_A, false, false), nullptr);
+    EXPECT_EQ(Port()->GetDirectionTile(QRect(0, 0, 0, 0), Qt::Key_A, false, false), a);
+    // A tile of even width is a Right candidate of its own bound.
+    EXPECT_EQ(Port()->GetDirectionTile(a->GetBound(), Qt::Key_Right, false, false), a);
+}
+
+TEST_F(NumberingTest, ArrowKeysMoveTheMarkedCard) {
+    CTile* t = Place(0, 0, 200, 100);
+    const unsigned char line[2] = {0, 1};
+    t->SetBeMultiRcvsTile(true);
+    t->SetMultiRcvsSize(QSize(2, 1));
+    t->SetMultiRcvsLine(line);
+    t->SetMultiRcvsOrdered(true);
+    t->SetConnectionIndex(0, nullptr);
+    t->SetBeginRcvCnnt(4);
+    CTile* other = Place(300, 0);
+    int number = -1;
+    t->SetSelected(true, enLayoutDesignDlg, -1);
+    other->SetSelected(true, enLayoutDesignDlg, -1);
+    EXPECT_FALSE(Port()->DirectionKeyDemarcateTile(Qt::Key_Right, number));
+    other->SetSelected(false, enLayoutDesignDlg, -1);
+    t->SetMultiRcvDemarcateIndex(0);
+    ASSERT_TRUE(Port()->DirectionKeyDemarcateTile(Qt::Key_Right, number));
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(t->GetMultiRcvDemarcateIndex(), 1);
+    EXPECT_TRUE(t->IsSelected(enLayoutDesignDlg));
+    other->SetConnectionIndex(3, nullptr);
+    ASSERT_TRUE(Port()->DirectionKeyDemarcateTile(Qt::Key_Right, number));
+    EXPECT_EQ(number, 3);
+    EXPECT_TRUE(other->IsSelected(enLayoutDesignDlg));
+    EXPECT_FALSE(t->IsSelected(enLayoutDesignDlg));
+    EXPECT_EQ(t->GetMultiRcvDemarcateIndex(), -1);
+}
+
+}  // namespace
