@@ -441,6 +441,14 @@ uint32_t CDeviceManager::DoSpecialDiscovery(unsigned int* addrs, int* ports, int
     return m_sameIPAddrs.empty() ? RC_OK : RC_SAME_IP;
 }
 
+std::map<int, std::vector<SIPPort>> CDeviceManager::GroupAddresses(const unsigned int* addrs,
+                                                                   const int* ports, int count) {
+    std::map<int, std::vector<SIPPort>> groups;
+    for (int i = 0; addrs && ports && i < count; ++i)
+        groups[i % 20].push_back({addrs[i], ports[i]});
+    return groups;
+}
+
 void CDeviceManager::DiscoveryProcessorThread(CDeviceDiscovery* discovery,
                                               std::vector<unsigned int> addrs,
                                               std::vector<int> ports, ICustomProgressbar* bar) {
@@ -525,15 +533,32 @@ bool CDeviceManager::LinkUsedElsewhere(CDeviceChainIO* link, const SDeviceInfo* 
 
 void CDeviceManager::RemoveRecord(size_t index) {
     SDeviceInfo* k = m_localDeviceInfos[index];
-    for (size_t i = 0; i < m_deviceSets.size(); ++i) {
+    bool emptied = false;
+    for (size_t i = 0; i < m_deviceSets.size();) {
         CDeviceSet* s = m_deviceSets[i];
-        if (!s->GetDeviceSetIO()) continue;
-        s->GetDeviceSetIO()->RemoveChainIO(k->ipAddr);
+        CDeviceSetIO* io = s->GetDeviceSetIO();
+        if (!io) {
+            ++i;
+            continue;
+        }
+        if (emptied) {
+            // Past the first emptied set only a set that still holds this
+            // very link lets go of it: the link is deleted below.
+            std::vector<CDeviceChainIO*> links;
+            io->GetChainIOInfo(links);
+            if (std::find(links.begin(), links.end(), k->pChainIO) == links.end()) {
+                ++i;
+                continue;
+            }
+        }
+        io->RemoveChainIO(k->ipAddr);
         if (s->GetIPAddrs(nullptr) == 0) {
             delete s;
             m_deviceSets.erase(m_deviceSets.begin() + long(i));
-            break;
+            emptied = true;
+            continue;
         }
+        ++i;
     }
     // A link another record still holds stays alive with that record.
     if (!LinkUsedElsewhere(k->pChainIO, k)) delete k->pChainIO;

@@ -2,6 +2,7 @@
 // The process-wide device manager: owns the device records with their links,
 // the device sets built from them, the discovery settings, the engine lock
 // and the progress records of long operations.
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -107,6 +108,9 @@ public:
     void DiscoveryProcessorThread(CDeviceDiscovery* discovery, std::vector<unsigned int> addrs,
                                   std::vector<int> ports, ICustomProgressbar* bar);
 
+    // Pair i of the specified addresses goes to worker i mod 20, in order.
+    static std::map<int, std::vector<SIPPort>> GroupAddresses(const unsigned int* addrs,
+                                                              const int* ports, int count);
     // Takes records as a discovery pass would deliver them and rebuilds the
     // sets from them (the steps after the search of a discovery).
     void ApplyDiscoveredRecords(std::vector<SDeviceInfo*>& records);

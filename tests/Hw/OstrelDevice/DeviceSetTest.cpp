@@ -1,0 +1,526 @@
+// Device sets, their holders, their input and output over fake links, and
+// how the manager turns device records into sets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+#include "DeviceInfo.h"
+#include "DeviceManager.h"
+#include "DeviceRecord.h"
+#include "DeviceSet.h"
+#include "DeviceSetIONet.h"
+#include "DeviceSetIOUSB.h"
+#include "FakeDeviceObjects.h"
+#include "ResultCode.h"
+
+bool CFakePacker::refuseLists = false;
+bool CFakePacker::refuseAll = false;
+bool CFakePacker::unpackOk = true;
+std::vector<SPackCall> CFakePacker::calls;
+int CFakePacker::unpacks = 0;
+bool CFakeProcessorInfo::familyView = true;
+std::map<std::pair<uint32_t, uint8_t>, bool> CFakeProcessorInfo::connected;
+
+namespace {
+
+using ms = std::chrono::milliseconds;
+using clock_t_ = std::chrono::steady_clock;
+
+constexpr unsigned kA = 0x0200007Fu;  // 127.0.0.2 as the socket layer gives it
+constexpr unsigned kB = 0x0300007Fu;
+constexpr unsigned kC = 0x0400007Fu;
+
+std::unique_ptr<CDeviceSet> MakeSet(EnPrcSetCnntType type, CDeviceChainIO* link,
+                                    bool starNet = true, EnPrcClass cls = enSenderZ,
+                                    EnPrcSubClass sub = enPrcSubNormal, bool usbPlayBox = false) {
+    SCreateSetInfo info;
+    info.bEnableStarNet = starNet;
+    info.cnntType = type;
+    info.prcClass = cls;
+    info.prcSubClass = sub;
+    info.prcType = 7;
+    info.pChainIO = link;
+    info.pPlayBoxInfo = new SPlayBoxDiscoveryInfo;
+    std::memset(info.pPlayBoxInfo, 0, sizeof(SPlayBoxDiscoveryInfo));
+    info.pPlayBoxInfo->flags[2] = usbPlayBox ? 1 : 0;
+    return std::unique_ptr<CDeviceSet>(new CDeviceSet(info));
+}
+
+struct DeviceSetTest : ::testing::Test {
+    CFakeFactory factory;
+    void SetUp() override {
+        CFakePacker::calls.clear();
+        CFakePacker::refuseLists = CFakePacker::refuseAll = false;
+    }
+};
+
+TEST_F(DeviceSetTest, ConstructionByConnectionType) {
+    CFakeLink link(kA, true);
+    struct SCase {
+        EnPrcSetCnntType type;
+        bool starSwitch;
+        EnPrcSetCnntType reported;
+        const char* io;  // "usb", "net", "star", "none"
+    } cases[] = {
+        {enCnntUSB, true, enCnntUSB, "usb"},
+        {enCnntUSBSpecial, true, enCnntUSBSpecial, "usb"},
+        {enCnntTCPStarNet, false, enCnntTCPCascade, "net"},  // switch off: cascade
+        {enCnntUDPStarNet, false, enCnntUDPCascade, "net"},
+        {enCnntUDPStarNet, true, enCnntUDPStarNet, "star"},
+        {enCnntTCPCascade, true, enCnntTCPCascade, "net"},
+        {enCnntSimulate, true, enCnntSimulate, "none"},
+    };
+    for (const auto& c : cases) {
+        auto s = MakeSet(c.type, &link, c.starSwitch);
+        EXPECT_EQ(s->GetPrcSetCnntType(), c.reported) << c.type;
+        CDeviceSetIO* io = s->GetDeviceSetIO();
+        const std::string kind = !io                                               ? "none"
+                                 : dynamic_cast<CDeviceSetIOUSB*>(io)              ? "usb"
+                                 : dynamic_cast<CDeviceSetIONet*>(io)->IsStarNet() ? "star"
+                                                                                   : "net";
+        EXPECT_EQ(kind, c.io) << c.type;
+        EXPECT_EQ(s->GetDeviceInfo()->IsPrcSimulate(), c.type == enCnntSimulate);
+        EXPECT_EQ(s->GetDeviceOP() == nullptr, c.type == enCnntSimulate) << c.type;
+        EXPECT_EQ(s->GetPrcClass(), enSenderZ);
+        EXPECT_EQ(s->GetPrcType(), 7u);
+        if (io) {
+            EXPECT_EQ(io->GetCreateIPAddr(), kA);
+        }
+    }
+    auto sim = MakeSet(enCnntSimulate, &link);
+    EXPECT_EQ(sim->GetIPAddrs(nullptr), 0);
+    EXPECT_FALSE(sim->IsChainIOValid());
+}
+
+TEST_F(DeviceSetTest, SortRanks) {
+    CFakeLink link(kA, true);
+    std::vector<std::unique_ptr<CDeviceSet>> owned;
+    owned.push_back(MakeSet(enCnntUDPStarNet, &link));
+    owned.push_back(MakeSet(enCnntSimulate, &link));
+    owned.push_back(MakeSet(enCnntUSBSpecial, &link));
+    owned.push_back(MakeSet(enCnntUDPCascade, &link));
+    owned.push_back(MakeSet(enCnntTCPCascade, &link, true, enSenderS, enPrcSubPlayBox, true));
+    owned.push_back(MakeSet(enCnntUSB, &link));
+    owned.push_back(MakeSet(enCnntTCPCascade, &link, true, enSenderS, enPrcSubPlayBox, false));
+    std::vector<CDeviceSet*> sets;
+    for (auto& s : owned) sets.push_back(s.get());
+    std::sort(sets.begin(), sets.end(), CDeviceSet::CompareLess);
+    std::vector<int> ranks;
+    for (auto* s : sets) ranks.push_back(s->Rank());
+    EXPECT_EQ(ranks, (std::vector<int>{0, 0, 1, 1, 2, 3, 4}));
+    EXPECT_EQ(sets[0]->GetPrcSubClass() == enPrcSubPlayBox ||
+                  sets[1]->GetPrcSubClass() == enPrcSubPlayBox,
+              true)
+        << "a play box on USB networking sorts with the USB sets";
+    EXPECT_FALSE(CDeviceSet::CompareLess(sets[0], sets[1]));
+}
+
+TEST_F(DeviceSetTest, LinksAddressesAndValidity) {
+    CFakeLink a(kA, true), b(kB, true);
+    auto star = MakeSet(enCnntUDPStarNet, &a);
+    CDeviceSetIO* io = star->GetDeviceSetIO();
+    EXPECT_TRUE(io->AddChainIO(&b));
+    EXPECT_FALSE(io->AddChainIO(&b)) << "a link is listed once";
+    EXPECT_EQ(star->GetIPAddrs(nullptr), 2);
+    unsigned ips[4] = {};
+    star->GetIPAddrs(ips);
+    EXPECT_EQ(ips[0], kA);
+    EXPECT_EQ(ips[1], kB);
+    EXPECT_TRUE(star->IsChainIOValid());
+    b.open = false;
+    EXPECT_FALSE(star->IsChainIOValid()) << "one closed link among several";
+    EXPECT_TRUE(io->RemoveChainIO(kB));
+    EXPECT_EQ(star->GetIPAddrs(nullptr), 1);
+    EXPECT_TRUE(star->IsChainIOValid());
+    a.open = false;
+    EXPECT_FALSE(star->IsChainIOValid());
+
+    CFakeLink u(0, false);
+    auto usb = MakeSet(enCnntUSB, &u);
+    EXPECT_EQ(usb->GetIPAddrs(nullptr), 1);
+    EXPECT_FALSE(usb->GetDeviceSetIO()->RemoveChainIO(kA));
+    EXPECT_TRUE(usb->GetDeviceSetIO()->RemoveChainIO(0));
+    EXPECT_EQ(usb->GetIPAddrs(nullptr), 0);
+    EXPECT_FALSE(usb->IsChainIOValid());
+}
+
+TEST_F(DeviceSetTest, HoldersAndTheirGetters) {
+    CFakeLink link(kA, true);
+    auto s = MakeSet(enCnntUDPCascade, &link);
+    IDeviceOP* op = s->GetDeviceOP();
+    ASSERT_NE(op, nullptr);
+    EXPECT_NE(op->GetProcessorOP(), nullptr);
+    EXPECT_NE(op->GetReceiverOP(), nullptr);
+    EXPECT_NE(op->GetReceiverUpgrade(), nullptr);
+    EXPECT_NE(op->GetFuncCardUpgrade(), nullptr);
+    EXPECT_EQ(op->GetFiberSROP(), nullptr);
+    EXPECT_EQ(op->GetFiberSRUpgrade(), nullptr) << "upgrade face null exactly with its object";
+    EXPECT_NE(s->GetDeviceInfo()->GetProcessorInfo(), nullptr);
+    EXPECT_NE(s->GetDeviceInfoHolder()->GetPlayBoxDiscoveryInfo(), nullptr);
+}
+
+TEST_F(DeviceSetTest, PruningReceiverEntriesOfPortsThatNoLongerConnect) {
+    CFakeLink link(kA, true);
+    auto s = MakeSet(enCnntUDPCascade, &link);
+    CFakeReceiverInfo* rcv = factory.lastReceiverInfo;
+    ASSERT_NE(rcv, nullptr);
+    CFakeProcessorInfo::connected = {{{0, 0}, true}, {{1, 0}, true}};
+    rcv->rcvs = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 1}, {4, 1, 0}, {5, 0, 0}};
+    CFakeProcessorInfo::familyView = true;
+    EXPECT_TRUE(s->GetDeviceInfoHolder()->DeleteInvalidRcvInfo());
+    std::vector<uint32_t> left;
+    for (const auto& r : rcv->rcvs) left.push_back(r.nIndex);
+    EXPECT_EQ(left, (std::vector<uint32_t>{0, 4, 5}));
+    EXPECT_EQ(rcv->deleteCalls, 2) << "each dead port is removed in one call";
+
+    CFakeProcessorInfo::familyView = false;  // no family view: everything goes
+    s->GetDeviceInfoHolder()->DeleteInvalidRcvInfo();
+    EXPECT_TRUE(rcv->rcvs.empty());
+    CFakeProcessorInfo::familyView = true;
+}
+
+// ---- input and output ----
+
+struct SetIOTest : DeviceSetTest {
+    static std::vector<unsigned> Devices(const std::vector<SReturnInfo*>& v) {
+        std::vector<unsigned> d;
+        for (auto* o : v) d.push_back(o->nDevice);
+        return d;
+    }
+    static std::vector<uint64_t> Results(const std::vector<SReturnInfo*>& v) {
+        std::vector<uint64_t> d;
+        for (auto* o : v) d.push_back(o->nRet);
+        return d;
+    }
+    unsigned char payload[3] = {1, 2, 3};
+};
+
+TEST_F(SetIOTest, CascadeNetworkSet) {
+    CFakeLink link(kA, true);
+    link.result = 0xE0830030u;
+    auto s = MakeSet(enCnntUDPCascade, &link);
+    CDeviceSetIO* io = s->GetDeviceSetIO();
+    EXPECT_EQ(io->SendData(3, 0x807F, 9, 255, 0, payload, 3), 0xE0830030u);
+    ASSERT_EQ(CFakePacker::calls.size(), 1u);
+    EXPECT_EQ(CFakePacker::calls[0].senders, (std::vector<unsigned>{3}));
+    EXPECT_EQ(CFakePacker::calls[0].frames, 0);
+    EXPECT_EQ(link.sent.back(), std::string("\x01\x02\x03", 3));
+
+    link.result = 0;
+    EXPECT_EQ(io->SendData(255, 0x807F, 9, 255, 0, payload, 3), 0u);
+    EXPECT_EQ(CFakePacker::calls.back().senders, (std::vector<unsigned>{0xFFFFFFFFu}));
+    EXPECT_EQ(CFakePacker::calls.back().arg, 0) << "all-senders send passes argument 0";
+
+    std::vector<unsigned> list{1, 2, 4};
+    std::vector<SReturnInfo*> out;
+    CFakePacker::refuseLists = true;
+    EXPECT_EQ(io->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 3u);
+    EXPECT_EQ(Devices(out), (std::vector<unsigned>{kA, kA, kA}));
+    DeleteReturnInfos(out);
+
+    link.open = false;
+    EXPECT_EQ(io->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 1u);
+    EXPECT_EQ(Results(out), (std::vector<uint64_t>{1})) << "closed link";
+    DeleteReturnInfos(out);
+
+    EXPECT_EQ(io->SendReceiveData(list, 0x8001, 0, 255, 0, payload, 3, 100, out), 0u);
+    EXPECT_TRUE(out.empty()) << "no many-device send-and-receive in cascade";
+}
+
+TEST_F(SetIOTest, StarNetworkSendsToSeveralDevicesAtOnce) {
+    CFakeLink a(kA, true), b(kB, true), c(kC, true);
+    for (auto* l : {&a, &b, &c}) l->delayMs = 150;
+    a.result = 0;
+    c.result = 0xE0830030u;
+    auto s = MakeSet(enCnntUDPStarNet, &a);
+    CDeviceSetIO* io = s->GetDeviceSetIO();
+    io->AddChainIO(&b);
+    io->AddChainIO(&c);
+    b.open = false;
+
+    std::vector<SReturnInfo*> out;
+    std::vector<unsigned> list{kA, kB, kC};
+    const auto t0 = clock_t_::now();
+    EXPECT_EQ(io->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 3u);
+    EXPECT_LT(clock_t_::now() - t0, ms(290)) << "frames go out before the set waits";
+    EXPECT_EQ(Devices(out), (std::vector<unsigned>{kB, kA, kC}));
+    EXPECT_EQ(Results(out), (std::vector<uint64_t>{RC_NULL_OUTPUT, 0, 0xE0830030u}));
+    EXPECT_EQ(b.calls, 0);
+    DeleteReturnInfos(out);
+
+    std::vector<unsigned> all{0xFFFFFFFFu};
+    EXPECT_EQ(io->SendData(all, 0x807F, 0, 255, 0, payload, 3, out), 3u);
+    EXPECT_EQ(Devices(out), (std::vector<unsigned>{kA, kB, kC}));
+    for (const auto& call : CFakePacker::calls)
+        EXPECT_EQ(call.senders, (std::vector<unsigned>{0})) << "star records address sender 0";
+    DeleteReturnInfos(out);
+
+    // Single sends pick the link by address.
+    EXPECT_EQ(io->SendData(kC, 0x807F, 0, 255, 0, payload, 3), 0xE0830030u);
+    unsigned char reply[16];
+    unsigned len = 1024;
+    EXPECT_EQ(io->SendReceiveData(0x0900007Fu, 0x8001, 0, 255, 0, payload, 3, 100, reply, len),
+              RC_NULL_OUTPUT)
+        << "no link with that address: nothing sent";
+}
+
+TEST_F(SetIOTest, StarNetworkSendReceiveHandsBackEachReply) {
+    CFakeLink a(kA, true), b(kB, true);
+    a.reply = std::string("HEAD") + "abc";
+    b.result = 0xE0830030u;
+    auto s = MakeSet(enCnntTCPStarNet, &a);
+    s->GetDeviceSetIO()->AddChainIO(&b);
+    std::vector<SReturnInfo*> out;
+    std::vector<unsigned> all{0xFFFFFFFFu};
+    EXPECT_EQ(s->GetDeviceSetIO()->SendReceiveData(all, 0x8001, 0, 255, 0, payload, 3, 100, out),
+              2u);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0]->nRet, 0u);
+    ASSERT_EQ(out[0]->nDataLen, 3u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out[0]->pData), 3), "abc");
+    EXPECT_EQ(out[1]->pData, nullptr);
+    EXPECT_EQ(CFakePacker::calls[0].frames, 1);
+    DeleteReturnInfos(out);
+}
+
+// The caller's length is the size of its buffer: never copy more.
+TEST_F(SetIOTest, ReplyCopyStaysWithinTheCallersLength) {
+    CFakeLink net(kA, true);
+    CFakeLink usbLink(0, false);
+    net.reply = usbLink.reply = std::string("HEAD") + "0123456789";
+    auto netSet = MakeSet(enCnntUDPCascade, &net);
+    auto usbSet = MakeSet(enCnntUSB, &usbLink);
+    for (CDeviceSet* s : {netSet.get(), usbSet.get()}) {
+        for (unsigned given : {4u, 10u, 2048u}) {
+            unsigned char buf[32];
+            std::memset(buf, 0xEE, sizeof(buf));
+            unsigned len = given;
+            EXPECT_EQ(s->GetDeviceSetIO()->SendReceiveData(1, 0x8001, 0, 255, 0, payload, 3, 100,
+                                                           buf, len),
+                      0u);
+            const unsigned want = std::min(given, 10u);
+            EXPECT_EQ(len, want);
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), want),
+                      std::string("0123456789").substr(0, want));
+            EXPECT_EQ(buf[want], 0xEE) << "wrote past the caller's length " << given;
+        }
+    }
+    EXPECT_EQ(CFakePacker::calls.back().frames, 2) << "2048 / 1024 frames expected";
+}
+
+TEST_F(SetIOTest, UsbSet) {
+    CFakeLink link(0, false);
+    link.result = 0;
+    auto s = MakeSet(enCnntUSB, &link);
+    CDeviceSetIO* io = s->GetDeviceSetIO();
+    EXPECT_EQ(io->SendData(0xFFFF, 0x807F, 5, 255, 0, payload, 3), 0u);
+    EXPECT_EQ(CFakePacker::calls.back().senders, (std::vector<unsigned>{0xFFFFFFFFu}));
+    EXPECT_EQ(CFakePacker::calls.back().arg, 5) << "USB keeps the caller's argument";
+
+    std::vector<unsigned> list{1, 2};
+    std::vector<SReturnInfo*> out;
+    EXPECT_EQ(io->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 1u);
+    EXPECT_EQ(out[0]->nDevice, 0u) << "combined send";
+    DeleteReturnInfos(out);
+    CFakePacker::refuseLists = true;
+    EXPECT_EQ(io->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 2u);
+    EXPECT_EQ(Devices(out), (std::vector<unsigned>{1, 2}));
+    DeleteReturnInfos(out);
+    CFakePacker::refuseAll = true;
+    EXPECT_EQ(io->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 1u);
+    EXPECT_EQ(Devices(out), (std::vector<unsigned>{1}));
+    EXPECT_EQ(Results(out), (std::vector<uint64_t>{RC_SEND_FAILED}));
+    DeleteReturnInfos(out);
+    EXPECT_EQ(io->SendData(1, 0x807F, 0, 255, 0, payload, 3), RC_SEND_FAILED);
+    CFakePacker::refuseAll = false;
+    EXPECT_EQ(io->SendReceiveData(list, 0x8001, 0, 255, 0, payload, 3, 100, out), 0u);
+    EXPECT_TRUE(out.empty());
+
+    link.reply = "xy";  // shorter than the family header
+    CFakePacker::unpackOk = false;
+    unsigned char buf[8];
+    unsigned len = 8;
+    EXPECT_EQ(io->SendReceiveData(1, 0x8001, 0, 255, 0, payload, 3, 100, buf, len),
+              RC_REPLY_CHECK2);
+    CFakePacker::unpackOk = true;
+
+    io->RemoveAllChainIO();
+    EXPECT_EQ(io->SendData(1, 0x807F, 0, 255, 0, payload, 3), RC_BAD_ARGUMENT);
+}
+
+// A link that accepts a command and never signals must not hold the set.
+TEST_F(SetIOTest, SilentThreadedLinkDoesNotHangTheSet) {
+    CFakeLink link(kA, true);
+    link.silent = true;
+    auto s = MakeSet(enCnntUDPCascade, &link);
+    const auto t0 = clock_t_::now();
+    EXPECT_EQ(s->GetDeviceSetIO()->SendData(1, 0x807F, 0, 255, 0, payload, 3), RC_GENERAL_FAILURE);
+    EXPECT_LT(clock_t_::now() - t0, ms(6000));
+}
+
+// ---- the manager's sets ----
+
+struct ManagerSetsTest : DeviceSetTest {
+    CDeviceManager* m = CDeviceManager::getInstance();
+    void SetUp() override {
+        DeviceSetTest::SetUp();
+        m->SetDetectStrategy(enDetectNone);
+    }
+    // A record as discovery hands it over, with a heap link the manager owns.
+    static SDeviceInfo* Record(EnPrcSetCnntType type, unsigned ip, EnPrcClass cls,
+                               CDeviceChainIO* link, uint32_t prcType = 7) {
+        SDeviceInfo* d = SDeviceInfo::NewZeroed();
+        d->cnntType = type;
+        d->ipAddr = ip;
+        d->prcClass = cls;
+        d->prcType = prcType;
+        d->pChainIO = link;
+        return d;
+    }
+    void Pass(std::vector<SDeviceInfo*> records) { m->ApplyDiscoveredRecords(records); }
+    std::vector<SDeviceSetInfo> Infos() {
+        std::vector<SDeviceSetInfo> v(size_t(m->GetAllDeviceSetsInfo(nullptr)));
+        m->GetAllDeviceSetsInfo(v.data());
+        return v;
+    }
+};
+
+TEST_F(ManagerSetsTest, StarNetworkSwitchGroupsDevicesOfOneClassAndType) {
+    auto* la = new CFakeLink(kA, true);
+    auto* lb = new CFakeLink(kB, true);
+    Pass(
+        {Record(enCnntUDPStarNet, kA, enSenderZ, la), Record(enCnntUDPStarNet, kB, enSenderZ, lb)});
+    auto infos = Infos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].cnntType, enCnntUDPStarNet);
+    EXPECT_EQ(infos[0].ipAddr, 0u) << "two links: no single address";
+    unsigned ips[256];
+    EXPECT_EQ(m->GetDeviceSetIPList(infos[0].id, ips), 2);
+    EXPECT_EQ(ips[0], kA);
+    const GUID id = infos[0].id;
+
+    // Found again, one device gone: the set keeps its identity.
+    Pass({Record(enCnntUDPStarNet, kA, enSenderZ, la)});
+    infos = Infos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].id, id);
+    EXPECT_EQ(infos[0].ipAddr, kA);
+    EXPECT_EQ(m->ChangeCurDeviceSet(kA), RC_OK);
+    unsigned cur = 0;
+    EXPECT_EQ(m->GetCurDeviceIP(&cur), RC_OK);
+    EXPECT_EQ(cur, kA);
+
+    // Nothing found: no set is left without links.
+    Pass({});
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
+    EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
+}
+
+TEST_F(ManagerSetsTest, SwitchOffGivesOneSetPerDevice) {
+    m->SetEnableStarNet(false);
+    auto* la = new CFakeLink(kA, true);
+    auto* lb = new CFakeLink(kB, true);
+    auto* lu = new CFakeLink(0, false);
+    Pass({Record(enCnntTCPStarNet, kA, enSenderZ, la), Record(enCnntTCPStarNet, kB, enSenderZ, lb),
+          Record(enCnntUSB, 0, enSenderS, lu)});
+    auto infos = Infos();
+    ASSERT_EQ(infos.size(), 3u);
+    EXPECT_EQ(infos[0].cnntType, enCnntUSB) << "USB sets sort first";
+    EXPECT_EQ(infos[1].cnntType, enCnntTCPCascade);
+    EXPECT_EQ(infos[2].cnntType, enCnntTCPCascade);
+    EXPECT_NE(infos[1].ipAddr, infos[2].ipAddr);
+    // The current set is the first one until the caller picks another.
+    ASSERT_NE(m->GetCurDeviceSet(), nullptr);
+    EXPECT_EQ(m->GetCurDeviceSet()->GetID(), infos[0].id);
+    EXPECT_EQ(m->SetCurDeviceSet(infos[2].id), RC_OK);
+    Pass({Record(enCnntTCPStarNet, kA, enSenderZ, la), Record(enCnntTCPStarNet, kB, enSenderZ, lb),
+          Record(enCnntUSB, 0, enSenderS, lu)});
+    EXPECT_EQ(m->GetCurDeviceSet()->GetID(), infos[2].id) << "the choice survives with its set";
+    EXPECT_EQ(m->DisconnectWithProcessors(), RC_OK);
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
+}
+
+// A record of a class the engine cannot serve never becomes a set.
+TEST_F(ManagerSetsTest, UnservedClassMakesNoSet) {
+    auto* l0 = new CFakeLink(kA, true);
+    auto* l1 = new CFakeLink(kB, true);
+    Pass({Record(enCnntUDPCascade, kA, enPrcUnknown, l0),
+          Record(enCnntUDPCascade, kB, EnPrcClass(8), l1)});
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
+    EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
+}
+
+TEST_F(ManagerSetsTest, ShortcutGettersFollowTheCurrentSet) {
+    auto* la = new CFakeLink(kA, true);
+    Pass({Record(enCnntUDPCascade, kA, enSenderS, la)});
+    EXPECT_NE(m->GetDeviceInfo(), nullptr);
+    EXPECT_NE(m->GetProcessorInfo(), nullptr);
+    EXPECT_NE(m->GetProcessorSInfo(), nullptr);
+    EXPECT_EQ(m->GetProcessorZInfo(), nullptr);
+    EXPECT_NE(m->GetReceiverInfo(), nullptr);
+    EXPECT_NE(m->GetReceiverUpgrade(), nullptr);
+    EXPECT_EQ(m->GetFiberSROP(), nullptr);
+    EXPECT_EQ(m->GetProcessorSOP(), nullptr);
+    EXPECT_EQ(m->GetDeviceChainIO(enCnntUDPStarNet, kA, 3, 9099), la) << "same transport";
+    EXPECT_EQ(m->GetDeviceChainIO(enCnntTCPCascade, kA, 3, 9099), nullptr);
+    EXPECT_EQ(m->GetDeviceChainIO(enCnntUDPCascade, kA, 4, 9099), nullptr) << "class mask";
+    EXPECT_EQ(m->GetDeviceChainIO(enCnntUDPCascade, kA, 1, 9999), nullptr) << "port";
+}
+
+// Two devices on one address in different sets; when one disappears its
+// link is deleted, so no set may keep it (it was left dangling when the walk
+// stopped at the first set emptied by the shared address).
+TEST_F(ManagerSetsTest, VanishedDeviceLeavesNoSetWithItsDeletedLink) {
+    auto* l2 = new CFakeLink(kA, true);
+    auto* l1 = new CFakeLink(kA, true);
+    Pass(
+        {Record(enCnntUDPCascade, kA, enSenderZ, l2), Record(enCnntUDPCascade, kA, enSenderS, l1)});
+    ASSERT_EQ(Infos().size(), 2u);
+    // The S device moved to B: its old record and link at A go.
+    auto* lb = new CFakeLink(kB, true);
+    Pass(
+        {Record(enCnntUDPCascade, kB, enSenderS, lb), Record(enCnntUDPCascade, kA, enSenderZ, l2)});
+    const auto infos = Infos();
+    ASSERT_EQ(infos.size(), 2u);
+    for (const auto& i : infos) EXPECT_EQ(i.ipAddr, i.prcClass == enSenderS ? kB : kA);
+    for (auto* s : m->GetDeviceSets()) EXPECT_TRUE(s->IsChainIOValid());
+}
+
+TEST_F(ManagerSetsTest, SpecifiedAddressesKeepOnlyTheirDevices) {
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    unsigned list[] = {kA};
+    m->SetManualIPList(list, 1);
+    auto* la = new CFakeLink(kA, true);
+    auto* lu = new CFakeLink(0, false);
+    Pass({Record(enCnntUDPCascade, kA, enSenderZ, la), Record(enCnntUSB, 0, enSenderS, lu)});
+    auto infos = Infos();
+    ASSERT_EQ(infos.size(), 1u) << "only listed addresses join sets";
+    EXPECT_EQ(infos[0].ipAddr, kA);
+    auto* lb = new CFakeLink(kB, true);
+    Pass(
+        {Record(enCnntUDPCascade, kA, enSenderZ, la), Record(enCnntUDPCascade, kB, enSenderS, lb)});
+    infos = Infos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].ipAddr, kA);
+    EXPECT_EQ(m->GetDeviceChainIO(enCnntUSB, 0, 3, 0), nullptr) << "USB records are dropped";
+}
+
+TEST(DeviceManagerGroups, SpecifiedAddressesSpreadOverTwentyWorkers) {
+    std::vector<unsigned> ips(45);
+    std::vector<int> ports(45, 9099);
+    for (unsigned i = 0; i < 45; ++i) ips[i] = i;
+    const auto groups = CDeviceManager::GroupAddresses(ips.data(), ports.data(), 45);
+    ASSERT_EQ(groups.size(), 20u);
+    for (const auto& g : groups) {
+        const size_t want = g.first < 5 ? 3 : 2;
+        ASSERT_EQ(g.second.size(), want) << g.first;
+        for (size_t k = 0; k < want; ++k) EXPECT_EQ(g.second[k].ip, unsigned(g.first) + 20 * k);
+    }
+    EXPECT_EQ(CDeviceManager::GroupAddresses(ips.data(), ports.data(), 3).size(), 3u);
+    EXPECT_TRUE(CDeviceManager::GroupAddresses(nullptr, ports.data(), 3).empty());
+}
+
+}  // namespace
