@@ -7,7 +7,9 @@
 // configuration read and write several settings directly. Settings known to
 // them under other names: the target refresh of the scan-table calculations
 // is m_refreshRate, their minimum lit time m_minOE.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "ChipCustom.h"
@@ -54,10 +56,50 @@ struct SColorGain {
     float gain[3];
 };
 
-class OSTRELDEVICE_EXPORT CHWParamRcvGeneral : public IModify,
-                                               public IMoudleInfo,
-                                               public IChipSetting {
+// Heap array of N elements owned by its holder; assignment copies content.
+template <typename T, std::size_t N>
+class TOwnedArray {
 public:
+    TOwnedArray() : m_p(new T[N]()) {}
+    TOwnedArray(const TOwnedArray& o) : TOwnedArray() { std::memcpy(m_p, o.m_p, sizeof(T) * N); }
+    TOwnedArray& operator=(const TOwnedArray& o) {
+        if (this != &o) std::memcpy(m_p, o.m_p, sizeof(T) * N);
+        return *this;
+    }
+    ~TOwnedArray() { delete[] m_p; }
+    operator T*() const { return m_p; }
+    T* get() const { return m_p; }
+    static constexpr std::size_t Size() { return N; }
+    static constexpr std::size_t Bytes() { return sizeof(T) * N; }
+    void Clear() { std::memset(static_cast<void*>(m_p), 0, sizeof(T) * N); }
+
+private:
+    T* m_p;
+};
+
+// Heap object owned by its holder; assignment copies the object.
+template <typename T>
+class TOwnedObject {
+public:
+    TOwnedObject() : m_p(new T()) {}
+    TOwnedObject(const TOwnedObject& o) : m_p(new T(*o.m_p)) {}
+    TOwnedObject& operator=(const TOwnedObject& o) {
+        if (this != &o) *m_p = *o.m_p;
+        return *this;
+    }
+    ~TOwnedObject() { delete m_p; }
+    T* operator->() const { return m_p; }
+    T& operator*() const { return *m_p; }
+    T* get() const { return m_p; }
+
+private:
+    T* m_p;
+};
+
+// The settings of a configuration that copy member by member (owned tables
+// by content). Library bindings and cabinet managers are kept by the
+// configuration itself.
+struct SRcvGeneralData {
     static constexpr int kChipTypeCount = 245;
     static constexpr int kPixelSequenceCount = 16384;
     static constexpr int kGamma8Size = 2304;
@@ -65,8 +107,272 @@ public:
     static constexpr int kGamma12Size = 36864;
     static constexpr int kVoidLineSize = 4096;
     static constexpr int kChipLibBufSize = 16384;
-    static constexpr int kRcvsInCabinetPosSize = 12;
+    static constexpr int kRcvsInCabinetPosSize = 100;  // what the image keeps
 
+    // Ownership, flags and identity.
+    IModify* m_pModify = nullptr;
+    IRcvMaxSize* m_pRcvMaxSize = nullptr;
+    bool m_bModified = false;
+    uint32_t m_needSendParam = 0;
+    uint16_t m_paramVersion = 2;
+    uint8_t m_headReserved[14] = {};
+    uint8_t m_moduleHeadCopy[8] = {};
+    uint16_t m_chipType = 0;
+    uint16_t m_chipTypeEx = 0;
+    uint8_t m_serialType = 0;
+    uint8_t m_decodingChip = 0;
+    uint8_t m_decodingChipOption = 0;
+    uint8_t m_decodingChipOption2 = 0;
+    bool m_bIsICND2019 = false;
+    bool m_bIsVOD5958 = false;
+    uint16_t m_scanGroupFlag = 1;
+    bool m_bDecoder7258 = false;
+    bool m_decoderSel[16] = {};
+    uint16_t m_wDecoderMode = 0;  // 138-type decoder mode word, 0 = none
+    uint8_t m_rgbSelValue = 0;
+    SForHwTest m_forHwTest{};
+    bool m_bShowWhenSendCmd = false;
+    bool m_bShowRcvLights = true;
+
+    // Module, card geometry and routing.
+    uint16_t m_moduleWidth = 32;
+    uint16_t m_moduleHeight = 32;
+    uint16_t m_voidPointCount = 0;
+    uint16_t m_moduleVoidCount = 0;
+    uint16_t m_moduleSideFlags = 0;
+    uint16_t m_groupWidth = 16;
+    uint16_t m_groupHeight = 16;
+    uint32_t m_lineDir = 0;
+    uint32_t m_hubType = 0;
+    uint16_t m_maxWidth = 64;
+    uint16_t m_maxHeight = 64;
+    uint16_t m_maxHeightWithVoid = 64;
+    uint16_t m_maxWidthWithVoid = 64;
+    TOwnedArray<uint8_t, 4096> m_pVoidLineData;  // rows 0-2047, columns 2048-4095
+    bool m_bCustomVoidLine = false;
+    uint8_t m_startVoidLine = 0;
+    uint8_t m_voidLine = 0;
+    uint8_t m_voidLineSpacing = 0;
+    uint8_t m_voidLineFlag = 0;
+    TOwnedArray<SPixelSequence, 16384> m_pixelSequence;
+    bool m_bCustomModulePos = false;
+    uint32_t m_customModulePosCount = 0;
+    SModulePos m_customModulePos[64] = {};
+    uint8_t m_splitFlags = 0;
+    uint8_t m_outputMode = 0;
+    uint8_t m_outputFlags = 0;
+    uint8_t m_dataSwap[128 + 96] = {};
+    uint16_t m_dataSwapWord = 0;
+    bool m_bSpecialModule = false;
+    uint32_t m_specialModuleType = 0;
+    uint32_t m_cabinetKind = 0;
+    uint8_t m_cabinetRotation = 0;
+    uint32_t m_cabinetA = 1;
+    uint32_t m_cabinetB = 1;
+    uint16_t m_shapeTailA = 0;
+    uint16_t m_shapeTailB = 0;
+    uint8_t m_shapeTailC = 0;
+    bool m_bRcvsInCabinet = false;
+    uint8_t m_rcvsInCabinetIndex = 0;
+    uint8_t m_rcvsInCabinetCols = 0;
+    uint8_t m_rcvsInCabinetRows = 0;
+    std::string m_rcvsInCabinetFile;
+    std::string m_rcvsInCabinetKey;
+    uint8_t m_rcvsInCabinetPos[kRcvsInCabinetPosSize] = {};
+    float m_rcvsInCabinetRect[4] = {};
+
+    // Scan, clocks, gray and refresh.
+    uint8_t m_scanMode = 32;
+    uint8_t m_scanMethod = 2;
+    uint8_t m_scanFlags = 0;
+    uint8_t m_scanFlags2 = 0;
+    uint32_t m_nScanFlags = 0;  // scan flag word of the scan-table calculations
+    SScanTable m_customScanTable{};
+    bool m_bCustomScanTable = false;
+    uint32_t m_voidPointMode = 0;
+    uint32_t m_voidPointParam[2] = {7, 1};
+    TOwnedArray<uint8_t, 4096> m_voidPointMap;  // 2 bits per point
+    uint8_t m_scanRegTable[32] = {};
+    uint8_t m_scanRegCount = 32;
+    bool m_bTempData = false;
+    uint16_t m_tempCardScanLen = 0;
+    uint16_t m_tempSegmentScanLen = 0;
+    uint8_t m_tempModuleCount = 0;
+    uint8_t m_tempModulesPerSegment = 0;
+    uint16_t m_tempVoidPointCount = 0;
+    uint16_t m_tempOneScanLen = 0;
+    uint16_t m_tempScanMode = 0;
+    uint16_t m_tempSerialClockHalf = 0;
+    uint16_t m_serialClock = 8;
+    uint16_t m_serialClockHalf = 0;
+    uint16_t m_serialClockCopy = 0;
+    uint8_t m_grayLevel = 12;
+    uint8_t m_byGrayExtend = 0;  // gray extension flag
+    uint8_t m_bySegment = 0;     // segment count minus one, normal
+    uint8_t m_bySegmentEx = 0;   // segment count minus one, gray-extended
+    uint16_t m_wCloseTime = 0;   // close time per segment and line, 8 ns
+    uint16_t m_lightInc = 1;
+    uint16_t m_extraBlank = 0;
+    uint8_t m_gclock = 20;
+    uint8_t m_refreshParam = 50;
+    uint8_t m_refreshMultiple = 15;
+    uint8_t m_refreshMultipleNormal = 15;
+    float m_frameRateScale = 1.0f;
+    float m_frameRate = 60.0f;
+    float m_refreshRate = 60.0f;
+    float m_minOE = 40.0f;
+    uint32_t m_scanStyle = 0;
+    uint32_t m_highRefreshStyle = 0;
+    bool m_bHighRefresh = false;
+    int32_t m_curGray = 0;
+    bool m_bNormalScanMethod = false;
+    bool m_bIncreaseRefresh = false;
+    uint8_t m_inputFrameRateIndex = 0;
+    bool m_bAdjustFrameRate = false;
+    uint8_t m_lockRefresh = 0;
+    uint8_t m_autoDataResetTime = 0;
+    float m_scanScaleRatio = 0.0f;
+    uint8_t m_shiftTime = 20;
+    uint16_t m_closeTimeEnable4051 = 25;
+    uint16_t m_closeTimeSwitch = 125;
+    uint16_t m_closeTimeDisable4051 = 125;
+    uint16_t m_closeTimeEnd = 62;
+    uint8_t m_gclkRatioMode = 0;
+    uint8_t m_independentPhase = 0;
+    bool m_bGclkRatio = false;
+    uint16_t m_gclkRatioA = 0;
+    uint16_t m_gclkRatioB = 0;
+    uint8_t m_grayCompensation[8] = {};  // 16 values of 4 bits, two per byte
+
+    // Currents.
+    uint8_t m_redCurrent = 43;
+    uint8_t m_greenCurrent = 43;
+    uint8_t m_blueCurrent = 43;
+    uint8_t m_virtualRedCurrent = 43;
+    uint8_t m_sumChipCurrent = 0;
+    uint8_t m_adjustBaseDAC = 100;
+    uint8_t m_adjustPercentDAC = 0;
+
+    // Colour.
+    int32_t m_colorSource[4] = {2, 1, 0, 3};
+
+    // Gamma.
+    float m_gamma = 2.8f;
+    float m_closeTimeSplit[3] = {0.25f, 0.25f, 0.5f};
+    TOwnedArray<uint8_t, 2304> m_pGamma8;
+    TOwnedArray<uint8_t, 2304> m_pGamma8Edit;
+    TOwnedArray<uint8_t, 9216> m_pGamma10;
+    TOwnedArray<uint8_t, 9216> m_pGamma10Edit;
+    TOwnedArray<uint8_t, 36864> m_pGamma12;
+    TOwnedArray<uint8_t, 36864> m_pGamma12Edit;
+    TOwnedArray<uint8_t, 2304> m_pHdr8;
+    TOwnedArray<uint8_t, 2304> m_pHdr8Edit;
+    TOwnedArray<uint8_t, 9216> m_pHdr10;
+    TOwnedArray<uint8_t, 9216> m_pHdr10Edit;
+    TOwnedArray<uint8_t, 36864> m_pHdr12;
+    TOwnedArray<uint8_t, 36864> m_pHdr12Edit;
+    TOwnedArray<uint8_t, 2304> m_pHlg8;
+    TOwnedArray<uint8_t, 2304> m_pHlg8Edit;
+    TOwnedArray<uint8_t, 9216> m_pHlg10;
+    TOwnedArray<uint8_t, 9216> m_pHlg10Edit;
+    TOwnedArray<uint8_t, 36864> m_pHlg12;
+    TOwnedArray<uint8_t, 36864> m_pHlg12Edit;
+    bool m_bParamOverLoad = false;
+    uint8_t m_videoDepthCode = 0;
+    bool m_bUseEdited12 = false, m_bSeparate12 = false;
+    bool m_bUseEdited10 = false, m_bSeparate10 = false;
+    bool m_bUseEdited8 = false, m_bSeparate8 = false;
+    bool m_bHdrEdited12 = false, m_bHdrSeparate12 = false;
+    bool m_bHdrEdited10 = false, m_bHdrSeparate10 = false;
+    bool m_bHdrEdited8 = false, m_bHdrSeparate8 = false;
+    bool m_bHlgEdited12 = false, m_bHlgSeparate12 = false;
+    bool m_bHlgEdited10 = false, m_bHlgSeparate10 = false;
+    bool m_bHlgEdited8 = false, m_bHlgSeparate8 = false;
+    SGammaCtrlPoints m_gammaCtrlPt8[4] = {};
+    SGammaCtrlPoints m_gammaCtrlPt10[4] = {};
+    uint32_t m_gammaWeight = 1;
+    uint32_t m_icn2053BrightLevel = 100;
+    bool m_bGammaCalibration = false;
+    uint8_t m_screenShake = 0;
+    uint8_t m_gammaCalcMethod = 0;
+    uint8_t m_gammaCurveType = 0;       // normal curve type (0 linear toe, 1-2 power, 3 HLG)
+    uint8_t m_gammaCurveTypeHigh = 0;   // curve type for high-depth sources
+    uint8_t m_normalScanExtraBits = 0;  // extra gray bits of the normal scan method
+    uint8_t m_bCustomMaxGamma = 0;      // the three maxima below are the user's
+    bool m_bUsePS = false;
+    int32_t m_showDefaultMaxGamma[3] = {};
+    int32_t m_showDefaultStartGamma[3] = {};
+    uint8_t m_toneMapping = 0;
+    SHdrParam m_hdrParam12{1000, 256, 0, 1, 0};
+    SHdrParam m_hdrParam10{1000, 64, 0, 1, 0};
+    SHdrParam m_hdrParam8{1000, 16, 0, 1, 0};
+    uint8_t m_hdrByte = 0;
+    uint8_t m_hdrSwitch = 0;
+    uint8_t m_switchStatus = 0;
+    uint16_t m_hx8864GammaReserve = 0;
+
+    // Chip registers and chip libraries.
+    SChipCustom m_chipCustom{};
+    SChipCustomEX m_chipCustomEx{};
+    SChipCustomPlus m_chipCustomPlus{};
+    SChipControl m_chipControl{};
+    SChipGrobalConfig m_chipGlobalConfig{};
+    SChipCustom5th m_chipCustom5th{};
+    uint8_t m_cabinetInfoBlock[36] = {};
+    TOwnedObject<CXM11202GRegData> m_xm11202gRegData;
+    SLS9736CustomEx m_ls9736CustomEx{};
+    TOwnedObject<SLS9736Custom> m_pDecodeParam;
+    uint8_t m_chipFlag2 = 0;
+    TOwnedArray<uint8_t, 4106> m_pChipBlock;  // u8 and 4104 bytes
+    TOwnedObject<SColorGain> m_pColorGain;
+    uint32_t m_sc6660Param = 3;
+    uint8_t m_sc6660Flag = 1;
+    TOwnedArray<uint8_t, 16384> m_pChipLibBuf;
+    uint8_t m_sc6618MultiFlag = 0;
+    uint32_t m_sc6618MultiId = 0;
+    bool m_bChipLibFresh = true;
+    TOwnedArray<uint8_t, 6144> m_pGammaCaliGray;
+    TOwnedArray<uint8_t, 6144> m_pGammaCaliDelta;
+    uint8_t m_remapHead[8] = {};
+    TOwnedArray<uint8_t, 2576> m_pRemapBlock;  // the custom remapping sheet
+    TOwnedArray<uint8_t, 3> m_pRemapTail;
+    bool m_bCustomRemap = false;  // the custom remapping sheet is in use
+
+    // Carried members.
+    uint8_t m_basicFlags0 = 0;
+    bool m_basicSwitch1 = false, m_basicSwitch5 = false, m_basicSwitch7 = false;
+    bool m_basicSwitch10 = false, m_basicSwitch11 = false, m_basicSwitch14 = false;
+    bool m_basicSwitch15 = false, m_basicSwitch16 = false, m_basicSwitch22 = false;
+    uint8_t m_basicSwitch19 = 1;
+    bool m_bCalibrationEnabled[2] = {};
+    uint8_t m_basicByteA = 255, m_basicByteB = 255, m_basicByteC = 255;
+    uint8_t m_basicByteD = 1, m_basicByteE = 0;
+    uint8_t m_basicByteF = 0, m_basicByteG = 0, m_basicByteH = 0;
+    uint32_t m_basicValueA = 0, m_basicValueB = 0, m_basicValueC = 1;
+    uint16_t m_basicWord1 = 0, m_basicWord2 = 0;
+    uint8_t m_imageByte1 = 0, m_imageByte2 = 0, m_imageByte3 = 0;
+    uint8_t m_imageByte4 = 0, m_imageByte5 = 0, m_imageByte6 = 1;
+    uint8_t m_eepromByte = 0, m_eepromFlag = 0;
+    uint32_t m_eepromParamA[4] = {128, 128, 128, 128};
+    uint32_t m_eepromParamB[4] = {65535, 0, 0, 65535};
+    uint32_t m_eepromParamC[4] = {0, 0, 65535, 0};
+    uint32_t m_eepromWord = 0;
+    uint32_t m_eepromWord2 = 0;
+    uint16_t m_eepromHalf = 50;
+    uint8_t m_eepromByteA = 31, m_eepromByteB = 0;
+    uint16_t m_eepromWordB = 0;
+    uint8_t m_eepromByteC = 0, m_eepromByteD = 0;
+    float m_eepromBlockA[3] = {};
+    uint8_t m_eepromBlockB[9] = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
+    uint8_t m_eepromBlockC[9] = {0, 0, 0, 0, 0, 0, 0x80, 0x80, 0x80};
+    float m_eepromFloats[6] = {0.75f, 0.75f, 0.75f, 0.35f, 0.35f, 0.35f};
+};
+
+class OSTRELDEVICE_EXPORT CHWParamRcvGeneral : public IModify,
+                                               public IMoudleInfo,
+                                               public IChipSetting,
+                                               public SRcvGeneralData {
+public:
     CHWParamRcvGeneral(IModify* owner = nullptr, IRcvMaxSize* maxSize = nullptr);
     CHWParamRcvGeneral(const CHWParamRcvGeneral& other);
     CHWParamRcvGeneral& operator=(const CHWParamRcvGeneral& other);
@@ -86,7 +392,7 @@ public:
     virtual uint16_t GetChipType() override;
     virtual void FromChipSetModified() override;
     virtual void FromChipSetNeedSendParam(unsigned mask, bool set) override;
-    virtual void FromChipSetSckFrequency(uint16_t code) override;
+    virtual bool FromChipSetSckFrequency(uint16_t code) override;
     virtual uint8_t FromChipGetScanMode() override;
     virtual uint16_t GetRcvCardScanLen() override;
     virtual void SetGrayLevel(uint8_t gray) override;
@@ -139,7 +445,7 @@ public:
     virtual void SetGreenCurrentByPercent(float percent) override;
     virtual void SetBlueCurrentByPercent(float percent) override;
     virtual void SetVirtualRedCurrent(uint8_t code) override;
-    virtual void SetDefaultCurrent() override;
+    virtual uint8_t SetDefaultCurrent() override;
     virtual void GetCurrentByPercent(float percent, uint8_t* code);
     virtual void GetCurrentPercent(float* red, float* green, float* blue);
     virtual void SetCurrentByPercent(float red, float green, float blue);
@@ -409,8 +715,9 @@ public:
     SPixelSequence* GetPixelSequence(int i);
     void SetPixelSequence(int i, SPixelSequence* p);
 
-    // Receivers sharing one cabinet file: copies at most the room there is.
-    void SetRcvsInCabinetPos(const uint8_t* pos, int count);
+    // Receivers sharing one cabinet file: copies cols x rows bytes, at most
+    // the room there is.
+    void SetRcvsInCabinetPos(const uint8_t* positions);
     const uint8_t* GetRcvsInCabinetPos() const { return m_rcvsInCabinetPos; }
 
     // ---- values the calculators call back for ---------------------------
@@ -423,7 +730,7 @@ public:
     int CalRefreshFreq(float* efficiency = nullptr);
     int GetRefreshFreqICN2053_8X();
     uint8_t GetScreenShakeParam(uint8_t& on, uint8_t& bits);
-    void GetIsEnableToneMapping(uint8_t depthCode, uint8_t& mode);
+    bool GetIsEnableToneMapping(uint8_t depthCode, uint8_t& mode);
     void ResetGammaCalcMethod();
     void CalGamaTable();
     uint16_t GetCardScanLen();
@@ -433,287 +740,59 @@ public:
     uint16_t GetOneScanLenExtra();
     int GetMaxWidthByVoidCol(int width);
     void SetScanMode(uint8_t count);
-    void SetSerialClockFrequency(uint16_t code);
+    bool SetSerialClockFrequency(uint16_t code);
     uint8_t GetColorSwap();
     void SetColorSource(int a, int b, int c, int d);
     uint8_t GetSpMoudleSetting();
     bool Is8nsOeEnable();
 
+    // ---- gray levels ----------------------------------------------------
+    static uint32_t GrayLevelToBitMask(int level);
+    static int BitMaskToGrayLevel(unsigned mask);
+    bool IsGrayLevelSupportted(int level);
+    uint32_t GetSupporttedGray();
+    int GetDefaultGray();
+    void SetEnableToneMapping(uint8_t depthCode, uint8_t mode);
+    void ResetGammaTableModifiedFlag();
+    void ResetShowDefaultMaxGamma();
+    uint8_t GetCurrentFrameNum();
+    uint32_t SetCurrentByOutputPercent(float percent, uint8_t channels);
+
+    // ---- geometry, outputs and void lines ---------------------------------
+    int GetRcvMaxWidth();
+    int GetRcvMaxHeight();
+    uint16_t GetOneScanLen();
+    int GetMaxHeightByVoidRow(int height);
+    int GetOutputCount();
+    int GetRealOutPutCount();
+    int GetOutPutModel();
+    void SetOutputExtendStyle(uint8_t style);
+
+    // ---- registers and timing ---------------------------------------------
+    void SetChipRegScan(uint8_t scanCount);
+    void SetRegisterGray();
+    uint16_t GetAddCloseTime();
+
     // Basic record of the parameter image (also what the loader reads back).
     void FillBasicRecord(SRcvParamBasic& rec);
 
-    // ===== members =======================================================
     static int m_customID;
-
-    // Ownership, flags and identity.
-    IModify* m_pModify = nullptr;
-    IRcvMaxSize* m_pRcvMaxSize = nullptr;
-    bool m_bModified = false;
-    uint32_t m_needSendParam = 0;
-    uint16_t m_paramVersion = 2;
-    uint8_t m_headReserved[14] = {};
-    uint8_t m_moduleHeadCopy[8] = {};
-    uint16_t m_chipType = 0;
-    uint16_t m_chipTypeEx = 0;
-    uint8_t m_serialType = 0;
-    uint8_t m_decodingChip = 0;
-    uint8_t m_decodingChipOption = 0;
-    uint8_t m_decodingChipOption2 = 0;
-    bool m_bIsICND2019 = false;
-    bool m_bIsVOD5958 = false;
-    uint16_t m_scanGroupFlag = 1;
-    bool m_bDecoder7258 = false;
-    bool m_decoderSel[16] = {};
-    uint16_t m_wDecoderMode = 0;  // 138-type decoder mode word, 0 = none
-    uint8_t m_rgbSelValue = 0;
-    SForHwTest m_forHwTest{};
-    bool m_bShowWhenSendCmd = false;
-    bool m_bShowRcvLights = true;
-
-    // Module, card geometry and routing.
-    uint16_t m_moduleWidth = 32;
-    uint16_t m_moduleHeight = 32;
-    uint16_t m_voidPointCount = 0;
-    uint16_t m_moduleVoidCount = 0;
-    uint16_t m_moduleSideFlags = 0;
-    uint16_t m_groupWidth = 16;
-    uint16_t m_groupHeight = 16;
-    uint32_t m_lineDir = 0;
-    uint32_t m_hubType = 0;
-    uint16_t m_maxWidth = 64;
-    uint16_t m_maxHeight = 64;
-    uint16_t m_maxHeightWithVoid = 64;
-    uint16_t m_maxWidthWithVoid = 64;
-    uint8_t* m_pVoidLineData = nullptr;  // 4096 bytes: rows 0-2047, columns 2048-4095
-    bool m_bCustomVoidLine = false;
-    uint8_t m_startVoidLine = 0;
-    uint8_t m_voidLine = 0;
-    uint8_t m_voidLineSpacing = 0;
-    uint8_t m_voidLineFlag = 0;
-    SPixelSequence* m_pixelSequence = nullptr;  // 16384 entries
-    bool m_bCustomModulePos = false;
-    uint32_t m_customModulePosCount = 0;
-    SModulePos m_customModulePos[64] = {};
-    uint8_t m_splitFlags = 0;
-    uint8_t m_outputMode = 0;
-    uint8_t m_outputFlags = 0;
-    uint8_t m_dataSwap[128 + 96] = {};
-    uint16_t m_dataSwapWord = 0;
-    bool m_bSpecialModule = false;
-    uint32_t m_specialModuleType = 0;
-    uint32_t m_cabinetKind = 0;
-    uint8_t m_cabinetRotation = 0;
-    uint32_t m_cabinetA = 1;
-    uint32_t m_cabinetB = 1;
     CRCVMultiModuleDataManager* m_pMultiModule = nullptr;
     CMultiOneModuleTypeInfo* m_pMultiModuleType = nullptr;
     CShapeModuleManager* m_pShapeModule = nullptr;
-    uint16_t m_shapeTailA = 0;
-    uint16_t m_shapeTailB = 0;
-    uint8_t m_shapeTailC = 0;
-    bool m_bRcvsInCabinet = false;
-    uint8_t m_rcvsInCabinetIndex = 0;
-    uint8_t m_rcvsInCabinetCols = 0;
-    uint8_t m_rcvsInCabinetRows = 0;
-    std::string m_rcvsInCabinetFile;
-    std::string m_rcvsInCabinetKey;
-    uint8_t m_rcvsInCabinetPos[kRcvsInCabinetPosSize] = {};
-    float m_rcvsInCabinetRect[4] = {};
-
-    // Scan, clocks, gray and refresh.
-    uint8_t m_scanMode = 32;
-    uint8_t m_scanMethod = 2;
-    uint8_t m_scanFlags = 0;
-    uint8_t m_scanFlags2 = 0;
-    uint32_t m_nScanFlags = 0;  // scan flag word of the scan-table calculations
-    SScanTable m_customScanTable{};
-    bool m_bCustomScanTable = false;
-    uint32_t m_voidPointMode = 0;
-    uint32_t m_voidPointParam[2] = {7, 1};
-    uint8_t* m_voidPointMap = nullptr;  // 4096 bytes, 2 bits per point
-    uint8_t m_scanRegTable[32] = {};
-    uint8_t m_scanRegCount = 32;
-    bool m_bTempData = false;
-    uint16_t m_tempCardScanLen = 0;
-    uint16_t m_tempSegmentScanLen = 0;
-    uint8_t m_tempModuleCount = 0;
-    uint8_t m_tempModulesPerSegment = 0;
-    uint16_t m_tempVoidPointCount = 0;
-    uint16_t m_tempOneScanLen = 0;
-    uint16_t m_tempScanMode = 0;
-    uint16_t m_tempSerialClockHalf = 0;
-    uint16_t m_serialClock = 8;
-    uint16_t m_serialClockHalf = 0;
-    uint16_t m_serialClockCopy = 0;
-    uint8_t m_grayLevel = 12;
-    uint8_t m_byGrayExtend = 0;  // gray extension flag
-    uint8_t m_bySegment = 0;     // segment count minus one, normal
-    uint8_t m_bySegmentEx = 0;   // segment count minus one, gray-extended
-    uint16_t m_wCloseTime = 0;   // close time per segment and line, 8 ns
-    uint16_t m_lightInc = 1;
-    uint16_t m_extraBlank = 0;
-    uint8_t m_gclock = 20;
-    uint8_t m_refreshParam = 50;
-    uint8_t m_refreshMultiple = 15;
-    uint8_t m_refreshMultipleNormal = 15;
-    float m_frameRateScale = 1.0f;
-    float m_frameRate = 60.0f;
-    float m_refreshRate = 60.0f;
-    float m_minOE = 40.0f;
-    uint32_t m_scanStyle = 0;
-    uint32_t m_highRefreshStyle = 0;
-    bool m_bHighRefresh = false;
-    int32_t m_curGray = 0;
-    bool m_bNormalScanMethod = false;
-    bool m_bIncreaseRefresh = false;
-    uint8_t m_inputFrameRateIndex = 0;
-    bool m_bAdjustFrameRate = false;
-    uint8_t m_lockRefresh = 0;
-    uint8_t m_autoDataResetTime = 0;
-    float m_scanScaleRatio = 0.0f;
-    uint8_t m_shiftTime = 20;
-    uint16_t m_closeTimeEnable4051 = 25;
-    uint16_t m_closeTimeSwitch = 125;
-    uint16_t m_closeTimeDisable4051 = 125;
-    uint16_t m_closeTimeEnd = 62;
-    uint8_t m_gclkRatioMode = 0;
-    uint8_t m_independentPhase = 0;
-    bool m_bGclkRatio = false;
-    uint16_t m_gclkRatioA = 0;
-    uint16_t m_gclkRatioB = 0;
-    uint8_t m_grayCompensation[8] = {};  // 16 values of 4 bits, two per byte
-
-    // Currents.
-    uint8_t m_redCurrent = 43;
-    uint8_t m_greenCurrent = 43;
-    uint8_t m_blueCurrent = 43;
-    uint8_t m_virtualRedCurrent = 43;
-    uint8_t m_sumChipCurrent = 0;
-    uint8_t m_adjustBaseDAC = 100;
-    uint8_t m_adjustPercentDAC = 0;
-
-    // Colour.
-    int32_t m_colorSource[4] = {2, 1, 0, 3};
-
-    // Gamma.
-    float m_gamma = 2.8f;
-    float m_closeTimeSplit[3] = {0.25f, 0.25f, 0.5f};
-    uint8_t* m_pGamma8 = nullptr;
-    uint8_t* m_pGamma8Edit = nullptr;
-    uint8_t* m_pGamma10 = nullptr;
-    uint8_t* m_pGamma10Edit = nullptr;
-    uint8_t* m_pGamma12 = nullptr;
-    uint8_t* m_pGamma12Edit = nullptr;
-    uint8_t* m_pHdr8 = nullptr;
-    uint8_t* m_pHdr8Edit = nullptr;
-    uint8_t* m_pHdr10 = nullptr;
-    uint8_t* m_pHdr10Edit = nullptr;
-    uint8_t* m_pHdr12 = nullptr;
-    uint8_t* m_pHdr12Edit = nullptr;
-    uint8_t* m_pHlg8 = nullptr;
-    uint8_t* m_pHlg8Edit = nullptr;
-    uint8_t* m_pHlg10 = nullptr;
-    uint8_t* m_pHlg10Edit = nullptr;
-    uint8_t* m_pHlg12 = nullptr;
-    uint8_t* m_pHlg12Edit = nullptr;
-    bool m_bParamOverLoad = false;
-    uint8_t m_videoDepthCode = 0;
-    bool m_bUseEdited12 = false, m_bSeparate12 = false;
-    bool m_bUseEdited10 = false, m_bSeparate10 = false;
-    bool m_bUseEdited8 = false, m_bSeparate8 = false;
-    bool m_bHdrEdited12 = false, m_bHdrSeparate12 = false;
-    bool m_bHdrEdited10 = false, m_bHdrSeparate10 = false;
-    bool m_bHdrEdited8 = false, m_bHdrSeparate8 = false;
-    bool m_bHlgEdited12 = false, m_bHlgSeparate12 = false;
-    bool m_bHlgEdited10 = false, m_bHlgSeparate10 = false;
-    bool m_bHlgEdited8 = false, m_bHlgSeparate8 = false;
-    SGammaCtrlPoints m_gammaCtrlPt8[4] = {};
-    SGammaCtrlPoints m_gammaCtrlPt10[4] = {};
-    uint32_t m_gammaWeight = 1;
-    uint32_t m_icn2053BrightLevel = 100;
-    bool m_bGammaCalibration = false;
-    uint8_t m_screenShake = 0;
-    uint8_t m_gammaCalcMethod = 0;
-    uint8_t m_gammaCurveType = 0;       // normal curve type (0 linear toe, 1-2 power, 3 HLG)
-    uint8_t m_gammaCurveTypeHigh = 0;   // curve type for high-depth sources
-    uint8_t m_normalScanExtraBits = 0;  // extra gray bits of the normal scan method
-    uint8_t m_bCustomMaxGamma = 0;      // the three maxima below are the user's
-    bool m_bUsePS = false;
-    int32_t m_showDefaultMaxGamma[3] = {};
-    int32_t m_showDefaultStartGamma[3] = {};
-    uint8_t m_toneMapping = 0;
-    SHdrParam m_hdrParam12{1000, 256, 0, 1, 0};
-    SHdrParam m_hdrParam10{1000, 64, 0, 1, 0};
-    SHdrParam m_hdrParam8{1000, 16, 0, 1, 0};
-    uint8_t m_hdrByte = 0;
-    uint8_t m_hdrSwitch = 0;
-    uint8_t m_switchStatus = 0;
-    uint16_t m_hx8864GammaReserve = 0;
-
-    // Chip registers and chip libraries.
-    SChipCustom m_chipCustom{};
-    SChipCustomEX m_chipCustomEx{};
-    SChipCustomPlus m_chipCustomPlus{};
-    SChipControl m_chipControl{};
-    SChipGrobalConfig m_chipGlobalConfig{};
-    SChipCustom5th m_chipCustom5th{};
-    uint8_t m_cabinetInfoBlock[36] = {};
-    CXM11202GRegData* m_pXm11202gRegData = nullptr;  // owned, copied by value
-    SLS9736CustomEx m_ls9736CustomEx{};
-    SLS9736Custom* m_pDecodeParam = nullptr;
-    uint8_t m_chipFlag2 = 0;
-    uint8_t* m_pChipBlock = nullptr;  // u8 and 4104 bytes (4106 allocated)
-    SColorGain* m_pColorGain = nullptr;
     CSC6660Lib* m_pSC6660Lib = nullptr;
     CSC6618Lib* m_pSC6618Lib = nullptr;
     CSC6618MultiLib* m_pSC6618MultiLib = nullptr;
     CAXS6018Lib* m_pAXS6018Lib = nullptr;
-    uint32_t m_sc6660Param = 3;
-    uint8_t m_sc6660Flag = 1;
-    uint8_t* m_pChipLibBuf = nullptr;  // 16384 bytes
-    uint8_t m_sc6618MultiFlag = 0;
-    uint32_t m_sc6618MultiId = 0;
-    bool m_bChipLibFresh = true;
-    uint8_t* m_pGammaCaliGray = nullptr;   // 6144 bytes
-    uint8_t* m_pGammaCaliDelta = nullptr;  // 6144 bytes
-    uint8_t m_remapHead[8] = {};
-    uint8_t* m_pRemapBlock = nullptr;  // 2576 bytes, the custom remapping sheet
-    uint8_t* m_pRemapTail = nullptr;   // 3 bytes
-    bool m_bCustomRemap = false;       // the custom remapping sheet is in use
-
-    // Carried members.
-    uint8_t m_basicFlags0 = 0;
-    bool m_basicSwitch1 = false, m_basicSwitch5 = false, m_basicSwitch7 = false;
-    bool m_basicSwitch10 = false, m_basicSwitch11 = false, m_basicSwitch14 = false;
-    bool m_basicSwitch15 = false, m_basicSwitch16 = false, m_basicSwitch22 = false;
-    uint8_t m_basicSwitch19 = 1;
-    bool m_bCalibrationEnabled[2] = {};
-    uint8_t m_basicByteA = 255, m_basicByteB = 255, m_basicByteC = 255;
-    uint8_t m_basicByteD = 1, m_basicByteE = 0;
-    uint8_t m_basicByteF = 0, m_basicByteG = 0, m_basicByteH = 0;
-    uint32_t m_basicValueA = 0, m_basicValueB = 0, m_basicValueC = 1;
-    uint16_t m_basicWord1 = 0, m_basicWord2 = 0;
-    uint8_t m_imageByte1 = 0, m_imageByte2 = 0, m_imageByte3 = 0;
-    uint8_t m_imageByte4 = 0, m_imageByte5 = 0, m_imageByte6 = 1;
-    uint8_t m_eepromByte = 0, m_eepromFlag = 0;
-    uint32_t m_eepromParamA[4] = {128, 128, 128, 128};
-    uint32_t m_eepromParamB[4] = {65535, 0, 0, 65535};
-    uint32_t m_eepromParamC[4] = {0, 0, 65535, 0};
-    uint32_t m_eepromWord = 0;
-    uint32_t m_eepromWord2 = 0;
-    uint16_t m_eepromHalf = 50;
-    uint8_t m_eepromByteA = 31, m_eepromByteB = 0;
-    uint16_t m_eepromWordB = 0;
-    uint8_t m_eepromByteC = 0, m_eepromByteD = 0;
-    float m_eepromBlockA[3] = {};
-    uint8_t m_eepromBlockB[9] = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
-    uint8_t m_eepromBlockC[9] = {0, 0, 0, 0, 0, 0, 0x80, 0x80, 0x80};
-    float m_eepromFloats[6] = {0.75f, 0.75f, 0.75f, 0.35f, 0.35f, 0.35f};
 
 private:
-    void AllocateBlocks();
-    void FreeAll();
-    void CopyFrom(const CHWParamRcvGeneral& o);
+    void FreeOwned();
+    int VoidGroupCount(int n, int moduleSide, bool heightForm);
+    int GetVoidColsWithin(int width);
+    int GetVoidRowsWithin(int height, bool heightForm);
+    int GetModuleCountAlongLine();
+    void UpdateSL9736Scan(uint8_t scanCount);
+    uint8_t XmGrayBit();
     void SetSerialClockIfDiffers(uint16_t c);
     void RefreshModuleHeadCopy();
     void SetDecoderKind(bool on, uint8_t kind);

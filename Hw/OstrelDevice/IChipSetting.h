@@ -19,7 +19,7 @@ public:
     virtual uint16_t GetChipTypeEx() = 0;
     virtual void FromChipSetModified() = 0;
     virtual void FromChipSetNeedSendParam(unsigned mask, bool set) = 0;
-    virtual void FromChipSetSckFrequency(uint16_t code) = 0;
+    virtual bool FromChipSetSckFrequency(uint16_t code) = 0;
     virtual uint16_t FromChipGetSckFrequency() = 0;
     virtual uint8_t FromChipGetScanMode() = 0;
     virtual void SetGrayLevel(uint8_t gray) = 0;
@@ -59,7 +59,7 @@ public:
     virtual void SetGreenCurrentByPercent(float percent) = 0;
     virtual void SetBlueCurrentByPercent(float percent) = 0;
     virtual void SetVirtualRedCurrent(uint8_t code) = 0;
-    virtual void SetDefaultCurrent() = 0;
+    virtual uint8_t SetDefaultCurrent() = 0;
     virtual uint8_t GetSumChipCurrent() = 0;
     virtual void SetSumChipCurrent(uint8_t value) = 0;
     virtual uint8_t GetLockRefresh() = 0;

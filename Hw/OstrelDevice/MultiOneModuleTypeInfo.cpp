@@ -1,0 +1,5 @@
+#include "MultiOneModuleTypeInfo.h"
+
+void CMultiOneModuleTypeInfo::Copy(CMultiOneModuleTypeInfo* source) {
+    if (source && source != this) *this = *source;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Multi-module cabinet data of a configuration. The cabinet layout work
+// fills in module types, rectangles and routes; an empty manager answers
+// with the neutral values the configuration relies on.
+#include "OstrelDeviceExport.h"
+
+class CMultiOneModuleTypeInfo;
+
+class OSTRELDEVICE_EXPORT CRCVMultiModuleDataManager {
+public:
+    CRCVMultiModuleDataManager() = default;
+    void Copy(const CRCVMultiModuleDataManager& other);
+    void CopyMultiModuleTypeInfo(CMultiOneModuleTypeInfo* destination,
+                                 CMultiOneModuleTypeInfo* source);
+    void DeleteAllModuleInfo();
+
+    int GetModuleTypeInfoCount() const { return 0; }
+    int GetModuleRectInfoCount() const { return 0; }
+    int GetMaxScanCount() const { return 1; }
+    int GetMaxGroupWidth() const { return 0; }
+    int GetMaxGroupHeight() const { return 0; }
+    int GetMaxPsc_Full() const { return 0; }
+    int GetMaxPsc_Max() const { return 0; }
+    int GetEffectiveGroupCount() const { return 0; }
+    int GetRouteTypeCount() const { return 0; }
+    void GetCabinetSize(int& width, int& height) const;
+    int GetMulti_ModuleInfoBufLen() const { return 0; }
+    void SetDataGroupCount(int n) { m_dataGroupCount = n; }
+    void SetChipChannals(int n) { m_chipChannels = n; }
+
+private:
+    int m_dataGroupCount = 0;
+    int m_chipChannels = 16;
+};

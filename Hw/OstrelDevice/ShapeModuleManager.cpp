@@ -1,0 +1,14 @@
+#include "ShapeModuleManager.h"
+
+void CShapeModuleManager::Copy(const CShapeModuleManager& other) {
+    if (&other != this) *this = other;
+}
+
+void CShapeModuleManager::DeleteAllShapeData() {
+    *this = CShapeModuleManager();
+}
+
+void CShapeModuleManager::GetCabinetSize(int& width, int& height) const {
+    width = 0;
+    height = 0;
+}

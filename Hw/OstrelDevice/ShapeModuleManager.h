@@ -1,0 +1,33 @@
+#pragma once
+// Shaped-cabinet data of a configuration. The cabinet layout work fills in
+// the serial and parallel managers; an empty manager answers with neutral
+// values.
+#include <cstdint>
+
+#include "OstrelDeviceExport.h"
+
+class OSTRELDEVICE_EXPORT CShapeModuleManager {
+public:
+    CShapeModuleManager() = default;
+    void Copy(const CShapeModuleManager& other);
+    void DeleteAllShapeData();
+
+    void SetIsSerails(bool serial) { m_bSerial = serial; }
+    bool GetIsSerails() const { return m_bSerial; }
+    void SetScanNum(int n) { m_scanNum = n; }
+    void SetChannalNum(int n) { m_channelNum = n; }
+    void SetSendType(uint8_t t) { m_sendType = t; }
+    void SetCabinetRotationAngle(uint8_t a) { m_rotation = a; }
+    void GetCabinetSize(int& width, int& height) const;
+    int GetPscFullMax() const { return 0; }
+    int GetPscMaxMax() const { return 0; }
+    int GetValidGroupNumber() const { return 0; }
+    int GetNeedBlockLen() const { return 0; }
+
+private:
+    bool m_bSerial = false;
+    int m_scanNum = 0;
+    int m_channelNum = 0;
+    uint8_t m_sendType = 0;
+    uint8_t m_rotation = 0;
+};

@@ -1,0 +1,532 @@
+// Receiving-card configuration: defaults, reset, copying, modification
+// tracking, the customer variant, the faces' slot orders and the basic record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AXS6018Lib.h"
+#include "ChipTypeClassify.h"
+#include "HWParamRcvGeneral.h"
+#include "SC6618Lib.h"
+#include "SC6618MultiLib.h"
+#include "SC6660Lib.h"
+#include "TestEnv.h"
+
+namespace {
+
+class CModifyOwner : public IModify {
+public:
+    bool IsModified() override { return m_modified; }
+    void SetModified(bool m) override { m_modified = m; }
+    bool m_modified = false;
+};
+
+struct SMemberCase {
+    const char* name;
+    std::function<double(CHWParamRcvGeneral&)> get;
+    double expected;
+};
+
+// Every member with its value after construction with the default chip.
+TEST(RcvModelDefaults, MembersAfterConstruction) {
+    CHWParamRcvGeneral p;
+    const std::vector<SMemberCase> cases = {
+        {"m_bModified", [](CHWParamRcvGeneral& c) { return c.m_bModified; }, 0},
+        {"m_needSendParam", [](CHWParamRcvGeneral& c) { return c.m_needSendParam; }, 0},
+        {"m_paramVersion", [](CHWParamRcvGeneral& c) { return c.m_paramVersion; }, 2},
+        {"m_chipType", [](CHWParamRcvGeneral& c) { return c.m_chipType; }, 0},
+        {"m_chipTypeEx", [](CHWParamRcvGeneral& c) { return c.m_chipTypeEx; }, 0},
+        {"m_serialType", [](CHWParamRcvGeneral& c) { return c.m_serialType; }, 0},
+        {"m_decodingChip", [](CHWParamRcvGeneral& c) { return c.m_decodingChip; }, 0},
+        {"m_scanGroupFlag", [](CHWParamRcvGeneral& c) { return c.m_scanGroupFlag; }, 1},
+        {"m_bShowWhenSendCmd", [](CHWParamRcvGeneral& c) { return c.m_bShowWhenSendCmd; }, 0},
+        {"m_bShowRcvLights", [](CHWParamRcvGeneral& c) { return c.m_bShowRcvLights; }, 1},
+        {"m_moduleWidth", [](CHWParamRcvGeneral& c) { return c.m_moduleWidth; }, 32},
+        {"m_moduleHeight", [](CHWParamRcvGeneral& c) { return c.m_moduleHeight; }, 32},
+        {"m_groupWidth", [](CHWParamRcvGeneral& c) { return c.m_groupWidth; }, 16},
+        {"m_groupHeight", [](CHWParamRcvGeneral& c) { return c.m_groupHeight; }, 16},
+        {"m_maxWidth", [](CHWParamRcvGeneral& c) { return c.m_maxWidth; }, 64},
+        {"m_maxHeight", [](CHWParamRcvGeneral& c) { return c.m_maxHeight; }, 64},
+        {"m_maxWidthWithVoid", [](CHWParamRcvGeneral& c) { return c.m_maxWidthWithVoid; }, 64},
+        {"m_maxHeightWithVoid", [](CHWParamRcvGeneral& c) { return c.m_maxHeightWithVoid; }, 64},
+        {"m_cabinetA", [](CHWParamRcvGeneral& c) { return c.m_cabinetA; }, 1},
+        {"m_cabinetB", [](CHWParamRcvGeneral& c) { return c.m_cabinetB; }, 1},
+        {"m_scanMode", [](CHWParamRcvGeneral& c) { return c.m_scanMode; }, 32},
+        {"m_scanMethod", [](CHWParamRcvGeneral& c) { return c.m_scanMethod; }, 2},
+        {"m_scanRegCount (count before SetScanMode(8))",
+         [](CHWParamRcvGeneral& c) { return c.m_scanRegCount; }, 32},
+        {"m_voidPointParam[0]", [](CHWParamRcvGeneral& c) { return c.m_voidPointParam[0]; }, 7},
+        {"m_voidPointParam[1]", [](CHWParamRcvGeneral& c) { return c.m_voidPointParam[1]; }, 1},
+        {"m_serialClock", [](CHWParamRcvGeneral& c) { return c.m_serialClock; }, 8},
+        {"m_grayLevel", [](CHWParamRcvGeneral& c) { return c.m_grayLevel; }, 12},
+        {"m_lightInc", [](CHWParamRcvGeneral& c) { return c.m_lightInc; }, 1},
+        {"m_gclock", [](CHWParamRcvGeneral& c) { return c.m_gclock; }, 20},
+        {"m_refreshParam", [](CHWParamRcvGeneral& c) { return c.m_refreshParam; }, 50},
+        {"m_refreshMultiple", [](CHWParamRcvGeneral& c) { return c.m_refreshMultiple; }, 15},
+        {"m_refreshMultipleNormal", [](CHWParamRcvGeneral& c) { return c.m_refreshMultipleNormal; },
+         15},
+        {"m_frameRateScale", [](CHWParamRcvGeneral& c) { return c.m_frameRateScale; }, 1.0},
+        {"m_frameRate", [](CHWParamRcvGeneral& c) { return c.m_frameRate; }, 60.0},
+        {"m_refreshRate", [](CHWParamRcvGeneral& c) { return c.m_refreshRate; }, 60.0},
+        {"m_minOE", [](CHWParamRcvGeneral& c) { return c.m_minOE; }, 40.0},
+        {"m_shiftTime", [](CHWParamRcvGeneral& c) { return c.m_shiftTime; }, 20},
+        {"m_closeTimeEnable4051", [](CHWParamRcvGeneral& c) { return c.GetCloseTimeEnable4051(); },
+         25},
+        {"m_closeTimeSwitch", [](CHWParamRcvGeneral& c) { return c.GetCloseTimeSwitch(); }, 125},
+        {"m_closeTimeDisable4051",
+         [](CHWParamRcvGeneral& c) { return c.GetCloseTimeDisable4051(); }, 125},
+        {"m_closeTimeEnd", [](CHWParamRcvGeneral& c) { return c.GetCloseTimeEnd(); }, 62},
+        {"m_redCurrent", [](CHWParamRcvGeneral& c) { return c.m_redCurrent; }, 43},
+        {"m_greenCurrent", [](CHWParamRcvGeneral& c) { return c.m_greenCurrent; }, 43},
+        {"m_blueCurrent", [](CHWParamRcvGeneral& c) { return c.m_blueCurrent; }, 43},
+        {"m_virtualRedCurrent", [](CHWParamRcvGeneral& c) { return c.m_virtualRedCurrent; }, 43},
+        {"m_adjustBaseDAC", [](CHWParamRcvGeneral& c) { return c.m_adjustBaseDAC; }, 100},
+        {"m_adjustPercentDAC", [](CHWParamRcvGeneral& c) { return c.m_adjustPercentDAC; }, 0},
+        {"m_colorSource[0]", [](CHWParamRcvGeneral& c) { return c.m_colorSource[0]; }, 2},
+        {"m_colorSource[1]", [](CHWParamRcvGeneral& c) { return c.m_colorSource[1]; }, 1},
+        {"m_colorSource[2]", [](CHWParamRcvGeneral& c) { return c.m_colorSource[2]; }, 0},
+        {"m_colorSource[3]", [](CHWParamRcvGeneral& c) { return c.m_colorSource[3]; }, 3},
+        {"GetColorSwap", [](CHWParamRcvGeneral& c) { return c.GetColorSwap(); }, 198},
+        {"m_gamma", [](CHWParamRcvGeneral& c) { return c.m_gamma; }, 2.8f},
+        {"m_closeTimeSplit[2]", [](CHWParamRcvGeneral& c) { return c.m_closeTimeSplit[2]; }, 0.5},
+        {"m_gammaWeight", [](CHWParamRcvGeneral& c) { return c.m_gammaWeight; }, 1},
+        {"m_icn2053BrightLevel", [](CHWParamRcvGeneral& c) { return c.m_icn2053BrightLevel; }, 100},
+        {"m_gammaCalcMethod", [](CHWParamRcvGeneral& c) { return c.m_gammaCalcMethod; }, 0},
+        {"m_hdrParam12.peak", [](CHWParamRcvGeneral& c) { return c.m_hdrParam12.peak; }, 1000},
+        {"m_hdrParam12.shift", [](CHWParamRcvGeneral& c) { return c.m_hdrParam12.shift; }, 256},
+        {"m_hdrParam10.shift", [](CHWParamRcvGeneral& c) { return c.m_hdrParam10.shift; }, 64},
+        {"m_hdrParam8.shift", [](CHWParamRcvGeneral& c) { return c.m_hdrParam8.shift; }, 16},
+        {"m_hdrParam8.flagB", [](CHWParamRcvGeneral& c) { return c.m_hdrParam8.flagB; }, 1},
+        {"m_sc6660Param", [](CHWParamRcvGeneral& c) { return c.m_sc6660Param; }, 3},
+        {"m_sc6660Flag", [](CHWParamRcvGeneral& c) { return c.m_sc6660Flag; }, 1},
+        {"m_bChipLibFresh", [](CHWParamRcvGeneral& c) { return c.m_bChipLibFresh; }, 1},
+        {"m_cabinetInfoBlock[0]", [](CHWParamRcvGeneral& c) { return c.m_cabinetInfoBlock[0]; },
+         0x24},
+        {"m_cabinetInfoBlock[2]", [](CHWParamRcvGeneral& c) { return c.m_cabinetInfoBlock[2]; },
+         0x0A},
+        {"m_cabinetInfoBlock[3]", [](CHWParamRcvGeneral& c) { return c.m_cabinetInfoBlock[3]; },
+         0x07},
+        {"m_pRemapTail[2]", [](CHWParamRcvGeneral& c) { return c.m_pRemapTail[2]; }, 20},
+        {"m_pColorGain gain", [](CHWParamRcvGeneral& c) { return c.m_pColorGain->gain[1]; }, 1.0},
+        {"m_basicByteA", [](CHWParamRcvGeneral& c) { return c.m_basicByteA; }, 255},
+        {"m_basicByteD", [](CHWParamRcvGeneral& c) { return c.m_basicByteD; }, 1},
+        {"m_basicSwitch19", [](CHWParamRcvGeneral& c) { return c.m_basicSwitch19; }, 1},
+        {"m_basicValueC", [](CHWParamRcvGeneral& c) { return c.m_basicValueC; }, 1},
+        {"m_imageByte6", [](CHWParamRcvGeneral& c) { return c.m_imageByte6; }, 1},
+        {"m_eepromParamA[3]", [](CHWParamRcvGeneral& c) { return c.m_eepromParamA[3]; }, 128},
+        {"m_eepromParamB[0]", [](CHWParamRcvGeneral& c) { return c.m_eepromParamB[0]; }, 65535},
+        {"m_eepromParamB[3]", [](CHWParamRcvGeneral& c) { return c.m_eepromParamB[3]; }, 65535},
+        {"m_eepromParamC[2]", [](CHWParamRcvGeneral& c) { return c.m_eepromParamC[2]; }, 65535},
+        {"m_eepromHalf", [](CHWParamRcvGeneral& c) { return c.m_eepromHalf; }, 50},
+        {"m_eepromByteA", [](CHWParamRcvGeneral& c) { return c.m_eepromByteA; }, 31},
+        {"m_eepromBlockB[6]", [](CHWParamRcvGeneral& c) { return c.m_eepromBlockB[6]; }, 0xFF},
+        {"m_eepromBlockB[8]", [](CHWParamRcvGeneral& c) { return c.m_eepromBlockB[8]; }, 0xFF},
+        {"m_eepromBlockC[7]", [](CHWParamRcvGeneral& c) { return c.m_eepromBlockC[7]; }, 0x80},
+        {"m_eepromFloats[0]", [](CHWParamRcvGeneral& c) { return c.m_eepromFloats[0]; }, 0.75f},
+        {"m_eepromFloats[5]", [](CHWParamRcvGeneral& c) { return c.m_eepromFloats[5]; }, 0.35f},
+        {"m_moduleHeadCopy[0]", [](CHWParamRcvGeneral& c) { return c.m_moduleHeadCopy[0]; }, 32},
+        {"m_moduleHeadCopy[2]", [](CHWParamRcvGeneral& c) { return c.m_moduleHeadCopy[2]; }, 1},
+    };
+    for (const SMemberCase& c : cases) EXPECT_DOUBLE_EQ(c.get(p), c.expected) << c.name;
+
+    // Identity swap tables, natural pixel order (32x32 module, 32 lines of 32).
+    for (int i = 0; i < 128; ++i) ASSERT_EQ(p.m_dataSwap[i], i);
+    for (int i = 0; i < 96; ++i) ASSERT_EQ(p.m_dataSwap[128 + i], i);
+    for (int i = 0; i < 32; ++i) ASSERT_EQ(p.m_scanRegTable[i], i);
+    EXPECT_EQ(p.GetPixelSequence(33)->scanLine, 1);
+    EXPECT_EQ(p.GetPixelSequence(33)->pos, 1);
+    EXPECT_EQ(p.GetPixelSequence(1023)->scanLine, 31);
+    EXPECT_EQ(p.GetPixelSequence(1023)->pos, 31);
+    EXPECT_EQ(p.GetSC6660Lib(), nullptr);
+    EXPECT_EQ(p.GetAXS6018Lib(), nullptr);
+}
+
+TEST(RcvModelDefaults, ModifiedStateBelongsToTheOwner) {
+    CModifyOwner owner;
+    CHWParamRcvGeneral owned(&owner, nullptr);
+    owned.SetModified(true);
+    EXPECT_TRUE(owned.IsModified());
+    EXPECT_TRUE(owner.m_modified);
+    EXPECT_FALSE(owned.m_bModified);
+    owned.FromChipSetModified();
+    EXPECT_FALSE(owned.m_bModified);
+
+    CHWParamRcvGeneral alone;
+    EXPECT_FALSE(alone.IsModified());
+    alone.FromChipSetModified();
+    EXPECT_TRUE(alone.IsModified());
+    EXPECT_TRUE(alone.m_bModified);
+}
+
+TEST(RcvModelDefaults, NeedSendParamOrsAndClearsWhole) {
+    CHWParamRcvGeneral p;
+    p.SetNeedSendParam(0x4, true);
+    p.FromChipSetNeedSendParam(0x1, true);
+    EXPECT_EQ(p.m_needSendParam, 0x5u);
+    p.SetNeedSendParam(0x4, false);
+    EXPECT_EQ(p.m_needSendParam, 0u);
+}
+
+TEST(RcvModelDefaults, ResetISRestoresChipDependentValues) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 10;  // MY9868: refresh multiple 79
+    p.m_dataSwap[5] = 99;
+    p.m_scanMode = 16;
+    p.m_shiftTime = 3;
+    p.m_gamma = 1.0f;
+    p.m_serialType = 0x21;
+    p.ResetIS();
+    EXPECT_EQ(p.m_refreshMultiple, 79);
+    EXPECT_EQ(p.m_dataSwap[5], 5);
+    EXPECT_EQ(p.m_scanMode, 32);
+    EXPECT_EQ(p.m_shiftTime, 20);
+    EXPECT_FLOAT_EQ(p.m_gamma, 2.8f);
+    EXPECT_EQ(p.m_serialType, 0);
+
+    // A PWM chip gets serial clock 15 and the register word 0x800F.
+    p.m_chipType = 133;
+    p.ResetIS();
+    EXPECT_EQ(p.m_serialClock, 15);
+    EXPECT_EQ(p.m_serialClockHalf, 7);
+    EXPECT_EQ(p.m_serialClockCopy, 15);
+    EXPECT_EQ(p.m_chipCustom[0], 0x80);
+    EXPECT_EQ(p.m_chipCustom[1], 0x0F);
+
+    // Special parameter set 6 (TM1812) gives refresh multiple 0; FM6128 47.
+    p.m_chipType = 33;
+    p.ResetIS();
+    EXPECT_EQ(p.m_refreshMultiple, 0);
+    p.m_chipType = 120;
+    p.ResetIS();
+    EXPECT_EQ(p.m_refreshMultiple, 47);
+}
+
+TEST(RcvModelCopy, AssignmentCopiesTablesAndObserversDeeply) {
+    CModifyOwner owner;
+    CHWParamRcvGeneral src(&owner, nullptr);
+    src.m_chipType = 133;
+    src.m_pGamma8[100] = 0x5A;
+    src.m_pGamma12Edit[36863] = 0x11;
+    src.m_pVoidLineData[4095] = 3;
+    src.m_pChipLibBuf[16383] = 0x77;
+    (*src.m_pDecodeParam)[75] = 0x42;
+    src.m_pRemapTail[1] = 9;
+    src.m_rcvsInCabinetFile = "cab.rcvp";
+    src.m_customScanTable[1023] = 0x33;
+    src.m_pixelSequence[16383].pos = 777;
+    src.m_bChipLibFresh = false;
+
+    CHWParamRcvGeneral dst;
+    ASSERT_EQ(dst.GetSC6618Lib(), nullptr);
+    dst = src;
+    EXPECT_EQ(dst.m_pModify, &owner);
+    EXPECT_EQ(dst.m_chipType, 133);
+    EXPECT_EQ(dst.m_pGamma8[100], 0x5A);
+    EXPECT_EQ(dst.m_pGamma12Edit[36863], 0x11);
+    EXPECT_EQ(dst.m_pVoidLineData[4095], 3);
+    EXPECT_EQ(dst.m_pChipLibBuf[16383], 0x77);
+    EXPECT_EQ((*dst.m_pDecodeParam)[75], 0x42);
+    EXPECT_EQ(dst.m_pRemapTail[1], 9);
+    EXPECT_EQ(dst.m_rcvsInCabinetFile, "cab.rcvp");
+    EXPECT_EQ(dst.m_customScanTable[1023], 0x33);
+    EXPECT_EQ(dst.m_pixelSequence[16383].pos, 777);
+    EXPECT_TRUE(dst.m_bChipLibFresh) << "the fresh flag is not copied";
+
+    // Deep copy: the copy's tables are its own.
+    EXPECT_NE(dst.m_pGamma8.get(), src.m_pGamma8.get());
+    dst.m_pGamma8[100] = 1;
+    EXPECT_EQ(src.m_pGamma8[100], 0x5A);
+
+    // All four bindings exist after an assignment; existing ones are kept.
+    CSC6660Lib* lib6660 = dst.GetSC6660Lib();
+    ASSERT_NE(lib6660, nullptr);
+    ASSERT_NE(dst.GetSC6618Lib(), nullptr);
+    ASSERT_NE(dst.GetSC6618MultiLib(), nullptr);
+    ASSERT_NE(dst.GetAXS6018Lib(), nullptr);
+    EXPECT_EQ(src.GetSC6660Lib(), nullptr) << "the source's bindings are not copied";
+    dst = src;
+    EXPECT_EQ(dst.GetSC6660Lib(), lib6660);
+
+    // Self-assignment leaves the object unchanged.
+    dst.m_pGamma8[100] = 1;
+    CHWParamRcvGeneral& alias = dst;
+    dst = alias;
+    EXPECT_EQ(dst.m_pGamma8[100], 1);
+
+    CHWParamRcvGeneral copied(src);
+    EXPECT_EQ(copied.m_pGamma12Edit[36863], 0x11);
+    EXPECT_EQ(copied.m_pModify, &owner);
+}
+
+TEST(RcvModelVariant, CustomerVariantAndCapabilities) {
+    EXPECT_EQ(g_GetCustomID(), 0);
+    CHWParamRcvGeneral p;
+    EXPECT_FALSE(p.IsSupport1FrameDelay());
+    for (int id : {13, 25}) {
+        g_SetCustomID(id);
+        EXPECT_EQ(g_GetCustomID(), id);
+        EXPECT_TRUE(p.IsSupport1FrameDelay()) << id;
+    }
+    g_SetCustomID(17);
+    EXPECT_FALSE(p.IsSupport1FrameDelay());
+    g_SetCustomID(0);
+    EXPECT_TRUE(p.IsSupport10bitVideo());
+    EXPECT_FALSE(p.IsSupportLargeLoad());
+    p.m_maxWidth = 1025;
+    EXPECT_TRUE(p.IsSupportLargeLoad());
+}
+
+TEST(RcvModelAccess, PixelSequenceBoundsAndSwitches) {
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.GetPixelSequence(16384), nullptr);
+    EXPECT_EQ(p.GetPixelSequence(-1), nullptr);
+    SPixelSequence e{7, 300};
+    p.SetPixelSequence(16384, &e);   // ignored
+    p.SetPixelSequence(-5, &e);      // ignored
+    p.SetPixelSequence(5, nullptr);  // ignored
+    p.SetPixelSequence(16383, &e);
+    EXPECT_EQ(p.GetPixelSequence(16383)->scanLine, 7);
+    EXPECT_EQ(p.GetPixelSequence(16383)->pos, 300);
+
+    p.SetFCCLFineTuningSwitchStatus(true);
+    p.SetSeamCoeffThresholdSwitchStatus(true);
+    EXPECT_EQ(p.m_switchStatus, 0x0A);
+    EXPECT_EQ(p.GetFCCLFineTuningSwitchStatus(), 1);
+    EXPECT_EQ(p.GetGammaMappingSwitchStatus(), 0);
+    p.SetFCCLFineTuningSwitchStatus(false);
+    EXPECT_EQ(p.m_switchStatus, 0x08);
+    EXPECT_EQ(p.GetSeamCoeffThresholdSwitchStatus(), 1);
+
+    p.m_voidLineFlag = 0xFF;
+    EXPECT_EQ(p.GetVoidLineFlag(), 1);
+    p.m_bSpecialModule = true;
+    p.m_specialModuleType = 1;
+    EXPECT_EQ(p.GetSpMoudleSetting(), 0x81);
+    p.m_specialModuleType = 2;
+    EXPECT_EQ(p.GetSpMoudleSetting(), 0x80);
+}
+
+// Regression: the receivers-in-cabinet table was 12 bytes while callers
+// copy cols x rows positions (up to 100 kept by the image).
+TEST(RcvModelAccess, ReceiversInCabinetCopyIsBounded) {
+    CHWParamRcvGeneral p;
+    std::vector<uint8_t> positions(255 * 255, 0xAB);
+    p.m_rcvsInCabinetCols = 255;
+    p.m_rcvsInCabinetRows = 255;
+    p.SetRcvsInCabinetPos(positions.data());
+    EXPECT_EQ(p.m_rcvsInCabinetPos[99], 0xAB);
+    EXPECT_EQ(sizeof(p.m_rcvsInCabinetPos), 100u);
+
+    CHWParamRcvGeneral q;
+    const uint8_t few[6] = {1, 2, 3, 4, 5, 6};
+    q.m_rcvsInCabinetCols = 3;
+    q.m_rcvsInCabinetRows = 2;
+    q.SetRcvsInCabinetPos(few);
+    EXPECT_EQ(q.m_rcvsInCabinetPos[5], 6);
+    EXPECT_EQ(q.m_rcvsInCabinetPos[6], 0);
+}
+
+#if defined(__GNUC__)
+// Offset of a virtual function in its class's vtable (Itanium ABI: the
+// pointer-to-member holds 1 + the byte offset).
+template <typename T>
+long VtableSlot(T pmf) {
+    long v;
+    std::memcpy(&v, &pmf, sizeof v);
+    return (v - 1) / static_cast<long>(sizeof(void*));
+}
+
+TEST(RcvModelFaces, SlotOrdersAreFixed) {
+    EXPECT_EQ(VtableSlot(&IModify::IsModified), 0);
+    EXPECT_EQ(VtableSlot(&IModify::SetModified), 1);
+
+    const std::vector<long> moudle = {
+        VtableSlot(&IMoudleInfo::GetMoudleWidth), VtableSlot(&IMoudleInfo::GetMoudleHeight),
+        VtableSlot(&IMoudleInfo::GetMoudleLineDir), VtableSlot(&IMoudleInfo::GetSplitSegment)};
+    EXPECT_EQ(moudle, (std::vector<long>{0, 1, 2, 3}));
+
+    const std::vector<long> chip = {VtableSlot(&IChipSetting::GetChipType),
+                                    VtableSlot(&IChipSetting::GetChipTypeEx),
+                                    VtableSlot(&IChipSetting::FromChipSetModified),
+                                    VtableSlot(&IChipSetting::FromChipSetNeedSendParam),
+                                    VtableSlot(&IChipSetting::FromChipSetSckFrequency),
+                                    VtableSlot(&IChipSetting::FromChipGetSckFrequency),
+                                    VtableSlot(&IChipSetting::FromChipGetScanMode),
+                                    VtableSlot(&IChipSetting::SetGrayLevel),
+                                    VtableSlot(&IChipSetting::CalRefreshFreqForAccurate)};
+    for (std::size_t i = 0; i < chip.size(); ++i) EXPECT_EQ(chip[i], static_cast<long>(i)) << i;
+    EXPECT_EQ(VtableSlot(&IChipSetting::GetChipCustom), 14);
+    EXPECT_EQ(VtableSlot(&IChipSetting::ResetChipControl), 26);
+    EXPECT_EQ(VtableSlot(&IChipSetting::SetDefaultCurrent), 44);
+    EXPECT_EQ(VtableSlot(&IChipSetting::FromChipCalGamaTable), 51);
+    EXPECT_EQ(VtableSlot(&IChipSetting::SetModified), 55);
+    EXPECT_EQ(VtableSlot(&IChipSetting::GetChipTypeName), 83);
+    EXPECT_EQ(VtableSlot(&IChipSetting::GetXM11202GRegData), 109);
+    EXPECT_EQ(VtableSlot(&IChipSetting::HR_SetMinOE), 114);
+
+    // The class's own table: the IModify entries and the destructor pair,
+    // then its own operations from slot 4 in their fixed order.
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::SetNeedSendParam), 4);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::GetMoudleWidth), 5);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::GetSplitSegment), 8);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::GetChipTypeEx), 9);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::IsShowRcvLights), 23);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::FromChipGetSckFrequency), 33);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::GetCurrentByPercent), 67);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::GetRcvtCloseTimeBySpecialMethod), 87);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::GetHX6158BKTime), 90);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::HR_SetMinOE), 119);
+    EXPECT_EQ(VtableSlot(&CHWParamRcvGeneral::ResetDecodingChipPara), 142);
+}
+#endif
+
+// ---- basic record -------------------------------------------------------
+
+// Reads "offset: hex bytes" lines; every byte not listed is 0.
+std::vector<uint8_t> LoadRecordFixture(const std::string& path, std::size_t size) {
+    std::vector<uint8_t> out(size, 0);
+    std::istringstream in(fenxtest::ReadFile(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t colon = line.find(':');
+        std::size_t offset = std::stoul(line.substr(0, colon));
+        std::istringstream bytes(line.substr(colon + 1));
+        std::string b;
+        while (bytes >> b) out.at(offset++) = static_cast<uint8_t>(std::stoul(b, nullptr, 16));
+    }
+    return out;
+}
+
+TEST(RcvBasicRecord, DefaultConfigurationMatchesHandWorkedBytes) {
+    CHWParamRcvGeneral p;
+    SRcvParamBasic rec;
+    p.FillBasicRecord(rec);
+    const std::vector<uint8_t> expected = LoadRecordFixture(
+        fenxtest::SourceDir() + "/tests/Hw/OstrelDevice/fixtures/basic_record_default.txt", 768);
+    for (std::size_t i = 0; i < 768; ++i) EXPECT_EQ(rec.data[i], expected[i]) << "offset " << i;
+}
+
+TEST(RcvBasicRecord, FieldsLandAtTheirOffsets) {
+    struct SCase {
+        const char* what;
+        std::function<void(CHWParamRcvGeneral&)> set;
+        std::size_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<SCase> cases = {
+        {"chip type low/high at 58 and 520",
+         [](CHWParamRcvGeneral& c) { c.m_chipType = 0x0185; },
+         58,
+         {0x85}},
+        {"chip type high", [](CHWParamRcvGeneral& c) { c.m_chipType = 0x0185; }, 520, {0x01}},
+        {"chip type ex low", [](CHWParamRcvGeneral& c) { c.m_chipTypeEx = 0x0203; }, 237, {0x03}},
+        {"chip type ex high", [](CHWParamRcvGeneral& c) { c.m_chipTypeEx = 0x0203; }, 521, {0x02}},
+        {"module width 256 stores 255",
+         [](CHWParamRcvGeneral& c) { c.m_moduleWidth = 256; },
+         4,
+         {255}},
+        {"module height 0 stores 255",
+         [](CHWParamRcvGeneral& c) { c.m_moduleHeight = 0; },
+         5,
+         {255}},
+        {"void points in the head copy",
+         [](CHWParamRcvGeneral& c) { c.m_voidPointCount = 0x0102; },
+         7,
+         {0x02, 0x01}},
+        {"show-rcv-lights off sets bit 23",
+         [](CHWParamRcvGeneral& c) { c.m_bShowRcvLights = false; },
+         28,
+         {0, 0, 0x90, 0}},
+        {"switch 19 at 0 sets bit 19 and byte 234 bit 1",
+         [](CHWParamRcvGeneral& c) { c.m_basicSwitch19 = 0; },
+         28,
+         {0, 0, 0x18, 0}},
+        {"byte 234 bit 1", [](CHWParamRcvGeneral& c) { c.m_basicSwitch19 = 0; }, 234, {0x02}},
+        {"12-bit video is bit 31",
+         [](CHWParamRcvGeneral& c) { c.m_videoDepthCode = 4; },
+         28,
+         {0, 0, 0x10, 0x80}},
+        {"colour sources 4,1,2,3",
+         [](CHWParamRcvGeneral& c) { c.SetColorSource(1, 2, 3, 0); },
+         47,
+         {3, 0, 1, 2}},
+        {"line direction", [](CHWParamRcvGeneral& c) { c.m_lineDir = 3; }, 64, {3}},
+        {"max width and height",
+         [](CHWParamRcvGeneral& c) {
+             c.m_maxWidth = 0x0123;
+             c.m_maxHeight = 0x0456;
+         },
+         196,
+         {0x23, 0x01, 0x56, 0x04}},
+        {"chip custom block",
+         [](CHWParamRcvGeneral& c) { c.m_chipCustom[15] = 0xEE; },
+         125,
+         {0xEE}},
+        {"chip control block",
+         [](CHWParamRcvGeneral& c) { c.m_chipControl[19] = 0xDD; },
+         219,
+         {0xDD}},
+        {"ls9736 custom ex block",
+         [](CHWParamRcvGeneral& c) { c.m_ls9736CustomEx[63] = 0xCC; },
+         585,
+         {0xCC}},
+        {"rgb select is a flag", [](CHWParamRcvGeneral& c) { c.m_rgbSelValue = 9; }, 253, {1}},
+        {"decoder variant: selector 13 gives 8",
+         [](CHWParamRcvGeneral& c) {
+             c.m_decoderSel[12] = true;
+             c.m_decoderSel[6] = true;
+         },
+         255,
+         {8}},
+        {"decoder variant: selector 6 alone gives 1",
+         [](CHWParamRcvGeneral& c) { c.m_decoderSel[5] = true; },
+         255,
+         {1}},
+        {"gamma method 2 and ICND2019 in the second flag word",
+         [](CHWParamRcvGeneral& c) {
+             c.m_gammaCalcMethod = 2;
+             c.m_decodingChip = 0x18;
+             c.m_bIsICND2019 = true;
+         },
+         479,
+         {0x09, 0, 0, 0}},
+        {"default max and start gamma share a word",
+         [](CHWParamRcvGeneral& c) {
+             c.m_showDefaultMaxGamma[1] = 0x123456;
+             c.m_showDefaultStartGamma[1] = 0x7F;
+         },
+         489,
+         {0x56, 0x34, 0x12, 0x7F}},
+        {"10-bit video takes the 10-bit HDR peak and shift",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_hdrParam10.peak = 0x0102;
+             c.m_hdrParam10.shift = 0x21;
+         },
+         383,
+         {0x02, 0x01, 0, 0}},
+        {"10-bit HDR shift",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_hdrParam10.shift = 0x21;
+         },
+         398,
+         {0x21}},
+        {"shift time", [](CHWParamRcvGeneral& c) { c.m_shiftTime = 7; }, 586, {7}},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        c.set(p);
+        SRcvParamBasic rec;
+        p.FillBasicRecord(rec);
+        for (std::size_t i = 0; i < c.bytes.size(); ++i)
+            EXPECT_EQ(rec.data[c.offset + i], c.bytes[i]) << c.what << " at " << c.offset + i;
+    }
+}
+
+}  // namespace
