@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "CustomID.h"
+#include "FakeUSBBackend.h"
+#include "TestEnv.h"
 #include "DeviceManager.h"
 #include "ResultCode.h"
+#include "UserThreadPlatform.h"
 
 namespace {
 
@@ -106,6 +109,67 @@ TEST(DeviceManager, QueriesWithoutSetsAnswerAbsence) {
     m->GetSameIPAddr(same, &count);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(m->DisconnectWithProcessors(), RC_OK);
+}
+
+// Counts how often the bus is asked for attached devices.
+class CCountingUSB : public CFakeUSBBackend {
+public:
+    bool HasDevice(uint16_t vendor, uint16_t product) override {
+        ++asks;
+        return CFakeUSBBackend::HasDevice(vendor, product);
+    }
+    int asks = 0;
+};
+
+TEST(DeviceManager, SetQueriesRediscoverOnlyWhileTheListIsDirty) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CCountingUSB usb;
+    usb.sender = false;
+    CDeviceManager* m = CDeviceManager::getInstance();  // fresh: strategy 0, dirty
+    EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
+    const int first = usb.asks;
+    EXPECT_GT(first, 0) << "a fresh manager discovers before answering";
+    EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
+    EXPECT_EQ(m->GetDeviceSet(GUID{}), nullptr);
+    EXPECT_EQ(usb.asks, first) << "a clean list is answered as it stands";
+    m->SetEnableStarNet(true);  // unchanged: stays clean
+    m->GetCurDeviceSet();
+    EXPECT_EQ(usb.asks, first);
+    m->SetEnableStarNet(false);
+    m->GetCurDeviceSet();
+    EXPECT_GT(usb.asks, first) << "a changed star-network switch dirties the list";
+}
+
+TEST(UserThreadPlatform, WorkerRunsFromBeginToEnd) {
+    class CWorker : public CUserThreadPlatform {
+    public:
+        ~CWorker() { End(); }
+        std::atomic<int> loops{0};
+        std::atomic<bool> ended{false};
+
+    protected:
+        void ThreadBody() override {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            while (!m_bStop) {
+                ++loops;
+                m_cond.wait_for(lock, std::chrono::milliseconds(5));
+            }
+            ended = true;
+        }
+    };
+    CWorker w;
+    EXPECT_TRUE(w.SetPriority(3));
+    ASSERT_TRUE(w.Begin());
+    EXPECT_FALSE(w.Begin()) << "one worker thread at a time";
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const auto t0 = std::chrono::steady_clock::now();
+    w.End();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(100))
+        << "End wakes the waiting worker";
+    EXPECT_TRUE(w.ended);
+    EXPECT_GT(w.loops, 0);
+    ASSERT_TRUE(w.Begin()) << "a worker can start again after End";
+    w.End();
 }
 
 TEST(ProgressRecords, FreshRecordsAreFinishedWithResultOne) {
