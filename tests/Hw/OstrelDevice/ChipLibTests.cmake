@@ -6,6 +6,7 @@
 fenx_test(test_chipcalc
   SOURCES ChipLibFrameTest.cpp GammaLibBindingTest.cpp ChipLibAbsentTest.cpp
           FMHXGammaTableTest.cpp XmSerialChipDataTest.cpp
+          ScanCalculatorTest.cpp
   LIBS OstrelDeviceModel Toneforge)
 add_dependencies(test_chipcalc Toneplate)
 

@@ -1,0 +1,275 @@
+// Field tables, their timing and the card scan tables, against the cases
+// worked by hand from the layouts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "ScanCalculator.h"
+
+namespace {
+
+struct STable {
+    SGraySegTable t;
+    STable() { std::memset(&t, 0, sizeof(t)); }
+};
+
+std::set<int> Slots(const SGraySegTable& t, int field) {
+    std::set<int> s;
+    for (int j = 0; j < 32; ++j)
+        if (t.graySegment[field].bHasCurGray[j]) s.insert(j);
+    return s;
+}
+
+std::set<int> Range(int a, int b) {
+    std::set<int> s;
+    for (int j = a; j < b; ++j) s.insert(j);
+    return s;
+}
+
+uint32_t EntryTime(const SScanTable& s, int i) {
+    return (uint32_t(s.data[4 * i + 1]) << 16) | (uint32_t(s.data[4 * i + 2]) << 8) |
+           s.data[4 * i + 3];
+}
+
+}  // namespace
+
+TEST(ScanFieldTable, StandardLayoutsOfTheWorkedCases) {
+    CScanCalculator calc;
+    {
+        // 8 segments: c = 10 (20 * 1024 > 1.1 * 12288), m = 12.
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 8, 14, 12288, 20, &x.t));
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(Slots(x.t, i), std::set<int>{i}) << i;
+        EXPECT_EQ(Slots(x.t, 8), (std::set<int>{1, 3, 5, 7}));
+        EXPECT_EQ(Slots(x.t, 9), (std::set<int>{0, 2, 4, 6}));
+        EXPECT_EQ(Slots(x.t, 10), (std::set<int>{1, 3, 5, 7}));
+        EXPECT_EQ(Slots(x.t, 11), (std::set<int>{0, 2, 4, 6}));
+        EXPECT_EQ(Slots(x.t, 12), Range(0, 8));
+        EXPECT_EQ(x.t.graySegment[13].segCount, 8);
+        EXPECT_EQ(x.t.graySegment[14].segCount, 0);
+    }
+    {
+        // 2 segments: c = 7, r = 6.
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 2, 14, 1536, 20, &x.t));
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Slots(x.t, i), std::set<int>{i % 2}) << i;
+        for (int i = 6; i < 14; ++i) EXPECT_EQ(Slots(x.t, i), (std::set<int>{0, 1})) << i;
+    }
+    {
+        // 4 segments with 3 fields: fields up to 5 are laid out all the same.
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 4, 3, 1000, 20, &x.t));
+        EXPECT_EQ(Slots(x.t, 4), (std::set<int>{0, 2}));
+        EXPECT_EQ(Slots(x.t, 5), (std::set<int>{1, 3}));
+        EXPECT_EQ(x.t.grayCount, 3);
+        EXPECT_EQ(x.t.segment, 4);
+    }
+    {
+        // 16 segments, 12 fields, style 0: c = 4 (20 * 16 > 1.2 * 256), m = 7,
+        // and c >= m - 2 selects the second layout.
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 16, 12, 256, 20, &x.t));
+        EXPECT_EQ(Slots(x.t, 0), std::set<int>{3});
+        EXPECT_EQ(Slots(x.t, 5), (std::set<int>{1, 5, 13}));
+        EXPECT_EQ(Slots(x.t, 6).size(), 8u);
+        EXPECT_EQ(Slots(x.t, 7), Range(0, 16));
+    }
+    {
+        // 32 segments, 9 fields.
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0, 32, 9, 100, 20, &x.t));
+        EXPECT_EQ(Slots(x.t, 2), (std::set<int>{13, 29}));
+        EXPECT_EQ(Slots(x.t, 5), (std::set<int>{3, 11, 19, 27}));
+        EXPECT_EQ(x.t.graySegment[8].segCount, 8);
+    }
+    struct {
+        unsigned flags;
+        int segment, n;
+    } refused[] = {{0, 3, 8}, {0, 8, 17}, {3, 8, 8}, {0, 16, 1}, {0, 32, 1}, {0, 32, 17}};
+    for (const auto& r : refused) {
+        STable x;
+        EXPECT_FALSE(calc.InitFieldTableSegment(r.flags, r.segment, r.n, 1000, 20, &x.t))
+            << r.segment << "/" << r.n;
+    }
+    EXPECT_FALSE(calc.InitFieldTableSegment(0, 8, 8, 1000, 20, nullptr));
+}
+
+TEST(ScanFieldTable, OldStyleAndConversion) {
+    CScanCalculator calc;
+    STable x;
+    ASSERT_TRUE(calc.InitFieldTableSegment(0x20, 8, 8, 0, 0, &x.t));
+    SScanTable s{};
+    ASSERT_TRUE(calc.FieldTableToScanTable(&s, &x.t));
+    EXPECT_EQ(s.data[927], 8);
+    // Segment 6: fields 7, 6, 5 (all slots), then 4 and 3; segment 7: 7, 6, 5 only.
+    const int first6 = s.data[960 + 12], last6 = s.data[961 + 12];
+    std::vector<int> seg6;
+    for (int i = first6; i <= last6; ++i) seg6.push_back(s.data[4 * i]);
+    EXPECT_EQ(seg6, (std::vector<int>{7, 6, 5, 4, 3}));
+    std::vector<int> seg7;
+    for (int i = s.data[960 + 14]; i <= s.data[961 + 14]; ++i) seg7.push_back(s.data[4 * i]);
+    EXPECT_EQ(seg7, (std::vector<int>{7, 6, 5}));
+
+    // Old style with 32 segments: no entries, every range empty (last = first - 1).
+    STable y;
+    ASSERT_TRUE(calc.InitFieldTableSegment(0x20, 32, 12, 0, 0, &y.t));
+    SScanTable e{};
+    ASSERT_TRUE(calc.FieldTableToScanTable(&e, &y.t));
+    for (int sgm = 0; sgm < 32; ++sgm) {
+        EXPECT_EQ(e.data[960 + 2 * sgm], 0);
+        EXPECT_EQ(e.data[961 + 2 * sgm], 0xFF);
+    }
+}
+
+TEST(ScanFieldTable, ConversionLimitOf230Entries) {
+    CScanCalculator calc;
+    for (int extra : {6, 7}) {
+        STable x;
+        x.t.segment = 32;
+        x.t.grayCount = 8;
+        for (int f = 0; f < 7; ++f)
+            for (int j = 0; j < 32; ++j) x.t.graySegment[f].bHasCurGray[j] = 1;
+        for (int j = 0; j < extra; ++j) x.t.graySegment[7].bHasCurGray[j] = 1;
+        x.t.graySegment[7].oeTime[0] = 8 * 0x012345;
+        SScanTable s{};
+        const bool ok = calc.FieldTableToScanTable(&s, &x.t);
+        if (extra == 6) {
+            ASSERT_TRUE(ok);          // 224 + 6 = 230 entries
+            EXPECT_EQ(s.data[0], 7);  // the highest field leads segment 0
+            EXPECT_EQ(EntryTime(s, 0), 0x012345u);
+            // Segment 6 gets no piece of field 7 and follows segment 5's 8 entries.
+            EXPECT_EQ(s.data[960 + 12], 6 * 8);
+            EXPECT_EQ(s.data[961 + 12], 6 * 8 + 6);
+        } else {
+            EXPECT_FALSE(ok);  // 231
+            EXPECT_EQ(s, SScanTable{});
+        }
+    }
+}
+
+TEST(ScanTiming, UsableTimeAndFrameTime) {
+    CScanCalculator calc;
+    EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(60, 100, 0, 0, false, 8), 15157386.0, 3);
+    EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(61, 100, 0, 0, false, 8), 16206894.0, 3);
+    EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(61, 3000, 0, 0, false, 32), 16206894.0, 3);
+    EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(120, 100, 0, 0, false, 8), 8238649.0, 3);
+    EXPECT_EQ(calc.CalOneBaseFreshCanUseTime(0, 100, 0, 0, false, 8), 16666579.0f);
+    EXPECT_EQ(calc.CalTranTime(384, 4), 12288.0f);
+
+    STable x;
+    const float T = calc.FromSegmentToFrameTime(8, 14, 20, 384, 4, 100, 16, 0, &x.t);
+    EXPECT_FLOAT_EQ(T, 9017888.0f);
+    const int oe[8] = {24, 40, 80, 160, 320, 640, 1280, 2560};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(x.t.graySegment[i].oeTime[i], oe[i]) << i;
+    EXPECT_EQ(Slots(x.t, 13), Range(8, 16));
+    for (int j = 8; j < 16; ++j) EXPECT_EQ(x.t.graySegment[13].oeTime[j], 20480);
+
+    // A segment count without layouts: the frame does not fit.
+    EXPECT_EQ(calc.FromSegmentToFrameTime(3, 8, 20, 384, 4, 100, 16, 0, nullptr), 1e10f);
+    // Regression: a serial clock of 0 divided by zero in the counts.
+    EXPECT_EQ(calc.FromSegmentToFrameTime(8, 14, 20, 384, 0, 100, 16, 0, nullptr), 1e10f);
+    EXPECT_EQ(calc.CalOneFreshMaxField(60, 384, 0, 1, 0, false, 8), 0);
+    EXPECT_EQ(calc.GetMaxSplitSegment(14, 20, 384, 0), 0);
+    EXPECT_EQ(calc.GetMaxSplitSegment(14, 20, 384, 4), 14);          // ceil(8192 * 20 / 12288)
+    EXPECT_EQ(calc.GetMaxBaseFrame(14, 20, 100, 16, 384, 4), 5812);  // 1e9 / (14 * 12288)
+}
+
+TEST(ScanTiming, Searches) {
+    CScanCalculator calc;
+    // Nothing fits: even length 0 needs more than one refresh period.
+    EXPECT_EQ(calc.GetMaxLengthFromSegmentAndRefresh(3840, 8, 0, 14, 4, 100000, 64, false), 0);
+    const int len = calc.GetMaxLengthFromSegmentAndRefresh(60, 8, 0, 14, 4, 100, 16, false);
+    ASSERT_GT(len, 0);
+    auto fits = [&](int l) {
+        return calc.CalOneBaseFreshCanUseTime(60, l, 0, 0, false, 8) >
+               calc.FromSegmentToFrameTime(8, 14, 4, l, 4, 100, 16, 0, nullptr);
+    };
+    EXPECT_TRUE(fits(len));
+    EXPECT_FALSE(fits(len + 1));
+
+    const float oe = calc.GetMaxMinOEFromSegmentAndRefresh(60, 8, 0, 14, 256, 4, 100, 16, false);
+    ASSERT_GT(oe, 1.0f);
+    const float U = calc.CalOneBaseFreshCanUseTime(60, 256, 0, 0, false, 8);
+    EXPECT_LE(calc.FromSegmentToFrameTime(8, 14, oe, 256, 4, 100, 16, 0, nullptr), U + 1);
+    EXPECT_GT(calc.FromSegmentToFrameTime(8, 14, oe + 2, 256, 4, 100, 16, 0, nullptr), U);
+}
+
+TEST(ChipScanTables, FM6128) {
+    CScanCalculator calc;
+    EXPECT_EQ(calc.GetTotalOECount(32), 17675);
+    EXPECT_EQ(calc.GetTotalOECount(48), 31248);
+    EXPECT_EQ(calc.GetTotalOECount(64), 27573);
+    EXPECT_EQ(calc.GetTotalOECount(40), 0);
+    EXPECT_NEAR(calc.GetOneOETime(60, 32, 16, 256, false, 4, 100, 1), 5.3787, 0.0001);
+    SScanTable s{};
+    ASSERT_TRUE(calc.CalFM6128ScanTable(&s, 60, 32, 16, 256, false, 4, 100, 1));
+    const int fields[8] = {13, 11, 12, 10, 9, 8, 7, 0};
+    const uint32_t times[8] = {1232, 317, 613, 1060, 807, 818, 1635, 38};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(s.data[4 * i], fields[i]) << i;
+        EXPECT_EQ(EntryTime(s, i), times[i]) << i;
+    }
+    EXPECT_EQ(s.data[924], 8);
+    EXPECT_EQ(s.data[927], 1);
+    EXPECT_EQ(s.data[961], 31);
+    // Second page: field 13 at entry 13 of the OE table, then the tail bytes.
+    EXPECT_EQ(s.data[1088 + 4 * 13], 13);
+    EXPECT_EQ((s.data[1088 + 4 * 13 + 2] << 8) | s.data[1088 + 4 * 13 + 3], 1232);
+    EXPECT_EQ(s.data[1152], 0x0F);
+    EXPECT_EQ(s.data[1155], 0x06);
+    for (int seg : {48, 64}) {
+        SScanTable t{};
+        ASSERT_TRUE(calc.CalFM6128ScanTable(&t, 60, seg, 16, 256, false, 4, 100, 1));
+        EXPECT_EQ(t.data[961], seg - 1);
+        EXPECT_EQ(t.data[4 * (seg - 2)], 5);  // the last group's low pair starts with 5
+    }
+    SScanTable none{};
+    EXPECT_FALSE(calc.CalFM6128ScanTable(&none, 60, 40, 16, 256, false, 4, 100, 1));
+    EXPECT_EQ(none, SScanTable{});
+    unsigned char a = 0, b = 0;
+    EXPECT_FALSE(calc.GetLowGrayIndex(32, 4, a, b));
+    ASSERT_TRUE(calc.GetLowGrayIndex(64, 7, a, b));
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 2);
+    // A negative available time gives a unit of 0 and every field 4.
+    int v[14];
+    ASSERT_TRUE(calc.GetEachGrayOETime(v, 60, 32, 64, 4000, true, 16, 100000, 1));
+    for (int t : v) EXPECT_EQ(t, 4);
+}
+
+TEST(ChipScanTables, DP3263D8027AndAXS6018) {
+    CScanCalculator calc;
+    SScanTable s{};
+    ASSERT_TRUE(calc.CalDP3263ScanTable(&s, 50, 3));
+    EXPECT_EQ(s.data[927], 29);
+    EXPECT_EQ(s.data[4 * 7], 15);
+    EXPECT_EQ(s.data[4 * 30], 0);  // 3 - l with l = 3
+    EXPECT_EQ(s.data[960 + 2 * 28], 35);
+    EXPECT_EQ(s.data[961 + 2 * 28], 35);
+    SScanTable t{};
+    ASSERT_TRUE(calc.CalDP3263ScanTable(&t, 64, 1));
+    EXPECT_EQ(t.data[927], 35);
+    EXPECT_EQ(t.data[1029], 41);  // ranges run into the second page
+    SScanTable u{};
+    EXPECT_FALSE(calc.CalDP3263ScanTable(&u, 50, 0));
+    EXPECT_FALSE(calc.CalDP3263ScanTable(&u, 40, 1));
+    EXPECT_EQ(u, SScanTable{});
+
+    SScanTable d{};
+    ASSERT_TRUE(calc.CalD8027ScanTable(&d, false, 14));
+    EXPECT_EQ(d.data[927], 2);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(d.data[4 * i], 13 - i);
+    EXPECT_EQ(d.data[961], 7);
+    EXPECT_EQ(d.data[962], 8);
+    EXPECT_EQ(d.data[963], 13);
+
+    int first[4] = {0x103, 2, 1, 0}, second[8] = {9, 9, 9, 9, 7, 6, 5, 4};
+    SScanTable a{};
+    ASSERT_TRUE(calc.CalAXS6018ScanTable(&a, 2, 4, first, second));
+    const int expect[8] = {3, 2, 1, 0, 7, 6, 5, 4};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(a.data[4 * i], expect[i]) << i;
+    EXPECT_EQ(a.data[962], 4);
+    EXPECT_EQ(a.data[963], 7);
+}
