@@ -93,6 +93,41 @@ TEST(USBLink, CommandsGoOutAsPacketsInOneTransfer) {
     EXPECT_EQ(usb.Sends()[0].bytes, Hex("02 01") + Bytes(62) + Hex("02 02 3E"));
 }
 
+// Records which product each open asks for.
+class CProductLog : public CFakeUSBBackend {
+public:
+    Handle Open(uint16_t vendor, uint16_t product) override {
+        products.push_back(product);
+        return CFakeUSBBackend::Open(vendor, product);
+    }
+    std::vector<uint16_t> products;
+};
+
+TEST(USBLink, DeviceIdentityByClass) {
+    const struct {
+        int cls;
+        std::vector<uint16_t> opened;
+    } cases[] = {{1, {0x5710}}, {2, {0x5710}}, {3, {0x5710}}, {4, {0x4810}},
+                 {7, {0x5710}}, {8, {}},       {0, {}}};
+    for (const auto& c : cases) {
+        CProductLog usb;
+        usb.processor = true;
+        CDeviceChainIOUSB link(c.cls);
+        EXPECT_EQ(usb.products, c.opened) << c.cls;
+        EXPECT_EQ(link.Open(), !c.opened.empty()) << c.cls;
+    }
+    // Presence asks the bus, not the link: any of the two products counts.
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    usb.processor = true;
+    EXPECT_TRUE(CUSBPlatform::GetbOpen());
+    EXPECT_FALSE(CUSBPlatform::IsSenderUSBConnected());
+    EXPECT_TRUE(CUSBPlatform::IsProcessorUSBConnected());
+    EXPECT_TRUE(CDeviceChainIOUSB(8).IsOpen());
+    usb.processor = false;
+    EXPECT_FALSE(CUSBPlatform::GetbOpen());
+}
+
 TEST(USBLink, PacingBetweenCommands) {
     CFakeUSBBackend usb;
     const auto built = clock_t_::now();
