@@ -6,7 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+
 #include "CustomID.h"
+#include "DeviceSimulator.h"
 #include "FakeUSBBackend.h"
 #include "TestEnv.h"
 #include "DeviceManager.h"
@@ -138,6 +141,34 @@ TEST(DeviceManager, SetQueriesRediscoverOnlyWhileTheListIsDirty) {
     m->SetEnableStarNet(false);
     m->GetCurDeviceSet();
     EXPECT_GT(usb.asks, first) << "a changed star-network switch dirties the list";
+}
+
+// Two devices answering from one address: no set for it, the address is
+// reported, the discovery says so, and record 0 still ends finished.
+TEST(DeviceManager, DuplicateAddressIsReported) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CDeviceSimulator sim("127.0.0.2", 9099, 0);
+    ASSERT_TRUE(sim.Start());
+    // The probe: 0xEB, 00 FF 01 55 at 2..5, EE CC at 6..7; answers: 0xEA,
+    // 0x01 at 4, at least 13 bytes.
+    std::string probe(256, '\0');
+    probe[0] = char(0xEB);
+    probe.replace(2, 6, fenxtest::Hex("00 FF 01 55 EE CC"));
+    const std::string answer = fenxtest::Hex("EA 00 00 00 01 00 00 00 00 00 00 00 00");
+    for (int i = 0; i < 3; ++i) sim.ExpectUdp(probe, {answer, answer});
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    unsigned ip = inet_addr("127.0.0.2");
+    int port = 9099;
+    EXPECT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0xE0831029u);
+    EXPECT_TRUE(m->IsSameIPAddrExist());
+    unsigned same[256];
+    int count = 0;
+    m->GetSameIPAddr(same, &count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(same[0], ip);
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
+    EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfDiscovery));
 }
 
 TEST(UserThreadPlatform, WorkerRunsFromBeginToEnd) {
