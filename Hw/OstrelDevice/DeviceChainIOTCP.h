@@ -1,0 +1,74 @@
+#pragma once
+// Link to one Z-family sender or video processor over TCP port 9999. A send
+// thread writes a heartbeat every second; a receive thread cuts reply frames
+// out of the stream and ends the waiting command.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <thread>
+
+#include "DeviceChainIO.h"
+#include "MicrosecondTimer.h"
+#include "SocketPlatform.h"
+
+class CDeviceChainIOTCP : public CDeviceChainIO {
+public:
+    // deviceClass: 2 Z family, 3 a sending card of either family, 4 video
+    // processor. Address in network byte order, port in host byte order.
+    CDeviceChainIOTCP(unsigned int deviceClass, unsigned int ip, unsigned short port);
+    ~CDeviceChainIOTCP() override;
+
+    unsigned int GetIPAddr() override;
+    unsigned short GetTargetPort() override;
+    bool IsOpen() override;
+    bool WriteRead(CSendCmdReceiveData* pCmd) override;
+    bool SetNotifyCallback(CThreadNotifyCallback* pCallback) override;
+    void CancelNotifyCallback() override;
+    bool AnalysisReadDataProcessorZ(CSendCmdReceiveData* pCmd) override;
+    bool AnalysisReadDataProcessorV(CSendCmdReceiveData* pCmd) override;
+
+    uint32_t SendHeartbeatPack();
+    void NotifyRcvFinish();
+
+    // Header size of this link's frames: 8 for video processors, else 4.
+    unsigned HeaderSize() const { return (m_nDeviceClass & 4) ? 8u : 4u; }
+
+    // Silence after which the receive thread reconnects, and the back-off
+    // between further reconnects while the device stays silent.
+    static constexpr int64_t kIdleReconnectMs = 3000;
+    static constexpr int64_t kFirstBackoffMs = 1000;
+    static constexpr int64_t kMaxBackoffMs = 16000;
+    static constexpr unsigned kBusyWaitMarginMs = 3000;
+
+private:
+    bool SendCommand(CSendCmdReceiveData* pCmd);
+    void SendLoop();
+    void RecvLoop();
+    void ReadOnce();
+    // Receives until `want` bytes are gathered or the stream is silent for
+    // more than 300 ms; each receive asks for the missing bytes, or for
+    // `ask` bytes when that is not 0.
+    uint32_t Gather(uint32_t gathered, uint32_t want, uint32_t ask);
+    bool IsHeartbeatEcho() const;
+    void NoteTraffic();
+    void EndPending(uint64_t result);
+    void ClearRcvBuf();
+
+    uint32_t m_nDeviceClass;
+    CSocketPlatform m_socket;
+    int64_t m_nLastTrafficMs;
+    CSendCmdReceiveData* m_pPending;
+    uint32_t m_nPendingTimeoutMs;
+    MicrosecondTimer m_replyTimer;
+    uint8_t m_rcvBuf[65536];
+    uint16_t m_nRcvLen;
+    std::atomic<bool> m_bStop;
+    std::thread m_sendThread;
+    std::condition_variable m_sendCond;
+    std::thread m_rcvThread;
+    std::condition_variable m_rcvCond;
+    CThreadNotifyCallback* m_pNotify;
+    std::condition_variable m_idleCond;
+    int64_t m_nNextReconnectMs;
+    int64_t m_nBackoffMs;
+};

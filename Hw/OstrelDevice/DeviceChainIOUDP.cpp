@@ -1,0 +1,308 @@
+#include "DeviceChainIOUDP.h"
+
+#include <cassert>
+#include <chrono>
+#include <cstring>
+
+#include "MicrosecondTimer.h"
+#include "SendCmdReceiveData.h"
+#include "ThreadNotifyCallback.h"
+
+const unsigned char CDeviceChainIOUDP::kDetectSignature[8] = {0x5A, 0x46, 0x4E, 0x58,
+                                                              0x53, 0x45, 0x4E, 0x44};
+
+namespace {
+constexpr unsigned kPaceUs = 6000;
+constexpr int kRecvBufBytes = 131072;
+
+uint16_t Le16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
+uint16_t Be16(const uint8_t* p) {
+    return uint16_t((p[0] << 8) | p[1]);
+}
+}  // namespace
+
+CDeviceChainIOUDP::CDeviceChainIOUDP(unsigned int ip, unsigned short port)
+    : m_nRcvLen(0), m_pPending(nullptr), m_bStop(false), m_pNotify(nullptr) {
+    m_socket.CreateUDPClient(ip, CSocketPlatform::Htons(port), 0, 0);
+    m_socket.SetRecvBufSize(kRecvBufBytes);
+    ClearRcvBuf();
+    m_pPaceTimer->start();
+    m_thread = std::thread([this] { Run(); });
+}
+
+CDeviceChainIOUDP::~CDeviceChainIOUDP() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = true;
+    }
+    m_cond.notify_all();
+    m_idleCond.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+    m_socket.Close();
+}
+
+unsigned int CDeviceChainIOUDP::GetIPAddr() {
+    return static_cast<unsigned int>(m_socket.GetRemoteIP());
+}
+
+unsigned short CDeviceChainIOUDP::GetTargetPort() {
+    return CSocketPlatform::Ntohs(m_socket.GetRemotePort());
+}
+
+bool CDeviceChainIOUDP::IsOpen() {
+    return m_socket.IsValid();
+}
+
+void CDeviceChainIOUDP::ClearRcvBuf() {
+    std::memset(m_rcvBuf, 0, sizeof(m_rcvBuf));
+    m_nRcvLen = 0;
+}
+
+bool CDeviceChainIOUDP::SetNotifyCallback(CThreadNotifyCallback* pCallback) {
+    assert(pCallback != nullptr);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pNotify || !pCallback) return false;
+        m_pNotify = pCallback;
+    }
+    // A record handed over before the callback was set is served now.
+    m_cond.notify_all();
+    return true;
+}
+
+void CDeviceChainIOUDP::CancelNotifyCallback() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pNotify = nullptr;
+}
+
+void CDeviceChainIOUDP::NotifySendRcvFinish() {
+    if (m_pNotify) m_pNotify->ThreadNotifyCallback();
+}
+
+bool CDeviceChainIOUDP::WriteRead(CSendCmdReceiveData* pCmd) {
+    if (!pCmd || m_socket.GetRemoteIP() == 0) return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // A command still being served is never replaced: the second one waits
+    // for it, and gives up as busy after the limit.
+    if (m_pPending) {
+        const auto limit = std::chrono::milliseconds(pCmd->GetTimeOut() + kBusyWaitMarginMs);
+        if (!m_idleCond.wait_for(lock, limit, [this] { return !m_pPending || m_bStop; }) ||
+            m_pPending) {
+            pCmd->SetRetHRESULT(0xE083123B);
+            return false;
+        }
+    }
+    if (m_bStop) return false;
+    m_pPending = pCmd;
+    if (pCmd->GetSendDataLen() == 0) {
+        pCmd->SetRetHRESULT(0xE0830021);
+        m_pPending = nullptr;
+        return false;
+    }
+    lock.unlock();
+    m_cond.notify_all();
+    return true;
+}
+
+void CDeviceChainIOUDP::Run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_bStop) {
+        m_cond.wait(lock, [this] { return m_bStop || (m_pPending && m_pNotify); });
+        if (m_bStop) break;
+        Serve(m_pPending);
+    }
+}
+
+void CDeviceChainIOUDP::Finish(uint64_t result, bool setResult) {
+    if (setResult) m_pPending->SetRetHRESULT(result);
+    m_pPending = nullptr;
+    NotifySendRcvFinish();
+    m_idleCond.notify_all();
+}
+
+uint32_t CDeviceChainIOUDP::ExpectedLength(CSendCmdReceiveData* pCmd, uint32_t gathered,
+                                           uint32_t datagram) {
+    const EnPrcClass cls = pCmd->GetPrcClass();
+    const EnOperator op = pCmd->GetOpType();
+    // A length field is only read when the frame holds it.
+    if (cls == enSenderS && op == enOpDetect && gathered >= 12 &&
+        std::memcmp(m_rcvBuf + 4, kDetectSignature, 8) == 0)
+        return Le16(m_rcvBuf + 2);
+    if (cls == enSenderS && op == enOpQuickDetectRcv && gathered >= 4) return Be16(m_rcvBuf + 2);
+    if (cls == enSenderZ && gathered >= 4) return Le16(m_rcvBuf + 2);
+    if (cls == enProcessorV && gathered >= 5) return Le16(m_rcvBuf + 3);
+    return datagram;
+}
+
+void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
+    while (m_pPaceTimer->GetCurTime() <= kPaceUs) std::this_thread::yield();
+
+    const int len = static_cast<int>(pCmd->GetSendDataLen());
+    m_socket.SetSendTimeout(10);
+    const int sent = m_socket.SendTo(reinterpret_cast<const char*>(pCmd->GetSendData()), len);
+    if (sent > 0) m_pPaceTimer->start();
+    const bool whole = sent == len;
+
+    if (!pCmd->HasRetData()) {
+        Finish(0, IsOpen() && whole);
+        return;
+    }
+    if (pCmd->GetOpType() == enOpLayoutWriteS) {
+        // Answered without waiting, but only when it really went out.
+        Finish(whole ? 0 : 0xE0830022, true);
+        return;
+    }
+
+    const unsigned timeoutMs = pCmd->GetTimeOut();
+    int64_t startMs = MonotonicMs();
+    ClearRcvBuf();
+    m_socket.SetBlock(false);
+    m_nFrameCount = 0;
+    m_fLastProgress = 0.0f;
+    const unsigned long peerIP = m_socket.GetRemoteIP();
+    const unsigned short peerPort = m_socket.GetRemotePort();
+
+    uint32_t gathered = 0;
+    bool answered = false;
+    for (;;) {
+        if (MonotonicMs() - startMs >= int64_t(timeoutMs)) break;
+        sockaddr_in from;
+        const int n = m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf + gathered),
+                                        int(sizeof(m_rcvBuf) - gathered), from);
+        if (n <= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        // Only the device itself may answer; anything else is dropped and
+        // does not keep the command alive.
+        if (from.sin_addr.s_addr != static_cast<in_addr_t>(peerIP) || from.sin_port != peerPort) {
+            std::memset(m_rcvBuf + gathered, 0, size_t(n));
+            continue;
+        }
+        startMs = MonotonicMs();
+        if (m_rcvBuf[0] == 0xEF) {
+            if (pCmd->GetOpType() == enOpSendToRcv) {
+                answered = true;
+                break;
+            }
+            std::memset(m_rcvBuf, 0, size_t(n));
+            continue;
+        }
+        gathered += uint32_t(n);
+        const uint32_t expected = ExpectedLength(pCmd, gathered, uint32_t(n));
+        m_nRcvLen = uint16_t(expected < gathered ? expected : gathered);
+        if (gathered < expected) continue;
+
+        bool done = false;
+        switch (pCmd->GetPrcClass()) {
+            case enSenderS:
+                done = AnalysisReadDataProcessorS(pCmd);
+                break;
+            case enSenderZ:
+                done = AnalysisReadDataProcessorZ(pCmd);
+                break;
+            case enProcessorV:
+                done = AnalysisReadDataProcessorV(pCmd);
+                break;
+            default:
+                break;
+        }
+        if (done) {
+            answered = true;
+            break;
+        }
+        std::memset(m_rcvBuf, 0, gathered);
+        gathered = 0;
+        m_nRcvLen = 0;
+    }
+
+    uint64_t result;
+    if (pCmd->GetOpType() == enOpSendToRcv)
+        result = 0;
+    else if (!answered)
+        result = 0xE0830030;
+    else
+        result = pCmd->GetAllReceiveDataLen() ? 0 : 0xE0830030;
+    Finish(result, true);
+}
+
+bool CDeviceChainIOUDP::AnalyseSZ(CSendCmdReceiveData* pCmd) {
+    const uint32_t len = m_nRcvLen;
+    int need = 0, frameLen = 0;
+    pCmd->GetFrameCountLength(need, frameLen);
+    switch (pCmd->GetOpType()) {
+        case enOpQuickDetectRcv: {
+            if (len < 8 || m_rcvBuf[0] != 0xEE || m_rcvBuf[4] != 0x38) return false;
+            pCmd->AddReceiveData(m_rcvBuf, len);
+            if (m_rcvBuf[7] & 0x01) {
+                std::this_thread::yield();
+                return false;
+            }
+            return true;
+        }
+        case enOpQuickRead:
+        case enOpFpgaRead: {
+            const uint32_t head = pCmd->GetOpType() == enOpQuickRead ? 19 : 14;
+            // A frame too short for its payload is not one of this read.
+            if (frameLen < 0 || len < head + uint32_t(frameLen)) return false;
+            pCmd->AddReceiveData(m_rcvBuf + head, uint32_t(frameLen));
+            m_nFrameCount = pCmd->GetReceiveFrameCount();
+            if (pCmd->GetOpType() == enOpQuickRead) {
+                std::this_thread::yield();
+                ReportQuickReadProgress(m_nFrameCount, need);
+            } else {
+                ReportTransferProgress(m_nFrameCount, need);
+            }
+            return m_nFrameCount == need;
+        }
+        default:
+            pCmd->AddReceiveData(m_rcvBuf, len);
+            return true;
+    }
+}
+
+bool CDeviceChainIOUDP::AnalysisReadDataProcessorS(CSendCmdReceiveData* pCmd) {
+    return pCmd && AnalyseSZ(pCmd);
+}
+
+bool CDeviceChainIOUDP::AnalysisReadDataProcessorZ(CSendCmdReceiveData* pCmd) {
+    return pCmd && AnalyseSZ(pCmd);
+}
+
+bool CDeviceChainIOUDP::AnalysisReadDataProcessorV(CSendCmdReceiveData* pCmd) {
+    if (!pCmd) return false;
+    const uint32_t len = m_nRcvLen;
+    int need = 0, frameLen = 0;
+    pCmd->GetFrameCountLength(need, frameLen);
+    switch (pCmd->GetOpType()) {
+        case enOpQuickDetectRcv: {
+            if (len < 8 || m_rcvBuf[0] != 0xEE) return false;
+            const int more = m_rcvBuf[7] & 0x03;
+            if (more == 2) return true;  // the last answer carries nothing to keep
+            if (more == 3) {
+                pCmd->AddReceiveData(m_rcvBuf, len);
+                std::this_thread::yield();
+            }
+            return false;
+        }
+        case enOpQuickRead:
+        case enOpFpgaRead: {
+            const uint32_t head = pCmd->GetOpType() == enOpQuickRead ? 24 : 14;
+            if (frameLen < 0 || len < head + uint32_t(frameLen)) return false;
+            pCmd->AddReceiveData(m_rcvBuf + head, uint32_t(frameLen));
+            m_nFrameCount = pCmd->GetReceiveFrameCount();
+            if (pCmd->GetOpType() == enOpQuickRead) {
+                std::this_thread::yield();
+                ReportQuickReadProgress(m_nFrameCount, need);
+            } else {
+                ReportTransferProgress(m_nFrameCount, need);
+            }
+            return m_nFrameCount == need;
+        }
+        default:
+            pCmd->AddReceiveData(m_rcvBuf, len);
+            return true;
+    }
+}

@@ -1,0 +1,688 @@
+// The UDP, TCP and old TCP links against the loopback simulator, and the
+// network-card stub. Replies are written here as bytes of the frame layouts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DeviceChainIOPcap.h"
+#include "DeviceChainIOTCP.h"
+#include "DeviceChainIOTCPOld.h"
+#include "DeviceChainIOUDP.h"
+#include "DeviceSimulator.h"
+#include "ResultCode.h"
+#include "SendCmdReceiveData.h"
+#include "SocketPlatform.h"
+#include "TestEnv.h"
+#include "ThreadNotifyCallback.h"
+
+using fenxtest::CDeviceSimulator;
+using fenxtest::Hex;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+unsigned int Ip(const char* text) {
+    return static_cast<unsigned int>(CSocketPlatform::Inet_aton(text));
+}
+
+void Prepare(CSendCmdReceiveData& c, const std::string& bytes, EnPrcClass cls, EnOperator op,
+             bool reply = true, unsigned timeoutMs = 500) {
+    c.SetToDefault();
+    c.SetSendData(reinterpret_cast<const unsigned char*>(bytes.data()),
+                  static_cast<unsigned>(bytes.size()));
+    c.SetPrcClass(cls);
+    c.SetOpType(op);
+    c.SetHasRetData(reply);
+    c.SetTimeOut(timeoutMs);
+}
+
+// One exchange as the network set's input and output makes it.
+struct SOutcome {
+    bool accepted;
+    uint64_t result;
+    double ms;
+};
+SOutcome Exchange(CDeviceChainIO& link, CSendCmdReceiveData& cmd) {
+    CThreadNotifyCallback wait;
+    wait.ResetPending();
+    link.SetNotifyCallback(&wait);
+    const auto t0 = Clock::now();
+    const bool accepted = link.WriteRead(&cmd);
+    if (accepted) {
+        wait.AddPending(1);
+        EXPECT_TRUE(wait.ThreadWaitNotify(10000)) << "the link never ended the command";
+    }
+    link.CancelNotifyCallback();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    return {accepted, cmd.GetRetHRESULT(), ms};
+}
+
+std::string Block(CSendCmdReceiveData& c, int i) {
+    return std::string(reinterpret_cast<const char*>(c.GetReceiveData(i)), c.GetReceiveDataLen(i));
+}
+
+// A Z-family frame: F1, 0, the total length little-endian, then filler.
+std::string ZFrame(size_t total) {
+    std::string f = Hex("F1 00");
+    f.push_back(char(total & 0xFF));
+    f.push_back(char(total >> 8));
+    for (size_t i = 4; i < total; ++i) f.push_back(char(i * 7));
+    return f;
+}
+
+void StartSim(CDeviceSimulator& sim) {
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------- UDP
+
+TEST(UdpLink, ZFrameSplitOverDatagramsIsJoinedAndStoredOnce) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.2", 9099, 0);
+    StartSim(sim);
+    const std::string frame = ZFrame(2000);
+    const std::string request = Hex("01 00 3E 00");
+    sim.ExpectUdp(request, {frame.substr(0, 700), frame.substr(700, 700), frame.substr(1400)});
+
+    CDeviceChainIOUDP link(Ip("127.0.20.2"), 9099);
+    ASSERT_TRUE(link.IsOpen());
+    EXPECT_EQ(link.GetIPAddr(), Ip("127.0.20.2"));
+    EXPECT_EQ(link.GetTargetPort(), 9099);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, request, enSenderZ, 0x8000);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_TRUE(o.accepted);
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1) << "one frame, analysed once";
+    EXPECT_EQ(Block(cmd, 0), frame);
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+TEST(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    struct SCase {
+        EnOperator op;
+        std::vector<std::string> replies;
+        uint64_t result;
+        int blocks;
+    } cases[] = {
+        // 0x807F: the acknowledgement answers at once.
+        {0x807F, {Hex("EF 01 02 03")}, RC_OK, 0},
+        // 0x807F without any answer still counts as done.
+        {0x807F, {}, RC_OK, 0},
+        // Another operation passes over the acknowledgement and takes the reply.
+        {0x8010, {Hex("EF 01 02 03"), Hex("AA 10 20")}, RC_OK, 1},
+        // Only an acknowledgement: the command times out.
+        {0x8010, {Hex("EF 01")}, RC_NO_REPLY, 0},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.20.4", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(Hex("55 01"), c.replies);
+        CDeviceChainIOUDP link(Ip("127.0.20.4"), 9099);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("55 01"), enSenderS, c.op, true, 200);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_EQ(o.result, c.result) << std::hex << c.op;
+        EXPECT_EQ(cmd.GetReceiveFrameCount(), c.blocks) << std::hex << c.op;
+        if (c.blocks) {
+            EXPECT_EQ(Block(cmd, 0), Hex("AA 10 20"));
+        }
+    }
+}
+
+TEST(UdpLink, CommandsWithoutReplyAndEmptyCommands) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.6", 9099, 0);
+    StartSim(sim);
+    sim.ExpectUdp(Hex("11 22"));
+    sim.ExpectUdp(Hex("33 44"));
+    CDeviceChainIOUDP link(Ip("127.0.20.6"), 9099);
+
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("11 22"), enSenderS, 0x8010, false);
+    SOutcome o = Exchange(link, cmd);
+    EXPECT_TRUE(o.accepted);
+    EXPECT_EQ(o.result, RC_OK);
+
+    // The receiver-layout write is answered without waiting for the device.
+    Prepare(cmd, Hex("33 44"), enSenderS, 0x8064, true, 2000);
+    o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    EXPECT_LT(o.ms, 500);
+
+    cmd.SetToDefault();
+    cmd.SetHasRetData(true);
+    o = Exchange(link, cmd);
+    EXPECT_FALSE(o.accepted);
+    EXPECT_EQ(o.result, RC_NOTHING_TO_SEND);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+}
+
+TEST(UdpLink, SilentDeviceTimesOutAfterTheRecordsTimeOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.8", 9099, 0);
+    StartSim(sim);
+    sim.ExpectUdp(Hex("AA 44"));
+    CDeviceChainIOUDP link(Ip("127.0.20.8"), 9099);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("AA 44"), enSenderS, 0x8000, true, 300);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_NO_REPLY);
+    EXPECT_GE(o.ms, 290);
+    EXPECT_LT(o.ms, 1000);
+}
+
+// Regression: datagrams from any other address or port were taken as the
+// device's reply.
+TEST(UdpLink, DatagramsFromStrangersAreIgnored) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.10", 9099, 0);
+    StartSim(sim);
+    sim.SetReplyDelay(std::chrono::milliseconds(150));
+    sim.ExpectUdp(Hex("AA 44"), {Hex("AA 01 02 03")});
+    CDeviceChainIOUDP link(Ip("127.0.20.10"), 9099);
+
+    std::thread intruder([&] {
+        for (int i = 0; i < 200 && sim.Received().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_FALSE(sim.Received().empty());
+        const uint16_t linkPort = sim.Received()[0].fromPort;
+        // Same address as the device but another port, then another address.
+        for (const char* from : {"127.0.20.10", "127.0.0.9"}) {
+            CSocketPlatform s;
+            ASSERT_TRUE(
+                s.CreateUDPClient(Ip("127.0.0.1"), CSocketPlatform::Htons(linkPort), Ip(from), 0));
+            const std::string fake = Hex("AA FF FF FF");
+            s.SendTo(fake.data(), int(fake.size()));
+        }
+    });
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("AA 44"), enSenderS, 0x8010, true, 1000);
+    const SOutcome o = Exchange(link, cmd);
+    intruder.join();
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), Hex("AA 01 02 03"));
+}
+
+TEST(UdpLink, QuickDetectionAnswersOfEachFamily) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Answers: byte 0 0xEE; S/Z byte 4 0x38 with bit 0 of byte 7 "more";
+    // video processor bits 0-1 of byte 7: 3 more, 2 last. The frame length
+    // is big-endian at bytes 2-3 for S, little-endian there for Z, and
+    // little-endian at bytes 3-4 for the video processor.
+    const std::string s1 = Hex("EE 00 00 09 38 00 00 01 A1");
+    const std::string s2 = Hex("EE 00 00 09 38 00 00 00 A2");
+    const std::string z1 = Hex("EE 00 09 00 38 00 00 01 A1");
+    const std::string z2 = Hex("EE 00 09 00 38 00 00 00 A2");
+    const std::string v00 = Hex("EE 00 00 0A 00 00 00 00 00 B0");
+    const std::string v01 = Hex("EE 00 00 0A 00 00 00 01 00 B1");
+    const std::string v11 = Hex("EE 00 00 0A 00 00 00 03 00 B3");
+    const std::string v10 = Hex("EE 00 00 0A 00 00 00 02 00 B2");
+    struct SCase {
+        EnPrcClass cls;
+        std::vector<std::string> replies;
+        std::vector<std::string> stored;
+    } cases[] = {
+        // Over UDP the S and Z families keep their last answer too.
+        {enSenderS, {s1, s2}, {s1, s2}},
+        {enSenderZ, {z1, Hex("EE 00 09 00 37 00 00 00 A0"), z2}, {z1, z2}},
+        {enProcessorV, {v00, v11, v01, v11, v10}, {v11, v11}},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.20.12", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(Hex("7E"), c.replies);
+        CDeviceChainIOUDP link(Ip("127.0.20.12"), 9099);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("7E"), c.cls, 0x807E, true, 300);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_EQ(o.result, RC_OK) << c.cls;
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), int(c.stored.size())) << c.cls;
+        for (size_t i = 0; i < c.stored.size(); ++i) EXPECT_EQ(Block(cmd, int(i)), c.stored[i]);
+        EXPECT_LT(o.ms, 250) << "the last answer ends the command";
+    }
+}
+
+TEST(UdpLink, QuickReadStoresPayloadsAndCountsFrames) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.14", 9099, 0);
+    StartSim(sim);
+    // Three S-family data frames: 19-byte header, 4 payload bytes each.
+    std::vector<std::string> frames;
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(std::string(19, char(0x55)) + std::string(4, char(0x10 + i)));
+    sim.ExpectUdp(Hex("80"), frames);
+    CDeviceChainIOUDP link(Ip("127.0.20.14"), 9099);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("80"), enSenderS, 0x8080, true, 300);
+    cmd.AddNeedFrameCountLength(3, 4);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 3);
+    EXPECT_EQ(Block(cmd, 2), std::string(4, char(0x12)));
+    EXPECT_LT(o.ms, 250);
+}
+
+TEST(UdpLink, SecondCallbackIsRefusedAndTheFirstKept) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceChainIOUDP link(Ip("127.0.20.16"), 9099);
+    CThreadNotifyCallback a, b;
+    EXPECT_TRUE(link.SetNotifyCallback(&a));
+    EXPECT_FALSE(link.SetNotifyCallback(&b));
+    link.CancelNotifyCallback();
+    EXPECT_TRUE(link.SetNotifyCallback(&b));
+    link.CancelNotifyCallback();
+}
+
+// Regression: a second command handed to a busy link replaced the first,
+// whose caller then waited for ever.
+TEST(UdpLink, SecondCommandWaitsForTheFirst) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.18", 9099, 0);
+    StartSim(sim);
+    sim.ExpectUdp(Hex("01"), {Hex("AA 01")});
+    sim.ExpectUdp(Hex("02"), {Hex("AA 02")});
+    CDeviceChainIOUDP link(Ip("127.0.20.18"), 9099);
+    CSendCmdReceiveData first, second;
+    Prepare(first, Hex("01"), enSenderS, 0x8010, true, 500);
+    Prepare(second, Hex("02"), enSenderS, 0x8010, true, 500);
+    // The first is handed over before any callback exists, so it waits.
+    ASSERT_TRUE(link.WriteRead(&first));
+    bool secondAccepted = false;
+    std::thread other([&] { secondAccepted = link.WriteRead(&second); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    CThreadNotifyCallback wait;
+    wait.ResetPending();
+    wait.AddPending(1);
+    ASSERT_TRUE(link.SetNotifyCallback(&wait));
+    EXPECT_TRUE(wait.ThreadWaitNotify(5000));
+    other.join();
+    ASSERT_TRUE(secondAccepted);
+    wait.AddPending(1);
+    EXPECT_TRUE(wait.ThreadWaitNotify(5000));
+    link.CancelNotifyCallback();
+    EXPECT_EQ(first.GetRetHRESULT(), RC_OK);
+    EXPECT_EQ(second.GetRetHRESULT(), RC_OK);
+    EXPECT_EQ(Block(first, 0), Hex("AA 01"));
+    EXPECT_EQ(Block(second, 0), Hex("AA 02"));
+}
+
+// ------------------------------------------------------------------- TCP
+
+TEST(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    struct SCase {
+        unsigned cls;
+        std::string beat;
+    } cases[] = {{2, Hex("99 99 04 00")}, {4, Hex("99 99 00 08 00 00 00 00")}};
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.21.20", 0, 9999);
+        StartSim(sim);
+        sim.IgnoreTcp(c.beat, c.beat.size());
+        {
+            CDeviceChainIOTCP link(c.cls, Ip("127.0.21.20"), 9999);
+            EXPECT_TRUE(link.IsOpen());
+            EXPECT_EQ(link.GetTargetPort(), 9999);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2300));
+        }
+        const auto got = sim.Received();
+        ASSERT_EQ(got.size(), 2u) << c.cls;
+        const double gap = std::chrono::duration<double>(got[1].when - got[0].when).count();
+        EXPECT_NEAR(gap, 1.0, 0.2) << c.cls;
+        EXPECT_TRUE(sim.Unexpected().empty());
+    }
+}
+
+TEST(TcpLink, FrameCompletedFromPieces) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.22", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.SetReplyDelay(std::chrono::milliseconds(40));
+    const std::string frame = ZFrame(600);
+    // A header cut in two and a body in two more pieces.
+    sim.ExpectTcp(Hex("01 00 3E 00"),
+                  {frame.substr(0, 2), frame.substr(2, 200), frame.substr(202)});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.22"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8000, true, 1000);
+    cmd.AddCheckData(SCheckData{0, 0xF1});
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_TRUE(o.accepted);
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), frame);
+}
+
+TEST(TcpLink, HowAWaitingCommandEnds) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    struct SCase {
+        const char* what;
+        EnPrcClass cls;
+        std::vector<std::string> replies;
+        uint64_t result;
+        int blocks;
+    } cases[] = {
+        {"header-only frame", enSenderZ, {Hex("F1 00 04 00")}, RC_OK, 0},
+        {"echo first, then the reply",
+         enSenderZ,
+         {Hex("99 99 04 00"), Hex("F1 00 06 00 AB CD")},
+         RC_OK,
+         1},
+        {"failed check", enSenderZ, {Hex("F2 00 06 00 AB CD")}, RC_REPLY_CHECK1, 0},
+        // Regression: a length below the header size made the link read
+        // 65534 bytes; now the frame is dropped and the command times out.
+        {"length below header", enSenderZ, {Hex("F1 00 02 00")}, RC_TCP_TIMEOUT, 0},
+        // S-family frames are not served by this link.
+        {"S family", enSenderS, {Hex("F1 00 06 00 AB CD")}, RC_TCP_TIMEOUT, 0},
+        {"silence", enSenderZ, {}, RC_TCP_TIMEOUT, 0},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.21.24", 0, 9999);
+        StartSim(sim);
+        sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+        sim.ExpectTcp(Hex("01 00 3E 00"), c.replies);
+        CDeviceChainIOTCP link(2, Ip("127.0.21.24"), 9999);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("01 00 3E 00"), c.cls, 0x8000, true, 300);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_TRUE(o.accepted) << c.what;
+        EXPECT_EQ(o.result, c.result) << c.what;
+        EXPECT_EQ(cmd.GetReceiveFrameCount(), c.blocks) << c.what;
+        if (c.result == RC_TCP_TIMEOUT) {
+            EXPECT_GE(o.ms, 290) << c.what;
+            EXPECT_LT(o.ms, 1000) << c.what;
+        }
+    }
+}
+
+TEST(TcpLink, CommandsWithoutReplyOrBytes) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.26", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(Hex("01 02 03"));
+    CDeviceChainIOTCP link(2, Ip("127.0.21.26"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01 02 03"), enSenderZ, 0x8010, false);
+    SOutcome o = Exchange(link, cmd);
+    EXPECT_FALSE(o.accepted);
+    EXPECT_EQ(o.result, RC_OK);
+    cmd.SetToDefault();
+    o = Exchange(link, cmd);
+    EXPECT_FALSE(o.accepted);
+    EXPECT_EQ(o.result, RC_NOTHING_TO_SEND);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    // Nobody listens: the link stays closed and the record keeps its default.
+    CDeviceChainIOTCP none(2, Ip("127.0.21.27"), 9999);
+    EXPECT_FALSE(none.IsOpen());
+    Prepare(cmd, Hex("01"), enSenderZ, 0x8010, true);
+    o = Exchange(none, cmd);
+    EXPECT_FALSE(o.accepted);
+    EXPECT_EQ(o.result, RC_GENERAL_FAILURE);
+}
+
+// Regression: a header-only frame with no command waiting signalled the
+// callback, ending the next exchange's wait early.
+TEST(TcpLink, HeaderOnlyFrameWithoutCommandSignalsNothing) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.28", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    CDeviceChainIOTCP link(2, Ip("127.0.21.28"), 9999);
+    for (int i = 0; i < 500 && sim.TcpConnectionsAccepted() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(sim.TcpConnectionsAccepted(), 1u);
+    CThreadNotifyCallback wait;
+    wait.ResetPending();
+    ASSERT_TRUE(link.SetNotifyCallback(&wait));
+    sim.SendTcp(Hex("F1 00 04 00"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(wait.GetPending(), 0);
+    link.CancelNotifyCallback();
+}
+
+TEST(TcpLink, WebInformationPiecesKeepTheClosingChecksum) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Video-processor frames: 8-byte header, total length at bytes 3-4;
+    // total T at 20, offset O at 24, piece length K at 28, the piece at 32.
+    auto piece = [](uint32_t offset, uint32_t k, bool last) {
+        std::string body(32, '\0');
+        const uint32_t total = 2500;
+        for (int i = 0; i < 4; ++i) {
+            body[20 + i] = char((total >> (8 * i)) & 0xFF);
+            body[24 + i] = char((offset >> (8 * i)) & 0xFF);
+            body[28 + i] = char((k >> (8 * i)) & 0xFF);
+        }
+        body += std::string(k, char('a' + offset / 1024));
+        if (last) body += Hex("DE AD BE EF");
+        const size_t len = body.size();
+        body[0] = char(0xEE);
+        body[3] = char(len & 0xFF);
+        body[4] = char(len >> 8);
+        return body;
+    };
+    CDeviceSimulator sim("127.0.21.30", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 00 08"), 8);
+    sim.SetReplyDelay(std::chrono::milliseconds(20));
+    sim.ExpectTcp(Hex("C1"),
+                  {piece(0, 1024, false), piece(1024, 1024, false), piece(2048, 452, true)});
+    CDeviceChainIOTCP link(4, Ip("127.0.21.30"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("C1"), enProcessorV, 0x80C1, true, 500);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 3);
+    EXPECT_EQ(cmd.GetReceiveDataLen(0), 1024u);
+    EXPECT_EQ(cmd.GetReceiveDataLen(1), 1024u);
+    EXPECT_EQ(Block(cmd, 2), std::string(452, 'c') + Hex("DE AD BE EF"));
+}
+
+// Regression: after 3 s of silence the link reconnected on every 3 ms pass.
+TEST(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.32", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(Hex("05"));
+    CDeviceChainIOTCP link(2, Ip("127.0.21.32"), 9999);
+    // One command starts the traffic clock; the device never answers.
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("05"), enSenderZ, 0x8010, false);
+    Exchange(link, cmd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2800));
+    EXPECT_EQ(sim.TcpConnectionsAccepted(), 1u) << "no reconnect before 3 s";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    // Reconnects at about 3 s and 4 s since the command, no more.
+    EXPECT_GE(sim.TcpConnectionsAccepted(), 2u);
+    EXPECT_LE(sim.TcpConnectionsAccepted(), 3u);
+    EXPECT_TRUE(link.IsOpen());
+}
+
+TEST(TcpLink, EchoingDeviceKeepsItsConnection) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.34", 0, 9999);
+    StartSim(sim);
+    sim.EchoTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(Hex("05"));
+    CDeviceChainIOTCP link(2, Ip("127.0.21.34"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("05"), enSenderZ, 0x8010, false);
+    Exchange(link, cmd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4300));
+    EXPECT_EQ(sim.TcpConnectionsAccepted(), 1u);
+}
+
+// --------------------------------------------------------------- old TCP
+
+TEST(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Old frames: length big-endian at bytes 2 and 3.
+    // A link that read by another rule would either stop short (the rest
+    // spoils the next case) or wait for 300 ms of silence.
+    const std::string plain = Hex("AA 00 00 06 11 22");
+    const std::string detect = Hex("AA 01") + std::string(1022, char(0x33));
+    const std::string five = Hex("AA 00 00 00 07");
+    const std::string plus5 = Hex("AA 00 00 02 01 02 03");
+    struct SCase {
+        EnOperator op;
+        std::string reply;
+    } cases[] = {{0x8010, plain}, {0x8000, detect}, {0x8090, five}, {0xFF08, plus5}};
+    CDeviceSimulator sim("127.0.22.36", 0, 9999);
+    StartSim(sim);
+    for (const SCase& c : cases) sim.ExpectTcp(Hex("AA 44"), {c.reply});
+    CDeviceChainIOTCPOld link(Ip("127.0.22.36"), 9999);
+    EXPECT_TRUE(link.IsOpen());
+    for (int i = 0; i < 500 && sim.TcpConnectionsAccepted() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(sim.TcpConnectionsAccepted(), 1u);
+    for (const SCase& c : cases) {
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("AA 44"), enSenderS, c.op, true, 500);
+        cmd.AddCheckData(SCheckData{0, 0xAA});
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_FALSE(o.accepted) << "synchronous";
+        EXPECT_EQ(o.result, RC_OK) << std::hex << c.op;
+        EXPECT_LT(o.ms, 250) << std::hex << c.op;
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1) << std::hex << c.op;
+        EXPECT_EQ(Block(cmd, 0), c.reply) << std::hex << c.op;
+    }
+    // The first command reconnected; the later ones came within 2 s.
+    EXPECT_EQ(sim.TcpConnectionsAccepted(), 2u);
+}
+
+TEST(OldTcpLink, QuickDetectionAnswerFrame) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Quick-detection answers (byte 0 0xEE, byte 4 0x38, more in bit 0 of
+    // byte 7), length big-endian at bytes 2-3.
+    const std::string more = Hex("EE 00 00 08 38 00 00 01");
+    const std::string last = Hex("EE 00 00 08 38 00 00 00");
+    struct SCase {
+        const char* what;
+        std::string answer;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {"acknowledgement dropped", Hex("EF 01 02 03 04 05"), {more, last}},
+        // Anything else begins the first frame: "EE 00 00 08 38 00" then "00 01".
+        {"answer begins the frame", more.substr(0, 6), {more, last}},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.22.38", 0, 9999);
+        StartSim(sim);
+        std::string stream = c.answer;
+        stream += c.answer == more.substr(0, 6) ? more.substr(6) : more;
+        stream += last;
+        sim.ExpectTcp(Hex("7E"), {stream});
+        CDeviceChainIOTCPOld link(Ip("127.0.22.38"), 9999);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("7E"), enSenderS, 0x807E, true, 500);
+        cmd.SetHasAnsFrame(true, 6);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_EQ(o.result, RC_OK) << c.what;
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), int(c.stored.size())) << c.what;
+        for (size_t i = 0; i < c.stored.size(); ++i)
+            EXPECT_EQ(Block(cmd, int(i)), c.stored[i]) << c.what;
+    }
+}
+
+TEST(OldTcpLink, FailuresAndTimeOuts) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.22.40", 0, 9999);
+    StartSim(sim);
+    sim.ExpectTcp(Hex("01"), {Hex("AB 00 00 04")});
+    sim.ExpectTcp(Hex("02"));
+    CDeviceChainIOTCPOld link(Ip("127.0.22.40"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01"), enSenderS, 0x8010, true, 300);
+    cmd.AddCheckData(SCheckData{0, 0xAA});
+    EXPECT_EQ(Exchange(link, cmd).result, RC_REPLY_CHECK1);
+    Prepare(cmd, Hex("02"), enSenderS, 0x8010, true, 300);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_TCP_TIMEOUT);
+    EXPECT_GE(o.ms, 290);
+    cmd.SetToDefault();
+    EXPECT_EQ(Exchange(link, cmd).result, RC_NOTHING_TO_SEND);
+
+    CDeviceChainIOTCPOld none(Ip("127.0.22.41"), 9999);
+    EXPECT_FALSE(none.IsOpen());
+    Prepare(cmd, Hex("01"), enSenderS, 0x8010, true);
+    EXPECT_EQ(Exchange(none, cmd).result, RC_NOT_CONNECTED);
+}
+
+// ------------------------------------------------------ network card stub
+
+namespace {
+class CFedPcap : public CDeviceChainIOPcap {
+public:
+    void Feed(const std::string& bytes) {
+        std::memcpy(m_rawBuf, bytes.data(), bytes.size());
+        m_nRawLen = uint32_t(bytes.size());
+    }
+};
+}  // namespace
+
+TEST(NetCardLink, AlwaysClosedAndSendsNothing) {
+    CDeviceChainIOPcap link;
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_EQ(link.GetDeviceClass(), 16);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01"), enNetCard, 0x8010);
+    EXPECT_FALSE(link.WriteRead(&cmd));
+    EXPECT_EQ(cmd.GetRetHRESULT(), RC_GENERAL_FAILURE);
+    EXPECT_FALSE(link.AnalysisReadDataNetCard(&cmd)) << "empty buffer";
+}
+
+TEST(NetCardLink, AnalysisOfAFilledBuffer) {
+    // 17 bytes: AA 01 02, twelve times 03, then 0F 10 at bytes 15 and 16.
+    const std::string raw = Hex("AA 01 02") + std::string(12, char(3)) + Hex("0F 10");
+    struct SCase {
+        EnOperator op;
+        int need, len;
+        bool done;
+        uint64_t result;
+        std::string stored;
+    } cases[] = {
+        {0x807E, 0, 0, true, RC_GENERAL_FAILURE, ""},
+        {0x8080, 1, 2, true, RC_OK, Hex("0F 10")},  // payload from byte 15
+        {0x8081, 1, 3, true, RC_OK, Hex("AA 01 02")},
+        // Stored at its full length L, the bytes past the received ones 0.
+        {0x8082, 1, 24, false, RC_OK, raw + std::string(7, '\0')},
+        {0x8010, 0, 0, true, RC_OK, raw},
+    };
+    for (const SCase& c : cases) {
+        CFedPcap link;
+        link.Feed(raw);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("01"), enNetCard, c.op);
+        cmd.AddCheckData(SCheckData{0, 0xAA});
+        if (c.need) cmd.AddNeedFrameCountLength(c.need, c.len);
+        EXPECT_EQ(link.AnalysisReadDataNetCard(&cmd), c.done) << std::hex << c.op;
+        EXPECT_EQ(cmd.GetRetHRESULT(), c.result) << std::hex << c.op;
+        if (c.stored.empty()) {
+            EXPECT_EQ(cmd.GetReceiveFrameCount(), 0) << std::hex << c.op;
+        } else {
+            EXPECT_EQ(Block(cmd, 0), c.stored) << std::hex << c.op;
+        }
+    }
+    // A check that fails resets an ordinary record and ends it.
+    CFedPcap link;
+    link.Feed(raw);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01"), enNetCard, 0x8010);
+    cmd.AddCheckData(SCheckData{1, 0x77});
+    EXPECT_TRUE(link.AnalysisReadDataNetCard(&cmd));
+    EXPECT_EQ(cmd.GetSendDataLen(), 0u);
+    EXPECT_EQ(cmd.GetRetHRESULT(), RC_GENERAL_FAILURE);
+}
