@@ -7,6 +7,9 @@
 #include <cstring>
 #include <memory>
 
+#include <arpa/inet.h>
+
+#include "DeviceChainIOUDP.h"
 #include "DeviceInfo.h"
 #include "DeviceManager.h"
 #include "DeviceRecord.h"
@@ -15,6 +18,8 @@
 #include "DeviceSetIOUSB.h"
 #include "FakeDeviceObjects.h"
 #include "ResultCode.h"
+#include "DeviceSimulator.h"
+#include "TestEnv.h"
 
 bool CFakePacker::refuseLists = false;
 bool CFakePacker::refuseAll = false;
@@ -359,6 +364,44 @@ TEST_F(SetIOTest, SilentThreadedLinkDoesNotHangTheSet) {
     const auto t0 = clock_t_::now();
     EXPECT_EQ(s->GetDeviceSetIO()->SendData(1, 0x807F, 0, 255, 0, payload, 3), RC_GENERAL_FAILURE);
     EXPECT_LT(clock_t_::now() - t0, ms(6000));
+}
+
+// The set's wait against real threaded links: UDP links to two simulated
+// devices, each answering its own frame.
+TEST_F(SetIOTest, StarNetworkOverUdpLinksToSimulatedDevices) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CDeviceSimulator simA("127.0.0.2", 9099, 0), simB("127.0.0.3", 9099, 0);
+    ASSERT_TRUE(simA.Start());
+    ASSERT_TRUE(simB.Start());
+    const std::string frame("\x01\x02\x03", 3);
+    simA.ExpectUdp(frame, {fenxtest::Hex("AA BB CC DD 41")});
+    simB.ExpectUdp(frame, {fenxtest::Hex("AA BB CC DD 42 43")});
+    const unsigned ipA = inet_addr("127.0.0.2"), ipB = inet_addr("127.0.0.3");
+    CDeviceChainIOUDP a(ipA, 9099), b(ipB, 9099);
+    auto s = MakeSet(enCnntUDPStarNet, &a, true, enSenderS);
+    s->GetDeviceSetIO()->AddChainIO(&b);
+    std::vector<SReturnInfo*> out;
+    std::vector<unsigned> all{0xFFFFFFFFu};
+    EXPECT_EQ(s->GetDeviceSetIO()->SendReceiveData(all, 0x8001, 0, 255, 0, payload, 3, 300, out),
+              2u);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(Devices(out), (std::vector<unsigned>{ipA, ipB}));
+    EXPECT_EQ(Results(out), (std::vector<uint64_t>{0, 0}));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out[0]->pData), out[0]->nDataLen), "A");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out[1]->pData), out[1]->nDataLen), "BC");
+    DeleteReturnInfos(out);
+    EXPECT_TRUE(simA.WaitDone(ms(500)));
+    EXPECT_TRUE(simB.WaitDone(ms(500)));
+    EXPECT_TRUE(simA.Unexpected().empty());
+
+    // A device that stays silent: its outcome is the link's time-out.
+    unsigned char reply[8];
+    unsigned len = 1024;
+    const auto t0 = clock_t_::now();
+    EXPECT_EQ(
+        s->GetDeviceSetIO()->SendReceiveData(ipB, 0x8001, 0, 255, 0, payload, 3, 200, reply, len),
+        RC_NO_REPLY);
+    EXPECT_LT(clock_t_::now() - t0, ms(2000));
 }
 
 // ---- the manager's sets ----
