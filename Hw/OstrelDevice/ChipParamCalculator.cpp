@@ -5,38 +5,26 @@
 #include <cmath>
 #include <vector>
 
+#include "AXS6018Lib.h"
 #include "ChipCalcMath.h"
 #include "ChipOverlayMath.h"
 #include "HWParamRcvGeneral.h"
 #include "ICN2055Custom.h"
 #include "ICN2076CustomPlus.h"
+#include "SC6618Lib.h"
+#include "SC6618MultiLib.h"
+#include "SC6660Lib.h"
 #include "SM16389ChipCustomPlus.h"
 #include "SM16509ChipCustomPlus.h"
-
-#if __has_include("XmSerialChipData.h")
-#include "XmSerialChipData.h"
-#define FENX_HAVE_XM_MAP 1
-#else
-#define FENX_HAVE_XM_MAP 0
-#endif
 #include "ScanCalculator.h"
+#include "XmSerialChipData.h"
+
 #if __has_include("ScanCalculatorEx.h") && __has_include("ScanCalculatorEx_5124.h")
 #include "ScanCalculatorEx.h"
 #include "ScanCalculatorEx_5124.h"
 #define FENX_HAVE_SCAN_CALC 1
 #else
 #define FENX_HAVE_SCAN_CALC 0
-#endif
-#if __has_include("SC6618MultiLib.h") && __has_include("SC6660Lib.h") &&               \
-                                                       __has_include("SC6618Lib.h") && \
-                                                                     __has_include("AXS6018Lib.h")
-#include "AXS6018Lib.h"
-#include "SC6618Lib.h"
-#include "SC6618MultiLib.h"
-#include "SC6660Lib.h"
-#define FENX_HAVE_CHIP_LIBS 1
-#else
-#define FENX_HAVE_CHIP_LIBS 0
 #endif
 
 using namespace chipcalc;
@@ -1418,17 +1406,11 @@ int CChipParamCalculator::CalRefreshFreqMBI5754() {
     return CalRefreshFreqMBI5754_DLL();
 }
 
-#if FENX_HAVE_XM_MAP
 int CChipParamCalculator::CalRefreshFreqXM11202G() {
     const SFrameRow row = FrameRow(m_pParamRcvGeneral->GetInPutFrameRateIndex());
     const int r = m_pParamRcvGeneral->GetXM11202GRegData().GetRefreshRate();
     return StoreRefresh(row.rate * ((r + 1) & 0xFF));
 }
-#else
-int CChipParamCalculator::CalRefreshFreqXM11202G() {
-    return StoreRefresh(0);
-}
-#endif
 
 int CChipParamCalculator::CalRefreshFreqDP3263() {
     const SFrameRow row = FrameRow(m_pParamRcvGeneral->GetInPutFrameRateIndex());
@@ -2849,7 +2831,6 @@ int CChipParamCalculator::GetPWMMaxChipCount(float refresh) {
         (chip >= 96 && chip <= 101) || chip == 147 || (chip >= 149 && chip <= 159) || chip == 190;
     const bool sc6660 = chip == 144 || chip == 148;
     const bool sc6618 = chip == 145 || chip == 146;
-#if FENX_HAVE_CHIP_LIBS
     if (multi || sc6660 || sc6618) {
         double sc = 0.0;
         if (multi) {
@@ -2870,9 +2851,6 @@ int CChipParamCalculator::GetPWMMaxChipCount(float refresh) {
         const float inner = (s * 16.0f * 1000.0f * 16.0f);
         return TruncInt(0.9 * (1e9 / refresh) / (inner / sc));
     }
-#else
-    if (multi || sc6660 || sc6618) return -1;
-#endif
     const unsigned f = m_pParamRcvGeneral->GetSerialClockFrequency();
     const float divisor = static_cast<float>(f) * (s * 16.0f) * 8.0f * 16.0f;
     if (divisor == 0.0f) return 0;
@@ -2943,19 +2921,12 @@ int CChipParamCalculator::CalMaxLenMBI5124() {
 }
 #endif
 
-#if FENX_HAVE_CHIP_LIBS
 int CChipParamCalculator::CalMaxLenLS9929() {
     CSC6618MultiLib* lib = m_pParamRcvGeneral->GetSC6618MultiLib();
     int len = 0;
     if (lib) lib->GetMaxShiftLen(&len);
     return StoreLen(len);
 }
-
-#else
-int CChipParamCalculator::CalMaxLenLS9929() {
-    return StoreLen(0);
-}
-#endif
 
 int CChipParamCalculator::CalMaxLenFM6128() {
     const unsigned f = m_pParamRcvGeneral->GetSerialClockFrequency();
@@ -2971,7 +2942,6 @@ int CChipParamCalculator::CalMaxLenFM6128() {
     return StoreLen(TruncInt(static_cast<float>(q) / (8.0 * f)) - 1);
 }
 
-#if FENX_HAVE_CHIP_LIBS
 int CChipParamCalculator::CalMaxLenAXS6018() {
     CAXS6018Lib* lib = m_pParamRcvGeneral->GetAXS6018Lib();
     if (!lib) return StoreLen(0);
@@ -2982,8 +2952,3 @@ int CChipParamCalculator::CalMaxLenAXS6018() {
     m_pParamRcvGeneral->GetAXS6018Param(&param);
     return StoreLen(lib->axs6018_GetMaxWidth(&param));
 }
-#else
-int CChipParamCalculator::CalMaxLenAXS6018() {
-    return StoreLen(0);
-}
-#endif
