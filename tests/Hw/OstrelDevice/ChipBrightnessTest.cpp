@@ -191,14 +191,17 @@ TEST(ChipBrightness, DispatcherRunsEachMethod) {
     }
 }
 
-TEST(ChipBrightness, MBI5052OnlyForGrayDepth14Or16) {
-    for (uint8_t level : {14, 15, 16}) {
-        CCalcTestConfig model(27, 16, 5);
-        model.m_grayLevel = level;
-        const int g = model.GetGrayLevel() & 0xFF;
-        const double n = g == 14 ? 16 * 512 : g == 16 ? 16 * 1024 : 0;
-        EXPECT_NEAR(CChipParamCalculator(&model).GetBriPercent(60), 60 * n * 4e-5 / 1000, 1e-8)
-            << "gray " << g;
+TEST(ChipBrightness, MBI5052FamilyOnlyForGrayDepth14Or16) {
+    // MBI5052 (code 6), MBI5151 (7), MBI5152 (8).
+    for (uint16_t chip : {27, 52, 42}) {
+        for (uint8_t level : {14, 15, 16}) {
+            CCalcTestConfig model(chip, 16, 5);
+            model.m_grayLevel = level;
+            const int g = model.GetGrayLevel() & 0xFF;
+            const double n = g == 14 ? 16 * 512 : g == 16 ? 16 * 1024 : 0;
+            EXPECT_NEAR(CChipParamCalculator(&model).GetBriPercent(60), 60 * n * 4e-5 / 1000, 1e-8)
+                << "chip " << chip << " gray " << g;
+        }
     }
 }
 

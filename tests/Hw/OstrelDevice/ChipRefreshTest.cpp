@@ -9,6 +9,7 @@
 
 #include "ChipCalcConfig.h"
 #include "ChipParamCalculator.h"
+#include "XmSerialChipData.h"
 
 namespace {
 
@@ -83,6 +84,25 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
              m.closeTime = 1000;
          },
          11, 1260},
+        {"MY9262 as MBI5041/5042 without static case", 19, 0, 16, 5,
+         [](CCalcTestConfig& m) {
+             CustomDivider5(m);
+             m.SetCardLine(64);
+         },
+         18, 1500},
+        {"MBI5030", 44, 0, 16, 5,
+         [](CCalcTestConfig& m) {
+             CustomDivider5(m);
+             m.SetCardLine(64);
+         },
+         19, 1500},
+        {"MBI5040, Z=1000", 31, 0, 16, 5,
+         [](CCalcTestConfig& m) {
+             CustomDivider5(m);
+             m.SetCardLine(64);
+             m.closeTime = 1000;
+         },
+         20, 1260},
         {"MBIA043 160-clock blocks, Z=1000 (x=1266.0)", 81, 0, 16, 5,
          [](CCalcTestConfig& m) {
              CustomDivider5(m);
@@ -105,6 +125,12 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
         {"MBI5254 compensation in X", 218, 0, 16, 5,
          [](CCalcTestConfig& m) { m.m_chipControl[7] = m.m_chipControl[8] = 100; }, 37, 2760},
         {"SM16259 N=1027", 198, 0, 16, 5, nullptr, 29, 1500},
+        {"MBI5051B N=1025", 65, 0, 16, 5, nullptr, 21, 1500},
+        {"MBI5353 N=1026-1", 131, 0, 16, 5, nullptr, 23, 1500},
+        {"MBI5359 N=1025", 199, 0, 16, 5, nullptr, 30, 1500},
+        {"MBI5253 N=514", 200, 0, 16, 5, nullptr, 33, 3000},
+        {"MBI5759 N=514", 210, 0, 16, 5, nullptr, 35, 3000},
+        {"MBI5354 N=4098: p=6", 223, 0, 16, 5, nullptr, 44, 360},
         {"SM16369S N=67: p=380", 86, 0, 16, 5, nullptr, 51, 22800},
         {"SM16380 X=CTRL[7]+1: p=379", 253, 0, 16, 5, nullptr, 56, 22740},
         {"ICN2053 mode 0, S=32, index 5: p=12", 133, 0, 32, 5,
@@ -317,6 +343,30 @@ TEST(ChipRefresh, ChipWithoutMethodKeepsStoredRate) {
         model.m_chipType = 214;
         model.m_chipCustomPlus[1] = 1;
         EXPECT_EQ(calc.GetRefreshFreq(), 120);
+    }
+}
+
+TEST(ChipRefresh, XM11202GFromRegisterMap) {
+    struct {
+        uint16_t chip;
+        uint8_t index;
+        uint8_t rate;
+        int expected;
+    } const cases[] = {{114, 0, 7, 480}, {269, 8, 3, 480}, {114, 1, 0, 24}};
+    for (const auto& c : cases) {
+        CCalcTestConfig model(c.chip, 16, 5);
+        model.m_inputFrameRateIndex = c.index;
+        CXM11202GRegData regs = model.GetXM11202GRegData();
+        regs.chipType = c.chip;
+        if (c.chip == 114)
+            regs.Reset();
+        else
+            regs.ResetFor10480();
+        regs.SetRefreshRate(c.rate);
+        model.SetXM11202GRegData(regs);
+        CChipParamCalculator calc(&model);
+        EXPECT_EQ(calc.GetCalRefreshFreqChipType(), 58);
+        EXPECT_EQ(calc.GetRefreshFreq(), c.expected) << "chip " << c.chip;
     }
 }
 
