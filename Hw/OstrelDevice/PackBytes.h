@@ -1,6 +1,7 @@
 #pragma once
 // Byte helpers shared by the pack builders of CSendAndSaveRcvParam.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
