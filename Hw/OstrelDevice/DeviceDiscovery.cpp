@@ -202,13 +202,16 @@ uint32_t CDeviceDiscovery::DoFindNetDevice(unsigned int ip, bool manual) {
     std::vector<std::string> hosts;
     const uint32_t rc = GetAllHostIPAddress(hosts);
     if (rc != 0) return rc;
+    // Only what this search adds counts: a USB record found before it must
+    // not make an empty network look successful.
+    const size_t before = m_deviceInfos.size();
     if (CDeviceManager::getInstance()->GetTargetDevice() & 2) {
         const uint32_t js = UDPDiscoveryUseJson(hosts);
         if (js != 0) return js;
     } else {
         for (const std::string& h : hosts) UDPDiscovery(h.c_str(), ip, manual);
     }
-    return m_deviceInfos.empty() ? 0xE0830103 : 0;
+    return m_deviceInfos.size() > before ? 0 : 0xE0830103;
 }
 
 uint32_t CDeviceDiscovery::DoFindNetDevice(unsigned int ip, int port, ICustomProgressbar* bar,
@@ -216,12 +219,13 @@ uint32_t CDeviceDiscovery::DoFindNetDevice(unsigned int ip, int port, ICustomPro
     std::vector<std::string> hosts;
     const uint32_t rc = GetAllHostIPAddress(hosts);
     if (rc != 0) return rc;
+    const size_t before = m_deviceInfos.size();
     const int step = (to - from) / int(hosts.size());
     for (size_t j = 0; j < hosts.size(); ++j) {
         UDPDiscovery(hosts[j].c_str(), ip, static_cast<unsigned int>(port), false);
         if (bar) bar->SetValue(from + int(j) * step);
     }
-    return m_deviceInfos.empty() ? 0xE0830103 : 0;
+    return m_deviceInfos.size() > before ? 0 : 0xE0830103;
 }
 
 uint32_t CDeviceDiscovery::GetAllHostIPAddress(std::vector<std::string>& ips) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +41,15 @@ std::string ToHex(const std::string& bytes) {
         out.push_back(digits[b & 15]);
     }
     return out;
+}
+
+CBroadcastLock::CBroadcastLock()
+    : m_fd(open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666)) {
+    if (m_fd >= 0) (void)!flock(m_fd, LOCK_EX);
+}
+
+CBroadcastLock::~CBroadcastLock() {
+    if (m_fd >= 0) close(m_fd);  // closing releases the lock
 }
 
 CDeviceSimulator::CDeviceSimulator(std::string ip, uint16_t udpPort, uint16_t tcpPort)

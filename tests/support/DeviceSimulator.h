@@ -17,6 +17,20 @@ namespace fenxtest {
 std::string Hex(const std::string& text);
 std::string ToHex(const std::string& bytes);
 
+// Held for the whole of a test that broadcasts or listens on the any
+// address (0.0.0.0): such tests see each other's datagrams, so they take
+// turns across the test processes that ctest runs side by side.
+class CBroadcastLock {
+public:
+    CBroadcastLock();
+    ~CBroadcastLock();
+    CBroadcastLock(const CBroadcastLock&) = delete;
+    CBroadcastLock& operator=(const CBroadcastLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 class CDeviceSimulator {
 public:
     struct SReceived {

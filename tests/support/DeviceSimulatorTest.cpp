@@ -96,6 +96,7 @@ TEST(DeviceSimulator, ReportsUnexpectedRequests) {
 
 TEST(DeviceSimulator, EverySimulatorAnswersABroadcastFromItsOwnAddress) {
     FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CBroadcastLock turn;
     CDeviceSimulator a("127.0.0.2", 9099, 0), b("127.0.0.3", 9099, 0);
     a.ListenBroadcast();
     b.ListenBroadcast();

@@ -1,0 +1,461 @@
+// Device discovery: the probe and its answers, the detections, the search
+// strategies and the play-box query. Devices are loopback simulators whose
+// answers are written here as bytes of the probe, detection and JSON layouts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DetectBackDecoder.h"
+#include "DeviceChainIO.h"
+#include "DeviceChainIOUDP.h"
+#include "DeviceDiscovery.h"
+#include "DeviceManager.h"
+#include "DeviceRecord.h"
+#include "DeviceSimulator.h"
+#include "FakeUSBBackend.h"
+#include "ResultCode.h"
+#include "SocketPlatform.h"
+#include "TestEnv.h"
+
+using fenxtest::CBroadcastLock;
+using fenxtest::CDeviceSimulator;
+using fenxtest::Hex;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A discovery object whose records, with the links it made, are freed with
+// it (the tests take the place of the device manager that owns them).
+struct SDiscovery : CDeviceDiscovery {
+    SDiscovery() : CDeviceDiscovery(nullptr) {}
+    ~SDiscovery() override {
+        std::vector<SDeviceInfo*> records;
+        GetDeviceInfos(records);
+        for (SDeviceInfo* r : records) {
+            delete r->pChainIO;
+            delete r;
+        }
+    }
+};
+
+unsigned int Ip(const char* text) {
+    return static_cast<unsigned int>(CSocketPlatform::Inet_aton(text));
+}
+
+CDeviceManager* Manager(EnDetectStrategy strategy, int target = 1, bool starNet = false) {
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetDetectStrategy(strategy);
+    m->SetTargetDevice(target);
+    m->SetEnableStarNet(starNet);
+    return m;
+}
+
+// Probe: EB, 0, 00 FF 01 55, EE CC, then zeros to 256 bytes.
+const std::string kProbe = Hex("EB 00 00 FF 01 55 EE CC") + std::string(248, '\0');
+// S detection: AA 44 and zeros to 262 bytes. Z detection: 01 00 3E 00,
+// bytes 12-15 00 00 01 00, zeros to 62 bytes.
+const std::string kSRequest = Hex("AA 44") + std::string(260, '\0');
+const std::string kZRequest =
+    Hex("01 00 3E 00") + std::string(8, '\0') + Hex("00 00 01 00") + std::string(46, '\0');
+
+// A probe answer: EA, byte 4 01, byte 21 link type (1 TCP), byte 22 kind.
+std::string Answer(int link, int kind, size_t len = 64) {
+    std::string a(len, '\0');
+    a[0] = char(0xEA);
+    a[4] = 0x01;
+    if (len > 21) a[21] = char(link);
+    if (len > 22) a[22] = char(kind);
+    return a;
+}
+
+// S detect reply of 512 bytes: AA, byte 1 the version (at most 15), the
+// test decoder's type at 0x51 after 0x33 at 0x50, star capability at 138.
+std::string SReply(uint8_t type, uint8_t byte1 = 0x01, uint8_t star = 0) {
+    std::string r(512, '\0');
+    r[0] = char(0xAA);
+    r[1] = char(byte1);
+    r[0x50] = 0x33;
+    r[0x51] = char(type);
+    r[138] = char(star);
+    return r;
+}
+
+// Z detect reply: F1 00, the total length little-endian, the payload.
+std::string ZReply(const std::string& payload, int declared = -1) {
+    const size_t total = declared >= 0 ? size_t(declared) : payload.size() + 4;
+    std::string r = Hex("F1 00");
+    r.push_back(char(total & 0xFF));
+    r.push_back(char(total >> 8));
+    return r + payload;
+}
+
+// Stands in for the sender families' reply decoders.
+class CTestDecoder : public IDetectBackDecoder {
+public:
+    CTestDecoder() { SetDetectBackDecoder(this); }
+    ~CTestDecoder() { SetDetectBackDecoder(nullptr); }
+    uint32_t GetSenderTypeS(const unsigned char* reply) override {
+        return reply[0x50] == 0x33 ? reply[0x51] : 0;
+    }
+    void DecodeSenderZ(const unsigned char* payload, unsigned int len, uint32_t* type,
+                       bool* capable) override {
+        *type = len >= 1 ? payload[0] : 0;
+        *capable = len >= 2 && payload[1] != 0;
+    }
+};
+
+bool Feed(CDeviceDiscovery& d, const std::string& bytes, unsigned int from, bool manual = false) {
+    std::vector<unsigned char> buf(256, 0);
+    std::memcpy(buf.data(), bytes.data(), std::min<size_t>(bytes.size(), 256));
+    return d.AnalysisData(buf.data(), int(bytes.size()), from, manual);
+}
+
+std::vector<SDeviceSetInfo> Sets(CDeviceManager* m) {
+    std::vector<SDeviceSetInfo> v(size_t(m->GetAllDeviceSetsInfo(nullptr)));
+    if (!v.empty()) m->GetAllDeviceSetsInfo(v.data());
+    return v;
+}
+
+void StartSim(CDeviceSimulator& sim) {
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+}
+
+}  // namespace
+
+// ------------------------------------------------------ probe and answers
+
+TEST(Discovery, ProbeBytes) {
+    unsigned char probe[256];
+    CDeviceDiscovery::BuildProbe(probe);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(probe), 256), kProbe);
+}
+
+TEST(Discovery, AnswersAndTheirConnectionTypes) {
+    const unsigned int from = Ip("127.0.40.2");
+    struct SCase {
+        const char* what;
+        bool star;
+        int target;
+        std::string bytes;
+        unsigned int from;
+        bool taken;
+        bool record;
+        int cnnt, cls, sub;
+        int len;  // bytes received; -1: all of bytes
+    } cases[] = {
+        {"TCP cascade", false, 1, Answer(1, 0), from, true, true, 17, 0, 0, -1},
+        {"TCP star", true, 1, Answer(1, 0), from, true, true, 18, 0, 0, -1},
+        {"UDP cascade", false, 1, Answer(0, 0), from, true, true, 33, 0, 0, -1},
+        {"UDP star", true, 1, Answer(5, 0), from, true, true, 34, 0, 0, -1},
+        {"video processor", true, 1, Answer(0, 2), from, true, true, 34, 4, 0, -1},
+        {"play box", false, 3, Answer(1, 1), from, true, true, 17, 2, 1, -1},
+        {"play box not targeted", false, 1, Answer(1, 1), from, false, false, 0, 0, 0, -1},
+        {"sender not targeted", false, 2, Answer(1, 0), from, false, false, 0, 0, 0, -1},
+        {"unknown kind is taken", false, 1, Answer(1, 7), from, true, true, 17, 0, 0, -1},
+        {"12 bytes", false, 1, Answer(1, 0, 12), from, false, false, 0, 0, 0, -1},
+        {"byte 4 not 01", false, 1, Hex("EA 00 00 00 02") + std::string(59, '\0'), from, false,
+         false, 0, 0, 0, -1},
+        {"not EA", false, 1, Hex("EB 00 00 00 01") + std::string(59, '\0'), from, false, false, 0,
+         0, 0, -1},
+        {"no sender address", false, 1, Answer(1, 0), 0, false, false, 0, 0, 0, -1},
+        // Regression: bytes 21 and 22 of a 13-byte answer, left in the buffer
+        // by an earlier datagram (TCP, play box), were read as its link type
+        // and kind; now a short answer is a sending card over UDP.
+        {"13 bytes", false, 1, Answer(1, 1, 23), from, true, true, 33, 0, 0, 13},
+    };
+    for (const SCase& c : cases) {
+        Manager(enDetectUSBAndNet, c.target, c.star);
+        SDiscovery d;
+        std::vector<unsigned char> buf(256, 0);
+        std::memcpy(buf.data(), c.bytes.data(), c.bytes.size());
+        const int len = c.len < 0 ? int(c.bytes.size()) : c.len;
+        EXPECT_EQ(d.AnalysisData(buf.data(), len, c.from, false), c.taken) << c.what;
+        ASSERT_EQ(d.Records().size(), c.record ? 1u : 0u) << c.what;
+        if (!c.record) continue;
+        const SDeviceInfo* r = d.Records()[0];
+        EXPECT_EQ(r->cnntType, c.cnnt) << c.what;
+        EXPECT_EQ(r->prcClass, c.cls) << c.what;
+        EXPECT_EQ(r->prcSubClass, c.sub) << c.what;
+        EXPECT_EQ(r->ipAddr, c.from) << c.what;
+        EXPECT_EQ(r->port, 0) << c.what;
+        EXPECT_EQ(r->pChainIO, nullptr) << c.what;
+    }
+}
+
+TEST(Discovery, AnAddressHeardTwiceIsDroppedAndListedOnce) {
+    Manager(enDetectUSBAndNet);
+    SDiscovery d;
+    const unsigned int a = Ip("127.0.40.2"), b = Ip("127.0.40.3");
+    EXPECT_TRUE(Feed(d, Answer(0, 0), a));
+    EXPECT_FALSE(Feed(d, Answer(1, 0), a));
+    EXPECT_FALSE(Feed(d, Answer(0, 0), a));
+    EXPECT_TRUE(Feed(d, Answer(0, 0), b));
+    ASSERT_EQ(d.Records().size(), 1u);
+    EXPECT_EQ(d.Records()[0]->ipAddr, b);
+    std::vector<unsigned int> repeats;
+    EXPECT_TRUE(d.GetRepeatIP(repeats));
+    EXPECT_EQ(repeats, std::vector<unsigned int>{a});
+}
+
+TEST(Discovery, ManualSearchKeepsOnlySpecifiedAddresses) {
+    CDeviceManager* m = Manager(enDetectSpecifiedIP);
+    const unsigned int a = Ip("127.0.40.2"), b = Ip("127.0.40.3");
+    SDiscovery empty;
+    EXPECT_TRUE(Feed(empty, Answer(0, 0), a, true)) << "filtered counts as handled";
+    EXPECT_TRUE(empty.Records().empty());
+    unsigned int list[] = {b};
+    m->SetManualIPList(list, 1);
+    SDiscovery d;
+    EXPECT_TRUE(Feed(d, Answer(0, 0), a, true));
+    EXPECT_TRUE(Feed(d, Answer(0, 0), b, true));
+    ASSERT_EQ(d.Records().size(), 1u);
+    EXPECT_EQ(d.Records()[0]->ipAddr, b);
+}
+
+TEST(Discovery, HostAddressesInTheTestNamespace) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SDiscovery d;
+    std::vector<std::string> hosts;
+    EXPECT_EQ(d.GetAllHostIPAddress(hosts), RC_OK);
+    EXPECT_EQ(hosts, std::vector<std::string>{"127.0.0.1"});
+}
+
+// ----------------------------------------------- senders on the network
+
+namespace {
+struct STwoSenders {
+    CDeviceSimulator s{"127.0.0.2", 9099, 0};
+    CDeviceSimulator z{"127.0.0.3", 9099, 9999};
+    // S sender answers over UDP, Z sender over TCP (link byte 1).
+    void Script(bool broadcast) {
+        if (broadcast) {
+            s.ListenBroadcast();
+            z.ListenBroadcast();
+        }
+        StartSim(s);
+        StartSim(z);
+        if (broadcast) {
+            s.ExpectBroadcast(kProbe, {Answer(0, 0)});
+            z.ExpectBroadcast(kProbe, {Answer(1, 0)});
+        } else {
+            s.ExpectUdp(kProbe, {Answer(0, 0)});
+            z.ExpectUdp(kProbe, {Answer(1, 0)});
+        }
+        s.ExpectUdp(kSRequest, {SReply(0x2A)});
+        z.IgnoreTcp(Hex("99 99 04 00"), 4);
+        z.ExpectTcp(kZRequest, {ZReply(Hex("31 01 00 00 00 00"))});
+    }
+    void Check(CDeviceManager* m) {
+        EXPECT_TRUE(s.WaitDone(std::chrono::milliseconds(500)));
+        EXPECT_TRUE(z.WaitDone(std::chrono::milliseconds(500)));
+        EXPECT_TRUE(s.Unexpected().empty()) << s.Unexpected()[0];
+        EXPECT_TRUE(z.Unexpected().empty()) << z.Unexpected()[0];
+        const auto sets = Sets(m);
+        ASSERT_EQ(sets.size(), 2u);
+        const SDeviceSetInfo* ss = nullptr;
+        const SDeviceSetInfo* zs = nullptr;
+        for (const auto& i : sets) (i.prcClass == enSenderS ? ss : zs) = &i;
+        ASSERT_TRUE(ss && zs);
+        // Star switch on: the S reply's byte 138 (0) says no star network,
+        // so UDP star 34 becomes cascade 33; the Z decoder says capable.
+        EXPECT_EQ(ss->cnntType, enCnntUDPCascade);
+        EXPECT_EQ(ss->prcType, 0x2Au);
+        EXPECT_EQ(ss->ipAddr, Ip("127.0.0.2"));
+        EXPECT_EQ(zs->prcClass, enSenderZ);
+        EXPECT_EQ(zs->cnntType, enCnntTCPStarNet);
+        EXPECT_EQ(zs->prcType, 0x31u);
+        EXPECT_EQ(zs->ipAddr, Ip("127.0.0.3"));
+    }
+};
+}  // namespace
+
+TEST(Discovery, TwoSendersFoundByBroadcastBecomeTwoSets) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    STwoSenders devices;
+    devices.Script(true);
+    CDeviceManager* m = Manager(enDetectUSBAndNet, 1, true);
+    m->DiscoveryProcessors(nullptr);
+    devices.Check(m);
+}
+
+TEST(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    STwoSenders devices;
+    devices.Script(false);
+    CDeviceManager* m = Manager(enDetectSpecifiedIP, 1, true);
+    unsigned int ips[] = {Ip("127.0.0.2"), Ip("127.0.0.3")};
+    int ports[] = {9099, 9099};
+    EXPECT_EQ(m->SpecialDiscoveryProcessors(ips, ports, 2, nullptr), RC_OK);
+    devices.Check(m);
+}
+
+TEST(Discovery, DetectionPathsOfASenderOverUdp) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    std::string marked = SReply(0x2A);
+    // A Z-family sender answering the S detection carries the mark at
+    // bytes 4 to 11 and its length at bytes 2 and 3.
+    const unsigned char* mark = CDeviceChainIOUDP::kDetectSignature;
+    marked.replace(4, 8, reinterpret_cast<const char*>(mark), 8);
+    marked[2] = char(512 & 0xFF);
+    marked[3] = char(512 >> 8);
+    struct SCase {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> exchanges;
+        bool found;
+        int cls;
+        uint32_t type;
+    } cases[] = {
+        {"S family", {{kSRequest, SReply(0x2A)}}, true, enSenderS, 0x2A},
+        // A version byte above 15 asks once more, now with the record's
+        // class (0, not yet known), which no link analyses: no answer.
+        {"second S request",
+         {{kSRequest, SReply(0x2A, 0x20)}, {kSRequest, SReply(0x2A)}},
+         false,
+         0,
+         0},
+        {"Z family behind the S request",
+         {{kSRequest, marked}, {kZRequest, ZReply(Hex("33 00"))}},
+         true,
+         enSenderZ,
+         0x33},
+    };
+    for (const SCase& c : cases) {
+        Manager(enDetectSpecifiedIP, 1, false);
+        CDeviceSimulator sim("127.0.41.2", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(kProbe, {Answer(0, 0)});
+        for (const auto& e : c.exchanges) sim.ExpectUdp(e.first, {e.second});
+        SDiscovery d;
+        unsigned int ips[] = {Ip("127.0.41.2")};
+        int ports[] = {9099};
+        EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 1, nullptr), RC_OK);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(100))) << c.what;
+        ASSERT_EQ(d.Records().size(), c.found ? 1u : 0u) << c.what;
+        if (c.found) {
+            const SDeviceInfo* r = d.Records()[0];
+            EXPECT_EQ(r->prcClass, c.cls) << c.what;
+            EXPECT_EQ(r->prcType, c.type) << c.what;
+            EXPECT_EQ(r->cnntType, enCnntUDPCascade) << c.what;
+            ASSERT_NE(r->pChainIO, nullptr) << c.what;
+            EXPECT_EQ(r->pChainIO->GetIPAddr(), Ip("127.0.41.2"));
+        }
+    }
+}
+
+TEST(Discovery, ZReplyFromATcpDeviceWithAWrongLengthKeepsTheRecord) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    Manager(enDetectSpecifiedIP, 1, false);
+    CDeviceSimulator sim("127.0.41.4", 9099, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectUdp(kProbe, {Answer(1, 0)});
+    // The header says 10 bytes, 8 arrive.
+    sim.ExpectTcp(kZRequest, {ZReply(Hex("33 01 00 00"), 10)});
+    SDiscovery d;
+    unsigned int ips[] = {Ip("127.0.41.4")};
+    int ports[] = {9099};
+    d.DiscoverySpecialDevice(ips, ports, 1, nullptr);
+    ASSERT_EQ(d.Records().size(), 1u);
+    const SDeviceInfo* r = d.Records()[0];
+    EXPECT_EQ(r->prcClass, enSenderZ);
+    EXPECT_EQ(r->prcType, 0u);
+    EXPECT_EQ(r->cnntType, enCnntTCPCascade);
+    EXPECT_NE(r->pChainIO, nullptr);
+}
+
+TEST(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    Manager(enDetectSpecifiedIP);
+    CDeviceSimulator sim("127.0.41.6", 9099, 0);
+    StartSim(sim);
+    for (int i = 0; i < 3; ++i) sim.ExpectUdp(kProbe);
+    SDiscovery d;
+    unsigned int ips[] = {Ip("127.0.41.6")};
+    int ports[] = {9099};
+    const auto t0 = Clock::now();
+    EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 1, nullptr), RC_OK);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    // Three attempts of 5 ms and ten 10 ms polls, 100 ms between them.
+    EXPECT_GE(ms, 500);
+    EXPECT_LT(ms, 800);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(10))) << "three probes";
+    EXPECT_TRUE(d.IsDiscoveryFinished());
+    EXPECT_TRUE(d.Records().empty());
+
+    SDiscovery none;
+    EXPECT_EQ(none.DiscoverySpecialDevice(nullptr, nullptr, 0, nullptr), RC_OK);
+    EXPECT_TRUE(none.IsDiscoveryFinished());
+}
+
+// ------------------------------------------------------------- strategies
+
+TEST(Discovery, StrategyResults) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    // One USB packet: count 1, number 1, the S reply's first 62 bytes.
+    const std::string usbReply = Hex("01 01") + SReply(0x2A).substr(0, 62);
+    struct SCase {
+        const char* what;
+        int strategy;
+        bool usbSender, usbProcessor, netAnswer;
+        uint32_t result;
+        int usbRecords;
+    } cases[] = {
+        {"USB first, sender on USB", enDetectUSBFirst, true, false, true, 0xE0830103, 1},
+        {"USB first, sender and processor", enDetectUSBFirst, true, true, false, 0xE0830103, 1},
+        {"USB first, network only", enDetectUSBFirst, false, false, true, 0xE0830102, 0},
+        {"USB and network, nothing", enDetectUSBAndNet, false, false, false, 0xE0830101, 0},
+        {"USB and network, network only", enDetectUSBAndNet, false, false, true, 0xE0830102, 0},
+        {"USB and network, both", enDetectUSBAndNet, true, false, true, 0, 1},
+        {"USB and network, USB only", enDetectUSBAndNet, true, false, false, 0xE0830103, 1},
+        {"specified addresses", enDetectSpecifiedIP, false, false, false, 0xE0830102, 0},
+        {"none", enDetectNone, true, false, true, 0xE0830102, 0},
+        {"unknown", 9, true, false, true, 0xE0830101, 0},
+    };
+    for (const SCase& c : cases) {
+        CFakeUSBBackend usb;
+        usb.sender = c.usbSender;
+        usb.processor = c.usbProcessor;
+        if (c.usbSender) usb.QueueRead(usbReply);
+        CDeviceSimulator sim("127.0.42.2", 9099, 0);
+        sim.ListenBroadcast();
+        StartSim(sim);
+        if (c.netAnswer) {
+            sim.ExpectBroadcast(kProbe, {Answer(0, 0)});
+            sim.ExpectUdp(kSRequest, {SReply(0x2A)});
+        }
+        Manager(static_cast<EnDetectStrategy>(c.strategy));
+        SDiscovery d;
+        EXPECT_EQ(d.DiscoveryDevice(nullptr), c.result) << c.what;
+        int usbRecords = 0;
+        for (const SDeviceInfo* r : d.Records()) {
+            if (r->cnntType == enCnntUSB) {
+                ++usbRecords;
+                EXPECT_EQ(r->prcClass, enSenderS) << c.what << ": the sending card is taken";
+                EXPECT_EQ(r->ipAddr, 0u);
+            }
+        }
+        EXPECT_EQ(usbRecords, c.usbRecords) << c.what;
+        // USB first with a sender on USB searches no network.
+        if (c.strategy == enDetectUSBFirst && c.usbSender) {
+            EXPECT_TRUE(sim.Received().empty()) << c.what;
+        }
+    }
+}
