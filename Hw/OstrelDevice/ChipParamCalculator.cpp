@@ -1552,8 +1552,9 @@ int CChipParamCalculator::CalRefreshFreqRT5965() {
     if (m_pParamRcvGeneral->IsLS973xSerialDecodingChip())
         zl += m_pParamRcvGeneral->GetCloseTimeEnable4051();
     const double ns = static_cast<float>(1000.0 / (125.0 / fh));
-    const double x = 16666667.0 / (s * (GetGclkCount() * ns + zl));
-    return StoreRefresh(TruncInt(x) * 60);
+    const double line = s * (GetGclkCount() * ns + zl);
+    if (line <= 0.0) return StoreRefresh(0);
+    return StoreRefresh(TruncInt(16666667.0 / line) * 60);
 }
 
 int CChipParamCalculator::CalRefreshFreqRT5967() {
@@ -1566,8 +1567,9 @@ int CChipParamCalculator::CalRefreshFreqRT5967() {
     const unsigned b = Bits(cc[3], 5, 6);
     const double cg = Bit(cc[3], 7) ? kShort[b] : kLong[b];
     const double z = m_pParamRcvGeneral->GetRcvtCloseTime();
-    const double x = 16666667.0 / (s * (1000.0 / (125.0 / fc) * cg + 8 * z));
-    return StoreRefresh(TruncInt(x) * 60);
+    const double line = s * (1000.0 / (125.0 / fc) * cg + 8 * z);
+    if (line <= 0.0) return StoreRefresh(0);
+    return StoreRefresh(TruncInt(16666667.0 / line) * 60);
 }
 
 int CChipParamCalculator::CalRefreshFreqSM16509() {
@@ -2656,9 +2658,10 @@ void CChipParamCalculator::CalBriPercentTLC6983() {
         StoreBri(0.0);
         return;
     }
-    const int32_t product = static_cast<int32_t>(Bits(cc[5], 0, 4)) *
-                            static_cast<int32_t>(256 * Bits(cc[12], 0, 1) + cc[13]) *
-                            static_cast<int32_t>(960 * (Bits(cc[5], 5, 7) + 1)) * 100;
+    // Up to 2.4e10: a 32-bit product would wrap into a wrong share.
+    const int64_t product = static_cast<int64_t>(Bits(cc[5], 0, 4)) *
+                            static_cast<int64_t>(256 * Bits(cc[12], 0, 1) + cc[13]) *
+                            static_cast<int64_t>(960 * (Bits(cc[5], 5, 7) + 1)) * 100;
     const float den =
         static_cast<float>(Bits(cc[4], 4, 7) + 1) * (125.0f / static_cast<float>(f)) * 1e6f;
     StoreBri(static_cast<float>(product) / den);

@@ -156,6 +156,15 @@ TEST(ChipBrightness, DispatcherRunsEachMethod) {
              m.m_chipCustom[13] = 100;
          },
          50, 0.768},
+        // 31 * 1023 * 7680 * 100 overflows 32 bits; the share is far above 1.
+        {"TLC6983 largest fields", 232, 0, 60,
+         [](CCalcTestConfig& m) {
+             m.m_chipCustom[5] = 0xFF;
+             m.m_chipCustom[12] = 3;
+             m.m_chipCustom[13] = 255;
+             m.m_chipCustom[4] = 0xF0;
+         },
+         50, 1.0},
         {"SM16380", 253, 0, 60, nullptr, 51, 0.0025728},
         {"D8027 stored count", 117, 0, 60, [](CCalcTestConfig& m) { m.m_chipCustomPlus[24] = 1; }, 52,
          256.0 * 41760 / 16666667},
