@@ -14,6 +14,8 @@
 #include "AXS6018Lib.h"
 #include "BindingCall.h"
 #include "CNSGammaTableLib.h"
+#include "GammaTableCalculator.h"
+#include "HWParamRcvGeneral.h"
 #include "ResultCode.h"
 #include "SC6618Lib.h"
 #include "SC6618MultiLib.h"
@@ -394,4 +396,57 @@ TEST(ChipLibFake, CNSBindingWithoutItsLibrary) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lib.GetCNSGammaTable(t.data(), 2.2, 1920, 256, 206, 0), -2);
     EXPECT_EQ(t, std::vector<int>(256, 0));
+}
+
+// The SC6660 gamma path: values read from the library, the maximum it is
+// given, and the gamma weight from its answer.
+TEST(ChipLibFake, SC6660GammaArguments) {
+    CFake fake(k6660);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral withLibs;
+    withLibs.m_chipType = 144;
+    CHWParamRcvGeneral cfg;
+    cfg = withLibs;
+    ASSERT_NE(cfg.GetSC6660Lib(), nullptr);
+    ASSERT_TRUE(cfg.GetSC6660Lib()->IsLoaded());
+    cfg.m_grayLevel = 16;
+    cfg.m_gamma = 2.5f;
+    cfg.m_gammaCalcMethod = 1;
+    struct {
+        uint8_t curveType, shake;
+        const char* call;
+    } cases[] = {
+        {0, 0, "CreateGammaTable(2.5,10,3,1600,0,p)\n"},
+        {1, 0, "CreateGammaTable(2.5,20,6,1600,0,p)\n"},
+        {2, 0, "CreateGammaTable(2.5,10,3,1600,3,p)\n"},
+        {0, 0x81, "CreateGammaTable(2.5,10,3,6403,0,p)\n"},  // 1600 * 4 + 3
+        {3, 0, ""},                                          // HLG: no library curve
+    };
+    for (const auto& c : cases) {
+        fake.Reset();
+        fake.OutInt("GetBrightness", 80);
+        fake.OutInt("GetBrightnessLimit", 50);
+        fake.OutInt("GetGammaMax", 4000);
+        fake.OutInt("GetGammaStart", 10);
+        fake.OutInt("GetGammaStep", 3);
+        cfg.m_gammaCurveType = c.curveType;
+        cfg.m_screenShake = c.shake;
+        cfg.m_gammaWeight = 9;
+        testing::internal::CaptureStdout();
+        CGammaTableCalculator(&cfg).CalGammaTableForSC6660();
+        testing::internal::GetCapturedStdout();
+        const std::string log = fake.Log();
+        if (*c.call) {
+            EXPECT_NE(log.find(c.call), std::string::npos) << log;
+            EXPECT_EQ(cfg.m_gammaWeight, static_cast<uint32_t>(DefaultResult("CreateGammaTable")));
+        } else {
+            EXPECT_EQ(log.find("CreateGammaTable"), std::string::npos) << log;
+            EXPECT_EQ(cfg.m_gammaWeight, 9u);
+        }
+    }
+    fake.Reset();
+    fake.OutInt("GetBrightness", 80);
+    fake.OutInt("GetBrightnessLimit", 50);
+    fake.OutInt("GetGammaMax", 4000);
+    EXPECT_EQ(CGammaTableCalculator(&cfg).GetShiXinMaxGammaValue(), 1600);
 }

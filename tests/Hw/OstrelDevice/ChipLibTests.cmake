@@ -6,7 +6,7 @@
 fenx_test(test_chipcalc
   SOURCES ChipLibFrameTest.cpp GammaLibBindingTest.cpp ChipLibAbsentTest.cpp
           FMHXGammaTableTest.cpp XmSerialChipDataTest.cpp
-          ScanCalculatorTest.cpp
+          ScanCalculatorTest.cpp GammaTableCalculatorTest.cpp
   LIBS OstrelDeviceModel Toneforge)
 add_dependencies(test_chipcalc Toneplate)
 

@@ -1,0 +1,332 @@
+// Gamma tables of a configuration: the card's table format, the standard
+// curves, and the HDR (SMPTE ST 2084) and HLG (ARIB STD-B67 / BT.2100)
+// tables, whose expected values are computed here from the standards'
+// own definitions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "GammaTableCalculator.h"
+#include "HWParamRcvGeneral.h"
+#include "SC6660Lib.h"
+
+namespace {
+
+uint32_t Entry(const uint8_t* t, int i) {
+    return (uint32_t(t[3 * i]) << 16) | (uint32_t(t[3 * i + 1]) << 8) | t[3 * i + 2];
+}
+
+long long Nearest(double x) {
+    return static_cast<long long>(std::floor(x + 0.5));
+}
+
+// SMPTE ST 2084 EOTF with the standard's constants as it defines them.
+double Pq(double E) {
+    const double m1 = 2610.0 / 16384, m2 = 2523.0 / 4096 * 128;
+    const double c1 = 3424.0 / 4096, c2 = 2413.0 / 4096 * 32, c3 = 2392.0 / 4096 * 32;
+    const double e = std::pow(E, 1 / m2);
+    return std::pow(std::max(e - c1, 0.0) / (c2 - c3 * e), 1 / m1);
+}
+
+// Inverse of the BT.2100 HLG OETF, scene light 0..1 as 0..1/12 * 12.
+double HlgInv(double Ep) {
+    const double a = 0.17883277, b = 1 - 4 * a, c = 0.5 - a * std::log(4 * a);
+    return Ep <= 0.5 ? Ep * Ep / 3 : (std::exp((Ep - c) / a) + b) / 12;
+}
+
+// A configuration of a plain chip at 16 gray bits.
+class GammaCalc : public testing::Test {
+protected:
+    void SetUp() override {
+        m.m_chipType = 0;
+        m.m_grayLevel = 16;
+        ASSERT_EQ(m.GetGrayLevel(), 16);
+        m.m_gamma = 2.2f;
+        m.m_gammaCurveType = 0;
+        m.m_bCustomMaxGamma = 0;
+        m.m_screenShake = 0;
+        m.m_videoDepthCode = 0;
+    }
+    CHWParamRcvGeneral m;
+};
+
+}  // namespace
+
+TEST(GammaFormat, EntriesConversionsAndLayout) {
+    CHWParamRcvGeneral m;
+    CGammaTableCalculator c(&m);
+    std::vector<uint8_t> t(2304, 0);
+    c.GetOneGammaData(t.data(), 0x01345678, 2);
+    EXPECT_EQ(t[6], 0x34);
+    EXPECT_EQ(t[7], 0x56);
+    EXPECT_EQ(t[8], 0x78);
+    c.GetOneGammaData(t.data(), 0x00FF00, 0);
+    std::vector<int> v(768, -1);
+    c.GammaConversion(t.data(), v.data(), 16, 8, false);
+    EXPECT_EQ(v[0], 255);
+    EXPECT_EQ(v[2], 0x3456);
+    EXPECT_EQ(v[256], -1);  // one colour only
+    c.GammaConversion(t.data(), v.data(), 24, 8, true);
+    EXPECT_EQ(v[0], 0x00FF00);
+    c.ExchangeGammaData(t.data(), 0, 2);
+    EXPECT_EQ(Entry(t.data(), 0), 0x345678u);
+    EXPECT_EQ(Entry(t.data(), 2), 0x00FF00u);
+
+    std::vector<int> vals(768, 1);
+    std::vector<uint8_t> out(2400, 0xEE);
+    c.GammaConversionEx(vals.data(), out.data(), 16, 8);
+    EXPECT_EQ(Entry(out.data(), 767), 0x100u);
+    EXPECT_EQ(out[2304], 0xEE);  // 768 entries exactly
+
+    struct {
+        int bits, index, colour, kind, expect;
+    } grid[] = {
+        {8, 100, 3, 1, 612}, {8, 63, 2, 3, 63},    {8, 62, 2, 3, 318},    {8, 64, 2, 2, 64},
+        {8, 63, 2, 1, 319},  {10, 256, 2, 2, 256}, {10, 255, 3, 1, 1535}, {10, 300, 3, 1, 2348},
+        {12, 5, 3, 0, 8197}, {12, 5, 2, 9, 4101},  {8, 10, 2, 4, 10},     {9, 10, 2, 1, 10},
+    };
+    for (const auto& g : grid)
+        EXPECT_EQ(c.GetIndexFromSeperateGrid(g.bits, g.index, g.colour, g.kind), g.expect)
+            << g.bits << "/" << g.index << "/" << g.colour << "/" << g.kind;
+}
+
+TEST_F(GammaCalc, MaximumOfAPlainChip) {
+    CGammaTableCalculator c(&m);
+    EXPECT_TRUE(c.IsUseOstrelGammaTable());
+    double maxGray = 0;
+    uint32_t maxCode = 0xFFFFFF;
+    c.GetMaxGammaValue(maxGray, maxCode);
+    EXPECT_EQ(maxGray, 65535.0);
+    EXPECT_EQ(maxCode, 0xFFFFFFu);
+}
+
+TEST_F(GammaCalc, StandardEightBitCurves) {
+    CGammaTableCalculator c(&m);
+    const uint8_t* t = m.GetGamaTable();
+    // Power law with a linear toe: the first step is one gray step.
+    c.CalGamaTable();
+    EXPECT_EQ(Entry(t, 0), 0u);
+    EXPECT_EQ(Entry(t, 1), 256u);
+    EXPECT_EQ(Entry(t, 255), 0xFFFFFEu);
+    EXPECT_EQ(Entry(t, 256 + 1), 256u);             // colour 2, first quarter
+    EXPECT_EQ(Entry(t, 512 + 100), Entry(t, 100));  // colour 3, rest
+    EXPECT_EQ(Entry(t, 320 + 63), Entry(t, 63));
+
+    struct {
+        int type;
+        float gamma;
+        int index;
+    } plain[] = {{1, 2.2f, 1}, {2, 2.2f, 128}, {1, 2.8f, 200}, {0, 1.0f, 77}};
+    for (const auto& p : plain) {
+        m.m_gammaCurveType = static_cast<uint8_t>(p.type);
+        m.m_gamma = p.gamma;
+        c.CalGamaTable();
+        const long long expect =
+            Nearest(std::pow(p.index / 255.0, static_cast<double>(p.gamma)) * 16777215.0);
+        EXPECT_NEAR(static_cast<double>(Entry(t, p.index)), static_cast<double>(expect), 1)
+            << p.type << " " << p.gamma;
+    }
+    m.m_gammaCurveType = 1;
+    m.m_gamma = 2.2f;
+    c.CalGamaTable();
+    EXPECT_EQ(Entry(t, 1), 85u);
+
+    // HLG curve type: x^2/3 below one half, the logarithmic branch above.
+    m.m_gammaCurveType = 3;
+    c.CalGamaTable();
+    for (int i : {64, 127, 128, 200, 254}) {
+        const double expect = HlgInv(i / 255.0) * 16777215.0;
+        EXPECT_NEAR(static_cast<double>(Entry(t, i)), expect, 1.0) << i;
+    }
+    // High-depth sources take the second curve type.
+    m.m_gammaCurveTypeHigh = 1;
+    m.m_videoDepthCode = 2;
+    c.CalGamaTable();
+    EXPECT_EQ(Entry(t, 1), 85u);
+}
+
+TEST_F(GammaCalc, GrayDropOfTheLastEightBitEntry) {
+    m.m_chipType = 16;  // a chip that drops gray in its 8-bit table
+    m.m_grayLevel = 16;
+    if (m.GetGrayLevel() != 16 || !m.IsNeedDropGrayWhenCalGammaTable())
+        GTEST_SKIP() << "chip 16 does not run at 16 gray bits here";
+    CGammaTableCalculator c(&m);
+    if (!c.IsUseDefaultGammaMaxValue() || !c.IsUseOstrelGammaTable()) GTEST_SKIP();
+    c.CalGamaTable();
+    EXPECT_EQ(Entry(m.GetGamaTable(), 255), 0xFFBFFEu);
+    c.Cal10BitGamaTable();
+    EXPECT_EQ(Entry(m.m_pGamma10.get(), 1023), 0xFFFFFEu);  // no drop beyond 8 bits
+}
+
+TEST_F(GammaCalc, TenAndTwelveBitsAndConversionFromEightBits) {
+    CGammaTableCalculator c(&m);
+    c.Cal10BitGamaTable();
+    const uint8_t* t10 = m.m_pGamma10.get();
+    EXPECT_EQ(Entry(t10, 1023), 0xFFFFFEu);
+    EXPECT_EQ(Entry(t10, 1024 + 5), Entry(t10, 5));
+    c.Cal12BitGamaTable();
+    const uint8_t* t12 = m.m_pGamma12.get();
+    EXPECT_EQ(Entry(t12, 8192 + 4095), 0xFFFFFEu);
+
+    // Three different colours in the 8-bit table survive the interpolation.
+    uint8_t* t8 = m.GetGamaTable();
+    for (int colour = 1; colour <= 3; ++colour)
+        for (int i = 0; i < 256; ++i)
+            c.GetOneGammaData(t8, static_cast<uint32_t>(i * colour * 64) << 8,
+                              c.GetIndexFromSeperateGrid(8, i, colour, 1));
+    c.Trans8BitTo10BitGamaTable();
+    const int d = m.GetShowGrayLevel(16);  // gray codes of d bits
+    for (int colour = 1; colour <= 3; ++colour) {
+        EXPECT_EQ(Entry(t10, c.GetIndexFromSeperateGrid(10, 1023, colour, 1)),
+                  static_cast<uint32_t>(255 * colour * 64) << 8);
+        // Entry 2 lies at t = 510 / 1023 between 8-bit entries 0 and 1.
+        const int v1 = (colour * 64 << 8) >> (24 - d);
+        EXPECT_EQ(Entry(t10, c.GetIndexFromSeperateGrid(10, 2, colour, 1)),
+                  static_cast<uint32_t>(Nearest(v1 * 510.0 / 1023)) << (24 - d));
+    }
+    c.Trans8BitTo12BitGamaTable();
+    EXPECT_EQ(Entry(t12, 8192 + 4095), static_cast<uint32_t>(255 * 3 * 64) << 8);
+}
+
+TEST_F(GammaCalc, HdrTablesFollowTheStandard) {
+    CGammaTableCalculator c(&m);
+    EXPECT_EQ(c.SetDefaultShiftGrayScale8bit(), 4);
+    EXPECT_EQ(c.SetDefaultShiftGrayScale10bit(), 17);
+    EXPECT_EQ(c.SetDefaultShiftGrayScale12bit(), 67);
+
+    // 10 bits, shift 100, peak 10000: full scale from entry 923 on.
+    m.m_hdrParam10.peak = 10000;
+    m.m_hdrParam10.flagA = 1;
+    m.m_hdrParam10.shift = 100;
+    m.m_hdrParam10.flagB = 0;
+    m.m_hdrParam10.flagC = 0;
+    m.m_toneMapping = 0;
+    c.CalHDR10bitGamaTable();
+    const uint8_t* t = m.m_pHdr10.get();
+    EXPECT_EQ(Entry(t, 0), 0u);
+    for (int i : {1, 100, 400, 700, 900, 922}) {
+        const double expect = 16777215.0 * Pq((i + 100) / 1023.0);
+        EXPECT_NEAR(static_cast<double>(Entry(t, i)), expect, 1.0 + expect * 1e-9) << i;
+    }
+    EXPECT_EQ(Entry(t, 923), 0xFFFFFFu);
+    EXPECT_EQ(Entry(t, 1023), 0xFFFFFFu);
+
+    // Peak 0 becomes 1000; the default shift is stored.
+    m.m_hdrParam8.peak = 0;
+    m.m_hdrParam8.flagA = 0;
+    m.m_hdrParam8.flagB = 0;
+    m.m_hdrParam8.flagC = 0;
+    c.CalHDR8bitGamaTable();
+    EXPECT_EQ(m.m_hdrParam8.peak, 1000u);
+    EXPECT_EQ(m.m_hdrParam8.shift, 4);
+    // P2: the luminance of the step the shift moves the peak to.
+    const int k = std::min(
+        static_cast<int>(std::pow((0.8359375 + 18.8515625 * std::pow(0.1, 0.1593017578125)) /
+                                      (1 + 18.6875 * std::pow(0.1, 0.1593017578125)),
+                                  78.84375) *
+                         255) +
+            4,
+        255);
+    const int P2 = std::max(1000, static_cast<int>(Pq(k / 255.0) * 10000));
+    for (int i : {10, 100, 200}) {
+        const double expect =
+            std::min(16777215.0, 16777215.0 * Pq(std::min(i + 4, 255) / 255.0) * 10000 / P2);
+        EXPECT_NEAR(static_cast<double>(Entry(m.m_pHdr8.get(), i)), expect, 1.0) << i;
+    }
+
+    // Compensation: nothing up to entry 32, half at 48, all from 64 on.
+    std::vector<uint8_t> before(m.m_pHdr8.get(), m.m_pHdr8.get() + 768);
+    m.m_hdrParam8.flagC = 1;
+    c.CalHDR8bitGamaTable();
+    const double full = 16.0 * 1000 / 65535;
+    auto added = [&](int i) {
+        return (static_cast<double>(Entry(m.m_pHdr8.get(), i)) - Entry(before.data(), i)) * P2 /
+               16777215.0;
+    };
+    EXPECT_NEAR(added(20), 0, 1e-3);
+    EXPECT_NEAR(added(48), full / 2, 1e-3);
+    EXPECT_NEAR(added(100), full, 1e-3);
+    EXPECT_DOUBLE_EQ(c.GetCompensationValue(65535, 1000, 48, 32, 16),
+                     static_cast<double>(16.0f * (1000.0f / 65535 * 16 / 32)));
+
+    // A peak of 600 with the at-least-1000 flag behaves as 1000.
+    m.m_hdrParam8.flagC = 0;
+    m.m_hdrParam8.peak = 600;
+    m.m_hdrParam8.flagB = 1;
+    c.CalHDR8bitGamaTable();
+    EXPECT_EQ(std::vector<uint8_t>(m.m_pHdr8.get(), m.m_pHdr8.get() + 768), before);
+
+    // ACES tone mapping goes above 1 near the top and is limited to the code.
+    m.m_toneMapping = 2;
+    c.CalHDR8bitGamaTable();
+    EXPECT_EQ(Entry(m.m_pHdr8.get(), 255), 0xFFFFFFu);
+}
+
+TEST_F(GammaCalc, HlgTablesFollowTheStandard) {
+    CGammaTableCalculator c(&m);
+    c.CalHLG8bitGamaTable();
+    for (int i : {1, 64, 127, 128, 200, 255}) {
+        const double expect = HlgInv(i / 255.0) * 16777215.0;
+        EXPECT_NEAR(static_cast<double>(Entry(m.m_pHlg8.get(), i)), expect, 1.0) << i;
+    }
+    EXPECT_EQ(Entry(m.m_pHlg8.get(), 255), 0xFFFFFFu);
+    c.CalHLG12bitGamaTable();
+    for (int i : {1, 1000, 2047, 2048, 3000, 4095}) {
+        const double expect = HlgInv(i / 4095.0) * 16777215.0;
+        EXPECT_NEAR(static_cast<double>(Entry(m.m_pHlg12.get(), 8192 + i)), expect, 1.0) << i;
+    }
+}
+
+TEST_F(GammaCalc, CustomMaximaAndScreenShake) {
+    CGammaTableCalculator c(&m);
+    // Screen shake with 2 bits, no custom maximum: times 4, then / 2^e.
+    m.m_screenShake = 0x81;
+    m.m_showDefaultStartGamma[1] = 3;
+    double maxGray = 0;
+    uint32_t maxCode = 0xFFFFFF;
+    c.GetMaxGammaValue(maxGray, maxCode);
+    EXPECT_EQ(maxGray, 65535.0 * 4 / 8);
+    EXPECT_EQ(maxCode, 0xFFFFFFu);
+
+    // With the custom maximum flag and method 2 the user's maxima stay.
+    m.m_screenShake = 0;
+    m.m_bCustomMaxGamma = 1;
+    m.m_gammaCalcMethod = 2;
+    m.m_showDefaultMaxGamma[0] = 1234;
+    c.ResetShowDefaultMaxGamma();
+    EXPECT_EQ(m.m_showDefaultMaxGamma[0], 1234);
+    m.m_bCustomMaxGamma = 0;
+    c.ResetShowDefaultMaxGamma();
+    const int base = (1 << m.GetEditGammaBits()) - 1;
+    EXPECT_EQ(m.m_showDefaultMaxGamma[0], base);
+    EXPECT_EQ(m.m_showDefaultMaxGamma[1], base * 4);
+    EXPECT_EQ(m.m_showDefaultMaxGamma[2], base * 64);
+}
+
+// Regression: a configuration-library chip whose library is missing got an
+// all-zero table, sent to the cards as a black screen.
+TEST_F(GammaCalc, MissingConfigurationLibraryFallsBackToTheStandardTable) {
+    CHWParamRcvGeneral withLibs;
+    withLibs.m_chipType = 144;  // SC6660
+    CHWParamRcvGeneral cfg;
+    cfg = withLibs;  // assignment gives the configuration its bindings
+    ASSERT_NE(cfg.GetSC6660Lib(), nullptr);
+    ASSERT_FALSE(cfg.GetSC6660Lib()->IsLoaded());
+    cfg.m_grayLevel = 16;
+    cfg.m_gamma = 2.2f;
+    cfg.m_gammaCurveType = 1;
+    cfg.m_gammaCalcMethod = 1;
+    cfg.m_bChipLibFresh = true;
+    CGammaTableCalculator c(&cfg);
+    ASSERT_FALSE(c.IsUseOstrelGammaTable());
+    testing::internal::CaptureStdout();
+    c.CalGamaTable();
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("standard 8-bit table"), std::string::npos) << said;
+    EXPECT_FALSE(cfg.m_bChipLibFresh);
+    const uint8_t* t = cfg.GetGamaTable();
+    EXPECT_GT(Entry(t, 255), 0u);
+    EXPECT_GT(Entry(t, 128), Entry(t, 64));
+}
