@@ -136,12 +136,12 @@ TEST(DeviceSimulator, EverySimulatorAnswersABroadcastFromItsOwnAddress) {
 
 TEST(DeviceSimulator, EchoesAndPushesTcpData) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    CDeviceSimulator sim("127.0.0.7", 0, 9999);
+    CDeviceSimulator sim("127.0.0.17", 0, 9999);
     ASSERT_TRUE(sim.Start());
     sim.EchoTcp(Hex("99 99"), 4);
     const int t = socket(AF_INET, SOCK_STREAM, 0);
     SetTimeout(t);
-    auto tcp = Address("127.0.0.7", 9999);
+    auto tcp = Address("127.0.0.17", 9999);
     ASSERT_EQ(connect(t, reinterpret_cast<sockaddr*>(&tcp), sizeof(tcp)), 0);
     const std::string beat = Hex("99 99 04 00");
     ASSERT_EQ(send(t, beat.data(), beat.size(), 0), 4);
