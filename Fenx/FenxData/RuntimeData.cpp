@@ -1,8 +1,12 @@
 #include "RuntimeData.h"
 
+#include "ConfigData.h"
 #include "DesignBackground.h"
+#include "FenxData.h"
 #include "ProductDirectorySet.h"
+#include "ProjectData.h"
 #include "ProjectUndoRedo.h"
+#include "Sender.h"
 
 CRuntimeData::CRuntimeData() {
     m_pProductDirectorySet = new CProductDirectorySet;
@@ -49,4 +53,29 @@ void CRuntimeData::GetCurSetSenderIPArray(QList<DWORD>& out) const {
 void CRuntimeData::DeleteAllIPArray() {
     qDeleteAll(m_setsIPArray);
     m_setsIPArray.clear();
+}
+
+DWORD CRuntimeData::GetSenderIDbyIndex(int index, bool notSpecified) const {
+    CProjectData* project = GetProjectData();
+    CConfigData* config = GetConfigData();
+    const bool specified = config && config->GetDetectStrategy() == enDsSpecifyIPAddr;
+    if (project && !specified) {
+        if (const CSender* sender = project->GetSender(index)) index = sender->m_index;
+    }
+    if (project && project->GetDemoModeEnable()) return static_cast<DWORD>(index);
+    if (index == -1) return 0xFFFFFFFFu;
+
+    const QList<DWORD>* table = nullptr;
+    if (notSpecified && !specified) {
+        table = &m_ipArray;
+    } else {
+        for (const SDeviceSetIP* entry : m_setsIPArray) {
+            if (entry->id == m_curDeviceSetID) {
+                table = &entry->ipArray;
+                break;
+            }
+        }
+    }
+    if (!table || index < 0 || index >= table->size()) return static_cast<DWORD>(index);
+    return table->at(index);
 }

@@ -38,6 +38,8 @@ public:
     void GetCurSetSenderIPArray(QList<DWORD>& out) const;
     void UpdateIPArray() { GetCurSetSenderIPArray(m_ipArray); }
     void DeleteAllIPArray();
+    // Device identifier of a sender index (its address for network senders).
+    DWORD GetSenderIDbyIndex(int index, bool notSpecified) const;
 
 private:
     CProductDirectorySet* m_pProductDirectorySet = nullptr;
