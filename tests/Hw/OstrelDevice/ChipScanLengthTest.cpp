@@ -40,6 +40,10 @@ TEST(ChipScanLength, EveryFormulaFromItsChip) {
         {"UCS5603A fixed divider 157", 143, 16, 5, nullptr, 16, 22},
         {"MBI5254 n=6", 218, 16, 5, nullptr, 18, 1580},
         {"TM1916 constant", 142, 16, 5, nullptr, 19, 829},
+        // Lamp chips with the gray depth the model gives them (checked below).
+        {"MBI6023 gray 16, divider 40", 39, 16, 40, nullptr, 12, 3084},
+        {"WS2813 gray 8, divider 157", 67, 16, 5, nullptr, 21, 34},
+        {"SM16813P gray 8, divider 157", 211, 16, 5, nullptr, 21, 34},
         {"MBI5850 n=9", 205, 16, 5, nullptr, 20, 1562},
         {"TLC6983", 232, 16, 5, nullptr, 22, 3009},
         {"DP3263 with 32 sub-frames", 116, 16, 5,
@@ -63,6 +67,9 @@ TEST(ChipScanLength, EveryFormulaFromItsChip) {
         SCOPED_TRACE(c.name);
         CCalcTestConfig model(c.chip, c.scan, c.divider);
         if (c.setup) c.setup(model);
+        if (c.code == 12 || c.code == 21) {
+            ASSERT_EQ(model.GetGrayLevel() & 0xFF, c.code == 12 ? 16 : 8);
+        }
         CChipParamCalculator calc(&model);
         EXPECT_EQ(calc.GetCalMaxLenChipType(), c.code);
         EXPECT_EQ(calc.GetMaxCardScanLen(), c.expected);
@@ -158,9 +165,14 @@ TEST(ChipSerialClock, LampChipsUseTheirFixedDivider) {
         uint16_t chip, ex, stored, expected;
     } const cases[] = {
         {17, 0, 0, 0},  // not a lamp chip: stored value, even 0
-        {17, 0, 7, 7},    {67, 0, 5, 157},  {67, 66, 5, 178}, {211, 0, 40, 157},
-        {134, 0, 5, 113}, {264, 0, 5, 150}, {180, 0, 5, 5},  // SM16188 is no lamp chip: its fixed
-                                                             // value is never reached
+        {17, 0, 7, 7},
+        {67, 0, 5, 157},
+        {67, 66, 5, 178},
+        {211, 0, 40, 157},
+        {134, 0, 5, 113},
+        {264, 0, 5, 150},
+        {180, 0, 5, 5},  // SM16188 is no lamp chip: its fixed
+                         // value is never reached
         {39, 0, 5, 32},  // MBI6023: a lamp chip without a fixed value
         {39, 0, 40, 40},
     };
