@@ -12,6 +12,7 @@
 #include "DeviceManager.h"
 #include "DeviceRecord.h"
 #include "DeviceSimulator.h"
+#include "JsonToC.h"
 #include "ResultCode.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
@@ -234,4 +235,39 @@ TEST(PlayBoxDiscovery, TargetingPlayBoxesUsesOnlyTheQuery) {
     EXPECT_TRUE(probeListener.Received().empty()) << "no probe when play boxes are targeted";
     ASSERT_EQ(d.Records().size(), 1u);
     EXPECT_EQ(d.Records()[0]->prcSubClass, enPrcSubPlayBox);
+}
+
+TEST(JsonText, BareKeysAndQuotedObjects) {
+    struct SCase {
+        std::string in, out;
+    } cases[] = {
+        {R"({mType:74,data:"{\"a\":1}"})", R"({"mType":74,"data":{"a":1}})"},
+        // A quoted object made by the reverse converter comes back.
+        {R"({"data":"{\"a\":1}","n":2})", R"({"data":{"a":1},"n":2})"},
+        // After "time" the next two \" lose their backslash at once.
+        {R"({time:\"x\",b:\"y\"})", R"({"time":"x","b":"y"})"},
+        {"", ""},
+    };
+    for (const SCase& c : cases) {
+        std::string s = c.in;
+        Json::ToCJson(s);
+        EXPECT_EQ(s, c.out) << c.in;
+    }
+}
+
+TEST(JsonText, ObjectMembersBecomeTexts) {
+    struct SCase {
+        std::string in, out;
+    } cases[] = {
+        {R"({"data":{"a":1},"n":2})", R"({"data":"{\"a\":1}","n":2})"},
+        {R"({"d":{"e":{"f":1}}})", R"({"d":"{\"e\":{\"f\":1}}"})"},
+        // Left open: no closing quote is put past the end.
+        {R"({"d":{"e":1)", R"({"d":"{\"e\":1)"},
+        {R"({"a":1})", R"({"a":1})"},
+    };
+    for (const SCase& c : cases) {
+        std::string s = c.in;
+        Json::ToCJson2(s);
+        EXPECT_EQ(s, c.out) << c.in;
+    }
 }
