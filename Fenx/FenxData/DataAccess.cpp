@@ -67,8 +67,24 @@ bool DataDetectBySpecifiedAddresses() {
     return config && static_cast<int>(config->GetDetectStrategy()) == 2;
 }
 
-bool DataPendingGroupId(QUuid*) {
-    return false;
+bool DataPendingGroupId(QUuid* id) {
+    const CRuntimeData* runtime = GetRuntimeData();
+    QUuid group;
+    if (!runtime || !runtime->GetAddGroupId(group)) return false;
+    if (id) *id = group;
+    return true;
 }
 
-void DataClearPendingGroupId() {}
+void DataClearPendingGroupId() {
+    CRuntimeData* runtime = GetRuntimeData();
+    if (runtime) runtime->SetAddGroupId(false, QUuid());
+}
+
+void DataSelectSenderNode(int senderIndex) {
+    CRuntimeData* runtime = GetRuntimeData();
+    if (!runtime) return;
+    SNodeSelect node = runtime->GetCurSelectNode();
+    node.nodeType = EnProcessorNode;
+    node.nodeSenderIndex = senderIndex;
+    runtime->SetCurSelectNode(node);
+}

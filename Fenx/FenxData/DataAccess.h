@@ -31,3 +31,5 @@ bool DataDetectBySpecifiedAddresses();
 // The pending sender-group id of the run-time state, if one is set.
 bool DataPendingGroupId(QUuid* id);
 void DataClearPendingGroupId();
+// Makes the tree node of the run-time state the sender node of that index.
+void DataSelectSenderNode(int senderIndex);

@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include "ConstantData.h"
+#include "CustomMessageBox.h"
 #include "DataAccess.h"
+#include "ProjectFile.h"
 
 namespace {
 const int kMaxSenders = 255;
@@ -400,4 +402,154 @@ void CProjectData::DeleteParameterFileInfo(SMD5& md5) {
             return;
         }
     }
+}
+
+// ---- deleting senders and backup links ----
+
+bool CProjectData::IsSenderBackupDest(int index, int* source) const {
+    const CSender* s = GetSender(index);
+    if (!s) return false;
+    bool self = false;
+    if (!s->ExistBackupDest(&self) || self) return false;
+    if (source) *source = GetScIndexByID(s->GetPort(0)->m_backupSrcSenderId);
+    return true;
+}
+
+bool CProjectData::IsSenderBackupSource(int index, int* destination) const {
+    for (int i = 0; i < m_senders.size(); ++i) {
+        if (i == index) continue;
+        int src = -1;
+        if (IsSenderBackupDest(i, &src) && src == index) {
+            if (destination) *destination = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CProjectData::IsSenderSelfPortBackup(int index) const {
+    const CSender* s = GetSender(index);
+    bool self = false;
+    return s && s->ExistBackupDest(&self) && self;
+}
+
+bool CProjectData::MatchSrcBackup(int senderIndex, int portIndex, int& otherSender, int& otherPort,
+                                  bool& isDestination) const {
+    otherSender = -1;
+    otherPort = -1;
+    isDestination = false;
+    const CSender* s = GetSender(senderIndex);
+    if (!s || portIndex < 0 || portIndex >= s->GetPortCount()) return false;
+    const CPort* port = s->GetPort(portIndex);
+    if (!port) return false;
+    if (port->m_bBackupDest) {
+        isDestination = true;
+        otherSender = GetScIndexByID(port->m_backupSrcSenderId);
+        otherPort = port->m_backupSrcPortIndex;
+        return true;
+    }
+    for (int i = 0; i < m_senders.size(); ++i) {
+        const CSender* t = m_senders[i];
+        for (int p = 0; p < t->GetPortCount() && p < SENDER_PORT_SLOTS; ++p) {
+            if (i == senderIndex && p == portIndex) continue;
+            const CPort* q = t->GetPort(p);
+            if (q->m_bBackupDest && q->m_backupSrcSenderId == s->GetId() &&
+                q->m_backupSrcPortIndex == portIndex) {
+                otherSender = i;
+                otherPort = p;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+namespace {
+void Inform(const char* text) {
+    CCustomMessageBox::information(nullptr, QCoreApplication::translate("QObject", text), CMB_Ok,
+                                   CMB_Ok, 2147483647);
+}
+
+bool AskYes(const char* text) {
+    return CCustomMessageBox::question(nullptr, QCoreApplication::translate("QObject", text),
+                                       CMB_YesNo, CMB_Cancel) == CMB_Yes;
+}
+}  // namespace
+
+bool CProjectData::DeleteSenderBefore(int index, bool ask, QWidget*) {
+    if (m_senders.size() < 2) return false;
+    CSender* s = GetSender(index);
+    if (!s) return false;
+    CTileSet tiles;
+    s->GetTileSet(tiles);
+    if (tiles.GetCount() == 0) {
+        for (int p = 0; p < s->GetPortCount() && p < SENDER_PORT_SLOTS; ++p) {
+            const CPort* port = s->GetPort(p);
+            if (port->m_bBackupDest && port->m_backupSrcSenderId != s->GetId()) {
+                Inform("选择主控为备份主控，请先取消备份。");
+                return false;
+            }
+        }
+        if (ask && !AskYes("您确定要删除选择的主控吗？")) return false;
+    } else {
+        bool locked = false;
+        for (int p = 0; p < s->GetPortCount() && p < SENDER_PORT_SLOTS; ++p)
+            locked = locked || s->GetPort(p)->IsFlagLock();
+        const int c = GetScIndexByID(s->GetId());
+        for (int n = 0; n < m_senders.size(); ++n) {
+            if (n == c) continue;
+            int src = -1;
+            if (IsSenderBackupDest(n, &src) && src == c) {
+                Inform("选择的主控存在备份主控，请先取消备份。");
+                return false;
+            }
+        }
+        if (locked) {
+            if (!AskYes("主控存在输出口被锁住，您确定要删除选择的主控吗？")) return false;
+        } else if (ask && !AskYes("您确定要删除选择的主控吗？")) {
+            return false;
+        }
+    }
+    for (CSender* t : m_senders) {
+        if (t == s || t->GetPortCount() < 1 || t->GetPortCount() > SENDER_PORT_SLOTS) continue;
+        for (int p = 0; p < t->GetPortCount(); ++p) {
+            CPort* port = t->GetPort(p);
+            if (port->m_bBackupDest && port->m_backupSrcSenderId == s->GetId())
+                port->m_bBackupDest = false;
+        }
+    }
+    return true;
+}
+
+bool CProjectData::DeleteSender(int index, bool ask, bool keepPictureNames, bool selectPrevious,
+                                QWidget* parent) {
+    if (!DeleteSenderBefore(index, ask, parent)) return false;
+    CSender* s = GetSender(index);
+    if (!s) return false;
+    const int n = m_senders.size();
+    DeleteSender(s->GetId());
+    if (m_senders.size() == 1) m_senders.first()->SetOffset(QSize(0, 0));
+    const int c = GetCurSenderIndex();
+    const int g = index < n - 1 ? index : n - 2;
+    // The first sender has no previous one: it stays selected.
+    SetCurrentSender(selectPrevious ? qMax(0, g - 1) : g);
+    if (c != g) DataSelectSenderNode(g);
+    QFile::remove(CConstantData::GetSenderBKImgName(index, true));
+    if (!keepPictureNames) {
+        const QString folder = CConstantData::GetBKImagePath();
+        for (int h = index + 1; h <= n - 1; ++h) {
+            const QString from = folder + CConstantData::GetSenderBKImgName(h, false);
+            if (QFile::exists(from))
+                QFile::rename(from, folder + CConstantData::GetSenderBKImgName(h - 1, false));
+        }
+    }
+    return true;
+}
+
+bool CProjectData::SaveProjectToFile(const QString& path, CCustomProgressbar* progress) {
+    return CProjectFile::Save(*this, path, progress);
+}
+
+bool CProjectData::LoadProjectFromFile(const QString& path, CCustomProgressbar* progress) {
+    return CProjectFile::Load(*this, path, progress);
 }

@@ -12,6 +12,7 @@
 #include "Sender.h"
 
 class CCustomProgressbar;
+class QWidget;
 
 struct SSenderGroupInfo {
     QUuid groupID;
@@ -104,6 +105,20 @@ public:
     void SetDemoModeEnable(bool on) { m_bEnableDemoMode = on; }
     int GetDemoSenderType() const { return m_demoSenderType; }
     void SetDemoSenderType(int type) { m_demoSenderType = type; }
+
+    // Deleting senders and backup links
+    bool IsSenderBackupDest(int index, int* source) const;
+    bool IsSenderBackupSource(int index, int* destination) const;
+    bool IsSenderSelfPortBackup(int index) const;
+    bool MatchSrcBackup(int senderIndex, int portIndex, int& otherSender, int& otherPort,
+                        bool& isDestination) const;
+    bool DeleteSenderBefore(int index, bool ask, QWidget* parent);
+    bool DeleteSender(int index, bool ask, bool keepPictureNames, bool selectPrevious,
+                      QWidget* parent);
+
+    // Project file
+    bool SaveProjectToFile(const QString& path, CCustomProgressbar* progress);
+    bool LoadProjectFromFile(const QString& path, CCustomProgressbar* progress);
 
     // A file name taken from outside input, reduced to a safe base name.
     static QString SafeBaseName(const QString& name);

@@ -1,9 +1,39 @@
 #pragma once
-// The stored projects: deep copies of project documents, one per device set.
+// The stored projects: one deep copy of the project document per device set
+// that was open in this run.
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <functional>
+
 #include "FenxDataExport.h"
+
+class CProjectData;
+class QProgressDialog;
+
+using CProjectArray = QList<CProjectData*>;
 
 class FENXDATA_EXPORT CProjectManagement {
 public:
     CProjectManagement() = default;
-    virtual ~CProjectManagement() = default;
+    CProjectManagement(const CProjectManagement&) = delete;
+    CProjectManagement& operator=(const CProjectManagement&) = delete;
+    virtual ~CProjectManagement();
+
+    void AddProject(CProjectData* project);
+    CProjectData* GetProjectData(QUuid id) const;
+    void DeleteProject(QUuid id);
+    void ClearProject();
+    int GetProjectCount() const { return m_projects.size(); }
+    bool GetNeedSave() const { return m_bNeedSave; }
+    void SetNeedSave(bool on) { m_bNeedSave = on; }
+    bool SaveMutiProject(QProgressDialog* dialog);
+
+    // Seam for unattended runs: when set, it answers the folder question.
+    using FolderPicker = std::function<QString()>;
+    static void SetFolderPicker(FolderPicker picker);
+
+private:
+    CProjectArray m_projects;
+    bool m_bNeedSave = false;
 };

@@ -1,0 +1,66 @@
+#pragma once
+// One undo snapshot of a sender's port layouts with the operation it followed.
+#include <QUuid>
+#include <cstdint>
+
+#include "FenxDataExport.h"
+
+class CSender;
+
+class FENXDATA_EXPORT CSenderRecordItem {
+public:
+    enum VIEW_OPERATION_TYPE : uint32_t {
+        Operation_Type_unknown = 0,
+        Operation_Type_Add_Tiles = 1,
+        Operation_Type_Connection_Manual = 2,
+        Operation_Type_Connection_Auto = 3,
+        Operation_Type_Change_Amount = 4,
+        Operation_Type_Change_Group_Shape = 5,
+        Operation_Type_Change_Tile_Size = 6,
+        Operation_Type_Change_Tile_Type = 7,
+        Operation_Type_Move_Tiles = 8,
+        Operation_Type_Move_View = 9,
+        Operation_Type_Backup_Port = 10,
+        Operation_Type_Cancel_BackedPort = 11,
+        Operation_Type_Tiles_Group = 12,
+        Operation_Type_Tiles_UnGroup = 13,
+        Operation_Type_Tiles_Cut = 14,
+        Operation_Type_Tiles_Copy = 15,
+        Operation_Type_Tiles_Paste = 16,
+        Operation_Type_Tiles_Delete = 17,
+        Operation_Type_Clear_Connection = 18,
+        Operation_Type_Import_Sender_Data = 19,
+        Operation_Type_Import_Port_Data = 20,
+        Operation_Type_Readback_Connection = 21,
+        Operation_Type_Open_Project = 22,
+        Operation_Type_Create_New_Project = 23,
+        Operation_Type_AfterRotate = 24,
+        Operation_Type_MoveRotateCenter = 25,
+        Operation_Type_Count = 26,
+    };
+
+    CSenderRecordItem();
+    // The snapshot keeps what undo restores (identity, port count, current
+    // port and the 160 port slots), not the parameter blocks, so a long
+    // history stays small.
+    explicit CSenderRecordItem(CSender* sender);
+    explicit CSenderRecordItem(bool owner);
+    CSenderRecordItem(const CSenderRecordItem&) = delete;
+    CSenderRecordItem& operator=(const CSenderRecordItem&) = delete;
+    virtual ~CSenderRecordItem();
+
+    void Release();
+    bool Bind(CSender* sender);
+    QUuid GetGuid() const;
+    bool SetOwner(bool owner);
+    CSenderRecordItem* Clone() const;
+    bool CopyFrom(CSenderRecordItem* other);
+    bool DataCopy(CSender* sender);
+    bool BeSameAs(CSenderRecordItem* other) const;
+    bool BeDataSameAs(CSender* sender) const;
+    int GetUndoRedoStepPort() const;
+
+    CSender* m_pSender = nullptr;
+    bool m_bOwner = true;
+    VIEW_OPERATION_TYPE m_type = Operation_Type_unknown;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The undo history of one sender: a base record and up to 199 steps.
+#include <QList>
+#include <QUuid>
+
+#include "FenxDataExport.h"
+#include "SenderRecordItem.h"
+
+class FENXDATA_EXPORT CSenderUndoRedo {
+public:
+    CSenderUndoRedo() = default;
+    CSenderUndoRedo(const CSenderUndoRedo&) = delete;
+    CSenderUndoRedo& operator=(const CSenderUndoRedo&) = delete;
+    virtual ~CSenderUndoRedo();
+
+    void Init(CSenderRecordItem* record);
+    void Release();
+    bool AddOneStep(CSenderRecordItem* record);
+    CSenderRecordItem* Undo(int n);
+    CSenderRecordItem* Redo(int n);
+    int GetCanUndoStep() const;
+    int GetCanRedoStep() const;
+    CSenderRecordItem::VIEW_OPERATION_TYPE GetUndoStepType(int k) const;
+    int GetUndoStepPort(int k) const;
+    CSenderRecordItem::VIEW_OPERATION_TYPE GetRedoStepType(int k) const;
+    int GetRedoStepPort(int k) const;
+    CSenderRecordItem* GetRecorditem(int i) const;
+    int GetRecordCount() const { return m_records.size(); }
+    int GetCurStep() const { return m_curStep; }
+    QUuid GetSenderId() const { return m_senderId; }
+    bool IsModidfied() const { return m_curStep != m_saveStep; }
+    bool SetAsSaveStep();
+    // More than 2, or -1 for no limit.
+    bool SetMaxSaveStep(int max);
+
+private:
+    int m_curStep = -1;
+    int m_saveStep = 0;
+    int m_maxSaveStep = 200;
+    QUuid m_senderId;
+    QList<CSenderRecordItem*> m_records;
+};

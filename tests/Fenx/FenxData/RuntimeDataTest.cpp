@@ -1,0 +1,332 @@
+// Run-time state: selections per page, the detection queue, address mapping,
+// tree nodes and the canvas operations.
+#include <thread>
+
+#include "ProjectTestSupport.h"
+#include "TileGroup.h"
+
+namespace {
+
+class RuntimeDataTest : public DataLibraryTest {
+protected:
+    CRuntimeData* R() { return GetRuntimeData(); }
+};
+
+TEST_F(RuntimeDataTest, FreshState) {
+    EXPECT_EQ(R()->GetCurInterfaceDlg(), enDeviceInfoDlg);
+    struct Case {
+        EInterfaceDlg page;
+        int lastSelected;
+    } cases[] = {{enSenderControlDlg, 7},
+                 {enBlendlineDlg, 3},
+                 {enColorBrightDlg, 3},
+                 {enCalibrationDlg, 0},
+                 {enLayoutDesignDlg, -1}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(R()->IsSenderSelected(c.page, i), i <= c.lastSelected) << c.page << " " << i;
+    }
+    EXPECT_EQ(R()->GetSelInputIndex(), -1);
+    EXPECT_EQ(R()->GetCurSelectNode().nodeType, EnProcessorNode);
+    EXPECT_EQ(R()->GetNeedOneDetectIdx(), -2);
+    const SNewParameter* n = R()->GetNewPrjTmpParam();
+    EXPECT_EQ(n->canvasSize, QSize(1920, 1080));
+    EXPECT_EQ(n->portCount, 4);
+    EXPECT_EQ(n->signalFreq, 60);
+    EXPECT_EQ(n->colorDp, 8);
+    EXPECT_TRUE(R()->GetClearBackupSet());
+    EXPECT_TRUE(R()->IsShowVideoArea());
+}
+
+// Sender 64 used to share bit 0 with sender 0; every sender of a project
+// (up to 255) now has its own.
+TEST_F(RuntimeDataTest, SelectionCoversEverySender) {
+    for (int i = 0; i < 70; ++i) GetProjectData()->AddSender(new CSender);
+    R()->SetAllDisselected(enSenderControlDlg);
+    R()->SetSenderSelected(enSenderControlDlg, 0);
+    EXPECT_FALSE(R()->IsSenderSelected(enSenderControlDlg, 64));
+    EXPECT_EQ(R()->GetSelectSenderCount(enSenderControlDlg), 1);
+    R()->SetSenderSelected(enSenderControlDlg, 254);
+    EXPECT_TRUE(R()->IsSenderSelected(enSenderControlDlg, 254));
+    EXPECT_EQ(R()->GetSelectSenderCount(enSenderControlDlg), 1);  // only 70 senders exist
+    R()->SetSenderSelected(enSenderControlDlg, 69);
+    EXPECT_EQ(R()->GetSelectSenderCount(enSenderControlDlg), 2);
+    R()->SetSenderDisselected(enSenderControlDlg, 69);
+    EXPECT_FALSE(R()->IsSenderSelected(enSenderControlDlg, 69));
+    R()->SetSenderSelected(enSenderControlDlg, 300);  // out of range: ignored
+    R()->SetSenderSelected(enSenderControlDlg, -1);
+    // A 64-bit mask still works for the first 64 senders.
+    R()->SetSenderSelectMask(enBlendlineDlg, 0x5);
+    EXPECT_TRUE(R()->IsSenderSelected(enBlendlineDlg, 2));
+    EXPECT_FALSE(R()->IsSenderSelected(enBlendlineDlg, 1));
+    R()->SetSenderSelected(enBlendlineDlg, 63);
+    EXPECT_EQ(R()->GetSenderSelectMask(enBlendlineDlg),
+              static_cast<int64_t>(0x8000000000000005ull));
+    R()->SetSenderSelected(enLayoutDesignDlg, 1);  // no entry for the page
+    EXPECT_FALSE(R()->IsSenderSelected(enLayoutDesignDlg, 1));
+    EXPECT_EQ(R()->GetSelectSenderCount(enLayoutDesignDlg), 0);
+}
+
+TEST_F(RuntimeDataTest, TilesOfSelectedSendersPerPage) {
+    CSender* s = OneSender();
+    CTile* t = PlaceTile(s, 0, 0, 0, 10, 10);
+    EXPECT_FALSE(R()->IsTileSelectedForBlendline(enBlendlineDlg));
+    EXPECT_TRUE(R()->SelectAllRecvBySenderFlag(enBlendlineDlg));
+    EXPECT_TRUE(t->IsSelected(enBlendlineDlg));
+    EXPECT_TRUE(R()->IsTileSelectedForBlendline(enBlendlineDlg));
+    EXPECT_TRUE(R()->CancelAllSelectForBlendline(enBlendlineDlg));
+    EXPECT_FALSE(t->IsSelected(enBlendlineDlg));
+}
+
+TEST_F(RuntimeDataTest, DetectionQueueAcrossThreads) {
+    R()->AddNeedOneDetectIdx(3, false);
+    R()->AddNeedOneDetectIdx(5, true);
+    EXPECT_TRUE(R()->IsNeedOneDetect());
+    EXPECT_EQ(R()->GetNeedOneDetectIdx(), 3);
+    EXPECT_EQ(R()->GetNeedOneDetectIdx(), 5);
+    EXPECT_EQ(R()->GetNeedOneDetectIdx(), -2);
+    EXPECT_TRUE(R()->IsAfterOneDetectNeedRefresh());
+    R()->ClearAfterOneDetectNeedRefresh();
+    EXPECT_FALSE(R()->IsAfterOneDetectNeedRefresh());
+    R()->AddNeedOneDetectIdx(7, false);
+    R()->AddNeedOneDetectIdx(-1, false);  // empties first
+    R()->AddNeedOneDetectIdx(2, false);
+    EXPECT_EQ(R()->GetNeedOneDetectIdx(), -1);
+    EXPECT_EQ(R()->GetNeedOneDetectIdx(), -2);
+
+    // A producer thread and this consumer share the queue under its mutex.
+    const int kCount = 5000;
+    std::thread producer([this]() {
+        for (int i = 0; i < kCount; ++i) R()->AddNeedOneDetectIdx(i, i == kCount - 1);
+    });
+    int next = 0;
+    while (next < kCount) {
+        const int v = R()->GetNeedOneDetectIdx();
+        if (v == -2) continue;
+        ASSERT_EQ(v, next);
+        ++next;
+    }
+    producer.join();
+    EXPECT_TRUE(R()->IsAfterOneDetectNeedRefresh());
+}
+
+TEST_F(RuntimeDataTest, IndexAndDeviceIdentifier) {
+    for (int i = 0; i < 3; ++i) {
+        CSender* s = new CSender;
+        s->SetIndex(i);
+        GetProjectData()->AddSender(s);
+    }
+    const QUuid set = QUuid::createUuid();
+    R()->UpdateSetIPArray(set, {0x0A00A8C0u, 0x0B00A8C0u, 0x0C00A8C0u});
+    R()->SetCurrentDeviceSet(set);
+    R()->UpdateIPArray();
+    EXPECT_EQ(R()->GetSenderIDbyIndex(-1, true), 0xFFFFFFFFu);
+    EXPECT_EQ(R()->GetSenderIDbyIndex(7, true), 7u);
+    EXPECT_EQ(R()->GetSenderIDbyIndex(1, true), 0x0B00A8C0u);
+    GetProjectData()->GetSender(1)->SetIndex(2);  // the index the document gave it
+    EXPECT_EQ(R()->GetSenderIDbyIndex(1, true), 0x0C00A8C0u);
+    EXPECT_EQ(R()->GetSenderIndexbyID(0x0C00A8C0u, true), 2);
+    EXPECT_EQ(R()->GetSenderIndexbyID(0x0C00A8C0u, false), 2);
+    EXPECT_EQ(R()->GetSenderIndexbyID(99u, true), 99);
+    EXPECT_EQ(R()->GetSenderIDbyIndexForNotSpecifyIP(0), 0x0A00A8C0u);
+    EXPECT_EQ(R()->GetSenderIDbyIndexForNotSpecifyIP(3), 3u);
+    EXPECT_EQ(R()->GetSenderIndexbyIDForNotSpecifyIP(0x0A00A8C0u), 0);
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(R()->GetSenderIDbyIndex(1, true), 2u);
+    EXPECT_EQ(R()->GetSenderIndexbyID(0x0C00A8C0u, true), static_cast<int>(0x0C00A8C0u));
+    EXPECT_EQ(R()->GetSenderCountLimit(false), 252);
+}
+
+TEST_F(RuntimeDataTest, TreeNodeRules) {
+    R()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    SNodeSelect node;
+    node.nodeType = EnPortNode;
+    node.nodeSenderIndex = 2;
+    node.nodePortIndex = 5;
+    R()->SetCurSelectNode(node);
+    R()->SetCurInterfaceDlg(enFeedstageDlg);
+    EXPECT_EQ(R()->GetCurSelectNode().nodeType, EnProcessorNode);  // reset: sender changed
+    R()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    EXPECT_EQ(R()->GetCurSelectNode().nodeType, EnPortNode);
+
+    R()->SetCurInterfaceDlg(enFeedstageDlg);
+    SNodeSelect signal;
+    signal.nodeType = EnSignalNode;
+    signal.nodeSenderIndex = 2;
+    signal.nodeSignalIndex = 4;
+    signal.nodeSignalInfo.slotNum = 9;
+    R()->SetCurSelectNode(signal);
+    EXPECT_EQ(R()->GetSelInputIndex(), 4);
+    EXPECT_EQ(R()->GetSelInputInfo().slotNum, 9);
+    R()->SetCurInterfaceDlg(enSenderControlDlg);
+    EXPECT_EQ(R()->GetSelInputIndex(), -1);  // no signal nodes on the control tree
+    EXPECT_EQ(R()->GetCurSelectNode().nodeType, EnProcessorNode);
+
+    SNodeSelect all;
+    all.nodeType = EnAllProcessorNode;
+    all.nodeSenderIndex = 2;
+    R()->SetCurSelectNode(all);
+    for (int p : {0, 1, 2, 3, 7}) {
+        R()->SetCurInterfaceDlg(static_cast<EInterfaceDlg>(p));
+        EXPECT_EQ(R()->GetCurSelectNode().nodeType, EnAllProcessorNode) << p;
+    }
+    EXPECT_EQ(R()->GetSelInputIndex(), -1);
+
+    EXPECT_FALSE(R()->GetProcessorExpand(3));
+    R()->SetProcessorExpand(3, true);
+    EXPECT_TRUE(R()->GetProcessorExpand(3));
+    R()->SetDeviceProExpand(1, 2, true);
+    EXPECT_TRUE(R()->GetDeviceProExpand(1, 2));
+    EXPECT_FALSE(R()->GetDeviceProExpand(2, 1));
+    EXPECT_FALSE(R()->GetProcessorSignalExpand(0, 0));
+    R()->SetProcessorSignalExpand(0, 1, true);
+    EXPECT_TRUE(R()->GetProcessorSignalExpand(0, 1));
+}
+
+TEST_F(RuntimeDataTest, SpecialOperationsAndCursors) {
+    EXPECT_TRUE(R()->SetSpecialOpType(eSot_ViewMove));
+    EXPECT_EQ(R()->GetCursorType(), emst_HandOpen);
+    R()->SetSpecialOpType(eSot_SingleCabinet);
+    EXPECT_EQ(R()->GetCursorType(), emst_HandOpen);
+    R()->SetSpecialOpType(eSot_Rotate);
+    EXPECT_EQ(R()->GetCursorType(), emst_Arrow);
+    R()->SetCursorType(emst_Rotating);
+    EXPECT_TRUE(R()->SetCurInterfaceDlg(enLayoutDesignDlg));  // ends the operation
+    EXPECT_EQ(R()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(R()->GetCursorType(), emst_Arrow);
+    R()->SetSpecialOpType(eSot_ManualNumber);
+    EXPECT_FALSE(R()->SetCurInterfaceDlg(enLayoutDesignDlg));
+    EXPECT_EQ(R()->GetSpecialOpType(), eSot_ManualNumber);
+
+    EXPECT_TRUE(R()->SetDragDirection(eod_Top));
+    EXPECT_FALSE(R()->SetDragDirection(eod_Top));
+    EXPECT_EQ(R()->GetCursorType(), emst_DirectionTB);
+    R()->SetDragDirection(static_cast<EOpDirection>(4));
+    EXPECT_EQ(R()->GetCursorType(), emst_Arrow);
+    R()->SetDragDirection(eod_Inside);
+    EOpDirection d = eod_max;
+    EXPECT_FALSE(R()->GetDragDirection(&d));
+    EXPECT_EQ(d, eod_Inside);
+    R()->SetDragDirection(eod_RightTop);
+    EXPECT_EQ(R()->GetCursorType(), emst_DirectionRTLB);
+    EXPECT_TRUE(R()->GetDragDirection(nullptr));
+
+    EXPECT_TRUE(R()->SetSelTileMoved(true, QSize(10, 0)));
+    EXPECT_FALSE(R()->SetSelTileMoved(true, QSize(10, 0)));
+    QSize off;
+    EXPECT_TRUE(R()->GetSelTileMoved(&off));
+    EXPECT_EQ(off, QSize(10, 0));
+    EXPECT_TRUE(R()->SetSelTileMoved(false, QSize()));
+    EXPECT_FALSE(R()->GetSelTileMoved(&off));
+    EXPECT_FALSE(R()->SetSelTileMoved(false, QSize()));
+    R()->SetCabinetCountChanging(true, QSize(2, 3));
+    QSize size;
+    EXPECT_TRUE(R()->GetCabinetCountChanging(&size));
+    EXPECT_EQ(size, QSize(2, 3));
+    R()->SetCabinetCountChanging(false, QSize(2, 3));
+    EXPECT_FALSE(R()->GetCabinetCountChanging(&size));
+    EXPECT_EQ(size, QSize(0, 0));
+}
+
+TEST_F(RuntimeDataTest, DragToAddArithmetic) {
+    EXPECT_FALSE(R()->SetAddTileDrageValid(true, Md5('a'), QSize(0, 50)));
+    ASSERT_TRUE(R()->SetAddTileDrageValid(true, Md5('a'), QSize(100, 50)));
+    EXPECT_EQ(R()->GetSpecialOpType(), eSot_DragAddCabinet);
+    EXPECT_EQ(R()->GetCursorType(), emst_DragAddCabinet);
+    EXPECT_FALSE(R()->SetAddTileDrageDownMove(QPoint(1, 1), 1.0f));  // not pressed
+    ASSERT_TRUE(R()->SetAddTileDrageDown(true, QPoint(500, 300)));
+
+    struct Case {
+        QPoint move;
+        float scale;
+        QSize count;
+        int connection;
+        bool vertical;
+    } cases[] = {
+        // threshold 50: (200 + 200 - 50) / 100 = 3 columns, (0 + 100 - 50) / 50 = 1 row
+        {{700, 300}, 1.0f, {3, 1}, 0, false},
+        // (200 + 150) / 100 = 3, (120 + 50) / 50 = 3: left and down
+        {{300, 420}, 1.0f, {3, 3}, 1, false},
+        // threshold 100 at scale 10: (160 + 100) / 100 = 2, (200 + 0) / 50 = 4
+        {{660, 500}, 10.0f, {2, 4}, 0, false},
+    };
+    SMD5 type;
+    QSize tile, count;
+    QPoint press, cur;
+    BYTE connection = 9;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(R()->SetAddTileDrageDownMove(c.move, c.scale));
+        ASSERT_TRUE(R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection));
+        EXPECT_EQ(count, c.count) << c.move.x() << "," << c.move.y();
+        EXPECT_EQ(connection, c.connection) << c.move.x() << "," << c.move.y();
+    }
+    R()->SetAddTileDrageDownMove(QPoint(300, 420), 1.0f);
+    QPoint start;
+    ASSERT_TRUE(R()->GetAddTileDrageStartPt(start));
+    EXPECT_EQ(start, QPoint(300, 300));
+
+    // Only rows: vertical; 40 x 30 cabinets are refused and the count stays.
+    R()->SetAddTileDrageDownMove(QPoint(500, 500), 1.0f);
+    R()->SetAddTileDrageDownMove(QPoint(560, 500), 1.0f);
+    R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection);
+    EXPECT_EQ(connection, 4);  // vertical, right and down
+    EXPECT_FALSE(R()->SetAddTileDrageDownMove(QPoint(500 + 3900, 300 + 1475), 1.0f));
+    R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection);
+    EXPECT_EQ(count, QSize(2, 5));  // the last accepted count
+
+    R()->SetAddTileDrageDown(true, QPoint(120, 80));
+    EXPECT_TRUE(R()->SetAddTileDrageDownMove(QPoint(-200, -100), 1.0f));
+    R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection);
+    EXPECT_EQ(count, QSize(4, 4));
+    ASSERT_TRUE(R()->GetAddTileDrageStartPt(start));
+    EXPECT_EQ(start, QPoint(20, 30));
+    R()->GetAddTileDrageInfo(type, tile, press, cur, count, connection);
+    EXPECT_EQ(count, QSize(2, 2));
+
+    EXPECT_TRUE(R()->SetAddTileDrageValid(false, SMD5(), QSize()));
+    EXPECT_FALSE(R()->GetAddTileDrageValid());
+    EXPECT_EQ(R()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_FALSE(R()->GetAddTileDrageStartPt(start));
+}
+
+TEST_F(RuntimeDataTest, RotationParameters) {
+    SRotateParam base;
+    base.m_Center = CPointD(0, 0);
+    base.m_Angle = 300;
+    SRotateParam cur;
+    cur.m_LeftTop = CPointD(10, 0);
+    R()->SetCurRotateParam(&cur, CTileSet(), 0);
+    R()->SetCurrentRotateParamAfterLbuttonUp(&base, CTileSet(), 90);
+    SRotateParam out;
+    double angle = -1;
+    R()->GetCurRotateParam(&out, &angle);
+    EXPECT_EQ(out.m_LeftTop, CPointD(0, -10));
+    EXPECT_EQ(out.m_Angle, 30);
+    EXPECT_TRUE(out.m_bValid);
+    EXPECT_EQ(angle, 0);
+    R()->SetCurRotateParam(nullptr, CTileSet(), 5);
+    R()->GetCurRotateParam(&out, &angle);
+    EXPECT_EQ(out.m_LeftTop, CPointD(-100, -100));
+    EXPECT_FALSE(out.m_bValid);
+
+    CSender* s = OneSender();
+    CTileSet two;
+    two.AddTile(PlaceTile(s, 0, 10, 20, 100, 50));
+    two.AddTile(PlaceTile(s, 0, 110, 20, 100, 50));
+    R()->GetRotateParam(&two, out);  // ungrouped: from the bound
+    EXPECT_EQ(out.m_LeftTop, CPointD(10, 20));
+    EXPECT_EQ(out.m_Center, CPointD(109, 44));
+    EXPECT_EQ(out.m_Width, 200);
+    EXPECT_EQ(out.m_Height, 50);
+    EXPECT_FALSE(R()->IsInSameGroupAndALLGroupSelect(&two));
+    CTileGroup* g = new CTileGroup;
+    g->GetRotateParam()->m_Angle = 45;
+    s->GetPort(0)->m_portProject.GetTileGroupSet()->AddGroup(g, false);
+    two.GetTile(0)->SetGroupId(g->GetID());
+    two.GetTile(1)->SetGroupId(g->GetID());
+    EXPECT_TRUE(R()->IsInSameGroupAndALLGroupSelect(&two));
+    R()->GetRotateParam(&two, out);
+    EXPECT_EQ(out.m_Angle, 45);
+}
+
+}  // namespace

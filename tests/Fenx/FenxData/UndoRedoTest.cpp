@@ -1,0 +1,265 @@
+// Undo and redo per sender: base record, steps, the redo branch, the cap, the
+// modified state and restoring ports.
+#include <fstream>
+#include <string>
+
+#include "ProjectTestSupport.h"
+#include "ProjectUndoRedo.h"
+#include "Sender.h"
+
+namespace {
+
+using Op = CSenderRecordItem;
+
+class UndoRedoTest : public DataLibraryTest {
+protected:
+    void SetUp() override {
+        DataLibraryTest::SetUp();
+        m_sender = OneSender();
+        m_undo = GetRuntimeData()->GetUndoRedoInfo();
+    }
+    // Changes the layout so that the next step differs.
+    void Edit(int port = 0) {
+        PlaceTile(m_sender, port, m_edits * 10, 0, 10, 10);
+        ++m_edits;
+    }
+    CSenderUndoRedo* History() { return m_undo->GetSenderUndoRedoFromID(m_sender->GetId()); }
+    int TileCount(int port = 0) {
+        return m_sender->GetPort(port)->m_portProject.GetTileSet()->GetCount();
+    }
+
+    CSender* m_sender = nullptr;
+    CProjectUndoRedo* m_undo = nullptr;
+    int m_edits = 0;
+};
+
+TEST_F(UndoRedoTest, BaseRecordAndSteps) {
+    ASSERT_TRUE(m_undo->SenderUndoRedoInit(m_sender));
+    CSenderUndoRedo* h = History();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->GetRecordCount(), 1);
+    EXPECT_EQ(h->GetUndoStepType(0), Op::Operation_Type_Open_Project);
+    EXPECT_EQ(h->GetCurStep(), 0);
+    EXPECT_EQ(m_undo->GetCanUndoStep(), 0);
+    EXPECT_EQ(m_undo->GetCanRedoStep(), 0);
+    EXPECT_FALSE(m_undo->IsModidfied());
+
+    EXPECT_FALSE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles));  // nothing changed
+    EXPECT_EQ(h->GetRecordCount(), 1);
+    EXPECT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Backup_Port));  // never recorded
+    EXPECT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Cancel_BackedPort));
+    EXPECT_EQ(h->GetRecordCount(), 1);
+
+    for (int i = 0; i < 5; ++i) {
+        Edit();
+        ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles)) << i;
+    }
+    EXPECT_EQ(h->GetCurStep(), 5);
+    EXPECT_TRUE(m_undo->IsModidfied());
+    EXPECT_EQ(h->GetUndoStepType(5), Op::Operation_Type_Add_Tiles);
+    EXPECT_EQ(h->GetUndoStepType(6), Op::Operation_Type_unknown);
+
+    int ports[4];
+    int count = 4;
+    ASSERT_TRUE(m_undo->Undo(2, ports, &count));
+    EXPECT_EQ(TileCount(), 3);
+    EXPECT_EQ(count, 1);  // every step was on port 0
+    EXPECT_EQ(m_undo->GetCanRedoStep(), 2);
+    EXPECT_EQ(h->GetRedoStepType(1), Op::Operation_Type_Add_Tiles);
+    EXPECT_EQ(h->GetRedoStepType(3), Op::Operation_Type_unknown);
+    EXPECT_EQ(h->Undo(4), nullptr);  // more than the current step
+    EXPECT_EQ(h->Redo(3), nullptr);
+    EXPECT_EQ(h->Undo(0), h->GetRecorditem(3));
+    EXPECT_EQ(h->GetCurStep(), 3);
+
+    Edit();  // a new step drops the redo branch
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles));
+    EXPECT_EQ(h->GetRecordCount(), 5);
+    EXPECT_EQ(h->GetCurStep(), 4);
+    EXPECT_EQ(m_undo->GetCanRedoStep(), 0);
+
+    ASSERT_TRUE(m_undo->Undo(4, nullptr, nullptr));
+    EXPECT_EQ(TileCount(), 0);
+    ASSERT_TRUE(m_undo->Redo(1, ports, &count));
+    EXPECT_EQ(TileCount(), 1);
+    m_undo->SetAsSaveStep();
+    EXPECT_FALSE(m_undo->IsModidfied());
+    m_undo->PrjModify();
+    EXPECT_TRUE(m_undo->IsModidfied());
+    m_undo->SetAsSaveStep();
+    EXPECT_FALSE(m_undo->IsModidfied());
+}
+
+TEST_F(UndoRedoTest, FirstStepOfASenderWithoutHistoryOnlyMakesTheBase) {
+    Edit();
+    EXPECT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    ASSERT_NE(History(), nullptr);
+    EXPECT_EQ(History()->GetRecordCount(), 1);
+    EXPECT_EQ(m_undo->GetCurSenderCurStep(), 0);
+    EXPECT_FALSE(m_undo->AddOneStepToSender(5, Op::Operation_Type_Add_Tiles));
+}
+
+// At the cap the oldest step goes and the saved step moves down with the
+// records, so a saved full history reports a change after one more step.
+TEST_F(UndoRedoTest, CapKeepsTheBaseAndTheSavedStep) {
+    m_undo->SenderUndoRedoInit(m_sender);
+    CSenderUndoRedo* h = History();
+    for (int i = 0; i < 199; ++i) {
+        Edit();
+        ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    }
+    ASSERT_EQ(h->GetRecordCount(), 200);
+    ASSERT_EQ(h->GetCurStep(), 199);
+    m_undo->SetAsSaveStep();
+    CSenderRecordItem* base = h->GetRecorditem(0);
+    CSenderRecordItem* second = h->GetRecorditem(2);
+    Edit();
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    EXPECT_EQ(h->GetRecordCount(), 200);
+    EXPECT_EQ(h->GetCurStep(), 199);
+    EXPECT_EQ(h->GetRecorditem(0), base);
+    EXPECT_EQ(h->GetRecorditem(1), second);  // the old record 1 is gone
+    EXPECT_TRUE(m_undo->IsModidfied());
+    ASSERT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_FALSE(m_undo->IsModidfied());  // back at the saved state
+
+    // Saved on the oldest step, which is then dropped: never "not modified".
+    h->Undo(h->GetCurStep() - 1);
+    m_undo->SetAsSaveStep();
+    h->Redo(h->GetCanRedoStep());
+    Edit();
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    for (int step = h->GetCurStep(); step >= 0; --step) {
+        h->Undo(h->GetCurStep() - step);
+        EXPECT_TRUE(h->IsModidfied()) << step;
+    }
+    EXPECT_FALSE(h->SetMaxSaveStep(2));
+    EXPECT_TRUE(h->SetMaxSaveStep(3));
+}
+
+// A saved state that was in a dropped redo branch can never be reached again.
+TEST_F(UndoRedoTest, SavedStateInADroppedRedoBranch) {
+    m_undo->SenderUndoRedoInit(m_sender);
+    CSenderUndoRedo* h = History();
+    for (int i = 0; i < 3; ++i) {
+        Edit();
+        m_undo->AddOneStep(Op::Operation_Type_Add_Tiles);
+    }
+    m_undo->SetAsSaveStep();  // saved at step 3
+    m_undo->Undo(2, nullptr, nullptr);
+    Edit();
+    Edit();
+    m_undo->AddOneStep(Op::Operation_Type_Add_Tiles);  // step 2 again, other content
+    Edit();
+    m_undo->AddOneStep(Op::Operation_Type_Add_Tiles);  // step 3, not the saved layout
+    EXPECT_EQ(h->GetCurStep(), 3);
+    EXPECT_TRUE(m_undo->IsModidfied());
+}
+
+TEST_F(UndoRedoTest, HiddenPortsAndPortList) {
+    m_undo->SenderUndoRedoInit(m_sender);
+    m_sender->SetRecentPortIndex(1);
+    Edit(1);
+    m_undo->AddOneStep(Op::Operation_Type_Add_Tiles);
+    m_sender->SetRecentPortIndex(2);
+    Edit(2);
+    m_undo->AddOneStep(Op::Operation_Type_Add_Tiles);
+    EXPECT_EQ(m_undo->GetUndoStepPort(2), 2);
+    EXPECT_EQ(m_undo->GetUndoStepPort(3), -1);
+
+    int ports[4] = {-1, -1, -1, -1};
+    int count = 4;
+    m_sender->GetPort(2)->SetVisible(false);
+    ASSERT_TRUE(m_undo->Undo(1, ports, &count));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(ports[0], 1);
+    EXPECT_EQ(ports[1], 2);
+    EXPECT_EQ(TileCount(2), 1);  // hidden: not restored
+    m_sender->GetPort(2)->SetVisible(true);
+    count = 1;  // capacity not above n: no ports reported
+    ASSERT_TRUE(m_undo->Redo(1, ports, &count));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(ports[0], 2);
+    count = 1;
+    ASSERT_TRUE(m_undo->Undo(1, ports, &count));
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(m_sender->GetRecentPortIndex(), 1);  // the record's own port
+    EXPECT_EQ(TileCount(2), 0);
+}
+
+TEST_F(UndoRedoTest, ReleaseOfAHistoryMarksTheProjectChanged) {
+    m_undo->Init();
+    EXPECT_FALSE(m_undo->SenderUndoRedoRelease(QUuid::createUuid()));
+    Edit();
+    m_undo->AddOneStep(Op::Operation_Type_Add_Tiles);
+    m_undo->SetAsSaveStep();
+    EXPECT_TRUE(m_undo->SenderUndoRedoRelease(m_sender->GetId()));
+    EXPECT_EQ(History(), nullptr);
+    EXPECT_TRUE(m_undo->IsModidfied());
+    EXPECT_EQ(m_undo->GetCanUndoStep(), 0);
+    EXPECT_EQ(m_undo->GetUndoStepPort(0), -1);
+}
+
+TEST(SenderRecordItemTest, OwnershipAndCopies) {
+    CSender s;
+    s.GetPort(3)->m_portProject.GetTileSet()->AddTile(new CTile);
+    s.SetRecentPortIndex(3);
+    CSenderRecordItem a(&s);
+    EXPECT_EQ(a.GetGuid(), s.GetId());
+    EXPECT_EQ(a.GetUndoRedoStepPort(), 3);
+    EXPECT_TRUE(a.BeDataSameAs(&s));
+    CSenderRecordItem* clone = a.Clone();
+    EXPECT_NE(clone->GetGuid(), s.GetId());  // only the ports are taken
+    EXPECT_EQ(clone->GetUndoRedoStepPort(), 0);
+    EXPECT_EQ(clone->m_pSender->GetPort(3)->m_portProject.GetTileSet()->GetCount(), 1);
+    delete clone;
+    CSenderRecordItem empty(false);
+    EXPECT_EQ(empty.GetGuid(), QUuid());
+    EXPECT_EQ(empty.GetUndoRedoStepPort(), -1);
+    EXPECT_FALSE(empty.BeSameAs(&a));
+    EXPECT_FALSE(empty.CopyFrom(&a));
+    EXPECT_FALSE(empty.SetOwner(false));
+    EXPECT_TRUE(empty.SetOwner(true));
+    EXPECT_TRUE(a.SetOwner(false));
+    EXPECT_EQ(a.m_pSender, nullptr);
+    EXPECT_FALSE(a.Bind(nullptr));
+}
+
+// A snapshot keeps the ports, not the parameter blocks: a long history of a
+// large sender stays small.
+TEST_F(UndoRedoTest, StepsDoNotCopyTheParameterBlocks) {
+    for (int i = 0; i < 8; ++i) {
+        m_sender->m_processorZParam.luts3D.append(SInputVideo3DLUTParam());
+        m_sender->m_processorVParam.luts3D.append(SInputVideo3DLUTParam());
+    }
+    SAddTileInfo info;
+    info.senderId = m_sender->GetId();
+    info.columns = 40;
+    info.rows = 25;  // 1000 cabinets
+    info.tileWidth = 10;
+    info.tileHeight = 10;
+    m_sender->GetPort(0)->m_portProject.AddTile(info);
+    m_undo->SenderUndoRedoInit(m_sender);
+    auto rss = []() {
+        std::ifstream f("/proc/self/statm");
+        long pages = 0, resident = 0;
+        f >> pages >> resident;
+        return resident * 4096L;
+    };
+    const long before = rss();
+    CTile* moving = m_sender->GetPort(0)->m_portProject.GetTileSet()->GetTile(0);
+    for (int i = 0; i < 200; ++i) {
+        moving->SetX(1000 + i);
+        ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles));
+    }
+    CSenderRecordItem* last = History()->GetRecorditem(History()->GetCurStep());
+    EXPECT_TRUE(last->m_pSender->m_processorZParam.luts3D.isEmpty());
+    EXPECT_TRUE(last->m_pSender->m_processorVParam.luts3D.isEmpty());
+    EXPECT_EQ(last->m_pSender->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1000);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(rss() - before, 100L * 1024 * 1024);
+#endif
+    (void)before;
+}
+
+}  // namespace
