@@ -137,6 +137,10 @@ TEST(MonitorStore, MonitoringLocksEveryPageAndKeepsTheUsersLocks) {
     EXPECT_EQ(LockInFile("Monitoring"), "1");
     EXPECT_EQ(LockInFile("DeviceInfomation"), "0");
     EXPECT_EQ(LockInFile("Calibration"), "0");
+    // A reset of the records keeps the remembered page states.
+    store->SetToDefaultForVideo();
+    EXPECT_TRUE(store->GetInterfaceReadOnly(3));
+    EXPECT_TRUE(store->IsMonitoring());
 
     store->RecoverInterfaceLockInfo();
     store->SetMonitoring(false);
