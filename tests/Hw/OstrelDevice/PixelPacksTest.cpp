@@ -115,7 +115,8 @@ TEST(PixelSequencePacks, Sm16188pRowsAndColumnsAreTurned) {
         for (size_t i = 0; i < c.order.size(); ++i)
             EXPECT_EQ(p[0].data[4 + 3 * i + 2], c.order[i]) << c.dir << " " << i;
         // The configuration's own table is not changed.
-        EXPECT_EQ(g.GetPixelSequence(0)->pos, 0);
+        const uint16_t first = g.GetPixelSequence(0)->pos;  // packed field: copy
+        EXPECT_EQ(first, 0);
     }
 }
 
