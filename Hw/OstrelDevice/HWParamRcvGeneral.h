@@ -770,8 +770,45 @@ public:
 
     // ---- registers and timing ---------------------------------------------
     void SetChipRegScan(uint8_t scanCount);
+    void ResetChipCustom();
+    // Replaces the AXS6018 binding; an unavailable library clears the
+    // chip-library fresh flag.
+    void RecreateAXS6018Lib();
+    void SetGclkNumsOfChipControlByChipCustom(SChipControl& control, SChipCustom custom,
+                                              SChipGrobalConfig global, SChipCustomPlus plus,
+                                              int chipType);
+    static int Hx8864DclkCount(const uint8_t* plus);
+    std::string GetGclkClockFrequencyByChip();
     void SetRegisterGray();
     uint16_t GetAddCloseTime();
+    int GetMinOE();
+    int HR_SetScanStyle(int style);
+    uint8_t HR_GetFrameRefreshCount();
+    int HR_GetMaxBaseRefresh();
+    int HR_GetMaxBaseRefreshForMulti(int minOE);
+    bool HR_SetOEToMax(bool lowerRefresh);
+    void UpdateForHighRefresh();
+    double GetOneFrameTime(int lightInc, bool noBlank);
+    int GetShowRefreshFreq();
+    int CalMaxLightInc();
+    int CalSuitableLightInc(int a);
+    int SetGrayCompensation(int index, int value);
+    int GetGrayCompensation(int index);
+    bool IsUseSelfFreqTable();
+    void GetFreqTable(int* values, int& count);
+    int GetSmartMaxPsc();
+    int GetTranTime();
+
+    // ---- scan tables --------------------------------------------------------
+    // Reads a scan-table text file; uses nothing of the configuration.
+    static uint32_t LoadFromFile(const char* path, SScanTable* table);
+    void CalScanTalbe(SScanTable& t);
+    void CalScanTalbeDefault(SScanTable& t);
+    void CalScanTalbeSwitchInfo(SScanTable* t);
+    int CalScanTalbeForCalibration(SScanTable& t, float scale);
+    void CalMultiRefreshScanTalbe(SScanTable& t, int b);
+    void WriteScanOrder(uint8_t* order, int room, uint8_t& count);
+    int ChosenSegments();
 
     // Basic record of the parameter image (also what the loader reads back).
     void FillBasicRecord(SRcvParamBasic& rec);

@@ -1,0 +1,643 @@
+// Receiving-card configuration: register blocks and their defaults, chip
+// control and GCLK counts, currents, scan tables and the scan-table text
+// file, gray levels, refresh, close time and high refresh.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ChipTypeClassify.h"
+#include "HWParamRcvGeneral.h"
+#include "TestEnv.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const uint8_t* p, std::size_t n) {
+    return std::vector<uint8_t>(p, p + n);
+}
+
+uint16_t Word(const uint8_t* p) {
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
+
+// ---- chip control -----------------------------------------------------------
+
+TEST(ChipControl, DefaultRows) {
+    struct SCase {
+        int chip, alt;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<SCase> cases = {
+        {0, 0, std::vector<uint8_t>(20, 0)},
+        {16, 0, {0, 0x0E, 1, 0x0B, 0, 1, 3, 0, 0, 0, 4, 0, 4, 0, 0, 0xAA, 0xAA, 0, 0xAA, 0xAA}},
+        {17, 0, {0, 0x0E, 1, 4, 0, 1, 3, 0, 0, 0, 4, 1, 4, 1, 3, 0xAA, 0xAA, 0, 0xAA, 0xAA}},
+        {53, 0, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA,
+                 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0,    0xAA, 0xAA}},
+        {207, 250, {0, 0x0E, 5, 4, 6, 1, 3, 0, 0, 0, 0, 0x4A, 0, 0x4E, 0, 8, 0xAA, 0, 0x0A, 2}},
+        {133, 247, {0, 0x0E, 5, 4, 6, 1, 3, 0xAA, 0, 0, 0, 0x8A, 0, 0x8E, 0, 8, 0xAA, 0, 0x0A, 2}},
+        {257, 0, {0, 0x0E, 5, 4, 8, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0, 0x0A, 0x0C}},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.alt);
+        std::memset(p.m_chipControl.data, 0xAA, 20);
+        p.ResetChipControl();
+        EXPECT_EQ(Bytes(p.m_chipControl.data, 20), c.bytes) << c.chip << "/" << c.alt;
+    }
+    CHWParamRcvGeneral p;
+    p.m_chipType = 191;
+    p.ResetChipControl();
+    EXPECT_TRUE(p.m_bShowWhenSendCmd);
+}
+
+TEST(ChipControl, GclkCountsFromRegisters) {
+    struct SCase {
+        const char* what;
+        int chip, alt;
+        void (*regs)(SChipCustom&, SChipCustomPlus&);
+        unsigned a, b;
+    };
+    const std::vector<SCase> cases = {
+        {"30 with c[2] bits 3-4 = 3", 30, 0, [](SChipCustom& c, SChipCustomPlus&) { c[2] = 0x18; },
+         145, 147},
+        {"132 with bit 2 of c[15]", 132, 0,
+         [](SChipCustom& c, SChipCustomPlus&) {
+             c[2] = 0x18;
+             c[15] = 0x04;
+         },
+         81, 97},
+        {"133 with c[3] bits 4-5 = 3", 133, 0,
+         [](SChipCustom& c, SChipCustomPlus&) { c[3] = 0x30; }, 138, 138},
+        {"133 as FM6356", 133, 247, [](SChipCustom& c, SChipCustomPlus&) { c[3] = 0x30; }, 138,
+         142},
+        {"117 with the field bits clear", 117, 0, [](SChipCustom&, SChipCustomPlus&) {}, 10, 10},
+        {"229 with zero registers", 229, 0, [](SChipCustom&, SChipCustomPlus&) {}, 8, 8},
+        {"18 with bit 6 of c[3]", 18, 0, [](SChipCustom& c, SChipCustomPlus&) { c[3] = 0x40; }, 513,
+         513},
+        {"139 by c[8]", 139, 0, [](SChipCustom& c, SChipCustomPlus&) { c[8] = 3; }, 65, 65},
+        {"257 s 1 with l", 257, 0, [](SChipCustom& c, SChipCustomPlus&) { c[3] = 0xA0; }, 68, 68},
+        {"124 t 1 o 2", 124, 0,
+         [](SChipCustom&, SChipCustomPlus& p) {
+             p[0] = 0x24;  // t = 1, o = 2
+             p[12] = 3;
+             p[13] = 5;
+         },
+         (16384 >> 1 >> 4) + 5 + 3, (16384 >> 1 >> 4) + 5},
+        {"137", 137, 0, [](SChipCustom&, SChipCustomPlus&) {}, 4096, 4096},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.alt);
+        SChipCustom custom{};
+        SChipCustomPlus plus{};
+        c.regs(custom, plus);
+        SChipControl control{};
+        p.SetGclkNumsOfChipControlByChipCustom(control, custom, SChipGrobalConfig{}, plus, c.chip);
+        EXPECT_EQ(Word(&control[10]), c.a) << c.what;
+        EXPECT_EQ(Word(&control[12]), c.b) << c.what;
+    }
+    // Type 22 sets only A; unknown types change nothing.
+    CHWParamRcvGeneral p;
+    SChipControl control{};
+    control[12] = 0x77;
+    p.SetGclkNumsOfChipControlByChipCustom(control, {}, {}, {}, 22);
+    EXPECT_EQ(Word(&control[10]), 1024);
+    EXPECT_EQ(control[12], 0x77);
+    SChipControl untouched{};
+    untouched[10] = 9;
+    p.SetGclkNumsOfChipControlByChipCustom(untouched, {}, {}, {}, 0);
+    EXPECT_EQ(untouched[10], 9);
+}
+
+TEST(ChipControl, GclkFrequencyTextAndSerialClock) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 114;
+    EXPECT_EQ(p.GetGclkClockFrequencyByChip(), "0.8 MHz");
+    p.m_chipType = 0;
+    EXPECT_EQ(p.GetGclkClockFrequencyByChip(), "0.0 MHz");
+    p.m_chipType = 117;  // D8027: 125/D
+    p.m_serialClock = 3;
+    EXPECT_EQ(p.GetGclkClockFrequencyByChip(), "41.7 MHz");
+
+    EXPECT_FALSE(p.SetSerialClockFrequency(3));
+    EXPECT_TRUE(p.FromChipSetSckFrequency(21));
+    EXPECT_EQ(p.m_serialClock, 21);
+    EXPECT_EQ(p.m_serialClockHalf, 10);
+    EXPECT_EQ(p.m_serialClockCopy, 21);
+}
+
+// ---- chip register defaults ---------------------------------------------------
+
+TEST(ChipRegisters, ResetChipCustomRows) {
+    {
+        CHWParamRcvGeneral p;  // SCL8032: bit 7 of c[0] cleared, rest kept
+        p.m_chipType = 22;
+        p.m_chipCustom[0] = 0xC5;
+        p.m_chipCustom[1] = 0x66;
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_chipCustom[0], 0x45);
+        EXPECT_EQ(p.m_chipCustom[1], 0x66);
+    }
+    {
+        CHWParamRcvGeneral p;  // MBI5041: clock word and its row
+        p.m_chipType = 16;
+        p.m_serialClock = 0x1234;
+        p.ResetChipCustom();
+        const std::vector<uint8_t> want = {0x92, 0x34, 0x86, 0xB0, 0x86, 0xB0, 0x86, 0xB0,
+                                           0,    0,    0,    0,    0,    0,    0,    0};
+        EXPECT_EQ(Bytes(p.m_chipCustom.data, 16), want);
+    }
+    {
+        CHWParamRcvGeneral p;  // no row: c[2]-c[15], EX cleared, other blocks kept
+        p.m_chipType = 0;
+        std::memset(p.m_chipCustom.data, 0x11, 16);
+        std::memset(p.m_chipCustomEx.data, 0x22, 4);
+        p.m_chipCustomPlus[7] = 0x33;
+        p.m_chipGlobalConfig[1] = 0x44;
+        p.m_chipCustom5th[2] = 0x55;
+        p.m_serialType = 0x21;
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_chipCustom[1], 0x11);
+        EXPECT_EQ(p.m_chipCustom[2], 0);
+        EXPECT_EQ(p.m_chipCustom[15], 0);
+        EXPECT_EQ(Bytes(p.m_chipCustomEx.data, 4), std::vector<uint8_t>(4, 0));
+        EXPECT_EQ(p.m_chipCustomPlus[7], 0x33);
+        EXPECT_EQ(p.m_chipGlobalConfig[1], 0x44);
+        EXPECT_EQ(p.m_chipCustom5th[2], 0x55);
+        EXPECT_EQ(p.m_serialType, 0);
+        EXPECT_EQ(p.m_inputFrameRateIndex, 5);
+    }
+    {
+        CHWParamRcvGeneral p;  // ICN2055 records, scan field of address 2
+        p.m_chipType = 193;
+        p.m_scanMode = 16;
+        p.m_chipCustomPlus[4 * 50] = 0x99;  // record 50 is not touched
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_chipCustomPlus[8], 4);  // record 2 holds address 4
+        EXPECT_EQ(p.m_chipCustomPlus[0], 2);
+        EXPECT_EQ(Bytes(&p.m_chipCustomPlus[1], 3), (std::vector<uint8_t>{0x0F, 0x0F, 0x0F}));
+        EXPECT_EQ(Bytes(&p.m_chipCustomPlus[40], 4),
+                  (std::vector<uint8_t>{0x0C, 0x01, 0x20, 0x20}));
+        EXPECT_EQ(p.m_chipCustomPlus[4 * 34], 0x70);
+        EXPECT_EQ(p.m_chipCustomPlus[4 * 44], 0xF5);
+        EXPECT_EQ(p.m_chipCustomPlus[4 * 50], 0x99);
+        EXPECT_EQ(p.m_chipCustomPlus[255], 5);
+        EXPECT_EQ(p.m_chipControl[7], 0x7D);
+    }
+    {
+        CHWParamRcvGeneral p;  // ICN2053 with scan 16; FM6353 blue copy
+        p.m_chipType = 133;
+        p.m_scanMode = 16;
+        p.ResetChipCustom();
+        EXPECT_EQ(Bytes(&p.m_chipCustom[2], 14),
+                  (std::vector<uint8_t>{15, 0x70, 15, 0x70, 15, 0x70, 0x7F, 0x9B, 0x73, 0x9B, 0x5F,
+                                        0x9B, 0x40, 0x07}));
+        EXPECT_EQ(Bytes(p.m_chipGlobalConfig.data, 6),
+                  (std::vector<uint8_t>{0, 0x40, 0, 0x40, 0, 0x40}));
+        p.m_chipTypeEx = 244;
+        p.ResetChipCustom();
+        EXPECT_EQ(Bytes(p.m_chipCustomEx.data, 4), (std::vector<uint8_t>{0x68, 0xB6, 0x68, 0x86}));
+        // ICND2163 of its own takes the scan count from 33 to 64.
+        p.m_chipType = 207;
+        p.m_chipTypeEx = 0;
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_chipCustom[2], 32);
+    }
+    {
+        CHWParamRcvGeneral p;
+        p.m_chipType = 2;  // conventional serial R8G8B8
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_serialType, 0x21);
+        p.m_chipType = 123;  // GS8208: its own serial clock
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_serialClock, 157);
+        EXPECT_EQ(p.m_serialClockHalf, 78);
+        p.m_chipType = 180;
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_sumChipCurrent, 3);
+    }
+}
+
+TEST(ChipRegisters, ScanFieldsClampOrWrap) {
+    struct SCase {
+        int chip;
+        int scan;
+        uint16_t wordMask;  // field of words 1-3 or byte of c[2]
+        int shift;
+        unsigned expected;
+    };
+    const std::vector<SCase> cases = {
+        {43, 32, 0x07C0, 6, 31},  // masked: (S-1) & 31
+        {43, 33, 0x07C0, 6, 0},   // wraps
+        {43, 0, 0x07C0, 6, 31},   // masked: all ones
+        {18, 33, 0x1F00, 8, 31},  // clamped (bits 0-4 of c[2], c[4], c[6])
+        {18, 0, 0x1F00, 8, 0},    // clamped, 0 counts as 1
+        {30, 16, 0x0780, 7, 15}, {86, 64, 0x1F80, 7, 63}, {256, 5, 0xFC00, 10, 4},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipCustom.SetWord(1, 0);
+        p.SetChipRegScan(static_cast<uint8_t>(c.scan));
+        for (int w = 1; w <= 3; ++w)
+            EXPECT_EQ((p.m_chipCustom.Word(w) & c.wordMask) >> c.shift, c.expected)
+                << c.chip << " S=" << c.scan << " word " << w;
+    }
+    // Chips with a field in the extended block.
+    CHWParamRcvGeneral p;
+    p.m_chipType = 193;
+    p.SetChipRegScan(16);
+    EXPECT_EQ(Bytes(&p.m_chipCustomPlus[1], 3), (std::vector<uint8_t>{15, 15, 15}));
+    p.m_chipType = 131;
+    p.SetChipRegScan(8);
+    EXPECT_EQ((p.m_chipGlobalConfig.Word(0) >> 5) & 31, 7);
+    p.m_chipType = 184;
+    p.SetChipRegScan(40);
+    EXPECT_EQ(p.m_chipCustom[14] & 31, 8);
+    EXPECT_EQ(p.m_chipCustomEx[2] & 31, 8);
+}
+
+TEST(ChipRegisters, GrayFields) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 65;  // MBI5051B: levels 14 and 16 only; 15 reads as the default 14
+    p.m_chipCustom[3] = 0x40;
+    p.m_chipCustom[8] = 0x04;
+    p.SetGrayLevel(15);
+    EXPECT_EQ(p.m_chipCustom[3], 0xC0);
+    EXPECT_EQ(p.m_chipCustom[5], 0xC0) << "bit 6 of c[5] follows c[3]";
+    EXPECT_EQ(p.m_chipCustom[12], 0x04) << "bit 2 of c[12] follows c[8]";
+    p.SetGrayLevel(16);
+    EXPECT_EQ(p.m_chipCustom[7], 0x40);
+    p.m_chipType = 0;
+    const SChipCustom before = p.m_chipCustom;
+    p.SetGrayLevel(13);
+    EXPECT_EQ(p.m_chipCustom, before) << "a chip without a rule is left alone";
+
+    p.m_chipType = 204;  // (L + 3) & 3 into bits 5-6 of c[2], c[4], c[6]
+    p.SetGrayLevel(14);
+    EXPECT_EQ((p.m_chipCustom[2] >> 5) & 3, 1);
+    EXPECT_EQ((p.m_chipCustom[6] >> 5) & 3, 1);
+
+    p.m_chipType = 273;
+    p.SetGrayLevel(13);
+    EXPECT_EQ((p.m_chipCustomPlus[5] >> 4) & 3, 3);
+
+    p.m_chipType = 117;
+    p.m_highRefreshStyle = 0;
+    p.SetGrayLevel(12);
+    EXPECT_EQ(p.m_chipCustomPlus[26], 8);
+    EXPECT_EQ(p.m_chipCustomPlus[0] & 2, 2);
+}
+
+TEST(ChipRegisters, DecoderImagesAndSl9736PValues) {
+    CHWParamRcvGeneral p;
+    p.SetIsSL9736Enabled(true, nullptr);
+    p.m_scanMode = 16;
+    p.ResetDecodingChipPara();
+    SLS9736Custom& d = *p.m_pDecodeParam;
+    EXPECT_EQ(Bytes(d.data, 4), (std::vector<uint8_t>{0x21, 0x90, 0x29, 0x80}));
+    EXPECT_EQ(d[13] & 63, 15);
+    const std::vector<uint8_t> channel = {0x0B, 0x03, 0x0B, 0x03, 0x0B, 0x03, 0x0B, 0x09, 0x01,
+                                          0x09, 0x01, 0x09, 0x01, 0x09, 0x0D, 0x05, 0x0D, 0x05,
+                                          0x0D, 0x05, 0x0D, 0x0F, 0x07, 0x0F, 0x07, 0x0F, 0x07,
+                                          0x0F, 0x03, 0x0B, 0x03, 0x0B, 0x03, 0x0B};
+    std::vector<uint8_t> got;
+    for (int i = 42; i < 76; ++i) got.push_back(d[i] & 63);
+    EXPECT_EQ(got, channel);
+    const std::vector<uint8_t> ex = {0x03, 0x0B, 0x01, 0x09, 0x01, 0x09, 0x01, 0x09, 0x01,
+                                     0x09, 0x05, 0x0D, 0x05, 0x0D, 0x05, 0x0D, 0x05, 0x0D,
+                                     0x07, 0x0F, 0x07, 0x0F, 0x07, 0x0F, 0x07, 0x0F};
+    got.clear();
+    for (int i = 0; i < 26; ++i) got.push_back(p.m_ls9736CustomEx[i] & 63);
+    EXPECT_EQ(got, ex);
+
+    // The scan count follows SetScanMode; with S = 1 every P value is 0.
+    p.SetScanMode(1);
+    for (int i = 42; i < 76; ++i) ASSERT_EQ(d[i] & 63, 0) << i;
+
+    CHWParamRcvGeneral q;
+    q.m_decodingChip = 0xA8;
+    std::memset(q.m_pDecodeParam->data, 0x5A, 76);
+    q.ResetDecodingChipPara();
+    EXPECT_EQ(Bytes(q.m_pDecodeParam->data, 4), (std::vector<uint8_t>{0x50, 0, 0x80, 0x0A}));
+    EXPECT_EQ((*q.m_pDecodeParam)[56], 0);
+    EXPECT_EQ((*q.m_pDecodeParam)[57], 0x5A);
+}
+
+// ---- currents -----------------------------------------------------------------
+
+TEST(Currents, DefaultsAndOutputPercentage) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 16;
+    const uint8_t def = p.GetDefaultCurrent();
+    p.m_redCurrent = 1;
+    EXPECT_EQ(p.SetDefaultCurrent(), def);
+    EXPECT_EQ(p.m_redCurrent, def);
+    EXPECT_EQ(p.m_virtualRedCurrent, def);
+    p.SetVirtualRedCurrent(static_cast<uint8_t>(p.GetMaxCurrent() + 1));
+    EXPECT_EQ(p.GetVirtualRedCurrent(), def) << "out-of-range virtual red reads as the default";
+
+    EXPECT_EQ(p.SetCurrentByOutputPercent(0.5f, 0), 0u);
+    if (p.SetRedCurrent(40) == 0 && p.SetGreenCurrent(41) == 0 && p.SetBlueCurrent(42) == 0 &&
+        p.GetMaxCurrent() == 63 && p.GetRedCurrent() == 40) {
+        EXPECT_EQ(p.SetCurrentByOutputPercent(0.5f, 7), 0u);
+        EXPECT_EQ(p.GetRedCurrent(), 20);
+        EXPECT_EQ(p.GetGreenCurrent(), 20);
+        EXPECT_EQ(p.GetBlueCurrent(), 21);
+        p.SetRedCurrent(40);
+        EXPECT_EQ(p.SetCurrentByOutputPercent(2.0f, 1), 0u);
+        EXPECT_EQ(p.GetRedCurrent(), 63);
+    } else {
+        ADD_FAILURE() << "chip 16 has no settable current field";
+    }
+    // A chip without current registers passes the refusal on.
+    p.m_chipType = 0;
+    EXPECT_EQ(p.SetCurrentByOutputPercent(0.5f, 7), 0xE0830003u);
+}
+
+// ---- scan tables ----------------------------------------------------------------
+
+class ScanFileTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = GetDataDir() + name;
+        EXPECT_TRUE(fenxtest::WriteFile(path, text));
+        return path;
+    }
+};
+
+TEST_F(ScanFileTest, DataFolderIsUnderHome) {
+    const std::string dir = GetDataDir();
+    EXPECT_EQ(dir, fenxtest::HomeDir() + "/Pelluvanta/Fenx/SysConfig/");
+    std::string out;
+    EXPECT_EQ(fenxtest::RunCommand("test -d '" + dir + "'", &out), 0);
+}
+
+TEST_F(ScanFileTest, SectionsAndTheirRules) {
+    const std::string path = Write("scan_a.txt",
+                                   "Field \n"  // not a header before any section
+                                   "9,9\n"
+                                   "Field\n"
+                                   "3,1000\n"
+                                   "4\n"
+                                   " \n"
+                                   "Switch\n"
+                                   "2\n"
+                                   "0,0\n"
+                                   "0,5\n"
+                                   "6 , 6\n"
+                                   "Scan\n"
+                                   "7\n"
+                                   "64\n"
+                                   "1");
+    SScanTable t{};
+    t[SScanTable::kTopBit] = 0x42;
+    ASSERT_EQ(CHWParamRcvGeneral::LoadFromFile(path.c_str(), &t), 0u);
+    EXPECT_EQ(Bytes(t.data, 8), (std::vector<uint8_t>{3, 0x00, 0x03, 0xE8, 4, 0x00, 0x03, 0xE8}));
+    EXPECT_EQ(t[8], 0);
+    EXPECT_EQ(t[SScanTable::kSwitchCount], 2);
+    EXPECT_EQ(Bytes(t.data + 960, 6), (std::vector<uint8_t>{0, 5, 6, 6, 0, 0}));
+    EXPECT_EQ(t[SScanTable::kScanLineCount], 3) << "the value 64 counts but is not stored";
+    EXPECT_EQ(t[SScanTable::kScanOrder], 7);
+    EXPECT_EQ(t[SScanTable::kScanOrder + 1], 0);
+    EXPECT_EQ(t[SScanTable::kScanOrder + 2], 1);
+    EXPECT_EQ(t[SScanTable::kTopBit], 0x42) << "byte 924 is kept";
+}
+
+TEST_F(ScanFileTest, HeaderWithCarriageReturnAndLongLines) {
+    SScanTable t{};
+    const std::string crlf = Write("scan_b.txt", "Field\r\n1,2\n");
+    ASSERT_EQ(CHWParamRcvGeneral::LoadFromFile(crlf.c_str(), &t), 0u);
+    EXPECT_EQ(t[0], 0) << "\"Field\\r\" is not a header";
+
+    // A 35-character line is processed as its first 29 and ends the reading.
+    const std::string longLine =
+        Write("scan_c.txt", "Field\n5,1000" + std::string(23, ' ') + "9999999\n6,6\n");
+    SScanTable u{};
+    ASSERT_EQ(CHWParamRcvGeneral::LoadFromFile(longLine.c_str(), &u), 0u);
+    EXPECT_EQ(Bytes(u.data, 4), (std::vector<uint8_t>{5, 0, 0x03, 0xE8}));
+    EXPECT_EQ(u[4], 0) << "reading ended with the long line";
+
+    EXPECT_EQ(CHWParamRcvGeneral::LoadFromFile(nullptr, &u), 0x80000008u);
+    SScanTable v{};
+    std::memset(v.data, 0x77, 1024);
+    v[SScanTable::kScanLineCount] = 4;
+    ASSERT_EQ(CHWParamRcvGeneral::LoadFromFile((GetDataDir() + "missing.txt").c_str(), &v), 0u);
+    EXPECT_EQ(v[0], 0);
+    EXPECT_EQ(v[923], 0);
+    EXPECT_EQ(v[SScanTable::kScanLineCount], 0);
+    EXPECT_EQ(v[SScanTable::kScanOrder + 3], 0);
+    EXPECT_EQ(v[SScanTable::kScanOrder + 4], 0x77) << "only the counted positions are cleared";
+}
+
+TEST_F(ScanFileTest, Sc6618DefaultTableComesFromTheDataFolder) {
+    Write("scantable.txt", "Field\n2,300\nSwitch\n1\n0,0\n0,1\nScan\n3\n");
+    CHWParamRcvGeneral p;
+    p.m_chipType = 146;
+    p.m_scanMode = 4;
+    SScanTable t{};
+    p.CalScanTalbeDefault(t);
+    EXPECT_EQ(Bytes(t.data, 4), (std::vector<uint8_t>{2, 0, 0x01, 0x2C}));
+    EXPECT_EQ(t[SScanTable::kSwitchCount], 1);
+    // The scan order is the configuration's, whatever the file said.
+    EXPECT_EQ(t[SScanTable::kScanLineCount], 4);
+    EXPECT_EQ(Bytes(t.data + SScanTable::kScanOrder, 4), (std::vector<uint8_t>{0, 1, 2, 3}));
+}
+
+// Regression: the SC6618-multi and AXS6018 branches used their bindings
+// without checking that they exist.
+TEST(ScanTables, MissingBindingsFallBackToTheGenericTable) {
+    for (int chip : {147, 263}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(chip);
+        p.m_scanMode = 8;
+        ASSERT_EQ(p.GetSC6618MultiLib(), nullptr);
+        ASSERT_EQ(p.GetAXS6018Lib(), nullptr);
+        SScanTable t{};
+        p.CalScanTalbeDefault(t);
+        EXPECT_EQ(t[SScanTable::kScanLineCount], 8) << chip;
+        p.CalScanTable();
+    }
+}
+
+TEST(ScanTables, ScanOrderStyles) {
+    struct SCase {
+        uint32_t style;
+        uint8_t scan;
+        std::vector<uint8_t> order;
+    };
+    const std::vector<SCase> cases = {{2, 4, {0, 1, 2, 3, 3, 2, 1, 0}},
+                                      {1, 5, {0, 2, 4, 1, 3}},
+                                      {1, 8, {0, 2, 4, 6, 1, 3, 5, 7}},
+                                      {0, 3, {0, 1, 2}}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_scanStyle = c.style;
+        p.m_scanMode = c.scan;
+        uint8_t order[128];
+        uint8_t count = 0;
+        p.WriteScanOrder(order, 128, count);
+        EXPECT_EQ(std::vector<uint8_t>(order, order + count), c.order) << c.style << "/" << +c.scan;
+    }
+}
+
+TEST(ScanTables, ScanCountLengthsAndSplits) {
+    CHWParamRcvGeneral p;
+    p.SetIsSL9739Enabled(true, true, 0);
+    const std::vector<std::pair<int, int>> sl9739 = {{20, 9}, {8, 7}, {0, 0x8F}, {40, 0x8F}};
+    for (const auto& c : sl9739) {
+        p.SetScanMode(static_cast<uint8_t>(c.first));
+        EXPECT_EQ(p.m_decodingChipOption2, c.second) << c.first;
+        EXPECT_EQ(p.m_decodingChip & 0xF8, 0x20);
+    }
+    EXPECT_EQ(p.m_scanRegCount, 0) << "the count before the last change";
+
+    const std::vector<std::pair<int, int>> splits = {{0x04, 4}, {0x00, 1}, {0x01, 2}, {0x19, 3}};
+    for (const auto& s : splits) {
+        p.m_splitFlags = static_cast<uint8_t>(s.first);
+        EXPECT_EQ(p.GetSplitSegment(), s.second) << s.first;
+    }
+
+    CHWParamRcvGeneral q;
+    q.m_moduleWidth = 32;
+    q.m_moduleHeight = 16;
+    q.m_scanMode = 8;
+    q.m_maxWidth = 100;
+    EXPECT_EQ(q.GetCardScanLen(), 256);
+    q.m_voidPointCount = 2;
+    q.m_splitFlags = 0x01;
+    EXPECT_EQ(q.GetCardScanLenExtra(), (64 + 2) * 4 / 2);
+    EXPECT_EQ(q.GetRcvCardScanLen(), 128);
+    // Regression guard: a module side of 0 must not divide by zero.
+    q.m_moduleWidth = 0;
+    EXPECT_EQ(q.GetCardScanLen(), 0);
+}
+
+TEST(ScanTables, CalibrationTable) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 16;  // levels 8-16
+    p.m_grayLevel = 8;
+    p.m_scanMode = 4;
+    SScanTable t{};
+    EXPECT_EQ(p.CalScanTalbeForCalibration(t, 1.0f), 4);
+    EXPECT_EQ(t[SScanTable::kSwitchCount], 8);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(t.FieldBit(k), k);
+        EXPECT_EQ(t.FieldTime(k), t.FieldTime(0));
+        EXPECT_EQ(t[960 + 2 * k], k);
+        EXPECT_EQ(t[961 + 2 * k], k);
+    }
+    EXPECT_EQ(Bytes(t.data + SScanTable::kScanOrder, 4), (std::vector<uint8_t>{0, 1, 2, 3}));
+}
+
+// ---- gray levels, refresh, close time -----------------------------------------------
+
+TEST(GrayLevels, MasksDefaultsAndShownLevels) {
+    EXPECT_EQ(CHWParamRcvGeneral::BitMaskToGrayLevel(0x8000), 16);
+    EXPECT_EQ(CHWParamRcvGeneral::BitMaskToGrayLevel(0), 16);
+    EXPECT_EQ(CHWParamRcvGeneral::BitMaskToGrayLevel(0x10000), 17);
+    EXPECT_EQ(CHWParamRcvGeneral::GrayLevelToBitMask(20), 0x80000u);
+
+    CHWParamRcvGeneral p;  // code 0 with scan method 2: high refresh valid
+    EXPECT_EQ(p.GetSupporttedGray(), 0xFF00u);
+    p.m_paramVersion = 1;
+    EXPECT_EQ(p.GetSupporttedGray(), 0x00FFu);
+    p.m_paramVersion = 2;
+    p.m_grayLevel = 0;
+    EXPECT_EQ(p.GetGrayLevel(), 14) << "0 is replaced by the default gray";
+    EXPECT_EQ(p.m_grayLevel, 14);
+    EXPECT_EQ(p.GetShowGrayLevel(14), 16);
+    EXPECT_EQ(p.GetShowGrayLevel(12), 13);
+    g_SetCustomID(17);
+    EXPECT_EQ(p.GetShowGrayLevel(12), 12);
+    g_SetCustomID(0);
+
+    p.m_chipType = 129;  // SUM2033: 10-16, default 16
+    p.m_grayLevel = 9;
+    EXPECT_EQ(p.GetGrayLevel(), 16);
+    p.m_chipType = 4;  // normal scan method lowers the result only
+    p.m_grayLevel = 13;
+    p.m_bNormalScanMethod = true;
+    EXPECT_EQ(p.GetGrayLevel(), 12);
+    EXPECT_EQ(p.m_grayLevel, 13);
+
+    EXPECT_EQ(p.SetGrayCompensation(3, 20), 15);
+    EXPECT_EQ(p.GetGrayCompensation(3), 15);
+    EXPECT_EQ(p.m_grayCompensation[1], 0xF0);
+    EXPECT_EQ(p.GetGrayCompensation(16), 0);
+}
+
+TEST(GrayLevels, FrequencyTablesAndShownRefresh) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 125;
+    int values[20] = {};
+    int count = 20;
+    p.GetFreqTable(values, count);
+    EXPECT_EQ(count, 13);
+    EXPECT_EQ(std::vector<int>(values, values + 13),
+              (std::vector<int>{105, 102, 100, 97, 95, 92, 90, 87, 85, 82, 80, 77, 75}));
+    p.m_chipType = 209;
+    p.GetFreqTable(values, count);
+    EXPECT_EQ(count, 9);
+    EXPECT_EQ(values[8], 104);
+    EXPECT_TRUE(p.IsUseSelfFreqTable());
+
+    CHWParamRcvGeneral h;  // high-refresh code 0
+    h.m_refreshRate = 3840.4f;
+    h.m_refreshMultiple = 0;
+    EXPECT_EQ(h.GetShowRefreshFreq(), 3840);
+    EXPECT_EQ(h.HR_GetFrameRefreshCount(), 64);
+}
+
+TEST(CloseTime, DecoderBounds) {
+    struct SCase {
+        const char* what;
+        uint8_t decoder;
+        uint16_t blank;
+        uint16_t expected;
+    };
+    const std::vector<SCase> cases = {{"ICN2013 raises to 125", 0x10, 100, 125},
+                                      {"ICN2018 keeps 100", 0x18, 100, 100},
+                                      {"ICN2018 raises 20 to 38", 0x18, 20, 38},
+                                      {"bit 2 raises to 63", 0x04, 20, 63},
+                                      {"GM5018 with bit 2 keeps 20", 0x9C, 20, 20},
+                                      {"D7266 raises to 88", 0x70, 20, 88},
+                                      {"no decoder", 0x00, 20, 20}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = 16;  // no high refresh: no extra close time
+        p.m_decodingChip = c.decoder;
+        p.m_extraBlank = c.blank;
+        EXPECT_EQ(p.GetRcvtCloseTime(), c.expected) << c.what;
+    }
+    CHWParamRcvGeneral p;
+    p.SetIsSL9739Enabled(true, true, 0);
+    EXPECT_EQ(p.GetRcvtCloseTime(), 25 + 125 + 125 + 62);
+
+    CHWParamRcvGeneral s;
+    s.m_scanMode = 20;
+    s.HR_SetScanStyle(2);
+    EXPECT_EQ(s.m_scanStyle, 0u);
+    s.m_scanMode = 16;
+    s.HR_SetScanStyle(2);
+    EXPECT_EQ(s.m_scanStyle, 2u);
+}
+
+TEST(CloseTime, MinimumOeAndShiftInTime) {
+    CHWParamRcvGeneral p;  // code 0, high refresh valid: the stored minimum OE
+    p.m_minOE = 52.7f;
+    EXPECT_EQ(p.GetMinOE(), 52);
+    p.m_chipType = 16;
+    p.m_lightInc = 3;
+    p.m_serialClock = 5;
+    EXPECT_EQ(p.GetMinOE(), 3 * 5 * 8);
+    p.m_decodingChip = 0x01;
+    EXPECT_EQ(p.GetMinOE(), 24);
+    // 64-wide card of 32x32 modules, scan 32: Lx = 64; D = 5.
+    EXPECT_EQ(p.GetTranTime(), 64 * 5);
+}
+
+}  // namespace
