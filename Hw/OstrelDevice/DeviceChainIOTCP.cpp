@@ -80,6 +80,13 @@ bool CDeviceChainIOTCP::SetNotifyCallback(CThreadNotifyCallback* pCallback) {
 void CDeviceChainIOTCP::CancelNotifyCallback() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pNotify = nullptr;
+    // A caller that stopped waiting takes its record back: the receive
+    // thread must not write into it any more.
+    if (m_pPending) {
+        m_pPending->SetRetHRESULT(0xE0830033);
+        m_pPending = nullptr;
+        m_idleCond.notify_all();
+    }
 }
 
 void CDeviceChainIOTCP::NotifyRcvFinish() {

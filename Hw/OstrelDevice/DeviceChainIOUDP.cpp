@@ -75,6 +75,12 @@ bool CDeviceChainIOUDP::SetNotifyCallback(CThreadNotifyCallback* pCallback) {
 void CDeviceChainIOUDP::CancelNotifyCallback() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pNotify = nullptr;
+    // A record still waiting here was never served (serving holds the
+    // mutex to its end); it goes back to its owner untouched.
+    if (m_pPending) {
+        m_pPending = nullptr;
+        m_idleCond.notify_all();
+    }
 }
 
 void CDeviceChainIOUDP::NotifySendRcvFinish() {
@@ -157,6 +163,12 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
 
     const unsigned timeoutMs = pCmd->GetTimeOut();
     int64_t startMs = MonotonicMs();
+    // Each datagram restarts the time-out, but a device that never stops
+    // sending must not hold the link (and its waiting caller) for ever.
+    int needFrames = 0, frameLen = 0;
+    pCmd->GetFrameCountLength(needFrames, frameLen);
+    const int64_t deadlineMs =
+        startMs + int64_t(timeoutMs) * (needFrames > 1 ? needFrames : 1) + kOverallMarginMs;
     ClearRcvBuf();
     m_socket.SetBlock(false);
     m_nFrameCount = 0;
@@ -167,7 +179,8 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     uint32_t gathered = 0;
     bool answered = false;
     for (;;) {
-        if (MonotonicMs() - startMs >= int64_t(timeoutMs)) break;
+        const int64_t now = MonotonicMs();
+        if (now - startMs >= int64_t(timeoutMs) || now >= deadlineMs) break;
         sockaddr_in from;
         const int n = m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf + gathered),
                                         int(sizeof(m_rcvBuf) - gathered), from);

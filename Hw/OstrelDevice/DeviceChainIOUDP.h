@@ -32,6 +32,9 @@ public:
     static const unsigned char kDetectSignature[8];
     // How long a second command waits for the one being served.
     static constexpr unsigned kBusyWaitMarginMs = 3000;
+    // A reply of N frames with time-out T ends at the latest T * N plus
+    // this after the send.
+    static constexpr int64_t kOverallMarginMs = 2000;
 
 protected:
     // Frame analysis on the bytes at the start of the receive buffer; also

@@ -411,10 +411,11 @@ bool CDeviceDiscovery::Exchange(CSendCmdReceiveData& cmd) {
     if (m_pCurChainIO->WriteRead(&cmd)) {
         AddPending(1);
         // The link ends every accepted command itself (reply, time-out or
-        // lost connection) and holds the record until then, so the record
-        // must outlive the wait.
-        while (!ThreadWaitNotify()) {
-        }
+        // lost connection); the limit only guards against one that does not,
+        // and cancelling takes the record back from it.
+        int frames = 0, length = 0;
+        cmd.GetFrameCountLength(frames, length);
+        ThreadWaitNotify(NotifyWaitLimitMs(cmd.GetTimeOut(), frames));
     }
     if (registered) m_pCurChainIO->CancelNotifyCallback();
     return true;

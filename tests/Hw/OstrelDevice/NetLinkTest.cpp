@@ -316,6 +316,41 @@ TEST(UdpLink, SecondCommandWaitsForTheFirst) {
     EXPECT_EQ(Block(second, 0), Hex("AA 02"));
 }
 
+// Regression: acknowledgements arriving without end restarted the time-out
+// for ever, holding the link and its waiting caller.
+TEST(UdpLink, EndlessDatagramsEndAtTheOverallLimit) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.50", 9099, 0);
+    StartSim(sim);
+    sim.SetReplyDelay(std::chrono::milliseconds(80));
+    sim.ExpectUdp(Hex("AA 44"), std::vector<std::string>(32, Hex("EF 00")));
+    CDeviceChainIOUDP link(Ip("127.0.20.50"), 9099);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("AA 44"), enSenderS, 0x8010, true, 100);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_NO_REPLY);
+    // 100 ms time-out plus the 2 s margin.
+    EXPECT_GE(o.ms, 2000);
+    EXPECT_LT(o.ms, 2400);
+}
+
+TEST(UdpLink, CancellingTakesBackARecordNotYetServed) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.52", 9099, 0);
+    StartSim(sim);
+    CDeviceChainIOUDP link(Ip("127.0.20.52"), 9099);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("AA 44"), enSenderS, 0x8010, true, 100);
+    ASSERT_TRUE(link.WriteRead(&cmd));  // no callback yet: it waits
+    link.CancelNotifyCallback();
+    CThreadNotifyCallback wait;
+    ASSERT_TRUE(link.SetNotifyCallback(&wait));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(sim.Received().empty()) << "the taken-back record was sent";
+    EXPECT_EQ(cmd.GetRetHRESULT(), RC_GENERAL_FAILURE);
+    link.CancelNotifyCallback();
+}
+
 // ------------------------------------------------------------------- TCP
 
 TEST(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
@@ -488,6 +523,37 @@ TEST(TcpLink, WebInformationPiecesKeepTheClosingChecksum) {
     EXPECT_EQ(cmd.GetReceiveDataLen(0), 1024u);
     EXPECT_EQ(cmd.GetReceiveDataLen(1), 1024u);
     EXPECT_EQ(Block(cmd, 2), std::string(452, 'c') + Hex("DE AD BE EF"));
+}
+
+// Regression: a second command replaced the one waiting for its reply, and
+// the first caller then waited for ever.
+TEST(TcpLink, SecondCommandWaitsForTheFirst) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.60", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(Hex("01"));  // never answered
+    sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.60"), 9999);
+    CSendCmdReceiveData first, second;
+    Prepare(first, Hex("01"), enSenderZ, 0x8010, true, 300);
+    Prepare(second, Hex("02"), enSenderZ, 0x8010, true, 300);
+    CThreadNotifyCallback wait;
+    wait.ResetPending();
+    ASSERT_TRUE(link.SetNotifyCallback(&wait));
+    const auto t0 = Clock::now();
+    ASSERT_TRUE(link.WriteRead(&first));
+    wait.AddPending(1);
+    // Accepted only once the first has timed out and been signalled.
+    ASSERT_TRUE(link.WriteRead(&second));
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    EXPECT_GE(ms, 290);
+    wait.AddPending(1);
+    EXPECT_TRUE(wait.ThreadWaitNotify(5000));
+    link.CancelNotifyCallback();
+    EXPECT_EQ(first.GetRetHRESULT(), RC_TCP_TIMEOUT);
+    EXPECT_EQ(second.GetRetHRESULT(), RC_OK);
+    EXPECT_EQ(Block(second, 0), Hex("F1 00 05 00 22"));
 }
 
 // Regression: after 3 s of silence the link reconnected on every 3 ms pass.
