@@ -1,6 +1,7 @@
 #include "ScanCalculator.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -88,9 +89,11 @@ bool CScanCalculator::InitFieldTableSegment(unsigned int flags, int segment, int
         InitFieldTableSegmentOldStyle(flags, segment, grayCount, tranTime, minOE, t);
         return true;
     }
-    // The more-bright layouts are not built here: their request falls back
-    // to the standard layouts of the same style.
-    flags &= ~0x10u;
+    if (flags & 0x10) {
+        flags &= ~0x10u;
+        if (segment < 32)
+            return InitFieldTableSegmentMoreBright(flags, segment, grayCount, tranTime, minOE, t);
+    }
     ClearPieces(t);
     switch (segment) {
         case 1:
@@ -823,5 +826,381 @@ bool CScanCalculator::CalAXS6018ScanTable(SScanTable* out, int segments, int cou
         p[962] = static_cast<uint8_t>(count);
         p[963] = static_cast<uint8_t>(2 * count - 1);
     }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// More-bright layouts
+
+namespace {
+
+struct SLowRow {
+    int segment, n, cut;
+    std::vector<int> counts;  // fields 0 to n - 6
+};
+
+// Low-field piece counts per (segment, fields, a), a running from 0.
+const std::vector<SLowRow>& LowRows() {
+    static const std::vector<SLowRow> s_rows = {
+        // 8 segments, 12 fields: a = 0 to 7
+        {8, 12, 0, {1, 1, 1, 1, 1, 1, 2}},
+        {8, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {8, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {8, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {8, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {8, 12, 0, {1, 1, 1, 1, 1, 2, 4}},
+        {8, 12, 0, {1, 1, 1, 1, 1, 1, 4}},
+        {8, 12, 0, {1, 1, 1, 1, 1, 2, 2}},
+        // 8 segments, 13 fields: a = 0 to 7
+        {8, 13, 0, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {8, 13, 1, {1, 1, 1, 1, 1, 1, 1, 8}},
+        {8, 13, 2, {1, 1, 1, 1, 1, 1, 4, 4}},
+        {8, 13, 3, {1, 1, 1, 1, 1, 2, 2, 4}},
+        {8, 13, 4, {1, 1, 1, 1, 1, 1, 2, 4}},
+        {8, 13, 0, {1, 1, 1, 1, 1, 1, 1, 4}},
+        {8, 13, 0, {1, 1, 1, 1, 1, 1, 2, 2}},
+        {8, 13, 0, {1, 1, 1, 1, 1, 1, 1, 2}},
+        // 8 segments, 14 fields: a = 0 to 7
+        {8, 14, 1, {1, 1, 1, 1, 1, 1, 2, 4, 4}},
+        {8, 14, 2, {1, 1, 1, 1, 1, 1, 1, 4, 4}},
+        {8, 14, 3, {1, 1, 1, 1, 1, 1, 2, 2, 4}},
+        {8, 14, 4, {1, 1, 1, 1, 1, 1, 1, 2, 4}},
+        {8, 14, 0, {1, 1, 1, 1, 1, 1, 1, 1, 4}},
+        {8, 14, 0, {1, 1, 1, 1, 1, 1, 1, 2, 2}},
+        {8, 14, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        {8, 14, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        // 8 segments, 15 fields: a = 0 to 7
+        {8, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 4, 4}},
+        {8, 15, 0, {1, 1, 1, 1, 1, 1, 1, 2, 2, 4}},
+        {8, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 4}},
+        {8, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 4}},
+        {8, 15, 0, {1, 1, 1, 1, 1, 1, 1, 2, 2, 4}},
+        {8, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 4}},
+        {8, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 4}},
+        {8, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 2}},
+        // 8 segments, 16 fields: a = 0 to 7
+        {8, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 8}},
+        {8, 16, 0, {1, 1, 1, 1, 1, 1, 1, 2, 2, 4, 8}},
+        {8, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 8}},
+        {8, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 8}},
+        {8, 16, 0, {1, 1, 1, 1, 1, 1, 1, 2, 2, 4, 8}},
+        {8, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 8}},
+        {8, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 8}},
+        {8, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 8}},
+        // 16 segments, 12 fields: a = 0 to 15
+        {16, 12, 0, {1, 1, 1, 1, 2, 2, 8}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 2, 8}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 8}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 4, 4}},
+        {16, 12, 0, {1, 1, 1, 1, 2, 2, 4}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 2, 4}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 4}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 2, 2}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 2}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {16, 12, 0, {1, 1, 1, 1, 1, 1, 1}},
+        // 16 segments, 13 fields: a = 0 to 15
+        {16, 13, 0, {1, 1, 1, 1, 1, 1, 2, 8}},
+        {16, 13, 0, {1, 1, 1, 1, 1, 1, 1, 8}},
+        {16, 13, 0, {1, 1, 1, 1, 1, 1, 4, 4}},
+        {16, 13, 0, {1, 1, 1, 1, 1, 2, 2, 4}},
+        {16, 13, 0, {1, 1, 1, 1, 1, 1, 2, 4}},
+        {16, 13, 0, {1, 1, 1, 1, 1, 1, 1, 4}},
+        {16, 13, 0, {1, 1, 1, 1, 1, 1, 2, 2}},
+        {16, 13, 0, {1, 1, 1, 1, 1, 1, 1, 2}},
+        {16, 13, 0, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {16, 13, 1, {1, 1, 1, 1, 1, 2, 8, 8}},
+        {16, 13, 2, {1, 1, 1, 1, 1, 1, 8, 8}},
+        {16, 13, 3, {1, 1, 1, 1, 1, 4, 4, 8}},
+        {16, 13, 4, {1, 1, 1, 1, 2, 2, 4, 8}},
+        {16, 13, 5, {1, 1, 1, 1, 1, 2, 4, 8}},
+        {16, 13, 6, {1, 1, 1, 1, 1, 1, 4, 8}},
+        {16, 13, 7, {1, 1, 1, 1, 1, 2, 2, 8}},
+        // 16 segments, 14 fields: a = 0 to 15
+        {16, 14, 0, {1, 1, 1, 1, 1, 1, 1, 1, 8}},
+        {16, 14, 0, {1, 1, 1, 1, 1, 1, 1, 4, 4}},
+        {16, 14, 0, {1, 1, 1, 1, 1, 1, 2, 2, 4}},
+        {16, 14, 0, {1, 1, 1, 1, 1, 1, 1, 2, 4}},
+        {16, 14, 0, {1, 1, 1, 1, 1, 1, 1, 1, 4}},
+        {16, 14, 0, {1, 1, 1, 1, 1, 1, 1, 2, 2}},
+        {16, 14, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        {16, 14, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {16, 14, 1, {1, 1, 1, 1, 1, 1, 2, 8, 8}},
+        {16, 14, 2, {1, 1, 1, 1, 1, 1, 1, 8, 8}},
+        {16, 14, 3, {1, 1, 1, 1, 1, 1, 4, 4, 8}},
+        {16, 14, 4, {1, 1, 1, 1, 1, 2, 2, 4, 8}},
+        {16, 14, 5, {1, 1, 1, 1, 1, 1, 2, 4, 8}},
+        {16, 14, 6, {1, 1, 1, 1, 1, 1, 1, 4, 8}},
+        {16, 14, 7, {1, 1, 1, 1, 1, 1, 2, 2, 8}},
+        {16, 14, 8, {1, 1, 1, 1, 1, 1, 1, 2, 8}},
+        // 16 segments, 15 fields: a = 0 to 15
+        {16, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 4, 4}},
+        {16, 15, 0, {1, 1, 1, 1, 1, 1, 1, 2, 2, 4}},
+        {16, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 4}},
+        {16, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 4}},
+        {16, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 2}},
+        {16, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        {16, 15, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {16, 15, 1, {1, 1, 1, 1, 1, 1, 1, 2, 8, 8}},
+        {16, 15, 2, {1, 1, 1, 1, 1, 1, 1, 1, 8, 8}},
+        {16, 15, 3, {1, 1, 1, 1, 1, 1, 1, 4, 4, 8}},
+        {16, 15, 4, {1, 1, 1, 1, 1, 1, 2, 2, 4, 8}},
+        {16, 15, 5, {1, 1, 1, 1, 1, 1, 1, 2, 4, 8}},
+        {16, 15, 6, {1, 1, 1, 1, 1, 1, 1, 1, 4, 8}},
+        {16, 15, 7, {1, 1, 1, 1, 1, 1, 1, 2, 2, 8}},
+        {16, 15, 8, {1, 1, 1, 1, 1, 1, 1, 1, 2, 8}},
+        {16, 15, 9, {1, 1, 1, 1, 1, 1, 1, 1, 1, 8}},
+        // 16 segments, 16 fields: a = 0 to 15
+        {16, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 4}},
+        {16, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4}},
+        {16, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4}},
+        {16, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2}},
+        {16, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        {16, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {16, 16, 1, {1, 1, 1, 1, 1, 1, 2, 2, 4, 4, 8}},
+        {16, 16, 2, {1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 8}},
+        {16, 16, 3, {1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 8}},
+        {16, 16, 4, {1, 1, 1, 1, 1, 1, 1, 2, 2, 4, 8}},
+        {16, 16, 5, {1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 8}},
+        {16, 16, 6, {1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 8}},
+        {16, 16, 7, {1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4}},
+        {16, 16, 8, {1, 1, 1, 1, 1, 1, 1, 2, 2, 4, 4}},
+        {16, 16, 8, {1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4}},
+        {16, 16, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4}},
+    };
+    return s_rows;
+}
+
+const SLowRow* FindLowRow(int segment, int n, int a) {
+    int k = 0;
+    for (const SLowRow& r : LowRows()) {
+        if (r.segment != segment || r.n != n) continue;
+        if (k++ == a) return &r;
+    }
+    return nullptr;
+}
+
+int ReverseLowBits(int v, int bits) {
+    int r = 0;
+    for (int i = 0; i < bits; ++i)
+        if (v & (1 << i)) r |= 1 << (bits - 1 - i);
+    return r;
+}
+
+// Low fields from the table row of a; a row with a cut takes all ones when
+// the top fields can give up the pieces.
+void ApplyLowRow(CScanCalculator& calc, int* P, int S, int n) {
+    int a = 0;
+    for (int f = n - 1; f >= n - 5 && f >= 0; --f) a += P[f];
+    a %= S;
+    const SLowRow* row = FindLowRow(S, n, a);
+    for (int f = 0; f <= n - 6; ++f) P[f] = 1;
+    if (row == nullptr) return;
+    if (row->cut > 0 && calc.DoCut(P, S, n, row->cut)) return;
+    for (size_t f = 0; f < row->counts.size(); ++f) P[f] = row->counts[f];
+}
+
+}  // namespace
+
+bool CScanCalculator::DoCut(int* P, int limit, int grayCount, int budget) {
+    int total = 0;
+    for (int f = grayCount - 1; f >= grayCount - 5 && f >= 0; --f)
+        total += std::max(0, P[f] - limit);
+    if (total < budget) return false;
+    for (int f = grayCount - 1; f >= grayCount - 5 && f >= 0 && budget > 0; --f) {
+        const int take = std::min(std::max(0, P[f] - limit), budget);
+        P[f] -= take;
+        budget -= take;
+    }
+    return true;
+}
+
+bool CScanCalculator::InitFieldTable4SegmentMoreBright(int* P, unsigned int, int n, float tranTime,
+                                                       float minOE, void*) {
+    if (n < 6 || n > 16) return true;
+    for (int f = 0; f <= n - 6; ++f) P[f] = 1;
+    const double tran = tranTime, oe = minOE;
+    if (n == 11) P[4] = P[5] = 2;
+    if (n == 12) P[6] = 2;
+    if (n >= 13) {
+        const bool fast = tran < 128 * oe;
+        P[6] = fast ? 2 : 1;
+        P[7] = fast ? 4 : 1;
+    }
+    if (n == 14) P[8] = 4;
+    if (n == 15) P[8] = P[9] = tran < 512 * oe ? 4 : 2;
+    if (n == 16) {
+        P[8] = P[9] = tran < 1024 * oe ? 4 : 1;
+        P[10] = tran < 1024 * oe ? 4 : 2;
+    }
+    return true;
+}
+
+bool CScanCalculator::InitFieldTable8SegmentMoreBright(int* P, unsigned int, int n, float, float,
+                                                       void*) {
+    if (n < 6 || n > 16) return true;
+    ApplyLowRow(*this, P, 8, n);
+    return true;
+}
+
+bool CScanCalculator::InitFieldTable16SegmentMoreBright(int* P, unsigned int, int n, float, float,
+                                                        void*) {
+    if (n < 6 || n > 16) return true;
+    if (n <= 11) {
+        int a = 0;
+        for (int f = n - 1; f >= n - 5; --f) a += P[f];
+        a %= 16;
+        for (int f = 0; f <= n - 6; ++f) P[f] = 1;
+        if (n == 10 && a == 10) P[4] = 2;
+        if (n == 11) {
+            if (a == 5 || a == 9) P[5] = 2;
+            if (a == 7) P[5] = 4;
+            if (a == 8) P[4] = P[5] = 2;
+            if (a == 3) P[6] = 1;
+        }
+        return true;
+    }
+    ApplyLowRow(*this, P, 16, n);
+    return true;
+}
+
+bool CScanCalculator::AssertCount(void* pGraySegTable) {
+    const SGraySegTable* t = Table(pGraySegTable);
+    const int S = t->segment;
+    for (const SGraySegment& g : t->graySegment) {
+        int count = 0;
+        for (int j = 0; j < S && j < 32; ++j) count += g.bHasCurGray[j];
+        const bool ok =
+            (S > 0 && g.segCount % S == count) && (g.segCount >= S || S >= 32 || !g.bHasCurGray[S]);
+        assert(ok && "pTable->graySegment[i].segCount%pTable->segment == count");
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool CScanCalculator::InitFieldTableSegmentMoreBright(unsigned int style, int S, int n,
+                                                      float tranTime, float minOE,
+                                                      void* pGraySegTable) {
+    SGraySegTable* t = Table(pGraySegTable);
+    if (t == nullptr || n < 0 || n > 16) return false;
+    t->grayCount = n;
+    t->segment = S;
+    int P[16] = {};
+    for (int k = 0; k < 5; ++k) {
+        const int f = n - 1 - k;
+        if (f < 0) break;
+        const float x =
+            static_cast<float>(static_cast<long long>(std::pow(2.0, f) * minOE)) / tranTime;
+        const int need = static_cast<int>(std::round(x));
+        int cap;
+        if (style == 0)
+            cap = S >> k;
+        else if (style == 1)
+            cap = k == 0 ? S : S >> (k - 1);
+        else
+            cap = k == 4 ? S / 2 : S;
+        cap = std::max(cap, 1);
+        P[f] = cap >= need ? cap : (x - need >= 0.01f ? need + 1 : need);
+    }
+    switch (S) {
+        case 1:
+            ClearPieces(t);
+            for (int i = 0; i < n; ++i) Lay(t, i, S1(0));
+            return true;
+        case 2:
+            ClearPieces(t);
+            return InitFieldTable2Segment(style, n, tranTime, minOE, t);
+        case 4:
+            InitFieldTable4SegmentMoreBright(P, style, n, tranTime, minOE, t);
+            break;
+        case 8:
+            InitFieldTable8SegmentMoreBright(P, style, n, tranTime, minOE, t);
+            break;
+        case 16:
+            InitFieldTable16SegmentMoreBright(P, style, n, tranTime, minOE, t);
+            break;
+        default:
+            return false;
+    }
+
+    // Balance neighbouring fields below a full round.
+    for (int pass = 0; pass < 15; ++pass)
+        for (int j = 15; j >= 1; --j)
+            if (P[j] > 0 && P[j] < S)
+                while (P[j - 1] >= 2 && P[j] < 2 * P[j - 1] && P[j] < S) {
+                    ++P[j];
+                    --P[j - 1];
+                }
+
+    int R[16] = {};
+    for (int i = 0; i < 16; ++i) {
+        t->graySegment[i].segCount = P[i];
+        std::memset(t->graySegment[i].bHasCurGray, 0, sizeof(t->graySegment[i].bHasCurGray));
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        if (P[i] >= S)
+            for (int j = S; j < 2 * S; ++j) t->graySegment[i].bHasCurGray[j] = 1;
+        R[i] = P[i] % S;
+    }
+
+    // Remainders by power-of-two levels, spread in bit-reversed order.
+    int counter = 0;
+    for (int L = 1; (1 << L) <= S; ++L) {
+        const int size = S >> L, step = 1 << L;
+        if (L > 1) counter *= 2;
+        for (int i = n - 1; i >= 0; --i) {
+            if (R[i] < size) continue;
+            R[i] -= size;
+            const int start = ReverseLowBits(counter % step, L);
+            for (int k = 0; k < size; ++k) ++t->graySegment[i].bHasCurGray[start + k * step];
+            ++counter;
+        }
+    }
+
+    auto flag = [&](int f, int j) -> int32_t& { return t->graySegment[f].bHasCurGray[j]; };
+    // Swap doubled slots between fields until nothing moves.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int i = 0; i < 16; ++i)
+            for (int j = 0; j < S; ++j)
+                for (int k = 0; k < 16 && flag(i, j) >= 2; ++k)
+                    for (int l = 0; l < S && flag(i, j) >= 2; ++l) {
+                        if (k == i || flag(k, l) < 2 || flag(i, l) != 0 || flag(k, j) != 0)
+                            continue;
+                        --flag(i, j), ++flag(i, l), --flag(k, l), ++flag(k, j);
+                        moved = true;
+                    }
+    }
+    AssertCount(t);
+    // Exchange with a one-piece field.
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < S; ++j) {
+            if (flag(i, j) < 2) continue;
+            bool done = false;
+            for (int k = 0; k < 16 && !done; ++k) {
+                if (t->graySegment[k].segCount != 1) continue;
+                for (int l = 0; l < S && !done; ++l) {
+                    if (flag(k, l) < 1 || flag(i, l) != 0) continue;
+                    --flag(i, j), ++flag(i, l), --flag(k, l), ++flag(k, j);
+                    done = true;
+                }
+            }
+        }
+    AssertCount(t);
+    // Spread what is left to the first free slots.
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < S; ++j)
+            while (flag(i, j) >= 2) {
+                int l = 0;
+                while (l < S && flag(i, l) != 0) ++l;
+                if (l == S) break;
+                --flag(i, j), ++flag(i, l);
+            }
+    AssertCount(t);
     return true;
 }

@@ -44,6 +44,21 @@ public:
                                  void* pGraySegTable);
     bool FieldTableToScanTable(SScanTable* out, void* pGraySegTable);
 
+    // More-bright layouts: the top fields cut into about as many pieces as
+    // their time holds shift times, the pieces spread evenly over the slots.
+    bool InitFieldTableSegmentMoreBright(unsigned int style, int segment, int grayCount,
+                                         float tranTime, float minOE, void* pGraySegTable);
+    bool InitFieldTable4SegmentMoreBright(int* pSplitSegment, unsigned int style, int grayCount,
+                                          float tranTime, float minOE, void* pGraySegTable);
+    bool InitFieldTable8SegmentMoreBright(int* pSplitSegment, unsigned int style, int grayCount,
+                                          float tranTime, float minOE, void* pGraySegTable);
+    bool InitFieldTable16SegmentMoreBright(int* pSplitSegment, unsigned int style, int grayCount,
+                                           float tranTime, float minOE, void* pGraySegTable);
+    bool DoCut(int* P, int limit, int grayCount, int budget);
+    // Every field's flags below the segment count add up to its remainder;
+    // false (and an assertion in debug builds) when not.
+    bool AssertCount(void* pGraySegTable);
+
     // Timing; times in ns. A serial clock of 0 or less (no shift time) makes
     // every frame "does not fit" (1e10) and every count 0.
     float CalTranTime(int len, int sclk);

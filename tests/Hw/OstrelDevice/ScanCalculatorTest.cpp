@@ -273,3 +273,79 @@ TEST(ChipScanTables, DP3263D8027AndAXS6018) {
     EXPECT_EQ(a.data[962], 4);
     EXPECT_EQ(a.data[963], 7);
 }
+
+TEST(ScanMoreBright, TopFieldsCutByShiftTime) {
+    CScanCalculator calc;
+    STable x;
+    // 8 segments, style 0, 14 fields, 20 ns, shift 700 ns: the top five
+    // start at 235, 118, 59, 30, 15; a = 457 mod 8 = 1, the cut of 2 takes
+    // two pieces of field 13 and the low fields get one piece each.
+    ASSERT_TRUE(calc.InitFieldTableSegment(0x10, 8, 14, 700, 20, &x.t));
+    EXPECT_EQ(x.t.graySegment[13].segCount, 233);
+    EXPECT_EQ(Slots(x.t, 13), (std::set<int>{1, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(x.t.graySegment[12].segCount, 118);
+    EXPECT_EQ(x.t.graySegment[11].segCount, 59);
+    EXPECT_EQ(x.t.graySegment[10].segCount, 30);
+    EXPECT_EQ(x.t.graySegment[9].segCount, 15);
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(x.t.graySegment[i].segCount, 1) << i;
+    EXPECT_TRUE(calc.AssertCount(&x.t));
+    for (int f = 0; f < 16; ++f)
+        for (int j = 0; j < 32; ++j)
+            EXPECT_LE(x.t.graySegment[f].bHasCurGray[j], 1) << f << "/" << j;
+
+    // The timing gives each merged slot its u pieces: field 13 keeps its time.
+    const float T = calc.FromSegmentToFrameTime(8, 14, 20, 175, 4, 100, 16, 0x10, &x.t);
+    EXPECT_LT(T, 1e10f);
+    int sum = 0;
+    for (int j = 0; j < 16; ++j) sum += x.t.graySegment[13].oeTime[j];
+    EXPECT_NEAR(sum, 8192 * 20, 8);
+}
+
+TEST(ScanMoreBright, CapsStylesAndOtherSegmentCounts) {
+    CScanCalculator calc;
+    struct {
+        unsigned style;
+        int caps[5];
+    } cases[] = {
+        {0, {8, 4, 2, 1, 1}}, {1, {8, 8, 4, 2, 1}}, {2, {8, 8, 8, 8, 4}}, {3, {8, 8, 8, 8, 4}}};
+    for (const auto& c : cases) {
+        // A shift far above every field time: each top field gets its cap,
+        // then the balancing moves pieces up below a full round.
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0x10 | c.style, 8, 14, 1e9f, 20, &x.t)) << c.style;
+        EXPECT_EQ(x.t.graySegment[13].segCount, c.caps[0]) << c.style;
+        // Field 9 ends at least at its cap; balancing only adds to it.
+        EXPECT_GE(x.t.graySegment[9].segCount, c.caps[4]) << c.style;
+        EXPECT_TRUE(calc.AssertCount(&x.t)) << c.style;
+        int total = 0;
+        for (int f = 0; f < 14; ++f) {
+            EXPECT_GE(x.t.graySegment[f].segCount, 1) << c.style << " field " << f;
+            total += x.t.graySegment[f].segCount;
+        }
+        EXPECT_GE(total, 14);
+    }
+    for (int seg : {4, 16}) {
+        for (int n : {6, 11, 13, 16}) {
+            STable x;
+            ASSERT_TRUE(calc.InitFieldTableSegment(0x10, seg, n, 900, 20, &x.t)) << seg << "/" << n;
+            EXPECT_TRUE(calc.AssertCount(&x.t)) << seg << "/" << n;
+            for (int f = 0; f < n; ++f)
+                EXPECT_GE(x.t.graySegment[f].segCount, 1) << seg << "/" << n;
+        }
+    }
+    // Two segments take the standard builder, 32 the standard layouts too.
+    STable two;
+    ASSERT_TRUE(calc.InitFieldTableSegment(0x10, 2, 14, 1536, 20, &two.t));
+    EXPECT_EQ(Slots(two.t, 6), (std::set<int>{0, 1}));
+    STable thirtyTwo;
+    ASSERT_TRUE(calc.InitFieldTableSegment(0x10, 32, 9, 100, 20, &thirtyTwo.t));
+    EXPECT_EQ(Slots(thirtyTwo.t, 2), (std::set<int>{13, 29}));
+
+    int P[16] = {};
+    P[13] = 12, P[12] = 9, P[11] = 8;
+    EXPECT_FALSE(calc.DoCut(P, 8, 14, 6));
+    EXPECT_EQ(P[13], 12);
+    EXPECT_TRUE(calc.DoCut(P, 8, 14, 5));
+    EXPECT_EQ(P[13], 8);
+    EXPECT_EQ(P[12], 8);
+}
