@@ -459,3 +459,32 @@ TEST(Discovery, StrategyResults) {
         }
     }
 }
+
+TEST(Discovery, PlayBoxOfTheSProtocolIsDetectedOverTheOldTcpLink) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    Manager(enDetectUSBAndNet, 2, false);
+    CDeviceSimulator box("127.0.43.2", 9041, 9999);
+    box.ListenBroadcast();
+    StartSim(box);
+    box.ExpectBroadcast("{\"mType\":73,\"netType\":1}",
+                        {"{\"mType\":74,\"terminateName\":\"Hall C\",\"modelName\":\"joravel\","
+                         "\"serial\":\"SN-3\",\"imgVersion\":\"2.0\",\"password\":\"1\"}"});
+    // The old link reads a detect reply as 1024 bytes.
+    std::string reply = SReply(0x2B);
+    reply.resize(1024, '\0');
+    box.ExpectTcp(kSRequest, {reply});
+    SDiscovery d;
+    EXPECT_EQ(d.DoNetDiscovery(), RC_OK);
+    EXPECT_TRUE(box.WaitDone(std::chrono::milliseconds(100)));
+    ASSERT_EQ(d.Records().size(), 1u);
+    const SDeviceInfo* r = d.Records()[0];
+    EXPECT_EQ(r->prcClass, enSenderS);
+    EXPECT_EQ(r->prcSubClass, enPrcSubPlayBox);
+    EXPECT_EQ(r->prcType, 0x2Bu);
+    EXPECT_EQ(r->cnntType, enCnntTCPCascade);
+    ASSERT_NE(r->pChainIO, nullptr);
+    EXPECT_EQ(r->pChainIO->GetTargetPort(), 9999);
+    EXPECT_STREQ(r->name, "Hall C");
+}
