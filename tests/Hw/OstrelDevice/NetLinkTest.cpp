@@ -355,25 +355,26 @@ TEST(UdpLink, CancellingTakesBackARecordNotYetServed) {
 
 TEST(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    struct SCase {
-        unsigned cls;
-        std::string beat;
-    } cases[] = {{2, Hex("99 99 04 00")}, {4, Hex("99 99 00 08 00 00 00 00")}};
-    for (const SCase& c : cases) {
-        CDeviceSimulator sim("127.0.21.20", 0, 9999);
-        StartSim(sim);
-        sim.IgnoreTcp(c.beat, c.beat.size());
-        {
-            CDeviceChainIOTCP link(c.cls, Ip("127.0.21.20"), 9999);
-            EXPECT_TRUE(link.IsOpen());
-            EXPECT_EQ(link.GetTargetPort(), 9999);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2300));
-        }
-        const auto got = sim.Received();
-        ASSERT_EQ(got.size(), 2u) << c.cls;
+    // Both header sizes side by side: 4 bytes (Z family), 8 (video processor).
+    CDeviceSimulator z("127.0.21.20", 0, 9999), v("127.0.21.21", 0, 9999);
+    StartSim(z);
+    StartSim(v);
+    const std::string beat4 = Hex("99 99 04 00"), beat8 = Hex("99 99 00 08 00 00 00 00");
+    z.IgnoreTcp(beat4, beat4.size());
+    v.IgnoreTcp(beat8, beat8.size());
+    {
+        CDeviceChainIOTCP zl(2, Ip("127.0.21.20"), 9999), vl(4, Ip("127.0.21.21"), 9999);
+        EXPECT_TRUE(zl.IsOpen());
+        EXPECT_TRUE(vl.IsOpen());
+        EXPECT_EQ(zl.GetTargetPort(), 9999);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2300));
+    }
+    for (CDeviceSimulator* sim : {&z, &v}) {
+        const auto got = sim->Received();
+        ASSERT_EQ(got.size(), 2u);
         const double gap = std::chrono::duration<double>(got[1].when - got[0].when).count();
-        EXPECT_NEAR(gap, 1.0, 0.2) << c.cls;
-        EXPECT_TRUE(sim.Unexpected().empty());
+        EXPECT_NEAR(gap, 1.0, 0.2);
+        EXPECT_TRUE(sim->Unexpected().empty()) << sim->Unexpected()[0];
     }
 }
 
