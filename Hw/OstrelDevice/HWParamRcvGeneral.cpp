@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
 #include "ScanCalculator.h"
+#include "GammaTableCalculator.h"
 #include "OneRefreshTimeCalculator.h"
 #include "LEDSysConfigDir.h"
 #include "SM16389ChipCustomPlus.h"
@@ -2819,11 +2821,6 @@ void CHWParamRcvGeneral::ResetSwapData() {
 bool CHWParamRcvGeneral::IsHasColorExchange() {
     return false;
 }
-void CHWParamRcvGeneral::CalGamaTable() {}
-void CHWParamRcvGeneral::ResetShowDefaultMaxGamma() {}
-void CHWParamRcvGeneral::FromChipCalGamaTable() {
-    CalGamaTable();
-}
 
 // ======================================================================
 // Chip control record and GCLK counts
@@ -4865,4 +4862,189 @@ void CHWParamRcvGeneral::UpdateForHighRefresh() {
         m_refreshRate = 60.0f * r;
         SetModified(true);
     }
+}
+
+// ======================================================================
+// Gamma tables
+// ======================================================================
+
+void CHWParamRcvGeneral::CalGamaTable() {
+    CGammaTableCalculator(this).CalGamaTable();
+}
+void CHWParamRcvGeneral::Cal10BitGamaTable() {
+    CGammaTableCalculator(this).Cal10BitGamaTable();
+}
+void CHWParamRcvGeneral::Cal12BitGamaTable() {
+    CGammaTableCalculator(this).Cal12BitGamaTable();
+}
+void CHWParamRcvGeneral::CalHDR8bitGamaTable() {
+    CGammaTableCalculator(this).CalHDR8bitGamaTable();
+}
+void CHWParamRcvGeneral::CalHDR10bitGamaTable() {
+    CGammaTableCalculator(this).CalHDR10bitGamaTable();
+}
+void CHWParamRcvGeneral::CalHDR12bitGamaTable() {
+    CGammaTableCalculator(this).CalHDR12bitGamaTable();
+}
+void CHWParamRcvGeneral::CalHLG8bitGamaTable() {
+    CGammaTableCalculator(this).CalHLG8bitGamaTable();
+}
+void CHWParamRcvGeneral::CalHLG10bitGamaTable() {
+    CGammaTableCalculator(this).CalHLG10bitGamaTable();
+}
+void CHWParamRcvGeneral::CalHLG12bitGamaTable() {
+    CGammaTableCalculator(this).CalHLG12bitGamaTable();
+}
+void CHWParamRcvGeneral::ResetShowDefaultMaxGamma() {
+    CGammaTableCalculator(this).ResetShowDefaultMaxGamma();
+}
+
+void CHWParamRcvGeneral::FromChipCalGamaTable() {
+    if (m_videoDepthCode == 4)
+        Cal12BitGamaTable();
+    else if (m_videoDepthCode == 2)
+        Cal10BitGamaTable();
+    else
+        CalGamaTable();
+}
+
+void CHWParamRcvGeneral::Get8bitGammaTalbe(uint8_t* dst) {
+    if (!dst) return;
+    const uint8_t* src = IsUseModifiedGamma8bit() ? m_pGamma8Edit.get() : m_pGamma8.get();
+    if (IsICN2053Series()) {
+        const int shift = (16 - GetGrayLevel()) & 31;
+        const bool zero = GetGrayLevel() > 16;
+        for (int i = 0; i < kGamma8Size; i += 3) {
+            uint32_t v = (uint32_t(src[i]) << 16) | (uint32_t(src[i + 1]) << 8) | src[i + 2];
+            v = zero ? 0 : (v >> shift);
+            dst[i] = static_cast<uint8_t>(v >> 16);
+            dst[i + 1] = static_cast<uint8_t>(v >> 8);
+            dst[i + 2] = static_cast<uint8_t>(v);
+        }
+        return;
+    }
+    if (IsUseModifiedGamma8bit() || !IsSC6660SeriesChip()) {
+        std::memcpy(dst, src, kGamma8Size);
+        return;
+    }
+    for (int i = 0; i < kGamma8Size; i += 3) {
+        uint64_t v = (uint32_t(src[i]) << 16) | (uint32_t(src[i + 1]) << 8) | src[i + 2];
+        v *= m_gammaWeight;
+        if (v > 0xFFFFFE) v = 0xFFFFFE;
+        dst[i] = static_cast<uint8_t>(v >> 16);
+        dst[i + 1] = static_cast<uint8_t>(v >> 8);
+        dst[i + 2] = static_cast<uint8_t>(v);
+    }
+}
+
+void CHWParamRcvGeneral::Get10bitGammaTable(uint8_t* dst) {
+    if (!dst) return;
+    if (!IsUseModifiedGamma10bit()) Cal10BitGamaTable();
+    std::memcpy(dst, IsUseModifiedGamma10bit() ? m_pGamma10Edit.get() : m_pGamma10.get(),
+                kGamma10Size);
+}
+
+void CHWParamRcvGeneral::Get12bitGammaTable(uint8_t* dst) {
+    if (!dst) return;
+    if (!IsUseModifiedGamma12bit()) Cal12BitGamaTable();
+    std::memcpy(dst, IsUseModifiedGamma12bit() ? m_pGamma12Edit.get() : m_pGamma12.get(),
+                kGamma12Size);
+}
+
+namespace {
+
+void ReadTable(uint8_t* dst, bool edited, const uint8_t* editedTable, const uint8_t* calculated,
+               int size, const std::function<void()>& recompute) {
+    if (!dst) return;
+    if (!edited) recompute();
+    std::memcpy(dst, edited ? editedTable : calculated, static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+void CHWParamRcvGeneral::GetHDR8bitGammaTable(uint8_t* dst) {
+    ReadTable(dst, m_bHdrEdited8, m_pHdr8Edit, m_pHdr8, kGamma8Size,
+              [this] { CalHDR8bitGamaTable(); });
+}
+void CHWParamRcvGeneral::GetHDR10bitGammaTable(uint8_t* dst) {
+    ReadTable(dst, m_bHdrEdited10, m_pHdr10Edit, m_pHdr10, kGamma10Size,
+              [this] { CalHDR10bitGamaTable(); });
+}
+void CHWParamRcvGeneral::GetHDR12bitGammaTable(uint8_t* dst) {
+    ReadTable(dst, m_bHdrEdited12, m_pHdr12Edit, m_pHdr12, kGamma12Size,
+              [this] { CalHDR12bitGamaTable(); });
+}
+void CHWParamRcvGeneral::GetHLG8bitGammaTable(uint8_t* dst) {
+    ReadTable(dst, m_bHlgEdited8, m_pHlg8Edit, m_pHlg8, kGamma8Size,
+              [this] { CalHLG8bitGamaTable(); });
+}
+void CHWParamRcvGeneral::GetHLG10bitGammaTable(uint8_t* dst) {
+    ReadTable(dst, m_bHlgEdited10, m_pHlg10Edit, m_pHlg10, kGamma10Size,
+              [this] { CalHLG10bitGamaTable(); });
+}
+void CHWParamRcvGeneral::GetHLG12bitGammaTable(uint8_t* dst) {
+    ReadTable(dst, m_bHlgEdited12, m_pHlg12Edit, m_pHlg12, kGamma12Size,
+              [this] { CalHLG12bitGamaTable(); });
+}
+
+uint8_t* CHWParamRcvGeneral::GetCal10bitGamaTable() {
+    Cal10BitGamaTable();
+    return m_pGamma10;
+}
+uint8_t* CHWParamRcvGeneral::GetCal12bitGamaTable() {
+    Cal12BitGamaTable();
+    return m_pGamma12;
+}
+
+bool CHWParamRcvGeneral::GetGammaCtrlPt(int channel, uint8_t* count, float* xs, float* ys) {
+    if (channel < 0 || channel > 3 || !count || !xs || !ys) return false;
+    const SGammaCtrlPoints& c = m_gammaCtrlPt8[channel];
+    *count = c.count;
+    std::memcpy(xs, c.x, sizeof(c.x));
+    std::memcpy(ys, c.y, sizeof(c.y));
+    return true;
+}
+
+bool CHWParamRcvGeneral::SetGammaCtrlPt(int channel, uint8_t count, const float* xs,
+                                        const float* ys) {
+    // Four channels only; a bad channel is refused.
+    if (channel < 0 || channel > 3 || !xs || !ys) return false;
+    SGammaCtrlPoints& c = m_gammaCtrlPt8[channel];
+    c.count = count;
+    std::memcpy(c.x, xs, sizeof(c.x));
+    std::memcpy(c.y, ys, sizeof(c.y));
+    return true;
+}
+
+bool CHWParamRcvGeneral::GetGammaCtrlPt10Bit(int channel, uint8_t* count, float* xs, float* ys) {
+    if (channel < 0 || channel > 3 || !count || !xs || !ys) return false;
+    const SGammaCtrlPoints& c = m_gammaCtrlPt10[channel];
+    *count = c.count;
+    std::memcpy(xs, c.x, sizeof(c.x));
+    std::memcpy(ys, c.y, sizeof(c.y));
+    return true;
+}
+
+bool CHWParamRcvGeneral::SetGammaCtrlPt10Bit(int channel, uint8_t count, const float* xs,
+                                             const float* ys) {
+    if (channel < 0 || channel > 3 || !xs || !ys) return false;
+    SGammaCtrlPoints& c = m_gammaCtrlPt10[channel];
+    c.count = count;
+    std::memcpy(c.x, xs, sizeof(c.x));
+    std::memcpy(c.y, ys, sizeof(c.y));
+    return true;
+}
+
+bool CHWParamRcvGeneral::IsEnableGammaCalibration() {
+    return (m_bGammaCalibration & 3) == 2;
+}
+
+void CHWParamRcvGeneral::SetGammaCalibrationEnable(bool on) {
+    m_bGammaCalibration = static_cast<uint8_t>((m_bGammaCalibration & ~3u) | (on ? 2u : 0u));
+}
+
+uint8_t CHWParamRcvGeneral::GetEditGammaBitsExtend() {
+    uint8_t bits = GetEditGammaBits();
+    if (m_screenShake & 0x80) bits = static_cast<uint8_t>(bits + (m_screenShake & 7) + 1);
+    return bits;
 }

@@ -292,7 +292,7 @@ struct SRcvGeneralData {
     SGammaCtrlPoints m_gammaCtrlPt10[4] = {};
     uint32_t m_gammaWeight = 1;
     uint32_t m_icn2053BrightLevel = 100;
-    bool m_bGammaCalibration = false;
+    uint8_t m_bGammaCalibration = 0;  // bits 0-1: 2 = gamma calibration on
     uint8_t m_screenShake = 0;
     uint8_t m_gammaCalcMethod = 0;
     uint8_t m_gammaCurveType = 0;       // normal curve type (0 linear toe, 1-2 power, 3 HLG)
@@ -733,6 +733,33 @@ public:
     bool GetIsEnableToneMapping(uint8_t depthCode, uint8_t& mode);
     void ResetGammaCalcMethod();
     void CalGamaTable();
+    void Cal10BitGamaTable();
+    void Cal12BitGamaTable();
+    void CalHDR8bitGamaTable();
+    void CalHDR10bitGamaTable();
+    void CalHDR12bitGamaTable();
+    void CalHLG8bitGamaTable();
+    void CalHLG10bitGamaTable();
+    void CalHLG12bitGamaTable();
+    // Whole-table reads for the packs; the buffers hold a table each.
+    void Get8bitGammaTalbe(uint8_t* dst);
+    void Get10bitGammaTable(uint8_t* dst);
+    void Get12bitGammaTable(uint8_t* dst);
+    void GetHDR8bitGammaTable(uint8_t* dst);
+    void GetHDR10bitGammaTable(uint8_t* dst);
+    void GetHDR12bitGammaTable(uint8_t* dst);
+    void GetHLG8bitGammaTable(uint8_t* dst);
+    void GetHLG10bitGammaTable(uint8_t* dst);
+    void GetHLG12bitGammaTable(uint8_t* dst);
+    uint8_t* GetCal10bitGamaTable();
+    uint8_t* GetCal12bitGamaTable();
+    bool GetGammaCtrlPt(int channel, uint8_t* count, float* xs, float* ys);
+    bool SetGammaCtrlPt(int channel, uint8_t count, const float* xs, const float* ys);
+    bool GetGammaCtrlPt10Bit(int channel, uint8_t* count, float* xs, float* ys);
+    bool SetGammaCtrlPt10Bit(int channel, uint8_t count, const float* xs, const float* ys);
+    bool IsEnableGammaCalibration();
+    void SetGammaCalibrationEnable(bool on);
+    uint8_t GetEditGammaBitsExtend();
     uint16_t GetCardScanLen();
     uint16_t GetCardScanLenExtra();
     int GetSplitStyle();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -17,8 +18,15 @@
 
 namespace {
 
+// The fixtures' folder: from the environment, else the source tree this
+// program was built from.
+std::string FixtureDir() {
+    const char* env = std::getenv("FENX_SOURCE_DIR");
+    return std::string(env ? env : FENX_TEST_SOURCE_DIR) + "/tests/Hw/OstrelDevice/fixtures/";
+}
+
 std::string Fixture(const char* name) {
-    return fenxtest::ReadFile(fenxtest::SourceDir() + "/tests/Hw/OstrelDevice/fixtures/" + name);
+    return fenxtest::ReadFile(FixtureDir() + name);
 }
 
 // ---- chip-type table ----------------------------------------------------

@@ -2,6 +2,7 @@
 // tracking, the customer variant, the faces' slot orders and the basic record.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -17,6 +18,13 @@
 #include "TestEnv.h"
 
 namespace {
+
+// The fixtures' folder: from the environment, else the source tree this
+// program was built from.
+std::string FixtureDir() {
+    const char* env = std::getenv("FENX_SOURCE_DIR");
+    return std::string(env ? env : FENX_TEST_SOURCE_DIR) + "/tests/Hw/OstrelDevice/fixtures/";
+}
 
 class CModifyOwner : public IModify {
 public:
@@ -406,8 +414,8 @@ TEST(RcvBasicRecord, DefaultConfigurationMatchesHandWorkedBytes) {
     CHWParamRcvGeneral p;
     SRcvParamBasic rec;
     p.FillBasicRecord(rec);
-    const std::vector<uint8_t> expected = LoadRecordFixture(
-        fenxtest::SourceDir() + "/tests/Hw/OstrelDevice/fixtures/basic_record_default.txt", 768);
+    const std::vector<uint8_t> expected =
+        LoadRecordFixture(FixtureDir() + "basic_record_default.txt", 768);
     for (std::size_t i = 0; i < 768; ++i) EXPECT_EQ(rec.data[i], expected[i]) << "offset " << i;
 }
 
