@@ -5048,3 +5048,166 @@ uint8_t CHWParamRcvGeneral::GetEditGammaBitsExtend() {
     if (m_screenShake & 0x80) bits = static_cast<uint8_t>(bits + (m_screenShake & 7) + 1);
     return bits;
 }
+
+// ======================================================================
+// Shown gray steps, screen shake, PWM chains, light increment, calibration
+// ======================================================================
+
+int CHWParamRcvGeneral::GetShowGrayValue() {
+    int v = 0;
+    if (IsSC6660SeriesChip() && m_pSC6660Lib) {
+        m_pSC6660Lib->GetGammaMax(&v);
+        return v;
+    }
+    if (IsSC6618SeriesChip() && m_pSC6618Lib) {
+        m_pSC6618Lib->GetGammaMax6618(&v);
+        return v;
+    }
+    if (IsSC6618MultiChip() && m_pSC6618MultiLib) {
+        m_pSC6618MultiLib->GetGammaMax6618Multi(&v);
+        return v;
+    }
+    const uint8_t* p = m_chipCustomPlus.data;
+    const uint8_t* c = m_chipCustom.data;
+    auto pow2ceil = [](double x) {
+        return static_cast<int>(
+            std::pow(2.0, std::ceil(static_cast<float>(std::log10(x) / 0.30103))));
+    };
+    switch (GetGrayLevelCalType()) {
+        case 5: {
+            const int x = ((p[5] & 0x7F) + 1) * p[21] * 4;
+            if (x < 4096 || x > 65536) return x;
+            return pow2ceil(x);
+        }
+        case 8:
+        case 10:
+            return 1 << GetGrayLevel();
+        case 3:
+        case 4: {
+            const int base = GetGrayLevelCalType() == 3 ? 128 : 64;
+            const double x = base * (CChipParamCalculator(this).GetRefreshFreqICN2053Ex() / 60);
+            return x > 0 ? pow2ceil(x) : 0;
+        }
+        case 15: {
+            if (m_gclock == 0) return 0;  // no gray clock: no steps
+            const int x = 1024 / (1 << (c[2] & 3)) + 4 * (c[8] & 0x0F) +
+                          2 * ((c[9] >> 4) + 16 * Bit(c[3], 3)) + 30;
+            const int y = (((c[2] >> 2) & 0x1F) + 1) * x / (1 << Bit(c[3], 0));
+            const int m = m_lockRefresh;
+            const int z = y ? 16666667 / (m ? 20000 * m : 5) / m_gclock / y : 0;
+            const int ln = z > 0 ? static_cast<int>(std::log(static_cast<double>(z))) : 0;
+            const int d = std::min(ln + Bit(c[3], 4) - (c[2] & 3) + 10, 14) + 2;
+            return 1 << d;
+        }
+        default: {
+            int g = GetShowGrayLevel(GetGrayLevel());
+            if (IsSupportNormalScanMethod()) g += m_bNormalScanMethod ? 1 : 0;
+            g = std::max(1, std::min(20, g));
+            return 1 << g;
+        }
+    }
+}
+
+void CHWParamRcvGeneral::GiveShakeBitsToLibrary(int shakeType, bool enabled) {
+    const int chip = static_cast<int16_t>(m_chipType);
+    if ((chip != 100 && chip != 159) || !m_pSC6618MultiLib) return;
+    int bits = -1;
+    if (!enabled)
+        bits = 16;
+    else if (shakeType == 2)
+        bits = 18;
+    else if (shakeType == 6)
+        bits = 22;
+    if (bits < 0) return;
+    m_pSC6618MultiLib->SetGammaBits(bits);
+    GenSC6618MultiParamToBuf();
+}
+
+void CHWParamRcvGeneral::SetScreenShakeParam(uint8_t enabled, uint8_t type) {
+    GiveShakeBitsToLibrary(type, enabled != 0);
+    m_screenShake =
+        static_cast<uint8_t>((m_screenShake & 0x78) | (enabled ? 0x80 : 0) | ((type - 1) & 7));
+}
+
+void CHWParamRcvGeneral::ResetScreenShakeParam() {
+    const bool enabled = (m_screenShake & 0x80) != 0;
+    uint8_t low;
+    if (enabled)
+        low = (m_screenShake & 0x06) ? 5 : 1;
+    else
+        low = 7;
+    GiveShakeBitsToLibrary(low + 1, enabled);
+    m_screenShake = static_cast<uint8_t>((m_screenShake & 0xF8) | low);
+}
+
+int CHWParamRcvGeneral::GetPWMMaxLen(float freq) {
+    if (!IsPWMChip()) return -1;
+    const int c = CChipParamCalculator(this).GetPWMMaxChipCount(freq);
+    int dots = m_scanMode ? m_moduleWidth * m_moduleHeight / m_scanMode : 0;
+    dots = std::max(1, dots & 0xFFFF) + m_voidPointCount;
+    const bool side = (m_moduleSideFlags & 1) != 0;
+    const bool horizontal = m_lineDir == 0 || m_lineDir == 1;
+    const int e = (horizontal != side) ? m_moduleWidth : m_moduleHeight;
+    const double per = e ? static_cast<double>(dots) / e : 0.0;
+    return per > 0 ? static_cast<int>(c * 16 / per) : 0;
+}
+
+void CHWParamRcvGeneral::ChangeBrightTo(int target, bool half) {
+    int l = 0;
+    if (m_lineDir == 0 || m_lineDir == 1)
+        l = GetRcvMaxWidth();
+    else if (m_lineDir == 2 || m_lineDir == 3)
+        l = GetRcvMaxHeight();
+    if (half)
+        target = l / 2;
+    else
+        target = l;
+    int g = GetGrayLevel();
+    int last = -1;
+    const uint16_t saved = m_lightInc;
+    while (m_lightInc < target && g >= 2) {
+        SetGrayLevel(static_cast<uint8_t>(g - 1));
+        int i = 1;
+        for (int n = std::min(target, 1536); n >= 1; --n) {
+            m_lightInc = static_cast<uint16_t>(n);
+            if (CalRefreshFreq(nullptr) >= 100) {
+                i = n;
+                break;
+            }
+        }
+        m_lightInc = saved;
+        last = i;
+        if (i >= target || g == 2) break;
+        --g;
+    }
+    if (half)
+        m_lightInc = static_cast<uint16_t>(target);
+    else if (last >= 0)
+        m_lightInc = static_cast<uint16_t>(last);
+}
+
+void CHWParamRcvGeneral::ChangeBrightToMax() {
+    ChangeBrightTo(0, false);
+}
+void CHWParamRcvGeneral::ChangeBrightToHalf() {
+    ChangeBrightTo(0, true);
+}
+
+void CHWParamRcvGeneral::DataConversion(const int* gray, int grayCount, const float* delta,
+                                        int deltaCount) {
+    if (!gray || !delta || grayCount < 3072 || deltaCount < 3072) return;
+    for (int k = 0; k < 3072; ++k) {
+        const int j = k % 1024;
+        const uint16_t gv = static_cast<uint16_t>(gray[k] - j);
+        m_pGammaCaliGray[2 * k] = static_cast<uint8_t>(gv >> 8);
+        m_pGammaCaliGray[2 * k + 1] = static_cast<uint8_t>(gv);
+        const float d = delta[k] - static_cast<float>(j);
+        const float mag = std::fabs(d);
+        const int whole = static_cast<int>(mag);
+        const int frac = static_cast<int>((mag - whole) * 64) & 63;
+        uint16_t v = static_cast<uint16_t>(((whole & 511) << 6) | frac);
+        if (d < -1.1920929e-7f && v != 0) v = static_cast<uint16_t>(-v);
+        m_pGammaCaliDelta[2 * k] = static_cast<uint8_t>(v >> 8);
+        m_pGammaCaliDelta[2 * k + 1] = static_cast<uint8_t>(v);
+    }
+}

@@ -824,6 +824,14 @@ public:
     bool IsUseSelfFreqTable();
     void GetFreqTable(int* values, int& count);
     int GetSmartMaxPsc();
+    int GetShowGrayValue();
+    void SetScreenShakeParam(uint8_t enabled, uint8_t type);
+    void ResetScreenShakeParam();
+    int GetPWMMaxLen(float freq);
+    void ChangeBrightToMax();
+    void ChangeBrightToHalf();
+    // Fills the gamma-calibration tables from 3 x 1024 gray and delta values.
+    void DataConversion(const int* gray, int grayCount, const float* delta, int deltaCount);
     int GetTranTime();
 
     // ---- scan tables --------------------------------------------------------
@@ -851,6 +859,8 @@ public:
 
 private:
     void FreeOwned();
+    void GiveShakeBitsToLibrary(int shakeType, bool enabled);
+    void ChangeBrightTo(int target, bool half);
     int VoidGroupCount(int n, int moduleSide, bool heightForm);
     int GetVoidColsWithin(int width);
     int GetVoidRowsWithin(int height, bool heightForm);

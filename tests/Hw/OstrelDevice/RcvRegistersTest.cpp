@@ -640,4 +640,35 @@ TEST(CloseTime, MinimumOeAndShiftInTime) {
     EXPECT_EQ(p.GetTranTime(), 64 * 5);
 }
 
+TEST(GrayLevels, CalibrationTablesAndScreenShake) {
+    CHWParamRcvGeneral p;
+    std::vector<int> gray(3072);
+    std::vector<float> delta(3072);
+    for (int k = 0; k < 3072; ++k) {
+        const int j = k % 1024;
+        gray[k] = j + 5;
+        delta[k] = (k % 2) ? j - 1.5f : j + 2.25f;
+    }
+    p.DataConversion(gray.data(), 3071, delta.data(), 3072);
+    EXPECT_EQ(p.m_pGammaCaliGray[1], 0) << "short input is ignored";
+    p.DataConversion(gray.data(), 3072, delta.data(), 3072);
+    EXPECT_EQ(Bytes(p.m_pGammaCaliGray, 4), (std::vector<uint8_t>{0, 5, 0, 5}));
+    // +2.25 is 2 << 6 | 16; -1.5 is the complement of 1 << 6 | 32.
+    EXPECT_EQ(Bytes(p.m_pGammaCaliDelta, 4), (std::vector<uint8_t>{0x00, 0x90, 0xFF, 0xA0}));
+    EXPECT_EQ(Bytes(p.m_pGammaCaliDelta + 6142, 2), (std::vector<uint8_t>{0xFF, 0xA0}));
+
+    p.m_screenShake = 0x78;
+    p.SetScreenShakeParam(1, 3);
+    EXPECT_EQ(p.m_screenShake, 0xFA);
+    uint8_t on = 0, bits = 0;
+    EXPECT_EQ(p.GetScreenShakeParam(on, bits), 3);
+    EXPECT_EQ(on, 1);
+    p.ResetScreenShakeParam();
+    EXPECT_EQ(p.m_screenShake & 7, 5) << "bit 1 set gives the 22-bit setting";
+    p.SetScreenShakeParam(0, 1);
+    p.ResetScreenShakeParam();
+    EXPECT_EQ(p.m_screenShake & 7, 7);
+    EXPECT_EQ(p.GetScreenShakeParam(on, bits), 0);
+}
+
 }  // namespace
