@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -32,10 +33,11 @@ private:
 
 [[maybe_unused]] std::string ws2s(const std::wstring& ws) {
     CUserLocale locale;
-    std::vector<char> buf(ws.size() * MB_CUR_MAX + 1, 0);
-    size_t n = std::wcstombs(buf.data(), ws.c_str(), buf.size() - 1);
+    const size_t cap = ws.size() * MB_CUR_MAX;
+    std::unique_ptr<char[]> buf(new char[cap + 1]());
+    size_t n = std::wcstombs(buf.get(), ws.c_str(), cap);
     if (n == static_cast<size_t>(-1)) return std::string();
-    return std::string(buf.data(), n);
+    return std::string(buf.get(), n);
 }
 
 }  // namespace
