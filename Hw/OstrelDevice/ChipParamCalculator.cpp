@@ -17,15 +17,9 @@
 #include "SM16389ChipCustomPlus.h"
 #include "SM16509ChipCustomPlus.h"
 #include "ScanCalculator.h"
-#include "XmSerialChipData.h"
-
-#if __has_include("ScanCalculatorEx.h") && __has_include("ScanCalculatorEx_5124.h")
 #include "ScanCalculatorEx.h"
 #include "ScanCalculatorEx_5124.h"
-#define FENX_HAVE_SCAN_CALC 1
-#else
-#define FENX_HAVE_SCAN_CALC 0
-#endif
+#include "XmSerialChipData.h"
 
 using namespace chipcalc;
 
@@ -2895,7 +2889,6 @@ unsigned SegmentCount(CHWParamRcvGeneral* m) {
 }
 }  // namespace
 
-#if FENX_HAVE_SCAN_CALC
 int CChipParamCalculator::CalMaxLenMY9868() {
     const unsigned f = m_pParamRcvGeneral->GetSerialClockFrequency();
     if (f == 0) return StoreLen(0);
@@ -2913,16 +2906,6 @@ int CChipParamCalculator::CalMaxLenMBI5124() {
         m_pParamRcvGeneral->m_refreshRate, m_pParamRcvGeneral->GetSerialClockFrequency(),
         8.0f * m_pParamRcvGeneral->m_wCloseTime, m_pParamRcvGeneral->FromChipGetScanMode()));
 }
-
-#else
-int CChipParamCalculator::CalMaxLenMY9868() {
-    return StoreLen(0);
-}
-
-int CChipParamCalculator::CalMaxLenMBI5124() {
-    return StoreLen(0);
-}
-#endif
 
 int CChipParamCalculator::CalMaxLenLS9929() {
     CSC6618MultiLib* lib = m_pParamRcvGeneral->GetSC6618MultiLib();

@@ -297,3 +297,41 @@ TEST(ChipScanLength, FM6128FromLatchTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChipScanLength, MY9868FromLatchTime) {
+    // (16666667 - 500000) / (16 * 16 * 2 + 1) = 31513.97 -> 31512 ns; 31512 / 40 = 787.8.
+    CCalcTestConfig model(10, 16, 5);
+    model.m_bySegment = 15;
+    model.m_refreshRate = 60.0f;
+    CChipParamCalculator calc(&model);
+    EXPECT_EQ(calc.GetCalMaxLenChipType(), 9);
+    EXPECT_EQ(calc.GetMaxCardScanLen(), 787);
+    // Gray extension on a chip without the normal scan method keeps the normal segments.
+    model.m_byGrayExtend = 1;
+    model.m_bySegmentEx = 63;
+    if (!model.IsSupportNormalScanMethod()) {
+        EXPECT_EQ(calc.GetMaxCardScanLen(), 787);
+    }
+}
+
+TEST(ChipScanLength, MBI5124FromSegmentSearch) {
+    CCalcTestConfig model(6, 16, 5);
+    model.m_bySegment = 95;  // 96 segments of 12 bits have a gray table
+    model.m_grayLevel = 12;
+    model.m_refreshRate = 60.0f;
+    ASSERT_EQ(model.GetGrayLevel() & 0xFF, 12);
+    CChipParamCalculator calc(&model);
+    EXPECT_EQ(calc.GetCalMaxLenChipType(), 10);
+    const int at5 = calc.GetMaxCardScanLen();
+    model.m_serialClock = 10;
+    const int at10 = calc.GetMaxCardScanLen();
+    EXPECT_GT(at5, 0);
+    EXPECT_LE(at10, at5);  // a slower shift clock never fits more pixels
+    // Close time alone: 96 * 80000 * 16 ns is beyond the frame, so nothing fits.
+    model.m_wCloseTime = 10000;
+    EXPECT_EQ(calc.GetMaxCardScanLen(), 0);
+}
+
+}  // namespace
