@@ -77,6 +77,8 @@ bool CDeviceSimulator::Start(std::string* error) {
         errno = EINVAL;
         return fail("simulator address must be in 127.0.0.0/8");
     }
+    m_addressLock = open(("/tmp/fenx-test-sim-" + m_ip + ".lock").c_str(), O_CREAT | O_RDWR, 0666);
+    if (m_addressLock >= 0) (void)!flock(m_addressLock, LOCK_EX);
     const int one = 1;
     if (m_udpPort) {
         m_udp = socket(AF_INET, SOCK_DGRAM, 0);
@@ -117,7 +119,8 @@ void CDeviceSimulator::Stop() {
         (void)!write(m_wakeWrite, &c, 1);
         m_thread.join();
     }
-    for (int* fd : {&m_udp, &m_broadcast, &m_tcpListen, &m_wakeRead, &m_wakeWrite}) {
+    for (int* fd :
+         {&m_udp, &m_broadcast, &m_tcpListen, &m_wakeRead, &m_wakeWrite, &m_addressLock}) {
         if (*fd >= 0) close(*fd);
         *fd = -1;
     }

@@ -48,6 +48,9 @@ public:
     CDeviceSimulator& operator=(const CDeviceSimulator&) = delete;
 
     // Binds the sockets and starts the answering thread; false with a reason.
+    // A simulator on an address another test process is using waits for it
+    // to stop first (the sockets share their ports, and datagrams would go
+    // to either), so tests may run side by side.
     bool Start(std::string* error = nullptr);
     void Stop();
 
@@ -98,6 +101,7 @@ private:
     std::string m_ip;
     uint16_t m_udpPort;
     uint16_t m_tcpPort;
+    int m_addressLock = -1;
     int m_udp = -1;
     int m_broadcast = -1;
     bool m_bListenBroadcast = false;
