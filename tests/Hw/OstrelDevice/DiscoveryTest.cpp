@@ -16,6 +16,7 @@
 #include "DeviceRecord.h"
 #include "DeviceSimulator.h"
 #include "FakeUSBBackend.h"
+#include "../../../CommonPrj/OstrelControl/ICustomProgressbar.h"
 #include "ResultCode.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
@@ -487,4 +488,41 @@ TEST(Discovery, PlayBoxOfTheSProtocolIsDetectedOverTheOldTcpLink) {
     ASSERT_NE(r->pChainIO, nullptr);
     EXPECT_EQ(r->pChainIO->GetTargetPort(), 9999);
     EXPECT_STREQ(r->name, "Hall C");
+}
+
+TEST(Discovery, SpecifiedAddressesShareTheProgressBar) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    Manager(enDetectSpecifiedIP);
+    class CBar : public ICustomProgressbar {
+    public:
+        SProgressWatcherEx2 watcher;
+        std::vector<int> values;
+        int GetValue() override { return values.empty() ? 0 : values.back(); }
+        void SetValue(int v) override { values.push_back(v); }
+        void End() override {}
+        void SetRangeValue(int) override {}
+        void SetVisible(bool) override {}
+        bool IsCanceled() override { return false; }
+        SProgressWatcherEx2* GetProgressWatcher() override { return &watcher; }
+        void SetCancelBtnEnable(bool) override {}
+    } bar;
+    bar.watcher.rangeBegin = 10;
+    bar.watcher.rangeEnd = 90;
+    // Both answer at once (over TCP, where nothing listens, so no record
+    // stays); each address owns (90 - 10) / 2 = 40 of the bar.
+    CDeviceSimulator a("127.0.44.2", 9099, 0), b("127.0.44.3", 9099, 0);
+    StartSim(a);
+    StartSim(b);
+    a.ExpectUdp(kProbe, {Answer(1, 0)});
+    b.ExpectUdp(kProbe, {Answer(1, 0)});
+    SDiscovery d;
+    unsigned int ips[] = {Ip("127.0.44.2"), Ip("127.0.44.3")};
+    int ports[] = {9099, 9099};
+    EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 2, &bar), RC_OK);
+    // One host address: each address sets the start of its share.
+    EXPECT_EQ(bar.values, (std::vector<int>{10, 50}));
+    EXPECT_TRUE(d.Records().empty());
+    EXPECT_TRUE(a.WaitDone(std::chrono::milliseconds(10)));
+    EXPECT_TRUE(b.WaitDone(std::chrono::milliseconds(10)));
 }
