@@ -48,6 +48,12 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
         {"SUM2032 custom divider 0", 43, 0, 16, 5, nullptr, 15, 0},
         {"SUM2033 (x=1476.6)", 129, 0, 16, 5, CustomDivider5, 16, 1500},
         {"CFD555A M=15*1056+1152 (x=1448.8)", 119, 0, 16, 5, nullptr, 16, 1440},
+        {"SUM2033 as CS2033 with CC[15].2: M=529S+16 (x=2903.0)", 129, 230, 16, 5,
+         [](CCalcTestConfig& m) {
+             CustomDivider5(m);
+             m.m_chipCustom[15] = 0x04;
+         },
+         16, 2880},
         {"MY9366 d=2n (x=3011.8)", 54, 0, 16, 5, nullptr, 17, 3000},
         {"MY9376 (x=3011.8)", 64, 0, 16, 5, nullptr, 22, 3000},
         {"TLC5946 M=4096S (x=377.2)", 137, 0, 16, 5, nullptr, 25, 360},
@@ -136,6 +142,8 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
         {"ICN2053 mode 0, S=32, index 5: p=12", 133, 0, 32, 5,
          [](CCalcTestConfig& m) { m.m_inputFrameRateIndex = 5; }, 24, 720},
         {"ICN2053 one scan line", 133, 0, 1, 5, nullptr, 24, 30720},
+        {"ICN2053 as FM6363: mode 3, p=int(2071595/22240)", 133, 250, 32, 5,
+         [](CCalcTestConfig& m) { m.m_inputFrameRateIndex = 5; }, 24, 5580},
         {"ICND2163 one scan line", 207, 0, 1, 5, nullptr, 24, 3840},
         {"ICN2053 at 120 Hz input: 120 * int(1032652/165600)", 133, 0, 32, 5,
          [](CCalcTestConfig& m) { m.m_inputFrameRateIndex = 8; }, 24, 720},
