@@ -442,6 +442,28 @@ TEST(TcpLink, HowAWaitingCommandEnds) {
     }
 }
 
+TEST(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Z-family answers: 0xEE, the total 9 at bytes 2-3, 0x38 at 4, more in
+    // bit 0 of byte 7. Over TCP the last answer is not stored.
+    const std::string more = Hex("EE 00 09 00 38 00 00 01 A1");
+    const std::string last = Hex("EE 00 09 00 38 00 00 00 A2");
+    CDeviceSimulator sim("127.0.21.62", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.SetReplyDelay(std::chrono::milliseconds(10));
+    sim.ExpectTcp(Hex("7E"), {more, Hex("EE 00 09 00 37 00 00 01 A0"), more, last});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.62"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("7E"), enSenderZ, 0x807E, true, 300);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 2);
+    EXPECT_EQ(Block(cmd, 0), more);
+    EXPECT_EQ(Block(cmd, 1), more);
+    EXPECT_LT(o.ms, 250);
+}
+
 TEST(TcpLink, CommandsWithoutReplyOrBytes) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.26", 0, 9999);
