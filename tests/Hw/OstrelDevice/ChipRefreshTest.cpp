@@ -130,6 +130,13 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
         {"MBI5254 N=514: p=int(2071790/41200)=50", 218, 0, 16, 5, nullptr, 37, 3000},
         {"MBI5254 compensation in X", 218, 0, 16, 5,
          [](CCalcTestConfig& m) { m.m_chipControl[7] = m.m_chipControl[8] = 100; }, 37, 2760},
+        // LS973x decoder: E = V - ((25 >> 1) * 96 + 96), Zl = Z + 25: p = int(2070752/41600).
+        {"MBI5254 behind an LS973x decoder", 218, 0, 16, 5,
+         [](CCalcTestConfig& m) {
+             m.m_decodingChip = 0x80;
+             m.m_closeTimeEnable4051 = 25;
+         },
+         37, 2940},
         {"SM16259 N=1027", 198, 0, 16, 5, nullptr, 29, 1500},
         {"MBI5051B N=1025", 65, 0, 16, 5, nullptr, 21, 1500},
         {"MBI5353 N=1026-1", 131, 0, 16, 5, nullptr, 23, 1500},
