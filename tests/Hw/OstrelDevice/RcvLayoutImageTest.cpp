@@ -81,7 +81,8 @@ TEST(RcvLayoutImage, GridRoundTripAndBadImages) {
     ASSERT_EQ(back.LoadFromBufferEx(image.data(), static_cast<uint32_t>(image.size())), RC_OK);
     EXPECT_EQ(back.GetColCount(), 3);
     EXPECT_EQ(back.GetRowCount(), 2);
-    EXPECT_EQ(back.GetRcvRegion(uint16_t(2), uint16_t(1))->width, 321);
+    const SRcvRegionData cell = *back.GetRcvRegion(uint16_t(2), uint16_t(1));  // packed: copy
+    EXPECT_EQ(int(cell.width), 321);
     EXPECT_EQ(back.GetRcvRegion(uint16_t(1))->outOffset[63], 0x5A);
     EXPECT_EQ(back.GetValidRcvCount(), 5);
 
