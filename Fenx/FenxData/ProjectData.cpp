@@ -1,12 +1,23 @@
 #include "ProjectData.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
 
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
 #include "DataAccess.h"
-#include "ProjectFile.h"
+#include "FenxData.h"
+#include "Monitor/MonitorData.h"
+#include "PasswordProtect.h"
+#include "ProductDirectorySet.h"
+#include "RuntimeData.h"
+#include "TileGroup.h"
+#include "ZipImplement.h"
 
 namespace {
 const int kMaxSenders = 255;
@@ -546,10 +557,1026 @@ bool CProjectData::DeleteSender(int index, bool ask, bool keepPictureNames, bool
     return true;
 }
 
-bool CProjectData::SaveProjectToFile(const QString& path, CCustomProgressbar* progress) {
-    return CProjectFile::Save(*this, path, progress);
+// ---- project file ----
+
+namespace {
+QString Flag(bool on) {
+    return on ? QString("1") : QString("0");
+}
+QString Num(long long v) {
+    return QString::number(v);
+}
+QString Real(double v) {
+    return QString::number(v, 'g', 6);
+}
+QString IdText(const QUuid& id) {
+    return id.toString();
+}
+QString IdBare(const QUuid& id) {
+    return id.toString(QUuid::WithoutBraces);
 }
 
-bool CProjectData::LoadProjectFromFile(const QString& path, CCustomProgressbar* progress) {
-    return CProjectFile::Load(*this, path, progress);
+bool AttrFlag(const QDomElement& e, const QString& name) {
+    return e.attribute(name) == "1";
+}
+bool AttrNonZero(const QDomElement& e, const QString& name) {
+    return e.attribute(name).toInt() != 0;
+}
+int AttrInt(const QDomElement& e, const QString& name) {
+    return e.attribute(name).toInt();
+}
+unsigned AttrUInt(const QDomElement& e, const QString& name) {
+    return e.attribute(name).toUInt();
+}
+float AttrFloat(const QDomElement& e, const QString& name) {
+    return e.attribute(name).toFloat();
+}
+double AttrDouble(const QDomElement& e, const QString& name) {
+    return e.attribute(name).toDouble();
+}
+QUuid AttrId(const QDomElement& e, const QString& name) {
+    return QUuid::fromString(e.attribute(name));
+}
+SMD5 AttrMd5(const QDomElement& e, const QString& name) {
+    SMD5 m;
+    m.FromString(e.attribute(name));
+    return m;
+}
+QDomElement Child(const QDomElement& parent, const QString& name) {
+    return parent.namedItem(name).toElement();
+}
+QDomElement AddChild(QDomDocument& doc, QDomElement& parent, const QString& name) {
+    QDomElement e = doc.createElement(name);
+    parent.appendChild(e);
+    return e;
+}
+int Percent(long long part, long long whole) {
+    if (whole <= 0) return 0;
+    return static_cast<int>((200 * part + whole) / (2 * whole));  // half away from zero
+}
+
+void WriteRotate(QDomElement& e, const SRotateParam& r) {
+    e.setAttribute("RotateShowCenter", Flag(r.m_bShowCenter));
+    e.setAttribute("RotateCenterX", Real(r.m_Center.x()));
+    e.setAttribute("RotateCenterY", Real(r.m_Center.y()));
+    e.setAttribute("RotateLeftTopX", Real(r.m_LeftTop.x()));
+    e.setAttribute("RotateLeftTopY", Real(r.m_LeftTop.y()));
+    e.setAttribute("RotateAngle", Real(r.m_Angle));
+    e.setAttribute("RotateWidth", Real(r.m_Width));
+    e.setAttribute("RotateHeight", Real(r.m_Height));
+}
+
+SRotateParam ReadRotate(const QDomElement& e) {
+    SRotateParam r;
+    r.m_bShowCenter = AttrInt(e, "RotateShowCenter") == 1;
+    r.m_Center = CPointD(AttrDouble(e, "RotateCenterX"), AttrDouble(e, "RotateCenterY"));
+    r.m_LeftTop = CPointD(AttrDouble(e, "RotateLeftTopX"), AttrDouble(e, "RotateLeftTopY"));
+    r.m_Angle = AttrDouble(e, "RotateAngle");
+    r.m_Width = AttrDouble(e, "RotateWidth");
+    r.m_Height = AttrDouble(e, "RotateHeight");
+    r.m_bValid = r.m_Angle > 0.0001;
+    return r;
+}
+
+bool WriteDocument(const QDomDocument& doc, const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream out(&f);
+    out.setCodec("UTF-8");
+    doc.save(out, 4);
+    out.flush();
+    f.close();
+    return f.error() == QFileDevice::NoError;
+}
+
+bool ParseDocument(const QString& path, QDomDocument& doc) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return doc.setContent(&f);
+}
+
+QDomDocument NewDocument(const QString& rootName, QDomElement& root) {
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""));
+    root = doc.createElement(rootName);
+    doc.appendChild(root);
+    return doc;
+}
+
+bool CopyIfAbsent(const QString& from, const QString& to) {
+    if (!QFile::exists(from) || QFile::exists(to)) return false;
+    return QFile::copy(from, to);
+}
+
+QString AssemblyFolder() {
+    return CConstantData::GetProjectParamFileTemp() + "project/";
+}
+}  // namespace
+
+void CProjectData::WriteVersionSupport(QDomDocument& doc, QDomElement* root) {
+    QDomElement e = AddChild(doc, *root, "VersionSupport");
+    e.setAttribute("MinimumVersion", GetMinVersionSupport());
+    e.setAttribute("CurrentVersion", Real(6.0));
+}
+
+bool CProjectData::ReadVersionSupport(QDomDocument&, QDomElement* element,
+                                      QString& minimumVersion) {
+    if (!element || !element->hasAttribute("MinimumVersion")) return true;
+    const QString text = element->attribute("MinimumVersion");
+    const double m = static_cast<double>(text.toFloat());
+    const double limit = static_cast<double>(QString("6.0").toFloat()) + 0.100001;
+    if (m > limit) {
+        minimumVersion = text;
+        return false;
+    }
+    return true;
+}
+
+void CProjectData::WriteDemoModeInfo(QDomDocument& doc, QDomElement* root) {
+    QDomElement e = AddChild(doc, *root, "DemoModeInfo");
+    e.setAttribute("DemoModeEnable", Flag(m_bEnableDemoMode));
+    e.setAttribute("DemoSenderType", Num(m_demoSenderType));
+}
+
+bool CProjectData::ReadDemoModeInfo(QDomDocument&, QDomElement* element) {
+    if (!element) return false;
+    m_bEnableDemoMode = AttrFlag(*element, "DemoModeEnable");
+    m_demoSenderType = AttrInt(*element, "DemoSenderType");
+    return true;
+}
+
+void CProjectData::WriteSenderGroup(QDomDocument& doc, QDomElement* root) {
+    QDomElement e = AddChild(doc, *root, "SenderTreeGroup");
+    e.setAttribute("SenderGroupCount", Num(m_senderGroupArrays.size()));
+    for (int i = 0; i < m_senderGroupArrays.size(); ++i) {
+        const SSenderGroupInfo& g = m_senderGroupArrays[i];
+        QDomElement c = AddChild(doc, e, QString("SenderGroup_%1").arg(i + 1));
+        c.setAttribute("GroupGUID", IdText(g.groupID));
+        c.setAttribute("GroupName", g.groupName);
+        c.setAttribute("GroupExpand", Flag(g.bExpand));
+    }
+}
+
+bool CProjectData::ReadSenderGroup(QDomDocument&, QDomElement* element) {
+    if (!element || !element->hasAttribute("SenderGroupCount")) return false;
+    m_senderGroupArrays.clear();
+    const int count = AttrInt(*element, "SenderGroupCount");
+    for (int n = 1; n <= count; ++n) {
+        const QDomElement c = Child(*element, QString("SenderGroup_%1").arg(n));
+        if (c.isNull()) continue;
+        m_senderGroupArrays.append(SSenderGroupInfo{
+            AttrId(c, "GroupGUID"), c.attribute("GroupName"), AttrFlag(c, "GroupExpand")});
+    }
+    return true;
+}
+
+void CProjectData::WriteTileGamma(QDomDocument& doc, QDomElement* root) {
+    QDomElement e = AddChild(doc, *root, "TileTypeGamma");
+    e.setAttribute("ItemCount", Num(m_rcvparamGammaArrays.size()));
+    for (int i = 0; i < m_rcvparamGammaArrays.size(); ++i) {
+        QDomElement c = AddChild(doc, e, QString("Gamma_%1").arg(i + 1));
+        c.setAttribute("TileType", m_rcvparamGammaArrays[i].rcvParam.ToString());
+        c.setAttribute("Gamma", Real(m_rcvparamGammaArrays[i].gamma));
+    }
+}
+
+bool CProjectData::ReadTileGamma(QDomDocument&, QDomElement* element) {
+    if (!element || !element->hasAttribute("ItemCount")) return false;
+    m_rcvparamGammaArrays.clear();
+    const int count = AttrInt(*element, "ItemCount");
+    for (int n = 1; n <= count; ++n) {
+        const QDomElement c = Child(*element, QString("Gamma_%1").arg(n));
+        if (c.isNull()) continue;
+        SRcvParamGamma g;
+        g.rcvParam = AttrMd5(c, "TileType");
+        g.gamma = AttrFloat(c, "Gamma");
+        m_rcvparamGammaArrays.append(g);
+    }
+    return true;
+}
+
+void CProjectData::WritePrintData(QDomDocument& doc, QDomElement* root) {
+    QDomElement e = AddChild(doc, *root, "PrintFormData");
+    const SPrintFormData& p = m_pPrintSetData;
+    e.setAttribute("ProjectNameEnable", Flag(p.bProjectName));
+    e.setAttribute("ProjectName", p.strProjectName);
+    e.setAttribute("DesignerEnable", Flag(p.bDesigner));
+    e.setAttribute("Designer", p.strDesigner);
+    e.setAttribute("DesignDateEnable", Flag(p.bDesignDate));
+    e.setAttribute("DesignDate", p.strDesignDate);
+    e.setAttribute("ApproverEnable", Flag(p.bApprover));
+    e.setAttribute("Approver", p.strApprover);
+    e.setAttribute("ApproveDateEnable", Flag(p.bApproveDate));
+    e.setAttribute("ApproveDate", p.strApproveDate);
+}
+
+bool CProjectData::ReadPrintData(QDomDocument&, QDomElement* element) {
+    if (!element || element->isNull()) return false;
+    SPrintFormData& p = m_pPrintSetData;
+    const QDomElement& e = *element;
+    p.bProjectName = AttrFlag(e, "ProjectNameEnable");
+    p.strProjectName = e.attribute("ProjectName");
+    p.bDesigner = AttrFlag(e, "DesignerEnable");
+    p.strDesigner = e.attribute("Designer");
+    p.bDesignDate = AttrFlag(e, "DesignDateEnable");
+    p.strDesignDate = e.attribute("DesignDate");
+    p.bApprover = AttrFlag(e, "ApproverEnable");
+    p.strApprover = e.attribute("Approver");
+    p.bApproveDate = AttrFlag(e, "ApproveDateEnable");
+    p.strApproveDate = e.attribute("ApproveDate");
+    return true;
+}
+
+void CProjectData::WriteParameterFileInfo(QDomDocument& doc, QDomElement* root) {
+    QDomElement e = AddChild(doc, *root, "ParameterFile");
+    e.setAttribute("Count", Num(m_parameterFiles.size()));
+    for (int i = 0; i < m_parameterFiles.size(); ++i) {
+        QDomElement c = AddChild(doc, e, QString("File%1").arg(i + 1));
+        c.setAttribute("Name", m_parameterFiles[i]->fileName);
+        c.setAttribute("Md5", m_parameterFiles[i]->md5.ToString());
+    }
+}
+
+bool CProjectData::ReadParameterFileInfo(QDomDocument&, QDomElement* element) {
+    if (!element || element->isNull()) return false;
+    const int count = AttrInt(*element, "Count");
+    for (int n = 1; n <= count; ++n) {
+        const QDomElement c = Child(*element, QString("File%1").arg(n));
+        SParameterFileInfo entry;
+        if (!c.isNull()) {
+            // The name becomes a file name: only a safe base name is taken.
+            entry.fileName =
+                c.attribute("Name").isEmpty() ? QString() : SafeBaseName(c.attribute("Name"));
+            entry.md5 = AttrMd5(c, "Md5");
+        }
+        bool listed = false;
+        for (const SParameterFileInfo* p : m_parameterFiles) listed = listed || p->md5 == entry.md5;
+        if (!listed) m_parameterFiles.append(new SParameterFileInfo(entry));
+    }
+    return true;
+}
+
+void CProjectData::WriteSender(QDomDocument& doc, QDomElement* root, CCustomProgressbar* progress) {
+    QDomElement e = AddChild(doc, *root, "SenderLayout");
+    const int size = m_senders.size();
+    e.setAttribute("SenderCount", Num(size));
+    for (int k = 0; k < size; ++k) {
+        CSender* s = m_senders[k];
+        if (!s) continue;
+        QDomElement c = AddChild(doc, e, QString("Sender_%1").arg(k + 1));
+        c.setAttribute("SenderType", Num(s->GetProcessorType()));
+        c.setAttribute("DeviceClass", Num(s->GetDeviceClass()));
+        c.setAttribute("bExportConfig", Flag(s->IsExportConfig()));
+        c.setAttribute("ID", IdBare(s->GetId()));
+        c.setAttribute("Name", s->GetSenderName());
+        c.setAttribute("BelongGroup", IdText(s->m_groupId));
+        c.setAttribute("PrintNameEnable", Flag(s->m_bPrintName));
+        c.setAttribute("PrintName", s->m_printName);
+        c.setAttribute("BKImgShow", Flag(s->m_bBkImgShow));
+        c.setAttribute("BKImgAlpha", Num(s->m_bkImgAlpha));
+        c.setAttribute("BKImgStretch", Flag(s->m_bBkImgStretch));
+        const QSize offset = s->GetOffset();
+        c.setAttribute("XOffset", Num(offset.width()));
+        c.setAttribute("YOffset", Num(offset.height()));
+        c.setAttribute("PortCount", Num(s->GetPortCount()));
+        c.setAttribute("RecentPortIndex", Num(s->GetRecentPortIndex()));
+        c.setAttribute("CanvasSizeWidth", Num(s->GetCanvasSize().width()));
+        c.setAttribute("CanvasSizeHeight", Num(s->GetCanvasSize().height()));
+        c.setAttribute("SignalFreq", Num(s->GetSignalFreq()));
+        c.setAttribute("ColorDepth", Num(s->GetColorDepth()));
+        const QRect area = s->GetMonitorRenderArea();
+        c.setAttribute("MonitorRenderX", Num(area.left()));
+        c.setAttribute("MonitorRenderY", Num(area.top()));
+        c.setAttribute("MonitorRenderW", Num(area.right() - area.left() + 1));
+        c.setAttribute("MonitorRenderH", Num(area.bottom() - area.top() + 1));
+        c.setAttribute("MonitorRenderPos", Num(s->GetMonitorRenderRelativePos()));
+        c.setAttribute("MonitorRcvOffsetPtX", Num(s->GetMonitorRcvOffsetPt().x()));
+        c.setAttribute("MonitorRcvOffsetPtY", Num(s->GetMonitorRcvOffsetPt().y()));
+        c.setAttribute("IPAddr", QString::number(s->GetNetSenderIP()));
+        for (int j = 0; j < s->GetPortCount() && j < SENDER_PORT_SLOTS; ++j)
+            WritePort(doc, QString("Port_%1").arg(j + 1), s->GetPort(j), &c);
+        if (progress) progress->SetRangeValue(Percent(k + 1, size));
+    }
+}
+
+// Sender fields shared by the project file and the sender layout file.
+static void ReadSenderFields(const QDomElement& c, CSender* s, bool readGroup) {
+    s->m_bPrintName = AttrFlag(c, "PrintNameEnable");
+    s->m_printName = c.attribute("PrintName");
+    s->m_bBkImgShow = AttrFlag(c, "BKImgShow");
+    s->m_bkImgAlpha = static_cast<unsigned char>(AttrInt(c, "BKImgAlpha") & 0xFF);
+    s->m_bBkImgStretch = AttrFlag(c, "BKImgStretch");
+    s->SetOffset(QSize(AttrInt(c, "XOffset"), AttrInt(c, "YOffset")));
+    s->SetPortCount(AttrInt(c, "PortCount"));
+    s->SetRecentPortIndex(AttrInt(c, "RecentPortIndex"));
+    s->SetCanvasSize(QSize(AttrInt(c, "CanvasSizeWidth"), AttrInt(c, "CanvasSizeHeight")));
+    s->SetSignalFreq(AttrInt(c, "SignalFreq"));
+    s->SetColorDepth(AttrInt(c, "ColorDepth"));
+    if (readGroup) s->m_groupId = AttrId(c, "BelongGroup");
+    s->SetMonitorRenderArea(QRect(AttrInt(c, "MonitorRenderX"), AttrInt(c, "MonitorRenderY"),
+                                  AttrInt(c, "MonitorRenderW"), AttrInt(c, "MonitorRenderH")));
+    s->SetMonitorRenderRelativePos(AttrInt(c, "MonitorRenderPos"));
+    s->SetMonitorRcvOffsetPt(
+        QPoint(AttrInt(c, "MonitorRcvOffsetPtX"), AttrInt(c, "MonitorRcvOffsetPtY")));
+    s->SetNetSenderIP(AttrUInt(c, "IPAddr"));
+}
+
+bool CProjectData::ReadSender(QDomDocument& doc, QDomElement* element,
+                              CCustomProgressbar* progress) {
+    if (!element) return false;
+    const int count = AttrInt(*element, "SenderCount");
+    const int current = GetCurSenderIndex();
+    DeleteAllSender();
+    for (int n = 1; n <= count; ++n) {
+        QDomElement c = Child(*element, QString("Sender_%1").arg(n));
+        if (c.isNull()) continue;
+        CSender* s = new CSender;
+        s->SetIndex(n - 1);
+        s->SetId(QUuid::fromString(c.attribute("ID")));
+        s->SetSenderName(c.attribute("Name"));
+        ReadSenderFields(c, s, true);
+        for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i)
+            ReadPort(doc, QString("Port_%1").arg(i + 1), s->GetPort(i), &c, s->GetId(), i, false);
+        if (progress) progress->SetRangeValue(Percent(n - 1, count));
+        m_senders.append(s);
+    }
+    const int want = current >= 0 && current < count ? current : 0;
+    // A gap in the file can leave fewer senders than the count.
+    if (!m_senders.isEmpty()) SetCurrentSender(want < m_senders.size() ? want : 0);
+    return true;
+}
+
+void CProjectData::WritePort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent) {
+    if (!port || !parent) return;
+    QDomElement e = AddChild(doc, *parent, name);
+    e.setAttribute("SenderGuid", IdBare(port->m_senderId));
+    e.setAttribute("PortIndex", Num(port->m_portIndex));
+    e.setAttribute("IsBackupDest", Flag(port->m_bBackupDest));
+    e.setAttribute("bkSenderId", IdText(port->m_backupSrcSenderId));
+    e.setAttribute("BkPortIndex", Num(port->m_backupSrcPortIndex));
+    e.setAttribute("BkSenderIP", QString::number(port->m_backupSrcIP));
+    e.setAttribute("IsVisable", Flag(port->m_bVisible));
+    e.setAttribute("Lock", Flag(port->IsFlagLock()));
+    e.setAttribute("PortColor", CConstantData::GetColortoQString(port->m_portColor));
+    WriteTileSet(doc, QString(), port->m_portProject.GetTileSet(), &e);
+    WriteTileGroupSet(doc, QString(), port->m_portProject.GetTileGroupSet(), &e);
+}
+
+bool CProjectData::ReadPort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent,
+                            QUuid senderId, int portIndex, bool keepColour) {
+    if (!port || !parent || parent->isNull()) return false;
+    QDomElement e = Child(*parent, name);
+    if (e.isNull()) return false;
+    const bool visible = AttrNonZero(e, "IsVisable");
+    const bool lock = AttrNonZero(e, "Lock");
+    const bool backup = AttrNonZero(e, "IsBackupDest");
+    QColor colour = CConstantData::GetColorFromQString(e.attribute("PortColor"));
+    if (keepColour) {
+        CSender* cur = GetCurrentSender();
+        if (cur && cur->GetPort(portIndex)) colour = cur->GetPort(portIndex)->m_portColor;
+    }
+    port->SetPortColor(colour);
+    if (backup) {
+        port->SetBeBackupDest(AttrId(e, "bkSenderId"), AttrInt(e, "BkPortIndex"));
+        port->SetBeBackupDestIP(AttrUInt(e, "BkSenderIP"), AttrInt(e, "BkPortIndex"));
+    } else {
+        port->m_bBackupDest = false;
+        ReadTileSet(doc, QString(), port->m_portProject.GetTileSet(), &e, senderId, portIndex);
+        ReadTileGroupSet(doc, QString(), port->m_portProject.GetTileSet(),
+                         port->m_portProject.GetTileGroupSet(), &e);
+    }
+    port->SetSenderIdAndPortIndex(senderId, portIndex);
+    port->SetVisible(visible);
+    port->SetFlagLock(lock);
+    return true;
+}
+
+void CProjectData::WriteTileSet(QDomDocument& doc, QString, CTileSet* tiles, QDomElement* port) {
+    if (!tiles || !port) return;
+    QDomElement e = AddChild(doc, *port, "TitleLayout");
+    e.setAttribute("TileCount", Num(tiles->GetCount()));
+    for (int n = 0; n < tiles->GetCount(); ++n) {
+        const CTile* t = tiles->GetTile(n);
+        QDomElement c = AddChild(doc, e, QString("Tile_%1").arg(n + 1));
+        c.setAttribute("SenderId", IdBare(t->GetSenderId()));
+        c.setAttribute("PortIndex", Num(t->GetPortIndex()));
+        c.setAttribute("index", Num(t->GetConnectionIndex()));
+        c.setAttribute("FirstRcvIndex", Num(t->GetBeginRcvCnnt()));
+        c.setAttribute("Type", t->GetType().ToString());
+        c.setAttribute("GroupId", IdText(t->GetGroupId()));
+        c.setAttribute("X", Num(t->GetX()));
+        c.setAttribute("Y", Num(t->GetY()));
+        c.setAttribute("Width", Num(t->GetWidth()));
+        c.setAttribute("Height", Num(t->GetHeight()));
+        c.setAttribute("IsMultiCabinet", Flag(t->IsMultiRcvTile()));
+        c.setAttribute("IsMultiFixed", Flag(t->IsMultiFixedLine()));
+        c.setAttribute("MultiRcvSizeX", Num(t->GetMultiRcvsSize().width()));
+        c.setAttribute("MultiRcvSizeY", Num(t->GetMultiRcvsSize().height()));
+        c.setAttribute("MultiOrdered", Flag(t->IsMultiRcvsOrdered()));
+        for (int i = 0; i < TILE_MAX_RCVS; ++i)
+            c.setAttribute(QString("MultiLine_%1").arg(i), Num(t->GetMultiRcvsLine()[i]));
+        WriteRotate(c, *t->GetTileRotateParam());
+    }
+}
+
+bool CProjectData::ReadTileSet(QDomDocument&, QString, CTileSet* tiles, QDomElement* port,
+                               QUuid senderId, int portIndex) {
+    if (!tiles || !port || port->isNull()) return false;
+    const QDomElement e = Child(*port, "TitleLayout");
+    if (e.isNull()) return false;
+    const int count = AttrInt(e, "TileCount");
+    tiles->DeleteAllTiles();
+    for (int n = 1; n <= count; ++n) {
+        const QDomElement c = Child(e, QString("Tile_%1").arg(n));
+        if (c.isNull()) continue;
+        CTile* t = new CTile;
+        t->SetType(AttrMd5(c, "Type"));
+        t->SetGroupId(AttrId(c, "GroupId"));
+        t->SetX(AttrInt(c, "X"));
+        t->SetY(AttrInt(c, "Y"));
+        t->SetWidth(AttrInt(c, "Width"));
+        t->SetHeight(AttrInt(c, "Height"));
+        SRotateParam r = ReadRotate(c);
+        *t->GetTileRotateParam() = r;
+        t->SetSenderId(senderId.isNull() ? QUuid() : AttrId(c, "SenderId"));
+        t->SetPortIndex(portIndex == -1 ? AttrInt(c, "PortIndex") : portIndex);
+        const int multi = AttrInt(c, "IsMultiCabinet");
+        const int fixed = AttrInt(c, "IsMultiFixed");
+        const int ordered = AttrInt(c, "MultiOrdered");
+        const int sx = AttrInt(c, "MultiRcvSizeX");
+        const int sy = AttrInt(c, "MultiRcvSizeY");
+        if (multi >= 0) t->SetBeMultiRcvsTile(multi != 0);
+        if (fixed >= 0) t->SetBeMultiFixedLine(fixed != 0);
+        if (sx > 0 && sy > 0) t->SetMultiRcvsSize(QSize(sx, sy));
+        if (ordered >= 0) t->SetMultiRcvsOrdered(ordered != 0);
+        unsigned char line[TILE_MAX_RCVS];
+        for (int i = 0; i < TILE_MAX_RCVS; ++i)
+            line[i] = static_cast<unsigned char>(AttrInt(c, QString("MultiLine_%1").arg(i)) & 0xFF);
+        t->SetMultiRcvsLine(line);
+        t->SetSelected(true, enLayoutDesignDlg, -1);
+        t->SetConnectionIndex(AttrInt(c, "index"), tiles);
+        tiles->AddTile(t);
+    }
+    // A tile stored before its predecessor in the chain found no first-card
+    // number above; numbering again in chain order gives every tile its own.
+    CTileSet chain;
+    tiles->GetTileSetNumberedNormalization(chain);
+    for (int i = 0; i < chain.GetCount(); ++i)
+        chain.GetTile(i)->SetConnectionIndex(chain.GetTile(i)->GetConnectionIndex(), tiles);
+    return true;
+}
+
+void CProjectData::WriteTileGroupSet(QDomDocument& doc, QString, CTileGroupSet* groups,
+                                     QDomElement* port) {
+    if (!groups || !port) return;
+    QDomElement e = AddChild(doc, *port, "TitleGroupLayout");
+    WriteSubTileGroup(doc, "TileGroup", groups, &e);
+}
+
+void CProjectData::WriteSubTileGroup(QDomDocument& doc, QString name, CTileGroupSet* groups,
+                                     QDomElement* parent) {
+    parent->setAttribute("GroupCount", Num(groups->GetDirectCount()));
+    for (int k = 0; k < groups->GetDirectCount(); ++k) {
+        CTileGroup* g = groups->GetDirectGroupByDirIndex(k);
+        const QString childName = name + "_" + QString::number(k + 1);
+        QDomElement c = AddChild(doc, *parent, childName);
+        c.setAttribute("GroupId", IdText(g->GetID()));
+        WriteRotate(c, *g->GetRotateParam());
+        WriteSubTileGroup(doc, childName, g->GetSubGroupSet(), &c);
+    }
+}
+
+bool CProjectData::ReadTileGroupSet(QDomDocument& doc, QString prefix, CTileSet* tiles,
+                                    CTileGroupSet* groups, QDomElement* port) {
+    if (!port || port->isNull()) return false;
+    const QDomElement e = Child(*port, "TitleGroupLayout");
+    if (e.isNull() || !groups) return false;
+    const int count = AttrInt(e, "GroupCount");
+    groups->DeleteAll();
+    for (int k = 1; k <= count; ++k) {
+        const QString name = prefix + QString("TileGroup_%1").arg(k);
+        QDomElement c = Child(e, name);
+        CTileGroup* g = new CTileGroup;
+        g->SetSelected(enLayoutDesignDlg, true);
+        ReadSubTileGroup(doc, name, &c, g, tiles);
+        g->SetSelected(enLayoutDesignDlg, true);
+        g->GetSubGroupSet()->CancelAllSelect(enLayoutDesignDlg);
+        if (!groups->AddGroup(g, false)) {
+            g->GetSubGroupSet()->DeleteAll();
+            delete g;
+        }
+    }
+    return true;
+}
+
+bool CProjectData::ReadSubTileGroup(QDomDocument& doc, QString name, QDomElement* element,
+                                    CTileGroup* group, CTileSet* tiles) {
+    if (!element || element->isNull() || !group) return false;
+    const QUuid stored = AttrId(*element, "GroupId");
+    SRotateParam r = ReadRotate(*element);
+    const QUuid fresh = QUuid::createUuid();
+    group->SetID(fresh);
+    if (tiles && !stored.isNull()) {
+        for (int i = 0; i < tiles->GetCount(); ++i) {
+            CTile* t = tiles->GetTile(i);
+            if (t->GetGroupId() == stored) t->SetGroupId(fresh);
+        }
+    }
+    group->SetRotateParam(&r);
+    const int count = AttrInt(*element, "GroupCount");
+    for (int h = 1; h <= count; ++h) {
+        const QString childName = name + "_" + QString::number(h);
+        QDomElement c = Child(*element, childName);
+        CTileGroup* sub = new CTileGroup;
+        ReadSubTileGroup(doc, childName, &c, sub, tiles);
+        if (group->GetSubGroupSet()->AddGroup(sub, false)) {
+            sub->SetParentGroupID(group->GetID());
+        } else {
+            sub->GetSubGroupSet()->DeleteAll();
+            delete sub;
+        }
+    }
+    return count > 0;
+}
+
+void CProjectData::WriteMonitorSet(QDomDocument& doc, QDomElement* root) {
+    QDomElement e = AddChild(doc, *root, "Monitor");
+    CMonitorInterfaceData data;
+    if (CMonitorData* monitor = GetMonitorData()) monitor->GetInterfaceData(data);
+    const SSenderSetting& s = *data.GetSenderSetting();
+    const SRecevierSetting& r = *data.GetReceiverSetting();
+    const SEmailSetting& m = *data.GetMailSetting();
+    const SLineSetting& l = *data.GetLineSetting();
+    e.setAttribute("RefreshDisTime", Num(data.GetIntervalTime()));
+    e.setAttribute("SenderVideoUnmatch", Flag(s.bMonitorInputSignal));
+    e.setAttribute("SenderFreeze", Flag(s.bMonitorSenderFreeze));
+    e.setAttribute("SenderBlackout", Flag(s.bMonitorSenderBlackout));
+    e.setAttribute("SenderBrightneesZero", Flag(s.bMonitorBrightnessZero));
+    QString inputs;
+    for (const SInputSignalSetting& v : s.allInputVideos) {
+        inputs += QString("%1,%2,%3,%4,%5,%6,%7,%8,%9,")
+                      .arg(v.senderIndex)
+                      .arg(v.senderType)
+                      .arg(v.signalType)
+                      .arg(v.slotNum)
+                      .arg(v.sourceIndex)
+                      .arg(v.typeName)
+                      .arg(Flag(v.bFormat))
+                      .arg(v.width)
+                      .arg(v.height) +
+                  Real(v.frequency) + ";";
+    }
+    e.setAttribute("SenderVideoInput", inputs);
+    e.setAttribute("ReceiverTempEnable", Flag(r.bMonitorTemperature));
+    e.setAttribute("ReceiverTempValue", Num(r.temperatureValue));
+    e.setAttribute("ReceiverHumidity", Flag(r.bMonitorHumidity));
+    e.setAttribute("ReceiverHumidityValue", Num(r.humidityValue));
+    e.setAttribute("ReceiverSmog", Flag(r.bMonitorSmog));
+    e.setAttribute("ReceiverFan", Flag(r.bMonitorFan));
+    e.setAttribute("ReceiverCabinetDoor", Flag(r.bMonitorCabinetDoor));
+    const bool power[5] = {r.bMonitorPower1, r.bMonitorPower2, r.bMonitorPower3, r.bMonitorPower4,
+                           r.bMonitorPower5};
+    for (int i = 0; i < 5; ++i)
+        e.setAttribute(QString("ReceiverPower%1").arg(i + 1), Flag(power[i]));
+    const bool vOn[4] = {r.bMonitorVoltage1, r.bMonitorVoltage2, r.bMonitorVoltage3,
+                         r.bMonitorVoltage4};
+    const double vMin[4] = {r.voltage1Min, r.voltage2Min, r.voltage3Min, r.voltage4Min};
+    const double vMax[4] = {r.voltage1Max, r.voltage2Max, r.voltage3Max, r.voltage4Max};
+    for (int i = 0; i < 4; ++i) {
+        const QString base = QString("ReceiverVoltage%1").arg(i + 1);
+        e.setAttribute(base, Flag(vOn[i]));
+        e.setAttribute(base + "Min", Real(vMin[i]));
+        e.setAttribute(base + "Max", Real(vMax[i]));
+    }
+    e.setAttribute("CableDetection", Flag(r.bCableDetection));
+    e.setAttribute("MailEnable", Flag(m.bEnable));
+    e.setAttribute("MailErrorTimes", Num(m.repeatErrorTimes));
+    e.setAttribute("MailSenderAddress", m.senderAddress);
+    // Never stored in clear: encrypted under a per-user key kept outside the file.
+    e.setAttribute("MailSenderPassword", m.senderPassword.isEmpty()
+                                             ? QString()
+                                             : CPasswordProtect::Protect(m.senderPassword));
+    e.setAttribute("MailSenderServer", m.senderServer);
+    e.setAttribute("MailSslEncryption", Flag(m.sslEncryption));
+    e.setAttribute("MailSenderPort", Num(m.senderPort));
+    QString receivers;
+    for (const SMailInfo& mail : m.receivers) receivers += mail.name + "," + mail.address + ";";
+    e.setAttribute("MailReceivers", receivers);
+    e.setAttribute("CableError", Flag(l.bMonitorCableError));
+    e.setAttribute("SelfBackup", Flag(l.bSelfBackup));
+}
+
+bool CProjectData::ReadMonitorSet(QDomDocument&, QDomElement* element) {
+    if (!element || element->isNull()) return false;
+    const QDomElement& e = *element;
+    CMonitorInterfaceData data;
+    data.SetIntervalTime(AttrInt(e, "RefreshDisTime"));
+    SSenderSetting s;
+    s.allInputVideos.clear();
+    s.bMonitorInputSignal = AttrNonZero(e, "SenderVideoUnmatch");
+    s.bMonitorSenderFreeze = AttrNonZero(e, "SenderFreeze");
+    s.bMonitorSenderBlackout = AttrNonZero(e, "SenderBlackout");
+    s.bMonitorBrightnessZero = AttrNonZero(e, "SenderBrightneesZero");
+    SetVideoInfoFromString(s, e.attribute("SenderVideoInput"));
+    data.SetSenderSetting(s);
+
+    SRecevierSetting r;
+    r.bMonitorTemperature = AttrNonZero(e, "ReceiverTempEnable");
+    r.temperatureValue = qMax(20, AttrInt(e, "ReceiverTempValue"));
+    r.bMonitorHumidity = AttrNonZero(e, "ReceiverHumidity");
+    r.humidityValue = qMax(20, AttrInt(e, "ReceiverHumidityValue"));
+    r.bCableDetection = AttrNonZero(e, "CableDetection");
+    r.bMonitorSmog = AttrNonZero(e, "ReceiverSmog");
+    r.bMonitorFan = AttrNonZero(e, "ReceiverFan");
+    r.bMonitorCabinetDoor = AttrNonZero(e, "ReceiverCabinetDoor");
+    bool* power[5] = {&r.bMonitorPower1, &r.bMonitorPower2, &r.bMonitorPower3, &r.bMonitorPower4,
+                      &r.bMonitorPower5};
+    for (int i = 0; i < 5; ++i) *power[i] = AttrNonZero(e, QString("ReceiverPower%1").arg(i + 1));
+    bool* vOn[4] = {&r.bMonitorVoltage1, &r.bMonitorVoltage2, &r.bMonitorVoltage3,
+                    &r.bMonitorVoltage4};
+    double* vMin[4] = {&r.voltage1Min, &r.voltage2Min, &r.voltage3Min, &r.voltage4Min};
+    double* vMax[4] = {&r.voltage1Max, &r.voltage2Max, &r.voltage3Max, &r.voltage4Max};
+    for (int i = 0; i < 4; ++i) {
+        const QString base = QString("ReceiverVoltage%1").arg(i + 1);
+        *vOn[i] = AttrNonZero(e, base);
+        *vMin[i] = AttrDouble(e, base + "Min");
+        *vMax[i] = AttrDouble(e, base + "Max");
+    }
+    data.SetReceiverSetting(r);
+
+    SEmailSetting m;
+    m.SetToDefault();
+    m.bEnable = AttrNonZero(e, "MailEnable");
+    m.repeatErrorTimes = AttrInt(e, "MailErrorTimes");
+    m.senderAddress = e.attribute("MailSenderAddress");
+    bool ok = true;
+    m.senderPassword = CPasswordProtect::Unprotect(e.attribute("MailSenderPassword"), &ok);
+    m.senderServer = e.attribute("MailSenderServer");
+    m.sslEncryption = AttrNonZero(e, "MailSslEncryption");
+    m.senderPort = AttrInt(e, "MailSenderPort");
+    SetReceiversFromString(m, e.attribute("MailReceivers"));
+    data.SetMailSetting(m);
+
+    SLineSetting l;
+    l.bMonitorCableError = false;
+    l.bSelfBackup = true;
+    l.bMonitorCableError = AttrNonZero(e, "CableError");
+    l.bSelfBackup = AttrNonZero(e, "SelfBackup");
+    data.SetLineSetting(l);
+    if (CMonitorData* monitor = GetMonitorData()) monitor->SetInterfaceData(data);
+    return true;
+}
+
+QString CProjectData::GetVideoInfoString() {
+    QDomDocument doc;
+    QDomElement root = doc.createElement("r");
+    WriteMonitorSet(doc, &root);
+    return root.firstChildElement("Monitor").attribute("SenderVideoInput");
+}
+
+QString CProjectData::GetMailReceiversString() {
+    CMonitorInterfaceData data;
+    if (CMonitorData* monitor = GetMonitorData()) monitor->GetInterfaceData(data);
+    QString text;
+    for (const SMailInfo& mail : data.GetMailSetting()->receivers)
+        text += mail.name + "," + mail.address + ";";
+    return text;
+}
+
+namespace {
+// Splits off the text before the first separator; without one the whole
+// rest is both the piece and the remainder.
+QString TakeField(QString& rest, QChar separator) {
+    const int at = rest.indexOf(separator);
+    if (at < 0) return rest;
+    const QString piece = rest.left(at);
+    rest = rest.mid(at + 1);
+    return piece;
+}
+
+QString TakePiece(QString& text) {
+    const int at = text.indexOf(';');
+    QString piece;
+    if (at < 0) {
+        piece = text;
+        text.clear();
+    } else {
+        piece = text.left(at);
+        text = text.mid(at + 1);
+    }
+    return piece;
+}
+}  // namespace
+
+void CProjectData::SetVideoInfoFromString(SSenderSetting& setting, QString text) {
+    setting.allInputVideos.clear();
+    while (!text.isEmpty()) {
+        QString rest = TakePiece(text);
+        if (rest.isEmpty()) break;
+        QString f[10];
+        for (int i = 0; i < 9; ++i) f[i] = TakeField(rest, ',');
+        f[9] = rest;
+        SInputSignalSetting v;
+        v.senderIndex = f[0].toInt();
+        v.senderType = f[1].toInt();
+        v.signalType = static_cast<uint8_t>(f[2].toInt() & 0xFF);
+        v.slotNum = f[3].toInt() & 0xFF;
+        v.sourceIndex = f[4].toInt() & 0xFF;
+        v.typeName = f[5];
+        v.bFormat = f[6].toInt() != 0;
+        v.width = f[7].toInt();
+        v.height = f[8].toInt();
+        v.frequency = static_cast<double>(f[9].toFloat());
+        setting.allInputVideos.append(v);
+    }
+}
+
+void CProjectData::SetReceiversFromString(SEmailSetting& setting, QString text) {
+    setting.receivers.clear();
+    while (!text.isEmpty()) {
+        QString piece = TakePiece(text);
+        if (piece.isEmpty()) break;
+        SMailInfo mail;
+        const int at = piece.indexOf(',');
+        if (at < 0) {
+            mail.name = piece;
+            mail.address = piece;
+        } else {
+            mail.name = piece.left(at);
+            mail.address = piece.mid(at + 1);
+        }
+        setting.receivers.append(mail);
+    }
+}
+
+bool CProjectData::HasTileRotated() {
+    for (CSender* s : m_senders) {
+        for (int p = 0; p < s->GetPortCount() && p < SENDER_PORT_SLOTS; ++p) {
+            CPort* port = s->GetPort(p);
+            if (!port) continue;
+            CTileSet* tiles = port->m_portProject.GetTileSet();
+            for (int i = 0; i < tiles->GetCount(); ++i) {
+                if (tiles->GetTile(i)->GetTileRotateParam()->m_bValid) return true;
+            }
+            QList<QUuid> ids;
+            port->m_portProject.GetAllTileGroupIDInTileSet(tiles, ids);
+            for (const QUuid& id : ids) {
+                const CTileGroup* g = port->m_portProject.GetTileGroupSet()->GetSubGroupBySubID(id);
+                if (g && g->IsRotated()) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress) {
+    const QString assembly = AssemblyFolder();
+    QDir(assembly).removeRecursively();
+    if (!QDir().mkpath(assembly)) return false;
+
+    QDomElement root;
+    QDomDocument doc = NewDocument("LedSetting", root);
+    WriteVersionSupport(doc, &root);
+    WriteDemoModeInfo(doc, &root);
+    WriteSenderGroup(doc, &root);
+    WriteTileGamma(doc, &root);
+    WritePrintData(doc, &root);
+    WriteSender(doc, &root, progress);
+    WriteMonitorSet(doc, &root);
+    WriteParameterFileInfo(doc, &root);
+    if (!WriteDocument(doc, assembly + "new.prj")) return false;
+
+    const QString temp = CConstantData::GetProjectParamFileTemp();
+    for (int i = 0; i < m_parameterFiles.size(); ++i)
+        QFile::copy(ParamFilePath(m_parameterFiles[i]->fileName),
+                    assembly + QString("%1.rcvbp").arg(i));
+
+    // Pack beside the target, then move over it: a broken save leaves the
+    // previous file in place.
+    const QString partial = path + ".saving";
+    QFile::remove(partial);
+    CZipImplement zip;
+    if (!zip.Zip_PackFiles(assembly, partial) || !QFileInfo(partial).isFile()) {
+        QFile::remove(partial);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(partial);
+        return false;
+    }
+    (void)temp;
+    return QFileInfo(path).isFile();
+}
+
+bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion,
+                                       CCustomProgressbar* progress) {
+    if (!path) return false;
+    const QString file = QString::fromUtf8(path);
+    QByteArray head;
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        head = f.peek(2);
+    }
+    const bool archive = head == "PK";
+    if (!archive && head != "<?") return false;
+
+    const QString temp = CConstantData::GetProjectParamFileTemp();
+    const QString staging = temp + "unpacking/";
+    QString documentPath = file;
+    if (archive) {
+        QDir(staging).removeRecursively();
+        QDir().mkpath(staging);
+        CZipImplement zip;
+        zip.Zip_UnPackFiles(file, staging);
+        documentPath = staging + "project/new.prj";
+        if (!QFileInfo(documentPath).isFile()) {
+            QDir(staging).removeRecursively();
+            return false;
+        }
+    }
+    QDomDocument doc;
+    if (!ParseDocument(documentPath, doc)) {
+        if (archive) QDir(staging).removeRecursively();
+        return false;
+    }
+
+    // The version gate runs over the whole document before any section is
+    // applied: a refused file leaves the open project as it was. Parsing is
+    // already done, and the section readers never fail.
+    const QDomElement root = doc.documentElement();
+    for (QDomElement e = root.firstChildElement("VersionSupport"); !e.isNull();
+         e = e.nextSiblingElement("VersionSupport")) {
+        if (!ReadVersionSupport(doc, &e, minimumVersion)) {
+            if (archive) QDir(staging).removeRecursively();
+            return false;
+        }
+    }
+    QDomElement fileList;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString name = e.nodeName();
+        if (name == "SenderLayout") {
+            ReadSender(doc, &e, progress);
+        } else if (name == "DemoModeInfo") {
+            ReadDemoModeInfo(doc, &e);
+        } else if (name == "SenderTreeGroup") {
+            ReadSenderGroup(doc, &e);
+        } else if (name == "TileTypeGamma") {
+            ReadTileGamma(doc, &e);
+        } else if (name == "PrintFormData") {
+            ReadPrintData(doc, &e);
+        } else if (name == "Monitor") {
+            ReadMonitorSet(doc, &e);
+        } else if (name == "ParameterFile") {
+            ReadParameterFileInfo(doc, &e);
+            fileList = e;
+        }
+    }
+
+    if (archive) {
+        // The archive's content replaces the assembly folder; copies left by an
+        // earlier project never stand in for this project's files.
+        const QString assembly = AssemblyFolder();
+        QDir(assembly).removeRecursively();
+        QDir().rename(staging + "project", assembly.left(assembly.size() - 1));
+        QDir(staging).removeRecursively();
+        const QString productRoot = CProductDirectorySet::GetRootDir();
+        const int count = fileList.isNull() ? 0 : AttrInt(fileList, "Count");
+        for (int n = 0; n < count; ++n) {
+            const SMD5 md5 = AttrMd5(Child(fileList, QString("File%1").arg(n + 1)), "Md5");
+            QString name;
+            for (const SParameterFileInfo* p : m_parameterFiles) {
+                if (p->md5 == md5) {
+                    name = p->fileName;
+                    break;
+                }
+            }
+            const QString numbered = assembly + QString("%1.rcvbp").arg(n);
+            if (name.isEmpty() || !QFile::exists(numbered)) continue;
+            QFile::remove(ParamFilePath(name));
+            QFile::copy(numbered, ParamFilePath(name));
+            CopyIfAbsent(numbered, productRoot + name + ".rcvbp");
+        }
+        if (CRuntimeData* rt = GetRuntimeData()) {
+            if (CProductDirectorySet* dir = rt->GetProductDirectorySet()) dir->LoadProductInfo();
+        }
+    }
+    return true;
+}
+
+bool CProjectData::ExportPort(QString path) {
+    CSender* s = GetCurrentSender();
+    CPort* port = s ? s->GetPort(s->GetRecentPortIndex()) : nullptr;
+    if (!port) return false;
+    QDomElement root;
+    QDomDocument doc = NewDocument("PortLayout", root);
+    WritePort(doc, "PortLayout", port, &root);
+    return WriteDocument(doc, path);
+}
+
+// Imported cabinets belong to the sender they are imported into.
+static void TakeSenderId(CPort* port, const QUuid& id) {
+    CTileSet* tiles = port->m_portProject.GetTileSet();
+    for (int i = 0; i < tiles->GetCount(); ++i) tiles->GetTile(i)->SetSenderId(id);
+}
+
+HRESULT_T CProjectData::ImportPort(QString path) {
+    CSender* s = GetCurrentSender();
+    CPort* target = s ? s->GetPort(s->GetRecentPortIndex()) : nullptr;
+    if (!target) return 0;
+    QDomDocument doc;
+    if (!ParseDocument(path, doc)) return 0;
+    QDomElement root = doc.documentElement();
+    CPort fresh;
+    const int index = s->GetRecentPortIndex() < s->GetPortCount() ? s->GetRecentPortIndex() : 0;
+    if (!Child(root, "PortLayout").isNull() &&
+        ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, index, true)) {
+        target->m_portProject.ClearAllTiles();
+        *target = fresh;
+        target->SetSenderIdAndPortIndex(m_curSenderID, target->m_portIndex);
+        TakeSenderId(target, m_curSenderID);
+        CTileSet* tiles = target->m_portProject.GetTileSet();
+        for (int i = 0; i < tiles->GetCount(); ++i)
+            tiles->GetTile(i)->SetPortIndex(target->m_portIndex);
+    }
+    return 1;
+}
+
+void CProjectData::WriteSingleSender(QDomDocument& doc, QDomElement* root, CSender* s) {
+    QDomElement c = AddChild(doc, *root, "SenderLayout");
+    c.setAttribute("ID", IdBare(s->GetId()));
+    c.setAttribute("Name", s->GetSenderName());
+    c.setAttribute("BelongGroup", IdText(s->m_groupId));
+    c.setAttribute("PrintNameEnable", Flag(s->m_bPrintName));
+    c.setAttribute("PrintName", s->m_printName);
+    c.setAttribute("BKImgShow", Flag(s->m_bBkImgShow));
+    c.setAttribute("BKImgAlpha", Num(s->m_bkImgAlpha));
+    c.setAttribute("BKImgStretch", Flag(s->m_bBkImgStretch));
+    const QSize offset = s->GetOffset();
+    c.setAttribute("XOffset", Num(offset.width()));
+    c.setAttribute("YOffset", Num(offset.height()));
+    c.setAttribute("PortCount", Num(s->GetPortCount()));
+    c.setAttribute("RecentPortIndex", Num(s->GetRecentPortIndex()));
+    c.setAttribute("CanvasSizeWidth", Num(s->GetCanvasSize().width()));
+    c.setAttribute("CanvasSizeHeight", Num(s->GetCanvasSize().height()));
+    c.setAttribute("SignalFreq", Num(s->GetSignalFreq()));
+    c.setAttribute("ColorDepth", Num(s->GetColorDepth()));
+    const QRect area = s->GetMonitorRenderArea();
+    c.setAttribute("MonitorRenderX", Num(area.left()));
+    c.setAttribute("MonitorRenderY", Num(area.top()));
+    c.setAttribute("MonitorRenderW", Num(area.right() - area.left() + 1));
+    c.setAttribute("MonitorRenderH", Num(area.bottom() - area.top() + 1));
+    c.setAttribute("MonitorRenderPos", Num(s->GetMonitorRenderRelativePos()));
+    c.setAttribute("MonitorRcvOffsetPtX", Num(s->GetMonitorRcvOffsetPt().x()));
+    c.setAttribute("MonitorRcvOffsetPtY", Num(s->GetMonitorRcvOffsetPt().y()));
+    c.setAttribute("IPAddr", QString::number(s->GetNetSenderIP()));
+    for (int j = 0; j < s->GetPortCount() && j < SENDER_PORT_SLOTS; ++j)
+        WritePort(doc, QString("Port_%1").arg(j + 1), s->GetPort(j), &c);
+}
+
+bool CProjectData::ReadSingleSender(QDomDocument& doc, QDomElement* root, CSender* s,
+                                    QUuid senderId, bool keepLockedPorts, bool readGroup) {
+    if (!root || root->isNull() || !s) return false;
+    QDomElement c = Child(*root, "SenderLayout");
+    if (c.isNull()) return false;
+    s->SetId(senderId);
+    ReadSenderFields(c, s, readGroup);
+    for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+        CPort* port = s->GetPort(i);
+        if (keepLockedPorts && port->IsFlagLock()) continue;
+        ReadPort(doc, QString("Port_%1").arg(i + 1), port, &c, s->GetId(), i, false);
+        TakeSenderId(port, s->GetId());
+    }
+    return true;
+}
+
+bool CProjectData::ExportSender(QString path, QUuid senderId) {
+    CSender* s = GetSender(GetScIndexByID(senderId));
+    if (!s) return false;
+    QDomElement root;
+    QDomDocument doc = NewDocument("SenderLayout", root);
+    WriteSingleSender(doc, &root, s);
+    return WriteDocument(doc, path);
+}
+
+HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLockedPorts,
+                                     bool readGroup) {
+    CSender* s = GetSender(GetScIndexByID(senderId));
+    if (!s) return 0;
+    QDomDocument doc;
+    if (!ParseDocument(path, doc)) return 0;
+    QDomElement root = doc.documentElement();
+    // A file without a sender element is refused before any port is emptied.
+    if (root.isNull() || Child(root, "SenderLayout").isNull()) return 0;
+    if (keepLockedPorts && s->GetPortCount() <= 0) return 0;
+    if (!keepLockedPorts) {
+        s->ClearAllTiles();
+    } else {
+        for (int p = 0; p < s->GetPortCount() && p < SENDER_PORT_SLOTS; ++p) {
+            if (!s->GetPort(p)->IsFlagLock()) s->GetPort(p)->m_portProject.ClearAllTiles();
+        }
+    }
+    ReadSingleSender(doc, &root, s, senderId, keepLockedPorts, readGroup);
+    return 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The open project: its senders, sender groups, cabinet-type gamma, parameter
 // files, print form and demo settings.
+#include <QDomDocument>
+#include <QDomElement>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -8,10 +10,13 @@
 #include "FenxDataExport.h"
 #include "InterfaceEnumDefine.h"
 #include "MD5.h"
+#include "Monitor/MonitorInterfaceData.h"
+#include "ResultCode.h"
 #include "PrintFormData.h"
 #include "Sender.h"
 
 class CCustomProgressbar;
+class CTileGroup;
 class QWidget;
 
 struct SSenderGroupInfo {
@@ -116,9 +121,61 @@ public:
     bool DeleteSender(int index, bool ask, bool keepPictureNames, bool selectPrevious,
                       QWidget* parent);
 
-    // Project file
-    bool SaveProjectToFile(const QString& path, CCustomProgressbar* progress);
-    bool LoadProjectFromFile(const QString& path, CCustomProgressbar* progress);
+    // Project file. The save writes a temporary file beside the target and
+    // renames it over the target only once the whole archive is written.
+    bool SaveProjectToFile(QString path, CCustomProgressbar* progress);
+    // The file is parsed into a copy first: a refused or broken file leaves
+    // the open project as it was.
+    bool LoadProjectFromFile(const char* path, QString& minimumVersion,
+                             CCustomProgressbar* progress);
+    QString GetMinVersionSupport() const { return QString("4.5"); }
+    bool HasTileRotated();
+
+    void WriteVersionSupport(QDomDocument& doc, QDomElement* root);
+    void WriteDemoModeInfo(QDomDocument& doc, QDomElement* root);
+    void WriteSenderGroup(QDomDocument& doc, QDomElement* root);
+    void WriteTileGamma(QDomDocument& doc, QDomElement* root);
+    void WritePrintData(QDomDocument& doc, QDomElement* root);
+    void WriteSender(QDomDocument& doc, QDomElement* root, CCustomProgressbar* progress);
+    void WriteMonitorSet(QDomDocument& doc, QDomElement* root);
+    void WriteParameterFileInfo(QDomDocument& doc, QDomElement* root);
+    bool ReadVersionSupport(QDomDocument& doc, QDomElement* element, QString& minimumVersion);
+    bool ReadDemoModeInfo(QDomDocument& doc, QDomElement* element);
+    bool ReadSenderGroup(QDomDocument& doc, QDomElement* element);
+    bool ReadTileGamma(QDomDocument& doc, QDomElement* element);
+    bool ReadPrintData(QDomDocument& doc, QDomElement* element);
+    bool ReadSender(QDomDocument& doc, QDomElement* element, CCustomProgressbar* progress);
+    bool ReadMonitorSet(QDomDocument& doc, QDomElement* element);
+    bool ReadParameterFileInfo(QDomDocument& doc, QDomElement* element);
+
+    void WritePort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent);
+    bool ReadPort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent, QUuid senderId,
+                  int portIndex, bool keepColour);
+    void WriteTileSet(QDomDocument& doc, QString name, CTileSet* tiles, QDomElement* port);
+    void WriteTileGroupSet(QDomDocument& doc, QString name, CTileGroupSet* groups,
+                           QDomElement* port);
+    void WriteSubTileGroup(QDomDocument& doc, QString name, CTileGroupSet* groups,
+                           QDomElement* parent);
+    bool ReadTileSet(QDomDocument& doc, QString name, CTileSet* tiles, QDomElement* port,
+                     QUuid senderId, int portIndex);
+    bool ReadTileGroupSet(QDomDocument& doc, QString prefix, CTileSet* tiles, CTileGroupSet* groups,
+                          QDomElement* port);
+    bool ReadSubTileGroup(QDomDocument& doc, QString name, QDomElement* element, CTileGroup* group,
+                          CTileSet* tiles);
+
+    QString GetVideoInfoString();
+    QString GetMailReceiversString();
+    void SetVideoInfoFromString(SSenderSetting& setting, QString text);
+    void SetReceiversFromString(SEmailSetting& setting, QString text);
+
+    // Sender and port layout files
+    bool ExportPort(QString path);
+    HRESULT_T ImportPort(QString path);
+    bool ExportSender(QString path, QUuid senderId);
+    HRESULT_T ImportSender(QString path, QUuid senderId, bool keepLockedPorts, bool readGroup);
+    void WriteSingleSender(QDomDocument& doc, QDomElement* root, CSender* sender);
+    bool ReadSingleSender(QDomDocument& doc, QDomElement* root, CSender* sender, QUuid senderId,
+                          bool keepLockedPorts, bool readGroup);
 
     // A file name taken from outside input, reduced to a safe base name.
     static QString SafeBaseName(const QString& name);

@@ -1,0 +1,627 @@
+// The project archive and its XML, the version gate, the layout files and the
+// monitoring section. Expected archive listings come from python3's zipfile.
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+
+#include "ConstantData.h"
+#include "Monitor/MonitorData.h"
+#include "ProjectTestSupport.h"
+#include "ProjectUndoRedo.h"
+#include "TestEnv.h"
+#include "TileGroup.h"
+
+namespace {
+
+std::string Home() {
+    return fenxtest::HomeDir();
+}
+
+class ProjectFileTest : public DataLibraryTest {
+protected:
+    CProjectData* P() { return GetProjectData(); }
+    QString Path(const char* name) { return QString::fromStdString(Home()) + "/" + name; }
+    bool Load(const QString& path, QString* version = nullptr) {
+        QString v;
+        const bool ok = P()->LoadProjectFromFile(path.toUtf8().constData(), v, nullptr);
+        if (version) *version = v;
+        return ok;
+    }
+    // python3 lists the archive's entry names, one a line.
+    std::string ZipNames(const QString& path) {
+        std::string out;
+        fenxtest::RunCommand(
+            "python3 -c \"import zipfile,sys; "
+            "print('\\n'.join(zipfile.ZipFile(sys.argv[1]).namelist()))\" '" +
+                path.toStdString() + "'",
+            &out);
+        return out;
+    }
+    std::string ZipEntry(const QString& path, const char* entry) {
+        std::string out;
+        fenxtest::RunCommand(
+            "python3 -c \"import zipfile,sys; "
+            "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))\" '" +
+                path.toStdString() + "' " + entry,
+            &out);
+        return out;
+    }
+    static QString Hex(char c) { return QString(32, QChar(c)); }
+
+    // A project with two senders, nested groups, gamma, print form, three
+    // parameter files and monitoring settings.
+    void BuildProject() {
+        for (int i = 0; i < 3; ++i) {
+            QDir().mkpath(Path("types"));
+            const QString src = Path("types/Cab") + QString::number(i) + ".rcvbp";
+            fenxtest::WriteFile(src.toStdString(), "parameters " + std::to_string(i));
+            SMD5 md5;
+            md5.FromString(Hex('a' + i));
+            AddProduct(md5, false, true, src);
+            P()->AddParameterFileInfo(QString("Cab%1").arg(i), md5);
+        }
+        SMD5 gammaType;
+        gammaType.FromString(Hex('a'));
+        P()->AddRcvParamGamma(gammaType, 2.8f);
+        P()->AddGroupInfo(QString::fromUtf8("左屏"));
+        P()->GetPrintSetData()->bDesigner = true;
+        P()->GetPrintSetData()->strDesigner = "Wei";
+        P()->SetDemoSenderType(33);
+
+        CSender* a = new CSender;
+        a->SetSenderName("Left <&>");
+        a->m_groupId = P()->GetSenderGroupID(0);
+        a->SetPortCount(8);
+        a->SetRecentPortIndex(3);
+        a->SetNetSenderIP(0xC0A80A0Bu);  // above 2^31
+        a->SetMonitorRenderArea(QRect(10, 20, 100, 50));
+        a->m_printName = "Print";
+        a->m_bBkImgShow = true;
+        a->GetPort(2)->SetFlagLock(true);
+        a->GetPort(4)->SetVisible(false);
+        a->GetPort(1)->SetBeBackupDest(QUuid::createUuid(), 6);
+        a->GetPort(1)->SetBeBackupDestIP(0xFFFFFFFEu, 6);
+        P()->AddSender(a);
+        CSender* b = new CSender;
+        b->SetPortCount(4);
+        P()->AddSender(b);
+        P()->SetCurrentSender(1);
+
+        SAddTileInfo info;
+        info.senderId = a->GetId();
+        info.portIndex = 0;
+        info.x = 100;
+        info.y = 50;
+        info.columns = 3;
+        info.rows = 2;
+        info.tileWidth = 160;
+        info.tileHeight = 90;
+        info.tileType.FromString(Hex('b'));
+        CPortProject& pp = a->GetPort(0)->m_portProject;
+        pp.AddTile(info);
+        // Nest a second group with the last tile inside the first.
+        CTileGroup* top = pp.GetTileGroupSet()->GetDirectGroupByDirIndex(0);
+        CTileGroup* sub = new CTileGroup;
+        sub->GetRotateParam()->m_Angle = 30;
+        top->GetSubGroupSet()->AddGroup(sub, false);
+        top->SetID(top->GetID());
+        pp.GetTileSet()->GetTile(5)->SetGroupId(sub->GetID());
+        CTile* t0 = pp.GetTileSet()->GetTile(0);
+        t0->SetBeMultiRcvsTile(true);
+        t0->SetMultiRcvsSize(QSize(2, 1));
+        const unsigned char line[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 9};
+        t0->SetMultiRcvsLine(line);
+        t0->GetTileRotateParam()->m_Center = CPointD(1234.5678, 7);
+        pp.GetTileSet()->AutoConnection(enAutoNumberRowsFromTopLeft, 0);
+
+        CMonitorInterfaceData mon;
+        mon.SetIntervalTime(25);
+        mon.GetReceiverSetting()->temperatureValue = 75;
+        mon.GetReceiverSetting()->voltage2Max = 12.5;
+        mon.GetMailSetting()->senderPassword = "s3cret-pass";
+        mon.GetMailSetting()->receivers = {SMailInfo{"Ops", "ops@example.org"}};
+        SInputSignalSetting in;
+        in.senderType = 131076;
+        in.slotNum = 3;
+        in.bFormat = true;
+        in.width = 1920;
+        in.height = 1080;
+        in.frequency = 50.0;
+        in.typeName = "HDMI";
+        mon.GetSenderSetting()->allInputVideos = {in};
+        GetMonitorData()->SetInterfaceData(mon);
+    }
+};
+
+TEST_F(ProjectFileTest, SaveAndOpenGiveTheSameProject) {
+    BuildProject();
+    const QString prj = Path("saved.prj");
+    // Leftovers of earlier work must not end up in the archive.
+    fenxtest::WriteFile(
+        (CConstantData::GetProjectParamFileTemp() + "project/stale.txt").toStdString(), "x");
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    EXPECT_EQ(ZipNames(prj),
+              "project/0.rcvbp\nproject/1.rcvbp\nproject/2.rcvbp\nproject/new.prj\n");
+    EXPECT_EQ(ZipEntry(prj, "project/1.rcvbp"), "parameters 1");
+
+    CSender* a0 = P()->GetSender(0);
+    const QUuid idA = a0->GetId();
+    const QUuid oldTop =
+        a0->GetPort(0)->m_portProject.GetTileGroupSet()->GetDirectGroupByDirIndex(0)->GetID();
+    CProjectData before;
+    before = *P();
+    CMonitorInterfaceData monBefore;
+    GetMonitorData()->GetInterfaceData(monBefore);
+
+    P()->SetToDefault();
+    GetMonitorData()->SetInterfaceData(CMonitorInterfaceData());
+    QString version;
+    ASSERT_TRUE(Load(prj, &version));
+    EXPECT_TRUE(version.isEmpty());
+
+    ASSERT_EQ(P()->GetSenderCount(), 2);
+    CSender* a = P()->GetSender(0);
+    EXPECT_EQ(a->GetId(), idA);
+    EXPECT_EQ(a->GetSenderName(), QString("Left <&>"));
+    EXPECT_EQ(a->GetPortCount(), 8);
+    EXPECT_EQ(a->GetRecentPortIndex(), 3);
+    EXPECT_EQ(a->GetNetSenderIP(), 0xC0A80A0Bu);
+    EXPECT_EQ(a->GetMonitorRenderArea(), QRect(10, 20, 100, 50));
+    EXPECT_EQ(a->m_printName, QString("Print"));
+    EXPECT_TRUE(a->m_bBkImgShow);
+    EXPECT_EQ(a->m_groupId, before.GetSender(0)->m_groupId);
+    EXPECT_TRUE(a->GetPort(2)->IsFlagLock());
+    EXPECT_FALSE(a->GetPort(4)->m_bVisible);
+    EXPECT_TRUE(a->GetPort(1)->m_bBackupDest);
+    EXPECT_EQ(a->GetPort(1)->m_backupSrcIP, 0xFFFFFFFEu);
+    EXPECT_TRUE(a->GetPort(1)->m_backupSrcSenderId.isNull());  // the address link replaced it
+    EXPECT_EQ(a->GetPort(3)->m_portColor, before.GetSender(0)->GetPort(3)->m_portColor);
+    EXPECT_EQ(P()->GetCurSenderIndex(), 0);  // the document was empty before reading
+
+    const CTileSet* tiles = a->GetPort(0)->m_portProject.GetTileSet();
+    const CTileSet* old = before.GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    ASSERT_EQ(tiles->GetCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const CTile* t = tiles->GetTile(i);
+        const CTile* o = old->GetTile(i);
+        EXPECT_EQ(t->GetPosition(), o->GetPosition()) << i;
+        EXPECT_EQ(t->GetSize(), o->GetSize());
+        EXPECT_EQ(t->GetConnectionIndex(), o->GetConnectionIndex());
+        EXPECT_EQ(t->GetBeginRcvCnnt(), o->GetBeginRcvCnnt());
+        EXPECT_TRUE(t->GetType() == o->GetType());
+        EXPECT_EQ(t->GetSenderId(), idA);
+        EXPECT_EQ(t->GetPortIndex(), 0);
+        EXPECT_EQ(t->IsMultiRcvTile(), o->IsMultiRcvTile());
+        EXPECT_EQ(t->GetMultiRcvsSize(), o->GetMultiRcvsSize());
+        EXPECT_EQ(memcmp(t->GetMultiRcvsLine(), o->GetMultiRcvsLine(), 10), 0);
+        EXPECT_TRUE(t->IsSelected(enLayoutDesignDlg));
+    }
+    EXPECT_DOUBLE_EQ(tiles->GetTile(0)->GetTileRotateParam()->m_Center.x(), 1234.57);
+    const CTileGroupSet* groups = a->GetPort(0)->m_portProject.GetTileGroupSet();
+    ASSERT_EQ(groups->GetDirectCount(), 1);
+    const CTileGroup* top = groups->GetDirectGroupByDirIndex(0);
+    EXPECT_NE(top->GetID(), oldTop);  // ids are renewed on reading
+    EXPECT_TRUE(top->IsSelected(enLayoutDesignDlg));
+    ASSERT_EQ(top->GetSubGroupCount(), 1);
+    const CTileGroup* sub = top->GetSubGroupSet()->GetDirectGroupByDirIndex(0);
+    EXPECT_FALSE(sub->IsSelected(enLayoutDesignDlg));
+    EXPECT_EQ(sub->GetParentGroupID(), top->GetID());
+    EXPECT_TRUE(sub->IsRotated());
+    EXPECT_EQ(tiles->GetTile(0)->GetGroupId(), top->GetID());
+    EXPECT_EQ(tiles->GetTile(5)->GetGroupId(), sub->GetID());
+    EXPECT_EQ(top->GetRotateParam()->m_Center, CPointD(340, 140));
+
+    EXPECT_EQ(P()->GetDemoSenderType(), 33);
+    EXPECT_TRUE(*P()->GetPrintSetData() == *before.GetPrintSetData());
+    ASSERT_EQ(P()->GetSenderGroupCount(), 1);
+    EXPECT_EQ(P()->m_senderGroupArrays[0].groupName, QString::fromUtf8("左屏"));
+    EXPECT_EQ(P()->GetSenderGroupID(0), before.GetSenderGroupID(0));
+    float gamma = 0;
+    SMD5 gammaType;
+    gammaType.FromString(Hex('a'));
+    EXPECT_EQ(P()->GetRcvParamGamma(gammaType, &gamma), 0u);
+    EXPECT_FLOAT_EQ(gamma, 2.8f);
+    ASSERT_EQ(P()->GetParamFileInfo().size(), 3);
+    EXPECT_EQ(P()->GetParamFileInfo()[2]->fileName, QString("Cab2"));
+    EXPECT_TRUE(P()->GetParamFileInfo()[2]->md5 == before.GetParamFileInfo()[2]->md5);
+    EXPECT_EQ(
+        fenxtest::ReadFile((CConstantData::GetProjectParamFileTemp() + "Cab2.rcvbp").toStdString()),
+        "parameters 2");
+
+    CMonitorInterfaceData monAfter;
+    GetMonitorData()->GetInterfaceData(monAfter);
+    EXPECT_FALSE(monAfter != monBefore);
+    EXPECT_EQ(monAfter.GetMailSetting()->senderPassword, QString("s3cret-pass"));
+}
+
+TEST_F(ProjectFileTest, XmlFollowsTheFileFormat) {
+    BuildProject();
+    const QString prj = Path("format.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    const std::string raw = ZipEntry(prj, "project/new.prj");
+    ASSERT_EQ(raw.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    // The digest attribute holds 32 characters and one zero byte.
+    EXPECT_NE(raw.find(std::string("Type=\"") + std::string(32, 'b') + std::string(1, '\0') + "\""),
+              std::string::npos);
+    EXPECT_EQ(raw.find("s3cret-pass"), std::string::npos);  // never in clear
+
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QByteArray::fromStdString(raw)));
+    const QDomElement root = doc.documentElement();
+    EXPECT_EQ(root.tagName(), QString("LedSetting"));
+    QStringList order;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        order << e.tagName();
+    EXPECT_EQ(order,
+              (QStringList{"VersionSupport", "DemoModeInfo", "SenderTreeGroup", "TileTypeGamma",
+                           "PrintFormData", "SenderLayout", "Monitor", "ParameterFile"}));
+    const QDomElement version = root.firstChildElement("VersionSupport");
+    EXPECT_EQ(version.attribute("MinimumVersion"), QString("4.5"));
+    EXPECT_EQ(version.attribute("CurrentVersion"), QString("6"));
+    const QDomElement layout = root.firstChildElement("SenderLayout");
+    EXPECT_EQ(layout.attribute("SenderCount"), QString("2"));
+    const QDomElement sender = layout.firstChildElement("Sender_1");
+    EXPECT_EQ(sender.attribute("ID").size(), 36);
+    EXPECT_EQ(sender.attribute("BelongGroup").size(), 38);
+    EXPECT_EQ(sender.attribute("IPAddr"), QString("3232238091"));
+    EXPECT_EQ(sender.attribute("MonitorRenderW"), QString("100"));
+    EXPECT_FALSE(sender.firstChildElement("Port_8").isNull());
+    EXPECT_TRUE(sender.firstChildElement("Port_9").isNull());
+    const QDomElement port = sender.firstChildElement("Port_1");
+    EXPECT_EQ(port.attribute("IsVisable"), QString("1"));
+    EXPECT_EQ(sender.firstChildElement("Port_5").attribute("IsVisable"), QString("0"));
+    EXPECT_EQ(sender.firstChildElement("Port_3").attribute("Lock"), QString("1"));
+    EXPECT_EQ(
+        port.attribute("PortColor"),
+        QString::number(static_cast<qint32>(P()->GetSender(0)->GetPort(0)->m_portColor.rgba())));
+    const QDomElement tiles = port.firstChildElement("TitleLayout");
+    EXPECT_EQ(tiles.attribute("TileCount"), QString("6"));
+    const QDomElement tile = tiles.firstChildElement("Tile_1");
+    EXPECT_EQ(tile.attribute("Type"), Hex('b') + QChar(0));
+    EXPECT_EQ(tile.attribute("GroupId").size(), 38);
+    EXPECT_EQ(tile.attribute("MultiLine_0"), QString("1"));
+    EXPECT_EQ(tile.attribute("MultiLine_9"), QString("0"));  // only the grid's two cards are set
+    EXPECT_EQ(tile.attribute("RotateCenterX"), QString("1234.57"));
+    EXPECT_EQ(tile.attribute("IsMultiCabinet"), QString("1"));
+    const QDomElement groups = port.firstChildElement("TitleGroupLayout");
+    EXPECT_EQ(groups.attribute("GroupCount"), QString("1"));
+    EXPECT_EQ(groups.firstChildElement("TileGroup_1").attribute("GroupCount"), QString("1"));
+    EXPECT_FALSE(
+        groups.firstChildElement("TileGroup_1").firstChildElement("TileGroup_1_1").isNull());
+    EXPECT_EQ(
+        root.firstChildElement("TileTypeGamma").firstChildElement("Gamma_1").attribute("Gamma"),
+        QString("2.8"));
+    const QDomElement files = root.firstChildElement("ParameterFile");
+    EXPECT_EQ(files.attribute("Count"), QString("3"));
+    EXPECT_EQ(files.firstChildElement("File2").attribute("Name"), QString("Cab1"));
+    EXPECT_EQ(files.firstChildElement("File2").attribute("Md5"), Hex('b') + QChar(0));
+    const QDomElement monitor = root.firstChildElement("Monitor");
+    EXPECT_EQ(monitor.attribute("RefreshDisTime"), QString("25"));
+    EXPECT_EQ(monitor.attribute("ReceiverVoltage2Max"), QString("12.5"));
+    EXPECT_EQ(monitor.attribute("SenderVideoInput"),
+              QString("0,131076,0,3,0,HDMI,1,1920,1080,50;"));
+    EXPECT_EQ(monitor.attribute("MailReceivers"), QString("Ops,ops@example.org;"));
+    EXPECT_TRUE(monitor.attribute("MailSenderPassword").startsWith("enc1:"));
+    EXPECT_EQ(root.firstChildElement("DemoModeInfo").attribute("DemoSenderType"), QString("33"));
+    EXPECT_EQ(root.firstChildElement("PrintFormData").attribute("DesignerEnable"), QString("1"));
+}
+
+// A save that cannot finish leaves the previous file untouched.
+TEST_F(ProjectFileTest, FailedSaveKeepsThePreviousFile) {
+    BuildProject();
+    const QString prj = Path("keep.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    const std::string good = fenxtest::ReadFile(prj.toStdString());
+    QDir().mkpath(prj + ".saving/blocker");  // the temporary cannot be created
+    P()->GetSender(0)->SetSenderName("changed");
+    EXPECT_FALSE(P()->SaveProjectToFile(prj, nullptr));
+    EXPECT_EQ(fenxtest::ReadFile(prj.toStdString()), good);
+    QDir(prj + ".saving").removeRecursively();
+    EXPECT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    EXPECT_NE(fenxtest::ReadFile(prj.toStdString()), good);
+}
+
+TEST_F(ProjectFileTest, KindsOfFileAndTheVersionGate) {
+    const QString bad = Path("bad.prj");
+    fenxtest::WriteFile(bad.toStdString(), "garbage");
+    EXPECT_FALSE(Load(bad));
+    fenxtest::WriteFile(bad.toStdString(), "<");
+    EXPECT_FALSE(Load(bad));
+    fenxtest::WriteFile(bad.toStdString(), " <?xml version=\"1.0\"?><LedSetting/>");
+    EXPECT_FALSE(Load(bad));  // white space first
+    fenxtest::WriteFile(bad.toStdString(), "\xEF\xBB\xBF<?xml version=\"1.0\"?><LedSetting/>");
+    EXPECT_FALSE(Load(bad));  // byte-order mark first
+    fenxtest::WriteFile(bad.toStdString(),
+                        "<?xml version=\"1.0\"?><LedSetting><unclosed></LedSetting>");
+    EXPECT_FALSE(Load(bad));
+    EXPECT_FALSE(Load(Path("missing.prj")));
+    fenxtest::WriteFile(bad.toStdString(), "PK\x03\x04 not really a zip");
+    EXPECT_FALSE(Load(bad));
+
+    struct Case {
+        const char* attribute;
+        bool ok;
+    } cases[] = {{"MinimumVersion=\"6.1\"", true},  {"MinimumVersion=\"6.11\"", false},
+                 {"MinimumVersion=\"6.2\"", false}, {"MinimumVersion=\"7\"", false},
+                 {"MinimumVersion=\"abc\"", true},  {"", true}};
+    for (const Case& c : cases) {
+        P()->SetToDefault();
+        P()->AddSender(new CSender);
+        P()->GetSender(0)->SetSenderName("kept");
+        const std::string xml = std::string(
+                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting>"
+                                    "<SenderLayout SenderCount=\"1\"><Sender_1 Name=\"new\" "
+                                    "PortCount=\"4\"/></SenderLayout><VersionSupport ") +
+                                c.attribute + "/></LedSetting>";
+        const QString path = Path("version.prj");
+        fenxtest::WriteFile(path.toStdString(), xml);
+        QString version;
+        EXPECT_EQ(Load(path, &version), c.ok) << c.attribute;
+        ASSERT_EQ(P()->GetSenderCount(), 1);
+        // A refused file leaves the open project as it was.
+        EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString(c.ok ? "new" : "kept"))
+            << c.attribute;
+        if (c.ok) {
+            EXPECT_TRUE(version.isEmpty());
+        } else {
+            EXPECT_EQ(QString("MinimumVersion=\"%1\"").arg(version), QString(c.attribute));
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, BareXmlSectionsAndDefaults) {
+    P()->AddRcvParamGamma(Md5('a'), 1.5f);
+    P()->AddSender(new CSender);
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting>"
+        "<DemoModeInfo DemoModeEnable=\"true\"/>"
+        "<TileTypeGamma/>"
+        "<SenderTreeGroup SenderGroupCount=\"3\"><SenderGroup_1 "
+        "GroupGUID=\"{0c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6}\" "
+        "GroupName=\"A\" GroupExpand=\"1\"/><SenderGroup_3 GroupName=\"C\"/></SenderTreeGroup>"
+        "<ParameterFile Count=\"2\"><File1 Name=\"../../etc/evil\" Md5=\"" +
+        std::string(32, 'f') +
+        "\"/></ParameterFile>"
+        "<!-- passed over --><Unknown/>"
+        "</LedSetting>";
+    const QString path = Path("bare.prj");
+    fenxtest::WriteFile(path.toStdString(), xml);
+    ASSERT_TRUE(Load(path));
+    EXPECT_FALSE(P()->GetDemoModeEnable());
+    EXPECT_EQ(P()->GetDemoSenderType(), 0);
+    float g = 0;
+    EXPECT_EQ(P()->GetRcvParamGamma(Md5('a'), &g), 0u);  // no ItemCount: untouched
+    ASSERT_EQ(P()->GetSenderGroupCount(), 2);
+    EXPECT_EQ(P()->GetSenderGroupID(0).toString(),
+              QString("{0c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6}"));
+    EXPECT_FALSE(P()->GetGroupExpand(P()->GetSenderGroupID(1)));
+    EXPECT_EQ(P()->GetSenderCount(), 1);           // no sender section: senders kept
+    ASSERT_EQ(P()->GetParamFileInfo().size(), 2);  // the missing File2 gives an empty entry
+    const QString safe = P()->GetParamFileInfo()[0]->fileName;
+    EXPECT_FALSE(safe.contains('/')) << safe.toStdString();
+    EXPECT_TRUE(P()->GetParamFileInfo()[1]->md5.IsEmpty());
+}
+
+TEST_F(ProjectFileTest, TileAndGroupReadingRules) {
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting><SenderLayout SenderCount=\"3\">"
+        "<Sender_1 ID=\"0c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6\" PortCount=\"7\" "
+        "IPAddr=\"4294967295\">"
+        "<Port_1 IsVisable=\"2\"><TitleLayout TileCount=\"3\">"
+        "<Tile_1 X=\"10\" Width=\"100\" Height=\"50\" index=\"0\" IsMultiCabinet=\"-1\" "
+        "MultiRcvSizeX=\"2\" "
+        "MultiLine_0=\"300\" RotateAngle=\"1e-05\" Type=\"" +
+        std::string(31, 'a') +
+        "\" SenderId=\"{11111111-2222-3333-4444-555555555555}\" PortIndex=\"9\"/>"
+        "<Tile_3 X=\"20\" index=\"1\" RotateAngle=\"0.0002\" "
+        "GroupId=\"{aaaaaaaa-0000-0000-0000-000000000001}\" Type=\"" +
+        std::string(32, 'c') +
+        "\"/>"
+        "</TitleLayout><TitleGroupLayout GroupCount=\"2\"><TileGroup_1 "
+        "GroupId=\"{aaaaaaaa-0000-0000-0000-000000000001}\" "
+        "GroupCount=\"0\"/></TitleGroupLayout></Port_1>"
+        "<Port_2 IsBackupDest=\"1\" BkPortIndex=\"3\"><TitleLayout "
+        "TileCount=\"1\"><Tile_1/></TitleLayout></Port_2>"
+        "</Sender_1><Sender_3 PortCount=\"4\"/></SenderLayout></LedSetting>";
+    const QString path = Path("tiles.prj");
+    fenxtest::WriteFile(path.toStdString(), xml);
+    ASSERT_TRUE(Load(path));
+    ASSERT_EQ(P()->GetSenderCount(), 2);
+    EXPECT_EQ(P()->GetSender(1)->m_index, 2);  // keeps its file numbering
+    CSender* s = P()->GetSender(0);
+    EXPECT_EQ(s->GetPortCount(), 160);  // 7 is not a supported count
+    EXPECT_EQ(s->GetNetSenderIP(), 4294967295u);
+    EXPECT_TRUE(s->GetPort(0)->m_bVisible);  // "2" reads as shown
+    EXPECT_TRUE(s->GetPort(5)->m_bVisible);  // absent element: as the sender made it
+    const CTileSet* tiles = s->GetPort(0)->m_portProject.GetTileSet();
+    ASSERT_EQ(tiles->GetCount(), 2);
+    const CTile* t1 = tiles->GetTile(0);
+    EXPECT_FALSE(t1->IsMultiRcvTile());                // -1: left at its default
+    EXPECT_EQ(t1->GetMultiRcvsSize(), QSize(1, 1));    // Y missing: grid unchanged
+    EXPECT_EQ(t1->GetMultiRcvsLine()[0], 44);          // 300 & 0xFF
+    EXPECT_FALSE(t1->GetTileRotateParam()->m_bValid);  // 1e-05
+    EXPECT_TRUE(t1->GetType().IsEmpty());              // 31 characters
+    EXPECT_EQ(t1->GetSenderId().toString(), QString("{11111111-2222-3333-4444-555555555555}"));
+    EXPECT_EQ(t1->GetPortIndex(), 0);  // the reader's port index
+    const CTile* t3 = tiles->GetTile(1);
+    EXPECT_TRUE(t3->GetTileRotateParam()->m_bValid);
+    EXPECT_EQ(t3->GetType().ToString().left(32), QString(32, 'c'));
+    EXPECT_EQ(t3->GetBeginRcvCnnt(), 1);
+    const CTileGroupSet* groups = s->GetPort(0)->m_portProject.GetTileGroupSet();
+    ASSERT_EQ(groups->GetDirectCount(), 2);  // the missing element gives an empty group
+    EXPECT_EQ(t3->GetGroupId(), groups->GetDirectGroupByDirIndex(0)->GetID());
+    EXPECT_TRUE(s->GetPort(1)->m_bBackupDest);
+    EXPECT_EQ(s->GetPort(1)->m_backupSrcPortIndex, 3);
+    EXPECT_EQ(s->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 0);  // not read for a backup
+}
+
+// Names, copies and folders left by an earlier project never stand in for
+// the files of the project being opened.
+TEST_F(ProjectFileTest, LoadingReplacesStaleParameterCopies) {
+    BuildProject();
+    const QString prj = Path("fresh.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    const QString temp = CConstantData::GetProjectParamFileTemp();
+    fenxtest::WriteFile((temp + "Cab1.rcvbp").toStdString(), "stale copy of another project");
+    fenxtest::WriteFile((temp + "project/9.rcvbp").toStdString(), "stale numbered file");
+    const QString root = CProductDirectorySet::GetRootDir();
+    fenxtest::WriteFile((root + "Cab0.rcvbp").toStdString(), "already installed");
+    P()->SetToDefault();
+    ASSERT_TRUE(Load(prj));
+    EXPECT_EQ(fenxtest::ReadFile((temp + "Cab1.rcvbp").toStdString()), "parameters 1");
+    EXPECT_FALSE(QFile::exists(temp + "project/9.rcvbp"));
+    EXPECT_EQ(fenxtest::ReadFile((root + "Cab0.rcvbp").toStdString()), "already installed");
+    EXPECT_EQ(fenxtest::ReadFile((root + "Cab2.rcvbp").toStdString()), "parameters 2");
+    const QString again = Path("again.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(again, nullptr));
+    EXPECT_EQ(ZipEntry(again, "project/1.rcvbp"), "parameters 1");
+}
+
+TEST_F(ProjectFileTest, PortLayoutKeepsTheTargetsOwnState) {
+    BuildProject();
+    CSender* a = P()->GetSender(0);
+    CSender* b = P()->GetSender(1);
+    P()->SetCurrentSender(0);
+    a->SetRecentPortIndex(0);
+    const QString pprj = Path("port.pprj");
+    ASSERT_TRUE(P()->ExportPort(pprj));
+
+    P()->SetCurrentSender(1);
+    b->SetRecentPortIndex(3);
+    CPort* target = b->GetPort(3);
+    target->SetPortColor(Qt::cyan);
+    target->SetFlagLock(true);
+    target->SetVisible(false);
+    target->m_portProject.GetTileSet()->AddTile(MakeTile(0, 0, 5, 5));
+    EXPECT_EQ(P()->ImportPort(pprj), 1u);
+    EXPECT_EQ(target->m_portColor, QColor(Qt::cyan));
+    EXPECT_TRUE(target->IsFlagLock());
+    EXPECT_FALSE(target->m_bVisible);
+    EXPECT_EQ(target->m_senderId, b->GetId());
+    EXPECT_EQ(target->m_portIndex, 3);
+    const CTileSet* tiles = target->m_portProject.GetTileSet();
+    ASSERT_EQ(tiles->GetCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(tiles->GetTile(i)->GetSenderId(), b->GetId()) << i;  // not the file's sender
+        EXPECT_EQ(tiles->GetTile(i)->GetPortIndex(), 3);
+    }
+    EXPECT_EQ(target->m_portProject.GetTileGroupSet()->GetDirectCount(), 1);
+    EXPECT_EQ(P()->ImportPort(Path("missing.pprj")), 0u);
+    fenxtest::WriteFile(Path("empty.pprj").toStdString(), "<?xml version=\"1.0\"?><PortLayout/>");
+    EXPECT_EQ(P()->ImportPort(Path("empty.pprj")), 1u);
+    EXPECT_EQ(tiles->GetCount(), 6);  // nothing to read: unchanged
+}
+
+TEST_F(ProjectFileTest, SenderLayoutImport) {
+    BuildProject();
+    CSender* a = P()->GetSender(0);
+    CSender* b = P()->GetSender(1);
+    const QString sprj = Path("sender.sprj");
+    ASSERT_TRUE(P()->ExportSender(sprj, a->GetId()));
+    EXPECT_FALSE(P()->ExportSender(sprj, QUuid::createUuid()));
+
+    // A wrong file changes nothing.
+    b->GetPort(0)->m_portProject.GetTileSet()->AddTile(MakeTile(0, 0, 5, 5));
+    fenxtest::WriteFile(Path("wrong.sprj").toStdString(), "<?xml version=\"1.0\"?><Other/>");
+    EXPECT_EQ(P()->ImportSender(Path("wrong.sprj"), b->GetId(), false, false), 0u);
+    EXPECT_EQ(b->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1);
+    EXPECT_EQ(P()->ImportSender(Path("missing.sprj"), b->GetId(), false, false), 0u);
+
+    b->SetSenderName("Right");
+    b->SetPortCount(4);
+    b->GetPort(2)->SetFlagLock(true);
+    b->GetPort(2)->m_portProject.GetTileSet()->AddTile(MakeTile(0, 0, 5, 5));
+    const QUuid idB = b->GetId();
+    const QUuid groupB = b->m_groupId;
+    EXPECT_EQ(P()->ImportSender(sprj, idB, true, false), 1u);
+    EXPECT_EQ(b->GetId(), idB);
+    EXPECT_EQ(b->GetSenderName(), QString("Right"));
+    EXPECT_EQ(b->m_groupId, groupB);
+    EXPECT_EQ(b->GetPortCount(), 8);
+    EXPECT_EQ(b->m_printName, QString("Print"));
+    EXPECT_EQ(b->GetNetSenderIP(), 0xC0A80A0Bu);
+    EXPECT_EQ(b->GetPort(2)->m_portProject.GetTileSet()->GetCount(), 1);  // locked: kept
+    const CTileSet* tiles = b->GetPort(0)->m_portProject.GetTileSet();
+    ASSERT_EQ(tiles->GetCount(), 6);
+    EXPECT_EQ(tiles->GetTile(0)->GetSenderId(), idB);
+    EXPECT_TRUE(b->GetPort(1)->m_bBackupDest);
+    EXPECT_EQ(P()->ImportSender(sprj, idB, false, true), 1u);
+    EXPECT_EQ(b->m_groupId, a->m_groupId);
+}
+
+TEST_F(ProjectFileTest, MonitoringSection) {
+    P()->AddSender(new CSender);
+    const QString prj = Path("monitor.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));  // the default settings
+    GetMonitorData()->SetInterfaceData(CMonitorInterfaceData());
+    ASSERT_TRUE(Load(prj));
+    CMonitorInterfaceData got;
+    GetMonitorData()->GetInterfaceData(got);
+    EXPECT_FALSE(got != CMonitorInterfaceData());
+    EXPECT_TRUE(got.GetMailSetting()->bRecoverNotice);
+
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting><Monitor "
+        "ReceiverHumidityValue=\"75\" ReceiverTempValue=\"15\" MailSenderPassword=\"plain-old\" "
+        "MailReceivers=\"A,a@x.org;B;\" "
+        "SenderVideoInput=\"1,2,3,300,5,SDI,1,1920,1080,59.94;9,8\"/></LedSetting>";
+    fenxtest::WriteFile(Path("plain.prj").toStdString(), xml);
+    ASSERT_TRUE(Load(Path("plain.prj")));
+    GetMonitorData()->GetInterfaceData(got);
+    EXPECT_EQ(got.GetIntervalTime(), 0);
+    EXPECT_EQ(got.GetReceiverSetting()->temperatureValue, 20);
+    EXPECT_EQ(got.GetReceiverSetting()->humidityValue, 75);
+    EXPECT_FALSE(got.GetReceiverSetting()->bMonitorPower1);
+    EXPECT_DOUBLE_EQ(got.GetReceiverSetting()->voltage1Max, 0);
+    EXPECT_FALSE(got.GetLineSetting()->bSelfBackup);
+    EXPECT_EQ(got.GetMailSetting()->senderPort, 0);
+    EXPECT_TRUE(got.GetMailSetting()->bRecoverNotice);
+    EXPECT_EQ(got.GetMailSetting()->senderPassword, QString("plain-old"));  // an older file
+    ASSERT_EQ(got.GetMailSetting()->receivers.size(), 2);
+    EXPECT_EQ(got.GetMailSetting()->receivers[1].name, QString("B"));
+    EXPECT_EQ(got.GetMailSetting()->receivers[1].address, QString("B"));
+    const InputVideoArray& in = got.GetSenderSetting()->allInputVideos;
+    ASSERT_EQ(in.size(), 2);
+    EXPECT_EQ(in[0].slotNum, 44);  // 300 keeps its low 8 bits
+    EXPECT_TRUE(in[0].bFormat);
+    EXPECT_NEAR(in[0].frequency, 59.94, 1e-5);
+    EXPECT_EQ(in[1].senderIndex, 9);
+    EXPECT_EQ(in[1].senderType, 8);
+    EXPECT_EQ(in[1].typeName, QString("8"));  // missing fields repeat the last one present
+
+    // Saving again stores the password protected.
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    std::string raw;
+    fenxtest::RunCommand(
+        "python3 -c \"import zipfile,sys; "
+        "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read('project/new.prj'))\" '" +
+            prj.toStdString() + "'",
+        &raw);
+    EXPECT_EQ(raw.find("plain-old"), std::string::npos);
+    EXPECT_NE(raw.find("MailSenderPassword=\"enc1:"), std::string::npos);
+
+    SSenderSetting s;
+    P()->SetVideoInfoFromString(s, ";1,2,3,4,5,x,1,1,1,1;");
+    EXPECT_TRUE(s.allInputVideos.isEmpty());  // an empty first piece ends the list
+    QDomDocument doc;
+    EXPECT_FALSE(P()->ReadMonitorSet(doc, nullptr));
+}
+
+TEST_F(ProjectFileTest, RotationQuery) {
+    EXPECT_FALSE(P()->HasTileRotated());
+    CSender* s = OneSender();
+    CTile* t = PlaceTile(s, 0, 0, 0, 10, 10);
+    EXPECT_FALSE(P()->HasTileRotated());
+    CTileGroup* g = new CTileGroup;
+    CTileGroup* nested = new CTileGroup;
+    g->GetSubGroupSet()->AddGroup(nested, false);
+    s->GetPort(0)->m_portProject.GetTileGroupSet()->AddGroup(g, false);
+    t->SetGroupId(nested->GetID());
+    nested->GetRotateParam()->m_bValid = true;
+    EXPECT_TRUE(P()->HasTileRotated());  // only a nested group is turned
+    nested->GetRotateParam()->m_bValid = false;
+    t->GetTileRotateParam()->m_bValid = true;  // rotation switched off in the settings
+    EXPECT_TRUE(P()->HasTileRotated());
+}
+
+}  // namespace
