@@ -126,6 +126,8 @@ public:
 
 TEST(DeviceManager, SetQueriesRediscoverOnlyWhileTheListIsDirty) {
     FENX_REQUIRE_ISOLATED_NETWORK();
+    // The fresh manager broadcasts: take turns with the other broadcast tests.
+    fenxtest::CBroadcastLock turn;
     CCountingUSB usb;
     usb.sender = false;
     CDeviceManager* m = CDeviceManager::getInstance();  // fresh: strategy 0, dirty
