@@ -105,6 +105,21 @@ TEST_F(ProjectDataTest, UpdateSendersFollowsTheAddresses) {
     EXPECT_NE(P()->GetSender(0), s3);
     EXPECT_EQ(P()->GetSender(0)->m_offset, QSize(0, 0));
 
+    // New senders join the pending sender group, which is then cleared.
+    const QUuid group = QUuid::createUuid();
+    GetRuntimeData()->SetAddGroupId(true, group);
+    QList<unsigned> one{0x0301A8C0u};
+    QList<unsigned> grown{0x0301A8C0u, 0x0901A8C0u};
+    P()->GetSender(0)->m_groupId = QUuid();
+    EXPECT_TRUE(P()->UpdateProjectSenders(one, grown));
+    ASSERT_EQ(P()->GetSenderCount(), 2);
+    EXPECT_TRUE(P()->GetSender(0)->m_groupId.isNull());
+    EXPECT_EQ(P()->GetSender(1)->m_groupId, group);
+    QUuid pending;
+    EXPECT_FALSE(GetRuntimeData()->GetAddGroupId(pending));
+    QList<unsigned> back{0x0301A8C0u};
+    P()->UpdateProjectSenders(grown, back);
+
     // An address listed twice still leaves every sender owned once.
     QList<unsigned> prev{0x0101A8C0u};
     QList<unsigned> twice{0x0101A8C0u, 0x0101A8C0u};

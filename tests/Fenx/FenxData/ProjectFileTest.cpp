@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QProgressDialog>
 
 #include "ConstantData.h"
+#include "CustomProgressbar.h"
 #include "Monitor/MonitorData.h"
+#include "ProjectManagement.h"
 #include "ProjectTestSupport.h"
 #include "ProjectUndoRedo.h"
 #include "TestEnv.h"
@@ -622,6 +625,57 @@ TEST_F(ProjectFileTest, RotationQuery) {
     nested->GetRotateParam()->m_bValid = false;
     t->GetTileRotateParam()->m_bValid = true;  // rotation switched off in the settings
     EXPECT_TRUE(P()->HasTileRotated());
+}
+
+}  // namespace
+
+namespace {
+
+// Records what the project reader and writer report.
+class RecordingProgress : public CCustomProgressbar {
+public:
+    void SetRangeValue(int percentage) override { reported.append(percentage); }
+    QList<int> reported;
+};
+
+TEST_F(ProjectFileTest, ProgressOncePerSender) {
+    for (int i = 0; i < 4; ++i) P()->AddSender(new CSender);
+    RecordingProgress progress;
+    const QString prj = Path("progress.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, &progress));
+    EXPECT_EQ(progress.reported, (QList<int>{25, 50, 75, 100}));
+    progress.reported.clear();
+    QString version;
+    ASSERT_TRUE(P()->LoadProjectFromFile(prj.toUtf8().constData(), version, &progress));
+    EXPECT_EQ(progress.reported, (QList<int>{0, 25, 50, 75}));
+    progress.reported.clear();
+    for (int i = 0; i < 2; ++i) P()->AddSender(new CSender);  // six: 100 * k / 6 rounded
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, &progress));
+    EXPECT_EQ(progress.reported, (QList<int>{17, 33, 50, 67, 83, 100}));
+}
+
+TEST_F(ProjectFileTest, SavingAllStoredProjects) {
+    CProjectManagement* m = GetProjectManagement();
+    const char* names[] = {"Hall", "", "Stage/../Roof"};
+    for (const char* name : names) {
+        CProjectData d;
+        d.SetID(QUuid::createUuid());
+        d.SetDeviceSetName(name);
+        d.AddSender(new CSender);
+        m->AddProject(&d);
+    }
+    const QString folder = Path("all");
+    QDir().mkpath(folder);
+    CProjectManagement::SetFolderPicker([folder]() { return folder; });
+    QProgressDialog dialog;
+    ASSERT_TRUE(m->SaveMutiProject(&dialog));
+    CProjectManagement::SetFolderPicker(nullptr);
+    EXPECT_TRUE(QFile::exists(folder + "/Hall.prj"));
+    // A name from the device never leaves the chosen folder.
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 2) << files.join(",").toStdString();
+    EXPECT_FALSE(QFile::exists(Path("Roof.prj")));
+    EXPECT_EQ(dialog.value(), 99);  // 3 x (100 div 3)
 }
 
 }  // namespace
