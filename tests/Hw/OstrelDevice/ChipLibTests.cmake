@@ -7,7 +7,7 @@ fenx_test(test_chipcalc
   SOURCES ChipLibFrameTest.cpp GammaLibBindingTest.cpp ChipLibAbsentTest.cpp
           FMHXGammaTableTest.cpp XmSerialChipDataTest.cpp
           ScanCalculatorTest.cpp GammaTableCalculatorTest.cpp
-          BPCoordinateCalerTest.cpp ScanCalculatorExTest.cpp
+          BPCoordinateCalerTest.cpp ScanCalculatorExTest.cpp DataRemappingManagerTest.cpp
   LIBS OstrelDeviceModel Toneforge)
 add_dependencies(test_chipcalc Toneplate)
 

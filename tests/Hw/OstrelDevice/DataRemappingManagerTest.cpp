@@ -1,0 +1,152 @@
+// Data-remapping sheets: header values, the identity table with its segment
+// marks, the reader of non-PWM chips, void lines and the refusals.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "DataRemappingManager.h"
+#include "HWParamRcvGeneral.h"
+
+namespace {
+
+// Feeds hand-made anti-pixel sequences and void lines in place of the
+// configuration's own.
+class CTestRemap : public CDataRemappingManager {
+public:
+    std::function<void(SAntiPixelSequencePack*)> fill;
+    int packs = 1;
+    std::vector<int> voidLines;
+
+protected:
+    int FetchAntiPixelPacks(SAntiPixelSequencePack* p, int) override {
+        if (fill) fill(p);
+        return packs;
+    }
+    bool FetchVoidLines(uint8_t* info, int length) override {
+        for (int j : voidLines)
+            if (2 * j < length) info[2 * j] |= 0x80;
+        return true;
+    }
+};
+
+void SetSlot(SAntiPixelSequencePack* p, int k, int row, int column) {
+    uint8_t* e = p[k / 256].data + 8 + 3 * (k % 256);
+    e[0] = static_cast<uint8_t>((column >> 5) & 0x3F);
+    e[1] = static_cast<uint8_t>((column & 31) << 3);
+    e[2] = static_cast<uint8_t>(row);
+}
+
+uint16_t Entry(const CDataRemappingManager& r, int i) {
+    return static_cast<uint16_t>((r.GetRemappingTable()[2 * i] << 8) |
+                                 r.GetRemappingTable()[2 * i + 1]);
+}
+
+class Remap : public testing::Test {
+protected:
+    void SetUp() override {
+        m.m_chipType = 0;
+        m.m_moduleWidth = 64;
+        m.m_moduleHeight = 32;
+        m.m_scanMode = 32;
+        m.m_voidPointCount = 0;
+        m.m_splitFlags = 0;
+        m.m_lineDir = 0;
+        m.m_maxWidth = 256;
+        r.SetParam(&m);
+        r.SetRemappingSize(0);
+    }
+    CHWParamRcvGeneral m;
+    CTestRemap r;
+};
+
+}  // namespace
+
+TEST_F(Remap, HeaderValues) {
+    ASSERT_EQ(m.GetMaxWidthByVoidCol(1000), 1000);
+    struct {
+        uint32_t dir;
+        int maxWidth, width, size;
+        int after, maxSeg, lastSeg, blocks;
+    } cases[] = {
+        {2, 1000, 96, 512, 1000, 480, 40, 3},   {2, 1000, 96, 0, 1000, 1000, 1000, 1},
+        {2, 1000, 96, 90, 1000, 1000, 1000, 1},  // smaller than one module
+        {2, 1024, 64, 512, 1024, 512, 512, 2},  {2, 0, 64, 512, 0, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        m.m_lineDir = c.dir;
+        m.m_maxWidth = static_cast<uint16_t>(c.maxWidth);
+        m.m_moduleWidth = static_cast<uint16_t>(c.width);
+        r.SetRemappingSize(c.size);
+        r.InitDtaRemappingTableInfo();
+        EXPECT_EQ(r.GetPXNumBeforeMap(), c.maxWidth);
+        EXPECT_EQ(r.GetPXNumAfterMap(), c.after) << c.maxWidth << "/" << c.size;
+        EXPECT_EQ(r.GetMaxSegSize(), c.maxSeg) << c.maxWidth << "/" << c.size;
+        EXPECT_EQ(r.GetLastSegSize(), c.lastSeg) << c.maxWidth << "/" << c.size;
+        EXPECT_EQ(r.GetBlockCount(), c.blocks) << c.maxWidth << "/" << c.size;
+    }
+    // Eight split segments force vertical gathering; four do not.
+    m.m_splitFlags = 0x41;
+    ASSERT_EQ(m.GetSplitSegment(), 8);
+    r.InitGatheringWay();
+    EXPECT_EQ(r.GetGatheringWay(), 2);
+    m.m_splitFlags = 0x04;
+    r.InitGatheringWay();
+    EXPECT_EQ(r.GetGatheringWay(), 0);
+}
+
+TEST_F(Remap, IdentityTableWhenRowsDoNotRepeat) {
+    m.m_scanMode = 16;  // H != S, one scan line of 128 slots
+    m.m_maxWidth = 1024;
+    r.SetRemappingSize(512);
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 256; ++k) SetSlot(p, k, k % 32, k % 64);
+    };
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 1024);
+    EXPECT_EQ(r.GetBlockCount(), 2);
+    EXPECT_FALSE(r.IsSupportDataRemapping());
+    for (int i : {0, 1, 300, 510, 512, 1022}) EXPECT_EQ(Entry(r, i), i) << i;
+    EXPECT_EQ(Entry(r, 511), 0x81FF);
+    EXPECT_EQ(Entry(r, 1023), 0xC3FF);
+    EXPECT_EQ(Entry(r, 1024), 0);
+}
+
+TEST_F(Remap, ReaderOfNonPwmChips) {
+    ASSERT_FALSE(m.IsPWMChip());
+    // A 64-wide module, H = S: slot k of the first scan line carries column 63 - k.
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 64; ++k) SetSlot(p, k, 0, 63 - k);
+        for (int k = 64; k < 256; ++k) SetSlot(p, k, 1 + k / 64, k % 64);
+    };
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    EXPECT_EQ(r.GetBlockCount(), 1);
+    // Pixel p of the line comes from slot (p / 64) * 64 + 63 - p % 64.
+    for (int i : {0, 1, 63, 64, 100, 200, 254})
+        EXPECT_EQ(Entry(r, i), (i / 64) * 64 + 63 - i % 64) << i;
+    EXPECT_EQ(Entry(r, 255), 0xC000 | 192);  // last slot: segment and table end
+}
+
+TEST_F(Remap, VoidLinesShiftThePixelNumbers) {
+    r.voidLines = {3, 7};
+    r.InitDtaRemappingTableInfo();
+    r.InitAntiPixelSeqInfo();
+    EXPECT_EQ(r.GetValueAfterVoidLine(10), 8);
+    EXPECT_EQ(r.GetValueAfterVoidLine(7), 0xFFFF);
+    EXPECT_EQ(r.GetValueAfterVoidLine(2), 2);
+    EXPECT_EQ(r.GetValueAfterVoidLine(0xFFFF), 0xFFFF);
+    EXPECT_EQ(r.GetVoidPointNum(0, 9), 2);  // slots 3 and 7 are void lines
+}
+
+// Regression: a line longer than the 2048-slot sheet was written past it.
+TEST_F(Remap, LongerLineThanTheSheetIsRefused) {
+    m.m_lineDir = 2;
+    m.m_maxWidth = 3000;
+    testing::internal::CaptureStdout();
+    r.GenerateDataRemapping();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.GetPXNumAfterMap(), 0);
+    EXPECT_EQ(r.GetBlockCount(), 0);
+    for (int i = 0; i < CDataRemappingManager::kTableEntries; ++i) ASSERT_EQ(Entry(r, i), 0);
+}
