@@ -1346,7 +1346,6 @@ bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress)
     WriteParameterFileInfo(doc, &root);
     if (!WriteDocument(doc, assembly + "new.prj")) return false;
 
-    const QString temp = CConstantData::GetProjectParamFileTemp();
     for (int i = 0; i < m_parameterFiles.size(); ++i)
         QFile::copy(ParamFilePath(m_parameterFiles[i]->fileName),
                     assembly + QString("%1.rcvbp").arg(i));
@@ -1365,7 +1364,6 @@ bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress)
         QFile::remove(partial);
         return false;
     }
-    (void)temp;
     return QFileInfo(path).isFile();
 }
 
@@ -1452,9 +1450,12 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
                     break;
                 }
             }
-            const QString numbered = assembly + QString("%1.rcvbp").arg(n);
-            if (name.isEmpty() || !QFile::exists(numbered)) continue;
+            if (name.isEmpty()) continue;
+            // An older copy under this name belongs to another project: it goes
+            // even when the archive lacks the file.
             QFile::remove(ParamFilePath(name));
+            const QString numbered = assembly + QString("%1.rcvbp").arg(n);
+            if (!QFile::exists(numbered)) continue;
             QFile::copy(numbered, ParamFilePath(name));
             CopyIfAbsent(numbered, productRoot + name + ".rcvbp");
         }

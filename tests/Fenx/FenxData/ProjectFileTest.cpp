@@ -478,6 +478,17 @@ TEST_F(ProjectFileTest, LoadingReplacesStaleParameterCopies) {
     const QString again = Path("again.prj");
     ASSERT_TRUE(P()->SaveProjectToFile(again, nullptr));
     EXPECT_EQ(ZipEntry(again, "project/1.rcvbp"), "parameters 1");
+
+    // An archive without the file of an entry: a copy of that name left by
+    // another project is not taken for it.
+    QFile::remove(temp + "Cab2.rcvbp");
+    const QString lacking = Path("lacking.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(lacking, nullptr));
+    EXPECT_EQ(ZipNames(lacking), "project/0.rcvbp\nproject/1.rcvbp\nproject/new.prj\n");
+    fenxtest::WriteFile((temp + "Cab2.rcvbp").toStdString(), "another project's type");
+    P()->SetToDefault();
+    ASSERT_TRUE(Load(lacking));
+    EXPECT_FALSE(QFile::exists(temp + "Cab2.rcvbp"));
 }
 
 TEST_F(ProjectFileTest, PortLayoutKeepsTheTargetsOwnState) {
