@@ -450,3 +450,25 @@ TEST(ChipLibFake, SC6660GammaArguments) {
     fake.OutInt("GetGammaMax", 4000);
     EXPECT_EQ(CGammaTableCalculator(&cfg).GetShiXinMaxGammaValue(), 1600);
 }
+
+// Regression: a CNS chip without its gamma-curve library got an all-zero
+// table (a black screen); it gets the standard table and the configuration
+// learns that the library is missing.
+TEST(ChipLibFake, CNSChipWithoutItsLibraryGetsTheStandardTable) {
+    CHWParamRcvGeneral m;
+    m.m_chipType = 206;  // CNS7153
+    m.m_gammaCalcMethod = 1;
+    m.m_bChipLibFresh = true;
+    CGammaTableCalculator c(&m);
+    ASSERT_FALSE(c.IsUseOstrelGammaTable());
+    testing::internal::CaptureStdout();
+    c.CalGamaTable();
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("CNS gamma library"), std::string::npos) << said;
+    EXPECT_FALSE(m.m_bChipLibFresh);
+    const uint8_t* t = m.GetGamaTable();
+    const uint32_t top = (uint32_t(t[765]) << 16) | (uint32_t(t[766]) << 8) | t[767];
+    const uint32_t mid = (uint32_t(t[384]) << 16) | (uint32_t(t[385]) << 8) | t[386];
+    EXPECT_GT(top, mid);
+    EXPECT_GT(mid, 0u);
+}

@@ -330,3 +330,44 @@ TEST_F(GammaCalc, MissingConfigurationLibraryFallsBackToTheStandardTable) {
     EXPECT_GT(Entry(t, 255), 0u);
     EXPECT_GT(Entry(t, 128), Entry(t, 64));
 }
+
+TEST(GammaVendor, ICN2055TablesEndAtTheGroupLimit) {
+    CHWParamRcvGeneral m;
+    m.m_chipType = 193;  // ICN2055
+    m.m_gammaCalcMethod = 1;
+    SChipCustomPlus cp = m.GetChipCustomPlus();
+    cp[5] = 0x80 | 63;  // group count keeps its low 7 bits
+    cp[21] = 255;
+    m.SetChipCustomPlus(cp);
+    CGammaTableCalculator c(&m);
+    ASSERT_FALSE(c.IsUseOstrelGammaTable());
+    testing::internal::CaptureStdout();
+    // D = 255 * 4 * 64 = 65280, stored times 256.
+    m.m_screenShake = 0;
+    c.CalGamaTable();
+    EXPECT_EQ(Entry(m.GetGamaTable(), 255), 0xFF0000u);
+    EXPECT_EQ(c.GetICN2055MaxGammaValue(), 65280);
+    // Screen shake with 1 bit: 17 output bits, limit 130560, shifted back by 1.
+    m.m_screenShake = 0x80;
+    c.CalGamaTable();
+    EXPECT_EQ(Entry(m.GetGamaTable(), 255), 0xFF0000u);
+    EXPECT_GT(Entry(m.GetGamaTable(), 128), 0u);
+    testing::internal::GetCapturedStdout();
+}
+
+TEST(GammaVendor, ICN2053BrightnessLevelZeroBecomesFull) {
+    CHWParamRcvGeneral m;
+    m.m_chipType = 133;  // ICN2053
+    m.m_gammaCalcMethod = 1;
+    m.SetICN2053BrightLevel(0);
+    CGammaTableCalculator c(&m);
+    ASSERT_FALSE(c.IsUseOstrelGammaTable());
+    testing::internal::CaptureStdout();
+    c.CalGamaTable();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m.GetICN2053BrightLevel(), 100);
+    const uint8_t* t = m.GetGamaTable();
+    // Whatever the refresh rate, the card gets a rising table, never zeros.
+    EXPECT_GT(Entry(t, 255), Entry(t, 128));
+    EXPECT_GT(Entry(t, 128), 0u);
+}
