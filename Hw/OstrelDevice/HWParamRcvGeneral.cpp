@@ -1,6 +1,7 @@
 #include "HWParamRcvGeneral.h"
 
 #include <locale.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -2742,11 +2743,11 @@ void CHWParamRcvGeneral::GetAXS6018Param(structParamAxs6018* param) {
     const uint8_t* p = m_chipCustomPlus.data;
     param->fFrameRate = 60.0f;
     param->nBaseClock = 125000000;
-    uint16_t d = GetSerialClockFrequency();
+    uint16_t d = m_serialClock;
     if ((d & 1) == 0) d = static_cast<uint16_t>(d - 1);
     param->nClockDivider = d;
     param->nScanCount = m_scanMode;
-    param->nGrayLevel = GetGrayLevel();
+    param->nGrayLevel = m_grayLevel;
     param->nCustomPlus9 = p[9];
     param->nCustomPlus8 = p[8];
     param->nCustomPlus6 = p[6];
@@ -5210,4 +5211,1050 @@ void CHWParamRcvGeneral::DataConversion(const int* gray, int grayCount, const fl
         m_pGammaCaliDelta[2 * k] = static_cast<uint8_t>(v >> 8);
         m_pGammaCaliDelta[2 * k + 1] = static_cast<uint8_t>(v);
     }
+}
+
+// ======================================================================
+// Chip-library bindings
+// ======================================================================
+
+std::string CHWParamRcvGeneral::ChipLibFilePath(const std::string& name) {
+    // Vendor files are handed over by absolute path from the program's
+    // folder, never relative to whatever the working directory is.
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    std::string dir;
+    if (n > 0) {
+        buf[n] = '\0';
+        dir = buf;
+        const std::size_t slash = dir.rfind('/');
+        dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
+    }
+    if (dir.empty()) {
+        if (getcwd(buf, sizeof buf)) dir = std::string(buf) + "/";
+    }
+    return dir + name;
+}
+
+bool CHWParamRcvGeneral::CreateBasicSC6660Lib(int mode) {
+    delete m_pSC6660Lib;
+    m_pSC6660Lib = nullptr;
+    m_sc6660Flag = 0;
+    m_pSC6660Lib = new CSC6660Lib();
+    if (!m_pSC6660Lib->IsLoaded()) m_bChipLibFresh = false;
+    m_pSC6660Lib->iniSC6660DLL(mode);
+    m_pSC6660Lib->LoadBasicSC6660Buffer(ChipLibFilePath(BasicSC6660FileName(mode)).c_str());
+    m_sc6660Flag = 1;
+    return true;
+}
+
+std::string CHWParamRcvGeneral::BasicSC6660FileName(int mode) {
+    if (mode == 2 || m_sc6660Param == 6) return "pm_6660_v6_4x16.dat";
+    if (m_sc6660Param == 5) return "pm_6660_v5_4x16.dat";
+    return "pm_out.dat";
+}
+
+bool CHWParamRcvGeneral::CreateConfigSC6660Lib(uint8_t* data, int length, int mode) {
+    if (m_pSC6660Lib) return true;
+    m_pSC6660Lib = new CSC6660Lib();
+    if (!m_pSC6660Lib->IsLoaded()) m_bChipLibFresh = false;
+    m_pSC6660Lib->iniSC6660DLL(mode);
+    m_pSC6660Lib->LoadConfigBuffer(data, length);
+    return true;
+}
+
+bool CHWParamRcvGeneral::CreateBasicSC6618Lib(int, bool recreate) {
+    if (recreate) {
+        delete m_pSC6618Lib;
+        m_pSC6618Lib = nullptr;
+    }
+    return true;
+}
+
+bool CHWParamRcvGeneral::CreateConfigSC6618Lib(uint8_t* data, int chipType, int length) {
+    delete m_pSC6618Lib;
+    m_pSC6618Lib = nullptr;
+    m_pSC6618Lib = new CSC6618Lib();
+    if (!m_pSC6618Lib->IsLoaded()) m_bChipLibFresh = false;
+    m_pSC6618Lib->initSC6618DLL(chipType);
+    m_pSC6618Lib->LoadConfigBuffer6618(data, length);
+    return true;
+}
+
+std::string CHWParamRcvGeneral::BasicSC6618MultiFileName(int chipType, bool version2) {
+    const bool a = m_decoderSel[2] || m_decoderSel[3] || m_decoderSel[4];
+    const bool b = m_decoderSel[6] || m_decoderSel[7];
+    const bool y = m_decoderSel[1];
+    struct SRow {
+        int chip;
+        const char* base;
+        const char* a;
+        const char* b;
+        const char* y;
+    };
+    static const SRow kRows[] = {
+        {96, "pm_9901.dat", nullptr, nullptr, nullptr},
+        {97, "pm_9903.dat", nullptr, nullptr, nullptr},
+        {98, "pm_9904.dat", nullptr, nullptr, nullptr},
+        {99, "pm_9936.dat", "pm_9936_973x.dat", "pm_9936_9737yin.dat", "pm_9936_yin.dat"},
+        {100, "pm_9931.dat", "pm_9931_973x.dat", nullptr, nullptr},
+        {101, "pm_9929c.dat", "pm_9929c_973x.dat", "pm_9929c_9737yin.dat", "pm_9929c_yin.dat"},
+        {149, "pm_9918.dat", nullptr, nullptr, nullptr},
+        {151, "pm_9961.dat", nullptr, nullptr, nullptr},
+        {152, "pm_9930.dat", "pm_9930_973x.dat", "pm_9930_9737yin.dat", "pm_9930_yin.dat"},
+        {153, "pm_9919.dat", "pm_9919_973x.dat", nullptr, nullptr},
+        {154, "pm_9917.dat", "pm_9917_973x.dat", nullptr, nullptr},
+        {155, "pm_9920.dat", "pm_9920_973x.dat", nullptr, nullptr},
+        {156, "pm_9926.dat", "pm_9926_973x.dat", nullptr, nullptr},
+        {157, "pm_9935.dat", "pm_9935_973x.dat", "pm_9935_9737yin.dat", "pm_9935_yin.dat"},
+        {158, "pm_9935b.dat", "pm_9935b_973x.dat", "pm_9935b_9737yin.dat", "pm_9935b_yin.dat"},
+        {159, "pm_9928.dat", "pm_9928_973x.dat", nullptr, nullptr},
+        {190, "pm_9806.dat", nullptr, nullptr, nullptr},
+    };
+    if (chipType == 150) {
+        if (y) return "pm_9929_yin.dat";
+        if (a) return version2 ? "pm_9929_973x_v2.dat" : "pm_9929_973x.dat";
+        if (m_decoderSel[5]) return "pm_9929.dat";
+        if (b) return version2 ? "pm_9929_9737yin_v2.dat" : "pm_9929_9737yin.dat";
+        return "pm_9929.dat";
+    }
+    for (const SRow& r : kRows) {
+        if (r.chip != chipType) continue;
+        if (a && r.a) return r.a;
+        if (b && r.b) return r.b;
+        if (y && r.y) return r.y;
+        return r.base;
+    }
+    return "pm_6618Multi.dat";
+}
+
+int CHWParamRcvGeneral::BasicSC6618MultiSize() {
+    return IsLS9935Type() ? 4096 : 2048;
+}
+
+bool CHWParamRcvGeneral::CreateBasicSC6618MultiLib(int chipType, bool recreate) {
+    const int z = BasicSC6618MultiSize();
+    if (m_pSC6618MultiLib && !recreate) {
+        std::vector<uint8_t> buffer(static_cast<std::size_t>(z), 0);
+        m_pSC6618MultiLib->GetConfigBuffer6618Multi(buffer.data(), z);
+        m_pSC6618MultiLib->LoadConfigBuffer6618Multi(buffer.data(), z);
+        m_pSC6618MultiLib->SetControlCardID(2);
+        return true;
+    }
+    delete m_pSC6618MultiLib;
+    m_pSC6618MultiLib = nullptr;
+    m_pSC6618MultiLib = new CSC6618MultiLib();
+    if (!m_pSC6618MultiLib->IsLoaded()) m_bChipLibFresh = false;
+    m_pSC6618MultiLib->initSC6618MultiDLL(chipType);
+    int version2 = 0;
+    m_pSC6618MultiLib->SetIPVersion(static_cast<int>(m_sc6618MultiId), &version2);
+    const std::string path = ChipLibFilePath(BasicSC6618MultiFileName(chipType, version2 != 0));
+    m_pSC6618MultiLib->LoadBasicSC6618MultiBuffer(path.c_str(), z);
+    if (IsSC6618MultiChip()) {
+        m_pSC6618MultiLib->SetControlCardID(2);
+        int phase = 0, rowPhase = 0;
+        m_pSC6618MultiLib->GetDefaultPhase9929(&phase);
+        m_pSC6618MultiLib->GetDefaultRowPhase9929(&rowPhase);
+    }
+    double deltaK = 0;
+    m_pSC6618MultiLib->GetDefaultDeltaK9929(&deltaK);
+    return true;
+}
+
+bool CHWParamRcvGeneral::CreateConfigSC6618MultiLib(uint8_t* data, int chipType, int length) {
+    delete m_pSC6618MultiLib;
+    m_pSC6618MultiLib = nullptr;
+    m_pSC6618MultiLib = new CSC6618MultiLib();
+    if (!m_pSC6618MultiLib->IsLoaded()) m_bChipLibFresh = false;
+    m_pSC6618MultiLib->initSC6618MultiDLL(chipType);
+    m_pSC6618MultiLib->LoadConfigBuffer6618Multi(data, length);
+    m_pSC6618MultiLib->SetControlCardID(2);
+    m_pSC6618MultiLib->SetScanNum6618Multi(m_scanMode);
+    CGammaTableCalculator(this).CalGammaTableForSC6618Multi();
+    int scratch = 0;
+    m_pSC6618MultiLib->SetIPVersion(static_cast<int>(m_sc6618MultiId), &scratch);
+    int mode = 0;
+    m_pSC6618MultiLib->GetJianMode(&mode);
+    m_sc6618MultiFlag = mode != 0 ? 1 : 0;
+    int lengths[4] = {};
+    int count = 0;
+    m_pSC6618MultiLib->GetGenParamBufLen6618Multi(4, lengths, &count);
+    const int size = SumSections(lengths, count, 4);
+    std::vector<uint8_t> temp(static_cast<std::size_t>(kChipLibBufSize), 0);
+    m_pSC6618MultiLib->GetGenParamToBuf6618Multi(temp.data(), size);
+    CalScanTable();
+    int f1 = 0, f2 = 0, f3 = 0;
+    m_pSC6618MultiLib->GetFirstLine9929(&f1, &f2, &f3);
+    int index = 0;
+    double value = 0;
+    if (m_pSC6618MultiLib->GetFixValue(&index, &value) == 0)
+        m_pSC6618MultiLib->SetFixValue(index, value);
+    return true;
+}
+
+bool CHWParamRcvGeneral::CreateAXS6018Lib() {
+    RecreateAXS6018Lib();
+    return true;
+}
+
+// ======================================================================
+// Data swap
+// ======================================================================
+
+void CHWParamRcvGeneral::ChangeSwapData(int first, int end) {
+    if (first >= end || first > 64) return;
+    if (first <= 16) {
+        for (int i = 16; i < 128; ++i) m_dataSwap[i] = static_cast<uint8_t>(i);
+    } else if (first <= 32) {
+        if (end <= 32)
+            for (int i = first; i < end; ++i) m_dataSwap[i] = static_cast<uint8_t>(i - 16);
+        for (int i = 32; i < 64; ++i) m_dataSwap[i] = static_cast<uint8_t>(i);
+    } else {
+        if (end <= 64)
+            for (int i = first; i < end; ++i) m_dataSwap[i] = static_cast<uint8_t>(i - 32);
+        for (int i = 64; i < 128; ++i) m_dataSwap[i] = static_cast<uint8_t>(i);
+    }
+}
+
+bool CHWParamRcvGeneral::IsValidSwapOneOneCorresponding() {
+    const int n = GetOutputCount();
+    int c = 0;
+    if (m_lineDir == 2 || m_lineDir == 3)
+        c = m_moduleWidth ? (GetRcvMaxWidth() / m_moduleWidth) & 0xFF : 0;
+    else
+        c = m_moduleHeight ? (GetRcvMaxHeight() / m_moduleHeight) & 0xFF : 0;
+    std::vector<int> used;
+    const int d = GetSplitSegment();
+    if (d == 1) {
+        for (int g = 0; g < std::min(n, c); ++g) used.push_back(g);
+    } else if (d == 2) {
+        const int k = std::min(n / 2, c);
+        for (int g = 0; g < k; ++g) used.push_back(g);
+        for (int g = 0; g < k; ++g) used.push_back(n / 2 + g);
+    } else if (d == 4) {
+        for (int g = 0; g < n; ++g) used.push_back(g);
+    }
+    for (int g : used) {
+        int hits = 0;
+        for (int i = 0; i < n && i < 128; ++i) hits += m_dataSwap[i] == g ? 1 : 0;
+        if (hits != 1) return false;
+    }
+    return true;
+}
+
+bool CHWParamRcvGeneral::IsSwapOneOneCorresponding() {
+    return IsValidSwapOneOneCorresponding();
+}
+
+uint8_t CHWParamRcvGeneral::FindOutputAddress(uint8_t group) {
+    if (!IsValidSwapOneOneCorresponding()) return 255;
+    const int n = GetOutputCount();
+    for (int i = 0; i < n && i < 128; ++i)
+        if (m_dataSwap[i] == group) return static_cast<uint8_t>(i);
+    return 255;
+}
+
+int CHWParamRcvGeneral::GetGroupIndexFromDataSwap(int group, const uint8_t* table) {
+    if (!table) return -1;
+    for (int i = 0; i < 128; ++i)
+        if (table[i] == group) return i;
+    return -1;
+}
+
+// ======================================================================
+// Module blocks and chip points
+// ======================================================================
+
+uint8_t CHWParamRcvGeneral::GetModuleInputCount() {
+    int v = 1;
+    if ((m_lineDir == 2 || m_lineDir == 3) && m_moduleWidth)
+        v = m_groupWidth / m_moduleWidth;
+    else if ((m_lineDir == 0 || m_lineDir == 1) && m_moduleHeight)
+        v = m_groupHeight / m_moduleHeight;
+    return static_cast<uint8_t>(v == 0 ? 1 : v);
+}
+
+uint32_t CHWParamRcvGeneral::GetLogicalMoudleBlockInfo(std::vector<SMoudleBlockInfo>& blocks,
+                                                       int width, int height) {
+    blocks.clear();
+    const int w = m_moduleWidth, h = m_moduleHeight;
+    if (width <= 0 || height <= 0 || w == 0 || h == 0) return 0x80000008u;
+    const int rows = height / h, cols = width / w;
+    if (rows < 1 || cols < 1) return 0;
+    blocks.assign(static_cast<std::size_t>(rows * cols), SMoudleBlockInfo{});
+    const uint32_t d = m_lineDir;
+    if (d > 3) {
+        blocks.clear();
+        return 0;
+    }
+    const int split = m_splitFlags;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            SMoudleBlockInfo& b = blocks[static_cast<std::size_t>(row * cols + col)];
+            b.x = col * w;
+            b.y = row * h;
+            b.width = w;
+            b.height = h;
+            if (d == 1) {
+                b.group = row;
+                b.position = col;
+            } else if (d == 2) {
+                b.group = col;
+                b.position = row;
+            } else if (d == 3) {
+                b.group = col;
+                b.position = rows - 1 - row;
+            } else if (split == 0 || (split == 1 && col >= cols / 2)) {
+                b.group = row;
+                b.position = cols - 1 - col;
+            } else if ((split == 1 || split == 3) && col < cols / 2) {
+                b.group = row + 8;
+                b.position = cols / 2 - 1 - col;
+            } else if (split == 3) {
+                b.group = row;
+                b.position = col - cols / 2;
+            } else if (split == 5) {
+                const int q = cols / 4;
+                if (col < q) {
+                    b.group = row + 12;
+                    b.position = q - 1 - col;
+                } else if (col < 2 * q) {
+                    b.group = row + 8;
+                    b.position = 2 * q - 1 - col;
+                } else if (col < 3 * q) {
+                    b.group = row + 4;
+                    b.position = 3 * q - 1 - col;
+                } else {
+                    b.group = row;
+                    b.position = (cols / 4) * 4 - 1 - col;
+                }
+            }
+        }
+    }
+    for (SMoudleBlockInfo& b : blocks) b.group = FindOutputAddress(static_cast<uint8_t>(b.group));
+    return 0;
+}
+
+uint32_t CHWParamRcvGeneral::GetPysicalMoudleBlockInfo(std::vector<SMoudleBlockInfo>& blocks,
+                                                       int width, int height) {
+    // The physical walk over modules sharing one input leaves the list as
+    // the logical one.
+    return GetLogicalMoudleBlockInfo(blocks, width, height);
+}
+
+int CHWParamRcvGeneral::RealPointToVoidPoint(int n) {
+    if (m_voidPointMode != 2) return n;
+    int d = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    if (d == 0) d = 1;
+    const int period = d + m_voidPointCount;
+    auto nth = [this](int r) {
+        int seen = 0;
+        for (int j = 0; j < 16384; ++j) {
+            const int code = (m_voidPointMap[j / 4] >> (2 * (j % 4))) & 3;
+            if (code == 2) continue;
+            if (seen == r) return j;
+            ++seen;
+        }
+        return -1;
+    };
+    if (n < d) return nth(n);
+    const int q = n / d, r = n % d;
+    return nth(r) + q * period;
+}
+
+int CHWParamRcvGeneral::VoidPointToRealPoint(int a) {
+    if (m_voidPointMode != 2) return a;
+    int d = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    if (d == 0) d = 1;
+    const int period = d + m_voidPointCount;
+    auto realUpTo = [this](int x) {
+        int count = 0;
+        for (int j = 0; j <= x && j < 16384; ++j)
+            if (((m_voidPointMap[j / 4] >> (2 * (j % 4))) & 3) != 2) ++count;
+        return count;
+    };
+    if (a < period) return a > 16383 ? -1 : realUpTo(a) - 1;
+    const int q = a / period, r = a % period;
+    return r > 16383 ? -1 + q * d : realUpTo(r) - 1 + q * d;
+}
+
+uint32_t CHWParamRcvGeneral::GetChipPointInfos(std::vector<SChipPointsInfo>& chips) {
+    chips.clear();
+    const int w = m_moduleWidth, h = m_moduleHeight;
+    int s = m_scanMode ? w * h / m_scanMode : 0;
+    if (s < 1) s = 1;
+    const int lineLen = m_voidPointCount + s;
+    const int count = lineLen / 16;
+    chips.resize(static_cast<std::size_t>(count));
+    for (SChipPointsInfo& c : chips) c.Clear();
+    const int pixels = std::min(w * h, kPixelSequenceCount);
+    for (int i = 0; i < pixels && w > 0; ++i) {
+        int n = m_pixelSequence[i].pos;
+        if (m_voidPointMode == 2) n = RealPointToVoidPoint(n);
+        const int chip = count - 1 - (n >= 0 ? n / 16 : -1);
+        // A scan line shorter than 16 positions, or a void-mapped point with
+        // no real counterpart, has no chip: the pixel is skipped.
+        if (n < 0 || chip < 0 || chip >= count) continue;
+        chips[static_cast<std::size_t>(chip)].Add(i % w, i / w);
+    }
+    return 0;
+}
+
+uint32_t CHWParamRcvGeneral::GetCardChipPointInfos(int width, int height, SRcvChipPointsInfo& out) {
+    std::vector<SMoudleBlockInfo> blocks;
+    const uint32_t rc = GetLogicalMoudleBlockInfo(blocks, width, height);
+    if (rc != 0) return rc;
+    std::vector<const SMoudleBlockInfo*> byGroup[16];
+    for (const SMoudleBlockInfo& b : blocks) {
+        if (b.group < 0 || b.group >= 16) continue;
+        auto& list = byGroup[b.group];
+        if (b.position >= 0) {
+            if (static_cast<int>(list.size()) <= b.position)
+                list.resize(static_cast<std::size_t>(b.position) + 1, nullptr);
+            list[static_cast<std::size_t>(b.position)] = &b;
+        }
+    }
+    std::vector<SChipPointsInfo> chips;
+    GetChipPointInfos(chips);
+    for (int g = 0; g < 16; ++g) {
+        for (const SMoudleBlockInfo* b : byGroup[g]) {
+            if (!b) continue;
+            for (const SChipPointsInfo& c : chips) {
+                SChipPointsInfo moved = c;
+                for (uint32_t k = 0; k < moved.count; ++k) {
+                    moved.points[k].x += b->x;
+                    moved.points[k].y += b->y;
+                }
+                out.groups[g].push_back(moved);
+            }
+        }
+    }
+    return 0;
+}
+
+// ======================================================================
+// Module size, line direction and module positions
+// ======================================================================
+
+void CHWParamRcvGeneral::SetLineDirEx(int dir) {
+    if (static_cast<uint32_t>(dir) == m_lineDir) return;
+    const bool wasHorizontal = m_lineDir == 0 || m_lineDir == 1;
+    const bool wasVertical = m_lineDir == 2 || m_lineDir == 3;
+    const bool toHorizontal = dir == 0 || dir == 1;
+    const bool toVertical = dir == 2 || dir == 3;
+    if ((wasHorizontal && toVertical) || (wasVertical && toHorizontal))
+        std::swap(m_moduleWidth, m_moduleHeight);
+    m_lineDir = static_cast<uint32_t>(dir);
+}
+
+bool CHWParamRcvGeneral::IsLineDirHorizontal() {
+    return m_lineDir == 0 || m_lineDir == 1;
+}
+
+int CHWParamRcvGeneral::GetMaxWidthByCal() {
+    return MaxSideByCal(true);
+}
+int CHWParamRcvGeneral::GetMaxHeightByCal() {
+    return MaxSideByCal(false);
+}
+
+int CHWParamRcvGeneral::MaxSideByCal(bool width) {
+    const int outputs = GetOutputCountEx();
+    const int split = GetSplitSegment();
+    const bool horizontal = IsLineDirHorizontal();
+    // Across the line direction the side is set by the outputs.
+    if (width != horizontal) {
+        const int side = width ? m_moduleWidth : m_moduleHeight;
+        const int cap = width ? 1024 : 2048;
+        return std::min(side * (outputs / split), cap);
+    }
+    int len = -1;
+    if (!(m_bNormalScanMethod && IsSupportNormalScanMethod()))
+        len = CChipParamCalculator(this).GetMaxCardScanLen();
+    if (len == -1) len = IsPWMChip() ? GetPWMMaxLen(60) : GetMaxCardScanLenEx();
+    if (!IsPWMChip() && IsSerialChipEx() && !IsLampChip()) len /= 3;
+    int dots = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    dots = std::max(1, dots);
+    const bool sideFlag = (m_moduleSideFlags & 1) != 0;
+    int side;
+    if (width)
+        side = sideFlag ? m_moduleHeight : m_moduleWidth;
+    else
+        side = sideFlag ? m_moduleWidth : m_moduleHeight;
+    const double l = side ? static_cast<double>(dots) / side : 0.0;
+    const double m = static_cast<double>(len) * dots / (dots + m_voidPointCount);
+    double c = l > 1e-6 ? std::floor(std::floor(m) / l) : std::floor(m);
+    if (sideFlag) {
+        const int a = width ? m_moduleWidth : m_moduleHeight;
+        const int b = width ? m_moduleHeight : m_moduleWidth;
+        double r = b ? static_cast<double>(a) * split / b : 0.0;
+        if (std::fabs(r) < 1e-6) r = 1;
+        c = c * r;
+    } else {
+        c = c * split;
+    }
+    int ci = static_cast<int>(c);
+    if (IsPWMChip() && IsSerialChipEx() && !IsSC6618MultiChip() && !IsSC6618SeriesChip() &&
+        !IsSC6660SeriesChip())
+        ci /= 3;
+    return std::min(ci, 2048);
+}
+
+int CHWParamRcvGeneral::GetMaxCardScanLenEx() {
+    HR_GetHighRefreshStyle();
+    CScanCalculator calc;
+    return calc.GetMaxLengthFromSegmentAndRefresh(
+        static_cast<int>(m_refreshRate), ChosenSegments(), static_cast<int>(m_highRefreshStyle),
+        static_cast<uint8_t>(GetGrayLevel()), GetSerialClockFrequency(), 8.0f * m_extraBlank,
+        m_scanMode, m_scanFlags == 1);
+}
+
+bool CHWParamRcvGeneral::IsMaxSizeValid(int width, int height) {
+    return IsLineDirHorizontal() ? m_maxWidth >= width : m_maxHeight >= height;
+}
+
+bool CHWParamRcvGeneral::IsRcvWidthValid(int width) {
+    if (width <= 0 || width > GetMaxWidthByCal() || m_moduleWidth == 0) return false;
+    int v = GetMaxWidthByVoidCol(width);
+    if (IsLineDirHorizontal()) {
+        const int split = GetSplitSegment();
+        if (v % split) return false;
+        v /= split;
+    }
+    return v % m_moduleWidth == 0;
+}
+
+bool CHWParamRcvGeneral::IsRcvHeightValid(int height) {
+    if (height <= 0 || height > GetMaxHeightByCal() || m_moduleHeight == 0) return false;
+    int v = GetMaxHeightByVoidRow(height);
+    if (!IsLineDirHorizontal()) {
+        const int split = GetSplitSegment();
+        if (v % split) return false;
+        v /= split;
+    }
+    return v % m_moduleHeight == 0;
+}
+
+bool CHWParamRcvGeneral::IsRcvWidthValid1(int width) {
+    if (GetSplitSegment() != 1 || IsLS9929Series() || IsLS9961Type() || IsLS9917Series())
+        return true;
+    if (m_scanMode == 16 && width > 512) return false;
+    if (m_scanMode == 8 && width > 1024) return false;
+    return true;
+}
+
+namespace {
+
+void PutPos(SModulePos& p, int group, int place, int x, int y, int w, int h) {
+    p.group = static_cast<uint8_t>(group);
+    p.place = static_cast<uint8_t>(place);
+    PutBE16(p.x, static_cast<unsigned>(x));
+    PutBE16(p.y, static_cast<unsigned>(y));
+    PutBE16(p.width, static_cast<unsigned>(w));
+    PutBE16(p.height, static_cast<unsigned>(h));
+}
+
+int Be16(const uint8_t* p) {
+    return (p[0] << 8) | p[1];
+}
+
+}  // namespace
+
+uint32_t CHWParamRcvGeneral::GetDefaultModulePos(int* count, SModulePos* out) {
+    if (!out) return 0x80000008u;
+    if (!count) return 0x80000008u;
+    *count = 0;
+    const int a = m_groupWidth, b = m_groupHeight;
+    if (a == 0 || b == 0 || m_maxWidth % a || m_maxHeight % b ||
+        (m_maxWidth / a) * (m_maxHeight / b) > 64)
+        return 0x80000008u;
+    switch (m_lineDir) {
+        case 0:
+            return GetDefaultModulePosR2L(count, out);
+        case 1:
+            return GetDefaultModulePosL2R(count, out);
+        case 2:
+            return GetDefaultModulePosT2B(count, out);
+        case 3:
+            return GetDefaultModulePosB2T(count, out);
+        default:
+            return 0x80000008u;
+    }
+}
+
+uint32_t CHWParamRcvGeneral::DefaultModulePosHorizontal(int* count, SModulePos* out, bool r2l) {
+    if (!count || !out) return 0x80000008u;
+    *count = 0;
+    const int a = m_groupWidth, b = m_groupHeight;
+    if (a == 0 || b == 0) return 0x80000008u;
+    const int nc = GetRcvMaxWidth() / a, nr = GetRcvMaxHeight() / b;
+    const int d = GetSplitSegment();
+    static const int kRows[9] = {0, 32, 16, 10, 8, 6, 5, 4, 4};
+    if (d < 1 || d > 8 || (d >= 3 && nc % d) || (d == 2 && nc % 2)) return 0x80000008u;
+    const int f = d >= 2 ? nc / d : nc;
+    const bool style = (m_splitFlags & 2) != 0;
+    int n = 0;
+    for (int i = 0; i < nr && i < kRows[d]; ++i) {
+        for (int k = 0; k < nc; ++k) {
+            int group, place;
+            if (d == 1) {
+                group = i;
+                place = r2l ? nc - 1 - k : k;
+            } else if (d == 2 && style) {
+                const bool left = k < f;
+                group = r2l ? 2 * i + k / f : 2 * i + 1 - k / f;
+                place = left ? f - 1 - k % f : k % f;
+            } else {
+                group = r2l ? d * i + k / f : d * i + d - 1 - k / f;
+                place = r2l ? f - 1 - k % f : k % f;
+            }
+            if (place >= 8 || n >= 64) continue;
+            PutPos(out[n++], group, place, a * k, b * i, a, b);
+        }
+    }
+    *count = n;
+    return 0;
+}
+
+uint32_t CHWParamRcvGeneral::DefaultModulePosVertical(int* count, SModulePos* out, bool t2b) {
+    if (!count || !out) return 0x80000008u;
+    *count = 0;
+    const int a = m_groupWidth, b = m_groupHeight;
+    if (a == 0 || b == 0) return 0x80000008u;
+    const int nc = GetRcvMaxWidth() / a, nr = GetRcvMaxHeight() / b;
+    const int d = GetSplitSegment();
+    static const int kCols[9] = {0, 32, 16, 10, 8, 6, 5, 4, 4};
+    if (d < 1 || d > 8 || (d >= 2 && nr % d)) return 0x80000008u;
+    int n = 0;
+    if (d == 1) {
+        for (int i = 0; i < nr; ++i) {
+            for (int j = 0; j < nc && j <= 31; ++j) {
+                int group, place;
+                if (t2b) {
+                    if (i > 7) continue;
+                    group = j;
+                    place = i;
+                } else {
+                    if (nr - 1 - i > 7) continue;
+                    group = nc - 1 - j;
+                    place = nr - 1 - i;
+                }
+                if (n < 64) PutPos(out[n++], group, place, a * j, b * i, a, b);
+            }
+        }
+        *count = n;
+        return 0;
+    }
+    const int f = nr / d;
+    const bool style = (m_splitFlags & 2) != 0;
+    for (int j = 0; j < nc && j < kCols[d]; ++j) {
+        for (int k = 0; k < nr; ++k) {
+            int group, place;
+            const int y = b * (nr - 1 - k);
+            int x;
+            if (t2b) {
+                x = a * j;
+                group = d * j + k / f;
+                place = (d == 2 && style) ? (k < f ? f - 1 - k % f : k % f) : f - 1 - k % f;
+            } else {
+                x = a * (nc - 1 - j);
+                group = d * j + d - 1 - k / f;
+                place = (d == 2 && style) ? (k < f ? f - 1 - k % f : k % f) : k % f;
+            }
+            if (place >= 8 || n >= 64) continue;
+            PutPos(out[n++], group, place, x, y, a, b);
+        }
+    }
+    *count = n;
+    return 0;
+}
+
+uint32_t CHWParamRcvGeneral::GetDefaultModulePosR2L(int* count, SModulePos* out) {
+    return DefaultModulePosHorizontal(count, out, true);
+}
+uint32_t CHWParamRcvGeneral::GetDefaultModulePosL2R(int* count, SModulePos* out) {
+    return DefaultModulePosHorizontal(count, out, false);
+}
+uint32_t CHWParamRcvGeneral::GetDefaultModulePosT2B(int* count, SModulePos* out) {
+    return DefaultModulePosVertical(count, out, true);
+}
+uint32_t CHWParamRcvGeneral::GetDefaultModulePosB2T(int* count, SModulePos* out) {
+    return DefaultModulePosVertical(count, out, false);
+}
+
+void CHWParamRcvGeneral::ResetCustomModulePosPosInfo() {
+    m_customModulePosCount = 0;
+    std::memset(m_customModulePos, 0, sizeof(m_customModulePos));
+}
+
+bool CHWParamRcvGeneral::GetIsSetCustomModulePosSusseed() {
+    if (!m_bCustomModulePos || m_customModulePosCount == 0) return true;
+    const int w = GetRcvMaxWidth(), h = GetRcvMaxHeight();
+    for (uint32_t i = 0; i < m_customModulePosCount && i < 64; ++i) {
+        const SModulePos& p = m_customModulePos[i];
+        if (Be16(p.x) + Be16(p.width) > w || Be16(p.y) + Be16(p.height) > h) return false;
+    }
+    return true;
+}
+
+void CHWParamRcvGeneral::TransformModulePos(int kind) {
+    const int W = m_maxWidth, H = m_maxHeight;
+    for (uint32_t i = 0; i < m_customModulePosCount && i < 64; ++i) {
+        SModulePos& p = m_customModulePos[i];
+        const int x = Be16(p.x), y = Be16(p.y), w = Be16(p.width), h = Be16(p.height);
+        int nx, ny, nw, nh;
+        switch (kind) {
+            case 90:
+                nx = H - y - h;
+                ny = x;
+                nw = h;
+                nh = w;
+                break;
+            case 180:
+                nx = W - x - w;
+                ny = H - y - h;
+                nw = w;
+                nh = h;
+                break;
+            case 270:
+                nx = y;
+                ny = W - x - w;
+                nw = h;
+                nh = w;
+                break;
+            default:
+                nx = W - x - w;
+                ny = y;
+                nw = w;
+                nh = h;
+                break;  // mirror
+        }
+        PutBE16(p.x, static_cast<uint16_t>(nx));
+        PutBE16(p.y, static_cast<uint16_t>(ny));
+        PutBE16(p.width, static_cast<uint16_t>(nw));
+        PutBE16(p.height, static_cast<uint16_t>(nh));
+    }
+}
+
+void CHWParamRcvGeneral::SetModulePos_R90() {
+    TransformModulePos(90);
+}
+void CHWParamRcvGeneral::SetModulePos_R180() {
+    TransformModulePos(180);
+}
+void CHWParamRcvGeneral::SetModulePos_R270() {
+    TransformModulePos(270);
+}
+void CHWParamRcvGeneral::SetModulePos_Mirror() {
+    TransformModulePos(0);
+}
+
+void CHWParamRcvGeneral::UpdateModulePos(int from, int to) {
+    switch (from) {
+        case 0:
+            UpdateModulePos_RL(to);
+            break;
+        case 1:
+            UpdateModulePos_LR(to);
+            break;
+        case 2:
+            UpdateModulePos_TB(to);
+            break;
+        case 3:
+            UpdateModulePos_BT(to);
+            break;
+        default:
+            break;
+    }
+}
+
+void CHWParamRcvGeneral::UpdateModulePos_RL(int to) {
+    if (to == 1)
+        SetModulePos_Mirror();
+    else if (to == 2)
+        SetModulePos_R270();
+    else if (to == 3)
+        SetModulePos_R90();
+}
+
+void CHWParamRcvGeneral::UpdateModulePos_LR(int to) {
+    if (to == 0) {
+        SetModulePos_Mirror();
+    } else if (to == 2) {
+        SetModulePos_R90();
+        SetModulePos_Mirror();
+    } else if (to == 3) {
+        SetModulePos_R270();
+    }
+}
+
+void CHWParamRcvGeneral::UpdateModulePos_TB(int to) {
+    if (to == 0) {
+        SetModulePos_R90();
+    } else if (to == 1) {
+        SetModulePos_Mirror();
+        SetModulePos_R270();
+    } else if (to == 3) {
+        SetModulePos_R180();
+    }
+}
+
+void CHWParamRcvGeneral::UpdateModulePos_BT(int to) {
+    if (to == 0)
+        SetModulePos_R270();
+    else if (to == 1)
+        SetModulePos_R90();
+    else if (to == 2)
+        SetModulePos_R180();
+}
+
+// ======================================================================
+// Void lines: regular to custom, mirroring, exchanges, inverse table
+// ======================================================================
+
+bool CHWParamRcvGeneral::ChangeVoidLineDataFromNormalToCustom() {
+    if (m_bCustomVoidLine) return false;
+    m_pVoidLineData.Clear();
+    m_maxWidthWithVoid = m_maxWidth;
+    m_maxHeightWithVoid = m_maxHeight;
+    const int v = m_voidLine;
+    if (v == 0) return false;
+    const bool cols = m_voidLineFlag != 0;
+    const int l = cols ? m_maxWidth : m_maxHeight;
+    const int s = std::min<int>(m_startVoidLine, l);
+    int g = std::min<int>(m_voidLineSpacing, l);
+    if (g == 0) g = l + 1;
+    const int vv = std::min(v, l);
+    const int groups = (s != 0 ? 1 : 0) + (l - s) / g;
+    uint8_t* half = m_pVoidLineData + (cols ? 2048 : 0);
+    int added = 0;
+    for (int i = 0; i < groups; ++i) {
+        const int t = s + g * i;
+        if (t <= 2047)
+            for (int k = t; k < 2048; ++k) half[k] = static_cast<uint8_t>(half[k] + vv);
+        if (cols)
+            m_maxWidthWithVoid = static_cast<uint16_t>(m_maxWidthWithVoid + vv);
+        else
+            m_maxHeightWithVoid = static_cast<uint16_t>(m_maxHeightWithVoid + vv);
+        added += vv;
+    }
+    return added > 1024;
+}
+
+void CHWParamRcvGeneral::ReserveVoidRowCol(uint8_t* half, int length) {
+    if (!half) return;
+    int steps[2048] = {};
+    int prev = 0;
+    for (int k = 0; k < 2048; ++k) {
+        const int step = half[k] - prev;
+        prev = half[k];
+        if (step <= 0) continue;
+        const int to = k < length ? length - k : 0;
+        if (to < 2048) steps[to] += step;
+    }
+    int sum = 0;
+    for (int k = 0; k < 2048; ++k) {
+        sum += steps[k];
+        half[k] = static_cast<uint8_t>(sum);
+    }
+}
+
+void CHWParamRcvGeneral::DoExchangeVoidRowCol() {
+    for (int k = 0; k < 2048; ++k) std::swap(m_pVoidLineData[k], m_pVoidLineData[2048 + k]);
+    const uint16_t w = m_maxWidth, h = m_maxHeight;
+    m_maxHeightWithVoid = w;
+    m_maxWidthWithVoid = h;
+}
+
+void CHWParamRcvGeneral::ExchangeVoidLineInfo(int newDir) {
+    const int old = static_cast<int>(m_lineDir);
+    if (newDir == old || newDir > 3 || old > 3 || newDir < 0) return;
+    const int w = m_maxWidth, h = m_maxHeight;
+    auto rows = [&](int len) { ReserveVoidRowCol(m_pVoidLineData, len); };
+    auto cols = [&](int len) { ReserveVoidRowCol(m_pVoidLineData + 2048, len); };
+    auto swapHalves = [&]() { DoExchangeVoidRowCol(); };
+    switch (old * 4 + newDir) {
+        case 0 * 4 + 1:
+            cols(w);
+            break;
+        case 0 * 4 + 2:
+            swapHalves();
+            cols(w);
+            break;
+        case 0 * 4 + 3:
+            swapHalves();
+            rows(h);
+            break;
+        case 1 * 4 + 0:
+            cols(w);
+            break;
+        case 1 * 4 + 2:
+            swapHalves();
+            break;
+        case 1 * 4 + 3:
+            swapHalves();
+            rows(h);
+            cols(w);
+            break;
+        case 2 * 4 + 0:
+            swapHalves();
+            rows(h);
+            break;
+        case 2 * 4 + 1:
+            swapHalves();
+            break;
+        case 2 * 4 + 3:
+            rows(h);
+            cols(w);
+            break;
+        case 3 * 4 + 0:
+            swapHalves();
+            cols(w);
+            break;
+        case 3 * 4 + 1:
+            swapHalves();
+            rows(h);
+            cols(w);
+            break;
+        case 3 * 4 + 2:
+            rows(h);
+            cols(w);
+            break;
+        default:
+            break;
+    }
+}
+
+void CHWParamRcvGeneral::GetAntiVoidLineParam(uint8_t* table) {
+    if (!table) return;
+    for (int part = 0; part < 2; ++part) {
+        uint8_t* out = table + part * 4096;
+        const uint8_t* half = m_pVoidLineData + part * 2048;
+        for (int e = 0; e < 2048; ++e) {
+            out[2 * e] = 0xA0;
+            out[2 * e + 1] = 0;
+        }
+        for (int k = 0; k < 2048; ++k) {
+            const int pos = k + half[k];
+            if (pos <= 2047) out[2 * pos] &= 0x7F;
+        }
+        uint16_t counter = 0xFFFF;
+        for (int e = 0; e < 2048; ++e) {
+            if (!(out[2 * e] & 0x80)) counter = static_cast<uint16_t>(counter + 1);
+            out[2 * e + 1] = static_cast<uint8_t>(counter);
+            out[2 * e] = static_cast<uint8_t>((out[2 * e] | (counter >> 8)) & ~0x40);
+        }
+    }
+}
+
+// ======================================================================
+// Multi-module and shaped cabinets
+// ======================================================================
+
+uint32_t CHWParamRcvGeneral::Multi_ModuleDataConversion() {
+    if (!m_pMultiModule) return 0xE0830001u;
+    if (m_cabinetKind == 2) return 0;
+    m_pMultiModule->SetDataGroupCount(GetOutputCountEx());
+    m_pMultiModule->SetChipChannals(GetChipChannals());
+    if (m_cabinetKind == 0) m_pMultiModule->DeleteAllModuleInfo();
+    return m_pMultiModule->Multi_ModuleDataConversion();
+}
+
+uint32_t CHWParamRcvGeneral::DoShapeModuleDataConversion() {
+    if (!m_pShapeModule) return 0xE0830001u;
+    if (m_cabinetKind != 2) return 0;
+    m_pShapeModule->SetChannalNum(GetChipChannals());
+    m_pShapeModule->SetScanNum(m_scanMode);
+    m_pShapeModule->SetSendType(static_cast<uint8_t>(GetChipDataSendType()));
+    m_pShapeModule->SetIsSerails((m_serialType & 1) && GetSerialType() >= 1);
+    return m_pShapeModule->ShapeModuleDataConversion();
+}
+
+void CHWParamRcvGeneral::CutVoidLinesToCabinet(int w, int h, bool resetPositions) {
+    m_maxWidthWithVoid = static_cast<uint16_t>(w);
+    m_maxHeightWithVoid = static_cast<uint16_t>(h);
+    uint8_t* rows = m_pVoidLineData;
+    uint8_t* cols = m_pVoidLineData + 2048;
+    for (int i = 1; i < 2048; ++i)
+        if (rows[i] + i >= h + rows[2047]) rows[i] = rows[i - 1];
+    for (int j = 1; j < 2048; ++j)
+        if (cols[j] + j >= w + cols[2047]) cols[j] = cols[j - 1];
+    const int nw = w - cols[2047];
+    const int nh = h - rows[2047];
+    if (resetPositions && (nw != m_maxWidth || nh != m_maxHeight)) ResetCustomModulePosPosInfo();
+    m_maxWidth = static_cast<uint16_t>(nw);
+    m_maxHeight = static_cast<uint16_t>(nh);
+}
+
+void CHWParamRcvGeneral::SetMultiCabinetSize() {
+    if (m_cabinetKind != 1 || !m_pMultiModule) return;
+    int w = m_maxWidth, h = m_maxHeight;
+    m_pMultiModule->GetCabinetSize(w, h);
+    CutVoidLinesToCabinet(w, h, false);
+}
+
+void CHWParamRcvGeneral::SetShapeCabinetSize(int resetPositions) {
+    if (m_cabinetKind != 2 || !m_pShapeModule) return;
+    int w = 0, h = 0;
+    m_pShapeModule->GetCabinetSize(w, h);
+    CutVoidLinesToCabinet(w, h, resetPositions != 0);
+}
+
+void CHWParamRcvGeneral::ResetShape_CabinetInfo(int resetPositions) {
+    SetShapeCabinetSize(resetPositions);
+}
+
+int CHWParamRcvGeneral::ResetMulti_CabinetInfo() {
+    SetMultiCabinetSize();
+    if (!m_pMultiModule) return m_scanMode;
+    m_pMultiModule->Multi_ModuleDataConversion();
+    const uint16_t gw = static_cast<uint16_t>(m_pMultiModule->GetMaxGroupWidth());
+    const uint16_t gh = static_cast<uint16_t>(m_pMultiModule->GetMaxGroupHeight());
+    if (gw && gh) {
+        m_moduleWidth = gw;
+        m_moduleHeight = gh;
+        ResetSeqAndGama();
+    }
+    const int scans = m_pMultiModule->GetMaxScanCount();
+    if (scans >= 1) {
+        SetScanMode(static_cast<uint8_t>(scans));
+        return scans;
+    }
+    return m_scanMode;
+}
+
+int CHWParamRcvGeneral::CabinetAngle(int rotation) {
+    if (m_cabinetKind == 1) return CRCVMultiModuleDataManager::GetAngleByRotaion(rotation);
+    if (m_cabinetKind == 2) return CShapeModuleManager::GetAngleByRotaion(rotation);
+    return 0;
+}
+
+void CHWParamRcvGeneral::SetCabinetRotationAngleEx(uint8_t rotation) {
+    if (rotation == m_cabinetRotation) return;
+    int turn = CabinetAngle(rotation) - CabinetAngle(m_cabinetRotation);
+    if (turn < 0) turn += 360;
+    if (turn == 90 || turn == 270) std::swap(m_moduleWidth, m_moduleHeight);
+    m_cabinetRotation = rotation;
+}
+
+void CHWParamRcvGeneral::TurnModulePos(int from, int to, bool shaped) {
+    if (from == to) return;
+    auto angle = [shaped](int r) {
+        return shaped ? CShapeModuleManager::GetAngleByRotaion(r)
+                      : CRCVMultiModuleDataManager::GetAngleByRotaion(r);
+    };
+    int turn = angle(to) - angle(from);
+    if (turn < 0) turn += 360;
+    if (turn == 90)
+        SetModulePos_R90();
+    else if (turn == 180)
+        SetModulePos_R180();
+    else if (turn == 270)
+        SetModulePos_R270();
+}
+
+void CHWParamRcvGeneral::UpdateMulti_ModulePos(int from, int to) {
+    TurnModulePos(from, to, false);
+}
+void CHWParamRcvGeneral::UpdateShape_ModulePos(int from, int to) {
+    TurnModulePos(from, to, true);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ChipCustom.h"
 #include "IChipSetting.h"
@@ -801,6 +802,18 @@ public:
     // Replaces the AXS6018 binding; an unavailable library clears the
     // chip-library fresh flag.
     void RecreateAXS6018Lib();
+    bool CreateBasicSC6660Lib(int mode);
+    bool CreateConfigSC6660Lib(uint8_t* data, int length, int mode);
+    bool CreateBasicSC6618Lib(int unused, bool recreate);
+    bool CreateConfigSC6618Lib(uint8_t* data, int chipType, int length);
+    bool CreateBasicSC6618MultiLib(int chipType, bool recreate);
+    bool CreateConfigSC6618MultiLib(uint8_t* data, int chipType, int length);
+    bool CreateAXS6018Lib();
+    // Basic parameter files handed to the libraries, and where they lie.
+    std::string BasicSC6660FileName(int mode);
+    std::string BasicSC6618MultiFileName(int chipType, bool version2);
+    int BasicSC6618MultiSize();
+    static std::string ChipLibFilePath(const std::string& name);
     void SetGclkNumsOfChipControlByChipCustom(SChipControl& control, SChipCustom custom,
                                               SChipGrobalConfig global, SChipCustomPlus plus,
                                               int chipType);
@@ -834,6 +847,66 @@ public:
     void DataConversion(const int* gray, int grayCount, const float* delta, int deltaCount);
     int GetTranTime();
 
+    // ---- module size, positions and void lines ------------------------------
+    void SetLineDirEx(int dir);
+    bool IsLineDirHorizontal();
+    int GetMaxWidthByCal();
+    int GetMaxHeightByCal();
+    int GetMaxCardScanLenEx();
+    bool IsMaxSizeValid(int width, int height);
+    bool IsRcvWidthValid(int width);
+    bool IsRcvHeightValid(int height);
+    bool IsRcvWidthValid1(int width);
+    uint32_t GetDefaultModulePos(int* count, SModulePos* out);
+    uint32_t GetDefaultModulePosR2L(int* count, SModulePos* out);
+    uint32_t GetDefaultModulePosL2R(int* count, SModulePos* out);
+    uint32_t GetDefaultModulePosT2B(int* count, SModulePos* out);
+    uint32_t GetDefaultModulePosB2T(int* count, SModulePos* out);
+    void ResetCustomModulePosPosInfo();
+    bool GetIsSetCustomModulePosSusseed();
+    void SetModulePos_R90();
+    void SetModulePos_R180();
+    void SetModulePos_R270();
+    void SetModulePos_Mirror();
+    void UpdateModulePos(int fromLineDir, int toLineDir);
+    void UpdateModulePos_RL(int toLineDir);
+    void UpdateModulePos_LR(int toLineDir);
+    void UpdateModulePos_TB(int toLineDir);
+    void UpdateModulePos_BT(int toLineDir);
+    bool ChangeVoidLineDataFromNormalToCustom();
+    static void ReserveVoidRowCol(uint8_t* half, int length);
+    void DoExchangeVoidRowCol();
+    void ExchangeVoidLineInfo(int newLineDir);
+    // Inverse void-line table: 8192 bytes, rows then columns.
+    void GetAntiVoidLineParam(uint8_t* table);
+
+    // ---- multi-module and shaped cabinets -----------------------------------
+    uint32_t Multi_ModuleDataConversion();
+    uint32_t DoShapeModuleDataConversion();
+    void SetMultiCabinetSize();
+    void SetShapeCabinetSize(int resetPositions);
+    void ResetShape_CabinetInfo(int resetPositions);
+    int ResetMulti_CabinetInfo();
+    void SetCabinetRotationAngleEx(uint8_t rotation);
+    void UpdateMulti_ModulePos(int from, int to);
+    void UpdateShape_ModulePos(int from, int to);
+
+    // ---- data swap, module blocks and chip points ---------------------------
+    void ChangeSwapData(int first, int end);
+    bool IsValidSwapOneOneCorresponding();
+    bool IsSwapOneOneCorresponding();
+    uint8_t FindOutputAddress(uint8_t group);
+    static int GetGroupIndexFromDataSwap(int group, const uint8_t* table);
+    uint8_t GetModuleInputCount();
+    uint32_t GetLogicalMoudleBlockInfo(std::vector<SMoudleBlockInfo>& blocks, int width,
+                                       int height);
+    uint32_t GetPysicalMoudleBlockInfo(std::vector<SMoudleBlockInfo>& blocks, int width,
+                                       int height);
+    uint32_t GetChipPointInfos(std::vector<SChipPointsInfo>& chips);
+    uint32_t GetCardChipPointInfos(int width, int height, SRcvChipPointsInfo& out);
+    int RealPointToVoidPoint(int n);
+    int VoidPointToRealPoint(int a);
+
     // ---- scan tables --------------------------------------------------------
     // Reads a scan-table text file; uses nothing of the configuration.
     static uint32_t LoadFromFile(const char* path, SScanTable* table);
@@ -859,6 +932,13 @@ public:
 
 private:
     void FreeOwned();
+    void CutVoidLinesToCabinet(int w, int h, bool resetPositions);
+    int CabinetAngle(int rotation);
+    void TurnModulePos(int from, int to, bool shaped);
+    int MaxSideByCal(bool width);
+    uint32_t DefaultModulePosHorizontal(int* count, SModulePos* out, bool r2l);
+    uint32_t DefaultModulePosVertical(int* count, SModulePos* out, bool t2b);
+    void TransformModulePos(int kind);
     void GiveShakeBitsToLibrary(int shakeType, bool enabled);
     void ChangeBrightTo(int target, bool half);
     int VoidGroupCount(int n, int moduleSide, bool heightForm);

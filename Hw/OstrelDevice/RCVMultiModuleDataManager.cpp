@@ -17,3 +17,7 @@ void CRCVMultiModuleDataManager::GetCabinetSize(int& width, int& height) const {
     width = 0;
     height = 0;
 }
+
+int CRCVMultiModuleDataManager::GetAngleByRotaion(int rotation) {
+    return rotation == 1 ? 90 : rotation == 2 ? 180 : rotation == 3 ? 270 : 0;
+}

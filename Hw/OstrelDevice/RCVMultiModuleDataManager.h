@@ -2,6 +2,8 @@
 // Multi-module cabinet data of a configuration. The cabinet layout work
 // fills in module types, rectangles and routes; an empty manager answers
 // with the neutral values the configuration relies on.
+#include <cstdint>
+
 #include "OstrelDeviceExport.h"
 
 class CMultiOneModuleTypeInfo;
@@ -25,6 +27,10 @@ public:
     int GetRouteTypeCount() const { return 0; }
     void GetCabinetSize(int& width, int& height) const;
     int GetMulti_ModuleInfoBufLen() const { return 0; }
+    // Converts module rectangles and types into the card-side tables; an
+    // empty manager has nothing to convert.
+    uint32_t Multi_ModuleDataConversion() { return 0; }
+    static int GetAngleByRotaion(int rotation);
     void SetDataGroupCount(int n) { m_dataGroupCount = n; }
     void SetChipChannals(int n) { m_chipChannels = n; }
 

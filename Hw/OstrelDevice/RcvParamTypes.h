@@ -3,6 +3,7 @@
 // module positions, anti-pixel packs and the 768-byte basic record.
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #pragma pack(push, 1)
 
@@ -36,6 +37,39 @@ struct SRcvParamBasic {
 };
 
 #pragma pack(pop)
+
+// One module of a card area: its data group, its place in the group's
+// chain and its rectangle in card pixels.
+struct SMoudleBlockInfo {
+    int32_t group;
+    int32_t position;
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+};
+
+struct SChipPoint {
+    int32_t x;
+    int32_t y;
+};
+
+// The pixels lit by one driver chip; only the first count points are used.
+struct SChipPointsInfo {
+    static constexpr uint32_t kMaxPoints = 16384;
+    uint32_t count;
+    SChipPoint points[kMaxPoints];
+
+    void Clear() { count = 0; }
+    void Add(int32_t x, int32_t y) {
+        if (count < kMaxPoints) points[count++] = SChipPoint{x, y};
+    }
+};
+
+// The chip point lists of a card area, one list per data group 0-15.
+struct SRcvChipPointsInfo {
+    std::vector<SChipPointsInfo> groups[16];
+};
 
 static_assert(sizeof(SPixelSequence) == 3, "SPixelSequence layout");
 static_assert(sizeof(SModulePos) == 10, "SModulePos layout");

@@ -12,3 +12,7 @@ void CShapeModuleManager::GetCabinetSize(int& width, int& height) const {
     width = 0;
     height = 0;
 }
+
+int CShapeModuleManager::GetAngleByRotaion(int rotation) {
+    return rotation == 1 ? 90 : rotation == 2 ? 180 : rotation == 3 ? 270 : 0;
+}

@@ -23,6 +23,8 @@ public:
     int GetPscMaxMax() const { return 0; }
     int GetValidGroupNumber() const { return 0; }
     int GetNeedBlockLen() const { return 0; }
+    uint32_t ShapeModuleDataConversion() { return 0; }
+    static int GetAngleByRotaion(int rotation);
 
 private:
     bool m_bSerial = false;

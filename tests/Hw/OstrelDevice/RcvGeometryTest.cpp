@@ -1,0 +1,525 @@
+// Receiving-card configuration: module geometry and positions, outputs and
+// data swap, void lines and points, module blocks and chip points, gamma
+// table reads, chip-library images and cabinets.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "AXS6018Lib.h"
+#include "HWParamRcvGeneral.h"
+#include "SC6618MultiLib.h"
+#include "SC6660Lib.h"
+
+namespace {
+
+int Be(const uint8_t* p) {
+    return (p[0] << 8) | p[1];
+}
+
+// ---- module size and positions ---------------------------------------------------
+
+TEST(ModuleGeometry, LineDirectionChangeExchangesTheSides) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 64;
+    p.m_moduleHeight = 32;
+    p.SetLineDirEx(1);
+    EXPECT_EQ(p.m_moduleWidth, 64);
+    p.SetLineDirEx(2);
+    EXPECT_EQ(p.m_moduleWidth, 32);
+    EXPECT_EQ(p.m_moduleHeight, 64);
+    EXPECT_EQ(p.m_lineDir, 2u);
+    p.SetLineDir(0);
+    EXPECT_EQ(p.m_moduleWidth, 32) << "SetLineDir does not exchange";
+}
+
+TEST(ModuleGeometry, DefaultModulePositions) {
+    CHWParamRcvGeneral p;
+    p.m_maxWidth = 128;
+    p.m_maxHeight = 64;
+    p.m_groupWidth = 16;
+    p.m_groupHeight = 16;
+    SModulePos pos[64];
+    int count = -1;
+    ASSERT_EQ(p.GetDefaultModulePos(&count, pos), 0u);
+    ASSERT_EQ(count, 32);
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_EQ(pos[i].group, i / 8);
+        EXPECT_EQ(Be(pos[i].width), 16);
+    }
+    EXPECT_EQ(pos[0].place, 7);
+    EXPECT_EQ(Be(pos[0].x), 0);
+    EXPECT_EQ(pos[7].place, 0);
+    EXPECT_EQ(Be(pos[7].x), 112);
+    EXPECT_EQ(Be(pos[8].y), 16);
+
+    // Nine columns: the block at k = 0 would be place 8 and is skipped.
+    p.m_maxWidth = 144;
+    ASSERT_EQ(p.GetDefaultModulePos(&count, pos), 0u);
+    EXPECT_EQ(count, 32);
+    EXPECT_EQ(Be(pos[0].x), 16);
+
+    // Left to right.
+    p.m_maxWidth = 128;
+    p.m_lineDir = 1;
+    ASSERT_EQ(p.GetDefaultModulePos(&count, pos), 0u);
+    EXPECT_EQ(pos[0].place, 0);
+    EXPECT_EQ(pos[7].place, 7);
+
+    // Three split segments with 8 block columns fail; so do 256 blocks.
+    p.m_lineDir = 0;
+    p.m_splitFlags = 0x19;
+    count = 5;
+    EXPECT_EQ(p.GetDefaultModulePos(&count, pos), 0x80000008u);
+    EXPECT_EQ(count, 0);
+    p.m_splitFlags = 0;
+    p.m_maxWidth = 256;
+    p.m_maxHeight = 256;
+    EXPECT_EQ(p.GetDefaultModulePos(&count, pos), 0x80000008u);
+    EXPECT_EQ(p.GetDefaultModulePos(&count, nullptr), 0x80000008u);
+
+    // Top to bottom, one segment: group by column, place by row.
+    p.m_maxWidth = 32;
+    p.m_maxHeight = 32;
+    p.m_lineDir = 2;
+    ASSERT_EQ(p.GetDefaultModulePos(&count, pos), 0u);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(pos[1].group, 1);
+    EXPECT_EQ(pos[2].place, 1);
+}
+
+TEST(ModuleGeometry, CustomPositionTransforms) {
+    CHWParamRcvGeneral p;
+    p.m_maxWidth = 100;
+    p.m_maxHeight = 60;
+    p.m_customModulePosCount = 1;
+    auto set = [&p](int x, int y, int w, int h) {
+        SModulePos& m = p.m_customModulePos[0];
+        m.group = 3;
+        m.place = 2;
+        m.x[0] = static_cast<uint8_t>(x >> 8);
+        m.x[1] = static_cast<uint8_t>(x);
+        m.y[0] = static_cast<uint8_t>(y >> 8);
+        m.y[1] = static_cast<uint8_t>(y);
+        m.width[0] = static_cast<uint8_t>(w >> 8);
+        m.width[1] = static_cast<uint8_t>(w);
+        m.height[0] = static_cast<uint8_t>(h >> 8);
+        m.height[1] = static_cast<uint8_t>(h);
+    };
+    auto get = [&p]() {
+        const SModulePos& m = p.m_customModulePos[0];
+        return std::vector<int>{Be(m.x), Be(m.y), Be(m.width), Be(m.height)};
+    };
+    struct SCase {
+        const char* what;
+        void (CHWParamRcvGeneral::*op)();
+        std::vector<int> result;
+    };
+    const std::vector<SCase> cases = {
+        {"R90", &CHWParamRcvGeneral::SetModulePos_R90, {60 - 20 - 16, 10, 16, 32}},
+        {"R180", &CHWParamRcvGeneral::SetModulePos_R180, {100 - 10 - 32, 60 - 20 - 16, 32, 16}},
+        {"R270", &CHWParamRcvGeneral::SetModulePos_R270, {20, 100 - 10 - 32, 16, 32}},
+        {"Mirror", &CHWParamRcvGeneral::SetModulePos_Mirror, {100 - 10 - 32, 20, 32, 16}},
+    };
+    for (const SCase& c : cases) {
+        set(10, 20, 32, 16);
+        (p.*c.op)();
+        EXPECT_EQ(get(), c.result) << c.what;
+        EXPECT_EQ(p.m_customModulePos[0].group, 3) << c.what;
+        EXPECT_EQ(p.m_customModulePos[0].place, 2) << c.what;
+    }
+    set(10, 20, 32, 16);
+    p.UpdateModulePos(0, 1);
+    p.UpdateModulePos(0, 1);
+    EXPECT_EQ(get(), (std::vector<int>{10, 20, 32, 16}));
+    p.UpdateModulePos(2, 1);  // Mirror, then R270: (y, x, h, w)
+    EXPECT_EQ(get(), (std::vector<int>{20, 10, 16, 32}));
+
+    p.m_bCustomModulePos = true;
+    set(90, 0, 32, 16);
+    EXPECT_FALSE(p.GetIsSetCustomModulePosSusseed());
+    set(60, 0, 32, 16);
+    EXPECT_TRUE(p.GetIsSetCustomModulePosSusseed());
+    p.ResetCustomModulePosPosInfo();
+    EXPECT_EQ(p.m_customModulePosCount, 0u);
+}
+
+TEST(ModuleGeometry, SizeChecks) {
+    CHWParamRcvGeneral p;
+    p.m_maxWidth = 128;
+    EXPECT_TRUE(p.IsMaxSizeValid(128, 5000));
+    EXPECT_FALSE(p.IsMaxSizeValid(129, 1));
+    EXPECT_TRUE(p.IsRcvWidthValid1(2000));  // split 1, scan 32
+    p.m_scanMode = 16;
+    EXPECT_FALSE(p.IsRcvWidthValid1(513));
+    EXPECT_TRUE(p.IsRcvWidthValid1(512));
+    EXPECT_FALSE(p.IsRcvWidthValid(0));
+    // Across a horizontal line direction the outputs bound the height.
+    EXPECT_EQ(p.GetMaxHeightByCal(), 32 * 16);
+}
+
+// ---- outputs and data swap ----------------------------------------------------------
+
+TEST(Outputs, CountsAndSwapChecks) {
+    struct SCase {
+        uint8_t mode, flags;
+        int count, ex, real;
+    };
+    const std::vector<SCase> cases = {
+        {0, 0, 16, 16, 16},    {1, 0, 32, 32, 32},    {2, 0, 64, 16, 16},     {3, 0, 16, 64, 64},
+        {5, 0, 16, 128, 128},  {0, 1, 32, 32, 20},    {0, 0x10, 16, 32, 20},  {0, 0x04, 16, 32, 20},
+        {0, 0x08, 16, 32, 28}, {0, 0x0C, 16, 64, 64}, {0, 0x0E, 16, 128, 128}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_outputMode = c.mode;
+        p.m_outputFlags = c.flags;
+        EXPECT_EQ(p.GetOutputCount(), c.count) << +c.mode << "/" << +c.flags;
+        EXPECT_EQ(p.GetOutputCountEx(), c.ex) << +c.mode << "/" << +c.flags;
+        EXPECT_EQ(p.GetRealOutPutCount(), c.real) << +c.mode << "/" << +c.flags;
+    }
+
+    CHWParamRcvGeneral p;  // 64 high card of 32 high modules: groups 0 and 1
+    EXPECT_TRUE(p.IsValidSwapOneOneCorresponding());
+    p.m_dataSwap[0] = 1;
+    EXPECT_FALSE(p.IsValidSwapOneOneCorresponding()) << "group 1 twice, group 0 missing";
+    EXPECT_EQ(p.FindOutputAddress(1), 255);
+    p.m_dataSwap[1] = 0;
+    EXPECT_TRUE(p.IsSwapOneOneCorresponding());
+    EXPECT_EQ(p.FindOutputAddress(0), 1);
+    EXPECT_EQ(p.FindOutputAddress(9), 9);
+    EXPECT_EQ(p.FindOutputAddress(200), 255);
+
+    p.m_dataSwap[20] = 99;
+    p.ChangeSwapData(20, 24);
+    EXPECT_EQ(p.m_dataSwap[20], 4);
+    EXPECT_EQ(p.m_dataSwap[40], 40);
+    p.ChangeSwapData(3, 4);
+    EXPECT_EQ(p.m_dataSwap[20], 20);
+    EXPECT_EQ(p.m_dataSwap[0], 1) << "entries below 16 are kept";
+    p.ResetSwapData();
+    EXPECT_EQ(p.m_dataSwap[0], 0);
+    EXPECT_EQ(p.m_dataSwap[128 + 95], 95);
+    EXPECT_EQ(CHWParamRcvGeneral::GetGroupIndexFromDataSwap(5, p.m_dataSwap), 5);
+    EXPECT_EQ(CHWParamRcvGeneral::GetGroupIndexFromDataSwap(200, p.m_dataSwap), -1);
+}
+
+// ---- void lines and points --------------------------------------------------------
+
+TEST(VoidLines, RegularVoidColumnsAndRows) {
+    struct SCase {
+        int start, spacing, count;
+        uint8_t flag;
+        int expectWidth, expectHeight;
+    };
+    const std::vector<SCase> cases = {
+        {0, 8, 2, 1, 80, 64}, {4, 8, 2, 1, 80, 64}, {0, 8, 0, 1, 64, 64}, {0, 16, 1, 0, 64, 68}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_moduleWidth = 64;
+        p.m_moduleHeight = 32;
+        p.m_startVoidLine = static_cast<uint8_t>(c.start);
+        p.m_voidLineSpacing = static_cast<uint8_t>(c.spacing);
+        p.m_voidLine = static_cast<uint8_t>(c.count);
+        p.m_voidLineFlag = c.flag;
+        EXPECT_EQ(p.GetRcvMaxWidth(), c.expectWidth) << c.start << "/" << c.spacing;
+        EXPECT_EQ(p.GetRcvMaxHeight(), c.expectHeight) << c.start << "/" << c.spacing;
+    }
+}
+
+TEST(VoidLines, RegularToCustomTable) {
+    CHWParamRcvGeneral p;
+    p.m_startVoidLine = 0;
+    p.m_voidLineSpacing = 16;
+    p.m_voidLine = 1;
+    p.m_voidLineFlag = 0;
+    EXPECT_FALSE(p.ChangeVoidLineDataFromNormalToCustom());
+    EXPECT_EQ(p.m_pVoidLineData[0], 1);
+    EXPECT_EQ(p.m_pVoidLineData[15], 1);
+    EXPECT_EQ(p.m_pVoidLineData[16], 2);
+    EXPECT_EQ(p.m_pVoidLineData[47], 3);
+    EXPECT_EQ(p.m_pVoidLineData[48], 4);
+    EXPECT_EQ(p.m_pVoidLineData[2047], 4);
+    EXPECT_EQ(p.m_pVoidLineData[2048], 0);
+    EXPECT_EQ(p.m_maxHeightWithVoid, 68);
+    p.m_bCustomVoidLine = true;
+    EXPECT_EQ(p.GetRcvMaxHeight(), 68);
+
+    uint8_t half[2048] = {};
+    for (int k = 3; k < 2048; ++k) half[k] = 2;
+    CHWParamRcvGeneral::ReserveVoidRowCol(half, 10);
+    EXPECT_EQ(half[6], 0);
+    EXPECT_EQ(half[7], 2);
+
+    CHWParamRcvGeneral q;
+    q.m_pVoidLineData[10] = 5;
+    q.m_pVoidLineData[2048 + 10] = 6;
+    q.DoExchangeVoidRowCol();
+    EXPECT_EQ(q.m_pVoidLineData[10], 6);
+    EXPECT_EQ(q.m_pVoidLineData[2058], 5);
+}
+
+TEST(VoidLines, PointConversionsAndInverseTable) {
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.RealPointToVoidPoint(5), 5);
+    EXPECT_EQ(p.VoidPointToRealPoint(5), 5);
+    // 28 x 16 module at scan 32: 14 real points a line; points 1 and 2 void.
+    p.m_moduleWidth = 28;
+    p.m_moduleHeight = 16;
+    p.m_voidPointCount = 2;
+    p.m_voidPointMode = 2;
+    p.m_voidPointMap[0] = 0x28;  // points 1 and 2 carry code 2
+    EXPECT_EQ(p.RealPointToVoidPoint(1), 3);
+    EXPECT_EQ(p.VoidPointToRealPoint(3), 1);
+    EXPECT_EQ(p.RealPointToVoidPoint(15), p.RealPointToVoidPoint(1) + 16);
+
+    CHWParamRcvGeneral v;
+    v.m_pVoidLineData[0] = 0;
+    for (int k = 1; k < 2048; ++k) v.m_pVoidLineData[k] = 1;  // one void row after real row 0
+    std::vector<uint8_t> table(8192, 0);
+    v.GetAntiVoidLineParam(table.data());
+    EXPECT_EQ(table[0] & 0x80, 0) << "position 0 holds real row 0";
+    EXPECT_EQ(table[2] & 0x80, 0x80) << "position 1 is void";
+    EXPECT_EQ(table[3], 0) << "and names real row 0";
+    EXPECT_EQ(table[5], 1) << "position 2 holds real row 1";
+    EXPECT_EQ(table[2] & 0x40, 0);
+    v.GetAntiVoidLineParam(nullptr);
+}
+
+// ---- module blocks and chip points -------------------------------------------------
+
+TEST(ModuleBlocks, LogicalListAndInputCount) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 32;
+    p.m_moduleHeight = 16;
+    std::vector<SMoudleBlockInfo> blocks;
+    ASSERT_EQ(p.GetLogicalMoudleBlockInfo(blocks, 128, 32), 0u);
+    ASSERT_EQ(blocks.size(), 8u);
+    EXPECT_EQ(blocks[0].group, p.FindOutputAddress(0));
+    EXPECT_EQ(blocks[0].position, 3);
+    EXPECT_EQ(blocks[5].x, 32);
+    EXPECT_EQ(blocks[5].y, 16);
+    EXPECT_EQ(blocks[5].group, 1);
+
+    p.m_lineDir = 3;
+    ASSERT_EQ(p.GetPysicalMoudleBlockInfo(blocks, 32, 32), 0u);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].position, 1);
+    EXPECT_EQ(blocks[1].position, 0);
+
+    EXPECT_EQ(p.GetLogicalMoudleBlockInfo(blocks, 0, 32), 0x80000008u);
+    EXPECT_TRUE(blocks.empty());
+
+    p.m_lineDir = 2;
+    p.m_groupWidth = 64;
+    p.m_moduleWidth = 32;
+    EXPECT_EQ(p.GetModuleInputCount(), 2);
+    p.m_moduleWidth = 128;
+    EXPECT_EQ(p.GetModuleInputCount(), 1);
+}
+
+TEST(ModuleBlocks, ChipPoints) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 32;
+    p.m_moduleHeight = 16;
+    p.m_scanMode = 8;
+    p.ResetSeqAndGama();
+    std::vector<SChipPointsInfo> chips;
+    ASSERT_EQ(p.GetChipPointInfos(chips), 0u);
+    ASSERT_EQ(chips.size(), 4u);
+    ASSERT_GE(chips[3].count, 1u);
+    EXPECT_EQ(chips[3].points[0].x, 0);
+    EXPECT_EQ(chips[3].points[0].y, 0);
+    uint32_t total = 0;
+    for (const SChipPointsInfo& c : chips) total += c.count;
+    EXPECT_EQ(total, 512u);
+
+    SRcvChipPointsInfo card;
+    ASSERT_EQ(p.GetCardChipPointInfos(64, 16, card), 0u);
+    EXPECT_EQ(card.groups[0].size(), 8u) << "two modules of four chips";
+    EXPECT_EQ(card.groups[1].size(), 0u);
+}
+
+// Regression: a scan line shorter than 16 points gave chip index -1 and
+// wrote before the list.
+TEST(ModuleBlocks, ShortScanLineHasNoChip) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 4;
+    p.m_moduleHeight = 2;
+    p.m_scanMode = 1;
+    p.ResetSeqAndGama();
+    std::vector<SChipPointsInfo> chips;
+    EXPECT_EQ(p.GetChipPointInfos(chips), 0u);
+    EXPECT_TRUE(chips.empty());
+}
+
+// ---- gamma reads ----------------------------------------------------------------------
+
+TEST(GammaReads, WeightedTableAndFlags) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 144;  // SC6660: the calculated table times the weight
+    p.m_gammaWeight = 3;
+    std::memset(p.m_pGamma8, 0, CHWParamRcvGeneral::kGamma8Size);
+    const uint8_t big[3] = {0x60, 0x00, 0x00};
+    const uint8_t small[3] = {0x10, 0x00, 0x00};
+    std::memcpy(p.m_pGamma8 + 3, big, 3);
+    std::memcpy(p.m_pGamma8 + 6, small, 3);
+    std::vector<uint8_t> out(CHWParamRcvGeneral::kGamma8Size);
+    p.Get8bitGammaTalbe(out.data());
+    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 3, out.begin() + 9),
+              (std::vector<uint8_t>{0xFF, 0xFF, 0xFE, 0x30, 0x00, 0x00}));
+    p.SetUseModifiedGamma8bit(true);
+    p.m_pGamma8Edit[3] = 0x12;
+    p.Get8bitGammaTalbe(out.data());
+    EXPECT_EQ(out[3], 0x12) << "the edited table is copied as it stands";
+
+    p.SetEnableToneMapping(2, 2);
+    EXPECT_EQ(p.m_toneMapping, 0x08);
+    uint8_t mode = 0;
+    EXPECT_TRUE(p.GetIsEnableToneMapping(2, mode));
+    EXPECT_EQ(mode, 2);
+    p.SetEnableToneMapping(2, 0);
+    EXPECT_EQ(p.m_toneMapping, 0);
+    p.SetGammaCalibrationEnable(true);
+    EXPECT_TRUE(p.IsEnableGammaCalibration());
+    p.m_bGammaCalibration = 3;
+    EXPECT_FALSE(p.IsEnableGammaCalibration());
+
+    float xs[16] = {1, 2}, ys[16] = {3, 4};
+    EXPECT_TRUE(p.SetGammaCtrlPt(3, 2, xs, ys));
+    EXPECT_FALSE(p.SetGammaCtrlPt(4, 2, xs, ys)) << "four channels only";
+    uint8_t n = 0;
+    float gx[16], gy[16];
+    EXPECT_TRUE(p.GetGammaCtrlPt(3, &n, gx, gy));
+    EXPECT_EQ(n, 2);
+    EXPECT_FLOAT_EQ(gy[1], 4);
+}
+
+// ---- chip-library images ------------------------------------------------------------------
+
+TEST(ChipLibraries, BasicFileNamesAndSizes) {
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.BasicSC6660FileName(2), "pm_6660_v6_4x16.dat");
+    EXPECT_EQ(p.BasicSC6660FileName(0), "pm_out.dat");
+    p.m_sc6660Param = 5;
+    EXPECT_EQ(p.BasicSC6660FileName(0), "pm_6660_v5_4x16.dat");
+
+    struct SCase {
+        int chip;
+        std::vector<int> selectors;  // 1-based
+        bool v2;
+        const char* name;
+    };
+    const std::vector<SCase> cases = {{150, {2, 3}, false, "pm_9929_yin.dat"},
+                                      {157, {2, 3}, false, "pm_9935_973x.dat"},
+                                      {150, {3}, true, "pm_9929_973x_v2.dat"},
+                                      {150, {6, 7}, false, "pm_9929.dat"},
+                                      {150, {7}, true, "pm_9929_9737yin_v2.dat"},
+                                      {101, {8}, false, "pm_9929c_9737yin.dat"},
+                                      {96, {3}, false, "pm_9901.dat"},
+                                      {153, {2}, false, "pm_9919.dat"},
+                                      {158, {}, false, "pm_9935b.dat"},
+                                      {0, {}, false, "pm_6618Multi.dat"}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral q;
+        for (int s : c.selectors) q.m_decoderSel[s - 1] = true;
+        EXPECT_EQ(q.BasicSC6618MultiFileName(c.chip, c.v2), c.name) << c.chip;
+    }
+    p.m_chipType = 157;
+    EXPECT_EQ(p.BasicSC6618MultiSize(), 4096);
+    p.m_chipType = 101;
+    EXPECT_EQ(p.BasicSC6618MultiSize(), 2048);
+}
+
+// Regression: basic files were named without a folder and so depended on
+// the working directory.
+TEST(ChipLibraries, VendorFilesHaveAbsolutePathsFromTheProgramFolder) {
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    ASSERT_GT(n, 0);
+    exe[n] = '\0';
+    std::string dir(exe);
+    dir = dir.substr(0, dir.rfind('/') + 1);
+    EXPECT_EQ(CHWParamRcvGeneral::ChipLibFilePath("pm_9929.dat"), dir + "pm_9929.dat");
+    EXPECT_EQ(CHWParamRcvGeneral::ChipLibFilePath("x")[0], '/');
+}
+
+TEST(ChipLibraries, BindingLifecycleWithoutTheLibraries) {
+    CHWParamRcvGeneral p;
+    EXPECT_TRUE(p.CreateBasicSC6660Lib(0));
+    CSC6660Lib* lib = p.GetSC6660Lib();
+    ASSERT_NE(lib, nullptr);
+    EXPECT_EQ(p.m_sc6660Flag, 1);
+    uint8_t data[4] = {};
+    EXPECT_TRUE(p.CreateConfigSC6660Lib(data, 4, 0));
+    EXPECT_EQ(p.GetSC6660Lib(), lib) << "an existing binding is kept";
+    if (!lib->IsLoaded()) {
+        EXPECT_FALSE(p.m_bChipLibFresh);
+    }
+
+    std::memset(p.m_pChipLibBuf, 0x5A, CHWParamRcvGeneral::kChipLibBufSize);
+    if (!lib->IsLoaded()) {
+        p.GenSC6660ParamToBuf();
+        for (int i = 0; i < CHWParamRcvGeneral::kChipLibBufSize; ++i)
+            ASSERT_EQ(p.m_pChipLibBuf[i], 0) << i;
+    }
+    EXPECT_TRUE(p.CreateBasicSC6618Lib(0, false));
+    EXPECT_TRUE(p.CreateConfigSC6618Lib(data, 146, 4));
+    EXPECT_NE(p.GetSC6618Lib(), nullptr);
+    EXPECT_TRUE(p.CreateBasicSC6618Lib(0, true));
+    EXPECT_EQ(p.GetSC6618Lib(), nullptr);
+    p.m_chipType = 157;
+    EXPECT_TRUE(p.CreateBasicSC6618MultiLib(157, true));
+    EXPECT_NE(p.GetSC6618MultiLib(), nullptr);
+    EXPECT_TRUE(p.CreateBasicSC6618MultiLib(157, false));
+    EXPECT_TRUE(p.CreateAXS6018Lib());
+    EXPECT_NE(p.GetAXS6018Lib(), nullptr);
+
+    int regs[14] = {};
+    structParamAxs6018 param{};
+    param.pRegisters = regs;
+    p.m_serialClock = 8;
+    p.m_chipCustomPlus[13] = 0x12;
+    p.m_chipCustomPlus[14] = 0x34;
+    p.m_chipCustomPlus[5] = 0x03;
+    p.GetAXS6018Param(&param);
+    EXPECT_EQ(param.nClockDivider, 7);
+    EXPECT_EQ(param.nBaseClock, 125000000);
+    EXPECT_EQ(param.nCustomPlus5Bit0, 1);
+    EXPECT_EQ(regs[0], 0x1234);
+    p.m_serialClock = 9;
+    p.GetAXS6018Param(&param);
+    EXPECT_EQ(param.nClockDivider, 9);
+}
+
+// ---- cabinets --------------------------------------------------------------------------------
+
+TEST(Cabinets, RotationAndConversions) {
+    CHWParamRcvGeneral p;
+    p.m_cabinetKind = 1;
+    p.m_moduleWidth = 64;
+    p.m_moduleHeight = 32;
+    p.SetCabinetRotationAngleEx(2);
+    EXPECT_EQ(p.m_moduleWidth, 64);
+    p.SetCabinetRotationAngleEx(3);  // 180 to 270: a quarter turn
+    EXPECT_EQ(p.m_moduleWidth, 32);
+    EXPECT_EQ(p.m_cabinetRotation, 3);
+
+    p.m_cabinetKind = 2;
+    EXPECT_EQ(p.Multi_ModuleDataConversion(), 0u);
+    EXPECT_EQ(p.DoShapeModuleDataConversion(), 0u);
+    p.m_cabinetKind = 0;
+    EXPECT_EQ(p.DoShapeModuleDataConversion(), 0u);
+
+    // The shape manager starts from 0 x 0; an unchanged size keeps positions.
+    p.m_cabinetKind = 2;
+    p.m_maxWidth = 0;
+    p.m_maxHeight = 0;
+    p.m_customModulePosCount = 3;
+    p.SetShapeCabinetSize(1);
+    EXPECT_EQ(p.m_customModulePosCount, 3u);
+}
+
+}  // namespace
