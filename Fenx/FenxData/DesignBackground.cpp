@@ -203,9 +203,9 @@ bool CDesignBackground::SetViewScaling(float s, QPoint anchor) {
     SViewScaling& v = Cur();
     v.bInited = true;
     if (v.scaling - 0.00001f <= s && s <= v.scaling + 0.00001f) return false;
-    if (s <= 0) return false;  // a zero or negative zoom would divide by zero below
     const float m = LowerBound();
     if (s < m - 0.0001f) s = m;
+    if (s <= 0) return false;  // only with an empty client rectangle; would divide by zero
     if (anchor.x() < 0 || anchor.y() < 0) {
         v.scaling = s;
         ViewStartPtValid(v.startPt, s);

@@ -892,7 +892,10 @@ bool CProjectData::ReadSender(QDomDocument& doc, QDomElement* element,
         if (c.isNull()) continue;
         CSender* s = new CSender;
         s->SetIndex(n - 1);
-        s->SetId(QUuid::fromString(c.attribute("ID")));
+        // A sender without a readable id keeps its fresh one: a null id would
+        // match no port, tile or undo history.
+        const QUuid id = QUuid::fromString(c.attribute("ID"));
+        if (!id.isNull()) s->SetId(id);
         s->SetSenderName(c.attribute("Name"));
         ReadSenderFields(c, s, true);
         for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i)
@@ -1495,11 +1498,12 @@ HRESULT_T CProjectData::ImportPort(QString path) {
         ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, index, true)) {
         target->m_portProject.ClearAllTiles();
         *target = fresh;
-        target->SetSenderIdAndPortIndex(m_curSenderID, target->m_portIndex);
+        // The slot keeps its own index, for itself and its cabinets.
+        const int slot = s->GetRecentPortIndex();
+        target->SetSenderIdAndPortIndex(m_curSenderID, slot);
         TakeSenderId(target, m_curSenderID);
         CTileSet* tiles = target->m_portProject.GetTileSet();
-        for (int i = 0; i < tiles->GetCount(); ++i)
-            tiles->GetTile(i)->SetPortIndex(target->m_portIndex);
+        for (int i = 0; i < tiles->GetCount(); ++i) tiles->GetTile(i)->SetPortIndex(slot);
     }
     return 1;
 }

@@ -430,7 +430,8 @@ TEST_F(ProjectFileTest, TileAndGroupReadingRules) {
     fenxtest::WriteFile(path.toStdString(), xml);
     ASSERT_TRUE(Load(path));
     ASSERT_EQ(P()->GetSenderCount(), 2);
-    EXPECT_EQ(P()->GetSender(1)->m_index, 2);  // keeps its file numbering
+    EXPECT_EQ(P()->GetSender(1)->m_index, 2);           // keeps its file numbering
+    EXPECT_FALSE(P()->GetSender(1)->GetId().isNull());  // no ID stored: a fresh one, not null
     CSender* s = P()->GetSender(0);
     EXPECT_EQ(s->GetPortCount(), 160);  // 7 is not a supported count
     EXPECT_EQ(s->GetNetSenderIP(), 4294967295u);
@@ -520,6 +521,13 @@ TEST_F(ProjectFileTest, PortLayoutKeepsTheTargetsOwnState) {
         EXPECT_EQ(tiles->GetTile(i)->GetPortIndex(), 3);
     }
     EXPECT_EQ(target->m_portProject.GetTileGroupSet()->GetDirectCount(), 1);
+    // A current port beyond the port count keeps its own slot index.
+    b->SetPortCount(4);
+    b->SetRecentPortIndex(6);
+    EXPECT_EQ(P()->ImportPort(pprj), 1u);
+    EXPECT_EQ(b->GetPort(6)->m_portIndex, 6);
+    EXPECT_EQ(b->GetPort(6)->m_portProject.GetTileSet()->GetTile(0)->GetPortIndex(), 6);
+    b->SetRecentPortIndex(3);
     EXPECT_EQ(P()->ImportPort(Path("missing.pprj")), 0u);
     fenxtest::WriteFile(Path("empty.pprj").toStdString(), "<?xml version=\"1.0\"?><PortLayout/>");
     EXPECT_EQ(P()->ImportPort(Path("empty.pprj")), 1u);
