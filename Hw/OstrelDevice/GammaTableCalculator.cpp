@@ -811,7 +811,9 @@ namespace {
 // Counts of the CNS gamma-curve library; false when the library is absent.
 bool CNSCounts(CHWParamRcvGeneral* p, int* counts) {
     const int R = p->CalRefreshFreq();
-    const int B = p->GetICN2053BrightLevel();
+    // The configuration keeps the level in percent; the curve library reads
+    // it in steps of 1/256 of its top value.
+    const int B = static_cast<int>(Round(p->GetICN2053BrightLevel() * 256.0 / 100.0));
     CCNSGammaTableLib lib;
     if (!lib.m_bLoaded) return false;
     const uint16_t chip = p->GetChipType();

@@ -371,3 +371,22 @@ TEST(GammaVendor, ICN2053BrightnessLevelZeroBecomesFull) {
     EXPECT_GT(Entry(t, 255), Entry(t, 128));
     EXPECT_GT(Entry(t, 128), 0u);
 }
+
+// The curve library beside this program computes the CNS table; a level of
+// 100 percent reaches the curve's full top (worked for 480 Hz, gamma 2.2,
+// level 256/256 with an independent script: entry 128 is 456, entry 255 2030).
+TEST(GammaVendor, CNSChipThroughItsLibrary) {
+    CHWParamRcvGeneral m;
+    m.m_chipType = 206;
+    m.m_gammaCalcMethod = 1;
+    m.m_gamma = 2.2f;
+    m.SetICN2053BrightLevel(100);
+    const int R = m.CalRefreshFreq();
+    if (R != 480) GTEST_SKIP() << "refresh " << R;
+    CGammaTableCalculator c(&m);
+    c.CalGamaTable();
+    EXPECT_EQ(Entry(m.GetGamaTable(), 7), 7u * 256);
+    EXPECT_EQ(Entry(m.GetGamaTable(), 128), 456u * 256);
+    EXPECT_EQ(Entry(m.GetGamaTable(), 255), 2030u * 256);
+    EXPECT_EQ(c.GetCNSMaxGammaValue(), 2030);
+}
