@@ -51,6 +51,13 @@ CProjectData& CProjectData::operator=(const CProjectData& other) {
         CSender* copy = new CSender;
         copy->CopySender(*s);
         copy->SetIndex(s->m_index);
+        // A port copy leaves lock, visibility and area alone; a stored
+        // project must keep them.
+        for (int i = 0; i < SENDER_PORT_SLOTS; ++i) {
+            copy->m_ports[i].m_bLock = s->m_ports[i].m_bLock;
+            copy->m_ports[i].m_bVisible = s->m_ports[i].m_bVisible;
+            copy->m_ports[i].m_portArea = s->m_ports[i].m_portArea;
+        }
         m_senders.append(copy);
     }
     m_rcvparamGammaArrays = other.m_rcvparamGammaArrays;

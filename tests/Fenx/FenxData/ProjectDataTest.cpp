@@ -159,8 +159,15 @@ TEST_F(ProjectDataTest, DeepCopyAndSelection) {
     SMD5 md5 = Md5('b');
     P()->GetParamFileInfo().append(new SParameterFileInfo{"Cab", md5});
     P()->SetCurrentSender(1);
+    P()->GetSender(1)->GetPort(2)->SetFlagLock(true);
+    P()->GetSender(1)->GetPort(3)->SetVisible(false);
+    P()->GetSender(1)->GetPort(3)->SetPortArea(QRect(1, 2, 30, 40));
     CProjectData copy;
     copy = *P();
+    // Switching device sets through stored copies keeps locks and visibility.
+    EXPECT_TRUE(copy.GetSender(1)->GetPort(2)->IsFlagLock());
+    EXPECT_FALSE(copy.GetSender(1)->GetPort(3)->m_bVisible);
+    EXPECT_EQ(copy.GetSender(1)->GetPort(3)->m_portArea, QRect(1, 2, 30, 40));
     ASSERT_EQ(copy.GetSenderCount(), 2);
     EXPECT_NE(copy.GetSender(1), P()->GetSender(1));
     EXPECT_EQ(copy.GetSender(1)->GetId(), P()->GetSender(1)->GetId());
