@@ -340,7 +340,7 @@ TEST_F(TileWithLibrary, TypeTakesFlagsFromTheProductDirectory) {
     EXPECT_TRUE(t.GetType() == MD5_CUSTOM);
 }
 
-TEST(TileRotation, RotationHandleOfAnUnturnedRectangle) {
+TEST(TileRotation, RotationHandle) {
     // Rectangle (0,100)-(200,200), centre (100,150), no turn: the handle sits
     // 20 canvas pixels above the top edge at the centre's x (scale 1).
     SRotateParam r;
@@ -353,6 +353,12 @@ TEST(TileRotation, RotationHandleOfAnUnturnedRectangle) {
     EXPECT_DOUBLE_EQ(p.y(), 80);
     const QPointF zoomed = GetRotatePoint(&r, 0, 2);
     EXPECT_DOUBLE_EQ(zoomed.y(), 90);
+    // Turned by 90 about the centre, the first edge runs from (50, 250) to
+    // (50, 50); the handle lies 20 pixels outside it, level with the centre.
+    const QPointF turned = GetRotatePoint(&r, 90, 1);
+    EXPECT_NEAR(turned.x(), 30, 1e-9);
+    EXPECT_NEAR(turned.y(), 150, 1e-9);
+    EXPECT_EQ(GetRotatePoint(nullptr, 0, 1), QPointF(0, 0));
 }
 
 }  // namespace
