@@ -2,6 +2,10 @@
 // from the written rules with an independent python script.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -10,6 +14,7 @@
 #include "FM_GammaTable.h"
 #include "HX_GammaTable.h"
 #include "ResultCode.h"
+#include "TestEnv.h"
 
 TEST(FMGammaTable, MembersMatchWorkedTables) {
     CFM_GammaTable fm;
@@ -253,4 +258,29 @@ TEST(HX8864GammaTable, FlatRunsBecomeStaircase) {
     }
     EXPECT_GT(lift, 0);
     for (int i = 1; i < 256; ++i) EXPECT_GT(O[i], O[i - 1]) << i;
+}
+
+// Regression: a release build wrote "test.gamma" into the working directory
+// whenever the reserve value happened to match the clock's code.
+TEST(HX8864GammaTable, DebugDumpOnlyInDebugBuilds) {
+    ASSERT_EQ(chdir(fenxtest::HomeDir().c_str()), 0);
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    const int code = (t.tm_mday + t.tm_hour + t.tm_min) * 7;
+    CHX_GammaTable hx;
+    std::vector<int> out(256);
+    ASSERT_EQ(
+        hx.GetHX8864GammaTable(out.data(), kHX8864GammaGuard, 60, 1920, 0, 0, 1, code, 2.2f, 0),
+        RC_OK);
+    std::ifstream f("test.gamma");
+#if defined(NDEBUG)
+    EXPECT_FALSE(f.good());
+#else
+    if (f.good()) {
+        std::string first;
+        std::getline(f, first);
+        EXPECT_EQ(first, "  \"m_GrayLevelBit\": 15,");
+    }
+#endif
 }
