@@ -390,3 +390,43 @@ TEST(GammaVendor, CNSChipThroughItsLibrary) {
     EXPECT_EQ(Entry(m.GetGamaTable(), 255), 2030u * 256);
     EXPECT_EQ(c.GetCNSMaxGammaValue(), 2030);
 }
+
+TEST(GammaVendor, ChipSpecificMaxima) {
+    struct {
+        uint16_t chip;
+        int byte5, byte9, byte25;
+        double maxGray;
+        uint32_t maxCode;  // 0: the caller's 0xFFFFFF stays
+    } cases[] = {
+        // SM16389: ((3 & 0x7F) + 1) * 64 * 4, code shifted left by 8.
+        {187, 3, 0, 64, 1024, 1024u << 8},
+        // DP5525: ((9 & 0x7F) * 4 + 4) * ((5 & 0x7F) + 1) - 1.
+        {229, 0x85, 0x89, 0, 239, 239u << 8},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral m;
+        m.m_chipType = c.chip;
+        SChipCustomPlus cp = m.GetChipCustomPlus();
+        cp[5] = static_cast<uint8_t>(c.byte5);
+        cp[9] = static_cast<uint8_t>(c.byte9);
+        cp[25] = static_cast<uint8_t>(c.byte25);
+        m.SetChipCustomPlus(cp);
+        CGammaTableCalculator calc(&m);
+        EXPECT_FALSE(calc.IsUseDefaultGammaMaxValue()) << c.chip;
+        double maxGray = 0;
+        uint32_t maxCode = 0xFFFFFF;
+        calc.GetMaxGammaValue(maxGray, maxCode);
+        EXPECT_EQ(maxGray, c.maxGray) << c.chip;
+        EXPECT_EQ(maxCode, c.maxCode) << c.chip;
+    }
+}
+
+TEST_F(GammaCalc, ToneMappedHdrStaysWithinTheCode) {
+    CGammaTableCalculator c(&m);
+    m.m_toneMapping = 1 << 2;  // Hable on 10 bits
+    c.CalHDR10bitGamaTable();
+    const uint8_t* t = m.m_pHdr10.get();
+    EXPECT_EQ(Entry(t, 1023), 0xFFFFFFu);  // the curve exceeds 1 at the top
+    EXPECT_LT(Entry(t, 300), Entry(t, 600));
+    EXPECT_LT(Entry(t, 1), Entry(t, 300));
+}
