@@ -31,7 +31,9 @@ TEST(RemapPacks, PacksAndImageCarryTheManagersSheet) {
         ref.GenerateDataRemapping();
         const unsigned entries = std::min<unsigned>(ref.GetDataRemappingTablePixelCount(),
                                                     CDataRemappingManager::kTableEntries);
-        if (width == 32) ASSERT_GT(entries, 0u);  // the comparison is not empty
+        if (width == 32) {
+            ASSERT_GT(entries, 0u);  // the comparison is not empty
+        }
 
         CSendAndSaveRcvParam packs(&g);
         std::vector<SDataRemappingTablePack> p(8);
