@@ -296,7 +296,8 @@ void CConfigData::ReadXmlElement(const QDomElement& e) {
         m_bEnableAttraction = Switch(e);
     } else if (name == "AttractionDis") {
         const double d = SimpleValue(e).toDouble();
-        m_attractionDistance = (d < 8.0 || d > 30.0) ? kDefaultAttraction : d;
+        // "nan" parses as a number but fails every comparison.
+        m_attractionDistance = (d >= 8.0 && d <= 30.0) ? d : kDefaultAttraction;
     } else if (name == "EnableFahrenheit") {
         m_bEnableFahrenheit = Switch(e);
     } else if (name == "EnableGamutRGB") {
@@ -1056,10 +1057,12 @@ QStringList& CConfigData::GetSpecifiedIPs(QStringList& out) const {
 }
 
 int CConfigData::GetSpecifiedIPDWORD(unsigned* words) const {
+    // Callers keep room for kMaxSpecifiedIPWords words; a longer list (a
+    // hand-edited file) must not write past it.
+    const int count = std::min<int>(m_specifiedIPs.size(), kMaxSpecifiedIPWords);
     if (words)
-        for (int i = 0; i < m_specifiedIPs.size(); ++i)
-            words[i] = AddressWord(m_specifiedIPs.at(i));
-    return m_specifiedIPs.size();
+        for (int i = 0; i < count; ++i) words[i] = AddressWord(m_specifiedIPs.at(i));
+    return count;
 }
 
 bool CConfigData::AddSpecifiedIP(QString address, QString name) {

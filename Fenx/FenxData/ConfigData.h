@@ -19,6 +19,9 @@
 
 class CCustomizeConfigData;
 
+// Room the callers of GetSpecifiedIPDWORD keep for address words.
+constexpr int kMaxSpecifiedIPWords = 256;
+
 // Result codes of the address checks.
 constexpr uint32_t RC_IP_LOCAL = 0xE0832000u;       // this computer's address (or 127.0.0.1)
 constexpr uint32_t RC_IP_LISTED = 0xE0832001u;      // already in the list

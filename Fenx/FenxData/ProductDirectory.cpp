@@ -40,13 +40,16 @@ bool CProductDirectory::DeleteSubDir(CProductDirectory* dir) {
 
 void CProductDirectory::DeleteProduct(CProduct* product) {
     if (!product) return;
-    const SMD5 md5 = product->GetMd5();
-    if (m_productSet.FindProductFromGuid(md5)) {
-        m_productSet.DeleteProduct(product);
-        return;
-    }
+    DeleteProductWithMd5(product, product->GetMd5());
+}
+
+// The digest is taken once: after the product is freed, the walk through the
+// remaining sub-folders must not read it again.
+bool CProductDirectory::DeleteProductWithMd5(CProduct* product, const SMD5& md5) {
+    if (m_productSet.FindProductFromGuid(md5)) return m_productSet.DeleteProduct(product);
     for (CProductDirectory* sub : m_subDirectory)
-        if (sub->FindProductFromGuid(md5)) sub->DeleteProduct(product);
+        if (sub->FindProductFromGuid(md5) && sub->DeleteProductWithMd5(product, md5)) return true;
+    return false;
 }
 
 void CProductDirectory::DeleteAll() {

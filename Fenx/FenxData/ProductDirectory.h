@@ -41,6 +41,8 @@ public:
     void CopyExpandFlag(const CProductDirectory* other);
 
 private:
+    bool DeleteProductWithMd5(CProduct* product, const SMD5& md5);
+
     QString m_filePath;
     CProductSet m_productSet;
     CProductDirectoryArray m_subDirectory;

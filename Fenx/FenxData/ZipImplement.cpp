@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -90,15 +92,42 @@ bool CZipImplement::Zip_PackFiles(const QString& folder, const QString& zipPath)
     if (!zipFolder.isEmpty() && !FolderExist(zipFolder) && !CreatedMultipleDirectory(zipFolder))
         return false;
 
-    m_rootPath = folder.endsWith('/') ? folder.left(folder.size() - 1) : folder;
+    // Entry names are cut from listed paths, so the root is taken in the same
+    // absolute, clean form: a relative or doubled-slash folder would otherwise
+    // give absolute or "../" entry names.
+    m_rootPath = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     m_folderName = m_rootPath.mid(m_rootPath.lastIndexOf('/') + 1);
 
-    const QByteArray path = zipPath.toUtf8();
-    m_hZip = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
-    if (!m_hZip) return false;
+    // Written beside the target and moved over it only when complete, so a
+    // failed pack leaves an earlier archive whole.
+    QString partial;
+    {
+        QTemporaryFile reserve(zipPath + ".XXXXXX");
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) return false;
+        partial = reserve.fileName();
+        reserve.remove();  // made anew by the zip library, with the usual permissions
+    }
+    m_skipPaths = QStringList() << QFileInfo(partial).absoluteFilePath()
+                                << QFileInfo(zipPath).absoluteFilePath();
+    m_bPackFailed = false;
 
-    BrowseFile(folder);
-    CloseArchive();
+    const QByteArray path = QFile::encodeName(partial);
+    m_hZip = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
+    if (!m_hZip) {
+        QFile::remove(partial);
+        return false;
+    }
+
+    BrowseFile(m_rootPath);
+    const int closeRc = zipClose(static_cast<zipFile>(m_hZip), nullptr);
+    m_hZip = nullptr;
+    m_skipPaths.clear();
+    if (m_bPackFailed || closeRc != ZIP_OK ||
+        std::rename(path.constData(), QFile::encodeName(zipPath).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
     return QFileInfo(zipPath).isFile();
 }
 
@@ -108,14 +137,20 @@ void CZipImplement::BrowseFile(const QString& folder) {
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
         QDir::Name);
     for (const QFileInfo& entry : entries) {
-        QString fullPath = entry.absoluteFilePath();
+        QString fullPath = dirPath + entry.fileName();
+        // The archive being written (or the one it replaces) may lie inside
+        // the packed folder; packing it into itself never ends well.
+        if (m_skipPaths.contains(entry.absoluteFilePath())) continue;
         QString entryName;
         GetRelativePath(fullPath, entryName);
         if (entry.isDir()) {
             m_result = AddFolderEntry(entryName);
+            if (m_result != ZIP_OK) m_bPackFailed = true;
             BrowseFile(fullPath);
         } else {
             m_result = AddFileEntry(entryName, fullPath);
+            // A file left out would be a silent loss in the archive.
+            if (m_result != ZIP_OK) m_bPackFailed = true;
         }
     }
 }

@@ -2,6 +2,7 @@
 // Packs a folder with everything below it into a zip archive and unpacks an
 // archive into a folder. One object serves one operation on one thread.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "FenxDataExport.h"
@@ -46,5 +47,7 @@ private:
     SEntry m_entry;
     QString m_rootPath;
     QString m_folderName;
-    QString m_baseFolder;  // canonical unpack destination
+    QString m_baseFolder;     // canonical unpack destination
+    QStringList m_skipPaths;  // the archive itself, when inside the packed folder
+    bool m_bPackFailed = false;
 };

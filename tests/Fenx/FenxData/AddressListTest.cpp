@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <vector>
 
 #include <QHostAddress>
 
@@ -125,6 +126,18 @@ TEST(SpecifiedAddresses, EditingAndAddressWords) {
     EXPECT_EQ(words[2], 0u);
     EXPECT_TRUE(config.IsIPExistInList(Number("192.0.2.8")));
     EXPECT_FALSE(config.IsIPExistInList(0x080200C0u));
+
+    // Callers keep room for 256 words: a longer list (a hand-edited file)
+    // once wrote past their array.
+    CConfigData many;
+    for (int i = 0; i < 300; ++i)
+        many.AddSpecifiedIP(QString("10.0.%1.%2").arg(i / 250).arg(i % 250 + 1), "");
+    std::vector<unsigned> room(257, 0xDEADBEEFu);
+    EXPECT_EQ(many.GetSpecifiedIPDWORD(room.data()), 256);
+    EXPECT_EQ(many.GetSpecifiedIPDWORD(nullptr), 256);
+    EXPECT_EQ(room[0], 0x0100000Au);    // 10.0.0.1
+    EXPECT_EQ(room[255], 0x0601000Au);  // entry 255 is 10.0.1.6
+    EXPECT_EQ(room[256], 0xDEADBEEFu);
 
     QList<unsigned> found{0x080200C0u, 0x01020304u};
     QList<unsigned> unconnected{99};

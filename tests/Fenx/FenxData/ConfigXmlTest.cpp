@@ -215,6 +215,8 @@ TEST(SettingsXml, OddReadings) {
         {"distance 31 refused", "<AttractionDis>31</AttractionDis>", distance, "200"},
         {"distance 12.5 kept", "<AttractionDis>12.5</AttractionDis>", distance, "125"},
         {"distance abc", "<AttractionDis>abc</AttractionDis>", distance, "200"},
+        // "nan" parses as a number and once slipped past the range check.
+        {"distance nan", "<AttractionDis>nan</AttractionDis>", distance, "200"},
         {"layout 2500", "<StatusboardLayoutSize>2500</StatusboardLayoutSize>", layout, "30"},
         {"layout 7500", "<StatusboardLayoutSize>7500</StatusboardLayoutSize>", layout, "70"},
         {"layout 4550", "<StatusboardLayoutSize>4550</StatusboardLayoutSize>", layout, "45.5"},

@@ -179,3 +179,25 @@ TEST(ProductDirectory, SetAndFolderOwnership) {
     EXPECT_FALSE(dir.DeleteSubDir(sub));
     EXPECT_EQ(copy.GetProductCount(), 2u);
 }
+
+// Two sub-folders holding the same digest (types added by the layout page
+// between loads): deleting the first one's product once read it again after
+// freeing it while walking on to the second folder.
+TEST(ProductDirectory, DeleteProductWithTheDigestInTwoFoldersFreesOnlyThatOne) {
+    SMD5 md5;
+    md5.FromString("33333333333333333333333333333333");
+    CProductDirectory root;
+    CProduct* products[2] = {};
+    for (CProduct*& p : products) {
+        p = new CProduct;
+        p->SetMd5(md5);
+        auto* sub = new CProductDirectory;
+        sub->AddProduct(p);
+        root.AddSubProductDirectory(sub);
+    }
+    root.DeleteProduct(products[0]);
+    ASSERT_EQ(root.GetProductCount(), 1u);
+    EXPECT_EQ(root.FindProductFromGuid(md5), products[1]);
+    EXPECT_EQ(root.GetSubDirectory()->at(0)->GetProductCount(), 0u);
+    EXPECT_EQ(root.GetSubDirectory()->at(1)->GetProductCount(), 1u);
+}

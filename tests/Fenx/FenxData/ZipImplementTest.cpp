@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "ConstantData.h"
 #include "SettingsTestUtil.h"
@@ -194,4 +198,69 @@ TEST(ZipPacking, ConstantDataWrappersUseTheTemporaryFolder) {
     EXPECT_EQ(Get(Home() + "/tmp/Fenx/SaveProject/card.prj"), QByteArray("card"));
     CConstantData::UnZipFile(zip, Home() + "/other");
     EXPECT_EQ(Get(Home() + "/other/SaveProject/card.prj"), QByteArray("card"));
+}
+
+// Entry names are cut from the listed paths; a folder given relative or with
+// doubled separators once gave absolute entry names.
+TEST(ZipPacking, FolderGivenRelativeOrUncleanGivesTheSameEntries) {
+    MakeProjectFolder(Home() + "/src");
+    ASSERT_EQ(chdir(Home().toLocal8Bit().constData()), 0);
+    const std::string expected =
+        "project/.hidden\nproject/0.rcvbp\nproject/1.rcvbp\nproject/10.rcvbp\n"
+        "project/2.rcvbp\nproject/new.prj\nproject/sub/\nproject/sub/a.txt\n";
+    const QString folders[] = {"src/project", "src//project//", Home() + "/src/./project",
+                               "./src/../src/project/"};
+    int n = 0;
+    for (const QString& folder : folders) {
+        const QString zip = Home() + QString("/rel%1.zip").arg(n++);
+        CZipImplement packer;
+        ASSERT_TRUE(packer.Zip_PackFiles(folder, zip)) << folder.toStdString();
+        EXPECT_EQ(UnzipNames(zip), expected) << folder.toStdString();
+    }
+}
+
+// Packing a folder into an archive inside it: the archive (and the one it
+// replaces) is not packed into itself.
+TEST(ZipPacking, ArchiveInsideThePackedFolderIsLeftOut) {
+    const QString dir = Home() + "/inside";
+    Put(dir + "/a.txt", "a");
+    const QString zip = dir + "/self.zip";
+    for (int round = 0; round < 2; ++round) {  // the second round replaces an archive
+        CZipImplement packer;
+        ASSERT_TRUE(packer.Zip_PackFiles(dir, zip)) << round;
+        EXPECT_EQ(UnzipNames(zip), "inside/a.txt\n") << round;
+    }
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList({"a.txt", "self.zip"}));
+}
+
+// A pack that fails part-way (here the file-size limit of the process stops
+// the writes) reports false and leaves the earlier archive whole.
+TEST(ZipPacking, FailedPackKeepsThePreviousArchive) {
+    const QString dir = Home() + "/big";
+    QByteArray noise(4 * 1024 * 1024, 0);
+    quint32 x = 2463534242u;  // xorshift: does not compress
+    for (char& c : noise) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    Put(dir + "/noise.bin", noise);
+    const QString zip = Home() + "/out/previous.zip";
+    Put(Home() + "/small/a.txt", "small");
+    CZipImplement first;
+    ASSERT_TRUE(first.Zip_PackFiles(Home() + "/small", zip));
+    const QByteArray before = Get(zip);
+
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{256 * 1024, 256 * 1024};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    CZipImplement packer;
+    EXPECT_FALSE(packer.Zip_PackFiles(dir, zip));
+    EXPECT_EQ(Get(zip), before);
+    EXPECT_EQ(QDir(Home() + "/out").entryList(QDir::Files | QDir::Hidden),
+              QStringList({"previous.zip"}));  // no partial file left behind
+    std::string out;
+    EXPECT_EQ(fenxtest::RunCommand("unzip -Z1 " + Quote(zip), &out), 0);
+    EXPECT_EQ(out, "small/a.txt\n");
 }
