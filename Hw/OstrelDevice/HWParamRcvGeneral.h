@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -918,6 +920,17 @@ public:
     void WriteScanOrder(uint8_t* order, int room, uint8_t& count);
     int ChosenSegments();
 
+    // ---- parameter file image -------------------------------------------------
+    uint32_t GetFileLength(bool withFileHeader);
+    uint32_t SaveToBuffer(uint8_t* buffer, int& length, bool withFileHeader);
+    uint32_t SaveToFile(const char* path);
+    uint32_t LoadFromFile(const char* path);
+    uint32_t LoadFromBuffer(const uint8_t* buffer, uint32_t length, bool skipChipLibrary);
+    static uint32_t LoadHeadFromBuffer(const uint8_t* buffer, uint32_t& length, bool& compressed);
+    uint32_t LoadBufFromBuffer(const uint8_t* body, uint32_t length, bool skipChipLibrary);
+    void ExchangeThirdRegWhenLoadAndSaveFile(SRcvParamBasic& record, bool load);
+    static void MakeCurrentOfDeadPixcelValid(SRcvParamBasic& record);
+
     // Basic record of the parameter image (also what the loader reads back).
     void FillBasicRecord(SRcvParamBasic& rec);
 
@@ -932,6 +945,14 @@ public:
 
 private:
     void FreeOwned();
+    uint32_t BuildBody(std::vector<uint8_t>& body);
+    uint32_t LoadBlocks(const uint8_t* body, uint32_t length, bool skipChipLibrary);
+    uint32_t ApplyRecord(SRcvParamBasic& record, uint8_t version,
+                         std::map<uint8_t, std::vector<uint8_t>>& blocks,
+                         const std::set<uint8_t>& present, bool skipChipLibrary,
+                         const std::vector<uint8_t>& legacy);
+    void ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& blocks,
+                     const std::set<uint8_t>& present, uint8_t version);
     void CutVoidLinesToCabinet(int w, int h, bool resetPositions);
     int CabinetAngle(int rotation);
     void TurnModulePos(int from, int to, bool shaped);

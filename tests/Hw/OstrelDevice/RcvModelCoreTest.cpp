@@ -146,9 +146,9 @@ TEST(RcvModelDefaults, MembersAfterConstruction) {
     for (int i = 0; i < 96; ++i) ASSERT_EQ(p.m_dataSwap[128 + i], i);
     for (int i = 0; i < 32; ++i) ASSERT_EQ(p.m_scanRegTable[i], i);
     EXPECT_EQ(p.GetPixelSequence(33)->scanLine, 1);
-    EXPECT_EQ(p.GetPixelSequence(33)->pos, 1);
+    EXPECT_EQ(+p.GetPixelSequence(33)->pos, 1);
     EXPECT_EQ(p.GetPixelSequence(1023)->scanLine, 31);
-    EXPECT_EQ(p.GetPixelSequence(1023)->pos, 31);
+    EXPECT_EQ(+p.GetPixelSequence(1023)->pos, 31);
     EXPECT_EQ(p.GetSC6660Lib(), nullptr);
     EXPECT_EQ(p.GetAXS6018Lib(), nullptr);
 }
@@ -241,7 +241,7 @@ TEST(RcvModelCopy, AssignmentCopiesTablesAndObserversDeeply) {
     EXPECT_EQ(dst.m_pRemapTail[1], 9);
     EXPECT_EQ(dst.m_rcvsInCabinetFile, "cab.rcvp");
     EXPECT_EQ(dst.m_customScanTable[1023], 0x33);
-    EXPECT_EQ(dst.m_pixelSequence[16383].pos, 777);
+    EXPECT_EQ(+dst.m_pixelSequence[16383].pos, 777);
     EXPECT_TRUE(dst.m_bChipLibFresh) << "the fresh flag is not copied";
 
     // Deep copy: the copy's tables are its own.
@@ -298,7 +298,7 @@ TEST(RcvModelAccess, PixelSequenceBoundsAndSwitches) {
     p.SetPixelSequence(5, nullptr);  // ignored
     p.SetPixelSequence(16383, &e);
     EXPECT_EQ(p.GetPixelSequence(16383)->scanLine, 7);
-    EXPECT_EQ(p.GetPixelSequence(16383)->pos, 300);
+    EXPECT_EQ(+p.GetPixelSequence(16383)->pos, 300);
 
     p.SetFCCLFineTuningSwitchStatus(true);
     p.SetSeamCoeffThresholdSwitchStatus(true);

@@ -1,0 +1,451 @@
+// Receiving-card parameter file image: layout, checksum and compression
+// checked with python3's zlib, round trips, older records and malformed
+// images.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HWParamRcvGeneral.h"
+#include "ImageCrc32.h"
+#include "TestEnv.h"
+
+namespace {
+
+std::vector<uint8_t> Save(CHWParamRcvGeneral& p, bool header = true) {
+    int len = static_cast<int>(p.GetFileLength(header)) + 64;
+    std::vector<uint8_t> out(static_cast<std::size_t>(len));
+    EXPECT_EQ(p.SaveToBuffer(out.data(), len, header), 0u);
+    out.resize(static_cast<std::size_t>(len));
+    return out;
+}
+
+uint32_t U32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+void PutU32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Recomputes the trailer so that a mutation is judged on its own merits.
+void Reseal(std::vector<uint8_t>& image) {
+    PutU32(image.data() + image.size() - 4, ImageCrc32(image.data(), image.size() - 4));
+}
+
+// Offsets of the blocks of an uncompressed image body (from byte 20).
+std::vector<std::pair<std::size_t, uint8_t>> Blocks(const std::vector<uint8_t>& image) {
+    std::vector<std::pair<std::size_t, uint8_t>> out;
+    std::size_t at = 20;
+    while (at + 4 < image.size() - 4 + 4 && image.size() - at > 4) {
+        const std::size_t l = image[at] | (image[at + 1] << 8);
+        if (l < 4) break;
+        out.emplace_back(at, image[at + 3]);
+        at += l;
+    }
+    return out;
+}
+
+std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::string path = fenxtest::HomeDir() + "/" + name;
+    EXPECT_TRUE(fenxtest::WriteFile(path, std::string(bytes.begin(), bytes.end())));
+    return path;
+}
+
+// The checksum the cards compute, written out in python from its definition.
+const char* kPyCrc =
+    "def crc(b):\n"
+    "    t=[]\n"
+    "    for n in range(256):\n"
+    "        c=n\n"
+    "        for k in range(8):\n"
+    "            c=(c>>1)^0xEDB88320 if c&1 else c>>1\n"
+    "        t.append(c)\n"
+    "    r=0\n"
+    "    for x in b:\n"
+    "        r=t[(r^x)&0xFF]^(r>>8)\n"
+    "    return r\n";
+
+std::string Python(const std::string& script) {
+    const std::string path = fenxtest::HomeDir() + "/check.py";
+    fenxtest::WriteFile(path, script);
+    std::string out;
+    EXPECT_EQ(fenxtest::RunCommand("python3 '" + path + "'", &out), 0) << out;
+    return out;
+}
+
+TEST(ParamImage, UncompressedLayoutAndChecksumByPython) {
+    CHWParamRcvGeneral p;
+    const std::vector<uint8_t> image = Save(p);
+    const uint8_t tag[16] = {0xCB, 0x3A, 0x3F, 0x21, 0x52, 0x07, 0x3D, 0x45,
+                             0xA8, 0xD6, 0x08, 0x43, 0x5F, 0x7A, 0x6C, 0xD5};
+    EXPECT_EQ(std::memcmp(image.data(), tag, 16), 0);
+    EXPECT_EQ(U32(image.data() + 16), 4u);
+    EXPECT_EQ(ImageCrc32(reinterpret_cast<const uint8_t*>("abc"), 3), 0xCA6598D0u);
+    const std::string path = WriteTemp("default.rcvp", image);
+    const std::string out =
+        Python(std::string(kPyCrc) + "d=open('" + path +
+               "','rb').read()\n"
+               "print(crc(b'abc')==0xCA6598D0, crc(d[:-4])==int.from_bytes(d[-4:],'little'))\n");
+    EXPECT_EQ(out, "True True\n");
+
+    // The blocks in their written order; 0xCA comes last.
+    const auto blocks = Blocks(image);
+    std::vector<uint8_t> types;
+    for (const auto& b : blocks) types.push_back(b.second);
+    const std::vector<uint8_t> expected = {0x01, 0x8D, 0x91, 0x95, 0x8E, 0x03, 0x07,
+                                           0x83, 0x89, 0x86, 0x8A, 0xCD, 0x8F, 0xCA};
+    EXPECT_EQ(types, expected);
+    // The pixel-sequence block of a 32 x 32 module holds 1024 entries.
+    for (const auto& b : blocks) {
+        if (b.second == 0x03) {
+            EXPECT_EQ(image[b.first + 4] | (image[b.first + 5] << 8), 1024);
+        }
+    }
+}
+
+TEST(ParamImage, CompressedImageInflatesWithPythonZlib) {
+    CHWParamRcvGeneral p;
+    p.m_videoDepthCode = 4;
+    p.SetUseModifiedGamma12bit(true);
+    for (int i = 0; i < CHWParamRcvGeneral::kGamma12Size; ++i)
+        p.m_pGamma12Edit[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_GE(p.GetFileLength(true), 28673u);
+    const std::vector<uint8_t> image = Save(p);
+    const uint8_t tagEx[16] = {0x20, 0x20, 0x19, 0xBE, 0x74, 0x23, 0x43, 0x45,
+                               0xB1, 0xC7, 0x93, 0x03, 0x9B, 0x83, 0xAE, 0xAB};
+    EXPECT_EQ(std::memcmp(image.data(), tagEx, 16), 0);
+    const uint32_t c = U32(image.data() + 20);
+    const uint32_t u = U32(image.data() + 24);
+    EXPECT_EQ(c + 36, image.size());
+    EXPECT_EQ(U32(image.data() + 28), 0u);
+    const std::string path = WriteTemp("big.rcvp", image);
+    const std::string out =
+        Python(std::string(kPyCrc) +
+               "import zlib\n"
+               "d=open('" +
+               path +
+               "','rb').read()\n"
+               "b=zlib.decompress(d[32:-4])\n"
+               "print(len(b)==" +
+               std::to_string(u) +
+               ", crc(d[:-4])==int.from_bytes(d[-4:],'little'), b[3], b[0]|b[1]<<8)\n"
+               "i=0\n"
+               "while i<len(b):\n"
+               "    L=b[i]|b[i+1]<<8\n"
+               "    if b[i+3]==0x96: print(bytes(b[i+4:i+4+36864])==bytes((k*7)&255 for k in "
+               "range(36864)))\n"
+               "    i+=L\n");
+    EXPECT_EQ(out, "True True 1 768\nTrue\n");
+
+    CHWParamRcvGeneral q;
+    ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_TRUE(q.IsUseModifiedGamma12bit());
+    EXPECT_EQ(q.m_videoDepthCode, 4);
+    EXPECT_EQ(q.m_pGamma12Edit[1000], static_cast<uint8_t>(7000));
+}
+
+TEST(ParamImage, SaveLoadSaveGivesIdenticalBytes) {
+    CHWParamRcvGeneral a;
+    a.m_moduleWidth = 64;
+    a.m_moduleHeight = 32;
+    a.m_scanMode = 16;
+    a.m_grayLevel = 13;
+    a.m_maxWidth = 256;
+    a.m_maxHeight = 128;
+    a.m_rcvsInCabinetFile = "cab.rcvbp";
+    a.m_rcvsInCabinetCols = 2;
+    a.m_rcvsInCabinetRows = 2;
+    a.ResetSeqAndGama();
+    CHWParamRcvGeneral fresh;
+    for (CHWParamRcvGeneral* p : {&fresh, &a}) {
+        std::vector<uint8_t> first = Save(*p);
+        CHWParamRcvGeneral b;
+        ASSERT_EQ(b.LoadFromBuffer(first.data(), static_cast<uint32_t>(first.size()), false), 0u);
+        const std::vector<uint8_t> second = Save(b);
+        // The loader derives what a fresh configuration leaves open or
+        // holds in another form: the gamma calculation method (bit 3 of the
+        // second flag word), the shown default maximum gamma values (record
+        // bytes 485-496), the scan scale ratio clamped to 0.1..5 (508-511),
+        // the loading sizes with void lines and the leading float byte of
+        // the EEPROM record (bytes 20-23 and 32 of block 0x8A, whose floats
+        // are stored as 16-bit fractions). Nothing else may change.
+        ASSERT_EQ(first.size(), second.size());
+        EXPECT_EQ(second[20 + 479] & 0x18, 0x08);
+        first[20 + 479] |= 0x08;
+        std::memcpy(first.data() + 20 + 485, second.data() + 20 + 485, 12);
+        std::memcpy(first.data() + 20 + 508, second.data() + 20 + 508, 4);
+        for (const auto& blk : Blocks(first)) {
+            if (blk.second == 0x8A) {
+                std::memcpy(first.data() + blk.first + 20, second.data() + blk.first + 20, 4);
+                first[blk.first + 32] = second[blk.first + 32];
+            }
+        }
+        Reseal(first);
+        for (std::size_t i = 0; i < first.size(); ++i)
+            ASSERT_EQ(first[i], second[i]) << "first difference at byte " << i;
+        CHWParamRcvGeneral c;
+        ASSERT_EQ(c.LoadFromBuffer(second.data(), static_cast<uint32_t>(second.size()), false), 0u);
+        EXPECT_EQ(Save(c), second);
+    }
+    CHWParamRcvGeneral c;
+    const std::vector<uint8_t> image = Save(a);
+    ASSERT_EQ(c.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(c.m_moduleWidth, 64);
+    EXPECT_EQ(c.m_scanMode, 16);
+    EXPECT_EQ(c.m_maxWidth, 256);
+    EXPECT_EQ(c.m_rcvsInCabinetFile, "cab.rcvbp");
+    EXPECT_EQ(+c.GetPixelSequence(100)->pos, +a.GetPixelSequence(100)->pos);
+}
+
+TEST(ParamImage, FilesAndAtomicSave) {
+    CHWParamRcvGeneral p;
+    p.m_gclock = 33;
+    const std::string path = fenxtest::HomeDir() + "/a.rcvp";
+    ASSERT_EQ(p.SaveToFile(path.c_str()), 0u);
+    CHWParamRcvGeneral q;
+    ASSERT_EQ(q.LoadFromFile(path.c_str()), 0u);
+    EXPECT_EQ(q.m_gclock, 33);
+    EXPECT_EQ(q.LoadFromFile((fenxtest::HomeDir() + "/missing.rcvp").c_str()), 0xE0830012u);
+    EXPECT_EQ(p.SaveToFile((fenxtest::HomeDir() + "/no/such/dir/a.rcvp").c_str()), 0xE0830012u);
+
+    // Regression: a failed save must not destroy the previous file.
+    const std::string before = fenxtest::ReadFile(path);
+    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+    p.m_gclock = 44;
+    EXPECT_EQ(p.SaveToFile(path.c_str()), 0xE0830012u);
+    EXPECT_EQ(fenxtest::ReadFile(path), before);
+
+    const std::string shortFile = WriteTemp("short.rcvp", std::vector<uint8_t>(24, 0));
+    EXPECT_EQ(q.LoadFromFile(shortFile.c_str()), 0xE0830010u);
+}
+
+// Every malformed image is refused with its code and leaves the
+// configuration as it was (regression: a failed load used to leave it
+// half-loaded).
+TEST(ParamImage, MalformedImagesAreRefusedAndChangeNothing) {
+    CHWParamRcvGeneral src;
+    src.m_gclock = 77;
+    const std::vector<uint8_t> good = Save(src);
+    const auto blocks = Blocks(good);
+    auto blockAt = [&blocks](uint8_t type) {
+        for (const auto& b : blocks)
+            if (b.second == type) return b.first;
+        return std::size_t(0);
+    };
+    struct SCase {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> mutate;
+        uint32_t rc;
+    };
+    const std::vector<SCase> cases = {
+        {"23 bytes", [](std::vector<uint8_t>& v) { v.resize(23); }, 0xE0830010u},
+        {"unknown kind",
+         [](std::vector<uint8_t>& v) {
+             v[0] ^= 0xFF;
+             Reseal(v);
+         },
+         0xE0830010u},
+        {"wrong checksum", [](std::vector<uint8_t>& v) { v[v.size() - 1] ^= 1; }, 0xE0830015u},
+        {"truncated body",
+         [](std::vector<uint8_t>& v) {
+             v.resize(v.size() / 2);
+             Reseal(v);
+         },
+         0xE0830013u},
+        {"block length 3",
+         [&](std::vector<uint8_t>& v) {
+             const std::size_t at = blockAt(0x8D);
+             v[at] = 3;
+             v[at + 1] = 0;
+             Reseal(v);
+         },
+         0xE0830013u},
+        {"block length 0 does not loop",
+         [&](std::vector<uint8_t>& v) {
+             const std::size_t at = blockAt(0x91);
+             v[at] = 0;
+             v[at + 1] = 0;
+             Reseal(v);
+         },
+         0xE0830013u},
+        {"block longer than the body",
+         [&](std::vector<uint8_t>& v) {
+             const std::size_t at = blockAt(0xCA);
+             v[at] = 0xFF;
+             v[at + 1] = 0xFF;
+             Reseal(v);
+         },
+         0xE0830013u},
+        {"pixel count beyond its block",
+         [&](std::vector<uint8_t>& v) {
+             const std::size_t at = blockAt(0x03);
+             v[at + 4] = 0xFF;
+             v[at + 5] = 0x3F;
+             Reseal(v);
+         },
+         0xE0830013u},
+        {"no pixel-sequence block",
+         [&](std::vector<uint8_t>& v) {
+             v[blockAt(0x03) + 3] = 0x80;  // now an unknown type
+             Reseal(v);
+         },
+         0xE0830013u},
+    };
+    for (const SCase& c : cases) {
+        std::vector<uint8_t> bad = good;
+        c.mutate(bad);
+        CHWParamRcvGeneral p;
+        p.m_gclock = 5;
+        p.m_moduleWidth = 48;
+        const std::vector<uint8_t> before = Save(p);
+        EXPECT_EQ(p.LoadFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false), c.rc)
+            << c.what;
+        EXPECT_EQ(Save(p), before) << c.what;
+    }
+}
+
+TEST(ParamImage, CompressedHeaderSizesMustMatch) {
+    CHWParamRcvGeneral src;
+    src.m_videoDepthCode = 4;
+    src.SetUseModifiedGamma12bit(true);
+    const std::vector<uint8_t> good = Save(src);
+    ASSERT_EQ(good[0], 0x20);
+    struct SCase {
+        const char* what;
+        int offset;
+        int32_t delta;
+    };
+    const std::vector<SCase> cases = {{"stream length one short", 20, -1},
+                                      {"stream length one long", 20, 1},
+                                      {"inflated length one short", 24, -1},
+                                      {"inflated length one long", 24, 1},
+                                      {"inflated length huge", 24, 0x40000000}};
+    for (const SCase& c : cases) {
+        std::vector<uint8_t> bad = good;
+        PutU32(bad.data() + c.offset, U32(bad.data() + c.offset) + static_cast<uint32_t>(c.delta));
+        Reseal(bad);
+        CHWParamRcvGeneral p;
+        EXPECT_EQ(p.LoadFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false),
+                  0xE0830010u)
+            << c.what;
+    }
+}
+
+TEST(ParamImage, UnknownBlocksAndTheReceiverSetKind) {
+    CHWParamRcvGeneral src;
+    src.m_gclock = 66;
+    std::vector<uint8_t> image = Save(src);
+    // Insert an unknown block (type 0x80) before the last block.
+    const auto blocks = Blocks(image);
+    const std::size_t at = blocks.back().first;
+    const std::vector<uint8_t> extra = {8, 0, 10, 0x80, 1, 2, 3, 4};
+    image.insert(image.begin() + static_cast<std::ptrdiff_t>(at), extra.begin(), extra.end());
+    Reseal(image);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(p.m_gclock, 66);
+
+    const uint8_t rcvTag[16] = {0x8B, 0x2D, 0xA6, 0x43, 0xE9, 0xCB, 0xE2, 0x43,
+                                0x9B, 0xB4, 0xE7, 0xA3, 0xB3, 0xE6, 0xC3, 0x0D};
+    std::memcpy(image.data(), rcvTag, 16);
+    Reseal(image);
+    CHWParamRcvGeneral q;
+    EXPECT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    uint32_t len = static_cast<uint32_t>(image.size());
+    bool compressed = true;
+    EXPECT_EQ(CHWParamRcvGeneral::LoadHeadFromBuffer(image.data(), len, compressed), 0u);
+    EXPECT_FALSE(compressed);
+}
+
+TEST(ParamImage, OlderRecordsAreUpgraded) {
+    CHWParamRcvGeneral src;
+    src.m_closeTimeSplit[0] = 0.1f;
+    std::vector<uint8_t> image = Save(src);
+    const std::size_t rec = 20;
+    ASSERT_EQ(image[rec + 3], 0x01);
+    struct SCase {
+        uint8_t version;
+        bool identityLow;
+    };
+    for (const SCase& c : {SCase{5, false}, SCase{2, true}}) {
+        std::vector<uint8_t> old = image;
+        old[rec + 2] = c.version;
+        old[rec + 94] = 9;    // swap entry 0
+        old[rec + 126] = 99;  // swap entry 16
+        Reseal(old);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(old.data(), static_cast<uint32_t>(old.size()), false), 0u);
+        EXPECT_FLOAT_EQ(p.m_closeTimeSplit[0], 0.25f) << +c.version;
+        EXPECT_FLOAT_EQ(p.m_closeTimeSplit[2], 0.5f) << +c.version;
+        // Version 2 and below also get the identity for entries 0-31.
+        EXPECT_EQ(p.m_dataSwap[16], c.identityLow ? 16 : 99) << +c.version;
+        EXPECT_EQ(p.m_dataSwap[0], c.identityLow ? 0 : 9) << +c.version;
+    }
+}
+
+// Regression: a scan count or module side of 0 from a file made later
+// length calculations divide by zero.
+TEST(ParamImage, ZeroScanAndModuleSidesAreClamped) {
+    CHWParamRcvGeneral src;
+    std::vector<uint8_t> image = Save(src);
+    const std::size_t rec = 20;
+    image[rec + 36] = 0;  // scan count
+    image[rec + 37] = 0;  // serial clock
+    image[rec + 38] = 0;
+    for (const auto& b : Blocks(image))
+        if (b.second == 0xCA) {
+            image[b.first + 4] = 0;  // module width
+            image[b.first + 5] = 0;
+        }
+    Reseal(image);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(p.m_scanMode, 1);
+    EXPECT_EQ(p.m_moduleWidth, 1);
+    EXPECT_GE(p.m_serialClock, 1);
+    p.GetCardScanLen();
+    p.CalRefreshFreq(nullptr);
+}
+
+TEST(ParamImage, PixelCountsAndLengths) {
+    struct SCase {
+        uint16_t w, h;
+        int count;
+    };
+    for (const SCase& c : {SCase{200, 100, 16384}, SCase{256, 256, 0}, SCase{32, 16, 512}}) {
+        CHWParamRcvGeneral p;
+        p.m_moduleWidth = c.w;
+        p.m_moduleHeight = c.h;
+        const std::vector<uint8_t> image = Save(p);
+        for (const auto& b : Blocks(image)) {
+            if (b.second == 0x03) {
+                EXPECT_EQ(image[b.first + 4] | (image[b.first + 5] << 8), c.count) << c.w;
+            }
+        }
+    }
+    CHWParamRcvGeneral p;
+    int small = static_cast<int>(p.GetFileLength(true)) - 1;
+    std::vector<uint8_t> buf(static_cast<std::size_t>(small) + 1);
+    EXPECT_EQ(p.SaveToBuffer(buf.data(), small, true), 0xE083101Au);
+    EXPECT_GE(p.GetFileLength(false), 774u);
+    const std::vector<uint8_t> bare = Save(p, false);
+    EXPECT_EQ(bare[3], 0x01) << "the bare body starts with the basic record";
+}
+
+TEST(ParamImage, SkippingChipLibrariesLoadsAConventionalChip) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 150;  // SC6618-multi family
+    ASSERT_TRUE(src.CreateBasicSC6618MultiLib(150, true));
+    const std::vector<uint8_t> image = Save(src);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), true), 0u);
+    EXPECT_EQ(p.m_chipType, 0);
+    EXPECT_EQ(p.GetSC6618MultiLib(), nullptr);
+}
+
+}  // namespace
