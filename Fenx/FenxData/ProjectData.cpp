@@ -612,6 +612,36 @@ SMD5 AttrMd5(const QDomElement& e, const QString& name) {
 QDomElement Child(const QDomElement& parent, const QString& name) {
     return parent.namedItem(name).toElement();
 }
+// The children named prefix + n for 1 <= n <= count, the first of each name,
+// by number. One pass over the children: a count far above what the file
+// holds costs nothing.
+QMap<int, QDomElement> NumberedChildren(const QDomElement& parent, const QString& prefix,
+                                        int count) {
+    QMap<int, QDomElement> out;
+    if (count <= 0) return out;
+    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        const QString name = n.nodeName();
+        if (!n.isElement() || !name.startsWith(prefix)) continue;
+        const QString digits = name.mid(prefix.size());
+        bool ok = false;
+        const int number = digits.toInt(&ok);
+        // Only the plain decimal form names a child (no sign, no leading zero).
+        if (!ok || number < 1 || number > count || QString::number(number) != digits) continue;
+        if (!out.contains(number)) out.insert(number, n.toElement());
+    }
+    return out;
+}
+
+// A missing group element gives an empty group, but only for the first few
+// numbers of a level: a count far above the elements present would otherwise
+// fill memory with empty groups. Gives the number to read next, 0 when done.
+const int kMaxMissingGroups = 64;
+int GroupNumber(const QMap<int, QDomElement>& present, int number, int& missing) {
+    if (present.contains(number) || missing++ < kMaxMissingGroups) return number;
+    const auto next = present.lowerBound(number);
+    return next == present.constEnd() ? 0 : next.key();
+}
+
 QDomElement AddChild(QDomDocument& doc, QDomElement& parent, const QString& name) {
     QDomElement e = doc.createElement(name);
     parent.appendChild(e);
@@ -728,9 +758,7 @@ bool CProjectData::ReadSenderGroup(QDomDocument&, QDomElement* element) {
     if (!element || !element->hasAttribute("SenderGroupCount")) return false;
     m_senderGroupArrays.clear();
     const int count = AttrInt(*element, "SenderGroupCount");
-    for (int n = 1; n <= count; ++n) {
-        const QDomElement c = Child(*element, QString("SenderGroup_%1").arg(n));
-        if (c.isNull()) continue;
+    for (const QDomElement& c : NumberedChildren(*element, "SenderGroup_", count)) {
         m_senderGroupArrays.append(SSenderGroupInfo{
             AttrId(c, "GroupGUID"), c.attribute("GroupName"), AttrFlag(c, "GroupExpand")});
     }
@@ -751,9 +779,7 @@ bool CProjectData::ReadTileGamma(QDomDocument&, QDomElement* element) {
     if (!element || !element->hasAttribute("ItemCount")) return false;
     m_rcvparamGammaArrays.clear();
     const int count = AttrInt(*element, "ItemCount");
-    for (int n = 1; n <= count; ++n) {
-        const QDomElement c = Child(*element, QString("Gamma_%1").arg(n));
-        if (c.isNull()) continue;
+    for (const QDomElement& c : NumberedChildren(*element, "Gamma_", count)) {
         SRcvParamGamma g;
         g.rcvParam = AttrMd5(c, "TileType");
         g.gamma = AttrFloat(c, "Gamma");
@@ -807,8 +833,14 @@ void CProjectData::WriteParameterFileInfo(QDomDocument& doc, QDomElement* root) 
 bool CProjectData::ReadParameterFileInfo(QDomDocument&, QDomElement* element) {
     if (!element || element->isNull()) return false;
     const int count = AttrInt(*element, "Count");
+    const QMap<int, QDomElement> files = NumberedChildren(*element, "File", count);
+    auto next = files.constBegin();
     for (int n = 1; n <= count; ++n) {
-        const QDomElement c = Child(*element, QString("File%1").arg(n));
+        QDomElement c;
+        if (next != files.constEnd() && next.key() == n) {
+            c = next.value();
+            ++next;
+        }
         SParameterFileInfo entry;
         if (!c.isNull()) {
             // The name becomes a file name: only a safe base name is taken.
@@ -819,6 +851,12 @@ bool CProjectData::ReadParameterFileInfo(QDomDocument&, QDomElement* element) {
         bool listed = false;
         for (const SParameterFileInfo* p : m_parameterFiles) listed = listed || p->md5 == entry.md5;
         if (!listed) m_parameterFiles.append(new SParameterFileInfo(entry));
+        // Every further missing child gives the same empty entry, which is now
+        // listed: go on with the next child present.
+        if (c.isNull()) {
+            if (next == files.constEnd()) break;
+            n = next.key() - 1;
+        }
     }
     return true;
 }
@@ -894,9 +932,12 @@ bool CProjectData::ReadSender(QDomDocument& doc, QDomElement* element,
     const int count = AttrInt(*element, "SenderCount");
     const int current = GetCurSenderIndex();
     DeleteAllSender();
-    for (int n = 1; n <= count; ++n) {
-        QDomElement c = Child(*element, QString("Sender_%1").arg(n));
-        if (c.isNull()) continue;
+    const QMap<int, QDomElement> senders = NumberedChildren(*element, "Sender_", count);
+    for (auto it = senders.constBegin(); it != senders.constEnd(); ++it) {
+        // A project holds at most 255 senders; further elements are passed over.
+        if (m_senders.size() >= kMaxSenders) break;
+        const int n = it.key();
+        QDomElement c = it.value();
         CSender* s = new CSender;
         s->SetIndex(n - 1);
         // A sender without a readable id keeps its fresh one: a null id would
@@ -996,9 +1037,7 @@ bool CProjectData::ReadTileSet(QDomDocument&, QString, CTileSet* tiles, QDomElem
     if (e.isNull()) return false;
     const int count = AttrInt(e, "TileCount");
     tiles->DeleteAllTiles();
-    for (int n = 1; n <= count; ++n) {
-        const QDomElement c = Child(e, QString("Tile_%1").arg(n));
-        if (c.isNull()) continue;
+    for (const QDomElement& c : NumberedChildren(e, "Tile_", count)) {
         CTile* t = new CTile;
         t->SetType(AttrMd5(c, "Type"));
         t->SetGroupId(AttrId(c, "GroupId"));
@@ -1063,9 +1102,13 @@ bool CProjectData::ReadTileGroupSet(QDomDocument& doc, QString prefix, CTileSet*
     if (e.isNull() || !groups) return false;
     const int count = AttrInt(e, "GroupCount");
     groups->DeleteAll();
+    const QMap<int, QDomElement> present = NumberedChildren(e, prefix + "TileGroup_", count);
+    int missing = 0;
     for (int k = 1; k <= count; ++k) {
+        k = GroupNumber(present, k, missing);
+        if (k == 0) break;
         const QString name = prefix + QString("TileGroup_%1").arg(k);
-        QDomElement c = Child(e, name);
+        QDomElement c = present.value(k);
         CTileGroup* g = new CTileGroup;
         g->SetSelected(enLayoutDesignDlg, true);
         ReadSubTileGroup(doc, name, &c, g, tiles);
@@ -1094,9 +1137,13 @@ bool CProjectData::ReadSubTileGroup(QDomDocument& doc, QString name, QDomElement
     }
     group->SetRotateParam(&r);
     const int count = AttrInt(*element, "GroupCount");
+    const QMap<int, QDomElement> present = NumberedChildren(*element, name + "_", count);
+    int missing = 0;
     for (int h = 1; h <= count; ++h) {
+        h = GroupNumber(present, h, missing);
+        if (h == 0) break;
         const QString childName = name + "_" + QString::number(h);
-        QDomElement c = Child(*element, childName);
+        QDomElement c = present.value(h);
         CTileGroup* sub = new CTileGroup;
         ReadSubTileGroup(doc, childName, &c, sub, tiles);
         if (group->GetSubGroupSet()->AddGroup(sub, false)) {
@@ -1124,17 +1171,13 @@ void CProjectData::WriteMonitorSet(QDomDocument& doc, QDomElement* root) {
     e.setAttribute("SenderBrightneesZero", Flag(s.bMonitorBrightnessZero));
     QString inputs;
     for (const SInputSignalSetting& v : s.allInputVideos) {
-        inputs += QString("%1,%2,%3,%4,%5,%6,%7,%8,%9,")
-                      .arg(v.senderIndex)
-                      .arg(v.senderType)
-                      .arg(v.signalType)
-                      .arg(v.slotNum)
-                      .arg(v.sourceIndex)
-                      .arg(v.typeName)
-                      .arg(Flag(v.bFormat))
-                      .arg(v.width)
-                      .arg(v.height) +
-                  Real(v.frequency) + ";";
+        // Joined piece by piece: a "%" in the type name is text, not a
+        // placeholder for the fields after it.
+        const QStringList fields = {Num(v.senderIndex), Num(v.senderType),  Num(v.signalType),
+                                    Num(v.slotNum),     Num(v.sourceIndex), v.typeName,
+                                    Flag(v.bFormat),    Num(v.width),       Num(v.height),
+                                    Real(v.frequency)};
+        inputs += fields.join(',') + ";";
     }
     e.setAttribute("SenderVideoInput", inputs);
     e.setAttribute("ReceiverTempEnable", Flag(r.bMonitorTemperature));
@@ -1342,6 +1385,7 @@ bool CProjectData::HasTileRotated() {
 bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress) {
     const QString assembly = AssemblyFolder();
     QDir(assembly).removeRecursively();
+    QFile::remove(assembly.left(assembly.size() - 1));  // a plain file in its place goes too
     if (!QDir().mkpath(assembly)) return false;
 
     QDomElement root;
@@ -1451,8 +1495,10 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
         QDir(staging).removeRecursively();
         const QString productRoot = CProductDirectorySet::GetRootDir();
         const int count = fileList.isNull() ? 0 : AttrInt(fileList, "Count");
-        for (int n = 0; n < count; ++n) {
-            const SMD5 md5 = AttrMd5(Child(fileList, QString("File%1").arg(n + 1)), "Md5");
+        const QMap<int, QDomElement> files = NumberedChildren(fileList, "File", count);
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+            const int n = it.key() - 1;
+            const SMD5 md5 = AttrMd5(it.value(), "Md5");
             QString name;
             for (const SParameterFileInfo* p : m_parameterFiles) {
                 if (p->md5 == md5) {

@@ -2,6 +2,7 @@
 // monitoring section. Expected archive listings come from python3's zipfile.
 #include <QDir>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
 
@@ -627,6 +628,90 @@ TEST_F(ProjectFileTest, MonitoringSection) {
     EXPECT_TRUE(s.allInputVideos.isEmpty());  // an empty first piece ends the list
     QDomDocument doc;
     EXPECT_FALSE(P()->ReadMonitorSet(doc, nullptr));
+}
+
+// A "%" in an input's type name once became a placeholder for the fields
+// written after it.
+TEST_F(ProjectFileTest, InputTypeNameWithPercentSigns) {
+    CMonitorInterfaceData mon;
+    SInputSignalSetting in;
+    in.senderIndex = 2;
+    in.slotNum = 3;
+    in.bFormat = true;
+    in.width = 1920;
+    in.height = 1080;
+    in.frequency = 59.94;
+    in.typeName = "DP%1%8";
+    mon.GetSenderSetting()->allInputVideos = {in};
+    GetMonitorData()->SetInterfaceData(mon);
+    EXPECT_EQ(P()->GetVideoInfoString(), QString("2,0,0,3,0,DP%1%8,1,1920,1080,59.94;"));
+    const QString prj = Path("percent.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    GetMonitorData()->SetInterfaceData(CMonitorInterfaceData());
+    ASSERT_TRUE(Load(prj));
+    CMonitorInterfaceData got;
+    GetMonitorData()->GetInterfaceData(got);
+    ASSERT_EQ(got.GetSenderSetting()->allInputVideos.size(), 1);
+    EXPECT_EQ(got.GetSenderSetting()->allInputVideos[0].typeName, QString("DP%1%8"));
+    EXPECT_EQ(got.GetSenderSetting()->allInputVideos[0].width, 1920);
+}
+
+// Counts far above the elements a file holds once meant two thousand million
+// look-ups (and as many empty groups): the load hung. Only the elements
+// present are read, a project keeps at most 255 senders, and missing group
+// elements give at most 64 empty groups per level.
+TEST_F(ProjectFileTest, CountsFarAboveTheElementsPresent) {
+    const std::string big = "\"2147483647\"";
+    std::string senders;
+    for (int n = 1; n <= 256; ++n) senders += "<Sender_" + std::to_string(n) + "/>";
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting>"
+        "<SenderTreeGroup SenderGroupCount=" +
+        big +
+        "><SenderGroup_2 GroupName=\"B\"/>"
+        "</SenderTreeGroup>"
+        "<TileTypeGamma ItemCount=" +
+        big +
+        "><Gamma_7 Gamma=\"2.2\"/></TileTypeGamma>"
+        "<ParameterFile Count=" +
+        big + "><File3 Name=\"Cab\" Md5=\"" + std::string(32, 'e') +
+        "\"/></ParameterFile>"
+        "<SenderLayout SenderCount=" +
+        big +
+        "><Sender_01/><Sender_5 PortCount=\"4\">"
+        "<Port_1><TitleLayout TileCount=" +
+        big +
+        "><Tile_1 X=\"1\"/><Tile_01 X=\"5\"/>"
+        "<Tile_9 X=\"9\"/></TitleLayout>"
+        "<TitleGroupLayout GroupCount=" +
+        big + "><TileGroup_1 GroupCount=" + big +
+        "/>"
+        "</TitleGroupLayout></Port_1></Sender_5></SenderLayout></LedSetting>";
+    fenxtest::WriteFile(Path("counts.prj").toStdString(), xml);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(Load(Path("counts.prj")));
+    EXPECT_LT(clock.elapsed(), 20000);
+    ASSERT_EQ(P()->GetSenderCount(), 1);  // "Sender_01" is not sender 1
+    EXPECT_EQ(P()->GetSender(0)->m_index, 4);
+    const CPortProject& pp = P()->GetSender(0)->GetPort(0)->m_portProject;
+    ASSERT_EQ(pp.GetTileSet()->GetCount(), 2);
+    EXPECT_EQ(pp.GetTileSet()->GetTile(1)->GetX(), 9);
+    const CTileGroupSet* groups = pp.GetTileGroupSet();
+    ASSERT_EQ(groups->GetDirectCount(), 1 + 64);
+    EXPECT_EQ(groups->GetDirectGroupByDirIndex(0)->GetSubGroupSet()->GetDirectCount(), 64);
+    EXPECT_EQ(P()->GetSenderGroupCount(), 1);
+    ASSERT_EQ(P()->GetParamFileInfo().size(), 2);  // File1 missing: one empty entry, then File3
+    EXPECT_TRUE(P()->GetParamFileInfo()[0]->md5.IsEmpty());
+    EXPECT_EQ(P()->GetParamFileInfo()[1]->fileName, QString("Cab"));
+
+    const std::string many =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting><SenderLayout "
+        "SenderCount=\"256\">" +
+        senders + "</SenderLayout></LedSetting>";
+    fenxtest::WriteFile(Path("many.prj").toStdString(), many);
+    ASSERT_TRUE(Load(Path("many.prj")));
+    EXPECT_EQ(P()->GetSenderCount(), 255);
 }
 
 TEST_F(ProjectFileTest, RotationQuery) {
