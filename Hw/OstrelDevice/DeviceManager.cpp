@@ -55,15 +55,24 @@ void CDeviceManager::Unlock() {
 
 // ---- progress records ----
 
+// A kind outside the 17 records reads as a finished record that never ran
+// and takes no writes: an index from a caller never reaches past the array.
+static bool IsProgressType(EnThreadFuncType type) {
+    return type >= 0 && type < enTfCount;
+}
+
 float CDeviceManager::GetCurrentProgressValue(EnThreadFuncType type) {
+    if (!IsProgressType(type)) return 0.0f;
     std::lock_guard<std::mutex> g(m_progressMutex);
     return m_progress[type].fValue;
 }
 bool CDeviceManager::GetCurrentProgressbFinish(EnThreadFuncType type) {
+    if (!IsProgressType(type)) return true;
     std::lock_guard<std::mutex> g(m_progressMutex);
     return m_progress[type].bFinish;
 }
 uint64_t CDeviceManager::GetCurrentProgressOpRet(EnThreadFuncType type) {
+    if (!IsProgressType(type)) return 1;
     std::lock_guard<std::mutex> g(m_progressMutex);
     return m_progress[type].nOpRet;
 }
@@ -74,6 +83,7 @@ bool CDeviceManager::CancelCurrentProgressOp(EnThreadFuncType type) {
     return true;
 }
 bool CDeviceManager::GetCurrentProgressOpbCancel(EnThreadFuncType type) {
+    if (!IsProgressType(type)) return false;
     std::lock_guard<std::mutex> g(m_progressMutex);
     return m_progress[type].bCancel;
 }
@@ -84,19 +94,23 @@ bool CDeviceManager::GetAllProgressbFinish() {
     return true;
 }
 void CDeviceManager::SetCurrentProgressStart(EnThreadFuncType type) {
+    if (!IsProgressType(type)) return;
     std::lock_guard<std::mutex> g(m_progressMutex);
     m_progress[type] = SThreadFuncProgress{false, false, 0.0f, 1};
 }
 void CDeviceManager::SetCurrentProgressbFinish(EnThreadFuncType type, bool finish) {
+    if (!IsProgressType(type)) return;
     std::lock_guard<std::mutex> g(m_progressMutex);
     m_progress[type].bFinish = finish;
     m_progress[type].bCancel = false;
 }
 void CDeviceManager::SetCurrentProgressValue(EnThreadFuncType type, float value) {
+    if (!IsProgressType(type)) return;
     std::lock_guard<std::mutex> g(m_progressMutex);
     m_progress[type].fValue = value;
 }
 void CDeviceManager::SetCurrentProgressOpRet(EnThreadFuncType type, uint64_t ret) {
+    if (!IsProgressType(type)) return;
     std::lock_guard<std::mutex> g(m_progressMutex);
     m_progress[type].nOpRet = ret;
 }
@@ -199,7 +213,10 @@ uint32_t CDeviceManager::GetCurDeviceIP(unsigned int* addr) {
 int CDeviceManager::GetDeviceSetIPList(GUID id, unsigned int* addrs) {
     RediscoverIfDirty();
     CDeviceSet* s = FindSet(id);
-    return s ? s->GetIPAddrs(addrs) : 0;
+    if (!s) return 0;
+    std::vector<unsigned int> all(size_t(s->GetIPAddrs(nullptr)));
+    if (!all.empty()) s->GetIPAddrs(all.data());
+    return CopyOutList(all, addrs);
 }
 
 IDeviceSet* CDeviceManager::GetCurDeviceSet() {
@@ -215,8 +232,7 @@ IDeviceSet* CDeviceManager::GetDeviceSet(GUID id) {
 
 void CDeviceManager::GetSameIPAddr(unsigned int* addrs, int* count) {
     if (!addrs || !count) return;
-    std::copy(m_sameIPAddrs.begin(), m_sameIPAddrs.end(), addrs);
-    *count = int(m_sameIPAddrs.size());
+    *count = CopyOutList(m_sameIPAddrs, addrs);
 }
 
 void CDeviceManager::ManuallyAddDevice(SMAPrcInfo* info) {
@@ -238,7 +254,8 @@ uint32_t CDeviceManager::SaveRcvInfoToVHDL(void*, bool) {
 
 int CDeviceManager::GetAllDeviceSetsInfo(SDeviceSetInfo* infos) {
     if (!infos) return int(m_deviceSets.size());
-    for (size_t i = 0; i < m_deviceSets.size(); ++i) {
+    const size_t n = std::min<size_t>(m_deviceSets.size(), kMaxListOut);
+    for (size_t i = 0; i < n; ++i) {
         CDeviceSet* s = m_deviceSets[i];
         infos[i].id = s->GetID();
         infos[i].cnntType = s->GetPrcSetCnntType();
@@ -248,7 +265,13 @@ int CDeviceManager::GetAllDeviceSetsInfo(SDeviceSetInfo* infos) {
         if (!all.empty()) s->GetIPAddrs(all.data());
         infos[i].ipAddr = all.size() == 1 ? all[0] : 0;
     }
-    return int(m_deviceSets.size());
+    return int(n);
+}
+
+int CDeviceManager::CopyOutList(const std::vector<unsigned int>& list, unsigned int* out) {
+    const size_t n = std::min<size_t>(list.size(), kMaxListOut);
+    if (out) std::copy(list.begin(), list.begin() + long(n), out);
+    return int(n);
 }
 
 // ---- shortcut getters ----
@@ -507,7 +530,11 @@ int CDeviceManager::GetAllNetProcessorIPs(unsigned int* addrs) {
     UpdateLocalDeviceInfos(false);
     int n = 0;
     for (auto* d : m_newDeviceInfos) {
-        if (d->prcClass == enSenderS || d->prcClass == enSenderZ || d->prcClass == enProcessorV) {
+        // Answers from the network decide how many there are; the caller's
+        // array holds no more than kMaxListOut.
+        if (d &&
+            (d->prcClass == enSenderS || d->prcClass == enSenderZ || d->prcClass == enProcessorV) &&
+            n < int(kMaxListOut)) {
             if (addrs) addrs[n] = d->ipAddr;
             ++n;
         }
@@ -531,8 +558,21 @@ bool CDeviceManager::LinkUsedElsewhere(CDeviceChainIO* link, const SDeviceInfo* 
     return false;
 }
 
+// Takes one link out of a set's input and output, keeping the others in
+// their order.
+static void DropLink(CDeviceSetIO* io, CDeviceChainIO* link) {
+    std::vector<CDeviceChainIO*> links;
+    io->GetChainIOInfo(links);
+    if (std::find(links.begin(), links.end(), link) == links.end()) return;
+    io->RemoveAllChainIO();
+    for (auto* l : links)
+        if (l != link) io->AddChainIO(l);
+}
+
 void CDeviceManager::RemoveRecord(size_t index) {
     SDeviceInfo* k = m_localDeviceInfos[index];
+    // A link another record still holds stays alive with that record.
+    const bool deleteLink = k->pChainIO && !LinkUsedElsewhere(k->pChainIO, k);
     bool emptied = false;
     for (size_t i = 0; i < m_deviceSets.size();) {
         CDeviceSet* s = m_deviceSets[i];
@@ -552,6 +592,9 @@ void CDeviceManager::RemoveRecord(size_t index) {
             }
         }
         io->RemoveChainIO(k->ipAddr);
+        // The record's address need not be its link's (a play box seen over
+        // USB networking): a link about to be deleted leaves by identity too.
+        if (deleteLink) DropLink(io, k->pChainIO);
         if (s->GetIPAddrs(nullptr) == 0) {
             delete s;
             m_deviceSets.erase(m_deviceSets.begin() + long(i));
@@ -560,8 +603,7 @@ void CDeviceManager::RemoveRecord(size_t index) {
         }
         ++i;
     }
-    // A link another record still holds stays alive with that record.
-    if (!LinkUsedElsewhere(k->pChainIO, k)) delete k->pChainIO;
+    if (deleteLink) delete k->pChainIO;
     delete k;
     m_localDeviceInfos.erase(m_localDeviceInfos.begin() + long(index));
 }

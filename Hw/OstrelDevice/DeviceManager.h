@@ -117,6 +117,13 @@ public:
     // Sets in their current order, for the engine's own code.
     std::vector<CDeviceSet*> GetDeviceSets();
 
+    // The address and set lists handed out carry no size; callers give room
+    // for 255 or 256 entries, so no more than this many are written.
+    static constexpr size_t kMaxListOut = 255;
+    // Copies at most kMaxListOut entries (none without an array); the count
+    // written.
+    static int CopyOutList(const std::vector<unsigned int>& list, unsigned int* out);
+
 private:
     CDeviceManager();
     uint32_t DoSpecialDiscovery(unsigned int* addrs, int* ports, int count,

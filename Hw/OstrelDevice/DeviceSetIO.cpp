@@ -38,6 +38,10 @@ uint32_t CDeviceSetIO::SendReceiveData(std::vector<unsigned int>&, unsigned int,
 }
 
 void DeleteReturnInfos(std::vector<SReturnInfo*>& outcomes) {
-    for (auto* o : outcomes) delete o;
+    for (auto* o : outcomes) {
+        if (!o) continue;
+        delete[] o->pData;
+        delete o;
+    }
     outcomes.clear();
 }

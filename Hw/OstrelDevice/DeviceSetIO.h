@@ -12,13 +12,14 @@ class CCmdAnalysis;
 class CDeviceChainIO;
 class CSendCmdReceiveData;
 
-// Outcome for one device of a many-device send; the caller deletes it.
+// Outcome for one device of a many-device send. The caller frees the reply
+// bytes (array delete) and then the record, so the record itself must not
+// free them again.
 struct SReturnInfo {
     uint32_t nDevice = 0;
     uint64_t nRet = 0;
     uint32_t nDataLen = 0;
-    unsigned char* pData = nullptr;  // array, owned
-    ~SReturnInfo() { delete[] pData; }
+    unsigned char* pData = nullptr;
 };
 
 class CDeviceSetIO {
@@ -59,5 +60,5 @@ protected:
     std::mutex m_mutex;
 };
 
-// Deletes the outcomes and empties the vector.
+// Frees each outcome's reply bytes and the outcome; empties the vector.
 void DeleteReturnInfos(std::vector<SReturnInfo*>& outcomes);

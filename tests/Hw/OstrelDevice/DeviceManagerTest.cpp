@@ -217,6 +217,29 @@ TEST(ProgressRecords, FreshRecordsAreFinishedWithResultOne) {
     }
 }
 
+// A kind outside the 17 records indexed past the array; it now reads as a
+// finished record that never ran and takes no writes.
+TEST(ProgressRecords, KindOutsideTheRecordsIsNeitherReadNorWrittenPastThem) {
+    CDeviceManager* m = Manager();
+    for (int t : {-1, 17, 1000}) {
+        const auto type = EnThreadFuncType(t);
+        m->SetCurrentProgressStart(type);
+        m->SetCurrentProgressValue(type, 0.5f);
+        m->SetCurrentProgressOpRet(type, 7);
+        m->SetCurrentProgressbFinish(type, false);
+        EXPECT_TRUE(m->GetAllProgressbFinish()) << t;
+        EXPECT_TRUE(m->GetCurrentProgressbFinish(type)) << t;
+        EXPECT_EQ(m->GetCurrentProgressValue(type), 0.0f) << t;
+        EXPECT_EQ(m->GetCurrentProgressOpRet(type), 1u) << t;
+        EXPECT_FALSE(m->CancelCurrentProgressOp(type)) << t;
+        EXPECT_FALSE(m->GetCurrentProgressOpbCancel(type)) << t;
+    }
+    // The neighbours of the array are untouched.
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfDiscovery), 1u);
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), 1u);
+    EXPECT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 0.0f);
+}
+
 TEST(ProgressRecords, RunningRecordMakesDiscoveryAndTeardownBusy) {
     CDeviceManager* m = Manager();
     m->SetCurrentProgressStart(enTfLayout);

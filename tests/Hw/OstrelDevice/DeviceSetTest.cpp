@@ -289,6 +289,16 @@ TEST_F(SetIOTest, StarNetworkSendReceiveHandsBackEachReply) {
     EXPECT_EQ(out[1]->pData, nullptr);
     EXPECT_EQ(CFakePacker::calls[0].frames, 1);
     DeleteReturnInfos(out);
+
+    // Callers free each record's bytes and then the record; the record must
+    // not free the bytes a second time (a double free under the sanitizer).
+    EXPECT_EQ(s->GetDeviceSetIO()->SendReceiveData(all, 0x8001, 0, 255, 0, payload, 3, 100, out),
+              2u);
+    for (auto* o : out) {
+        delete[] o->pData;
+        delete o;
+    }
+    out.clear();
 }
 
 // The caller's length is the size of its buffer: never copy more.
@@ -530,6 +540,73 @@ TEST_F(ManagerSetsTest, VanishedDeviceLeavesNoSetWithItsDeletedLink) {
     ASSERT_EQ(infos.size(), 2u);
     for (const auto& i : infos) EXPECT_EQ(i.ipAddr, i.prcClass == enSenderS ? kB : kA);
     for (auto* s : m->GetDeviceSets()) EXPECT_TRUE(s->IsChainIOValid());
+}
+
+// A record whose address is not its link's address (a play box moved to
+// the USB-networking address): when it goes, its deleted link must leave the
+// sets too, or the next look at the set's addresses reads freed memory.
+TEST_F(ManagerSetsTest, VanishedRecordTakesItsLinkOutOfSetsWhateverItsAddress) {
+    auto* moved = new CFakeLink(kB, true);  // record says kA, link says kB
+    auto* lc = new CFakeLink(kC, true);
+    Pass({Record(enCnntUDPCascade, kA, enSenderZ, moved),
+          Record(enCnntUDPCascade, kC, enSenderZ, lc)});
+    ASSERT_EQ(Infos().size(), 2u);
+    // Same class and type: deciding whether the kC set covers the record
+    // reads the first link address of every set of that class.
+    Pass({Record(enCnntUDPCascade, kC, enSenderZ, lc)});
+    const auto infos = Infos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].ipAddr, kC);
+    for (auto* s : m->GetDeviceSets()) {
+        std::vector<CDeviceChainIO*> links;
+        s->GetDeviceSetIO()->GetChainIOInfo(links);
+        EXPECT_EQ(std::count(links.begin(), links.end(), static_cast<CDeviceChainIO*>(moved)), 0);
+    }
+}
+
+// The address and set lists carry no size and callers give room for 255 or
+// 256 entries: answers from 300 devices must not write past that.
+TEST_F(ManagerSetsTest, ListsHandedOutStopAt255Entries) {
+    const struct {
+        size_t have;
+        int written;
+    } cases[] = {{0, 0}, {3, 3}, {255, 255}, {256, 255}, {300, 255}};
+    for (const auto& c : cases) {
+        std::vector<unsigned> list(c.have);
+        for (size_t i = 0; i < c.have; ++i) list[i] = unsigned(i + 1);
+        std::vector<unsigned> out(301, 0xEEEEEEEEu);
+        EXPECT_EQ(CDeviceManager::CopyOutList(list, out.data()), c.written) << c.have;
+        for (int i = 0; i < c.written; ++i) ASSERT_EQ(out[size_t(i)], unsigned(i + 1));
+        EXPECT_EQ(out[size_t(c.written)], 0xEEEEEEEEu) << c.have;
+        EXPECT_EQ(CDeviceManager::CopyOutList(list, nullptr), c.written) << c.have;
+    }
+
+    // One star-network set of 300 devices.
+    std::vector<SDeviceInfo*> records;
+    for (unsigned i = 0; i < 300; ++i)
+        records.push_back(Record(enCnntUDPStarNet, 0x0A000000u + i, enSenderZ,
+                                 new CFakeLink(0x0A000000u + i, true)));
+    Pass(records);
+    auto infos = Infos();
+    ASSERT_EQ(infos.size(), 1u);
+    std::vector<unsigned> ips(300, 0xEEEEEEEEu);
+    EXPECT_EQ(m->GetDeviceSetIPList(infos[0].id, ips.data()), 255);
+    EXPECT_EQ(ips[254], 0x0A000000u + 254);
+    EXPECT_EQ(ips[255], 0xEEEEEEEEu);
+
+    // 300 sets with the switch off.
+    m->SetEnableStarNet(false);
+    records.clear();
+    for (unsigned i = 0; i < 300; ++i)
+        records.push_back(Record(enCnntUDPCascade, 0x0B000000u + i, enSenderZ,
+                                 new CFakeLink(0x0B000000u + i, true)));
+    Pass(records);
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 300);
+    std::vector<SDeviceSetInfo> sets(300);
+    sets[255].prcType = 0xEEEE;
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(sets.data()), 255);
+    EXPECT_EQ(sets[255].prcType, 0xEEEEu);
+    EXPECT_EQ(sets[254].prcType, 7u);
 }
 
 TEST_F(ManagerSetsTest, SpecifiedAddressesKeepOnlyTheirDevices) {
