@@ -388,10 +388,12 @@ void CProjectData::AddParameterFileInfo(QString name, const SMD5& md5) {
     entry->fileName = name;
     entry->md5 = md5;
     m_parameterFiles.append(entry);
-    const QString source = DataProductPath(md5);
-    if (source.isEmpty()) return;
+    // A file left under this name belongs to no entry; it must never be packed
+    // under this entry's digest, not even when the type has no file to copy.
     const QString target = ParamFilePath(name);
     QFile::remove(target);
+    const QString source = DataProductPath(md5);
+    if (source.isEmpty()) return;
     QFile::copy(source, target);
 }
 
@@ -404,6 +406,9 @@ bool CProjectData::ExchangeNameByMD5(const SMD5& md5, QString name) {
         if (p->md5 == md5) {
             const QString oldPath = ParamFilePath(p->fileName);
             p->fileName = name;
+            // No entry has the new name, so a file under it is left over from
+            // elsewhere: it gives way (a rename never replaces a file).
+            QFile::remove(ParamFilePath(name));
             QFile::rename(oldPath, ParamFilePath(name));
             return true;
         }

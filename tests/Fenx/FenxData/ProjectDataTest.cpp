@@ -256,10 +256,21 @@ TEST_F(ProjectDataTest, ParameterFilesAreCopiedAndRenamed) {
     EXPECT_FALSE(safe.contains('/'));
     EXPECT_FALSE(safe.startsWith(".."));
 
+    // Files left in the folder under a name no entry holds never stand in for
+    // an entry's file: a rename once kept the stale file and an entry without
+    // a product kept whatever lay under its name.
+    ASSERT_TRUE(fenxtest::WriteFile((temp + "Taken.rcvbp").toStdString(), "stale"));
+    ASSERT_TRUE(fenxtest::WriteFile((temp + "Ghost.rcvbp").toStdString(), "stale"));
+    EXPECT_TRUE(P()->ExchangeNameByMD5(Md5('c'), "Taken"));
+    EXPECT_EQ(fenxtest::ReadFile((temp + "Taken.rcvbp").toStdString()), "card parameters");
+    P()->AddParameterFileInfo("Ghost", Md5('f'));  // no such product
+    EXPECT_FALSE(QFile::exists(temp + "Ghost.rcvbp"));
+    EXPECT_TRUE(P()->ExchangeNameByMD5(Md5('c'), "Renamed"));
+
     SMD5 c = Md5('c');
     P()->DeleteParameterFileInfo(c);
     EXPECT_FALSE(QFile::exists(temp + "Renamed.rcvbp"));
-    EXPECT_EQ(P()->GetParamFileInfo().size(), 2);
+    EXPECT_EQ(P()->GetParamFileInfo().size(), 3);
 }
 
 TEST_F(ProjectDataTest, NewDocumentDefaults) {
