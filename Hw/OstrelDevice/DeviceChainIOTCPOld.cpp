@@ -13,6 +13,7 @@ constexpr int64_t kSendIdleMs = 2000;
 constexpr int64_t kReadIdleMs = 2500;
 constexpr int64_t kSilenceMs = 300;
 constexpr uint32_t kHeader = 4;
+constexpr int64_t kOverallMarginMs = 2000;
 
 uint32_t Be16(const uint8_t* p) {
     return uint32_t((p[0] << 8) | p[1]);
@@ -166,7 +167,14 @@ void CDeviceChainIOTCPOld::ReadReply(CSendCmdReceiveData* pCmd) {
 
     std::vector<SCheckData*> checks;
     pCmd->GetCheckDatas(checks);
-    while (m_replyTimer.GetCurTime() / 1000 < m_nReplyTimeoutMs) {
+    // Each frame restarts the time-out, but a device that keeps sending
+    // frames this command does not take must not hold the caller's thread
+    // for ever.
+    int need = 0, frameLen = 0;
+    pCmd->GetFrameCountLength(need, frameLen);
+    const int64_t deadlineMs =
+        MonotonicMs() + int64_t(m_nReplyTimeoutMs) * (need > 1 ? need : 1) + kOverallMarginMs;
+    while (m_replyTimer.GetCurTime() / 1000 < m_nReplyTimeoutMs && MonotonicMs() < deadlineMs) {
         if (Gather(kHeader) < kHeader) continue;
         uint32_t frame = FrameLength(pCmd->GetOpType(), m_rcvBuf);
         // A frame never ends inside its own header.

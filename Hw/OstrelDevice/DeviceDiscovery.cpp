@@ -407,15 +407,32 @@ void CDeviceDiscovery::DropRecordsWithoutLink() {
 bool CDeviceDiscovery::Exchange(CSendCmdReceiveData& cmd) {
     if (!m_pCurChainIO) return false;
     ResetPending();
-    const bool registered = m_pCurChainIO->SetNotifyCallback(this);
+    int frames = 0, length = 0;
+    cmd.GetFrameCountLength(frames, length);
+    const uint32_t limitMs = NotifyWaitLimitMs(cmd.GetTimeOut(), frames);
+    bool registered = m_pCurChainIO->SetNotifyCallback(this);
+    // A threaded link that already has a waiter is serving a device set: the
+    // end of our command would be signalled to that waiter, not to us. Wait
+    // until it is free, and give up as busy rather than share it.
+    const bool threaded = dynamic_cast<CDeviceChainIOUDP*>(m_pCurChainIO) ||
+                          dynamic_cast<CDeviceChainIOTCP*>(m_pCurChainIO);
+    if (threaded && !registered) {
+        const int64_t until = MonotonicMs() + int64_t(limitMs);
+        while (!registered && MonotonicMs() < until) {
+            SleepMs(5);
+            registered = m_pCurChainIO->SetNotifyCallback(this);
+        }
+        if (!registered) {
+            cmd.SetRetHRESULT(0xE083123B);
+            return true;
+        }
+    }
     if (m_pCurChainIO->WriteRead(&cmd)) {
         AddPending(1);
         // The link ends every accepted command itself (reply, time-out or
         // lost connection); the limit only guards against one that does not,
         // and cancelling takes the record back from it.
-        int frames = 0, length = 0;
-        cmd.GetFrameCountLength(frames, length);
-        ThreadWaitNotify(NotifyWaitLimitMs(cmd.GetTimeOut(), frames));
+        ThreadWaitNotify(limitMs);
     }
     if (registered) m_pCurChainIO->CancelNotifyCallback();
     return true;
@@ -599,7 +616,9 @@ uint32_t CDeviceDiscovery::ProcessReplies(CSocketPlatform* sockets, int count) {
     for (int i = 0; i < count; ++i) {
         sockets[i].SetRecvTimeout(10);
         int shortOnes = 0;
-        for (;;) {
+        // Answers that never stop must not keep the query reading for ever.
+        const int64_t begin = MonotonicMs();
+        while (MonotonicMs() - begin < kListenLimitMs) {
             SleepMs(1);
             char buffer[1024] = {0};
             sockaddr_in from;

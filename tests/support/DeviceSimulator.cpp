@@ -107,6 +107,7 @@ bool CDeviceSimulator::Start(std::string* error) {
     }
     int fds[2];
     if (pipe(fds) != 0) return fail("pipe");
+    m_bStopping = false;
     m_wakeRead = fds[0];
     m_wakeWrite = fds[1];
     m_thread = std::thread([this] { Run(); });
@@ -114,6 +115,7 @@ bool CDeviceSimulator::Start(std::string* error) {
 }
 
 void CDeviceSimulator::Stop() {
+    m_bStopping = true;
     if (m_thread.joinable()) {
         const char c = 'q';
         (void)!write(m_wakeWrite, &c, 1);
@@ -234,6 +236,7 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
     // Answers come from the device's own address, also for broadcasts.
     const int out = m_udp >= 0 ? m_udp : fd;
     for (const auto& r : replies) {
+        if (m_bStopping) break;
         if (delay.count()) std::this_thread::sleep_for(delay);
         sendto(out, r.data(), r.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
     }
@@ -292,6 +295,7 @@ void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
             delay = m_replyDelay;
         }
         for (const auto& r : replies) {
+            if (m_bStopping) break;
             if (delay.count()) std::this_thread::sleep_for(delay);
             (void)!send(fd, r.data(), r.size(), MSG_NOSIGNAL);
         }

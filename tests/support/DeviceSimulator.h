@@ -2,6 +2,7 @@
 // A simulated sending device on its own loopback address. It answers from a
 // script of expected requests and replies written as bytes by the test, so
 // nothing of the engine's own framing is used on this side.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -123,6 +124,8 @@ private:
     std::vector<int> m_tcpClients;
     size_t m_accepted = 0;
     bool m_dropRequested = false;
+    // Set by Stop: replies still to be sent are dropped.
+    std::atomic<bool> m_bStopping{false};
 };
 
 }  // namespace fenxtest

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DetectBackDecoder.h"
@@ -20,6 +21,7 @@
 #include "ResultCode.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
+#include "ThreadNotifyCallback.h"
 
 using fenxtest::CBroadcastLock;
 using fenxtest::CDeviceSimulator;
@@ -403,6 +405,71 @@ TEST(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
     SDiscovery none;
     EXPECT_EQ(none.DiscoverySpecialDevice(nullptr, nullptr, 0, nullptr), RC_OK);
     EXPECT_TRUE(none.IsDiscoveryFinished());
+}
+
+// Regression: a detection on a link that a device set was waiting on was
+// signalled to the set's waiter, and the discovery stalled for seconds.
+TEST(Discovery, LinkInUseByASetIsWaitedForNotShared) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    struct SCase {
+        const char* what;
+        int releaseAfterMs;  // -1: the set keeps the link
+        bool found;
+    } cases[] = {
+        {"released after 300 ms", 300, true},
+        {"never released", -1, false},
+    };
+    const unsigned int ip = Ip("127.0.45.2");
+    for (const SCase& c : cases) {
+        CDeviceManager* m = Manager(enDetectSpecifiedIP);
+        CDeviceSimulator sim("127.0.45.2", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(kProbe, {Answer(0, 0)});
+        sim.ExpectUdp(kSRequest, {SReply(0x2A)});
+        unsigned int ips[] = {ip};
+        int ports[] = {9099};
+        m->SetManualIPList(ips, 1);
+        ASSERT_EQ(m->SpecialDiscoveryProcessors(ips, ports, 1, nullptr), RC_OK) << c.what;
+        CDeviceChainIO* shared = m->GetDeviceChainIO(enCnntUDPCascade, ip, 3, 9099);
+        ASSERT_NE(shared, nullptr) << c.what;
+        CThreadNotifyCallback setWaiter;
+        setWaiter.ResetPending();
+        ASSERT_TRUE(shared->SetNotifyCallback(&setWaiter));
+
+        sim.ExpectUdp(kProbe, {Answer(0, 0)});
+        if (c.found) sim.ExpectUdp(kSRequest, {SReply(0x2A)});
+        std::thread release;
+        if (c.releaseAfterMs >= 0)
+            release = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.releaseAfterMs));
+                shared->CancelNotifyCallback();
+            });
+        CDeviceDiscovery d(nullptr);
+        const auto t0 = Clock::now();
+        d.DiscoverySpecialDevice(ips, ports, 1, nullptr);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (release.joinable()) release.join();
+        EXPECT_EQ(setWaiter.GetPending(), 0) << c.what << ": the set's waiter was signalled";
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(100))) << c.what;
+        EXPECT_TRUE(sim.Unexpected().empty()) << c.what << ": " << sim.Unexpected()[0];
+        std::vector<SDeviceInfo*> records;
+        d.GetDeviceInfos(records);
+        ASSERT_EQ(records.size(), c.found ? 1u : 0u) << c.what;
+        if (c.found) {
+            EXPECT_EQ(records[0]->pChainIO, shared) << c.what;
+            EXPECT_EQ(records[0]->prcType, 0x2Au) << c.what;
+            EXPECT_LT(ms, 2000) << c.what;
+        } else {
+            // Busy once the wait limit (500 ms time-out plus 3 s) is over.
+            EXPECT_GE(ms, 3500) << c.what;
+            EXPECT_LT(ms, 4500) << c.what;
+        }
+        for (SDeviceInfo* r : records) delete r;  // the link is the manager's
+        shared->CancelNotifyCallback();
+        m->DisconnectWithProcessors();
+    }
 }
 
 // ------------------------------------------------------------- strategies

@@ -217,6 +217,34 @@ TEST(PlayBoxDiscovery, QueryOverTheNetwork) {
     EXPECT_EQ(SDiscovery().UDPDiscoveryUseJson({}), 1u);
 }
 
+// Regression: datagrams arriving faster than the 10 ms receive time-out
+// kept the query reading for as long as they came.
+TEST(PlayBoxDiscovery, EndlessDatagramsEndTheReading) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CDeviceSimulator box("127.0.51.6", 9041, 0);
+    box.ListenBroadcast();
+    std::string why;
+    ASSERT_TRUE(box.Start(&why)) << why;
+    box.SetReplyDelay(std::chrono::milliseconds(4));
+    // One answer, then 2000 texts of another type (12 bytes each, so each
+    // is parsed), one every 4 ms: 8 s of datagrams.
+    std::vector<std::string> replies{Answer("Hall D", "joravel", "SN-8")};
+    replies.insert(replies.end(), 2000, "{\"mType\":12}");
+    box.ExpectBroadcast("{\"mType\":73,\"netType\":1}", replies);
+    SDiscovery d;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(d.UDPDiscoveryUseJson({"127.0.0.1"}), RC_OK);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
+            .count();
+    // 500 ms before reading, then at most 5 s of reading the one socket.
+    EXPECT_GE(ms, 5400);
+    EXPECT_LT(ms, 6300);
+    ASSERT_EQ(d.Records().size(), 1u);
+    EXPECT_STREQ(d.Records()[0]->name, "Hall D");
+}
+
 TEST(PlayBoxDiscovery, TargetingPlayBoxesUsesOnlyTheQuery) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
