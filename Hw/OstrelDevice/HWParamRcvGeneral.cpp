@@ -26,6 +26,8 @@
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
 #include "ScanCalculator.h"
+#include "ScanCalculatorEx.h"
+#include "ScanCalculatorEx_5124.h"
 #include "GammaTableCalculator.h"
 #include "OneRefreshTimeCalculator.h"
 #include "LEDSysConfigDir.h"
@@ -4825,25 +4827,51 @@ int CHWParamRcvGeneral::HR_GetMaxBaseRefresh() {
 }
 
 int CHWParamRcvGeneral::HR_GetMaxBaseRefreshForMulti(int minOE) {
-    if (IsFM6128Series()) return 60;
-    const uint32_t style = HR_GetHighRefreshStyle();
-    SGraySegTable work{};
-    CScanCalculator calc;
-    const float t = calc.FromSegmentToFrameTime(
-        ChosenSegments(), static_cast<uint8_t>(GetGrayLevel()), static_cast<float>(minOE),
-        GetCardScanLenExtra(), GetSerialClockFrequency(), 8.0f * m_extraBlank, m_scanMode,
-        static_cast<int>(style), &work);
+    const int n = ChosenSegments();
+    const int g = static_cast<uint8_t>(GetGrayLevel());
+    float t;
+    if (IsDoubleBufScan()) {
+        CScanCalculatorEx ex;
+        t = ex.FromSegmentToFrameTime(n, g, static_cast<float>(minOE),
+                                      static_cast<float>(m_extraBlank), m_scanMode);
+    } else if (IsMBI5124Scan()) {
+        CScanCalculatorEx_5124 ex(n, g);
+        t = ex.FromSegmentToFrameTime(static_cast<float>(minOE), GetCardScanLenExtra(),
+                                      GetSerialClockFrequency(), 8.0f * m_extraBlank, m_scanMode);
+    } else if (IsFM6128Series()) {
+        return 60;
+    } else {
+        const uint32_t style = HR_GetHighRefreshStyle();
+        SGraySegTable work{};
+        CScanCalculator calc;
+        t = calc.FromSegmentToFrameTime(n, g, static_cast<float>(minOE), GetCardScanLenExtra(),
+                                        GetSerialClockFrequency(), 8.0f * m_extraBlank, m_scanMode,
+                                        static_cast<int>(style), &work);
+    }
     if (t <= 0) return 0;
     return static_cast<int>(std::floor(1e9f / t));
 }
 
 float CHWParamRcvGeneral::HR_GetMaxMinOEFromSegmentAndRefresh() {
+    const int n = ChosenSegments();
+    const int g = static_cast<uint8_t>(GetGrayLevel());
+    if (IsDoubleBufScan()) {
+        CScanCalculatorEx ex;
+        return ex.GetMaxMinOEFromSegmentAndRefresh(static_cast<int>(m_refreshRate), n, g,
+                                                   static_cast<float>(m_extraBlank), m_scanMode,
+                                                   (m_highRefreshStyle & 0x10) != 0);
+    }
+    if (IsMBI5124Scan()) {
+        CScanCalculatorEx_5124 ex(n, g);
+        return ex.GetMaxMinOEFromSegmentAndRefresh(
+            static_cast<int>(m_refreshRate), 8.0f * m_extraBlank, m_scanMode, GetCardScanLenExtra(),
+            GetSerialClockFrequency());
+    }
     const uint32_t style = HR_GetHighRefreshStyle();
     CScanCalculator calc;
     return calc.GetMaxMinOEFromSegmentAndRefresh(
-        static_cast<int>(m_refreshRate), ChosenSegments(), static_cast<int>(style),
-        static_cast<uint8_t>(GetGrayLevel()), GetCardScanLenExtra(), GetSerialClockFrequency(),
-        8.0f * m_extraBlank, m_scanMode, m_scanFlags == 1);
+        static_cast<int>(m_refreshRate), n, static_cast<int>(style), g, GetCardScanLenExtra(),
+        GetSerialClockFrequency(), 8.0f * m_extraBlank, m_scanMode, m_scanFlags == 1);
 }
 
 bool CHWParamRcvGeneral::HR_SetOEToMax(bool lowerRefresh) {
@@ -5705,12 +5733,69 @@ int CHWParamRcvGeneral::MaxSideByCal(bool width) {
 }
 
 int CHWParamRcvGeneral::GetMaxCardScanLenEx() {
+    if (IsDoubleBufScan()) {
+        SScanTableEx t;
+        t.PresetHead();
+        DoubleBufFieldsAndT1(t);
+        CScanCalculatorEx ex;
+        const int sw =
+            ex.GetOneSwitchTime(&t, static_cast<int>(m_refreshRate), m_scanMode, 8 * m_extraBlank);
+        const int d = GetSerialClockFrequency();
+        return d ? (sw + m_extraBlank) / (2 * d) : 0;
+    }
     HR_GetHighRefreshStyle();
     CScanCalculator calc;
     return calc.GetMaxLengthFromSegmentAndRefresh(
         static_cast<int>(m_refreshRate), ChosenSegments(), static_cast<int>(m_highRefreshStyle),
         static_cast<uint8_t>(GetGrayLevel()), GetSerialClockFrequency(), 8.0f * m_extraBlank,
         m_scanMode, m_scanFlags == 1);
+}
+
+void CHWParamRcvGeneral::DoubleBufFieldsAndT1(SScanTableEx& t) {
+    const int n = ChosenSegments();
+    PutBE16(&t[7], static_cast<unsigned>(n));
+    const bool exact = (m_highRefreshStyle & 0x10) != 0;
+    const float o = exact ? m_minOE * 0.125f : std::round(m_minOE * 0.125f);
+    CScanCalculatorEx ex;
+    ex.FieldTable(&t, n, static_cast<uint8_t>(GetGrayLevel()), o);
+    const int t1 = ex.GetT1Time(&t, static_cast<int>(m_refreshRate), m_scanMode,
+                                static_cast<int>(8.0f * m_extraBlank), exact);
+    if ((t[9] & 7) == 1) PutBE16(&t[13], static_cast<unsigned>(t1));
+}
+
+void CHWParamRcvGeneral::FinishExTable(uint8_t* t, int n) {
+    uint8_t order[128];
+    uint8_t count = 0;
+    WriteScanOrder(order, 128, count);
+    const int at = 20 + 12 * n;
+    t[3] = count;
+    for (int k = 0; k < count && at + k < 2048; ++k) t[at + k] = order[k];
+    t[4] = 1;
+    PutBE16(&t[5], static_cast<unsigned>(at));
+}
+
+void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTableEx& t) {
+    const int n = ChosenSegments();
+    DoubleBufFieldsAndT1(t);
+    const int s = m_scanMode;
+    const float sw = std::round(static_cast<float>(16166667.0f / (2 * s * n + 1)) * 0.125f);
+    PutBE16(&t[15], static_cast<unsigned>(sw));
+    FinishExTable(t.data, n);
+}
+
+void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTableEx_5124& t) {
+    const int n = ChosenSegments();
+    PutBE16(&t[7], static_cast<unsigned>(n));
+    CScanCalculatorEx_5124 ex(n, static_cast<uint8_t>(GetGrayLevel()));
+    ex.FieldTable(&t, static_cast<int>(std::lround(m_minOE * 0.125f)));
+    FinishExTable(t.data, n);
+}
+
+void CHWParamRcvGeneral::CalScanTalbe(SScanTableEx& t) {
+    CalScanTalbeDefault(t);
+}
+void CHWParamRcvGeneral::CalScanTalbe(SScanTableEx_5124& t) {
+    CalScanTalbeDefault(t);
 }
 
 bool CHWParamRcvGeneral::IsMaxSizeValid(int width, int height) {

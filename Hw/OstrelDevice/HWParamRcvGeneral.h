@@ -914,6 +914,11 @@ public:
     static uint32_t LoadFromFile(const char* path, SScanTable* table);
     void CalScanTalbe(SScanTable& t);
     void CalScanTalbeDefault(SScanTable& t);
+    // The caller presets the head of the double-buffer forms (PresetHead).
+    void CalScanTalbeDefault(SScanTableEx& t);
+    void CalScanTalbeDefault(SScanTableEx_5124& t);
+    void CalScanTalbe(SScanTableEx& t);
+    void CalScanTalbe(SScanTableEx_5124& t);
     void CalScanTalbeSwitchInfo(SScanTable* t);
     int CalScanTalbeForCalibration(SScanTable& t, float scale);
     void CalMultiRefreshScanTalbe(SScanTable& t, int b);
@@ -945,6 +950,8 @@ public:
 
 private:
     void FreeOwned();
+    void DoubleBufFieldsAndT1(SScanTableEx& t);
+    void FinishExTable(uint8_t* t, int n);
     uint32_t BuildBody(std::vector<uint8_t>& body);
     uint32_t LoadBlocks(const uint8_t* body, uint32_t length, bool skipChipLibrary);
     uint32_t ApplyRecord(SRcvParamBasic& record, uint8_t version,

@@ -671,4 +671,38 @@ TEST(GrayLevels, CalibrationTablesAndScreenShake) {
     EXPECT_EQ(p.GetScreenShakeParam(on, bits), 0);
 }
 
+TEST(ScanTables, DoubleBufferAndMbi5124Tables) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 10;  // MY9868 with scan method 2: double buffer
+    p.m_scanMethod = 2;
+    p.m_scanMode = 16;
+    p.m_refreshMultiple = 3;  // N = 4
+    p.m_scanStyle = 2;
+    ASSERT_TRUE(p.IsDoubleBufScan());
+    SScanTableEx t;
+    t.PresetHead();
+    p.CalScanTalbeDefault(t);
+    EXPECT_EQ(Word(&t[7]), 4);
+    EXPECT_EQ(Word(&t[15]), 15665) << "round(16166667 / 129 * 0.125)";
+    EXPECT_EQ(t[3], 32) << "style 2 doubles the lines";
+    EXPECT_EQ(t[4], 1);
+    EXPECT_EQ(Word(&t[5]), 20 + 12 * 4);
+    EXPECT_EQ(t[20 + 48 + 16], 15) << "the order runs back from the last line";
+    EXPECT_EQ(t[20 + 48 + 31], 0);
+
+    CHWParamRcvGeneral m;
+    m.m_chipType = 6;  // MBI5124 scan
+    m.m_scanMode = 8;
+    m.m_refreshMultiple = 1;
+    ASSERT_TRUE(m.IsMBI5124Scan());
+    SScanTableEx_5124 u;
+    u.PresetHead();
+    m.CalScanTalbeDefault(u);
+    EXPECT_EQ(Word(&u[7]), 2);
+    EXPECT_EQ(u[3], 8);
+    EXPECT_EQ(Word(&u[5]), 20 + 24);
+    EXPECT_EQ(u[20 + 24 + 7], 7);
+    EXPECT_EQ(Word(&u[13]), 0) << "no T1 in the MBI5124 form";
+}
+
 }  // namespace
