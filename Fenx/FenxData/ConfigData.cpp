@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QTextStream>
 #include <QtEndian>
@@ -1016,6 +1017,9 @@ bool CConfigData::LoadSpecifiedIP(QString path) {
     QFile file(path);
     if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
+    // Duplicates are found through a set: the list check of IsIPHasError walks
+    // and re-parses the whole list, which made a long file load in square time.
+    QSet<unsigned> taken;
     while (!file.atEnd()) {
         QString line = QString::fromUtf8(file.readLine());
         line.remove('\n');
@@ -1025,7 +1029,9 @@ bool CConfigData::LoadSpecifiedIP(QString path) {
         const QString name = comma > 0 ? line.mid(comma + 1) : QString();
         QHostAddress host;
         if (!host.setAddress(address) || host.protocol() != QAbstractSocket::IPv4Protocol) continue;
-        if (IsIPHasError(host.toIPv4Address(), nullptr, false)) continue;
+        const unsigned ip = host.toIPv4Address();
+        if (taken.contains(ip) || IsIPHasError(ip, nullptr, true)) continue;
+        taken.insert(ip);
         m_specifiedIPs.append(address + '(' + name + ')');
     }
     SortIPList();

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 
 #include "ConfigData.h"
@@ -255,4 +256,27 @@ TEST(SpecifiedAddresses, FailedWriteKeepsThePreviousFile) {
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(Get(IpFile()).size(), lines.size());
     EXPECT_EQ(Get(IpFile()), lines);
+}
+
+// A long hand-made file loaded in square time (every line re-parsed the whole
+// list to find duplicates); it must load quickly and keep the rules.
+TEST(SpecifiedAddresses, LongFileLoadsQuicklyWithDuplicatesDropped) {
+    QByteArray lines;
+    for (int i = 40000; i >= 1; --i)  // 10.a.b.c with c from 1 to 200, descending
+        lines += QByteArray("10.") + QByteArray::number((i - 1) / 40000) + '.' +
+                 QByteArray::number((i - 1) / 200) + '.' + QByteArray::number((i - 1) % 200 + 1) +
+                 ",n" + QByteArray::number(i) + '\n';
+    lines += "10.0.0.1,again\n10.0.0.0,bad\n";
+    Put(IpFile(), lines);
+    CConfigData config;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(config.LoadSpecifiedIP(IpFile()));
+    EXPECT_LT(timer.elapsed(), 20000);
+    QStringList list;
+    config.GetSpecifiedIPs(list);
+    ASSERT_EQ(list.size(), 40000);
+    EXPECT_EQ(list.first(), "10.0.0.1(n1)");  // the repeat at the end is dropped
+    EXPECT_EQ(list.at(200), "10.0.1.1(n201)");
+    EXPECT_EQ(list.last(), "10.0.199.200(n40000)");
 }
