@@ -1,6 +1,7 @@
 #include "CmdAnalysis.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "DeviceRecord.h"
@@ -31,11 +32,22 @@ uint32_t CCmdAnalysis::GetSenderIndexBuf(unsigned int* senders, int count, unsig
     return RC_OK;
 }
 
+static const char kBitFieldContract[] =
+    "((startBitPos >= 0) && (startBitPos < 8)) && ((bitCount + startBitPos <= 8) && ( bitCount > "
+    "0))";
+
 void CCmdAnalysis::SetBitsInByte(unsigned char& byte, unsigned char startBitPos,
                                  unsigned char bitCount, unsigned char value) {
-    assert(((startBitPos >= 0) && (startBitPos < 8)) &&
-           ((bitCount + startBitPos <= 8) && (bitCount > 0)));
-    if (startBitPos >= 8 || bitCount == 0 || bitCount + startBitPos > 8) return;
+    if (startBitPos >= 8 || bitCount == 0 || bitCount + startBitPos > 8) {
+        // A field outside the byte is the caller's programming error; debug
+        // builds stop with the contract's own text, release builds leave the
+        // byte alone.
+#ifndef NDEBUG
+        std::fprintf(stderr, "Assertion failed: %s\n", kBitFieldContract);
+        std::abort();
+#endif
+        return;
+    }
     const unsigned mask = ((1u << bitCount) - 1u) << startBitPos;
     byte = static_cast<unsigned char>((byte & ~mask) | ((unsigned(value) << startBitPos) & mask));
 }

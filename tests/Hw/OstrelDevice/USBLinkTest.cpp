@@ -348,6 +348,59 @@ TEST(USBLink, ShortDataFramesAreFailuresNotOverReads) {
     }
 }
 
+// Joined quick-read frame of a video processor: 0xEE, length at 3..4,
+// 11 22 33 at 15..17, 0x09 at 21, payload from 24.
+std::string VideoQuickFrame(size_t total, unsigned char fill) {
+    std::string f = Bytes(total, fill);
+    f[0] = char(0xEE);
+    f[3] = 0x00;
+    f[4] = 100;
+    f[15] = 0x11;
+    f[16] = 0x22;
+    f[17] = 0x33;
+    f[21] = 0x09;
+    return f;
+}
+
+TEST(USBLink, VideoProcessorReadsUseTheirOwnMarkers) {
+    struct SCase {
+        const char* name;
+        unsigned op;
+        std::vector<std::string> reads;
+        uint64_t rc;
+        std::string stored;
+    };
+    const std::string v = VideoQuickFrame(124, 0x50);
+    const SCase cases[] = {
+        {"quick read, payload after 24 bytes",
+         0x8080,
+         {PacketRun(v), PacketRun(v)},
+         RC_OK,
+         v.substr(24) + v.substr(24)},
+        // The S/Z layout is not a video-processor frame: ignored.
+        {"S/Z frame layout", 0x8080, {PacketRun(QuickFrame(0, 100, 124, 0))}, RC_NO_REPLY, ""},
+        // The FPGA read is an ordinary reply for a video processor.
+        {"fpga read as an ordinary reply",
+         0x8088,
+         {Packet(1, 1, Hex("8A 00 01"))},
+         RC_OK,
+         Hex("8A 00 01")},
+    };
+    for (const auto& c : cases) {
+        CFakeUSBBackend usb;
+        usb.processor = true;
+        CDeviceChainIOUSB link(4);
+        for (const auto& rd : c.reads) usb.QueueRead(rd);
+        CSendCmdReceiveData r;
+        Command(r, Hex("01"), true, c.op, enProcessorV);
+        r.AddNeedFrameCountLength(2, 100);
+        r.SetTimeOut(100);
+        link.WriteRead(&r);
+        EXPECT_EQ(r.GetRetHRESULT(), c.rc) << c.name;
+        EXPECT_EQ(fenxtest::ToHex(Stored(r)), fenxtest::ToHex(c.stored)) << c.name;
+    }
+}
+
 TEST(USBLink, FpgaReadStoresPayloadAfterFourteenBytes) {
     CFakeUSBBackend usb;
     CDeviceChainIOUSB link(3);
@@ -481,6 +534,24 @@ TEST(CmdAnalysis, BitFieldsAndCheckSum) {
     EXPECT_EQ(CCmdAnalysis::CalCheck(reinterpret_cast<const unsigned char*>(ones.data()), 0), 0);
     const unsigned char mix[] = {0xFF, 0x02, 0x80};
     EXPECT_EQ(CCmdAnalysis::CalCheck(mix, 3), 0x81);
+}
+
+// A field outside the byte is a programming error of the caller: debug
+// builds stop with the contract's own text, release builds leave the byte.
+TEST(CmdAnalysisDeathTest, BitFieldOutsideTheByte) {
+    const struct { uint8_t start, count; } cases[] = {{6, 3}, {8, 1}, {0, 0}, {0, 9}};
+    for (const auto& c : cases) {
+        unsigned char b = 0x5A;
+#ifndef NDEBUG
+        EXPECT_DEATH(CCmdAnalysis::SetBitsInByte(b, c.start, c.count, 0),
+                     "\\(\\(startBitPos >= 0\\) && \\(startBitPos < 8\\)\\) && "
+                     "\\(\\(bitCount \\+ startBitPos <= 8\\) && \\( bitCount > 0\\)\\)")
+            << int(c.start) << "/" << int(c.count);
+#else
+        CCmdAnalysis::SetBitsInByte(b, c.start, c.count, 0);
+        EXPECT_EQ(b, 0x5A);
+#endif
+    }
 }
 
 }  // namespace
