@@ -25,7 +25,9 @@
 #include "SC6618Lib.h"
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
+#include "RcvParamPacks.h"
 #include "ScanCalculator.h"
+#include "SendAndSaveRcvParam.h"
 #include "ScanCalculatorEx.h"
 #include "ScanCalculatorEx_5124.h"
 #include "GammaTableCalculator.h"
@@ -7591,4 +7593,54 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
         m_voidPointParam[1] = 1;
         m_voidPointMap.Clear();
     }
+}
+
+// ======================================================================
+// Inverse tables for the card, normal module grid
+// ======================================================================
+
+uint32_t CHWParamRcvGeneral::GetAntiPixelSequence(SAntiPixelSequencePack* packs, int* count) {
+    if (!packs || !count) return 0xE0830000u;
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetAntiPixelSequencePack(packs, count);
+}
+
+void CHWParamRcvGeneral::GetAntiVoidLineInfo(uint8_t* out, int length) {
+    if (!out || length < 4096) return;
+    std::vector<SAntiVoidLineInfoPack> packs(8);
+    for (SAntiVoidLineInfoPack& pk : packs) {
+        std::memset(pk.data, 0, sizeof(pk.data));
+        pk.data[0] = 50;
+    }
+    unsigned count = IsSupportLargeLoad() ? 8 : 4;
+    CSendAndSaveRcvParam builder(this);
+    builder.GetAntiVoidLineInfoPacks(packs.data(), &count);
+    std::memset(out, 0, 4096);
+    const int order[4] = {2, 3, 6, 7};
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(out + 1024 * i, packs[static_cast<std::size_t>(order[i])].data + 8, 1024);
+}
+
+void CHWParamRcvGeneral::GetNormalModuleRowCol(int& rows, int& cols) {
+    const int d = GetSplitSegment();
+    const int n = GetOutputCountEx();
+    auto ceilDiv = [](int a, int b) { return b ? (a + b - 1) / b : 0; };
+    if (IsLineDirHorizontal()) {
+        rows = std::min(std::max(1, ceilDiv(GetRcvMaxHeight(), m_moduleHeight)), n / d);
+        cols = d;
+    } else {
+        rows = d;
+        cols = std::min(std::max(1, ceilDiv(GetRcvMaxWidth(), m_moduleWidth)), n / d);
+    }
+}
+
+int CHWParamRcvGeneral::GetModuleIndexFromActualPos(int rect, int a, int b) {
+    const int d = GetSplitSegment();
+    const int g = GetOutputCountEx();
+    int h = GetRealOutPutCount();
+    if (d >= 3 && d <= 12)
+        h = g / d * d;
+    else if (d != 2)
+        return rect;
+    return a + b * h / d;
 }

@@ -882,6 +882,13 @@ public:
     // Inverse void-line table: 8192 bytes, rows then columns.
     void GetAntiVoidLineParam(uint8_t* table);
 
+    // ---- inverse tables and the normal module grid ---------------------------
+    uint32_t GetAntiPixelSequence(SAntiPixelSequencePack* packs, int* count);
+    // Fills 4096 bytes (2048 two-byte entries) when the room is there.
+    void GetAntiVoidLineInfo(uint8_t* out, int length);
+    void GetNormalModuleRowCol(int& rows, int& cols);
+    int GetModuleIndexFromActualPos(int rect, int a, int b);
+
     // ---- multi-module and shaped cabinets -----------------------------------
     uint32_t Multi_ModuleDataConversion();
     uint32_t DoShapeModuleDataConversion();

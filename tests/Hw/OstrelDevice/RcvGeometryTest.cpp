@@ -522,4 +522,33 @@ TEST(Cabinets, RotationAndConversions) {
     EXPECT_EQ(p.m_customModulePosCount, 3u);
 }
 
+TEST(VoidLines, InverseTablesForTheCard) {
+    CHWParamRcvGeneral p;  // no void lines: every position is its own line
+    std::vector<uint8_t> out(4096, 0xEE);
+    p.GetAntiVoidLineInfo(out.data(), 4095);
+    EXPECT_EQ(out[0], 0xEE) << "too little room: nothing written";
+    p.GetAntiVoidLineInfo(out.data(), 4096);
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 6),
+              (std::vector<uint8_t>{0x20, 0, 0x20, 1, 0x20, 2}));
+    EXPECT_EQ(out[2 * 300], 0x21) << "line 300 carries its high byte";
+    EXPECT_EQ(out[2 * 300 + 1], 300 - 256);
+    EXPECT_EQ(out[2048], 0) << "a card without large loads fills only the first half";
+    EXPECT_EQ(out[4095], 0);
+}
+
+TEST(Outputs, NormalModuleGridAndModuleIndex) {
+    CHWParamRcvGeneral p;  // 64 x 64 card of 32 x 32 modules, 16 outputs
+    int rows = 0, cols = 0;
+    p.GetNormalModuleRowCol(rows, cols);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(cols, 1);
+    EXPECT_EQ(p.GetModuleIndexFromActualPos(7, 1, 1), 7) << "one segment: the rectangle";
+    p.m_splitFlags = 0x01;  // two segments
+    p.GetNormalModuleRowCol(rows, cols);
+    EXPECT_EQ(cols, 2);
+    EXPECT_EQ(p.GetModuleIndexFromActualPos(7, 1, 1), 1 + 16 / 2);
+    p.m_splitFlags = 0x19;  // three segments: 16 rounded down to 15
+    EXPECT_EQ(p.GetModuleIndexFromActualPos(7, 1, 2), 1 + 2 * 15 / 3);
+}
+
 }  // namespace
