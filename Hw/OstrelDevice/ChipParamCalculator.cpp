@@ -2776,8 +2776,10 @@ namespace {
 // Whole milliseconds of the frame left after the lit time, in microseconds.
 int BlankFromLit(float refreshCount, float scanPeriod, float clocks) {
     const float rest = refreshCount * scanPeriod * clocks + 16.666668f;
-    const int ms = TruncInt(rest);
-    return ms < 0 ? 0 : ms * 1000;
+    const long long ms = TruncInt(rest);
+    // A negative refresh (a chip without a method) makes the rest huge:
+    // saturate rather than overflow the microseconds.
+    return ms < 0 ? 0 : static_cast<int>(std::min(ms * 1000, 2147483647ll));
 }
 }  // namespace
 

@@ -55,6 +55,22 @@ TEST(ChipTiming, BlankTimeWholeMillisecondsFirst) {
     }
 }
 
+// Regression: a strongly negative refresh made whole milliseconds times 1000
+// overflow. SM16169S in mode 1 has no gray clocks, so with Z = 1, S = 1,
+// f = 1 and the custom divider 32767 its line-time rate is
+// (16.609 - 65036 * 0.262136) / 8e-6 * 60, far below the 32-bit range, and
+// the ICND2210 rest is about 9.4e6 * X ms for X = 1.
+TEST(ChipTiming, BlankTimeSaturatesInsteadOfOverflowing) {
+    CCalcTestConfig model(222, 1, 1);
+    model.closeTime = 1;
+    model.m_chipCustom[0] = 0xFF;
+    model.m_chipCustom[1] = 0xFF;
+    model.m_chipCustomPlus[17] = 1;
+    CChipParamCalculator calc(&model);
+    ASSERT_LT(calc.GetRefreshFreq(), -2000000000);
+    EXPECT_EQ(calc.GetBlankTimeICN2210(), 2147483647);
+}
+
 TEST(ChipTiming, PWMChainLength) {
     CCalcTestConfig model(17, 16, 5);
     CChipParamCalculator calc(&model);
