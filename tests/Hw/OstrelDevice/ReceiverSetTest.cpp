@@ -1,0 +1,314 @@
+// The receiver parameter set: its image (identifier, version, parts, CRC
+// checked with python3's zlib), loading by type, files, and the layout
+// turns that follow a line-direction change.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ChipTypeClassify.h"
+#include "HWParamReceiver.h"
+#include "ResultCode.h"
+#include "TestEnv.h"
+
+namespace {
+
+std::vector<uint8_t> Tag(const char* hex) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < 16; ++i) {
+        unsigned v;
+        std::sscanf(hex + 2 * i, "%2x", &v);
+        out.push_back(static_cast<uint8_t>(v));
+    }
+    return out;
+}
+
+uint32_t LE32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+// The image checksum (register from 0, no final inversion) by python3's
+// zlib: crc32 with start 0xFFFFFFFF runs the register from 0, and the final
+// inversion is undone.
+uint32_t PythonImageCrc(const std::vector<uint8_t>& bytes) {
+    const std::string path = fenxtest::HomeDir() + "/crc.bin";
+    EXPECT_TRUE(fenxtest::WriteFile(path, std::string(bytes.begin(), bytes.end())));
+    std::string out;
+    const int rc = fenxtest::RunCommand(
+        "python3 -c \"import zlib,sys; d=open(sys.argv[1],'rb').read(); "
+        "print(~zlib.crc32(d, 0xFFFFFFFF) & 0xFFFFFFFF)\" " +
+            path,
+        &out);
+    EXPECT_EQ(rc, 0) << out;
+    return static_cast<uint32_t>(std::stoul(out));
+}
+
+std::vector<uint8_t> Save(CHWParamReceiver& set, unsigned parts) {
+    const uint32_t n = set.GetFileLength(parts);
+    std::vector<uint8_t> image(n, 0xCC);
+    EXPECT_EQ(set.SaveToBuffer(image.data(), n, parts), RC_OK);
+    return image;
+}
+
+TEST(ReceiverSetImage, ChecksumIsTheCardsVariant) {
+    // "abc" gives CA6598D0 for the register starting at 0 without inversion.
+    EXPECT_EQ(PythonImageCrc({'a', 'b', 'c'}), 0xCA6598D0u);
+}
+
+TEST(ReceiverSetImage, ConfigurationOnlyImage) {
+    CHWParamReceiver set;
+    const std::vector<uint8_t> image = Save(set, 1);
+    ASSERT_GT(image.size(), 24u);
+    EXPECT_EQ(std::vector<uint8_t>(image.begin(), image.begin() + 16),
+              Tag("CB3A3F2152073D45A8D608435F7A6CD5"));
+    EXPECT_EQ(LE32(&image[16]), 4u);
+
+    // The body is the configuration's image without its own header.
+    CHWParamRcvGeneral config;
+    int length = static_cast<int>(config.GetFileLength(false));
+    std::vector<uint8_t> body(length);
+    ASSERT_EQ(config.SaveToBuffer(body.data(), length, false), RC_OK);
+    body.resize(length);
+    ASSERT_EQ(image.size(), 24u + body.size());
+    EXPECT_EQ(std::vector<uint8_t>(image.begin() + 20, image.end() - 4), body);
+    EXPECT_EQ(LE32(&image[image.size() - 4]),
+              PythonImageCrc(std::vector<uint8_t>(image.begin(), image.end() - 4)));
+
+    // A buffer one byte short is refused and left as it was.
+    std::vector<uint8_t> small(image.size() - 1, 0x5A);
+    EXPECT_EQ(set.SaveToBuffer(small.data(), static_cast<unsigned>(small.size()), 1),
+              RC_FILE_SHORT);
+    EXPECT_EQ(small, std::vector<uint8_t>(image.size() - 1, 0x5A));
+}
+
+TEST(ReceiverSetImage, LoadsByTypeAndIdentifier) {
+    CHWParamReceiver src;
+    src.m_general.m_moduleWidth = 64;
+    src.m_general.m_gamma = 2.2f;
+    std::vector<uint8_t> image = Save(src, 1);
+    struct {
+        const char* name;
+        unsigned type;
+        uint32_t rc;
+    } cases[] = {{"type 1", 1, RC_OK},
+                 {"type 4", 4, RC_OK},
+                 {"type 2 wants a layout", 2, RC_BAD_IMAGE},
+                 {"type 3 wants a combined image", 3, RC_BAD_IMAGE}};
+    for (const auto& c : cases) {
+        CHWParamReceiver dst;
+        EXPECT_EQ(dst.LoadFromBuffer(image.data(), static_cast<unsigned>(image.size()), c.type),
+                  c.rc)
+            << c.name;
+        if (c.rc == RC_OK) {
+            EXPECT_EQ(dst.m_general.m_moduleWidth, 64) << c.name;
+            EXPECT_FLOAT_EQ(dst.m_general.m_gamma, 2.2f) << c.name;
+        }
+    }
+    CHWParamReceiver dst;
+    // 23 bytes are refused whatever they hold, even a good head.
+    EXPECT_EQ(dst.LoadFromBuffer(image.data(), 23, 1), RC_BAD_IMAGE);
+    EXPECT_EQ(dst.LoadFromBuffer(nullptr, 100, 1), RC_BAD_IMAGE);
+    std::vector<uint8_t> unknown = image;
+    unknown[0] ^= 0xFF;
+    EXPECT_EQ(dst.LoadFromBuffer(unknown.data(), static_cast<unsigned>(unknown.size()), 1),
+              RC_BAD_IMAGE);
+    std::vector<uint8_t> damaged = image;
+    damaged[100] ^= 0x01;
+    EXPECT_EQ(dst.LoadFromBuffer(damaged.data(), static_cast<unsigned>(damaged.size()), 1),
+              RC_CHECKSUM);
+}
+
+// Regression: a combined load used to keep the configuration part when the
+// layout part then failed; both parts are now kept only together. (The
+// configuration loader walks into the layout bytes of a combined image, and
+// the layout loader does not take the bare stream: such an image is refused.)
+TEST(ReceiverSetImage, CombinedLoadIsAllOrNothing) {
+    CHWParamReceiver src;
+    src.m_general.m_moduleWidth = 48;
+    std::vector<uint8_t> image = Save(src, 3);
+    CHWParamReceiver dst;
+    const uint32_t rc = dst.LoadFromBuffer(image.data(), static_cast<unsigned>(image.size()), 3);
+    EXPECT_TRUE(rc == RC_BAD_BLOCK_STREAM || rc == RC_BAD_IMAGE) << std::hex << rc;
+    EXPECT_EQ(dst.m_general.m_moduleWidth, 32);
+    EXPECT_EQ(dst.GetRcvLayOut(0, 0)->GetTotalCount(), 1);
+}
+
+TEST(ReceiverSetImage, PartsChooseTheIdentifier) {
+    struct {
+        unsigned parts;
+        const char* tag;
+    } cases[] = {{1, "CB3A3F2152073D45A8D608435F7A6CD5"},
+                 {2, "97FB0ABAC7EE7C4CBF48D2590E3E803E"},
+                 {3, "8B2DA643E9CBE2439BB4E7A3B3E6C30D"},
+                 {0, "8B2DA643E9CBE2439BB4E7A3B3E6C30D"}};
+    CHWParamReceiver set;
+    const uint32_t config = set.GetFileLength(1) - 24;
+    const uint32_t layout = set.GetRcvLayOut(0, 0)->GetFileLength(0);
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> image = Save(set, c.parts);
+        EXPECT_EQ(std::vector<uint8_t>(image.begin(), image.begin() + 16), Tag(c.tag)) << c.parts;
+        EXPECT_EQ(image.size(), 24u + ((c.parts & 1) ? config : 0) + ((c.parts & 2) ? layout : 0))
+            << c.parts;
+        EXPECT_EQ(LE32(&image[image.size() - 4]),
+                  PythonImageCrc(std::vector<uint8_t>(image.begin(), image.end() - 4)))
+            << c.parts;
+    }
+}
+
+TEST(ReceiverSetImage, CustomerThirteenAddsTheCabinetBlock) {
+    const int saved = g_GetCustomID();
+    CHWParamReceiver set;
+    const uint32_t plain = set.GetFileLength(1);
+    g_SetCustomID(13);
+    set.m_general.m_cabinetInfoBlock[10] = 0x77;
+    const uint32_t longer = set.GetFileLength(1);
+    std::vector<uint8_t> image(longer);
+    const uint32_t rc = set.SaveToBuffer(image.data(), longer, 1);
+    g_SetCustomID(saved);
+    ASSERT_EQ(rc, RC_OK);
+    EXPECT_EQ(longer, plain + 36);
+    const uint8_t* block = &image[image.size() - 40];
+    EXPECT_EQ(block[0], 36);
+    EXPECT_EQ(block[1], 0);
+    EXPECT_EQ(block[2], 0x0A);  // bytes 2-35 of the block as the configuration keeps it
+    EXPECT_EQ(block[3], 0x07);
+    EXPECT_EQ(block[10], 0x77);
+    EXPECT_EQ(LE32(&image[image.size() - 4]),
+              PythonImageCrc(std::vector<uint8_t>(image.begin(), image.end() - 4)));
+}
+
+TEST(ReceiverSetFile, SaveAndLoadAndTheirFailures) {
+    const std::string path = fenxtest::HomeDir() + "/set.rcvp";
+    CHWParamReceiver src;
+    src.m_general.m_moduleHeight = 16;
+    ASSERT_EQ(src.SaveToFile(path.c_str(), 1), RC_OK);
+    const std::string bytes = fenxtest::ReadFile(path);
+    EXPECT_EQ(bytes.size(), src.GetFileLength(1));
+    CHWParamReceiver dst;
+    EXPECT_EQ(dst.LoadFromFile(path.c_str(), 1), RC_OK);
+    EXPECT_EQ(dst.m_general.m_moduleHeight, 16);
+
+    // A save that cannot open its file keeps nothing half written.
+    const std::string missingDir = fenxtest::HomeDir() + "/no/such/dir/set.rcvp";
+    EXPECT_EQ(src.SaveToFile(missingDir.c_str(), 1), RC_FILE_NOT_OPENED);
+    EXPECT_EQ(dst.LoadFromFile(missingDir.c_str(), 1), RC_FILE_NOT_OPENED);
+
+    const std::string shortFile = fenxtest::HomeDir() + "/short.rcvp";
+    ASSERT_TRUE(fenxtest::WriteFile(shortFile, bytes.substr(0, 24)));
+    EXPECT_EQ(dst.LoadFromFile(shortFile.c_str(), 1), RC_BAD_IMAGE);
+
+    // Regression: a failed save must not destroy the previous file. A layout
+    // too large for its 16-bit block length fails the save.
+    const std::string keep = fenxtest::HomeDir() + "/keep.rcvp";
+    ASSERT_TRUE(fenxtest::WriteFile(keep, "previous"));
+    CHWParamReceiver big;
+    ASSERT_EQ(big.GetRcvLayOut(0, 0)->ChangeColRowCount(99, 101), 0);
+    EXPECT_EQ(big.SaveToFile(keep.c_str(), 2), RC_CANNOT_SERVE);
+    EXPECT_EQ(fenxtest::ReadFile(keep), "previous");
+}
+
+// ---------------------------------------------------------------- layout
+
+// A 3 x 2 grid whose cells carry their old position in cardIndex
+// (column + 10 x row) and a distinct size.
+void MakeGrid(CHWParamReceiver& set) {
+    CRcvLayout* l = set.GetRcvLayOut(0, 0);
+    ASSERT_EQ(l->ChangeColRowCount(3, 2), 0);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            SRcvRegionData* cell = l->GetRcvRegion(uint16_t(c), uint16_t(r));
+            ASSERT_NE(cell, nullptr);
+            cell->cardIndex = static_cast<int16_t>(c + 10 * r);
+            cell->width = static_cast<uint16_t>(100 + c);
+            cell->height = static_cast<uint16_t>(200 + r);
+        }
+}
+
+// Old positions per new cell, row by row, and whether sizes were swapped.
+std::vector<int> Cells(CHWParamReceiver& set, bool* swapped) {
+    CRcvLayout* l = set.GetRcvLayOut(0, 0);
+    std::vector<int> out;
+    *swapped = false;
+    for (int r = 0; r < l->GetRowCount(); ++r)
+        for (int c = 0; c < l->GetColCount(); ++c) {
+            SRcvRegionData* cell = l->GetRcvRegion(uint16_t(c), uint16_t(r));
+            out.push_back(cell->cardIndex);
+            if (cell->width >= 200) *swapped = true;
+        }
+    return out;
+}
+
+TEST(ReceiverSetLineDir, LayoutTurnsWithTheDirection) {
+    struct {
+        const char* name;
+        int from, to;
+        int cols, rows;
+        std::vector<int> cells;  // old cell per new cell, row by row
+        bool swapped;
+    } cases[] = {
+        // 0 -> 1: a 180-degree turn that keeps the rows (left-right mirror).
+        {"0 to 1 mirrors", 0, 1, 3, 2, {2, 1, 0, 12, 11, 10}, false},
+        // 3 -> 2: -90 + 270 = 180, rows reversed too.
+        {"3 to 2 turns 180", 3, 2, 3, 2, {12, 11, 10, 2, 1, 0}, false},
+        // 0 -> 2: 270 degrees: new (col r, row 2 - c) = old (c, r).
+        {"0 to 2 turns 270", 0, 2, 2, 3, {2, 12, 1, 11, 0, 10}, true},
+        // 0 -> 3: 90 degrees: new (col 1 - r, row c) = old (c, r).
+        {"0 to 3 turns 90", 0, 3, 2, 3, {10, 0, 11, 1, 12, 2}, true},
+        // 2 -> 1: back by 90 (-270 + 360) to 0, then the mirror.
+        {"2 to 1 turns back then mirrors", 2, 1, 2, 3, {0, 10, 1, 11, 2, 12}, true},
+        {"same direction does nothing", 1, 1, 3, 2, {0, 1, 2, 10, 11, 12}, false},
+    };
+    for (const auto& c : cases) {
+        CHWParamReceiver set;
+        set.m_general.SetLineDir(static_cast<uint32_t>(c.from));
+        MakeGrid(set);
+        set.SetLineDirEx(c.to);
+        EXPECT_EQ(set.m_general.GetLineDir(), static_cast<uint32_t>(c.to)) << c.name;
+        CRcvLayout* l = set.GetRcvLayOut(0, 0);
+        EXPECT_EQ(l->GetColCount(), c.cols) << c.name;
+        EXPECT_EQ(l->GetRowCount(), c.rows) << c.name;
+        bool swapped = false;
+        EXPECT_EQ(Cells(set, &swapped), c.cells) << c.name;
+        EXPECT_EQ(swapped, c.swapped) << c.name;
+    }
+}
+
+TEST(ReceiverSetLineDir, ComplexLayoutSwapsSizesOnly) {
+    CHWParamReceiver set;
+    CRcvLayout* l = set.GetRcvLayOut(0, 0);
+    l->SetSimpleStyle(false);
+    l->ChangeTotalCount(2);
+    l->GetRcvRegion(uint16_t(1))->width = 64;
+    l->GetRcvRegion(uint16_t(1))->height = 32;
+    l->GetRcvRegion(uint16_t(1))->x = 500;
+    set.SetLayoutRotation(-90, 0, 3, false);           // -90 is taken as 270
+    SRcvRegionData r = *l->GetRcvRegion(uint16_t(1));  // packed record: copy
+    EXPECT_EQ(int(r.width), 32);
+    EXPECT_EQ(int(r.height), 64);
+    EXPECT_EQ(int(r.x), 500);
+    set.SetLayoutRotation(180, 0, 1, false);  // no change for a complex layout
+    set.SetLayoutRotation(45, 0, 1, false);   // nor for other angles
+    r = *l->GetRcvRegion(uint16_t(1));
+    EXPECT_EQ(int(r.width), 32);
+}
+
+TEST(ReceiverSetLineDir, AreasRoundToModulesTimesSegments) {
+    CHWParamReceiver set;
+    set.m_general.m_moduleWidth = 32;
+    set.m_general.m_moduleHeight = 16;
+    set.m_general.m_splitFlags = 0x04 | 0x01;  // four segments
+    set.m_general.SetLineDir(0);
+    SRcvRegionData* cell = set.GetRcvLayOut(0, 0)->GetRcvRegion(uint16_t(0), uint16_t(0));
+    cell->width = 200;  // 200 / 128 = 1.56 -> 2 x 128
+    cell->height = 40;  // 40 / 16 = 2.5 -> 3 x 16
+    set.RoundAreaByModuleSize();
+    const SRcvRegionData r = *cell;
+    EXPECT_EQ(int(r.width), 256);
+    EXPECT_EQ(int(r.height), 48);
+    EXPECT_EQ(set.GetRcvMaxWidth(), 256);
+    EXPECT_EQ(set.GetRcvMaxHeight(), 48);
+}
+
+}  // namespace
