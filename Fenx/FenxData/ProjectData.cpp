@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -680,15 +681,21 @@ SRotateParam ReadRotate(const QDomElement& e) {
     return r;
 }
 
+// Written beside the target and moved over it once complete: a write that
+// fails half way (a full disk) leaves the previous file as it was.
 bool WriteDocument(const QDomDocument& doc, const QString& path) {
-    QFile f(path);
+    QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&f);
     out.setCodec("UTF-8");
     doc.save(out, 4);
     out.flush();
-    f.close();
-    return f.error() == QFileDevice::NoError;
+    if (out.status() != QTextStream::Ok) {
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
+    return f.commit();
 }
 
 bool ParseDocument(const QString& path, QDomDocument& doc) {
@@ -1551,13 +1558,13 @@ HRESULT_T CProjectData::ImportPort(QString path) {
     if (!ParseDocument(path, doc)) return 0;
     QDomElement root = doc.documentElement();
     CPort fresh;
-    const int index = s->GetRecentPortIndex() < s->GetPortCount() ? s->GetRecentPortIndex() : 0;
+    // The slot keeps its own index and colour, for itself and its cabinets,
+    // also while it lies beyond the port count.
+    const int slot = s->GetRecentPortIndex();
     if (!Child(root, "PortLayout").isNull() &&
-        ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, index, true)) {
+        ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, slot, true)) {
         target->m_portProject.ClearAllTiles();
         *target = fresh;
-        // The slot keeps its own index, for itself and its cabinets.
-        const int slot = s->GetRecentPortIndex();
         target->SetSenderIdAndPortIndex(m_curSenderID, slot);
         TakeSenderId(target, m_curSenderID);
         CTileSet* tiles = target->m_portProject.GetTileSet();

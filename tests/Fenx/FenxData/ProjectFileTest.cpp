@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "ConstantData.h"
 #include "CustomProgressbar.h"
@@ -525,7 +527,10 @@ TEST_F(ProjectFileTest, PortLayoutKeepsTheTargetsOwnState) {
     // A current port beyond the port count keeps its own slot index.
     b->SetPortCount(4);
     b->SetRecentPortIndex(6);
+    b->GetPort(6)->SetPortColor(Qt::magenta);
+    b->GetPort(0)->SetPortColor(Qt::yellow);
     EXPECT_EQ(P()->ImportPort(pprj), 1u);
+    EXPECT_EQ(b->GetPort(6)->m_portColor, QColor(Qt::magenta));  // not port 0's colour
     EXPECT_EQ(b->GetPort(6)->m_portIndex, 6);
     EXPECT_EQ(b->GetPort(6)->m_portProject.GetTileSet()->GetTile(0)->GetPortIndex(), 6);
     b->SetRecentPortIndex(3);
@@ -533,6 +538,30 @@ TEST_F(ProjectFileTest, PortLayoutKeepsTheTargetsOwnState) {
     fenxtest::WriteFile(Path("empty.pprj").toStdString(), "<?xml version=\"1.0\"?><PortLayout/>");
     EXPECT_EQ(P()->ImportPort(Path("empty.pprj")), 1u);
     EXPECT_EQ(tiles->GetCount(), 6);  // nothing to read: unchanged
+}
+
+// Layout files were written in place: a write that failed half way (here a
+// file-size limit standing in for a full disk) had already emptied the
+// previous file.
+TEST_F(ProjectFileTest, FailedLayoutExportKeepsThePreviousFile) {
+    BuildProject();
+    const QString sprj = Path("kept.sprj");
+    const QString pprj = Path("kept.pprj");
+    fenxtest::WriteFile(sprj.toStdString(), "previous sender layout");
+    fenxtest::WriteFile(pprj.toStdString(), "previous port layout");
+    P()->SetCurrentSender(0);
+    P()->GetSender(0)->SetRecentPortIndex(0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit limit = {512, before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_FALSE(P()->ExportSender(sprj, P()->GetSender(0)->GetId()));
+    EXPECT_FALSE(P()->ExportPort(pprj));
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(fenxtest::ReadFile(sprj.toStdString()), "previous sender layout");
+    EXPECT_EQ(fenxtest::ReadFile(pprj.toStdString()), "previous port layout");
+    EXPECT_EQ(QDir(Path("")).entryList({"kept.*"}, QDir::Files).size(), 2);  // no leftovers
 }
 
 TEST_F(ProjectFileTest, SenderLayoutImport) {
