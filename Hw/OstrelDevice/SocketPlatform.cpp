@@ -3,7 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/tcp.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -115,11 +115,10 @@ bool CSocketPlatform::CreateTCPClient(unsigned long remoteIP, unsigned short rem
     const int rc = ::connect(m_fd, reinterpret_cast<sockaddr*>(&to), sizeof(to));
     bool connected = rc == 0;
     if (!connected && errno == EINPROGRESS) {
-        fd_set wr;
-        FD_ZERO(&wr);
-        FD_SET(m_fd, &wr);
-        timeval tv{0, 50000};
-        if (::select(m_fd + 1, nullptr, &wr, nullptr, &tv) == 1) {
+        // poll rather than select: a descriptor past FD_SETSIZE (a busy
+        // process) would be written outside an fd_set.
+        pollfd wr{m_fd, POLLOUT, 0};
+        if (::poll(&wr, 1, 50) == 1 && (wr.revents & (POLLOUT | POLLERR | POLLHUP))) {
             // Writable also means a refused connection; the pending error tells.
             int err = 0;
             socklen_t errLen = sizeof(err);

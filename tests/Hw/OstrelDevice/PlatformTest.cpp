@@ -4,6 +4,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "DeviceChainIOUSB.h"
 #include "MicrosecondTimer.h"
@@ -128,6 +131,58 @@ TEST(SocketPlatform, TcpClientOptionsAndNonBlockingReceive) {
     EXPECT_EQ(s.Recv(buf, 8), -1);
     EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
     EXPECT_LT(clock_t_::now() - t0, std::chrono::milliseconds(20));
+}
+
+// A busy process hands out descriptors past FD_SETSIZE; the bounded connect
+// wait must not write outside an fd_set for them (the sanitizer build
+// reports the out-of-bounds write of the select form).
+TEST(SocketPlatform, ConnectWaitWorksForDescriptorsPastFdSetSize) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    rlimit lim{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &lim), 0);
+    if (lim.rlim_max != RLIM_INFINITY && lim.rlim_max < FD_SETSIZE + 64)
+        GTEST_SKIP() << "descriptor limit too low";
+    rlimit raised = lim;
+    raised.rlim_cur = FD_SETSIZE + 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
+    std::vector<int> fillers;
+    for (int fd = dup(0); fd >= 0 && fd < FD_SETSIZE + 8; fd = dup(0)) fillers.push_back(fd);
+    SListener l;
+    {
+        CSocketPlatform s;
+        EXPECT_TRUE(s.CreateTCPClient(Addr("127.0.0.1"), l.port));
+        EXPECT_GE(s.GetFd(), FD_SETSIZE);
+        unsigned short closedPort;
+        {
+            SListener gone;
+            closedPort = gone.port;
+        }
+        EXPECT_FALSE(s.CreateTCPClient(Addr("127.0.0.1"), closedPort));
+        // A listener whose queue is full drops the handshake: the connect
+        // stays pending and the bounded wait is what ends it.
+        SListener full;
+        listen(full.fd, 0);
+        std::vector<int> queued;
+        for (int i = 0; i < 4; ++i) {
+            const int c = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = inet_addr("127.0.0.1");
+            a.sin_port = full.port;
+            connect(c, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+            queued.push_back(c);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto t0 = clock_t_::now();
+        EXPECT_FALSE(s.CreateTCPClient(Addr("127.0.0.1"), full.port));
+        const auto took = clock_t_::now() - t0;
+        EXPECT_GE(took, std::chrono::milliseconds(45));
+        EXPECT_LT(took, std::chrono::milliseconds(300));
+        EXPECT_GE(s.GetFd(), FD_SETSIZE);
+        for (int c : queued) close(c);
+    }
+    for (int fd : fillers) close(fd);
+    setrlimit(RLIMIT_NOFILE, &lim);
 }
 
 TEST(SocketPlatform, UdpClientBindsSendsAndReceives) {
