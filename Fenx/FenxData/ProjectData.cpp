@@ -954,12 +954,23 @@ bool CProjectData::ReadSender(QDomDocument& doc, QDomElement* element,
         s->SetIndex(n - 1);
         // A sender without a readable id keeps its fresh one: a null id would
         // match no port, tile or undo history.
+        // An id that an earlier sender of the file already holds would make
+        // this sender unreachable by id (current sender, deletion, undo): it
+        // keeps its fresh one too, and so do its cabinets.
         const QUuid id = QUuid::fromString(c.attribute("ID"));
-        if (!id.isNull()) s->SetId(id);
+        const bool taken = !id.isNull() && GetScIndexByID(id) >= 0;
+        if (!id.isNull() && !taken) s->SetId(id);
         s->SetSenderName(c.attribute("Name"));
         ReadSenderFields(c, s, true);
-        for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i)
+        for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
             ReadPort(doc, QString("Port_%1").arg(i + 1), s->GetPort(i), &c, s->GetId(), i, false);
+            if (!taken) continue;
+            CTileSet* tiles = s->GetPort(i)->m_portProject.GetTileSet();
+            for (int t = 0; t < tiles->GetCount(); ++t) {
+                if (tiles->GetTile(t)->GetSenderId() == id)
+                    tiles->GetTile(t)->SetSenderId(s->GetId());
+            }
+        }
         if (progress) progress->SetRangeValue(Percent(n - 1, count));
         m_senders.append(s);
     }

@@ -462,6 +462,36 @@ TEST_F(ProjectFileTest, TileAndGroupReadingRules) {
     EXPECT_EQ(s->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 0);  // not read for a backup
 }
 
+// Two sender elements with one id once gave two senders with that id: the
+// second could never become current or be deleted by id.
+TEST_F(ProjectFileTest, RepeatedSenderIdGetsAFreshOne) {
+    const std::string id = "0c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6";
+    const std::string sender = "ID=\"" + id +
+                               "\" PortCount=\"4\"><Port_1><TitleLayout "
+                               "TileCount=\"1\"><Tile_1 Width=\"10\" Height=\"10\" SenderId=\"" +
+                               id + "\"/></TitleLayout></Port_1>";
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting><SenderLayout SenderCount=\"2\">"
+        "<Sender_1 " +
+        sender + "</Sender_1><Sender_2 " + sender +
+        "</Sender_2>"
+        "</SenderLayout></LedSetting>";
+    fenxtest::WriteFile(Path("twice.prj").toStdString(), xml);
+    ASSERT_TRUE(Load(Path("twice.prj")));
+    ASSERT_EQ(P()->GetSenderCount(), 2);
+    const QUuid first = P()->GetSender(0)->GetId();
+    const QUuid second = P()->GetSender(1)->GetId();
+    EXPECT_EQ(first, QUuid::fromString(QString::fromStdString(id)));
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second.isNull());
+    EXPECT_EQ(P()->GetScIndexByID(second), 1);
+    EXPECT_EQ(P()->GetSender(1)->GetPort(0)->m_senderId, second);
+    EXPECT_EQ(P()->GetSender(1)->GetPort(0)->m_portProject.GetTileSet()->GetTile(0)->GetSenderId(),
+              second);
+    EXPECT_EQ(P()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->GetTile(0)->GetSenderId(),
+              first);
+}
+
 // Names, copies and folders left by an earlier project never stand in for
 // the files of the project being opened.
 TEST_F(ProjectFileTest, LoadingReplacesStaleParameterCopies) {
