@@ -1973,6 +1973,7 @@ int CHWParamRcvGeneral::GetDefaultGray() {
 }
 
 int CHWParamRcvGeneral::GetGrayLevel() {
+    if (m_bDerivingGray) return m_grayLevel;
     if (m_grayLevel < 1 || m_grayLevel > 20 ||
         !(GetSupporttedGray() & GrayLevelToBitMask(m_grayLevel)))
         m_grayLevel = static_cast<uint8_t>(GetDefaultGray());
@@ -2006,7 +2007,12 @@ int CHWParamRcvGeneral::GetGrayLevel() {
             m_grayLevel = static_cast<uint8_t>(16 - p[5] / 64);
             break;
         case 16: {
+            // The refresh rate reads the gray level again: while this level
+            // is being derived it takes the stored level, so the two never
+            // recurse.
+            m_bDerivingGray = true;
             const int r = CalRefreshFreq(nullptr);
+            m_bDerivingGray = false;
             const int k = (m_chipCustom[2] >> 5) & 3;
             static const int kM[4] = {64, 512, 256, 128};
             x = static_cast<double>((r / 60) * kM[k]) * ((p[6] & 0x80) ? 2 : 1);
@@ -7643,4 +7649,24 @@ int CHWParamRcvGeneral::GetModuleIndexFromActualPos(int rect, int a, int b) {
     else if (d != 2)
         return rect;
     return a + b * h / d;
+}
+
+void CHWParamRcvGeneral::CalMulti_ModuleVoidLineInfo(int fromRotation, int toRotation) {
+    if (m_cabinetKind != 1) return;
+    int turn = CRCVMultiModuleDataManager::GetAngleByRotaion(toRotation) -
+               CRCVMultiModuleDataManager::GetAngleByRotaion(fromRotation);
+    if (turn < 0) turn += 360;
+    const int w = m_maxWidth, h = m_maxHeight;
+    uint8_t* rows = m_pVoidLineData;
+    uint8_t* cols = m_pVoidLineData + 2048;
+    if (turn == 90) {
+        DoExchangeVoidRowCol();
+        ReserveVoidRowCol(cols, h);
+    } else if (turn == 180) {
+        ReserveVoidRowCol(rows, h);
+        ReserveVoidRowCol(cols, w);
+    } else if (turn == 270) {
+        DoExchangeVoidRowCol();
+        ReserveVoidRowCol(rows, w);
+    }
 }

@@ -879,6 +879,7 @@ public:
     static void ReserveVoidRowCol(uint8_t* half, int length);
     void DoExchangeVoidRowCol();
     void ExchangeVoidLineInfo(int newLineDir);
+    void CalMulti_ModuleVoidLineInfo(int fromRotation, int toRotation);
     // Inverse void-line table: 8192 bytes, rows then columns.
     void GetAntiVoidLineParam(uint8_t* table);
 
@@ -956,6 +957,7 @@ public:
     CAXS6018Lib* m_pAXS6018Lib = nullptr;
 
 private:
+    bool m_bDerivingGray = false;  // GetGrayLevel is asking the refresh rate
     void FreeOwned();
     void DoubleBufFieldsAndT1(SScanTableEx& t);
     void FinishExTable(uint8_t* t, int n);

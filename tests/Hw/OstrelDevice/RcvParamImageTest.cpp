@@ -448,4 +448,74 @@ TEST(ParamImage, SkippingChipLibrariesLoadsAConventionalChip) {
     EXPECT_EQ(p.GetSC6618MultiLib(), nullptr);
 }
 
+// An edited 8-bit table stored in the short 771-byte block of old images
+// loads as two bytes a value, with content bytes 512-767 repeating its
+// first 128 bytes and the upper rows copied from rows 64-255.
+TEST(ParamImage, ShortEditedGammaBlock) {
+    CHWParamRcvGeneral src;
+    src.SetUseModifiedGamma8bit(true);
+    for (int i = 0; i < CHWParamRcvGeneral::kGamma8Size; ++i)
+        src.m_pGamma8Edit[i] = static_cast<uint8_t>(i % 251 + 1);
+    std::vector<uint8_t> image = Save(src);
+    std::size_t at = 0;
+    for (const auto& b : Blocks(image))
+        if (b.second == 0x08) at = b.first;
+    ASSERT_NE(at, 0u);
+    image.erase(image.begin() + static_cast<std::ptrdiff_t>(at + 771),
+                image.begin() + static_cast<std::ptrdiff_t>(at + 2308));
+    image[at] = 771 & 0xFF;
+    image[at + 1] = 771 >> 8;
+    Reseal(image);
+    std::vector<uint8_t> content(image.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                 image.begin() + static_cast<std::ptrdiff_t>(at + 771));
+    content.resize(2304, 0);
+    std::memcpy(content.data() + 512, content.data(), 128);
+    std::memcpy(content.data() + 640, content.data(), 128);
+    std::vector<uint8_t> want(2304, 0);
+    for (int i = 0; i < 384; ++i) {
+        want[3 * i] = content[2 * i];
+        want[3 * i + 1] = content[2 * i + 1];
+    }
+    std::memcpy(want.data() + 1152, want.data() + 192, 576);
+    std::memcpy(want.data() + 1728, want.data() + 192, 576);
+
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(std::vector<uint8_t>(p.m_pGamma8Edit.get(), p.m_pGamma8Edit.get() + 2304), want);
+}
+
+TEST(ParamImage, OverloadFlagFollowsTheWrittenLength) {
+    CHWParamRcvGeneral p;
+    Save(p);
+    EXPECT_FALSE(p.m_bParamOverLoad);
+    // Incompressible tables of every depth make the image large.
+    p.m_videoDepthCode = 4;
+    p.SetUseModifiedGamma12bit(true);
+    p.SetUseModifiedGamma10bit(true);
+    p.SetUseModifiedGamma8bit(true);
+    p.m_bHdrEdited12 = p.m_bHlgEdited12 = p.m_bHdrEdited10 = p.m_bHlgEdited10 = true;
+    uint32_t x = 12345;
+    auto fill = [&x](uint8_t* t, int n) {
+        for (int i = 0; i < n; ++i) {
+            x = x * 1103515245u + 12345u;
+            t[i] = static_cast<uint8_t>(x >> 16);
+        }
+    };
+    fill(p.m_pGamma12Edit, CHWParamRcvGeneral::kGamma12Size);
+    fill(p.m_pHdr12Edit, CHWParamRcvGeneral::kGamma12Size);
+    fill(p.m_pHlg12Edit, CHWParamRcvGeneral::kGamma12Size);
+    fill(p.m_pGamma10Edit, CHWParamRcvGeneral::kGamma10Size);
+    fill(p.m_pHdr10Edit, CHWParamRcvGeneral::kGamma10Size);
+    fill(p.m_pHlg10Edit, CHWParamRcvGeneral::kGamma10Size);
+    fill(p.m_pGamma8Edit, CHWParamRcvGeneral::kGamma8Size);
+    fill(p.m_pGammaCaliGray, 6144);
+    fill(p.m_pGammaCaliDelta, 6144);
+    p.m_moduleWidth = 128;
+    p.m_moduleHeight = 128;
+    fill(reinterpret_cast<uint8_t*>(p.m_pixelSequence.get()), 3 * 16384);
+    const std::vector<uint8_t> image = Save(p);
+    EXPECT_GT(image.size(), 159732u);
+    EXPECT_TRUE(p.m_bParamOverLoad);
+}
+
 }  // namespace

@@ -705,4 +705,16 @@ TEST(ScanTables, DoubleBufferAndMbi5124Tables) {
     EXPECT_EQ(Word(&u[13]), 0) << "no T1 in the MBI5124 form";
 }
 
+// Regression: for a chip driven as SM16388 the gray level asks the
+// refresh rate, which asked the gray level again, without end.
+TEST(GrayLevels, RefreshDerivedLevelDoesNotRecurse) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 86;
+    p.m_chipTypeEx = 118;
+    ASSERT_EQ(p.GetGrayLevelCalType(), 16);
+    const int level = p.GetGrayLevel();
+    EXPECT_GE(level, 0);
+    p.CalRefreshFreq(nullptr);
+}
+
 }  // namespace
