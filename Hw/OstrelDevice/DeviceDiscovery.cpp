@@ -58,7 +58,7 @@ const char* const kZModels[] = {"hennaris",    "joravelpro", "kellandorpro", "me
                                 "sorravin",    "tirrelon",   "vessarin",     "ullivern"};
 }  // namespace
 
-unsigned int CDeviceDiscovery::PLAYBOX_USBIP =
+const unsigned int CDeviceDiscovery::PLAYBOX_USBIP =
     static_cast<unsigned int>(CSocketPlatform::Inet_aton("192.168.42.129"));
 
 CDeviceDiscovery::CDeviceDiscovery(char* managerBuf)

@@ -56,7 +56,7 @@ public:
     const std::vector<SDeviceInfo*>& Records() const { return m_deviceInfos; }
 
     // Where a play box attached over USB networking answers (network order).
-    static unsigned int PLAYBOX_USBIP;
+    static const unsigned int PLAYBOX_USBIP;
     // The 256-byte probe.
     static void BuildProbe(unsigned char probe[256]);
 
