@@ -66,7 +66,9 @@ uint32_t CDeviceSetIOUSB::SendData(std::vector<unsigned int>& senders, unsigned 
     std::lock_guard<std::mutex> g(m_mutex);
     std::vector<unsigned int> list(senders.begin(),
                                    senders.begin() + long(std::min<size_t>(senders.size(), 4096)));
-    if (!m_pChainIO) return RC_BAD_ARGUMENT;
+    // The result is a count of outcomes: without a link nothing was sent and
+    // there is none (a code here would read as outcomes that do not exist).
+    if (!m_pChainIO) return 0;
     CSendCmdReceiveData record;
     if (m_pCmdAnalysis->CommandPack(op, arg, list.data(), int(list.size()), port, flag, 0, payload,
                                     len, &record)) {

@@ -364,6 +364,11 @@ TEST_F(SetIOTest, UsbSet) {
 
     io->RemoveAllChainIO();
     EXPECT_EQ(io->SendData(1, 0x807F, 0, 255, 0, payload, 3), RC_BAD_ARGUMENT);
+    EXPECT_EQ(io->SendData(0xFFFFFFFFu, 0x807F, 0, 255, 0, payload, 3), RC_BAD_ARGUMENT);
+    // Without a link the list form sends nothing: no outcome and a count of
+    // 0, not a code a caller would take for that many outcomes.
+    EXPECT_EQ(io->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 0u);
+    EXPECT_TRUE(out.empty());
 }
 
 // A link that accepts a command and never signals must not hold the set.
