@@ -347,6 +347,8 @@ TEST(Discovery, DetectionPathsOfASenderOverUdp) {
         int ports[] = {9099};
         EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 1, nullptr), RC_OK);
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(100))) << c.what;
+        // Exactly the scripted requests: one second S request, no third.
+        EXPECT_TRUE(sim.Unexpected().empty()) << c.what << ": " << sim.Unexpected()[0];
         ASSERT_EQ(d.Records().size(), c.found ? 1u : 0u) << c.what;
         if (c.found) {
             const SDeviceInfo* r = d.Records()[0];
