@@ -104,10 +104,13 @@ CTileSet* CPort::ShownSource() {
 }
 
 void CPort::GetPortTileSetOrBackupSrc(CTileSet& out) {
+    CTileSet* source = ShownSource();
+    // Emptying the port's own set or the source itself would delete the
+    // cabinets it owns; such a call is left without effect.
+    if (&out == m_portProject.GetTileSet() || &out == source) return;
     out.DeleteAllTiles();
     out.SetOwnerShip(false);
-    CTileSet* source = ShownSource();
-    if (!source || source == &out) return;
+    if (!source) return;
     source->TileSetNormalization();
     for (int i = 0; i < source->GetCount(); ++i) {
         CTile* t = source->GetTile(i);

@@ -88,10 +88,12 @@ bool CPortProject::AddTile(const SAddTileInfo& info) {
             CTile* t = new CTile;
             const int x = info.x + c * info.tileWidth;
             const int y = info.y + r * info.tileHeight;
-            t->SetX(x);
-            t->SetY(y);
+            // Size first: the canvas clamp of SetX / SetY keeps the whole
+            // tile inside by its width and height.
             t->SetWidth(info.tileWidth);
             t->SetHeight(info.tileHeight);
+            t->SetX(x);
+            t->SetY(y);
             t->SetSenderId(info.senderId);
             t->SetPortIndex(info.portIndex);
             t->SetType(info.tileType);
@@ -256,7 +258,9 @@ bool CPortProject::SelTileCountModifyEnable() {
     if (w <= 0 || h <= 0) return false;
     const int n = bound.width() / w;
     const int m = bound.height() / h;
-    if (n * w != bound.width() || m * h != bound.height() || sel.GetCount() != n * m) return false;
+    if (n * w != bound.width() || m * h != bound.height() ||
+        sel.GetCount() != static_cast<qint64>(n) * m)
+        return false;
     QVector<bool> taken(n * m, false);
     for (int i = 0; i < sel.GetCount(); ++i) {
         const CTile* t = sel.GetTile(i);
@@ -283,25 +287,23 @@ bool CPortProject::SelTileShapeModifyEnable() {
     const int n = bound.width() / w;
     const int m = bound.height() / h;
     if (n < 1 || m < 1) return false;
-    QVector<bool> taken(n * m, false);
-    for (int i = 0; i < sel.GetCount(); ++i) {
+    // The taken cells must run unbroken from cell 0, so with k tiles they are
+    // exactly cells 0 to k - 1: a cell at k or beyond always fails. Keeping
+    // only k flags spares an n x m array that a sparse block of tiny cabinets
+    // would make huge.
+    const int k = sel.GetCount();
+    QVector<bool> taken(k, false);
+    for (int i = 0; i < k; ++i) {
         const CTile* t = sel.GetTile(i);
         const int tw = t->GetWidth();
         const int th = t->GetHeight();
-        const int dx = t->GetX() - bound.left();
-        const int dy = t->GetY() - bound.top();
+        const qint64 dx = static_cast<qint64>(t->GetX()) - bound.left();
+        const qint64 dy = static_cast<qint64>(t->GetY()) - bound.top();
         if (tw <= 0 || th <= 0 || dx % tw != 0 || dy % th != 0) return false;
-        const int cell = dx / tw + (dy / th) * n;
-        if (cell < 0 || cell >= n * m || taken[cell]) return false;
-        taken[cell] = true;
-    }
-    bool gap = false;
-    for (bool t : taken) {
-        if (!t) {
-            gap = true;
-        } else if (gap) {
+        const qint64 cell = dx / tw + (dy / th) * n;
+        if (cell < 0 || cell >= static_cast<qint64>(n) * m || cell >= k || taken[int(cell)])
             return false;
-        }
+        taken[int(cell)] = true;
     }
     return true;
 }

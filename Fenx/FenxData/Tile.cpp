@@ -21,7 +21,10 @@ CPointD RotateAbout(CPointD p, CPointD q, double c, double s) {
     return CPointD(dx * c - dy * s + q.x(), dx * s + dy * c + q.y());
 }
 
+// Truncates toward zero; values beyond int and NaN (a damaged file) stay
+// defined instead of overflowing the conversion.
 int Trunc(double v) {
+    if (std::isnan(v)) return 0;
     if (v >= 2147483647.0) return INT_MAX;
     if (v <= -2147483648.0) return INT_MIN;
     return static_cast<int>(v);
@@ -415,7 +418,15 @@ QRect CTile::GetBound() const {
             maxX = qMax(maxX, c.x());
             maxY = qMax(maxY, c.y());
         }
-        return QRect(Trunc(minX), Trunc(minY), Trunc(maxX - minX), Trunc(maxY - minY));
+        // Edges in 64 bits: far-apart corners of a damaged record must not
+        // overflow the rectangle's right and bottom.
+        const qint64 left = Trunc(minX);
+        const qint64 top = Trunc(minY);
+        const qint64 right = left + Trunc(maxX - minX) - 1;
+        const qint64 bottom = top + Trunc(maxY - minY) - 1;
+        return QRect(QPoint(int(left), int(top)),
+                     QPoint(int(qBound<qint64>(INT_MIN, right, INT_MAX)),
+                            int(qBound<qint64>(INT_MIN, bottom, INT_MAX))));
     }
     return QRect(m_x, m_y, m_width, m_height);
 }

@@ -1,6 +1,8 @@
 #include "TileSet.h"
 
+#include <QMap>
 #include <QMutexLocker>
+#include <climits>
 #include <cmath>
 
 #include "DataAccess.h"
@@ -12,7 +14,12 @@
 QMutex CTileSet::m_mutex;
 
 namespace {
+// Truncates toward zero; corners beyond int and NaN (a damaged file) stay
+// defined instead of overflowing the conversion.
 int Trunc(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return INT_MAX;
+    if (v <= -2147483648.0) return INT_MIN;
     return static_cast<int>(v);
 }
 
@@ -90,6 +97,35 @@ bool OrientMultiTile(CTile* t, int k) {
         r->IsMultiRcvTile() ? CardCentre(r, r->GetMultiRcvsCount() - 1) : r->GetCenter();
     if (Distance(p, CardCentre(t, 0)) > Distance(p, CardCentre(t, tLast))) Flip(t);
     return true;
+}
+
+// Numbers the tiles of one grid cell, given as collected (last entry of the
+// set first): sorted by the order code, numbered from number on, each
+// multi-receiver cabinet oriented to its predecessor. False only for a cell
+// whose single multi-receiver cabinet has no predecessor.
+bool NumberCellTiles(QList<CTile*>& list, int& number, int orderCode) {
+    if (list.isEmpty()) return false;
+    for (int p = 0; p + 1 < list.size(); ++p) {
+        for (int q = p + 1; q < list.size(); ++q) {
+            if (ComesBefore(list[q]->GetCenter(), list[p]->GetCenter(), orderCode))
+                list.swapItemsAt(p, q);
+        }
+    }
+    bool result = true;
+    for (CTile* t : list) {
+        t->SetConnectionIndex(number, nullptr);
+        ++number;
+        if (t->IsMultiRcvTile() && t->GetConnectionIndex() >= 1) {
+            const bool found = OrientMultiTile(t, t->GetConnectionIndex());
+            if (!found && list.size() == 1) result = false;
+        }
+    }
+    return result;
+}
+
+// Floor division for a positive divisor.
+qint64 FloorDiv(qint64 a, qint64 b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
 bool OverlapsVertically(const QRect& a, const QRect& b) {
@@ -257,7 +293,9 @@ void CTileSet::SelectAll(int page) {
 void CTileSet::UnSelectAll(int page) {
     for (CTile* t : m_tiles) {
         if (!t) continue;
-        if (t->IsMultiRcvTile()) {
+        // A multi-receiver tile with an empty card grid has no card to clear
+        // one by one; it is cleared whole so its page bit and mark still go.
+        if (t->IsMultiRcvTile() && t->GetMultiRcvsCount() > 0) {
             for (int i = 0; i < t->GetMultiRcvsCount(); ++i) t->SetSelected(false, page, i);
         } else {
             t->SetSelected(false, page, -1);
@@ -346,7 +384,8 @@ QRect CTileSet::GetBound() const {
         }
     }
     if (!any) return QRect();
-    return QRect(l, t, r - l, b - t);
+    // Corner form: r - l may not fit an int for far-apart corners.
+    return QRect(QPoint(l, t), QPoint(r == INT_MIN ? r : r - 1, b == INT_MIN ? b : b - 1));
 }
 
 QRect CTileSet::GetBound(bool moveSelected, QSize offset) const {
@@ -574,8 +613,8 @@ bool CTileSet::AutoConnection(EnAutoNumberType type, int start) {
     if (cw <= 0 || ch <= 0) return false;
     if (type < 0 || type > 7) return false;
 
-    const int nc = (bw + cw - 1) / cw;
-    const int nr = (bh + ch - 1) / ch;
+    const qint64 nc = (qint64(bw) + cw - 1) / cw;
+    const qint64 nr = (qint64(bh) + ch - 1) / ch;
     const bool rightAligned = type == 1 || type == 2 || type == 5 || type == 6;
     const bool bottomAligned = type == 2 || type == 3 || type == 6 || type == 7;
     const int gx = (rightAligned && bw % cw != 0) ? bound.left() + (bw % cw - cw) : bound.left();
@@ -587,21 +626,35 @@ bool CTileSet::AutoConnection(EnAutoNumberType type, int start) {
     const bool byRows = type < 4;
     const bool linesBackward = byRows ? bottomAligned : rightAligned;
     const bool firstBackward = byRows ? rightAligned : bottomAligned;
-    const int lineCount = byRows ? nr : nc;
-    const int cellCount = byRows ? nc : nr;
+    const qint64 lineCount = byRows ? nr : nc;
+    const qint64 cellCount = byRows ? nc : nr;
+
+    // Each tile falls into the one cell that holds its centre. Sorting the
+    // occupied cells by their place in the walk gives the same numbering as
+    // visiting every cell, without walking millions of empty cells when tiny
+    // cabinets lie far apart. Within a cell the tiles keep the order of the
+    // cell collection: last entry of the set first.
+    QMap<qint64, QList<CTile*>> cells;
+    for (int i = m_tiles.size() - 1; i >= 0; --i) {
+        CTile* t = m_tiles[i];
+        if (!t) continue;
+        const QPoint centre = t->GetCenter();
+        const qint64 c = FloorDiv(qint64(centre.x()) - gx, cw);
+        const qint64 r = FloorDiv(qint64(centre.y()) - gy, ch);
+        if (c < 0 || c >= nc || r < 0 || r >= nr) continue;
+        const qint64 line = byRows ? r : c;
+        const qint64 cell = byRows ? c : r;
+        const qint64 li = linesBackward ? lineCount - 1 - line : line;
+        const bool backward = (li % 2 == 0) ? firstBackward : !firstBackward;
+        const qint64 ci = backward ? cellCount - 1 - cell : cell;
+        cells[li * cellCount + ci].append(t);
+    }
 
     int n = start;
     bool any = false;
-    for (int li = 0; li < lineCount; ++li) {
-        const int line = linesBackward ? lineCount - 1 - li : li;
-        const bool backward = (li % 2 == 0) ? firstBackward : !firstBackward;
-        const int code = kCodes[type][li % 2];
-        for (int ci = 0; ci < cellCount; ++ci) {
-            const int cell = backward ? cellCount - 1 - ci : ci;
-            const int c = byRows ? cell : line;
-            const int r = byRows ? line : cell;
-            if (NumberSetRect(n, QRect(gx + c * cw, gy + r * ch, cw, ch), size, code)) any = true;
-        }
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        const int code = kCodes[type][(it.key() / cellCount) % 2];
+        if (NumberCellTiles(it.value(), n, code)) any = true;
     }
     return any;
 }
@@ -631,23 +684,7 @@ bool CTileSet::AutoConnectGetSize(QSize& size) const {
 bool CTileSet::NumberSetRect(int& number, QRect cell, QSize, int orderCode) {
     CTileSet inCell;
     if (!GetTileSetAtRectWithCenter(inCell, cell)) return false;
-    QList<CTile*>& list = inCell.m_tiles;
-    for (int p = 0; p + 1 < list.size(); ++p) {
-        for (int q = p + 1; q < list.size(); ++q) {
-            if (ComesBefore(list[q]->GetCenter(), list[p]->GetCenter(), orderCode))
-                list.swapItemsAt(p, q);
-        }
-    }
-    bool result = true;
-    for (CTile* t : list) {
-        t->SetConnectionIndex(number, nullptr);
-        ++number;
-        if (t->IsMultiRcvTile() && t->GetConnectionIndex() >= 1) {
-            const bool found = OrientMultiTile(t, t->GetConnectionIndex());
-            if (!found && list.size() == 1) result = false;
-        }
-    }
-    return result;
+    return NumberCellTiles(inCell.m_tiles, number, orderCode);
 }
 
 void CTileSet::ClearConnectIndex() {
@@ -827,7 +864,7 @@ QRect CTileSet::GetRectByRcvCnntIndex(int k) const {
 
 CTile* CTileSet::GetDirectionTile(QRect from, unsigned int key, bool skipNumbered, bool byCard) {
     if (m_tiles.isEmpty()) return nullptr;
-    if (from.width() <= 0 || from.height() <= 0) {
+    if (from.right() == from.left() - 1 || from.bottom() == from.top() - 1) {
         CTile* best = nullptr;
         for (CTile* t : m_tiles) {
             if (!t || (skipNumbered && t->GetConnectionIndex() >= 0)) continue;

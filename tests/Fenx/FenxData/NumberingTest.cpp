@@ -102,6 +102,28 @@ TEST_F(NumberingTest, MixedSizesAndGridAlignment) {
     EXPECT_FALSE(CTileSet().AutoConnectGetSize(size));
 }
 
+// Tiny cabinets far apart make a grid of 32768 x 16384 cells; numbering
+// must not walk every empty cell (it used to run for minutes).
+TEST_F(NumberingTest, SparseTinyCabinetsAreNumberedQuickly) {
+    Place(0, 16383, 1, 1);
+    Place(32767, 0, 1, 1);
+    Place(0, 0, 1, 1);
+    struct Case {
+        int type;
+        int topLeft, topRight, bottomLeft;
+    } cases[] = {
+        {enAutoNumberRowsFromTopLeft, 0, 1, 2},
+        {enAutoNumberRowsFromBottomRight, 1, 2, 0},
+        {enAutoNumberColumnsFromTopRight, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Port()->AutoConnection(static_cast<EnAutoNumberType>(c.type), 0)) << c.type;
+        EXPECT_EQ(NumberAt(0, 0), c.topLeft) << c.type;
+        EXPECT_EQ(NumberAt(32767, 0), c.topRight) << c.type;
+        EXPECT_EQ(NumberAt(0, 16383), c.bottomLeft) << c.type;
+    }
+}
+
 TEST_F(NumberingTest, SmallTilesInOneCellByOrderCode) {
     for (int x = 100; x <= 500; x += 100) Place(x, 0);
     CTile* tr = Place(50, 0, 50, 50);
@@ -254,6 +276,12 @@ TEST_F(NumberingTest, ArrowKeyNumbering) {
     EXPECT_TRUE(Port()->DirectionKeyConnection(Qt::Key_Right));
     EXPECT_EQ(b->GetConnectionIndex(), 1);
     EXPECT_EQ(far->GetConnectionIndex(), -1);
+    // A rectangle whose right edge lies left of its left edge by more than one
+    // is not the empty start rectangle: the search runs from its centre
+    // (295, 49), and only the tile at (250, 60) lies to the right.
+    EXPECT_EQ(Port()->GetDirectionTile(QRect(QPoint(300, 0), QPoint(290, 99)), Qt::Key_Right, false,
+                                       false),
+              far);
 
     struct StartCase {
         unsigned key;

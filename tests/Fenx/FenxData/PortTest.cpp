@@ -74,6 +74,24 @@ TEST_F(PortTest, AddTileBuildsTheBlockAndItsGroup) {
     EXPECT_TRUE(pp.GetTileSet()->GetTile(6)->IsSelected(enLayoutDesignDlg));
 }
 
+// Tiles past the canvas edge are clamped by their own size (the size must be
+// set before the position).
+TEST_F(PortTest, AddTileClampsByTheTileSize) {
+    struct Case {
+        SAddTileInfo block;
+        QPoint last;
+    } cases[] = {
+        {Block(32700, 0, 2, 1, 100, 10), QPoint(32668, 0)},
+        {Block(0, 16380, 1, 2, 10, 50), QPoint(0, 16334)},
+    };
+    for (const Case& c : cases) {
+        CPortProject pp;
+        ASSERT_TRUE(pp.AddTile(c.block));
+        EXPECT_EQ(pp.GetTileSet()->GetTile(0)->GetPosition(), QPoint(c.block.x, c.block.y));
+        EXPECT_EQ(pp.GetTileSet()->GetTile(1)->GetPosition(), c.last);
+    }
+}
+
 TEST_F(PortTest, AddTileRecordsAKnownTypeAsParameterFile) {
     AddProduct(Md5('p'), false, true, "/nowhere/Cab500.rcvbp");
     CPortProject pp;
@@ -177,6 +195,15 @@ TEST_F(PortTest, BackupLinks) {
     EXPECT_EQ(t1->GetConnectionIndex(), 1);
     EXPECT_EQ(dest.GetPortTileSetOrBackupSrc(), s->GetPort(4)->m_portProject.GetTileSet());
 
+    // Handing in the port's own set or the source set must not empty it: that
+    // would delete the cabinets it owns.
+    CTileSet* own = s->GetPort(4)->m_portProject.GetTileSet();
+    s->GetPort(4)->GetPortTileSetOrBackupSrc(*own);
+    dest.GetPortTileSetOrBackupSrc(*own);
+    ASSERT_EQ(own->GetCount(), 2);
+    EXPECT_TRUE(own->IsOwnerShip());
+    EXPECT_EQ(own->GetTile(0), t0);
+
     GetProjectData()->DeleteSender(s->GetId());  // source gone: nothing shown
     dest.GetPortTileSetOrBackupSrc(out);
     EXPECT_EQ(out.GetCount(), 0);
@@ -255,6 +282,18 @@ TEST_F(PortTest, ShapeModifyNeedsAnUnbrokenRunOfCells) {
     for (const Case& c : cases) {
         CPortProject pp;
         GroupedBlock(pp, c.cells, 100, 50);
+        EXPECT_EQ(pp.SelTileShapeModifyEnable(), c.ok) << c.what;
+    }
+    // 1 x 1 cabinets: two far apart span 32768 x 16384 cells, which must not
+    // need a flag per cell.
+    Case tiny[] = {
+        {"far apart", {{0, 0}, {32767, 16383}}, false},
+        {"side by side", {{0, 0}, {1, 0}}, true},
+        {"one above the other", {{0, 0}, {0, 1}}, true},
+    };
+    for (const Case& c : tiny) {
+        CPortProject pp;
+        GroupedBlock(pp, c.cells, 1, 1);
         EXPECT_EQ(pp.SelTileShapeModifyEnable(), c.ok) << c.what;
     }
 }

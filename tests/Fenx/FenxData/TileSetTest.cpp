@@ -1,4 +1,6 @@
 // Tile sets: ownership, collecting, bounds and the grid checks.
+#include <climits>
+#include <cmath>
 #include <memory>
 
 #include "Port.h"
@@ -166,6 +168,30 @@ TEST_F(TileSetTest, RotatedTilesInBoundsAndHitTests) {
     EXPECT_FALSE(set.GetTileSetAtRect(out, QRect(140, -10, 20, 20), false));  // no corner inside
 }
 
+// A damaged rotation record (from a file) with corners beyond int or NaN
+// must give defined bounds, not an overflowing conversion.
+TEST_F(TileSetTest, FarRotatedCornersAreClampedToInt) {
+    GetConfigData()->SetEnableRotate(true);
+    CTileSet set;
+    set.SetOwnerShip(true);
+    CTile* t = MakeTile(100, 100, 10, 10);
+    SRotateParam r;
+    r.m_bValid = true;  // angle 0: the corners are the record's rectangle
+    r.m_LeftTop = CPointD(100, 100);
+    r.m_Width = 1e10;
+    r.m_Height = 100;
+    t->SetTileRotateParam(&r);
+    set.AddTile(t);
+    EXPECT_EQ(set.GetBound(), QRect(QPoint(100, 100), QPoint(INT_MAX - 1, 199)));
+    EXPECT_EQ(t->GetBound(), QRect(QPoint(100, 100), QPoint(INT_MAX, 199)));
+
+    CTile broken;
+    r.m_Angle = std::nan("");
+    broken.SetTileRotateParam(&r);
+    EXPECT_EQ(broken.GetCenter(), QPoint(0, 0));
+    EXPECT_EQ(broken.GetBound(), QRect());
+}
+
 TEST(TileSetGeometry, AutoWidthKeepsTheColumnGrid) {
     CTileSet set;
     set.SetOwnerShip(true);
@@ -279,6 +305,21 @@ TEST(TileSetSelection, GroupsTypesAndSizes) {
         EXPECT_FALSE(set.GetTile(i)->IsRcvSelected(0));
         EXPECT_EQ(set.GetTile(i)->GetMultiRcvDemarcateIndex(), -1);
     }
+    // A multi-receiver tile whose card grid is empty still loses its page bit
+    // and its marked card.
+    CTile* noCards = new CTile;
+    noCards->SetBeMultiRcvsTile(true);
+    noCards->SetMultiRcvsSize(QSize(0, 2));
+    noCards->SetSelected(true, enLayoutDesignDlg, -1);
+    noCards->SetMultiRcvDemarcateIndex(0);
+    CTileSet single;
+    single.SetOwnerShip(true);
+    single.AddTile(noCards);
+    ASSERT_TRUE(noCards->IsSelected(enLayoutDesignDlg));
+    single.UnSelectAll(enLayoutDesignDlg);
+    EXPECT_FALSE(noCards->IsSelected(enLayoutDesignDlg));
+    EXPECT_EQ(noCards->GetMultiRcvDemarcateIndex(), -1);
+
     set.GetTile(1)->SetSelected(true, enLayoutDesignDlg, -1);
     set.GetUnselectedTileSet(out);
     EXPECT_EQ(out.GetCount(), 2);
