@@ -501,6 +501,47 @@ TEST_F(ManagerSetsTest, SwitchOffGivesOneSetPerDevice) {
     EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
 }
 
+// The current address, the manual add and delete, and the kind mask against
+// existing sets.
+TEST_F(ManagerSetsTest, CurrentAddressManualEntriesAndTargetMask) {
+    m->SetEnableStarNet(false);
+    auto* la = new CFakeLink(kA, true);
+    auto* lb = new CFakeLink(kB, true);
+    Pass(
+        {Record(enCnntUDPCascade, kA, enSenderZ, la), Record(enCnntUDPCascade, kB, enSenderZ, lb)});
+    auto infos = Infos();
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(m->ChangeCurDeviceSet(0), RC_NO_SUCH_ADDRESS) << "address 0 even with sets";
+    EXPECT_EQ(m->ChangeCurDeviceSet(kC), RC_NO_SUCH_SET);
+    EXPECT_EQ(m->ChangeCurDeviceSet(kB), RC_OK);
+    const GUID other = m->GetCurDeviceSet()->GetID() == infos[0].id ? infos[1].id : infos[0].id;
+    EXPECT_EQ(m->SetCurDeviceSet(other), RC_OK);
+    unsigned cur = 0;
+    EXPECT_EQ(m->GetCurDeviceIP(&cur), RC_OK);
+    EXPECT_EQ(cur, kB) << "the address chosen by address stays after a choice by identity";
+
+    m->ManuallyDeleteDevice(kA);
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 2) << "deleting by hand changes nothing";
+    char record[16] = {};
+    m->ManuallyAddDevice(reinterpret_cast<SMAPrcInfo*>(record));
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 2) << "adding by hand adds no device";
+    EXPECT_EQ(m->GetCurDeviceSet()->GetID(), other);
+
+    ASSERT_EQ(m->GetTargetDevice(), 1);
+    m->SetTargetDevice(1);
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 2) << "the same mask keeps everything";
+    m->SetTargetDevice(7);  // differs from 1: torn down, stored as 1
+    EXPECT_EQ(m->GetTargetDevice(), 1);
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
+    la = new CFakeLink(kA, true);
+    Pass({Record(enCnntUDPCascade, kA, enSenderZ, la)});
+    ASSERT_EQ(m->GetAllDeviceSetsInfo(nullptr), 1);
+    m->SetTargetDevice(2);
+    EXPECT_EQ(m->GetTargetDevice(), 2);
+    EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0) << "another mask tears everything down";
+    EXPECT_EQ(m->GetDeviceChainIO(enCnntUDPCascade, kA, 3, 9099), nullptr);
+}
+
 // A record of a class the engine cannot serve never becomes a set.
 TEST_F(ManagerSetsTest, UnservedClassMakesNoSet) {
     auto* l0 = new CFakeLink(kA, true);
