@@ -267,14 +267,15 @@ void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
             if (!echo.empty()) (void)!send(fd, echo.data(), echo.size(), MSG_NOSIGNAL);
             if (consumed) continue;
             if (buffer.empty()) return;
+            // The beginning of an ignored frame (a heartbeat cut by the
+            // stream) waits for the rest before anything else is matched.
+            for (const auto* list : {&m_tcpIgnore, &m_tcpEcho})
+                for (const auto& ig : *list)
+                    if (buffer.size() < ig.second &&
+                        ig.first.compare(0, std::min(buffer.size(), ig.first.size()), buffer, 0,
+                                         std::min(buffer.size(), ig.first.size())) == 0)
+                        return;
             if (m_tcpScript.empty()) {
-                // Wait for a possible ignored frame to complete before complaining.
-                for (const auto* list : {&m_tcpIgnore, &m_tcpEcho})
-                    for (const auto& ig : *list)
-                        if (buffer.size() < ig.second &&
-                            ig.first.compare(0, std::min(buffer.size(), ig.first.size()), buffer, 0,
-                                             std::min(buffer.size(), ig.first.size())) == 0)
-                            return;
                 m_unexpected.push_back("tcp: " + ToHex(buffer));
                 buffer.clear();
                 return;

@@ -165,3 +165,56 @@ TEST(DeviceSimulator, EchoesAndPushesTcpData) {
     close(t);
     EXPECT_TRUE(sim.Unexpected().empty());
 }
+
+// Regression: the first half of a heartbeat, arriving while a request was
+// scripted, was reported as an unexpected request.
+TEST(DeviceSimulator, HeartbeatCutInTwoBeforeARequestIsPassedOver) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.0.18", 0, 9999);
+    ASSERT_TRUE(sim.Start());
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(Hex("01 02"), {Hex("F1 00")});
+    const int t = socket(AF_INET, SOCK_STREAM, 0);
+    SetTimeout(t);
+    auto tcp = Address("127.0.0.18", 9999);
+    ASSERT_EQ(connect(t, reinterpret_cast<sockaddr*>(&tcp), sizeof(tcp)), 0);
+    const std::string stream = Hex("99 99 04 00 01 02");
+    ASSERT_EQ(send(t, stream.data(), 2, 0), 2);
+    usleep(30000);
+    ASSERT_EQ(send(t, stream.data() + 2, 4, 0), 4);
+    char buf[16];
+    std::string got;
+    while (got.size() < 2) {
+        const ssize_t n = recv(t, buf, sizeof(buf), 0);
+        ASSERT_GT(n, 0);
+        got.append(buf, size_t(n));
+    }
+    close(t);
+    EXPECT_EQ(got, Hex("F1 00"));
+    EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected()[0];
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(100)));
+}
+
+// Regression: Stop waited until every scripted reply had gone out, so a
+// long run of paced replies held the test after it was done.
+TEST(DeviceSimulator, StopDropsRepliesNotYetSent) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.0.19", 9099, 0);
+    ASSERT_TRUE(sim.Start());
+    sim.SetReplyDelay(std::chrono::milliseconds(50));
+    sim.ExpectUdp(Hex("01"), std::vector<std::string>(100, Hex("EA")));  // 5 s of replies
+    const int u = socket(AF_INET, SOCK_DGRAM, 0);
+    SetTimeout(u);
+    auto to = Address("127.0.0.19", 9099);
+    const std::string req = Hex("01");
+    ASSERT_EQ(sendto(u, req.data(), 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 1);
+    char buf[4];
+    ASSERT_EQ(recv(u, buf, sizeof(buf), 0), 1);
+    const auto t0 = std::chrono::steady_clock::now();
+    sim.Stop();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
+            .count();
+    close(u);
+    EXPECT_LT(ms, 500);
+}
