@@ -6253,7 +6253,7 @@ uint32_t CHWParamRcvGeneral::Multi_ModuleDataConversion() {
     if (m_cabinetKind == 2) return 0;
     m_pMultiModule->SetDataGroupCount(GetOutputCountEx());
     m_pMultiModule->SetChipChannals(GetChipChannals());
-    if (m_cabinetKind == 0) m_pMultiModule->DeleteAllModuleInfo();
+    if (m_cabinetKind == 0) Normal_Module2Multi();
     return m_pMultiModule->Multi_ModuleDataConversion();
 }
 
@@ -7669,4 +7669,206 @@ void CHWParamRcvGeneral::CalMulti_ModuleVoidLineInfo(int fromRotation, int toRot
         DoExchangeVoidRowCol();
         ReserveVoidRowCol(rows, w);
     }
+}
+
+// ======================================================================
+// The normal route: one module type fed by one data group
+// ======================================================================
+
+namespace {
+
+uint32_t RouteEntry(int x, int y, uint32_t keep) {
+    return (keep & 0xFF000000u) | ((static_cast<uint32_t>(x) & 0x7FF) << 11) |
+           (static_cast<uint32_t>(y) & 0x7FF);
+}
+
+}  // namespace
+
+uint32_t CHWParamRcvGeneral::InitNormalRouteType(int& chips, int& chipsAlong, int& width,
+                                                 int& height) {
+    if (!m_pMultiModuleType) return 0xE0830001u;
+    const int ch = GetChipChannals();
+    int dots = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    dots = std::max(1, dots) + m_voidPointCount;
+    chips = ch ? (dots + ch - 1) / ch : 0;
+    int rows = 1, cols = 1;
+    GetNormalModuleRowCol(rows, cols);
+    height = rows ? GetRcvMaxHeight() / rows : 0;
+    width = cols ? GetRcvMaxWidth() / cols : 0;
+    if (IsLineDirHorizontal())
+        chipsAlong = m_moduleWidth
+                         ? static_cast<int>(chips * (static_cast<double>(width) / m_moduleWidth))
+                         : 0;
+    else
+        chipsAlong = m_moduleHeight
+                         ? static_cast<int>(chips * (static_cast<double>(height) / m_moduleHeight))
+                         : 0;
+    CMultiOneModuleTypeInfo& t = *m_pMultiModuleType;
+    t.SetModuleWidth(width);
+    t.SetModuleHeight(height);
+    t.SetModuleGroupCount(1);
+    t.SetModuleMaxPsc(ch * chipsAlong);
+    t.SetModuleType(0);
+    t.SetModuleMaxScan(m_scanMode);
+    t.DeleteAllGroupRouteInfo();
+    t.CreateGroupRouteInfoPtrVec(1, m_scanMode);
+    CMultiOneGroupRouteInfo* r = t.QueryGroupRouteInfo(0);
+    r->SetPscFull(ch * chipsAlong);
+    r->CreateScanOffset(m_scanMode);
+    r->CreatePixelOffset(ch * chipsAlong);
+    r->SetGroupRect(SCustomRect{0, 0, width, height});
+    return 0;
+}
+
+void CHWParamRcvGeneral::CalMultiRouteWithVoid(int chips, uint32_t* offsets) {
+    if (!offsets) return;
+    const int n = chips * GetChipChannals();
+    std::vector<uint32_t> source(offsets, offsets + n);
+    int next = 0;
+    for (int j = 0; j < n; ++j) {
+        const bool real = j > 16383 || ((m_voidPointMap[j / 4] >> (2 * (j % 4))) & 3) != 2;
+        offsets[j] = real && next < n ? source[static_cast<std::size_t>(next++)] : 0xFFFFFFFFu;
+    }
+}
+
+void CHWParamRcvGeneral::BuildNormalRoute(int dir) {
+    if (!m_pMultiModuleType) return;
+    CMultiOneModuleTypeInfo& t = *m_pMultiModuleType;
+    CMultiOneGroupRouteInfo* r = t.QueryGroupRouteInfo(0);
+    if (!r || !r->GetScanOffset() || !r->GetPixelOffset()) return;
+    const int W = m_moduleWidth, H = m_moduleHeight;
+    const int width = t.GetModuleWidth(), height = t.GetModuleHeight();
+    const int maxPsc = t.GetModuleMaxPsc(), maxScan = t.GetModuleMaxScan();
+    uint32_t* scanOff = r->GetScanOffset();
+    uint32_t* pixOff = r->GetPixelOffset();
+    const int scanCount = r->GetScanOffsetCount(), pixCount = r->GetPixelOffsetCount();
+    bool stop = false;
+    for (int v = 0; v < H && !stop; ++v) {
+        for (int u = 0; u < W; ++u) {
+            const int index = (dir == 0 || dir == 1) ? v * W + u : u * H + v;
+            if (index >= kPixelSequenceCount) continue;  // beyond the pixel order table
+            const int scan = m_pixelSequence[index].scanLine;
+            const int psc = m_pixelSequence[index].pos;
+            if (psc >= maxPsc || scan >= maxScan) {
+                stop = true;
+                break;
+            }
+            int x = u, y = v;
+            if (dir == 1)
+                x = width - 1 - u;
+            else if (dir == 2)
+                y = height - 1 - v;
+            else if (dir == 3)
+                x = W - 1 - u;
+            if (psc == 0 && scan < scanCount)
+                scanOff[scan] = RouteEntry(x, y, scanOff[scan]) & ~0x00C00000u;
+            if (scan == 0 && psc < pixCount)
+                pixOff[psc] = RouteEntry(x, y, pixOff[psc]) & ~0x00C00000u;
+        }
+    }
+    int chips = 0;
+    const int ch = GetChipChannals();
+    int dots = m_scanMode ? (W * H / m_scanMode) & 0xFFFF : 0;
+    dots = std::max(1, dots) + m_voidPointCount;
+    chips = ch ? (dots + ch - 1) / ch : 0;
+    const int chipsAlong = ch ? pixCount / ch : 0;
+    CalMultiRouteWithVoid(std::min(chips, chipsAlong), pixOff);
+    for (int k = chips; k < chipsAlong; ++k) {
+        for (int j = 0; j < ch; ++j) {
+            const uint32_t src = pixOff[(k - chips) * ch + j];
+            uint32_t& dst = pixOff[k * ch + j];
+            const uint32_t flags = src & 0x00C00000u;
+            int x = static_cast<int>((src >> 11) & 0x7FF);
+            int y = static_cast<int>(src & 0x7FF);
+            if (flags != 0x00C00000u) {
+                if (dir == 0)
+                    x += W;
+                else if (dir == 1)
+                    x -= W;
+                else if (dir == 2)
+                    y -= H;
+                else
+                    y += H;
+            }
+            dst = (dst & 0xFF000000u) | flags | ((static_cast<uint32_t>(x) & 0x7FF) << 11) |
+                  (static_cast<uint32_t>(y) & 0x7FF);
+        }
+    }
+}
+
+void CHWParamRcvGeneral::SetNormalRoute_RL() {
+    BuildNormalRoute(0);
+}
+void CHWParamRcvGeneral::SetNormalRoute_LR() {
+    BuildNormalRoute(1);
+}
+void CHWParamRcvGeneral::SetNormalRoute_TB() {
+    BuildNormalRoute(2);
+}
+void CHWParamRcvGeneral::SetNormalRoute_BT() {
+    BuildNormalRoute(3);
+}
+
+uint32_t CHWParamRcvGeneral::DealNormalRouteType() {
+    if (!m_pMultiModuleType || !m_pMultiModule) return 0xE0830001u;
+    int chips, along, w, h;
+    const uint32_t rc = InitNormalRouteType(chips, along, w, h);
+    if (rc != 0) return rc;
+    if (m_lineDir <= 3) BuildNormalRoute(static_cast<int>(m_lineDir));
+    m_pMultiModule->AddModuleTypeInfo(m_pMultiModuleType);
+    if (GetSplitSegment() == 2 && (m_splitFlags & 2)) {
+        CMultiOneModuleTypeInfo second = *m_pMultiModuleType;
+        second.SetModuleType(1);
+        m_pMultiModule->AddModuleTypeInfo(&second);
+    }
+    return 0;
+}
+
+uint32_t CHWParamRcvGeneral::DealNormalDataGroup() {
+    if (!m_pMultiModule) return 0xE0830001u;
+    int rows = 1, cols = 1;
+    GetNormalModuleRowCol(rows, cols);
+    m_pMultiModule->BatchAddModuleRectInfo(0, 0, 0, rows, cols);
+    uint8_t swap[128];
+    std::memcpy(swap, m_dataSwap, 128);
+    const int n = GetOutputCountEx();
+    const int half = (m_outputMode == 0 && m_outputFlags == 0) ? 8 : n / 2;
+    const bool twoTypes = GetSplitSegment() == 2 && (m_splitFlags & 2);
+    for (int i = 0; i < cols; ++i) {
+        for (int k = 0; k < rows; ++k) {
+            const int r = i * rows + k;
+            int m;
+            switch (m_lineDir) {
+                case 0:
+                    m = GetModuleIndexFromActualPos(r, k, i);
+                    break;
+                case 1:
+                    m = GetModuleIndexFromActualPos(r, k, cols - 1 - i);
+                    break;
+                case 2:
+                    m = GetModuleIndexFromActualPos(r, i, k);
+                    break;
+                default:
+                    m = GetModuleIndexFromActualPos(r, cols - 1 - i, k);
+                    break;
+            }
+            int group = -1;
+            for (int e = 0; e < n && e < 128; ++e)
+                if (swap[e] == m) {
+                    group = e;
+                    break;
+                }
+            m_pMultiModule->ModifyModuleRectGroupNumber(r, 0, group);
+            if (twoTypes && m >= half) m_pMultiModule->ModifyModuleRectType(r, 1);
+        }
+    }
+    return 0;
+}
+
+uint32_t CHWParamRcvGeneral::Normal_Module2Multi() {
+    if (!m_pMultiModule) return 0xE0830001u;
+    m_pMultiModule->DeleteAllModuleInfo();
+    DealNormalRouteType();
+    DealNormalDataGroup();
+    return 0;
 }

@@ -890,6 +890,18 @@ public:
     void GetNormalModuleRowCol(int& rows, int& cols);
     int GetModuleIndexFromActualPos(int rect, int a, int b);
 
+    // ---- the normal route ------------------------------------------------------
+    uint32_t InitNormalRouteType(int& chips, int& chipsAlong, int& width, int& height);
+    void SetNormalRoute_RL();
+    void SetNormalRoute_LR();
+    void SetNormalRoute_TB();
+    void SetNormalRoute_BT();
+    uint32_t DealNormalRouteType();
+    uint32_t DealNormalDataGroup();
+    uint32_t Normal_Module2Multi();
+    // Spreads the route entries of the given chips over the real points.
+    void CalMultiRouteWithVoid(int chips, uint32_t* offsets);
+
     // ---- multi-module and shaped cabinets -----------------------------------
     uint32_t Multi_ModuleDataConversion();
     uint32_t DoShapeModuleDataConversion();
@@ -959,6 +971,7 @@ public:
 private:
     bool m_bDerivingGray = false;  // GetGrayLevel is asking the refresh rate
     void FreeOwned();
+    void BuildNormalRoute(int dir);
     void DoubleBufFieldsAndT1(SScanTableEx& t);
     void FinishExTable(uint8_t* t, int n);
     uint32_t BuildBody(std::vector<uint8_t>& body);

@@ -11,7 +11,47 @@ void CRCVMultiModuleDataManager::CopyMultiModuleTypeInfo(CMultiOneModuleTypeInfo
     if (destination && source) destination->Copy(source);
 }
 
-void CRCVMultiModuleDataManager::DeleteAllModuleInfo() {}
+void CRCVMultiModuleDataManager::DeleteAllModuleInfo() {
+    m_types.clear();
+    m_rects.clear();
+}
+
+void CRCVMultiModuleDataManager::AddModuleTypeInfo(CMultiOneModuleTypeInfo* type) {
+    if (type) m_types.push_back(*type);
+}
+
+CMultiOneModuleTypeInfo* CRCVMultiModuleDataManager::QueryModuleTypeInfoByIndex(int i) {
+    if (i < 0 || i >= static_cast<int>(m_types.size())) return nullptr;
+    return &m_types[static_cast<std::size_t>(i)];
+}
+
+void CRCVMultiModuleDataManager::BatchAddModuleRectInfo(int type, int x, int y, int rows,
+                                                        int columns) {
+    CMultiOneModuleTypeInfo* t = QueryModuleTypeInfoByIndex(type);
+    if (!t) return;
+    // Rectangle number column * rows + row.
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r)
+            m_rects.push_back(SModuleRectInfo{type, x + c * t->GetModuleWidth(),
+                                              y + r * t->GetModuleHeight(), 0, 0});
+}
+
+const SModuleRectInfo* CRCVMultiModuleDataManager::QueryModuleRectInfo(int i) const {
+    if (i < 0 || i >= static_cast<int>(m_rects.size())) return nullptr;
+    return &m_rects[static_cast<std::size_t>(i)];
+}
+
+void CRCVMultiModuleDataManager::ModifyModuleRectGroupNumber(int rect, int route, int group) {
+    if (rect >= 0 && rect < static_cast<int>(m_rects.size())) {
+        m_rects[static_cast<std::size_t>(rect)].route = route;
+        m_rects[static_cast<std::size_t>(rect)].group = group;
+    }
+}
+
+void CRCVMultiModuleDataManager::ModifyModuleRectType(int rect, int type) {
+    if (rect >= 0 && rect < static_cast<int>(m_rects.size()))
+        m_rects[static_cast<std::size_t>(rect)].type = type;
+}
 
 void CRCVMultiModuleDataManager::GetCabinetSize(int& width, int& height) const {
     width = 0;

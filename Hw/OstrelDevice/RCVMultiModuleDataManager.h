@@ -3,10 +3,19 @@
 // fills in module types, rectangles and routes; an empty manager answers
 // with the neutral values the configuration relies on.
 #include <cstdint>
+#include <vector>
 
+#include "MultiOneModuleTypeInfo.h"
 #include "OstrelDeviceExport.h"
 
-class CMultiOneModuleTypeInfo;
+// One module rectangle of a cabinet: its module type and data group.
+struct SModuleRectInfo {
+    int type;
+    int x;
+    int y;
+    int route;
+    int group;
+};
 
 class OSTRELDEVICE_EXPORT CRCVMultiModuleDataManager {
 public:
@@ -16,8 +25,15 @@ public:
                                  CMultiOneModuleTypeInfo* source);
     void DeleteAllModuleInfo();
 
-    int GetModuleTypeInfoCount() const { return 0; }
-    int GetModuleRectInfoCount() const { return 0; }
+    int GetModuleTypeInfoCount() const { return static_cast<int>(m_types.size()); }
+    int GetModuleRectInfoCount() const { return static_cast<int>(m_rects.size()); }
+    // Adds a copy; the caller keeps its own object.
+    void AddModuleTypeInfo(CMultiOneModuleTypeInfo* type);
+    CMultiOneModuleTypeInfo* QueryModuleTypeInfoByIndex(int i);
+    void BatchAddModuleRectInfo(int type, int x, int y, int rows, int columns);
+    const SModuleRectInfo* QueryModuleRectInfo(int i) const;
+    void ModifyModuleRectGroupNumber(int rect, int route, int group);
+    void ModifyModuleRectType(int rect, int type);
     int GetMaxScanCount() const { return 1; }
     int GetMaxGroupWidth() const { return 0; }
     int GetMaxGroupHeight() const { return 0; }
@@ -35,6 +51,8 @@ public:
     void SetChipChannals(int n) { m_chipChannels = n; }
 
 private:
+    std::vector<CMultiOneModuleTypeInfo> m_types;
+    std::vector<SModuleRectInfo> m_rects;
     int m_dataGroupCount = 0;
     int m_chipChannels = 16;
 };

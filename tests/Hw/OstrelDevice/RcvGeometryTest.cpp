@@ -11,6 +11,8 @@
 
 #include "AXS6018Lib.h"
 #include "HWParamRcvGeneral.h"
+#include "MultiOneModuleTypeInfo.h"
+#include "RCVMultiModuleDataManager.h"
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
 
@@ -549,6 +551,52 @@ TEST(Outputs, NormalModuleGridAndModuleIndex) {
     EXPECT_EQ(p.GetModuleIndexFromActualPos(7, 1, 1), 1 + 16 / 2);
     p.m_splitFlags = 0x19;  // three segments: 16 rounded down to 15
     EXPECT_EQ(p.GetModuleIndexFromActualPos(7, 1, 2), 1 + 2 * 15 / 3);
+}
+
+TEST(Outputs, NormalRoute) {
+    // 64 x 64 card of 32 x 32 modules at scan 32, 16-channel chips: two
+    // chips a scan line, two module rows of one data group each, and four
+    // chips along the 64-pixel row of one group.
+    CHWParamRcvGeneral p;
+    int chips = 0, along = 0, w = 0, h = 0;
+    ASSERT_EQ(p.InitNormalRouteType(chips, along, w, h), 0u);
+    EXPECT_EQ(chips, 2);
+    EXPECT_EQ(along, 4);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
+    CMultiOneModuleTypeInfo& type = *p.m_pMultiModuleType;
+    EXPECT_EQ(type.GetModuleMaxPsc(), 64);
+    p.SetNormalRoute_RL();
+    CMultiOneGroupRouteInfo* route = type.QueryGroupRouteInfo(0);
+    ASSERT_NE(route, nullptr);
+    // Entries: bits 0-10 y, 11-21 x, 22-23 flags; bits 24-31 are kept.
+    EXPECT_EQ(route->GetScanOffset()[5] & 0xFFFFFF, 5u) << "scan line 5 starts at (0, 5)";
+    EXPECT_EQ(route->GetPixelOffset()[7] & 0xFFFFFF, 7u << 11) << "position 7 is at (7, 0)";
+    EXPECT_EQ(route->GetPixelOffset()[40] & 0xFFFFFF, 40u << 11)
+        << "the next module lies 32 further";
+
+    ASSERT_EQ(p.InitNormalRouteType(chips, along, w, h), 0u);
+    p.SetNormalRoute_LR();
+    route = type.QueryGroupRouteInfo(0);
+    EXPECT_EQ(route->GetPixelOffset()[7] & 0xFFFFFF, (63u - 7) << 11);
+    EXPECT_EQ(route->GetPixelOffset()[39] & 0xFFFFFF, (63u - 7 - 32) << 11);
+
+    // Void points: point 1 of the line is void, the entries move on.
+    CHWParamRcvGeneral q;
+    q.m_voidPointMap[0] = 0x08;
+    uint32_t offsets[32];
+    for (uint32_t i = 0; i < 32; ++i) offsets[i] = i;
+    q.CalMultiRouteWithVoid(2, offsets);
+    EXPECT_EQ(offsets[0], 0u);
+    EXPECT_EQ(offsets[1], 0xFFFFFFFFu);
+    EXPECT_EQ(offsets[2], 1u);
+    EXPECT_EQ(offsets[31], 30u);
+
+    ASSERT_EQ(p.Normal_Module2Multi(), 0u);
+    EXPECT_EQ(p.m_pMultiModule->GetModuleTypeInfoCount(), 1);
+    ASSERT_EQ(p.m_pMultiModule->GetModuleRectInfoCount(), 2);
+    EXPECT_EQ(p.m_pMultiModule->QueryModuleRectInfo(1)->group, 1);
+    EXPECT_EQ(p.m_pMultiModule->QueryModuleRectInfo(0)->group, 0);
 }
 
 }  // namespace
