@@ -958,9 +958,12 @@ uint32_t CChipCurrentCalculator::GetCurrentSegmentBuf(uint8_t* buffer, uint32_t 
             if (linear) {
                 v = RoundInt(scale[c] * static_cast<float>(i));
             } else {
+                // A configured percentage below the chip's lowest one would make
+                // the steps under 100 brighter than the configured current.
+                const float from = std::min(low, pct[c]);
                 const float s = static_cast<float>(i) / 100.0f;
                 uint8_t value = 255;
-                GetCurrentByPercent((pct[c] - low) * s + low, &value);
+                GetCurrentByPercent((pct[c] - from) * s + from, &value);
                 v = value;
             }
             // No step, below or above 100, may drive the chip past its maximum.

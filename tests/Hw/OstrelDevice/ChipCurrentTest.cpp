@@ -436,6 +436,44 @@ TEST(ChipCurrentSteps, LinearAndPercentageTables) {
     }
 }
 
+// Regression: a configured percentage below the chip's lowest one (SCL8032
+// value 0 reads 1/64 < 0.031; SUM2033 as CS2033 value 0 reads 8.5/40 < 0.25)
+// made the ramp run downwards, so steps under 100 were brighter than the
+// configured current. The ramp now starts at the configured percentage.
+TEST(ChipCurrentSteps, StepsNeverExceedTheConfiguredCurrentBelow100) {
+    struct {
+        const char* name;
+        uint16_t chip, ex;
+        uint8_t value;
+        std::vector<std::pair<int, int>> steps;  // step, value of every colour
+    } const cases[] = {
+        {"SCL8032 value 0", 22, 0, 0, {{0, 0}, {50, 0}, {100, 0}, {125, 0}}},
+        {"SUM2033 as CS2033 value 0", 129, 230, 0, {{0, 0}, {1, 0}, {100, 0}, {125, 0}}},
+        // Above the lowest percentage the ramp is unchanged: 0.031 * 64 - 1
+        // rounds to 1, 0.2655 * 64 - 1 to 16, 0.61725 * 64 - 1 to 39.
+        {"SCL8032 value 31", 22, 0, 31, {{0, 1}, {50, 16}, {100, 31}, {125, 39}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCalcTestConfig model(c.chip, 16, 5);
+        model.m_chipTypeEx = c.ex;
+        CChipCurrentCalculator calc(&model);
+        for (int colour = 0; colour < 3; ++colour) {
+            ASSERT_EQ(colour == 0   ? calc.SetRedCurrent(c.value)
+                      : colour == 1 ? calc.SetGreenCurrent(c.value)
+                                    : calc.SetBlueCurrent(c.value),
+                      RC_OK);
+        }
+        std::vector<uint8_t> buf(512, 0xEE);
+        ASSERT_EQ(calc.GetCurrentSegmentBuf(buf.data(), 512), RC_OK);
+        for (const auto& s : c.steps)
+            for (int colour = 1; colour <= 3; ++colour)
+                EXPECT_EQ(buf[4 * s.first + colour], s.second)
+                    << "step " << s.first << " colour " << colour;
+        for (int i = 1; i <= 100; ++i) EXPECT_LE(buf[4 * i + 1], buf[4 * 100 + 1]) << "step " << i;
+    }
+}
+
 TEST(ChipCurrentSteps, PercentageChipWithoutPercentageLawStaysMonotonic) {
     // MBI5254 has a step table but no percentage law of its own: its
     // percentages read 255, which must not wrap into small values.
