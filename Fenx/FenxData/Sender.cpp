@@ -183,6 +183,8 @@ bool CSender::GetTileSet(CTileSet& out) {
 }
 
 bool CSender::GetTileGroupSet(CTileGroupSet& out) {
+    // The output is a view of the ports' groups: it is emptied without
+    // deleting, since DeleteAll on a refilled view would delete port groups.
     out.RemoveAll();
     for (int i = 0; i < m_portCount && i < SENDER_PORT_SLOTS; ++i)
         out.AddFromOther(*m_ports[i].m_portProject.GetTileGroupSet());

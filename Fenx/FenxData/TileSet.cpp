@@ -496,7 +496,10 @@ void CTileSet::SetWidthAuto(int width, bool keepGrid) {
             const int d = t->GetX() - left;
             const int w = t->GetWidth();
             // A cabinet of no width lies on no column grid.
-            if (w != 0 && d % w == 0) t->SetX(left + width * (d / w));
+            // In 64 bits: a far column of narrow tiles times a large width
+            // must reach SetX's clamp, not wrap around.
+            if (w != 0 && d % w == 0)
+                t->SetX(int(qBound<qint64>(INT_MIN, left + qint64(width) * (d / w), INT_MAX)));
         }
     }
     for (CTile* t : m_tiles) {
@@ -512,7 +515,8 @@ void CTileSet::SetHeightAuto(int height, bool keepGrid) {
             if (!t) continue;
             const int d = t->GetY() - top;
             const int h = t->GetHeight();
-            if (h != 0 && d % h == 0) t->SetY(top + height * (d / h));
+            if (h != 0 && d % h == 0)
+                t->SetY(int(qBound<qint64>(INT_MIN, top + qint64(height) * (d / h), INT_MAX)));
         }
     }
     for (CTile* t : m_tiles) {

@@ -213,6 +213,21 @@ TEST(TileSetGeometry, AutoWidthKeepsTheColumnGrid) {
     set.SetWidthAuto(2000, false);
     EXPECT_EQ(set.GetTile(0)->GetWidth(), 1024);
 
+    // A far column of 1-wide tiles times a large width lands on the canvas
+    // clamp (32768 - width 1) instead of wrapping around to a negative x.
+    CTileSet narrow;
+    narrow.SetOwnerShip(true);
+    for (int x : {0, 30000}) {
+        CTile* t = new CTile;
+        t->SetWidth(1);
+        t->SetHeight(1);
+        t->SetX(x);
+        narrow.AddTile(t);
+    }
+    narrow.SetWidthAuto(100000, true);
+    EXPECT_EQ(narrow.GetTile(1)->GetX(), 32767);
+    EXPECT_EQ(narrow.GetTile(1)->GetWidth(), 1024);
+
     // A tile of no width is never treated as on the grid (no division by 0).
     CTileSet zero;
     zero.SetOwnerShip(true);
