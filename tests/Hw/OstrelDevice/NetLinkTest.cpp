@@ -442,6 +442,41 @@ TEST(TcpLink, HowAWaitingCommandEnds) {
     }
 }
 
+TEST(TcpLink, DetectOfTheUntrustedPlayBoxReadsPastItsLength) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // The header declares 8 bytes; 16 follow it in one write. A play box of
+    // type 0x68 answering a detect is read asking for up to 8 more bytes
+    // at a time until 8 are gathered: 4 + 8 = 12. Anything else reads its
+    // declared 8.
+    const std::string reply = Hex("F1 00 08 00") + std::string(16, char(0x5C));
+    struct SCase {
+        EnPrcSubClass sub;
+        uint8_t type;
+        EnOperator op;
+        size_t stored;
+    } cases[] = {
+        {enPrcSubPlayBox, 0x68, 0x8000, 12},
+        {enPrcSubPlayBox, 0x67, 0x8000, 8},
+        {enPrcSubNormal, 0x68, 0x8000, 8},
+        {enPrcSubPlayBox, 0x68, 0x8010, 8},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.21.64", 0, 9999);
+        StartSim(sim);
+        sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+        sim.ExpectTcp(Hex("01 00 3E 00"), {reply});
+        CDeviceChainIOTCP link(2, Ip("127.0.21.64"), 9999);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, c.op, true, 500);
+        cmd.SetPrcSubClass(c.sub);
+        cmd.SetPrcType(c.type);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_EQ(o.result, RC_OK) << int(c.type);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1) << int(c.type);
+        EXPECT_EQ(Block(cmd, 0), reply.substr(0, c.stored)) << int(c.type) << " " << c.sub;
+    }
+}
+
 TEST(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Z-family answers: 0xEE, the total 9 at bytes 2-3, 0x38 at 4, more in
