@@ -721,7 +721,10 @@ void CDeviceManager::AddNewLocalDeviceSet() {
                 } else if (st == enCnntTCPCascade || st == enCnntUDPCascade) {
                     covered = (d->cnntType & 1) && first == d->ipAddr && first != 0;
                 } else if (st == enCnntTCPStarNet || st == enCnntUDPStarNet) {
-                    covered = (d->cnntType & 2) != 0;
+                    // Only a star network of the same transport: the refresh
+                    // fills a star set with records of its own type alone, so
+                    // a TCP device "covered" by a UDP set would get no set.
+                    covered = (d->cnntType & 2) != 0 && ((d->cnntType ^ st) & 0xF0) == 0;
                 }
             }
             if (covered) break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include <arpa/inet.h>
@@ -499,6 +500,27 @@ TEST_F(ManagerSetsTest, SwitchOffGivesOneSetPerDevice) {
     EXPECT_EQ(m->GetCurDeviceSet()->GetID(), infos[2].id) << "the choice survives with its set";
     EXPECT_EQ(m->DisconnectWithProcessors(), RC_OK);
     EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
+}
+
+// Star-network devices of one class and type but of two transports: each
+// transport is its own star set. (A UDP star set used to "cover" the TCP
+// record, which the refresh then never added: the device had no set.)
+TEST_F(ManagerSetsTest, StarNetworksOfTwoTransportsAreTwoSets) {
+    auto* la = new CFakeLink(kA, true);
+    auto* lb = new CFakeLink(kB, true);
+    auto* lc = new CFakeLink(kC, true);
+    Pass({Record(enCnntUDPStarNet, kA, enSenderZ, la), Record(enCnntTCPStarNet, kB, enSenderZ, lb),
+          Record(enCnntUDPStarNet, kC, enSenderZ, lc)});
+    const auto infos = Infos();
+    ASSERT_EQ(infos.size(), 2u);
+    std::map<int, std::vector<unsigned>> byType;
+    for (const auto& i : infos) {
+        std::vector<unsigned> ips(size_t(m->GetDeviceSetIPList(i.id, nullptr)));
+        m->GetDeviceSetIPList(i.id, ips.data());
+        byType[i.cnntType] = ips;
+    }
+    EXPECT_EQ(byType[enCnntUDPStarNet], (std::vector<unsigned>{kA, kC}));
+    EXPECT_EQ(byType[enCnntTCPStarNet], (std::vector<unsigned>{kB}));
 }
 
 // The current address, the manual add and delete, and the kind mask against
