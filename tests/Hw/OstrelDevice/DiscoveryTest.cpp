@@ -361,6 +361,57 @@ TEST(Discovery, DetectionPathsOfASenderOverUdp) {
     }
 }
 
+TEST(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    // Request: 01 00, the length 128 as 80 00 at bytes 3-4, 0x60 at byte
+    // 22, zeros to 128 bytes. Reply: the length little-endian at bytes 3-4
+    // (here 64), the type at byte 24, the capability word at bytes 27-28
+    // (little-endian, star network in bit 4).
+    std::string request(128, '\0');
+    request[0] = 0x01;
+    request[3] = char(0x80);
+    request[22] = 0x60;
+    auto reply = [](uint8_t type, uint8_t cap27, uint8_t cap28) {
+        std::string r(64, '\0');
+        r[3] = 64;
+        r[24] = char(type);
+        r[27] = char(cap27);
+        r[28] = char(cap28);
+        return r;
+    };
+    struct SCase {
+        const char* what;
+        bool star;
+        std::string reply;
+        int cnnt;
+        uint32_t type;
+    } cases[] = {
+        {"star capable", true, reply(0x47, 0x10, 0x00), enCnntUDPStarNet, 0x47},
+        {"not capable", true, reply(0x47, 0x00, 0x10), enCnntUDPCascade, 0x47},
+        {"switch off", false, reply(0x48, 0x10, 0x00), enCnntUDPCascade, 0x48},
+    };
+    for (const SCase& c : cases) {
+        Manager(enDetectSpecifiedIP, 1, c.star);
+        CDeviceSimulator sim("127.0.41.8", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(kProbe, {Answer(0, 2)});
+        sim.ExpectUdp(request, {c.reply});
+        SDiscovery d;
+        unsigned int ips[] = {Ip("127.0.41.8")};
+        int ports[] = {9099};
+        d.DiscoverySpecialDevice(ips, ports, 1, nullptr);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(100))) << c.what;
+        EXPECT_TRUE(sim.Unexpected().empty()) << c.what << ": " << sim.Unexpected()[0];
+        ASSERT_EQ(d.Records().size(), 1u) << c.what;
+        const SDeviceInfo* r = d.Records()[0];
+        EXPECT_EQ(r->prcClass, enProcessorV) << c.what;
+        EXPECT_EQ(r->prcType, c.type) << c.what;
+        EXPECT_EQ(r->cnntType, c.cnnt) << c.what;
+        EXPECT_NE(r->pChainIO, nullptr) << c.what;
+    }
+}
+
 TEST(Discovery, ZReplyFromATcpDeviceWithAWrongLengthKeepsTheRecord) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
