@@ -188,7 +188,10 @@ unsigned int CSendCmdReceiveData::GetReceiveDataLen(int index) {
 unsigned char* CSendCmdReceiveData::GetReceiveData(int index) {
     Guard g(m_mutex);
     if (index < 0 || size_t(index) >= m_receiveDatas.size()) return nullptr;
-    return m_receiveDatas[size_t(index)]->data();
+    // An empty block is still a block: null means past the end only.
+    static unsigned char s_empty[1];
+    auto* b = m_receiveDatas[size_t(index)];
+    return b->empty() ? s_empty : b->data();
 }
 
 unsigned int CSendCmdReceiveData::GetAllReceiveData(unsigned char* buffer, int limit) {

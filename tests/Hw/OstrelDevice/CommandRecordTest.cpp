@@ -108,6 +108,14 @@ TEST(CommandRecord, ReplyBlocksKeepOnlyTheirValidBytes) {
     EXPECT_FALSE(s.RemoveFront8Byte());
     EXPECT_EQ(s.GetReceiveDataLen(0), 3u);
     EXPECT_FALSE(CSendCmdReceiveData().RemoveFront4Byte());
+
+    // An empty block is there: its pointer is not the past-the-end null.
+    CSendCmdReceiveData e;
+    e.AddReceiveData(Block(0, 0).get());
+    EXPECT_EQ(e.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(e.GetReceiveDataLen(0), 0u);
+    EXPECT_NE(e.GetReceiveData(0), nullptr);
+    EXPECT_EQ(e.GetReceiveData(1), nullptr);
 }
 
 TEST(CommandRecord, SendBytesAndChecksAreCopies) {
