@@ -1159,7 +1159,7 @@ int CChipParamCalculator::CalRefreshFreqCNS7253() {
         if (q <= 0.0) return StoreRefresh(0);
         return StoreRefresh(60 * TruncInt(std::floor((2072000.0 - 81.0 * f) / q)));
     }
-    if (f == 0 || fh == 0) return StoreRefresh(0);
+    if (f == 0 || fh == 0 || s == 0) return StoreRefresh(0);
     const double t = PeriodMs(fh);
     const float h = static_cast<float>(GetBKTime());
     const double x = (-6 * t + static_cast<float>(-40 * PeriodMs(f)) + (16.666668f - h)) /
