@@ -205,7 +205,17 @@ CTileSet::CTileSet(const CTileSet& other) : m_bOwnerShip(other.m_bOwnerShip) {
 
 CTileSet& CTileSet::operator=(const CTileSet& other) {
     if (this == &other) return *this;
-    DeleteAllTiles();
+    if (m_bOwnerShip && !other.m_bOwnerShip) {
+        // A view of this set's own tiles: the tiles it still points to are
+        // kept, or this set would become a view of deleted tiles.
+        const QList<CTile*> kept = other.m_tiles;
+        for (CTile* t : m_tiles) {
+            if (!kept.contains(t)) delete t;
+        }
+        m_tiles.clear();
+    } else {
+        DeleteAllTiles();
+    }
     m_bOwnerShip = other.m_bOwnerShip;
     AddFromOther(other);
     return *this;

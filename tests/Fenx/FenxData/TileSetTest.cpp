@@ -55,6 +55,22 @@ TEST(TileSetOwnership, CopiesAndViews) {
     EXPECT_FALSE(assigned.IsOwnerShip());
     assigned = assigned;
     EXPECT_EQ(assigned.GetCount(), 2);
+
+    // An owning set assigned a view of its own tiles keeps the tiles the view
+    // points to (it used to delete them first and keep dangling pointers).
+    CTileSet own;
+    own.SetOwnerShip(true);
+    CTile* keep = new CTile;
+    keep->SetX(42);
+    own.AddTile(keep);
+    own.AddTile(new CTile);
+    CTileSet firstOnly;
+    firstOnly.AddTile(keep);
+    own = firstOnly;
+    EXPECT_FALSE(own.IsOwnerShip());
+    ASSERT_EQ(own.GetCount(), 1);
+    EXPECT_EQ(own.GetTile(0)->GetX(), 42);
+    delete keep;  // now owned by no set
 }
 
 TEST(TileSetOwnership, IndexEdges) {
