@@ -479,7 +479,7 @@ TEST(ChipRefresh, ZeroDividerNeverDividesByZero) {
         EXPECT_GE(rate, 0) << "chip " << chip;
     }
     // No scan lines either.
-    for (uint16_t chip : {17, 218, 133, 256, 26}) {
+    for (uint16_t chip : {17, 218, 133, 256, 26, 226}) {
         CCalcTestConfig model(chip, 0, 5);
         EXPECT_GE(CChipParamCalculator(&model).GetRefreshFreq(), 0) << "chip " << chip;
     }
