@@ -477,7 +477,8 @@ TEST(ChipFamilies, CodeQueriesOverAllCodes) {
         {"maxscan", &CChipTypeClassify::GetChipMaxScanMode, 64},
         {"channels", &CChipTypeClassify::GetChipChannals, 16},
         {"special", &CChipTypeClassify::GetISSpecialParamSetType, -1},
-        {"send", &CChipTypeClassify::GetChipDataSendType, 0}};
+        {"send", &CChipTypeClassify::GetChipDataSendType, 0},
+        {"graycal", &CChipTypeClassify::GetGrayLevelCalType, 19}};
     CHWParamRcvGeneral p;
     CChipTypeClassify classify(&p);
     for (const auto& q : queries) {
@@ -489,6 +490,25 @@ TEST(ChipFamilies, CodeQueriesOverAllCodes) {
                 if (v.second.count(code)) expected = v.first;
             EXPECT_EQ((classify.*std::get<1>(q))(), expected) << std::get<0>(q) << " code " << code;
         }
+    }
+    // Predicates given by the codes that answer false.
+    const std::set<int>& notFull = f.valued.at("notfull").at(0);
+    const std::set<int>& noButton = f.valued.at("button").at(0);
+    for (int code = 0; code < 300; ++code) {
+        EXPECT_EQ(classify.IsSuppotNotFullColor(code), notFull.count(code) == 0) << code;
+        p.m_chipType = static_cast<uint16_t>(code);
+        EXPECT_EQ(classify.IsShowChipParamButton(), noButton.count(code) == 0) << code;
+    }
+    const std::vector<std::pair<int, int>> serial = {{1, 1},   {2, 2},   {3, 3}, {131, 3},
+                                                     {197, 3}, {199, 3}, {0, 0}, {4, 0}};
+    for (const auto& c : serial) {
+        p.m_chipType = static_cast<uint16_t>(c.first);
+        EXPECT_EQ(classify.GetChipSerialType(), c.second) << c.first;
+    }
+    const std::vector<std::pair<int, int>> dbuf = {{162, 2}, {238, 2}, {184, 3}, {0, 0}, {10, 0}};
+    for (const auto& c : dbuf) {
+        p.m_chipType = static_cast<uint16_t>(c.first);
+        EXPECT_EQ(classify.GetDoubleBufRegCount(), c.second) << c.first;
     }
     const auto& base = f.valued.at("base");
     for (int code = -2; code < 300; ++code) {
