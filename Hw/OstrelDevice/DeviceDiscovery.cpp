@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <thread>
 
 #include "ICustomProgressbar.h"
@@ -660,7 +661,15 @@ int CDeviceDiscovery::Js_ParseData(char* text, int length, unsigned int fromIP) 
         const std::string line = rest.substr(0, lf);
         Json::Value root;
         Json::Reader reader;
-        if (!reader.parse(line, root, false)) return result;
+        // The reader throws on text nested past its depth limit; such a
+        // datagram is refused like any other that does not parse.
+        bool parsed = false;
+        try {
+            parsed = reader.parse(line, root, false);
+        } catch (const std::exception&) {
+            parsed = false;
+        }
+        if (!parsed) return result;
         if (root.isArray() || root.isString() || root.isNumeric() || root.isBool()) return result;
         const Json::Value& type = root.isObject() ? root["mType"] : Json::Value::nullSingleton();
         if (!type.isConvertibleTo(Json::intValue)) return result;

@@ -137,6 +137,27 @@ TEST(PlayBoxDiscovery, DatagramsAndWhatTheyMake) {
     EXPECT_EQ(d.Records().size(), 1u);
 }
 
+// Regression: a datagram nested deeper than the JSON reader's limit made
+// it throw, and the exception ended the process.
+TEST(PlayBoxDiscovery, DeeplyNestedTextIsRefusedQuietly) {
+    const std::string ok = Answer("T", "joravel", "S1");
+    struct SCase {
+        const char* what;
+        std::string datagram;
+        int result;
+        size_t records;
+    } cases[] = {
+        {"1020 brackets", std::string(1020, '['), 0, 0},
+        {"1020 braces", std::string(1020, '{'), 0, 0},
+        {"answer, then nesting", ok + "\n" + std::string(1010, '['), 74, 1},
+    };
+    for (const SCase& c : cases) {
+        SDiscovery d;
+        EXPECT_EQ(Parse(d, c.datagram, Ip("127.0.50.2")), c.result) << c.what;
+        EXPECT_EQ(d.Records().size(), c.records) << c.what;
+    }
+}
+
 TEST(PlayBoxDiscovery, OnePlayBoxHeardThroughUsbAndTheNetwork) {
     const unsigned int usb = CDeviceDiscovery::PLAYBOX_USBIP;
     const unsigned int net = Ip("127.0.50.2");
