@@ -717,7 +717,10 @@ void CDeviceManager::AddNewLocalDeviceSet() {
             } else if (d->cnntType != enCnntUSB && d->cnntType != enCnntUSBSpecial) {
                 const unsigned int first = FirstLinkAddr(s);
                 if (!m_bEnableStarNet) {
-                    covered = first == d->ipAddr && first != 0;
+                    // A star set left from before the switch went off takes no
+                    // link in the refresh: it covers nothing.
+                    covered = st != enCnntTCPStarNet && st != enCnntUDPStarNet &&
+                              first == d->ipAddr && first != 0;
                 } else if (st == enCnntTCPCascade || st == enCnntUDPCascade) {
                     covered = (d->cnntType & 1) && first == d->ipAddr && first != 0;
                 } else if (st == enCnntTCPStarNet || st == enCnntUDPStarNet) {

@@ -523,6 +523,37 @@ TEST_F(ManagerSetsTest, StarNetworksOfTwoTransportsAreTwoSets) {
     EXPECT_EQ(byType[enCnntTCPStarNet], (std::vector<unsigned>{kB}));
 }
 
+// Turning the star-network switch off: the next discovery makes one cascade
+// set per device. (The old star set "covered" the records, the refresh then
+// gave it no link and deleted it, and the devices were left without sets.)
+TEST_F(ManagerSetsTest, SwitchTurnedOffRegroupsAStarSetAtTheNextDiscovery) {
+    auto* la = new CFakeLink(kA, true);
+    auto* lb = new CFakeLink(kB, true);
+    Pass(
+        {Record(enCnntUDPStarNet, kA, enSenderZ, la), Record(enCnntUDPStarNet, kB, enSenderZ, lb)});
+    ASSERT_EQ(Infos().size(), 1u);
+    m->SetEnableStarNet(false);
+    Pass(
+        {Record(enCnntUDPStarNet, kA, enSenderZ, la), Record(enCnntUDPStarNet, kB, enSenderZ, lb)});
+    auto infos = Infos();
+    ASSERT_EQ(infos.size(), 2u);
+    std::vector<unsigned> ips;
+    for (const auto& i : infos) {
+        EXPECT_EQ(i.cnntType, enCnntUDPCascade);
+        ips.push_back(i.ipAddr);
+    }
+    std::sort(ips.begin(), ips.end());
+    EXPECT_EQ(ips, (std::vector<unsigned>{kA, kB}));
+    // And back on: one star set again.
+    m->SetEnableStarNet(true);
+    Pass(
+        {Record(enCnntUDPStarNet, kA, enSenderZ, la), Record(enCnntUDPStarNet, kB, enSenderZ, lb)});
+    infos = Infos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].cnntType, enCnntUDPStarNet);
+    EXPECT_EQ(m->GetDeviceSetIPList(infos[0].id, nullptr), 2);
+}
+
 // The current address, the manual add and delete, and the kind mask against
 // existing sets.
 TEST_F(ManagerSetsTest, CurrentAddressManualEntriesAndTargetMask) {
