@@ -359,6 +359,30 @@ TEST(TileRotation, RotationHandle) {
     EXPECT_NEAR(turned.x(), 30, 1e-9);
     EXPECT_NEAR(turned.y(), 150, 1e-9);
     EXPECT_EQ(GetRotatePoint(nullptr, 0, 1), QPointF(0, 0));
+
+    // A slanted first edge: a 100 x 100 square turned by 45 about its centre
+    // has P0 = (50 - a, 50), P1 = (50, 50 - a) with a = 100 cos 45; the foot on
+    // P0P1 is (50 - a/2, 50 - a/2) and the handle lies 20 further out on the
+    // line y = x, at 50 - a/2 - 10 sqrt 2 = 0.5025253 in both coordinates.
+    struct Slant {
+        CPointD leftTop, centre;
+        double x, y;
+    } slants[] = {
+        {{0, 0}, {50, 50}, 0.5025253170, 0.5025253170},
+        // Shifted one left and 20 down: the handle (-0.4975, 20.5025) has a
+        // negative x and is moved along the line from the centre to x = 0.
+        {{-1, 20}, {49, 70}, 0, 21},
+    };
+    for (const Slant& c : slants) {
+        SRotateParam sq;
+        sq.m_LeftTop = c.leftTop;
+        sq.m_Center = c.centre;
+        sq.m_Width = 100;
+        sq.m_Height = 100;
+        const QPointF h = GetRotatePoint(&sq, 45, 1);
+        EXPECT_NEAR(h.x(), c.x, 1e-6) << c.leftTop.x();
+        EXPECT_NEAR(h.y(), c.y, 1e-6) << c.leftTop.x();
+    }
 }
 
 }  // namespace
