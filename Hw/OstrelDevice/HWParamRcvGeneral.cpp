@@ -7872,3 +7872,58 @@ uint32_t CHWParamRcvGeneral::Normal_Module2Multi() {
     DealNormalDataGroup();
     return 0;
 }
+
+void CHWParamRcvGeneral::GetOneLineAntiPixelSequence(uint16_t* out, int count) {
+    if (!out || count <= 0) return;
+    std::vector<SAntiPixelSequencePack> packs(64);
+    for (SAntiPixelSequencePack& pk : packs) {
+        std::memset(pk.data, 0, sizeof(pk.data));
+        pk.data[0] = 131;
+    }
+    int filled = 64;
+    CSendAndSaveRcvParam builder(this);
+    builder.GetAntiPixelSequencePack(packs.data(), &filled);
+    filled = std::max(0, std::min(filled, 64));
+    const int entries = filled * 256;
+    auto entry = [&packs](int e) {
+        return packs[static_cast<std::size_t>(e / 256)].data + 8 + 3 * (e % 256);
+    };
+    int d = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    d = std::max(1, d);
+    const int dd = d + m_voidPointCount;
+    const int limit = std::min(dd, entries);
+    if (limit <= 0) return;
+    const uint8_t g0 = entry(0)[2];
+    int last = -1;
+    for (int e = 0; e < limit; ++e)
+        if (entry(e)[2] == g0) last = e;
+    int first = 0;
+    for (int e = 0; e < limit; ++e)
+        if (entry(e)[0] < 192) {
+            first = e;
+            break;
+        }
+    const uint8_t g = entry(first)[2];
+    auto value = [this](const uint8_t* en, int module) -> uint16_t {
+        if (en[0] > 191) return 0xFFFF;
+        return static_cast<uint16_t>(module * m_moduleWidth + (en[0] & 7) * 32 +
+                                     ((en[1] >> 3) & 0x1F));
+    };
+    int written = 0;
+    if (!IsLineDirHorizontal()) {
+        const int modules = m_moduleWidth ? GetMaxWidthByVoidCol(m_maxWidth) / m_moduleWidth : 0;
+        for (int k = 0; k < modules && written < count; ++k) {
+            for (int i = 0; i < m_moduleWidth && written < count; ++i) {
+                const int e = first + i * dd;
+                if (e >= entries) break;
+                if (entry(e)[2] == g) out[written++] = value(entry(e), k);
+            }
+        }
+    } else {
+        const int den = m_moduleWidth + m_voidPointCount;
+        const int modules = den ? count / den : 0;
+        for (int k = 0; k < modules && written < count; ++k)
+            for (int e = 0; e <= last && written < count; ++e)
+                if (entry(e)[2] == g0) out[written++] = value(entry(e), k);
+    }
+}

@@ -887,6 +887,9 @@ public:
     uint32_t GetAntiPixelSequence(SAntiPixelSequencePack* packs, int* count);
     // Fills 4096 bytes (2048 two-byte entries) when the room is there.
     void GetAntiVoidLineInfo(uint8_t* out, int length);
+    // One data line of the inverse pixel order: the pixel number along the
+    // line for each slot, 0xFFFF for a slot without a pixel.
+    void GetOneLineAntiPixelSequence(uint16_t* out, int count);
     void GetNormalModuleRowCol(int& rows, int& cols);
     int GetModuleIndexFromActualPos(int rect, int a, int b);
 

@@ -599,4 +599,17 @@ TEST(Outputs, NormalRoute) {
     EXPECT_EQ(p.m_pMultiModule->QueryModuleRectInfo(0)->group, 0);
 }
 
+TEST(VoidLines, OneLineOfTheInversePixelOrder) {
+    // Natural order on 32 x 32 modules: the slots of a line hold the
+    // columns in order, module after module.
+    CHWParamRcvGeneral p;
+    std::vector<uint16_t> out(64, 0x1234);
+    p.GetOneLineAntiPixelSequence(out.data(), 64);
+    for (int i = 0; i < 64; ++i) ASSERT_EQ(out[static_cast<std::size_t>(i)], i) << i;
+    p.GetOneLineAntiPixelSequence(nullptr, 64);
+    p.m_moduleWidth = 0;  // a broken geometry writes nothing and does not divide by 0
+    p.m_voidPointCount = 0;
+    p.GetOneLineAntiPixelSequence(out.data(), 64);
+}
+
 }  // namespace
