@@ -358,6 +358,22 @@ void Encode(EnLayout layout, int c, int value, SChipCustom& cc, SChipCustomPlus&
     }
 }
 
+// Largest value of the narrow value fields whose chips report a maximum of 63.
+unsigned NarrowFieldTop(EnLayout layout) {
+    switch (layout) {
+        case enLow5:
+        case enB1_5:
+        case enXLow5:
+        case enXLow5Inv:
+        case enXB1_5:
+            return 31;
+        case enLow4:
+            return 15;
+        default:
+            return 255;
+    }
+}
+
 bool TouchesPlus(EnLayout layout) {
     return layout == enPLow7a || layout == enPLow7b || layout == enPW2_8 || layout == enFm6128 ||
            layout == enHx;
@@ -415,6 +431,9 @@ uint32_t CChipCurrentCalculator::SetCurrent(int colour, uint8_t value) {
     unsigned v = value;
     if (row.set == enSetLimit63) v = std::min(v, 63u);
     if (row.set == enSetLimit31) v = std::min(v, 31u);
+    // A value the chip accepts never wraps into a low current in a field
+    // narrower than the chip's maximum: the field's top is stored instead.
+    if (v <= row.max) v = std::min(v, NarrowFieldTop(row.layout));
     Encode(row.set == enSetWholeWord ? enWhole : row.layout, colour, static_cast<int>(v), cc, p);
     m_pParamRcvGeneral->SetChipCustom(cc);
     if (TouchesPlus(row.layout)) m_pParamRcvGeneral->SetChipCustomPlus(p);

@@ -66,6 +66,16 @@ TEST(ChipCurrent, WritesLandInEachLayout) {
         {"limited to 63", 30, 100, {{3, 63}}, {}},
         {"field keeps low bits", 11, 100, {{3, 36}}, {}},
         {"limited to 31", 85, 40, {{3, 31}}, {}},
+        // Regression: values up to the chip's maximum of 63 wrapped in fields
+        // of five or four bits (40 stored 8, 32 stored 0); they keep the
+        // field's top now, while values above the maximum keep their low bits.
+        {"low5 40 within the maximum", 163, 40, {{3, 31}}, {}},
+        {"low5 100 above the maximum", 163, 100, {{3, 4}}, {}},
+        {"low4 20 within the maximum", 211, 20, {{3, 15}}, {}},
+        {"b1-5 50 within the maximum", 122, 50, {{2, 0x3E}}, {}},
+        {"x-low5 63", 178, 63, {{9, 0x1F}}, {}},
+        {"x-low5-inv 32", 171, 32, {{9, 0x07}}, {}},
+        {"x-b1-5 63", 139, 63, {{9, 0x3E}}, {}},
     };
     for (const SFieldCase& c : cases) {
         SCOPED_TRACE(c.name);
