@@ -176,6 +176,34 @@ TEST_F(NumberingTest, MultiReceiverCabinetsAreOriented) {
     EXPECT_TRUE(left->IsMultiRcvsOrdered());
 }
 
+// Orientation from the third cabinet on looks at the centre of a single-card
+// predecessor. Type 1 aligns the 200-wide grid at x = -100: B alone in the
+// cell 300-499, S and A share the cell 100-299 (S first, x descending).
+TEST_F(NumberingTest, MultiReceiverAfterASingleCardCabinet) {
+    const unsigned char line[2] = {0, 1};
+    auto cabinet = [&](int x) {
+        CTile* t = Place(x, 0, 200, 100);
+        t->SetBeMultiRcvsTile(true);
+        t->SetMultiRcvsSize(QSize(2, 1));
+        t->SetMultiRcvsLine(line);
+        t->SetMultiRcvsOrdered(true);
+        return t;
+    };
+    CTile* a = cabinet(0);
+    CTile* single = Place(200, 0);
+    CTile* b = cabinet(300);
+    ASSERT_TRUE(Port()->AutoConnection(enAutoNumberRowsFromTopRight, 0));
+    EXPECT_EQ(b->GetConnectionIndex(), 0);
+    EXPECT_EQ(single->GetConnectionIndex(), 1);
+    EXPECT_EQ(a->GetConnectionIndex(), 2);
+    EXPECT_EQ(single->GetBeginRcvCnnt(), 2);
+    EXPECT_EQ(a->GetBeginRcvCnnt(), 3);
+    // S's centre (250, 50) is 201 from A's first card centre (49, 49) and
+    // 101 from its last (149, 49): A is flipped; B, the start, is not.
+    EXPECT_FALSE(a->IsMultiRcvsOrdered());
+    EXPECT_TRUE(b->IsMultiRcvsOrdered());
+}
+
 TEST_F(NumberingTest, NormalisationPullsOnlyNumberedTilesForward) {
     struct Case {
         const char* what;
