@@ -7927,3 +7927,120 @@ void CHWParamRcvGeneral::GetOneLineAntiPixelSequence(uint16_t* out, int count) {
                 if (entry(e)[2] == g0) out[written++] = value(entry(e), k);
     }
 }
+
+// ======================================================================
+// Multi-refresh scan-table styles
+// ======================================================================
+
+namespace {
+
+void ClearScanTable(SScanTable& t) {
+    t[SScanTable::kSwitchCount] = 0;
+    std::memset(t.data + 960, 0, 64);
+    std::memset(t.data, 0, 926);
+}
+
+void CopyField(SScanTable& dst, int to, const SScanTable& src, int from) {
+    if (to < 0 || to >= SScanTable::kFieldCount || from < 0 || from >= SScanTable::kFieldCount)
+        return;
+    std::memcpy(dst.data + 4 * to, src.data + 4 * from, 4);
+}
+
+}  // namespace
+
+void CHWParamRcvGeneral::RearraneScanTalbe(SScanTable& src, SScanTable& dst) {
+    const int n = src[SScanTable::kSwitchCount];
+    const int e =
+        (n - 1 >= 0 && n - 1 <= 32) ? src[SScanTable::kSwitchRanges + 2 * (n - 1) + 1] : 0;
+    const int p = e % 2;
+    ClearScanTable(dst);
+    dst[SScanTable::kSwitchCount] = static_cast<uint8_t>(n);
+    const int d = e / 4 + 1;
+    for (int i = 0; i < d; ++i) {
+        const int to = p + 4 * i;
+        if (to <= e) CopyField(dst, to, src, e - i);
+    }
+    int g = d;
+    if (e >= p + 2) {
+        g = d + (e - p - 2) / 4 + 1;
+        for (int i = 0; i < g - d; ++i) {
+            const int to = p + 2 + 4 * i;
+            if (to <= e) CopyField(dst, to, src, e - d - i);
+        }
+    }
+    const int q = (e + 1) % 2;
+    int pos = q;
+    for (int f = 0; f <= e - g; f += 2, pos += 4)
+        if (pos <= e) CopyField(dst, pos, src, f);
+    int top = e - g;
+    if (top >= 0 && top % 2 == 0) --top;
+    pos = q + 2;
+    for (int f = top; f >= 1; f -= 2, pos += 4)
+        if (pos <= e) CopyField(dst, pos, src, f);
+    // Ranges: a field whose bit reaches the last field of the first source
+    // range closes a range.
+    const int closeBit = src[SScanTable::kSwitchRanges + 1];
+    int start = 0, range = 0;
+    for (int k = 0; k <= e && k < SScanTable::kFieldCount; ++k) {
+        if (dst.FieldBit(k) >= closeBit) {
+            dst.SetSwitchRange(range++, static_cast<uint8_t>(start), static_cast<uint8_t>(k));
+            start = k + 1;
+        }
+    }
+    src = dst;
+    for (int m = 0; m <= e; ++m) CopyField(dst, e - m, src, m);
+    for (int a = 0; a < n && a < SScanTable::kSwitchRangeCount; ++a) {
+        const int first = src[SScanTable::kSwitchRanges + 2 * a];
+        const int last = src[SScanTable::kSwitchRanges + 2 * a + 1];
+        dst.SetSwitchRange(n - 1 - a, static_cast<uint8_t>(e - last),
+                           static_cast<uint8_t>(e - first));
+    }
+}
+
+void CHWParamRcvGeneral::CalScanTalbeStyle1(SScanTable& t) {
+    CalMultiRefreshScanTalbe(t, 3);
+}
+void CHWParamRcvGeneral::CalScanTalbeStyle3(SScanTable& t) {
+    CalMultiRefreshScanTalbe(t, 2);
+}
+void CHWParamRcvGeneral::CalScanTalbeStyle5(SScanTable& t) {
+    CalMultiRefreshScanTalbe(t, 1);
+}
+
+void CHWParamRcvGeneral::CalScanTalbeStyleRearranged(SScanTable& t, int b) {
+    SScanTable scratch{};
+    CalMultiRefreshScanTalbe(scratch, b);
+    RearraneScanTalbe(scratch, t);
+}
+
+void CHWParamRcvGeneral::CalScanTalbeStyle2(SScanTable& t) {
+    CalScanTalbeStyleRearranged(t, 3);
+}
+void CHWParamRcvGeneral::CalScanTalbeStyle4(SScanTable& t) {
+    CalScanTalbeStyleRearranged(t, 2);
+}
+void CHWParamRcvGeneral::CalScanTalbeStyle6(SScanTable& t) {
+    CalScanTalbeStyleRearranged(t, 1);
+}
+
+int CHWParamRcvGeneral::CalScanTalbeMulti(SScanTable& t, int multi) {
+    // The multiplier must lie in 2..16; others are refused with 0.
+    if (multi < 2 || multi > 16) return 0;
+    ClearScanTable(t);
+    const uint32_t style = HR_GetHighRefreshStyle();
+    const int g = static_cast<uint8_t>(GetGrayLevel());
+    const int lx = GetCardScanLenExtra();
+    const int d = GetSerialClockFrequency();
+    CScanCalculator calc;
+    const float x =
+        calc.GetMaxMinOEFromSegmentAndRefresh(240, multi, static_cast<int>(style), g, lx, d,
+                                              8.0f * m_extraBlank, m_scanMode, m_scanFlags == 1);
+    const int minOE8 = 8 * GetMinOE();
+    if (static_cast<float>(minOE8) > x) return minOE8;
+    // Below the bound the table of that multiplier is built as the default
+    // one: a field table first, then its conversion.
+    SGraySegTable work{};
+    calc.FromSegmentToFrameTime(multi, g, m_minOE, lx, d, 8.0f * m_extraBlank, m_scanMode,
+                                static_cast<int>(style), &work);
+    return calc.FieldTableToScanTable(&t, &work) ? 1 : 0;
+}

@@ -945,6 +945,15 @@ public:
     void CalScanTalbeSwitchInfo(SScanTable* t);
     int CalScanTalbeForCalibration(SScanTable& t, float scale);
     void CalMultiRefreshScanTalbe(SScanTable& t, int b);
+    void CalScanTalbeStyle1(SScanTable& t);
+    void CalScanTalbeStyle2(SScanTable& t);
+    void CalScanTalbeStyle3(SScanTable& t);
+    void CalScanTalbeStyle4(SScanTable& t);
+    void CalScanTalbeStyle5(SScanTable& t);
+    void CalScanTalbeStyle6(SScanTable& t);
+    // Interleaved copy of src into dst; src is overwritten.
+    static void RearraneScanTalbe(SScanTable& src, SScanTable& dst);
+    int CalScanTalbeMulti(SScanTable& t, int multi);
     void WriteScanOrder(uint8_t* order, int room, uint8_t& count);
     int ChosenSegments();
 
@@ -974,6 +983,7 @@ public:
 private:
     bool m_bDerivingGray = false;  // GetGrayLevel is asking the refresh rate
     void FreeOwned();
+    void CalScanTalbeStyleRearranged(SScanTable& t, int b);
     void BuildNormalRoute(int dir);
     void DoubleBufFieldsAndT1(SScanTableEx& t);
     void FinishExTable(uint8_t* t, int n);

@@ -717,4 +717,53 @@ TEST(GrayLevels, RefreshDerivedLevelDoesNotRecurse) {
     p.CalRefreshFreq(nullptr);
 }
 
+TEST(ScanTables, MultiRefreshTableAndRearrangement) {
+    // A 2 x 2 module at scan 1 on a 2-wide card: one line of 4 points, so
+    // the shift-in time is 4 clocks and c = 2; gray 12 with b = 3 gives L = 9.
+    CHWParamRcvGeneral p;
+    p.m_chipType = 16;
+    p.m_grayLevel = 12;
+    p.m_moduleWidth = 2;
+    p.m_moduleHeight = 2;
+    p.m_scanMode = 1;
+    p.m_maxWidth = 2;
+    ASSERT_EQ(p.GetTranTime() / p.GetSerialClockFrequency(), 4);
+    SScanTable t{};
+    p.CalMultiRefreshScanTalbe(t, 3);
+    const uint32_t unit = static_cast<uint32_t>(p.GetMinOE() / 8);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(t.FieldBit(k), k);
+        EXPECT_EQ(t.FieldTime(k), unit << k);
+    }
+    EXPECT_EQ(Bytes(t.data + 960, 4), (std::vector<uint8_t>{0, 7, 8, 8}));
+    EXPECT_EQ(t[SScanTable::kSwitchCount], 16);
+    const std::vector<int> bits = {9, 9, 10, 10, 10, 10, 11, 11, 11, 11, 11, 11, 11, 11};
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        const int f = 9 + static_cast<int>(i);
+        EXPECT_EQ(t.FieldBit(f), bits[i]) << f;
+        EXPECT_EQ(t.FieldTime(f), unit << 8) << f;
+        EXPECT_EQ(t[960 + 2 * (2 + static_cast<int>(i))], f);
+    }
+    EXPECT_EQ(t.FieldBit(23), 0) << "23 fields in all";
+
+    // Rearrangement worked by hand: fields of bits 0-3 in one range.
+    SScanTable src{};
+    for (int k = 0; k < 4; ++k) src.SetField(k, static_cast<uint8_t>(k), 100u + k);
+    src[SScanTable::kSwitchCount] = 1;
+    src.SetSwitchRange(0, 0, 3);
+    SScanTable dst{};
+    CHWParamRcvGeneral::RearraneScanTalbe(src, dst);
+    EXPECT_EQ(dst.FieldBit(0), 2);
+    EXPECT_EQ(dst.FieldBit(1), 1);
+    EXPECT_EQ(dst.FieldBit(2), 3);
+    EXPECT_EQ(dst.FieldBit(3), 0);
+    EXPECT_EQ(dst.FieldTime(2), 103u);
+    EXPECT_EQ(dst[SScanTable::kSwitchCount], 1);
+    EXPECT_EQ(Bytes(dst.data + 960, 2), (std::vector<uint8_t>{2, 3}));
+
+    // A multiplier outside 2..16 is refused.
+    EXPECT_EQ(p.CalScanTalbeMulti(t, 17), 0);
+    EXPECT_EQ(p.CalScanTalbeMulti(t, 1), 0);
+}
+
 }  // namespace
