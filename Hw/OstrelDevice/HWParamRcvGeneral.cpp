@@ -8044,3 +8044,38 @@ int CHWParamRcvGeneral::CalScanTalbeMulti(SScanTable& t, int multi) {
                                 static_cast<int>(style), &work);
     return calc.FieldTableToScanTable(&t, &work) ? 1 : 0;
 }
+
+// ======================================================================
+// Shown shift clock and the SUM2028 gray clock
+// ======================================================================
+
+int CHWParamRcvGeneral::GetShowDclk(double& mhz) {
+    double clock = 0;
+    if (IsSC6660SeriesChip() && m_pSC6660Lib) {
+        const int rc = m_pSC6660Lib->GetShiftClock(&clock);
+        mhz = clock;
+        return rc;
+    }
+    if (IsSC6618SeriesChip() && m_pSC6618Lib) {
+        const int rc = m_pSC6618Lib->GetShiftClock6618(&clock);
+        mhz = clock;
+        return rc;
+    }
+    if (IsSC6618MultiChip() && m_pSC6618MultiLib) {
+        const int rc = m_pSC6618MultiLib->GetShiftClock6618Multi(&clock);
+        mhz = clock;
+        return rc;
+    }
+    const int d = GetSerialClockFrequency();
+    mhz = d ? 125.0 / d : 0.0;
+    return d;
+}
+
+int CHWParamRcvGeneral::CalPwmGclk(float& second) {
+    const int split = GetSplitSegment();
+    const int l = GetCardScanLen() / split;
+    const double d = GetSerialClockFrequency();
+    second = static_cast<float>(((16.0 * l * d / 125000.0 - m_extraBlank / 1e6) / 1026.0) * 1000.0 *
+                                125.0);
+    return l * 16;
+}

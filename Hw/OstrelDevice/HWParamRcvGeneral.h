@@ -840,6 +840,10 @@ public:
     void GetFreqTable(int* values, int& count);
     int GetSmartMaxPsc();
     int GetShowGrayValue();
+    // The divider D (or the library's result) with the shift clock in MHz.
+    int GetShowDclk(double& mhz);
+    // SUM2028 only: the gray clocks of a segment line and their timing value.
+    int CalPwmGclk(float& second);
     void SetScreenShakeParam(uint8_t enabled, uint8_t type);
     void ResetScreenShakeParam();
     int GetPWMMaxLen(float freq);

@@ -766,4 +766,16 @@ TEST(ScanTables, MultiRefreshTableAndRearrangement) {
     EXPECT_EQ(p.CalScanTalbeMulti(t, 1), 0);
 }
 
+TEST(GrayLevels, ShownShiftClockAndPwmGclk) {
+    CHWParamRcvGeneral p;  // divider 8: 15.625 MHz
+    double mhz = 0;
+    EXPECT_EQ(p.GetShowDclk(mhz), 8);
+    EXPECT_DOUBLE_EQ(mhz, 15.625);
+    p.m_chipType = 80;  // SUM2028: card scan length 64
+    p.m_serialClock = 5;
+    float second = 0;
+    EXPECT_EQ(p.CalPwmGclk(second), 64 * 16);
+    EXPECT_NEAR(second, ((16.0 * 64 * 5 / 125000.0) / 1026.0) * 125000.0, 1e-3);
+}
+
 }  // namespace
