@@ -518,4 +518,31 @@ TEST(ParamImage, OverloadFlagFollowsTheWrittenLength) {
     EXPECT_TRUE(p.m_bParamOverLoad);
 }
 
+// Resealed random damage to every part of an image: the loader answers
+// with a code and never reads outside the image (the sanitizer build
+// checks the reads).
+TEST(ParamImage, DamagedImagesNeverCrash) {
+    CHWParamRcvGeneral src;
+    src.m_bCustomModulePos = true;
+    src.m_customModulePosCount = 3;
+    src.m_voidPointMode = 2;
+    const std::vector<uint8_t> good = Save(src);
+    uint32_t x = 99;
+    auto next = [&x]() {
+        x = x * 1103515245u + 12345u;
+        return x >> 8;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint8_t> bad = good;
+        const int hits = 1 + static_cast<int>(next() % 4);
+        for (int h = 0; h < hits; ++h)
+            bad[20 + next() % (bad.size() - 24)] = static_cast<uint8_t>(next());
+        if (round % 5 == 0) bad.resize(24 + next() % (bad.size() - 24));
+        Reseal(bad);
+        CHWParamRcvGeneral p;
+        const uint32_t rc = p.LoadFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false);
+        EXPECT_TRUE(rc == 0 || rc == 0xE0830013u || rc == 0xE0830010u || rc == 0x80000008u) << rc;
+    }
+}
+
 }  // namespace
