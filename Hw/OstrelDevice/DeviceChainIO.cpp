@@ -3,6 +3,9 @@
 #include "DeviceManager.h"
 #include "MicrosecondTimer.h"
 
+#include <chrono>
+#include <thread>
+
 CDeviceChainIO::CDeviceChainIO()
     : m_pProgressWatcher(nullptr),
       m_pPaceTimer(new MicrosecondTimer),
@@ -32,4 +35,19 @@ void CDeviceChainIO::ReportQuickReadProgress(int count, int need) {
 void CDeviceChainIO::ReportTransferProgress(int count, int need) {
     if (need <= 0) return;
     CDeviceManager::getInstance()->SetCurrentProgressValue(enTfUpgrade, float(count) / float(need));
+}
+
+bool CDeviceChainIO::AcquireNotifyCallback(CThreadNotifyCallback* cb, uint32_t limitMs,
+                                           bool* pRegistered) {
+    *pRegistered = SetNotifyCallback(cb);
+    if (*pRegistered || !HasNotifyThread()) return true;
+    const int64_t until = MonotonicMs() + int64_t(limitMs);
+    while (MonotonicMs() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (SetNotifyCallback(cb)) {
+            *pRegistered = true;
+            return true;
+        }
+    }
+    return false;
 }

@@ -26,6 +26,13 @@ public:
     virtual bool WriteRead(CSendCmdReceiveData*) { return false; }
     virtual bool SetNotifyCallback(CThreadNotifyCallback*) { return false; }
     virtual void CancelNotifyCallback() {}
+    // Threaded links end each command with a callback to one waiter at a time.
+    virtual bool HasNotifyThread() const { return false; }
+    // Registers cb as the waiter. A threaded link already serving another
+    // waiter is waited for up to limitMs, so that the end of this command is
+    // never signalled to someone else's waiter; false: the link stayed busy.
+    // *pRegistered tells whether a CancelNotifyCallback is owed.
+    bool AcquireNotifyCallback(CThreadNotifyCallback* cb, uint32_t limitMs, bool* pRegistered);
     virtual bool AnalysisReadDataProcessorS(CSendCmdReceiveData*) { return false; }
     virtual bool AnalysisReadDataProcessorZ(CSendCmdReceiveData*) { return false; }
     virtual bool AnalysisReadDataProcessorV(CSendCmdReceiveData*) { return false; }

@@ -24,6 +24,7 @@ public:
     bool WriteRead(CSendCmdReceiveData* pCmd) override;
     bool SetNotifyCallback(CThreadNotifyCallback* pCallback) override;
     void CancelNotifyCallback() override;
+    bool HasNotifyThread() const override { return true; }
     bool AnalysisReadDataProcessorZ(CSendCmdReceiveData* pCmd) override;
     bool AnalysisReadDataProcessorV(CSendCmdReceiveData* pCmd) override;
 

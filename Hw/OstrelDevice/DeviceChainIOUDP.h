@@ -21,6 +21,7 @@ public:
     bool WriteRead(CSendCmdReceiveData* pCmd) override;
     bool SetNotifyCallback(CThreadNotifyCallback* pCallback) override;
     void CancelNotifyCallback() override;
+    bool HasNotifyThread() const override { return true; }
     bool AnalysisReadDataProcessorS(CSendCmdReceiveData* pCmd) override;
     bool AnalysisReadDataProcessorZ(CSendCmdReceiveData* pCmd) override;
     bool AnalysisReadDataProcessorV(CSendCmdReceiveData* pCmd) override;

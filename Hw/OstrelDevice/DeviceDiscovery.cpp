@@ -411,22 +411,13 @@ bool CDeviceDiscovery::Exchange(CSendCmdReceiveData& cmd) {
     int frames = 0, length = 0;
     cmd.GetFrameCountLength(frames, length);
     const uint32_t limitMs = NotifyWaitLimitMs(cmd.GetTimeOut(), frames);
-    bool registered = m_pCurChainIO->SetNotifyCallback(this);
     // A threaded link that already has a waiter is serving a device set: the
     // end of our command would be signalled to that waiter, not to us. Wait
     // until it is free, and give up as busy rather than share it.
-    const bool threaded = dynamic_cast<CDeviceChainIOUDP*>(m_pCurChainIO) ||
-                          dynamic_cast<CDeviceChainIOTCP*>(m_pCurChainIO);
-    if (threaded && !registered) {
-        const int64_t until = MonotonicMs() + int64_t(limitMs);
-        while (!registered && MonotonicMs() < until) {
-            SleepMs(5);
-            registered = m_pCurChainIO->SetNotifyCallback(this);
-        }
-        if (!registered) {
-            cmd.SetRetHRESULT(0xE083123B);
-            return true;
-        }
+    bool registered = false;
+    if (!m_pCurChainIO->AcquireNotifyCallback(this, limitMs, &registered)) {
+        cmd.SetRetHRESULT(0xE083123B);
+        return true;
     }
     if (m_pCurChainIO->WriteRead(&cmd)) {
         AddPending(1);

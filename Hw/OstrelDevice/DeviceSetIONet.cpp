@@ -53,22 +53,31 @@ void CDeviceSetIONet::Exchange(const std::vector<CDeviceChainIO*>& links,
     ResetPending();
     int accepted = 0;
     uint32_t limit = 0;
+    std::vector<CDeviceChainIO*> registered;
     for (size_t i = 0; i < links.size(); ++i) {
         if (!links[i]) continue;
-        links[i]->SetNotifyCallback(this);
+        int count = 0, length = 0;
+        records[i]->GetFrameCountLength(count, length);
+        const uint32_t recordLimit = NotifyWaitLimitMs(records[i]->GetTimeOut(), count);
+        // A link whose end-of-command callback belongs to another waiter (a
+        // discovery running on it) is not shared: its end would never reach us.
+        bool mine = false;
+        if (!links[i]->AcquireNotifyCallback(this, recordLimit, &mine)) {
+            records[i]->SetRetHRESULT(RC_BUSY);
+            continue;
+        }
+        if (mine) registered.push_back(links[i]);
         if (links[i]->WriteRead(records[i])) {
             AddPending();
             ++accepted;
-            int count = 0, length = 0;
-            records[i]->GetFrameCountLength(count, length);
-            limit = std::max(limit, NotifyWaitLimitMs(records[i]->GetTimeOut(), count));
+            limit = std::max(limit, recordLimit);
         }
     }
     // Bounded: a link that never signals cannot hold the set forever; the
     // cancel below takes the record back from such a link.
     if (accepted) ThreadWaitNotify(limit);
-    for (auto* l : links)
-        if (l) l->CancelNotifyCallback();
+    // Only our own registrations are cancelled, never another waiter's.
+    for (auto* l : registered) l->CancelNotifyCallback();
 }
 
 CDeviceChainIO* CDeviceSetIONet::PickLink(unsigned int sender, bool fallbackToFirst) {

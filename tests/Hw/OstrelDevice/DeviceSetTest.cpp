@@ -382,6 +382,43 @@ TEST_F(SetIOTest, SilentThreadedLinkDoesNotHangTheSet) {
     EXPECT_LT(clock_t_::now() - t0, ms(6000));
 }
 
+// A threaded link whose callback another waiter holds is not shared: its end
+// would be signalled to that waiter. The set waits for it, up to its limit,
+// then gives up as busy without sending, and never cancels the other waiter.
+TEST_F(SetIOTest, LinkHeldByAnotherWaiterIsWaitedForNotShared) {
+    struct SCase {
+        const char* what;
+        int releaseAfterMs;  // -1: never released
+        uint32_t result;
+        int calls;
+    } cases[] = {
+        {"released after 200 ms", 200, RC_OK, 1},
+        {"never released", -1, RC_BUSY, 0},
+    };
+    for (const SCase& c : cases) {
+        CFakeLink link(kA, true);
+        CThreadNotifyCallback other;
+        link.HoldCallback(&other);
+        auto s = MakeSet(enCnntUDPCascade, &link);
+        std::thread release;
+        if (c.releaseAfterMs >= 0)
+            release = std::thread([&] {
+                std::this_thread::sleep_for(ms(c.releaseAfterMs));
+                link.ReleaseCallback();
+            });
+        const auto t0 = clock_t_::now();
+        EXPECT_EQ(s->GetDeviceSetIO()->SendData(1, 0x807F, 0, 255, 0, payload, 3), c.result)
+            << c.what;
+        if (release.joinable()) release.join();
+        EXPECT_EQ(link.calls, c.calls) << c.what;
+        EXPECT_LT(clock_t_::now() - t0, ms(6000)) << c.what;
+        if (c.releaseAfterMs < 0) {
+            EXPECT_EQ(link.Holder(), &other) << c.what;
+        }
+        link.ReleaseCallback();
+    }
+}
+
 // The set's wait against real threaded links: UDP links to two simulated
 // devices, each answering its own frame.
 TEST_F(SetIOTest, StarNetworkOverUdpLinksToSimulatedDevices) {

@@ -33,6 +33,11 @@ public:
         Join();
         m_notify = nullptr;
     }
+    bool HasNotifyThread() const override { return m_threaded; }
+    // Another waiter (a discovery) holding the link's callback.
+    void HoldCallback(CThreadNotifyCallback* cb) { m_notify = cb; }
+    void ReleaseCallback() { m_notify = nullptr; }
+    CThreadNotifyCallback* Holder() const { return m_notify; }
     bool WriteRead(CSendCmdReceiveData* r) override {
         ++calls;
         sent.emplace_back(reinterpret_cast<char*>(r->GetSendData()), r->GetSendDataLen());
