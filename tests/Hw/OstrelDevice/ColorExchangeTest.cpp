@@ -84,6 +84,50 @@ TEST(ColorExchange, BasicPackRegistersMoveByPull) {
     }
 }
 
+TEST(ColorExchange, OlderBasicPackFormMovesTheChipsRegisters) {
+    struct {
+        const char* name;
+        int chip;
+        uint8_t serial;
+        int src[3];
+        std::vector<uint8_t> expected;
+    } cases[] = {
+        // MBI5153 needs registers 2 and 3 moved as well; register 4 never moves.
+        {"three registers by pull",
+         47,
+         0,
+         {1, 2, 0},
+         Moved<SBasicParamPack>({{118, 120, 2},
+                                 {120, 118, 2},
+                                 {124, 126, 2},
+                                 {126, 124, 2},
+                                 {130, 212, 2},
+                                 {212, 130, 2}})},
+        {"register 2 only",
+         11,
+         0,
+         {1, 2, 0},
+         Moved<SBasicParamPack>({{118, 120, 2}, {120, 118, 2}, {124, 126, 2}, {126, 124, 2}})},
+        // A serial chip moves by push: green takes red, blue green, red blue.
+        {"serial chip by push",
+         17,
+         1,
+         {1, 0, 2},
+         Moved<SBasicParamPack>({{120, 118, 2}, {122, 120, 2}, {118, 122, 2}})},
+        {"chip without the new exchange", 21, 0, {1, 2, 0}, Moved<SBasicParamPack>({})},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.m_serialType = c.serial;
+        SetSources(g, c.src[0], c.src[1], c.src[2]);
+        CSendAndSaveRcvParam packs(&g);
+        SBasicParamPack p = Numbered<SBasicParamPack>();
+        packs.ExchangeChipRegisterWhenColorChanged(&p);
+        EXPECT_EQ(Bytes(p), c.expected) << c.name;
+    }
+}
+
 TEST(ColorExchange, Ape5054BitFieldsMoveByPush) {
     // Red: 2-bit field 1, 9-bit field 15 (W bits 0, 1, 2, 10); green and blue 0
     // in W; green's 2-bit field 2, blue's 0.
