@@ -8079,3 +8079,30 @@ int CHWParamRcvGeneral::CalPwmGclk(float& second) {
                                 125.0);
     return l * 16;
 }
+
+void CHWParamRcvGeneral::ResetShapeModuleDataGroup() {
+    if (!m_pShapeModule) return;
+    CShapeModuleRectInfoList* list = nullptr;
+    if (m_pShapeModule->GetIsSerails()) {
+        CShapeModuleSerialManager* m = m_pShapeModule->GetShapeModuleSerialManager();
+        if (!m) return;
+        list = m->GetShapeModuleSerailAllRectInfo();
+    } else {
+        CShapeModuleParallelManager* m = m_pShapeModule->GetShapeModuleParallelManager();
+        if (!m) return;
+        list = m->GetShapeModuleParallelAllRectInfo();
+    }
+    uint8_t table[128];
+    std::memset(table, 0xFF, sizeof table);
+    if (list) {
+        for (int i = 0; i < list->GetRectInfoCount(); ++i) {
+            const int k = list->QueryRectInfo(i)->GetGroupIndex();
+            // Groups outside 1..128 have no entry and are skipped.
+            if (k >= 1 && k <= 128) table[k - 1] = static_cast<uint8_t>(k);
+        }
+    }
+    uint8_t next = 0;
+    for (uint8_t& e : table)
+        if (e != 0xFF) e = next++;
+    std::memcpy(m_dataSwap, table, 128);
+}

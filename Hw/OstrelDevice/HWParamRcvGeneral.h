@@ -917,6 +917,8 @@ public:
     void ResetShape_CabinetInfo(int resetPositions);
     int ResetMulti_CabinetInfo();
     void SetCabinetRotationAngleEx(uint8_t rotation);
+    // The data-swap table from the shaped cabinet's groups.
+    void ResetShapeModuleDataGroup();
     void UpdateMulti_ModulePos(int from, int to);
     void UpdateShape_ModulePos(int from, int to);
 

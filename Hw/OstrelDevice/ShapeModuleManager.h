@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "OstrelDeviceExport.h"
+#include "ShapeModuleParallelManager.h"
+#include "ShapeModuleSerialManager.h"
 
 class OSTRELDEVICE_EXPORT CShapeModuleManager {
 public:
@@ -24,9 +26,13 @@ public:
     int GetValidGroupNumber() const { return 0; }
     int GetNeedBlockLen() const { return 0; }
     uint32_t ShapeModuleDataConversion() { return 0; }
+    CShapeModuleSerialManager* GetShapeModuleSerialManager() { return &m_serial; }
+    CShapeModuleParallelManager* GetShapeModuleParallelManager() { return &m_parallel; }
     static int GetAngleByRotaion(int rotation);
 
 private:
+    CShapeModuleSerialManager m_serial;
+    CShapeModuleParallelManager m_parallel;
     bool m_bSerial = false;
     int m_scanNum = 0;
     int m_channelNum = 0;

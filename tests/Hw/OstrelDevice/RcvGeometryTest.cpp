@@ -14,6 +14,7 @@
 #include "MultiOneModuleTypeInfo.h"
 #include "RCVMultiModuleDataManager.h"
 #include "SC6618MultiLib.h"
+#include "ShapeModuleManager.h"
 #include "SC6660Lib.h"
 
 namespace {
@@ -610,6 +611,19 @@ TEST(VoidLines, OneLineOfTheInversePixelOrder) {
     p.m_moduleWidth = 0;  // a broken geometry writes nothing and does not divide by 0
     p.m_voidPointCount = 0;
     p.GetOneLineAntiPixelSequence(out.data(), 64);
+}
+
+TEST(Cabinets, ShapedCabinetDataGroups) {
+    CHWParamRcvGeneral p;
+    CShapeModuleRectInfoList* list =
+        p.m_pShapeModule->GetShapeModuleParallelManager()->GetShapeModuleParallelAllRectInfo();
+    for (int g : {3, 1, 7, 0, 200}) list->Add(CShapeModuleRectInfo(g));
+    p.ResetShapeModuleDataGroup();
+    EXPECT_EQ(p.m_dataSwap[0], 0);
+    EXPECT_EQ(p.m_dataSwap[2], 1);
+    EXPECT_EQ(p.m_dataSwap[6], 2);
+    for (int i : {1, 3, 4, 5, 7, 127}) EXPECT_EQ(p.m_dataSwap[i], 0xFF) << i;
+    EXPECT_EQ(p.m_dataSwap[128], 0) << "the second table is left alone";
 }
 
 }  // namespace
