@@ -86,6 +86,16 @@ TEST(ChipControl, GclkCountsFromRegisters) {
          },
          (16384 >> 1 >> 4) + 5 + 3, (16384 >> 1 >> 4) + 5},
         {"137", 137, 0, [](SChipCustom&, SChipCustomPlus&) {}, 4096, 4096},
+        // HX8864 DCLK count: ceil((N + 1024 / h + 16) * K / (G bits 1-3 + 9)).
+        {"71 with zero registers", 71, 0, [](SChipCustom&, SChipCustomPlus&) {}, 116, 116},
+        {"71 with fields", 71, 0,
+         [](SChipCustom&, SChipCustomPlus& p) {
+             p[9] = 3;      // red (p[9] & 31) * 2 = 6
+             p[21] = 0x20;  // red (p[21] >> 4) * 4 = 8: N = 14
+             p[5] = 1;      // h = 2
+             p[53] = 0x54;  // K = 2 * 2, divisor (2 + 9)
+         },
+         (14 + 512 + 16) * 4 / 11 + 1, (14 + 512 + 16) * 4 / 11 + 1},
     };
     for (const SCase& c : cases) {
         CHWParamRcvGeneral p;
