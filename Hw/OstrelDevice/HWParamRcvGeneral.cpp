@@ -18,6 +18,7 @@
 #include <zlib.h>
 
 #include "ChipCurrentCalculator.h"
+#include "ChipLibFrame.h"
 #include "ChipParamCalculator.h"
 #include "AXS6018Lib.h"
 #include "ChipTypeClassify.h"
@@ -5261,16 +5262,9 @@ void CHWParamRcvGeneral::DataConversion(const int* gray, int grayCount, const fl
 std::string CHWParamRcvGeneral::ChipLibFilePath(const std::string& name) {
     // Vendor files are handed over by absolute path from the program's
     // folder, never relative to whatever the working directory is.
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-    std::string dir;
-    if (n > 0) {
-        buf[n] = '\0';
-        dir = buf;
-        const std::size_t slash = dir.rfind('/');
-        dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
-    }
+    std::string dir = GetProgramDir();
     if (dir.empty()) {
+        char buf[4096];
         if (getcwd(buf, sizeof buf)) dir = std::string(buf) + "/";
     }
     return dir + name;

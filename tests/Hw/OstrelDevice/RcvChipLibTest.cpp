@@ -1,0 +1,66 @@
+// Receiving-card configuration against stand-ins of the outside chip
+// libraries: what the configuration hands them and how it bounds what they
+// report.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ChipLibFrame.h"
+#include "HWParamRcvGeneral.h"
+#include "SC6618MultiLib.h"
+#include "SC6660Lib.h"
+
+namespace {
+
+// Control face of the SC6660 stand-in.
+class CFake6660 {
+public:
+    CFake6660() {
+        m_h = dlopen((GetProgramDir() + "ChipData/SC6660/libconfigDLL6660.so").c_str(),
+                     RTLD_NOW | RTLD_LOCAL);
+        if (!m_h) return;
+        m_log = reinterpret_cast<const char* (*)()>(dlsym(m_h, "FakeChipLog"));
+        m_reset = reinterpret_cast<void (*)()>(dlsym(m_h, "FakeChipReset"));
+        m_setInt = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetOutInt"));
+    }
+    ~CFake6660() {
+        if (m_h) dlclose(m_h);
+    }
+    bool Ok() const { return m_h && m_log && m_reset && m_setInt; }
+    std::string Log() const { return m_log(); }
+    void Reset() { m_reset(); }
+    void OutInt(const char* name, int v) { m_setInt(name, v); }
+
+private:
+    void* m_h = nullptr;
+    const char* (*m_log)() = nullptr;
+    void (*m_reset)() = nullptr;
+    void (*m_setInt)(const char*, int) = nullptr;
+};
+
+// Regression: the section count and the image size a library reports were
+// trusted; a library reporting more than the buffers hold made the image
+// request overrun the 16 KB buffer.
+TEST(RcvChipLibrary, ReportedSectionsAreBoundedByTheBuffers) {
+    CFake6660 fake;
+    ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 144;
+    ASSERT_TRUE(p.CreateBasicSC6660Lib(0));
+    ASSERT_TRUE(p.GetSC6660Lib()->IsLoaded());
+    EXPECT_TRUE(p.m_bChipLibFresh);
+    fake.Reset();
+    fake.OutInt("GetGenParamBufLen", 100000);  // count and first length
+    p.GenSC6660ParamToBuf();
+    const std::string gen = fake.Log();
+    EXPECT_NE(gen.find("GetGenParamBufLen(5,"), std::string::npos) << gen;
+    EXPECT_NE(gen.find("GetGenParamToBuf(p,16384)"), std::string::npos) << gen;
+
+    fake.Reset();
+    fake.OutInt("GetGenParamBufLen", 300);
+    p.GenSC6660ParamToBuf();
+    EXPECT_NE(fake.Log().find("GetGenParamToBuf(p,300)"), std::string::npos) << fake.Log();
+}
+
+}  // namespace
