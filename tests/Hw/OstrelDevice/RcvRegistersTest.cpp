@@ -788,4 +788,29 @@ TEST(GrayLevels, ShownShiftClockAndPwmGclk) {
     EXPECT_NEAR(second, ((16.0 * 64 * 5 / 125000.0) / 1026.0) * 125000.0, 1e-3);
 }
 
+TEST(GrayLevels, FrameTimeAndGenericRefresh) {
+    // Conventional chip with scan method 0 (no high refresh): D = 8, two
+    // modules of 32 points a line (m = 64), gray 12, light increment 1.
+    // Bit planes 0-6 last the shift-in time 64, planes 7-11 their lit time
+    // 128 .. 2048: sum 7 * 64 + 3968 = 4416 clocks; T = 8 * 32 * 4416 * 8 ns.
+    CHWParamRcvGeneral p;
+    p.m_scanMethod = 0;
+    ASSERT_FALSE(p.IsHighRefreshValid());
+    EXPECT_DOUBLE_EQ(p.GetOneFrameTime(1, false), 8.0 * 32 * 4416 * 8);
+    p.m_extraBlank = 10;
+    EXPECT_DOUBLE_EQ(p.GetOneFrameTime(1, false), 8.0 * 32 * (4416 + 10) * 8);
+    EXPECT_DOUBLE_EQ(p.GetOneFrameTime(1, true), 8.0 * 32 * 4416 * 8);
+    p.m_extraBlank = 0;
+    float eff = 0;
+    EXPECT_EQ(p.CalRefreshFreq(&eff), static_cast<int>(1e9 / (8.0 * 32 * 4416 * 8)));
+    EXPECT_FLOAT_EQ(eff, 1.0f);
+    // Scan method 2 multiplies by the gray level (and makes high refresh
+    // valid for a conventional chip, which then reports F x N).
+    p.m_scanMethod = 2;
+    p.m_refreshRate = 240.0f;
+    p.m_refreshMultiple = 3;
+    EXPECT_EQ(p.CalRefreshFreq(nullptr), 960);
+    EXPECT_EQ(p.GetShowRefreshFreq(), 960);
+}
+
 }  // namespace
