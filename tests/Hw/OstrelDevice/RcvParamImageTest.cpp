@@ -12,6 +12,7 @@
 
 #include "HWParamRcvGeneral.h"
 #include "ImageCrc32.h"
+#include "XmSerialChipData.h"
 #include "TestEnv.h"
 
 namespace {
@@ -542,6 +543,31 @@ TEST(ParamImage, DamagedImagesNeverCrash) {
         CHWParamRcvGeneral p;
         const uint32_t rc = p.LoadFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false);
         EXPECT_TRUE(rc == 0 || rc == 0xE0830013u || rc == 0xE0830010u || rc == 0x80000008u) << rc;
+    }
+}
+
+TEST(ParamImage, XmRegisterListTravelsInItsBlock) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 114;
+    src.m_scanMode = 16;
+    src.ResetChipCustom();
+    const CXM11202GRegData regs = src.GetXM11202GRegData();
+    ASSERT_GT(regs.data.size(), 0u);
+    const std::vector<uint8_t> image = Save(src);
+    std::size_t at = 0;
+    for (const auto& b : Blocks(image))
+        if (b.second == 0xD1) at = b.first;
+    ASSERT_NE(at, 0u);
+    const std::size_t m = image[at + 6] | (image[at + 7] << 8);
+    EXPECT_EQ(m, regs.data.size());
+    EXPECT_EQ(image[at] | (image[at + 1] << 8), 8 + 3 * m);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    const CXM11202GRegData back = p.GetXM11202GRegData();
+    ASSERT_EQ(back.data.size(), regs.data.size());
+    for (std::size_t i = 0; i < regs.data.size(); ++i) {
+        EXPECT_EQ(back.GetRegAddr(static_cast<int>(i)), regs.GetRegAddr(static_cast<int>(i)));
+        EXPECT_EQ(back.GetRegValue(static_cast<int>(i)), regs.GetRegValue(static_cast<int>(i)));
     }
 }
 
