@@ -154,7 +154,8 @@ int RawNbitGamma(int* GammaOutput, int nInputBitWidth, int nOutputBitWidth, int 
         nOutputBitWidth < 16 || nOutputBitWidth > 31 || nDataMax < 1 || nDataMax > 65535)
         return -1;
     if (dbExponent == 0) dbExponent = 2.8;
-    if (dbExponent < 0 || dbExponent > 5) return -1;
+    // Written as a range test so that a NaN exponent is refused too.
+    if (!(dbExponent >= 0 && dbExponent <= 5)) return -1;
     const int N = 1 << nInputBitWidth;
     const int M = nDataMax << (nOutputBitWidth - 16);
     GammaOutput[0] = 0;

@@ -3,6 +3,7 @@
 // script (entries at fixed indices and the sum of all entries).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -365,6 +366,22 @@ TEST(ToneforgeCurves, RefusedArgumentsLeaveTableUntouched) {
          [](int* o) {
              return Gamma_Icn2163_Compatible_Series_Variable_Mode(o, 8, 15, 60, 0, true, false, 2.2,
                                                                   1);
+         }},
+        // Regression: a NaN exponent passed the plain curves' range test and
+        // was turned into integers.
+        {"Nbit exponent NaN", [](int* o) { return NbitGamma(o, 8, 16, 1000, std::nan("")); }},
+        {"2112 18bit exponent NaN",
+         [](int* o) {
+             return Gamma_Icn2112_Compatible_Series(o, 8, 1000, 10, 64, true, std::nan(""));
+         }},
+        {"exponent mode 3 18bit NaN",
+         [](int* o) {
+             return ExtendedGamma_Variable_BitWidth_Exponent_Mode(o, 8, 1000, 1920, 0, true, true,
+                                                                  std::nan(""), 3);
+         }},
+        {"V2 18bit exponent NaN",
+         [](int* o) {
+             return GammaV2_Variable_BitWidth_Exponent(o, 8, 10, 10, true, std::nan(""));
          }},
     };
     testing::internal::CaptureStdout();
