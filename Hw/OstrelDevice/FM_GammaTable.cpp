@@ -28,6 +28,9 @@ int CFM_GammaTable::Compute(int* out, int N, double o, double M, int G, bool bTo
         cols.pPow[i] = std::pow((i + o) / N, dbExponent);
         cols.pScaled[i] = cols.pPow[i] * M;
         cols.pRound[i] = std::round(cols.pScaled[i]);
+        // A NaN or far too steep exponent gives values no gray code can hold;
+        // the bound also keeps the shifted curve inside int.
+        if (!(std::fabs(cols.pRound[i]) <= kRoundedMax)) return kCurveUnfit;
         r[i] = static_cast<int>(cols.pRound[i]);
     }
     int c = 0;
@@ -65,7 +68,9 @@ int CFM_GammaTable::GetFM6356GammaTable(int* out, int, int nGroupNum, double dbE
     // A group number below 1 has no codes to spread the curve over.
     if (nGroupNum < 1 || out == nullptr) return 1;
     SColumns cols{m_dPow6356.data(), m_dScaled6356.data(), m_dRound6356.data(), nullptr, nullptr};
-    Compute(out, 256, 0.5, nGroupNum * 128.0, 0, false, "N is %d\n", dbExponent, cols);
+    if (Compute(out, 256, 0.5, nGroupNum * 128.0, 0, false, "N is %d\n", dbExponent, cols) ==
+        kCurveUnfit)
+        return 1;
     return 0;
 }
 
@@ -83,7 +88,7 @@ int CFM_GammaTable::GetFM6363GammaTable(int* out, int, int nGroupNum, double dbE
     SColumns cols{m_dPow6363.data(), m_dScaled6363.data(), m_dRound6363.data(), m_dCurve6363.data(),
                   m_dStep6363.data()};
     const int G = nGroupNum * 64;
-    Compute(out, 256, 0.5, G, G, true, "n is %d\n", dbExponent, cols);
+    if (Compute(out, 256, 0.5, G, G, true, "n is %d\n", dbExponent, cols) == kCurveUnfit) return 1;
     return 0;
 }
 

@@ -14,7 +14,8 @@ public:
     CFM_GammaTable(const CFM_GammaTable&) = delete;
     CFM_GammaTable& operator=(const CFM_GammaTable&) = delete;
 
-    // 256 entries. Return 0, or 1 without writing for a group number below 1.
+    // 256 entries. Return 0, or 1 without writing for a group number below 1
+    // or an exponent whose curve is not a finite number of codes.
     int GetFM6356GammaTable(int* out, int nInputBitWidth, int nGroupNum, double dbExponent);
     int GetFM6363GammaTable(int* out, int nInputBitWidth, int nGroupNum, double dbExponent);
     // 2^nInputBitWidth entries; 1 on a rejected argument, table untouched.
@@ -30,7 +31,11 @@ private:
         double* pCurve;  // null for FM6356
         double* pStep;   // null for FM6356
     };
-    // Steps 1 to 5 shared by the three members; returns the top-correction count.
+    // Steps 1 to 5 shared by the three members; returns the top-correction
+    // count, or kCurveUnfit (nothing written) when a rounded value exceeds
+    // kRoundedMax or is not a number.
+    static constexpr int kCurveUnfit = -2147483647 - 1;
+    static constexpr double kRoundedMax = 1e9;
     static int Compute(int* out, int N, double o, double M, int G, bool bTopCorrection,
                        const char* pShiftText, double dbExponent, const SColumns& cols);
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -99,6 +100,10 @@ TEST(FMGammaTable, PrintedLinesAndRefusals) {
         // Regression: a group number below 1 wrote before the table's start.
         {[&] { return fm.GetFM6363GammaTable(t.data(), 8, 0, 2.2); }, ""},
         {[&] { return fm.GetFM6356GammaTable(t.data(), 8, -3, 2.2); }, ""},
+        // Regression: a NaN exponent, or one so negative that (0.5 / 256)^e
+        // times the scale is far beyond int, was cast to int.
+        {[&] { return fm.GetFM6356GammaTable(t.data(), 8, 4, std::nan("")); }, ""},
+        {[&] { return fm.GetFM6363GammaTable(t.data(), 8, 64, -5.0); }, ""},
     };
     for (const auto& r : refused) {
         testing::internal::CaptureStdout();
