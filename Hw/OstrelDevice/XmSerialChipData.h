@@ -82,7 +82,8 @@ public:
     int32_t regCount = 0;
     uint16_t chipType = kChipXM11202G;
 
-    // Positional access; 0 <= index < data.size().
+    // Positional access; 0 <= index < data.size() (asserted; a release build
+    // reads 0 and drops the write past the list).
     uint32_t GetDataAt(int index) const;
     uint16_t GetRegAddr(int index) const;
     uint8_t GetRegValue(int index) const;
@@ -191,6 +192,7 @@ public:
 
 private:
     bool Is10480() const { return chipType == kChipXM10480G; }
+    bool InRange(int index) const;
     const SXM11202GRegBase* Find(uint16_t addr) const;
     SXM11202GRegBase* Find(uint16_t addr);
     void SetField(uint16_t addr, uint8_t value, uint8_t startBit, uint8_t bitCount);

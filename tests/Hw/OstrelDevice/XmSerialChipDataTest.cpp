@@ -29,6 +29,27 @@ TEST(XmRegisterMap, EmptyListReadsZeroAndDropsWrites) {
     EXPECT_TRUE(m.data.empty());
 }
 
+// Regression: a record count taken from a parameter file beyond the list made
+// positional reads run past the records.
+TEST(XmRegisterMap, PositionPastTheListReadsZero) {
+    CXM11202GRegData m;
+    m.AddData(SXM11202GRegBase{0xA5A2, 0x70});
+    m.regCount = 5;
+    EXPECT_EQ(m.GetDataAt(0), 0x70A5A2u);
+#if defined(NDEBUG)
+    for (int index : {1, 4, -1}) {
+        EXPECT_EQ(m.GetDataAt(index), 0u) << index;
+        EXPECT_EQ(m.GetRegAddr(index), 0) << index;
+        EXPECT_EQ(m.GetRegValue(index), 0) << index;
+        m.SetRegValue(index, 0x55);
+    }
+    ASSERT_EQ(m.data.size(), 1u);
+    EXPECT_EQ(m.data[0].regValue, 0x70);
+#else
+    EXPECT_DEATH(m.GetDataAt(1), "index < data.size");
+#endif
+}
+
 TEST(XmRegisterMap, FieldSettersKeepOtherBits) {
     struct {
         const char* name;
