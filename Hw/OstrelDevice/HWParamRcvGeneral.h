@@ -325,8 +325,8 @@ struct SRcvGeneralData {
     TOwnedObject<CXM11202GRegData> m_xm11202gRegData;
     SLS9736CustomEx m_ls9736CustomEx{};
     TOwnedObject<SLS9736Custom> m_pDecodeParam;
-    uint8_t m_chipFlag2 = 0;
-    TOwnedArray<uint8_t, 4106> m_pChipBlock;  // u8 and 4104 bytes
+    uint8_t m_chipFlag2 = 0;  // the custom data-remapping table (m_pChipBlock) is in use
+    TOwnedArray<uint8_t, 4106> m_pChipBlock;  // custom data-remapping table: u8 and 4104 bytes
     TOwnedObject<SColorGain> m_pColorGain;
     uint32_t m_sc6660Param = 3;
     uint8_t m_sc6660Flag = 1;
@@ -337,9 +337,8 @@ struct SRcvGeneralData {
     TOwnedArray<uint8_t, 6144> m_pGammaCaliGray;
     TOwnedArray<uint8_t, 6144> m_pGammaCaliDelta;
     uint8_t m_remapHead[8] = {};
-    TOwnedArray<uint8_t, 2576> m_pRemapBlock;  // the custom remapping sheet
+    TOwnedArray<uint8_t, 2576> m_pRemapBlock;  // real-time parameter block
     TOwnedArray<uint8_t, 3> m_pRemapTail;
-    bool m_bCustomRemap = false;  // the custom remapping sheet is in use
 
     // Carried members.
     uint8_t m_basicFlags0 = 0;
