@@ -27,7 +27,7 @@ const std::string& HomeDir() {
 
 std::string SourceDir() {
     const char* s = std::getenv("FENX_SOURCE_DIR");
-    return s ? s : ".";
+    return s ? s : FENX_TEST_SOURCE_DIR;
 }
 
 bool NetworkIsolated() {

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", (home + "/.runtime").c_str(), 1);
     std::filesystem::create_directories(home + "/.runtime");
     std::filesystem::permissions(home + "/.runtime", std::filesystem::perms::owner_all);
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     ::testing::InitGoogleTest(&argc, argv);
     int rc;
