@@ -84,7 +84,9 @@ void* OpenChipLibrary(const std::wstring& path) {
     return nullptr;
 #else
     std::string narrow = ws2s(path);
-    if (narrow.empty()) return nullptr;
+    // A relative path would be resolved against the working directory (the
+    // program folder was unreadable); such a library is not ours to run.
+    if (narrow.empty() || narrow.front() != '/') return nullptr;
     return dlopen(narrow.c_str(), RTLD_NOW | RTLD_LOCAL);
 #endif
 }

@@ -20,8 +20,8 @@ std::wstring s2ws(const std::string& s);
 // Libraries come from the program's own folder, never the working directory.
 std::string ChipLibraryPath(const std::string& relative);
 
-// Opens the library at the path; null when it cannot be opened or the build
-// opens none.
+// Opens the library at the absolute path; null when the path is relative, the
+// library cannot be opened or the build opens none.
 void* OpenChipLibrary(const std::wstring& path);
 // Looks an entry up by its exported name; null when absent.
 void* FindChipEntry(void* handle, const char* name);

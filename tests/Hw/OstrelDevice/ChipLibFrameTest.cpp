@@ -56,6 +56,14 @@ TEST(ChipLibFrame, LibrariesComeFromTheProgramFolder) {
     };
     for (const auto& c : cases) EXPECT_EQ(ChipLibraryPath(c.rel), c.expect) << c.rel;
     EXPECT_EQ(OpenChipLibrary(s2ws(dir + "ChipData/none/libNothing.so")), nullptr);
+    // Regression: with the program folder unreadable the composed path was
+    // relative, and the loader took the library from the working directory.
+    void* h = OpenChipLibrary(s2ws(dir + "ChipData/cks/libToneplate.so"));
+    EXPECT_NE(h, nullptr);
+    CloseChipLibrary(h);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    EXPECT_EQ(OpenChipLibrary(s2ws("ChipData/cks/libToneplate.so")), nullptr);
+    EXPECT_EQ(OpenChipLibrary(s2ws("./ChipData/cks/libToneplate.so")), nullptr);
     EXPECT_EQ(FindChipEntry(nullptr, "GeneratedGammaCurve"), nullptr);
 }
 
