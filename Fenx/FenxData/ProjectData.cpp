@@ -1330,25 +1330,26 @@ QString TakeField(QString& rest, QChar separator) {
     return piece;
 }
 
-QString TakePiece(QString& text) {
-    const int at = text.indexOf(';');
-    QString piece;
-    if (at < 0) {
-        piece = text;
-        text.clear();
-    } else {
-        piece = text.left(at);
-        text = text.mid(at + 1);
+// The pieces of a packed text, each ending at ";" (the last may lack it); an
+// empty piece ends the list. One pass: cutting the rest off the text again
+// for every piece made a long text take hours.
+QStringList Pieces(const QString& text) {
+    QStringList out;
+    int pos = 0;
+    while (pos < text.size()) {
+        int at = text.indexOf(';', pos);
+        if (at < 0) at = text.size();
+        if (at == pos) break;
+        out.append(text.mid(pos, at - pos));
+        pos = at + 1;
     }
-    return piece;
+    return out;
 }
 }  // namespace
 
 void CProjectData::SetVideoInfoFromString(SSenderSetting& setting, QString text) {
     setting.allInputVideos.clear();
-    while (!text.isEmpty()) {
-        QString rest = TakePiece(text);
-        if (rest.isEmpty()) break;
+    for (QString rest : Pieces(text)) {
         QString f[10];
         for (int i = 0; i < 9; ++i) f[i] = TakeField(rest, ',');
         f[9] = rest;
@@ -1369,9 +1370,7 @@ void CProjectData::SetVideoInfoFromString(SSenderSetting& setting, QString text)
 
 void CProjectData::SetReceiversFromString(SEmailSetting& setting, QString text) {
     setting.receivers.clear();
-    while (!text.isEmpty()) {
-        QString piece = TakePiece(text);
-        if (piece.isEmpty()) break;
+    for (const QString& piece : Pieces(text)) {
         SMailInfo mail;
         const int at = piece.indexOf(',');
         if (at < 0) {

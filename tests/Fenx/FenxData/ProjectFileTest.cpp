@@ -773,6 +773,29 @@ TEST_F(ProjectFileTest, CountsFarAboveTheElementsPresent) {
     EXPECT_EQ(P()->GetSenderCount(), 255);
 }
 
+// Each piece of a packed text once copied the whole rest of the text again:
+// a recipient list of some megabytes kept the reader busy for minutes.
+TEST_F(ProjectFileTest, LongPackedTextsReadInOnePass) {
+    QString receivers;
+    QString inputs;
+    const int kCount = 200000;
+    for (int i = 0; i < kCount; ++i) {
+        receivers += "n,a@x;";
+        inputs += "1,2,3,4,5,t,1,6,7,8;";
+    }
+    QElapsedTimer clock;
+    clock.start();
+    SEmailSetting mail;
+    P()->SetReceiversFromString(mail, receivers + ";tail,t@x;");
+    SSenderSetting sender;
+    P()->SetVideoInfoFromString(sender, inputs);
+    EXPECT_LT(clock.elapsed(), 15000);
+    ASSERT_EQ(mail.receivers.size(), kCount);  // the empty piece ends the list
+    EXPECT_EQ(mail.receivers.last().address, QString("a@x"));
+    ASSERT_EQ(sender.allInputVideos.size(), kCount);
+    EXPECT_EQ(sender.allInputVideos.last().height, 7);
+}
+
 TEST_F(ProjectFileTest, RotationQuery) {
     EXPECT_FALSE(P()->HasTileRotated());
     CSender* s = OneSender();
