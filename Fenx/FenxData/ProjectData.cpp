@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
@@ -720,6 +722,17 @@ bool CopyIfAbsent(const QString& from, const QString& to) {
 QString AssemblyFolder() {
     return CConstantData::GetProjectParamFileTemp() + "project/";
 }
+
+// Saves and loads share the user's project temporary folder, also across
+// instances of the program: one at a time. Null when another one keeps it.
+const int kTempFolderWaitMs = 5000;
+std::unique_ptr<QLockFile> LockTempFolder() {
+    const QString temp = CConstantData::GetProjectParamFileTemp();
+    QDir().mkpath(temp);
+    auto lock = std::make_unique<QLockFile>(temp + "busy.lock");
+    if (!lock->tryLock(kTempFolderWaitMs)) return nullptr;
+    return lock;
+}
 }  // namespace
 
 void CProjectData::WriteVersionSupport(QDomDocument& doc, QDomElement* root) {
@@ -1405,6 +1418,8 @@ bool CProjectData::HasTileRotated() {
 }
 
 bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress) {
+    const std::unique_ptr<QLockFile> lock = LockTempFolder();
+    if (!lock) return false;
     const QString assembly = AssemblyFolder();
     QDir(assembly).removeRecursively();
     QFile::remove(assembly.left(assembly.size() - 1));  // a plain file in its place goes too
@@ -1455,6 +1470,8 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
     }
     const bool archive = head == "PK";
     if (!archive && head != "<?") return false;
+    const std::unique_ptr<QLockFile> lock = LockTempFolder();
+    if (!lock) return false;
 
     const QString temp = CConstantData::GetProjectParamFileTemp();
     const QString staging = temp + "unpacking/";

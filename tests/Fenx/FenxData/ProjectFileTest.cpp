@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProgressDialog>
 #include <csignal>
 #include <sys/resource.h>
@@ -325,6 +326,25 @@ TEST_F(ProjectFileTest, FailedSaveKeepsThePreviousFile) {
     QDir(prj + ".saving").removeRecursively();
     EXPECT_TRUE(P()->SaveProjectToFile(prj, nullptr));
     EXPECT_NE(fenxtest::ReadFile(prj.toStdString()), good);
+}
+
+// Another instance busy in the shared temporary folder: this save and load
+// wait for it, then give up without touching the files.
+TEST_F(ProjectFileTest, SaveAndLoadWaitForTheTemporaryFolder) {
+    P()->AddSender(new CSender);
+    const QString prj = Path("shared.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    const std::string good = fenxtest::ReadFile(prj.toStdString());
+    QLockFile other(CConstantData::GetProjectParamFileTemp() + "busy.lock");
+    ASSERT_TRUE(other.tryLock(0));
+    P()->GetSender(0)->SetSenderName("changed");
+    EXPECT_FALSE(P()->SaveProjectToFile(prj, nullptr));
+    EXPECT_EQ(fenxtest::ReadFile(prj.toStdString()), good);
+    EXPECT_FALSE(Load(prj));
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("changed"));
+    other.unlock();
+    ASSERT_TRUE(Load(prj));
+    EXPECT_TRUE(P()->GetSender(0)->GetSenderName().isEmpty());
 }
 
 TEST_F(ProjectFileTest, KindsOfFileAndTheVersionGate) {
