@@ -6493,6 +6493,9 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
     HR_GetHighRefreshStyle();
     SRcvParamBasic rec;
     FillBasicRecord(rec);
+    // The reader takes a multi-module cabinet's kind from this byte; without
+    // it such a configuration would reload as an ordinary one.
+    rec.data[589] = m_cabinetKind == 1 ? 1 : 0;
     ExchangeThirdRegWhenLoadAndSaveFile(rec, false);
     std::memcpy(w.Begin(768, 0x01), rec.data, 768);
 
@@ -6615,12 +6618,23 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         b[12] = m_cabinetRotation;
         PutU16(b + 13, static_cast<uint16_t>(m_cabinetA));
         b[15] = static_cast<uint8_t>(m_cabinetB);
+        if (d > 0) m_pMultiModule->SaveMulti_ModuleInfoToBlock(b + 84);
     } else if (m_cabinetKind == 2 && m_pShapeModule) {
-        uint8_t* b = w.Begin(45, 0xD0);
-        PutU32(b + 4, 45);
-        b[8] = m_pShapeModule->GetIsSerails() ? 2 : 1;
-        std::memcpy(b + 9, kTagRcvFile, 16);
-        b[41] = m_cabinetRotation;
+        const int need = m_pShapeModule->GetNeedBlockLen() + 45;
+        std::vector<uint8_t> own(static_cast<std::size_t>(need), 0);
+        int len = need;
+        if (m_pShapeModule->SaveBufToBuffer(own.data(), len) == 0 && len >= 45 && len <= need &&
+            GetU32(own.data() + 4) == static_cast<uint32_t>(len)) {
+            std::memcpy(w.Begin(static_cast<uint32_t>(len), 0xD0), own.data(),
+                        static_cast<std::size_t>(len));
+        } else {
+            // The manager has no block of its own: the head alone.
+            uint8_t* b = w.Begin(45, 0xD0);
+            PutU32(b + 4, 45);
+            b[8] = m_pShapeModule->GetIsSerails() ? 2 : 1;
+            std::memcpy(b + 9, kTagRcvFile, 16);
+            b[41] = m_cabinetRotation;
+        }
     }
     if (m_customID == 25) {
         uint8_t* b = w.Begin(68, 0x82);
@@ -6834,6 +6848,10 @@ uint32_t CHWParamRcvGeneral::LoadBufFromBuffer(const uint8_t* body, uint32_t len
     static_cast<SRcvGeneralData&>(*this) = work;
     if (m_pMultiModule && work.m_pMultiModule) m_pMultiModule->Copy(*work.m_pMultiModule);
     if (m_pShapeModule && work.m_pShapeModule) m_pShapeModule->Copy(*work.m_pShapeModule);
+    if (m_cabinetKind == 1 && m_pMultiModule && m_pMultiModuleType) {
+        CMultiOneModuleTypeInfo* first = m_pMultiModule->QueryModuleTypeInfoByIndex(0);
+        if (first) m_pMultiModule->CopyMultiModuleTypeInfo(m_pMultiModuleType, first);
+    }
     // Bindings the load created replace ours.
     auto take = [](auto*& mine, auto*& theirs) {
         if (theirs) {
@@ -6913,8 +6931,18 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
                 cabRotation = b[12];
                 cabA = GetU16(b + 13);
                 cabB = b[15];
+                const uint32_t d = GetU32(b + 4);
+                if (m_pMultiModule && d > 0) {
+                    std::vector<uint8_t> copy(b + 84, b + 84 + d);
+                    m_pMultiModule->LoadMulti_ModuleInfoFromBlock(
+                        copy.data(), GetU16(b + 8), GetU16(b + 10), static_cast<int>(d));
+                }
             } else {
                 if (l > 41) shapeRotation = b[41];
+                if (m_pShapeModule && l > 8) {
+                    std::vector<uint8_t> copy(b, b + l);
+                    m_pShapeModule->LoadBufFromBuffer(copy.data(), b[8], static_cast<int>(l));
+                }
             }
         } else if (type == 0x01) {
             recordLen = l;

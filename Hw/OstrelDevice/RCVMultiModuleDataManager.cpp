@@ -16,6 +16,26 @@ void CRCVMultiModuleDataManager::DeleteAllModuleInfo() {
     m_rects.clear();
 }
 
+void CRCVMultiModuleDataManager::DeleteAllModuleTypeInfo() {
+    m_types.clear();
+}
+
+void CRCVMultiModuleDataManager::DeleteAllModuleRectInfo() {
+    m_rects.clear();
+}
+
+uint32_t CRCVMultiModuleDataManager::SaveMulti_ModuleInfoToBlock(uint8_t* buffer) {
+    if (!buffer || GetMulti_ModuleInfoBufLen() <= 0) return 0xE0830014u;
+    return 0;
+}
+
+uint32_t CRCVMultiModuleDataManager::LoadMulti_ModuleInfoFromBlock(uint8_t* data, int typeCount,
+                                                                   int rectCount, int length) {
+    if (!data || typeCount < 0 || rectCount < 0 || length <= 0) return 0xE0830013u;
+    // No serialised module data is understood yet: nothing is taken over.
+    return 0xE0830013u;
+}
+
 void CRCVMultiModuleDataManager::AddModuleTypeInfo(CMultiOneModuleTypeInfo* type) {
     if (type) m_types.push_back(*type);
 }

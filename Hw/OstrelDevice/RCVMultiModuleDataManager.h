@@ -24,6 +24,8 @@ public:
     void CopyMultiModuleTypeInfo(CMultiOneModuleTypeInfo* destination,
                                  CMultiOneModuleTypeInfo* source);
     void DeleteAllModuleInfo();
+    void DeleteAllModuleTypeInfo();
+    void DeleteAllModuleRectInfo();
 
     int GetModuleTypeInfoCount() const { return static_cast<int>(m_types.size()); }
     int GetModuleRectInfoCount() const { return static_cast<int>(m_rects.size()); }
@@ -42,7 +44,15 @@ public:
     int GetEffectiveGroupCount() const { return 0; }
     int GetRouteTypeCount() const { return 0; }
     void GetCabinetSize(int& width, int& height) const;
+    // Length of the module-type data plus the rectangle data; 0 while the
+    // cabinet layout work has no serialised form for them.
     int GetMulti_ModuleInfoBufLen() const { return 0; }
+    // Writes the module types, then the rectangles; 0xE0830014 for a null
+    // buffer or nothing to write.
+    uint32_t SaveMulti_ModuleInfoToBlock(uint8_t* buffer);
+    // Loads the module types and then the rectangles behind them; 0xE0830013
+    // for null data or data this manager cannot read.
+    uint32_t LoadMulti_ModuleInfoFromBlock(uint8_t* data, int typeCount, int rectCount, int length);
     // Converts module rectangles and types into the card-side tables; an
     // empty manager has nothing to convert.
     uint32_t Multi_ModuleDataConversion() { return 0; }

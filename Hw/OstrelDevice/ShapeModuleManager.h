@@ -24,7 +24,15 @@ public:
     int GetPscFullMax() const { return 0; }
     int GetPscMaxMax() const { return 0; }
     int GetValidGroupNumber() const { return 0; }
+    // Length of the block SaveBufToBuffer writes beyond the configuration's
+    // 45-byte head; 0 while no shaped modules can be serialised.
     int GetNeedBlockLen() const { return 0; }
+    // Writes the shaped-cabinet block (u32 total length at offset 4) and sets
+    // length; 0xE0830001 when there is nothing to write or no room.
+    uint32_t SaveBufToBuffer(uint8_t* buffer, int& length);
+    // Loads a block into the parallel (kind 1) or serial (kind 2) manager;
+    // other kinds load nothing.
+    uint32_t LoadBufFromBuffer(uint8_t* block, uint8_t kind, int length);
     uint32_t ShapeModuleDataConversion() { return 0; }
     CShapeModuleSerialManager* GetShapeModuleSerialManager() { return &m_serial; }
     CShapeModuleParallelManager* GetShapeModuleParallelManager() { return &m_parallel; }

@@ -12,6 +12,7 @@
 
 #include "HWParamRcvGeneral.h"
 #include "ImageCrc32.h"
+#include "ShapeModuleManager.h"
 #include "XmSerialChipData.h"
 #include "TestEnv.h"
 
@@ -572,3 +573,57 @@ TEST(ParamImage, XmRegisterListTravelsInItsBlock) {
 }
 
 }  // namespace
+
+// Regression: a multi-module cabinet reloaded as an ordinary one, because the
+// record byte the reader takes the kind from was left 0. A shaped cabinet is
+// known by its 0xD0 block, whose head carries wiring and rotation.
+TEST(ParamImage, CabinetKindSurvivesTheImage) {
+    struct Case {
+        uint32_t kind;
+        uint8_t serialType;
+        uint8_t rotation;
+        uint8_t recordByte;  // record offset 589
+        uint8_t block;       // cabinet block expected, 0 for none
+        uint8_t wiring;      // shaped head byte 8
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0},
+        {1, 0, 2, 1, 0xD5, 0},
+        {2, 0, 3, 0, 0xD0, 1},
+        {2, 17, 1, 0, 0xD0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CHWParamRcvGeneral p;
+        p.m_cabinetKind = c.kind;
+        p.m_cabinetRotation = c.rotation;
+        p.m_serialType = c.serialType;
+        if (p.m_pShapeModule)
+            p.m_pShapeModule->SetIsSerails(c.serialType >= 16 && (c.serialType & 1));
+        const std::vector<uint8_t> image = Save(p);
+        EXPECT_EQ(image[20 + 589], c.recordByte);
+        std::size_t at = 0;
+        for (const auto& b : Blocks(image))
+            if (b.second == 0xD5 || b.second == 0xD0) at = b.first;
+        if (c.block == 0) {
+            EXPECT_EQ(at, 0u);
+        } else {
+            ASSERT_NE(at, 0u);
+            EXPECT_EQ(image[at + 3], c.block);
+            if (c.block == 0xD5) {
+                EXPECT_EQ(image[at] | (image[at + 1] << 8), 84);
+                EXPECT_EQ(U32(image.data() + at + 4), 0u);
+                EXPECT_EQ(image[at + 12], c.rotation);
+            } else {
+                EXPECT_EQ(image[at] | (image[at + 1] << 8), 45);
+                EXPECT_EQ(U32(image.data() + at + 4), 45u);
+                EXPECT_EQ(image[at + 8], c.wiring);
+                EXPECT_EQ(image[at + 41], c.rotation);
+            }
+        }
+        CHWParamRcvGeneral q;
+        ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+        EXPECT_EQ(q.m_cabinetKind, c.kind);
+        EXPECT_EQ(q.m_cabinetRotation, c.rotation);
+    }
+}
