@@ -28,26 +28,51 @@ CDataRemappingManager::~CDataRemappingManager() {
 // ---------------------------------------------------------------------------
 // Configuration services
 
-int CDataRemappingManager::FetchAntiPixelPacks(SAntiPixelSequencePack*, int) {
-    return 0;
+int CDataRemappingManager::FetchAntiPixelPacks(SAntiPixelSequencePack* packs, int capacity) {
+    if (!m_pParam || !packs || capacity <= 0) return 0;
+    // The configuration fills up to 64 prepared packs without being told the
+    // room; a smaller buffer is served through a full-size one.
+    std::vector<SAntiPixelSequencePack> full;
+    SAntiPixelSequencePack* target = packs;
+    if (capacity < kPackCount) {
+        full.resize(kPackCount);
+        for (SAntiPixelSequencePack& pk : full) {
+            std::memset(pk.data, 0, sizeof(pk.data));
+            pk.data[0] = 0x83;
+        }
+        target = full.data();
+    }
+    int n = 0;
+    if (m_pParam->GetAntiPixelSequence(target, &n) != 0 || n < 0) return 0;
+    if (target != packs) std::copy(full.begin(), full.begin() + std::min(n, capacity), packs);
+    return n;  // more than the capacity: the caller refuses the packs
 }
 
 void CDataRemappingManager::FetchOneLineAntiPixelSequence(uint16_t* entries, int count) {
-    const int L = m_pParam->GetOneScanLenExtra();
-    const int W = m_pParam->GetMoudleWidth();
-    for (int p = 0; p < count; ++p) {
-        const int k = L > 0 ? p % L : 0;
-        entries[p] =
-            (L == 0 || IsVoidSlot(k)) ? kNoPixel : static_cast<uint16_t>((p / L) * W + Column(k));
-    }
+    if (!m_pParam || !entries || count <= 0) return;
+    m_pParam->GetOneLineAntiPixelSequence(entries, count);
 }
 
-bool CDataRemappingManager::FetchVoidLines(uint8_t*, int) {
-    return false;
+bool CDataRemappingManager::FetchVoidLines(uint8_t* info, int length) {
+    if (!m_pParam || !info || length < 4096) return false;
+    m_pParam->GetAntiVoidLineInfo(info, length);
+    return true;
 }
 
 const SDataRemappingSheet* CDataRemappingManager::CustomSheet() {
-    return nullptr;
+    if (!m_pParam) return nullptr;
+    // The configuration keeps the sheet as a 4106-byte block: the gathering
+    // byte, a pad byte, the four sizes in host order, then the table.
+    const uint8_t* b = m_pParam->m_pChipBlock;
+    m_customSheet.gatheringWay = b[0];
+    uint16_t sizes[4];
+    std::memcpy(sizes, b + 2, sizeof(sizes));
+    m_customSheet.maxSegSize = sizes[0];
+    m_customSheet.lastSegSize = sizes[1];
+    m_customSheet.pxNumBeforeMap = sizes[2];
+    m_customSheet.pxNumAfterMap = sizes[3];
+    std::memcpy(m_customSheet.remappingTable, b + 10, sizeof(m_customSheet.remappingTable));
+    return &m_customSheet;
 }
 
 // ---------------------------------------------------------------------------

@@ -75,9 +75,8 @@ public:
 
 protected:
     // Services of the configuration: its anti-pixel packs (returns the number
-    // filled), its one-line anti-pixel sequence (read from the packs here),
-    // its void-line information and its custom sheet. Until the configuration
-    // offers them there are no packs, no void lines and no custom sheet.
+    // filled; more than the capacity means refused), its one-line anti-pixel
+    // sequence, its void-line information and its custom sheet.
     virtual int FetchAntiPixelPacks(SAntiPixelSequencePack* packs, int capacity);
     virtual void FetchOneLineAntiPixelSequence(uint16_t* entries, int count);
     virtual bool FetchVoidLines(uint8_t* info, int length);
@@ -99,4 +98,5 @@ private:
     int antiPixelPackCount = 0;
     int blockCount = 1;
     std::vector<uint8_t> m_voidLines;
+    SDataRemappingSheet m_customSheet{};
 };

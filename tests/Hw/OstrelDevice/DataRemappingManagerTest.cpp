@@ -2,6 +2,8 @@
 // marks, the reader of non-PWM chips, void lines and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -22,6 +24,19 @@ protected:
     int FetchAntiPixelPacks(SAntiPixelSequencePack* p, int) override {
         if (fill) fill(p);
         return packs;
+    }
+    // The one line of the fed packs: slot p is slot p mod L of module p / L.
+    void FetchOneLineAntiPixelSequence(uint16_t* entries, int count) override {
+        const int L = m_pParam->GetOneScanLenExtra(), W = m_pParam->GetMoudleWidth();
+        std::vector<SAntiPixelSequencePack> p(kPackCount);
+        for (auto& pk : p) std::fill(std::begin(pk.data), std::end(pk.data), 0);
+        if (fill) fill(p.data());
+        for (int i = 0; i < count; ++i) {
+            const uint8_t* e = p[static_cast<size_t>(i % L / 256)].data + 8 + 3 * (i % L % 256);
+            entries[i] = e[0] >= 0xC0
+                             ? 0xFFFF
+                             : static_cast<uint16_t>((i / L) * W + (e[0] & 7) * 32 + (e[1] >> 3));
+        }
     }
     bool FetchVoidLines(uint8_t* info, int length) override {
         for (int j : voidLines)
@@ -149,4 +164,44 @@ TEST_F(Remap, LongerLineThanTheSheetIsRefused) {
     EXPECT_EQ(r.GetPXNumAfterMap(), 0);
     EXPECT_EQ(r.GetBlockCount(), 0);
     for (int i = 0; i < CDataRemappingManager::kTableEntries; ++i) ASSERT_EQ(Entry(r, i), 0);
+}
+
+// The plain manager reads the anti-pixel sequence, the one-line sequence and
+// the void lines from the configuration itself (these once answered "none",
+// which gave the identity table for every routed module).
+TEST_F(Remap, ReadsTheRoutingOfTheConfiguration) {
+    // Pixel (r, c) is position 63 - c of scan line r: slot k of the first
+    // scan line carries column 63 - k.
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            m.m_pixelSequence[y * 64 + x] =
+                SPixelSequence{static_cast<uint8_t>(y), static_cast<uint16_t>(63 - x)};
+    CDataRemappingManager plain;
+    plain.SetParam(&m);
+    plain.SetRemappingSize(0);
+    plain.GenerateDataRemapping();
+    ASSERT_EQ(plain.GetPXNumAfterMap(), 256);
+    for (int i : {0, 1, 63, 64, 100, 200, 254})
+        EXPECT_EQ(Entry(plain, i), (i / 64) * 64 + 63 - i % 64) << i;
+    EXPECT_EQ(Entry(plain, 255), 0xC000 | 192);
+}
+
+TEST_F(Remap, CustomSheetIsCopiedFromTheConfiguration) {
+    uint8_t* b = m.m_pChipBlock;
+    b[0] = 0x06;
+    const uint16_t sizes[4] = {480, 40, 1000, 1000};
+    std::memcpy(b + 2, sizes, sizeof(sizes));  // host order, after a pad byte
+    for (int i = 0; i < 4096; ++i) b[10 + i] = static_cast<uint8_t>(i * 7);
+    m.m_chipFlag2 = 1;
+    CDataRemappingManager plain;
+    plain.SetParam(&m);
+    plain.GenerateCustomDataRemappingTable();
+    EXPECT_EQ(plain.GetGatheringWay(), 0x06);
+    EXPECT_EQ(plain.GetMaxSegSize(), 480);
+    EXPECT_EQ(plain.GetLastSegSize(), 40);
+    EXPECT_EQ(plain.GetPXNumBeforeMap(), 1000);
+    EXPECT_EQ(plain.GetPXNumAfterMap(), 1000);
+    EXPECT_EQ(plain.GetDataRemappingTablePixelCount(), 1000);
+    for (int i : {0, 1, 2047, 4095})
+        EXPECT_EQ(plain.GetRemappingTable()[i], static_cast<uint8_t>(i * 7)) << i;
 }
