@@ -7529,9 +7529,10 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
     uint8_t& inUse = (m_bNormalScanMethod && IsSupportNormalScanMethod()) ? m_refreshMultipleNormal
                                                                           : m_refreshMultiple;
     if (version <= 5) {
+        // The older records held an exponent; 2^m beyond 16 is capped, and
+        // a large m must not overflow on the way.
         const int m = inUse;
-        inUse =
-            static_cast<uint8_t>(std::min(static_cast<int>(std::lround(std::pow(2.0, m))), 16) - 1);
+        inUse = static_cast<uint8_t>(m >= 4 ? 15 : (1 << m) - 1);
         const float oe = (m_decodingChip & 1) ? 8.0f * m_lightInc
                                               : 8.0f * m_lightInc * GetSerialClockFrequency();
         HR_SetMinOE(oe);
@@ -7600,7 +7601,9 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
     if ((m_paramVersion & 0xFF) < 2 && inUse != 0) normalCase();
     if (!IsPWMChip() && (m_scanMethod & 0x0F) == 1)
         m_scanMethod = static_cast<uint8_t>((m_scanMethod & 0xF0) | 2);
-    if (m_chipFlag2 && present.count(0xD3)) {
+    // Without its block the table is the block's default, not what an
+    // earlier configuration held.
+    if (m_chipFlag2) {
         const uint8_t* b = blocks[0xD3].data();
         m_pChipBlock[0] = b[4];
         for (int k = 0; k < 4; ++k) {

@@ -627,3 +627,48 @@ TEST(ParamImage, CabinetKindSurvivesTheImage) {
         EXPECT_EQ(q.m_cabinetRotation, c.rotation);
     }
 }
+
+// Records of version 5 and below hold the refresh multiple as an exponent m:
+// it becomes min(2^m, 16) - 1. Regression: a large m overflowed the power's
+// rounding and came out as 255.
+TEST(ParamImage, OlderRefreshMultipleExponent) {
+    CHWParamRcvGeneral src;
+    src.m_scanMethod = 2;  // a conventional chip with high refresh in force
+    const std::vector<uint8_t> image = Save(src);
+    const std::size_t rec = 20;
+    const struct {
+        uint8_t m;
+        uint8_t expected;
+    } cases[] = {{0, 0}, {1, 1}, {2, 3}, {3, 7}, {4, 15}, {40, 15}, {255, 15}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> old = image;
+        old[rec + 2] = 5;
+        old[rec + 233] = c.m;
+        Reseal(old);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(old.data(), static_cast<uint32_t>(old.size()), false), 0u);
+        EXPECT_EQ(+p.m_refreshMultiple, +c.expected) << "m = " << +c.m;
+    }
+}
+
+// Regression: an image without the custom remapping block kept the table of
+// whatever configuration had been loaded before.
+TEST(ParamImage, AbsentRemapBlockClearsTheTable) {
+    CHWParamRcvGeneral with;
+    with.m_chipFlag2 = 1;
+    for (int i = 0; i < 4106; ++i) with.m_pChipBlock[i] = static_cast<uint8_t>(i % 251 + 1);
+    std::vector<uint8_t> image = Save(with);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(p.m_pChipBlock[0], 1);
+    EXPECT_EQ(p.m_pChipBlock[2], 3);
+    EXPECT_EQ(p.m_pChipBlock[4105], static_cast<uint8_t>(4105 % 251 + 1));
+    // Drop the block by turning it into an unknown type; the flag stays set.
+    for (const auto& b : Blocks(image))
+        if (b.second == 0xD3) image[b.first + 3] = 0x7F;
+    Reseal(image);
+    ASSERT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(p.m_chipFlag2, 1);
+    EXPECT_EQ(p.m_pChipBlock[0], 0);
+    EXPECT_EQ(p.m_pChipBlock[4105], 0);
+}
