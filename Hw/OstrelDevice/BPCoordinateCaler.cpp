@@ -29,9 +29,11 @@ tagPOINT CBPCoordinateCaler::PointInModule(tagPOINT m, int scanLine, int dataInd
     if (S == 0 || W == 0 || W * H / S == 0) return kNone;
     const int oneScanLen = static_cast<int>(W * H / S);
     const uint16_t p = static_cast<uint16_t>(dataIndex % oneScanLen);
+    // A reported scan line outside 0 to 255 names no pixel; it is not taken
+    // modulo 256.
     for (int i = 0; i < CHWParamRcvGeneral::kPixelSequenceCount; ++i) {
         const SPixelSequence* e = m_pParam->GetPixelSequence(i);
-        if (e && e->scanLine == static_cast<uint8_t>(scanLine) && e->pos == p)
+        if (e && e->scanLine == scanLine && e->pos == p)
             return {m.x + static_cast<int64_t>(i % W), m.y + static_cast<int64_t>(i / W)};
     }
     return kNone;

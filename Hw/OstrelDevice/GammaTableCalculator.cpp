@@ -106,6 +106,8 @@ void CGammaTableCalculator::ExchangeGammaData(uint8_t* table, int a, int b) {
 void CGammaTableCalculator::GammaConversion(uint8_t* table, int* values, int grayBits,
                                             int tableBits, bool allColours) {
     if (table == nullptr || values == nullptr || tableBits < 0 || tableBits > 16) return;
+    // A depth outside 0 to 24 would shift by a negative or oversized count.
+    if (grayBits < 0 || grayBits > 24) return;
     const int count = (1 << tableBits) * (allColours ? 3 : 1);
     for (int i = 0; i < count; ++i) {
         int v = (table[3 * i] << 16) | (table[3 * i + 1] << 8) | table[3 * i + 2];
@@ -117,6 +119,7 @@ void CGammaTableCalculator::GammaConversion(uint8_t* table, int* values, int gra
 void CGammaTableCalculator::GammaConversionEx(int* values, uint8_t* table, int grayBits,
                                               int tableBits) {
     if (table == nullptr || values == nullptr || tableBits < 0 || tableBits > 16) return;
+    if (grayBits < 0 || grayBits > 24) return;
     const int count = 3 * (1 << tableBits);
     for (int i = 0; i < count; ++i)
         GetOneGammaData(table, static_cast<uint32_t>(values[i]) << (24 - grayBits), i);

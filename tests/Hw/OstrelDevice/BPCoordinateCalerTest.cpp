@@ -56,6 +56,8 @@ TEST_F(Coordinates, BottomToTopWorkedCase) {
     EXPECT_TRUE(Is(c.CalOneDPCoordinate(2, 5, 300), 134, 65));
     EXPECT_TRUE(Is(c.GetCurrentPointPosInModule(5, 300), 6, 1));
     EXPECT_TRUE(Is(c.CalOneDPCoordinate(2, 6, 300), -1, -1));  // not in the pixel sequence
+    // Regression: scan line 261 was cut to 5 and found entry 70.
+    EXPECT_TRUE(Is(c.CalOneDPCoordinate(2, 261, 300), -1, -1));
     // Output 258 is output 2.
     EXPECT_TRUE(Is(c.CalOneDPCoordinate(258, 5, 300), 134, 65));
     m.m_lineDir = 2;

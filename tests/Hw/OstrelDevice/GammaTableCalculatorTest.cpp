@@ -79,6 +79,12 @@ TEST(GammaFormat, EntriesConversionsAndLayout) {
     c.GammaConversionEx(vals.data(), out.data(), 16, 8);
     EXPECT_EQ(Entry(out.data(), 767), 0x100u);
     EXPECT_EQ(out[2304], 0xEE);  // 768 entries exactly
+    // Regression: a depth above 24 shifted by a negative count.
+    std::vector<int> untouched(768, -7);
+    c.GammaConversion(t.data(), untouched.data(), 25, 8, true);
+    EXPECT_EQ(untouched[0], -7);
+    c.GammaConversionEx(vals.data(), out.data(), 30, 8);
+    EXPECT_EQ(Entry(out.data(), 767), 0x100u);
 
     struct {
         int bits, index, colour, kind, expect;
