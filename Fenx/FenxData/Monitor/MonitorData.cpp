@@ -64,54 +64,59 @@ bool CMonitorData::GetInterfaceReadOnly(int page) {
     return m_readOnlyInfo[static_cast<uint32_t>(page)];
 }
 
+namespace {
+// Every exchange copies the whole record under the store's lock.
+template <class T>
+void StoreLocked(QReadWriteLock* pLock, T& record, const T& data) {
+    QWriteLocker lock(pLock);
+    record = data;
+}
+
+template <class T>
+void LoadLocked(QReadWriteLock* pLock, const T& record, T& data) {
+    QReadLocker lock(pLock);
+    data = record;
+}
+}  // namespace
+
 void CMonitorData::SetDetectData(const CMonitorDetectData& data) {
-    QWriteLocker lock(m_pLock);
-    m_detectData = data;
+    StoreLocked(m_pLock, m_detectData, data);
 }
 
 void CMonitorData::GetDetectData(CMonitorDetectData& data) const {
-    QReadLocker lock(m_pLock);
-    data = m_detectData;
+    LoadLocked(m_pLock, m_detectData, data);
 }
 
 void CMonitorData::SetInterfaceData(const CMonitorInterfaceData& data) {
-    QWriteLocker lock(m_pLock);
-    m_interfaceData = data;
+    StoreLocked(m_pLock, m_interfaceData, data);
 }
 
 void CMonitorData::GetInterfaceData(CMonitorInterfaceData& data) const {
-    QReadLocker lock(m_pLock);
-    data = m_interfaceData;
+    LoadLocked(m_pLock, m_interfaceData, data);
 }
 
 void CMonitorData::SetWarningData(const CMonitorWarningData& data) {
-    QWriteLocker lock(m_pLock);
-    m_warningData = data;
+    StoreLocked(m_pLock, m_warningData, data);
 }
 
 void CMonitorData::GetWarningData(CMonitorWarningData& data) const {
-    QReadLocker lock(m_pLock);
-    data = m_warningData;
+    LoadLocked(m_pLock, m_warningData, data);
 }
 
 void CMonitorData::SetRcvShowData(const CMonitorRcvShowData& data) {
-    QWriteLocker lock(m_pLock);
-    m_rcvShowData = data;
+    StoreLocked(m_pLock, m_rcvShowData, data);
 }
 
 void CMonitorData::GetRcvShowData(CMonitorRcvShowData& data) const {
-    QReadLocker lock(m_pLock);
-    data = m_rcvShowData;
+    LoadLocked(m_pLock, m_rcvShowData, data);
 }
 
 void CMonitorData::SetTipData(const CMonitorTipsData& data) {
-    QWriteLocker lock(m_pLock);
-    m_tipsData = data;
+    StoreLocked(m_pLock, m_tipsData, data);
 }
 
 void CMonitorData::GetTipData(CMonitorTipsData& data) const {
-    QReadLocker lock(m_pLock);
-    data = m_tipsData;
+    LoadLocked(m_pLock, m_tipsData, data);
 }
 
 void CMonitorData::GetAllData(CMonitorDetectData& detect, CMonitorInterfaceData& settings,
