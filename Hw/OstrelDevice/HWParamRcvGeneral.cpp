@@ -2559,13 +2559,18 @@ uint8_t CHWParamRcvGeneral::SetDefaultCurrent() {
 }
 
 uint32_t CHWParamRcvGeneral::SetCurrentByOutputPercent(float percent, uint8_t channels) {
+    if (std::isnan(percent)) return 0xE0830001u;
     const int maxCode = GetMaxCurrent();
     const int minCode = GetMinCurrent();
     for (int ch = 0; ch < 3; ++ch) {
         if (!(channels & (1u << ch))) continue;
         const int cur = ch == 0 ? GetRedCurrent() : ch == 1 ? GetGreenCurrent() : GetBlueCurrent();
-        const uint8_t next =
-            static_cast<uint8_t>(minCode + static_cast<int>((cur - minCode) * percent));
+        // Saturate rather than wrap: a large percentage must not come out as
+        // a small current, nor a negative one as the maximum.
+        const double scaled = std::max(
+            0.0, std::min(255.0, std::trunc(static_cast<double>(cur - minCode) * percent)));
+        const int wide = minCode + static_cast<int>(scaled);
+        const uint8_t next = static_cast<uint8_t>(wide > 255 ? 255 : wide);
         const uint8_t code = static_cast<uint8_t>(next < maxCode ? next : maxCode);
         const uint32_t rc = ch == 0   ? SetRedCurrent(code)
                             : ch == 1 ? SetGreenCurrent(code)

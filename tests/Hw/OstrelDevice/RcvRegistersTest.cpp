@@ -3,6 +3,7 @@
 // file, gray levels, refresh, close time and high refresh.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -357,9 +358,20 @@ TEST(Currents, DefaultsAndOutputPercentage) {
         EXPECT_EQ(p.GetRedCurrent(), 20);
         EXPECT_EQ(p.GetGreenCurrent(), 20);
         EXPECT_EQ(p.GetBlueCurrent(), 21);
+        // Regression: the scaled code wrapped at 8 bits, so 7 x 40 = 280 came
+        // out as 24 and a negative percentage as the maximum.
+        const struct {
+            float percent;
+            int red;
+        } scale[] = {{2.0f, 63}, {7.0f, 63}, {1e30f, 63}, {-1.0f, 0}, {1.0f, 40}, {0.0f, 0}};
+        for (const auto& c : scale) {
+            p.SetRedCurrent(40);
+            EXPECT_EQ(p.SetCurrentByOutputPercent(c.percent, 1), 0u) << c.percent;
+            EXPECT_EQ(p.GetRedCurrent(), c.red) << c.percent;
+        }
         p.SetRedCurrent(40);
-        EXPECT_EQ(p.SetCurrentByOutputPercent(2.0f, 1), 0u);
-        EXPECT_EQ(p.GetRedCurrent(), 63);
+        EXPECT_EQ(p.SetCurrentByOutputPercent(std::nanf(""), 1), 0xE0830001u);
+        EXPECT_EQ(p.GetRedCurrent(), 40);
     } else {
         ADD_FAILURE() << "chip 16 has no settable current field";
     }
