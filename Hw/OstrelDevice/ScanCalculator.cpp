@@ -1094,8 +1094,12 @@ bool CScanCalculator::InitFieldTableSegmentMoreBright(unsigned int style, int S,
     for (int k = 0; k < 5; ++k) {
         const int f = n - 1 - k;
         if (f < 0) break;
-        const float x =
-            static_cast<float>(static_cast<long long>(std::pow(2.0, f) * minOE)) / tranTime;
+        float x = static_cast<float>(static_cast<long long>(std::pow(2.0, f) * minOE)) / tranTime;
+        // Without a shift time (or with a field time beyond reason) the
+        // quotient is no piece count: no time to shift means no need to cut,
+        // and a huge count is held where the integer still converts.
+        if (!(tranTime > 0) || !(x >= 0)) x = 0;
+        x = std::min(x, 1048576.0f);
         const int need = static_cast<int>(std::round(x));
         int cap;
         if (style == 0)

@@ -349,3 +349,20 @@ TEST(ScanMoreBright, CapsStylesAndOtherSegmentCounts) {
     EXPECT_EQ(P[13], 8);
     EXPECT_EQ(P[12], 8);
 }
+
+// Regression: a shift time of 0 divided a field time by zero and converted
+// the infinite quotient to a piece count.
+TEST(ScanMoreBright, NoShiftTimeGivesEveryTopFieldItsCap) {
+    CScanCalculator calc;
+    STable x;
+    // 8 segments, style 0, 5 fields: caps 8, 4, 2, 1, 1; nothing to balance.
+    // Field 4 is one full round; fields 3, 2, 1, 0 spread as 4, 2, 1, 1.
+    ASSERT_TRUE(calc.InitFieldTableSegment(0x10, 8, 5, 0, 20, &x.t));
+    const int counts[5] = {1, 1, 2, 4, 8};
+    for (int f = 0; f < 5; ++f) EXPECT_EQ(x.t.graySegment[f].segCount, counts[f]) << f;
+    EXPECT_EQ(Slots(x.t, 4), (std::set<int>{8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(Slots(x.t, 3), (std::set<int>{0, 2, 4, 6}));
+    EXPECT_EQ(Slots(x.t, 2), (std::set<int>{1, 5}));
+    EXPECT_EQ(Slots(x.t, 1), (std::set<int>{3}));
+    EXPECT_EQ(Slots(x.t, 0), (std::set<int>{7}));
+}
