@@ -14,14 +14,7 @@ CPort& CPort::operator=(const CPort& other) {
 }
 
 void CPort::CopyFields(const CPort& other) {
-    m_senderId = other.m_senderId;
-    m_portIndex = other.m_portIndex;
-    m_bBackupDest = other.m_bBackupDest;
-    m_backupSrcSenderId = other.m_backupSrcSenderId;
-    m_backupSrcIP = other.m_backupSrcIP;
-    m_backupSrcPortIndex = other.m_backupSrcPortIndex;
-    m_portColor = other.m_portColor;
-    m_portProject = other.m_portProject;
+    Copy(other, false);
 }
 
 bool CPort::Copy(const CPort& other, bool keepLayout) {
