@@ -196,21 +196,9 @@ bool CPortProject::GetAllGroupsFromTileSet(QList<QUuid>& out, CTileSet& tiles) {
 }
 
 bool CPortProject::RemoveGroupWhenTileOut(QList<QUuid>& ids, CTileSet& tiles) {
-    bool removed = false;
-    for (int i = ids.size() - 1; i >= 0; --i) {
-        const CTileGroup* top = m_tileGroupSet.GetDirectGroupBySubID(ids[i]);
-        bool drop = !top;
-        if (top) {
-            CTileSet all;
-            GetTileSetInGroupRecursive(all, top->GetID());
-            drop = !tiles.IsSubset(&all);
-        }
-        if (drop) {
-            ids.removeAt(i);
-            removed = true;
-        }
-    }
-    return removed;
+    return m_tileGroupSet.RemoveGroupWhenTileOut(
+        ids, tiles,
+        [this](CTileSet& out, const QUuid& id) { GetTileSetInGroupRecursive(out, id); });
 }
 
 void CPortProject::GetAllTileGroupIDInTileSet(CTileSet* tiles, QList<QUuid>& out) {

@@ -254,20 +254,9 @@ bool CSender::GetTileSetInGroupRecursive(CTileSet& out, QUuid groupId) {
 bool CSender::RemoveGroupWhenTileOut(QList<QUuid>& ids, CTileSet& tiles) {
     CTileGroupSet groups;
     GetTileGroupSet(groups);
-    bool removed = false;
-    for (int i = ids.size() - 1; i >= 0; --i) {
-        const CTileGroup* top = groups.GetDirectGroupBySubID(ids[i]);
-        bool drop = !top;
-        if (top) {
-            CTileSet all;
-            GetTileSetInGroupRecursive(all, top->GetID());
-            drop = !tiles.IsSubset(&all);
-        }
-        if (drop) {
-            ids.removeAt(i);
-            removed = true;
-        }
-    }
+    const bool removed = groups.RemoveGroupWhenTileOut(
+        ids, tiles,
+        [this](CTileSet& out, const QUuid& id) { GetTileSetInGroupRecursive(out, id); });
     groups.RemoveAll();
     return removed;
 }

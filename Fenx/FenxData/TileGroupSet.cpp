@@ -1,6 +1,7 @@
 #include "TileGroupSet.h"
 
 #include "TileGroup.h"
+#include "TileSet.h"
 
 CTileGroupSet::CTileGroupSet(const CTileGroupSet& other) {
     for (const CTileGroup* g : other.m_groups) {
@@ -207,4 +208,24 @@ void CTileGroupSet::SetOffset(int dx, int dy) {
 
 void CTileGroupSet::AddFromOther(const CTileGroupSet& other) {
     for (CTileGroup* g : other.m_groups) m_groups.append(g);
+}
+
+bool CTileGroupSet::RemoveGroupWhenTileOut(
+    QList<QUuid>& ids, const CTileSet& tiles,
+    const std::function<void(CTileSet&, const QUuid&)>& tilesOfGroup) const {
+    bool removed = false;
+    for (int i = ids.size() - 1; i >= 0; --i) {
+        const CTileGroup* top = GetDirectGroupBySubID(ids[i]);
+        bool drop = !top;
+        if (top) {
+            CTileSet all;
+            tilesOfGroup(all, top->GetID());
+            drop = !tiles.IsSubset(&all);
+        }
+        if (drop) {
+            ids.removeAt(i);
+            removed = true;
+        }
+    }
+    return removed;
 }

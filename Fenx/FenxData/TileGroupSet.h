@@ -4,10 +4,12 @@
 #include <QList>
 #include <QMap>
 #include <QUuid>
+#include <functional>
 
 #include "FenxDataExport.h"
 
 class CTileGroup;
+class CTileSet;
 
 class FENXDATA_EXPORT CTileGroupSet {
 public:
@@ -43,6 +45,11 @@ public:
     int GetGroupCountWithoutParent(QList<QUuid>& ids, QUuid* firstTop) const;
     void SetOffset(int dx, int dy);
     void AddFromOther(const CTileGroupSet& other);
+    // Drops the ids whose top group no longer holds all of `tiles` (or that
+    // lie in no group here); tilesOfGroup collects a top group's tiles.
+    bool RemoveGroupWhenTileOut(
+        QList<QUuid>& ids, const CTileSet& tiles,
+        const std::function<void(CTileSet&, const QUuid&)>& tilesOfGroup) const;
 
 private:
     QList<CTileGroup*> m_groups;
