@@ -488,6 +488,9 @@ void CGammaTableCalculator::HdrTable(int bits) {
     GetMaxGammaValue(maxGray, maxCode);
     if (h.peak == 0) h.peak = 1000;
     int P = static_cast<int>(h.peak);
+    // A peak that reads as negative (a damaged file) would divide by zero or
+    // take the root of a negative: it counts as unset.
+    if (P <= 0) P = 1000;
     if (h.flagB && P <= 1000) P = 1000;
     int S = h.flagA      ? h.shift
             : bits == 12 ? SetDefaultShiftGrayScale12bit()

@@ -270,6 +270,30 @@ TEST_F(GammaCalc, HdrTablesFollowTheStandard) {
     EXPECT_EQ(Entry(m.m_pHdr8.get(), 255), 0xFFFFFFu);
 }
 
+// Regression: a peak above 2^31 read as negative gave a zero effective peak
+// and a division by it.
+TEST_F(GammaCalc, HdrPeakReadAsNegativeCountsAsUnset) {
+    CGammaTableCalculator c(&m);
+    m.m_hdrParam8.peak = 0x80000000u;
+    m.m_hdrParam8.flagA = 1;
+    m.m_hdrParam8.shift = 0;
+    m.m_hdrParam8.flagB = 0;
+    m.m_hdrParam8.flagC = 0;
+    m.m_toneMapping = 0;
+    c.CalHDR8bitGamaTable();
+    // Peak 1000, no shift: P2 is the luminance of the step below the peak's
+    // signal, never less than 1000.
+    const double y = std::pow(0.1, 0.1593017578125);
+    const int k = static_cast<int>(
+        std::pow((0.8359375 + 18.8515625 * y) / (1 + 18.6875 * y), 78.84375) * 255);
+    const int P2 = std::max(1000, static_cast<int>(Pq(k / 255.0) * 10000));
+    for (int i : {10, 100, 200}) {
+        const double expect = std::min(16777215.0, 16777215.0 * Pq(i / 255.0) * 10000 / P2);
+        EXPECT_NEAR(static_cast<double>(Entry(m.m_pHdr8.get(), i)), expect, 1.0) << i;
+    }
+    EXPECT_EQ(Entry(m.m_pHdr8.get(), 255), 0xFFFFFFu);
+}
+
 TEST_F(GammaCalc, HlgTablesFollowTheStandard) {
     CGammaTableCalculator c(&m);
     c.CalHLG8bitGamaTable();
