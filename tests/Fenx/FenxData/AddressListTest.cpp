@@ -1,9 +1,6 @@
 // Recent projects, "SpecifiedIPs.txt" and the address checks.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -246,14 +243,10 @@ TEST(SpecifiedAddresses, FailedWriteKeepsThePreviousFile) {
     CConfigData config;
     ASSERT_TRUE(config.LoadSpecifiedIP(IpFile()));
     config.AddSpecifiedIP("10.0.2.1", "one more");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 512;
-    setrlimit(RLIMIT_FSIZE, &small);
-    config.SpecifiedIPsSave();
-    setrlimit(RLIMIT_FSIZE, &old);
+    {
+        SFileSizeLimit limit(512);
+        config.SpecifiedIPsSave();
+    }
     EXPECT_EQ(Get(IpFile()).size(), lines.size());
     EXPECT_EQ(Get(IpFile()), lines);
 }

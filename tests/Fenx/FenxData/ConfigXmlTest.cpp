@@ -1,9 +1,6 @@
 // "SystemConfig.xml": layout, round trip and the readings of odd values.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 #include <QFileInfo>
@@ -41,19 +38,6 @@ std::string PyXml(const std::string& body) {
     EXPECT_EQ(rc, 0) << out;
     return out;
 }
-
-// Makes every write beyond a few bytes fail, as on a full disk.
-struct SFileSizeLimit {
-    rlimit old{};
-    explicit SFileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 
 }  // namespace
 

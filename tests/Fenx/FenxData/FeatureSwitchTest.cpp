@@ -2,9 +2,6 @@
 // of the product list file.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 #include <QDir>
@@ -83,18 +80,6 @@ std::string IniAsConfigparser() {
         << out;
     return out;
 }
-
-struct SFileSizeLimit {
-    rlimit old{};
-    explicit SFileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 
 }  // namespace
 

@@ -3,10 +3,13 @@
 // with their folders, and the outside tools the expected values come from.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -77,5 +80,19 @@ inline void PrivateTempDir() {
     QDir().mkpath(tmp);
     setenv("TMPDIR", tmp.toLocal8Bit().constData(), 1);
 }
+
+// Makes every write beyond a few bytes fail, as on a full disk, until the
+// end of the scope.
+struct SFileSizeLimit {
+    rlimit old{};
+    explicit SFileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};
 
 }  // namespace settingstest
