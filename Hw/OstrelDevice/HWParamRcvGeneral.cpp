@@ -3596,7 +3596,8 @@ void CHWParamRcvGeneral::SetChipRegScan(uint8_t scanCount) {
             Triple(c, 8, 2, 6, Masked(s, 31));
             break;
         case 191:
-            SetField(c[2], 2, 6, Clamped(s, 32));
+            // This field computes min(S, 32) - 1 in 5 bits: S = 0 gives 31.
+            SetField(c[2], 2, 6, s == 0 ? 31u : Clamped(s, 32));
             break;
         case 203:
             SetField(c[2], 2, 6, Masked(s, 31));
@@ -4161,7 +4162,7 @@ void CHWParamRcvGeneral::ResetChipCustom() {
             m_chipControl[7] = m_chipControl[8] = m_chipControl[9] = 0x7D;
             break;
         case 191:
-            c[2] = static_cast<uint8_t>((Clamped(s, 32) << 2) | 2);
+            c[2] = static_cast<uint8_t>(((s == 0 ? 31u : Clamped(s, 32)) << 2) | 2);
             PutHex(c + 3, "40 00 40 00 40 44 40 44 40 44 40 00 0F");
             PutHex(ex.data, "00 0F 00 0F");
             PutHex(global.data, "40 06 50 03 60 00");

@@ -265,6 +265,18 @@ TEST(ChipRegisters, ScanFieldsClampOrWrap) {
     p.m_chipType = 131;
     p.SetChipRegScan(8);
     EXPECT_EQ((p.m_chipGlobalConfig.Word(0) >> 5) & 31, 7);
+    // MY9758: min(S, 32) - 1 in bits 2-6 of c[2], where S = 0 gives 31
+    // (regression: it gave 0 like a clamped field), in the update and in the
+    // chip's defaults.
+    for (const auto& c : {std::pair<int, int>{0, 31}, {1, 0}, {32, 31}, {40, 31}}) {
+        p.m_chipType = 191;
+        p.m_chipCustom[2] = 0x83;
+        p.SetChipRegScan(static_cast<uint8_t>(c.first));
+        EXPECT_EQ(p.m_chipCustom[2], 0x83 | (c.second << 2)) << "S=" << c.first;
+        p.m_scanMode = static_cast<uint8_t>(c.first);
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_chipCustom[2], 0x02 | (c.second << 2)) << "S=" << c.first;
+    }
     p.m_chipType = 184;
     p.SetChipRegScan(40);
     EXPECT_EQ(p.m_chipCustom[14] & 31, 8);
