@@ -3749,7 +3749,9 @@ void CHWParamRcvGeneral::SetRegisterGray() {
                 SetField(p[12], 1, 1, (f >> 2) & 1);
             } else {
                 for (int i : {0, 6, 12}) SetField(p[i], 1, 1, 1);
-                p[26] = l < 9 ? 0 : static_cast<uint8_t>(1u << (l - 9));
+                // Low 8 bits of 2^(L - 9); a level read from a file may be
+                // large, and from 2^8 on those bits are 0.
+                p[26] = (l < 9 || l - 9 >= 8) ? 0 : static_cast<uint8_t>(1u << (l - 9));
             }
             SetChipCustomPlus(plus);
             break;

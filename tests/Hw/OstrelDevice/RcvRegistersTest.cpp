@@ -310,8 +310,20 @@ TEST(ChipRegisters, GrayFields) {
 
     p.m_chipType = 117;
     p.m_highRefreshStyle = 0;
-    p.SetGrayLevel(12);
-    EXPECT_EQ(p.m_chipCustomPlus[26], 8);
+    // p[26] = low 8 bits of 2^(L - 9). Regression: a level of 41 or more (a
+    // byte of a file) shifted past the width of the integer.
+    for (const auto& c : {std::pair<int, int>{8, 0},
+                          {9, 1},
+                          {12, 8},
+                          {16, 128},
+                          {17, 0},
+                          {20, 0},
+                          {41, 0},
+                          {255, 0}}) {
+        p.m_chipCustomPlus[26] = 0x55;
+        p.SetGrayLevel(static_cast<uint8_t>(c.first));
+        EXPECT_EQ(p.m_chipCustomPlus[26], c.second) << "L=" << c.first;
+    }
     EXPECT_EQ(p.m_chipCustomPlus[0] & 2, 2);
 }
 
