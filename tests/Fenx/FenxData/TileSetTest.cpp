@@ -1,5 +1,6 @@
 // Tile sets: ownership, collecting, bounds and the grid checks.
 #include <climits>
+#include <initializer_list>
 #include <cmath>
 #include <memory>
 
@@ -10,6 +11,18 @@
 namespace {
 
 class TileSetTest : public DataLibraryTest {};
+
+// Fills an owning set with one tile of the given size at each x.
+void AddRow(CTileSet& set, std::initializer_list<int> xs, int width, int height) {
+    set.SetOwnerShip(true);
+    for (int x : xs) {
+        CTile* t = new CTile;
+        t->SetWidth(width);
+        t->SetHeight(height);
+        t->SetX(x);
+        set.AddTile(t);
+    }
+}
 
 // Deleting a copy or a view never deletes the source tiles (a use after free
 // shows under the sanitizer; a leak of owned tiles shows too).
@@ -210,14 +223,7 @@ TEST_F(TileSetTest, FarRotatedCornersAreClampedToInt) {
 
 TEST(TileSetGeometry, AutoWidthKeepsTheColumnGrid) {
     CTileSet set;
-    set.SetOwnerShip(true);
-    for (int x : {0, 100, 200, 150}) {
-        CTile* t = new CTile;
-        t->SetWidth(100);
-        t->SetHeight(100);
-        t->SetX(x);
-        set.AddTile(t);
-    }
+    AddRow(set, {0, 100, 200, 150}, 100, 100);
     set.SetWidthAuto(80, true);
     const int expected[] = {0, 80, 160, 150};
     for (int i = 0; i < 4; ++i) {
@@ -232,14 +238,7 @@ TEST(TileSetGeometry, AutoWidthKeepsTheColumnGrid) {
     // A far column of 1-wide tiles times a large width lands on the canvas
     // clamp (32768 - width 1) instead of wrapping around to a negative x.
     CTileSet narrow;
-    narrow.SetOwnerShip(true);
-    for (int x : {0, 30000}) {
-        CTile* t = new CTile;
-        t->SetWidth(1);
-        t->SetHeight(1);
-        t->SetX(x);
-        narrow.AddTile(t);
-    }
+    AddRow(narrow, {0, 30000}, 1, 1);
     narrow.SetWidthAuto(100000, true);
     EXPECT_EQ(narrow.GetTile(1)->GetX(), 32767);
     EXPECT_EQ(narrow.GetTile(1)->GetWidth(), 1024);
