@@ -434,7 +434,8 @@ void Interpolate(CGammaTableCalculator& calc, CHWParamRcvGeneral* p, uint8_t* sr
                  int bits) {
     int g = p->GetGrayLevel();
     if (p->IsSupportNormalScanMethod()) g += p->m_normalScanExtraBits;
-    const int d = p->GetShowGrayLevel(g);
+    // Entries hold 24 bits: a deeper shown level keeps them unshifted.
+    const int d = std::min(std::max(static_cast<int>(p->GetShowGrayLevel(g)), 0), 24);
     std::vector<int> raw(768);
     calc.GammaConversion(src, raw.data(), d, 8, true);
     const int N = 1 << bits;

@@ -196,6 +196,31 @@ TEST_F(GammaCalc, TenAndTwelveBitsAndConversionFromEightBits) {
     EXPECT_EQ(Entry(t12, 8192 + 4095), static_cast<uint32_t>(255 * 3 * 64) << 8);
 }
 
+// Regression: a shown depth above 24 bits shifted the interpolated entries by
+// a negative count; such a depth keeps the 24-bit entries unshifted.
+TEST_F(GammaCalc, ConversionFromEightBitsWithAShownDepthAbove24) {
+    m.m_chipType = 4;  // a chip of the normal scan method
+    ASSERT_TRUE(m.IsSupportNormalScanMethod());
+    m.m_normalScanExtraBits = 12;
+    const int g = m.GetGrayLevel() + 12;
+    ASSERT_GT(m.GetShowGrayLevel(g), 24);
+    CGammaTableCalculator c(&m);
+    uint8_t* t8 = m.GetGamaTable();
+    for (int colour = 1; colour <= 3; ++colour)
+        for (int i = 0; i < 256; ++i)
+            c.GetOneGammaData(t8, static_cast<uint32_t>(i * colour * 16384),
+                              c.GetIndexFromSeperateGrid(8, i, colour, 1));
+    c.Trans8BitTo10BitGamaTable();
+    const uint8_t* t10 = m.m_pGamma10.get();
+    for (int colour = 1; colour <= 3; ++colour) {
+        EXPECT_EQ(Entry(t10, c.GetIndexFromSeperateGrid(10, 1023, colour, 1)),
+                  255u * colour * 16384);
+        // Entry 512 lies at t = 127.62 between 8-bit entries 127 and 128.
+        const double expect = colour * 16384.0 * (127 + 255.0 * 512 / 1023 - 127);
+        EXPECT_NEAR(Entry(t10, c.GetIndexFromSeperateGrid(10, 512, colour, 1)), expect, 1.0);
+    }
+}
+
 TEST_F(GammaCalc, HdrTablesFollowTheStandard) {
     CGammaTableCalculator c(&m);
     EXPECT_EQ(c.SetDefaultShiftGrayScale8bit(), 4);
