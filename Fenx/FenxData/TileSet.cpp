@@ -497,41 +497,49 @@ void CTileSet::SetOffset(int dx, int dy) {
     }
 }
 
-void CTileSet::SetWidthAuto(int width, bool keepGrid) {
-    if (width <= 0 || m_tiles.isEmpty()) return;
+namespace {
+// One axis of a tile: its position and its size along that axis.
+struct SAxis {
+    int (CTile::*pos)() const;
+    bool (CTile::*setPos)(int);
+    int (CTile::*size)() const;
+    int (CTile::*setSize)(int);
+};
+
+const SAxis kHorizontal{&CTile::GetX, &CTile::SetX, &CTile::GetWidth, &CTile::SetWidth};
+const SAxis kVertical{&CTile::GetY, &CTile::SetY, &CTile::GetHeight, &CTile::SetHeight};
+
+// Tiles on the grid of their own size from `origin` move to the grid of the
+// new size; then every tile takes the new size.
+void SetSizeAuto(const QList<CTile*>& tiles, const SAxis& axis, int origin, int size,
+                 bool keepGrid) {
     if (keepGrid) {
-        const int left = GetBound().left();
-        for (CTile* t : m_tiles) {
+        for (CTile* t : tiles) {
             if (!t) continue;
-            const int d = t->GetX() - left;
-            const int w = t->GetWidth();
-            // A cabinet of no width lies on no column grid.
-            // In 64 bits: a far column of narrow tiles times a large width
-            // must reach SetX's clamp, not wrap around.
-            if (w != 0 && d % w == 0)
-                t->SetX(int(qBound<qint64>(INT_MIN, left + qint64(width) * (d / w), INT_MAX)));
+            const int d = (t->*axis.pos)() - origin;
+            const int old = (t->*axis.size)();
+            // A cabinet of no size lies on no grid.
+            // In 64 bits: a far column of narrow tiles times a large size
+            // must reach the position's clamp, not wrap around.
+            if (old != 0 && d % old == 0)
+                (t->*axis.setPos)(
+                    int(qBound<qint64>(INT_MIN, origin + qint64(size) * (d / old), INT_MAX)));
         }
     }
-    for (CTile* t : m_tiles) {
-        if (t) t->SetWidth(width);
+    for (CTile* t : tiles) {
+        if (t) (t->*axis.setSize)(size);
     }
+}
+}  // namespace
+
+void CTileSet::SetWidthAuto(int width, bool keepGrid) {
+    if (width <= 0 || m_tiles.isEmpty()) return;
+    SetSizeAuto(m_tiles, kHorizontal, keepGrid ? GetBound().left() : 0, width, keepGrid);
 }
 
 void CTileSet::SetHeightAuto(int height, bool keepGrid) {
     if (height <= 0 || m_tiles.isEmpty()) return;
-    if (keepGrid) {
-        const int top = GetBound().top();
-        for (CTile* t : m_tiles) {
-            if (!t) continue;
-            const int d = t->GetY() - top;
-            const int h = t->GetHeight();
-            if (h != 0 && d % h == 0)
-                t->SetY(int(qBound<qint64>(INT_MIN, top + qint64(height) * (d / h), INT_MAX)));
-        }
-    }
-    for (CTile* t : m_tiles) {
-        if (t) t->SetHeight(height);
-    }
+    SetSizeAuto(m_tiles, kVertical, keepGrid ? GetBound().top() : 0, height, keepGrid);
 }
 
 bool CTileSet::IsAllSameSize() const {
