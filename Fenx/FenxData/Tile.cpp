@@ -212,30 +212,29 @@ bool CTile::operator==(const CTile& o) const {
            *m_pRotateParam == *o.m_pRotateParam;
 }
 
-bool CTile::SetX(int x) {
-    if (x < 0) {
-        m_x = 0;
+namespace {
+// A position before the canvas is 0; one at or past its end `limit` puts the
+// far edge on the end. Both report false.
+bool ClampPosition(int& member, int value, int limit, int size) {
+    if (value < 0) {
+        member = 0;
         return false;
     }
-    if (x >= 32768) {
-        m_x = 32768 - m_width;
+    if (value >= limit) {
+        member = limit - size;
         return false;
     }
-    m_x = x;
+    member = value;
     return true;
+}
+}  // namespace
+
+bool CTile::SetX(int x) {
+    return ClampPosition(m_x, x, 32768, m_width);
 }
 
 bool CTile::SetY(int y) {
-    if (y < 0) {
-        m_y = 0;
-        return false;
-    }
-    if (y >= 16384) {
-        m_y = 16384 - m_height;
-        return false;
-    }
-    m_y = y;
-    return true;
+    return ClampPosition(m_y, y, 16384, m_height);
 }
 
 int CTile::SetWidth(int width) {
