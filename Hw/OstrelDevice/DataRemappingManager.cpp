@@ -106,7 +106,12 @@ void CDataRemappingManager::InitAntiPixelSeqInfo() {
     }
     // More packs than the buffer holds are refused, not written past its end.
     const int n = FetchAntiPixelPacks(antiPixelPacks, kPackCount);
-    antiPixelPackCount = n > kPackCount ? 0 : n;
+    antiPixelPackCount = n > kPackCount || n < 0 ? 0 : n;
+    if (antiPixelPackCount != n)  // refused: nothing of them is read
+        for (int i = 0; i < kPackCount; ++i) {
+            std::memset(antiPixelPacks[i].data, 0, sizeof(antiPixelPacks[i].data));
+            antiPixelPacks[i].data[0] = 0x83;
+        }
     m_voidLines.assign(4096, 0);
     if (!FetchVoidLines(m_voidLines.data(), 4096)) m_voidLines.assign(4096, 0);
 }

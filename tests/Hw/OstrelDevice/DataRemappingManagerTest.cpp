@@ -205,3 +205,23 @@ TEST_F(Remap, CustomSheetIsCopiedFromTheConfiguration) {
     for (int i : {0, 1, 2047, 4095})
         EXPECT_EQ(plain.GetRemappingTable()[i], static_cast<uint8_t>(i * 7)) << i;
 }
+
+// Regression: a pack count above the 64 packs of the buffer was taken as
+// filled, and the readers searched slots past the buffer.
+TEST_F(Remap, MorePacksThanTheBufferHoldsAreRefused) {
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 64; ++k) SetSlot(p, k, 0, 63 - k);
+    };
+    r.packs = CDataRemappingManager::kPackCount + 1;
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    // The refused packs are cleared: the reader finds only slot 0 (row 0,
+    // column 0) per module, so only pixels 0, 64, 128 and 192 have a slot.
+    EXPECT_EQ(Entry(r, 0), 0);
+    EXPECT_EQ(Entry(r, 64), 1);
+    EXPECT_EQ(Entry(r, 128), 2);
+    EXPECT_EQ(Entry(r, 192), 3);
+    EXPECT_EQ(Entry(r, 63), 0x3FFF);
+    EXPECT_EQ(Entry(r, 254), 0x3FFF);
+    EXPECT_EQ(Entry(r, 255), 0xFFFF);  // no pixel 255: end marks on 0x3FFF
+}
