@@ -4584,6 +4584,19 @@ double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
     return d * s * (sum + b) * 8;
 }
 
+namespace {
+
+// A refresh computed from settings of a file can exceed an int; saturate
+// instead of overflowing (NaN gives 0).
+int SaturatedInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
 int CHWParamRcvGeneral::CalRefreshFreqForAccurate(float* efficiency) {
     double t = 1e8, t0 = 0;
     COneRefreshTimeCalculator one(this);
@@ -4681,11 +4694,11 @@ int CHWParamRcvGeneral::CalRefreshFreq(float* efficiency) {
             eff = percent / 100.0f;
         } else {
             const double t = GetOneFrameTime(m_lightInc, false);
-            int r = t > 0 ? static_cast<int>(1e9 / t) : 0;
+            int r = t > 0 ? SaturatedInt(1e9 / t) : 0;
             if (!IsPWMChip() && (m_scanMethod & 0x0F) == 1)
-                r = r * (1 << (ChosenSegments() - 1));
+                r = SaturatedInt(r * std::ldexp(1.0, ChosenSegments() - 1));
             else if (!IsPWMChip() && (m_scanMethod & 0x0F) == 2)
-                r = r * g;
+                r = SaturatedInt(static_cast<double>(r) * g);
             eff = static_cast<float>(t / (t + 8.0 * m_extraBlank));
             const int own = calc.GetRefreshFreq();
             refresh = own != -1 ? own : r;
@@ -4700,7 +4713,7 @@ int CHWParamRcvGeneral::CalRefreshFreq(float* efficiency) {
             const double fr = s * g * (8.0 * m_extraBlank + 8 * d + 8 * t + 192) + 2080;
             eff = static_cast<float>(m_frameRateScale * (8.0 * g * t) / fr);
             const int own = calc.GetRefreshFreq();
-            refresh = own != -1 ? own : static_cast<int>(g * 1e9 / fr);
+            refresh = own != -1 ? own : SaturatedInt(g * 1e9 / fr);
         } else {
             if (IsDoubleBufScan() || IsMBI5124Scan()) {
                 const bool exact = IsDoubleBufScan() && (m_highRefreshStyle & 0x10);
@@ -4729,7 +4742,7 @@ int CHWParamRcvGeneral::CalRefreshFreq(float* efficiency) {
                 eff = static_cast<float>(std::min(1.0, s * f * (8.0 * sum) / 1e9));
             }
             const int own = calc.GetRefreshFreq();
-            refresh = own != -1 ? own : static_cast<int>(f * n);
+            refresh = own != -1 ? own : SaturatedInt(static_cast<double>(f) * n);
         }
     }
     if (efficiency) *efficiency = eff;

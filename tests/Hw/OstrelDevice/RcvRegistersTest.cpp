@@ -850,3 +850,25 @@ TEST(GrayLevels, FrameTimeAndGenericRefresh) {
 }
 
 }  // namespace
+
+// For a non-PWM chip with scan method 1 the refresh is multiplied by 2 to the
+// chosen refresh multiple. Regression: a multiple read from a file (a byte)
+// shifted past the width of an int; the product now saturates.
+TEST(Refresh, ScanMethodOneMultipleSaturates) {
+    for (int chip : {34, 76, 143}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(chip);
+        ASSERT_FALSE(p.IsPWMChip());
+        ASSERT_FALSE(p.IsHighRefreshValid());
+        p.m_scanMethod = 1;
+        p.m_refreshMultiple = 0;
+        const int base = p.CalRefreshFreq(nullptr);
+        ASSERT_GT(base, 0) << chip;
+        p.m_refreshMultiple = 3;
+        EXPECT_EQ(p.CalRefreshFreq(nullptr), 8 * base) << chip;
+        for (uint8_t m : {31, 40, 200, 255}) {
+            p.m_refreshMultiple = m;
+            EXPECT_EQ(p.CalRefreshFreq(nullptr), 2147483647) << chip << " m=" << +m;
+        }
+    }
+}
