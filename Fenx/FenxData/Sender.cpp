@@ -10,6 +10,15 @@ namespace {
 bool m_bZeroOffset = false;
 
 const int kAcceptedPortCounts[] = {2, 4, 6, 8, 10, 12, 16, 20, 24, 26, 28, 32, 40, 80, 160};
+
+// Copies one of the records only the non-video-processor block holds, out or
+// in; refused for a video processor and for a null pointer.
+template <class T>
+bool CopyCardRecord(bool videoProcessor, const T* from, T* to) {
+    if (videoProcessor || !from || !to) return false;
+    *to = *from;
+    return true;
+}
 }  // namespace
 
 CSender::CSender() : m_id(QUuid::createUuid()) {
@@ -460,27 +469,19 @@ bool CSender::Set3D(const Sender3D& param) {
 }
 
 bool CSender::GetDMX(SenderDMX& out) const {
-    if (IsV()) return false;
-    out = Z().dmx;
-    return true;
+    return CopyCardRecord(IsV(), &Z().dmx, &out);
 }
 
 bool CSender::SetDMX(const SenderDMX& param) {
-    if (IsV()) return false;
-    Z().dmx = param;
-    return true;
+    return CopyCardRecord(IsV(), &param, &Z().dmx);
 }
 
 bool CSender::GetSenderVideoInfo(SenderVideoInfo* out) const {
-    if (IsV() || !out) return false;
-    *out = Z().videoInfo;
-    return true;
+    return CopyCardRecord(IsV(), &Z().videoInfo, out);
 }
 
 bool CSender::SetSenderVideoInfo(const SenderVideoInfo* param) {
-    if (IsV() || !param) return false;
-    Z().videoInfo = *param;
-    return true;
+    return CopyCardRecord(IsV(), param, &Z().videoInfo);
 }
 
 bool CSender::GetInputRange(int input) const {
@@ -503,39 +504,27 @@ bool CSender::SetInputRange(int input, bool range) {
 }
 
 bool CSender::GetInputClipInfo(SenderVideoInputClip* out) const {
-    if (IsV() || !out) return false;
-    *out = Z().inputClip;
-    return true;
+    return CopyCardRecord(IsV(), &Z().inputClip, out);
 }
 
 bool CSender::SetInputClipInfo(const SenderVideoInputClip* param) {
-    if (IsV() || !param) return false;
-    Z().inputClip = *param;
-    return true;
+    return CopyCardRecord(IsV(), param, &Z().inputClip);
 }
 
 bool CSender::GetInputJointOffsetInfo(SenderJointOffset* out) const {
-    if (IsV() || !out) return false;
-    *out = Z().joint;
-    return true;
+    return CopyCardRecord(IsV(), &Z().joint, out);
 }
 
 bool CSender::SetInputJointOffsetInfo(const SenderJointOffset* param) {
-    if (IsV() || !param) return false;
-    Z().joint = *param;
-    return true;
+    return CopyCardRecord(IsV(), param, &Z().joint);
 }
 
 bool CSender::GetInputEDIDInfo(SenderEDID* out) const {
-    if (IsV() || !out) return false;
-    *out = Z().edid;
-    return true;
+    return CopyCardRecord(IsV(), &Z().edid, out);
 }
 
 bool CSender::SetInputEDIDInfo(const SenderEDID* param) {
-    if (IsV() || !param) return false;
-    Z().edid = *param;
-    return true;
+    return CopyCardRecord(IsV(), param, &Z().edid);
 }
 
 bool CSender::GetPeakBrightnessCoef(SSenderPeakBrightness& out) const {
