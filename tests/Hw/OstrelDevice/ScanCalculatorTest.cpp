@@ -366,3 +366,19 @@ TEST(ScanMoreBright, NoShiftTimeGivesEveryTopFieldItsCap) {
     EXPECT_EQ(Slots(x.t, 1), (std::set<int>{3}));
     EXPECT_EQ(Slots(x.t, 0), (std::set<int>{7}));
 }
+
+// One field, 8 segments: the cap is 8 pieces; above it the count is the
+// rounded quotient, one more when the quotient lies 0.01 or more above it.
+TEST(ScanMoreBright, PieceCountAboveTheCap) {
+    CScanCalculator calc;
+    struct {
+        float minOE;
+        int pieces;
+    } cases[] = {{8000, 8}, {8009, 8}, {9004, 9}, {9300, 10}, {9600, 10}, {12000, 12}};
+    for (const auto& c : cases) {
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0x10, 8, 1, 1000, c.minOE, &x.t)) << c.minOE;
+        EXPECT_EQ(x.t.graySegment[0].segCount, c.pieces) << c.minOE;
+        EXPECT_TRUE(calc.AssertCount(&x.t)) << c.minOE;
+    }
+}
