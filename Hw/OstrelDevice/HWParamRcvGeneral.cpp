@@ -4751,7 +4751,9 @@ int CHWParamRcvGeneral::CalRefreshFreq(float* efficiency) {
 
 int CHWParamRcvGeneral::GetShowRefreshFreq() {
     if (!IsHighRefreshValid()) return CalRefreshFreq(nullptr);
-    return (static_cast<int>(std::lround(m_refreshRate)) / 60) * ChosenSegments() * 60;
+    // The refresh rate comes from a file: keep the product inside an int.
+    const long long r = SaturatedInt(std::round(static_cast<double>(m_refreshRate)));
+    return SaturatedInt(static_cast<double>((r / 60) * ChosenSegments() * 60));
 }
 
 int CHWParamRcvGeneral::CalMaxLightInc() {

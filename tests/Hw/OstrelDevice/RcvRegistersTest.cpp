@@ -872,3 +872,22 @@ TEST(Refresh, ScanMethodOneMultipleSaturates) {
         }
     }
 }
+
+// Shown refresh of a high-refresh configuration: (round(F) / 60) * N * 60.
+// Regression: a refresh rate of a file beyond an int overflowed.
+TEST(Refresh, ShownRefreshStaysInAnInt) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 0;
+    p.m_scanMethod = 2;
+    ASSERT_TRUE(p.IsHighRefreshValid());
+    p.m_refreshMultiple = 3;  // N = 4
+    const struct {
+        float rate;
+        int shown;
+    } cases[] = {
+        {3840.4f, 15360}, {59.5f, 240}, {59.4f, 0}, {1e12f, 2147483647}, {std::nanf(""), 0}};
+    for (const auto& c : cases) {
+        p.m_refreshRate = c.rate;
+        EXPECT_EQ(p.GetShowRefreshFreq(), c.shown) << c.rate;
+    }
+}
