@@ -2,6 +2,7 @@
 
 #include "DeviceManager.h"
 #include "MicrosecondTimer.h"
+#include "SendCmdReceiveData.h"
 
 #include <chrono>
 #include <thread>
@@ -35,6 +36,20 @@ void CDeviceChainIO::ReportQuickReadProgress(int count, int need) {
 void CDeviceChainIO::ReportTransferProgress(int count, int need) {
     if (need <= 0) return;
     CDeviceManager::getInstance()->SetCurrentProgressValue(enTfUpgrade, float(count) / float(need));
+}
+
+bool CDeviceChainIO::TakeReadFrame(CSendCmdReceiveData* pCmd, const uint8_t* buf, uint32_t len,
+                                   uint32_t head, int need, int frameLen, bool bYieldOnQuickRead) {
+    if (frameLen < 0 || len < head + uint32_t(frameLen)) return false;
+    pCmd->AddReceiveData(buf + head, uint32_t(frameLen));
+    m_nFrameCount = pCmd->GetReceiveFrameCount();
+    if (pCmd->GetOpType() == enOpQuickRead) {
+        if (bYieldOnQuickRead) std::this_thread::yield();
+        ReportQuickReadProgress(m_nFrameCount, need);
+    } else {
+        ReportTransferProgress(m_nFrameCount, need);
+    }
+    return m_nFrameCount == need;
 }
 
 bool CDeviceChainIO::AcquireNotifyCallback(CThreadNotifyCallback* cb, uint32_t limitMs,

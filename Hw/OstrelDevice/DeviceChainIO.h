@@ -41,6 +41,11 @@ protected:
     // Progress of the long reads (quick read on record 11, the rest on 16).
     void ReportQuickReadProgress(int count, int need);
     void ReportTransferProgress(int count, int need);
+    // Keeps the payload of one frame of a quick or FPGA read (frameLen bytes
+    // after a head-byte header) and reports the progress; true once all `need`
+    // frames are in. A frame too short for its payload is not one of this read.
+    bool TakeReadFrame(CSendCmdReceiveData* pCmd, const uint8_t* buf, uint32_t len, uint32_t head,
+                       int need, int frameLen, bool bYieldOnQuickRead);
 
     std::mutex m_mutex;
     SProgressWatcherEx2* m_pProgressWatcher;

@@ -312,14 +312,7 @@ bool CDeviceChainIOTCP::AnalysisReadDataProcessorZ(CSendCmdReceiveData* pCmd) {
         case enOpQuickRead:
         case enOpFpgaRead: {
             const uint32_t head = pCmd->GetOpType() == enOpQuickRead ? 19 : 14;
-            if (frameLen < 0 || len < head + uint32_t(frameLen)) return false;
-            pCmd->AddReceiveData(m_rcvBuf + head, uint32_t(frameLen));
-            m_nFrameCount = pCmd->GetReceiveFrameCount();
-            if (pCmd->GetOpType() == enOpQuickRead)
-                ReportQuickReadProgress(m_nFrameCount, need);
-            else
-                ReportTransferProgress(m_nFrameCount, need);
-            return m_nFrameCount == need;
+            return TakeReadFrame(pCmd, m_rcvBuf, len, head, need, frameLen, false);
         }
         default:
             pCmd->AddReceiveData(m_rcvBuf, len);
@@ -341,14 +334,7 @@ bool CDeviceChainIOTCP::AnalysisReadDataProcessorV(CSendCmdReceiveData* pCmd) {
         case enOpQuickRead:
         case enOpFpgaRead: {
             const uint32_t head = pCmd->GetOpType() == enOpQuickRead ? 24 : 14;
-            if (frameLen < 0 || len < head + uint32_t(frameLen)) return false;
-            pCmd->AddReceiveData(m_rcvBuf + head, uint32_t(frameLen));
-            m_nFrameCount = pCmd->GetReceiveFrameCount();
-            if (pCmd->GetOpType() == enOpQuickRead)
-                ReportQuickReadProgress(m_nFrameCount, need);
-            else
-                ReportTransferProgress(m_nFrameCount, need);
-            return m_nFrameCount == need;
+            return TakeReadFrame(pCmd, m_rcvBuf, len, head, need, frameLen, false);
         }
         case enOpWebInfo: {
             if (len < 32) return false;

@@ -258,17 +258,7 @@ bool CDeviceChainIOUDP::AnalyseSZ(CSendCmdReceiveData* pCmd) {
         case enOpQuickRead:
         case enOpFpgaRead: {
             const uint32_t head = pCmd->GetOpType() == enOpQuickRead ? 19 : 14;
-            // A frame too short for its payload is not one of this read.
-            if (frameLen < 0 || len < head + uint32_t(frameLen)) return false;
-            pCmd->AddReceiveData(m_rcvBuf + head, uint32_t(frameLen));
-            m_nFrameCount = pCmd->GetReceiveFrameCount();
-            if (pCmd->GetOpType() == enOpQuickRead) {
-                std::this_thread::yield();
-                ReportQuickReadProgress(m_nFrameCount, need);
-            } else {
-                ReportTransferProgress(m_nFrameCount, need);
-            }
-            return m_nFrameCount == need;
+            return TakeReadFrame(pCmd, m_rcvBuf, len, head, need, frameLen, true);
         }
         default:
             pCmd->AddReceiveData(m_rcvBuf, len);
@@ -303,16 +293,7 @@ bool CDeviceChainIOUDP::AnalysisReadDataProcessorV(CSendCmdReceiveData* pCmd) {
         case enOpQuickRead:
         case enOpFpgaRead: {
             const uint32_t head = pCmd->GetOpType() == enOpQuickRead ? 24 : 14;
-            if (frameLen < 0 || len < head + uint32_t(frameLen)) return false;
-            pCmd->AddReceiveData(m_rcvBuf + head, uint32_t(frameLen));
-            m_nFrameCount = pCmd->GetReceiveFrameCount();
-            if (pCmd->GetOpType() == enOpQuickRead) {
-                std::this_thread::yield();
-                ReportQuickReadProgress(m_nFrameCount, need);
-            } else {
-                ReportTransferProgress(m_nFrameCount, need);
-            }
-            return m_nFrameCount == need;
+            return TakeReadFrame(pCmd, m_rcvBuf, len, head, need, frameLen, true);
         }
         default:
             pCmd->AddReceiveData(m_rcvBuf, len);
