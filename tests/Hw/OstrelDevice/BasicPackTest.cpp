@@ -1,0 +1,261 @@
+// The 260-byte basic parameter pack: fixed fields, scan-field patches,
+// command numbers, the chip control reset and the CRC-32 (checked against
+// python3's zlib.crc32).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "HWParamRcvGeneral.h"
+#include "ResultCode.h"
+#include "SendAndSaveRcvParam.h"
+#include "TestEnv.h"
+
+namespace {
+
+SBasicParamPack Build(CHWParamRcvGeneral& g) {
+    SBasicParamPack p;
+    std::memset(p.data, 0, sizeof p.data);
+    p.data[0] = 5;
+    p.data[10] = 1;
+    p.data[30] = 128;
+    CSendAndSaveRcvParam packs(&g);
+    EXPECT_EQ(packs.GetBasicParam(&p), RC_OK);
+    return p;
+}
+
+uint32_t LE32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t BE16(const uint8_t* p) {
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
+
+uint32_t PythonCrc32(const uint8_t* data, size_t n) {
+    const std::string path = fenxtest::HomeDir() + "/pack.bin";
+    EXPECT_TRUE(fenxtest::WriteFile(path, std::string(reinterpret_cast<const char*>(data), n)));
+    std::string out;
+    EXPECT_EQ(fenxtest::RunCommand("python3 -c \"import zlib,sys; "
+                                   "print(zlib.crc32(open(sys.argv[1],'rb').read()))\" " +
+                                       path,
+                                   &out),
+              0);
+    return static_cast<uint32_t>(std::stoul(out));
+}
+
+TEST(BasicPack, DefaultConfigurationFieldsAndChecksum) {
+    CHWParamRcvGeneral g;
+    const SBasicParamPack p = Build(g);
+    const uint8_t* d = p.data;
+    EXPECT_EQ(d[0], 5);
+    EXPECT_EQ(d[4], 0xA8);  // gamma 2.8: 2 x 16 + 8, flag 0x80
+    EXPECT_EQ(d[5], 255);
+    EXPECT_EQ(d[6], 255);
+    EXPECT_EQ(d[7], 255);
+    EXPECT_EQ(d[8], 32);  // module height for line direction 0
+    EXPECT_EQ(d[9], 32);
+    EXPECT_EQ(d[11], g.m_scanMode);
+    EXPECT_EQ(d[19] & 0x0F, 0);  // version 2 maps to 0
+    EXPECT_EQ(d[29], 1);
+    EXPECT_EQ(d[30], 128);
+    EXPECT_EQ(d[34], 0);  // bit 1 is set only when switch 19 is 0 (default 1)
+    EXPECT_EQ(d[52], g.GetRedCurrent());
+    EXPECT_EQ(d[70], 16);
+    EXPECT_EQ(d[71], 16);
+    EXPECT_EQ(d[144], 1);
+    EXPECT_EQ(BE16(d + 140), g.GetMaxWidth());
+    // Data groups 0-15 at 100, 16-31 at 84, 32-63 at 180 (identity swap).
+    EXPECT_EQ(d[100], 0);
+    EXPECT_EQ(d[115], 15);
+    EXPECT_EQ(d[84], 16);
+    EXPECT_EQ(d[180], 32);
+    EXPECT_EQ(d[211], 63);
+    EXPECT_EQ(LE32(d + 256), PythonCrc32(d + 4, 252));
+}
+
+TEST(BasicPack, WideModuleSetsTheHighBits) {
+    struct {
+        uint32_t dir;
+        uint16_t w, h;
+        uint8_t b8, b9, high;
+    } cases[] = {
+        {0, 256, 32, 32, 0, 0x10},  // width in byte 9: bit 4
+        {2, 256, 32, 0, 32, 0x40},  // width in byte 8: bit 6
+        {0, 32, 512, 0, 32, 0x80},  // height 512 in byte 8: bits 6-7 = 2
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetLineDir(c.dir);
+        g.m_moduleWidth = c.w;
+        g.m_moduleHeight = c.h;
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(p.data[8], c.b8) << c.w << "x" << c.h;
+        EXPECT_EQ(p.data[9], c.b9) << c.w << "x" << c.h;
+        EXPECT_EQ(p.data[19] & 0xF0, c.high) << c.w << "x" << c.h;
+    }
+}
+
+TEST(BasicPack, ChipCodeAndTemporaryValuesFollowTheChecksum) {
+    CHWParamRcvGeneral g;
+    g.SetChipType(300);  // above 255: 254, then the code in 235-236
+    const SBasicParamPack plain = Build(g);
+    EXPECT_EQ(plain.data[31], 254);
+    EXPECT_EQ(plain.data[235], 1);
+    EXPECT_EQ(plain.data[236], 44);
+    // The checksum covers bytes 31, 235 and 236 as they were before the chip
+    // code was written (0).
+    SBasicParamPack before = plain;
+    before.data[31] = before.data[235] = before.data[236] = 0;
+    EXPECT_EQ(LE32(plain.data + 256), PythonCrc32(before.data + 4, 252));
+
+    g.m_bTempData = true;
+    g.m_tempScanMode = 7;
+    g.m_tempCardScanLen = 0x1234;
+    g.m_tempModuleCount = 9;
+    const SBasicParamPack temp = Build(g);
+    EXPECT_EQ(temp.data[11], 7);
+    EXPECT_EQ(BE16(temp.data + 17), 0x1234);
+    EXPECT_EQ(temp.data[10], 9);
+    // The checksum still covers the values before the temporary ones.
+    EXPECT_EQ(LE32(temp.data + 256), LE32(plain.data + 256));
+}
+
+TEST(BasicPack, CommandNumbersByChip) {
+    struct {
+        int chip;
+        std::vector<std::pair<int, int>> bytes;
+    } cases[] = {
+        {199, {{217, 0x09}, {218, 0x0A}, {174, 0x0B}, {175, 0x0C}}},
+        {224, {{217, 0x0F}, {218, 0x06}, {174, 0x17}, {179, 0x1C}, {228, 0x1D}, {230, 0x1F}}},
+        {223, {{217, 0x09}, {218, 0x0A}, {174, 0x0B}, {175, 0x2B}, {226, 0x2A}}},
+        {119, {{217, 0x0C}, {218, 0x16}}},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.SetAutoDataResetTime(0x55);
+        const SBasicParamPack p = Build(g);
+        for (const auto& b : c.bytes)
+            EXPECT_EQ(p.data[b.first], b.second) << c.chip << "@" << b.first;
+    }
+    // Without command numbers byte 217 is the auto data-reset time; bit 3
+    // of byte 216 is cleared for most chips and kept for SUM2033.
+    for (int chip : {0, 129}) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(chip));
+        g.SetAutoDataResetTime(0x55);
+        g.SetSumChipCurrent(0x0F);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(p.data[217], 0x55) << chip;
+        EXPECT_EQ(p.data[216], chip == 129 ? 0x0F : 0x07) << chip;
+    }
+}
+
+TEST(BasicPack, ScanFieldOfZeroScans) {
+    // S = 0: MBI5051 gives field 0; SUM2032 takes v = 255, so bits 6-7 of
+    // 119 are 11 and bits 0-2 of 118 are 111.
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(18);
+        g.m_scanMode = 0;
+        const SBasicParamPack p = Build(g);
+        for (int b : {118, 120, 122}) EXPECT_EQ(p.data[b] & 0x1F, 0) << b;
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(43);
+        g.m_scanMode = 0;
+        const SBasicParamPack p = Build(g);
+        for (int b : {119, 121, 123}) EXPECT_EQ(p.data[b] & 0xC0, 0xC0) << b;
+        for (int b : {118, 120, 122}) EXPECT_EQ(p.data[b] & 0x07, 0x07) << b;
+    }
+    {
+        // S = 32 for MBI5153: field 31.
+        CHWParamRcvGeneral g;
+        g.SetChipType(47);
+        g.m_scanMode = 32;
+        const SBasicParamPack p = Build(g);
+        for (int b : {118, 120, 122}) EXPECT_EQ(p.data[b] & 0x1F, 31) << b;
+    }
+}
+
+TEST(BasicPack, ModulesAlongTheLineAndPerSegment) {
+    struct {
+        uint32_t dir;
+        uint16_t w, h, maxW, maxH;
+        uint8_t splitFlags;
+        uint8_t b10, b41;
+    } cases[] = {
+        {0, 32, 32, 64, 64, 0, 2, 2},  // 64 / 32
+        {0, 48, 32, 64, 64, 0, 2, 2},  // rounded up
+        {0, 64, 32, 64, 64, 0, 1, 1},
+        {2, 32, 16, 64, 80, 0, 5, 5},      // vertical: height over module height
+        {0, 16, 16, 128, 64, 0x05, 8, 2},  // four segments: 8 / 4
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetLineDir(c.dir);
+        g.m_moduleWidth = c.w;
+        g.m_moduleHeight = c.h;
+        g.SetMaxWidth(c.maxW);
+        g.SetMaxHeight(c.maxH);
+        g.m_splitFlags = c.splitFlags;
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(p.data[10], c.b10) << c.w << "x" << c.h << " dir " << c.dir;
+        EXPECT_EQ(p.data[41], c.b41) << c.w << "x" << c.h << " dir " << c.dir;
+    }
+}
+
+TEST(BasicPack, HlgScaleFactors) {
+    struct {
+        uint8_t depth;
+        uint32_t m8, m10;
+        uint16_t b240, b242;
+    } cases[] = {
+        {0, 1024, 0, 0x3FFF, 0x3FFF},    // 256 / 1024 x 65535 = 16383.75
+        {2, 1024, 512, 0x3FFF, 0x7FFF},  // 10-bit video takes the 10-bit maximum
+        {0, 0, 0, 0, 0},                 // a maximum of 0 gives 0
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.m_hdrSwitch = 1;
+        g.m_videoDepthCode = c.depth;
+        const int shift = 24 - g.GetEditGammaBitsExtend();
+        ASSERT_GE(shift, 0);
+        auto put = [](uint8_t* p, uint32_t v) {
+            p[0] = uint8_t(v >> 16);
+            p[1] = uint8_t(v >> 8);
+            p[2] = uint8_t(v);
+        };
+        put(g.m_pHlg8 + 3 * 255, c.m8 << shift);
+        put(g.m_pHlg10 + 3 * 1023, c.m10 << shift);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(BE16(p.data + 240), c.b240) << int(c.depth) << " " << c.m8;
+        EXPECT_EQ(BE16(p.data + 242), c.b242) << int(c.depth) << " " << c.m8;
+    }
+}
+
+TEST(BasicPack, ChipControlKeepsTheUsersBytesOfMbi5152) {
+    CHWParamRcvGeneral g;
+    g.SetChipType(42);
+    SChipControl user = g.GetChipControl();
+    for (int i = 0; i < 20; ++i) user[i] = static_cast<uint8_t>(0xA0 + i);
+    g.SetChipControl(user);
+    Build(g);
+    const SBasicParamPack p = Build(g);  // twice: the reset runs on every build
+    // What the chip's own reset makes of the user's record.
+    CHWParamRcvGeneral fresh;
+    fresh.SetChipType(42);
+    fresh.SetChipControl(user);
+    fresh.ResetChipControl();
+    const SChipControl defaults = fresh.GetChipControl();
+    const SChipControl now = g.GetChipControl();
+    for (int i = 0; i < 20; ++i) {
+        const bool kept = i == 7 || i >= 16;
+        EXPECT_EQ(now[i], kept ? 0xA0 + i : defaults[i]) << i;
+    }
+    EXPECT_EQ(p.data[149 + 7], 0xA7);
+}
+
+}  // namespace
