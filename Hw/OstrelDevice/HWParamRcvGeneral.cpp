@@ -6685,8 +6685,13 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         uint8_t lead;
         std::memcpy(&lead, &m_eepromFloats[0], 1);
         b[32] = lead;
-        for (int i = 0; i < 6; ++i)
-            PutU16(b + 33 + 2 * i, static_cast<uint16_t>(m_eepromFloats[i] * 65535.0f));
+        for (int i = 0; i < 6; ++i) {
+            // Fractions of 65535; a value outside 0..1 saturates, NaN gives 0.
+            const float v = m_eepromFloats[i] * 65535.0f;
+            PutU16(b + 33 + 2 * i, !(v > 0.0f)     ? 0
+                                   : v >= 65535.0f ? 65535
+                                                   : static_cast<uint16_t>(v));
+        }
         b[45] = m_eepromByteD;
         const uint16_t tail[4] = {89, 127, 191, 229};
         for (int i = 0; i < 4; ++i) PutU16(b + 63 + 2 * i, tail[i]);

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -671,4 +672,20 @@ TEST(ParamImage, AbsentRemapBlockClearsTheTable) {
     EXPECT_EQ(p.m_chipFlag2, 1);
     EXPECT_EQ(p.m_pChipBlock[0], 0);
     EXPECT_EQ(p.m_pChipBlock[4105], 0);
+}
+
+// Block 0x8A stores six fractions as value x 65535, truncated. Regression: a
+// value outside 0..1 (or NaN) was converted to 16 bits without a bound.
+TEST(ParamImage, EepromFractionsAreBounded) {
+    CHWParamRcvGeneral p;
+    const float in[6] = {0.5f, 2.0f, -1.0f, std::nanf(""), 1.0f, 0.0f};
+    const uint16_t want[6] = {32767, 65535, 0, 0, 65535, 0};
+    for (int i = 0; i < 6; ++i) p.m_eepromFloats[i] = in[i];
+    const std::vector<uint8_t> image = Save(p);
+    std::size_t at = 0;
+    for (const auto& b : Blocks(image))
+        if (b.second == 0x8A) at = b.first;
+    ASSERT_NE(at, 0u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(image[at + 33 + 2 * i] | (image[at + 34 + 2 * i] << 8), want[i]) << i;
 }
