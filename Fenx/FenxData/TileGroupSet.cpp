@@ -23,14 +23,7 @@ CTileGroupSet& CTileGroupSet::operator=(const CTileGroupSet& other) {
 
 bool CTileGroupSet::operator==(const CTileGroupSet& other) const {
     if (this == &other) return true;
-    if (m_groups.size() != other.m_groups.size()) return false;
-    for (int i = 0; i < m_groups.size(); ++i) {
-        const CTileGroup* a = m_groups[i];
-        const CTileGroup* b = other.m_groups[i];
-        if (a == b) continue;
-        if (!a || !b || *a != *b) return false;
-    }
-    return true;
+    return SamePointees(m_groups, other.m_groups);
 }
 
 void CTileGroupSet::DeleteAll() {

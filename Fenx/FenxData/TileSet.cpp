@@ -227,14 +227,7 @@ CTileSet::~CTileSet() {
 
 bool CTileSet::operator==(const CTileSet& other) const {
     if (this == &other) return true;
-    if (m_bOwnerShip != other.m_bOwnerShip || m_tiles.size() != other.m_tiles.size()) return false;
-    for (int i = 0; i < m_tiles.size(); ++i) {
-        const CTile* a = m_tiles[i];
-        const CTile* b = other.m_tiles[i];
-        if (a == b) continue;
-        if (!a || !b || *a != *b) return false;
-    }
-    return true;
+    return m_bOwnerShip == other.m_bOwnerShip && SamePointees(m_tiles, other.m_tiles);
 }
 
 void CTileSet::DeleteAllTiles() {

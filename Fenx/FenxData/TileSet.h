@@ -12,6 +12,18 @@
 
 class CTile;
 
+// Whether two lists of pointers hold equal objects in the same order: the
+// same pointer, or two non-null pointers to equal objects.
+template <class T>
+bool SamePointees(const QList<T*>& a, const QList<T*>& b) {
+    if (a.size() != b.size()) return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (!a[i] || !b[i] || *a[i] != *b[i]) return false;
+    }
+    return true;
+}
+
 enum EnAutoNumberType {
     enAutoNumberRowsFromTopLeft = 0,
     enAutoNumberRowsFromTopRight = 1,
