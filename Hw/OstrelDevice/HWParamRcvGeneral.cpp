@@ -310,6 +310,15 @@ void PutF32(uint8_t* p, float f) {
 }
 
 // Copies at most len bytes of text and always terminates when len > 0.
+// Values computed from floats of a file can exceed an int; saturate instead
+// of overflowing (NaN gives 0).
+int SaturatedInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
 uint32_t CopyName(const std::string& text, char* dst, int len) {
     if (!dst || len < 0) return 0xE0830000u;
     if (len == 0) return 0;
@@ -4395,7 +4404,8 @@ void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
         calc.CalD8027ScanTable(&t, (m_highRefreshStyle & 0x10) != 0, g);
     } else if (IsAXS6018Series() && m_pAXS6018Lib) {
         int a = 0, b = 0;
-        int list1[16] = {}, list2[16] = {};
+        // The table builder reads up to 230 entries of each list.
+        int list1[230] = {}, list2[230] = {};
         m_pAXS6018Lib->axs6018_GetBitsOrder(s, g, &a, &b, list1, list2);
         calc.CalAXS6018ScanTable(&t, a, b, list1, list2);
     } else {
@@ -4516,7 +4526,7 @@ void CHWParamRcvGeneral::CalMultiRefreshScanTalbe(SScanTable& t, int b) {
 // ======================================================================
 
 int CHWParamRcvGeneral::GetMinOE() {
-    if (IsHighRefreshValid()) return static_cast<int>(m_minOE);
+    if (IsHighRefreshValid()) return SaturatedInt(m_minOE);
     if (m_decodingChip & 1) return m_lightInc * 8;
     return m_lightInc * GetSerialClockFrequency() * 8;
 }
@@ -4583,19 +4593,6 @@ double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
     }
     return d * s * (sum + b) * 8;
 }
-
-namespace {
-
-// A refresh computed from settings of a file can exceed an int; saturate
-// instead of overflowing (NaN gives 0).
-int SaturatedInt(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
-
-}  // namespace
 
 int CHWParamRcvGeneral::CalRefreshFreqForAccurate(float* efficiency) {
     double t = 1e8, t0 = 0;

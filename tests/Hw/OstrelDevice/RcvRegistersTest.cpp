@@ -891,3 +891,21 @@ TEST(Refresh, ShownRefreshStaysInAnInt) {
         EXPECT_EQ(p.GetShowRefreshFreq(), c.shown) << c.rate;
     }
 }
+
+// The minimum OE of a high-refresh configuration is the stored float,
+// truncated. Regression: a float of a file beyond an int (or NaN) was
+// converted without a bound.
+TEST(Refresh, MinimumOeStaysInAnInt) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 0;
+    p.m_scanMethod = 2;
+    ASSERT_TRUE(p.IsHighRefreshValid());
+    const struct {
+        float oe;
+        int want;
+    } cases[] = {{40.7f, 40}, {1e20f, 2147483647}, {std::nanf(""), 0}, {-3.5f, -3}};
+    for (const auto& c : cases) {
+        p.HR_SetMinOE(c.oe);
+        EXPECT_EQ(p.GetMinOE(), c.want) << c.oe;
+    }
+}
