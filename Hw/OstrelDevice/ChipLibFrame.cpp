@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <fstream>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -98,4 +99,12 @@ void* FindChipEntry(void* handle, const char* name) {
 
 void CloseChipLibrary(void* handle) {
     if (handle != nullptr) dlclose(handle);
+}
+
+int ReadChipConfigFile(const char* path, size_t capacity, std::vector<unsigned char>& buffer) {
+    buffer.assign(capacity, 0);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return -1;
+    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
+    return static_cast<int>(in.gcount());
 }

@@ -5,6 +5,7 @@
 // load fails with RC_GENERAL_FAILURE and every wrapper gives its absent result.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The working directory, ending with one path separator ("" when unreadable).
 std::string GetAppPath();
@@ -26,6 +27,11 @@ void* OpenChipLibrary(const std::wstring& path);
 // Looks an entry up by its exported name; null when absent.
 void* FindChipEntry(void* handle, const char* name);
 void CloseChipLibrary(void* handle);
+
+// Reads at most `capacity` bytes of a configuration file into `buffer`, which
+// is left `capacity` bytes long with zeros past what was read. Returns the
+// number of bytes read, or -1 when the file cannot be opened.
+int ReadChipConfigFile(const char* path, size_t capacity, std::vector<unsigned char>& buffer);
 
 // Typed lookup of an entry.
 template <typename TFn>

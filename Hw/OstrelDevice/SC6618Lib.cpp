@@ -1,6 +1,5 @@
 #include "SC6618Lib.h"
 
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -62,11 +61,8 @@ void CSC6618Lib::uninitSC6618DLL() {
 
 int CSC6618Lib::LoadBasicSC6618Buffer(const char* path) {
     if (m_pfnLoadConfigBuffer6618 == nullptr || path == nullptr) return -1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
-    std::vector<unsigned char> buf(kBasicBufferSize, 0);
-    in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(buf.size()));
-    const int nRead = static_cast<int>(in.gcount());
+    std::vector<unsigned char> buf;
+    const int nRead = ReadChipConfigFile(path, kBasicBufferSize, buf);
     // An empty read would hand the library an all-zero configuration.
     if (nRead <= 0) return -1;
     return m_pfnLoadConfigBuffer6618(buf.data(), nRead);

@@ -1,7 +1,6 @@
 #include "SC6618MultiLib.h"
 
 #include <cmath>
-#include <fstream>
 #include <mutex>
 
 #include "LEDSysConfigDir.h"
@@ -169,12 +168,9 @@ int CSC6618MultiLib::SetIPVersion(int version, int* flag) {
 int CSC6618MultiLib::LoadBasicSC6618MultiBuffer(const char* path, int length) {
     if (m_pfnLoadConfigBuffer6618Multi == nullptr || path == nullptr) return -1;
     if (length <= 0 || static_cast<size_t>(length) > kBasicBufferSize) return -1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
-    std::vector<unsigned char> buf(kBasicBufferSize, 0);
-    in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(buf.size()));
+    std::vector<unsigned char> buf;
     // A missing or short file would load a configuration of zeros.
-    if (in.gcount() < length) return -1;
+    if (ReadChipConfigFile(path, kBasicBufferSize, buf) < length) return -1;
     std::lock_guard<std::recursive_mutex> lock(LibLock());
     MakeCurrent();
     int rc = m_pfnLoadConfigBuffer6618Multi(buf.data(), length);

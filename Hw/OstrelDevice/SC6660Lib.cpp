@@ -1,6 +1,5 @@
 #include "SC6660Lib.h"
 
-#include <fstream>
 #include <vector>
 
 #include "ResultCode.h"
@@ -61,11 +60,8 @@ void CSC6660Lib::uniniSC6660DLL(int arg) {
 
 int CSC6660Lib::LoadBasicSC6660Buffer(const char* path) {
     if (m_pfnLoadConfigBuffer == nullptr || path == nullptr) return -1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
-    std::vector<unsigned char> buf(kBasicBufferSize, 0);
-    in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(buf.size()));
-    const int nRead = static_cast<int>(in.gcount());
+    std::vector<unsigned char> buf;
+    const int nRead = ReadChipConfigFile(path, kBasicBufferSize, buf);
     // An empty read would hand the library an all-zero configuration.
     if (nRead <= 0) return -1;
     return m_pfnLoadConfigBuffer(buf.data(), nRead);
