@@ -236,6 +236,60 @@ TEST(BasicPack, HlgScaleFactors) {
     }
 }
 
+// Scan count 20 on zeroed registers; bytes worked from the patch table.
+TEST(BasicPack, ScanFieldPatchesByChip) {
+    struct {
+        int chip, chipEx;
+        std::vector<std::pair<int, int>> bytes;  // pack byte, value
+    } cases[] = {
+        {65, 0, {{118, 19}, {120, 19}, {122, 19}}},         // s(32)
+        {198, 0, {{118, 19}, {122, 19}}},                   // (S - 1) AND 31
+        {222, 0, {{118, 3}, {120, 3}}},                     // (S - 1) AND 15
+        {139, 0, {{124, 0x4C}, {126, 0x4C}, {128, 0x4C}}},  // [2-6] = 19
+        {86, 0, {{118, 9}, {119, 0x80}, {123, 0x80}}},      // v >> 1, v AND 1
+        {253, 0, {{120, 9}, {121, 0x80}}},
+        {226, 266, {{118, 19}}},
+        {207, 0, {{118, 0x20}, {122, 0x20}, {119, 0x30}}},  // 32 up to 32 scans
+        {207, 250, {{118, 19}, {119, 0x30}}},
+        {184, 0, {{130, 20}, {212, 20}, {214, 20}}},
+        {20, 0, {{118, 0x0C}, {120, 0x0C}, {122, 0x0C}}},   // s(8) = 7 maps to 11
+        {24, 0, {{118, 0x1C}, {122, 0x1C}}},                // [2-5] = s(8)
+        {57, 0, {{118, 0x3C}}},                             // [2-5] = s(16)
+        {171, 0, {{124, 0x28}, {126, 0x28}, {128, 0x28}}},  // [1-6] = 20
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.SetChipTypeEx(static_cast<uint16_t>(c.chipEx));
+        g.m_scanMode = 20;
+        const SBasicParamPack p = Build(g);
+        for (const auto& b : c.bytes)
+            EXPECT_EQ(p.data[b.first], b.second) << c.chip << "/" << c.chipEx << "@" << b.first;
+    }
+    // Chips whose scan field lives in the configuration's own records.
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(232);
+        g.m_scanMode = 20;
+        Build(g);
+        EXPECT_EQ(g.GetChipCustom()[5] & 0x1F, 19);
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(171);
+        g.m_scanMode = 20;
+        Build(g);
+        EXPECT_EQ(g.GetChipCustom()[8], 0x28);  // pack byte 124 is register byte 8
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(205);
+        g.m_scanMode = 20;
+        Build(g);
+        EXPECT_EQ(g.GetChipCustomPlus()[0] & 0x1F, 19);
+    }
+}
+
 TEST(BasicPack, ChipControlKeepsTheUsersBytesOfMbi5152) {
     CHWParamRcvGeneral g;
     g.SetChipType(42);
