@@ -2,6 +2,19 @@
 
 #include <QFileInfo>
 
+namespace {
+// Asks the directory's own products first, then each subdirectory in
+// order; the first answer that is not empty (null, false) wins.
+template <class AskSet, class AskSub>
+auto FirstAnswer(const CProductSet& own, const CProductDirectoryArray& subs, AskSet askSet,
+                 AskSub askSub) -> decltype(askSet(own)) {
+    if (auto found = askSet(own)) return found;
+    for (const CProductDirectory* sub : subs)
+        if (auto found = askSub(*sub)) return found;
+    return {};
+}
+}  // namespace
+
 CProductDirectory::~CProductDirectory() {
     DeleteAll();
 }
@@ -65,31 +78,25 @@ uint32_t CProductDirectory::GetProductCount() const {
 }
 
 CProduct* CProductDirectory::FindProductFromGuid(const SMD5& md5) const {
-    if (CProduct* p = m_productSet.FindProductFromGuid(md5)) return p;
-    for (const CProductDirectory* sub : m_subDirectory)
-        if (CProduct* p = sub->FindProductFromGuid(md5)) return p;
-    return nullptr;
+    const auto ask = [&](const auto& place) { return place.FindProductFromGuid(md5); };
+    return FirstAnswer(m_productSet, m_subDirectory, ask, ask);
 }
 
 CProduct* CProductDirectory::FindeProductFromMenuID(uint32_t id) const {
-    if (CProduct* p = m_productSet.FindProductFromMenuID(id)) return p;
-    for (const CProductDirectory* sub : m_subDirectory)
-        if (CProduct* p = sub->FindeProductFromMenuID(id)) return p;
-    return nullptr;
+    return FirstAnswer(
+        m_productSet, m_subDirectory,
+        [&](const CProductSet& set) { return set.FindProductFromMenuID(id); },
+        [&](const CProductDirectory& sub) { return sub.FindeProductFromMenuID(id); });
 }
 
 CProduct* CProductDirectory::FindProductByFileName(const QString& name) const {
-    if (CProduct* p = m_productSet.FindProductByFileName(name)) return p;
-    for (const CProductDirectory* sub : m_subDirectory)
-        if (CProduct* p = sub->FindProductByFileName(name)) return p;
-    return nullptr;
+    const auto ask = [&](const auto& place) { return place.FindProductByFileName(name); };
+    return FirstAnswer(m_productSet, m_subDirectory, ask, ask);
 }
 
 bool CProductDirectory::GetProductAbsolutePath(const SMD5& md5, QString& path) const {
-    if (m_productSet.GetProductAbsolutePath(md5, path)) return true;
-    for (const CProductDirectory* sub : m_subDirectory)
-        if (sub->GetProductAbsolutePath(md5, path)) return true;
-    return false;
+    const auto ask = [&](const auto& place) { return place.GetProductAbsolutePath(md5, path); };
+    return FirstAnswer(m_productSet, m_subDirectory, ask, ask);
 }
 
 void CProductDirectory::CopyOtherProductDirectory(const CProductDirectory* other) {
