@@ -7405,8 +7405,15 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
     SetChipControl(control);
     SetGclkNumsOfChipControlByChipCustom(m_chipControl, m_chipCustom, m_chipGlobalConfig,
                                          m_chipCustomPlus, m_chipType);
-    m_refreshRate = GetF32(r + 174);
-    HR_SetMinOE(GetF32(r + 178));
+    // Refresh and minimum OE are converted to integers by the timing work:
+    // a value that is not a number or negative takes the default, a huge one
+    // the largest float an int holds.
+    auto timing = [](float v, float fallback) {
+        if (!std::isfinite(v) || v < 0.0f) return fallback;
+        return std::min(v, 2147483520.0f);
+    };
+    m_refreshRate = timing(GetF32(r + 174), 60.0f);
+    HR_SetMinOE(timing(GetF32(r + 178), 40.0f));
     m_scanStyle = r[182];
     if (m_scanMode > 32 || (m_scanMode > 16 && m_scanStyle == 2)) m_scanStyle = 0;
     m_hubType = r[183];

@@ -689,3 +689,33 @@ TEST(ParamImage, EepromFractionsAreBounded) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(image[at + 33 + 2 * i] | (image[at + 34 + 2 * i] << 8), want[i]) << i;
 }
+
+// Regression: a refresh rate or minimum OE of a file that is not a number,
+// negative or beyond an int reached integer conversions unchecked. They load
+// as the defaults 60 and 40, or the largest float an int holds.
+TEST(ParamImage, TimingFloatsAreBoundedOnLoad) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 0;
+    src.m_scanMethod = 2;  // high refresh: the loader keeps both values
+    src.m_grayLevel = 14;
+    const std::vector<uint8_t> image = Save(src);
+    auto putF32 = [](uint8_t* at, float v) { std::memcpy(at, &v, 4); };
+    const struct {
+        float stored;
+        float refresh;
+        float oe;
+    } cases[] = {{3840.0f, 3840.0f, 3840.0f},
+                 {std::nanf(""), 60.0f, 40.0f},
+                 {-5.0f, 60.0f, 40.0f},
+                 {1e30f, 2147483520.0f, 2147483520.0f}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> v = image;
+        putF32(v.data() + 20 + 174, c.stored);
+        putF32(v.data() + 20 + 178, c.stored);
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_FLOAT_EQ(p.m_refreshRate, c.refresh) << c.stored;
+        EXPECT_FLOAT_EQ(p.m_minOE, c.oe) << c.stored;
+    }
+}
