@@ -7260,7 +7260,7 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
     m_decodingChip = r[84];
     m_specialModuleType = r[86];
     m_frameRate = GetF32(r + 87);
-    if (m_frameRate == 0.0f) m_frameRate = 60.0f;
+    if (!(m_frameRate > 0.0f) || !std::isfinite(m_frameRate)) m_frameRate = 60.0f;
     m_groupWidth = r[91];
     m_groupHeight = r[92];
     m_highRefreshStyle = r[93] & ~0x20u;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -717,5 +718,15 @@ TEST(ParamImage, TimingFloatsAreBoundedOnLoad) {
         ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
         EXPECT_FLOAT_EQ(p.m_refreshRate, c.refresh) << c.stored;
         EXPECT_FLOAT_EQ(p.m_minOE, c.oe) << c.stored;
+    }
+    // The frame rate divides the refresh rate: 0, a negative value or NaN
+    // loads as 60 Hz.
+    for (float stored : {0.0f, -1.0f, std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        std::vector<uint8_t> v = image;
+        putF32(v.data() + 20 + 87, stored);
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_FLOAT_EQ(p.m_frameRate, 60.0f) << stored;
     }
 }
