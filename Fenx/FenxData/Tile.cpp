@@ -375,12 +375,7 @@ void CTile::SetConnectionIndex(int n, CTileSet* set) {
 
 void CTile::SetTileRotateParam(SRotateParam* param) {
     if (!param) return;
-    m_pRotateParam->m_bShowCenter = param->m_bShowCenter;
-    m_pRotateParam->m_Center = param->m_Center;
-    m_pRotateParam->m_LeftTop = param->m_LeftTop;
-    m_pRotateParam->m_Angle = param->m_Angle;
-    m_pRotateParam->m_Width = param->m_Width;
-    m_pRotateParam->m_Height = param->m_Height;
+    m_pRotateParam->CopyGeometry(*param);
     m_pRotateParam->m_bValid = param->m_bValid || param->m_Angle > 0.0001;
 }
 

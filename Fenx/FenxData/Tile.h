@@ -25,6 +25,15 @@ struct FENXDATA_EXPORT SRotateParam {
 
     bool operator==(const SRotateParam& o) const;
     bool operator!=(const SRotateParam& o) const { return !(*this == o); }
+    // Takes the other's angle, centre and rectangle; m_bValid is the caller's.
+    void CopyGeometry(const SRotateParam& o) {
+        m_bShowCenter = o.m_bShowCenter;
+        m_Center = o.m_Center;
+        m_LeftTop = o.m_LeftTop;
+        m_Angle = o.m_Angle;
+        m_Width = o.m_Width;
+        m_Height = o.m_Height;
+    }
 };
 
 // Removes floating-point noise: a value closer than 0.000001 to a whole number
