@@ -3,6 +3,7 @@
 // Each stand-in is its own shared library with its own copy of this state;
 // the tests reach it through the exported FakeChip* functions.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #define FAKE_EXPORT __attribute__((visibility("default")))
@@ -32,6 +33,30 @@ private:
     std::string m_name;
     std::string m_args;
 };
+
+// Logs an argument by its type: int and double pointers as outputs, other
+// pointers by address, floating values as such, the rest as int.
+template <typename T>
+void FakeArg(FakeCall& c, T v) {
+    if constexpr (std::is_same_v<T, int*>)
+        c.OutInt(v);
+    else if constexpr (std::is_same_v<T, double*>)
+        c.OutDbl(v);
+    else if constexpr (std::is_pointer_v<T>)
+        c.Ptr(v);
+    else if constexpr (std::is_floating_point_v<T>)
+        c.Dbl(v);
+    else
+        c.Int(static_cast<int>(v));
+}
+
+// One recorded call that only logs its arguments and answers the set result.
+template <typename... TArgs>
+int FakeRecord(const char* name, TArgs... args) {
+    FakeCall c(name);
+    (FakeArg(c, args), ...);
+    return c.Result();
+}
 
 extern "C" {
 FAKE_EXPORT const char* FakeChipLog();

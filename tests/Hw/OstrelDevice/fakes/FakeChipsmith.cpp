@@ -32,272 +32,152 @@ extern "C" FAKE_EXPORT int getConfigBuffer6619(unsigned char* a0, int a1) {
     return c.Result();
 }
 extern "C" FAKE_EXPORT int GetGenParamBufLen6619(int a0, int* a1, int* a2) {
-    FakeCall c("GetGenParamBufLen6619");
-    c.Int(static_cast<int>(a0));
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetGenParamBufLen6619", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetGenParamToBuf6619(unsigned char* a0, int a1) {
-    FakeCall c("GetGenParamToBuf6619");
-    c.Ptr(a0);
-    c.Int(static_cast<int>(a1));
-    return c.Result();
+    return FakeRecord("GetGenParamToBuf6619", a0, a1);
 }
 extern "C" FAKE_EXPORT int GetSystemClock6619(int* a0) {
-    FakeCall c("GetSystemClock6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetSystemClock6619", a0);
 }
 extern "C" FAKE_EXPORT int SetSystemClock6619(int a0) {
-    FakeCall c("SetSystemClock6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetSystemClock6619", a0);
 }
 extern "C" FAKE_EXPORT int GetShiftClock6619(double* a0) {
-    FakeCall c("GetShiftClock6619");
-    c.OutDbl(a0);
-    return c.Result();
+    return FakeRecord("GetShiftClock6619", a0);
 }
 extern "C" FAKE_EXPORT int GetShiftClockList6619(double* a0, int* a1) {
-    FakeCall c("GetShiftClockList6619");
-    c.OutDbl(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("GetShiftClockList6619", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetShiftClock6619(double a0) {
-    FakeCall c("SetShiftClock6619");
-    c.Dbl(a0);
-    return c.Result();
+    return FakeRecord("SetShiftClock6619", a0);
 }
 extern "C" FAKE_EXPORT int GetBrightness6619(int* a0) {
-    FakeCall c("GetBrightness6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetBrightness6619", a0);
 }
 extern "C" FAKE_EXPORT int SetBrightness6619(int a0) {
-    FakeCall c("SetBrightness6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetBrightness6619", a0);
 }
 extern "C" FAKE_EXPORT int GetContrastness6619(int* a0) {
-    FakeCall c("GetContrastness6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetContrastness6619", a0);
 }
 extern "C" FAKE_EXPORT int GetGammaStart6619(int* a0) {
-    FakeCall c("GetGammaStart6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetGammaStart6619", a0);
 }
 extern "C" FAKE_EXPORT int GetGammaStartDefault6619(int* a0) {
-    FakeCall c("GetGammaStartDefault6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetGammaStartDefault6619", a0);
 }
 extern "C" FAKE_EXPORT int SetGammaStart6619(int a0) {
-    FakeCall c("SetGammaStart6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetGammaStart6619", a0);
 }
 extern "C" FAKE_EXPORT int GetGammaMax6619(int* a0) {
-    FakeCall c("GetGammaMax6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetGammaMax6619", a0);
 }
 extern "C" FAKE_EXPORT int GetVersion6619(int* a0) {
-    FakeCall c("GetVersion6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetVersion6619", a0);
 }
 extern "C" FAKE_EXPORT int GetBrightUtilization6619(int* a0) {
-    FakeCall c("GetBrightUtilization6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetBrightUtilization6619", a0);
 }
 extern "C" FAKE_EXPORT int SetFieldFrequence6619(int a0) {
-    FakeCall c("SetFieldFrequence6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetFieldFrequence6619", a0);
 }
 extern "C" FAKE_EXPORT int GetFieldFrequence6619(int* a0) {
-    FakeCall c("GetFieldFrequence6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetFieldFrequence6619", a0);
 }
 extern "C" FAKE_EXPORT int SetScanNum6619(int a0) {
-    FakeCall c("SetScanNum6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetScanNum6619", a0);
 }
 extern "C" FAKE_EXPORT int GetScanNum6619(int* a0) {
-    FakeCall c("GetScanNum6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetScanNum6619", a0);
 }
 extern "C" FAKE_EXPORT int SetShiftLen6619(int a0) {
-    FakeCall c("SetShiftLen6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetShiftLen6619", a0);
 }
 extern "C" FAKE_EXPORT int GetShiftLen6619(int* a0) {
-    FakeCall c("GetShiftLen6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetShiftLen6619", a0);
 }
 extern "C" FAKE_EXPORT int GetClockPhase6619(int* a0) {
-    FakeCall c("GetClockPhase6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetClockPhase6619", a0);
 }
 extern "C" FAKE_EXPORT int SetClockPhase6619(int a0) {
-    FakeCall c("SetClockPhase6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetClockPhase6619", a0);
 }
 extern "C" FAKE_EXPORT int SetError(int a0, int a1, double a2, double a3, double a4, double a5) {
-    FakeCall c("SetError");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Dbl(a2);
-    c.Dbl(a3);
-    c.Dbl(a4);
-    c.Dbl(a5);
-    return c.Result();
+    return FakeRecord("SetError", a0, a1, a2, a3, a4, a5);
 }
 extern "C" FAKE_EXPORT int GetError(int a0, double* a1, double* a2, double* a3, double* a4) {
-    FakeCall c("GetError");
-    c.Int(static_cast<int>(a0));
-    c.OutDbl(a1);
-    c.OutDbl(a2);
-    c.OutDbl(a3);
-    c.OutDbl(a4);
-    return c.Result();
+    return FakeRecord("GetError", a0, a1, a2, a3, a4);
 }
 extern "C" FAKE_EXPORT int SetDecodeMode(int a0) {
-    FakeCall c("SetDecodeMode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetDecodeMode", a0);
 }
 extern "C" FAKE_EXPORT int GetDecodeMode(int* a0) {
-    FakeCall c("GetDecodeMode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetDecodeMode", a0);
 }
 extern "C" FAKE_EXPORT int SetLevelEnable(int a0) {
-    FakeCall c("SetLevelEnable");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetLevelEnable", a0);
 }
 extern "C" FAKE_EXPORT int GetLevelEnable(int* a0) {
-    FakeCall c("GetLevelEnable");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetLevelEnable", a0);
 }
 extern "C" FAKE_EXPORT int SetDeltaK(double a0) {
-    FakeCall c("SetDeltaK");
-    c.Dbl(a0);
-    return c.Result();
+    return FakeRecord("SetDeltaK", a0);
 }
 extern "C" FAKE_EXPORT int GetDeltaK(double* a0) {
-    FakeCall c("GetDeltaK");
-    c.OutDbl(a0);
-    return c.Result();
+    return FakeRecord("GetDeltaK", a0);
 }
 extern "C" FAKE_EXPORT int SetMinPulse(int a0) {
-    FakeCall c("SetMinPulse");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetMinPulse", a0);
 }
 extern "C" FAKE_EXPORT int SetOEHiLevel(int a0) {
-    FakeCall c("SetOEHiLevel");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetOEHiLevel", a0);
 }
 extern "C" FAKE_EXPORT int SetOELoLevel(int a0) {
-    FakeCall c("SetOELoLevel");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetOELoLevel", a0);
 }
 extern "C" FAKE_EXPORT int GetMinPulse(int* a0) {
-    FakeCall c("GetMinPulse");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetMinPulse", a0);
 }
 extern "C" FAKE_EXPORT int GetOEHiLevel(int* a0) {
-    FakeCall c("GetOEHiLevel");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetOEHiLevel", a0);
 }
 extern "C" FAKE_EXPORT int GetOELoLevel(int* a0) {
-    FakeCall c("GetOELoLevel");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetOELoLevel", a0);
 }
 extern "C" FAKE_EXPORT int CreateGammaTable6619(double a0, int a1, int a2, int a3, int a4,
                                                 int* a5) {
-    FakeCall c("CreateGammaTable6619");
-    c.Dbl(a0);
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    c.Int(static_cast<int>(a3));
-    c.Int(static_cast<int>(a4));
-    c.OutInt(a5);
-    return c.Result();
+    return FakeRecord("CreateGammaTable6619", a0, a1, a2, a3, a4, a5);
 }
 extern "C" FAKE_EXPORT int SetBrightBF(int a0) {
-    FakeCall c("SetBrightBF");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetBrightBF", a0);
 }
 extern "C" FAKE_EXPORT int GetBrightBF(int* a0) {
-    FakeCall c("GetBrightBF");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetBrightBF", a0);
 }
 extern "C" FAKE_EXPORT int SetGammaMode6619(int a0) {
-    FakeCall c("SetGammaMode6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetGammaMode6619", a0);
 }
 extern "C" FAKE_EXPORT int GetGammaMode6619(int* a0) {
-    FakeCall c("GetGammaMode6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetGammaMode6619", a0);
 }
 extern "C" FAKE_EXPORT int SetGammaStep6619(int a0) {
-    FakeCall c("SetGammaStep6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetGammaStep6619", a0);
 }
 extern "C" FAKE_EXPORT int GetGammaStep6619(int* a0) {
-    FakeCall c("GetGammaStep6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetGammaStep6619", a0);
 }
 extern "C" FAKE_EXPORT int SetColBlankingStatus6619(int a0) {
-    FakeCall c("SetColBlankingStatus6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetColBlankingStatus6619", a0);
 }
 extern "C" FAKE_EXPORT int GetColBlankingStatus6619(int* a0) {
-    FakeCall c("GetColBlankingStatus6619");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetColBlankingStatus6619", a0);
 }
 extern "C" FAKE_EXPORT int SetColBlankingStatusNew(int a0, int a1, int a2) {
-    FakeCall c("SetColBlankingStatusNew");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetColBlankingStatusNew", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetColBlankingStatusNew(int* a0, int* a1, int* a2) {
-    FakeCall c("GetColBlankingStatusNew");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetColBlankingStatusNew", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetChipMode(int* a0) {
     FakeCall c("GetChipMode");
@@ -306,173 +186,85 @@ extern "C" FAKE_EXPORT int GetChipMode(int* a0) {
     return c.Result();
 }
 extern "C" FAKE_EXPORT int SetFirstLine(int a0) {
-    FakeCall c("SetFirstLine");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetFirstLine", a0);
 }
 extern "C" FAKE_EXPORT int GetFirstLine(int* a0) {
-    FakeCall c("GetFirstLine");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetFirstLine", a0);
 }
 extern "C" FAKE_EXPORT int SetFirstLine9929(int a0, int a1, int a2) {
-    FakeCall c("SetFirstLine9929");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetFirstLine9929", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetFirstLine9929(int* a0, int* a1, int* a2) {
-    FakeCall c("GetFirstLine9929");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetFirstLine9929", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetDataPhase(int a0, int a1, int a2) {
-    FakeCall c("SetDataPhase");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetDataPhase", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetDataPhase(int* a0, int* a1, int* a2) {
-    FakeCall c("GetDataPhase");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetDataPhase", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetStartRefreshRate(int a0) {
-    FakeCall c("SetStartRefreshRate");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetStartRefreshRate", a0);
 }
 extern "C" FAKE_EXPORT int GetStartRefreshRateList(int* a0, int* a1, int* a2) {
-    FakeCall c("GetStartRefreshRateList");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetStartRefreshRateList", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetHighBitsNum(int a0) {
-    FakeCall c("SetHighBitsNum");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetHighBitsNum", a0);
 }
 extern "C" FAKE_EXPORT int GetHighBitsNumList(int* a0, int* a1, int* a2) {
-    FakeCall c("GetHighBitsNumList");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetHighBitsNumList", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetRefreshRate6619(int a0) {
-    FakeCall c("SetRefreshRate6619");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetRefreshRate6619", a0);
 }
 extern "C" FAKE_EXPORT int GetRefreshRateList6619(int* a0, int* a1, int* a2) {
-    FakeCall c("GetRefreshRateList6619");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetRefreshRateList6619", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetHighFrequenceStatus(int a0) {
-    FakeCall c("SetHighFrequenceStatus");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetHighFrequenceStatus", a0);
 }
 extern "C" FAKE_EXPORT int GetHighFrequenceStatus(int* a0) {
-    FakeCall c("GetHighFrequenceStatus");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetHighFrequenceStatus", a0);
 }
 extern "C" FAKE_EXPORT int GetMCup(int* a0, int* a1, int* a2) {
-    FakeCall c("GetMCup");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetMCup", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetMCup(int a0, int a1, int a2) {
-    FakeCall c("SetMCup");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetMCup", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetSelVds(int* a0, int* a1, int* a2) {
-    FakeCall c("GetSelVds");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetSelVds", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetSelVds(int a0, int a1, int a2) {
-    FakeCall c("SetSelVds");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetSelVds", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetBlSel(int* a0, int* a1, int* a2) {
-    FakeCall c("GetBlSel");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetBlSel", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetBlSel(int a0, int a1, int a2) {
-    FakeCall c("SetBlSel");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetBlSel", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetIges(int* a0, int* a1, int* a2) {
-    FakeCall c("GetIges");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetIges", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetIges(int a0, int a1, int a2) {
-    FakeCall c("SetIges");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetIges", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetMPad(int* a0, int* a1, int* a2) {
-    FakeCall c("GetMPad");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetMPad", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetMPad(int a0, int a1, int a2) {
-    FakeCall c("SetMPad");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetMPad", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetControlCardID(int a0) {
-    FakeCall c("SetControlCardID");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetControlCardID", a0);
 }
 extern "C" FAKE_EXPORT int GetControlCardID(int* a0) {
-    FakeCall c("GetControlCardID");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetControlCardID", a0);
 }
 extern "C" FAKE_EXPORT int SetRGBSeq9929(EnRGBSeq a0) {
-    FakeCall c("SetRGBSeq9929");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetRGBSeq9929", a0);
 }
 extern "C" FAKE_EXPORT int GetRGBSeq9929(EnRGBSeq* a0) {
     FakeCall c("GetRGBSeq9929");
@@ -480,691 +272,362 @@ extern "C" FAKE_EXPORT int GetRGBSeq9929(EnRGBSeq* a0) {
     return c.Result();
 }
 extern "C" FAKE_EXPORT int GetPreSetList9929(char* a0, int a1, int* a2) {
-    FakeCall c("GetPreSetList9929");
-    c.Ptr(a0);
-    c.Int(static_cast<int>(a1));
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetPreSetList9929", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetPreSet9929(int* a0) {
-    FakeCall c("GetPreSet9929");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetPreSet9929", a0);
 }
 extern "C" FAKE_EXPORT int SetPreSet9929(char* a0, int a1) {
-    FakeCall c("SetPreSet9929");
-    c.Ptr(a0);
-    c.Int(static_cast<int>(a1));
-    return c.Result();
+    return FakeRecord("SetPreSet9929", a0, a1);
 }
 extern "C" FAKE_EXPORT int GetDefaultPhase9929(int* a0) {
-    FakeCall c("GetDefaultPhase9929");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetDefaultPhase9929", a0);
 }
 extern "C" FAKE_EXPORT int SetRowBankingMode(int a0, int a1, int a2) {
-    FakeCall c("SetRowBankingMode");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetRowBankingMode", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetRowBankingMode(int* a0, int* a1, int* a2) {
-    FakeCall c("GetRowBankingMode");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetRowBankingMode", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetRowPullVoltage(int a0, int a1, int a2) {
-    FakeCall c("SetRowPullVoltage");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetRowPullVoltage", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetRowPullVoltage(int* a0, int* a1, int* a2) {
-    FakeCall c("GetRowPullVoltage");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetRowPullVoltage", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetRowPullVoltageCut(int a0, int a1, int a2) {
-    FakeCall c("SetRowPullVoltageCut");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetRowPullVoltageCut", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetRowPullVoltageCut(int* a0, int* a1, int* a2) {
-    FakeCall c("GetRowPullVoltageCut");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetRowPullVoltageCut", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetStartColor(int a0, int a1, int a2, int a3) {
-    FakeCall c("SetStartColor");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    c.Int(static_cast<int>(a3));
-    return c.Result();
+    return FakeRecord("SetStartColor", a0, a1, a2, a3);
 }
 extern "C" FAKE_EXPORT int GetStartColor(int* a0, int* a1, int* a2, int* a3) {
-    FakeCall c("GetStartColor");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    c.OutInt(a3);
-    return c.Result();
+    return FakeRecord("GetStartColor", a0, a1, a2, a3);
 }
 extern "C" FAKE_EXPORT int SetStartScan(int a0, int a1, int a2, int a3) {
-    FakeCall c("SetStartScan");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    c.Int(static_cast<int>(a3));
-    return c.Result();
+    return FakeRecord("SetStartScan", a0, a1, a2, a3);
 }
 extern "C" FAKE_EXPORT int GetStartScan(int* a0, int* a1, int* a2, int* a3) {
-    FakeCall c("GetStartScan");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    c.OutInt(a3);
-    return c.Result();
+    return FakeRecord("GetStartScan", a0, a1, a2, a3);
 }
 extern "C" FAKE_EXPORT int Set9739Mode(int a0) {
-    FakeCall c("Set9739Mode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("Set9739Mode", a0);
 }
 extern "C" FAKE_EXPORT int Get9739Mode(int* a0) {
-    FakeCall c("Get9739Mode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("Get9739Mode", a0);
 }
 extern "C" FAKE_EXPORT int SetTestData(char* a0) {
-    FakeCall c("SetTestData");
-    c.Ptr(a0);
-    return c.Result();
+    return FakeRecord("SetTestData", a0);
 }
 extern "C" FAKE_EXPORT int SetFixValue(int a0, double a1) {
-    FakeCall c("SetFixValue");
-    c.Int(static_cast<int>(a0));
-    c.Dbl(a1);
-    return c.Result();
+    return FakeRecord("SetFixValue", a0, a1);
 }
 extern "C" FAKE_EXPORT int GetFixValue(int* a0, double* a1) {
-    FakeCall c("GetFixValue");
-    c.OutInt(a0);
-    c.OutDbl(a1);
-    return c.Result();
+    return FakeRecord("GetFixValue", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetRowBankVoltage(int a0, int a1, int a2) {
-    FakeCall c("SetRowBankVoltage");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetRowBankVoltage", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetRowBankVoltage(int* a0, int* a1, int* a2) {
-    FakeCall c("GetRowBankVoltage");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetRowBankVoltage", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetMaxShiftLen(int* a0) {
-    FakeCall c("GetMaxShiftLen");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetMaxShiftLen", a0);
 }
 extern "C" FAKE_EXPORT int SetRowMode(int a0) {
-    FakeCall c("SetRowMode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetRowMode", a0);
 }
 extern "C" FAKE_EXPORT int GetRowMode(int* a0) {
-    FakeCall c("GetRowMode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetRowMode", a0);
 }
 extern "C" FAKE_EXPORT int SetDutyRation(int a0) {
-    FakeCall c("SetDutyRation");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetDutyRation", a0);
 }
 extern "C" FAKE_EXPORT int GetDutyRation(double* a0, int* a1) {
-    FakeCall c("GetDutyRation");
-    c.OutDbl(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("GetDutyRation", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetBackMode(int a0) {
-    FakeCall c("SetBackMode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetBackMode", a0);
 }
 extern "C" FAKE_EXPORT int GetBackMode(int* a0) {
-    FakeCall c("GetBackMode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetBackMode", a0);
 }
 extern "C" FAKE_EXPORT int SetTotalLine(int a0) {
-    FakeCall c("SetTotalLine");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetTotalLine", a0);
 }
 extern "C" FAKE_EXPORT int GetTotalLine(int* a0) {
-    FakeCall c("GetTotalLine");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetTotalLine", a0);
 }
 extern "C" FAKE_EXPORT int SetRowPhase(int a0) {
-    FakeCall c("SetRowPhase");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetRowPhase", a0);
 }
 extern "C" FAKE_EXPORT int GetRowPhase(int* a0) {
-    FakeCall c("GetRowPhase");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetRowPhase", a0);
 }
 extern "C" FAKE_EXPORT int SetRowDutyRation(int a0) {
-    FakeCall c("SetRowDutyRation");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetRowDutyRation", a0);
 }
 extern "C" FAKE_EXPORT int GetRowDutyRation(double* a0, int* a1) {
-    FakeCall c("GetRowDutyRation");
-    c.OutDbl(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("GetRowDutyRation", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetRowOEDelay(int a0) {
-    FakeCall c("SetRowOEDelay");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetRowOEDelay", a0);
 }
 extern "C" FAKE_EXPORT int GetRowOEDelay(int* a0) {
-    FakeCall c("GetRowOEDelay");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetRowOEDelay", a0);
 }
 extern "C" FAKE_EXPORT int GetDefaultGammaPara(int* a0, int* a1) {
-    FakeCall c("GetDefaultGammaPara");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("GetDefaultGammaPara", a0, a1);
 }
 extern "C" FAKE_EXPORT int Set16to16Mode(int a0) {
-    FakeCall c("Set16to16Mode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("Set16to16Mode", a0);
 }
 extern "C" FAKE_EXPORT int Get16to16Mode(int* a0) {
-    FakeCall c("Get16to16Mode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("Get16to16Mode", a0);
 }
 extern "C" FAKE_EXPORT int GetOEEndTime(int* a0) {
-    FakeCall c("GetOEEndTime");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetOEEndTime", a0);
 }
 extern "C" FAKE_EXPORT int SetRowDownTime(int a0) {
-    FakeCall c("SetRowDownTime");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetRowDownTime", a0);
 }
 extern "C" FAKE_EXPORT int GetRowDownTime(int* a0) {
-    FakeCall c("GetRowDownTime");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetRowDownTime", a0);
 }
 extern "C" FAKE_EXPORT int SetCurrent6619(int a0, int a1, int a2) {
-    FakeCall c("SetCurrent6619");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetCurrent6619", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetCurrent6619(int* a0, int* a1, int* a2) {
-    FakeCall c("GetCurrent6619");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetCurrent6619", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetColBankingTime(int a0) {
-    FakeCall c("SetColBankingTime");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetColBankingTime", a0);
 }
 extern "C" FAKE_EXPORT int GetColBankingTime(int* a0) {
-    FakeCall c("GetColBankingTime");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetColBankingTime", a0);
 }
 extern "C" FAKE_EXPORT int SetColBankingWaitingTime(int a0) {
-    FakeCall c("SetColBankingWaitingTime");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetColBankingWaitingTime", a0);
 }
 extern "C" FAKE_EXPORT int GetColBankingWaitingTime(int* a0) {
-    FakeCall c("GetColBankingWaitingTime");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetColBankingWaitingTime", a0);
 }
 extern "C" FAKE_EXPORT int SetColReleaseTime(int a0) {
-    FakeCall c("SetColReleaseTime");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetColReleaseTime", a0);
 }
 extern "C" FAKE_EXPORT int GetColReleaseTime(int* a0) {
-    FakeCall c("GetColReleaseTime");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetColReleaseTime", a0);
 }
 extern "C" FAKE_EXPORT int SetScanTxtPathLinux(char* a0) {
-    FakeCall c("SetScanTxtPathLinux");
-    c.Ptr(a0);
-    return c.Result();
+    return FakeRecord("SetScanTxtPathLinux", a0);
 }
 extern "C" FAKE_EXPORT int SetRowJiangPing(int a0) {
-    FakeCall c("SetRowJiangPing");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetRowJiangPing", a0);
 }
 extern "C" FAKE_EXPORT int GetRowJiangPing(int* a0) {
-    FakeCall c("GetRowJiangPing");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetRowJiangPing", a0);
 }
 extern "C" FAKE_EXPORT int SetJianMode(int a0) {
-    FakeCall c("SetJianMode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetJianMode", a0);
 }
 extern "C" FAKE_EXPORT int GetJianMode(int* a0) {
-    FakeCall c("GetJianMode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetJianMode", a0);
 }
 extern "C" FAKE_EXPORT int GetDefaultDeltaK9929(double* a0) {
-    FakeCall c("GetDefaultDeltaK9929");
-    c.OutDbl(a0);
-    return c.Result();
+    return FakeRecord("GetDefaultDeltaK9929", a0);
 }
 extern "C" FAKE_EXPORT int GetDefaultRowPhase9929(int* a0) {
-    FakeCall c("GetDefaultRowPhase9929");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetDefaultRowPhase9929", a0);
 }
 extern "C" FAKE_EXPORT int SetICNum9961(int a0) {
-    FakeCall c("SetICNum9961");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetICNum9961", a0);
 }
 extern "C" FAKE_EXPORT int GetICNum9961(int* a0) {
-    FakeCall c("GetICNum9961");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetICNum9961", a0);
 }
 extern "C" FAKE_EXPORT int SetUnitNum9961(int a0) {
-    FakeCall c("SetUnitNum9961");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetUnitNum9961", a0);
 }
 extern "C" FAKE_EXPORT int GetUnitNum9961(int* a0) {
-    FakeCall c("GetUnitNum9961");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetUnitNum9961", a0);
 }
 extern "C" FAKE_EXPORT int SetPadInfor9961(int* a0, int a1) {
-    FakeCall c("SetPadInfor9961");
-    c.OutInt(a0);
-    c.Int(static_cast<int>(a1));
-    return c.Result();
+    return FakeRecord("SetPadInfor9961", a0, a1);
 }
 extern "C" FAKE_EXPORT int GetPadInfor9961(int* a0, int a1) {
-    FakeCall c("GetPadInfor9961");
-    c.OutInt(a0);
-    c.Int(static_cast<int>(a1));
-    return c.Result();
+    return FakeRecord("GetPadInfor9961", a0, a1);
 }
 extern "C" FAKE_EXPORT int Set9930Mode(int a0) {
-    FakeCall c("Set9930Mode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("Set9930Mode", a0);
 }
 extern "C" FAKE_EXPORT int Get9930Mode(int* a0) {
-    FakeCall c("Get9930Mode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("Get9930Mode", a0);
 }
 extern "C" FAKE_EXPORT int SetLowPower(int a0) {
-    FakeCall c("SetLowPower");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetLowPower", a0);
 }
 extern "C" FAKE_EXPORT int GetLowPower(int* a0) {
-    FakeCall c("GetLowPower");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetLowPower", a0);
 }
 extern "C" FAKE_EXPORT int Set9930SetValue(int a0, int a1, int a2) {
-    FakeCall c("Set9930SetValue");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("Set9930SetValue", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int Get9930SetValue(int* a0, int* a1, int* a2) {
-    FakeCall c("Get9930SetValue");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("Get9930SetValue", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetErrorBegin9929(int a0) {
-    FakeCall c("SetErrorBegin9929");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetErrorBegin9929", a0);
 }
 extern "C" FAKE_EXPORT int GetErrorBegin9929(int* a0) {
-    FakeCall c("GetErrorBegin9929");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetErrorBegin9929", a0);
 }
 extern "C" FAKE_EXPORT int SetPCBVersion(int a0) {
-    FakeCall c("SetPCBVersion");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetPCBVersion", a0);
 }
 extern "C" FAKE_EXPORT int GetPCBVersion(int* a0) {
-    FakeCall c("GetPCBVersion");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetPCBVersion", a0);
 }
 extern "C" FAKE_EXPORT int SetFlashIndex(int a0) {
-    FakeCall c("SetFlashIndex");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetFlashIndex", a0);
 }
 extern "C" FAKE_EXPORT int GetFlashIndex(int* a0, int* a1) {
-    FakeCall c("GetFlashIndex");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("GetFlashIndex", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetLeakageIndex(int a0) {
-    FakeCall c("SetLeakageIndex");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetLeakageIndex", a0);
 }
 extern "C" FAKE_EXPORT int GetLeakageIndex(int* a0, int* a1) {
-    FakeCall c("GetLeakageIndex");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("GetLeakageIndex", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetOpenDetection(int a0, int a1, int a2) {
-    FakeCall c("SetOpenDetection");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetOpenDetection", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetOpenDetection(int* a0, int* a1, int* a2) {
-    FakeCall c("GetOpenDetection");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetOpenDetection", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetOpenDetectionNew(int a0, int a1, int a2, int a3, int a4) {
-    FakeCall c("SetOpenDetectionNew");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    c.Int(static_cast<int>(a3));
-    c.Int(static_cast<int>(a4));
-    return c.Result();
+    return FakeRecord("SetOpenDetectionNew", a0, a1, a2, a3, a4);
 }
 extern "C" FAKE_EXPORT int GetOpenDetectionNew(int* a0, int* a1, int* a2, int* a3, int* a4) {
-    FakeCall c("GetOpenDetectionNew");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    c.OutInt(a3);
-    c.OutInt(a4);
-    return c.Result();
+    return FakeRecord("GetOpenDetectionNew", a0, a1, a2, a3, a4);
 }
 extern "C" FAKE_EXPORT int SetResistance(int a0, int a1, int a2) {
-    FakeCall c("SetResistance");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetResistance", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetResistance(int* a0, int* a1, int* a2) {
-    FakeCall c("GetResistance");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetResistance", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetGearCurrent(int a0) {
-    FakeCall c("SetGearCurrent");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetGearCurrent", a0);
 }
 extern "C" FAKE_EXPORT int GetGearCurrent(int* a0) {
-    FakeCall c("GetGearCurrent");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetGearCurrent", a0);
 }
 extern "C" FAKE_EXPORT int SetRegByName(char* a0, int a1) {
-    FakeCall c("SetRegByName");
-    c.Ptr(a0);
-    c.Int(static_cast<int>(a1));
-    return c.Result();
+    return FakeRecord("SetRegByName", a0, a1);
 }
 extern "C" FAKE_EXPORT int GetRegByName(char* a0, int* a1) {
-    FakeCall c("GetRegByName");
-    c.Ptr(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("GetRegByName", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetGrayIndex(int a0) {
-    FakeCall c("SetGrayIndex");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetGrayIndex", a0);
 }
 extern "C" FAKE_EXPORT int GetGrayIndex(int* a0, int* a1) {
-    FakeCall c("GetGrayIndex");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("GetGrayIndex", a0, a1);
 }
 extern "C" FAKE_EXPORT int Set3DPara(int a0) {
-    FakeCall c("Set3DPara");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("Set3DPara", a0);
 }
 extern "C" FAKE_EXPORT int Get3DPara(int* a0, int* a1) {
-    FakeCall c("Get3DPara");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("Get3DPara", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetPreCurrent(int a0, int a1, int a2) {
-    FakeCall c("SetPreCurrent");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetPreCurrent", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetPreCurrent(int* a0, int* a1, int* a2) {
-    FakeCall c("GetPreCurrent");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetPreCurrent", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetLowFirstLine(int a0, int a1, int a2) {
-    FakeCall c("SetLowFirstLine");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    return c.Result();
+    return FakeRecord("SetLowFirstLine", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int GetLowFirstLine(int* a0, int* a1, int* a2) {
-    FakeCall c("GetLowFirstLine");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    return c.Result();
+    return FakeRecord("GetLowFirstLine", a0, a1, a2);
 }
 extern "C" FAKE_EXPORT int SetIPVersion(int a0, int* a1) {
-    FakeCall c("SetIPVersion");
-    c.Int(static_cast<int>(a0));
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("SetIPVersion", a0, a1);
 }
 extern "C" FAKE_EXPORT int GetIPVersion(int* a0) {
-    FakeCall c("GetIPVersion");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetIPVersion", a0);
 }
 extern "C" FAKE_EXPORT int SetCustomGammaFlag(int a0) {
-    FakeCall c("SetCustomGammaFlag");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetCustomGammaFlag", a0);
 }
 extern "C" FAKE_EXPORT int GetCustomGammaFlag(int* a0) {
-    FakeCall c("GetCustomGammaFlag");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetCustomGammaFlag", a0);
 }
 extern "C" FAKE_EXPORT int GetRowReverseFlag(int* a0) {
-    FakeCall c("GetRowReverseFlag");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetRowReverseFlag", a0);
 }
 extern "C" FAKE_EXPORT int SetGammaPara(double a0) {
-    FakeCall c("SetGammaPara");
-    c.Dbl(a0);
-    return c.Result();
+    return FakeRecord("SetGammaPara", a0);
 }
 extern "C" FAKE_EXPORT int GetGammaPara(double* a0) {
-    FakeCall c("GetGammaPara");
-    c.OutDbl(a0);
-    return c.Result();
+    return FakeRecord("GetGammaPara", a0);
 }
 extern "C" FAKE_EXPORT int SetSunPara(int a0, double a1) {
-    FakeCall c("SetSunPara");
-    c.Int(static_cast<int>(a0));
-    c.Dbl(a1);
-    return c.Result();
+    return FakeRecord("SetSunPara", a0, a1);
 }
 extern "C" FAKE_EXPORT int GetSunPara(int* a0, double* a1) {
-    FakeCall c("GetSunPara");
-    c.OutInt(a0);
-    c.OutDbl(a1);
-    return c.Result();
+    return FakeRecord("GetSunPara", a0, a1);
 }
 extern "C" FAKE_EXPORT int GetControlInfor(int* a0, int* a1, int* a2, int* a3) {
-    FakeCall c("GetControlInfor");
-    c.OutInt(a0);
-    c.OutInt(a1);
-    c.OutInt(a2);
-    c.OutInt(a3);
-    return c.Result();
+    return FakeRecord("GetControlInfor", a0, a1, a2, a3);
 }
 extern "C" FAKE_EXPORT int Set16to16Version(int a0) {
-    FakeCall c("Set16to16Version");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("Set16to16Version", a0);
 }
 extern "C" FAKE_EXPORT int Get16to16Version(int* a0) {
-    FakeCall c("Get16to16Version");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("Get16to16Version", a0);
 }
 extern "C" FAKE_EXPORT int Get16to16VersionList(double* a0, int* a1) {
-    FakeCall c("Get16to16VersionList");
-    c.OutDbl(a0);
-    c.OutInt(a1);
-    return c.Result();
+    return FakeRecord("Get16to16VersionList", a0, a1);
 }
 extern "C" FAKE_EXPORT int SetLittleErrorMode(int a0) {
-    FakeCall c("SetLittleErrorMode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetLittleErrorMode", a0);
 }
 extern "C" FAKE_EXPORT int GetLittleErrorMode(int* a0) {
-    FakeCall c("GetLittleErrorMode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetLittleErrorMode", a0);
 }
 extern "C" FAKE_EXPORT int SetGammaBits(int a0) {
-    FakeCall c("SetGammaBits");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetGammaBits", a0);
 }
 extern "C" FAKE_EXPORT int GetGammaBits(int* a0) {
-    FakeCall c("GetGammaBits");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetGammaBits", a0);
 }
 extern "C" FAKE_EXPORT int Set9931AddBrightMode(int a0) {
-    FakeCall c("Set9931AddBrightMode");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("Set9931AddBrightMode", a0);
 }
 extern "C" FAKE_EXPORT int Get9931AddBrightMode(int* a0) {
-    FakeCall c("Get9931AddBrightMode");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("Get9931AddBrightMode", a0);
 }
 extern "C" FAKE_EXPORT int SetCorrection(int a0) {
-    FakeCall c("SetCorrection");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetCorrection", a0);
 }
 extern "C" FAKE_EXPORT int GetCorrection(int* a0) {
-    FakeCall c("GetCorrection");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetCorrection", a0);
 }
 extern "C" FAKE_EXPORT int SetICNumPerLine(int a0) {
-    FakeCall c("SetICNumPerLine");
-    c.Int(static_cast<int>(a0));
-    return c.Result();
+    return FakeRecord("SetICNumPerLine", a0);
 }
 extern "C" FAKE_EXPORT int GetICNumPerLine(int* a0) {
-    FakeCall c("GetICNumPerLine");
-    c.OutInt(a0);
-    return c.Result();
+    return FakeRecord("GetICNumPerLine", a0);
 }
 extern "C" FAKE_EXPORT int Set9832VC(int a0, int a1, int a2, int a3) {
-    FakeCall c("Set9832VC");
-    c.Int(static_cast<int>(a0));
-    c.Int(static_cast<int>(a1));
-    c.Int(static_cast<int>(a2));
-    c.Int(static_cast<int>(a3));
-    return c.Result();
+    return FakeRecord("Set9832VC", a0, a1, a2, a3);
 }
 extern "C" FAKE_EXPORT int Get9832VC(int a0, int* a1, int* a2, int* a3) {
-    FakeCall c("Get9832VC");
-    c.Int(static_cast<int>(a0));
-    c.OutInt(a1);
-    c.OutInt(a2);
-    c.OutInt(a3);
-    return c.Result();
+    return FakeRecord("Get9832VC", a0, a1, a2, a3);
 }
