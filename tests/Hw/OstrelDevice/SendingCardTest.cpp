@@ -387,26 +387,34 @@ TEST(EdidCvt, ReducedBlankingEqualsTheCvtProgram) {
 }
 
 // The cvt program floors the sync width of standard timings differently
-// from the CVT formula; edid-decode's CVT calculator follows the formula.
-TEST(EdidCvt, StandardBlankingEqualsEdidDecodesCalculator) {
+// from the CVT formula; edid-decode's CVT calculator follows the formula, and
+// also gives the interlaced and the margin (overscan) forms.
+TEST(EdidCvt, BlankingEqualsEdidDecodesCalculator) {
     if (fenxtest::RunCommand("command -v edid-decode >/dev/null") != 0)
         GTEST_SKIP() << "edid-decode missing";
     struct {
         int w, h, refresh;
+        int interlaced, reduced, margins;
     } modes[] = {
-        {1920, 1080, 60}, {1280, 1024, 75}, {1024, 768, 50}, {800, 600, 60},
-        {2560, 1600, 60}, {1280, 720, 85},  {1366, 768, 60}, {640, 480, 72},
+        {1920, 1080, 60, 0, 0, 0}, {1280, 1024, 75, 0, 0, 0}, {1024, 768, 50, 0, 0, 0},
+        {800, 600, 60, 0, 0, 0},   {2560, 1600, 60, 0, 0, 0}, {1280, 720, 85, 0, 0, 0},
+        {1366, 768, 60, 0, 0, 0},  {640, 480, 72, 0, 0, 0},   {1920, 1080, 60, 1, 0, 0},
+        {1280, 1024, 60, 0, 0, 1}, {1920, 1080, 60, 1, 1, 0}, {1024, 768, 60, 0, 0, 1},
     };
     CEDIDRaw e;
     for (const auto& m : modes) {
-        const std::string args = "w=" + std::to_string(m.w) + ",h=" + std::to_string(m.h) +
-                                 ",fps=" + std::to_string(m.refresh);
+        std::string args = "w=" + std::to_string(m.w) + ",h=" + std::to_string(m.h) +
+                           ",fps=" + std::to_string(m.refresh);
+        if (m.reduced) args += ",rb=1";
+        if (m.interlaced) args += ",interlaced";
+        if (m.margins) args += ",overscan";
         std::string out;
         ASSERT_EQ(fenxtest::RunCommand("edid-decode --cvt " + args + " 2>&1", &out), 0);
         SPorches p;
         ASSERT_TRUE(ParsePorches(out, &p)) << out;
         tagSBlankTiming t = {};
-        e.CalculateTiming(tagSCalTimingIn{m.w, m.h, float(m.refresh), 0, 0, 0}, &t);
+        e.CalculateTiming(
+            tagSCalTimingIn{m.w, m.h, float(m.refresh), m.interlaced, m.reduced, m.margins}, &t);
         if (m.w % 8 != 0) {
             // edid-decode keeps the width it was given; CVT rounds it up
             // to whole cells for the blanking, which shows in the porches.
@@ -414,8 +422,19 @@ TEST(EdidCvt, StandardBlankingEqualsEdidDecodesCalculator) {
             continue;
         }
         ExpectBlanking(t, p, args);
-        EXPECT_EQ(t.kind, 2) << args;
+        EXPECT_EQ(t.kind, m.reduced ? 1 : 2) << args;
     }
+}
+
+TEST(EdidCvt, DescriptorKeepsAWidthThatIsNoMultipleOfEight) {
+    CEDIDRaw e;
+    e.ChangeWH(1366, 768, 60.0f);
+    const uint8_t* d = e.GetData();
+    EXPECT_EQ(d[56], 0x56);  // 1366 = 0x556
+    EXPECT_EQ(d[58] >> 4, 0x5);
+    EXPECT_EQ(d[57], 160);  // reduced blanking from the rounded 1368
+    EXPECT_EQ(d[60], 22);   // vertical blanking, sync 10 (no standard ratio)
+    EXPECT_EQ(d[64] & 0x0F, 10);
 }
 
 TEST(EdidCvt, EdidDecodeReadsTheBlockAndItsTiming) {
