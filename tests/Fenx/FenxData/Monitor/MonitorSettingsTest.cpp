@@ -55,6 +55,17 @@ void ExpectSenderDefaults(CMonitorInterfaceData& d) {
     EXPECT_TRUE(s->allInputVideos.isEmpty());
 }
 
+// The whole of one default variant: the video one watches neither the
+// self-backup line nor the receivers' temperature, humidity and power.
+void ExpectVariant(CMonitorInterfaceData& d, bool video) {
+    EXPECT_EQ(d.GetIntervalTime(), 10);
+    ExpectSenderDefaults(d);
+    EXPECT_FALSE(d.GetLineSetting()->bMonitorCableError);
+    EXPECT_EQ(d.GetLineSetting()->bSelfBackup, !video);
+    ExpectReceiver(*d.GetReceiverSetting(), {!video, !video, !video});
+    ExpectMailDefaults(*d.GetMailSetting());
+}
+
 // Settings with something in every list and every switch moved off its
 // default, so that a reset has something to undo.
 void Scramble(CMonitorInterfaceData& d) {
@@ -84,12 +95,7 @@ void Scramble(CMonitorInterfaceData& d) {
 
 TEST(MonitorSettings, NewSettingsHoldTheOrdinaryDefaults) {
     CMonitorInterfaceData d;
-    EXPECT_EQ(d.GetIntervalTime(), 10);
-    ExpectSenderDefaults(d);
-    EXPECT_FALSE(d.GetLineSetting()->bMonitorCableError);
-    EXPECT_TRUE(d.GetLineSetting()->bSelfBackup);
-    ExpectReceiver(*d.GetReceiverSetting(), {true, true, true});
-    ExpectMailDefaults(*d.GetMailSetting());
+    ExpectVariant(d, false);
     EXPECT_FALSE(d != CMonitorInterfaceData());
 }
 
@@ -97,12 +103,7 @@ TEST(MonitorSettings, ResetsGiveEachVariantAndEmptyTheLists) {
     CMonitorInterfaceData d;
     Scramble(d);
     d.SetToDefaultForVideo();
-    EXPECT_EQ(d.GetIntervalTime(), 10);
-    ExpectSenderDefaults(d);
-    EXPECT_FALSE(d.GetLineSetting()->bMonitorCableError);
-    EXPECT_FALSE(d.GetLineSetting()->bSelfBackup);
-    ExpectReceiver(*d.GetReceiverSetting(), {false, false, false});
-    ExpectMailDefaults(*d.GetMailSetting());
+    ExpectVariant(d, true);
 
     Scramble(d);
     d.SetToDefault();
