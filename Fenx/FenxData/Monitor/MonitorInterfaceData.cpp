@@ -8,6 +8,15 @@ bool BoundDiffers(double a, double b) {
     return std::fabs(a - b) >= 0.001;
 }
 
+// The entries have only operator!=, so QList's == does not serve.
+template <class T>
+bool ListsDiffer(const QList<T>& a, const QList<T>& b) {
+    if (a.size() != b.size()) return true;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return true;
+    return false;
+}
+
 }  // namespace
 
 bool SInputSignalSetting::operator!=(const SInputSignalSetting& other) const {
@@ -29,10 +38,7 @@ bool SSenderSetting::operator!=(const SSenderSetting& other) const {
         bMonitorSenderFreeze != other.bMonitorSenderFreeze ||
         bMonitorBrightnessZero != other.bMonitorBrightnessZero)
         return true;
-    if (allInputVideos.size() != other.allInputVideos.size()) return true;
-    for (int i = 0; i < allInputVideos.size(); ++i)
-        if (allInputVideos[i] != other.allInputVideos[i]) return true;
-    return false;
+    return ListsDiffer(allInputVideos, other.allInputVideos);
 }
 
 void SLineSetting::SetToDefault() {
@@ -111,10 +117,7 @@ bool SEmailSetting::operator!=(const SEmailSetting& other) const {
         senderPort != other.senderPort || senderAddress != other.senderAddress ||
         senderPassword != other.senderPassword || senderServer != other.senderServer)
         return true;
-    if (receivers.size() != other.receivers.size()) return true;
-    for (int i = 0; i < receivers.size(); ++i)
-        if (receivers[i] != other.receivers[i]) return true;
-    return false;
+    return ListsDiffer(receivers, other.receivers);
 }
 
 CMonitorInterfaceData::CMonitorInterfaceData() {
