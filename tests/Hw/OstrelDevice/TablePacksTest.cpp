@@ -153,31 +153,37 @@ TEST(GammaPacks, ScreenShakeCompensationOfTheFirstColour) {
 }
 
 TEST(VoidLinePacks, PiecesOfTheCustomTableAndItsInverse) {
-    CHWParamRcvGeneral g;
-    g.m_bCustomVoidLine = true;
-    for (int i = 0; i < 4096; ++i) g.m_pVoidLineData[i] = static_cast<uint8_t>(i / 16);
-    CSendAndSaveRcvParam packs(&g);
-    std::vector<SVoidLineInfoPack> v(4);
-    for (auto& x : v) std::memset(x.data, 0, sizeof x.data);
-    unsigned count = 0;
-    ASSERT_EQ(packs.GetVoidLineInfoPacks(v.data(), &count), RC_OK);
-    ASSERT_EQ(count, g.IsSupportLargeLoad() ? 4u : 2u);
-    const int from[4] = {0, 2048, 1024, 3072};
-    for (unsigned i = 0; i < count; ++i) {
-        EXPECT_EQ(v[i].data[3], i);
-        EXPECT_EQ(std::memcmp(v[i].data + 8, g.m_pVoidLineData + from[i], 1024), 0) << i;
-        EXPECT_EQ(v[i].data[1032], 0);
-    }
+    for (uint16_t maxWidth : {64, 2048}) {  // 2048: large load, four and eight packs
+        CHWParamRcvGeneral g;
+        g.SetMaxWidth(maxWidth);
+        g.m_bCustomVoidLine = true;
+        for (int i = 0; i < 4096; ++i) g.m_pVoidLineData[i] = static_cast<uint8_t>(i / 16);
+        CSendAndSaveRcvParam packs(&g);
+        std::vector<SVoidLineInfoPack> v(4);
+        for (auto& x : v) std::memset(x.data, 0, sizeof x.data);
+        unsigned count = 0;
+        ASSERT_EQ(packs.GetVoidLineInfoPacks(v.data(), &count), RC_OK);
+        ASSERT_EQ(count, g.IsSupportLargeLoad() ? 4u : 2u);
+        const int from[4] = {0, 2048, 1024, 3072};
+        for (unsigned i = 0; i < count; ++i) {
+            EXPECT_EQ(v[i].data[3], i);
+            EXPECT_EQ(std::memcmp(v[i].data + 8, g.m_pVoidLineData + from[i], 1024), 0) << i;
+            EXPECT_EQ(v[i].data[1032], 0);
+        }
 
-    std::vector<uint8_t> inverse(8192, 0);
-    g.GetAntiVoidLineParam(inverse.data());
-    std::vector<SAntiVoidLineInfoPack> a(8);
-    for (auto& x : a) std::memset(x.data, 0, sizeof x.data);
-    ASSERT_EQ(packs.GetAntiVoidLineInfoPacks(a.data(), &count), RC_OK);
-    ASSERT_EQ(count, g.IsSupportLargeLoad() ? 8u : 4u);
-    const int afrom[8] = {0, 1024, 4096, 5120, 2048, 3072, 6144, 7168};
-    for (unsigned i = 0; i < count; ++i)
-        EXPECT_EQ(std::memcmp(a[i].data + 8, inverse.data() + afrom[i], 1024), 0) << i;
+        std::vector<uint8_t> inverse(8192, 0);
+        g.GetAntiVoidLineParam(inverse.data());
+        std::vector<SAntiVoidLineInfoPack> a(8);
+        for (auto& x : a) std::memset(x.data, 0, sizeof x.data);
+        ASSERT_EQ(packs.GetAntiVoidLineInfoPacks(a.data(), &count), RC_OK);
+        ASSERT_EQ(count, g.IsSupportLargeLoad() ? 8u : 4u);
+        const int afrom[8] = {0, 1024, 4096, 5120, 2048, 3072, 6144, 7168};
+        for (unsigned i = 0; i < count; ++i)
+            EXPECT_EQ(std::memcmp(a[i].data + 8, inverse.data() + afrom[i], 1024), 0) << i;
+        if (maxWidth == 2048) {
+            EXPECT_EQ(count, 8u);
+        }
+    }
 }
 
 TEST(ModulePosPack, CustomOrDefaultPositions) {
