@@ -30,6 +30,17 @@ void CustomDivider5(CCalcTestConfig& m) {
     m.m_chipCustom[1] = 5;
 }
 
+// The gray-clock-limited rows: custom divider 5 and card line 64.
+void Divider5Line64(CCalcTestConfig& m) {
+    CustomDivider5(m);
+    m.SetCardLine(64);
+}
+
+void Divider5Line64Close1000(CCalcTestConfig& m) {
+    Divider5Line64(m);
+    m.closeTime = 1000;
+}
+
 TEST(ChipRefresh, DispatcherRunsEachMethod) {
     const SRefreshCase cases[] = {
         // Line-time form: x = (F0 - D - d t) / (M t) * 60, nearest multiple of 60.
@@ -69,53 +80,15 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
         {"CNS7253 (x=11746.8)", 226, 0, 16, 5, nullptr, 47, 11760},
         {"CNS7253 as CNS7263: floor(2071595/5600)", 226, 266, 16, 5, nullptr, 47, 22140},
         // Gray-clock-limited methods (card line 64, custom divider 5).
-        {"MBI5041B (x=1514.0)", 46, 0, 16, 5,
-         [](CCalcTestConfig& m) {
-             CustomDivider5(m);
-             m.SetCardLine(64);
-         },
-         10, 1500},
+        {"MBI5041B (x=1514.0)", 46, 0, 16, 5, Divider5Line64, 10, 1500},
         {"MBI5041B static drive: 25 MHz / 1024", 46, 0, 1, 5, CustomDivider5, 10, 24414},
         {"MBI5041/5042 static drive", 16, 0, 1, 5, CustomDivider5, 11, 24414},
-        {"MBI5041/5042 shift-limited (x=1515.6)", 16, 0, 16, 5,
-         [](CCalcTestConfig& m) {
-             CustomDivider5(m);
-             m.SetCardLine(64);
-         },
-         11, 1500},
-        {"MBI5041/5042 gray-limited, Z=1000 (x=1268.9)", 16, 0, 16, 5,
-         [](CCalcTestConfig& m) {
-             CustomDivider5(m);
-             m.SetCardLine(64);
-             m.closeTime = 1000;
-         },
-         11, 1260},
-        {"MY9262 as MBI5041/5042 without static case", 19, 0, 16, 5,
-         [](CCalcTestConfig& m) {
-             CustomDivider5(m);
-             m.SetCardLine(64);
-         },
-         18, 1500},
-        {"MBI5030", 44, 0, 16, 5,
-         [](CCalcTestConfig& m) {
-             CustomDivider5(m);
-             m.SetCardLine(64);
-         },
-         19, 1500},
-        {"MBI5040, Z=1000", 31, 0, 16, 5,
-         [](CCalcTestConfig& m) {
-             CustomDivider5(m);
-             m.SetCardLine(64);
-             m.closeTime = 1000;
-         },
-         20, 1260},
-        {"MBIA043 160-clock blocks, Z=1000 (x=1266.0)", 81, 0, 16, 5,
-         [](CCalcTestConfig& m) {
-             CustomDivider5(m);
-             m.SetCardLine(64);
-             m.closeTime = 1000;
-         },
-         13, 1260},
+        {"MBI5041/5042 shift-limited (x=1515.6)", 16, 0, 16, 5, Divider5Line64, 11, 1500},
+        {"MBI5041/5042 gray-limited, Z=1000 (x=1268.9)", 16, 0, 16, 5, Divider5Line64Close1000, 11, 1260},
+        {"MY9262 as MBI5041/5042 without static case", 19, 0, 16, 5, Divider5Line64, 18, 1500},
+        {"MBI5030", 44, 0, 16, 5, Divider5Line64, 19, 1500},
+        {"MBI5040, Z=1000", 31, 0, 16, 5, Divider5Line64Close1000, 20, 1260},
+        {"MBIA043 160-clock blocks, Z=1000 (x=1266.0)", 81, 0, 16, 5, Divider5Line64Close1000, 13, 1260},
         {"SUM2028 static drive", 80, 0, 1, 5, CustomDivider5, 14, 24414},
         {"SUM2028 Z=1000 (x=1090.5)", 80, 0, 16, 5,
          [](CCalcTestConfig& m) {
