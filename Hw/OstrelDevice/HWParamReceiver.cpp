@@ -1,5 +1,6 @@
 #include "HWParamReceiver.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -225,6 +226,16 @@ uint32_t CHWParamReceiver::SaveToFile(const char* path, unsigned parts) {
     std::string temp = std::string(path) + ".XXXXXX";
     const int fd = mkstemp(&temp[0]);
     if (fd < 0) return RC_FILE_NOT_OPENED;
+    // The temporary is private; the file gets the mode a plain create gives,
+    // or the mode of the file it replaces.
+    struct stat st;
+    if (stat(path, &st) == 0) {
+        fchmod(fd, st.st_mode & 07777);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
     FILE* f = fdopen(fd, "wb");
     if (f == nullptr) {
         close(fd);

@@ -3,6 +3,8 @@
 // turns that follow a line-direction change.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -186,6 +188,10 @@ TEST(ReceiverSetFile, SaveAndLoadAndTheirFailures) {
     ASSERT_EQ(src.SaveToFile(path.c_str(), 1), RC_OK);
     const std::string bytes = fenxtest::ReadFile(path);
     EXPECT_EQ(bytes.size(), src.GetFileLength(1));
+    // Regression: the file kept the private mode of its temporary.
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & 0044, 0u);
     CHWParamReceiver dst;
     EXPECT_EQ(dst.LoadFromFile(path.c_str(), 1), RC_OK);
     EXPECT_EQ(dst.m_general.m_moduleHeight, 16);
