@@ -191,7 +191,9 @@ TEST(ReceiverSetFile, SaveAndLoadAndTheirFailures) {
     // Regression: the file kept the private mode of its temporary.
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_NE(st.st_mode & 0044, 0u);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
     CHWParamReceiver dst;
     EXPECT_EQ(dst.LoadFromFile(path.c_str(), 1), RC_OK);
     EXPECT_EQ(dst.m_general.m_moduleHeight, 16);
