@@ -317,6 +317,14 @@ const T* CSender::FindInput(const QList<T>& list, int slot, int source) const {
     return nullptr;
 }
 
+template <typename T, typename Edit>
+bool CSender::EditInput(QList<T>& list, int slot, int source, Edit edit) {
+    T* r = FindInput(list, slot, source, false, false);
+    if (!r) return false;
+    edit(*r);
+    return true;
+}
+
 bool CSender::SetSelSubBoardIndex(int index, int type) {
     if (IsV()) {
         V().selSubBoardIndex = index;
@@ -589,12 +597,8 @@ float CSender::GetColorCubeParam(int row, int column, int slot, int source) cons
 }
 
 bool CSender::SetColorCubeParam(SInputVideoColorCubeParam param) {
-    QList<SInputVideoColorCubeParam>& list = IsV() ? V().colorCubes : Z().colorCubes;
-    SInputVideoColorCubeParam* r =
-        FindInput(list, param.pos.slotNumber, param.pos.sourceIndex, false, false);
-    if (!r) return false;
-    *r = param;
-    return true;
+    return EditInput(IsV() ? V().colorCubes : Z().colorCubes, param.pos.slotNumber,
+                     param.pos.sourceIndex, [&](SInputVideoColorCubeParam& r) { r = param; });
 }
 
 bool CSender::GetColorCubeParam(SInputVideoColorCubeParam& out, int slot, int source) const {
@@ -676,12 +680,8 @@ bool CSender::GetColorCurveLock(int slot, int source) const {
 }
 
 bool CSender::SetColorCurveParam(SInputVideoColorCurveParam param) {
-    QList<SInputVideoColorCurveParam>& list = IsV() ? V().colorCurves : Z().colorCurves;
-    SInputVideoColorCurveParam* r =
-        FindInput(list, param.pos.slotNumber, param.pos.sourceIndex, false, false);
-    if (!r) return false;
-    *r = param;
-    return true;
+    return EditInput(IsV() ? V().colorCurves : Z().colorCurves, param.pos.slotNumber,
+                     param.pos.sourceIndex, [&](SInputVideoColorCurveParam& r) { r = param; });
 }
 
 bool CSender::SetColorCurveParams(const QList<SInputVideoColorCurveParam>& list) {
@@ -751,11 +751,8 @@ bool CSender::Get3DLUTEnable(int slot, int source) const {
 }
 
 bool CSender::Set3DLutStrength(float strength, int slot, int source) {
-    SInputVideo3DLUTParam* r =
-        FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source, false, false);
-    if (!r) return false;
-    r->strength = strength;
-    return true;
+    return EditInput(IsV() ? V().luts3D : Z().luts3D, slot, source,
+                     [&](SInputVideo3DLUTParam& r) { r.strength = strength; });
 }
 
 float CSender::Get3DLUTStrength(int slot, int source) const {
@@ -764,11 +761,8 @@ float CSender::Get3DLUTStrength(int slot, int source) const {
 }
 
 bool CSender::Set3DLUTFileName(QString name, int slot, int source) {
-    SInputVideo3DLUTParam* r =
-        FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source, false, false);
-    if (!r) return false;
-    r->fileName = name;
-    return true;
+    return EditInput(IsV() ? V().luts3D : Z().luts3D, slot, source,
+                     [&](SInputVideo3DLUTParam& r) { r.fileName = name; });
 }
 
 QString CSender::Get3DLUTFileName(int slot, int source) const {
@@ -777,11 +771,8 @@ QString CSender::Get3DLUTFileName(int slot, int source) const {
 }
 
 bool CSender::Set3DLUTFileTitle(QString title, int slot, int source) {
-    SInputVideo3DLUTParam* r =
-        FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source, false, false);
-    if (!r) return false;
-    r->fileTitle = title;
-    return true;
+    return EditInput(IsV() ? V().luts3D : Z().luts3D, slot, source,
+                     [&](SInputVideo3DLUTParam& r) { r.fileTitle = title; });
 }
 
 QString CSender::Get3DLUTFileTitle(int slot, int source) const {
@@ -795,11 +786,8 @@ SInputVideo3DLUTParam* CSender::Get3DLUTData(int slot, int source) {
 }
 
 bool CSender::Reset3DLUTData(int slot, int source) {
-    SInputVideo3DLUTParam* r =
-        FindInput(IsV() ? V().luts3D : Z().luts3D, slot, source, false, false);
-    if (!r) return false;
-    r->SetDefault();
-    return true;
+    return EditInput(IsV() ? V().luts3D : Z().luts3D, slot, source,
+                     [](SInputVideo3DLUTParam& r) { r.SetDefault(); });
 }
 
 bool CSender::Set3DLUTData(const QList<SInputVideo3DLUTParam>& list) {

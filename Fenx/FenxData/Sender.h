@@ -439,6 +439,9 @@ private:
     T* FindInput(QList<T>& list, int slot, int source, bool claim, bool claimSource);
     template <typename T>
     const T* FindInput(const QList<T>& list, int slot, int source) const;
+    // Changes the record an input already has; false when it has none.
+    template <typename T, typename Edit>
+    bool EditInput(QList<T>& list, int slot, int source, Edit edit);
 };
 
 using CSenderArray = QList<CSender*>;
