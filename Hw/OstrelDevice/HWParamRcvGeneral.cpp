@@ -5058,6 +5058,145 @@ uint8_t* CHWParamRcvGeneral::GetCal12bitGamaTable() {
     Cal12BitGamaTable();
     return m_pGamma12;
 }
+uint8_t* CHWParamRcvGeneral::GetCalHDR8bitGamaTable() {
+    CalHDR8bitGamaTable();
+    return m_pHdr8;
+}
+uint8_t* CHWParamRcvGeneral::GetCalHDR10bitGamaTable() {
+    CalHDR10bitGamaTable();
+    return m_pHdr10;
+}
+uint8_t* CHWParamRcvGeneral::GetCalHDR12bitGamaTable() {
+    CalHDR12bitGamaTable();
+    return m_pHdr12;
+}
+uint8_t* CHWParamRcvGeneral::GetCalHLG8bitGamaTable() {
+    CalHLG8bitGamaTable();
+    return m_pHlg8;
+}
+uint8_t* CHWParamRcvGeneral::GetCalHLG10bitGamaTable() {
+    CalHLG10bitGamaTable();
+    return m_pHlg10;
+}
+uint8_t* CHWParamRcvGeneral::GetCalHLG12bitGamaTable() {
+    CalHLG12bitGamaTable();
+    return m_pHlg12;
+}
+
+void CHWParamRcvGeneral::CalGammaTableForSC6660() {
+    CGammaTableCalculator(this).CalGammaTableForSC6660();
+}
+void CHWParamRcvGeneral::CalGammaTableForSC6618() {
+    CGammaTableCalculator(this).CalGammaTableForSC6618();
+}
+void CHWParamRcvGeneral::CalGammaTableForSC6618Multi() {
+    CGammaTableCalculator(this).CalGammaTableForSC6618Multi();
+}
+void CHWParamRcvGeneral::CalGammaTableForSC6660(float gamma, uint8_t* out) {
+    CGammaTableCalculator(this).CalGammaTableForSC6660(gamma, out);
+}
+void CHWParamRcvGeneral::CalGammaTableForSC6618(float gamma, uint8_t* out) {
+    CGammaTableCalculator(this).CalGammaTableForSC6618(gamma, out);
+}
+void CHWParamRcvGeneral::CalGammaTableForSC6618Multi(float gamma, uint8_t* out) {
+    CGammaTableCalculator(this).CalGammaTableForSC6618Multi(gamma, out);
+}
+void CHWParamRcvGeneral::CalGammaTableForICN2053() {
+    CGammaTableCalculator(this).CalGammaTableForICN2053();
+}
+void CHWParamRcvGeneral::CalGammaTableForICN2055() {
+    CGammaTableCalculator(this).CalGammaTableForICN2055();
+}
+void CHWParamRcvGeneral::CalGammaTableForICN2112() {
+    CGammaTableCalculator(this).CalGammaTableForICN2112();
+}
+void CHWParamRcvGeneral::Cal10bitGammaTableForICN2053() {
+    CGammaTableCalculator(this).Cal10bitGammaTableForICN2053();
+}
+void CHWParamRcvGeneral::Cal10bitGammaTableForICN2055() {
+    CGammaTableCalculator(this).Cal10bitGammaTableForICN2055();
+}
+void CHWParamRcvGeneral::Cal10bitGammaTableForICN2112() {
+    CGammaTableCalculator(this).Cal10bitGammaTableForICN2112();
+}
+void CHWParamRcvGeneral::CalGammaTableForCNSChip() {
+    CGammaTableCalculator(this).CalGammaTableForCNSChip();
+}
+void CHWParamRcvGeneral::CalGammaTableForAXS6018() {
+    // The AXS6018 takes the 10-bit curve of the ICN2112 family.
+    CGammaTableCalculator(this).Cal10bitGammaTableForICN2112();
+}
+uint8_t CHWParamRcvGeneral::SetDefaultShiftGrayScale8bit() {
+    return CGammaTableCalculator(this).SetDefaultShiftGrayScale8bit();
+}
+uint8_t CHWParamRcvGeneral::SetDefaultShiftGrayScale10bit() {
+    return CGammaTableCalculator(this).SetDefaultShiftGrayScale10bit();
+}
+uint16_t CHWParamRcvGeneral::SetDefaultShiftGrayScale12bit() {
+    return CGammaTableCalculator(this).SetDefaultShiftGrayScale12bit();
+}
+void CHWParamRcvGeneral::GammaConversion(uint8_t* table, int* values, int grayBits, int tableBits,
+                                         bool allColours) {
+    CGammaTableCalculator(this).GammaConversion(table, values, grayBits, tableBits, allColours);
+}
+void CHWParamRcvGeneral::GammaConversionEx(int* values, uint8_t* table, int grayBits,
+                                           int tableBits) {
+    CGammaTableCalculator(this).GammaConversionEx(values, table, grayBits, tableBits);
+}
+void CHWParamRcvGeneral::ExchangeGammaData(uint8_t* table, int a, int b) {
+    CGammaTableCalculator(this).ExchangeGammaData(table, a, b);
+}
+void CHWParamRcvGeneral::GetOneGammaData(uint8_t* table, uint32_t value, int index) {
+    CGammaTableCalculator(this).GetOneGammaData(table, value, index);
+}
+
+uint32_t CHWParamRcvGeneral::GetMaxGammaTableValue() {
+    const uint8_t* t = IsUseModifiedGamma8bit() ? m_pGamma8Edit.get() : m_pGamma8.get();
+    const uint32_t v =
+        (uint32_t(t[3 * 255]) << 16) | (uint32_t(t[3 * 255 + 1]) << 8) | t[3 * 255 + 2];
+    const int bits = GetEditGammaBits();
+    if (bits >= 24) return v;
+    // Shown bit depths are 1 to 24; a shift of 24 or more leaves nothing.
+    const int shift = 24 - bits;
+    return shift >= 32 ? 0 : v >> shift;
+}
+
+int CHWParamRcvGeneral::GetGammaMaxValue() {
+    double maxGray = 0;
+    uint32_t maxCode = 0;
+    CGammaTableCalculator(this).GetMaxGammaValue(maxGray, maxCode);
+    return SaturatedInt(maxGray);
+}
+
+int CHWParamRcvGeneral::GetGammaMaxValue_HLG(int depth) {
+    const int power = depth == 10 ? 10 : depth == 12 ? 12 : 8;
+    const uint8_t* table = power == 12   ? (m_bHlgEdited12 ? m_pHlg12Edit.get() : m_pHlg12.get())
+                           : power == 10 ? (m_bHlgEdited10 ? m_pHlg10Edit.get() : m_pHlg10.get())
+                                         : (m_bHlgEdited8 ? m_pHlg8Edit.get() : m_pHlg8.get());
+    const std::size_t size = power == 12 ? kGamma12Size : power == 10 ? kGamma10Size : kGamma8Size;
+    // The conversion reads the table in place; hand it a copy it may keep.
+    std::vector<uint8_t> copy(table, table + size);
+    std::vector<int> values(static_cast<std::size_t>(1) << power, 0);
+    GammaConversion(copy.data(), values.data(), GetEditGammaBitsExtend(), power, false);
+    return values.back();
+}
+
+void CHWParamRcvGeneral::GetNormalizedGammaTable(float* values, int count) {
+    if (!values) return;
+    uint8_t copy[kGamma8Size];
+    std::memcpy(copy, IsUseModifiedGamma8bit() ? m_pGamma8Edit.get() : m_pGamma8.get(),
+                kGamma8Size);
+    int red[256] = {};
+    GammaConversion(copy, red, GetEditGammaBitsExtend(), 8, false);
+    // Callers keep count within the 256 levels; more is not read.
+    const int n = count < 256 ? count : 256;
+    for (int i = 0; i < n; ++i)
+        values[i] = red[255] == 0 ? 0.0f : static_cast<float>(red[i]) / red[255];
+}
+
+void CHWParamRcvGeneral::ResetShowDefaultStartGamma() {
+    for (int32_t& v : m_showDefaultStartGamma) v = 0;
+}
 
 bool CHWParamRcvGeneral::GetGammaCtrlPt(int channel, uint8_t* count, float* xs, float* ys) {
     if (channel < 0 || channel > 3 || !count || !xs || !ys) return false;

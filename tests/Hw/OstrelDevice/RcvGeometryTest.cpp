@@ -400,6 +400,54 @@ TEST(GammaReads, WeightedTableAndFlags) {
     EXPECT_FLOAT_EQ(gy[1], 4);
 }
 
+// Shown maxima and the normalised curve: the red value at the last level,
+// shifted right by 24 minus the shown bits; the curve is entry i / entry 255.
+TEST(GammaReads, ShownMaximaAndNormalisedCurve) {
+    CHWParamRcvGeneral p;
+    auto put = [](uint8_t* table, int entry, uint32_t v) {
+        table[3 * entry] = static_cast<uint8_t>(v >> 16);
+        table[3 * entry + 1] = static_cast<uint8_t>(v >> 8);
+        table[3 * entry + 2] = static_cast<uint8_t>(v);
+    };
+    const int bits = p.GetEditGammaBits();
+    const int bitsExt = p.GetEditGammaBitsExtend();
+    ASSERT_GE(bits, 8);
+    ASSERT_LE(bitsExt, 24);
+    std::memset(p.m_pGamma8Edit, 0, CHWParamRcvGeneral::kGamma8Size);
+    put(p.m_pGamma8Edit, 255, 0xABCDEF);
+    put(p.m_pGamma8Edit, 256, 0x111111);  // green level 0: not read
+    p.SetUseModifiedGamma8bit(true);
+    EXPECT_EQ(p.GetMaxGammaTableValue(), 0xABCDEFu >> (24 - bits));
+
+    for (int i = 0; i < 256; ++i) put(p.m_pGamma8Edit, i, static_cast<uint32_t>(i) << 16);
+    float curve[256];
+    p.GetNormalizedGammaTable(curve, 256);
+    for (int i : {0, 1, 51, 128, 255}) EXPECT_FLOAT_EQ(curve[i], i / 255.0f) << i;
+    std::memset(p.m_pGamma8Edit, 0, CHWParamRcvGeneral::kGamma8Size);
+    curve[7] = 9.0f;
+    p.GetNormalizedGammaTable(curve, 8);
+    EXPECT_FLOAT_EQ(curve[7], 0.0f) << "a zero last entry gives 0";
+    p.GetNormalizedGammaTable(nullptr, 8);
+
+    // HLG maxima by depth; a depth other than 10 and 12 reads the 8-bit table.
+    p.m_bHlgEdited8 = p.m_bHlgEdited10 = p.m_bHlgEdited12 = true;
+    std::memset(p.m_pHlg8Edit, 0, CHWParamRcvGeneral::kGamma8Size);
+    std::memset(p.m_pHlg10Edit, 0, CHWParamRcvGeneral::kGamma10Size);
+    std::memset(p.m_pHlg12Edit, 0, CHWParamRcvGeneral::kGamma12Size);
+    put(p.m_pHlg8Edit, 255, 0xFFFFFF);
+    put(p.m_pHlg10Edit, 1023, 0x800000);
+    put(p.m_pHlg12Edit, 4095, 0x123456);
+    EXPECT_EQ(p.GetGammaMaxValue_HLG(8), 0xFFFFFF >> (24 - bitsExt));
+    EXPECT_EQ(p.GetGammaMaxValue_HLG(9), 0xFFFFFF >> (24 - bitsExt));
+    EXPECT_EQ(p.GetGammaMaxValue_HLG(10), 0x800000 >> (24 - bitsExt));
+    EXPECT_EQ(p.GetGammaMaxValue_HLG(12), 0x123456 >> (24 - bitsExt));
+
+    p.m_showDefaultStartGamma[0] = 3;
+    p.m_showDefaultStartGamma[2] = 5;
+    p.ResetShowDefaultStartGamma();
+    for (int32_t v : p.m_showDefaultStartGamma) EXPECT_EQ(v, 0);
+}
+
 // ---- chip-library images ------------------------------------------------------------------
 
 TEST(ChipLibraries, BasicFileNamesAndSizes) {
