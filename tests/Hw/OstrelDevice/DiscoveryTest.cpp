@@ -20,33 +20,18 @@
 #include "../../../CommonPrj/OstrelControl/ICustomProgressbar.h"
 #include "ResultCode.h"
 #include "SocketPlatform.h"
+#include "NetTestUtil.h"
 #include "TestEnv.h"
 #include "ThreadNotifyCallback.h"
 
 using fenxtest::CBroadcastLock;
 using fenxtest::CDeviceSimulator;
 using fenxtest::Hex;
+using nettest::Ip;
+using nettest::SDiscovery;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// A discovery object whose records, with the links it made, are freed with
-// it (the tests take the place of the device manager that owns them).
-struct SDiscovery : CDeviceDiscovery {
-    SDiscovery() : CDeviceDiscovery(nullptr) {}
-    ~SDiscovery() override {
-        std::vector<SDeviceInfo*> records;
-        GetDeviceInfos(records);
-        for (SDeviceInfo* r : records) {
-            delete r->pChainIO;
-            delete r;
-        }
-    }
-};
-
-unsigned int Ip(const char* text) {
-    return static_cast<unsigned int>(CSocketPlatform::Inet_aton(text));
-}
 
 CDeviceManager* Manager(EnDetectStrategy strategy, int target = 1, bool starNet = false) {
     CDeviceManager* m = CDeviceManager::getInstance();

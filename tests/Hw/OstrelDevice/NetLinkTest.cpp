@@ -16,18 +16,16 @@
 #include "ResultCode.h"
 #include "SendCmdReceiveData.h"
 #include "SocketPlatform.h"
+#include "NetTestUtil.h"
 #include "TestEnv.h"
 #include "ThreadNotifyCallback.h"
 
 using fenxtest::CDeviceSimulator;
 using fenxtest::Hex;
+using nettest::Ip;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-unsigned int Ip(const char* text) {
-    return static_cast<unsigned int>(CSocketPlatform::Inet_aton(text));
-}
 
 void Prepare(CSendCmdReceiveData& c, const std::string& bytes, EnPrcClass cls, EnOperator op,
              bool reply = true, unsigned timeoutMs = 500) {

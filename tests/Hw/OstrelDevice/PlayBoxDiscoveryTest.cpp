@@ -15,30 +15,15 @@
 #include "JsonToC.h"
 #include "ResultCode.h"
 #include "SocketPlatform.h"
+#include "NetTestUtil.h"
 #include "TestEnv.h"
 
 using fenxtest::CBroadcastLock;
 using fenxtest::CDeviceSimulator;
+using nettest::Ip;
+using nettest::SDiscovery;
 
 namespace {
-
-// A discovery object whose records, with the links it made, are freed with
-// it (the tests take the place of the device manager that owns them).
-struct SDiscovery : CDeviceDiscovery {
-    SDiscovery() : CDeviceDiscovery(nullptr) {}
-    ~SDiscovery() override {
-        std::vector<SDeviceInfo*> records;
-        GetDeviceInfos(records);
-        for (SDeviceInfo* r : records) {
-            delete r->pChainIO;
-            delete r;
-        }
-    }
-};
-
-unsigned int Ip(const char* text) {
-    return static_cast<unsigned int>(CSocketPlatform::Inet_aton(text));
-}
 
 std::string Answer(const std::string& name, const std::string& model, const std::string& serial) {
     return "{\"mType\":74,\"terminateName\":\"" + name + "\",\"modelName\":\"" + model +
