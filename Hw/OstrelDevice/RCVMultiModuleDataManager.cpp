@@ -1,5 +1,7 @@
 #include "RCVMultiModuleDataManager.h"
 
+#include <algorithm>
+
 #include "MultiOneModuleTypeInfo.h"
 
 void CRCVMultiModuleDataManager::Copy(const CRCVMultiModuleDataManager& other) {
@@ -74,8 +76,14 @@ void CRCVMultiModuleDataManager::ModifyModuleRectType(int rect, int type) {
 }
 
 void CRCVMultiModuleDataManager::GetCabinetSize(int& width, int& height) const {
-    width = 0;
-    height = 0;
+    // Raises the caller's size to cover every module; without modules the
+    // size stays as it came in.
+    for (const SModuleRectInfo& r : m_rects) {
+        if (r.type < 0 || r.type >= static_cast<int>(m_types.size())) continue;
+        const CMultiOneModuleTypeInfo& t = m_types[static_cast<std::size_t>(r.type)];
+        width = std::max(width, r.x + t.GetModuleWidth());
+        height = std::max(height, r.y + t.GetModuleHeight());
+    }
 }
 
 int CRCVMultiModuleDataManager::GetAngleByRotaion(int rotation) {

@@ -9,8 +9,9 @@ void CShapeModuleManager::DeleteAllShapeData() {
 }
 
 void CShapeModuleManager::GetCabinetSize(int& width, int& height) const {
-    width = 0;
-    height = 0;
+    // No rectangle lists are held yet: the caller's size is left as it is.
+    (void)width;
+    (void)height;
 }
 
 int CShapeModuleManager::GetAngleByRotaion(int rotation) {

@@ -547,6 +547,28 @@ TEST(ChipLibraries, BindingLifecycleWithoutTheLibraries) {
 
 // ---- cabinets --------------------------------------------------------------------------------
 
+// The cabinet size covers every module: w becomes the larger of w and each
+// module's x + width, h likewise; without modules the size is unchanged.
+TEST(Cabinets, MultiModuleCabinetSize) {
+    CRCVMultiModuleDataManager m;
+    int w = 50, h = 100;
+    m.GetCabinetSize(w, h);
+    EXPECT_EQ(w, 50);
+    EXPECT_EQ(h, 100);
+    CMultiOneModuleTypeInfo t;
+    t.SetModuleWidth(32);
+    t.SetModuleHeight(16);
+    m.AddModuleTypeInfo(&t);
+    m.BatchAddModuleRectInfo(0, 0, 0, 2, 3);  // x 0, 32, 64; y 0, 16
+    m.GetCabinetSize(w, h);
+    EXPECT_EQ(w, 96);
+    EXPECT_EQ(h, 100);
+    w = h = 0;
+    m.GetCabinetSize(w, h);
+    EXPECT_EQ(w, 96);
+    EXPECT_EQ(h, 32);
+}
+
 TEST(Cabinets, RotationAndConversions) {
     CHWParamRcvGeneral p;
     p.m_cabinetKind = 1;

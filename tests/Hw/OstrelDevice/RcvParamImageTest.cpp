@@ -627,6 +627,10 @@ TEST(ParamImage, CabinetKindSurvivesTheImage) {
         ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
         EXPECT_EQ(q.m_cabinetKind, c.kind);
         EXPECT_EQ(q.m_cabinetRotation, c.rotation);
+        // A multi-module cabinet without modules keeps its loading size
+        // (regression: the empty manager reported a cabinet of 0 x 0).
+        EXPECT_EQ(q.m_maxWidth, p.m_maxWidth);
+        EXPECT_EQ(q.m_maxHeight, p.m_maxHeight);
     }
 }
 
