@@ -160,14 +160,7 @@ bool CPortProject::GetAllTileSetInFirstGroup(CTileSet& out, QUuid id) {
 }
 
 bool CPortProject::GetAllTileSetInFirstGroupPart(CTileSet& out, CTileGroupSet* groups) {
-    if (!groups || groups->GetDirectCount() == 0) return false;
-    for (int i = 0; i < groups->GetDirectCount(); ++i) {
-        CTileGroup* g = groups->GetDirectGroupByDirIndex(i);
-        if (!g) return false;
-        m_tileSet.GetTileSetInGroup(out, g->GetID(), true);
-        if (g->GetSubGroupCount() > 0) GetAllTileSetInFirstGroupPart(out, g->GetSubGroupSet());
-    }
-    return true;
+    return groups && groups->GetTilesOfGroups(m_tileSet, out);
 }
 
 QList<QUuid> CPortProject::GroupIdsFromEnd(const CTileSet& tiles) const {

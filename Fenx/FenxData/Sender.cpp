@@ -234,13 +234,7 @@ bool CSender::GetAllTileSetInGroupPart(CTileSet& out, CTileGroupSet* subGroups) 
     if (!subGroups || subGroups->GetDirectCount() == 0) return false;
     CTileSet all;
     GetTileSet(all);
-    for (int i = 0; i < subGroups->GetDirectCount(); ++i) {
-        CTileGroup* g = subGroups->GetDirectGroupByDirIndex(i);
-        if (!g) return false;
-        all.GetTileSetInGroup(out, g->GetID(), true);
-        if (g->GetSubGroupCount() > 0) GetAllTileSetInGroupPart(out, g->GetSubGroupSet());
-    }
-    return true;
+    return subGroups->GetTilesOfGroups(all, out);
 }
 
 bool CSender::GetTileSetInGroupRecursive(CTileSet& out, QUuid groupId) {

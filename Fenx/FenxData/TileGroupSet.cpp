@@ -222,3 +222,13 @@ bool CTileGroupSet::RemoveGroupWhenTileOut(
     }
     return removed;
 }
+
+bool CTileGroupSet::GetTilesOfGroups(const CTileSet& from, CTileSet& out) const {
+    if (m_groups.isEmpty()) return false;
+    for (const CTileGroup* g : m_groups) {
+        if (!g) return false;
+        from.GetTileSetInGroup(out, g->GetID(), true);
+        if (g->GetSubGroupCount() > 0) g->GetSubGroupSet()->GetTilesOfGroups(from, out);
+    }
+    return true;
+}

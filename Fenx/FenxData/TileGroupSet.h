@@ -47,6 +47,10 @@ public:
     void AddFromOther(const CTileGroupSet& other);
     // Drops the ids whose top group no longer holds all of `tiles` (or that
     // lie in no group here); tilesOfGroup collects a top group's tiles.
+    // Appends to `out` the tiles of `from` that lie in each group here and,
+    // depth first, in its subgroups; false when there is no group or one is
+    // missing (the walk stops there).
+    bool GetTilesOfGroups(const CTileSet& from, CTileSet& out) const;
     bool RemoveGroupWhenTileOut(
         QList<QUuid>& ids, const CTileSet& tiles,
         const std::function<void(CTileSet&, const QUuid&)>& tilesOfGroup) const;
