@@ -1,10 +1,13 @@
 #include "DeviceSetIO.h"
 
+#include <algorithm>
+
 #include "CmdAnalysis.h"
 #include "DeviceChainIO.h"
 #include "DeviceObjectFactory.h"
 #include "DeviceRecord.h"
 #include "ResultCode.h"
+#include "SendCmdReceiveData.h"
 
 CDeviceSetIO::CDeviceSetIO(SCreateSetInfo& info)
     : m_createIPAddr(info.pChainIO ? info.pChainIO->GetIPAddr() : 0),
@@ -35,6 +38,22 @@ uint32_t CDeviceSetIO::SendReceiveData(std::vector<unsigned int>&, unsigned int,
                                        unsigned char, unsigned char*, unsigned int, unsigned int,
                                        std::vector<SReturnInfo*>&) {
     return 0;
+}
+
+uint32_t CDeviceSetIO::SendDataToAll(unsigned int op, unsigned char arg, int port,
+                                     unsigned char flag, unsigned char* payload, unsigned int len) {
+    std::vector<unsigned int> all{0xFFFFFFFFu};
+    std::vector<SReturnInfo*> outcomes;
+    SendData(all, op, arg, port, flag, payload, len, outcomes);
+    const uint32_t rc = outcomes.empty() ? RC_BAD_ARGUMENT : uint32_t(outcomes[0]->nRet);
+    DeleteReturnInfos(outcomes);
+    return rc;
+}
+
+unsigned int CDeviceSetIO::CopyReply(CSendCmdReceiveData& record, unsigned char* reply,
+                                     unsigned int replyLen) {
+    return reply ? record.GetAllReceiveData(reply, int(std::min<unsigned>(replyLen, 0x7FFFFFFFu)))
+                 : 0;
 }
 
 void DeleteReturnInfos(std::vector<SReturnInfo*>& outcomes) {

@@ -55,6 +55,15 @@ public:
     }
 
 protected:
+    // A send to every sender as a one-entry list of all; the result is the
+    // first outcome's code, RC_BAD_ARGUMENT when there is none.
+    uint32_t SendDataToAll(unsigned int op, unsigned char arg, int port, unsigned char flag,
+                           unsigned char* payload, unsigned int len);
+    // Copies a received reply into the caller's buffer, never more than the
+    // replyLen it holds; returns the bytes copied (0 without a buffer).
+    static unsigned int CopyReply(CSendCmdReceiveData& record, unsigned char* reply,
+                                  unsigned int replyLen);
+
     unsigned int m_createIPAddr;
     CCmdAnalysis* m_pCmdAnalysis;
     std::mutex m_mutex;

@@ -92,14 +92,7 @@ uint32_t CDeviceSetIONet::SendData(unsigned int sender, unsigned int op, unsigne
                                    int port, unsigned char flag, unsigned char* payload,
                                    unsigned int len) {
     if (!m_pCmdAnalysis) return RC_BAD_ARGUMENT;
-    if (IsAllSenders(sender)) {
-        std::vector<unsigned int> all{0xFFFFFFFFu};
-        std::vector<SReturnInfo*> outcomes;
-        SendData(all, op, 0, port, flag, payload, len, outcomes);
-        const uint32_t rc = outcomes.empty() ? RC_BAD_ARGUMENT : uint32_t(outcomes[0]->nRet);
-        DeleteReturnInfos(outcomes);
-        return rc;
-    }
+    if (IsAllSenders(sender)) return SendDataToAll(op, 0, port, flag, payload, len);
     std::lock_guard<std::mutex> g(m_mutex);
     CSendCmdReceiveData record;
     unsigned int index = m_bStarNet ? 0 : sender;
@@ -107,6 +100,21 @@ uint32_t CDeviceSetIONet::SendData(unsigned int sender, unsigned int op, unsigne
     CDeviceChainIO* link = PickLink(sender, true);
     if (link) Exchange({link}, {&record});
     return uint32_t(record.GetRetHRESULT());
+}
+
+std::vector<std::unique_ptr<CSendCmdReceiveData>> CDeviceSetIONet::PackForLinks(
+    size_t count, unsigned int op, unsigned char arg, int port, unsigned char flag,
+    unsigned short frames, unsigned char* payload, unsigned int len,
+    std::vector<CSendCmdReceiveData*>& records) {
+    std::vector<std::unique_ptr<CSendCmdReceiveData>> owned;
+    for (size_t i = 0; i < count; ++i) {
+        owned.emplace_back(new CSendCmdReceiveData);
+        records.push_back(owned.back().get());
+        unsigned int zero = 0;
+        m_pCmdAnalysis->CommandPack(op, arg, &zero, 1, port, flag, frames, payload, len,
+                                    records.back());
+    }
+    return owned;
 }
 
 std::vector<CDeviceChainIO*> CDeviceSetIONet::SelectLinks(const std::vector<unsigned int>& senders,
@@ -162,14 +170,8 @@ uint32_t CDeviceSetIONet::SendData(std::vector<unsigned int>& senders, unsigned 
     }
     const bool all = senders.size() == 1 && senders[0] == 0xFFFFFFFFu;
     std::vector<CDeviceChainIO*> links = SelectLinks(senders, outcomes);
-    std::vector<std::unique_ptr<CSendCmdReceiveData>> owned;
     std::vector<CSendCmdReceiveData*> records;
-    for (size_t i = 0; i < links.size(); ++i) {
-        owned.emplace_back(new CSendCmdReceiveData);
-        records.push_back(owned.back().get());
-        unsigned int zero = 0;
-        m_pCmdAnalysis->CommandPack(op, arg, &zero, 1, port, flag, 0, payload, len, records.back());
-    }
+    const auto owned = PackForLinks(links.size(), op, arg, port, flag, 0, payload, len, records);
     Exchange(links, records);
     for (size_t i = 0; i < links.size(); ++i)
         outcomes.push_back(
@@ -195,10 +197,7 @@ uint32_t CDeviceSetIONet::SendReceiveData(unsigned int sender, unsigned int op, 
     const uint32_t rc = uint32_t(record.GetRetHRESULT());
     if (rc == RC_OK) {
         m_pCmdAnalysis->UnpackFrameHeader(&record);
-        // Never more than the caller said its buffer holds.
-        replyLen =
-            reply ? record.GetAllReceiveData(reply, int(std::min<unsigned>(replyLen, 0x7FFFFFFFu)))
-                  : 0;
+        replyLen = CopyReply(record, reply, replyLen);
     }
     return rc;
 }
@@ -212,15 +211,9 @@ uint32_t CDeviceSetIONet::SendReceiveData(std::vector<unsigned int>& senders, un
     std::lock_guard<std::mutex> g(m_mutex);
     const bool all = senders.size() == 1 && senders[0] == 0xFFFFFFFFu;
     std::vector<CDeviceChainIO*> links = SelectLinks(senders, outcomes);
-    std::vector<std::unique_ptr<CSendCmdReceiveData>> owned;
     std::vector<CSendCmdReceiveData*> records;
-    for (size_t i = 0; i < links.size(); ++i) {
-        owned.emplace_back(new CSendCmdReceiveData);
-        records.push_back(owned.back().get());
-        unsigned int zero = 0;
-        m_pCmdAnalysis->CommandPack(op, arg, &zero, 1, port, flag, 1, payload, len, records.back());
-        records.back()->SetTimeOut(timeoutMs);
-    }
+    const auto owned = PackForLinks(links.size(), op, arg, port, flag, 1, payload, len, records);
+    for (CSendCmdReceiveData* r : records) r->SetTimeOut(timeoutMs);
     Exchange(links, records);
     for (size_t i = 0; i < links.size(); ++i) {
         auto* o = new SReturnInfo{links[i]->GetIPAddr(), records[i]->GetRetHRESULT(), 0, nullptr};

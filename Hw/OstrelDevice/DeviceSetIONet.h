@@ -1,6 +1,8 @@
 #pragma once
 // Input and output of a network set: one link in cascade mode, one link per
 // device on a star network. Frames go out on every link before the set waits.
+#include <memory>
+
 #include "DeviceSetIO.h"
 #include "ThreadNotifyCallback.h"
 
@@ -34,6 +36,12 @@ protected:
                   const std::vector<CSendCmdReceiveData*>& records);
     CDeviceChainIO* PickLink(unsigned int sender, bool fallbackToFirst);
     // Links selected for a list of addresses; outcomes for the missing ones.
+    // One record for each of count links, packed for sender index 0; records
+    // lists them in the same order.
+    std::vector<std::unique_ptr<CSendCmdReceiveData>> PackForLinks(
+        size_t count, unsigned int op, unsigned char arg, int port, unsigned char flag,
+        unsigned short frames, unsigned char* payload, unsigned int len,
+        std::vector<CSendCmdReceiveData*>& records);
     std::vector<CDeviceChainIO*> SelectLinks(const std::vector<unsigned int>& senders,
                                              std::vector<SReturnInfo*>& outcomes);
 

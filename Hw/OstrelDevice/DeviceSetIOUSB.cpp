@@ -41,14 +41,7 @@ uint32_t CDeviceSetIOUSB::SendData(unsigned int sender, unsigned int op, unsigne
                                    int port, unsigned char flag, unsigned char* payload,
                                    unsigned int len) {
     if (!m_pCmdAnalysis) return RC_BAD_ARGUMENT;
-    if (IsAllSenders(sender)) {
-        std::vector<unsigned int> all{0xFFFFFFFFu};
-        std::vector<SReturnInfo*> outcomes;
-        SendData(all, op, arg, port, flag, payload, len, outcomes);
-        const uint32_t rc = outcomes.empty() ? RC_BAD_ARGUMENT : uint32_t(outcomes[0]->nRet);
-        DeleteReturnInfos(outcomes);
-        return rc;
-    }
+    if (IsAllSenders(sender)) return SendDataToAll(op, arg, port, flag, payload, len);
     std::lock_guard<std::mutex> g(m_mutex);
     CSendCmdReceiveData record;
     if (!m_pCmdAnalysis->CommandPack(op, arg, &sender, 1, port, flag, 0, payload, len, &record))
@@ -103,10 +96,7 @@ uint32_t CDeviceSetIOUSB::SendReceiveData(unsigned int sender, unsigned int op, 
     const uint32_t rc = uint32_t(record.GetRetHRESULT());
     if (rc == RC_OK) {
         if (!m_pCmdAnalysis->UnpackFrameHeader(&record)) return RC_REPLY_CHECK2;
-        // Never more than the caller said its buffer holds.
-        replyLen =
-            reply ? record.GetAllReceiveData(reply, int(std::min<unsigned>(replyLen, 0x7FFFFFFFu)))
-                  : 0;
+        replyLen = CopyReply(record, reply, replyLen);
     }
     return rc;
 }
