@@ -467,20 +467,26 @@ bool CConfigData::XmlSave(QString path) {
 }
 
 bool CConfigData::Save() {
+    // Rotate mode hides pages only for this run: the files keep the user's own.
+    bool* shows[5];
+    RotateHiddenShows(shows);
     if (m_bRotateMode) {
-        m_bShowNormalBlendline = m_bShowBackup[0];
-        m_bShowAdvancedBlendline = m_bShowBackup[1];
-        m_bShowCalibration = m_bShowBackup[2];
-        m_bShowColorBright = m_bShowBackup[3];
-        m_bShowMonitor = m_bShowBackup[4];
+        for (int i = 0; i < 5; ++i) *shows[i] = m_bShowBackup[i];
     }
     if (!m_xmlPath.isEmpty()) XmlSave(m_xmlPath);
     if (!m_iniPath.isEmpty()) Save_UI(m_iniPath);
     if (m_bRotateMode) {
-        m_bShowNormalBlendline = m_bShowAdvancedBlendline = m_bShowCalibration = false;
-        m_bShowColorBright = m_bShowMonitor = false;
+        for (bool* show : shows) *show = false;
     }
     return true;
+}
+
+void CConfigData::RotateHiddenShows(bool* (&shows)[5]) {
+    shows[0] = &m_bShowNormalBlendline;
+    shows[1] = &m_bShowAdvancedBlendline;
+    shows[2] = &m_bShowCalibration;
+    shows[3] = &m_bShowColorBright;
+    shows[4] = &m_bShowMonitor;
 }
 
 bool CConfigData::Load_UI(QString path) {
@@ -788,8 +794,8 @@ void CConfigData::SetShowMonitor(bool on) {
 
 void CConfigData::SetEnableRotate(bool on) {
     if (m_bRotateMode == on) return;
-    bool* shows[5] = {&m_bShowNormalBlendline, &m_bShowAdvancedBlendline, &m_bShowCalibration,
-                      &m_bShowColorBright, &m_bShowMonitor};
+    bool* shows[5];
+    RotateHiddenShows(shows);
     for (int i = 0; i < 5; ++i) {
         if (on) {
             m_bShowBackup[i] = *shows[i];

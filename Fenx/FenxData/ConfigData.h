@@ -249,6 +249,8 @@ private:
     void ReadHotkeys(const QDomElement& element);
     void WriteHotkeys(QDomDocument& doc, QDomElement& parent) const;
     void AddProjectRecordNoSave(const QString& path, bool* added);
+    // The page switches rotate mode hides, in the order of m_bShowBackup.
+    void RotateHiddenShows(bool* (&shows)[5]);
 
     SUiStyle m_uiStyle;
     bool m_bShowBackup[5] = {false, false, false, false, false};
