@@ -7206,7 +7206,7 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
             m_pixelSequence[i].scanLine = e[2];
         }
     }
-    ApplyTables(blocks, present, recordVersion);
+    ApplyTables(blocks, present, recordVersion, rec.data[39]);
     if (!posBlock.empty()) {
         const uint32_t n = std::min<uint32_t>(posBlock[4], 64);
         m_customModulePosCount = n;
@@ -7604,7 +7604,8 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
 }
 
 void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& blocks,
-                                     const std::set<uint8_t>& present, uint8_t version) {
+                                     const std::set<uint8_t>& present, uint8_t version,
+                                     uint8_t recordGray) {
     auto allZero = [](const uint8_t* p, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i)
             if (p[i]) return false;
@@ -7717,7 +7718,9 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
         HR_SetMinOE(HR_GetMaxMinOEFromSegmentAndRefresh());
     };
     if (IsHighRefreshValid()) {
-        if (!IsGrayLevelSupportted(m_grayLevel)) {
+        // The record's level: the gamma calculation may already have put
+        // the chip's default into the member.
+        if (!IsGrayLevelSupportted(recordGray)) {
             const float m = HR_GetMaxMinOEFromSegmentAndRefresh();
             if (std::fabs(m - m_minOE) >= 0.1f) HR_SetMinOE(m);
         }

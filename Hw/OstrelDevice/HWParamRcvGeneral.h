@@ -1033,7 +1033,7 @@ private:
                          const std::set<uint8_t>& present, bool skipChipLibrary,
                          const std::vector<uint8_t>& legacy);
     void ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& blocks,
-                     const std::set<uint8_t>& present, uint8_t version);
+                     const std::set<uint8_t>& present, uint8_t version, uint8_t recordGray);
     void CutVoidLinesToCabinet(int w, int h, bool resetPositions);
     int CabinetAngle(int rotation);
     void TurnModulePos(int from, int to, bool shaped);

@@ -734,3 +734,30 @@ TEST(ParamImage, TimingFloatsAreBoundedOnLoad) {
         EXPECT_FLOAT_EQ(p.m_frameRate, 60.0f) << stored;
     }
 }
+
+// A record whose gray level the chip does not support takes the largest
+// minimum OE for its segments and refresh. Regression: the test was made on
+// the member after the gamma calculation had replaced it by the default
+// level, so the stored minimum OE stayed.
+TEST(ParamImage, UnsupportedRecordGrayTakesTheLargestMinimumOe) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 0;
+    src.m_scanMethod = 2;  // high refresh: levels 9-16
+    src.m_grayLevel = 14;
+    const std::vector<uint8_t> image = Save(src);
+    const float stored = 12345.0f;
+    for (uint8_t gray : {uint8_t(14), uint8_t(20), uint8_t(5)}) {
+        std::vector<uint8_t> v = image;
+        v[20 + 39] = gray;
+        std::memcpy(v.data() + 20 + 178, &stored, 4);
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        const float largest = p.HR_GetMaxMinOEFromSegmentAndRefresh();
+        ASSERT_GT(std::fabs(largest - stored), 1.0f);
+        if (gray == 14)
+            EXPECT_FLOAT_EQ(p.m_minOE, stored) << "a supported level keeps the stored value";
+        else
+            EXPECT_NEAR(p.m_minOE, largest, 0.1f) << "gray " << +gray;
+    }
+}
