@@ -43,27 +43,6 @@ uint8_t ModulesAlongLine(CHWParamRcvGeneral& g) {
     return static_cast<uint8_t>(((span + unit - 1) / unit) & 0xFF);
 }
 
-// Red value at the last level of the HLG table of a depth (edited when its
-// flag is set), at the edit depth of the gamma values.
-int HlgMaxValue(CHWParamRcvGeneral& g, int depth) {
-    const uint8_t* table;
-    int last;
-    if (depth == 10) {
-        table = g.m_bHlgEdited10 ? g.m_pHlg10Edit.get() : g.m_pHlg10.get();
-        last = 1023;
-    } else if (depth == 12) {
-        table = g.m_bHlgEdited12 ? g.m_pHlg12Edit.get() : g.m_pHlg12.get();
-        last = 4095;
-    } else {
-        table = g.m_bHlgEdited8 ? g.m_pHlg8Edit.get() : g.m_pHlg8.get();
-        last = 255;
-    }
-    if (table == nullptr) return 0;
-    const int shift = 24 - g.GetEditGammaBitsExtend();
-    const uint32_t v = Get24(table + 3 * last);
-    return static_cast<int>(shift >= 0 && shift < 32 ? v >> shift : v);
-}
-
 }  // namespace
 
 // ====================================================================
@@ -769,8 +748,8 @@ uint32_t CSendAndSaveRcvParam::GetBasicParam(SBasicParamPack* pack) {
 
     // 12. HLG scale factors.
     if (g.m_hdrSwitch) {
-        const int m8 = HlgMaxValue(g, 8);
-        const int mv = HlgMaxValue(g, g.GetVideoSoureBit() == 2 ? 10 : 8);
+        const int m8 = g.GetGammaMaxValue_HLG(8);
+        const int mv = g.GetGammaMaxValue_HLG(g.GetVideoSoureBit() == 2 ? 10 : 8);
         auto scale = [](int m) {
             return m == 0
                        ? 0u
