@@ -16,6 +16,13 @@ bool PortOnFiber(uint32_t port, int fiberIndex, int portsPerFiber) {
     return p >= first && p <= last;
 }
 
+// The links of one sender whose flags have any bit of `mask`.
+void LinksWithFlag(const MapDWORDDWORD& links, DWORD mask, QList<int>& out) {
+    out.clear();
+    for (auto it = links.constBegin(); it != links.constEnd(); ++it)
+        if (it.value() & mask) out.append(static_cast<int>(it.key()));
+}
+
 }  // namespace
 
 CMonitorWarningData& CMonitorWarningData::operator=(const CMonitorWarningData& other) {
@@ -147,17 +154,11 @@ void CMonitorWarningData::GetSenderSignalWarnings(unsigned int senderID, MapDWOR
 }
 
 void CMonitorWarningData::GetSenderFiberDiscnnt(unsigned int senderID, QList<int>& out) const {
-    out.clear();
-    const MapDWORDDWORD links = m_senderFiberWarnings.value(senderID);
-    for (auto it = links.constBegin(); it != links.constEnd(); ++it)
-        if (it.value() & kFiberDisconnected) out.append(static_cast<int>(it.key()));
+    LinksWithFlag(m_senderFiberWarnings.value(senderID), kFiberDisconnected, out);
 }
 
 void CMonitorWarningData::GetSenderFiberWarning(unsigned int senderID, QList<int>& out) const {
-    out.clear();
-    const MapDWORDDWORD links = m_senderFiberWarnings.value(senderID);
-    for (auto it = links.constBegin(); it != links.constEnd(); ++it)
-        if (it.value() & kFiberPortWarning) out.append(static_cast<int>(it.key()));
+    LinksWithFlag(m_senderFiberWarnings.value(senderID), kFiberPortWarning, out);
 }
 
 int CMonitorWarningData::GetLoopbackErrorCount() const {
