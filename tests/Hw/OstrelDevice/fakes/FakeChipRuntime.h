@@ -58,6 +58,20 @@ int FakeRecord(const char* name, TArgs... args) {
     return c.Result();
 }
 
+// An exported entry that only records its call:
+// FAKE_ENTRY(GetSystemClock, (int* a0), (a0)).
+struct SFakeRecorder {
+    const char* name;
+    template <typename... TArgs>
+    int operator()(TArgs... args) const {
+        return FakeRecord(name, args...);
+    }
+};
+#define FAKE_ENTRY(name, params, args)       \
+    extern "C" FAKE_EXPORT int name params { \
+        return SFakeRecorder{#name} args;    \
+    }
+
 extern "C" {
 FAKE_EXPORT const char* FakeChipLog();
 // Clears the log and the set answers.
