@@ -104,15 +104,14 @@ bool CMonitorWarningData::HasSenderFiberWarning(unsigned int senderID, int fiber
                                                 int portsPerFiber) const {
     // Walk the stored ports rather than the range: the range comes from the
     // caller and may be large.
-    auto ports = m_senderPortWarnings.constFind(senderID);
-    if (ports != m_senderPortWarnings.constEnd())
+    const auto anyPortOnFiber = [&](const auto& bySender) {
+        auto ports = bySender.constFind(senderID);
+        if (ports == bySender.constEnd()) return false;
         for (auto it = ports.value().constBegin(); it != ports.value().constEnd(); ++it)
             if (PortOnFiber(it.key(), fiberIndex, portsPerFiber)) return true;
-    auto cards = m_senderPortRcvWarnings.constFind(senderID);
-    if (cards != m_senderPortRcvWarnings.constEnd())
-        for (auto it = cards.value().constBegin(); it != cards.value().constEnd(); ++it)
-            if (PortOnFiber(it.key(), fiberIndex, portsPerFiber)) return true;
-    return false;
+        return false;
+    };
+    return anyPortOnFiber(m_senderPortWarnings) || anyPortOnFiber(m_senderPortRcvWarnings);
 }
 
 bool CMonitorWarningData::HasSenderPortWarning(unsigned int senderID, int port) const {
