@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cwchar>
 
-#include "ChipLibFrame.h"
+#include "ChipLibBinding.h"
 
-class CSC6660Lib {
+class CSC6660Lib : public CChipLibBinding {
 public:
     CSC6660Lib();
     virtual ~CSC6660Lib();
@@ -29,27 +29,14 @@ public:
 #include "SC6660LibEntries.inc"
 #undef X
 
-    bool IsInitialised() const {
-        return m_bInitialised;
-    }
-    bool IsLoaded() const {
-        return m_bLoaded;
-    }
-
 private:
-    using PFN_Init = int (*)(int);
 #define X(name, params, args) using PFN_##name = int(*) params;
 #include "SC6660LibEntries.inc"
 #undef X
 
     void ClearEntries();
 
-    void* m_hLib = nullptr;
-    PFN_Init m_pfnInit = nullptr;
-    PFN_Init m_pfnRelease = nullptr;
 #define X(name, params, args) PFN_##name m_pfn##name = nullptr;
 #include "SC6660LibEntries.inc"
 #undef X
-    bool m_bInitialised = false;
-    bool m_bLoaded = false;
 };
