@@ -5777,6 +5777,9 @@ uint32_t CHWParamRcvGeneral::GetChipPointInfos(std::vector<SChipPointsInfo>& chi
     int s = m_scanMode ? w * h / m_scanMode : 0;
     if (s < 1) s = 1;
     const int lineLen = m_voidPointCount + s;
+    // A card's scan line holds at most 16384 positions; a longer one (a void
+    // count from a damaged file) would ask for hundreds of megabytes of lists.
+    if (lineLen > kMaxScanLinePositions) return 0xE0830001u;
     const int count = lineLen / 16;
     chips.resize(static_cast<std::size_t>(count));
     for (SChipPointsInfo& c : chips) c.Clear();
@@ -6429,8 +6432,9 @@ void CHWParamRcvGeneral::CutVoidLinesToCabinet(int w, int h, bool resetPositions
         if (rows[i] + i >= h + rows[2047]) rows[i] = rows[i - 1];
     for (int j = 1; j < 2048; ++j)
         if (cols[j] + j >= w + cols[2047]) cols[j] = cols[j - 1];
-    const int nw = w - cols[2047];
-    const int nh = h - rows[2047];
+    // Void lines wider than the cabinet leave nothing, never a negative size.
+    const int nw = std::max(0, w - cols[2047]);
+    const int nh = std::max(0, h - rows[2047]);
     if (resetPositions && (nw != m_maxWidth || nh != m_maxHeight)) ResetCustomModulePosPosInfo();
     m_maxWidth = static_cast<uint16_t>(nw);
     m_maxHeight = static_cast<uint16_t>(nh);

@@ -105,6 +105,8 @@ private:
 struct SRcvGeneralData {
     static constexpr int kChipTypeCount = 245;
     static constexpr int kPixelSequenceCount = 16384;
+    // Positions of one scan line, real and void, that a card can hold.
+    static constexpr int kMaxScanLinePositions = 16384;
     static constexpr int kGamma8Size = 2304;
     static constexpr int kGamma10Size = 9216;
     static constexpr int kGamma12Size = 36864;

@@ -345,6 +345,41 @@ TEST(ModuleBlocks, ChipPoints) {
     EXPECT_EQ(card.groups[1].size(), 0u);
 }
 
+// Regression: a void count from a damaged file made the scan line far longer
+// than the card's 16384 positions and asked for about 540 MB of chip lists.
+TEST(ModuleBlocks, OverlongScanLineIsRefused) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 32;
+    p.m_moduleHeight = 16;
+    p.m_scanMode = 8;
+    p.ResetSeqAndGama();
+    std::vector<SChipPointsInfo> chips;
+    p.m_voidPointCount = 65535;
+    EXPECT_EQ(p.GetChipPointInfos(chips), 0xE0830001u);
+    EXPECT_TRUE(chips.empty());
+    // 64 real positions plus 16320 void ones fill the line exactly: 1024 chips.
+    p.m_voidPointCount = 16384 - 64;
+    EXPECT_EQ(p.GetChipPointInfos(chips), 0u);
+    EXPECT_EQ(chips.size(), 1024u);
+}
+
+// Regression: void lines wider than the cabinet gave a negative size that
+// wrapped to a huge 16-bit loading size.
+TEST(ModuleBlocks, VoidLinesWiderThanTheCabinetLeaveNothing) {
+    CHWParamRcvGeneral p;
+    // Running counts: 20 void rows and 40 void columns before the first line.
+    std::memset(p.m_pVoidLineData, 0, 4096);
+    for (int i = 1; i < 2048; ++i) {
+        p.m_pVoidLineData[i] = 20;
+        p.m_pVoidLineData[2048 + i] = 40;
+    }
+    // A shaped cabinet whose manager holds no module reports a 0 x 0 cabinet.
+    p.m_cabinetKind = 2;
+    p.SetShapeCabinetSize(0);
+    EXPECT_EQ(p.m_maxWidth, 0);
+    EXPECT_EQ(p.m_maxHeight, 0);
+}
+
 // Regression: a scan line shorter than 16 points gave chip index -1 and
 // wrote before the list.
 TEST(ModuleBlocks, ShortScanLineHasNoChip) {
