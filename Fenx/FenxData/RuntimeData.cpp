@@ -761,12 +761,7 @@ void CRuntimeData::SetCurRotateParam(SRotateParam* param, CTileSet tiles, double
         return;
     }
     const bool wasValid = cur->m_bValid;
-    cur->m_Angle = param->m_Angle;
-    cur->m_bShowCenter = param->m_bShowCenter;
-    cur->m_Center = param->m_Center;
-    cur->m_LeftTop = param->m_LeftTop;
-    cur->m_Width = param->m_Width;
-    cur->m_Height = param->m_Height;
+    cur->CopyGeometry(*param);
     cur->m_bValid = wasValid || param->m_Angle > 0.0001 || angle > 0.0001;
     m_RotateInfo.m_CurRotateTileSet = tiles;
     m_RotateInfo.m_NewAngle = angle;
