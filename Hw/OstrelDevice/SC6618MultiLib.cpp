@@ -36,32 +36,23 @@ CSC6618MultiLib::~CSC6618MultiLib() {
 
 uint32_t CSC6618MultiLib::LoadSCLib6618Multi() {
     if (m_hLib != nullptr) return RC_OK;
-    m_hLib = OpenChipLibrary(s2ws(ChipLibraryPath("ChipData\\LS\\Chipsmith.dll")));
-    if (m_hLib == nullptr) {
-        m_bLoaded = false;
+    if (!OpenWithPair("ChipData\\LS\\Chipsmith.dll", "iniDLL6619", "uniniDLL6619"))
         return RC_GENERAL_FAILURE;
-    }
-    BindChipEntry(m_hLib, "iniDLL6619", m_pfniniDLL6619);
-    BindChipEntry(m_hLib, "uniniDLL6619", m_pfnuniniDLL6619);
 #define X(name, lib, params, args) \
     if (lib != nullptr) BindChipEntry(m_hLib, lib, m_pfn##name);
 #define XS X
 #include "SC6618MultiLibEntries.inc"
 #undef X
 #undef XS
-    m_bLoaded = true;
     return RC_OK;
 }
 
 void CSC6618MultiLib::UnloadSCLib6618Multi() {
-    CloseChipLibrary(m_hLib);
-    m_hLib = nullptr;
+    ClosePair();
     ClearEntries();
 }
 
 void CSC6618MultiLib::ClearEntries() {
-    m_pfniniDLL6619 = nullptr;
-    m_pfnuniniDLL6619 = nullptr;
 #define X(name, lib, params, args) m_pfn##name = nullptr;
 #define XS X
 #include "SC6618MultiLibEntries.inc"
@@ -92,8 +83,8 @@ void CSC6618MultiLib::MakeCurrent() {
     if (CurrentUser() == this) return;
     SaveCurrent();
     CurrentUser() = this;
-    if (!m_bInitialised || m_pfniniDLL6619 == nullptr) return;
-    m_pfniniDLL6619(m_nLibChipID);
+    if (!m_bInitialised || m_pfnInit == nullptr) return;
+    m_pfnInit(m_nLibChipID);
     if (!m_config.empty() && m_pfnLoadConfigBuffer6618Multi != nullptr)
         m_pfnLoadConfigBuffer6618Multi(m_config.data(), static_cast<int>(m_config.size()));
 }
@@ -106,11 +97,11 @@ void CSC6618MultiLib::RememberConfig(const unsigned char* buffer, int length) {
 }
 
 void CSC6618MultiLib::initSC6618MultiDLL(int chipType) {
-    if (m_pfniniDLL6619 == nullptr) return;
+    if (m_pfnInit == nullptr) return;
     std::lock_guard<std::recursive_mutex> lock(LibLock());
-    if (m_pfnuniniDLL6619 != nullptr && m_bInitialised) {
+    if (m_pfnRelease != nullptr && m_bInitialised) {
         if (CurrentUser() == this || CurrentUser() == nullptr) {
-            if (m_pfnuniniDLL6619(1) == 0) m_bInitialised = false;
+            if (m_pfnRelease(1) == 0) m_bInitialised = false;
         } else {
             // The library holds another binding's chip: nothing of ours to release.
             m_bInitialised = false;
@@ -119,7 +110,7 @@ void CSC6618MultiLib::initSC6618MultiDLL(int chipType) {
     const int nID = LibChipID(chipType);
     if (!m_bInitialised) {
         if (CurrentUser() != this) SaveCurrent();
-        if (m_pfniniDLL6619(nID) == 0) {
+        if (m_pfnInit(nID) == 0) {
             m_bInitialised = true;
             m_nLibChipID = nID;
             m_config.clear();
@@ -131,13 +122,13 @@ void CSC6618MultiLib::initSC6618MultiDLL(int chipType) {
 
 void CSC6618MultiLib::uninitSC6618MultiDLL() {
     std::lock_guard<std::recursive_mutex> lock(LibLock());
-    if (m_pfnuniniDLL6619 == nullptr || !m_bInitialised) return;
+    if (m_pfnRelease == nullptr || !m_bInitialised) return;
     if (CurrentUser() != nullptr && CurrentUser() != this) {
         // Releasing would take the library away from the binding that holds it.
         m_bInitialised = false;
         return;
     }
-    if (m_pfnuniniDLL6619(1) == 0) {
+    if (m_pfnRelease(1) == 0) {
         m_bInitialised = false;
         CurrentUser() = nullptr;
     }

@@ -8,9 +8,9 @@
 #include <cwchar>
 #include <vector>
 
-#include "ChipLibFrame.h"
+#include "ChipLibBinding.h"
 
-class CSC6618MultiLib {
+class CSC6618MultiLib : public CChipLibBinding {
 public:
     CSC6618MultiLib();
     virtual ~CSC6618MultiLib();
@@ -43,15 +43,7 @@ public:
 #undef X
 #undef XS
 
-    bool IsInitialised() const {
-        return m_bInitialised;
-    }
-    bool IsLoaded() const {
-        return m_bLoaded;
-    }
-
 private:
-    using PFN_Init = int (*)(int);
 #define X(name, lib, params, args) using PFN_##name = int(*) params;
 #define XS X
 #include "SC6618MultiLibEntries.inc"
@@ -66,16 +58,11 @@ private:
     static void SaveCurrent();
     void RememberConfig(const unsigned char* buffer, int length);
 
-    void* m_hLib = nullptr;
-    PFN_Init m_pfniniDLL6619 = nullptr;
-    PFN_Init m_pfnuniniDLL6619 = nullptr;
 #define X(name, lib, params, args) PFN_##name m_pfn##name = nullptr;
 #define XS X
 #include "SC6618MultiLibEntries.inc"
 #undef X
 #undef XS
-    bool m_bInitialised = false;
-    bool m_bLoaded = false;
 
     int m_nLibChipID = -1;                // chip the library was initialised for
     std::vector<unsigned char> m_config;  // this binding's configuration
