@@ -224,7 +224,7 @@ int CRuntimeData::GetSenderCountLimit(bool specified) const {
     const CProjectData* project = GetProjectData();
     const int limit = 255 - (project ? project->GetSenderCount() : 0);
     const CConfigData* config = GetConfigData();
-    if (config && specified && config->GetDetectStrategy() == enDsSpecifiedIP) {
+    if (config && specified && config->GetDetectStrategy() == enDsSpecifyIPAddr) {
         unsigned words[256] = {};
         const int n = config->GetSpecifiedIPDWORD(words);
         return qMin(limit, 255 - n);
@@ -344,7 +344,7 @@ bool CRuntimeData::SelectAllRecvBySenderFlag(int page) {
 
 static bool SpecifiedStrategy() {
     const CConfigData* config = GetConfigData();
-    return config && config->GetDetectStrategy() == enDsSpecifiedIP;
+    return config && config->GetDetectStrategy() == enDsSpecifyIPAddr;
 }
 
 static bool DemoMode() {

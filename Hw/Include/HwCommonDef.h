@@ -25,7 +25,4 @@ enum EnHwDetectStrategy : int32_t {
     enDsUSBFirst = 0,
     enDsUSBandNet = 1,
     enDsSpecifyIPAddr = 2,
-    // Older spellings, kept until every caller uses the names above.
-    enDsUSBAndNet = enDsUSBandNet,
-    enDsSpecifiedIP = enDsSpecifyIPAddr,
 };

@@ -91,7 +91,7 @@ TEST_F(ProjectDataTest, UpdateSendersFollowsTheAddresses) {
     EXPECT_FALSE(P()->UpdateProjectSenders(previous, current));  // not specified addresses
     EXPECT_EQ(P()->GetSenderCount(), 3);
 
-    GetConfigData()->SetDetectStrategy(enDsSpecifiedIP);
+    GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
     P()->SetCurrentSender(1);
     EXPECT_TRUE(P()->UpdateProjectSenders(previous, current));
     ASSERT_EQ(P()->GetSenderCount(), 2);
