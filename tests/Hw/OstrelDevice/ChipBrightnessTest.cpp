@@ -10,8 +10,6 @@
 
 namespace {
 
-using Setup = std::function<void(CCalcTestConfig&)>;
-
 struct SBriCase {
     const char* name;
     uint16_t chip;
@@ -21,10 +19,6 @@ struct SBriCase {
     int code;
     double expected;
 };
-
-void Fcc5(CCalcTestConfig& m) {
-    m.m_chipCustom[1] = 5;
-}
 
 TEST(ChipBrightness, DispatcherRunsEachMethod) {
     const SBriCase cases[] = {
@@ -45,22 +39,22 @@ TEST(ChipBrightness, DispatcherRunsEachMethod) {
          9, 0.0049152},
         {"MBI5153 with SM16159: 1025", 47, 138, 60, nullptr, 9, 60 * 16 * 1025 * 4e-5 / 1000},
         {"CFD455A: 15*1041+1057", 261, 0, 60, nullptr, 9, 0.0400128},
-        {"MBI5041B from CC[1]", 46, 0, 60, Fcc5, 10, 0.0393216},
+        {"MBI5041B from CC[1]", 46, 0, 60, CustomDivider5, 10, 0.0393216},
         {"MBI5041B CC[3].3: 512", 46, 0, 60,
          [](CCalcTestConfig& m) {
-             Fcc5(m);
+             CustomDivider5(m);
              m.m_chipCustom[3] = 0x08;
          },
          10, 0.0196608},
         {"MBI5041/5042 custom divider 0", 16, 0, 60, nullptr, 11, 0.0},
-        {"SM16136", 29, 0, 60, Fcc5, 11, 0.0393216},
+        {"SM16136", 29, 0, 60, CustomDivider5, 11, 0.0393216},
         {"SCL8081: constant 1", 215, 0, 60, nullptr, 12, 1.0},
         {"SCL8060A2 at any rate", 21, 0, 100000, nullptr, 12, 1.0},
-        {"MBIA043", 81, 0, 60, Fcc5, 13, 0.0393216},
+        {"MBIA043", 81, 0, 60, CustomDivider5, 13, 0.0393216},
         {"SUM2028 line 64", 80, 0, 60, [](CCalcTestConfig& m) { m.SetCardLine(64); }, 14, 0.0393216},
         {"SUM2032 CC[2]{3..4}=1", 43, 0, 60,
          [](CCalcTestConfig& m) {
-             Fcc5(m);
+             CustomDivider5(m);
              m.m_chipCustom[2] = 0x08;
          },
          15, 0.0196608},
@@ -68,7 +62,7 @@ TEST(ChipBrightness, DispatcherRunsEachMethod) {
          [](CCalcTestConfig& m) { m.m_chipGlobalConfig[1] = 1; }, 16, 60 * 16992 * 2e-5 / 1000},
         {"SUM2033 as CS2033 with CC[15].2: 2^9", 129, 230, 60,
          [](CCalcTestConfig& m) {
-             Fcc5(m);
+             CustomDivider5(m);
              m.m_chipCustom[15] = 0x04;
          },
          16, 0.0196608},
@@ -77,7 +71,7 @@ TEST(ChipBrightness, DispatcherRunsEachMethod) {
         {"MY9262", 19, 0, 60, nullptr, 18, 0.0393216},
         {"MBI5030", 44, 0, 60, nullptr, 19, 0.0393216},
         {"MBI5040", 31, 0, 60, nullptr, 20, 0.0393216},
-        {"MBI5051B", 65, 0, 60, Fcc5, 21, 0.0393216},
+        {"MBI5051B", 65, 0, 60, CustomDivider5, 21, 0.0393216},
         {"MY9376", 64, 0, 60, nullptr, 22, 0.0196608},
         {"ICN2053 one line: 30720 Hz and N=138", 133, 0, 60,
          [](CCalcTestConfig& m) { m.m_scanMode = 1; }, 23, 0.1695744},
@@ -149,7 +143,7 @@ TEST(ChipBrightness, DispatcherRunsEachMethod) {
              m.m_chipCustomPlus[45] = 10;
          },
          48, 43.0 / 63},
-        {"MY9758 395 cycles", 191, 0, 60, Fcc5, 49, 16179200.0 / 16666667},
+        {"MY9758 395 cycles", 191, 0, 60, CustomDivider5, 49, 16179200.0 / 16666667},
         {"TLC6983", 232, 0, 60,
          [](CCalcTestConfig& m) {
              m.m_chipCustom[5] = 0x21;
@@ -173,14 +167,14 @@ TEST(ChipBrightness, DispatcherRunsEachMethod) {
         {"DP3263 shift-limited", 116, 0, 60, [](CCalcTestConfig& m) { m.m_sumChipCurrent = 50; }, 53,
          128 / 520.8333},
         {"RT5965 30 periods", 256, 0, 1800, nullptr, 54, 0.605952},
-        {"MBI6328 no scan factor", 124, 0, 60, Fcc5, 55, 0.0393216},
+        {"MBI6328 no scan factor", 124, 0, 60, CustomDivider5, 55, 0.0393216},
         {"MBI6328 field 3", 124, 0, 60,
          [](CCalcTestConfig& m) {
-             Fcc5(m);
+             CustomDivider5(m);
              m.m_chipCustomPlus[0] = 0x60;
          },
          55, 0.0},
-        {"RT5967", 257, 0, 60, Fcc5, 56, 23040.0 / 16666667},
+        {"RT5967", 257, 0, 60, CustomDivider5, 56, 23040.0 / 16666667},
         {"MBI5850B", 273, 0, 60,
          [](CCalcTestConfig& m) {
              m.m_chipCustomPlus[1] = 0x7F;

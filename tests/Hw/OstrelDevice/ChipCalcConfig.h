@@ -5,6 +5,7 @@
 // MBI5264/MBI5754 frame pairs) answered from plain fields.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "HWParamRcvGeneral.h"
@@ -65,4 +66,12 @@ inline void PutHex(Block& blk, unsigned first, const std::string& hex) {
     unsigned i = first;
     for (size_t k = 0; k < hex.size(); k += 3)
         blk[i++] = static_cast<uint8_t>(std::stoul(hex.substr(k, 2), nullptr, 16));
+}
+
+// A case's change to the configuration before the calculation.
+using Setup = std::function<void(CCalcTestConfig&)>;
+
+// The custom serial-clock divider 5 (custom byte 1).
+inline void CustomDivider5(CCalcTestConfig& m) {
+    m.m_chipCustom[1] = 5;
 }

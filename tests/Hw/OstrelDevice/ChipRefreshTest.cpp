@@ -13,8 +13,6 @@
 
 namespace {
 
-using Setup = std::function<void(CCalcTestConfig&)>;
-
 struct SRefreshCase {
     const char* name;
     uint16_t chip;
@@ -25,10 +23,6 @@ struct SRefreshCase {
     int code;
     int expected;
 };
-
-void CustomDivider5(CCalcTestConfig& m) {
-    m.m_chipCustom[1] = 5;
-}
 
 // The gray-clock-limited rows: custom divider 5 and card line 64.
 void Divider5Line64(CCalcTestConfig& m) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Setup = std::function<void(CCalcTestConfig&)>;
-
 struct SPeriodCase {
     const char* name;
     uint16_t chip;
