@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "ImageCrc32.h"
 #include "ResultCode.h"
 
@@ -29,6 +31,122 @@ constexpr long kMaxFileSize = 64L << 20;  // far above any parameter set
 
 void PutU32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+}
+
+uint16_t U16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint32_t U32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// Where the parts of a set image lie. The set writes the configuration as a
+// bare block stream and the layout as a bare zlib stream padded to the
+// layout's own length, neither with a length of its own, so the reader finds
+// the bounds: the configuration ends with its module geometry block (always
+// written last), the layout stream inflates to exactly its padded length,
+// and only the customer-13 cabinet block may stand between them and the CRC.
+struct SSetParts {
+    uint32_t configAt = 0, configLength = 0;
+    uint32_t layoutAt = 0, streamLength = 0, layoutLength = 0;
+};
+
+constexpr uint8_t kBlockBasic = 0x01;
+constexpr uint8_t kBlockGeometry = 0xCA;
+constexpr uint32_t kMaxLayoutPayload = 0xFFFF;  // its block length has 16 bits
+
+// Length of the configuration blocks from `at`: up to and including the
+// geometry block, or to `end` when the walk meets a head that does not fit.
+uint32_t ConfigurationExtent(const uint8_t* buf, uint32_t at, uint32_t end) {
+    const uint32_t start = at;
+    while (end - at > 4) {
+        const uint8_t* b = buf + at;
+        const uint32_t remain = end - at;
+        uint32_t l = U16(b);
+        const uint8_t type = b[3];
+        if (l < 4 || l > remain) break;
+        if (type == 0xD5 || type == 0xD0) {
+            if (l < 16) break;
+            const uint32_t d = U32(b + 4);
+            if (d > remain || (type == 0xD5 && d + 84 > remain)) break;
+            l = type == 0xD5 ? d + 84 : d;
+            if (l < 16) break;
+        }
+        at += l;
+        if (type == kBlockGeometry) break;
+    }
+    return at - start;
+}
+
+// Inflates the bare layout stream at `at`; false when it is no whole stream
+// of a layout payload within `end`.
+bool InflateLayout(const uint8_t* buf, uint32_t at, uint32_t end, SSetParts& parts) {
+    std::vector<uint8_t> payload(kMaxLayoutPayload + 1);
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = const_cast<Bytef*>(buf + at);
+    z.avail_in = end - at;
+    z.next_out = payload.data();
+    z.avail_out = static_cast<uInt>(payload.size());
+    const int rc = inflate(&z, Z_FINISH);
+    const uint32_t used = static_cast<uint32_t>(z.total_in);
+    const uint32_t got = static_cast<uint32_t>(z.total_out);
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END || got < 4 || got > kMaxLayoutPayload) return false;
+    // The payload's first block head carries the payload length.
+    if ((U32(payload.data()) & 0xFFFF) != got || got > end - at || used > got) return false;
+    parts.layoutAt = at;
+    parts.streamLength = used;
+    parts.layoutLength = got;
+    return true;
+}
+
+// Splits a set image that passed its CRC check; false when the bytes do not
+// divide into the parts this set writes.
+bool SplitSetImage(const uint8_t* buf, uint32_t len, bool wantConfig, SSetParts& parts) {
+    uint32_t end = len - 4;
+    uint32_t at = kHeader;
+    if (wantConfig) {
+        if (end - at < 8 || U16(buf + at) != 768 || buf[at + 3] != kBlockBasic) return false;
+        parts.configAt = at;
+        parts.configLength = ConfigurationExtent(buf, at, end);
+        at += parts.configLength;
+    }
+    if (end - at <= 4) return false;  // a layout part is needed to split at all
+    // The cabinet block, when present, is the last 36 bytes before the CRC.
+    const bool cabinet =
+        end - at > kCabinetBlock && U16(buf + end - kCabinetBlock) == kCabinetBlock;
+    for (int tries = cabinet ? 2 : 1; tries > 0; --tries) {
+        const uint32_t limit = tries == 2 ? end - kCabinetBlock : end;
+        if (InflateLayout(buf, at, limit, parts) && at + parts.layoutLength == limit) return true;
+    }
+    return false;
+}
+
+// The configuration part as an image of its own, which its loader reads.
+std::vector<uint8_t> ConfigurationImage(const uint8_t* buf, const SSetParts& parts) {
+    std::vector<uint8_t> image(kHeader + parts.configLength + 4);
+    std::memcpy(image.data(), CHWParamReceiver::rcvBasicParamFileTag, 16);
+    PutU32(image.data() + 16, CHWParamReceiver::IMAGE_VERSION);
+    std::memcpy(image.data() + kHeader, buf + parts.configAt, parts.configLength);
+    PutU32(image.data() + kHeader + parts.configLength,
+           ImageCrc32(image.data(), kHeader + parts.configLength));
+    return image;
+}
+
+// The layout part in the layout's own compressed container.
+std::vector<uint8_t> LayoutImage(const uint8_t* buf, const SSetParts& parts) {
+    std::vector<uint8_t> image(32 + parts.streamLength + 4);
+    std::memcpy(image.data(), CRcvLayout::rcvConnectionFileTagEx, 16);
+    PutU32(image.data() + 16, 4);
+    PutU32(image.data() + 20, parts.streamLength);
+    PutU32(image.data() + 24, parts.layoutLength);
+    PutU32(image.data() + 28, 0);
+    std::memcpy(image.data() + 32, buf + parts.layoutAt, parts.streamLength);
+    PutU32(image.data() + 32 + parts.streamLength,
+           ImageCrc32(image.data(), 32 + parts.streamLength));
+    return image;
 }
 
 bool HasTag(const uint8_t* buf, const uint8_t* tag) {
@@ -184,26 +302,52 @@ uint32_t CHWParamReceiver::LoadFromBuffer(uint8_t* buf, unsigned len, unsigned t
     const bool isSet = HasTag(buf, rcvFileTag);
     const bool isConfiguration =
         isSet || HasTag(buf, rcvBasicParamFileTag) || HasTag(buf, rcvBasicParamFileTagEx);
+    const bool isLayout = HasTag(buf, rcvConnectionFileTag);
+    if (!isConfiguration && !isLayout) return RC_BAD_IMAGE;
+
+    // The images this set writes with a layout part: each part is loaded
+    // from its own bounds. Anything else goes to the part loaders whole.
+    SSetParts parts;
+    const bool split = ImageCrc32(buf, len - 4) == U32(buf + len - 4) &&
+                       ((isSet && SplitSetImage(buf, len, true, parts)) ||
+                        (isLayout && SplitSetImage(buf, len, false, parts)));
     switch (type) {
         case 4:
-            if (isConfiguration) return m_general.LoadFromBuffer(buf, len, true);
-            break;
         case 1:
-            if (isConfiguration) return m_general.LoadFromBuffer(buf, len, false);
-            break;
+            if (!isConfiguration) break;
+            if (split) {
+                std::vector<uint8_t> image = ConfigurationImage(buf, parts);
+                return m_general.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()),
+                                                type == 4);
+            }
+            return m_general.LoadFromBuffer(buf, len, type == 4);
         case 2:
-            if (HasTag(buf, rcvConnectionFileTag)) return m_layout.LoadFromBufferEx(buf, len);
-            break;
+            if (!isLayout) break;
+            if (split) {
+                std::vector<uint8_t> image = LayoutImage(buf, parts);
+                return m_layout.LoadFromBufferEx(image.data(), static_cast<uint32_t>(image.size()));
+            }
+            return m_layout.LoadFromBufferEx(buf, len);
         default:
             if (isSet) {
                 // Both parts load into copies and are kept only together, so
                 // a failed layout leaves the configuration as it was.
                 CHWParamRcvGeneral general(m_general);
-                const uint32_t rc = general.LoadFromBuffer(buf, len, false);
-                if (rc != RC_OK) return rc;
                 CRcvLayout layout(m_layout);
-                const uint32_t rcLayout = layout.LoadFromBufferEx(buf, len);
-                if (rcLayout != RC_OK) return rcLayout;
+                uint32_t rc;
+                if (split) {
+                    std::vector<uint8_t> config = ConfigurationImage(buf, parts);
+                    rc = general.LoadFromBuffer(config.data(), static_cast<uint32_t>(config.size()),
+                                                false);
+                    if (rc != RC_OK) return rc;
+                    std::vector<uint8_t> image = LayoutImage(buf, parts);
+                    rc = layout.LoadFromBufferEx(image.data(), static_cast<uint32_t>(image.size()));
+                } else {
+                    rc = general.LoadFromBuffer(buf, len, false);
+                    if (rc != RC_OK) return rc;
+                    rc = layout.LoadFromBufferEx(buf, len);
+                }
+                if (rc != RC_OK) return rc;
                 m_general = general;
                 m_layout = layout;
                 return RC_OK;

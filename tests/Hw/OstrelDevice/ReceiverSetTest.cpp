@@ -122,19 +122,116 @@ TEST(ReceiverSetImage, LoadsByTypeAndIdentifier) {
               RC_CHECKSUM);
 }
 
+// Runs a python3 script on the bytes (as d) and returns what it prints.
+std::string Python(const std::string& script, const std::vector<uint8_t>& bytes) {
+    const std::string path = fenxtest::HomeDir() + "/image.bin";
+    EXPECT_TRUE(fenxtest::WriteFile(path, std::string(bytes.begin(), bytes.end())));
+    std::string out;
+    EXPECT_EQ(
+        fenxtest::RunCommand("python3 -c \"import zlib,sys; d=open(sys.argv[1],'rb').read(); " +
+                                 script + "\" " + path + " 2>&1",
+                             &out),
+        0)
+        << out;
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+// A set whose two parts differ from a fresh set's: a 3 x 2 grid with one
+// receiver of its own size and output offsets, and a module width of 48.
+void MakeDistinctSet(CHWParamReceiver& set) {
+    set.m_general.m_moduleWidth = 48;
+    CRcvLayout* l = set.GetRcvLayOut(0, 0);
+    ASSERT_EQ(l->ChangeColRowCount(3, 2), 0);
+    l->GetRcvRegion(uint16_t(2), uint16_t(1))->width = 321;
+    l->GetRcvRegion(uint16_t(4))->flags = CRcvLayout::FLAG_OUT_OFFSET;
+    l->GetRcvRegion(uint16_t(4))->outOffset[7] = 0x5A;
+}
+
+// Regression: the set's own images with a layout part could not be read
+// back (the configuration loader walked into the layout stream, and the
+// layout loader took the bare stream for a plain block stream).
+TEST(ReceiverSetImage, ImagesWithALayoutLoadBack) {
+    struct {
+        const char* name;
+        unsigned parts, type;
+        int customer;
+        bool config, layout;  // which parts must come back
+    } cases[] = {
+        {"combined", 3, 3, 0, true, true},
+        {"combined, configuration only", 3, 1, 0, true, false},
+        {"combined, configuration with chip library", 3, 4, 0, true, false},
+        {"layout only", 2, 2, 0, false, true},
+        {"combined, customer 13", 3, 3, 13, true, true},
+        {"layout only, customer 13", 2, 2, 13, false, true},
+    };
+    const int saved = g_GetCustomID();
+    for (const auto& c : cases) {
+        g_SetCustomID(c.customer);
+        CHWParamReceiver src;
+        MakeDistinctSet(src);
+        const std::vector<uint8_t> image = Save(src, c.parts);
+        CHWParamReceiver dst;
+        const uint32_t rc =
+            dst.LoadFromBuffer(const_cast<uint8_t*>(image.data()), unsigned(image.size()), c.type);
+        g_SetCustomID(saved);
+        EXPECT_EQ(rc, RC_OK) << c.name << std::hex << " " << rc;
+        EXPECT_EQ(dst.m_general.m_moduleWidth, c.config ? 48 : 32) << c.name;
+        CRcvLayout* l = dst.GetRcvLayOut(0, 0);
+        EXPECT_EQ(l->GetTotalCount(), c.layout ? 6 : 1) << c.name;
+        if (c.layout && l->GetTotalCount() == 6) {
+            EXPECT_EQ(l->GetRcvMaxWidth(), 321) << c.name;
+            EXPECT_EQ(l->GetRcvRegion(uint16_t(4))->outOffset[7], 0x5A) << c.name;
+        }
+    }
+}
+
+// The written layout stays as laid down: after the configuration's P bytes
+// the layout's zlib stream, zero-padded to the layout's own length Q, then
+// the cabinet block (none here) and the CRC. Checked with python3's zlib.
+TEST(ReceiverSetImage, CombinedImageKeepsTheWrittenLayout) {
+    CHWParamReceiver src;
+    MakeDistinctSet(src);
+    const std::vector<uint8_t> image = Save(src, 3);
+    const uint32_t p = src.GetFileLength(1) - 24;
+    const uint32_t q = src.GetRcvLayOut(0, 0)->GetFileLength(0);
+    ASSERT_EQ(image.size(), 24u + p + q);
+    // Payload length, its receiver count, stream plus padding, zero padding.
+    const std::string out =
+        Python("o=zlib.decompressobj(); x=o.decompress(d[20+" + std::to_string(p) +
+                   ":]); u=o.unused_data; k=len(d)-20-" + std::to_string(p) +
+                   "-len(u); print(len(x), x[4+65], k+len(u)-4, u[:-4]==bytes(len(u)-4))",
+               image);
+    EXPECT_EQ(out, std::to_string(q) + " 6 " + std::to_string(q) + " True");
+}
+
 // Regression: a combined load used to keep the configuration part when the
-// layout part then failed; both parts are now kept only together. (The
-// configuration loader walks into the layout bytes of a combined image, and
-// the layout loader does not take the bare stream: such an image is refused.)
+// layout part then failed; both parts are kept only together. The layout's
+// receiver count is made to disagree with its grid (recompressed, padded
+// and the CRC recomputed by python3), so the configuration loads and the
+// layout does not.
 TEST(ReceiverSetImage, CombinedLoadIsAllOrNothing) {
     CHWParamReceiver src;
-    src.m_general.m_moduleWidth = 48;
-    std::vector<uint8_t> image = Save(src, 3);
+    MakeDistinctSet(src);
+    const std::vector<uint8_t> image = Save(src, 3);
+    const std::string p = std::to_string(src.GetFileLength(1) - 24);
+    const std::string hex = Python(
+        "o=zlib.decompressobj(); a=20+" + p +
+            "; x=bytearray(o.decompress(d[a:])); q=len(x); x[4+65]=5; c=zlib.compress(bytes(x)); "
+            "b=d[:a]+c+bytes(q-len(c)); "
+            "b+=(~zlib.crc32(b,0xFFFFFFFF)&0xFFFFFFFF).to_bytes(4,'little'); print(b.hex())",
+        image);
+    std::vector<uint8_t> bad;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bad.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    ASSERT_EQ(bad.size(), image.size());
     CHWParamReceiver dst;
-    const uint32_t rc = dst.LoadFromBuffer(image.data(), static_cast<unsigned>(image.size()), 3);
-    EXPECT_TRUE(rc == RC_BAD_BLOCK_STREAM || rc == RC_BAD_IMAGE) << std::hex << rc;
+    EXPECT_EQ(dst.LoadFromBuffer(bad.data(), unsigned(bad.size()), 3), RC_BAD_BLOCK_STREAM);
     EXPECT_EQ(dst.m_general.m_moduleWidth, 32);
     EXPECT_EQ(dst.GetRcvLayOut(0, 0)->GetTotalCount(), 1);
+    // Its configuration part alone still loads.
+    EXPECT_EQ(dst.LoadFromBuffer(bad.data(), unsigned(bad.size()), 1), RC_OK);
+    EXPECT_EQ(dst.m_general.m_moduleWidth, 48);
 }
 
 TEST(ReceiverSetImage, PartsChooseTheIdentifier) {
