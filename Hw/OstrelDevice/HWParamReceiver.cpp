@@ -448,7 +448,7 @@ void CHWParamReceiver::SetLayoutRotation(int angle, int fromDir, int toDir, bool
     if (!m_layout.IsSimpleStyle()) {
         if (angle == 180) return;
         for (int i = 0; i < m_layout.GetTotalCount(); ++i) {
-            SRcvRegionData* r = m_layout.GetRcvRegion(static_cast<unsigned short>(i));
+            SRcvRegionData* r = m_layout.GetRcvRegion(i);
             if (r == nullptr) continue;
             const uint16_t w = r->width;
             r->width = r->height;
@@ -460,14 +460,11 @@ void CHWParamReceiver::SetLayoutRotation(int angle, int fromDir, int toDir, bool
     CRcvLayout src(m_layout);
     const int cols = src.GetColCount();
     const int rows = src.GetRowCount();
-    if (angle != 180 && m_layout.ChangeColRowCount(static_cast<unsigned short>(rows),
-                                                   static_cast<unsigned short>(cols)) != 0)
-        return;
+    if (angle != 180 && m_layout.ChangeColRowCount(rows, cols) != 0) return;
     const bool mirror = !flag && (fromDir == 1 || toDir == 1);
     for (int c = 0; c < cols; ++c) {
         for (int r = 0; r < rows; ++r) {
-            const SRcvRegionData* from =
-                src.GetRcvRegion(static_cast<unsigned short>(c), static_cast<unsigned short>(r));
+            const SRcvRegionData* from = src.GetRcvRegion(c, r);
             if (from == nullptr) continue;
             int tc, tr;
             if (angle == 270) {
@@ -480,8 +477,7 @@ void CHWParamReceiver::SetLayoutRotation(int angle, int fromDir, int toDir, bool
                 tc = cols - 1 - c;
                 tr = mirror ? r : rows - 1 - r;
             }
-            SRcvRegionData* to = m_layout.GetRcvRegion(static_cast<unsigned short>(tc),
-                                                       static_cast<unsigned short>(tr));
+            SRcvRegionData* to = m_layout.GetRcvRegion(tc, tr);
             if (to == nullptr) continue;
             *to = *from;
             if (angle != 180) {

@@ -126,10 +126,10 @@ void CRcvLayout::SetSimpleStyle(bool simple) {
     m_bSimple = simple;
 }
 
-int CRcvLayout::ChangeColRowCount(unsigned short cols, unsigned short rows) {
+int CRcvLayout::ChangeColRowCount(int cols, int rows) {
     if (!m_bSimple) return 4;
-    if (cols > kMaxGrid || rows > kMaxGrid) return 0;
-    if (static_cast<int>(cols) * rows > kMaxReceivers) return 1;
+    if (cols < 0 || rows < 0 || cols > kMaxGrid || rows > kMaxGrid) return 0;
+    if (cols * rows > kMaxReceivers) return 1;
     std::vector<SRcvRegionData> grid(static_cast<size_t>(cols) * rows);
     for (int r = 0; r < std::min<int>(rows, m_rows); ++r)
         for (int c = 0; c < std::min<int>(cols, m_cols); ++c)
@@ -150,14 +150,15 @@ void CRcvLayout::ChangeTotalCount(unsigned short count) {
     m_regions.resize(count);
 }
 
-SRcvRegionData* CRcvLayout::GetRcvRegion(unsigned short col, unsigned short row) {
-    if (col >= m_cols || row >= m_rows) return nullptr;
+SRcvRegionData* CRcvLayout::GetRcvRegion(int col, int row) {
+    if (col < 0 || row < 0 || col >= m_cols || row >= m_rows) return nullptr;
     const size_t i = static_cast<size_t>(row) * m_cols + col;
     return i < m_regions.size() ? &m_regions[i] : nullptr;
 }
 
-SRcvRegionData* CRcvLayout::GetRcvRegion(unsigned short index) {
-    return index < m_regions.size() ? &m_regions[index] : nullptr;
+SRcvRegionData* CRcvLayout::GetRcvRegion(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_regions.size()) return nullptr;
+    return &m_regions[static_cast<size_t>(index)];
 }
 
 uint16_t CRcvLayout::GetValidRcvCount() {

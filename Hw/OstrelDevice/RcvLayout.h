@@ -48,14 +48,15 @@ public:
     void SetSimpleStyle(bool simple);
     int GetColCount() const { return m_cols; }
     int GetRowCount() const { return m_rows; }
-    // 0 on success (also for a refused size above 2048), 1 above 9999
-    // receivers, 4 in complex style.
-    int ChangeColRowCount(unsigned short cols, unsigned short rows);
+    // 0 on success (also for a refused size below 0 or above 2048), 1 above
+    // 9999 receivers, 4 in complex style.
+    int ChangeColRowCount(int cols, int rows);
     // Complex style: the number of receivers.
     void ChangeTotalCount(unsigned short count);
     int GetTotalCount() const { return static_cast<int>(m_regions.size()); }
-    SRcvRegionData* GetRcvRegion(unsigned short col, unsigned short row);
-    SRcvRegionData* GetRcvRegion(unsigned short index);
+    // Null outside the grid or the list.
+    SRcvRegionData* GetRcvRegion(int col, int row);
+    SRcvRegionData* GetRcvRegion(int index);
     uint16_t GetValidRcvCount();
     void RoundAreaByModuleSize(int moduleWidth, int moduleHeight);
 

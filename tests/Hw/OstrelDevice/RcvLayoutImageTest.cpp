@@ -116,4 +116,36 @@ TEST(RcvLayoutImage, GridRoundTripAndBadImages) {
     EXPECT_EQ(small, std::vector<uint8_t>(20, 0x33));
 }
 
+// Regression: lookups and grid sizes were taken as 16-bit values, so an
+// index of 65536 wrapped onto cell 0 and a negative size onto a huge one.
+TEST(RcvLayoutGrid, OutOfRangeCellsAndSizesAreRefused) {
+    CRcvLayout layout;
+    ASSERT_EQ(layout.ChangeColRowCount(3, 2), 0);
+    struct {
+        const char* name;
+        int col, row;  // row -2: look up by index col
+        bool found;
+    } lookups[] = {{"last cell", 2, 1, true},         {"column past the grid", 3, 0, false},
+                   {"negative row", 0, -1, false},    {"wrapping column", 65536, 0, false},
+                   {"last index", 5, -2, true},       {"index past the list", 6, -2, false},
+                   {"negative index", -1, -2, false}, {"wrapping index", 65536, -2, false}};
+    for (const auto& c : lookups) {
+        SRcvRegionData* r =
+            c.row == -2 ? layout.GetRcvRegion(c.col) : layout.GetRcvRegion(c.col, c.row);
+        EXPECT_EQ(r != nullptr, c.found) << c.name;
+    }
+    struct {
+        const char* name;
+        int cols, rows, rc;
+    } sizes[] = {{"negative columns", -1, 2, 0},
+                 {"wrapping columns", 65536 + 3, 1, 0},
+                 {"above 2048", 2049, 1, 0},
+                 {"above 9999 receivers", 100, 100, 1}};
+    for (const auto& c : sizes) {
+        EXPECT_EQ(layout.ChangeColRowCount(c.cols, c.rows), c.rc) << c.name;
+        EXPECT_EQ(layout.GetColCount(), 3) << c.name;  // unchanged
+        EXPECT_EQ(layout.GetRowCount(), 2) << c.name;
+    }
+}
+
 }  // namespace
