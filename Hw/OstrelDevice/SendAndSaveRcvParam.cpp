@@ -554,7 +554,8 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForEeprom(SRcvParamBufForEeprom* re
     d[38] = g.GetVoidLine();
     d[39] = g.GetVoidLineSpacing();
     d[40] = g.IsShowRcvLights() ? 0 : 1;
-    d[42] = g.m_bGammaCalibration ? 1 : 0;
+    // The whole byte, as its write command sends it: the enable code is 2.
+    d[42] = g.m_bGammaCalibration;
     d[43] = g.m_eepromByte;
     for (int i = 0; i < 4; ++i) d[44 + i] = static_cast<uint8_t>(g.m_eepromParamA[i] & 0xFF);
     if (g_GetCustomID() == 25) std::memcpy(d + 54, g.m_eepromBlockA, 12);
@@ -594,8 +595,10 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForEeprom(SRcvParamBufForEeprom* re
     std::memcpy(&d[96], &g.m_eepromFloats[0], 1);
     uint16_t six[6];
     for (int i = 0; i < 6; ++i) {
-        const uint16_t level =
-            static_cast<uint16_t>(static_cast<int>(g.m_eepromFloats[i] * 255.0f));
+        // A negative, huge or not-a-number fraction names no level of the
+        // table (its value is 0); the conversion itself must not overflow.
+        const double t = std::trunc(static_cast<double>(g.m_eepromFloats[i] * 255.0f));
+        const uint16_t level = t >= 0.0 && t <= 65535.0 ? static_cast<uint16_t>(t) : 0xFFFF;
         six[i] = GammaAt(values, GetRGBGammaTableIndex(level, i % 3 + 1));
         PutLE16(d + 98 + 2 * i, six[i]);
     }

@@ -295,6 +295,45 @@ TEST(EepromRecord, DacValueRoundsAwayFromZero) {
     }
 }
 
+// Regression: record byte 42 was cut to 0 or 1, so an enabled calibration
+// (code 2) reached the card as 1 in the record while its write command sent 2.
+TEST(EepromRecord, GammaCalibrationByteAsStored) {
+    for (uint8_t v : {0, 1, 2, 3, 0x82}) {
+        CHWParamRcvGeneral g;
+        g.m_bGammaCalibration = v;
+        CSendAndSaveRcvParam packs(&g);
+        SRcvParamBufForEeprom r{};
+        ASSERT_EQ(packs.GetRcvParamBufForEeprom(&r), RC_OK);
+        EXPECT_EQ(r.data[42], v);
+        std::vector<SEepromCmdPack> p(16);
+        for (auto& x : p) std::memset(x.data, 0, sizeof x.data);
+        unsigned count = 0;
+        ASSERT_EQ(packs.GetEepromPacks(p.data(), &count), RC_OK);
+        ASSERT_EQ(BE32(p[5].data + 6), 0x6Fu);  // the calibration command
+        EXPECT_EQ(p[5].data[14], v);
+    }
+}
+
+// Regression: a fraction that is negative, huge or not a number was turned
+// into a level by an overflowing conversion (a level 0 on x86, so the red-1
+// gamma value became entry 0's). Such a fraction names no level: value 0.
+TEST(EepromRecord, FractionOutsideTheTableGivesNoLevel) {
+    const float cases[] = {-1e30f, 1e30f, std::nanf(""), -0.5f, 300.0f};
+    for (float f : cases) {
+        CHWParamRcvGeneral g;
+        SetEditedGamma(g, 0, 0x1234);  // red level 0
+        g.m_eepromFloats[0] = f;
+        g.m_eepromFloats[3] = 0.0f;  // red 2: level 0
+        CSendAndSaveRcvParam packs(&g);
+        SRcvParamBufForEeprom r{};
+        ASSERT_EQ(packs.GetRcvParamBufForEeprom(&r), RC_OK);
+        EXPECT_EQ(LE16(r.data + 98), 0) << f;        // red 1
+        EXPECT_EQ(LE16(r.data + 104), 0x1234) << f;  // red 2 at level 0
+        // 65535 / (0 - 0x1234) in 16 bits: 65535 / 0xEDCC = 1.
+        EXPECT_EQ(LE16(r.data + 110), 1) << f;
+    }
+}
+
 TEST(EepromCommands, AddressesLengthsAndData) {
     for (int customer : {0, 25}) {
         const int saved = g_GetCustomID();
