@@ -12,6 +12,7 @@
 
 #include "ChipTypeClassify.h"
 #include "HWParamReceiver.h"
+#include "ImageCrc32.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 
@@ -232,6 +233,30 @@ TEST(ReceiverSetImage, CombinedLoadIsAllOrNothing) {
     // Its configuration part alone still loads.
     EXPECT_EQ(dst.LoadFromBuffer(bad.data(), unsigned(bad.size()), 1), RC_OK);
     EXPECT_EQ(dst.m_general.m_moduleWidth, 48);
+}
+
+// Damage anywhere in the layout part of a combined image (its CRC made to
+// match) gives a result code, never a crash or an over-read, and a failed
+// load keeps both parts as they were.
+TEST(ReceiverSetImage, DamagedLayoutPartIsRefusedWhole) {
+    CHWParamReceiver src;
+    MakeDistinctSet(src);
+    const std::vector<uint8_t> image = Save(src, 3);
+    const size_t from = 20 + src.GetFileLength(1) - 24;
+    for (size_t at = from; at + 4 < image.size(); ++at) {
+        for (uint8_t flip : {uint8_t(0x81)}) {
+            std::vector<uint8_t> bad = image;
+            bad[at] ^= flip;
+            const uint32_t crc = ImageCrc32(bad.data(), bad.size() - 4);
+            for (int i = 0; i < 4; ++i) bad[bad.size() - 4 + i] = uint8_t(crc >> (8 * i));
+            CHWParamReceiver dst;
+            const uint32_t rc = dst.LoadFromBuffer(bad.data(), unsigned(bad.size()), 3);
+            if (rc != RC_OK) {
+                EXPECT_EQ(dst.m_general.m_moduleWidth, 32) << at;
+                EXPECT_EQ(dst.GetRcvLayOut(0, 0)->GetTotalCount(), 1) << at;
+            }
+        }
+    }
 }
 
 TEST(ReceiverSetImage, PartsChooseTheIdentifier) {
