@@ -485,8 +485,10 @@ uint32_t CSendAndSaveRcvParam::GetXM11202GMultiParamPack(SXM11202GMultiParamPack
     const CXM11202GRegData regs = m_pParam->GetXM11202GRegData();
     const unsigned records = static_cast<unsigned>(regs.data.size());
     const unsigned bytes = records * 3;
-    // The caller's set holds 64 packs.
-    const unsigned n = std::min(CeilDiv(bytes, 1020), 64u);
+    // The caller's set holds 64 packs; a longer list is cut there and
+    // reported, not sent short as if whole.
+    const unsigned needed = CeilDiv(bytes, 1020);
+    const unsigned n = std::min(needed, 64u);
     const uint8_t* list = reinterpret_cast<const uint8_t*>(regs.data.data());
     for (unsigned i = 0; i < n; ++i) {
         uint8_t* d = packs[i].data;
@@ -498,7 +500,7 @@ uint32_t CSendAndSaveRcvParam::GetXM11202GMultiParamPack(SXM11202GMultiParamPack
         std::memcpy(d + 8, list + from, std::min(1020u, bytes - from));
     }
     *count = static_cast<int>(n);
-    return RC_OK;
+    return needed > n ? RC_CANNOT_SERVE : RC_OK;
 }
 
 // ====================================================================

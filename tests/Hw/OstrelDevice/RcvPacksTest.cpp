@@ -221,6 +221,46 @@ TEST(Xm11202gPacks, RegisterListCutInto1020BytePieces) {
     EXPECT_EQ(LE16(img->data + 65538), 5);  // ceil(1027 / 256)
 }
 
+// Regression: a register list longer than 64 packs (65280 bytes) was cut
+// there and reported as sent whole. The packs and the image are still laid
+// out as far as they hold, and the cut is reported.
+TEST(Xm11202gPacks, ListLongerThanThePacksOrTheImageIsReported) {
+    struct {
+        int registers;
+        uint32_t packsRc, imageRc;
+        int imageRegisters;
+    } cases[] = {
+        {21760, RC_OK, RC_OK, 21760},                      // 65280 bytes: 64 packs exactly
+        {21761, RC_CANNOT_SERVE, RC_OK, 21761},            // 65283 bytes: a 65th pack
+        {21844, RC_CANNOT_SERVE, RC_OK, 21844},            // 4 + 65532 bytes fill the image
+        {21845, RC_CANNOT_SERVE, RC_CANNOT_SERVE, 21844},  // one register too many
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        CXM11202GRegData regs;
+        for (int i = 0; i < c.registers; ++i)
+            regs.AddData(SXM11202GRegBase{static_cast<uint16_t>(i), static_cast<uint8_t>(i)});
+        g.SetXM11202GRegData(regs);
+        CSendAndSaveRcvParam packs(&g);
+        std::vector<SXM11202GMultiParamPack> p(64);
+        for (auto& x : p) std::memset(x.data, 0, sizeof x.data);
+        int count = 0;
+        EXPECT_EQ(packs.GetXM11202GMultiParamPack(p.data(), &count), c.packsRc) << c.registers;
+        EXPECT_EQ(count, 64) << c.registers;
+        EXPECT_EQ(p[63].data[3], 63);
+        // Pack 63 starts at list byte 64260 = register 21420 (0x53AC).
+        EXPECT_EQ(p[63].data[8], 0xAC);
+        EXPECT_EQ(p[63].data[9], 0x53);
+
+        std::unique_ptr<SRcvXM11202GParamBufForSPIFlash> img(new SRcvXM11202GParamBufForSPIFlash);
+        std::memset(img.get(), 0, sizeof *img);
+        EXPECT_EQ(packs.GetRcvXM11202GParamBufForSPIFlash(img.get()), c.imageRc) << c.registers;
+        EXPECT_EQ(BE16(img->data + 2), c.imageRegisters);
+        EXPECT_EQ(LE16(img->data + 65536), 3 * c.imageRegisters);
+        EXPECT_EQ(LE16(img->data + 65538), (3 * c.imageRegisters + 4 + 255) / 256);
+    }
+}
+
 TEST(ChipLibraryPacks, MissingLibraryIsRefused) {
     CHWParamRcvGeneral g;
     CSendAndSaveRcvParam packs(&g);
