@@ -261,9 +261,14 @@ uint32_t CHWParamReceiver::BuildImage(std::vector<uint8_t>& image, unsigned part
     PutU32(image.data() + 16, IMAGE_VERSION);
     uint32_t at = kHeader;
     if (parts & PART_CONFIGURATION) {
-        int length = static_cast<int>(need - 4 - at);
-        const uint32_t rc = m_general.SaveToBuffer(image.data() + at, length, false);
+        // Saved apart with the capacity the configuration asks for, which can
+        // exceed what it writes and so the room left in the image.
+        std::vector<uint8_t> config(m_general.GetFileLength(false));
+        int length = static_cast<int>(config.size());
+        const uint32_t rc = m_general.SaveToBuffer(config.data(), length, false);
         if (rc != RC_OK) return rc;
+        if (length < 0 || at + static_cast<uint32_t>(length) + 4 > need) return RC_FILE_SHORT;
+        std::memcpy(image.data() + at, config.data(), static_cast<size_t>(length));
         at += static_cast<uint32_t>(length);
     }
     if (parts & PART_LAYOUT) {

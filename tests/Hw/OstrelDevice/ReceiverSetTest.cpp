@@ -259,6 +259,27 @@ TEST(ReceiverSetImage, DamagedLayoutPartIsRefusedWhole) {
     }
 }
 
+// Regression: the configuration's capacity need counts chip-library blocks
+// that are written only when a library object exists (here an SC6618-series
+// chip without one); the set gave it only the bytes really written, so the
+// configuration refused the buffer and no set with it could be saved.
+TEST(ReceiverSetImage, ChipWithoutItsLibrarySaves) {
+    for (unsigned parts : {1u, 3u}) {
+        CHWParamReceiver src;
+        src.m_general.SetChipType(145);
+        src.m_general.m_moduleWidth = 48;
+        const uint32_t n = src.GetFileLength(parts);
+        std::vector<uint8_t> image(n);
+        ASSERT_EQ(src.SaveToBuffer(image.data(), n, parts), RC_OK) << parts;
+        EXPECT_EQ(LE32(&image[n - 4]),
+                  PythonImageCrc(std::vector<uint8_t>(image.begin(), image.end() - 4)))
+            << parts;
+        CHWParamReceiver dst;
+        EXPECT_EQ(dst.LoadFromBuffer(image.data(), n, parts), RC_OK) << parts;
+        EXPECT_EQ(dst.m_general.m_moduleWidth, 48) << parts;
+    }
+}
+
 TEST(ReceiverSetImage, PartsChooseTheIdentifier) {
     struct {
         unsigned parts;
