@@ -2156,6 +2156,21 @@ int CHWParamRcvGeneral::GetModuleCountAlongLine() {
     return m % 256;
 }
 
+uint8_t CHWParamRcvGeneral::GetModuleCountInLineDir() {
+    int span, unit;
+    if (m_lineDir == 0 || m_lineDir == 1) {
+        span = GetRcvMaxWidth();
+        unit = m_moduleWidth;
+    } else if (m_lineDir == 2 || m_lineDir == 3) {
+        span = GetRcvMaxHeight();
+        unit = m_moduleHeight;
+    } else {
+        return 0;
+    }
+    if (unit <= 0 || span <= 0) return 0;
+    return static_cast<uint8_t>(((span + unit - 1) / unit) & 0xFF);
+}
+
 uint16_t CHWParamRcvGeneral::GetCardScanLen() {
     if (m_cabinetKind == 2 && m_pShapeModule)
         return static_cast<uint16_t>(m_pShapeModule->GetPscFullMax());
@@ -8308,4 +8323,105 @@ void CHWParamRcvGeneral::ResetShapeModuleDataGroup() {
     for (uint8_t& e : table)
         if (e != 0xFF) e = next++;
     std::memcpy(m_dataSwap, table, 128);
+}
+
+// ======================================================================
+// Flash and EEPROM images: each is built by a pack builder on this object
+// ======================================================================
+
+uint32_t CHWParamRcvGeneral::GetRcvParamBufForSPIFlash(SRcvParamBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvParamBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvParamBackupExOneBufForSPIFlash(
+    SRcvParamBackupExBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvParamBackupExOneBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvParamBackupExTwoBufForSPIFlash(
+    SRcvParamBackupExBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvParamBackupExTwoBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvParamBufForEeprom(SRcvParamBufForEeprom* record) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvParamBufForEeprom(record);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvGammaTableBufForSPIFlash(SRcvGammaTableBufForSPIFlash* image,
+                                                            bool unused) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvGammaTableBufForSPIFlash(image, unused);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvHDRGammaTableBufForSPIFlash(SRcvGammaTableBufForSPIFlash* image,
+                                                               bool unused) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvHDRGammaTableBufForSPIFlash(image, unused);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvHLG12BitGammaTableBufForSPIFlash(
+    SRcvGammaTableBufForSPIFlash* image, bool unused) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvHLG12BitGammaTableBufForSPIFlash(image, unused);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvHLGInterpolationBufForSPIFlash(
+    SRcvHLGInterpolationBufForSPIFlash* image, bool unused) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvHLGInterpolationBufForSPIFlash(image, unused);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvGammaCaliBufForSPIFlash(SRcvGammaCaliBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvGammaCaliBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvXM11202GParamBufForSPIFlash(
+    SRcvXM11202GParamBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvXM11202GParamBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvDataRemappingSheetBufForSPIFlash(
+    SRcvDataRemappingSheetBufForSPIFlash* image, int size) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvDataRemappingSheetBufForSPIFlash(image, size);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvAntiPixelSequenceBufForSPIFlash(
+    SRcvAntiPixelSequenceBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvAntiPixelSequenceBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvMulti_ModuleRouteBufForSPIFlash(
+    SRcvMultiModuleParamBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvMulti_ModuleRouteBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvSC6660ParamBufForSPIFlash(SRcvSC6660ParamBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvSC6660ParamBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvSC6618ParamBufForSPIFlash(SRcvSC6618ParamBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvSC6618ParamBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvSC6618MultiParamBufForSPIFlash(
+    SRcvSC6618MultiParamBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvSC6618MultiParamBufForSPIFlash(image);
+}
+
+uint32_t CHWParamRcvGeneral::GetRcvRouteTableExBufForSPIFlash(
+    SRcvRouteTableExBufForSPIFlash* image) {
+    CSendAndSaveRcvParam builder(this);
+    return builder.GetRcvRouteTableExBufForSPIFlash(image);
 }

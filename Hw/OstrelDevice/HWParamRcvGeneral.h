@@ -21,6 +21,7 @@
 #include "IMoudleInfo.h"
 #include "IRcvMaxSize.h"
 #include "OstrelDeviceExport.h"
+#include "RcvParamPacks.h"
 #include "RcvParamTypes.h"
 #include "ScanTable.h"
 
@@ -894,6 +895,9 @@ public:
     int GetMaxWidthByCal();
     int GetMaxHeightByCal();
     int GetMaxCardScanLenEx();
+    // Modules along the line direction: the card's length along the line
+    // over the module side, rounded up, 8 bits.
+    uint8_t GetModuleCountInLineDir();
     bool IsMaxSizeValid(int width, int height);
     bool IsRcvWidthValid(int width);
     bool IsRcvHeightValid(int height);
@@ -997,6 +1001,28 @@ public:
     int CalScanTalbeMulti(SScanTable& t, int multi);
     void WriteScanOrder(uint8_t* order, int room, uint8_t& count);
     int ChosenSegments();
+
+    // ---- flash and EEPROM images (built by a pack builder on this object) ------
+    uint32_t GetRcvParamBufForSPIFlash(SRcvParamBufForSPIFlash* image);
+    uint32_t GetRcvParamBackupExOneBufForSPIFlash(SRcvParamBackupExBufForSPIFlash* image);
+    uint32_t GetRcvParamBackupExTwoBufForSPIFlash(SRcvParamBackupExBufForSPIFlash* image);
+    uint32_t GetRcvParamBufForEeprom(SRcvParamBufForEeprom* record);
+    uint32_t GetRcvGammaTableBufForSPIFlash(SRcvGammaTableBufForSPIFlash* image, bool unused);
+    uint32_t GetRcvHDRGammaTableBufForSPIFlash(SRcvGammaTableBufForSPIFlash* image, bool unused);
+    uint32_t GetRcvHLG12BitGammaTableBufForSPIFlash(SRcvGammaTableBufForSPIFlash* image,
+                                                    bool unused);
+    uint32_t GetRcvHLGInterpolationBufForSPIFlash(SRcvHLGInterpolationBufForSPIFlash* image,
+                                                  bool unused);
+    uint32_t GetRcvGammaCaliBufForSPIFlash(SRcvGammaCaliBufForSPIFlash* image);
+    uint32_t GetRcvXM11202GParamBufForSPIFlash(SRcvXM11202GParamBufForSPIFlash* image);
+    uint32_t GetRcvDataRemappingSheetBufForSPIFlash(SRcvDataRemappingSheetBufForSPIFlash* image,
+                                                    int size);
+    uint32_t GetRcvAntiPixelSequenceBufForSPIFlash(SRcvAntiPixelSequenceBufForSPIFlash* image);
+    uint32_t GetRcvMulti_ModuleRouteBufForSPIFlash(SRcvMultiModuleParamBufForSPIFlash* image);
+    uint32_t GetRcvSC6660ParamBufForSPIFlash(SRcvSC6660ParamBufForSPIFlash* image);
+    uint32_t GetRcvSC6618ParamBufForSPIFlash(SRcvSC6618ParamBufForSPIFlash* image);
+    uint32_t GetRcvSC6618MultiParamBufForSPIFlash(SRcvSC6618MultiParamBufForSPIFlash* image);
+    uint32_t GetRcvRouteTableExBufForSPIFlash(SRcvRouteTableExBufForSPIFlash* image);
 
     // ---- parameter file image -------------------------------------------------
     uint32_t GetFileLength(bool withFileHeader);

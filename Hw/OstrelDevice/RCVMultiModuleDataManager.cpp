@@ -86,6 +86,22 @@ void CRCVMultiModuleDataManager::GetCabinetSize(int& width, int& height) const {
     }
 }
 
+// The route tables come from the conversion of module rectangles, which
+// this manager does not hold yet: there is no route of any type.
+uint32_t CRCVMultiModuleDataManager::GetRoutePixelOffsetData(int /*sendType*/, int /*routeType*/,
+                                                             uint8_t* /*buffer*/, int /*length*/) {
+    return 0xE0830001u;
+}
+
+uint32_t CRCVMultiModuleDataManager::GetRouteScanOffsetData(int /*routeType*/, uint8_t* /*buffer*/,
+                                                            int /*length*/) {
+    return 0xE0830001u;
+}
+
+uint32_t CRCVMultiModuleDataManager::GetRouteGroupOffsetData(uint8_t* /*buffer*/, int /*length*/) {
+    return 0xE0830001u;
+}
+
 int CRCVMultiModuleDataManager::GetAngleByRotaion(int rotation) {
     return rotation == 1 ? 90 : rotation == 2 ? 180 : rotation == 3 ? 270 : 0;
 }

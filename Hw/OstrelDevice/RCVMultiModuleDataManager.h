@@ -20,6 +20,9 @@ struct SModuleRectInfo {
 class OSTRELDEVICE_EXPORT CRCVMultiModuleDataManager {
 public:
     CRCVMultiModuleDataManager() = default;
+    CRCVMultiModuleDataManager(const CRCVMultiModuleDataManager&) = default;
+    CRCVMultiModuleDataManager& operator=(const CRCVMultiModuleDataManager&) = default;
+    virtual ~CRCVMultiModuleDataManager() = default;
     void Copy(const CRCVMultiModuleDataManager& other);
     void CopyMultiModuleTypeInfo(CMultiOneModuleTypeInfo* destination,
                                  CMultiOneModuleTypeInfo* source);
@@ -36,13 +39,22 @@ public:
     const SModuleRectInfo* QueryModuleRectInfo(int i) const;
     void ModifyModuleRectGroupNumber(int rect, int route, int group);
     void ModifyModuleRectType(int rect, int type);
-    int GetMaxScanCount() const { return 1; }
+    // Route sizes; without routes one scan and no pixels or route types.
+    virtual int GetMaxScanCount() const { return 1; }
     int GetMaxGroupWidth() const { return 0; }
     int GetMaxGroupHeight() const { return 0; }
-    int GetMaxPsc_Full() const { return 0; }
+    virtual int GetMaxPsc_Full() const { return 0; }
     int GetMaxPsc_Max() const { return 0; }
     int GetEffectiveGroupCount() const { return 0; }
-    int GetRouteTypeCount() const { return 0; }
+    virtual int GetRouteTypeCount() const { return 0; }
+    // Pixel or scan offsets of the route of one type as 32-bit values in
+    // native order; 0xE0830001 for a null buffer or no route of that type.
+    virtual uint32_t GetRoutePixelOffsetData(int sendType, int routeType, uint8_t* buffer,
+                                             int length);
+    virtual uint32_t GetRouteScanOffsetData(int routeType, uint8_t* buffer, int length);
+    // Group offsets, 6 bytes per output; 0xE0830001 for a null buffer or no
+    // group table.
+    virtual uint32_t GetRouteGroupOffsetData(uint8_t* buffer, int length);
     void GetCabinetSize(int& width, int& height) const;
     // Length of the module-type data plus the rectangle data; 0 while the
     // cabinet layout work has no serialised form for them.

@@ -23,28 +23,6 @@
 
 using namespace rcvpack;
 
-namespace {
-
-// Modules along the line direction: the card's size along the line over the
-// module side, rounded up, 8 bits.
-uint8_t ModulesAlongLine(CHWParamRcvGeneral& g) {
-    const uint32_t dir = g.GetLineDir();
-    int span, unit;
-    if (dir == 0 || dir == 1) {
-        span = g.GetRcvMaxWidth();
-        unit = g.m_moduleWidth;
-    } else if (dir == 2 || dir == 3) {
-        span = g.GetRcvMaxHeight();
-        unit = g.m_moduleHeight;
-    } else {
-        return 0;
-    }
-    if (unit <= 0 || span <= 0) return 0;
-    return static_cast<uint8_t>(((span + unit - 1) / unit) & 0xFF);
-}
-
-}  // namespace
-
 // ====================================================================
 
 // Basic parameter pack
@@ -238,7 +216,7 @@ uint32_t CSendAndSaveRcvParam::GetBasicParam(SBasicParamPack* pack) {
     if (h <= 0) h = 1;
     d[8] = static_cast<uint8_t>((vertical ? w : h) & 0xFF);
     d[9] = static_cast<uint8_t>((vertical ? h : w) & 0xFF);
-    d[10] = ModulesAlongLine(g);
+    d[10] = g.GetModuleCountInLineDir();
     d[11] = static_cast<uint8_t>(S);
     uint8_t gray = static_cast<uint8_t>(g.GetGrayLevel());
     if (cls.IsNeed16BitGrayWhenSend()) gray = 16;

@@ -142,7 +142,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvMultiPixelOffsetBufForSPIFlash(
     if (types > 4) return RC_CANNOT_SERVE;
     const int room = types == 1 ? 6144 : types == 2 ? 3072 : 1536;
     const int P = std::max(m.GetMaxPsc_Full(), 0);
-    if (3 * P > room) return RC_CANNOT_SERVE;
+    if (types > 0 && 3 * P > room) return RC_CANNOT_SERVE;
     if (offset + types * room > 65536) return RC_BAD_ARGUMENT;
     std::vector<uint8_t> buf(4u * static_cast<size_t>(P));
     for (int r = 0; r < types; ++r) {
