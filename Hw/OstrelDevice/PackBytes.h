@@ -48,6 +48,17 @@ inline long RoundHalfAway(double v) {
     return static_cast<long>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
 }
 
+// Gamma code of packs and images: integer part x 16 + first decimal digit
+// (rounded half away from zero or truncated), in 8 bits. A gamma that is not
+// a finite number of sane size (a damaged file) codes as 0.
+inline uint8_t GammaCode(float gamma, bool roundDigit) {
+    if (!(std::fabs(gamma) < 1048576.0f)) return 0;
+    const long whole = static_cast<long>(gamma);
+    const long tenths =
+        roundDigit ? RoundHalfAway(gamma * 10.0f) : static_cast<long>(gamma * 10.0f);
+    return static_cast<uint8_t>((whole * 16 + tenths - 10 * whole) & 0xFF);
+}
+
 inline bool OneOf(int v, std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }

@@ -306,9 +306,7 @@ void CSendAndSaveRcvParam::GetGammaTable(uint32_t* out) {
 uint32_t CSendAndSaveRcvParam::GetGammaTableHeadInfo(GammaTableHeadInfo* head) {
     if (head == nullptr) return RC_NULL_OUTPUT;
     CHWParamRcvGeneral& g = *m_pParam;
-    const int whole = static_cast<int>(g.m_gamma);
-    const int digit = static_cast<int>(g.m_gamma * 10.0f) - 10 * whole;
-    head->data[0] = static_cast<uint8_t>(whole * 16 + digit);
+    head->data[0] = GammaCode(g.m_gamma, false);
     head->data[1] = g.m_basicSwitch15 ? 1 : 0;
     const uint8_t depth = g.GetVideoSoureBit();
     head->data[2] = depth == 4 ? 2 : depth == 2 ? 1 : 0;
@@ -542,11 +540,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForEeprom(SRcvParamBufForEeprom* re
     d[23] = g.m_basicByteB;
     d[24] = g.m_basicByteC;
     d[25] = g.m_basicSwitch10 ? 1 : 0;
-    {
-        const int whole = static_cast<int>(g.m_gamma);
-        const int digit = static_cast<int>(g.m_gamma * 10.0f) - 10 * whole;
-        d[27] = static_cast<uint8_t>(whole * 16 + digit);
-    }
+    d[27] = GammaCode(g.m_gamma, false);
     d[28] = d[29] = 0;
     d[30] = g.m_imageByte1;
     PutLE16(d + 32, g.m_maxHeightWithVoid);
@@ -638,11 +632,7 @@ uint32_t CSendAndSaveRcvParam::GetEepromPacks(SEepromCmdPack* packs, unsigned* c
         command(0x4B, {u8(g.m_basicSwitch10), g.m_eepromByteB});
     else
         command(0x4B, {u8(g.m_basicSwitch10)});
-    {
-        const int whole = static_cast<int>(g.m_gamma);
-        const long digit = RoundHalfAway(g.m_gamma * 10.0f) - 10L * whole;
-        command(0x4D, {u8(static_cast<uint32_t>(whole * 16 + digit)), 0, 0, r[30]});
-    }
+    command(0x4D, {GammaCode(g.m_gamma, true), 0, 0, r[30]});
     command(0x51, {u8(g.m_maxHeightWithVoid >> 8), u8(g.m_maxHeightWithVoid),
                    u8(g.m_maxWidthWithVoid >> 8), u8(g.m_maxWidthWithVoid)});
     command(0x55, {g.GetVoidLineFlag(), g.GetStartVoidLine(), g.GetVoidLine(),

@@ -195,11 +195,7 @@ uint32_t CSendAndSaveRcvParam::GetBasicParam(SBasicParamPack* pack) {
     const bool vertical = dir == 2 || dir == 3;
 
     // 1. Gamma code, module size, and the plain settings.
-    {
-        const int whole = static_cast<int>(g.m_gamma);
-        const long digit = RoundHalfAway(g.m_gamma * 10.0f) - 10L * whole;
-        d[4] = static_cast<uint8_t>(((whole * 16 + digit) | 0x80) & 0xFF);
-    }
+    d[4] = static_cast<uint8_t>(GammaCode(g.m_gamma, true) | 0x80);
     d[5] = g.m_basicByteA;
     d[6] = g.m_basicByteB;
     d[7] = g.m_basicByteC;

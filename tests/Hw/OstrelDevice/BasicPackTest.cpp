@@ -3,6 +3,7 @@
 // python3's zlib.crc32).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,6 +73,41 @@ TEST(BasicPack, DefaultConfigurationFieldsAndChecksum) {
     EXPECT_EQ(d[180], 32);
     EXPECT_EQ(d[211], 63);
     EXPECT_EQ(LE32(d + 256), PythonCrc32(d + 4, 252));
+}
+
+// The gamma code: integer part x 16 + first decimal digit in 8 bits, the
+// digit rounded in the pack and the 0x4D command, truncated in the EEPROM
+// record and the gamma head. Regression: a gamma that is not a finite
+// number (read from a damaged file) went through an overflowing conversion;
+// it now codes as 0.
+TEST(BasicPack, GammaCodeInPackRecordCommandAndHead) {
+    struct {
+        float gamma;
+        uint8_t pack, record;
+    } cases[] = {
+        {2.8f, 0xA8, 0x28},       {2.25f, 0xA3, 0x22},  // 22.5 rounds to 23, truncates to 22
+        {1.96f, 0x9A, 0x19},                            // 19.6: digit 10 when rounded, 16 + 10
+        {20.0f, 0xC0, 0x40},                            // 320 in 8 bits
+        {std::nanf(""), 0x80, 0}, {INFINITY, 0x80, 0}, {-1e30f, 0x80, 0},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.m_gamma = c.gamma;
+        EXPECT_EQ(Build(g).data[4], c.pack) << c.gamma;
+        CSendAndSaveRcvParam packs(&g);
+        SRcvParamBufForEeprom r{};
+        ASSERT_EQ(packs.GetRcvParamBufForEeprom(&r), RC_OK);
+        EXPECT_EQ(r.data[27], c.record) << c.gamma;
+        std::vector<SEepromCmdPack> cmds(16);
+        for (auto& x : cmds) std::memset(x.data, 0, sizeof x.data);
+        unsigned count = 0;
+        ASSERT_EQ(packs.GetEepromPacks(cmds.data(), &count), RC_OK);
+        EXPECT_EQ(cmds[2].data[9], 0x4D);
+        EXPECT_EQ(cmds[2].data[14], c.pack & 0x7F) << c.gamma;
+        GammaTableHeadInfo head{};
+        ASSERT_EQ(packs.GetGammaTableHeadInfo(&head), RC_OK);
+        EXPECT_EQ(head.data[0], c.record) << c.gamma;
+    }
 }
 
 TEST(BasicPack, WideModuleSetsTheHighBits) {
