@@ -157,6 +157,29 @@ TEST(BasicPack, ChipCodeAndTemporaryValuesFollowTheChecksum) {
     EXPECT_EQ(LE32(temp.data + 256), LE32(plain.data + 256));
 }
 
+// Bytes 31, 235 and 236 by extended and plain chip type.
+TEST(BasicPack, ChipCodeByExtendedType) {
+    struct {
+        uint16_t chip, ex;
+        uint8_t b31, b235, b236;
+    } cases[] = {
+        {20, 63, 63, 0, 0},   {20, 189, 189, 0, 0},   {88, 115, 88, 0, 0},    {20, 118, 253, 0, 0},
+        {20, 235, 247, 0, 0}, {20, 247, 247, 0, 0},   {207, 252, 250, 0, 0},  {20, 260, 254, 1, 4},
+        {20, 262, 254, 1, 6}, {226, 266, 254, 1, 10}, {20, 271, 254, 1, 15},  {242, 0, 43, 0, 0},
+        {45, 0, 43, 0, 0},    {199, 0, 199, 0, 0},    {0x0203, 0, 254, 2, 3},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(c.chip);
+        g.SetChipTypeEx(c.ex);
+        SBasicParamPack p{};
+        CSendAndSaveRcvParam(&g).ResetChipType(&p);
+        EXPECT_EQ(p.data[31], c.b31) << c.chip << "/" << c.ex;
+        EXPECT_EQ(p.data[235], c.b235) << c.chip << "/" << c.ex;
+        EXPECT_EQ(p.data[236], c.b236) << c.chip << "/" << c.ex;
+    }
+}
+
 TEST(BasicPack, CommandNumbersByChip) {
     struct {
         int chip;
