@@ -373,16 +373,27 @@ struct SLibImage {
     std::vector<uint8_t> data;
 };
 
+// Far beyond what any pack set or image carries (at most 20480 bytes).
+constexpr long kLibImageLimit = 65536;
+
+// False, with nothing asked of the generator, when the reported lengths add
+// up to more than kLibImageLimit: such a report is refused rather than
+// allocated and cut.
 template <class Len, class Gen>
 
-void FetchLibImage(SLibImage& img, int maxBlocks, size_t minSize, Len len, Gen gen) {
+bool FetchLibImage(SLibImage& img, int maxBlocks, size_t minSize, Len len, Gen gen) {
     len(maxBlocks, img.lengths, &img.blocks);
     if (img.blocks < 0) img.blocks = 0;
     if (img.blocks > maxBlocks) img.blocks = maxBlocks;
     long total = 0;
     for (int i = 0; i < img.blocks; ++i) total += std::max(img.lengths[i], 0);
+    if (total > kLibImageLimit) {
+        img.blocks = 0;
+        return false;
+    }
     img.data.assign(std::max<size_t>(static_cast<size_t>(total), minSize) + 1024, 0);
     if (total > 0) gen(img.data.data(), static_cast<int>(total));
+    return true;
 }
 
 size_t BlockOffset(const SLibImage& img, int j) {
@@ -418,9 +429,10 @@ uint32_t CSendAndSaveRcvParam::GetSC6660ParamPack(SSC6660ParamPack* packs) {
     CSC6660Lib* lib = m_pParam->GetSC6660Lib();
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
     SLibImage img;
-    FetchLibImage(
-        img, 5, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen(m, l, c); },
-        [&](uint8_t* b, int n) { lib->GetGenParamToBuf(b, n); });
+    if (!FetchLibImage(
+            img, 5, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen(m, l, c); },
+            [&](uint8_t* b, int n) { lib->GetGenParamToBuf(b, n); }))
+        return RC_CANNOT_SERVE;
     img.data.resize(std::max<size_t>(img.data.size(), BlockOffset(img, 5) + 4096 + 1024), 0);
     static const int parts[5] = {2, 4, 4, 2, 4};
     CutFixed(img, parts, 5, packs);
@@ -431,9 +443,10 @@ uint32_t CSendAndSaveRcvParam::GetSC6618ParamPack(SSC6618ParamPack* packs) {
     CSC6618Lib* lib = m_pParam->GetSC6618Lib();
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
     SLibImage img;
-    FetchLibImage(
-        img, 4, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618(m, l, c); },
-        [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618(b, n); });
+    if (!FetchLibImage(
+            img, 4, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618(m, l, c); },
+            [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618(b, n); }))
+        return RC_CANNOT_SERVE;
     img.data.resize(std::max<size_t>(img.data.size(), BlockOffset(img, 4) + 2048 + 1024), 0);
     static const int parts[4] = {2, 2, 2, 2};
     CutFixed(img, parts, 4, packs);
@@ -459,9 +472,10 @@ uint32_t CSendAndSaveRcvParam::GetSC6618MultiParamPack(SSC6618MultiParamPack* pa
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
     PrepareMultiLib(*m_pParam, lib);
     SLibImage img;
-    FetchLibImage(
-        img, 4, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618Multi(m, l, c); },
-        [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618Multi(b, n); });
+    if (!FetchLibImage(
+            img, 4, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618Multi(m, l, c); },
+            [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618Multi(b, n); }))
+        return RC_CANNOT_SERVE;
     // The caller's set holds 16 packs; blocks beyond it are not cut.
     int k = 0;
     for (int j = 0; j < img.blocks && k < 16; ++j) {
@@ -732,7 +746,7 @@ template <class Lib, class Len, class Gen>
 uint32_t LibraryImage(uint8_t* data, int slots, Lib* lib, Len len, Gen gen) {
     std::memset(data, 0, 4096u * slots);
     SLibImage img;
-    FetchLibImage(img, slots, 0, len, gen);
+    if (!FetchLibImage(img, slots, 0, len, gen)) return RC_CANNOT_SERVE;
     size_t at = 0;
     for (int i = 0; i < img.blocks; ++i) {
         const size_t n = static_cast<size_t>(std::max(img.lengths[i], 0));

@@ -4,12 +4,18 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ChipLibFrame.h"
 #include "HWParamRcvGeneral.h"
+#include "ResultCode.h"
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
+#include "SendAndSaveRcvParam.h"
 
 namespace {
 
@@ -61,6 +67,45 @@ TEST(RcvChipLibrary, ReportedSectionsAreBoundedByTheBuffers) {
     fake.OutInt("GetGenParamBufLen", 300);
     p.GenSC6660ParamToBuf();
     EXPECT_NE(fake.Log().find("GetGenParamToBuf(p,300)"), std::string::npos) << fake.Log();
+}
+
+// Regression: the pack builder allocated whatever sum of block lengths the
+// library reported (2 GB for INT_MAX) before cutting it into packs. Such a
+// report is now refused before the image is asked for.
+TEST(RcvChipLibrary, PacksAndImageRefuseAHugeReportedImage) {
+    CFake6660 fake;
+    ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 144;
+    ASSERT_TRUE(p.CreateBasicSC6660Lib(0));
+    CSendAndSaveRcvParam packs(&p);
+    std::vector<SSC6660ParamPack> set(16);
+    std::unique_ptr<SRcvSC6660ParamBufForSPIFlash> img(new SRcvSC6660ParamBufForSPIFlash);
+    struct {
+        int reported;
+        uint32_t rc;
+        const char* gen;  // the generator call, or null when none is made
+    } cases[] = {{300, RC_OK, "GetGenParamToBuf(p,300)"}, {INT_MAX, RC_CANNOT_SERVE, nullptr}};
+    for (const auto& c : cases) {
+        for (auto& x : set) std::memset(x.data, 0, sizeof x.data);
+        std::memset(img.get(), 0, sizeof *img);
+        fake.Reset();
+        fake.OutInt("GetGenParamBufLen", c.reported);  // count and first length
+        EXPECT_EQ(packs.GetSC6660ParamPack(set.data()), c.rc) << c.reported;
+        EXPECT_EQ(packs.GetRcvSC6660ParamBufForSPIFlash(img.get()), c.rc) << c.reported;
+        const std::string log = fake.Log();
+        if (c.gen) {
+            EXPECT_NE(log.find(c.gen), std::string::npos) << log;
+            EXPECT_EQ(set[15].data[3], 4);  // block 4, part 3
+            EXPECT_EQ(set[15].data[4], 3);
+            EXPECT_EQ(img->dir[0], 20480);  // little-endian on this host
+            EXPECT_EQ(img->dir[1], 80);
+        } else {
+            EXPECT_EQ(log.find("GetGenParamToBuf"), std::string::npos) << log;
+            EXPECT_EQ(set[0].data[3], 0);
+            EXPECT_EQ(img->dir[1], 0);  // no directory written
+        }
+    }
 }
 
 }  // namespace
