@@ -180,7 +180,10 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForSPIFlash(SRcvParamBufForSPIFlash
     uint32_t result = RC_OK;
     {
         std::vector<uint8_t> file;
-        FileImage(g, file);
+        // A parameter image that could not be built is the caller's failure
+        // too, never an empty entry reported as success.
+        const uint32_t fileRc = FileImage(g, file);
+        if (fileRc != RC_OK) result = fileRc;
         const unsigned n = std::min<unsigned>(static_cast<unsigned>(file.size()), kFileInMain);
         PutLE32(data + 32768, n);
         if (n) std::memcpy(data + 32772, file.data(), n);
@@ -208,7 +211,7 @@ uint32_t FileExtension(CHWParamRcvGeneral& g, SRcvParamBackupExBufForSPIFlash* i
                        unsigned to) {
     if (image == nullptr) return RC_NULL_OUTPUT;
     std::vector<uint8_t> file;
-    FileImage(g, file);
+    const uint32_t fileRc = FileImage(g, file);
     const unsigned end = std::min<unsigned>(static_cast<unsigned>(file.size()), to);
     const unsigned L = end > from ? end - from : 0;
     std::memset(image->data, 0, sizeof image->data);
@@ -217,6 +220,7 @@ uint32_t FileExtension(CHWParamRcvGeneral& g, SRcvParamBackupExBufForSPIFlash* i
     SetDir(image, 65536, 0);
     SetDir(image, 65538, L + 4);
     SetDir(image, 65540, CeilDiv(L + 4, 256));
+    if (fileRc != RC_OK) return fileRc;
     return file.size() > kFileExtTwoEnd ? RC_CANNOT_SERVE : RC_OK;
 }
 
