@@ -897,34 +897,7 @@ void CProjectData::WriteSender(QDomDocument& doc, QDomElement* root, CCustomProg
         c.setAttribute("SenderType", Num(s->GetProcessorType()));
         c.setAttribute("DeviceClass", Num(s->GetDeviceClass()));
         c.setAttribute("bExportConfig", Flag(s->IsExportConfig()));
-        c.setAttribute("ID", IdBare(s->GetId()));
-        c.setAttribute("Name", s->GetSenderName());
-        c.setAttribute("BelongGroup", IdText(s->m_groupId));
-        c.setAttribute("PrintNameEnable", Flag(s->m_bPrintName));
-        c.setAttribute("PrintName", s->m_printName);
-        c.setAttribute("BKImgShow", Flag(s->m_bBkImgShow));
-        c.setAttribute("BKImgAlpha", Num(s->m_bkImgAlpha));
-        c.setAttribute("BKImgStretch", Flag(s->m_bBkImgStretch));
-        const QSize offset = s->GetOffset();
-        c.setAttribute("XOffset", Num(offset.width()));
-        c.setAttribute("YOffset", Num(offset.height()));
-        c.setAttribute("PortCount", Num(s->GetPortCount()));
-        c.setAttribute("RecentPortIndex", Num(s->GetRecentPortIndex()));
-        c.setAttribute("CanvasSizeWidth", Num(s->GetCanvasSize().width()));
-        c.setAttribute("CanvasSizeHeight", Num(s->GetCanvasSize().height()));
-        c.setAttribute("SignalFreq", Num(s->GetSignalFreq()));
-        c.setAttribute("ColorDepth", Num(s->GetColorDepth()));
-        const QRect area = s->GetMonitorRenderArea();
-        c.setAttribute("MonitorRenderX", Num(area.left()));
-        c.setAttribute("MonitorRenderY", Num(area.top()));
-        c.setAttribute("MonitorRenderW", Num(area.right() - area.left() + 1));
-        c.setAttribute("MonitorRenderH", Num(area.bottom() - area.top() + 1));
-        c.setAttribute("MonitorRenderPos", Num(s->GetMonitorRenderRelativePos()));
-        c.setAttribute("MonitorRcvOffsetPtX", Num(s->GetMonitorRcvOffsetPt().x()));
-        c.setAttribute("MonitorRcvOffsetPtY", Num(s->GetMonitorRcvOffsetPt().y()));
-        c.setAttribute("IPAddr", QString::number(s->GetNetSenderIP()));
-        for (int j = 0; j < s->GetPortCount() && j < SENDER_PORT_SLOTS; ++j)
-            WritePort(doc, QString("Port_%1").arg(j + 1), s->GetPort(j), &c);
+        WriteSenderFields(doc, c, s);
         if (progress) progress->SetRangeValue(Percent(k + 1, size));
     }
 }
@@ -1600,8 +1573,7 @@ HRESULT_T CProjectData::ImportPort(QString path) {
     return 1;
 }
 
-void CProjectData::WriteSingleSender(QDomDocument& doc, QDomElement* root, CSender* s) {
-    QDomElement c = AddChild(doc, *root, "SenderLayout");
+void CProjectData::WriteSenderFields(QDomDocument& doc, QDomElement& c, CSender* s) {
     c.setAttribute("ID", IdBare(s->GetId()));
     c.setAttribute("Name", s->GetSenderName());
     c.setAttribute("BelongGroup", IdText(s->m_groupId));
@@ -1630,6 +1602,11 @@ void CProjectData::WriteSingleSender(QDomDocument& doc, QDomElement* root, CSend
     c.setAttribute("IPAddr", QString::number(s->GetNetSenderIP()));
     for (int j = 0; j < s->GetPortCount() && j < SENDER_PORT_SLOTS; ++j)
         WritePort(doc, QString("Port_%1").arg(j + 1), s->GetPort(j), &c);
+}
+
+void CProjectData::WriteSingleSender(QDomDocument& doc, QDomElement* root, CSender* s) {
+    QDomElement c = AddChild(doc, *root, "SenderLayout");
+    WriteSenderFields(doc, c, s);
 }
 
 bool CProjectData::ReadSingleSender(QDomDocument& doc, QDomElement* root, CSender* s,

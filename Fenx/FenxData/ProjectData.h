@@ -196,4 +196,6 @@ public:
 private:
     CSender* MakeSenderLikeFirst(int index) const;
     void DeleteParameterFiles();
+    // Sender attributes and ports both the project file and the sender layout file carry.
+    void WriteSenderFields(QDomDocument& doc, QDomElement& c, CSender* s);
 };
