@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace rcvpack {
 
@@ -69,6 +70,18 @@ template <class T>
 
 inline void SetDir(T* image, unsigned offset, uint32_t v) {
     PutLE16(reinterpret_cast<uint8_t*>(image) + offset, v);
+}
+
+// Packs as their getters expect them: zeroed, the pack kind in the first byte.
+
+template <class P>
+inline std::vector<P> BlankPacks(size_t count, uint8_t kind) {
+    std::vector<P> packs(count);
+    for (auto& p : packs) {
+        std::memset(p.data, 0, sizeof p.data);
+        p.data[0] = kind;
+    }
+    return packs;
 }
 
 inline unsigned CeilDiv(unsigned a, unsigned b) {

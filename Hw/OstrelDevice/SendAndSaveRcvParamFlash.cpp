@@ -126,11 +126,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForSPIFlash(SRcvParamBufForSPIFlash
     }
     // 6, 10: void lines; 7, 11: their inverse.
     {
-        std::vector<SVoidLineInfoPack> packs(4);
-        for (auto& p : packs) {
-            std::memset(p.data, 0, sizeof p.data);
-            p.data[0] = 31;
-        }
+        std::vector<SVoidLineInfoPack> packs = BlankPacks<SVoidLineInfoPack>(4, 31);
         unsigned n = 0;
         GetVoidLineInfoPacks(packs.data(), &n);
         for (unsigned i = 0; i < n; ++i)
@@ -140,11 +136,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForSPIFlash(SRcvParamBufForSPIFlash
         entry(10, 26624, 2048);
     }
     {
-        std::vector<SAntiVoidLineInfoPack> packs(8);
-        for (auto& p : packs) {
-            std::memset(p.data, 0, sizeof p.data);
-            p.data[0] = 50;
-        }
+        std::vector<SAntiVoidLineInfoPack> packs = BlankPacks<SAntiVoidLineInfoPack>(8, 50);
         unsigned n = 0;
         GetAntiVoidLineInfoPacks(packs.data(), &n);
         for (unsigned i = 0; i < n; ++i)
@@ -155,11 +147,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForSPIFlash(SRcvParamBufForSPIFlash
     }
     // 8: pixel entries 0-4095.
     {
-        std::vector<SPixelSequencePack> packs(64);
-        for (auto& p : packs) {
-            std::memset(p.data, 0, sizeof p.data);
-            p.data[0] = 3;
-        }
+        std::vector<SPixelSequencePack> packs = BlankPacks<SPixelSequencePack>(64, 3);
         unsigned n = 64;
         GetPixelSequencePacks(packs.data(), &n);
         for (unsigned i = 0; i < n && i < 16; ++i)
@@ -256,11 +244,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvGammaTableBufForSPIFlash(SRcvGammaTableBufF
     SetDir(image, 65536, 0);
     SetDir(image, 65538, 16);
     {
-        std::vector<SGamaTablePackEx> packs(3);
-        for (auto& p : packs) {
-            std::memset(p.data, 0, sizeof p.data);
-            p.data[0] = 118;
-        }
+        std::vector<SGamaTablePackEx> packs = BlankPacks<SGamaTablePackEx>(3, 118);
         Get8bitGamaTablePack(packs.data());
         std::memcpy(data + 16, packs[0].data + 7, 1152);
         std::memcpy(data + 16 + 1152, packs[1].data + 7, 576);
@@ -341,11 +325,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvAntiPixelSequenceBufForSPIFlash(
         SetDir(image, 65538, 0);
         return RC_OK;
     }
-    std::vector<SAntiPixelSequencePack> packs(64);
-    for (auto& p : packs) {
-        std::memset(p.data, 0, sizeof p.data);
-        p.data[0] = 131;
-    }
+    std::vector<SAntiPixelSequencePack> packs = BlankPacks<SAntiPixelSequencePack>(64, 131);
     int n = 0;
     const uint32_t rc = GetAntiPixelSequencePack(packs.data(), &n);
     if (rc != RC_OK) return rc;
@@ -365,11 +345,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvRouteTableExBufForSPIFlash(
         SetDir(image, 65540, 0);
         return RC_OK;
     }
-    std::vector<SPixelSequencePack> packs(64);
-    for (auto& p : packs) {
-        std::memset(p.data, 0, sizeof p.data);
-        p.data[0] = 3;
-    }
+    std::vector<SPixelSequencePack> packs = BlankPacks<SPixelSequencePack>(64, 3);
     unsigned n = 64;
     GetPixelSequencePacks(packs.data(), &n);
     unsigned length = 0;
