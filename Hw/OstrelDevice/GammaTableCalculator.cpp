@@ -1,6 +1,7 @@
 #include "GammaTableCalculator.h"
 
 #include <algorithm>
+#include <functional>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -666,12 +667,19 @@ int CGammaTableCalculator::ICN2053Counts(int* counts, int bits, bool forMax) {
     return rc;
 }
 
-void CGammaTableCalculator::ICN2053Table(int bits) {
+// Counts from a chip library; the standard curve where it gave none.
+void CGammaTableCalculator::LibCountsTable(int bits, const char* what, EnStore store,
+                                           const std::function<void(int*)>& fill) {
     std::vector<int> counts(static_cast<size_t>(1) << bits, 0);
-    ICN2053Counts(counts.data(), bits, false);
+    fill(counts.data());
     if (AllZero(counts.data(), static_cast<int>(counts.size())))
-        return FallBackToStandard(bits, "ICN2053 gamma", false);
-    StoreCounts(counts.data(), bits, enCountStore);
+        return FallBackToStandard(bits, what, false);
+    StoreCounts(counts.data(), bits, store);
+}
+
+void CGammaTableCalculator::ICN2053Table(int bits) {
+    LibCountsTable(bits, "ICN2053 gamma", enCountStore,
+                   [&](int* c) { ICN2053Counts(c, bits, false); });
 }
 
 void CGammaTableCalculator::CalGammaTableForICN2053() {
@@ -717,11 +725,8 @@ int CGammaTableCalculator::ICN2055Counts(int* counts, int bits, bool forMax) {
 }
 
 void CGammaTableCalculator::ICN2055Table(int bits) {
-    std::vector<int> counts(static_cast<size_t>(1) << bits, 0);
-    ICN2055Counts(counts.data(), bits, false);
-    if (AllZero(counts.data(), static_cast<int>(counts.size())))
-        return FallBackToStandard(bits, "ICN2055 gamma", false);
-    StoreCounts(counts.data(), bits, enCountStore);
+    LibCountsTable(bits, "ICN2055 gamma", enCountStore,
+                   [&](int* c) { ICN2055Counts(c, bits, false); });
 }
 
 void CGammaTableCalculator::CalGammaTableForICN2055() {
@@ -761,11 +766,7 @@ int CGammaTableCalculator::ICN2112Counts(int* counts, int bits) {
 }
 
 void CGammaTableCalculator::ICN2112Table(int bits) {
-    std::vector<int> counts(static_cast<size_t>(1) << bits, 0);
-    ICN2112Counts(counts.data(), bits);
-    if (AllZero(counts.data(), static_cast<int>(counts.size())))
-        return FallBackToStandard(bits, "ICN2112 gamma", false);
-    StoreCounts(counts.data(), bits, enGrayStore);
+    LibCountsTable(bits, "ICN2112 gamma", enGrayStore, [&](int* c) { ICN2112Counts(c, bits); });
 }
 
 void CGammaTableCalculator::CalGammaTableForICN2112() {

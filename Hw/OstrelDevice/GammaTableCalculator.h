@@ -4,6 +4,7 @@
 // HDR and HLG) and the tables of the chip vendors' gamma algorithms. The
 // calculator borrows the configuration for one query and keeps no state.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CHWParamRcvGeneral;
@@ -94,6 +95,8 @@ private:
     void StoreCounts(const int* counts, int bits, EnStore store);
     // The chip library gave nothing: the card keeps a visible picture.
     void FallBackToStandard(int bits, const char* what, bool libraryMissing);
+    void LibCountsTable(int bits, const char* what, EnStore store,
+                        const std::function<void(int*)>& fill);
     int ICN2053Counts(int* counts, int bits, bool forMax);
     int ICN2055Counts(int* counts, int bits, bool forMax);
     int ICN2112Counts(int* counts, int bits);
