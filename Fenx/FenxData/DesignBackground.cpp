@@ -223,26 +223,8 @@ bool CDesignBackground::SetViewScaling(float s, QPoint anchor) {
         return true;
     }
     if (s < old) {
-        const QRect c = v.clientRt;
-        const QSize max = GetBackgroundMaxSize();
-        const int maxX = max.width() - static_cast<int>((c.right() - c.left() + 1) / s);
-        const int maxY = max.height() - static_cast<int>((c.bottom() - c.top() + 1) / s);
         QPoint n = fixed;
-        bool clamped = false;
-        if (n.x() > maxX) {
-            n.setX(maxX);
-            clamped = true;
-        } else if (n.x() < 0) {
-            n.setX(0);
-            clamped = true;
-        }
-        if (n.y() > maxY) {
-            n.setY(maxY);
-            clamped = true;
-        } else if (n.y() < 0) {
-            n.setY(0);
-            clamped = true;
-        }
+        const bool clamped = ViewStartPtValid(n, s);
         if (clamped) m_designBackScalingRecord.ScalingRecordAdd(old, v.startPt);
         v.scaling = s;
         v.startPt = n;
