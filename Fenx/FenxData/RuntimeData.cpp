@@ -118,39 +118,32 @@ void CRuntimeData::EndSpecialOperation() {
     }
 }
 
-bool CRuntimeData::SetCurInterfaceDlg(EInterfaceDlg dlg) {
-    if (m_curDlg == dlg) return false;
-    m_curDlg = dlg;
+template <class T>
+bool CRuntimeData::SwitchPage(T& current, T next) {
+    if (current == next) return false;
+    current = next;
     EndSpecialOperation();
     return true;
+}
+
+bool CRuntimeData::SetCurInterfaceDlg(EInterfaceDlg dlg) {
+    return SwitchPage(m_curDlg, dlg);
 }
 
 bool CRuntimeData::SetDesignSubDlg(EDesignSubDlg sub) {
-    if (m_curDesignSubDlg == sub) return false;
-    m_curDesignSubDlg = sub;
-    EndSpecialOperation();
-    return true;
+    return SwitchPage(m_curDesignSubDlg, sub);
 }
 
 bool CRuntimeData::SetFeedstageSubDlg(EFeedstageSubDlg sub) {
-    if (m_feedstageSubDlg == sub) return false;
-    m_feedstageSubDlg = sub;
-    EndSpecialOperation();
-    return true;
+    return SwitchPage(m_feedstageSubDlg, sub);
 }
 
 bool CRuntimeData::SetCalibrationSubDlg(ESubViewDlg sub) {
-    if (m_calibrationSubDlg == sub) return false;
-    m_calibrationSubDlg = sub;
-    EndSpecialOperation();
-    return true;
+    return SwitchPage(m_calibrationSubDlg, sub);
 }
 
 bool CRuntimeData::SetBlendlineSubDlg(ESubViewDlg sub) {
-    if (m_blendlineSubDlg == sub) return false;
-    m_blendlineSubDlg = sub;
-    EndSpecialOperation();
-    return true;
+    return SwitchPage(m_blendlineSubDlg, sub);
 }
 
 QString CRuntimeData::GetMonitorLastLog() const {

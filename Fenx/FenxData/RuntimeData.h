@@ -362,6 +362,9 @@ public:
 
 private:
     void EndSpecialOperation();
+    // Moving to another page or sub-page ends any special operation under way.
+    template <class T>
+    bool SwitchPage(T& current, T next);
     SSenderSelectInfo* SelectEntry(EInterfaceDlg page);
     const SSenderSelectInfo* SelectEntry(EInterfaceDlg page) const;
 
