@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "ImageCrc32.h"
+#include "PackBytes.h"
 #include "ResultCode.h"
 
 const uint8_t CHWParamReceiver::rcvBasicParamFileTag[16] = {
@@ -23,23 +24,15 @@ const uint8_t CHWParamReceiver::rcvConnectionFileTag[16] = {
 const uint8_t CHWParamReceiver::rcvFileTag[16] = {0x8B, 0x2D, 0xA6, 0x43, 0xE9, 0xCB, 0xE2, 0x43,
                                                   0x9B, 0xB4, 0xE7, 0xA3, 0xB3, 0xE6, 0xC3, 0x0D};
 
+using rcvpack::GetLE16;
+using rcvpack::GetLE32;
+using rcvpack::PutLE32;
+
 namespace {
 
 constexpr uint32_t kHeader = 20;
 constexpr uint32_t kCabinetBlock = 36;
 constexpr long kMaxFileSize = 64L << 20;  // far above any parameter set
-
-void PutU32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
-}
-
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
 
 // Where the parts of a set image lie. The set writes the configuration as a
 // bare block stream and the layout as a bare zlib stream padded to the
@@ -63,12 +56,12 @@ uint32_t ConfigurationExtent(const uint8_t* buf, uint32_t at, uint32_t end) {
     while (end - at > 4) {
         const uint8_t* b = buf + at;
         const uint32_t remain = end - at;
-        uint32_t l = U16(b);
+        uint32_t l = GetLE16(b);
         const uint8_t type = b[3];
         if (l < 4 || l > remain) break;
         if (type == 0xD5 || type == 0xD0) {
             if (l < 16) break;
-            const uint32_t d = U32(b + 4);
+            const uint32_t d = GetLE32(b + 4);
             if (d > remain || (type == 0xD5 && d + 84 > remain)) break;
             l = type == 0xD5 ? d + 84 : d;
             if (l < 16) break;
@@ -95,7 +88,7 @@ bool InflateLayout(const uint8_t* buf, uint32_t at, uint32_t end, SSetParts& par
     inflateEnd(&z);
     if (rc != Z_STREAM_END || got < 4 || got > kMaxLayoutPayload) return false;
     // The payload's first block head carries the payload length.
-    if ((U32(payload.data()) & 0xFFFF) != got || got > end - at || used > got) return false;
+    if ((GetLE32(payload.data()) & 0xFFFF) != got || got > end - at || used > got) return false;
     parts.layoutAt = at;
     parts.streamLength = used;
     parts.layoutLength = got;
@@ -108,7 +101,7 @@ bool SplitSetImage(const uint8_t* buf, uint32_t len, bool wantConfig, SSetParts&
     uint32_t end = len - 4;
     uint32_t at = kHeader;
     if (wantConfig) {
-        if (end - at < 8 || U16(buf + at) != 768 || buf[at + 3] != kBlockBasic) return false;
+        if (end - at < 8 || GetLE16(buf + at) != 768 || buf[at + 3] != kBlockBasic) return false;
         parts.configAt = at;
         parts.configLength = ConfigurationExtent(buf, at, end);
         at += parts.configLength;
@@ -116,7 +109,7 @@ bool SplitSetImage(const uint8_t* buf, uint32_t len, bool wantConfig, SSetParts&
     if (end - at <= 4) return false;  // a layout part is needed to split at all
     // The cabinet block, when present, is the last 36 bytes before the CRC.
     const bool cabinet =
-        end - at > kCabinetBlock && U16(buf + end - kCabinetBlock) == kCabinetBlock;
+        end - at > kCabinetBlock && GetLE16(buf + end - kCabinetBlock) == kCabinetBlock;
     for (int tries = cabinet ? 2 : 1; tries > 0; --tries) {
         const uint32_t limit = tries == 2 ? end - kCabinetBlock : end;
         if (InflateLayout(buf, at, limit, parts) && at + parts.layoutLength == limit) return true;
@@ -128,10 +121,10 @@ bool SplitSetImage(const uint8_t* buf, uint32_t len, bool wantConfig, SSetParts&
 std::vector<uint8_t> ConfigurationImage(const uint8_t* buf, const SSetParts& parts) {
     std::vector<uint8_t> image(kHeader + parts.configLength + 4);
     std::memcpy(image.data(), CHWParamReceiver::rcvBasicParamFileTag, 16);
-    PutU32(image.data() + 16, CHWParamReceiver::IMAGE_VERSION);
+    PutLE32(image.data() + 16, CHWParamReceiver::IMAGE_VERSION);
     std::memcpy(image.data() + kHeader, buf + parts.configAt, parts.configLength);
-    PutU32(image.data() + kHeader + parts.configLength,
-           ImageCrc32(image.data(), kHeader + parts.configLength));
+    PutLE32(image.data() + kHeader + parts.configLength,
+            ImageCrc32(image.data(), kHeader + parts.configLength));
     return image;
 }
 
@@ -139,13 +132,13 @@ std::vector<uint8_t> ConfigurationImage(const uint8_t* buf, const SSetParts& par
 std::vector<uint8_t> LayoutImage(const uint8_t* buf, const SSetParts& parts) {
     std::vector<uint8_t> image(32 + parts.streamLength + 4);
     std::memcpy(image.data(), CRcvLayout::rcvConnectionFileTagEx, 16);
-    PutU32(image.data() + 16, 4);
-    PutU32(image.data() + 20, parts.streamLength);
-    PutU32(image.data() + 24, parts.layoutLength);
-    PutU32(image.data() + 28, 0);
+    PutLE32(image.data() + 16, 4);
+    PutLE32(image.data() + 20, parts.streamLength);
+    PutLE32(image.data() + 24, parts.layoutLength);
+    PutLE32(image.data() + 28, 0);
     std::memcpy(image.data() + 32, buf + parts.layoutAt, parts.streamLength);
-    PutU32(image.data() + 32 + parts.streamLength,
-           ImageCrc32(image.data(), 32 + parts.streamLength));
+    PutLE32(image.data() + 32 + parts.streamLength,
+            ImageCrc32(image.data(), 32 + parts.streamLength));
     return image;
 }
 
@@ -258,7 +251,7 @@ uint32_t CHWParamReceiver::BuildImage(std::vector<uint8_t>& image, unsigned part
                          : parts == PART_LAYOUT      ? rcvConnectionFileTag
                                                      : rcvFileTag;
     std::memcpy(image.data(), tag, 16);
-    PutU32(image.data() + 16, IMAGE_VERSION);
+    PutLE32(image.data() + 16, IMAGE_VERSION);
     uint32_t at = kHeader;
     if (parts & PART_CONFIGURATION) {
         // Saved apart with the capacity the configuration asks for, which can
@@ -286,7 +279,7 @@ uint32_t CHWParamReceiver::BuildImage(std::vector<uint8_t>& image, unsigned part
         at += kCabinetBlock;
     }
     image.resize(at + 4);
-    PutU32(image.data() + at, ImageCrc32(image.data(), at));
+    PutLE32(image.data() + at, ImageCrc32(image.data(), at));
     return RC_OK;
 }
 
@@ -313,7 +306,7 @@ uint32_t CHWParamReceiver::LoadFromBuffer(uint8_t* buf, unsigned len, unsigned t
     // The images this set writes with a layout part: each part is loaded
     // from its own bounds. Anything else goes to the part loaders whole.
     SSetParts parts;
-    const bool split = ImageCrc32(buf, len - 4) == U32(buf + len - 4) &&
+    const bool split = ImageCrc32(buf, len - 4) == GetLE32(buf + len - 4) &&
                        ((isSet && SplitSetImage(buf, len, true, parts)) ||
                         (isLayout && SplitSetImage(buf, len, false, parts)));
     switch (type) {

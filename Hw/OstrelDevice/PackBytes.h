@@ -1,5 +1,6 @@
 #pragma once
-// Byte helpers shared by the pack builders of CSendAndSaveRcvParam.
+// Byte helpers shared by the pack builders of CSendAndSaveRcvParam and the
+// parameter-set and layout images.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +26,10 @@ inline void PutLE16(uint8_t* p, uint32_t v) {
 
 inline void PutLE32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+}
+
+inline uint16_t GetLE16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
 inline uint32_t GetLE32(const uint8_t* p) {

@@ -7,12 +7,18 @@
 #include <cstring>
 
 #include "ImageCrc32.h"
+#include "PackBytes.h"
 #include "ResultCode.h"
 
 const uint8_t CRcvLayout::rcvConnectionFileTag[16] = {
     0x97, 0xFB, 0x0A, 0xBA, 0xC7, 0xEE, 0x7C, 0x4C, 0xBF, 0x48, 0xD2, 0x59, 0x0E, 0x3E, 0x80, 0x3E};
 const uint8_t CRcvLayout::rcvConnectionFileTagEx[16] = {
     0x39, 0xA8, 0x84, 0x93, 0x10, 0xC1, 0x65, 0x45, 0x89, 0x12, 0x62, 0xB3, 0xF8, 0x39, 0x2C, 0xD8};
+
+using rcvpack::GetLE16;
+using rcvpack::GetLE32;
+using rcvpack::PutLE16;
+using rcvpack::PutLE32;
 
 namespace {
 
@@ -24,42 +30,27 @@ constexpr uint32_t kSenderBlock = 32;  // one sender entry without ports
 constexpr uint32_t kRecordSize = 15;
 constexpr uint32_t kLayoutBlockKind = 0x80;
 
-void PutU16(uint8_t* p, uint32_t v) {
-    p[0] = static_cast<uint8_t>(v & 0xFF);
-    p[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-}
-void PutU32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
-}
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 // The first 15 bytes of a receiver record, as the image stores them.
 void WriteRecord(uint8_t* q, const SRcvRegionData& r) {
-    PutU16(q, static_cast<uint16_t>(r.cardIndex));
+    PutLE16(q, static_cast<uint16_t>(r.cardIndex));
     q[2] = r.flags;
-    PutU16(q + 3, r.senderIndex);
-    PutU16(q + 5, r.portIndex);
-    PutU16(q + 7, r.x);
-    PutU16(q + 9, r.y);
-    PutU16(q + 11, r.width);
-    PutU16(q + 13, r.height);
+    PutLE16(q + 3, r.senderIndex);
+    PutLE16(q + 5, r.portIndex);
+    PutLE16(q + 7, r.x);
+    PutLE16(q + 9, r.y);
+    PutLE16(q + 11, r.width);
+    PutLE16(q + 13, r.height);
 }
 
 void ReadRecord(const uint8_t* p, SRcvRegionData& r) {
-    r.cardIndex = static_cast<int16_t>(U16(p));
+    r.cardIndex = static_cast<int16_t>(GetLE16(p));
     r.flags = p[2];
-    r.senderIndex = U16(p + 3);
-    r.portIndex = U16(p + 5);
-    r.x = U16(p + 7);
-    r.y = U16(p + 9);
-    r.width = U16(p + 11);
-    r.height = U16(p + 13);
+    r.senderIndex = GetLE16(p + 3);
+    r.portIndex = GetLE16(p + 5);
+    r.x = GetLE16(p + 7);
+    r.y = GetLE16(p + 9);
+    r.width = GetLE16(p + 11);
+    r.height = GetLE16(p + 13);
 }
 
 }  // namespace
@@ -193,10 +184,10 @@ void CRcvLayout::WriteBody(uint8_t* p) const {
     std::memset(p, 0, BodyLength());
     p[0] = 2;  // head version
     p[kHeadSize] = m_bSimple ? 0 : 1;
-    PutU16(p + 65, static_cast<uint32_t>(m_regions.size()));
-    PutU16(p + 67, static_cast<uint32_t>(m_rows));
-    PutU16(p + 69, static_cast<uint32_t>(m_cols));
-    PutU16(p + 75, 1);  // one sender entry, no ports
+    PutLE16(p + 65, static_cast<uint32_t>(m_regions.size()));
+    PutLE16(p + 67, static_cast<uint32_t>(m_rows));
+    PutLE16(p + 69, static_cast<uint32_t>(m_cols));
+    PutLE16(p + 75, 1);  // one sender entry, no ports
     uint8_t* q = p + kFixedBody + kSenderBlock;
     for (const SRcvRegionData& r : m_regions) {
         WriteRecord(q, r);
@@ -212,14 +203,14 @@ void CRcvLayout::WriteBody(uint8_t* p) const {
 bool CRcvLayout::ReadBody(const uint8_t* p, uint32_t length, int version) {
     if (length < kFixedBody) return false;
     const bool simple = p[kHeadSize] == 0;
-    const uint32_t count = U16(p + 65);
-    const uint32_t rows = U16(p + 67);
-    const uint32_t cols = U16(p + 69);
-    const uint32_t senders = U16(p + 75);
+    const uint32_t count = GetLE16(p + 65);
+    const uint32_t rows = GetLE16(p + 67);
+    const uint32_t cols = GetLE16(p + 69);
+    const uint32_t senders = GetLE16(p + 75);
     uint32_t at = kFixedBody;
     for (uint32_t s = 0; s < senders; ++s) {
         if (length - at < 2) return false;
-        const uint32_t need = 32 + 28 * static_cast<uint32_t>(U16(p + at));
+        const uint32_t need = 32 + 28 * static_cast<uint32_t>(GetLE16(p + at));
         if (length - at < need) return false;
         at += need;
     }
@@ -259,7 +250,7 @@ uint32_t CRcvLayout::SaveToBufferEx(uint8_t* buffer, uint32_t length, int withCo
     const uint32_t body = BodyLength();
     if (body + 4 > 0xFFFF) return RC_CANNOT_SERVE;  // the block length has 16 bits
     std::vector<uint8_t> payload(body + 4);
-    PutU32(payload.data(), 0x800A0000u + body + 4);
+    PutLE32(payload.data(), 0x800A0000u + body + 4);
     WriteBody(payload.data() + 4);
     std::vector<uint8_t> packed(body + 4);
     uLongf k = static_cast<uLongf>(packed.size());
@@ -271,12 +262,12 @@ uint32_t CRcvLayout::SaveToBufferEx(uint8_t* buffer, uint32_t length, int withCo
         return RC_OK;
     }
     std::memcpy(buffer, rcvConnectionFileTagEx, 16);
-    PutU32(buffer + 16, 4);
-    PutU32(buffer + 20, static_cast<uint32_t>(k));
-    PutU32(buffer + 24, body + 4);
-    PutU32(buffer + 28, 0);
+    PutLE32(buffer + 16, 4);
+    PutLE32(buffer + 20, static_cast<uint32_t>(k));
+    PutLE32(buffer + 24, body + 4);
+    PutLE32(buffer + 28, 0);
     std::memcpy(buffer + 32, packed.data(), k);
-    PutU32(buffer + 32 + k, ImageCrc32(buffer, 32 + k));
+    PutLE32(buffer + 32 + k, ImageCrc32(buffer, 32 + k));
     return RC_OK;
 }
 
@@ -284,14 +275,14 @@ uint32_t CRcvLayout::LoadFromBufferEx(uint8_t* buffer, uint32_t length) {
     if (buffer == nullptr || length < 36) return RC_BAD_IMAGE;
     const bool packed = std::memcmp(buffer, rcvConnectionFileTagEx, 16) == 0;
     if (!packed && std::memcmp(buffer, rcvConnectionFileTag, 16) != 0) return RC_BAD_IMAGE;
-    if (ImageCrc32(buffer, length - 4) != U32(buffer + length - 4)) return RC_CHECKSUM;
+    if (ImageCrc32(buffer, length - 4) != GetLE32(buffer + length - 4)) return RC_CHECKSUM;
 
     std::vector<uint8_t> inflated;
     const uint8_t* payload;
     uint32_t payloadLength;
     if (packed) {
-        const uint32_t k = U32(buffer + 20);
-        const uint32_t u = U32(buffer + 24);
+        const uint32_t k = GetLE32(buffer + 20);
+        const uint32_t u = GetLE32(buffer + 24);
         if (k > length - 36 || u > 0xFFFF + 4) return RC_BAD_IMAGE;
         inflated.assign(u, 0);
         uLongf got = u;
@@ -308,7 +299,7 @@ uint32_t CRcvLayout::LoadFromBufferEx(uint8_t* buffer, uint32_t length) {
     uint32_t blockLength = 0;
     uint32_t at = 0;
     while (payloadLength - at > 4) {
-        const uint32_t head = U32(payload + at);
+        const uint32_t head = GetLE32(payload + at);
         const uint32_t len = head & 0xFFFF;
         if (len < 4 || len > payloadLength - at) return RC_BAD_BLOCK_STREAM;
         if ((head >> 24) == kLayoutBlockKind) {
@@ -318,7 +309,7 @@ uint32_t CRcvLayout::LoadFromBufferEx(uint8_t* buffer, uint32_t length) {
         at += len;
     }
     if (block == nullptr) return RC_BAD_BLOCK_STREAM;
-    const int version = static_cast<int>((U32(block) >> 16) & 0xFF);
+    const int version = static_cast<int>((GetLE32(block) >> 16) & 0xFF);
     if (!ReadBody(block + 4, blockLength - 4, version)) return RC_BAD_BLOCK_STREAM;
     return RC_OK;
 }
