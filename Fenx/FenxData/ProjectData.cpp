@@ -279,32 +279,27 @@ void CProjectData::DeleteSenderGroup(QUuid id) {
     }
 }
 
-void CProjectData::SetGroupName(QUuid id, QString name) {
-    if (id.isNull()) return;
-    for (SSenderGroupInfo& g : m_senderGroupArrays) {
-        if (g.groupID == id) {
-            g.groupName = name;
-            return;
-        }
+// The group with this id; none for a null id.
+template <class Array>
+static auto FindGroup(Array& groups, const QUuid& id) -> decltype(&groups[0]) {
+    if (id.isNull()) return nullptr;
+    for (auto& g : groups) {
+        if (g.groupID == id) return &g;
     }
+    return nullptr;
+}
+
+void CProjectData::SetGroupName(QUuid id, QString name) {
+    if (SSenderGroupInfo* g = FindGroup(m_senderGroupArrays, id)) g->groupName = name;
 }
 
 void CProjectData::SetGroupExpand(QUuid id, bool expand) {
-    if (id.isNull()) return;
-    for (SSenderGroupInfo& g : m_senderGroupArrays) {
-        if (g.groupID == id) {
-            g.bExpand = expand;
-            return;
-        }
-    }
+    if (SSenderGroupInfo* g = FindGroup(m_senderGroupArrays, id)) g->bExpand = expand;
 }
 
 bool CProjectData::GetGroupExpand(QUuid id) const {
-    if (id.isNull()) return false;
-    for (const SSenderGroupInfo& g : m_senderGroupArrays) {
-        if (g.groupID == id) return g.bExpand;
-    }
-    return false;
+    const SSenderGroupInfo* g = FindGroup(m_senderGroupArrays, id);
+    return g && g->bExpand;
 }
 
 QUuid CProjectData::GetGroupIDBySenderIndex(int index) const {
@@ -314,10 +309,7 @@ QUuid CProjectData::GetGroupIDBySenderIndex(int index) const {
 
 void CProjectData::GetSendersInGroup(const QUuid& id, QList<QUuid>& out) const {
     out.clear();
-    if (id.isNull()) return;
-    bool exists = false;
-    for (const SSenderGroupInfo& g : m_senderGroupArrays) exists = exists || g.groupID == id;
-    if (!exists) return;
+    if (!FindGroup(m_senderGroupArrays, id)) return;
     for (const CSender* s : m_senders) {
         if (s->m_groupId == id) out.append(s->GetId());
     }
