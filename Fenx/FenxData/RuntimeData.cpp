@@ -313,26 +313,28 @@ bool CRuntimeData::IsTileSelectedForBlendline(int page) const {
     return false;
 }
 
-bool CRuntimeData::CancelAllSelectForBlendline(int page) {
+// Selects or clears every cabinet of the senders selected on the page.
+static bool SelectTilesOfSelectedSenders(const CRuntimeData* rt, int page, bool select) {
     CProjectData* project = GetProjectData();
     if (!project) return false;
     for (int i = 0; i < project->GetSenderCount(); ++i) {
-        if (!IsSenderSelected(static_cast<EInterfaceDlg>(page), i)) continue;
+        if (!rt->IsSenderSelected(static_cast<EInterfaceDlg>(page), i)) continue;
         CTileSet all;
-        if (project->GetSender(i)->GetTileSet(all)) all.UnSelectAll(page);
+        if (!project->GetSender(i)->GetTileSet(all)) continue;
+        if (select)
+            all.SelectAll(page);
+        else
+            all.UnSelectAll(page);
     }
     return project->GetSenderCount() > 0;
 }
 
+bool CRuntimeData::CancelAllSelectForBlendline(int page) {
+    return SelectTilesOfSelectedSenders(this, page, false);
+}
+
 bool CRuntimeData::SelectAllRecvBySenderFlag(int page) {
-    CProjectData* project = GetProjectData();
-    if (!project) return false;
-    for (int i = 0; i < project->GetSenderCount(); ++i) {
-        if (!IsSenderSelected(static_cast<EInterfaceDlg>(page), i)) continue;
-        CTileSet all;
-        if (project->GetSender(i)->GetTileSet(all)) all.SelectAll(page);
-    }
-    return project->GetSenderCount() > 0;
+    return SelectTilesOfSelectedSenders(this, page, true);
 }
 
 static bool SpecifiedStrategy() {
