@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "ScanSearch.h"
+
 namespace {
 
 using Mask = uint32_t;
@@ -542,42 +544,23 @@ float CScanCalculator::FromSegmentToFrameTime(int segment, int grayLevel, float 
 int CScanCalculator::GetMaxLengthFromSegmentAndRefresh(int refresh, int segment, int flags,
                                                        int grayLevel, int sclk, float closeTime,
                                                        int scan, bool) {
-    int lo = 0, hi = 4096, x = 1096;
-    for (int n = 0; n < 64; ++n) {
+    return HalveToLongestLength([&](int x) {
         const float U = CalOneBaseFreshCanUseTime(refresh, x, 0, 0, false, segment);
         const float T = FromSegmentToFrameTime(segment, grayLevel, 4.0f, x, sclk, closeTime, scan,
                                                flags, nullptr);
-        if (U > T)
-            lo = x;
-        else
-            hi = x;
-        x = (lo + hi) / 2;
-        if (x == lo || x == hi) break;
-    }
-    return x;
+        return U > T;
+    });
 }
 
 float CScanCalculator::GetMaxMinOEFromSegmentAndRefresh(int refresh, int segment, int flags,
                                                         int grayLevel, int len, int sclk,
                                                         float closeTime, int scan, bool) {
     const float U = CalOneBaseFreshCanUseTime(refresh, len, 0, 0, false, segment);
-    float lo = 0.0001f;
-    float hi = static_cast<float>(16666667.0 / std::pow(2.0, grayLevel));
-    float lastWidth = 1;
-    for (int n = 0; n < 200; ++n) {
-        const float mid = (lo + hi) * 0.5f;
-        const float T = FromSegmentToFrameTime(segment, grayLevel, mid, len, sclk, closeTime, scan,
-                                               flags, nullptr);
-        if (std::fabs(T - U) < 1) return mid;
-        if (T > U)
-            hi = mid;
-        else
-            lo = mid;
-        const float width = hi - lo;
-        if (width < 0.1f || std::fabs(width - lastWidth) < 0.1f) return lo;
-        lastWidth = width;
-    }
-    return lo;
+    const float top = static_cast<float>(16666667.0 / std::pow(2.0, grayLevel));
+    return HalveToOEWidth(top, U, [&](float mid) {
+        return FromSegmentToFrameTime(segment, grayLevel, mid, len, sclk, closeTime, scan, flags,
+                                      nullptr);
+    });
 }
 
 namespace {

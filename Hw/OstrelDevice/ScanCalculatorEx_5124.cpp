@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ScanGrayTables.h"
+#include "ScanSearch.h"
 
 namespace {
 
@@ -62,42 +63,20 @@ float CScanCalculatorEx_5124::GetMaxMinOEFromSegmentAndRefresh(int refresh, floa
                                                                int scan, int len, int sclk) {
     const float P = static_cast<float>(1e9 / (refresh <= 0 ? 60 : refresh));
     const float tran = static_cast<float>((len * sclk) * 8);
-    float lo = 0.0001f, hi = static_cast<float>(16666667.0 / std::pow(2.0, m_nGrayBits));
-    float lastWidth = 1, result = lo;
-    for (int n = 0; n < 200; ++n) {
-        const float mid = (lo + hi) * 0.5f;
-        const float T =
-            (GetMaxTimeInTranAndShow(tran, mid) + m_nSegment * closeTime) * scan + theadTime;
-        if (std::fabs(T - P) < 1) {
-            result = mid;
-            break;
-        }
-        if (T > P)
-            hi = mid;
-        else
-            lo = mid;
-        const float width = hi - lo;
-        result = lo;
-        if (width < 0.1f || std::fabs(width - lastWidth) < 0.1f) break;
-        lastWidth = width;
-    }
+    const float top = static_cast<float>(16666667.0 / std::pow(2.0, m_nGrayBits));
+    const float result = HalveToOEWidth(top, P, [&](float mid) {
+        return (GetMaxTimeInTranAndShow(tran, mid) + m_nSegment * closeTime) * scan + theadTime;
+    });
     return std::floor(result / 8) * 8;
 }
 
 int CScanCalculatorEx_5124::GetMaxLengthFromSegmentAndRefresh(float refresh, int sclk,
                                                               float closeTime, int scan) {
     const float P = refresh <= 0 ? 16666667.0f : static_cast<float>(1e9 / refresh);
-    int lo = 0, hi = 4096, x = 1096;
-    for (int n = 0; n < 64; ++n) {
+    return HalveToLongestLength([&](int x) {
         const float tran = static_cast<float>((x * sclk) * 8);
         const float T =
             (GetMaxTimeInTranAndShow(tran, 8) + m_nSegment * closeTime) * scan + theadTime;
-        if (P > T)
-            lo = x;
-        else
-            hi = x;
-        x = (lo + hi) / 2;
-        if (x == lo || x == hi) break;
-    }
-    return x;
+        return P > T;
+    });
 }
