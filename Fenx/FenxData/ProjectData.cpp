@@ -805,35 +805,41 @@ bool CProjectData::ReadTileGamma(QDomDocument&, QDomElement* element) {
     return true;
 }
 
+// The report header's items: each a switch and its text.
+struct SPrintItem {
+    const char* enableAttr;
+    bool SPrintFormData::*enabled;
+    const char* textAttr;
+    QString SPrintFormData::*text;
+};
+static const SPrintItem kPrintItems[] = {
+    {"ProjectNameEnable", &SPrintFormData::bProjectName, "ProjectName",
+     &SPrintFormData::strProjectName},
+    {"DesignerEnable", &SPrintFormData::bDesigner, "Designer", &SPrintFormData::strDesigner},
+    {"DesignDateEnable", &SPrintFormData::bDesignDate, "DesignDate",
+     &SPrintFormData::strDesignDate},
+    {"ApproverEnable", &SPrintFormData::bApprover, "Approver", &SPrintFormData::strApprover},
+    {"ApproveDateEnable", &SPrintFormData::bApproveDate, "ApproveDate",
+     &SPrintFormData::strApproveDate},
+};
+
 void CProjectData::WritePrintData(QDomDocument& doc, QDomElement* root) {
     QDomElement e = AddChild(doc, *root, "PrintFormData");
     const SPrintFormData& p = m_pPrintSetData;
-    e.setAttribute("ProjectNameEnable", Flag(p.bProjectName));
-    e.setAttribute("ProjectName", p.strProjectName);
-    e.setAttribute("DesignerEnable", Flag(p.bDesigner));
-    e.setAttribute("Designer", p.strDesigner);
-    e.setAttribute("DesignDateEnable", Flag(p.bDesignDate));
-    e.setAttribute("DesignDate", p.strDesignDate);
-    e.setAttribute("ApproverEnable", Flag(p.bApprover));
-    e.setAttribute("Approver", p.strApprover);
-    e.setAttribute("ApproveDateEnable", Flag(p.bApproveDate));
-    e.setAttribute("ApproveDate", p.strApproveDate);
+    for (const SPrintItem& item : kPrintItems) {
+        e.setAttribute(item.enableAttr, Flag(p.*item.enabled));
+        e.setAttribute(item.textAttr, p.*item.text);
+    }
 }
 
 bool CProjectData::ReadPrintData(QDomDocument&, QDomElement* element) {
     if (!element || element->isNull()) return false;
     SPrintFormData& p = m_pPrintSetData;
     const QDomElement& e = *element;
-    p.bProjectName = AttrFlag(e, "ProjectNameEnable");
-    p.strProjectName = e.attribute("ProjectName");
-    p.bDesigner = AttrFlag(e, "DesignerEnable");
-    p.strDesigner = e.attribute("Designer");
-    p.bDesignDate = AttrFlag(e, "DesignDateEnable");
-    p.strDesignDate = e.attribute("DesignDate");
-    p.bApprover = AttrFlag(e, "ApproverEnable");
-    p.strApprover = e.attribute("Approver");
-    p.bApproveDate = AttrFlag(e, "ApproveDateEnable");
-    p.strApproveDate = e.attribute("ApproveDate");
+    for (const SPrintItem& item : kPrintItems) {
+        p.*item.enabled = AttrFlag(e, item.enableAttr);
+        p.*item.text = e.attribute(item.textAttr);
+    }
     return true;
 }
 
