@@ -161,28 +161,28 @@ bool CDesignBackground::ViewScalingValid(float& scaling) const {
     return true;
 }
 
+// Brings one coordinate of the view start back into 0..max; true when it moved.
+static bool ClampCoordinate(int& value, int max) {
+    if (value > max) {
+        value = max;
+        return true;
+    }
+    if (value < 0) {
+        value = 0;
+        return true;
+    }
+    return false;
+}
+
 bool CDesignBackground::ViewStartPtValid(QPoint& point, float scaling) const {
     if (scaling <= 0) return false;
     const QRect c = Cur().clientRt;
     const QSize max = GetBackgroundMaxSize();
     const int maxX = max.width() - static_cast<int>((c.right() - c.left() + 1) / scaling);
     const int maxY = max.height() - static_cast<int>((c.bottom() - c.top() + 1) / scaling);
-    bool changed = false;
-    if (point.x() > maxX) {
-        point.setX(maxX);
-        changed = true;
-    } else if (point.x() < 0) {
-        point.setX(0);
-        changed = true;
-    }
-    if (point.y() > maxY) {
-        point.setY(maxY);
-        changed = true;
-    } else if (point.y() < 0) {
-        point.setY(0);
-        changed = true;
-    }
-    return changed;
+    const bool changedX = ClampCoordinate(point.rx(), maxX);
+    const bool changedY = ClampCoordinate(point.ry(), maxY);
+    return changedX || changedY;
 }
 
 QPoint CDesignBackground::GetFixPointerStart(float scaling, QPoint anchor) const {
