@@ -378,6 +378,15 @@ CHWParamRcvGeneral::~CHWParamRcvGeneral() {
     FreeOwned();
 }
 
+void CHWParamRcvGeneral::FreeModuleManagers() {
+    delete m_pMultiModule;
+    m_pMultiModule = nullptr;
+    delete m_pMultiModuleType;
+    m_pMultiModuleType = nullptr;
+    delete m_pShapeModule;
+    m_pShapeModule = nullptr;
+}
+
 void CHWParamRcvGeneral::FreeOwned() {
     delete m_pSC6660Lib;
     delete m_pSC6618Lib;
@@ -387,12 +396,7 @@ void CHWParamRcvGeneral::FreeOwned() {
     m_pSC6618Lib = nullptr;
     m_pSC6618MultiLib = nullptr;
     m_pAXS6018Lib = nullptr;
-    delete m_pMultiModule;
-    m_pMultiModule = nullptr;
-    delete m_pMultiModuleType;
-    m_pMultiModuleType = nullptr;
-    delete m_pShapeModule;
-    m_pShapeModule = nullptr;
+    FreeModuleManagers();
 }
 
 // ======================================================================
@@ -497,12 +501,7 @@ void CHWParamRcvGeneral::Reset() {
     m_cabinetKind = 0;
     m_cabinetA = m_cabinetB = 1;
 
-    delete m_pMultiModule;
-    m_pMultiModule = nullptr;
-    delete m_pMultiModuleType;
-    m_pMultiModuleType = nullptr;
-    delete m_pShapeModule;
-    m_pShapeModule = nullptr;
+    FreeModuleManagers();
     m_pMultiModule = new CRCVMultiModuleDataManager();
     m_pMultiModuleType = new CMultiOneModuleTypeInfo();
     m_pShapeModule = new CShapeModuleManager();

@@ -1050,6 +1050,7 @@ public:
 private:
     bool m_bDerivingGray = false;  // GetGrayLevel is asking the refresh rate
     void FreeOwned();
+    void FreeModuleManagers();
     void CalScanTalbeStyleRearranged(SScanTable& t, int b);
     void BuildNormalRoute(int dir);
     void DoubleBufFieldsAndT1(SScanTableEx& t);
