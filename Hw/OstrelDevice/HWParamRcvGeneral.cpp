@@ -2138,8 +2138,9 @@ uint16_t CHWParamRcvGeneral::GetOneScanLenExtra() {
     return static_cast<uint16_t>(GetOneScanLen() + m_voidPointCount);
 }
 
-int CHWParamRcvGeneral::GetModuleCountAlongLine() {
-    int span, unit;
+// The card's side along the line direction and a module's side on it; false
+// for a line direction that has none.
+bool CHWParamRcvGeneral::LineSpanAndUnit(int& span, int& unit) {
     if (m_lineDir == 0 || m_lineDir == 1) {
         span = GetRcvMaxWidth();
         unit = m_moduleWidth;
@@ -2147,8 +2148,14 @@ int CHWParamRcvGeneral::GetModuleCountAlongLine() {
         span = GetRcvMaxHeight();
         unit = m_moduleHeight;
     } else {
-        return 0;
+        return false;
     }
+    return true;
+}
+
+int CHWParamRcvGeneral::GetModuleCountAlongLine() {
+    int span, unit;
+    if (!LineSpanAndUnit(span, unit)) return 0;
     if (unit == 0) return 0;  // a module side of 0 from a bad file would divide by zero
     const int q = span / unit;
     const int m = (unit * (q % 256) != span) ? q + 1 : q;
@@ -2157,15 +2164,7 @@ int CHWParamRcvGeneral::GetModuleCountAlongLine() {
 
 uint8_t CHWParamRcvGeneral::GetModuleCountInLineDir() {
     int span, unit;
-    if (m_lineDir == 0 || m_lineDir == 1) {
-        span = GetRcvMaxWidth();
-        unit = m_moduleWidth;
-    } else if (m_lineDir == 2 || m_lineDir == 3) {
-        span = GetRcvMaxHeight();
-        unit = m_moduleHeight;
-    } else {
-        return 0;
-    }
+    if (!LineSpanAndUnit(span, unit)) return 0;
     if (unit <= 0 || span <= 0) return 0;
     return static_cast<uint8_t>(((span + unit - 1) / unit) & 0xFF);
 }

@@ -1076,6 +1076,7 @@ private:
     int GetVoidColsWithin(int width);
     int GetVoidRowsWithin(int height, bool heightForm);
     int GetModuleCountAlongLine();
+    bool LineSpanAndUnit(int& span, int& unit);
     void UpdateSL9736Scan(uint8_t scanCount);
     uint8_t XmGrayBit();
     void SetSerialClockIfDiffers(uint16_t c);
