@@ -2815,34 +2815,30 @@ int CHWParamRcvGeneral::GetOutputCount() {
     return o == 1 ? 32 : o == 2 ? 64 : 16;
 }
 
-int CHWParamRcvGeneral::GetOutputCountEx() {
-    const int o = m_outputMode & 0x0F;
-    const int f = m_outputFlags;
-    const int e = f >> 4;
-    const int m = (f >> 1) & 7;
-    if (o == 0 && f == 0) return 16;
+namespace {
+
+// Outputs by the output mode and flags: the mode's fixed counts first, then
+// `single` for the one-flag form, else the count of the model in bits 1-3.
+int OutputsByMode(uint8_t mode, int flags, int single, const int (&byModel)[8]) {
+    const int o = mode & 0x0F;
+    if (o == 0 && flags == 0) return 16;
     if (o == 1) return 32;
     if (o == 3) return 64;
     if (o == 5) return 128;
-    if (e == 1 || f == 1) return 32;
-    if (m >= 2 && m <= 5) return 32;
-    if (m == 6) return 64;
-    if (m == 7) return 128;
-    return 16;
+    if ((flags >> 4) == 1 || flags == 1) return single;
+    return byModel[(flags >> 1) & 7];
+}
+
+}  // namespace
+
+int CHWParamRcvGeneral::GetOutputCountEx() {
+    static const int kByModel[8] = {16, 16, 32, 32, 32, 32, 64, 128};
+    return OutputsByMode(m_outputMode, m_outputFlags, 32, kByModel);
 }
 
 int CHWParamRcvGeneral::GetRealOutPutCount() {
-    const int o = m_outputMode & 0x0F;
-    const int f = m_outputFlags;
-    const int e = f >> 4;
-    const int m = (f >> 1) & 7;
-    if (o == 0 && f == 0) return 16;
-    if (o == 1) return 32;
-    if (o == 3) return 64;
-    if (o == 5) return 128;
-    if (e == 1 || f == 1) return 20;
     static const int kByModel[8] = {16, 16, 20, 24, 28, 32, 64, 128};
-    return kByModel[m];
+    return OutputsByMode(m_outputMode, m_outputFlags, 20, kByModel);
 }
 
 int CHWParamRcvGeneral::GetOutPutModel() {
