@@ -32,6 +32,18 @@ uint32_t NativeU32(const std::vector<uint8_t>& buf, size_t i) {
     return v;
 }
 
+// The offsets of each route type, fetched into a buffer of 0xFF, as 24-bit
+// entries in a block of `room` bytes a type.
+template <class Fetch>
+void PutRouteOffsets(uint8_t* at, int types, int room, int entries, std::vector<uint8_t>& buf,
+                     Fetch fetch) {
+    for (int r = 0; r < types; ++r) {
+        std::fill(buf.begin(), buf.end(), 0xFF);
+        fetch(r);
+        for (int j = 0; j < entries; ++j) Put24(at + room * r + 3 * j, NativeU32(buf, j));
+    }
+}
+
 void HeadOf(ST_AntiRounteTablePack& pack, int kind, int part, int route, int types) {
     pack.data[3] = static_cast<uint8_t>(kind);
     pack.data[4] = static_cast<uint8_t>(part);
@@ -145,12 +157,9 @@ uint32_t CSendAndSaveRcvParam::GetRcvMultiPixelOffsetBufForSPIFlash(
     if (types > 0 && 3 * P > room) return RC_CANNOT_SERVE;
     if (offset + types * room > 65536) return RC_BAD_ARGUMENT;
     std::vector<uint8_t> buf(4u * static_cast<size_t>(P));
-    for (int r = 0; r < types; ++r) {
-        std::fill(buf.begin(), buf.end(), 0xFF);
+    PutRouteOffsets(image->data + offset, types, room, P, buf, [&](int r) {
         GetRoutePixelOffsetData(r, buf.data(), static_cast<int>(buf.size()));
-        uint8_t* at = image->data + offset + r * room;
-        for (int j = 0; j < P; ++j) Put24(at + 3 * j, NativeU32(buf, j));
-    }
+    });
     return RC_OK;
 }
 
@@ -166,12 +175,9 @@ uint32_t CSendAndSaveRcvParam::GetRcvMultiScanOffsetBufForSPIFlash(
     if (scans > 128) return RC_CANNOT_SERVE;
     if (offset + 384 * types > 65536) return RC_BAD_ARGUMENT;
     std::vector<uint8_t> buf(4u * 128);
-    for (int r = 0; r < types; ++r) {
-        std::fill(buf.begin(), buf.end(), 0xFF);
+    PutRouteOffsets(image->data + offset, types, 384, scans, buf, [&](int r) {
         m.GetRouteScanOffsetData(r, buf.data(), static_cast<int>(buf.size()));
-        uint8_t* at = image->data + offset + 384 * r;
-        for (int j = 0; j < scans; ++j) Put24(at + 3 * j, NativeU32(buf, j));
-    }
+    });
     return RC_OK;
 }
 
