@@ -124,26 +124,27 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForSPIFlash(SRcvParamBufForSPIFlash
         calc.GetCurrentSegmentBuf(data + 2560, 512);
         entry(5, 2560, 512);
     }
-    // 6, 10: void lines; 7, 11: their inverse.
+    // 6, 10: void lines; 7, 11: their inverse. Each set's first half lies at
+    // `first`, the rest at `second`, 1 KB a pack.
+    const auto putHalves = [&](const auto& packs, unsigned n, unsigned half, int firstEntry,
+                               unsigned first, int secondEntry, unsigned second) {
+        for (unsigned i = 0; i < n; ++i)
+            std::memcpy(data + (i < half ? first + 1024 * i : second + 1024 * (i - half)),
+                        packs[i].data + 8, 1024);
+        entry(firstEntry, first, 1024 * half);
+        entry(secondEntry, second, 1024 * half);
+    };
     {
         std::vector<SVoidLineInfoPack> packs = BlankPacks<SVoidLineInfoPack>(4, 31);
         unsigned n = 0;
         GetVoidLineInfoPacks(packs.data(), &n);
-        for (unsigned i = 0; i < n; ++i)
-            std::memcpy(data + (i < 2 ? 4096 + 1024 * i : 26624 + 1024 * (i - 2)),
-                        packs[i].data + 8, 1024);
-        entry(6, 4096, 2048);
-        entry(10, 26624, 2048);
+        putHalves(packs, n, 2, 6, 4096, 10, 26624);
     }
     {
         std::vector<SAntiVoidLineInfoPack> packs = BlankPacks<SAntiVoidLineInfoPack>(8, 50);
         unsigned n = 0;
         GetAntiVoidLineInfoPacks(packs.data(), &n);
-        for (unsigned i = 0; i < n; ++i)
-            std::memcpy(data + (i < 4 ? 6144 + 1024 * i : 28672 + 1024 * (i - 4)),
-                        packs[i].data + 8, 1024);
-        entry(7, 6144, 4096);
-        entry(11, 28672, 4096);
+        putHalves(packs, n, 4, 7, 6144, 11, 28672);
     }
     // 8: pixel entries 0-4095.
     {
