@@ -15,6 +15,20 @@ uint32_t Time(const uint8_t* t, int entry) {
     return (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
+// Over a table the first and second weights of each field add up to 2^field.
+// A row of `stride` values holds fields at 0 and `second`, each with its
+// weight `toWeight` further on.
+void WeightsAddUp(const int* t, int seg, int bits, int stride, int second, int toWeight) {
+    ASSERT_NE(t, nullptr) << seg << "/" << bits;
+    std::vector<long long> sum(bits, 0);
+    for (int r = 0; r < seg; ++r) {
+        const int* row = t + stride * r;
+        sum[row[0]] += row[toWeight];
+        sum[row[second]] += row[second + toWeight];
+    }
+    for (int f = 0; f < bits; ++f) EXPECT_EQ(sum[f], 1LL << f) << seg << "/" << bits << " f" << f;
+}
+
 }  // namespace
 
 TEST(ScanGrayTables, PairsRowsAndWeightSums) {
@@ -34,28 +48,12 @@ TEST(ScanGrayTables, PairsRowsAndWeightSums) {
     const int segs9868[] = {16, 20, 24, 28, 32, 36, 40, 44, 48, 64, 80, 128, 160};
     const int segs5124[] = {16, 32, 48, 64, 96, 128, 160};
     for (int bits = 12; bits <= 16; ++bits) {
-        for (int seg : segs9868) {
-            const int* t = Get9868GrayTable(seg, bits);
-            ASSERT_NE(t, nullptr) << seg << "/" << bits;
-            std::vector<long long> sum(bits, 0);
-            for (int r = 0; r < seg; ++r) {
-                sum[t[6 * r]] += t[6 * r + 3];
-                sum[t[6 * r + 1]] += t[6 * r + 4];
-            }
-            for (int f = 0; f < bits; ++f)
-                EXPECT_EQ(sum[f], 1LL << f) << seg << "/" << bits << " f" << f;
-        }
-        for (int seg : segs5124) {
-            const int* t = Get5124GrayTable(seg, bits);
-            ASSERT_NE(t, nullptr) << seg << "/" << bits;
-            std::vector<long long> sum(bits, 0);
-            for (int r = 0; r < seg; ++r) {
-                sum[t[4 * r]] += t[4 * r + 1];
-                sum[t[4 * r + 2]] += t[4 * r + 3];
-            }
-            for (int f = 0; f < bits; ++f)
-                EXPECT_EQ(sum[f], 1LL << f) << seg << "/" << bits << " f" << f;
-        }
+        // MY9868 rows: fields at 0 and 1, their weights at 3 and 4.
+        for (int seg : segs9868)
+            ASSERT_NO_FATAL_FAILURE(WeightsAddUp(Get9868GrayTable(seg, bits), seg, bits, 6, 1, 3));
+        // MBI5124 rows: field, weight, field, weight.
+        for (int seg : segs5124)
+            ASSERT_NO_FATAL_FAILURE(WeightsAddUp(Get5124GrayTable(seg, bits), seg, bits, 4, 2, 1));
     }
 }
 
