@@ -15,6 +15,7 @@
 #include "HWParamRcvGeneral.h"
 #include "HX_GammaTable.h"
 #include "ICN2053Lib.h"
+#include "PackBytes.h"
 #include "SC6618Lib.h"
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
@@ -185,16 +186,8 @@ void CGammaTableCalculator::Replicate(uint8_t* t, int bits) {
     if (bits == 12) {
         std::memcpy(t + 12288, t, 12288);
         std::memcpy(t + 24576, t, 12288);
-    } else if (bits == 10) {
-        std::memcpy(t + 3072, t, 768);
-        std::memcpy(t + 3840, t, 768);
-        std::memcpy(t + 4608, t + 768, 2304);
-        std::memcpy(t + 6912, t + 768, 2304);
     } else {
-        std::memcpy(t + 768, t, 192);
-        std::memcpy(t + 960, t, 192);
-        std::memcpy(t + 1152, t + 192, 576);
-        std::memcpy(t + 1728, t + 192, 576);
+        rcvpack::RepeatGammaTable(t, bits == 10 ? 3072 : 768);
     }
 }
 

@@ -89,6 +89,17 @@ inline std::vector<P> BlankPacks(size_t count, uint8_t kind) {
     return packs;
 }
 
+// The card's 8- and 10-bit gamma tables of n bytes are followed by their copy
+// in two pieces, each twice: the first quarter, then the rest.
+
+inline void RepeatGammaTable(uint8_t* t, unsigned n) {
+    const unsigned a = n / 4;
+    std::memcpy(t + n, t, a);
+    std::memcpy(t + n + a, t, a);
+    std::memcpy(t + n + 2 * a, t + a, 3 * a);
+    std::memcpy(t + n + 5 * a, t + a, 3 * a);
+}
+
 inline unsigned CeilDiv(unsigned a, unsigned b) {
     return (a + b - 1) / b;
 }

@@ -53,16 +53,8 @@ void CSendAndSaveRcvParam::CalGammaTableAfterCompensation(uint8_t* table, int si
         p[1] = static_cast<uint8_t>(v >> 8);
         p[2] = static_cast<uint8_t>(v);
     }
-    if (levels == 256) {
-        std::memcpy(table + 768, table, 192);
-        std::memcpy(table + 960, table, 192);
-        std::memcpy(table + 1152, table + 192, 576);
-        std::memcpy(table + 1728, table + 192, 576);
-    } else if (levels == 1024) {
-        std::memcpy(table + 3072, table, 768);
-        std::memcpy(table + 3840, table, 768);
-        std::memcpy(table + 4608, table + 768, 2304);
-        std::memcpy(table + 6912, table + 768, 2304);
+    if (levels == 256 || levels == 1024) {
+        RepeatGammaTable(table, 3u * static_cast<unsigned>(levels));
     } else {
         std::memcpy(table + 12288, table, 12288);
     }
