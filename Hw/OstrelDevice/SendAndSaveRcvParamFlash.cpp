@@ -234,6 +234,13 @@ void WriteGammaHead(CSendAndSaveRcvParam& self, uint8_t* out) {
     out[3] = 1;
 }
 
+// A gamma image opens with the gamma head: entry 0 at offset 0, 16 bytes.
+void StartGammaImage(CSendAndSaveRcvParam& self, SRcvGammaTableBufForSPIFlash* image) {
+    WriteGammaHead(self, image->data);
+    SetDir(image, 65536, 0);
+    SetDir(image, 65538, 16);
+}
+
 }  // namespace
 
 uint32_t CSendAndSaveRcvParam::GetRcvGammaTableBufForSPIFlash(SRcvGammaTableBufForSPIFlash* image,
@@ -241,9 +248,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvGammaTableBufForSPIFlash(SRcvGammaTableBufF
     if (image == nullptr) return RC_NULL_OUTPUT;
     CHWParamRcvGeneral& g = *m_pParam;
     uint8_t* data = image->data;
-    WriteGammaHead(*this, data);
-    SetDir(image, 65536, 0);
-    SetDir(image, 65538, 16);
+    StartGammaImage(*this, image);
     {
         std::vector<SGamaTablePackEx> packs = BlankPacks<SGamaTablePackEx>(3, 118);
         Get8bitGamaTablePack(packs.data());
@@ -280,9 +285,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvHDRGammaTableBufForSPIFlash(
     if (image == nullptr) return RC_NULL_OUTPUT;
     CHWParamRcvGeneral& g = *m_pParam;
     uint8_t* data = image->data;
-    WriteGammaHead(*this, data);
-    SetDir(image, 65536, 0);
-    SetDir(image, 65538, 16);
+    StartGammaImage(*this, image);
     const uint8_t depth = g.GetVideoSoureBit();
     const bool deep = depth == 2 || depth == 4;
     if (g.m_hdrByte) {
