@@ -24,9 +24,7 @@ const uint8_t CHWParamReceiver::rcvConnectionFileTag[16] = {
 const uint8_t CHWParamReceiver::rcvFileTag[16] = {0x8B, 0x2D, 0xA6, 0x43, 0xE9, 0xCB, 0xE2, 0x43,
                                                   0x9B, 0xB4, 0xE7, 0xA3, 0xB3, 0xE6, 0xC3, 0x0D};
 
-using rcvpack::GetLE16;
-using rcvpack::GetLE32;
-using rcvpack::PutLE32;
+using namespace rcvpack;
 
 namespace {
 

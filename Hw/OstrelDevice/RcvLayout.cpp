@@ -15,10 +15,7 @@ const uint8_t CRcvLayout::rcvConnectionFileTag[16] = {
 const uint8_t CRcvLayout::rcvConnectionFileTagEx[16] = {
     0x39, 0xA8, 0x84, 0x93, 0x10, 0xC1, 0x65, 0x45, 0x89, 0x12, 0x62, 0xB3, 0xF8, 0x39, 0x2C, 0xD8};
 
-using rcvpack::GetLE16;
-using rcvpack::GetLE32;
-using rcvpack::PutLE16;
-using rcvpack::PutLE32;
+using namespace rcvpack;
 
 namespace {
 
