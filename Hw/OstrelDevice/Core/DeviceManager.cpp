@@ -18,10 +18,6 @@
 
 constexpr uint32_t RC_SAME_IP = 0xE0831029u;
 
-extern "C" IDeviceManager* GetHwDeviceManager() {
-    return CDeviceManager::getInstance();
-}
-
 CDeviceManager* CDeviceManager::getInstance() {
     static CDeviceManager s_manager;
     return &s_manager;

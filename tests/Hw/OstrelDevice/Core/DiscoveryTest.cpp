@@ -17,7 +17,7 @@
 #include "DeviceRecord.h"
 #include "DeviceSimulator.h"
 #include "FakeUSBBackend.h"
-#include "../../../CommonPrj/OstrelControl/ICustomProgressbar.h"
+#include "../../../../CommonPrj/OstrelControl/ICustomProgressbar.h"
 #include "ResultCode.h"
 #include "SocketPlatform.h"
 #include "NetTestUtil.h"

@@ -22,7 +22,8 @@ namespace {
 // program was built from.
 std::string FixtureDir() {
     const char* env = std::getenv("FENX_SOURCE_DIR");
-    return std::string(env ? env : FENX_TEST_SOURCE_DIR) + "/tests/Hw/OstrelDevice/fixtures/";
+    return std::string(env ? env : FENX_TEST_SOURCE_DIR) +
+           "/tests/Hw/OstrelDevice/RcvParam/fixtures/";
 }
 
 std::string Fixture(const char* name) {
