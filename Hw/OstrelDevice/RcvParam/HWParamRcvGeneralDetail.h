@@ -1,0 +1,62 @@
+// Byte and text helpers shared by the source files of the configuration.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+inline void PutU16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+inline void PutU32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+inline void PutF32(uint8_t* p, float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, 4);
+    PutU32(p, v);
+}
+
+// Copies at most len bytes of text and always terminates when len > 0.
+// Values computed from floats of a file can exceed an int; saturate instead
+// of overflowing (NaN gives 0).
+inline int SaturatedInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+inline uint32_t CopyName(const std::string& text, char* dst, int len) {
+    if (!dst || len < 0) return 0xE0830000u;
+    if (len == 0) return 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(len) - 1);
+    std::memcpy(dst, text.data(), n);
+    dst[n] = '\0';
+    return 0;
+}
+
+inline void PutBE16(uint8_t* p, unsigned v) {
+    p[0] = static_cast<uint8_t>(v >> 8);
+    p[1] = static_cast<uint8_t>(v);
+}
+
+inline int Be16(const uint8_t* p) {
+    return (p[0] << 8) | p[1];
+}
+
+inline int Bit(uint8_t v, int b) {
+    return (v >> b) & 1;
+}
+
+inline void SetBit(uint8_t& byte, int bit, bool on) {
+    byte = static_cast<uint8_t>(on ? (byte | (1u << bit)) : (byte & ~(1u << bit)));
+}
+
+}  // namespace
