@@ -1,0 +1,54 @@
+// Frame rows and bit helpers shared by the chip parameter calculator's source files.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+#include "ChipCalcMath.h"
+#include "ChipCustom.h"
+
+namespace {
+
+// Milliseconds of one 60 Hz frame that the shift clock may use.
+constexpr double kFrameShiftMs = 16.575667940080166;
+// Milliseconds of a 60 Hz frame that the line data may not use.
+constexpr double kFrameReserveMs = 0.09099999815225601;
+
+struct SFrameRow {
+    int rate;
+    int periods;
+};
+
+// Input frame rate and usable frame time (8 ns periods) by the stored index.
+constexpr SFrameRow kFrameRows[15] = {
+    {60, 2072000}, {24, 5212500},  {25, 5000000},  {30, 4148096},  {50, 2495904},
+    {60, 2072000}, {100, 1245904}, {116, 1068143}, {120, 1033057}, {144, 859106},
+    {240, 514403}, {60, 2072000},  {60, 2072000},  {48, 2598752},  {72, 1731301},
+};
+
+inline SFrameRow FrameRow(unsigned index) {
+    return index >= 1 && index <= 14 ? kFrameRows[index] : kFrameRows[0];
+}
+
+inline bool OneOf(unsigned v, std::initializer_list<unsigned> list) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// Bit n of the first (or second) 64 bits of the chip custom block.
+inline uint64_t Q1(const SChipCustom& cc) {
+    return chipcalc::Le64(cc, 0);
+}
+inline uint64_t Q2(const SChipCustom& cc) {
+    return chipcalc::Le64(cc, 8);
+}
+
+// Nearest multiple of 60 of x rounded to an integer (halves up).
+inline int MultipleOf60(double x) {
+    if (!std::isfinite(x)) return 0;
+    const long long r = chipcalc::RoundInt(x);
+    return static_cast<int>(((r + 30) / 60) * 60);
+}
+
+}  // namespace
