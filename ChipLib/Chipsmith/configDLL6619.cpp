@@ -427,3 +427,53 @@ int Set9930Mode(int factor) {
     SetBit16(19, 3, 4, code, false, false);
     return 0;
 }
+
+namespace {
+
+void WriteDigits(char* dest, int value, int width) {
+    if (value < 0) value = 0;
+    if (width < 31 && value > (1 << width) - 1) value = (1 << width) - 1;
+    for (int i = 0; i < width; ++i) {
+        const int bit = width - 1 - i;
+        dest[i] = (bit < 31 && ((value >> bit) & 1)) ? '1' : '0';
+    }
+}
+
+}  // namespace
+
+int Dec2BinLinux(char* dest, int value, int width) {
+    if (dest == nullptr) return 0;
+    if (width < 0) width = 0;
+    WriteDigits(dest, value, width);
+    dest[width] = '\0';
+    return 0;
+}
+
+int Dec2BinLinux9931(char* dest, int value, int width) {
+    if (dest == nullptr || width <= 0) return 0;
+    WriteDigits(dest, value, width);
+    return 0;
+}
+
+uint16_t BinToDecUShortLinuxNum(const char* source, int count) {
+    constexpr int kMaxDigits = 23;
+    if (source == nullptr || count <= 0) return 0;
+    if (count > kMaxDigits) count = kMaxDigits;
+    char digits[kMaxDigits];
+    std::memcpy(digits, source, static_cast<size_t>(count));
+    uint32_t v = 0;
+    for (int i = 0; i < count && i < 16; ++i)
+        if (digits[count - 1 - i] != '0') v |= 1u << i;
+    return static_cast<uint16_t>(v);
+}
+
+uint16_t BinToDecUShortLinux(const char* source) {
+    return BinToDecUShortLinuxNum(source, 16);
+}
+
+uint8_t BinToDecLinux(const char* source) {
+    if (source == nullptr) return 0;
+    const size_t len = std::strlen(source);
+    const size_t n = len < 8 ? len : 8;
+    return static_cast<uint8_t>(BinToDecUShortLinuxNum(source + len - n, static_cast<int>(n)));
+}

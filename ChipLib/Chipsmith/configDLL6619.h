@@ -112,6 +112,18 @@ CHIPSMITH_EXPORT int Set9930Mode(int factor);
 CHIPSMITH_EXPORT void GetExchangeSeq(tagRGBSeq order, uint16_t red, uint16_t green, uint16_t blue,
                                      uint16_t* first, uint16_t* second, uint16_t* third);
 
+// Register words as text: fields of '0' and '1' characters, most significant
+// first. A value is limited to 0..2^width - 1; Dec2BinLinux ends the field
+// with a zero character, Dec2BinLinux9931 writes the field alone.
+CHIPSMITH_EXPORT int Dec2BinLinux(char* dest, int value, int width);
+CHIPSMITH_EXPORT int Dec2BinLinux9931(char* dest, int value, int width);
+// Any character other than '0' counts as a one; only the last 16 of at most
+// 23 characters reach the result.
+CHIPSMITH_EXPORT uint16_t BinToDecUShortLinux(const char* source);
+CHIPSMITH_EXPORT uint16_t BinToDecUShortLinuxNum(const char* source, int count);
+// The last eight characters of a zero-terminated string.
+CHIPSMITH_EXPORT uint8_t BinToDecLinux(const char* source);
+
 // Full path of a side file in the executable's folder; false, and no path,
 // while that folder is unknown, so nothing is opened from the working directory.
 CHIPSMITH_EXPORT bool ModuleFilePath(const char* name, std::string& path);
