@@ -38,6 +38,8 @@ TEST_F(ChipsmithTest, FieldsLieWhereTheChipPlacesThem) {
         {"9961 outside the region", 5, 0, 0, 262, 0, 5, 0x3F, false, false, 262, 0x003F},
         {"9961 ignores the doubled option", 5, 0, 0, X, 0, 1, 3, false, true, X, 0x0003},
         {"9832 ignores both options", 22, 0, 0, X, 4, 5, 3, true, true, X, 0x0030},
+        {"end bit 20 stops at bit 15", 22, 0, 0, X, 12, 20, 0xF, false, false, X, 0xF000},
+        {"start bit -3 starts at bit 0", 22, 0, 0, X, -3, 3, 0xF, false, false, X, 0x000F},
         {"9935 v3 mode 0 has no field", 8, 3, 0, X, 0, 3, 0xF, false, false, -1, 0},
         {"9935 v3 mode 7 moves by 7", 8, 3, 7, 262 + 4, 0, 3, 0xF, false, false, 262 + 11, 0x000F},
         {"9935 v9 in any mode", 8, 9, 0, X, 4, 4, 1, true, false, X + 1, 0x0800},
