@@ -1,0 +1,142 @@
+#pragma once
+// Records shared by the chip configuration library: the operating point, the
+// scan-mode records and the rows of the scan-mode result table.
+#include <cstdint>
+
+// Current operating point.
+struct DefaultPara {
+    int32_t nRefreshRate;
+    int32_t nStartRefreshRate;
+    int32_t nGrayMax;
+    int32_t nBrightUtilization;
+    int32_t nHighBitsNum;
+    int32_t nSubFrameNum;
+    int32_t nRepeatNum;
+    int32_t nLineClocks;
+    int32_t nBitsVariant;
+    int32_t nRealHighBitsNum;
+};
+
+// Scan-mode record of the 9929, 9930 and 9961 tables.
+struct ntmodext {
+    int32_t nModeId;
+    const void* pExtData;
+    int32_t tNumber;
+    int32_t tNumber2;
+    int32_t nRefreshSubframes;
+    int32_t subframeCount;  // timing slots: groupCount x (lineUnitsA + lineUnitsB + lineStep)
+    const uint16_t* pCodeTable;
+    const int32_t* pShiftTable;
+    int32_t nMinScan;
+    int32_t nMaxScan;
+    int32_t refreshMultiple;
+    int32_t lineUnitsA;
+    int32_t lineUnitsB;
+    int32_t lineStep;
+    int32_t groupCount;
+    void (*pfnOe)();
+    void (*pfnOeLv3)();
+    int32_t y2Flag;
+    const uint16_t* pTestGamma;
+    const uint16_t* pTestGamma16t16;
+    const uint16_t* pLowCodeTable;
+    int32_t nLowCodeCount;
+    const uint16_t* pLowTable;
+    int32_t nLowCount;
+    const int32_t* pRepeatTable0;
+    const int32_t* pRepeatTable1;
+};
+
+// Scan-mode record of the 9919 and 9917 table.
+struct ntmode9919rec {
+    int32_t nModeId;
+    int32_t tNumber9919;
+    int32_t t16Count9919;  // slots per T, the effective high-bits count
+    int32_t subframeCount9919;
+    int32_t refreshMultiple9919;
+    int32_t lineUnitsA9919;
+    int32_t lineUnitsB9919;
+    int32_t lineStep9919;
+    int32_t groupCount9919;
+    const uint16_t* pCodeTable;
+    void (*pfnSegmentation)();
+};
+
+// Scan-mode record of the 9935 family.
+struct ntmode9935rec {
+    int32_t nModeId;
+    int32_t nConst64;
+    int32_t nConst60;
+    int32_t tNumber9935;
+    int32_t nConst16;  // 16 in every record: the effective high-bits count
+    int32_t subframeCount9935;
+    int32_t refreshMultiple9935;
+    int32_t bitCount9935;  // low-bit count, as the scan count sets it
+    int32_t* pShiftTable;
+    const uint16_t* pBaseOe;
+    const uint16_t* pFirstFrameOe;
+    const uint16_t* pR0Oe;
+    const uint16_t* pGamma8;
+    const uint16_t* pGammaHdr;
+};
+
+// Scan-mode record of the 9931 and 9928 tables.
+struct ntmode9931rec {
+    int32_t nModeId;
+    int32_t nVariant9931;
+    int32_t tWeight9931;  // the high-bits count: 4, 8, 16, 29 or 30
+    int32_t subframeCount9931;
+    int32_t subframeCount9931b;
+    int32_t nZero;
+    const int32_t* pShiftTable;
+    int32_t nMinScan;
+    int32_t nMaxScan;
+    int32_t nMaxScanOpen;
+    int32_t refreshMultiple9931;
+    int32_t tSteps9931;  // T count minus 1
+    int32_t lineUnitsB9931;
+    int32_t nOne9931;
+    int32_t nHalfSubframes;
+    void (*pfnOe)();
+    const uint16_t* pTestGamma;
+    const uint16_t* pR0Code;
+    int32_t nR0Count;
+    const uint16_t* pHR0Code;
+    int32_t n64;
+    const void* pExtData;
+    const double* pOeK;
+    int32_t n16;
+};
+
+// One row of the scan-mode result table.
+struct ScanModeResult {
+    int32_t nRefreshRate;
+    int32_t nFrameRate;  // start refresh rate: frame multiple x field frequency
+    double dDeltaKRatio;
+    int32_t nGrayMax;
+    int32_t nUtilization;
+    int32_t nFrameMultiple;
+    int32_t nSlotClocks;
+    double dSlotClocks;
+    int32_t nModeId;
+    int32_t nTCount;
+    int32_t nSubframes;
+    int32_t nReserved[3];
+    ntmodext mode;
+    ntmode9919rec mode9919;
+    ntmode9935rec mode9935;
+    ntmode9931rec mode9931;
+    int32_t nLevelFlag[4];
+};
+
+enum tagRGBSeq : int32_t { RGB = 0, BGR, RBG, GRB, GBR, BRG };
+
+// Colour calibration coefficients: three groups of red, green, blue.
+struct Calidata {
+    uint16_t coef[9];
+};
+
+// Gains of the 990X chips: red, green, blue.
+struct Cali990x {
+    uint8_t gain[3];
+};

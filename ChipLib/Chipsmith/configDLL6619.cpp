@@ -1,0 +1,479 @@
+#include "configDLL6619.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "configDLL990X.h"
+
+uint16_t usMain[kImageWords];
+uint16_t usMainOri[kImageWords];
+uint32_t uData[kImageWords];
+
+unsigned char bIni = 0;
+unsigned char bLoad = 0;
+int32_t nchipID = 0;
+int32_t m_n9812 = 0;
+int32_t m_n9806 = 0;
+int32_t m_n9928 = 0;
+int32_t m_n9929c = 0;
+int32_t m_n9933 = 0;
+int32_t m_nVersionID = 0;
+int32_t m_n9739Mode = 0;
+int32_t m_nCurrentBrightness = 100;
+int32_t nHighBitsMode = 0;
+int32_t nStartRefreshMode = 0;
+char m_strModulePath[kModulePathSize];
+
+int32_t IP_ADDR = 4;
+int32_t PROGRAMADDR = 68;
+int32_t TXADDR = 103;
+int32_t LS9929ADDR = 126;
+int32_t LS9737ADDR = 198;
+int32_t FIXOEADDR = 262;
+int32_t FLEXOEADDR = 308;
+int32_t OE_FIX0LEN = 4, OE_FIX1LEN = 16, OE_FIX2LEN = 16, OE_FIX3LEN = 5, OE_FIX4LEN = 5;
+int32_t OE_FIX5LEN = 16, OE_FIX6LEN = 16, OE_FIX7LEN = 5, OE_FIX8LEN = 5, OE_FIX9LEN = 64;
+int32_t gMaxLineOffset = 6;
+int32_t m_nControlCardId = 1;
+int32_t m_rgbSeq = 0;
+
+ScanModeResult m_ResultTable[kResultRows];
+int32_t m_nResultNum = 0;
+int32_t m_nDefaultIndex = 0;
+int32_t m_nSpecial = 0;
+DefaultPara m_DefaultPara;
+int32_t new_shift_tbl[256];
+
+int32_t m_n9930cFactor = 0;
+int32_t m_n9736CFlag = 0;
+int32_t m_nStartColor2 = 0;
+int32_t m_nStartColor3 = 0;
+int32_t m_nStartScan0 = 0, m_nStartScan1 = 0, m_nStartScan2 = 0, m_nStartScan3 = 0;
+int32_t m_n3DPara = 0;
+int32_t Tsclk = 0;
+int32_t m_nFieldFrequence = 0;
+int32_t oefixarrayOld[2048];
+int32_t oefixarrayCur[2048];
+
+const int32_t pt4[16] = {0, 8, 4, 10, 5, 2, 9, 12, 6, 11, 13, 14, 7, 3, 1, 15};
+const int32_t pt5[32] = {0,  16, 24, 12, 6, 19, 9, 20, 26, 13, 22, 27, 29, 30, 15, 23,
+                         11, 21, 10, 5,  2, 17, 8, 4,  18, 25, 28, 14, 7,  3,  1,  31};
+
+namespace {
+
+bool Is990X(int id) {
+    return id == 14 || id == 15 || id == 16;
+}
+
+// Chips with a decoder of their own in the 16-bit image.
+bool IsImageChip(int id) {
+    switch (id) {
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 17:
+        case 20:
+        case 22:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int RowCount() {
+    if (m_nResultNum < 0) return 0;
+    return m_nResultNum > kResultRows ? kResultRows : m_nResultNum;
+}
+
+int ClampRow(int row) {
+    return (row < 0 || row >= kResultRows) ? 0 : row;
+}
+
+// Effective sub-frame count and key of the 9929, 9930 and 9961 records.
+int SlotCount(int row) {
+    return m_ResultTable[row].mode.subframeCount;
+}
+
+// First row holding the smallest count above the threshold, or the middle
+// row when no row qualifies or every qualifying row holds the same count.
+int FloorSearch(int threshold) {
+    int best = -1, bestCount = 0, prev = 0, changes = 0;
+    bool seen = false;
+    for (int r = 0; r < RowCount(); ++r) {
+        const int c = SlotCount(r);
+        if (c <= threshold) continue;
+        if (seen && c != prev) ++changes;
+        prev = c;
+        seen = true;
+        if (best < 0 || c < bestCount) {
+            best = r;
+            bestCount = c;
+        }
+    }
+    if (best < 0 || changes == 0) return m_nResultNum / 2;
+    return best;
+}
+
+int KeySearch(int def, int weight, bool withVariant) {
+    auto key = [&](int r) {
+        const ntmodext& m = m_ResultTable[r].mode;
+        return withVariant ? m.tNumber + weight * m.y2Flag : m.tNumber;
+    };
+    for (int r = 0; r < RowCount(); ++r) {
+        if (SlotCount(r) != SlotCount(def)) continue;
+        if (key(r) < key(def) ||
+            (key(r) == key(def) && m_ResultTable[r].nFrameRate < m_ResultTable[def].nFrameRate))
+            def = r;
+    }
+    return def;
+}
+
+int SameCountSearch(int def) {
+    for (int r = 0; r < RowCount(); ++r) {
+        const ntmode9919rec& m = m_ResultTable[r].mode9919;
+        const ntmode9919rec& d = m_ResultTable[def].mode9919;
+        if (m.subframeCount9919 != d.subframeCount9919) continue;
+        if (m.tNumber9919 < d.tNumber9919 ||
+            (m.tNumber9919 == d.tNumber9919 &&
+             m_ResultTable[r].nFrameRate < m_ResultTable[def].nFrameRate))
+            def = r;
+    }
+    return def;
+}
+
+}  // namespace
+
+void ReadExecutableFolder(char (&path)[kModulePathSize]) {
+    char link[kModulePathSize];
+    const ssize_t n = readlink("/proc/self/exe", link, kModulePathSize - 1);
+    if (n < 0 || n >= kModulePathSize - 1) return;
+    link[n] = '\0';
+    char* slash = std::strrchr(link, '/');
+    if (slash == nullptr) return;
+    slash[1] = '\0';
+    std::memcpy(path, link, static_cast<size_t>(slash - link) + 2);
+}
+
+void GetCurrentDir() {
+    ReadExecutableFolder(m_strModulePath);
+}
+
+bool ModuleFilePath(const char* name, std::string& path) {
+    path.clear();
+    if (name == nullptr || m_strModulePath[0] == '\0') return false;
+    path = std::string(m_strModulePath) + name;
+    return true;
+}
+
+int init_yinmode2_data() {
+    std::memset(oefixarrayOld, 0, sizeof(oefixarrayOld));
+    std::memset(oefixarrayCur, 0, sizeof(oefixarrayCur));
+    return 0;
+}
+
+int iniDLL6619(int chipID) {
+    GetCurrentDir();
+    bIni = 1;
+    int id = chipID;
+    m_n9812 = id == 18;
+    if (m_n9812) id = 5;
+    m_n9806 = id == 19;
+    if (m_n9806) id = 5;
+    m_n9928 = id == 13;
+    if (m_n9928) id = 20;
+    m_n9929c = id == 21;
+    if (m_n9929c) id = 6;
+    m_n9933 = id == 23;
+    if (m_n9933) id = 6;
+    nchipID = id;
+    if (Is990X(id)) return iniDLL990X(id);
+    m_nCurrentBrightness = 100;
+    if (IsImageChip(id)) {
+        init_yinmode2_data();
+        return 0;
+    }
+    uData[64] &= ~7u;
+    uData[64] |= static_cast<uint32_t>(id);
+    return 0;
+}
+
+int uniniDLL6619(int unused) {
+    if (Is990X(nchipID)) return uniniDLL990X(unused);
+    bIni = 0;
+    return 0;
+}
+
+void SetDefaultValue() {
+    const int id = nchipID;
+    int def = 0;
+    bool clearFlags = true;
+    switch (id) {
+        case 20:
+            def = m_nResultNum / 2;
+            clearFlags = false;
+            break;
+        case 7:
+        case 11:
+        case 9:
+            def = SameCountSearch(ClampRow(m_nResultNum / 4));
+            break;
+        case 6:
+            def = KeySearch(ClampRow(FloorSearch(47)), 16, true);
+            break;
+        case 5:
+            def = KeySearch(ClampRow(FloorSearch(53)), 0, false);
+            break;
+        case 4:
+        case 10:
+        case 13:
+            def = FloorSearch(53);
+            if (m_nResultNum == 2) def = 0;
+            def = KeySearch(ClampRow(def), 10, true);
+            break;
+        default:
+            def = 0;
+            break;
+    }
+    def = ClampRow(def);
+    m_nDefaultIndex = def;
+
+    const ScanModeResult& row = m_ResultTable[def];
+    DefaultPara& p = m_DefaultPara;
+    p.nRefreshRate = row.nRefreshRate;
+    p.nStartRefreshRate = row.nFrameRate;
+    p.nGrayMax = row.nGrayMax;
+    p.nBrightUtilization = row.nUtilization;
+    p.nRepeatNum = row.nFrameMultiple;
+    p.nLineClocks = row.nSlotClocks;
+    switch (id) {
+        case 20:
+            p.nHighBitsNum = row.mode9931.tWeight9931;
+            p.nSubFrameNum = row.mode9931.subframeCount9931;
+            p.nBitsVariant = row.mode9931.nVariant9931;
+            break;
+        case 8:
+        case 12:
+        case 17:
+            p.nHighBitsNum = row.mode9935.bitCount9935;
+            p.nSubFrameNum = row.mode9935.subframeCount9935;
+            p.nBitsVariant = 0;
+            p.nRealHighBitsNum = row.mode9935.nConst16;
+            break;
+        case 7:
+        case 11:
+        case 9:
+            p.nHighBitsNum = row.mode9919.tNumber9919;
+            p.nSubFrameNum = row.mode9919.subframeCount9919;
+            p.nRealHighBitsNum = row.mode9919.t16Count9919;
+            break;
+        case 6:
+        case 5:
+        case 4:
+        case 10:
+        case 13:
+            p.nHighBitsNum = row.mode.tNumber;
+            p.nSubFrameNum = row.mode.subframeCount;
+            p.nBitsVariant = row.mode.y2Flag;
+            p.nRealHighBitsNum = row.mode.tNumber2;
+            break;
+        default:
+            p.nHighBitsNum = row.nTCount;
+            p.nSubFrameNum = row.nSubframes;
+            break;
+    }
+    if (clearFlags) {
+        nHighBitsMode = 0;
+        nStartRefreshMode = 0;
+    }
+    if (id == 6) {
+        if (row.nLevelFlag[0]) Set9930Mode(0);
+        if (row.nLevelFlag[2]) Set9930Mode(2);
+        if (row.nLevelFlag[3]) Set9930Mode(3);
+    } else if (id == 4 || id == 10 || id == 13) {
+        calcBlackShift();
+    }
+}
+
+void get9736yinStartScan(int force) {
+    if (m_n9739Mode == 6 || m_n9739Mode == 11) {
+        const int id = nchipID;
+        int k0 = 9, stride = 8;
+        if ((id == 4 && m_nVersionID != 3 && m_nVersionID != 8) ||
+            (id == 10 && m_nVersionID != 8)) {
+            k0 = 20;
+        } else if (id == 20) {
+            k0 = 18;
+        } else if (id == 17 || id == 12) {
+            k0 = 18;
+            stride = 4;
+        } else if (id == 8) {
+            k0 = m_n9736CFlag ? 18 : 10;
+            stride = 4;
+        } else if (id == 9) {
+            stride = 4;
+        } else {
+            k0 = m_n9736CFlag ? 18 : 9;
+        }
+        const bool plainRead = id == 8 || id == 12 || id == 17 || id == 9;
+        int r[5];
+        for (int j = 0; j < 5; ++j) {
+            uint16_t v = 0;
+            GetBit16((k0 + j + 1) * stride + LS9929ADDR - 1, 0, 5, &v, false, !plainRead);
+            r[j] = v;
+        }
+        auto bits = [](int v, int low) { return (v >> low) & 3; };
+        const int tens[4] = {bits(r[0], 0), bits(r[1], 2), bits(r[2], 4), bits(r[4], 0)};
+        const int units[4] = {bits(r[0], 4), bits(r[2], 0), bits(r[3], 2), bits(r[4], 4)};
+        const bool plainWhenSet = id == 7 || id == 11 || id == 9 || id == 8 || id == 12 || id == 17;
+        const bool colourBit = (m_nStartColor3 & 1) != 0;
+        const bool inverted = plainWhenSet ? !colourBit : colourBit;
+        int scan[4];
+        for (int i = 0; i < 4; ++i)
+            scan[i] = inverted ? 10 * (5 - tens[i]) + (5 - units[i]) : 10 * tens[i] + units[i];
+        if (force == 1) {
+            scan[0] = 23;
+            scan[1] = 23;
+            scan[2] = 32;
+            scan[3] = 32;
+        }
+        m_nStartScan0 = scan[0];
+        m_nStartScan1 = scan[1];
+        m_nStartScan2 = scan[2];
+        m_nStartScan3 = scan[3];
+        return;
+    }
+    auto orSixteen = [](int v) { return v == 0 ? 16 : v; };
+    m_nStartScan0 = orSixteen(usMain[997] & 0xFF);
+    m_nStartScan1 = orSixteen(usMain[997] >> 8);
+    m_nStartScan2 = orSixteen(usMain[996] & 0xFF);
+    m_nStartScan3 = usMain[996] >> 8;
+}
+
+void Calitransto990x(const Calidata* source, Calidata* target, Cali990x* gains) {
+    if (source == nullptr || target == nullptr || gains == nullptr) return;
+    int32_t g[3];
+    for (int c = 0; c < 3; ++c) g[c] = source->coef[4 * c] >> 9;
+    // A diagonal below 512 has no 7-bit gain to scale by.
+    if (g[0] == 0 || g[1] == 0 || g[2] == 0) return;
+    for (int c = 0; c < 3; ++c) gains->gain[c] = static_cast<uint8_t>(g[c]);
+    for (int k = 0; k < 9; ++k)
+        target->coef[k] =
+            static_cast<uint16_t>(static_cast<int32_t>(target->coef[k]) * 127 / g[k % 3]);
+}
+
+double calcBlackShift() {
+    if (m_n3DPara == 0) {
+        SetBit16(45, 0, 9, 0, false, false);
+        return 0.0;
+    }
+    const ScanModeResult& row = m_ResultTable[ClampRow(m_nDefaultIndex)];
+    int d = 0, a = 0, b = 0;
+    double f = 1.0;
+    if (nchipID == 20) {
+        d = row.mode9931.subframeCount9931b;
+        a = row.mode9931.tSteps9931;
+        b = row.mode9931.lineUnitsB9931;
+        f = 2.0;
+    } else {
+        d = row.mode.subframeCount;
+        a = row.mode.lineUnitsA;
+        b = row.mode.lineUnitsB;
+        if (nchipID == 6 && (m_n9930cFactor == 2 || m_n9930cFactor == 3)) f = m_n9930cFactor;
+    }
+    // Without slots or a field rate there is no gap to place.
+    if (d == 0 || m_nFieldFrequence == 0) {
+        SetBit16(45, 0, 9, 0, false, false);
+        return 0.0;
+    }
+    const double t = m_n3DPara / 1000000.0;
+    const double v = Tsclk * (static_cast<double>(a + b) / d * (1.0 / m_nFieldFrequence - t) + t) *
+                     1000000.0 / 1024.0 * f;
+    // Only finite values convert; the shift is cut to its ten bits so that
+    // bits 10-15 of the word keep their own fields.
+    const double whole = std::isfinite(v) && std::fabs(v) < 2147483647.0 ? v : 0.0;
+    const uint16_t shift = static_cast<uint16_t>(static_cast<int32_t>(whole) & 0x3FF);
+    SetBit16(45, 0, 9, shift, false, false);
+    return v;
+}
+
+int Set9930Mode(int factor) {
+    if (nchipID != 6) return 0;
+    m_n9930cFactor = factor;
+    SetBit16(981, 4, 5, static_cast<uint16_t>(factor), false, false);
+    SetBit16(FIXOEADDR + 4, 0, 0, factor == 0 ? 1 : 0, false, false);
+    const uint16_t code = static_cast<uint16_t>(factor == 3 ? 1 : factor);
+    static const int kModes2[] = {16, 20};
+    static const int kModes678[] = {16, 17, 18, 20, 21, 22};
+    static const int kOther[] = {8, 9, 10};
+    auto write = [code](const int* offs, int n) {
+        for (int i = 0; i < n; ++i) SetBit16(LS9929ADDR + offs[i], 4, 5, code, false, false);
+    };
+    const int m = m_n9739Mode;
+    if (m == 2 || m == 10 || m == 11)
+        write(kModes2, 2);
+    else if (m == 6 || m == 7 || m == 8)
+        write(kModes678, 6);
+    else
+        write(kOther, 3);
+    SetBit16(19, 3, 4, code, false, false);
+    return 0;
+}
+
+namespace {
+
+void WriteDigits(char* dest, int value, int width) {
+    if (value < 0) value = 0;
+    if (width < 31 && value > (1 << width) - 1) value = (1 << width) - 1;
+    for (int i = 0; i < width; ++i) {
+        const int bit = width - 1 - i;
+        dest[i] = (bit < 31 && ((value >> bit) & 1)) ? '1' : '0';
+    }
+}
+
+}  // namespace
+
+int Dec2BinLinux(char* dest, int value, int width) {
+    if (dest == nullptr) return 0;
+    if (width < 0) width = 0;
+    WriteDigits(dest, value, width);
+    dest[width] = '\0';
+    return 0;
+}
+
+int Dec2BinLinux9931(char* dest, int value, int width) {
+    if (dest == nullptr || width <= 0) return 0;
+    WriteDigits(dest, value, width);
+    return 0;
+}
+
+uint16_t BinToDecUShortLinuxNum(const char* source, int count) {
+    constexpr int kMaxDigits = 23;
+    if (source == nullptr || count <= 0) return 0;
+    if (count > kMaxDigits) count = kMaxDigits;
+    char digits[kMaxDigits];
+    std::memcpy(digits, source, static_cast<size_t>(count));
+    uint32_t v = 0;
+    for (int i = 0; i < count && i < 16; ++i)
+        if (digits[count - 1 - i] != '0') v |= 1u << i;
+    return static_cast<uint16_t>(v);
+}
+
+uint16_t BinToDecUShortLinux(const char* source) {
+    return BinToDecUShortLinuxNum(source, 16);
+}
+
+uint8_t BinToDecLinux(const char* source) {
+    if (source == nullptr) return 0;
+    const size_t len = std::strlen(source);
+    const size_t n = len < 8 ? len : 8;
+    return static_cast<uint8_t>(BinToDecUShortLinuxNum(source + len - n, static_cast<int>(n)));
+}

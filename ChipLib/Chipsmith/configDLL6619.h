@@ -1,0 +1,133 @@
+#pragma once
+// Core state and entries of the multi-chip configuration library. All state is
+// process-global and unguarded: one configuration per process, and callers
+// serialise their calls.
+#include <cstdint>
+#include <string>
+
+#include "ChipsmithExport.h"
+#include "ChipsmithTypes.h"
+
+constexpr int kImageWords = 32768;
+constexpr int kResultRows = 100;
+constexpr int kModulePathSize = 1025;
+
+extern "C" {
+
+// Images.
+CHIPSMITH_EXPORT extern uint16_t usMain[kImageWords];
+CHIPSMITH_EXPORT extern uint16_t usMainOri[kImageWords];
+CHIPSMITH_EXPORT extern uint32_t uData[kImageWords];
+
+// Life cycle and chip.
+CHIPSMITH_EXPORT extern unsigned char bIni;
+CHIPSMITH_EXPORT extern unsigned char bLoad;
+CHIPSMITH_EXPORT extern int32_t nchipID;
+CHIPSMITH_EXPORT extern int32_t m_n9812;
+CHIPSMITH_EXPORT extern int32_t m_n9806;
+CHIPSMITH_EXPORT extern int32_t m_n9928;
+CHIPSMITH_EXPORT extern int32_t m_n9929c;
+CHIPSMITH_EXPORT extern int32_t m_n9933;
+CHIPSMITH_EXPORT extern int32_t m_nVersionID;
+CHIPSMITH_EXPORT extern int32_t m_n9739Mode;
+CHIPSMITH_EXPORT extern int32_t m_nCurrentBrightness;
+CHIPSMITH_EXPORT extern int32_t nHighBitsMode;
+CHIPSMITH_EXPORT extern int32_t nStartRefreshMode;
+CHIPSMITH_EXPORT extern char m_strModulePath[kModulePathSize];
+
+// Region starts of the image and the fixed-OE lengths.
+CHIPSMITH_EXPORT extern int32_t IP_ADDR;
+CHIPSMITH_EXPORT extern int32_t PROGRAMADDR;
+CHIPSMITH_EXPORT extern int32_t TXADDR;
+CHIPSMITH_EXPORT extern int32_t LS9929ADDR;
+CHIPSMITH_EXPORT extern int32_t LS9737ADDR;
+CHIPSMITH_EXPORT extern int32_t FIXOEADDR;
+CHIPSMITH_EXPORT extern int32_t FLEXOEADDR;
+CHIPSMITH_EXPORT extern int32_t OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN, OE_FIX4LEN;
+CHIPSMITH_EXPORT extern int32_t OE_FIX5LEN, OE_FIX6LEN, OE_FIX7LEN, OE_FIX8LEN, OE_FIX9LEN;
+CHIPSMITH_EXPORT extern int32_t gMaxLineOffset;
+CHIPSMITH_EXPORT extern int32_t m_nControlCardId;
+CHIPSMITH_EXPORT extern int32_t m_rgbSeq;
+
+// Operating points.
+CHIPSMITH_EXPORT extern ScanModeResult m_ResultTable[kResultRows];
+CHIPSMITH_EXPORT extern int32_t m_nResultNum;
+CHIPSMITH_EXPORT extern int32_t m_nDefaultIndex;
+CHIPSMITH_EXPORT extern int32_t m_nSpecial;
+CHIPSMITH_EXPORT extern DefaultPara m_DefaultPara;
+CHIPSMITH_EXPORT extern int32_t new_shift_tbl[256];
+
+// Settings read by the core's routines.
+CHIPSMITH_EXPORT extern int32_t m_n9930cFactor;
+CHIPSMITH_EXPORT extern int32_t m_n9736CFlag;
+CHIPSMITH_EXPORT extern int32_t m_nStartColor2;
+CHIPSMITH_EXPORT extern int32_t m_nStartColor3;
+CHIPSMITH_EXPORT extern int32_t m_nStartScan0, m_nStartScan1, m_nStartScan2, m_nStartScan3;
+CHIPSMITH_EXPORT extern int32_t m_n3DPara;
+CHIPSMITH_EXPORT extern int32_t Tsclk;
+CHIPSMITH_EXPORT extern int32_t m_nFieldFrequence;
+CHIPSMITH_EXPORT extern int32_t oefixarrayOld[2048];
+CHIPSMITH_EXPORT extern int32_t oefixarrayCur[2048];
+
+// Column-banking code tables: entry i is the code of the count i.
+CHIPSMITH_EXPORT extern const int32_t pt4[16];
+CHIPSMITH_EXPORT extern const int32_t pt5[32];
+
+// Start and end of a configuration.
+CHIPSMITH_EXPORT int iniDLL6619(int chipID);
+CHIPSMITH_EXPORT int uniniDLL6619(int unused);
+CHIPSMITH_EXPORT void GetCurrentDir();
+CHIPSMITH_EXPORT void SetDefaultValue();
+
+// Bit fields of the image.
+CHIPSMITH_EXPORT void GetBit16(int addr, int startBit, int endBit, uint16_t* value, bool shift,
+                               bool doubled);
+CHIPSMITH_EXPORT void SetBit16(int addr, int startBit, int endBit, uint16_t value, bool shift,
+                               bool doubled);
+CHIPSMITH_EXPORT void SetBit16Direct(int addr, int startBit, int endBit, uint16_t value);
+CHIPSMITH_EXPORT void SetBit(uint32_t& word, int startBit, int endBit, int set);
+CHIPSMITH_EXPORT uint16_t GetDoubleValue(uint16_t value);
+CHIPSMITH_EXPORT uint16_t GetDivideValue(uint16_t value);
+CHIPSMITH_EXPORT void GetExchangeSeq(uint16_t red, uint16_t green, uint16_t blue, uint16_t* first,
+                                     uint16_t* second, uint16_t* third);
+CHIPSMITH_EXPORT void GetExchangeSeqDouble(double red, double green, double blue, double* first,
+                                           double* second, double* third);
+CHIPSMITH_EXPORT void GetExchangeSeqGet(uint16_t first, uint16_t second, uint16_t third,
+                                        uint16_t* red, uint16_t* green, uint16_t* blue);
+CHIPSMITH_EXPORT int32_t* get_shift_table(const ntmodext* mode, const int32_t* pick);
+
+// Row-decoder start scans.
+CHIPSMITH_EXPORT void get9736yinStartScan(int force);
+
+// Colour calibration in the 990X form.
+CHIPSMITH_EXPORT void Calitransto990x(const Calidata* source, Calidata* target, Cali990x* gains);
+
+// Neighbouring routines the core calls.
+CHIPSMITH_EXPORT int init_yinmode2_data();
+CHIPSMITH_EXPORT double calcBlackShift();
+CHIPSMITH_EXPORT int Set9930Mode(int factor);
+}
+
+// Colour order given explicitly.
+CHIPSMITH_EXPORT void GetExchangeSeq(tagRGBSeq order, uint16_t red, uint16_t green, uint16_t blue,
+                                     uint16_t* first, uint16_t* second, uint16_t* third);
+
+// Register words as text: fields of '0' and '1' characters, most significant
+// first. A value is limited to 0..2^width - 1; Dec2BinLinux ends the field
+// with a zero character, Dec2BinLinux9931 writes the field alone.
+CHIPSMITH_EXPORT int Dec2BinLinux(char* dest, int value, int width);
+CHIPSMITH_EXPORT int Dec2BinLinux9931(char* dest, int value, int width);
+// Any character other than '0' counts as a one; only the last 16 of at most
+// 23 characters reach the result.
+CHIPSMITH_EXPORT uint16_t BinToDecUShortLinux(const char* source);
+CHIPSMITH_EXPORT uint16_t BinToDecUShortLinuxNum(const char* source, int count);
+// The last eight characters of a zero-terminated string.
+CHIPSMITH_EXPORT uint8_t BinToDecLinux(const char* source);
+
+// Full path of a side file in the executable's folder; false, and no path,
+// while that folder is unknown, so nothing is opened from the working directory.
+CHIPSMITH_EXPORT bool ModuleFilePath(const char* name, std::string& path);
+
+// Stores the executable's folder, ending in "/", in path; leaves path as it
+// was when the link cannot be read or is 1024 bytes or longer.
+void ReadExecutableFolder(char (&path)[kModulePathSize]);

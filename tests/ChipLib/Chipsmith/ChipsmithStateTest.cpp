@@ -1,0 +1,101 @@
+// Start and end of a configuration: folding of the variant chips, the mark in
+// the 32-bit image, the 990X hand-over and the executable's folder.
+#include <filesystem>
+#include <string>
+
+#include "ChipsmithFixture.h"
+#include "configDLL990X.h"
+
+namespace {
+
+struct SFold {
+    int given;
+    int chip;
+    int f9812, f9806, f9928, f9929c, f9933;
+};
+
+TEST_F(ChipsmithTest, VariantIdentifiersFoldOntoTheirChip) {
+    const SFold cases[] = {
+        {13, 20, 0, 0, 1, 0, 0}, {20, 20, 0, 0, 0, 0, 0}, {18, 5, 1, 0, 0, 0, 0},
+        {19, 5, 0, 1, 0, 0, 0},  {21, 6, 0, 0, 0, 1, 0},  {23, 6, 0, 0, 0, 0, 1},
+        {4, 4, 0, 0, 0, 0, 0},   {22, 22, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(iniDLL6619(c.given), 0) << c.given;
+        EXPECT_EQ(bIni, 1) << c.given;
+        EXPECT_EQ(nchipID, c.chip) << c.given;
+        EXPECT_EQ(m_n9812, c.f9812) << c.given;
+        EXPECT_EQ(m_n9806, c.f9806) << c.given;
+        EXPECT_EQ(m_n9928, c.f9928) << c.given;
+        EXPECT_EQ(m_n9929c, c.f9929c) << c.given;
+        EXPECT_EQ(m_n9933, c.f9933) << c.given;
+    }
+    // Each start sets every flag afresh.
+    iniDLL6619(13);
+    iniDLL6619(20);
+    EXPECT_EQ(m_n9928, 0);
+    iniDLL6619(18);
+    iniDLL6619(19);
+    EXPECT_EQ(m_n9812, 0);
+    EXPECT_EQ(m_n9806, 1);
+}
+
+TEST_F(ChipsmithTest, OtherChipsMarkTheirIdentifierInThe32BitImage) {
+    uData[64] = 0xFFFFFFFFu;
+    iniDLL6619(2);
+    EXPECT_EQ(uData[64], 0xFFFFFFFAu);
+    uData[64] = 0;
+    iniDLL6619(24);
+    EXPECT_EQ(uData[64], 24u);
+    // Chips of the 16-bit image leave it alone and clear the OE corrections.
+    uData[64] = 0x1234;
+    oefixarrayOld[5] = 9;
+    oefixarrayCur[2047] = 9;
+    m_nCurrentBrightness = 40;
+    iniDLL6619(4);
+    EXPECT_EQ(uData[64], 0x1234u);
+    EXPECT_EQ(oefixarrayOld[5], 0);
+    EXPECT_EQ(oefixarrayCur[2047], 0);
+    EXPECT_EQ(m_nCurrentBrightness, 100);
+}
+
+TEST_F(ChipsmithTest, EndingKeepsImageAndLoadAnd990XKeepsStarted) {
+    iniDLL6619(4);
+    bLoad = 1;
+    usMain[10] = 0xABCD;
+    EXPECT_EQ(uniniDLL6619(7), 0);
+    EXPECT_EQ(bIni, 0);
+    EXPECT_EQ(bLoad, 1);
+    EXPECT_EQ(usMain[10], 0xABCD);
+
+    usMain0x[100] = 5;
+    m_nCurrentBrightness = 40;
+    EXPECT_EQ(iniDLL6619(15), 0);
+    EXPECT_EQ(bIni, 1);
+    EXPECT_EQ(nchipID, 15);
+    EXPECT_EQ(bIni0x, 1);
+    EXPECT_EQ(nchipID0x, 15);
+    EXPECT_EQ(usMain0x[100], 0);
+    EXPECT_EQ(m_nCurrentBrightness, 40);
+    EXPECT_EQ(uniniDLL6619(0), 0);
+    EXPECT_EQ(bIni, 1);
+    EXPECT_EQ(bIni0x, 0);
+}
+
+TEST_F(ChipsmithTest, SideFilesComeFromTheExecutablesFolderOnly) {
+    m_strModulePath[0] = '\0';
+    iniDLL6619(4);
+    const std::string dir =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+    EXPECT_EQ(std::string(m_strModulePath), dir);
+    std::string path;
+    EXPECT_TRUE(ModuleFilePath("black.txt", path));
+    EXPECT_EQ(path, dir + "black.txt");
+    // An unknown folder opens nothing rather than a file of the working directory.
+    m_strModulePath[0] = '\0';
+    path = "stale";
+    EXPECT_FALSE(ModuleFilePath("preset.ini", path));
+    EXPECT_TRUE(path.empty());
+}
+
+}  // namespace
