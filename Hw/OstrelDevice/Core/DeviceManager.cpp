@@ -823,6 +823,23 @@ void CDeviceManager::TearDown() {
     m_newDeviceInfos.clear();
 }
 
+void CDeviceManager::ResetToDefaults() {
+    std::lock_guard<std::recursive_mutex> g(m_lock);
+    TearDown();
+    m_curDeviceSetID = GUID{};
+    m_detectStrategy = enDetectUSBFirst;
+    m_bEnableStarNet = true;
+    m_bDeviceSetsDirty = true;
+    m_targetDevice = 1;
+    m_curDeviceIP = 0;
+    m_manualSpecifyIPs.clear();
+    m_bManualIPsChanged = false;
+    m_sameIPAddrs.clear();
+    std::memset(m_discoveryBuf, 0, sizeof(m_discoveryBuf));
+    std::lock_guard<std::mutex> p(m_progressMutex);
+    for (auto& r : m_progress) r = SThreadFuncProgress{};
+}
+
 uint32_t CDeviceManager::DisconnectWithProcessors() {
     if (!GetAllProgressbFinish()) return RC_BUSY;
     TearDown();

@@ -114,6 +114,10 @@ public:
     // Takes records as a discovery pass would deliver them and rebuilds the
     // sets from them (the steps after the search of a discovery).
     void ApplyDiscoveredRecords(std::vector<SDeviceInfo*>& records);
+    // Back to the state of a fresh process: sets, records and links freed,
+    // settings and progress records as constructed. For a client that
+    // restarts the engine without restarting the process, and for tests.
+    void ResetToDefaults();
     // Sets in their current order, for the engine's own code.
     std::vector<CDeviceSet*> GetDeviceSets();
 

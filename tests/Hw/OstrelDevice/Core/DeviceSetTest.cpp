@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 
+#include "EngineFixture.h"
 #include "DeviceChainIOUDP.h"
 #include "DeviceInfo.h"
 #include "DeviceManager.h"
@@ -55,13 +56,15 @@ std::unique_ptr<CDeviceSet> MakeSet(EnPrcSetCnntType type, CDeviceChainIO* link,
     return std::unique_ptr<CDeviceSet>(new CDeviceSet(info));
 }
 
-struct DeviceSetTest : ::testing::Test {
+struct DeviceSetTest : fenxtest::CEngineFixture {
     CFakeFactory factory;
     void SetUp() override {
+        CEngineFixture::SetUp();
         CFakePacker::calls.clear();
         CFakePacker::refuseLists = CFakePacker::refuseAll = false;
     }
 };
+using DeviceManagerGroups = fenxtest::CEngineFixture;
 
 TEST_F(DeviceSetTest, ConstructionByConnectionType) {
     CFakeLink link(kA, true);
@@ -764,7 +767,7 @@ TEST_F(ManagerSetsTest, SpecifiedAddressesKeepOnlyTheirDevices) {
     EXPECT_EQ(m->GetDeviceChainIO(enCnntUSB, 0, 3, 0), nullptr) << "USB records are dropped";
 }
 
-TEST(DeviceManagerGroups, SpecifiedAddressesSpreadOverTwentyWorkers) {
+TEST_F(DeviceManagerGroups, SpecifiedAddressesSpreadOverTwentyWorkers) {
     std::vector<unsigned> ips(45);
     std::vector<int> ports(45, 9099);
     for (unsigned i = 0; i < 45; ++i) ips[i] = i;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "DetectBackDecoder.h"
 #include "DeviceChainIO.h"
 #include "DeviceChainIOUDP.h"
@@ -115,14 +116,15 @@ void StartSim(CDeviceSimulator& sim) {
 }  // namespace
 
 // ------------------------------------------------------ probe and answers
+using Discovery = fenxtest::CEngineFixture;
 
-TEST(Discovery, ProbeBytes) {
+TEST_F(Discovery, ProbeBytes) {
     unsigned char probe[256];
     CDeviceDiscovery::BuildProbe(probe);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(probe), 256), kProbe);
 }
 
-TEST(Discovery, AnswersAndTheirConnectionTypes) {
+TEST_F(Discovery, AnswersAndTheirConnectionTypes) {
     const unsigned int from = Ip("127.0.40.2");
     struct SCase {
         const char* what;
@@ -174,7 +176,7 @@ TEST(Discovery, AnswersAndTheirConnectionTypes) {
     }
 }
 
-TEST(Discovery, AnAddressHeardTwiceIsDroppedAndListedOnce) {
+TEST_F(Discovery, AnAddressHeardTwiceIsDroppedAndListedOnce) {
     Manager(enDetectUSBAndNet);
     SDiscovery d;
     const unsigned int a = Ip("127.0.40.2"), b = Ip("127.0.40.3");
@@ -189,7 +191,7 @@ TEST(Discovery, AnAddressHeardTwiceIsDroppedAndListedOnce) {
     EXPECT_EQ(repeats, std::vector<unsigned int>{a});
 }
 
-TEST(Discovery, ManualSearchKeepsOnlySpecifiedAddresses) {
+TEST_F(Discovery, ManualSearchKeepsOnlySpecifiedAddresses) {
     CDeviceManager* m = Manager(enDetectSpecifiedIP);
     const unsigned int a = Ip("127.0.40.2"), b = Ip("127.0.40.3");
     SDiscovery empty;
@@ -204,7 +206,7 @@ TEST(Discovery, ManualSearchKeepsOnlySpecifiedAddresses) {
     EXPECT_EQ(d.Records()[0]->ipAddr, b);
 }
 
-TEST(Discovery, HostAddressesInTheTestNamespace) {
+TEST_F(Discovery, HostAddressesInTheTestNamespace) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     SDiscovery d;
     std::vector<std::string> hosts;
@@ -261,7 +263,7 @@ struct STwoSenders {
 };
 }  // namespace
 
-TEST(Discovery, TwoSendersFoundByBroadcastBecomeTwoSets) {
+TEST_F(Discovery, TwoSendersFoundByBroadcastBecomeTwoSets) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CFakeUSBBackend usb;
@@ -274,7 +276,7 @@ TEST(Discovery, TwoSendersFoundByBroadcastBecomeTwoSets) {
     devices.Check(m);
 }
 
-TEST(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
+TEST_F(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CFakeUSBBackend usb;
@@ -289,7 +291,7 @@ TEST(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
     devices.Check(m);
 }
 
-TEST(Discovery, DetectionPathsOfASenderOverUdp) {
+TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
@@ -346,7 +348,7 @@ TEST(Discovery, DetectionPathsOfASenderOverUdp) {
     }
 }
 
-TEST(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {
+TEST_F(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     // Request: 01 00, the length 128 as 80 00 at bytes 3-4, 0x60 at byte
@@ -397,7 +399,7 @@ TEST(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {
     }
 }
 
-TEST(Discovery, ZReplyFromATcpDeviceWithAWrongLengthKeepsTheRecord) {
+TEST_F(Discovery, ZReplyFromATcpDeviceWithAWrongLengthKeepsTheRecord) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
@@ -420,7 +422,7 @@ TEST(Discovery, ZReplyFromATcpDeviceWithAWrongLengthKeepsTheRecord) {
     EXPECT_NE(r->pChainIO, nullptr);
 }
 
-TEST(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
+TEST_F(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     Manager(enDetectSpecifiedIP);
@@ -447,7 +449,7 @@ TEST(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
 
 // Regression: a detection on a link that a device set was waiting on was
 // signalled to the set's waiter, and the discovery stalled for seconds.
-TEST(Discovery, LinkInUseByASetIsWaitedForNotShared) {
+TEST_F(Discovery, LinkInUseByASetIsWaitedForNotShared) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
@@ -512,7 +514,7 @@ TEST(Discovery, LinkInUseByASetIsWaitedForNotShared) {
 
 // ------------------------------------------------------------- strategies
 
-TEST(Discovery, StrategyResults) {
+TEST_F(Discovery, StrategyResults) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     // One USB packet: count 1, number 1, the S reply's first 62 bytes.
@@ -566,7 +568,7 @@ TEST(Discovery, StrategyResults) {
     }
 }
 
-TEST(Discovery, PlayBoxOfTheSProtocolIsDetectedOverTheOldTcpLink) {
+TEST_F(Discovery, PlayBoxOfTheSProtocolIsDetectedOverTheOldTcpLink) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
@@ -595,7 +597,7 @@ TEST(Discovery, PlayBoxOfTheSProtocolIsDetectedOverTheOldTcpLink) {
     EXPECT_STREQ(r->name, "Hall C");
 }
 
-TEST(Discovery, SpecifiedAddressesShareTheProgressBar) {
+TEST_F(Discovery, SpecifiedAddressesShareTheProgressBar) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     Manager(enDetectSpecifiedIP);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "DeviceChainIOPcap.h"
 #include "DeviceChainIOTCP.h"
 #include "DeviceChainIOTCPOld.h"
@@ -80,8 +81,12 @@ void StartSim(CDeviceSimulator& sim) {
 }  // namespace
 
 // ------------------------------------------------------------------- UDP
+using UdpLink = fenxtest::CEngineFixture;
+using TcpLink = fenxtest::CEngineFixture;
+using OldTcpLink = fenxtest::CEngineFixture;
+using NetCardLink = fenxtest::CEngineFixture;
 
-TEST(UdpLink, ZFrameSplitOverDatagramsIsJoinedAndStoredOnce) {
+TEST_F(UdpLink, ZFrameSplitOverDatagramsIsJoinedAndStoredOnce) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.2", 9099, 0);
     StartSim(sim);
@@ -103,7 +108,7 @@ TEST(UdpLink, ZFrameSplitOverDatagramsIsJoinedAndStoredOnce) {
     EXPECT_TRUE(sim.Unexpected().empty());
 }
 
-TEST(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
+TEST_F(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     struct SCase {
         EnOperator op;
@@ -136,7 +141,7 @@ TEST(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
     }
 }
 
-TEST(UdpLink, CommandsWithoutReplyAndEmptyCommands) {
+TEST_F(UdpLink, CommandsWithoutReplyAndEmptyCommands) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.6", 9099, 0);
     StartSim(sim);
@@ -164,7 +169,7 @@ TEST(UdpLink, CommandsWithoutReplyAndEmptyCommands) {
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
 }
 
-TEST(UdpLink, SilentDeviceTimesOutAfterTheRecordsTimeOut) {
+TEST_F(UdpLink, SilentDeviceTimesOutAfterTheRecordsTimeOut) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.8", 9099, 0);
     StartSim(sim);
@@ -180,7 +185,7 @@ TEST(UdpLink, SilentDeviceTimesOutAfterTheRecordsTimeOut) {
 
 // Regression: datagrams from any other address or port were taken as the
 // device's reply.
-TEST(UdpLink, DatagramsFromStrangersAreIgnored) {
+TEST_F(UdpLink, DatagramsFromStrangersAreIgnored) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.10", 9099, 0);
     StartSim(sim);
@@ -211,7 +216,7 @@ TEST(UdpLink, DatagramsFromStrangersAreIgnored) {
     EXPECT_EQ(Block(cmd, 0), Hex("AA 01 02 03"));
 }
 
-TEST(UdpLink, QuickDetectionAnswersOfEachFamily) {
+TEST_F(UdpLink, QuickDetectionAnswersOfEachFamily) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Answers: byte 0 0xEE; S/Z byte 4 0x38 with bit 0 of byte 7 "more";
     // video processor bits 0-1 of byte 7: 3 more, 2 last. The frame length
@@ -250,7 +255,7 @@ TEST(UdpLink, QuickDetectionAnswersOfEachFamily) {
     }
 }
 
-TEST(UdpLink, QuickReadStoresPayloadsAndCountsFrames) {
+TEST_F(UdpLink, QuickReadStoresPayloadsAndCountsFrames) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.14", 9099, 0);
     StartSim(sim);
@@ -270,7 +275,7 @@ TEST(UdpLink, QuickReadStoresPayloadsAndCountsFrames) {
     EXPECT_LT(o.ms, 250);
 }
 
-TEST(UdpLink, SecondCallbackIsRefusedAndTheFirstKept) {
+TEST_F(UdpLink, SecondCallbackIsRefusedAndTheFirstKept) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceChainIOUDP link(Ip("127.0.20.16"), 9099);
     CThreadNotifyCallback a, b;
@@ -283,7 +288,7 @@ TEST(UdpLink, SecondCallbackIsRefusedAndTheFirstKept) {
 
 // Regression: a second command handed to a busy link replaced the first,
 // whose caller then waited for ever.
-TEST(UdpLink, SecondCommandWaitsForTheFirst) {
+TEST_F(UdpLink, SecondCommandWaitsForTheFirst) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.18", 9099, 0);
     StartSim(sim);
@@ -316,7 +321,7 @@ TEST(UdpLink, SecondCommandWaitsForTheFirst) {
 
 // Regression: acknowledgements arriving without end restarted the time-out
 // for ever, holding the link and its waiting caller.
-TEST(UdpLink, EndlessDatagramsEndAtTheOverallLimit) {
+TEST_F(UdpLink, EndlessDatagramsEndAtTheOverallLimit) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.50", 9099, 0);
     StartSim(sim);
@@ -332,7 +337,7 @@ TEST(UdpLink, EndlessDatagramsEndAtTheOverallLimit) {
     EXPECT_LT(o.ms, 2400);
 }
 
-TEST(UdpLink, CancellingTakesBackARecordNotYetServed) {
+TEST_F(UdpLink, CancellingTakesBackARecordNotYetServed) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.52", 9099, 0);
     StartSim(sim);
@@ -351,7 +356,7 @@ TEST(UdpLink, CancellingTakesBackARecordNotYetServed) {
 
 // ------------------------------------------------------------------- TCP
 
-TEST(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
+TEST_F(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Both header sizes side by side: 4 bytes (Z family), 8 (video processor).
     CDeviceSimulator z("127.0.21.20", 0, 9999), v("127.0.21.21", 0, 9999);
@@ -376,7 +381,7 @@ TEST(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
     }
 }
 
-TEST(TcpLink, FrameCompletedFromPieces) {
+TEST_F(TcpLink, FrameCompletedFromPieces) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.22", 0, 9999);
     StartSim(sim);
@@ -397,7 +402,7 @@ TEST(TcpLink, FrameCompletedFromPieces) {
     EXPECT_EQ(Block(cmd, 0), frame);
 }
 
-TEST(TcpLink, HowAWaitingCommandEnds) {
+TEST_F(TcpLink, HowAWaitingCommandEnds) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     struct SCase {
         const char* what;
@@ -440,7 +445,7 @@ TEST(TcpLink, HowAWaitingCommandEnds) {
     }
 }
 
-TEST(TcpLink, DetectOfTheUntrustedPlayBoxReadsPastItsLength) {
+TEST_F(TcpLink, DetectOfTheUntrustedPlayBoxReadsPastItsLength) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // The header declares 8 bytes; 16 follow it in one write. A play box of
     // type 0x68 answering a detect is read asking for up to 8 more bytes
@@ -475,7 +480,7 @@ TEST(TcpLink, DetectOfTheUntrustedPlayBoxReadsPastItsLength) {
     }
 }
 
-TEST(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
+TEST_F(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Z-family answers: 0xEE, the total 9 at bytes 2-3, 0x38 at 4, more in
     // bit 0 of byte 7. Over TCP the last answer is not stored.
@@ -497,7 +502,7 @@ TEST(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
     EXPECT_LT(o.ms, 250);
 }
 
-TEST(TcpLink, CommandsWithoutReplyOrBytes) {
+TEST_F(TcpLink, CommandsWithoutReplyOrBytes) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.26", 0, 9999);
     StartSim(sim);
@@ -526,7 +531,7 @@ TEST(TcpLink, CommandsWithoutReplyOrBytes) {
 
 // Regression: a header-only frame with no command waiting signalled the
 // callback, ending the next exchange's wait early.
-TEST(TcpLink, HeaderOnlyFrameWithoutCommandSignalsNothing) {
+TEST_F(TcpLink, HeaderOnlyFrameWithoutCommandSignalsNothing) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.28", 0, 9999);
     StartSim(sim);
@@ -544,7 +549,7 @@ TEST(TcpLink, HeaderOnlyFrameWithoutCommandSignalsNothing) {
     link.CancelNotifyCallback();
 }
 
-TEST(TcpLink, WebInformationPiecesKeepTheClosingChecksum) {
+TEST_F(TcpLink, WebInformationPiecesKeepTheClosingChecksum) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Video-processor frames: 8-byte header, total length at bytes 3-4;
     // total T at 20, offset O at 24, piece length K at 28, the piece at 32.
@@ -583,7 +588,7 @@ TEST(TcpLink, WebInformationPiecesKeepTheClosingChecksum) {
 
 // Regression: a second command replaced the one waiting for its reply, and
 // the first caller then waited for ever.
-TEST(TcpLink, SecondCommandWaitsForTheFirst) {
+TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.60", 0, 9999);
     StartSim(sim);
@@ -613,7 +618,7 @@ TEST(TcpLink, SecondCommandWaitsForTheFirst) {
 }
 
 // Regression: after 3 s of silence the link reconnected on every 3 ms pass.
-TEST(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
+TEST_F(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.32", 0, 9999);
     StartSim(sim);
@@ -633,7 +638,7 @@ TEST(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
     EXPECT_TRUE(link.IsOpen());
 }
 
-TEST(TcpLink, EchoingDeviceKeepsItsConnection) {
+TEST_F(TcpLink, EchoingDeviceKeepsItsConnection) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.34", 0, 9999);
     StartSim(sim);
@@ -649,7 +654,7 @@ TEST(TcpLink, EchoingDeviceKeepsItsConnection) {
 
 // --------------------------------------------------------------- old TCP
 
-TEST(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
+TEST_F(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Old frames: length big-endian at bytes 2 and 3.
     // A link that read by another rule would either stop short (the rest
@@ -685,7 +690,7 @@ TEST(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
     EXPECT_EQ(sim.TcpConnectionsAccepted(), 2u);
 }
 
-TEST(OldTcpLink, QuickDetectionAnswerFrame) {
+TEST_F(OldTcpLink, QuickDetectionAnswerFrame) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Quick-detection answers (byte 0 0xEE, byte 4 0x38, more in bit 0 of
     // byte 7), length big-endian at bytes 2-3.
@@ -719,7 +724,7 @@ TEST(OldTcpLink, QuickDetectionAnswerFrame) {
     }
 }
 
-TEST(OldTcpLink, FailuresAndTimeOuts) {
+TEST_F(OldTcpLink, FailuresAndTimeOuts) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.22.40", 0, 9999);
     StartSim(sim);
@@ -745,7 +750,7 @@ TEST(OldTcpLink, FailuresAndTimeOuts) {
 
 // Regression: frames that the command does not take restarted the reply
 // time-out for ever, holding the caller's thread.
-TEST(OldTcpLink, EndlessFramesEndAtTheOverallLimit) {
+TEST_F(OldTcpLink, EndlessFramesEndAtTheOverallLimit) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.22.42", 0, 9999);
     StartSim(sim);
@@ -776,7 +781,7 @@ public:
 };
 }  // namespace
 
-TEST(NetCardLink, AlwaysClosedAndSendsNothing) {
+TEST_F(NetCardLink, AlwaysClosedAndSendsNothing) {
     CDeviceChainIOPcap link;
     EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(link.GetDeviceClass(), 16);
@@ -787,7 +792,7 @@ TEST(NetCardLink, AlwaysClosedAndSendsNothing) {
     EXPECT_FALSE(link.AnalysisReadDataNetCard(&cmd)) << "empty buffer";
 }
 
-TEST(NetCardLink, AnalysisOfAFilledBuffer) {
+TEST_F(NetCardLink, AnalysisOfAFilledBuffer) {
     // 17 bytes: AA 01 02, twelve times 03, then 0F 10 at bytes 15 and 16.
     const std::string raw = Hex("AA 01 02") + std::string(12, char(3)) + Hex("0F 10");
     struct SCase {
