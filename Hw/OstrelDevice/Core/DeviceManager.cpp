@@ -110,6 +110,17 @@ void CDeviceManager::SetCurrentProgressOpRet(EnThreadFuncType type, uint64_t ret
     std::lock_guard<std::mutex> g(m_progressMutex);
     m_progress[type].nOpRet = ret;
 }
+bool CDeviceManager::TryStartProgress(EnThreadFuncType type, bool* othersRunning) {
+    if (!IsProgressType(type)) return false;
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    if (!m_progress[type].bFinish) return false;
+    bool others = false;
+    for (const auto& p : m_progress)
+        if (!p.bFinish) others = true;
+    if (othersRunning) *othersRunning = others;
+    m_progress[type] = SThreadFuncProgress{false, false, 0.0f, 1};
+    return true;
+}
 
 // ---- settings ----
 

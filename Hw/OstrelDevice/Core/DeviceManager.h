@@ -98,6 +98,10 @@ public:
     void SetCurrentProgressbFinish(EnThreadFuncType type, bool finish);
     void SetCurrentProgressValue(EnThreadFuncType type, float value);
     void SetCurrentProgressOpRet(EnThreadFuncType type, uint64_t ret);
+    // Starts record `type` unless it is running (false), in one step with
+    // the look at the others: *othersRunning tells whether any other record
+    // was running at that moment.
+    bool TryStartProgress(EnThreadFuncType type, bool* othersRunning);
 
     void UpdateLocalDeviceInfos(bool prune);
     void AddNewLocalDeviceSet();

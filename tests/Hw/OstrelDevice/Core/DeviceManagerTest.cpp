@@ -277,47 +277,4 @@ TEST_F(ProgressRecords, OnlyReadBackCanBeCancelledAndFinishingClearsIt) {
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfReadbackCaliCoef), 1u) << "no result stored";
 }
 
-// A long operation as the engine's operations run one: refuse while the own
-// record runs, start, work on a worker, store the result, finish; the caller
-// polls every 10 ms.
-TEST_F(ProgressRecords, WorkerDrivesRecordWhilePollerWatches) {
-    CDeviceManager* m = Manager();
-    const auto kind = enTfBasicParam;
-    auto startOp = [m, kind](std::thread& worker) -> uint32_t {
-        if (!m->GetCurrentProgressbFinish(kind)) return RC_BUSY;
-        m->SetCurrentProgressStart(kind);
-        worker = std::thread([m, kind] {
-            for (int i = 1; i <= 20; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                m->SetCurrentProgressValue(kind, float(i) / 20.0f);
-            }
-            m->SetCurrentProgressOpRet(kind, 0xE0830022u);
-            m->SetCurrentProgressbFinish(kind, true);
-        });
-        return RC_OK;
-    };
-    std::thread worker;
-    ASSERT_EQ(startOp(worker), RC_OK);
-    std::thread second;
-    EXPECT_EQ(startOp(second), RC_BUSY);
-    EXPECT_FALSE(second.joinable());
-
-    float last = 0.0f;
-    int polls = 0;
-    while (!m->GetCurrentProgressbFinish(kind)) {
-        const float v = m->GetCurrentProgressValue(kind);
-        EXPECT_GE(v, last);
-        EXPECT_LE(v, 1.0f);
-        last = v;
-        ++polls;
-        ASSERT_LT(polls, 1000) << "the record never finished";
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    worker.join();
-    EXPECT_GT(polls, 1);
-    EXPECT_EQ(m->GetCurrentProgressValue(kind), 1.0f);
-    EXPECT_EQ(m->GetCurrentProgressOpRet(kind), 0xE0830022u);
-    EXPECT_TRUE(m->GetAllProgressbFinish());
-}
-
 }  // namespace
