@@ -127,8 +127,8 @@ TEST_F(LongOperation, CallerThreadWhenAskedOrWhenAnotherRecordRuns) {
         bool otherRunning;
     } cases[] = {{false, false}, {true, true}, {false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "thread flag " << c.bThread << ", other running "
-                                        << c.otherRunning);
+        SCOPED_TRACE(testing::Message()
+                     << "thread flag " << c.bThread << ", other running " << c.otherRunning);
         if (c.otherRunning) m->SetCurrentProgressStart(enTfPicture);
         CLongOperation op;
         bool sawRunning = false;

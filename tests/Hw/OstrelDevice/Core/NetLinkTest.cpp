@@ -185,6 +185,31 @@ TEST_F(UdpLink, SilentDeviceTimesOutAfterTheRecordsTimeOut) {
 
 // Regression: datagrams from any other address or port were taken as the
 // device's reply.
+// A reply that comes after its command timed out waits in the socket; the
+// next command must get its own reply, not that one.
+TEST_F(UdpLink, LateReplyIsNeverTakenAsTheNextCommandsReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.9", 9099, 0);
+    StartSim(sim);
+    sim.SetReplyDelay(std::chrono::milliseconds(250));
+    const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
+    const std::string late = ZFrame(8), own = ZFrame(12);
+    sim.ExpectUdp(first, {late});
+    sim.ExpectUdp(second, {own});
+
+    CDeviceChainIOUDP link(Ip("127.0.20.9"), 9099);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+    // The late reply is in the socket by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), own);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+}
+
 TEST_F(UdpLink, DatagramsFromStrangersAreIgnored) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.10", 9099, 0);
