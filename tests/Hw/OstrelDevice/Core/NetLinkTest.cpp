@@ -470,6 +470,47 @@ TEST_F(TcpLink, HowAWaitingCommandEnds) {
     }
 }
 
+// Regression: a frame cut short was handed on as a successful short reply,
+// and a device dripping bytes just inside the 300 ms silence rule held the
+// command (and its caller) for as long as it kept dripping.
+TEST_F(TcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Z-family header: F1 00, then the total 0x28 (40) little-endian.
+    const std::string head = Hex("F1 00 28 00");
+    struct SCase {
+        const char* what;
+        std::vector<std::string> replies;
+        int delayMs;
+        uint64_t result;
+        double maxMs;
+    } cases[] = {
+        // 10 of 40 bytes, then silence: over after 300 ms of it.
+        {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 700},
+        // One byte every 250 ms would take 9 s; the 500 ms time-out ends it.
+        {"dripping",
+         {head, Hex("01"), Hex("02"), Hex("03"), Hex("04"), Hex("05"), Hex("06"), Hex("07"),
+          Hex("08")},
+         250,
+         RC_TCP_TIMEOUT,
+         900},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.21.25", 0, 9999);
+        StartSim(sim);
+        sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+        sim.SetReplyDelay(std::chrono::milliseconds(c.delayMs));
+        sim.ExpectTcp(Hex("01 00 3E 00"), c.replies);
+        CDeviceChainIOTCP link(2, Ip("127.0.21.25"), 9999);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8001, true, 500);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_TRUE(o.accepted) << c.what;
+        EXPECT_EQ(o.result, c.result) << c.what;
+        EXPECT_EQ(cmd.GetReceiveFrameCount(), 0) << c.what;
+        EXPECT_LT(o.ms, c.maxMs) << c.what;
+    }
+}
+
 TEST_F(TcpLink, DetectOfTheUntrustedPlayBoxReadsPastItsLength) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // The header declares 8 bytes; 16 follow it in one write. A play box of
@@ -771,6 +812,42 @@ TEST_F(OldTcpLink, FailuresAndTimeOuts) {
     EXPECT_FALSE(none.IsOpen());
     Prepare(cmd, Hex("01"), enSenderS, 0x8010, true);
     EXPECT_EQ(Exchange(none, cmd).result, RC_NOT_CONNECTED);
+}
+
+// Regression: as on the threaded link, a frame cut short was a success, and
+// a dripping device held the caller's thread far past the time-out.
+TEST_F(OldTcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Old frame: the total 0x28 (40) big-endian at bytes 2 and 3.
+    const std::string head = Hex("AA 00 00 28");
+    struct SCase {
+        const char* what;
+        std::vector<std::string> replies;
+        int delayMs;
+        uint64_t result;
+        double maxMs;
+    } cases[] = {
+        {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 700},
+        {"dripping",
+         {head, Hex("01"), Hex("02"), Hex("03"), Hex("04"), Hex("05"), Hex("06"), Hex("07"),
+          Hex("08")},
+         250,
+         RC_TCP_TIMEOUT,
+         900},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.22.44", 0, 9999);
+        StartSim(sim);
+        sim.SetReplyDelay(std::chrono::milliseconds(c.delayMs));
+        sim.ExpectTcp(Hex("AA 44"), c.replies);
+        CDeviceChainIOTCPOld link(Ip("127.0.22.44"), 9999);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("AA 44"), enSenderS, 0x8010, true, 500);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_EQ(o.result, c.result) << c.what;
+        EXPECT_EQ(cmd.GetReceiveFrameCount(), 0) << c.what;
+        EXPECT_LT(o.ms, c.maxMs) << c.what;
+    }
 }
 
 // Regression: frames that the command does not take restarted the reply
