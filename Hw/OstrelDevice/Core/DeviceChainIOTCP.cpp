@@ -129,7 +129,7 @@ bool CDeviceChainIOTCP::WriteRead(CSendCmdReceiveData* pCmd) {
 bool CDeviceChainIOTCP::SendCommand(CSendCmdReceiveData* pCmd) {
     if (!m_socket.IsValid() && !m_socket.ReConnect()) return false;
     const unsigned gap = pCmd->GetPrcSubClass() == enPrcSubPlayBox ? kPlayBoxPaceUs : kPaceUs;
-    while (m_pPaceTimer->GetCurTime() <= gap) std::this_thread::yield();
+    m_pPaceTimer->SleepUntilElapsed(gap + 1);
 
     m_socket.SetSendTimeout(100);
     const char* data = reinterpret_cast<const char*>(pCmd->GetSendData());

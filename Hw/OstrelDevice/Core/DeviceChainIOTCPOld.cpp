@@ -89,7 +89,7 @@ bool CDeviceChainIOTCPOld::Send(CSendCmdReceiveData* pCmd) {
         pCmd->SetRetHRESULT(0xE0831506);
         return false;
     }
-    while (m_pPaceTimer->GetCurTime() <= kPaceUs) std::this_thread::yield();
+    m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
     m_socket.SetSendTimeout(100);
     const char* data = reinterpret_cast<const char*>(pCmd->GetSendData());
     const int len = static_cast<int>(pCmd->GetSendDataLen());

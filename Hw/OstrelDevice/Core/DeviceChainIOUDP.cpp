@@ -155,7 +155,7 @@ void CDeviceChainIOUDP::DrainSocket() {
 }
 
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
-    while (m_pPaceTimer->GetCurTime() <= kPaceUs) std::this_thread::yield();
+    m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
     DrainSocket();
 
     const int len = static_cast<int>(pCmd->GetSendDataLen());

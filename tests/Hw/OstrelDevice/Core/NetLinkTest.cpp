@@ -210,6 +210,25 @@ TEST_F(UdpLink, LateReplyIsNeverTakenAsTheNextCommandsReply) {
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
 }
 
+// Regression: the link thread spun through each 6 ms pace gap.
+TEST_F(UdpLink, PacingSleepsInsteadOfSpinning) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.7", 9099, 0);
+    StartSim(sim);
+    CDeviceChainIOUDP link(Ip("127.0.20.7"), 9099);
+    CSendCmdReceiveData cmd;
+    const double cpu0 = fenxtest::ProcessCpuSeconds();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 40; ++i) {
+        Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8001, false);
+        ASSERT_EQ(Exchange(link, cmd).result, RC_OK);
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double cpu = fenxtest::ProcessCpuSeconds() - cpu0;
+    EXPECT_GE(wall, 0.234) << "the 6 ms gaps are kept";
+    EXPECT_LT(cpu, 0.25 * wall) << "cpu " << cpu << " s in " << wall << " s";
+}
+
 TEST_F(UdpLink, DatagramsFromStrangersAreIgnored) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.10", 9099, 0);

@@ -13,6 +13,7 @@
 #include "FakeUSBBackend.h"
 #include "ResultCode.h"
 #include "SendCmdReceiveData.h"
+#include "TestEnv.h"
 
 namespace {
 
@@ -149,7 +150,27 @@ TEST_F(USBLink, PacingBetweenCommands) {
     EXPECT_GE(s[0].when - built, ms(6)) << "first command waits 6 ms from construction";
     EXPECT_GE(s[1].when - s[0].when, ms(8) - slack) << "after a longer command";
     EXPECT_GE(s[2].when - s[1].when, ms(6) - slack);
-    EXPECT_LT(s[2].when - s[0].when, ms(500)) << "the gap is spun, not slept long";
+    EXPECT_LT(s[2].when - s[0].when, ms(500)) << "the gap is slept to its end, not longer";
+}
+
+// Regression: the pace was waited out by spinning, a whole core for as long
+// as commands went out back to back. 40 full commands: 39 gaps of 6 ms.
+TEST_F(USBLink, PacingSleepsInsteadOfSpinning) {
+    CFakeUSBBackend usb;
+    CDeviceChainIOUSB link(3);
+    CSendCmdReceiveData r;
+    const std::string full = Bytes(size_t(CDeviceChainIOUSB::kMaxCommandLen));
+    const double cpu0 = fenxtest::ThreadCpuSeconds();
+    const auto t0 = clock_t_::now();
+    for (int i = 0; i < 40; ++i) {
+        Command(r, full, false);
+        link.WriteRead(&r);
+        ASSERT_EQ(r.GetRetHRESULT(), RC_OK);
+    }
+    const double wall = std::chrono::duration<double>(clock_t_::now() - t0).count();
+    const double cpu = fenxtest::ThreadCpuSeconds() - cpu0;
+    EXPECT_GE(wall, 0.234) << "the 6 ms gaps are kept";
+    EXPECT_LT(cpu, 0.25 * wall) << "cpu " << cpu << " s in " << wall << " s";
 }
 
 TEST_F(USBLink, SendRetriedOnceAfterReopen) {
