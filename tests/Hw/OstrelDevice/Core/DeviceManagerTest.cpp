@@ -14,6 +14,7 @@
 #include "FakeUSBBackend.h"
 #include "TestEnv.h"
 #include "DeviceManager.h"
+#include "DeviceRecord.h"
 #include "ResultCode.h"
 #include "UserThreadPlatform.h"
 
@@ -56,6 +57,28 @@ TEST_F(DeviceManager, LockIsRecursiveAndExcludesOtherThreads) {
     m->Unlock();
     other.join();
     EXPECT_TRUE(got);
+}
+
+// The play-box password of a default record is a setting: it starts as
+// "88888" and the client sets it through the engine's entry.
+TEST_F(DeviceManager, PlayBoxPasswordIsASettingWithItsDefault) {
+    EXPECT_STREQ(SDeviceInfo().password, "88888") << "before any setting";
+    const struct {
+        const char* set;
+        const char* want;
+    } cases[] = {
+        {"40417", "40417"},
+        {nullptr, "88888"},
+        {"40417", "40417"},
+        {"", "88888"},
+        // Longer than the record's 32-byte field: cut, still terminated.
+        {"0123456789abcdef0123456789abcdefXYZ", "0123456789abcdef0123456789abcde"},
+    };
+    for (const auto& c : cases) {
+        SetHwPlayBoxPassword(c.set);
+        SDeviceInfo record;
+        EXPECT_STREQ(record.password, c.want) << (c.set ? c.set : "(null)");
+    }
 }
 
 TEST_F(DeviceManager, SettingsAsStored) {

@@ -305,8 +305,9 @@ TEST_F(SetIOTest, StarNetworkSendReceiveHandsBackEachReply) {
     out.clear();
 }
 
-// The caller's length is the size of its buffer: never copy more.
-TEST_F(SetIOTest, ReplyCopyStaysWithinTheCallersLength) {
+// The caller's length is the size of its buffer: never copy more. A reply
+// that did not fit is cut, and the caller is told so by its own code.
+TEST_F(SetIOTest, ReplyCopyStaysWithinTheCallersLengthAndACutIsReported) {
     CFakeLink net(kA, true);
     CFakeLink usbLink(0, false);
     net.reply = usbLink.reply = std::string("HEAD") + "0123456789";
@@ -319,7 +320,7 @@ TEST_F(SetIOTest, ReplyCopyStaysWithinTheCallersLength) {
             unsigned len = given;
             EXPECT_EQ(s->GetDeviceSetIO()->SendReceiveData(1, 0x8001, 0, 255, 0, payload, 3, 100,
                                                            buf, len),
-                      0u);
+                      given < 10 ? RC_REPLY_CUT : RC_OK);
             const unsigned want = std::min(given, 10u);
             EXPECT_EQ(len, want);
             EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), want),
