@@ -23,6 +23,9 @@ constexpr uint32_t RC_TCP_TIMEOUT = 0xE0830033u;
 constexpr uint32_t RC_REPLY_CHECK1 = 0xE0830034u;
 constexpr uint32_t RC_REPLY_CHECK2 = 0xE0830035u;
 constexpr uint32_t RC_REPLY_CHECK3 = 0xE0830036u;
+// The reply was longer than the caller's buffer: the buffer holds its first
+// bytes (as many as the caller's length), the rest is lost.
+constexpr uint32_t RC_REPLY_CUT = 0xE0830038u;
 constexpr uint32_t RC_NO_OBJECT = 0xE0830040u;  // operation object of the family missing
 constexpr uint32_t RC_FILE_SHORT = 0xE083101Au;
 constexpr uint32_t RC_WRONG_KIND = 0xE083101Eu;

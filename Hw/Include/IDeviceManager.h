@@ -69,3 +69,6 @@ public:
 };
 
 extern "C" OSTRELDEVICE_EXPORT IDeviceManager* GetHwDeviceManager();
+// The access password that new play-box records start with, taken from the
+// client's settings; null or empty text restores the engine's default.
+extern "C" OSTRELDEVICE_EXPORT void SetHwPlayBoxPassword(const char* password);

@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include <ctime>
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <unistd.h>
@@ -11,7 +13,23 @@
 #include <set>
 #include <sstream>
 
+namespace {
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+}  // namespace
+
 namespace fenxtest {
+
+double ThreadCpuSeconds() {
+    return CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessCpuSeconds() {
+    return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
 
 namespace {
 std::string g_home;

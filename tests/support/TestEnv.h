@@ -22,6 +22,10 @@ int RunCommand(const std::string& cmd, std::string* out = nullptr);
 bool WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 
+// CPU time in seconds used so far by the calling thread, or by the process.
+double ThreadCpuSeconds();
+double ProcessCpuSeconds();
+
 }  // namespace fenxtest
 
 // Skips the calling test unless the network is isolated.

@@ -129,7 +129,7 @@ bool CDeviceChainIOTCP::WriteRead(CSendCmdReceiveData* pCmd) {
 bool CDeviceChainIOTCP::SendCommand(CSendCmdReceiveData* pCmd) {
     if (!m_socket.IsValid() && !m_socket.ReConnect()) return false;
     const unsigned gap = pCmd->GetPrcSubClass() == enPrcSubPlayBox ? kPlayBoxPaceUs : kPaceUs;
-    while (m_pPaceTimer->GetCurTime() <= gap) std::this_thread::yield();
+    m_pPaceTimer->SleepUntilElapsed(gap + 1);
 
     m_socket.SetSendTimeout(100);
     const char* data = reinterpret_cast<const char*>(pCmd->GetSendData());
@@ -201,7 +201,8 @@ bool CDeviceChainIOTCP::IsHeartbeatEcho() const {
     return m_rcvBuf[3] == 0x08;
 }
 
-uint32_t CDeviceChainIOTCP::Gather(uint32_t gathered, uint32_t want, uint32_t ask) {
+uint32_t CDeviceChainIOTCP::Gather(uint32_t gathered, uint32_t want, uint32_t ask,
+                                   int64_t deadlineMs) {
     if (want > kMaxFrame) want = kMaxFrame;
     int64_t lastByteMs = MonotonicMs();
     while (gathered < want && !m_bStop) {
@@ -215,12 +216,23 @@ uint32_t CDeviceChainIOTCP::Gather(uint32_t gathered, uint32_t want, uint32_t as
             gathered += uint32_t(got);
             NoteTraffic();
             lastByteMs = m_nLastTrafficMs;
-            continue;
+        } else {
+            if (MonotonicMs() - lastByteMs > kSilenceMs) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        if (MonotonicMs() - lastByteMs > kSilenceMs) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // A device that drips bytes never falls silent for long; the frame
+        // still ends when the waiting command's time is up.
+        if (MonotonicMs() >= deadlineMs) break;
     }
     return gathered;
+}
+
+int64_t CDeviceChainIOTCP::FrameDeadlineMs() {
+    const int64_t now = MonotonicMs();
+    if (!m_pPending) return now + kIdleFrameLimitMs;
+    const int64_t spent = int64_t(m_replyTimer.GetCurTime() / 1000);
+    const int64_t left = int64_t(m_nPendingTimeoutMs) - spent;
+    return now + (left > 0 ? left : 0);
 }
 
 void CDeviceChainIOTCP::ReadOnce() {
@@ -248,10 +260,14 @@ void CDeviceChainIOTCP::ReadOnce() {
     const int first = m_socket.Recv(reinterpret_cast<char*>(m_rcvBuf), int(h));
     if (first <= 0) return;
     NoteTraffic();
+    const int64_t deadlineMs = FrameDeadlineMs();
     // A header that came in pieces is completed rather than dropped, so
     // the stream stays in step.
-    const uint32_t head = Gather(uint32_t(first), h, 0);
-    if (head < h) return;
+    const uint32_t head = Gather(uint32_t(first), h, 0, deadlineMs);
+    if (head < h) {
+        EndShortFrame();
+        return;
+    }
     if (IsHeartbeatEcho()) return;
 
     const uint32_t total = h == 4 ? uint32_t(m_rcvBuf[2] | (m_rcvBuf[3] << 8))
@@ -270,8 +286,14 @@ void CDeviceChainIOTCP::ReadOnce() {
         if (m_pPending) EndPending(0);
         return;
     }
-    const uint32_t gathered = Gather(h, total, slowDetect ? rest : 0);
+    const uint32_t gathered = Gather(h, total, slowDetect ? rest : 0, deadlineMs);
     m_nRcvLen = uint16_t(gathered);
+    // Only the untrusted detect reads until silence; any other frame that
+    // stops before its declared length is no reply.
+    if (!slowDetect && gathered < total) {
+        EndShortFrame();
+        return;
+    }
 
     if (gathered <= h || !m_pPending || !m_pPending->HasRetData()) return;
     m_replyTimer.start();
@@ -296,6 +318,11 @@ void CDeviceChainIOTCP::ReadOnce() {
             break;  // S-family frames are not served here; the command times out
     }
     if (done) EndPending(0);
+}
+
+void CDeviceChainIOTCP::EndShortFrame() {
+    if (!m_pPending || !m_pPending->HasRetData()) return;
+    EndPending(m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs ? 0xE0830033 : 0xE0830030);
 }
 
 bool CDeviceChainIOTCP::AnalysisReadDataProcessorZ(CSendCmdReceiveData* pCmd) {

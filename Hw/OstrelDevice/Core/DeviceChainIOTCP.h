@@ -40,16 +40,24 @@ public:
     static constexpr int64_t kFirstBackoffMs = 1000;
     static constexpr int64_t kMaxBackoffMs = 16000;
     static constexpr unsigned kBusyWaitMarginMs = 3000;
+    // Longest read of a frame that no command waits for.
+    static constexpr int64_t kIdleFrameLimitMs = 500;
 
 private:
     bool SendCommand(CSendCmdReceiveData* pCmd);
     void SendLoop();
     void RecvLoop();
     void ReadOnce();
-    // Receives until `want` bytes are gathered or the stream is silent for
-    // more than 300 ms; each receive asks for the missing bytes, or for
-    // `ask` bytes when that is not 0.
-    uint32_t Gather(uint32_t gathered, uint32_t want, uint32_t ask);
+    // Receives until `want` bytes are gathered, the stream is silent for
+    // more than 300 ms or the deadline has come; each receive asks for the
+    // missing bytes, or for `ask` bytes when that is not 0.
+    uint32_t Gather(uint32_t gathered, uint32_t want, uint32_t ask, int64_t deadlineMs);
+    // When the frame being read must be complete: the waiting command's
+    // time-out, or kIdleFrameLimitMs from now when none waits.
+    int64_t FrameDeadlineMs();
+    // A frame cut short ends the waiting command: 0xE0830033 when its time
+    // was up, else 0xE0830030.
+    void EndShortFrame();
     bool IsHeartbeatEcho() const;
     void NoteTraffic();
     void EndPending(uint64_t result);

@@ -89,7 +89,7 @@ bool CDeviceChainIOTCPOld::Send(CSendCmdReceiveData* pCmd) {
         pCmd->SetRetHRESULT(0xE0831506);
         return false;
     }
-    while (m_pPaceTimer->GetCurTime() <= kPaceUs) std::this_thread::yield();
+    m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
     m_socket.SetSendTimeout(100);
     const char* data = reinterpret_cast<const char*>(pCmd->GetSendData());
     const int len = static_cast<int>(pCmd->GetSendDataLen());
@@ -120,6 +120,10 @@ bool CDeviceChainIOTCPOld::Send(CSendCmdReceiveData* pCmd) {
     return false;
 }
 
+bool CDeviceChainIOTCPOld::TimeIsUp() {
+    return m_replyTimer.GetCurTime() / 1000 >= m_nReplyTimeoutMs;
+}
+
 uint32_t CDeviceChainIOTCPOld::Gather(uint32_t want) {
     if (want > sizeof(m_rcvBuf)) want = sizeof(m_rcvBuf);
     int64_t lastByteMs = MonotonicMs();
@@ -129,12 +133,19 @@ uint32_t CDeviceChainIOTCPOld::Gather(uint32_t want) {
         if (got > 0) {
             m_nRcvLen += uint32_t(got);
             lastByteMs = m_nLastTrafficMs = MonotonicMs();
-            continue;
+        } else {
+            if (MonotonicMs() - lastByteMs > kSilenceMs) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        if (MonotonicMs() - lastByteMs > kSilenceMs) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // A device that drips bytes never falls silent for long; the
+        // command's time-out still ends the read.
+        if (TimeIsUp()) break;
     }
     return m_nRcvLen;
+}
+
+bool CDeviceChainIOTCPOld::LengthFromHeader(uint32_t op) {
+    return op != 0x8000 && op != 0x8002 && op != 0x8090 && op != 0x8091;
 }
 
 bool CDeviceChainIOTCPOld::AnalysisReadAckFrame(CSendCmdReceiveData* pCmd) {
@@ -181,6 +192,12 @@ void CDeviceChainIOTCPOld::ReadReply(CSendCmdReceiveData* pCmd) {
         if (frame < kHeader) frame = kHeader;
         Gather(frame);
         if (m_nRcvLen == 0) continue;
+        // A frame that stops before the length its header declares is no
+        // reply (the fixed lengths of some operations are left as read).
+        if (m_nRcvLen < frame && LengthFromHeader(pCmd->GetOpType())) {
+            pCmd->SetRetHRESULT(TimeIsUp() ? 0xE0830033 : 0xE0830030);
+            return;
+        }
         m_replyTimer.start();
         // Bytes beyond this frame begin the next one.
         uint32_t extra = 0;

@@ -27,7 +27,12 @@ public:
 private:
     bool Send(CSendCmdReceiveData* pCmd);
     void ReadReply(CSendCmdReceiveData* pCmd);
+    // Receives until `want` bytes are in, the stream is silent for more than
+    // 300 ms or the command's time-out has passed.
     uint32_t Gather(uint32_t want);
+    bool TimeIsUp();
+    // False for the operations whose reply length is fixed, not declared.
+    static bool LengthFromHeader(uint32_t op);
     void ClearRcvBuf();
 
     CSocketPlatform m_socket;

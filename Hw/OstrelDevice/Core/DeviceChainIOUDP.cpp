@@ -142,8 +142,21 @@ uint32_t CDeviceChainIOUDP::ExpectedLength(CSendCmdReceiveData* pCmd, uint32_t g
     return datagram;
 }
 
+void CDeviceChainIOUDP::DrainSocket() {
+    // A reply that came after its command timed out must not be taken as
+    // this command's reply. Bounded, so a flooding device cannot hold us.
+    m_socket.SetBlock(false);
+    for (int i = 0; i < kMaxDrainDatagrams; ++i) {
+        sockaddr_in from;
+        if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0)
+            break;
+    }
+    ClearRcvBuf();
+}
+
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
-    while (m_pPaceTimer->GetCurTime() <= kPaceUs) std::this_thread::yield();
+    m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
+    DrainSocket();
 
     const int len = static_cast<int>(pCmd->GetSendDataLen());
     m_socket.SetSendTimeout(10);

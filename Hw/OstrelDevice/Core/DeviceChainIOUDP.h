@@ -36,6 +36,8 @@ public:
     // A reply of N frames with time-out T ends at the latest T * N plus
     // this after the send.
     static constexpr int64_t kOverallMarginMs = 2000;
+    // Datagrams dropped at most before a send.
+    static constexpr int kMaxDrainDatagrams = 4096;
 
 protected:
     // Frame analysis on the bytes at the start of the receive buffer; also
@@ -49,6 +51,7 @@ protected:
 private:
     void Run();
     void Serve(CSendCmdReceiveData* pCmd);
+    void DrainSocket();
     void Finish(uint64_t result, bool setResult);
     uint32_t ExpectedLength(CSendCmdReceiveData* pCmd, uint32_t gathered, uint32_t datagram);
 

@@ -80,7 +80,7 @@ bool CDeviceChainIOUSB::WriteRead(CSendCmdReceiveData* record) {
     }
 
     const uint32_t gap = m_nPrevSendLen > len ? 8000u : 6000u;
-    while (m_pPaceTimer->GetCurTime() < gap) std::this_thread::sleep_for(std::chrono::seconds(0));
+    m_pPaceTimer->SleepUntilElapsed(gap);
     m_nPrevSendLen = len;
     m_pPaceTimer->start();
 

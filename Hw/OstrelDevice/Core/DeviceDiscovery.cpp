@@ -35,6 +35,8 @@ constexpr int kIdlePolls = 10;
 constexpr int64_t kListenLimitMs = 5000;
 constexpr unsigned kSReplyArea = 512;
 constexpr unsigned kVReplyArea = 4096;
+// A detection reply that does not decode as its family's reply.
+constexpr uint32_t kDecodeFailed = 0xE0830035;
 
 void SleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -462,7 +464,9 @@ uint32_t CDeviceDiscovery::DoProcessorBasicDetect(SDeviceInfo* info) {
 uint32_t CDeviceDiscovery::DoSenderSDecode(SDeviceInfo* info, const unsigned char* reply,
                                            unsigned len) {
     (void)len;
-    if (reply[0] != 0xAA || reply[1] > 15) return 0;
+    // Not an S detect reply: the device is not identified, so discovery
+    // keeps neither the record nor its link.
+    if (reply[0] != 0xAA || reply[1] > 15) return kDecodeFailed;
     info->prcClass = enSenderS;
     info->prcType = GetDetectBackDecoder()->GetSenderTypeS(reply);
     ApplyStarNetRule(info, reply[138] != 0);
@@ -491,15 +495,17 @@ uint32_t CDeviceDiscovery::DoSenderZDecode(SDeviceInfo* info, CSendCmdReceiveDat
     const unsigned len = cmd.GetAllReceiveDataLen();
     std::vector<unsigned char> reply(len + 1, 0);
     cmd.GetAllReceiveData(reply.data(), int(len));
-    if (len < 4) return 0;  // no head, nothing to decode
+    // A reply that is no Z detect reply identifies nothing: discovery
+    // keeps neither the record nor its link.
+    if (len < 4) return kDecodeFailed;
     const unsigned declared = unsigned(reply[2]) | (unsigned(reply[3]) << 8);
     unsigned payloadLen;
     if (info->prcSubClass == enPrcSubPlayBox) {
-        if (reply[0] != 0xF1) return 0;
+        if (reply[0] != 0xF1) return kDecodeFailed;
         // The payload never reaches past the bytes that arrived.
         payloadLen = std::min(declared, len - 4);
     } else {
-        if (declared != len) return 0;
+        if (declared != len) return kDecodeFailed;
         payloadLen = len - 4;
     }
     uint32_t type = 0;

@@ -65,6 +65,8 @@ private:
     void ConnectAndDetect(EnConnectForm form);
     void DropRecordsWithoutLink();
     bool Exchange(CSendCmdReceiveData& cmd);
+    // Send the Z request or decode an S reply; 0xE0830035 when the reply is
+    // not one of the family's detect replies (the detection has failed).
     uint32_t DoSenderZDecode(SDeviceInfo* info, CSendCmdReceiveData& cmd);
     uint32_t DoSenderSDecode(SDeviceInfo* info, const unsigned char* reply, unsigned len);
     void ListenAnswers(CSocketPlatform& socket, bool manual, bool* lastAccepted);

@@ -110,6 +110,17 @@ void CDeviceManager::SetCurrentProgressOpRet(EnThreadFuncType type, uint64_t ret
     std::lock_guard<std::mutex> g(m_progressMutex);
     m_progress[type].nOpRet = ret;
 }
+bool CDeviceManager::TryStartProgress(EnThreadFuncType type, bool* othersRunning) {
+    if (!IsProgressType(type)) return false;
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    if (!m_progress[type].bFinish) return false;
+    bool others = false;
+    for (const auto& p : m_progress)
+        if (!p.bFinish) others = true;
+    if (othersRunning) *othersRunning = others;
+    m_progress[type] = SThreadFuncProgress{false, false, 0.0f, 1};
+    return true;
+}
 
 // ---- settings ----
 
@@ -821,6 +832,23 @@ void CDeviceManager::TearDown() {
     m_localDeviceInfos.clear();
     for (auto* d : m_newDeviceInfos) delete d;
     m_newDeviceInfos.clear();
+}
+
+void CDeviceManager::ResetToDefaults() {
+    std::lock_guard<std::recursive_mutex> g(m_lock);
+    TearDown();
+    m_curDeviceSetID = GUID{};
+    m_detectStrategy = enDetectUSBFirst;
+    m_bEnableStarNet = true;
+    m_bDeviceSetsDirty = true;
+    m_targetDevice = 1;
+    m_curDeviceIP = 0;
+    m_manualSpecifyIPs.clear();
+    m_bManualIPsChanged = false;
+    m_sameIPAddrs.clear();
+    std::memset(m_discoveryBuf, 0, sizeof(m_discoveryBuf));
+    std::lock_guard<std::mutex> p(m_progressMutex);
+    for (auto& r : m_progress) r = SThreadFuncProgress{};
 }
 
 uint32_t CDeviceManager::DisconnectWithProcessors() {

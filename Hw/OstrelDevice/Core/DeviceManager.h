@@ -98,6 +98,10 @@ public:
     void SetCurrentProgressbFinish(EnThreadFuncType type, bool finish);
     void SetCurrentProgressValue(EnThreadFuncType type, float value);
     void SetCurrentProgressOpRet(EnThreadFuncType type, uint64_t ret);
+    // Starts record `type` unless it is running (false), in one step with
+    // the look at the others: *othersRunning tells whether any other record
+    // was running at that moment.
+    bool TryStartProgress(EnThreadFuncType type, bool* othersRunning);
 
     void UpdateLocalDeviceInfos(bool prune);
     void AddNewLocalDeviceSet();
@@ -114,6 +118,10 @@ public:
     // Takes records as a discovery pass would deliver them and rebuilds the
     // sets from them (the steps after the search of a discovery).
     void ApplyDiscoveredRecords(std::vector<SDeviceInfo*>& records);
+    // Back to the state of a fresh process: sets, records and links freed,
+    // settings and progress records as constructed. For a client that
+    // restarts the engine without restarting the process, and for tests.
+    void ResetToDefaults();
     // Sets in their current order, for the engine's own code.
     std::vector<CDeviceSet*> GetDeviceSets();
 

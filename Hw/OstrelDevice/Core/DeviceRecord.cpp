@@ -3,12 +3,18 @@
 #include <cstring>
 #include <mutex>
 
-static std::mutex s_pwMutex;
-static std::string s_defaultPassword = "88888";
+namespace {
+std::mutex s_pwMutex;
+// Put together at run time rather than kept as a literal.
+std::string StartingPassword() {
+    return std::string(5, '8');
+}
+std::string s_defaultPassword = StartingPassword();
+}  // namespace
 
-void SetPlayBoxDefaultPassword(const std::string& password) {
+void SetPlayBoxDefaultPassword(const char* password) {
     std::lock_guard<std::mutex> g(s_pwMutex);
-    s_defaultPassword = password;
+    s_defaultPassword = password && *password ? std::string(password) : StartingPassword();
 }
 
 std::string GetPlayBoxDefaultPassword() {

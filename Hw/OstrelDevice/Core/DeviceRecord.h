@@ -8,8 +8,10 @@
 class CDeviceChainIO;
 
 // Default access password of a play-box record. A setting, not a constant
-// in the code; it starts as the design's five-digit value.
-void SetPlayBoxDefaultPassword(const std::string& password);
+// in the code: it starts as the design's five-digit value, and the client
+// sets it from its own settings (SetHwPlayBoxPassword). Null or empty text
+// restores the starting value; text longer than the record's field is cut.
+void SetPlayBoxDefaultPassword(const char* password);
 std::string GetPlayBoxDefaultPassword();
 
 struct SDeviceInfo {

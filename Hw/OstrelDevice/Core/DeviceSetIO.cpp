@@ -51,9 +51,12 @@ uint32_t CDeviceSetIO::SendDataToAll(unsigned int op, unsigned char arg, int por
 }
 
 unsigned int CDeviceSetIO::CopyReply(CSendCmdReceiveData& record, unsigned char* reply,
-                                     unsigned int replyLen) {
-    return reply ? record.GetAllReceiveData(reply, int(std::min<unsigned>(replyLen, 0x7FFFFFFFu)))
-                 : 0;
+                                     unsigned int replyLen, bool* pCut) {
+    *pCut = false;
+    if (!reply) return 0;
+    const unsigned limit = std::min<unsigned>(replyLen, 0x7FFFFFFFu);
+    *pCut = record.GetAllReceiveDataLen() > limit;
+    return record.GetAllReceiveData(reply, int(limit));
 }
 
 void DeleteReturnInfos(std::vector<SReturnInfo*>& outcomes) {

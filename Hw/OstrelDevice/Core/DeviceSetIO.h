@@ -41,6 +41,9 @@ public:
                               unsigned char arg, int port, unsigned char flag,
                               unsigned char* payload, unsigned int len,
                               std::vector<SReturnInfo*>& outcomes);
+    // replyLen: in, the size of the reply buffer; out, the bytes delivered.
+    // A reply longer than the buffer is cut to it and answered with
+    // RC_REPLY_CUT instead of 0.
     virtual uint32_t SendReceiveData(unsigned int sender, unsigned int op, unsigned char arg,
                                      int port, unsigned char flag, unsigned char* payload,
                                      unsigned int len, unsigned int timeoutMs, unsigned char* reply,
@@ -61,8 +64,9 @@ protected:
                            unsigned char* payload, unsigned int len);
     // Copies a received reply into the caller's buffer, never more than the
     // replyLen it holds; returns the bytes copied (0 without a buffer).
+    // *pCut tells whether a buffer was given and the reply did not fit.
     static unsigned int CopyReply(CSendCmdReceiveData& record, unsigned char* reply,
-                                  unsigned int replyLen);
+                                  unsigned int replyLen, bool* pCut);
 
     unsigned int m_createIPAddr;
     CCmdAnalysis* m_pCmdAnalysis;

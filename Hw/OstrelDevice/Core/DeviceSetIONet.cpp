@@ -197,7 +197,9 @@ uint32_t CDeviceSetIONet::SendReceiveData(unsigned int sender, unsigned int op, 
     const uint32_t rc = uint32_t(record.GetRetHRESULT());
     if (rc == RC_OK) {
         m_pCmdAnalysis->UnpackFrameHeader(&record);
-        replyLen = CopyReply(record, reply, replyLen);
+        bool cut = false;
+        replyLen = CopyReply(record, reply, replyLen, &cut);
+        if (cut) return RC_REPLY_CUT;
     }
     return rc;
 }

@@ -96,7 +96,9 @@ uint32_t CDeviceSetIOUSB::SendReceiveData(unsigned int sender, unsigned int op, 
     const uint32_t rc = uint32_t(record.GetRetHRESULT());
     if (rc == RC_OK) {
         if (!m_pCmdAnalysis->UnpackFrameHeader(&record)) return RC_REPLY_CHECK2;
-        replyLen = CopyReply(record, reply, replyLen);
+        bool cut = false;
+        replyLen = CopyReply(record, reply, replyLen, &cut);
+        if (cut) return RC_REPLY_CUT;
     }
     return rc;
 }

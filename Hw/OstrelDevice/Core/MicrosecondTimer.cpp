@@ -1,6 +1,7 @@
 #include "MicrosecondTimer.h"
 
 #include <chrono>
+#include <thread>
 
 static int64_t NowUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -38,4 +39,18 @@ uint32_t MicrosecondTimer::getTime() {
 uint32_t MicrosecondTimer::GetCurTime() {
     m_endUs = NowUs();
     return static_cast<uint32_t>(m_endUs - m_startUs);
+}
+
+void MicrosecondTimer::SleepUntilElapsed(uint32_t us) {
+    // Sleeping wakes some tens of microseconds late; the last stretch is
+    // yielded away so that the command still goes out on time.
+    constexpr int64_t kWakeUpUs = 150;
+    for (;;) {
+        const int64_t left = m_startUs + int64_t(us) - NowUs();
+        if (left <= 0) return;
+        if (left > kWakeUpUs)
+            std::this_thread::sleep_for(std::chrono::microseconds(left - kWakeUpUs));
+        else
+            std::this_thread::yield();
+    }
 }

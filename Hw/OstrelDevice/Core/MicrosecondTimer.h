@@ -14,6 +14,9 @@ public:
     // Takes the end time now without touching the running flag.
     uint32_t GetCurTime();
     bool IsRunning() const { return m_bRunning; }
+    // Sleeps until at least us microseconds have passed since the start.
+    // Pacing waits this way: spinning on the clock held a whole core.
+    void SleepUntilElapsed(uint32_t us);
 
 private:
     int64_t m_startUs;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "EngineFixture.h"
 #include "ResultCode.h"
 #include "SendCmdReceiveData.h"
 #include "SendControl.h"
@@ -21,8 +22,11 @@ std::unique_ptr<SReceiveData> Block(uint16_t len, uint8_t first) {
     for (uint16_t i = 0; i < len; ++i) b->data[i] = uint8_t(first + i);
     return b;
 }
+using CommandRecord = fenxtest::CEngineFixture;
+using SendControl = fenxtest::CEngineFixture;
+using ThreadNotify = fenxtest::CEngineFixture;
 
-TEST(CommandRecord, FreshAndResetRecordHoldTheDefaults) {
+TEST_F(CommandRecord, FreshAndResetRecordHoldTheDefaults) {
     CSendCmdReceiveData r;
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(r.GetRetHRESULT(), RC_GENERAL_FAILURE);
@@ -63,7 +67,7 @@ TEST(CommandRecord, FreshAndResetRecordHoldTheDefaults) {
     EXPECT_EQ(r.GetPrcType(), 0x68);
 }
 
-TEST(CommandRecord, ReplyBlocksKeepOnlyTheirValidBytes) {
+TEST_F(CommandRecord, ReplyBlocksKeepOnlyTheirValidBytes) {
     CSendCmdReceiveData r;
     r.AddReceiveData(static_cast<const SReceiveData*>(nullptr));
     EXPECT_EQ(r.GetReceiveFrameCount(), 0);
@@ -118,7 +122,7 @@ TEST(CommandRecord, ReplyBlocksKeepOnlyTheirValidBytes) {
     EXPECT_EQ(e.GetReceiveData(1), nullptr);
 }
 
-TEST(CommandRecord, SendBytesAndChecksAreCopies) {
+TEST_F(CommandRecord, SendBytesAndChecksAreCopies) {
     CSendCmdReceiveData r;
     unsigned char bytes[] = {0xAA, 0x44, 0x00};
     r.SetSendData(bytes, 3);
@@ -140,7 +144,7 @@ TEST(CommandRecord, SendBytesAndChecksAreCopies) {
     EXPECT_EQ(length, 1024);
 }
 
-TEST(SendControl, PacketIsTheFixedHeadThenThePayload) {
+TEST_F(SendControl, PacketIsTheFixedHeadThenThePayload) {
     const unsigned char payload[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     CSendControl c(payload, 10);
     ASSERT_EQ(c.GetBufferLen(), 22u);
@@ -154,7 +158,7 @@ TEST(SendControl, PacketIsTheFixedHeadThenThePayload) {
     EXPECT_EQ(empty.GetBufferLen(), 12u);
 }
 
-TEST(ThreadNotify, WaitEndsWhenEveryLinkSignalled) {
+TEST_F(ThreadNotify, WaitEndsWhenEveryLinkSignalled) {
     using clock = std::chrono::steady_clock;
     CThreadNotifyCallback n;
     auto t0 = clock::now();
@@ -182,7 +186,7 @@ TEST(ThreadNotify, WaitEndsWhenEveryLinkSignalled) {
 }
 
 // A link that never signals must not hold its caller forever.
-TEST(ThreadNotify, WaitGivesUpAtItsLimit) {
+TEST_F(ThreadNotify, WaitGivesUpAtItsLimit) {
     using clock = std::chrono::steady_clock;
     CThreadNotifyCallback n;
     n.ResetPending();

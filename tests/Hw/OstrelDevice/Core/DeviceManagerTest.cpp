@@ -8,11 +8,13 @@
 
 #include <arpa/inet.h>
 
+#include "EngineFixture.h"
 #include "CustomID.h"
 #include "DeviceSimulator.h"
 #include "FakeUSBBackend.h"
 #include "TestEnv.h"
 #include "DeviceManager.h"
+#include "DeviceRecord.h"
 #include "ResultCode.h"
 #include "UserThreadPlatform.h"
 
@@ -24,8 +26,11 @@ CDeviceManager* Manager() {
     m->SetDetectStrategy(enDetectNone);
     return m;
 }
+using DeviceManager = fenxtest::CEngineFixture;
+using UserThreadPlatform = fenxtest::CEngineFixture;
+using ProgressRecords = fenxtest::CEngineFixture;
 
-TEST(DeviceManager, OneProcessWideManagerFromEveryThread) {
+TEST_F(DeviceManager, OneProcessWideManagerFromEveryThread) {
     std::vector<IDeviceManager*> seen(8, nullptr);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < seen.size(); ++i)
@@ -35,7 +40,7 @@ TEST(DeviceManager, OneProcessWideManagerFromEveryThread) {
     EXPECT_EQ(static_cast<IDeviceManager*>(CDeviceManager::getInstance()), seen[0]);
 }
 
-TEST(DeviceManager, LockIsRecursiveAndExcludesOtherThreads) {
+TEST_F(DeviceManager, LockIsRecursiveAndExcludesOtherThreads) {
     IDeviceManager* m = GetHwDeviceManager();
     ASSERT_TRUE(m->Lock());
     ASSERT_TRUE(m->Lock());  // nested request on the same thread
@@ -54,7 +59,29 @@ TEST(DeviceManager, LockIsRecursiveAndExcludesOtherThreads) {
     EXPECT_TRUE(got);
 }
 
-TEST(DeviceManager, SettingsAsStored) {
+// The play-box password of a default record is a setting: it starts as
+// "88888" and the client sets it through the engine's entry.
+TEST_F(DeviceManager, PlayBoxPasswordIsASettingWithItsDefault) {
+    EXPECT_STREQ(SDeviceInfo().password, "88888") << "before any setting";
+    const struct {
+        const char* set;
+        const char* want;
+    } cases[] = {
+        {"40417", "40417"},
+        {nullptr, "88888"},
+        {"40417", "40417"},
+        {"", "88888"},
+        // Longer than the record's 32-byte field: cut, still terminated.
+        {"0123456789abcdef0123456789abcdefXYZ", "0123456789abcdef0123456789abcde"},
+    };
+    for (const auto& c : cases) {
+        SetHwPlayBoxPassword(c.set);
+        SDeviceInfo record;
+        EXPECT_STREQ(record.password, c.want) << (c.set ? c.set : "(null)");
+    }
+}
+
+TEST_F(DeviceManager, SettingsAsStored) {
     CDeviceManager* m = Manager();
     EXPECT_EQ(m->GetTargetDevice(), 1);
     EXPECT_TRUE(m->GetbEnableStarNet());
@@ -92,7 +119,7 @@ TEST(DeviceManager, SettingsAsStored) {
     EXPECT_EQ(g_GetCustomID(), 13);
 }
 
-TEST(DeviceManager, QueriesWithoutSetsAnswerAbsence) {
+TEST_F(DeviceManager, QueriesWithoutSetsAnswerAbsence) {
     CDeviceManager* m = Manager();
     EXPECT_EQ(m->GetCurDeviceSet(), nullptr);
     EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
@@ -124,7 +151,7 @@ public:
     int asks = 0;
 };
 
-TEST(DeviceManager, SetQueriesRediscoverOnlyWhileTheListIsDirty) {
+TEST_F(DeviceManager, SetQueriesRediscoverOnlyWhileTheListIsDirty) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // The fresh manager broadcasts: take turns with the other broadcast tests.
     fenxtest::CBroadcastLock turn;
@@ -147,7 +174,7 @@ TEST(DeviceManager, SetQueriesRediscoverOnlyWhileTheListIsDirty) {
 
 // Two devices answering from one address: no set for it, the address is
 // reported, the discovery says so, and record 0 still ends finished.
-TEST(DeviceManager, DuplicateAddressIsReported) {
+TEST_F(DeviceManager, DuplicateAddressIsReported) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     fenxtest::CDeviceSimulator sim("127.0.0.2", 9099, 0);
     ASSERT_TRUE(sim.Start());
@@ -173,7 +200,7 @@ TEST(DeviceManager, DuplicateAddressIsReported) {
     EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfDiscovery));
 }
 
-TEST(UserThreadPlatform, WorkerRunsFromBeginToEnd) {
+TEST_F(UserThreadPlatform, WorkerRunsFromBeginToEnd) {
     class CWorker : public CUserThreadPlatform {
     public:
         ~CWorker() { End(); }
@@ -205,7 +232,7 @@ TEST(UserThreadPlatform, WorkerRunsFromBeginToEnd) {
     w.End();
 }
 
-TEST(ProgressRecords, FreshRecordsAreFinishedWithResultOne) {
+TEST_F(ProgressRecords, FreshRecordsAreFinishedWithResultOne) {
     CDeviceManager* m = Manager();
     EXPECT_TRUE(m->GetAllProgressbFinish());
     for (int t = 0; t < enTfCount; ++t) {
@@ -219,7 +246,7 @@ TEST(ProgressRecords, FreshRecordsAreFinishedWithResultOne) {
 
 // A kind outside the 17 records indexed past the array; it now reads as a
 // finished record that never ran and takes no writes.
-TEST(ProgressRecords, KindOutsideTheRecordsIsNeitherReadNorWrittenPastThem) {
+TEST_F(ProgressRecords, KindOutsideTheRecordsIsNeitherReadNorWrittenPastThem) {
     CDeviceManager* m = Manager();
     for (int t : {-1, 17, 1000}) {
         const auto type = EnThreadFuncType(t);
@@ -240,7 +267,7 @@ TEST(ProgressRecords, KindOutsideTheRecordsIsNeitherReadNorWrittenPastThem) {
     EXPECT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 0.0f);
 }
 
-TEST(ProgressRecords, RunningRecordMakesDiscoveryAndTeardownBusy) {
+TEST_F(ProgressRecords, RunningRecordMakesDiscoveryAndTeardownBusy) {
     CDeviceManager* m = Manager();
     m->SetCurrentProgressStart(enTfLayout);
     EXPECT_FALSE(m->GetAllProgressbFinish());
@@ -259,7 +286,7 @@ TEST(ProgressRecords, RunningRecordMakesDiscoveryAndTeardownBusy) {
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfDiscovery), 1u);
 }
 
-TEST(ProgressRecords, OnlyReadBackCanBeCancelledAndFinishingClearsIt) {
+TEST_F(ProgressRecords, OnlyReadBackCanBeCancelledAndFinishingClearsIt) {
     CDeviceManager* m = Manager();
     m->SetCurrentProgressStart(enTfReadbackCaliCoef);
     EXPECT_TRUE(m->CancelCurrentProgressOp(enTfReadbackCaliCoef));
@@ -271,49 +298,6 @@ TEST(ProgressRecords, OnlyReadBackCanBeCancelledAndFinishingClearsIt) {
     m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
     EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfReadbackCaliCoef));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfReadbackCaliCoef), 1u) << "no result stored";
-}
-
-// A long operation as the engine's operations run one: refuse while the own
-// record runs, start, work on a worker, store the result, finish; the caller
-// polls every 10 ms.
-TEST(ProgressRecords, WorkerDrivesRecordWhilePollerWatches) {
-    CDeviceManager* m = Manager();
-    const auto kind = enTfBasicParam;
-    auto startOp = [m, kind](std::thread& worker) -> uint32_t {
-        if (!m->GetCurrentProgressbFinish(kind)) return RC_BUSY;
-        m->SetCurrentProgressStart(kind);
-        worker = std::thread([m, kind] {
-            for (int i = 1; i <= 20; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                m->SetCurrentProgressValue(kind, float(i) / 20.0f);
-            }
-            m->SetCurrentProgressOpRet(kind, 0xE0830022u);
-            m->SetCurrentProgressbFinish(kind, true);
-        });
-        return RC_OK;
-    };
-    std::thread worker;
-    ASSERT_EQ(startOp(worker), RC_OK);
-    std::thread second;
-    EXPECT_EQ(startOp(second), RC_BUSY);
-    EXPECT_FALSE(second.joinable());
-
-    float last = 0.0f;
-    int polls = 0;
-    while (!m->GetCurrentProgressbFinish(kind)) {
-        const float v = m->GetCurrentProgressValue(kind);
-        EXPECT_GE(v, last);
-        EXPECT_LE(v, 1.0f);
-        last = v;
-        ++polls;
-        ASSERT_LT(polls, 1000) << "the record never finished";
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    worker.join();
-    EXPECT_GT(polls, 1);
-    EXPECT_EQ(m->GetCurrentProgressValue(kind), 1.0f);
-    EXPECT_EQ(m->GetCurrentProgressOpRet(kind), 0xE0830022u);
-    EXPECT_TRUE(m->GetAllProgressbFinish());
 }
 
 }  // namespace

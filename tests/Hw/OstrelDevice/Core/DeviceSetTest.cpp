@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 
+#include "EngineFixture.h"
 #include "DeviceChainIOUDP.h"
 #include "DeviceInfo.h"
 #include "DeviceManager.h"
@@ -55,13 +56,15 @@ std::unique_ptr<CDeviceSet> MakeSet(EnPrcSetCnntType type, CDeviceChainIO* link,
     return std::unique_ptr<CDeviceSet>(new CDeviceSet(info));
 }
 
-struct DeviceSetTest : ::testing::Test {
+struct DeviceSetTest : fenxtest::CEngineFixture {
     CFakeFactory factory;
     void SetUp() override {
+        CEngineFixture::SetUp();
         CFakePacker::calls.clear();
         CFakePacker::refuseLists = CFakePacker::refuseAll = false;
     }
 };
+using DeviceManagerGroups = fenxtest::CEngineFixture;
 
 TEST_F(DeviceSetTest, ConstructionByConnectionType) {
     CFakeLink link(kA, true);
@@ -302,8 +305,9 @@ TEST_F(SetIOTest, StarNetworkSendReceiveHandsBackEachReply) {
     out.clear();
 }
 
-// The caller's length is the size of its buffer: never copy more.
-TEST_F(SetIOTest, ReplyCopyStaysWithinTheCallersLength) {
+// The caller's length is the size of its buffer: never copy more. A reply
+// that did not fit is cut, and the caller is told so by its own code.
+TEST_F(SetIOTest, ReplyCopyStaysWithinTheCallersLengthAndACutIsReported) {
     CFakeLink net(kA, true);
     CFakeLink usbLink(0, false);
     net.reply = usbLink.reply = std::string("HEAD") + "0123456789";
@@ -316,7 +320,7 @@ TEST_F(SetIOTest, ReplyCopyStaysWithinTheCallersLength) {
             unsigned len = given;
             EXPECT_EQ(s->GetDeviceSetIO()->SendReceiveData(1, 0x8001, 0, 255, 0, payload, 3, 100,
                                                            buf, len),
-                      0u);
+                      given < 10 ? RC_REPLY_CUT : RC_OK);
             const unsigned want = std::min(given, 10u);
             EXPECT_EQ(len, want);
             EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), want),
@@ -764,7 +768,7 @@ TEST_F(ManagerSetsTest, SpecifiedAddressesKeepOnlyTheirDevices) {
     EXPECT_EQ(m->GetDeviceChainIO(enCnntUSB, 0, 3, 0), nullptr) << "USB records are dropped";
 }
 
-TEST(DeviceManagerGroups, SpecifiedAddressesSpreadOverTwentyWorkers) {
+TEST_F(DeviceManagerGroups, SpecifiedAddressesSpreadOverTwentyWorkers) {
     std::vector<unsigned> ips(45);
     std::vector<int> ports(45, 9099);
     for (unsigned i = 0; i < 45; ++i) ips[i] = i;

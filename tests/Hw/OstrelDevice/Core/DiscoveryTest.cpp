@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "EngineFixture.h"
+#include "FakeUSBBackend.h"
 #include "DetectBackDecoder.h"
 #include "DeviceChainIO.h"
 #include "DeviceChainIOUDP.h"
@@ -115,14 +117,15 @@ void StartSim(CDeviceSimulator& sim) {
 }  // namespace
 
 // ------------------------------------------------------ probe and answers
+using Discovery = fenxtest::CEngineFixture;
 
-TEST(Discovery, ProbeBytes) {
+TEST_F(Discovery, ProbeBytes) {
     unsigned char probe[256];
     CDeviceDiscovery::BuildProbe(probe);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(probe), 256), kProbe);
 }
 
-TEST(Discovery, AnswersAndTheirConnectionTypes) {
+TEST_F(Discovery, AnswersAndTheirConnectionTypes) {
     const unsigned int from = Ip("127.0.40.2");
     struct SCase {
         const char* what;
@@ -174,7 +177,7 @@ TEST(Discovery, AnswersAndTheirConnectionTypes) {
     }
 }
 
-TEST(Discovery, AnAddressHeardTwiceIsDroppedAndListedOnce) {
+TEST_F(Discovery, AnAddressHeardTwiceIsDroppedAndListedOnce) {
     Manager(enDetectUSBAndNet);
     SDiscovery d;
     const unsigned int a = Ip("127.0.40.2"), b = Ip("127.0.40.3");
@@ -189,7 +192,7 @@ TEST(Discovery, AnAddressHeardTwiceIsDroppedAndListedOnce) {
     EXPECT_EQ(repeats, std::vector<unsigned int>{a});
 }
 
-TEST(Discovery, ManualSearchKeepsOnlySpecifiedAddresses) {
+TEST_F(Discovery, ManualSearchKeepsOnlySpecifiedAddresses) {
     CDeviceManager* m = Manager(enDetectSpecifiedIP);
     const unsigned int a = Ip("127.0.40.2"), b = Ip("127.0.40.3");
     SDiscovery empty;
@@ -204,7 +207,7 @@ TEST(Discovery, ManualSearchKeepsOnlySpecifiedAddresses) {
     EXPECT_EQ(d.Records()[0]->ipAddr, b);
 }
 
-TEST(Discovery, HostAddressesInTheTestNamespace) {
+TEST_F(Discovery, HostAddressesInTheTestNamespace) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     SDiscovery d;
     std::vector<std::string> hosts;
@@ -261,7 +264,7 @@ struct STwoSenders {
 };
 }  // namespace
 
-TEST(Discovery, TwoSendersFoundByBroadcastBecomeTwoSets) {
+TEST_F(Discovery, TwoSendersFoundByBroadcastBecomeTwoSets) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CFakeUSBBackend usb;
@@ -274,7 +277,7 @@ TEST(Discovery, TwoSendersFoundByBroadcastBecomeTwoSets) {
     devices.Check(m);
 }
 
-TEST(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
+TEST_F(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CFakeUSBBackend usb;
@@ -289,7 +292,7 @@ TEST(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
     devices.Check(m);
 }
 
-TEST(Discovery, DetectionPathsOfASenderOverUdp) {
+TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
@@ -346,7 +349,7 @@ TEST(Discovery, DetectionPathsOfASenderOverUdp) {
     }
 }
 
-TEST(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {
+TEST_F(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     // Request: 01 00, the length 128 as 80 00 at bytes 3-4, 0x60 at byte
@@ -397,30 +400,82 @@ TEST(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {
     }
 }
 
-TEST(Discovery, ZReplyFromATcpDeviceWithAWrongLengthKeepsTheRecord) {
+// Regression: detection replies that failed their family's decode left the
+// record behind with its link (and its threads): a record of class 0, or an
+// S-family set of type 0.
+TEST_F(Discovery, ReplyThatFailsTheDecodeLeavesNoRecordOverTheNetwork) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
-    Manager(enDetectSpecifiedIP, 1, false);
-    CDeviceSimulator sim("127.0.41.4", 9099, 9999);
-    StartSim(sim);
-    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
-    sim.ExpectUdp(kProbe, {Answer(1, 0)});
-    // The header says 10 bytes, 8 arrive.
-    sim.ExpectTcp(kZRequest, {ZReply(Hex("33 01 00 00"), 10)});
-    SDiscovery d;
-    unsigned int ips[] = {Ip("127.0.41.4")};
-    int ports[] = {9099};
-    d.DiscoverySpecialDevice(ips, ports, 1, nullptr);
-    ASSERT_EQ(d.Records().size(), 1u);
-    const SDeviceInfo* r = d.Records()[0];
-    EXPECT_EQ(r->prcClass, enSenderZ);
-    EXPECT_EQ(r->prcType, 0u);
-    EXPECT_EQ(r->cnntType, enCnntTCPCascade);
-    EXPECT_NE(r->pChainIO, nullptr);
+    std::string notS = SReply(0x2A);
+    notS[0] = 0x55;
+    struct SCase {
+        const char* what;
+        int link;  // answer byte 21: 1 TCP, else UDP
+        std::string request;
+        std::string reply;
+    } cases[] = {
+        {"S reply without AA over UDP", 0, kSRequest, notS},
+        // The header says 10 bytes, 8 arrive: no Z reply.
+        {"Z reply cut short over TCP", 1, kZRequest, ZReply(Hex("33 01 00 00"), 10)},
+    };
+    for (const SCase& c : cases) {
+        Manager(enDetectSpecifiedIP, 1, false);
+        CDeviceSimulator sim("127.0.41.4", 9099, 9999);
+        StartSim(sim);
+        sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+        sim.ExpectUdp(kProbe, {Answer(c.link, 0)});
+        if (c.link == 1)
+            sim.ExpectTcp(c.request, {c.reply});
+        else
+            sim.ExpectUdp(c.request, {c.reply});
+        SDiscovery d;
+        unsigned int ips[] = {Ip("127.0.41.4")};
+        int ports[] = {9099};
+        d.DiscoverySpecialDevice(ips, ports, 1, nullptr);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(100))) << c.what;
+        EXPECT_TRUE(d.Records().empty()) << c.what;
+    }
 }
 
-TEST(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
+TEST_F(Discovery, ReplyThatFailsTheDecodeLeavesNoRecordOverUsb) {
+    // The 512-byte S reply in nine packets: [9][number][62 bytes], the last
+    // carrying 16.
+    const auto packets = [](const std::string& reply) {
+        std::vector<std::string> v;
+        for (size_t i = 0; i * 62 < reply.size(); ++i) {
+            std::string p = {char(9), char(i + 1)};
+            v.push_back(p + reply.substr(i * 62, 62));
+        }
+        return v;
+    };
+    struct SCase {
+        const char* what;
+        std::vector<std::string> replies;
+        bool found;
+    } cases[] = {
+        {"decodes", {SReply(0x2A)}, true},
+        {"byte 1 above 15 twice", {SReply(0x2A, 0x20), SReply(0x2A, 0x20)}, false},
+    };
+    for (const SCase& c : cases) {
+        CFakeUSBBackend usb;
+        CTestDecoder decoder;
+        Manager(enDetectUSBFirst, 1, false);
+        for (const auto& r : c.replies)
+            for (const auto& p : packets(r)) usb.QueueRead(p);
+        SDiscovery d;
+        EXPECT_EQ(d.DoUSBDiscovery() == RC_OK, c.found) << c.what;
+        ASSERT_EQ(d.Records().size(), c.found ? 1u : 0u) << c.what;
+        EXPECT_EQ(usb.Sends().size(), c.replies.size()) << c.what;
+        if (c.found) {
+            EXPECT_EQ(d.Records()[0]->prcClass, enSenderS);
+            EXPECT_EQ(d.Records()[0]->prcType, 0x2Au);
+            EXPECT_NE(d.Records()[0]->pChainIO, nullptr);
+        }
+    }
+}
+
+TEST_F(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     Manager(enDetectSpecifiedIP);
@@ -447,7 +502,7 @@ TEST(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
 
 // Regression: a detection on a link that a device set was waiting on was
 // signalled to the set's waiter, and the discovery stalled for seconds.
-TEST(Discovery, LinkInUseByASetIsWaitedForNotShared) {
+TEST_F(Discovery, LinkInUseByASetIsWaitedForNotShared) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
@@ -512,7 +567,7 @@ TEST(Discovery, LinkInUseByASetIsWaitedForNotShared) {
 
 // ------------------------------------------------------------- strategies
 
-TEST(Discovery, StrategyResults) {
+TEST_F(Discovery, StrategyResults) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     // One USB packet: count 1, number 1, the S reply's first 62 bytes.
@@ -566,7 +621,7 @@ TEST(Discovery, StrategyResults) {
     }
 }
 
-TEST(Discovery, PlayBoxOfTheSProtocolIsDetectedOverTheOldTcpLink) {
+TEST_F(Discovery, PlayBoxOfTheSProtocolIsDetectedOverTheOldTcpLink) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CTestDecoder decoder;
@@ -595,7 +650,7 @@ TEST(Discovery, PlayBoxOfTheSProtocolIsDetectedOverTheOldTcpLink) {
     EXPECT_STREQ(r->name, "Hall C");
 }
 
-TEST(Discovery, SpecifiedAddressesShareTheProgressBar) {
+TEST_F(Discovery, SpecifiedAddressesShareTheProgressBar) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     Manager(enDetectSpecifiedIP);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "DeviceChainIOPcap.h"
 #include "DeviceChainIOTCP.h"
 #include "DeviceChainIOTCPOld.h"
@@ -80,8 +81,12 @@ void StartSim(CDeviceSimulator& sim) {
 }  // namespace
 
 // ------------------------------------------------------------------- UDP
+using UdpLink = fenxtest::CEngineFixture;
+using TcpLink = fenxtest::CEngineFixture;
+using OldTcpLink = fenxtest::CEngineFixture;
+using NetCardLink = fenxtest::CEngineFixture;
 
-TEST(UdpLink, ZFrameSplitOverDatagramsIsJoinedAndStoredOnce) {
+TEST_F(UdpLink, ZFrameSplitOverDatagramsIsJoinedAndStoredOnce) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.2", 9099, 0);
     StartSim(sim);
@@ -103,7 +108,7 @@ TEST(UdpLink, ZFrameSplitOverDatagramsIsJoinedAndStoredOnce) {
     EXPECT_TRUE(sim.Unexpected().empty());
 }
 
-TEST(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
+TEST_F(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     struct SCase {
         EnOperator op;
@@ -136,7 +141,7 @@ TEST(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
     }
 }
 
-TEST(UdpLink, CommandsWithoutReplyAndEmptyCommands) {
+TEST_F(UdpLink, CommandsWithoutReplyAndEmptyCommands) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.6", 9099, 0);
     StartSim(sim);
@@ -164,7 +169,7 @@ TEST(UdpLink, CommandsWithoutReplyAndEmptyCommands) {
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
 }
 
-TEST(UdpLink, SilentDeviceTimesOutAfterTheRecordsTimeOut) {
+TEST_F(UdpLink, SilentDeviceTimesOutAfterTheRecordsTimeOut) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.8", 9099, 0);
     StartSim(sim);
@@ -180,7 +185,51 @@ TEST(UdpLink, SilentDeviceTimesOutAfterTheRecordsTimeOut) {
 
 // Regression: datagrams from any other address or port were taken as the
 // device's reply.
-TEST(UdpLink, DatagramsFromStrangersAreIgnored) {
+// A reply that comes after its command timed out waits in the socket; the
+// next command must get its own reply, not that one.
+TEST_F(UdpLink, LateReplyIsNeverTakenAsTheNextCommandsReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.9", 9099, 0);
+    StartSim(sim);
+    sim.SetReplyDelay(std::chrono::milliseconds(250));
+    const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
+    const std::string late = ZFrame(8), own = ZFrame(12);
+    sim.ExpectUdp(first, {late});
+    sim.ExpectUdp(second, {own});
+
+    CDeviceChainIOUDP link(Ip("127.0.20.9"), 9099);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+    // The late reply is in the socket by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), own);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+}
+
+// Regression: the link thread spun through each 6 ms pace gap.
+TEST_F(UdpLink, PacingSleepsInsteadOfSpinning) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.7", 9099, 0);
+    StartSim(sim);
+    CDeviceChainIOUDP link(Ip("127.0.20.7"), 9099);
+    CSendCmdReceiveData cmd;
+    const double cpu0 = fenxtest::ProcessCpuSeconds();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 40; ++i) {
+        Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8001, false);
+        ASSERT_EQ(Exchange(link, cmd).result, RC_OK);
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double cpu = fenxtest::ProcessCpuSeconds() - cpu0;
+    EXPECT_GE(wall, 0.234) << "the 6 ms gaps are kept";
+    EXPECT_LT(cpu, 0.25 * wall) << "cpu " << cpu << " s in " << wall << " s";
+}
+
+TEST_F(UdpLink, DatagramsFromStrangersAreIgnored) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.10", 9099, 0);
     StartSim(sim);
@@ -211,7 +260,7 @@ TEST(UdpLink, DatagramsFromStrangersAreIgnored) {
     EXPECT_EQ(Block(cmd, 0), Hex("AA 01 02 03"));
 }
 
-TEST(UdpLink, QuickDetectionAnswersOfEachFamily) {
+TEST_F(UdpLink, QuickDetectionAnswersOfEachFamily) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Answers: byte 0 0xEE; S/Z byte 4 0x38 with bit 0 of byte 7 "more";
     // video processor bits 0-1 of byte 7: 3 more, 2 last. The frame length
@@ -250,7 +299,7 @@ TEST(UdpLink, QuickDetectionAnswersOfEachFamily) {
     }
 }
 
-TEST(UdpLink, QuickReadStoresPayloadsAndCountsFrames) {
+TEST_F(UdpLink, QuickReadStoresPayloadsAndCountsFrames) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.14", 9099, 0);
     StartSim(sim);
@@ -270,7 +319,7 @@ TEST(UdpLink, QuickReadStoresPayloadsAndCountsFrames) {
     EXPECT_LT(o.ms, 250);
 }
 
-TEST(UdpLink, SecondCallbackIsRefusedAndTheFirstKept) {
+TEST_F(UdpLink, SecondCallbackIsRefusedAndTheFirstKept) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceChainIOUDP link(Ip("127.0.20.16"), 9099);
     CThreadNotifyCallback a, b;
@@ -283,7 +332,7 @@ TEST(UdpLink, SecondCallbackIsRefusedAndTheFirstKept) {
 
 // Regression: a second command handed to a busy link replaced the first,
 // whose caller then waited for ever.
-TEST(UdpLink, SecondCommandWaitsForTheFirst) {
+TEST_F(UdpLink, SecondCommandWaitsForTheFirst) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.18", 9099, 0);
     StartSim(sim);
@@ -316,7 +365,7 @@ TEST(UdpLink, SecondCommandWaitsForTheFirst) {
 
 // Regression: acknowledgements arriving without end restarted the time-out
 // for ever, holding the link and its waiting caller.
-TEST(UdpLink, EndlessDatagramsEndAtTheOverallLimit) {
+TEST_F(UdpLink, EndlessDatagramsEndAtTheOverallLimit) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.50", 9099, 0);
     StartSim(sim);
@@ -332,7 +381,7 @@ TEST(UdpLink, EndlessDatagramsEndAtTheOverallLimit) {
     EXPECT_LT(o.ms, 2400);
 }
 
-TEST(UdpLink, CancellingTakesBackARecordNotYetServed) {
+TEST_F(UdpLink, CancellingTakesBackARecordNotYetServed) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.52", 9099, 0);
     StartSim(sim);
@@ -351,7 +400,7 @@ TEST(UdpLink, CancellingTakesBackARecordNotYetServed) {
 
 // ------------------------------------------------------------------- TCP
 
-TEST(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
+TEST_F(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Both header sizes side by side: 4 bytes (Z family), 8 (video processor).
     CDeviceSimulator z("127.0.21.20", 0, 9999), v("127.0.21.21", 0, 9999);
@@ -376,7 +425,7 @@ TEST(TcpLink, HeartbeatsArriveAboutOneSecondApart) {
     }
 }
 
-TEST(TcpLink, FrameCompletedFromPieces) {
+TEST_F(TcpLink, FrameCompletedFromPieces) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.22", 0, 9999);
     StartSim(sim);
@@ -397,7 +446,7 @@ TEST(TcpLink, FrameCompletedFromPieces) {
     EXPECT_EQ(Block(cmd, 0), frame);
 }
 
-TEST(TcpLink, HowAWaitingCommandEnds) {
+TEST_F(TcpLink, HowAWaitingCommandEnds) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     struct SCase {
         const char* what;
@@ -440,7 +489,48 @@ TEST(TcpLink, HowAWaitingCommandEnds) {
     }
 }
 
-TEST(TcpLink, DetectOfTheUntrustedPlayBoxReadsPastItsLength) {
+// Regression: a frame cut short was handed on as a successful short reply,
+// and a device dripping bytes just inside the 300 ms silence rule held the
+// command (and its caller) for as long as it kept dripping.
+TEST_F(TcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Z-family header: F1 00, then the total 0x28 (40) little-endian.
+    const std::string head = Hex("F1 00 28 00");
+    struct SCase {
+        const char* what;
+        std::vector<std::string> replies;
+        int delayMs;
+        uint64_t result;
+        double maxMs;
+    } cases[] = {
+        // 10 of 40 bytes, then silence: over after 300 ms of it.
+        {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 700},
+        // One byte every 250 ms would take 9 s; the 500 ms time-out ends it.
+        {"dripping",
+         {head, Hex("01"), Hex("02"), Hex("03"), Hex("04"), Hex("05"), Hex("06"), Hex("07"),
+          Hex("08")},
+         250,
+         RC_TCP_TIMEOUT,
+         900},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.21.25", 0, 9999);
+        StartSim(sim);
+        sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+        sim.SetReplyDelay(std::chrono::milliseconds(c.delayMs));
+        sim.ExpectTcp(Hex("01 00 3E 00"), c.replies);
+        CDeviceChainIOTCP link(2, Ip("127.0.21.25"), 9999);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8001, true, 500);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_TRUE(o.accepted) << c.what;
+        EXPECT_EQ(o.result, c.result) << c.what;
+        EXPECT_EQ(cmd.GetReceiveFrameCount(), 0) << c.what;
+        EXPECT_LT(o.ms, c.maxMs) << c.what;
+    }
+}
+
+TEST_F(TcpLink, DetectOfTheUntrustedPlayBoxReadsPastItsLength) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // The header declares 8 bytes; 16 follow it in one write. A play box of
     // type 0x68 answering a detect is read asking for up to 8 more bytes
@@ -475,7 +565,7 @@ TEST(TcpLink, DetectOfTheUntrustedPlayBoxReadsPastItsLength) {
     }
 }
 
-TEST(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
+TEST_F(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Z-family answers: 0xEE, the total 9 at bytes 2-3, 0x38 at 4, more in
     // bit 0 of byte 7. Over TCP the last answer is not stored.
@@ -497,7 +587,7 @@ TEST(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
     EXPECT_LT(o.ms, 250);
 }
 
-TEST(TcpLink, CommandsWithoutReplyOrBytes) {
+TEST_F(TcpLink, CommandsWithoutReplyOrBytes) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.26", 0, 9999);
     StartSim(sim);
@@ -526,7 +616,7 @@ TEST(TcpLink, CommandsWithoutReplyOrBytes) {
 
 // Regression: a header-only frame with no command waiting signalled the
 // callback, ending the next exchange's wait early.
-TEST(TcpLink, HeaderOnlyFrameWithoutCommandSignalsNothing) {
+TEST_F(TcpLink, HeaderOnlyFrameWithoutCommandSignalsNothing) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.28", 0, 9999);
     StartSim(sim);
@@ -544,7 +634,7 @@ TEST(TcpLink, HeaderOnlyFrameWithoutCommandSignalsNothing) {
     link.CancelNotifyCallback();
 }
 
-TEST(TcpLink, WebInformationPiecesKeepTheClosingChecksum) {
+TEST_F(TcpLink, WebInformationPiecesKeepTheClosingChecksum) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Video-processor frames: 8-byte header, total length at bytes 3-4;
     // total T at 20, offset O at 24, piece length K at 28, the piece at 32.
@@ -583,7 +673,7 @@ TEST(TcpLink, WebInformationPiecesKeepTheClosingChecksum) {
 
 // Regression: a second command replaced the one waiting for its reply, and
 // the first caller then waited for ever.
-TEST(TcpLink, SecondCommandWaitsForTheFirst) {
+TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.60", 0, 9999);
     StartSim(sim);
@@ -613,7 +703,7 @@ TEST(TcpLink, SecondCommandWaitsForTheFirst) {
 }
 
 // Regression: after 3 s of silence the link reconnected on every 3 ms pass.
-TEST(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
+TEST_F(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.32", 0, 9999);
     StartSim(sim);
@@ -633,7 +723,7 @@ TEST(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
     EXPECT_TRUE(link.IsOpen());
 }
 
-TEST(TcpLink, EchoingDeviceKeepsItsConnection) {
+TEST_F(TcpLink, EchoingDeviceKeepsItsConnection) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.34", 0, 9999);
     StartSim(sim);
@@ -649,7 +739,7 @@ TEST(TcpLink, EchoingDeviceKeepsItsConnection) {
 
 // --------------------------------------------------------------- old TCP
 
-TEST(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
+TEST_F(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Old frames: length big-endian at bytes 2 and 3.
     // A link that read by another rule would either stop short (the rest
@@ -685,7 +775,7 @@ TEST(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
     EXPECT_EQ(sim.TcpConnectionsAccepted(), 2u);
 }
 
-TEST(OldTcpLink, QuickDetectionAnswerFrame) {
+TEST_F(OldTcpLink, QuickDetectionAnswerFrame) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Quick-detection answers (byte 0 0xEE, byte 4 0x38, more in bit 0 of
     // byte 7), length big-endian at bytes 2-3.
@@ -719,7 +809,7 @@ TEST(OldTcpLink, QuickDetectionAnswerFrame) {
     }
 }
 
-TEST(OldTcpLink, FailuresAndTimeOuts) {
+TEST_F(OldTcpLink, FailuresAndTimeOuts) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.22.40", 0, 9999);
     StartSim(sim);
@@ -743,9 +833,45 @@ TEST(OldTcpLink, FailuresAndTimeOuts) {
     EXPECT_EQ(Exchange(none, cmd).result, RC_NOT_CONNECTED);
 }
 
+// Regression: as on the threaded link, a frame cut short was a success, and
+// a dripping device held the caller's thread far past the time-out.
+TEST_F(OldTcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Old frame: the total 0x28 (40) big-endian at bytes 2 and 3.
+    const std::string head = Hex("AA 00 00 28");
+    struct SCase {
+        const char* what;
+        std::vector<std::string> replies;
+        int delayMs;
+        uint64_t result;
+        double maxMs;
+    } cases[] = {
+        {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 700},
+        {"dripping",
+         {head, Hex("01"), Hex("02"), Hex("03"), Hex("04"), Hex("05"), Hex("06"), Hex("07"),
+          Hex("08")},
+         250,
+         RC_TCP_TIMEOUT,
+         900},
+    };
+    for (const SCase& c : cases) {
+        CDeviceSimulator sim("127.0.22.44", 0, 9999);
+        StartSim(sim);
+        sim.SetReplyDelay(std::chrono::milliseconds(c.delayMs));
+        sim.ExpectTcp(Hex("AA 44"), c.replies);
+        CDeviceChainIOTCPOld link(Ip("127.0.22.44"), 9999);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("AA 44"), enSenderS, 0x8010, true, 500);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_EQ(o.result, c.result) << c.what;
+        EXPECT_EQ(cmd.GetReceiveFrameCount(), 0) << c.what;
+        EXPECT_LT(o.ms, c.maxMs) << c.what;
+    }
+}
+
 // Regression: frames that the command does not take restarted the reply
 // time-out for ever, holding the caller's thread.
-TEST(OldTcpLink, EndlessFramesEndAtTheOverallLimit) {
+TEST_F(OldTcpLink, EndlessFramesEndAtTheOverallLimit) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.22.42", 0, 9999);
     StartSim(sim);
@@ -776,7 +902,7 @@ public:
 };
 }  // namespace
 
-TEST(NetCardLink, AlwaysClosedAndSendsNothing) {
+TEST_F(NetCardLink, AlwaysClosedAndSendsNothing) {
     CDeviceChainIOPcap link;
     EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(link.GetDeviceClass(), 16);
@@ -787,7 +913,7 @@ TEST(NetCardLink, AlwaysClosedAndSendsNothing) {
     EXPECT_FALSE(link.AnalysisReadDataNetCard(&cmd)) << "empty buffer";
 }
 
-TEST(NetCardLink, AnalysisOfAFilledBuffer) {
+TEST_F(NetCardLink, AnalysisOfAFilledBuffer) {
     // 17 bytes: AA 01 02, twelve times 03, then 0F 10 at bytes 15 and 16.
     const std::string raw = Hex("AA 01 02") + std::string(12, char(3)) + Hex("0F 10");
     struct SCase {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "DeviceChainIOUSB.h"
 #include "MicrosecondTimer.h"
 #include "ResultCode.h"
@@ -48,8 +49,10 @@ struct SListener {
     }
     ~SListener() { close(fd); }
 };
+using SocketPlatform = fenxtest::CEngineFixture;
+using USBPlatform = fenxtest::CEngineFixture;
 
-TEST(SocketPlatform, CallsOnASocketThatIsNotValid) {
+TEST_F(SocketPlatform, CallsOnASocketThatIsNotValid) {
     CSocketPlatform s;
     EXPECT_TRUE(s.IsInit());
     EXPECT_FALSE(s.IsValid());
@@ -66,7 +69,7 @@ TEST(SocketPlatform, CallsOnASocketThatIsNotValid) {
     EXPECT_EQ(s.GetRemoteIP(), 0u);
 }
 
-TEST(SocketPlatform, AddressTexts) {
+TEST_F(SocketPlatform, AddressTexts) {
     const unsigned long a = CSocketPlatform::Inet_aton("1.2.3.4");
     unsigned char bytes[4];
     const uint32_t a32 = uint32_t(a);
@@ -79,7 +82,7 @@ TEST(SocketPlatform, AddressTexts) {
     EXPECT_EQ(CSocketPlatform::Ntohl(CSocketPlatform::Htonl(0x01020304ul)), 0x01020304ul);
 }
 
-TEST(SocketPlatform, ConnectToAClosedPortFailsWithinAboutFiftyMs) {
+TEST_F(SocketPlatform, ConnectToAClosedPortFailsWithinAboutFiftyMs) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     unsigned short closedPort;
     {
@@ -98,7 +101,7 @@ TEST(SocketPlatform, ConnectToAClosedPortFailsWithinAboutFiftyMs) {
     EXPECT_LT(clock_t_::now() - t1, std::chrono::milliseconds(300));
 }
 
-TEST(SocketPlatform, TcpClientOptionsAndNonBlockingReceive) {
+TEST_F(SocketPlatform, TcpClientOptionsAndNonBlockingReceive) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     SListener l;
     CSocketPlatform s;
@@ -136,7 +139,7 @@ TEST(SocketPlatform, TcpClientOptionsAndNonBlockingReceive) {
 // A busy process hands out descriptors past FD_SETSIZE; the bounded connect
 // wait must not write outside an fd_set for them (the sanitizer build
 // reports the out-of-bounds write of the select form).
-TEST(SocketPlatform, ConnectWaitWorksForDescriptorsPastFdSetSize) {
+TEST_F(SocketPlatform, ConnectWaitWorksForDescriptorsPastFdSetSize) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     rlimit lim{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &lim), 0);
@@ -185,7 +188,7 @@ TEST(SocketPlatform, ConnectWaitWorksForDescriptorsPastFdSetSize) {
     setrlimit(RLIMIT_NOFILE, &lim);
 }
 
-TEST(SocketPlatform, UdpClientBindsSendsAndReceives) {
+TEST_F(SocketPlatform, UdpClientBindsSendsAndReceives) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     const int peer = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in pa{};
@@ -236,7 +239,7 @@ TEST(MicrosecondTimer, ReadsGrowWhileRunningAndFreezeAfterEnd) {
 }
 
 // libusb itself, with no device on the bus.
-TEST(USBPlatform, NoDeviceAttachedFailsCleanly) {
+TEST_F(USBPlatform, NoDeviceAttachedFailsCleanly) {
     EXPECT_FALSE(CUSBPlatform::GetbOpen());
     EXPECT_FALSE(CUSBPlatform::IsSenderUSBConnected());
     EXPECT_FALSE(CUSBPlatform::IsProcessorUSBConnected());

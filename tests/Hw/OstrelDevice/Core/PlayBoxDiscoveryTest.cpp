@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "DeviceChainIO.h"
 #include "DeviceDiscovery.h"
 #include "DeviceManager.h"
@@ -37,8 +38,10 @@ int Parse(CDeviceDiscovery& d, const std::string& datagram, unsigned int from) {
 }
 
 }  // namespace
+using PlayBoxDiscovery = fenxtest::CEngineFixture;
+using JsonText = fenxtest::CEngineFixture;
 
-TEST(PlayBoxDiscovery, RequestText) {
+TEST_F(PlayBoxDiscovery, RequestText) {
     char buffer[1024];
     int length = 0;
     CDeviceDiscovery::Js_GenData(73, buffer, length);
@@ -46,7 +49,7 @@ TEST(PlayBoxDiscovery, RequestText) {
     EXPECT_EQ(length, 24);
 }
 
-TEST(PlayBoxDiscovery, ModelsOfTheZProtocol) {
+TEST_F(PlayBoxDiscovery, ModelsOfTheZProtocol) {
     for (const char* m :
          {"hennaris", "joravelpro", "kellandorpro", "mennovarpro", "nollarispro", "pestrovel",
           "quellamin", "rindolar", "sorravin", "tirrelon", "vessarin", "ullivern"})
@@ -56,7 +59,7 @@ TEST(PlayBoxDiscovery, ModelsOfTheZProtocol) {
     EXPECT_FALSE(CDeviceDiscovery::PlayBoxbUseProtocolZ(nullptr));
 }
 
-TEST(PlayBoxDiscovery, AnswerMakesARecord) {
+TEST_F(PlayBoxDiscovery, AnswerMakesARecord) {
     SDiscovery d;
     const unsigned int from = Ip("127.0.50.2");
     EXPECT_EQ(Parse(d, Answer("Hall A", "joravelpro", "SN-001"), from), 74);
@@ -78,7 +81,7 @@ TEST(PlayBoxDiscovery, AnswerMakesARecord) {
     EXPECT_EQ(r->flags[0] + r->flags[1] + r->flags[2], 0);
 }
 
-TEST(PlayBoxDiscovery, DatagramsAndWhatTheyMake) {
+TEST_F(PlayBoxDiscovery, DatagramsAndWhatTheyMake) {
     const unsigned int a = Ip("127.0.50.2");
     const std::string ok = Answer("T", "joravel", "S1");
     struct SCase {
@@ -124,7 +127,7 @@ TEST(PlayBoxDiscovery, DatagramsAndWhatTheyMake) {
 
 // Regression: a datagram nested deeper than the JSON reader's limit made
 // it throw, and the exception ended the process.
-TEST(PlayBoxDiscovery, DeeplyNestedTextIsRefusedQuietly) {
+TEST_F(PlayBoxDiscovery, DeeplyNestedTextIsRefusedQuietly) {
     const std::string ok = Answer("T", "joravel", "S1");
     struct SCase {
         const char* what;
@@ -143,7 +146,7 @@ TEST(PlayBoxDiscovery, DeeplyNestedTextIsRefusedQuietly) {
     }
 }
 
-TEST(PlayBoxDiscovery, OnePlayBoxHeardThroughUsbAndTheNetwork) {
+TEST_F(PlayBoxDiscovery, OnePlayBoxHeardThroughUsbAndTheNetwork) {
     const unsigned int usb = CDeviceDiscovery::PLAYBOX_USBIP;
     const unsigned int net = Ip("127.0.50.2");
     for (bool usbFirst : {true, false}) {
@@ -164,7 +167,7 @@ TEST(PlayBoxDiscovery, OnePlayBoxHeardThroughUsbAndTheNetwork) {
     EXPECT_EQ(d.Records().size(), 2u);
 }
 
-TEST(PlayBoxDiscovery, LongTextsStayInsideTheirFields) {
+TEST_F(PlayBoxDiscovery, LongTextsStayInsideTheirFields) {
     SDiscovery d;
     const std::string longName(300, 'n');
     const std::string longSerial(40, 's');
@@ -182,7 +185,7 @@ TEST(PlayBoxDiscovery, LongTextsStayInsideTheirFields) {
     EXPECT_EQ(d.Records().size(), 1u);
 }
 
-TEST(PlayBoxDiscovery, QueryOverTheNetwork) {
+TEST_F(PlayBoxDiscovery, QueryOverTheNetwork) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     const std::string request = "{\"mType\":73,\"netType\":1}";
@@ -225,7 +228,7 @@ TEST(PlayBoxDiscovery, QueryOverTheNetwork) {
 
 // Regression: datagrams arriving faster than the 10 ms receive time-out
 // kept the query reading for as long as they came.
-TEST(PlayBoxDiscovery, EndlessDatagramsEndTheReading) {
+TEST_F(PlayBoxDiscovery, EndlessDatagramsEndTheReading) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CDeviceSimulator box("127.0.51.6", 9041, 0);
@@ -251,7 +254,7 @@ TEST(PlayBoxDiscovery, EndlessDatagramsEndTheReading) {
     EXPECT_STREQ(d.Records()[0]->name, "Hall D");
 }
 
-TEST(PlayBoxDiscovery, TargetingPlayBoxesUsesOnlyTheQuery) {
+TEST_F(PlayBoxDiscovery, TargetingPlayBoxesUsesOnlyTheQuery) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
     CDeviceManager* m = CDeviceManager::getInstance();
@@ -271,7 +274,7 @@ TEST(PlayBoxDiscovery, TargetingPlayBoxesUsesOnlyTheQuery) {
     EXPECT_EQ(d.Records()[0]->prcSubClass, enPrcSubPlayBox);
 }
 
-TEST(JsonText, BareKeysAndQuotedObjects) {
+TEST_F(JsonText, BareKeysAndQuotedObjects) {
     struct SCase {
         std::string in, out;
     } cases[] = {
@@ -289,7 +292,7 @@ TEST(JsonText, BareKeysAndQuotedObjects) {
     }
 }
 
-TEST(JsonText, ObjectMembersBecomeTexts) {
+TEST_F(JsonText, ObjectMembersBecomeTexts) {
     struct SCase {
         std::string in, out;
     } cases[] = {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "EngineFixture.h"
 #include "CmdAnalysis.h"
 #include "DeviceChainIOUSB.h"
 #include "DeviceManager.h"
@@ -12,6 +13,7 @@
 #include "FakeUSBBackend.h"
 #include "ResultCode.h"
 #include "SendCmdReceiveData.h"
+#include "TestEnv.h"
 
 namespace {
 
@@ -52,8 +54,11 @@ std::string Stored(CSendCmdReceiveData& r) {
     r.GetAllReceiveData(reinterpret_cast<unsigned char*>(&s[0]), -1);
     return s;
 }
+using USBLink = fenxtest::CEngineFixture;
+using CmdAnalysis = fenxtest::CEngineFixture;
+using CmdAnalysisDeathTest = fenxtest::CEngineFixture;
 
-TEST(USBLink, CommandsGoOutAsPacketsInOneTransfer) {
+TEST_F(USBLink, CommandsGoOutAsPacketsInOneTransfer) {
     const struct {
         size_t len;
         size_t transfer;  // bytes of the one bulk transfer; 0: refused
@@ -103,7 +108,7 @@ public:
     std::vector<uint16_t> products;
 };
 
-TEST(USBLink, DeviceIdentityByClass) {
+TEST_F(USBLink, DeviceIdentityByClass) {
     const struct {
         int cls;
         std::vector<uint16_t> opened;
@@ -128,7 +133,7 @@ TEST(USBLink, DeviceIdentityByClass) {
     EXPECT_FALSE(CUSBPlatform::GetbOpen());
 }
 
-TEST(USBLink, PacingBetweenCommands) {
+TEST_F(USBLink, PacingBetweenCommands) {
     CFakeUSBBackend usb;
     const auto built = clock_t_::now();
     CDeviceChainIOUSB link(3);
@@ -145,10 +150,30 @@ TEST(USBLink, PacingBetweenCommands) {
     EXPECT_GE(s[0].when - built, ms(6)) << "first command waits 6 ms from construction";
     EXPECT_GE(s[1].when - s[0].when, ms(8) - slack) << "after a longer command";
     EXPECT_GE(s[2].when - s[1].when, ms(6) - slack);
-    EXPECT_LT(s[2].when - s[0].when, ms(500)) << "the gap is spun, not slept long";
+    EXPECT_LT(s[2].when - s[0].when, ms(500)) << "the gap is slept to its end, not longer";
 }
 
-TEST(USBLink, SendRetriedOnceAfterReopen) {
+// Regression: the pace was waited out by spinning, a whole core for as long
+// as commands went out back to back. 40 full commands: 39 gaps of 6 ms.
+TEST_F(USBLink, PacingSleepsInsteadOfSpinning) {
+    CFakeUSBBackend usb;
+    CDeviceChainIOUSB link(3);
+    CSendCmdReceiveData r;
+    const std::string full = Bytes(size_t(CDeviceChainIOUSB::kMaxCommandLen));
+    const double cpu0 = fenxtest::ThreadCpuSeconds();
+    const auto t0 = clock_t_::now();
+    for (int i = 0; i < 40; ++i) {
+        Command(r, full, false);
+        link.WriteRead(&r);
+        ASSERT_EQ(r.GetRetHRESULT(), RC_OK);
+    }
+    const double wall = std::chrono::duration<double>(clock_t_::now() - t0).count();
+    const double cpu = fenxtest::ThreadCpuSeconds() - cpu0;
+    EXPECT_GE(wall, 0.234) << "the 6 ms gaps are kept";
+    EXPECT_LT(cpu, 0.25 * wall) << "cpu " << cpu << " s in " << wall << " s";
+}
+
+TEST_F(USBLink, SendRetriedOnceAfterReopen) {
     {
         CFakeUSBBackend usb;
         CDeviceChainIOUSB link(3);
@@ -174,7 +199,7 @@ TEST(USBLink, SendRetriedOnceAfterReopen) {
     }
 }
 
-TEST(USBLink, ReplyVerdicts) {
+TEST_F(USBLink, ReplyVerdicts) {
     struct SCase {
         const char* name;
         EnPrcClass cls;
@@ -240,7 +265,7 @@ TEST(USBLink, ReplyVerdicts) {
     }
 }
 
-TEST(USBLink, DeviceThatKeepsSendingCannotHoldTheReadForever) {
+TEST_F(USBLink, DeviceThatKeepsSendingCannotHoldTheReadForever) {
     CFakeUSBBackend usb;
     CDeviceChainIOUSB link(3);
     // Packets that never complete the reply, arriving faster than the
@@ -268,7 +293,7 @@ std::string QuickFrame(uint8_t hi, uint8_t lo, size_t total, unsigned char fill)
     return f;
 }
 
-TEST(USBLink, MultiFrameQuickReadCountsFrames) {
+TEST_F(USBLink, MultiFrameQuickReadCountsFrames) {
     for (int frames : {8, 5}) {
         CFakeUSBBackend usb;
         CDeviceChainIOUSB link(3);
@@ -290,7 +315,7 @@ TEST(USBLink, MultiFrameQuickReadCountsFrames) {
     }
 }
 
-TEST(USBLink, QuickReadLengthIsBigEndianUnlessThatExceedsTheFrame) {
+TEST_F(USBLink, QuickReadLengthIsBigEndianUnlessThatExceedsTheFrame) {
     struct SCase {
         size_t joined;
         int need;
@@ -318,7 +343,7 @@ TEST(USBLink, QuickReadLengthIsBigEndianUnlessThatExceedsTheFrame) {
 
 // A frame whose length field passes but which does not hold the bytes it
 // declares must fail, not be read past its end.
-TEST(USBLink, ShortDataFramesAreFailuresNotOverReads) {
+TEST_F(USBLink, ShortDataFramesAreFailuresNotOverReads) {
     struct SCase {
         const char* name;
         unsigned op;
@@ -362,7 +387,7 @@ std::string VideoQuickFrame(size_t total, unsigned char fill) {
     return f;
 }
 
-TEST(USBLink, VideoProcessorReadsUseTheirOwnMarkers) {
+TEST_F(USBLink, VideoProcessorReadsUseTheirOwnMarkers) {
     struct SCase {
         const char* name;
         unsigned op;
@@ -401,7 +426,7 @@ TEST(USBLink, VideoProcessorReadsUseTheirOwnMarkers) {
     }
 }
 
-TEST(USBLink, FpgaReadStoresPayloadAfterFourteenBytes) {
+TEST_F(USBLink, FpgaReadStoresPayloadAfterFourteenBytes) {
     CFakeUSBBackend usb;
     CDeviceChainIOUSB link(3);
     std::string f = Bytes(14 + 50, 0x30);
@@ -420,7 +445,7 @@ TEST(USBLink, FpgaReadStoresPayloadAfterFourteenBytes) {
     EXPECT_EQ(Stored(r), f.substr(14) + f.substr(14));
 }
 
-TEST(USBLink, QuickDetectionAnswersOfEachFamily) {
+TEST_F(USBLink, QuickDetectionAnswersOfEachFamily) {
     struct SCase {
         const char* name;
         EnPrcClass cls;
@@ -464,7 +489,7 @@ TEST(USBLink, QuickDetectionAnswersOfEachFamily) {
     }
 }
 
-TEST(USBLink, ShortCommandReplyOfTheS_FamilyIsCheckedAgainstItsPayload) {
+TEST_F(USBLink, ShortCommandReplyOfTheS_FamilyIsCheckedAgainstItsPayload) {
     for (const bool good : {true, false}) {
         CFakeUSBBackend usb;
         CDeviceChainIOUSB link(3);
@@ -478,7 +503,7 @@ TEST(USBLink, ShortCommandReplyOfTheS_FamilyIsCheckedAgainstItsPayload) {
     }
 }
 
-TEST(CmdAnalysis, SenderBitmap) {
+TEST_F(CmdAnalysis, SenderBitmap) {
     struct SCase {
         std::vector<unsigned int> senders;
         uint32_t rc;
@@ -516,7 +541,7 @@ TEST(CmdAnalysis, SenderBitmap) {
     EXPECT_EQ(map[0], 0);
 }
 
-TEST(CmdAnalysis, BitFieldsAndCheckSum) {
+TEST_F(CmdAnalysis, BitFieldsAndCheckSum) {
     struct SCase {
         uint8_t byte, start, count, value, result;
     } cases[] = {
@@ -538,7 +563,7 @@ TEST(CmdAnalysis, BitFieldsAndCheckSum) {
 
 // A field outside the byte is a programming error of the caller: debug
 // builds stop with the contract's own text, release builds leave the byte.
-TEST(CmdAnalysisDeathTest, BitFieldOutsideTheByte) {
+TEST_F(CmdAnalysisDeathTest, BitFieldOutsideTheByte) {
     const struct { uint8_t start, count; } cases[] = {{6, 3}, {8, 1}, {0, 0}, {0, 9}};
     for (const auto& c : cases) {
         unsigned char b = 0x5A;
