@@ -26,3 +26,12 @@ enum EnHwDetectStrategy : int32_t {
     enDsUSBandNet = 1,
     enDsSpecifyIPAddr = 2,
 };
+
+// Rectangle of screen or coefficient-grid coordinates; right and bottom are
+// exclusive.
+struct SRect {
+    int64_t left;
+    int64_t top;
+    int64_t right;
+    int64_t bottom;
+};
