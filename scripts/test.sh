@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the normal tree and the sanitizer tree and runs the whole test suite
-# in both, inside a private network namespace with only loopback up.
+# in both, then replays the fuzz corpora in the clang fuzz tree; all inside a
+# private network namespace with only loopback up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler-cache hits across clones of the tree.
