@@ -23,7 +23,7 @@ for a in "$@"; do EXTRA+=" '$a'"; done
 commands() {
   local line="true"
   for p in "$@"; do
-    line+=" && echo '== $p' >&2 && '$ROOT/build/bench/$p' --benchmark_format=json$EXTRA > '$OUT/$p.json'"
+    line+=" && echo '== $p' >&2 && '$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt'"
   done
   echo "$line"
 }
@@ -41,6 +41,8 @@ import json, os, sys
 out = sys.argv[1]
 runs = {}
 for f in sorted(os.listdir(out)):
+    if not f.endswith(".json"):
+        continue
     with open(os.path.join(out, f)) as fh:
         for b in json.load(fh).get("benchmarks", []):
             runs[b["name"]] = b
