@@ -39,7 +39,9 @@ const std::string& Home() {
 }
 
 void ResetPeakMemory() {
-    // "5" resets the peak resident size the kernel reports as VmHWM.
+    // Freed memory goes back first, so the peak is not that of earlier work;
+    // "5" then resets the peak resident size the kernel reports as VmHWM.
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 

@@ -11,7 +11,8 @@ namespace fenxbench {
 void Start(int& argc, char** argv);
 const std::string& Home();
 
-// Resets the peak resident size of the process, and reads it (bytes).
+// Resets the peak resident size of the process to what it holds now, and
+// reads it (bytes).
 void ResetPeakMemory();
 int64_t PeakMemory();
 // Bytes the allocator holds for the program now.
