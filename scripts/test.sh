@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the normal tree and the sanitizer tree and runs the whole test suite
-# in both, inside a private network namespace with only loopback up.
+# in both, then replays the fuzz corpora in the clang fuzz tree; all inside a
+# private network namespace with only loopback up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler-cache hits across clones of the tree.
@@ -13,6 +14,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$JOBS"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFENX_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$JOBS"
+# The fuzz tree: clang with libFuzzer; only the fuzz targets and what they link.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENX_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz -j "$JOBS" --target fuzz_targets
 
 bash scripts/format.sh --check
 
@@ -20,18 +25,21 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 
-# Runs ctest for one tree inside a namespace where loopback is the only
-# interface; where none can be made the network tests skip themselves.
+# Runs ctest for one tree (optionally only the tests matching a pattern)
+# inside a namespace where loopback is the only interface; where none can be
+# made the network tests skip themselves.
 run_suite() {
   local dir=$1
-  local inner="ip link set lo up && cd '$dir' && ctest -j $JOBS --output-on-failure --timeout 300"
+  local only=""
+  [ -n "${2:-}" ] && only="-R '$2'"
+  local inner="ip link set lo up && cd '$dir' && ctest -j $JOBS --output-on-failure --timeout 300 $only"
   if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
     unshare -n sh -c "$inner"
   elif unshare -rn true 2>/dev/null; then
     unshare -rn sh -c "$inner"
   else
     echo "No private network namespace can be made here: network tests are skipped."
-    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300)
+    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300 ${2:+-R "$2"})
   fi
 }
 
@@ -39,3 +47,5 @@ echo "== tests (normal build)"
 run_suite "$ROOT/build"
 echo "== tests (AddressSanitizer and UndefinedBehaviorSanitizer)"
 run_suite "$ROOT/build-asan"
+echo "== fuzz corpus replay (clang, libFuzzer, the same sanitizers)"
+run_suite "$ROOT/build-fuzz" "^fuzz_replay\\."

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,9 @@ constexpr uint32_t kMaxEntry = 0xFFFFFE;
 
 // Half away from zero, adding the largest double below one half.
 long long Round(double x) {
+    // A broken gamma from a file gives NaN or values past long long, whose
+    // cast is undefined: they saturate (NaN to 0) before the 24-bit clamp.
+    if (!(std::fabs(x) < 9.2e18)) return std::isnan(x) ? 0 : (x > 0 ? LLONG_MAX : LLONG_MIN);
     return static_cast<long long>(x + std::copysign(0.49999999999999994, x));
 }
 int RoundF(float x) {

@@ -391,7 +391,7 @@ private:
 }  // namespace
 
 uint32_t CHWParamRcvGeneral::GetFileLength(bool withFileHeader) {
-    const uint32_t e = static_cast<uint16_t>(m_moduleWidth * m_moduleHeight);
+    const uint32_t e = static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight);
     const int video = GetVideoSoureBit();
     uint32_t n = (withFileHeader ? 24 : 0) + 774;
     if (m_voidPointMode != 0) n += 4112;
@@ -539,7 +539,7 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         std::memcpy(b + 12, m_customModulePos, 10 * n);
     }
     {
-        const uint32_t e = static_cast<uint16_t>(m_moduleWidth * m_moduleHeight);
+        const uint32_t e = static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight);
         const uint32_t n = std::min<uint32_t>(e, kPixelSequenceCount);
         uint8_t* b = w.Begin(6 + 3 * n, 0x03);
         PutU16(b + 4, static_cast<uint16_t>(n));
