@@ -26,3 +26,11 @@ enum EnHwDetectStrategy : int32_t {
     enDsUSBandNet = 1,
     enDsSpecifyIPAddr = 2,
 };
+
+// A rectangle of a coefficient grid or a canvas; right and bottom exclusive.
+struct SRect {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
+};
