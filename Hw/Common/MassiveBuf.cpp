@@ -253,6 +253,29 @@ int CMassiveBuf::CompressEnd() {
     return deflateEnd(&m_stream);
 }
 
+void CMassiveBuf::SetUncompressLimit(int64_t bytes) {
+    m_uncompressLimit = bytes;
+}
+
+int64_t CMassiveBuf::Decoded() const {
+    return int64_t(m_curBuf) * m_blockSize + m_curPos;
+}
+
+bool CMassiveBuf::OverLimit() const {
+    return m_uncompressLimit > 0 && Decoded() > m_uncompressLimit;
+}
+
+// Room left in the current chunk; with a limit, one byte past it at most, so
+// that a stream longer than the limit shows itself.
+uInt CMassiveBuf::RoomIn(const SBuf* b) const {
+    uInt room = b->bufSize - uint32_t(m_curPos);
+    if (m_uncompressLimit > 0) {
+        const int64_t left = m_uncompressLimit + 1 - Decoded();
+        if (left < int64_t(room)) room = uInt(left > 0 ? left : 0);
+    }
+    return room;
+}
+
 int CMassiveBuf::UncompressInit() {
     Release();
     InitStream();
@@ -266,7 +289,7 @@ int CMassiveBuf::Uncompress(const uint8_t* in, uint32_t length) {
     m_stream.avail_in = length;
     for (;;) {
         SBuf* b = m_ppBufs[size_t(m_curBuf)];
-        const uInt room = b->bufSize - uint32_t(m_curPos);
+        const uInt room = RoomIn(b);
         m_stream.next_out = b->lpBuf + m_curPos;
         m_stream.avail_out = room;
         int rc = inflate(&m_stream, Z_NO_FLUSH);
@@ -274,6 +297,7 @@ int CMassiveBuf::Uncompress(const uint8_t* in, uint32_t length) {
         if (rc < 0 && rc != Z_BUF_ERROR) return rc;
         const uInt produced = room - m_stream.avail_out;
         m_curPos += int(produced);
+        if (OverLimit()) return Z_DATA_ERROR;
         const bool full = uint32_t(m_curPos) == b->bufSize;
         if (m_stream.avail_in == 0) {
             if (full) {
@@ -326,11 +350,12 @@ int CMassiveBuf::UncompressEnd() {
                 break;
             }
             SBuf* b = m_ppBufs[size_t(m_curBuf)];
-            const uInt room = b->bufSize - uint32_t(m_curPos);
+            const uInt room = RoomIn(b);
             m_stream.next_out = b->lpBuf + m_curPos;
             m_stream.avail_out = room;
             const int rc = inflate(&m_stream, Z_FINISH);
             m_curPos += int(room - m_stream.avail_out);
+            if (OverLimit()) break;
             if (rc == Z_STREAM_END) {
                 ok = true;
                 break;

@@ -50,6 +50,10 @@ public:
     int CompressInit();
     int Compress(uint8_t* out, uint32_t& length);
     int CompressEnd();
+    // Decoding more than this many bytes fails (0: no limit); callers that
+    // know the decoded size set it so that a stream cannot grow the buffer
+    // beyond it.
+    void SetUncompressLimit(int64_t bytes);
     int UncompressInit();
     int Uncompress(const uint8_t* in, uint32_t length);
     int UncompressEnd();
@@ -71,8 +75,12 @@ protected:
     z_stream m_stream;
     int m_curBuf = 0;
     int m_curPos = 0;
+    int64_t m_uncompressLimit = 0;
 
 private:
+    int64_t Decoded() const;
+    bool OverLimit() const;
+    uInt RoomIn(const SBuf* b) const;
     static SBuf* NewChunk(uint32_t size);
     bool Append(SBuf* buf);
     bool TrimLast();

@@ -202,6 +202,27 @@ TEST(MassiveBuf, BrokenStreamsAreFailures) {
     }
 }
 
+TEST(MassiveBuf, DecodingStopsAtTheExpectedSize) {
+    const std::string path = Home("zeros.z");
+    Python("import zlib; open('" + path + "','wb').write(zlib.compress(bytes(100000), 9))");
+    const std::string z = fenxtest::ReadFile(path);
+    const auto* in = reinterpret_cast<const uint8_t*>(z.data());
+    struct Row {
+        int64_t limit;
+        uint32_t rc;
+    } rows[] = {{100000, RC_OK}, {99999, RC_GENERAL_FAILURE}, {4096, RC_GENERAL_FAILURE}};
+    for (const Row& r : rows) {
+        CMassiveBuf b(1000);
+        b.SetUncompressLimit(r.limit);
+        EXPECT_EQ(b.UncompressFromBuff(in, uint32_t(z.size())), r.rc) << r.limit;
+        EXPECT_LE(b.GetTotalSize(), r.limit + 1000) << r.limit;  // never past one more chunk
+        std::ifstream file(path, std::ios::binary);
+        CMassiveBuf f(1000);
+        f.SetUncompressLimit(r.limit);
+        EXPECT_EQ(f.UncompressFromFile(file, int64_t(z.size())), r.rc) << r.limit;
+    }
+}
+
 TEST(MassiveBuf, RawFileRoundTripAndShortRead) {
     CMassiveBuf b(8);
     ASSERT_TRUE(b.Allocate(20));
