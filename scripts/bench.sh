@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -33,7 +33,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:5}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:6}")"
 fi
 
 python3 - "$OUT" <<'PY'
@@ -119,6 +119,20 @@ u = get("BM_UndoStepBytes/iterations:20")
 if u:
     line(f"{'bytes per step, one cabinet moved (10,000)':<46} {u['bytes_per_step']:8.0f}   goal < 10240"
          f" ({u['cabinets_per_port']:.0f} cabinets a port)")
+
+print("== calibration coefficients of an 8K wall (brightness 6, chroma 18 bytes a point)")
+cali = {}
+for name, b in runs.items():
+    if b.get("error_occurred") or not name.startswith(("BM_Export/", "BM_Import/", "BM_Lz4Command")):
+        continue
+    kind, size = name.split("/")[0][3:], name.split("/")[1]
+    cali[(kind, size)] = b["bytes_per_second"] / 1e6
+    line(f"{kind + ' ' + size + ' bytes a point':<46} {cali[(kind, size)]:8.0f} MB/s")
+for ours, ref in (("Export", "Lz4CommandCompress"), ("Import", "Lz4CommandDecompress")):
+    for size in ("6", "18"):
+        if (ours, size) in cali and (ref, size) in cali:
+            line(f"{ours.lower() + ' / lz4 command, ' + size + ' bytes a point':<46} "
+                 f"{cali[(ours, size)] / cali[(ref, size)]:8.2f}")
 
 print("== link pacing (50-byte commands without reply)")
 for n, label in (("BM_UsbPacedCommands/min_time:2.000/real_time", "USB"),
