@@ -123,14 +123,14 @@ int CRcvLayout::GetRcvMaxHeight() {
 uint16_t CRcvLayout::GetValidRcvMaxWidth() const {
     uint16_t best = 0;
     for (const SRcvRegionData& r : m_pRcvRegion)
-        if (!(r.flags & FLAG_NO_USE)) best = std::max(best, r.width);
+        if (!(r.flags & FLAG_NO_USE)) best = std::max<uint16_t>(best, uint16_t{r.width});
     return best;
 }
 
 uint16_t CRcvLayout::GetValidRcvMaxHeight() const {
     uint16_t best = 0;
     for (const SRcvRegionData& r : m_pRcvRegion)
-        if (!(r.flags & FLAG_NO_USE)) best = std::max(best, r.height);
+        if (!(r.flags & FLAG_NO_USE)) best = std::max<uint16_t>(best, uint16_t{r.height});
     return best;
 }
 
@@ -454,7 +454,10 @@ void CRcvLayout::ShowPosition(size_t index, uint16_t& x, uint16_t& y) const {
 
 bool CRcvLayout::GetRcvShowRect(unsigned short index, SRcvShowRect& rect) const {
     if (index >= m_pRcvRegion.size()) return false;
-    ShowPosition(index, rect.x, rect.y);
+    uint16_t x, y;  // the record is packed: no references into it
+    ShowPosition(index, x, y);
+    rect.x = x;
+    rect.y = y;
     rect.width = m_pRcvRegion[index].width;
     rect.height = m_pRcvRegion[index].height;
     return true;

@@ -166,7 +166,8 @@ bool CRcvLayout::AddBatchRcvToCurPort(int rows, int cols, int x, int y, int widt
         rec.y = Wrap(y + static_cast<long long>(r) * height);
         rec.width = static_cast<uint16_t>(width);
         rec.height = static_cast<uint16_t>(height);
-        rec.cardIndex = static_cast<int16_t>(base + 1 + OrderNumber(order, r, c, rows, cols, false));
+        rec.cardIndex =
+            static_cast<int16_t>(base + 1 + OrderNumber(order, r, c, rows, cols, false));
         ++i;
     }
     return true;
@@ -336,8 +337,8 @@ void CRcvLayout::SetLastSelColRow(int col, int row) {
     if (!m_bSimpleStyle) return;
     m_lastSelCol = col < 0 || col > m_colCount ? 0xFFFF : static_cast<uint16_t>(col);
     m_lastSelRow = row < 0 || row > m_rowCount ? 0xFFFF : static_cast<uint16_t>(row);
-    m_lastSelIndex = static_cast<uint16_t>(static_cast<unsigned>(col) +
-                                           static_cast<unsigned>(row) * m_colCount);
+    m_lastSelIndex =
+        static_cast<uint16_t>(static_cast<unsigned>(col) + static_cast<unsigned>(row) * m_colCount);
 }
 
 void CRcvLayout::SelectCol(int col) {

@@ -53,9 +53,11 @@ void ReadRecord(const uint8_t* p, SRcvRegionData& r) {
 }  // namespace
 
 uint32_t CRcvLayout::BodyLength() const {
-    const uint32_t ports = m_pSenderInfo.empty() ? 0 : std::min<uint32_t>(m_pSenderInfo[0].portCount, PORT_COUNT);
+    const uint32_t ports =
+        m_pSenderInfo.empty() ? 0 : std::min<uint32_t>(m_pSenderInfo[0].portCount, PORT_COUNT);
     const uint32_t flagged = GetOutOffsetCount();
-    return kFixedBody + static_cast<uint32_t>(m_pSenderInfo.size()) * (kSenderBlock + kPortRecord * ports) +
+    return kFixedBody +
+           static_cast<uint32_t>(m_pSenderInfo.size()) * (kSenderBlock + kPortRecord * ports) +
            kRecordSize * static_cast<uint32_t>(m_pRcvRegion.size()) + 64 * flagged;
 }
 
@@ -68,7 +70,8 @@ void CRcvLayout::WriteBody(uint8_t* p) const {
     PutLE16(p + 69, m_colCount);
     PutLE16(p + 75, static_cast<uint32_t>(m_pSenderInfo.size()));
     // Every sender block carries the first sender's port count.
-    const uint32_t ports = m_pSenderInfo.empty() ? 0 : std::min<uint32_t>(m_pSenderInfo[0].portCount, PORT_COUNT);
+    const uint32_t ports =
+        m_pSenderInfo.empty() ? 0 : std::min<uint32_t>(m_pSenderInfo[0].portCount, PORT_COUNT);
     uint8_t* q = p + kFixedBody;
     for (const SSenderInfoV2& s : m_pSenderInfo) {
         PutLE16(q, ports);

@@ -90,14 +90,14 @@ uint16_t CRcvLayout::GetInitedPortCount(int sender) const {
 
 void CRcvLayout::GetInitedSenderList(std::vector<int>& list) const {
     for (const SRcvRegionData& r : m_pRcvRegion)
-        if (InUse(r) && std::find(list.begin(), list.end(), r.senderIndex) == list.end())
+        if (InUse(r) && std::find(list.begin(), list.end(), int{r.senderIndex}) == list.end())
             list.push_back(r.senderIndex);
 }
 
 void CRcvLayout::GetInitedPortList(int sender, std::vector<int>& list) const {
     for (const SRcvRegionData& r : m_pRcvRegion)
         if (InUse(r) && r.senderIndex == sender &&
-            std::find(list.begin(), list.end(), r.portIndex) == list.end())
+            std::find(list.begin(), list.end(), int{r.portIndex}) == list.end())
             list.push_back(r.portIndex);
 }
 
@@ -177,7 +177,8 @@ uint64_t Sum(const SenderPortRcvCount& c) {
 void CRcvLayout::GetInitedSenderPortRcvCount(std::vector<SenderPortRcvCount>& counts) const {
     const int n = std::min<int>(m_totalSenderInfoCount, MAX_SENDERS);
     counts.assign(static_cast<size_t>(n), SenderPortRcvCount{});
-    for (int k = 0; k < n; ++k) counts[static_cast<size_t>(k)].senderIndex = static_cast<uint32_t>(k);
+    for (int k = 0; k < n; ++k)
+        counts[static_cast<size_t>(k)].senderIndex = static_cast<uint32_t>(k);
     for (const SRcvRegionData& r : m_pRcvRegion)
         if (InUse(r) && r.senderIndex < n && r.portIndex < PORT_COUNT)
             ++counts[r.senderIndex].rcvCount[r.portIndex];
@@ -189,7 +190,8 @@ void CRcvLayout::GetInitedSenderPortRcvCount(std::vector<SenderPortRcvCount>& co
 void CRcvLayout::GetInitedSenderPortRcvCountEx(std::vector<SenderPortRcvCount>& counts) const {
     const int n = std::min<int>(m_totalSenderInfoCount, MAX_SENDERS);
     counts.assign(static_cast<size_t>(n), SenderPortRcvCount{});
-    for (int k = 0; k < n; ++k) counts[static_cast<size_t>(k)].senderIndex = static_cast<uint32_t>(k);
+    for (int k = 0; k < n; ++k)
+        counts[static_cast<size_t>(k)].senderIndex = static_cast<uint32_t>(k);
     for (const SRcvRegionData& r : m_pRcvRegion)
         if (InUse(r) && r.senderIndex < n && r.portIndex < PORT_COUNT)
             ++counts[r.senderIndex].rcvCount[r.portIndex];
@@ -443,8 +445,7 @@ int CRcvLayout::GetBackupDestPort(int sender, int port) const {
     return found;
 }
 
-bool CRcvLayout::GetBackupSrcSendAndPort(int sender, int port, int* srcSender,
-                                         int* srcPort) const {
+bool CRcvLayout::GetBackupSrcSendAndPort(int sender, int port, int* srcSender, int* srcPort) const {
     assert(srcSender && srcPort && "srcPortIndex && srcPortIndex");
     if (srcSender == nullptr || srcPort == nullptr) return false;
     const SSenderPortInfo* p = PortRecord(sender, port);

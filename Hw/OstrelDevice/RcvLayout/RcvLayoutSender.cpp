@@ -45,7 +45,8 @@ void CRcvLayout::CancelBackupBySrc(int sender, int port) {
 }
 
 void CRcvLayout::CancelBackupByDest(int sender, int port) {
-    if (IsSender(sender) && IsPort(port)) Cancel(m_pSenderInfo[static_cast<size_t>(sender)].port[port]);
+    if (IsSender(sender) && IsPort(port))
+        Cancel(m_pSenderInfo[static_cast<size_t>(sender)].port[port]);
 }
 
 void CRcvLayout::CancelBackupBySrcSender(int sender) {

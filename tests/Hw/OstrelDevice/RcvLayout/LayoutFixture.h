@@ -52,10 +52,15 @@ inline std::vector<int> Cards(const CRcvLayout& l) {
     return out;
 }
 
-inline SRcvRegionData At(const CRcvLayout& l, int i) {
+// The fields of record i, unpacked so that checks can take them by reference.
+struct Rec {
+    int cardIndex, flags, senderIndex, portIndex, x, y, width, height;
+};
+
+inline Rec At(const CRcvLayout& l, int i) {
     SRcvRegionData r;
     l.GetRcvRegion(static_cast<unsigned short>(i), r);
-    return r;
+    return {r.cardIndex, r.flags, r.senderIndex, r.portIndex, r.x, r.y, r.width, r.height};
 }
 
 }  // namespace layouttest

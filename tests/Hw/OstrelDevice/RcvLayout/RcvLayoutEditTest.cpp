@@ -19,18 +19,19 @@ TEST(RcvLayoutEdit, BatchOrders) {
     struct {
         int rows, cols, order;
         std::vector<int> cards;
-    } cases[] = {
-        {2, 3, 0, {0, 1, 2, 5, 4, 3}},  // top row left to right, bottom back
-        {2, 3, 1, {2, 1, 0, 3, 4, 5}},
-        {2, 3, 2, {5, 4, 3, 0, 1, 2}},  // bottom row first, from the left
-        {2, 3, 3, {3, 4, 5, 2, 1, 0}},
-        {2, 3, 4, {0, 3, 4, 1, 2, 5}},  // by columns from the top left
-        {2, 3, 5, {1, 2, 5, 0, 3, 4}},
-        {2, 3, 6, {4, 3, 0, 5, 2, 1}},
-        {2, 3, 7, {5, 2, 1, 4, 3, 0}},
-        {2, 3, 8, {0, 0, 0, 0, 0, 0}},  // no order: one card index for all
-        {3, 1, 2, {2, 1, 0}},
-    };
+    } cases[] =
+        {
+            {2, 3, 0, {0, 1, 2, 5, 4, 3}},  // top row left to right, bottom back
+            {2, 3, 1, {2, 1, 0, 3, 4, 5}},
+            {2, 3, 2, {5, 4, 3, 0, 1, 2}},  // bottom row first, from the left
+            {2, 3, 3, {3, 4, 5, 2, 1, 0}},
+            {2, 3, 4, {0, 3, 4, 1, 2, 5}},  // by columns from the top left
+            {2, 3, 5, {1, 2, 5, 0, 3, 4}},
+            {2, 3, 6, {4, 3, 0, 5, 2, 1}},
+            {2, 3, 7, {5, 2, 1, 4, 3, 0}},
+            {2, 3, 8, {0, 0, 0, 0, 0, 0}},  // no order: one card index for all
+            {3, 1, 2, {2, 1, 0}},
+        };
     for (const auto& c : cases) {
         CRcvLayout l;
         Empty(l, 0);
@@ -45,7 +46,7 @@ TEST(RcvLayoutEdit, BatchPlacesAndSelects) {
     l.SetCurPort(1);
     ASSERT_TRUE(l.AddBatchRcvToCurPort(1, 2, 30036, 10, 64, 32, 0));
     ASSERT_EQ(l.GetTotalCount(), 4);
-    const SRcvRegionData a = At(l, 2), b = At(l, 3);
+    const Rec a = At(l, 2), b = At(l, 3);
     EXPECT_EQ(a.cardIndex, 2);  // after the port's highest card index
     EXPECT_EQ(b.cardIndex, 3);
     EXPECT_EQ(a.x, 36);  // 30036 wraps to 36
@@ -186,8 +187,8 @@ TEST(RcvLayoutEdit, InitRcvInAGridRecomputesCorners) {
 
 TEST(RcvLayoutEdit, SelectByRectAndPort) {
     CRcvLayout l;
-    Fill(l, {{0, 0, 0, 100, 0, 50, 50, kInited},    // right edge on the rect's left
-             {0, 1, 0, 300, 0, 50, 50, kInited},    // outside
+    Fill(l, {{0, 0, 0, 100, 0, 50, 50, kInited},      // right edge on the rect's left
+             {0, 1, 0, 300, 0, 50, 50, kInited},      // outside
              {0, 1, 1, 300, 0, 50, 50, kSelected}});  // not in use: untouched
     ASSERT_TRUE(l.SelectRcvByRect(SRect{150, 0, 250, 100}));
     EXPECT_TRUE(l.IsRcvRegionSelected(uint16_t(0)));
@@ -228,7 +229,8 @@ TEST(RcvLayoutEdit, SortAndAlignSelected) {
 
 TEST(RcvLayoutEdit, RoundToModules) {
     CRcvLayout l;
-    Fill(l, {{0, 0, 0, 0, 0, 47, 10, 0}, {0, 0, 0, 0, 0, 48, 16, 0}, {0, 0, 0, 0, 0, 10, 24, kNoUse}});
+    Fill(l,
+         {{0, 0, 0, 0, 0, 47, 10, 0}, {0, 0, 0, 0, 0, 48, 16, 0}, {0, 0, 0, 0, 0, 10, 24, kNoUse}});
     l.RoundAreaByModuleSize(32, 16);
     EXPECT_EQ(At(l, 0).width, 32);
     EXPECT_EQ(At(l, 1).width, 64);  // a half rounds up

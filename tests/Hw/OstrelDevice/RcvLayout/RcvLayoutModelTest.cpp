@@ -21,7 +21,7 @@ TEST(RcvLayoutModel, NewLayoutAndCopies) {
     EXPECT_EQ(l.GetColCount(), 1);
     EXPECT_EQ(l.GetRowCount(), 1);
     ASSERT_EQ(l.GetTotalCount(), 1);
-    const SRcvRegionData r = At(l, 0);
+    const Rec r = At(l, 0);
     EXPECT_EQ(r.x, 0);
     EXPECT_EQ(r.y, 0);
     EXPECT_EQ(r.width, 128);
@@ -32,11 +32,11 @@ TEST(RcvLayoutModel, NewLayoutAndCopies) {
     for (int port : {0, 159}) {
         SSenderPortInfo p;
         ASSERT_TRUE(l.GetSenderInfo(0, port, p));
-        EXPECT_EQ(p.width, 512);
-        EXPECT_EQ(p.height, 512);
-        EXPECT_EQ(p.backupSrcSender, 0xFF);
-        EXPECT_EQ(p.backupSrcPort, 0xFF);
-        EXPECT_EQ(p.multiCntShow, 1);
+        EXPECT_EQ(int(p.width), 512);
+        EXPECT_EQ(int(p.height), 512);
+        EXPECT_EQ(int(p.backupSrcSender), 0xFF);
+        EXPECT_EQ(int(p.backupSrcPort), 0xFF);
+        EXPECT_EQ(int(p.multiCntShow), 1);
     }
     EXPECT_TRUE(l.GetAutoCalPortArea());
     EXPECT_EQ(l.GetLastSelIndex(), 0xFFFF);
@@ -53,7 +53,7 @@ TEST(RcvLayoutModel, NewLayoutAndCopies) {
     CRcvLayout copy(l);
     EXPECT_EQ(copy.GetColCount(), 2);
     EXPECT_EQ(At(copy, 1).width, 77);
-    EXPECT_EQ(copy.GetSenderInfo(0, 3)->width, 99);
+    EXPECT_EQ(int(copy.GetSenderInfo(0, 3)->width), 99);
     EXPECT_FALSE(copy.IsModified());  // no observer, own flag clear
     EXPECT_EQ(copy.GetSenderIDByIndex(0), 0u);
     EXPECT_EQ(l.GetSenderIDByIndex(0), 0x0A000001u);
@@ -100,16 +100,16 @@ TEST(RcvLayoutModel, GridGrowthCopiesTheLastCellsAndUnplugs) {
     l.GetRcvRegion(0, 0)->flags = kInited | kSelected;
     l.GetRcvRegion(0, 0)->cardIndex = 3;
     ASSERT_EQ(l.ChangeColRowCount(3, 3), 0);
-    EXPECT_EQ(l.GetRcvRegion(2, 0)->width, 40);
-    EXPECT_EQ(l.GetRcvRegion(2, 1)->width, 50);
-    EXPECT_EQ(l.GetRcvRegion(2, 1)->height, 70);
-    EXPECT_EQ(l.GetRcvRegion(2, 1)->flags, 0);
+    EXPECT_EQ(int(l.GetRcvRegion(2, 0)->width), 40);
+    EXPECT_EQ(int(l.GetRcvRegion(2, 1)->width), 50);
+    EXPECT_EQ(int(l.GetRcvRegion(2, 1)->height), 70);
+    EXPECT_EQ(int(l.GetRcvRegion(2, 1)->flags), 0);
     // The new row copies the cells of the last kept row, new column included.
-    EXPECT_EQ(l.GetRcvRegion(1, 2)->width, 50);
-    EXPECT_EQ(l.GetRcvRegion(2, 2)->height, 70);
+    EXPECT_EQ(int(l.GetRcvRegion(1, 2)->width), 50);
+    EXPECT_EQ(int(l.GetRcvRegion(2, 2)->height), 70);
     const SRcvRegionData kept = *l.GetRcvRegion(0, 0);
-    EXPECT_EQ(kept.flags, kSelected);  // inited cleared, selection kept
-    EXPECT_EQ(kept.cardIndex, 0);
+    EXPECT_EQ(int(kept.flags), kSelected);  // inited cleared, selection kept
+    EXPECT_EQ(int(kept.cardIndex), 0);
 
     // Inserting column 0 of a 2 x 1 grid: cells 1 and 2 hold the old 0 and 1.
     CRcvLayout row;
@@ -128,7 +128,7 @@ TEST(RcvLayoutModel, GridGrowthCopiesTheLastCellsAndUnplugs) {
     row.GetRcvRegion(1)->width = 64;
     ASSERT_TRUE(row.InsertRow(1));
     EXPECT_EQ(row.GetRowCount(), 2);
-    EXPECT_EQ(row.GetRcvRegion(1, 1)->width, 64);  // the new row takes row 0's sizes
+    EXPECT_EQ(int(row.GetRcvRegion(1, 1)->width), 64);  // the new row takes row 0's sizes
     EXPECT_FALSE(row.RemoveRow(2));
 }
 
@@ -136,7 +136,8 @@ TEST(RcvLayoutModel, GridPositionsFromSizes) {
     CRcvLayout l;
     ASSERT_EQ(l.ChangeColRowCount(2, 2), 0);
     // Setting a cell spreads its height over its row and width over its column.
-    SRcvRegionData cell = At(l, 3);
+    SRcvRegionData cell;
+    ASSERT_TRUE(l.GetRcvRegion(uint16_t(3), cell));
     cell.width = 60;
     cell.height = 30;
     ASSERT_TRUE(l.SetRcvRegion(1, 1, cell));
@@ -144,10 +145,10 @@ TEST(RcvLayoutModel, GridPositionsFromSizes) {
     EXPECT_EQ(At(l, 2).height, 30);
     SRcvShowRect rect;
     ASSERT_TRUE(l.GetRcvShowRect(1, 1, rect));
-    EXPECT_EQ(rect.x, 128);
-    EXPECT_EQ(rect.y, 128);
-    EXPECT_EQ(rect.width, 60);
-    EXPECT_EQ(rect.height, 30);
+    EXPECT_EQ(int(rect.x), 128);
+    EXPECT_EQ(int(rect.y), 128);
+    EXPECT_EQ(int(rect.width), 60);
+    EXPECT_EQ(int(rect.height), 30);
     EXPECT_EQ(l.ReCalSimpleTopLeft(), 0);
     EXPECT_EQ(At(l, 3).x, 128);
     EXPECT_EQ(At(l, 3).y, 128);
@@ -198,7 +199,8 @@ TEST(RcvLayoutModel, ReceiverList) {
 
     // Regression: removing a record moved the in-use records forward before
     // shrinking, which dropped a free record and kept a duplicate.
-    Fill(l, {{0, 0, 0, 10, 0, 8, 8, kInited}, {0, 0, 0, 20, 0, 8, 8, 0},
+    Fill(l, {{0, 0, 0, 10, 0, 8, 8, kInited},
+             {0, 0, 0, 20, 0, 8, 8, 0},
              {0, 0, 1, 30, 0, 8, 8, kInited}});
     ASSERT_TRUE(l.Remove(0));
     ASSERT_EQ(l.GetTotalCount(), 2);
@@ -224,7 +226,7 @@ TEST(RcvLayoutModel, MaskedSetterClosesTheChain) {
         info.flags = mask == 0x40 ? kNoUse : 0;
         ASSERT_TRUE(l.SetRcvRegionInfo(2, info, false));
         EXPECT_EQ(Cards(l), (std::vector<int>{0, 1, 0, 2, 3, 3})) << mask;
-        const SRcvRegionData gone = At(l, 2);
+        const Rec gone = At(l, 2);
         EXPECT_EQ(gone.flags & kInited, 0) << mask;
         EXPECT_EQ(gone.portIndex, 0) << mask;
         EXPECT_EQ(l.GetValidRcvCount(), mask == 0x40 ? 5 : 6) << mask;
@@ -288,13 +290,13 @@ TEST(RcvLayoutModel, Selection) {
     ASSERT_TRUE(l.GetSelectedRcvRegionInfo(common));
     // Both selected: y 10, width and height 8, inited; x, card index differ.
     EXPECT_EQ(common.mask & 0xFF, 0x02u | 0x04u | 0x08u | 0x20u | 0x40u | 0x80u);
-    EXPECT_EQ(common.y, 10);
+    EXPECT_EQ(int(common.y), 10);
 
     EXPECT_TRUE(l.SelectNone());
     EXPECT_FALSE(l.SelectNone());
     EXPECT_EQ(l.GetFirstSelect(), 0xFFFF);
     EXPECT_FALSE(l.GetSelectedRcvRegionInfo(common));
-    EXPECT_EQ(common.flags, 0);
+    EXPECT_EQ(int(common.flags), 0);
     l.SelectAll();
     EXPECT_EQ(l.GetSelectedCount(), 5);
 }
@@ -302,8 +304,8 @@ TEST(RcvLayoutModel, Selection) {
 TEST(RcvLayoutModel, RemoveSelSelectsTheNeighbour) {
     struct {
         const char* name;
-        int removed;        // card index of the selected receiver
-        int wantSelected;   // record position, -1 none
+        int removed;       // card index of the selected receiver
+        int wantSelected;  // record position, -1 none
     } cases[] = {{"first card: the new last", 0, 4}, {"middle card: the one before", 3, 2}};
     for (const auto& c : cases) {
         CRcvLayout l;
@@ -329,8 +331,8 @@ TEST(RcvLayoutModel, SenderTableSizeAndHighestIndexes) {
     l.GetSenderInfo(0, 1)->width = 33;
     ASSERT_TRUE(l.ChangeSenderInfoV2(255));
     EXPECT_EQ(l.GetTotalSenderInfoCount(), 255);
-    EXPECT_EQ(l.GetSenderInfo(0, 1)->width, 33);
-    EXPECT_EQ(l.GetSenderInfo(254, 1)->width, 512);
+    EXPECT_EQ(int(l.GetSenderInfo(0, 1)->width), 33);
+    EXPECT_EQ(int(l.GetSenderInfo(254, 1)->width), 512);
     ASSERT_TRUE(l.ChangeSenderInfoV2(4));
 
     EXPECT_EQ(l.GetMaxPortIndex(), -1);

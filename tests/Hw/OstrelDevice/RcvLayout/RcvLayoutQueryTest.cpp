@@ -60,7 +60,7 @@ TEST(RcvLayoutQuery, CountsAndFinds) {
     EXPECT_EQ(l.GetMaxscIndex(), 2);
     SRcvRegionData r;
     ASSERT_TRUE(l.GetValidRcvRegion(2, r));  // third valid record: position 3
-    EXPECT_EQ(r.senderIndex, 2);
+    EXPECT_EQ(int(r.senderIndex), 2);
     EXPECT_FALSE(l.GetValidRcvRegion(4, r));
 
     EXPECT_TRUE(l.IsAllInited({0, 1, 3}));
@@ -106,14 +106,14 @@ TEST(RcvLayoutQuery, ChainsAndCountsWithABackupSender) {
     std::vector<SenderPortRcvCount> ex;
     l.GetInitedSenderPortRcvCountEx(ex);
     ASSERT_EQ(ex.size(), 3u);  // sender 3 is trailing and empty
-    EXPECT_EQ(ex[2].senderIndex, 2u);
+    EXPECT_EQ(int(ex[2].senderIndex), 2u);
     EXPECT_EQ(ex[2].rcvCount[1], 3u);
     EXPECT_EQ(ex[2].rcvCount[4], 1u);
     EXPECT_EQ(ex[1].rcvCount[1], 0u);
     std::vector<SenderPortRcvCount> plain;
     l.GetInitedSenderPortRcvCount(plain);
     ASSERT_EQ(plain.size(), 1u);
-    EXPECT_EQ(plain[0].senderIndex, 0u);
+    EXPECT_EQ(int(plain[0].senderIndex), 0u);
     EXPECT_EQ(plain[0].rcvCount[1], 3u);
 
     std::vector<SenderPortRcvList*> lists{new SenderPortRcvList};  // deleted by the call
@@ -133,9 +133,9 @@ TEST(RcvLayoutQuery, BackupLookups) {
         l.GetSenderInfo(s, p)->backupSrcSender = static_cast<uint8_t>(srcSender);
         l.GetSenderInfo(s, p)->backupSrcPort = static_cast<uint8_t>(srcPort);
     };
-    set(0, 6, 0, 2);      // port 6 backs up port 2
-    set(0, 8, 0, 160);    // 160 is no port
-    set(2, 0, 1, 0xFF);   // sender 2 backs up sender 1
+    set(0, 6, 0, 2);     // port 6 backs up port 2
+    set(0, 8, 0, 160);   // 160 is no port
+    set(2, 0, 1, 0xFF);  // sender 2 backs up sender 1
     struct {
         const char* name;
         int sender, port;
@@ -153,7 +153,7 @@ TEST(RcvLayoutQuery, BackupLookups) {
         EXPECT_EQ(l.GetBackupSrcSendAndPort(c.sender, c.port, &s, &p), c.found) << c.name;
         EXPECT_EQ(s, c.srcSender) << c.name;
         EXPECT_EQ(p, c.srcPort) << c.name;
-        EXPECT_EQ(l.GetBackupSrcPort(c.sender, c.port), c.backupSrcPort) << c.name;
+        EXPECT_EQ(l.GetBackupSrcPort(c.sender, c.port), int(c.backupSrcPort)) << c.name;
     }
     EXPECT_EQ(l.GetBackupSrcSender(2), 1);
     EXPECT_EQ(l.GetBackupSrcSender(0), -1);

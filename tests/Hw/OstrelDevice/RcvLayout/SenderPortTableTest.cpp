@@ -17,8 +17,8 @@ SSenderPortInfo Port(CRcvLayout& l, int s, int p) {
 
 void ExpectBackup(CRcvLayout& l, int s, int p, int srcSender, int srcPort, const char* name) {
     const SSenderPortInfo r = Port(l, s, p);
-    EXPECT_EQ(r.backupSrcSender, srcSender) << name << " " << s << "," << p;
-    EXPECT_EQ(r.backupSrcPort, srcPort) << name << " " << s << "," << p;
+    EXPECT_EQ(int(r.backupSrcSender), srcSender) << name << " " << s << "," << p;
+    EXPECT_EQ(int(r.backupSrcPort), srcPort) << name << " " << s << "," << p;
 }
 
 TEST(SenderPortTable, PortBackups) {
@@ -36,7 +36,7 @@ TEST(SenderPortTable, PortBackups) {
     EXPECT_EQ(b.y, 20);
     EXPECT_EQ(b.width, 300);
     EXPECT_EQ(b.height, 40);
-    EXPECT_EQ(b.multiCntShow, 4);  // the show count stays
+    EXPECT_EQ(int(b.multiCntShow), 4);  // the show count stays
 
     EXPECT_FALSE(l.SetBackupPort(0, 3, 4));  // a backup port backs up nothing
     ExpectBackup(l, 0, 4, 0xFF, 0xFF, "refused");
@@ -69,8 +69,8 @@ TEST(SenderPortTable, SenderBackups) {
     ASSERT_TRUE(l.SetBackupPort(1, 0, 1));  // ended by the sender backup
     ASSERT_TRUE(l.SetBackupSender(0, 1));
     for (int p : {0, 1, 9, 159}) ExpectBackup(l, 1, p, 0, 0xFF, "sender 1");
-    EXPECT_EQ(Port(l, 1, 9).width, 1000);
-    EXPECT_EQ(Port(l, 1, 9).multiCntShow, 2);
+    EXPECT_EQ(int(Port(l, 1, 9).width), 1000);
+    EXPECT_EQ(int(Port(l, 1, 9).multiCntShow), 2);
     EXPECT_EQ(l.GetBackupSrcSender(1), 0);
 
     EXPECT_FALSE(l.SetBackupSender(1, 2));  // sender 1 is itself a backup
@@ -99,7 +99,7 @@ TEST(SenderPortTable, PortRecordsAndCounts) {
     r.width = 256;
     ASSERT_TRUE(l.SetSenderInfo(3, 7, r));  // grows the table to 4 senders
     EXPECT_EQ(l.GetTotalSenderInfoCount(), 4);
-    EXPECT_EQ(Port(l, 3, 7).width, 256);
+    EXPECT_EQ(int(Port(l, 3, 7).width), 256);
 
     struct {
         const char* name;
@@ -184,7 +184,7 @@ TEST(SenderPortTable, OneSenderPerReceiver) {
     EXPECT_EQ(l.GetCurSender(), 0);
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(l.GetPortCount(s), 1);
-        const SRcvRegionData r = At(l, s);
+        const Rec r = At(l, s);
         EXPECT_EQ(r.senderIndex, s);
         EXPECT_EQ(r.cardIndex, 0);
     }
