@@ -69,11 +69,24 @@ struct SSenderInfo {
     uint8_t tail[32];
     SSenderInfo();
 };
-#pragma pack(pop)
 static_assert(sizeof(SRcvRegionData) == 95, "receiver record is 95 bytes");
 static_assert(sizeof(SRcvRegionEx) == 99, "masked receiver record is 99 bytes");
 static_assert(sizeof(SSenderPortInfo) == 28, "port record is 28 bytes");
 static_assert(sizeof(SSenderInfoV2) == 32 + 160 * 28, "sender entry holds 160 ports");
+
+// A receiver or a filler while a free list is turned into a grid.
+struct SRegionEx {
+    int32_t cardIndex;
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+    int32_t row;
+    int32_t col;
+    uint8_t bVoid;
+    SRegionEx() : cardIndex(0), x(0), y(0), width(0), height(0), row(-1), col(-1), bVoid(0) {}
+};
+#pragma pack(pop)
 
 struct SenderPortRcvCount {
     uint32_t senderIndex;
@@ -326,11 +339,26 @@ public:
     void SetAutoCalPortArea(bool autoCal);
     void ResetRealForradinLayout();
 
-    // The image the receiver parameter set embeds: capacity SaveToBufferEx
-    // needs with the container or for the bare stream.
-    uint32_t GetFileLength(int withContainer);
+    // Images. The body is the layout itself; the payload is the body in a
+    // block with its header; the container adds the kind identifier, the
+    // lengths and the CRC. The receiver parameter set embeds the bare
+    // compressed payload.
+    uint32_t GetSaveNeedBufLen() const;
+    uint32_t SaveToBuffer(uint8_t* buffer, int) const;
+    uint32_t GetFileLength(bool withContainer) const;
+    uint32_t SaveToBufferEx(uint8_t* buffer, int& length, bool withContainer);
+    // The same for a caller that keeps the capacity: the bytes after the
+    // compressed payload are left as they are.
     uint32_t SaveToBufferEx(uint8_t* buffer, uint32_t length, int withContainer);
-    uint32_t LoadFromBufferEx(uint8_t* buffer, uint32_t length);
+    uint32_t SaveToFile(const char* path);
+    // A refused image leaves the layout as it was.
+    uint32_t LoadFromBufferEx(const uint8_t* buffer, uint32_t length);
+    uint32_t LoadFromFile(const char* path);
+    // Body readers: the bytes used, or -1; a failure may leave the layout
+    // partly loaded.
+    int LoadFromBufferV2(const uint8_t* body, int length, unsigned version);
+    int LoadFromBuffer(const uint8_t* body, int length, unsigned version);
+    bool Complex2SimpleStyle(unsigned short* rows, unsigned short* cols);
 
 private:
     static bool InUse(const SRcvRegionData& r) {
@@ -352,9 +380,9 @@ private:
     void CancelWhere(bool (*match)(const SSenderPortInfo&, int, int), int a, int b);
     bool HasSource(int sender, int port) const;
 
-    uint32_t BodyLength() const;
-    void WriteBody(uint8_t* p) const;
-    bool ReadBody(const uint8_t* p, uint32_t length, int version);
+    int ReadRecords(const uint8_t* p, int length, int at, uint32_t count, unsigned version,
+                    bool legacy);
+    uint32_t BuildPayload(std::vector<uint8_t>& packed, uint32_t& payloadLength) const;
 
     IModify* m_pModify;
     uint8_t m_layoutHead[64];
