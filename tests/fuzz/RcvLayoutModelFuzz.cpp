@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // that loaded saves and loads again.
         if (layout.SaveToBufferEx(image.data(), length, true) == 0) {
             CRcvLayout back;
-            if (back.LoadFromBufferEx(image.data(), static_cast<uint32_t>(length)) != 0) std::abort();
+            if (back.LoadFromBufferEx(image.data(), static_cast<uint32_t>(length)) != 0)
+                std::abort();
         }
     }
     // The bodies read directly, as both block versions.

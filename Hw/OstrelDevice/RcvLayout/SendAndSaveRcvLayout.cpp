@@ -100,16 +100,14 @@ uint32_t CSendAndSaveRcvLayout::GetCardAreaPacksEx(SCardAreaPack* packs, unsigne
     return BuildAreas(packs, count, offset, sender, port, relative, false, false);
 }
 
-uint32_t CSendAndSaveRcvLayout::GetCardAreaPacksForMultScreen(SCardAreaPack* packs,
-                                                              unsigned* count, int offset,
-                                                              unsigned char sender,
+uint32_t CSendAndSaveRcvLayout::GetCardAreaPacksForMultScreen(SCardAreaPack* packs, unsigned* count,
+                                                              int offset, unsigned char sender,
                                                               unsigned char port, bool relative) {
     return BuildAreas(packs, count, offset, sender, port, relative, false, true);
 }
 
-uint32_t CSendAndSaveRcvLayout::GetCardAreaPacksExForBackup(SCardAreaPack* packs,
-                                                            unsigned* count, int offset,
-                                                            unsigned char sender,
+uint32_t CSendAndSaveRcvLayout::GetCardAreaPacksExForBackup(SCardAreaPack* packs, unsigned* count,
+                                                            int offset, unsigned char sender,
                                                             unsigned char port, bool relative) {
     return BuildAreas(packs, count, offset, sender, port, relative, true, false);
 }

@@ -32,13 +32,12 @@ public:
     uint32_t GetCardAreaPacksEx(SCardAreaPack* packs, unsigned* count, int offset,
                                 unsigned char sender, unsigned char port, bool relative);
     uint32_t GetCardAreaPacksForMultScreen(SCardAreaPack* packs, unsigned* count, int offset,
-                                           unsigned char sender, unsigned char port,
-                                           bool relative);
+                                           unsigned char sender, unsigned char port, bool relative);
     uint32_t GetCardAreaPacksExForBackup(SCardAreaPack* packs, unsigned* count, int offset,
                                          unsigned char sender, unsigned char port, bool relative);
-    uint32_t GetCardAreaPacksBackupForMultScreen(SCardAreaPack* packs, unsigned* count,
-                                                 int offset, unsigned char sender,
-                                                 unsigned char port, bool relative);
+    uint32_t GetCardAreaPacksBackupForMultScreen(SCardAreaPack* packs, unsigned* count, int offset,
+                                                 unsigned char sender, unsigned char port,
+                                                 bool relative);
     uint32_t GetOutputOffsetPack(SOutputOffset* records, unsigned short* count, bool all,
                                  int sender, int port);
     uint32_t GetOutputOffsetPackForBackup(SOutputOffset* records, unsigned short* count, bool all,

@@ -242,3 +242,71 @@ TEST(RcvLayoutEdit, RoundToModules) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RcvLayoutEdit, GridSelectionAndVoidCells) {
+    CRcvLayout l;
+    ASSERT_EQ(l.ChangeColRowCount(3, 2), 0);
+    l.SelectCol(1);
+    l.SelectRow(1);
+    l.SelectCol(3);  // past the grid: nothing
+    std::vector<int> selected;
+    for (int i = 0; i < 6; ++i)
+        if (l.IsRcvRegionSelected(uint16_t(i))) selected.push_back(i);
+    EXPECT_EQ(selected, (std::vector<int>{1, 3, 4, 5}));
+
+    int col = 0, row = 0;
+    l.SetLastSelColRow(3, 1);  // the column count itself is taken
+    l.GetLastSelColRow(col, row);
+    EXPECT_EQ(col, 3);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(l.GetLastSelIndex(), 6);
+    l.SetLastSelColRow(-1, 5);
+    l.GetLastSelColRow(col, row);
+    EXPECT_EQ(col, 65535);
+    EXPECT_EQ(row, 65535);
+    l.SetLastSelIndex(4);
+    l.GetLastSelColRow(col, row);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 1);
+    l.SetLastSelIndex(6);
+    EXPECT_EQ(l.GetLastSelIndex(), 0xFFFF);
+
+    // Voiding a cell of a chain closes the chain; ResetNoUse frees it.
+    for (unsigned short c = 0; c < 3; ++c) ASSERT_TRUE(l.InitRcv(c, uint16_t(0), -1, -1, false));
+    l.SetNoUse(uint16_t(1), true);
+    EXPECT_EQ(Cards(l), (std::vector<int>{0, 0, 1, 0, 0, 0}));
+    EXPECT_TRUE(l.IsNoUse(uint16_t(1), uint16_t(0)));
+    EXPECT_FALSE(l.IsInited(uint16_t(1)));
+    EXPECT_EQ(l.GetValidRcvCount(), 5);
+    l.ResetNoUse();
+    EXPECT_EQ(l.GetNoUseCount(), 0);
+    l.ResetIndex();
+    EXPECT_TRUE(l.IsAllUninit());
+}
+
+TEST(RcvLayoutEdit, RearrangeByCardIndex) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 2, 30, 0, 8, 8, kInited},
+             {0, 0, 0, 10, 0, 8, 8, kInited},
+             {0, 0, 1, 20, 0, 8, 8, kInited}});
+    l.ReArraneByIndex();
+    EXPECT_EQ(Cards(l), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(At(l, 2).x, 30);
+    // Card indexes that are no permutation of the positions change nothing.
+    Fill(l, {{0, 0, 1, 30, 0, 8, 8, kInited}, {0, 0, 1, 10, 0, 8, 8, kInited}});
+    l.ReArraneByIndex();
+    EXPECT_EQ(At(l, 0).x, 30);
+    EXPECT_EQ(At(l, 1).x, 10);
+
+    // One record: only un-inited.
+    CRcvLayout one;
+    Fill(one, Chain(0, 3, 1, kSelected));
+    ASSERT_TRUE(one.DeleteAllPort());
+    EXPECT_EQ(At(one, 0).flags, 0);
+    EXPECT_EQ(At(one, 0).portIndex, 0);
+    EXPECT_FALSE(one.DeleteAllPort());
+}
+
+}  // namespace

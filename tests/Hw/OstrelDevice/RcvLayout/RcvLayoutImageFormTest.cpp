@@ -52,9 +52,8 @@ std::string Py(const std::string& script, const std::vector<uint8_t>& in = {},
     EXPECT_TRUE(fenxtest::WriteFile(dir + "/check.py", std::string(kPyLib) + script));
     EXPECT_TRUE(fenxtest::WriteFile(dir + "/in.bin", std::string(in.begin(), in.end())));
     std::string out;
-    EXPECT_EQ(fenxtest::RunCommand("python3 " + dir + "/check.py " + dir + "/in.bin " + dir +
-                                       "/out.bin 2>&1",
-                                   &out),
+    EXPECT_EQ(fenxtest::RunCommand(
+                  "python3 " + dir + "/check.py " + dir + "/in.bin " + dir + "/out.bin 2>&1", &out),
               0)
         << out;
     if (made) {
@@ -128,9 +127,9 @@ TEST(RcvLayoutImageForm, BodyBlockAndContainerBytes) {
     EXPECT_EQ(l.GetFileLength(true), 387u);
     std::vector<uint8_t> body(347);
     ASSERT_EQ(l.SaveToBuffer(body.data(), 0), 347u);
-    EXPECT_EQ(Py(std::string(kExpectedBody) + "print(open(sys.argv[1], 'rb').read() == body)\n",
-                 body),
-              "True");
+    EXPECT_EQ(
+        Py(std::string(kExpectedBody) + "print(open(sys.argv[1], 'rb').read() == body)\n", body),
+        "True");
 
     const std::vector<uint8_t> image = Save(l, true);
     EXPECT_EQ(Py(std::string(kExpectedBody) +
@@ -163,7 +162,8 @@ TEST(RcvLayoutImageForm, MalformedImagesLeaveTheLayout) {
     crc[16] ^= 1;
     crcLate[good.size() - 5] ^= 0x80;
     tag[0] ^= 1;
-    const std::string fixedBody = "head() + fixed(0, 1, 1, 1, 1) + sender([]) + rcv(0,0,0,0,0,0,8,8)";
+    const std::string fixedBody =
+        "head() + fixed(0, 1, 1, 1, 1) + sender([]) + rcv(0,0,0,0,0,0,8,8)";
     struct {
         const char* name;
         std::vector<uint8_t> image;
@@ -177,8 +177,9 @@ TEST(RcvLayoutImageForm, MalformedImagesLeaveTheLayout) {
          RC_BAD_IMAGE},
         {"stored length past the cap", Make("packed(block(" + fixedBody + "), 0xFFFFFFF0)"),
          RC_BAD_IMAGE},
-        {"not a zlib stream", Make("(lambda h: h + struct.pack('<I', crc(h)))(TAG_EX + "
-                                   "struct.pack('<IIII', 4, 8, 8, 0) + bytes(8))"),
+        {"not a zlib stream",
+         Make("(lambda h: h + struct.pack('<I', crc(h)))(TAG_EX + "
+              "struct.pack('<IIII', 4, 8, 8, 0) + bytes(8))"),
          RC_BAD_IMAGE},
         {"block length below 4", Make("packed(struct.pack('<I', 0x800A0002) + bytes(8))"),
          RC_BAD_BLOCK_STREAM},
@@ -224,10 +225,10 @@ TEST(RcvLayoutImageForm, OlderVersionsAndForms) {
     for (const auto& c : cases) {
         CRcvLayout l;
         // A block of another kind before the layout block is passed over.
-        const std::vector<uint8_t> image =
-            Make("packed(block(bytes(6), 1, 0x33) + block(head() + fixed(1, 4, 0, 0, 1) + "
-                 "sender([]) + " +
-                 rcvs + ", " + std::to_string(c.version) + "))");
+        const std::vector<uint8_t> image = Make(
+            "packed(block(bytes(6), 1, 0x33) + block(head() + fixed(1, 4, 0, 0, 1) + "
+            "sender([]) + " +
+            rcvs + ", " + std::to_string(c.version) + "))");
         ASSERT_EQ(Load(l, image), RC_OK) << c.name;
         EXPECT_EQ(Cards(l), c.cards) << c.name;
         const SRcvRegionData* r = l.GetRcvRegion(1);
@@ -318,13 +319,23 @@ TEST(RcvLayoutImageForm, FreeListToGrid) {
         std::vector<int> voids;  // cells marked void
     } cases[] = {
         {"2 x 2",
-         {{0, 0, 0, 0, 0, 64, 64, 0}, {0, 0, 1, 64, 0, 64, 64, 0}, {0, 0, 2, 0, 64, 64, 64, 0},
+         {{0, 0, 0, 0, 0, 64, 64, 0},
+          {0, 0, 1, 64, 0, 64, 64, 0},
+          {0, 0, 2, 0, 64, 64, 64, 0},
           {0, 0, 3, 64, 64, 64, 64, 0}},
-         true, 2, 2, {}},
+         true,
+         2,
+         2,
+         {}},
         {"moved by 32",
-         {{0, 0, 0, 32, 32, 64, 64, 0}, {0, 0, 1, 96, 32, 64, 64, 0}, {0, 0, 2, 32, 96, 64, 64, 0},
+         {{0, 0, 0, 32, 32, 64, 64, 0},
+          {0, 0, 1, 96, 32, 64, 64, 0},
+          {0, 0, 2, 32, 96, 64, 64, 0},
           {0, 0, 3, 96, 96, 64, 64, 0}},
-         true, 3, 3, {0, 1, 2, 3, 6}},
+         true,
+         3,
+         3,
+         {0, 1, 2, 3, 6}},
         {"overlap", {{0, 0, 0, 0, 0, 64, 64, 0}, {0, 0, 1, 32, 32, 64, 64, 0}}, false, 0, 0, {}},
         {"uneven row", {{0, 0, 0, 0, 0, 64, 64, 0}, {0, 0, 1, 64, 0, 64, 32, 0}}, false, 0, 0, {}},
         // Regression: a receiver of no height made the row walk endless.
@@ -345,8 +356,7 @@ TEST(RcvLayoutImageForm, FreeListToGrid) {
         EXPECT_TRUE(l.IsSimpleStyle()) << c.name;
         ASSERT_EQ(l.GetTotalCount(), c.rows * c.cols) << c.name;
         for (int i = 0; i < l.GetTotalCount(); ++i) {
-            const bool isVoid =
-                std::find(c.voids.begin(), c.voids.end(), i) != c.voids.end();
+            const bool isVoid = std::find(c.voids.begin(), c.voids.end(), i) != c.voids.end();
             EXPECT_EQ(l.IsNoUse(static_cast<unsigned short>(i)), isVoid) << c.name << " " << i;
             EXPECT_FALSE(l.IsInited(static_cast<unsigned short>(i))) << c.name;
         }

@@ -103,10 +103,10 @@ TEST(CardAreaPacks, SeveralScreens) {
     std::vector<SCardAreaPack> packs = Packs(4);
     unsigned count = 4;
     b.GetCardAreaPacksEx(packs.data(), &count, 0, 0, 1, false);  // delegates
-    ASSERT_EQ(count, 2u);                                         // 150 areas
+    ASSERT_EQ(count, 2u);                                        // 150 areas
     auto area = [](int k) { return Area(16 * k, 8, 16 * k + 16, 12); };
     EXPECT_EQ(SlotOf(packs[0], 0), area(0));
-    EXPECT_EQ(SlotOf(packs[0], 50), area(0));   // second copy
+    EXPECT_EQ(SlotOf(packs[0], 50), area(0));    // second copy
     EXPECT_EQ(SlotOf(packs[0], 127), area(27));  // 28th of the third copy
     EXPECT_EQ(SlotOf(packs[1], 0), area(28));
     EXPECT_EQ(SlotOf(packs[1], 21), area(49));
@@ -127,7 +127,8 @@ TEST(CardAreaPacks, ReverseOrderAndBackupOffsets) {
     b.GetCardAreaPacksExForBackup(packs.data(), &count, 0, 0, 1, true);
     ASSERT_EQ(count, 1u);
     // Relative to the port's bound at (0, 8).
-    const std::vector<uint8_t> P = Area(0, 0, 16, 4), Q = Area(16, 0, 32, 4), R = Area(32, 0, 48, 4);
+    const std::vector<uint8_t> P = Area(0, 0, 16, 4), Q = Area(16, 0, 32, 4),
+                               R = Area(32, 0, 48, 4);
     const std::vector<uint8_t> order[] = {R, Q, P};
     for (int j = 0; j < 128; ++j) EXPECT_EQ(SlotOf(packs[0], j), order[j % 3]) << j;
 
@@ -180,7 +181,8 @@ TEST(CardAreaPacks, OriginsAndWrap) {
 // caller prepared it (zero in the repeated form).
 TEST(CardAreaPacks, ChainGapKeepsTheSlot) {
     CRcvLayout l;
-    Fill(l, {{0, 1, 0, 0, 0, 16, 4, kInited}, {0, 1, 2, 32, 0, 16, 4, kInited},
+    Fill(l, {{0, 1, 0, 0, 0, 16, 4, kInited},
+             {0, 1, 2, 32, 0, 16, 4, kInited},
              {0, 1, 0, 0, 0, 8, 8, 0}});
     CSendAndSaveRcvLayout b(&l);
     std::vector<SCardAreaPack> packs = Packs(1);
