@@ -22,6 +22,8 @@ struct SOutputOffset {
     uint8_t data[69];
 };
 #pragma pack(pop)
+static_assert(sizeof(SCardAreaPack) == 1284, "card-area pack is 1284 bytes");
+static_assert(sizeof(SOutputOffset) == 69, "output-offset record is 69 bytes");
 
 class OSTRELDEVICE_EXPORT CSendAndSaveRcvLayout {
 public:
