@@ -137,9 +137,9 @@ TEST(RcvLayoutGrid, OutOfRangeCellsAndSizesAreRefused) {
     struct {
         const char* name;
         int cols, rows, rc;
-    } sizes[] = {{"negative columns", -1, 2, 0},
-                 {"wrapping columns", 65536 + 3, 1, 0},
-                 {"above 2048", 2049, 1, 0},
+    } sizes[] = {{"negative columns", -1, 2, 1},  // refusals report a failure
+                 {"wrapping columns", 65536 + 3, 1, 1},
+                 {"above 2048", 2049, 1, 1},
                  {"above 9999 receivers", 100, 100, 1}};
     for (const auto& c : sizes) {
         EXPECT_EQ(layout.ChangeColRowCount(c.cols, c.rows), c.rc) << c.name;
