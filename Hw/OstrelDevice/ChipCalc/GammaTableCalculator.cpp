@@ -278,7 +278,8 @@ void CGammaTableCalculator::GetSpecialChipMaxGamma(double& maxGray) {
         maxGray = GetHX8864MaxGammaValue();
     } else if (p->IsSM16389Series()) {
         p->CalRefreshFreq();
-        maxGray = ((cp[5] & 0x7F) + 1) * cp[25] * 4;
+        // A top of 0 would make an all-black table: keep the plain maximum.
+        if (cp[25]) maxGray = ((cp[5] & 0x7F) + 1) * cp[25] * 4;
     } else if (p->IsSM16388Series()) {
         const int R = p->CalRefreshFreq();
         const uint64_t w = CustomWord(p->GetChipCustom());

@@ -28,6 +28,7 @@
 class CRCVMultiModuleDataManager;
 class CMultiOneModuleTypeInfo;
 class CShapeModuleManager;
+class CChipParamCalculator;
 
 // One chip-type table entry: code and display name (64 wide characters).
 struct SChipTypeName {
@@ -1049,6 +1050,7 @@ public:
 
 private:
     bool m_bDerivingGray = false;  // GetGrayLevel is asking the refresh rate
+    int FrameTimeRefresh(CChipParamCalculator& calc, float& eff);
     void FreeOwned();
     void FreeModuleManagers();
     void CalScanTalbeStyleRearranged(SScanTable& t, int b);

@@ -397,15 +397,19 @@ TEST(GammaVendor, ICN2055TablesEndAtTheGroupLimit) {
     CGammaTableCalculator c(&m);
     ASSERT_FALSE(c.IsUseOstrelGammaTable());
     testing::internal::CaptureStdout();
-    // D = 255 * 4 * 64 = 65280, stored times 256.
+    // The refresh method sets the group count to what the scan cycle allows
+    // (bits 0-6 of byte 5); D = 255 * 4 * (groups + 1), stored times 256.
     m.m_screenShake = 0;
     c.CalGamaTable();
-    EXPECT_EQ(Entry(m.GetGamaTable(), 255), 0xFF0000u);
-    EXPECT_EQ(c.GetICN2055MaxGammaValue(), 65280);
-    // Screen shake with 1 bit: 17 output bits, limit 130560, shifted back by 1.
+    const int groups = m.GetChipCustomPlus()[5] & 0x7F;
+    ASSERT_LT(groups, 63) << "the rate method limits the groups";
+    const uint32_t D = 255u * 4 * (groups + 1);
+    EXPECT_EQ(Entry(m.GetGamaTable(), 255), D * 256);
+    EXPECT_EQ(c.GetICN2055MaxGammaValue(), static_cast<int>(D));
+    // Screen shake with 1 bit: 17 output bits, limit 2 D, shifted back by 1.
     m.m_screenShake = 0x80;
     c.CalGamaTable();
-    EXPECT_EQ(Entry(m.GetGamaTable(), 255), 0xFF0000u);
+    EXPECT_EQ(Entry(m.GetGamaTable(), 255), D * 256);
     EXPECT_GT(Entry(m.GetGamaTable(), 128), 0u);
     testing::internal::GetCapturedStdout();
 }
@@ -457,10 +461,17 @@ TEST(GammaVendor, ChipSpecificMaxima) {
         {187, 3, 0, 64, 1024, 1024u << 8},
         // DP5525: ((9 & 0x7F) * 4 + 4) * ((5 & 0x7F) + 1) - 1.
         {229, 0x85, 0x89, 0, 239, 239u << 8},
+        // Registers left at zero: SM16389 and SM16509 keep 2^g - 1 (-1
+        // below), a top of 0 blacked the screen; DP5525 has 4 * 1 - 1 = 3,
+        // the top of the 2 gray bits the same registers give.
+        {187, 3, 0, 0, -1, 0},
+        {272, 0, 0, 0, -1, 0},
+        {229, 0, 0, 0, 3, 3u << 8},
     };
     for (const auto& c : cases) {
         CHWParamRcvGeneral m;
         m.m_chipType = c.chip;
+        m.m_grayLevel = 16;
         SChipCustomPlus cp = m.GetChipCustomPlus();
         cp[5] = static_cast<uint8_t>(c.byte5);
         cp[9] = static_cast<uint8_t>(c.byte9);
@@ -471,8 +482,11 @@ TEST(GammaVendor, ChipSpecificMaxima) {
         double maxGray = 0;
         uint32_t maxCode = 0xFFFFFF;
         calc.GetMaxGammaValue(maxGray, maxCode);
-        EXPECT_EQ(maxGray, c.maxGray) << c.chip;
-        EXPECT_EQ(maxCode, c.maxCode) << c.chip;
+        const int g = m.GetGrayLevel();
+        const double plain = (1 << g) - 1;
+        EXPECT_EQ(maxGray, c.maxGray < 0 ? plain : c.maxGray) << c.chip;
+        EXPECT_EQ(maxCode, c.maxGray < 0 ? static_cast<uint32_t>(plain) << 8 : c.maxCode) << c.chip;
+        EXPECT_GT(maxCode, 0u) << c.chip;
     }
 }
 
