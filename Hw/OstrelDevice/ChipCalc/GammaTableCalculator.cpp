@@ -228,6 +228,7 @@ void CGammaTableCalculator::StoreCounts(const int* counts, int bits, EnStore sto
 
 void CGammaTableCalculator::FallBackToStandard(int bits, const char* what, bool libraryMissing) {
     if (libraryMissing) m_pParam->m_bChipLibFresh = false;
+    m_pParam->m_bGammaFallback = true;
     std::printf("%s gave no gamma table: the standard %d-bit table is used\n", what, bits);
     // The chip's own maximum comes from the same library: use the plain one.
     StandardCurve(bits, true);
@@ -377,6 +378,7 @@ void CGammaTableCalculator::StandardCurve(int bits, bool plainMaximum) {
 
 void CGammaTableCalculator::CalGamaTable() {
     CHWParamRcvGeneral* p = m_pParam;
+    p->m_bGammaFallback = false;
     if (!IsUseOstrelGammaTable()) {
         if (p->IsSC6660SeriesChip() && p->GetSC6660Lib()) return CalGammaTableForSC6660();
         if (p->IsSC6618SeriesChip() && p->GetSC6618Lib()) return CalGammaTableForSC6618();
@@ -403,6 +405,7 @@ bool ConvertsFrom8Bit(CHWParamRcvGeneral* p) {
 
 void CGammaTableCalculator::Cal10BitGamaTable() {
     CHWParamRcvGeneral* p = m_pParam;
+    p->m_bGammaFallback = false;
     if (!IsUseOstrelGammaTable()) {
         if (ConvertsFrom8Bit(p)) return Trans8BitTo10BitGamaTable();
         if (p->IsICN2053Series()) return Cal10bitGammaTableForICN2053();
@@ -414,6 +417,7 @@ void CGammaTableCalculator::Cal10BitGamaTable() {
 
 void CGammaTableCalculator::Cal12BitGamaTable() {
     CHWParamRcvGeneral* p = m_pParam;
+    p->m_bGammaFallback = false;
     if (!IsUseOstrelGammaTable()) {
         if (ConvertsFrom8Bit(p)) return Trans8BitTo12BitGamaTable();
         if (p->IsICN2053Series()) return Cal12bitGammaTableForICN2053();

@@ -338,6 +338,9 @@ struct SRcvGeneralData {
     uint8_t m_sc6618MultiFlag = 0;
     uint32_t m_sc6618MultiId = 0;
     bool m_bChipLibFresh = true;
+    // The last gamma table computed is the standard one standing in for a
+    // chip algorithm that gave none (its library absent or no counts).
+    bool m_bGammaFallback = false;
     TOwnedArray<uint8_t, 6144> m_pGammaCaliGray;
     TOwnedArray<uint8_t, 6144> m_pGammaCaliDelta;
     uint8_t m_remapHead[8] = {};
@@ -739,6 +742,7 @@ public:
     bool GetIsEnableToneMapping(uint8_t depthCode, uint8_t& mode);
     void ResetGammaCalcMethod();
     void CalGamaTable();
+    bool IsGammaFallback() const { return m_bGammaFallback; }
     void Cal10BitGamaTable();
     void Cal12BitGamaTable();
     void CalHDR8bitGamaTable();

@@ -428,6 +428,8 @@ void CutFixed(const SLibImage& img, const int* parts, int blockCount, Pack* pack
 uint32_t CSendAndSaveRcvParam::GetSC6660ParamPack(SSC6660ParamPack* packs) {
     CSC6660Lib* lib = m_pParam->GetSC6660Lib();
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
+    // An absent library would give all-zero packs.
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     SLibImage img;
     if (!FetchLibImage(
             img, 5, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen(m, l, c); },
@@ -442,6 +444,8 @@ uint32_t CSendAndSaveRcvParam::GetSC6660ParamPack(SSC6660ParamPack* packs) {
 uint32_t CSendAndSaveRcvParam::GetSC6618ParamPack(SSC6618ParamPack* packs) {
     CSC6618Lib* lib = m_pParam->GetSC6618Lib();
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
+    // An absent library would give all-zero packs.
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     SLibImage img;
     if (!FetchLibImage(
             img, 4, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618(m, l, c); },
@@ -470,6 +474,8 @@ void PrepareMultiLib(CHWParamRcvGeneral& g, CSC6618MultiLib* lib) {
 uint32_t CSendAndSaveRcvParam::GetSC6618MultiParamPack(SSC6618MultiParamPack* packs) {
     CSC6618MultiLib* lib = m_pParam->GetSC6618MultiLib();
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
+    // An absent library would give all-zero packs.
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     PrepareMultiLib(*m_pParam, lib);
     SLibImage img;
     if (!FetchLibImage(
@@ -766,6 +772,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6660ParamBufForSPIFlash(
     if (image == nullptr) return RC_NULL_OUTPUT;
     CSC6660Lib* lib = m_pParam->GetSC6660Lib();
     if (lib == nullptr) return RC_NULL_OUTPUT;
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     const uint32_t rc = LibraryImage(
         image->data, 5, lib, [&](int m, int* l, int* c) { lib->GetGenParamBufLen(m, l, c); },
         [&](uint8_t* b, int n) { lib->GetGenParamToBuf(b, n); });
@@ -780,6 +787,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6618ParamBufForSPIFlash(
     if (image == nullptr) return RC_NULL_OUTPUT;
     CSC6618Lib* lib = m_pParam->GetSC6618Lib();
     if (lib == nullptr) return RC_NULL_OUTPUT;
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     const uint32_t rc = LibraryImage(
         image->data, 4, lib, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618(m, l, c); },
         [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618(b, n); });
@@ -794,6 +802,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6618MultiParamBufForSPIFlash(
     if (image == nullptr) return RC_NULL_OUTPUT;
     CSC6618MultiLib* lib = m_pParam->GetSC6618MultiLib();
     if (lib == nullptr) return RC_NULL_OUTPUT;
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     PrepareMultiLib(*m_pParam, lib);
     const uint32_t rc = LibraryImage(
         image->data, 4, lib,

@@ -381,9 +381,14 @@ TEST_F(GammaCalc, MissingConfigurationLibraryFallsBackToTheStandardTable) {
     const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_NE(said.find("standard 8-bit table"), std::string::npos) << said;
     EXPECT_FALSE(cfg.m_bChipLibFresh);
+    EXPECT_TRUE(cfg.IsGammaFallback()) << "the caller learns of the stand-in";
     const uint8_t* t = cfg.GetGamaTable();
     EXPECT_GT(Entry(t, 255), 0u);
     EXPECT_GT(Entry(t, 128), Entry(t, 64));
+    // A chip of the system's own curves clears it again.
+    cfg.m_chipType = 0;
+    c.CalGamaTable();
+    EXPECT_FALSE(cfg.IsGammaFallback());
 }
 
 TEST(GammaVendor, ICN2055TablesEndAtTheGroupLimit) {
