@@ -363,7 +363,7 @@ void CHWParamRcvGeneral::ResetIS() {
     std::memset(m_showDefaultMaxGamma, 0, sizeof(m_showDefaultMaxGamma));
     std::memset(m_showDefaultStartGamma, 0, sizeof(m_showDefaultStartGamma));
     const float floats[6] = {0.75f, 0.75f, 0.75f, 0.35f, 0.35f, 0.35f};
-    std::memcpy(m_eepromFloats, floats, sizeof(floats));
+    std::memcpy(m_eepromFloats.value, floats, sizeof(floats));
     m_shiftTime = 20;
 }
 

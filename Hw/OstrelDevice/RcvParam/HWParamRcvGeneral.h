@@ -30,6 +30,15 @@ class CMultiOneModuleTypeInfo;
 class CShapeModuleManager;
 class CChipParamCalculator;
 
+// The EEPROM gamma levels: a leading byte kept as loaded, and six fractions
+// of full scale (red, green, blue at two levels).
+struct SEepromFloats {
+    uint8_t lead = 0;
+    float value[6] = {0.75f, 0.75f, 0.75f, 0.35f, 0.35f, 0.35f};
+    float& operator[](int i) { return value[i]; }
+    const float& operator[](int i) const { return value[i]; }
+};
+
 // One chip-type table entry: code and display name (64 wide characters).
 struct SChipTypeName {
     uint16_t code;
@@ -374,7 +383,7 @@ struct SRcvGeneralData {
     float m_eepromBlockA[3] = {};
     uint8_t m_eepromBlockB[9] = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
     uint8_t m_eepromBlockC[9] = {0, 0, 0, 0, 0, 0, 0x80, 0x80, 0x80};
-    float m_eepromFloats[6] = {0.75f, 0.75f, 0.75f, 0.35f, 0.35f, 0.35f};
+    SEepromFloats m_eepromFloats;
 };
 
 class OSTRELDEVICE_EXPORT CHWParamRcvGeneral : public IModify,

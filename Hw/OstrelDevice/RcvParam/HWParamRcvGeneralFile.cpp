@@ -644,9 +644,7 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         PutU16(b + 22, m_maxWidthWithVoid);
         b[26] = m_bGammaCalibration;
         b[27] = m_screenShake;
-        uint8_t lead;
-        std::memcpy(&lead, &m_eepromFloats[0], 1);
-        b[32] = lead;
+        b[32] = m_eepromFloats.lead;
         for (int i = 0; i < 6; ++i) {
             // Fractions of 65535; a value outside 0..1 saturates, NaN gives 0.
             const float v = m_eepromFloats[i] * 65535.0f;
@@ -1572,6 +1570,7 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
         m_adjustPercentDAC = b[18];
         m_bGammaCalibration = b[26];
         m_screenShake = b[27];
+        m_eepromFloats.lead = b[32];
         uint16_t v[6];
         for (int i = 0; i < 6; ++i) v[i] = GetU16(b + 33 + 2 * i);
         for (int i = 0; i < 3; ++i)

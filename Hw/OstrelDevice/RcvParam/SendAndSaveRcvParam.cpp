@@ -606,9 +606,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForEeprom(SRcvParamBufForEeprom* re
     d[93] = g.m_imageByte3;
     d[94] = g.m_screenShake;
     d[95] = g.m_eepromByteD;
-    // The leading byte of the EEPROM floats, taken where the parameter image
-    // takes it: the first byte of the configuration's float block.
-    std::memcpy(&d[96], &g.m_eepromFloats[0], 1);
+    d[96] = g.m_eepromFloats.lead;
     uint16_t six[6];
     for (int i = 0; i < 6; ++i) {
         // A negative, huge or not-a-number fraction names no level of the

@@ -14,6 +14,8 @@
 
 #include "HWParamRcvGeneral.h"
 #include "ImageCrc32.h"
+#include "ResultCode.h"
+#include "SendAndSaveRcvParam.h"
 #include "ShapeModuleManager.h"
 #include "XmSerialChipData.h"
 #include "TestEnv.h"
@@ -175,9 +177,9 @@ TEST(ParamImage, SaveLoadSaveGivesIdenticalBytes) {
         // holds in another form: the gamma calculation method (bit 3 of the
         // second flag word), the shown default maximum gamma values (record
         // bytes 485-496), the scan scale ratio clamped to 0.1..5 (508-511),
-        // the loading sizes with void lines and the leading float byte of
-        // the EEPROM record (bytes 20-23 and 32 of block 0x8A, whose floats
-        // are stored as 16-bit fractions). Nothing else may change.
+        // and the loading sizes with void lines (bytes 20-23 of block 0x8A).
+        // Nothing else may change: regression, byte 32 of block 0x8A went
+        // from 0x00 to 0xC0.
         ASSERT_EQ(first.size(), second.size());
         EXPECT_EQ(second[20 + 479] & 0x18, 0x08);
         first[20 + 479] |= 0x08;
@@ -185,8 +187,8 @@ TEST(ParamImage, SaveLoadSaveGivesIdenticalBytes) {
         std::memcpy(first.data() + 20 + 508, second.data() + 20 + 508, 4);
         for (const auto& blk : Blocks(first)) {
             if (blk.second == 0x8A) {
+                EXPECT_EQ(first[blk.first + 32], 0x00) << "a default image's leading byte";
                 std::memcpy(first.data() + blk.first + 20, second.data() + blk.first + 20, 4);
-                first[blk.first + 32] = second[blk.first + 32];
             }
         }
         Reseal(first);
@@ -693,6 +695,27 @@ TEST(ParamImage, EepromFractionsAreBounded) {
     ASSERT_NE(at, 0u);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(image[at + 33 + 2 * i] | (image[at + 34 + 2 * i] << 8), want[i]) << i;
+}
+
+// Byte 32 of block 0x8A belongs to the EEPROM levels' leading byte: a load
+// keeps it, a save writes it back, and the EEPROM record carries it at 96.
+TEST(ParamImage, EepromLeadingByteSurvivesLoadAndSave) {
+    CHWParamRcvGeneral p;
+    std::vector<uint8_t> image = Save(p);
+    std::size_t at = 0;
+    for (const auto& b : Blocks(image))
+        if (b.second == 0x8A) at = b.first;
+    ASSERT_NE(at, 0u);
+    image[at + 32] = 0x5A;
+    Reseal(image);
+    CHWParamRcvGeneral q;
+    ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(q.m_eepromFloats.lead, 0x5A);
+    EXPECT_EQ(Save(q)[at + 32], 0x5A);
+    CSendAndSaveRcvParam packs(&q);
+    SRcvParamBufForEeprom r;
+    ASSERT_EQ(packs.GetRcvParamBufForEeprom(&r), RC_OK);
+    EXPECT_EQ(r.data[96], 0x5A);
 }
 
 // Regression: a refresh rate or minimum OE of a file that is not a number,
