@@ -368,10 +368,10 @@ void CHWParamRcvGeneral::ResetIS() {
 }
 
 void CHWParamRcvGeneral::ResetSeqAndGama() {
-    const int area = m_moduleWidth * m_moduleHeight;
+    const long long area = static_cast<long long>(m_moduleWidth) * m_moduleHeight;
     const int scan = m_scanMode ? m_scanMode : 1;
-    const int c = area < scan ? 1 : area / scan;
-    const int n = area < kPixelSequenceCount ? area : kPixelSequenceCount;
+    const int c = area < scan ? 1 : static_cast<int>(std::min<long long>(area / scan, 1 << 30));
+    const int n = area < kPixelSequenceCount ? static_cast<int>(area) : kPixelSequenceCount;
     for (int i = 0; i < n; ++i) {
         m_pixelSequence[i].scanLine = static_cast<uint8_t>(i / c);
         m_pixelSequence[i].pos = static_cast<uint16_t>(i % c);

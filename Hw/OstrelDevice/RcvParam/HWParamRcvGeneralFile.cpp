@@ -391,7 +391,7 @@ private:
 }  // namespace
 
 uint32_t CHWParamRcvGeneral::GetFileLength(bool withFileHeader) {
-    const uint32_t e = static_cast<uint16_t>(m_moduleWidth * m_moduleHeight);
+    const uint32_t e = static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight);
     const int video = GetVideoSoureBit();
     uint32_t n = (withFileHeader ? 24 : 0) + 774;
     if (m_voidPointMode != 0) n += 4112;
@@ -539,7 +539,7 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         std::memcpy(b + 12, m_customModulePos, 10 * n);
     }
     {
-        const uint32_t e = static_cast<uint16_t>(m_moduleWidth * m_moduleHeight);
+        const uint32_t e = static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight);
         const uint32_t n = std::min<uint32_t>(e, kPixelSequenceCount);
         uint8_t* b = w.Begin(6 + 3 * n, 0x03);
         PutU16(b + 4, static_cast<uint16_t>(n));
@@ -1181,7 +1181,9 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
     m_hdrSwitch = (r[382] >> 1) & 1;
     m_toneMapping = r[518];
 
+    // No curve can be computed from a gamma that is no number: the default.
     m_gamma = GetF32(r + 32);
+    if (!std::isfinite(m_gamma)) m_gamma = 2.8f;
     m_scanMode = std::max<uint8_t>(r[36], 1);  // a scan count of 0 would divide by zero
     m_serialClock = std::max<uint16_t>(GetU16(r + 37), 1);
     m_grayLevel = r[39];

@@ -562,7 +562,7 @@ double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
     else if ((m_lineDir == 2 || m_lineDir == 3) && m_moduleHeight)
         n = (GetRcvMaxHeight() + m_moduleHeight - 1) / m_moduleHeight;
     n &= 0xFF;
-    uint16_t dots = s ? static_cast<uint16_t>(m_moduleWidth * m_moduleHeight / s) : 1;
+    uint16_t dots = s ? static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight / s) : 1;
     if (dots == 0) dots = 1;
     const double m = static_cast<double>(dots * n / GetSplitSegment());
     const double b = noBlank ? 0.0 : m_extraBlank;
@@ -1259,7 +1259,8 @@ void CHWParamRcvGeneral::ResetScreenShakeParam() {
 int CHWParamRcvGeneral::GetPWMMaxLen(float freq) {
     if (!IsPWMChip()) return -1;
     const int c = CChipParamCalculator(this).GetPWMMaxChipCount(freq);
-    int dots = m_scanMode ? m_moduleWidth * m_moduleHeight / m_scanMode : 0;
+    int dots =
+        m_scanMode ? static_cast<int>(uint32_t{m_moduleWidth} * m_moduleHeight / m_scanMode) : 0;
     dots = std::max(1, dots & 0xFFFF) + m_voidPointCount;
     const bool side = (m_moduleSideFlags & 1) != 0;
     const bool horizontal = m_lineDir == 0 || m_lineDir == 1;

@@ -80,7 +80,8 @@ int CHWParamRcvGeneral::GetRcvMaxHeight() {
 
 uint16_t CHWParamRcvGeneral::GetOneScanLen() {
     const int scan = m_scanMode;
-    const uint16_t l1 = scan ? static_cast<uint16_t>(m_moduleWidth * m_moduleHeight / scan) : 0;
+    const uint16_t l1 =
+        scan ? static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight / scan) : 0;
     return l1 ? l1 : 1;
 }
 

@@ -697,6 +697,67 @@ TEST(ParamImage, EepromFractionsAreBounded) {
         EXPECT_EQ(image[at + 33 + 2 * i] | (image[at + 34 + 2 * i] << 8), want[i]) << i;
 }
 
+// Regression: values a file may hold but nothing can compute with reached
+// undefined behaviour (seen under UBSan): a gamma that is no finite number,
+// a refresh rate of 2^31 and beyond, and scan-time products of a long line,
+// a slow shift clock and 8 ns periods (60416 x 65400 x 8) in int.
+TEST(ParamImage, ExtremeValuesLoadAndComputeSafely) {
+    auto putF32 = [](uint8_t* at, float v) { std::memcpy(at, &v, 4); };
+    auto putU16 = [](uint8_t* at, uint16_t v) {
+        at[0] = static_cast<uint8_t>(v);
+        at[1] = static_cast<uint8_t>(v >> 8);
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float gamma, refresh;
+    } values[] = {
+        {std::nanf(""), 2147483648.0f}, {inf, inf}, {-inf, 4294967296.0f}, {1e30f, 1e30f}};
+    // Plain, MBI5124 scan, MY9868, FM6128, PWM chip, SC6618 multi, AXS6018.
+    for (uint16_t chip : {0, 6, 10, 120, 133, 147, 263}) {
+        for (uint8_t method : {0, 1, 2}) {
+            CHWParamRcvGeneral src;
+            src.m_chipType = chip;
+            src.ResetIS();
+            src.m_scanMethod = method;
+            const std::vector<uint8_t> image = Save(src);
+            std::size_t geo = 0;
+            for (const auto& b : Blocks(image))
+                if (b.second == 0xCA) geo = b.first;
+            for (const auto& v : values) {
+                std::vector<uint8_t> bad = image;
+                uint8_t* r = bad.data() + 20;
+                putF32(r + 32, v.gamma);
+                putU16(r + 37, 65400);  // shift-clock divider
+                putU16(r + 40, 65535);  // light increment
+                putU16(r + 42, 65535);  // extra blanking
+                putF32(r + 174, v.refresh);
+                putU16(r + 196, 60416);  // loading width
+                putU16(r + 198, 60416);  // loading height
+                if (geo) {
+                    putU16(bad.data() + geo + 4, 60416);  // module width
+                    putU16(bad.data() + geo + 6, 60416);  // module height
+                }
+                Reseal(bad);
+                CHWParamRcvGeneral p;
+                const uint32_t rc =
+                    p.LoadFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false);
+                if (rc != 0) continue;
+                EXPECT_TRUE(std::isfinite(p.m_gamma)) << chip << " " << v.gamma;
+                EXPECT_LT(p.m_refreshRate, 2147483648.0f) << chip;
+                p.CalRefreshFreq(nullptr);
+                p.GetShowRefreshFreq();
+                SScanTable t{};
+                p.CalScanTalbeDefault(t);
+                p.HR_GetMaxMinOEFromSegmentAndRefresh();
+                p.HR_GetMaxBaseRefresh();
+                p.CalGamaTable();
+                p.Cal10BitGamaTable();
+                (void)Save(p);
+            }
+        }
+    }
+}
+
 // Byte 32 of block 0x8A belongs to the EEPROM levels' leading byte: a load
 // keeps it, a save writes it back, and the EEPROM record carries it at 96.
 TEST(ParamImage, EepromLeadingByteSurvivesLoadAndSave) {
