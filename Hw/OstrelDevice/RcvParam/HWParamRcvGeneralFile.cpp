@@ -34,6 +34,7 @@
 #include "ScanCalculatorEx_5124.h"
 #include "GammaTableCalculator.h"
 #include "OneRefreshTimeCalculator.h"
+#include "ReplaceFile.h"
 #include "LEDSysConfigDir.h"
 #include "SM16389ChipCustomPlus.h"
 #include "SM16509ChipCustomPlus.h"
@@ -739,20 +740,9 @@ uint32_t CHWParamRcvGeneral::SaveToFile(const char* path) {
     std::vector<uint8_t> image(static_cast<std::size_t>(len));
     const uint32_t rc = SaveToBuffer(image.data(), len, true);
     if (rc != 0) return rc;
-    // Write a temporary beside the target and rename it over the target
-    // only when everything was written: a failed save keeps the old file.
-    const std::string target(path);
-    const std::string temp = target + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return 0xE0830012u;
-    const bool ok = std::fwrite(image.data(), 1, static_cast<std::size_t>(len), f) ==
-                        static_cast<std::size_t>(len) &&
-                    std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed || std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
+    // A failed save keeps the old file (see ReplaceFile).
+    if (!rcvfile::ReplaceFile(path, image.data(), static_cast<std::size_t>(len)))
         return 0xE0830012u;
-    }
     return 0;
 }
 

@@ -3,9 +3,12 @@
 // images.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -208,6 +211,19 @@ TEST(ParamImage, SaveLoadSaveGivesIdenticalBytes) {
     EXPECT_EQ(+c.GetPixelSequence(100)->pos, +a.GetPixelSequence(100)->pos);
 }
 
+namespace {
+// Entries of a folder whose names start with `prefix`.
+int FilesIn(const std::string& dir, const std::string& prefix) {
+    int n = 0;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (std::string(e->d_name).compare(0, prefix.size(), prefix) == 0) ++n;
+        closedir(d);
+    }
+    return n;
+}
+}  // namespace
+
 TEST(ParamImage, FilesAndAtomicSave) {
     CHWParamRcvGeneral p;
     p.m_gclock = 33;
@@ -219,12 +235,32 @@ TEST(ParamImage, FilesAndAtomicSave) {
     EXPECT_EQ(q.LoadFromFile((fenxtest::HomeDir() + "/missing.rcvp").c_str()), 0xE0830012u);
     EXPECT_EQ(p.SaveToFile((fenxtest::HomeDir() + "/no/such/dir/a.rcvp").c_str()), 0xE0830012u);
 
-    // Regression: a failed save must not destroy the previous file.
+    // Regression: a failed save must not destroy the previous file. The
+    // write fails on a file-size limit (permissions do not stop root).
     const std::string before = fenxtest::ReadFile(path);
-    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
     p.m_gclock = 44;
-    EXPECT_EQ(p.SaveToFile(path.c_str()), 0xE0830012u);
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit tight = old;
+        tight.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const uint32_t rc = p.SaveToFile(path.c_str());
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(rc, 0xE0830012u);
+    }
     EXPECT_EQ(fenxtest::ReadFile(path), before);
+    // Nothing is left beside the target: the temporary went with the failure.
+    EXPECT_EQ(FilesIn(fenxtest::HomeDir(), "a.rcvp"), 1);
+
+    // Regression: every save wrote "<target>.tmp", which two saves shared
+    // and which anything already under that name made fail.
+    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+    ASSERT_EQ(p.SaveToFile(path.c_str()), 0u);
+    ASSERT_EQ(q.LoadFromFile(path.c_str()), 0u);
+    EXPECT_EQ(q.m_gclock, 44);
+    EXPECT_EQ(FilesIn(fenxtest::HomeDir(), "a.rcvp"), 2) << "the target and the taken name only";
 
     const std::string shortFile = WriteTemp("short.rcvp", std::vector<uint8_t>(24, 0));
     EXPECT_EQ(q.LoadFromFile(shortFile.c_str()), 0xE0830010u);
