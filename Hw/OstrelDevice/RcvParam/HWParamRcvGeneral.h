@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChipCustom.h"
@@ -75,9 +76,15 @@ template <typename T, std::size_t N>
 class TOwnedArray {
 public:
     TOwnedArray() : m_p(new T[N]()) {}
-    TOwnedArray(const TOwnedArray& o) : TOwnedArray() { std::memcpy(m_p, o.m_p, sizeof(T) * N); }
+    TOwnedArray(const TOwnedArray& o) : m_p(new T[N]) { std::memcpy(m_p, o.m_p, sizeof(T) * N); }
     TOwnedArray& operator=(const TOwnedArray& o) {
         if (this != &o) std::memcpy(m_p, o.m_p, sizeof(T) * N);
+        return *this;
+    }
+    // Moving exchanges the arrays: both sides keep an array of N.
+    TOwnedArray(TOwnedArray&& o) noexcept : m_p(new T[N]) { std::swap(m_p, o.m_p); }
+    TOwnedArray& operator=(TOwnedArray&& o) noexcept {
+        std::swap(m_p, o.m_p);
         return *this;
     }
     ~TOwnedArray() { delete[] m_p; }
@@ -99,6 +106,11 @@ public:
     TOwnedObject(const TOwnedObject& o) : m_p(new T(*o.m_p)) {}
     TOwnedObject& operator=(const TOwnedObject& o) {
         if (this != &o) *m_p = *o.m_p;
+        return *this;
+    }
+    // Moving exchanges the objects: both sides keep one.
+    TOwnedObject& operator=(TOwnedObject&& o) noexcept {
+        std::swap(m_p, o.m_p);
         return *this;
     }
     ~TOwnedObject() { delete m_p; }
@@ -392,6 +404,10 @@ class OSTRELDEVICE_EXPORT CHWParamRcvGeneral : public IModify,
                                                public SRcvGeneralData {
 public:
     CHWParamRcvGeneral(IModify* owner = nullptr, IRcvMaxSize* maxSize = nullptr);
+    // A working copy of `from`'s settings with empty cabinet managers and no
+    // bindings, made without the reset a new configuration goes through.
+    struct SWorkingCopy {};
+    CHWParamRcvGeneral(const CHWParamRcvGeneral& from, SWorkingCopy);
     CHWParamRcvGeneral(const CHWParamRcvGeneral& other);
     CHWParamRcvGeneral& operator=(const CHWParamRcvGeneral& other);
     ~CHWParamRcvGeneral() override;

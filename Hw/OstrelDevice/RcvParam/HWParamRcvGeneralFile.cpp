@@ -817,13 +817,13 @@ uint32_t CHWParamRcvGeneral::LoadBufFromBuffer(const uint8_t* body, uint32_t len
     if (!body) return 0xE0830013u;
     // Load into a working copy and take it over only on success, so that a
     // failed load leaves this configuration exactly as it was.
-    CHWParamRcvGeneral work(nullptr, nullptr);
-    static_cast<SRcvGeneralData&>(work) = *this;
+    CHWParamRcvGeneral work(*this, SWorkingCopy{});
     if (m_pMultiModule && work.m_pMultiModule) work.m_pMultiModule->Copy(*m_pMultiModule);
     if (m_pShapeModule && work.m_pShapeModule) work.m_pShapeModule->Copy(*m_pShapeModule);
     const uint32_t rc = work.LoadBlocks(body, length, skipChipLibrary);
     if (rc != 0) return rc;
-    static_cast<SRcvGeneralData&>(*this) = work;
+    // The working copy is dropped: its tables are taken over, not copied.
+    static_cast<SRcvGeneralData&>(*this) = std::move(static_cast<SRcvGeneralData&>(work));
     if (m_pMultiModule && work.m_pMultiModule) m_pMultiModule->Copy(*work.m_pMultiModule);
     if (m_pShapeModule && work.m_pShapeModule) m_pShapeModule->Copy(*work.m_pShapeModule);
     if (m_cabinetKind == 1 && m_pMultiModule && m_pMultiModuleType) {

@@ -1,5 +1,7 @@
 #include "SendAndSaveRcvParam.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -21,15 +23,9 @@ using namespace rcvpack;
 CSendAndSaveRcvParam::CSendAndSaveRcvParam(CHWParamRcvGeneral* param) : m_pParam(param) {}
 
 uint32_t CSendAndSaveRcvParam::StandardCrc32(const uint8_t* data, unsigned length) {
-    uint32_t table[256];
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    uint32_t reg = 0xFFFFFFFFu;
-    for (unsigned i = 0; i < length; ++i) reg = table[(reg ^ data[i]) & 0xFF] ^ (reg >> 8);
-    return reg ^ 0xFFFFFFFFu;
+    // The standard CRC-32 (zlib's).
+    if (length == 0) return 0;
+    return static_cast<uint32_t>(crc32(0ul, data, length));
 }
 
 // ====================================================================

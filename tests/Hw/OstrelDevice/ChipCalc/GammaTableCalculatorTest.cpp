@@ -297,6 +297,41 @@ TEST_F(GammaCalc, HdrTablesFollowTheStandard) {
 
 // Regression: a peak above 2^31 read as negative gave a zero effective peak
 // and a division by it.
+// Tables are remembered per depth with their inputs: a change of any input
+// gives a fresh table, and going back gives the first one again.
+TEST_F(GammaCalc, RememberedTablesFollowTheirInputs) {
+    CGammaTableCalculator c(&m);
+    auto snap = [](const uint8_t* t, size_t n) { return std::vector<uint8_t>(t, t + n); };
+    m.m_gamma = 2.2f;
+    c.Cal12BitGamaTable();
+    const auto g22 = snap(m.m_pGamma12.get(), 36864);
+    m.m_gamma = 2.8f;
+    c.Cal12BitGamaTable();
+    const auto g28 = snap(m.m_pGamma12.get(), 36864);
+    EXPECT_NE(g22, g28);
+    // 2048 / 4095 = 0.50012: about 0.5^2.8 = 0.1436 of full scale.
+    EXPECT_NEAR(Entry(g28.data(), 2048) / 16777215.0, std::pow(2048.0 / 4095, 2.8), 0.01);
+    m.m_gamma = 2.2f;
+    c.Cal12BitGamaTable();
+    EXPECT_EQ(snap(m.m_pGamma12.get(), 36864), g22);
+
+    m.m_hdrParam12.flagA = 1;
+    m.m_hdrParam12.shift = 0;
+    m.m_hdrParam12.flagB = m.m_hdrParam12.flagC = 0;
+    m.m_toneMapping = 0;
+    m.m_hdrParam12.peak = 10000;
+    c.CalHDR12bitGamaTable();
+    const auto full = snap(m.m_pHdr12.get(), 36864);
+    m.m_hdrParam12.peak = 1000;
+    c.CalHDR12bitGamaTable();
+    EXPECT_NE(snap(m.m_pHdr12.get(), 36864), full);
+    m.m_hdrParam12.peak = 10000;
+    c.CalHDR12bitGamaTable();
+    EXPECT_EQ(snap(m.m_pHdr12.get(), 36864), full);
+    // Peak 10000 and no shift: entry i is the curve itself.
+    EXPECT_NEAR(static_cast<double>(Entry(full.data(), 2000)), 16777215.0 * Pq(2000 / 4095.0), 1.0);
+}
+
 TEST_F(GammaCalc, HdrPeakReadAsNegativeCountsAsUnset) {
     CGammaTableCalculator c(&m);
     m.m_hdrParam8.peak = 0x80000000u;

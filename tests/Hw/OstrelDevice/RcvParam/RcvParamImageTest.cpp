@@ -94,7 +94,13 @@ TEST(ParamImage, UncompressedLayoutAndChecksumByPython) {
                              0xA8, 0xD6, 0x08, 0x43, 0x5F, 0x7A, 0x6C, 0xD5};
     EXPECT_EQ(std::memcmp(image.data(), tag, 16), 0);
     EXPECT_EQ(U32(image.data() + 16), 4u);
+    // Register from 0, no final inversion; worked bit by bit in python3.
     EXPECT_EQ(ImageCrc32(reinterpret_cast<const uint8_t*>("abc"), 3), 0xCA6598D0u);
+    EXPECT_EQ(ImageCrc32(reinterpret_cast<const uint8_t*>("123456789"), 9), 0x2DFD2D88u);
+    EXPECT_EQ(ImageCrc32(nullptr, 0), 0u);
+    std::vector<uint8_t> ramp(768);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<uint8_t>(i);
+    EXPECT_EQ(ImageCrc32(ramp.data(), ramp.size()), 0x45602B3Fu);
     const std::string path = WriteTemp("default.rcvp", image);
     const std::string out =
         Python(std::string(kPyCrc) + "d=open('" + path +
