@@ -6,8 +6,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "ChipLibFrame.h"
 #include "GammaTableCalculator.h"
 #include "HWParamRcvGeneral.h"
 #include "SC6660Lib.h"
@@ -538,4 +541,118 @@ TEST_F(GammaCalc, ToneMappedHdrStaysWithinTheCode) {
     EXPECT_EQ(Entry(t, 1023), 0xFFFFFFu);  // the curve exceeds 1 at the top
     EXPECT_LT(Entry(t, 300), Entry(t, 600));
     EXPECT_LT(Entry(t, 1), Entry(t, 300));
+}
+
+namespace {
+
+// A chip as the model selects it, with its vendor algorithm chosen.
+void VendorChip(CHWParamRcvGeneral& m, uint16_t chip, uint16_t ex = 0) {
+    m.SetChipType(chip);
+    m.SetChipTypeEx(ex);
+    m.ResetChipCustom();
+    m.ResetIS();
+    m.m_gammaCalcMethod = 1;
+    m.m_screenShake = 0;
+}
+
+}  // namespace
+
+// ICND2112 at 16 gray bits and above 15360 Hz: 256 groups, so the group
+// order is the identity and every count is the refined curve itself, rising
+// to dataMax = 65534 (65535 is taken as 65534); the gray store shifts it left
+// by 24 - 16: 0xFFFE00 at the top, at every depth.
+TEST(GammaVendor, ICN2112TablesAtEveryDepth) {
+    CHWParamRcvGeneral m;
+    VendorChip(m, 204);
+    ASSERT_EQ(m.GetGrayLevel(), 16);
+    ASSERT_GE(m.CalRefreshFreq(), 15360);
+    CGammaTableCalculator c(&m);
+    ASSERT_FALSE(c.IsUseOstrelGammaTable());
+    testing::internal::CaptureStdout();
+    const struct {
+        int bits;
+        std::function<void()> run;
+        const uint8_t* table;
+    } depths[] = {{8, [&] { c.CalGamaTable(); }, m.GetGamaTable()},
+                  {10, [&] { c.Cal10BitGamaTable(); }, m.m_pGamma10.get()},
+                  {12, [&] { c.Cal12BitGamaTable(); }, m.m_pGamma12.get()}};
+    for (const auto& d : depths) {
+        d.run();
+        const int N = 1 << d.bits;
+        // The 12-bit table keeps its colour planes apart; entry i of colour 1
+        // sits at the same place in both layouts.
+        EXPECT_EQ(Entry(d.table, 0), 0u) << d.bits;
+        EXPECT_EQ(Entry(d.table, N - 1), 0xFFFE00u) << d.bits;
+        for (int i = 1; i < N; ++i) {
+            ASSERT_GE(Entry(d.table, i), Entry(d.table, i - 1)) << d.bits << " at " << i;
+            ASSERT_EQ(Entry(d.table, i) & 0xFF, 0u) << d.bits << " at " << i;
+        }
+    }
+    EXPECT_EQ(c.GetICN2112MaxGammaValue(), 65534);
+    testing::internal::GetCapturedStdout();
+}
+
+// FM6565 and HX8864 store their counts plainly (times 256, no shake shift):
+// the table's top is the chip's maximum value times 256, through the same
+// dispatch a configuration uses.
+TEST(GammaVendor, FM6565AndHX8864ThroughTheDispatch) {
+    const struct {
+        const char* name;
+        uint16_t chip, ex;
+    } chips[] = {{"FM6565", 193, 248}, {"HX8864", 71, 0}};
+    for (const auto& k : chips) {
+        SCOPED_TRACE(k.name);
+        CHWParamRcvGeneral m;
+        VendorChip(m, k.chip, k.ex);
+        SChipCustomPlus cp = m.GetChipCustomPlus();
+        cp[5] = 7;    // FM6565: 8 groups; HX8864: merge type 1, GCLK index 8
+        cp[21] = 64;  // FM6565: area 256
+        m.SetChipCustomPlus(cp);
+        CGammaTableCalculator c(&m);
+        ASSERT_FALSE(c.IsUseOstrelGammaTable());
+        testing::internal::CaptureStdout();
+        c.CalGamaTable();
+        const int top = k.chip == 71 ? c.GetHX8864MaxGammaValue() : c.GetFM6565MaxGammaValue();
+        testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(m.IsGammaFallback()) << "the chip's own algorithm gave the table";
+        ASSERT_GT(top, 0);
+        EXPECT_EQ(Entry(m.GetGamaTable(), 255), static_cast<uint32_t>(top) * 256);
+        EXPECT_EQ(Entry(m.GetGamaTable(), 0) & 0xFF, 0u);
+    }
+}
+
+// Names of the custom CNS7153 gamma files. The refresh rate is the chip's
+// own for the scan count and divider (precondition); depth code 3 is the
+// digit 8, bit 59 open.
+TEST(GammaVendor, CNS7153GammaFileNames) {
+    const struct {
+        uint8_t scan;
+        int divider, refresh;
+        uint8_t byte3;  // bits 4-5 depth code, 6-7 variant
+        bool open;
+        const char* file;  // null: no file
+    } cases[] = {
+        {1, 79, 1920, 0xF0, true, "CNS7153-1920-8-open-3.csv"},
+        {2, 82, 2880, 0xB0, false, "CNS7153-2880-8-close-2.csv"},
+        {2, 82, 2880, 0xF0, false, nullptr},  // 2880 Hz has variants 1 and 2 only
+        {2, 93, 2280, 0xF0, true, nullptr},   // 2280 Hz only with the digit 4
+        {2, 70, 3840, 0x70, true, "CNS7153-3840-8-open-1.csv"},
+        {2, 70, 3840, 0x30, true, nullptr},  // variant 0
+    };
+    for (const auto& k : cases) {
+        CHWParamRcvGeneral m;
+        VendorChip(m, 206);
+        m.m_scanMode = k.scan;
+        SChipCustom cc = m.GetChipCustom();
+        cc[0] = static_cast<uint8_t>(0x80 | (k.divider >> 8));
+        cc[1] = static_cast<uint8_t>(k.divider);
+        cc[3] = k.byte3;
+        cc[7] = static_cast<uint8_t>(k.open ? cc[7] | 0x08 : cc[7] & ~0x08);
+        m.SetChipCustom(cc);
+        ASSERT_EQ(m.CalRefreshFreq(), k.refresh) << k.divider;
+        CGammaTableCalculator c(&m);
+        std::string path = "untouched";
+        EXPECT_EQ(c.IsHasCNS7153GammaTableFile(path), k.file != nullptr) << k.refresh;
+        EXPECT_EQ(path, k.file ? GetAppPath() + "ChipData\\custom_gamma\\" + k.file : "untouched");
+    }
 }
