@@ -80,6 +80,7 @@ const char* kPyCrc =
     "    return r\n";
 
 std::string Python(const std::string& script) {
+    FENX_EXPECT_TOOL("python3", "python3");
     const std::string path = fenxtest::HomeDir() + "/check.py";
     fenxtest::WriteFile(path, script);
     std::string out;
