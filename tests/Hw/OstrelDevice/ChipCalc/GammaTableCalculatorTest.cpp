@@ -449,6 +449,12 @@ TEST(GammaVendor, ICN2055TablesEndAtTheGroupLimit) {
     const uint32_t D = 255u * 4 * (groups + 1);
     EXPECT_EQ(Entry(m.GetGamaTable(), 255), D * 256);
     EXPECT_EQ(c.GetICN2055MaxGammaValue(), static_cast<int>(D));
+    // The 10- and 12-bit tables end at the same limit.
+    c.Cal10BitGamaTable();
+    EXPECT_EQ(Entry(m.m_pGamma10.get(), 1023), D * 256);
+    c.Cal12BitGamaTable();
+    EXPECT_EQ(Entry(m.m_pGamma12.get(), 4095), D * 256);
+    EXPECT_GT(Entry(m.m_pGamma12.get(), 2048), 0u);
     // Screen shake with 1 bit: 17 output bits, limit 2 D, shifted back by 1.
     m.m_screenShake = 0x80;
     c.CalGamaTable();
