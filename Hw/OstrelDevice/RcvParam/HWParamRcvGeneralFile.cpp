@@ -871,12 +871,16 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
         b07[2] = 0x0A;
         b07[3] = 7;
     }
-    std::map<uint8_t, std::size_t> sizes = {
-        {0x97, 36868}, {0x98, 36868}, {0x96, 36868}, {0x87, 9220}, {0x93, 9220}, {0x0A, 9220},
-        {0x88, 2308},  {0x94, 2308},  {0x08, 2308},  {0x8D, 4100}, {0x91, 6148}, {0x95, 6148},
-        {0x10, 1028},  {0x05, 2052},  {0x06, 2052},  {0x8B, 4100}, {0x09, 2052}, {0x85, 8197},
-        {0xD3, 4109},  {0x82, 68},    {0x83, 14},    {0x89, 14},   {0x86, 9},    {0x84, 260},
-        {0x8C, 286},   {0xCD, 274},   {0x8F, 584},   {0x92, 584},  {0xCA, 260}};
+    // The edited gamma tables are read only when their block is present:
+    // their copies are made when the block arrives.
+    static const std::map<uint8_t, std::size_t> kOnArrival = {
+        {0x97, 36868}, {0x98, 36868}, {0x96, 36868}, {0x87, 9220}, {0x93, 9220},
+        {0x0A, 9220},  {0x88, 2308},  {0x94, 2308},  {0x08, 2308}};
+    std::map<uint8_t, std::size_t> sizes = {{0x8D, 4100}, {0x91, 6148}, {0x95, 6148}, {0x10, 1028},
+                                            {0x05, 2052}, {0x06, 2052}, {0x8B, 4100}, {0x09, 2052},
+                                            {0x85, 8197}, {0xD3, 4109}, {0x82, 68},   {0x83, 14},
+                                            {0x89, 14},   {0x86, 9},    {0x84, 260},  {0x8C, 286},
+                                            {0xCD, 274},  {0x8F, 584},  {0x92, 584},  {0xCA, 260}};
     for (const auto& s : sizes)
         if (!blocks.count(s.first)) fixed(s.first, s.second);
     std::set<uint8_t> present;
@@ -942,6 +946,11 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
             std::memcpy(blocks[0x07].data(), b, std::min<uint32_t>(l, 36));
         } else {
             auto it = blocks.find(type);
+            if (it == blocks.end()) {
+                const auto lazy = kOnArrival.find(type);
+                if (lazy != kOnArrival.end())
+                    it = blocks.emplace(type, std::vector<uint8_t>(lazy->second, 0)).first;
+            }
             if (it != blocks.end()) {
                 if (type == 0x08) it->second.assign(2308, 0);
                 std::memcpy(it->second.data(), b, std::min<std::size_t>(l, it->second.size()));
