@@ -32,10 +32,16 @@ void ExpectRate(int r, const std::string& where) {
 }  // namespace
 
 TEST(RcvChipSweep, EveryChipGivesSaneRefreshGammaAndLightIncrement) {
-    for (int chip = 0; chip <= 280; ++chip) {
+    // Each chip bare, and with the four bindings present but not loaded (as
+    // after every copy or load here).
+    for (int round = 0; round < 2 * 281; ++round) {
+        const int chip = round % 281;
+        const bool bindings = round >= 281;
         CHWParamRcvGeneral p;
+        if (bindings) p = CHWParamRcvGeneral();
         SelectChip(p, chip);
-        const std::string at = "chip " + std::to_string(chip);
+        const std::string at =
+            "chip " + std::to_string(chip) + (bindings ? " with absent libraries" : "");
         float eff = -1.0f;
         ExpectRate(p.CalRefreshFreq(&eff), at + " CalRefreshFreq");
         EXPECT_TRUE(eff >= 0.0f && eff <= 1.0f + 1e-6f) << at << " efficiency " << eff;
