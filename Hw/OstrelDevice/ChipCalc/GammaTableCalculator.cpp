@@ -71,16 +71,26 @@ double HlgInverse(double x) {
 
 // The PQ and HLG curves are fixed: each depth's samples at i / (N - 1) are
 // computed once per process and looked up after that.
+// The logarithms of the standard curves' inputs go with them, so that a
+// curve x^gamma costs one exp per entry.
+double StandardInput(int bits, int i) {
+    const int M = EntriesOf(bits) - 1;
+    return bits == 8 ? static_cast<double>(i) / M : static_cast<double>(static_cast<float>(i) / M);
+}
 struct SCurveSamples {
-    std::vector<double> pq[3], hlg[3];
+    std::vector<double> pq[3], hlg[3], logInput[3];
     SCurveSamples() {
         for (int d = 0; d < 3; ++d) {
-            const int M = (256 << (2 * d)) - 1;
+            const int bits = 8 + 2 * d;
+            const int M = EntriesOf(bits) - 1;
             pq[d].resize(M + 1);
             hlg[d].resize(M + 1);
+            logInput[d].resize(M + 1);
             for (int i = 0; i <= M; ++i) {
                 pq[d][i] = PQDecode(static_cast<double>(i) / M);
                 hlg[d][i] = HlgInverse(static_cast<double>(i) / M);
+                const double x = StandardInput(bits, i);
+                logInput[d][i] = x > 0 ? std::log(x) : 0.0;
             }
         }
     }
@@ -411,20 +421,23 @@ void CGammaTableCalculator::StandardCurve(int bits, bool plainMaximum) {
         static_cast<double>(maxCode)};
     SCurveMemo& memo = Memo(enMemoStandard, bits);
     if (FromMemo(memo, key, t, bits)) return;
+    const SCurveSamples& samples = CurveSamples();
+    const std::vector<double>& logX = samples.logInput[DepthSlot(bits)];
+    const std::vector<double>& hlgX = samples.hlg[DepthSlot(bits)];
+    // The linear toe's end and its height depend on the gamma only.
+    const double pt = gamma < 1.1 ? 0.0 : std::pow(s / gamma, 1.0 / (gamma - 1));
+    const double q = gamma < 1.1 ? 0.0 : std::pow(pt, gamma);
     for (int i = 0; i < N; ++i) {
-        const double x = bits == 8 ? static_cast<double>(i) / (N - 1)
-                                   : static_cast<double>(static_cast<float>(i) / (N - 1));
+        const double x = StandardInput(bits, i);
         double y;
         if (T == 3) {
-            y = HlgInverse(x);
+            y = bits == 8 ? hlgX[i] : HlgInverse(x);
         } else if (x < 0.00001) {
             y = 0;
         } else if (gamma < 1.1) {
-            y = std::pow(x, gamma);
+            y = std::exp(gamma * logX[i]);
         } else {
-            const double pt = std::pow(s / gamma, 1.0 / (gamma - 1));
-            const double q = std::pow(pt, gamma);
-            y = x < pt ? s * x : (1 - pt * s) / (1 - q) * (std::pow(x, gamma) - q) + pt * s;
+            y = x < pt ? s * x : (1 - pt * s) / (1 - q) * (std::exp(gamma * logX[i]) - q) + pt * s;
         }
         uint32_t v = Clamp24(Round(y * maxCode));
         if (drop && i == 255) v = GrayDrop(v, g);
