@@ -404,10 +404,6 @@ class OSTRELDEVICE_EXPORT CHWParamRcvGeneral : public IModify,
                                                public SRcvGeneralData {
 public:
     CHWParamRcvGeneral(IModify* owner = nullptr, IRcvMaxSize* maxSize = nullptr);
-    // A working copy of `from`'s settings with empty cabinet managers and no
-    // bindings, made without the reset a new configuration goes through.
-    struct SWorkingCopy {};
-    CHWParamRcvGeneral(const CHWParamRcvGeneral& from, SWorkingCopy);
     CHWParamRcvGeneral(const CHWParamRcvGeneral& other);
     CHWParamRcvGeneral& operator=(const CHWParamRcvGeneral& other);
     ~CHWParamRcvGeneral() override;
@@ -1079,6 +1075,10 @@ public:
 
 private:
     bool m_bDerivingGray = false;  // GetGrayLevel is asking the refresh rate
+    // A working copy of `from`'s settings with empty cabinet managers and no
+    // bindings, made without the reset a new configuration goes through.
+    struct SWorkingCopy {};
+    CHWParamRcvGeneral(const CHWParamRcvGeneral& from, SWorkingCopy);
     int FrameTimeRefresh(CChipParamCalculator& calc, float& eff);
     void FreeOwned();
     void FreeModuleManagers();
