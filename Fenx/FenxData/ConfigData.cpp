@@ -21,6 +21,7 @@
 #include "Monitor/MonitorData.h"
 #include "ProductDirectorySet.h"
 #include "RuntimeData.h"
+#include "XmlDocumentReader.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ bool CConfigData::XmlLoad(QString path) {
     QDomDocument doc;
     QString error;
     int line = 0;
-    if (!doc.setContent(&file, &error, &line)) {
+    if (!CXmlDocumentReader::Parse(&file, doc, &error, &line)) {
         qDebug() << "SystemConfig.xml:" << line << error;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "ProductDirectorySet.h"
 #include "RuntimeData.h"
 #include "TileGroup.h"
+#include "XmlDocumentReader.h"
 #include "ZipImplement.h"
 
 namespace {
@@ -695,7 +697,11 @@ bool WriteDocument(const QDomDocument& doc, const QString& path) {
 bool ParseDocument(const QString& path, QDomDocument& doc) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    return doc.setContent(&f);
+    QString error;
+    int line = 0;
+    if (CXmlDocumentReader::Parse(&f, doc, &error, &line)) return true;
+    qWarning().noquote() << path << "line" << line << ":" << error;
+    return false;
 }
 
 QDomDocument NewDocument(const QString& rootName, QDomElement& root) {

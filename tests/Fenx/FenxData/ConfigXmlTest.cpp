@@ -389,3 +389,16 @@ TEST(SettingsXml, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(Get(XmlPath()), changed);
     EXPECT_EQ(QDir(SysConfigDir()).entryList(QDir::Files), QStringList({"SystemConfig.xml"}));
 }
+
+// A short file nested far deeper than the program writes is refused like a
+// broken one, not followed down until the stack runs out.
+TEST(SettingsXml, DeepNestingIsRefusedLikeABrokenFile) {
+    QByteArray deep;
+    for (int i = 0; i < 25000; ++i) deep += "<a>";
+    const QByteArray file = ConfigFile("<ShowGrid>0</ShowGrid>" + deep);
+    Put(XmlPath(), file);
+    CConfigData config;
+    EXPECT_FALSE(config.Load(XmlPath()));
+    EXPECT_EQ(Get(XmlPath() + ".bad"), file);
+    EXPECT_TRUE(config.IsShowGrid());
+}

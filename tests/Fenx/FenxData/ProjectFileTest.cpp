@@ -395,6 +395,57 @@ TEST_F(ProjectFileTest, KindsOfFileAndTheVersionGate) {
     }
 }
 
+// Every kind of XML file the user opens refuses nesting far deeper than the
+// program writes, without following it down; moderate nesting still reads.
+TEST_F(ProjectFileTest, DeepNestingIsRefusedInEveryKindOfFile) {
+    BuildProject();
+    CSender* a = P()->GetSender(0);
+    const int tilesBefore = a->GetPort(0)->m_portProject.GetTileSet()->GetCount();
+    const auto nested = [](int depth) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += "<a>";
+        for (int i = 0; i < depth; ++i) s += "</a>";
+        return s;
+    };
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    // 25,000 open tags: under 100 KB, and never closed, as an attacker sends it.
+    std::string deep;
+    for (int i = 0; i < 25000; ++i) deep += "<a>";
+    const QString bare = Path("deep.prj");
+    fenxtest::WriteFile(bare.toStdString(), head + "<LedSetting>" + deep);
+    EXPECT_FALSE(Load(bare));
+    // The same document inside an archive, packed by python3's zipfile.
+    const QString zipped = Path("deep-archive.prj");
+    fenxtest::WriteFile(Path("deep.xml").toStdString(), head + "<LedSetting>" + deep);
+    ASSERT_EQ(
+        fenxtest::RunCommand("python3 -c \"import zipfile,sys; "
+                             "zipfile.ZipFile(sys.argv[1],'w').write(sys.argv[2],"
+                             "'project/new.prj')\" '" +
+                             zipped.toStdString() + "' '" + Path("deep.xml").toStdString() + "'"),
+        0);
+    EXPECT_FALSE(Load(zipped));
+    const QString sprj = Path("deep.sprj");
+    fenxtest::WriteFile(sprj.toStdString(), head + "<SenderLayout><SenderLayout>" + deep);
+    EXPECT_EQ(P()->ImportSender(sprj, a->GetId(), false, false), 0u);
+    const QString pprj = Path("deep.pprj");
+    fenxtest::WriteFile(pprj.toStdString(), head + "<PortLayout><PortLayout>" + deep);
+    P()->SetCurrentSender(0);
+    a->SetRecentPortIndex(0);
+    EXPECT_EQ(P()->ImportPort(pprj), 0u);
+    ASSERT_EQ(P()->GetSenderCount(), 2);
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("Left <&>"));
+    EXPECT_EQ(a->GetPort(0)->m_portProject.GetTileSet()->GetCount(), tilesBefore);
+
+    // A hundred levels of unknown elements are passed over as before.
+    fenxtest::WriteFile(bare.toStdString(), head +
+                                                "<LedSetting><SenderLayout SenderCount=\"1\">"
+                                                "<Sender_1 Name=\"read\" PortCount=\"4\"/>"
+                                                "</SenderLayout>" +
+                                                nested(100) + "</LedSetting>");
+    ASSERT_TRUE(Load(bare));
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("read"));
+}
+
 TEST_F(ProjectFileTest, BareXmlSectionsAndDefaults) {
     P()->AddRcvParamGamma(Md5('a'), 1.5f);
     P()->AddSender(new CSender);
