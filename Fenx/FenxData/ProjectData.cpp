@@ -1645,8 +1645,11 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
     QDomDocument doc;
     if (!ParseDocument(path, doc)) return 0;
     QDomElement root = doc.documentElement();
-    // A file without a sender element is refused before any port is emptied.
-    if (root.isNull() || Child(root, "SenderLayout").isNull()) return 0;
+    // Only a sender layout file is read, and it is recognised before any port
+    // is emptied: a project file also holds a "SenderLayout" child, but one
+    // without the sender's fields, which would reset the sender.
+    if (root.isNull() || root.tagName() != "SenderLayout" || Child(root, "SenderLayout").isNull())
+        return 0;
     if (keepLockedPorts && s->GetPortCount() <= 0) return 0;
     if (!keepLockedPorts) {
         s->ClearAllTiles();

@@ -679,6 +679,18 @@ TEST_F(ProjectFileTest, SenderLayoutImport) {
     EXPECT_EQ(P()->ImportSender(Path("wrong.sprj"), b->GetId(), false, false), 0u);
     EXPECT_EQ(b->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1);
     EXPECT_EQ(P()->ImportSender(Path("missing.sprj"), b->GetId(), false, false), 0u);
+    // Nor does a project file, whose root also has a "SenderLayout" child.
+    b->SetCanvasSize(QSize(640, 480));
+    b->SetOffset(QSize(7, 9));
+    b->SetPortCount(6);
+    ASSERT_TRUE(P()->SaveProjectToFile(Path("whole.prj"), nullptr));
+    fenxtest::WriteFile(Path("whole.xml").toStdString(),
+                        ZipEntry(Path("whole.prj"), "project/new.prj"));
+    EXPECT_EQ(P()->ImportSender(Path("whole.xml"), b->GetId(), false, false), 0u);
+    EXPECT_EQ(b->GetPortCount(), 6);
+    EXPECT_EQ(b->GetCanvasSize(), QSize(640, 480));
+    EXPECT_EQ(b->GetOffset(), QSize(7, 9));
+    EXPECT_EQ(b->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1);
 
     b->SetSenderName("Right");
     b->SetPortCount(4);
