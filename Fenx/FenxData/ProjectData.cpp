@@ -1457,9 +1457,17 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
         QDir(staging).removeRecursively();
         QDir().mkpath(staging);
         CZipImplement zip;
-        zip.Zip_UnPackFiles(file, staging);
+        // A refused entry fails the whole open: the files after it, such as
+        // the parameter files, would otherwise be missing without a word.
+        if (!zip.Zip_UnPackFiles(file, staging)) {
+            qWarning().noquote() << file << ": the project archive cannot be opened:"
+                                 << zip.GetUnpackError();
+            QDir(staging).removeRecursively();
+            return false;
+        }
         documentPath = staging + "project/new.prj";
         if (!QFileInfo(documentPath).isFile()) {
+            qWarning().noquote() << file << ": the project archive holds no project document";
             QDir(staging).removeRecursively();
             return false;
         }

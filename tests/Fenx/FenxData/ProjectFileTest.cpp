@@ -446,6 +446,32 @@ TEST_F(ProjectFileTest, DeepNestingIsRefusedInEveryKindOfFile) {
     EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("read"));
 }
 
+// An archive with an entry that cannot be unpacked does not open at all: the
+// entries after it, such as the parameter files, would be missing.
+TEST_F(ProjectFileTest, ArchiveWithARefusedEntryOpensNothing) {
+    P()->AddSender(new CSender);
+    P()->GetSender(0)->SetSenderName("kept");
+    const QString prj = Path("refused.prj");
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand(
+                  "python3 -c \"import zipfile,sys\n"
+                  "with zipfile.ZipFile(sys.argv[1],'w') as z:\n"
+                  "    z.writestr('project/new.prj', '<?xml version=\\\"1.0\\\"?><LedSetting>"
+                  "<SenderLayout SenderCount=\\\"1\\\"><Sender_1 Name=\\\"new\\\" "
+                  "PortCount=\\\"4\\\"/></SenderLayout></LedSetting>')\n"
+                  "    z.writestr('../evil.txt', 'evil')\n"
+                  "    z.writestr('project/0.rcvbp', 'parameters')\n\" '" +
+                      prj.toStdString() + "' 2>&1",
+                  &out),
+              0)
+        << out;
+    EXPECT_FALSE(Load(prj));
+    ASSERT_EQ(P()->GetSenderCount(), 1);
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("kept"));
+    EXPECT_FALSE(QFileInfo::exists(CConstantData::GetProjectParamFileTemp() + "unpacking"));
+    EXPECT_FALSE(QFileInfo::exists(CConstantData::GetProjectParamFileTemp() + "evil.txt"));
+}
+
 TEST_F(ProjectFileTest, BareXmlSectionsAndDefaults) {
     P()->AddRcvParamGamma(Md5('a'), 1.5f);
     P()->AddSender(new CSender);
