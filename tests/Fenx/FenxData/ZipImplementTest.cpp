@@ -301,11 +301,11 @@ TEST(ZipPacking, FailedPackKeepsThePreviousArchive) {
     ASSERT_TRUE(first.Zip_PackFiles(Home() + "/small", zip));
     const QByteArray before = Get(zip);
 
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{256 * 1024, 256 * 1024};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     CZipImplement packer;
-    EXPECT_FALSE(packer.Zip_PackFiles(dir, zip));
+    {
+        SFileSizeLimit limit(256 * 1024);  // put back at the end of the scope
+        EXPECT_FALSE(packer.Zip_PackFiles(dir, zip));
+    }
     EXPECT_EQ(Get(zip), before);
     EXPECT_EQ(QDir(Home() + "/out").entryList(QDir::Files | QDir::Hidden),
               QStringList({"previous.zip"}));  // no partial file left behind

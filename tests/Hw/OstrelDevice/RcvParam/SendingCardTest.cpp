@@ -364,7 +364,7 @@ void ExpectBlanking(const tagSBlankTiming& t, const SPorches& p, const std::stri
 }
 
 TEST(EdidCvt, ReducedBlankingEqualsTheCvtProgram) {
-    if (fenxtest::RunCommand("command -v cvt >/dev/null") != 0) GTEST_SKIP() << "cvt missing";
+    if (fenxtest::RunCommand("command -v cvt >/dev/null") != 0) FAIL() << "cvt missing";
     struct {
         int w, h, refresh;
     } modes[] = {
@@ -391,7 +391,7 @@ TEST(EdidCvt, ReducedBlankingEqualsTheCvtProgram) {
 // also gives the interlaced and the margin (overscan) forms.
 TEST(EdidCvt, BlankingEqualsEdidDecodesCalculator) {
     if (fenxtest::RunCommand("command -v edid-decode >/dev/null") != 0)
-        GTEST_SKIP() << "edid-decode missing";
+        FAIL() << "edid-decode missing";
     struct {
         int w, h, refresh;
         int interlaced, reduced, margins;
@@ -439,7 +439,7 @@ TEST(EdidCvt, DescriptorKeepsAWidthThatIsNoMultipleOfEight) {
 
 TEST(EdidCvt, EdidDecodeReadsTheBlockAndItsTiming) {
     if (fenxtest::RunCommand("command -v edid-decode >/dev/null") != 0)
-        GTEST_SKIP() << "edid-decode missing";
+        FAIL() << "edid-decode missing";
     struct {
         int w, h;
     } sizes[] = {{1280, 1024}, {1920, 1080}, {1600, 1200}, {1680, 1050}};  // 13-byte names
