@@ -159,7 +159,11 @@ void CZipImplement::BrowseFile(const QString& folder) {
 int CZipImplement::AddFolderEntry(const QString& entryName) {
     if (!m_hZip) return ZIP_PARAMERROR;
     const QByteArray name = WithSlash(entryName).toUtf8();
-    zip_fileinfo info = FileInfoFor(QDateTime::currentDateTime());
+    // The folder's own time, like a file's: packing the same folder twice
+    // gives the same archive.
+    zip_fileinfo info =
+        FileInfoFor(QFileInfo(m_rootPath.left(m_rootPath.size() - m_folderName.size()) + entryName)
+                        .lastModified());
     info.external_fa = (040755u << 16) | 0x10u;
     int rc = zipOpenNewFileInZip4_64(static_cast<zipFile>(m_hZip), name.constData(), &info, nullptr,
                                      0, nullptr, 0, nullptr, 0, 0, 0, -MAX_WBITS, DEF_MEM_LEVEL,

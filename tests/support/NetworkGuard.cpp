@@ -148,8 +148,7 @@ int connect(int fd, const sockaddr* addr, socklen_t len) {
     return next(fd, addr, len);
 }
 
-ssize_t sendto(int fd, const void* buf, size_t n, int flags, const sockaddr* addr,
-               socklen_t len) {
+ssize_t sendto(int fd, const void* buf, size_t n, int flags, const sockaddr* addr, socklen_t len) {
     using Fn = ssize_t (*)(int, const void*, size_t, int, const sockaddr*, socklen_t);
     static const Fn next = fenxtest::Next<Fn>("sendto");
     if (!fenxtest::Allowed(addr, len) && !fenxtest::Refuse("sendto", addr)) return -1;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProgressDialog>
+#include <QThread>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -311,6 +312,48 @@ TEST_F(ProjectFileTest, XmlFollowsTheFileFormat) {
     EXPECT_TRUE(monitor.attribute("MailSenderPassword").startsWith("enc1:"));
     EXPECT_EQ(root.firstChildElement("DemoModeInfo").attribute("DemoSenderType"), QString("33"));
     EXPECT_EQ(root.firstChildElement("PrintFormData").attribute("DesignerEnable"), QString("1"));
+}
+
+// Two saves of one project are the same bytes, and the attributes stand in
+// the file format's order, whatever the hash seed of the run; a port lists
+// its cabinets before its groups. Orders read by python3.
+TEST_F(ProjectFileTest, SavesAreDeterministicAndOrdered) {
+    BuildProject();
+    const QString one = Path("one.prj");
+    const QString two = Path("two.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(one, nullptr));
+    QThread::msleep(2100);  // past the two-second step of zip times
+    ASSERT_TRUE(P()->SaveProjectToFile(two, nullptr));
+    const std::string xml = ZipEntry(one, "project/new.prj");
+    EXPECT_EQ(xml, ZipEntry(two, "project/new.prj"));
+    EXPECT_TRUE(fenxtest::ReadFile(one.toStdString()) == fenxtest::ReadFile(two.toStdString()));
+
+    fenxtest::WriteFile(Path("one.xml").toStdString(), xml);
+    fenxtest::WriteFile(Path("order.py").toStdString(),
+                        "import re, sys\n"
+                        "import xml.etree.ElementTree as ET\n"
+                        "t = open(sys.argv[1], encoding='utf-8').read()\n"
+                        "for tag in ('Sender_1', 'Port_1'):\n"
+                        "    m = re.search('<' + tag + '((?:\\\\s+\\\\w+=\"[^\"]*\")*)', t)\n"
+                        "    print(' '.join(re.findall('(\\\\w+)=\"', m.group(1))))\n"
+                        "root = ET.fromstring(t.replace(chr(0), ''))\n"
+                        "port = root.find('SenderLayout/Sender_1/Port_1')\n"
+                        "print(' '.join(c.tag for c in port))\n");
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand("python3 '" + Path("order.py").toStdString() + "' '" +
+                                       Path("one.xml").toStdString() + "' 2>&1",
+                                   &out),
+              0)
+        << out;
+    EXPECT_EQ(out,
+              "SenderType DeviceClass bExportConfig ID Name BelongGroup PrintNameEnable PrintName "
+              "BKImgShow BKImgAlpha BKImgStretch XOffset YOffset PortCount RecentPortIndex "
+              "CanvasSizeWidth CanvasSizeHeight SignalFreq ColorDepth MonitorRenderX "
+              "MonitorRenderY MonitorRenderW MonitorRenderH MonitorRenderPos MonitorRcvOffsetPtX "
+              "MonitorRcvOffsetPtY IPAddr\n"
+              "SenderGuid PortIndex IsBackupDest bkSenderId BkPortIndex BkSenderIP IsVisable Lock "
+              "PortColor\n"
+              "TitleLayout TitleGroupLayout\n");
 }
 
 // A save that cannot finish leaves the previous file untouched.
