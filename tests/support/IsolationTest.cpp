@@ -112,3 +112,18 @@ TEST(Isolation, GuardRefusesEverythingButLoopbackOutsideTheNamespace) {
     close(udp);
     EXPECT_EQ(fenxtest::NetworkGuardRefusals() - before, refused + 2);
 }
+
+#ifdef FENX_LEAK_PROBE
+// The leak suppressions hide what Qt keeps until exit, not a leak of ours
+// made in a callback from Qt.
+TEST(LeakSuppressions, OurLeakInAQtCallbackIsStillReported) {
+    std::string out;
+    const int rc = fenxtest::RunCommand(
+        std::string("ASAN_OPTIONS=detect_leaks=1:exitcode=23 LSAN_OPTIONS=suppressions=") +
+            FENX_LEAK_SUPPRESSIONS + " '" + FENX_LEAK_PROBE + "' 2>&1",
+        &out);
+    EXPECT_EQ(rc, 23) << out;
+    EXPECT_NE(out.find("4321 byte(s)"), std::string::npos) << out;
+    EXPECT_NE(out.find("probe done"), std::string::npos) << out;
+}
+#endif
