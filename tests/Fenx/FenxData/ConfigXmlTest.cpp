@@ -402,3 +402,40 @@ TEST(SettingsXml, DeepNestingIsRefusedLikeABrokenFile) {
     EXPECT_EQ(Get(XmlPath() + ".bad"), file);
     EXPECT_TRUE(config.IsShowGrid());
 }
+
+// Every simple switch of the settings file starts at its documented value,
+// after construction and again after the defaults are restored.
+TEST(SettingsXml, SimpleSwitchDefaults) {
+    struct Row {
+        const char* what;
+        std::function<bool(const CConfigData&)> get;
+        bool expected;
+    } rows[] = {
+        {"AutoSelectLanguage", [](const CConfigData& c) { return c.IsAutoSelectLanguage(); },
+         false},
+        {"EnableFahrenheit", [](const CConfigData& c) { return c.IsEnableFahrenheit(); }, false},
+        {"EnableGamutRGB", [](const CConfigData& c) { return c.GetEnableGamutRGB(); }, true},
+        {"EnableGamutAutoCalculate",
+         [](const CConfigData& c) { return c.GetEnableGamutAutoCalculate(); }, false},
+        {"BlendlineSheet", [](const CConfigData& c) { return c.GetBlendlineSheet(); }, false},
+        {"SetEdgePixel", [](const CConfigData& c) { return c.GetSetEdgePixel(); }, false},
+        {"SendAfterModify", [](const CConfigData& c) { return c.IsSendAfterMofifyEnable(); },
+         false},
+        {"ShowTileSort", [](const CConfigData& c) { return c.GetShowTileSort(); }, false},
+        {"ShowGrid", [](const CConfigData& c) { return c.IsShowGrid(); }, true},
+        {"ShowPowerSupply", [](const CConfigData& c) { return c.IsShowPowerSupply(); }, false},
+        {"EnableAttraction", [](const CConfigData& c) { return c.GetEnableAttraction(); }, true},
+        {"OpenBackupProject", [](const CConfigData& c) { return c.IsBackupProjectEnable(); }, true},
+        {"SupportMutiTileType", [](const CConfigData& c) { return c.IsSupportMutiTileType(); },
+         true},
+        {"VisableAutoBrightAdjust", [](const CConfigData& c) { return c.IsShowAutoBrightAdjust(); },
+         false},
+    };
+    CConfigData fresh;
+    CConfigData restored;
+    EXPECT_FALSE(restored.Load(XmlPath()));  // no file: the defaults are set and written
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.get(fresh), r.expected) << r.what << " after construction";
+        EXPECT_EQ(r.get(restored), r.expected) << r.what << " after the defaults";
+    }
+}
