@@ -18,6 +18,11 @@ int CXmlDocumentReader::NestingDepth(const QByteArray& bytes, int limit, int* li
             }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
+        } else if (token == QXmlStreamReader::DTD) {
+            // Entities declared there would nest and multiply where no
+            // counting sees it; the program never writes one.
+            if (line) *line = static_cast<int>(reader.lineNumber());
+            return limit + 1;
         }
     }
     // A reader error leaves the rest to the DOM parser, which reports it; it
@@ -30,7 +35,10 @@ bool CXmlDocumentReader::Parse(const QByteArray& bytes, QDomDocument& doc, QStri
     doc.clear();
     int at = 0;
     if (NestingDepth(bytes, m_ciMaxDepth, &at) > m_ciMaxDepth) {
-        if (error) *error = QString("elements nested deeper than %1 levels").arg(m_ciMaxDepth);
+        if (error)
+            *error =
+                QString("a document type declaration, or elements nested deeper than %1 levels")
+                    .arg(m_ciMaxDepth);
         if (line) *line = at;
         return false;
     }

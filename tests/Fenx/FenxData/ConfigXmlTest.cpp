@@ -401,6 +401,18 @@ TEST(SettingsXml, DeepNestingIsRefusedLikeABrokenFile) {
     EXPECT_FALSE(config.Load(XmlPath()));
     EXPECT_EQ(Get(XmlPath() + ".bad"), file);
     EXPECT_TRUE(config.IsShowGrid());
+
+    // The same depth reached through an entity of a document type declaration.
+    std::string nested;
+    for (int i = 0; i < 25000; ++i) nested += "<a>";
+    for (int i = 0; i < 25000; ++i) nested += "</a>";
+    const QByteArray entity = QByteArray("<!DOCTYPE LedControlConfig [<!ENTITY e \"") +
+                              QByteArray::fromStdString(nested) +
+                              "\">]><LedControlConfig><Config>&e;</Config></LedControlConfig>";
+    Put(XmlPath(), entity);
+    CConfigData again;
+    EXPECT_FALSE(again.Load(XmlPath()));
+    EXPECT_EQ(Get(XmlPath() + ".bad"), entity);
 }
 
 // Every simple switch of the settings file starts at its documented value,
