@@ -35,6 +35,7 @@ CCustomProgressbar::CCustomProgressbar(QWidget* parent, bool cancellable)
     } else {
         setCancelButton(nullptr);
     }
+    reset();  // stops the dialog's own timer: it shows with its first value
     m_watcher.rangeBegin = 1;
     m_watcher.pOwner = this;
     if (Hook()) Hook()(this);
