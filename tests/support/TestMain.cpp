@@ -3,14 +3,17 @@
 // see each other's files whether the program runs whole or one case at a
 // time. The program moves into a private network namespace with only loopback
 // when it is not in one already, and the network guard refuses, in any case,
-// to send anywhere but loopback while the network is not private.
+// to send anywhere but loopback while the network is not private. Run whole,
+// the program runs every case in a process of its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TestEnv.h"
 
@@ -72,9 +75,82 @@ private:
     std::string m_home;
 };
 
+// Run whole, the program runs each selected case in a process of its own,
+// as CTest does: cases then never share the engine's process-wide objects,
+// whatever order they run in. A child, a listing and a filter naming one
+// case run in this process.
+bool RunsOneCaseHere(int argc, char** argv) {
+    if (std::getenv("FENX_TEST_CHILD")) return true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--gtest_list_tests", 0) == 0) return true;
+        const std::string filter = "--gtest_filter=";
+        if (a.rfind(filter, 0) == 0) {
+            const std::string f = a.substr(filter.size());
+            if (f.find_first_of("*?:-") == std::string::npos && !f.empty()) return true;
+        }
+    }
+    return false;
+}
+
+std::string Quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+int RunEachCaseAlone(int argc, char** argv) {
+    std::string self = "/proc/self/exe";
+    {
+        std::error_code ec;
+        const auto resolved = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) self = resolved.string();
+    }
+    std::string passOn;
+    for (int i = 1; i < argc; ++i) passOn += " " + Quoted(argv[i]);
+    std::string listing;
+    if (fenxtest::RunCommand(
+            "FENX_TEST_CHILD=1 " + Quoted(self) + passOn + " --gtest_list_tests 2>/dev/null",
+            &listing) != 0)
+        return 2;
+    std::vector<std::string> cases;
+    std::string suite;
+    size_t start = 0;
+    while (start < listing.size()) {
+        size_t end = listing.find('\n', start);
+        if (end == std::string::npos) end = listing.size();
+        std::string line = listing.substr(start, end - start);
+        start = end + 1;
+        const size_t hash = line.find("  #");
+        if (hash != std::string::npos) line.resize(hash);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (line.empty()) continue;
+        if (line[0] != ' ') {
+            suite = line;  // "Suite."
+        } else {
+            cases.push_back(suite + line.substr(line.find_first_not_of(' ')));
+        }
+    }
+    std::vector<std::string> failed;
+    for (const std::string& c : cases) {
+        std::string out;
+        const int rc = fenxtest::RunCommand("FENX_TEST_CHILD=1 " + Quoted(self) + passOn + " " +
+                                                Quoted("--gtest_filter=" + c) + " 2>&1",
+                                            &out);
+        std::fputs(out.c_str(), stdout);
+        std::fflush(stdout);
+        if (rc != 0) failed.push_back(c);
+    }
+    std::printf("%zu passed, %zu failed\n", cases.size() - failed.size(), failed.size());
+    for (const std::string& f : failed) std::printf("FAILED: %s\n", f.c_str());
+    return failed.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!RunsOneCaseHere(argc, argv)) return RunEachCaseAlone(argc, argv);
+
     // Before any thread exists: a namespace can only be entered by a process
     // that is still single-threaded.
     fenxtest::StartNetworkGuard();
