@@ -27,20 +27,31 @@ export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 
 # Runs ctest for one tree (optionally only the tests matching a pattern)
 # inside a namespace where loopback is the only interface; where none can be
-# made the network tests skip themselves.
+# made the isolation test fails.
 run_suite() {
-  local dir=$1
+  local dir=$1 rc=0
   local only=""
   [ -n "${2:-}" ] && only="-R '$2'"
   local inner="ip link set lo up && cd '$dir' && ctest -j $JOBS --output-on-failure --timeout 300 $only"
   if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-    unshare -n sh -c "$inner"
+    unshare -n sh -c "$inner" 2>&1 | tee "$dir/ctest.log" || rc=$?
   elif unshare -rn true 2>/dev/null; then
-    unshare -rn sh -c "$inner"
+    unshare -rn sh -c "$inner" 2>&1 | tee "$dir/ctest.log" || rc=$?
   else
-    echo "No private network namespace can be made here: network tests are skipped."
-    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300 ${2:+-R "$2"})
+    echo "No private network namespace can be made here: the isolation test fails."
+    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300 ${2:+-R "$2"}) 2>&1 |
+      tee "$dir/ctest.log" || rc=$?
   fi
+  report_skipped "$dir/ctest.log"
+  return "$rc"
+}
+
+# How many tests skipped themselves, from ctest's list of tests not run.
+report_skipped() {
+  local n
+  n=$(grep -c ' (Skipped)$' "$1" || true)
+  echo "Skipped tests: $n"
+  grep ' (Skipped)$' "$1" || true
 }
 
 echo "== tests (normal build)"

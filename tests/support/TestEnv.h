@@ -15,6 +15,21 @@ std::string SourceDir();
 // the test command makes). Network tests skip themselves otherwise.
 bool NetworkIsolated();
 
+// Whether the network guard found the network private (only loopback) when
+// the program started; it refuses every destination but loopback otherwise.
+bool NetworkGuardPrivate();
+// How many sends and connections the guard has refused in this program.
+int NetworkGuardRefusals();
+// For the guard's own test: within the scope the guard acts as outside the
+// private namespace, and its refusals are counted without failing the test.
+class CNetworkAsIfOpen {
+public:
+    CNetworkAsIfOpen();
+    ~CNetworkAsIfOpen();
+    CNetworkAsIfOpen(const CNetworkAsIfOpen&) = delete;
+    CNetworkAsIfOpen& operator=(const CNetworkAsIfOpen&) = delete;
+};
+
 // Runs a command through the shell; returns its exit status and stdout.
 int RunCommand(const std::string& cmd, std::string* out = nullptr);
 

@@ -46,6 +46,12 @@ void Reseal(std::vector<uint8_t>& image) {
     PutU32(image.data() + image.size() - 4, ImageCrc32(image.data(), image.size() - 4));
 }
 
+// Puts a block after the last one of an uncompressed image and reseals it.
+void Append(std::vector<uint8_t>& image, std::vector<uint8_t> block) {
+    image.insert(image.end() - 4, block.begin(), block.end());
+    Reseal(image);
+}
+
 // Offsets of the blocks of an uncompressed image body (from byte 20).
 std::vector<std::pair<std::size_t, uint8_t>> Blocks(const std::vector<uint8_t>& image) {
     std::vector<std::pair<std::size_t, uint8_t>> out;
@@ -342,6 +348,49 @@ TEST(ParamImage, MalformedImagesAreRefusedAndChangeNothing) {
          [&](std::vector<uint8_t>& v) {
              v[blockAt(0x03) + 3] = 0x80;  // now an unknown type
              Reseal(v);
+         },
+         0xE0830013u},
+        {"no record block",
+         [&](std::vector<uint8_t>& v) {
+             v[blockAt(0x01) + 3] = 0x80;
+             Reseal(v);
+         },
+         0xE0830013u},
+        // Each block kind with a count or length of its own, appended after
+        // the good blocks (length, version, type, then the fields).
+        {"module block shorter than its head",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {8, 0, 1, 0xD5, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"module data beyond the body",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {16, 0, 1, 0xD5, 0x00, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"shape length below its head",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {16, 0, 1, 0xD0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"shape length beyond the body",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {16, 0, 1, 0xD0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"position count beyond its block",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {12, 0, 1, 0x81, 1, 0, 0, 0, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"register count beyond its block",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {8, 0, 1, 0xD1, 0, 0, 1, 0});
+         },
+         0xE0830013u},
+        {"older pixel count beyond its block",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {17, 0, 1, 0x02, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
          },
          0xE0830013u},
     };
