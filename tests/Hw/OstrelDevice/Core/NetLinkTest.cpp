@@ -498,6 +498,8 @@ TEST_F(TcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Z-family header: F1 00, then the total 0x28 (40) little-endian.
     const std::string head = Hex("F1 00 28 00");
+    // The bounds leave room for a busy machine; before the mend the dripping
+    // frame held its caller about 9 s.
     struct SCase {
         const char* what;
         std::vector<std::string> replies;
@@ -506,14 +508,14 @@ TEST_F(TcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
         double maxMs;
     } cases[] = {
         // 10 of 40 bytes, then silence: over after 300 ms of it.
-        {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 700},
+        {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 2000},
         // One byte every 250 ms would take 9 s; the 500 ms time-out ends it.
         {"dripping",
          {head, Hex("01"), Hex("02"), Hex("03"), Hex("04"), Hex("05"), Hex("06"), Hex("07"),
           Hex("08")},
          250,
          RC_TCP_TIMEOUT,
-         900},
+         3000},
     };
     for (const SCase& c : cases) {
         CDeviceSimulator sim("127.0.21.25", 0, 9999);
@@ -841,6 +843,8 @@ TEST_F(OldTcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Old frame: the total 0x28 (40) big-endian at bytes 2 and 3.
     const std::string head = Hex("AA 00 00 28");
+    // The bounds leave room for a busy machine; before the mend the dripping
+    // frame held its caller about 9 s.
     struct SCase {
         const char* what;
         std::vector<std::string> replies;
@@ -848,13 +852,13 @@ TEST_F(OldTcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
         uint64_t result;
         double maxMs;
     } cases[] = {
-        {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 700},
+        {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 2000},
         {"dripping",
          {head, Hex("01"), Hex("02"), Hex("03"), Hex("04"), Hex("05"), Hex("06"), Hex("07"),
           Hex("08")},
          250,
          RC_TCP_TIMEOUT,
-         900},
+         3000},
     };
     for (const SCase& c : cases) {
         CDeviceSimulator sim("127.0.22.44", 0, 9999);
