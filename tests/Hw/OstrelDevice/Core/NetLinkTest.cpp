@@ -881,18 +881,19 @@ TEST_F(OldTcpLink, EndlessFramesEndAtTheOverallLimit) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.22.42", 0, 9999);
     StartSim(sim);
-    sim.SetReplyDelay(std::chrono::milliseconds(60));
+    sim.SetReplyDelay(std::chrono::milliseconds(20));
     // 4-byte frames (length big-endian at bytes 2-3), no quick-detection
-    // answer among them: 60 of them, one every 60 ms.
-    sim.ExpectTcp(Hex("7E"), std::vector<std::string>(60, Hex("AA 00 00 04")));
+    // answer among them: 200 of them, one every 20 ms, each well within the
+    // 300 ms time-out even when a busy machine delays the simulator.
+    sim.ExpectTcp(Hex("7E"), std::vector<std::string>(200, Hex("AA 00 00 04")));
     CDeviceChainIOTCPOld link(Ip("127.0.22.42"), 9999);
     CSendCmdReceiveData cmd;
-    Prepare(cmd, Hex("7E"), enSenderS, 0x807E, true, 100);
+    Prepare(cmd, Hex("7E"), enSenderS, 0x807E, true, 300);
     const SOutcome o = Exchange(link, cmd);
     EXPECT_EQ(o.result, RC_TCP_TIMEOUT);
-    // 100 ms time-out plus the 2 s margin, well before the 3.6 s of frames.
-    EXPECT_GE(o.ms, 2000);
-    EXPECT_LT(o.ms, 2600);
+    // 300 ms time-out plus the 2 s margin, well before the 4 s of frames.
+    EXPECT_GE(o.ms, 2300);
+    EXPECT_LT(o.ms, 3000);
     EXPECT_EQ(cmd.GetReceiveFrameCount(), 0);
 }
 
