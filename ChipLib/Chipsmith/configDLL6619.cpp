@@ -57,6 +57,61 @@ int32_t m_nFieldFrequence = 0;
 int32_t oefixarrayOld[2048];
 int32_t oefixarrayCur[2048];
 
+// Settings decoded from the image.
+int32_t m_n9737cyang = 0, m_nGammaBits = 0, m_n9930cTag = 0, m_nGammaParaEnable = 0,
+        m_nCustomGammaFlag = 0, nCustom = 0;
+int32_t m_nRDataPhase = 0, m_nGDataPhase = 0, m_nBDataPhase = 0, m_nTotalLine = 40,
+        m_nRowChargeMode = 0, m_nPulse = 3;
+int32_t m_nLowPulse = 3, m_nScan = 16, m_nICNum = 0, m_nUnitNum = 0, m_n16to16Mode = 0,
+        m_n32Port = 0;
+int32_t m_nRowBankingModeR = 0, m_nRowBankingModeG = 0, m_nRowBankingModeB = 0,
+        m_nRowPullVoltageR = 0, m_nRowPullVoltageG = 0, m_nRowPullVoltageB = 0;
+int32_t m_nRowPullVoltageCutR = 0, m_nRowPullVoltageCutG = 0, m_nRowPullVoltageCutB = 0,
+        m_nStartColor0 = 0, m_nStartColor1 = 0, m_nRowBankVoltageR = 0;
+int32_t m_nRowBankVoltageG = 0, m_nRowBankVoltageB = 0, m_nBugMode = 0, m_nColBankingSwitch = 0,
+        m_nColBankingTime = 0, m_nRowDownTime = 0;
+int32_t m_nColReleaseTime = 0, m_nColBankingWaitingTime = 0, m_nClockPhase = 0, m_nMinPulse = 5,
+        m_nGammaStart = 0, m_nGammaMax = 0;
+int32_t m_nGammaStep = 0, m_nBrightBF = 0, m_nDeltaN = 0, nSclk_mode = 0, frequence = 3,
+        m_nCurrentR = 0;
+int32_t m_nCurrentG = 0, m_nCurrentB = 0, m_nShiftLen = 256, m_nJianModeNuvalo = 0,
+        m_n16to16Version = 0, m_nSetIPFlag = 0;
+int32_t m_nSelfPlatForm = 0, m_nJianMode = 0, m_nIPVersion = 0, m_n9931ModeSel = 0, m_nRstCurr = 0,
+        m_nEnSet1Off = 0;
+int32_t m_nNoTopEn = 0, m_nEpSelVR = 0, m_nEpSelVG = 0, m_nEpSelVB = 0, m_nLs9935BMode = 0,
+        m_nFixValue = 0;
+int32_t m_nSet9935Value = 0, m_nSet9935Value_59 = 0, m_nSet9935Value_57 = 0, m_n481Mode = 0,
+        m_nNew9919 = 0, m_n9930SetValue0 = 0;
+int32_t m_n9930SetValue1 = 0, m_n9930SetValue2 = 0, m_nRR = 0, m_nRG = 0, m_nRB = 0,
+        m_nIfNot65535Align = 0;
+int32_t ifgonggong = 0, m_nTestMode = 0, LXY9918 = 0, m_nScanShiftTime = 0, m_n595mode = 0,
+        m_nOEEndTime = 0;
+int32_t m_nOEBeginTimeR = 0, m_nOEBeginTimeG = 0, m_nOEBeginTimeB = 0, m_nFirstLineR = 0,
+        m_nFirstLineG = 0, m_nFirstLineB = 0;
+int32_t m_nInterFaceBufferSize = 0, m_nRowBankingVoltagePoint = 0, m_n16to16Offset = 0,
+        m_nBlackTime = 0, m_nHighEnable = 0, m_n16to16DirectMode = 0;
+int32_t m_nPOpen = 2;
+double m_dGammaPara = 2.2, m_dGammPara = 2.8, m_dErrorSet0R = 0.0, m_dErrorSet1R = 0.0;
+double m_dErrorSet2R = 0.0, m_dErrorSet0G = 0.0, m_dErrorSet1G = 0.0, m_dErrorSet2G = 0.0;
+double m_dErrorSet0B = 0.0, m_dErrorSet1B = 0.0, m_dErrorSet2B = 0.0, m_dDeltaK = 0.6;
+double dFrequence = 3.0, m_dR0Scale = 1.0, r0modify = 0.0;
+int32_t EP_OE_L = 0, EP_OE_H = 0, DISMODE = 0, N0_INI0 = 0, N1_INI0_END = 0, N20_INI0 = 0;
+int32_t N3_INI0 = 0, N4_INI0 = 0, N6_INI0 = 0, N7_INI0 = 0, NFLOOR = 0, P_OPEN = 0;
+int32_t N2_TOPEN_0 = 0, VSEL_OT = 0, N1_INI0_0 = 0, N1_INI0_2 = 0, N1_INI0_3 = 0, N1_INI0_4 = 0;
+int32_t N1_INI0_5 = 0, N_NOEDIS_0 = 0, EN_PWOFF = 0, VER = 0, EP_SCANINSIDE = 0, NON_1 = 0;
+int32_t CURRW1_R = 0, CURRW1_G = 0, CURRW1_B = 0, CURRW2_R = 0, CURRW2_G = 0, CURRW2_B = 0;
+int32_t SEL_VDS_R = 0, SEL_VDS_G = 0, SEL_VDS_B = 0, M_CUP_R = 0, M_CUP_G = 0, M_CUP_B = 0;
+int32_t VC4_R = 0, VC4_G = 0, VC4_B = 0, VC5_R = 0, VC5_G = 0, VC5_B = 0;
+int32_t VC6_R = 0, VC6_G = 0, VC6_B = 0, VC8_R = 0, VC8_G = 0, VC8_B = 0;
+int32_t VC9_R = 0, VC9_G = 0, VC9_B = 0, VR1_R = 0, VR1_G = 0, VR1_B = 0;
+int32_t VR2_R = 0, VR2_G = 0, VR2_B = 0, VR3_R = 0, VR3_G = 0, VR3_B = 0;
+int32_t VR7_R = 0, VR7_G = 0, VR7_B = 0, VR10_R = 0, VR10_G = 0, VR10_B = 0;
+int32_t VR11_R = 0, VR11_G = 0, VR11_B = 0, VR12_R = 0, VR12_G = 0, VR12_B = 0;
+int32_t V_DET_OPEN_R = 0, V_DET_OPEN_G = 0, V_DET_OPEN_B = 0, V_DET_SHOT_R = 0, V_DET_SHOT_G = 0,
+        V_DET_SHOT_B = 0;
+int32_t M_CDN_R = 0, M_CDN_G = 0, M_CDN_B = 0, P_BLSHUT_C_R = 0, P_BLSHUT_C_G = 0, P_BLSHUT_C_B = 0;
+int32_t P_BLSHUT_R_R = 0, P_BLSHUT_R_G = 0, P_BLSHUT_R_B = 0;
+
 const int32_t pt4[16] = {0, 8, 4, 10, 5, 2, 9, 12, 6, 11, 13, 14, 7, 3, 1, 15};
 const int32_t pt5[32] = {0,  16, 24, 12, 6, 19, 9, 20, 26, 13, 22, 27, 29, 30, 15, 23,
                          11, 21, 10, 5,  2, 17, 8, 4,  18, 25, 28, 14, 7,  3,  1,  31};
