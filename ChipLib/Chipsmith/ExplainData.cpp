@@ -310,10 +310,9 @@ int Explain9961(bool v6) {
     ReadModeAndPulses();
     m_nICNum = OrDefault(Bits(1012, 0, 7), v6 ? 10 : 8);
     m_nUnitNum = OrDefault(Bits(1012, 8, 15), v6 ? 1 : 2);
-    const SLayout l = v6 ? SLayout{138, 155, 272, 239, 3 * (m_nICNum + 1) + 272, {4, 24, 5, 0, 0},
-                                   5, false}
-                         : SLayout{107, 130, 247, 214, 4 * (m_nICNum + 1) + 247, {4, 24, 5, 0, 0},
-                                   5, false};
+    const SLayout l =
+        v6 ? SLayout{138, 155, 272, 239, 3 * (m_nICNum + 1) + 272, {4, 24, 5, 0, 0}, 5, false}
+           : SLayout{107, 130, 247, 214, 4 * (m_nICNum + 1) + 247, {4, 24, 5, 0, 0}, 5, false};
     if (!ApplyLayout(l)) return 7;
     ReadErrors();
     ReadSixteenMode();
@@ -662,8 +661,7 @@ void ReadHighBits9929(E9929 kind) {
             case E9929::C9930:
             case E9929::C9930V5:
                 p.nHighBitsNum = c % 16;
-                p.nBitsVariant =
-                    c / 16 - static_cast<int>(std::floor(m_n9930cFactor / 2.0 + 0.99));
+                p.nBitsVariant = c / 16 - static_cast<int>(std::floor(m_n9930cFactor / 2.0 + 0.99));
                 break;
             case E9929::C9917:
             case E9929::C9919:
@@ -675,11 +673,10 @@ void ReadHighBits9929(E9929 kind) {
 }
 
 void ReadBanking9929(E9929 kind) {
-    const bool wideN = kind == E9929::V3 || kind == E9929::C9930 ? Modes678()
-                                                                 : InModes({6, 7, 8, 10, 11});
+    const bool wideN =
+        kind == E9929::V3 || kind == E9929::C9930 ? Modes678() : InModes({6, 7, 8, 10, 11});
     if (!BankingTimeBySwitch()) {
-        const bool card3 =
-            (kind == E9929::Plain || kind == E9929::V4) && m_nControlCardId == 3;
+        const bool card3 = (kind == E9929::Plain || kind == E9929::V4) && m_nControlCardId == 3;
         const int code = card3 ? Logical(LS9929ADDR + 16 * (Modes678() ? 8 : 4), 0, 4)
                                : Logical(LS9929ADDR + 17 * (wideN ? 8 : 4), 0, 4);
         BankingTimeFromCode(code);
@@ -772,8 +769,7 @@ int Explain9929(E9929 kind) {
         p.nRealHighBitsNum = DefaultRow().mode9919.t16Count9919;
     } else {
         const auto match = [family9930](const ScanModeResult& r) {
-            return MatchesShown(r, true) &&
-                   (!family9930 || r.nLevelFlag[m_n9930cFactor & 3] != 0);
+            return MatchesShown(r, true) && (!family9930 || r.nLevelFlag[m_n9930cFactor & 3] != 0);
         };
         rc = ChooseRow(match, kind != E9929::V3);
         if (rc != 0) return rc;
@@ -1018,7 +1014,8 @@ int ExplainData9918() {
     m_nClockPhase = static_cast<int>(Bits32(66, 0, 4));
 
     std::string marker;
-    std::FILE* f = ModuleFilePath("lxy9918.txt", marker) ? std::fopen(marker.c_str(), "r") : nullptr;
+    std::FILE* f =
+        ModuleFilePath("lxy9918.txt", marker) ? std::fopen(marker.c_str(), "r") : nullptr;
     if (f != nullptr) {
         std::fclose(f);
         const uint32_t s = Bits32(67, 29, 31) | (Bits32(68, 0, 3) << 3);
@@ -1127,7 +1124,8 @@ int ExplainData() {
     else if (id == 7 || id == 11)
         rc = ExplainData9919();
     else if (id == 4 || id == 10)
-        rc = ver == 3 ? ExplainData9929_v3() : (ver == 4 ? ExplainData9929_v4() : ExplainData9929());
+        rc =
+            ver == 3 ? ExplainData9929_v3() : (ver == 4 ? ExplainData9929_v4() : ExplainData9929());
     else
         rc = ExplainData9918();
     const int now = nchipID;

@@ -97,8 +97,8 @@ void Walk9930(CRows& rows, int shiftLen, int scan, double sys, double div, int f
     const int scanX = tripled ? 3 * scan : scan;
     const int weight = tripled ? 6 : 4;
     const bool v8 = m_nVersionID == 8;
-    for (const ntmodext* p = GetntMode(nchipID); p->nModeId > 140 && p->nModeId <= 217 && !rows.Full();
-         ++p) {
+    for (const ntmodext* p = GetntMode(nchipID);
+         p->nModeId > 140 && p->nModeId <= 217 && !rows.Full(); ++p) {
         const int mult = p->refreshMultiple;
         const int slots = p->subframeCount;
         const int n = p->lineUnitsA + p->lineUnitsB;

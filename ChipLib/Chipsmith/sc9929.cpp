@@ -7,9 +7,9 @@ namespace {
 
 constexpr ntmodext M(int id, int t, int t2, int refresh, int sub, int scanMin, int scanMax,
                      int mult, int a, int b, int c, int groups, int y2) {
-    return ntmodext{id,      nullptr, t,       t2,      refresh, sub,     nullptr, nullptr, scanMin,
-                    scanMax, mult,    a,       b,       c,       groups,  nullptr, nullptr, y2,
-                    nullptr, nullptr, nullptr, 0,       nullptr, 0,       nullptr, nullptr};
+    return ntmodext{id,      nullptr, t,       t2, refresh, sub,    nullptr, nullptr, scanMin,
+                    scanMax, mult,    a,       b,  c,       groups, nullptr, nullptr, y2,
+                    nullptr, nullptr, nullptr, 0,  nullptr, 0,      nullptr, nullptr};
 }
 
 constexpr ntmodext End(int id) {
