@@ -220,3 +220,16 @@ int GetMPad(int* red, int* green, int* blue) {
     Put(blue, Bits(1003, 4, 5));
     return 0;
 }
+
+int SetNew16to16(int mode) {
+    if (!Loaded()) return 5;
+    const int id = nchipID;
+    if (id == 12 || id == 17 || id == 20 || id == 13) mode = 1;
+    if (mode != m_nJianModeNuvalo) m_n16to16DirectMode = 0;
+    m_nJianModeNuvalo = mode;
+    usMain[998] = static_cast<uint16_t>((usMain[998] & 0x7FFF) | ((mode & 1) << 15));
+    if (id == 6 || ((id == 4 || id == 10) && m_nVersionID != 2 && m_nVersionID != 4))
+        SetBit16(11, 12, 12, static_cast<uint16_t>(1 - mode), false, false);
+    SetStartRefreshRateInternal(m_DefaultPara.nStartRefreshRate);
+    return 0;
+}

@@ -130,6 +130,24 @@ CHIPSMITH_EXPORT extern int32_t P_BLSHUT_R_R, P_BLSHUT_R_G, P_BLSHUT_R_B;
 CHIPSMITH_EXPORT extern const int32_t pt4[16];
 CHIPSMITH_EXPORT extern const int32_t pt5[32];
 
+CHIPSMITH_EXPORT extern int32_t m_nDMLoadMode;
+
+// Parameter image load, copy-out and segment lengths.
+CHIPSMITH_EXPORT int loadConfigBuffer6619(unsigned char* buffer, int length);
+CHIPSMITH_EXPORT int getConfigBuffer6619(unsigned char* buffer, int length);
+CHIPSMITH_EXPORT int GetGenParamBufLen6619(int count, int* lengths, int* segmentCount);
+CHIPSMITH_EXPORT int get(int index);
+CHIPSMITH_EXPORT int getLen(int value);
+
+// Clock phase and 16-to-16 version.
+CHIPSMITH_EXPORT int GetClockPhase6619(int* phase);
+CHIPSMITH_EXPORT int SetClockPhase6619(int phase);
+CHIPSMITH_EXPORT int Get16to16VersionList(double* list, int* count);
+CHIPSMITH_EXPORT int Get16to16Version(int* version);
+CHIPSMITH_EXPORT int Set16to16Version(int version);
+// Applies a start refresh rate to the row in force.
+CHIPSMITH_EXPORT int SetStartRefreshRateInternal(int rate);
+
 // Start and end of a configuration.
 CHIPSMITH_EXPORT int iniDLL6619(int chipID);
 CHIPSMITH_EXPORT int uniniDLL6619(int unused);
