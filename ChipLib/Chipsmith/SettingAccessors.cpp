@@ -4,6 +4,7 @@
 #include "SettingAccessors.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "configDLL6619.h"
 
@@ -231,5 +232,387 @@ int SetNew16to16(int mode) {
     if (id == 6 || ((id == 4 || id == 10) && m_nVersionID != 2 && m_nVersionID != 4))
         SetBit16(11, 12, 12, static_cast<uint16_t>(1 - mode), false, false);
     SetStartRefreshRateInternal(m_DefaultPara.nStartRefreshRate);
+    return 0;
+}
+
+// ---- Little error, IP version, gamma bits, column blanking ------------------
+
+namespace {
+
+bool Is9931(int id) {
+    return id == 20 || id == 13;
+}
+
+bool Is9929(int id) {
+    return id == 4 || id == 10;
+}
+
+// Jian flag, jian mode and 16-to-16 version for an IP version.
+struct SVariant {
+    int nuvalo, jian, version;
+};
+
+SVariant Keep() {
+    return {0, m_nJianMode, m_nJianMode != 0 ? 1 : 0};
+}
+
+SVariant VariantFor(int v, int s, bool extended) {
+    const int id = nchipID;
+    const bool v29 = Is9929(id);
+    const int sb = s != 0 ? 1 : 0;
+    const SVariant common1 = {0, 1, 1};
+    if (v <= 143 || v >= 218) return v29 ? common1 : SVariant{1, 1, 3};
+    if (v <= 159) return v29 ? common1 : SVariant{1, 1, 2};
+    if (v <= 207) {
+        if (id == 12 || id == 17 || id == 20 || id == 13) return {1, 1, 1};
+        if (id == 8 || id == 7 || id == 11 || id == 9) return common1;
+        return extended ? SVariant{0, sb, sb} : Keep();
+    }
+    if (v == 208 || v == 210) {
+        if (!v29) return {1, 1, 2};
+        return extended ? common1 : Keep();
+    }
+    if (v == 209) return extended ? SVariant{0, sb, sb} : Keep();
+    if (v <= 213) return v29 ? common1 : SVariant{1, 1, 2};
+    if (v == 214) {
+        if (extended) {
+            if (s == 9 || s == 10) return {1, 1, 2};
+            return v29 ? common1 : SVariant{1, 1, 2};
+        }
+        return v29 ? common1 : SVariant{1, 1, 3};
+    }
+    if (v <= 216) return v29 ? common1 : SVariant{1, 1, 3};
+    return {1, 1, 3};
+}
+
+}  // namespace
+
+int SetLittleErrorMode(int mode) {
+    if (!Loaded()) return 5;
+    if (mode != 0 && mode != 1) return 6;
+    m_n16to16DirectMode = 0;
+    if (Is9931(nchipID)) {
+        for (int w = 1026; w <= 1530; w += 8)
+            SetBit16(w, 1, 1, static_cast<uint16_t>(1 - mode), false, false);
+        SetBit16(41, 5, 5, static_cast<uint16_t>(mode), false, false);
+    }
+    return 0;
+}
+
+int GetLittleErrorMode(int* mode) {
+    if (!Loaded()) return 5;
+    m_nLittleErrorMode = Bits(41, 5, 5);
+    Put(mode, m_nLittleErrorMode);
+    return 0;
+}
+
+int SetIPVersion(int packed, int* flag) {
+    if (bIni != 1) return 3;
+    const int v = packed & 0xFF;
+    const int s = (packed >> 8) & 0x7F;
+    const int p = (packed >> 15) & 1;
+    const bool extended = m_nControlCardId == 2 || p == 1;
+    if (extended) m_nSelfPlatForm = p;
+    const int out = ((v >= 160 && v <= 189) || (v == 202 && m_nJianMode != 0)) ? 1 : 0;
+    const SVariant r = VariantFor(v, s, extended);
+    m_nJianModeNuvalo = r.nuvalo;
+    m_nJianMode = r.jian;
+    m_n16to16Version = r.version;
+    m_nSetIPFlag = 1;
+    m_nIPVersion = v;
+    usMain[980] = static_cast<uint16_t>(extended ? (packed & 0x7FFF) : v);
+    Put(flag, out);
+    return 0;
+}
+
+int GetIPVersion(int* version) {
+    if (bIni != 1) return 3;
+    const int word = usMain[980];
+    m_nIPVersion = m_nControlCardId == 2 ? (word & 0xFF) : word;
+    Put(version, word);
+    return 0;
+}
+
+int SetGammaBits(int bits) {
+    if (!Loaded()) return 5;
+    if (bits < 16 || bits > 32) return 6;
+    if (bits != m_nGammaBits + 16) m_n16to16DirectMode = 0;
+    m_nGammaBits = bits - 16;
+    SetBit16(984, 7, 11, static_cast<uint16_t>(m_nGammaBits), false, false);
+    return 0;
+}
+
+int GetGammaBits(int* bits) {
+    if (!Loaded()) return 5;
+    Put(bits, m_nGammaBits + 16);
+    return 0;
+}
+
+int SetColBlankingStatusNew(int red, int green, int blue) {
+    if (!Loaded()) return 5;
+    const int id = nchipID;
+    if (id == 22) {
+        M_CUP_R = red;
+        M_CUP_G = green;
+        M_CUP_B = blue;
+        return 0;
+    }
+    if (id != 20) return 0;
+    // Each colour is one bit of the field.
+    for (int v : {red, green, blue})
+        if (v != 0 && v != 1) return 6;
+    int r = 0, g = 0, b = 0;
+    GetColBlankingStatusNew(&r, &g, &b);
+    if (r == red && g == green && b == blue) return 0;
+    m_n16to16DirectMode = 0;
+    SetBit16(959, 9, 11, static_cast<uint16_t>(red + 2 * green + 4 * blue), false, false);
+    m_nEpSelVR = Bits(959, 9, 9);
+    m_nEpSelVG = Bits(959, 10, 10);
+    m_nEpSelVB = Bits(959, 11, 11);
+    return 0;
+}
+
+int GetColBlankingStatusNew(int* red, int* green, int* blue) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) {
+        Put(red, M_CUP_R);
+        Put(green, M_CUP_G);
+        Put(blue, M_CUP_B);
+    } else if (nchipID == 20) {
+        Put(red, m_nEpSelVR);
+        Put(green, m_nEpSelVG);
+        Put(blue, m_nEpSelVB);
+    }
+    return 0;
+}
+
+namespace {
+
+// The three globals of a VC or VR type; null for a type without values.
+int32_t* const* VcSet(int type) {
+    static int32_t* const kVc[5][3] = {{&VC4_R, &VC4_G, &VC4_B},
+                                       {&VC5_R, &VC5_G, &VC5_B},
+                                       {&VC6_R, &VC6_G, &VC6_B},
+                                       {&VC8_R, &VC8_G, &VC8_B},
+                                       {&VC9_R, &VC9_G, &VC9_B}};
+    return type >= 0 && type < 5 ? kVc[type] : nullptr;
+}
+
+int32_t* const* VrSet(int type) {
+    static int32_t* const kVr[7][3] = {{&VR1_R, &VR1_G, &VR1_B},    {&VR2_R, &VR2_G, &VR2_B},
+                                       {&VR3_R, &VR3_G, &VR3_B},    {&VR7_R, &VR7_G, &VR7_B},
+                                       {&VR10_R, &VR10_G, &VR10_B}, {&VR11_R, &VR11_G, &VR11_B},
+                                       {&VR12_R, &VR12_G, &VR12_B}};
+    return type >= 0 && type < 7 ? kVr[type] : nullptr;
+}
+
+int StoreThree(int32_t* const* set, int red, int green, int blue) {
+    if (!Loaded()) return 5;
+    if (set != nullptr) {
+        *set[0] = red;
+        *set[1] = green;
+        *set[2] = blue;
+    }
+    return 0;
+}
+
+int ReadThree(int32_t* const* set, int* red, int* green, int* blue) {
+    if (!Loaded()) return 5;
+    if (set != nullptr) {
+        Put(red, *set[0]);
+        Put(green, *set[1]);
+        Put(blue, *set[2]);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Set9832VC(int type, int red, int green, int blue) {
+    return StoreThree(VcSet(type), red, green, blue);
+}
+
+int Get9832VC(int type, int* red, int* green, int* blue) {
+    return ReadThree(VcSet(type), red, green, blue);
+}
+
+int Set9832VR(int type, int red, int green, int blue) {
+    return StoreThree(VrSet(type), red, green, blue);
+}
+
+int Get9832VR(int type, int* red, int* green, int* blue) {
+    return ReadThree(VrSet(type), red, green, blue);
+}
+
+int SetScanTxtPathLinux(const char* path) {
+    if (bIni != 1) return 3;
+    if (path == nullptr) return 6;
+    const size_t n = std::strlen(path);
+    if (n >= static_cast<size_t>(kModulePathSize)) return 6;
+    std::memcpy(m_strScanTxtPath, path, n + 1);
+    return 0;
+}
+
+int GetChipMode(int* chip) {
+    int id = nchipID;
+    if (m_n9928)
+        id = 13;
+    else if (m_n9806)
+        id = 19;
+    else if (m_n9812)
+        id = 18;
+    else if (m_n9929c)
+        id = 21;
+    else if (m_n9933)
+        id = 23;
+    Put(chip, id);
+    return 0;
+}
+
+int SetTestMode6619(int mode) {
+    if (!Loaded()) return 5;
+    m_nTestMode = mode;
+    if (mode == 0 || mode == 2) {
+        m_n16to16Mode = 1;
+    } else if (mode == 1) {
+        m_n16to16Mode = 0;
+        m_n16to16Offset = 0;
+        SetBit(uData[67], 2, 4, 0);
+    }
+    SetBit(uData[67], 0, 1, 0);
+    uData[67] |= static_cast<uint32_t>(m_n16to16Mode & 3);
+    SetBit(uData[107], 0, 1, 0);
+    uData[107] |= static_cast<uint32_t>(m_nTestMode & 3);
+    return 0;
+}
+
+int GetTestMode6619(int* mode) {
+    if (!Loaded()) return 5;
+    Put(mode, m_nTestMode);
+    return 0;
+}
+
+// ---- Value ranges and the default total line ----------------------------------
+
+int GetRange(int* minima, int* maxima) {
+    if (minima == nullptr || maxima == nullptr) return 0;
+    const int id = nchipID;
+    auto set = [minima, maxima](int i, int lo, int hi) {
+        minima[i] = lo;
+        maxima[i] = hi;
+    };
+    if (id == 14 || id == 15 || id == 16) {
+        static const int k990x[41][2] = {
+            {0, 0}, {0, 255}, {0, 0},    {0, 0},     {0, 0},    {0, 0},       {0, 7},
+            {0, 0}, {0, 0},   {0, 0},    {0, 0},     {-64, 64}, {0, 0},       {0, 0},
+            {1, 0}, {1, 0},   {1, 256},  {1, 4},     {0, 0},    {0, 0},       {0, 3},
+            {0, 3}, {0, 0},   {0, 0},    {0, 0},     {0, 0},    {0, 0},       {9, 20},
+            {0, 3}, {0, 0},   {24, 240}, {100, 125}, {0, 1},    {500, 20000}, {0, 0},
+            {0, 0}, {0, 0},   {0, 0},    {0, 0},     {0, 0},    {0, 7}};
+        for (int i = 0; i < 41; ++i) set(i, k990x[i][0], k990x[i][1]);
+        set(14, 1, m_nGammaMax);
+        set(15, 1, m_nGammaMax);
+        return 0;
+    }
+    const int p = m_nPulse + m_nLowPulse;
+    const int a = (id == 4 || id == 10 || id == 6) ? 2 : 1;
+    const bool fam =
+        id == 20 || id == 4 || id == 10 || id == 6 || id == 5 || id == 7 || id == 11 || id == 9;
+    const bool f9935 = id == 8 || id == 12 || id == 17;
+    set(0, 1, InModes({2, 10, 11}) ? 21 : (id == 10 ? 32 : (id == 11 ? 16 : 64)));
+    set(1, 0, 63);
+    set(2, a * p, 8191);
+    set(3, a * p, 8191);
+    set(4, p, 8191);
+    int max5 = 3;
+    if (InModes({15, 18}))
+        max5 = 15;
+    else if (InModes({3, 13}))
+        max5 = 63;
+    else if (InModes({6, 7, 8, 9, 10, 11, 16, 17, 19}))
+        max5 = 7;
+    set(5, 0, max5);
+    set(6, 0, 7);
+    set(7, 0, id == 20 ? 127 : 15);
+    set(8, 0, f9935 ? 15 : 0);
+    set(9, 0, id == 9 ? 1 : 15);
+    set(10, 0, id == 20 ? 32 : 7);
+    set(11, -64, 64);
+    set(12, (id == 12 || id == 17) ? 4 : m_nLowPulse, 63);
+    set(13, 3, 31);
+    set(14, 1, m_nGammaMax);
+    set(15, 1, m_nGammaMax);
+    set(16, 1, 255);
+    set(17, 1, 4);
+    const bool banking = id == 20 || id == 7 || id == 11 || id == 9 || m_nColBankingSwitch != 0;
+    set(18, banking ? a * p : 0, banking ? 8191 : 31);
+    set(19, 0, id == 20 ? 15 : 3);
+    set(20, (id == 7 || id == 11 || id == 9) ? 1 : 0, 3);
+    set(21, 0, 3);
+    set(22, 0, 3);
+    set(23, 0, 128);
+    set(24, 0, 3);
+    set(25, m_n9739Mode == 9 ? p : 0, m_n9739Mode == 9 ? 8191 : 63);
+    set(26, 0, m_n9739Mode == 19 ? 63 : 3);
+    set(27, id == 8 ? 0 : (fam ? 1 : 2), id == 8 ? 2 : (fam ? 8 : 14));
+    set(28, 0, id == 8 ? 3 : (fam ? p : 3));
+    set(29, 0, 3);
+    set(30, 24, 240);
+    set(31, 100, 125);
+    set(32, id == 20 ? p : 0, id == 8 ? 0 : (id == 20 ? 8191 : ((id == 12 || id == 17) ? 2 : 16)));
+    set(33, 500, 20000);
+    set(34, 0, id == 20 ? 7 : 31);
+    set(35, 0, 0);
+    const bool wide36 = f9935 || id == 6 || id == 7 || id == 11;
+    set(36, wide36 ? 1000 : 0, wide36 ? 8000 : 0);
+    set(37, id == 20 ? 16 : 0, id == 20 ? 32 : 0);
+    set(38, (id == 20 || f9935) ? 0 : m_nLowPulse, id == 20 ? 127 : (f9935 ? 0 : 63));
+    set(39, fam ? a * p : 0, fam ? 8191 : 0);
+    set(40, 0, 0);
+    set(41, 0, (id == 20 && InModes({6, 7, 8})) ? 15 : 0);
+    return 0;
+}
+
+int GetDefaultTotalLine() {
+    const int s = m_nScan;
+    const int m = m_n9739Mode;
+    if (m == 7 || m == 8 || m == 10 || m == 15) return s;
+    int count = (m == 6 || (m == 11 && nchipID != 20)) ? 2 * s : s;
+    while (s > 0 && count > 248) count -= s;
+    return count;
+}
+
+// ---- Start scans and total line -------------------------------------------------
+
+int SetStartScan(int start0, int start1, int start2, int start3) {
+    if (!Loaded()) return 5;
+    for (int v : {start0, start1, start2, start3})
+        if (v < 0 || v > 128) return 6;
+    if (nchipID != 22 && (start0 != m_nStartScan0 || start1 != m_nStartScan1 ||
+                          start2 != m_nStartScan2 || start3 != m_nStartScan3))
+        m_n16to16DirectMode = 0;
+    m_nStartScan0 = start0;
+    m_nStartScan1 = start1;
+    m_nStartScan2 = start2;
+    m_nStartScan3 = start3;
+    usMain[997] = static_cast<uint16_t>(start0 | (start1 << 8));
+    usMain[996] = static_cast<uint16_t>(start2 | (start3 << 8));
+    if (nchipID != 22 && m_n9739Mode == 7 && m_n9737cyang != 1)
+        SetBit16(11, 13, 15, static_cast<uint16_t>((m_nStartScan3 & 1) ? 6 : 7), false, false);
+    return 0;
+}
+
+int GetStartScan(int* start0, int* start1, int* start2, int* start3) {
+    if (!Loaded()) return 5;
+    Put(start0, m_nStartScan0);
+    Put(start1, m_nStartScan1);
+    Put(start2, m_nStartScan2);
+    Put(start3, m_nStartScan3);
+    return 0;
+}
+
+int GetTotalLine(int* total) {
+    if (!Loaded()) return 5;
+    Put(total, m_nTotalLine);
     return 0;
 }

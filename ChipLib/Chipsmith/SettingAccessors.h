@@ -20,3 +20,36 @@ CHIPSMITH_EXPORT int GetMPad(int* red, int* green, int* blue);
 
 // Places the flexible-OE region behind the row-decoder words of total lines.
 CHIPSMITH_EXPORT int SetFlexAddr(int total, int rowChargeMode);
+
+extern "C" {
+// Little-error mode, IP version, gamma bits, new column blanking, the
+// DU9832's VC and VR values, the scan text path, the chip mode and the test
+// mode of the 32-bit image.
+CHIPSMITH_EXPORT int SetLittleErrorMode(int mode);
+CHIPSMITH_EXPORT int GetLittleErrorMode(int* mode);
+CHIPSMITH_EXPORT int SetIPVersion(int packed, int* flag);
+CHIPSMITH_EXPORT int GetIPVersion(int* version);
+CHIPSMITH_EXPORT int SetGammaBits(int bits);
+CHIPSMITH_EXPORT int GetGammaBits(int* bits);
+CHIPSMITH_EXPORT int SetColBlankingStatusNew(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetColBlankingStatusNew(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int Set9832VC(int type, int red, int green, int blue);
+CHIPSMITH_EXPORT int Get9832VC(int type, int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int Set9832VR(int type, int red, int green, int blue);
+CHIPSMITH_EXPORT int Get9832VR(int type, int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetScanTxtPathLinux(const char* path);
+CHIPSMITH_EXPORT int GetChipMode(int* chip);
+CHIPSMITH_EXPORT int SetTestMode6619(int mode);
+CHIPSMITH_EXPORT int GetTestMode6619(int* mode);
+
+// Lowest and highest value of the 42 numbered settings.
+CHIPSMITH_EXPORT int GetRange(int* minima, int* maxima);
+
+// Start scans and total line.
+CHIPSMITH_EXPORT int SetStartScan(int start0, int start1, int start2, int start3);
+CHIPSMITH_EXPORT int GetStartScan(int* start0, int* start1, int* start2, int* start3);
+CHIPSMITH_EXPORT int GetTotalLine(int* total);
+}
+
+// Default total line count for the scan count and row-decoder mode.
+CHIPSMITH_EXPORT int GetDefaultTotalLine();

@@ -52,7 +52,7 @@ int32_t m_n9930cFactor = 0;
 int32_t m_n9736CFlag = 0;
 int32_t m_nStartColor2 = 0;
 int32_t m_nStartColor3 = 0;
-int32_t m_nStartScan0 = 0, m_nStartScan1 = 0, m_nStartScan2 = 0, m_nStartScan3 = 0;
+int32_t m_nStartScan0 = 16, m_nStartScan1 = 14, m_nStartScan2 = 16, m_nStartScan3 = 14;
 int32_t m_n3DPara = 0;
 int32_t Tsclk = 0;
 int32_t m_nFieldFrequence = 0;
@@ -63,14 +63,14 @@ int32_t oefixarrayCur[2048];
 int32_t m_n9737cyang = 0, m_nGammaBits = 0, m_n9930cTag = 0, m_nGammaParaEnable = 0,
         m_nCustomGammaFlag = 0, nCustom = 0;
 int32_t m_nRDataPhase = 0, m_nGDataPhase = 0, m_nBDataPhase = 0, m_nTotalLine = 40,
-        m_nRowChargeMode = 0, m_nPulse = 3;
-int32_t m_nLowPulse = 3, m_nScan = 16, m_nICNum = 0, m_nUnitNum = 0, m_n16to16Mode = 0,
+        m_nRowChargeMode = 0, m_nPulse = 5;
+int32_t m_nLowPulse = 5, m_nScan = 16, m_nICNum = 0, m_nUnitNum = 0, m_n16to16Mode = 0,
         m_n32Port = 0;
 int32_t m_nRowBankingModeR = 0, m_nRowBankingModeG = 0, m_nRowBankingModeB = 0,
         m_nRowPullVoltageR = 0, m_nRowPullVoltageG = 0, m_nRowPullVoltageB = 0;
 int32_t m_nRowPullVoltageCutR = 0, m_nRowPullVoltageCutG = 0, m_nRowPullVoltageCutB = 0,
         m_nStartColor0 = 0, m_nStartColor1 = 0, m_nRowBankVoltageR = 0;
-int32_t m_nRowBankVoltageG = 0, m_nRowBankVoltageB = 0, m_nBugMode = 0, m_nColBankingSwitch = 0,
+int32_t m_nRowBankVoltageG = 0, m_nRowBankVoltageB = 0, m_nBugMode = 0, m_nColBankingSwitch = 1,
         m_nColBankingTime = 0, m_nRowDownTime = 0;
 int32_t m_nColReleaseTime = 0, m_nColBankingWaitingTime = 0, m_nClockPhase = 0, m_nMinPulse = 5,
         m_nGammaStart = 0, m_nGammaMax = 0;
@@ -102,13 +102,13 @@ int32_t N3_INI0 = 0, N4_INI0 = 0, N6_INI0 = 0, N7_INI0 = 0, NFLOOR = 0, P_OPEN =
 int32_t N2_TOPEN_0 = 0, VSEL_OT = 0, N1_INI0_0 = 0, N1_INI0_2 = 0, N1_INI0_3 = 0, N1_INI0_4 = 0;
 int32_t N1_INI0_5 = 0, N_NOEDIS_0 = 0, EN_PWOFF = 0, VER = 0, EP_SCANINSIDE = 0, NON_1 = 0;
 int32_t CURRW1_R = 0, CURRW1_G = 0, CURRW1_B = 0, CURRW2_R = 0, CURRW2_G = 0, CURRW2_B = 0;
-int32_t SEL_VDS_R = 0, SEL_VDS_G = 0, SEL_VDS_B = 0, M_CUP_R = 0, M_CUP_G = 0, M_CUP_B = 0;
-int32_t VC4_R = 0, VC4_G = 0, VC4_B = 0, VC5_R = 0, VC5_G = 0, VC5_B = 0;
-int32_t VC6_R = 0, VC6_G = 0, VC6_B = 0, VC8_R = 0, VC8_G = 0, VC8_B = 0;
-int32_t VC9_R = 0, VC9_G = 0, VC9_B = 0, VR1_R = 0, VR1_G = 0, VR1_B = 0;
-int32_t VR2_R = 0, VR2_G = 0, VR2_B = 0, VR3_R = 0, VR3_G = 0, VR3_B = 0;
-int32_t VR7_R = 0, VR7_G = 0, VR7_B = 0, VR10_R = 0, VR10_G = 0, VR10_B = 0;
-int32_t VR11_R = 0, VR11_G = 0, VR11_B = 0, VR12_R = 0, VR12_G = 0, VR12_B = 0;
+int32_t SEL_VDS_R = 0, SEL_VDS_G = 0, SEL_VDS_B = 0, M_CUP_R = 1, M_CUP_G = 1, M_CUP_B = 1;
+int32_t VC4_R = 4, VC4_G = 4, VC4_B = 4, VC5_R = 5, VC5_G = 5, VC5_B = 5;
+int32_t VC6_R = 6, VC6_G = 6, VC6_B = 6, VC8_R = 8, VC8_G = 8, VC8_B = 8;
+int32_t VC9_R = 9, VC9_G = 9, VC9_B = 9, VR1_R = 1, VR1_G = 1, VR1_B = 1;
+int32_t VR2_R = 2, VR2_G = 2, VR2_B = 2, VR3_R = 3, VR3_G = 3, VR3_B = 3;
+int32_t VR7_R = 7, VR7_G = 7, VR7_B = 7, VR10_R = 10, VR10_G = 10, VR10_B = 10;
+int32_t VR11_R = 11, VR11_G = 11, VR11_B = 11, VR12_R = 12, VR12_G = 12, VR12_B = 12;
 int32_t V_DET_OPEN_R = 0, V_DET_OPEN_G = 0, V_DET_OPEN_B = 0, V_DET_SHOT_R = 0, V_DET_SHOT_G = 0,
         V_DET_SHOT_B = 0;
 int32_t M_CDN_R = 0, M_CDN_G = 0, M_CDN_B = 0, P_BLSHUT_C_R = 0, P_BLSHUT_C_G = 0, P_BLSHUT_C_B = 0;
@@ -538,6 +538,8 @@ uint8_t BinToDecLinux(const char* source) {
 // ---- Parameter image load, copy-out and segment lengths ---------------------
 
 int32_t m_nDMLoadMode = 0;
+int32_t m_nLittleErrorMode = 0;
+char m_strScanTxtPath[kModulePathSize];
 
 namespace {
 

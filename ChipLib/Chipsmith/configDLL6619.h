@@ -131,6 +131,9 @@ CHIPSMITH_EXPORT extern const int32_t pt4[16];
 CHIPSMITH_EXPORT extern const int32_t pt5[32];
 
 CHIPSMITH_EXPORT extern int32_t m_nDMLoadMode;
+CHIPSMITH_EXPORT extern int32_t m_nLittleErrorMode;
+// Path of the scan text dump; empty switches the dumps off.
+CHIPSMITH_EXPORT extern char m_strScanTxtPath[kModulePathSize];
 
 // Parameter image load, copy-out and segment lengths.
 CHIPSMITH_EXPORT int loadConfigBuffer6619(unsigned char* buffer, int length);

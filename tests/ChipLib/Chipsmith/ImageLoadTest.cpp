@@ -217,7 +217,7 @@ TEST_F(DecoderTest, SixteenToSixteenVersion) {
     struct SCase {
         int chip, version, nuvalo, jian;
     };
-    const SCase cases[] = {{4, 0, 0, 0}, {4, 1, 0, 1}, {4, 2, 1, 1},
+    const SCase cases[] = {{4, 0, 0, 0},  {4, 1, 0, 1},  {4, 2, 1, 1},
                            {12, 0, 1, 9}, {17, 1, 1, 9}, {20, 0, 1, 9}};
     for (const auto& c : cases) {
         SetUp();
