@@ -616,3 +616,512 @@ int GetTotalLine(int* total) {
     Put(total, m_nTotalLine);
     return 0;
 }
+
+// ---- Line-decoder parameters ------------------------------------------------
+
+namespace {
+
+bool NoLineDecoder(int id) {
+    return id == 14 || id == 15 || id == 16 || id == 5 || id == 22;
+}
+
+int Min(int a, int b) {
+    return a < b ? a : b;
+}
+
+void Write(int addr, int low, int high, int value, bool doubled = false) {
+    SetBit16(addr, low, high, static_cast<uint16_t>(value), false, doubled);
+}
+
+}  // namespace
+
+int SetLineDecoderPara(int banking, int voltage, int flag, int) {
+    if (!Loaded()) return 5;
+    if (NoLineDecoder(nchipID)) return 1;
+    m_n16to16DirectMode = 0;
+    switch (m_n9739Mode) {
+        case 9:
+            Write(13, 9, 13, ((Min(banking, 1) * 8) | Min(voltage, 7)) + 7);
+            break;
+        case 12:
+            Write(13, 9, 13, ((Min(banking, 3) * 4) | Min(voltage, 3)) + 9);
+            break;
+        case 15:
+            Write(44, 0, 5, (Min(voltage, 15) * 4) | (Min(banking, 1) * 2) | Min(flag, 1));
+            break;
+        case 16:
+        case 17:
+            Write(13, 9, 12, (Min(banking, 1) * 8) | Min(voltage, 7));
+            break;
+        case 3:
+        case 13:
+            Write(44, 0, 5, voltage);
+            break;
+        case 18:
+            Write(44, 2, 5, Min(voltage, 15));
+            break;
+        case 19:
+            Write(44, 1, 1, Min(banking, 1));
+            Write(44, 2, 5, 15 - Min(voltage, 7));
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+int GetLineDecoderPara(int* banking, int* voltage, int* flag, int*) {
+    if (!Loaded()) return 5;
+    if (NoLineDecoder(nchipID)) return 1;
+    int b = 0, v = 0, f = 0;
+    switch (m_n9739Mode) {
+        case 9: {
+            const int w = Logical(13, 9, 13);
+            b = ((w - 7) >> 3) & 1;
+            v = (w - 7) & 7;
+            break;
+        }
+        case 12: {
+            const int w = Logical(13, 9, 13);
+            b = ((w - 9) >> 2) & 3;
+            v = (w - 9) & 3;
+            break;
+        }
+        case 15: {
+            const int w = Logical(44, 0, 5);
+            b = (w >> 1) & 1;
+            v = w >> 2;
+            f = w & 1;
+            break;
+        }
+        case 16:
+        case 17: {
+            const int w = Logical(13, 9, 12);
+            b = (w >> 3) & 1;
+            v = w & 7;
+            break;
+        }
+        case 3:
+        case 13:
+            b = m_nRowBankingModeR;
+            v = Logical(44, 0, 5);
+            break;
+        case 18:
+            b = m_nRowBankingModeR;
+            v = Logical(44, 2, 5);
+            break;
+        case 19:
+            b = Logical(44, 1, 1);
+            v = 15 - Logical(44, 2, 5);
+            break;
+        default:
+            return 0;
+    }
+    Put(banking, b);
+    Put(voltage, v);
+    Put(flag, f);
+    return 0;
+}
+
+// ---- Row banking, row pull voltages, start colours --------------------------
+
+namespace {
+
+// Register layouts of the row settings, by chip and version.
+enum class ERow { C9961, C9919, C9935New, C9935v10, C9935v9, C9935Old, C9929Alt, C9929, Other };
+
+ERow RowLayout() {
+    const int id = nchipID;
+    const int ver = m_nVersionID;
+    const bool flag = m_n9736CFlag != 0;
+    if (id == 5) return ERow::C9961;
+    if (id == 7 || id == 11 || id == 9) return ERow::C9919;
+    if (id == 12 || id == 17 || (id == 8 && ver == 10 && flag)) return ERow::C9935New;
+    if (id == 8 && ver == 10) return ERow::C9935v10;
+    if (id == 8 && ver == 9) return ERow::C9935v9;
+    if (id == 8) return ERow::C9935Old;
+    const bool group =
+        id == 6 || (id == 4 && (ver == 3 || ver == 8)) || (id == 10 && ver == 8) || id == 20;
+    if (id == 13 || (group && flag)) return ERow::C9929Alt;
+    if (group) return ERow::C9929;
+    return ERow::Other;
+}
+
+bool LineDecoderMode() {
+    return InModes({3, 9, 12, 13, 15, 16, 17, 18, 19});
+}
+
+// Blue, green, red in the written order of the colour order.
+void Exchanged(int red, int green, int blue, int x[3]) {
+    uint16_t a = static_cast<uint16_t>(blue), b = static_cast<uint16_t>(green),
+             c = static_cast<uint16_t>(red);
+    GetExchangeSeq(static_cast<uint16_t>(blue), static_cast<uint16_t>(green),
+                   static_cast<uint16_t>(red), &a, &b, &c);
+    x[0] = a;
+    x[1] = b;
+    x[2] = c;
+}
+
+bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+void BankingWords(int r, int g, int b) {
+    const int l = LS9929ADDR;
+    const int s = nSclk_mode;
+    const bool m678 = InModes({6, 7, 8});
+    const bool m1011 = InModes({10, 11});
+    int x[3];
+    Exchanged(r, g, b, x);
+    const int rgb[3] = {r, g, b};
+    switch (RowLayout()) {
+        case ERow::C9961:
+            for (int i = 0; i < 3; ++i) Write(l + 20 + i, 0, 1, r);
+            break;
+        case ERow::C9919:
+            if (m678) Write(l + 16 * s + 15, 0, 1, r, s == 1);
+            break;
+        case ERow::C9935New:
+            for (int p : {5, 6, 7, 8, 9, 10, 29, 30, 31, 32}) {
+                if (m678) Write(l + 4 * p + 3, 0, 1, r);
+                if (m1011)
+                    for (int i = 0; i < 3; ++i) Write(l + 4 * p + 1 + i, 0, 1, x[i]);
+            }
+            break;
+        case ERow::C9935v10:
+        case ERow::C9935v9: {
+            const int far = RowLayout() == ERow::C9935v10 ? 104 : 136;
+            if (m678)
+                for (int w : {3, 7, far + 3, far + 7}) Write(l + w, 0, 1, r);
+            if (m1011)
+                for (int i = 0; i < 3; ++i)
+                    for (int w : {1, 5, far + 1, far + 5}) Write(l + w + i, 0, 1, x[i]);
+            break;
+        }
+        case ERow::C9935Old:
+            if (m678) Write(l + 15, 0, 1, r);
+            break;
+        case ERow::C9929Alt:
+            for (int p = 5; p <= 10; ++p) {
+                if (m678) Write(l + 8 * p + 7, 0, 1, r, true);
+                if (m1011)
+                    for (int i = 0; i < 3; ++i) Write(l + 8 * p + 5 + i, 0, 1, rgb[i], true);
+            }
+            break;
+        case ERow::C9929:
+            if (m678) Write(l + 31, 0, 1, r, true);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) Write(l + 29 + i, 0, 1, rgb[i], true);
+            break;
+        case ERow::Other:
+            if (m678)
+                for (int j = 0; j < 8; ++j)
+                    if (j != 3 && j != 7) Write(l + 40 + j, 0, 1, r);
+            if (m1011) {
+                Write(l + 40, 0, 1, r);
+                Write(l + 44, 0, 1, r);
+                for (int i = 0; i < 3; ++i) Write(l + 45 + i, 0, 1, rgb[i], true);
+            }
+            break;
+    }
+}
+
+// Low part (value mod 4) in bits 4-5 of one word, high part (value >> 2) in
+// bit 2 of another.
+void PullPair(int lowWord, int highWord, int v, bool doubled = false) {
+    Write(lowWord, 4, 5, v & 3, doubled);
+    Write(highWord, 2, 2, (v >> 2) & 1, doubled);
+}
+
+void PullWords(int r, int g, int b) {
+    const int l = LS9929ADDR;
+    const int s = nSclk_mode;
+    const bool m678 = InModes({6, 7, 8});
+    const bool m1011 = InModes({10, 11});
+    int x[3];
+    Exchanged(r, g, b, x);
+    const int rgb[3] = {r, g, b};
+    switch (RowLayout()) {
+        case ERow::C9961:
+            for (int i = 0; i < 3; ++i) Write(l + 8 + i, 4, 5, r);
+            break;
+        case ERow::C9919:
+            if (m678) {
+                Write(l + 12 * s + 11, 4, 5, r & 3, s == 1);
+                Write(l + 60 * s + 59, 2, 2, (r >> 2) & 1, s == 1);
+            }
+            break;
+        case ERow::C9935New:
+            if (m678) PullPair(l + 55, l + 95, r);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) PullPair(l + 53 + i, l + 93 + i, x[i]);
+            break;
+        case ERow::C9935v10:
+        case ERow::C9935v9:
+            if (m678) PullPair(l + 15, l + 63, r);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) PullPair(l + 13 + i, l + 61 + i, x[i]);
+            break;
+        case ERow::C9935Old:
+            if (m678) PullPair(l + 11, l + 59, r);
+            break;
+        case ERow::C9929Alt:
+            if (m678) PullPair(l + 111, l + 191, r, true);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) PullPair(l + 109 + i, l + 189 + i, rgb[i], true);
+            break;
+        case ERow::C9929:
+            if (m678) PullPair(l + 23, l + 119, r, true);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) PullPair(l + 21 + i, l + 117 + i, rgb[i], true);
+            break;
+        case ERow::Other:
+            if (m678)
+                for (int j = 0; j < 8; ++j)
+                    if (j != 3 && j != 7) PullPair(l + 16 + j, l + 200 + j, r);
+            if (m1011) {
+                PullPair(l + 16, l + 200, r);
+                PullPair(l + 20, l + 204, r);
+                for (int i = 0; i < 3; ++i) PullPair(l + 21 + i, l + 205 + i, rgb[i], true);
+            }
+            break;
+    }
+}
+
+void CutWords(int r, int g, int b) {
+    const int l = LS9929ADDR;
+    const int s = nSclk_mode;
+    const bool m678 = InModes({6, 7, 8});
+    const bool m1011 = InModes({10, 11});
+    int x[3];
+    Exchanged(r, g, b, x);
+    const int rgb[3] = {r, g, b};
+    switch (RowLayout()) {
+        case ERow::C9961:
+            for (int i = 0; i < 3; ++i) Write(l + 32 + i, 3, 5, r);
+            break;
+        case ERow::C9919:
+            if (m678) Write(l + 28 * s + 27, 3, 5, r, s == 1);
+            break;
+        case ERow::C9935New:
+            if (m678) Write(l + 63, 3, 5, r);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) Write(l + 61 + i, 3, 5, x[i]);
+            break;
+        case ERow::C9935v10:
+        case ERow::C9935v9:
+            if (m678) Write(l + 31, 3, 5, r);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) Write(l + 29 + i, 3, 5, x[i]);
+            break;
+        case ERow::C9935Old:
+            if (m678) Write(l + 27, 3, 5, r);
+            break;
+        case ERow::C9929Alt:
+            if (m678) Write(l + 127, 3, 5, r, true);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) Write(l + 125 + i, 3, 5, rgb[i], true);
+            break;
+        case ERow::C9929:
+            if (m678) Write(l + 55, 3, 5, r, true);
+            if (m1011)
+                for (int i = 0; i < 3; ++i) Write(l + 53 + i, 3, 5, rgb[i], true);
+            break;
+        case ERow::Other:
+            if (nchipID != 4) break;
+            if (m678)
+                for (int j = 0; j < 8; ++j)
+                    if (j != 3 && j != 7) Write(l + 64 + j, 3, 5, r);
+            if (m1011) {
+                Write(l + 64, 3, 5, r);
+                Write(l + 68, 3, 5, r);
+                for (int i = 0; i < 3; ++i) Write(l + 69 + i, 3, 5, rgb[i], true);
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+int SetRowBankingMode(int red, int green, int blue) {
+    if (!Loaded()) return 5;
+    const bool all = InModes({2, 10, 11});
+    if (!InRange(red, 0, 3) || (all && (!InRange(green, 0, 3) || !InRange(blue, 0, 3)))) return 6;
+    if (red != m_nRowBankingModeR || green != m_nRowBankingModeG || blue != m_nRowBankingModeB)
+        m_n16to16DirectMode = 0;
+    int p[4] = {0, 0, 0, 0};
+    GetLineDecoderPara(&p[0], &p[1], &p[2], &p[3]);
+    SetLineDecoderPara(red, p[1], p[2], p[3]);
+    m_nRowBankingModeR = red;
+    m_nRowBankingModeG = green;
+    m_nRowBankingModeB = blue;
+    Write(999, 0, 5, blue * 16 + green * 4 + red);
+    BankingWords(red, green, blue);
+    return 0;
+}
+
+int GetRowBankingMode(int* red, int* green, int* blue) {
+    if (!Loaded()) return 5;
+    if (LineDecoderMode()) {
+        int p[4] = {m_nRowBankingModeR, 0, 0, 0};
+        GetLineDecoderPara(&p[0], &p[1], &p[2], &p[3]);
+        m_nRowBankingModeR = p[0];
+        Put(red, p[0]);
+        return 0;
+    }
+    Put(red, m_nRowBankingModeR);
+    Put(green, m_nRowBankingModeG);
+    Put(blue, m_nRowBankingModeB);
+    return 0;
+}
+
+int SetRowPullVoltage(int red, int green, int blue) {
+    if (!Loaded()) return 5;
+    int hi = 3;
+    bool all = false;
+    if (InModes({6, 7, 8, 16, 17, 9, 19})) {
+        hi = 7;
+    } else if (InModes({10, 11})) {
+        hi = 7;
+        all = true;
+    } else if (InModes({15, 18})) {
+        hi = 15;
+    } else if (InModes({3, 13})) {
+        hi = 63;
+    } else if (m_n9739Mode == 2) {
+        all = true;
+    }
+    if (!InRange(red, 0, hi) || (all && (!InRange(green, 0, hi) || !InRange(blue, 0, hi))))
+        return 6;
+    int p[4] = {0, 0, 0, 0};
+    GetLineDecoderPara(&p[0], &p[1], &p[2], &p[3]);
+    SetLineDecoderPara(p[0], red, p[2], p[3]);
+    if (red != m_nRowPullVoltageR || green != m_nRowPullVoltageG || blue != m_nRowPullVoltageB)
+        m_n16to16DirectMode = 0;
+    m_nRowPullVoltageR = red;
+    m_nRowPullVoltageG = green;
+    m_nRowPullVoltageB = blue;
+    Write(999, 6, 11, (blue & 3) * 16 + (green & 3) * 4 + (red & 3));
+    if (InModes({6, 7, 8, 10, 11})) {
+        Write(984, 4, 4, (red & 4) ? 0 : 1);
+        Write(984, 5, 5, (green & 4) ? 0 : 1);
+        Write(984, 6, 6, (blue & 4) ? 0 : 1);
+    }
+    PullWords(red, green, blue);
+    return 0;
+}
+
+int GetRowPullVoltage(int* red, int* green, int* blue) {
+    if (!Loaded()) return 5;
+    if (LineDecoderMode()) {
+        int p[4] = {0, m_nRowPullVoltageR, 0, 0};
+        GetLineDecoderPara(&p[0], &p[1], &p[2], &p[3]);
+        m_nRowPullVoltageR = m_nRowPullVoltageG = m_nRowPullVoltageB = p[1];
+    }
+    Put(red, m_nRowPullVoltageR);
+    Put(green, m_nRowPullVoltageG);
+    Put(blue, m_nRowPullVoltageB);
+    return 0;
+}
+
+int SetRowPullVoltageCut(int red, int green, int blue) {
+    if (!Loaded()) return 5;
+    const bool all = InModes({2, 10, 11});
+    if (!InRange(red, 0, 7) || (all && (!InRange(green, 0, 7) || !InRange(blue, 0, 7)))) return 6;
+    if (red != m_nRowPullVoltageCutR || green != m_nRowPullVoltageCutG ||
+        blue != m_nRowPullVoltageCutB)
+        m_n16to16DirectMode = 0;
+    m_nRowPullVoltageCutR = red;
+    m_nRowPullVoltageCutG = green;
+    m_nRowPullVoltageCutB = blue;
+    Write(999, 13, 15, red);
+    Write(998, 0, 5, blue * 8 + green);
+    CutWords(red, green, blue);
+    return 0;
+}
+
+int GetRowPullVoltageCut(int* red, int* green, int* blue) {
+    if (!Loaded()) return 5;
+    Put(red, m_nRowPullVoltageCutR);
+    Put(green, m_nRowPullVoltageCutG);
+    Put(blue, m_nRowPullVoltageCutB);
+    return 0;
+}
+
+int SetRowBankVoltage(int, int, int) {
+    return 0;
+}
+
+int GetRowBankVoltage(int* red, int* green, int* blue) {
+    if (!Loaded()) return 5;
+    Put(red, 0);
+    Put(green, 0);
+    Put(blue, 0);
+    return 0;
+}
+
+int SetStartColor(int v0, int v1, int v2, int v3) {
+    if (!Loaded()) return 5;
+    if (!InRange(v0, 0, 3) || !InRange(v1, 0, 3) || !InRange(v2, 0, 3) || !InRange(v3, -1, 3))
+        return 6;
+    if (v3 == -1 || v0 != m_nStartColor0 || v1 != m_nStartColor1 || v2 != m_nStartColor2 ||
+        v3 != m_nStartColor3)
+        m_n16to16DirectMode = 0;
+    const int id = nchipID;
+    const bool padChange = id == 5 && (m_nStartColor3 & 1) != (v3 == -1 ? 1 : (v3 & 1));
+    m_nStartColor0 = v0;
+    m_nStartColor1 = v1;
+    m_nStartColor2 = v2;
+    if (v3 != -1) m_nStartColor3 = v3;
+    const int l = LS9929ADDR;
+    const bool odd = (m_nStartColor3 & 1) != 0;
+    if (padChange) {
+        for (int i = 0; i < 3; ++i) Write(l + 68 + i, 0, 5, odd ? 27 : 36);
+        for (int i = 0; i < 3; ++i) Write(l + 72 + i, 0, 1, odd ? 0 : 3);
+    }
+    Write(998, 6, 13,
+          m_nStartColor3 * 64 + m_nStartColor2 * 16 + m_nStartColor1 * 4 + m_nStartColor0);
+    if (InModes({10, 11})) {
+        const int ver = m_nVersionID;
+        const bool flag = m_n9736CFlag != 0;
+        const bool v5 = (id == 6 && ver == 5) || ((id == 4 || id == 10) && ver == 8);
+        int first = -1;
+        bool doubled = false;
+        if (id == 12 || id == 17 || (id == 8 && ver == 10 && flag)) {
+            first = 97;
+        } else if (id == 8 && (ver == 10 || ver == 9)) {
+            first = 65;
+        } else if (id == 13 || (v5 && flag)) {
+            first = 197;
+            doubled = true;
+        } else if (v5) {
+            first = 125;
+            doubled = true;
+        } else if (id == 4) {
+            first = 213;
+            doubled = true;
+        }
+        const int colours[3] = {m_nStartColor0, m_nStartColor1, m_nStartColor2};
+        if (first >= 0)
+            for (int i = 0; i < 3; ++i) Write(l + first + i, 0, 1, colours[i], doubled);
+    }
+    if (m_n9739Mode == 0) {
+        Write(IP_ADDR + 7, 13, 15, odd ? 3 : 0);
+        Write(IP_ADDR + 14, 9, 9, m_nStartColor3 & 1);
+    }
+    int r = 0, g = 0, b = 0;
+    GetRowBankVoltage(&r, &g, &b);
+    SetRowBankVoltage(r, g, b);
+    GetRowPullVoltage(&r, &g, &b);
+    SetRowPullVoltage(r, g, b);
+    return 0;
+}
+
+int GetStartColor(int* v0, int* v1, int* v2, int* v3) {
+    if (!Loaded()) return 5;
+    Put(v0, m_nStartColor0);
+    Put(v1, m_nStartColor1);
+    Put(v2, m_nStartColor2);
+    Put(v3, m_nStartColor3);
+    return 0;
+}

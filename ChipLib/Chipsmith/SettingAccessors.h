@@ -53,3 +53,22 @@ CHIPSMITH_EXPORT int GetTotalLine(int* total);
 
 // Default total line count for the scan count and row-decoder mode.
 CHIPSMITH_EXPORT int GetDefaultTotalLine();
+
+extern "C" {
+// Line-decoder parameters of the row-decoder modes that keep them in words
+// 13 or 44.
+CHIPSMITH_EXPORT int SetLineDecoderPara(int banking, int voltage, int flag, int unused);
+CHIPSMITH_EXPORT int GetLineDecoderPara(int* banking, int* voltage, int* flag, int* unused);
+
+// Row banking, row pull voltages and their cuts, row bank voltages, start colours.
+CHIPSMITH_EXPORT int SetRowBankingMode(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetRowBankingMode(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetRowPullVoltage(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetRowPullVoltage(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetRowPullVoltageCut(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetRowPullVoltageCut(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetRowBankVoltage(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetRowBankVoltage(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetStartColor(int v0, int v1, int v2, int v3);
+CHIPSMITH_EXPORT int GetStartColor(int* v0, int* v1, int* v2, int* v3);
+}

@@ -94,8 +94,8 @@ TEST_F(DecoderTest, RangesAndDefaultTotalLine) {
     struct SLine {
         int chip, scan, mode, total;
     };
-    const SLine lines[] = {{4, 32, 6, 64},  {4, 32, 11, 64}, {20, 32, 11, 32}, {4, 32, 7, 32},
-                           {4, 32, 0, 32},  {4, 64, 6, 128}, {4, 200, 6, 200}, {4, 130, 6, 130}};
+    const SLine lines[] = {{4, 32, 6, 64}, {4, 32, 11, 64}, {20, 32, 11, 32}, {4, 32, 7, 32},
+                           {4, 32, 0, 32}, {4, 64, 6, 128}, {4, 200, 6, 200}, {4, 130, 6, 130}};
     for (const auto& l : lines) {
         Start(l.chip);
         m_nScan = l.scan;
