@@ -1125,3 +1125,426 @@ int GetStartColor(int* v0, int* v1, int* v2, int* v3) {
     Put(v3, m_nStartColor3);
     return 0;
 }
+
+// ---- Row-decoder mode and row settings ------------------------------------------
+
+bool HasTotalLine() {
+    return InModes({6, 7, 8, 10, 11, 15});
+}
+
+namespace {
+
+void RowTiming(int v) {
+    Write(13, 8, 13, v);
+}
+
+}  // namespace
+
+int Get9739Mode(int* mode) {
+    if (!Loaded()) return 5;
+    Put(mode, (m_n9739Mode == 7 && m_n9737cyang == 1) ? 20 : m_n9739Mode);
+    return 0;
+}
+
+int Set9739Mode(int mode) {
+    if (!Loaded()) return 5;
+    const int id = nchipID;
+    if (id == 5 || id == 14 || id == 15 || id == 16) return 1;
+    if (mode < 0 || mode > 31) return 6;
+    if ((id == 9 || id == 7 || id == 11 || id == 10) && (mode == 2 || mode == 10 || mode == 11))
+        return 1;
+    int current = 0;
+    Get9739Mode(&current);
+    if (mode == current) return 0;
+    m_n16to16DirectMode = 0;
+    m_n9739Mode = mode;
+    // Decoder type code, extension bit and option field of modes 0 to 20.
+    static const int kType[21] = {0, 2, 1, 3, 4, 5, 6, 7, 0, 1, 1, 1, 4, 5, 6, 7, 0, 1, 2, 3, 6};
+    static const int kExt[21] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+    static const int kOption[21] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0};
+    if (mode <= 20) {
+        const bool odd = (m_nStartColor3 & 1) != 0;
+        Write(11, 13, 15, mode == 0 ? (odd ? 3 : 0) : kType[mode]);
+        Write(18, 9, 9, mode == 0 ? (odd ? 1 : 0) : kExt[mode]);
+        Write(47, 4, 5, kOption[mode]);
+    }
+    switch (mode) {
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+        case 14:
+            RowTiming(22);
+            break;
+        case 3:
+        case 13:
+            Write(44, 0, 5, 5);
+            RowTiming(22);
+            break;
+        case 6:
+        case 8:
+            Write(981, 15, 15, 0);
+            break;
+        case 7:
+            m_n9737cyang = 0;
+            Write(981, 15, 15, 0);
+            break;
+        case 9:
+            RowTiming(22);
+            SetRowBankingMode(0, 0, 0);
+            SetRowPullVoltage(3, 3, 3);
+            break;
+        case 12:
+            RowTiming(22);
+            SetRowBankingMode(3, 3, 3);
+            SetRowPullVoltage(3, 3, 3);
+            break;
+        case 15:
+            RowTiming(22);
+            Write(44, 1, 5, 25);
+            Write(44, 0, 0, 0);
+            SetTotalLine(m_nScan);
+            break;
+        case 16:
+            RowTiming(22);
+            SetRowBankingMode(0, 0, 0);
+            SetRowPullVoltage(2, 2, 2);
+            break;
+        case 17:
+            RowTiming(22);
+            SetRowBankingMode(0, 0, 0);
+            SetRowPullVoltage(6, 6, 6);
+            break;
+        case 18:
+            Write(44, 2, 5, 10);
+            RowTiming(22);
+            break;
+        case 19:
+            Write(44, 1, 1, 1);
+            Write(44, 2, 5, 12);
+            RowTiming(m_nPulse + m_nLowPulse);
+            break;
+        case 20:
+            m_n9737cyang = 1;
+            m_n9739Mode = 7;
+            Write(981, 15, 15, 1);
+            break;
+        default:
+            break;
+    }
+    Write(1020, 3, 7, m_n9739Mode);
+    if (HasTotalLine()) SetTotalLine(GetDefaultTotalLine());
+    SetFlexAddr(m_nTotalLine, m_nRowChargeMode);
+    get9736yinStartScan(1);
+    return 0;
+}
+
+int SetRowMode(int rowMode) {
+    if (!Loaded()) return 5;
+    if (rowMode < 0 || rowMode > 3) return 6;
+    if (nchipID == 17) {
+        m_n481Mode = rowMode;
+        Write(986, 12, 13, rowMode);
+        return 0;
+    }
+    if (rowMode == m_nRowChargeMode) return 0;
+    m_n16to16DirectMode = 0;
+    if (HasTotalLine()) SetTotalLine(GetDefaultTotalLine());
+    if (SetFlexAddr(m_nTotalLine, rowMode) != 0) return 7;
+    m_nRowChargeMode = rowMode;
+    Write(986, 12, 13, rowMode);
+    return 0;
+}
+
+int GetRowMode(int* rowMode) {
+    if (!Loaded()) return 5;
+    Put(rowMode, nchipID == 17 ? m_n481Mode : m_nRowChargeMode);
+    return 0;
+}
+
+int GetRowPhase(int* phase) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) {
+        Put(phase, 0);
+        return 0;
+    }
+    if (m_n9739Mode == 9 || m_n9739Mode == 19) {
+        Put(phase, Logical(FIXOEADDR + (m_n9739Mode == 9 ? 4 : 8), 3, 15));
+        return 0;
+    }
+    Put(phase, Bits(IP_ADDR + 14, 0, 1) * 16 + Bits(IP_ADDR + 13, 12, 15));
+    return 0;
+}
+
+int SetRowPhase(int phase) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) return 0;
+    if (phase < 0 || phase > 63) return 6;
+    int current = 0;
+    GetRowPhase(&current);
+    if (current == phase) return 0;
+    m_n16to16DirectMode = 0;
+    if (m_n9739Mode == 9 || m_n9739Mode == 19) {
+        const int k = m_n9739Mode == 9 ? 4 : 8;
+        const int floor = m_nPulse + m_nLowPulse;
+        if (phase < floor) phase = floor;
+        const int id = nchipID;
+        const int enableWord = 978 - gMaxLineOffset;
+        if ((id == 8 && (m_nVersionID == 9 || m_nVersionID == 10)) || id == 12 || id == 17) {
+            for (int e : {k, k + 9, k + 18}) Write(FIXOEADDR + e, 3, 15, phase);
+            const int bit = k - 4;
+            Write(enableWord + bit / 16, bit % 16, bit % 16, 0);
+        } else {
+            Write(FIXOEADDR + k, 3, 15, phase);
+            Write(enableWord, k, k, 0);
+        }
+        return 0;
+    }
+    Write(IP_ADDR + 13, 12, 15, phase & 15);
+    Write(IP_ADDR + 14, 0, 1, (phase >> 4) & 3);
+    return 0;
+}
+
+int GetDefaultRowPhase9929(int* phase) {
+    if (!Loaded()) return 5;
+    const int id = nchipID;
+    if (id == 22) {
+        Put(phase, 0);
+        return 0;
+    }
+    m_n16to16DirectMode = 0;
+    if (m_n9739Mode == 9 || m_n9739Mode == 19) return GetRowPhase(phase);
+    const int limit =
+        ((id == 4 || id == 10 || id == 6 || id == 20) && m_nControlCardId != 2) ? 31 : 63;
+    const int v = (id == 8 || id == 12 || id == 17) ? static_cast<int>(1.5 * dFrequence)
+                                                    : static_cast<int>(2 * dFrequence - 3);
+    const int value = v < limit ? v : limit;
+    Put(phase, value);
+    SetRowPhase(value);
+    return 0;
+}
+
+namespace {
+
+// Duty ratio of step i in units of 1 / (2 x divider), so that the bounds 0 and
+// 1 are compared exactly.
+int DutyHalves(int i) {
+    const int f = frequence;
+    return 2 * i + f + (f % 2 != 0 ? 1 : 0);
+}
+
+int DutyUnit() {
+    return 2 * frequence;
+}
+
+}  // namespace
+
+int GetRowDutyRation(double* percent, int* index) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) return 0;
+    if (DutyUnit() <= 0) return 0;
+    double p[7];
+    for (int i = -3; i <= 3; ++i) p[i + 3] = 100.0 * DutyHalves(i) / DutyUnit();
+    for (int e = 4; e <= 6; ++e)
+        if (p[e] >= 100.0) p[e] = p[e - 1];
+    for (int e = 2; e >= 0; --e)
+        if (p[e] <= 0.0) p[e] = p[e + 1];
+    if (percent != nullptr)
+        for (int e = 0; e < 7; ++e) percent[e] = p[e];
+    const int m = Bits(18, 2, 3);
+    Put(index, 3 + (Bits(18, 4, 4) ? -m : m));
+    return 0;
+}
+
+int SetRowDutyRation(int index) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) return 0;
+    // The steps run from -3 to 3; the field holds a magnitude of two bits.
+    int i = index - 3;
+    if (i < -3) i = -3;
+    if (i > 3) i = 3;
+    if (DutyUnit() > 0) {
+        while (DutyHalves(i) <= 0 && i < 3) ++i;
+        while (DutyHalves(i) >= DutyUnit() && i > -3) --i;
+    }
+    Write(18, 4, 4, i < 0 ? 1 : 0);
+    Write(18, 2, 3, i < 0 ? -i : i);
+    return 0;
+}
+
+int SetRowOEDelay(int delay) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) return 0;
+    if (m_n9739Mode == 19) {
+        if (delay < 0 || delay > 63) return 6;
+        RowTiming(delay);
+        return 0;
+    }
+    if (delay < 0 || delay > 3) return 6;
+    int current = 0;
+    GetRowOEDelay(&current);
+    if (current != delay) m_n16to16DirectMode = 0;
+    Write(18, 5, 6, delay & 3);
+    return 0;
+}
+
+int GetRowOEDelay(int* delay) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22)
+        Put(delay, 0);
+    else
+        Put(delay, m_n9739Mode == 19 ? Bits(13, 8, 13) : Bits(18, 5, 6));
+    return 0;
+}
+
+namespace {
+
+bool HasJiangPing(int id) {
+    switch (id) {
+        case 4:
+        case 10:
+        case 5:
+        case 6:
+        case 7:
+        case 11:
+        case 9:
+        case 8:
+        case 12:
+        case 13:
+        case 17:
+        case 20:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+int SetRowJiangPing(int flag) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) return 0;
+    if (!HasJiangPing(nchipID)) return 7;
+    if (flag != 0 && flag != 1) return 6;
+    int current = 0;
+    GetRowJiangPing(&current);
+    if (current != flag) {
+        m_n16to16DirectMode = 0;
+        Write(18, 8, 8, flag);
+    }
+    return 0;
+}
+
+int GetRowJiangPing(int* flag) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) {
+        Put(flag, 0);
+        return 0;
+    }
+    if (!HasJiangPing(nchipID)) return 7;
+    Put(flag, Bits(18, 8, 8));
+    return 0;
+}
+
+// ---- Error begin and PCB version ------------------------------------------------
+
+namespace {
+
+bool NoErrorBegin(int id) {
+    return id == 8 || id == 12 || id == 17 || id == 20 || id == 22;
+}
+
+int ErrorFloor() {
+    const int id = nchipID;
+    const int sum = m_nPulse + m_nLowPulse;
+    return (id == 7 || id == 11 || id == 9 || id == 5) ? sum : 2 * sum;
+}
+
+// Fixed-OE entries holding the error begin; the first is the one read.
+int ErrorEntries(int out[3]) {
+    const int id = nchipID;
+    const int ver = m_nVersionID;
+    if ((id == 6 && ver == 5) || ((id == 4 || id == 10) && ver == 8) || id == 13) {
+        out[0] = 60;
+        return 1;
+    }
+    if ((id == 4 || id == 10) && ver == 4) {
+        out[0] = 28;
+        return 1;
+    }
+    if (id == 4 || id == 10) {
+        if (InModes({10, 11})) {
+            out[0] = 28, out[1] = 57, out[2] = 86;
+            return 3;
+        }
+        if (m_n9739Mode == 2) {
+            out[0] = 20, out[1] = 41, out[2] = 62;
+            return 3;
+        }
+        out[0] = 36, out[1] = 41;
+        return 2;
+    }
+    if (id == 5 || id == 6) {
+        out[0] = 28;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int GetErrorBegin9929(int* width) {
+    if (!Loaded()) return 5;
+    if (NoErrorBegin(nchipID)) return 1;
+    int entries[3];
+    if (ErrorEntries(entries) == 0) {
+        Put(width, m_nPulse + m_nLowPulse);
+        return 0;
+    }
+    const int v = Logical(FIXOEADDR + entries[0], 3, 15);
+    const int floor = ErrorFloor();
+    Put(width, v > floor ? v : floor);
+    return 0;
+}
+
+int SetErrorBegin9929(int width) {
+    if (!Loaded()) return 5;
+    if (NoErrorBegin(nchipID)) return 1;
+    int current = 0;
+    GetErrorBegin9929(&current);
+    if (current == width) return 0;
+    m_n16to16DirectMode = 0;
+    const int floor = ErrorFloor();
+    if (width < floor) width = floor;
+    int entries[3];
+    const int n = ErrorEntries(entries);
+    for (int i = 0; i < n; ++i) Write(FIXOEADDR + entries[i], 3, 15, width);
+    return 0;
+}
+
+int GetPCBVersion(int* version) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) return 0;
+    if (m_n9739Mode == 1)
+        Put(version, Logical(18, 9, 9));
+    else if (InModes({7, 10}))
+        Put(version, Logical(1017, 7, 7));
+    else
+        Put(version, 0);
+    return 0;
+}
+
+int SetPCBVersion(int version) {
+    if (!Loaded()) return 5;
+    if (nchipID == 22) return 0;
+    int current = 0;
+    GetPCBVersion(&current);
+    if (current != version) m_n16to16DirectMode = 0;
+    if (m_n9739Mode == 1) {
+        Write(18, 9, 9, version != 0 ? 1 : 0);
+        Write(1017, 7, 7, version);
+    } else if (InModes({7, 10})) {
+        Write(1017, 7, 7, version);
+    }
+    return 0;
+}

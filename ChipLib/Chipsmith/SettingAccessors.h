@@ -72,3 +72,29 @@ CHIPSMITH_EXPORT int GetRowBankVoltage(int* red, int* green, int* blue);
 CHIPSMITH_EXPORT int SetStartColor(int v0, int v1, int v2, int v3);
 CHIPSMITH_EXPORT int GetStartColor(int* v0, int* v1, int* v2, int* v3);
 }
+
+extern "C" {
+// Row-decoder mode and the row settings.
+CHIPSMITH_EXPORT int Set9739Mode(int mode);
+CHIPSMITH_EXPORT int Get9739Mode(int* mode);
+CHIPSMITH_EXPORT int SetRowMode(int rowMode);
+CHIPSMITH_EXPORT int GetRowMode(int* rowMode);
+CHIPSMITH_EXPORT int GetDefaultRowPhase9929(int* phase);
+CHIPSMITH_EXPORT int SetRowPhase(int phase);
+CHIPSMITH_EXPORT int GetRowPhase(int* phase);
+CHIPSMITH_EXPORT int SetRowDutyRation(int index);
+CHIPSMITH_EXPORT int GetRowDutyRation(double* percent, int* index);
+CHIPSMITH_EXPORT int SetRowOEDelay(int delay);
+CHIPSMITH_EXPORT int GetRowOEDelay(int* delay);
+CHIPSMITH_EXPORT int SetRowJiangPing(int flag);
+CHIPSMITH_EXPORT int GetRowJiangPing(int* flag);
+
+// Error begin and PCB version.
+CHIPSMITH_EXPORT int SetErrorBegin9929(int width);
+CHIPSMITH_EXPORT int GetErrorBegin9929(int* width);
+CHIPSMITH_EXPORT int SetPCBVersion(int version);
+CHIPSMITH_EXPORT int GetPCBVersion(int* version);
+}
+
+// Row-decoder modes that keep a total line count.
+CHIPSMITH_EXPORT bool HasTotalLine();

@@ -35,6 +35,7 @@ protected:
     static void Image(int chip, int version, int mode = 0) {
         iniDLL6619(chip);
         bLoad = 1;
+        m_nVersionID = version;
         usMain[1020] = static_cast<uint16_t>((version << 8) | (mode << 3));
     }
     // Scan 64, shift length 2048 and divider 64: no scan mode of any table

@@ -96,8 +96,7 @@ TEST_F(DecoderTest, LineDecoderParameters) {
         Image(4, 0);
         m_n9739Mode = c.mode;
         EXPECT_EQ(SetLineDecoderPara(c.banking, c.voltage, c.flag, 0), 0);
-        EXPECT_EQ((usMain[c.word] >> c.low) & ((1 << (c.high - c.low + 1)) - 1), c.field)
-            << c.mode;
+        EXPECT_EQ((usMain[c.word] >> c.low) & ((1 << (c.high - c.low + 1)) - 1), c.field) << c.mode;
         int b = -1, v = -1, f = -1, unused = 77;
         EXPECT_EQ(GetLineDecoderPara(&b, &v, &f, &unused), 0);
         EXPECT_EQ(b, c.backBanking) << c.mode;
