@@ -42,8 +42,8 @@ TEST_F(DecoderTest, RowDecoderMode) {
     struct SRefused {
         int chip, mode, rc;
     };
-    const SRefused refused[] = {{5, 6, 1}, {10, 2, 1}, {7, 11, 1}, {9, 10, 1}, {4, 32, 6},
-                                {4, -1, 6}, {4, 2, 0}};
+    const SRefused refused[] = {{5, 6, 1},  {10, 2, 1}, {7, 11, 1}, {9, 10, 1},
+                                {4, 32, 6}, {4, -1, 6}, {4, 2, 0}};
     for (const auto& r : refused) {
         SetUp();
         Image(r.chip, 0);
