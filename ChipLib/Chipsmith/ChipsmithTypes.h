@@ -108,6 +108,14 @@ struct ntmode9931rec {
     int32_t n16;
 };
 
+// Scan-mode record of the 9918 family's table.
+struct ntmode9918rec {
+    int32_t nModeId;
+    int32_t nTCount;
+    int32_t nSubframes;
+    const uint16_t* pCodeTable;
+};
+
 // One row of the scan-mode result table.
 struct ScanModeResult {
     int32_t nRefreshRate;

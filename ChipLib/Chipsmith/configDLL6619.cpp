@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "ExplainData.h"
+#include "SettingAccessors.h"
 #include "configDLL990X.h"
 
 uint16_t usMain[kImageWords];
@@ -50,12 +52,67 @@ int32_t m_n9930cFactor = 0;
 int32_t m_n9736CFlag = 0;
 int32_t m_nStartColor2 = 0;
 int32_t m_nStartColor3 = 0;
-int32_t m_nStartScan0 = 0, m_nStartScan1 = 0, m_nStartScan2 = 0, m_nStartScan3 = 0;
+int32_t m_nStartScan0 = 16, m_nStartScan1 = 14, m_nStartScan2 = 16, m_nStartScan3 = 14;
 int32_t m_n3DPara = 0;
 int32_t Tsclk = 0;
 int32_t m_nFieldFrequence = 0;
 int32_t oefixarrayOld[2048];
 int32_t oefixarrayCur[2048];
+
+// Settings decoded from the image.
+int32_t m_n9737cyang = 0, m_nGammaBits = 0, m_n9930cTag = 0, m_nGammaParaEnable = 0,
+        m_nCustomGammaFlag = 0, nCustom = 0;
+int32_t m_nRDataPhase = 0, m_nGDataPhase = 0, m_nBDataPhase = 0, m_nTotalLine = 40,
+        m_nRowChargeMode = 0, m_nPulse = 5;
+int32_t m_nLowPulse = 5, m_nScan = 16, m_nICNum = 0, m_nUnitNum = 0, m_n16to16Mode = 0,
+        m_n32Port = 0;
+int32_t m_nRowBankingModeR = 0, m_nRowBankingModeG = 0, m_nRowBankingModeB = 0,
+        m_nRowPullVoltageR = 0, m_nRowPullVoltageG = 0, m_nRowPullVoltageB = 0;
+int32_t m_nRowPullVoltageCutR = 0, m_nRowPullVoltageCutG = 0, m_nRowPullVoltageCutB = 0,
+        m_nStartColor0 = 0, m_nStartColor1 = 0, m_nRowBankVoltageR = 0;
+int32_t m_nRowBankVoltageG = 0, m_nRowBankVoltageB = 0, m_nBugMode = 0, m_nColBankingSwitch = 1,
+        m_nColBankingTime = 0, m_nRowDownTime = 0;
+int32_t m_nColReleaseTime = 0, m_nColBankingWaitingTime = 0, m_nClockPhase = 0, m_nMinPulse = 5,
+        m_nGammaStart = 0, m_nGammaMax = 0;
+int32_t m_nGammaStep = 0, m_nBrightBF = 0, m_nDeltaN = 0, nSclk_mode = 0, frequence = 3,
+        m_nCurrentR = 0;
+int32_t m_nCurrentG = 0, m_nCurrentB = 0, m_nShiftLen = 256, m_nJianModeNuvalo = 0,
+        m_n16to16Version = 0, m_nSetIPFlag = 0;
+int32_t m_nSelfPlatForm = 0, m_nJianMode = 0, m_nIPVersion = 213, m_n9931ModeSel = 0,
+        m_nRstCurr = 0, m_nEnSet1Off = 0;
+int32_t m_nNoTopEn = 0, m_nEpSelVR = 0, m_nEpSelVG = 0, m_nEpSelVB = 0, m_nLs9935BMode = 0,
+        m_nFixValue = 0;
+int32_t m_nSet9935Value = 0, m_nSet9935Value_59 = 0, m_nSet9935Value_57 = 0, m_n481Mode = 0,
+        m_nNew9919 = 0, m_n9930SetValue0 = 0;
+int32_t m_n9930SetValue1 = 0, m_n9930SetValue2 = 0, m_nRR = 0, m_nRG = 0, m_nRB = 0,
+        m_nIfNot65535Align = 0;
+int32_t ifgonggong = 0, m_nTestMode = 0, LXY9918 = 0, m_nScanShiftTime = 0, m_n595mode = 0,
+        m_nOEEndTime = 0;
+int32_t m_nOEBeginTimeR = 0, m_nOEBeginTimeG = 0, m_nOEBeginTimeB = 0, m_nFirstLineR = 0,
+        m_nFirstLineG = 0, m_nFirstLineB = 0;
+int32_t m_nInterFaceBufferSize = 0, m_nRowBankingVoltagePoint = 0, m_n16to16Offset = 0,
+        m_nBlackTime = 0, m_nHighEnable = 0, m_n16to16DirectMode = 0;
+int32_t m_nPOpen = 2;
+double m_dGammaPara = 2.2, m_dGammPara = 2.8, m_dErrorSet0R = 0.0, m_dErrorSet1R = 0.0;
+double m_dErrorSet2R = 0.0, m_dErrorSet0G = 0.0, m_dErrorSet1G = 0.0, m_dErrorSet2G = 0.0;
+double m_dErrorSet0B = 0.0, m_dErrorSet1B = 0.0, m_dErrorSet2B = 0.0, m_dDeltaK = 0.6;
+double dFrequence = 3.0, m_dR0Scale = 1.0, r0modify = 0.0;
+int32_t EP_OE_L = 0, EP_OE_H = 0, DISMODE = 0, N0_INI0 = 0, N1_INI0_END = 0, N20_INI0 = 0;
+int32_t N3_INI0 = 0, N4_INI0 = 0, N6_INI0 = 0, N7_INI0 = 0, NFLOOR = 0, P_OPEN = 0;
+int32_t N2_TOPEN_0 = 0, VSEL_OT = 0, N1_INI0_0 = 0, N1_INI0_2 = 0, N1_INI0_3 = 0, N1_INI0_4 = 0;
+int32_t N1_INI0_5 = 0, N_NOEDIS_0 = 0, EN_PWOFF = 0, VER = 0, EP_SCANINSIDE = 0, NON_1 = 0;
+int32_t CURRW1_R = 0, CURRW1_G = 0, CURRW1_B = 0, CURRW2_R = 0, CURRW2_G = 0, CURRW2_B = 0;
+int32_t SEL_VDS_R = 0, SEL_VDS_G = 0, SEL_VDS_B = 0, M_CUP_R = 1, M_CUP_G = 1, M_CUP_B = 1;
+int32_t VC4_R = 4, VC4_G = 4, VC4_B = 4, VC5_R = 5, VC5_G = 5, VC5_B = 5;
+int32_t VC6_R = 6, VC6_G = 6, VC6_B = 6, VC8_R = 8, VC8_G = 8, VC8_B = 8;
+int32_t VC9_R = 9, VC9_G = 9, VC9_B = 9, VR1_R = 1, VR1_G = 1, VR1_B = 1;
+int32_t VR2_R = 2, VR2_G = 2, VR2_B = 2, VR3_R = 3, VR3_G = 3, VR3_B = 3;
+int32_t VR7_R = 7, VR7_G = 7, VR7_B = 7, VR10_R = 10, VR10_G = 10, VR10_B = 10;
+int32_t VR11_R = 11, VR11_G = 11, VR11_B = 11, VR12_R = 12, VR12_G = 12, VR12_B = 12;
+int32_t V_DET_OPEN_R = 0, V_DET_OPEN_G = 0, V_DET_OPEN_B = 0, V_DET_SHOT_R = 0, V_DET_SHOT_G = 0,
+        V_DET_SHOT_B = 0;
+int32_t M_CDN_R = 0, M_CDN_G = 0, M_CDN_B = 0, P_BLSHUT_C_R = 0, P_BLSHUT_C_G = 0, P_BLSHUT_C_B = 0;
+int32_t P_BLSHUT_R_R = 0, P_BLSHUT_R_G = 0, P_BLSHUT_R_B = 0;
 
 const int32_t pt4[16] = {0, 8, 4, 10, 5, 2, 9, 12, 6, 11, 13, 14, 7, 3, 1, 15};
 const int32_t pt5[32] = {0,  16, 24, 12, 6, 19, 9, 20, 26, 13, 22, 27, 29, 30, 15, 23,
@@ -476,4 +533,246 @@ uint8_t BinToDecLinux(const char* source) {
     const size_t len = std::strlen(source);
     const size_t n = len < 8 ? len : 8;
     return static_cast<uint8_t>(BinToDecUShortLinuxNum(source + len - n, static_cast<int>(n)));
+}
+
+// ---- Parameter image load, copy-out and segment lengths ---------------------
+
+int32_t m_nDMLoadMode = 0;
+int32_t m_nLittleErrorMode = 0;
+char m_strScanTxtPath[kModulePathSize];
+
+namespace {
+
+// Chips whose image is the 16-bit one.
+bool Is16BitChip(int id) {
+    return IsImageChip(id) || id == 22;
+}
+
+// Smallest image that holds the chip byte (2035) and the control card (1962).
+constexpr int kImageHeadBytes = 2036;
+
+bool SameChip(int configured, int image) {
+    if (image == 0 || image == configured) return true;
+    return (configured == 5 && (image == 18 || image == 19)) || (configured == 20 && image == 13) ||
+           (configured == 6 && (image == 21 || image == 23));
+}
+
+}  // namespace
+
+int loadConfigBuffer6619(unsigned char* buffer, int length) {
+    // The 990X family keeps an image of its own, loaded by its own interface.
+    if (Is990X(nchipID)) return 1;
+    if (bIni == 0) return 3;
+    if (buffer == nullptr) return 7;
+    if (!Is16BitChip(nchipID)) {
+        if (length <= 0 || length > 65536) return 7;
+        for (int i = 0; i < length / 4; ++i)
+            uData[i] = static_cast<uint32_t>(buffer[4 * i]) |
+                       (static_cast<uint32_t>(buffer[4 * i + 1]) << 8) |
+                       (static_cast<uint32_t>(buffer[4 * i + 2]) << 16) |
+                       (static_cast<uint32_t>(buffer[4 * i + 3]) << 24);
+        bLoad = 1;
+        return ExplainData();
+    }
+    // A shorter image lacks the chip and control-card bytes.
+    if (length < kImageHeadBytes || length > 32768) return 7;
+    if (nchipID != 22 && (buffer[0] != 0x44 || buffer[1] != 0x80)) return 7;
+    if (!SameChip(nchipID, buffer[2035] & 0x1F)) return 1;
+    std::memset(usMain, 0, sizeof(usMain));
+    m_nControlCardId = buffer[1962] & 0x0F;
+    m_nDMLoadMode = length > 8191 ? 1 : 0;
+    for (int i = 0; i < length / 2; ++i) {
+        const uint16_t w = static_cast<uint16_t>(buffer[2 * i] | (buffer[2 * i + 1] << 8));
+        usMain[i] = w;
+        usMainOri[i] = w;
+    }
+    m_n16to16DirectMode = 1;
+    bLoad = 1;
+    const int rc = ExplainData();
+    if (m_nSetIPFlag != 0) usMain[980] = static_cast<uint16_t>(m_nIPVersion);
+    m_nSetIPFlag = 0;
+    return rc;
+}
+
+int getConfigBuffer6619(unsigned char* buffer, int length) {
+    if (Is990X(nchipID)) return 1;
+    if (bIni == 0) return 3;
+    if (bLoad == 0) return 5;
+    if (buffer == nullptr) return 7;
+    if (Is16BitChip(nchipID)) {
+        if (length <= 0 || length > 32768) return 7;
+        for (int i = 0; i < length / 2; ++i) {
+            buffer[2 * i] = static_cast<unsigned char>(usMain[i] & 0xFF);
+            buffer[2 * i + 1] = static_cast<unsigned char>(usMain[i] >> 8);
+        }
+        return 0;
+    }
+    if (length <= 0 || length > 65536) return 7;
+    for (int i = 0; i < length / 4; ++i)
+        for (int b = 0; b < 4; ++b)
+            buffer[4 * i + b] = static_cast<unsigned char>(uData[i] >> (8 * b));
+    return 0;
+}
+
+int GetGenParamBufLen6619(int count, int* lengths, int* segmentCount) {
+    if (Is990X(nchipID)) return 1;
+    if (bLoad == 0) return 5;
+    if (count != 4 || lengths == nullptr || segmentCount == nullptr) return 7;
+    const int id = nchipID;
+    const int ver = m_nVersionID;
+    int last = 2048;
+    int first = 2048;
+    if (id == 22 || id == 20 || id == 12 || id == 17 ||
+        (id == 8 && (ver == 7 || ver == 9 || ver == 10))) {
+        first = 4096;
+        last = 4096;
+    } else if (id == 7 || id == 11 || id == 9) {
+        last = 4096;
+    } else if (id == 4 || id == 10 || id == 5 || id == 6 || id == 8) {
+        if (m_n16to16Version == 3 || m_nJianMode == 1) last = 4096;
+    }
+    *segmentCount = 4;
+    lengths[0] = first;
+    lengths[1] = 2048;
+    lengths[2] = 2048;
+    lengths[3] = last;
+    return 0;
+}
+
+int get(int index) {
+    if (index < 0 || index >= kImageWords) return 0;
+    return uData[index] != 0 ? static_cast<int>(uData[index] + 1) : 0;
+}
+
+int getLen(int value) {
+    return static_cast<int>(std::ceil(value / 16.0) * 16.0);
+}
+
+// ---- Clock phase ------------------------------------------------------------
+
+int GetClockPhase6619(int* phase) {
+    if (Is990X(nchipID)) return 1;
+    if (bLoad != 1) return 5;
+    if (phase != nullptr) *phase = m_nClockPhase;
+    return 0;
+}
+
+int SetClockPhase6619(int phase) {
+    if (Is990X(nchipID)) return 1;
+    if (bLoad != 1) return 5;
+    if (phase == m_nClockPhase) return 0;
+    m_n16to16DirectMode = 0;
+    const int id = nchipID;
+    if (id == 22) return 0;
+    if (phase < 0 || phase > 63) return 7;
+    if (IsImageChip(id)) {
+        m_nClockPhase = phase;
+        SetBit16(IP_ADDR, 14, 15, static_cast<uint16_t>(phase & 3), false, false);
+        SetBit16(IP_ADDR + 1, 0, 2, static_cast<uint16_t>((phase >> 2) & 7), false, false);
+        SetBit16(IP_ADDR + 13, 2, 2, static_cast<uint16_t>((phase >> 5) & 1), false, false);
+        return 0;
+    }
+    // The 32-bit image holds five bits; bits 5-9 are the scan shift time.
+    if (phase > 31) return 7;
+    m_nClockPhase = phase;
+    uData[66] = (uData[66] & ~0x1Fu) | static_cast<uint32_t>(phase);
+    return 0;
+}
+
+// ---- 16-to-16 version -------------------------------------------------------
+
+int Get16to16VersionList(double* list, int* count) {
+    if (list != nullptr) {
+        list[0] = 0.5;
+        list[1] = 0.8;
+        list[2] = 1.0;
+        list[3] = 1.2;
+    }
+    if (count != nullptr) *count = 4;
+    return 0;
+}
+
+int Get16to16Version(int* version) {
+    if (version != nullptr) *version = m_n16to16Version;
+    return 0;
+}
+
+int Set16to16Version(int version) {
+    if (version == 0 && m_nControlCardId == 0) return 1;
+    m_n16to16DirectMode = 0;
+    SetBit16(984, 15, 15, 1, false, false);
+    SetBit16(981, 6, 10, static_cast<uint16_t>(version & 0x1F), false, false);
+    m_n16to16Version = version;
+    if (version == 0 || version == 1) {
+        SetNew16to16(0);
+        SetJianMode(version);
+    } else if (version == 2) {
+        SetNew16to16(1);
+        SetJianMode(1);
+    }
+    return 0;
+}
+
+// ---- Start refresh rate of the row in force -----------------------------------
+
+namespace {
+
+bool Is9930Family(int id) {
+    return id == 6 || ((id == 4 || id == 10) && m_nVersionID == 8);
+}
+
+// High-bits count of a row as the family's record gives it.
+int RowBits(const ScanModeResult& r, int id) {
+    if (id == 20) return r.mode9931.tWeight9931;
+    if (id == 8 || id == 12 || id == 17) return r.mode9935.bitCount9935;
+    if (id == 7 || id == 11 || id == 9) return r.mode9919.tNumber9919;
+    if (id == 4 || id == 10 || id == 5 || id == 6) return r.mode.tNumber;
+    return r.nTCount;
+}
+
+int RowSubframes(const ScanModeResult& r, int id) {
+    if (id == 20) return r.mode9931.subframeCount9931;
+    if (id == 8 || id == 12 || id == 17) return r.mode9935.subframeCount9935;
+    if (id == 7 || id == 11 || id == 9) return r.mode9919.subframeCount9919;
+    if (id == 4 || id == 10 || id == 5 || id == 6) return r.mode.subframeCount;
+    return r.nSubframes;
+}
+
+}  // namespace
+
+int SetStartRefreshRateInternal(int rate) {
+    const int id = nchipID;
+    if (id == 22) return 0;
+    DefaultPara& p = m_DefaultPara;
+    if (id == 20 && rate != p.nStartRefreshRate) m_n16to16DirectMode = 0;
+    p.nStartRefreshRate = rate;
+    const bool family9930 = Is9930Family(id);
+    const bool family9929 = id == 4 || id == 5 || id == 10;
+    for (int r = 0; r < RowCount(); ++r) {
+        const ScanModeResult& row = m_ResultTable[r];
+        if (row.nFrameRate != rate || row.nRefreshRate != p.nRefreshRate ||
+            RowBits(row, id) != p.nHighBitsNum)
+            continue;
+        if (family9930 &&
+            (row.mode.y2Flag != p.nBitsVariant || row.nLevelFlag[m_n9930cFactor & 3] == 0))
+            continue;
+        if (id == 20 && row.mode9931.nVariant9931 != p.nBitsVariant) continue;
+        if (!family9930 && family9929 && row.mode.y2Flag != p.nBitsVariant) continue;
+        p.nGrayMax = row.nGrayMax;
+        p.nBrightUtilization = row.nUtilization;
+        p.nRepeatNum = row.nFrameMultiple;
+        p.nSubFrameNum = RowSubframes(row, id);
+        p.nLineClocks = row.nSlotClocks;
+        if (id == 8 || id == 12 || id == 17) p.nRealHighBitsNum = row.mode9935.nConst16;
+        if (id == 7 || id == 11 || id == 9) p.nRealHighBitsNum = row.mode9919.t16Count9919;
+        m_nDefaultIndex = r;
+        if (family9930 || family9929) {
+            int value = 0;
+            double scale = 1.0;
+            GetFixValue(&value, &scale);
+            if (!(scale > 1.89 && scale < 1.91)) break;
+        }
+    }
+    nStartRefreshMode = 1;
+    return 0;
 }

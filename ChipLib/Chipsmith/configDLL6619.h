@@ -69,9 +69,87 @@ CHIPSMITH_EXPORT extern int32_t m_nFieldFrequence;
 CHIPSMITH_EXPORT extern int32_t oefixarrayOld[2048];
 CHIPSMITH_EXPORT extern int32_t oefixarrayCur[2048];
 
+// Settings decoded from the image and kept for the accessors and generators.
+CHIPSMITH_EXPORT extern int32_t m_n9737cyang, m_nGammaBits, m_n9930cTag, m_nGammaParaEnable,
+    m_nCustomGammaFlag, nCustom;
+CHIPSMITH_EXPORT extern int32_t m_nRDataPhase, m_nGDataPhase, m_nBDataPhase, m_nTotalLine,
+    m_nRowChargeMode, m_nPulse;
+CHIPSMITH_EXPORT extern int32_t m_nLowPulse, m_nScan, m_nICNum, m_nUnitNum, m_n16to16Mode,
+    m_n32Port;
+CHIPSMITH_EXPORT extern int32_t m_nRowBankingModeR, m_nRowBankingModeG, m_nRowBankingModeB,
+    m_nRowPullVoltageR, m_nRowPullVoltageG, m_nRowPullVoltageB;
+CHIPSMITH_EXPORT extern int32_t m_nRowPullVoltageCutR, m_nRowPullVoltageCutG, m_nRowPullVoltageCutB,
+    m_nStartColor0, m_nStartColor1, m_nRowBankVoltageR;
+CHIPSMITH_EXPORT extern int32_t m_nRowBankVoltageG, m_nRowBankVoltageB, m_nBugMode,
+    m_nColBankingSwitch, m_nColBankingTime, m_nRowDownTime;
+CHIPSMITH_EXPORT extern int32_t m_nColReleaseTime, m_nColBankingWaitingTime, m_nClockPhase,
+    m_nMinPulse, m_nGammaStart, m_nGammaMax;
+CHIPSMITH_EXPORT extern int32_t m_nGammaStep, m_nBrightBF, m_nDeltaN, nSclk_mode, frequence,
+    m_nCurrentR;
+CHIPSMITH_EXPORT extern int32_t m_nCurrentG, m_nCurrentB, m_nShiftLen, m_nJianModeNuvalo,
+    m_n16to16Version, m_nSetIPFlag;
+CHIPSMITH_EXPORT extern int32_t m_nSelfPlatForm, m_nJianMode, m_nIPVersion, m_n9931ModeSel,
+    m_nRstCurr, m_nEnSet1Off;
+CHIPSMITH_EXPORT extern int32_t m_nNoTopEn, m_nEpSelVR, m_nEpSelVG, m_nEpSelVB, m_nLs9935BMode,
+    m_nFixValue;
+CHIPSMITH_EXPORT extern int32_t m_nSet9935Value, m_nSet9935Value_59, m_nSet9935Value_57, m_n481Mode,
+    m_nNew9919, m_n9930SetValue0;
+CHIPSMITH_EXPORT extern int32_t m_n9930SetValue1, m_n9930SetValue2, m_nRR, m_nRG, m_nRB,
+    m_nIfNot65535Align;
+CHIPSMITH_EXPORT extern int32_t ifgonggong, m_nTestMode, LXY9918, m_nScanShiftTime, m_n595mode,
+    m_nOEEndTime;
+CHIPSMITH_EXPORT extern int32_t m_nOEBeginTimeR, m_nOEBeginTimeG, m_nOEBeginTimeB, m_nFirstLineR,
+    m_nFirstLineG, m_nFirstLineB;
+CHIPSMITH_EXPORT extern int32_t m_nInterFaceBufferSize, m_nRowBankingVoltagePoint, m_n16to16Offset,
+    m_nBlackTime, m_nHighEnable, m_n16to16DirectMode;
+CHIPSMITH_EXPORT extern int32_t m_nPOpen;
+CHIPSMITH_EXPORT extern double m_dGammaPara, m_dGammPara, m_dErrorSet0R, m_dErrorSet1R,
+    m_dErrorSet2R, m_dErrorSet0G;
+CHIPSMITH_EXPORT extern double m_dErrorSet1G, m_dErrorSet2G, m_dErrorSet0B, m_dErrorSet1B,
+    m_dErrorSet2B, m_dDeltaK;
+CHIPSMITH_EXPORT extern double dFrequence, m_dR0Scale, r0modify;
+// Register settings of the DU9832.
+CHIPSMITH_EXPORT extern int32_t EP_OE_L, EP_OE_H, DISMODE, N0_INI0, N1_INI0_END, N20_INI0;
+CHIPSMITH_EXPORT extern int32_t N3_INI0, N4_INI0, N6_INI0, N7_INI0, NFLOOR, P_OPEN;
+CHIPSMITH_EXPORT extern int32_t N2_TOPEN_0, VSEL_OT, N1_INI0_0, N1_INI0_2, N1_INI0_3, N1_INI0_4;
+CHIPSMITH_EXPORT extern int32_t N1_INI0_5, N_NOEDIS_0, EN_PWOFF, VER, EP_SCANINSIDE, NON_1;
+CHIPSMITH_EXPORT extern int32_t CURRW1_R, CURRW1_G, CURRW1_B, CURRW2_R, CURRW2_G, CURRW2_B;
+CHIPSMITH_EXPORT extern int32_t SEL_VDS_R, SEL_VDS_G, SEL_VDS_B, M_CUP_R, M_CUP_G, M_CUP_B;
+CHIPSMITH_EXPORT extern int32_t VC4_R, VC4_G, VC4_B, VC5_R, VC5_G, VC5_B;
+CHIPSMITH_EXPORT extern int32_t VC6_R, VC6_G, VC6_B, VC8_R, VC8_G, VC8_B;
+CHIPSMITH_EXPORT extern int32_t VC9_R, VC9_G, VC9_B, VR1_R, VR1_G, VR1_B;
+CHIPSMITH_EXPORT extern int32_t VR2_R, VR2_G, VR2_B, VR3_R, VR3_G, VR3_B;
+CHIPSMITH_EXPORT extern int32_t VR7_R, VR7_G, VR7_B, VR10_R, VR10_G, VR10_B;
+CHIPSMITH_EXPORT extern int32_t VR11_R, VR11_G, VR11_B, VR12_R, VR12_G, VR12_B;
+CHIPSMITH_EXPORT extern int32_t V_DET_OPEN_R, V_DET_OPEN_G, V_DET_OPEN_B, V_DET_SHOT_R,
+    V_DET_SHOT_G, V_DET_SHOT_B;
+CHIPSMITH_EXPORT extern int32_t M_CDN_R, M_CDN_G, M_CDN_B, P_BLSHUT_C_R, P_BLSHUT_C_G, P_BLSHUT_C_B;
+CHIPSMITH_EXPORT extern int32_t P_BLSHUT_R_R, P_BLSHUT_R_G, P_BLSHUT_R_B;
+
 // Column-banking code tables: entry i is the code of the count i.
 CHIPSMITH_EXPORT extern const int32_t pt4[16];
 CHIPSMITH_EXPORT extern const int32_t pt5[32];
+
+CHIPSMITH_EXPORT extern int32_t m_nDMLoadMode;
+CHIPSMITH_EXPORT extern int32_t m_nLittleErrorMode;
+// Path of the scan text dump; empty switches the dumps off.
+CHIPSMITH_EXPORT extern char m_strScanTxtPath[kModulePathSize];
+
+// Parameter image load, copy-out and segment lengths.
+CHIPSMITH_EXPORT int loadConfigBuffer6619(unsigned char* buffer, int length);
+CHIPSMITH_EXPORT int getConfigBuffer6619(unsigned char* buffer, int length);
+CHIPSMITH_EXPORT int GetGenParamBufLen6619(int count, int* lengths, int* segmentCount);
+CHIPSMITH_EXPORT int get(int index);
+CHIPSMITH_EXPORT int getLen(int value);
+
+// Clock phase and 16-to-16 version.
+CHIPSMITH_EXPORT int GetClockPhase6619(int* phase);
+CHIPSMITH_EXPORT int SetClockPhase6619(int phase);
+CHIPSMITH_EXPORT int Get16to16VersionList(double* list, int* count);
+CHIPSMITH_EXPORT int Get16to16Version(int* version);
+CHIPSMITH_EXPORT int Set16to16Version(int version);
+// Applies a start refresh rate to the row in force.
+CHIPSMITH_EXPORT int SetStartRefreshRateInternal(int rate);
 
 // Start and end of a configuration.
 CHIPSMITH_EXPORT int iniDLL6619(int chipID);

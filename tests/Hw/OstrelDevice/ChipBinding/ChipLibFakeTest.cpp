@@ -267,19 +267,22 @@ TEST(ChipLibFake, MultiChipIdsAndOwnLogic) {
     ASSERT_TRUE(fenxtest::WriteFile(f + ".short", std::string(1000, '\x44')));
     struct {
         std::string path;
-        int length, rc;
+        int length, libRc, rc;
         const char* log;
     } basic[] = {
-        {f, 4096, 0, "loadConfigBuffer6619(p,4096)\n"},
-        {f, 2048, 0, "loadConfigBuffer6619(p,2048)\n"},
+        {f, 4096, 0, 0, "loadConfigBuffer6619(p,4096)\n"},
+        {f, 2048, 0, 0, "loadConfigBuffer6619(p,2048)\n"},
+        // A load the library refuses reports the library's code.
+        {f, 2048, 7, 7, "loadConfigBuffer6619(p,2048)\n"},
+        {f, 2048, 1, 1, "loadConfigBuffer6619(p,2048)\n"},
         // Regression: a missing or short file loaded a configuration of zeros
         // and reported success.
-        {f + ".missing", 2048, -1, ""},
-        {f + ".short", 2048, -1, ""},
+        {f + ".missing", 2048, 0, -1, ""},
+        {f + ".short", 2048, 0, -1, ""},
     };
     for (const auto& c : basic) {
         fake.Reset();
-        fake.Result("loadConfigBuffer6619", 0);
+        fake.Result("loadConfigBuffer6619", c.libRc);
         EXPECT_EQ(b.LoadBasicSC6618MultiBuffer(c.path.c_str(), c.length), c.rc) << c.path;
         EXPECT_EQ(fake.Log(), c.log) << c.path;
     }

@@ -1,0 +1,244 @@
+// Setting accessors: IP version, value ranges, default total line, start
+// scans, total line and flexible-OE address, and their result codes.
+#include <string>
+
+#include "DecoderFixture.h"
+
+namespace {
+
+struct SIp {
+    const char* name;
+    int chip, card, jianBefore, packed;
+    int nuvalo, jian, version, word980, flag;
+};
+
+TEST_F(DecoderTest, IpVersionSetsTheSixteenToSixteenVariant) {
+    const SIp cases[] = {
+        {"extended 214 on the 9929", 4, 1, 0, 0x80D6, 0, 1, 1, 0x00D6, 0},
+        {"extended 214 s 9", 8, 1, 0, 0x89D6, 1, 1, 2, 0x09D6, 0},
+        {"extended 214 s 10 on the 9929", 4, 1, 0, 0x8AD6, 1, 1, 2, 0x0AD6, 0},
+        {"plain 214 on the 9931", 20, 1, 0, 214, 1, 1, 3, 214, 0},
+        {"card 2 is extended", 6, 2, 0, 0x01A0, 0, 1, 1, 0x01A0, 1},
+        {"plain 170 keeps jian", 6, 1, 1, 170, 0, 1, 1, 170, 1},
+        {"plain 170 keeps no jian", 6, 1, 0, 170, 0, 0, 0, 170, 1},
+        {"170 group A", 12, 1, 0, 170, 1, 1, 1, 170, 1},
+        {"150 on the 9930", 6, 1, 0, 150, 1, 1, 2, 150, 0},
+        {"202 with jian", 5, 1, 1, 202, 0, 1, 1, 202, 1},
+        {"202 without jian", 5, 1, 0, 202, 0, 0, 0, 202, 0},
+        {"0", 5, 1, 1, 0, 1, 1, 3, 0, 0},
+        {"plain 208 on the 9929", 4, 1, 1, 208, 0, 1, 1, 208, 0},
+        {"217", 4, 1, 0, 217, 1, 1, 3, 217, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        iniDLL6619(c.chip);
+        m_nControlCardId = c.card;
+        m_nJianMode = c.jianBefore;
+        int flag = -1;
+        EXPECT_EQ(SetIPVersion(c.packed, &flag), 0) << c.name;
+        EXPECT_EQ(m_nJianModeNuvalo, c.nuvalo) << c.name;
+        EXPECT_EQ(m_nJianMode, c.jian) << c.name;
+        EXPECT_EQ(m_n16to16Version, c.version) << c.name;
+        EXPECT_EQ(usMain[980], c.word980) << c.name;
+        EXPECT_EQ(flag, c.flag) << c.name;
+        EXPECT_EQ(m_nSetIPFlag, 1);
+        EXPECT_EQ(m_nIPVersion, c.packed & 0xFF);
+    }
+    // The word as set reads back whole; on card 2 the number is its low byte.
+    int v = 0;
+    usMain[980] = 0x0AD6;
+    m_nControlCardId = 2;
+    EXPECT_EQ(GetIPVersion(&v), 0);
+    EXPECT_EQ(v, 0x0AD6);
+    EXPECT_EQ(m_nIPVersion, 214);
+    m_nControlCardId = 1;
+    GetIPVersion(&v);
+    EXPECT_EQ(m_nIPVersion, 0x0AD6);
+}
+
+TEST_F(DecoderTest, RangesAndDefaultTotalLine) {
+    int lo[42], hi[42];
+    Start(4);
+    m_nPulse = 5;
+    m_nLowPulse = 5;
+    GetRange(lo, hi);
+    EXPECT_EQ(lo[2], 20);
+    EXPECT_EQ(hi[2], 8191);
+    EXPECT_EQ(lo[3], 20);
+    EXPECT_EQ(lo[4], 10);
+    EXPECT_EQ(hi[4], 8191);
+    Start(8);
+    GetRange(lo, hi);
+    EXPECT_EQ(lo[2], 10);
+    Start(20);
+    m_n9739Mode = 7;
+    GetRange(lo, hi);
+    EXPECT_EQ(lo[41], 0);
+    EXPECT_EQ(hi[41], 15);
+    EXPECT_EQ(hi[0], 64);
+    Start(10);
+    m_n9739Mode = 10;
+    GetRange(lo, hi);
+    EXPECT_EQ(hi[0], 21);
+    m_n9739Mode = 0;
+    GetRange(lo, hi);
+    EXPECT_EQ(hi[0], 32);
+    Start(14);
+    lo[41] = hi[41] = 77;
+    GetRange(lo, hi);
+    EXPECT_EQ(lo[16], 1);
+    EXPECT_EQ(hi[16], 256);
+    EXPECT_EQ(lo[41], 77);
+    EXPECT_EQ(hi[41], 77);
+
+    struct SLine {
+        int chip, scan, mode, total;
+    };
+    const SLine lines[] = {{4, 32, 6, 64}, {4, 32, 11, 64}, {20, 32, 11, 32}, {4, 32, 7, 32},
+                           {4, 32, 0, 32}, {4, 64, 6, 128}, {4, 200, 6, 200}, {4, 130, 6, 130}};
+    for (const auto& l : lines) {
+        Start(l.chip);
+        m_nScan = l.scan;
+        m_n9739Mode = l.mode;
+        EXPECT_EQ(GetDefaultTotalLine(), l.total) << l.chip << " " << l.scan << " " << l.mode;
+    }
+}
+
+TEST_F(DecoderTest, StartScansTotalLineAndFlexibleRegion) {
+    Image(7, 0);
+    m_n9739Mode = 7;
+    EXPECT_EQ(SetStartScan(16, 14, 16, 14), 0);
+    EXPECT_EQ(usMain[997], 0x0E10);
+    EXPECT_EQ(usMain[996], 0x0E10);
+    EXPECT_EQ(usMain[11] >> 13, 7);
+    EXPECT_EQ(SetStartScan(16, 14, 16, 13), 0);
+    EXPECT_EQ(usMain[11] >> 13, 6);
+    for (int place = 0; place < 4; ++place) {
+        int v[4] = {1, 2, 3, 4};
+        v[place] = 129;
+        EXPECT_EQ(SetStartScan(v[0], v[1], v[2], v[3]), 6);
+        EXPECT_EQ(m_nStartScan3, 13);
+        EXPECT_EQ(usMain[997], 0x0E10);
+        v[place] = -1;
+        EXPECT_EQ(SetStartScan(v[0], v[1], v[2], v[3]), 6);
+    }
+    EXPECT_EQ(SetStartScan(128, 0, 0, 0), 0);
+    int s[4] = {0, 0, 0, 0};
+    GetStartScan(&s[0], &s[1], &s[2], &s[3]);
+    EXPECT_EQ(s[0], 128);
+
+    // Mode 15 keeps its count in eighths.
+    m_n9739Mode = 15;
+    EXPECT_EQ(SetTotalLine(512), 0);
+    EXPECT_EQ((usMain[13] >> 8) & 0x3F, 63);
+    EXPECT_EQ(usMain[982], 512);
+    EXPECT_EQ(SetTotalLine(513), 6);
+    EXPECT_EQ(SetTotalLine(0), 6);
+    m_n9739Mode = 3;
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(SetTotalLine(40), 7);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+
+    // Groups of 16 lines in mode 7: 496 lines are 31 groups, 497 are 32.
+    struct SFlex {
+        const char* name;
+        int chip, mode, total, rc, flex;
+    };
+    const SFlex flex[] = {
+        {"9935 fits", 8, 7, 496, 0, 400 + 4 * 31},
+        // A refused count leaves the region where it was.
+        {"9935 too many groups", 8, 7, 497, 7, 308},
+        {"9935B in mode 6", 12, 6, 248, 0, 400 + 4 * 31},
+        {"9931 mode 10", 20, 10, 200, 0, 308},
+        {"mode 2", 4, 2, 100, 0, 308},
+    };
+    for (const auto& f : flex) {
+        Start(f.chip);
+        bLoad = 1;
+        m_n9739Mode = f.mode;
+        LS9737ADDR = 400;
+        FLEXOEADDR = 308;
+        nSclk_mode = 0;
+        EXPECT_EQ(SetFlexAddr(f.total, 0), f.rc) << f.name;
+        EXPECT_EQ(FLEXOEADDR, f.flex) << f.name;
+    }
+    Start(8);
+    m_n9739Mode = 7;
+    LS9737ADDR = 800;
+    FLEXOEADDR = 308;
+    EXPECT_EQ(SetFlexAddr(496, 0), 7);
+    EXPECT_EQ(FLEXOEADDR, 308);
+}
+
+TEST_F(DecoderTest, AccessorResultCodes) {
+    Image(20, 0);
+    int a = 0, b = 0, c = 0;
+    // Ranges.
+    EXPECT_EQ(SetGammaBits(33), 6);
+    EXPECT_EQ(SetGammaBits(15), 6);
+    EXPECT_EQ(SetGammaBits(32), 0);
+    EXPECT_EQ(GetGammaBits(&a), 0);
+    EXPECT_EQ(a, 32);
+    EXPECT_EQ(SetLittleErrorMode(2), 6);
+    EXPECT_EQ(SetColBlankingStatusNew(2, 0, 0), 6);
+    EXPECT_EQ(SetColBlankingStatusNew(1, 0, 1), 0);
+    EXPECT_EQ((usMain[959] >> 9) & 7, 5);
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(SetColBlankingStatusNew(1, 0, 1), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    EXPECT_EQ(SetLittleErrorMode(1), 0);
+    EXPECT_EQ(usMain[1026] & 2, 0);
+    EXPECT_EQ((usMain[41] >> 5) & 1, 1);
+    EXPECT_EQ(Set9832VR(6, 12, 13, 14), 0);
+    EXPECT_EQ(Get9832VR(6, &a, &b, &c), 0);
+    EXPECT_EQ(a * 10000 + b * 100 + c, 121314);
+    EXPECT_EQ(VR12_B, 14);
+    a = -1;
+    EXPECT_EQ(Set9832VC(5, 1, 1, 1), 0);
+    EXPECT_EQ(Get9832VC(5, &a, &b, &c), 0);
+    EXPECT_EQ(a, -1);
+    EXPECT_EQ(SetScanTxtPathLinux(std::string(1024, 'a').c_str()), 0);
+    EXPECT_EQ(SetScanTxtPathLinux(std::string(1025, 'a').c_str()), 6);
+    EXPECT_EQ(std::string(m_strScanTxtPath).size(), 1024u);
+    EXPECT_EQ(SetScanTxtPathLinux(""), 0);
+
+    // Not loaded, not started.
+    bLoad = 0;
+    EXPECT_EQ(SetGammaBits(20), 5);
+    EXPECT_EQ(GetGammaBits(&a), 5);
+    EXPECT_EQ(SetLittleErrorMode(0), 5);
+    EXPECT_EQ(GetLittleErrorMode(&a), 5);
+    EXPECT_EQ(SetColBlankingStatusNew(0, 0, 0), 5);
+    EXPECT_EQ(SetStartScan(1, 1, 1, 1), 5);
+    EXPECT_EQ(GetTotalLine(&a), 5);
+    EXPECT_EQ(SetTestMode6619(1), 5);
+    EXPECT_EQ(SetIPVersion(214, &a), 0);
+    bIni = 0;
+    EXPECT_EQ(SetIPVersion(214, &a), 3);
+    EXPECT_EQ(GetIPVersion(&a), 3);
+    EXPECT_EQ(SetScanTxtPathLinux("x"), 3);
+
+    // Variants report their own identifiers.
+    iniDLL6619(13);
+    GetChipMode(&a);
+    EXPECT_EQ(a, 13);
+    EXPECT_EQ(nchipID, 20);
+    iniDLL6619(23);
+    GetChipMode(&a);
+    EXPECT_EQ(a, 23);
+
+    // Test mode of the 32-bit image.
+    iniDLL6619(2);
+    bLoad = 1;
+    uData[67] = 0x1F;
+    EXPECT_EQ(SetTestMode6619(1), 0);
+    EXPECT_EQ(uData[67] & 0x1F, 0u);
+    EXPECT_EQ(uData[107] & 3, 1u);
+    m_n16to16Mode = 0;
+    EXPECT_EQ(SetTestMode6619(7), 0);
+    EXPECT_EQ(m_nTestMode, 7);
+    EXPECT_EQ(m_n16to16Mode, 0);
+    EXPECT_EQ(uData[107] & 3, 3u);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The image dispatcher and the 9961, 9931 and 9935 family decoders.
+#include "DecoderFixture.h"
+
+namespace {
+
+// What a decoder leaves behind for an image with high-bits code 36, row
+// charge mode 1, no fitting scan mode and every other field 0: its region layout, the split of the
+// code, the 16-to-16 version rule and the row charge mode.
+struct SRoute {
+    const char* name;
+    int chip, version;
+    int ls9929, fixoe, fix4, high, version16, rowCharge;
+};
+
+TEST_F(DecoderTest, DispatcherSendsEachChipAndVersionToItsDecoder) {
+    const SRoute cases[] = {
+        {"9832", 22, 0, 39, 539, -1, 36, -1, 1},
+        {"9936", 17, 0, 264, 408, 26, 36, 2, 0},
+        {"9931", 20, 0, 264, 496, 0, 36, 3, 1},
+        {"9935B", 12, 0, 264, 408, 26, 36, 2, 1},
+        {"9935 v9", 8, 9, 264, 408, 26, 36, 1, 1},
+        {"9935 v10", 8, 10, 264, 408, 26, 36, 1, 1},
+        {"9935 v7", 8, 7, 239, 355, 64, 36, -1, 1},
+        {"9935 v0", 8, 0, 127, 267, 64, 36, 1, 1},
+        {"9935 v8", 8, 8, 127, 267, 64, 36, 1, 1},
+        {"9961 v6", 5, 6, 155, 239, 0, 6, 0, 1},
+        {"9961 v0", 5, 0, 130, 214, 0, 6, 0, 1},
+        {"9961 v8", 5, 8, 130, 214, 0, 6, 0, 1},
+        {"9929 v8", 4, 8, 165, 345, 0, 6, 0, 1},
+        {"9926 v8", 10, 8, 165, 345, 0, 6, 0, 1},
+        {"9930 v5", 6, 5, 165, 345, 0, 4, 0, 1},
+        {"9930 v0", 6, 0, 127, 267, 0, 4, 1, 1},
+        {"9930 v8", 6, 8, 127, 267, 0, 4, 1, 1},
+        {"9917", 9, 0, 166, 310, 6, 36, 1, 1},
+        {"9919", 7, 0, 166, 310, 3, 36, 1, 1},
+        {"9920", 11, 3, 166, 310, 3, 36, 1, 1},
+        {"9929 v3", 4, 3, 127, 267, 0, 6, -1, 1},
+        {"9926 v3", 10, 3, 127, 267, 0, 6, -1, 1},
+        {"9929 v4", 4, 4, 126, 262, 0, 6, 0, 1},
+        {"9929 v0", 4, 0, 126, 262, 5, 6, 0, 1},
+        {"9926 v5", 10, 5, 126, 262, 5, 6, 0, 1},
+        // The 32-bit image leaves the 16-bit layout alone.
+        {"32-bit chip 2", 2, 0, 126, 262, -1, 13, -1, -1},
+        {"32-bit chip 25", 25, 0, 126, 262, -1, 13, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Image(c.chip, c.version);
+        NoModeFits();
+        usMain[1005] = 36;
+        SetBits(986, 12, 13, 1);
+        ExplainData();
+        EXPECT_EQ(LS9929ADDR, c.ls9929) << c.name;
+        EXPECT_EQ(FIXOEADDR, c.fixoe) << c.name;
+        EXPECT_EQ(OE_FIX4LEN, c.fix4) << c.name;
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, c.high) << c.name;
+        EXPECT_EQ(m_n16to16Version, c.version16) << c.name;
+        EXPECT_EQ(m_nRowChargeMode, c.rowCharge) << c.name;
+    }
+    // Identifier 13 never comes out of the start, but the dispatcher still
+    // gives it the 9929 version-8 decoder.
+    SetUp();
+    Image(4, 0);
+    nchipID = 13;
+    NoModeFits();
+    usMain[1005] = 36;
+    ExplainData();
+    EXPECT_EQ(LS9929ADDR, 165);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 6);
+}
+
+TEST_F(DecoderTest, CommonFieldsAndTheFinalBit) {
+    // Gamma exponent: 22 tenths when enabled, else the table exponent only.
+    Image(4, 0);
+    usMain[1017] = 0x8000;
+    usMain[1006] = 22 << 8;
+    m_dGammPara = 1.0;
+    ExplainData();
+    EXPECT_DOUBLE_EQ(m_dGammaPara, 2.2);
+    EXPECT_DOUBLE_EQ(m_dGammPara, 1.0);
+    usMain[1017] = 0;
+    m_dGammaPara = 1.7;
+    ExplainData();
+    EXPECT_DOUBLE_EQ(m_dGammaPara, 1.7);
+    EXPECT_DOUBLE_EQ(m_dGammPara, 2.8);
+
+    struct SBit {
+        const char* name;
+        int chip, version, mode;
+        bool written;
+    };
+    const SBit bits[] = {
+        {"9961 never", 5, 0, 0, false},
+        {"9935 v7 in mode 7", 8, 7, 7, false},
+        {"9931 in mode 0", 20, 0, 0, true},
+        {"9929 in mode 1", 4, 0, 1, false},
+        // The 9935 of the old layout has no such field outside modes 6 to 8.
+        {"9935 v0 in mode 0", 8, 0, 0, false},
+        {"9929 in mode 0", 4, 0, 0, true},
+    };
+    for (const auto& b : bits) {
+        SetUp();
+        Image(b.chip, b.version, b.mode);
+        ExplainData();
+        EXPECT_EQ((usMain[44] >> 15) & 1, b.written ? 1 : 0) << b.name;
+    }
+}
+
+TEST_F(DecoderTest, The9961Decoders) {
+    struct SCase {
+        const char* name;
+        int version;
+        uint16_t w1005;
+        int high, variant, sub;
+    };
+    const SCase codes[] = {
+        {"code 15", 0, 0x300F, 5, 1, 48},
+        {"code 13", 0, 0x000D, 13, 0, 48},
+        {"code 0 keeps the variant", 0, 0x0000, 7, 9, 48},
+        {"v6 code 0", 6, 0x0000, 8, 9, 72},
+    };
+    for (const auto& c : codes) {
+        SetUp();
+        Image(5, c.version);
+        usMain[1005] = c.w1005;
+        m_DefaultPara.nBitsVariant = 9;
+        ExplainData();
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, c.high) << c.name;
+        EXPECT_EQ(m_DefaultPara.nBitsVariant, c.variant) << c.name;
+        EXPECT_EQ(m_DefaultPara.nSubFrameNum, c.sub) << c.name;
+    }
+
+    // Word 1012 = 0: the v6 defaults set the shift length and the region.
+    SetUp();
+    Image(5, 6);
+    ExplainData();
+    EXPECT_EQ(m_nICNum, 10);
+    EXPECT_EQ(m_nUnitNum, 1);
+    EXPECT_EQ(m_nShiftLen, 120);
+    EXPECT_EQ(FLEXOEADDR, 305);
+
+    // Line clocks: 125 MHz / (48 x 16 x 60) x 0.95 = 2577.04.
+    SetUp();
+    Image(5, 0);
+    SetBits(9, 8, 13, 15);
+    ExplainData();
+    EXPECT_EQ(m_nScan, 16);
+    EXPECT_EQ(m_DefaultPara.nLineClocks, 2577);
+
+    // Pulse widths below 3 are raised; word 986 bit 15 is the fifth bit.
+    for (int high : {0, 1}) {
+        SetUp();
+        Image(5, 0);
+        SetBits(984, 0, 3, 1);
+        SetBits(986, 15, 15, high);
+        ExplainData();
+        EXPECT_EQ(m_nPulse, high ? 17 : 3);
+    }
+
+    // Column-banking switch 0: the time is the index of the code in pt5.
+    SetUp();
+    Image(5, 0);
+    usMain[130 + 76] = 21 << 4;  // pt5[17], four bits up on this chip
+    ExplainData();
+    EXPECT_EQ(m_nColBankingTime, 17);
+}
+
+TEST_F(DecoderTest, The9931HighBitsCode) {
+    struct SCase {
+        int code, high, variant;
+    };
+    const SCase cases[] = {{105, 5, 1}, {100, 4, 1}, {0, 4, 9}, {57, 57, 0}};
+    for (const auto& c : cases) {
+        SetUp();
+        Image(20, 0);
+        NoModeFits();
+        usMain[1005] = static_cast<uint16_t>(c.code);
+        m_DefaultPara.nBitsVariant = 9;
+        EXPECT_EQ(ExplainData(), 7);
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, c.high) << c.code;
+        EXPECT_EQ(m_DefaultPara.nBitsVariant, c.variant) << c.code;
+    }
+}
+
+TEST_F(DecoderTest, The9935FamilyFields) {
+    // The set value 31 stands for 0.
+    for (int v : {31, 30}) {
+        SetUp();
+        Image(8, 7);
+        SetBits(126, 11, 15, v);
+        ExplainData();
+        EXPECT_EQ(m_nSet9935Value, v == 31 ? 0 : 30);
+    }
+
+    struct STable {
+        int chip, scan, bits;
+    };
+    const STable tables[] = {{12, 58, 10}, {12, 57, 11}, {12, 53, 11}, {12, 52, 12},
+                             {17, 52, 12}, {8, 52, 11},  {8, 58, 10}};
+    for (const auto& t : tables) {
+        SetUp();
+        iniDLL6619(t.chip);
+        m_nScan = t.scan;
+        EXPECT_EQ(Set9935Table(), t.bits) << t.chip << " " << t.scan;
+        EXPECT_EQ(ntMode9935[0].bitCount9935, t.bits);
+        EXPECT_EQ(ntMode9935[14].bitCount9935, t.bits);
+        EXPECT_EQ(ntMode9935[0].pShiftTable[0], t.bits - 1);
+    }
+
+    // The old layout reads the 16-to-16 version before it knows the mode:
+    // where the field has no place the read is 0, never an earlier value.
+    struct SEarly {
+        int previousMode, version16;
+    };
+    for (const SEarly e : {SEarly{0, 1}, SEarly{6, 9}}) {
+        SetUp();
+        Image(8, 0);
+        SetBits(984, 15, 15, 1);
+        SetBits(981, 6, 10, 9);
+        m_n9739Mode = e.previousMode;
+        m_n16to16Version = 5;
+        ExplainData();
+        EXPECT_EQ(m_n16to16Version, e.version16) << e.previousMode;
+    }
+}
+
+TEST_F(DecoderTest, The9935FindsTheImagesOperatingPoint) {
+    // 9935B, scan 16, shift 32: every mode fits; 12 low bits, 40 sub-frames,
+    // 60 Hz is mode 6, row 6.
+    Image(12, 9);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    usMain[1005] = (40 << 8) | 12;
+    EXPECT_EQ(ExplainData(), 0);
+    EXPECT_EQ(m_ResultTable[m_nDefaultIndex].mode9935.nModeId, 6);
+    EXPECT_EQ(m_DefaultPara.nRefreshRate, 2400);
+    EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 16);
+}
+
+}  // namespace
