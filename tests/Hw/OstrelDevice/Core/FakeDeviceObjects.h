@@ -113,7 +113,11 @@ public:
     static int unpacks;
 };
 
-class CFakeSView : public IProcessorSInfo {};
+class CFakeSView : public IProcessorSInfo {
+public:
+    SSenderCardInfo* GetSenderSInfoByIndex(int) override { return nullptr; }
+    SSenderCardInfo* GetSenderSInfoByID(unsigned int) override { return nullptr; }
+};
 
 class CFakeProcessorInfo : public IProcessorInfo {
 public:
