@@ -7,3 +7,12 @@ QString CFeedstageLogic::GetInputSignalTypeString(int, const SSignalPosInfo&, bo
 QString CFeedstageLogic::GetProcessorInputTypeName(int, int, int, int, bool, bool) const {
     return QString();
 }
+
+void CFeedstageLogic::GetBoardInfo(int, std::vector<SBoardSignalInfo>& boards, int) const {
+    boards.clear();
+}
+
+void CFeedstageLogic::GetBoardInfoForJorrimacOskarel(int, std::vector<SBoardSignalInfo>& boards,
+                                                     bool) const {
+    boards.clear();
+}

@@ -1,10 +1,19 @@
 #pragma once
 // Video-source logic.
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 #include "DevlogicExport.h"
 #include "SenderParam.h"
 #include "IFeedstageLogic.h"
+
+// One input board of a sender: its name, type and input slots.
+struct SBoardSignalInfo {
+    QString name;
+    uint8_t boardType = 0;
+    std::vector<uint8_t> inputSlots;
+};
 
 class DEVLOGIC_EXPORT CFeedstageLogic : public IFeedstageLogic {
 public:
@@ -16,4 +25,8 @@ public:
     QString GetInputSignalTypeString(int sender, const SSignalPosInfo& pos, bool) const;
     QString GetProcessorInputTypeName(int sender, int slot, int source, int signalType, bool,
                                       bool) const;
+    // The sender's input boards; none until the board tables are known.
+    void GetBoardInfo(int sender, std::vector<SBoardSignalInfo>& boards, int kind) const;
+    void GetBoardInfoForJorrimacOskarel(int sender, std::vector<SBoardSignalInfo>& boards,
+                                        bool) const;
 };

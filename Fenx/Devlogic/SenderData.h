@@ -135,10 +135,49 @@ public:
     bool GetCustomTestRGB(unsigned int id, SHwCustomerRGB& out) const;
     bool GetHotBackupInfo(unsigned int id, SInputVideoHotBackup& out) const;
 
-    // Feature rules the queries share.
+    // Features a sender offers, from the support bytes and model codes of
+    // its record.
     bool IsSupportHDR(unsigned int id) const;
     bool IsSupportExactColor(unsigned int id) const;
     bool IsSupportNew3D(unsigned int id) const;
+    bool IsSupportSharpenAdjust(unsigned int id) const;
+    bool IsSupportDynamicBrightness(unsigned int id) const;
+    bool IsSupportHLG(unsigned int id) const;
+    bool IsSupportInputRange(unsigned int id) const;
+    bool IsSupportGenLock(unsigned int id) const;
+    bool IsSupportSaveProject(unsigned int id) const;
+    bool IsSupportBetterGray(unsigned int id) const;
+    bool IsSupportVSyncDelay(unsigned int id) const;
+    bool IsSupport3D(unsigned int id) const;
+    bool IsSupportSplitLine(unsigned int id) const;
+    bool IsSupportSignalBackup(unsigned int id) const;
+    bool IsSupportColorCube(unsigned int id) const;
+    bool IsSupportColorCurve(unsigned int id) const;
+    bool IsSupport3DLUT(unsigned int id) const;
+    bool IsSupportFrameRemapping(unsigned int id) const;
+    bool IsSupportXYOffset(unsigned int id) const;
+    bool IsSupport10BitAnd12Bit(unsigned int id) const;
+    bool IsSupportVSyncMultiFreq(unsigned int id) const;
+    bool IsSupportSelectMultiFreq(unsigned int id) const;
+    bool IsSupportFixFrame(unsigned int id) const;
+    bool IsSupportDeseam(unsigned int id) const;
+    bool IsSupportSplitNetPort(unsigned int id) const;
+    bool IsSupportBanPortOutput(unsigned int id) const;
+    bool IsSupportLowLatencyBoard(unsigned int id) const;
+    bool IsSupportSceneCycle(unsigned int id) const;
+    bool IsSupportSignalLowDelay(unsigned int id) const;
+    bool IsSupportZeroFrameDelay(unsigned int id) const;
+    bool IsSupportEDIDColorSpace(unsigned int id) const;
+    bool IsSupportPartRefactory(unsigned int id) const;
+    bool IsSupportFadeSwitch(unsigned int id) const;
+    bool IsSupportVirtualPix(unsigned int id) const;
+    bool IsSupportVirtualPixOffset(unsigned int id) const;
+    bool IsSupportVirtualPixTrace(unsigned int id) const;
+    bool IsSupportWorkMode(unsigned int id) const;
+    bool IsSupportFiberWorkMode(unsigned int id) const;
+    bool IsSupportHDMIOutput(unsigned int id) const;
+    bool IsSupportHotBackup(unsigned int id) const;
+    bool IsSupportBalanceSettings(unsigned int id, int slot) const;
 
 private:
     enum class EFamily { None, S, Z, V };

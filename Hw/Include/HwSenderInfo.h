@@ -163,11 +163,13 @@ struct SZSupportInfo {
     uint8_t lowLatencyBoard = 0;
     uint8_t virtualPix = 0;
     uint8_t virtualPixOffset = 0;
+    uint8_t virtualPixTrace = 0;
     uint8_t xyOffset = 0;
     uint8_t netControl = 0;
     uint8_t colorTempFlag = 0;
     uint8_t colorGamut = 0;
     uint8_t audio = 0;
+    uint8_t saveProject[2] = {};
 };
 
 struct SNewSenderCardInfo {
