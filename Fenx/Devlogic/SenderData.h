@@ -178,6 +178,41 @@ public:
     bool IsSupportHDMIOutput(unsigned int id) const;
     bool IsSupportHotBackup(unsigned int id) const;
     bool IsSupportBalanceSettings(unsigned int id, int slot) const;
+    // Answered by the per-model feature table, some of them by the record
+    // on video processors.
+    bool IsSupportControlSetEDID(unsigned int id) const;
+    bool IsSupportPictureAdj(unsigned int id) const;
+    bool IsSupportControlShowVideo(unsigned int id) const;
+    bool IsSupportGostravinchange(unsigned int id) const;
+    bool IsSupportHDRtoHLG(unsigned int id) const;
+    bool IsSupportZeroLatency(unsigned int id) const;
+    bool IsSupportLowLatency(unsigned int id) const;
+    bool IsSupportOpticFibere(unsigned int id) const;
+    bool IsSupportLongFrame(unsigned int id) const;
+    bool IsSupportScreenColorAndBrt(unsigned int id) const;
+    bool IsSupportColorSpace(unsigned int id) const;
+    bool IsSupportSyncSource(unsigned int id) const;
+    bool IsSupportSenderRename(unsigned int id) const;
+    bool IsSupportSendRcvLayOut(unsigned int id) const;
+    bool IsSupportRotate(unsigned int id) const;
+    bool IsSupportCustomTestPatterns(unsigned int id) const;
+    bool IsSupportTestPatternCMY(unsigned int id) const;
+    bool IsSupportLayerZoom(unsigned int id) const;
+    bool IsSupportLayerCut(unsigned int id) const;
+    bool IsSupportShowFeedstage(unsigned int id) const;
+    bool IsSupportInputAudio(unsigned int id) const;
+    bool IsSupportSignalAbnormal(unsigned int id) const;
+    bool IsSupportReduceToFull(unsigned int id) const;
+    bool IsLayerFixedLeftTop(unsigned int id) const;
+    bool IsLayerFixedPosition(unsigned int id) const;
+    bool IsSupportLayerKeepLockInfo(unsigned int id) const;
+    bool IsSupportSignalChange(unsigned int id) const;
+    bool IsVideoBitSupport(unsigned int id) const;
+    bool IsSupportDMX(unsigned int id) const;
+    bool IsSupportPortBrightness(unsigned int id) const;
+    bool IsSupportAdvancedBlendlineLabel(unsigned int id) const;
+    bool IsSupportArtnet(unsigned int id) const;
+    bool IsSupportNetControl(unsigned int id) const;
 
 private:
     enum class EFamily { None, S, Z, V };

@@ -8,6 +8,7 @@
 #include "Monitor/MonitorDetectData.h"
 #include "RuntimeData.h"
 #include "SenderData.h"
+#include "SenderSupport.h"
 
 namespace {
 
@@ -240,4 +241,79 @@ bool CSenderData::IsSupportBalanceSettings(unsigned int id, int slot) const {
         return b.boardType >= 0x70 && b.boardType <= (wide ? 0x7B : 0x73);
     }
     return false;
+}
+
+// The feature table's flag of the same name for the sender.
+#define TABLE_SUPPORT(name)                         \
+    bool CSenderData::name(unsigned int id) const { \
+        CSenderSupport::SetSenderIndex(id);         \
+        return CSenderSupport::name();              \
+    }
+
+TABLE_SUPPORT(IsSupportControlSetEDID)
+TABLE_SUPPORT(IsSupportPictureAdj)
+TABLE_SUPPORT(IsSupportControlShowVideo)
+TABLE_SUPPORT(IsSupportGostravinchange)
+TABLE_SUPPORT(IsSupportHDRtoHLG)
+TABLE_SUPPORT(IsSupportZeroLatency)
+TABLE_SUPPORT(IsSupportLowLatency)
+TABLE_SUPPORT(IsSupportOpticFibere)
+TABLE_SUPPORT(IsSupportLongFrame)
+TABLE_SUPPORT(IsSupportScreenColorAndBrt)
+TABLE_SUPPORT(IsSupportColorSpace)
+TABLE_SUPPORT(IsSupportSyncSource)
+TABLE_SUPPORT(IsSupportSenderRename)
+TABLE_SUPPORT(IsSupportSendRcvLayOut)
+TABLE_SUPPORT(IsSupportRotate)
+TABLE_SUPPORT(IsSupportCustomTestPatterns)
+TABLE_SUPPORT(IsSupportTestPatternCMY)
+TABLE_SUPPORT(IsSupportLayerZoom)
+TABLE_SUPPORT(IsSupportLayerCut)
+TABLE_SUPPORT(IsSupportShowFeedstage)
+TABLE_SUPPORT(IsSupportInputAudio)
+TABLE_SUPPORT(IsSupportSignalAbnormal)
+TABLE_SUPPORT(IsSupportReduceToFull)
+TABLE_SUPPORT(IsLayerFixedLeftTop)
+TABLE_SUPPORT(IsLayerFixedPosition)
+TABLE_SUPPORT(IsSupportLayerKeepLockInfo)
+TABLE_SUPPORT(IsSupportSignalChange)
+#undef TABLE_SUPPORT
+
+// On video processors the record's byte, else the feature table.
+#define MIXED_SUPPORT(name, vField)                                   \
+    bool CSenderData::name(unsigned int id) const {                   \
+        {                                                             \
+            STORE_LOCK;                                               \
+            if (CurrentFamily() == EFamily::V) {                      \
+                const SProcessorVInfo* v = GetProcessorVinfoById(id); \
+                return v && v->support.vField != 0;                   \
+            }                                                         \
+        }                                                             \
+        CSenderSupport::SetSenderIndex(id);                           \
+        return CSenderSupport::name();                                \
+    }
+
+MIXED_SUPPORT(IsVideoBitSupport, videoBit)
+MIXED_SUPPORT(IsSupportDMX, dmx)
+MIXED_SUPPORT(IsSupportPortBrightness, portBrightness)
+MIXED_SUPPORT(IsSupportAdvancedBlendlineLabel, advancedSoftEdge)
+#undef MIXED_SUPPORT
+
+bool CSenderData::IsSupportArtnet(unsigned int id) const {
+    if (CurrentFamily() == EFamily::V) return false;
+    CSenderSupport::SetSenderIndex(id);
+    return CSenderSupport::IsSupportArtnet();
+}
+
+bool CSenderData::IsSupportNetControl(unsigned int id) const {
+    {
+        STORE_LOCK;
+        if (CurrentFamily() == EFamily::Z) {
+            const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+            if (!z) return false;
+            if (z->senderType == 51) return z->support.netControl != 0;
+        }
+    }
+    CSenderSupport::SetSenderIndex(id);
+    return CSenderSupport::IsSupportNetControl();
 }
