@@ -16,3 +16,7 @@ void CFeedstageLogic::GetBoardInfoForJorrimacOskarel(int, std::vector<SBoardSign
                                                      bool) const {
     boards.clear();
 }
+
+bool CFeedstageLogic::IsPresetValid(int, int) const {
+    return false;
+}

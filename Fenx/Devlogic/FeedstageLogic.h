@@ -25,6 +25,9 @@ public:
     QString GetInputSignalTypeString(int sender, const SSignalPosInfo& pos, bool) const;
     QString GetProcessorInputTypeName(int sender, int slot, int source, int signalType, bool,
                                       bool) const;
+    // Whether a preset slot of the sender holds a saved preset; not known
+    // until the preset tables are read.
+    bool IsPresetValid(int sender, int preset) const;
     // The sender's input boards; none until the board tables are known.
     void GetBoardInfo(int sender, std::vector<SBoardSignalInfo>& boards, int kind) const;
     void GetBoardInfoForJorrimacOskarel(int sender, std::vector<SBoardSignalInfo>& boards,

@@ -11,4 +11,6 @@ public:
 
     // Forgets the receiving cards behind one port of a sender.
     void RemovePortRcvs(int sender, int port);
+    // Receiving cards the engine holds behind one port of a sender.
+    int GetRcvCount(int sender, int port);
 };

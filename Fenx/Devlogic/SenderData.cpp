@@ -19,6 +19,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderLogic.h"
+#include "SenderTypeName.h"
 
 namespace {
 
@@ -78,73 +79,6 @@ QString Gbk(const char* bytes, int size) {
     const int n = int(qstrnlen(bytes, uint(size)));
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     return gbk ? gbk->toUnicode(bytes, n) : QString::fromLatin1(bytes, n);
-}
-
-// Model name of a sending-card code, as the shared name table gives it.
-QString SenderTypeName(int code) {
-    static const struct {
-        int code;
-        const char* name;
-    } kNames[] = {
-        {1, "Morvane"},           {2, "Pellidor"},          {3, "Ganwick"},
-        {6, "Tolvern"},           {7, "Brennick"},          {8, "Gestrin"},
-        {10, "Pardessa"},         {11, "Cadderly"},         {12, "Hallimor"},
-        {14, "Dunvorra"},         {16, "Rostavel"},         {17, "Verrandel"},
-        {18, "Frambel"},          {19, "Aldrevo"},          {20, "Delphrin"},
-        {21, "Gestrin"},          {22, "Frambel"},          {23, "Sablemar"},
-        {24, "Eskaron"},          {25, "Wistrom"},          {26, "Jorrimac"},
-        {27, "Oskarel"},          {28, "Pemberlin"},        {29, "Quintrel"},
-        {30, "Zembrol"},          {31, "Tambrelis"},        {34, "Casselin"},
-        {35, "Verrandel PRO"},    {36, "Zaberdin pro"},     {37, "Zaberdin lite"},
-        {38, "Abrevane"},         {39, "Grendolin"},        {40, "Hestramor"},
-        {41, "Ivorlane"},         {42, "Borrivan"},         {43, "Folvesta"},
-        {44, "Corvellin"},        {45, "Kaldrin"},          {46, "Oskarel PRO"},
-        {47, "Kivrane Brennick"}, {48, "Jastrevel VC"},     {49, "Mordavel"},
-        {50, "Lorvenne"},         {51, "Selvadon"},         {52, "Forradin"},
-        {53, "Kaldrin PRO"},      {54, "Irvasco"},          {55, "Lemmarel"},
-        {56, "Selvadon PRO"},     {57, "Rostavel PRO"},     {59, "Mystrel"},
-        {60, "Frambel(new)"},     {61, "Jessamor"},         {62, "Kaldrin PRO_U"},
-        {63, "Rostavel II"},      {64, "Ellomar PRO"},      {65, "Dravenor"},
-        {66, "Rammoren"},         {68, "Verrandel PRO_G2"}, {69, "Kesterval"},
-        {73, "Kaldrin Pro-V"},    {150, "Gallovar"},
-    };
-    for (const auto& n : kNames)
-        if (n.code == code) return QString::fromLatin1(n.name);
-    return QStringLiteral("Unknown Type");
-}
-
-// Model name of a video-processor code.
-QString ProcessorTypeName(uint32_t code) {
-    switch (code) {
-        case SENDER_TYPE_YARROWIN:
-            return QStringLiteral("Yarrowin");
-        case SENDER_TYPE_XANTREL:
-            return QStringLiteral("Xantrel");
-        case SENDER_TYPE_XANTREL_7U:
-            return QStringLiteral("Xantrel(7U)");
-        case SENDER_TYPE_WENDROVEL:
-            return QStringLiteral("Wendrovel");
-        case SENDER_TYPE_ULVESTRA:
-            return QStringLiteral("Ulvestra");
-        case SENDER_TYPE_ROSTAVEL_PRO:
-            return QStringLiteral("Rostavel Pro");
-        case SENDER_TYPE_TREVASSIN:
-            return QStringLiteral("Trevassin");
-        case SENDER_TYPE_QUARRIN:
-            return QStringLiteral("Quarrin");
-        case SENDER_TYPE_YALLORIN:
-            return QStringLiteral("Yallorin");
-        case SENDER_TYPE_LORVENNE_PRO:
-            return QStringLiteral("Lorvenne Pro");
-        case SENDER_TYPE_NESTROVAN:
-            return QStringLiteral("Nestrovan");
-        case SENDER_TYPE_LAMMERIN:
-            return QStringLiteral("Lammerin");
-        case SENDER_TYPE_UMBREVAN:
-            return QStringLiteral("Umbrevan");
-        default:
-            return QStringLiteral("Unknown Type");
-    }
 }
 
 void SetBit(uint8_t* bits, int bit) {
@@ -517,7 +451,7 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         const bool custom = r->customNameFlag[0] && r->customNameFlag[1] && r->customNameFlag[2];
         data.typeName =
             custom ? GetCorrectUnicode(QByteArray(r->customName, int(sizeof(r->customName))))
-                   : SenderTypeName(r->senderType & 0xFF);
+                   : SenderTypeNameOf(r->senderType & 0xFF);
         data.showTypeName = QStringLiteral("%1 %2.%3")
                                 .arg(data.typeName)
                                 .arg(r->version[1])
@@ -587,7 +521,7 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         data.name = Gbk(hw->name, int(sizeof(hw->name)));
         data.type = r->senderType & 0xFF;
         data.bFiberx2 = false;
-        data.typeName = SenderTypeName(r->senderType & 0xFF);
+        data.typeName = SenderTypeNameOf(r->senderType & 0xFF);
         data.showTypeName = QStringLiteral("%1 %2.%3 arm %4.%5")
                                 .arg(data.typeName)
                                 .arg(r->fpgaVersionMajor)
@@ -647,7 +581,7 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         data.typeName =
             r->customModelFlag
                 ? GetCorrectUnicode(QByteArray(r->customModelName, int(sizeof(r->customModelName))))
-                : ProcessorTypeName(uint32_t(r->processorType));
+                : ProcessorTypeNameOf(uint32_t(r->processorType));
         data.showTypeName = data.typeName;
         data.bVideoOutput = r->support.videoOutput != 0;
         data.bSupportSaveProject = r->support.saveProject != 0;

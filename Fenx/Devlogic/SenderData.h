@@ -3,6 +3,9 @@
 // sender's information record, one list per device family, and the
 // read-only questions the pages ask about one device by its ID.
 #include <QByteArray>
+#include <QDateTime>
+#include <QPoint>
+#include <QRect>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -134,6 +137,34 @@ public:
     bool GetInputAudio(unsigned int id, SSignalPosInfo& out) const;
     bool GetCustomTestRGB(unsigned int id, SHwCustomerRGB& out) const;
     bool GetHotBackupInfo(unsigned int id, SInputVideoHotBackup& out) const;
+
+    // Ports, fibres, groups, address and texts.
+    int GetPortCount(unsigned int id) const;
+    int GetFiberCount(unsigned int id) const;
+    int GetFiberPortCount(unsigned int id) const;
+    uint16_t GetSubBoardCount(unsigned int id) const;
+    uint16_t GetSubBoardType(unsigned int id, int i) const;
+    uint8_t GetSubBoardSignal(unsigned int id, int i, unsigned char* out) const;
+    QRect GetPortArea(unsigned int id, int port) const;
+    QPoint GetPortOffset(unsigned int id, int port) const;
+    QRect GetSenderBound(unsigned int id) const;
+    bool IsPortConnectRcv(unsigned int id, int port) const;
+    bool IsPortExistBackupSign(unsigned int id, int port) const;
+    bool IsPortDisable(unsigned int id, int port) const;
+    bool IsPortCheckedInGroup(unsigned int id, int group, int port) const;
+    bool IsOpticalFiberOutputEnable(unsigned int id) const;
+    bool IsOpticalFiberConnectted(unsigned int id, int fibre) const;
+    bool IsOpticalFiberSupportVideoLoop(unsigned int id, int fibre) const;
+    bool GetPortGroupInfo(unsigned int id, SHwPortGroupInfo& info) const;
+    bool GetAllCheckedPort(unsigned int id, unsigned char* flags) const;
+    int GetSenderIPInfo(unsigned int id, SHwIPInfo& info) const;
+    QString GetSenderName(unsigned int id) const;
+    QString GetSenderTypeName(unsigned int id) const;
+    QString GetSenderEdition(unsigned int id) const;
+    QDateTime GetSenderTime(unsigned int id) const;
+    QString GetInputSignalInfo(unsigned int id, bool bShort) const;
+    QString GetSenderPresetName(unsigned int id, int preset, bool bNumbered, int number) const;
+    uint8_t GetSenderIsPresetColor(unsigned int id, int preset) const;
 
     // Features a sender offers, from the support bytes and model codes of
     // its record.

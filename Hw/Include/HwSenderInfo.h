@@ -130,7 +130,7 @@ struct SZPortGroupEntry {
 struct SZSubBoardEntry {
     uint16_t boardType = 0;
     uint8_t signalCount = 0;
-    uint8_t signals[8] = {};
+    uint8_t signalBytes[8] = {};
     uint8_t reserved[3] = {};
 };
 
@@ -202,6 +202,7 @@ struct SNewSenderCardInfo {
     // Ports first, fibres after them: bit 0 receivers behind, or fibre linked.
     uint8_t portStatus[72] = {};
     uint16_t portStatusWord[72] = {};  // bit 4 disabled
+    uint8_t portAreaCount = 0;
     uint16_t portAreas[44][4] = {};
     uint8_t inputType = 0;  // 16 HDMI, 1 DVI, 0 none
     SZInputEntry inputs[32];
