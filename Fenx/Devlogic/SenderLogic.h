@@ -1,7 +1,16 @@
 #pragma once
-// Sender logic: the device sets and the class of the current one.
+// Sender logic: discovery of the device sets, the current set and its
+// class, and the texts that name the sets.
+#include <QMutex>
+#include <QString>
+#include <QUuid>
+
 #include "DevlogicExport.h"
+#include "HwDeviceDefine.h"
 #include "ISenderLogic.h"
+#include "SenderLogicDefine.h"
+
+class ICustomProgressbar;
 
 class DEVLOGIC_EXPORT CSenderLogic : public ISenderLogic {
 public:
@@ -9,15 +18,49 @@ public:
     CSenderLogic(const CSenderLogic&) = delete;
     CSenderLogic& operator=(const CSenderLogic&) = delete;
 
+    // Discovers the device sets; 0 at once while another discovery runs.
+    // Duplicated addresses are written out with 0xE0831029.
+    uint32_t DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int* duplicateIPs,
+                                int& duplicateCount);
+    void SetSpecifyIPtoDetect(unsigned int* ips, int count);
+
     // Class of the current device set (of the demo set in demo mode).
     bool IsSenderS();
     bool IsSenderZ();
     bool IsProcessorV();
+    int GetIPCount();
+
+    void SetCurDetectStrategy(EnHwDetectStrategy strategy);
+    int GetDeviceSetInfos(SHwDeviceSetInfo* out);
+    uint32_t SetCurDeviceSet(QUuid id);
+    QUuid GetCurDeviceSetID();
+    bool IsShowDeviceSetInfo();
+    bool IsShowIPInfo();
+    bool CurDeviceSetIsUSBLnk();
+    bool CurDeviceSetIsStarNetLnk();
+    bool IsCurrentDeviceSetValid();
+    int GetDeviceSetIPs(QUuid id, unsigned int* ips);
+    bool IsDeviceSetValid(QUuid id);
+    QString GetDeviceSetString(SHwDeviceSetInfo* info, bool bracketed);
+    void SetLastDeviceSetID(QUuid id);
+    int GetAllSenderIPAddrs(unsigned int* ips);
+
     // Whether the model carries every output port twice (port p and its
     // backup p + N); index names the project sender for video processors.
     bool IsSupportFixedBackUp(int type, int index);
-    bool CurDeviceSetIsStarNetLnk();
+    // Model name of a type code; with the flag, processor names only on a
+    // set of video processors.
+    QString GetSenderTypeNameEx(uint32_t type, bool flag);
 
 private:
     bool IsCurrentClass(int prcClass);
+    bool IsDemo() const;
+
+    static constexpr int kMaxDeviceSets = 40;
+    SDeviceSetInfo m_deviceSetInfos[kMaxDeviceSets];
+    int m_deviceSetCount = 0;
+    bool m_bReadSetIPList = true;
+    QUuid m_lastDeviceSetID;
+    // Guards the set table: the monitoring threads refresh it too.
+    QMutex m_setTableMutex;
 };

@@ -3,9 +3,11 @@
 // (zero-filled by their constructors); a query fills only the fields it
 // names for the family at hand.
 #include <QString>
+#include <QUuid>
 #include <cstdint>
 #include <cstring>
 
+#include "HwCommonDef.h"
 #include "HwSenderInfo.h"
 #include "Monitor/MonitorCommonDef.h"
 #include "SenderParam.h"
@@ -140,6 +142,25 @@ struct SSenderColorCurveInfo {
 
 struct SSenderVideo3DLUT {
     uint8_t bytes[1096] = {};
+};
+
+// How a device set reaches its senders: bit 0 a USB cascade reached over
+// the network, bit 1 a star network.
+enum EnHwDeviceSetCnntMethod : int32_t {
+    enHwUSBCascade = 0,
+    enHwTCPUSBCascade = 17,
+    enHwUDPUSBCascade = 33,
+    enHwTCPStarNetLnk = 18,
+    enHwUDPStarNetLnk = 34,
+};
+
+struct SHwDeviceSetInfo {
+    QUuid id;
+    EnHwDeviceSetCnntMethod method = enHwUSBCascade;
+    EnHwDeviceClass deviceClass = enHwDeviceUnknown;
+    uint32_t deviceType = 0;
+    uint32_t ipAddr = 0;  // only when the set has exactly one address
+    int count = 0;
 };
 
 enum EnLowLatencyNoEffectReason {

@@ -4,6 +4,7 @@
 // monitoring logic whose state the test sets.
 #include <gtest/gtest.h>
 
+#include "ConfigData.h"
 #include "Devlogic.h"
 #include "DevlogicGlobal.h"
 #include "FakeEngine.h"
@@ -18,6 +19,8 @@ class CDevlogicFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         QuarvelindData_Init();
+        // The strategy is a saved setting: start each case from the default.
+        GetConfigData()->SetDetectStrategy(enDsUSBFirst);
         Devlogic_Init();
         SetDevlogicDeviceManager(&engine);
         delete g_pMonitorLogic;  // the library deletes the stand-in at release

@@ -2,6 +2,7 @@
 // A recording stand-in for the device engine: one current device set whose
 // family views hand out records the test fills, a lock that counts how deep
 // it is held, and a monitoring logic whose state the test chooses.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -115,6 +116,8 @@ struct CFakeDeviceSet : IDeviceSet {
     CFakeProcessorInfo prc;
     CFakeDeviceInfo info;
     bool hasInfo = true;
+    bool valid = true;
+    uint32_t type = 0;
     std::vector<unsigned int> ips;
     CFakeDeviceSet() { info.prc = &prc; }
     GUID GetID() override { return id; }
@@ -127,7 +130,7 @@ struct CFakeDeviceSet : IDeviceSet {
             for (size_t i = 0; i < ips.size(); ++i) out[i] = ips[i];
         return int(ips.size());
     }
-    bool IsChainIOValid() override { return true; }
+    bool IsChainIOValid() override { return valid; }
     IDeviceInfo* GetDeviceInfo() override { return hasInfo ? &info : nullptr; }
     IDeviceOP* GetDeviceOP() override { return nullptr; }
 };
@@ -140,6 +143,15 @@ public:
     int depth = 0;
     int locks = 0;
     int maxDepth = 0;
+    // Discovery: what it answers, what it was given, and a hook run inside.
+    uint32_t discoveryResult = 0;
+    int discoveries = 0;
+    std::function<void()> duringDiscovery;
+    std::vector<unsigned int> specialAddrs;
+    std::vector<int> specialPorts;
+    std::vector<unsigned int> sameIPs;
+    std::vector<unsigned int> manualIPs;
+    int strategy = -1;
 
     CFakeDeviceSet& AddSet() {
         sets.push_back(std::make_unique<CFakeDeviceSet>());
@@ -157,16 +169,33 @@ public:
     }
     void Unlock() override { --depth; }
 
-    uint32_t DiscoveryProcessors(SProgressWatcherEx2*) override { return 0; }
-    uint32_t SpecialDiscoveryProcessors(unsigned int*, int*, int, ICustomProgressbar*) override {
-        return 0;
+    uint32_t DiscoveryProcessors(SProgressWatcherEx2*) override {
+        ++discoveries;
+        if (duringDiscovery) duringDiscovery();
+        return discoveryResult;
+    }
+    uint32_t SpecialDiscoveryProcessors(unsigned int* addrs, int* ports, int count,
+                                        ICustomProgressbar*) override {
+        ++discoveries;
+        specialAddrs.assign(addrs, addrs + count);
+        specialPorts.assign(ports, ports + count);
+        return discoveryResult;
     }
     uint32_t DisconnectWithProcessors() override { return 0; }
-    void SetDetectStrategy(EnDetectStrategy) override {}
+    void SetDetectStrategy(EnDetectStrategy s) override { strategy = s; }
     void SetTargetDevice(int) override {}
-    void SetManualIPList(unsigned int*, int) override {}
+    void SetManualIPList(unsigned int* ips, int count) override {
+        manualIPs.assign(ips, ips + count);
+    }
     void SetEnableStarNet(bool) override {}
-    uint32_t SetCurDeviceSet(GUID) override { return 0; }
+    uint32_t SetCurDeviceSet(GUID id) override {
+        for (size_t i = 0; i < sets.size(); ++i)
+            if (sets[i]->id == id) {
+                current = int(i);
+                return 0;
+            }
+        return 0xE0831032u;
+    }
     void SetCustomID(int) override {}
     uint32_t ChangeCurDeviceSet(unsigned int) override { return 0; }
     int GetAllNetProcessorIPs(unsigned int* out) override {
@@ -179,6 +208,8 @@ public:
                 out[i].id = sets[i]->id;
                 out[i].cnntType = sets[i]->cnnt;
                 out[i].prcClass = EnPrcClass(sets[i]->prc.prcClass);
+                out[i].prcType = sets[i]->type;
+                out[i].ipAddr = sets[i]->ips.size() == 1 ? sets[i]->ips[0] : 0;
             }
         return int(sets.size());
     }
@@ -194,7 +225,10 @@ public:
             if (s->id == id) return s.get();
         return nullptr;
     }
-    void GetSameIPAddr(unsigned int*, int* count) override { *count = 0; }
+    void GetSameIPAddr(unsigned int* out, int* count) override {
+        for (size_t i = 0; i < sameIPs.size(); ++i) out[i] = sameIPs[i];
+        *count = int(sameIPs.size());
+    }
     void ManuallyAddDevice(SMAPrcInfo*) override {}
     void ManuallyDeleteDevice(unsigned int) override {}
     bool IsSameIPAddrExist() override { return false; }
