@@ -1,7 +1,9 @@
 #pragma once
 // Sender logic: discovery of the device sets, the current set and its
 // class, and the texts that name the sets.
+#include <QList>
 #include <QMutex>
+#include <atomic>
 #include <QString>
 #include <QUuid>
 
@@ -23,6 +25,20 @@ public:
     uint32_t DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int* duplicateIPs,
                                 int& duplicateCount);
     void SetSpecifyIPtoDetect(unsigned int* ips, int count);
+    // Detects every sender of the current set and brings the store and the
+    // project up to date; 0xE083010A when the set differs from the one of
+    // the previous detection and no change was asked for.
+    uint32_t DetectAllSender(ICustomProgressbar* bar, bool clearCards);
+    uint32_t DetectOneSender(int index);
+    void UpdateSetSenderInfo(bool addNew);
+    void UpDateDataSenderToProject();
+    uint32_t CopySenderDataFromHw();
+    void DeleteAllSenderInfo();
+    bool IsDetecting() const { return m_bDetecting; }
+    int GetFirstONScIndex();
+    // Device IDs of the online senders among the indices (null and -1: all
+    // project senders); ids has room for one per project sender.
+    void GetOperatorTarget(const int* indices, int count, unsigned int* ids, int& idCount);
 
     // Class of the current device set (of the demo set in demo mode).
     bool IsSenderS();
@@ -54,6 +70,8 @@ public:
 
 private:
     bool IsCurrentClass(int prcClass);
+    void ReadStarNetIPList();
+    unsigned int IdOf(int index) const;
     bool IsDemo() const;
 
     static constexpr int kMaxDeviceSets = 40;
@@ -61,6 +79,8 @@ private:
     int m_deviceSetCount = 0;
     bool m_bReadSetIPList = true;
     QUuid m_lastDeviceSetID;
+    QList<unsigned int> m_starNetIPList;
+    std::atomic<bool> m_bDetecting{false};
     // Guards the set table: the monitoring threads refresh it too.
     QMutex m_setTableMutex;
 };

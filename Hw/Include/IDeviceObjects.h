@@ -142,6 +142,7 @@ public:
     virtual IProcessorVOP* GetProcessorVOP() = 0;
     virtual IProcessorVUpgrade* GetProcessorVUpgrade() = 0;
     virtual uint32_t DetectAllProcessorNormal(bool clear) = 0;
+    virtual uint32_t DetectOneProcessorNormal(unsigned int id) = 0;
     virtual ~IProcessorOP() = default;
 };
 

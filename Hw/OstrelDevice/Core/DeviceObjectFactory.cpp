@@ -99,6 +99,7 @@ public:
     IProcessorVOP* GetProcessorVOP() override { return nullptr; }
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
     uint32_t DetectAllProcessorNormal(bool) override { return 0xE0830002u; }
+    uint32_t DetectOneProcessorNormal(unsigned int) override { return 0xE0830002u; }
 };
 
 template <typename TOp, typename TUp>

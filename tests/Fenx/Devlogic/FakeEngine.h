@@ -110,6 +110,38 @@ struct CFakeDeviceInfo : IDeviceInfo {
     IFiberSRInfo* GetFiberSRInfo() override { return nullptr; }
 };
 
+struct CFakeProcessorOP : IProcessorOP {
+    uint32_t allResult = 0;
+    uint32_t oneResult = 0;
+    std::vector<bool> allCalls;  // the clear flag of each full detection
+    std::vector<unsigned int> oneCalls;
+    IProcessorSOP* GetProcessorSOP() override { return nullptr; }
+    IProcessorSUpgrade* GetProcessorSUpgrade() override { return nullptr; }
+    IProcessorZOP* GetProcessorZOP() override { return nullptr; }
+    IProcessorZUpgrade* GetProcessorZUpgrade() override { return nullptr; }
+    IProcessorVOP* GetProcessorVOP() override { return nullptr; }
+    IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
+    uint32_t DetectAllProcessorNormal(bool clear) override {
+        allCalls.push_back(clear);
+        return allResult;
+    }
+    uint32_t DetectOneProcessorNormal(unsigned int id) override {
+        oneCalls.push_back(id);
+        return oneResult;
+    }
+};
+
+struct CFakeDeviceOP : IDeviceOP {
+    CFakeProcessorOP prc;
+    IProcessorOP* GetProcessorOP() override { return &prc; }
+    IReceiverOP* GetReceiverOP() override { return nullptr; }
+    IReceiverUpgrade* GetReceiverUpgrade() override { return nullptr; }
+    IFuncCardOP* GetFuncCardOP() override { return nullptr; }
+    IFuncCardUpgrade* GetFuncCardUpgrade() override { return nullptr; }
+    IFiberSROP* GetFiberSROP() override { return nullptr; }
+    IFiberSRUpgrade* GetFiberSRUpgrade() override { return nullptr; }
+};
+
 struct CFakeDeviceSet : IDeviceSet {
     GUID id{0x11223344, 0x5566, 0x7788, {1, 2, 3, 4, 5, 6, 7, 8}};
     EnPrcSetCnntType cnnt = enCnntUSB;
@@ -132,7 +164,8 @@ struct CFakeDeviceSet : IDeviceSet {
     }
     bool IsChainIOValid() override { return valid; }
     IDeviceInfo* GetDeviceInfo() override { return hasInfo ? &info : nullptr; }
-    IDeviceOP* GetDeviceOP() override { return nullptr; }
+    IDeviceOP* GetDeviceOP() override { return &op; }
+    CFakeDeviceOP op;
 };
 
 class CFakeDeviceManager : public IDeviceManager {
