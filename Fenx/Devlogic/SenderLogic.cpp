@@ -18,6 +18,7 @@
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "SenderData.h"
+#include "SenderLoadCalculation.h"
 #include "SenderLogicDefine.h"
 #include "SenderTypeName.h"
 
@@ -265,4 +266,15 @@ QString CSenderLogic::GetDeviceSetString(SHwDeviceSetInfo* info, bool bracketed)
             .arg(ip >> 24);
     if (info->method & 2) return QObject::tr(bracketed ? "星型网络(%1)" : "星型网络:%1").arg(name);
     return QObject::tr("USB设备");
+}
+
+void CSenderLogic::GetSenderLoadParameter(int index, SSenderLoadParameter& out) {
+    CSenderLoadCalculation calc;
+    calc.GetSenderLoadParameter(index, out);
+}
+
+void CSenderLogic::GetSenderLoadParameter(int type, bool threeD, bool tMode, uint8_t colorDepth,
+                                          SSenderLoadParameter& out) {
+    CSenderLoadCalculation calc;
+    calc.GetSenderLoadParameter(type, threeD, tMode, colorDepth, out);
 }

@@ -13,6 +13,7 @@
 #include "SenderLogicDefine.h"
 
 class ICustomProgressbar;
+struct SSenderLoadParameter;
 
 class DEVLOGIC_EXPORT CSenderLogic : public ISenderLogic {
 public:
@@ -67,6 +68,10 @@ public:
     // Model name of a type code; with the flag, processor names only on a
     // set of video processors.
     QString GetSenderTypeNameEx(uint32_t type, bool flag);
+    // Load limits of a project sender, or of a model as given.
+    void GetSenderLoadParameter(int index, SSenderLoadParameter& out);
+    void GetSenderLoadParameter(int type, bool threeD, bool tMode, uint8_t colorDepth,
+                                SSenderLoadParameter& out);
 
 private:
     bool IsCurrentClass(int prcClass);
