@@ -4,17 +4,47 @@
 // the objects' own areas add their operations behind these faces.
 #include <cstdint>
 
+#include "HwSenderInfo.h"
+
+// Family views of the processor information; the leading slots, in their
+// order, that the logic layer calls. Records stay owned by the engine unless
+// a slot says otherwise.
 class IProcessorSInfo {
+public:
+    virtual SSenderCardInfo* GetSenderSInfoByIndex(int index) = 0;
+    virtual SSenderCardInfo* GetSenderSInfoByID(unsigned int id) = 0;
+
 protected:
     virtual ~IProcessorSInfo() = default;
 };
 class IProcessorZInfo {
+public:
+    virtual SNewSenderCardInfo* GetSenderZInfoByIndex(int index) = 0;
+    virtual SNewSenderCardInfo* GetSenderZInfoByID(unsigned int id) = 0;
+    virtual int GetProcessorCount() = 0;
+    virtual int GetPortCountByIndex(int index) = 0;
+    virtual bool IsPortConnectRcvsByIndex(int index, int port) = 0;
+    virtual bool IsPortConnectRcvsByID(unsigned int id, int port) = 0;
+
 protected:
     virtual ~IProcessorZInfo() = default;
 };
 class IProcessorVInfo {
+public:
+    // Copy into the caller's record; part -1 copies everything.
+    virtual bool GetProcessVInfoByIndex(int index, SProcessorVInfo* info, int part) = 0;
+    virtual bool GetProcessVInfoByID(unsigned int id, SProcessorVInfo* info, int part) = 0;
+    // A new record filled whole; the caller deletes it.
+    virtual SProcessorVInfo* GetProcessVInfoByID(unsigned int id) = 0;
+    virtual int GetProcessorCount() = 0;
+    virtual uint8_t GetCurrentGroupIndex(unsigned int id) = 0;
+    virtual bool IsLayoutMapFromProcessor(unsigned int id) = 0;
+    virtual double GetPortUsePercent(unsigned int id, int width, int height) = 0;
+    virtual int GetPortCountByIndex(int index, bool all) = 0;
+    virtual bool IsPortConnectRcvsByIndex(int index, int port) = 0;
+
 protected:
-    virtual ~IProcessorVInfo() = default;
+    ~IProcessorVInfo() = default;
 };
 
 class IProcessorInfo {
@@ -112,6 +142,7 @@ public:
     virtual IProcessorVOP* GetProcessorVOP() = 0;
     virtual IProcessorVUpgrade* GetProcessorVUpgrade() = 0;
     virtual uint32_t DetectAllProcessorNormal(bool clear) = 0;
+    virtual uint32_t DetectOneProcessorNormal(unsigned int id) = 0;
     virtual ~IProcessorOP() = default;
 };
 

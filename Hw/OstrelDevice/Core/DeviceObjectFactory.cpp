@@ -20,9 +20,32 @@ public:
     bool UnpackFrameHeader(CSendCmdReceiveData*) override { return false; }
 };
 
-class CEmptySInfo final : public IProcessorSInfo {};
-class CEmptyZInfo final : public IProcessorZInfo {};
-class CEmptyVInfo final : public IProcessorVInfo {};
+class CEmptySInfo final : public IProcessorSInfo {
+public:
+    SSenderCardInfo* GetSenderSInfoByIndex(int) override { return nullptr; }
+    SSenderCardInfo* GetSenderSInfoByID(unsigned int) override { return nullptr; }
+};
+class CEmptyZInfo final : public IProcessorZInfo {
+public:
+    SNewSenderCardInfo* GetSenderZInfoByIndex(int) override { return nullptr; }
+    SNewSenderCardInfo* GetSenderZInfoByID(unsigned int) override { return nullptr; }
+    int GetProcessorCount() override { return 0; }
+    int GetPortCountByIndex(int) override { return 0; }
+    bool IsPortConnectRcvsByIndex(int, int) override { return false; }
+    bool IsPortConnectRcvsByID(unsigned int, int) override { return false; }
+};
+class CEmptyVInfo final : public IProcessorVInfo {
+public:
+    bool GetProcessVInfoByIndex(int, SProcessorVInfo*, int) override { return false; }
+    bool GetProcessVInfoByID(unsigned int, SProcessorVInfo*, int) override { return false; }
+    SProcessorVInfo* GetProcessVInfoByID(unsigned int) override { return nullptr; }
+    int GetProcessorCount() override { return 0; }
+    uint8_t GetCurrentGroupIndex(unsigned int) override { return 0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    int GetPortCountByIndex(int, bool) override { return 0; }
+    bool IsPortConnectRcvsByIndex(int, int) override { return false; }
+};
 
 class CEmptyProcessorInfo final : public IProcessorInfo {
 public:
@@ -76,6 +99,7 @@ public:
     IProcessorVOP* GetProcessorVOP() override { return nullptr; }
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
     uint32_t DetectAllProcessorNormal(bool) override { return 0xE0830002u; }
+    uint32_t DetectOneProcessorNormal(unsigned int) override { return 0xE0830002u; }
 };
 
 template <typename TOp, typename TUp>

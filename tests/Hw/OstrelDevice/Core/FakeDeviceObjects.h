@@ -113,7 +113,11 @@ public:
     static int unpacks;
 };
 
-class CFakeSView : public IProcessorSInfo {};
+class CFakeSView : public IProcessorSInfo {
+public:
+    SSenderCardInfo* GetSenderSInfoByIndex(int) override { return nullptr; }
+    SSenderCardInfo* GetSenderSInfoByID(unsigned int) override { return nullptr; }
+};
 
 class CFakeProcessorInfo : public IProcessorInfo {
 public:
@@ -176,6 +180,7 @@ public:
     IProcessorVOP* GetProcessorVOP() override { return nullptr; }
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
     uint32_t DetectAllProcessorNormal(bool) override { return 0; }
+    uint32_t DetectOneProcessorNormal(unsigned int) override { return 0; }
 };
 class CFakeRcvOp : public IReceiverOP, public IReceiverUpgrade {};
 class CFakeFuncOp : public IFuncCardOP, public IFuncCardUpgrade {};

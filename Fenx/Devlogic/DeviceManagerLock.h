@@ -1,0 +1,19 @@
+#pragma once
+// Holds the device manager's recursive lock for a scope. The manager is
+// unlocked only when the lock was taken, and on every way out of the scope.
+#include "IDeviceManager.h"
+
+class CDeviceManagerLock {
+public:
+    explicit CDeviceManagerLock(IDeviceManager* manager)
+        : m_pManager(manager), m_bLocked(manager != nullptr && manager->Lock()) {}
+    ~CDeviceManagerLock() {
+        if (m_bLocked) m_pManager->Unlock();
+    }
+    CDeviceManagerLock(const CDeviceManagerLock&) = delete;
+    CDeviceManagerLock& operator=(const CDeviceManagerLock&) = delete;
+
+private:
+    IDeviceManager* m_pManager;
+    bool m_bLocked;
+};

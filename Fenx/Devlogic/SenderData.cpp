@@ -1,0 +1,647 @@
+#include "SenderData.h"
+
+#include <QTextCodec>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ConfigData.h"
+#include "DeviceManagerLock.h"
+#include "Devlogic.h"
+#include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
+#include "IDeviceManager.h"
+#include "IMonitorLogic.h"
+#include "Monitor/MonitorDetectData.h"
+#include "ProjectData.h"
+#include "ReceiverLogic.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderLogic.h"
+#include "SenderTypeName.h"
+
+namespace {
+
+constexpr uint32_t RC_NO_SENDER = 0xE0831222u;
+// Port slots a sender has; counts read from a device never reach past them.
+constexpr int kMaxPorts = 160;
+constexpr int kMaxBoards = 64;
+
+int ClampPorts(int count) {
+    return std::max(0, std::min(count, kMaxPorts));
+}
+
+bool IsMultiFiberZ(int type) {
+    return type == 35 || type == 44 || type == 59 || type == 68;
+}
+
+bool IsNoFiberZ(int type) {
+    return type == 8 || type == 21 || type == 31 || type == 51;
+}
+
+bool IsDemoMode() {
+    return g_pProjectData && g_pProjectData->GetDemoModeEnable();
+}
+
+bool IsMonitoringNow() {
+    return g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
+}
+
+void RemovePortRcvs(int sender, int port) {
+    if (g_pReceiverLogic) g_pReceiverLogic->RemovePortRcvs(sender, port);
+}
+
+template <typename T>
+T* FindById(const QList<T*>& list, unsigned int id) {
+    for (T* r : list)
+        if (r && *reinterpret_cast<const uint32_t*>(r) == id) return r;
+    return nullptr;
+}
+
+template <typename T>
+void DeleteById(QList<T*>& list, unsigned int id) {
+    for (int i = list.size() - 1; i >= 0; --i) {
+        T* r = list.at(i);
+        if (r && *reinterpret_cast<const uint32_t*>(r) == id) {
+            delete r;
+            list.removeAt(i);
+        }
+    }
+}
+
+template <typename T>
+T* At(const QList<T*>& list, int index) {
+    return index >= 0 && index < list.size() ? list.at(index) : nullptr;
+}
+
+QString Gbk(const char* bytes, int size) {
+    const int n = int(qstrnlen(bytes, uint(size)));
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    return gbk ? gbk->toUnicode(bytes, n) : QString::fromLatin1(bytes, n);
+}
+
+void SetBit(uint8_t* bits, int bit) {
+    if (bit >= 0 && bit < 160) bits[bit / 8] |= uint8_t(1u << (bit % 8));
+}
+
+int RoundHalfAway(double v) {
+    return int(std::lround(v));
+}
+
+}  // namespace
+
+CSenderData::CSenderData() = default;
+
+CSenderData::~CSenderData() {
+    DeleteAllProcessorInfo();
+}
+
+void CSenderData::DeleteAllProcessorInfo() {
+    qDeleteAll(m_senderInfos);
+    m_senderInfos.clear();
+    qDeleteAll(m_newSenderInfos);
+    m_newSenderInfos.clear();
+    qDeleteAll(m_processorVInfos);
+    m_processorVInfos.clear();
+}
+
+SSenderCardInfo* CSenderData::GetSenderInfo(int index) const {
+    return At(m_senderInfos, index);
+}
+SNewSenderCardInfo* CSenderData::GetNewSenderInfo(int index) const {
+    return At(m_newSenderInfos, index);
+}
+SProcessorVInfo* CSenderData::GetProcessorVInfo(int index) const {
+    return At(m_processorVInfos, index);
+}
+SSenderCardInfo* CSenderData::GetSenderInfoById(unsigned int id) const {
+    return FindById(m_senderInfos, id);
+}
+SNewSenderCardInfo* CSenderData::GetNewSenderInfoById(unsigned int id) const {
+    return FindById(m_newSenderInfos, id);
+}
+SProcessorVInfo* CSenderData::GetProcessorVinfoById(unsigned int id) const {
+    return FindById(m_processorVInfos, id);
+}
+
+void CSenderData::DeleteSenderInfo(unsigned int id) {
+    DeleteById(m_senderInfos, id);
+    DeleteById(m_newSenderInfos, id);
+    DeleteById(m_processorVInfos, id);
+}
+
+void CSenderData::FixZCounts(SNewSenderCardInfo& info, bool fixedBackup, bool noFiber) const {
+    if (fixedBackup) {
+        info.boardPortCount = 20;
+        info.boardFiberCount = 2;
+        info.boardPortsPerFiber = 10;
+        info.outPortCount = 20;
+        info.outFiberCount = 2;
+    }
+    if (noFiber) {
+        info.boardFiberCount = 0;
+        info.outFiberCount = 0;
+    }
+}
+
+uint32_t CSenderData::CopySenderDataFromHw() {
+    if (IsDemoMode()) return RC_OK;
+    DeleteAllProcessorInfo();
+    IDeviceManager* manager = DevlogicDeviceManager();
+    Q_ASSERT_X(manager, "CopySenderDataFromHw", "pIDeviceManager");
+    if (!manager) return RC_GENERAL_FAILURE;
+    CDeviceManagerLock lock(manager);
+
+    IDeviceSet* set = manager->GetCurDeviceSet();
+    if (!set) return RC_GENERAL_FAILURE;
+    const int prcClass = set->GetPrcClass();
+    IDeviceInfo* devInfo = set->GetDeviceInfo();
+    IProcessorInfo* prcInfo = devInfo ? devInfo->GetProcessorInfo() : nullptr;
+    if (!prcInfo) return RC_GENERAL_FAILURE;
+    const int count = prcInfo->GetProcessorCount();
+    if (count <= 0) return RC_NO_SENDER;
+
+    int lastPortCount = -1;
+    for (int i = 0; i < count; ++i) {
+        if (prcClass == enSenderS) {
+            IProcessorSInfo* view = prcInfo->GetProcessorSInfo();
+            SSenderCardInfo* hw = view ? view->GetSenderSInfoByIndex(i) : nullptr;
+            if (!hw) continue;
+            auto* info = new SSenderCardInfo(*hw);
+            m_senderInfos.append(info);
+            lastPortCount = info->portCount;
+            for (int p = 0; p < ClampPorts(info->portCount); ++p) {
+                const bool connected = p < 8 && (info->portCnntMask >> p) & 1;
+                if (!connected) RemovePortRcvs(i, p);
+            }
+        } else if (prcClass == enProcessorV) {
+            IProcessorVInfo* view = prcInfo->GetProcessorVInfo();
+            auto* info = new SProcessorVInfo;
+            if (!view || !view->GetProcessVInfoByIndex(i, info, -1)) {
+                delete info;
+                continue;
+            }
+            m_processorVInfos.append(info);
+            if (IsSupportBackUpFixed(info)) {
+                info->portCount /= 2;
+                info->fiberCount /= 2;
+            }
+            lastPortCount = info->portCount;
+            for (int p = 0; p < ClampPorts(info->portCount); ++p)
+                if (!view->IsPortConnectRcvsByIndex(i, p)) RemovePortRcvs(i, p);
+        } else if (prcClass == enSenderZ) {
+            IProcessorZInfo* view = prcInfo->GetProcessorZInfo();
+            SNewSenderCardInfo* hw = view ? view->GetSenderZInfoByIndex(i) : nullptr;
+            if (!hw) continue;
+            auto* info = new SNewSenderCardInfo(*hw);
+            FixZCounts(*info, IsMultiFiberZ(info->senderType), IsNoFiberZ(info->senderType));
+            m_newSenderInfos.append(info);
+            lastPortCount = info->outPortCount;
+            int ports = info->outPortCount;
+            if (g_pSenderLogic && g_pSenderLogic->IsSupportFixedBackUp(info->senderType, 0))
+                ports *= 2;
+            for (int p = 0; p < ClampPorts(ports); ++p)
+                if (!view->IsPortConnectRcvsByIndex(i, p)) RemovePortRcvs(i, p);
+        }
+    }
+
+    const int portCount = lastPortCount < 0 ? 4 : lastPortCount;
+    if (g_pProjectData)
+        for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
+            if (CSender* s = g_pProjectData->GetSender(i)) s->SetPortCount(portCount);
+
+    if (g_pRuntimeData) g_pRuntimeData->SetCurrentDeviceSet(GUID2QUuid(set->GetID()));
+
+    if (IsMonitoringNow()) return RC_OK;
+    RebuildIPLists(manager, set);
+    const bool empty =
+        m_senderInfos.isEmpty() && m_newSenderInfos.isEmpty() && m_processorVInfos.isEmpty();
+    return empty ? RC_NO_SENDER : RC_OK;
+}
+
+void CSenderData::RebuildIPLists(IDeviceManager* manager, IDeviceSet* set) {
+    if (!g_pRuntimeData) return;
+    const bool specified = g_pConfigData && g_pConfigData->GetDetectStrategy() == enDsSpecifyIPAddr;
+    if (specified) {
+        g_pRuntimeData->DeleteAllIPArray();
+        // The engine writes at most 255 entries into these tables.
+        std::vector<unsigned int> netIPs(256, 0);
+        const int netCount =
+            std::max(0, std::min(manager->GetAllNetProcessorIPs(netIPs.data()), 256));
+        QList<unsigned int> found;
+        for (int i = 0; i < netCount; ++i) found.append(netIPs[size_t(i)]);
+
+        std::vector<SDeviceSetInfo> sets(255);
+        const int setCount = std::max(0, std::min(manager->GetAllDeviceSetsInfo(sets.data()), 255));
+        std::vector<unsigned int> setIPs(256, 0);
+        QList<QUuid> starSets;
+        for (int s = 0; s < setCount; ++s) {
+            if (!(sets[size_t(s)].cnntType & 2)) continue;
+            const int n = std::max(
+                0, std::min(manager->GetDeviceSetIPList(sets[size_t(s)].id, setIPs.data()), 256));
+            QList<unsigned int> list;
+            for (int i = 0; i < n; ++i)
+                if (found.contains(setIPs[size_t(i)])) list.append(setIPs[size_t(i)]);
+            SortDWORDByIP(list);
+            const QUuid id = GUID2QUuid(sets[size_t(s)].id);
+            g_pRuntimeData->UpdateSetIPArray(id, list);
+            starSets.append(id);
+        }
+        QList<unsigned int> unconnected;
+        if (g_pConfigData) g_pConfigData->GetAllUnconnectedIPs(found, unconnected);
+        if (unconnected.isEmpty()) return;
+        for (const QUuid& id : starSets) {
+            QList<unsigned int> list;
+            g_pRuntimeData->GetSetIPArray(id, list);
+            list.append(unconnected);
+            SortDWORDByIP(list);
+            g_pRuntimeData->UpdateSetIPArray(id, list);
+        }
+        return;
+    }
+    if (!g_pSenderLogic || !g_pSenderLogic->CurDeviceSetIsStarNetLnk()) return;
+    const QUuid id = GUID2QUuid(set->GetID());
+    g_pRuntimeData->DeleteAllIPArray();
+    g_pRuntimeData->SetCurrentDeviceSet(id);
+    QList<unsigned int> ids;
+    if (g_pSenderLogic->IsSenderS()) {
+        for (const SSenderCardInfo* r : m_senderInfos)
+            if (r) ids.append(r->senderID);
+    } else if (g_pSenderLogic->IsSenderZ()) {
+        for (const SNewSenderCardInfo* r : m_newSenderInfos)
+            if (r) ids.append(r->senderID);
+    } else if (g_pSenderLogic->IsProcessorV()) {
+        for (const SProcessorVInfo* r : m_processorVInfos)
+            if (r) ids.append(r->processorID);
+    }
+    SortDWORDByIP(ids);
+    g_pRuntimeData->UpdateSetIPArray(id, ids);
+}
+
+uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag) {
+    IDeviceManager* manager = DevlogicDeviceManager();
+    Q_ASSERT_X(manager, "CopySenderDataFromHw", "pIDeviceManager");
+    if (!manager) return RC_GENERAL_FAILURE;
+    {
+        CDeviceManagerLock lock(manager);
+        IDeviceSet* set = manager->GetCurDeviceSet();
+        IDeviceInfo* devInfo = set ? set->GetDeviceInfo() : nullptr;
+        if (!devInfo) return RC_GENERAL_FAILURE;
+        IProcessorInfo* prcInfo = devInfo->GetProcessorInfo();
+        switch (set->GetPrcClass()) {
+            case enSenderS: {
+                IProcessorSInfo* view = prcInfo ? prcInfo->GetProcessorSInfo() : nullptr;
+                SSenderCardInfo* hw = view ? view->GetSenderSInfoByID(id) : nullptr;
+                SSenderCardInfo* stored = GetSenderInfoById(id);
+                if (!hw) {
+                    DeleteSenderInfo(id);
+                } else if (stored) {
+                    *stored = *hw;
+                } else {
+                    m_senderInfos.append(new SSenderCardInfo(*hw));
+                }
+                break;
+            }
+            case enSenderZ: {
+                IProcessorZInfo* view = prcInfo ? prcInfo->GetProcessorZInfo() : nullptr;
+                SNewSenderCardInfo* hw = view ? view->GetSenderZInfoByID(id) : nullptr;
+                if (!hw) {
+                    DeleteSenderInfo(id);
+                    break;
+                }
+                SNewSenderCardInfo* info = GetNewSenderInfoById(id);
+                if (info) {
+                    *info = *hw;
+                } else {
+                    info = new SNewSenderCardInfo(*hw);
+                    m_newSenderInfos.append(info);
+                }
+                const bool fixed =
+                    g_pSenderLogic && g_pSenderLogic->IsSupportFixedBackUp(info->senderType, 0);
+                FixZCounts(*info, fixed, hw->fiberOutput != 0 && IsNoFiberZ(info->senderType));
+                break;
+            }
+            case enProcessorV: {
+                IProcessorVInfo* view = prcInfo ? prcInfo->GetProcessorVInfo() : nullptr;
+                if (!view) return 1;
+                SProcessorVInfo* info = GetProcessorVinfoById(id);
+                const bool isNew = info == nullptr;
+                if (isNew) info = new SProcessorVInfo;
+                const bool filled = view->GetProcessVInfoByID(id, info, flag);
+                if (isNew && !filled) {
+                    // An empty record would stand for a processor that is not there.
+                    delete info;
+                    break;
+                }
+                if (filled && flag == -1 && IsSupportBackUpFixed(info)) {
+                    info->portCount /= 2;
+                    info->fiberCount /= 2;
+                }
+                if (isNew) m_processorVInfos.append(info);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    UpDateDataToProjectSender();
+    return RC_OK;
+}
+
+void CSenderData::UpDateDataToProjectSender() {
+    // The copy into the project's senders belongs to the project update.
+}
+
+EnLowLatencyNoEffectReason CSenderData::GetLowLatencyReason(unsigned int id) const {
+    const SNewSenderCardInfo* r = GetNewSenderInfoById(id);
+    if (r && r->lowLatencyEnable && !r->lowLatencyInEffect)
+        return EnLowLatencyNoEffectReason(r->lowLatencyReason);
+    return NoReason;
+}
+
+bool CSenderData::GetBoardNetworkCommunicationInfo(unsigned int id, int board,
+                                                   SBoardNetworkCommunicationInfo& info) const {
+    const SProcessorVInfo* r = GetProcessorVinfoById(id);
+    if (!r) return false;
+    bool matched = false;
+    for (const SBoardInfo& b : r->boards) {
+        if (b.boardClass == 4 && b.boardIndex == board) {
+            info = b.netInfo;
+            matched = true;
+        }
+    }
+    return matched;
+}
+
+bool CSenderData::IsSupportBackUpFixed(const SProcessorVInfo* info) {
+    if (!info) return false;
+    const int listed = std::max(0, std::min(info->boardCount, kMaxBoards));
+    auto anyOutputBoard = [&](int type) {
+        for (int b = 0; b < listed; ++b) {
+            const SBoardInfo& e = info->boards[b];
+            if (e.present && e.boardClass == 5 && e.boardType == type) return true;
+        }
+        return false;
+    };
+    switch (uint32_t(info->processorType)) {
+        case SENDER_TYPE_YARROWIN:
+            return info->fiberCount >= 1 && anyOutputBoard(135);
+        case SENDER_TYPE_XANTREL_7U:
+            return info->fiberCount >= 1 && !anyOutputBoard(129);
+        case SENDER_TYPE_YALLORIN:
+        case SENDER_TYPE_LORVENNE_PRO:
+            return true;
+        case SENDER_TYPE_TREVASSIN:
+            return info->fixedBackup != 0;
+        default:
+            return false;
+    }
+}
+
+void CSenderData::SortDWORDByIP(QList<unsigned int>& ips) {
+    auto key = [](unsigned int ip) {
+        return ((ip & 0xFFu) << 24) | ((ip & 0xFF00u) << 8) | ((ip >> 8) & 0xFF00u) | (ip >> 24);
+    };
+    std::stable_sort(ips.begin(), ips.end(),
+                     [&](unsigned int a, unsigned int b) { return key(a) < key(b); });
+}
+
+QString CSenderData::GetCorrectUnicode(const QByteArray& bytes) {
+    if (bytes.isNull()) return QString();
+    // Names come from fixed fields: the text ends at the first zero byte.
+    const int end = bytes.indexOf('\0');
+    const QByteArray text = end < 0 ? bytes : bytes.left(end);
+    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state;
+    const QString decoded = utf8->toUnicode(text.constData(), text.size(), &state);
+    if (state.invalidChars > 0) {
+        if (QTextCodec* gbk = QTextCodec::codecForName("GBK")) return gbk->toUnicode(text);
+    }
+    return decoded;
+}
+
+void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
+    IDeviceManager* manager = DevlogicDeviceManager();
+    Q_ASSERT_X(manager, "CopyDataToMonitor", "pIDeviceManager");
+    if (!manager || !g_pSenderLogic) return;
+    CDeviceManagerLock lock(manager);
+    IDeviceSet* set = manager->GetCurDeviceSet();
+    IDeviceInfo* devInfo = set ? set->GetDeviceInfo() : nullptr;
+    IProcessorInfo* prcInfo = devInfo ? devInfo->GetProcessorInfo() : nullptr;
+    if (!prcInfo) return;
+    data.prcClass = 0;
+    const int senderIndex = g_pRuntimeData ? g_pRuntimeData->GetSenderIndexbyID(id, false) : 0;
+
+    if (g_pSenderLogic->IsSenderZ()) {
+        IProcessorZInfo* view = prcInfo->GetProcessorZInfo();
+        SNewSenderCardInfo* hw = view ? view->GetSenderZInfoByID(id) : nullptr;
+        SNewSenderCardInfo* r = GetNewSenderInfoById(id);
+        if (!hw || !r) return;
+        data.prcClass = enSenderZ;
+        data.senderID = id;
+        data.portCount = hw->outPortCount;
+        data.testMode = hw->testMode;
+        std::fill(std::begin(data.portCnntRcvInfo), std::end(data.portCnntRcvInfo), 0);
+        for (int p = 0; p < ClampPorts(data.portCount); ++p)
+            if (view->IsPortConnectRcvsByID(id, p)) SetBit(data.portCnntRcvInfo, p);
+        data.name = Gbk(r->name, int(sizeof(r->name)));
+        data.type = r->senderType;
+        data.bFiberx2 = false;
+        const bool custom = r->customNameFlag[0] && r->customNameFlag[1] && r->customNameFlag[2];
+        data.typeName =
+            custom ? GetCorrectUnicode(QByteArray(r->customName, int(sizeof(r->customName))))
+                   : SenderTypeNameOf(r->senderType & 0xFF);
+        data.showTypeName = QStringLiteral("%1 %2.%3")
+                                .arg(data.typeName)
+                                .arg(r->version[1])
+                                .arg(QString::number(double(r->version[0]), 'f', 1));
+        data.bLocked = r->freeze != 0;
+        data.bBlack = r->black == 0;
+        data.bBetterGray = r->betterGray != 0;
+        data.bCnntFromSender = r->cnntFromSender != 0;
+        data.bBrightnessValue = RoundHalfAway(double(r->brightness) * 100.0);
+        data.temperature = r->temperature;
+        data.bVideoOutput = false;
+        data.bSupportSaveProject = r->storedProjectStart != 0 && r->storedProjectCount != 0;
+        data.fiberCount = r->boardFiberCount;
+        data.fiberPortCount = r->boardPortsPerFiber;
+        std::fill(std::begin(data.portBackupInfo), std::end(data.portBackupInfo), 0);
+        for (int b = 0; b < 8; ++b) data.portBackupInfo[b] = uint8_t(r->portBackup >> (8 * b));
+        const int ports = ClampPorts(r->outPortCount);
+        auto fiberLinked = [&](int f) {
+            const int at = ports + f;
+            return at < int(sizeof(r->portStatus)) && (r->portStatus[at] & 1);
+        };
+        if (IsMultiFiberZ(r->senderType)) {
+            data.portCount /= 2;
+            for (int p = 20; p < 40; ++p) SetBit(data.portBackupInfo, p);
+            data.fiberCnntPortInfo = 0;
+            for (int f = 0; f < 4; ++f)
+                if (fiberLinked(f)) data.fiberCnntPortInfo |= 1u << f;
+        } else if (r->senderType == 51) {
+            data.fiberCnntPortInfo = 0;
+            for (int f = 0; f < 2; ++f)
+                if (fiberLinked(f)) data.fiberCnntPortInfo |= 1u << f;
+        }
+        data.allInputSignal.clear();
+        for (int j = 0; j < 255; ++j) {
+            for (const SZInputEntry& in : r->inputs) {
+                if (in.type != j) continue;
+                if (in.active && in.width * in.height != 0) {
+                    SInputSignalInfo s;
+                    s.signalType = uint8_t(j);
+                    s.width = in.width;
+                    s.height = in.height;
+                    s.frequency = double(in.frameRate);
+                    SSignalPosInfo pos;
+                    pos.sourceType = uint32_t(j);
+                    if (g_pFeedstageLogic)
+                        s.signalName =
+                            g_pFeedstageLogic->GetInputSignalTypeString(senderIndex, pos, true);
+                    data.allInputSignal.append(s);
+                }
+                break;
+            }
+        }
+        return;
+    }
+
+    if (g_pSenderLogic->IsSenderS()) {
+        IProcessorSInfo* view = prcInfo->GetProcessorSInfo();
+        SSenderCardInfo* hw = view ? view->GetSenderSInfoByID(id) : nullptr;
+        SSenderCardInfo* r = GetSenderInfoById(id);
+        if (!hw || !r) return;
+        data.prcClass = enSenderS;
+        data.senderID = hw->senderID;
+        data.portCount = hw->portCount;
+        data.testMode = uint8_t(hw->testMode);
+        std::fill(std::begin(data.portCnntRcvInfo), std::end(data.portCnntRcvInfo), 0);
+        data.portCnntRcvInfo[0] = hw->portCnntMask;
+        data.name = Gbk(hw->name, int(sizeof(hw->name)));
+        data.type = r->senderType & 0xFF;
+        data.bFiberx2 = false;
+        data.typeName = SenderTypeNameOf(r->senderType & 0xFF);
+        data.showTypeName = QStringLiteral("%1 %2.%3 arm %4.%5")
+                                .arg(data.typeName)
+                                .arg(r->fpgaVersionMajor)
+                                .arg(QString::number(double(r->fpgaVersionMinor), 'f', 1))
+                                .arg(r->armVersionMajor)
+                                .arg(QString::number(double(r->armVersionMinor), 'f', 1));
+        data.bLocked = (r->stateFlags >> 4) & 1;
+        data.bBlack = !(r->stateFlags & 1);
+        data.bBetterGray = (r->featureFlags & 0x18) == 0x18 && r->betterGray != 0;
+        data.bCnntFromSender = r->layoutFromProcessor != 0;
+        data.bVideoOutput = false;
+        data.bSupportSaveProject = false;
+        float level = float(r->brightness) / 255.0f;
+        if (!data.bBetterGray) level = std::pow(level, 2.5f);
+        data.bBrightnessValue = RoundHalfAway(double(level * 100.0f));
+        data.temperature = 0.0f;
+        std::fill(std::begin(data.portBackupInfo), std::end(data.portBackupInfo), 0);
+        data.portBackupInfo[0] = r->portBackup;
+        // One entry per input the flag byte offers (bit 0 DVI, else HDMI),
+        // with the one picture size the record holds.
+        data.allInputSignal.clear();
+        if (r->inputWidth != 0 && r->inputHeight != 0) {
+            SInputSignalInfo s;
+            s.signalType = (r->inputFlags & 1) ? 1 : 16;
+            s.width = r->inputWidth;
+            s.height = r->inputHeight;
+            s.frequency = r->framePeriod ? 1.0e9 / (8.0 * double(r->framePeriod)) : 0.0;
+            SSignalPosInfo pos;
+            pos.sourceType = s.signalType;
+            if (g_pFeedstageLogic)
+                s.signalName = g_pFeedstageLogic->GetInputSignalTypeString(senderIndex, pos, true);
+            data.allInputSignal.append(s);
+        }
+        return;
+    }
+
+    if (g_pSenderLogic->IsProcessorV() && prcInfo->GetProcessorVInfo()) {
+        const SProcessorVInfo* r = GetProcessorVinfoById(id);
+        if (!r) return;
+        data.prcClass = enProcessorV;
+        data.senderID = id;
+        data.portCount = r->portCount;
+        const SVScreenGroupInfo* g = r->CurGroup();
+        data.testMode = g ? uint8_t(g->testMode) : 0;
+        data.type = r->processorType;
+        const int listed = std::max(0, std::min(r->boardCount, kMaxBoards));
+        auto firstOutput = [&](std::initializer_list<int> types) -> const SBoardInfo* {
+            for (int b = 0; b < listed; ++b) {
+                const SBoardInfo& e = r->boards[b];
+                if (!e.present || e.boardClass != 5) continue;
+                for (int t : types)
+                    if (e.boardType == t) return &e;
+            }
+            return nullptr;
+        };
+        data.bFiberx2 = r->fiberCount >= 1 && firstOutput({128}) != nullptr;
+        data.typeName =
+            r->customModelFlag
+                ? GetCorrectUnicode(QByteArray(r->customModelName, int(sizeof(r->customModelName))))
+                : ProcessorTypeNameOf(uint32_t(r->processorType));
+        data.showTypeName = data.typeName;
+        data.bVideoOutput = r->support.videoOutput != 0;
+        data.bSupportSaveProject = r->support.saveProject != 0;
+        if (g) {
+            data.bLocked = g->freeze != 0;
+            data.bBlack = g->black != 0;
+            data.fBlackFadeTime = g->blackFadeTime;
+            data.bBetterGray = g->betterGray != 0;
+            data.bBrightnessValue = g->brightness / 100;
+        }
+        data.bCnntFromSender = r->cnntFromSender != 0;
+        data.temperature = r->temperature;
+        data.fiberCount = r->fiberCount;
+        if (uint32_t(r->processorType) == SENDER_TYPE_YARROWIN && r->fiberCount >= 1)
+            data.fiberPortCount =
+                r->fiberCount >= 4 ? r->fiberPortTotal / (r->fiberCount / 4) : r->fiberPortTotal;
+        else if (uint32_t(r->processorType) == SENDER_TYPE_XANTREL_7U)
+            data.fiberPortCount = r->fiberPortTotal / 2;
+        else
+            data.fiberPortCount = r->fiberPortTotal;
+        if (r->fiberCount >= 1) {
+            if (const SBoardInfo* b = firstOutput({135, 129})) {
+                if (b->boardType == 135)
+                    data.fiberPortCount = 10;
+                else
+                    data.fiberCount = 0;
+            }
+        }
+        std::fill(std::begin(data.portCnntRcvInfo), std::end(data.portCnntRcvInfo), 0);
+        std::fill(std::begin(data.portBackupInfo), std::end(data.portBackupInfo), 0);
+        data.fiberCnntPortInfo = 0;
+        data.allInputSignal.clear();
+        for (int b = 0; b < listed; ++b) {
+            const SBoardInfo& e = r->boards[b];
+            if (!e.present) continue;
+            if (e.boardClass == 5) {
+                for (const SVOutputPortEntry& p : e.ports) {
+                    if (p.cnntRcv) SetBit(data.portCnntRcvInfo, p.portNum);
+                    if (p.backup) SetBit(data.portBackupInfo, p.portNum);
+                }
+                if (e.boardType == 135 || e.boardType == 128)
+                    for (const SVFiberEntry& f : e.fibers)
+                        if (f.linked && f.fiberNum >= 0 && f.fiberNum < 32)
+                            data.fiberCnntPortInfo |= 1u << f.fiberNum;
+            } else if (e.boardClass == 4) {
+                for (const SVInputEntry& in : e.inputs) {
+                    if (!in.present) continue;
+                    SInputSignalInfo s;
+                    s.slotNum = in.slotNum;
+                    s.sourceIndex = in.sourceIndex;
+                    s.signalType = in.signalType;
+                    s.width = in.width;
+                    s.height = in.height;
+                    s.frequency = in.frameRate;
+                    if (g_pFeedstageLogic)
+                        s.signalName = g_pFeedstageLogic->GetProcessorInputTypeName(
+                            senderIndex, in.slotNum, in.sourceIndex, in.signalType, true, true);
+                    data.allInputSignal.append(s);
+                }
+            }
+        }
+    }
+}

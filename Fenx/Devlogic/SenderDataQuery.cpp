@@ -1,0 +1,845 @@
+// The read-only questions about one sender, answered from the store's
+// records or, while monitoring runs, from the monitoring record.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "DeviceManagerLock.h"
+#include "DevlogicGlobal.h"
+#include "IMonitorLogic.h"
+#include "Monitor/MonitorData.h"
+#include "Monitor/MonitorDetectData.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+
+namespace {
+
+// The store changes under the device manager's lock; so do the reads.
+#define STORE_LOCK CDeviceManagerLock storeLock(DevlogicDeviceManager())
+
+int RoundHalfAway(double v) {
+    return int(std::lround(v));
+}
+
+template <typename T, size_t N>
+bool OneOf(T value, const T (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+}  // namespace
+
+CSenderData::EFamily CSenderData::CurrentFamily() {
+    if (!g_pSenderLogic) return EFamily::None;
+    if (g_pSenderLogic->IsSenderZ()) return EFamily::Z;
+    if (g_pSenderLogic->IsSenderS()) return EFamily::S;
+    if (g_pSenderLogic->IsProcessorV()) return EFamily::V;
+    return EFamily::None;
+}
+
+bool CSenderData::FromMonitor(unsigned int id, bool always, CMonitorDetectData& copy,
+                              const SDetectSenderData*& rec) {
+    rec = nullptr;
+    if (!g_pMonitorLogic || !g_pMonitorLogic->IsMonitoring()) return false;
+    if (!always && g_pMonitorLogic->IsDataUpdating()) return false;
+    if (g_pMonitorData) {
+        g_pMonitorData->GetDetectData(copy);
+        rec = copy.GetSenderData(id);
+    }
+    return true;
+}
+
+const SSenderCardInfo* CSenderData::CurS(unsigned int id) const {
+    return CurrentFamily() == EFamily::S ? GetSenderInfoById(id) : nullptr;
+}
+const SNewSenderCardInfo* CSenderData::CurZ(unsigned int id) const {
+    return CurrentFamily() == EFamily::Z ? GetNewSenderInfoById(id) : nullptr;
+}
+const SProcessorVInfo* CSenderData::CurV(unsigned int id) const {
+    return CurrentFamily() == EFamily::V ? GetProcessorVinfoById(id) : nullptr;
+}
+const SVScreenGroupInfo* CSenderData::CurGroup(unsigned int id) const {
+    const SProcessorVInfo* v = CurV(id);
+    return v ? v->CurGroup() : nullptr;
+}
+
+// ------------------------------------------------------------- presence
+
+bool CSenderData::IsSenderOnline(unsigned int id) const {
+    if (id == 0xFFFFFFFFu) return false;
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, false, copy, m)) return m != nullptr;
+    STORE_LOCK;
+    switch (CurrentFamily()) {
+        case EFamily::S:
+            return GetSenderInfoById(id) != nullptr;
+        case EFamily::Z:
+            return GetNewSenderInfoById(id) != nullptr;
+        case EFamily::V:
+            return GetProcessorVinfoById(id) != nullptr;
+        default:
+            return false;
+    }
+}
+
+int CSenderData::GetSenderCount() const {
+    if (g_pMonitorLogic && g_pMonitorLogic->IsMonitoring() && !g_pMonitorLogic->IsDataUpdating()) {
+        if (!g_pMonitorData) return 0;
+        CMonitorDetectData copy;
+        g_pMonitorData->GetDetectData(copy);
+        return copy.GetSenderDataCount();
+    }
+    STORE_LOCK;
+    switch (CurrentFamily()) {
+        case EFamily::S:
+            return m_senderInfos.size();
+        case EFamily::Z:
+            return m_newSenderInfos.size();
+        case EFamily::V:
+            return m_processorVInfos.size();
+        default:
+            return 0;
+    }
+}
+
+// ------------------------------------------------------------- values
+
+uint32_t CSenderData::GetSenderTypeValue(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, false, copy, m)) return m ? uint32_t(m->type) : 0xFFFFFFFFu;
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) return uint32_t(s->senderType) & 0xFFu;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return uint32_t(z->senderType);
+    if (const SProcessorVInfo* v = CurV(id)) return uint32_t(v->processorType);
+    return 0xFFFFFFFFu;
+}
+
+int CSenderData::GetSenderBrightness(unsigned int id) const {
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) {
+        float level = float(s->brightness & 0xFFu) / 255.0f;
+        const bool betterGray = (s->featureFlags & 0x18) == 0x18 && s->betterGray != 0;
+        if (!betterGray) level = std::pow(level, 2.5f);
+        return RoundHalfAway(double(level * 100.0f));
+    }
+    if (const SNewSenderCardInfo* z = CurZ(id)) return RoundHalfAway(double(z->brightness) * 100.0);
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return RoundHalfAway(g->brightness / 100.0);
+    return 100;
+}
+
+int CSenderData::GetTestmode(unsigned int id) const {
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) return s->testMode;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->testMode;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->testMode;
+    return 0;
+}
+
+uint8_t CSenderData::GetHDRStatus(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return IsSupportHDR(id) ? z->hdrStatus : 0;
+    if (const SProcessorVInfo* v = CurV(id)) {
+        const SVScreenGroupInfo* g = v->CurGroup();
+        return g && v->support.hdr ? g->hdrState : 0;
+    }
+    return 0;
+}
+
+bool CSenderData::IsHDREnable(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return IsSupportHDR(id) && z->hdrEnable != 0;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrState != 0;
+    return false;
+}
+
+bool CSenderData::IsHDRDynamicCalibrationEnable(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        return IsSupportExactColor(id) && z->hdrDynamicCali != 0;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrDynamicCali != 0;
+    return false;
+}
+
+uint8_t CSenderData::GetHDRColorTranslate(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorSpaceTrans;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->colorSpaceTrans;
+    return 0;
+}
+
+bool CSenderData::IsExactColorEnable(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        return IsSupportExactColor(id) && z->support.exactColorSwitch != 0;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->exactColor != 0;
+    return false;
+}
+
+int CSenderData::GetColorSpaceMode(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorSpaceMode;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->colorSpaceMode;
+    return 0;
+}
+
+uint8_t CSenderData::GetHDRColorSpaceMode(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorSpaceMode;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return uint8_t(g->colorSpaceMode & 0xFF);
+    return 0;
+}
+
+uint8_t CSenderData::GetCalibrationPreKnowFlag(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->preCaliKnown;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->preCaliKnown;
+    return 0;
+}
+
+bool CSenderData::IsRGBWKnownPreCali(unsigned int id) const {
+    STORE_LOCK;
+    const EFamily f = CurrentFamily();
+    if (f == EFamily::S || f == EFamily::Z) {
+        const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+        return z && z->preCaliKnown == 1;
+    }
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->preCaliKnown == 1;
+    return false;
+}
+
+uint8_t CSenderData::GetRGBWKnownFlagAfterCali(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->afterCaliKnown;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->afterCaliKnown;
+    return 0;
+}
+
+uint16_t CSenderData::GetHDRSrceenBright(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->hdrScreenBright;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrScreenBright;
+    return 0;
+}
+
+bool CSenderData::IsFreeze(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, true, copy, m)) return m && m->bLocked;
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) return (s->stateFlags >> 4) & 1;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->freeze != 0;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->freeze != 0;
+    return false;
+}
+
+bool CSenderData::IsBlackShow(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, true, copy, m)) return m && m->bBlack;
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) return !(s->stateFlags & 1);
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->black == 0;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->black != 0;
+    return false;
+}
+
+bool CSenderData::IsBetterGrayEnable(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, true, copy, m)) return m && m->bBetterGray;
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id))
+        return (s->featureFlags & 0x18) == 0x18 && s->betterGray != 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->betterGray != 0;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->betterGray != 0;
+    return false;
+}
+
+bool CSenderData::IsZeroDelayEnable(unsigned int id) const {
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) return (s->stateFlags >> 3) & 1;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->zeroDelay != 0;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->zeroDelay != 0;
+    return false;
+}
+
+bool CSenderData::IsBlackFade(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, true, copy, m)) return false;
+    STORE_LOCK;
+    if (const SProcessorVInfo* v = CurV(id)) return v->blackFade != 0;
+    return false;
+}
+
+float CSenderData::GetBlackFadeTime(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, true, copy, m)) return m ? m->fBlackFadeTime : 0.0f;
+    STORE_LOCK;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->blackFadeTime;
+    return 0.0f;
+}
+
+bool CSenderData::IsConnectionFromSender(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, true, copy, m)) return m && m->bCnntFromSender;
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) return s->layoutFromProcessor != 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->cnntFromSender != 0;
+    if (const SProcessorVInfo* v = CurV(id)) return v->cnntFromSender != 0;
+    return false;
+}
+
+bool CSenderData::IsVideoOutProcessor(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, false, copy, m)) return m && m->bVideoOutput;
+    STORE_LOCK;
+    if (const SProcessorVInfo* v = CurV(id)) return v->support.videoOutput != 0;
+    return false;
+}
+
+bool CSenderData::IsGenLockEnable(unsigned int id) const {
+    if (!IsSenderOnline(id)) return false;
+    return IsSyncSource(id);
+}
+
+bool CSenderData::IsSyncSource(unsigned int id) const {
+    STORE_LOCK;
+    const EFamily f = CurrentFamily();
+    if (f != EFamily::S && f != EFamily::Z) return false;
+    const SSenderCardInfo* s = GetSenderInfoById(id);
+    return s && s->syncSource == 1;
+}
+
+bool CSenderData::IsSendMethodBigBag(unsigned int id) const {
+    STORE_LOCK;
+    const SSenderCardInfo* s = CurS(id);
+    return s && s->sendMethod != 0;
+}
+
+int CSenderData::GetSenderVideoInputType(unsigned int id) const {
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) {
+        if (s->autoSwitch) return 0;
+        return s->initInputType == 1 ? 1 : s->initInputType == 0 ? 2 : -1;
+    }
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        if (z->videoInputOverride) return 0;
+        return z->inputType == 16 ? 1 : z->inputType == 1 ? 2 : -1;
+    }
+    return -1;
+}
+
+uint8_t CSenderData::GetOutputColorDepth(unsigned int id) const {
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) {
+        if (s->videoBits == 1 || s->videoBits == 10) return 1;
+        if (s->videoBits == 2 || s->videoBits == 12) return 2;
+        return 0;
+    }
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->outputColorDepth;
+    if (const SProcessorVInfo* v = CurV(id))
+        return v->outputColorDepth == 10 ? 1 : v->outputColorDepth == 12 ? 2 : 0;
+    return 0;
+}
+
+float CSenderData::GetSenderTemperature(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->temperature;
+    if (const SProcessorVInfo* v = CurV(id)) return float(v->temperature);
+    return 0.0f;
+}
+
+QSize CSenderData::GetCanvasSize(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return QSize(z->canvasWidth, z->canvasHeight);
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return QSize(g->canvasWidth, g->canvasHeight);
+    return QSize(0, 0);
+}
+
+int CSenderData::GetHeadPhoneVolume(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->headphoneVolume;
+    if (const SProcessorVInfo* v = CurV(id)) return v->headphoneVolume;
+    return 0;
+}
+
+int CSenderData::GetVSyncDelay(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->vsyncDelay;
+    if (const SProcessorVInfo* v = CurV(id)) return v->vsyncDelay;
+    return 0;
+}
+
+uint8_t CSenderData::GetSignalBackup(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->signalBackup;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->signalBackup;
+    return 0;
+}
+
+bool CSenderData::IsDynamicBrightnessEnabled(unsigned int id) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->dynBrightEnable != 0;
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->dynBrightEnable != 0;
+    return false;
+}
+
+float CSenderData::GetSenderPortBrightCoef(unsigned int id, int port) const {
+    STORE_LOCK;
+    const EFamily f = CurrentFamily();
+    if (f != EFamily::S && f != EFamily::Z) return 0.0f;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z || port < 0 || port >= 64) return 0.0f;
+    return z->portBrightCoef[port];
+}
+
+// ------------------------------------------------------------- Z only
+
+#define Z_FIELD(name, type, field, neutral)                     \
+    type CSenderData::name(unsigned int id) const {             \
+        STORE_LOCK;                                             \
+        const SNewSenderCardInfo* z = GetNewSenderInfoById(id); \
+        return z ? type(z->field) : type(neutral);              \
+    }
+
+Z_FIELD(GetNetPortConfig, uint8_t, netPortConfig, 0)
+Z_FIELD(GetLowLatencyBoard, uint8_t, lowLatencyBoard, 0)
+Z_FIELD(GetVSyncMultiFreq, uint8_t, vsyncMultiFreq, 0)
+Z_FIELD(GetVSyncMultiWay, uint8_t, vsyncMultiWay, 0)
+Z_FIELD(GetVSyncMultiFlag, uint8_t, vsyncMultiFlag, 0)
+Z_FIELD(GetInternalVsyncFreq, uint32_t, internalVsyncFreq, 0)
+Z_FIELD(GetVirtualPixState, uint8_t, virtualPixState, 0)
+Z_FIELD(GetVirtualPixTrace, uint8_t, virtualPixTrace, 1)
+Z_FIELD(GetVirtualPixRowOffset, int, virtualPixRowOffset, 0)
+Z_FIELD(GetVirtualPixColOffset, int, virtualPixColOffset, 0)
+Z_FIELD(GetVirtualPixExtend, uint8_t, virtualPixExtend, 0)
+Z_FIELD(GetCurVSyncLock, uint8_t, vsyncLock, 0)
+Z_FIELD(GetIsSupport5GNetPort, bool, support.netPort5G, 0)
+Z_FIELD(GetGostravinchangeStatus, uint8_t, relayStatus, 0)
+Z_FIELD(IsSupportColorTempFlag, bool, support.colorTempFlag, 0)
+#undef Z_FIELD
+
+bool CSenderData::IsGestrinSupportColorGamut(unsigned int id) const {
+    STORE_LOCK;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    return z && (z->senderType == 54 || z->senderType == 21) && z->support.colorGamut != 0;
+}
+
+uint32_t CSenderData::GetLowDelayWidth(unsigned int id) const {
+    STORE_LOCK;
+    if (CurrentFamily() != EFamily::Z) return 0;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    return z ? z->lowDelayWidth : 0xFFFFFFFFu;
+}
+
+uint8_t CSenderData::GetTestModeSignalRate(unsigned int id) const {
+    STORE_LOCK;
+    if (CurrentFamily() != EFamily::Z) return 60;
+    if (const SNewSenderCardInfo* z = GetNewSenderInfoById(id)) {
+        switch (z->testModeSignalRate) {
+            case 1:
+                return 30;
+            case 2:
+                return 50;
+            default:
+                return 60;
+        }
+    }
+    // Not detected: the frame rate the project keeps for the sender.
+    if (g_pProjectData && g_pRuntimeData)
+        if (CSender* s = g_pProjectData->GetSender(g_pRuntimeData->GetSenderIndexbyID(id, false))) {
+            const int rate = s->GetSignalFreq() & 0xFF;
+            if (rate == 30 || rate == 50 || rate == 60) return uint8_t(rate);
+        }
+    return 60;
+}
+
+bool CSenderData::IsTModeEnable(unsigned int id) const {
+    STORE_LOCK;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z || z->senderType > 63) return false;
+    static const int kAlways[] = {27, 28, 29, 37};
+    static const int kFirstByte[] = {16, 24, 31, 63};
+    static const int kSecondByte[] = {17, 36};
+    const int t = z->senderType;
+    const bool qualifies = OneOf(t, kAlways) || (OneOf(t, kFirstByte) && z->support.tMode) ||
+                           (OneOf(t, kSecondByte) && z->support.tMode2);
+    if (!qualifies || CurrentFamily() != EFamily::Z) return false;
+    return z->testModeSignalRate == 1 || z->testModeSignalRate == 2;
+}
+
+// ------------------------------------------------------------- V only
+
+uint8_t CSenderData::GetDeviceMode(unsigned int id) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = GetProcessorVinfoById(id);
+    return v ? v->deviceMode : 0;
+}
+
+uint8_t CSenderData::GetFiberMode(unsigned int id) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = GetProcessorVinfoById(id);
+    return v ? v->fiberMode : 0;
+}
+
+uint8_t CSenderData::GetVideoOutputMode(unsigned int id) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = GetProcessorVinfoById(id);
+    return v ? v->videoOutputMode : 0;
+}
+
+int CSenderData::GetValidGroupCount(unsigned int id) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = GetProcessorVinfoById(id);
+    return v ? v->groupCount : 0;
+}
+
+bool CSenderData::GetSignalAbnormal(unsigned int id) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = CurV(id);
+    return v && v->signalAbnormal != 0;
+}
+
+bool CSenderData::GetEnablePortBright(unsigned int id) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = CurV(id);
+    return v && v->portBrightEnable != 0;
+}
+
+uint8_t CSenderData::OutputPortSpeed(unsigned int id) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = CurV(id);
+    return v ? v->outputPortSpeed : 0;
+}
+
+uint16_t CSenderData::GetPortGroupBright(unsigned int id, int group) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = CurV(id);
+    if (!v || group < 0 || group >= 16) return 0;
+    return v->portGroups[group].brightness;
+}
+
+// ------------------------------------------------------------- records
+
+bool CSenderData::GetSenderColorTemp(unsigned int id, SHwColorTemp& out) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) {
+        const int h = s->colorTemp[0], l = s->colorTemp[1];
+        out.colorTemp = h == 255 && l == 255 ? 6500 : h == 0 && l == 0 ? 0 : uint16_t(h * 256 + l);
+        out.gainR = s->colorTempGain[0];
+        out.gainG = s->colorTempGain[1];
+        out.gainB = s->colorTempGain[2];
+        return true;
+    }
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        out.colorTemp = z->colorTemp;
+        out.gainR = uint8_t(RoundHalfAway(double(z->colorTempGain[0]) * 255.0));
+        out.gainG = uint8_t(RoundHalfAway(double(z->colorTempGain[1]) * 255.0));
+        out.gainB = uint8_t(RoundHalfAway(double(z->colorTempGain[2]) * 255.0));
+        if (z->support.colorTempFlag)
+            out.tempFlag = z->colorTempFlag != 0 || z->colorTemp >= 2000 ? z->colorTempFlag : 1;
+        return true;
+    }
+    if (const SVScreenGroupInfo* g = CurGroup(id)) {
+        out.bEnable = g->colorTempSwitch;
+        out.colorTemp = g->colorTemp;
+        out.gainR = uint8_t(RoundHalfAway(g->gains[0] * 255.0 / 10000.0));
+        out.gainG = uint8_t(RoundHalfAway(g->gains[1] * 255.0 / 10000.0));
+        out.gainB = uint8_t(RoundHalfAway(g->gains[2] * 255.0 / 10000.0));
+        return true;
+    }
+    return false;
+}
+
+bool CSenderData::GetPictureAdjustParam(unsigned int id, SHwPictureAdjust& out) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    auto stored = [&](const auto* r) {
+        out.bEnable = r->picAdjEnable;
+        out.hue = r->hue;
+        out.saturation = r->saturation;
+        out.brightComp = r->brightComp;
+        out.contrast = r->contrast;
+        return true;
+    };
+    if (const SSenderCardInfo* s = CurS(id)) return stored(s);
+    if (const SNewSenderCardInfo* z = CurZ(id)) return stored(z);
+    if (const SVScreenGroupInfo* g = CurGroup(id)) {
+        out.bEnable = 1;
+        out.hue = float(g->hue) / 1024.0f;
+        out.saturation = float(g->saturation) / 100.0f;
+        out.brightComp = g->brightComp;
+        out.contrast = float(g->contrast) / 100.0f;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool PickLxy(const SHwLXY (&colors)[4], int type, SHwLXY* out) {
+    if (!out || type < 0 || type > 3) return false;
+    *out = colors[type];
+    return true;
+}
+
+}  // namespace
+
+bool CSenderData::GetCaliPreRGBWLxy(unsigned int id, int type, SHwLXY* out) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return PickLxy(z->preCali, type, out);
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return PickLxy(g->preCali, type, out);
+    return false;
+}
+
+bool CSenderData::GetAfterCaliRGBWLxy(unsigned int id, int type, SHwLXY* out) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return PickLxy(z->afterCali, type, out);
+    if (const SVScreenGroupInfo* g = CurGroup(id)) return PickLxy(g->afterCali, type, out);
+    return false;
+}
+
+bool CSenderData::GetHDRColorSpaceCustomData(unsigned int id, float* out) const {
+    if (!out) return false;
+    STORE_LOCK;
+    const float* src = nullptr;
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        src = z->customColorSpace;
+    else if (const SVScreenGroupInfo* g = CurGroup(id))
+        src = g->customColorSpace;
+    if (!src) return false;
+    std::copy(src, src + 8, out);
+    return true;
+}
+
+bool CSenderData::GetHDRColorAndBrightInfo(unsigned int id, SHwHDRColorBright& out) const {
+    STORE_LOCK;
+    if (CurrentFamily() == EFamily::V) return false;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z) return false;
+    std::copy(std::begin(z->afterCali), std::end(z->afterCali), out.colors);
+    out.bUseDefault = z->afterCaliKnown == 0 ? 1 : 0;
+    return true;
+}
+
+bool CSenderData::GetSenderDMXInfo(unsigned int id, SHwSenderDMX& out) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) {
+        std::memcpy(&out.s, s->dmx, sizeof(out.s));
+        return true;
+    }
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        std::memcpy(&out.z, z->dmx, sizeof(out.z));
+        return true;
+    }
+    return false;
+}
+
+bool CSenderData::GetSender3DInfo(unsigned int id, SHwSender3D& out) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    const EFamily f = CurrentFamily();
+    if (!IsSupportNew3D(id)) {
+        if (f != EFamily::Z) return false;
+        const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+        if (!z || z->senderType == 8 || z->senderType == 21 || z->senderType == 54 ||
+            !z->support.threeD)
+            return false;
+    }
+    if (f == EFamily::V) {
+        const SVScreenGroupInfo* g = CurGroup(id);
+        if (!g) return false;
+        out = g->threeD;
+        return true;
+    }
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z) return false;
+    out.bEnable3D = z->enable3D != 0;
+    out.bRightFirst = z->rightFirst3D != 0;
+    out.delayTime = z->delay3D;
+    out.mode = z->mode3D;
+    out.xOffset = z->xOffset3D;
+    out.yOffset = z->yOffset3D;
+    for (int k = 0; k < 8; ++k) out.rightEyeInputNumber[k].sourceType = z->rightEyeInput[k];
+    return true;
+}
+
+namespace {
+
+enum class EGrading { Cube, Curve, Lut };
+
+}  // namespace
+
+static bool GradingSupported(const CSenderData& store, bool isV, unsigned int id, EGrading kind) {
+    if (isV) {
+        const SProcessorVInfo* v = store.GetProcessorVinfoById(id);
+        if (!v) return false;
+        return kind == EGrading::Cube    ? v->support.colorCube != 0
+               : kind == EGrading::Curve ? v->support.colorCurve != 0
+                                         : v->support.lut3D != 0;
+    }
+    const SNewSenderCardInfo* z = store.GetNewSenderInfoById(id);
+    if (!z) return false;
+    return kind == EGrading::Cube    ? z->support.colorCube != 0
+           : kind == EGrading::Curve ? z->support.colorCurve != 0
+                                     : z->support.lut3D != 0;
+}
+
+bool CSenderData::GetSenderColorCubeInfo(unsigned int id, SSender14WayColorInfo& out) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Cube)) return false;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z) return false;
+    std::memcpy(&out, z->colorCube, sizeof(out));
+    return true;
+}
+
+bool CSenderData::GetSenderColorCurveInfo(unsigned int id, SSenderColorCurveInfo& out) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Curve)) return false;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z) return false;
+    std::memcpy(out.bytes, z->colorCurve, sizeof(out.bytes));
+    return true;
+}
+
+bool CSenderData::GetSender3DLUTInfo(unsigned int id, SSenderVideo3DLUT& out) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Lut)) return false;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z) return false;
+    std::memcpy(out.bytes, z->lut3D, sizeof(out.bytes));
+    return true;
+}
+
+bool CSenderData::GetPeakBrightnessCoef(unsigned int id, SHWPeakBrightnessCoefTable& out) const {
+    STORE_LOCK;
+    if (CurrentFamily() == EFamily::V) {
+        const SVScreenGroupInfo* g = CurGroup(id);
+        if (!g) return false;
+        out.bSharpen = g->dynBrightSharpen;
+        out.bEnable = g->dynBrightEnable;
+        out.strength = g->dynBrightStrength;
+        return true;
+    }
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z) return false;
+    out.bSharpen = z->dynBrightSharpen;
+    out.bEnable = z->dynBrightEnable;
+    out.strength = z->dynBrightStrength / 2;
+    for (int k = 0; k < 4; ++k) out.adjCoef[k] = float(z->dynBrightAdjCoef[k]);
+    return true;
+}
+
+bool CSenderData::GetInputAudio(unsigned int id, SSignalPosInfo& out) const {
+    STORE_LOCK;
+    if (CurrentFamily() == EFamily::V) {
+        static const uint32_t kModels[] = {SENDER_TYPE_YARROWIN,     SENDER_TYPE_WENDROVEL,
+                                           SENDER_TYPE_TREVASSIN,    SENDER_TYPE_YALLORIN,
+                                           SENDER_TYPE_LORVENNE_PRO, SENDER_TYPE_NESTROVAN,
+                                           SENDER_TYPE_LAMMERIN,     SENDER_TYPE_UMBREVAN};
+        const SProcessorVInfo* v = GetProcessorVinfoById(id);
+        if (!v || !OneOf(uint32_t(v->processorType), kModels)) return false;
+        out.slotNumber = int(v->audioSource.slotNum);
+        out.boardType = v->audioSource.boardType;
+        out.boardIndex = v->audioSource.boardIndex;
+        out.sourceType = int(v->audioSource.sourceType);
+        out.sourceIndex = v->audioSource.sourceIndex;
+        return true;
+    }
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z || (z->senderType == 59 && !z->support.audio)) return false;
+    out.sourceType = z->audioInput;
+    return true;
+}
+
+bool CSenderData::GetCustomTestRGB(unsigned int id, SHwCustomerRGB& out) const {
+    STORE_LOCK;
+    if (CurS(id)) return true;
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        out.red = z->customTestRGB[0];
+        out.green = z->customTestRGB[1];
+        out.blue = z->customTestRGB[2];
+        return true;
+    }
+    if (const SVScreenGroupInfo* g = CurGroup(id)) {
+        out.red = g->customTestRGB[0];
+        out.green = g->customTestRGB[1];
+        out.blue = g->customTestRGB[2];
+        return true;
+    }
+    return false;
+}
+
+bool CSenderData::GetHotBackupInfo(unsigned int id, SInputVideoHotBackup& out) const {
+    STORE_LOCK;
+    const SProcessorVInfo* v = CurV(id);
+    if (!v || uint32_t(v->processorType) != SENDER_TYPE_YALLORIN) return false;
+    out.enable = v->hotBackup.value1;
+    out.count = v->hotBackup.value2;
+    out.pairs.clear();
+    // Entry: pair number at 0, main position at 4, backup position at 32.
+    auto side = [](const uint8_t* at, SInputVideoBackupSide& to) {
+        int32_t v5[5];
+        std::memcpy(v5, at, sizeof(v5));
+        to.slotNumber = v5[0];
+        to.boardType = v5[1];
+        to.boardIndex = v5[2];
+        to.sourceType = v5[3];
+        to.sourceIndex = v5[4];
+    };
+    for (const SHwInputVideoBackupPair& e : v->hotBackup.pairs) {
+        SInputVideoBackupPair pair;
+        pair.id = e.bytes[0];
+        side(e.bytes + 4, pair.main);
+        side(e.bytes + 32, pair.backup);
+        out.pairs.append(pair);
+    }
+    return true;
+}
+
+// ------------------------------------------------------------- feature rules
+
+bool CSenderData::IsSupportHDR(unsigned int id) const {
+    STORE_LOCK;
+    static const int kModels[] = {17, 35, 36, 44, 46, 53, 62, 68, 73};
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        return z->support.hdr != 0 && OneOf(z->senderType, kModels);
+    if (const SProcessorVInfo* v = CurV(id)) return v->support.hdr != 0;
+    return false;
+}
+
+bool CSenderData::IsSupportExactColor(unsigned int id) const {
+    STORE_LOCK;
+    static const int kModels[] = {35, 44, 46, 50, 51, 53, 59, 61, 62, 63, 65, 66, 68, 69, 73};
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        return z->support.exactColor != 0 && OneOf(z->senderType, kModels);
+    if (const SProcessorVInfo* v = CurV(id)) return v->support.exactColor != 0;
+    return false;
+}
+
+bool CSenderData::IsSupportNew3D(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->support.new3D != 0;
+    if (const SProcessorVInfo* v = CurV(id)) {
+        const uint32_t t = uint32_t(v->processorType);
+        if ((t == SENDER_TYPE_YALLORIN || t == SENDER_TYPE_LORVENNE_PRO) && v->deviceMode != 0)
+            return false;
+        return v->support.new3D != 0;
+    }
+    return false;
+}

@@ -1,0 +1,319 @@
+// Which features a sender offers, from the support bytes and model codes of
+// its record.
+#include <algorithm>
+
+#include "DeviceManagerLock.h"
+#include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
+#include "Monitor/MonitorDetectData.h"
+#include "RuntimeData.h"
+#include "SenderData.h"
+#include "SenderSupport.h"
+
+namespace {
+
+#define STORE_LOCK CDeviceManagerLock storeLock(DevlogicDeviceManager())
+
+template <typename T, size_t N>
+bool OneOf(T value, const T (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+bool IsType(const SProcessorVInfo* v, uint32_t type) {
+    return v && uint32_t(v->processorType) == type;
+}
+
+}  // namespace
+
+// A Z byte answered on Z sets, a V byte on V sets; false otherwise.
+#define ZV_SUPPORT(name, zExpr, vExpr, online)           \
+    bool CSenderData::name(unsigned int id) const {      \
+        if (online && !IsSenderOnline(id)) return false; \
+        STORE_LOCK;                                      \
+        if (const SNewSenderCardInfo* z = CurZ(id)) {    \
+            (void)z;                                     \
+            return (zExpr);                              \
+        }                                                \
+        if (const SProcessorVInfo* v = CurV(id)) {       \
+            (void)v;                                     \
+            return (vExpr);                              \
+        }                                                \
+        return false;                                    \
+    }
+
+ZV_SUPPORT(IsSupportSharpenAdjust, z->support.sharpen != 0, v->support.sharpen != 0, true)
+ZV_SUPPORT(IsSupportDynamicBrightness, z->support.dynamicBrightness != 0, v->support.sharpen != 0,
+           true)
+ZV_SUPPORT(IsSupportHLG,
+           z->support.hlg != 0 &&
+               (z->senderType == 35 || z->senderType == 44 || z->senderType == 53),
+           v->support.hdr != 0, false)
+ZV_SUPPORT(IsSupport3D,
+           z->support.threeD != 0 && z->senderType != 8 && z->senderType != 21 &&
+               z->senderType != 54,
+           false, false)
+ZV_SUPPORT(IsSupport10BitAnd12Bit, z->support.videoBit != 0,
+           v->support.videoBit != 0 && uint32_t(v->processorType) != SENDER_TYPE_QUARRIN, false)
+ZV_SUPPORT(IsSupportFixFrame, z->support.fixFrame != 0, false, false)
+ZV_SUPPORT(IsSupportLowLatencyBoard, z->support.lowLatencyBoard != 0, false, true)
+ZV_SUPPORT(IsSupportSceneCycle, false, v->support.sceneCycle != 0, false)
+ZV_SUPPORT(IsSupportSignalLowDelay, false, v->support.signalLowDelay != 0, true)
+ZV_SUPPORT(IsSupportZeroFrameDelay, false, v->support.zeroFrameDelay != 0, true)
+ZV_SUPPORT(IsSupportEDIDColorSpace, false, v->support.edidColorSpace != 0, false)
+ZV_SUPPORT(IsSupportPartRefactory, false, v->support.partialReset != 0, false)
+ZV_SUPPORT(IsSupportFadeSwitch, false, v->support.fadeSwitch != 0, false)
+ZV_SUPPORT(IsSupportVirtualPix, z->support.virtualPix != 0, false, true)
+ZV_SUPPORT(IsSupportVirtualPixOffset, z->support.virtualPixOffset != 0, false, true)
+ZV_SUPPORT(IsSupportVirtualPixTrace, z->support.virtualPixTrace != 0, false, true)
+ZV_SUPPORT(IsSupportWorkMode, false, IsType(v, SENDER_TYPE_YALLORIN), true)
+ZV_SUPPORT(IsSupportFiberWorkMode, false, IsType(v, SENDER_TYPE_YALLORIN), true)
+ZV_SUPPORT(IsSupportHDMIOutput, false, IsType(v, SENDER_TYPE_YALLORIN), true)
+ZV_SUPPORT(IsSupportHotBackup, false,
+           IsType(v, SENDER_TYPE_ULVESTRA) || IsType(v, SENDER_TYPE_YALLORIN), true)
+ZV_SUPPORT(IsSupportSplitNetPort,
+           z->support.splitNetPort != 0 &&
+               (z->senderType == 53 || z->senderType == 62 || z->senderType == 73),
+           false, false)
+ZV_SUPPORT(IsSupportSelectMultiFreq,
+           z->support.selectFrequency != 0 && z->senderType != 50 && z->senderType != 59,
+           IsType(v, SENDER_TYPE_YALLORIN) || v->support.selectFrequency != 0, false)
+#undef ZV_SUPPORT
+
+// The Z list whatever the family (an S set finds nothing there), or the V
+// byte on V sets.
+#define ZLIST_SUPPORT(name, field, vExpr, online)                 \
+    bool CSenderData::name(unsigned int id) const {               \
+        if (online && !IsSenderOnline(id)) return false;          \
+        STORE_LOCK;                                               \
+        if (CurrentFamily() == EFamily::V) {                      \
+            const SProcessorVInfo* v = GetProcessorVinfoById(id); \
+            return (vExpr);                                       \
+        }                                                         \
+        const SNewSenderCardInfo* z = GetNewSenderInfoById(id);   \
+        return z && z->support.field != 0;                        \
+    }
+
+ZLIST_SUPPORT(IsSupportColorCube, colorCube, v && v->support.colorCube != 0, true)
+ZLIST_SUPPORT(IsSupportColorCurve, colorCurve, v && v->support.colorCurve != 0, true)
+ZLIST_SUPPORT(IsSupport3DLUT, lut3D, v && v->support.lut3D != 0, true)
+ZLIST_SUPPORT(IsSupportFrameRemapping, frameRemap, v && v->support.frameRemap != 0, true)
+ZLIST_SUPPORT(IsSupportGenLock, genlock, ((void)v, true), false)
+ZLIST_SUPPORT(IsSupportXYOffset, xyOffset, ((void)v, true), false)
+#undef ZLIST_SUPPORT
+
+bool CSenderData::IsSupportDeseam(unsigned int id) const {
+    STORE_LOCK;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    return z && z->support.deSeam != 0;
+}
+
+bool CSenderData::IsSupportSaveProject(unsigned int id) const {
+    CMonitorDetectData copy;
+    const SDetectSenderData* m;
+    if (FromMonitor(id, false, copy, m)) return m && m->bSupportSaveProject;
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        return z->support.saveProject[0] != 0 && z->support.saveProject[1] != 0;
+    if (const SProcessorVInfo* v = CurV(id)) return v->support.saveProject != 0;
+    return false;
+}
+
+bool CSenderData::IsSupportBetterGray(unsigned int id) const {
+    if (!IsSenderOnline(id)) return false;
+    STORE_LOCK;
+    if (const SSenderCardInfo* s = CurS(id)) return (s->featureFlags & 0x18) == 0x18;
+    if (CurZ(id)) return true;
+    if (const SProcessorVInfo* v = CurV(id)) return v->support.videoOutput == 0;
+    return false;
+}
+
+bool CSenderData::IsSupportVSyncDelay(unsigned int id) const {
+    STORE_LOCK;
+    if (CurrentFamily() == EFamily::V) {
+        const SProcessorVInfo* v = GetProcessorVinfoById(id);
+        return v && v->support.vsyncDelay != 0;
+    }
+    static const int kModels[] = {17, 27, 28, 29, 35, 44, 46, 68};
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    return z && OneOf(z->senderType, kModels);
+}
+
+bool CSenderData::IsSupportSplitLine(unsigned int id) const {
+    STORE_LOCK;
+    static const int kZModels[] = {35, 44, 46, 51, 66, 68, 69};
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        return z->support.splitLine != 0 && OneOf(z->senderType, kZModels);
+    if (const SProcessorVInfo* v = CurV(id)) {
+        static const uint32_t kVModels[] = {
+            SENDER_TYPE_YARROWIN,  SENDER_TYPE_XANTREL,  SENDER_TYPE_XANTREL_7U,
+            SENDER_TYPE_WENDROVEL, SENDER_TYPE_ULVESTRA, SENDER_TYPE_ROSTAVEL_PRO,
+            SENDER_TYPE_TREVASSIN, SENDER_TYPE_QUARRIN,  SENDER_TYPE_NESTROVAN,
+            SENDER_TYPE_LAMMERIN,  SENDER_TYPE_UMBREVAN};
+        const uint32_t t = uint32_t(v->processorType);
+        return OneOf(t, kVModels) || (t == SENDER_TYPE_YALLORIN && v->deviceMode != 1);
+    }
+    return false;
+}
+
+bool CSenderData::IsSupportSignalBackup(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        return z->senderType == 51 || z->senderType == 66 || z->senderType == 67 ||
+               z->senderType == 69;
+    if (const SProcessorVInfo* v = CurV(id)) {
+        static const uint32_t kModels[] = {SENDER_TYPE_WENDROVEL,    SENDER_TYPE_ULVESTRA,
+                                           SENDER_TYPE_ROSTAVEL_PRO, SENDER_TYPE_TREVASSIN,
+                                           SENDER_TYPE_QUARRIN,      SENDER_TYPE_YALLORIN,
+                                           SENDER_TYPE_LORVENNE_PRO, SENDER_TYPE_NESTROVAN,
+                                           SENDER_TYPE_LAMMERIN,     SENDER_TYPE_UMBREVAN};
+        return OneOf(uint32_t(v->processorType), kModels);
+    }
+    return false;
+}
+
+bool CSenderData::IsSupportVSyncMultiFreq(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        static const int kByteOnly[] = {17, 27, 35, 36, 37, 44, 66, 68, 69};
+        static const int kWith5G[] = {53, 62, 73};
+        if (OneOf(z->senderType, kByteOnly)) return z->support.vsyncMulti != 0;
+        if (OneOf(z->senderType, kWith5G))
+            return z->support.vsyncMulti != 0 && z->support.netPort5G != 0;
+        return false;
+    }
+    if (const SProcessorVInfo* v = CurV(id)) {
+        const uint32_t t = uint32_t(v->processorType);
+        return (t == SENDER_TYPE_YALLORIN || t == SENDER_TYPE_YARROWIN) &&
+               v->support.vsyncMulti != 0;
+    }
+    return false;
+}
+
+bool CSenderData::IsSupportBanPortOutput(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->senderType == 68 || z->senderType == 17;
+    if (const SProcessorVInfo* v = CurV(id)) {
+        static const uint32_t kModels[] = {SENDER_TYPE_YARROWIN, SENDER_TYPE_ULVESTRA,
+                                           SENDER_TYPE_ROSTAVEL_PRO, SENDER_TYPE_QUARRIN};
+        return OneOf(uint32_t(v->processorType), kModels);
+    }
+    return false;
+}
+
+bool CSenderData::IsSupportInputRange(unsigned int id) const {
+    STORE_LOCK;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->support.inputRange != 0;
+    if (CurrentFamily() != EFamily::V) return false;
+    const SProcessorVInfo* v = GetProcessorVinfoById(id);
+    if (!v) return true;
+    const int selected = g_pRuntimeData ? g_pRuntimeData->GetSelInputIndex() : -1;
+    const int source = g_pRuntimeData ? g_pRuntimeData->GetSelInputInfo().sourceType : -1;
+    switch (uint32_t(v->processorType)) {
+        case SENDER_TYPE_TREVASSIN:
+            return !(selected > 0 && source == 16);
+        case SENDER_TYPE_YALLORIN:
+            return selected >= 1 ? source == 32 || source == 17 : true;
+        default:
+            return true;
+    }
+}
+
+bool CSenderData::IsSupportBalanceSettings(unsigned int id, int slot) const {
+    STORE_LOCK;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z) return false;
+    const int code = z->senderType;
+    if (code < 27 || code > 68) return false;
+    if (code == 51) return slot == 16;
+    static const int kBoardModels[] = {27, 28, 29, 35, 37, 68};
+    if (!OneOf(code, kBoardModels) || slot / 8 != 2 || !g_pFeedstageLogic) return false;
+    const int index = g_pRuntimeData ? g_pRuntimeData->GetSenderIndexbyID(id, false) : 0;
+    const bool wide = code == 68 || code == 35;
+    std::vector<SBoardSignalInfo> boards;
+    if (wide)
+        g_pFeedstageLogic->GetBoardInfo(index, boards, 4);
+    else
+        g_pFeedstageLogic->GetBoardInfoForJorrimacOskarel(index, boards, true);
+    for (const SBoardSignalInfo& b : boards) {
+        if (std::find(b.inputSlots.begin(), b.inputSlots.end(), uint8_t(slot)) ==
+            b.inputSlots.end())
+            continue;
+        return b.boardType >= 0x70 && b.boardType <= (wide ? 0x7B : 0x73);
+    }
+    return false;
+}
+
+// The feature table's flag of the same name for the sender.
+#define TABLE_SUPPORT(name)                         \
+    bool CSenderData::name(unsigned int id) const { \
+        CSenderSupport::SetSenderIndex(id);         \
+        return CSenderSupport::name();              \
+    }
+
+TABLE_SUPPORT(IsSupportControlSetEDID)
+TABLE_SUPPORT(IsSupportPictureAdj)
+TABLE_SUPPORT(IsSupportControlShowVideo)
+TABLE_SUPPORT(IsSupportGostravinchange)
+TABLE_SUPPORT(IsSupportHDRtoHLG)
+TABLE_SUPPORT(IsSupportZeroLatency)
+TABLE_SUPPORT(IsSupportLowLatency)
+TABLE_SUPPORT(IsSupportOpticFibere)
+TABLE_SUPPORT(IsSupportLongFrame)
+TABLE_SUPPORT(IsSupportScreenColorAndBrt)
+TABLE_SUPPORT(IsSupportColorSpace)
+TABLE_SUPPORT(IsSupportSyncSource)
+TABLE_SUPPORT(IsSupportSenderRename)
+TABLE_SUPPORT(IsSupportSendRcvLayOut)
+TABLE_SUPPORT(IsSupportRotate)
+TABLE_SUPPORT(IsSupportCustomTestPatterns)
+TABLE_SUPPORT(IsSupportTestPatternCMY)
+TABLE_SUPPORT(IsSupportLayerZoom)
+TABLE_SUPPORT(IsSupportLayerCut)
+TABLE_SUPPORT(IsSupportShowFeedstage)
+TABLE_SUPPORT(IsSupportInputAudio)
+TABLE_SUPPORT(IsSupportSignalAbnormal)
+TABLE_SUPPORT(IsSupportReduceToFull)
+TABLE_SUPPORT(IsLayerFixedLeftTop)
+TABLE_SUPPORT(IsLayerFixedPosition)
+TABLE_SUPPORT(IsSupportLayerKeepLockInfo)
+TABLE_SUPPORT(IsSupportSignalChange)
+#undef TABLE_SUPPORT
+
+// On video processors the record's byte, else the feature table.
+#define MIXED_SUPPORT(name, vField)                                   \
+    bool CSenderData::name(unsigned int id) const {                   \
+        {                                                             \
+            STORE_LOCK;                                               \
+            if (CurrentFamily() == EFamily::V) {                      \
+                const SProcessorVInfo* v = GetProcessorVinfoById(id); \
+                return v && v->support.vField != 0;                   \
+            }                                                         \
+        }                                                             \
+        CSenderSupport::SetSenderIndex(id);                           \
+        return CSenderSupport::name();                                \
+    }
+
+MIXED_SUPPORT(IsVideoBitSupport, videoBit)
+MIXED_SUPPORT(IsSupportDMX, dmx)
+MIXED_SUPPORT(IsSupportPortBrightness, portBrightness)
+MIXED_SUPPORT(IsSupportAdvancedBlendlineLabel, advancedSoftEdge)
+#undef MIXED_SUPPORT
+
+bool CSenderData::IsSupportArtnet(unsigned int id) const {
+    if (CurrentFamily() == EFamily::V) return false;
+    CSenderSupport::SetSenderIndex(id);
+    return CSenderSupport::IsSupportArtnet();
+}
+
+bool CSenderData::IsSupportNetControl(unsigned int id) const {
+    {
+        STORE_LOCK;
+        if (CurrentFamily() == EFamily::Z) {
+            const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+            if (!z) return false;
+            if (z->senderType == 51) return z->support.netControl != 0;
+        }
+    }
+    CSenderSupport::SetSenderIndex(id);
+    return CSenderSupport::IsSupportNetControl();
+}

@@ -1,0 +1,367 @@
+#include "SenderLoadCalculation.h"
+
+#include "DevlogicGlobal.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+
+namespace {
+
+unsigned IdOf(int index) {
+    return g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(index, false) : unsigned(index);
+}
+
+int FirstPosition() {
+    return g_pSenderLogic ? g_pSenderLogic->GetFirstONScIndex() : 0;
+}
+
+// Port count the project keeps for the sender at that position; a project
+// without a sender there counts as a sender's default of 4.
+int ProjectPortCount(int position) {
+    const CSender* s = g_pProjectData ? g_pProjectData->GetSender(position) : nullptr;
+    return s ? s->GetPortCount() : 4;
+}
+
+bool VideoOut(int position) {
+    return g_pSenderData && g_pSenderData->IsVideoOutProcessor(IdOf(position));
+}
+
+}  // namespace
+
+void CSenderLoadCalculation::Load(int width, int height, int area) {
+    m_maxWidth = width;
+    m_maxHeight = height;
+    m_maxArea = area;
+}
+
+int CSenderLoadCalculation::PortRuleArea() const {
+    const int position = FirstPosition();
+    if (VideoOut(position)) return 70000000;
+    int ports = ProjectPortCount(position);
+    if (g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(position)))
+        ports = g_pSenderData->GetPortCount(IdOf(position));
+    return ports * 655360;
+}
+
+int CSenderLoadCalculation::DefaultRuleArea() const {
+    const int position = FirstPosition();
+    if (VideoOut(position)) return 70000000;
+    return ProjectPortCount(position) * 655360;
+}
+
+void CSenderLoadCalculation::SetToYarrowin() {
+    Load(16384, 16384, 52428800);
+}
+
+void CSenderLoadCalculation::SetToXantrel() {
+    Load(16384, 16384, PortRuleArea());
+}
+
+void CSenderLoadCalculation::SetToXantrel7U() {
+    Load(32767, 16384, PortRuleArea());
+}
+
+void CSenderLoadCalculation::SetToDefault() {
+    Load(32768, 16384, DefaultRuleArea());
+}
+
+void CSenderLoadCalculation::SetTo1310w_8192X8192() {
+    Load(8192, 8192, 13107200);
+}
+
+void CSenderLoadCalculation::SetTo2620w_8192X16384() {
+    Load(16384, 8192, 26214400);
+}
+
+void CSenderLoadCalculation::SetTo1310w_8192X16384() {
+    Load(16384, 8192, 13107200);
+}
+
+void CSenderLoadCalculation::SetTo885w_8192X16384() {
+    Load(16384, 8192, 8850000);
+}
+
+void CSenderLoadCalculation::SetTo655w_8192X16384() {
+    Load(16384, 8192, 6553600);
+}
+
+void CSenderLoadCalculation::SetTo650w_8192X16384() {
+    Load(16384, 8192, 6553600);
+}
+
+void CSenderLoadCalculation::SetTo1310w_16384X16384() {
+    Load(16384, 16384, 13107200);
+}
+
+void CSenderLoadCalculation::SetTo786w_8192X8192() {
+    Load(8192, 8192, 7864320);
+}
+
+void CSenderLoadCalculation::SetTo524w_8192X8192() {
+    Load(8192, 8192, 5242880);
+}
+
+void CSenderLoadCalculation::SetTo1703w_16384X8192() {
+    Load(16384, 8192, 17039360);
+}
+
+void CSenderLoadCalculation::SetTo655w_8192X9192() {
+    Load(8192, 8192, 6553600);
+}
+
+void CSenderLoadCalculation::SetTo2620w_8192X8192() {
+    Load(8192, 8192, 26214400);
+}
+
+void CSenderLoadCalculation::SetTo262W() {
+    Load(4096, 2560, 2621440);
+}
+
+void CSenderLoadCalculation::SetTo260W_8192X8192() {
+    Load(8192, 4096, 5242880);
+}
+
+void CSenderLoadCalculation::SetTo390W_8192X8192() {
+    Load(8192, 4096, 5242880);
+}
+
+void CSenderLoadCalculation::SetTo520W_8192X8192() {
+    Load(8192, 4096, 5242880);
+}
+
+void CSenderLoadCalculation::SetTo500W() {
+    Load(8192, 4096, 5000000);
+}
+
+void CSenderLoadCalculation::SetTo786W() {
+    Load(8192, 4096, 7864320);
+}
+
+void CSenderLoadCalculation::SetTo1048W() {
+    Load(8192, 8192, 10485760);
+}
+
+void CSenderLoadCalculation::SetTo1088W() {
+    Load(8192, 8192, 10880000);
+}
+
+void CSenderLoadCalculation::SetTo300W() {
+    Load(4096, 4096, 3000000);
+}
+
+void CSenderLoadCalculation::SetTo260W_4096X4096() {
+    Load(4096, 4096, 2600000);
+}
+
+void CSenderLoadCalculation::SetTo4KWideScreenSuperMode() {
+    Load(8192, 8192, 9800000);
+}
+
+void CSenderLoadCalculation::SetTo4KWideScreen() {
+    Load(8192, 8192, 8847360);
+}
+
+void CSenderLoadCalculation::SetTo4KWideScreen8Bit() {
+    Load(8192, 8192, 8847360);
+}
+
+void CSenderLoadCalculation::SetTo130W() {
+    Load(2560, 2560, 1310720);
+}
+
+void CSenderLoadCalculation::SetTo230W() {
+    Load(4096, 2560, 2304000);
+}
+
+void CSenderLoadCalculation::SetTo500W_4096X4096() {
+    Load(4096, 4096, 5000000);
+}
+
+void CSenderLoadCalculation::SetTo1572w_8192X8192() {
+    Load(8192, 8192, 15728640);
+}
+
+void CSenderLoadCalculation::SetTo1048w_8192X8192() {
+    Load(8192, 8192, 10485760);
+}
+
+void CSenderLoadCalculation::SetTo4KScreen12Bit_8192x8192() {
+    Load(8192, 8192, 7864320);
+}
+
+void CSenderLoadCalculation::SetTo4KScreen8Bit_8192x8192() {
+    Load(8192, 8192, 8847360);
+}
+
+void CSenderLoadCalculation::SetTo260W_4096X2560() {
+    Load(4096, 2560, 2600000);
+}
+
+void CSenderLoadCalculation::SetTo4KScreen8Bit_8192X16384() {
+    Load(16384, 8192, 8847360);
+}
+
+void CSenderLoadCalculation::GetSenderLoadParameter(int senderIndex, SSenderLoadParameter& out) {
+    const unsigned id = IdOf(senderIndex);
+    int type = 0;
+    bool threeD = false;
+    bool tMode = false;
+    uint8_t depth = 0;
+    if (g_pSenderData) {
+        type = int(g_pSenderData->GetSenderTypeValue(id));
+        SHwSender3D record;
+        g_pSenderData->GetSender3DInfo(id, record);
+        threeD = record.bEnable3D;
+        tMode = g_pSenderData->IsTModeEnable(id);
+        depth = g_pSenderData->GetOutputColorDepth(id);
+    }
+    GetSenderLoadParameter(type, threeD, tMode, depth, out);
+}
+
+void CSenderLoadCalculation::GetSenderLoadParameter(int type, bool threeD, bool tMode,
+                                                    uint8_t colorDepth, SSenderLoadParameter& out) {
+    if (g_pSenderLogic && g_pSenderLogic->IsProcessorV()) {
+        switch (uint32_t(type)) {
+            case 0x20002:
+                SetToYarrowin();
+                break;
+            case 0x20003:
+                SetToXantrel();
+                break;
+            case 0x20004:
+                SetToXantrel7U();
+                break;
+            case 0x20005:
+                SetTo2620w_8192X16384();
+                break;
+            case 0x20009:
+                SetTo1310w_8192X16384();
+                break;
+            case 0x2000A:
+            case 0x20017:
+                SetTo655w_8192X16384();
+                break;
+            case 0x2000B:
+                SetTo1310w_8192X8192();
+                break;
+            case 0x20013:
+                SetTo885w_8192X16384();
+                break;
+            case 0x2001C:
+                SetTo1310w_16384X16384();
+                break;
+            case 0x2001D:
+                SetTo786w_8192X8192();
+                break;
+            case 0x2001E:
+                SetTo524w_8192X8192();
+                break;
+            case 0x2001F:
+                SetTo1703w_16384X8192();
+                break;
+            default:
+                SetToDefault();
+                break;
+        }
+    } else {
+        switch (type) {
+            case 6:
+                SetTo130W();
+                break;
+            case 7:
+            case 8:
+            case 10:
+            case 11:
+            case 12:
+            case 14:
+            case 18:
+            case 21:
+            case 22:
+            case 54:
+                SetTo230W();
+                break;
+            case 16:
+            case 23:
+            case 31:
+            case 63:
+                if (tMode)
+                    SetTo300W();
+                else
+                    SetTo260W_4096X4096();
+                break;
+            case 17:
+            case 25:
+            case 36:
+                if (tMode)
+                    SetTo4KWideScreenSuperMode();
+                else
+                    SetTo4KWideScreen();
+                break;
+            case 19:
+            case 20:
+            case 24:
+            case 30:
+            case 34:
+            case 42:
+            case 43:
+                SetTo262W();
+                break;
+            case 26:
+                SetTo500W();
+                break;
+            case 27:
+            case 28:
+            case 29:
+            case 37:
+            case 66:
+                SetTo1048W();
+                break;
+            case 35:
+            case 44:
+                SetTo4KWideScreen8Bit();
+                break;
+            case 38:
+                SetTo500W_4096X4096();
+                break;
+            case 39:
+            case 40:
+            case 41:
+                SetTo260W_8192X8192();
+                break;
+            case 46:
+                if (tMode)
+                    SetTo1048W();
+                else
+                    SetTo1088W();
+                break;
+            case 49:
+                SetTo786W();
+                break;
+            case 53:
+            case 73:
+                SetTo1310w_8192X8192();
+                break;
+            case 62:
+                SetTo1572w_8192X8192();
+                break;
+            case 68:
+                if (colorDepth == 2)
+                    SetTo4KScreen12Bit_8192x8192();
+                else
+                    SetTo4KScreen8Bit_8192x8192();
+                break;
+            default:
+                SetToDefault();
+                break;
+        }
+    }
+    if (threeD) {
+        m_maxWidth /= 2;
+        m_maxArea /= 2;
+    }
+    out.loadWidth = m_maxWidth;
+    out.loadHeight = m_maxHeight;
+    out.loadArea = m_maxArea;
+}

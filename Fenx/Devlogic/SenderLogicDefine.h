@@ -1,0 +1,173 @@
+#pragma once
+// Records the sender logic hands to the pages. The caller allocates them
+// (zero-filled by their constructors); a query fills only the fields it
+// names for the family at hand.
+#include <QString>
+#include <QUuid>
+#include <cstdint>
+#include <cstring>
+
+#include "HwCommonDef.h"
+#include "HwSenderInfo.h"
+#include "Monitor/MonitorCommonDef.h"
+#include "SenderParam.h"
+
+// Model codes the logic tests.
+enum : uint32_t {
+    SENDER_TYPE_YARROWIN = 0x20002,
+    SENDER_TYPE_XANTREL = 0x20003,
+    SENDER_TYPE_XANTREL_7U = 0x20004,
+    SENDER_TYPE_WENDROVEL = 0x20005,
+    SENDER_TYPE_ULVESTRA = 0x20009,
+    SENDER_TYPE_ROSTAVEL_PRO = 0x2000A,
+    SENDER_TYPE_TREVASSIN = 0x2000B,
+    SENDER_TYPE_QUARRIN = 0x20013,
+    SENDER_TYPE_YALLORIN = 0x20017,
+    SENDER_TYPE_LORVENNE_PRO = 0x2001C,
+    SENDER_TYPE_NESTROVAN = 0x2001D,
+    SENDER_TYPE_LAMMERIN = 0x2001E,
+    SENDER_TYPE_UMBREVAN = 0x2001F,
+};
+
+struct SHwColorTemp {
+    uint8_t bEnable = 0;
+    uint16_t colorTemp = 0;
+    uint8_t gainR = 0;
+    uint8_t gainG = 0;
+    uint8_t gainB = 0;
+    uint8_t tempFlag = 0;
+};
+
+struct SHwPictureAdjust {
+    uint8_t bEnable = 0;
+    float hue = 0.0f;
+    float saturation = 0.0f;
+    int32_t brightComp = 0;
+    float contrast = 0.0f;
+};
+
+struct SHwHDRColorBright {
+    SHwLXY colors[4];  // red, green, blue, white
+    uint8_t bUseDefault = 0;
+};
+
+struct SHwIPInfo {
+    uint8_t bAutoGetIP = 0;
+    uint32_t ipAddr = 0;  // first number in the lowest byte
+    uint32_t subnetMask = 0;
+    uint32_t gateway = 0;
+};
+
+#pragma pack(push, 1)
+struct SHwDMXChannel {
+    uint16_t channel;
+    uint8_t minimum;
+    uint8_t maximum;
+};
+
+// Exact copies of the device records' DMX blocks.
+struct SHwSenderDMXZ {
+    uint16_t portAddress;  // net bits 8-15, sub-net 4-7, universe 0-3
+    uint8_t bBright;
+    uint8_t bColor;
+    uint8_t bColorTemp;
+    uint8_t bTestMode;
+    SHwDMXChannel bright;
+    SHwDMXChannel color[3];
+    uint16_t testModeChannel;
+    SHwDMXChannel colorTemp;  // minimum and maximum in hundreds of kelvin
+};
+
+struct SHwSenderDMXS {
+    uint8_t sFuncFlags;
+    uint8_t spare;
+    SHwDMXChannel bright;
+    SHwDMXChannel color[3];
+    SHwDMXChannel colorTemp;
+    uint16_t channel5;
+    uint16_t channel6;
+    uint16_t testModeChannel;
+    uint16_t channel7;
+    uint16_t channel8;
+};
+#pragma pack(pop)
+static_assert(sizeof(SHwSenderDMXZ) == 28, "Z DMX block");
+static_assert(sizeof(SHwSenderDMXS) == 32, "S DMX block");
+
+struct SHwSenderDMX {
+    SHwSenderDMXZ z;
+    SHwSenderDMXS s;
+    SHwSenderDMX() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+};
+
+struct SHwPortGroupEntry {
+    uint8_t portMask[32] = {};
+    QString groupName;
+};
+
+struct SHwPortGroupInfo {
+    int32_t groupCount = 0;
+    SHwPortGroupEntry groups[8];
+};
+
+struct SHwCustomerRGB {
+    uint32_t red = 0;
+    uint32_t green = 0;
+    uint32_t blue = 0;
+};
+
+struct SHWPeakBrightnessCoefTable {
+    uint8_t bSharpen = 0;
+    uint8_t bEnable = 0;
+    int32_t strength = 0;
+    float adjCoef[4] = {};
+};
+
+// 14-way colour cube of a Z sender: 392 bytes, copied whole.
+struct SSender14WayColorBlock {
+    int32_t values[3] = {};
+    uint16_t params[6] = {};
+    uint16_t entries[12][3] = {};
+};
+
+struct SSender14WayColorInfo {
+    int32_t header[2] = {};
+    SSender14WayColorBlock blocks[4];
+};
+static_assert(sizeof(SSender14WayColorInfo) == 392, "colour cube block");
+
+struct SSenderColorCurveInfo {
+    uint8_t bytes[3020] = {};
+};
+
+struct SSenderVideo3DLUT {
+    uint8_t bytes[1096] = {};
+};
+
+// How a device set reaches its senders: bit 0 a USB cascade reached over
+// the network, bit 1 a star network.
+enum EnHwDeviceSetCnntMethod : int32_t {
+    enHwUSBCascade = 0,
+    enHwTCPUSBCascade = 17,
+    enHwUDPUSBCascade = 33,
+    enHwTCPStarNetLnk = 18,
+    enHwUDPStarNetLnk = 34,
+};
+
+struct SHwDeviceSetInfo {
+    QUuid id;
+    EnHwDeviceSetCnntMethod method = enHwUSBCascade;
+    EnHwDeviceClass deviceClass = enHwDeviceUnknown;
+    uint32_t deviceType = 0;
+    uint32_t ipAddr = 0;  // only when the set has exactly one address
+    int count = 0;
+};
+
+enum EnLowLatencyNoEffectReason {
+    NoReason = 0,
+    PortOverWidth = 1,
+    Scaled = 2,
+    Cropped = 3,
+    MultiLayer = 4,
+    Moved = 5,
+};

@@ -1,0 +1,279 @@
+// Detection of the senders of the current set and the project's picture of
+// them afterwards.
+#include <QThread>
+#include <algorithm>
+#include <vector>
+
+#include "ConfigData.h"
+#include "DeviceManagerLock.h"
+#include "Devlogic.h"
+#include "DevlogicGlobal.h"
+#include "IMonitorLogic.h"
+#include "Monitor/MonitorData.h"
+#include "Monitor/MonitorDetectData.h"
+#include "ProjectData.h"
+#include "ProjectUndoRedo.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+
+namespace {
+
+constexpr uint32_t RC_SET_CHANGED = 0xE083010Au;
+
+bool IsStrategySpecified() {
+    return g_pConfigData && g_pConfigData->GetDetectStrategy() == enDsSpecifyIPAddr;
+}
+
+bool Monitoring() {
+    return g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
+}
+
+// The set of the previous full detection.
+QUuid s_lastSetID;
+
+}  // namespace
+
+unsigned int CSenderLogic::IdOf(int index) const {
+    return g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(index, false) : unsigned(index);
+}
+
+void CSenderLogic::ReadStarNetIPList() {
+    if (!IsStrategySpecified() || !CurDeviceSetIsStarNetLnk()) return;
+    m_starNetIPList.clear();
+    if (m_bReadSetIPList) {
+        if (m_lastDeviceSetID.isNull()) m_lastDeviceSetID = GetCurDeviceSetID();
+        if (g_pRuntimeData) g_pRuntimeData->GetSetIPArray(m_lastDeviceSetID, m_starNetIPList);
+        m_lastDeviceSetID = GetCurDeviceSetID();
+    }
+    m_bReadSetIPList = true;
+}
+
+uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
+    m_bDetecting = true;
+    struct SClear {
+        std::atomic<bool>& flag;
+        ~SClear() { flag = false; }
+    } clear{m_bDetecting};
+
+    IDeviceManager* manager = DevlogicDeviceManager();
+    Q_ASSERT_X(manager, "DetectAllSender", "pIDeviceManager");
+    if (!manager) return RC_GENERAL_FAILURE;
+    CDeviceManagerLock lock(manager);
+    IDeviceSet* set = manager->GetCurDeviceSet();
+
+    uint32_t result = RC_OK;
+    if (IsDemo()) {
+        s_lastSetID = QUuid();
+    } else {
+        ReadStarNetIPList();
+        if (!set) {
+            if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
+            s_lastSetID = QUuid();
+            return RC_GENERAL_FAILURE;
+        }
+        IDeviceOP* op = set->GetDeviceOP();
+        IProcessorOP* prc = op ? op->GetProcessorOP() : nullptr;
+        // A set without its operations cannot detect anything.
+        result = prc ? prc->DetectAllProcessorNormal(clearCards) : RC_BAD_ARGUMENT;
+    }
+
+    if (!Monitoring()) {
+        if (!IsDemo()) {
+            result = g_pSenderData ? g_pSenderData->CopySenderDataFromHw() : RC_GENERAL_FAILURE;
+            if (result != RC_OK) {
+                s_lastSetID = QUuid();
+                UpDateDataSenderToProject();
+                return result;
+            }
+            ReadStarNetIPList();
+        }
+        // The monitoring views follow the kind of the first sender.
+        if (g_pMonitorData && g_pSenderData) {
+            const bool video = g_pSenderData->IsVideoOutProcessor(IdOf(GetFirstONScIndex()));
+            if (video && !g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefaultForVideo();
+            if (!video && g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefault();
+        }
+        UpdateSetSenderInfo(true);
+        UpDateDataSenderToProject();
+
+        const QUuid current = GetCurDeviceSetID();
+        result = RC_OK;
+        if (!s_lastSetID.isNull() && s_lastSetID != current && !Monitoring()) {
+            const bool asked = g_pRuntimeData && g_pRuntimeData->GetChangeDeviceSet();
+            if (!asked) result = RC_SET_CHANGED;
+        }
+        if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(false);
+        s_lastSetID = current;
+    }
+
+    if (set && !IsDemo() && g_pRuntimeData) {
+        const uint32_t t = g_pSenderData ? g_pSenderData->GetSenderTypeValue(IdOf(0)) : 0;
+        static const uint32_t kNoSignalNode[] = {0x2000A, 0x20009, 0x20013, 0x20005,
+                                                 0x2001E, 0x2001F, 0x2001D};
+        const bool listed = std::find(std::begin(kNoSignalNode), std::end(kNoSignalNode), t) !=
+                            std::end(kNoSignalNode);
+        g_pRuntimeData->SetControlHasSignalNode(set->GetPrcClass() == enProcessorV && !listed);
+    }
+    return result;
+}
+
+uint32_t CSenderLogic::DetectOneSender(int index) {
+    m_bDetecting = true;
+    const unsigned id = IdOf(index);
+    IDeviceManager* manager = DevlogicDeviceManager();
+    Q_ASSERT_X(manager, "DetectOneSender", "pIDeviceManager");
+    if (!manager) {
+        m_bDetecting = false;
+        return RC_GENERAL_FAILURE;
+    }
+    CDeviceManagerLock lock(manager);
+    IDeviceSet* set = manager->GetCurDeviceSet();
+    if (!IsDemo()) {
+        if (!set) {
+            m_bDetecting = false;
+            return RC_GENERAL_FAILURE;
+        }
+        IDeviceOP* op = set->GetDeviceOP();
+        IProcessorOP* prc = op ? op->GetProcessorOP() : nullptr;
+        const uint32_t r = prc ? prc->DetectOneProcessorNormal(id) : RC_BAD_ARGUMENT;
+        if (r != RC_OK) {
+            m_bDetecting = false;
+            DetectAllSender(nullptr, true);
+            return r;
+        }
+        if (g_pSenderData) g_pSenderData->CopySenderDataFromHw(id, -1);
+    }
+    UpdateSetSenderInfo(false);
+    UpDateDataSenderToProject();
+    m_bDetecting = false;
+    return RC_OK;
+}
+
+void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
+    if (!g_pSenderData || !g_pProjectData) return;
+    const int n = g_pSenderData->GetSenderCount();
+    const int m = g_pProjectData->GetSenderCount();
+    if (n == 0) return;
+    if (IsStrategySpecified() && CurDeviceSetIsStarNetLnk() && addNew) {
+        QList<unsigned int> current;
+        if (g_pRuntimeData) g_pRuntimeData->GetSetIPArray(GetCurDeviceSetID(), current);
+        g_pProjectData->UpdateProjectSenders(m_starNetIPList, current);
+    } else {
+        for (int i = 0; i < m; ++i)
+            if (CSender* s = g_pProjectData->GetSender(i)) s->SetIndex(i);
+        if (addNew && n > m) {
+            CSender* first = g_pProjectData->GetSender(0);
+            const int ports = first ? first->GetPortCount() : 4;
+            for (int i = m; i < n && i <= 254; ++i) {
+                auto* s = new CSender;
+                s->SetSenderName(QString());
+                s->SetPortCount(ports);
+                s->SetOffset(QSize((i % 5) * 100, 0));
+                s->SetColorDepth(8);
+                s->SetIndex(i);
+                g_pProjectData->AddSender(s);
+                if (g_pRuntimeData && g_pRuntimeData->GetUndoRedoInfo())
+                    g_pRuntimeData->GetUndoRedoInfo()->SenderUndoRedoInit(s);
+            }
+        }
+    }
+    const bool z = IsSenderZ();
+    const bool v = IsProcessorV();
+    for (int i = 0; i < m; ++i) {
+        const unsigned id = IdOf(i);
+        CSender* s = g_pProjectData->GetSender(i);
+        if (!s || !g_pSenderData->IsSenderOnline(id)) continue;
+        const uint32_t type = g_pSenderData->GetSenderTypeValue(id);
+        s->SetPortCount(g_pSenderData->GetPortCount(id));
+        const uint8_t depth = g_pSenderData->GetOutputColorDepth(id);
+        s->SetColorDepth(depth == 1 ? 10 : depth == 2 ? 12 : 8);
+        if (type == 38 && (s->GetSignalFreq() & 0xFF) == 50) s->SetSignalFreq(60);
+        if ((z && type != 21 && type != 22 && type != 54) || v)
+            s->SetCanvasSize(g_pSenderData->GetCanvasSize(id));
+        if (type == 6) {
+            const QSize c = s->GetCanvasSize();
+            if (c.width() > 1280 || c.height() >= 1025) s->SetCanvasSize(QSize(1280, 1024));
+        }
+    }
+}
+
+void CSenderLogic::UpDateDataSenderToProject() {
+    if (!g_pProjectData) return;
+    const QUuid current = GetCurDeviceSetID();
+    g_pProjectData->SetID(current);
+    const int n = GetDeviceSetInfos(nullptr);
+    if (n > 0) {
+        std::vector<SHwDeviceSetInfo> infos(size_t(n) + 1);
+        const int got = GetDeviceSetInfos(infos.data());
+        for (int i = 0; i < got && i < n; ++i)
+            if (infos[size_t(i)].id == current) {
+                g_pProjectData->SetDeviceSetName(GetDeviceSetString(&infos[size_t(i)], true));
+                break;
+            }
+    }
+    if (!IsDemo() && g_pSenderData) g_pSenderData->UpDateDataToProjectSender();
+}
+
+uint32_t CSenderLogic::CopySenderDataFromHw() {
+    return g_pSenderData ? g_pSenderData->CopySenderDataFromHw() : RC_GENERAL_FAILURE;
+}
+
+void CSenderLogic::DeleteAllSenderInfo() {
+    if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
+}
+
+int CSenderLogic::GetFirstONScIndex() {
+    if (!g_pSenderData || g_pSenderData->GetSenderCount() == 0) return 0;
+    if (!IsStrategySpecified() || !CurDeviceSetIsStarNetLnk()) return 0;
+    unsigned id = 0;
+    bool found = false;
+    if (Monitoring() && g_pMonitorData) {
+        CMonitorDetectData detect;
+        g_pMonitorData->GetDetectData(detect);
+        if (const SDetectSenderData* d = detect.GetSenderDataByIndex(0)) {
+            id = d->senderID;
+            found = true;
+        }
+    } else if (IsSenderZ()) {
+        if (const SNewSenderCardInfo* r = g_pSenderData->GetNewSenderInfo(0)) {
+            id = r->senderID;
+            found = true;
+        }
+    } else if (IsSenderS()) {
+        if (const SSenderCardInfo* r = g_pSenderData->GetSenderInfo(0)) {
+            id = r->senderID;
+            found = true;
+        }
+    } else if (IsProcessorV()) {
+        if (const SProcessorVInfo* r = g_pSenderData->GetProcessorVInfo(0)) {
+            id = r->processorID;
+            found = true;
+        }
+    }
+    if (!found || !g_pRuntimeData) return 0;
+    QList<unsigned int> list;
+    g_pRuntimeData->GetSetIPArray(GetCurDeviceSetID(), list);
+    const int at = list.indexOf(id);
+    return at < 0 ? 0 : at;
+}
+
+void CSenderLogic::GetOperatorTarget(const int* indices, int count, unsigned int* ids,
+                                     int& idCount) {
+    if (!ids) return;
+    idCount = 0;
+    if (!g_pSenderData) return;
+    // The caller's table holds one ID per project sender, at most 255.
+    const int room = 255;
+    if (!indices && count == -1) {
+        const int n = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
+        for (int i = 0; i < n && idCount < room; ++i)
+            if (g_pSenderData->IsSenderOnline(IdOf(i))) ids[idCount++] = IdOf(i);
+        return;
+    }
+    if (!indices || count < 1) return;
+    for (int k = 0; k < count && idCount < room; ++k)
+        if (g_pSenderData->IsSenderOnline(IdOf(indices[k]))) ids[idCount++] = IdOf(indices[k]);
+}

@@ -1,0 +1,618 @@
+#include "SenderSupport.h"
+
+#include "DevlogicGlobal.h"
+#include "RuntimeData.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+
+uint32_t CSenderSupport::m_curSenderIndex = 0;
+bool CSenderSupport::m_bZeroLatency = false;
+bool CSenderSupport::m_bLowLatency = false;
+bool CSenderSupport::m_bPortBrightness = false;
+bool CSenderSupport::m_bSyncSource = false;
+bool CSenderSupport::m_bLongFrame = false;
+bool CSenderSupport::m_bSenderTimer = false;
+bool CSenderSupport::m_bSenderRename = true;
+bool CSenderSupport::m_bOpticFiber = false;
+bool CSenderSupport::m_bNetControl = false;
+bool CSenderSupport::m_bArtnet = false;
+bool CSenderSupport::m_bDMX = false;
+bool CSenderSupport::m_bColorCube = false;
+bool CSenderSupport::m_bColorCurve = false;
+bool CSenderSupport::m_b3D = false;
+bool CSenderSupport::m_bNew3D = false;
+bool CSenderSupport::m_bLayoutFromSender = false;
+bool CSenderSupport::m_bRotate = false;
+bool CSenderSupport::m_bCustomTestPatterns = false;
+bool CSenderSupport::m_bSupportCMY = false;
+bool CSenderSupport::m_bSaveProject = false;
+bool CSenderSupport::m_bControlSetEDID = false;
+bool CSenderSupport::m_bVideoBit = false;
+bool CSenderSupport::m_bShowFeedstage = false;
+bool CSenderSupport::m_bVideoDesignGenLock = false;
+bool CSenderSupport::m_bSupportTake = false;
+bool CSenderSupport::m_bSupportLayerCut = false;
+bool CSenderSupport::m_bSupportLayerZoom = false;
+bool CSenderSupport::m_bSupportAdvancedBlendline = false;
+bool CSenderSupport::m_bSupportShowPictureAdj = false;
+bool CSenderSupport::m_bSupportShowHDR = false;
+bool CSenderSupport::m_bSupportControlShowVideo = false;
+bool CSenderSupport::m_bSupportGostravinchange = false;
+bool CSenderSupport::m_bSupportHDRtoHLG = false;
+bool CSenderSupport::m_bSupportBetterGray = false;
+bool CSenderSupport::m_bSupportVsyncDelay = false;
+bool CSenderSupport::m_bSupportScreenColorAndBrt = false;
+bool CSenderSupport::m_bSupportColorSpace = false;
+bool CSenderSupport::m_bSupportAccColorMng = false;
+bool CSenderSupport::m_bSupportInputAudio = false;
+bool CSenderSupport::m_bSupportSignalAbnormal = false;
+bool CSenderSupport::m_bSupportFrameRemapping = false;
+bool CSenderSupport::m_bSupportReduceToFull = false;
+bool CSenderSupport::m_bSupportFreeze = true;
+bool CSenderSupport::m_bSupportBlackScreen = true;
+bool CSenderSupport::m_bSupportTestMode = true;
+bool CSenderSupport::m_bLayerFixedLeftTop = false;
+bool CSenderSupport::m_bLayerFixedPosition = false;
+bool CSenderSupport::m_bSupportLayerKeepLockInfo = false;
+bool CSenderSupport::m_bSupportPresetScene = true;
+bool CSenderSupport::m_bSupportSignalChange = true;
+
+namespace {
+
+// The sender logic's answer for the selected sender: its index becomes its
+// device ID, and the store answers for that ID.
+bool AskLogic(uint32_t index, bool (CSenderData::*pred)(unsigned int) const) {
+    if (!g_pSenderData) return false;
+    const unsigned id =
+        g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(int(index), false) : index;
+    return (g_pSenderData->*pred)(id);
+}
+
+}  // namespace
+
+#define Query(pred) AskLogic(m_curSenderIndex, pred)
+
+void CSenderSupport::SetToDefault() {
+    m_bZeroLatency = false;
+    m_bLowLatency = false;
+    m_bPortBrightness = false;
+    m_bSyncSource = false;
+    m_bLongFrame = false;
+    m_bSenderTimer = false;
+    m_bSenderRename = true;
+    m_bOpticFiber = false;
+    m_bNetControl = false;
+    m_bArtnet = false;
+    m_bDMX = false;
+    m_bColorCube = false;
+    m_bColorCurve = false;
+    m_b3D = false;
+    m_bNew3D = false;
+    m_bLayoutFromSender = false;
+    m_bRotate = false;
+    m_bCustomTestPatterns = false;
+    m_bSupportCMY = false;
+    m_bSaveProject = false;
+    m_bControlSetEDID = false;
+    m_bVideoBit = false;
+    m_bShowFeedstage = false;
+    m_bVideoDesignGenLock = false;
+    m_bSupportTake = false;
+    m_bSupportLayerCut = true;
+    m_bSupportLayerZoom = true;
+    m_bSupportAdvancedBlendline = true;
+    m_bSupportShowPictureAdj = false;
+    m_bSupportShowHDR = false;
+    m_bSupportControlShowVideo = false;
+    m_bSupportGostravinchange = false;
+    m_bSupportHDRtoHLG = Query(&CSenderData::IsSupportHLG);
+    m_bSupportBetterGray = Query(&CSenderData::IsSupportBetterGray);
+    m_bSupportVsyncDelay = false;
+    m_bSupportScreenColorAndBrt = false;
+    m_bSupportColorSpace = false;
+    m_bSupportAccColorMng = false;
+    m_bSupportInputAudio = false;
+    m_bSupportSignalAbnormal = false;
+    m_bSupportFrameRemapping = false;
+    m_bSupportReduceToFull = false;
+    m_bSupportFreeze = true;
+    m_bSupportBlackScreen = true;
+    m_bSupportTestMode = true;
+    m_bLayerFixedLeftTop = false;
+    m_bLayerFixedPosition = false;
+    m_bSupportLayerKeepLockInfo = false;
+    m_bSupportPresetScene = true;
+    m_bSupportSignalChange = true;
+}
+
+void CSenderSupport::SetSenderIndex(uint32_t id) {
+    m_curSenderIndex =
+        g_pRuntimeData ? uint32_t(g_pRuntimeData->GetSenderIndexbyID(id, false)) : id;
+    const bool online = Query(&CSenderData::IsSenderOnline);
+    SetToDefault();
+    if (!online || !g_pSenderData) return;
+    const unsigned devId = g_pRuntimeData
+                               ? g_pRuntimeData->GetSenderIDbyIndex(int(m_curSenderIndex), false)
+                               : m_curSenderIndex;
+    const uint32_t type = g_pSenderData->GetSenderTypeValue(devId);
+    if (g_pSenderLogic && g_pSenderLogic->IsProcessorV()) {
+        switch (type) {
+            case 0x20002:
+                SetToYarrowin();
+                break;
+            case 0x20003:
+                SetToXantrel();
+                break;
+            case 0x20004:
+                SetToXantrel7U();
+                break;
+            case 0x20009:
+            case 0x2000A:
+            case 0x20013:
+                SetToUlvestra();
+                break;
+            case 0x20005:
+                SetToValdorin();
+                break;
+            case 0x2000B:
+                SetToTrevassin();
+                break;
+            case 0x2001F:
+                SetToUmbrevan();
+                break;
+            case 0x2001D:
+                SetToNestrovan();
+                break;
+            case 0x2001E:
+                SetToLammerin();
+                break;
+            case 0x20017:
+                SetToYallorin();
+                break;
+            case 0x2001C:
+                SetToLorvennePro();
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    switch (type) {
+        case 6:
+            SetToTolvern();
+            break;
+        case 7:
+        case 14:
+            SetToBrennick();
+            if (type == 14) m_bLongFrame = false;
+            break;
+        case 8:
+        case 12:
+        case 21:
+            SetToGestrin();
+            break;
+        case 10:
+        case 11:
+            SetToCadderly_Pardessa();
+            break;
+        case 16:
+            SetToRostavel();
+            break;
+        case 17:
+        case 36:
+            SetToVerrandel_ZaberdinPRO();
+            break;
+        case 18:
+        case 22:
+            SetToFrambel();
+            break;
+        case 19:
+        case 20:
+            SetToAldrevoDelphrin();
+            break;
+        case 23:
+            SetToSablemar();
+            break;
+        case 24:
+            SetToEskaron();
+            break;
+        case 26:
+            SetToJorrimac();
+            break;
+        case 27:
+        case 28:
+        case 29:
+        case 37:
+            SetToOskarelPemberlinQuintrel_ZaberdinLITE();
+            break;
+        case 30:
+        case 34:
+        case 42:
+        case 43:
+            SetToZembrolBorrivanCasselinFolvesta();
+            break;
+        case 31:
+            SetToTambrelis();
+            break;
+        case 35:
+        case 44:
+            SetToVerrandelPRO_Corvellin();
+            break;
+        case 38:
+            SetToAbrevane();
+            break;
+        case 39:
+        case 40:
+        case 41:
+            SetToGrendolinHestramorIvorlane();
+            break;
+        case 46:
+            SetToOskarelPRO();
+            break;
+        case 49:
+            SetToMordavel();
+            break;
+        case 50:
+            SetToLorvenne();
+            break;
+        case 51:
+            SetToSelvadon();
+            break;
+        case 53:
+            SetToKaldrinPRO();
+            break;
+        case 54:
+            SetToIrvasco();
+            break;
+        case 59:
+            SetToMystrel();
+            break;
+        case 61:
+            SetToJessamor();
+            break;
+        case 62:
+            SetToKaldrinPRO_U();
+            break;
+        case 63:
+            SetToRostavelNEW();
+            break;
+        case 65:
+            SetToDravenor();
+            break;
+        case 66:
+            SetToRammoren();
+            break;
+        case 68:
+            SetToVerrandelPRO_G2();
+            break;
+        case 69:
+            SetToKesterval();
+            break;
+        case 73:
+            SetToKaldrinPRO_V();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- senders
+
+void CSenderSupport::SetToTolvern() {
+    m_bLongFrame = m_bControlSetEDID = true;
+    m_bSenderRename = m_bSupportLayerCut = m_bSupportLayerZoom = false;
+}
+
+void CSenderSupport::SetToBrennick() {
+    m_bLongFrame = m_bLayoutFromSender = m_bSenderTimer = m_bControlSetEDID = true;
+    m_bSupportLayerCut = m_bSupportLayerZoom = false;
+}
+
+void CSenderSupport::SetToGestrin() {
+    m_bLayoutFromSender = m_bSenderTimer = m_bNetControl = m_bControlSetEDID = m_bOpticFiber = true;
+    m_bSupportControlShowVideo = m_bSaveProject = true;
+    m_bSupportLayerCut = m_bSupportLayerZoom = false;
+    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+}
+
+void CSenderSupport::SetToCadderly_Pardessa() {
+    m_bZeroLatency = m_bSyncSource = m_bOpticFiber = m_bDMX = m_bLayoutFromSender = true;
+    m_bNetControl = m_bControlSetEDID = m_bSupportShowPictureAdj = true;
+    m_bSupportLayerCut = m_bSupportLayerZoom = false;
+}
+
+void CSenderSupport::SetToRostavel() {
+    m_bLowLatency = m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = true;
+    m_bSaveProject = m_bShowFeedstage = m_bSupportShowPictureAdj = true;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToVerrandel_ZaberdinPRO() {
+    m_bLowLatency = m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = true;
+    m_bVideoBit = m_bSaveProject = m_bShowFeedstage = m_bVideoDesignGenLock = true;
+    m_bCustomTestPatterns = m_bSupportCMY = m_bSupportShowPictureAdj = m_bSupportVsyncDelay = true;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_bSupportScreenColorAndBrt = m_bSupportColorSpace = Query(&CSenderData::IsSupportHDR);
+}
+
+void CSenderSupport::SetToFrambel() {
+    m_bLayoutFromSender = m_bSenderTimer = m_bNetControl = m_bControlSetEDID = true;
+    m_bSupportLayerCut = m_bSupportLayerZoom = false;
+}
+
+void CSenderSupport::SetToAldrevoDelphrin() {
+    m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = m_bSupportTake = true;
+    m_bSupportShowPictureAdj = m_bSupportScreenColorAndBrt = true;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+}
+
+void CSenderSupport::SetToSablemar() {
+    m_bNetControl = m_bRotate = m_bSaveProject = m_bShowFeedstage = m_bPortBrightness = true;
+    m_bCustomTestPatterns = m_bSupportCMY = m_bSupportShowPictureAdj = true;
+    m_bSupportScreenColorAndBrt = true;
+    m_bSupportLayerCut = m_bSupportLayerZoom = false;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToEskaron() {
+    m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
+    m_bVideoDesignGenLock = m_bSupportShowPictureAdj = m_bSupportScreenColorAndBrt = true;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToJorrimac() {
+    SetToEskaron();
+    m_bNetControl = true;
+}
+
+void CSenderSupport::SetToOskarelPemberlinQuintrel_ZaberdinLITE() {
+    SetToJorrimac();
+    m_bSupportVsyncDelay = true;
+}
+
+void CSenderSupport::SetToZembrolBorrivanCasselinFolvesta() {
+    m_bLayoutFromSender = m_bShowFeedstage = m_bSaveProject = m_bSupportScreenColorAndBrt = true;
+    m_bSupportAdvancedBlendline = false;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToTambrelis() {
+    m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = m_bSaveProject = true;
+    m_bShowFeedstage = m_bSupportShowPictureAdj = m_bSupportScreenColorAndBrt = true;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToVerrandelPRO_Corvellin() {
+    m_bLowLatency = m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = true;
+    m_bNew3D = m_bVideoBit = m_bSaveProject = m_bShowFeedstage = m_bVideoDesignGenLock = true;
+    m_bCustomTestPatterns = m_bSupportCMY = m_bSupportShowPictureAdj = m_bSupportVsyncDelay = true;
+    m_bSupportLayerKeepLockInfo = true;
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bColorCurve = Query(&CSenderData::IsSupportColorCurve);
+    m_bColorCube = Query(&CSenderData::IsSupportColorCube);
+}
+
+void CSenderSupport::SetToAbrevane() {
+    m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
+    m_bVideoDesignGenLock = true;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToGrendolinHestramorIvorlane() {
+    m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
+    m_bSupportShowPictureAdj = m_bSupportInputAudio = m_bSupportScreenColorAndBrt = true;
+    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToOskarelPRO() {
+    m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = m_bSaveProject = true;
+    m_bShowFeedstage = m_bVideoDesignGenLock = m_bSupportShowPictureAdj = true;
+    m_bSupportVsyncDelay = true;
+    m_b3D = Query(&CSenderData::IsSupport3D);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+}
+
+void CSenderSupport::SetToMordavel() {
+    m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
+    m_bSupportShowPictureAdj = m_bSupportInputAudio = m_bSupportScreenColorAndBrt = true;
+    m_bSupportReduceToFull = true;
+    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+}
+
+void CSenderSupport::SetToLorvenne() {
+    m_bSupportInputAudio = m_bLowLatency = m_bPortBrightness = m_bLayoutFromSender = true;
+    m_bVideoBit = m_bSaveProject = m_bShowFeedstage = m_bCustomTestPatterns = true;
+    m_bSupportCMY = m_bSupportShowPictureAdj = m_bSupportReduceToFull = true;
+    m_bLayerFixedPosition = true;
+    m_bSupportLayerZoom = m_bSupportLayerCut = m_bSupportPresetScene = false;
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bColorCube = Query(&CSenderData::IsSupportColorCube);
+    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+}
+
+void CSenderSupport::SetToSelvadon() {
+    m_bOpticFiber = m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = true;
+    m_bShowFeedstage = m_bSupportShowPictureAdj = m_bSupportInputAudio = true;
+    m_bSupportReduceToFull = m_bSupportLayerKeepLockInfo = true;
+    // Straight from the record: asking the mixed predicate would select
+    // this sender here again.
+    if (g_pSenderData && g_pRuntimeData) {
+        const unsigned id = g_pRuntimeData->GetSenderIDbyIndex(int(m_curSenderIndex), false);
+        const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id);
+        m_bNetControl = z && z->support.netControl != 0;
+    }
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+}
+
+void CSenderSupport::SetToKaldrinPRO() {
+    m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = m_bCustomTestPatterns = true;
+    m_bSupportShowPictureAdj = m_bLowLatency = m_bSupportReduceToFull = true;
+    m_bSupportLayerZoom = false;
+    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+    if (!Query(&CSenderData::GetIsSupport5GNetPort))
+        m_bSupportFreeze = m_bSupportBlackScreen = m_bSupportTestMode = false;
+}
+
+void CSenderSupport::SetToIrvasco() {
+    m_bLayoutFromSender = m_bSenderTimer = m_bNetControl = m_bControlSetEDID = true;
+    m_bSupportControlShowVideo = m_bSaveProject = true;
+    m_bSupportLayerCut = m_bSupportLayerZoom = false;
+    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+}
+
+void CSenderSupport::SetToMystrel() {
+    SetToLorvenne();
+    m_bLowLatency = m_bVideoBit = false;
+}
+
+void CSenderSupport::SetToJessamor() {
+    m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = m_bSupportReduceToFull = true;
+    m_bLayerFixedPosition = true;
+    m_bSupportLayerZoom = m_bSupportLayerCut = false;
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+}
+
+void CSenderSupport::SetToKaldrinPRO_U() {
+    m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = m_bCustomTestPatterns = true;
+    m_bSupportCMY = m_bSupportShowPictureAdj = m_bSupportGostravinchange = m_bVideoBit = true;
+    m_bSupportReduceToFull = true;
+    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+}
+
+void CSenderSupport::SetToRostavelNEW() {
+    SetToRostavel();
+    m_bSupportScreenColorAndBrt = m_bSupportReduceToFull = true;
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+}
+
+void CSenderSupport::SetToDravenor() {
+    m_bSupportReduceToFull = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
+    m_bSupportLayerCut = m_bSupportPresetScene = false;
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+}
+
+void CSenderSupport::SetToRammoren() {
+    m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
+    m_bSupportShowPictureAdj = m_bSupportInputAudio = m_bNetControl = true;
+    m_bSupportReduceToFull = m_bSupportLayerKeepLockInfo = true;
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+}
+
+void CSenderSupport::SetToVerrandelPRO_G2() {
+    SetToVerrandelPRO_Corvellin();
+    m_bSupportLayerKeepLockInfo = false;
+    m_bSupportReduceToFull = true;
+}
+
+void CSenderSupport::SetToKesterval() {
+    SetToRammoren();
+}
+
+void CSenderSupport::SetToKaldrinPRO_V() {
+    m_bVideoBit = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
+    m_bCustomTestPatterns = m_bSupportShowPictureAdj = m_bSupportReduceToFull = true;
+    m_bSupportLayerZoom = m_bSupportSignalChange = false;
+    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+    if (!Query(&CSenderData::GetIsSupport5GNetPort))
+        m_bSupportFreeze = m_bSupportBlackScreen = m_bSupportTestMode = false;
+}
+
+// ---------------------------------------------------------------- processors
+
+void CSenderSupport::SetToYarrowin() {
+    m_bPortBrightness = m_bSupportShowPictureAdj = m_bSupportVsyncDelay = m_bNetControl = true;
+    m_bShowFeedstage = m_bLayoutFromSender = m_bSupportReduceToFull = true;
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_bSupportFrameRemapping = Query(&CSenderData::IsSupportFrameRemapping);
+}
+
+void CSenderSupport::SetToXantrel() {
+    m_bPortBrightness = m_bSupportShowPictureAdj = m_bSupportVsyncDelay = m_bNetControl = true;
+    m_bShowFeedstage = m_bLayoutFromSender = m_bSupportReduceToFull = true;
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToXantrel7U() {
+    SetToXantrel();
+}
+
+void CSenderSupport::SetToUlvestra() {
+    m_bOpticFiber = m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = true;
+    m_bShowFeedstage = m_bSupportShowPictureAdj = m_bCustomTestPatterns = m_bNetControl = true;
+    m_bSupportReduceToFull = true;
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+}
+
+void CSenderSupport::SetToValdorin() {
+    m_bOpticFiber = m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = true;
+    m_bShowFeedstage = m_bCustomTestPatterns = m_bSupportShowPictureAdj = true;
+    m_bSupportInputAudio = m_bNetControl = m_bSupportReduceToFull = true;
+    m_bSupportLayerKeepLockInfo = true;
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+}
+
+void CSenderSupport::SetToTrevassin() {
+    SetToValdorin();
+}
+
+void CSenderSupport::SetToUmbrevan() {
+    SetToValdorin();
+}
+
+void CSenderSupport::SetToNestrovan() {
+    // Processor operations set no flag false: build on the reset again.
+    const bool fibre = m_bOpticFiber;
+    SetToValdorin();
+    m_bOpticFiber = fibre;
+}
+
+void CSenderSupport::SetToLammerin() {
+    SetToNestrovan();
+}
+
+void CSenderSupport::SetToYallorin() {
+    m_bSupportInputAudio = m_bPortBrightness = m_bLayoutFromSender = m_bVideoBit = true;
+    m_bSaveProject = m_bShowFeedstage = m_bSupportShowPictureAdj = m_bNetControl = true;
+    m_bSupportReduceToFull = m_bCustomTestPatterns = true;
+    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
+    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+}
+
+void CSenderSupport::SetToLorvennePro() {
+    SetToYallorin();
+    m_bOpticFiber = m_bLayerFixedLeftTop = m_bLayerFixedPosition = true;
+}

@@ -1,0 +1,98 @@
+// Detection of all senders and of one sender through the sender logic.
+#include "DevlogicFixture.h"
+#include "RuntimeData.h"
+#include "SenderLogic.h"
+
+using namespace devlogictest;
+
+namespace {
+
+class Detection : public CDevlogicFixture {
+protected:
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        // A detection in demo mode forgets the set of the previous one.
+        GetProjectData()->SetDemoModeEnable(true);
+        g_pSenderLogic->DetectAllSender(nullptr, false);
+        GetProjectData()->SetDemoModeEnable(false);
+    }
+    CFakeDeviceSet& ZSet(std::vector<unsigned> ids) {
+        CFakeDeviceSet& s = Set(enSenderZ, int(ids.size()));
+        for (unsigned id : ids) {
+            SNewSenderCardInfo r = ZRecord(id, 16);
+            r.outPortCount = 8;
+            s.prc.z.records.push_back(r);
+        }
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(Detection, AChangedSetIsReportedUnlessAChangeWasAsked) {
+    CFakeDeviceSet& a = ZSet({0, 1});
+    ZSet({0});
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, true), 0u) << "first detection";
+    EXPECT_EQ(a.op.prc.allCalls, (std::vector<bool>{true}));
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "same set";
+
+    engine.current = 1;
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE083010Au);
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "remembered now";
+
+    engine.current = 0;
+    GetRuntimeData()->SetChangeDeviceSet(true);
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "the user chose it";
+    EXPECT_FALSE(GetRuntimeData()->GetChangeDeviceSet()) << "the flag is cleared";
+
+    engine.current = 1;
+    GetRuntimeData()->SetChangeDeviceSet(false);
+    monitor->monitoring = true;
+    monitor->updating = true;
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u) << "while monitoring";
+    EXPECT_FALSE(g_pSenderLogic->IsDetecting());
+    EXPECT_EQ(engine.depth, 0);
+}
+
+TEST_F(Detection, FullDetectionFillsTheProject) {
+    ZSet({0, 1, 2});
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 3) << "one project sender per detected one";
+    EXPECT_EQ(GetProjectData()->GetSender(2)->GetPortCount(), 4) << "new senders start with 4";
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetOffset(), QSize(100, 0));
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    EXPECT_EQ(GetProjectData()->GetSender(2)->GetPortCount(), 8) << "then the device's count";
+    EXPECT_EQ(GetProjectData()->GetID(), GUID2QUuid(engine.sets[0]->id));
+
+    engine.sets.clear();
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0x80000008u) << "no set";
+    EXPECT_EQ(Store().GetNewSenderInfo(0), nullptr);
+    Set(enSenderZ, 0);
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE0831222u) << "nothing found";
+}
+
+TEST_F(Detection, OneSenderAndTheTargetList) {
+    CFakeDeviceSet& set = ZSet({0, 1});
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    set.prc.z.records[1].outPortCount = 4;
+    EXPECT_EQ(g_pSenderLogic->DetectOneSender(1), 0u);
+    EXPECT_EQ(set.op.prc.oneCalls, (std::vector<unsigned>{1}));
+    EXPECT_EQ(Store().GetNewSenderInfoById(1)->outPortCount, 4);
+
+    set.op.prc.oneResult = 0xE0830030u;
+    const size_t before = set.op.prc.allCalls.size();
+    EXPECT_EQ(g_pSenderLogic->DetectOneSender(0), 0xE0830030u);
+    EXPECT_EQ(set.op.prc.allCalls.size(), before + 1) << "a failed single detection detects all";
+
+    unsigned ids[255];
+    int n = -1;
+    g_pSenderLogic->GetOperatorTarget(nullptr, -1, ids, n);
+    EXPECT_EQ(n, 2);
+    const int some[] = {1, 5};
+    g_pSenderLogic->GetOperatorTarget(some, 2, ids, n);
+    ASSERT_EQ(n, 1) << "offline senders take no part";
+    EXPECT_EQ(ids[0], 1u);
+    g_pSenderLogic->GetOperatorTarget(nullptr, 3, ids, n);
+    EXPECT_EQ(n, 0);
+}

@@ -1,0 +1,316 @@
+#pragma once
+// A recording stand-in for the device engine: one current device set whose
+// family views hand out records the test fills, a lock that counts how deep
+// it is held, and a monitoring logic whose state the test chooses.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "IDeviceManager.h"
+#include "IMonitorLogic.h"
+
+namespace devlogictest {
+
+struct CFakeSView : IProcessorSInfo {
+    std::vector<SSenderCardInfo> records;  // by position
+    SSenderCardInfo* GetSenderSInfoByIndex(int i) override {
+        return i >= 0 && i < int(records.size()) ? &records[size_t(i)] : nullptr;
+    }
+    SSenderCardInfo* GetSenderSInfoByID(unsigned int id) override {
+        for (auto& r : records)
+            if (r.senderID == id) return &r;
+        return nullptr;
+    }
+};
+
+struct CFakeZView : IProcessorZInfo {
+    std::vector<SNewSenderCardInfo> records;
+    std::set<std::pair<int, int>> connected;  // (position, port)
+    SNewSenderCardInfo* GetSenderZInfoByIndex(int i) override {
+        return i >= 0 && i < int(records.size()) ? &records[size_t(i)] : nullptr;
+    }
+    SNewSenderCardInfo* GetSenderZInfoByID(unsigned int id) override {
+        for (auto& r : records)
+            if (r.senderID == id) return &r;
+        return nullptr;
+    }
+    int GetProcessorCount() override { return int(records.size()); }
+    int GetPortCountByIndex(int) override { return 0; }
+    bool IsPortConnectRcvsByIndex(int i, int port) override {
+        return connected.count({i, port}) != 0;
+    }
+    bool IsPortConnectRcvsByID(unsigned int id, int port) override {
+        for (size_t i = 0; i < records.size(); ++i)
+            if (records[i].senderID == id) return connected.count({int(i), port}) != 0;
+        return false;
+    }
+};
+
+struct CFakeVView : IProcessorVInfo {
+    std::vector<SProcessorVInfo> records;
+    std::vector<int> parts;  // part argument of every copy asked for
+    bool GetProcessVInfoByIndex(int i, SProcessorVInfo* info, int part) override {
+        if (i < 0 || i >= int(records.size())) return false;
+        parts.push_back(part);
+        *info = records[size_t(i)];
+        return true;
+    }
+    bool GetProcessVInfoByID(unsigned int id, SProcessorVInfo* info, int part) override {
+        for (auto& r : records)
+            if (r.processorID == id) {
+                parts.push_back(part);
+                *info = r;
+                return true;
+            }
+        return false;
+    }
+    SProcessorVInfo* GetProcessVInfoByID(unsigned int) override { return nullptr; }
+    int GetProcessorCount() override { return int(records.size()); }
+    uint8_t GetCurrentGroupIndex(unsigned int) override { return 0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    int GetPortCountByIndex(int, bool) override { return 0; }
+    bool IsPortConnectRcvsByIndex(int, int) override { return false; }
+};
+
+struct CFakeProcessorInfo : IProcessorInfo {
+    int count = 0;
+    CFakeSView s;
+    CFakeZView z;
+    CFakeVView v;
+    bool views = true;
+    int prcClass = enSenderZ;
+    IProcessorSInfo* GetProcessorSInfo() override {
+        return views && prcClass == enSenderS ? &s : nullptr;
+    }
+    IProcessorZInfo* GetProcessorZInfo() override {
+        return views && prcClass == enSenderZ ? &z : nullptr;
+    }
+    IProcessorVInfo* GetProcessorVInfo() override {
+        return views && prcClass == enProcessorV ? &v : nullptr;
+    }
+    bool IsPortConnectRcvsByID(uint32_t, uint8_t) override { return false; }
+    void DeleteAllProcessorInfo() override {}
+    int GetProcessorCount() override { return count; }
+};
+
+struct CFakeDeviceInfo : IDeviceInfo {
+    CFakeProcessorInfo* prc = nullptr;
+    EnPrcSetCnntType GetPrcSetCnntType() override { return enCnntUSB; }
+    EnPrcClass GetPrcClass() override { return EnPrcClass(prc->prcClass); }
+    EnPrcSubClass GetPrcSubClass() override { return enPrcSubNormal; }
+    uint32_t GetPrcType() override { return 0; }
+    bool IsPrcSimulate() override { return false; }
+    IProcessorInfo* GetProcessorInfo() override { return prc; }
+    IReceiverInfo* GetReceiverInfo() override { return nullptr; }
+    IFuncCardInfo* GetFuncCardInfo() override { return nullptr; }
+    IFiberSRInfo* GetFiberSRInfo() override { return nullptr; }
+};
+
+struct CFakeProcessorOP : IProcessorOP {
+    uint32_t allResult = 0;
+    uint32_t oneResult = 0;
+    std::vector<bool> allCalls;  // the clear flag of each full detection
+    std::vector<unsigned int> oneCalls;
+    IProcessorSOP* GetProcessorSOP() override { return nullptr; }
+    IProcessorSUpgrade* GetProcessorSUpgrade() override { return nullptr; }
+    IProcessorZOP* GetProcessorZOP() override { return nullptr; }
+    IProcessorZUpgrade* GetProcessorZUpgrade() override { return nullptr; }
+    IProcessorVOP* GetProcessorVOP() override { return nullptr; }
+    IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
+    uint32_t DetectAllProcessorNormal(bool clear) override {
+        allCalls.push_back(clear);
+        return allResult;
+    }
+    uint32_t DetectOneProcessorNormal(unsigned int id) override {
+        oneCalls.push_back(id);
+        return oneResult;
+    }
+};
+
+struct CFakeDeviceOP : IDeviceOP {
+    CFakeProcessorOP prc;
+    IProcessorOP* GetProcessorOP() override { return &prc; }
+    IReceiverOP* GetReceiverOP() override { return nullptr; }
+    IReceiverUpgrade* GetReceiverUpgrade() override { return nullptr; }
+    IFuncCardOP* GetFuncCardOP() override { return nullptr; }
+    IFuncCardUpgrade* GetFuncCardUpgrade() override { return nullptr; }
+    IFiberSROP* GetFiberSROP() override { return nullptr; }
+    IFiberSRUpgrade* GetFiberSRUpgrade() override { return nullptr; }
+};
+
+struct CFakeDeviceSet : IDeviceSet {
+    GUID id{0x11223344, 0x5566, 0x7788, {1, 2, 3, 4, 5, 6, 7, 8}};
+    EnPrcSetCnntType cnnt = enCnntUSB;
+    CFakeProcessorInfo prc;
+    CFakeDeviceInfo info;
+    bool hasInfo = true;
+    bool valid = true;
+    uint32_t type = 0;
+    std::vector<unsigned int> ips;
+    CFakeDeviceSet() { info.prc = &prc; }
+    GUID GetID() override { return id; }
+    EnPrcSetCnntType GetPrcSetCnntType() override { return cnnt; }
+    EnPrcClass GetPrcClass() override { return EnPrcClass(prc.prcClass); }
+    EnPrcSubClass GetPrcSubClass() override { return enPrcSubNormal; }
+    uint32_t GetPrcType() override { return 0; }
+    int GetIPAddrs(unsigned int* out) override {
+        if (out)
+            for (size_t i = 0; i < ips.size(); ++i) out[i] = ips[i];
+        return int(ips.size());
+    }
+    bool IsChainIOValid() override { return valid; }
+    IDeviceInfo* GetDeviceInfo() override { return hasInfo ? &info : nullptr; }
+    IDeviceOP* GetDeviceOP() override { return &op; }
+    CFakeDeviceOP op;
+};
+
+class CFakeDeviceManager : public IDeviceManager {
+public:
+    std::vector<std::unique_ptr<CFakeDeviceSet>> sets;
+    int current = 0;  // index into sets; -1 none
+    std::vector<unsigned int> netIPs;
+    int depth = 0;
+    int locks = 0;
+    int maxDepth = 0;
+    // Discovery: what it answers, what it was given, and a hook run inside.
+    uint32_t discoveryResult = 0;
+    int discoveries = 0;
+    std::function<void()> duringDiscovery;
+    std::vector<unsigned int> specialAddrs;
+    std::vector<int> specialPorts;
+    std::vector<unsigned int> sameIPs;
+    std::vector<unsigned int> manualIPs;
+    int strategy = -1;
+
+    CFakeDeviceSet& AddSet() {
+        sets.push_back(std::make_unique<CFakeDeviceSet>());
+        sets.back()->id.Data1 = uint32_t(sets.size());
+        return *sets.back();
+    }
+    CFakeDeviceSet* Cur() {
+        return current >= 0 && current < int(sets.size()) ? sets[size_t(current)].get() : nullptr;
+    }
+
+    bool Lock() override {
+        ++locks;
+        maxDepth = std::max(maxDepth, ++depth);
+        return true;
+    }
+    void Unlock() override { --depth; }
+
+    uint32_t DiscoveryProcessors(SProgressWatcherEx2*) override {
+        ++discoveries;
+        if (duringDiscovery) duringDiscovery();
+        return discoveryResult;
+    }
+    uint32_t SpecialDiscoveryProcessors(unsigned int* addrs, int* ports, int count,
+                                        ICustomProgressbar*) override {
+        ++discoveries;
+        specialAddrs.assign(addrs, addrs + count);
+        specialPorts.assign(ports, ports + count);
+        return discoveryResult;
+    }
+    uint32_t DisconnectWithProcessors() override { return 0; }
+    void SetDetectStrategy(EnDetectStrategy s) override { strategy = s; }
+    void SetTargetDevice(int) override {}
+    void SetManualIPList(unsigned int* ips, int count) override {
+        manualIPs.assign(ips, ips + count);
+    }
+    void SetEnableStarNet(bool) override {}
+    uint32_t SetCurDeviceSet(GUID id) override {
+        for (size_t i = 0; i < sets.size(); ++i)
+            if (sets[i]->id == id) {
+                current = int(i);
+                return 0;
+            }
+        return 0xE0831032u;
+    }
+    void SetCustomID(int) override {}
+    uint32_t ChangeCurDeviceSet(unsigned int) override { return 0; }
+    int GetAllNetProcessorIPs(unsigned int* out) override {
+        for (size_t i = 0; i < netIPs.size(); ++i) out[i] = netIPs[i];
+        return int(netIPs.size());
+    }
+    int GetAllDeviceSetsInfo(SDeviceSetInfo* out) override {
+        if (out)
+            for (size_t i = 0; i < sets.size(); ++i) {
+                out[i].id = sets[i]->id;
+                out[i].cnntType = sets[i]->cnnt;
+                out[i].prcClass = EnPrcClass(sets[i]->prc.prcClass);
+                out[i].prcType = sets[i]->type;
+                out[i].ipAddr = sets[i]->ips.size() == 1 ? sets[i]->ips[0] : 0;
+            }
+        return int(sets.size());
+    }
+    uint32_t GetCurDeviceIP(unsigned int*) override { return 0; }
+    int GetDeviceSetIPList(GUID id, unsigned int* out) override {
+        for (auto& s : sets)
+            if (s->id == id) return s->GetIPAddrs(out);
+        return 0;
+    }
+    IDeviceSet* GetCurDeviceSet() override { return Cur(); }
+    IDeviceSet* GetDeviceSet(GUID id) override {
+        for (auto& s : sets)
+            if (s->id == id) return s.get();
+        return nullptr;
+    }
+    void GetSameIPAddr(unsigned int* out, int* count) override {
+        for (size_t i = 0; i < sameIPs.size(); ++i) out[i] = sameIPs[i];
+        *count = int(sameIPs.size());
+    }
+    void ManuallyAddDevice(SMAPrcInfo*) override {}
+    void ManuallyDeleteDevice(unsigned int) override {}
+    bool IsSameIPAddrExist() override { return false; }
+    uint32_t SaveRcvInfoToVHDL(void*, bool) override { return 0; }
+    IDeviceInfo* GetDeviceInfo() override { return nullptr; }
+    IProcessorInfo* GetProcessorInfo() override { return nullptr; }
+    IProcessorSInfo* GetProcessorSInfo() override { return nullptr; }
+    IProcessorZInfo* GetProcessorZInfo() override { return nullptr; }
+    IProcessorVInfo* GetProcessorVInfo() override { return nullptr; }
+    IReceiverInfo* GetReceiverInfo() override { return nullptr; }
+    IFuncCardInfo* GetFuncCardInfo() override { return nullptr; }
+    IFiberSRInfo* GetFiberSRInfo() override { return nullptr; }
+    IProcessorOP* GetProcessorOP() override { return nullptr; }
+    IProcessorSOP* GetProcessorSOP() override { return nullptr; }
+    IProcessorSUpgrade* GetProcessorSUpgrade() override { return nullptr; }
+    IProcessorZOP* GetProcessorZOP() override { return nullptr; }
+    IProcessorZUpgrade* GetProcessorZUpgrade() override { return nullptr; }
+    IProcessorVOP* GetProcessorVOP() override { return nullptr; }
+    IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
+    IReceiverOP* GetReceiverOP() override { return nullptr; }
+    IReceiverUpgrade* GetReceiverUpgrade() override { return nullptr; }
+    IFuncCardOP* GetFuncCardOP() override { return nullptr; }
+    IFuncCardUpgrade* GetFuncCardUpgrade() override { return nullptr; }
+    IFiberSROP* GetFiberSROP() override { return nullptr; }
+    IFiberSRUpgrade* GetFiberSRUpgrade() override { return nullptr; }
+    IRcvParamManager* GetRcvParamManager() override { return nullptr; }
+    IRcvLayoutManager* GetRcvLayoutManager() override { return nullptr; }
+    float GetCurrentProgressValue(EnThreadFuncType) override { return 0.0f; }
+    bool GetCurrentProgressbFinish(EnThreadFuncType) override { return true; }
+    uint64_t GetCurrentProgressOpRet(EnThreadFuncType) override { return 0; }
+    bool CancelCurrentProgressOp(EnThreadFuncType) override { return false; }
+    bool GetCurrentProgressOpbCancel(EnThreadFuncType) override { return false; }
+};
+
+class CFakeMonitorLogic : public IMonitorLogic {
+public:
+    bool monitoring = false;
+    bool updating = false;
+    bool MonitorStart() override { return false; }
+    bool MonitorStop() override { return false; }
+    bool MonitorPause() override { return false; }
+    bool MonitorRestore() override { return false; }
+    bool MonitorRefresh() override { return false; }
+    void UpdateDetectData(bool) override {}
+    void BindRefresh(IMonitorRefreshWnd*) override {}
+    bool IsMonitoring() override { return monitoring; }
+    void UpdateInterfaceData(CMonitorInterfaceData&) override {}
+    void ResetInterfaceData() override {}
+    bool IsDataUpdating() override { return updating; }
+};
+
+}  // namespace devlogictest

@@ -1,0 +1,224 @@
+// Port, fibre, group, address and text queries of the sender data store.
+#include <cstring>
+
+#include "DevlogicFixture.h"
+
+using namespace devlogictest;
+
+namespace {
+
+class SenderPort : public CDevlogicFixture {
+protected:
+    void DetectS(std::vector<SSenderCardInfo> records) {
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(enSenderS, int(records.size()));
+        set.prc.s.records = std::move(records);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    }
+    void DetectZ(std::vector<SNewSenderCardInfo> records) {
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(enSenderZ, int(records.size()));
+        set.prc.z.records = std::move(records);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    }
+    void DetectV(std::vector<SProcessorVInfo> records) {
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(enProcessorV, int(records.size()));
+        set.prc.v.records = std::move(records);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    }
+};
+
+}  // namespace
+
+TEST_F(SenderPort, PortCountsByFamilyAndModel) {
+    DetectS({SRecord(1, 18), SRecord(2, 24), SRecord(3, 0), SRecord(4, 7)});
+    EXPECT_EQ(Store().GetPortCount(1), 6);
+    EXPECT_EQ(Store().GetPortCount(2), 2);
+    EXPECT_EQ(Store().GetPortCount(3), 2);
+    EXPECT_EQ(Store().GetPortCount(4), 4);
+    EXPECT_EQ(Store().GetPortCount(9), 4);
+    DetectV({VRecord(1, 0x20005)});
+    EXPECT_EQ(Store().GetPortCount(9), 32) << "no record on a processor set";
+}
+
+TEST_F(SenderPort, AreasAndBound) {
+    SSenderCardInfo s = SRecord(1, 7);
+    s.portAreas[1][2] = 128;
+    s.portAreas[1][3] = 64;
+    s.portAreas[2][0] = 128;
+    s.portAreas[2][2] = 64;
+    s.portAreas[2][3] = 32;
+    s.validPortAreaCount = 3;
+    SSenderCardInfo none = SRecord(2, 7);
+    none.portAreas[0][2] = 10;
+    none.portAreas[0][3] = 10;
+    DetectS({s, none});
+    EXPECT_EQ(Store().GetPortArea(1, 1), QRect(QPoint(0, 0), QPoint(127, 63)));
+    EXPECT_TRUE(Store().GetPortArea(1, 6).isNull());
+    EXPECT_EQ(Store().GetPortOffset(1, 2), QPoint(128, 0));
+    EXPECT_EQ(Store().GetSenderBound(1), QRect(QPoint(0, 0), QPoint(191, 63)));
+    EXPECT_TRUE(Store().GetSenderBound(2).isNull()) << "area count 0";
+}
+
+TEST_F(SenderPort, ZPortMarks) {
+    SNewSenderCardInfo z = ZRecord(1, 16);
+    z.outPortCount = 4;
+    z.portStatusWord[2] = 0x10;
+    SNewSenderCardInfo other = ZRecord(2, 16);
+    other.outPortCount = 4;
+    other.portStatusWord[6] = 0x10;  // a fibre entry
+    SNewSenderCardInfo backup = ZRecord(3, 44);
+    backup.portBackup = 1ull << 3 | 1ull << 39;
+    DetectZ({z, other, backup});
+    EXPECT_TRUE(Store().IsPortDisable(1, 2));
+    EXPECT_FALSE(Store().IsPortDisable(1, 1));
+    EXPECT_TRUE(Store().IsPortDisable(1, -1));
+    EXPECT_TRUE(Store().IsPortDisable(2, -1)) << "status word 6 of 2 x 4";
+    EXPECT_FALSE(Store().IsPortDisable(2, 2));
+    // Model 44 keeps its fixed 20 ports: backup signs only below that.
+    EXPECT_TRUE(Store().IsPortExistBackupSign(3, 3));
+    EXPECT_FALSE(Store().IsPortExistBackupSign(3, 39));
+}
+
+TEST_F(SenderPort, FibreOfModel68ReadsTheExchangedStatusByte) {
+    SNewSenderCardInfo z = ZRecord(1, 68);  // 20 ports after the refresh
+    z.portStatus[42] = 1;
+    DetectZ({z});
+    ASSERT_EQ(Store().GetPortCount(1), 20);
+    EXPECT_TRUE(Store().IsOpticalFiberConnectted(1, 1)) << "index 41 reads 42";
+    EXPECT_FALSE(Store().IsOpticalFiberConnectted(1, 2)) << "index 42 reads 41";
+    EXPECT_EQ(Store().GetFiberCount(1), 2);
+}
+
+TEST_F(SenderPort, PortGroupsAndTheirCleanup) {
+    SNewSenderCardInfo z = ZRecord(1, 16);
+    z.outPortCount = 8;
+    z.portGroups[0].portMask[0] = 0x08;  // port 3
+    z.portGroups[2].portMask[0] = 0x0C;  // ports 2 and 3
+    std::memcpy(z.portGroups[1].name, "\xD6\xD0", 2);
+    DetectZ({z});
+    SHwPortGroupInfo info;
+    ASSERT_TRUE(Store().GetPortGroupInfo(1, info));
+    EXPECT_EQ(info.groupCount, 4) << "model 16 without a count";
+    EXPECT_EQ(info.groups[0].groupName, QStringLiteral("Group 1"));
+    EXPECT_EQ(info.groups[1].groupName, QString::fromUtf8("\xE4\xB8\xAD"));
+    EXPECT_EQ(info.groups[3].groupName, QStringLiteral("Group 4"));
+    unsigned char flags[8] = {};
+    ASSERT_TRUE(Store().GetAllCheckedPort(1, flags));
+    EXPECT_EQ(flags[3], 1);
+    EXPECT_EQ(flags[2], 1);
+    EXPECT_TRUE(Store().IsPortCheckedInGroup(1, 0, 3));
+    EXPECT_FALSE(Store().IsPortCheckedInGroup(1, 2, 3)) << "removed from its second group";
+    EXPECT_TRUE(Store().IsPortCheckedInGroup(1, 2, 2));
+    EXPECT_FALSE(Store().IsPortCheckedInGroup(1, 16, 2));
+}
+
+TEST_F(SenderPort, TextsOfTheFamilies) {
+    SNewSenderCardInfo z = ZRecord(1, 63);
+    z.version[1] = 3;
+    z.version[0] = 0;
+    z.name[0] = char(0xFF);
+    SNewSenderCardInfo named = ZRecord(2, 44);
+    named.version[1] = 3;
+    named.version[0] = 5;
+    named.dateTime[0] = 2024;
+    named.dateTime[1] = 5;
+    named.dateTime[2] = 6;
+    named.dateTime[3] = 7;
+    std::strcpy(named.name, "hall");
+    DetectZ({z, named});
+    EXPECT_EQ(Store().GetSenderTypeName(1), QStringLiteral("Unknown Type"));
+    EXPECT_EQ(Store().GetSenderTypeName(2), QStringLiteral("Corvellin"));
+    EXPECT_EQ(Store().GetSenderEdition(1), QStringLiteral("3.0"));
+    EXPECT_EQ(Store().GetSenderEdition(2), QStringLiteral("3.05"));
+    EXPECT_EQ(Store().GetSenderName(1), QString(""));
+    EXPECT_EQ(Store().GetNewSenderInfoById(1)->name[0], 0) << "the 0xFF name is cleared";
+    EXPECT_EQ(Store().GetSenderName(2), QStringLiteral("hall"));
+    EXPECT_EQ(Store().GetSenderTime(1), QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)));
+    EXPECT_EQ(Store().GetSenderTime(2), QDateTime(QDate(2024, 5, 6), QTime(7, 0, 0)));
+
+    SSenderCardInfo s = SRecord(3, 7);
+    s.fpgaVersionMajor = 2;
+    s.fpgaVersionMinor = 7;
+    s.armVersionMajor = 1;
+    s.armVersionMinor = 3;
+    s.inputFlags = 0x4;  // signal, not DVI
+    s.inputWidth = 1920;
+    s.inputHeight = 1080;
+    s.framePeriod = 2083333;
+    DetectS({s, SRecord(4, 11)});
+    EXPECT_EQ(Store().GetSenderEdition(3), QStringLiteral("2.07 arm 1.03"));
+    EXPECT_EQ(Store().GetInputSignalInfo(3, false), QStringLiteral("HDMI 1920x1080@60Hz"));
+    EXPECT_EQ(Store().GetInputSignalInfo(3, true), QStringLiteral("1920x1080@60Hz"));
+    EXPECT_EQ(Store().GetInputSignalInfo(4, true), QString::fromUtf8("无信号"));
+    EXPECT_EQ(Store().GetSenderTypeName(4), QStringLiteral("Unknown Type"));
+
+    SProcessorVInfo v = VRecord(5, 0x20004);
+    v.versionMajor = 1;
+    v.versionMinor = 12;
+    DetectV({v});
+    EXPECT_EQ(Store().GetSenderTypeName(5), QStringLiteral("Unknown Type"));
+    EXPECT_EQ(Store().GetSenderEdition(5), QStringLiteral("1.12"));
+}
+
+TEST_F(SenderPort, PresetNames) {
+    SNewSenderCardInfo z = ZRecord(1, 51);
+    SNewSenderCardInfo plain = ZRecord(2, 16);
+    std::strcpy(plain.presets[1].name, "show ");
+    plain.presets[1].color = 3;
+    DetectZ({z, plain});
+    EXPECT_EQ(Store().GetSenderPresetName(1, 2, true, 0), QString::fromUtf8("3.空白"))
+        << "the preset is not known to be saved";
+    EXPECT_EQ(Store().GetSenderPresetName(2, 1, true, 0), QStringLiteral("2.show"));
+    EXPECT_EQ(Store().GetSenderPresetName(2, 0, true, 0), QString::fromUtf8("1.未命名预置"));
+    EXPECT_EQ(Store().GetSenderPresetName(2, 1, false, 0), QStringLiteral("show "));
+    EXPECT_EQ(Store().GetSenderPresetName(2, 16, true, 0), QString(""));
+    EXPECT_EQ(Store().GetSenderIsPresetColor(2, 1), 3);
+
+    SProcessorVInfo v = VRecord(3, 0x20005);
+    DetectV({v});
+    EXPECT_EQ(Store().GetSenderPresetName(3, 7, true, 4), QString::fromUtf8("5.空"));
+    EXPECT_EQ(Store().GetSenderIsPresetColor(3, 1), 0);
+}
+
+TEST_F(SenderPort, ProcessorBoardsAndAddress) {
+    SProcessorVInfo v = VRecord(1, 0x20002);
+    v.portCount = 4;
+    v.fiberCount = 2;
+    v.boardCount = 2;
+    v.boards[0].present = 1;
+    v.boards[0].boardClass = 4;
+    v.boards[1].present = 1;
+    v.boards[1].boardClass = 5;
+    v.boards[1].boardType = 134;
+    v.boards[1].ports = {{2, 1, 1, 1, 10, 20, 30, 40}};
+    v.boards[1].fibers = {{1, 1, 1}};
+    v.addrMode = 1;
+    v.addr[1][0] = 0xC0A8010Au;  // 192.168.1.10 in network order
+    DetectV({v});
+    EXPECT_EQ(Store().GetFiberPortCount(1), 4);
+    EXPECT_EQ(Store().GetFiberCount(1), 2);
+    EXPECT_EQ(Store().GetPortArea(1, 2), QRect(10, 20, 30, 40));
+    EXPECT_TRUE(Store().IsPortConnectRcv(1, 2));
+    EXPECT_FALSE(Store().IsPortConnectRcv(1, 1));
+    EXPECT_TRUE(Store().IsPortExistBackupSign(1, 2));
+    EXPECT_TRUE(Store().IsPortDisable(1, 2));
+    EXPECT_TRUE(Store().IsPortDisable(1, -1));
+    EXPECT_TRUE(Store().IsOpticalFiberConnectted(1, 1));
+    EXPECT_TRUE(Store().IsOpticalFiberSupportVideoLoop(1, 1));
+    EXPECT_FALSE(Store().IsOpticalFiberSupportVideoLoop(1, 0));
+    SHwIPInfo ip;
+    EXPECT_EQ(Store().GetSenderIPInfo(1, ip), 0);
+    EXPECT_EQ(ip.bAutoGetIP, 1);
+    EXPECT_EQ(ip.ipAddr, 0x0A01A8C0u);
+
+    SSenderCardInfo s = SRecord(2, 7);
+    s.ipAddr = 7;
+    DetectS({s});
+    SHwIPInfo caller;
+    caller.bAutoGetIP = 9;
+    Store().GetSenderIPInfo(2, caller);
+    EXPECT_EQ(caller.bAutoGetIP, 9) << "address mode 0 leaves it";
+    EXPECT_EQ(caller.ipAddr, 7u);
+}

@@ -1,0 +1,473 @@
+// The sender data store: refreshes from the engine, lookups, address lists,
+// the monitoring record and the helpers the store owns.
+#include <QTextCodec>
+
+#include "ConfigData.h"
+#include "DevlogicFixture.h"
+#include "Monitor/MonitorDetectData.h"
+#include "RuntimeData.h"
+
+using namespace devlogictest;
+
+namespace {
+
+constexpr uint32_t kNoSender = 0xE0831222u;
+constexpr uint32_t kNoSet = 0x80000008u;
+
+// Dotted address as the engine keeps it: first number in the lowest byte.
+unsigned Ip(int a, int b, int c, int d) {
+    return unsigned(a) | unsigned(b) << 8 | unsigned(c) << 16 | unsigned(d) << 24;
+}
+
+using SenderStore = CDevlogicFixture;
+
+}  // namespace
+
+TEST_F(SenderStore, FullRefreshWithoutRecordsLeavesTheStoreEmpty) {
+    struct SCase {
+        const char* what;
+        bool hasSet;
+        int count;
+        bool views;
+        uint32_t result;
+        int portCountAfter;  // of the project's senders
+    } cases[] = {
+        {"no current set", false, 0, true, kNoSet, 8},
+        {"nothing detected", true, 0, true, kNoSender, 8},
+        {"every position skipped", true, 2, false, kNoSender, 4},
+    };
+    AddProjectSenders(2, 8);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.sets.clear();
+        for (int i = 0; i < 2; ++i) GetProjectData()->GetSender(i)->SetPortCount(8);
+        if (c.hasSet) Set(enSenderZ, c.count).prc.views = c.views;
+        EXPECT_EQ(Store().CopySenderDataFromHw(), c.result);
+        EXPECT_EQ(Store().GetNewSenderInfo(0), nullptr);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(GetProjectData()->GetSender(i)->GetPortCount(), c.portCountAfter);
+        EXPECT_EQ(engine.depth, 0);
+    }
+}
+
+TEST_F(SenderStore, FullRefreshInDemoModeTouchesNothing) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    set.prc.z.records.push_back(ZRecord(7, 16));
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(Store().CopySenderDataFromHw(), 0u);
+    EXPECT_EQ(Store().GetNewSenderInfo(0), nullptr);
+    EXPECT_EQ(engine.locks, 0);
+}
+
+TEST_F(SenderStore, FullRefreshOfZSendersFixesTheirPortAndFibreCounts) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    struct SRow {
+        int type;
+        uint8_t board[3], out[2];  // as the engine reports them
+        uint8_t wantBoard[3], wantOut[2];
+    } rows[] = {
+        {68, {4, 8, 2}, {4, 8}, {20, 2, 10}, {20, 2}},   // on-card backup: fixed counts
+        {21, {16, 2, 8}, {16, 2}, {16, 0, 8}, {16, 0}},  // no fibre outputs
+        {16, {16, 1, 16}, {16, 1}, {16, 1, 16}, {16, 1}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SNewSenderCardInfo r = ZRecord(100 + unsigned(i), rows[i].type);
+        r.boardPortCount = rows[i].board[0];
+        r.boardFiberCount = rows[i].board[1];
+        r.boardPortsPerFiber = rows[i].board[2];
+        r.outPortCount = rows[i].out[0];
+        r.outFiberCount = rows[i].out[1];
+        set.prc.z.records.push_back(r);
+    }
+    AddProjectSenders(2, 4);
+    EXPECT_EQ(Store().CopySenderDataFromHw(), 0u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(rows[i].type);
+        const SNewSenderCardInfo* r = Store().GetNewSenderInfo(i);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->senderID, 100u + unsigned(i));
+        EXPECT_EQ(r->boardPortCount, rows[i].wantBoard[0]);
+        EXPECT_EQ(r->boardFiberCount, rows[i].wantBoard[1]);
+        EXPECT_EQ(r->boardPortsPerFiber, rows[i].wantBoard[2]);
+        EXPECT_EQ(r->outPortCount, rows[i].wantOut[0]);
+        EXPECT_EQ(r->outFiberCount, rows[i].wantOut[1]);
+    }
+    EXPECT_EQ(set.prc.z.records[0].outPortCount, 4) << "the engine's record is not changed";
+    // The last record decides the port count of every project sender.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(GetProjectData()->GetSender(i)->GetPortCount(), 16);
+    EXPECT_GT(engine.locks, 0);
+    EXPECT_EQ(engine.depth, 0);
+}
+
+TEST_F(SenderStore, FullRefreshOfVideoProcessorsHalvesFixedBackupCounts) {
+    CFakeDeviceSet& set = Set(enProcessorV, 2);
+    SProcessorVInfo fixed = VRecord(1, 0x20017);  // always carries its ports twice
+    fixed.portCount = 40;
+    fixed.fiberCount = 5;
+    SProcessorVInfo plain = VRecord(2, 0x20005);
+    plain.portCount = 12;
+    plain.fiberCount = 2;
+    set.prc.v.records = {plain, fixed};
+    AddProjectSenders(1, 4);
+    EXPECT_EQ(Store().CopySenderDataFromHw(), 0u);
+    ASSERT_NE(Store().GetProcessorVinfoById(1), nullptr);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->portCount, 20);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->fiberCount, 2);
+    EXPECT_EQ(Store().GetProcessorVinfoById(2)->portCount, 12);
+    EXPECT_EQ(set.prc.v.parts, (std::vector<int>{-1, -1})) << "whole records are copied";
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 20);
+}
+
+TEST_F(SenderStore, FullRefreshOfSSendersCopiesRecordsAndCountsWhileMonitoring) {
+    CFakeDeviceSet& set = Set(enSenderS, 2);
+    SSenderCardInfo a = SRecord(Ip(10, 0, 0, 2), 7);
+    a.portCount = 4;
+    SSenderCardInfo b = SRecord(Ip(10, 0, 0, 1), 18);
+    b.portCount = 6;
+    set.prc.s.records = {a, b};
+    set.cnnt = enCnntUDPStarNet;
+    monitor->monitoring = true;
+    monitor->updating = true;  // the class comes from the set while monitoring refreshes
+    EXPECT_EQ(Store().CopySenderDataFromHw(), 0u);
+    ASSERT_NE(Store().GetSenderInfoById(Ip(10, 0, 0, 1)), nullptr);
+    EXPECT_EQ(Store().GetSenderInfoById(Ip(10, 0, 0, 1))->portCount, 6);
+    QList<unsigned> list;
+    GetRuntimeData()->GetSetIPArray(GUID2QUuid(set.id), list);
+    EXPECT_TRUE(list.isEmpty()) << "address lists are left alone while monitoring";
+}
+
+TEST_F(SenderStore, StarNetworkRefreshStoresTheSortedDeviceIDs) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    set.cnnt = enCnntUDPStarNet;
+    for (unsigned ip : {Ip(10, 0, 0, 2), Ip(9, 255, 0, 1), Ip(10, 0, 0, 1)})
+        set.prc.z.records.push_back(ZRecord(ip, 16));
+    EXPECT_EQ(Store().CopySenderDataFromHw(), 0u);
+    QList<unsigned> list;
+    GetRuntimeData()->GetSetIPArray(GUID2QUuid(set.id), list);
+    EXPECT_EQ(list, (QList<unsigned>{Ip(9, 255, 0, 1), Ip(10, 0, 0, 1), Ip(10, 0, 0, 2)}));
+    QList<unsigned> current;
+    GetRuntimeData()->GetCurSetSenderIPArray(current);
+    EXPECT_EQ(current, list) << "the refreshed set is the current one";
+}
+
+TEST_F(SenderStore, SpecifiedAddressRefreshKeepsAnsweringAndAddsSilentAddresses) {
+    GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+    ASSERT_TRUE(GetConfigData()->AddSpecifiedIP(QStringLiteral("192.168.1.9"), QString()));
+    ASSERT_TRUE(GetConfigData()->AddSpecifiedIP(QStringLiteral("192.168.1.3"), QString()));
+    CFakeDeviceSet& star = Set(enSenderZ, 1);
+    star.cnnt = enCnntUDPStarNet;
+    star.prc.z.records.push_back(ZRecord(Ip(192, 168, 1, 3), 16));
+    // The set lists one address the network search did not confirm.
+    star.ips = {Ip(192, 168, 1, 7), Ip(192, 168, 1, 3)};
+    CFakeDeviceSet& usb = engine.AddSet();
+    usb.ips = {Ip(192, 168, 1, 3)};
+    engine.netIPs = {Ip(192, 168, 1, 3)};
+    EXPECT_EQ(Store().CopySenderDataFromHw(), 0u);
+    QList<unsigned> list;
+    GetRuntimeData()->GetSetIPArray(GUID2QUuid(star.id), list);
+    EXPECT_EQ(list, (QList<unsigned>{Ip(192, 168, 1, 3), Ip(192, 168, 1, 9)}));
+    GetRuntimeData()->GetSetIPArray(GUID2QUuid(usb.id), list);
+    EXPECT_TRUE(list.isEmpty()) << "only star-network sets get a list";
+}
+
+TEST_F(SenderStore, SingleRefreshFollowsTheEngine) {
+    CFakeDeviceSet& set = Set(enSenderS, 1);
+    SSenderCardInfo r = SRecord(5, 7);
+    r.brightness = 10;
+    set.prc.s.records = {r};
+    // A new sender is appended, a known one replaced, a vanished one removed.
+    EXPECT_EQ(Store().CopySenderDataFromHw(5, -1), 0u);
+    ASSERT_NE(Store().GetSenderInfoById(5), nullptr);
+    set.prc.s.records[0].brightness = 200;
+    EXPECT_EQ(Store().CopySenderDataFromHw(5, -1), 0u);
+    EXPECT_EQ(Store().GetSenderInfoById(5)->brightness, 200u);
+    EXPECT_EQ(Store().GetSenderInfo(1), nullptr);
+    set.prc.s.records.clear();
+    EXPECT_EQ(Store().CopySenderDataFromHw(5, -1), 0u);
+    EXPECT_EQ(Store().GetSenderInfoById(5), nullptr);
+
+    engine.sets.clear();
+    EXPECT_EQ(Store().CopySenderDataFromHw(5, -1), kNoSet);
+    Set(enSenderS, 1).hasInfo = false;
+    EXPECT_EQ(Store().CopySenderDataFromHw(5, -1), kNoSet);
+}
+
+TEST_F(SenderStore, SingleRefreshOfZSendersFixesCountsByModel) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    struct SRow {
+        int type;
+        bool fiberOut;
+        uint8_t wantOutPorts, wantOutFibres;
+    } rows[] = {
+        {44, false, 20, 2},  // on-card backup
+        {8, true, 16, 0},    // fibre output on: no fibres
+        {8, false, 16, 2},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.type);
+        SNewSenderCardInfo r = ZRecord(9, row.type);
+        r.outPortCount = 16;
+        r.outFiberCount = 2;
+        r.fiberOutput = row.fiberOut;
+        set.prc.z.records = {r};
+        EXPECT_EQ(Store().CopySenderDataFromHw(9, -1), 0u);
+        const SNewSenderCardInfo* got = Store().GetNewSenderInfoById(9);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->outPortCount, row.wantOutPorts);
+        EXPECT_EQ(got->outFiberCount, row.wantOutFibres);
+    }
+}
+
+TEST_F(SenderStore, SingleRefreshOfVideoProcessors) {
+    CFakeDeviceSet& set = Set(enProcessorV, 1);
+    SProcessorVInfo r = VRecord(3, 0x2001C);
+    r.portCount = 8;
+    set.prc.v.records = {r};
+    EXPECT_EQ(Store().CopySenderDataFromHw(3, 4), 0u);
+    EXPECT_EQ(set.prc.v.parts.back(), 4) << "the part flag reaches the engine";
+    EXPECT_EQ(Store().GetProcessorVinfoById(3)->portCount, 8) << "halved only on a whole copy";
+    EXPECT_EQ(Store().CopySenderDataFromHw(3, -1), 0u);
+    EXPECT_EQ(Store().GetProcessorVinfoById(3)->portCount, 4);
+    EXPECT_EQ(Store().GetProcessorVInfo(1), nullptr) << "the stored record was reused";
+
+    EXPECT_EQ(Store().CopySenderDataFromHw(77, -1), 0u);
+    EXPECT_EQ(Store().GetProcessorVinfoById(77), nullptr)
+        << "no empty record for a processor the engine does not know";
+    EXPECT_EQ(Store().GetProcessorVinfoById(0), nullptr);
+
+    set.prc.views = false;
+    EXPECT_EQ(Store().CopySenderDataFromHw(3, -1), 1u);
+}
+
+TEST_F(SenderStore, LookupsByPositionAndID) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    set.prc.z.records = {ZRecord(1, 16), ZRecord(2, 16), ZRecord(1, 17)};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    EXPECT_EQ(Store().GetNewSenderInfo(-1), nullptr);
+    EXPECT_EQ(Store().GetNewSenderInfo(3), nullptr);
+    ASSERT_NE(Store().GetNewSenderInfo(2), nullptr);
+    EXPECT_EQ(Store().GetNewSenderInfoById(1)->senderType, 16) << "the first match";
+    EXPECT_EQ(Store().GetSenderInfoById(1), nullptr) << "other families are other lists";
+    Store().DeleteSenderInfo(1);
+    EXPECT_EQ(Store().GetNewSenderInfoById(1), nullptr) << "every record with the ID goes";
+    EXPECT_EQ(Store().GetNewSenderInfo(0)->senderID, 2u);
+    EXPECT_EQ(Store().GetNewSenderInfo(1), nullptr);
+}
+
+TEST(SenderStoreHelpers, SortByAddressComparesDottedQuads) {
+    QList<unsigned> ips{Ip(10, 0, 0, 2), Ip(255, 255, 255, 255), Ip(9, 255, 0, 1), Ip(10, 0, 0, 1),
+                        Ip(10, 0, 0, 2)};
+    CSenderData::SortDWORDByIP(ips);
+    EXPECT_EQ(ips, (QList<unsigned>{Ip(9, 255, 0, 1), Ip(10, 0, 0, 1), Ip(10, 0, 0, 2),
+                                    Ip(10, 0, 0, 2), Ip(255, 255, 255, 255)}));
+}
+
+TEST(SenderStoreHelpers, NamesDecodeAsUtf8ElseGbk) {
+    ASSERT_NE(QTextCodec::codecForName("GBK"), nullptr) << "GBK codec missing";
+    struct SCase {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        // "中文" in GBK (python3: '中文'.encode('gbk')); not valid UTF-8.
+        {QByteArray("\xD6\xD0\xCE\xC4", 4), QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87")},
+        {QByteArray("abc\0xyz", 7), QStringLiteral("abc")},
+        {QByteArray("caf\xC3\xA9", 5), QString::fromUtf8("caf\xC3\xA9")},
+        {QByteArray("", 0), QString("")},
+    };
+    for (const SCase& c : cases) EXPECT_EQ(CSenderData::GetCorrectUnicode(c.bytes), c.text);
+    EXPECT_TRUE(CSenderData::GetCorrectUnicode(QByteArray()).isNull());
+}
+
+TEST(SenderStoreHelpers, FixedBackupOfVideoProcessorsByModelAndBoards) {
+    auto rec = [](uint32_t type, int fibres, std::vector<std::pair<int, int>> boards) {
+        SProcessorVInfo r;
+        r.processorType = int32_t(type);
+        r.fiberCount = fibres;
+        r.boardCount = int(boards.size());
+        for (size_t i = 0; i < boards.size(); ++i) {
+            r.boards[i].present = 1;
+            r.boards[i].boardClass = uint8_t(boards[i].first);
+            r.boards[i].boardType = boards[i].second;
+        }
+        return r;
+    };
+    SProcessorVInfo flagged = rec(0x2000B, 0, {});
+    flagged.fixedBackup = 1;
+    SProcessorVInfo unlisted = rec(0x20002, 1, {});
+    unlisted.boards[0].present = 1;  // beyond the board count: not looked at
+    unlisted.boards[0].boardClass = 5;
+    unlisted.boards[0].boardType = 135;
+    struct SCase {
+        const char* what;
+        SProcessorVInfo r;
+        bool fixed;
+    } cases[] = {
+        {"0x20002 with a 135 output board", rec(0x20002, 1, {{4, 135}, {5, 135}}), true},
+        {"0x20002 without fibres", rec(0x20002, 0, {{5, 135}}), false},
+        {"0x20002 with a 135 input board only", rec(0x20002, 1, {{4, 135}}), false},
+        {"0x20002 board beyond the count", unlisted, false},
+        {"0x20004 without boards", rec(0x20004, 1, {}), true},
+        {"0x20004 with a 129 output board", rec(0x20004, 1, {{5, 129}}), false},
+        {"0x20004 without fibres", rec(0x20004, 0, {}), false},
+        {"0x20017", rec(0x20017, 0, {}), true},
+        {"0x2001C", rec(0x2001C, 0, {}), true},
+        {"0x2000B flagged", flagged, true},
+        {"0x2000B", rec(0x2000B, 1, {}), false},
+        {"0x20005", rec(0x20005, 1, {{5, 135}}), false},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(CSenderData::IsSupportBackUpFixed(&c.r), c.fixed) << c.what;
+    EXPECT_FALSE(CSenderData::IsSupportBackUpFixed(nullptr));
+}
+
+TEST_F(SenderStore, LowLatencyReasonAndBoardNetworkState) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    SNewSenderCardInfo off = ZRecord(1, 16);
+    off.lowLatencyEnable = 1;
+    off.lowLatencyInEffect = 0;
+    off.lowLatencyReason = Scaled;
+    SNewSenderCardInfo on = off;
+    on.senderID = 2;
+    on.lowLatencyInEffect = 1;
+    SNewSenderCardInfo disabled = off;
+    disabled.senderID = 3;
+    disabled.lowLatencyEnable = 0;
+    set.prc.z.records = {off, on, disabled};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    EXPECT_EQ(Store().GetLowLatencyReason(1), Scaled);
+    EXPECT_EQ(Store().GetLowLatencyReason(2), NoReason);
+    EXPECT_EQ(Store().GetLowLatencyReason(3), NoReason);
+    EXPECT_EQ(Store().GetLowLatencyReason(4), NoReason);
+
+    CFakeDeviceSet& v = Set(enProcessorV, 1);
+    engine.current = 1;
+    SProcessorVInfo r = VRecord(8, 0x2001D);
+    r.boards[3].boardClass = 4;
+    r.boards[3].boardIndex = 2;
+    r.boards[3].netInfo.bytes[0] = 0x11;
+    r.boards[9].boardClass = 4;
+    r.boards[9].boardIndex = 2;
+    r.boards[9].netInfo.bytes[0] = 0x22;  // the last match wins
+    r.boards[10].boardClass = 5;
+    r.boards[10].boardIndex = 1;
+    v.prc.v.records = {r};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    SBoardNetworkCommunicationInfo info;
+    EXPECT_TRUE(Store().GetBoardNetworkCommunicationInfo(8, 2, info));
+    EXPECT_EQ(info.bytes[0], 0x22);
+    EXPECT_FALSE(Store().GetBoardNetworkCommunicationInfo(8, 1, info)) << "an output board";
+    EXPECT_FALSE(Store().GetBoardNetworkCommunicationInfo(9, 2, info));
+}
+
+TEST_F(SenderStore, MonitoringRecordOfAZSender) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    SNewSenderCardInfo r = ZRecord(6, 44);
+    r.outPortCount = 20;
+    r.testMode = 3;
+    std::memcpy(r.name, "\xD6\xD0", 2);  // GBK
+    r.version[0] = 5;
+    r.version[1] = 2;
+    r.brightness = 0.75f;
+    r.black = 0;  // black shown
+    r.storedProjectStart = 4;
+    r.storedProjectCount = 1;
+    r.portBackup = 0x0102;
+    r.portStatus[20 + 1] = 1;  // second fibre linked
+    r.inputs[0] = {16, 1, 1920, 1080, 60.0f};
+    r.inputs[1] = {1, 0, 1920, 1080, 60.0f};  // not present
+    set.prc.z.records = {r};
+    set.prc.z.connected = {{0, 0}, {0, 5}};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    SDetectSenderData d;
+    Store().CopyDataToMonitor(6, d);
+    EXPECT_EQ(d.prcClass, 2);
+    EXPECT_EQ(d.portCount, 10) << "halved for the four-fibre models";
+    EXPECT_EQ(d.testMode, 3);
+    EXPECT_EQ(d.portCnntRcvInfo[0], 0x21);
+    EXPECT_EQ(d.name, QString::fromUtf8("\xE4\xB8\xAD"));
+    EXPECT_EQ(d.typeName, QStringLiteral("Corvellin"));
+    EXPECT_EQ(d.showTypeName, QStringLiteral("Corvellin 2.5.0"));
+    EXPECT_EQ(d.bBrightnessValue, 75);
+    EXPECT_TRUE(d.bBlack);
+    EXPECT_TRUE(d.bSupportSaveProject);
+    EXPECT_EQ(d.portBackupInfo[0], 0x02);
+    EXPECT_EQ(d.portBackupInfo[1], 0x01);
+    // Ports 20 to 39 carry backups.
+    EXPECT_EQ(d.portBackupInfo[2], 0xF0);
+    EXPECT_EQ(d.portBackupInfo[3], 0xFF);
+    EXPECT_EQ(d.portBackupInfo[4], 0xFF);
+    EXPECT_EQ(d.portBackupInfo[5], 0x00);
+    EXPECT_EQ(d.fiberCnntPortInfo, 0x2u);
+    ASSERT_EQ(d.allInputSignal.size(), 1);
+    EXPECT_EQ(d.allInputSignal[0].signalType, 16);
+    EXPECT_EQ(d.allInputSignal[0].width, 1920);
+
+    SDetectSenderData untouched;
+    untouched.prcClass = 9;
+    Store().CopyDataToMonitor(99, untouched);
+    EXPECT_EQ(untouched.prcClass, 0) << "cleared, nothing else written";
+}
+
+TEST_F(SenderStore, MonitoringRecordOfAnSSenderAndAVideoProcessor) {
+    CFakeDeviceSet& s = Set(enSenderS, 1);
+    SSenderCardInfo r = SRecord(4, 7);
+    r.portCount = 4;
+    r.portCnntMask = 0x5;
+    r.fpgaVersionMajor = 3;
+    r.fpgaVersionMinor = 2;
+    r.armVersionMajor = 1;
+    r.armVersionMinor = 9;
+    r.stateFlags = 0x10;  // locked, screen not shown
+    r.brightness = 128;
+    r.portBackup = 0x3;
+    std::strcpy(r.name, "hall");
+    s.prc.s.records = {r};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    SDetectSenderData d;
+    Store().CopyDataToMonitor(4, d);
+    EXPECT_EQ(d.prcClass, 1);
+    EXPECT_EQ(d.name, QStringLiteral("hall"));
+    EXPECT_EQ(d.showTypeName, QStringLiteral("Brennick 3.2.0 arm 1.9.0"));
+    EXPECT_TRUE(d.bLocked);
+    EXPECT_TRUE(d.bBlack);
+    EXPECT_EQ(d.bBrightnessValue, 18) << "round((128/255)^2.5 x 100)";
+    EXPECT_EQ(d.portCnntRcvInfo[0], 0x5);
+    EXPECT_EQ(d.portBackupInfo[0], 0x3);
+
+    CFakeDeviceSet& v = Set(enProcessorV, 1);
+    engine.current = 1;
+    SProcessorVInfo p = VRecord(12, 0x20004);
+    p.portCount = 8;
+    p.fiberCount = 2;
+    p.fiberPortTotal = 16;
+    p.groups[0].brightness = 7550;
+    p.groups[0].black = 1;
+    p.boardCount = 2;
+    p.boards[0].present = 1;
+    p.boards[0].boardClass = 5;
+    p.boards[0].boardType = 129;  // no fixed backup, and no fibres on this board
+    p.boards[0].ports = {{3, 1, 1, 0, 0, 0, 0, 0}, {9, 1, 0, 0, 0, 0, 0, 0}};
+    p.boards[1].present = 1;
+    p.boards[1].boardClass = 4;
+    SVInputEntry in;
+    in.present = 1;
+    in.slotNum = 2;
+    in.width = 3840;
+    p.boards[1].inputs = {in, SVInputEntry()};
+    v.prc.v.records = {p};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    SDetectSenderData dv;
+    Store().CopyDataToMonitor(12, dv);
+    EXPECT_EQ(dv.prcClass, 4);
+    EXPECT_EQ(dv.typeName, QStringLiteral("Xantrel(7U)"));
+    EXPECT_EQ(dv.bBrightnessValue, 75);
+    EXPECT_TRUE(dv.bBlack);
+    EXPECT_EQ(dv.fiberPortCount, 8);
+    EXPECT_EQ(dv.fiberCount, 0);
+    EXPECT_EQ(dv.portCnntRcvInfo[0], 0x08);
+    EXPECT_EQ(dv.portCnntRcvInfo[1], 0x02);
+    EXPECT_EQ(dv.portBackupInfo[0], 0x08);
+    ASSERT_EQ(dv.allInputSignal.size(), 1);
+    EXPECT_EQ(dv.allInputSignal[0].slotNum, 2);
+    EXPECT_EQ(dv.allInputSignal[0].width, 3840);
+}
