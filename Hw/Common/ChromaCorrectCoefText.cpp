@@ -2,6 +2,7 @@
 // written and read, and the plain form, which is only read.
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -30,11 +31,34 @@ bool NextLine(FILE* f, char* line) {
     return true;
 }
 
+// Parses "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%f": white space before each number,
+// a comma right after each but the last; numbers beyond the int range are
+// clamped. True when both integers were read.
 bool ParsePoint(const char* line, SVUParamPoint& p) {
     std::memcpy(p.coef, kNeutralText.coef, sizeof(p.coef));
-    return std::sscanf(line, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%f", &p.x, &p.y, &p.coef[0], &p.coef[1],
-                       &p.coef[2], &p.coef[3], &p.coef[4], &p.coef[5], &p.coef[6], &p.coef[7],
-                       &p.coef[8]) >= 2;
+    const char* s = line;
+    int32_t* ints[2] = {&p.x, &p.y};
+    for (int i = 0; i < 2; ++i) {
+        char* end = nullptr;
+        const long long v = std::strtoll(s, &end, 10);
+        if (end == s) return false;
+        *ints[i] = int32_t(std::min<long long>(std::max<long long>(v, INT_MIN), INT_MAX));
+        s = end;
+        if (*s != ',') return i == 1;
+        ++s;
+    }
+    for (int k = 0; k < 9; ++k) {
+        char* end = nullptr;
+        const float v = std::strtof(s, &end);
+        if (end == s) return true;
+        p.coef[k] = v;
+        s = end;
+        if (k < 8) {
+            if (*s != ',') return true;
+            ++s;
+        }
+    }
+    return true;
 }
 
 // Raises v to at least n + 1 without overflowing.
@@ -189,6 +213,10 @@ uint32_t CChromaCorrectCoef::SaveToTxtFile(SProgressWatcherEx2* watcher, const c
                     p = GetParam(x, y);
                 }
                 if (p != nullptr && !SameBits(*p, *m_pDefaultCoef)) WritePoint(text, x, y, *p);
+                if (text.size() > (1u << 20)) {
+                    f.write(text.data(), std::streamsize(text.size()));
+                    text.clear();
+                }
                 if (count % every == 0) {
                     if (notify.Cancelled()) {
                         cancelled = true;

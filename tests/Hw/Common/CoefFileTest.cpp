@@ -476,3 +476,86 @@ TEST(CoefFiles, FailedSavesKeepThePreviousFile) {
     EXPECT_EQ(b.ExportToFile((Home("no/such/dir") + "/x.cof").c_str()), RC_CALI_CANNOT_OPEN);
     EXPECT_EQ(b.ExportToFile(nullptr), RC_CALI_NULL_PTR);
 }
+
+namespace {
+struct Watch : IProgressNotify {
+    int begun = 0, progress = 0, asked = 0, finished = 0;
+    int cancelAt = -1;
+    uint64_t result = 1;
+    void OnStart(uint32_t, uint32_t) override { ++begun; }
+    void OnProgress(uint32_t, uint32_t, int, float) override { ++progress; }
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override {
+        return asked++ == cancelAt ? 1u : 0u;
+    }
+    void OnFinish(uint32_t, uint32_t, uint64_t r, int, int) override {
+        ++finished;
+        result = r;
+    }
+};
+}  // namespace
+
+TEST(CoefFiles, TextFilesWithAWatcher) {
+    // Fewer than 100 pixels: progress on every line.
+    ASSERT_TRUE(fenxtest::WriteFile(Home("vu.txt"),
+                                    "[VU30]\n0,0,1,0,0,0,1,0,0,0,1\n1,0,1,0,0,0,1,0,0,0,1\n"
+                                    "2,0,1,0,0,0,1,0,0,0,1\n"));
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(3, 1);
+    Watch w;
+    SProgressWatcherEx2 rec;
+    rec.pNotify = &w;
+    int width = 1, height = 1;
+    ASSERT_EQ(g.GetWHFromUVCoefFile(&rec, Home("vu.txt").c_str(), width, height), RC_OK);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(w.begun, 1);
+    EXPECT_EQ(w.progress, 3);
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(w.result, 0u);
+    // A cancel at the second line stops the reading.
+    Watch c;
+    c.cancelAt = 1;
+    rec.pNotify = &c;
+    EXPECT_EQ(g.ImportFromVUCoefFile(&rec, Home("vu.txt").c_str(), 0, 0, width, height, false),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(c.result, RC_GENERAL_FAILURE);
+    EXPECT_EQ(g.ImportFromVUCoefFile(nullptr, Home("vu.txt").c_str(), 0, 0, width, height, false),
+              RC_GENERAL_FAILURE);
+
+    // The writer: a cancelled save keeps the previous file.
+    const S9FloatCoef p = Coef(0.5f, 0.5f);
+    g.SetParam(1, 0, &p);
+    Watch s;
+    rec.pNotify = &s;
+    ASSERT_EQ(g.SaveToTxtFile(&rec, Home("out.txt").c_str(), nullptr), RC_OK);
+    EXPECT_EQ(s.begun, 1);
+    EXPECT_EQ(s.result, 0u);
+    const std::string saved = fenxtest::ReadFile(Home("out.txt"));
+    EXPECT_NE(saved.find("    1,     0, 0.50000, 0.50000"), std::string::npos);
+    Watch stop;
+    stop.cancelAt = 0;
+    rec.pNotify = &stop;
+    EXPECT_EQ(g.SaveToTxtFile(&rec, Home("out.txt").c_str(), nullptr), RC_GENERAL_FAILURE);
+    EXPECT_EQ(fenxtest::ReadFile(Home("out.txt")), saved);
+    EXPECT_EQ(g.SaveToTxtFile(nullptr, Home("head.txt").c_str(), nullptr), RC_GENERAL_FAILURE);
+    EXPECT_EQ(fenxtest::ReadFile(Home("head.txt")), "[T9COEF20]\nwidth=3\nheight=1\n");
+}
+
+TEST(CoefFiles, WritersTakeASourceGridAndFillOutsideNeutral) {
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(2, 1);
+    CCaliCoefBuf<S9FloatCoef> src;
+    ASSERT_TRUE(src.AllocateCoef(3, 1));
+    for (int i = 0; i < 3; ++i) *src.Record(i, 0) = Coef(0.25f * float(i), 0);
+    ASSERT_EQ(g.CompressTo3FloatsCoefFile(Home("s.cof").c_str(), &src), RC_OK);
+    EXPECT_EQ(InflatedBody(Home("s.cof")), FloatHex({0, 1, 1, 0.25f, 1, 1}));
+    CCaliCoefBuf<S9FloatCoef> tooSmall;
+    ASSERT_TRUE(tooSmall.AllocateCoef(1, 1));
+    EXPECT_EQ(g.CompressTo3FloatsCoefFile(Home("s.cof").c_str(), &tooSmall), RC_NULL_OUTPUT);
+    // The 9-float rectangle writer writes neutral records beyond the grid.
+    const S9FloatCoef m = Coef(0.5f, 0.1f);
+    g.SetParam(1, 0, &m);
+    SRect rc = Rect(1, 0, 3, 1);
+    ASSERT_EQ(g.CompressTo9FloatsCoefFileByRegion(Home("n.cof").c_str(), rc), RC_OK);
+    EXPECT_EQ(InflatedBody(Home("n.cof")),
+              FloatHex({0.5f, 0.1f, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
+}

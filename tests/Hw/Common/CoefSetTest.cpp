@@ -383,3 +383,42 @@ TEST(CoefSet, BatchMatrices) {
     CCNewBrightCorrectCoef b;
     EXPECT_EQ(b.ApplyBatchCoefToChromaCoef(0, 0, 1, 1, half, nullptr), RC_GENERAL_FAILURE);
 }
+
+TEST(CoefSet, ProgressOfLongChromaEdits) {
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(600, 10), RC_OK);  // three blocks
+    Recorder rec;
+    SProgressWatcherEx2 w;
+    w.pNotify = &rec;
+    c.AdjustComponentValue(0, 0, 0, 600, 10, 0.5f, enOpSetValue, &w);
+    EXPECT_EQ(rec.progress, 1);  // after block 0 of the walk
+    EXPECT_EQ(rec.events, 0);    // no cancel asked
+    EXPECT_EQ(c.GetParam(599, 9, 0).coef[0], 32768);
+    Recorder fill;
+    w.pNotify = &fill;
+    c.SetParam(0, 0, 600, 10, Unit9(), &w);
+    EXPECT_EQ(fill.progress, 3);  // fewer than ten blocks: after each
+    EXPECT_TRUE(Same(c.GetParam(599, 9, 0), Unit9()));
+    // The brightness set ignores its watcher.
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(600, 10), RC_OK);
+    Recorder none;
+    w.pNotify = &none;
+    b.AdjustComponentValue(2, 0, 0, 600, 10, 0.0f, enOpSetValue, &w);
+    EXPECT_EQ(none.progress, 0);
+    EXPECT_EQ(b.GetParam(599, 9).coef[2], 0);
+}
+
+TEST(CoefSet, SeamGainTable) {
+    CDeseamCoef seam;
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[0], 0.0f);
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[1], 0.50390625f);
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[128], 1.0f);
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[254], 1.4921875f);
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[255], 1.0f);
+    EXPECT_EQ(seam.GetBuf(0, 0), nullptr);
+    seam.ChangeWidthHeight(3, 2);
+    EXPECT_EQ(*seam.GetBuf(2, 1), 128);
+    EXPECT_EQ(seam.GetBuf(3, 0), nullptr);
+    EXPECT_FLOAT_EQ(seam.Get(-1, 0), 1.0f);
+}
