@@ -277,6 +277,7 @@ TEST(CoefFiles, WordFilesHeadersRoundTripsAndLz4Planes) {
     EXPECT_EQ(empty.ImportFromFile(Home("w3.cof").c_str()), RC_OK);
     EXPECT_EQ(empty.GetWidth(), 0);
     EXPECT_EQ(b.ImportFrom3WordFile(Home("missing.cof").c_str(), 0, 0), RC_CALI_OPEN_3WORD);
+    EXPECT_EQ(b.ImportFrom3WordFile(nullptr, 0, 0), RC_CALI_NULL_PTR);
     EXPECT_EQ(c.ImportFrom9WordFile(Home("missing.cof").c_str(), 0, 0), RC_CALI_CANNOT_OPEN);
 }
 
