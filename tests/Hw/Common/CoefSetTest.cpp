@@ -422,3 +422,27 @@ TEST(CoefSet, SeamGainTable) {
     EXPECT_EQ(seam.GetBuf(3, 0), nullptr);
     EXPECT_FLOAT_EQ(seam.Get(-1, 0), 1.0f);
 }
+
+TEST(CoefSet, ChromaCpuPreviewWithAndWithoutSeams) {
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(3, 1), RC_OK);
+    c.SetParam(1, 0, S9WordCoef{{0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    // Red input feeding the green output only.
+    c.SetParam(2, 0, S9WordCoef{{0, 0xFFFF, 0, 0, 0, 0, 0, 0, 0}});
+    std::vector<uint32_t> pic(3, 0xFF800000u);
+    ASSERT_EQ(c.EnablePcColorCorrect(0, 0, 0, 0, 3, 1, 3, pic.data(), nullptr, 3, 1, false, false),
+              RC_OK);
+    EXPECT_EQ(pic[0], 0xFF800000u);
+    EXPECT_EQ(pic[1], 0xFF000000u);
+    EXPECT_EQ(pic[2], 0xFF008000u);
+    CDeseamCoef seam;
+    seam.ChangeWidthHeight(3, 1);
+    seam.m_pData[0] = 0;  // gain 0
+    std::fill(pic.begin(), pic.end(), 0xFF800000u);
+    ASSERT_EQ(c.EnablePcCorrectWithDeseam(&seam, 0, 0, 0, 0, 3, 1, 3, pic.data(), nullptr, 3, 1,
+                                          false, false, false),
+              RC_OK);
+    EXPECT_EQ(pic[0], 0xFF000000u);
+    EXPECT_EQ(pic[2], 0xFF008000u);
+    EXPECT_EQ(c.GetParam(0, 0, 0).coef[0], 0xFFFF);  // the set itself is not changed
+}
