@@ -56,6 +56,7 @@ public:
     void ReleaseCaliBuf();
     uint32_t GetBufWidth() const { return m_width; }
     uint32_t GetBufHeight() const { return m_height; }
+    uint16_t GetPerPointLen() const { return m_perPointLen; }
 
     uint32_t AddUnpressCaliBuf(uint32_t index, uint32_t x, uint32_t y);
     uint32_t AddCaliDataToBuf(uint32_t index, uint32_t x, uint32_t y, const uint8_t* source,

@@ -33,6 +33,13 @@ public:
         return true;
     }
 
+    // Gives decoded storage its grid size; the caller has checked that the
+    // storage holds width x height records.
+    void SetCoefSize(int width, int height) {
+        m_coefWidth = width;
+        m_coefHeight = height;
+    }
+
     bool NotEmpty() const { return m_totalSize > 0; }
     int GetCoefWidth() const { return m_coefWidth; }
     int GetCoefHeight() const { return m_coefHeight; }

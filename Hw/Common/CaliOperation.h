@@ -4,6 +4,16 @@
 // that output; the diagonal (0, 4, 8) holds the red, green and blue gains.
 #include <cstdint>
 
+#include "CaliBuf.h"
+#include "HwCommonDef.h"
+
+// Result codes of the coefficient model beside those of ResultCode.h.
+constexpr uint32_t RC_CALI_CANNOT_OPEN = 0xE0830011u;  // file cannot be opened or created
+constexpr uint32_t RC_CALI_NO_TAG = 0xE0830013u;       // text file without a known tag
+constexpr uint32_t RC_CALI_NULL_PTR = 0x80004003u;     // missing buffer or record
+constexpr uint32_t RC_CALI_OPEN_3WORD = 0x80070006u;   // brightness word file not opened
+constexpr uint32_t RC_CALI_CANCELLED = 0xE083101Bu;    // cancelled through the watcher
+
 // Records per chunk of every coefficient buffer: a record never crosses a
 // chunk, and its chunk is found by a shift of 18.
 constexpr uint32_t ONE_BLOCK_COEF_PIXEL_COUNT = 262144;
@@ -55,3 +65,61 @@ inline uint8_t CoefFloatToByteTrunc(float v) {
 inline float CoefByteToFloat(uint8_t b) {
     return float(b / 255.0);
 }
+
+struct tagRECT {
+    int64_t left;
+    int64_t top;
+    int64_t right;
+    int64_t bottom;
+};
+
+// Step of AdjustComponentValue: 0 sets the caller's value, every other value
+// is a row of the step table.
+enum EOperation : int {
+    enOpSetValue = 0,
+    enOpAdd2Percent,
+    enOpAdd1Percent,
+    enOpAddHalfPercent,
+    enOpMul105,
+    enOpMul102,
+    enOpMul101,
+    enOpAddStep63,
+    enOpAddStep255,
+    enOpSub2Percent,
+    enOpSub1Percent,
+    enOpSubHalfPercent,
+    enOpMul95,
+    enOpMul98,
+    enOpMul99,
+    enOpSubStep63,
+    enOpSubStep255,
+    enOpAddStep28,
+    enOpAddStep70,
+    enOpAddStep140,
+    enOpAddStep280,
+    enOpAddStep700,
+    enOpAddStep1400,
+    enOpSubStep28,
+    enOpSubStep70,
+    enOpSubStep140,
+    enOpSubStep280,
+    enOpSubStep700,
+    enOpSubStep1400,
+    enOpAdd2p5Percent,
+    enOpSub2p5Percent,
+};
+
+// Holder of a word set's grid, also used on its own as a snapshot of a set.
+template <typename T>
+class CCaliOperation {
+public:
+    explicit CCaliOperation(CCaliBuf* buf = nullptr) : m_pCaliBuf(buf) {}
+    CCaliOperation(const CCaliOperation&) = delete;
+    CCaliOperation& operator=(const CCaliOperation&) = delete;
+    virtual ~CCaliOperation() {
+        delete m_pCaliBuf;
+        m_pCaliBuf = nullptr;
+    }
+
+    CCaliBuf* m_pCaliBuf;  // owned
+};

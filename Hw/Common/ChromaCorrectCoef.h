@@ -8,6 +8,13 @@
 
 struct SProgressWatcherEx2;
 
+// One parsed pixel line of a text coefficient file.
+struct SVUParamPoint {
+    int32_t x;
+    int32_t y;
+    float coef[9];
+};
+
 class CChromaCorrectCoef {
 public:
     CChromaCorrectCoef();
@@ -104,7 +111,80 @@ public:
     uint32_t SaveTo3BytesCoefBuf(CCaliCoefBuf<S3ByteCoef>* buf, int x, int y, int width, int height,
                                  int rotation);
 
+    // Compressed float and byte coefficient files.
+    uint32_t GetWHFromCompressed9FloatsCoefFile(const char* path, int& width, int& height);
+    uint32_t GetWHFromCompressed3FloatsCoefFile(const char* path, int& width, int& height);
+    uint32_t GetWHFromCompressed9BytesCoefFile(const char* path, int& width, int& height);
+    uint32_t GetWHFromCompressed3BytesCoefFile(const char* path, int& width, int& height);
+    uint32_t ImportFromCompressed9FloatsCoefFile(const char* path);
+    uint32_t ImportFromCompressed9FloatsTo3FloatsCoefFile(const char* path,
+                                                          SProgressWatcherEx2* watcher);
+    uint32_t ImportFromCompressed3FloatsCoefFile(const char* path);
+    uint32_t ImportFromCompressed3FloatsTo9FloatsCoefFile(const char* path,
+                                                          SProgressWatcherEx2* watcher);
+    uint32_t ImportFromCompressed9BytesCoefFile(const char* path);
+    uint32_t ImportFromCompressed9BytesTo3FloatsCoefFile(const char* path);
+    uint32_t ImportFromCompressed3BytesCoefFile(const char* path);
+    uint32_t ImportFromCompressed3BytesTo9FloatsCoefFile(const char* path);
+    uint32_t ImportFromCompressed9FloatsCoefFileByRegion(const char* path, SRect& rect,
+                                                         bool limitToRect, bool b0, bool b1,
+                                                         bool b2, bool b3, bool b4, bool b5,
+                                                         bool b6, bool b7, bool b8);
+    uint32_t ImportFromCompressed9BytesCoefFileByRegion(const char* path, SRect& rect,
+                                                        bool limitToRect, bool b0, bool b1, bool b2,
+                                                        bool b3, bool b4, bool b5, bool b6, bool b7,
+                                                        bool b8);
+    uint32_t ImportFromCompressed3FloatsCoefFileByRegion(const char* path, SRect& rect,
+                                                         bool limitToRect, bool red, bool green,
+                                                         bool blue);
+    uint32_t ImportFromCompressed3BytesCoefFileByRegion(const char* path, SRect& rect,
+                                                        bool limitToRect, bool red, bool green,
+                                                        bool blue);
+    uint32_t CompressTo9FloatsCoefFile(const char* path, void* source);
+    uint32_t CompressTo3FloatsCoefFile(const char* path, void* source);
+    uint32_t CompressTo9BytesCoefFile(const char* path, void* source);
+    uint32_t CompressTo3BytesCoefFile(const char* path, void* source);
+    uint32_t CompressTo9FloatsCoefFileByRegion(const char* path, SRect& rect);
+    uint32_t CompressTo3FloatsCoefFileByRegion(const char* path, SRect& rect);
+    uint32_t CompressTo9BytesCoefFileByRegion(const char* path, SRect& rect);
+    uint32_t CompressTo3BytesCoefFileByRegion(const char* path, SRect& rect);
+    uint32_t CompressTo9FloatsCoefFileByRegion(const char* path, SRect& rect, int rotation);
+    uint32_t CompressTo3FloatsCoefFileByRegion(const char* path, SRect& rect, int rotation);
+    uint32_t CompressTo9BytesCoefFileByRegion(const char* path, SRect& rect, int rotation);
+    uint32_t CompressTo3BytesCoefFileByRegion(const char* path, SRect& rect, int rotation);
+
+    // Text coefficient files.
+    uint32_t SaveToTxtFile(const char* path, void* source);
+    uint32_t SaveToTxtFile(SProgressWatcherEx2* watcher, const char* path, void* source);
+    uint32_t SaveToTxtFileByRegion(const char* path, SRect& rect);
+    uint32_t GetWHFromUVCoefFile(SProgressWatcherEx2* watcher, const char* path, int& width,
+                                 int& height);
+    uint32_t ImportFromVUCoefFile(const char* path, int x0, int y0, int& width, int& height,
+                                  bool diagonalOnly);
+    uint32_t ImportFromVUCoefFile(SProgressWatcherEx2* watcher, const char* path, int x0, int y0,
+                                  int& width, int& height, bool diagonalOnly);
+    uint32_t ImportFromVUCoefFileByRegion(const char* path, SRect& rect, bool limitToRect, bool b0,
+                                          bool b1, bool b2, bool b3, bool b4, bool b5, bool b6,
+                                          bool b7, bool b8);
+    uint32_t GetWHFromTxtCoefFile(const char* path, int& width, int& height);
+    uint32_t ImportFromTxtCoefFile(const char* path, int x0, int y0, int& width, int& height,
+                                   bool diagonalOnly);
+    uint32_t ImportFromTxtFileCoefFileByRegion(const char* path, SRect& rect, bool limitToRect,
+                                               bool b0, bool b1, bool b2, bool b3, bool b4, bool b5,
+                                               bool b6, bool b7, bool b8);
+    void ResetOutliers(SVUParamPoint& point);
+
 private:
+    template <typename T>
+    uint32_t ReadCoefBody(const char* path, const uint8_t* id, bool readWrite,
+                          CCaliCoefBuf<T>& body, int& width, int& height);
+    template <typename T>
+    uint32_t WriteCoefFile(const char* path, const uint8_t* id, CCaliCoefBuf<T>& body, int width,
+                           int height);
+    uint32_t ReadTagged(SProgressWatcherEx2* watcher, bool withWatcher, const char* path, int x0,
+                        int y0, int& width, int& height, bool diagonalOnly);
+    uint32_t ImportTextByRegion(bool tagged, const char* path, SRect& rect, bool limitToRect,
+                                const bool use[9]);
     bool Inside(int x, int y) const;
     bool ClipRect(int x, int y, int& width, int& height) const;
     template <typename F>

@@ -1,6 +1,7 @@
 #pragma once
 // Operations on CMatrix: the inverse of a square matrix by Gauss-Jordan
 // elimination and the solution of a linear system through it.
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -61,6 +62,26 @@ public:
             for (int j = 0; j < n; ++j)
                 if (!std::isfinite(inv[i][j])) return false;
         P = inv;
+        return true;
+    }
+
+    // H = F x G, accumulated in double precision in ascending k. Mismatched
+    // sizes are a programming error; H is then left as it was.
+    static bool MatrixMul(CMatrix<T>& F, CMatrix<T>& G, CMatrix<T>& H) {
+        const SMatrixDim mulSize1 = F.m_matrixDim, mulSize2 = G.m_matrixDim,
+                         resSize = H.m_matrixDim;
+        const bool fits =
+            mulSize1.cx == mulSize2.cy && resSize.cy == mulSize1.cy && resSize.cx == mulSize2.cx;
+        assert(fits &&
+               "mulSize1.cx == mulSize2.cy && resSize.cy == mulSize1.cy && resSize.cx == "
+               "mulSize2.cx");
+        if (!fits || !F.HasMem() || !G.HasMem() || !H.HasMem()) return false;
+        for (int i = 0; i < mulSize1.cy; ++i)
+            for (int j = 0; j < mulSize2.cx; ++j) {
+                double sum = 0.0;
+                for (int k = 0; k < mulSize1.cx; ++k) sum += double(F[i][k]) * double(G[k][j]);
+                H[i][j] = T(sum);
+            }
         return true;
     }
 

@@ -108,3 +108,16 @@ TEST(Matrix, AllocationAssignmentAndUnitMatrix) {
     EXPECT_EQ(empty.m_ppMatrix, nullptr);
     EXPECT_FALSE(empty.SetUnitMatrix());
 }
+
+TEST(MatrixOperate, ProductOfMatrices) {
+    // [1 2; 3 4; 5 6] x [1 0 2; 0 1 -1] worked by hand.
+    CMatrix<double> f(2, 3), g(3, 2), h(3, 3);
+    const double fv[6] = {1, 2, 3, 4, 5, 6}, gv[6] = {1, 0, 2, 0, 1, -1};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) f[i][j] = fv[i * 2 + j];
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) g[i][j] = gv[i * 3 + j];
+    ASSERT_TRUE(CMatrixOperate<double>::MatrixMul(f, g, h));
+    const double want[9] = {1, 2, 0, 3, 4, 2, 5, 6, 4};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(h[i / 3][i % 3], want[i]) << i;
+}

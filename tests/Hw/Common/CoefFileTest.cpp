@@ -1,0 +1,562 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
+#include "ChromaCorrectCoef.h"
+#include "ProgressWatcher.h"
+#include "ResultCode.h"
+#include "TestEnv.h"
+
+namespace {
+
+std::string Home(const std::string& name) {
+    return fenxtest::HomeDir() + "/" + name;
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char* d = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += d[c >> 4];
+        out += d[c & 15];
+    }
+    return out;
+}
+
+std::string FromHex(const std::string& hex) {
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+// The body of a float or byte file inflated by python's zlib, in hex.
+std::string InflatedBody(const std::string& path) {
+    std::string out;
+    const int rc = fenxtest::RunCommand(
+        "python3 -c \"import sys,zlib; d=open(sys.argv[1],'rb').read(); "
+        "sys.stdout.write(zlib.decompress(d[24:]).hex())\" '" +
+            path + "'",
+        &out);
+    EXPECT_EQ(rc, 0) << path;
+    return out;
+}
+
+// A float or byte file made by python: header, then the records deflated at
+// level 1; the body is a python expression.
+std::string PythonFileOf(const std::string& idHex, int version, int w, int h,
+                         const std::string& body, const std::string& tailHex = "") {
+    std::string out;
+    const std::string script =
+        "import sys,zlib,struct; b=" + body + "; sys.stdout.write((bytes.fromhex('" + idHex +
+        "')+struct.pack('<IHH'," + std::to_string(version) + "," + std::to_string(w) + "," +
+        std::to_string(h) + ")+zlib.compress(b,1)+bytes.fromhex('" + tailHex + "')).hex())";
+    EXPECT_EQ(fenxtest::RunCommand("python3 -c \"" + script + "\"", &out), 0);
+    return FromHex(out);
+}
+
+std::string PythonFile(const std::string& idHex, int version, int w, int h,
+                       const std::string& bodyHex, const std::string& tailHex = "") {
+    return PythonFileOf(idHex, version, w, h, "bytes.fromhex('" + bodyHex + "')", tailHex);
+}
+
+const std::string kId9F = "a700f3ce46c71e48b3d25edd63314661";
+const std::string kId3F = "f05fd4a2cf9e934f8f8acdd11e52ca32";
+const std::string kId3B = "cc885702e646c14994e18232d615faa2";
+
+std::string FloatHex(std::initializer_list<float> v) {
+    std::string s;
+    for (float f : v) s.append(reinterpret_cast<const char*>(&f), 4);
+    return Hex(s);
+}
+
+S9FloatCoef Coef(float a, float b) {
+    return S9FloatCoef{{a, b, 0, 0, 1, 0, 0, 0, 1}};
+}
+
+uint32_t Le32(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 |
+           uint32_t(uint8_t(s[at + 2])) << 16 | uint32_t(uint8_t(s[at + 3])) << 24;
+}
+
+SRect Rect(int64_t l, int64_t t, int64_t r, int64_t b) {
+    SRect rc;
+    rc.left = l;
+    rc.top = t;
+    rc.right = r;
+    rc.bottom = b;
+    return rc;
+}
+
+void Pattern(CCNewBrightCorrectCoef& b, int w, int h) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.SetParam(x, y,
+                       S3WordCoef{{uint16_t(x * 7 + y), uint16_t(x ^ y), uint16_t(60000 - y)}});
+}
+
+}  // namespace
+
+TEST(CoefFiles, FloatAndByteFilesInflateWithPythonZlib) {
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(2, 1);
+    const S9FloatCoef p0 = Coef(0.5f, 0.25f), p1 = Coef(1.0f, 0.0f);
+    g.SetParam(0, 0, &p0);
+    g.SetParam(1, 0, &p1);
+    struct Row {
+        const char* kind;
+        uint32_t (CChromaCorrectCoef::*write)(const char*, void*);
+        std::string idHex, body;
+    } rows[] = {
+        {"9 floats", &CChromaCorrectCoef::CompressTo9FloatsCoefFile, kId9F,
+         FloatHex({0.5f, 0.25f, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1})},
+        {"3 floats", &CChromaCorrectCoef::CompressTo3FloatsCoefFile, kId3F,
+         FloatHex({0.5f, 1, 1, 1, 1, 1})},
+        // 0.5 x 255 = 127.5 rounds to 128; 0.25 x 255 = 63.75 to 64.
+        {"9 bytes", &CChromaCorrectCoef::CompressTo9BytesCoefFile,
+         "1bd1f3ca70d59e4297bb9ba31f0c48d6",
+         "80400000ff000000ff"
+         "ff000000ff000000ff"},
+        {"3 bytes", &CChromaCorrectCoef::CompressTo3BytesCoefFile, kId3B, "80ffffffffff"},
+    };
+    for (const Row& r : rows) {
+        const std::string path = Home(std::string(r.kind) + ".cof");
+        ASSERT_EQ((g.*r.write)(path.c_str(), nullptr), RC_OK) << r.kind;
+        const std::string file = fenxtest::ReadFile(path);
+        ASSERT_GE(file.size(), 24u);
+        EXPECT_EQ(Hex(file.substr(0, 24)), r.idHex +
+                                               "01000000"
+                                               "0200"
+                                               "0100")
+            << r.kind;
+        EXPECT_EQ(InflatedBody(path), r.body) << r.kind;
+    }
+    // 9 bytes keep element 1 as 64 (0x40), element 0 as 128 (0x80).
+    CChromaCorrectCoef back;
+    back.ChangeWidthHeight(2, 1);
+    ASSERT_EQ(back.ImportFromCompressed9FloatsCoefFile(Home("9 floats.cof").c_str()), RC_OK);
+    EXPECT_EQ(std::memcmp(back.GetParam(0, 0), &p0, sizeof(p0)), 0);
+    ASSERT_EQ(back.ImportFromCompressed9BytesCoefFile(Home("9 bytes.cof").c_str()), RC_OK);
+    EXPECT_FLOAT_EQ(back.GetParamComponent(1, 0, 0), 64 / 255.0f);
+
+    CChromaCorrectCoef one;
+    one.ChangeWidthHeight(1, 1);
+    ASSERT_EQ(one.CompressTo3BytesCoefFile(Home("n.cof").c_str(), nullptr), RC_OK);
+    EXPECT_EQ(InflatedBody(Home("n.cof")), "ffffff");
+    // A rotated rectangle carries the turned size.
+    CChromaCorrectCoef wide;
+    wide.ChangeWidthHeight(4, 2);
+    SRect rc = Rect(0, 0, 4, 2);
+    ASSERT_EQ(wide.CompressTo3BytesCoefFileByRegion(Home("r.cof").c_str(), rc, 1), RC_OK);
+    EXPECT_EQ(Hex(fenxtest::ReadFile(Home("r.cof")).substr(20, 4)), "02000400");
+    EXPECT_EQ(wide.CompressTo3BytesCoefFileByRegion(Home("r.cof").c_str(), rc, 4),
+              RC_GENERAL_FAILURE);
+    SRect outside = Rect(1, 0, 5, 2);
+    EXPECT_EQ(wide.CompressTo3FloatsCoefFileByRegion(Home("r.cof").c_str(), outside),
+              RC_NULL_OUTPUT);
+}
+
+TEST(CoefFiles, FilesMadeByPythonAreRead) {
+    // Version 0, and bytes behind the end of the stream.
+    const std::string body = FloatHex({0.25f, 0.5f, 0.75f, 0.1f, 0.2f, 0.3f});
+    ASSERT_TRUE(fenxtest::WriteFile(Home("a.cof"), PythonFile(kId3F, 0, 2, 1, body, "deadbeef")));
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(3, 1);
+    ASSERT_EQ(g.ImportFromCompressed3FloatsCoefFile(Home("a.cof").c_str()), RC_OK);
+    EXPECT_FLOAT_EQ(g.GetParamComponent(4, 0, 0), 0.5f);
+    EXPECT_FLOAT_EQ(g.GetParamComponent(8, 1, 0), 0.3f);
+    EXPECT_FLOAT_EQ(g.GetParamComponent(0, 2, 0), 1.0f);  // beyond the file
+    int w = 0, h = 0;
+    EXPECT_EQ(g.GetWHFromCompressed3FloatsCoefFile(Home("a.cof").c_str(), w, h), RC_OK);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+
+    // A 100 x 100 9-float file whose pixel (i, j) holds i + 100 j in element 0.
+    ASSERT_TRUE(fenxtest::WriteFile(
+        Home("big.cof"),
+        PythonFileOf(
+            kId9F, 1, 100, 100,
+            "b''.join(struct.pack('<9f',i+100*j,0,0,0,1,0,0,0,1) for j in range(100) for i "
+            "in range(100))")));
+    CChromaCorrectCoef grid;
+    grid.ChangeWidthHeight(50, 50);
+    SRect rc = Rect(10, 10, 20, 20);
+    ASSERT_EQ(grid.ImportFromCompressed9FloatsCoefFileByRegion(Home("big.cof").c_str(), rc, true,
+                                                               true, false, false, false, false,
+                                                               false, false, false, false),
+              RC_OK);
+    EXPECT_EQ(rc.right, 20);
+    EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 10, 10), 0.0f);
+    EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 19, 19), 909.0f);
+    EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 20, 20), 1.0f);
+    rc = Rect(10, 10, 20, 20);
+    ASSERT_EQ(grid.ImportFromCompressed9FloatsCoefFileByRegion(Home("big.cof").c_str(), rc, false,
+                                                               true, false, false, false, false,
+                                                               false, false, false, false),
+              RC_OK);
+    EXPECT_EQ(rc.right, 50);
+    EXPECT_EQ(rc.bottom, 50);
+    EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 49, 49), 3939.0f);
+}
+
+TEST(CoefFiles, WordFilesHeadersRoundTripsAndLz4Planes) {
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(300, 200), RC_OK);
+    Pattern(b, 300, 200);
+    ASSERT_EQ(b.ExportToFile(Home("w3.cof").c_str()), RC_OK);
+    const std::string file = fenxtest::ReadFile(Home("w3.cof"));
+    EXPECT_EQ(Hex(file.substr(0, 16)), "7f5d5581305a5849b7659e3d63b728e8");
+    const uint32_t fields[6] = {1, 0, 0, 300, 200, 4};
+    for (int f = 0; f < 6; ++f) EXPECT_EQ(Le32(file, 16 + 4 * f), fields[f]) << f;
+
+    // Plane 0 of the first block, as a legacy lz4 frame for the lz4 command.
+    const size_t blocks = 168, data = 168 + 4 * 56;
+    const uint32_t plane0 = Le32(file, blocks + 20);
+    std::string frame("\x02\x21\x4c\x18", 4);
+    for (int i = 0; i < 4; ++i) frame += char(plane0 >> (8 * i));
+    frame += file.substr(data, plane0);
+    ASSERT_TRUE(fenxtest::WriteFile(Home("p.lz4"), frame));
+    std::string log;
+    ASSERT_EQ(fenxtest::RunCommand(
+                  "lz4 -d -f -q '" + Home("p.lz4") + "' '" + Home("p.raw") + "' 2>&1", &log),
+              0)
+        << log;
+    const std::string plane = fenxtest::ReadFile(Home("p.raw"));
+    ASSERT_EQ(plane.size(), 2u * 256 * 128);
+    for (int y : {0, 5, 127})
+        for (int x : {0, 9, 255}) {
+            const size_t i = size_t(y * 256 + x) * 2;
+            EXPECT_EQ(uint16_t(uint8_t(plane[i]) | uint8_t(plane[i + 1]) << 8), x * 7 + y);
+        }
+
+    CCNewBrightCorrectCoef back;
+    ASSERT_EQ(back.AllocateCaliBuf(300, 200), RC_OK);
+    ASSERT_EQ(back.ImportFromFile(Home("w3.cof").c_str()), RC_OK);
+    for (int y = 0; y < 200; y += 13)
+        for (int x = 0; x < 300; x += 11) {
+            const S3WordCoef p = b.GetParam(x, y), q = back.GetParam(x, y);
+            ASSERT_EQ(std::memcmp(&p, &q, 6), 0) << x << "," << y;
+        }
+
+    struct Row {
+        SRect rc;
+        uint32_t n;
+    } rows[] = {{Rect(256, 128, 512, 256), 1}, {Rect(100, 0, 300, 10), 2}};
+    for (const Row& r : rows) {
+        ASSERT_EQ(b.ExportToFile(Home("r3.cof").c_str(), r.rc), RC_OK);
+        const std::string f = fenxtest::ReadFile(Home("r3.cof"));
+        EXPECT_EQ(Le32(f, 20), r.rc.left);
+        EXPECT_EQ(Le32(f, 24), r.rc.top);
+        EXPECT_EQ(Le32(f, 28), r.rc.right - r.rc.left);
+        EXPECT_EQ(Le32(f, 32), r.rc.bottom - r.rc.top);
+        EXPECT_EQ(Le32(f, 36), r.n);
+    }
+    // The last rectangle read at (0, 0) moves, read at its own corner goes back.
+    CCNewBrightCorrectCoef moved;
+    ASSERT_EQ(moved.AllocateCaliBuf(300, 200), RC_OK);
+    ASSERT_EQ(moved.ImportFrom3WordFile(Home("r3.cof").c_str(), 0, 0), RC_OK);
+    EXPECT_EQ(moved.GetParam(0, 0).coef[0], 100 * 7);
+    EXPECT_EQ(moved.GetParam(199, 9).coef[0], 299 * 7 + 9);
+    tagRECT tr{100, 0, 0, 0};
+    ASSERT_EQ(moved.ImportFromFile(Home("r3.cof").c_str(), tr, false), RC_OK);
+    EXPECT_EQ(tr.right, 300);
+    EXPECT_EQ(tr.bottom, 10);
+    EXPECT_EQ(moved.GetParam(299, 9).coef[0], 299 * 7 + 9);
+
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(20, 20), RC_OK);
+    ASSERT_EQ(c.ExportToFile(Home("w9.cof").c_str()), RC_OK);
+    EXPECT_EQ(b.ImportFromFile(Home("w9.cof").c_str()), RC_BAD_IMAGE);
+    EXPECT_EQ(c.ImportFromFile(Home("w9.cof").c_str()), RC_OK);
+    // A word file into a grid without blocks changes nothing.
+    CCNewBrightCorrectCoef empty;
+    EXPECT_EQ(empty.ImportFromFile(Home("w3.cof").c_str()), RC_OK);
+    EXPECT_EQ(empty.GetWidth(), 0);
+    EXPECT_EQ(b.ImportFrom3WordFile(Home("missing.cof").c_str(), 0, 0), RC_CALI_OPEN_3WORD);
+    EXPECT_EQ(b.ImportFrom3WordFile(nullptr, 0, 0), RC_CALI_NULL_PTR);
+    EXPECT_EQ(c.ImportFrom9WordFile(Home("missing.cof").c_str(), 0, 0), RC_CALI_CANNOT_OPEN);
+}
+
+TEST(CoefFiles, SetsThroughFloatFiles) {
+    // 1.0 becomes 65535 in both sets, 0.5 becomes 32767 (brightness) and 32768 (chroma).
+    ASSERT_TRUE(fenxtest::WriteFile(
+        Home("f3.cof"),
+        PythonFileOf(kId3F, 1, 100, 50,
+                     "struct.pack('<3f',0.5,1,0.25)+struct.pack('<3f',1,1,0.25)*4999")));
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(64, 64), RC_OK);
+    ASSERT_EQ(b.ImportFromFile(Home("f3.cof").c_str()), RC_OK);
+    EXPECT_EQ(b.GetParam(0, 0).coef[0], 32767);
+    EXPECT_EQ(b.GetParam(63, 49).coef[1], 65535);
+    EXPECT_EQ(b.GetParam(63, 49).coef[2], 16383);
+    EXPECT_EQ(b.GetParam(63, 50).coef[2], 65535);  // outside the file's rows
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(64, 64), RC_OK);
+    ASSERT_EQ(c.ImportFromCompressed3FloatsCoefFile(Home("f3.cof").c_str()), RC_OK);
+    EXPECT_EQ(c.GetParam(0, 0, 0).coef[0], 32768);
+    // Rectangle import with the red selector only: the rest is neutral.
+    c.SetParam(5, 5, S9WordCoef{{1, 2, 3, 4, 5, 6, 7, 8, 9}});
+    SRect rc = Rect(5, 5, 7, 7);
+    ASSERT_EQ(c.ImportFromCompressed3FloatsCoefFileByRegion(Home("f3.cof").c_str(), rc, true, true,
+                                                            false, false),
+              RC_OK);
+    const S9WordCoef p = c.GetParam(5, 5, 0);
+    const uint16_t want[9] = {32768, 0, 0, 0, 65535, 0, 0, 0, 65535};
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(p.coef[k], want[k]) << k;
+
+    // Export and read back through each float and byte kind.
+    CCNewChromaCorrectCoef src;
+    ASSERT_EQ(src.AllocateCaliBuf(3, 2), RC_OK);
+    src.SetParam(1, 1, S9WordCoef{{65535, 0, 0, 13107, 52428, 0, 0, 0, 65535}});
+    ASSERT_EQ(src.CompressTo9FloatsCoefFile(Home("x9.cof").c_str(), nullptr), RC_OK);
+    CCNewChromaCorrectCoef dst;
+    ASSERT_EQ(dst.AllocateCaliBuf(3, 2), RC_OK);
+    ASSERT_EQ(dst.ImportFromFile(Home("x9.cof").c_str()), RC_OK);
+    const S9WordCoef sp = src.GetParam(1, 1, 0), dp = dst.GetParam(1, 1, 0);
+    EXPECT_TRUE(std::memcmp(&sp, &dp, 18) == 0);
+    ASSERT_EQ(src.CompressTo9BytesCoefFile(Home("x9b.cof").c_str(), nullptr), RC_OK);
+    // 13107 / 65535 = 0.2 is the byte 51, which reads back as 51 / 255 = 0.2.
+    EXPECT_EQ(InflatedBody(Home("x9b.cof")).substr(4 * 18, 18), "ff000033cc000000ff");
+}
+
+TEST(CoefFiles, TextFilesWrittenAndRead) {
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(6, 8);
+    ASSERT_EQ(g.SaveToTxtFile(Home("n.txt").c_str(), nullptr), RC_OK);
+    EXPECT_EQ(fenxtest::ReadFile(Home("n.txt")), "[T9COEF20]\nwidth=6\nheight=8\n");
+    const S9FloatCoef p = Coef(1.0f, 0.25f);
+    g.SetParam(3, 5, &p);
+    ASSERT_EQ(g.SaveToTxtFile(Home("t.txt").c_str(), nullptr), RC_OK);
+    EXPECT_EQ(fenxtest::ReadFile(Home("t.txt")),
+              "[T9COEF20]\nwidth=6\nheight=8\n    3,     5, 1.00000, 0.25000, 0.00000, 0.00000, "
+              "1.00000, 0.00000, 0.00000, 0.00000, 1.00000\n");
+    SRect rc = Rect(2, 4, 5, 6);
+    ASSERT_EQ(g.SaveToTxtFileByRegion(Home("r.txt").c_str(), rc), RC_OK);
+    EXPECT_EQ(fenxtest::ReadFile(Home("r.txt")),
+              "[T9COEF20]\nwidth=3\nheight=2\n    1,     1, 1.00000, 0.25000, 0.00000, 0.00000, "
+              "1.00000, 0.00000, 0.00000, 0.00000, 1.00000\n");
+
+    // Tag line with a carriage return; read back at an offset.
+    ASSERT_TRUE(fenxtest::WriteFile(
+        Home("cr.txt"), "[T9COEF20]\r\nwidth=2\r\nheight=1\r\n1,0,0.5,0,0,0,0.5,0,0,0,0.5\r\n"));
+    CChromaCorrectCoef r;
+    r.ChangeWidthHeight(4, 4);
+    int w = 1, h = 1;
+    ASSERT_EQ(r.GetWHFromUVCoefFile(nullptr, Home("cr.txt").c_str(), w, h), RC_OK);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+    ASSERT_EQ(r.ImportFromVUCoefFile(Home("cr.txt").c_str(), 2, 3, w, h, false), RC_OK);
+    EXPECT_FLOAT_EQ(r.GetParamComponent(0, 3, 3), 0.5f);
+    // VU30 size from the largest x and y.
+    ASSERT_TRUE(fenxtest::WriteFile(Home("vu.txt"),
+                                    "[VU30]\n99,0,1,0,0,0,1,0,0,0,1\n0,49,1,0,0,0,1,0,0,0,1\n"));
+    w = h = 1;
+    ASSERT_EQ(r.GetWHFromUVCoefFile(nullptr, Home("vu.txt").c_str(), w, h), RC_OK);
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 50);
+    // Plain file: row 2, column 3 lands at (2, 1).
+    ASSERT_TRUE(fenxtest::WriteFile(Home("p.txt"), "2,3,0.5,0,0,0,0.5,0,0,0,0.5\n"));
+    ASSERT_EQ(r.ImportFromTxtCoefFile(Home("p.txt").c_str(), 0, 0, w, h, false), RC_OK);
+    EXPECT_FLOAT_EQ(r.GetParamComponent(0, 2, 1), 0.5f);
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    ASSERT_TRUE(fenxtest::WriteFile(Home("bad.txt"), "[T9COEF30]\n"));
+    EXPECT_EQ(r.ImportFromVUCoefFile(Home("bad.txt").c_str(), 0, 0, w, h, false), RC_CALI_NO_TAG);
+
+    SVUParamPoint v{0, 0, {0.8f, 0, 0, 0.4f, 1, 0, 0, 0, -0.2f}};
+    r.ResetOutliers(v);
+    EXPECT_NEAR(v.coef[0], 0.6667f, 1e-4);
+    EXPECT_NEAR(v.coef[3], 0.3333f, 1e-4);
+    EXPECT_FLOAT_EQ(v.coef[8], 0.0f);
+
+    // The rectangle rule: element 0 with 0.3 and 0.2 in its column stores 0.5.
+    ASSERT_TRUE(fenxtest::WriteFile(Home("e.txt"), "[T9COEF10]\n0,0,0.7,0,0,0,1,0,0,0,1\n"));
+    CChromaCorrectCoef t;
+    t.ChangeWidthHeight(2, 2);
+    S9FloatCoef target{{0.1f, 0, 0, 0.3f, 1, 0, 0.2f, 0, 1}};
+    t.SetParam(1, 1, &target);
+    SRect one = Rect(1, 1, 2, 2);
+    ASSERT_EQ(t.ImportFromVUCoefFileByRegion(Home("e.txt").c_str(), one, true, true, false, false,
+                                             false, false, false, false, false, false),
+              RC_OK);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(0, 1, 1), 0.5f);
+
+    // A placed import near the right edge writes ten columns.
+    ASSERT_TRUE(fenxtest::WriteFile(Home("wide.txt"),
+                                    "[T9COEF20]\nwidth=40\nheight=1\n39,0,0.5,0,0,0,1,0,0,0,1\n"));
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(64, 4), RC_OK);
+    w = h = 1;
+    ASSERT_EQ(b.ImportFromVUCoefFile(Home("wide.txt").c_str(), 54, 0, w, h, false), RC_OK);
+    EXPECT_EQ(w, 10);
+    EXPECT_EQ(b.GetParam(53, 0).coef[0], 65535);
+}
+
+TEST(CoefFiles, MalformedFilesLeaveTheSetUnchanged) {
+    // Well-formed files written by the suite, then cut or altered.
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(300, 200), RC_OK);
+    Pattern(b, 300, 200);
+    ASSERT_EQ(b.ExportToFile(Home("good3.cof").c_str()), RC_OK);
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(30, 20);
+    ASSERT_EQ(g.CompressTo3FloatsCoefFile(Home("good3f.cof").c_str(), nullptr), RC_OK);
+    ASSERT_EQ(g.CompressTo9FloatsCoefFile(Home("good9f.cof").c_str(), nullptr), RC_OK);
+    const std::string word = fenxtest::ReadFile(Home("good3.cof"));
+    const std::string fl = fenxtest::ReadFile(Home("good3f.cof"));
+    auto with = [](std::string s, size_t at, const std::string& bytes) {
+        s.replace(at, bytes.size(), bytes);
+        return s;
+    };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        uint32_t rc;
+    } rows[] = {
+        {"word file cut in its blocks", word.substr(0, word.size() - 100), RC_BAD_IMAGE},
+        {"word file cut in its header", word.substr(0, 100), RC_BAD_IMAGE},
+        {"word file with a huge block count", with(word, 36, std::string("\xff\xff\xff\x0f", 4)),
+         RC_BAD_IMAGE},
+        {"word file with a wrong plane length", with(word, 168 + 20, std::string("\x05\0\0\0", 4)),
+         RC_BAD_IMAGE},
+        {"float file cut in its stream", fl.substr(0, fl.size() - 5), RC_GENERAL_FAILURE},
+        {"float file cut in its header", fl.substr(0, 20), RC_BAD_IMAGE},
+        {"float file of header only", fl.substr(0, 24), RC_GENERAL_FAILURE},
+        {"float file with an oversized size", with(fl, 20, "\xff\xff\xff\xff"), RC_GENERAL_FAILURE},
+        {"float file of version 2", with(fl, 16, std::string("\x02", 1)), RC_BAD_IMAGE},
+        {"unknown kind", with(fl, 0, "XXXX"), RC_BAD_IMAGE},
+        {"9-float file for the brightness set", fenxtest::ReadFile(Home("good9f.cof")),
+         RC_BAD_IMAGE},
+        {"short identifier", "abc", RC_BAD_IMAGE},
+    };
+    CCNewBrightCorrectCoef fresh;
+    ASSERT_EQ(fresh.AllocateCaliBuf(300, 200), RC_OK);
+    for (const Row& r : rows) {
+        ASSERT_TRUE(fenxtest::WriteFile(Home("bad.cof"), r.bytes));
+        CCNewBrightCorrectCoef set;
+        ASSERT_EQ(set.AllocateCaliBuf(300, 200), RC_OK);
+        set.SetParam(0, 0, 300, 200, S3WordCoef{{111, 222, 333}});
+        EXPECT_EQ(set.ImportFromFile(Home("bad.cof").c_str()), r.rc) << r.name;
+        tagRECT tr{0, 0, 300, 200};
+        set.ImportFromFile(Home("bad.cof").c_str(), tr, true);
+        for (int y = 0; y < 200; y += 37)
+            for (int x = 0; x < 300; x += 41) {
+                const S3WordCoef p = set.GetParam(x, y);
+                ASSERT_TRUE(p.coef[0] == 111 && p.coef[1] == 222 && p.coef[2] == 333)
+                    << r.name << " at " << x << "," << y;
+            }
+    }
+    // The float grid's readers refuse the same way.
+    CChromaCorrectCoef grid;
+    grid.ChangeWidthHeight(2, 2);
+    ASSERT_TRUE(fenxtest::WriteFile(Home("bad.cof"), fl.substr(0, fl.size() - 5)));
+    EXPECT_EQ(grid.ImportFromCompressed3FloatsCoefFile(Home("bad.cof").c_str()),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(grid.ImportFromCompressed9FloatsCoefFile(Home("good3f.cof").c_str()), RC_BAD_IMAGE);
+    EXPECT_EQ(grid.ImportFromCompressed9FloatsCoefFile(Home("missing.cof").c_str()),
+              RC_CALI_CANNOT_OPEN);
+}
+
+TEST(CoefFiles, FailedSavesKeepThePreviousFile) {
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(2, 2);
+    ASSERT_EQ(g.CompressTo9FloatsCoefFile(Home("keep.cof").c_str(), nullptr), RC_OK);
+    const std::string before = fenxtest::ReadFile(Home("keep.cof"));
+    // A rectangle that cannot be written leaves the file alone.
+    SRect bad = Rect(0, 0, 3, 3);
+    EXPECT_EQ(g.CompressTo3BytesCoefFileByRegion(Home("keep.cof").c_str(), bad), RC_NULL_OUTPUT);
+    EXPECT_EQ(fenxtest::ReadFile(Home("keep.cof")), before);
+    // A folder that cannot be written to.
+    EXPECT_EQ(g.CompressTo9FloatsCoefFile((Home("no/such/dir") + "/x.cof").c_str(), nullptr),
+              RC_CALI_CANNOT_OPEN);
+    CCNewBrightCorrectCoef b;
+    EXPECT_EQ(b.ExportToFile((Home("no/such/dir") + "/x.cof").c_str()), RC_CALI_CANNOT_OPEN);
+    EXPECT_EQ(b.ExportToFile(nullptr), RC_CALI_NULL_PTR);
+}
+
+namespace {
+struct Watch : IProgressNotify {
+    int begun = 0, progress = 0, asked = 0, finished = 0;
+    int cancelAt = -1;
+    uint64_t result = 1;
+    void OnStart(uint32_t, uint32_t) override { ++begun; }
+    void OnProgress(uint32_t, uint32_t, int, float) override { ++progress; }
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override {
+        return asked++ == cancelAt ? 1u : 0u;
+    }
+    void OnFinish(uint32_t, uint32_t, uint64_t r, int, int) override {
+        ++finished;
+        result = r;
+    }
+};
+}  // namespace
+
+TEST(CoefFiles, TextFilesWithAWatcher) {
+    // Fewer than 100 pixels: progress on every line.
+    ASSERT_TRUE(fenxtest::WriteFile(Home("vu.txt"),
+                                    "[VU30]\n0,0,1,0,0,0,1,0,0,0,1\n1,0,1,0,0,0,1,0,0,0,1\n"
+                                    "2,0,1,0,0,0,1,0,0,0,1\n"));
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(3, 1);
+    Watch w;
+    SProgressWatcherEx2 rec;
+    rec.pNotify = &w;
+    int width = 1, height = 1;
+    ASSERT_EQ(g.GetWHFromUVCoefFile(&rec, Home("vu.txt").c_str(), width, height), RC_OK);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(w.begun, 1);
+    EXPECT_EQ(w.progress, 3);
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(w.result, 0u);
+    // A cancel at the second line stops the reading.
+    Watch c;
+    c.cancelAt = 1;
+    rec.pNotify = &c;
+    EXPECT_EQ(g.ImportFromVUCoefFile(&rec, Home("vu.txt").c_str(), 0, 0, width, height, false),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(c.result, RC_GENERAL_FAILURE);
+    EXPECT_EQ(g.ImportFromVUCoefFile(nullptr, Home("vu.txt").c_str(), 0, 0, width, height, false),
+              RC_GENERAL_FAILURE);
+
+    // The writer: a cancelled save keeps the previous file.
+    const S9FloatCoef p = Coef(0.5f, 0.5f);
+    g.SetParam(1, 0, &p);
+    Watch s;
+    rec.pNotify = &s;
+    ASSERT_EQ(g.SaveToTxtFile(&rec, Home("out.txt").c_str(), nullptr), RC_OK);
+    EXPECT_EQ(s.begun, 1);
+    EXPECT_EQ(s.result, 0u);
+    const std::string saved = fenxtest::ReadFile(Home("out.txt"));
+    EXPECT_NE(saved.find("    1,     0, 0.50000, 0.50000"), std::string::npos);
+    Watch stop;
+    stop.cancelAt = 0;
+    rec.pNotify = &stop;
+    EXPECT_EQ(g.SaveToTxtFile(&rec, Home("out.txt").c_str(), nullptr), RC_GENERAL_FAILURE);
+    EXPECT_EQ(fenxtest::ReadFile(Home("out.txt")), saved);
+    EXPECT_EQ(g.SaveToTxtFile(nullptr, Home("head.txt").c_str(), nullptr), RC_GENERAL_FAILURE);
+    EXPECT_EQ(fenxtest::ReadFile(Home("head.txt")), "[T9COEF20]\nwidth=3\nheight=1\n");
+}
+
+TEST(CoefFiles, WritersTakeASourceGridAndFillOutsideNeutral) {
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(2, 1);
+    CCaliCoefBuf<S9FloatCoef> src;
+    ASSERT_TRUE(src.AllocateCoef(3, 1));
+    for (int i = 0; i < 3; ++i) *src.Record(i, 0) = Coef(0.25f * float(i), 0);
+    ASSERT_EQ(g.CompressTo3FloatsCoefFile(Home("s.cof").c_str(), &src), RC_OK);
+    EXPECT_EQ(InflatedBody(Home("s.cof")), FloatHex({0, 1, 1, 0.25f, 1, 1}));
+    CCaliCoefBuf<S9FloatCoef> tooSmall;
+    ASSERT_TRUE(tooSmall.AllocateCoef(1, 1));
+    EXPECT_EQ(g.CompressTo3FloatsCoefFile(Home("s.cof").c_str(), &tooSmall), RC_NULL_OUTPUT);
+    // The 9-float rectangle writer writes neutral records beyond the grid.
+    const S9FloatCoef m = Coef(0.5f, 0.1f);
+    g.SetParam(1, 0, &m);
+    SRect rc = Rect(1, 0, 3, 1);
+    ASSERT_EQ(g.CompressTo9FloatsCoefFileByRegion(Home("n.cof").c_str(), rc), RC_OK);
+    EXPECT_EQ(InflatedBody(Home("n.cof")),
+              FloatHex({0.5f, 0.1f, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
+}

@@ -1,0 +1,448 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
+#include "CaliOperationData.h"
+#include "DeseamCoef.h"
+#include "ProgressWatcher.h"
+#include "ResultCode.h"
+
+namespace {
+
+S9WordCoef Unit9() {
+    return S9WordCoef{{0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF}};
+}
+
+bool Same(const S9WordCoef& a, const S9WordCoef& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+struct Recorder : IProgressNotify {
+    int progress = 0, events = 0, finished = 0;
+    int cancelAt = -1;  // answer "cancelled" to this event number
+    uint64_t result = 1;
+    void OnStart(uint32_t, uint32_t) override {}
+    void OnProgress(uint32_t, uint32_t, int, float) override { ++progress; }
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override {
+        return events++ == cancelAt ? 1u : 0u;
+    }
+    void OnFinish(uint32_t, uint32_t, uint64_t r, int, int) override {
+        ++finished;
+        result = r;
+    }
+};
+
+}  // namespace
+
+TEST(CoefSet, BaseDefaultsRangesAndGammaTables) {
+    CCNewBrightCorrectCoef b;
+    CCNewChromaCorrectCoef c;
+    CColorCorrectCoef& cb = c;
+    ASSERT_EQ(c.AllocateCaliBuf(10, 10), RC_OK);
+    const S3WordCoef g = cb.GetParam(3, 3);
+    for (uint16_t w : g.coef) EXPECT_EQ(w, 0xFFFF);
+    ASSERT_EQ(b.AllocateCaliBuf(10, 10), RC_OK);
+    b.SetParam(1, 1, S3WordCoef{{1, 2, 3}});
+    CColorCorrectCoef& bb = b;
+    EXPECT_TRUE(Same(bb.GetParam(1, 1, 0), Unit9()));
+
+    struct Row {
+        unsigned char type;
+        bool forward;
+        float in, out;
+    } rows[] = {
+        {1, true, 0.5f, 0.0f},  {2, true, 0.5f, 5.0f},   {1, true, 1.2f, 7.0f},
+        {2, true, 1.2f, 10.0f}, {1, false, -8.0f, 0.0f}, {2, false, 2.6f, 0.25f},
+        {0, true, 0.3f, 0.3f},
+    };
+    for (const Row& r : rows) {
+        b.SetShowRangeType(r.type);
+        const float v = r.forward ? b.RangePostiveConversion(r.in) : b.RangeReverseConversion(r.in);
+        EXPECT_FLOAT_EQ(v, r.out) << int(r.type) << " " << r.in;
+    }
+    EXPECT_EQ(b.GetInvertGammaTable()[0], 0);
+    EXPECT_EQ(b.GetInvertGammaTable()[65536], 255);
+    EXPECT_EQ(b.MakeInvertGammaTable(), RC_OK);
+    EXPECT_EQ(b.GetInvertGammaTable()[0], 0);
+    EXPECT_EQ(b.GetInvertGammaTable()[65536], 255);
+    // (128 / 255) ^ 2.8 = 0.145170 (worked with a calculator).
+    EXPECT_NEAR(b.GetGammaTable()[128], 0.145170, 1e-5);
+    EXPECT_EQ(b.NotifyProgress(0.5f, true), RC_OK);
+}
+
+TEST(CoefSet, StepTableEntries) {
+    CCaliOperationData d(0x10000);
+    const int at0[30] = {1311, 655, 328,   0,    0,     0,    1040, 257, -1311, -655,
+                         -328, 0,   0,     0,    -1040, -257, 2341, 936, 468,   234,
+                         94,   47,  -2341, -936, -468,  -234, -94,  -47, 1638,  -1638};
+    for (int k = 1; k <= 30; ++k) EXPECT_EQ(d.Get(k, 0), at0[k - 1]) << "row " << k;
+    for (int v : {0, 1, 777, 65535}) EXPECT_EQ(d.Get(0, v), v);
+    EXPECT_EQ(d.Get(4, 65535), 68812);
+    EXPECT_EQ(d.Get(12, 65535), 62258);
+    EXPECT_EQ(d.Get(8, 65535), 65792);
+    EXPECT_EQ(d.Get(30, 65535), 63897);
+    CCaliOperationData small(256);
+    EXPECT_EQ(small.Get(8, 0), 1);
+}
+
+TEST(CoefSet, AdjustingOneComponent) {
+    struct Row {
+        const char* name;
+        bool chroma;
+        int component;
+        uint16_t before[9];
+        float value;
+        EOperation step;
+        int word;
+        uint16_t after;
+    } rows[] = {
+        {"set 1.0", false, 0, {0}, 1.0f, enOpSetValue, 0, 65535},
+        {"set 1.2 clamps", false, 1, {0}, 1.2f, enOpSetValue, 1, 65535},
+        {"set -0.1 clamps", false, 2, {500}, -0.1f, enOpSetValue, 2, 0},
+        {"set 0.5 rounds", false, 3, {0}, 0.5f, enOpSetValue, 0, 32768},
+        {"+2% saturates", false, 0, {65000}, 0, enOpAdd2Percent, 0, 65535},
+        {"-2% floors", false, 0, {1000}, 0, enOpSub2Percent, 0, 0},
+        {"chroma 1 rounds", true, 1, {0}, 0.5f, enOpSetValue, 1, 32768},
+        {"chroma 4 truncates", true, 4, {0}, 0.5f, enOpSetValue, 4, 32767},
+        {"group limit", true, 0, {0, 0, 0, 10000, 0, 0, 5000, 0, 0}, 0.8f, enOpSetValue, 0, 50535},
+        {"step 31 refused", false, 0, {1234}, 0, EOperation(31), 0, 1234},
+        {"negative component", false, -1, {1234}, 1.0f, enOpSetValue, 0, 1234},
+        {"chroma component 9", true, 9, {1234}, 1.0f, enOpSetValue, 0, 1234},
+    };
+    for (const Row& r : rows) {
+        CCNewBrightCorrectCoef b;
+        CCNewChromaCorrectCoef c;
+        CColorCorrectCoef& set = r.chroma ? static_cast<CColorCorrectCoef&>(c) : b;
+        ASSERT_EQ(set.AllocateCaliBuf(4, 4), RC_OK);
+        S9WordCoef p9;
+        std::memcpy(p9.coef, r.before, sizeof(p9.coef));
+        S3WordCoef p3{{r.before[0], r.before[1], r.before[2]}};
+        if (r.chroma)
+            set.SetParam(2, 1, p9);
+        else
+            set.SetParam(2, 1, p3);
+        set.AdjustComponentValue(r.component, 2, 1, r.value, r.step);
+        const uint16_t got =
+            r.chroma ? set.GetParam(2, 1, 0).coef[r.word] : set.GetParam(2, 1).coef[r.word];
+        EXPECT_EQ(got, r.after) << r.name;
+    }
+}
+
+TEST(CoefSet, RectanglesClipAndReadBack) {
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(300, 200), RC_OK);
+    // A rectangle wider than the set: the array is read with the clipped width.
+    std::vector<S3WordCoef> in(4 * 2);
+    for (size_t i = 0; i < in.size(); ++i) in[i] = S3WordCoef{{uint16_t(i), 7, 7}};
+    b.SetParam(296, 10, 10, 2, in.data());
+    EXPECT_EQ(b.GetParam(299, 10).coef[0], 3);
+    EXPECT_EQ(b.GetParam(296, 11).coef[0], 4);
+    EXPECT_EQ(b.GetParam(299, 11).coef[0], 7);
+    // Starting at the width writes nothing, also inside the allocated block.
+    b.SetParam(300, 0, 5, 5, S3WordCoef{{1, 1, 1}});
+    EXPECT_EQ(b.GetParam(300, 0).coef[0], 0xFFFF);
+    std::vector<S3WordCoef> out(4 * 2);
+    EXPECT_EQ(b.GetParam(296, 10, 0, 2, out.data()), RC_NULL_OUTPUT);
+    EXPECT_EQ(b.GetParam(296, 10, 4, 2, static_cast<S3WordCoef*>(nullptr)), RC_BAD_ARGUMENT);
+    ASSERT_EQ(b.GetParam(296, 10, 4, 2, out.data()), RC_OK);
+    for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].coef[0], i);
+    std::vector<S9WordCoef> nine(8);
+    EXPECT_EQ(b.GetParam(0, 0, 4, 2, nine.data()), RC_GENERAL_FAILURE);
+    // A block the walk reaches but the grid lacks.
+    std::vector<S3WordCoef> wide(2 * 300);
+    EXPECT_EQ(b.GetParam(0, 255, 300, 2, wide.data()), RC_BAD_ARGUMENT);
+
+    // Bytes and floats.
+    std::vector<S3ByteCoef> bytes = {{{63, 32, 1}}};
+    b.SetParam(5, 5, 1, 1, bytes.data());
+    const S3WordCoef bw = b.GetParam(5, 5);
+    EXPECT_EQ(bw.coef[0], 65535);
+    EXPECT_EQ(bw.coef[1], 33287);
+    EXPECT_EQ(bw.coef[2], 1040);
+    S3FloatCoef half{{0.5f, 1.0f, 0.0f}};
+    b.SetParam(6, 5, 1, 1, &half);
+    EXPECT_EQ(b.GetParam(6, 5).coef[0], 32767);
+    EXPECT_EQ(b.GetParam(6, 5).coef[1], 65535);
+
+    // Components into the whole-set array stop at the set's last row.
+    std::vector<float> whole(300 * 200, -1.0f);
+    b.CopyRegionComponent(4, whole.data(), 296, 198, 10, 10);
+    EXPECT_FLOAT_EQ(whole[199 * 300 + 299], 1.0f);
+    EXPECT_FLOAT_EQ(whole[197 * 300 + 299], -1.0f);
+    EXPECT_FLOAT_EQ(b.GetParamComponent(0, 1000, 1000), 1.0f);  // unallocated block
+
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(8, 8), RC_OK);
+    c.SetParam(1, 1, 1, 1, bytes.data());
+    const S9WordCoef cw = c.GetParam(1, 1, 0);
+    EXPECT_EQ(cw.coef[0], 65535);
+    EXPECT_EQ(cw.coef[4], 33287);
+    EXPECT_EQ(cw.coef[8], 1040);
+    EXPECT_EQ(cw.coef[1], 0);
+}
+
+TEST(CoefSet, GainScaling) {
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(4, 1), RC_OK);
+    b.SetParam(0, 0, S3WordCoef{{30000, 40000, 0}});
+    float gains[2] = {1.5f, 2.0f};
+    b.SetParam(0, 0, 0, 0, 1, 1, 1, 1, gains);
+    EXPECT_EQ(b.GetParam(0, 0).coef[0], 45000);
+    b.SetParam(0, 0, 0, 0, 1, 1, 1, 1, gains + 1);
+    EXPECT_EQ(b.GetParam(0, 0).coef[1], 65535);
+    b.SetParam(0, 0, 0, 0, 1, 1, 1, 0, gains);  // the non-zero value is 0
+    EXPECT_EQ(b.GetParam(0, 0).coef[1], 65535);
+
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(2, 1), RC_OK);
+    c.SetParam(0, 0, S9WordCoef{{40000, 0, 0, 20000, 0, 0, 10000, 0, 0}});
+    float g = 1.2f;
+    c.SetParam(0, 0, 0, 0, 1, 1, 1, 1, &g);
+    const S9WordCoef p = c.GetParam(0, 0, 0);
+    EXPECT_EQ(p.coef[0], 37448);
+    EXPECT_EQ(p.coef[3], 18724);
+    EXPECT_EQ(p.coef[6], 9362);
+    // One word passing 65535 scales its group once, keeping proportions:
+    // 40000 and 10000 doubled are 80000 and 20000, brought to 65535 and
+    // 16383, then the group sum 81918 to 52428 and 13106 (single precision).
+    c.SetParam(1, 0, S9WordCoef{{40000, 0, 0, 10000, 0, 0, 0, 0, 0}});
+    float two = 2.0f;
+    c.SetParam(1, 0, 0, 0, 1, 1, 1, 1, &two);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[0], 52428);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[3], 13106);
+}
+
+TEST(CoefSet, AreaCopiesAndSnapshots) {
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(8, 2), RC_OK);
+    for (uint16_t i = 0; i < 4; ++i) b.SetParam(i, 0, S3WordCoef{{i, i, i}});
+    EXPECT_EQ(b.CopyParamAreaFromFront(0, 0, 0, 0, 0, 1), RC_NULL_OUTPUT);
+    ASSERT_EQ(b.CopyParamAreaFromFrontFromRight(1, 0, 0, 0, 4, 1), RC_OK);
+    for (uint16_t i = 0; i < 5; ++i) EXPECT_EQ(b.GetParam(i, 0).coef[0], i == 0 ? 0 : i - 1) << i;
+
+    // A 300 x 200 chroma set restored from its snapshot, edge blocks included.
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(300, 200), RC_OK);
+    c.SetParam(299, 199, S9WordCoef{{1, 2, 3, 4, 5, 6, 7, 8, 9}});
+    c.SetParam(0, 0, S9WordCoef{{9, 8, 7, 6, 5, 4, 3, 2, 1}});
+    CCaliOperation<S9WordCoef> snap(new CCaliBuf(18));
+    ASSERT_EQ(snap.m_pCaliBuf->AllocateCaliBuf(300, 200), RC_OK);
+    ASSERT_EQ(c.CopyCaliParamToBuf(&snap), RC_OK);
+    c.SetParam(0, 0, 300, 200, Unit9(), nullptr);
+    EXPECT_TRUE(Same(c.GetParam(299, 199, 0), Unit9()));
+    ASSERT_EQ(c.CopyBufToCaliParam(&snap), RC_OK);
+    EXPECT_EQ(c.GetParam(299, 199, 0).coef[8], 9);
+    EXPECT_EQ(c.GetParam(0, 0, 0).coef[0], 9);
+    // A smaller snapshot lacks blocks: they are skipped.
+    CCaliOperation<S9WordCoef> small(new CCaliBuf(18));
+    ASSERT_EQ(small.m_pCaliBuf->AllocateCaliBuf(100, 100), RC_OK);
+    EXPECT_EQ(c.CopyBufToCaliParam(&small), RC_OK);
+    EXPECT_TRUE(Same(c.GetParam(0, 0, 0), Unit9()));
+    EXPECT_EQ(c.GetParam(299, 199, 0).coef[8], 9);
+    EXPECT_EQ(c.CopyBufToCaliParam(nullptr), RC_CALI_NULL_PTR);
+    // A brightness snapshot has points of another size.
+    CCaliOperation<S9WordCoef> wrong(new CCaliBuf(6));
+    EXPECT_EQ(c.CopyCaliParamToBuf(&wrong), RC_CALI_NULL_PTR);
+}
+
+TEST(CoefSet, SeamApplication) {
+    CDeseamCoef seam;
+    seam.ChangeWidthHeight(4, 1);
+    seam.m_pData[1] = 0;
+    seam.m_pData[2] = 254;
+    seam.m_pData[3] = 254;
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(4, 1), RC_OK);
+    for (int x = 0; x < 4; ++x) b.SetParam(x, 0, S3WordCoef{{50000, 40000, 1234}});
+    ASSERT_EQ(b.ApplySeamDataToBuf(seam.GetBuf(0, 0), &seam), RC_OK);
+    EXPECT_EQ(b.GetParam(0, 0).coef[0], 50000);  // byte 128
+    EXPECT_EQ(b.GetParam(1, 0).coef[1], 0);      // gain 0
+    EXPECT_EQ(b.GetParam(2, 0).coef[0], 65535);
+    EXPECT_EQ(b.GetParam(2, 0).coef[1], 59687);
+    EXPECT_EQ(b.ApplySeamDataToBuf(nullptr, &seam), RC_CALI_NULL_PTR);
+    CDeseamCoef other;
+    other.ChangeWidthHeight(2, 1);
+    EXPECT_EQ(b.ApplySeamDataToBuf(other.GetBuf(0, 0), &other), RC_NULL_OUTPUT);
+}
+
+TEST(CoefSet, PreviewPictures) {
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(200, 100), RC_OK);
+    b.SetParam(0, 0, S3WordCoef{{0x1234, 0xABCD, 0xFFFF}});
+    b.SetParam(1, 0, S3WordCoef{{0, 0, 0}});
+    std::vector<uint32_t> pic(1920 * 1080, 0x11223344u);
+    ASSERT_EQ(b.EnablePcColorCorrect(0, 0, 0, 0, 100, 50, 200, pic.data(), nullptr, 1920, 1080,
+                                     false, true),
+              RC_OK);
+    EXPECT_TRUE(b.IsPcCorrectDone());
+    EXPECT_EQ(pic[0], 0xFF12ABFFu);
+    EXPECT_EQ(pic[2], 0xFFFFFFFFu);
+    EXPECT_EQ(pic[49 * 1920 + 99], 0xFFFFFFFFu);
+    EXPECT_EQ(pic[49 * 1920 + 100], 0x11223344u);
+    EXPECT_EQ(pic[50 * 1920], 0x11223344u);
+    CDeseamCoef seam;
+    seam.ChangeWidthHeight(1920, 1080);
+    ASSERT_EQ(b.EnablePcCorrectWithDeseam(&seam, 0, 0, 0, 0, 1, 1, 200, pic.data(), nullptr, 1920,
+                                          1080, true, false, true),
+              RC_OK);
+    EXPECT_EQ(pic[0], 0x8012ABFFu);
+    // Seam bytes only: the top byte changes, nothing else.
+    seam.m_pData[0] = 7;
+    pic[0] = 0x00ABCDEFu;
+    ASSERT_EQ(b.EnablePcCorrectWithDeseam(&seam, 0, 0, 0, 0, 1, 1, 200, pic.data(), nullptr, 1920,
+                                          1080, false, false, true),
+              RC_OK);
+    EXPECT_EQ(pic[0], 0x07ABCDEFu);
+
+    // The CPU form against the reference pixel.
+    std::vector<uint32_t> small(4 * 2, 0xFF808080u);
+    ASSERT_EQ(
+        b.EnablePcColorCorrect(0, 0, 0, 0, 4, 2, 200, small.data(), nullptr, 4, 2, false, false),
+        RC_OK);
+    EXPECT_EQ(small[2], 0xFF808080u);
+    EXPECT_EQ(small[1], 0xFF000000u);
+    std::vector<uint32_t> untouched(4, 5u);
+    EXPECT_EQ(
+        b.EnablePcColorCorrect(0, 0, 0, 0, 4, 1, 0, untouched.data(), nullptr, 4, 1, false, false),
+        RC_NULL_OUTPUT);
+    EXPECT_EQ(untouched[0], 5u);
+
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(2, 1), RC_OK);
+    std::vector<uint64_t> first(2, 1), second(2, 1);
+    ASSERT_EQ(
+        c.EnablePcColorCorrect(0, 0, 0, 0, 2, 1, 2, first.data(), second.data(), 2, 1, false, true),
+        RC_OK);
+    EXPECT_EQ(first[0], 0xFFFF000000000000ull);
+    EXPECT_EQ(second[0], 0xFF00000000000000ull);
+    CDeseamCoef seam2;
+    seam2.ChangeWidthHeight(2, 1);
+    ASSERT_EQ(c.EnablePcCorrectWithDeseam(&seam2, 0, 0, 0, 0, 2, 1, 2, first.data(), second.data(),
+                                          2, 1, true, true, true),
+              RC_OK);
+    EXPECT_EQ(second[1], 0xFF80000000000000ull);
+    seam2.m_pData[0] = 0x11;
+    second[0] = 0x0123456789ABCDEFull;
+    ASSERT_EQ(c.EnablePcCorrectWithDeseam(&seam2, 0, 0, 0, 0, 1, 1, 2, first.data(), second.data(),
+                                          2, 1, false, false, true),
+              RC_OK);
+    EXPECT_EQ(second[0], 0x0111456789ABCDEFull);
+}
+
+TEST(CoefSet, BatchMatrices) {
+    struct Row {
+        const char* name;
+        uint16_t before[9];
+        float batch[9];
+        uint16_t after[9];
+    } rows[] = {
+        {"unit",
+         {65535, 1, 2, 3, 65535, 5, 6, 7, 65535},
+         {1, 0, 0, 0, 1, 0, 0, 0, 1},
+         {65535, 1, 2, 3, 65535, 5, 6, 7, 65535}},
+        {"half",
+         {65535, 1, 0, 0, 65535, 0, 0, 0, 65535},
+         {0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 0.5f},
+         {32767, 0, 0, 0, 32767, 0, 0, 0, 32767}},
+        {"exchange red and green inputs",
+         {65535, 6553, 0, 0, 65535, 0, 0, 0, 65535},
+         {0, 1, 0, 1, 0, 0, 0, 0, 1},
+         {0, 65535, 0, 65535, 6553, 0, 0, 0, 65535}},
+    };
+    for (const Row& r : rows) {
+        CCNewChromaCorrectCoef c;
+        ASSERT_EQ(c.AllocateCaliBuf(3, 3), RC_OK);
+        S9WordCoef p;
+        std::memcpy(p.coef, r.before, sizeof(p.coef));
+        c.SetParam(1, 1, p);
+        S9FloatCoef batch;
+        std::memcpy(batch.coef, r.batch, sizeof(batch.coef));
+        ASSERT_EQ(c.ApplyBatchCoefToChromaCoef(0, 0, 3, 3, batch, nullptr), RC_OK) << r.name;
+        const S9WordCoef q = c.GetParam(1, 1, 0);
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(q.coef[k], r.after[k]) << r.name << " " << k;
+    }
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(300, 10), RC_OK);
+    const S9FloatCoef half{{0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 0.5f}};
+    EXPECT_EQ(c.ApplyBatchCoefToChromaCoef(301, 0, 1, 1, half, nullptr), RC_NULL_OUTPUT);
+    EXPECT_EQ(c.ApplyBatchCoefToChromaCoef(300, 0, 1, 1, half, nullptr), RC_OK);
+    EXPECT_EQ(c.GetParam(299, 0, 0).coef[0], 65535);
+    // A cancel at the first report keeps the first piece only.
+    Recorder rec;
+    rec.cancelAt = 0;
+    SProgressWatcherEx2 w;
+    w.pNotify = &rec;
+    EXPECT_EQ(c.ApplyBatchCoefToChromaCoef(0, 0, 300, 10, half, &w), RC_CALI_CANCELLED);
+    EXPECT_EQ(c.GetParam(255, 9, 0).coef[0], 32767);
+    EXPECT_EQ(c.GetParam(256, 0, 0).coef[0], 65535);
+    EXPECT_EQ(rec.result, RC_GENERAL_FAILURE);
+    CCNewBrightCorrectCoef b;
+    EXPECT_EQ(b.ApplyBatchCoefToChromaCoef(0, 0, 1, 1, half, nullptr), RC_GENERAL_FAILURE);
+}
+
+TEST(CoefSet, ProgressOfLongChromaEdits) {
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(600, 10), RC_OK);  // three blocks
+    Recorder rec;
+    SProgressWatcherEx2 w;
+    w.pNotify = &rec;
+    c.AdjustComponentValue(0, 0, 0, 600, 10, 0.5f, enOpSetValue, &w);
+    EXPECT_EQ(rec.progress, 1);  // after block 0 of the walk
+    EXPECT_EQ(rec.events, 0);    // no cancel asked
+    EXPECT_EQ(c.GetParam(599, 9, 0).coef[0], 32768);
+    Recorder fill;
+    w.pNotify = &fill;
+    c.SetParam(0, 0, 600, 10, Unit9(), &w);
+    EXPECT_EQ(fill.progress, 3);  // fewer than ten blocks: after each
+    EXPECT_TRUE(Same(c.GetParam(599, 9, 0), Unit9()));
+    // The brightness set ignores its watcher.
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(600, 10), RC_OK);
+    Recorder none;
+    w.pNotify = &none;
+    b.AdjustComponentValue(2, 0, 0, 600, 10, 0.0f, enOpSetValue, &w);
+    EXPECT_EQ(none.progress, 0);
+    EXPECT_EQ(b.GetParam(599, 9).coef[2], 0);
+}
+
+TEST(CoefSet, SeamGainTable) {
+    CDeseamCoef seam;
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[0], 0.0f);
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[1], 0.50390625f);
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[128], 1.0f);
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[254], 1.4921875f);
+    EXPECT_FLOAT_EQ(seam.m_pFloatData[255], 1.0f);
+    EXPECT_EQ(seam.GetBuf(0, 0), nullptr);
+    seam.ChangeWidthHeight(3, 2);
+    EXPECT_EQ(*seam.GetBuf(2, 1), 128);
+    EXPECT_EQ(seam.GetBuf(3, 0), nullptr);
+    EXPECT_FLOAT_EQ(seam.Get(-1, 0), 1.0f);
+}
+
+TEST(CoefSet, ChromaCpuPreviewWithAndWithoutSeams) {
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(3, 1), RC_OK);
+    c.SetParam(1, 0, S9WordCoef{{0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    // Red input feeding the green output only.
+    c.SetParam(2, 0, S9WordCoef{{0, 0xFFFF, 0, 0, 0, 0, 0, 0, 0}});
+    std::vector<uint32_t> pic(3, 0xFF800000u);
+    ASSERT_EQ(c.EnablePcColorCorrect(0, 0, 0, 0, 3, 1, 3, pic.data(), nullptr, 3, 1, false, false),
+              RC_OK);
+    EXPECT_EQ(pic[0], 0xFF800000u);
+    EXPECT_EQ(pic[1], 0xFF000000u);
+    EXPECT_EQ(pic[2], 0xFF008000u);
+    CDeseamCoef seam;
+    seam.ChangeWidthHeight(3, 1);
+    seam.m_pData[0] = 0;  // gain 0
+    std::fill(pic.begin(), pic.end(), 0xFF800000u);
+    ASSERT_EQ(c.EnablePcCorrectWithDeseam(&seam, 0, 0, 0, 0, 3, 1, 3, pic.data(), nullptr, 3, 1,
+                                          false, false, false),
+              RC_OK);
+    EXPECT_EQ(pic[0], 0xFF000000u);
+    EXPECT_EQ(pic[2], 0xFF008000u);
+    EXPECT_EQ(c.GetParam(0, 0, 0).coef[0], 0xFFFF);  // the set itself is not changed
+}
