@@ -1,0 +1,65 @@
+#include "ReceiverOP.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "ControlPackBuilderHelper.h"
+#include "DeviceSetIO.h"
+#include "ResultCode.h"
+
+namespace {
+
+constexpr uint32_t kRelayToPort = 0x807F;
+constexpr uint8_t kCurrentBrightSector = 0x93;
+
+void SleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace
+
+CReceiverOP::CReceiverOP(IProcessorOP* processorOP, CDeviceInfo* deviceInfo,
+                         CDeviceSetIO* deviceSetIO)
+    : m_pDeviceSetIO(deviceSetIO), m_pDeviceInfo(deviceInfo), m_pProcessorOP(processorOP) {}
+
+uint32_t CReceiverOP::SendPacket(uint32_t sender, int port, unsigned char* packet,
+                                 uint32_t length) {
+    if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
+    return m_pDeviceSetIO->SendData(sender, kRelayToPort, 0, std::min(port, 255), 2, packet,
+                                    length);
+}
+
+uint32_t CReceiverOP::WriteCurrentBrightParam(uint32_t sender, uint16_t port, uint16_t receiver,
+                                              const unsigned char* data, int length,
+                                              bool firstArea) {
+    if (length < 0 || (length > 0 && !data)) return RC_NULL_OUTPUT;
+    const uint8_t firstPage = firstArea ? 0x20 : 0x30;
+    // The area is one 4 KB block: 16 pages.
+    if (length > 16 * 256) return RC_BAD_ARGUMENT;
+    uint32_t len = 0;
+    unsigned char* packet = nullptr;
+    uint32_t rc = BuildRcvCardFlashOperation(&len, &packet, receiver, 0xED, kCurrentBrightSector,
+                                             firstPage, 0, nullptr, 0);
+    if (rc != RC_OK) return rc;
+    rc = SendPacket(sender, port, packet, len);
+    delete[] packet;
+    if (rc != RC_OK) return rc;
+    SleepMs(200);
+    const int pages = (length + 255) / 256;
+    for (int p = 0; p < pages; ++p) {
+        unsigned char page[256] = {};
+        const int n = std::min(256, length - 256 * p);
+        std::memcpy(page, data + 256 * p, size_t(n));
+        packet = nullptr;
+        rc = BuildRcvCardFlashOperation(&len, &packet, receiver, 0x85, kCurrentBrightSector,
+                                        uint8_t(firstPage + p), 0, page, 256);
+        if (rc != RC_OK) return rc;
+        rc = SendPacket(sender, port, packet, len);
+        delete[] packet;
+        if (rc != RC_OK) return rc;
+        SleepMs(15);
+    }
+    return RC_OK;
+}
