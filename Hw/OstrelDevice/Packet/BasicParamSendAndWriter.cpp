@@ -33,10 +33,6 @@ uint64_t NowMs() {
     return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(t).count());
 }
 
-void SleepMs(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 }  // namespace
 
 CBasicParamSendAndWriter::CBasicParamSendAndWriter(CReceiverOP* receiverOP)
@@ -68,7 +64,12 @@ CBasicParamSendAndWriter::CBasicParamSendAndWriter(CReceiverOP* receiverOP)
       m_pGammaCaliBuf(NewZeroed<SRcvGammaCaliBufForSPIFlash>()),
       m_timePerPacket(20),
       m_totalTime(0.0f),
-      m_elapsedTime(0.0f) {}
+      m_elapsedTime(0.0f) {
+    m_sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    m_isCancelled = [] {
+        return CDeviceManager::getInstance()->GetCurrentProgressOpbCancel(enTfBasicParam);
+    };
+}
 
 CBasicParamSendAndWriter::~CBasicParamSendAndWriter() {
     delete m_pRcvParamBuf;
@@ -123,10 +124,9 @@ bool CBasicParamSendAndWriter::AddressesWholePorts() const {
 }
 
 uint32_t CBasicParamSendAndWriter::SendOrSave(CHWParamRcvGeneral* pRcvGeneral,
-                                              SProgressWatcherEx2* pWatcher,
-                                              uint32_t senderIndex, uint8_t portIndex,
-                                              const int32_t* rcvIndexes, int32_t rcvCount,
-                                              bool /*flag*/) {
+                                              SProgressWatcherEx2* pWatcher, uint32_t senderIndex,
+                                              uint8_t portIndex, const int32_t* rcvIndexes,
+                                              int32_t rcvCount, bool /*flag*/) {
     if (!pRcvGeneral || !pWatcher) return RC_NULL_OUTPUT;
     const uint32_t rc = ApplyAddress(senderIndex, portIndex, rcvIndexes, rcvCount, false);
     if (rc != RC_OK) return rc;
@@ -225,14 +225,12 @@ void CBasicParamSendAndWriter::WriteCurrentBright(CHWParamRcvGeneral* g, bool sa
     const uint16_t port = m_portIndex == kAllPorts ? 0xFFFF : m_portIndex;
     if (IsBroadcastList()) {
         m_pReceiverOP->WriteCurrentBrightParam(m_senderIndex, port, uint16_t(kAllReceivers),
-                                               g->m_pRemapBlock, kCurrentBrightLen,
-                                               save);
+                                               g->m_pRemapBlock, kCurrentBrightLen, save);
         return;
     }
     for (int32_t rcv : m_rcvIndexList)
-        m_pReceiverOP->WriteCurrentBrightParam(m_senderIndex, port, uint16_t(rcv),
-                                               g->m_pRemapBlock, kCurrentBrightLen,
-                                               save);
+        m_pReceiverOP->WriteCurrentBrightParam(m_senderIndex, port, uint16_t(rcv), g->m_pRemapBlock,
+                                               kCurrentBrightLen, save);
 }
 
 uint32_t CBasicParamSendAndWriter::SendRealTimePacks() {
@@ -245,12 +243,16 @@ uint32_t CBasicParamSendAndWriter::SendRealTimePacks() {
     CDeviceSetIO* io = m_pReceiverOP ? m_pReceiverOP->GetDeviceSetIO() : nullptr;
     for (CSendControl* p : m_packets) {
         if (!io) return RC_BAD_ARGUMENT;
-        const uint32_t rc =
-            io->SendData(p->m_nSenderIndex, kRelayToPort, 0, p->m_nPort, 0,
-                         p->GetBufAddress() + CSendControl::kHeadLen,
-                         p->GetBufferLen() - CSendControl::kHeadLen);
+        const uint32_t rc = io->SendData(p->m_nSenderIndex, kRelayToPort, 0, p->m_nPort, 0,
+                                         p->GetBufAddress() + CSendControl::kHeadLen,
+                                         p->GetBufferLen() - CSendControl::kHeadLen);
         if (rc != RC_OK) return rc;
         m_elapsedTime += float(m_timePerPacket);
+        NotifyProgress(false);
+    }
+    if (m_opKind == kOpSend && m_pRcvGeneral && m_pRcvGeneral->m_cabinetKind == 2) {
+        const uint32_t rc = DoSendShapeModuleParam();
+        if (rc != RC_OK) return rc;
         NotifyProgress(false);
     }
     return RC_OK;
@@ -263,18 +265,18 @@ uint32_t CBasicParamSendAndWriter::DoSendSave() {
     if (m_opKind == kOpSend && !AddressesWholePorts()) return RC_CANNOT_SERVE;
     uint32_t rc = m_pRcvGeneral->Multi_ModuleDataConversion();
     if (rc != RC_OK) return rc;
-    if (m_opKind == kOpSave) return RC_NOT_OFFERED;
-    rc = GetBasicParamRTPacks();
-    if (rc != RC_OK) return rc;
+    if ((rc = PrepareShapeModuleParam()) != RC_OK) return rc;
+    if ((rc = GetBasicParamRTPacks()) != RC_OK) return rc;
+    if ((rc = PrepareFlashData()) != RC_OK) return rc;
     CalculateTime();
-    rc = SendRealTimePacks();
-    if (rc != RC_OK) return rc;
+    if ((rc = SendRealTimePacks()) != RC_OK) return rc;
+    if ((rc = SaveBasicParam()) != RC_OK) return rc;
     m_elapsedTime = m_totalTime;
     NotifyProgress(true);
     FreePackets();
     if (m_opKind == kOpSend) {
         for (int i = 0; i < 2; ++i) {
-            SleepMs(100);
+            m_sleep(100);
             m_elapsedTime = m_totalTime;
             NotifyProgress(true);
         }
@@ -293,6 +295,6 @@ uint32_t CBasicParamSendAndWriter::DoSendSaveEx(uint32_t mask) {
     rc = SendRealTimePacks();
     if (rc != RC_OK) return rc;
     FreePackets();
-    SleepMs(200);
+    m_sleep(200);
     return RC_OK;
 }

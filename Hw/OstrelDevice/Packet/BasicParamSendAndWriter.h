@@ -6,6 +6,7 @@
 // One writer serves one operation; it borrows the receiver operations, the
 // configuration and the watcher, and owns its images and packets.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "OstrelDeviceExport.h"
@@ -16,6 +17,16 @@ class CHWParamRcvGeneral;
 class CReceiverOP;
 class CSendControl;
 struct SRcvCardInfo;
+
+// One shaped-module table transfer through the cards' SDRAM.
+struct SRcvShapeModuleParam {
+    const uint8_t* data = nullptr;  // borrowed for the call
+    int32_t length = 0;
+    uint32_t baseAddress = 0;  // 0x400000 pixels, 0x800000 pins
+    uint8_t pinTable = 0;      // type 14 instead of 13 when opening and closing
+    uint8_t chained = 0;       // real time, pixels: the pin transfer closes
+    uint8_t realTime = 0;      // second flag of the opening and closing packets
+};
 
 class OSTRELDEVICE_EXPORT CBasicParamSendAndWriter {
 public:
@@ -63,6 +74,43 @@ public:
     uint32_t SendRealTimePacks();
     uint32_t PrepareMultiModuleParam();
 
+    uint32_t PrepareShapeModuleParam();
+    uint32_t PrepareFlashData();
+    uint32_t SaveBasicParam();
+
+    // ---- non-volatile items -----------------------------------------------------
+    uint32_t DoWriteGammaTable();
+    uint32_t DoWriteHDRGammaTable();
+    uint32_t DoWriteHLG12BitGammaTable();
+    uint32_t DoWriteHLGInterpolationTable();
+    uint32_t DoWriteSC6660Param();
+    uint32_t DoWriteSC6618Param();
+    uint32_t DoWriteSC6618MultiParam();
+    uint32_t DoWriteXM11202GParam();
+    uint32_t DoWriteDataRemappingParam();
+    uint32_t DoWriteAntiPixelSequenceParam();
+    uint32_t DoWriteGammaCaliTable();
+    uint32_t DoWriteRouteTableEx();
+    uint32_t DoWriteMultiModuleParam();
+    uint32_t DoWriteBasicParamExOne();
+    uint32_t DoWriteBasicParamExTwo();
+    uint32_t DoWriteToRcvForSeparate();
+    uint32_t DoWriteToRcvEeprom();
+    uint32_t DoWriteToRcvEepromEx();
+    uint32_t DoLoadParam(uint8_t flags);
+    uint32_t CheckParamOverLoad();
+
+    // ---- shaped-module tables through the cards' SDRAM --------------------------
+    uint32_t DoSendShapeModuleParam();
+    uint32_t SendShapeModuleParamBySDRAM(SRcvShapeModuleParam param);
+    uint32_t DoWriteShapeModuleParam();
+    uint32_t WriteShapeParallelParam();
+    uint32_t WriteShapeSerialPixelParam();
+    uint32_t WriteShapeSerialPinParam();
+    uint32_t SaveShapeModuleParamBySDRAM(SRcvShapeModuleParam param);
+    uint32_t PrepareLSChipParam();
+    int32_t GetMaxRcvIndex();
+
     // ---- real-time packs ------------------------------------------------------
     uint32_t GetParamPacksBasic(CHWParamRcvGeneral* pRcvGeneral,
                                 std::vector<CSendControl*>& packets, uint32_t senderIndex,
@@ -71,8 +119,8 @@ public:
                                   std::vector<CSendControl*>& packets, uint32_t senderIndex,
                                   uint8_t portIndex, uint32_t mask);
     uint32_t GetParamPacksLayoutDefault(int32_t width, int32_t height,
-                                        std::vector<CSendControl*>& packets,
-                                        uint32_t senderIndex, uint8_t portIndex);
+                                        std::vector<CSendControl*>& packets, uint32_t senderIndex,
+                                        uint8_t portIndex);
     uint32_t DoSendDataRemappingTable(CHWParamRcvGeneral* pRcvGeneral,
                                       std::vector<CSendControl*>& packets);
     uint32_t GetBasicParamRTPacks();
@@ -130,6 +178,28 @@ protected:
     // A flash item's estimate for n pages.
     float FlashItemTime(unsigned pages) const;
     void FreePackets();
+    // A counted pause: sleep, add to the elapsed time, publish (or not).
+    void Pause(int ms, bool notify = true);
+    // Erases one sector and writes the leading pages of an image into it;
+    // an image of more pages than its area holds is refused untouched.
+    uint32_t WriteFlashImage(const uint8_t* image, unsigned capacityPages, unsigned pages,
+                             uint8_t sector, bool skipWhenEmpty);
+    // Erase of one sector for every addressed card (5 ms after each
+    // addressed one), then the 3 s the cards take.
+    uint32_t EraseSector(uint8_t sector);
+    // One page of a sector to every addressed card.
+    uint32_t WritePage(uint8_t sector, uint8_t page, const uint8_t* bytes);
+    uint32_t SendToPort(unsigned char* packet, uint32_t length);
+    uint32_t SendSdram(uint16_t receiver, uint8_t selector, int32_t type, uint32_t address,
+                       const uint8_t* data, int32_t length, bool realTime);
+    uint32_t SendSdramChunks(uint16_t receiver, const SRcvShapeModuleParam& param);
+    // Receivers to address, one by one: {0xFFFF} in the broadcast form.
+    std::vector<uint16_t> Targets() const;
+
+    // How the writer waits and whether the operation was cancelled; the
+    // defaults sleep and read the basic-parameter progress record.
+    std::function<void(int)> m_sleep;
+    std::function<bool()> m_isCancelled;
 
     CReceiverOP* m_pReceiverOP;
     SProgressWatcherEx2* m_pWatcher;

@@ -261,8 +261,7 @@ uint32_t CBasicParamSendAndWriter::GetParamPacksBasic(CHWParamRcvGeneral* pRcvGe
     if ((rc = VoidPointPack(g, rp, sink)) != RC_OK) return rc;
     if ((rc = PixelSequencePacks(rp, sink)) != RC_OK) return rc;
     if ((rc = VoidLinePacks(rp, sink)) != RC_OK) return rc;
-    if (g.IsEnableGammaCalibration() && (rc = GammaCalibrationPacks(rp, sink)) != RC_OK)
-        return rc;
+    if (g.IsEnableGammaCalibration() && (rc = GammaCalibrationPacks(rp, sink)) != RC_OK) return rc;
     GammaTables(g, rp, sink);
     if ((rc = ScanPacks(g, rp, sink)) != RC_OK) return rc;
     if ((rc = SC6660Packs(g, rp, sink)) != RC_OK) return rc;
@@ -303,15 +302,16 @@ uint32_t CBasicParamSendAndWriter::GetParamPacksBasicEx(CHWParamRcvGeneral* pRcv
     auto run = [&](uint32_t bit, bool condition, auto group) {
         if (rc == RC_OK && (mask & bit) && condition) rc = group();
     };
-    run(enMaskChipCustomPlus, g.IsMultiRegisterChip(), [&] { return ChipCustomPlusPack(rp, sink); });
+    run(enMaskChipCustomPlus, g.IsMultiRegisterChip(),
+        [&] { return ChipCustomPlusPack(rp, sink); });
     run(enMaskDataSwap, NeedsDataSwap(g), [&] { return DataSwapPack(rp, sink); });
     run(enMaskBasic, true, [&] { return BasicPack(rp, sink); });
     run(enMaskVoidPoint, true, [&] { return VoidPointPack(g, rp, sink); });
     run(enMaskPixelSequence, true, [&] { return PixelSequencePacks(rp, sink); });
     run(enMaskMultiModule, true, [&] { return MultiModuleRoutePacks(rp, sink); });
     run(enMaskVoidLine, true, [&] { return VoidLinePacks(rp, sink); });
-    run(enMaskDataRemapping, rc == RC_OK && (mask & enMaskDataRemapping) && IsSupportDataRemapping(),
-        [&] {
+    run(enMaskDataRemapping,
+        rc == RC_OK && (mask & enMaskDataRemapping) && IsSupportDataRemapping(), [&] {
             std::vector<CSendControl*> remap;
             const uint32_t r = DoSendDataRemappingTable(pRcvGeneral, remap);
             for (CSendControl* c : remap) {

@@ -63,3 +63,77 @@ uint32_t CReceiverOP::WriteCurrentBrightParam(uint32_t sender, uint16_t port, ui
     }
     return RC_OK;
 }
+
+uint32_t CReceiverOP::SendBuilt(uint32_t rc, uint32_t sender, int port, unsigned char* packet,
+                                uint32_t length) {
+    if (rc != RC_OK) return rc;
+    rc = SendPacket(sender, port, packet, length);
+    delete[] packet;
+    return rc;
+}
+
+uint32_t CReceiverOP::ReloadRcvBrightCaliCoef(uint32_t sender, uint8_t port, bool flag) {
+    const unsigned char data = flag ? 1 : 0;
+    uint32_t len = 0;
+    unsigned char* packet = nullptr;
+    const uint32_t rc = BuildRcvCardFlashOperation(&len, &packet, 0xFFFF, 0x66, 0, 0, 0, &data, 1);
+    return SendBuilt(rc, sender, port, packet, len);
+}
+
+uint32_t CReceiverOP::ClearFlashSector(uint32_t sender, uint16_t port, uint16_t receiver,
+                                       uint8_t sector) {
+    uint32_t len = 0;
+    unsigned char* packet = nullptr;
+    const uint32_t rc =
+        BuildRcvCardFlashOperation(&len, &packet, receiver, 0x23, sector, 0, 0, nullptr, 0);
+    return SendBuilt(rc, sender, port, packet, len);
+}
+
+uint32_t CReceiverOP::EepromOperation(uint32_t sender, int port, uint16_t receiver,
+                                      uint8_t operation, uint32_t address,
+                                      const unsigned char* data, uint32_t length) {
+    if (length > 0x7FFFFFFFu) return RC_BAD_ARGUMENT;
+    uint32_t len = 0;
+    unsigned char* packet = nullptr;
+    const uint32_t rc = BulidEepromFlashOperation(&len, &packet, receiver, operation, address, data,
+                                                  int32_t(length));
+    return SendBuilt(rc, sender, port, packet, len);
+}
+
+uint32_t CReceiverOP::WriteSaveDataToEepromFlash(uint32_t sender, uint16_t port, uint16_t receiver,
+                                                 uint32_t address, const unsigned char* data,
+                                                 uint32_t length) {
+    return EepromOperation(sender, port, receiver, 0x85, address, data, length);
+}
+
+uint32_t CReceiverOP::WriteDataToEepromFlash(uint32_t sender, uint16_t port, uint16_t receiver,
+                                             uint32_t address, const unsigned char* data,
+                                             uint32_t length) {
+    return EepromOperation(sender, port, receiver, 0x86, address, data, length);
+}
+
+uint32_t CReceiverOP::SaveEepromFlash(uint32_t sender, uint8_t port, uint16_t receiver) {
+    return EepromOperation(sender, port, receiver, 0x87, 0, nullptr, 0);
+}
+
+uint32_t CReceiverOP::ReLoadLocalParam(uint32_t sender, int port, int receiver,
+                                       const SLocalParamInfo& info) {
+    const uint8_t f = info.flags;
+    unsigned char data[5] = {1, 1, 1, 0, 0};
+    uint8_t operation = 0x77;
+    if (f & 0x80) {
+        operation = 0x79;
+        std::memset(data, 0, sizeof data);
+    } else {
+        if (f & 1) data[0] = 0;
+        if (f & 2) data[1] = 0;
+        if (f & 4) data[2] = 0;
+        if (f & 8) data[3] = 1;
+        if (f & 16) data[4] = 1;
+    }
+    uint32_t len = 0;
+    unsigned char* packet = nullptr;
+    const uint16_t rcv = receiver < 0 ? 0xFFFF : uint16_t(receiver);
+    const uint32_t rc = BuildRcvCardFlashOperation(&len, &packet, rcv, operation, 0, 0, 0, data, 5);
+    return SendBuilt(rc, sender, port, packet, len);
+}

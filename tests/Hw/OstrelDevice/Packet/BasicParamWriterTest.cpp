@@ -41,17 +41,17 @@ using fenxtest::Hex;
 
 class CTestWriter : public CBasicParamSendAndWriter {
 public:
-    using CBasicParamSendAndWriter::CBasicParamSendAndWriter;
     using CBasicParamSendAndWriter::ApplyAddress;
+    using CBasicParamSendAndWriter::CBasicParamSendAndWriter;
     using CBasicParamSendAndWriter::m_elapsedTime;
     using CBasicParamSendAndWriter::m_opKind;
     using CBasicParamSendAndWriter::m_packets;
     using CBasicParamSendAndWriter::m_pGammaCaliBuf;
     using CBasicParamSendAndWriter::m_pGammaTableBuf;
+    using CBasicParamSendAndWriter::m_portIndex;
     using CBasicParamSendAndWriter::m_pRcvGeneral;
     using CBasicParamSendAndWriter::m_pRcvParamBuf;
     using CBasicParamSendAndWriter::m_pRouteTableExBuf;
-    using CBasicParamSendAndWriter::m_portIndex;
     using CBasicParamSendAndWriter::m_pWatcher;
     using CBasicParamSendAndWriter::m_rcvIndexList;
     using CBasicParamSendAndWriter::m_senderIndex;
@@ -120,7 +120,8 @@ void SetPages(T* image, unsigned offset, uint16_t pages) {
 
 // Lengths of the main image's thirteen segments (offsets do not matter).
 void SetSegments(SRcvParamBufForSPIFlash* image, const std::vector<uint16_t>& lengths) {
-    for (size_t i = 0; i < lengths.size(); ++i) SetPages(image, unsigned(65538 + 4 * i), lengths[i]);
+    for (size_t i = 0; i < lengths.size(); ++i)
+        SetPages(image, unsigned(65538 + 4 * i), lengths[i]);
 }
 
 struct WriterTest : fenxtest::CEngineFixture {
@@ -147,7 +148,15 @@ TEST_F(WriterTest, AddressingRule) {
         uint32_t storedSender;
         uint8_t storedPort;
     } const cases[] = {
-        {"every sender ignores the array", 0xFFFFFFFF, 1, rcvs, 2, RC_OK, {0xFFFF}, 0xFFFFFFFF, 255},
+        {"every sender ignores the array",
+         0xFFFFFFFF,
+         1,
+         rcvs,
+         2,
+         RC_OK,
+         {0xFFFF},
+         0xFFFFFFFF,
+         255},
         {"every port", 2, 255, rcvs, 2, RC_OK, {0xFFFF}, 2, 255},
         {"named receivers", 2, 1, rcvs, 2, RC_OK, {3, 5}, 2, 1},
         {"no array leaves the list", 2, 1, nullptr, 3, RC_OK, {}, 2, 1},
@@ -204,10 +213,9 @@ TEST_F(WriterTest, PlainConfigurationPacksInOrder) {
     const std::vector<SPacket> v = Packets(list);
     ASSERT_GE(v.size(), 9u);
     // Kind and length of each pack kind.
-    const std::map<uint8_t, unsigned> lengths = {{0x05, 260}, {0x10, 1028}, {0x03, 772},
-                                                 {0x1F, 1036}, {0x32, 1036}, {0x76, 1159},
-                                                 {0x17, 773},  {0x37, 789},  {0x1B, 270},
-                                                 {0x18, 1028}};
+    const std::map<uint8_t, unsigned> lengths = {
+        {0x05, 260},  {0x10, 1028}, {0x03, 772}, {0x1F, 1036}, {0x32, 1036},
+        {0x76, 1159}, {0x17, 773},  {0x37, 789}, {0x1B, 270},  {0x18, 1028}};
     for (const SPacket& p : v) {
         ASSERT_TRUE(lengths.count(p.kind)) << int(p.kind);
         EXPECT_EQ(p.length, lengths.at(p.kind)) << int(p.kind);
@@ -499,8 +507,8 @@ struct WriterLinkTest : fenxtest::CEngineFixture {
         ASSERT_TRUE(sim->Start(&why)) << why;
     }
     // Datagrams against the packets worked out; a mismatch shows its start.
-    void ExpectDatagrams(const std::vector<std::string>& got,
-                         const std::vector<std::string>& want, size_t at = 0) {
+    void ExpectDatagrams(const std::vector<std::string>& got, const std::vector<std::string>& want,
+                         size_t at = 0) {
         ASSERT_GE(got.size(), at + want.size());
         for (size_t i = 0; i < want.size(); ++i)
             if (got[at + i] != want[i])
