@@ -1,7 +1,18 @@
 # Common settings for the project's own targets: strict warnings, sanitizers.
 set(FENX_WARNINGS -Wall -Wextra -Werror)
 
-if(FENX_SANITIZE)
+if(FENX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "FENX_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  # Warnings stop the gcc trees; clang's own extra warnings must not stop
+  # the fuzz tree.
+  set(FENX_WARNINGS -Wall -Wextra)
+  # The code is instrumented for coverage; only the fuzz targets link libFuzzer.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(FENX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -11,7 +11,9 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--tests" ]; then
   # Outside tools the tests compare against, and what makes the private network.
-  PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format)
+  PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format lz4)
+  # The fuzz tree (clang with libFuzzer), the benchmarks and their reference tools.
+  PACKAGES+=(clang libclang-rt-14-dev libbenchmark-dev zip)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the normal tree and the sanitizer tree and runs the whole test suite
-# in both, inside a private network namespace with only loopback up.
+# in both, then replays the fuzz corpora in the clang fuzz tree; all inside a
+# private network namespace with only loopback up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler-cache hits across clones of the tree.
@@ -13,6 +14,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$JOBS"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFENX_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$JOBS"
+# The fuzz tree: clang with libFuzzer; only the fuzz targets and what they link.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENX_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz -j "$JOBS" --target fuzz_targets
 
 bash scripts/format.sh --check
 
@@ -20,22 +25,38 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 
-# Runs ctest for one tree inside a namespace where loopback is the only
-# interface; where none can be made the network tests skip themselves.
+# Runs ctest for one tree (optionally only the tests matching a pattern)
+# inside a namespace where loopback is the only interface; where none can be
+# made the isolation test fails.
 run_suite() {
-  local dir=$1
-  local inner="ip link set lo up && cd '$dir' && ctest -j $JOBS --output-on-failure --timeout 300"
+  local dir=$1 rc=0
+  local only=""
+  [ -n "${2:-}" ] && only="-R '$2'"
+  local inner="ip link set lo up && cd '$dir' && ctest -j $JOBS --output-on-failure --timeout 300 $only"
   if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-    unshare -n sh -c "$inner"
+    unshare -n sh -c "$inner" 2>&1 | tee "$dir/ctest.log" || rc=$?
   elif unshare -rn true 2>/dev/null; then
-    unshare -rn sh -c "$inner"
+    unshare -rn sh -c "$inner" 2>&1 | tee "$dir/ctest.log" || rc=$?
   else
-    echo "No private network namespace can be made here: network tests are skipped."
-    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300)
+    echo "No private network namespace can be made here: the isolation test fails."
+    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300 ${2:+-R "$2"}) 2>&1 |
+      tee "$dir/ctest.log" || rc=$?
   fi
+  report_skipped "$dir/ctest.log"
+  return "$rc"
+}
+
+# How many tests skipped themselves, from ctest's list of tests not run.
+report_skipped() {
+  local n
+  n=$(grep -c ' (Skipped)$' "$1" || true)
+  echo "Skipped tests: $n"
+  grep ' (Skipped)$' "$1" || true
 }
 
 echo "== tests (normal build)"
 run_suite "$ROOT/build"
 echo "== tests (AddressSanitizer and UndefinedBehaviorSanitizer)"
 run_suite "$ROOT/build-asan"
+echo "== fuzz corpus replay (clang, libFuzzer, the same sanitizers)"
+run_suite "$ROOT/build-fuzz" "^fuzz_replay\\."

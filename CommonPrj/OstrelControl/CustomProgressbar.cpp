@@ -1,11 +1,9 @@
 #include "CustomProgressbar.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -20,23 +18,25 @@ void CCustomProgressbar::SetCreateHook(CreateHook hook) {
     Hook() = std::move(hook);
 }
 
-CCustomProgressbar::CCustomProgressbar(QWidget* parent, const QString& title) : QDialog(parent) {
+CCustomProgressbar::CCustomProgressbar(QWidget* parent, bool cancellable)
+    : QProgressDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    setStyleSheet("QDialog{background:rgb(42,42,42);} QLabel{color:rgb(217,219,221);}");
-    auto* layout = new QVBoxLayout(this);
-    m_pTitle = new QLabel(title, this);
-    layout->addWidget(m_pTitle);
-    auto* row = new QHBoxLayout;
-    m_pBar = new QProgressBar(this);
-    m_pBar->setRange(0, 100);
-    m_pBar->setValue(0);
-    row->addWidget(m_pBar);
-    m_pCancel = new QPushButton(QCoreApplication::translate("QObject", "取消"), this);
-    m_pCancel->setObjectName("cancelButton");
-    connect(m_pCancel, &QPushButton::clicked, this, &CCustomProgressbar::Cancel);
-    row->addWidget(m_pCancel);
-    layout->addLayout(row);
+    setWindowModality(Qt::ApplicationModal);
+    setStyleSheet("QProgressDialog{background:rgb(42,42,42);} QLabel{color:rgb(217,219,221);}");
+    setRange(0, 100);
+    setMinimumDuration(0);
+    setAutoReset(false);
+    setAutoClose(false);
+    if (cancellable) {
+        m_pCancel = new QPushButton(QCoreApplication::translate("QObject", "取消"), this);
+        m_pCancel->setObjectName("cancelButton");
+        setCancelButton(m_pCancel);  // the dialog takes it
+        connect(this, &QProgressDialog::canceled, this, &CCustomProgressbar::Cancel);
+    } else {
+        setCancelButton(nullptr);
+    }
+    reset();  // stops the dialog's own timer: it shows with its first value
+    m_watcher.rangeBegin = 1;
     m_watcher.pOwner = this;
     if (Hook()) Hook()(this);
 }
@@ -48,21 +48,28 @@ int CCustomProgressbar::GetValue() {
 }
 
 void CCustomProgressbar::SetValue(int value) {
+    if (!m_bValueSeen) {
+        m_bValueSeen = true;
+        QThread::msleep(50);
+    }
     value = std::clamp(value, 0, 100);
-    if (value <= m_nValue) return;
-    m_nValue = value;
-    m_pBar->setValue(m_bEnded ? m_nValue : std::min(m_nValue, 99));
+    if (value <= m_nValue && QProgressDialog::value() >= 0) return;
+    m_nValue = std::max(m_nValue, value);
+    setValue(m_bEnded ? m_nValue : std::min(m_nValue, 99));
 }
 
 void CCustomProgressbar::End() {
     m_bEnded = true;
-    m_nValue = 100;
-    m_pBar->setValue(100);
+    const int shown = QProgressDialog::value();
+    if (shown != 100 && shown >= 0) {
+        m_nValue = 100;
+        setValue(100);
+    }
     hide();
 }
 
 void CCustomProgressbar::SetRange(int low, int high) {
-    m_watcher.rangeBegin = low;
+    m_watcher.rangeBegin = std::max(1, low);
     m_watcher.rangeEnd = high;
 }
 
@@ -74,7 +81,7 @@ void CCustomProgressbar::SetRangeValue(int percentage) {
 }
 
 void CCustomProgressbar::SetVisible(bool visible) {
-    QDialog::setVisible(visible);
+    QProgressDialog::setVisible(visible);
 }
 
 bool CCustomProgressbar::IsCanceled() {
@@ -90,5 +97,5 @@ SProgressWatcherEx2* CCustomProgressbar::GetProgressWatcher() {
 }
 
 void CCustomProgressbar::SetCancelBtnEnable(bool enable) {
-    m_pCancel->setEnabled(enable);
+    if (m_pCancel) m_pCancel->setEnabled(enable);
 }

@@ -1,24 +1,23 @@
 #pragma once
-// Modal progress dialog that implements the progress interface.
-#include <QDialog>
+// Application-modal progress dialog that implements the progress interface.
+#include <QProgressDialog>
 #include <functional>
 
 #include "ICustomProgressbar.h"
 #include "OstrelControlExport.h"
 
-class QProgressBar;
-class QPushButton;
-class QLabel;
-
-class OSTRELCONTROL_EXPORT CCustomProgressbar : public QDialog, public ICustomProgressbar {
+class OSTRELCONTROL_EXPORT CCustomProgressbar : public QProgressDialog, public ICustomProgressbar {
     Q_OBJECT
 public:
-    explicit CCustomProgressbar(QWidget* parent = nullptr, const QString& title = QString());
+    // Without cancellable there is no cancel button.
+    explicit CCustomProgressbar(QWidget* parent = nullptr, bool cancellable = false);
     ~CCustomProgressbar() override;
 
     int GetValue() override;
-    // Never moves back; 100 shows as 99 until End.
+    // Never moves back; 100 shows as 99 until End. The first value waits
+    // 50 ms, so that the dialog is seen before the work starts.
     void SetValue(int value) override;
+    // Shows 100, unless the bar already shows 100 or never showed a value.
     void End() override;
     // Moves to low + (high - low) * percentage / 100 of the sub-range.
     void SetRangeValue(int percentage) override;
@@ -27,7 +26,7 @@ public:
     SProgressWatcherEx2* GetProgressWatcher() override;
     void SetCancelBtnEnable(bool enable) override;
 
-    // Sub-range that SetRangeValue maps into (low at least 1).
+    // Sub-range that SetRangeValue maps into; a low below 1 is taken as 1.
     void SetRange(int low, int high);
     void Cancel();
     bool IsEnded() const { return m_bEnded; }
@@ -37,12 +36,9 @@ public:
     static void SetCreateHook(CreateHook hook);
 
 private:
-    QProgressBar* m_pBar = nullptr;
     QPushButton* m_pCancel = nullptr;
-    QLabel* m_pTitle = nullptr;
     int m_nValue = 0;
-    int m_nLow = 1;
-    int m_nHigh = 100;
+    bool m_bValueSeen = false;
     bool m_bCanceled = false;
     bool m_bEnded = false;
     SProgressWatcherEx2 m_watcher;

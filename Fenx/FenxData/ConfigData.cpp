@@ -21,6 +21,8 @@
 #include "Monitor/MonitorData.h"
 #include "ProductDirectorySet.h"
 #include "RuntimeData.h"
+#include "XmlDocumentReader.h"
+#include "XmlDocumentWriter.h"
 
 namespace {
 
@@ -266,7 +268,7 @@ bool CConfigData::XmlLoad(QString path) {
     QDomDocument doc;
     QString error;
     int line = 0;
-    if (!doc.setContent(&file, &error, &line)) {
+    if (!CXmlDocumentReader::Parse(&file, doc, &error, &line)) {
         qDebug() << "SystemConfig.xml:" << line << error;
         return false;
     }
@@ -424,10 +426,10 @@ bool CConfigData::XmlSave(QString path) {
     for (int i = 0; i < 4; ++i) {
         QDomElement g =
             InsertChildNode(doc, gains, QString("CurrenGain_%1").arg(i), m_currentGainTips[i]);
-        g.setAttribute("Red", Real(m_currentGains[i][0]));
-        g.setAttribute("Green", Real(m_currentGains[i][1]));
-        g.setAttribute("Blue", Real(m_currentGains[i][2]));
-        g.setAttribute("Tip", m_currentGainTips[i]);
+        CXmlDocumentWriter::SetAttribute(g, "Red", Real(m_currentGains[i][0]));
+        CXmlDocumentWriter::SetAttribute(g, "Green", Real(m_currentGains[i][1]));
+        CXmlDocumentWriter::SetAttribute(g, "Blue", Real(m_currentGains[i][2]));
+        CXmlDocumentWriter::SetAttribute(g, "Tip", m_currentGainTips[i]);
     }
 
     for (int i = 0; i < kMaxProjectRecords; ++i)
@@ -436,12 +438,15 @@ bool CConfigData::XmlSave(QString path) {
 
     QDomElement bright = doc.createElement("BrightTableInfo");
     config.appendChild(bright);
-    bright.setAttribute("Gamma", Real(m_brightTable.gamma));
-    bright.setAttribute("Sensitivity", QString::number(m_brightTable.sensitivity));
-    bright.setAttribute("Sensor_Min", QString::number(m_brightTable.sensorMin));
-    bright.setAttribute("Sensor_Max", QString::number(m_brightTable.sensorMax));
-    bright.setAttribute("YStart", Real(m_brightTable.yStart));
-    bright.setAttribute("YEnd", Real(m_brightTable.yEnd));
+    CXmlDocumentWriter::SetAttribute(bright, "Gamma", Real(m_brightTable.gamma));
+    CXmlDocumentWriter::SetAttribute(bright, "Sensitivity",
+                                     QString::number(m_brightTable.sensitivity));
+    CXmlDocumentWriter::SetAttribute(bright, "Sensor_Min",
+                                     QString::number(m_brightTable.sensorMin));
+    CXmlDocumentWriter::SetAttribute(bright, "Sensor_Max",
+                                     QString::number(m_brightTable.sensorMax));
+    CXmlDocumentWriter::SetAttribute(bright, "YStart", Real(m_brightTable.yStart));
+    CXmlDocumentWriter::SetAttribute(bright, "YEnd", Real(m_brightTable.yEnd));
 
     InsertChildNode(doc, config, "VisableAutoBrightAdjust", Flag(m_bShowAutoBrightAdjust));
 
@@ -452,7 +457,7 @@ bool CConfigData::XmlSave(QString path) {
     for (int i = 0; i < m_uiStyle.count && i < 5; ++i) {
         QDomElement s =
             InsertChildNode(doc, styles, QString("UiStyle%1").arg(i), m_uiStyle.styles[i].name);
-        s.setAttribute("Path", m_uiStyle.styles[i].path);
+        CXmlDocumentWriter::SetAttribute(s, "Path", m_uiStyle.styles[i].path);
     }
 
     WriteHotkeys(doc, config);
@@ -461,7 +466,7 @@ bool CConfigData::XmlSave(QString path) {
     {
         QTextStream stream(&bytes, QIODevice::WriteOnly);
         stream.setCodec("UTF-8");
-        doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+        stream << CXmlDocumentWriter::ToText(doc, 4, QDomNode::EncodingFromTextStream);
     }
     return WriteWhole(path, bytes);
 }
@@ -959,10 +964,12 @@ void CConfigData::WriteHotkeys(QDomDocument& doc, QDomElement& parent) const {
     parent.appendChild(keys);
     for (int i = 0; i < HOTKEY_COUNT; ++i) {
         QDomElement item = doc.createElement(QString("Item%1").arg(i, 2, 10, QChar('0')));
-        item.setAttribute("Enable", m_hotKeys[i].bEnable ? "TRUE" : "FALSE");
-        item.setAttribute("Operation", QString::number(m_hotKeys[i].operation));
-        item.setAttribute("HotKeyValue", QString::number(m_hotKeys[i].hotKeyValues));
-        item.setAttribute("Description", m_hotKeys[i].hotKeyDescriptions);
+        CXmlDocumentWriter::SetAttribute(item, "Enable", m_hotKeys[i].bEnable ? "TRUE" : "FALSE");
+        CXmlDocumentWriter::SetAttribute(item, "Operation",
+                                         QString::number(m_hotKeys[i].operation));
+        CXmlDocumentWriter::SetAttribute(item, "HotKeyValue",
+                                         QString::number(m_hotKeys[i].hotKeyValues));
+        CXmlDocumentWriter::SetAttribute(item, "Description", m_hotKeys[i].hotKeyDescriptions);
         keys.appendChild(item);
     }
 }

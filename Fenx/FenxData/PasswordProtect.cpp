@@ -1,5 +1,7 @@
 #include "PasswordProtect.h"
 
+#include <QMutex>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMessageAuthenticationCode>
@@ -72,6 +74,30 @@ QString CPasswordProtect::Protect(const QString& secret) {
            QString::fromLatin1((nonce + cipher + Tag(key, nonce, cipher)).toBase64());
 }
 
+namespace {
+// The last secret protected or opened, with its protected form: saving an
+// unchanged secret again writes the same text, so two saves are the same.
+QMutex g_lastMutex;
+QString g_lastSecret;
+QString g_lastStored;
+
+void Remember(const QString& secret, const QString& stored) {
+    QMutexLocker lock(&g_lastMutex);
+    g_lastSecret = secret;
+    g_lastStored = stored;
+}
+}  // namespace
+
+QString CPasswordProtect::ProtectAgain(const QString& secret) {
+    {
+        QMutexLocker lock(&g_lastMutex);
+        if (!g_lastStored.isEmpty() && g_lastSecret == secret) return g_lastStored;
+    }
+    const QString stored = Protect(secret);
+    Remember(secret, stored);
+    return stored;
+}
+
 QString CPasswordProtect::Unprotect(const QString& stored, bool* ok) {
     if (ok) *ok = true;
     if (!IsProtected(stored)) return stored;
@@ -88,5 +114,7 @@ QString CPasswordProtect::Unprotect(const QString& stored, bool* ok) {
         if (ok) *ok = false;
         return QString();
     }
-    return QString::fromUtf8(Crypt(key, nonce, cipher));
+    const QString secret = QString::fromUtf8(Crypt(key, nonce, cipher));
+    Remember(secret, stored);
+    return secret;
 }

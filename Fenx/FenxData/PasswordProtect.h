@@ -9,6 +9,9 @@ class CPasswordProtect {
 public:
     // "enc1:" followed by base64 of nonce, cipher text and tag.
     static QString Protect(const QString& secret);
+    // As Protect, but the same text again for the secret last protected or
+    // opened, so that saving an unchanged secret changes no byte.
+    static QString ProtectAgain(const QString& secret);
     // A protected value gives the secret back; any other value is taken as
     // the secret itself. ok is false when a protected value cannot be opened
     // (another user's key); the result is then empty.

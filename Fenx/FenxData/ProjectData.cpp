@@ -1,12 +1,17 @@
 #include "ProjectData.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -20,6 +25,8 @@
 #include "ProductDirectorySet.h"
 #include "RuntimeData.h"
 #include "TileGroup.h"
+#include "XmlDocumentReader.h"
+#include "XmlDocumentWriter.h"
 #include "ZipImplement.h"
 
 namespace {
@@ -653,14 +660,14 @@ int Percent(long long part, long long whole) {
 }
 
 void WriteRotate(QDomElement& e, const SRotateParam& r) {
-    e.setAttribute("RotateShowCenter", Flag(r.m_bShowCenter));
-    e.setAttribute("RotateCenterX", Real(r.m_Center.x()));
-    e.setAttribute("RotateCenterY", Real(r.m_Center.y()));
-    e.setAttribute("RotateLeftTopX", Real(r.m_LeftTop.x()));
-    e.setAttribute("RotateLeftTopY", Real(r.m_LeftTop.y()));
-    e.setAttribute("RotateAngle", Real(r.m_Angle));
-    e.setAttribute("RotateWidth", Real(r.m_Width));
-    e.setAttribute("RotateHeight", Real(r.m_Height));
+    CXmlDocumentWriter::SetAttribute(e, "RotateShowCenter", Flag(r.m_bShowCenter));
+    CXmlDocumentWriter::SetAttribute(e, "RotateCenterX", Real(r.m_Center.x()));
+    CXmlDocumentWriter::SetAttribute(e, "RotateCenterY", Real(r.m_Center.y()));
+    CXmlDocumentWriter::SetAttribute(e, "RotateLeftTopX", Real(r.m_LeftTop.x()));
+    CXmlDocumentWriter::SetAttribute(e, "RotateLeftTopY", Real(r.m_LeftTop.y()));
+    CXmlDocumentWriter::SetAttribute(e, "RotateAngle", Real(r.m_Angle));
+    CXmlDocumentWriter::SetAttribute(e, "RotateWidth", Real(r.m_Width));
+    CXmlDocumentWriter::SetAttribute(e, "RotateHeight", Real(r.m_Height));
 }
 
 SRotateParam ReadRotate(const QDomElement& e) {
@@ -682,7 +689,7 @@ bool WriteDocument(const QDomDocument& doc, const QString& path) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&f);
     out.setCodec("UTF-8");
-    doc.save(out, 4);
+    out << CXmlDocumentWriter::ToText(doc, 4);
     out.flush();
     if (out.status() != QTextStream::Ok) {
         f.cancelWriting();
@@ -695,7 +702,11 @@ bool WriteDocument(const QDomDocument& doc, const QString& path) {
 bool ParseDocument(const QString& path, QDomDocument& doc) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    return doc.setContent(&f);
+    QString error;
+    int line = 0;
+    if (CXmlDocumentReader::Parse(&f, doc, &error, &line)) return true;
+    qWarning().noquote() << path << "line" << line << ":" << error;
+    return false;
 }
 
 QDomDocument NewDocument(const QString& rootName, QDomElement& root) {
@@ -709,6 +720,19 @@ QDomDocument NewDocument(const QString& rootName, QDomElement& root) {
 bool CopyIfAbsent(const QString& from, const QString& to) {
     if (!QFile::exists(from) || QFile::exists(to)) return false;
     return QFile::copy(from, to);
+}
+
+// The start of the zip format's calendar, for every file and the folder.
+void StampFixedTime(const QString& folder) {
+    const QDateTime when(QDate(1980, 1, 1), QTime(0, 0));
+    const auto stamp = [&when](const QString& path) {
+        const timespec t = {static_cast<time_t>(when.toSecsSinceEpoch()), 0};
+        const timespec both[2] = {t, t};
+        utimensat(AT_FDCWD, QFile::encodeName(path).constData(), both, 0);
+    };
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        stamp(f.absoluteFilePath());
+    stamp(QDir::cleanPath(folder));
 }
 
 QString AssemblyFolder() {
@@ -729,8 +753,8 @@ std::unique_ptr<QLockFile> LockTempFolder() {
 
 void CProjectData::WriteVersionSupport(QDomDocument& doc, QDomElement* root) {
     QDomElement e = AddChild(doc, *root, "VersionSupport");
-    e.setAttribute("MinimumVersion", GetMinVersionSupport());
-    e.setAttribute("CurrentVersion", Real(6.0));
+    CXmlDocumentWriter::SetAttribute(e, "MinimumVersion", GetMinVersionSupport());
+    CXmlDocumentWriter::SetAttribute(e, "CurrentVersion", Real(6.0));
 }
 
 bool CProjectData::ReadVersionSupport(QDomDocument&, QDomElement* element,
@@ -748,8 +772,8 @@ bool CProjectData::ReadVersionSupport(QDomDocument&, QDomElement* element,
 
 void CProjectData::WriteDemoModeInfo(QDomDocument& doc, QDomElement* root) {
     QDomElement e = AddChild(doc, *root, "DemoModeInfo");
-    e.setAttribute("DemoModeEnable", Flag(m_bEnableDemoMode));
-    e.setAttribute("DemoSenderType", Num(m_demoSenderType));
+    CXmlDocumentWriter::SetAttribute(e, "DemoModeEnable", Flag(m_bEnableDemoMode));
+    CXmlDocumentWriter::SetAttribute(e, "DemoSenderType", Num(m_demoSenderType));
 }
 
 bool CProjectData::ReadDemoModeInfo(QDomDocument&, QDomElement* element) {
@@ -761,13 +785,13 @@ bool CProjectData::ReadDemoModeInfo(QDomDocument&, QDomElement* element) {
 
 void CProjectData::WriteSenderGroup(QDomDocument& doc, QDomElement* root) {
     QDomElement e = AddChild(doc, *root, "SenderTreeGroup");
-    e.setAttribute("SenderGroupCount", Num(m_senderGroupArrays.size()));
+    CXmlDocumentWriter::SetAttribute(e, "SenderGroupCount", Num(m_senderGroupArrays.size()));
     for (int i = 0; i < m_senderGroupArrays.size(); ++i) {
         const SSenderGroupInfo& g = m_senderGroupArrays[i];
         QDomElement c = AddChild(doc, e, QString("SenderGroup_%1").arg(i + 1));
-        c.setAttribute("GroupGUID", IdText(g.groupID));
-        c.setAttribute("GroupName", g.groupName);
-        c.setAttribute("GroupExpand", Flag(g.bExpand));
+        CXmlDocumentWriter::SetAttribute(c, "GroupGUID", IdText(g.groupID));
+        CXmlDocumentWriter::SetAttribute(c, "GroupName", g.groupName);
+        CXmlDocumentWriter::SetAttribute(c, "GroupExpand", Flag(g.bExpand));
     }
 }
 
@@ -784,11 +808,12 @@ bool CProjectData::ReadSenderGroup(QDomDocument&, QDomElement* element) {
 
 void CProjectData::WriteTileGamma(QDomDocument& doc, QDomElement* root) {
     QDomElement e = AddChild(doc, *root, "TileTypeGamma");
-    e.setAttribute("ItemCount", Num(m_rcvparamGammaArrays.size()));
+    CXmlDocumentWriter::SetAttribute(e, "ItemCount", Num(m_rcvparamGammaArrays.size()));
     for (int i = 0; i < m_rcvparamGammaArrays.size(); ++i) {
         QDomElement c = AddChild(doc, e, QString("Gamma_%1").arg(i + 1));
-        c.setAttribute("TileType", m_rcvparamGammaArrays[i].rcvParam.ToString());
-        c.setAttribute("Gamma", Real(m_rcvparamGammaArrays[i].gamma));
+        CXmlDocumentWriter::SetAttribute(c, "TileType",
+                                         m_rcvparamGammaArrays[i].rcvParam.ToString());
+        CXmlDocumentWriter::SetAttribute(c, "Gamma", Real(m_rcvparamGammaArrays[i].gamma));
     }
 }
 
@@ -827,8 +852,8 @@ void CProjectData::WritePrintData(QDomDocument& doc, QDomElement* root) {
     QDomElement e = AddChild(doc, *root, "PrintFormData");
     const SPrintFormData& p = m_pPrintSetData;
     for (const SPrintItem& item : kPrintItems) {
-        e.setAttribute(item.enableAttr, Flag(p.*item.enabled));
-        e.setAttribute(item.textAttr, p.*item.text);
+        CXmlDocumentWriter::SetAttribute(e, item.enableAttr, Flag(p.*item.enabled));
+        CXmlDocumentWriter::SetAttribute(e, item.textAttr, p.*item.text);
     }
 }
 
@@ -845,11 +870,11 @@ bool CProjectData::ReadPrintData(QDomDocument&, QDomElement* element) {
 
 void CProjectData::WriteParameterFileInfo(QDomDocument& doc, QDomElement* root) {
     QDomElement e = AddChild(doc, *root, "ParameterFile");
-    e.setAttribute("Count", Num(m_parameterFiles.size()));
+    CXmlDocumentWriter::SetAttribute(e, "Count", Num(m_parameterFiles.size()));
     for (int i = 0; i < m_parameterFiles.size(); ++i) {
         QDomElement c = AddChild(doc, e, QString("File%1").arg(i + 1));
-        c.setAttribute("Name", m_parameterFiles[i]->fileName);
-        c.setAttribute("Md5", m_parameterFiles[i]->md5.ToString());
+        CXmlDocumentWriter::SetAttribute(c, "Name", m_parameterFiles[i]->fileName);
+        CXmlDocumentWriter::SetAttribute(c, "Md5", m_parameterFiles[i]->md5.ToString());
     }
 }
 
@@ -887,14 +912,14 @@ bool CProjectData::ReadParameterFileInfo(QDomDocument&, QDomElement* element) {
 void CProjectData::WriteSender(QDomDocument& doc, QDomElement* root, CCustomProgressbar* progress) {
     QDomElement e = AddChild(doc, *root, "SenderLayout");
     const int size = m_senders.size();
-    e.setAttribute("SenderCount", Num(size));
+    CXmlDocumentWriter::SetAttribute(e, "SenderCount", Num(size));
     for (int k = 0; k < size; ++k) {
         CSender* s = m_senders[k];
         if (!s) continue;
         QDomElement c = AddChild(doc, e, QString("Sender_%1").arg(k + 1));
-        c.setAttribute("SenderType", Num(s->GetProcessorType()));
-        c.setAttribute("DeviceClass", Num(s->GetDeviceClass()));
-        c.setAttribute("bExportConfig", Flag(s->IsExportConfig()));
+        CXmlDocumentWriter::SetAttribute(c, "SenderType", Num(s->GetProcessorType()));
+        CXmlDocumentWriter::SetAttribute(c, "DeviceClass", Num(s->GetDeviceClass()));
+        CXmlDocumentWriter::SetAttribute(c, "bExportConfig", Flag(s->IsExportConfig()));
         WriteSenderFields(doc, c, s);
         if (progress) progress->SetRangeValue(Percent(k + 1, size));
     }
@@ -967,15 +992,16 @@ bool CProjectData::ReadSender(QDomDocument& doc, QDomElement* element,
 void CProjectData::WritePort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent) {
     if (!port || !parent) return;
     QDomElement e = AddChild(doc, *parent, name);
-    e.setAttribute("SenderGuid", IdBare(port->m_senderId));
-    e.setAttribute("PortIndex", Num(port->m_portIndex));
-    e.setAttribute("IsBackupDest", Flag(port->m_bBackupDest));
-    e.setAttribute("bkSenderId", IdText(port->m_backupSrcSenderId));
-    e.setAttribute("BkPortIndex", Num(port->m_backupSrcPortIndex));
-    e.setAttribute("BkSenderIP", QString::number(port->m_backupSrcIP));
-    e.setAttribute("IsVisable", Flag(port->m_bVisible));
-    e.setAttribute("Lock", Flag(port->IsFlagLock()));
-    e.setAttribute("PortColor", CConstantData::GetColortoQString(port->m_portColor));
+    CXmlDocumentWriter::SetAttribute(e, "SenderGuid", IdBare(port->m_senderId));
+    CXmlDocumentWriter::SetAttribute(e, "PortIndex", Num(port->m_portIndex));
+    CXmlDocumentWriter::SetAttribute(e, "IsBackupDest", Flag(port->m_bBackupDest));
+    CXmlDocumentWriter::SetAttribute(e, "bkSenderId", IdText(port->m_backupSrcSenderId));
+    CXmlDocumentWriter::SetAttribute(e, "BkPortIndex", Num(port->m_backupSrcPortIndex));
+    CXmlDocumentWriter::SetAttribute(e, "BkSenderIP", QString::number(port->m_backupSrcIP));
+    CXmlDocumentWriter::SetAttribute(e, "IsVisable", Flag(port->m_bVisible));
+    CXmlDocumentWriter::SetAttribute(e, "Lock", Flag(port->IsFlagLock()));
+    CXmlDocumentWriter::SetAttribute(e, "PortColor",
+                                     CConstantData::GetColortoQString(port->m_portColor));
     WriteTileSet(doc, QString(), port->m_portProject.GetTileSet(), &e);
     WriteTileGroupSet(doc, QString(), port->m_portProject.GetTileGroupSet(), &e);
 }
@@ -1012,27 +1038,28 @@ bool CProjectData::ReadPort(QDomDocument& doc, QString name, CPort* port, QDomEl
 void CProjectData::WriteTileSet(QDomDocument& doc, QString, CTileSet* tiles, QDomElement* port) {
     if (!tiles || !port) return;
     QDomElement e = AddChild(doc, *port, "TitleLayout");
-    e.setAttribute("TileCount", Num(tiles->GetCount()));
+    CXmlDocumentWriter::SetAttribute(e, "TileCount", Num(tiles->GetCount()));
     for (int n = 0; n < tiles->GetCount(); ++n) {
         const CTile* t = tiles->GetTile(n);
         QDomElement c = AddChild(doc, e, QString("Tile_%1").arg(n + 1));
-        c.setAttribute("SenderId", IdBare(t->GetSenderId()));
-        c.setAttribute("PortIndex", Num(t->GetPortIndex()));
-        c.setAttribute("index", Num(t->GetConnectionIndex()));
-        c.setAttribute("FirstRcvIndex", Num(t->GetBeginRcvCnnt()));
-        c.setAttribute("Type", t->GetType().ToString());
-        c.setAttribute("GroupId", IdText(t->GetGroupId()));
-        c.setAttribute("X", Num(t->GetX()));
-        c.setAttribute("Y", Num(t->GetY()));
-        c.setAttribute("Width", Num(t->GetWidth()));
-        c.setAttribute("Height", Num(t->GetHeight()));
-        c.setAttribute("IsMultiCabinet", Flag(t->IsMultiRcvTile()));
-        c.setAttribute("IsMultiFixed", Flag(t->IsMultiFixedLine()));
-        c.setAttribute("MultiRcvSizeX", Num(t->GetMultiRcvsSize().width()));
-        c.setAttribute("MultiRcvSizeY", Num(t->GetMultiRcvsSize().height()));
-        c.setAttribute("MultiOrdered", Flag(t->IsMultiRcvsOrdered()));
+        CXmlDocumentWriter::SetAttribute(c, "SenderId", IdBare(t->GetSenderId()));
+        CXmlDocumentWriter::SetAttribute(c, "PortIndex", Num(t->GetPortIndex()));
+        CXmlDocumentWriter::SetAttribute(c, "index", Num(t->GetConnectionIndex()));
+        CXmlDocumentWriter::SetAttribute(c, "FirstRcvIndex", Num(t->GetBeginRcvCnnt()));
+        CXmlDocumentWriter::SetAttribute(c, "Type", t->GetType().ToString());
+        CXmlDocumentWriter::SetAttribute(c, "GroupId", IdText(t->GetGroupId()));
+        CXmlDocumentWriter::SetAttribute(c, "X", Num(t->GetX()));
+        CXmlDocumentWriter::SetAttribute(c, "Y", Num(t->GetY()));
+        CXmlDocumentWriter::SetAttribute(c, "Width", Num(t->GetWidth()));
+        CXmlDocumentWriter::SetAttribute(c, "Height", Num(t->GetHeight()));
+        CXmlDocumentWriter::SetAttribute(c, "IsMultiCabinet", Flag(t->IsMultiRcvTile()));
+        CXmlDocumentWriter::SetAttribute(c, "IsMultiFixed", Flag(t->IsMultiFixedLine()));
+        CXmlDocumentWriter::SetAttribute(c, "MultiRcvSizeX", Num(t->GetMultiRcvsSize().width()));
+        CXmlDocumentWriter::SetAttribute(c, "MultiRcvSizeY", Num(t->GetMultiRcvsSize().height()));
+        CXmlDocumentWriter::SetAttribute(c, "MultiOrdered", Flag(t->IsMultiRcvsOrdered()));
         for (int i = 0; i < TILE_MAX_RCVS; ++i)
-            c.setAttribute(QString("MultiLine_%1").arg(i), Num(t->GetMultiRcvsLine()[i]));
+            CXmlDocumentWriter::SetAttribute(c, QString("MultiLine_%1").arg(i),
+                                             Num(t->GetMultiRcvsLine()[i]));
         WriteRotate(c, *t->GetTileRotateParam());
     }
 }
@@ -1091,12 +1118,12 @@ void CProjectData::WriteTileGroupSet(QDomDocument& doc, QString, CTileGroupSet* 
 
 void CProjectData::WriteSubTileGroup(QDomDocument& doc, QString name, CTileGroupSet* groups,
                                      QDomElement* parent) {
-    parent->setAttribute("GroupCount", Num(groups->GetDirectCount()));
+    CXmlDocumentWriter::SetAttribute(*parent, "GroupCount", Num(groups->GetDirectCount()));
     for (int k = 0; k < groups->GetDirectCount(); ++k) {
         CTileGroup* g = groups->GetDirectGroupByDirIndex(k);
         const QString childName = name + "_" + QString::number(k + 1);
         QDomElement c = AddChild(doc, *parent, childName);
-        c.setAttribute("GroupId", IdText(g->GetID()));
+        CXmlDocumentWriter::SetAttribute(c, "GroupId", IdText(g->GetID()));
         WriteRotate(c, *g->GetRotateParam());
         WriteSubTileGroup(doc, childName, g->GetSubGroupSet(), &c);
     }
@@ -1171,11 +1198,11 @@ void CProjectData::WriteMonitorSet(QDomDocument& doc, QDomElement* root) {
     const SRecevierSetting& r = *data.GetReceiverSetting();
     const SEmailSetting& m = *data.GetMailSetting();
     const SLineSetting& l = *data.GetLineSetting();
-    e.setAttribute("RefreshDisTime", Num(data.GetIntervalTime()));
-    e.setAttribute("SenderVideoUnmatch", Flag(s.bMonitorInputSignal));
-    e.setAttribute("SenderFreeze", Flag(s.bMonitorSenderFreeze));
-    e.setAttribute("SenderBlackout", Flag(s.bMonitorSenderBlackout));
-    e.setAttribute("SenderBrightneesZero", Flag(s.bMonitorBrightnessZero));
+    CXmlDocumentWriter::SetAttribute(e, "RefreshDisTime", Num(data.GetIntervalTime()));
+    CXmlDocumentWriter::SetAttribute(e, "SenderVideoUnmatch", Flag(s.bMonitorInputSignal));
+    CXmlDocumentWriter::SetAttribute(e, "SenderFreeze", Flag(s.bMonitorSenderFreeze));
+    CXmlDocumentWriter::SetAttribute(e, "SenderBlackout", Flag(s.bMonitorSenderBlackout));
+    CXmlDocumentWriter::SetAttribute(e, "SenderBrightneesZero", Flag(s.bMonitorBrightnessZero));
     QString inputs;
     for (const SInputSignalSetting& v : s.allInputVideos) {
         // Joined piece by piece: a "%" in the type name is text, not a
@@ -1186,44 +1213,44 @@ void CProjectData::WriteMonitorSet(QDomDocument& doc, QDomElement* root) {
                                     Real(v.frequency)};
         inputs += fields.join(',') + ";";
     }
-    e.setAttribute("SenderVideoInput", inputs);
-    e.setAttribute("ReceiverTempEnable", Flag(r.bMonitorTemperature));
-    e.setAttribute("ReceiverTempValue", Num(r.temperatureValue));
-    e.setAttribute("ReceiverHumidity", Flag(r.bMonitorHumidity));
-    e.setAttribute("ReceiverHumidityValue", Num(r.humidityValue));
-    e.setAttribute("ReceiverSmog", Flag(r.bMonitorSmog));
-    e.setAttribute("ReceiverFan", Flag(r.bMonitorFan));
-    e.setAttribute("ReceiverCabinetDoor", Flag(r.bMonitorCabinetDoor));
+    CXmlDocumentWriter::SetAttribute(e, "SenderVideoInput", inputs);
+    CXmlDocumentWriter::SetAttribute(e, "ReceiverTempEnable", Flag(r.bMonitorTemperature));
+    CXmlDocumentWriter::SetAttribute(e, "ReceiverTempValue", Num(r.temperatureValue));
+    CXmlDocumentWriter::SetAttribute(e, "ReceiverHumidity", Flag(r.bMonitorHumidity));
+    CXmlDocumentWriter::SetAttribute(e, "ReceiverHumidityValue", Num(r.humidityValue));
+    CXmlDocumentWriter::SetAttribute(e, "ReceiverSmog", Flag(r.bMonitorSmog));
+    CXmlDocumentWriter::SetAttribute(e, "ReceiverFan", Flag(r.bMonitorFan));
+    CXmlDocumentWriter::SetAttribute(e, "ReceiverCabinetDoor", Flag(r.bMonitorCabinetDoor));
     const bool power[5] = {r.bMonitorPower1, r.bMonitorPower2, r.bMonitorPower3, r.bMonitorPower4,
                            r.bMonitorPower5};
     for (int i = 0; i < 5; ++i)
-        e.setAttribute(QString("ReceiverPower%1").arg(i + 1), Flag(power[i]));
+        CXmlDocumentWriter::SetAttribute(e, QString("ReceiverPower%1").arg(i + 1), Flag(power[i]));
     const bool vOn[4] = {r.bMonitorVoltage1, r.bMonitorVoltage2, r.bMonitorVoltage3,
                          r.bMonitorVoltage4};
     const double vMin[4] = {r.voltage1Min, r.voltage2Min, r.voltage3Min, r.voltage4Min};
     const double vMax[4] = {r.voltage1Max, r.voltage2Max, r.voltage3Max, r.voltage4Max};
     for (int i = 0; i < 4; ++i) {
         const QString base = QString("ReceiverVoltage%1").arg(i + 1);
-        e.setAttribute(base, Flag(vOn[i]));
-        e.setAttribute(base + "Min", Real(vMin[i]));
-        e.setAttribute(base + "Max", Real(vMax[i]));
+        CXmlDocumentWriter::SetAttribute(e, base, Flag(vOn[i]));
+        CXmlDocumentWriter::SetAttribute(e, base + "Min", Real(vMin[i]));
+        CXmlDocumentWriter::SetAttribute(e, base + "Max", Real(vMax[i]));
     }
-    e.setAttribute("CableDetection", Flag(r.bCableDetection));
-    e.setAttribute("MailEnable", Flag(m.bEnable));
-    e.setAttribute("MailErrorTimes", Num(m.repeatErrorTimes));
-    e.setAttribute("MailSenderAddress", m.senderAddress);
+    CXmlDocumentWriter::SetAttribute(e, "CableDetection", Flag(r.bCableDetection));
+    CXmlDocumentWriter::SetAttribute(e, "MailEnable", Flag(m.bEnable));
+    CXmlDocumentWriter::SetAttribute(e, "MailErrorTimes", Num(m.repeatErrorTimes));
+    CXmlDocumentWriter::SetAttribute(e, "MailSenderAddress", m.senderAddress);
     // Never stored in clear: encrypted under a per-user key kept outside the file.
-    e.setAttribute("MailSenderPassword", m.senderPassword.isEmpty()
-                                             ? QString()
-                                             : CPasswordProtect::Protect(m.senderPassword));
-    e.setAttribute("MailSenderServer", m.senderServer);
-    e.setAttribute("MailSslEncryption", Flag(m.sslEncryption));
-    e.setAttribute("MailSenderPort", Num(m.senderPort));
+    CXmlDocumentWriter::SetAttribute(
+        e, "MailSenderPassword",
+        m.senderPassword.isEmpty() ? QString() : CPasswordProtect::ProtectAgain(m.senderPassword));
+    CXmlDocumentWriter::SetAttribute(e, "MailSenderServer", m.senderServer);
+    CXmlDocumentWriter::SetAttribute(e, "MailSslEncryption", Flag(m.sslEncryption));
+    CXmlDocumentWriter::SetAttribute(e, "MailSenderPort", Num(m.senderPort));
     QString receivers;
     for (const SMailInfo& mail : m.receivers) receivers += mail.name + "," + mail.address + ";";
-    e.setAttribute("MailReceivers", receivers);
-    e.setAttribute("CableError", Flag(l.bMonitorCableError));
-    e.setAttribute("SelfBackup", Flag(l.bSelfBackup));
+    CXmlDocumentWriter::SetAttribute(e, "MailReceivers", receivers);
+    CXmlDocumentWriter::SetAttribute(e, "CableError", Flag(l.bMonitorCableError));
+    CXmlDocumentWriter::SetAttribute(e, "SelfBackup", Flag(l.bSelfBackup));
 }
 
 bool CProjectData::ReadMonitorSet(QDomDocument&, QDomElement* element) {
@@ -1411,6 +1438,9 @@ bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress)
     for (int i = 0; i < m_parameterFiles.size(); ++i)
         QFile::copy(ParamFilePath(m_parameterFiles[i]->fileName),
                     assembly + QString("%1.rcvbp").arg(i));
+    // The archive stores the times of the files; one fixed time for all makes
+    // two saves of the same project the same bytes.
+    StampFixedTime(assembly);
 
     // Pack beside the target, then move over it: a broken save leaves the
     // previous file in place.
@@ -1451,9 +1481,17 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
         QDir(staging).removeRecursively();
         QDir().mkpath(staging);
         CZipImplement zip;
-        zip.Zip_UnPackFiles(file, staging);
+        // A refused entry fails the whole open: the files after it, such as
+        // the parameter files, would otherwise be missing without a word.
+        if (!zip.Zip_UnPackFiles(file, staging)) {
+            qWarning().noquote() << file << ": the project archive cannot be opened:"
+                                 << zip.GetUnpackError();
+            QDir(staging).removeRecursively();
+            return false;
+        }
         documentPath = staging + "project/new.prj";
         if (!QFileInfo(documentPath).isFile()) {
+            qWarning().noquote() << file << ": the project archive holds no project document";
             QDir(staging).removeRecursively();
             return false;
         }
@@ -1572,32 +1610,32 @@ HRESULT_T CProjectData::ImportPort(QString path) {
 }
 
 void CProjectData::WriteSenderFields(QDomDocument& doc, QDomElement& c, CSender* s) {
-    c.setAttribute("ID", IdBare(s->GetId()));
-    c.setAttribute("Name", s->GetSenderName());
-    c.setAttribute("BelongGroup", IdText(s->m_groupId));
-    c.setAttribute("PrintNameEnable", Flag(s->m_bPrintName));
-    c.setAttribute("PrintName", s->m_printName);
-    c.setAttribute("BKImgShow", Flag(s->m_bBkImgShow));
-    c.setAttribute("BKImgAlpha", Num(s->m_bkImgAlpha));
-    c.setAttribute("BKImgStretch", Flag(s->m_bBkImgStretch));
+    CXmlDocumentWriter::SetAttribute(c, "ID", IdBare(s->GetId()));
+    CXmlDocumentWriter::SetAttribute(c, "Name", s->GetSenderName());
+    CXmlDocumentWriter::SetAttribute(c, "BelongGroup", IdText(s->m_groupId));
+    CXmlDocumentWriter::SetAttribute(c, "PrintNameEnable", Flag(s->m_bPrintName));
+    CXmlDocumentWriter::SetAttribute(c, "PrintName", s->m_printName);
+    CXmlDocumentWriter::SetAttribute(c, "BKImgShow", Flag(s->m_bBkImgShow));
+    CXmlDocumentWriter::SetAttribute(c, "BKImgAlpha", Num(s->m_bkImgAlpha));
+    CXmlDocumentWriter::SetAttribute(c, "BKImgStretch", Flag(s->m_bBkImgStretch));
     const QSize offset = s->GetOffset();
-    c.setAttribute("XOffset", Num(offset.width()));
-    c.setAttribute("YOffset", Num(offset.height()));
-    c.setAttribute("PortCount", Num(s->GetPortCount()));
-    c.setAttribute("RecentPortIndex", Num(s->GetRecentPortIndex()));
-    c.setAttribute("CanvasSizeWidth", Num(s->GetCanvasSize().width()));
-    c.setAttribute("CanvasSizeHeight", Num(s->GetCanvasSize().height()));
-    c.setAttribute("SignalFreq", Num(s->GetSignalFreq()));
-    c.setAttribute("ColorDepth", Num(s->GetColorDepth()));
+    CXmlDocumentWriter::SetAttribute(c, "XOffset", Num(offset.width()));
+    CXmlDocumentWriter::SetAttribute(c, "YOffset", Num(offset.height()));
+    CXmlDocumentWriter::SetAttribute(c, "PortCount", Num(s->GetPortCount()));
+    CXmlDocumentWriter::SetAttribute(c, "RecentPortIndex", Num(s->GetRecentPortIndex()));
+    CXmlDocumentWriter::SetAttribute(c, "CanvasSizeWidth", Num(s->GetCanvasSize().width()));
+    CXmlDocumentWriter::SetAttribute(c, "CanvasSizeHeight", Num(s->GetCanvasSize().height()));
+    CXmlDocumentWriter::SetAttribute(c, "SignalFreq", Num(s->GetSignalFreq()));
+    CXmlDocumentWriter::SetAttribute(c, "ColorDepth", Num(s->GetColorDepth()));
     const QRect area = s->GetMonitorRenderArea();
-    c.setAttribute("MonitorRenderX", Num(area.left()));
-    c.setAttribute("MonitorRenderY", Num(area.top()));
-    c.setAttribute("MonitorRenderW", Num(area.right() - area.left() + 1));
-    c.setAttribute("MonitorRenderH", Num(area.bottom() - area.top() + 1));
-    c.setAttribute("MonitorRenderPos", Num(s->GetMonitorRenderRelativePos()));
-    c.setAttribute("MonitorRcvOffsetPtX", Num(s->GetMonitorRcvOffsetPt().x()));
-    c.setAttribute("MonitorRcvOffsetPtY", Num(s->GetMonitorRcvOffsetPt().y()));
-    c.setAttribute("IPAddr", QString::number(s->GetNetSenderIP()));
+    CXmlDocumentWriter::SetAttribute(c, "MonitorRenderX", Num(area.left()));
+    CXmlDocumentWriter::SetAttribute(c, "MonitorRenderY", Num(area.top()));
+    CXmlDocumentWriter::SetAttribute(c, "MonitorRenderW", Num(area.right() - area.left() + 1));
+    CXmlDocumentWriter::SetAttribute(c, "MonitorRenderH", Num(area.bottom() - area.top() + 1));
+    CXmlDocumentWriter::SetAttribute(c, "MonitorRenderPos", Num(s->GetMonitorRenderRelativePos()));
+    CXmlDocumentWriter::SetAttribute(c, "MonitorRcvOffsetPtX", Num(s->GetMonitorRcvOffsetPt().x()));
+    CXmlDocumentWriter::SetAttribute(c, "MonitorRcvOffsetPtY", Num(s->GetMonitorRcvOffsetPt().y()));
+    CXmlDocumentWriter::SetAttribute(c, "IPAddr", QString::number(s->GetNetSenderIP()));
     for (int j = 0; j < s->GetPortCount() && j < SENDER_PORT_SLOTS; ++j)
         WritePort(doc, QString("Port_%1").arg(j + 1), s->GetPort(j), &c);
 }
@@ -1639,8 +1677,11 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
     QDomDocument doc;
     if (!ParseDocument(path, doc)) return 0;
     QDomElement root = doc.documentElement();
-    // A file without a sender element is refused before any port is emptied.
-    if (root.isNull() || Child(root, "SenderLayout").isNull()) return 0;
+    // Only a sender layout file is read, and it is recognised before any port
+    // is emptied: a project file also holds a "SenderLayout" child, but one
+    // without the sender's fields, which would reset the sender.
+    if (root.isNull() || root.tagName() != "SenderLayout" || Child(root, "SenderLayout").isNull())
+        return 0;
     if (keepLockedPorts && s->GetPortCount() <= 0) return 0;
     if (!keepLockedPorts) {
         s->ClearAllTiles();

@@ -100,7 +100,8 @@ bool CProjectUndoRedo::AddOneStepToSender(int senderIndex,
         SenderUndoRedoInit(s);
         return GetSenderUndoRedoFromID(s->GetId()) != nullptr;
     }
-    CSenderRecordItem* record = new CSenderRecordItem(s);
+    // Ports the step left alone are shared with the present state's record.
+    CSenderRecordItem* record = new CSenderRecordItem(s, h->GetRecorditem(h->GetCurStep()));
     record->m_type = type;
     if (h->AddOneStep(record)) return true;
     delete record;
@@ -145,12 +146,12 @@ int CProjectUndoRedo::GetCurSenderCurStep() {
 void CProjectUndoRedo::Restore(CSenderRecordItem* record, int targetPort) {
     CProjectData* p = Project();
     CSender* s = p ? p->GetCurrentSender() : nullptr;
-    if (!s || !record || !record->m_pSender) return;
-    if (targetPort < 0) targetPort = record->m_pSender->GetRecentPortIndex();
+    if (!s || !record || !record->HasSender()) return;
+    if (targetPort < 0) targetPort = record->GetUndoRedoStepPort();
     for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
         CPort* port = s->GetPort(i);
         if (!port->m_bVisible) continue;
-        port->UndoRedoCopy(*record->m_pSender->GetPort(i));
+        port->UndoRedoCopy(*record->GetPort(i));
         if (i == targetPort) s->SetRecentPortIndex(i);
     }
 }

@@ -2,10 +2,12 @@
 // One undo snapshot of a sender's port layouts with the operation it followed.
 #include <QUuid>
 #include <cstdint>
+#include <memory>
 
 #include "FenxDataExport.h"
 
 class CSender;
+class CPort;
 
 class FENXDATA_EXPORT CSenderRecordItem {
 public:
@@ -41,9 +43,13 @@ public:
 
     CSenderRecordItem();
     // The snapshot keeps what undo restores (identity, port count, current
-    // port and the 160 port slots), not the parameter blocks, so a long
-    // history stays small.
+    // port and the 160 port slots), not the sender's other members nor its
+    // parameter blocks, so a long history stays small.
     explicit CSenderRecordItem(CSender* sender);
+    // As above, sharing with the previous snapshot every port slot the sender
+    // has not changed since (copy on write: shared slots are never changed),
+    // so that a step costs what it changed.
+    CSenderRecordItem(CSender* sender, const CSenderRecordItem* previous);
     explicit CSenderRecordItem(bool owner);
     CSenderRecordItem(const CSenderRecordItem&) = delete;
     CSenderRecordItem& operator=(const CSenderRecordItem&) = delete;
@@ -60,7 +66,36 @@ public:
     bool BeDataSameAs(CSender* sender) const;
     int GetUndoRedoStepPort() const;
 
+    // Whether the record holds a sender copy or a snapshot of one.
+    bool HasSender() const { return m_pSender || m_bSnapshot; }
+    int GetPortCount() const;
+    // Port slot i of the held copy or snapshot; null outside 0..159 or when
+    // the record holds nothing. Two snapshots that share a slot give the same
+    // pointer.
+    const CPort* GetPort(int i) const;
+
+    // A full sender copy, held by records that are made empty or bound to a
+    // sender through the generic operations; a snapshot of a sender instead
+    // holds only what undo restores, below.
     CSender* m_pSender = nullptr;
     bool m_bOwner = true;
     VIEW_OPERATION_TYPE m_type = Operation_Type_unknown;
+
+private:
+    void TakeSnapshot(const CSender& sender, const CSenderRecordItem* previous);
+    void DropSnapshot();
+
+    // The 160 slots in ten groups of sixteen: a step that changes one port
+    // copies that port and the pointers of its group, and shares the rest.
+    static const int m_ciGroupSize = 16;
+    struct SPortGroup {
+        std::shared_ptr<const CPort> ports[m_ciGroupSize];
+    };
+    std::shared_ptr<const CPort>& Slot(int i);
+
+    bool m_bSnapshot = false;
+    QUuid m_id;
+    int m_portCount = 0;
+    int m_recentPortIndex = 0;
+    std::shared_ptr<SPortGroup> m_groups[160 / m_ciGroupSize];
 };

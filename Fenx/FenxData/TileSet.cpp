@@ -572,10 +572,16 @@ bool CTileSet::GetProductTypeArray(QList<SMD5>* types) const {
 }
 
 bool CTileSet::CanSnapToRcvsMulti() const {
-    if (m_tiles.size() < 2 || !IsAllSameType()) return false;
+    if (m_tiles.size() < 2) return false;
     const CTile* first = m_tiles[0];
+    if (!first) return false;
     const SMD5 type = first->GetType();
-    if (memcmp(type.Md5, MD5_NULL.Md5, 33) == 0 || memcmp(type.Md5, MD5_CUSTOM.Md5, 33) == 0) {
+    // Types are told apart by their 32 digits: the byte after them is 0 in a
+    // type read back from a file and may be anything in one made in memory.
+    for (const CTile* t : m_tiles) {
+        if (!t || t->GetType() != type) return false;
+    }
+    if (type == MD5_NULL || type == MD5_CUSTOM) {
         if (!IsAllSameSize()) return false;
     } else {
         bool multi = false;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -158,7 +159,11 @@ void CZipImplement::BrowseFile(const QString& folder) {
 int CZipImplement::AddFolderEntry(const QString& entryName) {
     if (!m_hZip) return ZIP_PARAMERROR;
     const QByteArray name = WithSlash(entryName).toUtf8();
-    zip_fileinfo info = FileInfoFor(QDateTime::currentDateTime());
+    // The folder's own time, like a file's: packing the same folder twice
+    // gives the same archive.
+    zip_fileinfo info =
+        FileInfoFor(QFileInfo(m_rootPath.left(m_rootPath.size() - m_folderName.size()) + entryName)
+                        .lastModified());
     info.external_fa = (040755u << 16) | 0x10u;
     int rc = zipOpenNewFileInZip4_64(static_cast<zipFile>(m_hZip), name.constData(), &info, nullptr,
                                      0, nullptr, 0, nullptr, 0, 0, 0, -MAX_WBITS, DEF_MEM_LEVEL,
@@ -201,9 +206,14 @@ bool CZipImplement::Zip_UnPackFiles(const QString& zipPath, const QString& folde
     QString dest = folder;
     if (!FolderExist(dest) && !CreatedMultipleDirectory(dest)) return false;
 
+    m_unpackError.clear();
     const QByteArray path = zipPath.toUtf8();
     m_hUnzip = unzOpen64(path.constData());
-    if (!m_hUnzip) return IsEmptyArchive(zipPath);
+    if (!m_hUnzip) {
+        if (IsEmptyArchive(zipPath)) return true;
+        m_unpackError = "not a zip archive";
+        return false;
+    }
 
     m_result = SetBaseFolder(folder);
     if (m_result != 0) {
@@ -216,14 +226,66 @@ bool CZipImplement::Zip_UnPackFiles(const QString& zipPath, const QString& folde
         return false;
     }
     const int64_t count = m_entry.index;
+    m_unpackedBytes = 0;
+    m_madeFiles.clear();
+    m_madeFolders.clear();
+    if (!CheckArchiveBounds(count)) {
+        CloseArchive();
+        return false;
+    }
     bool ok = true;
     for (int64_t i = 0; i < count && ok; ++i) {
         m_result = GetItem(i);
         if (m_result == 0) m_result = UnzipItem(i, m_entry.name);
         ok = m_result == 0;
+        if (!ok && m_unpackError.isEmpty())
+            m_unpackError =
+                QString("entry %1 (%2) could not be unpacked").arg(i + 1).arg(m_entry.name);
     }
     CloseArchive();
+    // A half-unpacked archive is of no use to anyone: what it wrote goes.
+    if (!ok) RemoveUnpacked();
+    m_madeFiles.clear();
+    m_madeFolders.clear();
     return ok;
+}
+
+bool CZipImplement::CheckArchiveBounds(int64_t count) {
+    if (count > m_ciMaxUnpackEntries) {
+        m_unpackError = QString("the archive holds %1 entries, more than %2")
+                            .arg(count)
+                            .arg(m_ciMaxUnpackEntries);
+        return false;
+    }
+    // The sizes the archive declares bound what the zip library gives out, so
+    // their sum is checked before the first byte is written.
+    unzFile zf = static_cast<unzFile>(m_hUnzip);
+    int64_t total = 0;
+    int rc = count > 0 ? unzGoToFirstFile(zf) : UNZ_OK;
+    for (int64_t i = 0; i < count && rc == UNZ_OK; ++i) {
+        unz_file_info64 info{};
+        rc = unzGetCurrentFileInfo64(zf, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+        if (rc != UNZ_OK) break;
+        total +=
+            static_cast<int64_t>(std::min<ZPOS64_T>(info.uncompressed_size, ZPOS64_T(1) << 40));
+        if (total > m_ciMaxUnpackBytes) {
+            m_unpackError =
+                QString("the archive unpacks to more than %1 MB").arg(m_ciMaxUnpackBytes >> 20);
+            return false;
+        }
+        if (i + 1 < count) rc = unzGoToNextFile(zf);
+    }
+    if (rc != UNZ_OK) {
+        m_unpackError = "the archive's directory is damaged";
+        return false;
+    }
+    m_entry.index = -1;  // the next GetItem starts from the first entry again
+    return true;
+}
+
+void CZipImplement::RemoveUnpacked() {
+    for (const QString& file : m_madeFiles) QFile::remove(file);
+    for (int i = m_madeFolders.size() - 1; i >= 0; --i) QDir().rmdir(m_madeFolders[i]);
 }
 
 int CZipImplement::SetBaseFolder(const QString& folder) {
@@ -296,6 +358,8 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
             if (!info.isDir() || !canonical.startsWith(m_baseFolder + '/')) return UNZ_BADZIPFILE;
         } else if (!QDir().mkdir(current)) {
             return UNZ_ERRNO;
+        } else {
+            m_madeFolders.append(current);
         }
     }
     if (isFolder) return 0;
@@ -303,6 +367,7 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
 
     int rc = unzOpenCurrentFile(zf);
     if (rc != UNZ_OK) return rc;
+    const bool existed = QFileInfo::exists(target);
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {  // short writes seen at once
         unzCloseCurrentFile(zf);
@@ -316,6 +381,13 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
             break;
         }
         if (got == 0) break;
+        m_unpackedBytes += got;
+        if (m_unpackedBytes > m_ciMaxUnpackBytes) {
+            m_unpackError =
+                QString("the archive unpacks to more than %1 MB").arg(m_ciMaxUnpackBytes >> 20);
+            rc = UNZ_BADZIPFILE;
+            break;
+        }
         if (out.write(buffer.data(), got) != got) {
             rc = UNZ_ERRNO;
             break;
@@ -327,5 +399,7 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
         out.cancelWriting();
         return rc;
     }
-    return out.commit() ? 0 : UNZ_ERRNO;
+    if (!out.commit()) return UNZ_ERRNO;
+    if (!existed) m_madeFiles.append(target);
+    return 0;
 }

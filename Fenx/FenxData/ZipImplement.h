@@ -9,6 +9,12 @@
 
 class FENXDATA_EXPORT CZipImplement {
 public:
+    // Bounds of one unpack, far above a project archive (its document and a
+    // parameter file per cabinet type): an archive beyond either is refused
+    // before anything is written.
+    static const int64_t m_ciMaxUnpackEntries = 4096;
+    static const int64_t m_ciMaxUnpackBytes = int64_t(256) << 20;
+
     CZipImplement();
     ~CZipImplement();
     CZipImplement(const CZipImplement&) = delete;
@@ -23,6 +29,9 @@ public:
     static bool CreatedMultipleDirectory(QString& path);
 
     void GetRelativePath(QString& fullPath, QString& relativePath);
+
+    // Why the last unpack failed, for the user; empty after a success.
+    QString GetUnpackError() const { return m_unpackError; }
 
     // Whether an entry name may be written below a destination folder: no
     // absolute path, drive letter, backslash or ".." component.
@@ -40,6 +49,8 @@ private:
     int GetItem(int64_t index);
     int UnzipItem(int64_t index, const QString& entryName);
     void CloseArchive();
+    bool CheckArchiveBounds(int64_t count);
+    void RemoveUnpacked();
 
     void* m_hZip = nullptr;    // archive being written
     void* m_hUnzip = nullptr;  // archive being read
@@ -50,4 +61,8 @@ private:
     QString m_baseFolder;     // canonical unpack destination
     QStringList m_skipPaths;  // the archive itself, when inside the packed folder
     bool m_bPackFailed = false;
+    int64_t m_unpackedBytes = 0;
+    QStringList m_madeFiles;    // by this unpack, removed again when it fails
+    QStringList m_madeFolders;  // likewise, in the order they were made
+    QString m_unpackError;
 };

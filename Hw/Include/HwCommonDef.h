@@ -27,11 +27,10 @@ enum EnHwDetectStrategy : int32_t {
     enDsSpecifyIPAddr = 2,
 };
 
-// Rectangle of screen or coefficient-grid coordinates; right and bottom are
-// exclusive.
+// A rectangle of a coefficient grid or a canvas; right and bottom exclusive.
 struct SRect {
-    int64_t left;
-    int64_t top;
-    int64_t right;
-    int64_t bottom;
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
 };

@@ -71,6 +71,10 @@ int RunCommand(const std::string& cmd, std::string* out) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+bool HaveTool(const std::string& command) {
+    return RunCommand("command -v '" + command + "' >/dev/null 2>&1") == 0;
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), std::streamsize(bytes.size()));

@@ -15,8 +15,26 @@ std::string SourceDir();
 // the test command makes). Network tests skip themselves otherwise.
 bool NetworkIsolated();
 
+// Whether the network guard found the network private (only loopback) when
+// the program started; it refuses every destination but loopback otherwise.
+bool NetworkGuardPrivate();
+// How many sends and connections the guard has refused in this program.
+int NetworkGuardRefusals();
+// For the guard's own test: within the scope the guard acts as outside the
+// private namespace, and its refusals are counted without failing the test.
+class CNetworkAsIfOpen {
+public:
+    CNetworkAsIfOpen();
+    ~CNetworkAsIfOpen();
+    CNetworkAsIfOpen(const CNetworkAsIfOpen&) = delete;
+    CNetworkAsIfOpen& operator=(const CNetworkAsIfOpen&) = delete;
+};
+
 // Runs a command through the shell; returns its exit status and stdout.
 int RunCommand(const std::string& cmd, std::string* out = nullptr);
+
+// True when the outside program `command` is on the PATH.
+bool HaveTool(const std::string& command);
 
 // Writes and reads whole files as bytes.
 bool WriteFile(const std::string& path, const std::string& bytes);
@@ -33,4 +51,22 @@ double ProcessCpuSeconds();
     do {                                                                                  \
         if (!fenxtest::NetworkIsolated())                                                 \
             GTEST_SKIP() << "network test skipped: not inside a loopback-only namespace"; \
+    } while (0)
+
+// Fails the calling test, naming the package to install, when an outside
+// program the test compares against is missing (scripts/deps.sh --tests
+// installs them): a comparison that cannot run is no pass and no skip.
+#define FENX_REQUIRE_TOOL(command, package)                                               \
+    do {                                                                                  \
+        if (!fenxtest::HaveTool(command))                                                 \
+            FAIL() << "outside tool '" << (command) << "' missing: install the package '" \
+                   << (package) << "' (scripts/deps.sh --tests)";                         \
+    } while (0)
+
+// The same for helpers that return a value: the test goes on and fails.
+#define FENX_EXPECT_TOOL(command, package)                                                       \
+    do {                                                                                         \
+        if (!fenxtest::HaveTool(command))                                                        \
+            ADD_FAILURE() << "outside tool '" << (command) << "' missing: install the package '" \
+                          << (package) << "' (scripts/deps.sh --tests)";                         \
     } while (0)

@@ -3,33 +3,37 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <locale.h>
+
 #include <clocale>
 #include <fstream>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace {
 
-// The locale is process-wide: conversions take turns.
-std::mutex& LocaleLock() {
-    static std::mutex s_lock;
-    return s_lock;
-}
-
+// The user's character set for the calling thread only: other threads run
+// at the same time, so the process-wide locale is never switched.
 class CUserLocale {
 public:
-    CUserLocale() : m_guard(LocaleLock()) {
-        const char* p = std::setlocale(LC_ALL, nullptr);
-        m_saved = p ? p : "C";
-        std::setlocale(LC_ALL, "");
+    CUserLocale() {
+        m_loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+        if (m_loc == static_cast<locale_t>(0))
+            m_loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        if (m_loc != static_cast<locale_t>(0)) m_previous = uselocale(m_loc);
     }
-    ~CUserLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+    ~CUserLocale() {
+        if (m_loc == static_cast<locale_t>(0)) return;
+        uselocale(m_previous);
+        freelocale(m_loc);
+    }
+    CUserLocale(const CUserLocale&) = delete;
+    CUserLocale& operator=(const CUserLocale&) = delete;
 
 private:
-    std::lock_guard<std::mutex> m_guard;
-    std::string m_saved;
+    locale_t m_loc = static_cast<locale_t>(0);
+    locale_t m_previous = static_cast<locale_t>(0);
 };
 
 [[maybe_unused]] std::string ws2s(const std::wstring& ws) {

@@ -75,7 +75,14 @@ int CSC6618MultiLib::LibChipID(int chipType) {
 
 void CSC6618MultiLib::SaveCurrent() {
     CSC6618MultiLib* p = CurrentUser();
-    if (p == nullptr || p->m_config.empty() || p->m_pfnGetConfigBuffer6618Multi == nullptr) return;
+    if (p == nullptr || !p->m_bInitialised || p->m_pfnGetConfigBuffer6618Multi == nullptr) return;
+    // A binding set only through setters has no copy yet: its configuration
+    // block is 4096 bytes for the LS9935 type, 2048 for the others.
+    if (p->m_config.empty()) {
+        const int c = p->m_nChipType;
+        const bool ls9935 = (c >= 96 && c <= 100) || (c >= 157 && c <= 159);
+        p->m_config.assign(ls9935 ? 4096 : 2048, 0);
+    }
     p->m_pfnGetConfigBuffer6618Multi(p->m_config.data(), static_cast<int>(p->m_config.size()));
 }
 
@@ -113,6 +120,7 @@ void CSC6618MultiLib::initSC6618MultiDLL(int chipType) {
         if (m_pfnInit(nID) == 0) {
             m_bInitialised = true;
             m_nLibChipID = nID;
+            m_nChipType = chipType;
             m_config.clear();
         }
         CurrentUser() = this;

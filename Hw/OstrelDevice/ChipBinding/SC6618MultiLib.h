@@ -65,5 +65,6 @@ private:
 #undef XS
 
     int m_nLibChipID = -1;                // chip the library was initialised for
+    int m_nChipType = 0;                  // chip type code of that initialisation
     std::vector<unsigned char> m_config;  // this binding's configuration
 };

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <iterator>
 
+#include "ResultCode.h"
+
 namespace {
 
 // Register initialisation sequences, written to the chips in list order.
@@ -80,32 +82,28 @@ uint8_t Mask(uint8_t startBit, uint8_t bitCount) {
 }  // namespace
 
 // Counts come from parameter files (regCount travels apart from the list), so
-// a release build answers an index past the list with 0 instead of reading
-// beyond it.
+// an index past the list is answered, never read beyond or asserted on.
 bool CXM11202GRegData::InRange(int index) const {
     return index >= 0 && static_cast<size_t>(index) < data.size();
 }
 
 uint32_t CXM11202GRegData::GetDataAt(int index) const {
-    assert(index >= 0 && static_cast<size_t>(index) < data.size() && "index < data.size()");
-    if (!InRange(index)) return 0;
+    // Valid data leave bits 24-31 clear, so the code cannot pass for data.
+    if (!InRange(index)) return RC_BAD_ARGUMENT;
     return data[index].regAddr | (static_cast<uint32_t>(data[index].regValue) << 16);
 }
 
 uint16_t CXM11202GRegData::GetRegAddr(int index) const {
-    assert(index >= 0 && static_cast<size_t>(index) < data.size() && "index < data.size()");
     if (!InRange(index)) return 0;
     return data[index].regAddr;
 }
 
 uint8_t CXM11202GRegData::GetRegValue(int index) const {
-    assert(index >= 0 && static_cast<size_t>(index) < data.size() && "index < data.size()");
     if (!InRange(index)) return 0;
     return data[index].regValue;
 }
 
 void CXM11202GRegData::SetRegValue(int index, uint8_t value) {
-    assert(index >= 0 && static_cast<size_t>(index) < data.size() && "index < data.size()");
     if (!InRange(index)) return;
     data[index].regValue = value;
 }

@@ -965,9 +965,12 @@ uint32_t CChipCurrentCalculator::GetCurrentSegmentBuf(uint8_t* buffer, uint32_t 
     const uint8_t rgb[3] = {GetRedCurrent(), GetGreenCurrent(), GetBlueCurrent()};
     float pct[3];
     GetCurrentPercent(&pct[0], &pct[1], &pct[2]);
-    const bool linear = IsLinearStepChip(chip);
     const float low = LowestPercent(chip);
-    if (chip < 8 || chip > 259 || (!linear && low < 0.0f)) return RC_NO_FIELD;
+    if (chip < 8 || chip > 259 || (!IsLinearStepChip(chip) && low < 0.0f)) return RC_NO_FIELD;
+    // A percentage chip without a law has no value for a percentage: its
+    // steps scale the configured value as a linear chip's do, from 0 at step 0.
+    const bool linear =
+        IsLinearStepChip(chip) || ValueLaw(chip, m_pParamRcvGeneral->GetChipTypeEx()) == enLawNone;
     const float scale[3] = {rgb[0] / 100.0f, rgb[1] / 100.0f, rgb[2] / 100.0f};
     for (int i = 0; i < 126; ++i) {
         uint8_t* entry = buffer + 4 * i;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,9 @@ constexpr uint32_t kMaxEntry = 0xFFFFFE;
 
 // Half away from zero, adding the largest double below one half.
 long long Round(double x) {
+    // A broken gamma from a file gives NaN or values past long long, whose
+    // cast is undefined: they saturate (NaN to 0) before the 24-bit clamp.
+    if (!(std::fabs(x) < 9.2e18)) return std::isnan(x) ? 0 : (x > 0 ? LLONG_MAX : LLONG_MIN);
     return static_cast<long long>(x + std::copysign(0.49999999999999994, x));
 }
 int RoundF(float x) {
@@ -56,17 +60,79 @@ double PQInverse(double Y) {
 }
 
 double PQDecode(double E) {
-    const long double e = std::pow(static_cast<long double>(E), 1.0L / kM2);
-    const long double r = std::max(e - kQ1, 0.0L) / (kQ2 - kQ3 * e);
-    return static_cast<double>(std::pow(r, 1.0L / kM1));
+    const double e = std::pow(E, 1.0 / kM2);
+    const double r = std::max(e - kQ1, 0.0) / (kQ2 - kQ3 * e);
+    return std::pow(r, 1.0 / kM1);
 }
 
 // Inverse of the ARIB STD-B67 / BT.2100 HLG OETF.
 double HlgInverse(double x) {
     if (x <= 0.5) return x * (1.0 / 3.0) * x;
-    const long double a = 0.17883277L, b = 0.28466892L;
-    const long double c = 0.5L - a * std::log(4.0L * a);
-    return static_cast<double>((std::exp((x - c) / a) + b) / 12.0L);
+    constexpr double a = 0.17883277, b = 0.28466892;
+    static const double c = 0.5 - a * std::log(4.0 * a);
+    return (std::exp((x - c) / a) + b) / 12.0;
+}
+
+// The PQ and HLG curves are fixed: each depth's samples at i / (N - 1) are
+// computed once per process and looked up after that.
+// The logarithms of the standard curves' inputs go with them, so that a
+// curve x^gamma costs one exp per entry.
+double StandardInput(int bits, int i) {
+    const int M = EntriesOf(bits) - 1;
+    return bits == 8 ? static_cast<double>(i) / M : static_cast<double>(static_cast<float>(i) / M);
+}
+struct SCurveSamples {
+    std::vector<double> pq[3], hlg[3], logInput[3];
+    SCurveSamples() {
+        for (int d = 0; d < 3; ++d) {
+            const int bits = 8 + 2 * d;
+            const int M = EntriesOf(bits) - 1;
+            pq[d].resize(M + 1);
+            hlg[d].resize(M + 1);
+            logInput[d].resize(M + 1);
+            for (int i = 0; i <= M; ++i) {
+                pq[d][i] = PQDecode(static_cast<double>(i) / M);
+                hlg[d][i] = HlgInverse(static_cast<double>(i) / M);
+                const double x = StandardInput(bits, i);
+                logInput[d][i] = x > 0 ? std::log(x) : 0.0;
+            }
+        }
+    }
+};
+const SCurveSamples& CurveSamples() {
+    static const SCurveSamples s;
+    return s;
+}
+int DepthSlot(int bits) {
+    return bits == 12 ? 2 : bits == 10 ? 1 : 0;
+}
+
+// The last table of each kind and depth computed on this thread, with every
+// input it depends on as numbers: a configuration recomputes the same tables
+// on every load and reset.
+struct SCurveMemo {
+    std::vector<double> key;
+    std::vector<uint8_t> bytes;
+};
+enum EnMemo { enMemoStandard, enMemoHdr, enMemoHlg };
+SCurveMemo& Memo(EnMemo kind, int bits) {
+    thread_local SCurveMemo memo[3][3];
+    return memo[kind][DepthSlot(bits)];
+}
+// The whole table (three colours of N entries of 3 bytes).
+size_t TableBytes(int bits) {
+    return 9u * static_cast<size_t>(EntriesOf(bits));
+}
+bool FromMemo(const SCurveMemo& memo, const std::vector<double>& key, uint8_t* t, int bits) {
+    if (memo.key.size() != key.size() || memo.bytes.size() != TableBytes(bits) ||
+        std::memcmp(memo.key.data(), key.data(), key.size() * sizeof(double)) != 0)
+        return false;
+    std::memcpy(t, memo.bytes.data(), memo.bytes.size());
+    return true;
+}
+void ToMemo(SCurveMemo& memo, const std::vector<double>& key, const uint8_t* t, int bits) {
+    memo.key = key;
+    memo.bytes.assign(t, t + TableBytes(bits));
 }
 
 double HableCurve(double x) {
@@ -228,6 +294,7 @@ void CGammaTableCalculator::StoreCounts(const int* counts, int bits, EnStore sto
 
 void CGammaTableCalculator::FallBackToStandard(int bits, const char* what, bool libraryMissing) {
     if (libraryMissing) m_pParam->m_bChipLibFresh = false;
+    m_pParam->m_bGammaFallback = true;
     std::printf("%s gave no gamma table: the standard %d-bit table is used\n", what, bits);
     // The chip's own maximum comes from the same library: use the plain one.
     StandardCurve(bits, true);
@@ -278,7 +345,8 @@ void CGammaTableCalculator::GetSpecialChipMaxGamma(double& maxGray) {
         maxGray = GetHX8864MaxGammaValue();
     } else if (p->IsSM16389Series()) {
         p->CalRefreshFreq();
-        maxGray = ((cp[5] & 0x7F) + 1) * cp[25] * 4;
+        // A top of 0 would make an all-black table: keep the plain maximum.
+        if (cp[25]) maxGray = ((cp[5] & 0x7F) + 1) * cp[25] * 4;
     } else if (p->IsSM16388Series()) {
         const int R = p->CalRefreshFreq();
         const uint64_t w = CustomWord(p->GetChipCustom());
@@ -351,31 +419,41 @@ void CGammaTableCalculator::StandardCurve(int bits, bool plainMaximum) {
     }
     const double gamma = m_pParam->m_gamma;
     uint8_t* t = Table(bits);
+    const bool drop = bits == 8 && m_pParam->IsNeedDropGrayWhenCalGammaTable();
+    const std::vector<double> key = {
+        static_cast<double>(T),      static_cast<double>(g), static_cast<double>(drop), gamma, s,
+        static_cast<double>(maxCode)};
+    SCurveMemo& memo = Memo(enMemoStandard, bits);
+    if (FromMemo(memo, key, t, bits)) return;
+    const SCurveSamples& samples = CurveSamples();
+    const std::vector<double>& logX = samples.logInput[DepthSlot(bits)];
+    const std::vector<double>& hlgX = samples.hlg[DepthSlot(bits)];
+    // The linear toe's end and its height depend on the gamma only.
+    const double pt = gamma < 1.1 ? 0.0 : std::pow(s / gamma, 1.0 / (gamma - 1));
+    const double q = gamma < 1.1 ? 0.0 : std::pow(pt, gamma);
     for (int i = 0; i < N; ++i) {
-        const double x = bits == 8 ? static_cast<double>(i) / (N - 1)
-                                   : static_cast<double>(static_cast<float>(i) / (N - 1));
+        const double x = StandardInput(bits, i);
         double y;
         if (T == 3) {
-            y = HlgInverse(x);
+            y = bits == 8 ? hlgX[i] : HlgInverse(x);
         } else if (x < 0.00001) {
             y = 0;
         } else if (gamma < 1.1) {
-            y = std::pow(x, gamma);
+            y = std::exp(gamma * logX[i]);
         } else {
-            const double pt = std::pow(s / gamma, 1.0 / (gamma - 1));
-            const double q = std::pow(pt, gamma);
-            y = x < pt ? s * x : (1 - pt * s) / (1 - q) * (std::pow(x, gamma) - q) + pt * s;
+            y = x < pt ? s * x : (1 - pt * s) / (1 - q) * (std::exp(gamma * logX[i]) - q) + pt * s;
         }
         uint32_t v = Clamp24(Round(y * maxCode));
-        if (bits == 8 && i == 255 && m_pParam->IsNeedDropGrayWhenCalGammaTable())
-            v = GrayDrop(v, g);
+        if (drop && i == 255) v = GrayDrop(v, g);
         GetOneGammaData(t, v, i);
     }
     Replicate(t, bits);
+    ToMemo(memo, key, t, bits);
 }
 
 void CGammaTableCalculator::CalGamaTable() {
     CHWParamRcvGeneral* p = m_pParam;
+    p->m_bGammaFallback = false;
     if (!IsUseOstrelGammaTable()) {
         if (p->IsSC6660SeriesChip() && p->GetSC6660Lib()) return CalGammaTableForSC6660();
         if (p->IsSC6618SeriesChip() && p->GetSC6618Lib()) return CalGammaTableForSC6618();
@@ -402,6 +480,7 @@ bool ConvertsFrom8Bit(CHWParamRcvGeneral* p) {
 
 void CGammaTableCalculator::Cal10BitGamaTable() {
     CHWParamRcvGeneral* p = m_pParam;
+    p->m_bGammaFallback = false;
     if (!IsUseOstrelGammaTable()) {
         if (ConvertsFrom8Bit(p)) return Trans8BitTo10BitGamaTable();
         if (p->IsICN2053Series()) return Cal10bitGammaTableForICN2053();
@@ -413,6 +492,7 @@ void CGammaTableCalculator::Cal10BitGamaTable() {
 
 void CGammaTableCalculator::Cal12BitGamaTable() {
     CHWParamRcvGeneral* p = m_pParam;
+    p->m_bGammaFallback = false;
     if (!IsUseOstrelGammaTable()) {
         if (ConvertsFrom8Bit(p)) return Trans8BitTo12BitGamaTable();
         if (p->IsICN2053Series()) return Cal12bitGammaTableForICN2053();
@@ -491,8 +571,13 @@ void CGammaTableCalculator::HdrTable(int bits) {
             : bits == 12 ? SetDefaultShiftGrayScale12bit()
             : bits == 10 ? SetDefaultShiftGrayScale10bit()
                          : SetDefaultShiftGrayScale8bit();
+    const std::vector<double>& pq = CurveSamples().pq[DepthSlot(bits)];
+    // A shift that reaches below 0 (a damaged file) takes the curve's foot.
+    auto pqAt = [&](long long j) {
+        return pq[static_cast<size_t>(std::max(0LL, std::min<long long>(j, M)))];
+    };
     const int k = std::min(static_cast<int>(PQInverse(P / 10000.0) * M) + S, M);
-    const int P2 = std::max(P, static_cast<int>(PQDecode(static_cast<double>(k) / M) * 10000));
+    const int P2 = std::max(P, static_cast<int>(pqAt(k) * 10000));
     const uint8_t depthCode = bits == 12 ? 4 : bits == 10 ? 2 : 0;
     const int span = bits == 12 ? 512 : bits == 10 ? 128 : 32;
     const int weight = bits == 12 ? 4 : bits == 10 ? 8 : 16;
@@ -500,31 +585,44 @@ void CGammaTableCalculator::HdrTable(int bits) {
     static const double W = HableCurve(11.2);
     uint8_t* t = HdrBuffer(bits);
     assert(t != nullptr && "HDR table buffer");
+    uint8_t mode = 0;
+    p->GetIsEnableToneMapping(depthCode, mode);
+    const bool drop = bits == 8 && p->IsNeedDropGrayWhenCalGammaTable();
+    const int gray = p->GetGrayLevel();
+    const std::vector<double> key = {static_cast<double>(mode),
+                                     static_cast<double>(S),
+                                     static_cast<double>(P2),
+                                     static_cast<double>(h.flagC ? 1 : 0),
+                                     static_cast<double>(static_cast<int>(maxGray)),
+                                     static_cast<double>(compPeak),
+                                     static_cast<double>(maxCode),
+                                     static_cast<double>(drop),
+                                     static_cast<double>(gray)};
+    SCurveMemo& memo = Memo(enMemoHdr, bits);
+    if (FromMemo(memo, key, t, bits)) return;
     GetOneGammaData(t, 0, 0);
     for (int i = 1; i <= M; ++i) {
-        uint8_t mode = 0;
-        p->GetIsEnableToneMapping(depthCode, mode);
         double value;
         if (mode == 2) {
-            const double L = PQDecode(static_cast<double>(i) / M);
+            const double L = pq[i];
             const double x = 153 * L;
             value = x * (2.51f * x + 0.03f) / (x * (2.43f * x + 0.59f) + 0.14f) * maxCode;
         } else if (mode == 1) {
-            const double L = PQDecode(static_cast<double>(i) / M);
+            const double L = pq[i];
             value = HableCurve(244.8 * L) / W * maxCode;
         } else {
-            const double L = PQDecode(static_cast<double>(std::min(i + S, M)) / M);
+            const double L = pqAt(static_cast<long long>(i) + S);
             const double K =
                 h.flagC ? GetCompensationValue(static_cast<int>(maxGray), compPeak, i, span, weight)
                         : 0;
             value = maxCode * (L * 10000 + K) / P2;
         }
         uint32_t v = LimitTo(static_cast<int32_t>(Round(value)), maxCode);
-        if (bits == 8 && i == 255 && p->IsNeedDropGrayWhenCalGammaTable())
-            v = GrayDrop(v, p->GetGrayLevel());
+        if (drop && i == 255) v = GrayDrop(v, gray);
         GetOneGammaData(t, v, i);
     }
     Replicate(t, bits);
+    ToMemo(memo, key, t, bits);
 }
 
 void CGammaTableCalculator::HlgTable(int bits) {
@@ -535,15 +633,22 @@ void CGammaTableCalculator::HlgTable(int bits) {
     GetMaxGammaValue(maxGray, maxCode);
     uint8_t* t = HlgBuffer(bits);
     assert(t != nullptr && "HLG table buffer");
+    const bool drop = bits == 8 && p->IsNeedDropGrayWhenCalGammaTable();
+    const int gray = p->GetGrayLevel();
+    const std::vector<double> key = {static_cast<double>(maxCode), static_cast<double>(drop),
+                                     static_cast<double>(gray)};
+    SCurveMemo& memo = Memo(enMemoHlg, bits);
+    if (FromMemo(memo, key, t, bits)) return;
     GetOneGammaData(t, 0, 0);
+    const std::vector<double>& hlg = CurveSamples().hlg[DepthSlot(bits)];
     for (int i = 1; i <= M; ++i) {
-        const double y = HlgInverse(static_cast<double>(i) / M);
+        const double y = hlg[i];
         uint32_t v = LimitTo(Round(y * maxCode), maxCode);
-        if (bits == 8 && i == 255 && p->IsNeedDropGrayWhenCalGammaTable())
-            v = GrayDrop(v, p->GetGrayLevel());
+        if (drop && i == 255) v = GrayDrop(v, gray);
         GetOneGammaData(t, v, i);
     }
     Replicate(t, bits);
+    ToMemo(memo, key, t, bits);
 }
 
 void CGammaTableCalculator::CalHDR8bitGamaTable() {

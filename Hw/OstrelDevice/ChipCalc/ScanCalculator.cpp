@@ -435,7 +435,8 @@ bool CScanCalculator::FieldTableToScanTable(SScanTable* out, void* pGraySegTable
 }
 
 float CScanCalculator::CalTranTime(int len, int sclk) {
-    return static_cast<float>(len * sclk * 8);
+    // A long line on a slow clock passes an int: count in 64 bits.
+    return static_cast<float>(static_cast<long long>(len) * sclk * 8);
 }
 
 float CScanCalculator::CalOneBaseFreshCanUseTime(int refresh, int len, int, int, bool,

@@ -55,14 +55,14 @@ float CScanCalculatorEx_5124::GetMaxTimeInTranAndShow(float tran, float unit) {
 
 float CScanCalculatorEx_5124::FromSegmentToFrameTime(float unit, int len, int sclk, float closeTime,
                                                      int scan) {
-    const float tran = static_cast<float>((sclk * len) * 8);
+    const float tran = static_cast<float>(static_cast<long long>(sclk) * len * 8);
     return scan * (m_nSegment * closeTime + GetMaxTimeInTranAndShow(tran, unit)) + theadTime;
 }
 
 float CScanCalculatorEx_5124::GetMaxMinOEFromSegmentAndRefresh(int refresh, float closeTime,
                                                                int scan, int len, int sclk) {
     const float P = static_cast<float>(1e9 / (refresh <= 0 ? 60 : refresh));
-    const float tran = static_cast<float>((len * sclk) * 8);
+    const float tran = static_cast<float>(static_cast<long long>(len) * sclk * 8);
     const float top = static_cast<float>(16666667.0 / std::pow(2.0, m_nGrayBits));
     const float result = HalveToOEWidth(top, P, [&](float mid) {
         return (GetMaxTimeInTranAndShow(tran, mid) + m_nSegment * closeTime) * scan + theadTime;
@@ -74,7 +74,7 @@ int CScanCalculatorEx_5124::GetMaxLengthFromSegmentAndRefresh(float refresh, int
                                                               float closeTime, int scan) {
     const float P = refresh <= 0 ? 16666667.0f : static_cast<float>(1e9 / refresh);
     return HalveToLongestLength([&](int x) {
-        const float tran = static_cast<float>((x * sclk) * 8);
+        const float tran = static_cast<float>(static_cast<long long>(x) * sclk * 8);
         const float T =
             (GetMaxTimeInTranAndShow(tran, 8) + m_nSegment * closeTime) * scan + theadTime;
         return P > T;

@@ -69,8 +69,13 @@ private:
     CSendCmdReceiveData* m_pPending;
     uint32_t m_nPendingTimeoutMs;
     MicrosecondTimer m_replyTimer;
+
+protected:
+    // The frame being analysed; also what the fuzz target fills.
     uint8_t m_rcvBuf[65536];
     uint16_t m_nRcvLen;
+
+private:
     std::atomic<bool> m_bStop;
     std::thread m_sendThread;
     std::condition_variable m_sendCond;

@@ -39,6 +39,9 @@ private:
     int64_t m_nLastTrafficMs;
     uint32_t m_nReplyTimeoutMs;
     MicrosecondTimer m_replyTimer;
+
+protected:
+    // The frame being analysed; also what the fuzz target fills.
     uint8_t m_rcvBuf[65536];
     uint32_t m_nRcvLen;
 };

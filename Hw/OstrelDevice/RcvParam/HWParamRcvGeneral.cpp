@@ -67,6 +67,13 @@ CHWParamRcvGeneral::CHWParamRcvGeneral(IModify* owner, IRcvMaxSize* maxSize) {
     }
 }
 
+CHWParamRcvGeneral::CHWParamRcvGeneral(const CHWParamRcvGeneral& from, SWorkingCopy)
+    : SRcvGeneralData(from) {
+    m_pMultiModule = new CRCVMultiModuleDataManager();
+    m_pMultiModuleType = new CMultiOneModuleTypeInfo();
+    m_pShapeModule = new CShapeModuleManager();
+}
+
 CHWParamRcvGeneral::CHWParamRcvGeneral(const CHWParamRcvGeneral& other)
     : CHWParamRcvGeneral(nullptr, nullptr) {
     *this = other;
@@ -363,15 +370,15 @@ void CHWParamRcvGeneral::ResetIS() {
     std::memset(m_showDefaultMaxGamma, 0, sizeof(m_showDefaultMaxGamma));
     std::memset(m_showDefaultStartGamma, 0, sizeof(m_showDefaultStartGamma));
     const float floats[6] = {0.75f, 0.75f, 0.75f, 0.35f, 0.35f, 0.35f};
-    std::memcpy(m_eepromFloats, floats, sizeof(floats));
+    std::memcpy(m_eepromFloats.value, floats, sizeof(floats));
     m_shiftTime = 20;
 }
 
 void CHWParamRcvGeneral::ResetSeqAndGama() {
-    const int area = m_moduleWidth * m_moduleHeight;
+    const long long area = static_cast<long long>(m_moduleWidth) * m_moduleHeight;
     const int scan = m_scanMode ? m_scanMode : 1;
-    const int c = area < scan ? 1 : area / scan;
-    const int n = area < kPixelSequenceCount ? area : kPixelSequenceCount;
+    const int c = area < scan ? 1 : static_cast<int>(std::min<long long>(area / scan, 1 << 30));
+    const int n = area < kPixelSequenceCount ? static_cast<int>(area) : kPixelSequenceCount;
     for (int i = 0; i < n; ++i) {
         m_pixelSequence[i].scanLine = static_cast<uint8_t>(i / c);
         m_pixelSequence[i].pos = static_cast<uint16_t>(i % c);

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChipCustom.h"
@@ -28,6 +29,16 @@
 class CRCVMultiModuleDataManager;
 class CMultiOneModuleTypeInfo;
 class CShapeModuleManager;
+class CChipParamCalculator;
+
+// The EEPROM gamma levels: a leading byte kept as loaded, and six fractions
+// of full scale (red, green, blue at two levels).
+struct SEepromFloats {
+    uint8_t lead = 0;
+    float value[6] = {0.75f, 0.75f, 0.75f, 0.35f, 0.35f, 0.35f};
+    float& operator[](int i) { return value[i]; }
+    const float& operator[](int i) const { return value[i]; }
+};
 
 // One chip-type table entry: code and display name (64 wide characters).
 struct SChipTypeName {
@@ -65,9 +76,15 @@ template <typename T, std::size_t N>
 class TOwnedArray {
 public:
     TOwnedArray() : m_p(new T[N]()) {}
-    TOwnedArray(const TOwnedArray& o) : TOwnedArray() { std::memcpy(m_p, o.m_p, sizeof(T) * N); }
+    TOwnedArray(const TOwnedArray& o) : m_p(new T[N]) { std::memcpy(m_p, o.m_p, sizeof(T) * N); }
     TOwnedArray& operator=(const TOwnedArray& o) {
         if (this != &o) std::memcpy(m_p, o.m_p, sizeof(T) * N);
+        return *this;
+    }
+    // Moving exchanges the arrays: both sides keep an array of N.
+    TOwnedArray(TOwnedArray&& o) noexcept : m_p(new T[N]) { std::swap(m_p, o.m_p); }
+    TOwnedArray& operator=(TOwnedArray&& o) noexcept {
+        std::swap(m_p, o.m_p);
         return *this;
     }
     ~TOwnedArray() { delete[] m_p; }
@@ -89,6 +106,11 @@ public:
     TOwnedObject(const TOwnedObject& o) : m_p(new T(*o.m_p)) {}
     TOwnedObject& operator=(const TOwnedObject& o) {
         if (this != &o) *m_p = *o.m_p;
+        return *this;
+    }
+    // Moving exchanges the objects: both sides keep one.
+    TOwnedObject& operator=(TOwnedObject&& o) noexcept {
+        std::swap(m_p, o.m_p);
         return *this;
     }
     ~TOwnedObject() { delete m_p; }
@@ -337,6 +359,9 @@ struct SRcvGeneralData {
     uint8_t m_sc6618MultiFlag = 0;
     uint32_t m_sc6618MultiId = 0;
     bool m_bChipLibFresh = true;
+    // The last gamma table computed is the standard one standing in for a
+    // chip algorithm that gave none (its library absent or no counts).
+    bool m_bGammaFallback = false;
     TOwnedArray<uint8_t, 6144> m_pGammaCaliGray;
     TOwnedArray<uint8_t, 6144> m_pGammaCaliDelta;
     uint8_t m_remapHead[8] = {};
@@ -370,7 +395,7 @@ struct SRcvGeneralData {
     float m_eepromBlockA[3] = {};
     uint8_t m_eepromBlockB[9] = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
     uint8_t m_eepromBlockC[9] = {0, 0, 0, 0, 0, 0, 0x80, 0x80, 0x80};
-    float m_eepromFloats[6] = {0.75f, 0.75f, 0.75f, 0.35f, 0.35f, 0.35f};
+    SEepromFloats m_eepromFloats;
 };
 
 class OSTRELDEVICE_EXPORT CHWParamRcvGeneral : public IModify,
@@ -738,6 +763,7 @@ public:
     bool GetIsEnableToneMapping(uint8_t depthCode, uint8_t& mode);
     void ResetGammaCalcMethod();
     void CalGamaTable();
+    bool IsGammaFallback() const { return m_bGammaFallback; }
     void Cal10BitGamaTable();
     void Cal12BitGamaTable();
     void CalHDR8bitGamaTable();
@@ -1049,6 +1075,11 @@ public:
 
 private:
     bool m_bDerivingGray = false;  // GetGrayLevel is asking the refresh rate
+    // A working copy of `from`'s settings with empty cabinet managers and no
+    // bindings, made without the reset a new configuration goes through.
+    struct SWorkingCopy {};
+    CHWParamRcvGeneral(const CHWParamRcvGeneral& from, SWorkingCopy);
+    int FrameTimeRefresh(CChipParamCalculator& calc, float& eff);
     void FreeOwned();
     void FreeModuleManagers();
     void CalScanTalbeStyleRearranged(SScanTable& t, int b);

@@ -34,6 +34,7 @@
 #include "ScanCalculatorEx_5124.h"
 #include "GammaTableCalculator.h"
 #include "OneRefreshTimeCalculator.h"
+#include "ReplaceFile.h"
 #include "LEDSysConfigDir.h"
 #include "SM16389ChipCustomPlus.h"
 #include "SM16509ChipCustomPlus.h"
@@ -391,7 +392,7 @@ private:
 }  // namespace
 
 uint32_t CHWParamRcvGeneral::GetFileLength(bool withFileHeader) {
-    const uint32_t e = static_cast<uint16_t>(m_moduleWidth * m_moduleHeight);
+    const uint32_t e = static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight);
     const int video = GetVideoSoureBit();
     uint32_t n = (withFileHeader ? 24 : 0) + 774;
     if (m_voidPointMode != 0) n += 4112;
@@ -539,7 +540,7 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         std::memcpy(b + 12, m_customModulePos, 10 * n);
     }
     {
-        const uint32_t e = static_cast<uint16_t>(m_moduleWidth * m_moduleHeight);
+        const uint32_t e = static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight);
         const uint32_t n = std::min<uint32_t>(e, kPixelSequenceCount);
         uint8_t* b = w.Begin(6 + 3 * n, 0x03);
         PutU16(b + 4, static_cast<uint16_t>(n));
@@ -644,9 +645,7 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         PutU16(b + 22, m_maxWidthWithVoid);
         b[26] = m_bGammaCalibration;
         b[27] = m_screenShake;
-        uint8_t lead;
-        std::memcpy(&lead, &m_eepromFloats[0], 1);
-        b[32] = lead;
+        b[32] = m_eepromFloats.lead;
         for (int i = 0; i < 6; ++i) {
             // Fractions of 65535; a value outside 0..1 saturates, NaN gives 0.
             const float v = m_eepromFloats[i] * 65535.0f;
@@ -741,20 +740,9 @@ uint32_t CHWParamRcvGeneral::SaveToFile(const char* path) {
     std::vector<uint8_t> image(static_cast<std::size_t>(len));
     const uint32_t rc = SaveToBuffer(image.data(), len, true);
     if (rc != 0) return rc;
-    // Write a temporary beside the target and rename it over the target
-    // only when everything was written: a failed save keeps the old file.
-    const std::string target(path);
-    const std::string temp = target + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return 0xE0830012u;
-    const bool ok = std::fwrite(image.data(), 1, static_cast<std::size_t>(len), f) ==
-                        static_cast<std::size_t>(len) &&
-                    std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed || std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
+    // A failed save keeps the old file (see ReplaceFile).
+    if (!rcvfile::ReplaceFile(path, image.data(), static_cast<std::size_t>(len)))
         return 0xE0830012u;
-    }
     return 0;
 }
 
@@ -829,13 +817,13 @@ uint32_t CHWParamRcvGeneral::LoadBufFromBuffer(const uint8_t* body, uint32_t len
     if (!body) return 0xE0830013u;
     // Load into a working copy and take it over only on success, so that a
     // failed load leaves this configuration exactly as it was.
-    CHWParamRcvGeneral work(nullptr, nullptr);
-    static_cast<SRcvGeneralData&>(work) = *this;
+    CHWParamRcvGeneral work(*this, SWorkingCopy{});
     if (m_pMultiModule && work.m_pMultiModule) work.m_pMultiModule->Copy(*m_pMultiModule);
     if (m_pShapeModule && work.m_pShapeModule) work.m_pShapeModule->Copy(*m_pShapeModule);
     const uint32_t rc = work.LoadBlocks(body, length, skipChipLibrary);
     if (rc != 0) return rc;
-    static_cast<SRcvGeneralData&>(*this) = work;
+    // The working copy is dropped: its tables are taken over, not copied.
+    static_cast<SRcvGeneralData&>(*this) = std::move(static_cast<SRcvGeneralData&>(work));
     if (m_pMultiModule && work.m_pMultiModule) m_pMultiModule->Copy(*work.m_pMultiModule);
     if (m_pShapeModule && work.m_pShapeModule) m_pShapeModule->Copy(*work.m_pShapeModule);
     if (m_cabinetKind == 1 && m_pMultiModule && m_pMultiModuleType) {
@@ -883,12 +871,16 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
         b07[2] = 0x0A;
         b07[3] = 7;
     }
-    std::map<uint8_t, std::size_t> sizes = {
-        {0x97, 36868}, {0x98, 36868}, {0x96, 36868}, {0x87, 9220}, {0x93, 9220}, {0x0A, 9220},
-        {0x88, 2308},  {0x94, 2308},  {0x08, 2308},  {0x8D, 4100}, {0x91, 6148}, {0x95, 6148},
-        {0x10, 1028},  {0x05, 2052},  {0x06, 2052},  {0x8B, 4100}, {0x09, 2052}, {0x85, 8197},
-        {0xD3, 4109},  {0x82, 68},    {0x83, 14},    {0x89, 14},   {0x86, 9},    {0x84, 260},
-        {0x8C, 286},   {0xCD, 274},   {0x8F, 584},   {0x92, 584},  {0xCA, 260}};
+    // The edited gamma tables are read only when their block is present:
+    // their copies are made when the block arrives.
+    static const std::map<uint8_t, std::size_t> kOnArrival = {
+        {0x97, 36868}, {0x98, 36868}, {0x96, 36868}, {0x87, 9220}, {0x93, 9220},
+        {0x0A, 9220},  {0x88, 2308},  {0x94, 2308},  {0x08, 2308}};
+    std::map<uint8_t, std::size_t> sizes = {{0x8D, 4100}, {0x91, 6148}, {0x95, 6148}, {0x10, 1028},
+                                            {0x05, 2052}, {0x06, 2052}, {0x8B, 4100}, {0x09, 2052},
+                                            {0x85, 8197}, {0xD3, 4109}, {0x82, 68},   {0x83, 14},
+                                            {0x89, 14},   {0x86, 9},    {0x84, 260},  {0x8C, 286},
+                                            {0xCD, 274},  {0x8F, 584},  {0x92, 584},  {0xCA, 260}};
     for (const auto& s : sizes)
         if (!blocks.count(s.first)) fixed(s.first, s.second);
     std::set<uint8_t> present;
@@ -954,6 +946,11 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
             std::memcpy(blocks[0x07].data(), b, std::min<uint32_t>(l, 36));
         } else {
             auto it = blocks.find(type);
+            if (it == blocks.end()) {
+                const auto lazy = kOnArrival.find(type);
+                if (lazy != kOnArrival.end())
+                    it = blocks.emplace(type, std::vector<uint8_t>(lazy->second, 0)).first;
+            }
             if (it != blocks.end()) {
                 if (type == 0x08) it->second.assign(2308, 0);
                 std::memcpy(it->second.data(), b, std::min<std::size_t>(l, it->second.size()));
@@ -1183,7 +1180,9 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
     m_hdrSwitch = (r[382] >> 1) & 1;
     m_toneMapping = r[518];
 
+    // No curve can be computed from a gamma that is no number: the default.
     m_gamma = GetF32(r + 32);
+    if (!std::isfinite(m_gamma)) m_gamma = 2.8f;
     m_scanMode = std::max<uint8_t>(r[36], 1);  // a scan count of 0 would divide by zero
     m_serialClock = std::max<uint16_t>(GetU16(r + 37), 1);
     m_grayLevel = r[39];
@@ -1572,6 +1571,7 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
         m_adjustPercentDAC = b[18];
         m_bGammaCalibration = b[26];
         m_screenShake = b[27];
+        m_eepromFloats.lead = b[32];
         uint16_t v[6];
         for (int i = 0; i < 6; ++i) v[i] = GetU16(b + 33 + 2 * i);
         for (int i = 0; i < 3; ++i)

@@ -249,7 +249,7 @@ uint32_t CHWParamRcvGeneral::GetPysicalMoudleBlockInfo(std::vector<SMoudleBlockI
 
 int CHWParamRcvGeneral::RealPointToVoidPoint(int n) {
     if (m_voidPointMode != 2) return n;
-    int d = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    int d = m_scanMode ? (uint32_t{m_moduleWidth} * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
     if (d == 0) d = 1;
     const int period = d + m_voidPointCount;
     auto nth = [this](int r) {
@@ -269,7 +269,7 @@ int CHWParamRcvGeneral::RealPointToVoidPoint(int n) {
 
 int CHWParamRcvGeneral::VoidPointToRealPoint(int a) {
     if (m_voidPointMode != 2) return a;
-    int d = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    int d = m_scanMode ? (uint32_t{m_moduleWidth} * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
     if (d == 0) d = 1;
     const int period = d + m_voidPointCount;
     auto realUpTo = [this](int x) {
@@ -381,7 +381,7 @@ int CHWParamRcvGeneral::MaxSideByCal(bool width) {
         len = CChipParamCalculator(this).GetMaxCardScanLen();
     if (len == -1) len = IsPWMChip() ? GetPWMMaxLen(60) : GetMaxCardScanLenEx();
     if (!IsPWMChip() && IsSerialChipEx() && !IsLampChip()) len /= 3;
-    int dots = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    int dots = m_scanMode ? (uint32_t{m_moduleWidth} * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
     dots = std::max(1, dots);
     const bool sideFlag = (m_moduleSideFlags & 1) != 0;
     int side;
@@ -1109,7 +1109,7 @@ uint32_t CHWParamRcvGeneral::InitNormalRouteType(int& chips, int& chipsAlong, in
                                                  int& height) {
     if (!m_pMultiModuleType) return 0xE0830001u;
     const int ch = GetChipChannals();
-    int dots = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    int dots = m_scanMode ? (uint32_t{m_moduleWidth} * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
     dots = std::max(1, dots) + m_voidPointCount;
     chips = ch ? (dots + ch - 1) / ch : 0;
     int rows = 1, cols = 1;
@@ -1309,7 +1309,7 @@ void CHWParamRcvGeneral::GetOneLineAntiPixelSequence(uint16_t* out, int count) {
     auto entry = [&packs](int e) {
         return packs[static_cast<std::size_t>(e / 256)].data + 8 + 3 * (e % 256);
     };
-    int d = m_scanMode ? (m_moduleWidth * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
+    int d = m_scanMode ? (uint32_t{m_moduleWidth} * m_moduleHeight / m_scanMode) & 0xFFFF : 0;
     d = std::max(1, d);
     const int dd = d + m_voidPointCount;
     const int limit = std::min(dd, entries);

@@ -562,7 +562,7 @@ double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
     else if ((m_lineDir == 2 || m_lineDir == 3) && m_moduleHeight)
         n = (GetRcvMaxHeight() + m_moduleHeight - 1) / m_moduleHeight;
     n &= 0xFF;
-    uint16_t dots = s ? static_cast<uint16_t>(m_moduleWidth * m_moduleHeight / s) : 1;
+    uint16_t dots = s ? static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight / s) : 1;
     if (dots == 0) dots = 1;
     const double m = static_cast<double>(dots * n / GetSplitSegment());
     const double b = noBlank ? 0.0 : m_extraBlank;
@@ -579,11 +579,27 @@ double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
     return d * s * (sum + b) * 8;
 }
 
+namespace {
+// -1 means the chip has no brightness method: no share, shown as full.
+float BriShare(CChipParamCalculator& calc, int refresh) {
+    const float e = calc.GetBriPercent(refresh);
+    return e >= 0.0f ? e : 1.0f;
+}
+}  // namespace
+
 int CHWParamRcvGeneral::CalRefreshFreqForAccurate(float* efficiency) {
     double t = 1e8, t0 = 0;
     COneRefreshTimeCalculator one(this);
     const int rc = one.GetOneRefreshTimeNormalScanNoBlank(t, t0);
-    if (rc != 0) return rc;
+    if (rc != 0) {
+        // No period formula: a chip with a rate method of its own still has
+        // that rate; otherwise the failure goes back to the caller.
+        CChipParamCalculator calc(this);
+        const int own = calc.GetRefreshFreq();
+        if (own == -1) return rc;
+        if (efficiency) *efficiency = IsPWMChip() ? BriShare(calc, own) : 1.0f;
+        return own;
+    }
     CChipTypeClassify classify(this);
     const double blank = m_extraBlank + (classify.IsSoftSyncPWMChip() ? 10 : 0);
     t += m_scanMode * blank;
@@ -592,10 +608,22 @@ int CHWParamRcvGeneral::CalRefreshFreqForAccurate(float* efficiency) {
     const int own = calc.GetRefreshFreq();
     if (IsPWMChip()) {
         r -= r % 60;
-        if (efficiency) *efficiency = calc.GetBriPercent(own);
+        if (efficiency) *efficiency = BriShare(calc, own);
     } else if (efficiency) {
         *efficiency = t > 0 ? static_cast<float>((t - m_scanMode * blank - t0) / t) : 0.0f;
     }
+    return own != -1 ? own : r;
+}
+
+int CHWParamRcvGeneral::FrameTimeRefresh(CChipParamCalculator& calc, float& eff) {
+    const double t = GetOneFrameTime(m_lightInc, false);
+    int r = t > 0 ? SaturatedInt(1e9 / t) : 0;
+    if (!IsPWMChip() && (m_scanMethod & 0x0F) == 1)
+        r = SaturatedInt(r * std::ldexp(1.0, ChosenSegments() - 1));
+    else if (!IsPWMChip() && (m_scanMethod & 0x0F) == 2)
+        r = SaturatedInt(static_cast<double>(r) * GetGrayLevel());
+    eff = t > 0 ? static_cast<float>(t / (t + 8.0 * m_extraBlank)) : 0.0f;
+    const int own = calc.GetRefreshFreq();
     return own != -1 ? own : r;
 }
 
@@ -619,6 +647,8 @@ int CHWParamRcvGeneral::CalRefreshFreq(float* efficiency) {
                     {226, 229}, {232, 232}, {242, 242}, {245, 245}, {249, 249}, {253, 253},
                     {256, 258}, {260, 261}, {269, 269}, {273, 273}})) {
             refresh = CalRefreshFreqForAccurate(&eff);
+            // A failure code is no rate: take the frame-time rate instead.
+            if (refresh < 0) refresh = FrameTimeRefresh(calc, eff);
         } else if (chip == 39 || chip == 275) {
             refresh = 23437;
         } else if (chip == 48 || chip == 89) {
@@ -675,15 +705,7 @@ int CHWParamRcvGeneral::CalRefreshFreq(float* efficiency) {
             m_pAXS6018Lib->axs6018_GetFreshFreq(&param, &refresh, &percent);
             eff = percent / 100.0f;
         } else {
-            const double t = GetOneFrameTime(m_lightInc, false);
-            int r = t > 0 ? SaturatedInt(1e9 / t) : 0;
-            if (!IsPWMChip() && (m_scanMethod & 0x0F) == 1)
-                r = SaturatedInt(r * std::ldexp(1.0, ChosenSegments() - 1));
-            else if (!IsPWMChip() && (m_scanMethod & 0x0F) == 2)
-                r = SaturatedInt(static_cast<double>(r) * g);
-            eff = static_cast<float>(t / (t + 8.0 * m_extraBlank));
-            const int own = calc.GetRefreshFreq();
-            refresh = own != -1 ? own : r;
+            refresh = FrameTimeRefresh(calc, eff);
         }
     } else {
         const float f = m_refreshRate;
@@ -1237,7 +1259,8 @@ void CHWParamRcvGeneral::ResetScreenShakeParam() {
 int CHWParamRcvGeneral::GetPWMMaxLen(float freq) {
     if (!IsPWMChip()) return -1;
     const int c = CChipParamCalculator(this).GetPWMMaxChipCount(freq);
-    int dots = m_scanMode ? m_moduleWidth * m_moduleHeight / m_scanMode : 0;
+    int dots =
+        m_scanMode ? static_cast<int>(uint32_t{m_moduleWidth} * m_moduleHeight / m_scanMode) : 0;
     dots = std::max(1, dots & 0xFFFF) + m_voidPointCount;
     const bool side = (m_moduleSideFlags & 1) != 0;
     const bool horizontal = m_lineDir == 0 || m_lineDir == 1;

@@ -80,7 +80,8 @@ int CHWParamRcvGeneral::GetRcvMaxHeight() {
 
 uint16_t CHWParamRcvGeneral::GetOneScanLen() {
     const int scan = m_scanMode;
-    const uint16_t l1 = scan ? static_cast<uint16_t>(m_moduleWidth * m_moduleHeight / scan) : 0;
+    const uint16_t l1 =
+        scan ? static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight / scan) : 0;
     return l1 ? l1 : 1;
 }
 
@@ -306,9 +307,12 @@ void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
     CScanCalculator calc;
     calc.FromSegmentToFrameTime(n, g, m_minOE, lx, d, blank8, s, static_cast<int>(style), &work);
 
+    // A binding without its library writes no table: such chips take the
+    // generic one like the others.
+    const bool multiLib = m_pSC6618MultiLib && m_pSC6618MultiLib->IsLoaded();
     if (IsSC6618SeriesChip()) {
         LoadFromFile((GetDataDir() + "scantable.txt").c_str(), &t);
-    } else if (IsSC6618MultiChip() && m_pSC6618MultiLib) {
+    } else if (IsSC6618MultiChip() && multiLib) {
         std::string path = GetDataDir() + "scantable_6618Multi.txt";
         std::vector<char> p(path.begin(), path.end());
         p.push_back('\0');
@@ -325,14 +329,14 @@ void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
         if (low >= 1 && low <= 3) calc.CalDP3263ScanTable(&t, GetSumChipCurrent(), low);
     } else if (IsD8027Series() || IsGW6808Series()) {
         calc.CalD8027ScanTable(&t, (m_highRefreshStyle & 0x10) != 0, g);
-    } else if (IsAXS6018Series() && m_pAXS6018Lib) {
+    } else if (IsAXS6018Series() && m_pAXS6018Lib && m_pAXS6018Lib->IsLoaded()) {
         int a = 0, b = 0;
         // The table builder reads up to 230 entries of each list.
         int list1[230] = {}, list2[230] = {};
         m_pAXS6018Lib->axs6018_GetBitsOrder(s, g, &a, &b, list1, list2);
         calc.CalAXS6018ScanTable(&t, a, b, list1, list2);
     } else {
-        // Also the SC6618-multi and AXS6018 chips whose binding is missing.
+        // Also the library chips whose binding or library is missing.
         calc.FieldTableToScanTable(&t, &work);
     }
 
@@ -343,7 +347,7 @@ void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
     for (int k = 0; k < 32; ++k)
         t[SScanTable::kScanOrder + k] = k < count ? order[k] : t[SScanTable::kScanOrder + k];
 
-    if (IsSC6618MultiChip() && m_pSC6618MultiLib) {
+    if (IsSC6618MultiChip() && multiLib) {
         int reverse = -1;
         m_pSC6618MultiLib->GetRowReverseFlag(&reverse);
         if (reverse == 1 && s != 0)

@@ -1,5 +1,7 @@
 #include "SendAndSaveRcvParam.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -21,15 +23,9 @@ using namespace rcvpack;
 CSendAndSaveRcvParam::CSendAndSaveRcvParam(CHWParamRcvGeneral* param) : m_pParam(param) {}
 
 uint32_t CSendAndSaveRcvParam::StandardCrc32(const uint8_t* data, unsigned length) {
-    uint32_t table[256];
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    uint32_t reg = 0xFFFFFFFFu;
-    for (unsigned i = 0; i < length; ++i) reg = table[(reg ^ data[i]) & 0xFF] ^ (reg >> 8);
-    return reg ^ 0xFFFFFFFFu;
+    // The standard CRC-32 (zlib's).
+    if (length == 0) return 0;
+    return static_cast<uint32_t>(crc32(0ul, data, length));
 }
 
 // ====================================================================
@@ -428,6 +424,8 @@ void CutFixed(const SLibImage& img, const int* parts, int blockCount, Pack* pack
 uint32_t CSendAndSaveRcvParam::GetSC6660ParamPack(SSC6660ParamPack* packs) {
     CSC6660Lib* lib = m_pParam->GetSC6660Lib();
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
+    // An absent library would give all-zero packs.
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     SLibImage img;
     if (!FetchLibImage(
             img, 5, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen(m, l, c); },
@@ -442,6 +440,8 @@ uint32_t CSendAndSaveRcvParam::GetSC6660ParamPack(SSC6660ParamPack* packs) {
 uint32_t CSendAndSaveRcvParam::GetSC6618ParamPack(SSC6618ParamPack* packs) {
     CSC6618Lib* lib = m_pParam->GetSC6618Lib();
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
+    // An absent library would give all-zero packs.
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     SLibImage img;
     if (!FetchLibImage(
             img, 4, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618(m, l, c); },
@@ -470,6 +470,8 @@ void PrepareMultiLib(CHWParamRcvGeneral& g, CSC6618MultiLib* lib) {
 uint32_t CSendAndSaveRcvParam::GetSC6618MultiParamPack(SSC6618MultiParamPack* packs) {
     CSC6618MultiLib* lib = m_pParam->GetSC6618MultiLib();
     if (packs == nullptr || lib == nullptr) return RC_NULL_OUTPUT;
+    // An absent library would give all-zero packs.
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     PrepareMultiLib(*m_pParam, lib);
     SLibImage img;
     if (!FetchLibImage(
@@ -600,9 +602,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForEeprom(SRcvParamBufForEeprom* re
     d[93] = g.m_imageByte3;
     d[94] = g.m_screenShake;
     d[95] = g.m_eepromByteD;
-    // The leading byte of the EEPROM floats, taken where the parameter image
-    // takes it: the first byte of the configuration's float block.
-    std::memcpy(&d[96], &g.m_eepromFloats[0], 1);
+    d[96] = g.m_eepromFloats.lead;
     uint16_t six[6];
     for (int i = 0; i < 6; ++i) {
         // A negative, huge or not-a-number fraction names no level of the
@@ -766,6 +766,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6660ParamBufForSPIFlash(
     if (image == nullptr) return RC_NULL_OUTPUT;
     CSC6660Lib* lib = m_pParam->GetSC6660Lib();
     if (lib == nullptr) return RC_NULL_OUTPUT;
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     const uint32_t rc = LibraryImage(
         image->data, 5, lib, [&](int m, int* l, int* c) { lib->GetGenParamBufLen(m, l, c); },
         [&](uint8_t* b, int n) { lib->GetGenParamToBuf(b, n); });
@@ -780,6 +781,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6618ParamBufForSPIFlash(
     if (image == nullptr) return RC_NULL_OUTPUT;
     CSC6618Lib* lib = m_pParam->GetSC6618Lib();
     if (lib == nullptr) return RC_NULL_OUTPUT;
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     const uint32_t rc = LibraryImage(
         image->data, 4, lib, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618(m, l, c); },
         [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618(b, n); });
@@ -794,6 +796,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6618MultiParamBufForSPIFlash(
     if (image == nullptr) return RC_NULL_OUTPUT;
     CSC6618MultiLib* lib = m_pParam->GetSC6618MultiLib();
     if (lib == nullptr) return RC_NULL_OUTPUT;
+    if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     PrepareMultiLib(*m_pParam, lib);
     const uint32_t rc = LibraryImage(
         image->data, 4, lib,

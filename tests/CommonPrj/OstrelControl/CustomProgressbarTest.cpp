@@ -2,6 +2,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "CustomProgressbar.h"
@@ -49,7 +50,7 @@ TEST(CustomProgressbar, RangeValueMapsIntoTheSubRange) {
 TEST(CustomProgressbar, CancelledByItsButtonWithoutAPerson) {
     CCustomProgressbar* created = nullptr;
     CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* p) { created = p; });
-    CCustomProgressbar bar;
+    CCustomProgressbar bar(nullptr, true);
     CCustomProgressbar::SetCreateHook(nullptr);
     ASSERT_EQ(created, &bar);
     bar.SetVisible(true);
@@ -58,8 +59,57 @@ TEST(CustomProgressbar, CancelledByItsButtonWithoutAPerson) {
     EXPECT_TRUE(bar.IsCanceled());
     bar.SetCancelBtnEnable(false);
     EXPECT_FALSE(bar.findChild<QPushButton*>("cancelButton")->isEnabled());
-    // The watcher record carries the range the caller gave.
+    // The watcher record carries the range the caller gave, its start held
+    // at 1 or above.
     bar.SetRange(5, 30);
     EXPECT_EQ(bar.GetProgressWatcher()->rangeBegin, 5);
     EXPECT_EQ(bar.GetProgressWatcher()->rangeEnd, 30);
+    bar.SetRange(0, 40);
+    EXPECT_EQ(bar.GetProgressWatcher()->rangeBegin, 1);
+    bar.SetRange(-7, 40);
+    EXPECT_EQ(bar.GetProgressWatcher()->rangeBegin, 1);
+    EXPECT_EQ(bar.GetProgressWatcher()->rangeEnd, 40);
+}
+
+TEST(CustomProgressbar, ModalDialogWithACancelButtonOnlyWhenCancellable) {
+    CCustomProgressbar plain;
+    EXPECT_EQ(plain.findChild<QPushButton*>(), nullptr);
+    plain.SetCancelBtnEnable(true);  // nothing to enable
+    CCustomProgressbar cancellable(nullptr, true);
+    EXPECT_NE(cancellable.findChild<QPushButton*>("cancelButton"), nullptr);
+    EXPECT_EQ(plain.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(plain.minimum(), 0);
+    EXPECT_EQ(plain.maximum(), 100);
+    plain.setLabelText("saving...");
+    EXPECT_EQ(plain.labelText(), QString("saving..."));
+    // Shown as soon as a value is set.
+    EXPECT_FALSE(plain.isVisible());
+    plain.SetValue(3);
+    EXPECT_TRUE(plain.isVisible());
+}
+
+TEST(CustomProgressbar, FirstValuePausesFiftyMilliseconds) {
+    CCustomProgressbar bar;
+    QElapsedTimer clock;
+    clock.start();
+    bar.SetValue(10);
+    EXPECT_GE(clock.elapsed(), 50);
+    clock.restart();
+    for (int v = 11; v < 15; ++v) bar.SetValue(v);
+    EXPECT_LT(clock.elapsed(), 4 * 50);  // only the first value waits
+}
+
+TEST(CustomProgressbar, EndShowsAHundredUnlessShownOrNeverStarted) {
+    CCustomProgressbar never;
+    never.End();
+    EXPECT_LT(never.value(), 0);  // no value was ever shown
+    CCustomProgressbar partway;
+    partway.SetValue(40);
+    partway.End();
+    EXPECT_EQ(partway.value(), 100);
+    CCustomProgressbar full;
+    full.SetValue(20);
+    full.setValue(100);  // set on the dialog itself
+    full.End();
+    EXPECT_EQ(full.value(), 100);
 }

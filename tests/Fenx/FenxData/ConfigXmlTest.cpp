@@ -389,3 +389,65 @@ TEST(SettingsXml, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(Get(XmlPath()), changed);
     EXPECT_EQ(QDir(SysConfigDir()).entryList(QDir::Files), QStringList({"SystemConfig.xml"}));
 }
+
+// A short file nested far deeper than the program writes is refused like a
+// broken one, not followed down until the stack runs out.
+TEST(SettingsXml, DeepNestingIsRefusedLikeABrokenFile) {
+    QByteArray deep;
+    for (int i = 0; i < 25000; ++i) deep += "<a>";
+    const QByteArray file = ConfigFile("<ShowGrid>0</ShowGrid>" + deep);
+    Put(XmlPath(), file);
+    CConfigData config;
+    EXPECT_FALSE(config.Load(XmlPath()));
+    EXPECT_EQ(Get(XmlPath() + ".bad"), file);
+    EXPECT_TRUE(config.IsShowGrid());
+
+    // The same depth reached through an entity of a document type declaration.
+    std::string nested;
+    for (int i = 0; i < 25000; ++i) nested += "<a>";
+    for (int i = 0; i < 25000; ++i) nested += "</a>";
+    const QByteArray entity = QByteArray("<!DOCTYPE LedControlConfig [<!ENTITY e \"") +
+                              QByteArray::fromStdString(nested) +
+                              "\">]><LedControlConfig><Config>&e;</Config></LedControlConfig>";
+    Put(XmlPath(), entity);
+    CConfigData again;
+    EXPECT_FALSE(again.Load(XmlPath()));
+    EXPECT_EQ(Get(XmlPath() + ".bad"), entity);
+}
+
+// Every simple switch of the settings file starts at its documented value,
+// after construction and again after the defaults are restored.
+TEST(SettingsXml, SimpleSwitchDefaults) {
+    struct Row {
+        const char* what;
+        std::function<bool(const CConfigData&)> get;
+        bool expected;
+    } rows[] = {
+        {"AutoSelectLanguage", [](const CConfigData& c) { return c.IsAutoSelectLanguage(); },
+         false},
+        {"EnableFahrenheit", [](const CConfigData& c) { return c.IsEnableFahrenheit(); }, false},
+        {"EnableGamutRGB", [](const CConfigData& c) { return c.GetEnableGamutRGB(); }, true},
+        {"EnableGamutAutoCalculate",
+         [](const CConfigData& c) { return c.GetEnableGamutAutoCalculate(); }, false},
+        {"BlendlineSheet", [](const CConfigData& c) { return c.GetBlendlineSheet(); }, false},
+        {"SetEdgePixel", [](const CConfigData& c) { return c.GetSetEdgePixel(); }, false},
+        {"SendAfterModify", [](const CConfigData& c) { return c.IsSendAfterMofifyEnable(); },
+         false},
+        {"ShowTileSort", [](const CConfigData& c) { return c.GetShowTileSort(); }, false},
+        {"ShowGrid", [](const CConfigData& c) { return c.IsShowGrid(); }, true},
+        {"ShowPowerSupply", [](const CConfigData& c) { return c.IsShowPowerSupply(); }, false},
+        {"EnableAttraction", [](const CConfigData& c) { return c.GetEnableAttraction(); }, true},
+        {"OpenBackupProject", [](const CConfigData& c) { return c.IsBackupProjectEnable(); }, true},
+        {"SupportMutiTileType", [](const CConfigData& c) { return c.IsSupportMutiTileType(); },
+         true},
+        {"VisableAutoBrightAdjust", [](const CConfigData& c) { return c.IsShowAutoBrightAdjust(); },
+         false},
+    };
+    CConfigData fresh;
+    CConfigData restored;
+    EXPECT_FALSE(restored.Load(XmlPath()));  // no file: the defaults are set and written
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.get(fresh), r.expected) << r.what << " after construction";
+        EXPECT_EQ(r.get(restored), r.expected) << r.what << " after the defaults";
+    }
+}

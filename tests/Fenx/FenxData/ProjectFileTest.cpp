@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProgressDialog>
+#include <QThread>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -313,6 +314,48 @@ TEST_F(ProjectFileTest, XmlFollowsTheFileFormat) {
     EXPECT_EQ(root.firstChildElement("PrintFormData").attribute("DesignerEnable"), QString("1"));
 }
 
+// Two saves of one project are the same bytes, and the attributes stand in
+// the file format's order, whatever the hash seed of the run; a port lists
+// its cabinets before its groups. Orders read by python3.
+TEST_F(ProjectFileTest, SavesAreDeterministicAndOrdered) {
+    BuildProject();
+    const QString one = Path("one.prj");
+    const QString two = Path("two.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(one, nullptr));
+    QThread::msleep(2100);  // past the two-second step of zip times
+    ASSERT_TRUE(P()->SaveProjectToFile(two, nullptr));
+    const std::string xml = ZipEntry(one, "project/new.prj");
+    EXPECT_EQ(xml, ZipEntry(two, "project/new.prj"));
+    EXPECT_TRUE(fenxtest::ReadFile(one.toStdString()) == fenxtest::ReadFile(two.toStdString()));
+
+    fenxtest::WriteFile(Path("one.xml").toStdString(), xml);
+    fenxtest::WriteFile(Path("order.py").toStdString(),
+                        "import re, sys\n"
+                        "import xml.etree.ElementTree as ET\n"
+                        "t = open(sys.argv[1], encoding='utf-8').read()\n"
+                        "for tag in ('Sender_1', 'Port_1'):\n"
+                        "    m = re.search('<' + tag + '((?:\\\\s+\\\\w+=\"[^\"]*\")*)', t)\n"
+                        "    print(' '.join(re.findall('(\\\\w+)=\"', m.group(1))))\n"
+                        "root = ET.fromstring(t.replace(chr(0), ''))\n"
+                        "port = root.find('SenderLayout/Sender_1/Port_1')\n"
+                        "print(' '.join(c.tag for c in port))\n");
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand("python3 '" + Path("order.py").toStdString() + "' '" +
+                                       Path("one.xml").toStdString() + "' 2>&1",
+                                   &out),
+              0)
+        << out;
+    EXPECT_EQ(out,
+              "SenderType DeviceClass bExportConfig ID Name BelongGroup PrintNameEnable PrintName "
+              "BKImgShow BKImgAlpha BKImgStretch XOffset YOffset PortCount RecentPortIndex "
+              "CanvasSizeWidth CanvasSizeHeight SignalFreq ColorDepth MonitorRenderX "
+              "MonitorRenderY MonitorRenderW MonitorRenderH MonitorRenderPos MonitorRcvOffsetPtX "
+              "MonitorRcvOffsetPtY IPAddr\n"
+              "SenderGuid PortIndex IsBackupDest bkSenderId BkPortIndex BkSenderIP IsVisable Lock "
+              "PortColor\n"
+              "TitleLayout TitleGroupLayout\n");
+}
+
 // A save that cannot finish leaves the previous file untouched.
 TEST_F(ProjectFileTest, FailedSaveKeepsThePreviousFile) {
     BuildProject();
@@ -393,6 +436,83 @@ TEST_F(ProjectFileTest, KindsOfFileAndTheVersionGate) {
             EXPECT_EQ(QString("MinimumVersion=\"%1\"").arg(version), QString(c.attribute));
         }
     }
+}
+
+// Every kind of XML file the user opens refuses nesting far deeper than the
+// program writes, without following it down; moderate nesting still reads.
+TEST_F(ProjectFileTest, DeepNestingIsRefusedInEveryKindOfFile) {
+    BuildProject();
+    CSender* a = P()->GetSender(0);
+    const int tilesBefore = a->GetPort(0)->m_portProject.GetTileSet()->GetCount();
+    const auto nested = [](int depth) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += "<a>";
+        for (int i = 0; i < depth; ++i) s += "</a>";
+        return s;
+    };
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    // 25,000 open tags: under 100 KB, and never closed, as an attacker sends it.
+    std::string deep;
+    for (int i = 0; i < 25000; ++i) deep += "<a>";
+    const QString bare = Path("deep.prj");
+    fenxtest::WriteFile(bare.toStdString(), head + "<LedSetting>" + deep);
+    EXPECT_FALSE(Load(bare));
+    // The same document inside an archive, packed by python3's zipfile.
+    const QString zipped = Path("deep-archive.prj");
+    fenxtest::WriteFile(Path("deep.xml").toStdString(), head + "<LedSetting>" + deep);
+    ASSERT_EQ(
+        fenxtest::RunCommand("python3 -c \"import zipfile,sys; "
+                             "zipfile.ZipFile(sys.argv[1],'w').write(sys.argv[2],"
+                             "'project/new.prj')\" '" +
+                             zipped.toStdString() + "' '" + Path("deep.xml").toStdString() + "'"),
+        0);
+    EXPECT_FALSE(Load(zipped));
+    const QString sprj = Path("deep.sprj");
+    fenxtest::WriteFile(sprj.toStdString(), head + "<SenderLayout><SenderLayout>" + deep);
+    EXPECT_EQ(P()->ImportSender(sprj, a->GetId(), false, false), 0u);
+    const QString pprj = Path("deep.pprj");
+    fenxtest::WriteFile(pprj.toStdString(), head + "<PortLayout><PortLayout>" + deep);
+    P()->SetCurrentSender(0);
+    a->SetRecentPortIndex(0);
+    EXPECT_EQ(P()->ImportPort(pprj), 0u);
+    ASSERT_EQ(P()->GetSenderCount(), 2);
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("Left <&>"));
+    EXPECT_EQ(a->GetPort(0)->m_portProject.GetTileSet()->GetCount(), tilesBefore);
+
+    // A hundred levels of unknown elements are passed over as before.
+    fenxtest::WriteFile(bare.toStdString(), head +
+                                                "<LedSetting><SenderLayout SenderCount=\"1\">"
+                                                "<Sender_1 Name=\"read\" PortCount=\"4\"/>"
+                                                "</SenderLayout>" +
+                                                nested(100) + "</LedSetting>");
+    ASSERT_TRUE(Load(bare));
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("read"));
+}
+
+// An archive with an entry that cannot be unpacked does not open at all: the
+// entries after it, such as the parameter files, would be missing.
+TEST_F(ProjectFileTest, ArchiveWithARefusedEntryOpensNothing) {
+    P()->AddSender(new CSender);
+    P()->GetSender(0)->SetSenderName("kept");
+    const QString prj = Path("refused.prj");
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand(
+                  "python3 -c \"import zipfile,sys\n"
+                  "with zipfile.ZipFile(sys.argv[1],'w') as z:\n"
+                  "    z.writestr('project/new.prj', '<?xml version=\\\"1.0\\\"?><LedSetting>"
+                  "<SenderLayout SenderCount=\\\"1\\\"><Sender_1 Name=\\\"new\\\" "
+                  "PortCount=\\\"4\\\"/></SenderLayout></LedSetting>')\n"
+                  "    z.writestr('../evil.txt', 'evil')\n"
+                  "    z.writestr('project/0.rcvbp', 'parameters')\n\" '" +
+                      prj.toStdString() + "' 2>&1",
+                  &out),
+              0)
+        << out;
+    EXPECT_FALSE(Load(prj));
+    ASSERT_EQ(P()->GetSenderCount(), 1);
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("kept"));
+    EXPECT_FALSE(QFileInfo::exists(CConstantData::GetProjectParamFileTemp() + "unpacking"));
+    EXPECT_FALSE(QFileInfo::exists(CConstantData::GetProjectParamFileTemp() + "evil.txt"));
 }
 
 TEST_F(ProjectFileTest, BareXmlSectionsAndDefaults) {
@@ -628,6 +748,18 @@ TEST_F(ProjectFileTest, SenderLayoutImport) {
     EXPECT_EQ(P()->ImportSender(Path("wrong.sprj"), b->GetId(), false, false), 0u);
     EXPECT_EQ(b->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1);
     EXPECT_EQ(P()->ImportSender(Path("missing.sprj"), b->GetId(), false, false), 0u);
+    // Nor does a project file, whose root also has a "SenderLayout" child.
+    b->SetCanvasSize(QSize(640, 480));
+    b->SetOffset(QSize(7, 9));
+    b->SetPortCount(6);
+    ASSERT_TRUE(P()->SaveProjectToFile(Path("whole.prj"), nullptr));
+    fenxtest::WriteFile(Path("whole.xml").toStdString(),
+                        ZipEntry(Path("whole.prj"), "project/new.prj"));
+    EXPECT_EQ(P()->ImportSender(Path("whole.xml"), b->GetId(), false, false), 0u);
+    EXPECT_EQ(b->GetPortCount(), 6);
+    EXPECT_EQ(b->GetCanvasSize(), QSize(640, 480));
+    EXPECT_EQ(b->GetOffset(), QSize(7, 9));
+    EXPECT_EQ(b->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1);
 
     b->SetSenderName("Right");
     b->SetPortCount(4);

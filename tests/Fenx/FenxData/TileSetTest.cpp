@@ -256,6 +256,9 @@ TEST(TileSetGeometry, AutoWidthKeepsTheColumnGrid) {
 TEST_F(TileSetTest, SnapToMultiReceiverNeedsAFullGridOfOneSingleCardType) {
     AddProduct(Md5('s'), false, true);
     AddProduct(Md5('m'), true, true);
+    // A custom type as the project reader gives it: 32 bytes 0x01, then 0.
+    SMD5 readBackCustom = MD5_CUSTOM;
+    readBackCustom.Md5[32] = 0;
     struct Case {
         const char* what;
         SMD5 type;
@@ -267,6 +270,7 @@ TEST_F(TileSetTest, SnapToMultiReceiverNeedsAFullGridOfOneSingleCardType) {
         {"multi-receiver type", Md5('m'), {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, false},
         {"unknown type", Md5('u'), {{0, 0}, {1, 0}}, false},
         {"custom row", MD5_CUSTOM, {{0, 0}, {1, 0}, {2, 0}}, true},
+        {"custom row read back", readBackCustom, {{0, 0}, {1, 0}, {2, 0}}, true},
         {"one tile", Md5('s'), {{0, 0}}, false},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 // Undo and redo per sender: base record, steps, the redo branch, the cap, the
 // modified state and restoring ports.
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -211,7 +213,7 @@ TEST(SenderRecordItemTest, OwnershipAndCopies) {
     CSenderRecordItem* clone = a.Clone();
     EXPECT_NE(clone->GetGuid(), s.GetId());  // only the ports are taken
     EXPECT_EQ(clone->GetUndoRedoStepPort(), 0);
-    EXPECT_EQ(clone->m_pSender->GetPort(3)->m_portProject.GetTileSet()->GetCount(), 1);
+    EXPECT_EQ(clone->GetPort(3)->m_portProject.GetTileSet()->GetCount(), 1);
     delete clone;
     CSenderRecordItem empty(false);
     EXPECT_EQ(empty.GetGuid(), QUuid());
@@ -222,6 +224,8 @@ TEST(SenderRecordItemTest, OwnershipAndCopies) {
     EXPECT_TRUE(empty.SetOwner(true));
     EXPECT_TRUE(a.SetOwner(false));
     EXPECT_EQ(a.m_pSender, nullptr);
+    EXPECT_FALSE(a.HasSender());
+    EXPECT_EQ(a.GetPort(3), nullptr);
     EXPECT_FALSE(a.Bind(nullptr));
 }
 
@@ -253,13 +257,73 @@ TEST_F(UndoRedoTest, StepsDoNotCopyTheParameterBlocks) {
         ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles));
     }
     CSenderRecordItem* last = History()->GetRecorditem(History()->GetCurStep());
-    EXPECT_TRUE(last->m_pSender->m_processorZParam.luts3D.isEmpty());
-    EXPECT_TRUE(last->m_pSender->m_processorVParam.luts3D.isEmpty());
-    EXPECT_EQ(last->m_pSender->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1000);
+    EXPECT_EQ(last->m_pSender, nullptr);  // no sender copy, so no parameter blocks
+    EXPECT_EQ(last->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1000);
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(rss() - before, 100L * 1024 * 1024);
 #endif
     (void)before;
+}
+
+// A step shares every port it did not change with the step before: moving one
+// cabinet of a 10,000-cabinet project costs about that cabinet's port, and
+// undo and redo still give back each state exactly.
+TEST_F(UndoRedoTest, StepsShareThePortsTheyDidNotChange) {
+    const int ports = 160;
+    const int perPort = 10000 / ports + 1;  // 63 cabinets a port, 10,080 in all
+    for (int p = 0; p < ports; ++p) {
+        SAddTileInfo info;
+        info.senderId = m_sender->GetId();
+        info.portIndex = p;
+        info.y = p * 10;
+        info.columns = perPort;
+        info.rows = 1;
+        info.tileWidth = 10;
+        info.tileHeight = 10;
+        m_sender->GetPort(p)->m_portProject.AddTile(info);
+    }
+    ASSERT_TRUE(m_undo->SenderUndoRedoInit(m_sender));
+    CTile* moving = m_sender->GetPort(7)->m_portProject.GetTileSet()->GetTile(0);
+    const int x0 = moving->GetX();
+    moving->SetX(x0 + 5);
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles));  // the first shares too
+    const auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
+    const int steps = 50;
+    const long before = heap();
+    for (int i = 1; i <= steps; ++i) {
+        moving->SetX(x0 + 5 + i);
+        ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles));
+    }
+    const long perStep = (heap() - before) / steps;
+    // One port of 63 cabinets, copied whole, is the bound.
+    const long before2 = heap();
+    CPort* copy = new CPort(*m_sender->GetPort(7));
+    const long portBytes = heap() - before2;
+    delete copy;
+    EXPECT_LE(perStep, portBytes + 4096) << "port " << portBytes;
+    EXPECT_LT(perStep, 40 * 1024);
+
+    const CSenderRecordItem* base = History()->GetRecorditem(0);
+    const CSenderRecordItem* last = History()->GetRecorditem(History()->GetCurStep());
+    EXPECT_EQ(last->GetPort(8), base->GetPort(8));  // untouched: shared
+    EXPECT_NE(last->GetPort(7), base->GetPort(7));
+
+    // Each state comes back exactly, the shared ports with it.
+    EXPECT_TRUE(m_undo->Undo(steps + 1, nullptr, nullptr));
+    EXPECT_EQ(m_sender->GetPort(7)->m_portProject.GetTileSet()->GetTile(0)->GetX(), x0);
+    EXPECT_EQ(TileCount(8), perPort);
+    EXPECT_TRUE(m_undo->Redo(10, nullptr, nullptr));
+    EXPECT_EQ(m_sender->GetPort(7)->m_portProject.GetTileSet()->GetTile(0)->GetX(), x0 + 5 + 9);
+    // A new step from there shares with the state it was made from.
+    m_sender->GetPort(9)->m_portProject.GetTileSet()->GetTile(0)->SetX(4000);
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles));
+    const CSenderRecordItem* branch = History()->GetRecorditem(History()->GetCurStep());
+    const CSenderRecordItem* from = History()->GetRecorditem(History()->GetCurStep() - 1);
+    EXPECT_EQ(branch->GetPort(7), from->GetPort(7));
+    EXPECT_NE(branch->GetPort(9), from->GetPort(9));
+    EXPECT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_EQ(m_sender->GetPort(9)->m_portProject.GetTileSet()->GetTile(0)->GetX(), 0);
+    EXPECT_EQ(m_sender->GetPort(7)->m_portProject.GetTileSet()->GetTile(0)->GetX(), x0 + 5 + 9);
 }
 
 }  // namespace

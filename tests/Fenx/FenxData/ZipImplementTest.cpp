@@ -183,7 +183,56 @@ TEST(ZipPacking, UnpackRefusesEntriesLeavingTheDestination) {
         EXPECT_TRUE(QDir(outside).isEmpty()) << r.what;
         EXPECT_FALSE(QFileInfo::exists(Home() + "/evil.txt")) << r.what;
         EXPECT_FALSE(QFileInfo::exists("/outside/evil.txt")) << r.what;
-        EXPECT_EQ(Get(dest + "/first.txt"), QByteArray("fine")) << r.what;  // before the bad one
+        // What was unpacked before the bad entry goes again.
+        EXPECT_FALSE(QFileInfo::exists(dest + "/first.txt")) << r.what;
+    }
+}
+
+// An archive beyond the entry or size bound is refused before anything is
+// written; a refusal part way removes what this unpack made and nothing else.
+TEST(ZipPacking, UnpackBoundsAndCleanUp) {
+    const QString dest = Home() + "/bounded";
+    struct Row {
+        const char* what;
+        const char* entries;  // python3 lines writing to the archive z
+        bool ok;
+    } rows[] = {
+        {"30,000 empty entries", "    for i in range(30000): z.writestr('e/%d' % i, '')\n", false},
+        {"4,096 entries", "    for i in range(4096): z.writestr('e/%d' % i, '')\n", true},
+        {"one entry over 256 MB", "    z.writestr('big', bytes((256 << 20) + 1))\n", false},
+        {"two entries together over 256 MB",
+         "    z.writestr('a', bytes(128 << 20))\n    z.writestr('b', bytes((128 << 20) + 1))\n",
+         false},
+        {"a bad entry after good ones",
+         "    z.writestr('sub/deeper/one.txt', 'one')\n    z.writestr('sub/two.txt', 'two')\n"
+         "    z.writestr('old/three.txt', 'three')\n    z.writestr('../evil.txt', 'evil')\n",
+         false},
+    };
+    for (const Row& r : rows) {
+        QDir(dest).removeRecursively();
+        Put(dest + "/old/keep.txt", "mine");
+        const QString zip = Home() + "/bounded.zip";
+        std::string out;
+        ASSERT_EQ(
+            Python("import zipfile\n"
+                   "with zipfile.ZipFile('" +
+                       zip.toStdString() + "', 'w', zipfile.ZIP_DEFLATED) as z:\n" + r.entries,
+                   &out),
+            0)
+            << out;
+        CZipImplement unpacker;
+        EXPECT_EQ(unpacker.Zip_UnPackFiles(zip, dest), r.ok) << r.what;
+        EXPECT_EQ(unpacker.GetUnpackError().isEmpty(), r.ok) << r.what;
+        EXPECT_EQ(Get(dest + "/old/keep.txt"), QByteArray("mine")) << r.what;
+        if (r.ok) {
+            EXPECT_EQ(QDir(dest + "/e").entryList(QDir::Files).size(), 4096) << r.what;
+        } else {
+            EXPECT_EQ(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList{"old"})
+                << r.what;
+            EXPECT_EQ(QDir(dest + "/old").entryList(QDir::Files), QStringList{"keep.txt"})
+                << r.what;
+        }
     }
 }
 
@@ -252,11 +301,11 @@ TEST(ZipPacking, FailedPackKeepsThePreviousArchive) {
     ASSERT_TRUE(first.Zip_PackFiles(Home() + "/small", zip));
     const QByteArray before = Get(zip);
 
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{256 * 1024, 256 * 1024};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     CZipImplement packer;
-    EXPECT_FALSE(packer.Zip_PackFiles(dir, zip));
+    {
+        SFileSizeLimit limit(256 * 1024);  // put back at the end of the scope
+        EXPECT_FALSE(packer.Zip_PackFiles(dir, zip));
+    }
     EXPECT_EQ(Get(zip), before);
     EXPECT_EQ(QDir(Home() + "/out").entryList(QDir::Files | QDir::Hidden),
               QStringList({"previous.zip"}));  // no partial file left behind

@@ -349,6 +349,29 @@ TEST(ChipLibFake, MultiChipBindingsKeepTheirOwnConfiguration) {
     EXPECT_EQ(mode, 5);
 }
 
+// Regression: a binding set only through setters kept no copy of its
+// configuration, so another binding's use of the library took it away.
+TEST(ChipLibFake, MultiChipSettingsSurviveAnotherBinding) {
+    CFake fake(kMulti);
+    ASSERT_TRUE(fake.Ok());
+    fake.Reset();
+    for (const char* e : {"iniDLL6619", "uniniDLL6619", "loadConfigBuffer6619",
+                          "getConfigBuffer6619", "SetSystemClock6619"})
+        fake.Result(e, 0);
+    CSC6618MultiLib a, b;
+    a.initSC6618MultiDLL(150);
+    ASSERT_EQ(a.SetSystemClock6618Multi(77), 0);
+    b.initSC6618MultiDLL(151);
+    ASSERT_EQ(b.SetSystemClock6618Multi(55), 0);
+    std::vector<unsigned char> got(2048, 0xEE);
+    ASSERT_EQ(a.GetConfigBuffer6618Multi(got.data(), 2048), 0);
+    EXPECT_EQ(got[0], 77);
+    ASSERT_EQ(b.GetConfigBuffer6618Multi(got.data(), 2048), 0);
+    EXPECT_EQ(got[0], 55);
+    ASSERT_EQ(a.GetConfigBuffer6618Multi(got.data(), 2048), 0);
+    EXPECT_EQ(got[0], 77);
+}
+
 TEST(ChipLibFake, AXS6018ForwardsRecordAndArguments) {
     CFake fake(kAxs);
     ASSERT_TRUE(fake.Ok());

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <clocale>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "ChipLibFrame.h"
 #include "LEDSysConfigDir.h"
@@ -32,6 +35,30 @@ TEST(ChipLibFrame, AppPathEndsWithOneSeparator) {
 TEST(ChipLibFrame, WideConversion) {
     EXPECT_EQ(s2ws(""), L"");
     EXPECT_EQ(s2ws("ChipData\\cks\\Toneplate.dll"), L"ChipData\\cks\\Toneplate.dll");
+    // The user's UTF-8 names convert while the process stays in "C".
+    ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    EXPECT_EQ(s2ws("caf\xC3\xA9/x"), L"caf\u00E9/x");
+}
+
+// Regression: each conversion switched the whole process's locale for its
+// duration, under the feet of threads running beside it.
+TEST(ChipLibFrame, ConversionLeavesTheProcessLocaleAlone) {
+    ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    std::atomic<bool> done{false};
+    std::atomic<int> switched{0};
+    std::thread watcher([&] {
+        while (!done) {
+            const char* now = std::setlocale(LC_ALL, nullptr);
+            if (now && std::string(now) != "C") ++switched;
+        }
+    });
+    for (int i = 0; i < 20000; ++i) s2ws("ChipData/cks/libToneplate.so");
+    done = true;
+    watcher.join();
+    EXPECT_EQ(switched.load(), 0);
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
 }
 
 // Regression: libraries were looked up below the working directory, so a

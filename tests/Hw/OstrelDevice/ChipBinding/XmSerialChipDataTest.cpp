@@ -1,6 +1,7 @@
 // XM11202G / XM10480G register map and its default tables.
 #include <gtest/gtest.h>
 
+#include "ResultCode.h"
 #include "XmSerialChipData.h"
 
 namespace {
@@ -36,18 +37,16 @@ TEST(XmRegisterMap, PositionPastTheListReadsZero) {
     m.AddData(SXM11202GRegBase{0xA5A2, 0x70});
     m.regCount = 5;
     EXPECT_EQ(m.GetDataAt(0), 0x70A5A2u);
-#if defined(NDEBUG)
+    // Regression: an index past the list asserted in debug builds; it is an
+    // error code (bits 24-31 set, never so in data) in every build.
     for (int index : {1, 4, -1}) {
-        EXPECT_EQ(m.GetDataAt(index), 0u) << index;
+        EXPECT_EQ(m.GetDataAt(index), RC_BAD_ARGUMENT) << index;
         EXPECT_EQ(m.GetRegAddr(index), 0) << index;
         EXPECT_EQ(m.GetRegValue(index), 0) << index;
         m.SetRegValue(index, 0x55);
     }
     ASSERT_EQ(m.data.size(), 1u);
     EXPECT_EQ(m.data[0].regValue, 0x70);
-#else
-    EXPECT_DEATH(m.GetDataAt(1), "index < data.size");
-#endif
 }
 
 TEST(XmRegisterMap, FieldSettersKeepOtherBits) {

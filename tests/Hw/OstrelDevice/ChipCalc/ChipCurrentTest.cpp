@@ -424,8 +424,9 @@ TEST(ChipCurrentSteps, LinearAndPercentageTables) {
         {"MBI5040 R=127 at its maximum", 31, 127, {{125, 127}, {1, 1}}},
         {"MBI5050 43: 66/65 back to 43", 17, 43, {{0, 0}, {100, 43}}},
         {"MY9268 127: L = 0", 20, 127, {{0, 0}, {100, 127}}},
-        // No law: every step is held at the maximum instead of 255.
-        {"MBI5850 without a law", 205, 30, {{0, 63}, {100, 63}, {125, 63}}},
+        // No law: the configured 30 scaled by i/100 (37.5 rounds up to 38),
+        // never 255 nor the maximum at step 0.
+        {"MBI5850 without a law", 205, 30, {{0, 0}, {50, 15}, {100, 30}, {125, 38}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,8 +6,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "ChipLibFrame.h"
 #include "GammaTableCalculator.h"
 #include "HWParamRcvGeneral.h"
 #include "SC6660Lib.h"
@@ -297,6 +300,41 @@ TEST_F(GammaCalc, HdrTablesFollowTheStandard) {
 
 // Regression: a peak above 2^31 read as negative gave a zero effective peak
 // and a division by it.
+// Tables are remembered per depth with their inputs: a change of any input
+// gives a fresh table, and going back gives the first one again.
+TEST_F(GammaCalc, RememberedTablesFollowTheirInputs) {
+    CGammaTableCalculator c(&m);
+    auto snap = [](const uint8_t* t, size_t n) { return std::vector<uint8_t>(t, t + n); };
+    m.m_gamma = 2.2f;
+    c.Cal12BitGamaTable();
+    const auto g22 = snap(m.m_pGamma12.get(), 36864);
+    m.m_gamma = 2.8f;
+    c.Cal12BitGamaTable();
+    const auto g28 = snap(m.m_pGamma12.get(), 36864);
+    EXPECT_NE(g22, g28);
+    // 2048 / 4095 = 0.50012: about 0.5^2.8 = 0.1436 of full scale.
+    EXPECT_NEAR(Entry(g28.data(), 2048) / 16777215.0, std::pow(2048.0 / 4095, 2.8), 0.01);
+    m.m_gamma = 2.2f;
+    c.Cal12BitGamaTable();
+    EXPECT_EQ(snap(m.m_pGamma12.get(), 36864), g22);
+
+    m.m_hdrParam12.flagA = 1;
+    m.m_hdrParam12.shift = 0;
+    m.m_hdrParam12.flagB = m.m_hdrParam12.flagC = 0;
+    m.m_toneMapping = 0;
+    m.m_hdrParam12.peak = 10000;
+    c.CalHDR12bitGamaTable();
+    const auto full = snap(m.m_pHdr12.get(), 36864);
+    m.m_hdrParam12.peak = 1000;
+    c.CalHDR12bitGamaTable();
+    EXPECT_NE(snap(m.m_pHdr12.get(), 36864), full);
+    m.m_hdrParam12.peak = 10000;
+    c.CalHDR12bitGamaTable();
+    EXPECT_EQ(snap(m.m_pHdr12.get(), 36864), full);
+    // Peak 10000 and no shift: entry i is the curve itself.
+    EXPECT_NEAR(static_cast<double>(Entry(full.data(), 2000)), 16777215.0 * Pq(2000 / 4095.0), 1.0);
+}
+
 TEST_F(GammaCalc, HdrPeakReadAsNegativeCountsAsUnset) {
     CGammaTableCalculator c(&m);
     m.m_hdrParam8.peak = 0x80000000u;
@@ -381,9 +419,14 @@ TEST_F(GammaCalc, MissingConfigurationLibraryFallsBackToTheStandardTable) {
     const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_NE(said.find("standard 8-bit table"), std::string::npos) << said;
     EXPECT_FALSE(cfg.m_bChipLibFresh);
+    EXPECT_TRUE(cfg.IsGammaFallback()) << "the caller learns of the stand-in";
     const uint8_t* t = cfg.GetGamaTable();
     EXPECT_GT(Entry(t, 255), 0u);
     EXPECT_GT(Entry(t, 128), Entry(t, 64));
+    // A chip of the system's own curves clears it again.
+    cfg.m_chipType = 0;
+    c.CalGamaTable();
+    EXPECT_FALSE(cfg.IsGammaFallback());
 }
 
 TEST(GammaVendor, ICN2055TablesEndAtTheGroupLimit) {
@@ -397,15 +440,25 @@ TEST(GammaVendor, ICN2055TablesEndAtTheGroupLimit) {
     CGammaTableCalculator c(&m);
     ASSERT_FALSE(c.IsUseOstrelGammaTable());
     testing::internal::CaptureStdout();
-    // D = 255 * 4 * 64 = 65280, stored times 256.
+    // The refresh method sets the group count to what the scan cycle allows
+    // (bits 0-6 of byte 5); D = 255 * 4 * (groups + 1), stored times 256.
     m.m_screenShake = 0;
     c.CalGamaTable();
-    EXPECT_EQ(Entry(m.GetGamaTable(), 255), 0xFF0000u);
-    EXPECT_EQ(c.GetICN2055MaxGammaValue(), 65280);
-    // Screen shake with 1 bit: 17 output bits, limit 130560, shifted back by 1.
+    const int groups = m.GetChipCustomPlus()[5] & 0x7F;
+    ASSERT_LT(groups, 63) << "the rate method limits the groups";
+    const uint32_t D = 255u * 4 * (groups + 1);
+    EXPECT_EQ(Entry(m.GetGamaTable(), 255), D * 256);
+    EXPECT_EQ(c.GetICN2055MaxGammaValue(), static_cast<int>(D));
+    // The 10- and 12-bit tables end at the same limit.
+    c.Cal10BitGamaTable();
+    EXPECT_EQ(Entry(m.m_pGamma10.get(), 1023), D * 256);
+    c.Cal12BitGamaTable();
+    EXPECT_EQ(Entry(m.m_pGamma12.get(), 4095), D * 256);
+    EXPECT_GT(Entry(m.m_pGamma12.get(), 2048), 0u);
+    // Screen shake with 1 bit: 17 output bits, limit 2 D, shifted back by 1.
     m.m_screenShake = 0x80;
     c.CalGamaTable();
-    EXPECT_EQ(Entry(m.GetGamaTable(), 255), 0xFF0000u);
+    EXPECT_EQ(Entry(m.GetGamaTable(), 255), D * 256);
     EXPECT_GT(Entry(m.GetGamaTable(), 128), 0u);
     testing::internal::GetCapturedStdout();
 }
@@ -457,10 +510,17 @@ TEST(GammaVendor, ChipSpecificMaxima) {
         {187, 3, 0, 64, 1024, 1024u << 8},
         // DP5525: ((9 & 0x7F) * 4 + 4) * ((5 & 0x7F) + 1) - 1.
         {229, 0x85, 0x89, 0, 239, 239u << 8},
+        // Registers left at zero: SM16389 and SM16509 keep 2^g - 1 (-1
+        // below), a top of 0 blacked the screen; DP5525 has 4 * 1 - 1 = 3,
+        // the top of the 2 gray bits the same registers give.
+        {187, 3, 0, 0, -1, 0},
+        {272, 0, 0, 0, -1, 0},
+        {229, 0, 0, 0, 3, 3u << 8},
     };
     for (const auto& c : cases) {
         CHWParamRcvGeneral m;
         m.m_chipType = c.chip;
+        m.m_grayLevel = 16;
         SChipCustomPlus cp = m.GetChipCustomPlus();
         cp[5] = static_cast<uint8_t>(c.byte5);
         cp[9] = static_cast<uint8_t>(c.byte9);
@@ -471,8 +531,11 @@ TEST(GammaVendor, ChipSpecificMaxima) {
         double maxGray = 0;
         uint32_t maxCode = 0xFFFFFF;
         calc.GetMaxGammaValue(maxGray, maxCode);
-        EXPECT_EQ(maxGray, c.maxGray) << c.chip;
-        EXPECT_EQ(maxCode, c.maxCode) << c.chip;
+        const int g = m.GetGrayLevel();
+        const double plain = (1 << g) - 1;
+        EXPECT_EQ(maxGray, c.maxGray < 0 ? plain : c.maxGray) << c.chip;
+        EXPECT_EQ(maxCode, c.maxGray < 0 ? static_cast<uint32_t>(plain) << 8 : c.maxCode) << c.chip;
+        EXPECT_GT(maxCode, 0u) << c.chip;
     }
 }
 
@@ -484,4 +547,118 @@ TEST_F(GammaCalc, ToneMappedHdrStaysWithinTheCode) {
     EXPECT_EQ(Entry(t, 1023), 0xFFFFFFu);  // the curve exceeds 1 at the top
     EXPECT_LT(Entry(t, 300), Entry(t, 600));
     EXPECT_LT(Entry(t, 1), Entry(t, 300));
+}
+
+namespace {
+
+// A chip as the model selects it, with its vendor algorithm chosen.
+void VendorChip(CHWParamRcvGeneral& m, uint16_t chip, uint16_t ex = 0) {
+    m.SetChipType(chip);
+    m.SetChipTypeEx(ex);
+    m.ResetChipCustom();
+    m.ResetIS();
+    m.m_gammaCalcMethod = 1;
+    m.m_screenShake = 0;
+}
+
+}  // namespace
+
+// ICND2112 at 16 gray bits and above 15360 Hz: 256 groups, so the group
+// order is the identity and every count is the refined curve itself, rising
+// to dataMax = 65534 (65535 is taken as 65534); the gray store shifts it left
+// by 24 - 16: 0xFFFE00 at the top, at every depth.
+TEST(GammaVendor, ICN2112TablesAtEveryDepth) {
+    CHWParamRcvGeneral m;
+    VendorChip(m, 204);
+    ASSERT_EQ(m.GetGrayLevel(), 16);
+    ASSERT_GE(m.CalRefreshFreq(), 15360);
+    CGammaTableCalculator c(&m);
+    ASSERT_FALSE(c.IsUseOstrelGammaTable());
+    testing::internal::CaptureStdout();
+    const struct {
+        int bits;
+        std::function<void()> run;
+        const uint8_t* table;
+    } depths[] = {{8, [&] { c.CalGamaTable(); }, m.GetGamaTable()},
+                  {10, [&] { c.Cal10BitGamaTable(); }, m.m_pGamma10.get()},
+                  {12, [&] { c.Cal12BitGamaTable(); }, m.m_pGamma12.get()}};
+    for (const auto& d : depths) {
+        d.run();
+        const int N = 1 << d.bits;
+        // The 12-bit table keeps its colour planes apart; entry i of colour 1
+        // sits at the same place in both layouts.
+        EXPECT_EQ(Entry(d.table, 0), 0u) << d.bits;
+        EXPECT_EQ(Entry(d.table, N - 1), 0xFFFE00u) << d.bits;
+        for (int i = 1; i < N; ++i) {
+            ASSERT_GE(Entry(d.table, i), Entry(d.table, i - 1)) << d.bits << " at " << i;
+            ASSERT_EQ(Entry(d.table, i) & 0xFF, 0u) << d.bits << " at " << i;
+        }
+    }
+    EXPECT_EQ(c.GetICN2112MaxGammaValue(), 65534);
+    testing::internal::GetCapturedStdout();
+}
+
+// FM6565 and HX8864 store their counts plainly (times 256, no shake shift):
+// the table's top is the chip's maximum value times 256, through the same
+// dispatch a configuration uses.
+TEST(GammaVendor, FM6565AndHX8864ThroughTheDispatch) {
+    const struct {
+        const char* name;
+        uint16_t chip, ex;
+    } chips[] = {{"FM6565", 193, 248}, {"HX8864", 71, 0}};
+    for (const auto& k : chips) {
+        SCOPED_TRACE(k.name);
+        CHWParamRcvGeneral m;
+        VendorChip(m, k.chip, k.ex);
+        SChipCustomPlus cp = m.GetChipCustomPlus();
+        cp[5] = 7;    // FM6565: 8 groups; HX8864: merge type 1, GCLK index 8
+        cp[21] = 64;  // FM6565: area 256
+        m.SetChipCustomPlus(cp);
+        CGammaTableCalculator c(&m);
+        ASSERT_FALSE(c.IsUseOstrelGammaTable());
+        testing::internal::CaptureStdout();
+        c.CalGamaTable();
+        const int top = k.chip == 71 ? c.GetHX8864MaxGammaValue() : c.GetFM6565MaxGammaValue();
+        testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(m.IsGammaFallback()) << "the chip's own algorithm gave the table";
+        ASSERT_GT(top, 0);
+        EXPECT_EQ(Entry(m.GetGamaTable(), 255), static_cast<uint32_t>(top) * 256);
+        EXPECT_EQ(Entry(m.GetGamaTable(), 0) & 0xFF, 0u);
+    }
+}
+
+// Names of the custom CNS7153 gamma files. The refresh rate is the chip's
+// own for the scan count and divider (precondition); depth code 3 is the
+// digit 8, bit 59 open.
+TEST(GammaVendor, CNS7153GammaFileNames) {
+    const struct {
+        uint8_t scan;
+        int divider, refresh;
+        uint8_t byte3;  // bits 4-5 depth code, 6-7 variant
+        bool open;
+        const char* file;  // null: no file
+    } cases[] = {
+        {1, 79, 1920, 0xF0, true, "CNS7153-1920-8-open-3.csv"},
+        {2, 82, 2880, 0xB0, false, "CNS7153-2880-8-close-2.csv"},
+        {2, 82, 2880, 0xF0, false, nullptr},  // 2880 Hz has variants 1 and 2 only
+        {2, 93, 2280, 0xF0, true, nullptr},   // 2280 Hz only with the digit 4
+        {2, 70, 3840, 0x70, true, "CNS7153-3840-8-open-1.csv"},
+        {2, 70, 3840, 0x30, true, nullptr},  // variant 0
+    };
+    for (const auto& k : cases) {
+        CHWParamRcvGeneral m;
+        VendorChip(m, 206);
+        m.m_scanMode = k.scan;
+        SChipCustom cc = m.GetChipCustom();
+        cc[0] = static_cast<uint8_t>(0x80 | (k.divider >> 8));
+        cc[1] = static_cast<uint8_t>(k.divider);
+        cc[3] = k.byte3;
+        cc[7] = static_cast<uint8_t>(k.open ? cc[7] | 0x08 : cc[7] & ~0x08);
+        m.SetChipCustom(cc);
+        ASSERT_EQ(m.CalRefreshFreq(), k.refresh) << k.divider;
+        CGammaTableCalculator c(&m);
+        std::string path = "untouched";
+        EXPECT_EQ(c.IsHasCNS7153GammaTableFile(path), k.file != nullptr) << k.refresh;
+        EXPECT_EQ(path, k.file ? GetAppPath() + "ChipData\\custom_gamma\\" + k.file : "untouched");
+    }
 }

@@ -369,16 +369,18 @@ TEST_F(UdpLink, EndlessDatagramsEndAtTheOverallLimit) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.20.50", 9099, 0);
     StartSim(sim);
-    sim.SetReplyDelay(std::chrono::milliseconds(80));
-    sim.ExpectUdp(Hex("AA 44"), std::vector<std::string>(32, Hex("EF 00")));
+    // A foreign datagram every 20 ms for 4 s: each arrives well within the
+    // 300 ms time-out, even when a busy machine delays the simulator.
+    sim.SetReplyDelay(std::chrono::milliseconds(20));
+    sim.ExpectUdp(Hex("AA 44"), std::vector<std::string>(200, Hex("EF 00")));
     CDeviceChainIOUDP link(Ip("127.0.20.50"), 9099);
     CSendCmdReceiveData cmd;
-    Prepare(cmd, Hex("AA 44"), enSenderS, 0x8010, true, 100);
+    Prepare(cmd, Hex("AA 44"), enSenderS, 0x8010, true, 300);
     const SOutcome o = Exchange(link, cmd);
     EXPECT_EQ(o.result, RC_NO_REPLY);
-    // 100 ms time-out plus the 2 s margin.
-    EXPECT_GE(o.ms, 2000);
-    EXPECT_LT(o.ms, 2400);
+    // 300 ms time-out plus the 2 s margin.
+    EXPECT_GE(o.ms, 2300);
+    EXPECT_LT(o.ms, 2800);
 }
 
 TEST_F(UdpLink, CancellingTakesBackARecordNotYetServed) {

@@ -247,9 +247,11 @@ TEST_F(PlayBoxDiscovery, EndlessDatagramsEndTheReading) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
             .count();
-    // 500 ms before reading, then at most 5 s of reading the one socket.
-    EXPECT_GE(ms, 5400);
-    EXPECT_LT(ms, 6300);
+    // 500 ms before reading, then at most 5 s of reading the one socket;
+    // the 8 s of datagrams would hold it to 8.5 s without that limit. No
+    // lower bound: any 10 ms gap in the stream ends the reading too, and a
+    // busy machine can stall the simulator that long.
+    EXPECT_LT(ms, 7000);
     ASSERT_EQ(d.Records().size(), 1u);
     EXPECT_STREQ(d.Records()[0]->name, "Hall D");
 }

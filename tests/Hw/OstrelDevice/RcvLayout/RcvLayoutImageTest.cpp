@@ -116,6 +116,51 @@ TEST(RcvLayoutImage, GridRoundTripAndBadImages) {
     EXPECT_EQ(small, std::vector<uint8_t>(20, 0x33));
 }
 
+// The block length of the inflated payload is checked against what is left:
+// an image whose length runs past the payload, or is below the four bytes of
+// the block head, is refused and changes nothing. The images are re-packed by
+// python3's zlib with the length patched.
+TEST(RcvLayoutImage, BlockLengthOutsideThePayloadIsRefused) {
+    CRcvLayout layout;
+    ASSERT_EQ(layout.ChangeColRowCount(2, 2), 0);
+    std::vector<uint8_t> image(layout.GetFileLength(1));
+    ASSERT_EQ(layout.SaveToBufferEx(image.data(), static_cast<uint32_t>(image.size()), 1), RC_OK);
+    image.resize(36 + LE32(&image[20]));
+    const std::string out = fenxtest::HomeDir() + "/patched.bin";
+    struct {
+        int length;  // the new low 16 bits of the block head
+        uint32_t rc;
+    } rows[] = {{-1, RC_OK},
+                {0xFFFF, RC_BAD_BLOCK_STREAM},
+                {3, RC_BAD_BLOCK_STREAM},
+                {0, RC_BAD_BLOCK_STREAM},
+                {-2, RC_BAD_BLOCK_STREAM}};
+    for (const auto& r : rows) {
+        // -1 keeps the length, -2 makes it one byte more than the payload.
+        const std::string length = r.length == -1   ? "int.from_bytes(p[0:2],'little')"
+                                   : r.length == -2 ? "len(p)+1"
+                                                    : std::to_string(r.length);
+        Python(
+            "k=int.from_bytes(d[20:24],'little'); p=bytearray(zlib.decompress(d[32:32+k])); "
+            "p[0:2]=(" +
+                length +
+                ").to_bytes(2,'little'); z=zlib.compress(bytes(p)); "
+                "o=bytearray(d[:32]); o[20:24]=len(z).to_bytes(4,'little'); "
+                "o[24:28]=len(p).to_bytes(4,'little'); o+=z; "
+                "o+=(~zlib.crc32(bytes(o), 0xFFFFFFFF) & 0xFFFFFFFF).to_bytes(4,'little'); "
+                "open('" +
+                out + "','wb').write(o); print(len(o))",
+            image);
+        const std::string bytes = fenxtest::ReadFile(out);
+        std::vector<uint8_t> patched(bytes.begin(), bytes.end());
+        CRcvLayout back;
+        EXPECT_EQ(back.LoadFromBufferEx(patched.data(), static_cast<uint32_t>(patched.size())),
+                  r.rc)
+            << r.length;
+        EXPECT_EQ(back.GetTotalCount(), r.rc == RC_OK ? 4 : 1) << r.length;
+    }
+}
+
 // Regression: lookups and grid sizes were taken as 16-bit values, so an
 // index of 65536 wrapped onto cell 0 and a negative size onto a huge one.
 TEST(RcvLayoutGrid, OutOfRangeCellsAndSizesAreRefused) {
@@ -137,9 +182,9 @@ TEST(RcvLayoutGrid, OutOfRangeCellsAndSizesAreRefused) {
     struct {
         const char* name;
         int cols, rows, rc;
-    } sizes[] = {{"negative columns", -1, 2, 0},
-                 {"wrapping columns", 65536 + 3, 1, 0},
-                 {"above 2048", 2049, 1, 0},
+    } sizes[] = {{"negative columns", -1, 2, 1},  // refusals report a failure
+                 {"wrapping columns", 65536 + 3, 1, 1},
+                 {"above 2048", 2049, 1, 1},
                  {"above 9999 receivers", 100, 100, 1}};
     for (const auto& c : sizes) {
         EXPECT_EQ(layout.ChangeColRowCount(c.cols, c.rows), c.rc) << c.name;

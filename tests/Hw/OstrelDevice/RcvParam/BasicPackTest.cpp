@@ -34,6 +34,7 @@ uint16_t BE16(const uint8_t* p) {
 }
 
 uint32_t PythonCrc32(const uint8_t* data, size_t n) {
+    FENX_EXPECT_TOOL("python3", "python3");
     const std::string path = fenxtest::HomeDir() + "/pack.bin";
     EXPECT_TRUE(fenxtest::WriteFile(path, std::string(reinterpret_cast<const char*>(data), n)));
     std::string out;

@@ -274,6 +274,33 @@ TEST(ChipLibraryPacks, MissingLibraryIsRefused) {
     EXPECT_EQ(packs.GetRcvSC6660ParamBufForSPIFlash(nullptr), RC_NULL_OUTPUT);
 }
 
+// Regression: a binding whose library is not loaded (after any copy or load,
+// and always on this platform) gave all-zero packs and images with success.
+TEST(ChipLibraryPacks, BindingWithoutItsLibraryIsRefused) {
+    CHWParamRcvGeneral g;
+    {
+        CHWParamRcvGeneral src;
+        g = src;  // the assignment creates the four bindings, none loaded
+    }
+    ASSERT_NE(g.GetSC6660Lib(), nullptr);
+    ASSERT_NE(g.GetSC6618Lib(), nullptr);
+    ASSERT_NE(g.GetSC6618MultiLib(), nullptr);
+    CSendAndSaveRcvParam packs(&g);
+    std::vector<SSC6660ParamPack> p6660(16);
+    std::vector<SSC6618ParamPack> p6618(16);
+    std::vector<SSC6618MultiParamPack> pMulti(16);
+    EXPECT_EQ(packs.GetSC6660ParamPack(p6660.data()), RC_GENERAL_FAILURE);
+    EXPECT_EQ(packs.GetSC6618ParamPack(p6618.data()), RC_GENERAL_FAILURE);
+    EXPECT_EQ(packs.GetSC6618MultiParamPack(pMulti.data()), RC_GENERAL_FAILURE);
+    std::unique_ptr<SRcvSC6660ParamBufForSPIFlash> i6660(new SRcvSC6660ParamBufForSPIFlash);
+    std::unique_ptr<SRcvSC6618ParamBufForSPIFlash> i6618(new SRcvSC6618ParamBufForSPIFlash);
+    std::unique_ptr<SRcvSC6618MultiParamBufForSPIFlash> iMulti(
+        new SRcvSC6618MultiParamBufForSPIFlash);
+    EXPECT_EQ(packs.GetRcvSC6660ParamBufForSPIFlash(i6660.get()), RC_GENERAL_FAILURE);
+    EXPECT_EQ(packs.GetRcvSC6618ParamBufForSPIFlash(i6618.get()), RC_GENERAL_FAILURE);
+    EXPECT_EQ(packs.GetRcvSC6618MultiParamBufForSPIFlash(iMulti.get()), RC_GENERAL_FAILURE);
+}
+
 // ---------------------------------------------------------------- EEPROM
 
 TEST(EepromRecord, DefaultConfigurationFields) {

@@ -3,9 +3,12 @@
 // images.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -14,6 +17,8 @@
 
 #include "HWParamRcvGeneral.h"
 #include "ImageCrc32.h"
+#include "ResultCode.h"
+#include "SendAndSaveRcvParam.h"
 #include "ShapeModuleManager.h"
 #include "XmSerialChipData.h"
 #include "TestEnv.h"
@@ -39,6 +44,12 @@ void PutU32(uint8_t* p, uint32_t v) {
 // Recomputes the trailer so that a mutation is judged on its own merits.
 void Reseal(std::vector<uint8_t>& image) {
     PutU32(image.data() + image.size() - 4, ImageCrc32(image.data(), image.size() - 4));
+}
+
+// Puts a block after the last one of an uncompressed image and reseals it.
+void Append(std::vector<uint8_t>& image, std::vector<uint8_t> block) {
+    image.insert(image.end() - 4, block.begin(), block.end());
+    Reseal(image);
 }
 
 // Offsets of the blocks of an uncompressed image body (from byte 20).
@@ -75,6 +86,7 @@ const char* kPyCrc =
     "    return r\n";
 
 std::string Python(const std::string& script) {
+    FENX_EXPECT_TOOL("python3", "python3");
     const std::string path = fenxtest::HomeDir() + "/check.py";
     fenxtest::WriteFile(path, script);
     std::string out;
@@ -89,7 +101,13 @@ TEST(ParamImage, UncompressedLayoutAndChecksumByPython) {
                              0xA8, 0xD6, 0x08, 0x43, 0x5F, 0x7A, 0x6C, 0xD5};
     EXPECT_EQ(std::memcmp(image.data(), tag, 16), 0);
     EXPECT_EQ(U32(image.data() + 16), 4u);
+    // Register from 0, no final inversion; worked bit by bit in python3.
     EXPECT_EQ(ImageCrc32(reinterpret_cast<const uint8_t*>("abc"), 3), 0xCA6598D0u);
+    EXPECT_EQ(ImageCrc32(reinterpret_cast<const uint8_t*>("123456789"), 9), 0x2DFD2D88u);
+    EXPECT_EQ(ImageCrc32(nullptr, 0), 0u);
+    std::vector<uint8_t> ramp(768);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<uint8_t>(i);
+    EXPECT_EQ(ImageCrc32(ramp.data(), ramp.size()), 0x45602B3Fu);
     const std::string path = WriteTemp("default.rcvp", image);
     const std::string out =
         Python(std::string(kPyCrc) + "d=open('" + path +
@@ -175,9 +193,9 @@ TEST(ParamImage, SaveLoadSaveGivesIdenticalBytes) {
         // holds in another form: the gamma calculation method (bit 3 of the
         // second flag word), the shown default maximum gamma values (record
         // bytes 485-496), the scan scale ratio clamped to 0.1..5 (508-511),
-        // the loading sizes with void lines and the leading float byte of
-        // the EEPROM record (bytes 20-23 and 32 of block 0x8A, whose floats
-        // are stored as 16-bit fractions). Nothing else may change.
+        // and the loading sizes with void lines (bytes 20-23 of block 0x8A).
+        // Nothing else may change: regression, byte 32 of block 0x8A went
+        // from 0x00 to 0xC0.
         ASSERT_EQ(first.size(), second.size());
         EXPECT_EQ(second[20 + 479] & 0x18, 0x08);
         first[20 + 479] |= 0x08;
@@ -185,8 +203,8 @@ TEST(ParamImage, SaveLoadSaveGivesIdenticalBytes) {
         std::memcpy(first.data() + 20 + 508, second.data() + 20 + 508, 4);
         for (const auto& blk : Blocks(first)) {
             if (blk.second == 0x8A) {
+                EXPECT_EQ(first[blk.first + 32], 0x00) << "a default image's leading byte";
                 std::memcpy(first.data() + blk.first + 20, second.data() + blk.first + 20, 4);
-                first[blk.first + 32] = second[blk.first + 32];
             }
         }
         Reseal(first);
@@ -206,6 +224,19 @@ TEST(ParamImage, SaveLoadSaveGivesIdenticalBytes) {
     EXPECT_EQ(+c.GetPixelSequence(100)->pos, +a.GetPixelSequence(100)->pos);
 }
 
+namespace {
+// Entries of a folder whose names start with `prefix`.
+int FilesIn(const std::string& dir, const std::string& prefix) {
+    int n = 0;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (std::string(e->d_name).compare(0, prefix.size(), prefix) == 0) ++n;
+        closedir(d);
+    }
+    return n;
+}
+}  // namespace
+
 TEST(ParamImage, FilesAndAtomicSave) {
     CHWParamRcvGeneral p;
     p.m_gclock = 33;
@@ -217,12 +248,32 @@ TEST(ParamImage, FilesAndAtomicSave) {
     EXPECT_EQ(q.LoadFromFile((fenxtest::HomeDir() + "/missing.rcvp").c_str()), 0xE0830012u);
     EXPECT_EQ(p.SaveToFile((fenxtest::HomeDir() + "/no/such/dir/a.rcvp").c_str()), 0xE0830012u);
 
-    // Regression: a failed save must not destroy the previous file.
+    // Regression: a failed save must not destroy the previous file. The
+    // write fails on a file-size limit (permissions do not stop root).
     const std::string before = fenxtest::ReadFile(path);
-    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
     p.m_gclock = 44;
-    EXPECT_EQ(p.SaveToFile(path.c_str()), 0xE0830012u);
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit tight = old;
+        tight.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const uint32_t rc = p.SaveToFile(path.c_str());
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(rc, 0xE0830012u);
+    }
     EXPECT_EQ(fenxtest::ReadFile(path), before);
+    // Nothing is left beside the target: the temporary went with the failure.
+    EXPECT_EQ(FilesIn(fenxtest::HomeDir(), "a.rcvp"), 1);
+
+    // Regression: every save wrote "<target>.tmp", which two saves shared
+    // and which anything already under that name made fail.
+    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+    ASSERT_EQ(p.SaveToFile(path.c_str()), 0u);
+    ASSERT_EQ(q.LoadFromFile(path.c_str()), 0u);
+    EXPECT_EQ(q.m_gclock, 44);
+    EXPECT_EQ(FilesIn(fenxtest::HomeDir(), "a.rcvp"), 2) << "the target and the taken name only";
 
     const std::string shortFile = WriteTemp("short.rcvp", std::vector<uint8_t>(24, 0));
     EXPECT_EQ(q.LoadFromFile(shortFile.c_str()), 0xE0830010u);
@@ -297,6 +348,49 @@ TEST(ParamImage, MalformedImagesAreRefusedAndChangeNothing) {
          [&](std::vector<uint8_t>& v) {
              v[blockAt(0x03) + 3] = 0x80;  // now an unknown type
              Reseal(v);
+         },
+         0xE0830013u},
+        {"no record block",
+         [&](std::vector<uint8_t>& v) {
+             v[blockAt(0x01) + 3] = 0x80;
+             Reseal(v);
+         },
+         0xE0830013u},
+        // Each block kind with a count or length of its own, appended after
+        // the good blocks (length, version, type, then the fields).
+        {"module block shorter than its head",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {8, 0, 1, 0xD5, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"module data beyond the body",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {16, 0, 1, 0xD5, 0x00, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"shape length below its head",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {16, 0, 1, 0xD0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"shape length beyond the body",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {16, 0, 1, 0xD0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"position count beyond its block",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {12, 0, 1, 0x81, 1, 0, 0, 0, 0, 0, 0, 0});
+         },
+         0xE0830013u},
+        {"register count beyond its block",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {8, 0, 1, 0xD1, 0, 0, 1, 0});
+         },
+         0xE0830013u},
+        {"older pixel count beyond its block",
+         [](std::vector<uint8_t>& v) {
+             Append(v, {17, 0, 1, 0x02, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
          },
          0xE0830013u},
     };
@@ -693,6 +787,88 @@ TEST(ParamImage, EepromFractionsAreBounded) {
     ASSERT_NE(at, 0u);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(image[at + 33 + 2 * i] | (image[at + 34 + 2 * i] << 8), want[i]) << i;
+}
+
+// Regression: values a file may hold but nothing can compute with reached
+// undefined behaviour (seen under UBSan): a gamma that is no finite number,
+// a refresh rate of 2^31 and beyond, and scan-time products of a long line,
+// a slow shift clock and 8 ns periods (60416 x 65400 x 8) in int.
+TEST(ParamImage, ExtremeValuesLoadAndComputeSafely) {
+    auto putF32 = [](uint8_t* at, float v) { std::memcpy(at, &v, 4); };
+    auto putU16 = [](uint8_t* at, uint16_t v) {
+        at[0] = static_cast<uint8_t>(v);
+        at[1] = static_cast<uint8_t>(v >> 8);
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float gamma, refresh;
+    } values[] = {
+        {std::nanf(""), 2147483648.0f}, {inf, inf}, {-inf, 4294967296.0f}, {1e30f, 1e30f}};
+    // Plain, MBI5124 scan, MY9868, FM6128, PWM chip, SC6618 multi, AXS6018.
+    for (uint16_t chip : {0, 6, 10, 120, 133, 147, 263}) {
+        for (uint8_t method : {0, 1, 2}) {
+            CHWParamRcvGeneral src;
+            src.m_chipType = chip;
+            src.ResetIS();
+            src.m_scanMethod = method;
+            const std::vector<uint8_t> image = Save(src);
+            std::size_t geo = 0;
+            for (const auto& b : Blocks(image))
+                if (b.second == 0xCA) geo = b.first;
+            for (const auto& v : values) {
+                std::vector<uint8_t> bad = image;
+                uint8_t* r = bad.data() + 20;
+                putF32(r + 32, v.gamma);
+                putU16(r + 37, 65400);  // shift-clock divider
+                putU16(r + 40, 65535);  // light increment
+                putU16(r + 42, 65535);  // extra blanking
+                putF32(r + 174, v.refresh);
+                putU16(r + 196, 60416);  // loading width
+                putU16(r + 198, 60416);  // loading height
+                if (geo) {
+                    putU16(bad.data() + geo + 4, 60416);  // module width
+                    putU16(bad.data() + geo + 6, 60416);  // module height
+                }
+                Reseal(bad);
+                CHWParamRcvGeneral p;
+                const uint32_t rc =
+                    p.LoadFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false);
+                if (rc != 0) continue;
+                EXPECT_TRUE(std::isfinite(p.m_gamma)) << chip << " " << v.gamma;
+                EXPECT_LT(p.m_refreshRate, 2147483648.0f) << chip;
+                p.CalRefreshFreq(nullptr);
+                p.GetShowRefreshFreq();
+                SScanTable t{};
+                p.CalScanTalbeDefault(t);
+                p.HR_GetMaxMinOEFromSegmentAndRefresh();
+                p.HR_GetMaxBaseRefresh();
+                p.CalGamaTable();
+                p.Cal10BitGamaTable();
+                (void)Save(p);
+            }
+        }
+    }
+}
+
+// Byte 32 of block 0x8A belongs to the EEPROM levels' leading byte: a load
+// keeps it, a save writes it back, and the EEPROM record carries it at 96.
+TEST(ParamImage, EepromLeadingByteSurvivesLoadAndSave) {
+    CHWParamRcvGeneral p;
+    std::vector<uint8_t> image = Save(p);
+    std::size_t at = 0;
+    for (const auto& b : Blocks(image))
+        if (b.second == 0x8A) at = b.first;
+    ASSERT_NE(at, 0u);
+    image[at + 32] = 0x5A;
+    Reseal(image);
+    CHWParamRcvGeneral q;
+    ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(q.m_eepromFloats.lead, 0x5A);
+    EXPECT_EQ(Save(q)[at + 32], 0x5A);
+    CSendAndSaveRcvParam packs(&q);
+    SRcvParamBufForEeprom r;
+    ASSERT_EQ(packs.GetRcvParamBufForEeprom(&r), RC_OK);
+    EXPECT_EQ(r.data[96], 0x5A);
 }
 
 // Regression: a refresh rate or minimum OE of a file that is not a number,

@@ -509,6 +509,28 @@ TEST(ScanTables, MissingBindingsFallBackToTheGenericTable) {
     }
 }
 
+// Regression: a binding whose library is absent (always so here, and after
+// every copy or load) wrote nothing, leaving a table of 0 segments.
+TEST(ScanTables, BindingsWithoutTheirLibraryFallBackToTheGenericTable) {
+    for (int chip : {147, 150, 263}) {
+        CHWParamRcvGeneral bare;
+        bare.m_chipType = static_cast<uint16_t>(chip);
+        bare.m_scanMode = 8;
+        SScanTable generic{};
+        bare.CalScanTalbeDefault(generic);
+        ASSERT_GT(generic[SScanTable::kSwitchCount], 0) << chip;
+
+        CHWParamRcvGeneral p;
+        p = bare;  // the assignment gives the configuration all four bindings
+        ASSERT_NE(p.GetSC6618MultiLib(), nullptr);
+        ASSERT_NE(p.GetAXS6018Lib(), nullptr);
+        SScanTable t{};
+        p.CalScanTalbeDefault(t);
+        EXPECT_EQ(t[SScanTable::kSwitchCount], generic[SScanTable::kSwitchCount]) << chip;
+        EXPECT_EQ(Bytes(t.data, 1024), Bytes(generic.data, 1024)) << chip;
+    }
+}
+
 TEST(ScanTables, ScanOrderStyles) {
     struct SCase {
         uint32_t style;

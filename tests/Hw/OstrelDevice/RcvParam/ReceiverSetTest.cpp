@@ -36,6 +36,7 @@ uint32_t LE32(const uint8_t* p) {
 // zlib: crc32 with start 0xFFFFFFFF runs the register from 0, and the final
 // inversion is undone.
 uint32_t PythonImageCrc(const std::vector<uint8_t>& bytes) {
+    FENX_EXPECT_TOOL("python3", "python3");
     const std::string path = fenxtest::HomeDir() + "/crc.bin";
     EXPECT_TRUE(fenxtest::WriteFile(path, std::string(bytes.begin(), bytes.end())));
     std::string out;

@@ -364,7 +364,7 @@ void ExpectBlanking(const tagSBlankTiming& t, const SPorches& p, const std::stri
 }
 
 TEST(EdidCvt, ReducedBlankingEqualsTheCvtProgram) {
-    if (fenxtest::RunCommand("command -v cvt >/dev/null") != 0) GTEST_SKIP() << "cvt missing";
+    FENX_REQUIRE_TOOL("cvt", "xcvt");
     struct {
         int w, h, refresh;
     } modes[] = {
@@ -390,8 +390,7 @@ TEST(EdidCvt, ReducedBlankingEqualsTheCvtProgram) {
 // from the CVT formula; edid-decode's CVT calculator follows the formula, and
 // also gives the interlaced and the margin (overscan) forms.
 TEST(EdidCvt, BlankingEqualsEdidDecodesCalculator) {
-    if (fenxtest::RunCommand("command -v edid-decode >/dev/null") != 0)
-        GTEST_SKIP() << "edid-decode missing";
+    FENX_REQUIRE_TOOL("edid-decode", "edid-decode");
     struct {
         int w, h, refresh;
         int interlaced, reduced, margins;
@@ -438,8 +437,7 @@ TEST(EdidCvt, DescriptorKeepsAWidthThatIsNoMultipleOfEight) {
 }
 
 TEST(EdidCvt, EdidDecodeReadsTheBlockAndItsTiming) {
-    if (fenxtest::RunCommand("command -v edid-decode >/dev/null") != 0)
-        GTEST_SKIP() << "edid-decode missing";
+    FENX_REQUIRE_TOOL("edid-decode", "edid-decode");
     struct {
         int w, h;
     } sizes[] = {{1280, 1024}, {1920, 1080}, {1600, 1200}, {1680, 1050}};  // 13-byte names

@@ -34,7 +34,14 @@ extern "C" FAKE_EXPORT int getConfigBuffer6619(unsigned char* a0, int a1) {
 FAKE_ENTRY(GetGenParamBufLen6619, (int a0, int* a1, int* a2), (a0, a1, a2))
 FAKE_ENTRY(GetGenParamToBuf6619, (unsigned char* a0, int a1), (a0, a1))
 FAKE_ENTRY(GetSystemClock6619, (int* a0), (a0))
-FAKE_ENTRY(SetSystemClock6619, (int a0), (a0))
+// Like the library, the fake keeps its settings in its configuration: the
+// system clock in the first byte.
+extern "C" FAKE_EXPORT int SetSystemClock6619(int a0) {
+    const int rc = SFakeRecorder{"SetSystemClock6619"}(a0);
+    if (FakeState().config.size() < 2048) FakeState().config.resize(2048, 0);
+    FakeState().config[0] = static_cast<unsigned char>(a0);
+    return rc;
+}
 FAKE_ENTRY(GetShiftClock6619, (double* a0), (a0))
 FAKE_ENTRY(GetShiftClockList6619, (double* a0, int* a1), (a0, a1))
 FAKE_ENTRY(SetShiftClock6619, (double a0), (a0))

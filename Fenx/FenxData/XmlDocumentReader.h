@@ -1,0 +1,31 @@
+#pragma once
+// Parses XML from outside files into a DOM document. The DOM parser recurses
+// once per nesting level, so a small file nested deep enough overflows the
+// stack; the nesting is measured first by a reader that does not recurse.
+#include <QByteArray>
+#include <QString>
+
+#include "FenxDataExport.h"
+
+class QDomDocument;
+class QIODevice;
+
+class FENXDATA_EXPORT CXmlDocumentReader {
+public:
+    // Far above the dozen levels the program writes.
+    static const int m_ciMaxDepth = 256;
+
+    // False, with the reason and line, when the bytes are not well-formed,
+    // nest deeper than m_ciMaxDepth or hold a document type declaration (its
+    // entities could nest or multiply unseen); the document is then left
+    // empty.
+    static bool Parse(const QByteArray& bytes, QDomDocument& doc, QString* error = nullptr,
+                      int* line = nullptr);
+    // Reads the whole device, then as above.
+    static bool Parse(QIODevice* device, QDomDocument& doc, QString* error = nullptr,
+                      int* line = nullptr);
+    // Deepest element nesting, counted without recursion; stops counting and
+    // returns a value above limit as soon as the limit is passed or a
+    // document type declaration is met.
+    static int NestingDepth(const QByteArray& bytes, int limit, int* line = nullptr);
+};

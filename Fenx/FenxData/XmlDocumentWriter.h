@@ -1,0 +1,30 @@
+#pragma once
+// Writes a DOM document with every element's attributes in the order they
+// were set. The DOM keeps attributes in a hash, so its own output follows
+// the hash seed of the run and differs between two saves of one project.
+#include <QDomElement>
+#include <QDomNode>
+#include <QString>
+
+#include "FenxDataExport.h"
+
+class QDomDocument;
+
+class FENXDATA_EXPORT CXmlDocumentWriter {
+public:
+    // Sets the attribute and notes its place among the attributes of
+    // elements of that kind (the tag without digits and "_", so "Tile_7" is
+    // a "Tile").
+    template <typename T>
+    static void SetAttribute(QDomElement e, const QString& name, T value) {
+        e.setAttribute(name, value);
+        NoteOrder(e.tagName(), name);
+    }
+    // The document as the DOM writes it (indent as given), with the
+    // attributes of each element in their noted order; attributes that were
+    // never noted follow in the DOM's order.
+    static QString ToText(const QDomDocument& doc, int indent,
+                          QDomNode::EncodingPolicy policy = QDomNode::EncodingFromDocument);
+
+    static void NoteOrder(const QString& tag, const QString& attribute);
+};

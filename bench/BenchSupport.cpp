@@ -1,0 +1,77 @@
+#include "BenchSupport.h"
+
+#include <malloc.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fenxbench {
+namespace {
+std::string g_home;
+}
+
+void Start(int& argc, char** argv) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "fenx-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    g_home = tmpl;
+    setenv("HOME", tmpl.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (tmpl + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (tmpl + "/.local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (tmpl + "/.cache").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (tmpl + "/.runtime").c_str(), 1);
+    std::filesystem::create_directories(tmpl + "/.runtime");
+    std::filesystem::permissions(tmpl + "/.runtime", std::filesystem::perms::owner_all);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(g_home, ec);
+    });
+    new QApplication(argc, argv);
+}
+
+const std::string& Home() {
+    return g_home;
+}
+
+void ResetPeakMemory() {
+    // Freed memory goes back first, so the peak is not that of earlier work;
+    // "5" then resets the peak resident size the kernel reports as VmHWM.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+int64_t PeakMemory() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == "VmHWM:") {
+            int64_t kb = 0;
+            in >> kb;
+            return kb * 1024;
+        }
+        in.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+int64_t HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return int64_t(m.uordblks + m.hblkhd);
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+int Run(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+}  // namespace fenxbench

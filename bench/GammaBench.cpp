@@ -1,0 +1,49 @@
+// The gamma tables of every chip the calculator knows, and the system's own
+// curves; the PQ (HDR) tables beside the HLG tables of the same size.
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "GammaTableCalculator.h"
+#include "HWParamRcvGeneral.h"
+
+namespace {
+
+template <void (CGammaTableCalculator::*Table)()>
+void BM_Gamma(benchmark::State& state) {
+    CHWParamRcvGeneral param;
+    CGammaTableCalculator calc(&param);
+    for (auto _ : state) (calc.*Table)();
+}
+
+#define FENX_GAMMA(fn) \
+    BENCHMARK(BM_Gamma<&CGammaTableCalculator::fn>)->Name(#fn)->Unit(benchmark::kMicrosecond)
+
+FENX_GAMMA(CalGamaTable);
+FENX_GAMMA(Cal10BitGamaTable);
+FENX_GAMMA(Cal12BitGamaTable);
+FENX_GAMMA(CalHDR8bitGamaTable);
+FENX_GAMMA(CalHLG8bitGamaTable);
+FENX_GAMMA(CalHDR10bitGamaTable);
+FENX_GAMMA(CalHLG10bitGamaTable);
+FENX_GAMMA(CalHDR12bitGamaTable);
+FENX_GAMMA(CalHLG12bitGamaTable);
+FENX_GAMMA(CalGammaTableForICN2053);
+FENX_GAMMA(Cal10bitGammaTableForICN2053);
+FENX_GAMMA(Cal12bitGammaTableForICN2053);
+FENX_GAMMA(CalGammaTableForICN2055);
+FENX_GAMMA(Cal10bitGammaTableForICN2055);
+FENX_GAMMA(Cal12bitGammaTableForICN2055);
+FENX_GAMMA(CalGammaTableForICN2112);
+FENX_GAMMA(Cal10bitGammaTableForICN2112);
+FENX_GAMMA(Cal12bitGammaTableForICN2112);
+FENX_GAMMA(CalGammaTableForFM6565);
+FENX_GAMMA(CalGammaTableForCNSChip);
+FENX_GAMMA(CalGammaTableForHX8864);
+FENX_GAMMA(CalGammaTableForSC6660);
+FENX_GAMMA(CalGammaTableForSC6618);
+FENX_GAMMA(CalGammaTableForSC6618Multi);
+FENX_GAMMA(CalGammaTableForAXS6018);
+
+}  // namespace
+
+FENX_BENCH_MAIN()

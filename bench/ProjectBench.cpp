@@ -1,0 +1,126 @@
+// Saving and opening a project of 2,500 to 20,000 cabinets (50 on each
+// port, 25 ports a sender), with the peak resident size; and the bytes one
+// undo step keeps when one cabinet of a 10,000-cabinet project moves.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "BenchSupport.h"
+#include "FenxData.h"
+#include "Port.h"
+#include "PortProject.h"
+#include "ProjectData.h"
+#include "ProjectUndoRedo.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderRecordItem.h"
+#include "Tile.h"
+#include "TileSet.h"
+
+namespace {
+
+constexpr int kPortsPerSender = 25;
+constexpr int kColumns = 10;
+constexpr int kRows = 5;
+
+void BuildProject(int cabinets) {
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    CProjectData* p = GetProjectData();
+    SMD5 type;
+    type.FromString("0123456789abcdef0123456789abcdef");
+    for (int placed = 0, s = 0; placed < cabinets; ++s) {
+        CSender* sender = new CSender;
+        sender->SetPortCount(kPortsPerSender);
+        p->AddSender(sender);
+        for (int port = 0; port < kPortsPerSender && placed < cabinets; ++port) {
+            SAddTileInfo info;
+            info.senderId = sender->GetId();
+            info.portIndex = port;
+            info.x = port * kColumns * 128;
+            info.y = s * kRows * 128;
+            info.columns = kColumns;
+            info.rows = kRows;
+            info.tileWidth = info.tileHeight = 128;
+            info.tileType = type;
+            sender->GetPort(port)->m_portProject.AddTile(info);
+            placed += kColumns * kRows;
+        }
+    }
+    p->SetCurrentSender(0);
+}
+
+QString ProjectPath() {
+    return QString::fromStdString(fenxbench::Home()) + "/bench.fprj";
+}
+
+void BM_ProjectSave(benchmark::State& state) {
+    BuildProject(int(state.range(0)));
+    fenxbench::ResetPeakMemory();
+    for (auto _ : state) {
+        if (!GetProjectData()->SaveProjectToFile(ProjectPath(), nullptr))
+            state.SkipWithError("save failed");
+    }
+    state.counters["peak_MB"] = double(fenxbench::PeakMemory()) / 1e6;
+    state.counters["cabinets"] = double(state.range(0));
+}
+
+void BM_ProjectOpen(benchmark::State& state) {
+    BuildProject(int(state.range(0)));
+    if (!GetProjectData()->SaveProjectToFile(ProjectPath(), nullptr)) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    const QByteArray path = ProjectPath().toUtf8();
+    fenxbench::ResetPeakMemory();
+    for (auto _ : state) {
+        QString minimum;
+        if (!GetProjectData()->LoadProjectFromFile(path.constData(), minimum, nullptr))
+            state.SkipWithError("open failed");
+    }
+    state.counters["peak_MB"] = double(fenxbench::PeakMemory()) / 1e6;
+    state.counters["cabinets"] = double(state.range(0));
+}
+
+// Each step moves one cabinet of the first port by one pixel; the figure is
+// the heap the history holds more after the steps, per step.
+void BM_UndoStepBytes(benchmark::State& state) {
+    BuildProject(10000);
+    CProjectUndoRedo* undo = GetRuntimeData()->GetUndoRedoInfo();
+    CSender* sender = GetProjectData()->GetSender(0);
+    undo->SenderUndoRedoInit(sender);
+    CTile* tile = sender->GetPort(0)->m_portProject.GetTileSet()->GetTile(0);
+    int64_t steps = 0;
+    const int64_t before = fenxbench::HeapInUse();
+    for (auto _ : state) {
+        tile->SetX(tile->GetX() + 1);
+        undo->AddOneStep(CSenderRecordItem::Operation_Type_Move_Tiles);
+        ++steps;
+    }
+    const int64_t after = fenxbench::HeapInUse();
+    state.counters["bytes_per_step"] = steps ? double(after - before) / double(steps) : 0.0;
+    state.counters["cabinets_per_port"] = kColumns * kRows;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ProjectSave)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+BENCHMARK(BM_ProjectOpen)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+// Fewer steps than the history keeps, so none is dropped.
+BENCHMARK(BM_UndoStepBytes)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+FENX_BENCH_MAIN()

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Builds the normal tree and runs the benchmark programs of bench/, inside a
+# private network namespace where loopback is the only interface (the link
+# benchmark talks to the loopback simulator). Prints one line per figure
+# beside its reference measured in the same run. Extra arguments go to every
+# program (e.g. --benchmark_min_time=0.1 for a quick look).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR="$(pwd)"
+ROOT=$(pwd)
+bash scripts/deps.sh --tests
+
+JOBS=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_link)
+cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
+
+OUT="$ROOT/build/bench/results"
+rm -rf "$OUT" && mkdir -p "$OUT"
+EXTRA=""
+for a in "$@"; do EXTRA+=" '$a'"; done
+# The shell line that runs the given programs, one JSON file each.
+commands() {
+  local line="true"
+  for p in "$@"; do
+    line+=" && echo '== $p' >&2 && '$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt'"
+  done
+  echo "$line"
+}
+if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+  unshare -n sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
+elif unshare -rn true 2>/dev/null; then
+  unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
+else
+  echo "No private network namespace can be made here: the link benchmark is left out."
+  sh -c "$(commands "${PROGRAMS[@]:0:6}")"
+fi
+
+python3 - "$OUT" <<'PY'
+import json, os, sys
+out = sys.argv[1]
+runs = {}
+for f in sorted(os.listdir(out)):
+    if not f.endswith(".json"):
+        continue
+    with open(os.path.join(out, f)) as fh:
+        for b in json.load(fh).get("benchmarks", []):
+            runs[b["name"]] = b
+
+def get(name):
+    b = runs.get(name)
+    if b is None or b.get("error_occurred"):
+        return None
+    return b
+
+def ns(b):
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+    return b["real_time"] * scale
+
+def line(text):
+    print(text)
+
+def ratio(label, a, b, goal=None):
+    if a is None or b is None:
+        line(f"{label:<46} (not measured)")
+        return
+    r = ns(a) / ns(b)
+    g = f"   goal {goal}" if goal else ""
+    line(f"{label:<46} {r:8.2f}{g}")
+
+print("== image checksums (1 MiB)")
+zl = get("BM_ZlibCrc32")
+for n, label in (("BM_ImageCrc32", "ImageCrc32"), ("BM_StandardCrc32", "StandardCrc32"),
+                 ("BM_ZlibCrc32", "zlib crc32 (reference)"), ("BM_BareLoop", "bare loop (reference)")):
+    b = get(n)
+    if b:
+        line(f"{label:<46} {b['bytes_per_second'] / 1e9:8.3f} GB/s")
+for n, label in (("BM_ImageCrc32", "ImageCrc32 speed / zlib crc32 speed"),
+                 ("BM_StandardCrc32", "StandardCrc32 speed / zlib crc32 speed")):
+    b = get(n)
+    if b and zl:
+        line(f"{label:<46} {ns(zl) / ns(b):8.2f}   goal >= 0.9")
+
+print("== parameter image")
+bb, br = get("BM_ParamImageBuild"), get("BM_ParamImageRead")
+for b, label in ((bb, "build"), (br, "read")):
+    if b:
+        line(f"{label:<46} {ns(b) / 1e3:8.1f} us")
+ratio("read / build", br, bb, "<= 3")
+
+print("== gamma tables")
+for name, b in runs.items():
+    if name.startswith("Cal") and not b.get("error_occurred"):
+        line(f"{name:<46} {ns(b) / 1e3:8.1f} us")
+for bits in ("8", "10", "12"):
+    ratio(f"PQ / HLG table, {bits} bits", get(f"CalHDR{bits}bitGamaTable"),
+          get(f"CalHLG{bits}bitGamaTable"), "<= 2")
+
+print("== zip of a project folder")
+for n, label in (("BM_ZipPack/real_time", "pack (ours)"), ("BM_ZipPackCommand/real_time", "zip -r (reference)"),
+                 ("BM_ZipUnpack/real_time", "unpack (ours)"), ("BM_UnzipCommand/real_time", "unzip (reference)")):
+    b = get(n)
+    if b:
+        line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
+ratio("pack / zip", get("BM_ZipPack/real_time"), get("BM_ZipPackCommand/real_time"))
+ratio("unpack / unzip", get("BM_ZipUnpack/real_time"), get("BM_UnzipCommand/real_time"))
+
+print("== project save and open")
+for op in ("Save", "Open"):
+    for n in (2500, 5000, 10000, 20000):
+        b = get(f"BM_Project{op}/{n}/min_time:0.500")
+        if b:
+            line(f"{op.lower()} {n:>6} cabinets{'':<26} {ns(b) / 1e6:8.1f} ms   peak {b['peak_MB']:7.1f} MB")
+    ratio(f"{op.lower()} time 20,000 / 10,000 cabinets", get(f"BM_Project{op}/20000/min_time:0.500"),
+          get(f"BM_Project{op}/10000/min_time:0.500"), "about 2 (linear)")
+
+print("== undo")
+u = get("BM_UndoStepBytes/iterations:20")
+if u:
+    line(f"{'bytes per step, one cabinet moved (10,000)':<46} {u['bytes_per_step']:8.0f}   goal < 10240"
+         f" ({u['cabinets_per_port']:.0f} cabinets a port)")
+
+print("== calibration coefficients of an 8K wall (brightness 6, chroma 18 bytes a point)")
+cali = {}
+for name, b in runs.items():
+    if b.get("error_occurred") or not name.startswith(("BM_Export/", "BM_Import/", "BM_Lz4Command")):
+        continue
+    kind, size = name.split("/")[0][3:], name.split("/")[1]
+    cali[(kind, size)] = b["bytes_per_second"] / 1e6
+    line(f"{kind + ' ' + size + ' bytes a point':<46} {cali[(kind, size)]:8.0f} MB/s")
+for ours, ref in (("Export", "Lz4CommandCompress"), ("Import", "Lz4CommandDecompress")):
+    for size in ("6", "18"):
+        if (ours, size) in cali and (ref, size) in cali:
+            line(f"{ours.lower() + ' / lz4 command, ' + size + ' bytes a point':<46} "
+                 f"{cali[(ours, size)] / cali[(ref, size)]:8.2f}")
+
+print("== link pacing (50-byte commands without reply)")
+for n, label in (("BM_UsbPacedCommands/min_time:2.000/real_time", "USB"),
+                 ("BM_UdpPacedCommands/min_time:2.000/real_time", "UDP (loopback simulator)")):
+    b = get(n)
+    if b:
+        line(f"{label:<46} {b['commands_per_s']:8.0f} commands/s   CPU {100 * b['cpu_per_s']:5.1f} % of a core"
+             f"   goal < 5 %")
+PY
