@@ -74,7 +74,8 @@ uint32_t CBasicParamSendAndWriter::WritePage(uint8_t sector, uint8_t page, const
     for (uint16_t r : Targets()) {
         uint32_t len = 0;
         unsigned char* packet = nullptr;
-        uint32_t rc = BuildRcvCardFlashOperation(&len, &packet, r, 0x85, sector, page, 0, bytes, 256);
+        uint32_t rc =
+            BuildRcvCardFlashOperation(&len, &packet, r, 0x85, sector, page, 0, bytes, 256);
         if (rc != RC_OK) return rc;
         rc = SendToPort(packet, len);
         delete[] packet;
@@ -102,10 +103,10 @@ uint32_t CBasicParamSendAndWriter::WriteFlashImage(const uint8_t* image, unsigne
     return RC_OK;
 }
 
-#define FENX_FLASH_ITEM(name, member, sector, skip)                                        \
-    uint32_t CBasicParamSendAndWriter::name() {                                            \
-        return WriteFlashImage(Data(member), unsigned(sizeof(member->data) / 256),          \
-                               PageCount(member), sector, skip);                            \
+#define FENX_FLASH_ITEM(name, member, sector, skip)                                \
+    uint32_t CBasicParamSendAndWriter::name() {                                    \
+        return WriteFlashImage(Data(member), unsigned(sizeof(member->data) / 256), \
+                               PageCount(member), sector, skip);                   \
     }
 FENX_FLASH_ITEM(DoWriteGammaTable, m_pGammaTableBuf, 9, false)
 FENX_FLASH_ITEM(DoWriteHDRGammaTable, m_pHDRGammaTableBuf, 10, false)
@@ -178,8 +179,9 @@ uint32_t CBasicParamSendAndWriter::DoWriteToRcvEepromEx() {
     };
     // Pairs the image holds low byte first go high byte first.
     std::vector<SItem> items = {
-        {77, {m[27], m[28], m[29], m[30], m[33], m[32], m[35], m[34], m[36], m[37], m[38], m[39],
-              m[40]}},
+        {77,
+         {m[27], m[28], m[29], m[30], m[33], m[32], m[35], m[34], m[36], m[37], m[38], m[39],
+          m[40]}},
         {85, {m[36], m[37], m[38], m[39], m[40]}},
         {111, {m[42]}},
         {113, {m[120]}},
@@ -208,8 +210,9 @@ uint32_t CBasicParamSendAndWriter::DoWriteToRcvEepromEx() {
     uint32_t first = RC_OK;
     for (uint16_t r : Targets()) {
         for (const SItem& it : items) {
-            const uint32_t rc = m_pReceiverOP->WriteDataToEepromFlash(
-                m_senderIndex, m_portIndex, r, it.address, it.bytes.data(), uint32_t(it.bytes.size()));
+            const uint32_t rc =
+                m_pReceiverOP->WriteDataToEepromFlash(m_senderIndex, m_portIndex, r, it.address,
+                                                      it.bytes.data(), uint32_t(it.bytes.size()));
             if (rc != RC_OK) return rc;
             Pause(100);
         }
@@ -253,9 +256,12 @@ uint32_t CBasicParamSendAndWriter::PrepareFlashData() {
         if (rc == RC_OK && when) rc = produce();
     };
     const bool hdr = g.m_hdrByte != 0, hlg = g.m_hdrSwitch != 0;
-    step(g.IsXM11202GSeries(), [&] { return g.GetRcvXM11202GParamBufForSPIFlash(m_pXM11202GParamBuf); });
-    step(g.IsSC6660SeriesChip(), [&] { return g.GetRcvSC6660ParamBufForSPIFlash(m_pSC6660ParamBuf); });
-    step(g.IsSC6618SeriesChip(), [&] { return g.GetRcvSC6618ParamBufForSPIFlash(m_pSC6618ParamBuf); });
+    step(g.IsXM11202GSeries(),
+         [&] { return g.GetRcvXM11202GParamBufForSPIFlash(m_pXM11202GParamBuf); });
+    step(g.IsSC6660SeriesChip(),
+         [&] { return g.GetRcvSC6660ParamBufForSPIFlash(m_pSC6660ParamBuf); });
+    step(g.IsSC6618SeriesChip(),
+         [&] { return g.GetRcvSC6618ParamBufForSPIFlash(m_pSC6618ParamBuf); });
     step(g.IsSC6618MultiChip(),
          [&] { return g.GetRcvSC6618MultiParamBufForSPIFlash(m_pSC6618MultiParamBuf); });
     step(true, [&] { return g.GetRcvParamBufForSPIFlash(m_pRcvParamBuf); });
@@ -263,8 +269,10 @@ uint32_t CBasicParamSendAndWriter::PrepareFlashData() {
     step(true, [&] { return g.GetRcvParamBackupExTwoBufForSPIFlash(m_pParamBackupExTwoBuf); });
     step(true, [&] { return g.GetRcvRouteTableExBufForSPIFlash(m_pRouteTableExBuf); });
     step(true, [&] { return g.GetRcvGammaTableBufForSPIFlash(m_pGammaTableBuf, true); });
-    step(g.IsEnableGammaCalibration(), [&] { return g.GetRcvGammaCaliBufForSPIFlash(m_pGammaCaliBuf); });
-    step(hdr || hlg, [&] { return g.GetRcvHDRGammaTableBufForSPIFlash(m_pHDRGammaTableBuf, true); });
+    step(g.IsEnableGammaCalibration(),
+         [&] { return g.GetRcvGammaCaliBufForSPIFlash(m_pGammaCaliBuf); });
+    step(hdr || hlg,
+         [&] { return g.GetRcvHDRGammaTableBufForSPIFlash(m_pHDRGammaTableBuf, true); });
     step((hdr || hlg) && hlg && g.GetVideoSoureBit() == 4,
          [&] { return g.GetRcvHLG12BitGammaTableBufForSPIFlash(m_pHLG12BitGammaTableBuf, true); });
     step(hlg, [&] { return g.GetRcvHLGInterpolationBufForSPIFlash(m_pHLGInterpolationBuf, true); });
@@ -272,7 +280,8 @@ uint32_t CBasicParamSendAndWriter::PrepareFlashData() {
          [&] { return g.GetRcvMulti_ModuleRouteBufForSPIFlash(m_pMultiModuleBuf); });
     const bool remap = IsSupportDataRemapping();
     step(remap, [&] {
-        return g.GetRcvDataRemappingSheetBufForSPIFlash(m_pDataRemappingBuf, GetDataRemappingSize());
+        return g.GetRcvDataRemappingSheetBufForSPIFlash(m_pDataRemappingBuf,
+                                                        GetDataRemappingSize());
     });
     step(remap, [&] { return g.GetRcvAntiPixelSequenceBufForSPIFlash(m_pAntiPixelSequenceBuf); });
     step(true, [&] { return g.GetRcvParamBufForEeprom(m_pEepromBuf); });

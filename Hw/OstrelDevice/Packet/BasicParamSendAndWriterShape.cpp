@@ -48,8 +48,8 @@ uint32_t CBasicParamSendAndWriter::SendSdramChunks(uint16_t receiver,
                                                    const SRcvShapeModuleParam& param) {
     for (int32_t at = 0; at < param.length; at += kChunk) {
         const int32_t n = std::min(kChunk, param.length - at);
-        const uint32_t rc = SendSdram(receiver, 1, 0, param.baseAddress | uint32_t(at),
-                                      param.data + at, n, false);
+        const uint32_t rc =
+            SendSdram(receiver, 1, 0, param.baseAddress | uint32_t(at), param.data + at, n, false);
         if (rc != RC_OK) return rc;
     }
     return RC_OK;

@@ -131,8 +131,9 @@ struct ItemTest : fenxtest::CEngineFixture {
     void ExpectSent(const std::vector<std::string>& want) {
         ASSERT_EQ(io.sent.size(), want.size());
         for (size_t i = 0; i < want.size(); ++i)
-            EXPECT_EQ(io.sent[i], want[i]) << "packet " << i << ": " << ToHex(io.sent[i].substr(0, 12))
-                                           << " want " << ToHex(want[i].substr(0, 12));
+            EXPECT_EQ(io.sent[i], want[i])
+                << "packet " << i << ": " << ToHex(io.sent[i].substr(0, 12)) << " want "
+                << ToHex(want[i].substr(0, 12));
     }
 };
 
@@ -144,7 +145,8 @@ TEST_F(ItemTest, FlashItemBroadcastAndPerReceiver) {
     w.m_rcvIndexList = {0xFFFF};
     ASSERT_EQ(w.DoWriteGammaTable(), RC_OK);
     std::vector<std::string> want{Flash(0xFFFF, 0x23, 9, 0)};
-    for (unsigned p = 0; p < 24; ++p) want.push_back(Flash(0xFFFF, 0x85, 9, uint8_t(p), Page(img, p)));
+    for (unsigned p = 0; p < 24; ++p)
+        want.push_back(Flash(0xFFFF, 0x85, 9, uint8_t(p), Page(img, p)));
     ExpectSent(want);
     EXPECT_FLOAT_EQ(w.m_elapsedTime, 3000 + 24 * 10);
     EXPECT_FLOAT_EQ(w.GetTimeForGammaTable(), w.m_elapsedTime) << "the estimate counts the same";
@@ -235,10 +237,10 @@ TEST_F(ItemTest, EepromItems) {
         for (int i : idx) s.push_back(char(i < 0 ? 0 : m[i]));
         return s;
     };
-    const std::string pairs = bytes({101, 100, 103, 102, 105, 104, 107, 106, 109, 108, 111, 110,
-                                     113, 112, 115, 114});
-    const std::string last = bytes({66, 67, 68, 69, 70, 71, 72, 73, 74, 76, 77, 78, 79, 80, 81, 82,
-                                    83, 84, 85, 86, 87, 89, 90, 91, 92, 93, -1, 94});
+    const std::string pairs =
+        bytes({101, 100, 103, 102, 105, 104, 107, 106, 109, 108, 111, 110, 113, 112, 115, 114});
+    const std::string last = bytes({66, 67, 68, 69, 70, 71, 72, 73, 74, 76, 77, 78, 79, 80,
+                                    81, 82, 83, 84, 85, 86, 87, 89, 90, 91, 92, 93, -1, 94});
     auto items = [&](uint16_t r, bool broadcast, bool custom25) {
         std::vector<std::string> v{
             Eeprom(r, 0x86, 77,
@@ -253,7 +255,8 @@ TEST_F(ItemTest, EepromItems) {
             Eeprom(r, 0x86, 179, bytes({116, 117, 118, 119})),
         };
         if (custom25)
-            v.push_back(Eeprom(r, 0x86, 193, bytes({54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65})));
+            v.push_back(
+                Eeprom(r, 0x86, 193, bytes({54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65})));
         v.push_back(Eeprom(r, 0x86, 206, pairs));
         v.push_back(Eeprom(r, 0x86, 226, last));
         v.push_back(Eeprom(r, 0x87, 0, ""));
