@@ -58,11 +58,18 @@ public:
     virtual ~IProcessorInfo() = default;
 };
 
-// Leading fields of the records the information holder prunes by.
+// Leading fields of the records the information holder prunes by, then the
+// capabilities a card announces in its detection answer.
 struct SRcvCardInfo {
     uint32_t nIndex;
     uint32_t nSenderID;
     uint32_t nPortID;
+    // Bit 7: data remapping supported; bits 0-3: the size code of its table.
+    uint8_t dataRemapping = 0;
+    uint8_t multiModuleParam = 0;  // non-zero: the multi-module route item is taken
+    uint8_t extendFlashOne = 0;    // non-zero: the first flash extension is there
+    uint8_t extendFlashTwo = 0;    // non-zero: the second one too
+    uint8_t capability = 0;        // bit 6: the card uses the chips' real pin numbers
 };
 struct SRcvModuleStateInfo {
     uint32_t nSenderID;

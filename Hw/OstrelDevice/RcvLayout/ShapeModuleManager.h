@@ -20,6 +20,9 @@ public:
     void SetChannalNum(int n) { m_channelNum = n; }
     void SetSendType(uint8_t t) { m_sendType = t; }
     void SetCabinetRotationAngle(uint8_t a) { m_rotation = a; }
+    // Whether the cards take the chips' real pin numbers in the pin table.
+    void SetIsUseChipRealPinNum(bool use) { m_bUseChipRealPinNum = use; }
+    bool GetIsUseChipRealPinNum() const { return m_bUseChipRealPinNum; }
     void GetCabinetSize(int& width, int& height) const;
     int GetPscFullMax() const { return 0; }
     int GetPscMaxMax() const { return 0; }
@@ -46,4 +49,5 @@ private:
     int m_channelNum = 0;
     uint8_t m_sendType = 0;
     uint8_t m_rotation = 0;
+    bool m_bUseChipRealPinNum = false;
 };
