@@ -14,6 +14,8 @@ if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format lz4)
   # The fuzz tree (clang with libFuzzer), the benchmarks and their reference tools.
   PACKAGES+=(clang libclang-rt-14-dev libbenchmark-dev zip)
+  # The USB driver body is also compiled for 32-bit Linux and 32-bit Windows.
+  PACKAGES+=(gcc-multilib gcc-mingw-w64-i686)
 fi
 
 missing=()
