@@ -701,8 +701,8 @@ TEST(Outputs, NormalRoute) {
     ASSERT_EQ(p.Normal_Module2Multi(), 0u);
     EXPECT_EQ(p.m_pMultiModule->GetModuleTypeInfoCount(), 1);
     ASSERT_EQ(p.m_pMultiModule->GetModuleRectInfoCount(), 2);
-    EXPECT_EQ(p.m_pMultiModule->QueryModuleRectInfo(1)->group, 1);
-    EXPECT_EQ(p.m_pMultiModule->QueryModuleRectInfo(0)->group, 0);
+    EXPECT_EQ(p.m_pMultiModule->QueryDataGroupRectInfo(1, 0)->GetGroupIndex(), 1);
+    EXPECT_EQ(p.m_pMultiModule->QueryDataGroupRectInfo(0, 0)->GetGroupIndex(), 0);
 }
 
 TEST(VoidLines, OneLineOfTheInversePixelOrder) {
