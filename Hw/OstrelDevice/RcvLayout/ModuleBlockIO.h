@@ -20,6 +20,10 @@ public:
         Skip(n);
     }
     void U8(uint8_t v) { Bytes(&v, 1); }
+    void U16(uint16_t v) {
+        const uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+        Bytes(b, 2);
+    }
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
     void U32(uint32_t v) {
         const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
@@ -58,6 +62,11 @@ public:
         Skip(n);
     }
     void U8(uint8_t& v) { Bytes(&v, 1); }
+    void U16(uint16_t& v) {
+        uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+        Bytes(b, 2);
+        v = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    }
     void U32(uint32_t& v) {
         uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
         Bytes(b, 4);

@@ -32,6 +32,18 @@ enum EAlignType : int32_t {
     enAlignRight = 3,
 };
 
+#pragma pack(push, 1)
+// One pixel place of a shaped module type: its scan, its place in that
+// scan's chain, and its column and row (both 0xFFFF: no pixel).
+struct SPixelSequenceEx {
+    uint8_t scan;
+    uint16_t chainIndex;
+    uint16_t x;
+    uint16_t y;
+};
+#pragma pack(pop)
+static_assert(sizeof(SPixelSequenceEx) == 7, "a pixel place is 7 bytes");
+
 // Route word: bits 0-10 row, 11-21 column, 22-23 void bits (both set: no
 // pixel), 24-31 carried unchanged and never sent to a card.
 using SPixelOffset = uint32_t;
