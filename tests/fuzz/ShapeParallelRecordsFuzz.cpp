@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < routeList.GetRouteInfoCount(); ++i) {
         CShapeModuleParallelOneRouteInfo* r = routeList.QueryRouteInfoByIndex(i);
         SPixelSequenceEx e{};
-        for (int k = 0; k < r->GetPixelSequenceCount() && k < 64; ++k) r->GetCurPixelSequenceInfo(k, &e);
+        for (int k = 0; k < r->GetPixelSequenceCount() && k < 64; ++k)
+            r->GetCurPixelSequenceInfo(k, &e);
     }
     routeList.RotationModuleRouteInfo(enRotation90);
     rectList.RotationModuleRectInfo(enRotation270);

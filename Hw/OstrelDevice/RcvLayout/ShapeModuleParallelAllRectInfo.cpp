@@ -109,7 +109,8 @@ void CShapeModuleParallelAllRectInfo::SetSelecteAll() {
     for (auto& r : m_rects) r->SetIsSelected(true);
 }
 bool CShapeModuleParallelAllRectInfo::IsSelecteAll() const {
-    return std::all_of(m_rects.begin(), m_rects.end(), [](const auto& r) { return r->IsSelected(); });
+    return std::all_of(m_rects.begin(), m_rects.end(),
+                       [](const auto& r) { return r->IsSelected(); });
 }
 int CShapeModuleParallelAllRectInfo::GetValidRectInfoCount() const {
     return static_cast<int>(

@@ -58,7 +58,8 @@ void CShapeModuleParallelAllRouteInfo::RotationModuleRouteInfo(ERotationAngle co
 int CShapeModuleParallelAllRouteInfo::GetRouteInfoBufLen() const {
     int64_t n = 0;
     for (const auto& r : m_routes)
-        if (r->IsInited()) n += r->GetBasicRouteInfoBufLen() + int64_t(r->GetDetailRouteInfoBufLen());
+        if (r->IsInited())
+            n += r->GetBasicRouteInfoBufLen() + int64_t(r->GetDetailRouteInfoBufLen());
     return static_cast<int>(std::min<int64_t>(n, INT32_MAX));
 }
 

@@ -12,7 +12,7 @@ int CShapeModuleParallelOneRectInfo::GetGroupRectParamLen(int field) {
 }
 
 uint32_t CShapeModuleParallelOneRectInfo::SaveGroupRectInfoToBuffer(uint8_t* buffer,
-                                                                   int length) const {
+                                                                    int length) const {
     if (!buffer) return 0;
     moduleblock::CWriter w(buffer, length);
     w.I32(m_typeIndex);
@@ -29,7 +29,7 @@ uint32_t CShapeModuleParallelOneRectInfo::SaveGroupRectInfoToBuffer(uint8_t* buf
 }
 
 uint32_t CShapeModuleParallelOneRectInfo::LoadGroupRectInfoFromBuffer(const uint8_t* buffer,
-                                                                     int length) {
+                                                                      int length) {
     if (!buffer) return 0;
     moduleblock::CReader r(buffer, length);
     r.I32(m_typeIndex);

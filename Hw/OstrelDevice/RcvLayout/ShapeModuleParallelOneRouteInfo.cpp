@@ -16,7 +16,8 @@ bool HasPixel(const SPixelSequenceEx& e) {
 }  // namespace
 
 void CShapeModuleParallelOneRouteInfo::GetName(char* out, int length) const {
-    if (out && length > 0) std::memcpy(out, m_name, static_cast<size_t>(std::min(length, kNameLen)));
+    if (out && length > 0)
+        std::memcpy(out, m_name, static_cast<size_t>(std::min(length, kNameLen)));
 }
 
 void CShapeModuleParallelOneRouteInfo::SetName(const char* name, int length) {
@@ -80,7 +81,7 @@ int CShapeModuleParallelOneRouteInfo::GetRouteParamLen(int field) {
 }
 
 uint32_t CShapeModuleParallelOneRouteInfo::SaveBasicRouteInfoToBuffer(uint8_t* buffer,
-                                                                     int length) const {
+                                                                      int length) const {
     if (!buffer) return 0;
     moduleblock::CWriter w(buffer, length);
     w.I32(m_typeIndex);
@@ -96,7 +97,7 @@ uint32_t CShapeModuleParallelOneRouteInfo::SaveBasicRouteInfoToBuffer(uint8_t* b
 }
 
 uint32_t CShapeModuleParallelOneRouteInfo::LoadBasicRouteInfoFromBuffer(const uint8_t* buffer,
-                                                                       int length) {
+                                                                        int length) {
     if (!buffer) return 0;
     moduleblock::CReader r(buffer, length);
     r.I32(m_typeIndex);
@@ -110,7 +111,7 @@ uint32_t CShapeModuleParallelOneRouteInfo::LoadBasicRouteInfoFromBuffer(const ui
 }
 
 uint32_t CShapeModuleParallelOneRouteInfo::SaveDetailRouteInfoToBuffer(uint8_t* buffer,
-                                                                      int length) const {
+                                                                       int length) const {
     if (!buffer) return 0;
     moduleblock::CWriter w(buffer, length);
     const int64_t places = MapSize(), scans = std::max(m_scan, 0);
@@ -130,7 +131,7 @@ uint32_t CShapeModuleParallelOneRouteInfo::SaveDetailRouteInfoToBuffer(uint8_t* 
 }
 
 uint32_t CShapeModuleParallelOneRouteInfo::LoadDetailRouteInfoFromBuffer(const uint8_t* buffer,
-                                                                        int length) {
+                                                                         int length) {
     if (!buffer) return 0;
     // Sizes come from a block: they must be covered by the bytes present
     // before anything is allocated for them.
@@ -152,7 +153,7 @@ uint32_t CShapeModuleParallelOneRouteInfo::LoadDetailRouteInfoFromBuffer(const u
 }
 
 void CShapeModuleParallelOneRouteInfo::SetPixelSequenceRotation(ERotationAngle code, int W, int H,
-                                                               SPixelSequenceEx* entry) const {
+                                                                SPixelSequenceEx* entry) const {
     if (!entry || !rotation::Turns(code)) return;
     int64_t c = entry->x, r = entry->y;
     rotation::Pixel(code, c, r, W, H);

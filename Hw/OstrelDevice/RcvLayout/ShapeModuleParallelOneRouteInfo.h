@@ -51,7 +51,9 @@ public:
 
     // The arrays; null while they are not created.
     uint8_t* GetVoidFlag() { return m_voidFlags.empty() ? nullptr : m_voidFlags.data(); }
-    int32_t* GetOneScanValidPoint() { return m_validPoints.empty() ? nullptr : m_validPoints.data(); }
+    int32_t* GetOneScanValidPoint() {
+        return m_validPoints.empty() ? nullptr : m_validPoints.data();
+    }
     int32_t* GetOneScanVoidPoint() { return m_voidPoints.empty() ? nullptr : m_voidPoints.data(); }
     SPixelSequenceEx* GetPixelSequence() { return m_map.empty() ? nullptr : m_map.data(); }
     int GetPixelSequenceCount() const { return static_cast<int>(m_map.size()); }

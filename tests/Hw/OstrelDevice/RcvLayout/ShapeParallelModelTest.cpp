@@ -134,7 +134,8 @@ TEST(ShapeParallelRects, RecordBytesAndRefusedCounts) {
     ASSERT_EQ(back.LoadRectInfoFromBuffer(out.data(), 1, 33), 0u);
     ASSERT_EQ(back.GetRectInfoCount(), 1);
     EXPECT_EQ(back.QueryRectInfo(0)->GetIndexInGroup(), 0x0304);
-    EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), 2, 33), 0xE0830010u) << "two records promised";
+    EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), 2, 33), 0xE0830010u)
+        << "two records promised";
     EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), -1, 33), 0xE0830010u);
     EXPECT_EQ(back.GetRectInfoCount(), 1) << "a refused load keeps the list";
 }
@@ -209,7 +210,8 @@ TEST(ShapeParallelRoutes, RecordsRoundTripAndRefusedSizes) {
     std::vector<uint8_t> out(static_cast<size_t>(len));
     ASSERT_EQ(l.SaveRouteInfoToBuffer(out.data(), len), 0u);
     CBytes basic;
-    basic.I32(2).U8(0x05).I32(2).I32(1).U8('A').U8('r').U8('c').Fill(29, 0).I32(1).I32(3).Fill(16, 0);
+    basic.I32(2).U8(0x05).I32(2).I32(1).U8('A').U8('r').U8('c').Fill(29, 0).I32(1).I32(3).Fill(16,
+                                                                                               0);
     EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 69), basic.Get());
     // Pixel map first: entry 0 without a pixel, entry 1 at column 1.
     EXPECT_EQ(std::vector<uint8_t>(out.begin() + 69, out.begin() + 83),
