@@ -21,7 +21,8 @@ uint32_t CProtocolShapeParallelOneGroupInfo::MakePositionFormat(uint32_t x, uint
     return ((x & 0x7FF) << 11) | (y & 0x7FF);
 }
 
-void CProtocolShapeParallelOneGroupInfo::SetProtocolData(int groupPsc, const SPixelSequenceEx& entry) {
+void CProtocolShapeParallelOneGroupInfo::SetProtocolData(int groupPsc,
+                                                         const SPixelSequenceEx& entry) {
     m_psc = groupPsc;
     const int64_t slot = int64_t(m_offset) + entry.chainIndex;
     if (slot < 0 || slot >= int64_t(m_slots.size())) return;
@@ -41,7 +42,8 @@ void CProtocolShapeParallelOneGroupInfo::SetVoidPosition() {
 void CProtocolShapeParallelOneGroupInfo::PutEntry(int scan, int k, int slot, uint8_t* buffer,
                                                   int length) const {
     const int64_t P = m_pscMax, G = m_groupCount;
-    const int64_t at = 3 * (int64_t(scan) * P * G + 8 * G * (k / 8) + 8 * int64_t(m_groupIndex) + k % 8);
+    const int64_t at =
+        3 * (int64_t(scan) * P * G + 8 * G * (k / 8) + 8 * int64_t(m_groupIndex) + k % 8);
     if (at < 0 || at + 3 > length || slot < 0 || slot >= int(m_slots.size())) return;
     const SSlot s = m_slots[static_cast<size_t>(slot)];
     const uint32_t v = MakePositionFormat(s.x, s.y);

@@ -10,7 +10,9 @@
 class OSTRELDEVICE_EXPORT CProtocolShapeParallelOneScanInfo {
 public:
     CProtocolShapeParallelOneScanInfo() = default;
-    CProtocolShapeParallelOneScanInfo(const CProtocolShapeParallelOneScanInfo& other) { Copy(&other); }
+    CProtocolShapeParallelOneScanInfo(const CProtocolShapeParallelOneScanInfo& other) {
+        Copy(&other);
+    }
     CProtocolShapeParallelOneScanInfo& operator=(const CProtocolShapeParallelOneScanInfo&) = delete;
 
     int GetScanIndex() const { return m_scanIndex; }

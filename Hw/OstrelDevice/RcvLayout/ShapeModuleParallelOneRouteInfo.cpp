@@ -141,10 +141,14 @@ uint32_t CShapeModuleParallelOneRouteInfo::LoadDetailRouteInfoFromBuffer(const u
     CreateRouteInfo();
     moduleblock::CReader r(buffer, length);
     for (SPixelSequenceEx& e : m_map) {
-        r.U8(e.scan);
-        r.U16(e.chainIndex);
-        r.U16(e.x);
-        r.U16(e.y);
+        // Packed fields: read through locals, never bound by reference.
+        uint8_t scan = e.scan;
+        uint16_t chain = e.chainIndex, x = e.x, y = e.y;
+        r.U8(scan);
+        r.U16(chain);
+        r.U16(x);
+        r.U16(y);
+        e = SPixelSequenceEx{scan, chain, x, y};
     }
     r.Bytes(m_voidFlags.data(), int64_t(m_voidFlags.size()));
     for (std::vector<int32_t>* v : {&m_validPoints, &m_voidPoints})

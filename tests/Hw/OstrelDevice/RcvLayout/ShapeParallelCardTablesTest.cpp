@@ -51,11 +51,11 @@ TEST(ShapeParallelCardTables, MyLayoutInterleavesEightPerGroup) {
     t.SetProtocolData(1, 1, SPixelSequenceEx{0, 0, 3, 5});
     std::vector<uint8_t> out(96, 0xEE);
     t.GetProtocolPixelData_MY(out.data(), 96);
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(At(out, k), Entry(k, 5)) << k;           // bytes 0-23
-    EXPECT_EQ(At(out, 8), (std::vector<uint8_t>{0x00, 0x18, 0x05}));               // bytes 24-26
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(At(out, k), Entry(k, 5)) << k;  // bytes 0-23
+    EXPECT_EQ(At(out, 8), (std::vector<uint8_t>{0x00, 0x18, 0x05}));      // bytes 24-26
     for (int k = 9; k < 16; ++k) EXPECT_EQ(At(out, k), kVoid) << k;
-    for (int k = 8; k < 16; ++k) EXPECT_EQ(At(out, 8 + k), Entry(k, 5)) << k;      // bytes 48-71
-    for (int k = 24; k < 32; ++k) EXPECT_EQ(At(out, k), kVoid) << k;               // bytes 72-95
+    for (int k = 8; k < 16; ++k) EXPECT_EQ(At(out, 8 + k), Entry(k, 5)) << k;  // bytes 48-71
+    for (int k = 24; k < 32; ++k) EXPECT_EQ(At(out, k), kVoid) << k;           // bytes 72-95
 
     std::vector<uint8_t> shorter(10, 0xEE);
     t.GetProtocolPixelData_MY(shorter.data(), 10);

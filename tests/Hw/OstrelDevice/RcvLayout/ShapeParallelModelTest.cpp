@@ -156,9 +156,9 @@ TEST(ShapeParallelRoutes, ChainPositionCountsTheVoidsBefore) {
         r.GetPixelSequence()[0] = SPixelSequenceEx{1, c.rank, 2, 0};
         SPixelSequenceEx out{};
         r.GetCurPixelSequenceInfo(0, &out);
-        EXPECT_EQ(out.chainIndex, c.chain) << c.rank;
-        EXPECT_EQ(out.scan, 1);
-        EXPECT_EQ(out.x, 2);
+        EXPECT_EQ(int(out.chainIndex), c.chain) << c.rank;
+        EXPECT_EQ(int(out.scan), 1);
+        EXPECT_EQ(int(out.x), 2);
     }
     int counter = 0;
     EXPECT_FALSE(r.GetValidDataFlags(16384, counter));
@@ -181,12 +181,12 @@ TEST(ShapeParallelRoutes, RotationRebuildsThePixelMap) {
     ASSERT_EQ(r.GetHeight(), 3);
     const SPixelSequenceEx* map = r.GetPixelSequence();
     // Column 2, row 0 of a 3 x 2 map turns to column 1, row 2: entry 5.
-    EXPECT_EQ(map[5].x, 1);
-    EXPECT_EQ(map[5].y, 2);
-    EXPECT_EQ(map[5].chainIndex, 5);
+    EXPECT_EQ(int(map[5].x), 1);
+    EXPECT_EQ(int(map[5].y), 2);
+    EXPECT_EQ(int(map[5].chainIndex), 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(map[i].scan, 0xFF) << i;
-        EXPECT_EQ(map[i].x, 0xFFFF) << i;
+        EXPECT_EQ(int(map[i].scan), 0xFF) << i;
+        EXPECT_EQ(int(map[i].x), 0xFFFF) << i;
     }
 }
 
