@@ -1,80 +1,162 @@
 #pragma once
-// Multi-module cabinet data of a configuration. The cabinet layout work
-// fills in module types, rectangles and routes; an empty manager answers
-// with the neutral values the configuration relies on.
+// All multi-module data of one receiving-card parameter set: module types
+// and placed modules, route templates and the card-side tables, with the
+// card's data-group count and driver-chip channel count. It stores the model
+// as a block in the parameter file and converts it into the card tables.
 #include <cstdint>
-#include <vector>
+#include <memory>
 
-#include "MultiOneModuleTypeInfo.h"
+#include "HwCommonDef.h"
+#include "ModuleGeometry.h"
+#include "MultiAllModuleRectManager.h"
+#include "MultiAllModuleTypeManager.h"
+#include "MultiModuleRouteTempDataManager.h"
 #include "OstrelDeviceExport.h"
-
-// One module rectangle of a cabinet: its module type and data group.
-struct SModuleRectInfo {
-    int type;
-    int x;
-    int y;
-    int route;
-    int group;
-};
+#include "ProtocolMultiAllGroupManager.h"
+#include "ProtocolMultiAllRouteManager.h"
 
 class OSTRELDEVICE_EXPORT CRCVMultiModuleDataManager {
 public:
-    CRCVMultiModuleDataManager() = default;
-    CRCVMultiModuleDataManager(const CRCVMultiModuleDataManager&) = default;
-    CRCVMultiModuleDataManager& operator=(const CRCVMultiModuleDataManager&) = default;
-    virtual ~CRCVMultiModuleDataManager() = default;
-    void Copy(const CRCVMultiModuleDataManager& other);
-    void CopyMultiModuleTypeInfo(CMultiOneModuleTypeInfo* destination,
-                                 CMultiOneModuleTypeInfo* source);
-    void DeleteAllModuleInfo();
-    void DeleteAllModuleTypeInfo();
-    void DeleteAllModuleRectInfo();
+    // Five or more distinct card routes: route numbers have two bits.
+    static constexpr uint32_t kTooManyRoutes = 0xE083123Cu;
 
-    int GetModuleTypeInfoCount() const { return static_cast<int>(m_types.size()); }
-    int GetModuleRectInfoCount() const { return static_cast<int>(m_rects.size()); }
-    // Adds a copy; the caller keeps its own object.
-    void AddModuleTypeInfo(CMultiOneModuleTypeInfo* type);
-    CMultiOneModuleTypeInfo* QueryModuleTypeInfoByIndex(int i);
-    void BatchAddModuleRectInfo(int type, int x, int y, int rows, int columns);
-    const SModuleRectInfo* QueryModuleRectInfo(int i) const;
-    void ModifyModuleRectGroupNumber(int rect, int route, int group);
-    void ModifyModuleRectType(int rect, int type);
-    // Route sizes; without routes one scan and no pixels or route types.
-    virtual int GetMaxScanCount() const { return 1; }
-    int GetMaxGroupWidth() const { return 0; }
-    int GetMaxGroupHeight() const { return 0; }
-    virtual int GetMaxPsc_Full() const { return 0; }
-    int GetMaxPsc_Max() const { return 0; }
-    int GetEffectiveGroupCount() const { return 0; }
-    virtual int GetRouteTypeCount() const { return 0; }
-    // Pixel or scan offsets of the route of one type as 32-bit values in
-    // native order; 0xE0830001 for a null buffer or no route of that type.
+    CRCVMultiModuleDataManager();
+    CRCVMultiModuleDataManager(const CRCVMultiModuleDataManager& other);
+    CRCVMultiModuleDataManager& operator=(const CRCVMultiModuleDataManager& other);
+    virtual ~CRCVMultiModuleDataManager();
+
+    void Copy(const CRCVMultiModuleDataManager& src);
+    void Copy(const CRCVMultiModuleDataManager* src);
+    void DeleteAllModuleInfo();
+
+    // Settings.
+    void SetDataGroupCount(int n) { m_dataGroupCount = n; }
+    int GetDataGroupCount() const { return m_dataGroupCount; }
+    void SetChipChannals(int n) { m_chipChannels = static_cast<uint32_t>(n); }
+    uint32_t GetChipChannals() const { return m_chipChannels; }
+    void SetBCDAsClock(uint8_t v) { m_bcdAsClock = v; }
+    uint8_t GetBCDAsClock() const { return m_bcdAsClock; }
+    void SetOutputExtendEx(uint8_t v) { m_outputExtend = v; }
+    uint8_t GetOutputExtendEx() const { return m_outputExtend; }
+
+    // The managers themselves.
+    CMultiAllModuleTypeManager* GetModuleTypeManager() const { return m_types.get(); }
+    CMultiAllModuleRectManager* GetModuleRectManager() const { return m_rects.get(); }
+    CMultiModuleRouteTempDataManager* GetRouteTempDataManager() const { return m_temps.get(); }
+    CProtocolMultiAllRouteManager* GetProtocolRouteManager() const { return m_routes.get(); }
+    CProtocolMultiAllGroupManager* GetProtocolGroupManager() const { return m_groups.get(); }
+
+    // Module types.
+    int GetModuleTypeInfoCount() const;
+    void AddModuleTypeInfo(const CMultiOneModuleTypeInfo* type);
+    void DeleteModuleTypeInfo(int type);
+    void DeleteAllModuleTypeInfo();
+    void ModifyModuleTypeName(int type, const char* name, int length);
+    int GetNextAddModuleType() const;
+    CMultiOneModuleTypeInfo* QueryModuleTypeInfoByType(int type) const;
+    CMultiOneModuleTypeInfo* QueryModuleTypeInfoByIndex(int i) const;
+    void CopyMultiModuleTypeInfo(CMultiOneModuleTypeInfo* target,
+                                 const CMultiOneModuleTypeInfo* source);
+
+    // Placed modules.
+    int GetModuleRectInfoCount() const;
+    void GetCabinetSize(int& width, int& height) const;
+    void AddModuleRectInfo(const CMultiOneModuleRectInfo* rect);
+    void DeleteAllModuleRectInfo();
+    void DeleteModuleRectInfoByType(int type);
+    void DeleteModuleRectInfoByIndex(int module);
+    void ChangeModuleRectIndex();
+    void ModifyModuleRectGroupNumber(int module, int group, int groupIndex);
+    void ModifyModuleRectType(int module, int type);
+    void ModifyModuleRect(int module, SCustomRect rect);
+    CMultiOneModuleRectInfo* QueryModuleRectInfo(int module) const;
+    CMultiOneGroupRectInfo* QueryDataGroupRectInfo(int module, int group) const;
+    bool SelectedCabinetModuleHorizontalSort();
+    bool SelectedCabinetModuleVerticalSort();
+    bool SelectedCabinetModuleAlign(EAlignType align);
+    void DeleteAllInvaildGroupIndex(int limit);
+    void SetSelecteNone();
+    bool IsSelecteAll() const;
+    void SetSelecteAll();
+    int GetSelectedGroupCount() const;
+    int GetSelectedModuleCount() const;
+    void SetMultiModuleStartX(int module, int x);
+    void SetMultiModuleStartY(int module, int y);
+    void GetRealDataGroupRectByIndex(int module, int group, SCustomRect& out) const;
+    bool SelectMultiModuleByRect(const SRect& rect);
+    bool IsSelectMultiModuleDataGroup(int module, int group) const;
+    bool IsSelectMultiModule(int module) const;
+    bool IsAllDataGroupGrouped() const;
+    bool IsCurGroupIndexExisted(int group) const;
+    bool IsExistInvalidGroupInSeleted() const;
+    bool IsModuleExistInvalidGroup(int module) const;
+    bool IsExistGroupedInAllDataGroup() const;
+    int GetCurMinDataGroupIndex() const;
+    void CopyMultiModuleRectInfo(CMultiOneModuleRectInfo* target,
+                                 const CMultiOneModuleRectInfo* source);
+    // A module of the type at (0, 0) with its groups taken from the routes.
+    void CopyModuleRect(CMultiOneModuleRectInfo* rect, const CMultiOneModuleTypeInfo* type) const;
+    // rows x columns modules of the type numbered type, starting at (x0, y0);
+    // module index column * rows + row.
+    void BatchAddModuleRectInfo(int type, int x0, int y0, int rows, int columns);
+    // The model becomes this one type and one module of it.
+    void AddDefaultModuleRouteAndPos(const CMultiOneModuleTypeInfo* type);
+
+    // Rotation.
+    static int GetAngleByRotaion(ERotationAngle code);
+    static int GetAngleByRotaion(int code) { return GetAngleByRotaion(ERotationAngle(code)); }
+    static ERotationAngle GetRotaionByAngle(int angle);
+    uint32_t RotationModuleRouteAndPos(ERotationAngle from, ERotationAngle to);
+
+    // Block image: the module types, then the initialised modules.
+    int GetMulti_ModuleInfoBufLen() const;
+    // The block must hold GetMulti_ModuleInfoBufLen bytes.
+    uint32_t SaveMulti_ModuleInfoToBlock(uint8_t* block) const;
+    // Replaces the types and modules; 0xE0830013 (model unchanged) for a
+    // null block or a count or size the block cannot hold.
+    uint32_t LoadMulti_ModuleInfoFromBlock(const uint8_t* block, int typeCount, int rectCount,
+                                           int length);
+
+    // Conversion into the card tables: 0, or kTooManyRoutes (tables built,
+    // but not handed out).
+    uint32_t Multi_ModuleDataConversion();
+    uint32_t DealRouteTypeInfo();
+    uint32_t DealDataGroupOffsetInfo();
+    void InitMultiRouteTempData();
+    void ModuleRectMatchRouteType(bool forCard);
+    void SetRouteTempDataProType();
+    void ProtocalApplyRouteTempData();
+    void InitProGroupOffsetInfoVec();
+    void SetProGroupOffsetInfo();
+    void ReSortProGroupOffsetInfo();
+    void DeleteAllProGroupOffsetInfo();
+    void CopyRouteTempData(CMultiOneRouteTempData* temp,
+                           const CMultiOneGroupRouteInfo* route) const;
+
+    // Card tables; while five or more card routes exist they are refused with
+    // kTooManyRoutes. Route words least significant byte first.
+    virtual uint32_t GetRouteGroupOffsetData(uint8_t* buffer, int length);
+    virtual uint32_t GetRouteScanOffsetData(int routeType, uint8_t* buffer, int length);
     virtual uint32_t GetRoutePixelOffsetData(int sendType, int routeType, uint8_t* buffer,
                                              int length);
-    virtual uint32_t GetRouteScanOffsetData(int routeType, uint8_t* buffer, int length);
-    // Group offsets, 6 bytes per output; 0xE0830001 for a null buffer or no
-    // group table.
-    virtual uint32_t GetRouteGroupOffsetData(uint8_t* buffer, int length);
-    void GetCabinetSize(int& width, int& height) const;
-    // Length of the module-type data plus the rectangle data; 0 while the
-    // cabinet layout work has no serialised form for them.
-    int GetMulti_ModuleInfoBufLen() const { return 0; }
-    // Writes the module types, then the rectangles; 0xE0830014 for a null
-    // buffer or nothing to write.
-    uint32_t SaveMulti_ModuleInfoToBlock(uint8_t* buffer);
-    // Loads the module types and then the rectangles behind them; 0xE0830013
-    // for null data or data this manager cannot read.
-    uint32_t LoadMulti_ModuleInfoFromBlock(uint8_t* data, int typeCount, int rectCount, int length);
-    // Converts module rectangles and types into the card-side tables; an
-    // empty manager has nothing to convert.
-    uint32_t Multi_ModuleDataConversion() { return 0; }
-    static int GetAngleByRotaion(int rotation);
-    void SetDataGroupCount(int n) { m_dataGroupCount = n; }
-    void SetChipChannals(int n) { m_chipChannels = n; }
+    virtual int GetRouteTypeCount() const;
+    virtual int GetMaxScanCount() const;
+    virtual int GetMaxPsc_Full() const;
+    int GetMaxPsc_Max() const;
+    int GetMaxGroupWidth() const;
+    int GetMaxGroupHeight() const;
+    int GetEffectiveGroupCount() const;
 
 private:
-    std::vector<CMultiOneModuleTypeInfo> m_types;
-    std::vector<SModuleRectInfo> m_rects;
+    bool TooManyRoutes() const { return m_routes->GetValidRouteTypeCount() >= 5; }
+
     int m_dataGroupCount = 0;
-    int m_chipChannels = 16;
+    uint32_t m_chipChannels = 0;
+    uint8_t m_bcdAsClock = 0;
+    uint8_t m_outputExtend = 0;
+    std::unique_ptr<CMultiAllModuleTypeManager> m_types;
+    std::unique_ptr<CMultiAllModuleRectManager> m_rects;
+    std::unique_ptr<CProtocolMultiAllRouteManager> m_routes;
+    std::unique_ptr<CProtocolMultiAllGroupManager> m_groups;
+    std::unique_ptr<CMultiModuleRouteTempDataManager> m_temps;
 };

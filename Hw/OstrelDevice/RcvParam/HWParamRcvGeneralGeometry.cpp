@@ -1240,6 +1240,7 @@ uint32_t CHWParamRcvGeneral::DealNormalRouteType() {
     if (GetSplitSegment() == 2 && (m_splitFlags & 2)) {
         CMultiOneModuleTypeInfo second = *m_pMultiModuleType;
         second.SetModuleType(1);
+        second.RotationModuleRouteInfo(enRotationMirror);
         m_pMultiModule->AddModuleTypeInfo(&second);
     }
     return 0;

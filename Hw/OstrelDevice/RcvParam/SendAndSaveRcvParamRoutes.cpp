@@ -126,6 +126,8 @@ uint32_t CSendAndSaveRcvParam::GetMulti_ModuleRoutePack(ST_AntiRounteTablePack* 
     if (packs == nullptr || count == nullptr || m_pParam->m_pMultiModule == nullptr)
         return RC_BAD_ARGUMENT;
     *count = 0;
+    // Card route numbers have two bits: five or more routes are never sent.
+    if (m_pParam->m_pMultiModule->GetRouteTypeCount() > 4) return 0xE083123Cu;
     if (GetGetMultiPixelOffsetPack(packs, count, limit) == 1) return 1;
     if (GetGetMultiScanOffsetPack(packs, count, limit) == 1) return 1;
     if (GetGetMultiGroupOffsetPack(packs, count, limit) == 1) return 1;

@@ -701,8 +701,8 @@ TEST(Outputs, NormalRoute) {
     ASSERT_EQ(p.Normal_Module2Multi(), 0u);
     EXPECT_EQ(p.m_pMultiModule->GetModuleTypeInfoCount(), 1);
     ASSERT_EQ(p.m_pMultiModule->GetModuleRectInfoCount(), 2);
-    EXPECT_EQ(p.m_pMultiModule->QueryModuleRectInfo(1)->group, 1);
-    EXPECT_EQ(p.m_pMultiModule->QueryModuleRectInfo(0)->group, 0);
+    EXPECT_EQ(p.m_pMultiModule->QueryDataGroupRectInfo(1, 0)->GetGroupIndex(), 1);
+    EXPECT_EQ(p.m_pMultiModule->QueryDataGroupRectInfo(0, 0)->GetGroupIndex(), 0);
 }
 
 TEST(VoidLines, OneLineOfTheInversePixelOrder) {
@@ -729,6 +729,29 @@ TEST(Cabinets, ShapedCabinetDataGroups) {
     EXPECT_EQ(p.m_dataSwap[6], 2);
     for (int i : {1, 3, 4, 5, 7, 127}) EXPECT_EQ(p.m_dataSwap[i], 0xFF) << i;
     EXPECT_EQ(p.m_dataSwap[128], 0) << "the second table is left alone";
+}
+
+// Two split segments with the second type asked for: type 1 is the mirror of
+// type 0, so its route runs the other way along the group.
+TEST(Cabinets, NormalCabinetMirroredSecondType) {
+    CHWParamRcvGeneral p;
+    p.m_splitFlags = 0x03;
+    ASSERT_EQ(p.Normal_Module2Multi(), 0u);
+    ASSERT_EQ(p.m_pMultiModule->GetModuleTypeInfoCount(), 2);
+    CMultiOneModuleTypeInfo* a = p.m_pMultiModule->QueryModuleTypeInfoByType(0);
+    CMultiOneModuleTypeInfo* b = p.m_pMultiModule->QueryModuleTypeInfoByType(1);
+    ASSERT_TRUE(a && b);
+    CMultiOneGroupRouteInfo* ra = a->QueryGroupRouteInfo(0);
+    CMultiOneGroupRouteInfo* rb = b->QueryGroupRouteInfo(0);
+    ASSERT_TRUE(ra && rb && ra->GetPixelOffset() && rb->GetPixelOffset());
+    const int w = ra->GetGroupRect().width;
+    ASSERT_GT(w, 8);
+    for (int k = 0; k < 8; ++k) {
+        const uint32_t wa = ra->GetPixelOffset()[k], wb = rb->GetPixelOffset()[k];
+        if ((wa & 0x00C00000u) != 0) continue;
+        EXPECT_EQ((wb >> 11) & 0x7FF, uint32_t(w - 1) - ((wa >> 11) & 0x7FF)) << k;
+        EXPECT_EQ(wb & 0x7FF, wa & 0x7FF) << k;
+    }
 }
 
 }  // namespace

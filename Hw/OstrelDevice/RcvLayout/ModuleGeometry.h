@@ -1,0 +1,125 @@
+#pragma once
+// Types shared by the geometry of multi-module and shaped cabinets: the
+// module rectangle, the rotation codes and their rules, the alignment edges
+// and the 32-bit route words of the route tables.
+#include <cstdint>
+
+// A rectangle in pixels; x and y relative to its container, right and
+// bottom edges (x + width, y + height) exclusive.
+struct SCustomRect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+inline bool operator==(const SCustomRect& a, const SCustomRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+enum ERotationAngle : int32_t {
+    enRotationNone = 0,
+    enRotation90 = 1,  // clockwise
+    enRotation180 = 2,
+    enRotation270 = 3,     // clockwise
+    enRotationMirror = 4,  // left-right
+};
+
+enum EAlignType : int32_t {
+    enAlignTop = 0,
+    enAlignBottom = 1,
+    enAlignLeft = 2,
+    enAlignRight = 3,
+};
+
+#pragma pack(push, 1)
+// One pixel place of a shaped module type: its scan, its place in that
+// scan's chain, and its column and row (both 0xFFFF: no pixel).
+struct SPixelSequenceEx {
+    uint8_t scan;
+    uint16_t chainIndex;
+    uint16_t x;
+    uint16_t y;
+};
+#pragma pack(pop)
+static_assert(sizeof(SPixelSequenceEx) == 7, "a pixel place is 7 bytes");
+
+// Route word: bits 0-10 row, 11-21 column, 22-23 void bits (both set: no
+// pixel), 24-31 carried unchanged and never sent to a card.
+using SPixelOffset = uint32_t;
+
+namespace routeword {
+
+constexpr uint32_t kFresh = 0x00FFFFFFu;  // a newly allocated entry
+constexpr uint32_t kVoidBits = 0x00C00000u;
+
+inline int Row(uint32_t w) {
+    return static_cast<int>(w & 0x7FF);
+}
+inline int Column(uint32_t w) {
+    return static_cast<int>((w >> 11) & 0x7FF);
+}
+inline bool IsVoid(uint32_t w) {
+    return (w & kVoidBits) == kVoidBits;
+}
+inline bool AnyVoidBit(uint32_t w) {
+    return (w & kVoidBits) != 0;
+}
+inline uint32_t Wrap(int64_t v) {
+    return static_cast<uint32_t>(((v % 2048) + 2048) % 2048);
+}
+// The word with a new column and row (each modulo 2048), bits 22-31 kept.
+inline uint32_t WithColumnRow(uint32_t w, int64_t column, int64_t row) {
+    return (w & 0xFFC00000u) | (Wrap(column) << 11) | Wrap(row);
+}
+
+}  // namespace routeword
+
+namespace rotation {
+
+// Rectangle rule: r inside a container of W by H taken before the turn.
+// Codes outside 1 to 4 leave it.
+inline SCustomRect Rect(int code, const SCustomRect& r, int W, int H) {
+    switch (code) {
+        case enRotation90:
+            return {H - r.y - r.height, r.x, r.height, r.width};
+        case enRotation180:
+            return {W - r.x - r.width, H - r.y - r.height, r.width, r.height};
+        case enRotation270:
+            return {r.y, W - r.x - r.width, r.height, r.width};
+        case enRotationMirror:
+            return {W - r.x - r.width, r.y, r.width, r.height};
+        default:
+            return r;
+    }
+}
+
+// Pixel rule: column c, row r inside an area of W by H taken before the turn.
+inline void Pixel(int code, int64_t& c, int64_t& r, int W, int H) {
+    const int64_t c0 = c, r0 = r;
+    switch (code) {
+        case enRotation90:
+            c = H - 1 - r0;
+            r = c0;
+            break;
+        case enRotation180:
+            c = W - 1 - c0;
+            r = H - 1 - r0;
+            break;
+        case enRotation270:
+            c = r0;
+            r = W - 1 - c0;
+            break;
+        case enRotationMirror:
+            c = W - 1 - c0;
+            break;
+        default:
+            break;
+    }
+}
+
+inline bool Turns(int code) {
+    return code >= enRotation90 && code <= enRotationMirror;
+}
+
+}  // namespace rotation

@@ -1,0 +1,304 @@
+// The multi-module block image, worked out byte by byte, its round trip and
+// its refusals; the conversion of the model into card routes and group
+// offsets, and the refusal of more routes than the card can number.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "HWParamRcvGeneral.h"
+#include "MultiModuleFixture.h"
+#include "RCVMultiModuleDataManager.h"
+#include "SendAndSaveRcvParam.h"
+
+using namespace multitest;
+
+namespace {
+
+constexpr uint32_t kRefused = 0xE0830013u;
+
+// One module type (0, one group route of 2 pixels and 2 scans, 16 x 8,
+// maximum scan 2, maximum PSC 4, named "Panel") and one module of it at
+// (4, 8), selected, whose group drives data group 2 with display route 1 and
+// card route 3. Reserved bytes hold `fill`. 200 + 150 bytes.
+std::vector<uint8_t> Block(uint8_t fill) {
+    CBytes b;
+    // module type
+    b.I32(0).I32(1).I32(2).I32(16).I32(8).I32(4);
+    b.U8('P').U8('a').U8('n').U8('e').U8('l').Fill(27, 0);
+    b.Fill(32, fill);
+    b.I32(0);  // index of the first group route
+    // group route: index, PSC full, route type, group index, index in group
+    b.I32(0).I32(2).I32(0).I32(-1).I32(0).Rect(0, 0, 16, 8).I32(2).Fill(44, fill);
+    b.I32(int32_t(Word(1, 0))).I32(int32_t(Word(0, 0)));  // first pixel and scan words
+    b.I32(int32_t(Word(1, 0))).I32(int32_t(Word(2, 0) | 0x11000000u));
+    b.I32(int32_t(Word(0, 0))).I32(int32_t(Word(0, 1)));
+    // module: index, type, group count, flags, rectangle
+    b.I32(0).I32(0).I32(1).U8(0x03).Rect(4, 8, 16, 8).Fill(32, fill);
+    b.I32(0);  // index of the first group rectangle
+    // group rectangle: index, group index, index in group, route type, flags
+    b.I32(0).I32(2).I32(0).I32(1).U8(0x09).Rect(0, 0, 16, 8).Fill(48, fill).I32(3);
+    return b.Get();
+}
+
+void BuildBlockModel(CRCVMultiModuleDataManager& owner) {
+    CMultiOneModuleTypeInfo t = Type(
+        16, 8, {{{0, 0, 16, 8}, {Word(1, 0), Word(2, 0) | 0x11000000u}, {Word(0, 0), Word(0, 1)}}});
+    t.SetModuleMaxScan(2);
+    t.SetModuleMaxPsc(4);
+    t.SetModuleName("Panel", 5);
+    owner.AddModuleTypeInfo(&t);
+    CMultiOneModuleRectInfo m = Module(0, {4, 8, 16, 8}, {2});
+    m.SetIsSelected(true);
+    CMultiOneGroupRectInfo* g = m.QueryGroupRectInfo(0);
+    g->SetIsInited(true);
+    g->SetGroupRect({0, 0, 16, 8});
+    g->SetRouteType(1);
+    g->SetProRouteType(3);
+    owner.AddModuleRectInfo(&m);
+}
+
+std::vector<uint8_t> Save(const CRCVMultiModuleDataManager& owner) {
+    std::vector<uint8_t> out(static_cast<size_t>(owner.GetMulti_ModuleInfoBufLen()), 0xEE);
+    EXPECT_EQ(owner.SaveMulti_ModuleInfoToBlock(out.data()), 0u);
+    return out;
+}
+
+void PutI32(std::vector<uint8_t>& b, size_t at, int32_t v) {
+    for (int k = 0; k < 4; ++k) b[at + k] = uint8_t(uint32_t(v) >> (8 * k));
+}
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> v) {
+    return std::vector<uint8_t>(v.begin(), v.end());
+}
+
+}  // namespace
+
+TEST(MultiModuleBlock, RecordLengths) {
+    CMultiOneModuleTypeInfo t =
+        Type(16, 16, {{{0, 0, 16, 16}, std::vector<uint32_t>(16), std::vector<uint32_t>(8)}});
+    EXPECT_EQ(t.GetModuleRouteInfoBufLen(), 280);
+    EXPECT_EQ(t.QueryGroupRouteInfo(0)->GetGroupRouteParamLen(enGroupRoutePixelTable), 64);
+    EXPECT_EQ(t.QueryGroupRouteInfo(0)->GetGroupRouteParamLen(enGroupRouteFieldCount), 0);
+    CMultiOneModuleRectInfo m = Module(0, {0, 0, 16, 16}, {0});
+    EXPECT_EQ(m.GetModuleRectInfoBufLen(), 150);
+    EXPECT_EQ(CMultiOneModuleRectInfo::GetModuleRectParamLen(enModuleRectFlags), 1);
+    EXPECT_EQ(CMultiOneGroupRectInfo::GetGroupRectParamLen(enGroupRectReserved), 48);
+    EXPECT_EQ(CMultiOneModuleTypeInfo::GetModuleRouteParamLen(enModuleRouteName), 32);
+    EXPECT_EQ(CMultiOneModuleTypeInfo::GetModuleRouteParamLen(9), 0);
+
+    CRCVMultiModuleDataManager empty;
+    EXPECT_EQ(empty.GetMulti_ModuleInfoBufLen(), 0);
+    EXPECT_EQ(empty.SaveMulti_ModuleInfoToBlock(nullptr), 0xE0830014u);
+}
+
+TEST(MultiModuleBlock, WrittenFieldByFieldAndReadBackToTheSameBytes) {
+    CRCVMultiModuleDataManager owner;
+    BuildBlockModel(owner);
+    // A module that is not initialised stays out of the block.
+    CMultiOneModuleRectInfo extra = Module(1, {0, 0, 4, 4}, {0});
+    owner.AddModuleRectInfo(&extra);
+    owner.QueryModuleRectInfo(1)->SetIsInited(false);
+    ASSERT_EQ(owner.GetMulti_ModuleInfoBufLen(), 350);
+    EXPECT_EQ(Save(owner), Block(0));
+
+    // Every byte of a stored block, reserved ones included, comes back.
+    const std::vector<uint8_t> stored = Block(0xA5);
+    CRCVMultiModuleDataManager loaded;
+    ASSERT_EQ(loaded.LoadMulti_ModuleInfoFromBlock(stored.data(), 1, 1, 350), 0u);
+    EXPECT_EQ(Save(loaded), stored);
+    const CMultiOneModuleTypeInfo* t = loaded.QueryModuleTypeInfoByType(0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetModuleMaxScan(), 2);
+    EXPECT_EQ(t->QueryGroupRouteInfo(0)->GetPixelOffset()[1], Word(2, 0) | 0x11000000u);
+    const CMultiOneGroupRectInfo* g = loaded.QueryDataGroupRectInfo(0, 0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetGroupIndex(), 2);
+    EXPECT_EQ(g->GetProRouteType(), 3);
+    EXPECT_TRUE(loaded.IsSelectMultiModule(0));
+
+    // Copies keep the model, not the reserved bytes.
+    CRCVMultiModuleDataManager copy;
+    copy.Copy(loaded);
+    EXPECT_EQ(Save(copy), Block(0));
+}
+
+TEST(MultiModuleBlock, ScanCountZeroTakesTheMaximumScanOfItsType) {
+    CBytes b;
+    b.I32(0).I32(1).I32(2).I32(16).I32(8).I32(1).Fill(64, 0).I32(0);
+    b.I32(0).I32(1).I32(0).I32(-1).I32(0).Rect(0, 0, 16, 8).I32(0).Fill(44, 0);
+    b.I32(0).I32(0).I32(int32_t(Word(3, 0)));
+    b.I32(int32_t(Word(0, 5))).I32(int32_t(Word(0, 6)));  // read as the scan table
+    b.I32(9).I32(0).I32(0).U8(1).Rect(1, 2, 3, 4).Fill(32, 0).I32(0);
+    CRCVMultiModuleDataManager owner;
+    ASSERT_EQ(owner.LoadMulti_ModuleInfoFromBlock(b.Get().data(), 1, 1, int(b.Size())), 0u);
+    CMultiOneGroupRouteInfo* r = owner.QueryModuleTypeInfoByIndex(0)->QueryGroupRouteInfo(0);
+    ASSERT_EQ(r->GetScanCount(), 2);
+    EXPECT_EQ(r->GetScanOffset()[0], Word(0, 5));
+    EXPECT_EQ(r->GetScanOffset()[1], Word(0, 6));
+    ASSERT_NE(owner.QueryModuleRectInfo(9), nullptr) << "the module behind it is found";
+    EXPECT_EQ(owner.QueryModuleRectInfo(9)->GetModuleRect().height, 4);
+}
+
+TEST(MultiModuleBlock, NegativeOrHugeCountsAreRefusedAndTheModelStays) {
+    struct {
+        const char* name;
+        int types, rects, length;
+        std::vector<std::pair<size_t, int32_t>> patch;
+    } cases[] = {
+        {"negative type count", -1, 1, 350, {}},
+        {"negative module count", 1, -1, 350, {}},
+        {"more types than bytes", 4, 1, 350, {}},
+        {"more modules than bytes", 1, 100000, 350, {}},
+        {"negative length", 1, 1, -1, {}},
+        {"negative group routes", 1, 1, 350, {{4, -1}}},
+        {"huge group routes", 1, 1, 350, {{4, 0x7FFFFFFF}}},
+        {"negative PSC full", 1, 1, 350, {{96, -1}}},
+        {"huge PSC full", 1, 1, 350, {{96, 0x40000000}}},
+        {"huge scan count", 1, 1, 350, {{128, 0x40000000}}},
+        {"negative maximum scan for scan 0", 1, 1, 350, {{8, -3}, {128, 0}}},
+        {"negative group rectangles", 1, 1, 350, {{208, -1}}},
+        {"huge group rectangles", 1, 1, 350, {{208, 1000}}},
+        {"table cut by the end", 1, 0, 195, {}},
+    };
+    const std::vector<uint8_t> good = Block(0);
+    for (const auto& c : cases) {
+        CRCVMultiModuleDataManager owner;
+        BuildBlockModel(owner);
+        std::vector<uint8_t> bad = good;
+        for (const auto& p : c.patch) PutI32(bad, p.first, p.second);
+        EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(bad.data(), c.types, c.rects, c.length),
+                  kRefused)
+            << c.name;
+        EXPECT_EQ(Save(owner), good) << c.name << ": the model is left as it was";
+    }
+    CRCVMultiModuleDataManager owner;
+    EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(nullptr, 0, 0, 0), kRefused);
+    EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(good.data(), 0, 0, 0), 0u) << "an empty block";
+}
+
+// ---- conversion -------------------------------------------------------------------------------
+
+TEST(MultiModuleConversion, EmptyOwner) {
+    CRCVMultiModuleDataManager owner;
+    owner.SetDataGroupCount(16);
+    EXPECT_EQ(owner.Multi_ModuleDataConversion(), 0u);
+    EXPECT_EQ(owner.GetRouteTypeCount(), 0);
+    EXPECT_EQ(owner.GetMaxScanCount(), 0);
+    std::vector<uint8_t> out(100, 0xEE);
+    ASSERT_EQ(owner.GetRouteGroupOffsetData(out.data(), 100), 0u);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(std::vector<uint8_t>(out.begin() + 6 * k, out.begin() + 6 * k + 6),
+                  Bytes({0xFF, 0, 0, 0x3F, 0xFF, 0xFF}))
+            << k;
+    EXPECT_EQ(out[96], 0xEE) << "the rest of the buffer is not written";
+    EXPECT_EQ(owner.GetRouteScanOffsetData(0, out.data(), 8), 0xE0830001u);
+}
+
+TEST(MultiModuleConversion, EqualRoutesShareOneCardRoute) {
+    // Two types whose routes differ as stored but agree once moved to a
+    // common origin: two display routes, one card route.
+    const std::vector<uint32_t> px = {Word(0, 0), Word(1, 0), Word(2, 0), Word(3, 0)};
+    CMultiOneModuleTypeInfo a = Type(16, 8, {{{0, 0, 16, 8}, px, {Word(0, 0), Word(0, 1)}}});
+    CMultiOneModuleTypeInfo b = Type(16, 8, {{{0, 0, 16, 8}, px, {Word(7, 3), Word(7, 4)}}});
+    CRCVMultiModuleDataManager owner;
+    owner.AddModuleTypeInfo(&a);
+    owner.AddModuleTypeInfo(&b);
+    struct {
+        int type;
+        SCustomRect r;
+        int group;
+    } modules[] = {{0, {0, 0, 16, 8}, 2},
+                   {1, {16, 0, 16, 8}, 0},
+                   {0, {0, 8, 16, 8}, 1},
+                   {1, {16, 8, 16, 8}, 7} /* beyond the data groups */};
+    int index = 0;
+    for (const auto& m : modules) {
+        CMultiOneModuleRectInfo rect = Module(index++, m.r, {m.group});
+        rect.SetModuleType(m.type);
+        owner.AddModuleRectInfo(&rect);
+    }
+    owner.SetDataGroupCount(4);
+    ASSERT_EQ(owner.Multi_ModuleDataConversion(), 0u);
+
+    EXPECT_EQ(owner.GetRouteTypeCount(), 1);
+    EXPECT_EQ(owner.QueryDataGroupRectInfo(1, 0)->GetRouteType(), 1) << "display routes differ";
+    EXPECT_EQ(owner.QueryDataGroupRectInfo(1, 0)->GetProRouteType(), 0);
+    EXPECT_EQ(owner.GetMaxPsc_Full(), 4);
+    EXPECT_EQ(owner.GetMaxPsc_Max(), 4);
+    EXPECT_EQ(owner.GetMaxScanCount(), 2);
+    EXPECT_EQ(owner.GetMaxGroupWidth(), 16);
+    EXPECT_EQ(owner.GetMaxGroupHeight(), 8);
+    EXPECT_EQ(owner.GetEffectiveGroupCount(), 4);
+
+    std::vector<uint8_t> groups(24);
+    ASSERT_EQ(owner.GetRouteGroupOffsetData(groups.data(), 24), 0u);
+    EXPECT_EQ(groups, Bytes({2,    0, 0, 0,    0,    0,  // row 0, column 0
+                             0,    0, 0, 0,    0x80, 0,  // row 0, column 16
+                             1,    0, 0, 0,    0,    8,  // row 8, column 0
+                             0xFF, 0, 0, 0x3F, 0xFF, 0xFF}));
+    std::vector<uint8_t> pixels(16);
+    ASSERT_EQ(owner.GetRoutePixelOffsetData(0, 0, pixels.data(), 16), 0u);
+    EXPECT_EQ(pixels, Bytes({0, 0, 0, 0, 0, 8, 0, 0, 0, 0x10, 0, 0, 0, 0x18, 0, 0}));
+    std::vector<uint8_t> scans(8);
+    ASSERT_EQ(owner.GetRouteScanOffsetData(0, scans.data(), 8), 0u);
+    EXPECT_EQ(scans, Bytes({0, 0, 0, 0, 1, 0, 0, 0}));
+    std::vector<uint8_t> untouched(8, 0xEE);
+    EXPECT_EQ(owner.GetRoutePixelOffsetData(0, 1, untouched.data(), 8), 0xE0830001u);
+    EXPECT_EQ(untouched, std::vector<uint8_t>(8, 0xEE));
+    EXPECT_EQ(owner.GetRoutePixelOffsetData(0, 0, nullptr, 8), 0xE0830001u);
+}
+
+TEST(MultiModuleConversion, FiveCardRoutesAreRefused) {
+    // Route g has its pixel at column g: every route is distinct.
+    for (int routes : {4, 5}) {
+        std::vector<Route> rs;
+        for (int g = 0; g < routes; ++g) rs.push_back({{0, 0, 16, 8}, {Word(g, 0)}, {Word(0, 0)}});
+        CHWParamRcvGeneral p;
+        CRCVMultiModuleDataManager& owner = *p.m_pMultiModule;
+        CMultiOneModuleTypeInfo t = Type(16, 8, rs);
+        owner.AddModuleTypeInfo(&t);
+        owner.BatchAddModuleRectInfo(0, 0, 0, 1, 1);
+        for (int g = 0; g < routes; ++g) owner.ModifyModuleRectGroupNumber(0, g, g);
+        owner.SetDataGroupCount(8);
+        std::vector<uint8_t> out(48, 0xEE);
+        if (routes == 4) {
+            ASSERT_EQ(owner.Multi_ModuleDataConversion(), 0u);
+            ASSERT_EQ(owner.GetRouteGroupOffsetData(out.data(), 48), 0u);
+            EXPECT_EQ(std::vector<uint8_t>(out.begin() + 18, out.begin() + 24),
+                      Bytes({3, 0, 0, 0xC0, 0, 0}))
+                << "group 3 follows card route 3";
+            continue;
+        }
+        // Regression: a fifth route was cut to two bits and sent.
+        EXPECT_EQ(owner.Multi_ModuleDataConversion(), 0xE083123Cu);
+        EXPECT_EQ(owner.GetRouteTypeCount(), 5);
+        EXPECT_EQ(owner.GetRouteGroupOffsetData(out.data(), 48), 0xE083123Cu);
+        EXPECT_EQ(owner.GetRoutePixelOffsetData(0, 4, out.data(), 48), 0xE083123Cu);
+        EXPECT_EQ(owner.GetRouteScanOffsetData(0, out.data(), 48), 0xE083123Cu);
+        EXPECT_EQ(out, std::vector<uint8_t>(48, 0xEE));
+        std::vector<ST_AntiRounteTablePack> packs(32);
+        int count = 9;
+        EXPECT_EQ(CSendAndSaveRcvParam(&p).GetMulti_ModuleRoutePack(packs.data(), &count, 32),
+                  0xE083123Cu);
+        EXPECT_EQ(count, 0);
+    }
+}
+
+TEST(MultiModuleBlock, TravelsThroughTheParameterFile) {
+    CHWParamRcvGeneral p;
+    p.m_cabinetKind = 1;
+    BuildBlockModel(*p.m_pMultiModule);
+    uint32_t size = p.GetFileLength(true);
+    std::vector<uint8_t> image(size + 64);
+    int len = static_cast<int>(image.size());
+    ASSERT_EQ(p.SaveToBuffer(image.data(), len, true), 0u);
+    CHWParamRcvGeneral q;
+    ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(len), false), 0u);
+    ASSERT_EQ(q.m_cabinetKind, 1u);
+    // Loading converts the cabinet: the group takes display and card route 0.
+    std::vector<uint8_t> want = Block(0);
+    PutI32(want, 200 + 65 + 12, 0);
+    PutI32(want, 200 + 65 + 81, 0);
+    EXPECT_EQ(Save(*q.m_pMultiModule), want);
+    EXPECT_EQ(q.m_pMultiModule->GetRouteTypeCount(), 1);
+}

@@ -1,0 +1,365 @@
+// The multi-module cabinet model: type numbering, grids of modules, the row,
+// column and edge layouts, selection, free data groups, copies, rotation,
+// route templates and their numbering and normalisation.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "MultiModuleFixture.h"
+#include "RCVMultiModuleDataManager.h"
+
+using namespace multitest;
+
+namespace {
+
+std::vector<int> TypeNumbers(const CMultiAllModuleTypeManager& m) {
+    std::vector<int> out;
+    for (int i = 0; i < m.GetModuleTypeInfoCount(); ++i)
+        out.push_back(m.QueryModuleTypeInfoByIndex(i)->GetModuleType());
+    return out;
+}
+
+std::vector<int> ModuleIndices(const CMultiAllModuleRectManager& m) {
+    std::vector<int> out;
+    for (int i = 0; i < m.GetModuleRectInfoCount(); ++i)
+        out.push_back(m.ModuleRectAt(i)->GetModuleIndex());
+    return out;
+}
+
+void ExpectRect(const SCustomRect& r, const SCustomRect& want, const char* what) {
+    EXPECT_EQ(r.x, want.x) << what;
+    EXPECT_EQ(r.y, want.y) << what;
+    EXPECT_EQ(r.width, want.width) << what;
+    EXPECT_EQ(r.height, want.height) << what;
+}
+
+}  // namespace
+
+TEST(MultiModuleTypes, NumberingTakesTheSmallestFreeNumber) {
+    CMultiAllModuleTypeManager m;
+    CMultiOneModuleTypeInfo t;
+    t.SetModuleType(7);  // the number the caller's object carries does not count
+    for (int i = 0; i < 4; ++i) m.AddModuleTypeInfo(&t);
+    EXPECT_EQ(TypeNumbers(m), (std::vector<int>{0, 1, 2, 3}));
+    m.DeleteModuleTypeInfo(1);
+    EXPECT_EQ(m.GetNextAddModuleType(), 1);
+    m.AddModuleTypeInfo(&t);
+    EXPECT_EQ(TypeNumbers(m), (std::vector<int>{0, 1, 2, 3}));
+    // Regression: a fifth type was numbered 0 beside the existing type 0.
+    m.AddModuleTypeInfo(&t);
+    EXPECT_EQ(TypeNumbers(m), (std::vector<int>{0, 1, 2, 3, 4}));
+    m.AddModuleTypeInfo(nullptr);
+    EXPECT_EQ(m.GetModuleTypeInfoCount(), 5);
+}
+
+TEST(MultiModuleTypes, CopyIsDeepAndKeepsEveryGroupRoute) {
+    CMultiOneModuleTypeInfo src = Type(
+        16, 8,
+        {{{0, 0, 16, 4}, {Word(1, 2)}, {Word(0, 0)}}, {{0, 4, 16, 4}, {Word(3, 4)}, {Word(0, 1)}}});
+    src.QueryGroupRouteInfo(0)->SetIndex(5);  // indices 5 and 1: a gap and out of order
+    src.SetModuleName("abcdefghijklmnopqrstuvwxyz0123456789", 36);
+    CMultiOneModuleTypeInfo copy;
+    copy.Copy(&src);
+    ASSERT_EQ(copy.GetGroupRouteInfoVecCount(), 2);
+    EXPECT_EQ(copy.GroupRouteAt(0)->GetIndex(), 1);
+    EXPECT_EQ(copy.GroupRouteAt(1)->GetIndex(), 5);
+    EXPECT_EQ(copy.QueryGroupRouteInfo(5)->GetPixelOffset()[0], Word(1, 2));
+    src.QueryGroupRouteInfo(5)->GetPixelOffset()[0] = 0;
+    EXPECT_EQ(copy.QueryGroupRouteInfo(5)->GetPixelOffset()[0], Word(1, 2)) << "tables are copies";
+
+    char name[40];
+    std::memset(name, '.', sizeof name);
+    copy.GetModuleName(name, 40);
+    EXPECT_EQ(std::string(name, 32), "abcdefghijklmnopqrstuvwxyz012345");
+    EXPECT_EQ(name[32], '.') << "at most 32 bytes come out";
+    copy.SetModuleName("XY", 2);
+    copy.GetModuleName(name, 4);
+    EXPECT_EQ(std::string(name, 4), "XYcd") << "the rest of the field stays";
+}
+
+TEST(MultiModuleRects, BatchGridRunsDownEachColumn) {
+    CRCVMultiModuleDataManager owner;
+    CMultiOneModuleTypeInfo t = Type(16, 8, {{{0, 0, 16, 8}, {Word(0, 0)}, {Word(0, 0)}}});
+    owner.AddModuleTypeInfo(&t);
+    owner.BatchAddModuleRectInfo(3, 0, 0, 1, 1);  // no such type
+    owner.BatchAddModuleRectInfo(0, 10, 20, 0, 3);
+    EXPECT_EQ(owner.GetModuleRectInfoCount(), 0);
+    owner.BatchAddModuleRectInfo(0, 10, 20, 2, 3);
+    ASSERT_EQ(owner.GetModuleRectInfoCount(), 6);
+    const int xs[] = {10, 10, 26, 26, 42, 42}, ys[] = {20, 28, 20, 28, 20, 28};
+    for (int i = 0; i < 6; ++i) {
+        const CMultiOneModuleRectInfo* m = owner.QueryModuleRectInfo(i);
+        ASSERT_NE(m, nullptr) << i;
+        ExpectRect(m->GetModuleRect(), {xs[i], ys[i], 16, 8}, "module");
+        EXPECT_TRUE(m->IsInited()) << i;
+        ASSERT_EQ(m->GetGroupRectInfoVecCount(), 1) << i;
+        EXPECT_EQ(m->QueryGroupRectInfo(0)->GetGroupIndex(), -1) << i;
+        EXPECT_FALSE(m->QueryGroupRectInfo(0)->IsEanbleGrouped()) << i;
+        ExpectRect(m->QueryGroupRectInfo(0)->GetGroupRect(), {0, 0, 16, 8}, "group");
+    }
+}
+
+TEST(MultiModuleRects, RowAndColumnLayoutOfSelectedModules) {
+    struct {
+        bool horizontal;
+        SCustomRect m0, m1, m2;  // after the layout
+    } cases[] = {
+        {true, {5, 7, 20, 4}, {25, 7, 30, 5}, {55, 7, 10, 6}},
+        {false, {5, 7, 20, 4}, {5, 11, 30, 5}, {5, 16, 10, 6}},
+    };
+    for (const auto& c : cases) {
+        CMultiAllModuleRectManager m;
+        for (auto mod :
+             {Module(2, {90, 90, 10, 6}), Module(0, {5, 7, 20, 4}), Module(1, {60, 1, 30, 5})})
+            m.AddModuleRectInfo(&mod);
+        m.SetSelecteAll();
+        const bool done = c.horizontal ? m.SelectedCabinetModuleHorizontalSort()
+                                       : m.SelectedCabinetModuleVerticalSort();
+        EXPECT_TRUE(done);
+        EXPECT_EQ(ModuleIndices(m), (std::vector<int>{0, 1, 2}));
+        ExpectRect(m.QueryModuleRectInfo(0)->GetModuleRect(), c.m0, "module 0");
+        ExpectRect(m.QueryModuleRectInfo(1)->GetModuleRect(), c.m1, "module 1");
+        ExpectRect(m.QueryModuleRectInfo(2)->GetModuleRect(), c.m2, "module 2");
+
+        // One selected module: nothing to lay out.
+        m.SetSelecteNone();
+        m.QueryModuleRectInfo(2)->SetIsSelected(true);
+        m.QueryModuleRectInfo(2)->SetModuleRect({1, 2, 10, 6});
+        EXPECT_FALSE(m.SelectedCabinetModuleHorizontalSort());
+        ExpectRect(m.QueryModuleRectInfo(2)->GetModuleRect(), {1, 2, 10, 6}, "alone");
+    }
+    CMultiAllModuleRectManager empty;
+    EXPECT_FALSE(empty.SelectedCabinetModuleVerticalSort());
+}
+
+TEST(MultiModuleRects, AlignToOneEdge) {
+    // A (2, 5, 4, 3) and B (6, 9, 2, 6), both selected.
+    struct {
+        int align;
+        bool moved;
+        SCustomRect a, b;
+    } cases[] = {
+        {enAlignTop, true, {2, 5, 4, 3}, {6, 5, 2, 6}},
+        {enAlignBottom, true, {2, 12, 4, 3}, {6, 9, 2, 6}},
+        {enAlignLeft, true, {2, 5, 4, 3}, {2, 9, 2, 6}},
+        {enAlignRight, true, {4, 5, 4, 3}, {6, 9, 2, 6}},
+        {4, false, {2, 5, 4, 3}, {6, 9, 2, 6}},
+    };
+    for (const auto& c : cases) {
+        CMultiAllModuleRectManager m;
+        for (auto mod : {Module(0, {2, 5, 4, 3}), Module(1, {6, 9, 2, 6})})
+            m.AddModuleRectInfo(&mod);
+        m.SetSelecteAll();
+        EXPECT_EQ(m.SelectedCabinetModuleAlign(EAlignType(c.align)), c.moved) << c.align;
+        ExpectRect(m.QueryModuleRectInfo(0)->GetModuleRect(), c.a, "A");
+        ExpectRect(m.QueryModuleRectInfo(1)->GetModuleRect(), c.b, "B");
+        if (c.moved) {
+            EXPECT_FALSE(m.SelectedCabinetModuleAlign(EAlignType(c.align))) << "already aligned";
+        }
+    }
+}
+
+TEST(MultiModuleRects, SelectionByRectangleStopsAtAMissingIndex) {
+    CMultiAllModuleRectManager m;
+    CMultiOneModuleRectInfo m0 = Module(0, {0, 0, 10, 10});
+    CMultiOneModuleRectInfo m1 = Module(1, {20, 0, 10, 10}, {-1, -1});
+    m1.QueryGroupRectInfo(0)->SetGroupRect({0, 0, 5, 5});   // absolute (20, 0): inside
+    m1.QueryGroupRectInfo(1)->SetGroupRect({5, 20, 5, 5});  // absolute (25, 20): below
+    m1.QueryGroupRectInfo(1)->SetIsSelected(true);
+    CMultiOneModuleRectInfo m3 = Module(3, {40, 0, 10, 10});
+    m0.SetIsSelected(true);
+    for (auto* mod : {&m0, &m1, &m3}) m.AddModuleRectInfo(mod);
+
+    const SRect rect{15, 0, 100, 15};
+    EXPECT_FALSE(m.SelectMultiModuleByRect(rect)) << "index 2 is missing";
+    EXPECT_FALSE(m.IsSelectMultiModule(0)) << "outside: deselected";
+    EXPECT_TRUE(m.IsSelectMultiModule(1));
+    EXPECT_TRUE(m.IsSelectMultiModuleDataGroup(1, 0));
+    EXPECT_FALSE(m.IsSelectMultiModuleDataGroup(1, 1));
+    EXPECT_FALSE(m.IsSelectMultiModule(3)) << "never reached";
+
+    m.ChangeModuleRectIndex();  // 0, 1, 2
+    EXPECT_TRUE(m.SelectMultiModuleByRect(rect));
+    EXPECT_TRUE(m.IsSelectMultiModule(2));
+    EXPECT_FALSE(m.SelectMultiModuleByRect(rect)) << "nothing changes a second time";
+    // Touching edges count as inside.
+    EXPECT_TRUE(m.SelectMultiModuleByRect(SRect{0, 0, 0, 0}));
+    EXPECT_TRUE(m.IsSelectMultiModule(0));
+    EXPECT_FALSE(m.IsSelectMultiModule(1));
+}
+
+TEST(MultiModuleRects, SmallestFreeDataGroup) {
+    CMultiAllModuleRectManager m;
+    CMultiOneModuleRectInfo a = Module(0, {0, 0, 8, 8}, {0, 3});
+    CMultiOneModuleRectInfo b = Module(1, {8, 0, 8, 8}, {1, -1});
+    m.AddModuleRectInfo(&a);
+    m.AddModuleRectInfo(&b);
+    EXPECT_EQ(m.GetCurMinDataGroupIndex(16), 2);
+    EXPECT_EQ(m.GetCurMinDataGroupIndex(2), -1);
+    EXPECT_EQ(m.GetCurMinDataGroupIndex(0), -1);
+    EXPECT_EQ(m.GetEffectiveGroupCount(), 3);
+    EXPECT_FALSE(m.IsAllDataGroupGrouped());
+    EXPECT_TRUE(m.IsModuleExistInvalidGroup(1));
+    EXPECT_FALSE(m.IsModuleExistInvalidGroup(0));
+    m.DeleteAllInvaildGroupIndex(2);  // group 3 is beyond the limit
+    EXPECT_FALSE(m.IsCurGroupIndexExisted(3));
+    EXPECT_EQ(m.GetCurMinDataGroupIndex(16), 2);
+}
+
+TEST(MultiModuleRects, CopyKeepsEveryModuleWhateverItsIndex) {
+    // Regression: a copy walked the indices 0..n-1 and replaced module 2 of
+    // the indices 1 and 2 by an empty module 0.
+    CMultiAllModuleRectManager src;
+    CMultiOneModuleRectInfo a = Module(2, {30, 0, 8, 8}, {4});
+    CMultiOneModuleRectInfo b = Module(1, {10, 0, 8, 8}, {5, 6});
+    src.AddModuleRectInfo(&a);
+    src.AddModuleRectInfo(&b);
+    CMultiAllModuleRectManager copy;
+    copy.Copy(&src);
+    EXPECT_EQ(ModuleIndices(copy), (std::vector<int>{1, 2}));
+    EXPECT_EQ(copy.QueryGroupRectInfo(1, 1)->GetGroupIndex(), 6);
+    EXPECT_EQ(copy.QueryModuleRectInfo(2)->GetModuleRect().x, 30);
+    src.ModifyModuleRectGroupNumber(2, 0, 9);
+    EXPECT_EQ(copy.QueryGroupRectInfo(2, 0)->GetGroupIndex(), 4) << "a deep copy";
+}
+
+// ---- rotation ---------------------------------------------------------------------------------
+
+TEST(MultiModuleRotation, RectangleRule) {
+    struct {
+        int code;
+        SCustomRect want;
+    } cases[] = {
+        {0, {2, 3, 4, 5}},  {1, {2, 2, 5, 4}},  {2, {14, 2, 4, 5}},
+        {3, {3, 14, 5, 4}}, {4, {14, 3, 4, 5}}, {5, {2, 3, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        CMultiOneModuleRectInfo m = Module(0, {2, 3, 4, 5});
+        m.SetRectRotation(ERotationAngle(c.code), 20, 10);
+        ExpectRect(m.GetModuleRect(), c.want, "rect");
+    }
+}
+
+TEST(MultiModuleRotation, RouteWordsTurnInsideTheirGroup) {
+    // Column 3, row 1 in a group 8 wide and 4 high.
+    struct {
+        int code;
+        uint32_t word;
+        SCustomRect rect;    // the group inside its 8 by 4 module
+        uint32_t movedVoid;  // the void word turned by SetPixelOffsetRotation
+    } cases[] = {
+        {1, Word(2, 3), {0, 0, 4, 8}, 0x00C00000u | Word(4, 2047)},
+        {2, Word(4, 2), {0, 0, 8, 4}, 0x00C00000u | Word(8, 4)},
+        {3, Word(1, 4), {0, 0, 4, 8}, 0x00C00000u | Word(2047, 8)},
+        {4, Word(4, 1), {0, 0, 8, 4}, 0x00C00000u | Word(8, 2047)},
+        {0, Word(3, 1), {0, 0, 8, 4}, 0x00FFFFFFu},
+        {5, Word(3, 1), {0, 0, 8, 4}, 0x00FFFFFFu},
+    };
+    for (const auto& c : cases) {
+        CMultiOneGroupRouteInfo r;
+        r.SetGroupRect({0, 0, 8, 4});
+        r.SetPscFull(2);
+        r.CreatePixelOffset(2)[0] = Word(3, 1) | 0x5A000000u;  // the top byte rides along
+        r.CreateScanOffset(1);
+        r.RotationGroupRouteInfo(ERotationAngle(c.code), 8, 4);
+        EXPECT_EQ(r.GetPixelOffset()[0], c.word | 0x5A000000u) << c.code;
+        EXPECT_EQ(r.GetPixelOffset()[1], 0x00FFFFFFu) << "a void word stays, code " << c.code;
+        EXPECT_EQ(r.GetScanOffset()[0], 0x00FFFFFFu) << c.code;
+        ExpectRect(r.GetGroupRect(), c.rect, "group");
+        uint32_t v = 0x00FFFFFFu;
+        r.SetPixelOffsetRotation(ERotationAngle(c.code), 8, 4, &v);
+        EXPECT_EQ(v, c.movedVoid) << "code " << c.code;
+    }
+}
+
+TEST(MultiModuleRotation, ModuleTypeSizesAndWholeCabinet) {
+    for (int code : {1, 2, 3, 4}) {
+        CMultiOneModuleTypeInfo t = Type(32, 16, {});
+        t.RotationModuleRouteInfo(ERotationAngle(code));
+        const bool quarter = code == 1 || code == 3;
+        EXPECT_EQ(t.GetModuleWidth(), quarter ? 16 : 32) << code;
+        EXPECT_EQ(t.GetModuleHeight(), quarter ? 32 : 16) << code;
+    }
+    // Module A (2, 3, 4, 5) in a 20 x 10 cabinet made by module B.
+    struct {
+        int from, to;
+        SCustomRect a;
+    } cases[] = {
+        {1, 3, {14, 2, 4, 5}}, {3, 1, {14, 2, 4, 5}}, {0, 3, {3, 14, 5, 4}},
+        {2, 4, {14, 2, 4, 5}}, {2, 2, {2, 3, 4, 5}},  {4, 1, {2, 2, 5, 4}},
+    };
+    for (const auto& c : cases) {
+        CRCVMultiModuleDataManager owner;
+        for (auto mod : {Module(0, {2, 3, 4, 5}), Module(1, {16, 5, 4, 5})})
+            owner.AddModuleRectInfo(&mod);
+        EXPECT_EQ(owner.RotationModuleRouteAndPos(ERotationAngle(c.from), ERotationAngle(c.to)),
+                  0u);
+        ExpectRect(owner.QueryModuleRectInfo(0)->GetModuleRect(), c.a, "A");
+    }
+    EXPECT_EQ(CRCVMultiModuleDataManager::GetRotaionByAngle(270), enRotation270);
+    EXPECT_EQ(CRCVMultiModuleDataManager::GetRotaionByAngle(45), enRotationNone);
+    EXPECT_EQ(CRCVMultiModuleDataManager::GetAngleByRotaion(enRotationMirror), 0);
+}
+
+// ---- route templates --------------------------------------------------------------------------
+
+TEST(MultiModuleTemplates, DisplayAndCardNumbering) {
+    CMultiModuleRouteTempDataManager m;
+    auto make = [](uint32_t w) {
+        CMultiOneRouteTempData t;
+        t.SetPscFull(2);
+        t.CreatePixelOffset(2)[1] = w;
+        t.CreateScanOffset(1);
+        return t;
+    };
+    CMultiOneRouteTempData t1 = make(Word(1, 1)), t2 = make(Word(2, 2));
+    t1.SetModuleType(0);
+    t2.SetModuleType(1);  // type and size are not compared
+    t2.SetGroupWidth(99);
+    for (auto* t : {&t1, &t2, &t1, &t2}) m.AddOneRouteTempData(t);
+    m.SetRouteTempDataType(false);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(m.QueryOneRouteTempData(i)->GetShowRouteType(), i % 2);
+
+    for (int i = 0; i < 4; ++i) m.QueryOneRouteTempData(i)->SetProRouteType(7);
+    m.QueryOneRouteTempData(1)->SetIsInited(true);
+    m.QueryOneRouteTempData(3)->SetIsInited(true);
+    m.SetRouteTempDataType(true);
+    const int want[] = {7, 0, 7, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(m.QueryOneRouteTempData(i)->GetProRouteType(), want[i]);
+    EXPECT_EQ(m.QueryOneRouteTempData(1, 0), m.QueryOneRouteTempData(1));
+}
+
+TEST(MultiModuleTemplates, NormalisationToACommonOrigin) {
+    struct {
+        const char* name;
+        std::vector<uint32_t> scans, wantScans;
+    } cases[] = {
+        {"scan lines", {Word(9, 4), Word(9, 5)}, {Word(5, 2), Word(5, 3)}},
+        // Every scan entry void: they move by the minima themselves.
+        {"void scans",
+         {0x00FFFFFFu, 0x00FFFFFFu},
+         {0x00C00000u | Word(4, 1), 0x00C00000u | Word(4, 1)}},
+    };
+    for (const auto& c : cases) {
+        CMultiOneRouteTempData t;
+        t.SetGroupWidth(16);
+        t.SetGroupHeight(8);
+        t.SetPscFull(3);
+        t.SetScanCount(2);
+        uint32_t* px = t.CreatePixelOffset(3);
+        px[0] = Word(5, 2);
+        px[1] = Word(6, 2);
+        px[2] = Word(7, 3) | 0x77000000u;
+        uint32_t* sc = t.CreateScanOffset(2);
+        sc[0] = c.scans[0];
+        sc[1] = c.scans[1];
+        t.CalMinRouteOffsetData();
+        EXPECT_EQ(t.GetPixelOffset()[0], Word(0, 0)) << c.name;
+        EXPECT_EQ(t.GetPixelOffset()[1], Word(1, 0)) << c.name;
+        EXPECT_EQ(t.GetPixelOffset()[2], Word(2, 1) | 0x77000000u) << c.name;
+        EXPECT_EQ(t.GetScanOffset()[0], c.wantScans[0]) << c.name;
+        EXPECT_EQ(t.GetScanOffset()[1], c.wantScans[1]) << c.name;
+    }
+}
