@@ -916,8 +916,9 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
                 const uint32_t d = GetU32(b + 4);
                 if (m_pMultiModule && d > 0) {
                     std::vector<uint8_t> copy(b + 84, b + 84 + d);
-                    m_pMultiModule->LoadMulti_ModuleInfoFromBlock(
+                    const uint32_t r = m_pMultiModule->LoadMulti_ModuleInfoFromBlock(
                         copy.data(), GetU16(b + 8), GetU16(b + 10), static_cast<int>(d));
+                    if (r != 0) return r;
                 }
             } else {
                 if (l > 41) shapeRotation = b[41];

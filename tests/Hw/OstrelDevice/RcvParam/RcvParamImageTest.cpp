@@ -368,6 +368,21 @@ TEST(ParamImage, MalformedImagesAreRefusedAndChangeNothing) {
              Append(v, {16, 0, 1, 0xD5, 0x00, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0});
          },
          0xE0830013u},
+        // Regression: the module model refused its data, yet the load
+        // reported success with an empty model.
+        {"module data the module model refuses",
+         [](std::vector<uint8_t>& v) {
+             std::vector<uint8_t> b(88, 0);
+             b[0] = 88;  // 84 + 4 bytes of data
+             b[2] = 1;
+             b[3] = 0xD5;
+             b[4] = 4;     // data length
+             b[8] = 0xFF;  // 32767 module types in 4 bytes
+             b[9] = 0x7F;
+             b[10] = 1;
+             Append(v, b);
+         },
+         0xE0830013u},
         {"shape length below its head",
          [](std::vector<uint8_t>& v) {
              Append(v, {16, 0, 1, 0xD0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
