@@ -1675,11 +1675,12 @@ void CHWParamRcvGeneral::ApplyTables(SImageBlocks& blocks) {
         static const int kOrder[4] = {0, 2, 1, 3};
         for (int q = 0; q < 4; ++q)
             std::memcpy(m_pVoidLineData + 1024 * kOrder[q], c + 1024 * q, 1024);
-        for (int half = 0; half < 2; ++half)
-            for (int k = 1; k < 2048; ++k) {
-                uint8_t& cur = m_pVoidLineData[half * 2048 + k];
-                cur = std::max(cur, m_pVoidLineData[half * 2048 + k - 1]);
-            }
+        // Each half never falls: every entry is the largest so far.
+        for (int half = 0; half < 2; ++half) {
+            uint8_t* v = m_pVoidLineData.get() + half * 2048;
+            uint8_t top = v[0];
+            for (int k = 1; k < 2048; ++k) v[k] = top = std::max(top, v[k]);
+        }
         m_maxHeightWithVoid = static_cast<uint16_t>(m_pVoidLineData[2047] + m_maxHeight);
         m_maxWidthWithVoid = static_cast<uint16_t>(m_pVoidLineData[4095] + m_maxWidth);
     }
