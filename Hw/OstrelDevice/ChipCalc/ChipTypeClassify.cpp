@@ -1,5 +1,6 @@
 #include "ChipTypeClassify.h"
 
+#include <bitset>
 #include <cassert>
 #include <initializer_list>
 
@@ -264,7 +265,16 @@ bool CChipTypeClassify::IsSM16388Series() {
 // ---- PWM family ---------------------------------------------------------
 
 bool CChipTypeClassify::IsPWMChip() {
-    return In(Chip(), kPwm);
+    // Asked dozens of times for every gamma table: the codes in use are
+    // looked up.
+    constexpr int kCodes = 512;
+    static const std::bitset<kCodes> kTable = [] {
+        std::bitset<kCodes> t;
+        for (int c = 0; c < kCodes; ++c) t[static_cast<std::size_t>(c)] = In(c, kPwm);
+        return t;
+    }();
+    const int c = Chip();
+    return c >= 0 && c < kCodes ? kTable[static_cast<std::size_t>(c)] : In(c, kPwm);
 }
 
 bool CChipTypeClassify::IsHasGCLKRatioSetting() {

@@ -67,13 +67,6 @@ CHWParamRcvGeneral::CHWParamRcvGeneral(IModify* owner, IRcvMaxSize* maxSize) {
     }
 }
 
-CHWParamRcvGeneral::CHWParamRcvGeneral(const CHWParamRcvGeneral& from, SWorkingCopy)
-    : SRcvGeneralData(from) {
-    m_pMultiModule = new CRCVMultiModuleDataManager();
-    m_pMultiModuleType = new CMultiOneModuleTypeInfo();
-    m_pShapeModule = new CShapeModuleManager();
-}
-
 CHWParamRcvGeneral::CHWParamRcvGeneral(const CHWParamRcvGeneral& other)
     : CHWParamRcvGeneral(nullptr, nullptr) {
     *this = other;

@@ -1075,10 +1075,6 @@ public:
 
 private:
     bool m_bDerivingGray = false;  // GetGrayLevel is asking the refresh rate
-    // A working copy of `from`'s settings with empty cabinet managers and no
-    // bindings, made without the reset a new configuration goes through.
-    struct SWorkingCopy {};
-    CHWParamRcvGeneral(const CHWParamRcvGeneral& from, SWorkingCopy);
     int FrameTimeRefresh(CChipParamCalculator& calc, float& eff);
     void FreeOwned();
     void FreeModuleManagers();
@@ -1087,13 +1083,10 @@ private:
     void DoubleBufFieldsAndT1(SScanTableEx& t);
     void FinishExTable(uint8_t* t, int n);
     uint32_t BuildBody(std::vector<uint8_t>& body);
-    uint32_t LoadBlocks(const uint8_t* body, uint32_t length, bool skipChipLibrary);
-    uint32_t ApplyRecord(SRcvParamBasic& record, uint8_t version,
-                         std::map<uint8_t, std::vector<uint8_t>>& blocks,
-                         const std::set<uint8_t>& present, bool skipChipLibrary,
-                         const std::vector<uint8_t>& legacy);
-    void ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& blocks,
-                     const std::set<uint8_t>& present, uint8_t version, uint8_t recordGray);
+    struct SImageBlocks;
+    void ApplyBlocks(SImageBlocks& blocks, bool skipChipLibrary);
+    void ApplyRecord(const SImageBlocks& blocks, bool skipChipLibrary);
+    void ApplyTables(SImageBlocks& blocks);
     void CutVoidLinesToCabinet(int w, int h, bool resetPositions);
     int CabinetAngle(int rotation);
     void TurnModulePos(int from, int to, bool shaped);

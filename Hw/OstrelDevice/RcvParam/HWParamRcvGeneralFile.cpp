@@ -812,88 +812,131 @@ uint32_t CHWParamRcvGeneral::LoadFromBuffer(const uint8_t* buffer, uint32_t leng
     return LoadBufFromBuffer(buffer + 20, length - 20, skipChipLibrary);
 }
 
-uint32_t CHWParamRcvGeneral::LoadBufFromBuffer(const uint8_t* body, uint32_t length,
-                                               bool skipChipLibrary) {
-    if (!body) return 0xE0830013u;
-    // Load into a working copy and take it over only on success, so that a
-    // failed load leaves this configuration exactly as it was.
-    CHWParamRcvGeneral work(*this, SWorkingCopy{});
-    if (m_pMultiModule && work.m_pMultiModule) work.m_pMultiModule->Copy(*m_pMultiModule);
-    if (m_pShapeModule && work.m_pShapeModule) work.m_pShapeModule->Copy(*m_pShapeModule);
-    const uint32_t rc = work.LoadBlocks(body, length, skipChipLibrary);
-    if (rc != 0) return rc;
-    // The working copy is dropped: its tables are taken over, not copied.
-    static_cast<SRcvGeneralData&>(*this) = std::move(static_cast<SRcvGeneralData&>(work));
-    if (m_pMultiModule && work.m_pMultiModule) m_pMultiModule->Copy(*work.m_pMultiModule);
-    if (m_pShapeModule && work.m_pShapeModule) m_pShapeModule->Copy(*work.m_pShapeModule);
-    if (m_cabinetKind == 1 && m_pMultiModule && m_pMultiModuleType) {
-        CMultiOneModuleTypeInfo* first = m_pMultiModule->QueryModuleTypeInfoByIndex(0);
-        if (first) m_pMultiModule->CopyMultiModuleTypeInfo(m_pMultiModuleType, first);
-    }
-    // Bindings the load created replace ours.
-    auto take = [](auto*& mine, auto*& theirs) {
-        if (theirs) {
-            delete mine;
-            mine = theirs;
-            theirs = nullptr;
-        }
+// The blocks of an image body, read and checked before anything is applied.
+// A block is looked at where it lies in the body; one that is short, comes
+// twice or is changed on the way is copied over its default content.
+struct CHWParamRcvGeneral::SImageBlocks {
+    struct SView {
+        const uint8_t* p = nullptr;
+        uint32_t len = 0;
+        explicit operator bool() const { return p != nullptr; }
     };
-    take(m_pSC6660Lib, work.m_pSC6660Lib);
-    take(m_pSC6618Lib, work.m_pSC6618Lib);
-    take(m_pSC6618MultiLib, work.m_pSC6618MultiLib);
-    take(m_pAXS6018Lib, work.m_pAXS6018Lib);
-    return 0;
-}
-
-uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
-                                        bool skipChipLibrary) {
-    // Default copies of the blocks.
-    SRcvParamBasic rec;
-    std::map<uint8_t, std::vector<uint8_t>> blocks;
-    auto fixed = [&blocks](uint8_t type, std::size_t size) -> std::vector<uint8_t>& {
-        auto& v = blocks[type];
-        v.assign(size, 0);
-        return v;
-    };
-    {
-        auto& b04 = fixed(0x04, 4112);
-        PutU32(b04.data() + 8, 7);
-        PutU32(b04.data() + 12, 1);
-        auto& b8e = fixed(0x8E, 2595);
-        b8e[2592] = b8e[2593] = b8e[2594] = 20;
-        auto& b8a = fixed(0x8A, 260);
-        PutU16(b8a.data() + 8, 50);
-        b8a[10] = 31;
-        const uint16_t floats[6] = {49151, 49151, 49151, 22937, 22937, 22937};
-        for (int i = 0; i < 6; ++i) PutU16(b8a.data() + 33 + 2 * i, floats[i]);
-        auto& b07 = fixed(0x07, 36);
-        PutU16(b07.data(), 36);
-        b07[2] = 0x0A;
-        b07[3] = 7;
-    }
-    // The edited gamma tables are read only when their block is present:
-    // their copies are made when the block arrives.
-    static const std::map<uint8_t, std::size_t> kOnArrival = {
-        {0x97, 36868}, {0x98, 36868}, {0x96, 36868}, {0x87, 9220}, {0x93, 9220},
-        {0x0A, 9220},  {0x88, 2308},  {0x94, 2308},  {0x08, 2308}};
-    std::map<uint8_t, std::size_t> sizes = {{0x8D, 4100}, {0x91, 6148}, {0x95, 6148}, {0x10, 1028},
-                                            {0x05, 2052}, {0x06, 2052}, {0x8B, 4100}, {0x09, 2052},
-                                            {0x85, 8197}, {0xD3, 4109}, {0x82, 68},   {0x83, 14},
-                                            {0x89, 14},   {0x86, 9},    {0x84, 260},  {0x8C, 286},
-                                            {0xCD, 274},  {0x8F, 584},  {0x92, 584},  {0xCA, 260}};
-    for (const auto& s : sizes)
-        if (!blocks.count(s.first)) fixed(s.first, s.second);
-    std::set<uint8_t> present;
-    std::vector<uint8_t> pixelBlock, posBlock, xmBlock, legacyBlock;
-    uint32_t recordLen = 0;
-    uint8_t recordVersion = 10;
+    SRcvParamBasic record;
+    uint8_t version = 10;
+    bool present[256] = {};
+    const uint8_t* seen[256] = {};
+    std::vector<uint8_t> own[256];
+    SView pixels, positions, xm, legacy;
+    std::vector<SView> cabinets;  // multi-module and shaped blocks, in order
     uint8_t shapeRotation = 0;
     uint8_t cabRotation = 0;
     uint32_t cabA = 1, cabB = 1;
 
-    if (m_pMultiModule) m_pMultiModule->DeleteAllModuleInfo();
-    if (m_pShapeModule) m_pShapeModule->DeleteAllShapeData();
+    bool Has(uint8_t type) const { return present[type]; }
+    // The block as the loader reads it: at least its kept size.
+    const uint8_t* Block(uint8_t type) const;
+    // A copy of the block that may be changed.
+    uint8_t* Own(uint8_t type);
+    uint32_t Read(const uint8_t* body, uint32_t length);
 
+private:
+    void Keep(uint8_t type, const uint8_t* b, uint32_t l);
+};
+
+namespace {
+
+constexpr std::size_t kLargestKeptBlock = 36868;
+
+// Size a kept block is read at (0 for the blocks read by their own rules
+// and for unknown ones).
+std::size_t KeptSize(uint8_t type) {
+    static const struct {
+        uint8_t type;
+        uint16_t size;
+    } kSizes[] = {{0x97, 36868}, {0x98, 36868}, {0x96, 36868}, {0x87, 9220}, {0x93, 9220},
+                  {0x0A, 9220},  {0x88, 2308},  {0x94, 2308},  {0x08, 2308}, {0x04, 4112},
+                  {0x8E, 2595},  {0x8A, 260},   {0x07, 36},    {0x8D, 4100}, {0x91, 6148},
+                  {0x95, 6148},  {0x10, 1028},  {0x05, 2052},  {0x06, 2052}, {0x8B, 4100},
+                  {0x09, 2052},  {0x85, 8197},  {0xD3, 4109},  {0x82, 68},   {0x83, 14},
+                  {0x89, 14},    {0x86, 9},     {0x84, 260},   {0x8C, 286},  {0xCD, 274},
+                  {0x8F, 584},   {0x92, 584},   {0xCA, 260}};
+    for (const auto& k : kSizes)
+        if (k.type == type) return k.size;
+    return 0;
+}
+
+// What a kept block holds when the image leaves it out.
+struct SBlockDefaults {
+    uint8_t zero[kLargestKeptBlock] = {};
+    uint8_t b04[4112] = {};
+    uint8_t b8e[2595] = {};
+    uint8_t b8a[260] = {};
+    uint8_t b07[36] = {};
+    SBlockDefaults() {
+        PutU32(b04 + 8, 7);
+        PutU32(b04 + 12, 1);
+        b8e[2592] = b8e[2593] = b8e[2594] = 20;
+        PutU16(b8a + 8, 50);
+        b8a[10] = 31;
+        const uint16_t floats[6] = {49151, 49151, 49151, 22937, 22937, 22937};
+        for (int i = 0; i < 6; ++i) PutU16(b8a + 33 + 2 * i, floats[i]);
+        PutU16(b07, 36);
+        b07[2] = 0x0A;
+        b07[3] = 7;
+    }
+};
+
+const uint8_t* DefaultBlock(uint8_t type) {
+    static const SBlockDefaults d;
+    switch (type) {
+        case 0x04:
+            return d.b04;
+        case 0x8E:
+            return d.b8e;
+        case 0x8A:
+            return d.b8a;
+        case 0x07:
+            return d.b07;
+        default:
+            return d.zero;
+    }
+}
+
+}  // namespace
+
+const uint8_t* CHWParamRcvGeneral::SImageBlocks::Block(uint8_t type) const {
+    if (!own[type].empty()) return own[type].data();
+    return seen[type] ? seen[type] : DefaultBlock(type);
+}
+
+uint8_t* CHWParamRcvGeneral::SImageBlocks::Own(uint8_t type) {
+    std::vector<uint8_t>& v = own[type];
+    if (v.empty()) {
+        const uint8_t* from = Block(type);
+        v.assign(from, from + KeptSize(type));
+    }
+    return v.data();
+}
+
+void CHWParamRcvGeneral::SImageBlocks::Keep(uint8_t type, const uint8_t* b, uint32_t l) {
+    const std::size_t size = KeptSize(type);
+    if (size == 0) return;
+    std::vector<uint8_t>& v = own[type];
+    if (type == 0x08) {
+        // Read afresh each time, with its real length kept.
+        v.assign(size, 0);
+        std::memcpy(v.data(), b, std::min<std::size_t>(l, size));
+        PutU16(v.data(), static_cast<uint16_t>(l));
+        return;
+    }
+    if (v.empty() && !seen[type] && l >= size) {
+        seen[type] = b;
+        return;
+    }
+    std::memcpy(Own(type), b, std::min<std::size_t>(l, size));
+}
+
+uint32_t CHWParamRcvGeneral::SImageBlocks::Read(const uint8_t* body, uint32_t length) {
     uint32_t at = 0;
     if (length <= 4) return 0xE0830013u;
     while (length - at > 4) {
@@ -913,135 +956,193 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
                 cabRotation = b[12];
                 cabA = GetU16(b + 13);
                 cabB = b[15];
-                const uint32_t d = GetU32(b + 4);
-                if (m_pMultiModule && d > 0) {
-                    std::vector<uint8_t> copy(b + 84, b + 84 + d);
-                    const uint32_t r = m_pMultiModule->LoadMulti_ModuleInfoFromBlock(
-                        copy.data(), GetU16(b + 8), GetU16(b + 10), static_cast<int>(d));
-                    if (r != 0) return r;
-                }
-            } else {
-                if (l > 41) shapeRotation = b[41];
-                if (m_pShapeModule && l > 8) {
-                    std::vector<uint8_t> copy(b, b + l);
-                    m_pShapeModule->LoadBufFromBuffer(copy.data(), b[8], static_cast<int>(l));
-                }
+            } else if (l > 41) {
+                shapeRotation = b[41];
             }
+            cabinets.push_back(SView{b, l});
         } else if (type == 0x01) {
-            recordLen = l;
-            recordVersion = b[2];
-            std::memcpy(rec.data, b, std::min<uint32_t>(l, 768));
+            version = b[2];
+            std::memcpy(record.data, b, std::min<uint32_t>(l, 768));
         } else if (type == 0x03) {
             if (l < 6 || 6u + 3u * GetU16(b + 4) > l) return 0xE0830013u;
-            pixelBlock.assign(b, b + l);
+            pixels = SView{b, l};
         } else if (type == 0x81) {
             if (l < 12 || 12u + 10u * b[4] > l) return 0xE0830013u;
-            posBlock.assign(b, b + l);
+            positions = SView{b, l};
         } else if (type == 0xD1) {
             if (l < 8 || 8u + 3u * GetU16(b + 6) > l) return 0xE0830013u;
-            xmBlock.assign(b, b + l);
+            xm = SView{b, l};
         } else if (type == 0x02) {
             if (l < 17 || 17u + 13u * GetU16(b + 5) > l) return 0xE0830013u;
-            legacyBlock.assign(b, b + l);
-        } else if (type == 0x07) {
-            std::memcpy(blocks[0x07].data(), b, std::min<uint32_t>(l, 36));
+            legacy = SView{b, l};
         } else {
-            auto it = blocks.find(type);
-            if (it == blocks.end()) {
-                const auto lazy = kOnArrival.find(type);
-                if (lazy != kOnArrival.end())
-                    it = blocks.emplace(type, std::vector<uint8_t>(lazy->second, 0)).first;
-            }
-            if (it != blocks.end()) {
-                if (type == 0x08) it->second.assign(2308, 0);
-                std::memcpy(it->second.data(), b, std::min<std::size_t>(l, it->second.size()));
-                if (type == 0x08)
-                    PutU16(it->second.data(), static_cast<uint16_t>(l));  // keep the real length
-            }
+            Keep(type, b, l);
         }
-        present.insert(type);
+        present[type] = true;
         at += l;
     }
-    if (!present.count(0x03)) return 0xE0830013u;
-    if (!present.count(0x01)) return 0xE0830013u;
-    (void)recordLen;
+    if (!present[0x03] || !present[0x01]) return 0xE0830013u;
+    return 0;
+}
 
+uint32_t CHWParamRcvGeneral::LoadBufFromBuffer(const uint8_t* body, uint32_t length,
+                                               bool skipChipLibrary) {
+    if (!body) return 0xE0830013u;
+    // Everything that can refuse the image is checked before the first
+    // setting changes, so that a failed load leaves this configuration
+    // exactly as it was.
+    SImageBlocks blocks;
+    const uint32_t rc = blocks.Read(body, length);
+    if (rc != 0) return rc;
+    // Without a card size the legacy block must give one (see ApplyRecord).
+    const uint8_t* r = blocks.record.data;
+    if (m_cabinetKind == 0 && (GetU16(r + 196) == 0 || GetU16(r + 198) == 0) && !blocks.legacy)
+        return 0x80000008u;
+    // A module block the multi-module model would refuse fails the load
+    // here, rather than leaving an empty model behind a success.
+    if (m_pMultiModule) {
+        for (const SImageBlocks::SView& v : blocks.cabinets) {
+            const uint32_t d = v.p[3] == 0xD5 ? GetU32(v.p + 4) : 0;
+            if (d == 0) continue;
+            CRCVMultiModuleDataManager probe;
+            const uint32_t refused = probe.LoadMulti_ModuleInfoFromBlock(
+                v.p + 84, GetU16(v.p + 8), GetU16(v.p + 10), static_cast<int>(d));
+            if (refused != 0) return refused;
+        }
+    }
+
+    // The load works without the bindings it was given: those it creates
+    // replace ours, the others stay.
+    CSC6660Lib* sc6660 = m_pSC6660Lib;
+    CSC6618Lib* sc6618 = m_pSC6618Lib;
+    CSC6618MultiLib* sc6618Multi = m_pSC6618MultiLib;
+    CAXS6018Lib* axs6018 = m_pAXS6018Lib;
+    m_pSC6660Lib = nullptr;
+    m_pSC6618Lib = nullptr;
+    m_pSC6618MultiLib = nullptr;
+    m_pAXS6018Lib = nullptr;
+    struct SRestore {
+        CHWParamRcvGeneral& p;
+        CSC6660Lib* a;
+        CSC6618Lib* b;
+        CSC6618MultiLib* c;
+        CAXS6018Lib* d;
+        ~SRestore() {
+            auto back = [](auto*& now, auto* before) {
+                if (now)
+                    delete before;
+                else
+                    now = before;
+            };
+            back(p.m_pSC6660Lib, a);
+            back(p.m_pSC6618Lib, b);
+            back(p.m_pSC6618MultiLib, c);
+            back(p.m_pAXS6018Lib, d);
+        }
+    } restore{*this, sc6660, sc6618, sc6618Multi, axs6018};
+    ApplyBlocks(blocks, skipChipLibrary);
+    if (m_cabinetKind == 1 && m_pMultiModule && m_pMultiModuleType) {
+        CMultiOneModuleTypeInfo* first = m_pMultiModule->QueryModuleTypeInfoByIndex(0);
+        if (first) m_pMultiModule->CopyMultiModuleTypeInfo(m_pMultiModuleType, first);
+    }
+    return 0;
+}
+
+void CHWParamRcvGeneral::ApplyBlocks(SImageBlocks& blocks, bool skipChipLibrary) {
+    if (m_pMultiModule) m_pMultiModule->DeleteAllModuleInfo();
+    if (m_pShapeModule) m_pShapeModule->DeleteAllShapeData();
+    for (const SImageBlocks::SView& v : blocks.cabinets) {
+        const uint8_t* b = v.p;
+        if (b[3] == 0xD5) {
+            const uint32_t d = GetU32(b + 4);
+            if (m_pMultiModule && d > 0) {
+                std::vector<uint8_t> copy(b + 84, b + 84 + d);
+                m_pMultiModule->LoadMulti_ModuleInfoFromBlock(copy.data(), GetU16(b + 8),
+                                                              GetU16(b + 10), static_cast<int>(d));
+            }
+        } else if (m_pShapeModule && v.len > 8) {
+            std::vector<uint8_t> copy(b, b + v.len);
+            m_pShapeModule->LoadBufFromBuffer(copy.data(), b[8], static_cast<int>(v.len));
+        }
+    }
+
+    const SRcvParamBasic& rec = blocks.record;
     const int recordChip = rec.data[58] | (rec.data[520] << 8);
     if (!skipChipLibrary) {
         auto newLib = [this](auto* lib) {
             if (!lib->IsLoaded()) m_bChipLibFresh = false;
             return lib;
         };
-        if (present.count(0x05)) {
+        if (blocks.Has(0x05)) {
             delete m_pSC6660Lib;
             m_pSC6660Lib = newLib(new CSC6660Lib());
             m_pSC6660Lib->iniSC6660DLL((recordChip & 0xFF) == 148 ? 2 : 0);
-            m_pSC6660Lib->LoadConfigBuffer(blocks[0x05].data() + 4, 2048);
+            m_pSC6660Lib->LoadConfigBuffer(blocks.Own(0x05) + 4, 2048);
         }
-        if (present.count(0x06)) {
+        if (blocks.Has(0x06)) {
             delete m_pSC6618Lib;
             m_pSC6618Lib = newLib(new CSC6618Lib());
             m_pSC6618Lib->initSC6618DLL(recordChip & 0xFF);
-            m_pSC6618Lib->LoadConfigBuffer6618(blocks[0x06].data() + 4, 2048);
+            m_pSC6618Lib->LoadConfigBuffer6618(blocks.Own(0x06) + 4, 2048);
         }
-        if (present.count(0x85) && (present.count(0x8B) || present.count(0x09))) {
+        if (blocks.Has(0x85) && (blocks.Has(0x8B) || blocks.Has(0x09))) {
             std::vector<uint8_t> buffer(12288, 0);
             const bool ls9935 =
                 (recordChip >= 96 && recordChip <= 100) || (recordChip >= 157 && recordChip <= 159);
             if (ls9935) {
-                std::memcpy(buffer.data(), blocks[0x8B].data() + 4, 4096);
-                std::memcpy(buffer.data() + 4096, blocks[0x85].data() + 4, 8192);
+                std::memcpy(buffer.data(), blocks.Block(0x8B) + 4, 4096);
+                std::memcpy(buffer.data() + 4096, blocks.Block(0x85) + 4, 8192);
             } else {
-                std::memcpy(buffer.data(), blocks[0x09].data() + 4, 2048);
-                std::memcpy(buffer.data() + 2048, blocks[0x85].data() + 4, 8193);
+                std::memcpy(buffer.data(), blocks.Block(0x09) + 4, 2048);
+                std::memcpy(buffer.data() + 2048, blocks.Block(0x85) + 4, 8193);
             }
             SetScanMode(std::max<uint8_t>(rec.data[36], 1));
             m_chipType = static_cast<uint16_t>(recordChip);
             CreateConfigSC6618MultiLib(buffer.data(), recordChip, 12288);
-        } else if (present.count(0x8B) || present.count(0x09)) {
-            const bool big = present.count(0x8B) != 0;
+        } else if (blocks.Has(0x8B) || blocks.Has(0x09)) {
+            const bool big = blocks.Has(0x8B);
             SetScanMode(std::max<uint8_t>(rec.data[36], 1));
             m_chipType = static_cast<uint16_t>(recordChip);
-            CreateConfigSC6618MultiLib(blocks[big ? 0x8B : 0x09].data() + 4, recordChip,
+            CreateConfigSC6618MultiLib(blocks.Own(big ? 0x8B : 0x09) + 4, recordChip,
                                        big ? 4096 : 2048);
         }
     }
 
     // Gamma control points.
-    if (present.count(0x8F))
-        std::memcpy(m_gammaCtrlPt8, blocks[0x8F].data() + 4, 516);
+    if (blocks.Has(0x8F))
+        std::memcpy(m_gammaCtrlPt8, blocks.Block(0x8F) + 4, 516);
     else
         for (auto& c : m_gammaCtrlPt8) c.count = 0;
-    if (present.count(0x92))
-        std::memcpy(m_gammaCtrlPt10, blocks[0x92].data() + 4, 516);
+    if (blocks.Has(0x92))
+        std::memcpy(m_gammaCtrlPt10, blocks.Block(0x92) + 4, 516);
     else
         for (auto& c : m_gammaCtrlPt10) c.count = 0;
 
-    const uint32_t rc =
-        ApplyRecord(rec, recordVersion, blocks, present, skipChipLibrary, legacyBlock);
-    if (rc != 0) return rc;
+    ApplyRecord(blocks, skipChipLibrary);
 
     // Pixel sequence.
     {
-        const uint32_t n = std::min<uint32_t>(GetU16(pixelBlock.data() + 4), kPixelSequenceCount);
+        const uint8_t* px = blocks.pixels.p;
+        const uint32_t n = std::min<uint32_t>(GetU16(px + 4), kPixelSequenceCount);
         for (uint32_t i = 0; i < n; ++i) {
-            const uint8_t* e = pixelBlock.data() + 6 + 3 * i;
+            const uint8_t* e = px + 6 + 3 * i;
             m_pixelSequence[i].pos = GetU16(e);
             m_pixelSequence[i].scanLine = e[2];
         }
     }
-    ApplyTables(blocks, present, recordVersion, rec.data[39]);
-    if (!posBlock.empty()) {
-        const uint32_t n = std::min<uint32_t>(posBlock[4], 64);
+    ApplyTables(blocks);
+    if (blocks.positions) {
+        const uint8_t* b = blocks.positions.p;
+        const uint32_t n = std::min<uint32_t>(b[4], 64);
         m_customModulePosCount = n;
-        std::memcpy(m_customModulePos, posBlock.data() + 12, 10 * n);
+        std::memcpy(m_customModulePos, b + 12, 10 * n);
     }
-    if (IsXM11202GSeries() && !xmBlock.empty()) {
+    if (IsXM11202GSeries() && blocks.xm) {
         CXM11202GRegData regs;
         regs.chipType = GetChipType();
-        const uint32_t m = GetU16(xmBlock.data() + 6);
+        const uint32_t m = GetU16(blocks.xm.p + 6);
         for (uint32_t i = 0; i < m; ++i) {
-            const uint8_t* e = xmBlock.data() + 8 + 3 * i;
+            const uint8_t* e = blocks.xm.p + 8 + 3 * i;
             SXM11202GRegBase r{};
             r.regAddr = GetU16(e);
             r.regValue = e[2];
@@ -1051,9 +1152,9 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
         SetXM11202GRegData(regs);
     }
     if (m_cabinetKind == 1) {
-        m_cabinetA = cabA;
-        m_cabinetB = cabB;
-        m_cabinetRotation = cabRotation;
+        m_cabinetA = blocks.cabA;
+        m_cabinetB = blocks.cabB;
+        m_cabinetRotation = blocks.cabRotation;
         ResetMulti_CabinetInfo();
         if (m_pMultiModule) {
             m_pMultiModule->SetDataGroupCount(GetOutputCountEx());
@@ -1064,17 +1165,14 @@ uint32_t CHWParamRcvGeneral::LoadBlocks(const uint8_t* body, uint32_t length,
         m_pShapeModule->SetScanNum(m_scanMode);
         m_pShapeModule->SetChannalNum(GetChipChannals());
         m_pShapeModule->SetSendType(m_gclkRatioMode);
-        m_pShapeModule->SetCabinetRotationAngle(shapeRotation);
-        m_cabinetRotation = shapeRotation;
+        m_pShapeModule->SetCabinetRotationAngle(blocks.shapeRotation);
+        m_cabinetRotation = blocks.shapeRotation;
     }
-    return 0;
 }
 
-uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
-                                         std::map<uint8_t, std::vector<uint8_t>>& blocks,
-                                         const std::set<uint8_t>& present, bool skipChipLibrary,
-                                         const std::vector<uint8_t>& legacy) {
-    SRcvParamBasic record = recIn;
+void CHWParamRcvGeneral::ApplyRecord(const SImageBlocks& blocks, bool skipChipLibrary) {
+    const uint8_t version = blocks.version;
+    SRcvParamBasic record = blocks.record;
     uint8_t* r = record.data;
     // Older record layouts.
     if (version <= 2)
@@ -1089,8 +1187,8 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
     }
 
     std::memcpy(m_moduleHeadCopy, r + 4, 8);
-    if (present.count(0xCA)) {
-        const uint8_t* g = blocks[0xCA].data() + 4;
+    if (blocks.Has(0xCA)) {
+        const uint8_t* g = blocks.Block(0xCA) + 4;
         m_moduleWidth = GetU16(g);
         m_moduleHeight = GetU16(g + 2);
         m_scanGroupFlag = GetU16(g + 4);
@@ -1323,12 +1421,14 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
         m_chipType = 0;
     if (m_chipType == 129 || m_chipType == 55) m_basicValueA = m_basicValueB = 0;
     if (CChipTypeClassify(this).IsSpecialNotPWMType()) m_curGray = r[207] & 0x0F;
-    if (m_cabinetKind == 0 && (m_maxWidth == 0 || m_maxHeight == 0)) {
-        if (legacy.empty()) return 0x80000008u;
-        const int k = GetU16(legacy.data() + 5);
+    // The loader has refused an image without a card size and without this
+    // block.
+    if (m_cabinetKind == 0 && (m_maxWidth == 0 || m_maxHeight == 0) && blocks.legacy) {
+        const uint8_t* legacy = blocks.legacy.p;
+        const int k = GetU16(legacy + 5);
         int w = m_maxWidth, h = m_maxHeight;
         for (int i = 0; i < k; ++i) {
-            const uint8_t* e = legacy.data() + 17 + 13 * i;
+            const uint8_t* e = legacy + 17 + 13 * i;
             if (e[0] & 4) continue;
             w = std::max<int>(w, GetU16(e + 7));
             h = std::max<int>(h, GetU16(e + 9));
@@ -1346,8 +1446,8 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
     SChipCustomEX ex{};
     SChipGrobalConfig global{};
     SChipCustomPlus plus = GetChipCustomPlus();
-    if (present.count(0x8C)) {
-        const uint8_t* c = blocks[0x8C].data();
+    if (blocks.Has(0x8C)) {
+        const uint8_t* c = blocks.Block(0x8C);
         std::memcpy(custom.data, c + 4, 16);
         std::memcpy(ex.data, c + 20, 4);
         std::memcpy(global.data, c + 24, 6);
@@ -1357,13 +1457,13 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
         std::memcpy(custom.data, r + 110, 16);
         std::memcpy(ex.data, r + 228, 4);
         std::memcpy(global.data, r + 238, 6);
-        std::memcpy(plus.data, blocks[0x84].data() + 4, 180);
+        std::memcpy(plus.data, blocks.Block(0x84) + 4, 180);
     }
     SetChipCustom(custom);
     SetChipCustomEX(ex);
     SetChipGrobalConfig(global);
     SetChipCustomPlus(plus);
-    std::memcpy(m_pDecodeParam->data, blocks[0x84].data() + 184, 76);
+    std::memcpy(m_pDecodeParam->data, blocks.Block(0x84) + 184, 76);
     MakeCurrentOfDeadPixcelValid(record);
     SChipControl control{};
     std::memcpy(control.data, r + 200, 20);
@@ -1402,7 +1502,7 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
     SetScanScaleRatio(std::max(0.1f, std::min(5.0f, GetF32(r + 508))));
     const uint8_t shift = r[586];
     SetShiftTime((m_chipType == 228 && (shift < 20 || shift > 80)) ? 20 : shift);
-    m_cabinetKind = present.count(0xD0) ? 2u : r[589];
+    m_cabinetKind = blocks.Has(0xD0) ? 2u : r[589];
     if (m_chipType == 16 && version <= 6) {
         for (int i = (version == 6 ? 1 : 0); i < 3; ++i) {
             const unsigned c = std::min<unsigned>(r[54 + i], 63);
@@ -1426,12 +1526,11 @@ uint32_t CHWParamRcvGeneral::ApplyRecord(SRcvParamBasic& recIn, uint8_t version,
     if (IsSupportNormalScanMethod() && m_bNormalScanMethod)
         SetGrayLevel(static_cast<uint8_t>(r[39] + 1));
     ResetShowDefaultMaxGamma();
-    return 0;
 }
 
-void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& blocks,
-                                     const std::set<uint8_t>& present, uint8_t version,
-                                     uint8_t recordGray) {
+void CHWParamRcvGeneral::ApplyTables(SImageBlocks& blocks) {
+    const uint8_t version = blocks.version;
+    const uint8_t recordGray = blocks.record.data[39];
     auto allZero = [](const uint8_t* p, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i)
             if (p[i]) return false;
@@ -1439,8 +1538,8 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
     };
     auto edited = [&](bool on, uint8_t type, uint8_t* dst, const uint8_t* calc, std::size_t n) {
         if (!on) return;
-        if (present.count(type) && !allZero(blocks[type].data() + 4, n))
-            std::memcpy(dst, blocks[type].data() + 4, n);
+        if (blocks.Has(type) && !allZero(blocks.Block(type) + 4, n))
+            std::memcpy(dst, blocks.Block(type) + 4, n);
         else
             std::memcpy(dst, calc, n);
     };
@@ -1466,10 +1565,10 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
     m_hdrParam10 = hdr10;
     m_hdrParam12 = hdr12;
     if (IsUseModifiedGamma8bit()) {
-        if (present.count(0x08)) {
-            std::vector<uint8_t>& b = blocks[0x08];
-            const uint32_t l = GetU16(b.data());
-            uint8_t* c = b.data() + 4;
+        if (blocks.Has(0x08)) {
+            uint8_t* b = blocks.Own(0x08);
+            const uint32_t l = GetU16(b);
+            uint8_t* c = b + 4;
             uint8_t* t = m_pGamma8Edit;
             if (l <= 771) {
                 std::memcpy(c + 512, c, 128);
@@ -1500,15 +1599,15 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
     }
     edited(m_bHdrEdited8, 0x88, m_pHdr8Edit, m_pHdr8, kGamma8Size);
     edited(m_bHlgEdited8, 0x94, m_pHlg8Edit, m_pHlg8, kGamma8Size);
-    if (present.count(0x10)) std::memcpy(m_customScanTable.data, blocks[0x10].data() + 4, 1024);
+    if (blocks.Has(0x10)) std::memcpy(m_customScanTable.data, blocks.Block(0x10) + 4, 1024);
     {
-        const uint8_t* b = blocks[0x8E].data();
+        const uint8_t* b = blocks.Block(0x8E);
         std::memcpy(m_pRemapBlock, b + 4, 2576);
         std::memcpy(m_remapHead, b + 2580, 8);
         for (int i = 0; i < 3; ++i) m_pRemapTail[i] = b[2592 + i] ? b[2592 + i] : 20;
     }
     {
-        const uint8_t* b = blocks[0xCD].data();
+        const uint8_t* b = blocks.Block(0xCD);
         m_bRcvsInCabinet = b[4] != 0;
         m_rcvsInCabinetCols = b[5];
         m_rcvsInCabinetRows = b[6];
@@ -1553,13 +1652,13 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
     } else if (IsNormalChipInclueSerail()) {
         normalCase();
     }
-    if (present.count(0x82) && m_customID == 25)
-        std::memcpy(m_eepromBlockA, blocks[0x82].data() + 4, 12);
-    std::memcpy(m_eepromBlockB, blocks[0x83].data() + 4, 9);
-    std::memcpy(m_eepromBlockC, blocks[0x89].data() + 4, 9);
-    m_switchStatus = blocks[0x86][4];
+    if (blocks.Has(0x82) && m_customID == 25)
+        std::memcpy(m_eepromBlockA, blocks.Block(0x82) + 4, 12);
+    std::memcpy(m_eepromBlockB, blocks.Block(0x83) + 4, 9);
+    std::memcpy(m_eepromBlockC, blocks.Block(0x89) + 4, 9);
+    m_switchStatus = blocks.Block(0x86)[4];
     {
-        const uint8_t* b = blocks[0x8A].data();
+        const uint8_t* b = blocks.Block(0x8A);
         m_eepromWord2 = GetU32(b + 4);
         m_eepromHalf = GetU16(b + 8);
         m_eepromByteA = b[10];
@@ -1584,28 +1683,29 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
         m_eepromByteD = b[45];
     }
     {
-        const uint8_t* c = blocks[0x8D].data() + 4;
+        const uint8_t* c = blocks.Block(0x8D) + 4;
         static const int kOrder[4] = {0, 2, 1, 3};
         for (int q = 0; q < 4; ++q)
             std::memcpy(m_pVoidLineData + 1024 * kOrder[q], c + 1024 * q, 1024);
-        for (int half = 0; half < 2; ++half)
-            for (int k = 1; k < 2048; ++k) {
-                uint8_t& cur = m_pVoidLineData[half * 2048 + k];
-                cur = std::max(cur, m_pVoidLineData[half * 2048 + k - 1]);
-            }
+        // Each half never falls: every entry is the largest so far.
+        for (int half = 0; half < 2; ++half) {
+            uint8_t* v = m_pVoidLineData.get() + half * 2048;
+            uint8_t top = v[0];
+            for (int k = 1; k < 2048; ++k) v[k] = top = std::max(top, v[k]);
+        }
         m_maxHeightWithVoid = static_cast<uint16_t>(m_pVoidLineData[2047] + m_maxHeight);
         m_maxWidthWithVoid = static_cast<uint16_t>(m_pVoidLineData[4095] + m_maxWidth);
     }
-    std::memcpy(m_pGammaCaliGray, blocks[0x91].data() + 4, 6144);
-    std::memcpy(m_pGammaCaliDelta, blocks[0x95].data() + 4, 6144);
-    std::memcpy(m_cabinetInfoBlock, blocks[0x07].data(), 36);
+    std::memcpy(m_pGammaCaliGray, blocks.Block(0x91) + 4, 6144);
+    std::memcpy(m_pGammaCaliDelta, blocks.Block(0x95) + 4, 6144);
+    std::memcpy(m_cabinetInfoBlock, blocks.Block(0x07), 36);
     if ((m_paramVersion & 0xFF) < 2 && inUse != 0) normalCase();
     if (!IsPWMChip() && (m_scanMethod & 0x0F) == 1)
         m_scanMethod = static_cast<uint8_t>((m_scanMethod & 0xF0) | 2);
     // Without its block the table is the block's default, not what an
     // earlier configuration held.
     if (m_chipFlag2) {
-        const uint8_t* b = blocks[0xD3].data();
+        const uint8_t* b = blocks.Block(0xD3);
         m_pChipBlock[0] = b[4];
         for (int k = 0; k < 4; ++k) {
             m_pChipBlock[2 + 2 * k] = b[5 + 2 * k];
@@ -1613,8 +1713,8 @@ void CHWParamRcvGeneral::ApplyTables(std::map<uint8_t, std::vector<uint8_t>>& bl
         }
         std::memcpy(m_pChipBlock + 10, b + 13, 4096);
     }
-    if (present.count(0x04)) {
-        const uint8_t* b = blocks[0x04].data();
+    if (blocks.Has(0x04)) {
+        const uint8_t* b = blocks.Block(0x04);
         m_voidPointMode = GetU32(b + 4);
         m_voidPointParam[0] = GetU32(b + 8);
         m_voidPointParam[1] = GetU32(b + 12);

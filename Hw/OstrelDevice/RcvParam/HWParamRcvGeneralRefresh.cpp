@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,10 +84,22 @@ bool CHWParamRcvGeneral::IsGrayLevelSupportted(int level) {
     return (GetSupporttedGray() & GrayLevelToBitMask(level)) != 0;
 }
 
-uint32_t CHWParamRcvGeneral::GetSupporttedGray() {
-    const int c = static_cast<int16_t>(m_chipType);
-    const int ex = static_cast<int16_t>(m_chipTypeEx);
-    uint32_t mask = 0;
+namespace {
+
+// Kinds of supported-gray rule that read more than the chip code.
+enum EnGrayRule : int32_t {
+    enGrayLowScan = -1,     // codes 0-3
+    enGrayLowScanB = -2,    // codes 7, 9, 12
+    enGrayDoubleScan = -3,  // codes 10, 11, 87, 162 and the rest of their list
+    enGrayLampEx = -4,      // lamp chips that follow the second code
+    enGrayEx47 = -5,        // codes 47, 196, 200, 210, 218
+    enGray117 = -6,
+    enGray80 = -7,
+};
+
+// The supported-gray mask of a chip code when the code alone decides it,
+// else the rule that does. The first list that holds the code applies.
+int32_t GrayMaskOfCode(int c) {
     auto range = [c](std::initializer_list<std::pair<int, int>> r) {
         for (const auto& p : r)
             if (InRange(c, p.first, p.second)) return true;
@@ -109,102 +122,115 @@ uint32_t CHWParamRcvGeneral::GetSupporttedGray() {
                {264, 264},
                {270, 270},
                {274, 275}}))
-        mask = 0x8000;
-    else if (range({{8, 8},
-                    {16, 16},
-                    {19, 20},
-                    {24, 25},
-                    {29, 29},
-                    {46, 46},
-                    {54, 54},
-                    {57, 58},
-                    {64, 64},
-                    {81, 83}}))
-        mask = 0xFF80;
-    else if (InList(c, {71, 86, 119, 131, 197, 198, 204, 217, 221, 223, 224, 228, 253, 273}))
-        mask = 0xF000;
-    else if (range({{4, 6},
-                    {13, 13},
-                    {90, 90},
-                    {116, 116},
-                    {164, 165},
-                    {199, 199},
-                    {202, 202},
-                    {227, 227},
-                    {256, 256}}))
-        mask = 0xF800;
-    else if (range(
-                 {{17, 18}, {21, 21}, {23, 23}, {26, 28}, {42, 42}, {52, 52}, {59, 59}, {65, 65}}))
-        mask = 0xA000;
-    else if (InList(c, {30, 43, 45, 55, 129, 130, 132, 242}))
-        mask = 0xFE00;
-    else if (range({{48, 50}, {89, 89}, {92, 92}, {94, 94}, {231, 231}}))
-        mask = 0xA880;
-    else if (InList(c, {35, 79, 137, 143}))
-        mask = 0x0800;
-    else if (InRange(c, 39, 41))
-        mask = 0x8200;
-    else if (InList(c, {114, 260, 269}))
-        mask = 0xE000;
-    else if (InList(c, {31, 44}))
-        mask = 0x8800;
-    else if (InList(c, {222, 261}))
-        mask = 0x3000;
-    else if (InList(c, {267, 268}))
-        mask = 0xFFF0;
-    else if (c == 124)
-        mask = 0x3800;
-    else if (c == 205)
-        mask = 0xC000;
-    else if (c == 257)
-        mask = 0x3C00;
-    else if (c == 263)
-        mask = 0x1800;
-    else if (c == 120)
-        mask = 0x2000;
-    else if (c == 51)
-        mask = 0x00F0;
-    else if (c == 34)
-        mask = 0x0010;
-    else if (c == 180)
-        mask = 0x0001;
-    else if (InRange(c, 0, 3))
+        return 0x8000;
+    if (range({{8, 8},
+               {16, 16},
+               {19, 20},
+               {24, 25},
+               {29, 29},
+               {46, 46},
+               {54, 54},
+               {57, 58},
+               {64, 64},
+               {81, 83}}))
+        return 0xFF80;
+    if (InList(c, {71, 86, 119, 131, 197, 198, 204, 217, 221, 223, 224, 228, 253, 273}))
+        return 0xF000;
+    if (range({{4, 6},
+               {13, 13},
+               {90, 90},
+               {116, 116},
+               {164, 165},
+               {199, 199},
+               {202, 202},
+               {227, 227},
+               {256, 256}}))
+        return 0xF800;
+    if (range({{17, 18}, {21, 21}, {23, 23}, {26, 28}, {42, 42}, {52, 52}, {59, 59}, {65, 65}}))
+        return 0xA000;
+    if (InList(c, {30, 43, 45, 55, 129, 130, 132, 242})) return 0xFE00;
+    if (range({{48, 50}, {89, 89}, {92, 92}, {94, 94}, {231, 231}})) return 0xA880;
+    if (InList(c, {35, 79, 137, 143})) return 0x0800;
+    if (InRange(c, 39, 41)) return 0x8200;
+    if (InList(c, {114, 260, 269})) return 0xE000;
+    if (InList(c, {31, 44})) return 0x8800;
+    if (InList(c, {222, 261})) return 0x3000;
+    if (InList(c, {267, 268})) return 0xFFF0;
+    if (c == 124) return 0x3800;
+    if (c == 205) return 0xC000;
+    if (c == 257) return 0x3C00;
+    if (c == 263) return 0x1800;
+    if (c == 120) return 0x2000;
+    if (c == 51) return 0x00F0;
+    if (c == 34) return 0x0010;
+    if (c == 180) return 0x0001;
+    if (InRange(c, 0, 3)) return enGrayLowScan;
+    if (InList(c, {7, 9, 12})) return enGrayLowScanB;
+    if (range({{10, 11},
+               {87, 87},
+               {162, 163},
+               {168, 168},
+               {171, 172},
+               {176, 179},
+               {182, 184},
+               {188, 188},
+               {192, 192},
+               {238, 239},
+               {259, 259},
+               {276, 276}}))
+        return enGrayDoubleScan;
+    if (range({{33, 33},
+               {60, 60},
+               {67, 69},
+               {72, 73},
+               {76, 77},
+               {93, 93},
+               {123, 123},
+               {141, 142},
+               {209, 209},
+               {211, 211},
+               {213, 213}}))
+        return enGrayLampEx;
+    if (InList(c, {47, 196, 200, 210, 218})) return enGrayEx47;
+    if (c == 117) return enGray117;
+    if (c == 80) return enGray80;
+    return 0;
+}
+
+// Looked up for the codes in use, worked out for any other.
+int32_t GrayMaskByCode(int c) {
+    constexpr int kCodes = 512;
+    static const std::array<int32_t, kCodes> kTable = [] {
+        std::array<int32_t, kCodes> t{};
+        for (int i = 0; i < kCodes; ++i) t[static_cast<std::size_t>(i)] = GrayMaskOfCode(i);
+        return t;
+    }();
+    return c >= 0 && c < kCodes ? kTable[static_cast<std::size_t>(c)] : GrayMaskOfCode(c);
+}
+
+}  // namespace
+
+uint32_t CHWParamRcvGeneral::GetSupporttedGray() {
+    const int c = static_cast<int16_t>(m_chipType);
+    const int ex = static_cast<int16_t>(m_chipTypeEx);
+    const int32_t rule = GrayMaskByCode(c);
+    uint32_t mask = rule >= 0 ? static_cast<uint32_t>(rule) : 0;
+    if (rule == enGrayLowScan) {
         mask = IsHighRefreshValid() ? 0xFF00 : 0xFFF0;
-    else if (InList(c, {7, 9, 12}))
+    } else if (rule == enGrayLowScanB) {
         mask = IsHighRefreshValid() ? 0xFE00 : 0xFFF0;
-    else if (range({{10, 11},
-                    {87, 87},
-                    {162, 163},
-                    {168, 168},
-                    {171, 172},
-                    {176, 179},
-                    {182, 184},
-                    {188, 188},
-                    {192, 192},
-                    {238, 239},
-                    {259, 259},
-                    {276, 276}})) {
+    } else if (rule == enGrayDoubleScan) {
         if (IsHighRefreshValid())
             mask = IsPWMChip() ? 0xFF00 : ((m_scanMethod & 0x0F) == 2 ? 0xF800 : 0xFF00);
         else
             mask = 0xFFF0;
-    } else if (range({{33, 33},
-                      {60, 60},
-                      {67, 69},
-                      {72, 73},
-                      {76, 77},
-                      {93, 93},
-                      {123, 123},
-                      {141, 142},
-                      {209, 209},
-                      {211, 211},
-                      {213, 213}}))
+    } else if (rule == enGrayLampEx) {
         mask = (ex == 66 || ex == 70) ? 0x8000 : 0x0080;
-    else if (InList(c, {47, 196, 200, 210, 218}))
+    } else if (rule == enGrayEx47) {
         mask = ex == 208 ? 0xF000 : ex == 258 ? 0xA000 : 0x3000;
-    else if (c == 117)
+    } else if (rule == enGray117) {
         mask = (m_highRefreshStyle & 0x10) ? 0x1E80 : 0x7800;
-    else if (c == 80) {
+    } else if (rule == enGray80) {
         const double d = GetSerialClockFrequency();
         const int split = GetSplitSegment();
         const int len = split ? GetCardScanLen() / split : 0;

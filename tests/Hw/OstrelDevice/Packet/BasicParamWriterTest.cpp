@@ -673,11 +673,6 @@ TEST_F(WriterLinkTest, NarrowAddressesReachOnlyTheirCards) {
 TEST_F(WriterLinkTest, SendToOnePortSendsItsPacksAndEndsTheBar) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     StartSimulator();
-    std::vector<CSendControl*> list;
-    {
-        CTestWriter probe(nullptr);
-        ASSERT_EQ(probe.GetParamPacksBasic(&g, list, 0, 2, false), RC_OK);
-    }
     SProgressWatcherEx2 watcher;
     watcher.opKind = 5;
     watcher.rangeBegin = 20;
@@ -686,6 +681,13 @@ TEST_F(WriterLinkTest, SendToOnePortSendsItsPacksAndEndsTheBar) {
     CTestWriter w(op.get());
     const int32_t all[] = {0xFFFF};
     ASSERT_EQ(w.SendOrSave(&g, &watcher, 0, 2, all, 1, false), RC_OK);
+    // The packs the configuration gives once the send has prepared it (the
+    // multi-module routes are converted on the way).
+    std::vector<CSendControl*> list;
+    {
+        CTestWriter probe(nullptr);
+        ASSERT_EQ(probe.GetParamPacksBasic(&g, list, 0, 2, false), RC_OK);
+    }
     const std::vector<std::string> got = Datagrams();
     const std::vector<std::string> block = BlockWrite(0xFFFF, 0x30);
     ASSERT_EQ(got.size(), block.size() + list.size());

@@ -408,6 +408,14 @@ TEST(ParamImage, MalformedImagesAreRefusedAndChangeNothing) {
              Append(v, {17, 0, 1, 0x02, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
          },
          0xE0830013u},
+        // Refused only once the record is read: nothing may be applied first.
+        {"no card size and no legacy block",
+         [&](std::vector<uint8_t>& v) {
+             const std::size_t rec = blockAt(0x01);
+             v[rec + 196] = v[rec + 197] = 0;
+             Reseal(v);
+         },
+         0x80000008u},
     };
     for (const SCase& c : cases) {
         std::vector<uint8_t> bad = good;
@@ -419,6 +427,45 @@ TEST(ParamImage, MalformedImagesAreRefusedAndChangeNothing) {
         EXPECT_EQ(p.LoadFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false), c.rc)
             << c.what;
         EXPECT_EQ(Save(p), before) << c.what;
+    }
+}
+
+// A block read twice takes the second copy's bytes over the first; one
+// shorter than its kept size keeps the block's defaults past its end.
+TEST(ParamImage, RepeatedAndShortBlocks) {
+    CHWParamRcvGeneral src;
+    src.m_eepromWord2 = 0x01020304;
+    src.m_eepromByteA = 9;
+    src.m_eepromFloats[0] = 0.5f;  // stored as 32767
+    const std::vector<uint8_t> good = Save(src);
+    std::size_t at = 0;
+    for (const auto& b : Blocks(good))
+        if (b.second == 0x8A) at = b.first;
+    ASSERT_NE(at, 0u);
+    // A 10-byte block 0x8A: u32 at 4, u16 at 8, then its end.
+    const std::vector<uint8_t> shortBlock = {10, 0, 10, 0x8A, 0x44, 0x33, 0x22, 0x11, 7, 0};
+    struct SCase {
+        const char* what;
+        bool dropFirst;
+        uint8_t byteA;
+        float fraction0;
+    };
+    const SCase cases[] = {
+        {"repeated: the rest from the first copy", false, 9, 32767 / 65535.0f},
+        {"alone: the rest from the defaults", true, 31, 49151 / 65535.0f},
+    };
+    for (const SCase& c : cases) {
+        std::vector<uint8_t> image = good;
+        if (c.dropFirst) image[at + 3] = 0x7E;  // now an unknown type
+        image.insert(image.end() - 4, shortBlock.begin(), shortBlock.end());
+        Reseal(image);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u)
+            << c.what;
+        EXPECT_EQ(p.m_eepromWord2, 0x11223344u) << c.what;
+        EXPECT_EQ(p.m_eepromHalf, 7) << c.what;
+        EXPECT_EQ(p.m_eepromByteA, c.byteA) << c.what;
+        EXPECT_FLOAT_EQ(p.m_eepromFloats[0], c.fraction0) << c.what;
     }
 }
 
