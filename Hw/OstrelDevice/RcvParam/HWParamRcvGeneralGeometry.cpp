@@ -440,9 +440,11 @@ void CHWParamRcvGeneral::DoubleBufFieldsAndT1(SScanTableEx& t) {
 }
 
 void CHWParamRcvGeneral::FinishExTable(uint8_t* t, int n) {
-    uint8_t order[128];
+    // Room for every order a scan count can give (twice 255 lines), so the
+    // copy below never reads past what was written.
+    uint8_t order[512];
     uint8_t count = 0;
-    WriteScanOrder(order, 128, count);
+    WriteScanOrder(order, 512, count);
     const int at = 20 + 12 * n;
     t[3] = count;
     for (int k = 0; k < count && at + k < 2048; ++k) t[at + k] = order[k];

@@ -531,6 +531,21 @@ TEST(ScanTables, BindingsWithoutTheirLibraryFallBackToTheGenericTable) {
     }
 }
 
+// Regression: the double-buffer table copied a scan order longer than 128
+// lines from a 128-entry array, putting stray stack bytes into the image.
+TEST(ScanTables, LongScanOrderOfTheDoubleBufferTable) {
+    CHWParamRcvGeneral p;
+    p.m_scanMode = 200;
+    p.m_scanStyle = 0;
+    SScanTableEx t{};
+    t.PresetHead();
+    p.CalScanTalbeDefault(t);
+    EXPECT_EQ(t[3], 200);
+    const int at = t[5] << 8 | t[6];
+    ASSERT_LE(at + 200, 2048);
+    for (int k = 0; k < 200; ++k) ASSERT_EQ(t[at + k], k) << k;
+}
+
 TEST(ScanTables, ScanOrderStyles) {
     struct SCase {
         uint32_t style;
