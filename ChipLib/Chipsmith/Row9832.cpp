@@ -7,7 +7,9 @@
 
 namespace {
 
-int Clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
+int Clamp(int v, int low, int high) {
+    return v < low ? low : (v > high ? high : v);
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ void Gen9739_9832() {
                 if (s >= scan) s -= scan;
             }
         }
-        if (scan % 2 != 0) lane[static_cast<size_t>(3 * half + c)] = static_cast<uint16_t>((s % scan) << 4);
+        if (scan % 2 != 0)
+            lane[static_cast<size_t>(3 * half + c)] = static_cast<uint16_t>((s % scan) << 4);
     }
     for (int64_t r = 0; r < repeats; ++r)
         for (int t = 0; t < 3 * p; ++t)

@@ -33,57 +33,58 @@ void TreatWord(int a, int b, bool doubled) {
 
 enum class Pattern { P4, P4x3, P1, D8, D8x3, D2, R8, R8x3, G2 };
 
-int Blocks(int start, int end, int size) { return end > start ? (end - start) / size : 0; }
+int Blocks(int start, int end, int size) {
+    return end > start ? (end - start) / size : 0;
+}
 
 void Traverse(Pattern p) {
     const int l29 = LS9929ADDR;
     const int l37 = LS9737ADDR;
     switch (p) {
-    case Pattern::P4:
-    case Pattern::P4x3: {
-        const int n = Blocks(l29, FIXOEADDR, 4);
-        const int words = p == Pattern::P4 ? 1 : 3;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < words; ++j) TreatWord(l29 + 4 * i + 3 - j, 0, false);
-        break;
-    }
-    case Pattern::P1: {
-        const int n = Blocks(l37, FLEXOEADDR, 1);
-        for (int i = 0; i < n; ++i) TreatWord(l37 + i, 0, false);
-        break;
-    }
-    case Pattern::D8:
-    case Pattern::D8x3:
-    case Pattern::R8:
-    case Pattern::R8x3: {
-        const bool low = p == Pattern::D8 || p == Pattern::D8x3;
-        const int base = low ? l29 : l37;
-        const int n = low ? Blocks(l29, FIXOEADDR, 8) : Blocks(l37, FLEXOEADDR, 8);
-        const int words = (p == Pattern::D8 || p == Pattern::R8) ? 1 : 3;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < words; ++j)
-                TreatWord(base + 8 * i + 7 - j, base + 8 * i + 3 - j, true);
-        break;
-    }
-    case Pattern::D2: {
-        const int n = Blocks(l37, FLEXOEADDR, 2);
-        for (int i = 0; i < n; ++i) TreatWord(l37 + 2 * i, l37 + 2 * i + 1, true);
-        break;
-    }
-    case Pattern::G2: {
-        // Bounded by the total line, not by the region end.
-        const int g = m_n9739Mode == 7
-                          ? static_cast<int>(16.0 / std::pow(2.0, m_nRowChargeMode))
-                          : 8;
-        if (g < 1 || m_nTotalLine <= 0) break;
-        const int64_t n = 5 * ((static_cast<int64_t>(m_nTotalLine) + g - 1) / g);
-        // Pairs past the image end are not there; stop at it.
-        for (int64_t i = 0; i < n && l37 + 2 * i + 1 < kImageWords; ++i) {
-            const int a = l37 + 2 * static_cast<int>(i);
-            TreatWord(a, a + 1, true);
+        case Pattern::P4:
+        case Pattern::P4x3: {
+            const int n = Blocks(l29, FIXOEADDR, 4);
+            const int words = p == Pattern::P4 ? 1 : 3;
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < words; ++j) TreatWord(l29 + 4 * i + 3 - j, 0, false);
+            break;
         }
-        break;
-    }
+        case Pattern::P1: {
+            const int n = Blocks(l37, FLEXOEADDR, 1);
+            for (int i = 0; i < n; ++i) TreatWord(l37 + i, 0, false);
+            break;
+        }
+        case Pattern::D8:
+        case Pattern::D8x3:
+        case Pattern::R8:
+        case Pattern::R8x3: {
+            const bool low = p == Pattern::D8 || p == Pattern::D8x3;
+            const int base = low ? l29 : l37;
+            const int n = low ? Blocks(l29, FIXOEADDR, 8) : Blocks(l37, FLEXOEADDR, 8);
+            const int words = (p == Pattern::D8 || p == Pattern::R8) ? 1 : 3;
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < words; ++j)
+                    TreatWord(base + 8 * i + 7 - j, base + 8 * i + 3 - j, true);
+            break;
+        }
+        case Pattern::D2: {
+            const int n = Blocks(l37, FLEXOEADDR, 2);
+            for (int i = 0; i < n; ++i) TreatWord(l37 + 2 * i, l37 + 2 * i + 1, true);
+            break;
+        }
+        case Pattern::G2: {
+            // Bounded by the total line, not by the region end.
+            const int g =
+                m_n9739Mode == 7 ? static_cast<int>(16.0 / std::pow(2.0, m_nRowChargeMode)) : 8;
+            if (g < 1 || m_nTotalLine <= 0) break;
+            const int64_t n = 5 * ((static_cast<int64_t>(m_nTotalLine) + g - 1) / g);
+            // Pairs past the image end are not there; stop at it.
+            for (int64_t i = 0; i < n && l37 + 2 * i + 1 < kImageWords; ++i) {
+                const int a = l37 + 2 * static_cast<int>(i);
+                TreatWord(a, a + 1, true);
+            }
+            break;
+        }
     }
 }
 

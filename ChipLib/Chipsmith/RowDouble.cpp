@@ -6,7 +6,15 @@
 
 namespace {
 
-enum class Place { None, PlainSingle, PlainTriple, DoubledSingle, DoubledTriple, Switchable, SixWord };
+enum class Place {
+    None,
+    PlainSingle,
+    PlainTriple,
+    DoubledSingle,
+    DoubledTriple,
+    Switchable,
+    SixWord
+};
 
 struct Values {
     int r[6];
@@ -53,10 +61,23 @@ bool FindGroup(ChipGroup& g) {
     const int b9or18 = m_n9736CFlag == 1 ? 18 : 9;
     using P = Place;
     if (id == 12 || id == 17)
-        g = {18, true, P::PlainSingle, P::Switchable, P::PlainSingle, P::PlainTriple, P::PlainTriple, false};
+        g = {18,
+             true,
+             P::PlainSingle,
+             P::Switchable,
+             P::PlainSingle,
+             P::PlainTriple,
+             P::PlainTriple,
+             false};
     else if (id == 8 && (ver == 9 || ver == 10))
-        g = {m_n9736CFlag == 1 ? 18 : 10, true, P::PlainSingle, P::Switchable, P::PlainSingle,
-             P::PlainTriple, P::PlainTriple, false};
+        g = {m_n9736CFlag == 1 ? 18 : 10,
+             true,
+             P::PlainSingle,
+             P::Switchable,
+             P::PlainSingle,
+             P::PlainTriple,
+             P::PlainTriple,
+             false};
     else if (id == 8)
         g = {9, true, P::PlainSingle, P::Switchable, P::PlainSingle, P::None, P::None, false};
     else if (id == 9)
@@ -64,15 +85,25 @@ bool FindGroup(ChipGroup& g) {
     else if (id == 7 || id == 11)
         g = {9, true, P::DoubledSingle, P::Switchable, P::DoubledSingle, P::None, P::None, false};
     else if (id == 13)
-        g = {18, false, P::DoubledSingle, P::DoubledSingle, P::DoubledSingle, P::DoubledTriple,
-             P::DoubledTriple, false};
+        g = {18,
+             false,
+             P::DoubledSingle,
+             P::DoubledSingle,
+             P::DoubledSingle,
+             P::DoubledTriple,
+             P::DoubledTriple,
+             false};
     else if ((id == 6 && ver == 5) || (id == 4 && ver == 8) || (id == 10 && ver == 8) || id == 20)
-        g = {b9or18, false, P::DoubledSingle, P::DoubledSingle, P::DoubledSingle, P::DoubledTriple,
+        g = {b9or18,           false,
+             P::DoubledSingle, P::DoubledSingle,
+             P::DoubledSingle, P::DoubledTriple,
              P::DoubledTriple, false};
     else if (id == 6)
-        g = {9, false, P::DoubledSingle, P::DoubledSingle, P::DoubledSingle, P::None, P::None, false};
+        g = {9,       false, P::DoubledSingle, P::DoubledSingle, P::DoubledSingle, P::None,
+             P::None, false};
     else if (id == 4 || id == 10)
-        g = {20, false, P::SixWord, P::SixWord, P::SixWord, P::DoubledTriple, P::DoubledTriple, true};
+        g = {20,  false, P::SixWord, P::SixWord, P::SixWord, P::DoubledTriple, P::DoubledTriple,
+             true};
     else
         return false;
     return true;
@@ -82,21 +113,28 @@ void Write(Place place, int block, int value, int lastBit) {
     const int l = LS9929ADDR;
     const uint16_t v = static_cast<uint16_t>(value);
     switch (place) {
-    case Place::None: break;
-    case Place::PlainSingle: SetBit16(l + 4 * block + 3, 0, lastBit, v, false, false); break;
-    case Place::PlainTriple:
-        for (int j = 1; j <= 3; ++j) SetBit16(l + 4 * block + j, 0, lastBit, v, false, false);
-        break;
-    case Place::DoubledSingle: SetBit16(l + 8 * block + 7, 0, lastBit, v, false, true); break;
-    case Place::DoubledTriple:
-        for (int j = 5; j <= 7; ++j) SetBit16(l + 8 * block + j, 0, lastBit, v, false, true);
-        break;
-    case Place::Switchable:
-        SetBit16(l + (nSclk_mode + 1) * (4 * block + 4) - 1, 0, lastBit, v, false, nSclk_mode != 0);
-        break;
-    case Place::SixWord:
-        for (int j : {0, 1, 2, 4, 5, 6}) SetBit16(l + 8 * block + j, 0, lastBit, v, false, false);
-        break;
+        case Place::None:
+            break;
+        case Place::PlainSingle:
+            SetBit16(l + 4 * block + 3, 0, lastBit, v, false, false);
+            break;
+        case Place::PlainTriple:
+            for (int j = 1; j <= 3; ++j) SetBit16(l + 4 * block + j, 0, lastBit, v, false, false);
+            break;
+        case Place::DoubledSingle:
+            SetBit16(l + 8 * block + 7, 0, lastBit, v, false, true);
+            break;
+        case Place::DoubledTriple:
+            for (int j = 5; j <= 7; ++j) SetBit16(l + 8 * block + j, 0, lastBit, v, false, true);
+            break;
+        case Place::Switchable:
+            SetBit16(l + (nSclk_mode + 1) * (4 * block + 4) - 1, 0, lastBit, v, false,
+                     nSclk_mode != 0);
+            break;
+        case Place::SixWord:
+            for (int j : {0, 1, 2, 4, 5, 6})
+                SetBit16(l + 8 * block + j, 0, lastBit, v, false, false);
+            break;
     }
 }
 
@@ -125,12 +163,23 @@ void deal973x9929double() {
     const int mode = m_n9739Mode;
     Place place = Place::None;
     switch (mode) {
-    case 6: place = g.m6; break;
-    case 7: place = g.m7; break;
-    case 8: place = g.m8; break;
-    case 10: place = g.m10; break;
-    case 11: place = g.m11; break;
-    default: return;
+        case 6:
+            place = g.m6;
+            break;
+        case 7:
+            place = g.m7;
+            break;
+        case 8:
+            place = g.m8;
+            break;
+        case 10:
+            place = g.m10;
+            break;
+        case 11:
+            place = g.m11;
+            break;
+        default:
+            return;
     }
     if (place == Place::None) return;
     const bool bit0 = (m_nStartColor3 & 1) != 0;

@@ -11,7 +11,9 @@
 
 namespace rowdecoder {
 
-void WordBatch::Put(int addr, uint16_t value) { m_words.push_back({addr, value}); }
+void WordBatch::Put(int addr, uint16_t value) {
+    m_words.push_back({addr, value});
+}
 
 bool WordBatch::Commit() {
     for (const Entry& e : m_words)
@@ -71,14 +73,19 @@ private:
     }
 
     bool IsBlockMode(int mode) const { return mode == 7 || (mode == 10 && Wide()); }
-    bool IsEightLineMode(int mode) const { return mode == 8 || mode == 6 || (mode == 11 && Wide()); }
+    bool IsEightLineMode(int mode) const {
+        return mode == 8 || mode == 6 || (mode == 11 && Wide());
+    }
 
     bool BlockAscending(int mode) const {
         switch (m_member) {
-        case Member::K9930:
-        case Member::V5: return !Flag() && !Yang();
-        case Member::K9929: return mode == 7 ? (!Flag() && m_nStartScan3 != 1) : !Flag();
-        default: return Flag() || Yang();
+            case Member::K9930:
+            case Member::V5:
+                return !Flag() && !Yang();
+            case Member::K9929:
+                return mode == 7 ? (!Flag() && m_nStartScan3 != 1) : !Flag();
+            default:
+                return Flag() || Yang();
         }
     }
     bool QuarterAscending() const {
@@ -129,8 +136,7 @@ private:
         const int shortfall = s * groups - total;
         const bool ascending = BlockAscending(mode);
         const bool firstShort = Yang() && m_member != Member::K9929;
-        const bool swap =
-            m_member == Member::K9929 ? (mode == 7 && !ascending && Yang()) : Yang();
+        const bool swap = m_member == Member::K9929 ? (mode == 7 && !ascending && Yang()) : Yang();
         m_groups.assign(static_cast<size_t>(groups), Group());
         int counter = 0;
         for (int g = 0; g < groups; ++g) {
@@ -233,8 +239,7 @@ private:
                 for (int h = 0; h < 2; ++h) {
                     const int base = LS9737ADDR + 4 * (2 * i + h);
                     batch.Put(base, 0xFFFF);
-                    for (int j = 1; j < 3; ++j)
-                        batch.Put(base + j, triple ? halves[h] : 0xFFFF);
+                    for (int j = 1; j < 3; ++j) batch.Put(base + j, triple ? halves[h] : 0xFFFF);
                     batch.Put(base + 3, halves[h]);
                 }
             }
@@ -275,10 +280,24 @@ int Gen9739() {
     return 0;
 }
 
-void Gen9739_9935B() { Gen9739_9935_v9(); }
-void Gen9739_9935_v9() { GroupWords(Member::V9).Run(); }
-void Gen9739_9935() { GroupWords(Member::K9935).Run(); }
-void Gen9739_9930_v5() { GroupWords(Member::V5).Run(); }
-void Gen9739_9930() { GroupWords(Member::K9930).Run(); }
-void Gen9739_9929() { GroupWords(Member::K9929).Run(); }
-void Gen9739_9919() { GroupWords(Member::K9919).Run(); }
+void Gen9739_9935B() {
+    Gen9739_9935_v9();
+}
+void Gen9739_9935_v9() {
+    GroupWords(Member::V9).Run();
+}
+void Gen9739_9935() {
+    GroupWords(Member::K9935).Run();
+}
+void Gen9739_9930_v5() {
+    GroupWords(Member::V5).Run();
+}
+void Gen9739_9930() {
+    GroupWords(Member::K9930).Run();
+}
+void Gen9739_9929() {
+    GroupWords(Member::K9929).Run();
+}
+void Gen9739_9919() {
+    GroupWords(Member::K9919).Run();
+}

@@ -78,7 +78,9 @@ uint16_t Chunk(const std::string& bits, int k) {
     return BinToDecUShortLinux(bits.c_str() + 16 * k);
 }
 
-int Chunks(const std::string& bits) { return static_cast<int>(bits.size() / 16); }
+int Chunks(const std::string& bits) {
+    return static_cast<int>(bits.size() / 16);
+}
 
 // Three colour streams for mode 2, each doubled and padded alike.
 void ColourStreams(const Shape& shape, bool ownScans, bool doubled, size_t padTo,
@@ -98,7 +100,9 @@ void ColourBlocks(const std::string s[3], const int order[3], bool reverse, bool
     }
 }
 
-int FoldedIndex(int k, int fold) { return k <= fold ? fold - k : k; }
+int FoldedIndex(int k, int fold) {
+    return k <= fold ? fold - k : k;
+}
 
 void Stream9935(bool v9, WordBatch& batch) {
     const bool doubled = nSclk_mode != 0;
@@ -199,12 +203,24 @@ void Stream9929(WordBatch& batch) {
 
 void WriteStreams(Member member, WordBatch& batch) {
     switch (member) {
-    case Member::V9: Stream9935(true, batch); break;
-    case Member::K9935: Stream9935(false, batch); break;
-    case Member::V5: StreamV5(batch); break;
-    case Member::K9930: Stream9930(batch); break;
-    case Member::K9919: Stream9919(batch); break;
-    case Member::K9929: Stream9929(batch); break;
+        case Member::V9:
+            Stream9935(true, batch);
+            break;
+        case Member::K9935:
+            Stream9935(false, batch);
+            break;
+        case Member::V5:
+            StreamV5(batch);
+            break;
+        case Member::K9930:
+            Stream9930(batch);
+            break;
+        case Member::K9919:
+            Stream9919(batch);
+            break;
+        case Member::K9929:
+            Stream9929(batch);
+            break;
     }
 }
 

@@ -22,10 +22,10 @@ TEST_F(RowWordsTest, PlainCheckBits) {
         SCOPED_TRACE(c.in);
         SetUp();
         Chip(9, 0, 7);
-        usMain[LS9929ADDR + 3] = c.in;     // code word of block 0
-        usMain[LS9737ADDR + 1] = c.in;     // every word of the row-decoder region
-        usMain[LS9929ADDR + 2] = c.in;     // not a code word in mode 7
-        usMain[FLEXOEADDR] = c.in;         // behind the region
+        usMain[LS9929ADDR + 3] = c.in;  // code word of block 0
+        usMain[LS9737ADDR + 1] = c.in;  // every word of the row-decoder region
+        usMain[LS9929ADDR + 2] = c.in;  // not a code word in mode 7
+        usMain[FLEXOEADDR] = c.in;      // behind the region
         dealCRC973x();
         EXPECT_EQ(usMain[LS9929ADDR + 3], c.out);
         EXPECT_EQ(usMain[LS9737ADDR + 1], c.out);
@@ -226,7 +226,8 @@ TEST_F(RowWordsTest, DoublingPassOfThe9929) {
         usMain[LS9929ADDR + 8] = 0x1234;
         deal973x9929double();
         EXPECT_EQ(usMain[LS9929ADDR + 8], 0x1234);
-        EXPECT_EQ(Words(LS9929ADDR + 11, 5), (W{0x030C, 0, 0, 0, uint16_t(scan == 16 ? 0x3F : 0x0F)}));
+        EXPECT_EQ(Words(LS9929ADDR + 11, 5),
+                  (W{0x030C, 0, 0, 0, uint16_t(scan == 16 ? 0x3F : 0x0F)}));
         if (scan == 16) {
             // R0 47 in words 0, 1, 2, 4, 5, 6 of block 20; 47 doubled in + 7.
             EXPECT_EQ(Words(LS9929ADDR + 160, 8), (W{47, 47, 47, 0, 47, 47, 47, 0x0CFF}));
@@ -239,10 +240,10 @@ TEST_F(RowWordsTest, Copies9736C) {
         int chip, version, mode, copies;
     };
     const Case cases[] = {
-        {4, 0, 10, 30}, {6, 0, 7, 10}, {6, 0, 11, 30}, {4, 8, 7, 10}, {10, 8, 11, 30},
-        {7, 0, 6, 2},   {9, 0, 8, 1},  {12, 0, 7, 5},  {12, 0, 10, 15}, {8, 9, 6, 5},
-        {8, 10, 11, 15}, {8, 7, 6, 0}, {13, 0, 7, 0},  {17, 0, 7, 0},  {20, 0, 7, 0},
-        {5, 0, 7, 0},   {12, 0, 2, 0}, {22, 0, 7, 0},  {7, 0, 10, 0},
+        {4, 0, 10, 30},  {6, 0, 7, 10}, {6, 0, 11, 30}, {4, 8, 7, 10},   {10, 8, 11, 30},
+        {7, 0, 6, 2},    {9, 0, 8, 1},  {12, 0, 7, 5},  {12, 0, 10, 15}, {8, 9, 6, 5},
+        {8, 10, 11, 15}, {8, 7, 6, 0},  {13, 0, 7, 0},  {17, 0, 7, 0},   {20, 0, 7, 0},
+        {5, 0, 7, 0},    {12, 0, 2, 0}, {22, 0, 7, 0},  {7, 0, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chip * 10000 + c.version * 100 + c.mode);

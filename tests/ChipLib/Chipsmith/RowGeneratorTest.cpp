@@ -8,10 +8,10 @@ using W = std::vector<uint16_t>;
 struct GroupCase {
     const char* name;
     int chip, version, mode, scan, total;
-    int flag;   // bit 0 of the fourth start colour
-    int yang;   // fourth start scan 1
-    int pcb;    // PCB version flag
-    int from;   // first word checked, from the row-decoder start
+    int flag;  // bit 0 of the fourth start colour
+    int yang;  // fourth start scan 1
+    int pcb;   // PCB version flag
+    int from;  // first word checked, from the row-decoder start
     W words;
 };
 
@@ -214,6 +214,54 @@ TEST_F(RowWordsTest, ColourStreamSlotScans) {
         // Chunk 2 of green at block +4(8 - 2) + 2.
         const uint16_t green2 = usMain[LS9737ADDR + 24 + 2];
         EXPECT_EQ(green2, version == 0 ? 0x1209 : 0x0209);
+    }
+}
+
+TEST_F(RowWordsTest, CommonStreamPlacementsOfOtherMembers) {
+    struct Case {
+        const char* name;
+        int chip, version, sclk;
+        bool in9929;  // offset from the 9929 region instead of the row-decoder start
+        int offset;
+        uint16_t value;
+    };
+    const Case cases[] = {
+        // Always doubled, chunks 0..14 folded to +14..+0, +17..+19 cleared.
+        {"9931 chunk 13", 20, 0, 0, false, 1, 0xC300},
+        {"9931 chunk 12", 20, 0, 0, false, 2, 0xFF00},
+        {"9931 chunk 11", 20, 0, 0, false, 3, 0x3F03},
+        {"9931 chunk 2", 20, 0, 0, false, 12, 0x3C3C},
+        {"9931 chunk 15", 20, 0, 0, false, 15, 0},
+        {"9931 cleared", 20, 0, 0, false, 19, 0},
+        {"9931 untouched", 20, 0, 0, false, 20, 0x5555},
+        // Separators 1, chunks 0..6 folded to +6..+0.
+        {"9917 chunk 6", 9, 0, 0, false, 0, 0x2000},
+        {"9917 chunk 5", 9, 0, 0, false, 1, 0xE3E1},
+        {"9917 chunk 1", 9, 0, 0, false, 5, 0x66B0},
+        {"9917 chunk 31", 9, 0, 0, false, 31, 0},
+        {"9917 untouched", 9, 0, 0, false, 32, 0x5555},
+        // Doubled only; word 4n + 3 of the 9929 region, n = 12 - k.
+        {"9930 chunk 1", 6, 0, 1, true, 47, 0xF0F3},
+        {"9930 chunk 0", 6, 0, 1, true, 51, 0},
+        {"9930 chunk 13", 6, 0, 1, true, 55, 0},
+        {"9930 between", 6, 0, 1, true, 52, 0x5555},
+        // Version 4: nine chunks to +8..+0.
+        {"9929 v4 chunk 1", 4, 4, 0, false, 7, 0x66A0},
+        {"9929 v4 chunk 7", 4, 4, 0, false, 1, 0x7C24},
+        {"9929 v4 untouched", 4, 4, 0, false, 9, 0x5555},
+        // Other versions: blocks [0, 0, 0, chunk] from +0.
+        {"9929 chunk 1", 4, 0, 0, false, 7, 0x0033},
+        {"9929 fill", 4, 0, 0, false, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Chip(c.chip, c.version, 0);
+        CommonSettings();
+        nSclk_mode = c.sclk;
+        for (int i = LS9929ADDR; i < LS9737ADDR + 80; ++i) usMain[i] = 0x5555;
+        Gen9739();
+        EXPECT_EQ(usMain[(c.in9929 ? LS9929ADDR : LS9737ADDR) + c.offset], c.value);
     }
 }
 
