@@ -1,0 +1,272 @@
+// Check bits of the row-decoder code words, the 973x values of the double
+// mode and the 9736C copies.
+#include "RowWordsFixture.h"
+
+namespace {
+
+using W = std::vector<uint16_t>;
+
+TEST_F(RowWordsTest, PlainCheckBits) {
+    struct Case {
+        uint16_t in, out;
+    };
+    const Case cases[] = {
+        {0x0001, 0xC0C1},  // q0: all four check bits
+        {0x1000, 0xD000},  // q12: q14 and q15
+        {0x0100, 0x8140},  // q8: q6 and q15
+        {0x0002, 0x40C2},  // q1: q6, q7 and q14
+        {0x2000, 0x2000},  // q13 is outside the code
+        {0x00C0, 0x0000},  // stale check bits are cleared
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        SetUp();
+        Chip(9, 0, 7);
+        usMain[LS9929ADDR + 3] = c.in;  // code word of block 0
+        usMain[LS9737ADDR + 1] = c.in;  // every word of the row-decoder region
+        usMain[LS9929ADDR + 2] = c.in;  // not a code word in mode 7
+        usMain[FLEXOEADDR] = c.in;      // behind the region
+        dealCRC973x();
+        EXPECT_EQ(usMain[LS9929ADDR + 3], c.out);
+        EXPECT_EQ(usMain[LS9737ADDR + 1], c.out);
+        EXPECT_EQ(usMain[LS9929ADDR + 2], c.in);
+        EXPECT_EQ(usMain[FLEXOEADDR], c.in);
+        const W once = Snapshot();
+        dealCRC973x();
+        EXPECT_EQ(Changed(once), 0);
+    }
+    // Modes 10 and 11 protect words + 1 to + 3 of every block.
+    SetUp();
+    Chip(12, 0, 10);
+    usMain[LS9929ADDR + 1] = 0x0001;
+    dealCRC973x();
+    EXPECT_EQ(usMain[LS9929ADDR + 1], 0xC0C1);
+}
+
+TEST_F(RowWordsTest, DoubledCheckBits) {
+    struct Case {
+        uint16_t a, b, outA, outB;
+    };
+    const Case cases[] = {
+        {0x0003, 0x0000, 0xF003, 0xF000},  // q0
+        {0x0001, 0x0000, 0xF003, 0xF000},  // q0 with one physical bit set
+        {0x0000, 0x0300, 0x0000, 0xF300},  // q12
+        {0x0000, 0x0C00, 0x0000, 0x0C00},  // q13
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a * 65536 + c.b);
+        SetUp();
+        Chip(6, 5, 7, 130, 408, 362, 608);
+        usMain[LS9929ADDR + 7] = c.a;
+        usMain[LS9929ADDR + 3] = c.b;
+        usMain[LS9737ADDR + 2] = c.a;  // pair 1 of the row-decoder region
+        usMain[LS9737ADDR + 3] = c.b;
+        dealCRC973x();
+        EXPECT_EQ(Words(LS9929ADDR + 3, 5), (W{c.outB, 0, 0, 0, c.outA}));
+        EXPECT_EQ(Words(LS9737ADDR + 2, 2), (W{c.outA, c.outB}));
+        // Fixed-OE words 8 to 11 forced, low three bits kept.
+        EXPECT_EQ(usMain[FIXOEADDR + 8], 0x00F8);
+        EXPECT_EQ(usMain[FIXOEADDR + 11], 0x00F8);
+        EXPECT_EQ(usMain[FIXOEADDR + 12], 0);
+    }
+}
+
+TEST_F(RowWordsTest, CheckBitRegionsByChip) {
+    // The 9931 covers 5 x ceil(T / 8) pairs from the row-decoder start.
+    for (int total : {40, 0}) {
+        SCOPED_TRACE(total);
+        SetUp();
+        Chip(20, 0, 6, 264, 580, 496, 1024);
+        m_nTotalLine = total;
+        usMain[LS9737ADDR + 48] = 0x0003;  // pair 24
+        usMain[LS9737ADDR + 50] = 0x0003;  // pair 25
+        usMain[LS9737ADDR] = 0x0003;       // pair 0
+        dealCRC973x();
+        EXPECT_EQ(usMain[LS9737ADDR + 48], total == 40 ? 0xF003 : 0x0003);
+        EXPECT_EQ(usMain[LS9737ADDR], total == 40 ? 0xF003 : 0x0003);
+        EXPECT_EQ(usMain[LS9737ADDR + 50], 0x0003);
+    }
+    // The 9935 layouts end the flexible region before the row-decoder start.
+    SetUp();
+    Chip(12, 0, 7, 264, 596, 408, 0);
+    usMain[LS9929ADDR + 3] = 1;
+    usMain[LS9737ADDR] = 1;
+    dealCRC973x();
+    EXPECT_EQ(usMain[LS9929ADDR + 3], 0xC0C1);
+    EXPECT_EQ(usMain[LS9737ADDR], 1);
+
+    // Chips without check bits, and mode 2 with only the forced words.
+    struct Case {
+        int chip, version, mode, changed;
+    };
+    const Case cases[] = {{22, 0, 7, 0}, {4, 3, 7, 0}, {7, 0, 7, 0}, {5, 0, 7, 0}, {9, 0, 2, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chip);
+        SetUp();
+        Chip(c.chip, c.version, c.mode);
+        for (int i = LS9929ADDR; i < FLEXOEADDR; ++i) usMain[i] = 1;
+        for (int k = 8; k <= 12; ++k) usMain[FIXOEADDR + k] = 0;
+        const W before = Snapshot();
+        dealCRC973x();
+        EXPECT_EQ(Changed(before), c.changed);
+    }
+}
+
+TEST_F(RowWordsTest, DoubleModeValues) {
+    struct Case {
+        const char* name;
+        int chip, version, mode, flag, sclk, scan;
+        int first, step;  // first word after LS9929ADDR, distance to the next
+        W values;         // R0..R5, bits 0-5 (R5 bits 0-1)
+    };
+    const Case cases[] = {
+        {"plain code", 12, 0, 6, 1, 0, 16, 75, 4, {58, 43, 63, 43, 47, 2}},
+        {"complemented code", 12, 0, 6, 0, 0, 16, 75, 4, {47, 62, 42, 62, 58, 3}},
+        {"mode 8 scan 16", 12, 0, 8, 0, 0, 16, 75, 4, {47, 62, 58, 43, 47, 2}},
+        {"mode 8 scan 4", 12, 0, 8, 0, 0, 4, 75, 4, {58, 43, 47, 62, 58, 3}},
+        {"9935 v9 triple, block 10", 8, 9, 11, 0, 0, 16, 41, 4, {47, 62, 42, 62, 58, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Chip(c.chip, c.version, c.mode);
+        m_nStartScan0 = m_nStartScan1 = 23;
+        m_nStartScan2 = m_nStartScan3 = 32;
+        m_nStartColor3 = c.flag;
+        nSclk_mode = c.sclk;
+        m_nScan = c.scan;
+        deal973x9929double();
+        W got;
+        for (size_t k = 0; k < c.values.size(); ++k)
+            got.push_back(usMain[LS9929ADDR + c.first + c.step * static_cast<int>(k)] & 0x3F);
+        EXPECT_EQ(got, c.values);
+    }
+    // Triple placement fills words + 1 to + 3; with the 9736C, block 18.
+    for (int flag : {0, 1}) {
+        SetUp();
+        Chip(8, 9, 11);
+        m_nStartScan0 = m_nStartScan1 = 23;
+        m_nStartScan2 = m_nStartScan3 = 32;
+        m_n9736CFlag = flag;
+        deal973x9929double();
+        const int at = flag == 0 ? 41 : 73;
+        EXPECT_EQ(Words(LS9929ADDR + at, 3), (W{47, 47, 47})) << flag;
+    }
+}
+
+TEST_F(RowWordsTest, DoubleModePlacementsAndRefusal) {
+    // Doubled clock: R0 58 doubled at L + 151, R5 2 doubled at L + 191.
+    Chip(12, 0, 6);
+    m_nStartScan0 = m_nStartScan1 = 23;
+    m_nStartScan2 = m_nStartScan3 = 32;
+    m_nStartColor3 = 1;
+    nSclk_mode = 1;
+    deal973x9929double();
+    EXPECT_EQ(usMain[LS9929ADDR + 151], 0x0FCC);
+    EXPECT_EQ(usMain[LS9929ADDR + 191], 0x000C);
+    EXPECT_EQ(usMain[LS9929ADDR + 75], 0);
+
+    // Inverted sense: charge mode 0, clear selector gives the first set,
+    // 36 doubled at L + 8 * 18 + 7.
+    SetUp();
+    Chip(13, 0, 7);
+    deal973x9929double();
+    EXPECT_EQ(usMain[LS9929ADDR + 151], 0x0C30);
+
+    // The 9930 without version 5 writes fixed values for a clear bit 0,
+    // whatever the start scans: 58 doubled at L + 8 * 9 + 7.
+    SetUp();
+    Chip(6, 0, 6);
+    deal973x9929double();
+    EXPECT_EQ(usMain[LS9929ADDR + 79], 0x0FCC);
+
+    // A start-scan digit of 4 does not fit its field: nothing is written.
+    SetUp();
+    Chip(12, 0, 6);
+    m_nStartScan0 = 14;
+    m_nStartScan1 = 23;
+    m_nStartScan2 = m_nStartScan3 = 32;
+    m_nStartColor3 = 1;
+    const W before = Snapshot();
+    deal973x9929double();
+    EXPECT_EQ(Changed(before), 0);
+
+    struct Case {
+        int chip, version, mode;
+    };
+    for (const Case& c : {Case{22, 0, 8}, Case{12, 3, 8}, Case{5, 0, 8}, Case{12, 0, 2},
+                          Case{7, 0, 10}, Case{6, 0, 11}}) {
+        SCOPED_TRACE(c.chip * 100 + c.mode);
+        SetUp();
+        Chip(c.chip, c.version, c.mode);
+        const W unchanged = Snapshot();
+        deal973x9929double();
+        EXPECT_EQ(Changed(unchanged), 0);
+    }
+}
+
+TEST_F(RowWordsTest, DoublingPassOfThe9929) {
+    Chip(4, 0, 6, 130, 408, 362, 608);
+    usMain[LS9929ADDR] = 0x1234;
+    usMain[LS9929ADDR + 8] = 0x00FF;
+    usMain[LS9929ADDR + 16] = 0xFFFF;
+    usMain[LS9929ADDR + 19] = usMain[LS9929ADDR + 23] = 0x5555;
+    deal973x9929double();
+    EXPECT_EQ(Words(LS9929ADDR + 3, 5), (W{0x030C, 0, 0, 0, 0x0F30}));
+    EXPECT_EQ(Words(LS9929ADDR + 11, 5), (W{0x0000, 0, 0, 0, 0xFFFF}));
+    EXPECT_EQ(Words(LS9929ADDR + 19, 5), (W{0x5555, 0, 0, 0, 0x5555}));
+
+    // Mode 8: the six-word values of block 20, and block 1 read with the
+    // scan in its low six bits.
+    for (int scan : {16, 4}) {
+        SCOPED_TRACE(scan);
+        SetUp();
+        Chip(4, 0, 8, 130, 408, 362, 608);
+        m_nScan = scan;
+        usMain[LS9929ADDR + 8] = 0x1234;
+        deal973x9929double();
+        EXPECT_EQ(usMain[LS9929ADDR + 8], 0x1234);
+        EXPECT_EQ(Words(LS9929ADDR + 11, 5),
+                  (W{0x030C, 0, 0, 0, uint16_t(scan == 16 ? 0x3F : 0x0F)}));
+        if (scan == 16) {
+            // R0 47 in words 0, 1, 2, 4, 5, 6 of block 20; 47 doubled in + 7.
+            EXPECT_EQ(Words(LS9929ADDR + 160, 8), (W{47, 47, 47, 0, 47, 47, 47, 0x0CFF}));
+        }
+    }
+}
+
+TEST_F(RowWordsTest, Copies9736C) {
+    struct Case {
+        int chip, version, mode, copies;
+    };
+    const Case cases[] = {
+        {4, 0, 10, 30},  {6, 0, 7, 10}, {6, 0, 11, 30}, {4, 8, 7, 10},   {10, 8, 11, 30},
+        {7, 0, 6, 2},    {9, 0, 8, 1},  {12, 0, 7, 5},  {12, 0, 10, 15}, {8, 9, 6, 5},
+        {8, 10, 11, 15}, {8, 7, 6, 0},  {13, 0, 7, 0},  {17, 0, 7, 0},   {20, 0, 7, 0},
+        {5, 0, 7, 0},    {12, 0, 2, 0}, {22, 0, 7, 0},  {7, 0, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chip * 10000 + c.version * 100 + c.mode);
+        SetUp();
+        Chip(c.chip, c.version, c.mode, 130);
+        for (int i = 0; i < 1100; ++i) usMain[i] = static_cast<uint16_t>(i);
+        const W before = Snapshot();
+        deal9736c();
+        EXPECT_EQ(Changed(before), c.copies);
+    }
+    // The 9929 in mode 8 follows its region start.
+    SetUp();
+    Chip(4, 0, 8, 130);
+    for (int i = 0; i < 1100; ++i) usMain[i] = static_cast<uint16_t>(i);
+    deal9736c();
+    EXPECT_EQ(Words(261, 5), (W{173, 262, 263, 264, 177}));
+    EXPECT_EQ(Words(357, 5), (W{173, 358, 359, 360, 177}));
+    // With the 9736C nothing is copied.
+    m_n9736CFlag = 1;
+    for (int i = 0; i < 1100; ++i) usMain[i] = static_cast<uint16_t>(i);
+    const W before = Snapshot();
+    deal9736c();
+    EXPECT_EQ(Changed(before), 0);
+}
+
+}  // namespace
