@@ -17,8 +17,7 @@
 namespace {
 
 bool MonitorLive() {
-    return g_pMonitorLogic && g_pMonitorLogic->IsMonitoring() &&
-           !g_pMonitorLogic->IsDataUpdating();
+    return g_pMonitorLogic && g_pMonitorLogic->IsMonitoring() && !g_pMonitorLogic->IsDataUpdating();
 }
 
 bool Monitoring() {
@@ -796,7 +795,8 @@ EnLowLatencyNoEffectReason CSenderLogic::GetLowLatencyReason(int index) {
     return g_pSenderData->GetLowLatencyReason(IdOf(int(index)));
 }
 
-bool CSenderLogic::GetBoardNetworkCommunicationInfo(int index, int board, SBoardNetworkCommunicationInfo& out) {
+bool CSenderLogic::GetBoardNetworkCommunicationInfo(int index, int board,
+                                                    SBoardNetworkCommunicationInfo& out) {
     if (IsDemo() || !g_pSenderData) return bool{};
     return g_pSenderData->GetBoardNetworkCommunicationInfo(IdOf(int(index)), board, out);
 }

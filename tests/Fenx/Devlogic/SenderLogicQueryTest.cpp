@@ -11,7 +11,8 @@ namespace {
 class SenderLogicQuery : public CDevlogicFixture {
 protected:
     ISenderLogic& Logic() { return *g_pSenderLogic; }
-    void Detect(int prcClass, std::vector<SProcessorVInfo> v, std::vector<SNewSenderCardInfo> z = {}) {
+    void Detect(int prcClass, std::vector<SProcessorVInfo> v,
+                std::vector<SNewSenderCardInfo> z = {}) {
         engine.sets.clear();
         CFakeDeviceSet& set = Set(prcClass, int(v.size() + z.size()));
         set.prc.v.records = std::move(v);
@@ -40,13 +41,37 @@ struct SBoardCase {
 TEST_F(SenderLogicQuery, BoardRulesOfVideoProcessors) {
     const SBoardCase cases[] = {
         {"7U with fibres, no boards", 0x20004, 2, {}, 0, false, false, false, true, true},
-        {"7U with a net-port board", 0x20004, 2, {{5, 129, true}}, 0, false, false, false, false,
+        {"7U with a net-port board",
+         0x20004,
+         2,
+         {{5, 129, true}},
+         0,
+         false,
+         false,
+         false,
+         false,
          false},
         {"7U without fibres", 0x20004, 0, {}, 0, false, false, false, false, false},
-        {"mixed fibre boards", 0x20002, 2, {{5, 134, true}, {5, 135, true}}, 0, true, true, true,
-         true, true},
-        {"absent board ignored", 0x20002, 1, {{5, 134, true}, {5, 135, false}}, 0, false, true,
-         false, true, true},
+        {"mixed fibre boards",
+         0x20002,
+         2,
+         {{5, 134, true}, {5, 135, true}},
+         0,
+         true,
+         true,
+         true,
+         true,
+         true},
+        {"absent board ignored",
+         0x20002,
+         1,
+         {{5, 134, true}, {5, 135, false}},
+         0,
+         false,
+         true,
+         false,
+         true,
+         true},
         {"input board ignored", 0x20002, 1, {{4, 135, true}}, 0, false, false, false, false, false},
         {"single 10G fibre", 0x20002, 1, {{5, 128, true}}, 0, false, false, false, true, false},
         {"fibre-output flag", 0x2000B, 0, {}, 1, false, false, false, true, true},
@@ -190,4 +215,17 @@ TEST_F(SenderLogicQuery, SupportOptionsReachTheOnlineProjectSenders) {
     EXPECT_EQ(online.flags[36], Logic().IsSupportHotBackup(0));
     EXPECT_FALSE(online.flags[27]);
     for (bool f : offline.flags) EXPECT_FALSE(f) << "an offline sender keeps its record";
+}
+
+TEST_F(SenderLogicQuery, AddressTextOfAStarNetworkSender) {
+    CFakeDeviceSet& star = Set(enSenderZ, 1);
+    star.cnnt = enCnntUDPStarNet;
+    star.ips = {0x1900000Au};  // lowest byte first: 10, 0, 0, 25
+    star.prc.z.records = {ZRecord(0x1900000Au, 16)};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    AddProjectSenders(1, 4);
+    EXPECT_EQ(Logic().GetSenderIPString(0), QStringLiteral("10.0.0.25"));
+    EXPECT_TRUE(Logic().GetSenderIPString(3).isEmpty()) << "an offline sender";
+    EXPECT_TRUE(Logic().GetShowSenderName(0, false).endsWith("(10.0.0.25)"));
+    EXPECT_EQ(engine.depth, 0);
 }
