@@ -1,7 +1,261 @@
 #pragma once
 // Sender logic as the pages reach it. No virtual destructor:
 // the library deletes the object as its own class.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QUuid>
+#include <cstdint>
+
+#include "HwDeviceDefine.h"
+#include "HwSenderInfo.h"
+#include "SenderLogicDefine.h"
+
+class ICustomProgressbar;
+struct SSenderLoadParameter;
+
 class ISenderLogic {
+public:
+    // Discovery and detection.
+    virtual uint32_t DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int* duplicateIPs,
+                                        int& duplicateCount) = 0;
+    virtual void SetSpecifyIPtoDetect(unsigned int* ips, int count) = 0;
+    virtual uint32_t DetectAllSender(ICustomProgressbar* bar, bool clearCards) = 0;
+    virtual uint32_t DetectOneSender(int index) = 0;
+    virtual uint32_t DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag, int hasExtra,
+                                             ...) = 0;
+    virtual void UpdateSetSenderInfo(bool addNew) = 0;
+    virtual void UpDateDataSenderToProject() = 0;
+    virtual void UpdateSupportInfoToProject() = 0;
+    virtual void UpDateDataProjectToSender() = 0;
+    virtual uint32_t CopySenderDataFromHw() = 0;
+    virtual void InitDemoData() = 0;
+    virtual void DeleteAllSenderInfo() = 0;
+    virtual bool IsDetecting() = 0;
+    virtual void SetProjectDataToProcessor(int index, ICustomProgressbar* bar) = 0;
+    virtual bool IsSenderS() = 0;
+    virtual bool IsSenderZ() = 0;
+    virtual bool IsProcessorV() = 0;
+    virtual int GetIPCount() = 0;
+    virtual int GetFirstONScIndex() = 0;
+
+    // Device sets.
+    virtual void SetCurDetectStrategy(EnHwDetectStrategy strategy) = 0;
+    virtual int GetDeviceSetInfos(SHwDeviceSetInfo* out) = 0;
+    virtual uint32_t SetCurDeviceSet(QUuid id) = 0;
+    virtual QUuid GetCurDeviceSetID() = 0;
+    virtual bool IsShowDeviceSetInfo() = 0;
+    virtual bool IsShowIPInfo() = 0;
+    virtual bool CurDeviceSetIsUSBLnk() = 0;
+    virtual bool CurDeviceSetIsStarNetLnk() = 0;
+    virtual bool IsCurrentDeviceSetValid() = 0;
+    virtual void GetOperatorTarget(const int* indices, int count, unsigned int* ids,
+                                   int& idCount) = 0;
+    virtual int GetDeviceSetIPs(QUuid id, unsigned int* ips) = 0;
+    virtual bool IsDeviceSetValid(QUuid id) = 0;
+    virtual QString GetDeviceSetString(SHwDeviceSetInfo* info, bool bracketed) = 0;
+    virtual void SetLastDeviceSetID(QUuid id) = 0;
+
+    // Queries of one project sender.
+    virtual bool IsFreeze(int index) = 0;
+    virtual bool IsBlackShow(int index) = 0;
+    virtual bool IsBlackFade(int index) = 0;
+    virtual float GetBlackFadeTime(int index) = 0;
+    virtual bool IsBetterGrayEnable(int index) = 0;
+    virtual bool IsConnectionFromSender(int index) = 0;
+    virtual bool IsZeroDelayEnable(int index) = 0;
+    virtual bool IsSendMethodBigBag(int index) = 0;
+    virtual bool IsSenderOnline(int index) = 0;
+    virtual bool IsTModeEnable(int index) = 0;
+    virtual bool IsSupportTMode(int index) = 0;
+    virtual bool IsSupportHDR(int index) = 0;
+    virtual bool IsHDREnable(int index) = 0;
+    virtual bool IsGestrinSupportColorGamut(int index) = 0;
+    virtual bool IsHDRDynamicCalibrationEnable(int index) = 0;
+    virtual bool IsSupportExactColor(int index) = 0;
+    virtual bool IsExactColorEnable(int index) = 0;
+    virtual bool IsSupportHLG(int index) = 0;
+    virtual bool IsSupportInputRange(int index) = 0;
+    virtual bool IsSupportGenLock(int index) = 0;
+    virtual bool IsRGBWKnownPreCali(int index) = 0;
+    virtual bool IsGenLockEnable(int index) = 0;
+    virtual bool IsOpticalFiberOutputEnable(int index) = 0;
+    virtual bool IsSupportSaveProject(int index) = 0;
+    virtual bool IsPortExistBackupSign(int index, int port) = 0;
+    virtual bool IsPortDisable(int index, int port) = 0;
+    virtual bool IsSupportBetterGray(int index) = 0;
+    virtual bool IsSupportVSyncDelay(int index) = 0;
+    virtual bool IsPortConnectRcv(int index, int port) = 0;
+    virtual bool IsOpticalFiberConnectted(int index, int fibre) = 0;
+    virtual bool IsOpticalFiberSupportVideoLoop(int index, int fibre) = 0;
+    virtual bool IsPortCheckedInGroup(int index, int group, int port) = 0;
+    virtual bool IsSupport3D(int index) = 0;
+    virtual bool IsSupportNew3D(int index) = 0;
+    virtual bool IsVideoBitSupport(int index) = 0;
+    virtual bool IsSupportSplitLine(int index) = 0;
+    virtual bool IsSupportSignalBackup(int index) = 0;
+    virtual bool IsSupportArtnet(int index) = 0;
+    virtual bool IsSupportDMX(int index) = 0;
+    virtual bool IsSupportColorCube(int index) = 0;
+    virtual bool IsSupportColorCurve(int index) = 0;
+    virtual bool IsSupport3DLUT(int index) = 0;
+    virtual bool IsSupportPictureAdj(int index) = 0;
+    virtual bool IsSupportPortBrightness(int index) = 0;
+    virtual bool IsSupportControlShowVideo(int index) = 0;
+    virtual bool IsSupportGostravinchange(int index) = 0;
+    virtual bool IsSupportHDRtoHLG(int index) = 0;
+    virtual bool IsSupportZeroLatency(int index) = 0;
+    virtual bool IsSupportLowLatency(int index) = 0;
+    virtual bool IsSupportOpticFibere(int index) = 0;
+    virtual bool IsSupportControlSetEDID(int index) = 0;
+    virtual bool IsSupportLongFrame(int index) = 0;
+    virtual bool IsSupportNetControl(int index) = 0;
+    virtual bool IsSupportScreenColorAndBrt(int index) = 0;
+    virtual bool IsSupportColorSpace(int index) = 0;
+    virtual bool IsSupportSyncSource(int index) = 0;
+    virtual bool IsSupportSenderRename(int index) = 0;
+    virtual bool IsSupportSendRcvLayOut(int index) = 0;
+    virtual bool IsSupportRotate(int index) = 0;
+    virtual bool IsSupportCustomTestPatterns(int index) = 0;
+    virtual bool IsSupportTestPatternCMY(int index) = 0;
+    virtual bool IsSupportLayerZoom(int index) = 0;
+    virtual bool IsSupportAdvancedBlendlineLabel(int index) = 0;
+    virtual bool IsSupportXYOffset(int index) = 0;
+    virtual bool IsSupportLayerCut(int index) = 0;
+    virtual bool IsSupportShowFeedstage(int index) = 0;
+    virtual bool IsSupportInputAudio(int index) = 0;
+    virtual bool IsSupportSignalAbnormal(int index) = 0;
+    virtual bool IsSupport10BitAnd12Bit(int index) = 0;
+    virtual bool IsSupportVSyncMultiFreq(int index) = 0;
+    virtual bool IsSupportSelectMultiFreq(int index) = 0;
+    virtual bool IsSupportFixFrame(int index) = 0;
+    virtual bool IsSupportColorTempFLag(int index) = 0;
+    virtual bool IsSupportDeseam(int index) = 0;
+    virtual bool IsSupportBalanceSettings(int index, int slot) = 0;
+    virtual bool IsVideoOutProcessor(int index) = 0;
+    virtual bool IsSupportSceneCycle(int index) = 0;
+    virtual bool IsSupportBanPortOutput(int index) = 0;
+    virtual bool IsSupportFrameRemapping(int index) = 0;
+    virtual bool IsSupportSplitNetPort(int index) = 0;
+    virtual bool IsSupportLowLatencyBoard(int index) = 0;
+    virtual uint8_t OutputPortSpeed(int index) = 0;
+    virtual float OutputPortSpeedValue(int index) = 0;
+    virtual bool IsSupportFixedBackUp(int type, int index) = 0;
+    virtual bool IsOutBoardFiberx4(int index) = 0;
+    virtual bool IsOutBoardFiberx2(int index) = 0;
+    virtual bool IsFirberOrPortSender(int index) = 0;
+    virtual bool IsSupportReduceToFull(int index) = 0;
+    virtual bool GetIsSupport5GNetPort(int index) = 0;
+    virtual bool IsSupportFreeze(int index) = 0;
+    virtual bool IsSupportBlackScreen(int index) = 0;
+    virtual bool IsSupportTestMode(int index) = 0;
+    virtual bool IsSupportSignalLowDelay(int index) = 0;
+    virtual bool IsSupportZeroFrameDelay(int index) = 0;
+    virtual bool IsLayerFixedLeftTop(int index) = 0;
+    virtual bool IsLayerFixedPosition(int index) = 0;
+    virtual bool IsSupportMoreThan16Scenes(int index) = 0;
+    virtual bool IsSupportLayerKeepLockInfo(int index) = 0;
+    virtual bool IsSupportEDIDColorSpace(int index) = 0;
+    virtual bool IsSupportPresetScene(int index) = 0;
+    virtual bool IsSupportPartRefactory(int index) = 0;
+    virtual bool IsSupportSignalChange(int index) = 0;
+    virtual bool IsSupportFadeSwitch(int index) = 0;
+    virtual bool IsLowDelayEffective(int index) = 0;
+    virtual bool IsSupportVirtualPix(int index) = 0;
+    virtual bool IsSupportVirtualPixOffset(int index) = 0;
+    virtual bool IsSupportVirtualPixTrace(int index) = 0;
+    virtual bool IsSupportSharpenAdjust(int index) = 0;
+    virtual bool IsSupportDynamicBrightness(int index) = 0;
+    virtual bool IsSupportWorkMode(int index) = 0;
+    virtual bool IsSupportFiberWorkMode(int index) = 0;
+    virtual bool IsDynamicBrightnessEnabled(int index) = 0;
+    virtual bool IsSupportHDMIOutput(int index) = 0;
+    virtual bool IsSupportHotBackup(int index) = 0;
+    virtual int GetSenderCount() = 0;
+    virtual int GetPortCount(int index) = 0;
+    virtual int GetFiberCount(int index) = 0;
+    virtual int GetFiberPortCount(int index) = 0;
+    virtual int GetTestmode(int index) = 0;
+    virtual bool GetCustomTestRGB(int index, SHwCustomerRGB& out) = 0;
+    virtual float GetSenderTemperature(int index) = 0;
+    virtual QString GetShowSenderName(int index, bool flag) = 0;
+    virtual QString GetSenderIPString(int index) = 0;
+    virtual QString GetSenderTypeName(int index, bool withEdition) = 0;
+    virtual QString GetSenderTypeNameEx(uint32_t type, bool flag) = 0;
+    virtual QString GetSenderEdition(int index) = 0;
+    virtual uint32_t GetSenderTypeValue(int index) = 0;
+    virtual bool GetPortGroupInfo(int index, SHwPortGroupInfo& out) = 0;
+    virtual bool GetPictureAdjustParam(int index, SHwPictureAdjust& out) = 0;
+    virtual QPoint GetPortOffset(int index, int port) = 0;
+    virtual QRect GetSenderBound(int index) = 0;
+    virtual bool GetSenderDMXInfo(int index, SHwSenderDMX& out) = 0;
+    virtual QString GetSenderTime(int index) = 0;
+    virtual int GetSenderIPInfo(int index, SHwIPInfo& out) = 0;
+    virtual QRect GetPortArea(int index, int port) = 0;
+    virtual bool GetSender3DInfo(int index, SHwSender3D& out) = 0;
+    virtual uint8_t GetHDRStatus(int index) = 0;
+    virtual uint8_t GetRGBWKnownFlagAfterCali(int index) = 0;
+    virtual uint16_t GetHDRSrceenBright(int index) = 0;
+    virtual bool GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) = 0;
+    virtual bool GetHDRColorSpaceCustomData(int index, float* out) = 0;
+    virtual uint8_t GetHDRColorSpaceMode(int index) = 0;
+    virtual uint8_t GetOutputColorDepth(int index) = 0;
+    virtual int GetVSyncDelay(int index) = 0;
+    virtual uint8_t GetHDRColorTranslate(int index) = 0;
+    virtual uint32_t GetLowDelayWidth(int index) = 0;
+    virtual float GetSenderPortBrightCoef(int index, int port) = 0;
+    virtual bool GetAllCheckedPort(int index, unsigned char* flags) = 0;
+    virtual bool GetSenderColorTemp(int index, SHwColorTemp& out) = 0;
+    virtual int GetSenderBrightness(int index) = 0;
+    virtual uint8_t GetTestModeSignalRate(int index) = 0;
+    virtual QSize GetCanvasSize(int index) = 0;
+    virtual void GetSenderLoadParameter(int index, SSenderLoadParameter& out) = 0;
+    virtual void GetSenderLoadParameter(int type, bool threeD, bool tMode, unsigned char colorDepth,
+                                        SSenderLoadParameter& out) = 0;
+    virtual int GetAllSenderIPAddrs(unsigned int* ips) = 0;
+    virtual QString GetInputSignalInfo(int index, bool bShort) = 0;
+    virtual uint8_t GetCalibrationPreKnowFlag(int index) = 0;
+    virtual int GetColorSpaceMode(int index) = 0;
+    virtual uint16_t GetSubBoardCount(int index) = 0;
+    virtual uint8_t GetSubBoardSignal(int index, int board, unsigned char* out) = 0;
+    virtual uint16_t GetSubBoardType(int index, int board) = 0;
+    virtual bool GetCaliPreRGBWLxy(int index, int type, SHwLXY* out) = 0;
+    virtual bool GetAfterCaliRGBWLxy(int index, int type, SHwLXY* out) = 0;
+    virtual QString GetSenderPresetName(int index, int preset, bool bNumbered, int number) = 0;
+    virtual uint8_t GetSenderIsPresetColor(int index, int preset) = 0;
+    virtual bool GetInputAudio(int index, SSignalPosInfo& out) = 0;
+    virtual bool GetCanvasSizeChangeEnable(int index) = 0;
+    virtual uint8_t GetDeviceMode(unsigned int index) = 0;
+    virtual bool IsSenderByPass(int index) = 0;
+    virtual bool IsSenderToFiber(int index) = 0;
+    virtual bool IsOutboardMixed(int index) = 0;
+    virtual uint8_t GetFiberMode(unsigned int index) = 0;
+    virtual uint8_t GetVideoOutputMode(unsigned int index) = 0;
+    virtual bool GetColorCubeInfo(int index, SSender14WayColorInfo& out) = 0;
+    virtual bool GetSignalAbnormal(int index) = 0;
+    virtual uint8_t GetVSyncMultiFreq(int index) = 0;
+    virtual uint8_t GetVSyncMultiWay(int index) = 0;
+    virtual uint8_t GetVSyncMultiFlag(int index) = 0;
+    virtual bool GetEnablePortBright(int index) = 0;
+    virtual uint16_t GetPortGroupBright(int index, int group) = 0;
+    virtual int GetHeadPhoneVolume(int index) = 0;
+    virtual uint32_t GetInternalVsyncFreq(int index) = 0;
+    virtual uint8_t GetSignalBackup(int index) = 0;
+    virtual uint8_t GetCurVSyncLock(int index) = 0;
+    virtual uint8_t GetGostravinchangeStatus(int index) = 0;
+    virtual int GetValidGroupCount(int index) = 0;
+    virtual bool GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out) = 0;
+    virtual uint8_t GetVirtualPixState(int index) = 0;
+    virtual uint8_t GetVirtualPixTrace(int index) = 0;
+    virtual bool GetVirtualPixRowOffset(int index) = 0;
+    virtual bool GetVirtualPixColOffset(int index) = 0;
+    virtual uint8_t GetVirtualPixExtend(int index) = 0;
+    virtual bool GetPeakBrightnessCoef(int index, SHWPeakBrightnessCoefTable& out) = 0;
+    virtual EnLowLatencyNoEffectReason GetLowLatencyReason(int index) = 0;
+    virtual bool GetBoardNetworkCommunicationInfo(int index, int board,
+                                                  SBoardNetworkCommunicationInfo& out) = 0;
+
 protected:
     ~ISenderLogic() = default;
 };

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <atomic>
+#include <initializer_list>
 #include <QString>
 #include <QUuid>
 
@@ -13,9 +14,15 @@
 #include "SenderLogicDefine.h"
 
 class ICustomProgressbar;
+class IDeviceManager;
+class IDeviceSet;
+class IProcessorOP;
+class IProcessorSOP;
+class IProcessorZOP;
+class IProcessorVOP;
 struct SSenderLoadParameter;
 
-class DEVLOGIC_EXPORT CSenderLogic : public ISenderLogic {
+class DEVLOGIC_EXPORT CSenderLogic final : public ISenderLogic {
 public:
     CSenderLogic() = default;
     CSenderLogic(const CSenderLogic&) = delete;
@@ -24,60 +31,270 @@ public:
     // Discovers the device sets; 0 at once while another discovery runs.
     // Duplicated addresses are written out with 0xE0831029.
     uint32_t DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int* duplicateIPs,
-                                int& duplicateCount);
-    void SetSpecifyIPtoDetect(unsigned int* ips, int count);
+                                int& duplicateCount) override;
+    void SetSpecifyIPtoDetect(unsigned int* ips, int count) override;
     // Detects every sender of the current set and brings the store and the
     // project up to date; 0xE083010A when the set differs from the one of
     // the previous detection and no change was asked for.
-    uint32_t DetectAllSender(ICustomProgressbar* bar, bool clearCards);
-    uint32_t DetectOneSender(int index);
-    void UpdateSetSenderInfo(bool addNew);
-    void UpDateDataSenderToProject();
-    uint32_t CopySenderDataFromHw();
-    void DeleteAllSenderInfo();
-    bool IsDetecting() const { return m_bDetecting; }
-    int GetFirstONScIndex();
+    uint32_t DetectAllSender(ICustomProgressbar* bar, bool clearCards) override;
+    uint32_t DetectOneSender(int index) override;
+    void UpdateSetSenderInfo(bool addNew) override;
+    void UpDateDataSenderToProject() override;
+    uint32_t CopySenderDataFromHw() override;
+    void DeleteAllSenderInfo() override;
+    bool IsDetecting() override { return m_bDetecting; }
+    int GetFirstONScIndex() override;
     // Device IDs of the online senders among the indices (null and -1: all
     // project senders); ids has room for one per project sender.
-    void GetOperatorTarget(const int* indices, int count, unsigned int* ids, int& idCount);
+    void GetOperatorTarget(const int* indices, int count, unsigned int* ids, int& idCount) override;
 
     // Class of the current device set (of the demo set in demo mode).
-    bool IsSenderS();
-    bool IsSenderZ();
-    bool IsProcessorV();
-    int GetIPCount();
+    bool IsSenderS() override;
+    bool IsSenderZ() override;
+    bool IsProcessorV() override;
+    int GetIPCount() override;
 
-    void SetCurDetectStrategy(EnHwDetectStrategy strategy);
-    int GetDeviceSetInfos(SHwDeviceSetInfo* out);
-    uint32_t SetCurDeviceSet(QUuid id);
-    QUuid GetCurDeviceSetID();
-    bool IsShowDeviceSetInfo();
-    bool IsShowIPInfo();
-    bool CurDeviceSetIsUSBLnk();
-    bool CurDeviceSetIsStarNetLnk();
-    bool IsCurrentDeviceSetValid();
-    int GetDeviceSetIPs(QUuid id, unsigned int* ips);
-    bool IsDeviceSetValid(QUuid id);
-    QString GetDeviceSetString(SHwDeviceSetInfo* info, bool bracketed);
-    void SetLastDeviceSetID(QUuid id);
-    int GetAllSenderIPAddrs(unsigned int* ips);
+    void SetCurDetectStrategy(EnHwDetectStrategy strategy) override;
+    int GetDeviceSetInfos(SHwDeviceSetInfo* out) override;
+    uint32_t SetCurDeviceSet(QUuid id) override;
+    QUuid GetCurDeviceSetID() override;
+    bool IsShowDeviceSetInfo() override;
+    bool IsShowIPInfo() override;
+    bool CurDeviceSetIsUSBLnk() override;
+    bool CurDeviceSetIsStarNetLnk() override;
+    bool IsCurrentDeviceSetValid() override;
+    int GetDeviceSetIPs(QUuid id, unsigned int* ips) override;
+    bool IsDeviceSetValid(QUuid id) override;
+    QString GetDeviceSetString(SHwDeviceSetInfo* info, bool bracketed) override;
+    void SetLastDeviceSetID(QUuid id) override;
+    int GetAllSenderIPAddrs(unsigned int* ips) override;
 
     // Whether the model carries every output port twice (port p and its
     // backup p + N); index names the project sender for video processors.
-    bool IsSupportFixedBackUp(int type, int index);
+    bool IsSupportFixedBackUp(int type, int index) override;
     // Model name of a type code; with the flag, processor names only on a
     // set of video processors.
-    QString GetSenderTypeNameEx(uint32_t type, bool flag);
+    QString GetSenderTypeNameEx(uint32_t type, bool flag) override;
     // Load limits of a project sender, or of a model as given.
-    void GetSenderLoadParameter(int index, SSenderLoadParameter& out);
-    void GetSenderLoadParameter(int type, bool threeD, bool tMode, uint8_t colorDepth,
-                                SSenderLoadParameter& out);
+    void GetSenderLoadParameter(int index, SSenderLoadParameter& out) override;
+    void GetSenderLoadParameter(int type, bool threeD, bool tMode, unsigned char colorDepth,
+                                SSenderLoadParameter& out) override;
+
+    uint32_t DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag, int hasExtra, ...) override;
+    void UpdateSupportInfoToProject() override;
+    void UpDateDataProjectToSender() override;
+    void InitDemoData() override;
+    void SetProjectDataToProcessor(int index, ICustomProgressbar* bar) override;
+
+    // Queries that forward to the store (neutral answers in demo mode).
+    bool IsFreeze(int index) override;
+    bool IsBlackShow(int index) override;
+    bool IsBlackFade(int index) override;
+    float GetBlackFadeTime(int index) override;
+    bool IsBetterGrayEnable(int index) override;
+    bool IsConnectionFromSender(int index) override;
+    bool IsZeroDelayEnable(int index) override;
+    bool IsSendMethodBigBag(int index) override;
+    bool IsSenderOnline(int index) override;
+    bool IsTModeEnable(int index) override;
+    bool IsSupportHDR(int index) override;
+    bool IsHDREnable(int index) override;
+    bool IsGestrinSupportColorGamut(int index) override;
+    bool IsHDRDynamicCalibrationEnable(int index) override;
+    bool IsSupportExactColor(int index) override;
+    bool IsExactColorEnable(int index) override;
+    bool IsSupportHLG(int index) override;
+    bool IsSupportInputRange(int index) override;
+    bool IsSupportGenLock(int index) override;
+    bool IsRGBWKnownPreCali(int index) override;
+    bool IsGenLockEnable(int index) override;
+    bool IsOpticalFiberOutputEnable(int index) override;
+    bool IsSupportSaveProject(int index) override;
+    bool IsPortExistBackupSign(int index, int port) override;
+    bool IsPortDisable(int index, int port) override;
+    bool IsSupportBetterGray(int index) override;
+    bool IsSupportVSyncDelay(int index) override;
+    bool IsPortConnectRcv(int index, int port) override;
+    bool IsOpticalFiberConnectted(int index, int fibre) override;
+    bool IsOpticalFiberSupportVideoLoop(int index, int fibre) override;
+    bool IsPortCheckedInGroup(int index, int group, int port) override;
+    bool IsSupport3D(int index) override;
+    bool IsSupportNew3D(int index) override;
+    bool IsVideoBitSupport(int index) override;
+    bool IsSupportSplitLine(int index) override;
+    bool IsSupportSignalBackup(int index) override;
+    bool IsSupportArtnet(int index) override;
+    bool IsSupportDMX(int index) override;
+    bool IsSupportColorCube(int index) override;
+    bool IsSupportColorCurve(int index) override;
+    bool IsSupport3DLUT(int index) override;
+    bool IsSupportPictureAdj(int index) override;
+    bool IsSupportPortBrightness(int index) override;
+    bool IsSupportControlShowVideo(int index) override;
+    bool IsSupportGostravinchange(int index) override;
+    bool IsSupportHDRtoHLG(int index) override;
+    bool IsSupportZeroLatency(int index) override;
+    bool IsSupportLowLatency(int index) override;
+    bool IsSupportOpticFibere(int index) override;
+    bool IsSupportControlSetEDID(int index) override;
+    bool IsSupportLongFrame(int index) override;
+    bool IsSupportNetControl(int index) override;
+    bool IsSupportScreenColorAndBrt(int index) override;
+    bool IsSupportColorSpace(int index) override;
+    bool IsSupportSyncSource(int index) override;
+    bool IsSupportSenderRename(int index) override;
+    bool IsSupportSendRcvLayOut(int index) override;
+    bool IsSupportRotate(int index) override;
+    bool IsSupportCustomTestPatterns(int index) override;
+    bool IsSupportTestPatternCMY(int index) override;
+    bool IsSupportLayerZoom(int index) override;
+    bool IsSupportAdvancedBlendlineLabel(int index) override;
+    bool IsSupportXYOffset(int index) override;
+    bool IsSupportLayerCut(int index) override;
+    bool IsSupportShowFeedstage(int index) override;
+    bool IsSupportInputAudio(int index) override;
+    bool IsSupportSignalAbnormal(int index) override;
+    bool IsSupport10BitAnd12Bit(int index) override;
+    bool IsSupportVSyncMultiFreq(int index) override;
+    bool IsSupportSelectMultiFreq(int index) override;
+    bool IsSupportFixFrame(int index) override;
+    bool IsSupportColorTempFLag(int index) override;
+    bool IsSupportDeseam(int index) override;
+    bool IsSupportBalanceSettings(int index, int slot) override;
+    bool IsVideoOutProcessor(int index) override;
+    bool IsSupportSceneCycle(int index) override;
+    bool IsSupportBanPortOutput(int index) override;
+    bool IsSupportFrameRemapping(int index) override;
+    bool IsSupportSplitNetPort(int index) override;
+    bool IsSupportLowLatencyBoard(int index) override;
+    uint8_t OutputPortSpeed(int index) override;
+    bool IsSupportReduceToFull(int index) override;
+    bool GetIsSupport5GNetPort(int index) override;
+    bool IsSupportLayerKeepLockInfo(int index) override;
+    bool IsSupportEDIDColorSpace(int index) override;
+    bool IsSupportPartRefactory(int index) override;
+    bool IsSupportSignalChange(int index) override;
+    bool IsSupportFadeSwitch(int index) override;
+    bool IsSupportVirtualPix(int index) override;
+    bool IsSupportVirtualPixOffset(int index) override;
+    bool IsSupportVirtualPixTrace(int index) override;
+    bool IsSupportSharpenAdjust(int index) override;
+    bool IsSupportDynamicBrightness(int index) override;
+    bool IsSupportWorkMode(int index) override;
+    bool IsSupportFiberWorkMode(int index) override;
+    bool IsDynamicBrightnessEnabled(int index) override;
+    bool IsSupportHDMIOutput(int index) override;
+    bool IsSupportHotBackup(int index) override;
+    int GetTestmode(int index) override;
+    bool GetCustomTestRGB(int index, SHwCustomerRGB& out) override;
+    float GetSenderTemperature(int index) override;
+    QString GetSenderEdition(int index) override;
+    uint32_t GetSenderTypeValue(int index) override;
+    bool GetPortGroupInfo(int index, SHwPortGroupInfo& out) override;
+    bool GetPictureAdjustParam(int index, SHwPictureAdjust& out) override;
+    QPoint GetPortOffset(int index, int port) override;
+    QRect GetSenderBound(int index) override;
+    bool GetSenderDMXInfo(int index, SHwSenderDMX& out) override;
+    QRect GetPortArea(int index, int port) override;
+    bool GetSender3DInfo(int index, SHwSender3D& out) override;
+    uint8_t GetHDRStatus(int index) override;
+    uint8_t GetRGBWKnownFlagAfterCali(int index) override;
+    uint16_t GetHDRSrceenBright(int index) override;
+    bool GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) override;
+    bool GetHDRColorSpaceCustomData(int index, float* out) override;
+    uint8_t GetHDRColorSpaceMode(int index) override;
+    uint8_t GetOutputColorDepth(int index) override;
+    int GetVSyncDelay(int index) override;
+    uint8_t GetHDRColorTranslate(int index) override;
+    uint32_t GetLowDelayWidth(int index) override;
+    float GetSenderPortBrightCoef(int index, int port) override;
+    bool GetAllCheckedPort(int index, unsigned char* flags) override;
+    bool GetSenderColorTemp(int index, SHwColorTemp& out) override;
+    int GetSenderBrightness(int index) override;
+    uint8_t GetTestModeSignalRate(int index) override;
+    QSize GetCanvasSize(int index) override;
+    QString GetInputSignalInfo(int index, bool bShort) override;
+    uint8_t GetCalibrationPreKnowFlag(int index) override;
+    int GetColorSpaceMode(int index) override;
+    uint16_t GetSubBoardCount(int index) override;
+    uint8_t GetSubBoardSignal(int index, int board, unsigned char* out) override;
+    uint16_t GetSubBoardType(int index, int board) override;
+    bool GetCaliPreRGBWLxy(int index, int type, SHwLXY* out) override;
+    bool GetAfterCaliRGBWLxy(int index, int type, SHwLXY* out) override;
+    QString GetSenderPresetName(int index, int preset, bool bNumbered, int number) override;
+    uint8_t GetSenderIsPresetColor(int index, int preset) override;
+    bool GetInputAudio(int index, SSignalPosInfo& out) override;
+    uint8_t GetDeviceMode(unsigned int index) override;
+    uint8_t GetFiberMode(unsigned int index) override;
+    uint8_t GetVideoOutputMode(unsigned int index) override;
+    bool GetColorCubeInfo(int index, SSender14WayColorInfo& out) override;
+    bool GetSignalAbnormal(int index) override;
+    int GetHeadPhoneVolume(int index) override;
+    uint32_t GetInternalVsyncFreq(int index) override;
+    uint8_t GetSignalBackup(int index) override;
+    uint8_t GetCurVSyncLock(int index) override;
+    uint8_t GetGostravinchangeStatus(int index) override;
+    int GetValidGroupCount(int index) override;
+    uint8_t GetVirtualPixState(int index) override;
+    uint8_t GetVirtualPixTrace(int index) override;
+    uint8_t GetVirtualPixExtend(int index) override;
+    bool GetPeakBrightnessCoef(int index, SHWPeakBrightnessCoefTable& out) override;
+    EnLowLatencyNoEffectReason GetLowLatencyReason(int index) override;
+    bool GetBoardNetworkCommunicationInfo(int index, int board,
+                                          SBoardNetworkCommunicationInfo& out) override;
+
+    // Queries with rules of their own.
+    bool IsSupportTMode(int index) override;
+    float OutputPortSpeedValue(int index) override;
+    bool IsOutBoardFiberx4(int index) override;
+    bool IsOutBoardFiberx2(int index) override;
+    bool IsFirberOrPortSender(int index) override;
+    bool IsOutboardMixed(int index) override;
+    bool IsSupportFreeze(int index) override;
+    bool IsSupportBlackScreen(int index) override;
+    bool IsSupportTestMode(int index) override;
+    bool IsSupportPresetScene(int index) override;
+    bool IsSupportSignalLowDelay(int index) override;
+    bool IsSupportZeroFrameDelay(int index) override;
+    bool IsLayerFixedLeftTop(int index) override;
+    bool IsLayerFixedPosition(int index) override;
+    bool IsSupportMoreThan16Scenes(int index) override;
+    bool IsLowDelayEffective(int index) override;
+    int GetSenderCount() override;
+    int GetPortCount(int index) override;
+    int GetFiberCount(int index) override;
+    int GetFiberPortCount(int index) override;
+    QString GetShowSenderName(int index, bool flag) override;
+    QString GetSenderIPString(int index) override;
+    QString GetSenderTypeName(int index, bool withEdition) override;
+    QString GetSenderTime(int index) override;
+    int GetSenderIPInfo(int index, SHwIPInfo& out) override;
+    bool GetCanvasSizeChangeEnable(int index) override;
+    bool IsSenderByPass(int index) override;
+    bool IsSenderToFiber(int index) override;
+    uint8_t GetVSyncMultiFreq(int index) override;
+    uint8_t GetVSyncMultiWay(int index) override;
+    uint8_t GetVSyncMultiFlag(int index) override;
+    bool GetEnablePortBright(int index) override;
+    uint16_t GetPortGroupBright(int index, int group) override;
+    bool GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out) override;
+    bool GetVirtualPixRowOffset(int index) override;
+    bool GetVirtualPixColOffset(int index) override;
+
+    // Whether a video processor carries every output port twice.
+    bool IsProcessorFixedBackup(int index);
+    SNewSenderCardInfo* GetNewSenderInfoById(unsigned int id);
 
 private:
+    // Fetches the device manager, the current set and its family view.
+    bool UpdateInterface();
     bool IsCurrentClass(int prcClass);
     void ReadStarNetIPList();
     unsigned int IdOf(int index) const;
     bool IsDemo() const;
+    // Type, fibre count and boards of a video processor for the board rules.
+    const SProcessorVInfo* BoardSource(int index, int& type, int& fiberCount);
+    bool HasOutputBoard(const SProcessorVInfo* info, std::initializer_list<int> types) const;
 
     static constexpr int kMaxDeviceSets = 40;
     SDeviceSetInfo m_deviceSetInfos[kMaxDeviceSets];
@@ -86,6 +303,12 @@ private:
     QUuid m_lastDeviceSetID;
     QList<unsigned int> m_starNetIPList;
     std::atomic<bool> m_bDetecting{false};
+    IDeviceManager* m_pDeviceManager = nullptr;
+    IDeviceSet* m_pCurDeviceSet = nullptr;
+    IProcessorOP* m_pProcessorOP = nullptr;
+    IProcessorSOP* m_pProcessorSOP = nullptr;
+    IProcessorZOP* m_pProcessorZOP = nullptr;
+    IProcessorVOP* m_pProcessorVOP = nullptr;
     // Guards the set table: the monitoring threads refresh it too.
     QMutex m_setTableMutex;
 };

@@ -171,3 +171,37 @@ enum EnLowLatencyNoEffectReason {
     MultiLayer = 4,
     Moved = 5,
 };
+
+// Parts of a video processor that can be read again on their own.
+enum EnPrcVDetectFlag : int {
+    enPrcVNetInfo = 5,
+    enPrcVVSyncInfo = 6,
+    enPrcVInputVideo = 7,
+    enPrcVOutputPort = 8,
+    enPrcVGroupTotal = 9,
+    enPrcVSceneTotal = 10,
+    enPrcVSceneCycle = 11,
+    enPrcVPortGroupOther = 12,
+    enPrcVScreenGroupOther = 13,
+    enPrcVBoardNetwork = 14,
+    enPrcVInputHotBackup = 15,
+    enPrcVInputGrouping = 16,
+};
+
+// Frequency multiplication and frame remapping of a sender.
+struct SHwFrameEntry {
+    uint8_t number = 0;
+    uint8_t setting = 0;
+    uint16_t pureColor[3] = {};
+    uint32_t feedstage[2] = {};
+};
+struct SHwFrequencyFrameMulti {
+    uint8_t leading[5] = {};
+    uint8_t frequencyFlag = 0;
+    uint8_t frequencySetting = 0;
+    uint8_t frequencyCount = 0;
+    uint8_t frameFlag = 0;
+    uint8_t frameCount = 0;
+    uint32_t fixFrame = 0;
+    SHwFrameEntry frames[10];
+};

@@ -1,6 +1,7 @@
 // Detection of the senders of the current set and the project's picture of
 // them afterwards.
 #include <QThread>
+#include <cstdarg>
 #include <algorithm>
 #include <vector>
 
@@ -215,6 +216,114 @@ void CSenderLogic::UpDateDataSenderToProject() {
             }
     }
     if (!IsDemo() && g_pSenderData) g_pSenderData->UpDateDataToProjectSender();
+    UpdateSupportInfoToProject();
+}
+
+void CSenderLogic::UpdateSupportInfoToProject() {
+    if (!g_pProjectData) return;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        CSender* sender = g_pProjectData->GetSender(i);
+        if (!sender || !IsSenderOnline(unsigned(i))) continue;
+        const uint32_t type = GetSenderTypeValue(unsigned(i));
+        const bool signalLowDelay = type == 0x20009 || type == 0x20013 || type == 0x2000A ||
+                                    type == 0x20017 || type == 0x2001C;
+        const bool flags[37] = {
+            IsSupport3D(i),
+            IsSupportHDR(i),
+            IsSupportNew3D(i),
+            IsSupportSplitLine(i),
+            IsSupportExactColor(i),
+            IsSupportHLG(i),
+            IsSupportReduceToFull(i),
+            IsSupportVSyncMultiFreq(i),
+            IsSupportGenLock(i),
+            IsSupportInputAudio(i),
+            IsSupportColorTempFLag(i),
+            IsSupportSelectMultiFreq(i),
+            IsSupportZeroLatency(i),
+            signalLowDelay ? IsSupportSignalLowDelay(i) : IsSupportLowLatency(i),
+            IsSupportPortBrightness(i),
+            IsSupportSyncSource(i),
+            IsSupportArtnet(i),
+            IsSupportColorCube(i),
+            IsSupportColorCurve(i),
+            IsSupportLayerCut(i),
+            IsSupportPictureAdj(i),
+            IsSupportBetterGray(i),
+            IsSupportVSyncDelay(i),
+            IsSupportScreenColorAndBrt(i),
+            IsSupportColorSpace(i),
+            IsSupportSignalAbnormal(i),
+            IsSupportFrameRemapping(i),
+            false,
+            IsSupportFadeSwitch(i),
+            IsSupportVirtualPix(i),
+            IsSupportSharpenAdjust(i),
+            IsSupportOpticFibere(i),
+            IsBlackFade(i),
+            IsSupportWorkMode(i),
+            IsSupportFiberWorkMode(i),
+            IsSupportHDMIOutput(i),
+            IsSupportHotBackup(i)};
+        SSupportOptionsInfo info;
+        std::copy(std::begin(flags), std::end(flags), std::begin(info.flags));
+        sender->SetProcessorSupportInfo(info);
+    }
+}
+
+// The demo set writes nothing back yet; live senders are never written here.
+void CSenderLogic::UpDateDataProjectToSender() {}
+
+void CSenderLogic::InitDemoData() {}
+
+// Pushing a whole project into the devices needs the sender settings.
+void CSenderLogic::SetProjectDataToProcessor(int, ICustomProgressbar*) {}
+
+bool CSenderLogic::UpdateInterface() {
+    if (IsDemo()) return true;
+    m_pDeviceManager = DevlogicDeviceManager();
+    if (!m_pDeviceManager) return false;
+    CDeviceManagerLock lock(m_pDeviceManager);
+    m_pCurDeviceSet = m_pDeviceManager->GetCurDeviceSet();
+    IDeviceOP* op = m_pCurDeviceSet ? m_pCurDeviceSet->GetDeviceOP() : nullptr;
+    m_pProcessorOP = op ? op->GetProcessorOP() : nullptr;
+    if (!m_pProcessorOP) return false;
+    switch (m_pCurDeviceSet->GetPrcClass()) {
+        case enSenderS:
+            m_pProcessorSOP = m_pProcessorOP->GetProcessorSOP();
+            return m_pProcessorSOP != nullptr;
+        case enSenderZ:
+            m_pProcessorZOP = m_pProcessorOP->GetProcessorZOP();
+            return m_pProcessorZOP != nullptr;
+        case enProcessorV:
+            m_pProcessorVOP = m_pProcessorOP->GetProcessorVOP();
+            return m_pProcessorVOP != nullptr;
+        default:
+            return false;
+    }
+}
+
+uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag, int hasExtra,
+                                               ...) {
+    if (hasExtra == 1) {
+        // The board or input number; read so that the argument list is consumed.
+        va_list args;
+        va_start(args, hasExtra);
+        (void)va_arg(args, int);
+        va_end(args);
+    }
+    if (IsDemo()) return RC_OK;
+    const unsigned id = IdOf(index);
+    if (!IsProcessorV()) return RC_GENERAL_FAILURE;
+    if (!UpdateInterface() || !g_pSenderData || !g_pSenderData->GetProcessorVinfoById(id) ||
+        !m_pProcessorOP || !m_pProcessorOP->GetProcessorVOP())
+        return RC_BAD_ARGUMENT;
+    if (flag < enPrcVNetInfo || flag > enPrcVInputGrouping) {
+        g_pSenderData->CopySenderDataFromHw(id, int(flag));
+        return RC_GENERAL_FAILURE;
+    }
+    // The processor operations cannot re-read single parts yet.
+    return RC_CANNOT_SERVE;
 }
 
 uint32_t CSenderLogic::CopySenderDataFromHw() {

@@ -223,7 +223,7 @@ struct SInputVideoHotBackup {
 };
 
 struct SSupportOptionsInfo {
-    uint8_t flags[32] = {};
+    bool flags[37] = {};
 };
 
 struct SSignalPosInfo {

@@ -110,7 +110,11 @@ struct CFakeDeviceInfo : IDeviceInfo {
     IFiberSRInfo* GetFiberSRInfo() override { return nullptr; }
 };
 
+struct CFakeVOP : IProcessorVOP {};
+
 struct CFakeProcessorOP : IProcessorOP {
+    CFakeVOP vop;
+    bool withVOP = true;  // whether the set offers its processor operations
     uint32_t allResult = 0;
     uint32_t oneResult = 0;
     std::vector<bool> allCalls;  // the clear flag of each full detection
@@ -119,7 +123,7 @@ struct CFakeProcessorOP : IProcessorOP {
     IProcessorSUpgrade* GetProcessorSUpgrade() override { return nullptr; }
     IProcessorZOP* GetProcessorZOP() override { return nullptr; }
     IProcessorZUpgrade* GetProcessorZUpgrade() override { return nullptr; }
-    IProcessorVOP* GetProcessorVOP() override { return nullptr; }
+    IProcessorVOP* GetProcessorVOP() override { return withVOP ? &vop : nullptr; }
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
     uint32_t DetectAllProcessorNormal(bool clear) override {
         allCalls.push_back(clear);
