@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ColumnTimings.h"
+#include "FixOEBigValue.h"
 #include "Settings9961.h"
 #include "configDLL6619.h"
 
@@ -1443,6 +1444,7 @@ int SetRowJiangPing(int flag) {
     if (current != flag) {
         m_n16to16DirectMode = 0;
         Write(18, 8, 8, flag);
+        calcFIXOEBigValue();
     }
     return 0;
 }

@@ -99,8 +99,7 @@ int GetPadInfor9961(int* pads, int count) {
     const int n = m_nICNum;
     const int base = LS9737ADDR;
     if (m_nVersionID == 6) {
-        for (int i = 0; i < n; ++i)
-            pads[i] = 4 - Read(base + (Odd() ? n : 2 * n) + i, 4, 5);
+        for (int i = 0; i < n; ++i) pads[i] = 4 - Read(base + (Odd() ? n : 2 * n) + i, 4, 5);
         return 0;
     }
     auto s = [&](int k) { return ReadDirect(base + 4 * k, 4, 9); };

@@ -3,7 +3,6 @@
 #include "Settings9961.h"
 #include <vector>
 
-
 namespace {
 
 constexpr int kBlock = 247;  // LS9737ADDR, above the fixed-OE block
