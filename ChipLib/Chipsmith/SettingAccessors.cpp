@@ -5,7 +5,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "ColumnTimings.h"
+#include "FixOEBigValue.h"
+#include "Settings9961.h"
 #include "configDLL6619.h"
 
 namespace {
@@ -1069,6 +1073,13 @@ int SetStartColor(int v0, int v1, int v2, int v3) {
         m_n16to16DirectMode = 0;
     const int id = nchipID;
     const bool padChange = id == 5 && (m_nStartColor3 & 1) != (v3 == -1 ? 1 : (v3 & 1));
+    // The slots run the other way round once the parity changes, so the pads
+    // are read under the old parity and written back under the new one.
+    std::vector<int> pads;
+    if (padChange && m_nICNum > 0) {
+        pads.assign(static_cast<size_t>(m_nICNum), 0);
+        GetPadInfor9961(pads.data(), m_nICNum);
+    }
     m_nStartColor0 = v0;
     m_nStartColor1 = v1;
     m_nStartColor2 = v2;
@@ -1076,6 +1087,7 @@ int SetStartColor(int v0, int v1, int v2, int v3) {
     const int l = LS9929ADDR;
     const bool odd = (m_nStartColor3 & 1) != 0;
     if (padChange) {
+        if (!pads.empty()) SetPadInfor9961(pads.data(), m_nICNum);
         for (int i = 0; i < 3; ++i) Write(l + 68 + i, 0, 5, odd ? 27 : 36);
         for (int i = 0; i < 3; ++i) Write(l + 72 + i, 0, 1, odd ? 0 : 3);
     }
@@ -1236,6 +1248,7 @@ int Set9739Mode(int mode) {
     if (HasTotalLine()) SetTotalLine(GetDefaultTotalLine());
     SetFlexAddr(m_nTotalLine, m_nRowChargeMode);
     get9736yinStartScan(1);
+    if (id == 8 || id == 12 || id == 17) SetColBankingWaitingTime(mode == 9 ? 24 : 12);
     return 0;
 }
 
@@ -1431,6 +1444,7 @@ int SetRowJiangPing(int flag) {
     if (current != flag) {
         m_n16to16DirectMode = 0;
         Write(18, 8, 8, flag);
+        calcFIXOEBigValue();
     }
     return 0;
 }

@@ -1,0 +1,80 @@
+// The big value of the fixed-OE block per chip routine and row-decoder mode.
+#include <vector>
+
+#include "DecoderFixture.h"
+#include "FixOEBigValue.h"
+
+namespace {
+
+constexpr int kFixOe = 262;
+
+struct SBigCase {
+    const char* what;
+    int chip, version, mode;
+    int shift, lines, scan, charge;
+    double clock;
+    int intClock, jiangPing, card, sclk, colour2;
+    std::vector<int> entries;
+    std::vector<int> values;  // one per entry, or one for all
+};
+
+class FixOeTest : public DecoderTest {
+protected:
+    void Apply(const SBigCase& c) {
+        Image(c.chip, c.version, c.mode);
+        m_n9739Mode = c.mode;
+        FIXOEADDR = kFixOe;
+        m_nShiftLen = c.shift;
+        m_nTotalLine = c.lines;
+        m_nScan = c.scan;
+        m_nRowChargeMode = c.charge;
+        dFrequence = c.clock;
+        frequence = c.intClock;
+        usMain[18] = static_cast<uint16_t>(c.jiangPing << 8);
+        m_nControlCardId = c.card;
+        nSclk_mode = c.sclk;
+        m_nStartColor2 = c.colour2;
+        // Bits 0-2 are not the big value's.
+        for (int e = 0; e < 8; ++e) usMain[kFixOe + e] = 5;
+    }
+};
+
+TEST_F(FixOeTest, ValuePerRoutineAndMode) {
+    const SBigCase cases[] = {
+        {"9961", 5, 0, 0, 100, 40, 32, 0, 3.7, 3, 1, 1, 0, 0, {0}, {720}},
+        {"9961 without JiangPing", 5, 0, 0, 100, 40, 32, 0, 3.7, 3, 0, 1, 0, 0, {0}, {360}},
+        {"9961 capped", 5, 0, 0, 2000, 40, 32, 0, 8.0, 8, 0, 1, 0, 0, {0}, {8191}},
+        {"9936 new, rows", 12, 0, 6, 160, 40, 32, 0, 4.0, 4, 1, 1, 0, 2, {0, 6, 7}, {88, 88, 96}},
+        {"9935 mode 7", 8, 0, 7, 256, 40, 32, 1, 2.0, 2, 1, 1, 0, 0, {0, 7}, {157}},
+        {"9930 other", 6, 0, 0, 100, 40, 32, 0, 2.0, 2, 0, 1, 0, 0, {0, 3, 7}, {58}},
+        {"9930 v5 mode 2", 20, 0, 2, 100, 40, 32, 0, 2.0, 2, 0, 1, 0, 0, {0, 7}, {79}},
+        {"9919 other", 7, 0, 0, 100, 40, 40, 0, 3.0, 3, 0, 1, 0, 0, {0, 7}, {94}},
+        {"9919 mode 15 long", 7, 0, 15, 100, 400, 40, 0, 3.0, 3, 0, 1, 0, 0, {0, 7}, {130}},
+        {"9929 card 3", 4, 0, 0, 100, 40, 32, 0, 2.0, 2, 0, 3, 0, 0, {0, 5}, {240}},
+        {"9929 mode 11", 4, 0, 11, 100, 40, 32, 0, 2.0, 2, 0, 3, 0, 0, {0, 5}, {404, 0}},
+        {"9929 v4", 4, 4, 0, 100, 40, 32, 0, 2.0, 2, 0, 1, 1, 0, {0}, {593}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Apply(c);
+        calcFIXOEBigValue();
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            const int v = c.values.size() == 1 ? c.values[0] : c.values[i];
+            EXPECT_EQ(usMain[kFixOe + c.entries[i]], v * 8 + 5) << "entry " << c.entries[i];
+        }
+    }
+}
+
+TEST_F(FixOeTest, ChipsWithoutRoutineAndJiangPingSetter) {
+    for (int chip : {22, 1}) {
+        Apply({"", chip, 0, 0, 100, 40, 32, 0, 3.0, 3, 1, 1, 0, 0, {}, {}});
+        calcFIXOEBigValue();
+        for (int e = 0; e < 8; ++e) EXPECT_EQ(usMain[kFixOe + e], 5) << chip << " " << e;
+    }
+    // Turning JiangPing on doubles the 9929's value at once.
+    Apply({"", 4, 0, 0, 100, 40, 32, 0, 2.0, 2, 0, 1, 0, 0, {}, {}});
+    EXPECT_EQ(SetRowJiangPing(1), 0);
+    EXPECT_EQ(usMain[kFixOe], 480 * 8 + 5);
+}
+
+}  // namespace
