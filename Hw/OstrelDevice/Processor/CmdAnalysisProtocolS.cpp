@@ -212,9 +212,9 @@ bool CCmdAnalysisProtocolS::PackRaw(unsigned int op, const unsigned int* senders
 }
 
 bool CCmdAnalysisProtocolS::CommandPack(unsigned int op, unsigned char, unsigned int* senders,
-                                        int count, int port, unsigned char, unsigned short frameCount,
-                                        unsigned char* payload, unsigned int payloadLen,
-                                        CSendCmdReceiveData* record) {
+                                        int count, int port, unsigned char,
+                                        unsigned short frameCount, unsigned char* payload,
+                                        unsigned int payloadLen, CSendCmdReceiveData* record) {
     if (!record) return false;
     record->SetToDefault();
     record->SetPrcClass(enSenderS);
@@ -239,7 +239,8 @@ bool CCmdAnalysisProtocolS::CommandPack(unsigned int op, unsigned char, unsigned
         packed = senders && count == 1 &&
                  PackReceiverFrame(senders[0], port, payload, payloadLen, record);
     } else if (op == 0x8080 || IsReceiverRead(op)) {
-        packed = PackReceiverRead(op, senders, count, port, frameCount, payload, payloadLen, record);
+        packed =
+            PackReceiverRead(op, senders, count, port, frameCount, payload, payloadLen, record);
     } else {
         packed = PackRaw(op, senders, count, frameCount, payload, payloadLen, record);
     }

@@ -8,9 +8,8 @@ public:
     explicit CCmdAnalysisProtocolSPlayBox(SCreateSetInfo& info);
     ~CCmdAnalysisProtocolSPlayBox() override = default;
 
-    bool CommandPack(unsigned int op, unsigned char arg, unsigned int* senders, int count,
-                     int port, unsigned char flag, unsigned short frameCount,
-                     unsigned char* payload, unsigned int payloadLen,
-                     CSendCmdReceiveData* record) override;
+    bool CommandPack(unsigned int op, unsigned char arg, unsigned int* senders, int count, int port,
+                     unsigned char flag, unsigned short frameCount, unsigned char* payload,
+                     unsigned int payloadLen, CSendCmdReceiveData* record) override;
     bool UnpackFrameHeader(CSendCmdReceiveData* record) override;
 };

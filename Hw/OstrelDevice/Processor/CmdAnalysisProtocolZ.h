@@ -10,10 +10,9 @@ public:
     explicit CCmdAnalysisProtocolZ(SCreateSetInfo& info);
     ~CCmdAnalysisProtocolZ() override = default;
 
-    bool CommandPack(unsigned int op, unsigned char arg, unsigned int* senders, int count,
-                     int port, unsigned char flag, unsigned short frameCount,
-                     unsigned char* payload, unsigned int payloadLen,
-                     CSendCmdReceiveData* record) override;
+    bool CommandPack(unsigned int op, unsigned char arg, unsigned int* senders, int count, int port,
+                     unsigned char flag, unsigned short frameCount, unsigned char* payload,
+                     unsigned int payloadLen, CSendCmdReceiveData* record) override;
     bool UnpackFrameHeader(CSendCmdReceiveData* record) override;
 
     // Command byte of a sender command frame of the command table; false for

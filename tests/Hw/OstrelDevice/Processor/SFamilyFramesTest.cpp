@@ -38,10 +38,17 @@ TEST(SFamilyFrames, CommandByteFrames) {
         std::string payload;
         std::string frame;
     } cases[] = {
-        {"senders 0 and 3", {0, 3}, Hex("32"),
+        {"senders 0 and 3",
+         {0, 3},
+         Hex("32"),
          Hex("98 FF 00 2B 80 000000 04 09") + kBitmapZeros31 + Hex("32 81")},
-        {"sender 5", {5}, Hex("32"), Hex("98 05 00 2B 80 000000 06 20") + kBitmapZeros31 + Hex("32 A0")},
-        {"every sender", {0xFFFFFFFFu}, Hex("32"),
+        {"sender 5",
+         {5},
+         Hex("32"),
+         Hex("98 05 00 2B 80 000000 06 20") + kBitmapZeros31 + Hex("32 A0")},
+        {"every sender",
+         {0xFFFFFFFFu},
+         Hex("32"),
          Hex("98 FF 00 2B 80 000000 FF") + std::string(32, '\xFF') + Hex("32 53")},
         {"sender 255", {255}, "", Hex("98 FF 00 2A 80 000000 00") + kBitmapZeros31 + Hex("80 C1")},
     };
@@ -84,11 +91,10 @@ TEST(SFamilyFrames, FramesFitTheirBuffer) {
         size_t fits;  // longest payload that fits
         size_t frame;
     } cases[] = {
-        {0x800A, 2006, 2048},  // command byte
-        {0x807E, 2040, 2048},  // port frame
-        {0x807F, 2039, 2048},  // receiver frame
-        {0xFF08, 2039, 2048},
-        {0x8002, 2048, 2048},  // raw through the buffer
+        {0x800A, 2006, 2048},                        // command byte
+        {0x807E, 2040, 2048},                        // port frame
+        {0x807F, 2039, 2048},                        // receiver frame
+        {0xFF08, 2039, 2048}, {0x8002, 2048, 2048},  // raw through the buffer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.op);
@@ -177,20 +183,13 @@ TEST(SFamilyFrames, RawFramesAndTheirReplyRules) {
         int ack;  // acknowledgement length, 0 for none
         int frames;
     } cases[] = {
-        {0x8002, 1, true, {{0, 0xAA}}, 0, -1},
-        {0x8035, 1, true, {}, 0, -1},
-        {0x8035, kAll, false, {}, 0, -1},
-        {0x8005, 0xFFFF, false, {}, 0, -1},
-        {0x8068, 2, true, {}, 0, -1},
-        {0x8023, 1, false, {}, 0, -1},
-        {0x8093, 1, false, {}, 0, -1},
-        {0x800E, 1, true, {}, 0, -1},
-        {0x8092, 1, true, {}, 0, -1},
-        {0x808F, 1, true, {{0, 0xAA}}, 0, -1},
-        {0x8091, kAll, false, {}, 0, -1},
-        {0x808A, 1, false, {}, 1024, -1},
-        {0x8088, 1, true, {}, 1024, 7},
-        {0x8064, 1, false, {}, 0, -1},
+        {0x8002, 1, true, {{0, 0xAA}}, 0, -1}, {0x8035, 1, true, {}, 0, -1},
+        {0x8035, kAll, false, {}, 0, -1},      {0x8005, 0xFFFF, false, {}, 0, -1},
+        {0x8068, 2, true, {}, 0, -1},          {0x8023, 1, false, {}, 0, -1},
+        {0x8093, 1, false, {}, 0, -1},         {0x800E, 1, true, {}, 0, -1},
+        {0x8092, 1, true, {}, 0, -1},          {0x808F, 1, true, {{0, 0xAA}}, 0, -1},
+        {0x8091, kAll, false, {}, 0, -1},      {0x808A, 1, false, {}, 1024, -1},
+        {0x8088, 1, true, {}, 1024, 7},        {0x8064, 1, false, {}, 0, -1},
         {0x808E, kAll, false, {}, 0, -1},
     };
     for (const auto& c : cases) {

@@ -28,13 +28,21 @@ TEST(ZFamilyFrames, SenderCommandFrames) {
         unsigned char flag;
         std::string frame;
     } cases[] = {
-        {"IDs 1 and 9 with the bitmap", {1, 9}, 1,
+        {"IDs 1 and 9 with the bitmap",
+         {1, 9},
+         1,
          Hex("21 00 32 00 01 00 00 01 000000000000 0000 02 02") + Zeros(30) + Hex("10 20")},
-        {"every sender with the bitmap", {kAll}, 1,
+        {"every sender with the bitmap",
+         {kAll},
+         1,
          Hex("21 00 32 00 FF FF 00 01 000000000000 0000") + std::string(32, '\xFF') + Hex("10 20")},
-        {"every sender without the bitmap", {kAll}, 0,
+        {"every sender without the bitmap",
+         {kAll},
+         0,
          Hex("21 00 12 00 FF FF 00 00 000000000000 0000 10 20")},
-        {"IDs above 255 set no bit", {300, 2}, 1,
+        {"IDs above 255 set no bit",
+         {300, 2},
+         1,
          Hex("21 00 32 00 2C 01 00 01 000000000000 0000 04") + Zeros(31) + Hex("10 20")},
     };
     for (const auto& c : cases) {
@@ -54,9 +62,9 @@ TEST(ZFamilyFrames, CommandTableSamples) {
     SZSet set;
     CCmdAnalysisProtocolZ packer(set.info);
     const std::pair<unsigned, int> samples[] = {
-        {0x8004, 0x6E}, {0x8007, 0x11}, {0x8011, 0x9C}, {0x8032, 0x10}, {0x803C, 0x19},
-        {0x804D, 0x70}, {0x805E, 0x17}, {0x8061, 0x8B}, {0x806D, 0x9B}, {0x8077, 0xC7},
-        {0x8087, 0xAE}, {0x8095, 0xE3},
+        {0x8004, 0x6E}, {0x8007, 0x11}, {0x8011, 0x9C}, {0x8032, 0x10},
+        {0x803C, 0x19}, {0x804D, 0x70}, {0x805E, 0x17}, {0x8061, 0x8B},
+        {0x806D, 0x9B}, {0x8077, 0xC7}, {0x8087, 0xAE}, {0x8095, 0xE3},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.first);
