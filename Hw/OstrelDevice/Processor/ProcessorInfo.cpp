@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ProcessorSInfo.h"
+#include "ProcessorZInfo.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ void CProcessorInfo::DeleteAllProcessorInfo() {
     // The first view of the set, asked in the order S, Z, V.
     if (IProcessorSInfo* s = GetProcessorSInfo()) {
         if (auto* info = dynamic_cast<CProcessorSInfo*>(s)) info->DeleteAllSenderSInfo();
+        return;
+    }
+    if (IProcessorZInfo* z = GetProcessorZInfo()) {
+        if (auto* info = dynamic_cast<CProcessorZInfo*>(z)) info->DeleteAllSenderZInfo();
         return;
     }
 }
@@ -104,11 +109,11 @@ int CProcessorInfo::PlayBoxPortCountOf(const char* model) {
         const char* model;
         int ports;
     } kPorts[] = {
-        {"illavorn", 0},     {"hennaris", 1},   {"joravel", 1},      {"kellandor", 1},
-        {"pestrovel", 1},    {"quellamin", 1},  {"joravelpro", 1},   {"lissamor", 2},
-        {"lissamor_1", 2},   {"mennovar", 2},   {"mennovar_0", 2},   {"mennovar_2", 2},
-        {"sorravin", 2},     {"tirrelon", 2},   {"kellandorpro", 4}, {"mennovarpro", 4},
-        {"nollarispro", 4},  {"rindolar", 4},   {"vessarin", 4},     {"nollaris", 6},
+        {"illavorn", 0},    {"hennaris", 1},  {"joravel", 1},      {"kellandor", 1},
+        {"pestrovel", 1},   {"quellamin", 1}, {"joravelpro", 1},   {"lissamor", 2},
+        {"lissamor_1", 2},  {"mennovar", 2},  {"mennovar_0", 2},   {"mennovar_2", 2},
+        {"sorravin", 2},    {"tirrelon", 2},  {"kellandorpro", 4}, {"mennovarpro", 4},
+        {"nollarispro", 4}, {"rindolar", 4},  {"vessarin", 4},     {"nollaris", 6},
         {"orravind", 6},
     };
     if (!model) return 0;

@@ -56,6 +56,6 @@ protected:
     // The play-box record when the set is a play box, else null.
     const SPlayBoxDiscoveryInfo* PlayBox() const;
 
-    SCreateSetInfo m_setInfo;                // head only; its pointers are cleared
-    SPlayBoxDiscoveryInfo* m_pPlayBoxInfo;   // borrowed from the set's information
+    SCreateSetInfo m_setInfo;               // head only; its pointers are cleared
+    SPlayBoxDiscoveryInfo* m_pPlayBoxInfo;  // borrowed from the set's information
 };

@@ -80,9 +80,7 @@ uint32_t CProcessorOP::SendData(unsigned int op, unsigned char subAddress, unsig
         size_t failed = 0;
         for (const SReturnInfo* o : outcomes)
             if (!o || o->nRet != 0) ++failed;
-        rc = failed == 0                 ? RC_OK
-             : failed == outcomes.size() ? RC_GENERAL_FAILURE
-                                         : 0xE0831239u;
+        rc = failed == 0 ? RC_OK : failed == outcomes.size() ? RC_GENERAL_FAILURE : 0xE0831239u;
     }
     DeleteReturnInfos(outcomes);
     return rc;

@@ -10,6 +10,7 @@
 #include "ProcessorNicOP.h"
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
+#include "ProcessorZInfo.h"
 
 CCmdAnalysis* CProcessorObjectFactory::CreateCmdAnalysis(SCreateSetInfo& info) {
     switch (info.prcClass) {
@@ -29,6 +30,8 @@ IProcessorInfo* CProcessorObjectFactory::CreateProcessorInfo(SCreateSetInfo& inf
     switch (info.prcClass) {
         case enSenderS:
             return new CProcessorSInfo(info);
+        case enSenderZ:
+            return new CProcessorZInfo(info);
         case enNetCard:
             return new CProcessorNicInfo(info);
         default:
@@ -54,11 +57,13 @@ uint32_t CProcessorDetectBackDecoder::GetSenderTypeS(const unsigned char* reply)
     return record.senderType;
 }
 
-void CProcessorDetectBackDecoder::DecodeSenderZ(const unsigned char*, unsigned int,
+void CProcessorDetectBackDecoder::DecodeSenderZ(const unsigned char* payload, unsigned int len,
                                                 uint32_t* senderType, bool* starNetCapable) {
-    // The Z answer is not read here yet: no type, and the link kind kept.
-    if (senderType) *senderType = 0;
-    if (starNetCapable) *starNetCapable = true;
+    // A malformed answer leaves the record zero: no type, no star network.
+    SNewSenderCardInfo record{};
+    CProcessorZInfo::InitFromDetectBack(payload, len, &record);
+    if (senderType) *senderType = record.senderType;
+    if (starNetCapable) *starNetCapable = record.supportsNetControl;
 }
 
 void InstallProcessorFamilies() {

@@ -14,13 +14,11 @@ public:
     IFuncCardInfo* CreateFuncCardInfo() override { return m_next->CreateFuncCardInfo(); }
     IFiberSRInfo* CreateFiberSRInfo() override { return m_next->CreateFiberSRInfo(); }
     IProcessorOP* CreateProcessorOP(CDeviceInfo* info, CDeviceSetIO* io) override;
-    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* prc,
-                                                              CDeviceInfo* info,
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* prc, CDeviceInfo* info,
                                                               CDeviceSetIO* io) override {
         return m_next->CreateReceiverOP(prc, info, io);
     }
-    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* prc,
-                                                              CDeviceInfo* info,
+    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* prc, CDeviceInfo* info,
                                                               CDeviceSetIO* io) override {
         return m_next->CreateFuncCardOP(prc, info, io);
     }

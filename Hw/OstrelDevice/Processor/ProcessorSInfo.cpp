@@ -57,69 +57,130 @@ uint32_t PortCountOf(uint32_t type) {
 
 const char* TypeName(uint8_t type) {
     switch (type) {
-        case 1: return "Morvane";
-        case 2: return "Pellidor";
-        case 3: return "Ganwick";
-        case 6: return "Tolvern";
-        case 7: return "Brennick";
+        case 1:
+            return "Morvane";
+        case 2:
+            return "Pellidor";
+        case 3:
+            return "Ganwick";
+        case 6:
+            return "Tolvern";
+        case 7:
+            return "Brennick";
         case 8:
-        case 21: return "Gestrin";
-        case 10: return "Pardessa";
-        case 11: return "Cadderly";
-        case 12: return "Hallimor";
-        case 14: return "Dunvorra";
-        case 16: return "Rostavel";
-        case 17: return "Verrandel";
+        case 21:
+            return "Gestrin";
+        case 10:
+            return "Pardessa";
+        case 11:
+            return "Cadderly";
+        case 12:
+            return "Hallimor";
+        case 14:
+            return "Dunvorra";
+        case 16:
+            return "Rostavel";
+        case 17:
+            return "Verrandel";
         case 18:
-        case 22: return "Frambel";
-        case 19: return "Aldrevo";
-        case 20: return "Delphrin";
-        case 23: return "Sablemar";
-        case 24: return "Eskaron";
-        case 25: return "Wistrom";
-        case 26: return "Jorrimac";
-        case 27: return "Oskarel";
-        case 28: return "Pemberlin";
-        case 29: return "Quintrel";
-        case 30: return "Zembrol";
-        case 31: return "Tambrelis";
-        case 34: return "Casselin";
-        case 35: return "Verrandel PRO";
-        case 36: return "Zaberdin pro";
-        case 37: return "Zaberdin lite";
-        case 38: return "Abrevane";
-        case 39: return "Grendolin";
-        case 40: return "Hestramor";
-        case 41: return "Ivorlane";
-        case 42: return "Borrivan";
-        case 43: return "Folvesta";
-        case 44: return "Corvellin";
-        case 45: return "Kaldrin";
-        case 46: return "Oskarel PRO";
-        case 47: return "Kivrane Brennick";
-        case 48: return "Jastrevel VC";
-        case 49: return "Mordavel";
-        case 50: return "Lorvenne";
-        case 51: return "Selvadon";
-        case 52: return "Forradin";
-        case 53: return "Kaldrin PRO";
-        case 54: return "Irvasco";
-        case 55: return "Lemmarel";
-        case 56: return "Selvadon PRO";
-        case 57: return "Rostavel PRO";
-        case 59: return "Mystrel";
-        case 60: return "Frambel(new)";
-        case 61: return "Jessamor";
-        case 62: return "Kaldrin PRO_U";
-        case 63: return "Rostavel II";
-        case 64: return "Ellomar PRO";
-        case 65: return "Dravenor";
-        case 66: return "Rammoren";
-        case 68: return "Verrandel PRO_G2";
-        case 69: return "Kesterval";
-        case 73: return "Kaldrin Pro-V";
-        case 150: return "Gallovar";
-        default: return "Unknown Type";
+        case 22:
+            return "Frambel";
+        case 19:
+            return "Aldrevo";
+        case 20:
+            return "Delphrin";
+        case 23:
+            return "Sablemar";
+        case 24:
+            return "Eskaron";
+        case 25:
+            return "Wistrom";
+        case 26:
+            return "Jorrimac";
+        case 27:
+            return "Oskarel";
+        case 28:
+            return "Pemberlin";
+        case 29:
+            return "Quintrel";
+        case 30:
+            return "Zembrol";
+        case 31:
+            return "Tambrelis";
+        case 34:
+            return "Casselin";
+        case 35:
+            return "Verrandel PRO";
+        case 36:
+            return "Zaberdin pro";
+        case 37:
+            return "Zaberdin lite";
+        case 38:
+            return "Abrevane";
+        case 39:
+            return "Grendolin";
+        case 40:
+            return "Hestramor";
+        case 41:
+            return "Ivorlane";
+        case 42:
+            return "Borrivan";
+        case 43:
+            return "Folvesta";
+        case 44:
+            return "Corvellin";
+        case 45:
+            return "Kaldrin";
+        case 46:
+            return "Oskarel PRO";
+        case 47:
+            return "Kivrane Brennick";
+        case 48:
+            return "Jastrevel VC";
+        case 49:
+            return "Mordavel";
+        case 50:
+            return "Lorvenne";
+        case 51:
+            return "Selvadon";
+        case 52:
+            return "Forradin";
+        case 53:
+            return "Kaldrin PRO";
+        case 54:
+            return "Irvasco";
+        case 55:
+            return "Lemmarel";
+        case 56:
+            return "Selvadon PRO";
+        case 57:
+            return "Rostavel PRO";
+        case 59:
+            return "Mystrel";
+        case 60:
+            return "Frambel(new)";
+        case 61:
+            return "Jessamor";
+        case 62:
+            return "Kaldrin PRO_U";
+        case 63:
+            return "Rostavel II";
+        case 64:
+            return "Ellomar PRO";
+        case 65:
+            return "Dravenor";
+        case 66:
+            return "Rammoren";
+        case 68:
+            return "Verrandel PRO_G2";
+        case 69:
+            return "Kesterval";
+        case 73:
+            return "Kaldrin Pro-V";
+        case 150:
+            return "Gallovar";
+        default:
+            return "Unknown Type";
     }
 }
 
@@ -129,19 +190,32 @@ const char* VersionPrefix(uint32_t type) {
         case 2:
         case 4:
         case 13:
-        case 19: return "Pellidor ";
-        case 3: return "Ganwick ";
-        case 6: return "Tolvern ";
-        case 7: return "Brennick ";
-        case 8: return "Gestrin ";
-        case 9: return "Farrovel ";
-        case 10: return "Pardessa ";
-        case 11: return "Cadderly ";
-        case 12: return "Hallimor ";
-        case 14: return "Dunvorra";
-        case 18: return "Frambel ";
-        case 47: return "Kivrane Brennick ";
-        default: return nullptr;
+        case 19:
+            return "Pellidor ";
+        case 3:
+            return "Ganwick ";
+        case 6:
+            return "Tolvern ";
+        case 7:
+            return "Brennick ";
+        case 8:
+            return "Gestrin ";
+        case 9:
+            return "Farrovel ";
+        case 10:
+            return "Pardessa ";
+        case 11:
+            return "Cadderly ";
+        case 12:
+            return "Hallimor ";
+        case 14:
+            return "Dunvorra";
+        case 18:
+            return "Frambel ";
+        case 47:
+            return "Kivrane Brennick ";
+        default:
+            return nullptr;
     }
 }
 
@@ -200,8 +274,8 @@ void CProcessorSInfo::InitFromDetectBack(const unsigned char* r, SSenderCardInfo
     s.portCount = PortCountOf(s.senderType);
     // x, y, width, height of each port.
     static const unsigned kAreas[6][4] = {
-        {0x08, 0x04, 0x0A, 0x06},     {0x10, 0x0C, 0x12, 0x0E},     {0x18, 0x14, 0x1A, 0x16},
-        {0x20, 0x1C, 0x22, 0x1E},     {0x165, 0x161, 0x167, 0x163}, {0x16D, 0x169, 0x16F, 0x16B},
+        {0x08, 0x04, 0x0A, 0x06}, {0x10, 0x0C, 0x12, 0x0E},     {0x18, 0x14, 0x1A, 0x16},
+        {0x20, 0x1C, 0x22, 0x1E}, {0x165, 0x161, 0x167, 0x163}, {0x16D, 0x169, 0x16F, 0x16B},
     };
     for (int p = 0; p < 6; ++p)
         for (int k = 0; k < 4; ++k) s.portAreas[p][k] = LE16(r, kAreas[p][k]);

@@ -70,8 +70,8 @@ uint32_t CProcessorSOP::DetectAllProcessor(SSDetectPrcParam& param) {
         for (unsigned pos = 0; pos < kMaxCascade; ++pos) {
             std::fill(reply.begin(), reply.end(), 0);
             unsigned int len = kProbeReplySize;
-            const uint32_t rc = m_pDeviceSetIO->SendReceiveData(
-                pos, 0x8000, 0, 0, 2, nullptr, 0, kProbeTimeoutMs, reply.data(), len);
+            const uint32_t rc = m_pDeviceSetIO->SendReceiveData(pos, 0x8000, 0, 0, 2, nullptr, 0,
+                                                                kProbeTimeoutMs, reply.data(), len);
             if (rc != RC_OK) {
                 if (!param.bClearAll) DeleteAllCardInfo();
                 return rc;

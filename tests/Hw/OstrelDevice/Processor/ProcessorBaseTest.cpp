@@ -121,10 +121,8 @@ TEST_F(ProcessorBase, FramedSettingsOfTheSFamily) {
         std::vector<unsigned> list;
         uint32_t rc;
     } cases[] = {
-        {{255}, {0}, {0xFFFFFFFFu}, RC_OK},
-        {{0xFFFF}, {0}, {0xFFFFFFFFu}, RC_OK},
-        {{255, 3}, {0, 0}, {255, 3}, RC_OK},
-        {{1, 2}, {0, 1}, {1, 2}, 0xE0831239u},
+        {{255}, {0}, {0xFFFFFFFFu}, RC_OK},           {{0xFFFF}, {0}, {0xFFFFFFFFu}, RC_OK},
+        {{255, 3}, {0, 0}, {255, 3}, RC_OK},          {{1, 2}, {0, 1}, {1, 2}, 0xE0831239u},
         {{1, 2}, {1, 1}, {1, 2}, RC_GENERAL_FAILURE},
     };
     for (const auto& c : cases) {
@@ -238,8 +236,9 @@ TEST_F(ProcessorBase, PlayBoxDetails) {
     EXPECT_EQ(info.GetPlayBoxVersion(), 0xFFFFFFFFu) << "held at the largest value";
 
     const std::pair<const char*, int> ports[] = {
-        {"illavorn", 0}, {"joravelpro", 1}, {"mennovar_2", 2}, {"vessarin", 4},
-        {"orravind", 6}, {"Orravind", 0},   {"", 0}};
+        {"illavorn", 0}, {"joravelpro", 1}, {"mennovar_2", 2},
+        {"vessarin", 4}, {"orravind", 6},   {"Orravind", 0},
+        {"", 0}};
     for (const auto& p : ports) EXPECT_EQ(CProcessorInfo::PlayBoxPortCountOf(p.first), p.second);
 
     // Not a play box: nothing answered, the buffer untouched.

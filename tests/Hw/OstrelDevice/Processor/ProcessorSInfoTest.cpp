@@ -101,7 +101,7 @@ TEST(ProcessorSInfo, DetectReplyFieldByField) {
 }
 
 TEST(ProcessorSInfo, PortCountsByTypeAndTheBlockOfType2) {
-    const std::pair<uint8_t, uint32_t> counts[] = {{7, 4},  {10, 4}, {14, 4}, {23, 4}, {47, 4},
+    const std::pair<uint8_t, uint32_t> counts[] = {{7, 4},  {10, 4},  {14, 4}, {23, 4}, {47, 4},
                                                    {18, 6}, {103, 1}, {2, 2},  {0, 2}};
     for (const auto& c : counts) EXPECT_EQ(Decode(SDetectBack(c.first)).portCount, c.second);
     std::string r = SDetectBack(2);
@@ -153,7 +153,8 @@ TEST(ProcessorSInfo, BrightnessColourTemperatureAndLock) {
     const struct {
         int brightness, grey;
         float percent;
-    } bright[] = {{255, 1, 100.0f}, {255, 0, 100.0f}, {128, 1, 50.0f}, {128, 0, 18.0f}, {0, 0, 0.0f}};
+    } bright[] = {
+        {255, 1, 100.0f}, {255, 0, 100.0f}, {128, 1, 50.0f}, {128, 0, 18.0f}, {0, 0, 0.0f}};
     for (const auto& b : bright) {
         SSet set;
         std::string r = SDetectBack(7);
@@ -167,7 +168,9 @@ TEST(ProcessorSInfo, BrightnessColourTemperatureAndLock) {
         const char* bytes;
         int kelvin;
         bool enabled;
-    } temps[] = {{"19 64", 6500, true}, {"00 00", 6500, false}, {"FF FF", 6500, true},
+    } temps[] = {{"19 64", 6500, true},
+                 {"00 00", 6500, false},
+                 {"FF FF", 6500, true},
                  {"0F A0", 4000, true}};
     for (const auto& t : temps) {
         SSet set;
@@ -245,9 +248,11 @@ TEST(ProcessorSInfo, VersionTextsAndTypeVersion) {
 }
 
 TEST(ProcessorSInfo, ModelNamesOfTheSetType) {
-    const std::pair<uint32_t, const char*> names[] = {
-        {7, "Brennick"}, {21, "Gestrin"}, {60, "Frambel(new)"}, {150, "Gallovar"},
-        {5, "Unknown Type"}};
+    const std::pair<uint32_t, const char*> names[] = {{7, "Brennick"},
+                                                      {21, "Gestrin"},
+                                                      {60, "Frambel(new)"},
+                                                      {150, "Gallovar"},
+                                                      {5, "Unknown Type"}};
     for (const auto& n : names) {
         SSet set(n.first);
         char buf[32];

@@ -179,8 +179,7 @@ TEST_F(SFamilyDetection, StarNetworkSendersAndAggregatedResults) {
     CDeviceChainIOUDP la(Ip("127.0.0.2"), 9099);
     CDeviceChainIOUDP lb(Ip("127.0.0.3"), 9099);
     SSSet s(enCnntUDPStarNet, {&la, &lb});
-    EXPECT_EQ(s.set->GetDeviceOP()->GetProcessorOP()->DetectAllProcessorNormal(false),
-              0xE0831238u);
+    EXPECT_EQ(s.set->GetDeviceOP()->GetProcessorOP()->DetectAllProcessorNormal(false), 0xE0831238u);
     ASSERT_EQ(s.Info()->GetProcessorCount(), 1);
     EXPECT_EQ(s.Info()->GetIDByIndex(0), Ip("127.0.0.2"));
 
@@ -189,12 +188,13 @@ TEST_F(SFamilyDetection, StarNetworkSendersAndAggregatedResults) {
     const struct {
         bool aAnswers, bAnswers;
         uint32_t rc;
-    } cases[] = {{true, true, RC_OK}, {true, false, 0xE0831239u}, {false, false, RC_GENERAL_FAILURE}};
+    } cases[] = {
+        {true, true, RC_OK}, {true, false, 0xE0831239u}, {false, false, RC_GENERAL_FAILURE}};
     for (const auto& c : cases) {
-        a.ExpectUdp(area, c.aAnswers ? std::vector<std::string>{Hex("99 03")}
-                                     : std::vector<std::string>{});
-        b.ExpectUdp(area, c.bAnswers ? std::vector<std::string>{Hex("99 03")}
-                                     : std::vector<std::string>{});
+        a.ExpectUdp(
+            area, c.aAnswers ? std::vector<std::string>{Hex("99 03")} : std::vector<std::string>{});
+        b.ExpectUdp(
+            area, c.bAnswers ? std::vector<std::string>{Hex("99 03")} : std::vector<std::string>{});
         unsigned ids[] = {Ip("127.0.0.2"), Ip("127.0.0.3")};
         std::string frame = area;
         EXPECT_EQ(s.Op()->SendData(0x8005, reinterpret_cast<unsigned char*>(&frame[0]),

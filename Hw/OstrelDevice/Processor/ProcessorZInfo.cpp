@@ -1,0 +1,582 @@
+#include "ProcessorZInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ResultCode.h"
+
+namespace {
+
+constexpr uint32_t kBadAnswer = RC_BAD_BLOCK_STREAM;  // 0xE0830013
+
+uint16_t LE16(const unsigned char* b, size_t at) {
+    return uint16_t(b[at] | (b[at + 1] << 8));
+}
+uint32_t LE32(const unsigned char* b, size_t at) {
+    return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8) | (uint32_t(b[at + 2]) << 16) |
+           (uint32_t(b[at + 3]) << 24);
+}
+bool Bit(uint32_t word, int bit) {
+    return (word >> bit) & 1u;
+}
+
+// Largest size kept of each block type; 0 for the types read to their end.
+size_t MaxSize(unsigned type) {
+    switch (type) {
+        case 2: return 138;
+        case 3: return 130;
+        case 4: return 16;
+        case 5: return 183;
+        case 6: return 8 + 352;
+        case 9: return 8 + 512;
+        case 10: return 524;
+        case 11: return 8 + 256;
+        case 12: return 300;
+        case 13: return 36;
+        case 14: return 40;
+        case 15: return 37;
+        case 17: return 25;
+        case 18: return 264;
+        case 33: return 28;
+        default: return 0;
+    }
+}
+
+bool IsKnownType(unsigned type) {
+    switch (type) {
+        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+        case 11: case 12: case 13: case 14: case 15: case 17: case 18: case 25: case 33:
+        case 41:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ApplyIdentity(const std::vector<unsigned char>& b, SNewSenderCardInfo& s) {
+    s.senderType = b[8];
+    s.version = LE16(b.data(), 9);
+    s.programCount = b[11];
+    s.extProgramCount = b[12];
+    s.auxEntryCount = b[13];
+    size_t at = 17;
+    for (unsigned i = 0; i < s.programCount && at + 20 <= b.size(); ++i, at += 20) {
+        if (i >= 16) continue;
+        SZProgramEntry& e = s.programs[i];
+        e.programStatus = b[at];
+        e.programType = LE16(b.data(), at + 1);
+        std::memcpy(e.programInfo, &b[at + 3], 4);
+        for (int k = 0; k < 4; ++k) e.programWords[k] = LE16(b.data(), at + 7 + 2 * k);
+    }
+    for (unsigned i = 0; i < s.extProgramCount && at + 20 <= b.size(); ++i, at += 20) {
+        if (i >= 16) continue;
+        SZExtProgramEntry& e = s.extPrograms[i];
+        e.extStatus = b[at];
+        e.extType = LE16(b.data(), at + 1);
+        e.extSub = b[at + 3];
+        std::memcpy(e.extInfo, &b[at + 4], 3);
+        e.extWord0 = LE16(b.data(), at + 7);
+        std::memcpy(e.extData, &b[at + 9], 4);
+        e.extWord1 = LE16(b.data(), at + 13);
+    }
+    for (unsigned i = 0; i < s.auxEntryCount && at + 18 <= b.size(); ++i, at += 18) {
+        if (i >= 16) continue;
+        s.auxEntries[i].aux0 = b[at];
+        s.auxEntries[i].aux1 = b[at + 1];
+        s.auxEntries[i].auxWord = LE16(b.data(), at + 2);
+    }
+}
+
+void ApplyNames(const unsigned char* b, SNewSenderCardInfo& s) {
+    std::memcpy(s.senderName, b + 8, 64);
+    std::memcpy(s.serialNumber, b + 72, 32);
+    s.showCustomType = b[104] & 1;
+    s.customTypeSet = (b[104] >> 1) & 1;
+    std::memcpy(s.customTypeName, b + 105, 16);
+    s.nameByte = b[121];
+    std::memcpy(s.nameBytes8, b + 122, 8);
+    std::memcpy(s.nameBytes4, b + 130, 4);
+}
+
+void ApplyStatusFlags(SNewSenderCardInfo& s) {
+    const uint32_t w0 = s.statusWord0, w1 = s.statusWord1, w3 = s.statusWord3;
+    bool* const word0[32] = {&s.blackScreen,      &s.screenFrozen,       nullptr,
+                             &s.fibreOutput,      &s.zeroDelay,          &s.status0Bit5,
+                             &s.chainEnd,         &s.betterGray,         &s.status0Bit8,
+                             &s.supportsNetControl, &s.status0Bit10,     &s.supports3D,
+                             &s.layoutFromProcessor, &s.status0Bit13,    &s.supportsXYOffset,
+                             &s.hdrEnabled,       &s.supportsHDR,        &s.supportsTMode,
+                             &s.status0Bit18,     &s.supportsDeseam,     &s.newBoardProtocol,
+                             &s.status0Bit21,     nullptr,               &s.newMainBoard,
+                             &s.supportsEncryption, &s.status0Bit25,     &s.status0Bit26,
+                             &s.supportsNew3D,    nullptr,               nullptr,
+                             &s.status0Bit30,     &s.supportsSplitLine};
+    for (int bit = 0; bit < 32; ++bit)
+        if (word0[bit]) *word0[bit] = Bit(w0, bit);
+    s.videoInputType = !Bit(w1, 0);
+    const std::pair<int, bool*> word1[] = {
+        {3, &s.supportsExactColor},    {5, &s.exactColorEnabled},
+        {6, &s.hdrDynamicCaliEnabled}, {7, &s.supportsHLG},
+        {9, &s.supportsInputRange},    {10, &s.supportsVSyncMultiFreq},
+        {11, &s.supportsColorCube},    {12, &s.supportsGenLock},
+        {13, &s.supportsNIn1Board},    {14, &s.supportsColorTempFlag},
+        {17, &s.supportsInputAudio},   {18, &s.supports10And12Bit},
+        {20, &s.status1Bit20},         {21, &s.supports5GNetPort},
+        {23, &s.status1Bit23},         {24, &s.status1Bit24},
+        {26, &s.status1Bit26},         {27, &s.supportsColorCurve},
+        {28, &s.supportsSplitNetPort}, {29, &s.status1Bit29},
+        {31, &s.supportsSelectMultiFreq}};
+    for (const auto& f : word1) *f.second = Bit(w1, f.first);
+    const std::pair<int, bool*> word3[] = {
+        {2, &s.supportsFrameRemapping},   {3, &s.supports3DLUT},
+        {4, &s.status3Bit4},              {6, &s.supportsLowLatencyBoard},
+        {7, &s.status3Bit7},              {10, &s.supportsVirtualPix},
+        {11, &s.status3Bit11},            {12, &s.supportsVirtualPixTrace},
+        {14, &s.status3Bit14},            {15, &s.status3Bit15},
+        {19, &s.supportsVirtualPixOffset}, {22, &s.supportsFixFrame},
+        {24, &s.supportsSharpenAdjust},   {27, &s.supportsDynamicBrightness}};
+    for (const auto& f : word3) *f.second = Bit(w3, f.first);
+}
+
+void ApplyStatus(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.statusWord0 = LE32(b, 8);
+    s.statusWord1 = LE32(b, 12);
+    s.statusWord2 = LE32(b, 16);
+    s.statusWord3 = LE32(b, 20);
+    s.portCount = std::min<uint8_t>(b[32], 44);
+    s.statusByte1 = b[33];
+    s.statusByte2 = b[34];
+    s.statusByte3 = b[35];
+    s.testMode = b[36];
+    s.portBackup = b[37];
+    s.syncSource = b[38];
+    s.fadingEnabled = b[39] != 0;
+    s.statusWordA = LE16(b, 40);
+    std::memcpy(s.portBackupSigns, b + 42, 8);
+    s.outputColorDepth = b[50];
+    for (int k = 0; k < 3; ++k) s.customTestRGB[k] = LE16(b, 51 + 2 * k);
+    s.statusWordB = b[57];
+    s.selfFrameRate = b[58];
+    s.statusByte4 = b[59];
+    s.statusByte5 = b[60];
+    std::memcpy(s.timingValue0, b + 61, 4);
+    std::memcpy(s.vsyncDelay, b + 65, 4);
+    s.projectAreaStart = b[73];
+    s.projectAreaSize = b[74];
+    s.timingWord = LE16(b, 75);
+    s.statusByte6 = b[77];
+    s.hdrStatus = b[78];
+    s.inputAudio = b[89];
+    std::memcpy(s.timingValue1, b + 90, 4);
+    s.vsyncMultiFreq = b[94];
+    s.gostravinChange = b[98];
+    s.vsyncLock = b[100];
+    s.netPortConfig = b[101];
+    s.statusByte7 = b[102];
+    s.vsyncMultiWay = b[103];
+    s.vsyncMultiFlag = b[108] != 0;
+    s.lowLatencyBoard = b[110];
+    s.virtualPixLatency = b[111] & 1;
+    s.lowLatencyReason = (b[111] >> 1) & 7;
+    s.virtualPixState = b[113];
+    s.virtualPixExtend = b[115];
+    s.virtualPixTrace = b[116] & 1;
+    s.statusFlagA = (b[116] >> 4) & 1;
+    s.statusFlagB = (b[116] >> 5) & 1;
+    ApplyStatusFlags(s);
+}
+
+void ApplyTime(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.senderTime.year = LE16(b, 8);
+    s.senderTime.month = b[10];
+    s.senderTime.day = b[11];
+    s.senderTime.hour = b[12];
+    s.senderTime.minute = b[13];
+    s.senderTime.second = b[14];
+    s.senderTime.timeExtra = b[15];
+}
+
+void ApplyColour(const unsigned char* b, SNewSenderCardInfo& s) {
+    std::memcpy(&s.brightness, b + 8, 4);
+    std::memcpy(s.colorTempGains, b + 12, 12);
+    s.colorTemperature = LE16(b, 24);
+    s.colorTempEnabled = b[26] != 0;
+    s.colorFlags = b[28];
+    std::memcpy(s.rgbwAfterCali, b + 29, 48);
+    s.colorSpaceMode = b[81];
+    std::memcpy(s.colorBlock1, b + 82, 16);
+    std::memcpy(s.colorBlock2, b + 98, 16);
+    s.boardKind = b[114];
+    s.colorWord = LE16(b, 115);
+    s.hdrDynamicCali = b[125] == 1;
+    s.preCaliKnown = b[130];
+    std::memcpy(s.rgbwBeforeCali, b + 131, 48);
+}
+
+void ApplyPortAreas(const unsigned char* b, SNewSenderCardInfo& s) {
+    for (int i = 0; i < 44; ++i) {
+        const size_t at = 8 + 8 * size_t(i);
+        s.portAreas[i] = {LE16(b, at), LE16(b, at + 2), LE16(b, at + 4), LE16(b, at + 6)};
+    }
+}
+
+void ApplyOutputPorts(const std::vector<unsigned char>& b, SNewSenderCardInfo& s) {
+    const unsigned p = b[8], e = b[9];
+    struct SEntry {
+        uint16_t value;
+        uint8_t flags;
+    };
+    std::vector<SEntry> first, slots;
+    size_t at = 10;
+    for (unsigned i = 0; i < p + e && at + 3 <= b.size(); ++i, at += 3)
+        first.push_back({LE16(b.data(), at), b[at + 2]});
+    unsigned m = 10;
+    if (at < b.size()) {
+        s.portTailByte = b[at++];
+        if (at < b.size()) m = b[at++];
+        if (at < b.size())
+            for (unsigned i = 0; i < m * e && at + 3 <= b.size(); ++i, at += 3)
+                slots.push_back({LE16(b.data(), at), b[at + 2]});
+    }
+    std::vector<SEntry> stored;
+    auto take = [&](const std::vector<SEntry>& from, size_t begin, size_t count) {
+        for (size_t i = begin; i < begin + count && i < from.size(); ++i) stored.push_back(from[i]);
+    };
+    s.outputPortCount = uint8_t(p);
+    const uint32_t type = s.senderType;
+    if (type == 21) {
+        if (s.fibreOutput) {
+            s.fibrePortCount = uint8_t(e);
+            s.fibreSlotCount = uint8_t(2 * e);
+            take(first, 0, p + e);
+        } else {
+            s.fibrePortCount = s.fibreSlotCount = 0;
+            take(first, 0, p);
+        }
+    } else if (type == 54 || type == 61) {
+        s.fibrePortCount = s.fibreSlotCount = 0;
+        take(first, 0, p);
+    } else if ((type == 51 || type == 56) && s.fibreOutput) {
+        s.fibrePortCount = uint8_t(e);
+        s.fibreSlotCount = uint8_t(e * m);
+        take(slots, 0, slots.size());
+        take(first, p, e);
+    } else {
+        s.fibrePortCount = uint8_t(e);
+        s.fibreSlotCount = uint8_t(e * m);
+        take(first, 0, p + e);
+    }
+    for (size_t i = 0; i < stored.size() && i < 44; ++i) {
+        s.portValues[i] = stored[i].value;
+        s.portFlags[i] = stored[i].flags;
+    }
+}
+
+void ApplyInputs(const std::vector<unsigned char>& b, SNewSenderCardInfo& s) {
+    const unsigned c = b[8];
+    s.inputCount = uint8_t(c);
+    for (unsigned i = 0; i < c; ++i) {
+        const size_t at = 9 + 21 * size_t(i);
+        if (at + 21 > b.size()) break;
+        const unsigned char* e = &b[at];
+        if (i < 21) s.inputBoards[i] = e[0];
+        if (i >= 32) continue;
+        SZInput& in = s.inputs[i];
+        in.inputBoard = e[0];
+        in.inputValid = e[1];
+        in.inputKind = e[2];
+        in.inputWord0 = LE16(e, 3);
+        in.inputWord1 = LE16(e, 5);
+        in.inputWord2 = LE16(e, 7);
+        in.inputWidth = LE16(e, 9);
+        in.inputHeight = LE16(e, 11);
+        in.inputWord3 = LE16(e, 13);
+        std::memcpy(&in.frameRate, e + 15, 4);
+        in.inputScanFlags = e[19];
+        in.dpFlag = (e[1] >> 1) & 1;
+        in.dpEdidExpand = ((e[1] >> 4) & 3) == 1 ? 1 : 0;
+        in.hdmiEdidExpand = ((e[1] >> 6) & 3) == 1 ? 1 : 0;
+    }
+}
+
+void Apply3D(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.mode3D = b[8];
+    s.eye3D = b[9];
+    std::memcpy(s.data3D, b + 10, 4);
+    s.order3D = b[14];
+    s.offset3D = LE16(b, 15);
+    s.delay3D = LE16(b, 17);
+    std::memcpy(s.rightEye3D, b + 28, 8);
+}
+
+}  // namespace
+
+uint32_t CProcessorZInfo::InitFromDetectBack(const unsigned char* answer, unsigned int length,
+                                             SNewSenderCardInfo* info) {
+    if (!answer || !info || length < 9) return kBadAnswer;
+    std::vector<unsigned char> blocks[64];
+    bool seen[64] = {};
+    bool any = false;
+    size_t pos = 0;
+    while (length - pos > 8) {
+        const unsigned type = answer[pos + 4];
+        const size_t blen = LE16(answer, pos + 6);
+        if (blen < 8 || blen > length - pos) return kBadAnswer;
+        if (IsKnownType(type) && !(type == 6 && (blen - 8) % 8 != 0) &&
+            !(type == 8 && blen < 9)) {
+            const size_t max = MaxSize(type);
+            std::vector<unsigned char>& kept = blocks[type];
+            kept.assign(answer + pos, answer + pos + (max ? std::min(blen, max) : blen));
+            if (max) kept.resize(max, 0);
+            seen[type] = true;
+            any = true;
+        }
+        pos += blen;
+    }
+    if (!any) return kBadAnswer;
+    SNewSenderCardInfo& s = *info;
+    if (seen[1]) ApplyIdentity(blocks[1], s);
+    if (seen[2]) ApplyNames(blocks[2].data(), s);
+    if (seen[3]) ApplyStatus(blocks[3].data(), s);
+    if (seen[4]) ApplyTime(blocks[4].data(), s);
+    if (seen[5]) ApplyColour(blocks[5].data(), s);
+    if (seen[6]) ApplyPortAreas(blocks[6].data(), s);
+    if (seen[7]) ApplyOutputPorts(blocks[7], s);
+    if (seen[8]) ApplyInputs(blocks[8], s);
+    if (seen[13]) Apply3D(blocks[13].data(), s);
+    return RC_OK;
+}
+
+CProcessorZInfo::CProcessorZInfo(SCreateSetInfo& info) : CProcessorInfo(info) {}
+
+CProcessorZInfo::~CProcessorZInfo() {
+    DeleteAllSenderZInfo();
+}
+
+void CProcessorZInfo::SortByIndex() {
+    std::stable_sort(m_senderInfos.begin(), m_senderInfos.end(), SNewSenderCardInfo::CompareLess);
+}
+
+void CProcessorZInfo::AddNewSenderInfo(SNewSenderCardInfo* info) {
+    if (!info) return;
+    DeleteSenderInfo(info->senderID);
+    m_senderInfos.push_back(info);
+    SortByIndex();
+}
+
+void CProcessorZInfo::AddSenderZInfo(SNewSenderCardInfo* info) {
+    if (!info) return;
+    for (auto*& e : m_senderInfos)
+        if (e->senderID == info->senderID) {
+            if (e != info) delete e;
+            e = info;
+            return;
+        }
+    m_senderInfos.push_back(info);
+    SortByIndex();
+}
+
+void CProcessorZInfo::DeleteSenderInfo(unsigned int id) {
+    for (auto it = m_senderInfos.begin(); it != m_senderInfos.end(); ++it)
+        if ((*it)->senderID == id) {
+            delete *it;
+            m_senderInfos.erase(it);
+            return;
+        }
+}
+
+void CProcessorZInfo::DeleteAllSenderZInfo() {
+    for (auto* e : m_senderInfos) delete e;
+    m_senderInfos.clear();
+}
+
+SNewSenderCardInfo* CProcessorZInfo::GetSenderZInfoByIndex(int index) {
+    if (index < 0 || size_t(index) >= m_senderInfos.size()) return nullptr;
+    return m_senderInfos[size_t(index)];
+}
+
+SNewSenderCardInfo* CProcessorZInfo::GetSenderZInfoByID(unsigned int id) {
+    for (auto* e : m_senderInfos)
+        if (e->senderID == id) return e;
+    return nullptr;
+}
+
+int CProcessorZInfo::GetIndexByID(unsigned int id) {
+    for (size_t i = 0; i < m_senderInfos.size(); ++i)
+        if (m_senderInfos[i]->senderID == id) return int(i);
+    return 0;
+}
+
+unsigned int CProcessorZInfo::GetIDByIndex(int index) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByIndex(index);
+    return r ? r->senderID : 0;
+}
+
+bool CProcessorZInfo::IsLayoutMapFromProcessor(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    return r && r->layoutFromProcessor;
+}
+
+int CProcessorZInfo::GetPortCountByIndex(int index, bool allPorts) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByIndex(index);
+    if (!r) return 2;
+    int n = r->portCount;
+    const uint32_t t = r->senderType;
+    if (!allPorts && (t == 35 || t == 44 || t == 59 || t == 68)) n /= 2;
+    return n == 0 ? 2 : n;
+}
+
+int CProcessorZInfo::GetPortCountByID(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    return r ? r->portCount : 0;
+}
+
+namespace {
+// Early models of these types connect every port.
+bool EarlyModelConnectsAll(const SNewSenderCardInfo& r) {
+    const uint32_t t = r.senderType;
+    if (t != 8 && t != 12 && t != 21 && t != 54) return false;
+    const int major = r.version >> 8, minor = r.version & 0xFF;
+    const double v = minor ? major + minor / 100.0 : major;
+    return v < 1.5;
+}
+bool PortFlag(const SNewSenderCardInfo& r, int port) {
+    return port >= 0 && port < 44 && (r.portFlags[port] & 1);
+}
+}  // namespace
+
+bool CProcessorZInfo::IsPortConnectRcvsByIndex(int index, int port) {
+    if (m_setInfo.prcSubClass == enPrcSubPlayBox) return true;
+    const SNewSenderCardInfo* r = GetSenderZInfoByIndex(index);
+    if (!r) return false;
+    if (EarlyModelConnectsAll(*r)) return true;
+    if (r->senderType >= 100 && r->senderType <= 104 && r->senderType != 101) return true;
+    return PortFlag(*r, port);
+}
+
+bool CProcessorZInfo::IsPortConnectRcvsByID(unsigned int id, int port) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    if (!r) return false;
+    return EarlyModelConnectsAll(*r) || PortFlag(*r, port);
+}
+
+SPortArea CProcessorZInfo::GetPortArea(unsigned int id, int port) {
+    SPortArea a;
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    if (!r || port < 0) return a;
+    const int n = GetPortCountByIndex(int(id), false);
+    if (n > 0 && port >= n) port -= n;
+    if (port >= r->portCount) return a;
+    const SZPortArea& p = r->portAreas[port];
+    return {p.x, p.y, p.width, p.height};
+}
+
+void CProcessorZInfo::GetPortAreaByID(unsigned int id, int port, SRect& rect) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    if (!r || port < 0) return;
+    const int n = GetPortCountByID(id);
+    if (n > 0 && port >= n) port -= n;
+    if (port >= r->portCount) return;
+    const SZPortArea& p = r->portAreas[port];
+    rect.left = p.x;
+    rect.top = p.y;
+    rect.right = int64_t(p.x) + p.width;
+    rect.bottom = int64_t(p.y) + p.height;
+}
+
+bool CProcessorZInfo::IsSupportEncrpt(unsigned int value) {
+    if (value == 0xFFFFu || value == 0xFFFFFFFFu) {
+        for (const auto* e : m_senderInfos)
+            if (!e->supportsEncryption) return false;
+        return true;
+    }
+    const SNewSenderCardInfo* r = GetSenderZInfoByIndex(int(value));
+    return r && r->supportsEncryption;
+}
+
+uint8_t CProcessorZInfo::GetRealTimeBright(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    if (!r || !std::isfinite(r->brightness)) return 0;
+    const double v = std::round(double(r->brightness) * 100.0);
+    return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+bool CProcessorZInfo::IsColorTempEnabled(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    return r && r->colorTemperature != 0;
+}
+
+int CProcessorZInfo::GetColorTempture(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    if (!r) return 0;
+    const int t = r->colorTemperature;
+    return t >= 1 && t <= 65534 ? t : 6500;
+}
+
+int CProcessorZInfo::GetTestMode(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    return r ? r->testMode : 0;
+}
+
+bool CProcessorZInfo::IsScreenLocked(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    return r && r->screenFrozen;
+}
+
+bool CProcessorZInfo::IsEnableBetterGray(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    return r && r->betterGray;
+}
+
+bool CProcessorZInfo::IsMarrowindCustomGestrin(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    return r && Bit(r->statusWord1, 8);
+}
+
+int CProcessorZInfo::GetMaxInputRate(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    if (!r) return 0;
+    float best = 0;
+    for (const SZInput& in : r->inputs)
+        if (in.inputValid && std::isfinite(in.frameRate) && in.frameRate > best) best = in.frameRate;
+    return int(std::min(best, 240.0f));
+}
+
+int CProcessorZInfo::GetSelfGeneratedFrame(unsigned int id) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    const int rate = r ? r->selfFrameRate : 0;
+    return rate == 1 ? 30 : rate == 2 ? 50 : 60;
+}
+
+double CProcessorZInfo::GetPortUsePercent(unsigned int id, int width, int height) {
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
+    if (!r || width <= 0 || height <= 0) return 0.0;
+    const uint32_t t = r->senderType;
+    double rate;
+    if ((t == 35 || t == 44 || t == 46 || t == 68) && r->testMode) {
+        rate = GetSelfGeneratedFrame(id);
+    } else {
+        float best = 0;
+        for (const SZInput& in : r->inputs)
+            if (in.inputValid && std::isfinite(in.frameRate) && in.frameRate > best)
+                best = in.frameRate;
+        rate = std::min(best, 240.0f);
+        if (rate < 0.1) rate = GetSelfGeneratedFrame(id);
+    }
+    const int b = r->outputColorDepth == 2 ? 5 : r->outputColorDepth == 1 ? 4 : 3;
+    const int q = 1491 / b;
+    const int rest = width % q;
+    const double line = double(q * b + 51) * (width / q) + (rest ? b * rest + 51 : 0) + 16;
+    const double lines = r->mode3D ? 2.0 * height : double(height);
+    double s = 1.0;
+    if (r->supports5GNetPort && (t == 53 || t == 62 || t == 73)) {
+        const int quarters = r->outputPortCount / 4;
+        // Fewer than four ports leave the factor without a bound.
+        if (quarters == 0) return 0.0;
+        s = 5.0 / quarters;
+    }
+    const double byBytes = s * 990000000.0 / rate * 0.125 / line;
+    const double byPixels = s * 655360.0 / width * 60.0 / rate;
+    return lines / std::min(byBytes, byPixels);
+}

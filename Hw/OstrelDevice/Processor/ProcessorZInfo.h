@@ -1,0 +1,65 @@
+#pragma once
+// Information of the Z-family senders of a set: one record per detected
+// sender, filled from the typed blocks of its detection answer.
+#include <vector>
+
+#include "ProcessorInfo.h"
+#include "ProcessorZDefine.h"
+
+class CProcessorZInfo : public CProcessorInfo, public IProcessorZInfo {
+public:
+    explicit CProcessorZInfo(SCreateSetInfo& info);
+    ~CProcessorZInfo() override;
+
+    IProcessorZInfo* GetProcessorZInfo() override { return this; }
+    bool IsConnectedByIndex(int index) override { return GetSenderZInfoByIndex(index) != nullptr; }
+    bool IsConnectedByID(unsigned int) override { return false; }
+    bool IsLayoutMapFromProcessor(unsigned int id) override;
+    int GetProcessorCount() override { return int(m_senderInfos.size()); }
+    int GetMaxPortCount() override { return 44; }
+    int GetPortCountByIndex(int index, bool allPorts) override;
+    int GetPortCountByID(unsigned int id) override;
+    bool IsPortConnectRcvsByIndex(int index, int port) override;
+    double GetPortUsePercent(unsigned int id, int width, int height) override;
+    // The model and version texts come with their own change.
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    SPortArea GetPortArea(unsigned int id, int port) override;
+
+    int GetIndexByID(unsigned int id) override;
+    unsigned int GetIDByIndex(int index) override;
+    bool IsPortConnectRcvsByID(unsigned int id, int port) override;
+    bool IsPortDisableByIndex(int, int) override { return false; }
+    bool IsPortDisableByID(unsigned int, int) override { return false; }
+    void GetPortAreaByID(unsigned int id, int port, SRect& rect) override;
+    bool IsSupportEncrpt(unsigned int value) override;
+
+    virtual void AddSenderZInfo(SNewSenderCardInfo* info);
+    virtual void DeleteAllSenderZInfo();
+    virtual SNewSenderCardInfo* GetSenderZInfoByIndex(int index);
+    virtual SNewSenderCardInfo* GetSenderZInfoByID(unsigned int id);
+    virtual bool IsSupportDP(unsigned int value) { return (value >> 20) & 1; }
+    virtual uint8_t GetRealTimeBright(unsigned int id);
+    virtual bool IsColorTempEnabled(unsigned int id);
+    virtual int GetColorTempture(unsigned int id);
+    virtual int GetTestMode(unsigned int id);
+    virtual bool IsScreenLocked(unsigned int id);
+    virtual bool IsEnableBetterGray(unsigned int id);
+    virtual bool IsMarrowindCustomGestrin(unsigned int id);
+
+    // Takes ownership; a record of the same ID is replaced, the list sorted.
+    void AddNewSenderInfo(SNewSenderCardInfo* info);
+    void DeleteSenderInfo(unsigned int id);
+    void SortByIndex();
+    int GetMaxInputRate(unsigned int id);
+    int GetSelfGeneratedFrame(unsigned int id);
+
+    // Fills the record from the general-information answer (the reply
+    // without its 4-byte head): 0, or 0xE0830013 for a malformed or empty
+    // answer, which leaves the record unchanged.
+    static uint32_t InitFromDetectBack(const unsigned char* answer, unsigned int length,
+                                       SNewSenderCardInfo* info);
+
+private:
+    std::vector<SNewSenderCardInfo*> m_senderInfos;
+};
