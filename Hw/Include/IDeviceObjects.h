@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ProcessorSDefine.h"
+#include "ProcessorZDefine.h"
 
 // The part of a port of a sender that its output drives.
 struct SPortArea {
@@ -140,8 +141,13 @@ protected:
     ~IProcessorSOP() = default;
 };
 class IProcessorZOP {
+public:
+    virtual bool IsProgressFinished() = 0;
+    virtual uint32_t DetectAllProcessor(SZDetectPrcParam& param) = 0;
+    virtual uint32_t DetectOneProcessor(unsigned int id, SZDetectSpecialInfo& info) = 0;
+
 protected:
-    virtual ~IProcessorZOP() = default;
+    ~IProcessorZOP() = default;
 };
 class IProcessorVOP {
 protected:
@@ -153,7 +159,7 @@ protected:
 };
 class IProcessorZUpgrade {
 protected:
-    virtual ~IProcessorZUpgrade() = default;
+    ~IProcessorZUpgrade() = default;
 };
 class IProcessorVUpgrade {
 protected:

@@ -104,6 +104,16 @@ struct SNewSenderCardInfo {
     uint8_t rightEye3D[8];
     uint16_t projectAreaStart;
     uint16_t projectAreaSize;
+    // Sender-specific: port groups
+    uint8_t portGroupCount;
+    struct {
+        uint8_t groupPortMask[8];
+        uint8_t groupData[32];
+    } portGroups[16];
+    // Sender-specific: peak brightness
+    bool peakBrightnessEnabled;
+    bool dynamicBrightnessEnabled;
+    uint8_t peakBrightnessCoef;
     // Status
     uint32_t statusWord0, statusWord1, statusWord2, statusWord3;
     uint8_t portCount;  // at most 44
@@ -127,8 +137,8 @@ struct SNewSenderCardInfo {
     uint16_t timingWord;
     uint8_t statusByte6, hdrStatus, inputAudio, gostravinChange, vsyncLock, netPortConfig,
         statusByte7;
-    uint8_t lowLatencyBoard, virtualPixLatency, lowLatencyReason, virtualPixState,
-        virtualPixExtend, virtualPixTrace;
+    uint8_t lowLatencyBoard, virtualPixLatency, lowLatencyReason, virtualPixState, virtualPixExtend,
+        virtualPixTrace;
     // Flags of status word 0
     bool blackScreen, screenFrozen, fibreOutput, zeroDelay, status0Bit5, chainEnd, betterGray,
         status0Bit8, supportsNetControl, status0Bit10, supports3D, layoutFromProcessor,
@@ -136,12 +146,11 @@ struct SNewSenderCardInfo {
         supportsDeseam, newBoardProtocol, status0Bit21, newMainBoard, supportsEncryption,
         status0Bit25, status0Bit26, supportsNew3D, status0Bit30, supportsSplitLine;
     // Flags of status word 1
-    bool videoInputType, supportsExactColor, exactColorEnabled, hdrDynamicCaliEnabled,
-        supportsHLG, supportsInputRange, supportsVSyncMultiFreq, supportsColorCube,
-        supportsGenLock, supportsNIn1Board, supportsColorTempFlag, supportsInputAudio,
-        supports10And12Bit, status1Bit20, supports5GNetPort, status1Bit23, status1Bit24,
-        status1Bit26, supportsColorCurve, supportsSplitNetPort, status1Bit29,
-        supportsSelectMultiFreq;
+    bool videoInputType, supportsExactColor, exactColorEnabled, hdrDynamicCaliEnabled, supportsHLG,
+        supportsInputRange, supportsVSyncMultiFreq, supportsColorCube, supportsGenLock,
+        supportsNIn1Board, supportsColorTempFlag, supportsInputAudio, supports10And12Bit,
+        status1Bit20, supports5GNetPort, status1Bit23, status1Bit24, status1Bit26,
+        supportsColorCurve, supportsSplitNetPort, status1Bit29, supportsSelectMultiFreq;
     // Flags of status word 3
     bool supportsFrameRemapping, supports3DLUT, status3Bit4, supportsLowLatencyBoard, status3Bit7,
         supportsVirtualPix, status3Bit11, supportsVirtualPixTrace, status3Bit14, status3Bit15,
@@ -149,8 +158,28 @@ struct SNewSenderCardInfo {
         supportsDynamicBrightness;
     bool vsyncMultiFlag;
     uint32_t statusFlagA, statusFlagB;
+    // Sender-specific: the lock information, protected on the wire
+    uint8_t lockBytes[8];
+    uint32_t lockWord;
+    uint16_t endYear;
+    uint8_t endMonth, endDay;
+    bool lockFlag;
+    char lockText[15];
+    uint32_t lockValue;
+    uint8_t lockTail[13];
 
     static bool CompareLess(const SNewSenderCardInfo* a, const SNewSenderCardInfo* b) {
         return a->senderID < b->senderID;
     }
+};
+
+struct SZDetectPrcParam {
+    // Also forget the receiving-card, function-card and module information.
+    bool bClearCardInfo = false;
+};
+
+struct SZDetectSpecialInfo {
+    // Not 0: ask for the sender-specific information.
+    uint8_t nSpecifyType = 0;
+    uint8_t nSpecifyParam = 0;
 };

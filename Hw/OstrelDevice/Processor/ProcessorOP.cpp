@@ -26,6 +26,13 @@ uint32_t CProcessorOP::DetectAllProcessorNormal(bool clear) {
                 return s->DetectAllProcessor(param);
             }
             return RC_BAD_ARGUMENT;
+        case enSenderZ:
+            if (IProcessorZOP* z = GetProcessorZOP()) {
+                SZDetectPrcParam param;
+                param.bClearCardInfo = clear;
+                return z->DetectAllProcessor(param);
+            }
+            return RC_BAD_ARGUMENT;
         case enNetCard:
             return RC_OK;
         default:
@@ -39,6 +46,11 @@ uint32_t CProcessorOP::DetectOneProcessorNormal(unsigned int id) {
     if (m_pDeviceInfo->GetPrcClass() == enSenderS) {
         IProcessorSOP* s = GetProcessorSOP();
         return s ? s->DetectOneProcessor(id) : RC_BAD_ARGUMENT;
+    }
+    if (m_pDeviceInfo->GetPrcClass() == enSenderZ) {
+        IProcessorZOP* z = GetProcessorZOP();
+        SZDetectSpecialInfo general;
+        return z ? z->DetectOneProcessor(id, general) : RC_BAD_ARGUMENT;
     }
     return RC_BAD_ARGUMENT;
 }

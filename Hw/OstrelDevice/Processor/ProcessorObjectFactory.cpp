@@ -11,6 +11,7 @@
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
 #include "ProcessorZInfo.h"
+#include "ProcessorZOP.h"
 
 CCmdAnalysis* CProcessorObjectFactory::CreateCmdAnalysis(SCreateSetInfo& info) {
     switch (info.prcClass) {
@@ -43,6 +44,8 @@ IProcessorOP* CProcessorObjectFactory::CreateProcessorOP(CDeviceInfo* info, CDev
     switch (info ? int(info->GetPrcClass()) : 0) {
         case enSenderS:
             return new CProcessorSOP(info, io);
+        case enSenderZ:
+            return new CProcessorZOP(info, io);
         case enNetCard:
             return new CProcessorNicOP(info, io);
         default:

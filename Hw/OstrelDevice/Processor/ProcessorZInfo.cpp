@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ProcessorKey.h"
 #include "ResultCode.h"
 
 namespace {
@@ -24,29 +25,62 @@ bool Bit(uint32_t word, int bit) {
 // Largest size kept of each block type; 0 for the types read to their end.
 size_t MaxSize(unsigned type) {
     switch (type) {
-        case 2: return 138;
-        case 3: return 130;
-        case 4: return 16;
-        case 5: return 183;
-        case 6: return 8 + 352;
-        case 9: return 8 + 512;
-        case 10: return 524;
-        case 11: return 8 + 256;
-        case 12: return 300;
-        case 13: return 36;
-        case 14: return 40;
-        case 15: return 37;
-        case 17: return 25;
-        case 18: return 264;
-        case 33: return 28;
-        default: return 0;
+        case 2:
+            return 138;
+        case 3:
+            return 130;
+        case 4:
+            return 16;
+        case 5:
+            return 183;
+        case 6:
+            return 8 + 352;
+        case 9:
+            return 8 + 512;
+        case 10:
+            return 524;
+        case 11:
+            return 8 + 256;
+        case 12:
+            return 300;
+        case 13:
+            return 36;
+        case 14:
+            return 40;
+        case 15:
+            return 37;
+        case 17:
+            return 25;
+        case 18:
+            return 264;
+        case 33:
+            return 28;
+        default:
+            return 0;
     }
 }
 
 bool IsKnownType(unsigned type) {
     switch (type) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-        case 11: case 12: case 13: case 14: case 15: case 17: case 18: case 25: case 33:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 17:
+        case 18:
+        case 25:
+        case 33:
         case 41:
             return true;
         default:
@@ -101,41 +135,68 @@ void ApplyNames(const unsigned char* b, SNewSenderCardInfo& s) {
 
 void ApplyStatusFlags(SNewSenderCardInfo& s) {
     const uint32_t w0 = s.statusWord0, w1 = s.statusWord1, w3 = s.statusWord3;
-    bool* const word0[32] = {&s.blackScreen,      &s.screenFrozen,       nullptr,
-                             &s.fibreOutput,      &s.zeroDelay,          &s.status0Bit5,
-                             &s.chainEnd,         &s.betterGray,         &s.status0Bit8,
-                             &s.supportsNetControl, &s.status0Bit10,     &s.supports3D,
-                             &s.layoutFromProcessor, &s.status0Bit13,    &s.supportsXYOffset,
-                             &s.hdrEnabled,       &s.supportsHDR,        &s.supportsTMode,
-                             &s.status0Bit18,     &s.supportsDeseam,     &s.newBoardProtocol,
-                             &s.status0Bit21,     nullptr,               &s.newMainBoard,
-                             &s.supportsEncryption, &s.status0Bit25,     &s.status0Bit26,
-                             &s.supportsNew3D,    nullptr,               nullptr,
-                             &s.status0Bit30,     &s.supportsSplitLine};
+    bool* const word0[32] = {&s.blackScreen,
+                             &s.screenFrozen,
+                             nullptr,
+                             &s.fibreOutput,
+                             &s.zeroDelay,
+                             &s.status0Bit5,
+                             &s.chainEnd,
+                             &s.betterGray,
+                             &s.status0Bit8,
+                             &s.supportsNetControl,
+                             &s.status0Bit10,
+                             &s.supports3D,
+                             &s.layoutFromProcessor,
+                             &s.status0Bit13,
+                             &s.supportsXYOffset,
+                             &s.hdrEnabled,
+                             &s.supportsHDR,
+                             &s.supportsTMode,
+                             &s.status0Bit18,
+                             &s.supportsDeseam,
+                             &s.newBoardProtocol,
+                             &s.status0Bit21,
+                             nullptr,
+                             &s.newMainBoard,
+                             &s.supportsEncryption,
+                             &s.status0Bit25,
+                             &s.status0Bit26,
+                             &s.supportsNew3D,
+                             nullptr,
+                             nullptr,
+                             &s.status0Bit30,
+                             &s.supportsSplitLine};
     for (int bit = 0; bit < 32; ++bit)
         if (word0[bit]) *word0[bit] = Bit(w0, bit);
     s.videoInputType = !Bit(w1, 0);
     const std::pair<int, bool*> word1[] = {
-        {3, &s.supportsExactColor},    {5, &s.exactColorEnabled},
-        {6, &s.hdrDynamicCaliEnabled}, {7, &s.supportsHLG},
-        {9, &s.supportsInputRange},    {10, &s.supportsVSyncMultiFreq},
-        {11, &s.supportsColorCube},    {12, &s.supportsGenLock},
-        {13, &s.supportsNIn1Board},    {14, &s.supportsColorTempFlag},
-        {17, &s.supportsInputAudio},   {18, &s.supports10And12Bit},
-        {20, &s.status1Bit20},         {21, &s.supports5GNetPort},
-        {23, &s.status1Bit23},         {24, &s.status1Bit24},
-        {26, &s.status1Bit26},         {27, &s.supportsColorCurve},
-        {28, &s.supportsSplitNetPort}, {29, &s.status1Bit29},
+        {3, &s.supportsExactColor},      {5, &s.exactColorEnabled},
+        {6, &s.hdrDynamicCaliEnabled},   {7, &s.supportsHLG},
+        {9, &s.supportsInputRange},      {10, &s.supportsVSyncMultiFreq},
+        {11, &s.supportsColorCube},      {12, &s.supportsGenLock},
+        {13, &s.supportsNIn1Board},      {14, &s.supportsColorTempFlag},
+        {17, &s.supportsInputAudio},     {18, &s.supports10And12Bit},
+        {20, &s.status1Bit20},           {21, &s.supports5GNetPort},
+        {23, &s.status1Bit23},           {24, &s.status1Bit24},
+        {26, &s.status1Bit26},           {27, &s.supportsColorCurve},
+        {28, &s.supportsSplitNetPort},   {29, &s.status1Bit29},
         {31, &s.supportsSelectMultiFreq}};
     for (const auto& f : word1) *f.second = Bit(w1, f.first);
-    const std::pair<int, bool*> word3[] = {
-        {2, &s.supportsFrameRemapping},   {3, &s.supports3DLUT},
-        {4, &s.status3Bit4},              {6, &s.supportsLowLatencyBoard},
-        {7, &s.status3Bit7},              {10, &s.supportsVirtualPix},
-        {11, &s.status3Bit11},            {12, &s.supportsVirtualPixTrace},
-        {14, &s.status3Bit14},            {15, &s.status3Bit15},
-        {19, &s.supportsVirtualPixOffset}, {22, &s.supportsFixFrame},
-        {24, &s.supportsSharpenAdjust},   {27, &s.supportsDynamicBrightness}};
+    const std::pair<int, bool*> word3[] = {{2, &s.supportsFrameRemapping},
+                                           {3, &s.supports3DLUT},
+                                           {4, &s.status3Bit4},
+                                           {6, &s.supportsLowLatencyBoard},
+                                           {7, &s.status3Bit7},
+                                           {10, &s.supportsVirtualPix},
+                                           {11, &s.status3Bit11},
+                                           {12, &s.supportsVirtualPixTrace},
+                                           {14, &s.status3Bit14},
+                                           {15, &s.status3Bit15},
+                                           {19, &s.supportsVirtualPixOffset},
+                                           {22, &s.supportsFixFrame},
+                                           {24, &s.supportsSharpenAdjust},
+                                           {27, &s.supportsDynamicBrightness}};
     for (const auto& f : word3) *f.second = Bit(w3, f.first);
 }
 
@@ -323,8 +384,7 @@ uint32_t CProcessorZInfo::InitFromDetectBack(const unsigned char* answer, unsign
         const unsigned type = answer[pos + 4];
         const size_t blen = LE16(answer, pos + 6);
         if (blen < 8 || blen > length - pos) return kBadAnswer;
-        if (IsKnownType(type) && !(type == 6 && (blen - 8) % 8 != 0) &&
-            !(type == 8 && blen < 9)) {
+        if (IsKnownType(type) && !(type == 6 && (blen - 8) % 8 != 0) && !(type == 8 && blen < 9)) {
             const size_t max = MaxSize(type);
             std::vector<unsigned char>& kept = blocks[type];
             kept.assign(answer + pos, answer + pos + (max ? std::min(blen, max) : blen));
@@ -348,10 +408,146 @@ uint32_t CProcessorZInfo::InitFromDetectBack(const unsigned char* answer, unsign
     return RC_OK;
 }
 
-CProcessorZInfo::CProcessorZInfo(SCreateSetInfo& info) : CProcessorInfo(info) {}
+CProcessorZInfo::CProcessorZInfo(SCreateSetInfo& info) : CProcessorInfo(info), m_pAES(new CAES) {
+    m_pAES->SetKey(GetProcessorKey().c_str());
+}
 
 CProcessorZInfo::~CProcessorZInfo() {
     DeleteAllSenderZInfo();
+    delete m_pAES;
+}
+
+namespace {
+
+size_t SpecificMaxSize(unsigned type) {
+    switch (type) {
+        case 19:
+            return 780;
+        case 20:
+            return 649;
+        case 21:
+            return 65;
+        case 24:
+            return 272;
+        case 35:
+            return 143;
+        case 37:
+            return 332;
+        case 38:
+            return 69;
+        case 39:
+            return 384;
+        case 43:
+            return 9;
+        case 44:
+            return 1040;
+        case 45:
+            return 1033;
+        case 46:
+            return 1552;
+        case 47:
+            return 1084;
+        case 48:
+            return 232;
+        case 49:
+            return 29;
+        case 57:
+            return 16;
+        case 41:
+            return 0;  // read to its end
+        default:
+            return size_t(-1);
+    }
+}
+
+void ApplyPortGroups(const unsigned char* b, SNewSenderCardInfo& s) {
+    const unsigned count = b[8];
+    if (count == 0 || count == 255) {
+        s.portGroupCount = 0;
+        std::memset(s.portGroups, 0, sizeof s.portGroups);
+        return;
+    }
+    std::memset(s.portGroups, 0, sizeof s.portGroups);
+    s.portGroupCount = uint8_t(count);
+    for (unsigned g = 0; g < count && g < 16; ++g) {
+        const unsigned char* e = b + 9 + 40 * g;
+        std::memcpy(s.portGroups[g].groupPortMask, e + 32, 8);
+        std::memcpy(s.portGroups[g].groupData, e, 32);
+    }
+}
+
+void ApplyLock(const unsigned char* b, SNewSenderCardInfo& s, const CAES& aes) {
+    std::memcpy(s.lockBytes, b + 8, 8);
+    s.lockWord = LE32(b, 16);
+    s.endYear = LE16(b, 24);
+    s.endMonth = b[26];
+    s.endDay = b[27];
+    s.lockFlag = b[32] & 1;
+    unsigned char region[32];
+    std::memcpy(region, b + 33, 32);
+    if (s.supportsEncryption) {
+        aes.DeAes(region, 32);
+        std::memcpy(s.lockText, region, 15);
+        s.lockValue = LE32(region, 15);
+        std::memcpy(s.lockTail, region + 19, 13);
+    } else {
+        std::memcpy(s.lockText, region, 15);
+        s.lockValue = LE32(region, 15);
+    }
+}
+
+void ApplyPeak(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.peakBrightnessEnabled = b[8] & 1;
+    s.dynamicBrightnessEnabled = (b[8] >> 1) & 1;
+    s.peakBrightnessCoef = b[12];
+}
+
+}  // namespace
+
+uint32_t CProcessorZInfo::InitNewSenderSpecifyInfo(const unsigned char* answer, unsigned int length,
+                                                   SNewSenderCardInfo* info) {
+    if (!answer || !info || length <= 8) return kBadAnswer;
+    std::vector<unsigned char> blocks[64];
+    bool seen[64] = {};
+    bool any = false;
+    size_t pos = 0;
+    while (length - pos > 8) {
+        const unsigned type = answer[pos + 4];
+        const size_t blen = LE16(answer, pos + 6);
+        if (blen < 8 || blen > length - pos) return kBadAnswer;
+        const size_t max = type < 64 ? SpecificMaxSize(type) : size_t(-1);
+        if (max != size_t(-1) && !(type == 41 && blen == 8)) {
+            std::vector<unsigned char>& kept = blocks[type];
+            kept.assign(answer + pos, answer + pos + (max ? std::min(blen, max) : blen));
+            if (max) kept.resize(max, 0);
+            seen[type] = true;
+            any = true;
+        }
+        pos += blen;
+    }
+    if (!any) return kBadAnswer;
+    SNewSenderCardInfo& s = *info;
+    if (seen[20]) ApplyPortGroups(blocks[20].data(), s);
+    if (seen[21]) ApplyLock(blocks[21].data(), s, *m_pAES);
+    if (seen[57]) ApplyPeak(blocks[57].data(), s);
+    return RC_OK;
+}
+
+uint32_t CProcessorZInfo::CopyNewSenderSpecifyInfo(SNewSenderCardInfo* dest,
+                                                   const SNewSenderCardInfo* src) {
+    if (!dest || !src) return RC_GENERAL_FAILURE;
+    dest->portGroupCount = src->portGroupCount;
+    std::memcpy(dest->portGroups, src->portGroups, sizeof dest->portGroups);
+    std::memcpy(dest->lockBytes, src->lockBytes, sizeof dest->lockBytes);
+    dest->lockWord = src->lockWord;
+    dest->endYear = src->endYear;
+    dest->endMonth = src->endMonth;
+    dest->endDay = src->endDay;
+    dest->lockFlag = src->lockFlag;
+    std::memcpy(dest->lockText, src->lockText, sizeof dest->lockText);
+    dest->lockValue = src->lockValue;
+    std::memcpy(dest->lockTail, src->lockTail, sizeof dest->lockTail);
+    return RC_OK;
 }
 
 void CProcessorZInfo::SortByIndex() {
@@ -491,7 +687,8 @@ bool CProcessorZInfo::IsSupportEncrpt(unsigned int value) {
             if (!e->supportsEncryption) return false;
         return true;
     }
-    const SNewSenderCardInfo* r = GetSenderZInfoByIndex(int(value));
+    // By ID: on a star network the IDs are addresses, not list positions.
+    const SNewSenderCardInfo* r = GetSenderZInfoByID(value);
     return r && r->supportsEncryption;
 }
 
@@ -539,7 +736,8 @@ int CProcessorZInfo::GetMaxInputRate(unsigned int id) {
     if (!r) return 0;
     float best = 0;
     for (const SZInput& in : r->inputs)
-        if (in.inputValid && std::isfinite(in.frameRate) && in.frameRate > best) best = in.frameRate;
+        if (in.inputValid && std::isfinite(in.frameRate) && in.frameRate > best)
+            best = in.frameRate;
     return int(std::min(best, 240.0f));
 }
 

@@ -3,6 +3,7 @@
 // sender, filled from the typed blocks of its detection answer.
 #include <vector>
 
+#include "AES.h"
 #include "ProcessorInfo.h"
 #include "ProcessorZDefine.h"
 
@@ -59,7 +60,17 @@ public:
     // answer, which leaves the record unchanged.
     static uint32_t InitFromDetectBack(const unsigned char* answer, unsigned int length,
                                        SNewSenderCardInfo* info);
+    // Fills the sender-specific fields of an existing record from the
+    // answer to a specific detection; the lock block is decrypted with the
+    // processor key when the sender supports encryption.
+    uint32_t InitNewSenderSpecifyInfo(const unsigned char* answer, unsigned int length,
+                                      SNewSenderCardInfo* info);
+    // Carries the sender-specific fields kept across detections; 0x80000008
+    // for a null record.
+    static uint32_t CopyNewSenderSpecifyInfo(SNewSenderCardInfo* dest,
+                                             const SNewSenderCardInfo* src);
 
 private:
     std::vector<SNewSenderCardInfo*> m_senderInfos;
+    CAES* m_pAES;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "DeviceSimulator.h"
+#include "ProcessorKey.h"
 #include "ProcessorObjectFactory.h"
 #include "ProcessorZInfo.h"
 #include "ResultCode.h"
@@ -108,12 +109,9 @@ TEST(ZFamilyInfo, OutputPortsByModel) {
         int out, fibrePorts, slots;
         std::vector<int> values;
     } cases[] = {
-        {21, true, 2, 1, 2, {0x10, 0x20, 0x30}},
-        {21, false, 2, 0, 0, {0x10, 0x20}},
-        {54, true, 2, 0, 0, {0x10, 0x20}},
-        {51, true, 2, 1, 2, {0x40, 0x50, 0x30}},
-        {51, false, 2, 1, 2, {0x10, 0x20, 0x30}},
-        {40, false, 2, 1, 2, {0x10, 0x20, 0x30}},
+        {21, true, 2, 1, 2, {0x10, 0x20, 0x30}},  {21, false, 2, 0, 0, {0x10, 0x20}},
+        {54, true, 2, 0, 0, {0x10, 0x20}},        {51, true, 2, 1, 2, {0x40, 0x50, 0x30}},
+        {51, false, 2, 1, 2, {0x10, 0x20, 0x30}}, {40, false, 2, 1, 2, {0x10, 0x20, 0x30}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.type));
@@ -157,8 +155,8 @@ TEST(ZFamilyInfo, ListAndQueries) {
     std::string colour(175, '\0');
     colour.replace(0, 4, FloatBytes(0.756f));
     std::string ports = Hex("08 00") + Hex("00 00 01 00 00 00 00 00 01") + std::string(15, '\0');
-    set.Add(5, Block(1, Identity(44, 1, 4)) + Block(3, Status(0x01000082u, 8)) +
-                   Block(5, colour) + Block(7, ports));
+    set.Add(5, Block(1, Identity(44, 1, 4)) + Block(3, Status(0x01000082u, 8)) + Block(5, colour) +
+                   Block(7, ports));
     set.Add(2, Block(1, Identity(12, 1, 4)) + Block(3, Status(0, 1)));
     set.Add(9, Block(1, Identity(12, 1, 50)) + Block(3, Status(0, 3)) +
                    Block(7, Hex("03 00 00 00 00 00 00 01 00 00 00")));
@@ -199,7 +197,8 @@ TEST(ZFamilyInfo, ListAndQueries) {
 
     // Encryption: every sender for the all-senders value, else by position.
     EXPECT_FALSE(set.info->IsSupportEncrpt(0xFFFFFFFFu));
-    EXPECT_TRUE(set.info->IsSupportEncrpt(1));
+    EXPECT_TRUE(set.info->IsSupportEncrpt(5)) << "looked up by ID";
+    EXPECT_FALSE(set.info->IsSupportEncrpt(1));
     EXPECT_FALSE(set.info->IsSupportEncrpt(0));
     EXPECT_TRUE(set.info->IsSupportDP(1u << 20));
     SZSet empty;
@@ -270,6 +269,79 @@ TEST(ZFamilyInfo, DiscoveryReadsTypeAndStarNetwork) {
         EXPECT_EQ(type, c.type);
         EXPECT_EQ(star, c.star);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZFamilyInfo, SenderSpecificBlocks) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderZ;
+    SetProcessorKey(nullptr);
+    CProcessorZInfo info(create);
+    // Lock block: bytes 8-15, word, end date 2027-03-04, flag, then the
+    // protected region: the plain text below, encrypted by openssl with the
+    // default key.
+    const std::string plain = std::string("LOCKTEXT-ABCDEF") + Hex("04 03 02 01") +
+                              Hex("11 12 13 14 15 16 17 18 19 1A 1B 1C 1D");
+    const std::string cipher =
+        Hex("17228302a351a56e55a2533f10fe0ab4"
+            "7c6aa5f6ef17a2d75ba45b0955b2f0b9");
+    auto lock = [](const std::string& region) {
+        return Block(21, Hex("A0 A1 A2 A3 A4 A5 A6 A7  05 00 00 00  00 00 00 00  EB 07 03 04") +
+                             Hex("00 00 00 00 01") + region);
+    };
+    const struct {
+        bool encryption;
+        std::string region;
+    } cases[] = {{true, cipher}, {false, plain}, {false, cipher}};
+    for (const auto& c : cases) {
+        SNewSenderCardInfo r{};
+        r.supportsEncryption = c.encryption;
+        std::memset(r.lockTail, 0x77, sizeof r.lockTail);
+        const std::string answer = lock(c.region);
+        ASSERT_EQ(
+            info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(answer.data()),
+                                          unsigned(answer.size()), &r),
+            RC_OK);
+        EXPECT_EQ(r.lockBytes[7], 0xA7);
+        EXPECT_EQ(r.lockWord, 5u);
+        EXPECT_EQ(r.endYear, 2027);
+        EXPECT_EQ(r.endMonth, 3);
+        EXPECT_EQ(r.endDay, 4);
+        EXPECT_TRUE(r.lockFlag);
+        const std::string text(r.lockText, 15);
+        // Decrypted first when the sender supports encryption.
+        EXPECT_EQ(ToHex(text), ToHex((c.encryption ? plain : c.region).substr(0, 15)));
+        if (c.encryption) {
+            EXPECT_EQ(r.lockValue, 0x01020304u);
+            EXPECT_EQ(r.lockTail[12], 0x1D);
+        } else {
+            EXPECT_EQ(r.lockTail[0], 0x77) << "without encryption the tail stays";
+        }
+    }
+
+    // Port groups: a count of 255 clears them.
+    SNewSenderCardInfo r{};
+    r.portGroupCount = 3;
+    r.portGroups[2].groupData[0] = 9;
+    std::string none(1, '\xFF');
+    const std::string clear = Block(20, none);
+    ASSERT_EQ(info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(clear.data()),
+                                            unsigned(clear.size()), &r),
+              RC_OK);
+    EXPECT_EQ(r.portGroupCount, 0);
+    EXPECT_EQ(r.portGroups[2].groupData[0], 0);
+    const std::string onlyGeneral = Block(1, Identity(40, 1, 0));
+    EXPECT_EQ(
+        info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(onlyGeneral.data()),
+                                      unsigned(onlyGeneral.size()), &r),
+        RC_BAD_BLOCK_STREAM);
+    SNewSenderCardInfo copy{};
+    copy.lockValue = 5;
+    EXPECT_EQ(CProcessorZInfo::CopyNewSenderSpecifyInfo(&copy, nullptr), RC_GENERAL_FAILURE);
+    EXPECT_EQ(copy.lockValue, 5u);
 }
 
 }  // namespace
