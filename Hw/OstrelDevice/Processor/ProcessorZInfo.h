@@ -1,6 +1,7 @@
 #pragma once
 // Information of the Z-family senders of a set: one record per detected
 // sender, filled from the typed blocks of its detection answer.
+#include <string>
 #include <vector>
 
 #include "AES.h"
@@ -22,9 +23,8 @@ public:
     int GetPortCountByID(unsigned int id) override;
     bool IsPortConnectRcvsByIndex(int index, int port) override;
     double GetPortUsePercent(unsigned int id, int width, int height) override;
-    // The model and version texts come with their own change.
-    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
-    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeName(unsigned int id, char* buffer, int& length) override;
+    bool GetSenderTypeVersionDesp(unsigned int id, char* buffer, int& length) override;
     SPortArea GetPortArea(unsigned int id, int port) override;
 
     int GetIndexByID(unsigned int id) override;
@@ -44,6 +44,9 @@ public:
     virtual bool IsColorTempEnabled(unsigned int id);
     virtual int GetColorTempture(unsigned int id);
     virtual int GetTestMode(unsigned int id);
+    virtual bool GetSenderName(unsigned int id, char* buffer, int& length);
+    virtual bool GetSenderTypeNameCString(unsigned int id, uint8_t type, char* buffer, int& length);
+    virtual bool GetSenderTypeVersionDespNoSenderName(unsigned int id, char* buffer, int& length);
     virtual bool IsScreenLocked(unsigned int id);
     virtual bool IsEnableBetterGray(unsigned int id);
     virtual bool IsMarrowindCustomGestrin(unsigned int id);
@@ -53,6 +56,19 @@ public:
     void DeleteSenderInfo(unsigned int id);
     void SortByIndex();
     int GetMaxInputRate(unsigned int id);
+    // The version text, with or without the model name in front and the
+    // program versions behind; empty for an unknown sender.
+    void GetSenderTypeVersionDespEx(std::string& text, unsigned int id, bool withModelName,
+                                    bool withoutDetails);
+    // The labels of the sender's programs, by output slot; a null array
+    // leaves its labels out. False for an unknown sender.
+    bool GetSenderTypeVersionDetail(unsigned int id, std::string* mainFpga, std::string* backFpga,
+                                    std::string* hdmiFpga, std::string* dviFpga,
+                                    std::string* sdiFpga, std::string* dviHdmiFpga,
+                                    std::string* doubleDviFpga, std::string* fourInOneFpga,
+                                    std::string* threeInOneFpga, std::string* boards,
+                                    std::string* mainArm, std::string* hdmiArm,
+                                    std::string* network, std::string* fibreFpga);
     int GetSelfGeneratedFrame(unsigned int id);
 
     // Fills the record from the general-information answer (the reply
@@ -71,6 +87,9 @@ public:
                                              const SNewSenderCardInfo* src);
 
 private:
+    // The model name of a type for one record (custom and variant names).
+    bool TypeNameOf(const SNewSenderCardInfo* r, uint8_t type, char* buffer, int& length);
+
     std::vector<SNewSenderCardInfo*> m_senderInfos;
     CAES* m_pAES;
 };

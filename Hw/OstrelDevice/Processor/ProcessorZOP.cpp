@@ -117,7 +117,7 @@ uint32_t CProcessorZOP::DetectAllProcessor(SZDetectPrcParam& param) {
         senders->AddNewSenderInfo(record.release());
         ++accepted;
     }
-    const uint32_t rc = outcomes.empty()              ? kNoSenderAnswered
+    const uint32_t rc = outcomes.empty()             ? kNoSenderAnswered
                         : accepted < outcomes.size() ? kSomeNotSenders
                                                      : RC_OK;
     DeleteReturnInfos(outcomes);
@@ -133,9 +133,8 @@ uint32_t CProcessorZOP::DetectOneProcessor(unsigned int id, SZDetectSpecialInfo&
     query[1] = info.nSpecifyParam;
     std::vector<unsigned char> reply(kReplySize, 0);
     unsigned int len = kReplySize;
-    const uint32_t rc = m_pDeviceSetIO->SendReceiveData(id, 0x8000, 0, 0, 0x02, query,
-                                                        kProbePayload, kProbeTimeoutMs,
-                                                        reply.data(), len);
+    const uint32_t rc = m_pDeviceSetIO->SendReceiveData(
+        id, 0x8000, 0, 0, 0x02, query, kProbePayload, kProbeTimeoutMs, reply.data(), len);
     if (rc != RC_OK) return rc;
     if (info.nSpecifyType != 0) {
         SNewSenderCardInfo* existing = senders->GetSenderZInfoByID(id);
@@ -159,8 +158,8 @@ uint32_t CProcessorZOP::DetectOneProcessor(unsigned int id, SZDetectSpecialInfo&
 uint32_t CProcessorZOP::SendProtectedBlock(unsigned int op, unsigned char* block, unsigned int len,
                                            unsigned int* ids, int count) {
     CProcessorZInfo* senders = ZInfo();
-    const bool encrypt = block && len >= 16 && ids && count >= 1 && senders &&
-                         senders->IsSupportEncrpt(ids[0]);
+    const bool encrypt =
+        block && len >= 16 && ids && count >= 1 && senders && senders->IsSupportEncrpt(ids[0]);
     if (!encrypt) return SendData(op, block, len, ids, count, 1);
     block[len - 1] = CalcCheckSums(block, int(len));
     m_pAES->Aes(block, len);

@@ -18,7 +18,7 @@ TEST(AES, KnownVectorsAndRoundTrip) {
     std::string data = "0123456789abcdef0123456789ABCDEF";
     key.Aes(reinterpret_cast<unsigned char*>(&data[0]), 32);
     EXPECT_EQ(ToHex(data), ToHex(Hex("80b6aea69dcfccb56d6093fdf02d5029"
-                                      "b738af951f985ca7def88f1a918c8e7a")));
+                                     "b738af951f985ca7def88f1a918c8e7a")));
     key.DeAes(reinterpret_cast<unsigned char*>(&data[0]), 32);
     EXPECT_EQ(data, "0123456789abcdef0123456789ABCDEF");
 

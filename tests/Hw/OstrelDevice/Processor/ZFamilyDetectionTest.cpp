@@ -88,7 +88,8 @@ struct SZNet {
     }
     std::vector<unsigned> Ids() {
         std::vector<unsigned> ids;
-        for (int i = 0; i < Info()->GetProcessorCount(); ++i) ids.push_back(Info()->GetIDByIndex(i));
+        for (int i = 0; i < Info()->GetProcessorCount(); ++i)
+            ids.push_back(Info()->GetIDByIndex(i));
         return ids;
     }
     CDeviceChainIOTCP link;
