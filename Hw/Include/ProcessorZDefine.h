@@ -49,6 +49,44 @@ struct SZInput {
     uint8_t hdmiEdidExpand;
 };
 
+struct SZInputCut {
+    uint8_t cutBoard;
+    uint8_t cutEnabled;
+    uint8_t cutFlag2;  // 0 or 2
+    uint16_t cutX, cutY, cutWidth, cutHeight;
+};
+
+struct SZLayer {
+    uint8_t layerSource;
+    uint8_t layerData[4];
+    uint8_t layerFlags;
+    uint16_t layerX, layerY, layerWidth, layerHeight;
+};
+
+struct SZJointGroup {
+    uint8_t jointIndex;
+    uint16_t jointX, jointY;
+    uint8_t itemCount;
+    struct {
+        uint8_t item0, item1;
+        uint16_t words[6];
+    } items[4];
+};
+
+struct SZEdidEntry {
+    uint8_t edidIndex, edidKind, edidFlag;  // edidFlag 0 or 16
+    uint16_t edidWidth, edidHeight;
+    uint8_t edidRate, edidMode, edidCustom;
+    uint8_t edidData[256];
+};
+
+struct SZSubBoard {
+    uint16_t boardType;
+    uint16_t boardWord;
+    uint8_t boardSignal;
+    uint8_t boardInputs[8];
+};
+
 struct SNewSenderCardInfo {
     // Identity
     uint32_t senderID;
@@ -102,6 +140,31 @@ struct SNewSenderCardInfo {
     uint8_t order3D;
     uint16_t offset3D, delay3D;
     uint8_t rightEye3D[8];
+    SZInputCut inputCuts[32];
+    uint16_t canvasWidth, canvasHeight;
+    SZLayer layers[32];
+    SZJointGroup jointGroups[4];
+    // Network and Art-Net
+    uint8_t ipMode;
+    uint8_t ipAddress[4], subnetMask[4], gateway[4];  // network order
+    uint16_t dmxStart;
+    uint16_t artnetUniverse;
+    uint8_t dmxFlags[4];  // the masked values 1, 2, 4, 8
+    struct {
+        uint16_t presetWord;
+        uint8_t presetByte0, presetByte1;
+    } presetEntries[4];
+    uint16_t artnetWord;
+    uint16_t presetNameWord;
+    uint8_t artnetByte0, artnetByte1;
+    SZEdidEntry inputEdids[32];
+    uint8_t pictureMode;
+    uint8_t pictureAdjust[4][4];
+    uint8_t rawBlock18[176];
+    uint16_t subBoardCount;
+    SZSubBoard subBoards[4];
+    uint32_t volume, volumeMode;
+    uint8_t inputBalance[32][4];
     uint16_t projectAreaStart;
     uint16_t projectAreaSize;
     // Sender-specific: port groups

@@ -371,6 +371,114 @@ void Apply3D(const unsigned char* b, SNewSenderCardInfo& s) {
     std::memcpy(s.rightEye3D, b + 28, 8);
 }
 
+void ApplyInputCuts(const unsigned char* b, size_t blen, SNewSenderCardInfo& s) {
+    const size_t n = std::min<size_t>((blen - 8) / 16, 32);
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char* e = b + 8 + 16 * i;
+        SZInputCut& c = s.inputCuts[i];
+        c.cutBoard = e[0];
+        c.cutEnabled = e[1] & 1;
+        c.cutFlag2 = e[1] & 2;
+        c.cutX = LE16(e, 2);
+        c.cutY = LE16(e, 4);
+        c.cutWidth = LE16(e, 6);
+        c.cutHeight = LE16(e, 8);
+    }
+}
+
+void ApplyLayers(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.canvasWidth = LE16(b, 8);
+    s.canvasHeight = LE16(b, 10);
+    for (int i = 0; i < 32; ++i) {
+        const unsigned char* e = b + 12 + 16 * i;
+        SZLayer& l = s.layers[i];
+        l.layerSource = e[0];
+        std::memcpy(l.layerData, e + 1, 4);
+        l.layerFlags = e[5];
+        l.layerX = LE16(e, 6);
+        l.layerY = LE16(e, 8);
+        l.layerWidth = LE16(e, 10);
+        l.layerHeight = LE16(e, 12);
+    }
+}
+
+void ApplyEdids(const unsigned char* b, size_t blen, SNewSenderCardInfo& s) {
+    const size_t n = std::min<size_t>((blen - 8) / 8, 32);
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char* e = b + 8 + 8 * i;
+        SZEdidEntry& d = s.inputEdids[i];
+        d.edidIndex = e[0];
+        d.edidKind = e[1];
+        d.edidWidth = LE16(e, 2);
+        d.edidHeight = LE16(e, 4);
+        d.edidRate = e[6];
+        d.edidMode = e[7] & 7;
+        d.edidCustom = (e[7] >> 3) & 1;
+        d.edidFlag = e[7] & 0x10;
+    }
+}
+
+void ApplyJoints(const unsigned char* b, SNewSenderCardInfo& s) {
+    for (int g = 0; g < 4; ++g) {
+        const unsigned char* e = b + 8 + 73 * g;
+        SZJointGroup& j = s.jointGroups[g];
+        j.jointIndex = e[0];
+        j.jointX = LE16(e, 4);
+        j.jointY = LE16(e, 6);
+        j.itemCount = std::min<uint8_t>(e[8], 4);
+        for (int k = 0; k < j.itemCount; ++k) {
+            const unsigned char* it = e + 9 + 16 * k;
+            j.items[k].item0 = it[0];
+            j.items[k].item1 = it[1];
+            for (int w = 0; w < 6; ++w) j.items[k].words[w] = LE16(it, 4 + 2 * w);
+        }
+    }
+}
+
+void ApplyNetwork(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.ipMode = b[8];
+    std::memcpy(s.ipAddress, b + 9, 4);
+    std::memcpy(s.subnetMask, b + 13, 4);
+    std::memcpy(s.gateway, b + 17, 4);
+    s.dmxStart = LE16(b, 21);
+}
+
+void ApplyArtnet(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.artnetUniverse = LE16(b, 8);
+    for (int k = 0; k < 4; ++k) s.dmxFlags[k] = b[10] & (1u << k);
+    for (int k = 0; k < 4; ++k) {
+        const unsigned char* e = b + 11 + 4 * k;
+        s.presetEntries[k].presetWord = LE16(e, 0);
+        s.presetEntries[k].presetByte0 = e[2];
+        s.presetEntries[k].presetByte1 = e[3];
+    }
+    s.presetNameWord = LE16(b, 27);
+    s.artnetByte0 = b[29];
+    s.artnetByte1 = b[30];
+    s.artnetWord = LE16(b, 35);
+}
+
+void ApplySubBoards(const std::vector<unsigned char>& b, SNewSenderCardInfo& s) {
+    const unsigned count = LE16(b.data(), 8);
+    unsigned stored = 0;
+    for (unsigned i = 0; i < count && stored < 4; ++i) {
+        const size_t at = 14 + 14 * size_t(i);
+        if (at + 14 > b.size()) break;
+        const unsigned char* e = &b[at];
+        SZSubBoard& d = s.subBoards[stored++];
+        d.boardType = LE16(e, 0);
+        d.boardSignal = e[2];
+        d.boardWord = LE16(e, 3);
+        std::memcpy(d.boardInputs, e + 6, 8);
+    }
+    s.subBoardCount = uint16_t(count);
+}
+
+void ApplyBalance(const std::vector<unsigned char>& b, SNewSenderCardInfo& s) {
+    const size_t n = std::min<size_t>((b.size() - 8) / 6, 32);
+    for (size_t i = 0; i < n; ++i) std::memcpy(s.inputBalance[i], &b[8 + 6 * i], 4);
+}
+
 }  // namespace
 
 uint32_t CProcessorZInfo::InitFromDetectBack(const unsigned char* answer, unsigned int length,
@@ -378,13 +486,23 @@ uint32_t CProcessorZInfo::InitFromDetectBack(const unsigned char* answer, unsign
     if (!answer || !info || length < 9) return kBadAnswer;
     std::vector<unsigned char> blocks[64];
     bool seen[64] = {};
+    size_t lengths[64] = {};
     bool any = false;
+    unsigned lastIdentityType = 0, subBoardOwnerType = 0;
     size_t pos = 0;
     while (length - pos > 8) {
         const unsigned type = answer[pos + 4];
         const size_t blen = LE16(answer, pos + 6);
         if (blen < 8 || blen > length - pos) return kBadAnswer;
-        if (IsKnownType(type) && !(type == 6 && (blen - 8) % 8 != 0) && !(type == 8 && blen < 9)) {
+        const size_t data = blen - 8;
+        const bool taken = IsKnownType(type) && !(type == 6 && data % 8 != 0) &&
+                           !(type == 8 && blen < 9) && !(type == 9 && data % 16 != 0) &&
+                           !(type == 11 && data % 8 != 0) &&
+                           !(type == 41 && (data == 0 || data % 6 != 0));
+        if (type == 1 && blen > 8) lastIdentityType = answer[pos + 8];
+        if (type == 25 && taken) subBoardOwnerType = lastIdentityType;
+        if (taken) {
+            lengths[type] = blen;
             const size_t max = MaxSize(type);
             std::vector<unsigned char>& kept = blocks[type];
             kept.assign(answer + pos, answer + pos + (max ? std::min(blen, max) : blen));
@@ -404,7 +522,26 @@ uint32_t CProcessorZInfo::InitFromDetectBack(const unsigned char* answer, unsign
     if (seen[6]) ApplyPortAreas(blocks[6].data(), s);
     if (seen[7]) ApplyOutputPorts(blocks[7], s);
     if (seen[8]) ApplyInputs(blocks[8], s);
+    if (seen[9]) ApplyInputCuts(blocks[9].data(), std::min<size_t>(lengths[9], 8 + 512), s);
+    if (seen[10]) ApplyLayers(blocks[10].data(), s);
+    if (seen[11]) ApplyEdids(blocks[11].data(), std::min<size_t>(lengths[11], 8 + 256), s);
+    if (seen[12]) ApplyJoints(blocks[12].data(), s);
     if (seen[13]) Apply3D(blocks[13].data(), s);
+    if (seen[14]) ApplyNetwork(blocks[14].data(), s);
+    if (seen[15]) ApplyArtnet(blocks[15].data(), s);
+    if (seen[25] && subBoardOwnerType != 8 && subBoardOwnerType != 18 && subBoardOwnerType != 21 &&
+        subBoardOwnerType != 54)
+        ApplySubBoards(blocks[25], s);
+    if (seen[33]) {
+        s.volume = blocks[33][8];
+        s.volumeMode = blocks[33][10];
+    }
+    if (seen[41]) ApplyBalance(blocks[41], s);
+    if (seen[17]) {
+        s.pictureMode = blocks[17][8];
+        std::memcpy(s.pictureAdjust, &blocks[17][9], 16);
+    }
+    if (seen[18]) std::memcpy(s.rawBlock18, &blocks[18][8], 176);
     return RC_OK;
 }
 

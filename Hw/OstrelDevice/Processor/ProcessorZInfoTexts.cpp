@@ -52,8 +52,8 @@ SLabels LabelsOf(const SNewSenderCardInfo& r) {
             return " " + name + Format(":%d.%.2d", major, minor);
         };
         if (t == 0 && e.extSub == 0) {
-            l.mainFpga[0] = fpga(In(st, {19, 20, 21, 22, 24, 30, 34, 42, 43, 45, 54}) ? "Main-FPGA"
-                                                                                     : "Main-FPGA1");
+            l.mainFpga[0] = fpga(
+                In(st, {19, 20, 21, 22, 24, 30, 34, 42, 43, 45, 54}) ? "Main-FPGA" : "Main-FPGA1");
         } else if ((t == 0 && e.extSub == 1) || t == 64 || t == 80 || t == 241) {
             l.mainFpga[1] = fpga("Main-FPGA2");
         } else if (t >= 1 && t <= 4) {
@@ -192,9 +192,9 @@ bool CProcessorZInfo::GetSenderTypeVersionDespNoSenderName(unsigned int id, char
     if (!buffer || length <= 0) return false;
     std::memset(buffer, 0, size_t(length));
     if (!GetSenderZInfoByID(id)) return false;
-    if (In(m_setInfo.prcType, {16, 17, 19, 20, 21, 22, 24, 27, 28, 29, 30, 31, 34, 35, 36,
-                               37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 49, 50, 51, 52, 53,
-                               54, 59, 60, 61, 62, 63, 64, 65, 66, 68, 69, 73})) {
+    if (In(m_setInfo.prcType,
+           {16, 17, 19, 20, 21, 22, 24, 27, 28, 29, 30, 31, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+            43, 44, 45, 46, 49, 50, 51, 52, 53, 54, 59, 60, 61, 62, 63, 64, 65, 66, 68, 69, 73})) {
         std::string text;
         GetSenderTypeVersionDespEx(text, id, false, false);
         CopyCut(text, buffer, length);

@@ -345,3 +345,46 @@ TEST(ZFamilyInfo, SenderSpecificBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZFamilyInfo, NetworkSubBoardsAndSizedBlocks) {
+    // Network block: DHCP off, 192.168.1.20/255.255.255.0 via .1, DMX 513.
+    const std::string network =
+        Block(14, Hex("01 C0 A8 01 14 FF FF FF 00 C0 A8 01 01 01 02") + std::string(17, '\0'));
+    // One sub-board: type 0x0102, signal 3, word 0x0405, inputs 1 to 8.
+    const std::string boards =
+        Block(25, Hex("01 00 00 00 00 00  02 01 03 05 04 00 01 02 03 04 05 06 07 08"));
+    const std::string balance = Block(41, Hex("0A 0B 0C 0D 0E 0F  1A 1B 1C 1D 1E 1F"));
+    const struct {
+        uint8_t type;
+        uint16_t subBoards;
+    } cases[] = {{40, 1}, {21, 0}, {54, 0}};
+    for (const auto& c : cases) {
+        SNewSenderCardInfo r{};
+        ASSERT_EQ(Decode(Block(1, Identity(c.type, 1, 0)) + boards + network + balance +
+                             Block(41, "") + Block(9, std::string(15, '\x11')),
+                         r),
+                  RC_OK);
+        EXPECT_EQ(r.subBoardCount, c.subBoards) << int(c.type);
+        if (c.subBoards) {
+            EXPECT_EQ(r.subBoards[0].boardType, 0x0102);
+            EXPECT_EQ(r.subBoards[0].boardSignal, 3);
+            EXPECT_EQ(r.subBoards[0].boardWord, 0x0405);
+            EXPECT_EQ(r.subBoards[0].boardInputs[7], 8);
+        }
+        EXPECT_EQ(r.ipMode, 1);
+        EXPECT_EQ(ToHex(std::string(reinterpret_cast<char*>(r.ipAddress), 4)), "C0 A8 01 14");
+        EXPECT_EQ(r.gateway[3], 1);
+        EXPECT_EQ(r.dmxStart, 513);
+        EXPECT_EQ(r.inputBalance[0][3], 0x0D) << "an empty balance block is skipped";
+        EXPECT_EQ(r.inputBalance[1][0], 0x1A);
+        EXPECT_EQ(r.inputCuts[0].cutBoard, 0) << "15 cut bytes are no whole entry";
+    }
+    // The sub-board rule reads the identity block that came before it.
+    SNewSenderCardInfo late{};
+    ASSERT_EQ(Decode(boards + Block(1, Identity(21, 1, 0)), late), RC_OK);
+    EXPECT_EQ(late.subBoardCount, 1);
+}
+
+}  // namespace

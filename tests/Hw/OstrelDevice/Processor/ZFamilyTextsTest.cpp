@@ -140,16 +140,15 @@ TEST(ZFamilyTexts, ProgramLabelsBySlot) {
               " 1.0( Network:5.06(300) Back-FPGA:1.06 HDMI&DP2-FPGA:1.03 HDMI&DP2-ARM:4.09"
               " SDI1-FPGA2:1.04 4IN1-FPGA:1.01 4IN1-FPGA:1.02 Main-FPGA3:1.05)");
     std::string four[2], boards[4];
-    ASSERT_TRUE(set.info->GetSenderTypeVersionDetail(0, nullptr, nullptr, nullptr, nullptr,
-                                                      nullptr, nullptr, nullptr, four, nullptr,
-                                                      boards, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(set.info->GetSenderTypeVersionDetail(0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                     nullptr, nullptr, four, nullptr, boards,
+                                                     nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(four[0], " 4IN1-FPGA:1.01");
     EXPECT_EQ(four[1], " 4IN1-FPGA:1.02");
     EXPECT_EQ(boards[1], " Main-FPGA3:1.05") << "type 40 names board 2 a main FPGA";
     EXPECT_FALSE(set.info->GetSenderTypeVersionDetail(4, nullptr, nullptr, nullptr, nullptr,
-                                                       nullptr, nullptr, nullptr, nullptr,
-                                                       nullptr, nullptr, nullptr, nullptr,
-                                                       nullptr, nullptr));
+                                                      nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
 }  // namespace
