@@ -653,7 +653,7 @@ uint32_t CProcessorZInfo::InitNewSenderSpecifyInfo(const unsigned char* answer, 
         const size_t blen = LE16(answer, pos + 6);
         if (blen < 8 || blen > length - pos) return kBadAnswer;
         const size_t max = type < 64 ? SpecificMaxSize(type) : size_t(-1);
-        if (max != size_t(-1) && !(type == 41 && blen == 8)) {
+        if (max != size_t(-1) && !(type == 41 && (blen == 8 || (blen - 8) % 6 != 0))) {
             std::vector<unsigned char>& kept = blocks[type];
             kept.assign(answer + pos, answer + pos + (max ? std::min(blen, max) : blen));
             if (max) kept.resize(max, 0);
@@ -666,6 +666,7 @@ uint32_t CProcessorZInfo::InitNewSenderSpecifyInfo(const unsigned char* answer, 
     SNewSenderCardInfo& s = *info;
     if (seen[20]) ApplyPortGroups(blocks[20].data(), s);
     if (seen[21]) ApplyLock(blocks[21].data(), s, *m_pAES);
+    if (seen[41]) ApplyBalance(blocks[41], s);
     if (seen[57]) ApplyPeak(blocks[57].data(), s);
     return RC_OK;
 }
