@@ -167,6 +167,32 @@ struct SNewSenderCardInfo {
     uint8_t inputBalance[32][4];
     uint16_t projectAreaStart;
     uint16_t projectAreaSize;
+    // Sender-specific: test patterns, EDID detail, presets
+    uint16_t testPatterns[32][4];
+    SZEdidEntry edidDetail;
+    struct {
+        char presetName[47];
+        bool presetIsColor;
+    } presets[16];
+    uint32_t presetValidMask;
+    // Sender-specific: split line
+    bool splitLineEnabled;
+    uint16_t splitLineWord0, splitLineWord1;
+    uint8_t splitLineData0[64], splitLineData1[64];
+    // Sender-specific: input picture
+    bool inputPictureEnabled;
+    uint8_t inputPictureData[48];
+    uint8_t inputPictureByte;
+    bool inputPictureFlags[6];
+    uint8_t inputPictureValue;
+    bool inputPictureFlag7;
+    uint8_t inputPictureBytes[3];
+    // Sender-specific: signal backup and frame-rate words
+    uint8_t signalBackupMode;
+    uint16_t signalBackupLength;  // always 0
+    uint8_t signalBackupData[32];
+    uint8_t frameWordByte;
+    uint16_t frameWords[6];
     // Sender-specific: port groups
     uint8_t portGroupCount;
     struct {

@@ -633,6 +633,56 @@ void ApplyLock(const unsigned char* b, SNewSenderCardInfo& s, const CAES& aes) {
     }
 }
 
+void ApplyPresets(const unsigned char* b, SNewSenderCardInfo& s) {
+    for (int i = 0; i < 16; ++i) {
+        const unsigned char* e = b + 8 + 48 * i;
+        std::memcpy(s.presets[i].presetName, e, 47);
+        s.presets[i].presetIsColor = e[47] & 1;
+    }
+    s.presetValidMask = LE32(b, 776);
+}
+
+void ApplyEdidDetail(const unsigned char* b, SNewSenderCardInfo& s) {
+    SZEdidEntry& d = s.edidDetail;
+    d.edidIndex = b[8];
+    d.edidKind = b[9];
+    d.edidWidth = LE16(b, 10);
+    d.edidHeight = LE16(b, 12);
+    d.edidRate = b[14];
+    d.edidMode = b[15] & 7;
+    d.edidCustom = (b[15] >> 3) & 1;
+    d.edidFlag = b[15] & 0x10;
+    std::memcpy(d.edidData, b + 16, 256);
+}
+
+void ApplySplitLine(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.splitLineEnabled = b[8] & 1;
+    s.splitLineWord0 = b[9];
+    s.splitLineWord1 = b[10];
+    std::memcpy(s.splitLineData0, b + 15, 64);
+    std::memcpy(s.splitLineData1, b + 79, 64);
+}
+
+void ApplyTestPatterns(const unsigned char* b, SNewSenderCardInfo& s) {
+    for (int i = 0; i < 32; ++i)
+        for (int k = 0; k < 4; ++k) s.testPatterns[i][k] = LE16(b, 12 + 10 * size_t(i) + 2 * k);
+}
+
+void ApplyInputPicture(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.inputPictureEnabled = b[8] != 0;
+    std::memcpy(s.inputPictureData, b + 9, 48);
+    s.inputPictureByte = b[57];
+    for (int k = 0; k < 6; ++k) s.inputPictureFlags[k] = b[58 + k] != 0;
+    s.inputPictureValue = b[64];
+    s.inputPictureFlag7 = b[65] != 0;
+    std::memcpy(s.inputPictureBytes, b + 66, 3);
+}
+
+void ApplyFrameWords(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.frameWordByte = b[8];
+    for (int k = 0; k < 6; ++k) s.frameWords[k] = LE16(b, 9 + 2 * size_t(k));
+}
+
 void ApplyPeak(const unsigned char* b, SNewSenderCardInfo& s) {
     s.peakBrightnessEnabled = b[8] & 1;
     s.dynamicBrightnessEnabled = (b[8] >> 1) & 1;
@@ -664,8 +714,18 @@ uint32_t CProcessorZInfo::InitNewSenderSpecifyInfo(const unsigned char* answer, 
     }
     if (!any) return kBadAnswer;
     SNewSenderCardInfo& s = *info;
+    if (seen[19]) ApplyPresets(blocks[19].data(), s);
     if (seen[20]) ApplyPortGroups(blocks[20].data(), s);
     if (seen[21]) ApplyLock(blocks[21].data(), s, *m_pAES);
+    if (seen[24]) ApplyEdidDetail(blocks[24].data(), s);
+    if (seen[35]) ApplySplitLine(blocks[35].data(), s);
+    if (seen[37]) ApplyTestPatterns(blocks[37].data(), s);
+    if (seen[38]) ApplyInputPicture(blocks[38].data(), s);
+    if (seen[43]) {
+        s.signalBackupMode = blocks[43][8];
+        s.signalBackupLength = 0;
+    }
+    if (seen[49]) ApplyFrameWords(blocks[49].data(), s);
     if (seen[41]) ApplyBalance(blocks[41], s);
     if (seen[57]) ApplyPeak(blocks[57].data(), s);
     return RC_OK;
@@ -674,6 +734,22 @@ uint32_t CProcessorZInfo::InitNewSenderSpecifyInfo(const unsigned char* answer, 
 uint32_t CProcessorZInfo::CopyNewSenderSpecifyInfo(SNewSenderCardInfo* dest,
                                                    const SNewSenderCardInfo* src) {
     if (!dest || !src) return RC_GENERAL_FAILURE;
+    std::memcpy(dest->presets, src->presets, sizeof dest->presets);
+    dest->presetValidMask = src->presetValidMask;
+    dest->edidDetail = src->edidDetail;
+    dest->splitLineEnabled = src->splitLineEnabled;
+    dest->splitLineWord0 = src->splitLineWord0;
+    dest->splitLineWord1 = src->splitLineWord1;
+    std::memcpy(dest->splitLineData0, src->splitLineData0, sizeof dest->splitLineData0);
+    std::memcpy(dest->splitLineData1, src->splitLineData1, sizeof dest->splitLineData1);
+    std::memcpy(dest->testPatterns, src->testPatterns, sizeof dest->testPatterns);
+    dest->inputPictureEnabled = src->inputPictureEnabled;
+    std::memcpy(dest->inputPictureData, src->inputPictureData, sizeof dest->inputPictureData);
+    dest->inputPictureByte = src->inputPictureByte;
+    dest->inputPictureFlags[0] = src->inputPictureFlags[0];
+    dest->signalBackupMode = src->signalBackupMode;
+    dest->signalBackupLength = src->signalBackupLength;
+    std::memcpy(dest->signalBackupData, src->signalBackupData, sizeof dest->signalBackupData);
     dest->portGroupCount = src->portGroupCount;
     std::memcpy(dest->portGroups, src->portGroups, sizeof dest->portGroups);
     std::memcpy(dest->lockBytes, src->lockBytes, sizeof dest->lockBytes);

@@ -388,3 +388,52 @@ TEST(ZFamilyInfo, NetworkSubBoardsAndSizedBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZFamilyInfo, PresetsEdidDetailAndWhatACopyCarries) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderZ;
+    CProcessorZInfo info(create);
+    std::string presets(772, '\0');
+    presets.replace(0, 5, "Show1");
+    presets[47] = 1;  // preset 0 is a colour
+    presets.replace(48, 5, "Show2");
+    presets.replace(768, 4, Hex("03 00 00 80"));        // valid mask
+    std::string edid = Hex("02 01 80 07 38 04 3C 1B");  // 1920 x 1080 60, mode 3, custom, flag
+    edid += std::string(256, '\x5A');
+    std::string words = Hex("07 01 00 02 00 03 00 04 00 05 00 06 00") + std::string(8, '\0');
+    std::string backup = Hex("04");
+    const std::string answer =
+        Block(19, presets) + Block(24, edid) + Block(49, words) + Block(43, backup);
+    SNewSenderCardInfo r{};
+    r.signalBackupLength = 9;
+    ASSERT_EQ(info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(answer.data()),
+                                            unsigned(answer.size()), &r),
+              RC_OK);
+    EXPECT_STREQ(std::string(r.presets[0].presetName, 5).c_str(), "Show1");
+    EXPECT_TRUE(r.presets[0].presetIsColor);
+    EXPECT_FALSE(r.presets[1].presetIsColor);
+    EXPECT_EQ(r.presetValidMask, 0x80000003u);
+    EXPECT_EQ(r.edidDetail.edidIndex, 2);
+    EXPECT_EQ(r.edidDetail.edidWidth, 1920);
+    EXPECT_EQ(r.edidDetail.edidHeight, 1080);
+    EXPECT_EQ(r.edidDetail.edidRate, 60);
+    EXPECT_EQ(r.edidDetail.edidMode, 3);
+    EXPECT_EQ(r.edidDetail.edidCustom, 1);
+    EXPECT_EQ(r.edidDetail.edidFlag, 16);
+    EXPECT_EQ(r.edidDetail.edidData[255], 0x5A);
+    EXPECT_EQ(r.frameWordByte, 7);
+    EXPECT_EQ(r.frameWords[5], 6);
+    EXPECT_EQ(r.signalBackupMode, 4);
+    EXPECT_EQ(r.signalBackupLength, 0);
+
+    SNewSenderCardInfo fresh{};
+    ASSERT_EQ(CProcessorZInfo::CopyNewSenderSpecifyInfo(&fresh, &r), RC_OK);
+    EXPECT_EQ(fresh.presetValidMask, 0x80000003u);
+    EXPECT_EQ(fresh.edidDetail.edidWidth, 1920);
+    EXPECT_EQ(fresh.signalBackupMode, 4);
+    EXPECT_EQ(fresh.frameWordByte, 0) << "frame-rate words come from the new detection";
+}
+
+}  // namespace
