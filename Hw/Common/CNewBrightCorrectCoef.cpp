@@ -18,6 +18,8 @@
 #define FENX_SET CCNewBrightCorrectCoef
 #define FENX_POINT S3WordCoef
 #define FENX_PARAM_READER ImportFrom3FloatFile
+#define FENX_WORD_READER ImportFrom3WordFile
+#define FENX_WORD_WRITER CompressTo3WordCoefFile
 #include "WordCoefSetCommon.inc"
 
 S3WordCoef CCNewBrightCorrectCoef::GetParam(int x, int y) {
@@ -50,18 +52,6 @@ void CCNewBrightCorrectCoef::SetParam(int x, int y, int width, int height, S3Flo
 }
 
 void CCNewBrightCorrectCoef::SetParam(int, int, int, int, S9WordCoef, SProgressWatcherEx2*) {}
-
-uint32_t CCNewBrightCorrectCoef::ImportFrom3WordFile(const char* path, int x, int y) {
-    return ReadWordFile(path, x, y);
-}
-
-uint32_t CCNewBrightCorrectCoef::CompressTo3WordCoefFile(const char* path) {
-    return WriteWordFile(path, nullptr);
-}
-
-uint32_t CCNewBrightCorrectCoef::CompressTo3WordCoefFile(const char* path, SRect rc) {
-    return WriteWordFile(path, &rc);
-}
 
 void CCNewBrightCorrectCoef::DoApplyCali(float gain, S3WordCoef* point) {
     if (point == nullptr) return;

@@ -20,6 +20,8 @@
 #define FENX_SET CCNewChromaCorrectCoef
 #define FENX_POINT S9WordCoef
 #define FENX_PARAM_READER ImportFrom9FloatFile
+#define FENX_WORD_READER ImportFrom9WordFile
+#define FENX_WORD_WRITER CompressTo9WordCoefFile
 #include "WordCoefSetCommon.inc"
 
 S9WordCoef CCNewChromaCorrectCoef::GetParam(int x, int y, int) {
@@ -55,18 +57,6 @@ void CCNewChromaCorrectCoef::SetParam(int x, int y, int width, int height, S9Wor
 
 void CCNewChromaCorrectCoef::SetParam(int, int, int, int, S3WordCoef) {}
 void CCNewChromaCorrectCoef::SetParam(int, int, int, int, S3FloatCoef*) {}
-
-uint32_t CCNewChromaCorrectCoef::ImportFrom9WordFile(const char* path, int x, int y) {
-    return ReadWordFile(path, x, y);
-}
-
-uint32_t CCNewChromaCorrectCoef::CompressTo9WordCoefFile(const char* path) {
-    return WriteWordFile(path, nullptr);
-}
-
-uint32_t CCNewChromaCorrectCoef::CompressTo9WordCoefFile(const char* path, SRect rc) {
-    return WriteWordFile(path, &rc);
-}
 
 void CCNewChromaCorrectCoef::DoApplyCali(float gain, S9WordCoef* point) {
     if (point != nullptr) wordcoef::ScaleChroma(*point, gain);
