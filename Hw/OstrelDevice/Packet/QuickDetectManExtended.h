@@ -58,8 +58,8 @@ public:
     // As CQuickDetectMan::BuildAnswerByBuff, with this manager's codes.
     uint32_t BuildAnswerByBuff(const unsigned char* reply, int32_t len, Answer* answers,
                                int32_t* count, bool* valid = nullptr) const {
-        return quickdetect::ParseReply(m_pDeviceInfo, m_selected, reply, len, answers, count,
-                                       valid, m_traits.codes, m_traits.place);
+        return quickdetect::ParseReply(m_pDeviceInfo, m_selected, reply, len, answers, count, valid,
+                                       m_traits.codes, m_traits.place);
     }
     uint32_t BuildOneAnswerByBuff(const unsigned char* record, int32_t len, Answer* answer) const {
         return quickdetect::ParseOne(m_pDeviceInfo, m_selected, record, len, answer,
