@@ -193,60 +193,63 @@ static VOID SendToPipe(WDFREQUEST Request, WDFUSBPIPE Pipe,
     WdfRequestCompleteWithInformation(Request, status, 0);
 }
 
-VOID EvtIoRead(WDFQUEUE Queue, WDFREQUEST Request, size_t Length) {
+/* Takes a read or write request from its queue to the matching pipe. Each
+ * trace message stays a literal of its own for the trace preprocessor. */
+static VOID ForwardToPipe(WDFQUEUE Queue, WDFREQUEST Request, BOOLEAN IsRead) {
     PDEVICE_CONTEXT context = GetDeviceContext(WdfIoQueueGetDevice(Queue));
-    WDFUSBPIPE pipe = context->ReadPipe;
+    WDFUSBPIPE pipe = IsRead ? context->ReadPipe : context->WritePipe;
     WDFMEMORY memory;
     NTSTATUS status;
-
-    UNREFERENCED_PARAMETER(Length);
 
     if (pipe == NULL) {
         WdfRequestCompleteWithInformation(Request, STATUS_PIPE_NOT_AVAILABLE, 0);
         return;
     }
-    status = WdfRequestRetrieveOutputMemory(Request, &memory);
+    if (IsRead) {
+        status = WdfRequestRetrieveOutputMemory(Request, &memory);
+        if (!NT_SUCCESS(status)) {
+            TraceEvents(TRACE_LEVEL_ERROR, TRACE_QUEUE,
+                        "WdfRequestRetrieveOutputMemory failed %!STATUS!", status);
+        }
+    } else {
+        status = WdfRequestRetrieveInputMemory(Request, &memory);
+        if (!NT_SUCCESS(status)) {
+            TraceEvents(TRACE_LEVEL_ERROR, TRACE_QUEUE,
+                        "WdfRequestRetrieveInputMemory failed %!STATUS!", status);
+        }
+    }
     if (!NT_SUCCESS(status)) {
-        TraceEvents(TRACE_LEVEL_ERROR, TRACE_QUEUE,
-                    "WdfRequestRetrieveOutputMemory failed %!STATUS!", status);
         WdfRequestCompleteWithInformation(Request, status, 0);
         return;
     }
-    status = WdfUsbTargetPipeFormatRequestForRead(pipe, Request, memory, NULL);
+    if (IsRead) {
+        status = WdfUsbTargetPipeFormatRequestForRead(pipe, Request, memory, NULL);
+        if (!NT_SUCCESS(status)) {
+            TraceEvents(TRACE_LEVEL_ERROR, TRACE_QUEUE, "format for read failed %!STATUS!",
+                        status);
+        }
+    } else {
+        status = WdfUsbTargetPipeFormatRequestForWrite(pipe, Request, memory, NULL);
+        if (!NT_SUCCESS(status)) {
+            TraceEvents(TRACE_LEVEL_ERROR, TRACE_QUEUE, "format for write failed %!STATUS!",
+                        status);
+        }
+    }
     if (!NT_SUCCESS(status)) {
-        TraceEvents(TRACE_LEVEL_ERROR, TRACE_QUEUE, "format for read failed %!STATUS!", status);
         WdfRequestCompleteWithInformation(Request, status, 0);
         return;
     }
-    SendToPipe(Request, pipe, EvtReadComplete);
+    SendToPipe(Request, pipe, IsRead ? EvtReadComplete : EvtWriteComplete);
+}
+
+VOID EvtIoRead(WDFQUEUE Queue, WDFREQUEST Request, size_t Length) {
+    UNREFERENCED_PARAMETER(Length);
+    ForwardToPipe(Queue, Request, TRUE);
 }
 
 VOID EvtIoWrite(WDFQUEUE Queue, WDFREQUEST Request, size_t Length) {
-    PDEVICE_CONTEXT context = GetDeviceContext(WdfIoQueueGetDevice(Queue));
-    WDFUSBPIPE pipe = context->WritePipe;
-    WDFMEMORY memory;
-    NTSTATUS status;
-
     UNREFERENCED_PARAMETER(Length);
-
-    if (pipe == NULL) {
-        WdfRequestCompleteWithInformation(Request, STATUS_PIPE_NOT_AVAILABLE, 0);
-        return;
-    }
-    status = WdfRequestRetrieveInputMemory(Request, &memory);
-    if (!NT_SUCCESS(status)) {
-        TraceEvents(TRACE_LEVEL_ERROR, TRACE_QUEUE,
-                    "WdfRequestRetrieveInputMemory failed %!STATUS!", status);
-        WdfRequestCompleteWithInformation(Request, status, 0);
-        return;
-    }
-    status = WdfUsbTargetPipeFormatRequestForWrite(pipe, Request, memory, NULL);
-    if (!NT_SUCCESS(status)) {
-        TraceEvents(TRACE_LEVEL_ERROR, TRACE_QUEUE, "format for write failed %!STATUS!", status);
-        WdfRequestCompleteWithInformation(Request, status, 0);
-        return;
-    }
-    SendToPipe(Request, pipe, EvtWriteComplete);
+    ForwardToPipe(Queue, Request, FALSE);
 }
 
 VOID EvtReadComplete(WDFREQUEST Request, WDFIOTARGET Target, PWDF_REQUEST_COMPLETION_PARAMS Params,

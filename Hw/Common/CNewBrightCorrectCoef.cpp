@@ -18,6 +18,8 @@
 #define FENX_SET CCNewBrightCorrectCoef
 #define FENX_POINT S3WordCoef
 #define FENX_PARAM_READER ImportFrom3FloatFile
+#define FENX_WORD_READER ImportFrom3WordFile
+#define FENX_WORD_WRITER CompressTo3WordCoefFile
 #include "WordCoefSetCommon.inc"
 
 S3WordCoef CCNewBrightCorrectCoef::GetParam(int x, int y) {
@@ -25,29 +27,9 @@ S3WordCoef CCNewBrightCorrectCoef::GetParam(int x, int y) {
     return p != nullptr ? *p : Tr::Default();
 }
 
-uint32_t CCNewBrightCorrectCoef::GetParam(int x, int y, int width, int height, S3WordCoef* out) {
-    return ReadRect(x, y, width, height, out);
-}
-
-uint32_t CCNewBrightCorrectCoef::GetParam(int, int, int, int, S9WordCoef*) {
-    return RC_GENERAL_FAILURE;
-}
-
-void CCNewBrightCorrectCoef::SetParam(int x, int y, S3WordCoef value) {
-    StorePoint(x, y, value);
-}
-
 void CCNewBrightCorrectCoef::SetParam(int x, int y, int width, int height, S3WordCoef value) {
     int w = width, h = height;
     ForClipped(x, y, w, h, [&](S3WordCoef& p, uint32_t, uint32_t) { p = value; });
-}
-
-void CCNewBrightCorrectCoef::SetParam(int x, int y, int width, int height, S3WordCoef* values) {
-    if (values == nullptr) return;
-    int w = width, h = height;
-    ForClipped(x, y, w, h, [&](S3WordCoef& p, uint32_t i, uint32_t j) {
-        p = values[size_t(j) * size_t(w) + i];
-    });
 }
 
 void CCNewBrightCorrectCoef::SetParam(int x, int y, int width, int height, S3FloatCoef* values) {
@@ -70,20 +52,6 @@ void CCNewBrightCorrectCoef::SetParam(int x, int y, int width, int height, S3Flo
 }
 
 void CCNewBrightCorrectCoef::SetParam(int, int, int, int, S9WordCoef, SProgressWatcherEx2*) {}
-void CCNewBrightCorrectCoef::SetParam(int, int, int, int, S9WordCoef*) {}
-void CCNewBrightCorrectCoef::SetParam(int, int, S9WordCoef) {}
-
-uint32_t CCNewBrightCorrectCoef::ImportFrom3WordFile(const char* path, int x, int y) {
-    return ReadWordFile(path, x, y);
-}
-
-uint32_t CCNewBrightCorrectCoef::CompressTo3WordCoefFile(const char* path) {
-    return WriteWordFile(path, nullptr);
-}
-
-uint32_t CCNewBrightCorrectCoef::CompressTo3WordCoefFile(const char* path, SRect rc) {
-    return WriteWordFile(path, &rc);
-}
 
 void CCNewBrightCorrectCoef::DoApplyCali(float gain, S3WordCoef* point) {
     if (point == nullptr) return;
@@ -136,14 +104,13 @@ uint32_t CCNewBrightCorrectCoef::EnablePcColorCorrectNormal(int ox, int oy, int 
     auto* pic = static_cast<uint32_t*>(picture);
     const uint32_t ref = ReferencePixel(pic, ox, oy, x0, y0, picWidth, picHeight);
     const uint32_t a = ref >> 24;
-    const float R = m_pGamma->Get8BitGamma(uint8_t(ref >> 16));
-    const float G = m_pGamma->Get8BitGamma(uint8_t(ref >> 8));
-    const float B = m_pGamma->Get8BitGamma(uint8_t(ref));
+    float L[3];
+    ReferenceLevels(m_pGamma, ref, L);
     return WalkPicture(
         x0, y0, width, height, picWidth, picHeight, false, [&](const S3WordCoef& p, size_t at) {
-            const uint32_t r = m_pGamma->Get8BitInvertGamma(p.coef[0] / 65535.0f * R);
-            const uint32_t g = m_pGamma->Get8BitInvertGamma(p.coef[1] / 65535.0f * G);
-            const uint32_t b = m_pGamma->Get8BitInvertGamma(p.coef[2] / 65535.0f * B);
+            const uint32_t r = m_pGamma->Get8BitInvertGamma(p.coef[0] / 65535.0f * L[0]);
+            const uint32_t g = m_pGamma->Get8BitInvertGamma(p.coef[1] / 65535.0f * L[1]);
+            const uint32_t b = m_pGamma->Get8BitInvertGamma(p.coef[2] / 65535.0f * L[2]);
             pic[at] = a << 24 | r << 16 | g << 8 | b;
         });
 }
@@ -158,9 +125,8 @@ uint32_t CCNewBrightCorrectCoef::EnablePcCorrectWithDeseamNormal(CDeseamCoef* se
     auto* pic = static_cast<uint32_t*>(picture);
     const uint32_t ref = ReferencePixel(pic, ox, oy, x0, y0, picWidth, picHeight);
     const uint32_t a = ref >> 24;
-    const float L[3] = {m_pGamma->Get8BitGamma(uint8_t(ref >> 16)),
-                        m_pGamma->Get8BitGamma(uint8_t(ref >> 8)),
-                        m_pGamma->Get8BitGamma(uint8_t(ref))};
+    float L[3];
+    ReferenceLevels(m_pGamma, ref, L);
     return WalkPicture(
         x0, y0, width, height, picWidth, picHeight, false, [&](const S3WordCoef& p, size_t at) {
             const float m =
@@ -201,22 +167,4 @@ uint32_t CCNewBrightCorrectCoef::EnablePcCorrectWithDeseamPs(CDeseamCoef* seam, 
             pic[at] = uint32_t(SeamByteAt(seam, at)) << 24 | uint32_t(p.coef[0] >> 8) << 16 |
                       uint32_t(p.coef[1] >> 8) << 8 | uint32_t(p.coef[2] >> 8);
         });
-}
-
-uint32_t CCNewBrightCorrectCoef::EnablePcCorrectWithDeseamPsNoChangeOrApply(
-    CDeseamCoef* seam, int, int, int x0, int y0, int width, int height, int n, void* picture,
-    int picWidth, int picHeight) {
-    if (!PreviewArgsOk(picture, picWidth, picHeight, width, height, n) || seam == nullptr ||
-        x0 < 0 || y0 < 0)
-        return RC_NULL_OUTPUT;
-    if (seam->m_pData == nullptr) return RC_OK;
-    auto* pic = static_cast<uint32_t*>(picture);
-    const int64_t right = std::min<int64_t>(int64_t(x0) + width, picWidth);
-    const int64_t bottom = std::min<int64_t>(int64_t(y0) + height, picHeight);
-    for (int64_t y = y0; y < bottom; ++y)
-        for (int64_t x = x0; x < right; ++x) {
-            const size_t at = size_t(y - y0) * size_t(picWidth) + size_t(x - x0);
-            pic[at] = (pic[at] & 0x00FFFFFFu) | uint32_t(SeamByteAt(seam, at)) << 24;
-        }
-    return RC_OK;
 }

@@ -20,23 +20,13 @@
 #define FENX_SET CCNewChromaCorrectCoef
 #define FENX_POINT S9WordCoef
 #define FENX_PARAM_READER ImportFrom9FloatFile
+#define FENX_WORD_READER ImportFrom9WordFile
+#define FENX_WORD_WRITER CompressTo9WordCoefFile
 #include "WordCoefSetCommon.inc"
 
 S9WordCoef CCNewChromaCorrectCoef::GetParam(int x, int y, int) {
     const S9WordCoef* p = PointAt(x, y);
     return p != nullptr ? *p : Tr::Default();
-}
-
-uint32_t CCNewChromaCorrectCoef::GetParam(int x, int y, int width, int height, S9WordCoef* out) {
-    return ReadRect(x, y, width, height, out);
-}
-
-uint32_t CCNewChromaCorrectCoef::GetParam(int, int, int, int, S3WordCoef*) {
-    return RC_GENERAL_FAILURE;
-}
-
-void CCNewChromaCorrectCoef::SetParam(int x, int y, S9WordCoef value) {
-    StorePoint(x, y, value);
 }
 
 void CCNewChromaCorrectCoef::SetParam(int x, int y, int width, int height, S9WordCoef value,
@@ -65,30 +55,8 @@ void CCNewChromaCorrectCoef::SetParam(int x, int y, int width, int height, S9Wor
                          });
 }
 
-void CCNewChromaCorrectCoef::SetParam(int x, int y, int width, int height, S9WordCoef* values) {
-    if (values == nullptr) return;
-    int w = width, h = height;
-    ForClipped(x, y, w, h, [&](S9WordCoef& p, uint32_t i, uint32_t j) {
-        p = values[size_t(j) * size_t(w) + i];
-    });
-}
-
 void CCNewChromaCorrectCoef::SetParam(int, int, int, int, S3WordCoef) {}
-void CCNewChromaCorrectCoef::SetParam(int, int, int, int, S3WordCoef*) {}
 void CCNewChromaCorrectCoef::SetParam(int, int, int, int, S3FloatCoef*) {}
-void CCNewChromaCorrectCoef::SetParam(int, int, S3WordCoef) {}
-
-uint32_t CCNewChromaCorrectCoef::ImportFrom9WordFile(const char* path, int x, int y) {
-    return ReadWordFile(path, x, y);
-}
-
-uint32_t CCNewChromaCorrectCoef::CompressTo9WordCoefFile(const char* path) {
-    return WriteWordFile(path, nullptr);
-}
-
-uint32_t CCNewChromaCorrectCoef::CompressTo9WordCoefFile(const char* path, SRect rc) {
-    return WriteWordFile(path, &rc);
-}
 
 void CCNewChromaCorrectCoef::DoApplyCali(float gain, S9WordCoef* point) {
     if (point != nullptr) wordcoef::ScaleChroma(*point, gain);
@@ -213,9 +181,8 @@ uint32_t CCNewChromaCorrectCoef::EnablePcColorCorrectNormal(int ox, int oy, int 
         return RC_NULL_OUTPUT;
     auto* pic = static_cast<uint32_t*>(picture);
     const uint32_t ref = ReferencePixel(pic, ox, oy, x0, y0, picWidth, picHeight);
-    const float L[3] = {m_pGamma->Get8BitGamma(uint8_t(ref >> 16)),
-                        m_pGamma->Get8BitGamma(uint8_t(ref >> 8)),
-                        m_pGamma->Get8BitGamma(uint8_t(ref))};
+    float L[3];
+    ReferenceLevels(m_pGamma, ref, L);
     return WalkPicture(
         x0, y0, width, height, picWidth, picHeight, true,
         [&](const S9WordCoef& p, size_t at) { pic[at] = ChromaPixel(m_pGamma, ref >> 24, L, p); });
@@ -230,9 +197,8 @@ uint32_t CCNewChromaCorrectCoef::EnablePcCorrectWithDeseamNormal(CDeseamCoef* se
         return RC_NULL_OUTPUT;
     auto* pic = static_cast<uint32_t*>(picture);
     const uint32_t ref = ReferencePixel(pic, ox, oy, x0, y0, picWidth, picHeight);
-    const float L[3] = {m_pGamma->Get8BitGamma(uint8_t(ref >> 16)),
-                        m_pGamma->Get8BitGamma(uint8_t(ref >> 8)),
-                        m_pGamma->Get8BitGamma(uint8_t(ref))};
+    float L[3];
+    ReferenceLevels(m_pGamma, ref, L);
     return WalkPicture(x0, y0, width, height, picWidth, picHeight, false,
                        [&](const S9WordCoef& p, size_t at) {
                            S9WordCoef copy = p;
@@ -271,22 +237,4 @@ uint32_t CCNewChromaCorrectCoef::EnablePcCorrectWithDeseamPs(CDeseamCoef* seam, 
             a[at] = FirstWord(p);
             b[at] = SecondWord(p, seam->m_pData != nullptr ? SeamByteAt(seam, at) : 0);
         });
-}
-
-uint32_t CCNewChromaCorrectCoef::EnablePcCorrectWithDeseamPsNoChangeOrApply(
-    CDeseamCoef* seam, int, int, int x0, int y0, int width, int height, int n, void* second,
-    int picWidth, int picHeight) {
-    if (!PreviewArgsOk(second, picWidth, picHeight, width, height, n) || seam == nullptr ||
-        x0 < 0 || y0 < 0)
-        return RC_NULL_OUTPUT;
-    if (seam->m_pData == nullptr) return RC_OK;
-    auto* b = static_cast<uint64_t*>(second);
-    const int64_t right = std::min<int64_t>(int64_t(x0) + width, picWidth);
-    const int64_t bottom = std::min<int64_t>(int64_t(y0) + height, picHeight);
-    for (int64_t y = y0; y < bottom; ++y)
-        for (int64_t x = x0; x < right; ++x) {
-            const size_t at = size_t(y - y0) * size_t(picWidth) + size_t(x - x0);
-            b[at] = (b[at] & ~(uint64_t(0xFF) << 48)) | uint64_t(SeamByteAt(seam, at)) << 48;
-        }
-    return RC_OK;
 }

@@ -29,54 +29,5 @@ void Place(const SDetectParamUnit& u, const unsigned char* from, unsigned char* 
 }  // namespace
 
 CQuickDetectManForModuleInfo::CQuickDetectManForModuleInfo(CDeviceInfo* deviceInfo)
-    : m_pDeviceInfo(deviceInfo) {
-    InitParamUnitArray();
-}
-
-void CQuickDetectManForModuleInfo::InitParamUnitArray() {
-    for (int32_t i = 0; i < int32_t(sizeof kUnits / sizeof kUnits[0]); ++i)
-        m_units.push_back({i, kUnits[i][0], kUnits[i][1]});
-}
-
-CQuickDetectManForModuleInfo& CQuickDetectManForModuleInfo::SortParamUnit() {
-    qd::Sort(m_selected);
-    return *this;
-}
-
-bool CQuickDetectManForModuleInfo::GetBatchDectecParck(SSDetectPack* pack, int32_t* wireLen,
-                                                       bool all, const int32_t* ids, int32_t count,
-                                                       const unsigned char* data,
-                                                       uint16_t dataLen) {
-    if (!pack || !wireLen) return false;
-    std::vector<SDetectParamUnit> chosen;
-    if (!qd::SelectExtended(m_units, all, ids, count, chosen)) return false;
-    if (14 + 2 * int64_t(qd::AddressCount(chosen)) + dataLen > int64_t(sizeof pack->data))
-        return false;
-    m_selected.swap(chosen);
-    *wireLen = SetDetectPack(pack, qd::kAddressRoom, data, dataLen) + 8;
-    return true;
-}
-
-int32_t CQuickDetectManForModuleInfo::SetParamAddress(unsigned char* buf) const {
-    return buf ? qd::WriteAddresses(m_selected, buf) : 0;
-}
-
-int32_t CQuickDetectManForModuleInfo::SetDetectPack(SSDetectPack* pack, int32_t zeroLen,
-                                                    const unsigned char* data,
-                                                    uint16_t dataLen) const {
-    if (!pack) return 0;
-    const int32_t n = qd::FillExtendedPack(m_selected, pack, zeroLen, kKind, data, dataLen);
-    return n < 0 ? 0 : n;
-}
-
-uint32_t CQuickDetectManForModuleInfo::BuildAnswerByBuff(const unsigned char* reply, int32_t len,
-                                                         SDetectAnswerForModuleInfo* answers,
-                                                         int32_t* count, bool* valid) const {
-    return qd::ParseReply(m_pDeviceInfo, m_selected, reply, len, answers, count, valid, kCodes,
-                          Place);
-}
-
-uint32_t CQuickDetectManForModuleInfo::BuildOneAnswerByBuff(
-    const unsigned char* record, int32_t len, SDetectAnswerForModuleInfo* answer) const {
-    return qd::ParseOne(m_pDeviceInfo, m_selected, record, len, answer, kCodes.notAnswer, Place);
-}
+    : TQuickDetectManExtended(
+          deviceInfo, {kUnits, int32_t(sizeof kUnits / sizeof kUnits[0]), kKind, kCodes, Place}) {}

@@ -23,14 +23,6 @@
 #include "DeviceSimulator.h"
 #include "TestEnv.h"
 
-bool CFakePacker::refuseLists = false;
-bool CFakePacker::refuseAll = false;
-bool CFakePacker::unpackOk = true;
-std::vector<SPackCall> CFakePacker::calls;
-int CFakePacker::unpacks = 0;
-bool CFakeProcessorInfo::familyView = true;
-std::map<std::pair<uint32_t, uint8_t>, bool> CFakeProcessorInfo::connected;
-
 namespace {
 
 using ms = std::chrono::milliseconds;

@@ -106,11 +106,12 @@ public:
         ++unpacks;
         return r->RemoveFront4Byte() || unpackOk;
     }
-    static bool refuseLists;
-    static bool refuseAll;
-    static bool unpackOk;
-    static std::vector<SPackCall> calls;
-    static int unpacks;
+    // Defined here, so every test binary that includes the fakes has them.
+    inline static bool refuseLists = false;
+    inline static bool refuseAll = false;
+    inline static bool unpackOk = true;
+    inline static std::vector<SPackCall> calls;
+    inline static int unpacks = 0;
 };
 
 class CFakeSView : public IProcessorSInfo {
@@ -129,8 +130,8 @@ public:
     }
     void DeleteAllProcessorInfo() override {}
     int GetProcessorCount() override { return 0; }
-    static bool familyView;
-    static std::map<std::pair<uint32_t, uint8_t>, bool> connected;
+    inline static bool familyView = true;
+    inline static std::map<std::pair<uint32_t, uint8_t>, bool> connected;
 
 private:
     CFakeSView m_s;

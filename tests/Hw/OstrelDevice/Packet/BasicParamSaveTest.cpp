@@ -23,16 +23,9 @@
 #include "ReceiverOP.h"
 #include "ResultCode.h"
 #include "SendControl.h"
+#include "SenderLinkFixture.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
-
-bool CFakePacker::refuseLists = false;
-bool CFakePacker::refuseAll = false;
-bool CFakePacker::unpackOk = true;
-std::vector<SPackCall> CFakePacker::calls;
-int CFakePacker::unpacks = 0;
-bool CFakeProcessorInfo::familyView = true;
-std::map<std::pair<uint32_t, uint8_t>, bool> CFakeProcessorInfo::connected;
 
 namespace {
 
@@ -400,33 +393,8 @@ TEST_F(ItemTest, ShapedTablesThroughSdram) {
 
 // ---- the whole sequence over a loopback link --------------------------------------
 
-struct SequenceTest : fenxtest::CEngineFixture {
-    CFakeFactory factory;
-    CDeviceManager* m = CDeviceManager::getInstance();
-    std::unique_ptr<fenxtest::CDeviceSimulator> sim;
-    std::unique_ptr<CReceiverOP> op;
-    CHWParamRcvGeneral g;
-
-    void SetUp() override {
-        fenxtest::CEngineFixture::SetUp();
-        m->SetDetectStrategy(enDetectNone);
-        const unsigned addr = unsigned(CSocketPlatform::Inet_aton("127.0.36.2"));
-        SDeviceInfo* d = SDeviceInfo::NewZeroed();
-        d->cnntType = enCnntUDPCascade;
-        d->ipAddr = addr;
-        d->prcClass = enSenderS;
-        d->prcType = 7;
-        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
-        std::vector<SDeviceInfo*> records{d};
-        m->ApplyDiscoveredRecords(records);
-        auto* set = dynamic_cast<CDeviceSet*>(m->GetCurDeviceSet());
-        ASSERT_NE(set, nullptr);
-        op.reset(new CReceiverOP(nullptr, set->GetDeviceInfoHolder(), set->GetDeviceSetIO()));
-    }
-    void TearDown() override {
-        op.reset();
-        fenxtest::CEngineFixture::TearDown();
-    }
+struct SequenceTest : fenxtest::CSenderLinkFixture {
+    SequenceTest() : CSenderLinkFixture("127.0.36.2") {}
 };
 
 // Code, operation and sector of a flash or EEPROM packet, or the pack kind.
@@ -467,9 +435,7 @@ std::string Runs(const std::vector<std::string>& packets) {
 
 TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    sim.reset(new fenxtest::CDeviceSimulator("127.0.36.2", 9099, 0));
-    std::string why;
-    ASSERT_TRUE(sim->Start(&why)) << why;
+    StartSimulator();
     SProgressWatcherEx2 watcher;
     watcher.opKind = 3;
     watcher.rangeBegin = 0;

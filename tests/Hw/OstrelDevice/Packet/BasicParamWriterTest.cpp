@@ -24,16 +24,9 @@
 #include "ReceiverOP.h"
 #include "ResultCode.h"
 #include "SendControl.h"
+#include "SenderLinkFixture.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
-
-bool CFakePacker::refuseLists = false;
-bool CFakePacker::refuseAll = false;
-bool CFakePacker::unpackOk = true;
-std::vector<SPackCall> CFakePacker::calls;
-int CFakePacker::unpacks = 0;
-bool CFakeProcessorInfo::familyView = true;
-std::map<std::pair<uint32_t, uint8_t>, bool> CFakeProcessorInfo::connected;
 
 namespace {
 
@@ -469,42 +462,11 @@ TEST_F(WriterTest, TotalEstimate) {
 
 // ---- a device set over a loopback link --------------------------------------------
 
-// A set of the core's fake family objects whose link is UDP to a simulated
-// sender; the fake packer hands each receiver packet over as it is, so each
-// datagram the simulator records is one packet.
-struct WriterLinkTest : fenxtest::CEngineFixture {
-    CFakeFactory factory;
-    CDeviceManager* m = CDeviceManager::getInstance();
-    std::unique_ptr<fenxtest::CDeviceSimulator> sim;
-    std::unique_ptr<CReceiverOP> op;
-    CHWParamRcvGeneral g;
-
+struct WriterLinkTest : fenxtest::CSenderLinkFixture {
+    WriterLinkTest() : CSenderLinkFixture("127.0.35.2") {}
     void SetUp() override {
-        fenxtest::CEngineFixture::SetUp();
-        m->SetDetectStrategy(enDetectNone);
-        const char* ip = "127.0.35.2";
-        const unsigned addr = unsigned(CSocketPlatform::Inet_aton(ip));
-        SDeviceInfo* d = SDeviceInfo::NewZeroed();
-        d->cnntType = enCnntUDPCascade;
-        d->ipAddr = addr;
-        d->prcClass = enSenderS;
-        d->prcType = 7;
-        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
-        std::vector<SDeviceInfo*> records{d};
-        m->ApplyDiscoveredRecords(records);
-        auto* set = dynamic_cast<CDeviceSet*>(m->GetCurDeviceSet());
-        ASSERT_NE(set, nullptr);
-        op.reset(new CReceiverOP(nullptr, set->GetDeviceInfoHolder(), set->GetDeviceSetIO()));
+        CSenderLinkFixture::SetUp();
         for (int i = 0; i < 2576; ++i) g.m_pRemapBlock[i] = uint8_t(i * 7);
-    }
-    void TearDown() override {
-        op.reset();
-        fenxtest::CEngineFixture::TearDown();
-    }
-    void StartSimulator() {
-        sim.reset(new fenxtest::CDeviceSimulator("127.0.35.2", 9099, 0));
-        std::string why;
-        ASSERT_TRUE(sim->Start(&why)) << why;
     }
     // Datagrams against the packets worked out; a mismatch shows its start.
     void ExpectDatagrams(const std::vector<std::string>& got, const std::vector<std::string>& want,
