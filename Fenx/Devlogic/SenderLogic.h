@@ -13,6 +13,7 @@
 #include "ISenderLogic.h"
 #include "SenderLogicDefine.h"
 
+class CSenderData;
 class ICustomProgressbar;
 class IDeviceManager;
 class IDeviceSet;
@@ -292,6 +293,12 @@ private:
     void ReadStarNetIPList();
     unsigned int IdOf(int index) const;
     bool IsDemo() const;
+    // A query of the store by sender index: the neutral value in demo mode
+    // or without a store.
+    template <typename R, typename Q, typename... P, typename... A>
+    R AskStore(R (CSenderData::*query)(Q, P...), int index, A&&... args);
+    template <typename R, typename Q, typename... P, typename... A>
+    R AskStore(R (CSenderData::*query)(Q, P...) const, int index, A&&... args);
     // Type, fibre count and boards of a video processor for the board rules.
     const SProcessorVInfo* BoardSource(int index, int& type, int& fiberCount);
     bool HasOutputBoard(const SProcessorVInfo* info, std::initializer_list<int> types) const;

@@ -2,6 +2,7 @@
 // the store; the rest combine stored values or gate them by device family.
 #include <QDateTime>
 #include <algorithm>
+#include <utility>
 
 #include "ConfigData.h"
 #include "DevlogicGlobal.h"
@@ -28,777 +29,635 @@ constexpr int kOutputBoard = 5;
 
 }  // namespace
 
+template <typename R, typename Q, typename... P, typename... A>
+R CSenderLogic::AskStore(R (CSenderData::*query)(Q, P...), int index, A&&... args) {
+    if (IsDemo() || !g_pSenderData) return R{};
+    return (g_pSenderData->*query)(IdOf(index), std::forward<A>(args)...);
+}
+
+template <typename R, typename Q, typename... P, typename... A>
+R CSenderLogic::AskStore(R (CSenderData::*query)(Q, P...) const, int index, A&&... args) {
+    if (IsDemo() || !g_pSenderData) return R{};
+    return (g_pSenderData->*query)(IdOf(index), std::forward<A>(args)...);
+}
+
 // ------------------------------------------------------------ forwarding
 
 bool CSenderLogic::IsFreeze(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsFreeze(IdOf(int(index)));
+    return AskStore(&CSenderData::IsFreeze, int(index));
 }
 
 bool CSenderLogic::IsBlackShow(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsBlackShow(IdOf(int(index)));
+    return AskStore(&CSenderData::IsBlackShow, int(index));
 }
 
 bool CSenderLogic::IsBlackFade(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsBlackFade(IdOf(int(index)));
+    return AskStore(&CSenderData::IsBlackFade, int(index));
 }
 
 float CSenderLogic::GetBlackFadeTime(int index) {
-    if (IsDemo() || !g_pSenderData) return float{};
-    return g_pSenderData->GetBlackFadeTime(IdOf(int(index)));
+    return AskStore(&CSenderData::GetBlackFadeTime, int(index));
 }
 
 bool CSenderLogic::IsBetterGrayEnable(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsBetterGrayEnable(IdOf(int(index)));
+    return AskStore(&CSenderData::IsBetterGrayEnable, int(index));
 }
 
 bool CSenderLogic::IsConnectionFromSender(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsConnectionFromSender(IdOf(int(index)));
+    return AskStore(&CSenderData::IsConnectionFromSender, int(index));
 }
 
 bool CSenderLogic::IsZeroDelayEnable(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsZeroDelayEnable(IdOf(int(index)));
+    return AskStore(&CSenderData::IsZeroDelayEnable, int(index));
 }
 
 bool CSenderLogic::IsSendMethodBigBag(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSendMethodBigBag(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSendMethodBigBag, int(index));
 }
 
 bool CSenderLogic::IsSenderOnline(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSenderOnline(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSenderOnline, int(index));
 }
 
 bool CSenderLogic::IsTModeEnable(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsTModeEnable(IdOf(int(index)));
+    return AskStore(&CSenderData::IsTModeEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportHDR(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportHDR(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportHDR, int(index));
 }
 
 bool CSenderLogic::IsHDREnable(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsHDREnable(IdOf(int(index)));
+    return AskStore(&CSenderData::IsHDREnable, int(index));
 }
 
 bool CSenderLogic::IsGestrinSupportColorGamut(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsGestrinSupportColorGamut(IdOf(int(index)));
+    return AskStore(&CSenderData::IsGestrinSupportColorGamut, int(index));
 }
 
 bool CSenderLogic::IsHDRDynamicCalibrationEnable(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsHDRDynamicCalibrationEnable(IdOf(int(index)));
+    return AskStore(&CSenderData::IsHDRDynamicCalibrationEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportExactColor(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportExactColor(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportExactColor, int(index));
 }
 
 bool CSenderLogic::IsExactColorEnable(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsExactColorEnable(IdOf(int(index)));
+    return AskStore(&CSenderData::IsExactColorEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportHLG(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportHLG(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportHLG, int(index));
 }
 
 bool CSenderLogic::IsSupportInputRange(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportInputRange(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportInputRange, int(index));
 }
 
 bool CSenderLogic::IsSupportGenLock(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportGenLock(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportGenLock, int(index));
 }
 
 bool CSenderLogic::IsRGBWKnownPreCali(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsRGBWKnownPreCali(IdOf(int(index)));
+    return AskStore(&CSenderData::IsRGBWKnownPreCali, int(index));
 }
 
 bool CSenderLogic::IsGenLockEnable(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsGenLockEnable(IdOf(int(index)));
+    return AskStore(&CSenderData::IsGenLockEnable, int(index));
 }
 
 bool CSenderLogic::IsOpticalFiberOutputEnable(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsOpticalFiberOutputEnable(IdOf(int(index)));
+    return AskStore(&CSenderData::IsOpticalFiberOutputEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportSaveProject(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSaveProject(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSaveProject, int(index));
 }
 
 bool CSenderLogic::IsPortExistBackupSign(int index, int port) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsPortExistBackupSign(IdOf(int(index)), port);
+    return AskStore(&CSenderData::IsPortExistBackupSign, int(index), port);
 }
 
 bool CSenderLogic::IsPortDisable(int index, int port) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsPortDisable(IdOf(int(index)), port);
+    return AskStore(&CSenderData::IsPortDisable, int(index), port);
 }
 
 bool CSenderLogic::IsSupportBetterGray(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportBetterGray(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportBetterGray, int(index));
 }
 
 bool CSenderLogic::IsSupportVSyncDelay(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportVSyncDelay(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportVSyncDelay, int(index));
 }
 
 bool CSenderLogic::IsPortConnectRcv(int index, int port) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsPortConnectRcv(IdOf(int(index)), port);
+    return AskStore(&CSenderData::IsPortConnectRcv, int(index), port);
 }
 
 bool CSenderLogic::IsOpticalFiberConnectted(int index, int fibre) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsOpticalFiberConnectted(IdOf(int(index)), fibre);
+    return AskStore(&CSenderData::IsOpticalFiberConnectted, int(index), fibre);
 }
 
 bool CSenderLogic::IsOpticalFiberSupportVideoLoop(int index, int fibre) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsOpticalFiberSupportVideoLoop(IdOf(int(index)), fibre);
+    return AskStore(&CSenderData::IsOpticalFiberSupportVideoLoop, int(index), fibre);
 }
 
 bool CSenderLogic::IsPortCheckedInGroup(int index, int group, int port) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsPortCheckedInGroup(IdOf(int(index)), group, port);
+    return AskStore(&CSenderData::IsPortCheckedInGroup, int(index), group, port);
 }
 
 bool CSenderLogic::IsSupport3D(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupport3D(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupport3D, int(index));
 }
 
 bool CSenderLogic::IsSupportNew3D(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportNew3D(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportNew3D, int(index));
 }
 
 bool CSenderLogic::IsVideoBitSupport(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsVideoBitSupport(IdOf(int(index)));
+    return AskStore(&CSenderData::IsVideoBitSupport, int(index));
 }
 
 bool CSenderLogic::IsSupportSplitLine(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSplitLine(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSplitLine, int(index));
 }
 
 bool CSenderLogic::IsSupportSignalBackup(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSignalBackup(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSignalBackup, int(index));
 }
 
 bool CSenderLogic::IsSupportArtnet(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportArtnet(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportArtnet, int(index));
 }
 
 bool CSenderLogic::IsSupportDMX(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportDMX(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportDMX, int(index));
 }
 
 bool CSenderLogic::IsSupportColorCube(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportColorCube(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportColorCube, int(index));
 }
 
 bool CSenderLogic::IsSupportColorCurve(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportColorCurve(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportColorCurve, int(index));
 }
 
 bool CSenderLogic::IsSupport3DLUT(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupport3DLUT(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupport3DLUT, int(index));
 }
 
 bool CSenderLogic::IsSupportPictureAdj(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportPictureAdj(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportPictureAdj, int(index));
 }
 
 bool CSenderLogic::IsSupportPortBrightness(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportPortBrightness(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportPortBrightness, int(index));
 }
 
 bool CSenderLogic::IsSupportControlShowVideo(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportControlShowVideo(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportControlShowVideo, int(index));
 }
 
 bool CSenderLogic::IsSupportGostravinchange(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportGostravinchange(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportGostravinchange, int(index));
 }
 
 bool CSenderLogic::IsSupportHDRtoHLG(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportHDRtoHLG(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportHDRtoHLG, int(index));
 }
 
 bool CSenderLogic::IsSupportZeroLatency(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportZeroLatency(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportZeroLatency, int(index));
 }
 
 bool CSenderLogic::IsSupportLowLatency(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportLowLatency(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportLowLatency, int(index));
 }
 
 bool CSenderLogic::IsSupportOpticFibere(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportOpticFibere(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportOpticFibere, int(index));
 }
 
 bool CSenderLogic::IsSupportControlSetEDID(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportControlSetEDID(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportControlSetEDID, int(index));
 }
 
 bool CSenderLogic::IsSupportLongFrame(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportLongFrame(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportLongFrame, int(index));
 }
 
 bool CSenderLogic::IsSupportNetControl(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportNetControl(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportNetControl, int(index));
 }
 
 bool CSenderLogic::IsSupportScreenColorAndBrt(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportScreenColorAndBrt(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportScreenColorAndBrt, int(index));
 }
 
 bool CSenderLogic::IsSupportColorSpace(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportColorSpace(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportColorSpace, int(index));
 }
 
 bool CSenderLogic::IsSupportSyncSource(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSyncSource(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSyncSource, int(index));
 }
 
 bool CSenderLogic::IsSupportSenderRename(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSenderRename(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSenderRename, int(index));
 }
 
 bool CSenderLogic::IsSupportSendRcvLayOut(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSendRcvLayOut(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSendRcvLayOut, int(index));
 }
 
 bool CSenderLogic::IsSupportRotate(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportRotate(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportRotate, int(index));
 }
 
 bool CSenderLogic::IsSupportCustomTestPatterns(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportCustomTestPatterns(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportCustomTestPatterns, int(index));
 }
 
 bool CSenderLogic::IsSupportTestPatternCMY(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportTestPatternCMY(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportTestPatternCMY, int(index));
 }
 
 bool CSenderLogic::IsSupportLayerZoom(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportLayerZoom(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportLayerZoom, int(index));
 }
 
 bool CSenderLogic::IsSupportAdvancedBlendlineLabel(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportAdvancedBlendlineLabel(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportAdvancedBlendlineLabel, int(index));
 }
 
 bool CSenderLogic::IsSupportXYOffset(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportXYOffset(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportXYOffset, int(index));
 }
 
 bool CSenderLogic::IsSupportLayerCut(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportLayerCut(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportLayerCut, int(index));
 }
 
 bool CSenderLogic::IsSupportShowFeedstage(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportShowFeedstage(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportShowFeedstage, int(index));
 }
 
 bool CSenderLogic::IsSupportInputAudio(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportInputAudio(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportInputAudio, int(index));
 }
 
 bool CSenderLogic::IsSupportSignalAbnormal(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSignalAbnormal(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSignalAbnormal, int(index));
 }
 
 bool CSenderLogic::IsSupport10BitAnd12Bit(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupport10BitAnd12Bit(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupport10BitAnd12Bit, int(index));
 }
 
 bool CSenderLogic::IsSupportVSyncMultiFreq(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportVSyncMultiFreq(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportVSyncMultiFreq, int(index));
 }
 
 bool CSenderLogic::IsSupportSelectMultiFreq(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSelectMultiFreq(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSelectMultiFreq, int(index));
 }
 
 bool CSenderLogic::IsSupportFixFrame(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportFixFrame(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportFixFrame, int(index));
 }
 
 bool CSenderLogic::IsSupportColorTempFLag(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportColorTempFlag(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportColorTempFlag, int(index));
 }
 
 bool CSenderLogic::IsSupportDeseam(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportDeseam(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportDeseam, int(index));
 }
 
 bool CSenderLogic::IsSupportBalanceSettings(int index, int slot) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportBalanceSettings(IdOf(int(index)), slot);
+    return AskStore(&CSenderData::IsSupportBalanceSettings, int(index), slot);
 }
 
 bool CSenderLogic::IsVideoOutProcessor(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsVideoOutProcessor(IdOf(int(index)));
+    return AskStore(&CSenderData::IsVideoOutProcessor, int(index));
 }
 
 bool CSenderLogic::IsSupportSceneCycle(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSceneCycle(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSceneCycle, int(index));
 }
 
 bool CSenderLogic::IsSupportBanPortOutput(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportBanPortOutput(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportBanPortOutput, int(index));
 }
 
 bool CSenderLogic::IsSupportFrameRemapping(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportFrameRemapping(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportFrameRemapping, int(index));
 }
 
 bool CSenderLogic::IsSupportSplitNetPort(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSplitNetPort(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSplitNetPort, int(index));
 }
 
 bool CSenderLogic::IsSupportLowLatencyBoard(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportLowLatencyBoard(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportLowLatencyBoard, int(index));
 }
 
 uint8_t CSenderLogic::OutputPortSpeed(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->OutputPortSpeed(IdOf(int(index)));
+    return AskStore(&CSenderData::OutputPortSpeed, int(index));
 }
 
 bool CSenderLogic::IsSupportReduceToFull(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportReduceToFull(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportReduceToFull, int(index));
 }
 
 bool CSenderLogic::GetIsSupport5GNetPort(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetIsSupport5GNetPort(IdOf(int(index)));
+    return AskStore(&CSenderData::GetIsSupport5GNetPort, int(index));
 }
 
 bool CSenderLogic::IsSupportLayerKeepLockInfo(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportLayerKeepLockInfo(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportLayerKeepLockInfo, int(index));
 }
 
 bool CSenderLogic::IsSupportEDIDColorSpace(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportEDIDColorSpace(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportEDIDColorSpace, int(index));
 }
 
 bool CSenderLogic::IsSupportPartRefactory(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportPartRefactory(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportPartRefactory, int(index));
 }
 
 bool CSenderLogic::IsSupportSignalChange(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSignalChange(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSignalChange, int(index));
 }
 
 bool CSenderLogic::IsSupportFadeSwitch(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportFadeSwitch(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportFadeSwitch, int(index));
 }
 
 bool CSenderLogic::IsSupportVirtualPix(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportVirtualPix(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportVirtualPix, int(index));
 }
 
 bool CSenderLogic::IsSupportVirtualPixOffset(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportVirtualPixOffset(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportVirtualPixOffset, int(index));
 }
 
 bool CSenderLogic::IsSupportVirtualPixTrace(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportVirtualPixTrace(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportVirtualPixTrace, int(index));
 }
 
 bool CSenderLogic::IsSupportSharpenAdjust(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportSharpenAdjust(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportSharpenAdjust, int(index));
 }
 
 bool CSenderLogic::IsSupportDynamicBrightness(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportDynamicBrightness(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportDynamicBrightness, int(index));
 }
 
 bool CSenderLogic::IsSupportWorkMode(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportWorkMode(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportWorkMode, int(index));
 }
 
 bool CSenderLogic::IsSupportFiberWorkMode(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportFiberWorkMode(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportFiberWorkMode, int(index));
 }
 
 bool CSenderLogic::IsDynamicBrightnessEnabled(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsDynamicBrightnessEnabled(IdOf(int(index)));
+    return AskStore(&CSenderData::IsDynamicBrightnessEnabled, int(index));
 }
 
 bool CSenderLogic::IsSupportHDMIOutput(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportHDMIOutput(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportHDMIOutput, int(index));
 }
 
 bool CSenderLogic::IsSupportHotBackup(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->IsSupportHotBackup(IdOf(int(index)));
+    return AskStore(&CSenderData::IsSupportHotBackup, int(index));
 }
 
 int CSenderLogic::GetTestmode(int index) {
-    if (IsDemo() || !g_pSenderData) return int{};
-    return g_pSenderData->GetTestmode(IdOf(int(index)));
+    return AskStore(&CSenderData::GetTestmode, int(index));
 }
 
 bool CSenderLogic::GetCustomTestRGB(int index, SHwCustomerRGB& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetCustomTestRGB(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetCustomTestRGB, int(index), out);
 }
 
 float CSenderLogic::GetSenderTemperature(int index) {
-    if (IsDemo() || !g_pSenderData) return float{};
-    return g_pSenderData->GetSenderTemperature(IdOf(int(index)));
+    return AskStore(&CSenderData::GetSenderTemperature, int(index));
 }
 
 QString CSenderLogic::GetSenderEdition(int index) {
-    if (IsDemo() || !g_pSenderData) return QString{};
-    return g_pSenderData->GetSenderEdition(IdOf(int(index)));
+    return AskStore(&CSenderData::GetSenderEdition, int(index));
 }
 
 uint32_t CSenderLogic::GetSenderTypeValue(int index) {
-    if (IsDemo() || !g_pSenderData) return uint32_t{};
-    return g_pSenderData->GetSenderTypeValue(IdOf(int(index)));
+    return AskStore(&CSenderData::GetSenderTypeValue, int(index));
 }
 
 bool CSenderLogic::GetPortGroupInfo(int index, SHwPortGroupInfo& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetPortGroupInfo(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetPortGroupInfo, int(index), out);
 }
 
 bool CSenderLogic::GetPictureAdjustParam(int index, SHwPictureAdjust& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetPictureAdjustParam(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetPictureAdjustParam, int(index), out);
 }
 
 QPoint CSenderLogic::GetPortOffset(int index, int port) {
-    if (IsDemo() || !g_pSenderData) return QPoint{};
-    return g_pSenderData->GetPortOffset(IdOf(int(index)), port);
+    return AskStore(&CSenderData::GetPortOffset, int(index), port);
 }
 
 QRect CSenderLogic::GetSenderBound(int index) {
-    if (IsDemo() || !g_pSenderData) return QRect{};
-    return g_pSenderData->GetSenderBound(IdOf(int(index)));
+    return AskStore(&CSenderData::GetSenderBound, int(index));
 }
 
 bool CSenderLogic::GetSenderDMXInfo(int index, SHwSenderDMX& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetSenderDMXInfo(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetSenderDMXInfo, int(index), out);
 }
 
 QRect CSenderLogic::GetPortArea(int index, int port) {
-    if (IsDemo() || !g_pSenderData) return QRect{};
-    return g_pSenderData->GetPortArea(IdOf(int(index)), port);
+    return AskStore(&CSenderData::GetPortArea, int(index), port);
 }
 
 bool CSenderLogic::GetSender3DInfo(int index, SHwSender3D& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetSender3DInfo(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetSender3DInfo, int(index), out);
 }
 
 uint8_t CSenderLogic::GetHDRStatus(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetHDRStatus(IdOf(int(index)));
+    return AskStore(&CSenderData::GetHDRStatus, int(index));
 }
 
 uint8_t CSenderLogic::GetRGBWKnownFlagAfterCali(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetRGBWKnownFlagAfterCali(IdOf(int(index)));
+    return AskStore(&CSenderData::GetRGBWKnownFlagAfterCali, int(index));
 }
 
 uint16_t CSenderLogic::GetHDRSrceenBright(int index) {
-    if (IsDemo() || !g_pSenderData) return uint16_t{};
-    return g_pSenderData->GetHDRSrceenBright(IdOf(int(index)));
+    return AskStore(&CSenderData::GetHDRSrceenBright, int(index));
 }
 
 bool CSenderLogic::GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetHDRColorAndBrightInfo(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetHDRColorAndBrightInfo, int(index), out);
 }
 
 bool CSenderLogic::GetHDRColorSpaceCustomData(int index, float* out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetHDRColorSpaceCustomData(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetHDRColorSpaceCustomData, int(index), out);
 }
 
 uint8_t CSenderLogic::GetHDRColorSpaceMode(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetHDRColorSpaceMode(IdOf(int(index)));
+    return AskStore(&CSenderData::GetHDRColorSpaceMode, int(index));
 }
 
 uint8_t CSenderLogic::GetOutputColorDepth(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetOutputColorDepth(IdOf(int(index)));
+    return AskStore(&CSenderData::GetOutputColorDepth, int(index));
 }
 
 int CSenderLogic::GetVSyncDelay(int index) {
-    if (IsDemo() || !g_pSenderData) return int{};
-    return g_pSenderData->GetVSyncDelay(IdOf(int(index)));
+    return AskStore(&CSenderData::GetVSyncDelay, int(index));
 }
 
 uint8_t CSenderLogic::GetHDRColorTranslate(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetHDRColorTranslate(IdOf(int(index)));
+    return AskStore(&CSenderData::GetHDRColorTranslate, int(index));
 }
 
 uint32_t CSenderLogic::GetLowDelayWidth(int index) {
-    if (IsDemo() || !g_pSenderData) return uint32_t{};
-    return g_pSenderData->GetLowDelayWidth(IdOf(int(index)));
+    return AskStore(&CSenderData::GetLowDelayWidth, int(index));
 }
 
 float CSenderLogic::GetSenderPortBrightCoef(int index, int port) {
-    if (IsDemo() || !g_pSenderData) return float{};
-    return g_pSenderData->GetSenderPortBrightCoef(IdOf(int(index)), port);
+    return AskStore(&CSenderData::GetSenderPortBrightCoef, int(index), port);
 }
 
 bool CSenderLogic::GetAllCheckedPort(int index, unsigned char* flags) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetAllCheckedPort(IdOf(int(index)), flags);
+    return AskStore(&CSenderData::GetAllCheckedPort, int(index), flags);
 }
 
 bool CSenderLogic::GetSenderColorTemp(int index, SHwColorTemp& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetSenderColorTemp(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetSenderColorTemp, int(index), out);
 }
 
 int CSenderLogic::GetSenderBrightness(int index) {
-    if (IsDemo() || !g_pSenderData) return int{};
-    return g_pSenderData->GetSenderBrightness(IdOf(int(index)));
+    return AskStore(&CSenderData::GetSenderBrightness, int(index));
 }
 
 uint8_t CSenderLogic::GetTestModeSignalRate(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetTestModeSignalRate(IdOf(int(index)));
+    return AskStore(&CSenderData::GetTestModeSignalRate, int(index));
 }
 
 QSize CSenderLogic::GetCanvasSize(int index) {
-    if (IsDemo() || !g_pSenderData) return QSize{};
-    return g_pSenderData->GetCanvasSize(IdOf(int(index)));
+    return AskStore(&CSenderData::GetCanvasSize, int(index));
 }
 
 QString CSenderLogic::GetInputSignalInfo(int index, bool bShort) {
-    if (IsDemo() || !g_pSenderData) return QString{};
-    return g_pSenderData->GetInputSignalInfo(IdOf(int(index)), bShort);
+    return AskStore(&CSenderData::GetInputSignalInfo, int(index), bShort);
 }
 
 uint8_t CSenderLogic::GetCalibrationPreKnowFlag(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetCalibrationPreKnowFlag(IdOf(int(index)));
+    return AskStore(&CSenderData::GetCalibrationPreKnowFlag, int(index));
 }
 
 int CSenderLogic::GetColorSpaceMode(int index) {
-    if (IsDemo() || !g_pSenderData) return int{};
-    return g_pSenderData->GetColorSpaceMode(IdOf(int(index)));
+    return AskStore(&CSenderData::GetColorSpaceMode, int(index));
 }
 
 uint16_t CSenderLogic::GetSubBoardCount(int index) {
-    if (IsDemo() || !g_pSenderData) return uint16_t{};
-    return g_pSenderData->GetSubBoardCount(IdOf(int(index)));
+    return AskStore(&CSenderData::GetSubBoardCount, int(index));
 }
 
 uint8_t CSenderLogic::GetSubBoardSignal(int index, int board, unsigned char* out) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetSubBoardSignal(IdOf(int(index)), board, out);
+    return AskStore(&CSenderData::GetSubBoardSignal, int(index), board, out);
 }
 
 uint16_t CSenderLogic::GetSubBoardType(int index, int board) {
-    if (IsDemo() || !g_pSenderData) return uint16_t{};
-    return g_pSenderData->GetSubBoardType(IdOf(int(index)), board);
+    return AskStore(&CSenderData::GetSubBoardType, int(index), board);
 }
 
 bool CSenderLogic::GetCaliPreRGBWLxy(int index, int type, SHwLXY* out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetCaliPreRGBWLxy(IdOf(int(index)), type, out);
+    return AskStore(&CSenderData::GetCaliPreRGBWLxy, int(index), type, out);
 }
 
 bool CSenderLogic::GetAfterCaliRGBWLxy(int index, int type, SHwLXY* out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetAfterCaliRGBWLxy(IdOf(int(index)), type, out);
+    return AskStore(&CSenderData::GetAfterCaliRGBWLxy, int(index), type, out);
 }
 
 QString CSenderLogic::GetSenderPresetName(int index, int preset, bool bNumbered, int number) {
-    if (IsDemo() || !g_pSenderData) return QString{};
-    return g_pSenderData->GetSenderPresetName(IdOf(int(index)), preset, bNumbered, number);
+    return AskStore(&CSenderData::GetSenderPresetName, int(index), preset, bNumbered, number);
 }
 
 uint8_t CSenderLogic::GetSenderIsPresetColor(int index, int preset) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetSenderIsPresetColor(IdOf(int(index)), preset);
+    return AskStore(&CSenderData::GetSenderIsPresetColor, int(index), preset);
 }
 
 bool CSenderLogic::GetInputAudio(int index, SSignalPosInfo& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetInputAudio(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetInputAudio, int(index), out);
 }
 
 uint8_t CSenderLogic::GetDeviceMode(unsigned int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetDeviceMode(IdOf(int(index)));
+    return AskStore(&CSenderData::GetDeviceMode, int(index));
 }
 
 uint8_t CSenderLogic::GetFiberMode(unsigned int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetFiberMode(IdOf(int(index)));
+    return AskStore(&CSenderData::GetFiberMode, int(index));
 }
 
 uint8_t CSenderLogic::GetVideoOutputMode(unsigned int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetVideoOutputMode(IdOf(int(index)));
+    return AskStore(&CSenderData::GetVideoOutputMode, int(index));
 }
 
 bool CSenderLogic::GetColorCubeInfo(int index, SSender14WayColorInfo& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetSenderColorCubeInfo(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetSenderColorCubeInfo, int(index), out);
 }
 
 bool CSenderLogic::GetSignalAbnormal(int index) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetSignalAbnormal(IdOf(int(index)));
+    return AskStore(&CSenderData::GetSignalAbnormal, int(index));
 }
 
 int CSenderLogic::GetHeadPhoneVolume(int index) {
-    if (IsDemo() || !g_pSenderData) return int{};
-    return g_pSenderData->GetHeadPhoneVolume(IdOf(int(index)));
+    return AskStore(&CSenderData::GetHeadPhoneVolume, int(index));
 }
 
 uint32_t CSenderLogic::GetInternalVsyncFreq(int index) {
-    if (IsDemo() || !g_pSenderData) return uint32_t{};
-    return g_pSenderData->GetInternalVsyncFreq(IdOf(int(index)));
+    return AskStore(&CSenderData::GetInternalVsyncFreq, int(index));
 }
 
 uint8_t CSenderLogic::GetSignalBackup(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetSignalBackup(IdOf(int(index)));
+    return AskStore(&CSenderData::GetSignalBackup, int(index));
 }
 
 uint8_t CSenderLogic::GetCurVSyncLock(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetCurVSyncLock(IdOf(int(index)));
+    return AskStore(&CSenderData::GetCurVSyncLock, int(index));
 }
 
 uint8_t CSenderLogic::GetGostravinchangeStatus(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetGostravinchangeStatus(IdOf(int(index)));
+    return AskStore(&CSenderData::GetGostravinchangeStatus, int(index));
 }
 
 int CSenderLogic::GetValidGroupCount(int index) {
-    if (IsDemo() || !g_pSenderData) return int{};
-    return g_pSenderData->GetValidGroupCount(IdOf(int(index)));
+    return AskStore(&CSenderData::GetValidGroupCount, int(index));
 }
 
 uint8_t CSenderLogic::GetVirtualPixState(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetVirtualPixState(IdOf(int(index)));
+    return AskStore(&CSenderData::GetVirtualPixState, int(index));
 }
 
 uint8_t CSenderLogic::GetVirtualPixTrace(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetVirtualPixTrace(IdOf(int(index)));
+    return AskStore(&CSenderData::GetVirtualPixTrace, int(index));
 }
 
 uint8_t CSenderLogic::GetVirtualPixExtend(int index) {
-    if (IsDemo() || !g_pSenderData) return uint8_t{};
-    return g_pSenderData->GetVirtualPixExtend(IdOf(int(index)));
+    return AskStore(&CSenderData::GetVirtualPixExtend, int(index));
 }
 
 bool CSenderLogic::GetPeakBrightnessCoef(int index, SHWPeakBrightnessCoefTable& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetPeakBrightnessCoef(IdOf(int(index)), out);
+    return AskStore(&CSenderData::GetPeakBrightnessCoef, int(index), out);
 }
 
 EnLowLatencyNoEffectReason CSenderLogic::GetLowLatencyReason(int index) {
-    if (IsDemo() || !g_pSenderData) return EnLowLatencyNoEffectReason{};
-    return g_pSenderData->GetLowLatencyReason(IdOf(int(index)));
+    return AskStore(&CSenderData::GetLowLatencyReason, int(index));
 }
 
 bool CSenderLogic::GetBoardNetworkCommunicationInfo(int index, int board,
                                                     SBoardNetworkCommunicationInfo& out) {
-    if (IsDemo() || !g_pSenderData) return bool{};
-    return g_pSenderData->GetBoardNetworkCommunicationInfo(IdOf(int(index)), board, out);
+    return AskStore(&CSenderData::GetBoardNetworkCommunicationInfo, int(index), board, out);
 }
 
 // ------------------------------------------------------ rules of their own
