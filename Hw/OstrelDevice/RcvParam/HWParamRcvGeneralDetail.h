@@ -6,15 +6,17 @@
 #include <cstring>
 #include <string>
 
+#include "PackBytes.h"
+
 namespace {
 
+// The configuration's names for the shared little- and big-endian writers.
+using rcvpack::PutBE16;
 inline void PutU16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
+    rcvpack::PutLE16(p, v);
 }
-
 inline void PutU32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    rcvpack::PutLE32(p, v);
 }
 
 inline void PutF32(uint8_t* p, float f) {
@@ -40,11 +42,6 @@ inline uint32_t CopyName(const std::string& text, char* dst, int len) {
     std::memcpy(dst, text.data(), n);
     dst[n] = '\0';
     return 0;
-}
-
-inline void PutBE16(uint8_t* p, unsigned v) {
-    p[0] = static_cast<uint8_t>(v >> 8);
-    p[1] = static_cast<uint8_t>(v);
 }
 
 inline int Be16(const uint8_t* p) {

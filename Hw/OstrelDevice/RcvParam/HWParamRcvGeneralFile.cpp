@@ -357,12 +357,9 @@ constexpr uint32_t kOverLoad = 159732;
 // generous margin; a compressed header that claims more is refused.
 constexpr uint32_t kMaxBody = 16u << 20;
 
-uint16_t GetU16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-uint32_t GetU32(const uint8_t* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
+// The image's little-endian readers are the shared ones.
+constexpr uint16_t (*GetU16)(const uint8_t*) = rcvpack::GetLE16;
+constexpr uint32_t (*GetU32)(const uint8_t*) = rcvpack::GetLE32;
 float GetF32(const uint8_t* p) {
     const uint32_t v = GetU32(p);
     float f;
