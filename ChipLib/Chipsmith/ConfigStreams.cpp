@@ -42,19 +42,43 @@ struct SColour9931 {
 
 SColour9931 Colour9931(int c) {
     if (c == 0)
-        return {m_nOpenDetectParaR, m_nBlSelR,   m_nMCupR,      m_nSelVdsR,
-                m_nCurrentR,        m_nShutR,    m_nCurrentFirstLineR,
-                m_nCurrentNotFirstLineR,         m_nRR,         m_nEpSelVR,
-                m_nPreCurrentR,     m_nBLSel1R};
+        return {m_nOpenDetectParaR,
+                m_nBlSelR,
+                m_nMCupR,
+                m_nSelVdsR,
+                m_nCurrentR,
+                m_nShutR,
+                m_nCurrentFirstLineR,
+                m_nCurrentNotFirstLineR,
+                m_nRR,
+                m_nEpSelVR,
+                m_nPreCurrentR,
+                m_nBLSel1R};
     if (c == 1)
-        return {m_nOpenDetectParaG, m_nBlSelG,   m_nMCupG,      m_nSelVdsG,
-                m_nCurrentG,        m_nShutG,    m_nCurrentFirstLineG,
-                m_nCurrentNotFirstLineG,         m_nRG,         m_nEpSelVG,
-                m_nPreCurrentG,     m_nBLSel1G};
-    return {m_nOpenDetectParaB, m_nBlSelB,   m_nMCupB,      m_nSelVdsB,
-            m_nCurrentB,        m_nShutB,    m_nCurrentFirstLineB,
-            m_nCurrentNotFirstLineB,         m_nRB,         m_nEpSelVB,
-            m_nPreCurrentB,     m_nBLSel1B};
+        return {m_nOpenDetectParaG,
+                m_nBlSelG,
+                m_nMCupG,
+                m_nSelVdsG,
+                m_nCurrentG,
+                m_nShutG,
+                m_nCurrentFirstLineG,
+                m_nCurrentNotFirstLineG,
+                m_nRG,
+                m_nEpSelVG,
+                m_nPreCurrentG,
+                m_nBLSel1G};
+    return {m_nOpenDetectParaB,
+            m_nBlSelB,
+            m_nMCupB,
+            m_nSelVdsB,
+            m_nCurrentB,
+            m_nShutB,
+            m_nCurrentFirstLineB,
+            m_nCurrentNotFirstLineB,
+            m_nRB,
+            m_nEpSelVB,
+            m_nPreCurrentB,
+            m_nBLSel1B};
 }
 
 int Q(int x) {
@@ -136,15 +160,17 @@ struct SColour9832 {
 
 SColour9832 Colour9832(int c) {
     if (c == 0)
-        return {CURRW1_R, CURRW2_R, SEL_VDS_R, M_CUP_R,      VC4_R,        VC5_R,   VC6_R,
-                VC8_R,    VC9_R,    VR1_R,     VR2_R,        VR3_R,        VR7_R,   VR10_R,
-                VR11_R,   VR12_R,   V_DET_OPEN_R, V_DET_SHOT_R, M_CDN_R, P_BLSHUT_C_R, P_BLSHUT_R_R};
+        return {CURRW1_R, CURRW2_R,     SEL_VDS_R,   M_CUP_R, VC4_R,        VC5_R,
+                VC6_R,    VC8_R,        VC9_R,       VR1_R,   VR2_R,        VR3_R,
+                VR7_R,    VR10_R,       VR11_R,      VR12_R,  V_DET_OPEN_R, V_DET_SHOT_R,
+                M_CDN_R,  P_BLSHUT_C_R, P_BLSHUT_R_R};
     if (c == 1)
-        return {CURRW1_G, CURRW2_G, SEL_VDS_G, M_CUP_G,      VC4_G,        VC5_G,   VC6_G,
-                VC8_G,    VC9_G,    VR1_G,     VR2_G,        VR3_G,        VR7_G,   VR10_G,
-                VR11_G,   VR12_G,   V_DET_OPEN_G, V_DET_SHOT_G, M_CDN_G, P_BLSHUT_C_G, P_BLSHUT_R_G};
-    return {CURRW1_B, CURRW2_B, SEL_VDS_B, M_CUP_B,      VC4_B,        VC5_B,   VC6_B,
-            VC8_B,    VC9_B,    VR1_B,     VR2_B,        VR3_B,        VR7_B,   VR10_B,
+        return {CURRW1_G, CURRW2_G,     SEL_VDS_G,   M_CUP_G, VC4_G,        VC5_G,
+                VC6_G,    VC8_G,        VC9_G,       VR1_G,   VR2_G,        VR3_G,
+                VR7_G,    VR10_G,       VR11_G,      VR12_G,  V_DET_OPEN_G, V_DET_SHOT_G,
+                M_CDN_G,  P_BLSHUT_C_G, P_BLSHUT_R_G};
+    return {CURRW1_B, CURRW2_B, SEL_VDS_B,    M_CUP_B,      VC4_B,   VC5_B,        VC6_B,
+            VC8_B,    VC9_B,    VR1_B,        VR2_B,        VR3_B,   VR7_B,        VR10_B,
             VR11_B,   VR12_B,   V_DET_OPEN_B, V_DET_SHOT_B, M_CDN_B, P_BLSHUT_C_B, P_BLSHUT_R_B};
 }
 
@@ -165,8 +191,8 @@ CStream<kStream9832> Stream9832(const SColour9832& x) {
     st.Add(9, x.currw2);
     st.Add(2, x.selVds);
     st.Add(1, x.mCup);
-    for (int v : {x.vc4, x.vc5, x.vc6, x.vc8, x.vc9, x.vr1, x.vr2, x.vr3, x.vr7, x.vr10, x.vr11,
-                  x.vr12})
+    for (int v :
+         {x.vc4, x.vc5, x.vc6, x.vc8, x.vc9, x.vr1, x.vr2, x.vr3, x.vr7, x.vr10, x.vr11, x.vr12})
         st.Add(6, v);
     st.Add(1, P_OPEN);
     st.Add(1, N2_TOPEN_0);

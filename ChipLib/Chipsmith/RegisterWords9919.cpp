@@ -14,8 +14,8 @@ struct STriple {
 };
 
 STriple Permuted(int red, int green, int blue) {
-    STriple t{{static_cast<uint16_t>(red), static_cast<uint16_t>(green),
-               static_cast<uint16_t>(blue)}};
+    STriple t{
+        {static_cast<uint16_t>(red), static_cast<uint16_t>(green), static_cast<uint16_t>(blue)}};
     GetExchangeSeq(Order(), t.w[0], t.w[1], t.w[2], &t.w[0], &t.w[1], &t.w[2]);
     return t;
 }

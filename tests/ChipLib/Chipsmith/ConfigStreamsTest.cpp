@@ -9,15 +9,45 @@ protected:
     void SetUp() override {
         RegisterWordsTest::SetUp();
         Chip(20, 0, 0, 264, 496, 580, 1024);
-        for (int32_t* v :
-             {&m_nOpenDetectParaR, &m_nOpenDetectParaG, &m_nOpenDetectParaB, &m_nBlSelR,
-              &m_nBlSelG, &m_nBlSelB, &m_nMCupR, &m_nMCupG, &m_nMCupB, &m_nSelVdsR, &m_nSelVdsG,
-              &m_nSelVdsB, &m_nCurrentR, &m_nCurrentG, &m_nCurrentB, &m_nShutR, &m_nShutG,
-              &m_nShutB, &m_nCurrentFirstLineR, &m_nCurrentFirstLineG, &m_nCurrentFirstLineB,
-              &m_nCurrentNotFirstLineR, &m_nCurrentNotFirstLineG, &m_nCurrentNotFirstLineB,
-              &m_nEpSelVR, &m_nEpSelVG, &m_nEpSelVB, &m_nPreCurrentR, &m_nPreCurrentG,
-              &m_nPreCurrentB, &m_nBLSel1R, &m_nBLSel1G, &m_nBLSel1B, &m_nLowPower, &m_nNoTopEn,
-              &m_nRstCurr, &m_nEnSet1Off, &m_nChipVersion, &m_nPOpen})
+        for (int32_t* v : {&m_nOpenDetectParaR,
+                           &m_nOpenDetectParaG,
+                           &m_nOpenDetectParaB,
+                           &m_nBlSelR,
+                           &m_nBlSelG,
+                           &m_nBlSelB,
+                           &m_nMCupR,
+                           &m_nMCupG,
+                           &m_nMCupB,
+                           &m_nSelVdsR,
+                           &m_nSelVdsG,
+                           &m_nSelVdsB,
+                           &m_nCurrentR,
+                           &m_nCurrentG,
+                           &m_nCurrentB,
+                           &m_nShutR,
+                           &m_nShutG,
+                           &m_nShutB,
+                           &m_nCurrentFirstLineR,
+                           &m_nCurrentFirstLineG,
+                           &m_nCurrentFirstLineB,
+                           &m_nCurrentNotFirstLineR,
+                           &m_nCurrentNotFirstLineG,
+                           &m_nCurrentNotFirstLineB,
+                           &m_nEpSelVR,
+                           &m_nEpSelVG,
+                           &m_nEpSelVB,
+                           &m_nPreCurrentR,
+                           &m_nPreCurrentG,
+                           &m_nPreCurrentB,
+                           &m_nBLSel1R,
+                           &m_nBLSel1G,
+                           &m_nBLSel1B,
+                           &m_nLowPower,
+                           &m_nNoTopEn,
+                           &m_nRstCurr,
+                           &m_nEnSet1Off,
+                           &m_nChipVersion,
+                           &m_nPOpen})
             *v = 0;
         m_nRR = m_nRG = m_nRB = 10000;
         // The worked example: 3 T steps, scan 16, 64 sub-frames, T count 4.
@@ -82,7 +112,8 @@ TEST_F(Stream9931Test, CurrentFieldsInvertBitThreeAndSaturate) {
     const struct {
         int current, blSel1;
         int field7, field11;
-    } cases[] = {{100, 0, 108, 108}, {200, 0, 127, 192}, {200, 15, 127, 1984}, {200, 16, 127, 2047}};
+    } cases[] = {
+        {100, 0, 108, 108}, {200, 0, 127, 192}, {200, 15, 127, 1984}, {200, 16, 127, 2047}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.blSel1);
         m_nCurrentR = c.current;
@@ -115,9 +146,7 @@ TEST_F(Stream9931Test, LanesFollowTheColourOrder) {
 }
 
 TEST_F(Stream9931Test, ScanWordsOfTheRowDecoderModes) {
-    const struct {
-        int mode, doubled;
-    } cases[] = {{8, 0x3F}, {6, 0x3FF}};
+    const struct { int mode, doubled; } cases[] = {{8, 0x3F}, {6, 0x3FF}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         m_n9739Mode = c.mode;
@@ -134,23 +163,23 @@ protected:
         RegisterWordsTest::SetUp();
         Chip(22, 0, 0, 39, 539, 139, 0);
         for (int32_t* v :
-             {&EP_OE_L,      &EP_OE_H,      &DISMODE,      &N0_INI0,      &N1_INI0_END,
-              &N20_INI0,     &N3_INI0,      &N4_INI0,      &N6_INI0,      &N7_INI0,
-              &NFLOOR,       &P_OPEN,       &N2_TOPEN_0,   &VSEL_OT,      &N1_INI0_0,
-              &N1_INI0_2,    &N1_INI0_3,    &N1_INI0_4,    &N1_INI0_5,    &N_NOEDIS_0,
+             {&EP_OE_L,      &EP_OE_H,      &DISMODE,      &N0_INI0,       &N1_INI0_END,
+              &N20_INI0,     &N3_INI0,      &N4_INI0,      &N6_INI0,       &N7_INI0,
+              &NFLOOR,       &P_OPEN,       &N2_TOPEN_0,   &VSEL_OT,       &N1_INI0_0,
+              &N1_INI0_2,    &N1_INI0_3,    &N1_INI0_4,    &N1_INI0_5,     &N_NOEDIS_0,
               &N2_TOPEN_1,   &EN_PWOFF,     &VER,          &EP_SCANINSIDE, &NON_1,
-              &CURRW1_R,     &CURRW1_G,     &CURRW1_B,     &CURRW2_R,     &CURRW2_G,
-              &CURRW2_B,     &SEL_VDS_R,    &SEL_VDS_G,    &SEL_VDS_B,    &M_CUP_R,
-              &M_CUP_G,      &M_CUP_B,      &VC4_R,        &VC4_G,        &VC4_B,
-              &VC5_R,        &VC5_G,        &VC5_B,        &VC6_R,        &VC6_G,
-              &VC6_B,        &VC8_R,        &VC8_G,        &VC8_B,        &VC9_R,
-              &VC9_G,        &VC9_B,        &VR1_R,        &VR1_G,        &VR1_B,
-              &VR2_R,        &VR2_G,        &VR2_B,        &VR3_R,        &VR3_G,
-              &VR3_B,        &VR7_R,        &VR7_G,        &VR7_B,        &VR10_R,
-              &VR10_G,       &VR10_B,       &VR11_R,       &VR11_G,       &VR11_B,
-              &VR12_R,       &VR12_G,       &VR12_B,       &V_DET_OPEN_R, &V_DET_OPEN_G,
-              &V_DET_OPEN_B, &V_DET_SHOT_R, &V_DET_SHOT_G, &V_DET_SHOT_B, &M_CDN_R,
-              &M_CDN_G,      &M_CDN_B,      &P_BLSHUT_C_R, &P_BLSHUT_C_G, &P_BLSHUT_C_B,
+              &CURRW1_R,     &CURRW1_G,     &CURRW1_B,     &CURRW2_R,      &CURRW2_G,
+              &CURRW2_B,     &SEL_VDS_R,    &SEL_VDS_G,    &SEL_VDS_B,     &M_CUP_R,
+              &M_CUP_G,      &M_CUP_B,      &VC4_R,        &VC4_G,         &VC4_B,
+              &VC5_R,        &VC5_G,        &VC5_B,        &VC6_R,         &VC6_G,
+              &VC6_B,        &VC8_R,        &VC8_G,        &VC8_B,         &VC9_R,
+              &VC9_G,        &VC9_B,        &VR1_R,        &VR1_G,         &VR1_B,
+              &VR2_R,        &VR2_G,        &VR2_B,        &VR3_R,         &VR3_G,
+              &VR3_B,        &VR7_R,        &VR7_G,        &VR7_B,         &VR10_R,
+              &VR10_G,       &VR10_B,       &VR11_R,       &VR11_G,        &VR11_B,
+              &VR12_R,       &VR12_G,       &VR12_B,       &V_DET_OPEN_R,  &V_DET_OPEN_G,
+              &V_DET_OPEN_B, &V_DET_SHOT_R, &V_DET_SHOT_G, &V_DET_SHOT_B,  &M_CDN_R,
+              &M_CDN_G,      &M_CDN_B,      &P_BLSHUT_C_R, &P_BLSHUT_C_G,  &P_BLSHUT_C_B,
               &P_BLSHUT_R_R, &P_BLSHUT_R_G, &P_BLSHUT_R_B})
             *v = 0;
     }

@@ -30,9 +30,7 @@ protected:
 };
 
 TEST_F(Family9935Test, LowBitCountSetsItsTwoBits) {
-    const struct {
-        int bits, bit5, bit0;
-    } cases[] = {{12, 0, 1}, {11, 1, 0}, {10, 0, 0}};
+    const struct { int bits, bit5, bit0; } cases[] = {{12, 0, 1}, {11, 1, 0}, {10, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bits);
         Family(12, 0, 0, c.bits);
@@ -59,8 +57,8 @@ TEST_F(Family9935Test, ShiftChainLengthStaysInItsField) {
         int chip, shift;
         int low6, bit7;
     } cases[] = {
-        {"9936, 2048", 17, 2048, 63, 1},  {"9936, 4096 held at 127", 17, 4096, 63, 1},
-        {"9936, 1024", 17, 1024, 63, 0},  {"9935B, 2048 held at 63", 12, 2048, 63, 0},
+        {"9936, 2048", 17, 2048, 63, 1},     {"9936, 4096 held at 127", 17, 4096, 63, 1},
+        {"9936, 1024", 17, 1024, 63, 0},     {"9935B, 2048 held at 63", 12, 2048, 63, 0},
         {"9935B, 0 held at 0", 12, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -108,9 +106,7 @@ TEST_F(Family9935Test, TripledModeTwoWritesTheScanAndStartLines) {
 }
 
 TEST_F(Family9935Test, ScanWordOfTheRowDecoderModes) {
-    const struct {
-        int mode, w;
-    } cases[] = {{8, 7}, {6, 15}};
+    const struct { int mode, w; } cases[] = {{8, 7}, {6, 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Family(12, 0, c.mode, 11);
@@ -135,9 +131,7 @@ TEST_F(Family9930Test, TripledModeScanFieldsReplaceTheCodes) {
 }
 
 TEST_F(Family9930Test, ChainLengthSplitsIntoLowAndHighThreeBits) {
-    const struct {
-        int shift, sl, sh;
-    } cases[] = {{256, 7, 1}, {1024, 7, 7}, {1040, 7, 7}};
+    const struct { int shift, sl, sh; } cases[] = {{256, 7, 1}, {1024, 7, 7}, {1040, 7, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shift);
         Chip(6, 0, 0, 127, 267, 215, 307);

@@ -52,7 +52,5 @@ protected:
         SetBits(word, low, high, value);
     }
 
-    static std::vector<uint16_t> Snapshot() {
-        return std::vector<uint16_t>(usMain, usMain + 1100);
-    }
+    static std::vector<uint16_t> Snapshot() { return std::vector<uint16_t>(usMain, usMain + 1100); }
 };

@@ -150,9 +150,7 @@ TEST_F(RegisterWordsTest, FixedColourValueOfTheTripledLayout) {
 }
 
 TEST_F(RegisterWordsTest, ModeTwoClearsTheUnusedSlots) {
-    const struct {
-        int chip, ls9929;
-    } chips[] = {{4, 139}, {6, 139}};
+    const struct { int chip, ls9929; } chips[] = {{4, 139}, {6, 139}};
     for (const auto& c : chips) {
         SCOPED_TRACE(c.chip);
         Chip(c.chip, 0, 2, c.ls9929, 275, 211, 342);
