@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bLoad = 0;
     std::vector<unsigned char> image(data + 1, data + size);
     const int length = static_cast<int>(image.size());
-    if (length > 0 && loadConfigBuffer6619(image.data(), length) == 0 && bLoad == 1)
-        Gen9929Para();
+    if (length > 0 && loadConfigBuffer6619(image.data(), length) == 0 && bLoad == 1) Gen9929Para();
     uniniDLL6619(0);
     return 0;
 }

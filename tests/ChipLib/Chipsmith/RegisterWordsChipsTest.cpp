@@ -117,6 +117,28 @@ TEST_F(Family9935Test, ScanWordOfTheRowDecoderModes) {
     }
 }
 
+TEST_F(Family9935Test, VersionsPickTheirScanWords) {
+    const struct {
+        const char* name;
+        int version, flag9736c, w;
+    } cases[] = {{"v10 with 9736C", 10, 1, 51}, {"v10", 10, 0, 11}, {"v9", 9, 0, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(usMain, 0, sizeof(usMain));
+        Family(8, c.version, 8, 11);
+        m_n9736CFlag = c.flag9736c;
+        m_nScan = 16;
+        Gen9929Para();
+        EXPECT_EQ(Field(LS9929ADDR + c.w, 0, 5), 7);
+    }
+    // Other 9935 versions have no such words outside modes 6, 7 and 8.
+    std::memset(usMain, 0, sizeof(usMain));
+    Family(8, 8, 11, 11);
+    const std::vector<uint16_t> before = Snapshot();
+    Gen9929Para();
+    EXPECT_EQ(Snapshot(), before);
+}
+
 class Family9930Test : public RegisterWordsTest {};
 
 TEST_F(Family9930Test, TripledModeScanFieldsReplaceTheCodes) {
@@ -206,6 +228,26 @@ TEST_F(Family9919Test, DoubleRateSplitsARegisterIntoDoubledBytes) {
         EXPECT_EQ(usMain[LS9929ADDR + 16 * k], 51) << k;
         EXPECT_EQ(usMain[LS9929ADDR + 16 * k + 4], 3) << k;
     }
+}
+
+TEST_F(Family9919Test, NewFlagAndTheThirdRegistersOfVersion12) {
+    m_nNew9919 = 1;
+    Chip(7, 12, 0, 166, 310, 418, 450);
+    for (int i = 0; i < 3; ++i) usMain[927 + i] = static_cast<uint16_t>(0x0700 + i);
+    Gen9929Para();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(usMain[931 + 2 * i], 0x0141 + i) << i;
+        EXPECT_EQ(usMain[LS9929ADDR + 4 + i], 0x0141 + i) << i;
+        EXPECT_EQ(usMain[LS9929ADDR + 16 + i], 0x0700 + i) << i;
+        EXPECT_EQ(usMain[LS9929ADDR + 8 + i], usMain[930 + 2 * i]) << i;
+    }
+    // The 9917 leaves the source words alone.
+    m_nNew9919 = 0;
+    Chip(9, 0, 0, 166, 310, 418, 450);
+    m_nNew9919 = 1;
+    usMain[931] = 0x0041;
+    Gen9929Para();
+    EXPECT_EQ(usMain[931], 0x0041);
 }
 
 }  // namespace
