@@ -18,9 +18,7 @@ protected:
 };
 
 TEST_F(CurrentsTest, PercentagesBecomeCodesAndBack) {
-    const struct {
-        int percent, code;
-    } cases[] = {{0, 0}, {1, 1}, {50, 64}, {100, 127}};
+    const struct { int percent, code; } cases[] = {{0, 0}, {1, 1}, {50, 64}, {100, 127}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percent);
         Chip(4, 0, 0, 126, 262, 198, 308);
