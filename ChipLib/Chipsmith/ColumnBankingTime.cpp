@@ -286,8 +286,9 @@ int SetColBankingTime(int time) {
     if (id == 6 || ((id == 4 || id == 10) && ver == 8)) return SetColBankingTime9930(time);
     if (id == 20) return SetColBankingTime9931(time);
     if (id == 12 || id == 17) return SetColBankingTime9935B(time);
-    if (id == 8) return (ver == 9 || ver == 10) ? SetColBankingTime9935_v9(time)
-                                                : SetColBankingTime9935(time);
+    if (id == 8)
+        return (ver == 9 || ver == 10) ? SetColBankingTime9935_v9(time)
+                                       : SetColBankingTime9935(time);
     // Version 3 of the 9929 has the 9930's entries.
     if ((id == 4 || id == 10) && ver == 3) return SetColBankingTime9930(time);
     if (id == 4 || id == 10) return SetColBankingTime9929(time);

@@ -23,7 +23,9 @@ protected:
     }
     // Entry n of the fixed-OE block, `moved` words further on where the
     // chip's layout moves it.
-    static int EntryAt(int n, int moved) { return usMain[FIXOEADDR + n + (n >= 4 ? moved : 0)] >> 3; }
+    static int EntryAt(int n, int moved) {
+        return usMain[FIXOEADDR + n + (n >= 4 ? moved : 0)] >> 3;
+    }
     static int Flag(int k) { return (usMain[978 - gMaxLineOffset + k / 16] >> (k % 16)) & 1; }
 };
 
@@ -110,9 +112,7 @@ TEST_F(ColumnBankingTest, ShutModeHoldsTheTimeToAShutValue) {
     Chip(4, 0, 0, 126, 262, 198, 308);
     m_nColBankingSwitch = 0;
     const std::vector<uint16_t> entries(usMain + FIXOEADDR, usMain + FIXOEADDR + 40);
-    const struct {
-        int time, stored;
-    } cases[] = {{40, 31}, {-5, 0}, {12, 12}};
+    const struct { int time, stored; } cases[] = {{40, 31}, {-5, 0}, {12, 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
         ASSERT_EQ(SetColBankingTime(c.time), 0);
