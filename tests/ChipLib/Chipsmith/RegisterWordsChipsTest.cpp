@@ -188,6 +188,39 @@ TEST_F(Family9930Test, VersionFivePCodeFollowsTheChipAndFactor) {
     }
 }
 
+TEST_F(Family9930Test, VersionFiveSlotSevenAndScanWords) {
+    const struct {
+        const char* name;
+        int mode, flag9736c;
+        int codeWord, scanWords[5];
+    } cases[] = {
+        {"mode 8", 8, 0, 7, {15, 143, 167, 191, 215}},
+        {"mode 8 with 9736C", 8, 1, 119, {103, 103, 103, 103, 103}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(usMain, 0, sizeof(usMain));
+        Chip(6, 5, c.mode, 165, 397, 470, 530);
+        Mode(5, 4, 4, 2, 1);  // a Y2 mode
+        m_n9736CFlag = c.flag9736c;
+        m_nScan = 32;
+        Gen9929Para();
+        const int b = LS9929ADDR;
+        EXPECT_EQ(usMain[b + c.codeWord], 0x300);                       // 16 doubled
+        for (int w : c.scanWords) EXPECT_EQ(usMain[b + w], 0x3F) << w;  // 7 doubled
+        for (int k : {0, 1, 2, 4, 5, 6})
+            for (int w : {8, 184, 208}) EXPECT_EQ(usMain[b + w + k], 31) << w + k;
+    }
+    // Modes 10 and 11 take pt5[T + 1] in a Y2 mode, and no scan field.
+    std::memset(usMain, 0, sizeof(usMain));
+    Chip(6, 5, 10, 165, 397, 470, 530);
+    Mode(5, 4, 4, 2, 1);
+    m_n9736CFlag = 0;
+    Gen9929Para();
+    for (int j = 5; j <= 7; ++j) EXPECT_EQ(usMain[LS9929ADDR + j], 0xC3) << j;  // 9 doubled
+    EXPECT_EQ(usMain[LS9929ADDR + 8], 0);
+}
+
 class Family9919Test : public RegisterWordsTest {
 protected:
     void SetUp() override {
