@@ -229,7 +229,10 @@ int bit_convert(int value, int start, int count) {
 
 int Gen9929Para9931() {
     const ntmode9931rec& mode = Chosen().mode9931;
-    const int l = mode.tSteps9931 - 2;
+    // The tables hold 2 to 5 steps; a record outside them stays in reach of
+    // the stream's fields.
+    const int steps = mode.tSteps9931 < 0 ? 0 : (mode.tSteps9931 > 15 ? 15 : mode.tSteps9931);
+    const int l = steps - 2;
     const int variant = m_DefaultPara.nBitsVariant & 1;
     m_nRxMode = variant == 1 ? l + 4 : l;
     Put(41, 6, 6, variant);
