@@ -209,3 +209,18 @@ CHIPSMITH_EXPORT bool ModuleFilePath(const char* name, std::string& path);
 // Stores the executable's folder, ending in "/", in path; leaves path as it
 // was when the link cannot be read or is 1024 bytes or longer.
 void ReadExecutableFolder(char (&path)[kModulePathSize]);
+
+extern "C" {
+// Settings of the 9931's configuration stream, per colour and shared.
+CHIPSMITH_EXPORT extern int32_t m_nOpenDetectParaR, m_nOpenDetectParaG, m_nOpenDetectParaB;
+CHIPSMITH_EXPORT extern int32_t m_nBlSelR, m_nBlSelG, m_nBlSelB, m_nMCupR, m_nMCupG, m_nMCupB;
+CHIPSMITH_EXPORT extern int32_t m_nSelVdsR, m_nSelVdsG, m_nSelVdsB, m_nShutR, m_nShutG, m_nShutB;
+CHIPSMITH_EXPORT extern int32_t m_nCurrentFirstLineR, m_nCurrentFirstLineG, m_nCurrentFirstLineB;
+CHIPSMITH_EXPORT extern int32_t m_nCurrentNotFirstLineR, m_nCurrentNotFirstLineG,
+    m_nCurrentNotFirstLineB;
+CHIPSMITH_EXPORT extern int32_t m_nPreCurrentR, m_nPreCurrentG, m_nPreCurrentB;
+CHIPSMITH_EXPORT extern int32_t m_nBLSel1R, m_nBLSel1G, m_nBLSel1B;
+CHIPSMITH_EXPORT extern int32_t m_nLowPower, m_nRxMode, m_nChipVersion;
+// The DU9832's second top-open setting.
+CHIPSMITH_EXPORT extern int32_t N2_TOPEN_1;
+}

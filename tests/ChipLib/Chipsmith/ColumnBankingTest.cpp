@@ -1,0 +1,273 @@
+// Column banking time and column blanking status of every chip class.
+#include "ColumnBankingTime.h"
+#include "ColumnBlanking.h"
+#include "RegisterWordsFixture.h"
+
+// The per-colour settings live in another part of the library; the cases
+// that read them back need it.
+extern "C" int GetShut(int* red, int* green, int* blue) __attribute__((weak));
+extern "C" int GetMCup(int* red, int* green, int* blue) __attribute__((weak));
+extern "C" int GetBlSel(int* red, int* green, int* blue) __attribute__((weak));
+
+namespace {
+
+class ColumnBankingTest : public RegisterWordsTest {
+protected:
+    void SetUp() override {
+        RegisterWordsTest::SetUp();
+        std::memset(uData, 0, sizeof(uData));
+        m_nColBankingSwitch = 1;
+        m_nColBankingTime = 0;
+        gMaxLineOffset = 6;
+        m_n16to16DirectMode = 1;
+    }
+    // Entry n of the fixed-OE block, `moved` words further on where the
+    // chip's layout moves it.
+    static int EntryAt(int n, int moved) {
+        return usMain[FIXOEADDR + n + (n >= 4 ? moved : 0)] >> 3;
+    }
+    static int Flag(int k) { return (usMain[978 - gMaxLineOffset + k / 16] >> (k % 16)) & 1; }
+};
+
+struct SEntryCase {
+    const char* name;
+    int chip, version, mode, sw;
+    int ls9929, fixoe, ls9737, flexoe;
+    int moved;  // word move of the entries from 4 on
+    std::vector<int> entries;
+    std::vector<int> companions;
+    int value;  // the bounded time 3 becomes
+};
+
+TEST_F(ColumnBankingTest, EntriesPerChipWithTheBound) {
+    // Pulses 5 and 5: B 10, twice that for the 9930 and 9929 routines.
+    const SEntryCase cases[] = {
+        {"9961 switch other", 5, 0, 0, 1, 130, 214, 247, 283, 0, {9}, {}, 10},
+        {"9961 switch 4", 5, 0, 0, 4, 130, 214, 247, 283, 0, {4}, {}, 10},
+        {"9930", 6, 0, 0, 1, 127, 267, 215, 307, 7, {9}, {8}, 20},
+        {"9930 mode 2", 6, 0, 2, 1, 139, 275, 211, 342, 7, {9, 30, 51}, {8, 29, 50}, 20},
+        {"9931", 20, 0, 0, 4, 264, 496, 580, 1024, 9, {9}, {}, 10},
+        {"9919", 7, 0, 0, 0, 166, 310, 418, 450, 10, {11}, {}, 10},
+        {"9935B switch other", 12, 0, 0, 1, 264, 408, 596, 0, 7, {9, 18, 27}, {}, 10},
+        {"9935 mode 7 switch 4", 8, 0, 7, 4, 195, 311, 792, 850, 7, {4, 367}, {}, 10},
+        {"9929 switch other", 4, 0, 0, 1, 126, 262, 198, 308, 0, {9, 25}, {8, 24}, 20},
+        {"9929 mode 10 switch 4", 4, 0, 10, 4, 152, 384, 475, 515, 0, {4, 33, 62}, {}, 20},
+        {"9929 v3 as the 9930", 4, 3, 0, 1, 127, 267, 215, 307, 7, {9}, {8}, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(usMain, 0, sizeof(usMain));
+        Chip(c.chip, c.version, c.mode, c.ls9929, c.fixoe, c.ls9737, c.flexoe);
+        m_nColBankingSwitch = c.sw;
+        m_n16to16DirectMode = 1;
+        ASSERT_EQ(SetColBankingTime(3), 0);
+        EXPECT_EQ(m_nColBankingTime, c.value);
+        EXPECT_EQ(m_n16to16DirectMode, 0);
+        for (int e : c.entries) EXPECT_EQ(EntryAt(e, c.moved), c.value) << "entry " << e;
+        for (int e : c.companions) EXPECT_EQ(EntryAt(e, c.moved), c.value) << "companion " << e;
+        int t = -1;
+        ASSERT_EQ(GetColBankingTime(&t), 0);
+        EXPECT_EQ(t, c.value);
+    }
+}
+
+TEST_F(ColumnBankingTest, LargeTimesAndTheCurrentValue) {
+    Chip(5, 0, 0, 130, 214, 247, 283);
+    usMain[FIXOEADDR + 9] = 5;  // bits 0-2 belong to other fields
+    ASSERT_EQ(SetColBankingTime(9000), 0);
+    EXPECT_EQ(m_nColBankingTime, 9000);
+    EXPECT_EQ(usMain[FIXOEADDR + 9], (808 << 3) | 5);
+
+    ASSERT_EQ(SetColBankingTime(30), 0);
+    m_n16to16DirectMode = 1;
+    const std::vector<uint16_t> before = Snapshot();
+    EXPECT_EQ(SetColBankingTime(30), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ColumnBankingTest, RaiseFlagsFollowTheVersion) {
+    const struct {
+        const char* name;
+        int chip, version;
+        int ls9929, fixoe, ls9737, flexoe;
+        int flag, cleared;
+    } cases[] = {
+        {"9961 version 2", 5, 2, 130, 214, 247, 283, 9, 1},
+        {"9961 version 1", 5, 1, 130, 214, 247, 283, 9, 0},
+        {"9931 version 2", 20, 2, 264, 496, 580, 1024, 9, 0},
+        {"9935B version 2, group flag", 12, 2, 264, 408, 596, 0, 5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chip(c.chip, c.version, 0, c.ls9929, c.fixoe, c.ls9737, c.flexoe);
+        for (int w = 970; w < 980; ++w) usMain[w] = 0xFFFF;
+        ASSERT_EQ(SetColBankingTime(50), 0);
+        EXPECT_EQ(Flag(c.flag), 1 - c.cleared);
+        ASSERT_EQ(SetColBankingTime(3), 0);
+    }
+}
+
+TEST_F(ColumnBankingTest, ShutModeHoldsTheTimeToAShutValue) {
+    Chip(4, 0, 0, 126, 262, 198, 308);
+    m_nColBankingSwitch = 0;
+    const std::vector<uint16_t> entries(usMain + FIXOEADDR, usMain + FIXOEADDR + 40);
+    const struct { int time, stored; } cases[] = {{40, 31}, {-5, 0}, {12, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        ASSERT_EQ(SetColBankingTime(c.time), 0);
+        EXPECT_EQ(m_nColBankingTime, c.stored);
+        if (GetShut != nullptr) {
+            int r = -1, g = -1, b = -1;
+            GetShut(&r, &g, &b);
+            EXPECT_EQ(r, c.stored);
+            EXPECT_EQ(g, c.stored);
+            EXPECT_EQ(b, c.stored);
+        }
+    }
+    EXPECT_EQ(std::vector<uint16_t>(usMain + FIXOEADDR, usMain + FIXOEADDR + 40), entries);
+}
+
+TEST_F(ColumnBankingTest, ThirtyTwoBitChipsAndTheDu9832) {
+    Chip(1, 0, 0, 126, 262, 198, 308);
+    EXPECT_EQ(SetColBankingTime(29), 6);
+    ASSERT_EQ(SetColBankingTime(28), 0);
+    EXPECT_EQ((uData[70] >> 6) & 31, 31u);
+    int t = -1;
+    GetColBankingTime(&t);
+    EXPECT_EQ(t, 28);
+
+    Chip(3, 0, 0, 126, 262, 198, 308);
+    m_nColBankingSwitch = 0;
+    ASSERT_EQ(SetColBankingTime(0), 0);
+    EXPECT_EQ(m_nColBankingTime, 99);
+    EXPECT_EQ(uData[69] >> 22, 99u);
+    GetColBankingTime(&t);
+    EXPECT_EQ(t, 0);
+
+    Chip(22, 0, 0, 39, 539, 139, 0);
+    const std::vector<uint16_t> before = Snapshot();
+    m_nColBankingTime = 77;
+    EXPECT_EQ(SetColBankingTime(50), 0);
+    t = -1;
+    EXPECT_EQ(GetColBankingTime(&t), 0);
+    EXPECT_EQ(t, -1);
+    EXPECT_EQ(m_nColBankingTime, 77);
+    EXPECT_EQ(Snapshot(), before);
+
+    bLoad = 0;
+    EXPECT_EQ(SetColBankingTime(10), 5);
+    EXPECT_EQ(GetColBankingTime(&t), 5);
+}
+
+TEST_F(ColumnBankingTest, BlankingStatusOfThe16BitChips) {
+    // 9929 with status 5.
+    Chip(4, 0, 0, 126, 262, 198, 308);
+    usMain[1014] = 0xAB00;
+    ASSERT_EQ(SetColBlankingStatus6619(5), 0);
+    EXPECT_EQ(m_nColBankingSwitch, 5);
+    EXPECT_EQ(usMain[1014], 0xAB05);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    int s = -1;
+    ASSERT_EQ(GetColBlankingStatus6619(&s), 0);
+    EXPECT_EQ(s, 5);
+
+    // 9919 with status 2: the low bits of entries 13 and 21, in place.
+    Chip(7, 0, 0, 166, 310, 418, 450);
+    usMain[FIXOEADDR + 13] = 0xFFF8;
+    usMain[FIXOEADDR + 21] = 0x0008;
+    ASSERT_EQ(SetColBlankingStatus6619(2), 0);
+    EXPECT_EQ(usMain[FIXOEADDR + 13], 0xFFF9);
+    EXPECT_EQ(usMain[FIXOEADDR + 21], 0x000F);
+    // Status 6 has no scheme on the 9919: only the switch and word 1014.
+    const std::vector<uint16_t> before = Snapshot();
+    ASSERT_EQ(SetColBlankingStatus6619(6), 0);
+    std::vector<uint16_t> after = Snapshot();
+    EXPECT_EQ(after[1014] & 0xFF, 6);
+    after[1014] = before[1014];
+    EXPECT_EQ(after, before);
+
+    // 9931: the open-detection mirrors of word 959.
+    Chip(20, 0, 0, 264, 496, 580, 1024);
+    ASSERT_EQ(SetColBlankingStatus6619(1), 0);
+    EXPECT_EQ((usMain[959] >> 9) & 7, 7);
+    EXPECT_EQ(m_nEpSelVR + m_nEpSelVG + m_nEpSelVB, 3);
+    ASSERT_EQ(SetColBlankingStatus6619(2), 0);
+    EXPECT_EQ((usMain[959] >> 9) & 7, 0);
+    EXPECT_EQ(m_nEpSelVR + m_nEpSelVG + m_nEpSelVB, 0);
+
+    // 9935 with status 0: the switch is 0 before the banking time is set.
+    Chip(8, 0, 7, 195, 311, 792, 850);
+    ASSERT_EQ(SetColBlankingStatus6619(0), 0);
+    EXPECT_EQ(m_nColBankingSwitch, 0);
+    EXPECT_EQ(m_nColBankingTime, 10);
+
+    // DU9832: nothing but the unchanged-image flag.
+    Chip(22, 0, 0, 39, 539, 139, 0);
+    m_n16to16DirectMode = 1;
+    const std::vector<uint16_t> du = Snapshot();
+    ASSERT_EQ(SetColBlankingStatus6619(3), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    EXPECT_EQ(Snapshot(), du);
+    ASSERT_EQ(GetColBlankingStatus6619(&s), 0);
+    EXPECT_EQ(s, 0);
+}
+
+TEST_F(ColumnBankingTest, BlankingStatusSetsTheColourSettingsOfItsScheme) {
+    if (GetMCup == nullptr || GetBlSel == nullptr || GetShut == nullptr)
+        GTEST_SKIP() << "the per-colour settings are not part of this library";
+    Chip(4, 0, 0, 126, 262, 198, 308);
+    ASSERT_EQ(SetColBlankingStatus6619(5), 0);
+    int r = -1, g = -1, b = -1;
+    GetMCup(&r, &g, &b);
+    EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({7, 3, 1}));
+    GetBlSel(&r, &g, &b);
+    EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({8, 3, 12}));
+    GetShut(&r, &g, &b);
+    EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({0, 0, 0}));
+
+    Chip(7, 0, 0, 166, 310, 418, 450);
+    ASSERT_EQ(SetColBlankingStatus6619(2), 0);
+    GetMCup(&r, &g, &b);
+    EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({1, 1, 1}));
+}
+
+TEST_F(ColumnBankingTest, BlankingStatusSwitchesThe32BitChip) {
+    Chip(1, 0, 0, 126, 262, 198, 308);
+    Tsclk = 150;
+    m_nFieldFrequence = 60;
+    m_nScan = 16;
+    m_nShiftLen = 128;
+    dFrequence = 5.0;
+    frequence = 5;
+    m_nColBankingSwitch = 1;
+    uData[64] = 1 | (1u << 10);
+    const uint32_t word64 = uData[64];
+    ASSERT_EQ(SetColBlankingStatus6619(0), 0);
+    EXPECT_EQ(nchipID, 1);
+    EXPECT_EQ(uData[64], word64);
+    EXPECT_EQ(SetColBlankingStatus6619(4), 7);
+
+    ASSERT_EQ(SetColBlankingStatus6619(2), 0);
+    EXPECT_EQ(nchipID, 3);
+    EXPECT_EQ(m_nColBankingSwitch, 0);
+    EXPECT_EQ(frequence, 10);
+    EXPECT_EQ(uData[64] & 7, 3u);
+    EXPECT_EQ((uData[64] >> 10) & 1, 0u);
+    int s = -1;
+    ASSERT_EQ(GetColBlankingStatus6619(&s), 0);
+    EXPECT_EQ(s, 2);
+
+    // Back to chip 1: a divider of 6 or less becomes 7.
+    ASSERT_EQ(SetColBlankingStatus6619(1), 0);
+    EXPECT_EQ(nchipID, 1);
+    EXPECT_EQ(frequence, 7);
+    EXPECT_EQ(dFrequence, 7.0);
+    EXPECT_EQ((uData[64] >> 11) & 31, 6u);
+    EXPECT_EQ((uData[64] >> 10) & 1, 0u);
+    EXPECT_EQ(uData[64] & 7, 1u);
+    ASSERT_EQ(GetColBlankingStatus6619(&s), 0);
+    EXPECT_EQ(s, 1);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Configuration streams of the 9931 and the DU9832, read back from the
+// stored registers.
+#include "RegisterWordsFixture.h"
+
+namespace {
+
+class Stream9931Test : public RegisterWordsTest {
+protected:
+    void SetUp() override {
+        RegisterWordsTest::SetUp();
+        Chip(20, 0, 0, 264, 496, 580, 1024);
+        for (int32_t* v : {&m_nOpenDetectParaR,
+                           &m_nOpenDetectParaG,
+                           &m_nOpenDetectParaB,
+                           &m_nBlSelR,
+                           &m_nBlSelG,
+                           &m_nBlSelB,
+                           &m_nMCupR,
+                           &m_nMCupG,
+                           &m_nMCupB,
+                           &m_nSelVdsR,
+                           &m_nSelVdsG,
+                           &m_nSelVdsB,
+                           &m_nCurrentR,
+                           &m_nCurrentG,
+                           &m_nCurrentB,
+                           &m_nShutR,
+                           &m_nShutG,
+                           &m_nShutB,
+                           &m_nCurrentFirstLineR,
+                           &m_nCurrentFirstLineG,
+                           &m_nCurrentFirstLineB,
+                           &m_nCurrentNotFirstLineR,
+                           &m_nCurrentNotFirstLineG,
+                           &m_nCurrentNotFirstLineB,
+                           &m_nEpSelVR,
+                           &m_nEpSelVG,
+                           &m_nEpSelVB,
+                           &m_nPreCurrentR,
+                           &m_nPreCurrentG,
+                           &m_nPreCurrentB,
+                           &m_nBLSel1R,
+                           &m_nBLSel1G,
+                           &m_nBLSel1B,
+                           &m_nLowPower,
+                           &m_nNoTopEn,
+                           &m_nRstCurr,
+                           &m_nEnSet1Off,
+                           &m_nChipVersion,
+                           &m_nPOpen})
+            *v = 0;
+        m_nRR = m_nRG = m_nRB = 10000;
+        // The worked example: 3 T steps, scan 16, 64 sub-frames, T count 4.
+        m_ResultTable[0].mode9931.tSteps9931 = 2;
+        m_nScan = 16;
+        m_DefaultPara.nSubFrameNum = 64;
+        m_DefaultPara.nRepeatNum = 1;
+        m_DefaultPara.nHighBitsNum = 4;
+        m_DefaultPara.nBitsVariant = 0;
+        m_nShiftLen = 256;
+    }
+
+    // Stream bits of a lane, from its fifteen registers and their copies.
+    static std::vector<int> Lane(int lane) {
+        std::vector<int> bits;
+        for (int r = 1; r <= 15; ++r) {
+            const int word = usMain[LS9929ADDR + 8 * (r - 1) + lane];
+            EXPECT_EQ(word >> 11, r) << "register " << r;
+            EXPECT_EQ(usMain[LS9929ADDR + 8 * (r - 1) + 4 + lane], word) << "copy " << r;
+            for (int i = 0; i < 11; ++i) bits.push_back((word >> i) & 1);
+        }
+        return bits;
+    }
+    static int Bits(const std::vector<int>& bits, int first, int width) {
+        int v = 0;
+        for (int i = 0; i < width; ++i) v |= bits[first + i] << i;
+        return v;
+    }
+};
+
+TEST_F(Stream9931Test, WorkedExample) {
+    Gen9929Para();
+    for (int lane = 0; lane < 3; ++lane) {
+        SCOPED_TRACE(lane);
+        EXPECT_EQ(usMain[LS9929ADDR + lane], 0x0AAA);
+        EXPECT_EQ(usMain[LS9929ADDR + 8 + lane], 0x1435);
+        EXPECT_EQ(usMain[LS9929ADDR + 16 + lane], 0x19CF);
+        const std::vector<int> s = Lane(lane);
+        // A 40, B 48, H 32, W 496, M 16.
+        EXPECT_EQ(Bits(s, 33, 9), 24);
+        EXPECT_EQ(Bits(s, 44, 9), 39);
+        EXPECT_EQ(Bits(s, 55, 9), 63);
+        EXPECT_EQ(Bits(s, 66, 9), 48);
+        EXPECT_EQ(Bits(s, 77, 9), 87);
+        EXPECT_EQ(Bits(s, 122, 6), 29);
+        EXPECT_EQ(Bits(s, 154, 11), 0);
+    }
+    EXPECT_EQ(m_nRxMode, 0);
+}
+
+TEST_F(Stream9931Test, RemainderZeroCountsAsTheFullLineCount) {
+    // Scan 8 and H 11: A 20 and W 80, so M is A.
+    m_nScan = 8;
+    m_DefaultPara.nSubFrameNum = 22;
+    Gen9929Para();
+    const std::vector<int> s = Lane(0);
+    EXPECT_EQ(Bits(s, 33, 9), 0);   // A + P - M
+    EXPECT_EQ(Bits(s, 55, 9), 43);  // B + P + M - 1
+}
+
+TEST_F(Stream9931Test, CurrentFieldsInvertBitThreeAndSaturate) {
+    const struct {
+        int current, blSel1;
+        int field7, field11;
+    } cases[] = {
+        {100, 0, 108, 108}, {200, 0, 127, 192}, {200, 15, 127, 1984}, {200, 16, 127, 2047}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.current << " " << c.blSel1);
+        m_nCurrentR = c.current;
+        m_nBLSel1R = c.blSel1;
+        Gen9929Para();
+        const std::vector<int> s = Lane(0);
+        EXPECT_EQ(Bits(s, 88, 7), c.field7);
+        EXPECT_EQ(Bits(s, 143, 11), c.field11);
+    }
+}
+
+TEST_F(Stream9931Test, LanesFollowTheColourOrder) {
+    m_nCurrentR = 100;
+    m_nCurrentG = 20;
+    m_nCurrentB = 50;
+    // Register 9 holds the current field in its bits 0-6.
+    const struct {
+        int order;
+        int lane[3];
+    } cases[] = {{1, {58, 28, 108}}, {0, {108, 28, 58}}, {7, {108, 28, 58}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        m_rgbSeq = c.order;
+        Gen9929Para();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(usMain[LS9929ADDR + 64 + k], c.lane[k] | (9 << 11)) << k;
+            EXPECT_EQ(usMain[LS9929ADDR + 68 + k], c.lane[k] | (9 << 11)) << k;
+        }
+    }
+}
+
+TEST_F(Stream9931Test, ScanWordsOfTheRowDecoderModes) {
+    const struct { int mode, doubled; } cases[] = {{8, 0x3F}, {6, 0x3FF}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m_n9739Mode = c.mode;
+        m_nScan = 32;
+        Gen9929Para();
+        for (int w : {15, 143, 167, 191, 215})
+            EXPECT_EQ(usMain[LS9929ADDR + w] & 0x0FFF, c.doubled) << w;
+    }
+}
+
+class Stream9832Test : public RegisterWordsTest {
+protected:
+    void SetUp() override {
+        RegisterWordsTest::SetUp();
+        Chip(22, 0, 0, 39, 539, 139, 0);
+        for (int32_t* v :
+             {&EP_OE_L,      &EP_OE_H,      &DISMODE,      &N0_INI0,       &N1_INI0_END,
+              &N20_INI0,     &N3_INI0,      &N4_INI0,      &N6_INI0,       &N7_INI0,
+              &NFLOOR,       &P_OPEN,       &N2_TOPEN_0,   &VSEL_OT,       &N1_INI0_0,
+              &N1_INI0_2,    &N1_INI0_3,    &N1_INI0_4,    &N1_INI0_5,     &N_NOEDIS_0,
+              &N2_TOPEN_1,   &EN_PWOFF,     &VER,          &EP_SCANINSIDE, &NON_1,
+              &CURRW1_R,     &CURRW1_G,     &CURRW1_B,     &CURRW2_R,      &CURRW2_G,
+              &CURRW2_B,     &SEL_VDS_R,    &SEL_VDS_G,    &SEL_VDS_B,     &M_CUP_R,
+              &M_CUP_G,      &M_CUP_B,      &VC4_R,        &VC4_G,         &VC4_B,
+              &VC5_R,        &VC5_G,        &VC5_B,        &VC6_R,         &VC6_G,
+              &VC6_B,        &VC8_R,        &VC8_G,        &VC8_B,         &VC9_R,
+              &VC9_G,        &VC9_B,        &VR1_R,        &VR1_G,         &VR1_B,
+              &VR2_R,        &VR2_G,        &VR2_B,        &VR3_R,         &VR3_G,
+              &VR3_B,        &VR7_R,        &VR7_G,        &VR7_B,         &VR10_R,
+              &VR10_G,       &VR10_B,       &VR11_R,       &VR11_G,        &VR11_B,
+              &VR12_R,       &VR12_G,       &VR12_B,       &V_DET_OPEN_R,  &V_DET_OPEN_G,
+              &V_DET_OPEN_B, &V_DET_SHOT_R, &V_DET_SHOT_G, &V_DET_SHOT_B,  &M_CDN_R,
+              &M_CDN_G,      &M_CDN_B,      &P_BLSHUT_C_R, &P_BLSHUT_C_G,  &P_BLSHUT_C_B,
+              &P_BLSHUT_R_R, &P_BLSHUT_R_G, &P_BLSHUT_R_B})
+            *v = 0;
+    }
+};
+
+TEST_F(Stream9832Test, ZeroRegistersAreStoredAs512) {
+    Gen9929Para();
+    for (int w = 0; w < 72; ++w) EXPECT_EQ(usMain[LS9929ADDR + w], 512) << w;
+}
+
+TEST_F(Stream9832Test, RegistersOfFixedLanes) {
+    EP_OE_L = 170;
+    EP_OE_H = 170;
+    // 600 saturates to 511 in its nine bits, not spilling into CURRW2.
+    CURRW1_R = 600;
+    m_rgbSeq = 1;  // the lanes do not follow the colour order
+    Gen9929Para();
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(usMain[LS9929ADDR + k], 170) << k;
+        EXPECT_EQ(usMain[LS9929ADDR + 3 + k], 85) << k;  // EP_OE_H bits 1-7
+    }
+    // Register 6 is stream bits 54-62, register 7 bits 63-71.
+    EXPECT_EQ(usMain[LS9929ADDR + 18], 15 << 5);
+    EXPECT_EQ(usMain[LS9929ADDR + 21], 31);
+    EXPECT_EQ(usMain[LS9929ADDR + 19], 512);
+    EXPECT_EQ(usMain[LS9929ADDR + 22], 512);
+}
+
+TEST(StreamHelpers, ResistanceCodesAndBitInversion) {
+    const struct {
+        int r, code;
+    } codes[] = {{8000, 0}, {7999, 1}, {4000, 1}, {3999, 2}, {2000, 2}, {1999, 3}, {-1, 3}};
+    for (const auto& c : codes) EXPECT_EQ(getRisistance(c.r), c.code) << c.r;
+    EXPECT_EQ(bit_convert(100, 3, 1), 108);
+    EXPECT_EQ(bit_convert(0, 30, 4), static_cast<int>(0xC0000003u));
+}
+
+}  // namespace

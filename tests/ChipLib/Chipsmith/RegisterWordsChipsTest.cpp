@@ -1,0 +1,286 @@
+// Register words of the 9961, the 9935 family, the 9930 family and the 9917
+// and 9919 chips.
+#include "RegisterWordsFixture.h"
+
+namespace {
+
+TEST_F(RegisterWordsTest, The9961PlacesTheCodesFourBitsHigher) {
+    Chip(5, 0, 0, 130, 214, 247, 283);
+    Mode(5, 4, 4, 2);
+    const int b = LS9929ADDR;
+    for (int i = 0; i < 3; ++i) usMain[b + 16 + i] = 0x0100;
+    Gen9929Para();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(usMain[b + i], 58 << 4) << i;
+        EXPECT_EQ(usMain[b + 8 + i], 7 << 4) << i;
+        EXPECT_EQ(usMain[b + 12 + i], 12 << 4) << i;
+        EXPECT_EQ(usMain[b + 16 + i], 0) << i;
+    }
+}
+
+class Family9935Test : public RegisterWordsTest {
+protected:
+    static void Family(int chip, int version, int mode, int bitCount) {
+        Chip(chip, version, mode, 264, 408, 596, 0);
+        ntmode9935rec& m = m_ResultTable[0].mode9935;
+        m.tNumber9935 = 13;
+        m.bitCount9935 = bitCount;
+        m_nDefaultIndex = 0;
+    }
+};
+
+TEST_F(Family9935Test, LowBitCountSetsItsTwoBits) {
+    const struct { int bits, bit5, bit0; } cases[] = {{12, 0, 1}, {11, 1, 0}, {10, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bits);
+        Family(12, 0, 0, c.bits);
+        const int b = LS9929ADDR;
+        for (int i = 0; i < 3; ++i) {
+            const int six[] = {b + 120 + i, b + 124 + i, b + i, b + 4 + i, 900 + i, 920 + i};
+            for (int w : six) SetField(w, 5, 5, 1 - c.bit5);
+            SetField(b + 96 + i, 0, 0, 1 - c.bit0);
+        }
+        Gen9929Para();
+        for (int i = 0; i < 3; ++i) {
+            const int six[] = {b + 120 + i, b + 124 + i, b + i, b + 4 + i, 900 + i, 920 + i};
+            for (int w : six) EXPECT_EQ(Field(w, 5, 5), c.bit5) << w;
+            EXPECT_EQ(Field(b + 96 + i, 0, 0), c.bit0) << i;
+            EXPECT_EQ(Field(b + 28 + i, 0, 5), 12) << i;
+        }
+    }
+}
+
+// S = shift length / 16 - 1 keeps to its field: six bits, seven on the 9936.
+TEST_F(Family9935Test, ShiftChainLengthStaysInItsField) {
+    const struct {
+        const char* name;
+        int chip, shift;
+        int low6, bit7;
+    } cases[] = {
+        {"9936, 2048", 17, 2048, 63, 1},     {"9936, 4096 held at 127", 17, 4096, 63, 1},
+        {"9936, 1024", 17, 1024, 63, 0},     {"9935B, 2048 held at 63", 12, 2048, 63, 0},
+        {"9935B, 0 held at 0", 12, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(usMain, 0, sizeof(usMain));
+        Family(c.chip, 0, 0, 11);
+        m_nShiftLen = c.shift;
+        const int b = LS9929ADDR;
+        for (int i = 0; i < 3; ++i) usMain[b + 72 + i] = 0xA800;
+        Gen9929Para();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(usMain[b + 72 + i], 0xA800 | c.low6) << i;
+            EXPECT_EQ(Field(b + 24 + i, 7, 7), c.bit7) << i;
+        }
+    }
+}
+
+TEST_F(Family9935Test, TripledModeTwoWritesTheScanAndStartLines) {
+    for (int version : {1, 0}) {
+        SCOPED_TRACE(version);
+        std::memset(usMain, 0, sizeof(usMain));
+        m_nStartScan0 = m_nStartScan1 = m_nStartScan2 = m_nStartScan3 = 3;
+        Family(12, version, 2, 11);
+        m_nScan = 20;
+        for (int w = 909; w <= 911; ++w) usMain[w] = 1;
+        Gen9929Para();
+        for (int w = 905; w <= 907; ++w) EXPECT_EQ(Field(w, 11, 15), 19) << w;
+        for (int w = 909; w <= 911; ++w) EXPECT_EQ(Field(w, 0, 0), 0) << w;
+        EXPECT_EQ(Field(LS9929ADDR + 12, 0, 5), 59);
+        // One register set in this mode.
+        EXPECT_EQ(Field(LS9929ADDR + 28, 0, 5), 12);
+        EXPECT_EQ(Field(LS9929ADDR + 29, 0, 5), 0);
+        if (version == 1) {
+            EXPECT_EQ(m_nStartScan0, 16);
+            EXPECT_EQ(m_nStartScan1, 20);
+            EXPECT_EQ(m_nStartScan2, 20);
+            EXPECT_EQ(m_nStartScan3, 20);
+            EXPECT_EQ(usMain[997], 16 | (20 << 8));
+            EXPECT_EQ(usMain[996], 20 | (20 << 8));
+        } else {
+            EXPECT_EQ(m_nStartScan0, 3);
+            EXPECT_EQ(usMain[997], 0);
+        }
+    }
+}
+
+TEST_F(Family9935Test, ScanWordOfTheRowDecoderModes) {
+    const struct { int mode, w; } cases[] = {{8, 7}, {6, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Family(12, 0, c.mode, 11);
+        m_nScan = 16;
+        Gen9929Para();
+        for (int k = 12; k <= 14; ++k) EXPECT_EQ(Field(LS9929ADDR + k, 0, 5), 15) << k;
+        EXPECT_EQ(Field(LS9929ADDR + 51, 0, 5), c.w);
+    }
+}
+
+TEST_F(Family9935Test, VersionsPickTheirScanWords) {
+    const struct {
+        const char* name;
+        int version, flag9736c, w;
+    } cases[] = {{"v10 with 9736C", 10, 1, 51}, {"v10", 10, 0, 11}, {"v9", 9, 0, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(usMain, 0, sizeof(usMain));
+        Family(8, c.version, 8, 11);
+        m_n9736CFlag = c.flag9736c;
+        m_nScan = 16;
+        Gen9929Para();
+        EXPECT_EQ(Field(LS9929ADDR + c.w, 0, 5), 7);
+    }
+    // Other 9935 versions have no such words outside modes 6, 7 and 8.
+    std::memset(usMain, 0, sizeof(usMain));
+    Family(8, 8, 11, 11);
+    const std::vector<uint16_t> before = Snapshot();
+    Gen9929Para();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+class Family9930Test : public RegisterWordsTest {};
+
+TEST_F(Family9930Test, TripledModeScanFieldsReplaceTheCodes) {
+    Chip(6, 0, 10, 127, 267, 215, 307);
+    Mode(5, 4, 4, 2);
+    m_nScan = 12;
+    Gen9929Para();
+    const int b = LS9929ADDR;
+    EXPECT_EQ(Field(b + 8, 0, 5), 35);
+    EXPECT_EQ(Field(b + 12, 0, 5), 35);
+    for (int k = 13; k <= 15; ++k) EXPECT_EQ(Field(b + k, 0, 11), 0xCF) << k;  // 11 doubled
+}
+
+TEST_F(Family9930Test, ChainLengthSplitsIntoLowAndHighThreeBits) {
+    const struct { int shift, sl, sh; } cases[] = {{256, 7, 1}, {1024, 7, 7}, {1040, 7, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shift);
+        Chip(6, 0, 0, 127, 267, 215, 307);
+        Mode(5, 4, 4, 2);
+        m_nShiftLen = c.shift;
+        Gen9929Para();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Field(LS9929ADDR + 32 + i, 3, 5), c.sl) << i;
+            EXPECT_EQ(Field(LS9929ADDR + 52 + i, 0, 2), c.sh) << i;
+        }
+    }
+}
+
+TEST_F(Family9930Test, VersionFivePCodeFollowsTheChipAndFactor) {
+    const struct {
+        const char* name;
+        int chip, version, factor;
+        int word;
+    } cases[] = {
+        {"9930 v5 factor 1", 6, 5, 1, 0x25},
+        {"9930 v5 factor 0", 6, 5, 0, 0x2C},
+        {"9929 v8", 4, 8, 1, 0x1C},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chip(c.chip, c.version, 0, 165, 345, 285, 418);
+        Mode(5, 4, 4, 2);
+        m_n9930cFactor = c.factor;
+        for (int i = 0; i < 3; ++i) usMain[LS9929ADDR + 12 + i] = 0x25;
+        Gen9929Para();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(usMain[LS9929ADDR + 12 + i], c.word) << i;
+    }
+}
+
+TEST_F(Family9930Test, VersionFiveSlotSevenAndScanWords) {
+    const struct {
+        const char* name;
+        int mode, flag9736c;
+        int codeWord, scanWords[5];
+    } cases[] = {
+        {"mode 8", 8, 0, 7, {15, 143, 167, 191, 215}},
+        {"mode 8 with 9736C", 8, 1, 119, {103, 103, 103, 103, 103}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(usMain, 0, sizeof(usMain));
+        Chip(6, 5, c.mode, 165, 397, 470, 530);
+        Mode(5, 4, 4, 2, 1);  // a Y2 mode
+        m_n9736CFlag = c.flag9736c;
+        m_nScan = 32;
+        Gen9929Para();
+        const int b = LS9929ADDR;
+        EXPECT_EQ(usMain[b + c.codeWord], 0x300);                       // 16 doubled
+        for (int w : c.scanWords) EXPECT_EQ(usMain[b + w], 0x3F) << w;  // 7 doubled
+        for (int k : {0, 1, 2, 4, 5, 6})
+            for (int w : {8, 184, 208}) EXPECT_EQ(usMain[b + w + k], 31) << w + k;
+    }
+    // Modes 10 and 11 take pt5[T + 1] in a Y2 mode, and no scan field.
+    std::memset(usMain, 0, sizeof(usMain));
+    Chip(6, 5, 10, 165, 397, 470, 530);
+    Mode(5, 4, 4, 2, 1);
+    m_n9736CFlag = 0;
+    Gen9929Para();
+    for (int j = 5; j <= 7; ++j) EXPECT_EQ(usMain[LS9929ADDR + j], 0xC3) << j;  // 9 doubled
+    EXPECT_EQ(usMain[LS9929ADDR + 8], 0);
+}
+
+class Family9919Test : public RegisterWordsTest {
+protected:
+    void SetUp() override {
+        RegisterWordsTest::SetUp();
+        Chip(7, 0, 0, 166, 310, 418, 450);
+        const uint16_t words[] = {0x1111, 0x0041, 0x2222, 0x0042, 0x3333, 0x0043};
+        for (int i = 0; i < 6; ++i) usMain[930 + i] = words[i];
+    }
+};
+
+TEST_F(Family9919Test, SingleRateCopiesTheColourWordsInOrder) {
+    const struct {
+        int order;
+        int first[3], second[3];
+    } cases[] = {
+        {0, {930, 932, 934}, {931, 933, 935}},
+        {1, {934, 932, 930}, {935, 933, 931}},
+        {7, {930, 932, 934}, {931, 933, 935}},  // not an order: taken as order 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        m_rgbSeq = c.order;
+        Gen9929Para();
+        for (int k = 0; k < 9; ++k)
+            for (int i = 0; i < 3; ++i) {
+                const int set = LS9929ADDR + 8 * k;
+                EXPECT_EQ(usMain[set + i], usMain[c.first[i]]) << k << " " << i;
+                EXPECT_EQ(usMain[set + 4 + i], usMain[c.second[i]]) << k << " " << i;
+            }
+    }
+}
+
+TEST_F(Family9919Test, DoubleRateSplitsARegisterIntoDoubledBytes) {
+    nSclk_mode = 1;
+    usMain[930] = 0x0501;
+    Gen9929Para();
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(usMain[LS9929ADDR + 16 * k], 51) << k;
+        EXPECT_EQ(usMain[LS9929ADDR + 16 * k + 4], 3) << k;
+    }
+}
+
+TEST_F(Family9919Test, NewFlagAndTheThirdRegistersOfVersion12) {
+    m_nNew9919 = 1;
+    Chip(7, 12, 0, 166, 310, 418, 450);
+    for (int i = 0; i < 3; ++i) usMain[927 + i] = static_cast<uint16_t>(0x0700 + i);
+    Gen9929Para();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(usMain[931 + 2 * i], 0x0141 + i) << i;
+        EXPECT_EQ(usMain[LS9929ADDR + 4 + i], 0x0141 + i) << i;
+        EXPECT_EQ(usMain[LS9929ADDR + 16 + i], 0x0700 + i) << i;
+        EXPECT_EQ(usMain[LS9929ADDR + 8 + i], usMain[930 + 2 * i]) << i;
+    }
+    // The 9917 leaves the source words alone.
+    m_nNew9919 = 0;
+    Chip(9, 0, 0, 166, 310, 418, 450);
+    m_nNew9919 = 1;
+    usMain[931] = 0x0041;
+    Gen9929Para();
+    EXPECT_EQ(usMain[931], 0x0041);
+}
+
+}  // namespace
