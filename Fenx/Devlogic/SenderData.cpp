@@ -539,7 +539,7 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         data.bBrightnessValue = RoundHalfAway(double(level * 100.0f));
         data.temperature = 0.0f;
         std::fill(std::begin(data.portBackupInfo), std::end(data.portBackupInfo), 0);
-        data.portBackupInfo[0] = r->portBackup;
+        data.portBackupInfo[0] = r->r4E[3];
         // One entry per input the flag byte offers (bit 0 DVI, else HDMI),
         // with the one picture size the record holds.
         data.allInputSignal.clear();

@@ -16,9 +16,9 @@ namespace {
 
 #define STORE_LOCK CDeviceManagerLock storeLock(DevlogicDeviceManager())
 
-template <typename T, size_t N>
-bool OneOf(T value, const T (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+template <typename T, typename U, size_t N>
+bool OneOf(T value, const U (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), static_cast<U>(value)) != std::end(list);
 }
 
 int ListedBoards(const SProcessorVInfo* v) {
@@ -186,8 +186,8 @@ QRect CSenderData::GetPortArea(unsigned int id, int port) const {
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) {
         if (port < 0 || port >= 6) return QRect();
-        const int32_t* a = s->portAreas[port];
-        return QRect(a[0], a[1], a[2], a[3]);
+        const uint32_t* a = s->portAreas[port];
+        return QRect(int(a[0]), int(a[1]), int(a[2]), int(a[3]));
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {
         if (port < 0 || port >= 44) return QRect();
@@ -210,7 +210,7 @@ QRect CSenderData::GetSenderBound(unsigned int id) const {
     STORE_LOCK;
     QRect bound;
     if (const SSenderCardInfo* s = CurS(id)) {
-        const int n = std::max(0, std::min(s->validPortAreaCount, 6));
+        const int n = std::max(0, std::min(int(s->portCount), 6));
         for (int p = 0; p < n; ++p) bound |= GetPortArea(id, p);
     } else if (const SNewSenderCardInfo* z = CurZ(id)) {
         const int n = std::min<int>(z->portAreaCount, 44);
@@ -275,7 +275,7 @@ bool CSenderData::IsPortExistBackupSign(unsigned int id, int port) const {
             if (port < 0 || port > 39 || port >= GetPortCount(id)) return false;
         return port >= 0 && port < 64 && (z->portBackup >> port) & 1;
     }
-    if (const SSenderCardInfo* s = CurS(id)) return Bit(&s->portBackup, 1, port);
+    if (const SSenderCardInfo* s = CurS(id)) return Bit(&s->r4E[3], 1, port);
     return false;
 }
 
@@ -322,7 +322,7 @@ bool CSenderData::IsPortCheckedInGroup(unsigned int id, int group, int port) con
 bool CSenderData::IsOpticalFiberOutputEnable(unsigned int id) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    if (const SSenderCardInfo* s = GetSenderInfoById(id)) return (s->fiberFlags >> 1) & 1;
+    if (const SSenderCardInfo* s = GetSenderInfoById(id)) return (s->rAB[0] >> 1) & 1;
     if (const SNewSenderCardInfo* z = GetNewSenderInfoById(id)) return z->fiberOutput != 0;
     if (const SProcessorVInfo* v = GetProcessorVinfoById(id)) return v->fiberOutput != 0;
     return false;
@@ -519,11 +519,11 @@ QDateTime CSenderData::GetSenderTime(unsigned int id) const {
         if (y && mo && d) t = QDateTime(QDate(y, mo, d), QTime(h, mi, s, 0));
     };
     if (const SNewSenderCardInfo* z = CurZ(id)) {
-        const uint16_t* c = z->dateTime;
-        take(c[0], c[1], c[2], c[3], c[4], c[5]);
+        const SZSenderTime& c = z->senderTime;
+        take(c.year, c.month, c.day, c.hour, c.minute, c.second);
     } else if (const SSenderCardInfo* s = CurS(id)) {
-        const uint16_t* c = s->dateTime;  // year, month, weekday, day, hour, minute, second
-        take(c[0], c[1], c[3], c[4], c[5], c[6]);
+        const SSenderDateTime& c = s->firstDateTime;
+        take(c.year, c.month, c.day, c.hour, c.minute, c.second);
     }
     return t;
 }

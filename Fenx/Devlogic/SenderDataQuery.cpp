@@ -24,9 +24,9 @@ int RoundHalfAway(double v) {
     return int(std::lround(v));
 }
 
-template <typename T, size_t N>
-bool OneOf(T value, const T (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+template <typename T, typename U, size_t N>
+bool OneOf(T value, const U (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), static_cast<U>(value)) != std::end(list);
 }
 
 }  // namespace
@@ -315,13 +315,13 @@ bool CSenderData::IsSyncSource(unsigned int id) const {
     const EFamily f = CurrentFamily();
     if (f != EFamily::S && f != EFamily::Z) return false;
     const SSenderCardInfo* s = GetSenderInfoById(id);
-    return s && s->syncSource == 1;
+    return s && s->r4E[1] == 1;
 }
 
 bool CSenderData::IsSendMethodBigBag(unsigned int id) const {
     STORE_LOCK;
     const SSenderCardInfo* s = CurS(id);
-    return s && s->sendMethod != 0;
+    return s && s->lineModeFlag != 0;
 }
 
 int CSenderData::GetSenderVideoInputType(unsigned int id) const {

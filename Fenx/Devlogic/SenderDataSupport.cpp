@@ -14,9 +14,9 @@ namespace {
 
 #define STORE_LOCK CDeviceManagerLock storeLock(DevlogicDeviceManager())
 
-template <typename T, size_t N>
-bool OneOf(T value, const T (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+template <typename T, typename U, size_t N>
+bool OneOf(T value, const U (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), static_cast<U>(value)) != std::end(list);
 }
 
 bool IsType(const SProcessorVInfo* v, uint32_t type) {

@@ -9,6 +9,8 @@
 
 #include "HwCommonDef.h"
 #include "HwSenderInfo.h"
+#include "ProcessorSDefine.h"
+#include "ProcessorZDefine.h"
 #include "Monitor/MonitorCommonDef.h"
 #include "SenderParam.h"
 
