@@ -741,8 +741,7 @@ bool CSenderData::GetSenderColorCubeInfo(unsigned int id, SSender14WayColorInfo&
     if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Cube)) return false;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    // The record does not keep the cube's bytes.
-    out = SSender14WayColorInfo();
+    out = z->colorCubeInfo;
     return true;
 }
 
@@ -752,8 +751,8 @@ bool CSenderData::GetSenderColorCurveInfo(unsigned int id, SSenderColorCurveInfo
     if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Curve)) return false;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    // The record does not keep the curves' bytes.
-    out = SSenderColorCurveInfo();
+    static_assert(sizeof(z->colorCurveInfo) == sizeof(out.bytes), "colour-curve block");
+    std::memcpy(out.bytes, &z->colorCurveInfo, sizeof(out.bytes));
     return true;
 }
 

@@ -87,6 +87,61 @@ struct SZSubBoard {
     uint8_t boardInputs[8];
 };
 
+// The colour cube of a sender: two head values, then four channels.
+struct SSender14WayColorInfo {
+    uint32_t cubeHead0;
+    uint32_t cubeHead1;
+    struct {
+        uint32_t channelIndex;
+        uint32_t channelFlag;
+        uint32_t channelWord;
+        uint16_t channelHead[6];
+        uint16_t channelPoints[12][3];
+    } channels[4];  // assignment copies every field
+};
+
+struct SZColorCurveInfo {
+    uint32_t curveHead0, curveHead1, curveHead2;
+    struct {
+        uint32_t pointIndex;
+        uint32_t pointFlag0;
+        uint32_t pointFlag1;
+        uint32_t pointValues[44];
+    } groups[16];
+};
+
+struct SZLut3DInfo {
+    uint32_t lutHead0;
+    uint32_t lutHead1;
+    struct {
+        uint32_t tableHead;
+        bool tableFlag;
+        uint32_t tableWord;
+        uint8_t tableData[256];
+    } tables[4];
+};
+
+struct SZFrameSetting {
+    uint8_t frameSource;
+    uint8_t frameMode;
+    uint16_t frameWord0, frameWord1, frameWord2;
+    uint8_t frameColor[4];
+    uint32_t frameValue;
+};
+
+// Two tables carried as the answer lays them out, only their named bytes filled.
+struct SZTableA {
+    uint8_t tableAByte0, tableAByte1;
+    uint8_t tableAText[256];
+    uint8_t tableABytes[6];
+    uint8_t entries[64][12];
+};
+
+struct SZTableB {
+    uint8_t tableBCount;
+    uint8_t entries[64][16];
+};
+
 struct SNewSenderCardInfo {
     // Identity
     uint32_t senderID;
@@ -131,19 +186,20 @@ struct SNewSenderCardInfo {
     uint16_t portValues[44];
     uint8_t portTailByte;
     SZPortArea portAreas[44];
-    // Inputs and 3D
+    // Inputs and layers
     uint8_t inputCount;
     uint8_t inputBoards[21];
     SZInput inputs[32];
+    SZInputCut inputCuts[32];
+    SZJointGroup jointGroups[4];
     uint8_t mode3D, eye3D;
     uint8_t data3D[4];
     uint8_t order3D;
     uint16_t offset3D, delay3D;
     uint8_t rightEye3D[8];
-    SZInputCut inputCuts[32];
-    uint16_t canvasWidth, canvasHeight;
     SZLayer layers[32];
-    SZJointGroup jointGroups[4];
+    // Sender-specific: test patterns
+    uint16_t testPatterns[32][4];
     // Network and Art-Net
     uint8_t ipMode;
     uint8_t ipAddress[4], subnetMask[4], gateway[4];  // network order
@@ -158,27 +214,30 @@ struct SNewSenderCardInfo {
     uint16_t presetNameWord;
     uint8_t artnetByte0, artnetByte1;
     SZEdidEntry inputEdids[32];
+    // Sender-specific: EDID detail
+    SZEdidEntry edidDetail;
     uint8_t pictureMode;
     uint8_t pictureAdjust[4][4];
     uint8_t rawBlock18[176];
-    uint16_t subBoardCount;
-    SZSubBoard subBoards[4];
-    uint32_t volume, volumeMode;
-    uint8_t inputBalance[32][4];
-    uint16_t projectAreaStart;
-    uint16_t projectAreaSize;
-    // Sender-specific: test patterns, EDID detail, presets
-    uint16_t testPatterns[32][4];
-    SZEdidEntry edidDetail;
+    // Sender-specific: presets and port groups
     struct {
         char presetName[47];
         bool presetIsColor;
     } presets[16];
-    uint32_t presetValidMask;
+    uint8_t portGroupCount;
+    struct {
+        uint8_t groupPortMask[8];
+        uint8_t groupData[32];
+    } portGroups[16];
+    uint16_t projectAreaStart;
+    uint16_t projectAreaSize;
+    uint16_t subBoardCount;
+    SZSubBoard subBoards[4];
     // Sender-specific: split line
     bool splitLineEnabled;
     uint16_t splitLineWord0, splitLineWord1;
     uint8_t splitLineData0[64], splitLineData1[64];
+    uint32_t volume, volumeMode;
     // Sender-specific: input picture
     bool inputPictureEnabled;
     uint8_t inputPictureData[48];
@@ -187,22 +246,25 @@ struct SNewSenderCardInfo {
     uint8_t inputPictureValue;
     bool inputPictureFlag7;
     uint8_t inputPictureBytes[3];
-    // Sender-specific: signal backup and frame-rate words
+    // Sender-specific: colour grading and frame rate
+    SSender14WayColorInfo colorCubeInfo;
+    SZColorCurveInfo colorCurveInfo;
+    SZLut3DInfo lut3DInfo;
+    uint8_t frequencyFlag, frequencySetting, frequencyCount, frameFlag, frameCount;
+    uint8_t fixFrame[4];
+    SZFrameSetting frameSettings[10];
+    uint8_t inputBalance[32][4];
+    // Sender-specific: signal backup, peak brightness, two tables
     uint8_t signalBackupMode;
     uint16_t signalBackupLength;  // always 0
     uint8_t signalBackupData[32];
-    uint8_t frameWordByte;
-    uint16_t frameWords[6];
-    // Sender-specific: port groups
-    uint8_t portGroupCount;
-    struct {
-        uint8_t groupPortMask[8];
-        uint8_t groupData[32];
-    } portGroups[16];
-    // Sender-specific: peak brightness
     bool peakBrightnessEnabled;
     bool dynamicBrightnessEnabled;
     uint8_t peakBrightnessCoef;
+    SZTableA tableA;
+    SZTableB tableB;
+    uint32_t presetValidMask;
+    uint16_t canvasWidth, canvasHeight;
     // Status
     uint32_t statusWord0, statusWord1, statusWord2, statusWord3;
     uint8_t portCount;  // at most 44
@@ -226,6 +288,19 @@ struct SNewSenderCardInfo {
     uint16_t timingWord;
     uint8_t statusByte6, hdrStatus, inputAudio, gostravinChange, vsyncLock, netPortConfig,
         statusByte7;
+    // Sender-specific: frame-rate words
+    uint8_t frameWordByte;
+    uint16_t frameWords[6];
+    // Sender-specific: the lock information, protected on the wire
+    uint8_t lockBytes[8];
+    uint32_t lockWord;
+    uint16_t endYear;
+    uint8_t endMonth, endDay;
+    bool lockFlag;
+    char lockText[15];
+    uint32_t lockValue;
+    uint8_t lockTail[13];
+    // Latency and virtual pixels
     uint8_t lowLatencyBoard, virtualPixLatency, lowLatencyReason, virtualPixState, virtualPixExtend,
         virtualPixTrace;
     // Flags of status word 0
@@ -247,15 +322,6 @@ struct SNewSenderCardInfo {
         supportsDynamicBrightness;
     bool vsyncMultiFlag;
     uint32_t statusFlagA, statusFlagB;
-    // Sender-specific: the lock information, protected on the wire
-    uint8_t lockBytes[8];
-    uint32_t lockWord;
-    uint16_t endYear;
-    uint8_t endMonth, endDay;
-    bool lockFlag;
-    char lockText[15];
-    uint32_t lockValue;
-    uint8_t lockTail[13];
 
     static bool CompareLess(const SNewSenderCardInfo* a, const SNewSenderCardInfo* b) {
         return a->senderID < b->senderID;

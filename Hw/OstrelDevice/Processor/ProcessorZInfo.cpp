@@ -683,6 +683,90 @@ void ApplyFrameWords(const unsigned char* b, SNewSenderCardInfo& s) {
     for (int k = 0; k < 6; ++k) s.frameWords[k] = LE16(b, 9 + 2 * size_t(k));
 }
 
+void ApplyColorCube(const unsigned char* b, SNewSenderCardInfo& s) {
+    SSender14WayColorInfo& c = s.colorCubeInfo;
+    c.cubeHead0 = b[8];
+    c.cubeHead1 = b[9];
+    for (size_t k = 0; k < 4; ++k) {
+        const unsigned char* g = b + 16 + 92 * k;
+        auto& ch = c.channels[k];
+        ch.channelIndex = g[0];
+        ch.channelFlag = g[4];
+        ch.channelWord = LE16(g, 5);
+        for (size_t i = 0; i < 6; ++i) ch.channelHead[i] = LE16(g, 8 + 2 * i);
+        for (size_t i = 0; i < 36; ++i) ch.channelPoints[i / 3][i % 3] = LE16(g, 20 + 2 * i);
+    }
+}
+
+void ApplyColorCurves(const unsigned char* b, SNewSenderCardInfo& s) {
+    SZColorCurveInfo& c = s.colorCurveInfo;
+    c.curveHead0 = b[8];
+    c.curveHead1 = b[9];
+    c.curveHead2 = b[10];
+    for (size_t k = 0; k < 16; ++k) {
+        const unsigned char* g = b + 16 + 96 * k;
+        auto& grp = c.groups[k];
+        grp.pointIndex = g[0];
+        grp.pointFlag0 = g[4];
+        grp.pointFlag1 = g[5];
+        for (size_t i = 0; i < 44; ++i) grp.pointValues[i] = LE16(g, 8 + 2 * i);
+    }
+}
+
+void ApplyLut3D(const unsigned char* b, SNewSenderCardInfo& s) {
+    SZLut3DInfo& l = s.lut3DInfo;
+    l.lutHead0 = LE32(b, 8);
+    l.lutHead1 = LE16(b, 12);
+    for (size_t k = 0; k < 4; ++k) {
+        const unsigned char* h = b + 32 + 263 * k;
+        l.tables[k].tableHead = h[0];
+        l.tables[k].tableFlag = h[1] != 0;
+        l.tables[k].tableWord = LE16(h, 2);
+        std::memcpy(l.tables[k].tableData, h + 7, 256);
+    }
+}
+
+void ApplyFrameRate(const unsigned char* b, SNewSenderCardInfo& s) {
+    s.frequencyFlag = b[13];
+    s.frequencySetting = b[14];
+    s.frequencyCount = b[15];
+    s.frameFlag = b[16];
+    s.frameCount = b[17];
+    std::memcpy(s.fixFrame, b + 18, 4);
+    for (size_t k = 0; k < 10; ++k) {
+        const unsigned char* e = b + 32 + 20 * k;
+        SZFrameSetting& f = s.frameSettings[k];
+        f.frameSource = e[0];
+        f.frameMode = e[1];
+        f.frameWord0 = LE16(e, 4);
+        f.frameWord1 = LE16(e, 6);
+        f.frameWord2 = LE16(e, 8);
+        std::memcpy(f.frameColor, e + 12, 4);
+        f.frameValue = LE32(e, 16);
+    }
+}
+
+// Only the named bytes of each entry are taken; the others stay zero.
+void ApplyTableA(const unsigned char* b, SNewSenderCardInfo& s) {
+    SZTableA& t = s.tableA;
+    t.tableAByte0 = b[8];
+    t.tableAByte1 = b[9];
+    std::memcpy(t.tableAText, b + 10, 256);
+    std::memcpy(t.tableABytes, b + 266, 6);
+    std::memset(t.entries, 0, sizeof t.entries);
+    for (size_t k = 0; k < 64; ++k) {
+        const unsigned char* e = b + 272 + 12 * k;
+        for (size_t i : {0, 1, 3, 4, 5, 6, 7}) t.entries[k][i] = e[i];
+    }
+}
+
+void ApplyTableB(const unsigned char* b, SNewSenderCardInfo& s) {
+    SZTableB& t = s.tableB;
+    t.tableBCount = b[8];
+    std::memset(t.entries, 0, sizeof t.entries);
+    for (size_t k = 0; k < 64; ++k) std::memcpy(t.entries[k], b + 9 + 16 * k, 8);
+}
+
 void ApplyPeak(const unsigned char* b, SNewSenderCardInfo& s) {
     s.peakBrightnessEnabled = b[8] & 1;
     s.dynamicBrightnessEnabled = (b[8] >> 1) & 1;
@@ -721,11 +805,17 @@ uint32_t CProcessorZInfo::InitNewSenderSpecifyInfo(const unsigned char* answer, 
     if (seen[35]) ApplySplitLine(blocks[35].data(), s);
     if (seen[37]) ApplyTestPatterns(blocks[37].data(), s);
     if (seen[38]) ApplyInputPicture(blocks[38].data(), s);
+    if (seen[39]) ApplyColorCube(blocks[39].data(), s);
     if (seen[43]) {
         s.signalBackupMode = blocks[43][8];
         s.signalBackupLength = 0;
     }
+    if (seen[46]) ApplyColorCurves(blocks[46].data(), s);
+    if (seen[47]) ApplyLut3D(blocks[47].data(), s);
+    if (seen[48]) ApplyFrameRate(blocks[48].data(), s);
     if (seen[49]) ApplyFrameWords(blocks[49].data(), s);
+    if (seen[44]) ApplyTableA(blocks[44].data(), s);
+    if (seen[45]) ApplyTableB(blocks[45].data(), s);
     if (seen[41]) ApplyBalance(blocks[41], s);
     if (seen[57]) ApplyPeak(blocks[57].data(), s);
     return RC_OK;
@@ -747,6 +837,8 @@ uint32_t CProcessorZInfo::CopyNewSenderSpecifyInfo(SNewSenderCardInfo* dest,
     std::memcpy(dest->inputPictureData, src->inputPictureData, sizeof dest->inputPictureData);
     dest->inputPictureByte = src->inputPictureByte;
     dest->inputPictureFlags[0] = src->inputPictureFlags[0];
+    dest->colorCubeInfo = src->colorCubeInfo;
+    dest->colorCurveInfo = src->colorCurveInfo;
     dest->signalBackupMode = src->signalBackupMode;
     dest->signalBackupLength = src->signalBackupLength;
     std::memcpy(dest->signalBackupData, src->signalBackupData, sizeof dest->signalBackupData);

@@ -366,13 +366,20 @@ TEST_F(SenderQuery, ColourGradingNeedsTheFlagAndAZRecord) {
     v.clear();
     SNewSenderCardInfo zr = ZRecord(2, 16);
     zr.supportsColorCurve = 1;
-    z = {zr};
+    zr.colorCurveInfo.groups[15].pointValues[43] = 0xAB;  // the block's last four bytes
+    zr.colorCubeInfo.cubeHead0 = 7;
+    SNewSenderCardInfo withCube = ZRecord(5, 16);
+    withCube.supportsColorCube = true;
+    withCube.colorCubeInfo.channels[3].channelPoints[11][2] = 0x1234;
+    z = {zr, withCube};
     Detect(enSenderZ);
     SSenderColorCurveInfo curve;
-    curve.bytes[3019] = 0xAB;
     ASSERT_TRUE(Store().GetSenderColorCurveInfo(2, curve));
-    EXPECT_EQ(curve.bytes[3019], 0) << "the record keeps no curve bytes";
+    EXPECT_EQ(curve.bytes[3016], 0xAB);
+    EXPECT_EQ(curve.bytes[3019], 0);
     EXPECT_FALSE(Store().GetSenderColorCubeInfo(2, cube)) << "flag clear";
+    ASSERT_TRUE(Store().GetSenderColorCubeInfo(5, cube));
+    EXPECT_EQ(cube.channels[3].channelPoints[11][2], 0x1234);
 }
 
 TEST_F(SenderQuery, NoCurrentSetGivesNeutralValues) {

@@ -437,3 +437,126 @@ TEST(ZFamilyInfo, PresetsEdidDetailAndWhatACopyCarries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Block data of n bytes with the given bytes at a block offset (header
+// included, so the first data byte is at 8).
+std::string BlockData(size_t n, std::initializer_list<std::pair<size_t, std::string>> at) {
+    std::string d(n, '\0');
+    for (const auto& p : at) d.replace(p.first - 8, p.second.size(), p.second);
+    return d;
+}
+
+TEST(ZFamilyInfo, ColourGradingFrameRateAndTables) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderZ;
+    CProcessorZInfo info(create);
+    // Cube: heads 2 and 3; channel 1 at byte 108: index 5, flag 1, word
+    // 0x1234, first head value 16, first point 1023, last point 0x0201.
+    const std::string cube = BlockData(376, {{8, Hex("02 03")},
+                                             {108, Hex("05 00 00 00 01 34 12")},
+                                             {116, Hex("10 00")},
+                                             {128, Hex("FF 03")},
+                                             {198, Hex("01 02")}});
+    // Curves: heads 1, 2, 3; group 15 at byte 1456: index 15, flags 1 and
+    // 2, first value 256, last value 65535.
+    const std::string curves = BlockData(1544, {{8, Hex("01 02 03")},
+                                                {1456, Hex("0F 00 00 00 01 02")},
+                                                {1464, Hex("00 01")},
+                                                {1550, Hex("FF FF")}});
+    // 3D LUT: heads 0x04030201 and 5; table 3 at byte 821: head 7, flag,
+    // word 0x1122, data from byte 828 to 1083.
+    const std::string lut = BlockData(
+        1076, {{8, Hex("01 02 03 04 05 00")}, {821, Hex("07 02 22 11")}, {828, Hex("AA")},
+               {1083, Hex("BB")}});
+    // Frame rate: bytes 13 to 17, fixed frame 60; entry 9 at byte 212.
+    const std::string frames = BlockData(
+        224, {{13, Hex("01 02 03 04 05 3C 00 00 00")},
+              {212, Hex("04 06 00 00 80 07 38 04 01 00 00 00 FF 00 00 FF 78 56 34 12")}});
+    // Table A: two bytes, a text, six bytes, the first entry only (the
+    // block stops there; bytes 2 and 8 to 11 of an entry are not taken).
+    const std::string tableA = BlockData(
+        276, {{8, Hex("11 22") + "TABLE"}, {266, Hex("01 02 03 04 05 06")},
+              {272, Hex("A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB")}});
+    // Table B: count 2; entry 1 at byte 25, only its first eight bytes taken.
+    const std::string tableB =
+        BlockData(33, {{8, Hex("02")},
+                       {25, Hex("10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F")}});
+    const std::string answer = Block(39, cube) + Block(46, curves) + Block(47, lut) +
+                               Block(48, frames) + Block(44, tableA) + Block(45, tableB);
+    SNewSenderCardInfo r{};
+    r.tableA.entries[5][0] = 0x99;  // cleared: the block stands for the whole table
+    ASSERT_EQ(info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(answer.data()),
+                                            unsigned(answer.size()), &r),
+              RC_OK);
+    const auto& ch = r.colorCubeInfo.channels[1];
+    EXPECT_EQ(r.colorCubeInfo.cubeHead0, 2u);
+    EXPECT_EQ(r.colorCubeInfo.cubeHead1, 3u);
+    EXPECT_EQ(ch.channelIndex, 5u);
+    EXPECT_EQ(ch.channelFlag, 1u);
+    EXPECT_EQ(ch.channelWord, 0x1234u);
+    EXPECT_EQ(ch.channelHead[0], 16);
+    EXPECT_EQ(ch.channelPoints[0][0], 1023);
+    EXPECT_EQ(ch.channelPoints[11][2], 0x0201);
+    EXPECT_EQ(r.colorCubeInfo.channels[2].channelIndex, 0u);
+    const auto& g = r.colorCurveInfo.groups[15];
+    EXPECT_EQ(r.colorCurveInfo.curveHead2, 3u);
+    EXPECT_EQ(g.pointIndex, 15u);
+    EXPECT_EQ(g.pointFlag0, 1u);
+    EXPECT_EQ(g.pointFlag1, 2u);
+    EXPECT_EQ(g.pointValues[0], 256u);
+    EXPECT_EQ(g.pointValues[43], 65535u);
+    EXPECT_EQ(r.lut3DInfo.lutHead0, 0x04030201u);
+    EXPECT_EQ(r.lut3DInfo.lutHead1, 5u);
+    EXPECT_EQ(r.lut3DInfo.tables[3].tableHead, 7u);
+    EXPECT_TRUE(r.lut3DInfo.tables[3].tableFlag);
+    EXPECT_FALSE(r.lut3DInfo.tables[2].tableFlag);
+    EXPECT_EQ(r.lut3DInfo.tables[3].tableWord, 0x1122u);
+    EXPECT_EQ(r.lut3DInfo.tables[3].tableData[0], 0xAA);
+    EXPECT_EQ(r.lut3DInfo.tables[3].tableData[255], 0xBB);
+    EXPECT_EQ(r.frequencyFlag, 1);
+    EXPECT_EQ(r.frequencySetting, 2);
+    EXPECT_EQ(r.frequencyCount, 3);
+    EXPECT_EQ(r.frameFlag, 4);
+    EXPECT_EQ(r.frameCount, 5);
+    EXPECT_EQ(r.fixFrame[0], 60);
+    const SZFrameSetting& f = r.frameSettings[9];
+    EXPECT_EQ(f.frameSource, 4);
+    EXPECT_EQ(f.frameMode, 6);
+    EXPECT_EQ(f.frameWord0, 1920);
+    EXPECT_EQ(f.frameWord1, 1080);
+    EXPECT_EQ(f.frameWord2, 1);
+    EXPECT_EQ(ToHex(std::string(reinterpret_cast<const char*>(f.frameColor), 4)), "FF 00 00 FF");
+    EXPECT_EQ(f.frameValue, 0x12345678u);
+    EXPECT_EQ(r.tableA.tableAByte0, 0x11);
+    EXPECT_EQ(r.tableA.tableAByte1, 0x22);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.tableA.tableAText)), "TABLE");
+    EXPECT_EQ(r.tableA.tableABytes[5], 6);
+    EXPECT_EQ(ToHex(std::string(reinterpret_cast<const char*>(r.tableA.entries[0]), 12)),
+              "A0 A1 00 A3 A4 A5 A6 A7 00 00 00 00");
+    EXPECT_EQ(r.tableA.entries[5][0], 0);
+    EXPECT_EQ(r.tableB.tableBCount, 2);
+    EXPECT_EQ(ToHex(std::string(reinterpret_cast<const char*>(r.tableB.entries[1]), 16)),
+              "10 11 12 13 14 15 16 17 00 00 00 00 00 00 00 00");
+
+    // A later, shorter cube block replaces the earlier one whole.
+    const std::string again = Block(39, cube) + Block(39, Hex("09"));
+    ASSERT_EQ(info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(again.data()),
+                                            unsigned(again.size()), &r),
+              RC_OK);
+    EXPECT_EQ(r.colorCubeInfo.cubeHead0, 9u);
+    EXPECT_EQ(r.colorCubeInfo.channels[1].channelIndex, 0u);
+
+    // A new general detection keeps the cube and the curves, not the rest.
+    r.colorCubeInfo.cubeHead1 = 4;
+    SNewSenderCardInfo fresh{};
+    ASSERT_EQ(CProcessorZInfo::CopyNewSenderSpecifyInfo(&fresh, &r), RC_OK);
+    EXPECT_EQ(fresh.colorCubeInfo.cubeHead1, 4u);
+    EXPECT_EQ(fresh.colorCurveInfo.groups[15].pointValues[43], 65535u);
+    EXPECT_EQ(fresh.lut3DInfo.lutHead0, 0u);
+    EXPECT_EQ(fresh.frameSettings[9].frameValue, 0u);
+    EXPECT_EQ(fresh.tableB.tableBCount, 0);
+}
+
+}  // namespace
