@@ -338,3 +338,22 @@ struct SZDetectSpecialInfo {
     uint8_t nSpecifyType = 0;
     uint8_t nSpecifyParam = 0;
 };
+
+// The sender's clock.
+struct SZTime {
+    uint16_t year = 0;
+    uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// The date on which the sender locks itself.
+struct SZEndingDate {
+    uint16_t year = 0;
+    uint8_t month = 0, day = 0;
+};
+
+// The sender's lock: its flag, its text and a value the callers give.
+struct SZPrcEncryptFlag {
+    bool bLock = false;
+    char lockText[15] = {};
+    uint32_t lockValue = 0;
+};

@@ -165,3 +165,37 @@ uint32_t CProcessorZOP::SendProtectedBlock(unsigned int op, unsigned char* block
     m_pAES->Aes(block, len);
     return SendData(op, block, len, ids, count, 9);
 }
+
+uint32_t CProcessorZOP::SetTime(unsigned int* ids, int count, SZTime& param) {
+    unsigned char block[16] = {};
+    block[0] = static_cast<unsigned char>(param.year);
+    block[1] = static_cast<unsigned char>(param.year >> 8);
+    block[2] = param.month;
+    block[3] = param.day;
+    block[4] = param.hour;
+    block[5] = param.minute;
+    block[6] = param.second;
+    return SendProtectedBlock(0x8035, block, sizeof block, ids, count);
+}
+
+uint32_t CProcessorZOP::SetEndingDate(unsigned int* ids, int count, SZEndingDate& param) {
+    unsigned char block[16] = {};
+    block[0] = static_cast<unsigned char>(param.year);
+    block[1] = static_cast<unsigned char>(param.year >> 8);
+    block[2] = param.month;
+    block[3] = param.day;
+    return SendProtectedBlock(0x804F, block, sizeof block, ids, count);
+}
+
+uint32_t CProcessorZOP::SetPrcEncryptFlag(unsigned int* ids, int count, SZPrcEncryptFlag& param) {
+    unsigned char block[32] = {};
+    block[0] = param.bLock ? 1 : 0;
+    std::memcpy(block + 1, param.lockText, sizeof param.lockText);
+    for (int k = 0; k < 4; ++k)
+        block[16 + k] = static_cast<unsigned char>(param.lockValue >> (8 * k));
+    const uint32_t rc = SendProtectedBlock(0x8050, block, sizeof block, ids, count);
+    // The lock text does not stay on the stack.
+    volatile unsigned char* wipe = block;
+    for (size_t k = 0; k < sizeof block; ++k) wipe[k] = 0;
+    return rc;
+}

@@ -21,6 +21,12 @@ public:
     uint32_t DetectAllProcessor(SZDetectPrcParam& param) override;
     uint32_t DetectOneProcessor(unsigned int id, SZDetectSpecialInfo& info) override;
 
+    // The protected settings: the clock, the end date and the lock. Each
+    // goes out as a protected block (below).
+    uint32_t SetTime(unsigned int* ids, int count, SZTime& param);
+    uint32_t SetEndingDate(unsigned int* ids, int count, SZEndingDate& param);
+    uint32_t SetPrcEncryptFlag(unsigned int* ids, int count, SZPrcEncryptFlag& param);
+
     // A block that the senders take encrypted when they support it: the
     // last byte becomes its check sum and the block goes out encrypted with
     // flags 9; otherwise it goes out as it is with flags 1.

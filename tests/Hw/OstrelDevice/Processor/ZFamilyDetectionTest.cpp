@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 #include "../Core/NetTestUtil.h"
 #include "DeviceChainIOTCP.h"
 #include "DeviceInfo.h"
 #include "DeviceSet.h"
+#include "DeviceSetIO.h"
 #include "DeviceSimulator.h"
 #include "ProcessorTestUtil.h"
 #include "ProcessorZInfo.h"
@@ -141,6 +143,58 @@ TEST_F(ZFamilyDetection, ChainWalk) {
     }
 }
 
+TEST_F(ZFamilyDetection, StarNetworkAndUnknownLinks) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator a("127.0.0.2", 0, 9999), b("127.0.0.3", 0, 9999), c("127.0.0.4", 0, 9999);
+    StartSim(a);
+    StartSim(b);
+    StartSim(c);
+    // One port group of mask 0x0F, asked of the sender at .3 alone.
+    std::string group(41, '\0');
+    group[0] = 1;
+    group[1 + 32] = 0x0F;
+    const std::string specific = Block(20, group);
+    std::string specificReply = Hex("F1 00");
+    specificReply.push_back(char(specific.size() + 4));
+    specificReply.push_back('\0');
+    specificReply += specific;
+    a.ExpectTcp(Query(0), {Answer(40, 0)});
+    b.ExpectTcp(Query(0), {Answer(40, 0)});
+    c.ExpectTcp(Query(0), {Answer(41, 0)});  // another processor type
+    // Each link's frame is packed for the one sender behind it.
+    b.ExpectTcp(Query(0, 3, 0), {specificReply});
+    b.ExpectTcp(Query(0), {Answer(40, 0, 6)});
+    CDeviceChainIOTCP lb(2, Ip("127.0.0.3"), 9999), lc(2, Ip("127.0.0.4"), 9999);
+    SZNet z("127.0.0.2", enCnntTCPStarNet);
+    z.set->GetDeviceSetIO()->AddChainIO(&lb);
+    z.set->GetDeviceSetIO()->AddChainIO(&lc);
+    SZDetectPrcParam all;
+    EXPECT_EQ(z.Op()->DetectAllProcessor(all), 0xE0831238u);
+    EXPECT_EQ(z.Ids(), (std::vector<unsigned>{Ip("127.0.0.2"), Ip("127.0.0.3")}));
+    SZDetectSpecialInfo groups;
+    groups.nSpecifyType = 3;
+    ASSERT_EQ(z.Op()->DetectOneProcessor(Ip("127.0.0.3"), groups), RC_OK);
+    // The sender's own record is found by its address, not by a position
+    // in the list, so its port groups carry over the new detection.
+    SZDetectSpecialInfo general;
+    ASSERT_EQ(z.Op()->DetectOneProcessor(Ip("127.0.0.3"), general), RC_OK);
+    const SNewSenderCardInfo* r = z.Info()->GetSenderZInfoByID(Ip("127.0.0.3"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->portCount, 6);
+    EXPECT_EQ(r->portGroupCount, 1);
+    EXPECT_EQ(r->portGroups[0].groupPortMask[0], 0x0F);
+    for (CDeviceSimulator* sim : {&a, &b, &c}) {
+        EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(300)));
+        EXPECT_TRUE(sim->Unexpected().empty()) << sim->Unexpected()[0];
+    }
+
+    // A connection type that is neither a cascade nor a star: nothing is sent.
+    SZNet odd("127.0.0.2", EnPrcSetCnntType(1));
+    EXPECT_EQ(odd.Op()->DetectAllProcessor(all), 1u);
+    EXPECT_TRUE(odd.Ids().empty());
+    EXPECT_TRUE(a.Unexpected().empty());
+}
+
 TEST_F(ZFamilyDetection, OneSenderAgainAndItsSpecificInformation) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.0.2", 0, 9999);
@@ -189,29 +243,57 @@ TEST_F(ZFamilyDetection, ProtectedSettingsAndThePause) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.0.2", 0, 9999);
     StartSim(sim);
-    // Clock 2026-12-19 08:30:45; with encryption its check byte 0x63 goes
-    // in last and the block is encrypted (openssl, the default key).
-    const std::string head = Hex("2F 00 40 00 00 00 00");
-    const std::string bitmap = Hex("01") + std::string(31, '\0');
-    const std::string zeros8 = Hex("00 00 00 00 00 00 00 00");
+    // The frames: command byte, sub-code 0, length, sender 0, flags, eight
+    // zero bytes, the bitmap of sender 0, then the block. Encrypted blocks
+    // (check byte last, then AES-128 with the default key) are openssl's.
+    auto frame = [](const char* command, size_t block, const char* flags) {
+        std::string f = Hex(command) + '\0';
+        f.push_back(char(16 + 32 + block));
+        f += Hex("00 00 00 00") + Hex(flags) + std::string(8, '\0');
+        return f + Hex("01") + std::string(31, '\0');
+    };
     sim.ExpectTcp(Query(0), {Answer(40, kEncryption | kChainEnd)});
-    sim.ExpectTcp(head + Hex("09") + zeros8 + bitmap + Hex("530ae00e9fb481cca937f1e3f53dda9d"));
+    // Clock 2026-12-19 08:30:45, check byte 0x63.
+    sim.ExpectTcp(frame("2F", 16, "09") + Hex("530ae00e9fb481cca937f1e3f53dda9d"));
+    // Lock on, text "OPEN-SESAME", value 0x01020304, check byte 0x28.
+    sim.ExpectTcp(frame("83", 32, "09") + Hex("01595c92e9fd738b02b9dcee0d4f5993"
+                                              "38e2f3684f43d9899dc5c6fa980f015e"));
     sim.ExpectTcp(Query(0), {Answer(40, kChainEnd)});
-    sim.ExpectTcp(head + Hex("01") + zeros8 + bitmap +
-                  Hex("EA 07 0C 13 08 1E 2D 00 00 00 00 00 00 00 00 00"));
+    sim.ExpectTcp(frame("2F", 16, "01") + Hex("EA 07 0C 13 08 1E 2D 00 00 00 00 00 00 00 00 00"));
+    // End date 2027-03-04 in the plain: twelve zero bytes, the last one too.
+    sim.ExpectTcp(frame("82", 16, "01") + Hex("EB 07 03 04 00 00 00 00 00 00 00 00 00 00 00 00"));
     // A pause of 300 ms asked of the senders: 0x2C 0x01.
-    sim.ExpectTcp(Hex("6E 00 32 00 FF FF 00 01") + zeros8 + std::string(32, '\xFF') + Hex("2C 01"));
+    sim.ExpectTcp(Hex("6E 00 32 00 FF FF 00 01") + std::string(8, '\0') + std::string(32, '\xFF') +
+                  Hex("2C 01"));
     SZNet z("127.0.0.2");
     SZDetectPrcParam all;
     unsigned zero = 0;
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_EQ(z.Op()->DetectAllProcessor(all), RC_OK);
-        EXPECT_EQ(z.Info()->IsSupportEncrpt(0), round == 0);
-        std::string clock = Hex("EA 07 0C 13 08 1E 2D 00 00 00 00 00 00 00 00 00");
-        EXPECT_EQ(z.Op()->SendProtectedBlock(0x8035, reinterpret_cast<unsigned char*>(&clock[0]),
-                                             16, &zero, 1),
-                  RC_OK);
-    }
+    SZTime clock;
+    clock.year = 2026;
+    clock.month = 12;
+    clock.day = 19;
+    clock.hour = 8;
+    clock.minute = 30;
+    clock.second = 45;
+    ASSERT_EQ(z.Op()->DetectAllProcessor(all), RC_OK);
+    EXPECT_TRUE(z.Info()->IsSupportEncrpt(0));
+    EXPECT_EQ(z.Op()->SetTime(&zero, 1, clock), RC_OK);
+    SZPrcEncryptFlag lock;
+    lock.bLock = true;
+    std::memcpy(lock.lockText, "OPEN-SESAME", 11);
+    lock.lockValue = 0x01020304;
+    EXPECT_EQ(z.Op()->SetPrcEncryptFlag(&zero, 1, lock), RC_OK);
+    EXPECT_EQ(std::string(lock.lockText), "OPEN-SESAME") << "the caller's record is left alone";
+
+    ASSERT_EQ(z.Op()->DetectAllProcessor(all), RC_OK);
+    EXPECT_FALSE(z.Info()->IsSupportEncrpt(0));
+    EXPECT_EQ(z.Op()->SetTime(&zero, 1, clock), RC_OK);
+    SZEndingDate end;
+    end.year = 2027;
+    end.month = 3;
+    end.day = 4;
+    EXPECT_EQ(z.Op()->SetEndingDate(&zero, 1, end), RC_OK);
+
     const auto t0 = std::chrono::steady_clock::now();
     z.Op()->DoSleep(300);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(200));

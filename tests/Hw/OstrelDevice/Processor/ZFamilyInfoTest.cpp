@@ -467,22 +467,22 @@ TEST(ZFamilyInfo, ColourGradingFrameRateAndTables) {
                                                 {1550, Hex("FF FF")}});
     // 3D LUT: heads 0x04030201 and 5; table 3 at byte 821: head 7, flag,
     // word 0x1122, data from byte 828 to 1083.
-    const std::string lut = BlockData(
-        1076, {{8, Hex("01 02 03 04 05 00")}, {821, Hex("07 02 22 11")}, {828, Hex("AA")},
-               {1083, Hex("BB")}});
+    const std::string lut = BlockData(1076, {{8, Hex("01 02 03 04 05 00")},
+                                             {821, Hex("07 02 22 11")},
+                                             {828, Hex("AA")},
+                                             {1083, Hex("BB")}});
     // Frame rate: bytes 13 to 17, fixed frame 60; entry 9 at byte 212.
-    const std::string frames = BlockData(
-        224, {{13, Hex("01 02 03 04 05 3C 00 00 00")},
-              {212, Hex("04 06 00 00 80 07 38 04 01 00 00 00 FF 00 00 FF 78 56 34 12")}});
+    const std::string frames =
+        BlockData(224, {{13, Hex("01 02 03 04 05 3C 00 00 00")},
+                        {212, Hex("04 06 00 00 80 07 38 04 01 00 00 00 FF 00 00 FF 78 56 34 12")}});
     // Table A: two bytes, a text, six bytes, the first entry only (the
     // block stops there; bytes 2 and 8 to 11 of an entry are not taken).
-    const std::string tableA = BlockData(
-        276, {{8, Hex("11 22") + "TABLE"}, {266, Hex("01 02 03 04 05 06")},
-              {272, Hex("A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB")}});
+    const std::string tableA = BlockData(276, {{8, Hex("11 22") + "TABLE"},
+                                               {266, Hex("01 02 03 04 05 06")},
+                                               {272, Hex("A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB")}});
     // Table B: count 2; entry 1 at byte 25, only its first eight bytes taken.
-    const std::string tableB =
-        BlockData(33, {{8, Hex("02")},
-                       {25, Hex("10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F")}});
+    const std::string tableB = BlockData(
+        33, {{8, Hex("02")}, {25, Hex("10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F")}});
     const std::string answer = Block(39, cube) + Block(46, curves) + Block(47, lut) +
                                Block(48, frames) + Block(44, tableA) + Block(45, tableB);
     SNewSenderCardInfo r{};
