@@ -46,6 +46,23 @@ public:
     virtual int GetPortCountByIndex(int index) = 0;
     virtual bool IsPortConnectRcvsByIndex(int index, int port) = 0;
     virtual bool IsPortConnectRcvsByID(unsigned int id, int port) = 0;
+    virtual bool GetSenderName(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool GetSenderTypeName(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool GetSenderTypeNameCString(unsigned int id, uint8_t type, char* buffer,
+                                          int& length) = 0;
+    virtual bool GetSenderTypeVersionDesp(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool GetSenderTypeVersionDespNoSenderName(unsigned int id, char* buffer,
+                                                      int& length) = 0;
+    virtual bool IsSupportDP(unsigned int value) = 0;
+    virtual uint8_t GetRealTimeBright(unsigned int id) = 0;
+    virtual bool IsColorTempEnabled(unsigned int id) = 0;
+    virtual int GetColorTempture(unsigned int id) = 0;
+    virtual int GetTestMode(unsigned int id) = 0;
+    virtual double GetPortUsePercent(unsigned int id, int width, int height) = 0;
+    virtual bool IsLayoutMapFromProcessor(unsigned int id) = 0;
+    virtual SPortArea GetPortArea(unsigned int id, int port) = 0;
+    virtual bool IsScreenLocked(unsigned int id) = 0;
+    virtual bool IsEnableBetterGray(unsigned int id) = 0;
 
 protected:
     virtual ~IProcessorZInfo() = default;

@@ -47,6 +47,21 @@ public:
     int GetPortCountByIndex(int) override { return 0; }
     bool IsPortConnectRcvsByIndex(int, int) override { return false; }
     bool IsPortConnectRcvsByID(unsigned int, int) override { return false; }
+    bool GetSenderName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeNameCString(unsigned int, uint8_t, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDespNoSenderName(unsigned int, char*, int&) override { return false; }
+    bool IsSupportDP(unsigned int) override { return false; }
+    uint8_t GetRealTimeBright(unsigned int) override { return 0; }
+    bool IsColorTempEnabled(unsigned int) override { return false; }
+    int GetColorTempture(unsigned int) override { return 0; }
+    int GetTestMode(unsigned int) override { return 0; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool IsScreenLocked(unsigned int) override { return false; }
+    bool IsEnableBetterGray(unsigned int) override { return false; }
 };
 class CEmptyVInfo final : public IProcessorVInfo {
 public:

@@ -60,6 +60,21 @@ size_t MaxSize(unsigned type) {
     }
 }
 
+// Blocks read to their end still have a fixed head that is read whole; a
+// shorter block is zero-filled to it.
+size_t HeadSize(unsigned type) {
+    switch (type) {
+        case 1:
+            return 17;
+        case 7:
+            return 10;
+        case 25:
+            return 14;
+        default:
+            return 9;
+    }
+}
+
 bool IsKnownType(unsigned type) {
     switch (type) {
         case 1:
@@ -506,7 +521,7 @@ uint32_t CProcessorZInfo::InitFromDetectBack(const unsigned char* answer, unsign
             const size_t max = MaxSize(type);
             std::vector<unsigned char>& kept = blocks[type];
             kept.assign(answer + pos, answer + pos + (max ? std::min(blen, max) : blen));
-            if (max) kept.resize(max, 0);
+            kept.resize(max ? max : std::max(blen, HeadSize(type)), 0);
             seen[type] = true;
             any = true;
         }

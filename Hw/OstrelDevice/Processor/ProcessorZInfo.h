@@ -37,20 +37,21 @@ public:
 
     virtual void AddSenderZInfo(SNewSenderCardInfo* info);
     virtual void DeleteAllSenderZInfo();
-    virtual SNewSenderCardInfo* GetSenderZInfoByIndex(int index);
-    virtual SNewSenderCardInfo* GetSenderZInfoByID(unsigned int id);
+    SNewSenderCardInfo* GetSenderZInfoByIndex(int index) override;
+    SNewSenderCardInfo* GetSenderZInfoByID(unsigned int id) override;
     // The Z face's port count: the ports of one output, as the layout uses them.
     int GetPortCountByIndex(int index) override { return GetPortCountByIndex(index, false); }
-    virtual bool IsSupportDP(unsigned int value) { return (value >> 20) & 1; }
-    virtual uint8_t GetRealTimeBright(unsigned int id);
-    virtual bool IsColorTempEnabled(unsigned int id);
-    virtual int GetColorTempture(unsigned int id);
-    virtual int GetTestMode(unsigned int id);
-    virtual bool GetSenderName(unsigned int id, char* buffer, int& length);
-    virtual bool GetSenderTypeNameCString(unsigned int id, uint8_t type, char* buffer, int& length);
-    virtual bool GetSenderTypeVersionDespNoSenderName(unsigned int id, char* buffer, int& length);
-    virtual bool IsScreenLocked(unsigned int id);
-    virtual bool IsEnableBetterGray(unsigned int id);
+    bool IsSupportDP(unsigned int value) override { return (value >> 20) & 1; }
+    uint8_t GetRealTimeBright(unsigned int id) override;
+    bool IsColorTempEnabled(unsigned int id) override;
+    int GetColorTempture(unsigned int id) override;
+    int GetTestMode(unsigned int id) override;
+    bool GetSenderName(unsigned int id, char* buffer, int& length) override;
+    bool GetSenderTypeNameCString(unsigned int id, uint8_t type, char* buffer,
+                                  int& length) override;
+    bool GetSenderTypeVersionDespNoSenderName(unsigned int id, char* buffer, int& length) override;
+    bool IsScreenLocked(unsigned int id) override;
+    bool IsEnableBetterGray(unsigned int id) override;
     virtual bool IsMarrowindCustomGestrin(unsigned int id);
 
     // Takes ownership; a record of the same ID is replaced, the list sorted.

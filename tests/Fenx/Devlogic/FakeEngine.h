@@ -61,6 +61,21 @@ struct CFakeZView : IProcessorZInfo {
             if (records[i].senderID == id) return connected.count({int(i), port}) != 0;
         return false;
     }
+    bool GetSenderName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeNameCString(unsigned int, uint8_t, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDespNoSenderName(unsigned int, char*, int&) override { return false; }
+    bool IsSupportDP(unsigned int) override { return false; }
+    uint8_t GetRealTimeBright(unsigned int) override { return 0; }
+    bool IsColorTempEnabled(unsigned int) override { return false; }
+    int GetColorTempture(unsigned int) override { return 0; }
+    int GetTestMode(unsigned int) override { return 0; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool IsScreenLocked(unsigned int) override { return false; }
+    bool IsEnableBetterGray(unsigned int) override { return false; }
 };
 
 struct CFakeVView : IProcessorVInfo {

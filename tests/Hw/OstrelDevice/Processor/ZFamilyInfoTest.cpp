@@ -98,6 +98,18 @@ TEST(ZFamilyInfo, BlockStreamWalk) {
     }
     SNewSenderCardInfo r2{};
     EXPECT_EQ(CProcessorZInfo::InitFromDetectBack(nullptr, 20, &r2), RC_BAD_BLOCK_STREAM);
+
+    // Blocks read to their end but cut inside their head: the missing head
+    // bytes read as zero (the sanitizer tree catches a read past them).
+    SNewSenderCardInfo cut{};
+    cut.senderType = 7;
+    cut.portTailByte = 5;
+    ASSERT_EQ(Decode(Block(1, Hex("35")) + Block(7, "") + Block(25, Hex("01")), cut), RC_OK);
+    EXPECT_EQ(cut.senderType, 0x35u);
+    EXPECT_EQ(cut.version, 0);
+    EXPECT_EQ(cut.outputPortCount, 0);
+    EXPECT_EQ(cut.portTailByte, 5) << "no tail byte in an empty port block";
+    EXPECT_EQ(cut.subBoardCount, 1) << "a count without entries";
 }
 
 TEST(ZFamilyInfo, OutputPortsByModel) {
