@@ -132,16 +132,15 @@ void CSenderData::DeleteSenderInfo(unsigned int id) {
 }
 
 void CSenderData::FixZCounts(SNewSenderCardInfo& info, bool fixedBackup, bool noFiber) const {
+    // Two fibres of ten ports each.
     if (fixedBackup) {
-        info.boardPortCount = 20;
-        info.boardFiberCount = 2;
-        info.boardPortsPerFiber = 10;
-        info.outPortCount = 20;
-        info.outFiberCount = 2;
+        info.outputPortCount = 20;
+        info.fibrePortCount = 2;
+        info.fibreSlotCount = 20;
     }
     if (noFiber) {
-        info.boardFiberCount = 0;
-        info.outFiberCount = 0;
+        info.fibrePortCount = 0;
+        info.fibreSlotCount = 0;
     }
 }
 
@@ -171,10 +170,8 @@ uint32_t CSenderData::CopySenderDataFromHw() {
             auto* info = new SSenderCardInfo(*hw);
             m_senderInfos.append(info);
             lastPortCount = info->portCount;
-            for (int p = 0; p < ClampPorts(info->portCount); ++p) {
-                const bool connected = p < 8 && (info->portCnntMask >> p) & 1;
-                if (!connected) RemovePortRcvs(i, p);
-            }
+            for (int p = 0; p < ClampPorts(int(info->portCount)); ++p)
+                if (!prcInfo->IsPortConnectRcvsByID(info->senderID, p)) RemovePortRcvs(i, p);
         } else if (prcClass == enProcessorV) {
             IProcessorVInfo* view = prcInfo->GetProcessorVInfo();
             auto* info = new SProcessorVInfo;
@@ -197,8 +194,8 @@ uint32_t CSenderData::CopySenderDataFromHw() {
             auto* info = new SNewSenderCardInfo(*hw);
             FixZCounts(*info, IsMultiFiberZ(info->senderType), IsNoFiberZ(info->senderType));
             m_newSenderInfos.append(info);
-            lastPortCount = info->outPortCount;
-            int ports = info->outPortCount;
+            lastPortCount = info->outputPortCount;
+            int ports = info->outputPortCount;
             if (g_pSenderLogic && g_pSenderLogic->IsSupportFixedBackUp(info->senderType, 0))
                 ports *= 2;
             for (int p = 0; p < ClampPorts(ports); ++p)
@@ -319,7 +316,7 @@ uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag) {
                 }
                 const bool fixed =
                     g_pSenderLogic && g_pSenderLogic->IsSupportFixedBackUp(info->senderType, 0);
-                FixZCounts(*info, fixed, hw->fiberOutput != 0 && IsNoFiberZ(info->senderType));
+                FixZCounts(*info, fixed, hw->fibreOutput && IsNoFiberZ(info->senderType));
                 break;
             }
             case enProcessorV: {
@@ -355,8 +352,8 @@ void CSenderData::UpDateDataToProjectSender() {
 
 EnLowLatencyNoEffectReason CSenderData::GetLowLatencyReason(unsigned int id) const {
     const SNewSenderCardInfo* r = GetNewSenderInfoById(id);
-    if (r && r->lowLatencyEnable && !r->lowLatencyInEffect)
-        return EnLowLatencyNoEffectReason(r->lowLatencyReason);
+    // The Z record does not say whether low latency is asked for or in effect.
+    (void)r;
     return NoReason;
 }
 
@@ -440,38 +437,39 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         if (!hw || !r) return;
         data.prcClass = enSenderZ;
         data.senderID = id;
-        data.portCount = hw->outPortCount;
+        data.portCount = hw->outputPortCount;
         data.testMode = hw->testMode;
         std::fill(std::begin(data.portCnntRcvInfo), std::end(data.portCnntRcvInfo), 0);
         for (int p = 0; p < ClampPorts(data.portCount); ++p)
             if (view->IsPortConnectRcvsByID(id, p)) SetBit(data.portCnntRcvInfo, p);
-        data.name = Gbk(r->name, int(sizeof(r->name)));
+        data.name = Gbk(r->senderName, int(sizeof(r->senderName)));
         data.type = r->senderType;
         data.bFiberx2 = false;
-        const bool custom = r->customNameFlag[0] && r->customNameFlag[1] && r->customNameFlag[2];
-        data.typeName =
-            custom ? GetCorrectUnicode(QByteArray(r->customName, int(sizeof(r->customName))))
-                   : SenderTypeNameOf(r->senderType & 0xFF);
+        const bool custom = r->showCustomType && r->customTypeSet;
+        data.typeName = custom ? GetCorrectUnicode(QByteArray(r->customTypeName,
+                                                              int(qstrnlen(r->customTypeName, 16))))
+                               : SenderTypeNameOf(r->senderType & 0xFF);
         data.showTypeName = QStringLiteral("%1 %2.%3")
                                 .arg(data.typeName)
-                                .arg(r->version[1])
-                                .arg(QString::number(double(r->version[0]), 'f', 1));
-        data.bLocked = r->freeze != 0;
-        data.bBlack = r->black == 0;
-        data.bBetterGray = r->betterGray != 0;
-        data.bCnntFromSender = r->cnntFromSender != 0;
+                                .arg(r->version >> 8)
+                                .arg(QString::number(double(r->version & 0xFF), 'f', 1));
+        data.bLocked = r->screenFrozen;
+        data.bBlack = !r->blackScreen;
+        data.bBetterGray = r->betterGray;
+        data.bCnntFromSender = r->layoutFromProcessor;
         data.bBrightnessValue = RoundHalfAway(double(r->brightness) * 100.0);
-        data.temperature = r->temperature;
+        // The temperature word has no stated scale.
+        data.temperature = 0.0f;
         data.bVideoOutput = false;
-        data.bSupportSaveProject = r->storedProjectStart != 0 && r->storedProjectCount != 0;
-        data.fiberCount = r->boardFiberCount;
-        data.fiberPortCount = r->boardPortsPerFiber;
+        data.bSupportSaveProject = r->projectAreaStart != 0 && r->projectAreaSize != 0;
+        data.fiberCount = r->fibrePortCount;
+        data.fiberPortCount = r->fibrePortCount ? r->fibreSlotCount / r->fibrePortCount : 0;
         std::fill(std::begin(data.portBackupInfo), std::end(data.portBackupInfo), 0);
-        for (int b = 0; b < 8; ++b) data.portBackupInfo[b] = uint8_t(r->portBackup >> (8 * b));
-        const int ports = ClampPorts(r->outPortCount);
+        for (int b = 0; b < 8; ++b) data.portBackupInfo[b] = r->portBackupSigns[b];
+        const int ports = ClampPorts(r->outputPortCount);
         auto fiberLinked = [&](int f) {
             const int at = ports + f;
-            return at < int(sizeof(r->portStatus)) && (r->portStatus[at] & 1);
+            return at < int(sizeof(r->portFlags)) && (r->portFlags[at] & 1);
         };
         if (IsMultiFiberZ(r->senderType)) {
             data.portCount /= 2;
@@ -486,13 +484,13 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         }
         data.allInputSignal.clear();
         for (int j = 0; j < 255; ++j) {
-            for (const SZInputEntry& in : r->inputs) {
-                if (in.type != j) continue;
-                if (in.active && in.width * in.height != 0) {
+            for (const SZInput& in : r->inputs) {
+                if (in.inputBoard != j) continue;
+                if (in.inputValid && in.inputWidth * in.inputHeight != 0) {
                     SInputSignalInfo s;
                     s.signalType = uint8_t(j);
-                    s.width = in.width;
-                    s.height = in.height;
+                    s.width = in.inputWidth;
+                    s.height = in.inputHeight;
                     s.frequency = double(in.frameRate);
                     SSignalPosInfo pos;
                     pos.sourceType = uint32_t(j);
@@ -515,10 +513,13 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         data.prcClass = enSenderS;
         data.senderID = hw->senderID;
         data.portCount = hw->portCount;
-        data.testMode = uint8_t(hw->testMode);
+        // An S sender reports no test mode and no name; its ports all count
+        // as connected.
+        data.testMode = 0;
         std::fill(std::begin(data.portCnntRcvInfo), std::end(data.portCnntRcvInfo), 0);
-        data.portCnntRcvInfo[0] = hw->portCnntMask;
-        data.name = Gbk(hw->name, int(sizeof(hw->name)));
+        for (int p = 0; p < ClampPorts(data.portCount); ++p)
+            if (prcInfo->IsPortConnectRcvsByID(id, p)) SetBit(data.portCnntRcvInfo, p);
+        data.name.clear();
         data.type = r->senderType & 0xFF;
         data.bFiberx2 = false;
         data.typeName = SenderTypeNameOf(r->senderType & 0xFF);
@@ -530,7 +531,8 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
                                 .arg(QString::number(double(r->armVersionMinor), 'f', 1));
         data.bLocked = (r->stateFlags >> 4) & 1;
         data.bBlack = !(r->stateFlags & 1);
-        data.bBetterGray = (r->featureFlags & 0x18) == 0x18 && r->betterGray != 0;
+        // The S record carries no better-grey support byte.
+        data.bBetterGray = false;
         data.bCnntFromSender = r->layoutFromProcessor != 0;
         data.bVideoOutput = false;
         data.bSupportSaveProject = false;
@@ -539,16 +541,17 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         data.bBrightnessValue = RoundHalfAway(double(level * 100.0f));
         data.temperature = 0.0f;
         std::fill(std::begin(data.portBackupInfo), std::end(data.portBackupInfo), 0);
-        data.portBackupInfo[0] = r->portBackup;
+        data.portBackupInfo[0] = r->r4E[3];
         // One entry per input the flag byte offers (bit 0 DVI, else HDMI),
         // with the one picture size the record holds.
         data.allInputSignal.clear();
         if (r->inputWidth != 0 && r->inputHeight != 0) {
             SInputSignalInfo s;
-            s.signalType = (r->inputFlags & 1) ? 1 : 16;
+            // No input-kind flag nor frame period in the record: HDMI, rate unknown.
+            s.signalType = 16;
             s.width = r->inputWidth;
             s.height = r->inputHeight;
-            s.frequency = r->framePeriod ? 1.0e9 / (8.0 * double(r->framePeriod)) : 0.0;
+            s.frequency = 0.0;
             SSignalPosInfo pos;
             pos.sourceType = s.signalType;
             if (g_pFeedstageLogic)

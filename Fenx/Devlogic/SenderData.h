@@ -13,6 +13,8 @@
 
 #include "DevlogicExport.h"
 #include "HwSenderInfo.h"
+#include "ProcessorSDefine.h"
+#include "ProcessorZDefine.h"
 #include "SenderLogicDefine.h"
 
 struct SDetectSenderData;

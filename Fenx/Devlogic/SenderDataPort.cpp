@@ -16,9 +16,9 @@ namespace {
 
 #define STORE_LOCK CDeviceManagerLock storeLock(DevlogicDeviceManager())
 
-template <typename T, size_t N>
-bool OneOf(T value, const T (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+template <typename T, typename U, size_t N>
+bool OneOf(T value, const U (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), static_cast<U>(value)) != std::end(list);
 }
 
 int ListedBoards(const SProcessorVInfo* v) {
@@ -97,7 +97,7 @@ int CSenderData::GetPortCount(unsigned int id) const {
         }
         case EFamily::Z: {
             const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-            return z ? z->outPortCount : 4;
+            return z ? z->outputPortCount : 4;
         }
         case EFamily::V: {
             const SProcessorVInfo* v = GetProcessorVinfoById(id);
@@ -115,7 +115,7 @@ int CSenderData::GetFiberCount(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) {
         static const int kModels[] = {35, 44, 59, 68};
-        return OneOf(z->senderType, kModels) ? z->boardFiberCount : 0;
+        return OneOf(z->senderType, kModels) ? z->fibrePortCount : 0;
     }
     if (const SProcessorVInfo* v = CurV(id)) {
         const int f = v->fiberCount;
@@ -156,7 +156,7 @@ uint16_t CSenderData::GetSubBoardCount(unsigned int id) const {
 
 namespace {
 
-const SZSubBoardEntry* SubBoard(const SNewSenderCardInfo* z, int i) {
+const SZSubBoard* SubBoard(const SNewSenderCardInfo* z, int i) {
     const int n =
         std::min<int>(z->subBoardCount, int(sizeof(z->subBoards) / sizeof(z->subBoards[0])));
     return i >= 0 && i < n ? &z->subBoards[i] : nullptr;
@@ -167,17 +167,17 @@ const SZSubBoardEntry* SubBoard(const SNewSenderCardInfo* z, int i) {
 uint16_t CSenderData::GetSubBoardType(unsigned int id, int i) const {
     STORE_LOCK;
     const SNewSenderCardInfo* z = CurZ(id);
-    const SZSubBoardEntry* e = z ? SubBoard(z, i) : nullptr;
+    const SZSubBoard* e = z ? SubBoard(z, i) : nullptr;
     return e ? e->boardType : 255;
 }
 
 uint8_t CSenderData::GetSubBoardSignal(unsigned int id, int i, unsigned char* out) const {
     STORE_LOCK;
     const SNewSenderCardInfo* z = CurZ(id);
-    const SZSubBoardEntry* e = z ? SubBoard(z, i) : nullptr;
+    const SZSubBoard* e = z ? SubBoard(z, i) : nullptr;
     if (!e) return 0;
-    if (out) std::copy(std::begin(e->signalBytes), std::end(e->signalBytes), out);
-    return e->signalCount;
+    if (out) std::copy(std::begin(e->boardInputs), std::end(e->boardInputs), out);
+    return e->boardSignal;
 }
 
 // ------------------------------------------------------------- areas
@@ -186,13 +186,13 @@ QRect CSenderData::GetPortArea(unsigned int id, int port) const {
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) {
         if (port < 0 || port >= 6) return QRect();
-        const int32_t* a = s->portAreas[port];
-        return QRect(a[0], a[1], a[2], a[3]);
+        const uint32_t* a = s->portAreas[port];
+        return QRect(int(a[0]), int(a[1]), int(a[2]), int(a[3]));
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {
         if (port < 0 || port >= 44) return QRect();
-        const uint16_t* a = z->portAreas[port];
-        return QRect(a[0], a[1], a[2], a[3]);
+        const SZPortArea& a = z->portAreas[port];
+        return QRect(a.x, a.y, a.width, a.height);
     }
     if (const SProcessorVInfo* v = CurV(id)) {
         const SVOutputPortEntry* p = FindOutPort(v, port);
@@ -210,10 +210,10 @@ QRect CSenderData::GetSenderBound(unsigned int id) const {
     STORE_LOCK;
     QRect bound;
     if (const SSenderCardInfo* s = CurS(id)) {
-        const int n = std::max(0, std::min(s->validPortAreaCount, 6));
+        const int n = std::max(0, std::min(int(s->portCount), 6));
         for (int p = 0; p < n; ++p) bound |= GetPortArea(id, p);
     } else if (const SNewSenderCardInfo* z = CurZ(id)) {
-        const int n = std::min<int>(z->portAreaCount, 44);
+        const int n = std::min<int>(z->portCount, 44);
         for (int p = 0; p < n; ++p) bound |= GetPortArea(id, p);
     } else if (CurV(id)) {
         const int n = std::min(GetPortCount(id), 160);
@@ -241,13 +241,13 @@ bool CSenderData::IsPortConnectRcv(unsigned int id, int port) const {
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {
         static const int kCounted[] = {16, 19, 20, 24, 31, 43, 53, 54, 62, 73};
-        const int code = z->senderType;
+        const int code = int(z->senderType);
         const bool status =
-            port >= 0 && port < int(sizeof(z->portStatus)) && (z->portStatus[port] & 1);
+            port >= 0 && port < int(sizeof(z->portFlags)) && (z->portFlags[port] & 1);
         if (OneOf(code, kCounted)) return HasReceivers(id, port);
         if (code == 8 || code == 12 || code == 21) {
-            const double version = z->version[1] + z->version[0] / 100.0;
-            if (version < 1.5 || z->fiberOutput) return HasReceivers(id, port);
+            const double version = (z->version >> 8) + (z->version & 0xFF) / 100.0;
+            if (version < 1.5 || z->fibreOutput) return HasReceivers(id, port);
             return status;
         }
         return status;
@@ -255,7 +255,8 @@ bool CSenderData::IsPortConnectRcv(unsigned int id, int port) const {
     if (const SSenderCardInfo* s = CurS(id)) {
         static const int kCounted[] = {6, 7, 10, 11, 14};
         if (OneOf(s->senderType & 0xFF, kCounted)) return HasReceivers(id, port);
-        return Bit(&s->portCnntMask, 1, port);
+        // The S record keeps no connection mask: every port counts as connected.
+        return port >= 0;
     }
     return false;
 }
@@ -273,9 +274,9 @@ bool CSenderData::IsPortExistBackupSign(unsigned int id, int port) const {
     if (const SNewSenderCardInfo* z = CurZ(id)) {
         if (z->senderType == 35 || z->senderType == 44 || z->senderType == 59)
             if (port < 0 || port > 39 || port >= GetPortCount(id)) return false;
-        return port >= 0 && port < 64 && (z->portBackup >> port) & 1;
+        return port >= 0 && port < 64 && (z->portBackupSigns[port / 8] >> (port % 8)) & 1;
     }
-    if (const SSenderCardInfo* s = CurS(id)) return Bit(&s->portBackup, 1, port);
+    if (const SSenderCardInfo* s = CurS(id)) return Bit(&s->r4E[3], 1, port);
     return false;
 }
 
@@ -295,15 +296,15 @@ bool CSenderData::IsPortDisable(unsigned int id, int port) const {
         return false;
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    if (!z || z->outPortCount == 0) return false;
-    const int words = int(sizeof(z->portStatusWord) / sizeof(z->portStatusWord[0]));
+    if (!z || z->outputPortCount == 0) return false;
+    const int words = int(sizeof(z->portValues) / sizeof(z->portValues[0]));
     if (port < 0) {
-        const int n = std::min(2 * z->outPortCount, words);
+        const int n = std::min(2 * int(z->outputPortCount), words);
         for (int w = 0; w < n; ++w)
-            if (z->portStatusWord[w] & 0x10) return true;
+            if (z->portValues[w] & 0x10) return true;
         return false;
     }
-    return port < words && (z->portStatusWord[port] & 0x10) != 0;
+    return port < words && (z->portValues[port] & 0x10) != 0;
 }
 
 bool CSenderData::IsPortCheckedInGroup(unsigned int id, int group, int port) const {
@@ -314,7 +315,7 @@ bool CSenderData::IsPortCheckedInGroup(unsigned int id, int group, int port) con
         return v && port < 128 && Bit(v->portGroups[group].portFlags, 16, port);
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    return z && Bit(z->portGroups[group].portMask, 8, port);
+    return z && Bit(z->portGroups[group].groupPortMask, 8, port);
 }
 
 // ------------------------------------------------------------- fibres
@@ -322,8 +323,8 @@ bool CSenderData::IsPortCheckedInGroup(unsigned int id, int group, int port) con
 bool CSenderData::IsOpticalFiberOutputEnable(unsigned int id) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    if (const SSenderCardInfo* s = GetSenderInfoById(id)) return (s->fiberFlags >> 1) & 1;
-    if (const SNewSenderCardInfo* z = GetNewSenderInfoById(id)) return z->fiberOutput != 0;
+    if (const SSenderCardInfo* s = GetSenderInfoById(id)) return (s->rAB[0] >> 1) & 1;
+    if (const SNewSenderCardInfo* z = GetNewSenderInfoById(id)) return z->fibreOutput;
     if (const SProcessorVInfo* v = GetProcessorVinfoById(id)) return v->fiberOutput != 0;
     return false;
 }
@@ -349,7 +350,7 @@ bool CSenderData::IsOpticalFiberConnectted(unsigned int id, int fibre) const {
         } else {
             return false;
         }
-        return index >= 0 && index < int(sizeof(z->portStatus)) && (z->portStatus[index] & 1);
+        return index >= 0 && index < int(sizeof(z->portFlags)) && (z->portFlags[index] & 1);
     }
     if (const SProcessorVInfo* v = CurV(id)) {
         const SVFiberEntry* f = FindFiber(v, fibre);
@@ -391,8 +392,9 @@ bool CSenderData::GetPortGroupInfo(unsigned int id, SHwPortGroupInfo& info) cons
                       : (code == 16 || code == 23 || code == 31 || code == 63) ? 4
                                                                                : 8;
     for (int j = 0; j < info.groupCount; ++j) {
-        info.groups[j].groupName = name(z->portGroups[j].name, j);
-        std::copy(z->portGroups[j].portMask, z->portGroups[j].portMask + 8,
+        info.groups[j].groupName =
+            name(reinterpret_cast<const char*>(z->portGroups[j].groupData), j);
+        std::copy(z->portGroups[j].groupPortMask, z->portGroups[j].groupPortMask + 8,
                   info.groups[j].portMask);
     }
     return true;
@@ -414,7 +416,7 @@ bool CSenderData::GetAllCheckedPort(unsigned int id, unsigned char* flags) const
             if (!IsPortCheckedInGroup(id, g, p)) continue;
             if (flags[p]) {
                 // A port belongs to its first group only.
-                uint8_t* mask = v ? v->portGroups[g].portFlags : z->portGroups[g].portMask;
+                uint8_t* mask = v ? v->portGroups[g].portFlags : z->portGroups[g].groupPortMask;
                 mask[p / 8] = uint8_t(mask[p / 8] & ~(1u << (p % 8)));
             } else {
                 flags[p] = 1;
@@ -428,16 +430,17 @@ bool CSenderData::GetAllCheckedPort(unsigned int id, unsigned char* flags) const
 
 int CSenderData::GetSenderIPInfo(unsigned int id, SHwIPInfo& info) const {
     STORE_LOCK;
-    auto copy = [&](const auto* r) {
-        if (r->addrMode) info.bAutoGetIP = 1;
-        info.ipAddr = r->ipAddr;
-        info.subnetMask = r->subnetMask;
-        info.gateway = r->gateway;
+    // First number in the lowest byte, as the bytes came in network order.
+    auto word = [](const uint8_t* a) {
+        return uint32_t(a[0]) | uint32_t(a[1]) << 8 | uint32_t(a[2]) << 16 | uint32_t(a[3]) << 24;
     };
-    if (const SSenderCardInfo* s = CurS(id)) {
-        copy(s);
+    if (CurS(id)) {
+        // The S record carries no address.
     } else if (const SNewSenderCardInfo* z = CurZ(id)) {
-        copy(z);
+        if (z->ipMode) info.bAutoGetIP = 1;
+        info.ipAddr = word(z->ipAddress);
+        info.subnetMask = word(z->subnetMask);
+        info.gateway = word(z->gateway);
     } else if (const SProcessorVInfo* v = CurV(id)) {
         info.bAutoGetIP = v->addrMode;
         const uint32_t* block = v->addr[v->addrMode ? 1 : 0];
@@ -453,19 +456,14 @@ int CSenderData::GetSenderIPInfo(unsigned int id, SHwIPInfo& info) const {
 QString CSenderData::GetSenderName(unsigned int id) const {
     STORE_LOCK;
     if (SNewSenderCardInfo* z = const_cast<SNewSenderCardInfo*>(CurZ(id))) {
-        if (uint8_t(z->name[0]) == 0xFF) {
-            std::fill(std::begin(z->name), std::end(z->name), '\0');
+        if (uint8_t(z->senderName[0]) == 0xFF) {
+            std::fill(std::begin(z->senderName), std::end(z->senderName), '\0');
             return QString("");
         }
-        return Gbk(z->name, int(sizeof(z->name)));
+        return Gbk(z->senderName, int(sizeof(z->senderName)));
     }
-    if (SSenderCardInfo* s = const_cast<SSenderCardInfo*>(CurS(id))) {
-        if (uint8_t(s->name[0]) == 0xFF || (s->senderType & 0xFF) == 6) {
-            std::fill(std::begin(s->name), std::end(s->name), '\0');
-            return QString("");
-        }
-        return Gbk(s->name, int(sizeof(s->name)));
-    }
+    // The S record carries no name.
+    if (CurS(id)) return QString("");
     if (const SProcessorVInfo* v = CurV(id)) return Gbk(v->name, int(sizeof(v->name)));
     return QString("");
 }
@@ -485,8 +483,9 @@ QString CSenderData::GetSenderTypeName(unsigned int id) const {
         return ProcessorTypeNameOf(t);
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {
-        if (z->customNameFlag[0] && z->customNameFlag[1] && z->customName[0])
-            return GetCorrectUnicode(QByteArray(z->customName, int(sizeof(z->customName))));
+        if (z->showCustomType && z->customTypeSet && z->customTypeName[0])
+            return GetCorrectUnicode(
+                QByteArray(z->customTypeName, int(qstrnlen(z->customTypeName, 16))));
         if (z->senderType == 63) return QStringLiteral("Unknown Type");
         return SenderTypeNameOf(z->senderType & 0xFF);
     }
@@ -502,7 +501,7 @@ QString CSenderData::GetSenderEdition(unsigned int id) const {
     const EFamily f = CurrentFamily();
     if (f == EFamily::None) return QString();
     if (const SProcessorVInfo* v = CurV(id)) return Edition(v->versionMajor, v->versionMinor);
-    if (const SNewSenderCardInfo* z = CurZ(id)) return Edition(z->version[1], z->version[0]);
+    if (const SNewSenderCardInfo* z = CurZ(id)) return Edition(z->version >> 8, z->version & 0xFF);
     if (const SSenderCardInfo* s = CurS(id))
         return QStringLiteral("%1.%2 arm %3.%4")
             .arg(s->fpgaVersionMajor)
@@ -519,11 +518,11 @@ QDateTime CSenderData::GetSenderTime(unsigned int id) const {
         if (y && mo && d) t = QDateTime(QDate(y, mo, d), QTime(h, mi, s, 0));
     };
     if (const SNewSenderCardInfo* z = CurZ(id)) {
-        const uint16_t* c = z->dateTime;
-        take(c[0], c[1], c[2], c[3], c[4], c[5]);
+        const SZSenderTime& c = z->senderTime;
+        take(c.year, c.month, c.day, c.hour, c.minute, c.second);
     } else if (const SSenderCardInfo* s = CurS(id)) {
-        const uint16_t* c = s->dateTime;  // year, month, weekday, day, hour, minute, second
-        take(c[0], c[1], c[3], c[4], c[5], c[6]);
+        const SSenderDateTime& c = s->firstDateTime;
+        take(c.year, c.month, c.day, c.hour, c.minute, c.second);
     }
     return t;
 }
@@ -555,34 +554,20 @@ QString CSenderData::GetInputSignalInfo(unsigned int id, bool bShort) const {
     switch (CurrentFamily()) {
         case EFamily::Z: {
             const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-            if (!z || z->inputType == 0) return NoSignal();
+            // The Z record carries no input-type byte, so no input is
+            // known to be shown.
+            if (!z) return NoSignal();
             static const int kShown[] = {21, 8, 12, 54};
             if (!OneOf(z->senderType, kShown)) return QString("");
-            for (const SZInputEntry& in : z->inputs) {
-                if (in.active != 1) continue;
-                const char* kind = in.type == 16 ? "HDMI" : in.type == 1 ? "DVI" : nullptr;
-                if (!kind) return QString();
-                return QStringLiteral("%1 %2x%3@%4Hz")
-                    .arg(kind)
-                    .arg(in.width)
-                    .arg(in.height)
-                    .arg(double(in.frameRate));
-            }
             return NoSignal();
         }
         case EFamily::S: {
             const SSenderCardInfo* s = GetSenderInfoById(id);
             if (!s) return NoSignal();
-            if (!(s->inputFlags & 0x4) || s->inputWidth == 0 || s->inputHeight == 0)
-                return NoSignal();
-            const QString size = QStringLiteral("%1x%2").arg(s->inputWidth).arg(s->inputHeight);
-            // A zero period would divide by zero: no rate is known then.
-            const float rate =
-                s->framePeriod ? 1000000000.0f / float(s->framePeriod) * 0.125f : 0.0f;
-            const QString rateText = QStringLiteral("@%1Hz").arg(double(rate));
-            if (bShort) return size + rateText;
-            return QString::fromLatin1((s->inputFlags & 1) ? "DVI" : "HDMI") + ' ' + size +
-                   rateText;
+            // The S record carries no signal-present flag, input kind or
+            // frame period.
+            (void)bShort;
+            return NoSignal();
         }
         case EFamily::V:
             return QString("");
@@ -599,7 +584,8 @@ QString CSenderData::GetSenderPresetName(unsigned int id, int preset, bool bNumb
         case EFamily::Z: {
             const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
             if (!z || preset < 0 || preset >= 16) return QString("");
-            const QString name = Gbk(z->presets[preset].name, int(sizeof(z->presets[preset].name)));
+            const QString name =
+                Gbk(z->presets[preset].presetName, int(sizeof(z->presets[preset].presetName)));
             if (!bNumbered) return name;
             const QString prefix = QStringLiteral("%1.").arg(preset + 1);
             const int code = z->senderType;
@@ -630,5 +616,5 @@ uint8_t CSenderData::GetSenderIsPresetColor(unsigned int id, int preset) const {
     STORE_LOCK;
     const SNewSenderCardInfo* z = CurZ(id);
     if (!z || preset < 0 || preset >= 16) return 0;
-    return z->presets[preset].color;
+    return z->presets[preset].presetIsColor ? 1 : 0;
 }

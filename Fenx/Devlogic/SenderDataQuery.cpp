@@ -24,9 +24,9 @@ int RoundHalfAway(double v) {
     return int(std::lround(v));
 }
 
-template <typename T, size_t N>
-bool OneOf(T value, const T (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+template <typename T, typename U, size_t N>
+bool OneOf(T value, const U (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), static_cast<U>(value)) != std::end(list);
 }
 
 }  // namespace
@@ -122,7 +122,8 @@ int CSenderData::GetSenderBrightness(unsigned int id) const {
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) {
         float level = float(s->brightness & 0xFFu) / 255.0f;
-        const bool betterGray = (s->featureFlags & 0x18) == 0x18 && s->betterGray != 0;
+        // The S record carries no better-grey support byte, so its switch never counts.
+        const bool betterGray = false;
         if (!betterGray) level = std::pow(level, 2.5f);
         return RoundHalfAway(double(level * 100.0f));
     }
@@ -133,7 +134,8 @@ int CSenderData::GetSenderBrightness(unsigned int id) const {
 
 int CSenderData::GetTestmode(unsigned int id) const {
     STORE_LOCK;
-    if (const SSenderCardInfo* s = CurS(id)) return s->testMode;
+    // An S sender reports no test mode.
+    if (CurS(id)) return 0;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->testMode;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->testMode;
     return 0;
@@ -151,7 +153,7 @@ uint8_t CSenderData::GetHDRStatus(unsigned int id) const {
 
 bool CSenderData::IsHDREnable(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return IsSupportHDR(id) && z->hdrEnable != 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return IsSupportHDR(id) && z->hdrEnabled;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrState != 0;
     return false;
 }
@@ -166,7 +168,8 @@ bool CSenderData::IsHDRDynamicCalibrationEnable(unsigned int id) const {
 
 uint8_t CSenderData::GetHDRColorTranslate(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorSpaceTrans;
+    // The Z record carries no colour-space transform byte.
+    if (CurZ(id)) return 0;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->colorSpaceTrans;
     return 0;
 }
@@ -174,7 +177,7 @@ uint8_t CSenderData::GetHDRColorTranslate(unsigned int id) const {
 bool CSenderData::IsExactColorEnable(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id))
-        return IsSupportExactColor(id) && z->support.exactColorSwitch != 0;
+        return IsSupportExactColor(id) && z->exactColorEnabled != 0;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->exactColor != 0;
     return false;
 }
@@ -213,14 +216,16 @@ bool CSenderData::IsRGBWKnownPreCali(unsigned int id) const {
 
 uint8_t CSenderData::GetRGBWKnownFlagAfterCali(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->afterCaliKnown;
+    // The Z record carries no after-calibration known byte.
+    if (CurZ(id)) return 0;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->afterCaliKnown;
     return 0;
 }
 
 uint16_t CSenderData::GetHDRSrceenBright(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->hdrScreenBright;
+    // The Z record carries no HDR screen brightness.
+    if (CurZ(id)) return 0;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrScreenBright;
     return 0;
 }
@@ -231,7 +236,7 @@ bool CSenderData::IsFreeze(unsigned int id) const {
     if (FromMonitor(id, true, copy, m)) return m && m->bLocked;
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) return (s->stateFlags >> 4) & 1;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->freeze != 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->screenFrozen;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->freeze != 0;
     return false;
 }
@@ -242,7 +247,7 @@ bool CSenderData::IsBlackShow(unsigned int id) const {
     if (FromMonitor(id, true, copy, m)) return m && m->bBlack;
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) return !(s->stateFlags & 1);
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->black == 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return !z->blackScreen;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->black != 0;
     return false;
 }
@@ -252,8 +257,8 @@ bool CSenderData::IsBetterGrayEnable(unsigned int id) const {
     const SDetectSenderData* m;
     if (FromMonitor(id, true, copy, m)) return m && m->bBetterGray;
     STORE_LOCK;
-    if (const SSenderCardInfo* s = CurS(id))
-        return (s->featureFlags & 0x18) == 0x18 && s->betterGray != 0;
+    // The S record carries no better-grey support byte.
+    if (CurS(id)) return false;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->betterGray != 0;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->betterGray != 0;
     return false;
@@ -291,7 +296,7 @@ bool CSenderData::IsConnectionFromSender(unsigned int id) const {
     if (FromMonitor(id, true, copy, m)) return m && m->bCnntFromSender;
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) return s->layoutFromProcessor != 0;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->cnntFromSender != 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->layoutFromProcessor;
     if (const SProcessorVInfo* v = CurV(id)) return v->cnntFromSender != 0;
     return false;
 }
@@ -315,13 +320,13 @@ bool CSenderData::IsSyncSource(unsigned int id) const {
     const EFamily f = CurrentFamily();
     if (f != EFamily::S && f != EFamily::Z) return false;
     const SSenderCardInfo* s = GetSenderInfoById(id);
-    return s && s->syncSource == 1;
+    return s && s->r4E[1] == 1;
 }
 
 bool CSenderData::IsSendMethodBigBag(unsigned int id) const {
     STORE_LOCK;
     const SSenderCardInfo* s = CurS(id);
-    return s && s->sendMethod != 0;
+    return s && s->lineModeFlag != 0;
 }
 
 int CSenderData::GetSenderVideoInputType(unsigned int id) const {
@@ -330,10 +335,8 @@ int CSenderData::GetSenderVideoInputType(unsigned int id) const {
         if (s->autoSwitch) return 0;
         return s->initInputType == 1 ? 1 : s->initInputType == 0 ? 2 : -1;
     }
-    if (const SNewSenderCardInfo* z = CurZ(id)) {
-        if (z->videoInputOverride) return 0;
-        return z->inputType == 16 ? 1 : z->inputType == 1 ? 2 : -1;
-    }
+    // The Z record carries no input-type byte.
+    if (CurZ(id)) return -1;
     return -1;
 }
 
@@ -352,7 +355,8 @@ uint8_t CSenderData::GetOutputColorDepth(unsigned int id) const {
 
 float CSenderData::GetSenderTemperature(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->temperature;
+    // The Z record's temperature word has no stated scale.
+    if (CurZ(id)) return 0.0f;
     if (const SProcessorVInfo* v = CurV(id)) return float(v->temperature);
     return 0.0f;
 }
@@ -366,21 +370,25 @@ QSize CSenderData::GetCanvasSize(unsigned int id) const {
 
 int CSenderData::GetHeadPhoneVolume(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->headphoneVolume;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return int(z->volume);
     if (const SProcessorVInfo* v = CurV(id)) return v->headphoneVolume;
     return 0;
 }
 
 int CSenderData::GetVSyncDelay(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->vsyncDelay;
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        int32_t delay;
+        std::memcpy(&delay, z->vsyncDelay, sizeof(delay));
+        return delay;
+    }
     if (const SProcessorVInfo* v = CurV(id)) return v->vsyncDelay;
     return 0;
 }
 
 uint8_t CSenderData::GetSignalBackup(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->signalBackup;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->signalBackupMode;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->signalBackup;
     return 0;
 }
@@ -388,7 +396,7 @@ uint8_t CSenderData::GetSignalBackup(unsigned int id) const {
 bool CSenderData::IsDynamicBrightnessEnabled(unsigned int id) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->dynBrightEnable != 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->dynamicBrightnessEnabled;
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->dynBrightEnable != 0;
     return false;
 }
@@ -397,9 +405,10 @@ float CSenderData::GetSenderPortBrightCoef(unsigned int id, int port) const {
     STORE_LOCK;
     const EFamily f = CurrentFamily();
     if (f != EFamily::S && f != EFamily::Z) return 0.0f;
-    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    if (!z || port < 0 || port >= 64) return 0.0f;
-    return z->portBrightCoef[port];
+    // The Z record carries no per-port brightness coefficients.
+    (void)id;
+    (void)port;
+    return 0.0f;
 }
 
 // ------------------------------------------------------------- Z only
@@ -416,36 +425,46 @@ Z_FIELD(GetLowLatencyBoard, uint8_t, lowLatencyBoard, 0)
 Z_FIELD(GetVSyncMultiFreq, uint8_t, vsyncMultiFreq, 0)
 Z_FIELD(GetVSyncMultiWay, uint8_t, vsyncMultiWay, 0)
 Z_FIELD(GetVSyncMultiFlag, uint8_t, vsyncMultiFlag, 0)
-Z_FIELD(GetInternalVsyncFreq, uint32_t, internalVsyncFreq, 0)
 Z_FIELD(GetVirtualPixState, uint8_t, virtualPixState, 0)
 Z_FIELD(GetVirtualPixTrace, uint8_t, virtualPixTrace, 1)
-Z_FIELD(GetVirtualPixRowOffset, int, virtualPixRowOffset, 0)
-Z_FIELD(GetVirtualPixColOffset, int, virtualPixColOffset, 0)
 Z_FIELD(GetVirtualPixExtend, uint8_t, virtualPixExtend, 0)
 Z_FIELD(GetCurVSyncLock, uint8_t, vsyncLock, 0)
-Z_FIELD(GetIsSupport5GNetPort, bool, support.netPort5G, 0)
-Z_FIELD(GetGostravinchangeStatus, uint8_t, relayStatus, 0)
-Z_FIELD(IsSupportColorTempFlag, bool, support.colorTempFlag, 0)
+Z_FIELD(GetIsSupport5GNetPort, bool, supports5GNetPort, 0)
+Z_FIELD(GetGostravinchangeStatus, uint8_t, gostravinChange, 0)
+Z_FIELD(IsSupportColorTempFlag, bool, supportsColorTempFlag, 0)
 #undef Z_FIELD
+
+// The Z record carries none of these three values.
+uint32_t CSenderData::GetInternalVsyncFreq(unsigned int) const {
+    return 0;
+}
+int CSenderData::GetVirtualPixRowOffset(unsigned int) const {
+    return 0;
+}
+int CSenderData::GetVirtualPixColOffset(unsigned int) const {
+    return 0;
+}
 
 bool CSenderData::IsGestrinSupportColorGamut(unsigned int id) const {
     STORE_LOCK;
-    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    return z && (z->senderType == 54 || z->senderType == 21) && z->support.colorGamut != 0;
+    // The Z record carries no colour-gamut support flag.
+    (void)id;
+    return false;
 }
 
 uint32_t CSenderData::GetLowDelayWidth(unsigned int id) const {
     STORE_LOCK;
     if (CurrentFamily() != EFamily::Z) return 0;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    return z ? z->lowDelayWidth : 0xFFFFFFFFu;
+    // The Z record carries no low-delay width.
+    return z ? 0u : 0xFFFFFFFFu;
 }
 
 uint8_t CSenderData::GetTestModeSignalRate(unsigned int id) const {
     STORE_LOCK;
     if (CurrentFamily() != EFamily::Z) return 60;
     if (const SNewSenderCardInfo* z = GetNewSenderInfoById(id)) {
-        switch (z->testModeSignalRate) {
+        switch (z->selfFrameRate) {
             case 1:
                 return 30;
             case 2:
@@ -469,12 +488,12 @@ bool CSenderData::IsTModeEnable(unsigned int id) const {
     if (!z || z->senderType > 63) return false;
     static const int kAlways[] = {27, 28, 29, 37};
     static const int kFirstByte[] = {16, 24, 31, 63};
-    static const int kSecondByte[] = {17, 36};
-    const int t = z->senderType;
-    const bool qualifies = OneOf(t, kAlways) || (OneOf(t, kFirstByte) && z->support.tMode) ||
-                           (OneOf(t, kSecondByte) && z->support.tMode2);
+    // Types 17 and 36 would need a second T-mode support flag, which the Z
+    // record does not carry.
+    const int t = int(z->senderType);
+    const bool qualifies = OneOf(t, kAlways) || (OneOf(t, kFirstByte) && z->supportsTMode);
     if (!qualifies || CurrentFamily() != EFamily::Z) return false;
-    return z->testModeSignalRate == 1 || z->testModeSignalRate == 2;
+    return z->selfFrameRate == 1 || z->selfFrameRate == 2;
 }
 
 // ------------------------------------------------------------- V only
@@ -536,18 +555,18 @@ bool CSenderData::GetSenderColorTemp(unsigned int id, SHwColorTemp& out) const {
     if (const SSenderCardInfo* s = CurS(id)) {
         const int h = s->colorTemp[0], l = s->colorTemp[1];
         out.colorTemp = h == 255 && l == 255 ? 6500 : h == 0 && l == 0 ? 0 : uint16_t(h * 256 + l);
-        out.gainR = s->colorTempGain[0];
-        out.gainG = s->colorTempGain[1];
-        out.gainB = s->colorTempGain[2];
+        // The S record carries no colour-temperature gains.
+        out.gainR = out.gainG = out.gainB = 0;
         return true;
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {
-        out.colorTemp = z->colorTemp;
-        out.gainR = uint8_t(RoundHalfAway(double(z->colorTempGain[0]) * 255.0));
-        out.gainG = uint8_t(RoundHalfAway(double(z->colorTempGain[1]) * 255.0));
-        out.gainB = uint8_t(RoundHalfAway(double(z->colorTempGain[2]) * 255.0));
-        if (z->support.colorTempFlag)
-            out.tempFlag = z->colorTempFlag != 0 || z->colorTemp >= 2000 ? z->colorTempFlag : 1;
+        out.colorTemp = z->colorTemperature;
+        out.gainR = uint8_t(RoundHalfAway(double(z->colorTempGains[0]) * 255.0));
+        out.gainG = uint8_t(RoundHalfAway(double(z->colorTempGains[1]) * 255.0));
+        out.gainB = uint8_t(RoundHalfAway(double(z->colorTempGains[2]) * 255.0));
+        // The Z record carries no colour-temperature flag byte: the flag
+        // follows from the temperature alone.
+        if (z->supportsColorTempFlag) out.tempFlag = z->colorTemperature >= 2000 ? 0 : 1;
         return true;
     }
     if (const SVScreenGroupInfo* g = CurGroup(id)) {
@@ -564,16 +583,21 @@ bool CSenderData::GetSenderColorTemp(unsigned int id, SHwColorTemp& out) const {
 bool CSenderData::GetPictureAdjustParam(unsigned int id, SHwPictureAdjust& out) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    auto stored = [&](const auto* r) {
-        out.bEnable = r->picAdjEnable;
-        out.hue = r->hue;
-        out.saturation = r->saturation;
-        out.brightComp = r->brightComp;
-        out.contrast = r->contrast;
+    if (CurS(id)) {
+        // The S record carries no picture adjustment.
+        out = SHwPictureAdjust();
         return true;
-    };
-    if (const SSenderCardInfo* s = CurS(id)) return stored(s);
-    if (const SNewSenderCardInfo* z = CurZ(id)) return stored(z);
+    }
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        // The mode byte, then hue, saturation, brightness compensation and
+        // contrast as the sender sent them.
+        out.bEnable = z->pictureMode;
+        std::memcpy(&out.hue, z->pictureAdjust[0], 4);
+        std::memcpy(&out.saturation, z->pictureAdjust[1], 4);
+        std::memcpy(&out.brightComp, z->pictureAdjust[2], 4);
+        std::memcpy(&out.contrast, z->pictureAdjust[3], 4);
+        return true;
+    }
     if (const SVScreenGroupInfo* g = CurGroup(id)) {
         out.bEnable = 1;
         out.hue = float(g->hue) / 1024.0f;
@@ -593,18 +617,27 @@ bool PickLxy(const SHwLXY (&colors)[4], int type, SHwLXY* out) {
     return true;
 }
 
+// Four groups of luminance, x and y as the sender sent them.
+bool PickLxy(const uint8_t (&groups)[4][12], int type, SHwLXY* out) {
+    if (!out || type < 0 || type > 3) return false;
+    std::memcpy(&out->lumi, &groups[type][0], 4);
+    std::memcpy(&out->x, &groups[type][4], 4);
+    std::memcpy(&out->y, &groups[type][8], 4);
+    return true;
+}
+
 }  // namespace
 
 bool CSenderData::GetCaliPreRGBWLxy(unsigned int id, int type, SHwLXY* out) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return PickLxy(z->preCali, type, out);
+    if (const SNewSenderCardInfo* z = CurZ(id)) return PickLxy(z->rgbwBeforeCali, type, out);
     if (const SVScreenGroupInfo* g = CurGroup(id)) return PickLxy(g->preCali, type, out);
     return false;
 }
 
 bool CSenderData::GetAfterCaliRGBWLxy(unsigned int id, int type, SHwLXY* out) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return PickLxy(z->afterCali, type, out);
+    if (const SNewSenderCardInfo* z = CurZ(id)) return PickLxy(z->rgbwAfterCali, type, out);
     if (const SVScreenGroupInfo* g = CurGroup(id)) return PickLxy(g->afterCali, type, out);
     return false;
 }
@@ -613,8 +646,10 @@ bool CSenderData::GetHDRColorSpaceCustomData(unsigned int id, float* out) const 
     if (!out) return false;
     STORE_LOCK;
     const float* src = nullptr;
-    if (const SNewSenderCardInfo* z = CurZ(id))
-        src = z->customColorSpace;
+    // The Z record carries no custom colour space: eight zeros.
+    static const float kNone[8] = {};
+    if (CurZ(id))
+        src = kNone;
     else if (const SVScreenGroupInfo* g = CurGroup(id))
         src = g->customColorSpace;
     if (!src) return false;
@@ -627,20 +662,22 @@ bool CSenderData::GetHDRColorAndBrightInfo(unsigned int id, SHwHDRColorBright& o
     if (CurrentFamily() == EFamily::V) return false;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    std::copy(std::begin(z->afterCali), std::end(z->afterCali), out.colors);
-    out.bUseDefault = z->afterCaliKnown == 0 ? 1 : 0;
+    for (int k = 0; k < 4; ++k) PickLxy(z->rgbwAfterCali, k, &out.colors[k]);
+    // The Z record carries no after-calibration known byte.
+    out.bUseDefault = 1;
     return true;
 }
 
 bool CSenderData::GetSenderDMXInfo(unsigned int id, SHwSenderDMX& out) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    if (const SSenderCardInfo* s = CurS(id)) {
-        std::memcpy(&out.s, s->dmx, sizeof(out.s));
+    // Neither record carries the DMX block.
+    if (CurS(id)) {
+        std::memset(&out.s, 0, sizeof(out.s));
         return true;
     }
-    if (const SNewSenderCardInfo* z = CurZ(id)) {
-        std::memcpy(&out.z, z->dmx, sizeof(out.z));
+    if (CurZ(id)) {
+        std::memset(&out.z, 0, sizeof(out.z));
         return true;
     }
     return false;
@@ -654,7 +691,7 @@ bool CSenderData::GetSender3DInfo(unsigned int id, SHwSender3D& out) const {
         if (f != EFamily::Z) return false;
         const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
         if (!z || z->senderType == 8 || z->senderType == 21 || z->senderType == 54 ||
-            !z->support.threeD)
+            !z->supports3D)
             return false;
     }
     if (f == EFamily::V) {
@@ -665,13 +702,15 @@ bool CSenderData::GetSender3DInfo(unsigned int id, SHwSender3D& out) const {
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    out.bEnable3D = z->enable3D != 0;
-    out.bRightFirst = z->rightFirst3D != 0;
+    // A non-zero mode is 3D on; the record carries no eye order, mode
+    // number or offsets apart from that.
+    out.bEnable3D = z->mode3D != 0;
+    out.bRightFirst = false;
     out.delayTime = z->delay3D;
-    out.mode = z->mode3D;
-    out.xOffset = z->xOffset3D;
-    out.yOffset = z->yOffset3D;
-    for (int k = 0; k < 8; ++k) out.rightEyeInputNumber[k].sourceType = z->rightEyeInput[k];
+    out.mode = 0;
+    out.xOffset = 0;
+    out.yOffset = 0;
+    for (int k = 0; k < 8; ++k) out.rightEyeInputNumber[k].sourceType = z->rightEye3D[k];
     return true;
 }
 
@@ -691,9 +730,9 @@ static bool GradingSupported(const CSenderData& store, bool isV, unsigned int id
     }
     const SNewSenderCardInfo* z = store.GetNewSenderInfoById(id);
     if (!z) return false;
-    return kind == EGrading::Cube    ? z->support.colorCube != 0
-           : kind == EGrading::Curve ? z->support.colorCurve != 0
-                                     : z->support.lut3D != 0;
+    return kind == EGrading::Cube    ? z->supportsColorCube != 0
+           : kind == EGrading::Curve ? z->supportsColorCurve != 0
+                                     : z->supports3DLUT != 0;
 }
 
 bool CSenderData::GetSenderColorCubeInfo(unsigned int id, SSender14WayColorInfo& out) const {
@@ -702,7 +741,7 @@ bool CSenderData::GetSenderColorCubeInfo(unsigned int id, SSender14WayColorInfo&
     if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Cube)) return false;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    std::memcpy(&out, z->colorCube, sizeof(out));
+    out = z->colorCubeInfo;
     return true;
 }
 
@@ -712,7 +751,8 @@ bool CSenderData::GetSenderColorCurveInfo(unsigned int id, SSenderColorCurveInfo
     if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Curve)) return false;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    std::memcpy(out.bytes, z->colorCurve, sizeof(out.bytes));
+    static_assert(sizeof(z->colorCurveInfo) == sizeof(out.bytes), "colour-curve block");
+    std::memcpy(out.bytes, &z->colorCurveInfo, sizeof(out.bytes));
     return true;
 }
 
@@ -722,7 +762,8 @@ bool CSenderData::GetSender3DLUTInfo(unsigned int id, SSenderVideo3DLUT& out) co
     if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Lut)) return false;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    std::memcpy(out.bytes, z->lut3D, sizeof(out.bytes));
+    // The record does not keep the table's bytes.
+    out = SSenderVideo3DLUT();
     return true;
 }
 
@@ -738,10 +779,11 @@ bool CSenderData::GetPeakBrightnessCoef(unsigned int id, SHWPeakBrightnessCoefTa
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    out.bSharpen = z->dynBrightSharpen;
-    out.bEnable = z->dynBrightEnable;
-    out.strength = z->dynBrightStrength / 2;
-    for (int k = 0; k < 4; ++k) out.adjCoef[k] = float(z->dynBrightAdjCoef[k]);
+    // Only the switch is in the record; no sharpen byte, strength or coefficients.
+    out.bSharpen = 0;
+    out.bEnable = z->dynamicBrightnessEnabled ? 1 : 0;
+    out.strength = 0;
+    for (float& c : out.adjCoef) c = 0.0f;
     return true;
 }
 
@@ -762,8 +804,8 @@ bool CSenderData::GetInputAudio(unsigned int id, SSignalPosInfo& out) const {
         return true;
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    if (!z || (z->senderType == 59 && !z->support.audio)) return false;
-    out.sourceType = z->audioInput;
+    if (!z || (z->senderType == 59 && !z->supportsInputAudio)) return false;
+    out.sourceType = z->inputAudio;
     return true;
 }
 
@@ -818,7 +860,7 @@ bool CSenderData::IsSupportHDR(unsigned int id) const {
     STORE_LOCK;
     static const int kModels[] = {17, 35, 36, 44, 46, 53, 62, 68, 73};
     if (const SNewSenderCardInfo* z = CurZ(id))
-        return z->support.hdr != 0 && OneOf(z->senderType, kModels);
+        return z->supportsHDR != 0 && OneOf(z->senderType, kModels);
     if (const SProcessorVInfo* v = CurV(id)) return v->support.hdr != 0;
     return false;
 }
@@ -827,14 +869,14 @@ bool CSenderData::IsSupportExactColor(unsigned int id) const {
     STORE_LOCK;
     static const int kModels[] = {35, 44, 46, 50, 51, 53, 59, 61, 62, 63, 65, 66, 68, 69, 73};
     if (const SNewSenderCardInfo* z = CurZ(id))
-        return z->support.exactColor != 0 && OneOf(z->senderType, kModels);
+        return z->supportsExactColor != 0 && OneOf(z->senderType, kModels);
     if (const SProcessorVInfo* v = CurV(id)) return v->support.exactColor != 0;
     return false;
 }
 
 bool CSenderData::IsSupportNew3D(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->support.new3D != 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->supportsNew3D != 0;
     if (const SProcessorVInfo* v = CurV(id)) {
         const uint32_t t = uint32_t(v->processorType);
         if ((t == SENDER_TYPE_YALLORIN || t == SENDER_TYPE_LORVENNE_PRO) && v->deviceMode != 0)

@@ -14,9 +14,9 @@ namespace {
 
 #define STORE_LOCK CDeviceManagerLock storeLock(DevlogicDeviceManager())
 
-template <typename T, size_t N>
-bool OneOf(T value, const T (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+template <typename T, typename U, size_t N>
+bool OneOf(T value, const U (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), static_cast<U>(value)) != std::end(list);
 }
 
 bool IsType(const SProcessorVInfo* v, uint32_t type) {
@@ -41,41 +41,40 @@ bool IsType(const SProcessorVInfo* v, uint32_t type) {
         return false;                                    \
     }
 
-ZV_SUPPORT(IsSupportSharpenAdjust, z->support.sharpen != 0, v->support.sharpen != 0, true)
-ZV_SUPPORT(IsSupportDynamicBrightness, z->support.dynamicBrightness != 0, v->support.sharpen != 0,
+ZV_SUPPORT(IsSupportSharpenAdjust, z->supportsSharpenAdjust != 0, v->support.sharpen != 0, true)
+ZV_SUPPORT(IsSupportDynamicBrightness, z->supportsDynamicBrightness != 0, v->support.sharpen != 0,
            true)
 ZV_SUPPORT(IsSupportHLG,
-           z->support.hlg != 0 &&
+           z->supportsHLG != 0 &&
                (z->senderType == 35 || z->senderType == 44 || z->senderType == 53),
            v->support.hdr != 0, false)
 ZV_SUPPORT(IsSupport3D,
-           z->support.threeD != 0 && z->senderType != 8 && z->senderType != 21 &&
-               z->senderType != 54,
+           z->supports3D != 0 && z->senderType != 8 && z->senderType != 21 && z->senderType != 54,
            false, false)
-ZV_SUPPORT(IsSupport10BitAnd12Bit, z->support.videoBit != 0,
+ZV_SUPPORT(IsSupport10BitAnd12Bit, z->supports10And12Bit != 0,
            v->support.videoBit != 0 && uint32_t(v->processorType) != SENDER_TYPE_QUARRIN, false)
-ZV_SUPPORT(IsSupportFixFrame, z->support.fixFrame != 0, false, false)
-ZV_SUPPORT(IsSupportLowLatencyBoard, z->support.lowLatencyBoard != 0, false, true)
+ZV_SUPPORT(IsSupportFixFrame, z->supportsFixFrame != 0, false, false)
+ZV_SUPPORT(IsSupportLowLatencyBoard, z->supportsLowLatencyBoard != 0, false, true)
 ZV_SUPPORT(IsSupportSceneCycle, false, v->support.sceneCycle != 0, false)
 ZV_SUPPORT(IsSupportSignalLowDelay, false, v->support.signalLowDelay != 0, true)
 ZV_SUPPORT(IsSupportZeroFrameDelay, false, v->support.zeroFrameDelay != 0, true)
 ZV_SUPPORT(IsSupportEDIDColorSpace, false, v->support.edidColorSpace != 0, false)
 ZV_SUPPORT(IsSupportPartRefactory, false, v->support.partialReset != 0, false)
 ZV_SUPPORT(IsSupportFadeSwitch, false, v->support.fadeSwitch != 0, false)
-ZV_SUPPORT(IsSupportVirtualPix, z->support.virtualPix != 0, false, true)
-ZV_SUPPORT(IsSupportVirtualPixOffset, z->support.virtualPixOffset != 0, false, true)
-ZV_SUPPORT(IsSupportVirtualPixTrace, z->support.virtualPixTrace != 0, false, true)
+ZV_SUPPORT(IsSupportVirtualPix, z->supportsVirtualPix != 0, false, true)
+ZV_SUPPORT(IsSupportVirtualPixOffset, z->supportsVirtualPixOffset != 0, false, true)
+ZV_SUPPORT(IsSupportVirtualPixTrace, z->supportsVirtualPixTrace != 0, false, true)
 ZV_SUPPORT(IsSupportWorkMode, false, IsType(v, SENDER_TYPE_YALLORIN), true)
 ZV_SUPPORT(IsSupportFiberWorkMode, false, IsType(v, SENDER_TYPE_YALLORIN), true)
 ZV_SUPPORT(IsSupportHDMIOutput, false, IsType(v, SENDER_TYPE_YALLORIN), true)
 ZV_SUPPORT(IsSupportHotBackup, false,
            IsType(v, SENDER_TYPE_ULVESTRA) || IsType(v, SENDER_TYPE_YALLORIN), true)
 ZV_SUPPORT(IsSupportSplitNetPort,
-           z->support.splitNetPort != 0 &&
+           z->supportsSplitNetPort != 0 &&
                (z->senderType == 53 || z->senderType == 62 || z->senderType == 73),
            false, false)
 ZV_SUPPORT(IsSupportSelectMultiFreq,
-           z->support.selectFrequency != 0 && z->senderType != 50 && z->senderType != 59,
+           z->supportsSelectMultiFreq != 0 && z->senderType != 50 && z->senderType != 59,
            IsType(v, SENDER_TYPE_YALLORIN) || v->support.selectFrequency != 0, false)
 #undef ZV_SUPPORT
 
@@ -90,21 +89,22 @@ ZV_SUPPORT(IsSupportSelectMultiFreq,
             return (vExpr);                                       \
         }                                                         \
         const SNewSenderCardInfo* z = GetNewSenderInfoById(id);   \
-        return z && z->support.field != 0;                        \
+        return z && z->field != 0;                                \
     }
 
-ZLIST_SUPPORT(IsSupportColorCube, colorCube, v && v->support.colorCube != 0, true)
-ZLIST_SUPPORT(IsSupportColorCurve, colorCurve, v && v->support.colorCurve != 0, true)
-ZLIST_SUPPORT(IsSupport3DLUT, lut3D, v && v->support.lut3D != 0, true)
-ZLIST_SUPPORT(IsSupportFrameRemapping, frameRemap, v && v->support.frameRemap != 0, true)
-ZLIST_SUPPORT(IsSupportGenLock, genlock, ((void)v, true), false)
-ZLIST_SUPPORT(IsSupportXYOffset, xyOffset, ((void)v, true), false)
+ZLIST_SUPPORT(IsSupportColorCube, supportsColorCube, v && v->support.colorCube != 0, true)
+ZLIST_SUPPORT(IsSupportColorCurve, supportsColorCurve, v && v->support.colorCurve != 0, true)
+ZLIST_SUPPORT(IsSupport3DLUT, supports3DLUT, v && v->support.lut3D != 0, true)
+ZLIST_SUPPORT(IsSupportFrameRemapping, supportsFrameRemapping, v && v->support.frameRemap != 0,
+              true)
+ZLIST_SUPPORT(IsSupportGenLock, supportsGenLock, ((void)v, true), false)
+ZLIST_SUPPORT(IsSupportXYOffset, supportsXYOffset, ((void)v, true), false)
 #undef ZLIST_SUPPORT
 
 bool CSenderData::IsSupportDeseam(unsigned int id) const {
     STORE_LOCK;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    return z && z->support.deSeam != 0;
+    return z && z->supportsDeseam != 0;
 }
 
 bool CSenderData::IsSupportSaveProject(unsigned int id) const {
@@ -113,7 +113,7 @@ bool CSenderData::IsSupportSaveProject(unsigned int id) const {
     if (FromMonitor(id, false, copy, m)) return m && m->bSupportSaveProject;
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id))
-        return z->support.saveProject[0] != 0 && z->support.saveProject[1] != 0;
+        return z->projectAreaStart != 0 && z->projectAreaSize != 0;
     if (const SProcessorVInfo* v = CurV(id)) return v->support.saveProject != 0;
     return false;
 }
@@ -121,7 +121,8 @@ bool CSenderData::IsSupportSaveProject(unsigned int id) const {
 bool CSenderData::IsSupportBetterGray(unsigned int id) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    if (const SSenderCardInfo* s = CurS(id)) return (s->featureFlags & 0x18) == 0x18;
+    // The S record carries no better-grey support byte.
+    if (CurS(id)) return false;
     if (CurZ(id)) return true;
     if (const SProcessorVInfo* v = CurV(id)) return v->support.videoOutput == 0;
     return false;
@@ -142,7 +143,7 @@ bool CSenderData::IsSupportSplitLine(unsigned int id) const {
     STORE_LOCK;
     static const int kZModels[] = {35, 44, 46, 51, 66, 68, 69};
     if (const SNewSenderCardInfo* z = CurZ(id))
-        return z->support.splitLine != 0 && OneOf(z->senderType, kZModels);
+        return z->supportsSplitLine != 0 && OneOf(z->senderType, kZModels);
     if (const SProcessorVInfo* v = CurV(id)) {
         static const uint32_t kVModels[] = {
             SENDER_TYPE_YARROWIN,  SENDER_TYPE_XANTREL,  SENDER_TYPE_XANTREL_7U,
@@ -176,9 +177,9 @@ bool CSenderData::IsSupportVSyncMultiFreq(unsigned int id) const {
     if (const SNewSenderCardInfo* z = CurZ(id)) {
         static const int kByteOnly[] = {17, 27, 35, 36, 37, 44, 66, 68, 69};
         static const int kWith5G[] = {53, 62, 73};
-        if (OneOf(z->senderType, kByteOnly)) return z->support.vsyncMulti != 0;
+        if (OneOf(z->senderType, kByteOnly)) return z->supportsVSyncMultiFreq != 0;
         if (OneOf(z->senderType, kWith5G))
-            return z->support.vsyncMulti != 0 && z->support.netPort5G != 0;
+            return z->supportsVSyncMultiFreq != 0 && z->supports5GNetPort != 0;
         return false;
     }
     if (const SProcessorVInfo* v = CurV(id)) {
@@ -202,7 +203,7 @@ bool CSenderData::IsSupportBanPortOutput(unsigned int id) const {
 
 bool CSenderData::IsSupportInputRange(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->support.inputRange != 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->supportsInputRange != 0;
     if (CurrentFamily() != EFamily::V) return false;
     const SProcessorVInfo* v = GetProcessorVinfoById(id);
     if (!v) return true;
@@ -311,7 +312,7 @@ bool CSenderData::IsSupportNetControl(unsigned int id) const {
         if (CurrentFamily() == EFamily::Z) {
             const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
             if (!z) return false;
-            if (z->senderType == 51) return z->support.netControl != 0;
+            if (z->senderType == 51) return z->supportsNetControl != 0;
         }
     }
     CSenderSupport::SetSenderIndex(id);

@@ -9,6 +9,8 @@
 
 #include "HwCommonDef.h"
 #include "HwSenderInfo.h"
+#include "ProcessorSDefine.h"
+#include "ProcessorZDefine.h"
 #include "Monitor/MonitorCommonDef.h"
 #include "SenderParam.h"
 
@@ -123,17 +125,7 @@ struct SHWPeakBrightnessCoefTable {
     float adjCoef[4] = {};
 };
 
-// 14-way colour cube of a Z sender: 392 bytes, copied whole.
-struct SSender14WayColorBlock {
-    int32_t values[3] = {};
-    uint16_t params[6] = {};
-    uint16_t entries[12][3] = {};
-};
-
-struct SSender14WayColorInfo {
-    int32_t header[2] = {};
-    SSender14WayColorBlock blocks[4];
-};
+// The 14-way colour cube of a Z sender is the engine's SSender14WayColorInfo.
 static_assert(sizeof(SSender14WayColorInfo) == 392, "colour cube block");
 
 struct SSenderColorCurveInfo {

@@ -455,7 +455,7 @@ void CSenderSupport::SetToSelvadon() {
     if (g_pSenderData && g_pRuntimeData) {
         const unsigned id = g_pRuntimeData->GetSenderIDbyIndex(int(m_curSenderIndex), false);
         const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id);
-        m_bNetControl = z && z->support.netControl != 0;
+        m_bNetControl = z && z->supportsNetControl != 0;
     }
     m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
 }

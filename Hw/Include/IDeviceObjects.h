@@ -5,17 +5,38 @@
 #include <cstdint>
 
 #include "HwSenderInfo.h"
+#include "ProcessorSDefine.h"
+#include "ProcessorZDefine.h"
 
-// Family views of the processor information; the leading slots, in their
-// order, that the logic layer calls. Records stay owned by the engine unless
-// a slot says otherwise.
+// The part of a port of a sender that its output drives.
+struct SPortArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// S view of the processor information (sending cards and play boxes).
 class IProcessorSInfo {
 public:
     virtual SSenderCardInfo* GetSenderSInfoByIndex(int index) = 0;
     virtual SSenderCardInfo* GetSenderSInfoByID(unsigned int id) = 0;
+    virtual int GetProcessorCount() = 0;
+    virtual bool GetSenderTypeName(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool GetSenderTypeVersionDesp(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool IsEnableBetterGray(unsigned int id) = 0;
+    virtual int GetRealTimeBright(unsigned int id) = 0;
+    virtual float GetBrightness(unsigned int id) = 0;
+    virtual bool IsColorTempEnabled(unsigned int id) = 0;
+    virtual int GetColorTempture(unsigned int id) = 0;
+    virtual SSenderTypeVersion GetSenderTypeVersion(unsigned int id) = 0;
+    virtual double GetPortUsePercent(unsigned int id, int width, int height) = 0;
+    virtual bool IsLayoutMapFromProcessor(unsigned int id) = 0;
+    virtual SPortArea GetPortArea(unsigned int id, int port) = 0;
+    virtual bool IsScreenLocked(unsigned int id) = 0;
 
 protected:
-    virtual ~IProcessorSInfo() = default;
+    ~IProcessorSInfo() = default;
 };
 class IProcessorZInfo {
 public:
@@ -25,6 +46,23 @@ public:
     virtual int GetPortCountByIndex(int index) = 0;
     virtual bool IsPortConnectRcvsByIndex(int index, int port) = 0;
     virtual bool IsPortConnectRcvsByID(unsigned int id, int port) = 0;
+    virtual bool GetSenderName(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool GetSenderTypeName(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool GetSenderTypeNameCString(unsigned int id, uint8_t type, char* buffer,
+                                          int& length) = 0;
+    virtual bool GetSenderTypeVersionDesp(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool GetSenderTypeVersionDespNoSenderName(unsigned int id, char* buffer,
+                                                      int& length) = 0;
+    virtual bool IsSupportDP(unsigned int value) = 0;
+    virtual uint8_t GetRealTimeBright(unsigned int id) = 0;
+    virtual bool IsColorTempEnabled(unsigned int id) = 0;
+    virtual int GetColorTempture(unsigned int id) = 0;
+    virtual int GetTestMode(unsigned int id) = 0;
+    virtual double GetPortUsePercent(unsigned int id, int width, int height) = 0;
+    virtual bool IsLayoutMapFromProcessor(unsigned int id) = 0;
+    virtual SPortArea GetPortArea(unsigned int id, int port) = 0;
+    virtual bool IsScreenLocked(unsigned int id) = 0;
+    virtual bool IsEnableBetterGray(unsigned int id) = 0;
 
 protected:
     virtual ~IProcessorZInfo() = default;
@@ -47,15 +85,40 @@ protected:
     ~IProcessorVInfo() = default;
 };
 
+// The processor information of a set, one face for every processor class.
+// The destructor and the three operations after it lead the slots that the
+// information objects add; the engine core deletes and prunes through them.
 class IProcessorInfo {
 public:
     virtual IProcessorSInfo* GetProcessorSInfo() = 0;
     virtual IProcessorZInfo* GetProcessorZInfo() = 0;
     virtual IProcessorVInfo* GetProcessorVInfo() = 0;
-    virtual bool IsPortConnectRcvsByID(uint32_t sender, uint8_t port) = 0;
     virtual void DeleteAllProcessorInfo() = 0;
+    virtual bool IsConnectedByIndex(int index) = 0;
+    virtual bool IsConnectedByID(unsigned int id) = 0;
+    virtual bool IsLayoutMapFromProcessor(unsigned int id) = 0;
     virtual int GetProcessorCount() = 0;
+    virtual int GetMaxPortCount() = 0;
+    virtual int GetPortCountByIndex(int index, bool all) = 0;
+    virtual int GetPortCountByID(unsigned int id) = 0;
+    virtual bool IsPortConnectRcvsByIndex(int index, int port) = 0;
+    virtual double GetPortUsePercent(unsigned int id, int width, int height) = 0;
+    virtual bool GetSenderTypeName(unsigned int id, char* buffer, int& length) = 0;
+    virtual bool GetSenderTypeVersionDesp(unsigned int id, char* buffer, int& length) = 0;
+    virtual SPortArea GetPortArea(unsigned int id, int port) = 0;
+    virtual bool GetPlayboxIsUSBConnected() = 0;
+    virtual bool GetPlayBoxSerial(char* buffer, int size) = 0;
+    virtual bool GetPlayBoxIPAddr(char* buffer, int size) = 0;
+    virtual bool GetPlayBoxType(char* buffer, int size) = 0;
+    virtual bool GetPlayBoxName(char* buffer, int size) = 0;
+    virtual bool GetPlayBoxVersion(char* buffer, int size) = 0;
+    virtual unsigned int GetPlayBoxVersion() = 0;
+    virtual int GetPlayBoxPortCount() = 0;
+
     virtual ~IProcessorInfo() = default;
+    virtual int GetIndexByID(unsigned int id) = 0;
+    virtual unsigned int GetIDByIndex(int index) = 0;
+    virtual bool IsPortConnectRcvsByID(unsigned int id, int port) = 0;
 };
 
 // Leading fields of the records the information holder prunes by, then the
@@ -116,12 +179,21 @@ public:
 };
 
 class IProcessorSOP {
+public:
+    virtual uint32_t DetectAllProcessor(SSDetectPrcParam& param) = 0;
+    virtual uint32_t DetectOneProcessor(unsigned int id) = 0;
+
 protected:
-    virtual ~IProcessorSOP() = default;
+    ~IProcessorSOP() = default;
 };
 class IProcessorZOP {
+public:
+    virtual bool IsProgressFinished() = 0;
+    virtual uint32_t DetectAllProcessor(SZDetectPrcParam& param) = 0;
+    virtual uint32_t DetectOneProcessor(unsigned int id, SZDetectSpecialInfo& info) = 0;
+
 protected:
-    virtual ~IProcessorZOP() = default;
+    ~IProcessorZOP() = default;
 };
 class IProcessorVOP {
 protected:
@@ -129,24 +201,26 @@ protected:
 };
 class IProcessorSUpgrade {
 protected:
-    virtual ~IProcessorSUpgrade() = default;
+    ~IProcessorSUpgrade() = default;
 };
 class IProcessorZUpgrade {
 protected:
-    virtual ~IProcessorZUpgrade() = default;
+    ~IProcessorZUpgrade() = default;
 };
 class IProcessorVUpgrade {
 protected:
     virtual ~IProcessorVUpgrade() = default;
 };
 
+// The processor operations of a set; the destructor follows the face's own
+// slots, as the operation objects add theirs after it.
 class IProcessorOP {
 public:
     virtual IProcessorSOP* GetProcessorSOP() = 0;
-    virtual IProcessorSUpgrade* GetProcessorSUpgrade() = 0;
     virtual IProcessorZOP* GetProcessorZOP() = 0;
-    virtual IProcessorZUpgrade* GetProcessorZUpgrade() = 0;
     virtual IProcessorVOP* GetProcessorVOP() = 0;
+    virtual IProcessorSUpgrade* GetProcessorSUpgrade() = 0;
+    virtual IProcessorZUpgrade* GetProcessorZUpgrade() = 0;
     virtual IProcessorVUpgrade* GetProcessorVUpgrade() = 0;
     virtual uint32_t DetectAllProcessorNormal(bool clear) = 0;
     virtual uint32_t DetectOneProcessorNormal(unsigned int id) = 0;

@@ -10,7 +10,6 @@ CDeviceInfo::CDeviceInfo(SCreateSetInfo& info)
       m_prcType(int32_t(info.prcType)),
       m_pPlayBoxInfo(info.pPlayBoxInfo),
       m_pProcessorInfo(nullptr) {
-    info.pPlayBoxInfo = nullptr;  // ownership taken
     if (!info.bEnableStarNet) {
         if (m_cnntType == enCnntTCPStarNet) m_cnntType = enCnntTCPCascade;
         if (m_cnntType == enCnntUDPStarNet) m_cnntType = enCnntUDPCascade;
@@ -20,6 +19,8 @@ CDeviceInfo::CDeviceInfo(SCreateSetInfo& info)
     m_pReceiverInfo = f->CreateReceiverInfo();
     m_pFuncCardInfo = f->CreateFuncCardInfo();
     m_pFiberSRInfo = f->CreateFiberSRInfo();
+    // Ownership taken; the processor information borrows the record.
+    info.pPlayBoxInfo = nullptr;
 }
 
 CDeviceInfo::~CDeviceInfo() {

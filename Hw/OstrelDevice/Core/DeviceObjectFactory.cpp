@@ -20,10 +20,24 @@ public:
     bool UnpackFrameHeader(CSendCmdReceiveData*) override { return false; }
 };
 
+// An S view that knows no sender.
 class CEmptySInfo final : public IProcessorSInfo {
 public:
     SSenderCardInfo* GetSenderSInfoByIndex(int) override { return nullptr; }
     SSenderCardInfo* GetSenderSInfoByID(unsigned int) override { return nullptr; }
+    int GetProcessorCount() override { return 0; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    bool IsEnableBetterGray(unsigned int) override { return false; }
+    int GetRealTimeBright(unsigned int) override { return 0; }
+    float GetBrightness(unsigned int) override { return 0.0f; }
+    bool IsColorTempEnabled(unsigned int) override { return false; }
+    int GetColorTempture(unsigned int) override { return 0; }
+    SSenderTypeVersion GetSenderTypeVersion(unsigned int) override { return {}; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool IsScreenLocked(unsigned int) override { return false; }
 };
 class CEmptyZInfo final : public IProcessorZInfo {
 public:
@@ -33,6 +47,21 @@ public:
     int GetPortCountByIndex(int) override { return 0; }
     bool IsPortConnectRcvsByIndex(int, int) override { return false; }
     bool IsPortConnectRcvsByID(unsigned int, int) override { return false; }
+    bool GetSenderName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeNameCString(unsigned int, uint8_t, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDespNoSenderName(unsigned int, char*, int&) override { return false; }
+    bool IsSupportDP(unsigned int) override { return false; }
+    uint8_t GetRealTimeBright(unsigned int) override { return 0; }
+    bool IsColorTempEnabled(unsigned int) override { return false; }
+    int GetColorTempture(unsigned int) override { return 0; }
+    int GetTestMode(unsigned int) override { return 0; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool IsScreenLocked(unsigned int) override { return false; }
+    bool IsEnableBetterGray(unsigned int) override { return false; }
 };
 class CEmptyVInfo final : public IProcessorVInfo {
 public:
@@ -53,9 +82,30 @@ public:
     IProcessorSInfo* GetProcessorSInfo() override { return m_class == 1 ? &m_s : nullptr; }
     IProcessorZInfo* GetProcessorZInfo() override { return m_class == 2 ? &m_z : nullptr; }
     IProcessorVInfo* GetProcessorVInfo() override { return m_class == 4 ? &m_v : nullptr; }
-    bool IsPortConnectRcvsByID(uint32_t, uint8_t) override { return false; }
     void DeleteAllProcessorInfo() override {}
+    bool IsConnectedByIndex(int) override { return false; }
+    bool IsConnectedByID(unsigned int) override { return false; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
     int GetProcessorCount() override { return 0; }
+    int GetMaxPortCount() override { return 0; }
+    int GetPortCountByIndex(int, bool) override { return 0; }
+    int GetPortCountByID(unsigned int) override { return 0; }
+    bool IsPortConnectRcvsByIndex(int, int) override { return false; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool GetPlayboxIsUSBConnected() override { return false; }
+    bool GetPlayBoxSerial(char*, int) override { return false; }
+    bool GetPlayBoxIPAddr(char*, int) override { return false; }
+    bool GetPlayBoxType(char*, int) override { return false; }
+    bool GetPlayBoxName(char*, int) override { return false; }
+    bool GetPlayBoxVersion(char*, int) override { return false; }
+    unsigned int GetPlayBoxVersion() override { return 0; }
+    int GetPlayBoxPortCount() override { return 0; }
+    int GetIndexByID(unsigned int) override { return 0; }
+    unsigned int GetIDByIndex(int) override { return 0; }
+    bool IsPortConnectRcvsByID(unsigned int, int) override { return false; }
 
 private:
     int m_class;

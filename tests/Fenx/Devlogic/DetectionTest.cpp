@@ -20,7 +20,7 @@ protected:
         CFakeDeviceSet& s = Set(enSenderZ, int(ids.size()));
         for (unsigned id : ids) {
             SNewSenderCardInfo r = ZRecord(id, 16);
-            r.outPortCount = 8;
+            r.outputPortCount = 8;
             s.prc.z.records.push_back(r);
         }
         return s;
@@ -75,10 +75,10 @@ TEST_F(Detection, FullDetectionFillsTheProject) {
 TEST_F(Detection, OneSenderAndTheTargetList) {
     CFakeDeviceSet& set = ZSet({0, 1});
     ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
-    set.prc.z.records[1].outPortCount = 4;
+    set.prc.z.records[1].outputPortCount = 4;
     EXPECT_EQ(g_pSenderLogic->DetectOneSender(1), 0u);
     EXPECT_EQ(set.op.prc.oneCalls, (std::vector<unsigned>{1}));
-    EXPECT_EQ(Store().GetNewSenderInfoById(1)->outPortCount, 4);
+    EXPECT_EQ(Store().GetNewSenderInfoById(1)->outputPortCount, 4);
 
     set.op.prc.oneResult = 0xE0830030u;
     const size_t before = set.op.prc.allCalls.size();

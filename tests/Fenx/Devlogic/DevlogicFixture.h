@@ -54,7 +54,7 @@ protected:
 };
 
 inline SNewSenderCardInfo ZRecord(unsigned id, int type) {
-    SNewSenderCardInfo r;
+    SNewSenderCardInfo r{};
     r.senderID = id;
     r.senderType = type;
     return r;

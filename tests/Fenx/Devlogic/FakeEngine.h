@@ -24,6 +24,20 @@ struct CFakeSView : IProcessorSInfo {
             if (r.senderID == id) return &r;
         return nullptr;
     }
+    int GetProcessorCount() override { return int(records.size()); }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    bool IsEnableBetterGray(unsigned int) override { return false; }
+    int GetRealTimeBright(unsigned int) override { return 0; }
+    float GetBrightness(unsigned int) override { return 0.0f; }
+    bool IsColorTempEnabled(unsigned int) override { return false; }
+    int GetColorTempture(unsigned int) override { return 0; }
+    SSenderTypeVersion GetSenderTypeVersion(unsigned int) override { return {}; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool IsScreenLocked(unsigned int) override { return false; }
+    std::set<std::pair<unsigned int, int>> connected;  // (sender ID, port)
 };
 
 struct CFakeZView : IProcessorZInfo {
@@ -47,6 +61,21 @@ struct CFakeZView : IProcessorZInfo {
             if (records[i].senderID == id) return connected.count({int(i), port}) != 0;
         return false;
     }
+    bool GetSenderName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeNameCString(unsigned int, uint8_t, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDespNoSenderName(unsigned int, char*, int&) override { return false; }
+    bool IsSupportDP(unsigned int) override { return false; }
+    uint8_t GetRealTimeBright(unsigned int) override { return 0; }
+    bool IsColorTempEnabled(unsigned int) override { return false; }
+    int GetColorTempture(unsigned int) override { return 0; }
+    int GetTestMode(unsigned int) override { return 0; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool IsScreenLocked(unsigned int) override { return false; }
+    bool IsEnableBetterGray(unsigned int) override { return false; }
 };
 
 struct CFakeVView : IProcessorVInfo {
@@ -92,9 +121,35 @@ struct CFakeProcessorInfo : IProcessorInfo {
     IProcessorVInfo* GetProcessorVInfo() override {
         return views && prcClass == enProcessorV ? &v : nullptr;
     }
-    bool IsPortConnectRcvsByID(uint32_t, uint8_t) override { return false; }
     void DeleteAllProcessorInfo() override {}
+    bool IsConnectedByIndex(int) override { return false; }
+    bool IsConnectedByID(unsigned int) override { return false; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
     int GetProcessorCount() override { return count; }
+    int GetMaxPortCount() override { return 0; }
+    int GetPortCountByIndex(int, bool) override { return 0; }
+    int GetPortCountByID(unsigned int) override { return 0; }
+    bool IsPortConnectRcvsByIndex(int, int) override { return false; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool GetPlayboxIsUSBConnected() override { return false; }
+    bool GetPlayBoxSerial(char*, int) override { return false; }
+    bool GetPlayBoxIPAddr(char*, int) override { return false; }
+    bool GetPlayBoxType(char*, int) override { return false; }
+    bool GetPlayBoxName(char*, int) override { return false; }
+    bool GetPlayBoxVersion(char*, int) override { return false; }
+    unsigned int GetPlayBoxVersion() override { return 0; }
+    int GetPlayBoxPortCount() override { return 0; }
+    int GetIndexByID(unsigned int) override { return 0; }
+    unsigned int GetIDByIndex(int) override { return 0; }
+    // S ports report the ones the test names; Z ports ask the Z view.
+    bool IsPortConnectRcvsByID(unsigned int id, int port) override {
+        if (prcClass == enSenderS) return s.connected.count({id, port}) != 0;
+        if (prcClass == enSenderZ) return z.IsPortConnectRcvsByID(id, port);
+        return false;
+    }
 };
 
 struct CFakeDeviceInfo : IDeviceInfo {

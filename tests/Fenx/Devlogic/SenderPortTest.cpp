@@ -49,8 +49,9 @@ TEST_F(SenderPort, AreasAndBound) {
     s.portAreas[2][0] = 128;
     s.portAreas[2][2] = 64;
     s.portAreas[2][3] = 32;
-    s.validPortAreaCount = 3;
+    s.portCount = 3;
     SSenderCardInfo none = SRecord(2, 7);
+    none.portCount = 0;
     none.portAreas[0][2] = 10;
     none.portAreas[0][3] = 10;
     DetectS({s, none});
@@ -58,18 +59,19 @@ TEST_F(SenderPort, AreasAndBound) {
     EXPECT_TRUE(Store().GetPortArea(1, 6).isNull());
     EXPECT_EQ(Store().GetPortOffset(1, 2), QPoint(128, 0));
     EXPECT_EQ(Store().GetSenderBound(1), QRect(QPoint(0, 0), QPoint(191, 63)));
-    EXPECT_TRUE(Store().GetSenderBound(2).isNull()) << "area count 0";
+    EXPECT_TRUE(Store().GetSenderBound(2).isNull()) << "port count 0";
 }
 
 TEST_F(SenderPort, ZPortMarks) {
     SNewSenderCardInfo z = ZRecord(1, 16);
-    z.outPortCount = 4;
-    z.portStatusWord[2] = 0x10;
+    z.outputPortCount = 4;
+    z.portValues[2] = 0x10;
     SNewSenderCardInfo other = ZRecord(2, 16);
-    other.outPortCount = 4;
-    other.portStatusWord[6] = 0x10;  // a fibre entry
+    other.outputPortCount = 4;
+    other.portValues[6] = 0x10;  // a fibre entry
     SNewSenderCardInfo backup = ZRecord(3, 44);
-    backup.portBackup = 1ull << 3 | 1ull << 39;
+    backup.portBackupSigns[0] = 1 << 3;
+    backup.portBackupSigns[4] = 1 << 7;  // port 39
     DetectZ({z, other, backup});
     EXPECT_TRUE(Store().IsPortDisable(1, 2));
     EXPECT_FALSE(Store().IsPortDisable(1, 1));
@@ -83,7 +85,7 @@ TEST_F(SenderPort, ZPortMarks) {
 
 TEST_F(SenderPort, FibreOfModel68ReadsTheExchangedStatusByte) {
     SNewSenderCardInfo z = ZRecord(1, 68);  // 20 ports after the refresh
-    z.portStatus[42] = 1;
+    z.portFlags[42] = 1;
     DetectZ({z});
     ASSERT_EQ(Store().GetPortCount(1), 20);
     EXPECT_TRUE(Store().IsOpticalFiberConnectted(1, 1)) << "index 41 reads 42";
@@ -93,10 +95,10 @@ TEST_F(SenderPort, FibreOfModel68ReadsTheExchangedStatusByte) {
 
 TEST_F(SenderPort, PortGroupsAndTheirCleanup) {
     SNewSenderCardInfo z = ZRecord(1, 16);
-    z.outPortCount = 8;
-    z.portGroups[0].portMask[0] = 0x08;  // port 3
-    z.portGroups[2].portMask[0] = 0x0C;  // ports 2 and 3
-    std::memcpy(z.portGroups[1].name, "\xD6\xD0", 2);
+    z.outputPortCount = 8;
+    z.portGroups[0].groupPortMask[0] = 0x08;  // port 3
+    z.portGroups[2].groupPortMask[0] = 0x0C;  // ports 2 and 3
+    std::memcpy(z.portGroups[1].groupData, "\xD6\xD0", 2);
     DetectZ({z});
     SHwPortGroupInfo info;
     ASSERT_TRUE(Store().GetPortGroupInfo(1, info));
@@ -116,24 +118,22 @@ TEST_F(SenderPort, PortGroupsAndTheirCleanup) {
 
 TEST_F(SenderPort, TextsOfTheFamilies) {
     SNewSenderCardInfo z = ZRecord(1, 63);
-    z.version[1] = 3;
-    z.version[0] = 0;
-    z.name[0] = char(0xFF);
+    z.version = 0x0300;
+    z.senderName[0] = char(0xFF);
     SNewSenderCardInfo named = ZRecord(2, 44);
-    named.version[1] = 3;
-    named.version[0] = 5;
-    named.dateTime[0] = 2024;
-    named.dateTime[1] = 5;
-    named.dateTime[2] = 6;
-    named.dateTime[3] = 7;
-    std::strcpy(named.name, "hall");
+    named.version = 0x0305;
+    named.senderTime.year = 2024;
+    named.senderTime.month = 5;
+    named.senderTime.day = 6;
+    named.senderTime.hour = 7;
+    std::strcpy(named.senderName, "hall");
     DetectZ({z, named});
     EXPECT_EQ(Store().GetSenderTypeName(1), QStringLiteral("Unknown Type"));
     EXPECT_EQ(Store().GetSenderTypeName(2), QStringLiteral("Corvellin"));
     EXPECT_EQ(Store().GetSenderEdition(1), QStringLiteral("3.0"));
     EXPECT_EQ(Store().GetSenderEdition(2), QStringLiteral("3.05"));
     EXPECT_EQ(Store().GetSenderName(1), QString(""));
-    EXPECT_EQ(Store().GetNewSenderInfoById(1)->name[0], 0) << "the 0xFF name is cleared";
+    EXPECT_EQ(Store().GetNewSenderInfoById(1)->senderName[0], 0) << "the 0xFF name is cleared";
     EXPECT_EQ(Store().GetSenderName(2), QStringLiteral("hall"));
     EXPECT_EQ(Store().GetSenderTime(1), QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)));
     EXPECT_EQ(Store().GetSenderTime(2), QDateTime(QDate(2024, 5, 6), QTime(7, 0, 0)));
@@ -143,14 +143,12 @@ TEST_F(SenderPort, TextsOfTheFamilies) {
     s.fpgaVersionMinor = 7;
     s.armVersionMajor = 1;
     s.armVersionMinor = 3;
-    s.inputFlags = 0x4;  // signal, not DVI
     s.inputWidth = 1920;
     s.inputHeight = 1080;
-    s.framePeriod = 2083333;
     DetectS({s, SRecord(4, 11)});
     EXPECT_EQ(Store().GetSenderEdition(3), QStringLiteral("2.07 arm 1.03"));
-    EXPECT_EQ(Store().GetInputSignalInfo(3, false), QStringLiteral("HDMI 1920x1080@60Hz"));
-    EXPECT_EQ(Store().GetInputSignalInfo(3, true), QStringLiteral("1920x1080@60Hz"));
+    // The S record carries no signal-present flag: no signal is shown.
+    EXPECT_EQ(Store().GetInputSignalInfo(3, false), QString::fromUtf8("无信号"));
     EXPECT_EQ(Store().GetInputSignalInfo(4, true), QString::fromUtf8("无信号"));
     EXPECT_EQ(Store().GetSenderTypeName(4), QStringLiteral("Unknown Type"));
 
@@ -165,8 +163,8 @@ TEST_F(SenderPort, TextsOfTheFamilies) {
 TEST_F(SenderPort, PresetNames) {
     SNewSenderCardInfo z = ZRecord(1, 51);
     SNewSenderCardInfo plain = ZRecord(2, 16);
-    std::strcpy(plain.presets[1].name, "show ");
-    plain.presets[1].color = 3;
+    std::strcpy(plain.presets[1].presetName, "show ");
+    plain.presets[1].presetIsColor = true;
     DetectZ({z, plain});
     EXPECT_EQ(Store().GetSenderPresetName(1, 2, true, 0), QString::fromUtf8("3.空白"))
         << "the preset is not known to be saved";
@@ -174,7 +172,7 @@ TEST_F(SenderPort, PresetNames) {
     EXPECT_EQ(Store().GetSenderPresetName(2, 0, true, 0), QString::fromUtf8("1.未命名预置"));
     EXPECT_EQ(Store().GetSenderPresetName(2, 1, false, 0), QStringLiteral("show "));
     EXPECT_EQ(Store().GetSenderPresetName(2, 16, true, 0), QString(""));
-    EXPECT_EQ(Store().GetSenderIsPresetColor(2, 1), 3);
+    EXPECT_EQ(Store().GetSenderIsPresetColor(2, 1), 1);
 
     SProcessorVInfo v = VRecord(3, 0x20005);
     DetectV({v});
@@ -214,11 +212,21 @@ TEST_F(SenderPort, ProcessorBoardsAndAddress) {
     EXPECT_EQ(ip.ipAddr, 0x0A01A8C0u);
 
     SSenderCardInfo s = SRecord(2, 7);
-    s.ipAddr = 7;
     DetectS({s});
     SHwIPInfo caller;
     caller.bAutoGetIP = 9;
+    caller.ipAddr = 7;
     Store().GetSenderIPInfo(2, caller);
-    EXPECT_EQ(caller.bAutoGetIP, 9) << "address mode 0 leaves it";
+    EXPECT_EQ(caller.bAutoGetIP, 9) << "the S record carries no address";
     EXPECT_EQ(caller.ipAddr, 7u);
+
+    SNewSenderCardInfo z = ZRecord(3, 16);
+    z.ipMode = 1;
+    const uint8_t address[4] = {192, 168, 1, 10};
+    std::memcpy(z.ipAddress, address, 4);
+    DetectZ({z});
+    SHwIPInfo zip;
+    Store().GetSenderIPInfo(3, zip);
+    EXPECT_EQ(zip.bAutoGetIP, 1);
+    EXPECT_EQ(zip.ipAddr, 0x0A01A8C0u) << "first number in the lowest byte";
 }

@@ -82,23 +82,23 @@ TEST_F(SenderQuery, BrightnessPerFamily) {
     struct SCase {
         const char* what;
         uint32_t byte;
-        uint8_t feature, betterGray;
+        uint8_t betterGray;
         int percent;
     } sCases[] = {
-        {"better grey: linear", 128, 0x18, 1, 50},
-        {"bit 3 clear: power 2.5", 128, 0x10, 1, 18},
-        {"switch off: power 2.5", 128, 0x18, 0, 18},
-        {"full", 255, 0, 0, 100},
+        // The S record has no better-grey support byte: the switch alone
+        // never makes the curve linear.
+        {"switch on: power 2.5", 128, 1, 18},
+        {"switch off: power 2.5", 128, 0, 18},
+        {"full", 255, 0, 100},
     };
     for (const SCase& c : sCases) {
         SSenderCardInfo r = SRecord(1, 7);
         r.brightness = c.byte;
-        r.featureFlags = c.feature;
         r.betterGray = c.betterGray;
         s = {r};
         Detect(enSenderS);
         EXPECT_EQ(Store().GetSenderBrightness(1), c.percent) << c.what;
-        EXPECT_EQ(Store().IsBetterGrayEnable(1), c.feature == 0x18 && c.betterGray) << c.what;
+        EXPECT_FALSE(Store().IsBetterGrayEnable(1)) << c.what;
     }
     s.clear();
     SNewSenderCardInfo zr = ZRecord(2, 16);
@@ -124,31 +124,29 @@ TEST_F(SenderQuery, ColourTemperaturePerFamily) {
         SSenderCardInfo r = SRecord(1, 7);
         r.colorTemp[0] = c.high;
         r.colorTemp[1] = c.low;
-        r.colorTempGain[1] = 77;
         s = {r};
         Detect(enSenderS);
         SHwColorTemp t;
         t.bEnable = 9;
         ASSERT_TRUE(Store().GetSenderColorTemp(1, t));
         EXPECT_EQ(t.colorTemp, c.kelvin);
-        EXPECT_EQ(t.gainG, 77);
+        EXPECT_EQ(t.gainG, 0) << "the S record carries no gains";
         EXPECT_EQ(t.bEnable, 9) << "left as the caller set it";
     }
     s.clear();
 
     struct SZCase {
-        uint8_t supportFlag, flag;
+        bool supportFlag;
         uint16_t kelvin;
         uint8_t wantFlag;
-    } zCases[] = {{1, 0, 1500, 1}, {1, 0, 2000, 0}, {1, 3, 1500, 3}, {0, 3, 1500, 0}};
+    } zCases[] = {{true, 1500, 1}, {true, 2000, 0}, {false, 1500, 0}};
     for (const SZCase& c : zCases) {
         SNewSenderCardInfo r = ZRecord(2, 16);
-        r.colorTempGain[0] = 1.0f;
-        r.colorTempGain[1] = 0.5f;
-        r.colorTempGain[2] = 0.0f;
-        r.colorTemp = c.kelvin;
-        r.colorTempFlag = c.flag;
-        r.support.colorTempFlag = c.supportFlag;
+        r.colorTempGains[0] = 1.0f;
+        r.colorTempGains[1] = 0.5f;
+        r.colorTempGains[2] = 0.0f;
+        r.colorTemperature = c.kelvin;
+        r.supportsColorTempFlag = c.supportFlag;
         z = {r};
         Detect(enSenderZ);
         SHwColorTemp t;
@@ -181,14 +179,13 @@ TEST_F(SenderQuery, ColourTemperaturePerFamily) {
 TEST_F(SenderQuery, ZOnlyValuesAndTheirNeutralAnswers) {
     SNewSenderCardInfo r = ZRecord(2, 16);
     r.virtualPixTrace = 0;
-    r.lowDelayWidth = 1280;
-    r.testModeSignalRate = 2;
+    r.selfFrameRate = 2;
     z = {r, ZRecord(3, 16)};
-    z[1].testModeSignalRate = 7;
+    z[1].selfFrameRate = 7;
     Detect(enSenderZ);
     EXPECT_EQ(Store().GetVirtualPixTrace(2), 0);
     EXPECT_EQ(Store().GetVirtualPixTrace(9), 1) << "unknown ID";
-    EXPECT_EQ(Store().GetLowDelayWidth(2), 1280u);
+    EXPECT_EQ(Store().GetLowDelayWidth(2), 0u) << "the record carries no low-delay width";
     EXPECT_EQ(Store().GetLowDelayWidth(9), 0xFFFFFFFFu);
     EXPECT_EQ(Store().GetTestModeSignalRate(2), 50);
     EXPECT_EQ(Store().GetTestModeSignalRate(3), 60);
@@ -208,14 +205,14 @@ TEST_F(SenderQuery, TModeByModelAndSupportBytes) {
         bool enabled;
     } cases[] = {
         {27, 0, 0, 1, true},  {37, 0, 0, 2, true},  {27, 0, 0, 3, false},
-        {16, 1, 0, 1, true},  {16, 0, 1, 1, false}, {17, 0, 1, 2, true},
+        {16, 1, 0, 1, true},  {16, 0, 1, 1, false}, {17, 0, 1, 2, false},
         {17, 1, 0, 2, false}, {64, 1, 1, 1, false}, {35, 1, 1, 1, false},
-    };
+    };  // model 17 would need a second support flag the record lacks
     for (const SCase& c : cases) {
         SNewSenderCardInfo r = ZRecord(1, c.type);
-        r.support.tMode = c.first;
-        r.support.tMode2 = c.second;
-        r.testModeSignalRate = c.rate;
+        r.supportsTMode = c.first;
+        (void)c.second;
+        r.selfFrameRate = c.rate;
         z = {r};
         Detect(enSenderZ);
         EXPECT_EQ(Store().IsTModeEnable(1), c.enabled) << c.type << " rate " << int(c.rate);
@@ -260,18 +257,15 @@ TEST_F(SenderQuery, VideoProcessorGroupsAndPortGroups) {
 
 TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
     SNewSenderCardInfo r = ZRecord(2, 44);
-    r.preCali[2] = {300.0f, 0.15f, 0.06f};
-    r.afterCali[3] = {500.0f, 0.31f, 0.33f};
-    r.afterCaliKnown = 0;
+    const float pre[3] = {300.0f, 0.15f, 0.06f}, after[3] = {500.0f, 0.31f, 0.33f};
+    std::memcpy(r.rgbwBeforeCali[2], pre, sizeof(pre));
+    std::memcpy(r.rgbwAfterCali[3], after, sizeof(after));
     r.customTestRGB[0] = 0xFFFF;
-    r.enable3D = 1;
+    r.mode3D = 1;
     r.delay3D = 40;
-    r.rightEyeInput[7] = 16;
-    r.support.threeD = 1;
-    const uint8_t dmx[28] = {0x34, 0x12, 1, 0, 1, 0, 0x05, 0x00, 10, 200};
-    std::memcpy(r.dmx, dmx, sizeof(dmx));
-    r.dynBrightStrength = 9;  // stored doubled
-    r.dynBrightAdjCoef[2] = 7;
+    r.rightEye3D[7] = 16;
+    r.supports3D = 1;
+    r.dynamicBrightnessEnabled = true;
     z = {r};
     Detect(enSenderZ);
 
@@ -299,12 +293,9 @@ TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
 
     SHwSenderDMX d;
     ASSERT_TRUE(Store().GetSenderDMXInfo(2, d));
-    EXPECT_EQ(d.z.portAddress, 0x1234);
-    EXPECT_EQ(d.z.bBright, 1);
-    EXPECT_EQ(d.z.bColorTemp, 1);
-    EXPECT_EQ(d.z.bright.channel, 5);
-    EXPECT_EQ(d.z.bright.minimum, 10);
-    EXPECT_EQ(d.z.bright.maximum, 200);
+    // The record carries no DMX block: both parts empty.
+    EXPECT_EQ(d.z.portAddress, 0);
+    EXPECT_EQ(d.z.bBright, 0);
     EXPECT_EQ(d.s.sFuncFlags, 0) << "the S part stays empty";
 
     SHwSender3D t;
@@ -316,8 +307,9 @@ TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
 
     SHWPeakBrightnessCoefTable peak;
     ASSERT_TRUE(Store().GetPeakBrightnessCoef(2, peak));
-    EXPECT_EQ(peak.strength, 4);
-    EXPECT_FLOAT_EQ(peak.adjCoef[2], 7.0f);
+    EXPECT_EQ(peak.bEnable, 1);
+    EXPECT_EQ(peak.strength, 0) << "no strength in the record";
+    EXPECT_FLOAT_EQ(peak.adjCoef[2], 0.0f);
 }
 
 TEST_F(SenderQuery, ThreeDOfOldModelsNeedsTheirSupportByte) {
@@ -330,8 +322,8 @@ TEST_F(SenderQuery, ThreeDOfOldModelsNeedsTheirSupportByte) {
     };
     for (const SCase& c : cases) {
         SNewSenderCardInfo r = ZRecord(2, c.type);
-        r.support.threeD = c.threeD;
-        r.support.new3D = c.new3D;
+        r.supports3D = c.threeD;
+        r.supportsNew3D = c.new3D;
         z = {r};
         Detect(enSenderZ);
         SHwSender3D t;
@@ -342,7 +334,7 @@ TEST_F(SenderQuery, ThreeDOfOldModelsNeedsTheirSupportByte) {
 TEST_F(SenderQuery, SFamilyAnswers) {
     SSenderCardInfo r = SRecord(1, 7);
     r.stateFlags = 0x18;  // zero delay, locked; bit 0 clear: black shown
-    r.syncSource = 1;
+    r.r4E[1] = 1;         // genlock is the sync source
     r.autoSwitch = 0;
     r.initInputType = 0;
     r.videoBits = 10;
@@ -373,15 +365,21 @@ TEST_F(SenderQuery, ColourGradingNeedsTheFlagAndAZRecord) {
 
     v.clear();
     SNewSenderCardInfo zr = ZRecord(2, 16);
-    zr.support.colorCurve = 1;
-    zr.colorCurve[3019] = 0xAB;
-    zr.colorCube[0] = 0x01;
-    z = {zr};
+    zr.supportsColorCurve = 1;
+    zr.colorCurveInfo.groups[15].pointValues[43] = 0xAB;  // the block's last four bytes
+    zr.colorCubeInfo.cubeHead0 = 7;
+    SNewSenderCardInfo withCube = ZRecord(5, 16);
+    withCube.supportsColorCube = true;
+    withCube.colorCubeInfo.channels[3].channelPoints[11][2] = 0x1234;
+    z = {zr, withCube};
     Detect(enSenderZ);
     SSenderColorCurveInfo curve;
     ASSERT_TRUE(Store().GetSenderColorCurveInfo(2, curve));
-    EXPECT_EQ(curve.bytes[3019], 0xAB);
+    EXPECT_EQ(curve.bytes[3016], 0xAB);
+    EXPECT_EQ(curve.bytes[3019], 0);
     EXPECT_FALSE(Store().GetSenderColorCubeInfo(2, cube)) << "flag clear";
+    ASSERT_TRUE(Store().GetSenderColorCubeInfo(5, cube));
+    EXPECT_EQ(cube.channels[3].channelPoints[11][2], 0x1234);
 }
 
 TEST_F(SenderQuery, NoCurrentSetGivesNeutralValues) {

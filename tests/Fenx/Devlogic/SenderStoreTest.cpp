@@ -63,20 +63,18 @@ TEST_F(SenderStore, FullRefreshOfZSendersFixesTheirPortAndFibreCounts) {
     CFakeDeviceSet& set = Set(enSenderZ, 3);
     struct SRow {
         int type;
-        uint8_t board[3], out[2];  // as the engine reports them
-        uint8_t wantBoard[3], wantOut[2];
+        uint8_t counts[3];  // ports, fibres, fibre slots as the engine reports them
+        uint8_t want[3];
     } rows[] = {
-        {68, {4, 8, 2}, {4, 8}, {20, 2, 10}, {20, 2}},   // on-card backup: fixed counts
-        {21, {16, 2, 8}, {16, 2}, {16, 0, 8}, {16, 0}},  // no fibre outputs
-        {16, {16, 1, 16}, {16, 1}, {16, 1, 16}, {16, 1}},
+        {68, {4, 8, 16}, {20, 2, 20}},  // on-card backup: fixed counts
+        {21, {16, 2, 16}, {16, 0, 0}},  // no fibre outputs
+        {16, {16, 1, 16}, {16, 1, 16}},
     };
     for (int i = 0; i < 3; ++i) {
         SNewSenderCardInfo r = ZRecord(100 + unsigned(i), rows[i].type);
-        r.boardPortCount = rows[i].board[0];
-        r.boardFiberCount = rows[i].board[1];
-        r.boardPortsPerFiber = rows[i].board[2];
-        r.outPortCount = rows[i].out[0];
-        r.outFiberCount = rows[i].out[1];
+        r.outputPortCount = rows[i].counts[0];
+        r.fibrePortCount = rows[i].counts[1];
+        r.fibreSlotCount = rows[i].counts[2];
         set.prc.z.records.push_back(r);
     }
     AddProjectSenders(2, 4);
@@ -86,13 +84,11 @@ TEST_F(SenderStore, FullRefreshOfZSendersFixesTheirPortAndFibreCounts) {
         const SNewSenderCardInfo* r = Store().GetNewSenderInfo(i);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->senderID, 100u + unsigned(i));
-        EXPECT_EQ(r->boardPortCount, rows[i].wantBoard[0]);
-        EXPECT_EQ(r->boardFiberCount, rows[i].wantBoard[1]);
-        EXPECT_EQ(r->boardPortsPerFiber, rows[i].wantBoard[2]);
-        EXPECT_EQ(r->outPortCount, rows[i].wantOut[0]);
-        EXPECT_EQ(r->outFiberCount, rows[i].wantOut[1]);
+        EXPECT_EQ(r->outputPortCount, rows[i].want[0]);
+        EXPECT_EQ(r->fibrePortCount, rows[i].want[1]);
+        EXPECT_EQ(r->fibreSlotCount, rows[i].want[2]);
     }
-    EXPECT_EQ(set.prc.z.records[0].outPortCount, 4) << "the engine's record is not changed";
+    EXPECT_EQ(set.prc.z.records[0].outputPortCount, 4) << "the engine's record is not changed";
     // The last record decides the port count of every project sender.
     for (int i = 0; i < 2; ++i) EXPECT_EQ(GetProjectData()->GetSender(i)->GetPortCount(), 16);
     EXPECT_GT(engine.locks, 0);
@@ -206,15 +202,15 @@ TEST_F(SenderStore, SingleRefreshOfZSendersFixesCountsByModel) {
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.type);
         SNewSenderCardInfo r = ZRecord(9, row.type);
-        r.outPortCount = 16;
-        r.outFiberCount = 2;
-        r.fiberOutput = row.fiberOut;
+        r.outputPortCount = 16;
+        r.fibrePortCount = 2;
+        r.fibreOutput = row.fiberOut;
         set.prc.z.records = {r};
         EXPECT_EQ(Store().CopySenderDataFromHw(9, -1), 0u);
         const SNewSenderCardInfo* got = Store().GetNewSenderInfoById(9);
         ASSERT_NE(got, nullptr);
-        EXPECT_EQ(got->outPortCount, row.wantOutPorts);
-        EXPECT_EQ(got->outFiberCount, row.wantOutFibres);
+        EXPECT_EQ(got->outputPortCount, row.wantOutPorts);
+        EXPECT_EQ(got->fibrePortCount, row.wantOutFibres);
     }
 }
 
@@ -322,21 +318,13 @@ TEST(SenderStoreHelpers, FixedBackupOfVideoProcessorsByModelAndBoards) {
 
 TEST_F(SenderStore, LowLatencyReasonAndBoardNetworkState) {
     CFakeDeviceSet& set = Set(enSenderZ, 3);
+    // The record does not say whether low latency is asked for or in
+    // effect, so a reason is never given.
     SNewSenderCardInfo off = ZRecord(1, 16);
-    off.lowLatencyEnable = 1;
-    off.lowLatencyInEffect = 0;
     off.lowLatencyReason = Scaled;
-    SNewSenderCardInfo on = off;
-    on.senderID = 2;
-    on.lowLatencyInEffect = 1;
-    SNewSenderCardInfo disabled = off;
-    disabled.senderID = 3;
-    disabled.lowLatencyEnable = 0;
-    set.prc.z.records = {off, on, disabled};
+    set.prc.z.records = {off};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
-    EXPECT_EQ(Store().GetLowLatencyReason(1), Scaled);
-    EXPECT_EQ(Store().GetLowLatencyReason(2), NoReason);
-    EXPECT_EQ(Store().GetLowLatencyReason(3), NoReason);
+    EXPECT_EQ(Store().GetLowLatencyReason(1), NoReason);
     EXPECT_EQ(Store().GetLowLatencyReason(4), NoReason);
 
     CFakeDeviceSet& v = Set(enProcessorV, 1);
@@ -362,19 +350,28 @@ TEST_F(SenderStore, LowLatencyReasonAndBoardNetworkState) {
 TEST_F(SenderStore, MonitoringRecordOfAZSender) {
     CFakeDeviceSet& set = Set(enSenderZ, 1);
     SNewSenderCardInfo r = ZRecord(6, 44);
-    r.outPortCount = 20;
+    r.outputPortCount = 20;
     r.testMode = 3;
-    std::memcpy(r.name, "\xD6\xD0", 2);  // GBK
-    r.version[0] = 5;
-    r.version[1] = 2;
+    std::memcpy(r.senderName, "\xD6\xD0", 2);  // GBK
+    r.version = 0x0205;
     r.brightness = 0.75f;
-    r.black = 0;  // black shown
-    r.storedProjectStart = 4;
-    r.storedProjectCount = 1;
-    r.portBackup = 0x0102;
-    r.portStatus[20 + 1] = 1;  // second fibre linked
-    r.inputs[0] = {16, 1, 1920, 1080, 60.0f};
-    r.inputs[1] = {1, 0, 1920, 1080, 60.0f};  // not present
+    r.blackScreen = false;  // black shown
+    r.projectAreaStart = 4;
+    r.projectAreaSize = 1;
+    r.portBackupSigns[0] = 0x02;
+    r.portBackupSigns[1] = 0x01;
+    r.portFlags[20 + 1] = 1;  // second fibre linked
+    auto input = [](uint8_t number, uint8_t valid) {
+        SZInput in{};
+        in.inputBoard = number;
+        in.inputValid = valid;
+        in.inputWidth = 1920;
+        in.inputHeight = 1080;
+        in.frameRate = 60.0f;
+        return in;
+    };
+    r.inputs[0] = input(16, 1);
+    r.inputs[1] = input(1, 0);  // not present
     set.prc.z.records = {r};
     set.prc.z.connected = {{0, 0}, {0, 5}};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
@@ -412,21 +409,20 @@ TEST_F(SenderStore, MonitoringRecordOfAnSSenderAndAVideoProcessor) {
     CFakeDeviceSet& s = Set(enSenderS, 1);
     SSenderCardInfo r = SRecord(4, 7);
     r.portCount = 4;
-    r.portCnntMask = 0x5;
+    s.prc.s.connected = {{4, 0}, {4, 2}};
     r.fpgaVersionMajor = 3;
     r.fpgaVersionMinor = 2;
     r.armVersionMajor = 1;
     r.armVersionMinor = 9;
     r.stateFlags = 0x10;  // locked, screen not shown
     r.brightness = 128;
-    r.portBackup = 0x3;
-    std::strcpy(r.name, "hall");
+    r.r4E[3] = 0x3;  // backup signs of ports 0 to 7
     s.prc.s.records = {r};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
     SDetectSenderData d;
     Store().CopyDataToMonitor(4, d);
     EXPECT_EQ(d.prcClass, 1);
-    EXPECT_EQ(d.name, QStringLiteral("hall"));
+    EXPECT_TRUE(d.name.isEmpty()) << "the S record carries no name";
     EXPECT_EQ(d.showTypeName, QStringLiteral("Brennick 3.2.0 arm 1.9.0"));
     EXPECT_TRUE(d.bLocked);
     EXPECT_TRUE(d.bBlack);

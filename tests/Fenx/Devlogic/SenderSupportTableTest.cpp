@@ -68,7 +68,7 @@ TEST_F(SenderSupportTable, ModelRows) {
     EXPECT_TRUE(CSenderSupport::IsSupportLayerCut());
 
     for (bool hdr : {false, true}) {
-        void (*withHdr)(SNewSenderCardInfo&) = [](SNewSenderCardInfo& r) { r.support.hdr = 1; };
+        void (*withHdr)(SNewSenderCardInfo&) = [](SNewSenderCardInfo& r) { r.supportsHDR = 1; };
         SelectZ(17, hdr ? withHdr : nullptr);
         EXPECT_EQ(CSenderSupport::IsSupportScreenColorAndBrt(), hdr);
         EXPECT_EQ(CSenderSupport::IsSupportColorSpace(), hdr);
@@ -80,13 +80,13 @@ TEST_F(SenderSupportTable, ModelRows) {
         EXPECT_FALSE(CSenderSupport::IsSupportFreeze()) << type << " without a 5G port";
         EXPECT_FALSE(CSenderSupport::IsSupportBlackScreen()) << type;
         EXPECT_FALSE(CSenderSupport::IsSupportTestMode()) << type;
-        SelectZ(type, [](SNewSenderCardInfo& r) { r.support.netPort5G = 1; });
+        SelectZ(type, [](SNewSenderCardInfo& r) { r.supports5GNetPort = 1; });
         EXPECT_TRUE(CSenderSupport::IsSupportFreeze()) << type;
         EXPECT_TRUE(CSenderSupport::IsSupportTestMode()) << type;
         EXPECT_EQ(CSenderSupport::IsSupportSignalChange(), type == 53) << type;
     }
 
-    SelectZ(51, [](SNewSenderCardInfo& r) { r.support.netControl = 1; });
+    SelectZ(51, [](SNewSenderCardInfo& r) { r.supportsNetControl = 1; });
     EXPECT_TRUE(CSenderSupport::IsSupportNetControl()) << "from the record";
     EXPECT_TRUE(Store().IsSupportNetControl(1));
     SelectZ(51);

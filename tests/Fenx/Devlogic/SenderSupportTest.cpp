@@ -29,31 +29,31 @@ TEST_F(SenderSupport, PredicatesFromSupportBytesAndModelCodes) {
         {"HLG on V is the HDR byte", &CSenderData::IsSupportHLG, enProcessorV, 0x20005,
          [](SNewSenderCardInfo&, SProcessorVInfo& v) { v.support.hdr = 1; }, true},
         {"HLG on Z model 17 is false", &CSenderData::IsSupportHLG, enSenderZ, 17,
-         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.hlg = 1; }, false},
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supportsHLG = 1; }, false},
         {"HLG on Z model 44", &CSenderData::IsSupportHLG, enSenderZ, 44,
-         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.hlg = 1; }, true},
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supportsHLG = 1; }, true},
         {"dynamic brightness on V is the sharpen byte", &CSenderData::IsSupportDynamicBrightness,
          enProcessorV, 0x20005,
          [](SNewSenderCardInfo&, SProcessorVInfo& v) { v.support.sharpen = 1; }, true},
         {"sharpen on V", &CSenderData::IsSupportSharpenAdjust, enProcessorV, 0x20005,
          [](SNewSenderCardInfo&, SProcessorVInfo& v) { v.support.sharpen = 1; }, true},
         {"dynamic brightness on Z is its own byte", &CSenderData::IsSupportDynamicBrightness,
-         enSenderZ, 16, [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.sharpen = 1; },
-         false},
+         enSenderZ, 16,
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supportsSharpenAdjust = 1; }, false},
         {"VSync multiplication of 62 needs the 5G byte", &CSenderData::IsSupportVSyncMultiFreq,
-         enSenderZ, 62, [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.vsyncMulti = 1; },
-         false},
+         enSenderZ, 62,
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supportsVSyncMultiFreq = 1; }, false},
         {"VSync multiplication of 62 with both", &CSenderData::IsSupportVSyncMultiFreq, enSenderZ,
          62,
          [](SNewSenderCardInfo& z, SProcessorVInfo&) {
-             z.support.vsyncMulti = 1;
-             z.support.netPort5G = 1;
+             z.supportsVSyncMultiFreq = 1;
+             z.supports5GNetPort = 1;
          },
          true},
         {"VSync multiplication of 17", &CSenderData::IsSupportVSyncMultiFreq, enSenderZ, 17,
-         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.vsyncMulti = 1; }, true},
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supportsVSyncMultiFreq = 1; }, true},
         {"VSync multiplication of another model", &CSenderData::IsSupportVSyncMultiFreq, enSenderZ,
-         16, [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.vsyncMulti = 1; }, false},
+         16, [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supportsVSyncMultiFreq = 1; }, false},
         {"new 3D of 0x20017 in a device mode", &CSenderData::IsSupportNew3D, enProcessorV, 0x20017,
          [](SNewSenderCardInfo&, SProcessorVInfo& v) {
              v.support.new3D = 1;
@@ -69,9 +69,9 @@ TEST_F(SenderSupport, PredicatesFromSupportBytesAndModelCodes) {
         {"genlock on V", &CSenderData::IsSupportGenLock, enProcessorV, 0x20005, None, true},
         {"XY offset on V", &CSenderData::IsSupportXYOffset, enProcessorV, 0x20005, None, true},
         {"3D of model 21", &CSenderData::IsSupport3D, enSenderZ, 21,
-         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.threeD = 1; }, false},
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supports3D = 1; }, false},
         {"3D of model 16", &CSenderData::IsSupport3D, enSenderZ, 16,
-         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.threeD = 1; }, true},
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supports3D = 1; }, true},
         {"split line of 0x20017 in mode 1", &CSenderData::IsSupportSplitLine, enProcessorV, 0x20017,
          [](SNewSenderCardInfo&, SProcessorVInfo& v) { v.deviceMode = 1; }, false},
         {"split line of 0x20017 in mode 0", &CSenderData::IsSupportSplitLine, enProcessorV, 0x20017,
@@ -85,9 +85,9 @@ TEST_F(SenderSupport, PredicatesFromSupportBytesAndModelCodes) {
         {"selectable frequency of 0x20017", &CSenderData::IsSupportSelectMultiFreq, enProcessorV,
          0x20017, None, true},
         {"selectable frequency of model 50", &CSenderData::IsSupportSelectMultiFreq, enSenderZ, 50,
-         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.selectFrequency = 1; }, false},
-        {"save project needs both bytes", &CSenderData::IsSupportSaveProject, enSenderZ, 16,
-         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.support.saveProject[0] = 1; }, false},
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.supportsSelectMultiFreq = 1; }, false},
+        {"save project needs a start and a size", &CSenderData::IsSupportSaveProject, enSenderZ, 16,
+         [](SNewSenderCardInfo& z, SProcessorVInfo&) { z.projectAreaStart = 1; }, false},
         {"VSync delay by model", &CSenderData::IsSupportVSyncDelay, enSenderZ, 46, None, true},
         {"hot backup of 0x20009", &CSenderData::IsSupportHotBackup, enProcessorV, 0x20009, None,
          true},
@@ -158,7 +158,8 @@ TEST_F(SenderSupport, BalanceSettingsBySlotAndModel) {
 
 TEST_F(SenderSupport, SaveProjectWhileMonitoringTakesTheMonitoringRecord) {
     SNewSenderCardInfo z = ZRecord(4, 16);
-    z.support.saveProject[0] = z.support.saveProject[1] = 1;
+    z.projectAreaStart = 4;
+    z.projectAreaSize = 1;
     Set(enSenderZ, 1).prc.z.records = {z};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
     EXPECT_TRUE(Store().IsSupportSaveProject(4));

@@ -118,6 +118,19 @@ class CFakeSView : public IProcessorSInfo {
 public:
     SSenderCardInfo* GetSenderSInfoByIndex(int) override { return nullptr; }
     SSenderCardInfo* GetSenderSInfoByID(unsigned int) override { return nullptr; }
+    int GetProcessorCount() override { return 0; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    bool IsEnableBetterGray(unsigned int) override { return false; }
+    int GetRealTimeBright(unsigned int) override { return 0; }
+    float GetBrightness(unsigned int) override { return 0.0f; }
+    bool IsColorTempEnabled(unsigned int) override { return false; }
+    int GetColorTempture(unsigned int) override { return 0; }
+    SSenderTypeVersion GetSenderTypeVersion(unsigned int) override { return {}; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool IsScreenLocked(unsigned int) override { return false; }
 };
 
 class CFakeProcessorInfo : public IProcessorInfo {
@@ -125,11 +138,32 @@ public:
     IProcessorSInfo* GetProcessorSInfo() override { return familyView ? &m_s : nullptr; }
     IProcessorZInfo* GetProcessorZInfo() override { return nullptr; }
     IProcessorVInfo* GetProcessorVInfo() override { return nullptr; }
-    bool IsPortConnectRcvsByID(uint32_t sender, uint8_t port) override {
-        return connected.count({sender, port}) != 0;
-    }
     void DeleteAllProcessorInfo() override {}
+    bool IsConnectedByIndex(int) override { return false; }
+    bool IsConnectedByID(unsigned int) override { return false; }
+    bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
     int GetProcessorCount() override { return 0; }
+    int GetMaxPortCount() override { return 0; }
+    int GetPortCountByIndex(int, bool) override { return 0; }
+    int GetPortCountByID(unsigned int) override { return 0; }
+    bool IsPortConnectRcvsByIndex(int, int) override { return false; }
+    double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
+    bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }
+    bool GetSenderTypeVersionDesp(unsigned int, char*, int&) override { return false; }
+    SPortArea GetPortArea(unsigned int, int) override { return {}; }
+    bool GetPlayboxIsUSBConnected() override { return false; }
+    bool GetPlayBoxSerial(char*, int) override { return false; }
+    bool GetPlayBoxIPAddr(char*, int) override { return false; }
+    bool GetPlayBoxType(char*, int) override { return false; }
+    bool GetPlayBoxName(char*, int) override { return false; }
+    bool GetPlayBoxVersion(char*, int) override { return false; }
+    unsigned int GetPlayBoxVersion() override { return 0; }
+    int GetPlayBoxPortCount() override { return 0; }
+    int GetIndexByID(unsigned int) override { return 0; }
+    unsigned int GetIDByIndex(int) override { return 0; }
+    bool IsPortConnectRcvsByID(unsigned int sender, int port) override {
+        return connected.count({sender, uint8_t(port)}) != 0;
+    }
     inline static bool familyView = true;
     inline static std::map<std::pair<uint32_t, uint8_t>, bool> connected;
 

@@ -1,0 +1,359 @@
+#pragma once
+// Record of one Z-family sender, filled from the typed blocks of its answer
+// to the detection command. Fields named by position are carried unchanged.
+#include <cstdint>
+
+struct SZProgramEntry {
+    uint8_t programStatus;
+    uint16_t programType;
+    uint8_t programInfo[4];
+    uint16_t programWords[4];
+};
+
+struct SZExtProgramEntry {
+    uint8_t extStatus;
+    uint16_t extType;
+    uint8_t extSub;
+    uint8_t extInfo[3];
+    uint16_t extWord0;
+    uint8_t extData[4];
+    uint16_t extWord1;
+};
+
+struct SZAuxEntry {
+    uint8_t aux0;
+    uint8_t aux1;
+    uint16_t auxWord;
+};
+
+struct SZSenderTime {
+    uint16_t year;
+    uint8_t month, day, hour, minute, second, timeExtra;
+};
+
+struct SZPortArea {
+    uint16_t x, y, width, height;
+};
+
+struct SZInput {
+    uint8_t inputBoard;
+    uint8_t inputValid;  // 0: no signal
+    uint8_t inputKind;
+    uint16_t inputWord0, inputWord1, inputWord2;
+    uint16_t inputWidth, inputHeight;
+    uint16_t inputWord3;
+    float frameRate;
+    uint8_t inputScanFlags;
+    uint8_t dpFlag;
+    uint8_t dpEdidExpand;
+    uint8_t hdmiEdidExpand;
+};
+
+struct SZInputCut {
+    uint8_t cutBoard;
+    uint8_t cutEnabled;
+    uint8_t cutFlag2;  // 0 or 2
+    uint16_t cutX, cutY, cutWidth, cutHeight;
+};
+
+struct SZLayer {
+    uint8_t layerSource;
+    uint8_t layerData[4];
+    uint8_t layerFlags;
+    uint16_t layerX, layerY, layerWidth, layerHeight;
+};
+
+struct SZJointGroup {
+    uint8_t jointIndex;
+    uint16_t jointX, jointY;
+    uint8_t itemCount;
+    struct {
+        uint8_t item0, item1;
+        uint16_t words[6];
+    } items[4];
+};
+
+struct SZEdidEntry {
+    uint8_t edidIndex, edidKind, edidFlag;  // edidFlag 0 or 16
+    uint16_t edidWidth, edidHeight;
+    uint8_t edidRate, edidMode, edidCustom;
+    uint8_t edidData[256];
+};
+
+struct SZSubBoard {
+    uint16_t boardType;
+    uint16_t boardWord;
+    uint8_t boardSignal;
+    uint8_t boardInputs[8];
+};
+
+// The colour cube of a sender: two head values, then four channels.
+struct SSender14WayColorInfo {
+    uint32_t cubeHead0;
+    uint32_t cubeHead1;
+    struct {
+        uint32_t channelIndex;
+        uint32_t channelFlag;
+        uint32_t channelWord;
+        uint16_t channelHead[6];
+        uint16_t channelPoints[12][3];
+    } channels[4];  // assignment copies every field
+};
+
+struct SZColorCurveInfo {
+    uint32_t curveHead0, curveHead1, curveHead2;
+    struct {
+        uint32_t pointIndex;
+        uint32_t pointFlag0;
+        uint32_t pointFlag1;
+        uint32_t pointValues[44];
+    } groups[16];
+};
+
+struct SZLut3DInfo {
+    uint32_t lutHead0;
+    uint32_t lutHead1;
+    struct {
+        uint32_t tableHead;
+        bool tableFlag;
+        uint32_t tableWord;
+        uint8_t tableData[256];
+    } tables[4];
+};
+
+struct SZFrameSetting {
+    uint8_t frameSource;
+    uint8_t frameMode;
+    uint16_t frameWord0, frameWord1, frameWord2;
+    uint8_t frameColor[4];
+    uint32_t frameValue;
+};
+
+// Two tables carried as the answer lays them out, only their named bytes filled.
+struct SZTableA {
+    uint8_t tableAByte0, tableAByte1;
+    uint8_t tableAText[256];
+    uint8_t tableABytes[6];
+    uint8_t entries[64][12];
+};
+
+struct SZTableB {
+    uint8_t tableBCount;
+    uint8_t entries[64][16];
+};
+
+struct SNewSenderCardInfo {
+    // Identity
+    uint32_t senderID;
+    uint32_t senderType;
+    uint16_t version;  // major in the high byte
+    uint8_t programCount;
+    uint8_t extProgramCount;
+    uint8_t auxEntryCount;
+    SZProgramEntry programs[16];
+    SZExtProgramEntry extPrograms[16];
+    SZAuxEntry auxEntries[16];
+    // Naming
+    char senderName[64];
+    char serialNumber[32];
+    bool showCustomType;
+    bool customTypeSet;
+    char customTypeName[16];
+    uint8_t nameByte;
+    uint8_t nameBytes8[8];
+    uint8_t nameBytes4[4];
+    SZSenderTime senderTime;
+    // Picture and colour
+    float brightness;
+    float colorTempGains[3];
+    uint16_t colorTemperature;
+    uint8_t colorFlags;
+    bool colorTempEnabled;
+    uint8_t rgbwAfterCali[4][12];
+    uint8_t colorSpaceMode;
+    uint8_t colorBlock1[16];
+    uint8_t colorBlock2[16];
+    uint8_t boardKind;
+    uint16_t colorWord;
+    bool hdrDynamicCali;
+    uint8_t preCaliKnown;
+    uint8_t rgbwBeforeCali[4][12];
+    // Output ports
+    uint8_t outputPortCount;
+    uint8_t fibrePortCount;
+    uint8_t fibreSlotCount;
+    uint8_t portFlags[44];  // bit 0: receiving cards connected
+    uint16_t portValues[44];
+    uint8_t portTailByte;
+    SZPortArea portAreas[44];
+    // Inputs and layers
+    uint8_t inputCount;
+    uint8_t inputBoards[21];
+    SZInput inputs[32];
+    SZInputCut inputCuts[32];
+    SZJointGroup jointGroups[4];
+    uint8_t mode3D, eye3D;
+    uint8_t data3D[4];
+    uint8_t order3D;
+    uint16_t offset3D, delay3D;
+    uint8_t rightEye3D[8];
+    SZLayer layers[32];
+    // Sender-specific: test patterns
+    uint16_t testPatterns[32][4];
+    // Network and Art-Net
+    uint8_t ipMode;
+    uint8_t ipAddress[4], subnetMask[4], gateway[4];  // network order
+    uint16_t dmxStart;
+    uint16_t artnetUniverse;
+    uint8_t dmxFlags[4];  // the masked values 1, 2, 4, 8
+    struct {
+        uint16_t presetWord;
+        uint8_t presetByte0, presetByte1;
+    } presetEntries[4];
+    uint16_t artnetWord;
+    uint16_t presetNameWord;
+    uint8_t artnetByte0, artnetByte1;
+    SZEdidEntry inputEdids[32];
+    // Sender-specific: EDID detail
+    SZEdidEntry edidDetail;
+    uint8_t pictureMode;
+    uint8_t pictureAdjust[4][4];
+    uint8_t rawBlock18[176];
+    // Sender-specific: presets and port groups
+    struct {
+        char presetName[47];
+        bool presetIsColor;
+    } presets[16];
+    uint8_t portGroupCount;
+    struct {
+        uint8_t groupPortMask[8];
+        uint8_t groupData[32];
+    } portGroups[16];
+    uint16_t projectAreaStart;
+    uint16_t projectAreaSize;
+    uint16_t subBoardCount;
+    SZSubBoard subBoards[4];
+    // Sender-specific: split line
+    bool splitLineEnabled;
+    uint16_t splitLineWord0, splitLineWord1;
+    uint8_t splitLineData0[64], splitLineData1[64];
+    uint32_t volume, volumeMode;
+    // Sender-specific: input picture
+    bool inputPictureEnabled;
+    uint8_t inputPictureData[48];
+    uint8_t inputPictureByte;
+    bool inputPictureFlags[6];
+    uint8_t inputPictureValue;
+    bool inputPictureFlag7;
+    uint8_t inputPictureBytes[3];
+    // Sender-specific: colour grading and frame rate
+    SSender14WayColorInfo colorCubeInfo;
+    SZColorCurveInfo colorCurveInfo;
+    SZLut3DInfo lut3DInfo;
+    uint8_t frequencyFlag, frequencySetting, frequencyCount, frameFlag, frameCount;
+    uint8_t fixFrame[4];
+    SZFrameSetting frameSettings[10];
+    uint8_t inputBalance[32][4];
+    // Sender-specific: signal backup, peak brightness, two tables
+    uint8_t signalBackupMode;
+    uint16_t signalBackupLength;  // always 0
+    uint8_t signalBackupData[32];
+    bool peakBrightnessEnabled;
+    bool dynamicBrightnessEnabled;
+    uint8_t peakBrightnessCoef;
+    SZTableA tableA;
+    SZTableB tableB;
+    uint32_t presetValidMask;
+    uint16_t canvasWidth, canvasHeight;
+    // Status
+    uint32_t statusWord0, statusWord1, statusWord2, statusWord3;
+    uint8_t portCount;  // at most 44
+    uint8_t statusByte1, statusByte2, statusByte3;
+    uint8_t testMode;
+    uint8_t portBackup;
+    uint8_t syncSource;
+    bool fadingEnabled;
+    uint16_t statusWordA;
+    uint8_t portBackupSigns[8];
+    uint8_t outputColorDepth;
+    uint16_t customTestRGB[3];
+    uint8_t selfFrameRate;
+    uint16_t statusWordB;
+    uint8_t statusByte4, statusByte5;
+    uint8_t timingValue0[4];
+    uint8_t vsyncMultiFreq;
+    uint8_t vsyncDelay[4];
+    uint8_t vsyncMultiWay;
+    uint8_t timingValue1[4];
+    uint16_t timingWord;
+    uint8_t statusByte6, hdrStatus, inputAudio, gostravinChange, vsyncLock, netPortConfig,
+        statusByte7;
+    // Sender-specific: frame-rate words
+    uint8_t frameWordByte;
+    uint16_t frameWords[6];
+    // Sender-specific: the lock information, protected on the wire
+    uint8_t lockBytes[8];
+    uint32_t lockWord;
+    uint16_t endYear;
+    uint8_t endMonth, endDay;
+    bool lockFlag;
+    char lockText[15];
+    uint32_t lockValue;
+    uint8_t lockTail[13];
+    // Latency and virtual pixels
+    uint8_t lowLatencyBoard, virtualPixLatency, lowLatencyReason, virtualPixState, virtualPixExtend,
+        virtualPixTrace;
+    // Flags of status word 0
+    bool blackScreen, screenFrozen, fibreOutput, zeroDelay, status0Bit5, chainEnd, betterGray,
+        status0Bit8, supportsNetControl, status0Bit10, supports3D, layoutFromProcessor,
+        status0Bit13, supportsXYOffset, hdrEnabled, supportsHDR, supportsTMode, status0Bit18,
+        supportsDeseam, newBoardProtocol, status0Bit21, newMainBoard, supportsEncryption,
+        status0Bit25, status0Bit26, supportsNew3D, status0Bit30, supportsSplitLine;
+    // Flags of status word 1
+    bool videoInputType, supportsExactColor, exactColorEnabled, hdrDynamicCaliEnabled, supportsHLG,
+        supportsInputRange, supportsVSyncMultiFreq, supportsColorCube, supportsGenLock,
+        supportsNIn1Board, supportsColorTempFlag, supportsInputAudio, supports10And12Bit,
+        status1Bit20, supports5GNetPort, status1Bit23, status1Bit24, status1Bit26,
+        supportsColorCurve, supportsSplitNetPort, status1Bit29, supportsSelectMultiFreq;
+    // Flags of status word 3
+    bool supportsFrameRemapping, supports3DLUT, status3Bit4, supportsLowLatencyBoard, status3Bit7,
+        supportsVirtualPix, status3Bit11, supportsVirtualPixTrace, status3Bit14, status3Bit15,
+        supportsVirtualPixOffset, supportsFixFrame, supportsSharpenAdjust,
+        supportsDynamicBrightness;
+    bool vsyncMultiFlag;
+    uint32_t statusFlagA, statusFlagB;
+
+    static bool CompareLess(const SNewSenderCardInfo* a, const SNewSenderCardInfo* b) {
+        return a->senderID < b->senderID;
+    }
+};
+
+struct SZDetectPrcParam {
+    // Also forget the receiving-card, function-card and module information.
+    bool bClearCardInfo = false;
+};
+
+struct SZDetectSpecialInfo {
+    // Not 0: ask for the sender-specific information.
+    uint8_t nSpecifyType = 0;
+    uint8_t nSpecifyParam = 0;
+};
+
+// The sender's clock.
+struct SZTime {
+    uint16_t year = 0;
+    uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// The date on which the sender locks itself.
+struct SZEndingDate {
+    uint16_t year = 0;
+    uint8_t month = 0, day = 0;
+};
+
+// The sender's lock: its flag, its text and a value the callers give.
+struct SZPrcEncryptFlag {
+    bool bLock = false;
+    char lockText[15] = {};
+    uint32_t lockValue = 0;
+};

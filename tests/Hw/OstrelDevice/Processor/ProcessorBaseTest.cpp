@@ -1,0 +1,255 @@
+// The processor bases: play-box details, sending with aggregated results,
+// detection by class, and the network-card information.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "DeviceInfo.h"
+#include "DeviceSetIO.h"
+#include "DeviceSimulator.h"
+#include "ProcessorNicInfo.h"
+#include "ProcessorNicOP.h"
+#include "ProcessorSInfo.h"
+#include "ProcessorSOP.h"
+#include "ProcessorTestUtil.h"
+#include "ResultCode.h"
+
+using namespace fenxtest;
+
+namespace {
+
+// A set IO that records the list sends and answers with chosen outcomes.
+class CRecordingSetIO : public CDeviceSetIO {
+public:
+    explicit CRecordingSetIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    uint32_t SendData(std::vector<unsigned int>& senders, unsigned int op, unsigned char arg,
+                      int port, unsigned char flag, unsigned char* payload, unsigned int len,
+                      std::vector<SReturnInfo*>& outcomes) override {
+        list = senders;
+        lastOp = op;
+        lastArg = arg;
+        lastPort = port;
+        lastFlag = flag;
+        lastPayload.assign(reinterpret_cast<char*>(payload), len);
+        for (uint64_t rc : results) outcomes.push_back(new SReturnInfo{0, rc, 0, nullptr});
+        return sent;
+    }
+    std::vector<unsigned int> list;
+    unsigned lastOp = 0;
+    unsigned char lastArg = 0xAA;
+    int lastPort = -1;
+    unsigned char lastFlag = 0;
+    std::string lastPayload;
+    std::vector<uint64_t> results;
+    uint32_t sent = 1;
+};
+
+struct SBench {
+    explicit SBench(EnPrcClass cls, EnPrcSubClass sub = enPrcSubNormal) {
+        create.prcClass = cls;
+        create.prcSubClass = sub;
+        create.cnntType = enCnntUDPCascade;
+        io.reset(new CRecordingSetIO(create));
+        info.reset(new CDeviceInfo(create));
+    }
+    SCreateSetInfo create;
+    std::unique_ptr<CRecordingSetIO> io;
+    std::unique_ptr<CDeviceInfo> info;
+};
+
+using ProcessorBase = CProcessorFixture;
+
+TEST_F(ProcessorBase, SendDataListsFlagsAndAggregation) {
+    SBench b(enSenderS);
+    CProcessorOP op(b.info.get(), b.io.get());
+    unsigned char byte = 7;
+    const struct {
+        const char* what;
+        std::vector<unsigned> ids;
+        unsigned char flags;
+        std::vector<uint64_t> results;
+        std::vector<unsigned> list;
+        unsigned char flagsSent;
+        uint32_t rc;
+    } cases[] = {
+        {"broadcast alone", {0xFFFFFFFFu}, 0x07, {0}, {0xFFFFFFFFu}, 0x06, RC_OK},
+        {"broadcast first of two", {0xFFFFFFFFu, 3}, 0x06, {0, 0}, {0xFFFFFFFFu, 3}, 0x07, RC_OK},
+        {"no IDs", {}, 0x00, {}, {}, 0x01, RC_OK},
+        {"one of three failed", {1, 2, 3}, 0, {0, 0xE0830030u, 0}, {1, 2, 3}, 1, 0xE0831239u},
+        {"all failed", {1, 2, 3}, 0, {1, 1, 1}, {1, 2, 3}, 1, RC_GENERAL_FAILURE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.io->results = c.results;
+        std::vector<unsigned> ids = c.ids;
+        EXPECT_EQ(op.SendData(0x8045, &byte, 1, ids.empty() ? nullptr : ids.data(), int(ids.size()),
+                              c.flags),
+                  c.rc);
+        EXPECT_EQ(b.io->list, c.list);
+        EXPECT_EQ(b.io->lastFlag, c.flagsSent);
+        EXPECT_EQ(b.io->lastOp, 0x8045u);
+        EXPECT_EQ(b.io->lastArg, 0);
+        EXPECT_EQ(b.io->lastPort, 0);
+    }
+    b.io->sent = 0;
+    b.io->results = {0};
+    unsigned one = 1;
+    EXPECT_EQ(op.SendData(0x8045, 5, &byte, 1, &one, 1, 0), RC_NOTHING_TO_SEND);
+    EXPECT_EQ(b.io->lastArg, 5);
+    CProcessorOP unlinked(b.info.get(), nullptr);
+    EXPECT_EQ(unlinked.SendData(0x8045, &byte, 1, &one, 1, 0), RC_NOTHING_TO_SEND);
+
+    b.io->sent = 1;
+    b.io->results = {0};
+    EXPECT_EQ(op.SetScreenLock(true, &one, 1), RC_OK);
+    EXPECT_EQ(b.io->lastOp, 0x8006u);
+    EXPECT_EQ(b.io->lastPayload, Hex("01"));
+    EXPECT_EQ(b.io->lastFlag, 1);
+    EXPECT_EQ(op.SetScreenShowOn(false, &one, 1), RC_OK);
+    EXPECT_EQ(b.io->lastOp, 0x8007u);
+    EXPECT_EQ(b.io->lastPayload, Hex("00"));
+}
+
+TEST_F(ProcessorBase, FramedSettingsOfTheSFamily) {
+    SBench b(enSenderS);
+    CProcessorSOP op(b.info.get(), b.io.get());
+    unsigned char byte = 9;
+    const struct {
+        std::vector<unsigned> ids;
+        std::vector<uint64_t> results;
+        std::vector<unsigned> list;
+        uint32_t rc;
+    } cases[] = {
+        {{255}, {0}, {0xFFFFFFFFu}, RC_OK},           {{0xFFFF}, {0}, {0xFFFFFFFFu}, RC_OK},
+        {{255, 3}, {0, 0}, {255, 3}, RC_OK},          {{1, 2}, {0, 1}, {1, 2}, 0xE0831239u},
+        {{1, 2}, {1, 1}, {1, 2}, RC_GENERAL_FAILURE},
+    };
+    for (const auto& c : cases) {
+        b.io->results = c.results;
+        std::vector<unsigned> ids = c.ids;
+        EXPECT_EQ(op.DoSendData98Cmd(0x800A, &byte, 1, ids.data(), int(ids.size())), c.rc);
+        EXPECT_EQ(b.io->list, c.list);
+        EXPECT_EQ(b.io->lastFlag, 0);
+    }
+    b.io->sent = 0;
+    unsigned one = 1;
+    EXPECT_EQ(op.DoSendData98Cmd(0x800A, &byte, 1, &one, 1), RC_GENERAL_FAILURE);
+
+    unsigned char bitmap[32] = {};
+    unsigned short highest = 0;
+    unsigned ids[] = {3, 9};
+    EXPECT_EQ(CProcessorSOP::GetSenderIndexBuf(ids, 2, bitmap, &highest), RC_OK);
+    EXPECT_EQ(bitmap[0], 0x08);
+    EXPECT_EQ(bitmap[1], 0x02);
+    EXPECT_EQ(highest, 10);
+    unsigned all[] = {0xFFFF};
+    EXPECT_EQ(CProcessorSOP::GetSenderIndexBuf(all, 1, bitmap, &highest), RC_OK);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bitmap), 32), std::string(32, '\xFF'));
+    EXPECT_EQ(highest, 255);
+    EXPECT_EQ(CProcessorSOP::GetSenderIndexBuf(nullptr, 1, bitmap, nullptr), RC_NULL_OUTPUT);
+    EXPECT_EQ(CProcessorSOP::GetSenderIndexBuf(ids, 0, bitmap, nullptr), RC_NULL_OUTPUT);
+
+    unsigned char v = 0xFF;
+    CProcessorSOP::SetBitsInByte(v, 2, 3, 0);
+    EXPECT_EQ(v, 0xE3);
+
+    const unsigned char five[] = {1, 2, 3, 4, 200};
+    EXPECT_EQ(CProcessorOP::CalcCheckSums(five, 5), 10);
+    const unsigned char wraps[] = {0xFF, 0x02, 0x00};
+    EXPECT_EQ(CProcessorOP::CalcCheckSums(wraps, 3), 0x01);
+    EXPECT_EQ(CProcessorOP::CalcCheckSums(five, 1), 0);
+    EXPECT_EQ(CProcessorOP::CalcCheckSums(five, 0), 0);
+}
+
+TEST_F(ProcessorBase, DetectionByClassAndTheNetworkCard) {
+    SBench nic(enNetCard);
+    auto* info = dynamic_cast<CProcessorNicInfo*>(nic.info->GetProcessorInfo());
+    ASSERT_NE(info, nullptr) << "the family factory made the network card's information";
+    CProcessorNicOP op(nic.info.get(), nic.io.get());
+    EXPECT_EQ(op.DetectAllProcessorNormal(true), RC_OK);
+    EXPECT_EQ(op.DetectOneProcessorNormal(0), RC_BAD_ARGUMENT);
+    EXPECT_EQ(op.GetProcessorSOP(), nullptr);
+    EXPECT_EQ(op.DetectAllSender(), 0u);
+
+    EXPECT_EQ(info->GetIndexByID(7), 7);
+    EXPECT_EQ(info->GetIDByIndex(7), 7u);
+    EXPECT_EQ(info->GetPortCountByID(7), 1);
+    EXPECT_EQ(info->GetProcessorCount(), 1);
+    EXPECT_TRUE(info->IsPortConnectRcvsByID(7, 0));
+    EXPECT_FALSE(info->IsConnectedByID(7));
+    const SPortArea a = info->GetPortArea(7, 0);
+    EXPECT_EQ(a.width, 256);
+    EXPECT_EQ(a.height, 256);
+    SRect r;
+    info->GetPortAreaByID(7, 0, r);
+    EXPECT_EQ(r.right, 256);
+    EXPECT_EQ(r.bottom, 256);
+    EXPECT_EQ(info->GetProcessorSInfo(), nullptr);
+    char buf[4] = "abc";
+    int len = 4;
+    EXPECT_FALSE(info->GetSenderTypeName(7, buf, len));
+    EXPECT_STREQ(buf, "abc");
+
+    // A class without its operations answers that it has none.
+    SBench z(enSenderZ);
+    CProcessorOP base(z.info.get(), z.io.get());
+    EXPECT_EQ(base.DetectAllProcessorNormal(false), RC_BAD_ARGUMENT);
+    EXPECT_EQ(base.DetectOneProcessorNormal(0), RC_BAD_ARGUMENT);
+    SBench s(enSenderS);
+    CProcessorOP plain(s.info.get(), s.io.get());
+    EXPECT_EQ(plain.DetectAllProcessorNormal(false), RC_BAD_ARGUMENT);
+}
+
+TEST_F(ProcessorBase, PlayBoxDetails) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderS;
+    create.prcSubClass = enPrcSubPlayBox;
+    SPlayBoxDiscoveryInfo box{};
+    CopyField(box.name, "Hall D");
+    CopyField(box.ipText, "10.0.0.5");
+    CopyField(box.type, "mennovarpro");
+    CopyField(box.serial, "SN-8");
+    CopyField(box.version, "1.2.3");
+    box.flags[2] = 1;
+    create.pPlayBoxInfo = &box;
+    CProcessorSInfo info(create);
+    char buf[16];
+    EXPECT_TRUE(info.GetPlayBoxName(buf, sizeof buf));
+    EXPECT_STREQ(buf, "Hall D");
+    EXPECT_TRUE(info.GetPlayBoxIPAddr(buf, sizeof buf));
+    EXPECT_STREQ(buf, "10.0.0.5");
+    EXPECT_TRUE(info.GetPlayBoxType(buf, sizeof buf));
+    EXPECT_STREQ(buf, "mennovarpro");
+    EXPECT_TRUE(info.GetPlayBoxVersion(buf, sizeof buf));
+    EXPECT_STREQ(buf, "1.2.3");
+    EXPECT_TRUE(info.GetPlayBoxSerial(buf, 3));
+    EXPECT_STREQ(buf, "SN") << "cut to the size with its zero";
+    EXPECT_FALSE(info.GetPlayBoxSerial(buf, 0));
+    EXPECT_TRUE(info.GetPlayboxIsUSBConnected());
+    EXPECT_EQ(info.GetPlayBoxVersion(), 123u);
+    EXPECT_EQ(info.GetPlayBoxPortCount(), 4);
+
+    CopyField(box.version, "v1.2");
+    EXPECT_EQ(info.GetPlayBoxVersion(), 0u);
+    CopyField(box.version, "99999.99999.9");
+    EXPECT_EQ(info.GetPlayBoxVersion(), 0xFFFFFFFFu) << "held at the largest value";
+
+    const std::pair<const char*, int> ports[] = {
+        {"illavorn", 0}, {"joravelpro", 1}, {"mennovar_2", 2},
+        {"vessarin", 4}, {"orravind", 6},   {"Orravind", 0},
+        {"", 0}};
+    for (const auto& p : ports) EXPECT_EQ(CProcessorInfo::PlayBoxPortCountOf(p.first), p.second);
+
+    // Not a play box: nothing answered, the buffer untouched.
+    create.prcSubClass = enPrcSubNormal;
+    CProcessorSInfo card(create);
+    std::strcpy(buf, "keep");
+    EXPECT_FALSE(card.GetPlayBoxName(buf, sizeof buf));
+    EXPECT_STREQ(buf, "keep");
+    EXPECT_FALSE(card.GetPlayboxIsUSBConnected());
+    EXPECT_EQ(card.GetPlayBoxVersion(), 0u);
+    EXPECT_EQ(card.GetPlayBoxPortCount(), 0);
+}
+
+}  // namespace
