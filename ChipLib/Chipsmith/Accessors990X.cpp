@@ -206,7 +206,8 @@ int SetShiftClock990X(double mhz) {
     if (!Loaded()) return 5;
     if (!(mhz > 0.0) || !std::isfinite(mhz)) return 6;
     const double d = Tsclk0x / mhz + 0.5;
-    if (!(d >= 1.0) || d > 65535.0) return 6;
+    // The divider register holds eight bits.
+    if (!(d >= 1.0) || d >= 256.0) return 6;
     const int divider = static_cast<int>(d);
     frequence0x = divider;
     dFrequence0x = divider;
@@ -234,7 +235,8 @@ int GetShiftClockList990X(double* list, int* count) {
         ++*count;
     }
     // Without an entry there is no shift clock to fall back to.
-    if (frequence0x > largest && *count > 0) SetShiftClock990X(static_cast<double>(Tsclk0x) / largest);
+    if (frequence0x > largest && *count > 0)
+        SetShiftClock990X(static_cast<double>(Tsclk0x) / largest);
     return 0;
 }
 
@@ -455,7 +457,8 @@ int SetGammaPara990X(double exponent) {
     if (!Loaded()) return 5;
     m_dGammaPara0x = exponent;
     const double tenth = 10.0 * exponent + 0.5;
-    Settings(15, 8, 15, std::isfinite(tenth) && std::fabs(tenth) < 1e9 ? static_cast<int>(tenth) : 0);
+    Settings(15, 8, 15,
+             std::isfinite(tenth) && std::fabs(tenth) < 1e9 ? static_cast<int>(tenth) : 0);
     return 0;
 }
 

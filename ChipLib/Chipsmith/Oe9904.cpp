@@ -139,9 +139,9 @@ void sc9935_16t16_calc_new_v2_test_for_9904(oe990x::sc9935_oecalc_blk* work,
     int low = 0;
     for (int s = 0; s < kLowSlots; ++s) low += w.slotShare[s];
     for (int s = 0; s < n; ++s)
-        r.slotWeight15[s] = s < kLowSlots ? double_2_floate15(low / (a / 128.0))
-                                          : double_2_floate15((w.slotShare[s] * 128) /
-                                                              static_cast<double>(frames));
+        r.slotWeight15[s] =
+            s < kLowSlots ? double_2_floate15(low / (a / 128.0))
+                          : double_2_floate15((w.slotShare[s] * 128) / static_cast<double>(frames));
 
     r.levelCode[0] = 0;
     w.levelCodeCopy[0] = 0;
@@ -277,7 +277,8 @@ std::string NoteFolder() {
 }
 
 void Words(FILE* f, const int32_t* words) {
-    for (int i = 0; i < 1024; ++i) std::fprintf(f, "%04X\n", static_cast<unsigned>(words[i]) & 0xFFFF);
+    for (int i = 0; i < 1024; ++i)
+        std::fprintf(f, "%04X\n", static_cast<unsigned>(words[i]) & 0xFFFF);
 }
 
 }  // namespace
@@ -325,7 +326,8 @@ int output_oetbl(const char* path, const oe990x::sc9935_oecalc_blk* work,
     std::fprintf(f, "\n\n=================gamma&gammacode===================\n");
     for (int k = 0; k < 256; ++k)
         std::fprintf(f, "%03d\t%5d\t%lf\t%lf\t0x%04x\t0x%04x\n", k, w.levelSum[k], w.gammaCurve[k],
-                     w.gammaTarget[k], static_cast<unsigned>(oesteps::Trunc(w.gammaTarget[k], 0.0, 65535.0)),
+                     w.gammaTarget[k],
+                     static_cast<unsigned>(oesteps::Trunc(w.gammaTarget[k], 0.0, 65535.0)),
                      static_cast<unsigned>(w.levelCodeCopy[k]));
     return std::fclose(f);
 }

@@ -78,7 +78,8 @@ void LevelsAndShares(const int* weights, oe990x::sc9935_oecalc_blk* work,
     auto& r = *result;
     int remainder = -1;
     const bool full = oesteps::DuLevelsAndShares(
-        w, r, keepGamma, [weights, &remainder](int frames, int total, int32_t* table, int& n, int& sum) {
+        w, r, keepGamma,
+        [weights, &remainder](int frames, int total, int32_t* table, int& n, int& sum) {
             BuildRow(weights, table, frames, total, n, sum, remainder);
         });
     (void)full;
@@ -146,9 +147,8 @@ int FixByErr(oe990x::sc9935_16t16* result, double errorR, double errorG, double 
         const int c = r.levelCode[k];
         const int slot = c >> 6;
         for (int x = 0; x < 3; ++x) {
-            codes[x][k] = (c == 0 || slot > 31)
-                              ? c
-                              : (err[x] + ((32 - err[x]) * slot) / 32) * 64 + (c & 63);
+            codes[x][k] =
+                (c == 0 || slot > 31) ? c : (err[x] + ((32 - err[x]) * slot) / 32) * 64 + (c & 63);
             grays[x][k] = r.gammaTable[k];
         }
         if (r.gammaTable[k] <= 0 || r.gammaTable[k] >= 512) continue;
@@ -170,7 +170,8 @@ int ErrFixGamma(int* table, int mode, double errorR, double errorG, double error
     const int rc = FixByErr(&data_990x_16t16, errorR, errorG, errorB);
     if (table == nullptr) return -1;
     const auto& r = data_990x_16t16;
-    const int32_t* src[3] = {mode == 0 ? r.errCodeR : r.errGrayR, mode == 0 ? r.errCodeG : r.errGrayG,
+    const int32_t* src[3] = {mode == 0 ? r.errCodeR : r.errGrayR,
+                             mode == 0 ? r.errCodeG : r.errGrayG,
                              mode == 0 ? r.errCodeB : r.errGrayB};
     for (int x = 0; x < 3; ++x)
         for (int k = 0; k < 256; ++k) table[256 * x + k] = src[x][k];
@@ -212,15 +213,15 @@ int Calc(const int* weights, int (*setReg)(const char*, int), uint16_t* image, i
 
 }  // namespace
 
-void Calc9935OeTble_new_v1_test_for_9904n(int* table, const int*, int, int frameCount,
-                                          int oeTotal, int, int, int* slotCount, int* one,
-                                          int* sum, int* remainder) {
+void Calc9935OeTble_new_v1_test_for_9904n(int* table, const int*, int, int frameCount, int oeTotal,
+                                          int, int, int* slotCount, int* one, int* sum,
+                                          int* remainder) {
     Table(kWeights.n, table, frameCount, oeTotal, slotCount, one, sum, remainder);
 }
 
-void Calc9935OeTble_new_v1_test_for_9904nf(int* table, const int*, int, int frameCount,
-                                           int oeTotal, int, int, int* slotCount, int* one,
-                                           int* sum, int* remainder) {
+void Calc9935OeTble_new_v1_test_for_9904nf(int* table, const int*, int, int frameCount, int oeTotal,
+                                           int, int, int* slotCount, int* one, int* sum,
+                                           int* remainder) {
     Table(kWeights.nf, table, frameCount, oeTotal, slotCount, one, sum, remainder);
 }
 
@@ -244,13 +245,11 @@ void sc9935_16t16_calc_new_v2_test_for_9904nf(oe990x::sc9935_oecalc_blk* work,
     Codes(work, result);
 }
 
-int Fix9904nGammaByErr(oe990x::sc9935_16t16* result, double errorR, double errorG,
-                       double errorB) {
+int Fix9904nGammaByErr(oe990x::sc9935_16t16* result, double errorR, double errorG, double errorB) {
     return FixByErr(result, errorR, errorG, errorB);
 }
 
-int Fix9904nfGammaByErr(oe990x::sc9935_16t16* result, double errorR, double errorG,
-                        double errorB) {
+int Fix9904nfGammaByErr(oe990x::sc9935_16t16* result, double errorR, double errorG, double errorB) {
     return FixByErr(result, errorR, errorG, errorB);
 }
 

@@ -150,17 +150,16 @@ CHIPSMITH_EXPORT void sc9935_16t16_calc_new_v2_test_for_9904(oe990x::sc9935_oeca
                                                              oe990x::sc9935_16t16* result);
 CHIPSMITH_EXPORT void format_dm_data_new_uni_v2_0x(oe990x::sc9935_16t16* result);
 
-CHIPSMITH_EXPORT int Fix9904nGammaByErr(oe990x::sc9935_16t16* result, double errorR,
-                                        double errorG, double errorB);
-CHIPSMITH_EXPORT int Fix9904nfGammaByErr(oe990x::sc9935_16t16* result, double errorR,
-                                         double errorG, double errorB);
+CHIPSMITH_EXPORT int Fix9904nGammaByErr(oe990x::sc9935_16t16* result, double errorR, double errorG,
+                                        double errorB);
+CHIPSMITH_EXPORT int Fix9904nfGammaByErr(oe990x::sc9935_16t16* result, double errorR, double errorG,
+                                         double errorB);
 
 CHIPSMITH_EXPORT int calc_oes(int unitSlots, int unused);
 
 CHIPSMITH_EXPORT void CalcOeTble_for_du9832(int* table, const int* weights, int entries,
                                             int frameCount, int oeTotal, int, int, int* slotCount,
-                                            int* one, int* sum, int* remainder, int unitSlots,
-                                            int);
+                                            int* one, int* sum, int* remainder, int unitSlots, int);
 CHIPSMITH_EXPORT void CalcOeR0_all_for_du9832(du9832_oecalc_blk* work, du9832_16t16* result,
                                               int keepGamma, int keepWeights);
 CHIPSMITH_EXPORT void du9832_16t16_calc(du9832_oecalc_blk* work, du9832_16t16* result);

@@ -50,8 +50,7 @@ void GammaLevels(Work& w, int keepGamma, int32_t& startCode, int32_t& stepCode,
         const double c = 255.0 * std::pow(w.gammaStart / 65535.0 * w.brightness, 1.0 / w.gamma);
         const int c0 = Trunc(c, 0.0, 255.0);
         for (int k = 1; k < 256; ++k)
-            w.gammaTarget[k] =
-                65535.0 * w.brightness * std::pow((c0 + k) / (c0 + 255.0), w.gamma);
+            w.gammaTarget[k] = 65535.0 * w.brightness * std::pow((c0 + k) / (c0 + 255.0), w.gamma);
     }
     for (int k = 1; k < 256; ++k) {
         if (curve != nullptr) curve[k] = w.gammaTarget[k];

@@ -97,8 +97,7 @@ int CreateGammaTable990X(int gammaStart, int gammaStep, int, int, int* table, do
     if (table == nullptr) return 7;
     const int rc = Generate(gamma, gammaStart, gammaStep);
     if (rc != 0) return rc;
-    GetErrFixGamma9904n(table, m_n16to16Mode0x, m_dErrorSet0R0x, m_dErrorSet0G0x,
-                        m_dErrorSet0B0x);
+    GetErrFixGamma9904n(table, m_n16to16Mode0x, m_dErrorSet0R0x, m_dErrorSet0G0x, m_dErrorSet0B0x);
     return 0;
 }
 

@@ -15,11 +15,13 @@ const int kOesDu9832[32] = {1,   2,   3,   4,   5,   7,   9,   11,  13,  17,  21
 int oes_du9832all[64];
 int g_nCombined = 0;
 
-// The largest total a row of unitSlots unit slots and the 32 weights holds.
+// The largest total a row of unitSlots unit slots and the 32 weights holds
+// when that combined table is shorter than the 63 entries a row may walk;
+// a full table simply ends the walk.
 int LargestTotal(int unitSlots) {
-    int sum = 0;
-    const int count = unitSlots + 32 < 63 ? unitSlots + 32 : 63;
-    for (int j = 0; j < count; ++j) sum += j < unitSlots ? 1 : kOesDu9832[j - unitSlots];
+    if (unitSlots + 32 >= 63) return 2147483647;
+    int sum = unitSlots;
+    for (int w : kOesDu9832) sum += w;
     return sum;
 }
 
