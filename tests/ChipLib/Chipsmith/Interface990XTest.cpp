@@ -143,8 +143,8 @@ TEST_F(Interface990X, Chip16DecodesItsFixedLayout) {
     CImage image(16);
     image.Settings(7) = 32;
     image.Settings(9) = 1;
-    image.Reg(3) = 12;      // CLK_DIV
-    image.Reg(4) = 0x250;   // IC_NUM
+    image.Reg(3) = 12;     // CLK_DIV
+    image.Reg(4) = 0x250;  // IC_NUM
     image.Word(8) = 1 << 12;
     // Current 512 red (high 16, low 0 as 32), 256 green, 37 blue.
     image.Word(160) = (32 << 6) | 32;
@@ -364,12 +364,9 @@ TEST_F(Interface990X, AccessorCodes) {
     ASSERT_EQ(Load(16, CImage(16)), 0);
     double list[4];
     const SCode chip16[] = {
-        {"clock phase", SetClockPhase990X(0), 1},
-        {"get clock phase", GetClockPhase990X(&v), 1},
-        {"duty", GetDutyRation990X(list, &v), 1},
-        {"double clock", SetDoubleClk990X(1), 1},
-        {"low power", SetLowPower990X(1), 1},
-        {"low power delay", GetLowPowerDealy990X(&v), 1},
+        {"clock phase", SetClockPhase990X(0), 1}, {"get clock phase", GetClockPhase990X(&v), 1},
+        {"duty", GetDutyRation990X(list, &v), 1}, {"double clock", SetDoubleClk990X(1), 1},
+        {"low power", SetLowPower990X(1), 1},     {"low power delay", GetLowPowerDealy990X(&v), 1},
         {"rgb order", SetRGBSeq990X(3), 0},
     };
     for (const auto& c : chip16) EXPECT_EQ(c.rc, c.expected) << c.name;

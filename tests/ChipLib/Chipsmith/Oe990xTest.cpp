@@ -131,8 +131,8 @@ struct SRowN {
     bool nf;
     int total;
     int slots;
-    int last;      // width of the last slot
-    int lastReg;   // N2_LAST
+    int last;     // width of the last slot
+    int lastReg;  // N2_LAST
 };
 
 TEST_F(Oe990x, RowsOfThe9904nAnd9904nf) {
@@ -182,7 +182,7 @@ TEST_F(Oe990x, GammaErrorFix) {
     }
     EXPECT_EQ(Fix9904nGammaByErr(&r, 20.0, 25.0, 20.9), 0);
     EXPECT_EQ(r.errCodeR[5], (31 << 6) | 7);  // 20 + (12 x 31) / 32 = 31
-    EXPECT_EQ(r.errCodeG[5], r.errCodeR[5]);   // 25 counts as 20
+    EXPECT_EQ(r.errCodeG[5], r.errCodeR[5]);  // 25 counts as 20
     EXPECT_EQ(r.errCodeB[5], r.errCodeR[5]);
     // Slot 1 with error 20: 20 + 12 / 32 = 20; slots above 31 stay.
     EXPECT_EQ(r.errCodeR[41], (20 << 6) | 41);
@@ -283,7 +283,7 @@ TEST_F(Oe990x, Du9832RefusesRowsItCannotHold) {
 }
 
 TEST_F(Oe990x, DividerLimits) {
-    m_regs[9] = 1;  // IC_ID 1
+    m_regs[9] = 1;                              // IC_ID 1
     EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 907);  // 1666666 / 1836
     m_regs[9] = 2;
     EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 1666666 / 588);
