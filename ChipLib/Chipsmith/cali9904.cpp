@@ -246,12 +246,13 @@ int trans_ccCoef_2_cali(const char* source, const char* target, int red, int gre
     for (int y = 0; y < h / 2; ++y)
         for (int x = 0; x < w / 2; ++x) {
             std::fprintf(f, "%5d,\t%5d,\t", x, y);
-            const int points[4] = {2 * y * w + 2 * x, 2 * y * w + 2 * x + 1, (2 * y + 1) * w + 2 * x,
-                                   (2 * y + 1) * w + 2 * x + 1};
+            const int points[4] = {2 * y * w + 2 * x, 2 * y * w + 2 * x + 1,
+                                   (2 * y + 1) * w + 2 * x, (2 * y + 1) * w + 2 * x + 1};
             int column = 0;
             for (int point : points) {
                 int levels[3];
-                for (int c = 0; c < 3; ++c) levels[c] = Level(gains[c], uv3array[point].coef[4 * c]);
+                for (int c = 0; c < 3; ++c)
+                    levels[c] = Level(gains[c], uv3array[point].coef[4 * c]);
                 for (int half = 0; half < 2; ++half)
                     for (int c = 0; c < 3; ++c) {
                         const int field = (levels[c] >> (5 * half)) & 31;

@@ -40,15 +40,15 @@ CHIPSMITH_EXPORT int uv3tocccoefV2(const char* source, const char* target, int l
 CHIPSMITH_EXPORT int multiccCoef(const char* first, const char* second, const char* target);
 CHIPSMITH_EXPORT int scaler_rgb(const char* source, const char* target, int unused, double red,
                                 double green, double blue, double limit, double replacement);
-CHIPSMITH_EXPORT int trans_ccCoef_2_cali(const char* source, const char* target, int red,
-                                         int green, int blue);
+CHIPSMITH_EXPORT int trans_ccCoef_2_cali(const char* source, const char* target, int red, int green,
+                                         int blue);
 // The byte of a 5-bit field in the "[CALI9904]" table: field + 32, 31 as 0x1F.
 CHIPSMITH_EXPORT int CaliByte(int field);
 
 // -1 for every failure.
 CHIPSMITH_EXPORT int readpwsporifile(const char* path, int32_t* words, int count);
-CHIPSMITH_EXPORT int readportlayout(const char* path, int* blockWidth, int* blockHeight,
-                                    int* ports, blkpos* positions);
+CHIPSMITH_EXPORT int readportlayout(const char* path, int* blockWidth, int* blockHeight, int* ports,
+                                    blkpos* positions);
 CHIPSMITH_EXPORT void output9904ncurarray_from_caliarray(int32_t* levels, int gain, int width,
                                                          int height, double limit,
                                                          const double* values);
@@ -72,20 +72,19 @@ CHIPSMITH_EXPORT int Ls9904getportcalibyblk(const char* coefPath, const char* pw
                                             const char* layoutPath, int red, int green, int blue,
                                             double limit, int count, int perPhase, int ports,
                                             const char* prefix);
-CHIPSMITH_EXPORT int Ls9904calidatatrans(int ports, int rows, const char* inputPrefix,
-                                         int perPhase, const char* outputPrefix);
+CHIPSMITH_EXPORT int Ls9904calidatatrans(int ports, int rows, const char* inputPrefix, int perPhase,
+                                         const char* outputPrefix);
 // -1 without either array.
-CHIPSMITH_EXPORT int Ls9904Vu3toCali(const uint16_t* coefficients, int width, int height,
-                                     int red, int green, int blue, uint16_t* trims);
+CHIPSMITH_EXPORT int Ls9904Vu3toCali(const uint16_t* coefficients, int width, int height, int red,
+                                     int green, int blue, uint16_t* trims);
 // -1 without the trim words or the stream, -3 for a block record with a
 // negative place or a width or height below 2.
 CHIPSMITH_EXPORT int Ls9904CalitoData(const uint16_t* trims, int width, int unused,
                                       const int16_t* blocks, int ics, int lines, uint8_t* stream);
 
 CHIPSMITH_EXPORT int LS9904Uv3toCccoefV2(const char* source, const char* target, int limit);
-CHIPSMITH_EXPORT int LS9904ScalerRgb(const char* source, const char* target, int unused,
-                                     double red, double green, double blue, double limit,
-                                     double replacement);
+CHIPSMITH_EXPORT int LS9904ScalerRgb(const char* source, const char* target, int unused, double red,
+                                     double green, double blue, double limit, double replacement);
 CHIPSMITH_EXPORT int LS9904MultiCccoef(const char* first, const char* second, const char* target);
 CHIPSMITH_EXPORT int LS9904Vu3toCali(const uint16_t* coefficients, int width, int height, int red,
                                      int green, int blue, uint16_t* trims);

@@ -63,8 +63,7 @@ int ReadBaseWords(const char* path, int32_t* words, int count) {
     return kOk;
 }
 
-int ReadLayout(const char* path, int* blockWidth, int* blockHeight, int* ports,
-               blkpos* positions) {
+int ReadLayout(const char* path, int* blockWidth, int* blockHeight, int* ports, blkpos* positions) {
     if (path == nullptr || positions == nullptr) return kNoFile;
     FILE* f = std::fopen(path, "rb");
     if (f == nullptr) return kNoFile;
@@ -178,8 +177,8 @@ int getportcalibyblk(const char* coefPath, const char* pwspPath, const char* lay
         if (at.x < 0 || at.y < 0 || static_cast<long long>(at.x) * bw >= width ||
             static_cast<long long>(at.y) * bh >= height)
             continue;
-        const long long last =
-            (static_cast<long long>(at.y) * bh + bh - 1) * width + static_cast<long long>(at.x) * bw + bw - 1;
+        const long long last = (static_cast<long long>(at.y) * bh + bh - 1) * width +
+                               static_cast<long long>(at.x) * bw + bw - 1;
         if (last >= kCaliRecords) continue;
         for (int c = 0; c < 3; ++c) {
             planes[c]->width = bw;
@@ -191,7 +190,8 @@ int getportcalibyblk(const char* coefPath, const char* pwspPath, const char* lay
                 for (int c = 0; c < 3; ++c) planes[c]->values[bw * j + l] = e.coef[4 * c];
             }
         for (int c = 0; c < 3; ++c)
-            output9904ncurarray_from_caliarray(levels[c], gains[c], bw, bh, limit, planes[c]->values);
+            output9904ncurarray_from_caliarray(levels[c], gains[c], bw, bh, limit,
+                                               planes[c]->values);
         catcali9904nbyram(rcurarray, gcurarray, bcurarray, pwsporiarray, outpwsp, count, perPhase);
         std::string name;
         if (!PortName(prefix, p, name)) continue;

@@ -127,8 +127,8 @@ TEST(Cali9904, CoefficientTextsWithCrLfLines) {
 
 TEST(Cali9904, ReadersBoundByTheDeclaredGrid) {
     // Three point lines under a declared 2 x 1 grid: two are read.
-    Write("three.t9", std::string(kT9) +
-                          "    2,     0, 9.0, 0.0, 0.0, 0.0, 9.0, 0.0, 0.0, 0.0, 9.0\r\n");
+    Write("three.t9",
+          std::string(kT9) + "    2,     0, 9.0, 0.0, 0.0, 0.0, 9.0, 0.0, 0.0, 0.0, 9.0\r\n");
     int w = 0, h = 0;
     EXPECT_EQ(readccCoeffile(Path("three.t9").c_str(), uv3array, &w, &h), 0);
     EXPECT_EQ(w, 2);
@@ -139,7 +139,8 @@ TEST(Cali9904, ReadersBoundByTheDeclaredGrid) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(readccCoeffile(Path("lf.t9").c_str(), uv3array, &w, &h), -1);
     std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "width is not found, is not ccCoef file!\r\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "width is not found, is not ccCoef file!\r\n");
     EXPECT_EQ(scaler_rgb(Path("lf.t9").c_str(), Path("s2").c_str(), 0, 1, 1, 1, 1, 1), -1);
     EXPECT_FALSE(Exists("s2"));
 }
@@ -173,7 +174,8 @@ TEST(Cali9904, CaliTableBytes) {
         int level;
         int low, high;  // bytes of bits 0..4 and 5..9
     };
-    const SLevel levels[] = {{1023, 0x1F, 0x1F}, {0, 0x20, 0x20}, {32, 0x20, 0x21}, {31, 0x1F, 0x20}};
+    const SLevel levels[] = {
+        {1023, 0x1F, 0x1F}, {0, 0x20, 0x20}, {32, 0x20, 0x21}, {31, 0x1F, 0x20}};
     for (const auto& l : levels) {
         EXPECT_EQ(CaliByte(l.level & 31), l.low) << l.level;
         EXPECT_EQ(CaliByte((l.level >> 5) & 31), l.high) << l.level;
@@ -229,14 +231,14 @@ TEST(Cali9904, CaliTableStopsAtTheStore) {
 }
 
 TEST(Cali9904, TrimWords) {
-    const uint16_t coef[3 * 9] = {1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2000,
-                                  70,   0, 0, 0, 9, 0, 0, 0, 1};
+    const uint16_t coef[3 * 9] = {1000, 0, 0, 0,    0,  0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                  0,    0, 0, 2000, 70, 0, 0, 0, 9, 0, 0, 0, 1};
     uint16_t trims[9] = {0};
     EXPECT_EQ(Ls9904Vu3toCali(coef, 3, 1, 16384, 16384, 16384, trims), 0);
-    EXPECT_EQ(trims[0], (31 << 6) + 8);    // 1000
-    EXPECT_EQ(trims[1], (32 << 6) + 32);   // 0
-    EXPECT_EQ(trims[5], (31 << 6) + 31);   // 2000 lowered to 1023
-    EXPECT_EQ(trims[6], (2 << 6) + 6);     // 70
+    EXPECT_EQ(trims[0], (31 << 6) + 8);   // 1000
+    EXPECT_EQ(trims[1], (32 << 6) + 32);  // 0
+    EXPECT_EQ(trims[5], (31 << 6) + 31);  // 2000 lowered to 1023
+    EXPECT_EQ(trims[6], (2 << 6) + 6);    // 70
     EXPECT_EQ(LS9904Vu3toCali(coef, 3, 1, 8192, 8192, 8192, trims), 0);
     EXPECT_EQ(trims[0], (15 << 6) + 20);  // 500
     EXPECT_EQ(Ls9904Vu3toCali(nullptr, 1, 1, 1, 1, 1, trims), -1);
@@ -280,7 +282,7 @@ TEST(Cali9904, PortLayoutAndBaseWords) {
     struct SLayout {
         int w, h, n, rc;
     };
-    const SLayout cases[] = {{4, 2, 64, 0}, {4, 2, 65, -1}, {0, 2, 1, -1},
+    const SLayout cases[] = {{4, 2, 64, 0},   {4, 2, 65, -1},   {0, 2, 1, -1},
                              {257, 2, 1, -1}, {256, 256, 1, 0}, {4, 0, 1, -1}};
     for (const auto& c : cases) {
         Write("l.txt", layout(c.w, c.h, c.n));
@@ -330,9 +332,9 @@ TEST(Cali9904, LevelsAndPackedWords) {
         blue[i] = 200 + i;
     }
     for (int i = 0; i < 60; ++i) base[i] = 5000 + i;
-    EXPECT_EQ(catcali9904nbyram(red.data(), green.data(), blue.data(), base.data(), out.data(), 60,
-                                4),
-              0);
+    EXPECT_EQ(
+        catcali9904nbyram(red.data(), green.data(), blue.data(), base.data(), out.data(), 60, 4),
+        0);
     // Words 0, 1: red levels 0..3, bits 0..4; words 2, 3 green; 6, 7 red bits 5..9.
     EXPECT_EQ(out[0], 0 + 256 * 1);
     EXPECT_EQ(out[1], 2 + 256 * 3);
@@ -416,15 +418,15 @@ TEST(Cali9904, StreamAndPortCodes) {
     EXPECT_EQ(getportcalibyblk(Path("none").c_str(), nullptr, l.c_str(), 100, 100, 100, 16, 1, 1,
                                pre.c_str(), 2.0),
               -1);
-    EXPECT_EQ(getportcalibyblk(g.c_str(), nullptr, Path("bad.layout").c_str(), 100, 100, 100, 16,
-                               1, 1, pre.c_str(), 2.0),
+    EXPECT_EQ(getportcalibyblk(g.c_str(), nullptr, Path("bad.layout").c_str(), 100, 100, 100, 16, 1,
+                               1, pre.c_str(), 2.0),
               -2);
-    EXPECT_EQ(getportcalibyblk(g.c_str(), nullptr, l.c_str(), 100, 100, 100, 16, 1, 2, pre.c_str(),
-                               2.0),
-              -3);
-    EXPECT_EQ(getportcalibyblk(g.c_str(), nullptr, l.c_str(), 1024, 100, 100, 16, 1, 1,
-                               pre.c_str(), 2.0),
-              -3);
+    EXPECT_EQ(
+        getportcalibyblk(g.c_str(), nullptr, l.c_str(), 100, 100, 100, 16, 1, 2, pre.c_str(), 2.0),
+        -3);
+    EXPECT_EQ(
+        getportcalibyblk(g.c_str(), nullptr, l.c_str(), 1024, 100, 100, 16, 1, 1, pre.c_str(), 2.0),
+        -3);
     EXPECT_FALSE(Exists("pc00.dat"));
     // Levels: red 100, green 50, blue 25 for each of the block's 4 points
     // (one per phase): words 0..5 are the planes of phase 0, and so on.
