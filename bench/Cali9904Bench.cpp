@@ -64,8 +64,9 @@ void BM_Cali9904CoefStream(benchmark::State& state) {
     for (auto _ : state)
         if (scaler_rgb(in.c_str(), out.c_str(), 0, 0.9, 1.0, 1.1, 2.0, 1.0) != 0)
             state.SkipWithError("scaling failed");
-    state.counters["lines_per_s"] = benchmark::Counter(
-        static_cast<double>(kGridWidth) * kGridHeight * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(kGridWidth) * kGridHeight * state.iterations(),
+                           benchmark::Counter::kIsRate);
     std::remove(out.c_str());
 }
 
@@ -74,8 +75,9 @@ void BM_CopyCommand(benchmark::State& state) {
     const std::string out = Path("copied.vu30");
     for (auto _ : state)
         if (fenxbench::Run("cp '" + in + "' '" + out + "'") != 0) state.SkipWithError("cp failed");
-    state.counters["lines_per_s"] = benchmark::Counter(
-        static_cast<double>(kGridWidth) * kGridHeight * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(kGridWidth) * kGridHeight * state.iterations(),
+                           benchmark::Counter::kIsRate);
     std::remove(out.c_str());
 }
 

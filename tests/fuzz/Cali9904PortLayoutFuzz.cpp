@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string coef = base + ".coef";
     std::string text = "[T9COEF20]\r\nwidth=8\r\nheight=4\r\n";
     for (int i = 0; i < 32; ++i)
-        text += std::to_string(i % 8) + ", " + std::to_string(i / 8) + ", 1, 0, 0, 0, 1, 0, 0, 0, 1\r\n";
+        text += std::to_string(i % 8) + ", " + std::to_string(i / 8) +
+                ", 1, 0, 0, 0, 1, 0, 0, 0, 1\r\n";
     if (fenxfuzz::WriteInput(coef, reinterpret_cast<const uint8_t*>(text.data()), text.size()))
         getportcalibyblk(coef.c_str(), nullptr, layout.c_str(), 500, 500, 500, 64, 4,
                          n > 0 && n <= kCaliPorts ? n : 1, (base + "-port").c_str(), 1.0);
