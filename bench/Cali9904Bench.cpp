@@ -95,8 +95,8 @@ void BM_Cali9904StreamFiles(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Cali9904CoefStream)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_CopyCommand)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Cali9904CoefStream)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_CopyCommand)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_Cali9904StreamFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 FENX_BENCH_MAIN();

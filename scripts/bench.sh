@@ -142,8 +142,8 @@ for n, label in (("BM_UsbPacedCommands/min_time:2.000/real_time", "USB"),
         line(f"{label:<46} {b['commands_per_s']:8.0f} commands/s   CPU {100 * b['cpu_per_s']:5.1f} % of a core"
              f"   goal < 5 %")
 print("== 9904 calibration files")
-s9 = get("BM_Cali9904CoefStream/iterations:2")
-cp = get("BM_CopyCommand/iterations:2")
+s9 = get("BM_Cali9904CoefStream/iterations:2/real_time")
+cp = get("BM_CopyCommand/iterations:2/real_time")
 if s9:
     line(f"{'row scaling, 4096 x 2160 coefficient lines':<46} {ns(s9) / 1e6:8.0f} ms   {s9['lines_per_s'] / 1e6:6.2f} M lines/s")
 ratio("row scaling / cp of the same file", s9, cp)
