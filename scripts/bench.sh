@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -33,7 +33,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:6}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:7}")"
 fi
 
 python3 - "$OUT" <<'PY'
@@ -141,4 +141,13 @@ for n, label in (("BM_UsbPacedCommands/min_time:2.000/real_time", "USB"),
     if b:
         line(f"{label:<46} {b['commands_per_s']:8.0f} commands/s   CPU {100 * b['cpu_per_s']:5.1f} % of a core"
              f"   goal < 5 %")
+print("== 9904 calibration files")
+s9 = get("BM_Cali9904CoefStream/iterations:2/real_time")
+cp = get("BM_CopyCommand/iterations:2/real_time")
+if s9:
+    line(f"{'row scaling, 4096 x 2160 coefficient lines':<46} {ns(s9) / 1e6:8.0f} ms   {s9['lines_per_s'] / 1e6:6.2f} M lines/s")
+ratio("row scaling / cp of the same file", s9, cp)
+st = get("BM_Cali9904StreamFiles/iterations:3")
+if st:
+    line(f"{'stream files of 64 ports (64 x 64 blocks)':<46} {ns(st) / 1e6:8.1f} ms")
 PY

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#include "Accessors990X.h"
 #include "ColumnTimings.h"
 #include "FixOEBigValue.h"
+#include "ParamGen990X.h"
 #include "Settings9961.h"
 #include "configDLL6619.h"
 
@@ -39,9 +41,14 @@ void Put(T* out, T value) {
     if (out != nullptr) *out = value;
 }
 
+bool Is990XChip() {
+    return nchipID == 14 || nchipID == 15 || nchipID == 16;
+}
+
 }  // namespace
 
 int GetFixValue(int* value, double* scale) {
+    if (Is990XChip()) return GetFixValue990X(value, scale);
     if (!Loaded()) return 5;
     const int id = nchipID;
     if (id == 12 || id == 17) {
@@ -102,6 +109,7 @@ int Get9930SetValue(int* value0, int* value1, int* value2) {
 }
 
 int SetJianMode(int mode) {
+    if (nchipID == 16) return Set9904New(mode);
     const int id = nchipID;
     if (id != 4 && id != 5 && id != 6 && id != 10) return 0;
     if (mode == 0 && m_nIPVersion != 0 && (m_nIPVersion < 144 || m_nIPVersion > 207)) return 0;
@@ -190,6 +198,7 @@ int GetResistance(int* red, int* green, int* blue) {
 }
 
 int GetCustomGammaFlag(int* flag) {
+    if (Is990XChip()) return GetCustomGammaFlag990X(flag);
     if (bIni != 1) return 3;
     const int id = nchipID;
     if (id != 0 && id != 1 && id != 3) {
@@ -219,6 +228,7 @@ int GetSunPara(int* flag, double* scale) {
 }
 
 int GetMPad(int* red, int* green, int* blue) {
+    if (Is990XChip()) return GetMPad990X(red, green, blue);
     if (!Loaded()) return 5;
     Put(red, Bits(1003, 0, 1));
     Put(green, Bits(1003, 2, 3));
@@ -311,6 +321,7 @@ int GetLittleErrorMode(int* mode) {
 }
 
 int SetIPVersion(int packed, int* flag) {
+    if (Is990XChip()) return SetIPVersion990X(packed, flag);
     if (bIni != 1) return 3;
     const int v = packed & 0xFF;
     const int s = (packed >> 8) & 0x7F;
@@ -330,6 +341,7 @@ int SetIPVersion(int packed, int* flag) {
 }
 
 int GetIPVersion(int* version) {
+    if (Is990XChip()) return GetIPVersion990X(version);
     if (bIni != 1) return 3;
     const int word = usMain[980];
     m_nIPVersion = m_nControlCardId == 2 ? (word & 0xFF) : word;

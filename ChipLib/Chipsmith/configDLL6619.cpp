@@ -7,6 +7,8 @@
 
 #include "ExplainData.h"
 #include "SettingAccessors.h"
+#include "Accessors990X.h"
+#include "ParamGen990X.h"
 #include "configDLL990X.h"
 
 uint16_t usMain[kImageWords];
@@ -561,7 +563,7 @@ bool SameChip(int configured, int image) {
 
 int loadConfigBuffer6619(unsigned char* buffer, int length) {
     // The 990X family keeps an image of its own, loaded by its own interface.
-    if (Is990X(nchipID)) return 1;
+    if (Is990X(nchipID)) return loadConfigBuffe990X(buffer, length);
     if (bIni == 0) return 3;
     if (buffer == nullptr) return 7;
     if (!Is16BitChip(nchipID)) {
@@ -595,7 +597,8 @@ int loadConfigBuffer6619(unsigned char* buffer, int length) {
 }
 
 int getConfigBuffer6619(unsigned char* buffer, int length) {
-    if (Is990X(nchipID)) return 1;
+    if (Is990X(nchipID))
+        return getConfigBuffer990X(reinterpret_cast<unsigned short*>(buffer), length);
     if (bIni == 0) return 3;
     if (bLoad == 0) return 5;
     if (buffer == nullptr) return 7;
@@ -615,7 +618,7 @@ int getConfigBuffer6619(unsigned char* buffer, int length) {
 }
 
 int GetGenParamBufLen6619(int count, int* lengths, int* segmentCount) {
-    if (Is990X(nchipID)) return 1;
+    if (Is990X(nchipID)) return GetGenParamBufLen990X(count, lengths, segmentCount);
     if (bLoad == 0) return 5;
     if (count != 4 || lengths == nullptr || segmentCount == nullptr) return 7;
     const int id = nchipID;
@@ -651,14 +654,14 @@ int getLen(int value) {
 // ---- Clock phase ------------------------------------------------------------
 
 int GetClockPhase6619(int* phase) {
-    if (Is990X(nchipID)) return 1;
+    if (Is990X(nchipID)) return GetClockPhase990X(phase);
     if (bLoad != 1) return 5;
     if (phase != nullptr) *phase = m_nClockPhase;
     return 0;
 }
 
 int SetClockPhase6619(int phase) {
-    if (Is990X(nchipID)) return 1;
+    if (Is990X(nchipID)) return SetClockPhase990X(phase);
     if (bLoad != 1) return 5;
     if (phase == m_nClockPhase) return 0;
     m_n16to16DirectMode = 0;

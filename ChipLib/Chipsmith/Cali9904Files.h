@@ -1,0 +1,47 @@
+#pragma once
+// Reading of the 9904 coefficient texts, shared by the conversions.
+#include <cstdio>
+
+#include "cali9904.h"
+
+namespace cali9904 {
+
+enum Code { kOk = 0, kNoFile = -1, kBadHeader = -2, kBadSize = -3 };
+enum Kind { kNone, kT9, kVu30 };
+
+// An open coefficient file past its tag and size lines. A "[T9COEF20]" file
+// gives at most its declared width x height points, and no file more than
+// the longest stream.
+class CCoefFile {
+public:
+    CCoefFile() = default;
+    ~CCoefFile();
+    CCoefFile(const CCoefFile&) = delete;
+    CCoefFile& operator=(const CCoefFile&) = delete;
+
+    // With print the reasons go to standard output as the readers print them.
+    int Open(const char* path, bool print);
+    // The next complete point line.
+    bool Next(pixelcali& point);
+    // Up to the store's records into records; the grid spans the largest
+    // column and row read. Returns the count.
+    int ReadAll(pixelcali* records, int& width, int& height);
+    Kind KindOf() const { return m_kind; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+private:
+    FILE* m_file = nullptr;
+    Kind m_kind = kNone;
+    int m_width = 0;
+    int m_height = 0;
+    int m_lines = 0;
+    int m_read = 0;
+};
+
+void WritePoint(FILE* f, Kind kind, const pixelcali& point);
+void WriteHead(FILE* f, Kind kind, int width, int height);
+// gain x coefficient toward zero, lowered to 1023.
+int Level(int gain, double coef);
+
+}  // namespace cali9904

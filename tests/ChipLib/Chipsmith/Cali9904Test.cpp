@@ -1,0 +1,445 @@
+// Calibration files of the 9904 family: coefficient texts, the CALI table,
+// port layouts, base words, per-port and stream files, trim words and the
+// IC chain's bit stream. Expected texts are written out by hand.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestEnv.h"
+#include "cali9904.h"
+
+namespace {
+
+std::string Dir() {
+    return fenxtest::HomeDir() + "/";
+}
+
+std::string Path(const std::string& name) {
+    return Dir() + name;
+}
+
+void Write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(fenxtest::WriteFile(Path(name), text));
+}
+
+std::string Read(const std::string& name) {
+    std::ifstream f(Path(name), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool Exists(const std::string& name) {
+    return std::ifstream(Path(name)).good();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            out.push_back(text.substr(at));
+            break;
+        }
+        out.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return out;
+}
+
+// od -c shows a CR LF line end as "\r  \n".
+void ExpectCrLf(const std::string& name) {
+    std::string shown;
+    ASSERT_EQ(fenxtest::RunCommand("od -c " + Path(name), &shown), 0) << "od (coreutils) is needed";
+    EXPECT_NE(shown.find("\\r  \\n"), std::string::npos) << name;
+    // No line feed without its carriage return.
+    const std::string text = Read(name);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << name << " at " << i;
+        }
+    }
+}
+
+const char* kT9 =
+    "[T9COEF20]\r\nwidth=2\r\nheight=1\r\n"
+    "    0,     0, 1.000000, 0.000000, 0.000000, 0.000000, 0.500000, 0.000000, 0.000000, "
+    "0.000000, 2.000000\r\n"
+    "    1,     0, 0.250000, 0.000000, 0.000000, 0.000000, 1.000000, 0.000000, 0.000000, "
+    "0.000000, -1.000000\r\n";
+
+TEST(Cali9904, CoefficientTextsWithCrLfLines) {
+    // A [VU30] file prints the [T9COEF20] refusal first, then reads as [VU30].
+    Write("in.vu30", "[VU30]\r\n0,0,1.5,0,0,0,0.5,0,0,0,2.5\r\n1,0,0.25,0,0,0,3,0,0,0,-1\r\n");
+    testing::internal::CaptureStdout();
+    int w = 0, h = 0;
+    EXPECT_EQ(readccCoeffile(Path("in.vu30").c_str(), uv3array, &w, &h), 0);
+    std::fflush(stdout);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said, "is not ccCoef file!\r\n");
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+    EXPECT_DOUBLE_EQ(uv3array[1].coef[4], 3.0);
+
+    // [VU30] to [T9COEF20], every entry capped at 2.
+    EXPECT_EQ(uv3tocccoefV2(Path("in.vu30").c_str(), Path("out.t9").c_str(), 2), 0);
+    EXPECT_EQ(Read("out.t9"),
+              "[T9COEF20]\r\nwidth=2\r\nheight=1\r\n"
+              "    0,     0, 1.500000, 0.000000, 0.000000, 0.000000, 0.500000, 0.000000, "
+              "0.000000, 0.000000, 2.000000\r\n"
+              "    1,     0, 0.250000, 0.000000, 0.000000, 0.000000, 2.000000, 0.000000, "
+              "0.000000, 0.000000, -1.000000\r\n");
+    ExpectCrLf("out.t9");
+
+    Write("a.t9", kT9);
+    EXPECT_EQ(readccCoeffile(Path("a.t9").c_str(), uv3array, &w, &h), 0);
+    EXPECT_EQ(w, 2);
+    EXPECT_DOUBLE_EQ(uv3array[0].coef[8], 2.0);
+    // Product of a file with itself, entry by entry.
+    EXPECT_EQ(multiccCoef(Path("a.t9").c_str(), Path("a.t9").c_str(), Path("sq.t9").c_str()), 0);
+    const auto sq = Lines(Read("sq.t9"));
+    ASSERT_EQ(sq.size(), 5u);
+    EXPECT_EQ(sq[3],
+              "    0,     0, 1.000000, 0.000000, 0.000000, 0.000000, 0.250000, 0.000000, 0.000000, "
+              "0.000000, 4.000000");
+    ExpectCrLf("sq.t9");
+    // Red factor 3: 1 / ((1 / 0.25 - 1) x 3 + 1) = 0.1; green factor 1 keeps
+    // 0.5; blue 2 stays 2 with factor 1 but passes the limit 1.5: replaced by 9.
+    EXPECT_EQ(scaler_rgb(Path("a.t9").c_str(), Path("sc.t9").c_str(), 0, 3.0, 1.0, 1.0, 1.5, 9.0),
+              0);
+    const auto sc = Lines(Read("sc.t9"));
+    ASSERT_EQ(sc.size(), 5u);
+    EXPECT_EQ(sc[3],
+              "    0,     0, 1.000000, 0.000000, 0.000000, 0.000000, 0.500000, 0.000000, 0.000000, "
+              "0.000000, 9.000000");
+    EXPECT_EQ(sc[4],
+              "    1,     0, 0.100000, 0.000000, 0.000000, 0.000000, 1.000000, 0.000000, 0.000000, "
+              "0.000000, -1.000000");
+    // Kinds that differ are refused, and no target appears.
+    EXPECT_EQ(multiccCoef(Path("a.t9").c_str(), Path("in.vu30").c_str(), Path("mix").c_str()), -1);
+    EXPECT_FALSE(Exists("mix"));
+}
+
+TEST(Cali9904, ReadersBoundByTheDeclaredGrid) {
+    // Three point lines under a declared 2 x 1 grid: two are read.
+    Write("three.t9",
+          std::string(kT9) + "    2,     0, 9.0, 0.0, 0.0, 0.0, 9.0, 0.0, 0.0, 0.0, 9.0\r\n");
+    int w = 0, h = 0;
+    EXPECT_EQ(readccCoeffile(Path("three.t9").c_str(), uv3array, &w, &h), 0);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(scaler_rgb(Path("three.t9").c_str(), Path("s.t9").c_str(), 0, 1, 1, 1, 99, 0), 0);
+    EXPECT_EQ(Lines(Read("s.t9")).size(), 5u);
+    // A tag line ending in a lone line feed loses the width line.
+    Write("lf.t9", "[T9COEF20]\nwidth=2\r\nheight=1\r\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(readccCoeffile(Path("lf.t9").c_str(), uv3array, &w, &h), -1);
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "width is not found, is not ccCoef file!\r\n");
+    EXPECT_EQ(scaler_rgb(Path("lf.t9").c_str(), Path("s2").c_str(), 0, 1, 1, 1, 1, 1), -1);
+    EXPECT_FALSE(Exists("s2"));
+}
+
+TEST(Cali9904, ConversionCodes) {
+    testing::internal::CaptureStdout();
+    Write("not.vu30", "[VU31]\r\n");
+    Write("wide.vu30", "[VU30]\r\n300,300,1,1,1,1,1,1,1,1,1\r\n");
+    Write("ok.vu30", "[VU30]\r\n0,0,1,1,1,1,1,1,1,1,1\r\n");
+    EXPECT_EQ(uv3tocccoefV2(Path("none").c_str(), Path("o1").c_str(), 1), -1);
+    EXPECT_EQ(uv3tocccoefV2(Path("not.vu30").c_str(), Path("o1").c_str(), 1), -2);
+    EXPECT_EQ(uv3tocccoefV2(Path("wide.vu30").c_str(), Path("o1").c_str(), 1), -3);
+    EXPECT_EQ(uv3tocccoefV2(Path("ok.vu30").c_str(), Path("no/such/dir/o1").c_str(), 1), -1);
+    EXPECT_FALSE(Exists("o1"));
+    Write("ok.t9", kT9);
+    EXPECT_EQ(trans_ccCoef_2_cali(Path("none").c_str(), Path("c").c_str(), 1, 1, 1), -1);
+    EXPECT_EQ(trans_ccCoef_2_cali(Path("ok.vu30").c_str(), Path("c").c_str(), 1, 1, 1), -2);
+    EXPECT_FALSE(Exists("c"));
+    // A good conversion of a file that ends after its last point gives 0.
+    EXPECT_EQ(trans_ccCoef_2_cali(Path("ok.t9").c_str(), Path("c").c_str(), 1, 1, 1), 0);
+    testing::internal::GetCapturedStdout();
+    // A failed conversion keeps the previous target.
+    Write("keep", "old");
+    EXPECT_EQ(trans_ccCoef_2_cali(Path("ok.vu30").c_str(), Path("keep").c_str(), 1, 1, 1), -2);
+    EXPECT_EQ(Read("keep"), "old");
+}
+
+TEST(Cali9904, CaliTableBytes) {
+    // Levels per point (red, green, blue) with gains 1: the diagonal entries.
+    struct SLevel {
+        int level;
+        int low, high;  // bytes of bits 0..4 and 5..9
+    };
+    const SLevel levels[] = {
+        {1023, 0x1F, 0x1F}, {0, 0x20, 0x20}, {32, 0x20, 0x21}, {31, 0x1F, 0x20}};
+    for (const auto& l : levels) {
+        EXPECT_EQ(CaliByte(l.level & 31), l.low) << l.level;
+        EXPECT_EQ(CaliByte((l.level >> 5) & 31), l.high) << l.level;
+    }
+    // A 4 x 2 grid: two groups. Point i has levels (v[i], v[i], v[i]).
+    const int v[8] = {1023, 0, 1023, 32, 31, 32, 0, 31};  // row 0 then row 1
+    std::string text = "[T9COEF20]\r\nwidth=4\r\nheight=2\r\n";
+    for (int i = 0; i < 8; ++i) {
+        char line[160];
+        std::snprintf(line, sizeof(line), "%5d, %5d, %d.0, 0, 0, 0, %d.0, 0, 0, 0, %d.0\r\n", i % 4,
+                      i / 4, v[i], v[i], v[i]);
+        text += line;
+    }
+    Write("grid.t9", text);
+    ASSERT_EQ(trans_ccCoef_2_cali(Path("grid.t9").c_str(), Path("grid.cali").c_str(), 1, 1, 1), 0);
+    const std::string out = Read("grid.cali");
+    const std::string header =
+        "x_idx,\ty_idx,\tC00,\tC01,\tC02,\tC03,\tC04,\tC05,\tC06,\tC07,\tC08,\tC09,\tC0A,\tC0B,"
+        "\tC0C,\tC0D,\tC0E,\tC0F,\tC10,\tC11,\tC12,\tC13,\tC14,\tC15,\tC16,\tC17\r\n";
+    ASSERT_EQ(header.size(), 134u);
+    // Group 0: points 0 (1023), 1 (0), 4 (31), 5 (32); group 1: 2, 3, 6, 7.
+    const std::string g0 =
+        "    0,\t    0,\t 1F,\t 1F,\t 1F,\t 1F,\t 1F,\t 1F,\t 20,\t 20,\t 20,\t 20,\t 20,\t 20,"
+        "\t 1F,\t 1F,\t 1F,\t 20,\t 20,\t 20,\t 20,\t 20,\t 20,\t 21,\t 21,\t 21\r\n";
+    const std::string g1 =
+        "    1,\t    0,\t 1F,\t 1F,\t 1F,\t 1F,\t 1F,\t 1F,\t 20,\t 20,\t 20,\t 21,\t 21,\t 21,"
+        "\t 20,\t 20,\t 20,\t 20,\t 20,\t 20,\t 1F,\t 1F,\t 1F,\t 20,\t 20,\t 20\r\n";
+    EXPECT_EQ(out, "[CALI9904]\r\nwidth=2\r\nheight=1\r\n" + header + g0 + g1);
+    ExpectCrLf("grid.cali");
+    // Gains scale the levels and cap them at 1023.
+    ASSERT_EQ(trans_ccCoef_2_cali(Path("grid.t9").c_str(), Path("g2").c_str(), 2, 2, 2), 0);
+    EXPECT_NE(Read("g2").find("    1,\t    0,\t 1F,\t 1F,\t 1F,\t 1F,\t 1F,\t 1F,\t 20,\t 20,\t 20,"
+                              "\t 22,\t 22,\t 22,"),
+              std::string::npos);
+}
+
+TEST(Cali9904, CaliTableStopsAtTheStore) {
+    // 256 x 257 points declared and listed: the store takes 65,536 of them.
+    std::string text = "[T9COEF20]\r\nwidth=256\r\nheight=257\r\n";
+    text.reserve(5000000);
+    char line[96];
+    for (int y = 0; y < 257; ++y)
+        for (int x = 0; x < 256; ++x) {
+            std::snprintf(line, sizeof(line), "%5d, %5d, 1, 0, 0, 0, 1, 0, 0, 0, 1\r\n", x, y);
+            text += line;
+        }
+    Write("big.t9", text);
+    ASSERT_EQ(trans_ccCoef_2_cali(Path("big.t9").c_str(), Path("big.cali").c_str(), 1, 1, 1), 0);
+    const auto lines = Lines(Read("big.cali"));
+    EXPECT_EQ(lines[1], "width=128");
+    EXPECT_EQ(lines[2], "height=128");
+    EXPECT_EQ(lines.size(), 4u + 128 * 128);
+}
+
+TEST(Cali9904, TrimWords) {
+    const uint16_t coef[3 * 9] = {1000, 0, 0, 0,    0,  0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                  0,    0, 0, 2000, 70, 0, 0, 0, 9, 0, 0, 0, 1};
+    uint16_t trims[9] = {0};
+    EXPECT_EQ(Ls9904Vu3toCali(coef, 3, 1, 16384, 16384, 16384, trims), 0);
+    EXPECT_EQ(trims[0], (31 << 6) + 8);   // 1000
+    EXPECT_EQ(trims[1], (32 << 6) + 32);  // 0
+    EXPECT_EQ(trims[5], (31 << 6) + 31);  // 2000 lowered to 1023
+    EXPECT_EQ(trims[6], (2 << 6) + 6);    // 70
+    EXPECT_EQ(LS9904Vu3toCali(coef, 3, 1, 8192, 8192, 8192, trims), 0);
+    EXPECT_EQ(trims[0], (15 << 6) + 20);  // 500
+    EXPECT_EQ(Ls9904Vu3toCali(nullptr, 1, 1, 1, 1, 1, trims), -1);
+    EXPECT_EQ(Ls9904Vu3toCali(coef, 1, 1, 1, 1, 1, nullptr), -1);
+}
+
+TEST(Cali9904, ChainBitStream) {
+    // One IC, one line, a 2 x 2 block at the origin of a 2-wide grid.
+    uint16_t trims[12];
+    for (int i = 0; i < 12; ++i) trims[i] = static_cast<uint16_t>((i << 6) | (i + 1));
+    const int16_t block[4] = {0, 0, 2, 2};
+    std::vector<uint8_t> stream(55, 0xFF);
+    EXPECT_EQ(Ls9904CalitoData(trims, 2, 0, block, 1, 1, stream.data()), 0);
+    auto bit = [&stream](int i) { return (stream[static_cast<size_t>(i / 8)] >> (i % 8)) & 1; };
+    // 3072 from bit 11 down: 1, 1, then ten zeros.
+    const int address[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(bit(i), address[i]) << i;
+    // Then the low part of red of pixel 0 (trims[0] = 1): bits 5..0.
+    const int red[6] = {0, 0, 0, 0, 0, 1};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(bit(12 + i), red[i]) << i;
+    // The next word opens with 3073.
+    EXPECT_EQ(bit(18 + 11), 1);
+    // Last word: group 3, word 5: the high part of blue of pixel 3 (11).
+    const int last = 24 * 18 - 6;
+    const int high[6] = {0, 0, 1, 0, 1, 1};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(bit(last + i), high[i]) << i;
+    EXPECT_EQ(stream[54], 0xFF);  // 432 bits fill 54 bytes
+    const int16_t thin[4] = {0, 0, 1, 2};
+    EXPECT_EQ(Ls9904CalitoData(trims, 2, 0, thin, 1, 1, stream.data()), -3);
+    EXPECT_EQ(Ls9904CalitoData(nullptr, 2, 0, block, 1, 1, stream.data()), -1);
+}
+
+TEST(Cali9904, PortLayoutAndBaseWords) {
+    auto layout = [](int w, int h, int n) {
+        std::string t = "[PORTLAYOUT]\r\nblkwidth=" + std::to_string(w) +
+                        "\r\nblkheight=" + std::to_string(h) + "\r\nportnum=" + std::to_string(n) +
+                        "\r\n";
+        for (int p = 0; p < n; ++p) t += "(" + std::to_string(p) + ",\t1)\r\n";
+        return t;
+    };
+    struct SLayout {
+        int w, h, n, rc;
+    };
+    const SLayout cases[] = {{4, 2, 64, 0},   {4, 2, 65, -1},   {0, 2, 1, -1},
+                             {257, 2, 1, -1}, {256, 256, 1, 0}, {4, 0, 1, -1}};
+    for (const auto& c : cases) {
+        Write("l.txt", layout(c.w, c.h, c.n));
+        int w = 0, h = 0, n = 0;
+        blkpos pos[64] = {};
+        EXPECT_EQ(readportlayout(Path("l.txt").c_str(), &w, &h, &n, pos), c.rc) << c.w << c.n;
+        if (c.rc == 0) {
+            EXPECT_EQ(n, c.n);
+            EXPECT_EQ(pos[n - 1].x, n - 1);
+            EXPECT_EQ(pos[n - 1].y, 1);
+        }
+    }
+    Write("lf.txt", "[PORTLAYOUT]\nblkwidth=4\r\nblkheight=2\r\nportnum=1\r\n(0,\t0)\r\n");
+    int w = 0, h = 0, n = 0;
+    blkpos pos[64] = {};
+    EXPECT_EQ(readportlayout(Path("lf.txt").c_str(), &w, &h, &n, pos), -1);
+
+    std::vector<int32_t> words(16384, 7);
+    EXPECT_EQ(readpwsporifile(nullptr, words.data(), 16383), 0);
+    EXPECT_EQ(words[16382], 0);
+    EXPECT_EQ(words[16383], 7);
+    EXPECT_EQ(readpwsporifile(nullptr, words.data(), 0), -1);
+    EXPECT_EQ(readpwsporifile(nullptr, words.data(), 16384), -1);
+    Write("pwsp.txt", "1a,\r\nff,\r\nzz\r\n");
+    EXPECT_EQ(readpwsporifile(Path("pwsp.txt").c_str(), words.data(), 4), 0);
+    EXPECT_EQ(words[0], 0x1a);
+    EXPECT_EQ(words[1], 0xff);
+    EXPECT_EQ(words[3], 0xff);  // repeats the last word read
+    EXPECT_EQ(readpwsporifile(Path("pwsp.txt").c_str(), words.data(), 16384), -1);
+}
+
+TEST(Cali9904, LevelsAndPackedWords) {
+    // Limit 2, gain 1023: 1.5 gives 1534, lowered to 1023; 3 is cut to the
+    // limit first; a negative value stays negative.
+    const double values[4] = {1.5, 3.0, -0.5, 0.001};
+    int32_t levels[4] = {0};
+    output9904ncurarray_from_caliarray(levels, 1023, 2, 2, 2.0, values);
+    EXPECT_EQ(levels[0], 1023);
+    EXPECT_EQ(levels[1], 1023);
+    EXPECT_EQ(levels[2], -511);
+    EXPECT_EQ(levels[3], 1);
+
+    std::vector<int32_t> red(64), green(64), blue(64), base(60), out(60);
+    for (int i = 0; i < 64; ++i) {
+        red[i] = i + (i << 5);
+        green[i] = 100 + i;
+        blue[i] = 200 + i;
+    }
+    for (int i = 0; i < 60; ++i) base[i] = 5000 + i;
+    EXPECT_EQ(
+        catcali9904nbyram(red.data(), green.data(), blue.data(), base.data(), out.data(), 60, 4),
+        0);
+    // Words 0, 1: red levels 0..3, bits 0..4; words 2, 3 green; 6, 7 red bits 5..9.
+    EXPECT_EQ(out[0], 0 + 256 * 1);
+    EXPECT_EQ(out[1], 2 + 256 * 3);
+    EXPECT_EQ(out[2], ((100 & 31) + 256 * (101 & 31)));
+    EXPECT_EQ(out[6], 0 + 256 * 1);
+    // Words 12.. take levels 4..7.
+    EXPECT_EQ(out[12], 4 + 256 * 5);
+    EXPECT_EQ(out[47], ((((200 + 14) >> 5) & 31) + 256 * (((200 + 15) >> 5) & 31)));
+    for (int i = 48; i < 60; ++i) EXPECT_EQ(out[i], 5000 + i) << i;
+    EXPECT_EQ(catcali9904nbyram(nullptr, green.data(), blue.data(), base.data(), out.data(), 60, 4),
+              -1);
+}
+
+// Eight port files of 50 words each.
+void PortFiles(int ports, unsigned word) {
+    for (int p = 0; p < ports; ++p) {
+        std::string t;
+        char line[16];
+        for (int i = 0; i < 50; ++i) {
+            std::snprintf(line, sizeof(line), "%04x,\r\n", word);
+            t += line;
+        }
+        char name[32];
+        std::snprintf(name, sizeof(name), "port%02d.dat", p);
+        Write(name, t);
+    }
+}
+
+TEST(Cali9904, StreamFiles) {
+    PortFiles(8, 0);
+    ASSERT_EQ(calidatatrans(8, 2, Path("port").c_str(), 4, Path("st").c_str()), 0);
+    for (int f = 0; f < 30; ++f) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "st%02d.dat", f);
+        // Data length 24 padded to 1024; files 0..24 hold the row
+        // commands (2 x 6 words) beyond it.
+        const auto lines = Lines(Read(name));
+        ASSERT_EQ(lines.size(), f < 25 ? 1036u : 1024u) << f;
+        const size_t data = f < 25 ? 36 : 0;
+        for (size_t i = data; i < lines.size(); ++i) ASSERT_EQ(lines[i], "0000,") << f << " " << i;
+        if (f == 0) {
+            // Command 0x0C00 over 8 lanes, then the values 32 (a 0 becomes
+            // 32) of four lanes: bit 5 of lanes 0..3.
+            const char* head[12] = {"ffff,", "0000,", "0000,", "0000,", "0000,", "0000,",
+                                    "000f,", "0000,", "0000,", "000f,", "0000,", "0000,"};
+            for (int i = 0; i < 12; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)], head[i]) << i;
+        }
+    }
+    ExpectCrLf("st00.dat");
+    // Twelve ports in one row take 16 lanes, the last four carrying zeros.
+    PortFiles(12, 0x3F3F);
+    ASSERT_EQ(calidatatrans(12, 1, Path("port").c_str(), 2, Path("sx").c_str()), 0);
+    const auto lines = Lines(Read("sx00.dat"));
+    // 12 x 16 command bits = 12 words, then bit 5 of 63 for lanes 0..11.
+    EXPECT_EQ(lines[12], "0fff,");
+    // All 64 ports in eight rows.
+    PortFiles(64, 0x0101);
+    EXPECT_EQ(calidatatrans(64, 8, Path("port").c_str(), 4, Path("s64").c_str()), 0);
+    // Data 8 x 6 x 4 x 8 / 16 = 96 padded to 1024, and 8 rows of 6 command words.
+    EXPECT_EQ(Lines(Read("s6400.dat")).size(), 1024u + 48);
+    EXPECT_EQ(Lines(Read("s6429.dat")).size(), 1024u);
+}
+
+TEST(Cali9904, StreamAndPortCodes) {
+    PortFiles(8, 0);
+    EXPECT_EQ(calidatatrans(8, 0, Path("port").c_str(), 4, Path("e").c_str()), -3);
+    EXPECT_EQ(calidatatrans(65, 1, Path("port").c_str(), 4, Path("e").c_str()), -3);
+    EXPECT_EQ(calidatatrans(9, 1, Path("port").c_str(), 4, Path("e").c_str()), -1);  // no port 08
+    EXPECT_FALSE(Exists("e00.dat"));
+    EXPECT_EQ(calidatatrans(8, 1, Path("port").c_str(), 4, std::string(1100, 'x').c_str()), -1);
+
+    // A 4 x 2 grid, one port of a 2 x 2 block at column 1.
+    std::string text = "[T9COEF20]\r\nwidth=4\r\nheight=2\r\n";
+    for (int i = 0; i < 8; ++i)
+        text += "    " + std::to_string(i % 4) + ",     " + std::to_string(i / 4) +
+                ", 1.0, 0, 0, 0, 0.5, 0, 0, 0, 0.25\r\n";
+    Write("g.t9", text);
+    Write("g.layout", "[PORTLAYOUT]\r\nblkwidth=2\r\nblkheight=2\r\nportnum=1\r\n(1,\t0)\r\n");
+    Write("bad.layout", "[PORTLAYOUX]\r\nblkwidth=2\r\nblkheight=2\r\nportnum=1\r\n(1,\t0)\r\n");
+    const std::string g = Path("g.t9"), l = Path("g.layout"), pre = Path("pc");
+    EXPECT_EQ(getportcalibyblk(Path("none").c_str(), nullptr, l.c_str(), 100, 100, 100, 16, 1, 1,
+                               pre.c_str(), 2.0),
+              -1);
+    EXPECT_EQ(getportcalibyblk(g.c_str(), nullptr, Path("bad.layout").c_str(), 100, 100, 100, 16, 1,
+                               1, pre.c_str(), 2.0),
+              -2);
+    EXPECT_EQ(
+        getportcalibyblk(g.c_str(), nullptr, l.c_str(), 100, 100, 100, 16, 1, 2, pre.c_str(), 2.0),
+        -3);
+    EXPECT_EQ(
+        getportcalibyblk(g.c_str(), nullptr, l.c_str(), 1024, 100, 100, 16, 1, 1, pre.c_str(), 2.0),
+        -3);
+    EXPECT_FALSE(Exists("pc00.dat"));
+    // Levels: red 100, green 50, blue 25 for each of the block's 4 points
+    // (one per phase): words 0..5 are the planes of phase 0, and so on.
+    EXPECT_EQ(Ls9904getportcalibyblk(g.c_str(), nullptr, l.c_str(), 100, 100, 100, 2.0, 26, 1, 1,
+                                     pre.c_str()),
+              0);
+    const auto lines = Lines(Read("pc00.dat"));
+    ASSERT_EQ(lines.size(), 26u);
+    // n = 1: H(t) = t / 2, so segments of odd k hold one word each; word 0 is
+    // segment 1 (green bits 0..4 of phase 0: 50 & 31 = 18, and the next point's 18).
+    EXPECT_EQ(lines[0], "1212,");
+    EXPECT_EQ(lines[12], "0000,");
+    ExpectCrLf("pc00.dat");
+}
+
+}  // namespace

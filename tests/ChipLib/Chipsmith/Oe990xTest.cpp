@@ -1,0 +1,318 @@
+// OE tables, gamma tables and 16-to-16 data of the 9904, 9904N, 9904NF and
+// DU9832, with the values worked by hand from their weight tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Oe990xRecords.h"
+#include "TestEnv.h"
+#include "configDLL6619.h"
+#include "sc9904.h"
+#include "sc9904n.h"
+
+namespace {
+
+class Oe990x : public ::testing::Test {
+protected:
+    void SetUp() override { Init_SC9904_PM_REG(m_regs.data(), 0); }
+    void TearDown() override { Init_SC9904_PM_REG(nullptr, 0); }
+    int Calc9904(int total, int frames = 64) {
+        return CalcOeSc9904(m_image.data(), total, frames, 2.8, 100.0, 1, 1);
+    }
+    static int ShareSum(const int32_t* shares, int n) {
+        int s = 0;
+        for (int i = 0; i < n; ++i) s += shares[i];
+        return s;
+    }
+    std::vector<uint16_t> m_regs = std::vector<uint16_t>(32768, 0);
+    std::vector<uint16_t> m_image = std::vector<uint16_t>(32768, 0);
+};
+
+TEST_F(Oe990x, WorkedExampleOfThe9904) {
+    ASSERT_EQ(Calc9904(100), 0);
+    const auto& w = m_sc990xoeclacblk;
+    const auto& r = data_990x_16t16;
+    EXPECT_EQ(w.grayShift, 2);
+    // c0 = 4: level 1 is 65535 x (5 / 259)^2.8 (python3).
+    EXPECT_NEAR(w.gammaTarget[1], 1.0383648457112895, 1e-9);
+    EXPECT_EQ(r.startCode, 11);
+    EXPECT_EQ(r.stepCode, 11);
+    EXPECT_EQ(w.slotCount, 21);
+    EXPECT_EQ(Get_sc9904_reg_by_name("N2_INI"), 13);
+    EXPECT_EQ(Get_sc9904_reg_by_name("N1_INI_MAX"), 1);
+    const int row[21] = {1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 2};
+    for (int s = 0; s < 21; ++s) EXPECT_EQ(w.oeTable[63 * 21 + s], row[s]) << s;
+    const int shares[12] = {67, 20, 26, 31, 36, 41, 46, 51, 56, 61, 67, 10};
+    for (int s = 0; s <= 8; ++s) EXPECT_EQ(w.slotShare[s], 0) << s;
+    for (int s = 9; s <= 20; ++s) EXPECT_EQ(w.slotShare[s], shares[s - 9]) << s;
+    const int gammaStart[4] = {0, 11, 22, 33};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(r.gammaTable[k], gammaStart[k]) << k;
+        EXPECT_EQ(r.levelCode[k], k) << k;
+        EXPECT_EQ(m_image[5120 + k], gammaStart[k]) << k;
+        EXPECT_EQ(m_image[5376 + k], k) << k;
+    }
+    EXPECT_EQ(r.gammaTable[254], 64829);
+    EXPECT_EQ(r.gammaTable[255], 65535);
+    EXPECT_EQ(r.gammamax, 65535);
+    int start = 0, step = 0;
+    GetGammaStartandStep(&start, &step);
+    EXPECT_EQ(start, 11);
+    EXPECT_EQ(step, 11);
+    // The weights go into the image three times.
+    EXPECT_EQ(m_image[3072 + 12], r.slotWeight15[12]);
+    EXPECT_EQ(m_image[3072 + 128 + 12], r.slotWeight15[12]);
+}
+
+struct SRow {
+    int total;
+    int slots;
+    int lastSlotRegister;  // N1_INI_MAX
+};
+
+TEST_F(Oe990x, RowsOfThe9904) {
+    // A row used up by whole weights ends on a whole slot: N1_INI_MAX is its
+    // width - 1, computed afresh after a total with a partial slot.
+    const SRow rows[] = {
+        {100, 21, 1}, {13, 10, 2}, {100, 21, 1}, {1547, 62, 54}, {1548, 63, 0}, {1700, 63, 55},
+    };
+    for (const auto& c : rows) {
+        ASSERT_EQ(Calc9904(c.total), 0) << c.total;
+        EXPECT_EQ(m_sc990xoeclacblk.slotCount, c.slots) << c.total;
+        EXPECT_EQ(Get_sc9904_reg_by_name("N1_INI_MAX"), c.lastSlotRegister) << c.total;
+        EXPECT_EQ(Get_sc9904_reg_by_name("N2_INI"), c.slots - 8) << c.total;
+        EXPECT_EQ(ShareSum(m_sc990xoeclacblk.slotShare, c.slots), 512) << c.total;
+        for (int s = 0; s <= 8; ++s) EXPECT_EQ(m_sc990xoeclacblk.slotShare[s], 0);
+        for (int k = 0; k < 256; ++k) EXPECT_LE(data_990x_16t16.gammaTable[k], 65535);
+        EXPECT_EQ(data_990x_16t16.levelCode[0], 0);
+    }
+}
+
+TEST_F(Oe990x, RefusedArguments) {
+    m_image[5121] = 0x5555;
+    EXPECT_EQ(Calc9904(12), 6);  // fewer than ten slots
+    EXPECT_EQ(Calc9904(100, 0), 6);
+    EXPECT_EQ(Calc9904(100, 65), 6);
+    EXPECT_EQ(CalcOeSc9904(m_image.data(), 100, 64, 0.0, 100.0, 1, 1), 6);
+    EXPECT_EQ(CalcOeSc9904(m_image.data(), 100, 64, NAN, 100.0, 1, 1), 6);
+    EXPECT_EQ(CalcOeSc9904(m_image.data(), 100, 64, 2.8, -1.0, 1, 1), 6);
+    EXPECT_EQ(CalcOeSc9904n(m_image.data(), 31, 64, 2.8, 100.0, 1, 1), 6);
+    EXPECT_EQ(m_image[5121], 0x5555);
+    // Large gamma starts and steps stay within the integer steps.
+    EXPECT_EQ(CalcOeSc9904(m_image.data(), 1547, 64, 2.8, 100.0, 65535, 65535), 0);
+    EXPECT_GE(data_990x_16t16.startCode, 1);
+}
+
+TEST_F(Oe990x, LevelCodesStayWithinTheFrameOrder) {
+    // Frame counts that are no power of two truncate the slot weights; no
+    // level may take a frame past the listed ones.
+    for (int frames : {24, 40, 48, 60, 63, 64}) {
+        std::memset(data_990x_16t16.frameOrder, 0x7F, sizeof(data_990x_16t16.frameOrder));
+        ASSERT_EQ(Calc9904(700, frames), 0) << frames;
+        const auto& r = data_990x_16t16;
+        std::vector<bool> listed(64, false);
+        for (int f = 0; f < frames; ++f) listed[static_cast<size_t>(r.frameOrder[f])] = true;
+        for (int k = 1; k < 256; ++k) {
+            const int code = r.levelCode[k];
+            EXPECT_LT(code >> 6, m_sc990xoeclacblk.slotCount) << frames << " " << k;
+            EXPECT_TRUE(listed[static_cast<size_t>(code & 63)]) << frames << " " << k;
+        }
+    }
+}
+
+struct SRowN {
+    const char* name;
+    bool nf;
+    int total;
+    int slots;
+    int last;     // width of the last slot
+    int lastReg;  // N2_LAST
+};
+
+TEST_F(Oe990x, RowsOfThe9904nAnd9904nf) {
+    const SRowN rows[] = {
+        {"9904N 4653 + 1280", false, 4653 + 1280, 64, 1280, 1279},
+        {"9904N used up exactly", false, 4653, 63, 765, 764},
+        {"9904N 4653 + 1281", false, 4653 + 1281, 63, 765, 1280},
+        {"9904N partial", false, 100, 42, 13, 12},
+        {"9904NF 528 + 100", true, 528 + 100, 64, 100, 99},
+    };
+    for (const auto& c : rows) {
+        const int rc = c.nf ? CalcOeSc9904nf(m_image.data(), c.total, 64, 2.8, 100.0, 1, 1)
+                            : CalcOeSc9904n(m_image.data(), c.total, 64, 2.8, 100.0, 1, 1);
+        ASSERT_EQ(rc, 0) << c.name;
+        const auto& w = m_sc990xoeclacblk;
+        EXPECT_EQ(w.slotCount, c.slots) << c.name;
+        EXPECT_EQ(w.oeTable[c.slots - 1], c.last) << c.name;
+        EXPECT_EQ(Get_sc9904n_reg_by_name("N2_LAST"), c.lastReg) << c.name;
+        EXPECT_EQ(Get_sc9904n_reg_by_name("N2_MAX"), c.slots - 1) << c.name;
+        EXPECT_EQ(ShareSum(w.slotShare, c.slots), 512) << c.name;
+        EXPECT_EQ(data_990x_16t16.levelCode[0], 0) << c.name;
+        // Index codes lie in the image as pairs, then two blocks.
+        EXPECT_EQ(m_image[2049], static_cast<uint16_t>(data_990x_16t16.indexCode[512])) << c.name;
+        EXPECT_EQ(m_image[4096 + 5], static_cast<uint16_t>(data_990x_16t16.indexCode[2053]))
+            << c.name;
+    }
+    // Below 2048 the level code is (v mod 32) x 64 + v / 32 for v = level x A / 65535.
+    ASSERT_EQ(CalcOeSc9904n(m_image.data(), 4653, 64, 2.8, 100.0, 1, 1), 0);
+    const int64_t a = 64 * 4653;
+    const int v = static_cast<int>(data_990x_16t16.gammaTable[1] * a / 65535);
+    ASSERT_LT(v, 2048);
+    EXPECT_EQ(data_990x_16t16.levelCode[1], (v % 32) * 64 + v / 32);
+}
+
+TEST_F(Oe990x, GammaErrorFix) {
+    static oe990x::sc9935_16t16 r;
+    for (int k = 0; k < 256; ++k) {
+        r.levelCode[k] = k == 0 ? 0 : ((k % 40) << 6) | (k & 63);
+        r.gammaTable[k] = k * 300;
+    }
+    r.levelCode[5] = (31 << 6) | 7;
+    EXPECT_EQ(Fix9904nGammaByErr(&r, 0.0, -3.0, 0.9), 0);
+    for (int k = 0; k < 256; ++k) {
+        EXPECT_EQ(r.errCodeR[k], r.levelCode[k]) << k;
+        EXPECT_EQ(r.errCodeG[k], r.levelCode[k]) << k;
+        EXPECT_EQ(r.errCodeB[k], r.levelCode[k]) << k;
+    }
+    EXPECT_EQ(Fix9904nGammaByErr(&r, 20.0, 25.0, 20.9), 0);
+    EXPECT_EQ(r.errCodeR[5], (31 << 6) | 7);  // 20 + (12 x 31) / 32 = 31
+    EXPECT_EQ(r.errCodeG[5], r.errCodeR[5]);  // 25 counts as 20
+    EXPECT_EQ(r.errCodeB[5], r.errCodeR[5]);
+    // Slot 1 with error 20: 20 + 12 / 32 = 20; slots above 31 stay.
+    EXPECT_EQ(r.errCodeR[41], (20 << 6) | 41);
+    EXPECT_EQ(r.errCodeR[39], (39 << 6) | 39);
+    EXPECT_EQ(Fix9904nGammaByErr(nullptr, 1, 1, 1), -1);
+
+    // Raised levels: below 512 a level climbs while its index code shows the
+    // fixed code's frame below it.
+    for (int i = 0; i < 3072; ++i) r.indexCode[i] = i + 1;
+    r.levelCode[1] = (2 << 6) | 3;
+    r.gammaTable[1] = 100;
+    r.gammaTable[2] = 600;
+    EXPECT_EQ(Fix9904nGammaByErr(&r, 0.0, 0.0, 0.0), 0);
+    // u = level: 100 (frame 36) differs from frame 3 at once.
+    EXPECT_EQ(r.errGrayR[1], 100);
+    r.gammaTable[1] = 3;
+    r.levelCode[1] = (2 << 6) | 3;
+    EXPECT_EQ(Fix9904nGammaByErr(&r, 0.0, 0.0, 0.0), 0);
+    // u = 3 has the fixed code's frame 3 and lies below 131: raised to 4,
+    // whose frame 4 stops the climb.
+    EXPECT_EQ(r.errGrayR[1], 4);
+}
+
+TEST_F(Oe990x, ErrFixTableByMode) {
+    ASSERT_EQ(CalcOeSc9904n(m_image.data(), 4653, 64, 2.8, 100.0, 1, 1), 0);
+    std::vector<int> codes(768, -1), grays(768, -1);
+    EXPECT_EQ(GetErrFixGamma9904n(codes.data(), 0, 0.0, 0.0, 0.0), 0);
+    EXPECT_EQ(GetErrFixGamma9904n(grays.data(), 1, 0.0, 0.0, 0.0), 0);
+    for (int k = 0; k < 256; ++k) {
+        EXPECT_EQ(codes[static_cast<size_t>(k)], data_990x_16t16.levelCode[k]);
+        EXPECT_EQ(codes[static_cast<size_t>(512 + k)], data_990x_16t16.levelCode[k]);
+        if (data_990x_16t16.gammaTable[k] >= 512)
+            EXPECT_EQ(grays[static_cast<size_t>(256 + k)], data_990x_16t16.gammaTable[k]);
+        else
+            EXPECT_GE(grays[static_cast<size_t>(256 + k)], data_990x_16t16.gammaTable[k]);
+    }
+}
+
+struct SScan {
+    int scan;
+    int unitSlots;
+    int lowScan;
+};
+
+TEST_F(Oe990x, Du9832UnitSlotsAndShares) {
+    const SScan scans[] = {{8, 32, 1}, {9, 8, 0}, {1, 32, 1}, {64, 8, 0}};
+    for (const auto& c : scans) {
+        m_nScan = c.scan;
+        ASSERT_EQ(CalcOeDu9832(m_image.data(), 2000, 64, 2.8, 100.0, 1, 1), 0) << c.scan;
+        const auto& w = m_du9832oeclacblk;
+        EXPECT_EQ(w.unitSlots, c.unitSlots) << c.scan;
+        EXPECT_EQ(w.lowScan, c.lowScan) << c.scan;
+        EXPECT_EQ(ShareSum(w.slotShare, w.slotCount), 512) << c.scan;
+        for (int s = 0; s < 31; ++s) EXPECT_EQ(w.slotShare[s], 0) << c.scan;
+        EXPECT_EQ(data_du9832_16t16.gammaTable[0], 0);
+        EXPECT_EQ(data_du9832_16t16.levelCode[0], 0);
+        for (int k = 0; k < 256; ++k) EXPECT_LE(data_du9832_16t16.gammaTable[k], 65535);
+    }
+    // Scan 9, total 2000: 8 ones and the weights up to 221 give 1322 in the
+    // first 32 slots, then 253, 317 and a partial 108: 35 slots, shares
+    // 338 (512 x 1322 / 2000), 65, 81, 28.
+    m_nScan = 9;
+    ASSERT_EQ(CalcOeDu9832(m_image.data(), 2000, 64, 2.8, 100.0, 1, 1), 0);
+    const auto& w = m_du9832oeclacblk;
+    ASSERT_EQ(w.slotCount, 35);
+    EXPECT_EQ(w.slotShare[31], 338);
+    EXPECT_EQ(w.slotShare[32], 65);
+    EXPECT_EQ(w.slotShare[33], 81);
+    EXPECT_EQ(w.slotShare[34], 28);
+    // Mode 0 below F x 8: the code is v itself.
+    const int64_t a = 64 * 2000 - 108;
+    for (int k = 1; k < 256; ++k) {
+        const int64_t v = data_du9832_16t16.gammaTable[k] * a / 65535;
+        if (v < 64 * 8) {
+            EXPECT_EQ(data_du9832_16t16.levelCode[k], v) << k;
+        }
+    }
+    EXPECT_EQ(m_image[5376 + 1], static_cast<uint16_t>(data_du9832_16t16.levelCode[1]));
+}
+
+TEST_F(Oe990x, Du9832RefusesRowsItCannotHold) {
+    m_image[5120 + 7] = 0x4444;
+    m_nScan = 9;
+    EXPECT_EQ(CalcOeDu9832(m_image.data(), 5523, 64, 2.8, 100.0, 1, 1), 6);
+    EXPECT_EQ(CalcOeDu9832(m_image.data(), 1101, 64, 2.8, 100.0, 1, 1), 6);  // 31 slots
+    EXPECT_EQ(CalcOeDu9832(m_image.data(), 100, 0, 2.8, 100.0, 1, 1), 6);
+    EXPECT_EQ(m_image[5120 + 7], 0x4444);
+    EXPECT_EQ(CalcOeDu9832(m_image.data(), 1102, 64, 2.8, 100.0, 1, 1), 0);
+    EXPECT_EQ(m_du9832oeclacblk.slotCount, 32);
+    EXPECT_EQ(CalcOeDu9832(m_image.data(), 5522, 64, 2.8, 100.0, 1, 1), 0);
+    EXPECT_EQ(m_du9832oeclacblk.slotCount, 40);
+    m_nScan = 8;
+    EXPECT_EQ(CalcOeDu9832(m_image.data(), 31, 64, 2.8, 100.0, 1, 1), 6);
+    EXPECT_EQ(CalcOeDu9832(m_image.data(), 9000, 64, 2.8, 100.0, 1, 1), 0);
+    EXPECT_EQ(m_du9832oeclacblk.slotCount, 63);
+    EXPECT_EQ(calc_oes(8, 0), 40);
+    EXPECT_EQ(calc_oes(32, 0), 63);
+}
+
+TEST_F(Oe990x, DividerLimits) {
+    m_regs[9] = 1;                              // IC_ID 1
+    EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 907);  // 1666666 / 1836
+    m_regs[9] = 2;
+    EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 1666666 / 588);
+    EXPECT_EQ(CalcFrqDiv9904(10, 100, 60.0), 907);
+    EXPECT_EQ(CalcFrqDiv(10, 100, 0.0), 0);
+}
+
+TEST_F(Oe990x, DumpOnlyWithTheDebugOption) {
+    ASSERT_EQ(Calc9904(100), 0);
+    const std::string path = fenxtest::HomeDir() + "/oe.txt";
+    unsetenv("CHIPSMITH_DEBUG");
+    EXPECT_EQ(output_oetbl(path.c_str(), &m_sc990xoeclacblk, &data_990x_16t16), 0);
+    EXPECT_FALSE(std::ifstream(path).good());
+    setenv("CHIPSMITH_DEBUG", "1", 1);
+    const std::string cache = fenxtest::HomeDir() + "/dumpcache";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    EXPECT_EQ(output_oetbl(path.c_str(), &m_sc990xoeclacblk, &data_990x_16t16), 0);
+    unsetenv("CHIPSMITH_DEBUG");
+    std::ifstream f(path);
+    ASSERT_TRUE(f.good());
+    std::stringstream text;
+    text << f.rdbuf();
+    EXPECT_EQ(text.str().rfind("frmlen=100\nnt=21\n=================total oe table", 0), 0u);
+    EXPECT_NE(text.str().find("\n001\t   11\t"), std::string::npos);
+    std::ifstream note(cache + "/chipsmith/sc9904/dbg.txt");
+    ASSERT_TRUE(note.good());
+    std::string line;
+    std::getline(note, line);
+    EXPECT_EQ(line, path);
+}
+
+}  // namespace
