@@ -2,14 +2,11 @@
 // 6-bit gain and a low bit per colour.
 #include "OutputCurrents.h"
 
+#include "Accessors990X.h"
 #include "RegisterWords.h"
 #include "configDLL6619.h"
 
 using namespace regwords;
-
-// The 990X interface keeps its own currents; it may be built without them.
-extern "C" int SetCurrent990X(int red, int green, int blue) __attribute__((weak));
-extern "C" int GetCurrent990X(int* red, int* green, int* blue) __attribute__((weak));
 
 namespace {
 
@@ -238,7 +235,7 @@ void SetCurrent6619_9931(int, int, int) {}
 
 int SetCurrent6619(int red, int green, int blue) {
     const int id = nchipID;
-    if (Is990X(id)) return SetCurrent990X != nullptr ? SetCurrent990X(red, green, blue) : 1;
+    if (Is990X(id)) return SetCurrent990X(red, green, blue);
     if (bLoad != 1) return 5;
     if (id == 22) {
         auto limit = [](int v) { return v > 511 ? 511 : v; };
@@ -285,7 +282,7 @@ int SetCurrent6619(int red, int green, int blue) {
 
 int GetCurrent6619(int* red, int* green, int* blue) {
     const int id = nchipID;
-    if (Is990X(id)) return GetCurrent990X != nullptr ? GetCurrent990X(red, green, blue) : 1;
+    if (Is990X(id)) return GetCurrent990X(red, green, blue);
     if (bLoad != 1) return 5;
     int r = 0, g = 0, b = 0;
     if (id == 22) {

@@ -10,6 +10,7 @@
 #include "Fixture990X.h"
 #include "HandedTo990X.h"
 #include "Oe990xRecords.h"
+#include "OutputCurrents.h"
 #include "ParamGen990X.h"
 #include "SettingAccessors.h"
 #include "sc9904.h"
@@ -544,6 +545,15 @@ TEST_F(Interface990X, MainInterfaceHandsOver) {
     EXPECT_EQ(SetIPVersion(200, nullptr), 0);
     EXPECT_EQ(GetIPVersion(&v), 0);
     EXPECT_EQ(v, 200);
+    // The main current entries keep the 990X's own percentages.
+    ASSERT_EQ(SetCurrent6619(100, 50, 0), 0);
+    EXPECT_EQ(m_nCurrentR0x, 127);
+    EXPECT_EQ(m_nCurrentG0x, 64);
+    int r = -1, g = -1, b = -1;
+    EXPECT_EQ(GetCurrent6619(&r, &g, &b), 0);
+    EXPECT_EQ(r, 100);
+    EXPECT_EQ(g, 50);
+    EXPECT_EQ(b, 0);
     int lengths[4];
     int count = 0;
     EXPECT_EQ(GetGenParamBufLen6619(4, lengths, &count), 0);
