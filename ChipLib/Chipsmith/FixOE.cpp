@@ -49,8 +49,7 @@ void PulseRaise(int from, int to) {
     if (from < 0) from = 0;
     if (to > kImageWords) to = kImageWords;
     for (int w = from; w < to; ++w)
-        if ((usMain[w] >> 3) < low)
-            usMain[w] = static_cast<uint16_t>((low << 3) | (usMain[w] & 7));
+        if ((usMain[w] >> 3) < low) usMain[w] = static_cast<uint16_t>((low << 3) | (usMain[w] & 7));
 }
 
 int RoundDown(double x) {

@@ -62,9 +62,9 @@ int GetParaArray(paraInput* input, int* /*spare*/, ParaArray* array, int* count)
     g_parin.nErrorB = input->nErrorB;
     std::memcpy(g_parin.nFurther, input->nFurther, sizeof(g_parin.nFurther));
 
-    const int n = calcRefreshRate(input->nShiftLen, input->nScan,
-                                  static_cast<double>(input->nSysClock), input->dDivider,
-                                  input->dT1, input->dT2, input->nFieldFrequence);
+    const int n =
+        calcRefreshRate(input->nShiftLen, input->nScan, static_cast<double>(input->nSysClock),
+                        input->dDivider, input->dT1, input->dT2, input->nFieldFrequence);
     for (int i = 0; i < n && i < kResultRows; ++i) {
         const ScanModeResult& row = m_ResultTable[i];
         ParaArray& a = array[i];
