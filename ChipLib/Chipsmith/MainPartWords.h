@@ -30,7 +30,9 @@ inline int Div(int a, int b) {
     return b == 0 ? 0 : a / b;
 }
 inline int CeilDiv(double a, double b) {
-    return b == 0.0 ? 0 : static_cast<int>(std::ceil(a / b));
+    const double q = b == 0.0 ? 0.0 : std::ceil(a / b);
+    // Only values an int holds convert.
+    return (std::isfinite(q) && q < 2147483647.0 && q > -2147483648.0) ? static_cast<int>(q) : 0;
 }
 inline int Max(int a, int b) {
     return a > b ? a : b;

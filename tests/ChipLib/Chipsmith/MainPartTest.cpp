@@ -154,6 +154,33 @@ TEST_F(MainPartTest, The9930Version5FamilyOfChips4And10) {
     }
 }
 
+TEST_F(MainPartTest, SixteenToSixteenFieldOfThe9929Blocks) {
+    // The Nuvalo form is the 9929's own only on chip 4; chip 10 takes T2 6.
+    for (int chip : {4, 10}) {
+        SCOPED_TRACE(chip);
+        Image(chip, 0);
+        SetMode(6, 6, 5, 4, 2, 4, 1);
+        m_DefaultPara.nRepeatNum = 1;
+        m_DefaultPara.nSubFrameNum = 44;
+        m_n16to16Mode = 1;
+        m_nJianMode = 1;
+        m_nJianModeNuvalo = 1;
+        usMain[kIp + 8] = 1;
+        usMain[kIp + 10] = 0x0010;
+        Gen();
+        EXPECT_EQ(Bits(kIp + 8, 0, 1), chip == 4 ? 1 : 2);
+        EXPECT_EQ(Bits(kIp + 10, 4, 5), chip == 4 ? 2 : 1);
+    }
+    // Mode 1 leaves the field alone.
+    Image(4, 0);
+    m_n16to16Mode = 0;
+    usMain[kIp + 8] = 3;
+    usMain[kIp + 10] = 0x0030;
+    Gen();
+    EXPECT_EQ(Bits(kIp + 8, 0, 1), 3);
+    EXPECT_EQ(Bits(kIp + 10, 4, 5), 3);
+}
+
 TEST_F(MainPartTest, The9935WithoutPostWrites) {
     // Version 8: the routine alone; only word 19 bit 8 of the dispatcher. In
     // 9739 mode 6 the fields of this version are written at all.

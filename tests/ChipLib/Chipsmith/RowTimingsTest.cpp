@@ -163,6 +163,12 @@ TEST_F(RowTimingsTest, RowDownTimeRaiseFlagsAndRepeats) {
     ASSERT_EQ(SetRowDownTime(50), 0);
     EXPECT_EQ(usMain[972], 0xFFFF);
 
+    // The 9931 clears flag 7 with the shift flag: bit (7 + 9) mod 16 = 0.
+    Image(20, 2);
+    usMain[972] = 0xFFFF;
+    ASSERT_EQ(SetRowDownTime(40), 0);
+    EXPECT_EQ(usMain[972], 0xFFFE);
+
     // The 9961 compares with its stored time: 3 is raised to 10 each time.
     Image(5, 0);
     m_nRowDownTime = 0;
