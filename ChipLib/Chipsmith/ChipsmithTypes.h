@@ -148,3 +148,33 @@ struct Calidata {
 struct Cali990x {
     uint8_t gain[3];
 };
+
+// Timing inputs of one OE calculation.
+struct paraInput {
+    int32_t nFieldFrequence;
+    int32_t nSysClock;  // MHz
+    int32_t nShiftLen;
+    int32_t nScan;
+    double dDivider;
+    double dT1;
+    double dT2;
+    int32_t nReserved;
+    int32_t nErrorR;  // error values of the 9918 family
+    int32_t nErrorG;
+    int32_t nErrorB;
+    int32_t nFurther[13];
+};
+
+// Summary of one kept scan mode.
+struct ParaArray {
+    int32_t nRefreshRate;
+    int32_t nFrameRate;
+    int32_t nGrayMax;
+    int32_t nUtilization;
+    int32_t nTCount;
+    int32_t nSubframes;
+    int32_t nConst1;
+    int32_t nGrayMax2;
+    int32_t nFrameMultiple;
+    int32_t nReserved[3];
+};

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "RefreshRate.h"
+
+#include <cstdint>
+
 #include "ScanModes.h"
 #include "SettingAccessors.h"
 #include "configDLL6619.h"
@@ -29,6 +33,13 @@ const ntmode9918rec ntMode9918[] = {
 };
 
 namespace {
+
+ScanModeTableFn g_tableHook = nullptr;
+
+const ntmodext* Table(const ntmodext* builtIn) {
+    const ntmodext* t = g_tableHook != nullptr ? g_tableHook(builtIn) : nullptr;
+    return t != nullptr ? t : builtIn;
+}
 
 // Truncation toward zero that stays defined for values outside int.
 int Trunc(double x) {
@@ -97,7 +108,7 @@ void Walk9930(CRows& rows, int shiftLen, int scan, double sys, double div, int f
     const int scanX = tripled ? 3 * scan : scan;
     const int weight = tripled ? 6 : 4;
     const bool v8 = m_nVersionID == 8;
-    for (const ntmodext* p = GetntMode(nchipID);
+    for (const ntmodext* p = Table(GetntMode(nchipID));
          p->nModeId > 140 && p->nModeId <= 217 && !rows.Full(); ++p) {
         const int mult = p->refreshMultiple;
         const int slots = p->subframeCount;
@@ -184,7 +195,7 @@ void Walk9919(CRows& rows, int shiftLen, int scan, double sys, double div, int f
 
 void Walk9961(CRows& rows, int shiftLen, int scan, double sys, double div, int ff) {
     m_nSpecial = 0;
-    for (const ntmodext* p = GetntMode(5); p->nModeId != 134 && !rows.Full(); ++p) {
+    for (const ntmodext* p = Table(GetntMode(5)); p->nModeId != 134 && !rows.Full(); ++p) {
         const int mult = p->refreshMultiple;
         const int slots = p->subframeCount;
         const int n = p->lineUnitsA + p->lineUnitsB;
@@ -213,7 +224,7 @@ void Walk9929(CRows& rows, int shiftLen, int scan, double sys, double div, int f
     const bool wideModes = InModes({6, 7, 8, 10, 11});
     const bool skipHighAlways = InModes({2, 6, 7, 8});
     const bool skipHighOld = InModes({0, 1, 3, 4, 5, 9, 12, 13, 14, 15, 18, 19}) && ver <= 2;
-    for (const ntmodext* p = ntMode9929; p->nModeId != 134 && !rows.Full(); ++p) {
+    for (const ntmodext* p = Table(ntMode9929); p->nModeId != 134 && !rows.Full(); ++p) {
         if (p->tNumber2 >= 9 && (skipHighAlways || skipHighOld)) continue;
         const int mult = p->refreshMultiple;
         const int slots = p->subframeCount;
@@ -255,7 +266,7 @@ void Walk9918(CRows& rows, int shiftLen, int scan, double sys, double div, doubl
         r.nModeId = p->nModeId;
         r.nTCount = t;
         r.nSubframes = sub;
-        const int gray = Trunc(static_cast<double>(sub * t * shiftLen) * div);
+        const int gray = Trunc(static_cast<double>(static_cast<int64_t>(sub) * t * shiftLen) * div);
         r.nGrayMax = gray > 65535 ? 65535 : gray;
         r.nUtilization = 70;
         rows.Keep();
@@ -263,6 +274,10 @@ void Walk9918(CRows& rows, int shiftLen, int scan, double sys, double div, doubl
 }
 
 }  // namespace
+
+void SetScanModeTableHook(ScanModeTableFn fn) {
+    g_tableHook = fn;
+}
 
 const ntmodext* GetntMode(int nChipId) {
     const bool v8 = m_nVersionID == 8;

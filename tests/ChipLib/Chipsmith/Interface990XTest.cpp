@@ -11,6 +11,7 @@
 #include "HandedTo990X.h"
 #include "Oe990xRecords.h"
 #include "OutputCurrents.h"
+#include "RowTimings.h"
 #include "ParamGen990X.h"
 #include "SettingAccessors.h"
 #include "sc9904.h"
@@ -545,7 +546,12 @@ TEST_F(Interface990X, MainInterfaceHandsOver) {
     EXPECT_EQ(SetIPVersion(200, nullptr), 0);
     EXPECT_EQ(GetIPVersion(&v), 0);
     EXPECT_EQ(v, 200);
-    // The main current entries keep the 990X's own percentages.
+    // So do the 16-to-16 form and the currents, in the 990X's own terms.
+    EXPECT_EQ(Set16to16Mode(1), 0);
+    EXPECT_EQ(m_n16to16Mode0x, 0);
+    EXPECT_EQ(Get16to16Mode(&v), 0);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(Set16to16Mode(2), 6);
     ASSERT_EQ(SetCurrent6619(100, 50, 0), 0);
     EXPECT_EQ(m_nCurrentR0x, 127);
     EXPECT_EQ(m_nCurrentG0x, 64);

@@ -1,5 +1,9 @@
 // Scan modes kept for the timing: the rows of the result table.
+#include <array>
+#include <vector>
+
 #include "DecoderFixture.h"
+#include "RefreshRate.h"
 
 namespace {
 
@@ -59,6 +63,273 @@ TEST_F(DecoderTest, The9919SevenSubframeModeIsTimedAsOne) {
         EXPECT_EQ(m_ResultTable[0].nRefreshRate, 60 * 7);
         EXPECT_EQ(m_ResultTable[0].nUtilization, 92);
     }
+}
+
+// Rows of the 9930 family's tables for the tests: the built-in ones are chip
+// data not carried yet. Mode, T, second T, refresh sub-frames, timing slots,
+// scan range, multiple, segments, groups, Y2.
+constexpr ntmodext Mode(int id, int t, int t2, int slots, int mult, int y2) {
+    return ntmodext{id,      nullptr, t,       t2, slots,   slots,      nullptr, nullptr, 1,
+                    64,      mult,    4,       4,  2,       slots / 10, nullptr, nullptr, y2,
+                    nullptr, nullptr, nullptr, 0,  nullptr, 0,          nullptr, nullptr};
+}
+
+// n = 8 in every row; 4 groups at 40 slots.
+const ntmodext kBC[] = {Mode(160, 5, 5, 40, 1, 0), Mode(170, 6, 5, 40, 1, 1),
+                        Mode(218, 0, 0, 0, 0, 0)};
+const ntmodext k9933[] = {Mode(150, 5, 5, 40, 1, 0), Mode(218, 0, 0, 0, 0, 0)};
+
+// 120 modes of 40 slots, all fitting the same timing.
+std::vector<ntmodext> Many9929() {
+    std::vector<ntmodext> t;
+    for (int id = 0; id < 120; ++id) t.push_back(Mode(id, 5, 5, 40, 1, 0));
+    t.push_back(Mode(134, 0, 0, 0, 0, 0));
+    return t;
+}
+
+const ntmodext* g_9929 = nullptr;
+
+const ntmodext* Synthetic(const ntmodext* builtIn) {
+    if (builtIn == ntMode9929_BC) return kBC;
+    if (builtIn == ntMode9933) return k9933;
+    if (builtIn == ntMode9929) return g_9929;
+    return nullptr;
+}
+
+class FamilyTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        g_9929 = nullptr;
+        SetScanModeTableHook(Synthetic);
+        nSclk_mode = 0;
+        m_nJianModeNuvalo = 0;
+    }
+    void TearDown() override {
+        SetScanModeTableHook(nullptr);
+        g_9929 = nullptr;
+        DecoderTest::TearDown();
+    }
+    static int RowId(const ScanModeResult& r) {
+        switch (nchipID) {
+            case 20:
+                return r.mode9931.nModeId;
+            case 7:
+            case 9:
+            case 11:
+                return r.mode9919.nModeId;
+            case 8:
+            case 12:
+            case 17:
+                return r.mode9935.nModeId;
+            case 4:
+            case 5:
+            case 6:
+            case 10:
+                return r.mode.nModeId;
+            default:
+                return r.nModeId;
+        }
+    }
+};
+
+struct SFamilyCase {
+    const char* what;
+    int chip, version, rowMode, is9933, sclkMode;
+    int shift, scan;
+    double sysClock, divider;
+    int fieldFreq;
+    std::vector<int> ids;       // kept rows in order
+    int onlyRefresh;            // when non-zero, only the rows with this refresh rate
+    std::array<int, 4> levels;  // level flags of every row, {-1} unchecked
+    int special;                // m_nSpecial afterwards, -1 unchecked
+    int firstRefresh;           // refresh rate of row 0, 0 unchecked
+};
+
+constexpr std::array<int, 4> kAny = {-1, 0, 0, 0};
+constexpr std::array<int, 4> kL0 = {1, 0, 0, 0};
+constexpr std::array<int, 4> kL2 = {0, 0, 1, 0};
+constexpr std::array<int, 4> kL3 = {0, 0, 0, 1};
+
+TEST_F(FamilyTest, RowsKeptPerFamily) {
+    // 9930 rows at 60 MHz, divider 2, 60 Hz, scan 16: S = 1562.5, B = 742.19;
+    // main test below 2152, level 0 below 742, level 2 in 787..1409, level 3
+    // above 1669. Scan 49: 2 x 8 x 49 = 784; scan 50: 800, past 792.
+    const std::vector<int> ids0to11 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const std::vector<int> ids9935 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18};
+    const std::vector<int> ids9918 = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                      14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 32, 38, 39, 40};
+    const SFamilyCase cases[] = {
+        {"9933 on chip 6", 6, 0, 0, 1, 0, 100, 16, 60, 2, 60, {150}, 0, kL0, -1, 2400},
+        {"9929_BC on chip 6, Y2 kept",
+         6,
+         0,
+         0,
+         0,
+         0,
+         100,
+         16,
+         60,
+         2,
+         60,
+         {160, 170},
+         0,
+         kL0,
+         -1,
+         2400},
+        {"chip 6 level 2", 6, 0, 0, 0, 0, 1000, 16, 60, 2, 60, {160, 170}, 0, kL2, -1, 0},
+        {"chip 6 level 3", 6, 0, 0, 0, 0, 2000, 16, 60, 2, 60, {160, 170}, 0, kL3, -1, 0},
+        {"chip 6 between levels", 6, 0, 0, 0, 0, 760, 16, 60, 2, 60, {}, 0, kAny, -1, 0},
+        {"chip 6 past the main test", 6, 0, 0, 0, 0, 2200, 16, 60, 2, 60, {}, 0, kAny, -1, 0},
+        {"chip 6 scan 50 within 1024",
+         6,
+         0,
+         0,
+         0,
+         0,
+         100,
+         50,
+         60,
+         2,
+         60,
+         {160, 170},
+         0,
+         kL0,
+         -1,
+         0},
+        {"v8 level 0", 4, 8, 0, 0, 0, 100, 16, 60, 2, 60, {160}, 0, kL0, -1, 0},
+        {"v8 no level 2", 4, 8, 0, 0, 0, 1000, 16, 60, 2, 60, {}, 0, kAny, -1, 0},
+        {"v8 no level 3", 10, 8, 0, 0, 0, 2000, 16, 60, 2, 60, {}, 0, kAny, -1, 0},
+        {"v8 scan 49 within 792", 4, 8, 0, 0, 0, 100, 49, 60, 2, 60, {160}, 0, kL0, -1, 0},
+        {"v8 scan 50 past 792", 4, 8, 0, 0, 0, 100, 50, 60, 2, 60, {}, 0, kAny, -1, 0},
+        // Tripled scan 48: 2 x 8 x 48 = 768, 40 x 6 words, B = 247.4.
+        {"v8 Y2 in mode 2", 4, 8, 2, 0, 0, 100, 16, 60, 2, 60, {160, 170}, 0, kL0, -1, 0},
+        {"v8 Y2 in mode 10", 4, 8, 10, 0, 0, 100, 16, 60, 2, 60, {160, 170}, 0, kL0, -1, 0},
+        {"v8 Y2 in mode 11", 10, 8, 11, 0, 0, 100, 16, 60, 2, 60, {160, 170}, 0, kL0, -1, 0},
+        {"v8 no Y2 in mode 9", 10, 8, 9, 0, 0, 100, 16, 60, 2, 60, {160}, 0, kL0, -1, 0},
+        // 9935 at 100 MHz, divider 1, scan 4, shift 16: every timing fits.
+        {"9935 v8", 8, 8, 0, 0, 0, 16, 4, 100, 1, 60, ids0to11, 0, kAny, -1, 3840},
+        {"9935B v0", 12, 0, 0, 0, 0, 16, 4, 100, 1, 60, ids0to11, 0, kAny, -1, 0},
+        {"9936 v8", 17, 8, 0, 0, 0, 16, 4, 100, 1, 60, ids0to11, 0, kAny, -1, 0},
+        {"9935 v9", 8, 9, 0, 0, 0, 16, 4, 100, 1, 60, ids9935, 0, kAny, -1, 0},
+        {"9936 v10", 17, 10, 0, 0, 0, 16, 4, 100, 1, 60, ids9935, 0, kAny, -1, 0},
+        // Scan 64, shift 1000, 50 Hz: only the 7-sub-frame mode, timed as one.
+        {"9919 seven", 7, 0, 0, 0, 0, 1000, 64, 60, 1, 50, {17}, 0, kAny, 0, 350},
+        {"9920 seven", 11, 0, 0, 0, 0, 1000, 64, 60, 1, 50, {17}, 0, kAny, 0, 350},
+        // 9929 v3 at 60 MHz, 60 Hz, divider 5: shift 256 needs S > 1347.4, so
+        // 22, 20 and 7 slots at scan 32; mode 104 (5 T, 50 slots) only when special.
+        {"9929 special 2",
+         4,
+         3,
+         0,
+         0,
+         1,
+         256,
+         32,
+         60,
+         5,
+         60,
+         {104, 128, 129, 133},
+         0,
+         kAny,
+         2,
+         3000},
+        {"9929 no special without sclk mode",
+         4,
+         3,
+         0,
+         0,
+         0,
+         256,
+         32,
+         60,
+         5,
+         60,
+         {128, 129, 133},
+         0,
+         kAny,
+         0,
+         0},
+        // Scan 40, shift 160: S > 842.1; the 6 T 66-slot rows 77 and 78, not Y2 76.
+        {"9929 special 1",
+         4,
+         3,
+         0,
+         0,
+         1,
+         160,
+         40,
+         60,
+         5,
+         60,
+         {77, 78, 128, 129, 133},
+         0,
+         kAny,
+         1,
+         3960},
+        // Scan 8, shift 16, divider 1: 64 x 60 Hz in table order, 84 before 83.
+        {"9929 shared refresh", 4, 3, 0, 0, 0, 16, 8, 60, 1, 60, {84, 83, 86}, 3840, kAny, 0, 0},
+        // 200 MHz, shift 16, scan 1: every mode fits but the T filter.
+        {"9918 T filter", 2, 0, 0, 0, 0, 16, 1, 200, 1, 60, ids9918, 0, kAny, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.chip, c.version);
+        m_n9739Mode = c.rowMode;
+        m_n9933 = c.is9933;
+        nSclk_mode = c.sclkMode;
+        m_nSpecial = -7;
+        const int n =
+            calcRefreshRate(c.shift, c.scan, c.sysClock, c.divider, 12.0, 0.0, c.fieldFreq);
+        EXPECT_EQ(n, m_nResultNum);
+        std::vector<int> ids;
+        for (int r = 0; r < n; ++r) {
+            if (c.onlyRefresh != 0 && m_ResultTable[r].nRefreshRate != c.onlyRefresh) continue;
+            ids.push_back(RowId(m_ResultTable[r]));
+            if (c.levels[0] >= 0) {
+                for (int k : {0, 2, 3}) EXPECT_EQ(m_ResultTable[r].nLevelFlag[k], c.levels[k]);
+            }
+        }
+        EXPECT_EQ(ids, c.ids);
+        if (c.special >= 0) {
+            EXPECT_EQ(m_nSpecial, c.special);
+        }
+        if (c.firstRefresh != 0 && n > 0) {
+            EXPECT_EQ(m_ResultTable[0].nRefreshRate, c.firstRefresh);
+        }
+    }
+}
+
+TEST_F(FamilyTest, SlotFactorOfTheOpenVersionsIsThatOfVersions0And2) {
+    // Mode 0 (5 T, 80 slots, x4) at the worked example's scan 8 fits, but with
+    // 968 - 400 = 568 words left the factor 2 x 4 gives 640 words: too many.
+    struct SVersion {
+        int version, rowMode;
+        bool listed;
+    };
+    const SVersion cases[] = {{0, 0, false}, {1, 0, false}, {2, 0, false},
+                              {5, 0, false}, {7, 0, false}, {3, 0, true},
+                              {4, 0, true},  {5, 7, true},  {2, 8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << " mode " << c.rowMode);
+        Start(4, c.version);
+        m_n9739Mode = c.rowMode;
+        FLEXOEADDR = 400;
+        const int n = calcRefreshRate(100, 8, 60.0, 3.0, g_dT1, g_dT2, 60);
+        bool listed = false;
+        for (int r = 0; r < n; ++r) listed = listed || m_ResultTable[r].mode.nModeId == 0;
+        EXPECT_EQ(listed, c.listed);
+    }
+}
+
+TEST_F(FamilyTest, AWalkStopsAtTheHundredRows) {
+    const std::vector<ntmodext> many = Many9929();
+    g_9929 = many.data();
+    Start(4, 3);
+    // 40 slots at scan 8: S = 3125, B = 2968.75; shift 100 fits every row.
+    EXPECT_EQ(calcRefreshRate(100, 8, 60.0, 1.0, g_dT1, g_dT2, 60), kResultRows);
+    EXPECT_EQ(m_nResultNum, kResultRows);
+    EXPECT_EQ(m_ResultTable[kResultRows - 1].mode.nModeId, kResultRows - 1);
 }
 
 }  // namespace

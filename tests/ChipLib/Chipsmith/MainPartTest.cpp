@@ -1,0 +1,715 @@
+// The main control-register block: the dispatcher's choice and post-writes,
+// and the program words of the 9929, 9930 and 9961 blocks.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DecoderFixture.h"
+#include "MainPart.h"
+
+// Stand-ins for the block routines of the chips whose blocks are not part of
+// these tests: they record their call, so the dispatcher's choice shows.
+std::string g_called;
+extern "C" {
+#define RECORDING_BLOCK(name)                                                                   \
+    int name(MAIN_PART_ARGS) {                                                                  \
+        (void)tNum, (void)reserved, (void)scanNum, (void)fix0Len, (void)fix1Len, (void)fix2Len, \
+            (void)fix3Len, (void)fix4Len, (void)fixLenSum, (void)totalSubframes2,               \
+            (void)totalSubframes;                                                               \
+        g_called = #name;                                                                       \
+        return 0;                                                                               \
+    }
+RECORDING_BLOCK(GenMainPart9931)
+RECORDING_BLOCK(GenMainPart9919)
+RECORDING_BLOCK(GenMainPart9917)
+RECORDING_BLOCK(GenMainPart9936_New)
+RECORDING_BLOCK(GenMainPart9935B)
+RECORDING_BLOCK(GenMainPart9935_v7)
+RECORDING_BLOCK(GenMainPart9935)
+RECORDING_BLOCK(GenMainPart9935_v10)
+RECORDING_BLOCK(GenMainPart9935_v9_new)
+}
+
+namespace {
+
+constexpr int kIp = 4;
+constexpr int kProgram = 68;
+
+class MainPartTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        g_called.clear();
+        PROGRAMADDR = kProgram;
+        TXADDR = 103;
+        OE_FIX0LEN = 4;
+        OE_FIX1LEN = 16;
+        OE_FIX2LEN = 16;
+        OE_FIX3LEN = 5;
+        OE_FIX4LEN = 5;
+        m_nStartColor2 = 0;
+        m_nStartColor3 = 0;
+        m_n16to16Mode = 0;
+        m_nJianMode = 0;
+        m_nJianModeNuvalo = 0;
+        nSclk_mode = 0;
+        m_nRowChargeMode = 0;
+        m_nICNum = 0;
+        m_nUnitNum = 0;
+        m_n9928 = 0;
+    }
+    // The chosen mode: row 0 of the result table.
+    static ntmodext& Mode() { return m_ResultTable[0].mode; }
+    static void SetMode(int t, int t2, int a, int b, int step, int groups, int mult) {
+        ntmodext& m = Mode();
+        m.tNumber = t;
+        m.tNumber2 = t2;
+        m.lineUnitsA = a;
+        m.lineUnitsB = b;
+        m.lineStep = step;
+        m.groupCount = groups;
+        m.refreshMultiple = mult;
+        m.subframeCount = groups * (a + b + step);
+    }
+    // The dispatcher with the arguments every caller passes.
+    static void Gen() {
+        const int total = m_DefaultPara.nSubFrameNum * m_DefaultPara.nRepeatNum;
+        GenMainPart(m_DefaultPara.nHighBitsNum, total, 1, m_nScan, OE_FIX0LEN, OE_FIX1LEN,
+                    OE_FIX2LEN, OE_FIX3LEN, OE_FIX4LEN,
+                    OE_FIX0LEN + OE_FIX1LEN + OE_FIX2LEN + OE_FIX3LEN + OE_FIX4LEN, total);
+    }
+    static std::vector<std::pair<int, int>> Changes(const std::vector<uint16_t>& before) {
+        std::vector<std::pair<int, int>> out;
+        for (int w = 0; w < kImageWords; ++w)
+            if (usMain[w] != before[w]) out.emplace_back(w, usMain[w]);
+        return out;
+    }
+    static int Bits(int word, int low, int high) {
+        return (usMain[word] >> low) & ((1 << (high - low + 1)) - 1);
+    }
+    static int Word(int k) { return usMain[kProgram + k]; }
+};
+
+TEST_F(MainPartTest, ChipsWithoutABlockChangeOnlyWord19Bit8) {
+    for (int chip : {22, 2}) {
+        SCOPED_TRACE(chip);
+        Image(chip, 0);
+        for (uint16_t& w : usMain) w = 0x1234;
+        std::vector<uint16_t> before(usMain, usMain + kImageWords);
+        m_nStartColor3 = 2;
+        EXPECT_EQ(GenMainPart(5, 80, 1, 16, 4, 16, 16, 5, 5, 46, 80), 0);
+        // The 32-bit image chips have no 16-bit fields at all.
+        const std::vector<std::pair<int, int>> expected =
+            chip == 22 ? std::vector<std::pair<int, int>>{{19, 0x1334}}
+                       : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(Changes(before), expected);
+        EXPECT_TRUE(g_called.empty());
+    }
+}
+
+TEST_F(MainPartTest, RoutineChosenPerChipAndVersion) {
+    struct SCase {
+        int chip, version, startColor2;
+        const char* routine;
+    };
+    const SCase cases[] = {
+        {12, 0, 2, "GenMainPart9936_New"}, {17, 9, 2, "GenMainPart9936_New"},
+        {12, 9, 0, "GenMainPart9935B"},    {17, 0, 1, "GenMainPart9935B"},
+        {8, 10, 2, "GenMainPart9935_v10"}, {8, 9, 0, "GenMainPart9935_v9_new"},
+        {8, 7, 0, "GenMainPart9935_v7"},   {8, 8, 2, "GenMainPart9935"},
+        {9, 0, 0, "GenMainPart9917"},      {7, 0, 0, "GenMainPart9919"},
+        {11, 12, 0, "GenMainPart9919"},    {20, 0, 0, "GenMainPart9931"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " v" << c.version);
+        Image(c.chip, c.version);
+        m_nStartColor2 = c.startColor2;
+        g_called.clear();
+        Gen();
+        EXPECT_EQ(g_called, c.routine);
+    }
+}
+
+TEST_F(MainPartTest, The9930Version5FamilyOfChips4And10) {
+    // Layout 4 of the version-5 routine holds 3737 in word 31, where the
+    // 9929 default holds 65535; both set the T count fields.
+    SetMode(5, 5, 4, 4, 2, 4, 1);
+    m_DefaultPara.nRepeatNum = 1;
+    m_DefaultPara.nSubFrameNum = 40;
+    for (int chip : {4, 10}) {
+        for (int version : {8, 0}) {
+            SCOPED_TRACE(testing::Message() << chip << " v" << version);
+            std::memset(usMain, 0, sizeof(usMain));
+            Image(chip, version);
+            Gen();
+            EXPECT_EQ(Word(31), version == 8 ? 3737 : 0xFFFF);
+            EXPECT_EQ(Bits(kIp + 13, 7, 7), version == 8 ? 1 : 0);
+            // T 5 + 3 = 8: 0 in the low pair, 2 above.
+            EXPECT_EQ(Bits(kIp + 4, 14, 15), 0);
+            EXPECT_EQ(Bits(kIp + 5, 0, 2), 2);
+            // 4 + 4 - 1 and step 2 - 1.
+            EXPECT_EQ(Bits(kIp + 12, 3, 6), 7);
+            EXPECT_EQ(Bits(kIp + 12, 7, 7), 1);
+        }
+    }
+}
+
+TEST_F(MainPartTest, SixteenToSixteenFieldOfThe9929Blocks) {
+    // The Nuvalo form is the 9929's own only on chip 4; chip 10 takes T2 6.
+    for (int chip : {4, 10}) {
+        SCOPED_TRACE(chip);
+        Image(chip, 0);
+        SetMode(6, 6, 5, 4, 2, 4, 1);
+        m_DefaultPara.nRepeatNum = 1;
+        m_DefaultPara.nSubFrameNum = 44;
+        m_n16to16Mode = 1;
+        m_nJianMode = 1;
+        m_nJianModeNuvalo = 1;
+        usMain[kIp + 8] = 1;
+        usMain[kIp + 10] = 0x0010;
+        Gen();
+        EXPECT_EQ(Bits(kIp + 8, 0, 1), chip == 4 ? 1 : 2);
+        EXPECT_EQ(Bits(kIp + 10, 4, 5), chip == 4 ? 2 : 1);
+    }
+    // Mode 1 leaves the field alone.
+    Image(4, 0);
+    m_n16to16Mode = 0;
+    usMain[kIp + 8] = 3;
+    usMain[kIp + 10] = 0x0030;
+    Gen();
+    EXPECT_EQ(Bits(kIp + 8, 0, 1), 3);
+    EXPECT_EQ(Bits(kIp + 10, 4, 5), 3);
+}
+
+TEST_F(MainPartTest, The9935WithoutPostWrites) {
+    // Version 8: the routine alone; only word 19 bit 8 of the dispatcher. In
+    // 9739 mode 6 the fields of this version are written at all.
+    Image(8, 8, 6);
+    m_n9739Mode = 6;
+    m_ResultTable[0].mode9935 = ntMode9935[0];
+    for (uint16_t& w : usMain) w = 0x5555;
+    std::vector<uint16_t> before(usMain, usMain + kImageWords);
+    Gen();
+    EXPECT_EQ(g_called, "GenMainPart9935");
+    EXPECT_EQ(Changes(before), (std::vector<std::pair<int, int>>{{19, 0x5455}}));
+
+    // Version 7: the fields of T 13 and 64 sub-frames, but words 17 and 19 alone.
+    Image(8, 7);
+    for (uint16_t& w : usMain) w = 0;
+    Gen();
+    EXPECT_EQ(Bits(kIp + 4, 14, 15), 3);  // 13 - 2 = 11
+    EXPECT_EQ(Bits(kIp + 5, 0, 4), 2);
+    EXPECT_EQ(Bits(45, 10, 15), 15);  // 64 / 4 - 1
+    EXPECT_EQ(usMain[17], 0);
+    // Version 9 also sets 5 and 3 there.
+    Image(8, 9);
+    Gen();
+    EXPECT_EQ(Bits(17, 8, 11), 5);
+    EXPECT_EQ(Bits(19, 9, 12), 3);
+}
+
+TEST_F(MainPartTest, The9919AndThe9917TimingWord) {
+    struct SCase {
+        int chip, t, count, fix4, low, high;
+    };
+    const SCase cases[] = {
+        {9, 2, 4, 5, 1, 4},      // t = 17
+        {7, 2, 4, 5, 0, 6},      // t = 5 + 19 = 24
+        {9, 5, 9, 5, 1, 8},      // t = 12 + 9 + 12 = 33
+        {11, 13, 24, 6, 2, 19},  // t = 6 + 36 + 24 + 12 = 78
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " T" << c.t);
+        Image(c.chip, 0);
+        ntmode9919rec& m = m_ResultTable[0].mode9919;
+        m = ntmode9919rec{};
+        m.tNumber9919 = c.t;
+        m.t16Count9919 = c.count;
+        m.refreshMultiple9919 = 2;
+        m.groupCount9919 = 3;
+        m.lineUnitsA9919 = 3;
+        m.lineUnitsB9919 = 4;
+        m.lineStep9919 = 2;
+        OE_FIX4LEN = c.fix4;
+        std::memset(usMain, 0, sizeof(usMain));
+        Gen();
+        EXPECT_EQ(Bits(kIp + 4, 14, 15), c.low);
+        EXPECT_EQ(Bits(kIp + 5, 0, 4), c.high);
+        EXPECT_EQ(Bits(kIp + 12, 3, 6), 6);
+        EXPECT_EQ(Bits(17, 8, 11), 7);
+        EXPECT_EQ(Bits(19, 9, 12), 5);
+    }
+}
+
+TEST_F(MainPartTest, The9931Group) {
+    struct SCase {
+        int steps, total, v;
+    };
+    // ceil(64 / 4) - 1 = 15; ceil(128 / 4) - 1 = 31, limited to 15.
+    const SCase cases[] = {{2, 64, 15}, {2, 128, 15}, {3, 40, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        Image(20, 0);
+        std::memset(usMain, 0, sizeof(usMain));
+        ntmode9931rec& m = m_ResultTable[0].mode9931;
+        m = ntMode9931[0];
+        m.tSteps9931 = c.steps;
+        m_nScan = 16;
+        m_n16to16Mode = 1;
+        GenMainPart(3, c.total, 1, 16, 13, 8, 62, 0, 0, 83, c.total);
+        EXPECT_EQ(Bits(19, 9, 12), c.v);
+        EXPECT_EQ(Bits(19, 13, 15), 0);
+        // Count 4 - 1 = 3: 3 in word 8 bits 14-15, 0 above.
+        EXPECT_EQ(Bits(8, 14, 15), 3);
+        EXPECT_EQ(Bits(9, 0, 2), 0);
+        EXPECT_EQ(Bits(9, 5, 6), c.steps - 2);
+        // ceil(16 / 2) = 8: 0 in word 42, 2 in word 43; ceil((steps + 0.5) x 16).
+        EXPECT_EQ(Bits(42, 14, 15), 0);
+        EXPECT_EQ(Bits(43, 0, 6), 2);
+        EXPECT_EQ(Bits(43, 7, 15), c.steps == 2 ? 40 : 56);
+        EXPECT_EQ(Bits(kIp + 10, 5, 5), 1);
+        EXPECT_EQ(Bits(kIp + 8, 0, 1), c.steps - 2);  // the 16-to-16 field again
+        EXPECT_EQ(usMain[512] & 2, c.steps > 2 ? 2 : 0);
+        EXPECT_EQ(usMain[513] & 2, 0);
+        EXPECT_EQ(g_called, "GenMainPart9931");
+    }
+}
+
+TEST_F(MainPartTest, RepeatFieldsStayWithinTheirBits) {
+    // Row 0 of the 9929 table: 4 repeats x 8 groups = 32 does not fit.
+    Image(4, 0);
+    Mode() = ntMode9929[0];
+    m_DefaultPara.nRepeatNum = 4;
+    m_DefaultPara.nSubFrameNum = 80;
+    m_DefaultPara.nHighBitsNum = 5;
+    usMain[17] = 0;
+    usMain[19] = 0;
+    Gen();
+    EXPECT_EQ(usMain[17], 15 << 8);
+    EXPECT_EQ(usMain[19], 15 << 9);
+    // 1 x 4 groups: 5 and 3.
+    SetMode(5, 5, 4, 4, 2, 4, 1);
+    Gen();
+    EXPECT_EQ(usMain[17], 5 << 8);
+    EXPECT_EQ(usMain[19], 3 << 9);
+}
+
+typedef int (*BlockFn)(MAIN_PART_ARGS);
+
+struct SBlockCase {
+    const char* what;
+    BlockFn fn;
+    int chip, version, mode;
+    int lines, shift, sclk, charge, ic, unit, scan;
+    std::vector<std::pair<int, int>> words;  // program word k and its value
+};
+
+// Every case runs the chosen mode with N = 4 + 4 + 1 x 2 = 10, 20 sub-frames
+// once per field, at the fixture's region bases.
+TEST_F(MainPartTest, The9930And9961Programs) {
+    auto run = [](int first, int last, int v) {
+        std::vector<std::pair<int, int>> out;
+        for (int k = first; k <= last; ++k) out.emplace_back(k, v);
+        return out;
+    };
+    auto with = [](std::vector<std::pair<int, int>> a, const std::vector<std::pair<int, int>>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const SBlockCase cases[] = {
+        // H = 5, G = 16, L = 9.
+        {"v5 mode 6, shift 256", GenMainPart9930_v5, 6, 5, 6, 40, 256, 0, 0, 0, 0, 16,
+         with({{33, 0x0115}, {39, 0x0391}, {80, 0x008D}}, run(81, 96, 0x007E))},
+        // G = 4: L = H + 1 = 6.
+        {"v5 mode 6, shift 64",
+         GenMainPart9930_v5,
+         6,
+         5,
+         6,
+         40,
+         64,
+         0,
+         0,
+         0,
+         0,
+         16,
+         {{33, 0x00B5}, {39, 0x0091}, {80, 0x005D}}},
+        // Mode 10 divides the 40 lines by 16, 8, 4, 2: H in word 57.
+        {"v5 mode 10, charge 0",
+         GenMainPart9930_v5,
+         4,
+         8,
+         10,
+         40,
+         256,
+         0,
+         0,
+         0,
+         0,
+         16,
+         {{57, (3 << 11) | 51}}},
+        {"v5 mode 10, charge 1",
+         GenMainPart9930_v5,
+         4,
+         8,
+         10,
+         40,
+         256,
+         0,
+         1,
+         0,
+         0,
+         16,
+         {{57, (5 << 11) | 51}}},
+        {"v5 mode 10, charge 2",
+         GenMainPart9930_v5,
+         4,
+         8,
+         10,
+         40,
+         256,
+         0,
+         2,
+         0,
+         0,
+         16,
+         {{57, (10 << 11) | 51}}},
+        {"v5 mode 10, charge 3",
+         GenMainPart9930_v5,
+         4,
+         8,
+         10,
+         40,
+         256,
+         0,
+         3,
+         0,
+         0,
+         16,
+         {{57, (20 << 11) | 51}}},
+        {"v5 mode 11, charge 2",
+         GenMainPart9930_v5,
+         4,
+         8,
+         11,
+         40,
+         256,
+         0,
+         2,
+         0,
+         0,
+         16,
+         {{57, (5 << 11) | 51}}},
+        {"v5 mode 2, shift 256",
+         GenMainPart9930_v5,
+         6,
+         5,
+         2,
+         40,
+         256,
+         0,
+         0,
+         0,
+         0,
+         16,
+         {{41, 0x0015}, {80, 0x008D}, {57, 143}, {58, 0xFFFF}}},
+        {"v5 mode 2, shift 640",
+         GenMainPart9930_v5,
+         6,
+         5,
+         2,
+         40,
+         640,
+         0,
+         0,
+         0,
+         0,
+         16,
+         {{41, 0x02F5}, {80, 0x00A5}}},
+        // Layout 4: W = max(G, Y) with Y 8 or 17.
+        {"v5 layout 4, G 6",
+         GenMainPart9930_v5,
+         6,
+         5,
+         0,
+         40,
+         96,
+         0,
+         0,
+         0,
+         0,
+         16,
+         {{33, 21}, {36, 0x00F5}, {80, 0x0045}, {14, 9018}, {15, 6970}, {31, 3737}}},
+        {"v5 layout 4, G 20",
+         GenMainPart9930_v5,
+         6,
+         5,
+         0,
+         40,
+         320,
+         1,
+         0,
+         0,
+         0,
+         16,
+         {{33, 0x0075}, {36, 0x0215}, {80, 0x00A5}}},
+        {"v5 layout 4, mode 15",
+         GenMainPart9930_v5,
+         6,
+         5,
+         15,
+         100,
+         320,
+         1,
+         0,
+         0,
+         0,
+         16,
+         {{33, 0x0075}, {36, 0x0215}, {80, 0x00A5}}},
+        // Scan 32: B = 320, q = 21, 5 left; tripled in layout 1: 960, 64, 0.
+        {"v5 layout 3 counts",
+         GenMainPart9930_v5,
+         6,
+         5,
+         7,
+         40,
+         256,
+         0,
+         0,
+         0,
+         0,
+         32,
+         {{64, 0x029D}, {65, (15 << 11) | 208}, {67, (5 << 11) | 208}}},
+        {"v5 layout 1 counts",
+         GenMainPart9930_v5,
+         6,
+         5,
+         11,
+         40,
+         256,
+         0,
+         0,
+         0,
+         0,
+         32,
+         {{64, 0x07FD}, {67, 208}}},
+        {"v5 layout 4 counts",
+         GenMainPart9930_v5,
+         6,
+         5,
+         0,
+         40,
+         256,
+         0,
+         0,
+         0,
+         0,
+         32,
+         {{57, 0x029D}, {60, (5 << 11) | 208}, {63, 0xFFFF}, {64, 0xFFFF}}},
+        // Shift 160: the words G = 12 would give; the run follows G.
+        {"9930, shift 160", GenMainPart9930, 6, 0, 0, 40, 160, 0, 0, 0, 0, 16,
+         with({{17, 1557}, {36, 101}}, run(37, 56, 0x004E))},
+        {"9930, shift 256",
+         GenMainPart9930,
+         6,
+         0,
+         0,
+         40,
+         256,
+         0,
+         0,
+         0,
+         0,
+         16,
+         {{17, 0x0815}, {36, 0x0085}, {57, 5}, {58, 113}}},
+        {"9930 mode 8", GenMainPart9930, 6, 0, 8, 40, 256, 0, 0, 0, 0, 16,
+         with({{1, (11 << 11) | 524}, {18, 0x0115}, {51, 0x008D}}, run(52, 83, 0x007E))},
+        // U = 3 x 2 = 6.
+        {"9961", GenMainPart9961, 5, 0, 0, 40, 256, 0, 0, 3, 2, 16,
+         with({{16, 0x00D9}, {39, 0x0035}, {30, 159 * 32 + 29}, {31, (2 << 11) | 208}},
+              run(40, 61, 0x002E))},
+        {"9961 v6", GenMainPart9961_v6, 5, 6, 0, 40, 256, 0, 0, 3, 2, 16,
+         with({{21, 0x00D5},
+               {70, 0x0035},
+               {26, 198 * 32 + 17},
+               {36, 201 * 32 + 17},
+               {46, 204 * 32 + 17}},
+              run(71, 86, 0x002E))},
+        {"9961 v6, 4 ICs",
+         GenMainPart9961_v6,
+         5,
+         6,
+         0,
+         40,
+         256,
+         0,
+         0,
+         4,
+         2,
+         16,
+         {{36, 202 * 32 + 17}, {46, 206 * 32 + 17}, {28, 3 * 32 + 25}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image(c.chip, c.version, c.mode);
+        m_n9739Mode = c.mode;
+        m_nTotalLine = c.lines;
+        m_nShiftLen = c.shift;
+        nSclk_mode = c.sclk;
+        m_nRowChargeMode = c.charge;
+        m_nICNum = c.ic;
+        m_nUnitNum = c.unit;
+        SetMode(5, 5, 4, 4, 1, 2, 1);
+        m_DefaultPara.nRepeatNum = 1;
+        std::memset(usMain, 0, sizeof(usMain));
+        c.fn(5, 20, 1, c.scan, 4, 16, 16, 5, 5, 46, 20);
+        for (const auto& w : c.words) EXPECT_EQ(Word(w.first), w.second) << "word " << w.first;
+    }
+}
+
+TEST_F(MainPartTest, The9929DefaultLayout) {
+    // Row 0 of the 9929 table: 5 T, 80 sub-frames x 4, 8 groups; scan 16.
+    Image(4, 0);
+    Mode() = ntMode9929[0];
+    m_ResultTable[0].nRefreshRate = 19200;
+    m_DefaultPara.nHighBitsNum = 5;
+    m_DefaultPara.nSubFrameNum = 80;
+    m_DefaultPara.nRepeatNum = 4;
+    m_nScan = 16;
+    m_nShiftLen = 256;
+    std::memset(usMain, 0, sizeof(usMain));
+    Gen();
+    EXPECT_EQ(Word(0), 308 * 32 + 1);
+    EXPECT_EQ(Word(1), 628 * 32 + 13);  // 308 + 320 sub-frames
+    EXPECT_EQ(Word(2), (4 << 11) | 524);
+    EXPECT_EQ(Word(3), 319 * 32 + 9);
+    EXPECT_EQ(Word(5), (12 << 11) | 532);
+    EXPECT_EQ(Word(8), 14 * 32 + 5);
+    // P = 320 / 8 / 4 = 10: 320 x 16 / 10 - 1 = 511.
+    EXPECT_EQ(Word(26), 511 * 32 + 29);
+    EXPECT_EQ(Word(27), (10 << 11) | 208);
+    EXPECT_EQ(Word(35), 0x0085);
+    for (int k = 36; k <= 55; ++k) EXPECT_EQ(Word(k), 0x007E) << k;
+    EXPECT_EQ(Word(56), 45);
+    EXPECT_EQ(Word(57), 9);
+    EXPECT_EQ(Word(58), 0);  // past the layout
+    EXPECT_EQ(usMain[1], 0);
+    // Word IP_ADDR + 13 is word 17 here: the repeat field of the dispatcher
+    // (4 x 8 + 1, kept at 15) stands over the rate words' 0.
+    EXPECT_EQ(Bits(kIp + 13, 7, 7), 0);
+    EXPECT_EQ(Bits(kIp + 13, 8, 11), 15);
+}
+
+TEST_F(MainPartTest, The9929Version3Default) {
+    Image(4, 3);
+    Mode() = ntMode9929[0];
+    m_DefaultPara.nSubFrameNum = 80;
+    m_DefaultPara.nRepeatNum = 4;
+    m_nScan = 16;
+    for (int shift : {128, 256}) {
+        SCOPED_TRACE(shift);
+        m_nShiftLen = shift;
+        std::memset(usMain, 0, sizeof(usMain));
+        Gen();
+        EXPECT_EQ(Word(17), shift == 128 ? 1557 : 0x0815);
+        EXPECT_EQ(Word(36), shift == 128 ? 101 : 0x0085);
+        EXPECT_EQ(Word(37), shift == 128 ? 0x003E : 0x007E);
+        // N = 4 + 4 + 2 x 8 = 24: 384 = 15 x 24 + 24.
+        EXPECT_EQ(Word(28), 23 * 32 + 29);
+        EXPECT_EQ(Word(31), (24 << 11) | 208);
+        EXPECT_EQ(Word(57), 5);
+        EXPECT_EQ(Word(58), 113);
+        // The routine alone: bit 7 and the group count + 1.
+        usMain[kIp + 13] = 0;
+        GenMainPart9929_v3(5, 320, 1, 16, 4, 16, 16, 5, 5, 46, 320);
+        EXPECT_EQ(Bits(kIp + 13, 7, 7), 1);
+        EXPECT_EQ(Bits(kIp + 13, 8, 11), 9);
+    }
+}
+
+TEST_F(MainPartTest, The9929SpecialRateWords) {
+    // Layout 1, N = 10, scan 16, 20 sub-frames in 2 groups.
+    struct SCase {
+        const char* what;
+        int special, rate, word33, bit7, groups;
+    };
+    const SCase cases[] = {
+        {"special", 1, 3000, (1 << 11) | 208, 1, 3},
+        {"special 2400", 2, 2400, (1 << 11) | 208, 1, 3},
+        {"no special", 0, 3000, (2 << 11) | 208, 0, 0},
+        {"other rate", 1, 2500, (2 << 11) | 208, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image(4, 0);
+        m_n9739Mode = 6;
+        SetMode(5, 5, 4, 4, 1, 2, 1);
+        m_ResultTable[0].nRefreshRate = c.rate;
+        m_DefaultPara.nSubFrameNum = 20;
+        m_DefaultPara.nRepeatNum = 1;
+        m_nScan = 16;
+        m_nSpecial = c.special;
+        usMain[kIp + 13] = 0x0F80;
+        // The routine alone: the dispatcher's repeat field shares the word.
+        GenMainPart9929(5, 20, 1, 16, 4, 16, 16, 5, 5, 46, 20);
+        // 10 x 16 - 1, or 20 x 16 / 2 - 1: both 159.
+        EXPECT_EQ(Word(32), 159 * 32 + 29);
+        EXPECT_EQ(Word(33), c.word33);
+        EXPECT_EQ(Bits(kIp + 13, 7, 7), c.bit7);
+        EXPECT_EQ(Bits(kIp + 13, 8, 11), c.groups);
+    }
+    // Layout 2 counts the same way whatever the rate and leaves the word.
+    for (int special : {0, 1}) {
+        Image(4, 0);
+        m_n9739Mode = 10;
+        m_nSpecial = special;
+        m_ResultTable[0].nRefreshRate = 3000;
+        usMain[kIp + 13] = 0xABCD;
+        GenMainPart9929(5, 20, 1, 16, 4, 16, 16, 5, 5, 46, 20);
+        EXPECT_EQ(usMain[kIp + 13], 0xABCD);
+        EXPECT_EQ(Word(40), 479 * 32 + 29);  // 3 x 16 x 20 / 2 - 1
+        EXPECT_EQ(Word(41), (2 << 11) | 208);
+    }
+}
+
+TEST_F(MainPartTest, The9929LayoutChoice) {
+    struct SCase {
+        const char* what;
+        int version, mode, card;
+        std::vector<std::pair<int, int>> words;
+        int imageWord1;
+    };
+    const SCase cases[] = {
+        // Card 3 in a port mode keeps the port layout.
+        {"mode 2, card 3", 0, 2, 3, {{0, (4 << 11) | 524}, {69, 45}, {70, 9}}, 0},
+        {"mode 7, card 3", 0, 7, 3, {{12, 15070}, {0, 308 * 32 + 1}}, 0},
+        // H = 10 runs past bit 15: (10 << 13) | 435 keeps its low 16 bits.
+        {"mode 11, card 3", 4, 11, 3, {{0, (4 << 11) | 524}, {35, 16819}}, 0},
+        {"card 3", 0, 0, 3, {{0, 308 * 32 + 1}, {17, 281}, {44, 5}}, 0},
+        {"v4 card 3", 4, 0, 3, {{17, 281}}, 0},
+        // H = 5, G = 16: L = 9, V = max(18, 17).
+        {"v4 default", 4, 0, 1, {{15, 17 * 32 + 21}, {35, 0x008D}, {11, 8772}, {56, 5}}, 16466},
+        {"v4 default mode 1", 4, 1, 1, {{11, 2636}, {12, (6 << 11) | 534}}, 16466},
+        {"v3 mode 6", 3, 6, 1, {{17, 5145}, {23, 149}, {84, 0}}, 0},
+        {"v3 mode 7", 3, 7, 1, {{16, 2713}, {57, 5}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image(4, c.version);
+        m_n9739Mode = c.mode;
+        m_nControlCardId = c.card;
+        SetMode(5, 5, 4, 4, 1, 2, 1);
+        m_DefaultPara.nSubFrameNum = 20;
+        m_DefaultPara.nRepeatNum = 1;
+        m_nScan = 16;
+        m_nShiftLen = 256;
+        m_nTotalLine = 80;
+        nSclk_mode = c.version == 4 ? 1 : 0;
+        std::memset(usMain, 0, sizeof(usMain));
+        Gen();
+        for (const auto& w : c.words) EXPECT_EQ(Word(w.first), w.second) << "word " << w.first;
+        EXPECT_EQ(usMain[1], c.imageWord1);
+    }
+}
+
+}  // namespace
