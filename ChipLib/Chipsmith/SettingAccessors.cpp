@@ -9,6 +9,7 @@
 
 #include "ColumnTimings.h"
 #include "FixOEBigValue.h"
+#include "NeighbourServices.h"
 #include "Settings9961.h"
 #include "configDLL6619.h"
 
@@ -42,6 +43,7 @@ void Put(T* out, T value) {
 }  // namespace
 
 int GetFixValue(int* value, double* scale) {
+    if (nchipID == 14 || nchipID == 15 || nchipID == 16) return GetFixValue990X(value, scale);
     if (!Loaded()) return 5;
     const int id = nchipID;
     if (id == 12 || id == 17) {
@@ -219,6 +221,7 @@ int GetSunPara(int* flag, double* scale) {
 }
 
 int GetMPad(int* red, int* green, int* blue) {
+    if (nchipID == 14 || nchipID == 15 || nchipID == 16) return GetMPad990X(red, green, blue);
     if (!Loaded()) return 5;
     Put(red, Bits(1003, 0, 1));
     Put(green, Bits(1003, 2, 3));

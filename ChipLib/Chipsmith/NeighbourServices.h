@@ -1,0 +1,37 @@
+#pragma once
+// Services of the register-parameter, parameter-API and 990X parts that the
+// colour, preset and chip-wide accessors call. Where a part is not built into
+// the library yet, a weak stand-in answers (see NeighbourStandIns.cpp).
+#include "ChipsmithExport.h"
+
+extern "C" {
+// Black level of the configured chip.
+CHIPSMITH_EXPORT int calcBlack();
+// Error compensation of one colour (0, 1, 2).
+CHIPSMITH_EXPORT int GetError(int colour, double* e0, double* e1, double* e2, double* e3);
+CHIPSMITH_EXPORT int SetError(int kind, int colour, double e0, double e1, double e2, double e3);
+// Currents in percent.
+CHIPSMITH_EXPORT int SetCurrent6619(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetPreCurrent(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetPreCurrent(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetLowFirstLine(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetLowFirstLine(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetOpenDetectionNew(int* mode, int* open, int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetOpenDetectionNew(int mode, int open, int red, int green, int blue);
+CHIPSMITH_EXPORT int SetColBlankingStatus6619(int switchValue);
+
+// Twins of the 990X interface, which keeps a configuration of its own.
+CHIPSMITH_EXPORT int SetSelVds990X(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetSelVds990X(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetMPad990X(int a, int b, int c);
+CHIPSMITH_EXPORT int GetMPad990X(int* a, int* b, int* c);
+CHIPSMITH_EXPORT int SetFixValue990X(int value, double scale);
+CHIPSMITH_EXPORT int GetFixValue990X(int* value, double* scale);
+CHIPSMITH_EXPORT int SetControlCardID990X(int id);
+CHIPSMITH_EXPORT int GetControlCardID990X(int* id);
+CHIPSMITH_EXPORT int SetRGBSeq990X(int order);
+CHIPSMITH_EXPORT int GetRGBSeq990X(int* order);
+CHIPSMITH_EXPORT int GetDefaultPhase990X(int* phase);
+CHIPSMITH_EXPORT int ReadLine990X(int index, int* value);
+CHIPSMITH_EXPORT int WriteLine990X(int index, int value);
+}

@@ -1,0 +1,91 @@
+// Weak stand-ins for neighbouring services that are not built into the
+// library yet. Each changes nothing: the per-colour and current services
+// answer 1 (the setting is not available), the 990X twins 5 (no 990X
+// configuration can be loaded without its interface). A real definition
+// anywhere in the library replaces the stand-in at link time.
+#include "NeighbourServices.h"
+#include "configDLL6619.h"
+
+#define STAND_IN __attribute__((weak))
+
+namespace {
+
+int Unavailable() {
+    return bLoad == 1 ? 1 : 5;
+}
+
+}  // namespace
+
+STAND_IN int calcBlack() {
+    return 0;
+}
+STAND_IN int GetError(int, double*, double*, double*, double*) {
+    return Unavailable();
+}
+STAND_IN int SetError(int, int, double, double, double, double) {
+    return Unavailable();
+}
+STAND_IN int SetCurrent6619(int, int, int) {
+    return Unavailable();
+}
+STAND_IN int GetPreCurrent(int*, int*, int*) {
+    return Unavailable();
+}
+STAND_IN int SetPreCurrent(int, int, int) {
+    return Unavailable();
+}
+STAND_IN int GetLowFirstLine(int*, int*, int*) {
+    return Unavailable();
+}
+STAND_IN int SetLowFirstLine(int, int, int) {
+    return Unavailable();
+}
+STAND_IN int GetOpenDetectionNew(int*, int*, int*, int*, int*) {
+    return Unavailable();
+}
+STAND_IN int SetOpenDetectionNew(int, int, int, int, int) {
+    return Unavailable();
+}
+STAND_IN int SetColBlankingStatus6619(int) {
+    return Unavailable();
+}
+
+STAND_IN int SetSelVds990X(int, int, int) {
+    return 5;
+}
+STAND_IN int GetSelVds990X(int*, int*, int*) {
+    return 5;
+}
+STAND_IN int SetMPad990X(int, int, int) {
+    return 5;
+}
+STAND_IN int GetMPad990X(int*, int*, int*) {
+    return 5;
+}
+STAND_IN int SetFixValue990X(int, double) {
+    return 5;
+}
+STAND_IN int GetFixValue990X(int*, double*) {
+    return 5;
+}
+STAND_IN int SetControlCardID990X(int) {
+    return 5;
+}
+STAND_IN int GetControlCardID990X(int*) {
+    return 5;
+}
+STAND_IN int SetRGBSeq990X(int) {
+    return 5;
+}
+STAND_IN int GetRGBSeq990X(int*) {
+    return 5;
+}
+STAND_IN int GetDefaultPhase990X(int*) {
+    return 5;
+}
+STAND_IN int ReadLine990X(int, int*) {
+    return 5;
+}
+STAND_IN int WriteLine990X(int, int) {
+    return 5;
+}
