@@ -35,3 +35,12 @@ CHIPSMITH_EXPORT int GetDefaultPhase990X(int* phase);
 CHIPSMITH_EXPORT int ReadLine990X(int index, int* value);
 CHIPSMITH_EXPORT int WriteLine990X(int index, int value);
 }
+
+extern "C" {
+// OE levels, currents read back in percent, row down time, column banking time.
+CHIPSMITH_EXPORT int SetOELoLevel(int level);
+CHIPSMITH_EXPORT int SetOEHiLevel(int level);
+CHIPSMITH_EXPORT int GetCurrent6619(int* red, int* green, int* blue);
+CHIPSMITH_EXPORT int SetRowDownTime(int time);
+CHIPSMITH_EXPORT int SetColBankingTime(int time);
+}

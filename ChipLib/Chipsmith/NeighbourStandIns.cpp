@@ -89,3 +89,19 @@ STAND_IN int ReadLine990X(int, int*) {
 STAND_IN int WriteLine990X(int, int) {
     return 5;
 }
+
+STAND_IN int SetOELoLevel(int) {
+    return Unavailable();
+}
+STAND_IN int SetOEHiLevel(int) {
+    return Unavailable();
+}
+STAND_IN int GetCurrent6619(int*, int*, int*) {
+    return Unavailable();
+}
+STAND_IN int SetRowDownTime(int) {
+    return Unavailable();
+}
+STAND_IN int SetColBankingTime(int) {
+    return Unavailable();
+}
