@@ -44,3 +44,21 @@ CHIPSMITH_EXPORT int GetCurrent6619(int* red, int* green, int* blue);
 CHIPSMITH_EXPORT int SetRowDownTime(int time);
 CHIPSMITH_EXPORT int SetColBankingTime(int time);
 }
+
+extern "C" {
+// Builds the parameter buffer from the image; a null buffer only regenerates.
+CHIPSMITH_EXPORT int GetGenParamToBuf6619(unsigned char* buffer, int length);
+// Currents of the chips whose resistance ranges scale them.
+CHIPSMITH_EXPORT int SetCurrent6619_9936(int red, int green, int blue);
+CHIPSMITH_EXPORT int SetCurrent6619_9930_v5(int red, int green, int blue);
+CHIPSMITH_EXPORT int SetCurrent6619_9919(int red, int green, int blue);
+
+CHIPSMITH_EXPORT int SetCustomGammaFlag990X(int flag);
+CHIPSMITH_EXPORT int GetCustomGammaFlag990X(int* flag);
+CHIPSMITH_EXPORT int SetGammaPara990X(double exponent);
+CHIPSMITH_EXPORT int GetGammaPara990X(double* exponent);
+CHIPSMITH_EXPORT int SetGearCurrent990X(int current);
+CHIPSMITH_EXPORT int GetGearCurrent990X(int* current);
+CHIPSMITH_EXPORT int SetRegByName990X(char* name, int value);
+CHIPSMITH_EXPORT int GetRegByName990X(char* name, int* value);
+}

@@ -105,3 +105,41 @@ STAND_IN int SetRowDownTime(int) {
 STAND_IN int SetColBankingTime(int) {
     return Unavailable();
 }
+
+STAND_IN int GetGenParamToBuf6619(unsigned char*, int) {
+    return Unavailable();
+}
+STAND_IN int SetCurrent6619_9936(int, int, int) {
+    return Unavailable();
+}
+STAND_IN int SetCurrent6619_9930_v5(int, int, int) {
+    return Unavailable();
+}
+STAND_IN int SetCurrent6619_9919(int, int, int) {
+    return Unavailable();
+}
+
+STAND_IN int SetCustomGammaFlag990X(int) {
+    return 5;
+}
+STAND_IN int GetCustomGammaFlag990X(int*) {
+    return 5;
+}
+STAND_IN int SetGammaPara990X(double) {
+    return 5;
+}
+STAND_IN int GetGammaPara990X(double*) {
+    return 5;
+}
+STAND_IN int SetGearCurrent990X(int) {
+    return 5;
+}
+STAND_IN int GetGearCurrent990X(int*) {
+    return 5;
+}
+STAND_IN int SetRegByName990X(char*, int) {
+    return 5;
+}
+STAND_IN int GetRegByName990X(char*, int*) {
+    return 5;
+}

@@ -192,6 +192,7 @@ int GetResistance(int* red, int* green, int* blue) {
 }
 
 int GetCustomGammaFlag(int* flag) {
+    if (nchipID == 14 || nchipID == 15 || nchipID == 16) return GetCustomGammaFlag990X(flag);
     if (bIni != 1) return 3;
     const int id = nchipID;
     if (id != 0 && id != 1 && id != 3) {
