@@ -62,3 +62,14 @@ CHIPSMITH_EXPORT int GetGearCurrent990X(int* current);
 CHIPSMITH_EXPORT int SetRegByName990X(char* name, int value);
 CHIPSMITH_EXPORT int GetRegByName990X(char* name, int* value);
 }
+
+extern "C" {
+CHIPSMITH_EXPORT int Set9904New(int mode);
+CHIPSMITH_EXPORT int Get9904New(int* mode);
+CHIPSMITH_EXPORT int GetMaxShiftLen990X(int* length);
+CHIPSMITH_EXPORT int SetDutyRation990X(int index);
+CHIPSMITH_EXPORT int GetDutyRation990X(double* percent, int* index);
+CHIPSMITH_EXPORT int GetDefaultDeltaK990X(double* deltaK);
+CHIPSMITH_EXPORT int Set3DPara990X(int time);
+CHIPSMITH_EXPORT int Get3DPara990X(int* time, int* largest);
+}

@@ -143,3 +143,28 @@ STAND_IN int SetRegByName990X(char*, int) {
 STAND_IN int GetRegByName990X(char*, int*) {
     return 5;
 }
+
+STAND_IN int Set9904New(int) {
+    return 5;
+}
+STAND_IN int Get9904New(int*) {
+    return 5;
+}
+STAND_IN int GetMaxShiftLen990X(int*) {
+    return 5;
+}
+STAND_IN int SetDutyRation990X(int) {
+    return 5;
+}
+STAND_IN int GetDutyRation990X(double*, int*) {
+    return 5;
+}
+STAND_IN int GetDefaultDeltaK990X(double*) {
+    return 5;
+}
+STAND_IN int Set3DPara990X(int) {
+    return 5;
+}
+STAND_IN int Get3DPara990X(int*, int*) {
+    return 5;
+}

@@ -105,6 +105,7 @@ int Get9930SetValue(int* value0, int* value1, int* value2) {
 
 int SetJianMode(int mode) {
     const int id = nchipID;
+    if (id == 16) return Set9904New(mode);
     if (id != 4 && id != 5 && id != 6 && id != 10) return 0;
     if (mode == 0 && m_nIPVersion != 0 && (m_nIPVersion < 144 || m_nIPVersion > 207)) return 0;
     if (mode < 0 || mode > 1) return 6;
