@@ -73,3 +73,9 @@ CHIPSMITH_EXPORT int GetDefaultDeltaK990X(double* deltaK);
 CHIPSMITH_EXPORT int Set3DPara990X(int time);
 CHIPSMITH_EXPORT int Get3DPara990X(int* time, int* largest);
 }
+
+extern "C" {
+// Main control-register block of the configured chip.
+CHIPSMITH_EXPORT int GenMainPart(int slots, int subframes, int one, int scan, int fix0, int fix1,
+                                 int fix2, int fix3, int fix4, int fixSum, int subframesAgain);
+}

@@ -168,3 +168,7 @@ STAND_IN int Set3DPara990X(int) {
 STAND_IN int Get3DPara990X(int*, int*) {
     return 5;
 }
+
+STAND_IN int GenMainPart(int, int, int, int, int, int, int, int, int, int, int) {
+    return 0;
+}
