@@ -79,3 +79,8 @@ extern "C" {
 CHIPSMITH_EXPORT int GenMainPart(int slots, int subframes, int one, int scan, int fix0, int fix1,
                                  int fix2, int fix3, int fix4, int fixSum, int subframesAgain);
 }
+
+extern "C" {
+CHIPSMITH_EXPORT int GetBitsSubFrameNum990X(int* slots, int* rows, int* groups);
+CHIPSMITH_EXPORT int GetParaTable990X(unsigned char* buffer);
+}

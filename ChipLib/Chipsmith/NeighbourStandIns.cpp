@@ -172,3 +172,10 @@ STAND_IN int Get3DPara990X(int*, int*) {
 STAND_IN int GenMainPart(int, int, int, int, int, int, int, int, int, int, int) {
     return 0;
 }
+
+STAND_IN int GetBitsSubFrameNum990X(int*, int*, int*) {
+    return 5;
+}
+STAND_IN int GetParaTable990X(unsigned char*) {
+    return 5;
+}
