@@ -84,3 +84,10 @@ extern "C" {
 CHIPSMITH_EXPORT int GetBitsSubFrameNum990X(int* slots, int* rows, int* groups);
 CHIPSMITH_EXPORT int GetParaTable990X(unsigned char* buffer);
 }
+
+extern "C" {
+CHIPSMITH_EXPORT int SetLowPower990X(int on);
+CHIPSMITH_EXPORT int GetLowPower990X(int* on);
+CHIPSMITH_EXPORT int SetPrePullValue990X(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetPrePullValue990X(int* red, int* green, int* blue);
+}

@@ -179,3 +179,16 @@ STAND_IN int GetBitsSubFrameNum990X(int*, int*, int*) {
 STAND_IN int GetParaTable990X(unsigned char*) {
     return 5;
 }
+
+STAND_IN int SetLowPower990X(int) {
+    return 5;
+}
+STAND_IN int GetLowPower990X(int*) {
+    return 5;
+}
+STAND_IN int SetPrePullValue990X(int, int, int) {
+    return 5;
+}
+STAND_IN int GetPrePullValue990X(int*, int*, int*) {
+    return 5;
+}
