@@ -11,6 +11,7 @@
 #include "ExplainData.h"
 #include "FirstLines.h"
 #include "NeighbourServices.h"
+#include "OpenDetection.h"
 #include "SettingAccessors.h"
 #include "configDLL6619.h"
 

@@ -12,12 +12,6 @@ CHIPSMITH_EXPORT int GetError(int colour, double* e0, double* e1, double* e2, do
 CHIPSMITH_EXPORT int SetError(int kind, int colour, double e0, double e1, double e2, double e3);
 // Currents in percent.
 CHIPSMITH_EXPORT int SetCurrent6619(int red, int green, int blue);
-CHIPSMITH_EXPORT int GetPreCurrent(int* red, int* green, int* blue);
-CHIPSMITH_EXPORT int SetPreCurrent(int red, int green, int blue);
-CHIPSMITH_EXPORT int GetLowFirstLine(int* red, int* green, int* blue);
-CHIPSMITH_EXPORT int SetLowFirstLine(int red, int green, int blue);
-CHIPSMITH_EXPORT int GetOpenDetectionNew(int* mode, int* open, int* red, int* green, int* blue);
-CHIPSMITH_EXPORT int SetOpenDetectionNew(int mode, int open, int red, int green, int blue);
 CHIPSMITH_EXPORT int SetColBlankingStatus6619(int switchValue);
 
 // Twins of the 990X interface, which keeps a configuration of its own.
@@ -34,6 +28,8 @@ CHIPSMITH_EXPORT int GetRGBSeq990X(int* order);
 CHIPSMITH_EXPORT int GetDefaultPhase990X(int* phase);
 CHIPSMITH_EXPORT int ReadLine990X(int index, int* value);
 CHIPSMITH_EXPORT int WriteLine990X(int index, int value);
+CHIPSMITH_EXPORT int SetPreCurrent990X(int red, int green, int blue);
+CHIPSMITH_EXPORT int GetPreCurrent990X(int* red, int* green, int* blue);
 }
 
 extern "C" {

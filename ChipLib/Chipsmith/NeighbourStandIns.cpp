@@ -28,24 +28,6 @@ STAND_IN int SetError(int, int, double, double, double, double) {
 STAND_IN int SetCurrent6619(int, int, int) {
     return Unavailable();
 }
-STAND_IN int GetPreCurrent(int*, int*, int*) {
-    return Unavailable();
-}
-STAND_IN int SetPreCurrent(int, int, int) {
-    return Unavailable();
-}
-STAND_IN int GetLowFirstLine(int*, int*, int*) {
-    return Unavailable();
-}
-STAND_IN int SetLowFirstLine(int, int, int) {
-    return Unavailable();
-}
-STAND_IN int GetOpenDetectionNew(int*, int*, int*, int*, int*) {
-    return Unavailable();
-}
-STAND_IN int SetOpenDetectionNew(int, int, int, int, int) {
-    return Unavailable();
-}
 STAND_IN int SetColBlankingStatus6619(int) {
     return Unavailable();
 }
@@ -190,5 +172,12 @@ STAND_IN int SetPrePullValue990X(int, int, int) {
     return 5;
 }
 STAND_IN int GetPrePullValue990X(int*, int*, int*) {
+    return 5;
+}
+
+STAND_IN int SetPreCurrent990X(int, int, int) {
+    return 5;
+}
+STAND_IN int GetPreCurrent990X(int*, int*, int*) {
     return 5;
 }
