@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "ColumnLinks.h"
+#include "NeighbourServices.h"
 #include "configDLL6619.h"
 
 namespace {
@@ -49,13 +49,13 @@ int Frame(int time, bool hasShutMode, int bound, Writer write) {
     if (hasShutMode && m_nColBankingSwitch == 0) {
         const int t = time < 0 ? 0 : (time > 31 ? 31 : time);
         m_nColBankingTime = t;
-        if (SetShut != nullptr) SetShut(t, t, t);
+        SetShut(t, t, t);
     } else {
         const int t = Max(time, bound);
         m_nColBankingTime = t;
         write(t);
     }
-    if (calcBlack != nullptr) calcBlack();
+    calcBlack();
     return 0;
 }
 
@@ -82,7 +82,7 @@ void ReadShutOrEntry(int* time, int bound) {
     if (m_nColBankingSwitch == 0) {
         int g = 0, b = 0;
         t = m_nColBankingTime;
-        if (GetShut != nullptr) GetShut(&t, &g, &b);
+        GetShut(&t, &g, &b);
     } else {
         t = Max(Entry(Switch4() ? 4 : 9), bound);
     }

@@ -3,22 +3,22 @@
 #include "ColumnBlanking.h"
 
 #include "ColumnBankingTime.h"
-#include "ColumnLinks.h"
+#include "NeighbourServices.h"
 #include "ScanModes.h"
 #include "configDLL6619.h"
 
 namespace {
 
 void MCup(int r, int g, int b) {
-    if (SetMCup != nullptr) SetMCup(r, g, b);
+    SetMCup(r, g, b);
 }
 
 void BlSel(int r, int g, int b) {
-    if (SetBlSel != nullptr) SetBlSel(r, g, b);
+    SetBlSel(r, g, b);
 }
 
 void Shut0() {
-    if (SetShut != nullptr) SetShut(0, 0, 0);
+    SetShut(0, 0, 0);
 }
 
 bool Is9919Family(int id) {

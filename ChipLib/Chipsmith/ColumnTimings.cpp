@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "ColumnLinks.h"
+#include "NeighbourServices.h"
 #include "configDLL6619.h"
 
 namespace {
@@ -115,7 +115,7 @@ int SetColBankingWaitingTime(int time) {
             ClearRaise({5, 21}, card3);
         }
     }
-    if (calcBlack != nullptr) calcBlack();
+    calcBlack();
     return 0;
 }
 
@@ -205,7 +205,7 @@ int SetColReleaseTime(int time) {
         PutEntries({10, 26}, r, card3);
         ClearRaise({10, 26}, card3);
     }
-    if (calcBlack != nullptr) calcBlack();
+    calcBlack();
     return 0;
 }
 

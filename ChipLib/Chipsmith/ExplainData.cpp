@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "FirstLines.h"
+#include "OpenDetection.h"
 #include "ScanModes.h"
 #include "SettingAccessors.h"
 #include "configDLL6619.h"
@@ -1129,6 +1131,16 @@ int ExplainData() {
     else
         rc = ExplainData9918();
     const int now = nchipID;
+    if (now != 0 && now != 1 && now != 3) {
+        // The first lines follow the decoded colour order and IP version.
+        int r = 0, g = 0, b = 0;
+        GetFirstLine9929(&r, &g, &b);
+        if (now == 8 || now == 12 || now == 17) GetLowFirstLine(&r, &g, &b);
+        if (now == 20) {
+            GetOpenDetection(&r, &g, &b);
+            GetPreCurrent(&r, &g, &b);
+        }
+    }
     if (now != 0 && now != 1 && now != 3 && now != 5 && m_n9739Mode != 1 && m_n9739Mode != 7)
         SetBit16(44, 15, 15, 1, false, false);
     return rc;

@@ -11,6 +11,7 @@
 #include "ColumnTimings.h"
 #include "FixOEBigValue.h"
 #include "ParamGen990X.h"
+#include "NeighbourServices.h"
 #include "Settings9961.h"
 #include "configDLL6619.h"
 
@@ -87,6 +88,8 @@ int Get9930Mode(int* factor) {
 }
 
 int Get9930SetValue(int* value0, int* value1, int* value2) {
+    if (nchipID == 14 || nchipID == 15 || nchipID == 16)
+        return GetPrePullValue990X(value0, value1, value2);
     if (!Loaded()) return 5;
     const int id = nchipID;
     if (id == 22) {

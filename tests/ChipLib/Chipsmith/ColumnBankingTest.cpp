@@ -1,13 +1,8 @@
 // Column banking time and column blanking status of every chip class.
 #include "ColumnBankingTime.h"
 #include "ColumnBlanking.h"
+#include "ColourFields.h"
 #include "RegisterWordsFixture.h"
-
-// The per-colour settings live in another part of the library; the cases
-// that read them back need it.
-extern "C" int GetShut(int* red, int* green, int* blue) __attribute__((weak));
-extern "C" int GetMCup(int* red, int* green, int* blue) __attribute__((weak));
-extern "C" int GetBlSel(int* red, int* green, int* blue) __attribute__((weak));
 
 namespace {
 
@@ -117,13 +112,11 @@ TEST_F(ColumnBankingTest, ShutModeHoldsTheTimeToAShutValue) {
         SCOPED_TRACE(c.time);
         ASSERT_EQ(SetColBankingTime(c.time), 0);
         EXPECT_EQ(m_nColBankingTime, c.stored);
-        if (GetShut != nullptr) {
-            int r = -1, g = -1, b = -1;
-            GetShut(&r, &g, &b);
-            EXPECT_EQ(r, c.stored);
-            EXPECT_EQ(g, c.stored);
-            EXPECT_EQ(b, c.stored);
-        }
+        int r = -1, g = -1, b = -1;
+        GetShut(&r, &g, &b);
+        EXPECT_EQ(r, c.stored);
+        EXPECT_EQ(g, c.stored);
+        EXPECT_EQ(b, c.stored);
     }
     EXPECT_EQ(std::vector<uint16_t>(usMain + FIXOEADDR, usMain + FIXOEADDR + 40), entries);
 }
@@ -214,8 +207,6 @@ TEST_F(ColumnBankingTest, BlankingStatusOfThe16BitChips) {
 }
 
 TEST_F(ColumnBankingTest, BlankingStatusSetsTheColourSettingsOfItsScheme) {
-    if (GetMCup == nullptr || GetBlSel == nullptr || GetShut == nullptr)
-        GTEST_SKIP() << "the per-colour settings are not part of this library";
     Chip(4, 0, 0, 126, 262, 198, 308);
     ASSERT_EQ(SetColBlankingStatus6619(5), 0);
     int r = -1, g = -1, b = -1;

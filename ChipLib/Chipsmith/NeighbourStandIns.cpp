@@ -1,0 +1,35 @@
+// Weak stand-ins for the services of NeighbourServices.h that are not built
+// into the library yet. Each changes nothing and answers 1 (the setting is
+// not available), or 5 with nothing loaded; the black level answers 0. A real
+// definition anywhere in the library replaces the stand-in at link time.
+#include "NeighbourServices.h"
+#include "configDLL6619.h"
+
+#define STAND_IN __attribute__((weak))
+
+namespace {
+
+int Unavailable() {
+    return bLoad == 1 ? 1 : 5;
+}
+
+}  // namespace
+
+STAND_IN int calcBlack() {
+    return 0;
+}
+STAND_IN int GetError(int, double*, double*, double*, double*) {
+    return Unavailable();
+}
+STAND_IN int SetError(int, int, double, double, double, double) {
+    return Unavailable();
+}
+STAND_IN int SetOELoLevel(int) {
+    return Unavailable();
+}
+STAND_IN int SetOEHiLevel(int) {
+    return Unavailable();
+}
+STAND_IN int GetGenParamToBuf6619(unsigned char*, int) {
+    return Unavailable();
+}

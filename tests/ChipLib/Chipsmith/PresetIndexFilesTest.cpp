@@ -1,0 +1,193 @@
+// Preset tables "def.dat", "del.dat" and "gray.dat": counting, selection in
+// the index words, application of a preset and refusal of bad files.
+#include <cstdio>
+#include <string>
+
+#include "ChipSettingsFixture.h"
+#include "PresetIndexFiles.h"
+#include "TestEnv.h"
+
+namespace {
+
+class PresetIndexTest : public ChipSettingsTest {
+protected:
+    void SetUp() override {
+        ChipSettingsTest::SetUp();
+        m_nTotalFlashNum = m_nCurrentFlashSel = 0;
+        m_nTotalLeakageNum = m_nCurrentLeakageSel = 0;
+        m_nTotalGrayNum = m_nCurrentGraySel = 0;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fenxtest::HomeDir() + "/" + info->name() + "/";
+        fenxtest::RunCommand("mkdir -p '" + folder_ + "'");
+    }
+
+    // Starts the chip with the case's folder as the program's folder.
+    void Start(int chip, int version = 0, int mode = 0) {
+        Chip(chip, version, mode);
+        std::snprintf(m_strModulePath, kModulePathSize, "%s", folder_.c_str());
+    }
+
+    void Write(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(fenxtest::WriteFile(folder_ + name, text));
+    }
+
+    // A header line and count presets of the given line.
+    static std::string Table(int count, const std::string& preset) {
+        std::string text = "header of the table\r\n";
+        for (int i = 0; i < count; ++i) text += preset + "\r\n";
+        return text;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(PresetIndexTest, FlashPresetAppliesClockAndRowPhase) {
+    Start(4);
+    dFrequence = 10.0;  // default clock phase 14, default row phase 17
+    Write("def.dat",
+          "flash presets\n"
+          "0 1 0 0 0 0 1 0 0 0\n"
+          "0 2 0 0 0 0 2 0 0 0\n"
+          "0  5 0 0 1 50 \t 3 0 0 0\n");
+    int sel = -1, count = -1;
+    usMain[971] = 0x0005;
+    ASSERT_EQ(GetFlashIndex(&sel, &count), 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(sel, 0);  // 5 is no preset of the file
+    EXPECT_EQ(usMain[971], 3 << 8);
+    ASSERT_EQ(SetFlashIndex(1), 0);
+    EXPECT_EQ(m_nClockPhase, 16);
+    int phase = 0;
+    GetRowPhase(&phase);
+    EXPECT_EQ(phase, 19);
+    EXPECT_EQ(usMain[971], 3 << 8 | 1);
+    // Beyond the last preset: the last is applied, the index recorded.
+    ASSERT_EQ(SetFlashIndex(7), 0);
+    EXPECT_EQ(m_nClockPhase, 19);
+    GetRowPhase(&phase);
+    EXPECT_EQ(phase, 20);
+    EXPECT_EQ(usMain[971], 3 << 8 | 7);
+    ASSERT_EQ(GetFlashIndex(&sel, &count), 0);
+    EXPECT_EQ(sel, 0);
+    EXPECT_EQ(usMain[971], 3 << 8);
+}
+
+TEST_F(PresetIndexTest, NineteenKeepsItsIndexWordsElsewhere) {
+    Start(7);
+    Write("def.dat", Table(2, "0 0 0 0 0 0 0 0 0 0"));
+    Write("del.dat", Table(4, "0 0 0 0 0 0 0 0 0"));
+    int sel = 0, count = 0;
+    ASSERT_EQ(GetFlashIndex(&sel, &count), 0);
+    ASSERT_EQ(GetLeakageIndex(&sel, &count), 0);
+    ASSERT_EQ(SetLeakageIndex(3), 0);
+    EXPECT_EQ(usMain[937], 2 << 8);
+    EXPECT_EQ(usMain[936], 4 << 8 | 3);
+    EXPECT_EQ(usMain[971], 0);
+    EXPECT_EQ(usMain[970], 0);
+}
+
+TEST_F(PresetIndexTest, LeakageLayouts) {
+    Start(4);
+    // Fields: unused, BL offset, banking time, three MCup values, pull cut,
+    // pull voltage, banking mode.
+    Write("del.dat", Table(24, "0 9 0 1 2 3 0 0 0"));
+    int sel = 0, count = 0;
+    ASSERT_EQ(GetLeakageIndex(&sel, &count), 0);
+    EXPECT_EQ(count, 24);
+    ASSERT_EQ(SetLeakageIndex(22), 0);
+    int r = 0, g = 0, b = 0;
+    GetBlSel(&r, &g, &b);
+    EXPECT_EQ(r, 15);  // 17 lowered to 15
+    GetMCup(&r, &g, &b);
+    EXPECT_EQ(g, 2);
+    EXPECT_EQ(b, 3);
+    // Preset 23 takes the other layout: the BL select is not limited (17 is
+    // refused by the setter) and banking mode 0 stands for 1.
+    SetBlSel(0, 0, 0);
+    ASSERT_EQ(SetLeakageIndex(23), 0);
+    GetBlSel(&r, &g, &b);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(m_nRowBankingModeR, 1);
+
+    Write("del.dat", Table(2, "0 -10 0 0 0 0 0 0 2"));
+    ASSERT_EQ(SetLeakageIndex(0), 0);
+    GetBlSel(&r, &g, &b);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(m_nRowBankingModeR, 2);
+
+    // Exactly 23 presets and an index beyond: preset 22 in the other layout.
+    Write("del.dat", Table(22, "0 9 0 0 0 0 0 0 0") + "0 1 0 0 0 0 3 0 0\r\n");
+    ASSERT_EQ(SetLeakageIndex(40), 0);
+    GetBlSel(&r, &g, &b);
+    EXPECT_EQ(r, 9);
+    EXPECT_EQ(m_nRowBankingModeR, 3);
+}
+
+TEST_F(PresetIndexTest, GrayCountAndMissingFiles) {
+    Start(4);
+    Write("gray.dat", "gray\n0 1 2 3\n4 5 6 7\n");
+    int sel = -1, count = -1;
+    ASSERT_EQ(GetGrayIndex(&sel, &count), 0);
+    EXPECT_EQ(count, 2);
+    ASSERT_EQ(SetGrayIndex(1), 0);
+    EXPECT_EQ(usMain[969], 2 << 8 | 1);
+    GetGrayIndex(&sel, &count);
+    EXPECT_EQ(sel, 1);
+
+    // No file: count 0; a Set still records its selection.
+    ASSERT_EQ(GetFlashIndex(&sel, &count), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(sel, 0);
+    EXPECT_EQ(usMain[971], 0);
+    m_n16to16DirectMode = 1;
+    ASSERT_EQ(SetFlashIndex(4), 0);
+    EXPECT_EQ(usMain[971], 4);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    // A header alone holds no preset.
+    Write("def.dat", "only a header\r\n");
+    ASSERT_EQ(GetFlashIndex(&sel, &count), 0);
+    EXPECT_EQ(count, 0);
+
+    bLoad = 0;
+    sel = count = -1;
+    EXPECT_EQ(GetGrayIndex(&sel, &count), 5);
+    EXPECT_EQ(SetGrayIndex(0), 5);
+    EXPECT_EQ(count, -1);
+}
+
+TEST_F(PresetIndexTest, ShortOrMalformedFilesChangeNothing) {
+    Start(4);
+    Write("del.dat", Table(2, "0 1 0 0 0 0 0 0 0"));
+    int sel = 0, count = 0;
+    ASSERT_EQ(GetLeakageIndex(&sel, &count), 0);
+    ASSERT_EQ(SetLeakageIndex(1), 0);
+    const char* const bad[] = {
+        "h\n0 1 0 0 0 0 0 0 0\n0 1 0 0\n",   // ends inside a preset
+        "h\n0 1 0 0 0 0 0 0 x\n",            // not an integer
+        "h\n0 1 0 0 0 0 0 0 12abc\n",        // trailing text
+        "h\n0 1 0 0 0 0 0 0 99999999999\n",  // beyond the int range
+        nullptr,                             // header of 1000 characters
+    };
+    for (const char* text : bad) {
+        Write("del.dat", text != nullptr ? text : std::string(1000, 'h') + "\n");
+        const auto before = Snapshot();
+        m_n16to16DirectMode = 1;
+        EXPECT_EQ(SetLeakageIndex(0), 7) << (text ? text : "long header");
+        EXPECT_EQ(GetLeakageIndex(&sel, &count), 7);
+        EXPECT_TRUE(Changed(before).empty());
+        EXPECT_EQ(m_n16to16DirectMode, 1);
+        EXPECT_EQ(m_nCurrentLeakageSel, 1);
+        EXPECT_EQ(m_nTotalLeakageNum, 2);
+    }
+    // Counts and selections of 256 or more do not fit the index word.
+    Write("gray.dat", Table(256, "1 2 3 4"));
+    EXPECT_EQ(GetGrayIndex(&sel, &count), 6);
+    Write("gray.dat", Table(255, "1 2 3 4"));
+    ASSERT_EQ(GetGrayIndex(&sel, &count), 0);
+    EXPECT_EQ(usMain[969], 255 << 8);
+    EXPECT_EQ(SetGrayIndex(256), 6);
+    EXPECT_EQ(SetGrayIndex(-1), 6);
+    EXPECT_EQ(usMain[969], 255 << 8);
+}
+
+}  // namespace

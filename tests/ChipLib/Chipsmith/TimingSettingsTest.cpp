@@ -1,0 +1,174 @@
+// Largest shift length, duty ratio, Jian mode, default delta K, alternate
+// port phase, back mode and the test-data path.
+#include <string>
+
+#include "ChipSettingsFixture.h"
+#include "TimingSettings.h"
+
+namespace {
+
+class TimingTest : public ChipSettingsTest {
+protected:
+    void SetUp() override {
+        ChipSettingsTest::SetUp();
+        Tsclk = 125;
+        m_nFieldFrequence = 60;
+        m_nScan = 16;
+        dFrequence = 2.0;
+        m_nSpecial = 0;
+        frequence = 8;
+        m_nJianMode = 0;
+    }
+    // Repeat 4 and 80 sub-frames in the records of every family.
+    static void Mode480() {
+        ScanModeResult& r = m_ResultTable[0];
+        r.mode.refreshMultiple = 4;
+        r.mode.subframeCount = 80;
+        r.mode9931.refreshMultiple9931 = 4;
+        r.mode9931.subframeCount9931 = 80;
+        r.mode9919.refreshMultiple9919 = 4;
+        r.mode9919.subframeCount9919 = 80;
+    }
+};
+
+TEST_F(TimingTest, LargestShiftLength) {
+    struct SCase {
+        const char* name;
+        int chip, version, mode, factor;
+        int length;
+    };
+    const SCase cases[] = {
+        // 0.95 x 125e6 / (4 x 16 x 60 x 80) / 2 = 193.3
+        {"9929", 4, 0, 0, 0, 192},
+        {"9931 doubles it", 20, 0, 0, 0, 384},
+        {"9930 mode 10 counts the scan three times", 6, 0, 10, 0, 64},
+        {"9930 factor 2", 6, 0, 0, 2, 384},
+        {"9919", 7, 0, 0, 0, 192},
+    };
+    for (const SCase& c : cases) {
+        SetUp();
+        Chip(c.chip, c.version, c.mode);
+        Mode480();
+        m_n9930cFactor = c.factor;
+        int length = -1;
+        ASSERT_EQ(GetMaxShiftLen(&length), 0) << c.name;
+        EXPECT_EQ(length, c.length) << c.name;
+    }
+    Chip(4);
+    m_nSpecial = 1;
+    m_DefaultPara.nRefreshRate = 3960;
+    int length = -1;
+    GetMaxShiftLen(&length);
+    EXPECT_EQ(length, 160);
+    // The 9961 has no formula; a mode without sub-frames gives 0.
+    SetUp();
+    Chip(5);
+    length = -1;
+    ASSERT_EQ(GetMaxShiftLen(&length), 0);
+    EXPECT_EQ(length, -1);
+    Chip(4);
+    m_nSpecial = 0;
+    ASSERT_EQ(GetMaxShiftLen(&length), 0);
+    EXPECT_EQ(length, 0);
+}
+
+TEST_F(TimingTest, DutyRatioSteps) {
+    Chip(4);
+    double percent[7] = {};
+    int index = -1;
+    ASSERT_EQ(GetDutyRation(percent, &index), 0);
+    const double eighths[7] = {12.5, 25, 37.5, 50, 62.5, 75, 87.5};
+    for (int k = 0; k < 7; ++k) EXPECT_DOUBLE_EQ(percent[k], eighths[k]) << k;
+    EXPECT_EQ(index, 3);
+    ASSERT_EQ(SetDutyRation(0), 0);
+    EXPECT_EQ(Field(6, 15, 15), 1);
+    EXPECT_EQ(Field(6, 13, 14), 3);
+    GetDutyRation(percent, &index);
+    EXPECT_EQ(index, 0);
+    // Divider 2: steps at or beyond 0 and 100 % move to the next inside one.
+    frequence = 2;
+    ASSERT_EQ(SetDutyRation(0), 0);
+    GetDutyRation(percent, &index);
+    EXPECT_EQ(index, 3);
+    for (double p : percent) EXPECT_DOUBLE_EQ(p, 50);
+    frequence = 3;
+    SetDutyRation(0);
+    GetDutyRation(percent, &index);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(SetDutyRation(7), 6);
+    EXPECT_EQ(SetDutyRation(-1), 6);
+}
+
+TEST_F(TimingTest, JianModeByFirmwareVersion) {
+    Chip(4);
+    m_nJianMode = 1;
+    usMain[998] = 1 << 14;
+    m_nIPVersion = 210;
+    ASSERT_EQ(SetJianMode(0), 0);
+    EXPECT_EQ(m_nJianMode, 1);
+    m_nIPVersion = 150;
+    ASSERT_EQ(SetJianMode(0), 0);
+    EXPECT_EQ(Field(998, 14, 14), 0);
+    EXPECT_EQ(SetJianMode(2), 6);
+    usMain[998] = 1 << 14;
+    int mode = -1;
+    ASSERT_EQ(GetJianMode(&mode), 0);
+    EXPECT_EQ(mode, 1);
+    Chip(8, 9);
+    const auto before = Snapshot();
+    EXPECT_EQ(SetJianMode(2), 0);
+    EXPECT_TRUE(Changed(before).empty());
+    Chip(22);
+    GetJianMode(&mode);
+    EXPECT_EQ(mode, 0);
+}
+
+TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
+    Chip(4);
+    m_dDeltaK = 0.6;
+    double k = 0;
+    ASSERT_EQ(GetDefaultDeltaK9929(&k), 0);
+    EXPECT_EQ(k, 6000);
+    EXPECT_EQ(usMain[1013], 6000);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    Chip(22);
+    k = -1;
+    EXPECT_EQ(GetDefaultDeltaK9929(&k), 0);
+    EXPECT_EQ(k, -1);
+
+    struct SCase {
+        int chip, mode, phase, code;
+    };
+    const SCase cases[] = {{4, 11, 20, 3}, {4, 0, 20, 3}, {4, 11, 10, 2},
+                           {4, 11, 70, 4}, {5, 0, 40, 4}, {5, 0, 20, 3}};
+    for (const SCase& c : cases) {
+        Chip(c.chip, 0, c.mode);
+        usMain[13] = 0;
+        ASSERT_EQ(SetAltPortPhase(c.phase), 0);
+        EXPECT_EQ(Field(13, 2, 4), c.code) << c.chip << " " << c.mode << " " << c.phase;
+    }
+    Chip(22);
+    usMain[13] = 0;
+    EXPECT_EQ(SetAltPortPhase(40), 0);
+    EXPECT_EQ(usMain[13], 0);
+
+    Chip(4);
+    EXPECT_EQ(SetBackMode(2), 6);
+    ASSERT_EQ(SetBackMode(1), 0);
+    int mode = 0;
+    GetBackMode(&mode);
+    EXPECT_EQ(mode, 1);
+
+    ASSERT_EQ(SetTestData("/some/test.txt"), 0);
+    EXPECT_STREQ(m_strTestFile, "/some/test.txt");
+    EXPECT_EQ(SetTestData(std::string(1025, 'p').c_str()), 7);
+    EXPECT_STREQ(m_strTestFile, "/some/test.txt");
+    bIni = 0;
+    EXPECT_EQ(SetTestData(""), 3);
+    int start = 0, step = 0;
+    getsc9935startstepnew(16, &start, &step);
+    EXPECT_EQ(start, 8);
+    EXPECT_EQ(step, 8);
+}
+
+}  // namespace
