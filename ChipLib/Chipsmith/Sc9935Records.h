@@ -33,13 +33,13 @@ struct sc9935_oecalc_blk {
     double sub_time_scale;     // time-axis units per clock
     double sub_weight_sum[64];
     double sub_weight_total;
-    double sub_share[64];     // 512 * weight / total
+    double sub_share[64];       // 512 * weight / total
     int32_t sub_share_int[64];  // rounded, adjusted to sum 512
     int32_t oe_tbl[64 * 64];
-    int32_t latch_line[64];  // latched R0 subfields per line
-    int32_t latch_line_num;  // leading lines the latch table applies to; 0 none
-    int32_t latch_cfg_a;     // 4 bits in the image
-    int32_t latch_cfg_b;     // 3 bits in the image
+    int32_t latch_line[64];     // latched R0 subfields per line
+    int32_t latch_line_num;     // leading lines the latch table applies to; 0 none
+    int32_t latch_cfg_a;        // 4 bits in the image
+    int32_t latch_cfg_b;        // 3 bits in the image
     double sub_valid[64 * 64];  // 1.0 counts towards the gray scale, 0.0 latched
     double line_extra[64];      // added to sub_valid, the sum capped at 1.0
     int32_t first_line_r[64];

@@ -151,9 +151,9 @@ int Calc16t16(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* res) {
     }
 
     // Gray levels: half of level 1 is added to every level before the look-up.
-    const Sc9935bHighBound grayBound =
-        kind == Kind::X2 || kind == Kind::X2Latch ? Sc9935bHighBound::None
-                                                  : Sc9935bHighBound::Clamp63;
+    const Sc9935bHighBound grayBound = kind == Kind::X2 || kind == Kind::X2Latch
+                                           ? Sc9935bHighBound::None
+                                           : Sc9935bHighBound::Clamp63;
     const int grayLow = modeB ? r : (x4 ? 4 * r : 2 * r);
     int gray[256] = {0};
     for (int level = 1; level <= 255; ++level) {
@@ -168,7 +168,8 @@ int Calc16t16(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* res) {
         if (!Sc9935bDecode(res, v, r, Sc9935bHighBound::Clamp63, &idx[k])) return kSc9935Refused;
     }
     b->gray_code[0] = 0;
-    for (int level = 1; level <= 255; ++level) b->gray_code[level] = res->gray_code[level] = gray[level];
+    for (int level = 1; level <= 255; ++level)
+        b->gray_code[level] = res->gray_code[level] = gray[level];
     std::copy(idx, idx + 3072, res->idx_code);
     return kSc9935Ok;
 }

@@ -18,8 +18,7 @@ bool Sc9935bDecode(const sc9935_16t16* result, int v, int lowFields, Sc9935bHigh
     v = std::max(0, std::min(v, 65535));
     const int w = result->seg_code[v >> 7];
     if (w < 0) return false;
-    const long long a =
-        (v & 0x7F) + (static_cast<long long>(w & 0x1FF) << ((w >> 9) & 7));
+    const long long a = (v & 0x7F) + (static_cast<long long>(w & 0x1FF) << ((w >> 9) & 7));
     const int f = w >> 12;
     if (f >= 1024) return false;
     const int z = result->seg_scale[f];

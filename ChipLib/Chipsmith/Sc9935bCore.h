@@ -22,8 +22,7 @@ CHIPSMITH_LOCAL int Sc9935bCheckTable(Sc9935bTable kind, int nmax, int lines, in
                                       int base);
 CHIPSMITH_LOCAL int Sc9935bOeTable(Sc9935bTable kind, int* table, const int* first,
                                    const int* second, int nmax, int lines, int total,
-                                   int firstWidth, int r, int base, int* n, int* divider,
-                                   int* sum);
+                                   int firstWidth, int r, int base, int* n, int* divider, int* sum);
 
 // How a high segment's line index t is bounded before line_order[t] is read:
 // not at all (factor 2, gray levels) or replaced by 63 above line_num - 1.

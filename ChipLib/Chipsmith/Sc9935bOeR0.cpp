@@ -53,22 +53,22 @@ void LatchFirsts(Latch kind, sc9935_oecalc_blk* b, int r, int div) {
     first[1] = kind == Latch::X2Test ? mn + div / 2 : mn;
     long long a;
     switch (kind) {
-    case Latch::X2Mode2:
-        second[1] = 2 * div - first[1];
-        a = static_cast<long long>(mn) + 4 * div;
-        break;
-    case Latch::X4:
-        second[1] = fo - first[1];
-        a = static_cast<long long>(mn) + fo + 4 * div;
-        break;
-    case Latch::X4Mode2:
-        second[1] = x;
-        a = 2LL * mn + x + 4 * div;
-        break;
-    default:
-        second[1] = fo - first[1];
-        a = static_cast<long long>(mn) + fo + static_cast<long long>(r - 2) * 2 * div;
-        break;
+        case Latch::X2Mode2:
+            second[1] = 2 * div - first[1];
+            a = static_cast<long long>(mn) + 4 * div;
+            break;
+        case Latch::X4:
+            second[1] = fo - first[1];
+            a = static_cast<long long>(mn) + fo + 4 * div;
+            break;
+        case Latch::X4Mode2:
+            second[1] = x;
+            a = 2LL * mn + x + 4 * div;
+            break;
+        default:
+            second[1] = fo - first[1];
+            a = static_cast<long long>(mn) + fo + static_cast<long long>(r - 2) * 2 * div;
+            break;
     }
     int l = 2;
     for (int k = 2; k <= 255; ++k) {
@@ -78,8 +78,7 @@ void LatchFirsts(Latch kind, sc9935_oecalc_blk* b, int r, int div) {
             first[l] = mn;
             if (kind == Latch::X2Mode2) {
                 const int g = (l - 2) / 2 + 2;
-                second[l] =
-                    fo > g * b->oe_unit ? Sc9935ToInt(g * b->oe_unit - mn) : fo - mn;
+                second[l] = fo > g * b->oe_unit ? Sc9935ToInt(g * b->oe_unit - mn) : fo - mn;
             } else if (kind == Latch::X4Mode2) {
                 const int v = ((l - 2) / 2) * div;
                 second[l] = static_cast<long long>(v) + mn + x < fo ? v + x : fo - mn;
@@ -96,8 +95,8 @@ void LatchFirsts(Latch kind, sc9935_oecalc_blk* b, int r, int div) {
     }
 }
 
-int OeR0(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* res, int curveGiven,
-         int firstGiven, int r) {
+int OeR0(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* res, int curveGiven, int firstGiven,
+         int r) {
     if (b == nullptr || res == nullptr) return kSc9935NullRecord;
 
     // Everything is checked before the first write.
@@ -137,8 +136,7 @@ int OeR0(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* res, int curveGiv
     for (int k = 1; k <= 255; ++k) {
         if (curveGiven) {
             gt[k] = b->gray_time[k];
-            if (!std::isfinite(gt[k]) || std::fabs(gt[k]) > kSc9935MaxCount)
-                return kSc9935Refused;
+            if (!std::isfinite(gt[k]) || std::fabs(gt[k]) > kSc9935MaxCount) return kSc9935Refused;
         } else {
             gt[k] = std::pow((static_cast<double>(e0) + k) / (e0 + 255.0), b->gamma) * t;
         }
@@ -192,9 +190,8 @@ int OeR0(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* res, int curveGiv
 
     b->r0_scale = r;
     int tableDiv = 1, s = 0;
-    status = Sc9935bOeTable(v.table, b->oe_tbl, b->line_first_oe, b->line_second_oe,
-                            b->oe_max_num, lines, b->oe_total, b->first_oe, r, base, &b->sub_num,
-                            &tableDiv, &s);
+    status = Sc9935bOeTable(v.table, b->oe_tbl, b->line_first_oe, b->line_second_oe, b->oe_max_num,
+                            lines, b->oe_total, b->first_oe, r, base, &b->sub_num, &tableDiv, &s);
     if (status != kSc9935Ok) return status;
     const int n = b->sub_num;
 
@@ -211,7 +208,8 @@ int OeR0(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* res, int curveGiv
         res->low_step = static_cast<int>(static_cast<long long>(Sc9935ToInt(unit)) * 65536 / s + 1);
     }
 
-    const bool doubles = v.doubling == Doubling::Always || (v.doubling == Doubling::OnlyR3 && r == 3);
+    const bool doubles =
+        v.doubling == Doubling::Always || (v.doubling == Doubling::OnlyR3 && r == 3);
     for (int m = 0; m < lines; ++m) {
         for (int j = 0; j < n; ++j) {
             const int at = m * n + j;

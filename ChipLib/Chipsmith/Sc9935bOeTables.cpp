@@ -140,20 +140,21 @@ int Sc9935bOeTable(Sc9935bTable kind, int* table, const int* first, const int* s
         for (int j = 0; j < count; ++j) total64 += row[j];
     }
     if (sum != nullptr)
-        *sum = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, total64)));
+        *sum =
+            static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, total64)));
     return kSc9935Ok;
 }
 
 int Calc9935bOeTble_mode_a_x2(int* table, const int* first, int nmax, int lines, int total,
                               int firstWidth, int r, int base, int* n, int* divider, int* sum) {
-    return Sc9935bOeTable(Sc9935bTable::X2V1, table, first, nullptr, nmax, lines, total,
-                          firstWidth, r, base, n, divider, sum);
+    return Sc9935bOeTable(Sc9935bTable::X2V1, table, first, nullptr, nmax, lines, total, firstWidth,
+                          r, base, n, divider, sum);
 }
 
 int Calc9935bOeTble_mode_a_x2_v2(int* table, const int* first, int nmax, int lines, int total,
                                  int firstWidth, int r, int base, int* n, int* divider, int* sum) {
-    return Sc9935bOeTable(Sc9935bTable::X2V2, table, first, nullptr, nmax, lines, total,
-                          firstWidth, r, base, n, divider, sum);
+    return Sc9935bOeTable(Sc9935bTable::X2V2, table, first, nullptr, nmax, lines, total, firstWidth,
+                          r, base, n, divider, sum);
 }
 
 int Calc9935bOeTble_mode_a_x2_v2_latch(int* table, const int* first, const int* second, int nmax,
@@ -171,14 +172,14 @@ int Calc9935bOeTble_mode_b(int* table, const int* first, int nmax, int lines, in
 
 int Calc9935bOeTble_mode_a_x4(int* table, const int* first, int nmax, int lines, int total,
                               int firstWidth, int r, int base, int* n, int* divider, int* sum) {
-    return Sc9935bOeTable(Sc9935bTable::X4V1, table, first, nullptr, nmax, lines, total,
-                          firstWidth, r, base, n, divider, sum);
+    return Sc9935bOeTable(Sc9935bTable::X4V1, table, first, nullptr, nmax, lines, total, firstWidth,
+                          r, base, n, divider, sum);
 }
 
 int Calc9935bOeTble_mode_a_x4_v2(int* table, const int* first, int nmax, int lines, int total,
                                  int firstWidth, int r, int base, int* n, int* divider, int* sum) {
-    return Sc9935bOeTable(Sc9935bTable::X4V2, table, first, nullptr, nmax, lines, total,
-                          firstWidth, r, base, n, divider, sum);
+    return Sc9935bOeTable(Sc9935bTable::X4V2, table, first, nullptr, nmax, lines, total, firstWidth,
+                          r, base, n, divider, sum);
 }
 
 int Calc9935bOeTble_mode_a_x4_v2_latch(int* table, const int* first, const int* second, int nmax,

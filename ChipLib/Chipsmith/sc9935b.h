@@ -15,9 +15,9 @@
 CHIPSMITH_EXPORT int Calc9935bOeTble_mode_a_x2(int* table, const int* first, int nmax, int lines,
                                                int total, int firstWidth, int r, int base, int* n,
                                                int* divider, int* sum);
-CHIPSMITH_EXPORT int Calc9935bOeTble_mode_a_x2_v2(int* table, const int* first, int nmax,
-                                                  int lines, int total, int firstWidth, int r,
-                                                  int base, int* n, int* divider, int* sum);
+CHIPSMITH_EXPORT int Calc9935bOeTble_mode_a_x2_v2(int* table, const int* first, int nmax, int lines,
+                                                  int total, int firstWidth, int r, int base,
+                                                  int* n, int* divider, int* sum);
 CHIPSMITH_EXPORT int Calc9935bOeTble_mode_a_x2_v2_latch(int* table, const int* first,
                                                         const int* second, int nmax, int lines,
                                                         int total, int firstWidth, int r, int base,
@@ -28,9 +28,9 @@ CHIPSMITH_EXPORT int Calc9935bOeTble_mode_b(int* table, const int* first, int nm
 CHIPSMITH_EXPORT int Calc9935bOeTble_mode_a_x4(int* table, const int* first, int nmax, int lines,
                                                int total, int firstWidth, int r, int base, int* n,
                                                int* divider, int* sum);
-CHIPSMITH_EXPORT int Calc9935bOeTble_mode_a_x4_v2(int* table, const int* first, int nmax,
-                                                  int lines, int total, int firstWidth, int r,
-                                                  int base, int* n, int* divider, int* sum);
+CHIPSMITH_EXPORT int Calc9935bOeTble_mode_a_x4_v2(int* table, const int* first, int nmax, int lines,
+                                                  int total, int firstWidth, int r, int base,
+                                                  int* n, int* divider, int* sum);
 CHIPSMITH_EXPORT int Calc9935bOeTble_mode_a_x4_v2_latch(int* table, const int* first,
                                                         const int* second, int nmax, int lines,
                                                         int total, int firstWidth, int r, int base,

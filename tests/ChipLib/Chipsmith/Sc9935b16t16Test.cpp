@@ -71,11 +71,11 @@ TEST_F(Sc9935b16t16, FactorTwo) {
     const std::vector<int> scale(res->seg_scale, res->seg_scale + 6);
     EXPECT_EQ(scale, (std::vector<int>{20256, 20256, 20256, 20256, 20352, 21280}));
     EXPECT_EQ(res->idx_code[10], 0);
-    EXPECT_EQ(res->idx_code[kIdx6400], 160);    // t 1
-    EXPECT_EQ(res->idx_code[kIdx12800], 224);   // t 2
-    EXPECT_EQ(res->idx_code[kIdx19200], 224);   // t 3
-    EXPECT_EQ(res->idx_code[kIdx32000], 256);   // field 4, line 0
-    EXPECT_EQ(res->idx_code[kIdx33280], 288);   // field 4, line 1
+    EXPECT_EQ(res->idx_code[kIdx6400], 160);   // t 1
+    EXPECT_EQ(res->idx_code[kIdx12800], 224);  // t 2
+    EXPECT_EQ(res->idx_code[kIdx19200], 224);  // t 3
+    EXPECT_EQ(res->idx_code[kIdx32000], 256);  // field 4, line 0
+    EXPECT_EQ(res->idx_code[kIdx33280], 288);  // field 4, line 1
     const std::vector<int> gray(res->gray_code + 1, res->gray_code + 5);
     EXPECT_EQ(gray, (std::vector<int>{0, 160, 256, 288}));
     EXPECT_EQ(b->gray_code[3], 256);
@@ -86,7 +86,7 @@ TEST_F(Sc9935b16t16, ModeB) {
     // H = R L = 4 over G = 80 (subfields 0..R): 0.5, 0.5, 1, 2.
     EXPECT_DOUBLE_EQ(b->sub_time_scale, 0.05);
     EXPECT_EQ(TimeCodes(4), (std::vector<int>{0, 32, 64 + 32, 64 + 32}));
-    EXPECT_EQ(res->seg_code[250], 3572);  // subfield 2 = R is still low
+    EXPECT_EQ(res->seg_code[250], 3572);              // subfield 2 = R is still low
     EXPECT_EQ(res->seg_code[320], 1280 + (2 << 12));  // 1024 is 256 << 2
     // 312 / (4 / 128) = 9984 for the R low fields, then 200 x 64.
     const std::vector<int> scale(res->seg_scale, res->seg_scale + 3);
@@ -102,8 +102,8 @@ TEST_F(Sc9935b16t16, FactorFour) {
     // H = (R - 1) L 4 = 8 over 40: 2, 2, 4, 8. Line 1, subfield 1 lies at
     // 2 + h x 0.5, rounded: 2, 3, 3, 4.
     EXPECT_DOUBLE_EQ(b->sub_time_scale, 0.2);
-    EXPECT_EQ(TimeCodes(6), (std::vector<int>{0, 0, 256 + 32, 256 + 64 + 32, 256 + 192 + 32,
-                                              256 + 192 + 32}));
+    EXPECT_EQ(TimeCodes(6),
+              (std::vector<int>{0, 0, 256 + 32, 256 + 64 + 32, 256 + 192 + 32, 256 + 192 + 32}));
     EXPECT_EQ(res->seg_code[250], 2448 + (8 << 12));
     const std::vector<int> scale(res->seg_scale, res->seg_scale + 10);
     EXPECT_EQ(scale, (std::vector<int>{19232, 19232, 19232, 19232, 19232, 19232, 19232, 19232,
@@ -158,7 +158,8 @@ TEST_F(Sc9935b16t16, RefusesBlocksWithoutATimeAxis) {
         {"65 lines", [](sc9935_oecalc_blk* p) { p->line_num = 65; }},
         {"R at the subfield count", [](sc9935_oecalc_blk* p) { p->r0_scale = 4; }},
         {"negative R", [](sc9935_oecalc_blk* p) { p->r0_scale = -1; }},
-        {"no low time", [](sc9935_oecalc_blk* p) {
+        {"no low time",
+         [](sc9935_oecalc_blk* p) {
              for (int i = 0; i < 8; ++i) p->oe_tbl[i] = 0;
          }},
     };

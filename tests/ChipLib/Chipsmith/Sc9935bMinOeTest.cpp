@@ -43,7 +43,7 @@ TEST(Sc9935bMinOe, LaddersWithABasePulseOf4) {
         {"plain", getparabyminoe, 35, 11, {35, 8, 0, 5, 8.0, 32}},
         {"plain", getparabyminoe, 50, 11, {50, 8, 0, 15, 8.0, 112}},
         {"plain", getparabyminoe, 42, 11, {42, 8, 0, 15, 8.0, 112}},
-        {"plain", getparabyminoe, 9, 12, {9, 4, 1, 5, 4.0, 32}},   // m - b 5
+        {"plain", getparabyminoe, 9, 12, {9, 4, 1, 5, 4.0, 32}},    // m - b 5
         {"plain", getparabyminoe, 14, 12, {14, 7, 1, 7, 7.0, 84}},  // first m - 7
         {"delta 1", getparabyminoe_delta_1, 13, 12, {12, 4, 2, 3, 3.0, 24}},
         {"delta 1", getparabyminoe_delta_1, 11, 10, {8, 4, 1, 3, 4.0, 16}},

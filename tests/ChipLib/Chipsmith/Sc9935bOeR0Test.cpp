@@ -41,11 +41,10 @@ TEST_F(Sc9935bOeR0, GrayShiftFollowsTheFrameCount) {
         double unit;
         int shift, div, c1;
     } cases[] = {
-        {32, 2000, 1.0, 0, 1, 8},  // T 64000: 17 bits, capped at 16
-        {1, 1000, 1.0, 5, 1, 8},   // ten halvings reach 0.98
-        {2, 1000, 2.0, 5, 2, 4},   // T = 2000 / 2
-        {1, 100, 1.0, 8, 1, 8},
-        {4, 1000, 3.0, 4, 3, 3},  // min 8 / 3 rounded up
+        {32, 2000, 1.0, 0, 1, 8},                           // T 64000: 17 bits, capped at 16
+        {1, 1000, 1.0, 5, 1, 8},                            // ten halvings reach 0.98
+        {2, 1000, 2.0, 5, 2, 4},                            // T = 2000 / 2
+        {1, 100, 1.0, 8, 1, 8},   {4, 1000, 3.0, 4, 3, 3},  // min 8 / 3 rounded up
     };
     for (const auto& c : cases) {
         SetUp();
@@ -261,7 +260,8 @@ TEST_F(Sc9935bOeR0, RefusesBadBlocksWithoutWriting) {
         int r;
     } cases[] = {
         {"no lines", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk* p) { p->line_num = 0; }, 3},
-        {"65 lines", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk* p) { p->line_num = 65; }, 3},
+        {"65 lines", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk* p) { p->line_num = 65; },
+         3},
         {"R 0", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk*) {}, 0},
         {"R 0 mode b", Calc9935b_OeR0_mode_b, [](sc9935_oecalc_blk*) {}, 0},
         {"base 0", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk* p) { p->base_oe = 0; }, 3},

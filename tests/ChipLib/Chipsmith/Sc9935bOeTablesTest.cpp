@@ -120,14 +120,14 @@ TEST(Sc9935bOeTables, StartingWidthsOfTheVariants) {
 }
 
 TEST(Sc9935bOeTables, LatchTablesTakeEachLinesSecondWidth) {
-    using LatchFn = int (*)(int*, const int*, const int*, int, int, int, int, int, int, int*, int*,
-                            int*);
+    using LatchFn =
+        int (*)(int*, const int*, const int*, int, int, int, int, int, int, int*, int*, int*);
     for (LatchFn fn : {Calc9935bOeTble_mode_a_x2_v2_latch, Calc9935bOeTble_mode_a_x4_v2_latch}) {
         std::vector<int> cells(64 * 64, 0), first = {4, 5, 6}, second = {30, 31, 32};
         int n = 0, div = 0, sum = 0;
-        ASSERT_EQ(fn(cells.data(), first.data(), second.data(), 64, 3, 3000, 8, 3, 16, &n, &div,
-                     &sum),
-                  kSc9935Ok);
+        ASSERT_EQ(
+            fn(cells.data(), first.data(), second.data(), 64, 3, 3000, 8, 3, 16, &n, &div, &sum),
+            kSc9935Ok);
         for (int m = 0; m < 3; ++m) {
             EXPECT_EQ(cells[m * n], first[m]);
             EXPECT_EQ(cells[m * n + 1], second[m]);
@@ -164,8 +164,8 @@ TEST(Sc9935bOeTables, RefusesCountsGroupsAndBasesOutsideTheTable) {
     }
     Table t;
     int n = 0, div = 0;
-    EXPECT_EQ(Calc9935bOeTble_mode_a_x2_v2(nullptr, t.first.data(), 64, 1, 2000, 8, 3, 16, &n,
-                                           &div, nullptr),
+    EXPECT_EQ(Calc9935bOeTble_mode_a_x2_v2(nullptr, t.first.data(), 64, 1, 2000, 8, 3, 16, &n, &div,
+                                           nullptr),
               kSc9935NullRecord);
     // The sum output may be absent.
     EXPECT_EQ(Calc9935bOeTble_mode_a_x2_v2(t.cells.data(), t.first.data(), 64, 1, 2000, 8, 3, 16,
