@@ -28,16 +28,16 @@ int Factor(Kind k) {
 
 Sc9935cTable TableOf(Kind k) {
     switch (k) {
-    case Kind::X4:
-        return Sc9935cTable::X4;
-    case Kind::X2:
-        return Sc9935cTable::X2;
-    case Kind::X1:
-        return Sc9935cTable::X1;
-    case Kind::DeltaX2L3:
-        return Sc9935cTable::DeltaX2L3;
-    default:
-        return Sc9935cTable::Delta;
+        case Kind::X4:
+            return Sc9935cTable::X4;
+        case Kind::X2:
+            return Sc9935cTable::X2;
+        case Kind::X1:
+            return Sc9935cTable::X1;
+        case Kind::DeltaX2L3:
+            return Sc9935cTable::DeltaX2L3;
+        default:
+            return Sc9935cTable::Delta;
     }
 }
 
@@ -48,8 +48,8 @@ struct Heads {
 // Lines 0 and 1 fixed, then one line per gray level (or two or three levels)
 // until the lines or the levels run out. False when a case needs a level past
 // 255.
-bool WalkHeads(Kind kind, int r0, const sc9935_oecalc_blk* b, const int* step,
-               const long long* cum, Heads* out) {
+bool WalkHeads(Kind kind, int r0, const sc9935_oecalc_blk* b, const int* step, const long long* cum,
+               Heads* out) {
     const double u = b->oe_unit;
     const int m = b->min_oe;
     auto tr = [](double v) { return Sc9935ToInt(v); };
@@ -63,27 +63,27 @@ bool WalkHeads(Kind kind, int r0, const sc9935_oecalc_blk* b, const int* step,
         variant = kind == Kind::DeltaX2L3 ? 3 : 4;
     }
     switch (variant) {
-    case 0:
-    case 4:
-        h[0][0] = m, h[1][0] = tr(4 * u);
-        h[0][1] = h[1][1] = tr(4 * u);
-        rest = tr(12 * u + m);
-        break;
-    case 1:
-        h[0][0] = m, h[1][0] = tr(4 * u), h[2][0] = tr(8 * u);
-        h[0][1] = h[1][1] = tr(4 * u), h[2][1] = tr(8 * u);
-        rest = tr(28 * u + m);
-        break;
-    case 2:
-        h[0][0] = m, h[1][0] = tr(4 * u), h[2][0] = h[3][0] = tr(8 * u);
-        h[0][1] = h[1][1] = tr(4 * u), h[2][1] = h[3][1] = tr(8 * u);
-        rest = tr(44 * u + m);
-        break;
-    default:
-        h[0][0] = m, h[1][0] = tr(2 * u), h[2][0] = tr(4 * u);
-        h[0][1] = h[1][1] = tr(2 * u), h[2][1] = tr(4 * u);
-        rest = tr(14 * u + m);
-        break;
+        case 0:
+        case 4:
+            h[0][0] = m, h[1][0] = tr(4 * u);
+            h[0][1] = h[1][1] = tr(4 * u);
+            rest = tr(12 * u + m);
+            break;
+        case 1:
+            h[0][0] = m, h[1][0] = tr(4 * u), h[2][0] = tr(8 * u);
+            h[0][1] = h[1][1] = tr(4 * u), h[2][1] = tr(8 * u);
+            rest = tr(28 * u + m);
+            break;
+        case 2:
+            h[0][0] = m, h[1][0] = tr(4 * u), h[2][0] = h[3][0] = tr(8 * u);
+            h[0][1] = h[1][1] = tr(4 * u), h[2][1] = h[3][1] = tr(8 * u);
+            rest = tr(44 * u + m);
+            break;
+        default:
+            h[0][0] = m, h[1][0] = tr(2 * u), h[2][0] = tr(4 * u);
+            h[0][1] = h[1][1] = tr(2 * u), h[2][1] = tr(4 * u);
+            rest = tr(14 * u + m);
+            break;
     }
     int i = 2;
     int k = 2;
@@ -94,65 +94,65 @@ bool WalkHeads(Kind kind, int r0, const sc9935_oecalc_blk* b, const int* step,
         bool small = false;
         int v[4] = {0, 0, 0, 0};
         switch (variant) {
-        case 0:
-            if (4 * u > st) {
-                small = true;
-                v[0] = v[1] = tr(st / 2 + 4 * u);
-            } else if (st <= 39) {
-                if (k + 1 > 255) return false;
-                v[0] = st, v[1] = step[k + 1], used = 2;
-            } else {
-                v[0] = m, v[1] = st - m;
-            }
-            break;
-        case 1:
-            if (8 * u > st) {
-                small = true;
-                v[0] = tr(4 * u), v[1] = tr(st / 2 + 4 * u), v[2] = tr(st / 2 + 8 * u);
-            } else {
-                if (k + 1 > 255) return false;
-                v[0] = m, v[1] = st - m, v[2] = step[k + 1], used = 2;
-            }
-            break;
-        case 2:
-            if (8 * u > st) {
-                small = true;
-                v[0] = tr(4 * u), v[1] = tr(st / 2 + 4 * u);
-                v[2] = v[3] = tr(st / 2 + 8 * u);
-            } else if (st <= 31) {
-                if (k + 2 > 255) return false;
-                v[0] = m, v[1] = st - m, v[2] = step[k + 1], v[3] = step[k + 2], used = 3;
-            } else if (st <= 59) {
-                if (k + 1 > 255) return false;
-                v[0] = m, v[1] = st - m, v[2] = v[3] = step[k + 1] / 2, used = 2;
-            } else {
-                v[0] = m, v[1] = st / 3 - m, v[2] = v[3] = st / 3;
-            }
-            break;
-        case 3:
-            grows = false;
-            if (4 * u > st) {
-                small = grows = true;
-                v[0] = tr(2 * u), v[1] = tr(st / 2 + 2 * u), v[2] = tr(st / 2 + 4 * u);
-            } else if (st <= 39) {
-                if (k + 1 > 255) return false;
-                v[0] = m, v[1] = st - m, v[2] = step[k + 1], used = 2;
-            } else {
-                v[0] = m, v[1] = st / 2 - m, v[2] = st / 2;
-            }
-            break;
-        default:
-            grows = false;
-            if (st < m) {
-                small = grows = true;
-                v[0] = v[1] = tr(4 * u);
-            } else if (st <= 49) {
-                if (k + 1 > 255) return false;
-                v[0] = st, v[1] = step[k + 1], used = 2;
-            } else {
-                v[0] = m, v[1] = st - m;
-            }
-            break;
+            case 0:
+                if (4 * u > st) {
+                    small = true;
+                    v[0] = v[1] = tr(st / 2 + 4 * u);
+                } else if (st <= 39) {
+                    if (k + 1 > 255) return false;
+                    v[0] = st, v[1] = step[k + 1], used = 2;
+                } else {
+                    v[0] = m, v[1] = st - m;
+                }
+                break;
+            case 1:
+                if (8 * u > st) {
+                    small = true;
+                    v[0] = tr(4 * u), v[1] = tr(st / 2 + 4 * u), v[2] = tr(st / 2 + 8 * u);
+                } else {
+                    if (k + 1 > 255) return false;
+                    v[0] = m, v[1] = st - m, v[2] = step[k + 1], used = 2;
+                }
+                break;
+            case 2:
+                if (8 * u > st) {
+                    small = true;
+                    v[0] = tr(4 * u), v[1] = tr(st / 2 + 4 * u);
+                    v[2] = v[3] = tr(st / 2 + 8 * u);
+                } else if (st <= 31) {
+                    if (k + 2 > 255) return false;
+                    v[0] = m, v[1] = st - m, v[2] = step[k + 1], v[3] = step[k + 2], used = 3;
+                } else if (st <= 59) {
+                    if (k + 1 > 255) return false;
+                    v[0] = m, v[1] = st - m, v[2] = v[3] = step[k + 1] / 2, used = 2;
+                } else {
+                    v[0] = m, v[1] = st / 3 - m, v[2] = v[3] = st / 3;
+                }
+                break;
+            case 3:
+                grows = false;
+                if (4 * u > st) {
+                    small = grows = true;
+                    v[0] = tr(2 * u), v[1] = tr(st / 2 + 2 * u), v[2] = tr(st / 2 + 4 * u);
+                } else if (st <= 39) {
+                    if (k + 1 > 255) return false;
+                    v[0] = m, v[1] = st - m, v[2] = step[k + 1], used = 2;
+                } else {
+                    v[0] = m, v[1] = st / 2 - m, v[2] = st / 2;
+                }
+                break;
+            default:
+                grows = false;
+                if (st < m) {
+                    small = grows = true;
+                    v[0] = v[1] = tr(4 * u);
+                } else if (st <= 49) {
+                    if (k + 1 > 255) return false;
+                    v[0] = st, v[1] = step[k + 1], used = 2;
+                } else {
+                    v[0] = m, v[1] = st - m;
+                }
+                break;
         }
         // A short level only adds a line once the counts pass what the lines give.
         if (small && cum[k] <= rest) {
@@ -306,7 +306,8 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
         t16->low_step = 1;
     } else {
         t16->low_limit = static_cast<int>(static_cast<long long>(m) * 65536 / frame + 1);
-        t16->low_step = static_cast<int>(static_cast<long long>(Sc9935ToInt(unit)) * 65536 / frame + 1);
+        t16->low_step =
+            static_cast<int>(static_cast<long long>(Sc9935ToInt(unit)) * 65536 / frame + 1);
     }
 
     for (int i = 0; i < lines; ++i) {
@@ -372,8 +373,8 @@ int Calc9935c_OeR0_x1(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int grayGiven, 
     return OeR0(Kind::X1, blk, t16, grayGiven, firstGiven, r0Scale);
 }
 
-int Calc9935c_OeR0_delta(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int grayGiven,
-                         int firstGiven, int r0Scale) {
+int Calc9935c_OeR0_delta(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int grayGiven, int firstGiven,
+                         int r0Scale) {
     return OeR0(Kind::Delta, blk, t16, grayGiven, firstGiven, r0Scale);
 }
 

@@ -14,13 +14,13 @@ namespace {
 // Unit divisor d: the unit is raised to P / d rounded up when d units fall short of P.
 int UnitDivisor(Sc9935cTable k) {
     switch (k) {
-    case Sc9935cTable::X2:
-    case Sc9935cTable::DeltaX2L3:
-        return 4;
-    case Sc9935cTable::X1:
-        return 2;
-    default:
-        return 8;
+        case Sc9935cTable::X2:
+        case Sc9935cTable::DeltaX2L3:
+            return 4;
+        case Sc9935cTable::X1:
+            return 2;
+        default:
+            return 8;
     }
 }
 
@@ -32,47 +32,47 @@ void Counts(Sc9935cTable kind, int nmax, int q, int* k, int* s, int* g) {
         if (raise && *s <= 11) *s = 12;
     };
     switch (kind) {
-    case Sc9935cTable::X4:
-        if (nmax <= 16) {
-            *k = 0, *s = 12, *g = 10;
-        } else if (nmax <= 32) {
-            pick(2, 26, 7, true);
-        } else {
-            pick(6, 56, 7, false);
-        }
-        break;
-    case Sc9935cTable::X2:
-        if (nmax <= 16)
-            pick(1, 14, 3, true);
-        else if (nmax <= 32)
-            pick(5, 30, 3, true);
-        else
-            pick(13, 62, 3, false);
-        break;
-    case Sc9935cTable::X1:
-        if (nmax <= 16)
-            pick(5, 16, 1, true);
-        else if (nmax <= 32)
-            pick(11, 32, 1, true);
-        else
-            pick(13, 64, 1, false);
-        break;
-    case Sc9935cTable::Delta:
-        if (nmax <= 16) {
-            *k = 0, *s = 12, *g = 10;
-        } else if (nmax <= 32) {
-            pick(2, 26, 7, false);
-        } else {
-            pick(4, 58, 7, false);
-        }
-        break;
-    case Sc9935cTable::DeltaX2L3:
-        *k = 0;
-        if (nmax <= 16)
-            *s = 12, *g = 10;
-        else
-            *s = *g = std::min(nmax <= 32 ? 26 : 58, q + 1);
-        break;
+        case Sc9935cTable::X4:
+            if (nmax <= 16) {
+                *k = 0, *s = 12, *g = 10;
+            } else if (nmax <= 32) {
+                pick(2, 26, 7, true);
+            } else {
+                pick(6, 56, 7, false);
+            }
+            break;
+        case Sc9935cTable::X2:
+            if (nmax <= 16)
+                pick(1, 14, 3, true);
+            else if (nmax <= 32)
+                pick(5, 30, 3, true);
+            else
+                pick(13, 62, 3, false);
+            break;
+        case Sc9935cTable::X1:
+            if (nmax <= 16)
+                pick(5, 16, 1, true);
+            else if (nmax <= 32)
+                pick(11, 32, 1, true);
+            else
+                pick(13, 64, 1, false);
+            break;
+        case Sc9935cTable::Delta:
+            if (nmax <= 16) {
+                *k = 0, *s = 12, *g = 10;
+            } else if (nmax <= 32) {
+                pick(2, 26, 7, false);
+            } else {
+                pick(4, 58, 7, false);
+            }
+            break;
+        case Sc9935cTable::DeltaX2L3:
+            *k = 0;
+            if (nmax <= 16)
+                *s = 12, *g = 10;
+            else
+                *s = *g = std::min(nmax <= 32 ? 26 : 58, q + 1);
+            break;
     }
 }
 
@@ -103,7 +103,8 @@ int Sc9935cOeTable(Sc9935cTable kind, CalcOePara9935c* p) {
     Counts(kind, p->oe_max_num, q, &k, &s, &g);
 
     const bool delta = kind == Sc9935cTable::Delta || kind == Sc9935cTable::DeltaX2L3;
-    const int heads = kind == Sc9935cTable::Delta ? k + 2 : (kind == Sc9935cTable::DeltaX2L3 ? 3 : 1);
+    const int heads =
+        kind == Sc9935cTable::Delta ? k + 2 : (kind == Sc9935cTable::DeltaX2L3 ? 3 : 1);
     const int32_t* head[4] = {p->line_first_oe, p->line_second_oe, p->line_third_oe,
                               p->line_fourth_oe};
     const bool writes = !(kind == Sc9935cTable::Delta && k > 2);

@@ -20,12 +20,12 @@ struct CalcOePara9935c {
     int32_t pulse;
     int32_t low_pulse;  // pulse + low_pulse is the shortest subfield, positive
     int32_t min_oe_scaled;
-    int32_t oe_unit;   // clocks, at least 1
-    int32_t r0_scale;  // equal low subfields asked for
-    int32_t sub_num;    // out
-    int32_t share_num;  // out: subfields before the fillers
-    int32_t calc_done;  // out: 1
-    int32_t oe_sum;     // out: all widths written
+    int32_t oe_unit;       // clocks, at least 1
+    int32_t r0_scale;      // equal low subfields asked for
+    int32_t sub_num;       // out
+    int32_t share_num;     // out: subfields before the fillers
+    int32_t calc_done;     // out: 1
+    int32_t oe_sum;        // out: all widths written
     int32_t r0_mod_class;  // 0..3, factor 4 only
 };
 
@@ -44,10 +44,25 @@ CHIPSMITH_EXPORT int Calc9935c_OeR0_x2(sc9935_oecalc_blk* blk, sc9935_16t16* t16
 CHIPSMITH_EXPORT int Calc9935c_OeR0_x1(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int grayGiven,
                                        int firstGiven, int r0Scale);
 // The delta routines refuse a head walk that would read past gray level 255.
-CHIPSMITH_EXPORT int Calc9935c_OeR0_delta(sc9935_oecalc_blk* blk, sc9935_16t16* t16,
-                                          int grayGiven, int firstGiven, int r0Scale);
+CHIPSMITH_EXPORT int Calc9935c_OeR0_delta(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int grayGiven,
+                                          int firstGiven, int r0Scale);
 CHIPSMITH_EXPORT int Calc9935c_OeR0_delta_x2_l3(sc9935_oecalc_blk* blk, sc9935_16t16* t16,
                                                 int grayGiven, int firstGiven, int r0Scale);
 CHIPSMITH_EXPORT int Calc9935c_OeR0_delta_pure(sc9935_oecalc_blk* blk, sc9935_16t16* t16,
                                                int grayGiven, int firstGiven, int r0Scale);
+}
+
+extern "C" {
+// Mode parameters of the 9935C from the minimum OE width m, the low-bit count
+// (10, 11 or 12), the pulse and the low pulse; 0, or -1 for a null record.
+CHIPSMITH_EXPORT int getparabyminoe_sc9935c_v3(int m, int bits, int pulse, int lowPulse,
+                                               modeparaforsc9935b* record);
+CHIPSMITH_EXPORT int getparabyminoe_sc9935c(int m, int bits, int pulse, int lowPulse,
+                                            modeparaforsc9935b* record);
+CHIPSMITH_EXPORT int getparabyminoe_sc9935c_v2(int m, int bits, int pulse, int lowPulse,
+                                               modeparaforsc9935b* record);
+CHIPSMITH_EXPORT int getparabyminoe_sc9935c_delta(int m, int bits, int pulse, int lowPulse,
+                                                  modeparaforsc9935b* record);
+CHIPSMITH_EXPORT int getparabyminoe_sc9935c_delta_x2_l3(int m, int bits, int pulse, int lowPulse,
+                                                        modeparaforsc9935b* record);
 }
