@@ -136,8 +136,7 @@ int getparabyminoe_sc9935c_v2(int m, int bits, int pulse, int lowPulse, modepara
     return kSc9935Ok;
 }
 
-int getparabyminoe_sc9935c_delta(int m, int bits, int pulse, int lowPulse,
-                                 modeparaforsc9935b* p) {
+int getparabyminoe_sc9935c_delta(int m, int bits, int pulse, int lowPulse, modeparaforsc9935b* p) {
     if (p == nullptr) return kSc9935NullRecord;
     const int b = std::max(pulse, lowPulse);
     p->pulse_min = b;

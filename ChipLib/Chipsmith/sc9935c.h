@@ -66,3 +66,19 @@ CHIPSMITH_EXPORT int getparabyminoe_sc9935c_delta(int m, int bits, int pulse, in
 CHIPSMITH_EXPORT int getparabyminoe_sc9935c_delta_x2_l3(int m, int bits, int pulse, int lowPulse,
                                                         modeparaforsc9935b* record);
 }
+
+extern "C" {
+// 16-to-16 code tables from what the OE/R0 routine left: the 1-2-4-8 routines
+// (time axis through comp1248, divisors per input segment, index points),
+// the plain ones and the comp ones (levels remapped by the power 1.35; they
+// refuse more than the 8192 levels of level_code).
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x4_1248(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x2_1248(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x1_1248(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x4(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x2(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x1(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x4_comp(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x2_comp(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935c_16t16_calc_x1_comp(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+}

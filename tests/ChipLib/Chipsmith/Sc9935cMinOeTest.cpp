@@ -79,9 +79,9 @@ TEST(Sc9935cMinOe, TablesAndDerivedFields) {
 }
 
 TEST(Sc9935cMinOe, OtherBitCountsWriteOnlyThePulse) {
-    for (SearchFn fn : {getparabyminoe_sc9935c_v3, getparabyminoe_sc9935c,
-                        getparabyminoe_sc9935c_v2, getparabyminoe_sc9935c_delta,
-                        getparabyminoe_sc9935c_delta_x2_l3}) {
+    for (SearchFn fn :
+         {getparabyminoe_sc9935c_v3, getparabyminoe_sc9935c, getparabyminoe_sc9935c_v2,
+          getparabyminoe_sc9935c_delta, getparabyminoe_sc9935c_delta_x2_l3}) {
         modeparaforsc9935b p = {};
         p.minoe_req = p.mode = p.r0_scale = 77;
         p.delta_sel = 2;
