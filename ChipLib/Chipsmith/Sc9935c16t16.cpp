@@ -166,8 +166,9 @@ int Calc(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* r) {
         if (idx < k + 2)
             r->seg_code[seg] = int_2_floate12(128 * seg);
         else
-            r->seg_code[seg] = int_2_floate12(static_cast<int>(std::min<long long>(128 * o, 65536))) +
-                               ((idx - (k + 2) + fine) << 12);
+            r->seg_code[seg] =
+                int_2_floate12(static_cast<int>(std::min<long long>(128 * o, 65536))) +
+                ((idx - (k + 2) + fine) << 12);
     }
     int lowShare = 0;
     for (int c = 0; c <= k + 1; ++c) lowShare += share[c];
@@ -178,7 +179,8 @@ int Calc(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* r) {
         divisors[z] = double_2_floate15_limit(
             z < fine ? lowDivisor : 128.0 * share[z - fine + k + 2] / lines, 12, 3);
     if (v.style == Style::Axis1248)
-        for (int seg = 0; seg < 512; ++seg) r->seg_scale[seg] = r->code_scale[r->seg_code[seg] >> 12];
+        for (int seg = 0; seg < 512; ++seg)
+            r->seg_scale[seg] = r->code_scale[r->seg_code[seg] >> 12];
     if (comp) {
         long long total = 0;
         for (int i = 0; i < lines; ++i)
@@ -249,4 +251,100 @@ int sc9935c_16t16_calc_x2_comp(sc9935_oecalc_blk* blk, sc9935_16t16* t16) {
 
 int sc9935c_16t16_calc_x1_comp(sc9935_oecalc_blk* blk, sc9935_16t16* t16) {
     return Calc({1, Style::Comp}, blk, t16);
+}
+
+int sc9935C_16t16_calc_mode_0(sc9935_oecalc_blk* b, sc9935_16t16* r) {
+    if (b == nullptr || r == nullptr) return kSc9935NullRecord;
+    const int lines = b->line_num;
+    const int s = b->sub_num;
+    const int k = b->r0_scale;
+    // Below K = 2 there are no fine codes and the first segment codes fall below 0.
+    if (lines < 1 || lines > 64 || s < 1 || s > 64 || k < 2 || k >= s) return kSc9935Refused;
+    const int* tbl = b->oe_tbl;
+    const int first = tbl[0];
+    if (first <= 0) return kSc9935Refused;  // the fine codes are whole first widths
+    const int fine = 2 * k - 2;
+
+    int g = 0;
+    for (int i = 0; i < lines; ++i) {
+        double low = g;
+        for (int c = 0; c < fine; ++c) low += first;
+        g = Sc9935ToInt(low);
+    }
+    if (g <= 0) return kSc9935Refused;
+    double levels = g / first;
+    if (levels > 1022) levels = 1022;
+
+    r->comp_flag = 0;
+    creat6to6table(reinterpret_cast<char*>(r->line_order), reinterpret_cast<char*>(r->line_pos),
+                   lines, true);
+    double* st = b->sub_time;
+    for (int i = 0; i < lines; ++i)
+        for (int c = 0; c < s; ++c) st[i * s + c] = tbl[i * s + c] * levels / g;
+    b->sub_time_scale = levels / g;
+
+    int* tc = r->time_code;
+    for (int t = 0; t < 1024; ++t) tc[t] = -1;
+    tc[0] = 0;
+    for (int i = 0; i < lines; ++i) {
+        double base = 0.0;  // Q(i): sub_time(0, 0) taken i (2K - 2) times
+        for (int c = 0; c < i * fine; ++c) base += st[0];
+        for (int j = 0; j < fine; ++j) {
+            const double level = (i == 0 && j == 0) ? 0.0 : j * st[0] + base;
+            const double at = level + 0.5;
+            if (!(at >= 0.0 && at < 1024.0)) continue;
+            const int t = static_cast<int>(at);
+            if (tc[t] < 0) tc[t] = 64 * j + r->line_order[i];
+        }
+    }
+    FillGaps(tc, 1024);
+
+    // A high share k gets segment code k + K - 2: its codes follow the 2K - 2
+    // fine codes without a gap, as in the other 9935C layouts. Its divisor sits
+    // at that code and may cover the second divisor entry of the top low share,
+    // which no look-up reads (low segments read entry 0).
+    const int* share = b->sub_share_int;
+    for (int seg = 0; seg < 512; ++seg) {
+        int idx = 0;
+        long long o = seg;
+        while (idx < s && o >= share[idx]) o -= share[idx++];
+        if (idx >= s) idx = 0, o = 0;
+        if (idx < k)
+            r->seg_code[seg] = int_2_floate12(128 * seg);
+        else
+            r->seg_code[seg] =
+                int_2_floate12(static_cast<int>(std::min<long long>(128 * o, 65536))) +
+                ((idx + k - 2) << 12);
+    }
+    int lowShare = 0;
+    for (int c = 0; c < k; ++c) lowShare += share[c];
+    for (int c = 0; c < s; ++c) {
+        if (c < k) {
+            r->seg_scale[2 * c] = r->seg_scale[2 * c + 1] =
+                double_2_floate15_limit(lowShare / (levels / 128), 12, 3);
+        } else {
+            r->seg_scale[c + k - 2] = double_2_floate15_limit(128.0 * share[c] / lines, 12, 3);
+        }
+    }
+
+    int gray[256] = {0};
+    for (int j = 1; j <= 255; ++j) {
+        const int m = std::max(0, std::min(r->gray_value[j] + r->gray_value[1] / 2, 65535));
+        const int w = r->seg_code[m >> 7];
+        if (w < 0) return kSc9935Refused;
+        const int z = w >> 12;
+        if (z >= 1024) return kSc9935Refused;
+        const long long value = (m & 127) + (static_cast<long long>(w & 511) << ((w >> 9) & 7));
+        long long x = Divide(value, r->seg_scale[z]);
+        if (z < k) {
+            gray[j] = r->time_code[std::min<long long>(x, 1023)];
+            continue;
+        }
+        if (x >= r->line_num) x = 63;
+        if (x < 0 || x > 63) return kSc9935Refused;
+        gray[j] = 64 * z + r->line_order[x];
+    }
+    b->gray_code[0] = 0;
+    for (int j = 1; j <= 255; ++j) b->gray_code[j] = r->gray_code[j] = gray[j];
+    return kSc9935Ok;
 }

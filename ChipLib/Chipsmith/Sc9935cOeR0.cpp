@@ -15,7 +15,8 @@ namespace {
 // The table routines' parameters; fields a variant does not set carry over.
 CalcOePara9935c paras = {};
 
-enum class Kind { X4, X2, X1, Delta, DeltaX2L3, DeltaPure };
+// Mode 0 runs its own table routine and spreads the shares over every subfield.
+enum class Kind { X4, X2, X1, Delta, DeltaX2L3, DeltaPure, Mode0 };
 
 bool IsDelta(Kind k) {
     return k == Kind::Delta || k == Kind::DeltaX2L3 || k == Kind::DeltaPure;
@@ -207,7 +208,10 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
         next.line_third_oe = b->line_third_oe;
         next.line_fourth_oe = b->line_fourth_oe;
     }
-    int status = Sc9935cCheckTable(&next);
+    const bool mode0 = kind == Kind::Mode0;
+    int mode0Count = 0;
+    int status = mode0 ? Sc9935cMode0Check(b->oe_max_num, lines, b->oe_total, r0, a, &mode0Count)
+                       : Sc9935cCheckTable(&next);
     if (status != kSc9935Ok) return status;
 
     const double t = static_cast<double>(frame);
@@ -217,7 +221,7 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
     gt[0] = gstep[0] = 0.0;
     cum[0] = 0;
     cstep[0] = 0;
-    const double foot = delta ? m : static_cast<double>(a) + bmin;
+    const double foot = delta ? m : (mode0 ? bmin : static_cast<double>(a) + bmin);
     const int h = grayGiven ? 0 : Sc9935ToInt(255 * std::pow(foot / t, 1.0 / b->gamma));
     const int lowest = kind == Kind::DeltaPure ? 1 : a;
     for (int j = 1; j <= 255; ++j) {
@@ -230,7 +234,8 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
         }
         gstep[j] = gt[j] - gt[j - 1];
         if (j == 1)
-            cstep[j] = delta ? (kind == Kind::DeltaPure ? m : a + m) : a + bmin + 1;
+            cstep[j] =
+                delta ? (kind == Kind::DeltaPure ? m : a + m) : (mode0 ? bmin : a + bmin) + 1;
         else
             cstep[j] = lowest > gstep[j] ? lowest : Sc9935ToInt(gstep[j]);
         cum[j] = cum[j - 1] + cstep[j];
@@ -246,7 +251,7 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
     }
 
     int bits = 1;
-    if (!delta) {
+    if (!delta && !mode0) {
         double x = t;
         for (int i = 0; i < 24 && x > 1; ++i) {
             x = x / 2;
@@ -283,6 +288,8 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
             int* arrays[4] = {b->line_first_oe, b->line_second_oe, b->line_third_oe,
                               b->line_fourth_oe};
             for (int c = 0; c < 4; ++c) std::copy(heads.h[c], heads.h[c] + 64, arrays[c]);
+        } else if (mode0) {
+            for (int i = 0; i < lines; ++i) b->line_first_oe[i] = b->first_oe;
         } else {
             b->line_first_oe[0] = m;
             for (int i = 1; i < lines; ++i) b->line_first_oe[i] = Sc9935ToInt(Factor(kind) * unit);
@@ -290,24 +297,35 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
     }
 
     b->r0_scale = r0;
-    paras = next;
-    status = Sc9935cOeTable(TableOf(kind), &paras);
+    int sum = 0;
+    if (mode0) {
+        int divider = 1;
+        status =
+            Calc9935COeTble_mode_0(b->oe_tbl, b->line_first_oe, b->oe_max_num, lines, b->oe_total,
+                                   b->first_oe, r0, a, &b->sub_num, &divider, &sum);
+    } else {
+        paras = next;
+        status = Sc9935cOeTable(TableOf(kind), &paras);
+        b->share_num = paras.share_num;
+        b->sub_num = paras.sub_num;
+        sum = paras.oe_sum;
+    }
     if (status != kSc9935Ok) return status;
-    b->share_num = paras.share_num;
-    b->sub_num = paras.sub_num;
     const int s = b->sub_num;
-    const int g = b->share_num;
+    const int g = mode0 ? s : b->share_num;
 
-    const double z = paras.oe_sum > 0 ? paras.oe_sum : full;
+    const double z = sum > 0 ? sum : full;
     b->weight_scale = 65535.0 * unit / z;
     b->max_weight = 0.0;
     if (b->not_65535_align) {
         t16->low_limit = Sc9935ToInt(m / unit + 0.9999) + 2;
         t16->low_step = 1;
     } else {
-        t16->low_limit = static_cast<int>(static_cast<long long>(m) * 65536 / frame + 1);
+        // Mode 0 scales the low limits by the table's sum, the others by the frame.
+        const long long by = mode0 ? static_cast<long long>(z) : frame;
+        t16->low_limit = static_cast<int>(static_cast<long long>(m) * 65536 / by + 1);
         t16->low_step =
-            static_cast<int>(static_cast<long long>(Sc9935ToInt(unit)) * 65536 / frame + 1);
+            static_cast<int>(static_cast<long long>(Sc9935ToInt(unit)) * 65536 / by + 1);
     }
 
     for (int i = 0; i < lines; ++i) {
@@ -338,8 +356,8 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
     for (int k = 0; k < g; ++k) {
         b->sub_share[k] = 512.0 * b->sub_weight_sum[k] / b->sub_weight_total;
         b->sub_share_int[k] = Sc9935ToInt(0.5 + b->sub_share[k]);
-        // The delta routines keep a share that rounds to 0.
-        if (!delta && b->sub_share_int[k] < 1) b->sub_share_int[k] = 1;
+        // The delta routines and mode 0 keep a share that rounds to 0.
+        if (!delta && !mode0 && b->sub_share_int[k] < 1) b->sub_share_int[k] = 1;
         shares += b->sub_share_int[k];
     }
     const int d = 512 - shares;
@@ -386,4 +404,9 @@ int Calc9935c_OeR0_delta_x2_l3(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int gr
 int Calc9935c_OeR0_delta_pure(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int grayGiven,
                               int firstGiven, int r0Scale) {
     return OeR0(Kind::DeltaPure, blk, t16, grayGiven, firstGiven, r0Scale);
+}
+
+int Calc9935C_OeR0_mode_0(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int grayGiven, int firstGiven,
+                          int r0Scale) {
+    return OeR0(Kind::Mode0, blk, t16, grayGiven, firstGiven, r0Scale);
 }

@@ -182,3 +182,59 @@ int Calc9935cOetable_delta(CalcOePara9935c* para) {
 int Calc9935cOetable_delta_x2_l3(CalcOePara9935c* para) {
     return Sc9935cOeTable(Sc9935cTable::DeltaX2L3, para);
 }
+
+int Sc9935cMode0Check(int nmax, int lines, int total, int k, int unit, int* n) {
+    if (lines < 1 || lines > 64 || unit < 1 || unit > 65535 || k < 2 || total < 1)
+        return kSc9935Refused;
+    if (static_cast<long long>(lines) * total > kSc9935MaxCount) return kSc9935Refused;
+    const int q = (total - unit) / unit;
+    int s = std::min(nmax - k + 2, q);
+    if (s > 62) s = 62;
+    if (s < 1 || k >= s) return kSc9935Refused;
+    *n = s;
+    return kSc9935Ok;
+}
+
+int Calc9935COeTble_mode_0(int* table, const int* first, int nmax, int lines, int total,
+                           int firstWidth, int k, int unit, int* n, int* divider, int* sum) {
+    if (table == nullptr || first == nullptr || n == nullptr || divider == nullptr)
+        return kSc9935NullRecord;
+    int s = 0;
+    const int status = Sc9935cMode0Check(nmax, lines, total, k, unit, &s);
+    if (status != kSc9935Ok) return status;
+    *divider = 1;
+    const int rest = total - unit;
+    *n = s;
+
+    double t[64] = {0};
+    int w[64] = {0};
+    double lo = 1.0, hi = 3.0;
+    for (int round = 0; round < 64; ++round) {
+        t[0] = w[0] = firstWidth;
+        t[1] = w[1] = firstWidth;
+        t[2] = w[2] = unit;
+        for (int j = 2; j <= k - 1; ++j) t[j] = w[j] = unit;
+        const double r = (lo + hi) / 2;
+        double d = static_cast<double>(unit) * (k - 1);
+        long long integral = static_cast<long long>(unit) * (k - 1);
+        for (int j = std::max(k, 2); j < s; ++j) {
+            t[j] = t[j - 1] * r;
+            d += t[j];
+            w[j] = Sc9935ToInt(d - static_cast<double>(integral));
+            integral += w[j];
+        }
+        if (d >= rest)
+            hi = r;
+        else
+            lo = r;
+    }
+    long long all = 0;
+    for (int i = 0; i < lines; ++i) {
+        table[i * s] = first[i];
+        for (int j = 1; j < s; ++j) table[i * s + j] = w[j];
+        for (int j = 0; j < s; ++j) all += table[i * s + j];
+    }
+    if (sum != nullptr)
+        *sum = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, all)));
+    return kSc9935Ok;
+}

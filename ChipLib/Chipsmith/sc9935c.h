@@ -82,3 +82,16 @@ CHIPSMITH_EXPORT int sc9935c_16t16_calc_x4_comp(sc9935_oecalc_blk* blk, sc9935_1
 CHIPSMITH_EXPORT int sc9935c_16t16_calc_x2_comp(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
 CHIPSMITH_EXPORT int sc9935c_16t16_calc_x1_comp(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
 }
+
+// Mode 0 with fine codes in whole first widths of line 0: table (out), first
+// widths per line, subfield class, lines, budget, first width, K (at least 2),
+// unit, subfield count (out), divider (out), total (out, may be null).
+CHIPSMITH_EXPORT int Calc9935COeTble_mode_0(int* table, const int* first, int nmax, int lines,
+                                            int total, int firstWidth, int k, int unit, int* n,
+                                            int* divider, int* sum);
+
+extern "C" {
+CHIPSMITH_EXPORT int Calc9935C_OeR0_mode_0(sc9935_oecalc_blk* blk, sc9935_16t16* t16, int grayGiven,
+                                           int firstGiven, int r0Scale);
+CHIPSMITH_EXPORT int sc9935C_16t16_calc_mode_0(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+}

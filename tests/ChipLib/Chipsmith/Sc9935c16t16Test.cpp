@@ -53,17 +53,53 @@ TEST_F(Sc9935c16t16, PlainCompAnd1248OnOneFixture) {
         std::vector<int> gray;  // levels 2..8
         int idx19200, idx33280;
     } cases[] = {
-        {"x4 1248", sc9935c_16t16_calc_x4_1248, {0, 0, 64, 192, 384, 32, 224, 416}, 19989, 19989,
-         250, 20352, 0, {0, 192, 384, 512, 544, 384, 64}, 384, 544},
-        {"x4 plain", sc9935c_16t16_calc_x4, {0, 0, 64, 192, 384, 32, 224, 416}, 19989, kUnset, 8,
-         20352, 0, {0, 192, 384, 512, 544, 384, 64}, kUnset, kUnset},
+        {"x4 1248",
+         sc9935c_16t16_calc_x4_1248,
+         {0, 0, 64, 192, 384, 32, 224, 416},
+         19989,
+         19989,
+         250,
+         20352,
+         0,
+         {0, 192, 384, 512, 544, 384, 64},
+         384,
+         544},
+        {"x4 plain",
+         sc9935c_16t16_calc_x4,
+         {0, 0, 64, 192, 384, 32, 224, 416},
+         19989,
+         kUnset,
+         8,
+         20352,
+         0,
+         {0, 192, 384, 512, 544, 384, 64},
+         kUnset,
+         kUnset},
         // Levels 0..4 hold 0, 64, 192, 384, 96; times 1..4 read levels 0, 1, 2, 4.
         // Gray 9000 lies below the knee 16383 and is lifted to 10511 first.
-        {"x4 comp", sc9935c_16t16_calc_x4_comp, {0, 0, 64, 192, 96, 96, 96, 96}, 20096, kUnset, 8,
-         20352, 1, {0, 64, 192, 512, 544, 192, 64}, kUnset, kUnset},
+        {"x4 comp",
+         sc9935c_16t16_calc_x4_comp,
+         {0, 0, 64, 192, 96, 96, 96, 96},
+         20096,
+         kUnset,
+         8,
+         20352,
+         1,
+         {0, 64, 192, 512, 544, 192, 64},
+         kUnset,
+         kUnset},
         // Factor 1: 2 fine codes per line, 5 levels, segment codes from 2.
-        {"x1 1248", sc9935c_16t16_calc_x1_1248, {0, 0, 0, 64, 32, 96, 96, 96}, 20096, 20096, 250,
-         20352, 0, {0, 0, 64, 128, 160, 64, 0}, 64, 160},
+        {"x1 1248",
+         sc9935c_16t16_calc_x1_1248,
+         {0, 0, 0, 64, 32, 96, 96, 96},
+         20096,
+         20096,
+         250,
+         20352,
+         0,
+         {0, 0, 64, 128, 160, 64, 0},
+         64,
+         160},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -139,11 +175,13 @@ TEST_F(Sc9935c16t16, RefusesBlocksWithoutATimeAxis) {
         {"low subfields past the row", [](sc9935_oecalc_blk* p) { p->r0_scale = 3; }},
         {"shares past the row", [](sc9935_oecalc_blk* p) { p->share_num = 5; }},
         {"no unit", [](sc9935_oecalc_blk* p) { p->oe_unit = 0.0; }},
-        {"no low time", [](sc9935_oecalc_blk* p) {
+        {"no low time",
+         [](sc9935_oecalc_blk* p) {
              for (int i = 0; i < 8; ++i) p->oe_tbl[i] = 0;
          }},
     };
-    for (CalcFn fn : {sc9935c_16t16_calc_x4_1248, sc9935c_16t16_calc_x2, sc9935c_16t16_calc_x1_comp}) {
+    for (CalcFn fn :
+         {sc9935c_16t16_calc_x4_1248, sc9935c_16t16_calc_x2, sc9935c_16t16_calc_x1_comp}) {
         for (const auto& c : cases) {
             SetUp();
             c.spoil(b.get());
