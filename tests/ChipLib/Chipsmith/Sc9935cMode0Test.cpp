@@ -15,8 +15,8 @@ TEST(Sc9935cMode0, TableCountsAndStartingWidths) {
         int nmax, total, k, unit, n;
         std::vector<int> fixed;  // subfields 1..
     } cases[] = {
-        {64, 100000, 2, 2, 62, {9}},     // at most 62; K 2 grows from subfield 2
-        {64, 40, 3, 2, 19, {9, 2}},      // q = 38 / 2
+        {64, 100000, 2, 2, 62, {9}},        // at most 62; K 2 grows from subfield 2
+        {64, 40, 3, 2, 19, {9, 2}},         // q = 38 / 2
         {16, 100000, 4, 3, 14, {9, 3, 3}},  // 16 - 4 + 2
     };
     for (const auto& c : cases) {
@@ -40,9 +40,9 @@ TEST(Sc9935cMode0, TableCountsAndStartingWidths) {
                                          nullptr),
                   kSc9935Refused);
     }
-    EXPECT_EQ(Calc9935COeTble_mode_0(table.data(), first.data(), 64, 2, 1000, 9, 2, 0, &n, &div,
-                                     nullptr),
-              kSc9935Refused);
+    EXPECT_EQ(
+        Calc9935COeTble_mode_0(table.data(), first.data(), 64, 2, 1000, 9, 2, 0, &n, &div, nullptr),
+        kSc9935Refused);
     EXPECT_EQ(n, -1);
     EXPECT_EQ(table[0], -7);
 }
