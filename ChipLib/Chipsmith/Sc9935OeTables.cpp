@@ -15,8 +15,8 @@ enum class Divider { None, ByClass, ByClassAndUnit };
 
 struct Version {
     Divider divider;
-    int smallest;      // fewest entries per row
-    bool offset;       // large frames truncate with an offset instead of rounding
+    int smallest;  // fewest entries per row
+    bool offset;   // large frames truncate with an offset instead of rounding
     bool cap63;
 };
 
@@ -24,8 +24,8 @@ int CeilDiv(int a, int b) {
     return a / b + (a % b != 0 ? 1 : 0);
 }
 
-int Geometric(const Version& v, int* dst, const int* r0List, int oeMaxNum, int lineNum,
-              int oeTotal, int firstOe, int r0Unit, int* outSubNum, int* outDiv, int* outSum) {
+int Geometric(const Version& v, int* dst, const int* r0List, int oeMaxNum, int lineNum, int oeTotal,
+              int firstOe, int r0Unit, int* outSubNum, int* outDiv, int* outSum) {
     if (dst == nullptr || r0List == nullptr || outSubNum == nullptr) return kSc9935NullRecord;
     if (v.divider != Divider::None && outDiv == nullptr) return kSc9935NullRecord;
     if (lineNum < 1 || lineNum > 64 || oeTotal < 0 || oeTotal > kSc9935MaxCount || r0Unit < 0)

@@ -25,10 +25,56 @@ CHIPSMITH_EXPORT int Calc9935OeTble_v2(int* dst, const int* r0List, int oeMaxNum
                                        int oeTotal, int firstOe, int r0Unit, int* outSubNum);
 CHIPSMITH_EXPORT int Calc9935OeTble_v3(int* dst, const int* r0List, int oeMaxNum, int lineNum,
                                        int oeTotal, int firstOe, int r0Unit, int* outSubNum);
-CHIPSMITH_EXPORT int Calc9935OeTble_v4_pm_v7(int* dst, const int* r0List, int oeMaxNum,
-                                             int lineNum, int oeTotal, int firstOe, int r0Unit,
-                                             int* outSubNum, int* outDiv);
+CHIPSMITH_EXPORT int Calc9935OeTble_v4_pm_v7(int* dst, const int* r0List, int oeMaxNum, int lineNum,
+                                             int oeTotal, int firstOe, int r0Unit, int* outSubNum,
+                                             int* outDiv);
 CHIPSMITH_EXPORT int Calc9935OeTble_v4(int* dst, const int* r0List, int oeMaxNum, int lineNum,
                                        int oeTotal, int firstOe, int r0Unit, int* outSubNum,
                                        int* outDiv);
+}
+
+// Gray maximum, gamma start and step, and gray shift of an OE table: the sum
+// times 1023 / 1024 shifted until it fits 16 bits. Null outputs are skipped.
+CHIPSMITH_EXPORT int CalcGammaMaxStartStep_v3(const int* oeTbl, const int* unused1,
+                                              const int* unused2, int cols, int rows, int unused3,
+                                              int unused4, int startBase, int stepBase,
+                                              int* grayMax, int* gammaStart, int* gammaStep,
+                                              int* grayShift);
+CHIPSMITH_EXPORT int CalcGammaMaxStartStep_v2(const int* oeTbl, const int* unused1,
+                                              const int* unused2, int cols, int rows, int unused3,
+                                              int unused4, int startBase, int* grayMax,
+                                              int* gammaStart, int* gammaStep, int* grayShift);
+// Builds the stretched table in bit-reversed rows first, without the 1023/1024.
+CHIPSMITH_EXPORT int CalcGammaMaxStartStep(int* dst, const int* r0Tbl, const int* src, int cols,
+                                           int rows, int size, int threshold, int r0Unit,
+                                           int* grayMax, int* gammaStart, int* gammaStep,
+                                           int* grayShift);
+
+extern "C" {
+// Segment, width and code tables of the older layout. They refuse a code
+// whose line index falls outside the 64 line slots (or an OE entry 1 of 0).
+CHIPSMITH_EXPORT int Calc16t16For9935_v3(const int* oeTbl, const int* r0Tbl, const int* unused1,
+                                         int cols, int rows, int unused2, int unused3,
+                                         int startBase, int pulseUnit, int* segTbl, int* widthTbl,
+                                         int* codeTbl, uint8_t* lineOrder, uint8_t* linePos,
+                                         int* grayMax, int* gammaStart, int* gammaStep,
+                                         int* grayShift);
+CHIPSMITH_EXPORT int Calc16t16For9935_new_v1(const int* oeTbl, const int* r0Tbl, const int* unused1,
+                                             int cols, int rows, int unused2, int unused3,
+                                             int startBase, int pulseUnit, int* segTbl,
+                                             int* widthTbl, int* codeTbl, uint8_t* lineOrder,
+                                             uint8_t* linePos, int* grayMax, int* gammaStart,
+                                             int* gammaStep, int* grayShift);
+CHIPSMITH_EXPORT int Calc16t16For9935_v2(const int* oeTbl, const int* r0Tbl, const int* unused1,
+                                         int cols, int rows, int unused2, int unused3,
+                                         int startBase, int* segTbl, int* widthTbl, int* codeTbl,
+                                         uint8_t* lineOrder, uint8_t* linePos, int* grayMax,
+                                         int* gammaStart, int* gammaStep, int* grayShift);
+CHIPSMITH_EXPORT int Calc16t16For9935(const int* oeTbl, const int* r0Tbl, const int* unused1,
+                                      int cols, int rows, int unused2, int unused3, int startBase,
+                                      int* segTbl, int* widthTbl, int* codeTbl, int* grayMax,
+                                      int* gammaStart, int* gammaStep, int* grayShift);
+// Code pairs (segment, sub-step) to segment x 64 + sub-step.
+CHIPSMITH_EXPORT void TransGammaSdr(uint16_t* out, const int32_t* pairs);
+CHIPSMITH_EXPORT void TransGammaHdr(uint16_t* out, const int32_t* pairs);
 }

@@ -18,8 +18,7 @@ std::vector<int> R0List() {
 TEST(Sc9935OeTables, VersionFourWorkedExample) {
     std::vector<int> dst(64 * 64, -7), r0 = R0List();
     int sub = 0, div = 0;
-    ASSERT_EQ(Calc9935OeTble_v4(dst.data(), r0.data(), 32, 16, 1180, 10, 6, &sub, &div),
-              kSc9935Ok);
+    ASSERT_EQ(Calc9935OeTble_v4(dst.data(), r0.data(), 32, 16, 1180, 10, 6, &sub, &div), kSc9935Ok);
     EXPECT_EQ(div, 2);
     EXPECT_EQ(sub, 29);  // budget 590 - 3 x 4 = 578 over a first width of 5
     const std::vector<int> row0 = {3,  5,  5,  6,  6,  7,  8,  8,  9,  10, 11, 12, 13, 14, 16,
@@ -47,8 +46,8 @@ TEST(Sc9935OeTables, Dividers) {
         int (*fn)(int*, const int*, int, int, int, int, int, int*, int*);
         int nmax, total, unit, div;
     } cases[] = {
-        {Calc9935OeTble_v4, 16, 512, 6, 1},     {Calc9935OeTble_v4, 16, 513, 6, 2},
-        {Calc9935OeTble_v4, 16, 1500, 6, 3},    {Calc9935OeTble_v4, 16, 1500, 60, 4},
+        {Calc9935OeTble_v4, 16, 512, 6, 1},         {Calc9935OeTble_v4, 16, 513, 6, 2},
+        {Calc9935OeTble_v4, 16, 1500, 6, 3},        {Calc9935OeTble_v4, 16, 1500, 60, 4},
         {Calc9935OeTble_v4_pm_v7, 16, 5000, 60, 1}, {Calc9935OeTble_v4_pm_v7, 32, 1000, 6, 1},
         {Calc9935OeTble_v4_pm_v7, 64, 4001, 6, 3},
     };
