@@ -122,8 +122,8 @@ void Trans(uint16_t* out, const int32_t* pairs, int count) {
 
 }  // namespace
 
-int CalcGammaMaxStartStep_v3(const int* oeTbl, const int*, const int*, int cols, int rows, int,
-                             int, int startBase, int stepBase, int* grayMax, int* gammaStart,
+int CalcGammaMaxStartStep_v3(const int* oeTbl, const int*, const int*, int cols, int rows, int, int,
+                             int startBase, int stepBase, int* grayMax, int* gammaStart,
                              int* gammaStep, int* grayShift) {
     if (oeTbl == nullptr) return kSc9935NullRecord;
     if (cols < 0 || rows < 0) return kSc9935Refused;
@@ -132,8 +132,8 @@ int CalcGammaMaxStartStep_v3(const int* oeTbl, const int*, const int*, int cols,
     return kSc9935Ok;
 }
 
-int CalcGammaMaxStartStep_v2(const int* oeTbl, const int*, const int*, int cols, int rows, int,
-                             int, int startBase, int* grayMax, int* gammaStart, int* gammaStep,
+int CalcGammaMaxStartStep_v2(const int* oeTbl, const int*, const int*, int cols, int rows, int, int,
+                             int startBase, int* grayMax, int* gammaStart, int* gammaStep,
                              int* grayShift) {
     if (oeTbl == nullptr) return kSc9935NullRecord;
     if (cols < 0 || rows < 0) return kSc9935Refused;
@@ -142,9 +142,9 @@ int CalcGammaMaxStartStep_v2(const int* oeTbl, const int*, const int*, int cols,
     return kSc9935Ok;
 }
 
-int CalcGammaMaxStartStep(int* dst, const int* r0Tbl, const int* src, int cols, int rows,
-                          int size, int threshold, int r0Unit, int* grayMax, int* gammaStart,
-                          int* gammaStep, int* grayShift) {
+int CalcGammaMaxStartStep(int* dst, const int* r0Tbl, const int* src, int cols, int rows, int size,
+                          int threshold, int r0Unit, int* grayMax, int* gammaStart, int* gammaStep,
+                          int* grayShift) {
     if (dst == nullptr || r0Tbl == nullptr || src == nullptr) return kSc9935NullRecord;
     if (cols < 1 || cols > 64 || rows < 1 || rows > 64) return kSc9935Refused;
     const double x = CalcOescaler(src, cols, rows, size, threshold);
@@ -161,15 +161,15 @@ int CalcGammaMaxStartStep(int* dst, const int* r0Tbl, const int* src, int cols, 
 }
 
 int Calc16t16For9935_v3(const int* oeTbl, const int* r0Tbl, const int*, int cols, int rows, int,
-                        int, int startBase, int pulseUnit, int* segTbl, int* widthTbl,
-                        int* codeTbl, uint8_t* lineOrder, uint8_t* linePos, int* grayMax,
-                        int* gammaStart, int* gammaStep, int* grayShift) {
+                        int, int startBase, int pulseUnit, int* segTbl, int* widthTbl, int* codeTbl,
+                        uint8_t* lineOrder, uint8_t* linePos, int* grayMax, int* gammaStart,
+                        int* gammaStep, int* grayShift) {
     return Calc(Layout::V3, oeTbl, r0Tbl, cols, rows, startBase, pulseUnit, segTbl, widthTbl,
                 codeTbl, lineOrder, linePos, grayMax, gammaStart, gammaStep, grayShift);
 }
 
-int Calc16t16For9935_new_v1(const int* oeTbl, const int* r0Tbl, const int*, int cols, int rows,
-                            int, int, int startBase, int pulseUnit, int* segTbl, int* widthTbl,
+int Calc16t16For9935_new_v1(const int* oeTbl, const int* r0Tbl, const int*, int cols, int rows, int,
+                            int, int startBase, int pulseUnit, int* segTbl, int* widthTbl,
                             int* codeTbl, uint8_t* lineOrder, uint8_t* linePos, int* grayMax,
                             int* gammaStart, int* gammaStep, int* grayShift) {
     return Calc(Layout::NewV1, oeTbl, r0Tbl, cols, rows, startBase, pulseUnit, segTbl, widthTbl,

@@ -78,3 +78,21 @@ CHIPSMITH_EXPORT int Calc16t16For9935(const int* oeTbl, const int* r0Tbl, const 
 CHIPSMITH_EXPORT void TransGammaSdr(uint16_t* out, const int32_t* pairs);
 CHIPSMITH_EXPORT void TransGammaHdr(uint16_t* out, const int32_t* pairs);
 }
+
+extern "C" {
+// OE/R0 tables of jian mode: the gray curve over the OE time of all lines,
+// its steps as the lines' R0 widths, the OE table around them, weights, shares
+// and gray values. keepCurve and keepR0 keep gray_time and the R0 list of an
+// earlier call.
+CHIPSMITH_EXPORT int Calc9935OeR0_all_new_v1(sc9935_oecalc_blk* blk, sc9935_16t16* t16,
+                                             int keepCurve, int keepR0);
+CHIPSMITH_EXPORT int Calc9935OeR0_all_new_v1_sup(sc9935_oecalc_blk* blk, sc9935_16t16* t16,
+                                                 int keepCurve, int keepR0);
+CHIPSMITH_EXPORT int Calc9935OeR0_all_new_v1_sup_v2(sc9935_oecalc_blk* blk, sc9935_16t16* t16,
+                                                    int keepCurve, int keepR0);
+CHIPSMITH_EXPORT int Calc9935OeR0_all_new_v1_sup_v2_test(sc9935_oecalc_blk* blk, sc9935_16t16* t16,
+                                                         int keepCurve, int keepR0);
+CHIPSMITH_EXPORT int Calc9935OeR0_all_new_v1_pure_delta(sc9935_oecalc_blk* blk, sc9935_16t16* t16,
+                                                        int keepCurve, int keepR0);
+CHIPSMITH_EXPORT void init_9935_diff_delta(sc9935_oecalc_blk* blk);
+}

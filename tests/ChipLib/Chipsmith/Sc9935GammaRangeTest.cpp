@@ -28,8 +28,8 @@ TEST(Sc9935GammaRange, ShiftFitsTheSumIn16Bits) {
         EXPECT_EQ(step, c.gStep);
         EXPECT_EQ(shift, c.shift);
         ASSERT_EQ(CalcGammaMaxStartStep_v2(c.table.data(), nullptr, nullptr,
-                                           static_cast<int>(c.table.size()), 1, 0, 0, c.start,
-                                           &max, &start, &step, nullptr),
+                                           static_cast<int>(c.table.size()), 1, 0, 0, c.start, &max,
+                                           &start, &step, nullptr),
                   kSc9935Ok);
         EXPECT_EQ(step, start);  // both from the start base
     }
@@ -92,9 +92,9 @@ TEST(Sc9935GammaRange, VariantsOfTheLayout) {
     EXPECT_EQ(f.seg[1], 7 << 12);  // steps of 128 levels
     EXPECT_EQ(f.seg[512], -7);
     Fixture g;
-    ASSERT_EQ(Calc16t16For9935_v2(g.table.data(), g.r0.data(), nullptr, 4, 2, 0, 0, 2,
-                                  g.seg.data(), g.width.data(), g.code.data(), g.order.data(),
-                                  g.pos.data(), &g.max, &g.start, &g.step, &g.shift),
+    ASSERT_EQ(Calc16t16For9935_v2(g.table.data(), g.r0.data(), nullptr, 4, 2, 0, 0, 2, g.seg.data(),
+                                  g.width.data(), g.code.data(), g.order.data(), g.pos.data(),
+                                  &g.max, &g.start, &g.step, &g.shift),
               kSc9935Ok);
     EXPECT_EQ(g.width[0], 2 * 257);  // the start base serves as the pulse unit
     EXPECT_EQ(g.step, 2);
@@ -102,7 +102,7 @@ TEST(Sc9935GammaRange, VariantsOfTheLayout) {
     ASSERT_EQ(Calc16t16For9935(h.table.data(), h.r0.data(), nullptr, 4, 2, 0, 0, 5, h.seg.data(),
                                h.width.data(), h.code.data(), &h.max, &h.start, &h.step, &h.shift),
               kSc9935Ok);
-    EXPECT_EQ(h.code[1], 1);              // the line number itself
+    EXPECT_EQ(h.code[1], 1);                 // the line number itself
     EXPECT_EQ(h.code[7], 256 + 5 * 2 / 10);  // (start x t) / OE entry 1
 }
 
@@ -117,9 +117,8 @@ TEST(Sc9935GammaRange, RefusesLineIndexesPastTheSlots) {
     Fixture g;
     g.table[1] = 0;
     EXPECT_EQ(g.RunV3(2), kSc9935Refused);
-    EXPECT_EQ(Calc16t16For9935_v3(nullptr, g.r0.data(), nullptr, 4, 2, 0, 0, 6, 2, nullptr,
-                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                  nullptr),
+    EXPECT_EQ(Calc16t16For9935_v3(nullptr, g.r0.data(), nullptr, 4, 2, 0, 0, 6, 2, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
               kSc9935NullRecord);
 }
 
