@@ -96,3 +96,13 @@ CHIPSMITH_EXPORT int Calc9935OeR0_all_new_v1_pure_delta(sc9935_oecalc_blk* blk, 
                                                         int keepCurve, int keepR0);
 CHIPSMITH_EXPORT void init_9935_diff_delta(sc9935_oecalc_blk* blk);
 }
+
+extern "C" {
+// 16-to-16 tables of jian mode from what the matching OE/R0 routine left: a
+// fine code per position of the first OE column's 1024, segment and step
+// words per 128 levels, and the codes of the gray levels and sample levels.
+CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v2_sup_test(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v2_sup(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v2(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v2_pure_delta(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+}
