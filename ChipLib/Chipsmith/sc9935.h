@@ -106,3 +106,22 @@ CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v2_sup(sc9935_oecalc_blk* blk, sc9935
 CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v2(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
 CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v2_pure_delta(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
 }
+
+extern "C" {
+// DM words of the 16-to-16 tables, for the parameter image.
+CHIPSMITH_EXPORT int format_dm_data_new_uni_v2(sc9935_16t16* record);
+CHIPSMITH_EXPORT int format_dm_data_new_uni_9936(sc9935_16t16* record);
+CHIPSMITH_EXPORT int format_dm_data_new_v1(sc9935_16t16* record);
+// Every 16-bit level decoded with the tables into check_code and check_time.
+// A table entry that names nothing (a zero divisor, a position past the
+// tables) stops the check with kSc9935Refused.
+CHIPSMITH_EXPORT int check9935_16t16_new_v2(sc9935_16t16* record);
+CHIPSMITH_EXPORT int check9935_16t16_new_v1(sc9935_16t16* record);
+CHIPSMITH_EXPORT int check9935_16t16(sc9935_16t16* record);
+CHIPSMITH_EXPORT int check9935_16t16_v2(sc9935_16t16* record);
+// 256 gamma levels replaced in place by their codes in the older layout;
+// a zero width leaves them unchanged and returns kSc9935Refused.
+CHIPSMITH_EXPORT int FindGammaFrom16t16Code(uint16_t* levels, const sc9935_16t16* record);
+CHIPSMITH_EXPORT int FindGammaFrom16t16Code_new_v1(uint16_t* out, const sc9935_16t16* record);
+}
+CHIPSMITH_EXPORT int FindGammaFrom16t16Code_old(uint16_t* levels, const sc9935_16t16* record);

@@ -44,9 +44,9 @@ TEST_F(Sc9935JianLayout, SupplementedTestLayout) {
     const struct {
         int at, code;
     } marks[] = {
-        {0, 0},         {226, 0},        {227, 4},         {249, 4},   {250, 64 + 4},
-        {273, 128 + 4}, {295, 192 + 4},  {317, 192 + 4},   {318, 8},   {341, 64 + 8},
-        {364, 128 + 8}, {386, 192 + 8},  {1023, 192 + 56},
+        {0, 0},         {226, 0},       {227, 4},         {249, 4}, {250, 64 + 4},
+        {273, 128 + 4}, {295, 192 + 4}, {317, 192 + 4},   {318, 8}, {341, 64 + 8},
+        {364, 128 + 8}, {386, 192 + 8}, {1023, 192 + 56},
     };
     for (const auto& m : marks) EXPECT_EQ(r->time_code[m.at], m.code) << m.at;
     // Shares 8, 4, 5: coarse steps 0..7 in the first column, 8 opens column 1.
