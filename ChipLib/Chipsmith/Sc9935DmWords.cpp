@@ -99,7 +99,8 @@ int CheckOlder(Older kind, sc9935_16t16* r) {
         } else {
             if (s - 2 >= 64 * 64 || s < 0) return kSc9935Refused;
             const int w = r->oe_tbl[s - 3];
-            const long long span = (kind == Older::V2 ? r->line_num : 64) * static_cast<long long>(w);
+            const long long span =
+                (kind == Older::V2 ? r->line_num : 64) * static_cast<long long>(w);
             long long p;
             if (w <= 0) return kSc9935Refused;
             if (c >= span) {
@@ -110,7 +111,8 @@ int CheckOlder(Older kind, sc9935_16t16* r) {
             } else {
                 p = c / w;
             }
-            const int low = kind == Older::V2 ? r->line_order[p % r->line_num] : static_cast<int>(p & 63);
+            const int low =
+                kind == Older::V2 ? r->line_order[p % r->line_num] : static_cast<int>(p & 63);
             code = s * 64 + low;
         }
         int time = 0;

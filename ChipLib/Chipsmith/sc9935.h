@@ -125,3 +125,12 @@ CHIPSMITH_EXPORT int FindGammaFrom16t16Code(uint16_t* levels, const sc9935_16t16
 CHIPSMITH_EXPORT int FindGammaFrom16t16Code_new_v1(uint16_t* out, const sc9935_16t16* record);
 }
 CHIPSMITH_EXPORT int FindGammaFrom16t16Code_old(uint16_t* levels, const sc9935_16t16* record);
+
+extern "C" {
+// Earlier jian-mode layouts: the first ten OE columns as one fine region, and
+// the tables built straight from the weights. Both refuse a line index past
+// the 64 slots of line_order; the second serves gray shifts of at most 7.
+CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v2_test_for_9904(sc9935_oecalc_blk* blk,
+                                                            sc9935_16t16* t16);
+CHIPSMITH_EXPORT int sc9935_16t16_calc_new_v1(sc9935_oecalc_blk* blk, sc9935_16t16* t16);
+}

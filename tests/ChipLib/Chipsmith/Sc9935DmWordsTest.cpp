@@ -171,7 +171,7 @@ TEST(Sc9935DmWords, OlderChecksCodesAndTimes) {
         {check9935_16t16, 2, 32, 31 * 4 + 4},  // line part 32 as the line itself
         {check9935_16t16, 10, 256, 8},
         {check9935_16t16, 64, 5 * 64 + 1, 28 + 20},  // 64 widths per column
-        {check9935_16t16_v2, 2, 32, 4},             // line_pos 32 is line 1
+        {check9935_16t16_v2, 2, 32, 4},              // line_pos 32 is line 1
         {check9935_16t16_v2, 64, 5 * 64 + 32, 28 + 20},
         {check9935_16t16_v2, 127, 6 * 64 + 32, 68 + 30},
     };

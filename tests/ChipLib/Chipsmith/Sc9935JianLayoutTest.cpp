@@ -120,3 +120,76 @@ TEST_F(Sc9935JianLayout, RefusesWhatHasNoFineAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two lines of eleven widths of 1: the first ten columns (B = 20) make the
+// fine region of 26 levels, 1.3 a width, marked line by line within a column.
+TEST(Sc9935JianLayoutFor9904, FirstTenColumnsAsOneFineRegion) {
+    auto b = std::make_unique<sc9935_oecalc_blk>();
+    auto r = std::make_unique<sc9935_16t16>();
+    b->line_num = r->line_num = 2;
+    b->sub_num = 11;
+    for (int i = 0; i < 22; ++i) b->oe_tbl[i] = 1;
+    for (int k = 0; k < 10; ++k) b->sub_share_int[k] = 40;
+    b->sub_share_int[10] = 112;
+    r->gray_value[2] = 400 << 7;
+    r->gray_value[3] = 58368;  // 7168 into column 10
+    r->gray_value[4] = 20000;
+    ASSERT_EQ(sc9935_16t16_calc_new_v2_test_for_9904(b.get(), r.get()), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->sub_time_scale, 26.0 / 20);
+    EXPECT_EQ(std::vector<int>(r->time_code, r->time_code + 4), (std::vector<int>{0, 32, 64, 96}));
+    EXPECT_EQ(r->time_code[6], 128 + 32);  // column 2, line 1 at 6.5
+    EXPECT_EQ(r->time_code[24], 9 * 64 + 32);
+    EXPECT_EQ(r->seg_code[399], (7 << 9) + 399);  // 399 x 128 as a 12-bit float
+    EXPECT_EQ(r->seg_code[400], 10 << 12);
+    EXPECT_EQ(r->seg_scale[0], 984 + 0x4000 + (1 << 10));  // 400 / (26 / 128)
+    EXPECT_EQ(r->seg_scale[10], 20352);                    // 112 x 64
+    // Level 0 is raised to 1 and decodes as fine position 0.
+    EXPECT_EQ(std::vector<int>(r->gray_code + 1, r->gray_code + 5),
+              (std::vector<int>{0, 640, 640 + 32, 256}));
+}
+
+// Weights of two lines: 100, 200, 300 each (column sums 200, 400, 600),
+// line weights 100, unit weight 50, gray shift 0.
+TEST(Sc9935JianLayoutNewV1, TablesFromTheWeights) {
+    auto b = std::make_unique<sc9935_oecalc_blk>();
+    auto r = std::make_unique<sc9935_16t16>();
+    b->line_num = r->line_num = 2;
+    b->sub_num = 3;
+    const double w[3] = {100, 200, 300};
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 3; ++c) b->oe_weight[i * 3 + c] = w[c];
+    b->sub_weight_sum[0] = 200, b->sub_weight_sum[1] = 400, b->sub_weight_sum[2] = 600;
+    b->line_first_weight[0] = b->line_first_weight[1] = 100;
+    b->weight_scale = 50;
+    b->max_weight = 300;
+    const double gray[4] = {50, 150, 450, 5000};
+    for (int g = 0; g < 4; ++g) b->gray_time[1 + g] = gray[g];
+    ASSERT_EQ(sc9935_16t16_calc_new_v1(b.get(), r.get()), kSc9935Ok);
+    const struct {
+        int x, code;
+    } fine[] = {{0, 0},     {50, 0},         {100, 32},       {150, 64 + 32},
+                {250, 256}, {500, 256 + 32}, {1000, 320 + 32}};
+    for (const auto& f : fine) EXPECT_EQ(r->time_code[f.x], f.code) << f.x;
+    EXPECT_EQ(b->weight_unscaled, 1);  // 300 is 255 or more
+    EXPECT_EQ(r->rshift, 0);
+    EXPECT_EQ(r->time_step_scale, 1);
+    EXPECT_EQ(r->seg_code[3], 3 << 7);
+    EXPECT_EQ(r->seg_scale[3], 257);
+    EXPECT_EQ(r->seg_code[4], (4 << 12) + 312);
+    EXPECT_EQ(r->seg_scale[4], 200 + (300 << 8));
+    EXPECT_EQ(r->seg_code[6], (5 << 12) + 168);
+    EXPECT_EQ(r->seg_scale[6], 44 * 257);  // 300 in a byte
+    EXPECT_EQ(std::vector<int>(r->gray_code + 1, r->gray_code + 5),
+              (std::vector<int>{64, 64 + 32, 256 + 32, 384}));
+    // A weight that puts the line index past the 64 slots.
+    b->gray_time[4] = 20000;
+    r->gray_code[1] = -5;
+    EXPECT_EQ(sc9935_16t16_calc_new_v1(b.get(), r.get()), kSc9935Refused);
+    EXPECT_EQ(r->gray_code[1], -5);
+    b->gray_shift = 8;
+    EXPECT_EQ(sc9935_16t16_calc_new_v1(b.get(), r.get()), kSc9935Refused);
+}
+
+}  // namespace
