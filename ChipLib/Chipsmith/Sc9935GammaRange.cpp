@@ -99,9 +99,10 @@ int Calc(Layout layout, const int* tbl, const int* r0, int cols, int rows, int s
             while (p < columns && colsum[p] <= t) t -= colsum[p++];
             seg[i] = (p == 0 ? 0 : (p + 3) << 12) + static_cast<int>((t >> shift) & 0xFFF);
             if (p == 0)
-                width[i] = unit * 257;
+                width[i] = static_cast<int>(static_cast<long long>(unit) * 257);
             else if (p < cols - 1)
-                width[i] = (tbl[p] & 0xFF) + ((tbl[p + 1] << 8) & 0xFFFF);
+                width[i] = (tbl[p] & 0xFF) +
+                           static_cast<int>((static_cast<unsigned>(tbl[p + 1]) << 8) & 0xFFFF);
             else
                 width[i] = (tbl[cols - 1] & 0xFF) * 257;
         }

@@ -318,11 +318,13 @@ int sc9935_16t16_calc_new_v1(sc9935_oecalc_blk* b, sc9935_16t16* r) {
         double a = static_cast<double>(i << (7 - k));
         int j = 0;
         while (j < cols && a >= colSum[j]) a -= colSum[j++];
-        r->seg_code[i] = (j == 0 ? 0 : (j + 3) << 12) | ((Sc9935ToInt(a) << k) & 0xFFF);
+        r->seg_code[i] = (j == 0 ? 0 : (j + 3) << 12) |
+                         static_cast<int>((static_cast<unsigned>(Sc9935ToInt(a)) << k) & 0xFFF);
         if (j == 0)
             r->seg_scale[i] = d * 257;
         else if (j < cols - 1)
-            r->seg_scale[i] = (rounded(j, true) & 0xFF) + (rounded(j + 1, true) << 8);
+            r->seg_scale[i] = (rounded(j, true) & 0xFF) +
+                              static_cast<int>(static_cast<unsigned>(rounded(j + 1, true)) << 8);
         else
             r->seg_scale[i] = (rounded(cols - 1, b->weight_unscaled == 0) & 0xFF) * 257;
     }

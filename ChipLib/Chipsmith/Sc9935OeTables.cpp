@@ -85,7 +85,9 @@ int Geometric(const Version& v, int* dst, const int* r0List, int oeMaxNum, int l
     }
     long long sum = 0;
     for (int i = 0; i < lineNum; ++i) {
-        dst[i * subNum] = r0List[i] * r0Unit;
+        const long long first = static_cast<long long>(r0List[i]) * r0Unit;
+        dst[i * subNum] =
+            static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, first)));
         for (int k = 1; k < subNum; ++k) dst[i * subNum + k] = e[k];
         for (int k = 0; k < subNum; ++k) sum += dst[i * subNum + k];
     }
