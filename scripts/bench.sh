@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -33,7 +33,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:7}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:8}")"
 fi
 
 python3 - "$OUT" <<'PY'
@@ -150,4 +150,9 @@ ratio("row scaling / cp of the same file", s9, cp)
 st = get("BM_Cali9904StreamFiles/iterations:3")
 if st:
     line(f"{'stream files of 64 ports (64 x 64 blocks)':<46} {ns(st) / 1e6:8.1f} ms")
+print("== 9935 16t16 check (65536 levels)")
+ck = get("check9935_16t16_new_v2")
+if ck:
+    line(f"{'check9935_16t16_new_v2':<46} {ns(ck) / 1e3:8.1f} us")
+ratio("check / bare walk of the same levels", ck, get("BM_BareLevelWalk"))
 PY

@@ -1,0 +1,164 @@
+// OE/R0 tables of the 9935 in jian mode.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "configDLL6619.h"
+#include "sc9935.h"
+
+namespace {
+
+using OeR0Fn = int (*)(sc9935_oecalc_blk*, sc9935_16t16*, int, int);
+
+class Sc9935OeR0 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b = std::make_unique<sc9935_oecalc_blk>();
+        r = std::make_unique<sc9935_16t16>();
+        b->line_num = 32;
+        b->oe_max_num = 32;
+        b->first_oe = 10;
+        b->oe_total = 1180;
+        b->base_oe = 4;
+        b->min_oe = 20;
+        b->oe_unit = 2.0;
+        b->gamma = 2.2;
+        b->sup_limit = 8;
+        m_n16to16Mode = 1;
+    }
+    void TearDown() override { m_n16to16Mode = 0; }
+    static std::vector<int> Head(const int32_t* a, int n) { return std::vector<int>(a, a + n); }
+
+    std::unique_ptr<sc9935_oecalc_blk> b;
+    std::unique_ptr<sc9935_16t16> r;
+};
+
+const std::vector<int> kRow0 = {20, 10, 11, 12, 13, 14, 16, 18, 19, 21, 23, 25, 28, 30, 33,
+                                36, 39, 42, 46, 50, 54, 59, 64, 69, 75, 81, 87, 94, 102};
+
+TEST_F(Sc9935OeR0, SupplementedWorkedExample) {
+    init_9935_diff_delta(b.get());
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2_test(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(b->gray_shift, 0);
+    EXPECT_EQ(b->sub_num, 29);
+    EXPECT_EQ(Head(b->gray_cnt_step + 1, 8), (std::vector<int>{20, 5, 6, 7, 8, 8, 9, 10}));
+    EXPECT_EQ(Head(b->line_first_oe, 9), (std::vector<int>{20, 8, 8, 8, 8, 8, 9, 10, 11}));
+    EXPECT_EQ(Head(b->diff_delta, 9), (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(Head(b->oe_tbl, 29), kRow0);
+    EXPECT_EQ(Head(r->oe_tbl, 29), kRow0);
+    EXPECT_EQ(Head(b->sub_share_int, 29),
+              (std::vector<int>{8,  4,  5,  5,  6,  6,  7,  8,  8,  9,  10, 11, 12, 13, 14,
+                                15, 17, 18, 20, 22, 23, 25, 28, 30, 32, 35, 37, 40, 44}));
+    EXPECT_EQ(Head(r->gray_value, 6), (std::vector<int>{0, 35, 44, 54, 66, 80}));
+    EXPECT_EQ(r->gray_value[128], 15294);
+    EXPECT_EQ(r->gray_value[254], 64986);
+    EXPECT_EQ(r->gray_value[255], 65535);
+    EXPECT_EQ(r->low_limit, 35);
+    EXPECT_EQ(r->low_step, 4);
+    EXPECT_EQ(r->oe_div, 2);
+    EXPECT_EQ(r->gammamax, 65535);
+    EXPECT_EQ(r->start, 20);
+    EXPECT_EQ(r->step, 2);
+}
+
+TEST_F(Sc9935OeR0, PlainVersionCountsInUnits) {
+    ASSERT_EQ(Calc9935OeR0_all_new_v1(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(b->gray_shift, 2);  // T = 18880, bits capped at 14
+    EXPECT_EQ(Head(b->gray_cnt_step + 1, 8), (std::vector<int>{10, 2, 3, 3, 4, 4, 4, 5}));
+    EXPECT_EQ(Head(b->line_first_oe, 13),
+              (std::vector<int>{10, 4, 6, 6, 7, 7, 7, 8, 8, 6, 6, 6, 7}));
+    EXPECT_EQ(Head(b->oe_tbl, 29), kRow0);  // entry 0 is 10 x 2
+    int sum = 0;
+    for (int k = 0; k < b->sub_num; ++k) sum += b->sub_share_int[k];
+    EXPECT_EQ(sum, 512);
+}
+
+TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
+    // min 8, unit 2, 32 lines of 1000: T = 16000, 14 halvings, bits 15 capped to 14.
+    b->min_oe = 8;
+    b->oe_total = 1000;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(b->gray_shift, 2);
+    // A step of 33 gives two entries 16 and 17; with one line left only 16.
+    SetUp();
+    b->line_num = 4;
+    for (int k = 0; k <= 255; ++k) b->gray_time[k] = 33.0 * k;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1(b.get(), r.get(), 1, 0), kSc9935Ok);
+    EXPECT_EQ(Head(b->line_first_oe, 4), (std::vector<int>{10, 4, 16, 17}));
+    SetUp();
+    b->line_num = 3;
+    for (int& v : b->line_first_oe) v = -1;
+    for (int k = 0; k <= 255; ++k) b->gray_time[k] = 33.0 * k;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1(b.get(), r.get(), 1, 0), kSc9935Ok);
+    EXPECT_EQ(Head(b->line_first_oe, 4), (std::vector<int>{10, 4, 16, -1}));
+
+    // The supplement limit stays within unit .. 4 units.
+    for (int limit : {0, 20}) {
+        SetUp();
+        b->sup_limit = limit;
+        ASSERT_EQ(Calc9935OeR0_all_new_v1_sup(b.get(), r.get(), 0, 0), kSc9935Ok);
+        // Limit 0 acts as 2, so every step is taken as it is; 20 acts as 8, so
+        // steps 6 and 8 (at counts 31 and 46, past 28 and 40) get 3 units added.
+        if (limit == 0)
+            EXPECT_EQ(Head(b->line_first_oe, 4), (std::vector<int>{20, 8, 5, 6}));
+        else
+            EXPECT_EQ(Head(b->line_first_oe, 4), (std::vector<int>{20, 8, 12, 14}));
+    }
+
+    // The test override: 20 lines in 16-to-16 mode 0 take min_oe everywhere.
+    SetUp();
+    b->line_num = 20;
+    m_n16to16Mode = 0;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2_test(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(Head(b->line_first_oe, 20), std::vector<int>(20, 20));
+    SetUp();
+    b->line_num = 19;
+    m_n16to16Mode = 0;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2_test(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(b->line_first_oe[3], 8);
+
+    // Pure delta: the gray steps themselves, and the unit raised to the low pulse.
+    SetUp();
+    b->base_oe = 3;
+    b->oe_unit = 1.0;
+    for (int& v : b->diff_delta) v = 5;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_pure_delta(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(b->line_first_oe[0], 20);
+    EXPECT_EQ(b->line_first_oe[1], 3);
+    for (int m = 2; m < 32; ++m) EXPECT_EQ(b->line_first_oe[m], b->gray_cnt_step[m]) << m;
+    EXPECT_EQ(b->diff_delta[4], 5);
+    EXPECT_EQ(r->oe_div, 3);
+
+    init_9935_diff_delta(b.get());
+    EXPECT_EQ(Head(b->diff_delta, 3), (std::vector<int>{0, 1, 1}));
+    init_9935_diff_delta(nullptr);
+}
+
+TEST_F(Sc9935OeR0, RefusesBlocksWithoutWriting) {
+    const struct {
+        const char* name;
+        void (*spoil)(sc9935_oecalc_blk*);
+    } cases[] = {
+        {"no lines", [](sc9935_oecalc_blk* p) { p->line_num = 0; }},
+        {"65 lines", [](sc9935_oecalc_blk* p) { p->line_num = 65; }},
+        {"no budget", [](sc9935_oecalc_blk* p) { p->oe_total = 0; }},
+        {"gamma 0", [](sc9935_oecalc_blk* p) { p->gamma = 0.0; }},
+        {"no first width", [](sc9935_oecalc_blk* p) { p->first_oe = 0; }},
+        {"rows past 64", [](sc9935_oecalc_blk* p) { p->oe_max_num = 80; }},
+    };
+    for (OeR0Fn fn : {Calc9935OeR0_all_new_v1, Calc9935OeR0_all_new_v1_sup_v2_test}) {
+        for (const auto& c : cases) {
+            SetUp();
+            c.spoil(b.get());
+            auto before = std::make_unique<sc9935_oecalc_blk>(*b);
+            EXPECT_EQ(fn(b.get(), r.get(), 0, 0), kSc9935Refused) << c.name;
+            EXPECT_EQ(std::memcmp(before.get(), b.get(), sizeof(*b)), 0) << c.name;
+        }
+        EXPECT_EQ(fn(nullptr, r.get(), 0, 0), kSc9935NullRecord);
+        EXPECT_EQ(fn(b.get(), nullptr, 0, 0), kSc9935NullRecord);
+    }
+}
+
+}  // namespace
