@@ -1,0 +1,126 @@
+// Fitted high-bit OE routines: the high bits double up from the minimum
+// pulse less a constant, so that with equal counts they fill the segment less
+// one minimum pulse, and are rounded with a carried remainder. The T_1
+// variants use one slot fewer than the record names, the Y2 variants keep
+// slot 0 for the pre-OE pulse. No error correction applies.
+#include <cmath>
+
+#include "OeRoutines.h"
+#include "OeWork.h"
+#include "configDLL6619.h"
+
+using namespace oework;
+
+namespace {
+
+struct Fitted {
+    bool halfRun;     // bits shown at least half as often as bit 15 are high bits
+    bool oneLess;     // nT - 1 slots
+    bool y2;          // slot 0 holds the pre-OE pulse
+    bool threeLevel;  // the R0 scale moves to bits 8 and 4
+};
+
+int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t* oe,
+             ntmodext* mode, int32_t* order) {
+    Plan plan;
+    if (!MakePlan(mode, oe, o.oneLess, plan)) return kOeRefused;
+    int l = minPulse - m_nPulse;
+    if (l < m_nLowPulse) l = m_nLowPulse;
+    int cnt[16];
+    Histogram(plan, cnt);
+    if (o.y2) cnt[0] = 0;  // slot 0 of the Y2 tables shows no gray bit
+    if (cnt[15] == 0) return kOeRefused;
+    const int n = HighRun(cnt, o.halfRun ? cnt[15] / 2 : cnt[15]);
+    // One high bit leaves the reduction without a denominator.
+    if (n == 0 || n == 15 || cnt[n - 1] == 0) return kOeRefused;
+
+    double w[16] = {};
+    int b = minPulse;
+    const int m = 16 - n;
+    const double span = std::ldexp(1.0, m);
+    const double unit = seg / span;
+    if (unit > b - fix) b = Trunc(fix + unit);
+    const double reduction = (b * span - seg) / (span - (m + 1));
+    w[n] = b;
+    for (int k = n + 1; k <= 15; ++k) w[k] = double((2 * cnt[k - 1]) / cnt[k]) * w[k - 1] - reduction;
+
+    double xs = x;
+    unsigned scaled = 0;
+    if (o.threeLevel) {
+        xs = x > 2.0 ? x - 1.0 : x;
+        scaled = Bit(8) | Bit(4);
+        w[n - 1] = cnt[n] * w[n] / (2 * cnt[n - 1]);
+        if (n == 9 || n == 5) w[n - 1] *= xs;
+    } else {
+        w[n - 1] = cnt[n] * w[n] * x / (2 * cnt[n - 1]);
+    }
+    const int stop = HalveLowerBits(cnt, w, n, fix, l, scaled, xs);
+    WidthRamp(cnt, w, stop, fix, l);
+
+    int v[16];
+    double carry = 0;
+    for (int k = 15; k >= n; --k) {
+        v[k] = Trunc(w[k]);
+        const double rest = w[k] - v[k];
+        if (carry >= 1.0) {
+            ++v[k];
+            carry -= 1.0;
+        }
+        carry += rest;
+        // A segment too short for the high bits leaves them no width at all.
+        if (v[k] < 0) v[k] = 0;
+    }
+    for (int k = n - 1; k >= 0; --k) {
+        v[k] = Trunc(w[k] + 0.9999);
+        if (v[k] < l) v[k] = l;
+    }
+    if (o.y2) {
+        int pre[3] = {preoeR, preoeG, preoeB};
+        for (int& p : pre)
+            if (p < m_nPulse + m_nLowPulse) p = m_nPulse + m_nLowPulse;
+        FillTable(plan, oe, v, l, order, pre);
+    } else {
+        FillTable(plan, oe, v, l, order);
+    }
+    Weights(mode, cnt, w, 0);
+    return 0;
+}
+
+}  // namespace
+
+// Set by the dispatcher for the Y2 modes; these are the values before it ran.
+extern "C" {
+__attribute__((weak)) int32_t preoeR = 0;
+__attribute__((weak)) int32_t preoeG = 0;
+__attribute__((weak)) int32_t preoeB = 0;
+}
+
+int oecalc_nt_m_dn(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                   int32_t* order) {
+    return FittedOe({true, false, false, false}, seg, minPulse, fix, x, oe, mode, order);
+}
+
+int oecalc_nt_m_dn_3lv(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                       int32_t* order) {
+    return FittedOe({true, false, false, true}, seg, minPulse, fix, x, oe, mode, order);
+}
+
+int oecalc_nt_m_T_1(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                    int32_t* order) {
+    return FittedOe({false, true, false, false}, seg, minPulse, fix, x, oe, mode, order);
+}
+
+int oecalc_nt_m_lv3_T_1(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                        int32_t* order) {
+    return FittedOe({false, true, false, true}, seg, minPulse, fix, x, oe, mode, order);
+}
+
+int oecalc_nt_m_Y2(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                   int32_t* order) {
+    return FittedOe({false, false, true, false}, seg, minPulse, fix, x, oe, mode, order);
+}
+
+int oecalc_nt_m_Y2_3lv(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                       int32_t* order) {
+    return FittedOe({false, false, true, true}, seg, minPulse, fix, x, oe, mode, order);
+}
