@@ -26,6 +26,13 @@ TEST_F(OeTest, WorkedCasesOfTheGenericRoutines) {
          {20, 27, 34, 40, 23, 29, 52, 98, 63, 91, 88, 85, 68, 130, 253, 500}},
         {"fitted", oecalc_nt_m_dn,
          {15, 20, 25, 29, 17, 28, 49, 92, 59, 112, 109, 106, 66, 126, 249, 494}},
+        // As three-level, but bit 3 (25 < 40) stops the halving and bits 0..3
+        // ramp their widths from 20 up to the light of bit 4.
+        {"three-level, version 10", oecalc_nt_m_lv3_v10_34_33,
+         {20, 27, 33, 39, 23, 29, 52, 98, 63, 91, 88, 85, 68, 130, 253, 500}},
+        // L = 15; the boundary bit gets the fix value, bit 9 alone the scale.
+        {"Nuvalo three-level", oecalc_nt_m_lv3_Nuvalo,
+         {15, 21, 26, 31, 18, 30, 53, 99, 64, 122, 91, 88, 68, 130, 253, 500}},
     };
     for (const auto& c : cases) {
         WorkedCase();
