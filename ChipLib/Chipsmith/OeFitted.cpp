@@ -20,8 +20,8 @@ struct Fitted {
     bool threeLevel;  // the R0 scale moves to bits 8 and 4
 };
 
-int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t* oe,
-             ntmodext* mode, int32_t* order) {
+int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+             int32_t* order) {
     Plan plan;
     if (!MakePlan(mode, oe, o.oneLess, plan)) return kOeRefused;
     int l = minPulse - m_nPulse;
@@ -42,7 +42,8 @@ int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t*
     if (unit > b - fix) b = Trunc(fix + unit);
     const double reduction = (b * span - seg) / (span - (m + 1));
     w[n] = b;
-    for (int k = n + 1; k <= 15; ++k) w[k] = double((2 * cnt[k - 1]) / cnt[k]) * w[k - 1] - reduction;
+    for (int k = n + 1; k <= 15; ++k)
+        w[k] = double((2 * cnt[k - 1]) / cnt[k]) * w[k - 1] - reduction;
 
     double xs = x;
     unsigned scaled = 0;

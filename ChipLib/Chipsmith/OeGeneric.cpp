@@ -39,12 +39,12 @@ int OeValue(double w, int offset, int field) {
 // the unit the segment gives it) and the higher ones grow from it.
 struct TwoLevel {
     MinOe minOe;
-    bool flat;               // high widths by count ratio: equal counts, equal widths
-    bool boundaryX;          // the boundary bit always carries x
-    unsigned boundaryAt;     // otherwise x only when n is one of these
-    unsigned highScaled;     // high bits multiplied by x
-    unsigned lowScaled;      // lower bits multiplied by x
-    double weightScale;      // 0: raw light totals
+    bool flat;            // high widths by count ratio: equal counts, equal widths
+    bool boundaryX;       // the boundary bit always carries x
+    unsigned boundaryAt;  // otherwise x only when n is one of these
+    unsigned highScaled;  // high bits multiplied by x
+    unsigned lowScaled;   // lower bits multiplied by x
+    double weightScale;   // 0: raw light totals
 };
 
 int TwoLevelOe(const TwoLevel& o, int seg, int minPulse, int fix, double x, int32_t* oe,
@@ -233,8 +233,8 @@ int oecalc_nt_m_lv3(int seg, int minPulse, int fix, double x, int32_t* oe, ntmod
     return ThreeLevelOe(kLv3, seg, minPulse, fix, x, oe, mode, order);
 }
 
-int oecalc_nt_m_lv3_v10_34_33(int seg, int minPulse, int fix, double x, int32_t* oe,
-                              ntmodext* mode, int32_t* order) {
+int oecalc_nt_m_lv3_v10_34_33(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                              int32_t* order) {
     return ThreeLevelOe(kLv3V10, seg, minPulse, fix, x, oe, mode, order);
 }
 

@@ -111,4 +111,3 @@ CHIPSMITH_EXPORT int oecalc_nt_m_lv3_T_1(int, int, int, double, int32_t*, ntmode
 CHIPSMITH_EXPORT int oecalc_nt_m_v10_35_35(int, int, int, double, int32_t*, ntmodext*, int32_t*);
 CHIPSMITH_EXPORT int oecalc_nt_m_lv3_flickeringless_Nuvalo(int, int, int, double, int32_t*,
                                                            ntmodext*, int32_t*);
-

@@ -18,10 +18,10 @@ const int32_t T5_60_BC_O_SHIFT_Nuvalo[20] = {14, 12, 13, 15, 11, 10, 9, 8, 0, 1,
 
 // The 22-bit 5 T mode of the 9961, six blocks of 22 20 21 23 19 18 17 16 and
 // the group's low pair.
-const int32_t T5_60_22B_SHIFTTBL[60] = {
-    22, 20, 21, 23, 19, 18, 17, 16, 4,  12, 22, 20, 21, 23, 19, 18, 17, 16, 5, 14,
-    22, 20, 21, 23, 19, 18, 17, 16, 6,  8,  22, 20, 21, 23, 19, 18, 17, 16, 10, 13,
-    22, 20, 21, 23, 19, 18, 17, 16, 11, 15, 22, 20, 21, 23, 19, 18, 17, 16, 9, 7};
+const int32_t T5_60_22B_SHIFTTBL[60] = {22, 20, 21, 23, 19, 18, 17, 16, 4,  12, 22, 20, 21, 23, 19,
+                                        18, 17, 16, 5,  14, 22, 20, 21, 23, 19, 18, 17, 16, 6,  8,
+                                        22, 20, 21, 23, 19, 18, 17, 16, 10, 13, 22, 20, 21, 23, 19,
+                                        18, 17, 16, 11, 15, 22, 20, 21, 23, 19, 18, 17, 16, 9,  7};
 }
 
 namespace {
@@ -73,9 +73,8 @@ bool BuildBitTable(const int32_t* shift, int32_t* bits, int high, int mid, int l
 // without one, so that its OE routine refuses it.
 void SelectBits(ntmodext* mode) {
     const int compact = calc9929modebyshift(mode);
-    const bool built =
-        BuildBitTable(mode->pShiftTbl, calcbittable, mode->nHighBits, mode->nMidBits,
-                      mode->nLowSlots, mode->nGroups, compact, &calc_bits_tbl_data);
+    const bool built = BuildBitTable(mode->pShiftTbl, calcbittable, mode->nHighBits, mode->nMidBits,
+                                     mode->nLowSlots, mode->nGroups, compact, &calc_bits_tbl_data);
     mode->pBitTbl = built ? calcbittable : nullptr;
 }
 

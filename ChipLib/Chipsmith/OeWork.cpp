@@ -5,8 +5,8 @@
 
 #include "OeRoutines.h"
 
-extern "C" __attribute__((weak)) int GetError(int colour, double* set0, double* set1,
-                                              double* set2, double* level);
+extern "C" __attribute__((weak)) int GetError(int colour, double* set0, double* set1, double* set2,
+                                              double* level);
 
 namespace oework {
 

@@ -20,18 +20,23 @@ struct SWorked {
 // Segment 1000, minimum pulse 20, fix 3, R0 scale 1.3, pulse = low pulse = 5.
 TEST_F(OeTest, WorkedCasesOfTheGenericRoutines) {
     const SWorked cases[] = {
-        {"two-level", oecalc_nt_m,
+        {"two-level",
+         oecalc_nt_m,
          {20, 25, 30, 35, 20, 28, 49, 92, 59, 112, 109, 106, 65, 130, 260, 520}},
-        {"three-level", oecalc_nt_m_lv3,
+        {"three-level",
+         oecalc_nt_m_lv3,
          {20, 27, 34, 40, 23, 29, 52, 98, 63, 91, 88, 85, 68, 130, 253, 500}},
-        {"fitted", oecalc_nt_m_dn,
+        {"fitted",
+         oecalc_nt_m_dn,
          {15, 20, 25, 29, 17, 28, 49, 92, 59, 112, 109, 106, 66, 126, 249, 494}},
         // As three-level, but bit 3 (25 < 40) stops the halving and bits 0..3
         // ramp their widths from 20 up to the light of bit 4.
-        {"three-level, version 10", oecalc_nt_m_lv3_v10_34_33,
+        {"three-level, version 10",
+         oecalc_nt_m_lv3_v10_34_33,
          {20, 27, 33, 39, 23, 29, 52, 98, 63, 91, 88, 85, 68, 130, 253, 500}},
         // L = 15; the boundary bit gets the fix value, bit 9 alone the scale.
-        {"Nuvalo three-level", oecalc_nt_m_lv3_Nuvalo,
+        {"Nuvalo three-level",
+         oecalc_nt_m_lv3_Nuvalo,
          {15, 21, 26, 31, 18, 30, 53, 99, 64, 122, 91, 88, 68, 130, 253, 500}},
     };
     for (const auto& c : cases) {
@@ -127,8 +132,18 @@ TEST_F(OeTest, VariantsDifferWhereTheirRulesDo) {
 
 TEST_F(OeTest, Y2SlotZeroCarriesThePreOePulse) {
     Rows(5, 4,
-         {{12, 24}, {11, 12}, {10, 6}, {9, 6}, {8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 1}, {3, 1},
-          {2, 1}, {1, 1}});
+         {{12, 24},
+          {11, 12},
+          {10, 6},
+          {9, 6},
+          {8, 2},
+          {7, 2},
+          {6, 2},
+          {5, 2},
+          {4, 1},
+          {3, 1},
+          {2, 1},
+          {1, 1}});
     for (int r = 0; r < mode.nSub; ++r) {
         bits[r * 5] = 0;  // slot 0 shows no gray bit
         for (int s = 1; s < 4; ++s) bits[r * 5 + s] = 16 - s;
@@ -157,8 +172,18 @@ TEST_F(OeTest, Y2SlotZeroCarriesThePreOePulse) {
 TEST_F(OeTest, SlotPlanOrderAndEmptySlots) {
     // A slot that shows no bit gets the minimum OE in all planes.
     Rows(6, 4,
-         {{11, 24}, {10, 12}, {9, 6}, {8, 6}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 1}, {2, 1},
-          {1, 1}, {0, 1}});
+         {{11, 24},
+          {10, 12},
+          {9, 6},
+          {8, 6},
+          {7, 2},
+          {6, 2},
+          {5, 2},
+          {4, 2},
+          {3, 1},
+          {2, 1},
+          {1, 1},
+          {0, 1}});
     mode.nHighBits = 5;
     ASSERT_EQ(oecalc_nt_m(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
     int empty = -1;
@@ -207,11 +232,21 @@ TEST_F(OeTest, RecordsOutsideTheDomainAreRefused) {
         {"boundary bit not shown", 5, 4, {{10, 40}, {9, 20}}, -1},
     };
     const OeCalcFn all[] = {
-        oecalc_nt_m,           oecalc_nt_m_lv3,           oecalc_nt_m_dn,
-        oecalc_nt_m_dn_3lv,    oecalc_nt_m_Y2,            oecalc_nt_m_Y2_3lv,
-        oecalc_nt_m_T_1,       oecalc_nt_m_lv3_T_1,       oecalc_nt_m_flickeringless,
-        oecalc_nt_m_lv3_flickeringless, oecalc_nt_m_v10_34_33, oecalc_nt_m_v10_35_35,
-        oecalc_nt_m_lv3_v10_34_33, oecalc_nt_m_lv3_Nuvalo, oecalc_nt_m_lv3_flickeringless_Nuvalo,
+        oecalc_nt_m,
+        oecalc_nt_m_lv3,
+        oecalc_nt_m_dn,
+        oecalc_nt_m_dn_3lv,
+        oecalc_nt_m_Y2,
+        oecalc_nt_m_Y2_3lv,
+        oecalc_nt_m_T_1,
+        oecalc_nt_m_lv3_T_1,
+        oecalc_nt_m_flickeringless,
+        oecalc_nt_m_lv3_flickeringless,
+        oecalc_nt_m_v10_34_33,
+        oecalc_nt_m_v10_35_35,
+        oecalc_nt_m_lv3_v10_34_33,
+        oecalc_nt_m_lv3_Nuvalo,
+        oecalc_nt_m_lv3_flickeringless_Nuvalo,
     };
     for (const auto& c : bad)
         for (std::size_t r = 0; r < std::size(all); ++r) {

@@ -52,7 +52,7 @@ TEST_F(OeTest, BitTableOfThe22BitMode) {
     other.pOeCalc3lv = oecalc_nt_m_lv3;
     sc9961setoecalcjianNuvalo(&other, 1.0);
     EXPECT_EQ(other.pShiftTbl, T5_60_22B_SHIFTTBL);
-    EXPECT_EQ(other.pOeCalc3lv, oecalc_5t_60_22B_);
+    EXPECT_EQ(other.pOeCalc3lv, &oecalc_5t_60_22B_);
     EXPECT_EQ(other.pBitTbl, calcbittable);
     EXPECT_EQ(calcbittable[4], 7);
 }
@@ -144,8 +144,7 @@ TEST_F(OeTest, NuvaloSelectionByModeAndR0Scale) {
         ntmodext m = Record(p.id, 4, 4, 2, 6, own);
         m.pOeCalc3lv = oecalc_nt_m_dn_3lv;
         sc9929setoecalcjianNuvalo(&m, p.r0);
-        EXPECT_EQ(m.pOeCalc3lv, p.keep ? oecalc_nt_m_dn_3lv : p.expected)
-            << p.id << " at " << p.r0;
+        EXPECT_EQ(m.pOeCalc3lv, p.keep ? oecalc_nt_m_dn_3lv : p.expected) << p.id << " at " << p.r0;
         EXPECT_EQ(m.pShiftTbl, p.nuvaloShift ? T5_60_BC_O_SHIFT_Nuvalo : own) << p.id;
         EXPECT_EQ(m.pBitTbl, calcbittable) << p.id;
         EXPECT_EQ(calcbittable[0], 14) << p.id;

@@ -76,20 +76,19 @@ TEST_F(OeTest, RoutinePairsOfTheRows) {
     EXPECT_EQ(Pairs(ntMode9929, 134, oecalc_nt_m_dn, oecalc_nt_m_dn_3lv), 1);
     EXPECT_EQ(Pairs(ntMode9929, 134, oecalc_nt_m, oecalc_nt_m_dn_3lv), 1);
     EXPECT_EQ(Find(ntMode9929, 10, 134)->pOeCalc, oecalc_nt_m_dn);
-    EXPECT_EQ(Find(ntMode9929, 133, 134)->pOeCalc3lv, oecalc_4t_7);
-    EXPECT_EQ(Find(ntMode9929, 72, 134)->pOeCalc, oecalc_8t_65_dn);
+    EXPECT_EQ(Find(ntMode9929, 133, 134)->pOeCalc3lv, &oecalc_4t_7);
+    EXPECT_EQ(Find(ntMode9929, 72, 134)->pOeCalc, &oecalc_8t_65_dn);
 
     // The version-10 table: R1 rows take the version-10 pair, mode 81 keeps R1.
-    EXPECT_EQ(
-        Pairs(ntMode9929_v10_34_33, 134, oecalc_nt_m_v10_34_33, oecalc_nt_m_lv3_v10_34_33), 69);
+    EXPECT_EQ(Pairs(ntMode9929_v10_34_33, 134, oecalc_nt_m_v10_34_33, oecalc_nt_m_lv3_v10_34_33),
+              69);
     EXPECT_EQ(Pairs(ntMode9929_v10_34_33, 134, oecalc_nt_m, oecalc_nt_m_lv3), 1);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 81, 134)->pOeCalc, oecalc_nt_m);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 100, 134)->pOeCalc3lv, oecalc_nt_m_dn_3lv);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 100, 134)->pOeCalc, oecalc_nt_m_v10_34_33);
     for (int id : {72, 75, 78, 80, 90, 92, 127, 128, 129})
-        EXPECT_EQ(Find(ntMode9929_v10_34_33, id, 134)->pOeCalc3lv, oecalc_nt_m_lv3_v10_34_33)
-            << id;
-    for (int id : {84, 97}) EXPECT_EQ(Find(ntMode9929_v10_34_33, id, 134)->pOeCalc, oecalc_4t_64);
+        EXPECT_EQ(Find(ntMode9929_v10_34_33, id, 134)->pOeCalc3lv, oecalc_nt_m_lv3_v10_34_33) << id;
+    for (int id : {84, 97}) EXPECT_EQ(Find(ntMode9929_v10_34_33, id, 134)->pOeCalc, &oecalc_4t_64);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 128, 134)->pOeCalc, oecalc_nt_m);
 }
 
@@ -98,9 +97,10 @@ TEST_F(OeTest, RowsThatDifferFromTheRule) {
         int id, nT, nT2, refresh, sub, scanMin, scanMax, repeat;
     };
     const SRow rows[] = {
-        {81, 4, 4, 65, 48, 1, 64, 1},  {105, 4, 4, 50, 48, 1, 64, 1}, {83, 5, 5, 64, 60, 1, 49, 1},
-        {124, 11, 10, 30, 30, 1, 13, 1}, {10, 8, 7, 52, 52, 1, 36, 4},  {0, 5, 5, 80, 80, 1, 49, 4},
-        {65, 5, 5, 80, 80, 1, 49, 1},  {133, 4, 4, 7, 7, 1, 64, 1},
+        {81, 4, 4, 65, 48, 1, 64, 1}, {105, 4, 4, 50, 48, 1, 64, 1},
+        {83, 5, 5, 64, 60, 1, 49, 1}, {124, 11, 10, 30, 30, 1, 13, 1},
+        {10, 8, 7, 52, 52, 1, 36, 4}, {0, 5, 5, 80, 80, 1, 49, 4},
+        {65, 5, 5, 80, 80, 1, 49, 1}, {133, 4, 4, 7, 7, 1, 64, 1},
     };
     for (const auto& r : rows) {
         const ntmodext* p = Find(ntMode9929, r.id, 134);
@@ -128,8 +128,9 @@ TEST_F(OeTest, RowsThatDifferFromTheRule) {
     EXPECT_EQ(m93->pShiftTbl, m83->pShiftTbl);
     EXPECT_NE(m83->pShiftTbl, Find(ntMode9929, 83, 134)->pShiftTbl);
     EXPECT_EQ(m93->nRefreshSub, 64);
-    EXPECT_EQ(m93->pOeCalc, oecalc_5t_60);
-    for (int id : {6, 17, 42}) EXPECT_EQ(Find(ntMode9929_v10_34_33, id, 134)->pShiftTbl, m83->pShiftTbl);
+    EXPECT_EQ(m93->pOeCalc, &oecalc_5t_60);
+    for (int id : {6, 17, 42})
+        EXPECT_EQ(Find(ntMode9929_v10_34_33, id, 134)->pShiftTbl, m83->pShiftTbl);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 54, 134)->nScanMax, 39);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 72, 134)->nScanMax, 12);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 89, 134)->nScanMax, 32);
