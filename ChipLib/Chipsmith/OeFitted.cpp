@@ -14,10 +14,11 @@ using namespace oework;
 namespace {
 
 struct Fitted {
-    bool halfRun;     // bits shown at least half as often as bit 15 are high bits
-    bool oneLess;     // nT - 1 slots
-    bool y2;          // slot 0 holds the pre-OE pulse
-    bool threeLevel;  // the R0 scale moves to bits 8 and 4
+    bool halfRun;           // bits shown at least half as often as bit 15 are high bits
+    bool oneLess;           // nT - 1 slots
+    bool y2;                // slot 0 holds the pre-OE pulse
+    bool threeLevel;        // the R0 scale moves to bits 8 and 4
+    bool wideUnit = false;  // the unit of the run is S / 2^(15 - n)
 };
 
 int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
@@ -38,7 +39,7 @@ int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t*
     int b = minPulse;
     const int m = 16 - n;
     const double span = std::ldexp(1.0, m);
-    const double unit = seg / span;
+    const double unit = o.wideUnit ? seg / (span / 2) : seg / span;
     if (unit > b - fix) b = Trunc(fix + unit);
     const double reduction = (b * span - seg) / (span - (m + 1));
     w[n] = b;
@@ -59,18 +60,7 @@ int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t*
     WidthRamp(cnt, w, stop, fix, l);
 
     int v[16];
-    double carry = 0;
-    for (int k = 15; k >= n; --k) {
-        v[k] = Trunc(w[k]);
-        const double rest = w[k] - v[k];
-        if (carry >= 1.0) {
-            ++v[k];
-            carry -= 1.0;
-        }
-        carry += rest;
-        // A segment too short for the high bits leaves them no width at all.
-        if (v[k] < 0) v[k] = 0;
-    }
+    CarryRound(w, n, v);
     for (int k = n - 1; k >= 0; --k) {
         v[k] = Trunc(w[k] + 0.9999);
         if (v[k] < l) v[k] = l;
@@ -88,6 +78,18 @@ int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t*
 }
 
 }  // namespace
+
+// The 8-slot modes with 39 and 26 sub-frames: a unit twice as wide and the
+// plain high-bit run.
+int oecalc_8t_m(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                int32_t* order) {
+    return FittedOe({false, false, false, false, true}, seg, minPulse, fix, x, oe, mode, order);
+}
+
+int oecalc_8t_m_3lv(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+                    int32_t* order) {
+    return FittedOe({false, false, false, true, true}, seg, minPulse, fix, x, oe, mode, order);
+}
 
 // Set by the dispatcher for the Y2 modes; these are the values before it ran.
 extern "C" {
@@ -124,4 +126,38 @@ int oecalc_nt_m_Y2(int seg, int minPulse, int fix, double x, int32_t* oe, ntmode
 int oecalc_nt_m_Y2_3lv(int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
                        int32_t* order) {
     return FittedOe({false, false, true, true}, seg, minPulse, fix, x, oe, mode, order);
+}
+
+// The 4-slot 7-sub-frame plan: the high bits double less a constant whatever
+// their counts, the lower bits halve only while they occur, all rounded down;
+// bit 13 may take the gamma start.
+int oecalc_4t_7(int seg, int minPulse, int fix, double, int32_t* oe, ntmodext* mode,
+                int32_t* order) {
+    Plan plan;
+    if (!MakePlan(mode, oe, false, plan)) return kOeRefused;
+    int l = minPulse - m_nPulse;
+    if (l < m_nLowPulse) l = m_nLowPulse;
+    int cnt[16];
+    Histogram(plan, cnt);
+    if (cnt[15] == 0) return kOeRefused;
+    const int n = HighRun(cnt, cnt[15]);
+    if (n == 0) return kOeRefused;
+    int b = minPulse;
+    const int m = 16 - n;
+    const double span = std::ldexp(1.0, m);
+    if (seg / span > b - fix) b = Trunc(fix + seg / span);
+    double w[16] = {};
+    w[n] = b;
+    if (n < 15) {
+        const double reduction = (span * b - seg) / (span - (m + 1));
+        for (int k = n + 1; k <= 15; ++k) w[k] = 2 * w[k - 1] - reduction;
+    }
+    for (int k = n - 1; k >= 0 && cnt[k] > 0; --k) w[k] = cnt[k + 1] * w[k + 1] / (2 * cnt[k]);
+    const int g = m_nGammaStart;
+    if (m_n16to16Mode == 0 && g >= m_nLowPulse && g < (7LL * seg) / 8) w[13] = g;
+    int v[16];
+    for (int k = 15; k >= 0; --k) v[k] = Trunc(w[k]);
+    FillTable(plan, oe, v, l, order);
+    Weights(mode, cnt, w, 0);
+    return 0;
 }

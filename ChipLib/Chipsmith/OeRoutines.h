@@ -27,8 +27,9 @@ struct calc_bits_tbl {
 
 extern "C" {
 
-// Bit weights shared by every built-in scan-mode row (its first 16 are used).
-CHIPSMITH_EXPORT extern double m_extdata[16];
+// Bit weights shared by every built-in scan-mode row: 16, or 24 for the
+// 22-bit modes.
+CHIPSMITH_EXPORT extern double m_extdata[24];
 // Pre-OE widths of red, green and blue that the Y2 routines put in slot 0.
 CHIPSMITH_EXPORT extern int32_t preoeR, preoeG, preoeB;
 
@@ -39,6 +40,8 @@ CHIPSMITH_EXPORT extern int32_t sc9929_bak_oetbl[8192];
 
 CHIPSMITH_EXPORT extern const int32_t T5_60_BC_O_SHIFT_Nuvalo[20];
 CHIPSMITH_EXPORT extern const int32_t T5_60_22B_SHIFTTBL[60];
+CHIPSMITH_EXPORT extern const int32_t T5_80_22B_SHIFTTBL[80];
+CHIPSMITH_EXPORT extern const int32_t T5_80_22B_SHIFTTBL_s[80];
 
 // Generic routines.
 CHIPSMITH_EXPORT int oecalc_nt_m(int, int, int, double, int32_t*, ntmodext*, int32_t*);
@@ -56,26 +59,46 @@ CHIPSMITH_EXPORT int oecalc_nt_m_lv3_v10_34_33(int, int, int, double, int32_t*, 
                                                int32_t*);
 CHIPSMITH_EXPORT int oecalc_nt_m_lv3_Nuvalo(int, int, int, double, int32_t*, ntmodext*, int32_t*);
 
-// Fixed-pattern and Nuvalo routines named by the tables and the selectors.
-// They come with their own calculators; until those are in the library the
-// references stay null, and a null routine is refused by sc9929calcoe.
-#define CHIPSMITH_OE_LATER CHIPSMITH_EXPORT __attribute__((weak))
-CHIPSMITH_OE_LATER int oecalc_8t_65_dn(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_7t_60_dn(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_6t_66_dn(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_4t_64(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_4t_64_lv3(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_5t_60(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_5t_60_lv3(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_4t_48(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_4t_48_lv3(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_8t_m(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_8t_m_3lv(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_4t_7(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_5t_60_Nuvalo(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_3t_56_Nuvalo(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_4t_56_Nuvalo(int, int, int, double, int32_t*, ntmodext*, int32_t*);
-CHIPSMITH_OE_LATER int oecalc_5t_60_22B_(int, int, int, double, int32_t*, ntmodext*, int32_t*);
+// Fixed-pattern routines. The selecting entries pick one by the R0 scale.
+#define CHIPSMITH_OE(name) \
+    CHIPSMITH_EXPORT int name(int, int, int, double, int32_t*, ntmodext*, int32_t*)
+CHIPSMITH_OE(oecalc_4t_48);
+CHIPSMITH_OE(oecalc_4t_48_lv3);
+CHIPSMITH_OE(oecalc_4t_64);
+CHIPSMITH_OE(oecalc_4t_64_lv3);
+CHIPSMITH_OE(oecalc_5t_60);
+CHIPSMITH_OE(oecalc_5t_60_lv3);
+CHIPSMITH_OE(oecalc_4t_48__);
+CHIPSMITH_OE(oecalc_5t_60__);
+CHIPSMITH_OE(oecalc_5t_60_lv3__);
+CHIPSMITH_OE(oecalc_4t_64__);
+CHIPSMITH_OE(oecalc_4t_64_lv3__);
+CHIPSMITH_OE(oecalc_5t_60_dn_);
+CHIPSMITH_OE(oecalc_5t_60_dn_v2_);
+CHIPSMITH_OE(oecalc_5t_60_dn_v2_new);
+CHIPSMITH_OE(oecalc_5t_60_dn_v3_1111);
+CHIPSMITH_OE(oecalc_4t_64_dn_);
+CHIPSMITH_OE(oecalc_6t_66_dn);
+CHIPSMITH_OE(oecalc_7t_60_dn);
+CHIPSMITH_OE(oecalc_8t_65_dn);
+CHIPSMITH_OE(oecalc_8t_72_Y2);
+CHIPSMITH_OE(oecalc_8t_m);
+CHIPSMITH_OE(oecalc_8t_m_3lv);
+CHIPSMITH_OE(oecalc_4t_7);
+CHIPSMITH_OE(oecalc_4t_normal);
+CHIPSMITH_OE(oecalc_same_R0);
+CHIPSMITH_OE(oecalc_9t_28);
+CHIPSMITH_OE(oecalc_9t_28_3lv);
+CHIPSMITH_OE(oecalc_12t_32);
+CHIPSMITH_OE(oecalc_8t_72_b);
+CHIPSMITH_OE(oecalc_8t_52_yin2);
+
+// Nuvalo routines of the new 16-to-16 mode and the 22-bit 9961 routine; the
+// 22-bit routines write 24 weights.
+CHIPSMITH_OE(oecalc_5t_60_Nuvalo);
+CHIPSMITH_OE(oecalc_3t_56_Nuvalo);
+CHIPSMITH_OE(oecalc_4t_56_Nuvalo);
+CHIPSMITH_OE(oecalc_5t_60_22B_);
 
 // Selection: each builds the mode's bit table into calcbittable; the Nuvalo
 // ones first pick the three-level routine (and shift table) by mode and R0
@@ -111,3 +134,7 @@ CHIPSMITH_EXPORT int oecalc_nt_m_lv3_T_1(int, int, int, double, int32_t*, ntmode
 CHIPSMITH_EXPORT int oecalc_nt_m_v10_35_35(int, int, int, double, int32_t*, ntmodext*, int32_t*);
 CHIPSMITH_EXPORT int oecalc_nt_m_lv3_flickeringless_Nuvalo(int, int, int, double, int32_t*,
                                                            ntmodext*, int32_t*);
+CHIPSMITH_OE(oecalc_5t_80_22B_);
+CHIPSMITH_OE(oecalc_5t_80_22B_s);
+
+#undef CHIPSMITH_OE

@@ -101,6 +101,19 @@ void WidthRamp(const int cnt[16], double w[16], int stop, int fix, int minOe) {
     }
 }
 
+void CarryRound(const double w[16], int n, int v[16]) {
+    double carry = 0;
+    for (int k = 15; k >= n; --k) {
+        v[k] = Trunc(w[k]);
+        if (carry >= 1.0) {
+            ++v[k];
+            carry -= 1.0;
+        }
+        carry += w[k] - v[k];
+        if (v[k] < 0) v[k] = 0;
+    }
+}
+
 void FillTable(const Plan& plan, int32_t* oe, const int v[16], int minOe, const int32_t* order,
                const int* preOe) {
     const int plane = plan.rows * plan.oeCols;

@@ -53,6 +53,12 @@ int HalveLowerBits(const int cnt[16], double w[16], int n, int fix, int minOe, u
 // from L; without a ramp the lowest bit loses the fix value.
 void WidthRamp(const int cnt[16], double w[16], int stop, int fix, int minOe);
 
+// OE values of the high bits n..15, rounded down with the remainder carried
+// from bit 15 downward: a bit gets one clock more once a whole one has
+// accumulated, and the remainder then counts that clock against the width.
+// A width below 0 gives 0.
+void CarryRound(const double w[16], int n, int v[16]);
+
 // OE table: three identical planes; a slot without a bit gets minOe. With y2
 // slot 0 of plane c takes preOe[c] and the slot order moves only the others.
 void FillTable(const Plan& plan, int32_t* oe, const int v[16], int minOe, const int32_t* order,

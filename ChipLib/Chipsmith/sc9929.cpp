@@ -7,17 +7,20 @@
 #include "OeRoutines.h"
 #include "ScanModes.h"
 
-double m_extdata[16];
+double m_extdata[24];
 
 namespace {
 
 // Shift tables list per group the high bits, the middle bits downward and
-// the group's low bits. Where a table is not given bit by bit, the low bits
-// below the middle ones share the group slots: the highest low bit takes one
-// slot in every second group, the others share the rest evenly, the higher
-// ones first, dealt out over the groups in turn. Y2 tables show a 0 first.
+// the group's low bits. The low bits below the middle ones share the group
+// slots by the counts the calculators are written for where those are known
+// (from the highest low bit down); elsewhere the highest low bit takes one
+// slot in every second group and the others share the rest evenly, the
+// higher ones first. They are dealt out over the groups in turn. Y2 tables
+// show a 0 first.
 template <int H, int M, int L, int G>
-constexpr std::array<int32_t, (H + M + L) * G> MakeShift(bool y2, const int32_t* high) {
+constexpr std::array<int32_t, (H + M + L) * G> MakeShift(bool y2, const int32_t* high,
+                                                         const int32_t* lowCounts = nullptr) {
     std::array<int32_t, (H + M + L) * G> s{};
     int32_t head[16] = {};
     const int real = y2 ? H - 1 : H;
@@ -29,7 +32,9 @@ constexpr std::array<int32_t, (H + M + L) * G> MakeShift(bool y2, const int32_t*
     const int kinds = top - lowest + 1;
     const int slots = G * L;
     int count[16] = {};
-    if (kinds >= 1 && slots >= 1) {
+    if (lowCounts != nullptr) {
+        for (int i = 0; i < kinds; ++i) count[top - i] = lowCounts[i];
+    } else if (kinds >= 1 && slots >= 1) {
         const int half = (G + 1) / 2;
         count[top] = kinds == 1 ? slots : (half < slots ? half : slots);
         const int rest = slots - count[top];
@@ -74,6 +79,14 @@ constexpr std::array<int32_t, 2048> MakeBits(const std::array<int32_t, N>& s) {
 #define LAYOUT(tbl, shift, h, m, l, g, y2, high)            \
     constexpr auto shift = MakeShift<h, m, l, g>(y2, high); \
     constexpr auto tbl = MakeBits<h, m, l, g>(shift)
+#define LAYOUT_COUNTS(tbl, shift, h, m, l, g, counts)                     \
+    constexpr auto shift = MakeShift<h, m, l, g>(false, nullptr, counts); \
+    constexpr auto tbl = MakeBits<h, m, l, g>(shift)
+
+// Low-bit counts of the 5 T 60, 4 T 48 and 8 T 65 plans.
+constexpr int32_t k5t60Low[8] = {2, 2, 2, 2, 1, 1, 1, 1};
+constexpr int32_t k4t48Low[10] = {2, 2, 2, 2, 1, 1, 1, 1, 0, 0};
+constexpr int32_t k8t65Low[5] = {5, 2, 1, 1, 1};
 
 constexpr int32_t kT8_72High[7] = {15, 9, 10, 11, 12, 13, 14};
 
@@ -90,8 +103,8 @@ LAYOUT(T8_72_TBL, T8_72_SHIFT, 7, 4, 1, 6, false, kT8_72High);
 LAYOUT(T7_72_TBL, T7_72_SHIFT, 6, 4, 2, 6, false, nullptr);
 LAYOUT(T6_66_TBL, T6_66_SHIFT, 5, 4, 2, 6, false, nullptr);
 LAYOUT(T8_60_TBL, T8_60_SHIFT, 7, 4, 1, 5, false, nullptr);
-LAYOUT(T5_60_TBL, T5_60_SHIFT, 4, 4, 2, 6, false, nullptr);
-constexpr auto T5_60_SHIFT_v10_34_33 = MakeShift<4, 4, 2, 6>(false, nullptr);
+LAYOUT_COUNTS(T5_60_TBL, T5_60_SHIFT, 4, 4, 2, 6, k5t60Low);
+constexpr auto T5_60_SHIFT_v10_34_33 = MakeShift<4, 4, 2, 6>(false, nullptr, k5t60Low);
 LAYOUT(T5_54_TBL, T5_54_SHIFT, 4, 3, 2, 6, false, nullptr);
 LAYOUT(T8_52_TBL, T8_52_SHIFT, 7, 4, 2, 4, false, nullptr);
 LAYOUT(T7_48_TBL, T7_48_SHIFT, 6, 4, 2, 4, false, nullptr);
@@ -106,8 +119,8 @@ LAYOUT(T6_88_TBL, T6_88_SHIFT, 5, 4, 2, 8, false, nullptr);
 LAYOUT(T4_80_TBL, T4_80_SHIFT, 3, 3, 2, 10, false, nullptr);
 LAYOUT(T8_78_TBL, T8_78_SHIFT, 7, 4, 2, 6, false, nullptr);
 LAYOUT(T6_66_Y2_TBL, T6_66_Y2_SHIFT, 5, 4, 2, 6, true, nullptr);
-LAYOUT(T8_65_TBL, T8_65_SHIFT, 7, 4, 2, 5, false, nullptr);
-LAYOUT(T4_48_TBL_V2, T4_48_SHIFT_V2, 3, 3, 2, 6, false, nullptr);
+LAYOUT_COUNTS(T8_65_TBL, T8_65_SHIFT, 7, 4, 2, 5, k8t65Low);
+LAYOUT_COUNTS(T4_48_TBL_V2, T4_48_SHIFT_V2, 3, 3, 2, 6, k4t48Low);
 LAYOUT(T4_64_Y2_TBL, T4_64_Y2_SHIFT, 3, 3, 2, 8, true, nullptr);
 LAYOUT(T7_60_TBL, T7_60_SHIFT, 6, 4, 2, 5, false, nullptr);
 LAYOUT(T5_60_Y2_TBL, T5_60_Y2_SHIFT, 4, 4, 2, 6, true, nullptr);
@@ -117,7 +130,7 @@ LAYOUT(T4_56_TBL, T4_56_SHIFT, 3, 3, 2, 7, false, nullptr);
 LAYOUT(T5_54_Y2_TBL, T5_54_Y2_SHIFT, 4, 3, 2, 6, true, nullptr);
 LAYOUT(T8_52_Y2_TBL, T8_52_Y2_SHIFT, 7, 4, 2, 4, true, nullptr);
 LAYOUT(T5_50_TBL, T5_50_SHIFT, 4, 4, 2, 5, false, nullptr);
-LAYOUT(T4_48_TBL, T4_48_SHIFT, 3, 3, 2, 6, false, nullptr);
+LAYOUT_COUNTS(T4_48_TBL, T4_48_SHIFT, 3, 3, 2, 6, k4t48Low);
 LAYOUT(T6_44_Y2_TBL, T6_44_Y2_SHIFT, 5, 4, 2, 4, true, nullptr);
 LAYOUT(T6_22_TBL, T6_22_SHIFT, 5, 4, 2, 2, false, nullptr);
 LAYOUT(T4_40_TBL, T4_40_SHIFT, 3, 3, 2, 5, false, nullptr);
@@ -134,6 +147,7 @@ LAYOUT(T4_7_TBL, T4_7_SHIFT, 3, 3, 1, 1, false, nullptr);
 LAYOUT(T8_39_Y2_TBL, T8_39_Y2_SHIFT, 7, 4, 2, 3, true, nullptr);
 
 #undef LAYOUT
+#undef LAYOUT_COUNTS
 
 }  // namespace
 
