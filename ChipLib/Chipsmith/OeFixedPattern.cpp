@@ -22,22 +22,22 @@ enum class Pattern {
 // take the pattern of the fill value y.
 void FillPattern(Pattern p, double w[16], double y) {
     switch (p) {
-    case Pattern::Four48:
-        w[0] = w[1] = 0;
-        w[2] = Trunc(2 * y + 0.5);
-        w[3] = Trunc(3 * y + 0.5);
-        w[4] = Trunc(2 * y + 0.5);
-        w[5] = Trunc(4 * y + 0.5);
-        break;
-    case Pattern::Five60:
-        w[0] = 2 * y;
-        w[1] = 3 * y;
-        w[2] = 2 * y;
-        w[3] = 4 * y;
-        break;
-    case Pattern::Four64:
-        for (int b = 0; b <= 4; ++b) w[b] = y;
-        break;
+        case Pattern::Four48:
+            w[0] = w[1] = 0;
+            w[2] = Trunc(2 * y + 0.5);
+            w[3] = Trunc(3 * y + 0.5);
+            w[4] = Trunc(2 * y + 0.5);
+            w[5] = Trunc(4 * y + 0.5);
+            break;
+        case Pattern::Five60:
+            w[0] = 2 * y;
+            w[1] = 3 * y;
+            w[2] = 2 * y;
+            w[3] = 4 * y;
+            break;
+        case Pattern::Four64:
+            for (int b = 0; b <= 4; ++b) w[b] = y;
+            break;
     }
 }
 
@@ -49,9 +49,9 @@ int LowestShown(const int cnt[16]) {
 
 struct FixedLow {
     bool threeLevel;
-    bool floorL;   // halving floor L, else the low pulse
-    int divisor;   // of the fill value
-    bool halfFill; // fill floor (low pulse + E + 1) / 2, else low pulse + E
+    bool floorL;    // halving floor L, else the low pulse
+    int divisor;    // of the fill value
+    bool halfFill;  // fill floor (low pulse + E + 1) / 2, else low pulse + E
     Pattern pattern;
     double round;
     bool rawWeights;
@@ -127,13 +127,13 @@ const FixedLow k4t64{false, false, 2, false, Pattern::Four64, 0.5, false};
 const FixedLow k4t64Lv3{true, false, 2, false, Pattern::Four64, 0.5, false};
 
 struct FixedHigh {
-    int high;            // high bits 16 - high .. 15
-    int mult[4];         // lowest high bit first
-    int addend;          // divisor = sum of mult + addend
-    double offset;       // of the R0 factor
-    bool factorOnBit9;   // the factor widens bit 9 instead of the lowest high bit
-    bool floorWithE;     // halving floor low pulse + max(E, 0)
-    bool keepEAt63;      // error field 63 keeps E off the OE values
+    int high;           // high bits 16 - high .. 15
+    int mult[4];        // lowest high bit first
+    int addend;         // divisor = sum of mult + addend
+    double offset;      // of the R0 factor
+    bool factorOnBit9;  // the factor widens bit 9 instead of the lowest high bit
+    bool floorWithE;    // halving floor low pulse + max(E, 0)
+    bool keepEAt63;     // error field 63 keeps E off the OE values
     double weightK;
     double weightN0;
 };

@@ -13,15 +13,15 @@ extern "C" {
 
 // Repeated layout, 8 blocks of 22 20 21 23 19 18 17 16 and the block's low pair.
 const int32_t T5_80_22B_SHIFTTBL[80] = {
-    22, 20, 21, 23, 19, 18, 17, 16, 2,  12, 22, 20, 21, 23, 19, 18, 17, 16, 3,  8,
-    22, 20, 21, 23, 19, 18, 17, 16, 4,  15, 22, 20, 21, 23, 19, 18, 17, 16, 7,  14,
-    22, 20, 21, 23, 19, 18, 17, 16, 11, 14, 22, 20, 21, 23, 19, 18, 17, 16, 5,  9,
-    22, 20, 21, 23, 19, 18, 17, 16, 13, 15, 22, 20, 21, 23, 19, 18, 17, 16, 6,  10};
+    22, 20, 21, 23, 19, 18, 17, 16, 2,  12, 22, 20, 21, 23, 19, 18, 17, 16, 3, 8,
+    22, 20, 21, 23, 19, 18, 17, 16, 4,  15, 22, 20, 21, 23, 19, 18, 17, 16, 7, 14,
+    22, 20, 21, 23, 19, 18, 17, 16, 11, 14, 22, 20, 21, 23, 19, 18, 17, 16, 5, 9,
+    22, 20, 21, 23, 19, 18, 17, 16, 13, 15, 22, 20, 21, 23, 19, 18, 17, 16, 6, 10};
 const int32_t T5_80_22B_SHIFTTBL_s[80] = {
-    22, 20, 21, 23, 19, 18, 17, 16, 2,  6,  22, 20, 21, 23, 19, 18, 17, 16, 10, 14,
-    22, 20, 21, 23, 19, 18, 17, 16, 3,  7,  22, 20, 21, 23, 19, 18, 17, 16, 12, 15,
-    22, 20, 21, 23, 19, 18, 17, 16, 4,  8,  22, 20, 21, 23, 19, 18, 17, 16, 11, 14,
-    22, 20, 21, 23, 19, 18, 17, 16, 5,  9,  22, 20, 21, 23, 19, 18, 17, 16, 13, 15};
+    22, 20, 21, 23, 19, 18, 17, 16, 2, 6, 22, 20, 21, 23, 19, 18, 17, 16, 10, 14,
+    22, 20, 21, 23, 19, 18, 17, 16, 3, 7, 22, 20, 21, 23, 19, 18, 17, 16, 12, 15,
+    22, 20, 21, 23, 19, 18, 17, 16, 4, 8, 22, 20, 21, 23, 19, 18, 17, 16, 11, 14,
+    22, 20, 21, 23, 19, 18, 17, 16, 5, 9, 22, 20, 21, 23, 19, 18, 17, 16, 13, 15};
 }
 
 namespace {
@@ -104,8 +104,8 @@ enum class Low22 { Five60, Five80, Five80s };
 // The 22-bit modes: halving from half the budget down to the lowest bit shown
 // more than once, bit 17 widened by the R0 scale; the low part follows from
 // bit 16 (or 15).
-int Oe22Bit(Low22 kind, int budget, int pulseSum, int fix, double r0, int32_t* oe,
-            ntmodext* mode, int32_t* order) {
+int Oe22Bit(Low22 kind, int budget, int pulseSum, int fix, double r0, int32_t* oe, ntmodext* mode,
+            int32_t* order) {
     Frame f;
     if (!Open(f, 23, budget, pulseSum, oe, mode)) return kOeRefused;
     int lowest = 0;
@@ -124,50 +124,50 @@ int Oe22Bit(Low22 kind, int budget, int pulseSum, int fix, double r0, int32_t* o
     double* w = f.width;
     double x = 0;
     switch (kind) {
-    case Low22::Five60:
-        w[15] = w[14] = w[13] = w[12] = w[16];
-        x = w[16] / 16;
-        w[11] = 9 * x;
-        w[10] = 6 * x;
-        w[9] = 5 * x;
-        w[8] = 4 * x;
-        w[7] = 3 * x;
-        w[6] = 5 * x;
-        w[5] = 4 * x;
-        w[4] = 3 * x;
-        w[3] = w[2] = w[1] = w[0] = 0;
-        break;
-    case Low22::Five80s:
-        w[15] = w[16] * 4 / 5;
-        for (int b = 14; b >= 10; --b) w[b] = w[15];
-        x = w[15] / 10;
-        for (int b = 9; b >= 6; --b) w[b] = 4 * x;
-        w[5] = 7 * x;
-        w[4] = 6 * x;
-        w[3] = 5 * x;
-        w[2] = 4 * x;
-        w[1] = w[0] = 0;
-        break;
-    case Low22::Five80:
-        w[15] = w[14] = w[13] = w[12] = w[16];
-        w[11] = w[16] * 2 / 3;
-        w[10] = w[11];
-        x = w[11] / 8;
-        w[9] = w[8] = 4 * x;
-        w[7] = w[6] = w[5] = 3 * x;
-        w[4] = 5 * x;
-        w[3] = 4 * x;
-        w[2] = 3 * x;
-        w[1] = w[0] = 0;
-        break;
+        case Low22::Five60:
+            w[15] = w[14] = w[13] = w[12] = w[16];
+            x = w[16] / 16;
+            w[11] = 9 * x;
+            w[10] = 6 * x;
+            w[9] = 5 * x;
+            w[8] = 4 * x;
+            w[7] = 3 * x;
+            w[6] = 5 * x;
+            w[5] = 4 * x;
+            w[4] = 3 * x;
+            w[3] = w[2] = w[1] = w[0] = 0;
+            break;
+        case Low22::Five80s:
+            w[15] = w[16] * 4 / 5;
+            for (int b = 14; b >= 10; --b) w[b] = w[15];
+            x = w[15] / 10;
+            for (int b = 9; b >= 6; --b) w[b] = 4 * x;
+            w[5] = 7 * x;
+            w[4] = 6 * x;
+            w[3] = 5 * x;
+            w[2] = 4 * x;
+            w[1] = w[0] = 0;
+            break;
+        case Low22::Five80:
+            w[15] = w[14] = w[13] = w[12] = w[16];
+            w[11] = w[16] * 2 / 3;
+            w[10] = w[11];
+            x = w[11] / 8;
+            w[9] = w[8] = 4 * x;
+            w[7] = w[6] = w[5] = 3 * x;
+            w[4] = 5 * x;
+            w[3] = 4 * x;
+            w[2] = 3 * x;
+            w[1] = w[0] = 0;
+            break;
     }
     return Close(f, oe, mode, order, 65536);
 }
 
 }  // namespace
 
-int oecalc_5t_60_Nuvalo(int budget, int pulseSum, int fix, double r0, int32_t* oe,
-                        ntmodext* mode, int32_t* order) {
+int oecalc_5t_60_Nuvalo(int budget, int pulseSum, int fix, double r0, int32_t* oe, ntmodext* mode,
+                        int32_t* order) {
     Frame f;
     if (!Open(f, 15, budget, pulseSum, oe, mode) || !Shown(f, 10, 15)) return kOeRefused;
     const double step = f.budget / 64;
@@ -179,13 +179,13 @@ int oecalc_5t_60_Nuvalo(int budget, int pulseSum, int fix, double r0, int32_t* o
     return Close(f, oe, mode, order, 65535);
 }
 
-int oecalc_3t_56_Nuvalo(int budget, int pulseSum, int fix, double r0, int32_t* oe,
-                        ntmodext* mode, int32_t* order) {
+int oecalc_3t_56_Nuvalo(int budget, int pulseSum, int fix, double r0, int32_t* oe, ntmodext* mode,
+                        int32_t* order) {
     return Nuvalo56(54, budget, pulseSum, fix, r0, oe, mode, order);
 }
 
-int oecalc_4t_56_Nuvalo(int budget, int pulseSum, int fix, double r0, int32_t* oe,
-                        ntmodext* mode, int32_t* order) {
+int oecalc_4t_56_Nuvalo(int budget, int pulseSum, int fix, double r0, int32_t* oe, ntmodext* mode,
+                        int32_t* order) {
     return Nuvalo56(66, budget, pulseSum, fix, r0, oe, mode, order);
 }
 
@@ -199,7 +199,7 @@ int oecalc_5t_80_22B_(int budget, int pulseSum, int fix, double r0, int32_t* oe,
     return Oe22Bit(Low22::Five80, budget, pulseSum, fix, r0, oe, mode, order);
 }
 
-int oecalc_5t_80_22B_s(int budget, int pulseSum, int fix, double r0, int32_t* oe,
-                       ntmodext* mode, int32_t* order) {
+int oecalc_5t_80_22B_s(int budget, int pulseSum, int fix, double r0, int32_t* oe, ntmodext* mode,
+                       int32_t* order) {
     return Oe22Bit(Low22::Five80s, budget, pulseSum, fix, r0, oe, mode, order);
 }

@@ -34,8 +34,8 @@ struct Spare {
     bool singleHalf;    // ramp top level without the halving's 2
 };
 
-int SpareOe(const Spare& o, int seg, int minPulse, int fix, double x, int32_t* oe,
-            ntmodext* mode, int32_t* order) {
+int SpareOe(const Spare& o, int seg, int minPulse, int fix, double x, int32_t* oe, ntmodext* mode,
+            int32_t* order) {
     Plan plan;
     if (!MakePlan(mode, oe, false, plan)) return kOeRefused;
     int l = minPulse - m_nPulse;
@@ -63,15 +63,15 @@ int SpareOe(const Spare& o, int seg, int minPulse, int fix, double x, int32_t* o
         }
     }
     switch (o.boundary) {
-    case Boundary::WithX:
-        w[n - 1] = cnt[n] * w[n] * x / (2 * cnt[n - 1]);
-        break;
-    case Boundary::WithoutX:
-        w[n - 1] = cnt[n] * w[n] / (2 * cnt[n - 1]);
-        break;
-    case Boundary::OneAndHalf:
-        w[n - 1] = 1.5 * w[n];
-        break;
+        case Boundary::WithX:
+            w[n - 1] = cnt[n] * w[n] * x / (2 * cnt[n - 1]);
+            break;
+        case Boundary::WithoutX:
+            w[n - 1] = cnt[n] * w[n] / (2 * cnt[n - 1]);
+            break;
+        case Boundary::OneAndHalf:
+            w[n - 1] = 1.5 * w[n];
+            break;
     }
 
     auto halved = [&](int k) { return cnt[k + 1] * w[k + 1] / (2 * cnt[k]); };
@@ -143,12 +143,12 @@ int SpareOe(const Spare& o, int seg, int minPulse, int fix, double x, int32_t* o
 }
 
 // Run, start, doubling, boundary, pass, after the ramp, ramp span, ramp top.
-const Spare k4tNormal{false, false, false, Boundary::WithX, Pass::Normal, After::None, false,
-                      false};
-const Spare kSameR0{false, false, false, Boundary::OneAndHalf, Pass::Same, After::None, false,
-                    false};
+const Spare k4tNormal{false,        false,       false, Boundary::WithX,
+                      Pass::Normal, After::None, false, false};
+const Spare kSameR0{false,      false,       false, Boundary::OneAndHalf,
+                    Pass::Same, After::None, false, false};
 const Spare k9t28{true, false, false, Boundary::WithX, Pass::Guarded, After::None, false, false};
-const Spare k9t28Lv3{true, false, false, Boundary::WithoutX, Pass::Guarded, After::Squared8And4,
+const Spare k9t28Lv3{true,  false, false, Boundary::WithoutX, Pass::Guarded, After::Squared8And4,
                      false, false};
 const Spare k12t32{true, false, false, Boundary::WithoutX, Pass::Guarded, After::ScaleLower,
                    true, false};

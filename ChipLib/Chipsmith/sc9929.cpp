@@ -14,10 +14,10 @@ namespace {
 // Shift tables list per group the high bits, the middle bits downward and
 // the group's low bits. The low bits below the middle ones share the group
 // slots by the counts the calculators are written for where those are known
-// (from the highest low bit down); elsewhere the highest low bit takes one
-// slot in every second group and the others share the rest evenly, the
-// higher ones first. They are dealt out over the groups in turn. Y2 tables
-// show a 0 first.
+// (from the highest low bit down); elsewhere by the same plan: the lowest
+// four shown once, the others twice, the highest taking the slots left, and
+// the lowest bits left out where the slots do not reach. They are dealt out
+// over the groups in turn. Y2 tables show a 0 first.
 template <int H, int M, int L, int G>
 constexpr std::array<int32_t, (H + M + L) * G> MakeShift(bool y2, const int32_t* high,
                                                          const int32_t* lowCounts = nullptr) {
@@ -35,11 +35,14 @@ constexpr std::array<int32_t, (H + M + L) * G> MakeShift(bool y2, const int32_t*
     if (lowCounts != nullptr) {
         for (int i = 0; i < kinds; ++i) count[top - i] = lowCounts[i];
     } else if (kinds >= 1 && slots >= 1) {
-        const int half = (G + 1) / 2;
-        count[top] = kinds == 1 ? slots : (half < slots ? half : slots);
-        const int rest = slots - count[top];
-        for (int i = 1; i < kinds; ++i)
-            count[top - i] = rest / (kinds - 1) + (i <= rest % (kinds - 1) ? 1 : 0);
+        // As many of the highest low bits as fit with the lowest four of
+        // them once and the others twice; the top one takes what is left.
+        int used = kinds;
+        auto need = [](int k) { return k <= 4 ? k : 4 + 2 * (k - 4); };
+        while (used > 1 && need(used) > slots) --used;
+        for (int i = 0; i < used; ++i) count[top - i] = i >= used - 4 ? 1 : 2;
+        const int rest = slots - need(used);
+        if (rest > 0) count[top] += rest;
     }
     int32_t low[1024] = {};
     int n = 0;

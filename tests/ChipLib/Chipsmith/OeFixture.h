@@ -18,6 +18,8 @@ protected:
         m_nJianModeNuvalo = 0;
         m_dDeltaK = 1.0;
         preoeR = preoeG = preoeB = 0;
+        m_n16to16Mode = 1;
+        m_nGammaStart = 0;
         table.assign(8192, -7);
         weights.fill(-1);
     }

@@ -166,3 +166,30 @@ TEST_F(OeTest, GivenShiftAndBitTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// The built plans have the counts the calculators' worked cases name.
+TEST_F(OeTest, PlansOfTheWorkedCases) {
+    struct SPlan {
+        int id;
+        std::array<int, 16> cnt;
+    };
+    const SPlan plans[] = {
+        {6, {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60}},
+        {109, {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 6, 12, 18, 48, 48, 48}},
+        {79, {1, 1, 1, 2, 5, 5, 5, 15, 30, 65, 65, 65, 65, 65, 65, 65}},
+        {118, {1, 1, 1, 1, 2, 3, 3, 9, 18, 39, 39, 39, 39, 39, 39, 39}},
+        {133, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 7, 7, 7}},
+        {38, {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 8, 16, 24, 64, 64, 64}},
+    };
+    for (const auto& p : plans) {
+        const ntmodext* row = Find(ntMode9929, p.id, 134);
+        ASSERT_NE(row, nullptr) << p.id;
+        std::array<int, 16> cnt{};
+        for (int i = 0; i < row->nSub * row->nT; ++i) ++cnt[row->pBitTbl[i]];
+        EXPECT_EQ(cnt, p.cnt) << p.id;
+    }
+}
+
+}  // namespace
