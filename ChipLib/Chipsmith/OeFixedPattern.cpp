@@ -41,6 +41,31 @@ void FillPattern(Pattern p, double w[16], double y) {
     }
 }
 
+int PatternTop(Pattern p) {
+    return p == Pattern::Four48 ? 5 : (p == Pattern::Five60 ? 3 : 4);
+}
+
+// Lowest bits after the halving stopped at j: the pattern when j lies above
+// the lowest bit in use, with the bits between the pattern and j (which
+// neither the halving nor the pattern reaches) on a ramp from the pattern's
+// top up to the light of bit j + 1; bit z alone takes L when the halving
+// stopped at it; otherwise bit z loses the fix value.
+void LowestBits(Pattern p, const int cnt[16], double w[16], int j, int z, double y, int l,
+                int fix) {
+    if (j > z) {
+        FillPattern(p, w, y);
+        const int top = PatternTop(p);
+        if (j > top) {
+            const double step = (cnt[j + 1] * w[j + 1] - w[top]) / (j - top + 1);
+            for (int i = top + 1; i <= j; ++i) w[i] = w[top] + (i - top) * step;
+        }
+    } else if (j == z) {
+        w[z] = l;
+    } else if (z < 16 && w[z] >= l - fix) {
+        w[z] -= fix;
+    }
+}
+
 int LowestShown(const int cnt[16]) {
     int z = 0;
     while (z < 16 && cnt[z] == 0) ++z;
@@ -96,14 +121,13 @@ int FixedLowOe(const FixedLow& o, int seg, int minPulse, int fix, double x, int3
         if (w[k] < floor) w[k] = floor;
     }
     const int z = LowestShown(cnt);
-    if (j > z) {
-        double y = cnt[j + 1] * w[j + 1] * (o.threeLevel ? x : 1.0) / o.divisor;
+    double y = 0;
+    if (j >= 0) {
+        y = cnt[j + 1] * w[j + 1] * (o.threeLevel ? x : 1.0) / o.divisor;
         const int fill = o.halfFill ? (m_nLowPulse + offset + 1) / 2 : m_nLowPulse + offset;
         if (y < fill) y = fill;
-        FillPattern(o.pattern, w, y);
-    } else if (z < 16 && w[z] >= l - fix) {
-        w[z] -= fix;
     }
+    LowestBits(o.pattern, cnt, w, j, z, y, l, fix);
 
     int v[16];
     for (int k = 15; k >= 0; --k) {
@@ -177,14 +201,13 @@ int FixedHighOe(const FixedHigh& o, int seg, int minPulse, int fix, double x, in
         if (w[k] < floor) w[k] = floor;
     }
     const int z = LowestShown(cnt);
-    if (j > z) {
-        double y = cnt[j + 1] * w[j + 1] / 6;
+    double y = 0;
+    if (j >= 0) {
+        y = cnt[j + 1] * w[j + 1] / 6;
         const int fill = (m_nLowPulse + offset + 1) / 2;
         if (y < fill) y = fill;
-        FillPattern(Pattern::Five60, w, y);
-    } else if (z < 16 && w[z] >= l - fix) {
-        w[z] -= fix;
     }
+    LowestBits(Pattern::Five60, cnt, w, j, z, y, l, fix);
     int v[16];
     for (int k = 15; k >= 0; --k) {
         v[k] = Trunc(w[k] + 0.5);

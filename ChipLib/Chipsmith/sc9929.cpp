@@ -86,10 +86,11 @@ constexpr std::array<int32_t, 2048> MakeBits(const std::array<int32_t, N>& s) {
     constexpr auto shift = MakeShift<h, m, l, g>(false, nullptr, counts); \
     constexpr auto tbl = MakeBits<h, m, l, g>(shift)
 
-// Low-bit counts of the 5 T 60, 4 T 48 and 8 T 65 plans.
+// Low-bit counts of the 5 T 60, 4 T 48, 4 T 56 and 8 T 65 plans.
 constexpr int32_t k5t60Low[8] = {2, 2, 2, 2, 1, 1, 1, 1};
 constexpr int32_t k4t48Low[10] = {2, 2, 2, 2, 1, 1, 1, 1, 0, 0};
 constexpr int32_t k8t65Low[5] = {5, 2, 1, 1, 1};
+constexpr int32_t k4t56Low[10] = {3, 3, 1, 1, 1, 1, 1, 1, 1, 1};
 
 constexpr int32_t kT8_72High[7] = {15, 9, 10, 11, 12, 13, 14};
 
@@ -129,7 +130,7 @@ LAYOUT(T7_60_TBL, T7_60_SHIFT, 6, 4, 2, 5, false, nullptr);
 LAYOUT(T5_60_Y2_TBL, T5_60_Y2_SHIFT, 4, 4, 2, 6, true, nullptr);
 LAYOUT(T10_56_TBL, T10_56_SHIFT, 9, 4, 1, 4, false, nullptr);
 LAYOUT(T9_56_TBL, T9_56_SHIFT, 8, 4, 2, 4, false, nullptr);
-LAYOUT(T4_56_TBL, T4_56_SHIFT, 3, 3, 2, 7, false, nullptr);
+LAYOUT_COUNTS(T4_56_TBL, T4_56_SHIFT, 3, 3, 2, 7, k4t56Low);
 LAYOUT(T5_54_Y2_TBL, T5_54_Y2_SHIFT, 4, 3, 2, 6, true, nullptr);
 LAYOUT(T8_52_Y2_TBL, T8_52_Y2_SHIFT, 7, 4, 2, 4, true, nullptr);
 LAYOUT(T5_50_TBL, T5_50_SHIFT, 4, 4, 2, 5, false, nullptr);

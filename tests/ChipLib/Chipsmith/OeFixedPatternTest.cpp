@@ -206,7 +206,7 @@ TEST_F(OeTest, NineT28TakesBitsAsOftenAsHalfOfBit15) {
     mode.pWeights = weights.data();
     ASSERT_EQ(oecalc_9t_28(16382, 10, 0, 1.0, table.data(), &mode, nullptr), 0);
     const Oe v = Values();
-    const int expected[15] = {5,   46,  87,   127,  127,  112,  149, 149,
+    const int expected[15] = {5,   46,  87,  127,  127,  112,  149, 149,
                               127, 255, 511, 1023, 2048, 4096, 4097};
     for (int b = 1; b < 16; ++b) EXPECT_EQ(v[b], expected[b - 1]) << b;
 }
@@ -260,8 +260,9 @@ TEST_F(OeTest, SelectingEntriesPickByTheR0Scale) {
         return table;
     };
     std::set<std::vector<int32_t>> distinct = {
-        result(oecalc_5t_60_dn_), result(oecalc_5t_60_dn_v2_), result(oecalc_5t_60_dn_v2_new),
-        result(oecalc_5t_60_dn_v3_1111), result(oecalc_5t_60__), result(oecalc_5t_60_lv3__)};
+        result(oecalc_5t_60_dn_),       result(oecalc_5t_60_dn_v2_),
+        result(oecalc_5t_60_dn_v2_new), result(oecalc_5t_60_dn_v3_1111),
+        result(oecalc_5t_60__),         result(oecalc_5t_60_lv3__)};
     EXPECT_EQ(distinct.size(), 6u);
 }
 
@@ -311,12 +312,32 @@ TEST_F(OeTest, RoutinesOfTheTablesOnTheirPlans) {
     }
 }
 
+// Mode 97 of the version-10 table gives the 4 T 64 routines a plan whose
+// bits 0..7 occur once: the halving stops at bit 7, and the bits above the
+// pattern ramp from its top up towards the light of bit 8.
+TEST_F(OeTest, BitsBetweenPatternAndStopRamp) {
+    const ntmodext* row = ntMode9929_v10_34_33;
+    while (row->nMode != 97) ++row;
+    // The pattern reaches bit 3 in the fixed-high-bit routine, bit 4 in the other.
+    for (auto [f, top] : {std::pair{&oecalc_4t_64_dn_, 3}, std::pair{&oecalc_4t_64__, 4}}) {
+        mode = *row;
+        sc9929setoecalc(&mode, 1.0);
+        bits.assign(calcbittable, calcbittable + 56 * 4);
+        mode.pBitTbl = bits.data();
+        mode.pWeights = weights.data();
+        ASSERT_EQ(f(4000, 15, 2, 1.0, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = top + 1; b <= 7; ++b) EXPECT_GT(v[b], v[b - 1]) << b;
+        EXPECT_LT(v[7], 3 * v[8]);
+        EXPECT_GT(v[top], 10);
+    }
+}
+
 TEST_F(OeTest, SpareRoutinesAreCallable) {
     const ntmodext* row = ntMode9929;
     while (row->nMode != 1) ++row;  // 8 T, 72 sub-frames
-    const OeCalcFn spare[] = {oecalc_4t_normal, oecalc_same_R0,  oecalc_9t_28,
-                              oecalc_9t_28_3lv, oecalc_12t_32,   oecalc_8t_72_b,
-                              oecalc_8t_52_yin2, oecalc_8t_72_Y2};
+    const OeCalcFn spare[] = {oecalc_4t_normal, oecalc_same_R0, oecalc_9t_28,      oecalc_9t_28_3lv,
+                              oecalc_12t_32,    oecalc_8t_72_b, oecalc_8t_52_yin2, oecalc_8t_72_Y2};
     preoeR = preoeG = preoeB = 10;
     for (std::size_t i = 0; i < std::size(spare); ++i) {
         ntmodext copy = *row;
@@ -358,7 +379,7 @@ TEST_F(OeTest, TwentyTwoBitModeFillsItsTableAndWeights) {
     sc9961setoecalcjianNuvalo(&m, 1.0);
     ASSERT_EQ(m.pOeCalc3lv, &oecalc_5t_60_22B_);
     ASSERT_EQ(m.pOeCalc3lv(9600, 10, 0, 1.0, table.data(), &m, nullptr), 0);
-    const int expected[24] = {5,   5,   5,   5,   70,  94,  117, 70,  94,   117,  141,  211,
+    const int expected[24] = {5,   5,   5,   5,   70,  94,  117, 70,  94,  117,  141,  211,
                               375, 375, 375, 375, 375, 750, 750, 750, 600, 1200, 2400, 4800};
     for (int c = 0; c < 3; ++c)
         for (int i = 0; i < 300; ++i)
@@ -414,14 +435,36 @@ TEST_F(OeTest, NuvaloRoutinesFillTheirTables) {
 
 TEST_F(OeTest, FixedPatternRoutinesRefuseWhatTheyCannotCompute) {
     const OeCalcFn all[] = {
-        oecalc_4t_48__,   oecalc_5t_60__,     oecalc_5t_60_lv3__,  oecalc_4t_64__,
-        oecalc_4t_64_lv3__, oecalc_5t_60_dn_,  oecalc_5t_60_dn_v2_, oecalc_5t_60_dn_v2_new,
-        oecalc_5t_60_dn_v3_1111, oecalc_4t_64_dn_, oecalc_6t_66_dn,  oecalc_7t_60_dn,
-        oecalc_8t_65_dn,  oecalc_8t_72_Y2,    oecalc_8t_m,         oecalc_8t_m_3lv,
-        oecalc_4t_7,      oecalc_4t_normal,   oecalc_same_R0,      oecalc_9t_28,
-        oecalc_9t_28_3lv, oecalc_12t_32,      oecalc_8t_72_b,      oecalc_8t_52_yin2,
-        oecalc_5t_60_Nuvalo, oecalc_3t_56_Nuvalo, oecalc_4t_56_Nuvalo, oecalc_5t_60_22B_,
-        oecalc_5t_80_22B_, oecalc_5t_80_22B_s,
+        oecalc_4t_48__,
+        oecalc_5t_60__,
+        oecalc_5t_60_lv3__,
+        oecalc_4t_64__,
+        oecalc_4t_64_lv3__,
+        oecalc_5t_60_dn_,
+        oecalc_5t_60_dn_v2_,
+        oecalc_5t_60_dn_v2_new,
+        oecalc_5t_60_dn_v3_1111,
+        oecalc_4t_64_dn_,
+        oecalc_6t_66_dn,
+        oecalc_7t_60_dn,
+        oecalc_8t_65_dn,
+        oecalc_8t_72_Y2,
+        oecalc_8t_m,
+        oecalc_8t_m_3lv,
+        oecalc_4t_7,
+        oecalc_4t_normal,
+        oecalc_same_R0,
+        oecalc_9t_28,
+        oecalc_9t_28_3lv,
+        oecalc_12t_32,
+        oecalc_8t_72_b,
+        oecalc_8t_52_yin2,
+        oecalc_5t_60_Nuvalo,
+        oecalc_3t_56_Nuvalo,
+        oecalc_4t_56_Nuvalo,
+        oecalc_5t_60_22B_,
+        oecalc_5t_80_22B_,
+        oecalc_5t_80_22B_s,
     };
     for (std::size_t r = 0; r < std::size(all); ++r) {
         WorkedCase();
