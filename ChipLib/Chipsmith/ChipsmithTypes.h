@@ -17,34 +17,43 @@ struct DefaultPara {
     int32_t nRealHighBitsNum;
 };
 
-// Scan-mode record of the 9929, 9930 and 9961 tables.
+struct ntmodext;
+
+// OE routine of a scan mode: segment length, minimum pulse, fix value, R0
+// scale, the OE table to fill (three colour planes of nSub x nT widths), the
+// mode and an optional slot order of nT columns.
+typedef int (*OeCalcFn)(int nSegLen, int nMinPulse, int nFix, double dR0Scale, int32_t* pOeTbl,
+                        ntmodext* pMode, int32_t* pSlotOrder);
+
+// Scan-mode record of the 9929, 9930 and 9961 tables. A frame of nSub
+// sub-frames is nGroups groups of nHighBits + nMidBits + nLowSlots.
 struct ntmodext {
-    int32_t nModeId;
-    const void* pExtData;
-    int32_t tNumber;
-    int32_t tNumber2;
-    int32_t nRefreshSubframes;
-    int32_t subframeCount;  // timing slots: groupCount x (lineUnitsA + lineUnitsB + lineStep)
-    const uint16_t* pCodeTable;
-    const int32_t* pShiftTable;
-    int32_t nMinScan;
-    int32_t nMaxScan;
-    int32_t refreshMultiple;
-    int32_t lineUnitsA;
-    int32_t lineUnitsB;
-    int32_t lineStep;
-    int32_t groupCount;
-    void (*pfnOe)();
-    void (*pfnOeLv3)();
-    int32_t y2Flag;
-    const uint16_t* pTestGamma;
-    const uint16_t* pTestGamma16t16;
-    const uint16_t* pLowCodeTable;
-    int32_t nLowCodeCount;
-    const uint16_t* pLowTable;
-    int32_t nLowCount;
-    const int32_t* pRepeatTable0;
-    const int32_t* pRepeatTable1;
+    int32_t nMode;
+    double* pWeights;  // the 16 bit weights the OE routine reports, or null
+    int32_t nT;        // slots per sub-frame
+    int32_t nT2;
+    int32_t nRefreshSub;  // sub-frames of the refresh figure
+    int32_t nSub;
+    const int32_t* pBitTbl;  // nSub rows of slot bits
+    const int32_t* pShiftTbl;
+    int32_t nScanMin;
+    int32_t nScanMax;
+    int32_t nRepeat;
+    int32_t nHighBits;
+    int32_t nMidBits;
+    int32_t nLowSlots;
+    int32_t nGroups;
+    OeCalcFn pOeCalc;
+    OeCalcFn pOeCalc3lv;
+    int32_t nY2;
+    const int32_t (*pTestGamma)[256];
+    const int32_t (*pTestGamma16t16)[256];
+    const int32_t* pLowCode;
+    int32_t nLowCode;
+    const int32_t* pLowTbl;
+    int32_t nLowTbl;
+    const int32_t* pRepHi;
+    const int32_t* pRepHiJian;
 };
 
 // Scan-mode record of the 9919 and 9917 table.

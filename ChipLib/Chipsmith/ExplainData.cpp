@@ -297,8 +297,8 @@ const ScanModeResult& DefaultRow() {
 
 bool MatchesShown(const ScanModeResult& r, bool variant) {
     const DefaultPara& p = m_DefaultPara;
-    return r.mode.tNumber == p.nHighBitsNum && r.mode.nRefreshSubframes == p.nSubFrameNum &&
-           r.nFrameRate == p.nStartRefreshRate && (!variant || r.mode.y2Flag == p.nBitsVariant);
+    return r.mode.nT == p.nHighBitsNum && r.mode.nRefreshSub == p.nSubFrameNum &&
+           r.nFrameRate == p.nStartRefreshRate && (!variant || r.mode.nY2 == p.nBitsVariant);
 }
 
 // ---- 9961 -------------------------------------------------------------------
@@ -349,7 +349,7 @@ int Explain9961(bool v6) {
     if (ChooseRow([](const ScanModeResult& r) { return MatchesShown(r, true); }, false) != 0)
         return 7;
     p.nRefreshRate = DefaultRow().nRefreshRate;
-    p.nRealHighBitsNum = DefaultRow().mode.tNumber2;
+    p.nRealHighBitsNum = DefaultRow().mode.nT2;
     return 0;
 }
 
@@ -775,7 +775,7 @@ int Explain9929(E9929 kind) {
         };
         rc = ChooseRow(match, kind != E9929::V3);
         if (rc != 0) return rc;
-        p.nRealHighBitsNum = DefaultRow().mode.tNumber2;
+        p.nRealHighBitsNum = DefaultRow().mode.nT2;
     }
     p.nRefreshRate = DefaultRow().nRefreshRate;
     if (kind == E9929::C9919 || kind == E9929::C9930V5) {

@@ -212,7 +212,7 @@ const int32_t T6_66_SHIFT2[21] = {15, 11, 12, 13, 14, 10, 9, 8, 7, 6, 3,
 constexpr int kShiftEntries = 256;
 
 int32_t ShiftAt(const ntmodext* mode, int i) {
-    return (mode->pShiftTable != nullptr && i >= 0 && i < kShiftEntries) ? mode->pShiftTable[i] : 0;
+    return (mode->pShiftTbl != nullptr && i >= 0 && i < kShiftEntries) ? mode->pShiftTbl[i] : 0;
 }
 
 void PutShift(int i, int32_t v) {
@@ -229,8 +229,8 @@ int32_t* get_shift_table(const ntmodext* mode, const int32_t* pick) {
     const ScanModeResult& def = m_ResultTable[row];
     if (id == 6 || (id == 4 && ver == 8) || id == 13 || (id == 10 && ver == 8)) {
         const ntmodext& m = def.mode;
-        const int a = m.lineUnitsA + m.lineUnitsB;
-        const int body = m.lineStep * m.groupCount;
+        const int a = m.nHighBits + m.nMidBits;
+        const int body = m.nLowSlots * m.nGroups;
         const int n = a + body;
         const int skip = m_n9930cFactor == 2 ? 2 : (m_n9930cFactor == 3 ? 4 : 0);
         for (int i = 0; i < n && i < kShiftEntries; ++i) {
@@ -238,7 +238,7 @@ int32_t* get_shift_table(const ntmodext* mode, const int32_t* pick) {
             if (skip != 0 && i >= a) src = i < n - skip ? i + skip : i + a + skip - n;
             PutShift(i, ShiftAt(mode, src));
         }
-        for (int r = 1; r < m.refreshMultiple; ++r)
+        for (int r = 1; r < m.nRepeat; ++r)
             for (int j = 0; j < body; ++j) {
                 const int dst = n + j + (r - 1) * body;
                 if (dst >= kShiftEntries) break;
@@ -254,12 +254,11 @@ int32_t* get_shift_table(const ntmodext* mode, const int32_t* pick) {
         for (int i = 0; i < 21; ++i) new_shift_tbl[i] = T6_66_SHIFT2[i];
         return new_shift_tbl;
     }
-    for (int i = 0; i < mode->subframeCount && i < kShiftEntries; ++i)
-        PutShift(i, ShiftAt(mode, i));
+    for (int i = 0; i < mode->nSub && i < kShiftEntries; ++i) PutShift(i, ShiftAt(mode, i));
     if (pick != nullptr) {
-        const int group = mode->lineUnitsA + mode->lineUnitsB + mode->lineStep;
-        for (int g = 0; g < mode->groupCount; ++g)
-            for (int j = 0; j < mode->lineUnitsA; ++j)
+        const int group = mode->nHighBits + mode->nMidBits + mode->nLowSlots;
+        for (int g = 0; g < mode->nGroups; ++g)
+            for (int j = 0; j < mode->nHighBits; ++j)
                 PutShift(j + g * group, ShiftAt(mode, g * group + pick[j]));
     }
     return new_shift_tbl;

@@ -65,20 +65,20 @@ void TCount(int t) {
 
 void ModeTableGroup(EGroup g) {
     const ntmodext& m = Chosen().mode;
-    Field(IP_ADDR + 12, 3, 6, m.lineUnitsA + m.lineUnitsB - 1);
-    Field(IP_ADDR + 12, 7, 7, m.lineStep - 1);
-    Field(IP_ADDR + 4, 14, 15, (m.tNumber + 3) & 3);
-    Field(IP_ADDR + 5, 0, 2, ((m.tNumber + 3) >> 2) & 7);
+    Field(IP_ADDR + 12, 3, 6, m.nHighBits + m.nMidBits - 1);
+    Field(IP_ADDR + 12, 7, 7, m.nLowSlots - 1);
+    Field(IP_ADDR + 4, 14, 15, (m.nT + 3) & 3);
+    Field(IP_ADDR + 5, 0, 2, ((m.nT + 3) >> 2) & 7);
     if (m_n16to16Mode == 1) {
         const bool nuvalo = m_nJianMode == 1 && m_nJianModeNuvalo == 1 &&
                             (g != EGroup::ModeTable9929 || nchipID == 4);
         if (nuvalo)
             Nuvalo();
         else
-            TCount(m.tNumber2);
+            TCount(m.nT2);
     }
     if (g == EGroup::ModeTable9930) Field(IP_ADDR + 13, 7, 7, 1);
-    Repeats(m.refreshMultiple * m.groupCount);
+    Repeats(m.nRepeat * m.nGroups);
 }
 
 void Group9919(bool form9919) {

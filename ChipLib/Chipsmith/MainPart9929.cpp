@@ -17,11 +17,11 @@ void IpFields(int on, int groups) {
 void RateWords(int r, int x, int q, int factor, int totalSubframes, int scanNum) {
     const ntmodext& m = Chosen().mode;
     const int rate = Chosen().nRefreshRate;
-    const int n = m.lineUnitsA + m.lineUnitsB + m.lineStep * m.groupCount;
+    const int n = m.nHighBits + m.nMidBits + m.nLowSlots * m.nGroups;
     if (m_nSpecial != 0 && (rate == 2400 || rate == 3000 || rate == 3960)) {
         Put(r, K(factor * n * scanNum - 1, 29));
         Put(r + 1, A(1, TXADDR + x));
-        IpFields(1, m.groupCount + 1);
+        IpFields(1, m.nGroups + 1);
         return;
     }
     IpFields(0, 0);
@@ -41,7 +41,7 @@ int LinesPerCharge(int withChargeMode) {
 // P: sub-frames per group and repetition.
 int PerGroup(int totalSubframes) {
     const ntmodext& m = Chosen().mode;
-    return Div(Div(totalSubframes, m.groupCount), m.refreshMultiple);
+    return Div(Div(totalSubframes, m.nGroups), m.nRepeat);
 }
 
 int Repeats() {
@@ -87,7 +87,7 @@ void Layout1(int totalSubframes, int scanNum, int fix0Len, int fix3Len, int f1, 
     Put(29, static_cast<uint16_t>((static_cast<uint32_t>(h) << 12) | 51));
     Put(30, static_cast<uint16_t>((static_cast<uint32_t>(h) << 12) | 499));
     Put(31, A(1, TXADDR));
-    RateWords(32, 1, Chosen().mode.groupCount, 1, totalSubframes, scanNum);
+    RateWords(32, 1, Chosen().mode.nGroups, 1, totalSubframes, scanNum);
     Put(34, 1147);
     Put(35, kEmpty);
     Put(36, 63496);
@@ -109,13 +109,13 @@ void Layout2(int totalSubframes, int scanNum, int fix0Len, int f1, int f2, int f
     Put(2, K(totalSubframes - 1, 9));
     Put(3, K(scanNum - 1, 5));
     Put(4, K(FLEXOEADDR + 2 * mm, 1));
-    Put(5, A(m.lineUnitsA + 8, f1));
+    Put(5, A(m.nHighBits + 8, f1));
     Put(6, 2311);
     Put(7, K(FLEXOEADDR + mm, 1));
-    Put(8, A(m.lineUnitsA + 13, f2));
+    Put(8, A(m.nHighBits + 13, f2));
     Put(9, 2311);
     Put(10, K(FLEXOEADDR, 1));
-    Put(11, A(m.lineUnitsA + 13, f3));
+    Put(11, A(m.nHighBits + 13, f3));
     Put(12, 2311);
     Put(13, A(5, f4));
     Put(14, 1675);
@@ -140,8 +140,8 @@ void Layout2(int totalSubframes, int scanNum, int fix0Len, int f1, int f2, int f
     Put(35, static_cast<uint16_t>((static_cast<uint32_t>(h) << 13) | 435));
     Fill(36, 38, kEmpty);
     Put(39, A(1, TXADDR));
-    Put(40, K(Div(3 * scanNum * totalSubframes, m.groupCount) - 1, 29));
-    Put(41, A(m.groupCount, TXADDR + 1));
+    Put(40, K(Div(3 * scanNum * totalSubframes, m.nGroups) - 1, 29));
+    Put(41, A(m.nGroups, TXADDR + 1));
     Put(42, 1147);
     Fill(43, 45, kEmpty);
     Put(46, A(31, IP_ADDR));
@@ -160,12 +160,12 @@ void Layout3(int totalSubframes, int scanNum, int fix0Len, int fix1Len, int fix2
     Put(1, K(totalSubframes - 1, 9));
     Put(2, K(scanNum - 1, 5));
     Put(3, K(FLEXOEADDR + 2 * totalSubframes, 1));
-    Put(4, A(m.lineUnitsA + fix1Len - 8, f1));
+    Put(4, A(m.nHighBits + fix1Len - 8, f1));
     Put(5, 2311);
-    Put(6, A(m.lineUnitsA + fix2Len - 8, f2));
+    Put(6, A(m.nHighBits + fix2Len - 8, f2));
     Put(7, K(FLEXOEADDR + totalSubframes, 1));
     Put(8, 2311);
-    Put(9, A(m.lineUnitsA + fix3Len - 8, f3));
+    Put(9, A(m.nHighBits + fix3Len - 8, f3));
     Put(10, K(FLEXOEADDR, 1));
     Put(11, 2311);
     Put(12, A(fix4Len, f4));
@@ -208,7 +208,7 @@ void Layout4(int totalSubframes, int scanNum, int fix4Len, int f1, int f2, int f
     Put(4, A(7, FIXOEADDR + 3));
     Put(5, K(totalSubframes - 1, 9));
     Put(6, K(scanNum - 1, 5));
-    Put(7, A(m.lineUnitsA + 8, f2));
+    Put(7, A(m.nHighBits + 8, f2));
     Put(8, 2311);
     Put(9, A(fix4Len, f4));
     Put(10, 1227);
@@ -351,7 +351,7 @@ void Layout3Mode6(int totalSubframes, int scanNum, int fix0Len, int fix2Len, int
     Put(2, K(Repeats() - 1, 13));
     Put(3, K(Div(totalSubframes, Repeats()) - 1, 9));
     Put(4, K(scanNum - 1, 5));
-    Put(5, A(m.lineUnitsA + 8, f1));
+    Put(5, A(m.nHighBits + 8, f1));
     Put(6, 2311);
     Put(7, A(fix2Len, f2));
     Put(8, 1227);
@@ -397,7 +397,7 @@ void Layout3Mode6(int totalSubframes, int scanNum, int fix0Len, int fix2Len, int
 void Layout3Default(int scanNum, int fix0Len, int fix2Len, int totalSubframes, int f1, int f2) {
     const ntmodext& m = Chosen().mode;
     const int g = G();
-    const int n = m.lineUnitsA + m.lineUnitsB + m.lineStep * m.groupCount;
+    const int n = m.nHighBits + m.nMidBits + m.nLowSlots * m.nGroups;
     const int y = static_cast<int>(static_cast<double>(scanNum * n) / 15.0);
     const int z = n * scanNum - 15 * (y - 1);
     const bool wide = m_nShiftLen > 207;
@@ -406,7 +406,7 @@ void Layout3Default(int scanNum, int fix0Len, int fix2Len, int totalSubframes, i
     Put(2, A(fix0Len, FIXOEADDR));
     Put(3, K(Div(totalSubframes, Repeats()) - 1, 9));
     Put(4, K(scanNum - 1, 5));
-    Put(5, A(m.lineUnitsA + 8, f1));
+    Put(5, A(m.nHighBits + 8, f1));
     Put(6, 2311);
     Put(7, A(fix2Len, f2));
     Put(8, 1227);
@@ -438,7 +438,7 @@ void Layout3Default(int scanNum, int fix0Len, int fix2Len, int totalSubframes, i
     Fill(37, 56, S(g - 1, 6));
     Put(57, 5);
     Put(58, 113);
-    IpFields(1, m.groupCount + 1);
+    IpFields(1, m.nGroups + 1);
 }
 
 // Layouts 1 to 4, which versions 4 and the others share; false for the

@@ -28,8 +28,8 @@ SQuantities Quantities9930(int totalSubframes, int scanNum, int fix0Len, int fix
     s.g = m_nShiftLen / 16;
     s.h = Lines();
     s.l = Max(s.h + 1, s.g / 2 + 1);
-    const int groups = (withRepeats ? r.refreshMultiple : 1) * r.lineStep * r.groupCount;
-    s.b = scanFactor * scanNum * (r.lineUnitsA + r.lineUnitsB + groups);
+    const int groups = (withRepeats ? r.nRepeat : 1) * r.nLowSlots * r.nGroups;
+    s.b = scanFactor * scanNum * (r.nHighBits + r.nMidBits + groups);
     s.q = static_cast<int>(static_cast<double>(s.b) / 15.0);
     return s;
 }
@@ -49,7 +49,7 @@ void PortLayout(const SQuantities& s, int scanNum, int fix0Len, bool mode2) {
     Put(1, K(m_DefaultPara.nRepeatNum - 1, 13));
     Put(2, K(6 * (s.m - 1), 9));
     Put(3, K(scanNum - 1, 5));
-    Put(4, A(r.lineUnitsA + 8, s.f1));
+    Put(4, A(r.nHighBits + 8, s.f1));
     Put(5, K(FLEXOEADDR, 1));
     Put(6, 2311);
     Put(7, A(1, s.f2));
@@ -57,7 +57,7 @@ void PortLayout(const SQuantities& s, int scanNum, int fix0Len, bool mode2) {
     Put(9, 2311);
     Put(10, A(3, s.f2 + 2));
     Put(11, A(8, s.f1));
-    Put(12, A(r.lineUnitsA, s.f2 - 32));
+    Put(12, A(r.nHighBits, s.f2 - 32));
     Put(13, K(FLEXOEADDR + 1, 1));
     Put(14, 2311);
     Put(15, A(1, s.f2));
@@ -67,7 +67,7 @@ void PortLayout(const SQuantities& s, int scanNum, int fix0Len, bool mode2) {
     Put(21, 2311);
     Put(22, A(3, s.f2 + 2));
     Put(23, A(8, s.f1));
-    Put(24, A(r.lineUnitsA, s.f2 - 48));
+    Put(24, A(r.nHighBits, s.f2 - 48));
     Put(25, K(FLEXOEADDR + 2, 1));
     Put(26, 2311);
     Put(27, A(1, s.f2));
@@ -141,7 +141,7 @@ void LineLayout(const SQuantities& s, int scanNum, int fix0Len, bool rowModes) {
     Put(1, K(m_DefaultPara.nRepeatNum - 1, 13));
     Put(2, K(4 * (s.m - 1), 9));
     Put(3, K(scanNum - 1, 5));
-    Put(4, A(r.lineUnitsA + 8, s.f1));
+    Put(4, A(r.nHighBits + 8, s.f1));
     Put(5, K(FLEXOEADDR, 1));
     Put(6, 2311);
     Put(7, A(1, s.f2));
@@ -243,7 +243,7 @@ int GenMainPart9930(MAIN_PART_ARGS) {
         Put(2, K(m_DefaultPara.nRepeatNum - 1, 13));
         Put(3, K(s.m - 1, 9));
         Put(4, K(scanNum - 1, 5));
-        Put(5, A(r.lineUnitsA + 8, s.f1));
+        Put(5, A(r.nHighBits + 8, s.f1));
         Put(6, 2311);
         Put(7, A(fix2Len, s.f2));
         Put(8, 1227);
@@ -288,7 +288,7 @@ int GenMainPart9930(MAIN_PART_ARGS) {
     Put(2, A(fix0Len, FIXOEADDR));
     Put(3, K(s.m - 1, 9));
     Put(4, K(scanNum - 1, 5));
-    Put(5, A(r.lineUnitsA + 8, s.f1));
+    Put(5, A(r.nHighBits + 8, s.f1));
     Put(6, 2311);
     Put(7, A(fix2Len, s.f2));
     Put(8, 1227);
@@ -335,7 +335,7 @@ int GenMainPart9961_v6(MAIN_PART_ARGS) {
     Put(1, K(m_DefaultPara.nRepeatNum - 1, 13));
     Put(2, K(4 * (m - 1), 9));
     Put(3, K(scanNum - 1, 5));
-    Put(4, A(r.lineUnitsA + 8, f1));
+    Put(4, A(r.nHighBits + 8, f1));
     Put(5, K(FLEXOEADDR, 1));
     Put(6, 2311);
     Put(7, A(1, f2));
@@ -393,7 +393,7 @@ int GenMainPart9961(MAIN_PART_ARGS) {
     Put(2, K(m_DefaultPara.nRepeatNum - 1, 13));
     Put(3, K(m - 1, 9));
     Put(4, K(scanNum - 1, 5));
-    Put(5, A(r.lineUnitsA + 8, f1));
+    Put(5, A(r.nHighBits + 8, f1));
     Put(6, 2311);
     Put(7, A(fix2Len, f2));
     Put(8, 1227);
@@ -418,8 +418,8 @@ int GenMainPart9961(MAIN_PART_ARGS) {
     Put(27, 463);
     Put(28, kEmpty);
     Put(29, A(1, TXADDR));
-    Put(30, K(Div(b, r.groupCount) - 1, 29));
-    Put(31, A(r.groupCount, TXADDR + 1));
+    Put(30, K(Div(b, r.nGroups) - 1, 29));
+    Put(31, A(r.nGroups, TXADDR + 1));
     Put(32, 1147);
     Fill(33, 35, kEmpty);
     Put(36, A(31, IP_ADDR));

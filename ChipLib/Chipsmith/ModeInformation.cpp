@@ -64,7 +64,7 @@ bool SpecialRows() {
 // Shift-table entries of the 9930 group: head, then the repeated part.
 int GroupShiftCount() {
     const ntmodext& m = Row().mode;
-    return m.lineUnitsA + m.lineUnitsB + m.lineStep * m.groupCount * m.refreshMultiple;
+    return m.nHighBits + m.nMidBits + m.nLowSlots * m.nGroups * m.nRepeat;
 }
 
 // Rows of the 9929 (other versions) and 9961 table.
@@ -93,9 +93,9 @@ int GetControlInfor(int* a, int* b, int* c, int* d) {
         v[0] = 1;
     } else if (Is9930Group(id)) {
         const ntmodext& m = row.mode;
-        v[0] = m.lineUnitsA;
-        v[1] = m.lineUnitsB;
-        v[2] = m.lineStep * m.groupCount * m.refreshMultiple;
+        v[0] = m.nHighBits;
+        v[1] = m.nMidBits;
+        v[2] = m.nLowSlots * m.nGroups * m.nRepeat;
     } else if (id == 20) {
         v[0] = row.mode9931.nHalfSubframes + row.mode9931.tSteps9931;
     } else if (Is9935Family(id)) {
@@ -107,13 +107,13 @@ int GetControlInfor(int* a, int* b, int* c, int* d) {
     } else {
         // The 32-bit-image chips' rows carry no record: their copy reads 0.
         const ntmodext& m = row.mode;
-        v[0] = m.lineUnitsA;
-        v[1] = m.lineUnitsB;
+        v[0] = m.nHighBits;
+        v[1] = m.nMidBits;
         if (SpecialRows()) {
-            v[2] = m.lineStep * m.groupCount;
+            v[2] = m.nLowSlots * m.nGroups;
         } else {
-            v[2] = m.lineStep;
-            v[3] = m.groupCount;
+            v[2] = m.nLowSlots;
+            v[3] = m.nGroups;
         }
     }
     int* out[4] = {a, b, c, d};

@@ -23,8 +23,8 @@ void TAndSubframes(const ScanModeResult& row, int32_t& t, int32_t& sub) {
         case 5:
         case 6:
         case 10:
-            t = row.mode.tNumber;
-            sub = row.mode.subframeCount;
+            t = row.mode.nT;
+            sub = row.mode.nSub;
             break;
         case 7:
         case 9:

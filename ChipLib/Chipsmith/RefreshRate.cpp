@@ -109,17 +109,17 @@ void Walk9930(CRows& rows, int shiftLen, int scan, double sys, double div, int f
     const int weight = tripled ? 6 : 4;
     const bool v8 = m_nVersionID == 8;
     for (const ntmodext* p = Table(GetntMode(nchipID));
-         p->nModeId > 140 && p->nModeId <= 217 && !rows.Full(); ++p) {
-        const int mult = p->refreshMultiple;
-        const int slots = p->subframeCount;
-        const int n = p->lineUnitsA + p->lineUnitsB;
+         p->nMode > 140 && p->nMode <= 217 && !rows.Full(); ++p) {
+        const int mult = p->nRepeat;
+        const int slots = p->nSub;
+        const int n = p->nHighBits + p->nMidBits;
         const double s = SlotClocks(sys, mult, scanX, ff, slots);
         const double b = s * 0.95 / div;
-        const bool fits = slots * weight < 963 - FLEXOEADDR && scanX >= p->nMinScan &&
-                          scanX <= p->nMaxScan && shiftLen < Trunc(b * (3.0 - 1.0 / (n + 2)));
+        const bool fits = slots * weight < 963 - FLEXOEADDR && scanX >= p->nScanMin &&
+                          scanX <= p->nScanMax && shiftLen < Trunc(b * (3.0 - 1.0 / (n + 2)));
         if (!fits) {
-            if (p->nModeId == 216 && nchipID == 6) {
-                ScanModeResult& r = rows.Fill(mult, ff, p->nRefreshSubframes, s, 0.95, 95);
+            if (p->nMode == 216 && nchipID == 6) {
+                ScanModeResult& r = rows.Fill(mult, ff, p->nRefreshSub, s, 0.95, 95);
                 r.mode = *p;
                 r.nLevelFlag[0] = 0;
                 r.nLevelFlag[2] = 1;
@@ -137,7 +137,7 @@ void Walk9930(CRows& rows, int shiftLen, int scan, double sys, double div, int f
                 limit = 1152 - 2 * k * scanX;
                 if (limit > 1024) limit = 1024;
             }
-            if (2 * n * scanX > limit || p->groupCount < k) continue;
+            if (2 * n * scanX > limit || p->nGroups < k) continue;
             if (k == 0)
                 level[0] = shiftLen < Trunc(b);
             else if (k == 2)
@@ -147,11 +147,11 @@ void Walk9930(CRows& rows, int shiftLen, int scan, double sys, double div, int f
                 level[3] = shiftLen > Trunc(b * (2.0 + 2.0 / n)) && mult == 1;
         }
         if (!level[0] && !level[2] && !level[3]) continue;
-        if ((nchipID == 4 || nchipID == 10) && p->y2Flag == 1 && !tripled) continue;
-        ScanModeResult& r = rows.Fill(mult, ff, p->nRefreshSubframes, s, 0.95, 95);
+        if ((nchipID == 4 || nchipID == 10) && p->nY2 == 1 && !tripled) continue;
+        ScanModeResult& r = rows.Fill(mult, ff, p->nRefreshSub, s, 0.95, 95);
         r.mode = *p;
         for (int k = 0; k < 4; ++k) r.nLevelFlag[k] = level[k];
-        if (if9930_new16t16_filter(p->nModeId)) rows.Keep();
+        if (if9930_new16t16_filter(p->nMode)) rows.Keep();
     }
 }
 
@@ -195,17 +195,17 @@ void Walk9919(CRows& rows, int shiftLen, int scan, double sys, double div, int f
 
 void Walk9961(CRows& rows, int shiftLen, int scan, double sys, double div, int ff) {
     m_nSpecial = 0;
-    for (const ntmodext* p = Table(GetntMode(5)); p->nModeId != 134 && !rows.Full(); ++p) {
-        const int mult = p->refreshMultiple;
-        const int slots = p->subframeCount;
-        const int n = p->lineUnitsA + p->lineUnitsB;
+    for (const ntmodext* p = Table(GetntMode(5)); p->nMode != 134 && !rows.Full(); ++p) {
+        const int mult = p->nRepeat;
+        const int slots = p->nSub;
+        const int n = p->nHighBits + p->nMidBits;
         const double s = SlotClocks(sys, mult, scan, ff, slots);
         const double b = s * 0.95 / div;
-        if (slots >= 968 - FLEXOEADDR || scan < p->nMinScan || scan > p->nMaxScan ||
+        if (slots >= 968 - FLEXOEADDR || scan < p->nScanMin || scan > p->nScanMax ||
             shiftLen >= Trunc(b) || n * scan > 396 ||
             !FilterRefreshRate(frequence, mult * ff * slots))
             continue;
-        rows.Fill(mult, ff, p->nRefreshSubframes, s, 0.95, 95).mode = *p;
+        rows.Fill(mult, ff, p->nRefreshSub, s, 0.95, 95).mode = *p;
         rows.Keep();
     }
 }
@@ -224,24 +224,24 @@ void Walk9929(CRows& rows, int shiftLen, int scan, double sys, double div, int f
     const bool wideModes = InModes({6, 7, 8, 10, 11});
     const bool skipHighAlways = InModes({2, 6, 7, 8});
     const bool skipHighOld = InModes({0, 1, 3, 4, 5, 9, 12, 13, 14, 15, 18, 19}) && ver <= 2;
-    for (const ntmodext* p = Table(ntMode9929); p->nModeId != 134 && !rows.Full(); ++p) {
-        if (p->tNumber2 >= 9 && (skipHighAlways || skipHighOld)) continue;
-        const int mult = p->refreshMultiple;
-        const int slots = p->subframeCount;
-        const int n = p->lineUnitsA + p->lineUnitsB;
+    for (const ntmodext* p = Table(ntMode9929); p->nMode != 134 && !rows.Full(); ++p) {
+        if (p->nT2 >= 9 && (skipHighAlways || skipHighOld)) continue;
+        const int mult = p->nRepeat;
+        const int slots = p->nSub;
+        const int n = p->nHighBits + p->nMidBits;
         // Versions other than 3 and 4 take the factor of versions 0 and 2.
         const int factor = (ver == 3 || ver == 4 || wideModes) ? 1 : 2 * mult;
         const double s = SlotClocks(sys, mult, scanX, ff, slots);
         const double b = s * 0.95 / div;
         const bool keep = factor * (scanX / scan) * slots <= 968 - FLEXOEADDR &&
-                          scanX >= p->nMinScan && scanX <= p->nMaxScan && shiftLen < Trunc(b) &&
+                          scanX >= p->nScanMin && scanX <= p->nScanMax && shiftLen < Trunc(b) &&
                           n * scanX <= 396 && FilterRefreshRate(frequence, mult * ff * slots) &&
-                          (nchipID == 4 || (nchipID == 10 && p->tNumber2 < 9));
-        const bool listed = keep || (mult == 1 && p->y2Flag != 1 && n * scanX <= 396 &&
-                                     ((m_nSpecial == 2 && p->tNumber == 5 && slots == 50) ||
-                                      (m_nSpecial == 1 && p->tNumber == 6 && slots == 66)));
+                          (nchipID == 4 || (nchipID == 10 && p->nT2 < 9));
+        const bool listed = keep || (mult == 1 && p->nY2 != 1 && n * scanX <= 396 &&
+                                     ((m_nSpecial == 2 && p->nT == 5 && slots == 50) ||
+                                      (m_nSpecial == 1 && p->nT == 6 && slots == 66)));
         if (!listed) continue;
-        rows.Fill(mult, ff, p->nRefreshSubframes, s, 0.95, 95).mode = *p;
+        rows.Fill(mult, ff, p->nRefreshSub, s, 0.95, 95).mode = *p;
         rows.Keep();
     }
 }

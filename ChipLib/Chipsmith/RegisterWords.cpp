@@ -57,12 +57,12 @@ tagRGBSeq Order() {
 SModeCodes ModeCodes() {
     const ntmodext& m = Chosen().mode;
     SModeCodes c{};
-    c.K = Pt5(m.tNumber + 3);
+    c.K = Pt5(m.nT + 3);
     // The line step owns one bit of the code field; keep it off the T code.
-    c.L = m.lineStep - 1 < 0 ? 0 : (m.lineStep - 1 > 1 ? 1 : m.lineStep - 1);
-    c.U = m.lineUnitsA + m.lineUnitsB - 1;
+    c.L = m.nLowSlots - 1 < 0 ? 0 : (m.nLowSlots - 1 > 1 ? 1 : m.nLowSlots - 1);
+    c.U = m.nHighBits + m.nMidBits - 1;
     c.P = Pt4(c.U);
-    c.F = m.lineUnitsB == 3 ? 1 : 0;
+    c.F = m.nMidBits == 3 ? 1 : 0;
     c.code = c.K | (c.L << 5);
     return c;
 }

@@ -60,7 +60,7 @@ int Gen9929Para9930_v5() {
     if (Modes1011() || m_n9739Mode == 2) {
         for (int j : {0, 4}) SetSlot(c, j, kWide, writeP, pTop);
         if (Modes1011()) {
-            const int code = m.y2Flag == 1 ? Pt5(m.tNumber + 1) : c.K;
+            const int code = m.nY2 == 1 ? Pt5(m.nT + 1) : c.K;
             for (int j = 5; j <= 7; ++j)
                 Put(m_n9736CFlag == 1 ? b + 112 + j : b + j, 0, 4, code, true);
         }
@@ -71,7 +71,7 @@ int Gen9929Para9930_v5() {
             if (j != 7) {
                 SetSlot(c, j, kWide, writeP, pTop);
             } else {
-                Put(m_n9736CFlag == 1 ? b + 119 : b + 7, 0, 4, m.y2Flag == 1 ? 16 : c.K, true);
+                Put(m_n9736CFlag == 1 ? b + 119 : b + 7, 0, 4, m.nY2 == 1 ? 16 : c.K, true);
             }
         }
         const int s = m_nScan - 1;

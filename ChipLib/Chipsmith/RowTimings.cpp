@@ -135,7 +135,7 @@ int Set16to16ModeInternal(int mode) {
         if (m_nJianMode == 1 && m_nJianModeNuvalo == 1 && nuvaloChip)
             WriteNuvalo(stored);
         else
-            WriteTCount(stored == 1 ? row.mode.tNumber2 : 0);
+            WriteTCount(stored == 1 ? row.mode.nT2 : 0);
     }
     return 0;
 }

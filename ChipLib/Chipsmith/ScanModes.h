@@ -13,6 +13,9 @@ CHIPSMITH_EXPORT extern const ntmodext ntMode9929[];
 CHIPSMITH_EXPORT extern const ntmodext ntMode9929_BC[];
 CHIPSMITH_EXPORT extern const ntmodext ntMode9933[];
 CHIPSMITH_EXPORT extern const ntmodext ntMode9961_ori[];
+// Kept beside ntMode9929; GetntMode returns neither.
+CHIPSMITH_EXPORT extern const ntmodext ntMode9929_v10_34_33[];
+CHIPSMITH_EXPORT extern const ntmodext ntMode9929_ALT[];
 CHIPSMITH_EXPORT extern const ntmode9919rec ntMode9919[];
 CHIPSMITH_EXPORT extern const ntmode9931rec ntMode9931[];
 CHIPSMITH_EXPORT extern const ntmode9931rec ntMode9928_new[];

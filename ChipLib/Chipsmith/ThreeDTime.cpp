@@ -27,7 +27,7 @@ double SubframeRatio() {
         return static_cast<double>(m.tSteps9931 + m.nHalfSubframes) / m.subframeCount9931b;
     }
     const ntmodext& m = row.mode;
-    const int high = m.lineUnitsA, mid = m.lineUnitsB, low = m.lineStep;
+    const int high = m.nHighBits, mid = m.nMidBits, low = m.nLowSlots;
     double d = 0;
     if (m_n9930cFactor == 2) {
         d = 2.0 * (high + mid) + low;

@@ -100,7 +100,7 @@ int GetMaxShiftLen(int* length) {
     const int tripled = InModes({2, 10, 11}) ? 3 : 1;
     int v = 0;
     if (id == 6 || id == 13 || ((id == 4 || id == 10) && m_nVersionID == 8)) {
-        v = RowClocks(row.mode.refreshMultiple, m_nScan * tripled, row.mode.subframeCount);
+        v = RowClocks(row.mode.nRepeat, m_nScan * tripled, row.mode.nSub);
         v *= m_n9930cFactor != 0 ? m_n9930cFactor : 1;
     } else if (id == 20) {
         v = 2 *
@@ -115,7 +115,7 @@ int GetMaxShiftLen(int* length) {
         } else if (m_nSpecial != 0 && m_DefaultPara.nRefreshRate == 3000) {
             v = 256;
         } else {
-            v = RowClocks(row.mode.refreshMultiple, m_nScan * tripled, row.mode.subframeCount);
+            v = RowClocks(row.mode.nRepeat, m_nScan * tripled, row.mode.nSub);
         }
     } else {
         return 0;

@@ -159,7 +159,7 @@ int ClampRow(int row) {
 
 // Effective sub-frame count and key of the 9929, 9930 and 9961 records.
 int SlotCount(int row) {
-    return m_ResultTable[row].mode.subframeCount;
+    return m_ResultTable[row].mode.nSub;
 }
 
 // First row holding the smallest count above the threshold, or the middle
@@ -185,7 +185,7 @@ int FloorSearch(int threshold) {
 int KeySearch(int def, int weight, bool withVariant) {
     auto key = [&](int r) {
         const ntmodext& m = m_ResultTable[r].mode;
-        return withVariant ? m.tNumber + weight * m.y2Flag : m.tNumber;
+        return withVariant ? m.nT + weight * m.nY2 : m.nT;
     };
     for (int r = 0; r < RowCount(); ++r) {
         if (SlotCount(r) != SlotCount(def)) continue;
@@ -339,10 +339,10 @@ void SetDefaultValue() {
         case 4:
         case 10:
         case 13:
-            p.nHighBitsNum = row.mode.tNumber;
-            p.nSubFrameNum = row.mode.subframeCount;
-            p.nBitsVariant = row.mode.y2Flag;
-            p.nRealHighBitsNum = row.mode.tNumber2;
+            p.nHighBitsNum = row.mode.nT;
+            p.nSubFrameNum = row.mode.nSub;
+            p.nBitsVariant = row.mode.nY2;
+            p.nRealHighBitsNum = row.mode.nT2;
             break;
         default:
             p.nHighBitsNum = row.nTCount;
@@ -443,9 +443,9 @@ double calcBlackShift() {
         b = row.mode9931.lineUnitsB9931;
         f = 2.0;
     } else {
-        d = row.mode.subframeCount;
-        a = row.mode.lineUnitsA;
-        b = row.mode.lineUnitsB;
+        d = row.mode.nSub;
+        a = row.mode.nHighBits;
+        b = row.mode.nMidBits;
         if (nchipID == 6 && (m_n9930cFactor == 2 || m_n9930cFactor == 3)) f = m_n9930cFactor;
     }
     // Without slots or a field rate there is no gap to place.
@@ -729,7 +729,7 @@ int RowBits(const ScanModeResult& r, int id) {
     if (id == 20) return r.mode9931.tWeight9931;
     if (id == 8 || id == 12 || id == 17) return r.mode9935.bitCount9935;
     if (id == 7 || id == 11 || id == 9) return r.mode9919.tNumber9919;
-    if (id == 4 || id == 10 || id == 5 || id == 6) return r.mode.tNumber;
+    if (id == 4 || id == 10 || id == 5 || id == 6) return r.mode.nT;
     return r.nTCount;
 }
 
@@ -737,7 +737,7 @@ int RowSubframes(const ScanModeResult& r, int id) {
     if (id == 20) return r.mode9931.subframeCount9931;
     if (id == 8 || id == 12 || id == 17) return r.mode9935.subframeCount9935;
     if (id == 7 || id == 11 || id == 9) return r.mode9919.subframeCount9919;
-    if (id == 4 || id == 10 || id == 5 || id == 6) return r.mode.subframeCount;
+    if (id == 4 || id == 10 || id == 5 || id == 6) return r.mode.nSub;
     return r.nSubframes;
 }
 
@@ -757,10 +757,10 @@ int SetStartRefreshRateInternal(int rate) {
             RowBits(row, id) != p.nHighBitsNum)
             continue;
         if (family9930 &&
-            (row.mode.y2Flag != p.nBitsVariant || row.nLevelFlag[m_n9930cFactor & 3] == 0))
+            (row.mode.nY2 != p.nBitsVariant || row.nLevelFlag[m_n9930cFactor & 3] == 0))
             continue;
         if (id == 20 && row.mode9931.nVariant9931 != p.nBitsVariant) continue;
-        if (!family9930 && family9929 && row.mode.y2Flag != p.nBitsVariant) continue;
+        if (!family9930 && family9929 && row.mode.nY2 != p.nBitsVariant) continue;
         p.nGrayMax = row.nGrayMax;
         p.nBrightUtilization = row.nUtilization;
         p.nRepeatNum = row.nFrameMultiple;

@@ -15,10 +15,10 @@ void FillModeRows(const std::vector<SModeRow>& rows) {
     m_nResultNum = static_cast<int>(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         ScanModeResult& r = m_ResultTable[i];
-        r.mode.subframeCount = rows[i].slots;
-        r.mode.tNumber = rows[i].t;
-        r.mode.tNumber2 = rows[i].t + 100;
-        r.mode.y2Flag = rows[i].y2;
+        r.mode.nSub = rows[i].slots;
+        r.mode.nT = rows[i].t;
+        r.mode.nT2 = rows[i].t + 100;
+        r.mode.nY2 = rows[i].y2;
         r.nFrameRate = rows[i].frameRate;
         r.nRefreshRate = 1000 + static_cast<int>(i);
     }
@@ -76,10 +76,10 @@ TEST_F(ChipsmithTest, FloorAndKeySearchOfThe9929Family) {
         EXPECT_EQ(m_nDefaultIndex, c.expected) << c.name;
         const ScanModeResult& r = m_ResultTable[c.expected];
         EXPECT_EQ(m_DefaultPara.nRefreshRate, 1000 + c.expected) << c.name;
-        EXPECT_EQ(m_DefaultPara.nHighBitsNum, r.mode.tNumber) << c.name;
-        EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, r.mode.tNumber + 100) << c.name;
-        EXPECT_EQ(m_DefaultPara.nSubFrameNum, r.mode.subframeCount) << c.name;
-        EXPECT_EQ(m_DefaultPara.nBitsVariant, r.mode.y2Flag) << c.name;
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, r.mode.nT) << c.name;
+        EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, r.mode.nT + 100) << c.name;
+        EXPECT_EQ(m_DefaultPara.nSubFrameNum, r.mode.nSub) << c.name;
+        EXPECT_EQ(m_DefaultPara.nBitsVariant, r.mode.nY2) << c.name;
         EXPECT_EQ(nHighBitsMode, 0) << c.name;
         EXPECT_EQ(nStartRefreshMode, 0) << c.name;
     }
@@ -196,8 +196,8 @@ TEST_F(ChipsmithTest, The9929ClearsTheBlackShiftWithout3D) {
     m_n3DPara = 1000;
     Tsclk = 100;
     m_nFieldFrequence = 60;
-    m_ResultTable[0].mode.lineUnitsA = 4;
-    m_ResultTable[0].mode.lineUnitsB = 4;
+    m_ResultTable[0].mode.nHighBits = 4;
+    m_ResultTable[0].mode.nMidBits = 4;
     usMain[45] = 0xFC00;
     SetDefaultValue();
     EXPECT_EQ(usMain[45], 0xFC00 | 288);

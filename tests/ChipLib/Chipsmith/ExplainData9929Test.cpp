@@ -103,7 +103,7 @@ TEST_F(DecoderTest, AnR0ScaleOf190TakesTheLastMatchingRow) {
         usMain[1005] = (78 << 8) | 8;
         usMain[1015] = static_cast<uint16_t>(w1015);
         ASSERT_EQ(ExplainData(), 0);
-        EXPECT_EQ(m_ResultTable[m_nDefaultIndex].mode.nModeId, w1015 == 190 ? 72 : 71) << w1015;
+        EXPECT_EQ(m_ResultTable[m_nDefaultIndex].mode.nMode, w1015 == 190 ? 72 : 71) << w1015;
         EXPECT_EQ(m_DefaultPara.nRefreshRate, 60 * 78);
         EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 8);
     }

@@ -62,14 +62,14 @@ protected:
     static ntmodext& Mode() { return m_ResultTable[0].mode; }
     static void SetMode(int t, int t2, int a, int b, int step, int groups, int mult) {
         ntmodext& m = Mode();
-        m.tNumber = t;
-        m.tNumber2 = t2;
-        m.lineUnitsA = a;
-        m.lineUnitsB = b;
-        m.lineStep = step;
-        m.groupCount = groups;
-        m.refreshMultiple = mult;
-        m.subframeCount = groups * (a + b + step);
+        m.nT = t;
+        m.nT2 = t2;
+        m.nHighBits = a;
+        m.nMidBits = b;
+        m.nLowSlots = step;
+        m.nGroups = groups;
+        m.nRepeat = mult;
+        m.nSub = groups * (a + b + step);
     }
     // The dispatcher with the arguments every caller passes.
     static void Gen() {

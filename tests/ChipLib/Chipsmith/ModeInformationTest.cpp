@@ -19,11 +19,11 @@ protected:
         m_nShiftLen = 0;
         // A record of 4 high, 4 middle and 2 low entries in 8 groups.
         ntmodext& m = m_ResultTable[0].mode;
-        m.lineUnitsA = 4;
-        m.lineUnitsB = 4;
-        m.lineStep = 2;
-        m.groupCount = 8;
-        m.refreshMultiple = 1;
+        m.nHighBits = 4;
+        m.nMidBits = 4;
+        m.nLowSlots = 2;
+        m.nGroups = 8;
+        m.nRepeat = 1;
     }
 };
 

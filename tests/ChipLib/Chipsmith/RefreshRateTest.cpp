@@ -12,11 +12,11 @@ TEST_F(DecoderTest, WorkedExampleOfThe9929) {
     Start(4, 3);
     // S = 60e6 / (4 x 16 x 60 x 80) = 195.3125, B = 61.85: 100 does not fit.
     calcRefreshRate(100, 16, 60.0, 3.0, g_dT1, g_dT2, 60);
-    for (int r = 0; r < m_nResultNum; ++r) EXPECT_NE(m_ResultTable[r].mode.nModeId, 0);
+    for (int r = 0; r < m_nResultNum; ++r) EXPECT_NE(m_ResultTable[r].mode.nMode, 0);
     // S = 390.625, B = 123.70 at scan 8: kept first, 390.625 x 0.95 = 371.09.
     ASSERT_GT(calcRefreshRate(100, 8, 60.0, 3.0, g_dT1, g_dT2, 60), 0);
     const ScanModeResult& r = m_ResultTable[0];
-    EXPECT_EQ(r.mode.nModeId, 0);
+    EXPECT_EQ(r.mode.nMode, 0);
     EXPECT_EQ(r.nRefreshRate, 19200);
     EXPECT_EQ(r.nFrameRate, 240);
     EXPECT_EQ(r.nFrameMultiple, 4);
@@ -126,7 +126,7 @@ protected:
             case 5:
             case 6:
             case 10:
-                return r.mode.nModeId;
+                return r.mode.nMode;
             default:
                 return r.nModeId;
         }
@@ -317,7 +317,7 @@ TEST_F(FamilyTest, SlotFactorOfTheOpenVersionsIsThatOfVersions0And2) {
         FLEXOEADDR = 400;
         const int n = calcRefreshRate(100, 8, 60.0, 3.0, g_dT1, g_dT2, 60);
         bool listed = false;
-        for (int r = 0; r < n; ++r) listed = listed || m_ResultTable[r].mode.nModeId == 0;
+        for (int r = 0; r < n; ++r) listed = listed || m_ResultTable[r].mode.nMode == 0;
         EXPECT_EQ(listed, c.listed);
     }
 }
@@ -329,7 +329,7 @@ TEST_F(FamilyTest, AWalkStopsAtTheHundredRows) {
     // 40 slots at scan 8: S = 3125, B = 2968.75; shift 100 fits every row.
     EXPECT_EQ(calcRefreshRate(100, 8, 60.0, 1.0, g_dT1, g_dT2, 60), kResultRows);
     EXPECT_EQ(m_nResultNum, kResultRows);
-    EXPECT_EQ(m_ResultTable[kResultRows - 1].mode.nModeId, kResultRows - 1);
+    EXPECT_EQ(m_ResultTable[kResultRows - 1].mode.nMode, kResultRows - 1);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ protected:
     // The mode in force of the 9929, 9930 and 9961 tables.
     static void Mode(int t, int unitsA, int unitsB, int step, int y2 = 0) {
         ntmodext& m = m_ResultTable[0].mode;
-        m.tNumber = t;
-        m.lineUnitsA = unitsA;
-        m.lineUnitsB = unitsB;
-        m.lineStep = step;
-        m.y2Flag = y2;
+        m.nT = t;
+        m.nHighBits = unitsA;
+        m.nMidBits = unitsB;
+        m.nLowSlots = step;
+        m.nY2 = y2;
         m_nDefaultIndex = 0;
     }
 

@@ -51,7 +51,7 @@ TEST_F(RowTimingsTest, SixteenToSixteenFieldsPerFamily) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Image(c.chip, 0);
-        m_ResultTable[0].mode.tNumber2 = 5;
+        m_ResultTable[0].mode.nT2 = 5;
         m_ResultTable[0].mode9919.t16Count9919 = 24;
         m_ResultTable[0].mode9931.tSteps9931 = 5;
         usMain[kIp + 8] = 3;

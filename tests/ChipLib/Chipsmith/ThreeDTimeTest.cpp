@@ -44,9 +44,9 @@ TEST_F(ThreeDTest, NineThirtyFactorTwoUsesTheSubframeRatio) {
     Chip(6);
     m_n9930cFactor = 2;
     ntmodext& m = m_ResultTable[0].mode;
-    m.lineUnitsA = 7;
-    m.lineUnitsB = 4;
-    m.lineStep = 2;
+    m.nHighBits = 7;
+    m.nMidBits = 4;
+    m.nLowSlots = 2;
     m_nShiftLen = 128;
     m_nFieldFrequence = 100;
     // r = 13 / 24: 10000 us less 6293.4 us of shifting.

@@ -22,8 +22,8 @@ protected:
     // Repeat 4 and 80 sub-frames in the records of every family.
     static void Mode480() {
         ScanModeResult& r = m_ResultTable[0];
-        r.mode.refreshMultiple = 4;
-        r.mode.subframeCount = 80;
+        r.mode.nRepeat = 4;
+        r.mode.nSub = 80;
         r.mode9931.refreshMultiple9931 = 4;
         r.mode9931.subframeCount9931 = 80;
         r.mode9919.refreshMultiple9919 = 4;

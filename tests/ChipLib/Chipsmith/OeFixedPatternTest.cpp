@@ -1,0 +1,510 @@
+// Fixed-pattern, bit-ratio, fitted 8-T, spare, Nuvalo and 22-bit OE
+// routines and the 4-T and 5-T selecting entries.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "OeFixture.h"
+#include "ScanModes.h"
+
+namespace {
+
+using Oe = std::array<int, 16>;
+using Lower = std::vector<std::pair<int, int>>;
+
+// The plans of the worked cases: slots, high bits shown in every sub-frame,
+// and what the last slot shows.
+const Lower k8t65 = {{8, 30}, {7, 15}, {6, 5}, {5, 5}, {4, 5}, {3, 2}, {2, 1}, {1, 1}, {0, 1}};
+const Lower k4t48 = {{12, 18}, {11, 12}, {10, 6}, {9, 2}, {8, 2}, {7, 2},
+                     {6, 2},   {5, 1},   {4, 1},  {3, 1}, {2, 1}};
+const Lower k8t39 = {{8, 18}, {7, 9}, {6, 3}, {5, 3}, {4, 2}, {3, 1}, {2, 1}, {1, 1}, {0, 1}};
+const Lower k4t7 = {{12, 3}, {11, 2}, {10, 1}, {9, 1}};
+
+struct SWorked {
+    const char* name;
+    OeCalcFn routine;
+    int nT, high;
+    const Lower* lower;  // null: the 5 T 60 worked counts
+    int seg, minPulse, fix;
+    double x;
+    int pulse, lowPulse;
+    int from;  // first bit the case gives
+    Oe oe;
+};
+
+TEST_F(OeTest, WorkedCasesOfTheFixedPatternRoutines) {
+    const SWorked cases[] = {
+        {"ratio 8 T 65",
+         oecalc_8t_65_dn,
+         8,
+         7,
+         &k8t65,
+         1000,
+         20,
+         3,
+         1.3,
+         5,
+         5,
+         0,
+         {15, 15, 16, 16, 15, 26, 51, 34, 34, 16, 16, 16, 63, 125, 250, 500}},
+        {"fixed low bits 4 T 48",
+         oecalc_4t_48__,
+         4,
+         3,
+         &k4t48,
+         1000,
+         20,
+         3,
+         1.2,
+         5,
+         5,
+         2,
+         {5, 5, 24, 36, 24, 47, 36, 66, 125, 243, 160, 157, 205, 128, 256, 512}},
+        {"fixed low bits 5 T 60",
+         oecalc_5t_60__,
+         5,
+         4,
+         nullptr,
+         1000,
+         20,
+         3,
+         1.2,
+         5,
+         5,
+         0,
+         {11, 16, 11, 21, 16, 26, 46, 85, 55, 104, 101, 98, 65, 130, 260, 520}},
+        {"fixed high bits 5 T 60",
+         oecalc_5t_60_dn_,
+         5,
+         4,
+         nullptr,
+         1000,
+         20,
+         3,
+         1.3,
+         5,
+         5,
+         0,
+         {16, 23, 16, 31, 23, 41, 75, 144, 94, 182, 179, 176, 141, 128, 256, 512}},
+        {"4 T 7",
+         oecalc_4t_7,
+         4,
+         3,
+         &k4t7,
+         16382,
+         20,
+         2,
+         1.0,
+         5,
+         5,
+         9,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 896, 1792, 1792, 2390, 2049, 4095, 8188}},
+        {"fitted 8 T 39",
+         oecalc_8t_m,
+         8,
+         7,
+         &k8t39,
+         16382,
+         10,
+         0,
+         1.0,
+         5,
+         3,
+         0,
+         {20, 39, 78, 156, 156, 208, 415, 277, 277, 255, 374, 613, 1092, 2047, 3960, 7784}},
+        {"fitted 8 T 39, three-level at X = 1",
+         oecalc_8t_m_3lv,
+         8,
+         7,
+         &k8t39,
+         16382,
+         10,
+         0,
+         1.0,
+         5,
+         3,
+         0,
+         {20, 39, 78, 156, 156, 208, 415, 277, 277, 255, 374, 613, 1092, 2047, 3960, 7784}},
+    };
+    for (const auto& c : cases) {
+        m_nPulse = c.pulse;
+        m_nLowPulse = c.lowPulse;
+        m_n16to16Mode = 1;
+        if (c.lower != nullptr)
+            Rows(c.nT, c.high, *c.lower);
+        else
+            WorkedCase();
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0)
+            << c.name;
+        const Oe v = Values();
+        for (int b = c.from; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << c.name << " bit " << b;
+    }
+}
+
+TEST_F(OeTest, WeightsOfTheFixedPatternRoutines) {
+    Rows(8, 7, k8t65);
+    oecalc_8t_65_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
+    for (int b = 8; b <= 11; ++b) EXPECT_DOUBLE_EQ(weights[b], 1015.625) << b;
+    EXPECT_DOUBLE_EQ(weights[12], 4062.5);
+    EXPECT_DOUBLE_EQ(weights[15], 32500);
+
+    WorkedCase();
+    oecalc_5t_60__(1000, 20, 3, 1.2, table.data(), &mode, nullptr);
+    EXPECT_DOUBLE_EQ(weights[15], 32768);
+    EXPECT_DOUBLE_EQ(weights[14], 16384);
+    oecalc_5t_60_dn_(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
+    const double high[4] = {9011.2, 8192, 16384, 32768};
+    for (int b = 12; b < 16; ++b) EXPECT_NEAR(weights[b], high[b - 12], 1e-9) << b;
+
+    m_n16to16Mode = 1;
+    Rows(4, 3, k4t7);
+    oecalc_4t_7(16382, 20, 2, 1.0, table.data(), &mode, nullptr);
+    const double w4t7[7] = {896.4375, 1792.875, 3585.75, 7171.5, 14343, 28668.5, 57319.5};
+    for (int b = 9; b < 16; ++b) EXPECT_DOUBLE_EQ(weights[b], w4t7[b - 9]) << b;
+    for (int b = 0; b < 9; ++b) EXPECT_EQ(weights[b], 0) << b;
+
+    m_nPulse = 5;
+    m_nLowPulse = 3;
+    Rows(8, 7, k8t39);
+    oecalc_8t_m(16382, 10, 0, 1.0, table.data(), &mode, nullptr);
+    EXPECT_NEAR(weights[9], 9945, 1e-9);
+}
+
+TEST_F(OeTest, FourT7TakesTheGammaStart) {
+    struct SGamma {
+        int mode16, start, bit13;
+    };
+    const SGamma cases[] = {{0, 100, 100}, {0, 20000, 2049}, {0, 4, 2049}, {1, 100, 2049}};
+    for (const auto& c : cases) {
+        m_n16to16Mode = c.mode16;
+        m_nGammaStart = c.start;
+        Rows(4, 3, k4t7);
+        oecalc_4t_7(16382, 20, 2, 1.0, table.data(), &mode, nullptr);
+        EXPECT_EQ(Values()[13], c.bit13) << c.start;
+        EXPECT_DOUBLE_EQ(weights[13], 7.0 * (c.bit13 == 100 ? 100 : 2049)) << c.start;
+    }
+}
+
+TEST_F(OeTest, NineT28TakesBitsAsOftenAsHalfOfBit15) {
+    m_nPulse = 5;
+    m_nLowPulse = 3;
+    // Bit 15 in two slots of every sub-frame, bits 14..9 in one.
+    const Lower last = {{8, 12}, {7, 6}, {6, 4}, {5, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 1}};
+    bits.clear();
+    for (const auto& [bit, count] : last)
+        for (int c = 0; c < count; ++c) {
+            bits.push_back(15);
+            for (int b = 15; b >= 9; --b) bits.push_back(b);
+            bits.push_back(bit);
+        }
+    mode = ntmodext{};
+    mode.nT = 9;
+    mode.nSub = 28;
+    mode.nHighBits = 8;
+    mode.pBitTbl = bits.data();
+    mode.pWeights = weights.data();
+    ASSERT_EQ(oecalc_9t_28(16382, 10, 0, 1.0, table.data(), &mode, nullptr), 0);
+    const Oe v = Values();
+    const int expected[15] = {5,   46,  87,  127,  127,  112,  149, 149,
+                              127, 255, 511, 1023, 2048, 4096, 4097};
+    for (int b = 1; b < 16; ++b) EXPECT_EQ(v[b], expected[b - 1]) << b;
+}
+
+struct SPick {
+    const char* name;
+    OeCalcFn entry;
+    double x;
+    OeCalcFn target;
+    double targetX;
+    bool fourT48;
+};
+
+TEST_F(OeTest, SelectingEntriesPickByTheR0Scale) {
+    const SPick picks[] = {
+        {"5 T below 1.2", oecalc_5t_60, 1.1, oecalc_5t_60__, 1.1, false},
+        {"5 T at 1.2", oecalc_5t_60, 1.2, oecalc_5t_60_dn_, 1.2, false},
+        {"5 T at 1.5", oecalc_5t_60, 1.5, oecalc_5t_60_dn_v2_, 1.5, false},
+        {"5 T at 1.8", oecalc_5t_60, 1.8, oecalc_5t_60__, 1.8, false},
+        {"5 T at 4.0", oecalc_5t_60, 4.0, oecalc_nt_m_flickeringless, 3.0, false},
+        {"5 T lv3 at 1.0", oecalc_5t_60_lv3, 1.0, oecalc_5t_60__, 1.0, false},
+        {"5 T lv3 at 1.69", oecalc_5t_60_lv3, 1.69, oecalc_5t_60_dn_v2_, 1.69, false},
+        {"5 T lv3 at 1.7", oecalc_5t_60_lv3, 1.7, oecalc_5t_60_dn_v3_1111, 1.7, false},
+        {"5 T lv3 at 1.8", oecalc_5t_60_lv3, 1.8, oecalc_5t_60_lv3__, 1.8, false},
+        {"5 T lv3 at 4.0", oecalc_5t_60_lv3, 4.0, oecalc_nt_m_lv3_flickeringless, 1.0, false},
+        {"4 T 48 below 1.5", oecalc_4t_48, 1.4, oecalc_4t_48__, 1.4, true},
+        {"4 T 48 at 1.5", oecalc_4t_48, 1.5, oecalc_nt_m, 1.5, true},
+        {"4 T 48 lv3 below 1.5", oecalc_4t_48_lv3, 1.0, oecalc_4t_48__, 1.0, true},
+        {"4 T 48 lv3 at 1.5", oecalc_4t_48_lv3, 1.5, oecalc_nt_m_lv3, 1.5, true},
+        {"4 T 64 below 1.8", oecalc_4t_64, 1.79, oecalc_4t_64_dn_, 1.79, true},
+        {"4 T 64 at 1.8", oecalc_4t_64, 1.8, oecalc_nt_m, 1.8, true},
+        {"4 T 64 lv3 below 1.8", oecalc_4t_64_lv3, 1.0, oecalc_4t_64_dn_, 1.0, true},
+        {"4 T 64 lv3 at 1.8", oecalc_4t_64_lv3, 1.8, oecalc_nt_m_lv3, 1.8, true},
+    };
+    for (const auto& p : picks) {
+        auto run = [&](OeCalcFn f, double x) {
+            if (p.fourT48)
+                Rows(4, 3, k4t48);
+            else
+                WorkedCase();
+            table.assign(8192, -7);
+            EXPECT_EQ(f(1000, 20, 3, x, table.data(), &mode, nullptr), 0) << p.name;
+            return std::make_pair(table, weights);
+        };
+        EXPECT_EQ(run(p.entry, p.x), run(p.target, p.targetX)) << p.name;
+    }
+    // The fixed-high-bit members differ from one another on the worked case.
+    auto result = [&](OeCalcFn f) {
+        WorkedCase();
+        f(1000, 20, 3, 1.5, table.data(), &mode, nullptr);
+        return table;
+    };
+    std::set<std::vector<int32_t>> distinct = {
+        result(oecalc_5t_60_dn_),       result(oecalc_5t_60_dn_v2_),
+        result(oecalc_5t_60_dn_v2_new), result(oecalc_5t_60_dn_v3_1111),
+        result(oecalc_5t_60__),         result(oecalc_5t_60_lv3__)};
+    EXPECT_EQ(distinct.size(), 6u);
+}
+
+// Every routine the tables name, on its own row's plan: OE values between
+// pulse + low pulse and 8191, and weights as the routine reports them.
+TEST_F(OeTest, RoutinesOfTheTablesOnTheirPlans) {
+    m_nMinPulse = 10;
+    struct SSeen {
+        const ntmodext* row;
+        bool threeLevel;
+    };
+    std::map<OeCalcFn, SSeen> named;
+    for (auto [table9929, end] : {std::pair{ntMode9929, 134}, std::pair{ntMode9929_v10_34_33, 134},
+                                  std::pair{ntMode9929_ALT, 140}})
+        for (const ntmodext* p = table9929; p->nMode != end; ++p) {
+            // Past 8 slots bit 15 alone outgrows 8191 at any minimum pulse;
+            // the dispatcher caps it.
+            if (p->nT > 8) continue;
+            named.emplace(p->pOeCalc, SSeen{p, false});
+            named.emplace(p->pOeCalc3lv, SSeen{p, true});
+        }
+    EXPECT_EQ(named.count(nullptr), 0u);
+    EXPECT_GE(named.size(), 20u);
+    for (const auto& [routine, seen] : named) {
+        for (double x : {1.0, 1.3, 1.6, 2.5}) {
+            ntmodext copy = *seen.row;
+            sc9929setoecalc(&copy, x);
+            std::array<double, 24> w{};
+            w.fill(-1);
+            copy.pWeights = w.data();
+            table.assign(8192, -7);
+            const int id = copy.nMode;
+            ASSERT_EQ(routine(4000, 15, 2, x, table.data(), &copy, nullptr), 0) << id << " " << x;
+            const int n = 3 * copy.nSub * copy.nT;
+            for (int i = 0; i < n; ++i) {
+                EXPECT_GE(table[i], 10) << id << " x " << x << " slot " << i;
+                EXPECT_LE(table[i], 8191) << id << " x " << x << " slot " << i;
+            }
+            EXPECT_EQ(table[n], -7) << id;
+            // Every weight is a light total or a share of bit 15's.
+            for (int b = 0; b < 16; ++b) {
+                EXPECT_TRUE(std::isfinite(w[b])) << id << " bit " << b;
+                EXPECT_GE(w[b], 0) << id << " bit " << b;
+            }
+            EXPECT_GT(w[15], 0) << id;
+        }
+    }
+}
+
+// Mode 97 of the version-10 table gives the 4 T 64 routines a plan whose
+// bits 0..7 occur once: the halving stops at bit 7, and the bits above the
+// pattern ramp from its top up towards the light of bit 8.
+TEST_F(OeTest, BitsBetweenPatternAndStopRamp) {
+    const ntmodext* row = ntMode9929_v10_34_33;
+    while (row->nMode != 97) ++row;
+    // The pattern reaches bit 3 in the fixed-high-bit routine, bit 4 in the other.
+    for (auto [f, top] : {std::pair{&oecalc_4t_64_dn_, 3}, std::pair{&oecalc_4t_64__, 4}}) {
+        mode = *row;
+        sc9929setoecalc(&mode, 1.0);
+        bits.assign(calcbittable, calcbittable + 56 * 4);
+        mode.pBitTbl = bits.data();
+        mode.pWeights = weights.data();
+        ASSERT_EQ(f(4000, 15, 2, 1.0, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = top + 1; b <= 7; ++b) EXPECT_GT(v[b], v[b - 1]) << b;
+        EXPECT_LT(v[7], 3 * v[8]);
+        EXPECT_GT(v[top], 10);
+    }
+}
+
+TEST_F(OeTest, SpareRoutinesAreCallable) {
+    const ntmodext* row = ntMode9929;
+    while (row->nMode != 1) ++row;  // 8 T, 72 sub-frames
+    const OeCalcFn spare[] = {oecalc_4t_normal, oecalc_same_R0, oecalc_9t_28,      oecalc_9t_28_3lv,
+                              oecalc_12t_32,    oecalc_8t_72_b, oecalc_8t_52_yin2, oecalc_8t_72_Y2};
+    preoeR = preoeG = preoeB = 10;
+    for (std::size_t i = 0; i < std::size(spare); ++i) {
+        ntmodext copy = *row;
+        sc9929setoecalc(&copy, 1.0);
+        copy.pWeights = weights.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(spare[i](8000, 15, 2, 1.3, table.data(), &copy, nullptr), 0) << i;
+        for (int k = 0; k < 3 * 72 * 8; ++k) EXPECT_GT(table[k], 0) << i << " slot " << k;
+        EXPECT_EQ(table[3 * 72 * 8], -7) << i;
+    }
+    // The 8-T Y2 routine puts the pre-OE width in slot 0 unchanged, also 0.
+    preoeR = 0;
+    preoeG = -3;
+    preoeB = 7;
+    ntmodext copy = *row;
+    sc9929setoecalc(&copy, 1.0);
+    ASSERT_EQ(oecalc_8t_72_Y2(8000, 15, 2, 1.3, table.data(), &copy, nullptr), 0);
+    for (int r = 0; r < 72; ++r) {
+        EXPECT_EQ(table[r * 8], 0);
+        EXPECT_EQ(table[576 + r * 8], -3);
+        EXPECT_EQ(table[1152 + r * 8], 7);
+    }
+}
+
+// Worked by hand: budget 9600, no fix, R0 scale 1: bit 23 takes 4800, the
+// chain halves the light to bit 16 (375), and the low part follows from it.
+TEST_F(OeTest, TwentyTwoBitModeFillsItsTableAndWeights) {
+    ntmodext m{};
+    m.nMode = 93;
+    m.nT = 5;
+    m.nSub = 60;
+    m.nHighBits = 4;
+    m.nMidBits = 4;
+    m.nLowSlots = 2;
+    m.nGroups = 6;
+    m.pOeCalc3lv = oecalc_nt_m_lv3;
+    std::array<double, 24> w{};
+    m.pWeights = w.data();
+    sc9961setoecalcjianNuvalo(&m, 1.0);
+    ASSERT_EQ(m.pOeCalc3lv, &oecalc_5t_60_22B_);
+    ASSERT_EQ(m.pOeCalc3lv(9600, 10, 0, 1.0, table.data(), &m, nullptr), 0);
+    const int expected[24] = {5,   5,   5,   5,   70,  94,  117, 70,  94,  117,  141,  211,
+                              375, 375, 375, 375, 375, 750, 750, 750, 600, 1200, 2400, 4800};
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(table[c * 300 + i], expected[calcbittable[i]]) << "slot " << i;
+    EXPECT_DOUBLE_EQ(w[23], 32768);
+    EXPECT_DOUBLE_EQ(w[16], 6 * 375 * 65536 / 576000.0);
+    EXPECT_EQ(w[3], 0);
+    // The R0 scale at bit 17 reaches the whole low part.
+    oecalc_5t_60_22B_(9600, 10, 0, 2.0, table.data(), &m, nullptr);
+    EXPECT_EQ(table[4], 141);  // row 0 shows bit 7: 3 x 1500 / 2 / 16
+}
+
+TEST_F(OeTest, NuvaloRoutinesFillTheirTables) {
+    // 5 T 60: with no fix, bit 15 is half the budget, bit 12 a sixteenth and
+    // bit 11 (24 times) 5 / 64 of it.
+    ntmodext m{};
+    m.nMode = 175;
+    m.nT = 5;
+    m.nSub = 60;
+    m.nHighBits = m.nMidBits = 4;
+    m.nLowSlots = 2;
+    m.nGroups = 6;
+    m.pWeights = weights.data();
+    sc9929setoecalcjianNuvalo(&m, 1.0);
+    ASSERT_EQ(m.pOeCalc3lv, &oecalc_5t_60_Nuvalo);
+    bits.assign(calcbittable, calcbittable + 300);
+    mode = m;
+    ASSERT_EQ(m.pOeCalc3lv(6400, 10, 0, 1.0, table.data(), &mode, nullptr), 0);
+    Oe v = Values();
+    EXPECT_EQ(v[15], 3200);
+    EXPECT_EQ(v[12], 400);
+    EXPECT_EQ(v[11], 500);
+    EXPECT_DOUBLE_EQ(weights[15], 32767.5);
+
+    // 3 T and 4 T 56: the same high bits; the low ones scale by 66 / 54.
+    const ntmodext* row = ntMode9929;
+    while (row->nMode != 97) ++row;  // 4 T, 56 sub-frames
+    mode = *row;
+    sc9929setoecalc(&mode, 1.0);
+    bits.assign(calcbittable, calcbittable + 56 * 4);
+    mode.pBitTbl = bits.data();
+    mode.pWeights = weights.data();
+    oecalc_3t_56_Nuvalo(8000, 10, 1, 1.0, table.data(), &mode, nullptr);
+    const Oe three = Values();
+    oecalc_4t_56_Nuvalo(8000, 10, 1, 1.0, table.data(), &mode, nullptr);
+    const Oe four = Values();
+    for (int b = 10; b < 16; ++b) EXPECT_EQ(three[b], four[b]) << b;
+    for (int b = 0; b < 10; ++b) {
+        if (three[b] <= 20) continue;
+        EXPECT_NEAR(three[b] * 54.0 / 66.0, four[b], 1.0) << b;
+    }
+}
+
+TEST_F(OeTest, FixedPatternRoutinesRefuseWhatTheyCannotCompute) {
+    const OeCalcFn all[] = {
+        oecalc_4t_48__,
+        oecalc_5t_60__,
+        oecalc_5t_60_lv3__,
+        oecalc_4t_64__,
+        oecalc_4t_64_lv3__,
+        oecalc_5t_60_dn_,
+        oecalc_5t_60_dn_v2_,
+        oecalc_5t_60_dn_v2_new,
+        oecalc_5t_60_dn_v3_1111,
+        oecalc_4t_64_dn_,
+        oecalc_6t_66_dn,
+        oecalc_7t_60_dn,
+        oecalc_8t_65_dn,
+        oecalc_8t_72_Y2,
+        oecalc_8t_m,
+        oecalc_8t_m_3lv,
+        oecalc_4t_7,
+        oecalc_4t_normal,
+        oecalc_same_R0,
+        oecalc_9t_28,
+        oecalc_9t_28_3lv,
+        oecalc_12t_32,
+        oecalc_8t_72_b,
+        oecalc_8t_52_yin2,
+        oecalc_5t_60_Nuvalo,
+        oecalc_3t_56_Nuvalo,
+        oecalc_4t_56_Nuvalo,
+        oecalc_5t_60_22B_,
+        oecalc_5t_80_22B_,
+        oecalc_5t_80_22B_s,
+    };
+    for (std::size_t r = 0; r < std::size(all); ++r) {
+        WorkedCase();
+        std::replace(bits.begin(), bits.end(), 15, 3);  // no bit 15
+        std::array<double, 24> w{};
+        w.fill(-1);
+        mode.pWeights = w.data();
+        table.assign(8192, -7);
+        EXPECT_EQ(all[r](1000, 20, 3, 1.3, table.data(), &mode, nullptr), kOeRefused) << r;
+        EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](int v) { return v == -7; })) << r;
+        EXPECT_EQ(w[0], -1) << r;
+    }
+    // A bit below the high bits that no slot shows.
+    for (OeCalcFn f : {oecalc_5t_60_dn_, oecalc_5t_60__, oecalc_8t_m}) {
+        Rows(5, 4, {{10, 40}, {9, 20}});
+        EXPECT_EQ(f(1000, 20, 3, 1.3, table.data(), &mode, nullptr), kOeRefused);
+    }
+    // A Nuvalo high-chain bit that is not shown.
+    Rows(5, 4, {{11, 30}, {9, 30}});
+    EXPECT_EQ(oecalc_3t_56_Nuvalo(1000, 20, 3, 1.3, table.data(), &mode, nullptr), kOeRefused);
+    // A 22-bit chain that stops above bit 16: bit 18 shown once.
+    std::vector<int32_t> b22;
+    for (int r = 0; r < 10; ++r)
+        for (int32_t b : {23, 22, 21, 20, r == 0 ? 18 : 19}) b22.push_back(b);
+    ntmodext m22{};
+    m22.nT = 5;
+    m22.nSub = 10;
+    m22.nHighBits = 4;
+    m22.pBitTbl = b22.data();
+    EXPECT_EQ(oecalc_5t_60_22B_(1000, 20, 0, 1.0, table.data(), &m22, nullptr), kOeRefused);
+}
+
+// A bit that no slot shows passes the light on in the ratio routines.
+TEST_F(OeTest, RatioRoutineOverAnUnshownBit) {
+    Rows(8, 7, {{8, 30}, {7, 15}, {6, 5}, {5, 5}, {4, 5}, {3, 2}, {1, 3}});
+    ASSERT_EQ(oecalc_8t_65_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+    EXPECT_EQ(weights[2], 0);
+    // Bit 3 has 2 x 15.87 of light, bit 1 a quarter of it over 3 slots.
+    EXPECT_NEAR(weights[1], weights[3] / 4, 1e-9);
+    for (double w : weights) EXPECT_TRUE(std::isfinite(w));
+}
+
+}  // namespace

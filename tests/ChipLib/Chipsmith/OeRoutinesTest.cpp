@@ -1,0 +1,296 @@
+// Generic OE routines: the worked cases, the hand-over to the flickering-less
+// routines, the variants' differences, the slot plan and the refusals.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "OeFixture.h"
+#include "ScanModes.h"
+
+namespace {
+
+using Oe = std::array<int, 16>;
+
+struct SWorked {
+    const char* name;
+    OeCalcFn routine;
+    Oe oe;
+};
+
+// Segment 1000, minimum pulse 20, fix 3, R0 scale 1.3, pulse = low pulse = 5.
+TEST_F(OeTest, WorkedCasesOfTheGenericRoutines) {
+    const SWorked cases[] = {
+        {"two-level",
+         oecalc_nt_m,
+         {20, 25, 30, 35, 20, 28, 49, 92, 59, 112, 109, 106, 65, 130, 260, 520}},
+        {"three-level",
+         oecalc_nt_m_lv3,
+         {20, 27, 34, 40, 23, 29, 52, 98, 63, 91, 88, 85, 68, 130, 253, 500}},
+        {"fitted",
+         oecalc_nt_m_dn,
+         {15, 20, 25, 29, 17, 28, 49, 92, 59, 112, 109, 106, 66, 126, 249, 494}},
+        // As three-level, but bit 3 (25 < 40) stops the halving and bits 0..3
+        // ramp their widths from 20 up to the light of bit 4.
+        {"three-level, version 10",
+         oecalc_nt_m_lv3_v10_34_33,
+         {20, 27, 33, 39, 23, 29, 52, 98, 63, 91, 88, 85, 68, 130, 253, 500}},
+        // L = 15; the boundary bit gets the fix value, bit 9 alone the scale.
+        {"Nuvalo three-level",
+         oecalc_nt_m_lv3_Nuvalo,
+         {15, 21, 26, 31, 18, 30, 53, 99, 64, 122, 91, 88, 68, 130, 253, 500}},
+    };
+    for (const auto& c : cases) {
+        WorkedCase();
+        ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0) << c.name;
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << c.name << " bit " << b;
+        EXPECT_EQ(table[3 * 60 * 5], -7) << c.name << ": nothing past the three planes";
+    }
+    // Weights: scaled to bit 15 = 32768 by the two-level routine, raw light
+    // totals by the others.
+    WorkedCase();
+    oecalc_nt_m(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
+    EXPECT_DOUBLE_EQ(weights[15], 32768);
+    EXPECT_DOUBLE_EQ(weights[12], 4096);
+    EXPECT_NEAR(weights[11], 2662.4, 1e-9);
+    oecalc_nt_m_lv3(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
+    EXPECT_DOUBLE_EQ(weights[15], 30000);
+    EXPECT_NEAR(weights[8], 6 * 62.846875, 1e-9);
+    oecalc_nt_m_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
+    const Oe v = Values();
+    EXPECT_EQ(v[12] + v[13] + v[14] + v[15], 935);
+    EXPECT_NEAR((weights[12] + weights[13] + weights[14] + weights[15]) / 60, 935, 1e-9);
+}
+
+// Worked by hand: u = 1000 / 5 = 200 raises B to 203 for all four high
+// bits; the boundary bit is 60 x 203 x 1.5 / 48 = 380.625; bit 2 stops the
+// halving (25 < 40) and bits 0..2 ramp from 20.
+TEST_F(OeTest, LargeR0ScaleHandsOverToTheFlickeringLessRoutine) {
+    const Oe flat = {20, 29, 37, 46, 43, 79, 152, 298, 197, 387, 384, 381, 203, 203, 203, 203};
+    WorkedCase();
+    ASSERT_EQ(oecalc_nt_m_flickeringless(1000, 20, 3, 1.5, table.data(), &mode, nullptr), 0);
+    const Oe v = Values();
+    for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], flat[b]) << "bit " << b;
+    for (int b = 12; b < 16; ++b) EXPECT_DOUBLE_EQ(weights[b], 32768) << b;
+    EXPECT_DOUBLE_EQ(weights[11], 24576);
+
+    struct SHand {
+        const char* name;
+        OeCalcFn routine, target;
+        double x;
+    };
+    const SHand hands[] = {
+        {"two-level 4.5", oecalc_nt_m, oecalc_nt_m_flickeringless, 4.5},
+        {"two-level 4.0", oecalc_nt_m, oecalc_nt_m_flickeringless, 4.0},
+        {"version 10 35/35", oecalc_nt_m_v10_35_35, oecalc_nt_m_flickeringless, 5.0},
+        {"three-level", oecalc_nt_m_lv3, oecalc_nt_m_lv3_flickeringless, 4.5},
+        {"Nuvalo", oecalc_nt_m_lv3_Nuvalo, oecalc_nt_m_lv3_flickeringless_Nuvalo, 4.0},
+    };
+    for (const auto& h : hands) {
+        WorkedCase();
+        ASSERT_EQ(h.routine(1000, 20, 3, h.x, table.data(), &mode, nullptr), 0) << h.name;
+        const std::vector<int32_t> handed = table;
+        const std::array<double, 16> handedWeights = weights;
+        h.target(1000, 20, 3, h.x - 3.0, table.data(), &mode, nullptr);
+        EXPECT_EQ(handed, table) << h.name;
+        EXPECT_EQ(handedWeights, weights) << h.name;
+    }
+    // Without the hand-over the scale enters the boundary bit: 60 x 65 x 5 / 48.
+    WorkedCase();
+    oecalc_nt_m_v10_34_33(1000, 20, 3, 5.0, table.data(), &mode, nullptr);
+    EXPECT_EQ(Values()[11], 407);
+}
+
+TEST_F(OeTest, VariantsDifferWhereTheirRulesDo) {
+    // Nuvalo three-level weights are scaled to 65535.
+    WorkedCase();
+    oecalc_nt_m_lv3_Nuvalo(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
+    EXPECT_DOUBLE_EQ(weights[15], 32767.5);
+
+    // The fitted three-level twins scale by x - 1 above 2.0, by x itself up to it.
+    auto run = [&](OeCalcFn f, double x) {
+        WorkedCase();
+        f(1000, 20, 3, x, table.data(), &mode, nullptr);
+        return table;
+    };
+    EXPECT_EQ(run(oecalc_nt_m_dn_3lv, 2.5), run(oecalc_nt_m_dn_3lv, 1.5));
+    EXPECT_NE(run(oecalc_nt_m_dn_3lv, 2.0), run(oecalc_nt_m_dn_3lv, 1.0));
+    // The two-level fitted routine scales only the boundary bit.
+    EXPECT_NE(run(oecalc_nt_m_dn, 2.5), run(oecalc_nt_m_dn, 1.5));
+
+    // One slot fewer: a 6-slot record read as 5 columns gives the 5-slot
+    // result and writes 3 x 60 x 5 values.
+    WorkedCase();
+    oecalc_nt_m_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
+    const std::vector<int32_t> five(table.begin(), table.begin() + 900);
+    table.assign(8192, -7);
+    mode.nT = 6;
+    ASSERT_EQ(oecalc_nt_m_T_1(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+    EXPECT_EQ(std::vector<int32_t>(table.begin(), table.begin() + 900), five);
+    EXPECT_EQ(table[900], -7);
+}
+
+TEST_F(OeTest, Y2SlotZeroCarriesThePreOePulse) {
+    Rows(5, 4,
+         {{12, 24},
+          {11, 12},
+          {10, 6},
+          {9, 6},
+          {8, 2},
+          {7, 2},
+          {6, 2},
+          {5, 2},
+          {4, 1},
+          {3, 1},
+          {2, 1},
+          {1, 1}});
+    for (int r = 0; r < mode.nSub; ++r) {
+        bits[r * 5] = 0;  // slot 0 shows no gray bit
+        for (int s = 1; s < 4; ++s) bits[r * 5 + s] = 16 - s;
+    }
+    preoeR = 3;  // raised to pulse + low pulse
+    preoeG = 50;
+    preoeB = 12;
+    ASSERT_EQ(oecalc_nt_m_Y2(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+    const int plane = 60 * 5;
+    for (int r = 0; r < 60; ++r) {
+        EXPECT_EQ(table[r * 5], 10);
+        EXPECT_EQ(table[plane + r * 5], 50);
+        EXPECT_EQ(table[2 * plane + r * 5], 12);
+        for (int s = 1; s < 5; ++s) {
+            EXPECT_EQ(table[plane + r * 5 + s], table[r * 5 + s]);
+            EXPECT_EQ(table[2 * plane + r * 5 + s], table[r * 5 + s]);
+        }
+    }
+    // Bits 15..13 are the high bits: u = 125 raises B to 128, the reduction
+    // is (128 x 8 - 1000) / 4 = 6, so they take 494, 250 and 128.
+    EXPECT_EQ(table[1], 494);
+    EXPECT_EQ(table[2], 250);
+    EXPECT_EQ(table[3], 128);
+}
+
+TEST_F(OeTest, SlotPlanOrderAndEmptySlots) {
+    // A slot that shows no bit gets the minimum OE in all planes.
+    Rows(6, 4,
+         {{11, 24},
+          {10, 12},
+          {9, 6},
+          {8, 6},
+          {7, 2},
+          {6, 2},
+          {5, 2},
+          {4, 2},
+          {3, 1},
+          {2, 1},
+          {1, 1},
+          {0, 1}});
+    mode.nHighBits = 5;
+    ASSERT_EQ(oecalc_nt_m(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+    int empty = -1;
+    Values(0, &empty);
+    EXPECT_EQ(empty, 20);
+
+    // A slot order permutes the slots of every sub-frame in all planes.
+    WorkedCase();
+    oecalc_nt_m(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
+    const std::vector<int32_t> plain = table;
+    int32_t order[5] = {4, 3, 2, 1, 0};
+    oecalc_nt_m(1000, 20, 3, 1.3, table.data(), &mode, order);
+    for (int i = 0; i < 3 * 60; ++i)
+        for (int s = 0; s < 5; ++s) EXPECT_EQ(table[i * 5 + s], plain[i * 5 + 4 - s]);
+}
+
+// Mode 124 names 11 slots but its table has the 10 columns of its 9 high
+// bits: it is read with those 10, and slot 10 shows no bit.
+TEST_F(OeTest, Mode124ReadsItsTenColumns) {
+    const ntmodext* row = ntMode9929;
+    while (row->nMode != 124) ++row;
+    ntmodext eleven = *row;
+    ntmodext ten = *row;
+    ten.nT = ten.nT2 = 10;
+    sc9929setoecalc(&eleven, 1.0);
+    ASSERT_EQ(oecalc_nt_m(1000, 20, 3, 1.3, table.data(), &eleven, nullptr), 0);
+    const std::vector<int32_t> wide = table;
+    sc9929setoecalc(&ten, 1.0);
+    ASSERT_EQ(oecalc_nt_m(1000, 20, 3, 1.3, table.data(), &ten, nullptr), 0);
+    for (int i = 0; i < 3 * 30; ++i) {
+        for (int s = 0; s < 10; ++s) EXPECT_EQ(wide[i * 11 + s], table[i * 10 + s]) << i;
+        EXPECT_EQ(wide[i * 11 + 10], 20) << i;
+    }
+}
+
+TEST_F(OeTest, RecordsOutsideTheDomainAreRefused) {
+    struct SBad {
+        const char* name;
+        int nT, high;
+        std::vector<std::pair<int, int>> lower;
+        int replace15;  // bit that takes the place of 15, or -1
+    };
+    const SBad bad[] = {
+        {"no bit 15", 5, 4, {{11, 30}, {10, 30}}, 3},
+        {"every bit as often as 15", 16, 16, {{0, 4}}, -1},
+        {"boundary bit not shown", 5, 4, {{10, 40}, {9, 20}}, -1},
+    };
+    const OeCalcFn all[] = {
+        oecalc_nt_m,
+        oecalc_nt_m_lv3,
+        oecalc_nt_m_dn,
+        oecalc_nt_m_dn_3lv,
+        oecalc_nt_m_Y2,
+        oecalc_nt_m_Y2_3lv,
+        oecalc_nt_m_T_1,
+        oecalc_nt_m_lv3_T_1,
+        oecalc_nt_m_flickeringless,
+        oecalc_nt_m_lv3_flickeringless,
+        oecalc_nt_m_v10_34_33,
+        oecalc_nt_m_v10_35_35,
+        oecalc_nt_m_lv3_v10_34_33,
+        oecalc_nt_m_lv3_Nuvalo,
+        oecalc_nt_m_lv3_flickeringless_Nuvalo,
+    };
+    for (const auto& c : bad)
+        for (std::size_t r = 0; r < std::size(all); ++r) {
+            Rows(c.nT, c.high, c.lower);
+            if (c.replace15 >= 0) std::replace(bits.begin(), bits.end(), 15, c.replace15);
+            // The T_1 routines read one column less: give them one more.
+            const bool oneLess = all[r] == oecalc_nt_m_T_1 || all[r] == oecalc_nt_m_lv3_T_1;
+            if (oneLess) ++mode.nT;
+            table.assign(8192, -7);
+            weights.fill(-1);
+            EXPECT_EQ(all[r](1000, 20, 3, 1.3, table.data(), &mode, nullptr), kOeRefused)
+                << c.name << ", routine " << r;
+            EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](int v) { return v == -7; }))
+                << c.name << ", routine " << r;
+            EXPECT_EQ(weights[15], -1) << c.name << ", routine " << r;
+        }
+
+    // One high bit leaves the fitted reduction 2^m - (m + 1) at 0.
+    for (OeCalcFn f : {oecalc_nt_m_dn, oecalc_nt_m_dn_3lv}) {
+        Rows(5, 1, {{14, 29}, {13, 29}, {12, 2}});
+        EXPECT_EQ(f(1000, 20, 3, 1.3, table.data(), &mode, nullptr), kOeRefused);
+    }
+    // No record, no bit table, no slot.
+    WorkedCase();
+    EXPECT_EQ(oecalc_nt_m(1000, 20, 3, 1.3, table.data(), nullptr, nullptr), kOeRefused);
+    EXPECT_EQ(oecalc_nt_m(1000, 20, 3, 1.3, nullptr, &mode, nullptr), kOeRefused);
+    mode.nT = 0;
+    EXPECT_EQ(oecalc_nt_m_lv3(1000, 20, 3, 1.3, table.data(), &mode, nullptr), kOeRefused);
+    WorkedCase();
+    mode.pBitTbl = nullptr;
+    EXPECT_EQ(oecalc_nt_m_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr), kOeRefused);
+}
+
+// With no low pulse the minimum OE can be 0; a lower bit that is not shown
+// then ends the halving instead of dividing by its count.
+TEST_F(OeTest, UnshownLowerBitEndsTheHalving) {
+    m_nLowPulse = 0;
+    Rows(5, 4, {{11, 30}, {10, 15}, {9, 8}, {7, 4}, {6, 3}});
+    for (OeCalcFn f : {oecalc_nt_m, oecalc_nt_m_dn, oecalc_nt_m_lv3_v10_34_33}) {
+        table.assign(8192, -7);
+        ASSERT_EQ(f(1000, 5, 0, 1.0, table.data(), &mode, nullptr), 0);
+        for (int i = 0; i < 3 * mode.nSub * 5; ++i) EXPECT_GE(table[i], 0) << i;
+        for (double w : weights) EXPECT_TRUE(std::isfinite(w));
+    }
+}
+
+}  // namespace
