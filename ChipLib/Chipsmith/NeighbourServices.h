@@ -1,6 +1,6 @@
 #pragma once
 // Services the setters hand over to. The black level, the colour error
-// compensation, the OE levels and the parameter-buffer builder are not built
+// compensation, the OE levels, the gamma maximum and the parameter-buffer builder are not built
 // into the library yet: weak stand-ins answer for them (NeighbourStandIns.cpp)
 // until their real definitions replace them at link time.
 #include "Accessors990X.h"
@@ -23,6 +23,9 @@ CHIPSMITH_EXPORT int SetError(int kind, int colour, double e0, double e1, double
 // OE levels.
 CHIPSMITH_EXPORT int SetOELoLevel(int level);
 CHIPSMITH_EXPORT int SetOEHiLevel(int level);
+// Largest gamma value; the 32-bit-image chips also recompute their 16-to-16
+// offset into the image.
+CHIPSMITH_EXPORT int GetGammaMax6619(int* max);
 // Builds the parameter buffer from the image; a null buffer only regenerates.
 CHIPSMITH_EXPORT int GetGenParamToBuf6619(unsigned char* buffer, int length);
 }

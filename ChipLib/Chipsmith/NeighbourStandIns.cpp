@@ -30,6 +30,9 @@ STAND_IN int SetOELoLevel(int) {
 STAND_IN int SetOEHiLevel(int) {
     return Unavailable();
 }
+STAND_IN int GetGammaMax6619(int*) {
+    return Unavailable();
+}
 STAND_IN int GetGenParamToBuf6619(unsigned char*, int) {
     return Unavailable();
 }

@@ -493,6 +493,8 @@ int SetTestMode6619(int mode) {
     m_nTestMode = mode;
     if (mode == 0 || mode == 2) {
         m_n16to16Mode = 1;
+        int unused = 0;
+        GetGammaMax6619(&unused);
     } else if (mode == 1) {
         m_n16to16Mode = 0;
         m_n16to16Offset = 0;
