@@ -41,8 +41,21 @@ struct SPixelSequenceEx {
     uint16_t x;
     uint16_t y;
 };
+// One driver output of a serially wired shaped module type: its scan, the
+// pixel it drives (link 0xFFFF: none), its pin slot in the scan (0xFFFF:
+// unused entry), its colour component (3: spare) and the sub-pixel column
+// (pixel column x 3 + sub-pixel) and row of that pixel.
+struct SPinPositionInfo {
+    uint8_t scan;
+    uint16_t link;
+    uint16_t pinSlot;
+    uint16_t component;
+    uint16_t subColumn;
+    uint16_t y;
+};
 #pragma pack(pop)
 static_assert(sizeof(SPixelSequenceEx) == 7, "a pixel place is 7 bytes");
+static_assert(sizeof(SPinPositionInfo) == 11, "a pin is 11 bytes");
 
 // Route word: bits 0-10 row, 11-21 column, 22-23 void bits (both set: no
 // pixel), 24-31 carried unchanged and never sent to a card.

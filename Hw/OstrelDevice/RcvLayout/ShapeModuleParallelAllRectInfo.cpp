@@ -65,6 +65,10 @@ void CShapeModuleParallelAllRectInfo::DeleteShapedRectInfo(int type, int module)
         }
 }
 
+void CShapeModuleParallelAllRectInfo::DeleteRectInfoAt(int i) {
+    if (i >= 0 && i < static_cast<int>(m_rects.size())) m_rects.erase(m_rects.begin() + i);
+}
+
 int CShapeModuleParallelAllRectInfo::GetObjectMaxGroupIndex() const {
     int n = 0;
     for (const auto& r : m_rects) n = std::max<int>(n, r->GetGroupIndex());
@@ -143,12 +147,15 @@ int CShapeModuleParallelAllRectInfo::GetPscInGroup(int group) const {
 
 int CShapeModuleParallelAllRectInfo::GetRealGroupIndexInData(int group) const {
     if (group > 128) return 0;
-    bool used[129] = {};
+    // Only groups with chain positions have a card table; one whose modules
+    // take none must not move the groups after it.
+    int64_t sums[129] = {};
     for (const auto& r : m_rects)
-        if (r->IsInited() && r->GetGroupIndex() <= 128) used[r->GetGroupIndex()] = true;
+        if (r->IsInited() && r->GetGroupIndex() >= 1 && r->GetGroupIndex() <= 128)
+            sums[r->GetGroupIndex()] += r->GetPsc();
     int n = 0;
-    for (int g = 0; g < group && g <= 128; ++g)
-        if (used[g]) ++n;
+    for (int g = 1; g < group; ++g)
+        if (sums[g] != 0) ++n;
     return n;
 }
 

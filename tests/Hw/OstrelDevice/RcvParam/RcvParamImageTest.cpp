@@ -773,8 +773,9 @@ TEST(ParamImage, CabinetKindSurvivesTheImage) {
                 EXPECT_EQ(U32(image.data() + at + 4), 0u);
                 EXPECT_EQ(image[at + 12], c.rotation);
             } else {
-                EXPECT_EQ(image[at] | (image[at + 1] << 8), 45);
-                EXPECT_EQ(U32(image.data() + at + 4), 45u);
+                // An empty model: the block tag, then header and CRC alone.
+                EXPECT_EQ(U32(image.data() + at), 0xD00A002Du);
+                EXPECT_EQ(U32(image.data() + at + 4), 49u);
                 EXPECT_EQ(image[at + 8], c.wiring);
                 EXPECT_EQ(image[at + 41], c.rotation);
             }
