@@ -10,8 +10,7 @@ void CProtocolShapeModuleSerialInfo::CreateAllScanPtrVec() {
     }
 }
 
-CProtocolShapeSerialOneScanInfo* CProtocolShapeModuleSerialInfo::QureyScanInfoByIndex(
-    int i) const {
+CProtocolShapeSerialOneScanInfo* CProtocolShapeModuleSerialInfo::QureyScanInfoByIndex(int i) const {
     if (i < 0 || i >= static_cast<int>(m_scans.size())) return nullptr;
     return m_scans[static_cast<size_t>(i)].get();
 }

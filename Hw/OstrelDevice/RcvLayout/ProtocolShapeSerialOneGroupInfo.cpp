@@ -70,7 +70,8 @@ void CProtocolShapeSerialOneGroupInfo::SetProtocolPixelData(int pscFullTotal, in
     m_positions[static_cast<size_t>(at)] = {entry.x, entry.y};
 }
 
-void CProtocolShapeSerialOneGroupInfo::SetProtocolPinData(int shift, const SPinPositionInfo& entry) {
+void CProtocolShapeSerialOneGroupInfo::SetProtocolPinData(int shift,
+                                                          const SPinPositionInfo& entry) {
     const int64_t p = int64_t(entry.pinSlot) + shift;
     if (p < 0 || p >= m_pscFullMax || p >= int64_t(m_pins.size())) return;
     SPinSlot& s = m_pins[static_cast<size_t>(p)];
@@ -112,8 +113,7 @@ void CProtocolShapeSerialOneGroupInfo::GetProtocolPinData(uint8_t* buffer, int64
         int spares = 0;
         for (SPinSlot& pin : m_pins) {
             if (spares == kSparesPerEmptyPosition) break;
-            if (pin.emitted != -1 || !IsNone(uint32_t(pin.x)) || !IsNone(uint32_t(pin.y)))
-                continue;
+            if (pin.emitted != -1 || !IsNone(uint32_t(pin.x)) || !IsNone(uint32_t(pin.y))) continue;
             Put(buffer, length, written, MakePinDataFormat(3, pin.number), 2);
             pin.emitted = 1;
             ++spares;

@@ -119,8 +119,8 @@ uint32_t Body(const uint8_t* buffer, int length, const SHead& head, std::vector<
     const uLong packed = Get32(buffer + 25);
     std::vector<uint8_t> out(static_cast<size_t>(head.workLength - kHeadLen));
     uLongf got = static_cast<uLongf>(out.size());
-    if (!out.empty() && (uncompress(out.data(), &got, buffer + kHeadLen, packed) != Z_OK ||
-                         got != out.size()))
+    if (!out.empty() &&
+        (uncompress(out.data(), &got, buffer + kHeadLen, packed) != Z_OK || got != out.size()))
         return RC_CHECKSUM;
     body = std::move(out);
     return RC_OK;

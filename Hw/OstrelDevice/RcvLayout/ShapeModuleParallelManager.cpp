@@ -69,10 +69,9 @@ uint32_t CShapeModuleParallelManager::SaveBufToBuffer(uint8_t* buffer, int& leng
         m_routes->SaveRouteInfoToBuffer(body.data(), static_cast<int>(routeBytes));
         m_rects->SaveRectInfoToBuffer(body.data() + routeBytes, static_cast<int>(rectBytes));
     }
-    return shapeblock::Save(shapeblock::kParallel,
-                            static_cast<uint32_t>(m_routes->GetValidRouteInfoCount()),
-                            static_cast<uint32_t>(m_rects->GetValidRectInfoCount()), m_rotation,
-                            body, buffer, length);
+    return shapeblock::Save(
+        shapeblock::kParallel, static_cast<uint32_t>(m_routes->GetValidRouteInfoCount()),
+        static_cast<uint32_t>(m_rects->GetValidRectInfoCount()), m_rotation, body, buffer, length);
 }
 
 uint32_t CShapeModuleParallelManager::LoadHeadFromBuffer(const uint8_t* buffer, int& length,
@@ -178,8 +177,7 @@ void CShapeModuleParallelManager::PlaceModule(const CShapeModuleParallelOneRectI
             if (flags[k] == CShapeModuleParallelOneRouteInfo::kVoidPosition ||
                 flags[k] == CShapeModuleParallelOneRouteInfo::kNoPosition)
                 continue;
-            while (cursor < entries && map[cursor].x == 0xFFFF && map[cursor].y == 0xFFFF)
-                ++cursor;
+            while (cursor < entries && map[cursor].x == 0xFFFF && map[cursor].y == 0xFFFF) ++cursor;
             if (cursor >= entries) break;
             SPixelSequenceEx e{};
             route->GetCurPixelSequenceInfo(cursor++, &e);

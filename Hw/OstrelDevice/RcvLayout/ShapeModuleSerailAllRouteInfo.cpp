@@ -8,8 +8,7 @@ bool CmpSerailRouteType(const CShapeModuleSerailOneRouteInfo* a,
     return a->GetTypeIndex() < b->GetTypeIndex();
 }
 
-CShapeModuleSerailOneRouteInfo* CShapeModuleSerailAllRouteInfo::QueryRouteInfoByIndex(
-    int i) const {
+CShapeModuleSerailOneRouteInfo* CShapeModuleSerailAllRouteInfo::QueryRouteInfoByIndex(int i) const {
     if (i < 0 || i >= static_cast<int>(m_routes.size())) return nullptr;
     return m_routes[static_cast<size_t>(i)].get();
 }

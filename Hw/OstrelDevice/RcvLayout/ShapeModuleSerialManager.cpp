@@ -98,10 +98,9 @@ uint32_t CShapeModuleSerialManager::SaveBufToBuffer(uint8_t* buffer, int& length
         m_routes->SaveRouteInfoToBuffer(body.data(), static_cast<int>(routeBytes));
         m_rects->SaveRectInfoToBuffer(body.data() + routeBytes, static_cast<int>(rectBytes));
     }
-    return shapeblock::Save(shapeblock::kSerial,
-                            static_cast<uint32_t>(m_routes->GetValidRouteInfoCount()),
-                            static_cast<uint32_t>(m_rects->GetValidRectInfoCount()), m_rotation,
-                            body, buffer, length);
+    return shapeblock::Save(
+        shapeblock::kSerial, static_cast<uint32_t>(m_routes->GetValidRouteInfoCount()),
+        static_cast<uint32_t>(m_rects->GetValidRectInfoCount()), m_rotation, body, buffer, length);
 }
 
 uint32_t CShapeModuleSerialManager::LoadHeadFromBuffer(const uint8_t* buffer, int& length,
