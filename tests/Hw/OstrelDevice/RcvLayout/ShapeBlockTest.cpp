@@ -16,7 +16,7 @@ namespace {
 // Two module types (saved in list order, loaded in type order) and four
 // modules, one of them not in use.
 void FillParallel(CShapeModuleParallelManager& m) {
-    CShapeModuleParallelOneRouteInfo arc = PRoute(2, 2, 1, 1, 3);
+    CShapeModuleParallelOneRouteInfo arc = ParRoute(2, 2, 1, 1, 3);
     arc.SetName("Arc", 3);
     arc.SetIsPointScan(1);
     arc.GetPixelSequence()[0] = SPixelSequenceEx{0, 0, 0, 0};
@@ -25,17 +25,17 @@ void FillParallel(CShapeModuleParallelManager& m) {
     std::memcpy(arc.GetVoidFlag(), row, 3);
     arc.GetOneScanValidPoint()[0] = 2;
     arc.GetOneScanVoidPoint()[0] = 1;
-    CShapeModuleParallelOneRouteInfo dot = PRoute(1, 1, 1, 2, 1);
+    CShapeModuleParallelOneRouteInfo dot = ParRoute(1, 1, 1, 2, 1);
     dot.GetPixelSequence()[0] = SPixelSequenceEx{1, 0, 0, 0};
     dot.GetVoidFlag()[16384] = 0;
     dot.GetOneScanValidPoint()[1] = 1;
     m.GetShapeModuleParallelAllRouteInfo()->AddRouteInfo(&arc);
     m.GetShapeModuleParallelAllRouteInfo()->AddRouteInfo(&dot);
     CShapeModuleParallelAllRectInfo& l = *m.GetShapeModuleParallelAllRectInfo();
-    Add(l, PRect(2, 9, 0x03, 4, 8, 2, 1, 1, 1, 3));
-    Add(l, PRect(1, 5, 0x01, 0, 0, 1, 1, 2, 1, 1));
-    Add(l, PRect(2, 3, 0x00, 7, 7, 2, 1, 1, 3, 3));
-    Add(l, PRect(2, 1, 0x19, 6, 8, 2, 1, 1, 2, 3));
+    Add(l, ParRect(2, 9, 0x03, 4, 8, 2, 1, 1, 1, 3));
+    Add(l, ParRect(1, 5, 0x01, 0, 0, 1, 1, 2, 1, 1));
+    Add(l, ParRect(2, 3, 0x00, 7, 7, 2, 1, 1, 3, 3));
+    Add(l, ParRect(2, 1, 0x19, 6, 8, 2, 1, 1, 2, 3));
     m.SetCabinetRotationAngle(3);
 }
 
@@ -47,21 +47,21 @@ const char* kParallelBody =
     " + prect(2, 1, 0x19, 6, 8, 2, 1, 1, 2, 3)";
 
 void FillSerial(CShapeModuleSerialManager& m) {
-    CShapeModuleSerailOneRouteInfo ring = SRoute(3, 2, 1, 1, 6, 2);
+    CShapeModuleSerailOneRouteInfo ring = SerRoute(3, 2, 1, 1, 6, 2);
     ring.SetName("Ring", 4);
     ring.GetPixelSequence()[0] = SPixelSequenceEx{0, 0, 0, 0};
     ring.GetPixelSequence()[1] = SPixelSequenceEx{0, 1, 1, 0};
     for (uint16_t k = 0; k < 6; ++k)
         ring.GetPinPositionInfo()[k] =
             SPinPositionInfo{0, uint16_t(k / 3), k, uint16_t(k % 3), k, 0};
-    CShapeModuleSerailOneRouteInfo dot = SRoute(1, 1, 1, 1, 1, 1);
+    CShapeModuleSerailOneRouteInfo dot = SerRoute(1, 1, 1, 1, 1, 1);
     m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&ring);
     m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&dot);
     CShapeModuleSerailAllRectInfo& l = *m.GetShapeModuleSerailAllRectInfo();
-    Add(l, SRect(3, 4, 0x01, 10, 0, 2, 1, 1, 1, 6, 2));
-    Add(l, SRect(1, 2, 0x03, 0, 1, 1, 1, 2, 1, 1, 1));
-    Add(l, SRect(3, 8, 0x00, 14, 0, 2, 1, 1, 3, 6, 2));
-    Add(l, SRect(3, 6, 0x01, 12, 0, 2, 1, 1, 2, 6, 2, 4));
+    Add(l, SerRect(3, 4, 0x01, 10, 0, 2, 1, 1, 1, 6, 2));
+    Add(l, SerRect(1, 2, 0x03, 0, 1, 1, 1, 2, 1, 1, 1));
+    Add(l, SerRect(3, 8, 0x00, 14, 0, 2, 1, 1, 3, 6, 2));
+    Add(l, SerRect(3, 6, 0x01, 12, 0, 2, 1, 1, 2, 6, 2, 4));
     m.SetCabinetRotationAngle(1);
 }
 
@@ -75,10 +75,10 @@ const char* kSerialBody =
 
 // A parallel model of one route of w x 1 fresh places and `rects` modules.
 void FillPlaces(CShapeModuleParallelManager& m, int w, int scan, int rects) {
-    CShapeModuleParallelOneRouteInfo r = PRoute(1, w, 1, scan, 16);
+    CShapeModuleParallelOneRouteInfo r = ParRoute(1, w, 1, scan, 16);
     m.GetShapeModuleParallelAllRouteInfo()->AddRouteInfo(&r);
     for (int i = 0; i < rects; ++i)
-        Add(*m.GetShapeModuleParallelAllRectInfo(), PRect(1, i + 1, 1, 0, 0, w, 1, 1, i + 1, 16));
+        Add(*m.GetShapeModuleParallelAllRectInfo(), ParRect(1, i + 1, 1, 0, 0, w, 1, 1, i + 1, 16));
 }
 
 std::string PlacesBody(int w, int scan, int rects) {
@@ -137,15 +137,15 @@ TEST(ShapeBlock, ParallelRecordsAsTheLayoutGivesThem) {
     }
     // Saved again, the same records in their new order.
     back.SetCabinetRotationAngle(3);
-    EXPECT_EQ(Diff(Save(back),
-                   Make("block(pbasic(1, 1, 1, 1, '', 2, 1) + pbasic(2, 5, 2, 1, 'Arc', 1, 3)"
-                        " + pdetail(1, 1, 2, {0: (1, 0, 0, 0)}, {16384: 0}, [0, 1], [0, 0])"
-                        " + pdetail(2, 1, 1, {0: (0, 0, 0, 0), 1: (0, 1, 1, 0)},"
-                        "           {0: 0, 1: 1, 2: 0}, [2], [1])"
-                        " + prect(1, 1, 1, 0, 0, 1, 1, 2, 1, 1)"
-                        " + prect(2, 1, 0x19, 6, 8, 2, 1, 1, 2, 3)"
-                        " + prect(2, 2, 3, 4, 8, 2, 1, 1, 1, 3), 1, 2, 3, 3)")),
-              "same");
+    EXPECT_EQ(
+        Diff(Save(back), Make("block(pbasic(1, 1, 1, 1, '', 2, 1) + pbasic(2, 5, 2, 1, 'Arc', 1, 3)"
+                              " + pdetail(1, 1, 2, {0: (1, 0, 0, 0)}, {16384: 0}, [0, 1], [0, 0])"
+                              " + pdetail(2, 1, 1, {0: (0, 0, 0, 0), 1: (0, 1, 1, 0)},"
+                              "           {0: 0, 1: 1, 2: 0}, [2], [1])"
+                              " + prect(1, 1, 1, 0, 0, 1, 1, 2, 1, 1)"
+                              " + prect(2, 1, 0x19, 6, 8, 2, 1, 1, 2, 3)"
+                              " + prect(2, 2, 3, 4, 8, 2, 1, 1, 1, 3), 1, 2, 3, 3)")),
+        "same");
 }
 
 TEST(ShapeBlock, SerialRecordsAsTheLayoutGivesThem) {
@@ -205,9 +205,9 @@ TEST(ShapeBlock, PlainUpTo65535BytesThenCompressed) {
     }
     // The serial wiring follows the same rule: a python-made compressed
     // serial block of 24 routes loads.
-    const std::vector<uint8_t> serial =
-        Make("block(b''.join(sbasic(t, 1, 64, 64, '', 1, 8, 8) for t in range(24))"
-             " + b''.join(sdetail(64, 64, 1, 8) for t in range(24)), 2, 24, 0)");
+    const std::vector<uint8_t> serial = Make(
+        "block(b''.join(sbasic(t, 1, 64, 64, '', 1, 8, 8) for t in range(24))"
+        " + b''.join(sdetail(64, 64, 1, 8) for t in range(24)), 2, 24, 0)");
     ASSERT_GT(serial.size(), 49u);
     CShapeModuleSerialManager s;
     ASSERT_EQ(s.LoadBufFromBuffer(serial.data(), static_cast<int>(serial.size())), 0u);
@@ -242,8 +242,8 @@ TEST(ShapeBlock, RefusedBlocksChangeNothing) {
         {"parallel block, serial manager", true, pb, RC_BAD_IMAGE},
         {"wiring 2 with a good CRC", false, Make("block(" + P + ", 2, 2, 3)"), RC_BAD_IMAGE},
         {"wiring 1 with a good CRC", true, Make("block(" + S + ", 1, 2, 3)"), RC_BAD_IMAGE},
-        {"unknown kind tag", false,
-         Make("sealed(head(49, 1, bytes(16), 0, 0, 0, 0, 0))"), RC_BAD_IMAGE},
+        {"unknown kind tag", false, Make("sealed(head(49, 1, bytes(16), 0, 0, 0, 0, 0))"),
+         RC_BAD_IMAGE},
         {"48 bytes", false, std::vector<uint8_t>(pb.begin(), pb.begin() + 48), RC_BAD_IMAGE},
         // Counts and sizes from the block are checked against its bytes.
         {"one route more than the body", false, Make("block(" + P + ", 1, 3, 3)"), RC_BAD_IMAGE},

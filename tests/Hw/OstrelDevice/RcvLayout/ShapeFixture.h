@@ -79,8 +79,8 @@ inline std::vector<uint8_t> Make(const std::string& expr) {
     return made;
 }
 
-inline CShapeModuleParallelOneRectInfo PRect(int type, int module, uint8_t flags, int x, int y,
-                                             int w, int h, int group, int indexInGroup, int psc) {
+inline CShapeModuleParallelOneRectInfo ParRect(int type, int module, uint8_t flags, int x, int y,
+                                               int w, int h, int group, int indexInGroup, int psc) {
     CShapeModuleParallelOneRectInfo r;
     r.SetTypeIndex(type);
     r.SetModuleIndex(module);
@@ -102,7 +102,7 @@ inline void Add(CShapeModuleParallelAllRectInfo& l, const CShapeModuleParallelOn
 }
 
 // A parallel module type with fresh arrays.
-inline CShapeModuleParallelOneRouteInfo PRoute(int type, int w, int h, int scan, int psc) {
+inline CShapeModuleParallelOneRouteInfo ParRoute(int type, int w, int h, int scan, int psc) {
     CShapeModuleParallelOneRouteInfo r;
     r.SetTypeIndex(type);
     r.SetWidth(w);
@@ -113,9 +113,9 @@ inline CShapeModuleParallelOneRouteInfo PRoute(int type, int w, int h, int scan,
     return r;
 }
 
-inline CShapeModuleSerailOneRectInfo SRect(int type, int module, uint8_t flags, int x, int y,
-                                           int w, int h, int group, int indexInGroup, int full,
-                                           int max, int scan = 1) {
+inline CShapeModuleSerailOneRectInfo SerRect(int type, int module, uint8_t flags, int x, int y,
+                                             int w, int h, int group, int indexInGroup, int full,
+                                             int max, int scan = 1) {
     CShapeModuleSerailOneRectInfo r;
     r.SetTypeIndex(type);
     r.SetModuleIndex(module);
@@ -138,7 +138,8 @@ inline void Add(CShapeModuleSerailAllRectInfo& l, const CShapeModuleSerailOneRec
 }
 
 // A serial module type with fresh lists.
-inline CShapeModuleSerailOneRouteInfo SRoute(int type, int w, int h, int scan, int full, int max) {
+inline CShapeModuleSerailOneRouteInfo SerRoute(int type, int w, int h, int scan, int full,
+                                               int max) {
     CShapeModuleSerailOneRouteInfo r;
     r.SetTypeIndex(type);
     r.SetWidth(w);
@@ -166,9 +167,9 @@ inline std::string Diff(const std::vector<uint8_t>& a, const std::vector<uint8_t
         if (a[i] != b[i])
             return "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " vs " +
                    std::to_string(b[i]);
-    return a.size() == b.size() ? "same"
-                                : "lengths " + std::to_string(a.size()) + " vs " +
-                                      std::to_string(b.size());
+    return a.size() == b.size()
+               ? "same"
+               : "lengths " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
 }
 
 }  // namespace shapetest

@@ -15,7 +15,7 @@ namespace {
 
 // A module type of 3 x 1 pixels whose chain runs pixel, void, pixel, pixel.
 CShapeModuleParallelOneRouteInfo Bar(int psc) {
-    CShapeModuleParallelOneRouteInfo r = PRoute(1, 3, 1, 1, psc);
+    CShapeModuleParallelOneRouteInfo r = ParRoute(1, 3, 1, 1, psc);
     for (uint16_t c = 0; c < 3; ++c) r.GetPixelSequence()[c] = SPixelSequenceEx{0, c, c, 0};
     const uint8_t row[] = {0, 1, 0, 0};
     std::memcpy(r.GetVoidFlag(), row, 4);
@@ -34,7 +34,7 @@ void Fill(CShapeModuleParallelManager& m, const CShapeModuleParallelOneRouteInfo
     int n = 1;
     for (const Module& d : modules)
         Add(*m.GetShapeModuleParallelAllRectInfo(),
-            PRect(1, n++, 1, d.x, d.y, 3, 1, d.group, d.indexInGroup, d.psc));
+            ParRect(1, n++, 1, d.x, d.y, 3, 1, d.group, d.indexInGroup, d.psc));
 }
 
 std::vector<uint8_t> Table(CShapeModuleParallelManager& m) {
@@ -116,7 +116,7 @@ TEST(ShapeParallelConversion, SendTypesPlaceTheWindow) {
 // two groups, group 2 as table group 0 and group 7 as table group 1 (the
 // empty group moves nothing, so group 7's pixel is not lost).
 TEST(ShapeParallelConversion, GroupsInUseAreNumberedFromZero) {
-    CShapeModuleParallelOneRouteInfo dot = PRoute(1, 1, 1, 1, 16);
+    CShapeModuleParallelOneRouteInfo dot = ParRoute(1, 1, 1, 1, 16);
     dot.GetPixelSequence()[0] = SPixelSequenceEx{0, 0, 0, 0};
     dot.GetVoidFlag()[0] = 0;
     CShapeModuleParallelManager m;
@@ -140,7 +140,7 @@ TEST(ShapeParallelConversion, PositionsAndPixelsOfAModuleType) {
         int placed;
     } cases[] = {{2, 2}, {6, 4}};
     for (const auto& c : cases) {
-        CShapeModuleParallelOneRouteInfo r = PRoute(1, 4, 1, 2, 16);
+        CShapeModuleParallelOneRouteInfo r = ParRoute(1, 4, 1, 2, 16);
         for (uint16_t k = 0; k < 4; ++k) r.GetPixelSequence()[k] = SPixelSequenceEx{0, k, k, 0};
         std::memset(r.GetVoidFlag(), 0, size_t(c.positions));
         CShapeModuleParallelOneRouteInfo in2 = r;
