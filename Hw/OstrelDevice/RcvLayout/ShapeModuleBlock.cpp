@@ -23,6 +23,8 @@ namespace {
 constexpr int64_t kCompressFrom = 0x10000;
 // Deflate expands at most about 1032 to 1; a larger promise is not a block.
 constexpr int64_t kMaxRatio = 1032;
+// Far above any cabinet's model (128 types of 64 scans are 128 MiB).
+constexpr int64_t kMaxPlain = int64_t(256) << 20;
 
 void Put32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -96,8 +98,7 @@ uint32_t LoadHead(const uint8_t* buffer, int length, uint8_t foreignWiring, SHea
         const int64_t packed = Get32(buffer + 25), plain = Get32(buffer + 29);
         // Both sizes come from the block: the packed body must lie inside
         // it, and the plain one be one it can expand to.
-        if (packed + kMinLen > length || plain > INT_MAX - kHeadLen ||
-            plain > packed * kMaxRatio + 64)
+        if (packed + kMinLen > length || plain > kMaxPlain || plain > packed * kMaxRatio + 64)
             return RC_BAD_IMAGE;
         h.compressed = true;
         h.workLength = static_cast<int>(plain + kHeadLen);

@@ -93,7 +93,8 @@ TEST(ShapeSerialCardTables, WalkInBlocksOfFourAndRunsOf64) {
     t.SetPscFullMax(16);
     t.CreateAllScanPtrVec();
     for (int g = 0; g < 6; ++g)
-        for (int i = 0; i < 100; ++i) t.SetProtocolPixelData(g, 0, 0, i, {0, 0, uint16_t(g), uint16_t(i)});
+        for (int i = 0; i < 100; ++i)
+            t.SetProtocolPixelData(g, 0, 0, i, {0, 0, uint16_t(g), uint16_t(i)});
     Bytes out(1800, 0xEE);
     t.GetProtocolPixelData(out.data(), 1800);
     std::vector<std::pair<int, int>> order;
@@ -121,9 +122,7 @@ TEST(ShapeSerialCardTables, PinNumbersChipByChip) {
     CProtocolShapeSerialOneGroupInfo g;
     g.CreatePinData(48);
     g.DealPinData_MBI();
-    const struct {
-        int slot, number;
-    } mbi[] = {{0, 0}, {1, 3}, {16, 1}, {17, 4}, {47, 47}};
+    const struct { int slot, number; } mbi[] = {{0, 0}, {1, 3}, {16, 1}, {17, 4}, {47, 47}};
     for (const auto& c : mbi) EXPECT_EQ(g.GetPinInfo()[c.slot].number, c.number) << c.slot;
     g.DealPinData_MY();
     EXPECT_EQ(g.GetPinInfo()[17].number, 17);
@@ -178,7 +177,8 @@ TEST(ShapeSerialCardTables, SparePinsOfEmptyPositions) {
     t.SetPscFullMax(16);
     t.CreateAllScanPtrVec();
     t.DealPinDataBySendType();
-    for (uint16_t slot : {3, 4}) t.SetProtocolPinData(0, 0, SPinPositionInfo{0, 0xFFFF, slot, 1, 0, 0});
+    for (uint16_t slot : {3, 4})
+        t.SetProtocolPinData(0, 0, SPinPositionInfo{0, 0xFFFF, slot, 1, 0, 0});
     Bytes out(32, 0xEE);
     t.GetProtocolPinData(out.data(), 32);
     EXPECT_EQ(out, Cat(Cat(Spares(0, 2), Spares(5, 15)), Bytes(4, 0xEE)));
@@ -191,9 +191,9 @@ TEST(ShapeSerialCardTables, EntriesWithoutATableAreDropped) {
     t.SetPscMaxMax(2);
     t.SetPscFullMax(16);
     t.CreateAllScanPtrVec();
-    t.SetProtocolPixelData(0, 0, 0, 0, {5, 0, 1, 1});  // scan 5 of 4
-    t.SetProtocolPixelData(1, 0, 0, 0, {0, 0, 1, 1});  // group 1 of 1
-    t.SetProtocolPixelData(0, 0, 0, 2, {0, 0, 1, 1});  // position 2 of 2
+    t.SetProtocolPixelData(0, 0, 0, 0, {5, 0, 1, 1});                 // scan 5 of 4
+    t.SetProtocolPixelData(1, 0, 0, 0, {0, 0, 1, 1});                 // group 1 of 1
+    t.SetProtocolPixelData(0, 0, 0, 2, {0, 0, 1, 1});                 // position 2 of 2
     t.SetProtocolPinData(0, 10, SPinPositionInfo{0, 0, 6, 0, 1, 1});  // slot 16 of 16
     t.SetProtocolPinData(0, 10, SPinPositionInfo{0, 0, 5, 0, 1, 1});  // slot 15: kept
     Bytes px(24, 0xEE);
@@ -219,7 +219,7 @@ TEST(ShapeSerialCardTables, GroupWithoutPinsKeepsTheNextGroupsPlace) {
     ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
     ASSERT_EQ(m.GetValidGroupNumber(), 2);
     // Groups 0 and 1 form one block: position 0 and 1 of group 0, of group 1.
-    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x00, 0x00, 0x00, 0x08, 0x00,    // columns 0, 1
+    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x00, 0x00, 0x00, 0x08, 0x00,     // columns 0, 1
                                 0x00, 0x20, 0x00, 0x00, 0x28, 0x00}));  // columns 4, 5
 }
 

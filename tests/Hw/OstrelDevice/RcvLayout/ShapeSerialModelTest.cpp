@@ -17,9 +17,9 @@ TEST(ShapeSerialRects, PscOfTheLargestGroup) {
         int channels;
         std::vector<int> fulls;  // one module per group 1, 2, ...
         int maxPscFull;
-    } cases[] = {{true, 3, {7}, 9},     {false, 3, {7}, 16},    {false, 3, {32}, 32},
-                 {true, 3, {32}, 33},   {true, 3, {20, 7}, 21}, {false, 3, {20, 7}, 32},
-                 {true, 3, {0, 0}, 3},  {false, 3, {0}, 16},    {true, 0, {5}, 5}};
+    } cases[] = {{true, 3, {7}, 9},    {false, 3, {7}, 16},    {false, 3, {32}, 32},
+                 {true, 3, {32}, 33},  {true, 3, {20, 7}, 21}, {false, 3, {20, 7}, 32},
+                 {true, 3, {0, 0}, 3}, {false, 3, {0}, 16},    {true, 0, {5}, 5}};
     for (const auto& c : cases) {
         CShapeModuleSerialManager m;
         m.SetIsUseChipRealPinNum(c.realPins);
@@ -30,7 +30,7 @@ TEST(ShapeSerialRects, PscOfTheLargestGroup) {
             groups += full != 0;
             ++group;
         }
-        Add(l, SerRect(1, 9, 0, 0, 0, 4, 4, 1, 2, 500, 500));   // not in use
+        Add(l, SerRect(1, 9, 0, 0, 0, 4, 4, 1, 2, 500, 500));    // not in use
         Add(l, SerRect(1, 9, 1, 0, 0, 4, 4, 200, 1, 900, 900));  // no such group
         l.CalMaxPscAndValidGroup(c.channels);
         EXPECT_EQ(l.GetMaxPscFull(), c.maxPscFull) << c.realPins << " " << c.fulls[0];
@@ -90,8 +90,20 @@ TEST(ShapeSerialRects, RenumberingAndRecords) {
 
     CShapeModuleSerailOneRectInfo r = SerRect(3, 7, 0x13, -2, 9, 16, 8, 0x0102, 0x0304, 40, 20, 5);
     CBytes want;
-    want.I32(3).I32(7).U8(0x13).I32(-2).I32(9).I32(16).I32(8).U8(2).U8(1).U8(4).U8(3).I32(40).I32(
-        20).I32(5);
+    want.I32(3)
+        .I32(7)
+        .U8(0x13)
+        .I32(-2)
+        .I32(9)
+        .I32(16)
+        .I32(8)
+        .U8(2)
+        .U8(1)
+        .U8(4)
+        .U8(3)
+        .I32(40)
+        .I32(20)
+        .I32(5);
     std::vector<uint8_t> out(41, 0xEE);
     r.SaveGroupRectInfoToBuffer(out.data(), 41);
     EXPECT_EQ(out, want.Get());
