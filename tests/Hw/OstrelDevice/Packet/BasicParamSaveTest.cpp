@@ -423,8 +423,9 @@ TEST_F(ItemTest, ShapedTablesOfTheModel) {
     ASSERT_EQ(s.ShapeModuleDataConversion(), RC_OK);
     g.m_serialType = 0x11;
     ASSERT_EQ(w.DoSendShapeModuleParam(), RC_OK);
-    const std::string pins = Hex("00 00 40 01 80 02 00 03 40 04 80 05 C0 06 C0 07 C0 08 C0 09 "
-                                 "C0 0A C0 0B C0 0C C0 0D C0 0E C0 0F");
+    const std::string pins =
+        Hex("00 00 40 01 80 02 00 03 40 04 80 05 C0 06 C0 07 C0 08 C0 09 "
+            "C0 0A C0 0B C0 0C C0 0D C0 0E C0 0F");
     ExpectSent({Sdram(0xFFFF, 1, 0, 0, 0x400000, 6, Hex("00 50 00 00 58 00")),
                 Sdram(0xFFFF, 1, 0, 0, 0x800000, 32, pins), Sdram(0xFFFF, 3, 7, 1, 0, 32)});
 

@@ -80,12 +80,14 @@ TEST(ShapeOwner, QueriesFollowTheWiringInUse) {
     copy.Copy(nullptr);
     EXPECT_TRUE(copy.GetIsSerails());
     EXPECT_EQ(copy.GetAllModuleRouteTypeCount(), 2);
-    EXPECT_EQ(copy.GetShapeModuleParallelManager()->GetShapeModuleParallelAllRectInfo()
+    EXPECT_EQ(copy.GetShapeModuleParallelManager()
+                  ->GetShapeModuleParallelAllRectInfo()
                   ->GetRectInfoCount(),
               2);
     copy.DeleteAllShapeData();
     EXPECT_EQ(copy.GetAllModuleRouteTypeCount(), 0);
-    EXPECT_EQ(copy.GetShapeModuleParallelManager()->GetShapeModuleParallelAllRouteInfo()
+    EXPECT_EQ(copy.GetShapeModuleParallelManager()
+                  ->GetShapeModuleParallelAllRouteInfo()
                   ->GetRouteInfoCount(),
               0);
 }
@@ -102,14 +104,14 @@ TEST(ShapeOwner, BlocksLoadByTheirWiringByte) {
 
     CShapeModuleManager o;
     EXPECT_EQ(o.LoadBufFromBuffer(serial.data(), 3, length), 0u);
-    EXPECT_EQ(o.GetShapeModuleSerialManager()->GetShapeModuleSerailAllRouteInfo()
-                  ->GetRouteInfoCount(),
-              0);
+    EXPECT_EQ(
+        o.GetShapeModuleSerialManager()->GetShapeModuleSerailAllRouteInfo()->GetRouteInfoCount(),
+        0);
     ASSERT_EQ(o.LoadBufFromBuffer(serial.data(), 2, length), 0u);
     EXPECT_FALSE(o.GetIsSerails());
-    EXPECT_EQ(o.GetShapeModuleSerialManager()->GetShapeModuleSerailAllRouteInfo()
-                  ->GetRouteInfoCount(),
-              1);
+    EXPECT_EQ(
+        o.GetShapeModuleSerialManager()->GetShapeModuleSerailAllRouteInfo()->GetRouteInfoCount(),
+        1);
     EXPECT_EQ(o.LoadBufFromBuffer(serial.data(), 1, length), RC_BAD_IMAGE)
         << "the parallel manager refuses a serial block";
     serial[50] ^= 1;
@@ -132,8 +134,8 @@ TEST(ShapeOwner, TurningTheCabinet) {
     struct {
         int from, to;
         int x, y, w, h;
-    } cases[] = {{0, 1, 24, 0, 8, 16}, {3, 1, 48, 24, 16, 8}, {1, 0, 0, 48, 8, 16},
-                 {2, 2, 0, 0, 16, 8}};
+    } cases[] = {
+        {0, 1, 24, 0, 8, 16}, {3, 1, 48, 24, 16, 8}, {1, 0, 0, 48, 8, 16}, {2, 2, 0, 0, 16, 8}};
     for (bool serial : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(serial * 100 + c.from * 10 + c.to);
@@ -142,8 +144,8 @@ TEST(ShapeOwner, TurningTheCabinet) {
             CShapeModuleParallelManager& p = *o.GetShapeModuleParallelManager();
             Add(*p.GetShapeModuleParallelAllRectInfo(), ParRect(1, 1, 1, 0, 0, 16, 8, 1, 1, 20));
             Add(*p.GetShapeModuleParallelAllRectInfo(), ParRect(1, 2, 1, 48, 24, 16, 8, 1, 2, 20));
-            CShapeModuleSerailAllRectInfo& s = *o.GetShapeModuleSerialManager()
-                                                    ->GetShapeModuleSerailAllRectInfo();
+            CShapeModuleSerailAllRectInfo& s =
+                *o.GetShapeModuleSerialManager()->GetShapeModuleSerailAllRectInfo();
             Add(s, SerRect(1, 1, 1, 0, 0, 16, 8, 1, 1, 7, 5));
             Add(s, SerRect(1, 2, 1, 48, 24, 16, 8, 1, 2, 7, 5));
             // A parallel route whose pixel sits at the wrong index: every
@@ -161,9 +163,9 @@ TEST(ShapeOwner, TurningTheCabinet) {
                 const CShapeModuleParallelOneRectInfo* r =
                     p.GetShapeModuleParallelAllRectInfo()->QueryRectInfo(0);
                 x = r->GetXOffset(), y = r->GetYOffset(), w = r->GetWidth(), h = r->GetHeight();
-                const SPixelSequenceEx* map =
-                    p.GetShapeModuleParallelAllRouteInfo()->QueryRouteInfoByIndex(0)
-                        ->GetPixelSequence();
+                const SPixelSequenceEx* map = p.GetShapeModuleParallelAllRouteInfo()
+                                                  ->QueryRouteInfoByIndex(0)
+                                                  ->GetPixelSequence();
                 if (c.from == c.to) {
                     EXPECT_EQ(map[0].x, 0xFFFF);
                     EXPECT_EQ(map[1].x, 1);
@@ -174,9 +176,9 @@ TEST(ShapeOwner, TurningTheCabinet) {
             EXPECT_EQ(w, c.w);
             EXPECT_EQ(h, c.h);
             // The manager not in use is not turned.
-            const int other = serial ? p.GetShapeModuleParallelAllRectInfo()->QueryRectInfo(1)
-                                           ->GetXOffset()
-                                     : s.QueryRectInfo(1)->GetXOffset();
+            const int other =
+                serial ? p.GetShapeModuleParallelAllRectInfo()->QueryRectInfo(1)->GetXOffset()
+                       : s.QueryRectInfo(1)->GetXOffset();
             EXPECT_EQ(other, 48);
         }
     }
