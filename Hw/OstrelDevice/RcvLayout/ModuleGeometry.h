@@ -93,15 +93,19 @@ namespace rotation {
 // Rectangle rule: r inside a container of W by H taken before the turn.
 // Codes outside 1 to 4 leave it.
 inline SCustomRect Rect(int code, const SCustomRect& r, int W, int H) {
+    // Edges taken wide: values read from a block may lie anywhere.
+    const auto from = [](int64_t size, int64_t at, int64_t extent) {
+        return static_cast<int>(static_cast<uint32_t>(size - at - extent));
+    };
     switch (code) {
         case enRotation90:
-            return {H - r.y - r.height, r.x, r.height, r.width};
+            return {from(H, r.y, r.height), r.x, r.height, r.width};
         case enRotation180:
-            return {W - r.x - r.width, H - r.y - r.height, r.width, r.height};
+            return {from(W, r.x, r.width), from(H, r.y, r.height), r.width, r.height};
         case enRotation270:
-            return {r.y, W - r.x - r.width, r.height, r.width};
+            return {r.y, from(W, r.x, r.width), r.height, r.width};
         case enRotationMirror:
-            return {W - r.x - r.width, r.y, r.width, r.height};
+            return {from(W, r.x, r.width), r.y, r.width, r.height};
         default:
             return r;
     }

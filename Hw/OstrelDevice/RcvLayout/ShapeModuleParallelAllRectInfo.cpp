@@ -162,8 +162,11 @@ int CShapeModuleParallelAllRectInfo::GetRealGroupIndexInData(int group) const {
 void CShapeModuleParallelAllRectInfo::GetCabinetSize(int& width, int& height) const {
     for (const auto& r : m_rects) {
         if (!r->IsInited()) continue;
-        width = std::max(width, r->GetXOffset() + r->GetWidth());
-        height = std::max(height, r->GetYOffset() + r->GetHeight());
+        // Block values: summed wide, so that no edge wraps.
+        width = static_cast<int>(std::max<int64_t>(
+            width, std::min<int64_t>(int64_t(r->GetXOffset()) + r->GetWidth(), INT32_MAX)));
+        height = static_cast<int>(std::max<int64_t>(
+            height, std::min<int64_t>(int64_t(r->GetYOffset()) + r->GetHeight(), INT32_MAX)));
     }
 }
 

@@ -181,8 +181,8 @@ void CShapeModuleParallelManager::PlaceModule(const CShapeModuleParallelOneRectI
             if (cursor >= entries) break;
             SPixelSequenceEx e{};
             route->GetCurPixelSequenceInfo(cursor++, &e);
-            e.x = static_cast<uint16_t>(e.x + rect.GetXOffset());
-            e.y = static_cast<uint16_t>(e.y + rect.GetYOffset());
+            e.x = static_cast<uint16_t>(e.x + int64_t(rect.GetXOffset()));
+            e.y = static_cast<uint16_t>(e.y + int64_t(rect.GetYOffset()));
             m_tables->SetProtocolData(g, p, e);
         }
     }

@@ -27,8 +27,10 @@ public:
     explicit CRanks(const CShapeModuleSerailOneRouteInfo& route) {
         const SPixelSequenceEx* list = route.GetPixelSequence();
         for (int k = 0; k < route.GetPixelSequenceCount(); ++k) {
-            if (list[k].x == 0xFFFF || list[k].y == 0xFFFF) break;
-            m_ranks[list[k].scan].push_back(list[k].chainIndex);
+            const SPixelSequenceEx e = list[k];  // packed: copied, never bound
+            if (e.x == 0xFFFF || e.y == 0xFFFF) break;
+            const uint16_t rank = e.chainIndex;
+            m_ranks[e.scan].push_back(rank);
         }
         for (auto& r : m_ranks) std::sort(r.begin(), r.end());
     }
@@ -218,8 +220,13 @@ uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
         if (!rect.IsInited() || m_rects->GetPscMaxInGroup(group) == 0) continue;
         const int g = m_rects->GetRealGroupIndexInData(group);
         const int a = m_rects->GetPscFullInGroup(group), b = m_rects->GetPscMaxInGroup(group);
-        const int before = GetCalCurGroupPscMax(group, rect.GetIndexInGroup());
-        const int shift = fromEnd ? F - GetCalCurGroupPscFull(group, rect.GetIndexInGroup()) : 0;
+        const int64_t before = GetCalCurGroupPscMax(group, rect.GetIndexInGroup());
+        // Values from a block: a shift beyond the pin slots drops every pin.
+        const int shift = static_cast<int>(std::max<int64_t>(
+            -int64_t(INT_MAX),
+            std::min<int64_t>(
+                fromEnd ? int64_t(F) - GetCalCurGroupPscFull(group, rect.GetIndexInGroup()) : 0,
+                INT_MAX)));
         for (int k = 0; k < m_routes->GetRouteInfoCount(); ++k) {
             const CShapeModuleSerailOneRouteInfo& route = *m_routes->QueryRouteInfoByIndex(k);
             if (!route.IsInited() || route.GetTypeIndex() != rect.GetTypeIndex()) continue;
@@ -228,10 +235,11 @@ uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
             for (int p = 0; p < route.GetPixelSequenceCount(); ++p) {
                 SPixelSequenceEx e = pixels[p];
                 if (e.x == 0xFFFF || e.y == 0xFFFF) break;
-                const int slot = ranks[size_t(k)]->Before(e.scan, e.chainIndex) + before;
-                e.x = static_cast<uint16_t>(e.x + rect.GetXOffset());
-                e.y = static_cast<uint16_t>(e.y + rect.GetYOffset());
-                m_tables->SetProtocolPixelData(g, a, b, slot, e);
+                const int64_t slot = ranks[size_t(k)]->Before(e.scan, e.chainIndex) + before;
+                if (slot < 0 || slot > INT_MAX) continue;
+                e.x = static_cast<uint16_t>(e.x + int64_t(rect.GetXOffset()));
+                e.y = static_cast<uint16_t>(e.y + int64_t(rect.GetYOffset()));
+                m_tables->SetProtocolPixelData(g, a, b, static_cast<int>(slot), e);
             }
             const SPinPositionInfo* pins = route.GetPinPositionInfo();
             for (int p = 0; p < route.GetPinPositionCount(); ++p) {
@@ -240,7 +248,7 @@ uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
                 // The sub-pixel column becomes the pixel's column in the cabinet.
                 pin.subColumn =
                     static_cast<uint16_t>((int64_t(rect.GetXOffset()) * 3 + pin.subColumn) / 3);
-                pin.y = static_cast<uint16_t>(pin.y + rect.GetYOffset());
+                pin.y = static_cast<uint16_t>(pin.y + int64_t(rect.GetYOffset()));
                 m_tables->SetProtocolPinData(g, shift, pin);
             }
         }

@@ -161,9 +161,9 @@ TEST(ShapeBlock, SerialRecordsAsTheLayoutGivesThem) {
     EXPECT_EQ(routes.QueryRouteInfoByIndex(0)->GetTypeIndex(), 1);
     SPinPositionInfo pin{};
     routes.QueryRouteInfoByIndex(1)->GetPinPositionInfo(4, &pin);
-    EXPECT_EQ(pin.link, 1);
-    EXPECT_EQ(pin.component, 1);
-    EXPECT_EQ(pin.subColumn, 4);
+    EXPECT_EQ(int(pin.link), 1);
+    EXPECT_EQ(int(pin.component), 1);
+    EXPECT_EQ(int(pin.subColumn), 4);
     CShapeModuleSerailAllRectInfo& rects = *back.GetShapeModuleSerailAllRectInfo();
     ASSERT_EQ(rects.GetRectInfoCount(), 3);
     EXPECT_EQ(rects.QueryRectInfo(1)->GetModuleIndex(), 1);

@@ -167,8 +167,8 @@ TEST(ShapeOwner, TurningTheCabinet) {
                                                   ->QueryRouteInfoByIndex(0)
                                                   ->GetPixelSequence();
                 if (c.from == c.to) {
-                    EXPECT_EQ(map[0].x, 0xFFFF);
-                    EXPECT_EQ(map[1].x, 1);
+                    EXPECT_EQ(int(map[0].x), 0xFFFF);
+                    EXPECT_EQ(int(map[1].x), 1);
                 }
             }
             EXPECT_EQ(x, c.x);

@@ -163,31 +163,31 @@ TEST(ShapeSerialRoutes, RotationTurnsPixelsAndPinsInPlace) {
         r.GetPinPositionInfo(0, &pa);
         r.GetPinPositionInfo(1, &pb);
         r.GetPinPositionInfo(2, &pc);
-        EXPECT_EQ(unset.x, 0xFFFF);
-        EXPECT_EQ(unset.y, 0xFFFF);
-        EXPECT_EQ(pc.subColumn, 0xFFFF) << "a pin without a position keeps none";
-        EXPECT_EQ(b.chainIndex, 1) << "ranks and order stay";
-        EXPECT_EQ(pb.component, 2);
+        EXPECT_EQ(int(unset.x), 0xFFFF);
+        EXPECT_EQ(int(unset.y), 0xFFFF);
+        EXPECT_EQ(int(pc.subColumn), 0xFFFF) << "a pin without a position keeps none";
+        EXPECT_EQ(int(b.chainIndex), 1) << "ranks and order stay";
+        EXPECT_EQ(int(pb.component), 2);
         if (code == 2) {
             EXPECT_EQ(r.GetWidth(), 4);
-            EXPECT_EQ(a.x, 3);
-            EXPECT_EQ(a.y, 1);
-            EXPECT_EQ(pa.subColumn, 10);
-            EXPECT_EQ(pa.y, 1);
-            EXPECT_EQ(pb.subColumn, 2) << "pixel 0, sub-pixel 2";
+            EXPECT_EQ(int(a.x), 3);
+            EXPECT_EQ(int(a.y), 1);
+            EXPECT_EQ(int(pa.subColumn), 10);
+            EXPECT_EQ(int(pa.y), 1);
+            EXPECT_EQ(int(pb.subColumn), 2) << "pixel 0, sub-pixel 2";
         } else {
             EXPECT_EQ(r.GetWidth(), 2);
             EXPECT_EQ(r.GetHeight(), 4);
-            EXPECT_EQ(b.x, 1);
-            EXPECT_EQ(b.y, 3);
-            EXPECT_EQ(pa.subColumn, 4) << "pixel (1, 0), sub-pixel 1";
-            EXPECT_EQ(pa.y, 0);
+            EXPECT_EQ(int(b.x), 1);
+            EXPECT_EQ(int(b.y), 3);
+            EXPECT_EQ(int(pa.subColumn), 4) << "pixel (1, 0), sub-pixel 1";
+            EXPECT_EQ(int(pa.y), 0);
         }
     }
     CShapeModuleSerailOneRouteInfo r = SerRoute(1, 4, 2, 1, 1, 1);
     r.GetPixelSequence()[0] = {0, 0, 1, 0};
     r.RotationModuleRouteInfo(ERotationAngle(5));
-    EXPECT_EQ(r.GetPixelSequence()[0].x, 1) << "code 5 changes nothing";
+    EXPECT_EQ(int(r.GetPixelSequence()[0].x), 1) << "code 5 changes nothing";
 }
 
 TEST(ShapeSerialRoutes, RecordsRoundTripAndRefusedSizes) {
