@@ -20,6 +20,10 @@ void Put(uint8_t* buffer, int64_t length, int64_t& written, uint32_t value, int 
     ++written;
 }
 
+uint32_t Key(uint32_t x, uint32_t y) {
+    return ((x & 0xFFFF) << 16) | (y & 0xFFFF);
+}
+
 }  // namespace
 
 void CProtocolShapeSerialOneGroupInfo::CreatePositionData(int n) {
@@ -94,26 +98,40 @@ void CProtocolShapeSerialOneGroupInfo::GetProtocolPixelData(uint8_t* buffer, int
     }
 }
 
+void CProtocolShapeSerialOneGroupInfo::BuildPinIndex(SPinIndex& index) const {
+    index = SPinIndex();
+    for (int p = 0; p < static_cast<int>(m_pins.size()); ++p) {
+        const SPinSlot& pin = m_pins[static_cast<size_t>(p)];
+        if (IsNone(uint32_t(pin.x)) && IsNone(uint32_t(pin.y)))
+            index.none.push_back(p);
+        else
+            index.byPosition[Key(uint32_t(pin.x), uint32_t(pin.y))].push_back(p);
+    }
+}
+
 void CProtocolShapeSerialOneGroupInfo::GetProtocolPinData(uint8_t* buffer, int64_t length,
-                                                          int64_t& written, int start, int count) {
+                                                          int64_t& written, int start, int count,
+                                                          SPinIndex& index) {
     const int end = std::min<int64_t>(int64_t(start) + count, int64_t(m_positions.size()));
     for (int i = std::max(start, 0); i < end; ++i) {
         const SPosition& s = m_positions[static_cast<size_t>(i)];
         if (!(IsNone(s.x) && IsNone(s.y))) {
             // The pins of this pixel, each listed once.
-            for (SPinSlot& pin : m_pins) {
-                if (pin.emitted != -1 || ((uint32_t(pin.x) ^ s.x) & 0xFFFF) != 0 ||
-                    ((uint32_t(pin.y) ^ s.y) & 0xFFFF) != 0)
-                    continue;
+            const auto at = index.byPosition.find(Key(s.x, s.y));
+            if (at == index.byPosition.end()) continue;
+            for (int p : at->second) {
+                SPinSlot& pin = m_pins[static_cast<size_t>(p)];
+                if (pin.emitted != -1) continue;
                 Put(buffer, length, written, MakePinDataFormat(pin.component, pin.number), 2);
                 pin.emitted = 1;
             }
+            index.byPosition.erase(at);
             continue;
         }
-        int spares = 0;
-        for (SPinSlot& pin : m_pins) {
-            if (spares == kSparesPerEmptyPosition) break;
-            if (pin.emitted != -1 || !IsNone(uint32_t(pin.x)) || !IsNone(uint32_t(pin.y))) continue;
+        for (int spares = 0; spares < kSparesPerEmptyPosition && index.noneAt < index.none.size();
+             ++index.noneAt) {
+            SPinSlot& pin = m_pins[static_cast<size_t>(index.none[index.noneAt])];
+            if (pin.emitted != -1) continue;
             Put(buffer, length, written, MakePinDataFormat(3, pin.number), 2);
             pin.emitted = 1;
             ++spares;

@@ -2,7 +2,9 @@
 // One data group of one scan of a serially wired shaped cabinet, as the card
 // gets it: the cabinet pixel at each position of the group's chain and what
 // each driver output of the chain drives.
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "ModuleGeometry.h"
@@ -66,9 +68,18 @@ public:
     // of the table and on, never beyond length bytes.
     void GetProtocolPixelData(uint8_t* buffer, int64_t length, int64_t& written, int start,
                               int count) const;
-    // The pins of those positions; marks the pins listed.
-    void GetProtocolPinData(uint8_t* buffer, int64_t length, int64_t& written, int start,
-                            int count);
+    // The group's pins by the position they drive, each list in slot order;
+    // pins without a position apart.
+    struct SPinIndex {
+        std::unordered_map<uint32_t, std::vector<int>> byPosition;
+        std::vector<int> none;
+        std::size_t noneAt = 0;
+    };
+    void BuildPinIndex(SPinIndex& index) const;
+    // The pins of those positions (from an index built before the first
+    // of them); marks the pins listed.
+    void GetProtocolPinData(uint8_t* buffer, int64_t length, int64_t& written, int start, int count,
+                            SPinIndex& index);
     // The spare pins no position listed.
     void GetProtocolPinDataEx(uint8_t* buffer, int64_t length, int64_t& written) const;
     void Copy(const CProtocolShapeSerialOneGroupInfo* src);

@@ -58,40 +58,38 @@ void CProtocolShapeSerialOneScanInfo::SetProtocolPinData(int group, int shift,
         g->SetProtocolPinData(shift, entry);
 }
 
-template <class Group, class Emit, class BlockDone>
-void CProtocolShapeSerialOneScanInfo::Walk(const std::vector<std::unique_ptr<Group>>& groups,
-                                           Emit emit, BlockDone done) {
-    const size_t n = groups.size();
-    for (size_t first = 0; first < n; first += kBlock) {
-        const size_t last = std::min(first + kBlock, n);
-        int slots = 0;
-        for (size_t g = first; g < last; ++g) slots = std::max(slots, groups[g]->GetPscMaxMax());
-        for (int start = 0; start < slots; start += kRun)
-            for (size_t g = first; g < last; ++g) emit(*groups[g], start, kRun);
-        for (size_t g = first; g < last; ++g) done(*groups[g]);
-    }
-}
-
 void CProtocolShapeSerialOneScanInfo::GetProtocolPixelData(uint8_t* buffer, int64_t length,
                                                            int64_t& written) const {
-    Walk(
-        m_groups,
-        [&](const CProtocolShapeSerialOneGroupInfo& g, int start, int count) {
-            g.GetProtocolPixelData(buffer, length, written, start, count);
-        },
-        [](const CProtocolShapeSerialOneGroupInfo&) {});
+    const size_t n = m_groups.size();
+    for (size_t first = 0; first < n; first += kBlock) {
+        const size_t last = std::min(first + kBlock, n);
+        for (int start = 0; start < BlockSlots(first, last); start += kRun)
+            for (size_t g = first; g < last; ++g)
+                m_groups[g]->GetProtocolPixelData(buffer, length, written, start, kRun);
+    }
 }
 
 void CProtocolShapeSerialOneScanInfo::GetProtocolPinData(uint8_t* buffer, int64_t length,
                                                          int64_t& written) {
-    Walk(
-        m_groups,
-        [&](CProtocolShapeSerialOneGroupInfo& g, int start, int count) {
-            g.GetProtocolPinData(buffer, length, written, start, count);
-        },
-        [&](CProtocolShapeSerialOneGroupInfo& g) {
-            g.GetProtocolPinDataEx(buffer, length, written);
-        });
+    const size_t n = m_groups.size();
+    for (size_t first = 0; first < n; first += kBlock) {
+        const size_t last = std::min(first + kBlock, n);
+        std::vector<CProtocolShapeSerialOneGroupInfo::SPinIndex> index(last - first);
+        for (size_t g = first; g < last; ++g) m_groups[g]->BuildPinIndex(index[g - first]);
+        for (int start = 0; start < BlockSlots(first, last); start += kRun)
+            for (size_t g = first; g < last; ++g)
+                m_groups[g]->GetProtocolPinData(buffer, length, written, start, kRun,
+                                                index[g - first]);
+        // The block done: its groups' spare pins no position listed.
+        for (size_t g = first; g < last; ++g)
+            m_groups[g]->GetProtocolPinDataEx(buffer, length, written);
+    }
+}
+
+int CProtocolShapeSerialOneScanInfo::BlockSlots(size_t first, size_t last) const {
+    int slots = 0;
+    for (size_t g = first; g < last; ++g) slots = std::max(slots, m_groups[g]->GetPscMaxMax());
+    return slots;
 }
 
 void CProtocolShapeSerialOneScanInfo::Copy(const CProtocolShapeSerialOneScanInfo* src) {

@@ -1,5 +1,6 @@
 #pragma once
 // The data groups of one scan of a serially wired shaped cabinet.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,8 +33,7 @@ public:
     void Copy(const CProtocolShapeSerialOneScanInfo* src);
 
 private:
-    template <class Group, class Emit, class BlockDone>
-    static void Walk(const std::vector<std::unique_ptr<Group>>& groups, Emit emit, BlockDone done);
+    int BlockSlots(std::size_t first, std::size_t last) const;
 
     int m_scanIndex = 0;
     std::vector<std::unique_ptr<CProtocolShapeSerialOneGroupInfo>> m_groups;

@@ -94,6 +94,7 @@ uint32_t LoadHead(const uint8_t* buffer, int length, uint8_t foreignWiring, SHea
     SHead h;
     h.routes = Get32(buffer + 33);
     h.rects = Get32(buffer + 37);
+    if (h.routes > kMaxRecords || h.rects > kMaxRecords) return RC_BAD_IMAGE;
     if (std::memcmp(buffer + 9, rcvShapedModuleParamFileTagEx, 16) == 0) {
         const int64_t packed = Get32(buffer + 25), plain = Get32(buffer + 29);
         // Both sizes come from the block: the packed body must lie inside

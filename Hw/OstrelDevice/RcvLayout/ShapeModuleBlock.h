@@ -45,5 +45,13 @@ namespace shapeblock {
 // A card keeps each shaped table in the 4 MiB of SDRAM below the next
 // table's base; a model whose tables would not fit is not converted.
 constexpr int64_t kMaxCardTable = 0x400000;
+// Positions name at most 2048 x 2048 cabinet pixels; a model placing more
+// pixels (or, serially wired, more than four pins per such pixel) is not
+// converted.
+constexpr int64_t kMaxPlacements = int64_t(2048) * 2048;
+constexpr int64_t kMaxPinPlacements = 4 * kMaxPlacements;
+// Records a block may hold, as the 16-bit counts of the configuration's
+// other cabinet block.
+constexpr uint32_t kMaxRecords = 0xFFFF;
 
 }  // namespace shapeblock

@@ -90,30 +90,13 @@ void CShapeModuleManager::GetCabinetSize(int& width, int& height) const {
         m_parallel->GetShapeModuleParallelAllRectInfo()->GetCabinetSize(width, height);
 }
 
-namespace {
-
-template <class List>
-void DeleteAbove(List& rects, int largestGroup) {
-    const int n = rects.GetRectInfoCount();
-    for (int i = 0; i < n;) {
-        const auto* r = rects.QueryRectInfo(i);
-        if (!r) break;
-        // By position: type and module index need not be unique, and the
-        // first match could be a rectangle that stays.
-        if (r->GetGroupIndex() > largestGroup)
-            rects.DeleteRectInfoAt(i);
-        else
-            ++i;
-    }
-}
-
-}  // namespace
-
 void CShapeModuleManager::DeleteAllInvaildRectGroupIndex(int largestGroup) {
+    // Removed by position in one pass: type and module index need not be
+    // unique, so removing by them could take a rectangle that stays.
     if (m_bSerial)
-        DeleteAbove(*m_serial->GetShapeModuleSerailAllRectInfo(), largestGroup);
+        m_serial->GetShapeModuleSerailAllRectInfo()->DeleteRectInfoAboveGroup(largestGroup);
     else
-        DeleteAbove(*m_parallel->GetShapeModuleParallelAllRectInfo(), largestGroup);
+        m_parallel->GetShapeModuleParallelAllRectInfo()->DeleteRectInfoAboveGroup(largestGroup);
 }
 
 void CShapeModuleManager::SetCabinetRotationAngle(uint8_t code) {

@@ -65,8 +65,10 @@ void CShapeModuleParallelAllRectInfo::DeleteShapedRectInfo(int type, int module)
         }
 }
 
-void CShapeModuleParallelAllRectInfo::DeleteRectInfoAt(int i) {
-    if (i >= 0 && i < static_cast<int>(m_rects.size())) m_rects.erase(m_rects.begin() + i);
+void CShapeModuleParallelAllRectInfo::DeleteRectInfoAboveGroup(int group) {
+    m_rects.erase(std::remove_if(m_rects.begin(), m_rects.end(),
+                                 [group](const auto& r) { return r->GetGroupIndex() > group; }),
+                  m_rects.end());
 }
 
 int CShapeModuleParallelAllRectInfo::GetObjectMaxGroupIndex() const {

@@ -67,8 +67,6 @@ public:
     int GetValidGroupNumber() const { return m_tables->GetGroupCount(); }
 
 private:
-    void PlaceModule(const CShapeModuleParallelOneRectInfo& rect);
-
     int m_scanNum = 16;
     int m_channelNum = 16;
     uint8_t m_sendType = 0;

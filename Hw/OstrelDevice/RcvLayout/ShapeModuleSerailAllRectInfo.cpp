@@ -74,8 +74,10 @@ void CShapeModuleSerailAllRectInfo::DeleteShapedRectInfo(int type, int module) {
         }
 }
 
-void CShapeModuleSerailAllRectInfo::DeleteRectInfoAt(int i) {
-    if (i >= 0 && i < static_cast<int>(m_rects.size())) m_rects.erase(m_rects.begin() + i);
+void CShapeModuleSerailAllRectInfo::DeleteRectInfoAboveGroup(int group) {
+    m_rects.erase(std::remove_if(m_rects.begin(), m_rects.end(),
+                                 [group](const auto& r) { return r->GetGroupIndex() > group; }),
+                  m_rects.end());
 }
 
 int CShapeModuleSerailAllRectInfo::GetObjectMaxGroupIndex() const {

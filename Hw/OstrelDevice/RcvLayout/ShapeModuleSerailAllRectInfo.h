@@ -25,8 +25,9 @@ public:
     void DeleteShapedRectInfo(int type);
     void DeleteShapedRectInfo(int type, int module);
     void DeleteShapedRectInfoVec() { m_rects.clear(); }
-    // The rectangle at a list position, whatever its numbers.
-    void DeleteRectInfoAt(int i);
+    // Every rectangle whose group index is above group, the others kept in
+    // their order.
+    void DeleteRectInfoAboveGroup(int group);
     int GetObjectMaxGroupIndex() const;
     int GetObjectMaxModuleIndex(int type) const;
     int GetObjectMaxIndexInGroup(int group) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "ResultCode.h"
@@ -193,16 +195,73 @@ uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
     const int F = m_rects->GetMaxPscFull(), M = m_rects->GetMaxPscMax();
     const int G = m_rects->GetValidGroupNum();
     const int64_t scans = std::max(m_scanNum, 0);
-    if (scans * M * G * 3 > shapeblock::kMaxCardTable ||
-        scans * F * G * 2 > shapeblock::kMaxCardTable) {
-        // PSC values from a block can ask for any size; such a model has
-        // no table a card could hold, and none is allocated for it.
+    // PSC values and counts from a block can ask for any size; such a model
+    // has no table a card could hold (nor more pixels than its positions can
+    // name), and none is built for it.
+    auto refuse = [this] {
         m_tables->DeleteAllScanPtrVec();
         m_tables->SetPscMaxMax(0);
         m_tables->SetPscFullMax(0);
         m_tables->SetGroupCount(0);
         return RC_CANNOT_SERVE;
+    };
+    if (scans * M * G * 3 > shapeblock::kMaxCardTable ||
+        scans * F * G * 2 > shapeblock::kMaxCardTable)
+        return refuse();
+    // Per group the two sums (GetPscMaxInGroup carries the PscFull sum) and
+    // the place among the groups in use; the module types in use by type.
+    std::array<int, 129> fullSum{}, maxSum{}, place{};
+    for (int g = 1; g <= 128; ++g) {
+        fullSum[size_t(g)] = m_rects->GetPscMaxInGroup(g);
+        maxSum[size_t(g)] = m_rects->GetPscFullInGroup(g);
+        place[size_t(g)] = m_rects->GetRealGroupIndexInData(g);
     }
+    std::map<int, std::vector<int>> types;
+    for (int k = 0; k < m_routes->GetRouteInfoCount(); ++k) {
+        const CShapeModuleSerailOneRouteInfo* r = m_routes->QueryRouteInfoByIndex(k);
+        if (r->IsInited()) types[r->GetTypeIndex()].push_back(k);
+    }
+    // What the modules before each one in its group take, in the list just
+    // sorted by group and index in group (GetCalCurGroupPscMax and
+    // GetCalCurGroupPscFull in one walk): PscMax of lower indexes, PscFull
+    // up to its own index.
+    const int n = m_rects->GetRectInfoCount();
+    std::vector<int64_t> maxBefore(size_t(n), 0), fullUpTo(size_t(n), 0);
+    int64_t placements = 0;
+    for (int i = 0; i < n;) {
+        const int group = m_rects->QueryRectInfo(i)->GetGroupIndex();
+        int64_t maxSoFar = 0, fullSoFar = 0;
+        while (i < n && m_rects->QueryRectInfo(i)->GetGroupIndex() == group) {
+            const int index = m_rects->QueryRectInfo(i)->GetIndexInGroup();
+            int end = i;
+            int64_t maxHere = 0, fullHere = 0;
+            for (; end < n; ++end) {
+                const CSerailRect* r = m_rects->QueryRectInfo(end);
+                if (r->GetGroupIndex() != group || r->GetIndexInGroup() != index) break;
+                if (!r->IsInited()) continue;
+                maxHere += r->GetPscMax();
+                fullHere += r->GetPscFull();
+            }
+            for (int k = i; k < end; ++k) {
+                maxBefore[size_t(k)] = maxSoFar;
+                fullUpTo[size_t(k)] = fullSoFar + fullHere;
+            }
+            maxSoFar += maxHere;
+            fullSoFar += fullHere;
+            i = end;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const CSerailRect* r = m_rects->QueryRectInfo(i);
+        const auto t = types.find(r->GetTypeIndex());
+        if (!r->IsInited() || t == types.end()) continue;
+        for (int k : t->second) {
+            const CShapeModuleSerailOneRouteInfo* route = m_routes->QueryRouteInfoByIndex(k);
+            placements += route->GetPixelSequenceCount() + int64_t(route->GetPinPositionCount());
+        }
+    }
+    if (placements > shapeblock::kMaxPlacements + shapeblock::kMaxPinPlacements) return refuse();
+
     m_tables->SetScanCount(m_scanNum);
     m_tables->SetSendType(m_sendType);
     m_tables->SetGroupCount(G);
@@ -213,23 +272,23 @@ uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
 
     std::vector<std::unique_ptr<CRanks>> ranks(static_cast<size_t>(m_routes->GetRouteInfoCount()));
     const bool fromEnd = m_sendType == 1 || m_sendType == 2;
-    for (int i = 0; i < m_rects->GetRectInfoCount(); ++i) {
+    for (int i = 0; i < n; ++i) {
         const CSerailRect& rect = *m_rects->QueryRectInfo(i);
         const int group = rect.GetGroupIndex();
-        // A group without pins has no table of its own.
-        if (!rect.IsInited() || m_rects->GetPscMaxInGroup(group) == 0) continue;
-        const int g = m_rects->GetRealGroupIndexInData(group);
-        const int a = m_rects->GetPscFullInGroup(group), b = m_rects->GetPscMaxInGroup(group);
-        const int64_t before = GetCalCurGroupPscMax(group, rect.GetIndexInGroup());
+        // A group outside the model's groups, or without pins, has no table
+        // of its own.
+        if (!rect.IsInited() || group < 1 || group > 128 || fullSum[size_t(group)] == 0) continue;
+        const auto t = types.find(rect.GetTypeIndex());
+        if (t == types.end()) continue;
+        const int g = place[size_t(group)];
+        const int a = maxSum[size_t(group)], b = fullSum[size_t(group)];
+        const int64_t before = maxBefore[size_t(i)];
         // Values from a block: a shift beyond the pin slots drops every pin.
         const int shift = static_cast<int>(std::max<int64_t>(
             -int64_t(INT_MAX),
-            std::min<int64_t>(
-                fromEnd ? int64_t(F) - GetCalCurGroupPscFull(group, rect.GetIndexInGroup()) : 0,
-                INT_MAX)));
-        for (int k = 0; k < m_routes->GetRouteInfoCount(); ++k) {
+            std::min<int64_t>(fromEnd ? int64_t(F) - fullUpTo[size_t(i)] : 0, INT_MAX)));
+        for (int k : t->second) {
             const CShapeModuleSerailOneRouteInfo& route = *m_routes->QueryRouteInfoByIndex(k);
-            if (!route.IsInited() || route.GetTypeIndex() != rect.GetTypeIndex()) continue;
             if (!ranks[size_t(k)]) ranks[size_t(k)] = std::make_unique<CRanks>(route);
             const SPixelSequenceEx* pixels = route.GetPixelSequence();
             for (int p = 0; p < route.GetPixelSequenceCount(); ++p) {

@@ -249,6 +249,10 @@ TEST(ShapeBlock, RefusedBlocksChangeNothing) {
         {"one route more than the body", false, Make("block(" + P + ", 1, 3, 3)"), RC_BAD_IMAGE},
         {"one rectangle more", true, Make("block(" + S + ", 2, 2, 4)"), RC_BAD_IMAGE},
         {"route count 2^31", false, Make("block(" + P + ", 1, 0x80000000, 3)"), RC_BAD_IMAGE},
+        {"65536 rectangles, all there", true,
+         Make("block(b''.join(srect(1, i, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1) for i in range(65536)),"
+              " 2, 0, 65536)"),
+         RC_BAD_IMAGE},
         {"route scan 2^31-1", false,
          Make("block(pbasic(1, 1, 1, 1, '', 0x7FFFFFFF, 1) + bytes(64), 1, 1, 0)"), RC_BAD_IMAGE},
         {"route places 2^62", true,

@@ -176,4 +176,24 @@ TEST(ShapeParallelConversion, TablesBeyondTheCardAreaAreRefused) {
     big.SetScanNum(32);
     EXPECT_EQ(big.ShapeModuleDataConversion(), 0u);
     EXPECT_EQ(big.GetProtocolPixelDataLen(), 786432);
+
+    // 65535 modules of a type of 65 pixels place more pixels than the
+    // 2048 x 2048 positions can name, even in groups without a table.
+    CShapeModuleParallelManager many;
+    many.SetScanNum(1);
+    CShapeModuleParallelOneRouteInfo row = ParRoute(1, 65, 1, 1, 0);
+    for (uint16_t c = 0; c < 65; ++c) row.GetPixelSequence()[c] = SPixelSequenceEx{0, c, c, 0};
+    std::memset(row.GetVoidFlag(), 0, 65);
+    many.GetShapeModuleParallelAllRouteInfo()->AddRouteInfo(&row);
+    for (int i = 0; i < 65535; ++i) {
+        const CShapeModuleParallelOneRectInfo r = ParRect(1, i, 1, 0, 0, 65, 1, 1, 1, 0);
+        many.GetShapeModuleParallelAllRectInfo()->AddRectInfo(&r);
+    }
+    EXPECT_EQ(many.ShapeModuleDataConversion(), RC_CANNOT_SERVE);
+    many.GetShapeModuleParallelAllRectInfo()->DeleteRectInfoAboveGroup(0);
+    for (int i = 0; i < 64000; ++i) {
+        const CShapeModuleParallelOneRectInfo r = ParRect(1, i, 1, 0, 0, 65, 1, 1, 1, 0);
+        many.GetShapeModuleParallelAllRectInfo()->AddRectInfo(&r);
+    }
+    EXPECT_EQ(many.ShapeModuleDataConversion(), 0u) << "4160000 pixels";
 }

@@ -231,4 +231,15 @@ TEST(ShapeSerialCardTables, TablesBeyondTheCardAreaAreRefused) {
     EXPECT_EQ(m.ShapeModuleDataConversion(), RC_CANNOT_SERVE);
     EXPECT_EQ(m.GetPscFullMax(), 0);
     EXPECT_EQ(m.GetProtocalShapeModuleSerailInfo()->GetScanInfoVecCount(), 0);
+
+    // 65535 modules of 64 pixels and 300 pins: more than four pins for
+    // each of the 2048 x 2048 pixels positions can name.
+    CShapeModuleSerialManager many;
+    const CShapeModuleSerailOneRouteInfo r364 = SerRoute(1, 64, 1, 1, 300, 64);
+    many.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r364);
+    for (int i = 0; i < 65535; ++i) {
+        const CShapeModuleSerailOneRectInfo rect = SerRect(1, i, 1, 0, 0, 64, 1, 1, 1, 0, 0);
+        many.GetShapeModuleSerailAllRectInfo()->AddRectInfo(&rect);
+    }
+    EXPECT_EQ(many.ShapeModuleDataConversion(), RC_CANNOT_SERVE);
 }
