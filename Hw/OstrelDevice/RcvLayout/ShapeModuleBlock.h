@@ -50,6 +50,14 @@ constexpr int64_t kMaxCardTable = 0x400000;
 // converted.
 constexpr int64_t kMaxPlacements = int64_t(2048) * 2048;
 constexpr int64_t kMaxPinPlacements = 4 * kMaxPlacements;
+// Bytes of a card table of scans x positions x groups entries of `bytes`
+// each, saturated at kMaxCardTable + 1 (so never an overflowing product).
+inline int64_t TableBytes(int64_t scans, int64_t positions, int64_t groups, int64_t bytes) {
+    if (scans <= 0 || positions <= 0 || groups <= 0) return 0;
+    if (scans > kMaxCardTable / bytes / positions / groups) return kMaxCardTable + 1;
+    return scans * positions * groups * bytes;
+}
+
 // Records a block may hold, as the 16-bit counts of the configuration's
 // other cabinet block.
 constexpr uint32_t kMaxRecords = 0xFFFF;

@@ -121,8 +121,8 @@ uint32_t CShapeModuleParallelManager::LoadBufFromBuffer(const uint8_t* buffer, i
 }
 
 int CShapeModuleParallelManager::GetProtocolPixelDataLen() const {
-    return ClampLength(int64_t(std::max(m_scanNum, 0)) * m_rects->GetMaxPscFull() *
-                       m_rects->GetValidGroupNum() * 3);
+    return ClampLength(shapeblock::TableBytes(m_scanNum, m_rects->GetMaxPscFull(),
+                                              m_rects->GetValidGroupNum(), 3));
 }
 
 void CShapeModuleParallelManager::GetProtocolPixelData(uint8_t* buffer, int length) const {
@@ -220,7 +220,7 @@ uint32_t CShapeModuleParallelManager::ShapeModuleDataConversion() {
     // PSC values and counts from a block can ask for any size; such a
     // model has no table a card could hold (nor more pixels than the 2048
     // x 2048 its positions can name), and none is built for it.
-    if (int64_t(std::max(m_scanNum, 0)) * P * G * 3 > shapeblock::kMaxCardTable ||
+    if (shapeblock::TableBytes(m_scanNum, P, G, 3) > shapeblock::kMaxCardTable ||
         placements > shapeblock::kMaxPlacements) {
         m_tables->DeleteAllScanPtrVec();
         m_tables->SetPscMax(0);

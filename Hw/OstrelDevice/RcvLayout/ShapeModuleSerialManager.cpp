@@ -172,13 +172,13 @@ int CShapeModuleSerialManager::GetCalCurGroupPscFull(int group, int indexInGroup
 }
 
 int CShapeModuleSerialManager::GetProtocolPixelDataLen() const {
-    return ClampLength(int64_t(std::max(m_scanNum, 0)) * m_rects->GetMaxPscMax() *
-                       m_rects->GetValidGroupNum() * 3);
+    return ClampLength(
+        shapeblock::TableBytes(m_scanNum, m_rects->GetMaxPscMax(), m_rects->GetValidGroupNum(), 3));
 }
 
 int CShapeModuleSerialManager::GetProtocolPinDataLen() const {
-    return ClampLength(int64_t(std::max(m_scanNum, 0)) * m_rects->GetMaxPscFull() *
-                       m_rects->GetValidGroupNum() * 2);
+    return ClampLength(shapeblock::TableBytes(m_scanNum, m_rects->GetMaxPscFull(),
+                                              m_rects->GetValidGroupNum(), 2));
 }
 
 void CShapeModuleSerialManager::GetProtocolPixelData(uint8_t* buffer, int length) const {
@@ -194,7 +194,6 @@ uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
     m_rects->SortGroupInfo();
     const int F = m_rects->GetMaxPscFull(), M = m_rects->GetMaxPscMax();
     const int G = m_rects->GetValidGroupNum();
-    const int64_t scans = std::max(m_scanNum, 0);
     // PSC values and counts from a block can ask for any size; such a model
     // has no table a card could hold (nor more pixels than its positions can
     // name), and none is built for it.
@@ -205,8 +204,8 @@ uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
         m_tables->SetGroupCount(0);
         return RC_CANNOT_SERVE;
     };
-    if (scans * M * G * 3 > shapeblock::kMaxCardTable ||
-        scans * F * G * 2 > shapeblock::kMaxCardTable)
+    if (shapeblock::TableBytes(m_scanNum, M, G, 3) > shapeblock::kMaxCardTable ||
+        shapeblock::TableBytes(m_scanNum, F, G, 2) > shapeblock::kMaxCardTable)
         return refuse();
     // Per group the two sums (GetPscMaxInGroup carries the PscFull sum) and
     // the place among the groups in use; the module types in use by type.
