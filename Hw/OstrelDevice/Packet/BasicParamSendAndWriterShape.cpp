@@ -18,11 +18,24 @@ constexpr uint32_t kPixelBase = 0x400000;
 constexpr uint32_t kPinBase = 0x800000;
 constexpr int kChunk = 1024;
 
-// The card tables of a shaped cabinet. Their producers belong to the
-// shaped-module managers, which hold no protocol tables yet: every table is
-// empty, and an empty table is sent as nothing.
-std::vector<uint8_t> ShapeTable(CShapeModuleManager&, bool /*serial*/, bool /*pins*/) {
-    return {};
+// A copy of one card table of a shaped cabinet, from the manager of the
+// wiring asked for; an empty table is sent as nothing.
+std::vector<uint8_t> ShapeTable(CShapeModuleManager& shape, bool serial, bool pins) {
+    std::vector<uint8_t> table;
+    if (serial) {
+        CShapeModuleSerialManager* m = shape.GetShapeModuleSerialManager();
+        table.resize(size_t(pins ? m->GetProtocolPinDataLen() : m->GetProtocolPixelDataLen()));
+        if (table.empty()) return table;
+        if (pins)
+            m->GetProtocolPinData(table.data(), int(table.size()));
+        else
+            m->GetProtocolPixelData(table.data(), int(table.size()));
+        return table;
+    }
+    CShapeModuleParallelManager* m = shape.GetShapeModuleParallelManager();
+    table.resize(size_t(m->GetProtocolPixelDataLen()));
+    if (!table.empty()) m->GetProtocolPixelData(table.data(), int(table.size()));
+    return table;
 }
 
 unsigned Blocks(int32_t length) {

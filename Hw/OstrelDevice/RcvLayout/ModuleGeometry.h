@@ -41,8 +41,21 @@ struct SPixelSequenceEx {
     uint16_t x;
     uint16_t y;
 };
+// One driver output of a serially wired shaped module type: its scan, the
+// pixel it drives (link 0xFFFF: none), its pin slot in the scan (0xFFFF:
+// unused entry), its colour component (3: spare) and the sub-pixel column
+// (pixel column x 3 + sub-pixel) and row of that pixel.
+struct SPinPositionInfo {
+    uint8_t scan;
+    uint16_t link;
+    uint16_t pinSlot;
+    uint16_t component;
+    uint16_t subColumn;
+    uint16_t y;
+};
 #pragma pack(pop)
 static_assert(sizeof(SPixelSequenceEx) == 7, "a pixel place is 7 bytes");
+static_assert(sizeof(SPinPositionInfo) == 11, "a pin is 11 bytes");
 
 // Route word: bits 0-10 row, 11-21 column, 22-23 void bits (both set: no
 // pixel), 24-31 carried unchanged and never sent to a card.
@@ -80,15 +93,19 @@ namespace rotation {
 // Rectangle rule: r inside a container of W by H taken before the turn.
 // Codes outside 1 to 4 leave it.
 inline SCustomRect Rect(int code, const SCustomRect& r, int W, int H) {
+    // Edges taken wide: values read from a block may lie anywhere.
+    const auto from = [](int64_t size, int64_t at, int64_t extent) {
+        return static_cast<int>(static_cast<uint32_t>(size - at - extent));
+    };
     switch (code) {
         case enRotation90:
-            return {H - r.y - r.height, r.x, r.height, r.width};
+            return {from(H, r.y, r.height), r.x, r.height, r.width};
         case enRotation180:
-            return {W - r.x - r.width, H - r.y - r.height, r.width, r.height};
+            return {from(W, r.x, r.width), from(H, r.y, r.height), r.width, r.height};
         case enRotation270:
-            return {r.y, W - r.x - r.width, r.height, r.width};
+            return {r.y, from(W, r.x, r.width), r.height, r.width};
         case enRotationMirror:
-            return {W - r.x - r.width, r.y, r.width, r.height};
+            return {from(W, r.x, r.width), r.y, r.width, r.height};
         default:
             return r;
     }

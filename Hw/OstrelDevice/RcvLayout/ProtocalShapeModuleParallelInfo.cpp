@@ -1,5 +1,8 @@
 #include "ProtocalShapeModuleParallelInfo.h"
 
+#include <algorithm>
+#include <climits>
+
 void CProtocalShapeModuleParallelInfo::CreateAllScanPtrVec() {
     m_scans.clear();
     for (int s = 0; s < m_scanCount; ++s) {
@@ -33,7 +36,9 @@ void CProtocalShapeModuleParallelInfo::SetOneGroupOffset(int group, int step) {
     for (auto& s : m_scans)
         for (int i = 0; i < s->GetGroupInfoVecCount(); ++i) {
             CProtocolShapeParallelOneGroupInfo* g = s->QureyGroupInfoByIndex(i);
-            if (g->GetGroupIndex() == group) g->SetOffset(g->GetOffset() + step);
+            if (g->GetGroupIndex() == group)
+                g->SetOffset(static_cast<int>(std::max<int64_t>(
+                    INT_MIN, std::min<int64_t>(int64_t(g->GetOffset()) + step, INT_MAX))));
         }
 }
 

@@ -65,6 +65,12 @@ void CShapeModuleParallelAllRectInfo::DeleteShapedRectInfo(int type, int module)
         }
 }
 
+void CShapeModuleParallelAllRectInfo::DeleteRectInfoAboveGroup(int group) {
+    m_rects.erase(std::remove_if(m_rects.begin(), m_rects.end(),
+                                 [group](const auto& r) { return r->GetGroupIndex() > group; }),
+                  m_rects.end());
+}
+
 int CShapeModuleParallelAllRectInfo::GetObjectMaxGroupIndex() const {
     int n = 0;
     for (const auto& r : m_rects) n = std::max<int>(n, r->GetGroupIndex());
@@ -143,20 +149,26 @@ int CShapeModuleParallelAllRectInfo::GetPscInGroup(int group) const {
 
 int CShapeModuleParallelAllRectInfo::GetRealGroupIndexInData(int group) const {
     if (group > 128) return 0;
-    bool used[129] = {};
+    // Only groups with chain positions have a card table; one whose modules
+    // take none must not move the groups after it.
+    int64_t sums[129] = {};
     for (const auto& r : m_rects)
-        if (r->IsInited() && r->GetGroupIndex() <= 128) used[r->GetGroupIndex()] = true;
+        if (r->IsInited() && r->GetGroupIndex() >= 1 && r->GetGroupIndex() <= 128)
+            sums[r->GetGroupIndex()] += r->GetPsc();
     int n = 0;
-    for (int g = 0; g < group && g <= 128; ++g)
-        if (used[g]) ++n;
+    for (int g = 1; g < group; ++g)
+        if (sums[g] != 0) ++n;
     return n;
 }
 
 void CShapeModuleParallelAllRectInfo::GetCabinetSize(int& width, int& height) const {
     for (const auto& r : m_rects) {
         if (!r->IsInited()) continue;
-        width = std::max(width, r->GetXOffset() + r->GetWidth());
-        height = std::max(height, r->GetYOffset() + r->GetHeight());
+        // Block values: summed wide, so that no edge wraps.
+        width = static_cast<int>(std::max<int64_t>(
+            width, std::min<int64_t>(int64_t(r->GetXOffset()) + r->GetWidth(), INT32_MAX)));
+        height = static_cast<int>(std::max<int64_t>(
+            height, std::min<int64_t>(int64_t(r->GetYOffset()) + r->GetHeight(), INT32_MAX)));
     }
 }
 

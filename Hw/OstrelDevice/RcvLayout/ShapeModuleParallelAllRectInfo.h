@@ -25,6 +25,9 @@ public:
     void DeleteShapedRectInfo(int type);
     void DeleteShapedRectInfo(int type, int module);
     void DeleteShapedRectInfoVec() { m_rects.clear(); }
+    // Every rectangle whose group index is above group, the others kept in
+    // their order.
+    void DeleteRectInfoAboveGroup(int group);
     int GetObjectMaxGroupIndex() const;
     int GetObjectMaxModuleIndex(int type) const;
     int GetObjectMaxIndexInGroup(int group) const;
@@ -46,7 +49,7 @@ public:
     // with a sum.
     void CalMaxPscAndValidGroup();
     int GetPscInGroup(int group) const;
-    // The 0-based place of group among the data groups in use.
+    // The 0-based place of group among the data groups with a PSC sum.
     int GetRealGroupIndexInData(int group) const;
     void GetCabinetSize(int& width, int& height) const;
     void SortRectInfo();

@@ -29,6 +29,12 @@ int64_t CShapeModuleParallelOneRouteInfo::MapSize() const {
     return int64_t(std::max(m_width, 0)) * std::max(m_height, 0);
 }
 
+int64_t CShapeModuleParallelOneRouteInfo::DetailBytes() const {
+    // The map size is below 2^62; capped so that the byte sum cannot overflow.
+    constexpr int64_t kCap = int64_t(1) << 40;
+    return int64_t(std::max(m_scan, 0)) * (kFlagRow + 8) + std::min(MapSize(), kCap) * 7;
+}
+
 void CShapeModuleParallelOneRouteInfo::CreateRouteInfo() {
     const size_t scans = static_cast<size_t>(std::max(m_scan, 0));
     m_voidFlags.assign(scans * kFlagRow, kNoPosition);
@@ -71,8 +77,7 @@ void CShapeModuleParallelOneRouteInfo::GetCurPixelSequenceInfo(int i, SPixelSequ
 }
 
 int CShapeModuleParallelOneRouteInfo::GetDetailRouteInfoBufLen() const {
-    const int64_t n = int64_t(std::max(m_scan, 0)) * (kFlagRow + 8) + MapSize() * 7;
-    return static_cast<int>(std::min<int64_t>(n, INT32_MAX));
+    return static_cast<int>(std::min<int64_t>(DetailBytes(), INT32_MAX));
 }
 
 int CShapeModuleParallelOneRouteInfo::GetRouteParamLen(int field) {
@@ -136,8 +141,7 @@ uint32_t CShapeModuleParallelOneRouteInfo::LoadDetailRouteInfoFromBuffer(const u
     // Sizes come from a block: they must be covered by the bytes present
     // before anything is allocated for them.
     if (m_scan < 0 || m_width < 0 || m_height < 0) return 0xE0830010u;
-    const int64_t need = int64_t(m_scan) * (kFlagRow + 8) + MapSize() * 7;
-    if (need > length) return 0xE0830010u;
+    if (DetailBytes() > length) return 0xE0830010u;
     CreateRouteInfo();
     moduleblock::CReader r(buffer, length);
     for (SPixelSequenceEx& e : m_map) {
@@ -176,8 +180,11 @@ void CShapeModuleParallelOneRouteInfo::RotationModuleRouteInfo(ERotationAngle co
         rotation::Pixel(code, c, r, W, H);
         // A turned position outside the map is dropped.
         if (c < 0 || r < 0 || c >= m_width || r >= m_height) continue;
+        const int64_t at = r * m_width + c;
+        // A map not sized by the route's own size keeps only what fits.
+        if (at >= int64_t(m_map.size())) continue;
         e.x = static_cast<uint16_t>(c);
         e.y = static_cast<uint16_t>(r);
-        m_map[static_cast<size_t>(r * m_width + c)] = e;
+        m_map[static_cast<size_t>(at)] = e;
     }
 }

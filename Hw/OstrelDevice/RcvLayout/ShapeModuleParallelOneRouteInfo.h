@@ -51,11 +51,17 @@ public:
 
     // The arrays; null while they are not created.
     uint8_t* GetVoidFlag() { return m_voidFlags.empty() ? nullptr : m_voidFlags.data(); }
+    const uint8_t* GetVoidFlag() const {
+        return m_voidFlags.empty() ? nullptr : m_voidFlags.data();
+    }
     int32_t* GetOneScanValidPoint() {
         return m_validPoints.empty() ? nullptr : m_validPoints.data();
     }
     int32_t* GetOneScanVoidPoint() { return m_voidPoints.empty() ? nullptr : m_voidPoints.data(); }
     SPixelSequenceEx* GetPixelSequence() { return m_map.empty() ? nullptr : m_map.data(); }
+    const SPixelSequenceEx* GetPixelSequence() const {
+        return m_map.empty() ? nullptr : m_map.data();
+    }
     int GetPixelSequenceCount() const { return static_cast<int>(m_map.size()); }
     int GetVoidFlagCount() const { return static_cast<int>(m_voidFlags.size()); }
     // Arrays for the current scan, width and height: every flag 0xFF, every
@@ -87,6 +93,7 @@ public:
 
 private:
     int64_t MapSize() const;
+    int64_t DetailBytes() const;
 
     int m_typeIndex = 0;
     uint8_t m_flags = 0;

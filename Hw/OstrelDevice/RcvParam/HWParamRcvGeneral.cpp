@@ -80,7 +80,7 @@ CHWParamRcvGeneral& CHWParamRcvGeneral::operator=(const CHWParamRcvGeneral& othe
     if (m_pMultiModule && other.m_pMultiModule) m_pMultiModule->Copy(*other.m_pMultiModule);
     if (m_pMultiModule && m_pMultiModuleType && other.m_pMultiModuleType)
         m_pMultiModule->CopyMultiModuleTypeInfo(m_pMultiModuleType, other.m_pMultiModuleType);
-    if (m_pShapeModule && other.m_pShapeModule) m_pShapeModule->Copy(*other.m_pShapeModule);
+    if (m_pShapeModule && other.m_pShapeModule) m_pShapeModule->Copy(other.m_pShapeModule);
     // The bindings are not copied: each one the destination lacks is made empty.
     if (!m_pSC6660Lib) m_pSC6660Lib = new CSC6660Lib();
     if (!m_pSC6618Lib) m_pSC6618Lib = new CSC6618Lib();

@@ -421,7 +421,7 @@ uint32_t CHWParamRcvGeneral::GetFileLength(bool withFileHeader) {
     if (m_cabinetKind == 1 && m_pMultiModule)
         n += static_cast<uint32_t>(m_pMultiModule->GetMulti_ModuleInfoBufLen()) + 84;
     else if (m_cabinetKind == 2 && m_pShapeModule)
-        n += static_cast<uint32_t>(m_pShapeModule->GetNeedBlockLen()) + 45;
+        n += static_cast<uint32_t>(m_pShapeModule->GetNeedBlockLen());
     return n;
 }
 
@@ -603,21 +603,14 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         b[15] = static_cast<uint8_t>(m_cabinetB);
         if (d > 0) m_pMultiModule->SaveMulti_ModuleInfoToBlock(b + 84);
     } else if (m_cabinetKind == 2 && m_pShapeModule) {
-        const int need = m_pShapeModule->GetNeedBlockLen() + 45;
-        std::vector<uint8_t> own(static_cast<std::size_t>(need), 0);
-        int len = need;
-        if (m_pShapeModule->SaveBufToBuffer(own.data(), len) == 0 && len >= 45 && len <= need &&
-            GetU32(own.data() + 4) == static_cast<uint32_t>(len)) {
-            std::memcpy(w.Begin(static_cast<uint32_t>(len), 0xD0), own.data(),
-                        static_cast<std::size_t>(len));
-        } else {
-            // The manager has no block of its own: the head alone.
-            uint8_t* b = w.Begin(45, 0xD0);
-            PutU32(b + 4, 45);
-            b[8] = m_pShapeModule->GetIsSerails() ? 2 : 1;
-            std::memcpy(b + 9, kTagRcvFile, 16);
-            b[41] = m_cabinetRotation;
-        }
+        // The block carries the configuration's rotation in its header.
+        m_pShapeModule->SetCabinetRotationAngle(m_cabinetRotation);
+        int len = m_pShapeModule->GetNeedBlockLen();
+        std::vector<uint8_t> own(static_cast<std::size_t>(len), 0);
+        const uint32_t rc = m_pShapeModule->SaveBufToBuffer(own.data(), len);
+        if (rc != 0) return rc;
+        std::memcpy(w.Begin(static_cast<uint32_t>(len), 0xD0), own.data(),
+                    static_cast<std::size_t>(len));
     }
     if (m_customID == 25) {
         uint8_t* b = w.Begin(68, 0x82);
@@ -696,7 +689,8 @@ uint32_t CHWParamRcvGeneral::SaveToBuffer(uint8_t* buffer, int& length, bool wit
     if (!buffer || length < 0 || static_cast<uint32_t>(length) < need) return 0xE083101Au;
     std::vector<uint8_t> body;
     body.reserve(need);
-    BuildBody(body);
+    const uint32_t built = BuildBody(body);
+    if (built != 0) return built;
     std::vector<uint8_t> image;
     if (!withFileHeader) {
         image = body;
@@ -1007,6 +1001,13 @@ uint32_t CHWParamRcvGeneral::LoadBufFromBuffer(const uint8_t* body, uint32_t len
             if (refused != 0) return refused;
         }
     }
+    // Likewise a shaped-module block its manager would refuse.
+    for (const SImageBlocks::SView& v : blocks.cabinets) {
+        if (v.p[3] != 0xD0 || v.len <= 8) continue;
+        CShapeModuleManager probe;
+        const uint32_t refused = probe.LoadBufFromBuffer(v.p, v.p[8], static_cast<int>(v.len));
+        if (refused != 0) return refused;
+    }
 
     // The load works without the bindings it was given: those it creates
     // replace ours, the others stay.
@@ -1058,8 +1059,8 @@ void CHWParamRcvGeneral::ApplyBlocks(SImageBlocks& blocks, bool skipChipLibrary)
                                                               GetU16(b + 10), static_cast<int>(d));
             }
         } else if (m_pShapeModule && v.len > 8) {
-            std::vector<uint8_t> copy(b, b + v.len);
-            m_pShapeModule->LoadBufFromBuffer(copy.data(), b[8], static_cast<int>(v.len));
+            // Checked by the load before anything changed (see LoadBufFromBuffer).
+            m_pShapeModule->LoadBufFromBuffer(b, b[8], static_cast<int>(v.len));
         }
     }
 

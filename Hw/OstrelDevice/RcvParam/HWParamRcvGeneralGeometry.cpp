@@ -989,7 +989,8 @@ int CHWParamRcvGeneral::ResetMulti_CabinetInfo() {
 
 int CHWParamRcvGeneral::CabinetAngle(int rotation) {
     if (m_cabinetKind == 1) return CRCVMultiModuleDataManager::GetAngleByRotaion(rotation);
-    if (m_cabinetKind == 2) return CShapeModuleManager::GetAngleByRotaion(rotation);
+    if (m_cabinetKind == 2)
+        return CShapeModuleManager::GetAngleByRotaion(static_cast<ERotationAngle>(rotation));
     return 0;
 }
 
@@ -1004,7 +1005,7 @@ void CHWParamRcvGeneral::SetCabinetRotationAngleEx(uint8_t rotation) {
 void CHWParamRcvGeneral::TurnModulePos(int from, int to, bool shaped) {
     if (from == to) return;
     auto angle = [shaped](int r) {
-        return shaped ? CShapeModuleManager::GetAngleByRotaion(r)
+        return shaped ? CShapeModuleManager::GetAngleByRotaion(static_cast<ERotationAngle>(r))
                       : CRCVMultiModuleDataManager::GetAngleByRotaion(r);
     };
     int turn = angle(to) - angle(from);

@@ -1392,27 +1392,24 @@ int CHWParamRcvGeneral::CalPwmGclk(float& second) {
 
 void CHWParamRcvGeneral::ResetShapeModuleDataGroup() {
     if (!m_pShapeModule) return;
-    CShapeModuleRectInfoList* list = nullptr;
-    if (m_pShapeModule->GetIsSerails()) {
-        CShapeModuleSerialManager* m = m_pShapeModule->GetShapeModuleSerialManager();
-        if (!m) return;
-        list = m->GetShapeModuleSerailAllRectInfo();
-    } else {
-        CShapeModuleParallelManager* m = m_pShapeModule->GetShapeModuleParallelManager();
-        if (!m) return;
-        list = m->GetShapeModuleParallelAllRectInfo();
-    }
+    // The data groups numbered as the card tables number them: only groups
+    // whose modules take positions in the chain get an output, so a group
+    // without any leaves the numbers of the groups after it alone.
     uint8_t table[128];
     std::memset(table, 0xFF, sizeof table);
-    if (list) {
-        for (int i = 0; i < list->GetRectInfoCount(); ++i) {
-            const int k = list->QueryRectInfo(i)->GetGroupIndex();
-            // Groups outside 1..128 have no entry and are skipped.
-            if (k >= 1 && k <= 128) table[k - 1] = static_cast<uint8_t>(k);
-        }
-    }
-    uint8_t next = 0;
-    for (uint8_t& e : table)
-        if (e != 0xFF) e = next++;
+    auto number = [&table](const auto& list, auto sum) {
+        for (int k = 1; k <= 128; ++k)
+            if (sum(list, k) != 0)
+                table[k - 1] = static_cast<uint8_t>(list.GetRealGroupIndexInData(k));
+    };
+    if (m_pShapeModule->GetIsSerails())
+        number(*m_pShapeModule->GetShapeModuleSerialManager()->GetShapeModuleSerailAllRectInfo(),
+               [](const CShapeModuleSerailAllRectInfo& l, int k) {
+                   return l.GetPscMaxInGroup(k);  // the PscFull sum
+               });
+    else
+        number(
+            *m_pShapeModule->GetShapeModuleParallelManager()->GetShapeModuleParallelAllRectInfo(),
+            [](const CShapeModuleParallelAllRectInfo& l, int k) { return l.GetPscInGroup(k); });
     std::memcpy(m_dataSwap, table, 128);
 }

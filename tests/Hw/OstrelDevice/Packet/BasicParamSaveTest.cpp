@@ -23,6 +23,7 @@
 #include "ReceiverOP.h"
 #include "ResultCode.h"
 #include "SendControl.h"
+#include "ShapeModuleManager.h"
 #include "SenderLinkFixture.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
@@ -389,6 +390,71 @@ TEST_F(ItemTest, ShapedTablesThroughSdram) {
         w.m_rcvIndexList = l.list;
         EXPECT_EQ(w.GetMaxRcvIndex(), l.max);
     }
+}
+
+// The tables the real-time transfer sends are the model's own: a serial
+// cabinet of one 2 x 1 module at x 10 (pins 0-2 on its first pixel, 3-5 on
+// the second) sends its 6-byte pixel table unclosed, then its 32-byte pin
+// table closed with type 14; a parallel one its pixel table, closed with 13.
+TEST_F(ItemTest, ShapedTablesOfTheModel) {
+    CShapeModuleSerialManager& s = *g.m_pShapeModule->GetShapeModuleSerialManager();
+    s.SetScanNum(1);
+    CShapeModuleSerailOneRouteInfo r;
+    r.SetTypeIndex(1);
+    r.SetWidth(2);
+    r.SetHeight(1);
+    r.SetScan(1);
+    r.SetPscFull(6);
+    r.SetPscMax(2);
+    r.CreateRouteInfo();
+    r.GetPixelSequence()[0] = {0, 0, 0, 0};
+    r.GetPixelSequence()[1] = {0, 1, 1, 0};
+    for (uint16_t k = 0; k < 6; ++k)
+        r.GetPinPositionInfo()[k] = {0, uint16_t(k / 3), k, uint16_t(k % 3), k, 0};
+    s.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    CShapeModuleSerailOneRectInfo m;
+    m.SetTypeIndex(1);
+    m.SetXOffset(10);
+    m.SetGroupIndex(1);
+    m.SetIndexInGroup(1);
+    m.SetPscFull(6);
+    m.SetPscMax(2);
+    s.GetShapeModuleSerailAllRectInfo()->AddRectInfo(&m);
+    ASSERT_EQ(s.ShapeModuleDataConversion(), RC_OK);
+    g.m_serialType = 0x11;
+    ASSERT_EQ(w.DoSendShapeModuleParam(), RC_OK);
+    const std::string pins =
+        Hex("00 00 40 01 80 02 00 03 40 04 80 05 C0 06 C0 07 C0 08 C0 09 "
+            "C0 0A C0 0B C0 0C C0 0D C0 0E C0 0F");
+    ExpectSent({Sdram(0xFFFF, 1, 0, 0, 0x400000, 6, Hex("00 50 00 00 58 00")),
+                Sdram(0xFFFF, 1, 0, 0, 0x800000, 32, pins), Sdram(0xFFFF, 3, 7, 1, 0, 32)});
+
+    io.sent.clear();
+    g.m_serialType = 0;
+    CShapeModuleParallelManager& p = *g.m_pShapeModule->GetShapeModuleParallelManager();
+    p.SetScanNum(1);
+    CShapeModuleParallelOneRouteInfo pr;
+    pr.SetTypeIndex(1);
+    pr.SetWidth(1);
+    pr.SetHeight(1);
+    pr.SetScan(1);
+    pr.SetPsc(16);
+    pr.CreateRouteInfo();
+    pr.GetPixelSequence()[0] = {0, 0, 0, 0};
+    pr.GetVoidFlag()[0] = 0;
+    p.GetShapeModuleParallelAllRouteInfo()->AddRouteInfo(&pr);
+    CShapeModuleParallelOneRectInfo pm;
+    pm.SetTypeIndex(1);
+    pm.SetXOffset(3);
+    pm.SetYOffset(5);
+    pm.SetGroupIndex(1);
+    pm.SetPsc(16);
+    p.GetShapeModuleParallelAllRectInfo()->AddRectInfo(&pm);
+    ASSERT_EQ(p.ShapeModuleDataConversion(), RC_OK);
+    ASSERT_EQ(w.DoSendShapeModuleParam(), RC_OK);
+    std::string pixels = Hex("00 18 05");
+    for (int k = 1; k < 16; ++k) pixels += Hex("FF FF FF");
+    ExpectSent({Sdram(0xFFFF, 1, 0, 0, 0x400000, 48, pixels), Sdram(0xFFFF, 3, 15, 1, 0, 48)});
 }
 
 // ---- the whole sequence over a loopback link --------------------------------------

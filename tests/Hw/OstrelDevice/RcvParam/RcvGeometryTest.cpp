@@ -719,16 +719,38 @@ TEST(VoidLines, OneLineOfTheInversePixelOrder) {
 }
 
 TEST(Cabinets, ShapedCabinetDataGroups) {
-    CHWParamRcvGeneral p;
-    CShapeModuleRectInfoList* list =
-        p.m_pShapeModule->GetShapeModuleParallelManager()->GetShapeModuleParallelAllRectInfo();
-    for (int g : {3, 1, 7, 0, 200}) list->Add(CShapeModuleRectInfo(g));
-    p.ResetShapeModuleDataGroup();
-    EXPECT_EQ(p.m_dataSwap[0], 0);
-    EXPECT_EQ(p.m_dataSwap[2], 1);
-    EXPECT_EQ(p.m_dataSwap[6], 2);
-    for (int i : {1, 3, 4, 5, 7, 127}) EXPECT_EQ(p.m_dataSwap[i], 0xFF) << i;
-    EXPECT_EQ(p.m_dataSwap[128], 0) << "the second table is left alone";
+    // Groups 3, 1 and 7 take chain positions, group 5 none; 0 and 200 lie
+    // outside the model's groups. Either wiring numbers its own list.
+    for (bool serial : {false, true}) {
+        SCOPED_TRACE(serial);
+        CHWParamRcvGeneral p;
+        p.m_pShapeModule->SetIsSerails(serial);
+        for (int g : {3, 1, 7, 0, 200, 5}) {
+            const int psc = g == 5 ? 0 : 16;
+            if (serial) {
+                CShapeModuleSerailOneRectInfo r;
+                r.SetGroupIndex(uint16_t(g));
+                r.SetPscFull(psc);
+                r.SetPscMax(8);
+                p.m_pShapeModule->GetShapeModuleSerialManager()
+                    ->GetShapeModuleSerailAllRectInfo()
+                    ->AddRectInfo(&r);
+            } else {
+                CShapeModuleParallelOneRectInfo r;
+                r.SetGroupIndex(uint16_t(g));
+                r.SetPsc(psc);
+                p.m_pShapeModule->GetShapeModuleParallelManager()
+                    ->GetShapeModuleParallelAllRectInfo()
+                    ->AddRectInfo(&r);
+            }
+        }
+        p.ResetShapeModuleDataGroup();
+        EXPECT_EQ(p.m_dataSwap[0], 0);
+        EXPECT_EQ(p.m_dataSwap[2], 1);
+        EXPECT_EQ(p.m_dataSwap[6], 2) << "group 5 without positions moves nothing";
+        for (int i : {1, 3, 4, 5, 7, 127}) EXPECT_EQ(p.m_dataSwap[i], 0xFF) << i;
+        EXPECT_EQ(p.m_dataSwap[128], 0) << "the second table is left alone";
+    }
 }
 
 // Two split segments with the second type asked for: type 1 is the mirror of

@@ -773,8 +773,9 @@ TEST(ParamImage, CabinetKindSurvivesTheImage) {
                 EXPECT_EQ(U32(image.data() + at + 4), 0u);
                 EXPECT_EQ(image[at + 12], c.rotation);
             } else {
-                EXPECT_EQ(image[at] | (image[at + 1] << 8), 45);
-                EXPECT_EQ(U32(image.data() + at + 4), 45u);
+                // An empty model: the block tag, then header and CRC alone.
+                EXPECT_EQ(U32(image.data() + at), 0xD00A002Du);
+                EXPECT_EQ(U32(image.data() + at + 4), 49u);
                 EXPECT_EQ(image[at + 8], c.wiring);
                 EXPECT_EQ(image[at + 41], c.rotation);
             }
@@ -997,5 +998,84 @@ TEST(ParamImage, UnsupportedRecordGrayTakesTheLargestMinimumOe) {
             EXPECT_FLOAT_EQ(p.m_minOE, stored) << "a supported level keeps the stored value";
         else
             EXPECT_NEAR(p.m_minOE, largest, 0.1f) << "gray " << +gray;
+    }
+}
+
+// A shaped cabinet's model travels in its 0xD0 block: the block the wiring
+// in use writes (zlib-packed when large) with the configuration's rotation,
+// loaded back into the manager of its wiring. A block its manager refuses
+// fails the whole load, and the configuration keeps its model.
+TEST(ParamImage, ShapedModelTravelsInItsBlock) {
+    for (bool serial : {false, true}) {
+        SCOPED_TRACE(serial);
+        CHWParamRcvGeneral p;
+        p.m_cabinetKind = 2;
+        p.m_serialType = serial ? 17 : 0;
+        p.m_cabinetRotation = 2;
+        p.m_pShapeModule->SetIsSerails(serial);
+        if (serial) {
+            CShapeModuleSerailOneRouteInfo r;
+            r.SetTypeIndex(1);
+            r.SetWidth(8);
+            r.SetHeight(4);
+            r.SetScan(2);
+            r.SetPscFull(16);
+            r.CreateRouteInfo();
+            r.GetPixelSequence()[0] = SPixelSequenceEx{1, 0, 3, 2};
+            CShapeModuleSerialManager* m = p.m_pShapeModule->GetShapeModuleSerialManager();
+            m->GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+            CShapeModuleSerailOneRectInfo rect;
+            rect.SetTypeIndex(1);
+            rect.SetGroupIndex(3);
+            m->GetShapeModuleSerailAllRectInfo()->AddRectInfo(&rect);
+        } else {
+            CShapeModuleParallelOneRouteInfo r;  // 4 scans: a packed block
+            r.SetTypeIndex(1);
+            r.SetWidth(8);
+            r.SetHeight(4);
+            r.SetScan(4);
+            r.CreateRouteInfo();
+            r.GetPixelSequence()[0] = SPixelSequenceEx{1, 0, 3, 2};
+            CShapeModuleParallelManager* m = p.m_pShapeModule->GetShapeModuleParallelManager();
+            m->GetShapeModuleParallelAllRouteInfo()->AddRouteInfo(&r);
+            CShapeModuleParallelOneRectInfo rect;
+            rect.SetTypeIndex(1);
+            rect.SetGroupIndex(3);
+            m->GetShapeModuleParallelAllRectInfo()->AddRectInfo(&rect);
+        }
+        // The body alone, walked by its block lengths (32 bits for 0xD0).
+        const std::vector<uint8_t> body = Save(p, false);
+        std::size_t at = 0, len = 0;
+        for (std::size_t i = 0; i + 8 <= body.size();) {
+            const uint8_t type = body[i + 3];
+            const std::size_t l =
+                type == 0xD0 ? U32(body.data() + i + 4) : std::size_t(body[i] | (body[i + 1] << 8));
+            if (l < 4) break;
+            if (type == 0xD0) at = i, len = l;
+            i += l;
+        }
+        ASSERT_NE(len, 0u);
+        std::vector<uint8_t> own(static_cast<std::size_t>(p.m_pShapeModule->GetNeedBlockLen()));
+        int n = static_cast<int>(own.size());
+        ASSERT_EQ(p.m_pShapeModule->SaveBufToBuffer(own.data(), n), 0u);
+        own.resize(static_cast<std::size_t>(n));
+        EXPECT_EQ(std::vector<uint8_t>(body.begin() + at, body.begin() + at + len), own);
+        EXPECT_EQ(body[at + 41], 2) << "the configuration's rotation";
+        EXPECT_EQ(body[at + 9], serial ? 0x2e : 0xdf) << "plain serial, packed parallel";
+
+        const std::vector<uint8_t> image = Save(p);
+        CHWParamRcvGeneral q;
+        ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+        EXPECT_EQ(q.m_cabinetKind, 2u);
+        EXPECT_EQ(q.m_cabinetRotation, 2);
+        EXPECT_EQ(q.m_pShapeModule->GetIsSerails(), serial);
+        EXPECT_EQ(q.m_pShapeModule->GetAllModuleRouteTypeCount(), 1);
+
+        // One byte of the shaped block changed: its CRC refuses the body.
+        std::vector<uint8_t> bad = body;
+        bad[at + 50] ^= 0x01;
+        EXPECT_EQ(q.LoadBufFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false),
+                  RC_CHECKSUM);
+        EXPECT_EQ(q.m_pShapeModule->GetAllModuleRouteTypeCount(), 1) << "the model stays";
     }
 }

@@ -1,0 +1,259 @@
+#include "ShapeModuleParallelManager.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ResultCode.h"
+#include "ShapeModuleBlock.h"
+
+namespace {
+
+// Rectangle and route records need a buffer even when there are none.
+const uint8_t* NonNull(const std::vector<uint8_t>& v) {
+    static const uint8_t kNone = 0;
+    return v.empty() ? &kNone : v.data();
+}
+
+int ClampLength(int64_t n) {
+    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(n, 0), INT_MAX));
+}
+
+}  // namespace
+
+CShapeModuleParallelManager::CShapeModuleParallelManager()
+    : m_routes(std::make_unique<CShapeModuleParallelAllRouteInfo>()),
+      m_rects(std::make_unique<CShapeModuleParallelAllRectInfo>()),
+      m_tables(std::make_unique<CProtocalShapeModuleParallelInfo>()) {}
+
+CShapeModuleParallelManager::~CShapeModuleParallelManager() = default;
+
+void CShapeModuleParallelManager::Copy(const CShapeModuleParallelManager* src) {
+    if (!src || src == this) return;
+    m_scanNum = src->m_scanNum;
+    m_channelNum = src->m_channelNum;
+    m_sendType = src->m_sendType;
+    m_bcdAsClock = src->m_bcdAsClock;
+    m_outputExtendEx = src->m_outputExtendEx;
+    m_dataGroupCount = src->m_dataGroupCount;
+    m_routes->Copy(src->m_routes.get());
+    m_rects->Copy(src->m_rects.get());
+    m_tables->Copy(src->m_tables.get());
+}
+
+void CShapeModuleParallelManager::DeleteAllShapeData() {
+    m_routes->DeleteShapedRouteInfoVec();
+    m_rects->DeleteShapedRectInfoVec();
+    m_tables->DeleteAllScanPtrVec();
+}
+
+void CShapeModuleParallelManager::ResetRectIndexByType() {
+    for (int i = 0; i < m_routes->GetRouteInfoCount(); ++i) {
+        const CShapeModuleParallelOneRouteInfo* r = m_routes->QueryRouteInfoByIndex(i);
+        if (r->IsInited()) m_rects->ResetRectIndex(r->GetTypeIndex());
+    }
+}
+
+int CShapeModuleParallelManager::GetNeedBlockLen() const {
+    return shapeblock::NeedLength(int64_t(m_routes->GetRouteInfoBufLen()) +
+                                  m_rects->GetRectInfoBufLen());
+}
+
+uint32_t CShapeModuleParallelManager::SaveBufToBuffer(uint8_t* buffer, int& length) const {
+    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
+    const int64_t routeBytes = m_routes->GetRouteInfoBufLen();
+    const int64_t rectBytes = m_rects->GetRectInfoBufLen();
+    if (routeBytes + rectBytes + shapeblock::kMinLen > INT_MAX) return RC_BAD_IMAGE;
+    std::vector<uint8_t> body(static_cast<size_t>(routeBytes + rectBytes));
+    if (!body.empty()) {
+        m_routes->SaveRouteInfoToBuffer(body.data(), static_cast<int>(routeBytes));
+        m_rects->SaveRectInfoToBuffer(body.data() + routeBytes, static_cast<int>(rectBytes));
+    }
+    return shapeblock::Save(
+        shapeblock::kParallel, static_cast<uint32_t>(m_routes->GetValidRouteInfoCount()),
+        static_cast<uint32_t>(m_rects->GetValidRectInfoCount()), m_rotation, body, buffer, length);
+}
+
+uint32_t CShapeModuleParallelManager::LoadHeadFromBuffer(const uint8_t* buffer, int& length,
+                                                         bool& compressed) const {
+    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
+    shapeblock::SHead head;
+    const uint32_t rc = shapeblock::LoadHead(buffer, length, shapeblock::kSerial, head);
+    if (rc != RC_OK) return rc;
+    length = head.workLength;
+    compressed = head.compressed;
+    return RC_OK;
+}
+
+uint32_t CShapeModuleParallelManager::LoadBufFromBuffer(const uint8_t* buffer, int length) {
+    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
+    shapeblock::SHead head;
+    uint32_t rc = shapeblock::LoadHead(buffer, length, shapeblock::kSerial, head);
+    if (rc != RC_OK) return rc;
+    std::vector<uint8_t> body;
+    if ((rc = shapeblock::Body(buffer, length, head, body)) != RC_OK) return rc;
+    if (head.routes > INT_MAX || head.rects > INT_MAX) return RC_BAD_IMAGE;
+    // Read aside, so that a refused block leaves the model as it was.
+    const int n = static_cast<int>(body.size());
+    CShapeModuleParallelAllRouteInfo routes;
+    rc = routes.LoadRouteInfoFromBuffer(NonNull(body), static_cast<int>(head.routes), n);
+    if (rc != RC_OK) return rc;
+    int64_t at = int64_t(CShapeModuleParallelOneRouteInfo::kBasicLen) * head.routes;
+    for (int i = 0; i < routes.GetRouteInfoCount(); ++i)
+        at += routes.QueryRouteInfoByIndex(i)->GetDetailRouteInfoBufLen();
+    if (at > n) return RC_BAD_IMAGE;
+    CShapeModuleParallelAllRectInfo rects;
+    rc = rects.LoadRectInfoFromBuffer(NonNull(body) + at, static_cast<int>(head.rects),
+                                      static_cast<int>(n - at));
+    if (rc != RC_OK) return rc;
+    routes.SortRoutetInfo();
+    rects.SortRectInfo();
+    // The PSC results stay those of the last computation.
+    rects.SetMaxPscFull(m_rects->GetMaxPscFull());
+    rects.SetValidGroupNum(m_rects->GetValidGroupNum());
+    *m_routes = std::move(routes);
+    *m_rects = std::move(rects);
+    ResetRectIndexByType();
+    return RC_OK;
+}
+
+int CShapeModuleParallelManager::GetProtocolPixelDataLen() const {
+    return ClampLength(shapeblock::TableBytes(m_scanNum, m_rects->GetMaxPscFull(),
+                                              m_rects->GetValidGroupNum(), 3));
+}
+
+void CShapeModuleParallelManager::GetProtocolPixelData(uint8_t* buffer, int length) const {
+    if (!buffer) return;
+    if (m_tables->GetSendType() == 1)
+        m_tables->GetProtocolPixelData_MBI(buffer, length);
+    else
+        m_tables->GetProtocolPixelData_MY(buffer, length);
+}
+
+namespace {
+
+// The pixels one module of a type places, with their chain positions and
+// their places in the module: the walk of the type's flag positions, done
+// once per type rather than once per module. A pixel's chain position is
+// its rank plus the void positions before the pixel position of that rank
+// in its scan's row (GetCurPixelSequenceInfo), looked up in a table of the
+// row made once.
+std::vector<SPixelSequenceEx> PlacedPixels(const CShapeModuleParallelOneRouteInfo& route,
+                                           int scans) {
+    constexpr int kRow = CShapeModuleParallelOneRouteInfo::kFlagRow;
+    const uint8_t* flags = route.GetVoidFlag();
+    const int64_t count = route.GetVoidFlagCount();
+    const int64_t positions = std::min<int64_t>(int64_t(std::max(scans, 0)) * kRow, count);
+    const SPixelSequenceEx* map = route.GetPixelSequence();
+    const int entries = route.GetPixelSequenceCount();
+    std::array<std::unique_ptr<std::vector<uint16_t>>, 256> voidsBefore;  // per pixel position
+    std::array<int, 256> voids{};
+    auto row = [&](uint8_t scan) -> const std::vector<uint16_t>& {
+        if (!voidsBefore[scan]) {
+            voidsBefore[scan] = std::make_unique<std::vector<uint16_t>>();
+            int v = 0;
+            for (int64_t k = int64_t(scan) * kRow; k < (int64_t(scan) + 1) * kRow && k < count;
+                 ++k) {
+                if (flags[k] == CShapeModuleParallelOneRouteInfo::kVoidPosition)
+                    ++v;
+                else if (flags[k] == CShapeModuleParallelOneRouteInfo::kPixelPosition)
+                    voidsBefore[scan]->push_back(static_cast<uint16_t>(v));
+            }
+            voids[scan] = v;
+        }
+        return *voidsBefore[scan];
+    };
+    std::vector<SPixelSequenceEx> placed;
+    int cursor = 0;
+    for (int64_t k = 0; k < positions && cursor < entries; ++k) {
+        if (flags[k] == CShapeModuleParallelOneRouteInfo::kVoidPosition ||
+            flags[k] == CShapeModuleParallelOneRouteInfo::kNoPosition)
+            continue;
+        while (cursor < entries && map[cursor].x == 0xFFFF && map[cursor].y == 0xFFFF) ++cursor;
+        if (cursor >= entries) break;
+        SPixelSequenceEx e = map[cursor++];
+        const std::vector<uint16_t>& before = row(e.scan);
+        const uint16_t rank = e.chainIndex;
+        e.chainIndex =
+            static_cast<uint16_t>(rank + (rank < before.size() ? before[rank] : voids[e.scan]));
+        placed.push_back(e);
+    }
+    return placed;
+}
+
+}  // namespace
+
+uint32_t CShapeModuleParallelManager::ShapeModuleDataConversion() {
+    m_rects->CalMaxPscAndValidGroup();
+    m_rects->SortGroupInfo();
+    const int P = m_rects->GetMaxPscFull(), G = m_rects->GetValidGroupNum();
+    // Each group's PSC and place among the groups in use, and the module
+    // types in use by type, in list order.
+    std::array<int, 129> psc{}, place{};
+    for (int g = 1; g <= 128; ++g) {
+        psc[size_t(g)] = m_rects->GetPscInGroup(g);
+        place[size_t(g)] = m_rects->GetRealGroupIndexInData(g);
+    }
+    std::map<int, std::vector<int>> types;
+    for (int i = 0; i < m_routes->GetRouteInfoCount(); ++i) {
+        const CShapeModuleParallelOneRouteInfo* r = m_routes->QueryRouteInfoByIndex(i);
+        if (r->IsInited()) types[r->GetTypeIndex()].push_back(i);
+    }
+    std::vector<std::vector<SPixelSequenceEx>> placed(size_t(m_routes->GetRouteInfoCount()));
+    std::vector<bool> walked(placed.size(), false);
+    int64_t placements = 0;
+    for (int i = 0; i < m_rects->GetRectInfoCount(); ++i) {
+        const CShapeModuleParallelOneRectInfo* r = m_rects->QueryRectInfo(i);
+        const auto t = types.find(r->GetTypeIndex());
+        if (!r->IsInited() || t == types.end()) continue;
+        for (int k : t->second) {
+            if (!walked[size_t(k)]) {
+                placed[size_t(k)] = PlacedPixels(*m_routes->QueryRouteInfoByIndex(k), m_scanNum);
+                walked[size_t(k)] = true;
+            }
+            placements += int64_t(placed[size_t(k)].size());
+        }
+    }
+    // PSC values and counts from a block can ask for any size; such a
+    // model has no table a card could hold (nor more pixels than the 2048
+    // x 2048 its positions can name), and none is built for it.
+    if (shapeblock::TableBytes(m_scanNum, P, G, 3) > shapeblock::kMaxCardTable ||
+        placements > shapeblock::kMaxPlacements) {
+        m_tables->DeleteAllScanPtrVec();
+        m_tables->SetPscMax(0);
+        m_tables->SetGroupCount(0);
+        return RC_CANNOT_SERVE;
+    }
+    m_tables->SetGroupCount(G);
+    m_tables->SetPscMax(P);
+    m_tables->SetScanCount(m_scanNum);
+    m_tables->SetChannals(m_channelNum);
+    m_tables->SetSendType(m_sendType);
+    m_tables->CreateAllScanPtrVec();
+    for (int i = 0; i < m_rects->GetRectInfoCount(); ++i) {
+        const CShapeModuleParallelOneRectInfo& rect = *m_rects->QueryRectInfo(i);
+        const int group = rect.GetGroupIndex();
+        // A group outside the model's groups, or without chain positions,
+        // has no table of its own.
+        if (!rect.IsInited() || group < 1 || group > 128 || psc[size_t(group)] == 0) continue;
+        const int g = place[size_t(group)], p = psc[size_t(group)];
+        int step = 0;
+        const auto t = types.find(rect.GetTypeIndex());
+        if (t != types.end()) {
+            for (int k : t->second) {
+                step = m_routes->QueryRouteInfoByIndex(k)->GetPsc();
+                for (SPixelSequenceEx e : placed[size_t(k)]) {
+                    e.x = static_cast<uint16_t>(e.x + int64_t(rect.GetXOffset()));
+                    e.y = static_cast<uint16_t>(e.y + int64_t(rect.GetYOffset()));
+                    m_tables->SetProtocolData(g, p, e);
+                }
+            }
+        }
+        m_tables->SetOneGroupOffset(g, step);
+    }
+    m_tables->SetVoidPosition();
+    return RC_OK;
+}

@@ -1,0 +1,245 @@
+// The card-side pixel and pin tables of a serially wired shaped cabinet:
+// the worked example of both pin placements, the walk in blocks of four
+// groups and runs of 64 positions, chip-by-chip pin numbers, modules
+// stacked in one group, spare pins, dropped entries and the groups in use.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ResultCode.h"
+#include "ShapeFixture.h"
+
+using namespace shapetest;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Type 1: 2 x 1 pixels, PscMax 2 and PscFull 6; pins 0-2 drive pixel 0
+// (components 0, 1, 2), pins 3-5 pixel 1.
+CShapeModuleSerailOneRouteInfo Pair() {
+    CShapeModuleSerailOneRouteInfo r = SerRoute(1, 2, 1, 1, 6, 2);
+    r.GetPixelSequence()[0] = {0, 0, 0, 0};
+    r.GetPixelSequence()[1] = {0, 1, 1, 0};
+    for (uint16_t k = 0; k < 6; ++k)
+        r.GetPinPositionInfo()[k] =
+            SPinPositionInfo{0, uint16_t(k / 3), k, uint16_t(k % 3), uint16_t(k), 0};
+    return r;
+}
+
+Bytes Pixels(CShapeModuleSerialManager& m) {
+    Bytes t(static_cast<size_t>(m.GetProtocolPixelDataLen()), 0xEE);
+    m.GetProtocolPixelData(t.data(), static_cast<int>(t.size()));
+    return t;
+}
+
+Bytes Pins(CShapeModuleSerialManager& m) {
+    Bytes t(static_cast<size_t>(m.GetProtocolPinDataLen()), 0xEE);
+    m.GetProtocolPinData(t.data(), static_cast<int>(t.size()));
+    return t;
+}
+
+Bytes Spares(int from, int to) {
+    Bytes b;
+    for (int n = from; n <= to; ++n) b.insert(b.end(), {0xC0, uint8_t(n)});
+    return b;
+}
+
+Bytes Cat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+// One scan, one group, one module at x 10: PscMaxMax 2, PscFullMax 16.
+TEST(ShapeSerialCardTables, WorkedExample) {
+    struct {
+        uint8_t sendType;
+        Bytes pins;
+    } cases[] = {
+        {0, Cat({0x00, 0x00, 0x40, 0x01, 0x80, 0x02, 0x00, 0x03, 0x40, 0x04, 0x80, 0x05},
+                Spares(6, 15))},
+        {2, Cat({0x00, 0x0A, 0x40, 0x0B, 0x80, 0x0C, 0x00, 0x0D, 0x40, 0x0E, 0x80, 0x0F},
+                Spares(0, 9))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.sendType));
+        CShapeModuleSerialManager m;
+        EXPECT_EQ(m.GetPscFullMax(), 0);
+        EXPECT_EQ(m.GetPscMaxMax(), 0);
+        EXPECT_EQ(m.GetValidGroupNumber(), 0);
+        m.SetScanNum(1);
+        m.SetSendType(c.sendType);
+        const CShapeModuleSerailOneRouteInfo r = Pair();
+        m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+        Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 2, 1, 1, 1, 6, 2));
+        ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+        EXPECT_EQ(m.GetPscMaxMax(), 2);
+        EXPECT_EQ(m.GetPscFullMax(), 16);
+        EXPECT_EQ(m.GetValidGroupNumber(), 1);
+        EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x50, 0x00, 0x00, 0x58, 0x00}));
+        EXPECT_EQ(Pins(m), c.pins);
+    }
+}
+
+// Six groups of 100 positions in one scan: positions 0-63 of groups 0 to 3,
+// then 64-99 of groups 0 to 3, then 0-63 of groups 4 and 5, then 64-99.
+TEST(ShapeSerialCardTables, WalkInBlocksOfFourAndRunsOf64) {
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(1);
+    t.SetGroupCount(6);
+    t.SetPscMaxMax(100);
+    t.SetPscFullMax(16);
+    t.CreateAllScanPtrVec();
+    for (int g = 0; g < 6; ++g)
+        for (int i = 0; i < 100; ++i)
+            t.SetProtocolPixelData(g, 0, 0, i, {0, 0, uint16_t(g), uint16_t(i)});
+    Bytes out(1800, 0xEE);
+    t.GetProtocolPixelData(out.data(), 1800);
+    std::vector<std::pair<int, int>> order;
+    for (int first : {0, 4})
+        for (int start : {0, 64})
+            for (int g = first; g < std::min(first + 4, 6); ++g)
+                for (int i = start; i < std::min(start + 64, 100); ++i) order.push_back({g, i});
+    ASSERT_EQ(order.size(), 600u);
+    for (size_t e = 0; e < order.size(); ++e) {
+        const uint32_t v = (uint32_t(order[e].first) << 11) | uint32_t(order[e].second);
+        ASSERT_EQ(Bytes(out.begin() + 3 * e, out.begin() + 3 * e + 3),
+                  (Bytes{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}))
+            << e;
+    }
+    Bytes shorter(10, 0xEE);
+    t.GetProtocolPixelData(shorter.data(), 10);
+    EXPECT_EQ(shorter[9], 0xEE) << "an entry that does not fit is not written";
+}
+
+TEST(ShapeSerialCardTables, PinNumbersChipByChip) {
+    EXPECT_EQ(CProtocolShapeSerialOneGroupInfo::MakePinDataFormat(2, 0x1234), 0x8234);
+    EXPECT_EQ(CProtocolShapeSerialOneGroupInfo::MakePinDataFormat(3, 7), 0xC007);
+    EXPECT_EQ(CProtocolShapeSerialOneGroupInfo::MakePositionFormat(0x0803, 5), 0x1805u);
+    EXPECT_EQ(CProtocolShapeSerialOneGroupInfo::MakePositionFormat(3, 0xFFFF), 0xFFFFFFFFu);
+    CProtocolShapeSerialOneGroupInfo g;
+    g.CreatePinData(48);
+    g.DealPinData_MBI();
+    const struct { int slot, number; } mbi[] = {{0, 0}, {1, 3}, {16, 1}, {17, 4}, {47, 47}};
+    for (const auto& c : mbi) EXPECT_EQ(g.GetPinInfo()[c.slot].number, c.number) << c.slot;
+    g.DealPinData_MY();
+    EXPECT_EQ(g.GetPinInfo()[17].number, 17);
+    EXPECT_EQ(g.GetPinInfo()[17].component, 3);
+}
+
+// Two modules in one group, PscMax 24 and 32, PscFull 36 and 48 (PscFullMax
+// 96): the second one's first pixel takes position 24; with send type 2
+// the first module's pins take slots 60-95, the second's 12-59.
+TEST(ShapeSerialCardTables, ModulesStackedInAGroup) {
+    CShapeModuleSerialManager m;
+    m.SetScanNum(1);
+    m.SetSendType(2);
+    for (int type : {1, 2}) {
+        const int full = type == 1 ? 36 : 48;
+        CShapeModuleSerailOneRouteInfo r = SerRoute(type, 1, 1, 1, full, 1);
+        r.GetPixelSequence()[0] = {0, 0, 0, 0};
+        for (int k = 0; k < full; ++k)
+            r.GetPinPositionInfo()[k] =
+                SPinPositionInfo{0, 0xFFFF, uint16_t(k), uint16_t(type), 0, 0};
+        m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    }
+    CShapeModuleSerailAllRectInfo& l = *m.GetShapeModuleSerailAllRectInfo();
+    Add(l, SerRect(2, 1, 1, 7, 0, 1, 1, 4, 2, 48, 32));
+    Add(l, SerRect(1, 1, 1, 3, 0, 1, 1, 4, 1, 36, 24));
+    ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+    ASSERT_EQ(m.GetPscFullMax(), 96);
+    ASSERT_EQ(m.GetPscMaxMax(), 56);
+    EXPECT_EQ(m.GetCalCurGroupPscMax(4, 2), 24);
+    EXPECT_EQ(m.GetCalCurGroupPscFull(4, 1), 36);
+    CProtocolShapeSerialOneGroupInfo* g =
+        m.GetProtocalShapeModuleSerailInfo()->QureyScanInfoByScan(0)->QureyGroupInfoByGroup(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetPosition()[0].x, 3u);
+    EXPECT_EQ(g->GetPosition()[24].x, 7u);
+    EXPECT_EQ(g->GetPosition()[1].x, 0xFFFFFFFFu);
+    for (int p = 0; p < 96; ++p) {
+        const int want = p >= 60 ? 1 : p >= 12 ? 2 : 3;
+        EXPECT_EQ(g->GetPinInfo()[p].component, want) << p;
+    }
+    EXPECT_EQ(g->GetPinInfo()[60].slot, 60);
+    EXPECT_EQ(g->GetPinInfo()[60].x, 0xFFFF) << "a pin that drives no pixel has no position";
+}
+
+// One empty position lists at most three spare pins; pins left over with
+// component 3 follow at the end of the block, the others are not listed.
+TEST(ShapeSerialCardTables, SparePinsOfEmptyPositions) {
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(1);
+    t.SetGroupCount(1);
+    t.SetPscMaxMax(1);
+    t.SetPscFullMax(16);
+    t.CreateAllScanPtrVec();
+    t.DealPinDataBySendType();
+    for (uint16_t slot : {3, 4})
+        t.SetProtocolPinData(0, 0, SPinPositionInfo{0, 0xFFFF, slot, 1, 0, 0});
+    Bytes out(32, 0xEE);
+    t.GetProtocolPinData(out.data(), 32);
+    EXPECT_EQ(out, Cat(Cat(Spares(0, 2), Spares(5, 15)), Bytes(4, 0xEE)));
+}
+
+TEST(ShapeSerialCardTables, EntriesWithoutATableAreDropped) {
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(4);
+    t.SetGroupCount(1);
+    t.SetPscMaxMax(2);
+    t.SetPscFullMax(16);
+    t.CreateAllScanPtrVec();
+    t.SetProtocolPixelData(0, 0, 0, 0, {5, 0, 1, 1});                 // scan 5 of 4
+    t.SetProtocolPixelData(1, 0, 0, 0, {0, 0, 1, 1});                 // group 1 of 1
+    t.SetProtocolPixelData(0, 0, 0, 2, {0, 0, 1, 1});                 // position 2 of 2
+    t.SetProtocolPinData(0, 10, SPinPositionInfo{0, 0, 6, 0, 1, 1});  // slot 16 of 16
+    t.SetProtocolPinData(0, 10, SPinPositionInfo{0, 0, 5, 0, 1, 1});  // slot 15: kept
+    Bytes px(24, 0xEE);
+    t.GetProtocolPixelData(px.data(), 24);
+    EXPECT_EQ(px, Bytes(24, 0xFF));
+    CProtocolShapeSerialOneGroupInfo* g = t.QureyScanInfoByScan(0)->QureyGroupInfoByGroup(0);
+    for (int p = 0; p < 15; ++p) EXPECT_EQ(g->GetPinInfo()[p].component, 3) << p;
+    EXPECT_EQ(g->GetPinInfo()[15].component, 0);
+    EXPECT_EQ(g->GetPinInfo()[15].x, 1);
+}
+
+// Group 2's modules have no pins: the table has groups 1 and 3 only, and
+// group 3 keeps table group 1, so its pixel is not lost.
+TEST(ShapeSerialCardTables, GroupWithoutPinsKeepsTheNextGroupsPlace) {
+    CShapeModuleSerialManager m;
+    m.SetScanNum(1);
+    const CShapeModuleSerailOneRouteInfo r = Pair();
+    m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    CShapeModuleSerailAllRectInfo& l = *m.GetShapeModuleSerailAllRectInfo();
+    Add(l, SerRect(1, 1, 1, 0, 0, 2, 1, 1, 1, 6, 2));
+    Add(l, SerRect(1, 2, 1, 2, 0, 2, 1, 2, 1, 0, 2));
+    Add(l, SerRect(1, 3, 1, 4, 0, 2, 1, 3, 1, 6, 2));
+    ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+    ASSERT_EQ(m.GetValidGroupNumber(), 2);
+    // Groups 0 and 1 form one block: position 0 and 1 of group 0, of group 1.
+    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x00, 0x00, 0x00, 0x08, 0x00,     // columns 0, 1
+                                0x00, 0x20, 0x00, 0x00, 0x28, 0x00}));  // columns 4, 5
+}
+
+TEST(ShapeSerialCardTables, TablesBeyondTheCardAreaAreRefused) {
+    CShapeModuleSerialManager m;
+    const CShapeModuleSerailOneRouteInfo r = Pair();
+    m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 0, 0, 2, 1, 1, 1, 0x7FFFFF00, 2));
+    EXPECT_EQ(m.ShapeModuleDataConversion(), RC_CANNOT_SERVE);
+    EXPECT_EQ(m.GetPscFullMax(), 0);
+    EXPECT_EQ(m.GetProtocalShapeModuleSerailInfo()->GetScanInfoVecCount(), 0);
+
+    // 65535 modules of 64 pixels and 300 pins: more than four pins for
+    // each of the 2048 x 2048 pixels positions can name.
+    CShapeModuleSerialManager many;
+    const CShapeModuleSerailOneRouteInfo r364 = SerRoute(1, 64, 1, 1, 300, 64);
+    many.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r364);
+    for (int i = 0; i < 65535; ++i) {
+        const CShapeModuleSerailOneRectInfo rect = SerRect(1, i, 1, 0, 0, 64, 1, 1, 1, 0, 0);
+        many.GetShapeModuleSerailAllRectInfo()->AddRectInfo(&rect);
+    }
+    EXPECT_EQ(many.ShapeModuleDataConversion(), RC_CANNOT_SERVE);
+}
