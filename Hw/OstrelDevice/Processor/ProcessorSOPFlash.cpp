@@ -153,9 +153,8 @@ uint32_t CProcessorSOP::LatticeCommand(unsigned int id, unsigned int op, unsigne
         buf = own.data();
         bufLen = &ownLen;
     }
-    const uint32_t rc = m_pDeviceSetIO->SendReceiveData(target, op, 0, 0, 0, frame,
-                                                        kLatticeFrame, kFlashTimeoutMs, buf,
-                                                        *bufLen);
+    const uint32_t rc = m_pDeviceSetIO->SendReceiveData(target, op, 0, 0, 0, frame, kLatticeFrame,
+                                                        kFlashTimeoutMs, buf, *bufLen);
     if (rc != RC_OK) {
         *pTransport = true;
         return rc;
@@ -168,42 +167,42 @@ uint32_t CProcessorSOP::LatticeCommand(unsigned int id, unsigned int op, unsigne
 uint32_t CProcessorSOP::MainSpiFlashOpErase64K(unsigned int id, unsigned int base,
                                                unsigned int sector, bool bExtAddr) {
     unsigned int none = 0;
-    return SpiCommand(id, bExtAddr ? 0x67 : 0x23, base + sector * kSector, true, bExtAddr,
-                      nullptr, 0, false, nullptr, none);
+    return SpiCommand(id, bExtAddr ? 0x67 : 0x23, base + sector * kSector, true, bExtAddr, nullptr,
+                      0, false, nullptr, none);
 }
 
 uint32_t CProcessorSOP::MainSpiFlashOpErase4K(unsigned int id, unsigned int base,
                                               unsigned int sector, bool bExtAddr) {
     unsigned int none = 0;
-    return SpiCommand(id, bExtAddr ? 0x66 : 0xED, base + sector * kSector, true, bExtAddr,
-                      nullptr, 0, false, nullptr, none);
+    return SpiCommand(id, bExtAddr ? 0x66 : 0xED, base + sector * kSector, true, bExtAddr, nullptr,
+                      0, false, nullptr, none);
 }
 
 uint32_t CProcessorSOP::MainSpiFlashOpWrite(unsigned int id, unsigned int base, unsigned int page,
                                             bool bExtAddr, const unsigned char* data,
                                             unsigned int len) {
     unsigned int none = 0;
-    return SpiCommand(id, bExtAddr ? 0x77 : 0x85, base + page * kPage, false, bExtAddr, data,
-                      len, false, nullptr, none);
+    return SpiCommand(id, bExtAddr ? 0x77 : 0x85, base + page * kPage, false, bExtAddr, data, len,
+                      false, nullptr, none);
 }
 
 uint32_t CProcessorSOP::MainSpiFlashOpRead256B(unsigned int id, unsigned int base,
                                                unsigned int page, bool bExtAddr,
                                                unsigned char* reply, unsigned int& replyLen) {
-    return SpiCommand(id, bExtAddr ? 0x96 : 0x55, base + page * kPage, false, bExtAddr, nullptr,
-                      0, true, reply, replyLen);
+    return SpiCommand(id, bExtAddr ? 0x96 : 0x55, base + page * kPage, false, bExtAddr, nullptr, 0,
+                      true, reply, replyLen);
 }
 
 uint32_t CProcessorSOP::FrontSpiFlashOpErase64K(unsigned int id, unsigned int base,
                                                 unsigned int sector, bool bExtAddr) {
     unsigned int none = 0;
-    return SpiCommand(id, 0x68, base + sector * kSector, true, bExtAddr, nullptr, 0, false,
-                      nullptr, none);
+    return SpiCommand(id, 0x68, base + sector * kSector, true, bExtAddr, nullptr, 0, false, nullptr,
+                      none);
 }
 
-uint32_t CProcessorSOP::FrontSpiFlashOpWrite(unsigned int id, unsigned int base,
-                                             unsigned int page, bool bExtAddr,
-                                             const unsigned char* data, unsigned int len) {
+uint32_t CProcessorSOP::FrontSpiFlashOpWrite(unsigned int id, unsigned int base, unsigned int page,
+                                             bool bExtAddr, const unsigned char* data,
+                                             unsigned int len) {
     unsigned int none = 0;
     return SpiCommand(id, 0x78, base + page * kPage, false, bExtAddr, data, len, false, nullptr,
                       none);
@@ -261,9 +260,8 @@ uint32_t CProcessorSOP::FrontArmFlashOpRead1024B(unsigned int id, unsigned int b
 uint32_t CProcessorSOP::LatticeErase64K(unsigned int id, unsigned int base, unsigned int sector) {
     unsigned int none = 0;
     bool transport = false;
-    const uint32_t rc =
-        LatticeCommand(id, 0x8090, 0x32, base + sector * kSector, nullptr, 0, nullptr, none,
-                       &transport);
+    const uint32_t rc = LatticeCommand(id, 0x8090, 0x32, base + sector * kSector, nullptr, 0,
+                                       nullptr, none, &transport);
     // Judged by the status alone: no answer is no status.
     return transport ? RC_REPLY_CHECK1 : rc;
 }
@@ -293,16 +291,13 @@ void CProcessorSOP::GetSpiFlashEraseAddr(unsigned int id, unsigned int base, uns
                     out);
 }
 
-void CProcessorSOP::GetSpiFlashReadWriteAddr(unsigned int id, unsigned int base,
-                                             unsigned int page, bool bExtAddr, unsigned char* out,
-                                             int outSize) {
+void CProcessorSOP::GetSpiFlashReadWriteAddr(unsigned int id, unsigned int base, unsigned int page,
+                                             bool bExtAddr, unsigned char* out, int outSize) {
     if (!out || outSize < 3) return;
-    SpiAddressField(static_cast<unsigned char>(id << 4), base + page * kPage, false, bExtAddr,
-                    out);
+    SpiAddressField(static_cast<unsigned char>(id << 4), base + page * kPage, false, bExtAddr, out);
 }
 
-void CProcessorSOP::GetFlashAddressAndOpType(int kind, unsigned int& address,
-                                             unsigned int& size) {
+void CProcessorSOP::GetFlashAddressAndOpType(int kind, unsigned int& address, unsigned int& size) {
     switch (kind) {
         case 1:
             address = kBasicBlock;
@@ -456,8 +451,8 @@ uint32_t CProcessorSOP::ResetFactoryByFlashOp(unsigned int id, SResetFactory&) {
 
     CHWParamSendingCard card;
     const uint16_t w = uint16_t(width);
-    const SUSCAreaInfo bands4[4] = {{0, 320, 0, w}, {320, 320, 0, w}, {640, 320, 0, w},
-                                    {960, 120, 0, w}};
+    const SUSCAreaInfo bands4[4] = {
+        {0, 320, 0, w}, {320, 320, 0, w}, {640, 320, 0, w}, {960, 120, 0, w}};
     const SUSCAreaInfo bands2[4] = {{0, 512, 0, w}, {512, 512, 0, w}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     for (int n = 0; n < 4; ++n) card.SetOutputRect(n, fourPorts ? bands4[n] : bands2[n]);
     card.SetIsAutoBrighte(0);

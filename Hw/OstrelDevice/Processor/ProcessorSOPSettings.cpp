@@ -99,8 +99,8 @@ uint32_t CProcessorSOP::SendDirect(unsigned int id, unsigned int op,
     return m_pDeviceSetIO->SendData(id, op, 0, 0, 0, frame.data(), unsigned(frame.size()));
 }
 
-uint32_t CProcessorSOP::SendFramedToOne(unsigned int op, unsigned char* payload,
-                                        unsigned int len, unsigned int id) {
+uint32_t CProcessorSOP::SendFramedToOne(unsigned int op, unsigned char* payload, unsigned int len,
+                                        unsigned int id) {
     unsigned int ids[] = {id};
     return DoSendData98Cmd(op, payload, len, ids, 1);
 }
@@ -112,8 +112,7 @@ uint32_t CProcessorSOP::SetInputNumber(unsigned int* ids, int count, SSInputNumb
     return DoSendData98Cmd(0x8062, &b, 1, ids, count);
 }
 
-uint32_t CProcessorSOP::SetEnableZeroDelay(unsigned int* ids, int count,
-                                           SSEnableZeroDelay& param) {
+uint32_t CProcessorSOP::SetEnableZeroDelay(unsigned int* ids, int count, SSEnableZeroDelay& param) {
     unsigned char b = param.bEnable;
     return DoSendData98Cmd(0x8046, &b, 1, ids, count);
 }
@@ -170,8 +169,7 @@ uint32_t CProcessorSOP::SetSyncSource(unsigned int* ids, int count, SSSyncSource
     return DoSendData98Cmd(0x804B, &b, 1, ids, count);
 }
 
-uint32_t CProcessorSOP::SetPortBackupFlags(unsigned int* ids, int count,
-                                           SSPortBackupFlags& param) {
+uint32_t CProcessorSOP::SetPortBackupFlags(unsigned int* ids, int count, SSPortBackupFlags& param) {
     unsigned char b = param.flags;
     return DoSendData98Cmd(0x8022, &b, 1, ids, count);
 }
@@ -270,14 +268,14 @@ uint32_t CProcessorSOP::SetRealtimeBrightColorTemp(unsigned int id,
 }
 
 uint32_t CProcessorSOP::SetScreenShowOnOrOff(unsigned int id, SSScreenShowOnOrOff& param) {
-    std::vector<unsigned char> f = {0x81, 0x11, 0x22, 0x33, 0x44, param.bShowOn,
-                                    NibbleAddress(id, 0xFF), 0};
+    std::vector<unsigned char> f = {
+        0x81, 0x11, 0x22, 0x33, 0x44, param.bShowOn, NibbleAddress(id, 0xFF), 0};
     return SendDirect(id, 0x8007, f);
 }
 
 uint32_t CProcessorSOP::SetScreenLocked(unsigned int id, SSScreenLocked& param) {
-    std::vector<unsigned char> f = {0x84, 0x11, 0x22, 0x33, 0x44, param.bLocked,
-                                    NibbleAddress(id, 0xFF), 0};
+    std::vector<unsigned char> f = {
+        0x84, 0x11, 0x22, 0x33, 0x44, param.bLocked, NibbleAddress(id, 0xFF), 0};
     return SendDirect(id, 0x8006, f);
 }
 
@@ -288,8 +286,12 @@ uint32_t CProcessorSOP::SetBanAllPortOutput(unsigned int id, SSBanAllPortOutput&
 
 uint32_t CProcessorSOP::SetRTCBeginTime(unsigned int id, SSSetDateTimeParam& param) {
     std::vector<unsigned char> f = Frame99(id, 0x02, 15);
-    const unsigned values[] = {unsigned(param.year % 2000), param.month,  param.day,
-                               param.hour,                  param.minute, param.second};
+    const unsigned values[] = {unsigned(param.year % 2000),
+                               param.month,
+                               param.day,
+                               param.hour,
+                               param.minute,
+                               param.second};
     for (int i = 0; i < 6; ++i) f[7 + i] = Bcd(values[i]);
     f[13] = param.extra;
     f[14] = CalcCheckSums(f.data(), int(f.size()));
@@ -397,9 +399,9 @@ uint32_t CProcessorSOP::SetPeriodBrightTable(unsigned int id, SSPeriodBrightTabl
     f[4] = 1;
     f[5] = param.param;
     const unsigned n =
-        param.pTable ? std::min<unsigned>(unsigned(std::max(0, int(param.tableSize))),
-                                          kPeriodTableBytes)
-                     : 0;
+        param.pTable
+            ? std::min<unsigned>(unsigned(std::max(0, int(param.tableSize))), kPeriodTableBytes)
+            : 0;
     if (n) std::memcpy(&f[6], param.pTable, n);
     return SendDirect(id, 0x800D, f);  // no sum on this frame
 }
@@ -419,9 +421,9 @@ uint32_t CProcessorSOP::GetPeriodBrightTable(unsigned int id, SSPeriodBrightTabl
                                                         kPeriodTableTimeoutMs, reply, len);
     if (rc != RC_OK) return rc;
     const unsigned n =
-        param.pTable ? std::min<unsigned>(unsigned(std::max(0, int(param.tableSize))),
-                                          kPeriodTableBytes)
-                     : 0;
+        param.pTable
+            ? std::min<unsigned>(unsigned(std::max(0, int(param.tableSize))), kPeriodTableBytes)
+            : 0;
     // A reply too short for what is read leaves the record as it was.
     if (len < 6 + n) return RC_REPLY_CHECK3;
     param.bEnable = reply[4] == 1;
@@ -479,8 +481,7 @@ uint32_t CProcessorSOP::SendPrcBasicParam(unsigned int id, SSPrcBasicParam& para
     if (rc != RC_OK) return rc;
     const unsigned pageNumbers[5] = {0, 4, 5, 6, 7};
     for (int i = 0; i < 5; ++i) {
-        rc = MainSpiFlashOpWrite(id, kBasicSector, pageNumbers[i], false, pages[i],
-                                 kBasicPageData);
+        rc = MainSpiFlashOpWrite(id, kBasicSector, pageNumbers[i], false, pages[i], kBasicPageData);
         if (rc != RC_OK) return rc;
     }
     std::vector<unsigned char> reply(kProbeReplySize, 0);

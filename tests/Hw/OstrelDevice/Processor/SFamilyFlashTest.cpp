@@ -230,9 +230,7 @@ TEST_F(SFamilyFlash, CommandsForAllSendersAreNotAnswered) {
          {},
          RC_OK},
         {"ARM write to every sender",
-         [](CProcessorSOP& o) {
-             return o.MainArmFlashOpWrite(0xFFFFFFFFu, 0x0812, kDataBytes, 3);
-         },
+         [](CProcessorSOP& o) { return o.MainArmFlashOpWrite(0xFFFFFFFFu, 0x0812, kDataBytes, 3); },
          FlashFrame(0x72, Hex("F0 08 12"), kData),
          {},
          RC_OK},
@@ -375,8 +373,7 @@ void RunScript(const SBulkCase& c, const std::function<uint32_t(CProcessorSOP&)>
     SSSet s(enCnntUDPCascade, {&link});
     EXPECT_EQ(call(*s.Op()), c.rc);
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
-    EXPECT_TRUE(sim.Unexpected().empty())
-        << (sim.Unexpected().empty() ? "" : sim.Unexpected()[0]);
+    EXPECT_TRUE(sim.Unexpected().empty()) << (sim.Unexpected().empty() ? "" : sim.Unexpected()[0]);
 }
 
 TEST_F(SFamilyFlash, BulkReadsCopyEachChunkFromReplyByteTwo) {
@@ -552,9 +549,9 @@ SResetScript ResetScript(bool fourPorts) {
                   : std::vector<std::string>{Hex("00 00 00 02 00 00 00 05"),
                                              Hex("00 02 00 02 00 00 00 05"), "", ""};
     Put(page0, 16, rects[0]);
-    const std::string edidHead =
-        Hex("AA 85 17 00 00") + (fourPorts ? Hex("01 07 80 04 38") : Hex("01 05 00 04 00")) +
-        std::string(123, '\0') + Hex("00 FF FF FF FF FF FF 00");
+    const std::string edidHead = Hex("AA 85 17 00 00") +
+                                 (fourPorts ? Hex("01 07 80 04 38") : Hex("01 05 00 04 00")) +
+                                 std::string(123, '\0') + Hex("00 FF FF FF FF FF FF 00");
     SResetScript s;
     s.steps = {
         {FlashFrame(0x23, Hex("17 00 00")), {kDone}},

@@ -246,10 +246,15 @@ TEST_F(SFamilySettings, BrightnessByteFollowsTheCurveOrTheLine) {
         int percent;
         const char* byte;
     } cases[] = {
-        {false, 0, "00"},   {false, 100, "FF"}, {false, 50, "C1"}, {true, 50, "80"},
-        {true, 100, "FF"},  {true, 0, "00"},
+        {false, 0, "00"},
+        {false, 100, "FF"},
+        {false, 50, "C1"},
+        {true, 50, "80"},
+        {true, 100, "FF"},
+        {true, 0, "00"},
         // Outside 0 to 100 the byte is held at the nearer end, not wrapped.
-        {true, 150, "FF"},  {false, -20, "00"},
+        {true, 150, "FF"},
+        {false, -20, "00"},
     };
     std::vector<SRow> rows;
     for (const auto& c : cases) {
@@ -420,8 +425,7 @@ TEST_F(SFamilySettings, DirectFramesCarryAddressSubCommandDataAndSum) {
          RC_OK},
         {"camera correction ends in 0, not a sum",
          [&](CProcessorSOP& o) { return o.SetCameraCorrect(2, cam); },
-         Hex("99 20 00 23 07 00 00 01 01 00 02 00 03 00 04 00 05 00 06 00") + camBytes +
-             Hex("00"),
+         Hex("99 20 00 23 07 00 00 01 01 00 02 00 03 00 04 00 05 00 06 00") + camBytes + Hex("00"),
          {},
          RC_OK},
         {"password block in record order",

@@ -70,7 +70,8 @@ inline std::string Padded(const std::string& bytes, size_t size) {
 // The 32-byte sender bitmap of a 0x98 frame.
 inline std::string Bitmap(const std::vector<unsigned>& ids) {
     std::string b(32, '\0');
-    for (unsigned id : ids) b[id / 8] = char(static_cast<unsigned char>(b[id / 8]) | (1u << (id % 8)));
+    for (unsigned id : ids)
+        b[id / 8] = char(static_cast<unsigned char>(b[id / 8]) | (1u << (id % 8)));
     return b;
 }
 
@@ -101,8 +102,7 @@ inline std::string FlashFrame(unsigned char command, const std::string& address,
 // A 263-byte 0xAF FPGA flash frame.
 inline std::string LatticeFrame(unsigned char command, const std::string& address,
                                 const std::string& data = std::string()) {
-    return WithSum(
-        Padded(std::string(1, char(0xAF)) + char(command) + address + '\0' + data, 262));
+    return WithSum(Padded(std::string(1, char(0xAF)) + char(command) + address + '\0' + data, 262));
 }
 
 using SCall = std::function<uint32_t(CProcessorSOP&)>;
