@@ -18,8 +18,8 @@ class CAnsweringSetIO : public CDeviceSetIO {
 public:
     CAnsweringSetIO(SCreateSetInfo& info, const uint8_t* data, size_t size)
         : CDeviceSetIO(info), m_reply(data, data + size) {}
-    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
-                      unsigned char*, unsigned int) override {
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned int) override {
         return RC_OK;
     }
     uint32_t SendReceiveData(unsigned int, unsigned int, unsigned char, int, unsigned char,
