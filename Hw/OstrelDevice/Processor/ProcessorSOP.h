@@ -1,6 +1,6 @@
 #pragma once
-// Operations of an S-family set: detection of its senders and the ways its
-// commands are sent and judged.
+// Operations of an S-family set: detection of its senders, the ways its
+// commands are sent and judged, its settings, flash access and factory reset.
 #include <thread>
 #include <vector>
 
