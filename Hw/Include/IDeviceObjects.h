@@ -182,6 +182,48 @@ class IProcessorSOP {
 public:
     virtual uint32_t DetectAllProcessor(SSDetectPrcParam& param) = 0;
     virtual uint32_t DetectOneProcessor(unsigned int id) = 0;
+    virtual uint32_t SetRealtimeBrightColorTemp(unsigned int id,
+                                                SSRealtimeBrightColorTemp& param) = 0;
+    virtual uint32_t SetScreenShowOnOrOff(unsigned int id, SSScreenShowOnOrOff& param) = 0;
+    virtual uint32_t SetBanAllPortOutput(unsigned int id, SSBanAllPortOutput& param) = 0;
+    virtual uint32_t SetScreenLocked(unsigned int id, SSScreenLocked& param) = 0;
+    virtual uint32_t SetInputNumber(unsigned int* ids, int count, SSInputNumber& param) = 0;
+    virtual uint32_t SetEnableZeroDelay(unsigned int* ids, int count, SSEnableZeroDelay& param) = 0;
+    virtual uint32_t SetMTUType(unsigned int* ids, int count, SSMTUType& param) = 0;
+    virtual uint32_t SetName(unsigned int id, SSPrcName& param) = 0;
+    virtual uint32_t SetEnableBetterGray(unsigned int* ids, int count,
+                                         SSEnableBetterGray& param) = 0;
+    virtual uint32_t SetDMXParam(unsigned int* ids, int count, SSDMXParam& param) = 0;
+    virtual uint32_t SetSyncSource(unsigned int* ids, int count, SSSyncSourceParam& param) = 0;
+    virtual uint32_t SetPortBackupFlags(unsigned int* ids, int count, SSPortBackupFlags& param) = 0;
+    virtual uint32_t SetEnableFiberOrNet(unsigned int* ids, int count,
+                                         SSEnableFiberOrNet& param) = 0;
+    virtual uint32_t SetIPAddr(unsigned int* ids, int count, SSIPAddrParam& param) = 0;
+    virtual uint32_t SetLayoutFromProcessor(unsigned int id, SSLayoutFromPrcParam& param) = 0;
+    virtual uint32_t SetBrightness(unsigned int* ids, int count, SSBrightness& param) = 0;
+    virtual uint32_t SetColorTemperature(unsigned int* ids, int count,
+                                         SSColorTemperature& param) = 0;
+    virtual uint32_t SetEnablePeriodBrightAdj(unsigned int* ids, int count,
+                                              SSPeriodBrightAdjEnable& param) = 0;
+    virtual uint32_t SetPictureAdjust(unsigned int* ids, int count, SSPictureAdjust& param) = 0;
+    virtual uint32_t SaveSettings(unsigned int* ids, int count) = 0;
+    virtual uint32_t ResetFactory(unsigned int id, SResetFactory& param) = 0;
+    virtual uint32_t SetRTCBeginTime(unsigned int id, SSSetDateTimeParam& param) = 0;
+    virtual uint32_t SetTestMode(unsigned int id, SSTestModeParam& param) = 0;
+    virtual uint32_t SetCameraCorrect(unsigned int id, SSCameraCorrectParam& param) = 0;
+    virtual uint32_t SetSeamColorEnable(unsigned int id, SSSeamColorEnable& param) = 0;
+    virtual uint32_t SetSeamCrosshairsCoordinate(unsigned int id,
+                                                 SSSeamCrosshairsCoordinate& param) = 0;
+    virtual uint32_t SetPrcPortArea(unsigned int id, SSPortArea& param) = 0;
+    virtual uint32_t SetPeriodBrightTable(unsigned int id, SSPeriodBrightTable& param) = 0;
+    virtual uint32_t GetPeriodBrightTable(unsigned int id, SSPeriodBrightTable& param) = 0;
+    virtual uint32_t SendEDIDParam(unsigned int id, SSEDIDParam& param) = 0;
+    virtual uint32_t SendPrcBasicParam(unsigned int id, SSPrcBasicParam& param) = 0;
+    virtual uint32_t SetLayoutFromProcessorByFlashOp(unsigned int id,
+                                                     SSLayoutFromPrcParam& param) = 0;
+    virtual uint32_t SetPrcPortAreaByFlashOp(unsigned int id, SSPortArea& param) = 0;
+    virtual uint32_t ResetFactoryByFlashOp(unsigned int id, SResetFactory& param) = 0;
+    virtual uint32_t SaveSettingsByFlashOp(unsigned int* ids, int count) = 0;
 
 protected:
     ~IProcessorSOP() = default;

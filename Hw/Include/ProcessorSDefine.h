@@ -104,3 +104,198 @@ struct SSDetectPrcParam {
     // senders are probed.
     bool bClearAll = false;
 };
+
+// Parameter records of the S-family settings, flash access and factory
+// reset. Values are sent as the operations lay them out; bool is one byte.
+struct SSRealtimeBrightColorTemp {
+    float fBrightness = 1.0f;  // 0 to 1
+    uint8_t red = 255;
+    uint8_t green = 255;
+    uint8_t blue = 255;
+    int32_t colorTemp = 6500;  // kelvin; its low 16 bits are sent
+    bool bGamma = false;       // apply the 0.4 power curve to brightness and colour
+};
+struct SSScreenShowOnOrOff {
+    uint8_t bShowOn = 1;  // 1 picture shown, 0 black screen
+};
+struct SSScreenLocked {
+    uint8_t bLocked = 0;
+};
+struct SSBanAllPortOutput {
+    uint8_t bBan = 0;
+};
+struct SSInputNumber {
+    uint8_t inputNumber = 0;
+};
+struct SSMTUType {
+    uint8_t mtuType = 0;
+};
+struct SSSyncSourceParam {
+    uint8_t syncSource = 0;
+};
+struct SSPortBackupFlags {
+    uint8_t flags = 0;
+};
+struct SSLayoutFromPrcParam {
+    uint8_t bFromProcessor = 0;
+};
+struct SSEnableZeroDelay {
+    uint8_t bEnable = 0;
+};
+struct SSEnable3D {
+    uint8_t bEnable = 0;
+};
+struct SSEnableDMX {
+    uint8_t bEnable = 0;
+};
+struct SSPeriodBrightAdjEnable {
+    uint8_t bEnable = 0;
+};
+struct SSEnableBetterGray {
+    bool bEnable = false;  // sent as 3 when true, 0 when false
+};
+struct SSEnableFiberOrNet {
+    bool bFiber = false;  // sent as 2 when true, 1 when false
+};
+struct SSEnableBackupMode {
+    uint8_t bEnable = 0;
+};
+struct SSPrcName {
+    char name[21] = {};  // zero-padded text
+};
+struct SSPrcID {
+    uint8_t id[32] = {};
+};
+struct SSDMXGroup {
+    uint16_t word = 0;
+    uint8_t byte1 = 0;
+    uint8_t byte2 = 0;
+};
+struct SSDMXParam {
+    bool bFlags[8] = {};
+    SSDMXGroup groups[5] = {};
+    uint16_t params[5] = {};
+};
+struct SSIPAddrParam {
+    uint8_t mode = 0;
+    uint32_t ipAddr = 0;  // host-order number: 0x0A000001 is 10.0.0.1
+    uint32_t subnetMask = 0;
+    uint32_t gateway = 0;
+};
+struct SSBrightness {
+    bool bLinear = false;
+    int32_t percent = 100;  // 0 to 100
+};
+struct SSColorTemperature {
+    bool bFlag = false;  // not sent
+    uint8_t red = 255;
+    uint8_t green = 255;
+    uint8_t blue = 255;
+    uint8_t level = 255;
+    uint16_t colorTemp = 6500;  // kelvin; 0 when the colour is given as red, green, blue
+};
+struct SSPictureAdjust {
+    uint8_t mode = 0;
+    float value1 = 0.0f;
+    float value2 = 1.0f;
+    int32_t value3 = 0;  // sent bit for bit
+    float value4 = 1.0f;
+};
+struct SSSetDateTimeParam {
+    uint16_t year = 2000;  // four digits
+    uint8_t month = 1;
+    uint8_t day = 1;
+    uint8_t extra = 0;  // sent unchanged
+    uint8_t hour = 0;
+    uint8_t minute = 0;
+    uint8_t second = 0;
+};
+struct SSTestModeParam {
+    uint8_t mode = 0;
+    uint32_t value = 0;  // its low 24 bits are sent
+};
+// End date of the device's own lock feature: BCD year, month, day.
+struct SBCDDate {
+    uint8_t year = 0;
+    uint8_t month = 0;
+    uint8_t day = 0;
+};
+#pragma pack(push, 1)
+// The device's own lock password, a block of 20 bytes sent as it stands.
+struct SSPasswordParam {
+    uint8_t flag = 0;
+    uint8_t password[15] = {};
+    uint32_t value = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(SSPasswordParam) == 20, "the password block is 20 bytes");
+struct SSCameraCorrectParam {
+    uint8_t mode = 0;
+    uint16_t values[6] = {};
+    uint8_t bytes[15] = {};
+};
+struct SSSeamColorEnable {
+    uint8_t bEnable = 0;
+    uint16_t param1 = 0;
+    uint16_t param2 = 0;
+    uint32_t param3 = 0;  // low 24 bits sent
+    uint32_t param4 = 0;  // low 24 bits sent
+};
+struct SSSeamCrosshairsCoordinate {
+    uint8_t mode = 0;
+    uint16_t param1 = 0;
+    uint8_t param2 = 0;
+    uint16_t params[5] = {};
+};
+// The area of port n spans x to x + width and y to y + height.
+struct SSPortAreaEntry {
+    uint16_t x = 0;
+    uint16_t y = 0;
+    uint16_t width = 0;
+    uint16_t height = 0;
+};
+struct SSPortArea {
+    SSPortAreaEntry ports[6] = {};
+};
+struct SSPeriodBrightTable {
+    bool bEnable = false;
+    uint8_t param = 0;
+    uint8_t* pTable = nullptr;  // the caller's table bytes
+    int32_t tableSize = 0;      // bytes the caller's buffer holds
+};
+// One block of 128 receivers of a port: left, top, right, bottom and one
+// reserved value per receiver.
+struct SSRcvLayoutParam {
+    uint8_t mode = 0;  // number of the block within the port
+    uint16_t entries[128][5] = {};
+};
+struct SSEDIDParam {
+    uint8_t edid[256] = {};
+    uint32_t length = 256;  // at least 256
+};
+// A sending-card parameter image and the bytes of it that are used.
+struct SSPrcBasicParam {
+    uint8_t buffer[1024] = {};
+    int32_t length = 0;
+};
+struct SResetFactory {
+    uint8_t reserved = 0;  // not read
+};
+
+// Arguments of the bulk flash writes and reads.
+struct SProgressWatcherEx2;
+struct SSWriteFlash {
+    uint32_t address = 0;  // base address of the image
+    const uint8_t* pData = nullptr;
+    uint32_t length = 0;
+    bool bExtAddr = false;                    // extended addressing
+    bool bFront = false;                      // front SPI flash instead of main
+    SProgressWatcherEx2* pWatcher = nullptr;  // carried, not read
+};
+struct SSReadFlash {
+    uint32_t address = 0;
+    uint8_t* pBuffer = nullptr;  // at least length bytes
+    uint32_t length = 0;
+    bool bExtAddr = false;
+    bool bFront = false;  // front flash instead of main
+};

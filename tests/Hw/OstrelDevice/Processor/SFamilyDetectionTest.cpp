@@ -13,6 +13,7 @@
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
 #include "ProcessorTestUtil.h"
+#include "SFamilyTestUtil.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 
@@ -24,30 +25,6 @@ namespace {
 std::string Probe(unsigned position) {
     return Hex("AA 44") + std::string(1, char(position << 4)) + std::string(259, '\0');
 }
-
-void StartSim(CDeviceSimulator& sim) {
-    std::string why;
-    ASSERT_TRUE(sim.Start(&why)) << why;
-}
-
-struct SSSet {
-    SSSet(EnPrcSetCnntType cnnt, std::vector<CDeviceChainIO*> links, uint32_t type = 7) {
-        create.cnntType = cnnt;
-        create.prcClass = enSenderS;
-        create.prcType = type;
-        create.pChainIO = links.at(0);
-        set.reset(new CDeviceSet(create));
-        for (size_t i = 1; i < links.size(); ++i) set->GetDeviceSetIO()->AddChainIO(links[i]);
-    }
-    CProcessorSOP* Op() {
-        return dynamic_cast<CProcessorSOP*>(set->GetDeviceOP()->GetProcessorOP());
-    }
-    CProcessorSInfo* Info() {
-        return dynamic_cast<CProcessorSInfo*>(set->GetDeviceInfo()->GetProcessorInfo());
-    }
-    SCreateSetInfo create;
-    std::unique_ptr<CDeviceSet> set;
-};
 
 using SFamilyDetection = CProcessorFixture;
 
