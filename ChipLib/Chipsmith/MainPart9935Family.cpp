@@ -61,9 +61,8 @@ SQuant Quantities(int totalSubframes, int scanNum) {
 }
 
 void Head(CProgram& p, const SQuant& q) {
-    p.Set(0, {A(OE_FIX0LEN, FIXOEADDR), q.spanWord[0], q.spanWord[1], q.spanWord[2],
-              q.spanWord[3], q.scanWord, 0x021F, K(m_DefaultPara.nRepeatNum - 1, 0x1),
-              q.subframeWord, 0x001F});
+    p.Set(0, {A(OE_FIX0LEN, FIXOEADDR), q.spanWord[0], q.spanWord[1], q.spanWord[2], q.spanWord[3],
+              q.scanWord, 0x021F, K(m_DefaultPara.nRepeatNum - 1, 0x1), q.subframeWord, 0x001F});
 }
 
 void Body(CProgram& p, const SQuant& q) {
@@ -75,13 +74,13 @@ void Body(CProgram& p, const SQuant& q) {
         p.Set(10, {q.fix1Word, tA, tB, 0xB001, 0x1017, 0xC001, 0x1017, q.fix4Word,
                    m1011 ? 0x4B58 : A(fix1, FIXOEADDR + OE_FIX0LEN + OE_FIX1LEN), tA, tB});
     } else {
-        p.Set(10, {0x4346, 0xF001, 0x0817, tA, tB, 0xB001, 0x1017, 0xC001, 0x1017, q.fix4Word,
-                   0x060F});
+        p.Set(10,
+              {0x4346, 0xF001, 0x0817, tA, tB, 0xB001, 0x1017, 0xC001, 0x1017, q.fix4Word, 0x060F});
     }
     p.Set(21, {0xB001, 0x1017, 0x028F, 0x05CF, 0xD001, 0x1017, 0xD440});
     p.Set(28, {port ? (m1011 ? 0x4B6A : Sh(fix1, 11, 0x36A)) : 0x060F});
-    p.Set(29, {tA, tB, 0xB001, 0x1017, 0xE001, 0x1017, 0xD474, 0x070B, q.scanWord, 0x028F,
-               0x05CF, 0x021F, 0x080B, 0x001F, K(6 * q.sub - 12, 0xD)});
+    p.Set(29, {tA, tB, 0xB001, 0x1017, 0xE001, 0x1017, 0xD474, 0x070B, q.scanWord, 0x028F, 0x05CF,
+               0x021F, 0x080B, 0x001F, K(6 * q.sub - 12, 0xD)});
     if (port)
         p.Set(44, {q.fix1Word, tA, tB, 0xB001, 0x1017, 0xC001, 0x1017, 0x0BB0, 0x8001});
     else

@@ -24,8 +24,8 @@ void LoopLength(SQuant& q, ERoutine r) {
     const int s = nSclk_mode + 1;
     if (q.rowForm) {
         if (r == ERoutine::V9 && q.mode678) {
-            const int groupSpan = Max((q.lineGroups + 1) * s,
-                                      s * Trunc((q.shiftUnits + 1.0) / s + 0.5));
+            const int groupSpan =
+                Max((q.lineGroups + 1) * s, s * Trunc((q.shiftUnits + 1.0) / s + 0.5));
             q.loopLength = Max(q.rowSpan + 1, groupSpan);
         }
         return;
@@ -49,31 +49,97 @@ void Lines10(CProgram& p, const SQuant& q) {
     const bool m2 = q.mode2;
     const int ls = 2 * LS9929ADDR + 232;
     if (q.rowForm) {
-        p.Set(113, {0x6F91, 0x0319, K(loop - 1, 0x15), 0x2267, 0x046B, 0x10F3, 0x2708, 0x004F,
-                    0xFFFF, K(loop - 1, 0x15), 0x2000 | (2 * (FIXOEADDR - 8)), 0x046B,
-                    K(LS9929ADDR, 0x11), 0x0C89, K(loop - 1, 0x15), 0x2147, 0x046B, 0x10D3,
-                    0x0069, K(3 * span + LS9737ADDR, 0x19), K(loop - span - 1, 0x15),
-                    0x2000 | ls, 0x046B, K(span - 1, 0x15), (q.mode678 ? 0x1800 : 0x800) | ls,
-                    0x0AE7, 0x028F, 0x05CF});
+        p.Set(113, {0x6F91,
+                    0x0319,
+                    K(loop - 1, 0x15),
+                    0x2267,
+                    0x046B,
+                    0x10F3,
+                    0x2708,
+                    0x004F,
+                    0xFFFF,
+                    K(loop - 1, 0x15),
+                    0x2000 | (2 * (FIXOEADDR - 8)),
+                    0x046B,
+                    K(LS9929ADDR, 0x11),
+                    0x0C89,
+                    K(loop - 1, 0x15),
+                    0x2147,
+                    0x046B,
+                    0x10D3,
+                    0x0069,
+                    K(3 * span + LS9737ADDR, 0x19),
+                    K(loop - span - 1, 0x15),
+                    0x2000 | ls,
+                    0x046B,
+                    K(span - 1, 0x15),
+                    (q.mode678 ? 0x1800 : 0x800) | ls,
+                    0x0AE7,
+                    0x028F,
+                    0x05CF});
         p.Set(141, {q.mode678 ? 0x02E7 : 0x0AE7, q.mode678 ? 0x02E7 : 0x0AE7, 0x05AB,
                     Sh((sclk + 1) * span, 10, 0x33), Sh(sclk + 1, 10, 0x313), K(loop - 1, 0x15),
                     0x2000 | (2 * (FIXOEADDR - 4)), 0x046B, 0x044F});
         p.Run(150, 169, 0xFFFF);
         return;
     }
-    p.Set(113, {0x060F, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x07CF,
-                K(LS9929ADDR, 0x11), K(LS9737ADDR + (m2 ? 1 : 3), 0x9),
-                K(loop - base - 1, 0x15), 0x2000 | (2 * (FIXOEADDR - 8)), 0x046B,
-                Sh(base - 1, 7, 0x15), (m2 ? 0x800 : 0x1800) | (2 * (FIXOEADDR - 8)),
-                Pick(m2, 0x0957, 0x1957), 0x10AB, 0x0C99, K(loop - base - 1, 0x15), 0x2267,
-                0x046B, 0x02CF, 0x07CF, 0x018F, Sh(base - 1, 7, 0x15), Pick(m2, 0x1A67, 0x0A67),
-                Pick(m2, 0x0957, 0x1957), 0x10AB, 0x12B3, K(loop - base - 1, 0x15),
-                0x2000 | (2 * (FIXOEADDR - 4)), 0x046B, Sh(base - 1, 7, 0x15),
-                Pick(m2, 0x1B28, 0x0B28), Pick(m2, 0x0957, 0x1957), 0x10AB, 0x054F, 0x0319,
-                0x6F91, K(loop - 6, 0x15), Pick(m2, 0x1A67, 0x0A67), Pick(m2, 0x0069, 0x0029),
-                Pick(m2, 0x0947, 0x1947), 0x04EB, 0x0215, Pick(m2, 0x1A67, 0x0A67),
-                Pick(m2, 0x70E9, 0x70A9), Pick(m2, 0x0957, 0x1957), 0x10EB, 0x12B3, 0x0319,
-                0x2033, 0x054F, 0xFFFF, 0xFFFF, 0xFFFF});
+    p.Set(113, {0x060F,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0x07CF,
+                K(LS9929ADDR, 0x11),
+                K(LS9737ADDR + (m2 ? 1 : 3), 0x9),
+                K(loop - base - 1, 0x15),
+                0x2000 | (2 * (FIXOEADDR - 8)),
+                0x046B,
+                Sh(base - 1, 7, 0x15),
+                (m2 ? 0x800 : 0x1800) | (2 * (FIXOEADDR - 8)),
+                Pick(m2, 0x0957, 0x1957),
+                0x10AB,
+                0x0C99,
+                K(loop - base - 1, 0x15),
+                0x2267,
+                0x046B,
+                0x02CF,
+                0x07CF,
+                0x018F,
+                Sh(base - 1, 7, 0x15),
+                Pick(m2, 0x1A67, 0x0A67),
+                Pick(m2, 0x0957, 0x1957),
+                0x10AB,
+                0x12B3,
+                K(loop - base - 1, 0x15),
+                0x2000 | (2 * (FIXOEADDR - 4)),
+                0x046B,
+                Sh(base - 1, 7, 0x15),
+                Pick(m2, 0x1B28, 0x0B28),
+                Pick(m2, 0x0957, 0x1957),
+                0x10AB,
+                0x054F,
+                0x0319,
+                0x6F91,
+                K(loop - 6, 0x15),
+                Pick(m2, 0x1A67, 0x0A67),
+                Pick(m2, 0x0069, 0x0029),
+                Pick(m2, 0x0947, 0x1947),
+                0x04EB,
+                0x0215,
+                Pick(m2, 0x1A67, 0x0A67),
+                Pick(m2, 0x70E9, 0x70A9),
+                Pick(m2, 0x0957, 0x1957),
+                0x10EB,
+                0x12B3,
+                0x0319,
+                0x2033,
+                0x054F,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF});
 }
 
 void Lines9New(CProgram& p, const SQuant& q) {
@@ -82,26 +148,88 @@ void Lines9New(CProgram& p, const SQuant& q) {
     const bool m2 = q.mode2, r678 = q.mode678;
     const int ls = 2 * LS9929ADDR + 256;
     if (q.rowForm) {
-        p.Set(113, {0x6F91, 0x0299, K(loop - 1, 0x15), 0x2267, 0x046B, 0x10F3, 0x2708, 0x004F,
-                    0xFFFF, 0x0071, K(4 * (sclk + 1) * span - 1, 0x9), K(loop - span - 1, 0x15),
-                    0x2000 | ls, 0x046B, K(span - 1, 0x15), (r678 ? 0x1800 : 0x800) | ls,
-                    K(LS9737ADDR, 0x19), 0x0967, r678 ? 0x0167 : 0x0967, r678 ? 0x0167 : 0x0967,
-                    0x0433, r678 ? Sh(3 * sclk, 11, ls) : ls, r678 ? Sh(sclk, 11, 0x167) : 0x0167,
-                    0x0167, 0x0167, 0x028F, 0x05CF, Sh(sclk, 10, 0x33), 0x0413,
-                    Sh(sclk + 1, 10, 0x3AB), 0x0523, 0x1099, 0x1099, 0x1089, K(loop - 1, 0x15),
-                    K(LS9929ADDR, 0x11), r678 ? 0x1A67 : 0x0B47,
-                    K(LS9929ADDR + (r678 ? 3 : 1), 0x11), r678 ? 0x0947 : 0x1947, 0x0147, 0x0147,
-                    K(LS9929ADDR, 0x11), Sh(3 * sclk, 11, r678 ? 0x267 : 0x347),
-                    K(LS9929ADDR + (r678 ? 7 : 5), 0x11), Sh(sclk, 11, 0x147), 0x0147, 0x0147,
-                    0x072B, 0x02CF, 0x05CF, 0x02CF, 0x1053, 0x1089, Sh(sclk + 1, 12, 0x133),
-                    0x1099, 0x018F, 0xFFFF});
+        p.Set(113, {0x6F91,
+                    0x0299,
+                    K(loop - 1, 0x15),
+                    0x2267,
+                    0x046B,
+                    0x10F3,
+                    0x2708,
+                    0x004F,
+                    0xFFFF,
+                    0x0071,
+                    K(4 * (sclk + 1) * span - 1, 0x9),
+                    K(loop - span - 1, 0x15),
+                    0x2000 | ls,
+                    0x046B,
+                    K(span - 1, 0x15),
+                    (r678 ? 0x1800 : 0x800) | ls,
+                    K(LS9737ADDR, 0x19),
+                    0x0967,
+                    r678 ? 0x0167 : 0x0967,
+                    r678 ? 0x0167 : 0x0967,
+                    0x0433,
+                    r678 ? Sh(3 * sclk, 11, ls) : ls,
+                    r678 ? Sh(sclk, 11, 0x167) : 0x0167,
+                    0x0167,
+                    0x0167,
+                    0x028F,
+                    0x05CF,
+                    Sh(sclk, 10, 0x33),
+                    0x0413,
+                    Sh(sclk + 1, 10, 0x3AB),
+                    0x0523,
+                    0x1099,
+                    0x1099,
+                    0x1089,
+                    K(loop - 1, 0x15),
+                    K(LS9929ADDR, 0x11),
+                    r678 ? 0x1A67 : 0x0B47,
+                    K(LS9929ADDR + (r678 ? 3 : 1), 0x11),
+                    r678 ? 0x0947 : 0x1947,
+                    0x0147,
+                    0x0147,
+                    K(LS9929ADDR, 0x11),
+                    Sh(3 * sclk, 11, r678 ? 0x267 : 0x347),
+                    K(LS9929ADDR + (r678 ? 7 : 5), 0x11),
+                    Sh(sclk, 11, 0x147),
+                    0x0147,
+                    0x0147,
+                    0x072B,
+                    0x02CF,
+                    0x05CF,
+                    0x02CF,
+                    0x1053,
+                    0x1089,
+                    Sh(sclk + 1, 12, 0x133),
+                    0x1099,
+                    0x018F,
+                    0xFFFF});
         return;
     }
-    p.Set(113, {0x03CF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x07CF, 0xFFFF, 0x1099,
-                K(LS9929ADDR, 0x11), K(loop - base - 1, 0x15), 0x2267, 0x046B,
-                Sh(base / (sclk + 1) - 1, 7, 0x15), Pick(m2, 0x1A67, 0x0A67),
-                K(LS9737ADDR + (m2 ? 1 : 3), 0x9), Pick(m2, 0x0957, 0x1957), K(LS9929ADDR, 0x11),
-                0x112B, 0x1273, 0x050F, 0x068F});
+    p.Set(113, {0x03CF,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0xFFFF,
+                0x07CF,
+                0xFFFF,
+                0x1099,
+                K(LS9929ADDR, 0x11),
+                K(loop - base - 1, 0x15),
+                0x2267,
+                0x046B,
+                Sh(base / (sclk + 1) - 1, 7, 0x15),
+                Pick(m2, 0x1A67, 0x0A67),
+                K(LS9737ADDR + (m2 ? 1 : 3), 0x9),
+                Pick(m2, 0x0957, 0x1957),
+                K(LS9929ADDR, 0x11),
+                0x112B,
+                0x1273,
+                0x050F,
+                0x068F});
     p.Run(136, 144, 0x1099);
     p.Set(145, {0x0319, 0x6F91, K(loop - 6, 0x15), Pick(m2, 0x1A67, 0x0A67),
                 Pick(m2, 0x0069, 0x0029), Pick(m2, 0x0947, 0x1947), 0x04EB, 0x0215,
@@ -147,8 +275,8 @@ void Kl(CProgram& p, const SQuant& q, bool v9) {
     p.Set(113, {0xFFFF});
     p.Set(120, {0xFFFF});
     p.Set(125, {0x2347});
-    p.Set(128, {Pick(m2, 0x1B47, 0x0B47), K(LS9737ADDR + (m2 ? 1 : 3), 0x11),
-                Pick(m2, 0x0AC7, 0x1AC7)});
+    p.Set(128,
+          {Pick(m2, 0x1B47, 0x0B47), K(LS9737ADDR + (m2 ? 1 : 3), 0x11), Pick(m2, 0x0AC7, 0x1AC7)});
     p.Set(135, {0x1099});
     p.Set(145, {0x0299, 0x76D1});
     p.Set(148, {Pick(m2, 0x1B47, 0x0B47)});
@@ -173,7 +301,7 @@ void Generate(ERoutine r, int totalSubframes, int scanNum) {
 
 }  // namespace
 
-#define UNUSED_BLOCK_ARGS                                                                        \
+#define UNUSED_BLOCK_ARGS                                                                   \
     (void)tNum, (void)reserved, (void)fix0Len, (void)fix1Len, (void)fix2Len, (void)fix3Len, \
         (void)fix4Len, (void)fixLenSum, (void)totalSubframes2
 
