@@ -36,7 +36,16 @@ bool Is990X(int id) {
 
 bool Is16Bit(int id) {
     switch (id) {
-        case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 17:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 17:
         case 20:
             return true;
         default:
@@ -135,8 +144,8 @@ int RouteMain(unsigned short* buffer, int length) {
     deal973x9929double();
     deal9736c();
     dealCRC973x();
-    const bool asLoaded = m_nDMLoadMode == 1 && m_n16to16DirectMode == 1 &&
-                          m_nIPVersion >= 160 && m_nIPVersion <= 214;
+    const bool asLoaded = m_nDMLoadMode == 1 && m_n16to16DirectMode == 1 && m_nIPVersion >= 160 &&
+                          m_nIPVersion <= 214;
     CopyOut(buffer, length, asLoaded);
     return 0;
 }

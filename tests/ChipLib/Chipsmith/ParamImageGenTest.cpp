@@ -166,7 +166,10 @@ TEST_F(ParamImageGenTest, Word44) {
         int chip, mode, scan, bits, bit10;
     };
     const SCase cases[] = {
-        {4, 8, 16, 3, 1}, {4, 8, 7, 0, 1}, {4, 7, 16, 0, 1}, {4, 0, 16, 0, 1},
+        {4, 8, 16, 3, 1},
+        {4, 8, 7, 0, 1},
+        {4, 7, 16, 0, 1},
+        {4, 0, 16, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chip << " mode " << c.mode << " scan " << c.scan);
