@@ -4,24 +4,11 @@
 
 #include <cmath>
 
+#include "MainPartBlocks.h"
 #include "MainPartWords.h"
 #include "RowTimings.h"
 
 using namespace mainpart;
-
-// Block routines of the chips whose blocks come with their own modules; a
-// routine not linked in leaves its program as it was.
-extern "C" {
-int GenMainPart9931(MAIN_PART_ARGS) __attribute__((weak));
-int GenMainPart9919(MAIN_PART_ARGS) __attribute__((weak));
-int GenMainPart9917(MAIN_PART_ARGS) __attribute__((weak));
-int GenMainPart9936_New(MAIN_PART_ARGS) __attribute__((weak));
-int GenMainPart9935B(MAIN_PART_ARGS) __attribute__((weak));
-int GenMainPart9935_v7(MAIN_PART_ARGS) __attribute__((weak));
-int GenMainPart9935(MAIN_PART_ARGS) __attribute__((weak));
-int GenMainPart9935_v10(MAIN_PART_ARGS) __attribute__((weak));
-int GenMainPart9935_v9_new(MAIN_PART_ARGS) __attribute__((weak));
-}
 
 namespace {
 

@@ -1,8 +1,10 @@
 #pragma once
 // Services the setters hand over to. The black level, the colour error
-// compensation, the OE levels, the gamma maximum and the parameter-buffer builder are not built
+// compensation, the OE levels, the gamma maximum and the OE tables are not built
 // into the library yet: weak stand-ins answer for them (NeighbourStandIns.cpp)
 // until their real definitions replace them at link time.
+#include <cstdint>
+
 #include "Accessors990X.h"
 #include "ChipsmithExport.h"
 #include "ColourFields.h"
@@ -10,6 +12,7 @@
 #include "ColumnBlanking.h"
 #include "MainPart.h"
 #include "OutputCurrents.h"
+#include "ParamImageGen.h"
 #include "ParamGen990X.h"
 #include "RowTimings.h"
 #include "configDLL990X.h"
@@ -26,6 +29,8 @@ CHIPSMITH_EXPORT int SetOEHiLevel(int level);
 // Largest gamma value; the 32-bit-image chips also recompute their 16-to-16
 // offset into the image.
 CHIPSMITH_EXPORT int GetGammaMax6619(int* max);
-// Builds the parameter buffer from the image; a null buffer only regenerates.
-CHIPSMITH_EXPORT int GetGenParamToBuf6619(unsigned char* buffer, int length);
+// OE tables of the scan mode in force (mode index -1) or of one row.
+struct Deconstrct;
+CHIPSMITH_EXPORT int GetOEArray(int modeIndex, Deconstrct* work, int* count, uint32_t* table32,
+                                uint16_t* table16, unsigned char* bytes);
 }

@@ -33,6 +33,6 @@ STAND_IN int SetOEHiLevel(int) {
 STAND_IN int GetGammaMax6619(int*) {
     return Unavailable();
 }
-STAND_IN int GetGenParamToBuf6619(unsigned char*, int) {
+STAND_IN int GetOEArray(int, Deconstrct*, int*, uint32_t*, uint16_t*, unsigned char*) {
     return Unavailable();
 }

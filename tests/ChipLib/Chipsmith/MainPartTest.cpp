@@ -6,29 +6,7 @@
 
 #include "DecoderFixture.h"
 #include "MainPart.h"
-
-// Stand-ins for the block routines of the chips whose blocks are not part of
-// these tests: they record their call, so the dispatcher's choice shows.
-std::string g_called;
-extern "C" {
-#define RECORDING_BLOCK(name)                                                                   \
-    int name(MAIN_PART_ARGS) {                                                                  \
-        (void)tNum, (void)reserved, (void)scanNum, (void)fix0Len, (void)fix1Len, (void)fix2Len, \
-            (void)fix3Len, (void)fix4Len, (void)fixLenSum, (void)totalSubframes2,               \
-            (void)totalSubframes;                                                               \
-        g_called = #name;                                                                       \
-        return 0;                                                                               \
-    }
-RECORDING_BLOCK(GenMainPart9931)
-RECORDING_BLOCK(GenMainPart9919)
-RECORDING_BLOCK(GenMainPart9917)
-RECORDING_BLOCK(GenMainPart9936_New)
-RECORDING_BLOCK(GenMainPart9935B)
-RECORDING_BLOCK(GenMainPart9935_v7)
-RECORDING_BLOCK(GenMainPart9935)
-RECORDING_BLOCK(GenMainPart9935_v10)
-RECORDING_BLOCK(GenMainPart9935_v9_new)
-}
+#include "MainPartBlocks.h"
 
 namespace {
 
@@ -39,7 +17,6 @@ class MainPartTest : public DecoderTest {
 protected:
     void SetUp() override {
         DecoderTest::SetUp();
-        g_called.clear();
         PROGRAMADDR = kProgram;
         TXADDR = 103;
         OE_FIX0LEN = 4;
@@ -71,13 +48,15 @@ protected:
         m.nRepeat = mult;
         m.nSub = groups * (a + b + step);
     }
-    // The dispatcher with the arguments every caller passes.
-    static void Gen() {
+    // The dispatcher, or one block routine, with the arguments every caller
+    // passes.
+    static void Call(int (*fn)(MAIN_PART_ARGS)) {
         const int total = m_DefaultPara.nSubFrameNum * m_DefaultPara.nRepeatNum;
-        GenMainPart(m_DefaultPara.nHighBitsNum, total, 1, m_nScan, OE_FIX0LEN, OE_FIX1LEN,
-                    OE_FIX2LEN, OE_FIX3LEN, OE_FIX4LEN,
-                    OE_FIX0LEN + OE_FIX1LEN + OE_FIX2LEN + OE_FIX3LEN + OE_FIX4LEN, total);
+        fn(m_DefaultPara.nHighBitsNum, total, 1, m_nScan, OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN,
+           OE_FIX3LEN, OE_FIX4LEN, OE_FIX0LEN + OE_FIX1LEN + OE_FIX2LEN + OE_FIX3LEN + OE_FIX4LEN,
+           total);
     }
+    static void Gen() { Call(GenMainPart); }
     static std::vector<std::pair<int, int>> Changes(const std::vector<uint16_t>& before) {
         std::vector<std::pair<int, int>> out;
         for (int w = 0; w < kImageWords; ++w)
@@ -103,30 +82,65 @@ TEST_F(MainPartTest, ChipsWithoutABlockChangeOnlyWord19Bit8) {
             chip == 22 ? std::vector<std::pair<int, int>>{{19, 0x1334}}
                        : std::vector<std::pair<int, int>>{};
         EXPECT_EQ(Changes(before), expected);
-        EXPECT_TRUE(g_called.empty());
     }
 }
 
+typedef int (*BlockFn)(MAIN_PART_ARGS);
+
 TEST_F(MainPartTest, RoutineChosenPerChipAndVersion) {
+    // In 9739 mode 6 every block writes a program of its own: the
+    // dispatcher's program (and image words 1 and 2) is that of the routine
+    // of the row and of no other.
+    struct SRoutine {
+        const char* name;
+        BlockFn fn;
+    };
+    const SRoutine routines[] = {
+        {"9936 New", GenMainPart9936_New}, {"9935B", GenMainPart9935B},
+        {"9935 v10", GenMainPart9935_v10}, {"9935 v9", GenMainPart9935_v9_new},
+        {"9935 v7", GenMainPart9935_v7},   {"9935", GenMainPart9935},
+        {"9917", GenMainPart9917},         {"9919", GenMainPart9919},
+        {"9931", GenMainPart9931},
+    };
     struct SCase {
         int chip, version, startColor2;
-        const char* routine;
+        BlockFn routine;
     };
     const SCase cases[] = {
-        {12, 0, 2, "GenMainPart9936_New"}, {17, 9, 2, "GenMainPart9936_New"},
-        {12, 9, 0, "GenMainPart9935B"},    {17, 0, 1, "GenMainPart9935B"},
-        {8, 10, 2, "GenMainPart9935_v10"}, {8, 9, 0, "GenMainPart9935_v9_new"},
-        {8, 7, 0, "GenMainPart9935_v7"},   {8, 8, 2, "GenMainPart9935"},
-        {9, 0, 0, "GenMainPart9917"},      {7, 0, 0, "GenMainPart9919"},
-        {11, 12, 0, "GenMainPart9919"},    {20, 0, 0, "GenMainPart9931"},
+        {12, 0, 2, GenMainPart9936_New}, {17, 9, 2, GenMainPart9936_New},
+        {12, 9, 0, GenMainPart9935B},    {17, 0, 1, GenMainPart9935B},
+        {8, 10, 2, GenMainPart9935_v10}, {8, 9, 0, GenMainPart9935_v9_new},
+        {8, 7, 0, GenMainPart9935_v7},   {8, 8, 2, GenMainPart9935},
+        {9, 0, 0, GenMainPart9917},      {7, 0, 0, GenMainPart9919},
+        {11, 12, 0, GenMainPart9919},    {20, 0, 0, GenMainPart9931},
+    };
+    auto program = [] {
+        std::vector<uint16_t> p(usMain + kProgram, usMain + kProgram + 197);
+        p.push_back(usMain[1]);
+        p.push_back(usMain[2]);
+        return p;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chip << " v" << c.version);
-        Image(c.chip, c.version);
+        Image(c.chip, c.version, 6);
+        m_n9739Mode = 6;
         m_nStartColor2 = c.startColor2;
-        g_called.clear();
+        m_ResultTable[0].mode9935 = ntMode9935[0];
+        m_ResultTable[0].mode9919.t16Count9919 = 9;
+        m_ResultTable[0].mode9931 = ntMode9931[0];
+        m_DefaultPara.nHighBitsNum = 5;
+        m_DefaultPara.nSubFrameNum = 64;
+        m_DefaultPara.nRepeatNum = 1;
+        m_nScan = 16;
+        m_nShiftLen = 256;
+        std::memset(usMain, 0, sizeof(usMain));
         Gen();
-        EXPECT_EQ(g_called, c.routine);
+        const std::vector<uint16_t> chosen = program();
+        for (const auto& r : routines) {
+            std::memset(usMain, 0, sizeof(usMain));
+            Call(r.fn);
+            EXPECT_EQ(program() == chosen, r.fn == c.routine) << r.name;
+        }
     }
 }
 
@@ -190,8 +204,15 @@ TEST_F(MainPartTest, The9935WithoutPostWrites) {
     for (uint16_t& w : usMain) w = 0x5555;
     std::vector<uint16_t> before(usMain, usMain + kImageWords);
     Gen();
-    EXPECT_EQ(g_called, "GenMainPart9935");
-    EXPECT_EQ(Changes(before), (std::vector<std::pair<int, int>>{{19, 0x5455}}));
+    std::vector<std::pair<int, int>> outside;
+    for (const auto& c : Changes(before))
+        if (c.first < kProgram || c.first >= kProgram + 127) outside.push_back(c);
+    EXPECT_EQ(outside, (std::vector<std::pair<int, int>>{{19, 0x5455}}));
+    // The 127 words of its row-mode program are the routine's own.
+    const std::vector<uint16_t> program(usMain + kProgram, usMain + kProgram + 127);
+    std::copy(before.begin(), before.end(), usMain);
+    Call(GenMainPart9935);
+    EXPECT_EQ(std::vector<uint16_t>(usMain + kProgram, usMain + kProgram + 127), program);
 
     // Version 7: the fields of T 13 and 64 sub-frames, but words 17 and 19 alone.
     Image(8, 7);
@@ -271,7 +292,9 @@ TEST_F(MainPartTest, The9931Group) {
         EXPECT_EQ(Bits(kIp + 8, 0, 1), c.steps - 2);  // the 16-to-16 field again
         EXPECT_EQ(usMain[512] & 2, c.steps > 2 ? 2 : 0);
         EXPECT_EQ(usMain[513] & 2, 0);
-        EXPECT_EQ(g_called, "GenMainPart9931");
+        // The 9931 program ran: scan 16 in word 3, 4 - 1 OE words at 262.
+        EXPECT_EQ(Word(3), 15 * 32 + 5);
+        EXPECT_EQ(Word(0), (3 << 11) | 524);
     }
 }
 
@@ -293,8 +316,6 @@ TEST_F(MainPartTest, RepeatFieldsStayWithinTheirBits) {
     EXPECT_EQ(usMain[17], 5 << 8);
     EXPECT_EQ(usMain[19], 3 << 9);
 }
-
-typedef int (*BlockFn)(MAIN_PART_ARGS);
 
 struct SBlockCase {
     const char* what;

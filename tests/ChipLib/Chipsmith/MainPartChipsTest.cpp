@@ -1,0 +1,826 @@
+// Program words of the main blocks of the 9935 family, the 9931 and the 9919
+// family, run at the region bases their decoded images set.
+#include <utility>
+#include <vector>
+
+#include "DecoderFixture.h"
+#include "MainPartBlocks.h"
+
+namespace {
+
+typedef int (*BlockFn)(MAIN_PART_ARGS);
+typedef std::vector<std::pair<int, int>> Words;
+
+class MainPartChipsTest : public DecoderTest {
+public:
+    // Decodes an empty image of the chip, version and 9739 mode for its
+    // region bases, then sets the inputs of the block routines.
+    static void Decoded(int chip, int version, int mode, uint16_t word11 = 0, uint16_t lines = 0) {
+        Image(chip, version, mode);
+        usMain[11] = word11;
+        usMain[982] = lines;
+        ExplainData();
+        std::memset(usMain, 0, sizeof(usMain));
+        std::memset(m_ResultTable, 0, sizeof(m_ResultTable));
+        m_nDefaultIndex = 0;
+        m_n9739Mode = mode;
+        m_DefaultPara.nRepeatNum = 1;
+        nSclk_mode = 0;
+        m_nRowChargeMode = 0;
+        bLoad = 1;
+    }
+    // The routine with the arguments every caller passes.
+    static void Run(BlockFn fn, int tNum, int total, int scan) {
+        fn(tNum, total, 1, scan, OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN, OE_FIX4LEN,
+           OE_FIX0LEN + OE_FIX1LEN + OE_FIX2LEN + OE_FIX3LEN + OE_FIX4LEN, total);
+    }
+    static int Word(int k) { return usMain[PROGRAMADDR + k]; }
+    static void Expect(const Words& words) {
+        for (const auto& w : words)
+            EXPECT_EQ(Word(w.first), w.second) << "word " << w.first << " is 0x" << std::hex
+                                               << Word(w.first) << ", not 0x" << w.second;
+    }
+    static Words Run(int first, int last, int v) {
+        Words out;
+        for (int k = first; k <= last; ++k) out.emplace_back(k, v);
+        return out;
+    }
+    static Words With(Words a, const Words& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+};
+
+// ---- 9935 versions 9 and 10, 9935B and 9936 -----------------------------------
+
+struct S9935Case {
+    const char* what;
+    BlockFn fn;
+    int chip, version, mode;
+    int t, bits, scan, shift, lines, sclk, mpad;
+    Words words;
+    Words image;  // absolute image words
+};
+
+void Run9935(const S9935Case& c) {
+    MainPartChipsTest::Decoded(c.chip, c.version, c.mode);
+    ntmode9935rec& r = m_ResultTable[0].mode9935;
+    r = ntMode9935[0];
+    r.tNumber9935 = c.t;
+    r.bitCount9935 = c.bits;
+    m_nScan = c.scan;
+    m_nShiftLen = c.shift;
+    m_nTotalLine = c.lines;
+    nSclk_mode = c.sclk;
+    usMain[1003] = static_cast<uint16_t>(c.mpad << 4);
+    // 64 sub-frames once per field.
+    c.fn(13, 64, 1, c.scan, OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN, OE_FIX4LEN, 0, 64);
+}
+
+TEST_F(MainPartChipsTest, The9935Version10And9Programs) {
+    const Words head = {{0, 0x5B30}, {1, 0xCB7C}, {2, 0x237C}, {3, 0x037C}, {4, 0x037C},
+                        {5, 0x03E5}, {6, 0x021F}, {7, 0x0001}, {8, 0x0FC5}, {9, 0x001F}};
+    const Words tail = With({{170, 0x09F0},
+                             {171, 0x02DD},
+                             {172, 0x79F2},
+                             {173, 0x047B},
+                             {174, 0x39F2},
+                             {177, 0xF808},
+                             {178, 0x8846},
+                             {180, 0x0045}},
+                            Run(181, 195, 0x001A));
+    const S9935Case cases[] = {
+        // T 13: spans 25, 4; split 8 and 0. txProduct 352 = 23 x 15 + 7.
+        {"v10 mode 0",
+         GenMainPart9935_v10,
+         8,
+         10,
+         0,
+         13,
+         11,
+         32,
+         64,
+         64,
+         0,
+         0,
+         With(With(head, tail), {{19, 0xD37C}, {11, 0xF001}, {13, 0x43C0}, {14, 0x03FE}}),
+         {}},
+        {"v9 mode 0",
+         GenMainPart9935_v9_new,
+         8,
+         9,
+         0,
+         13,
+         11,
+         32,
+         64,
+         64,
+         0,
+         0,
+         With(head, tail),
+         {}},
+        // txProduct 3 x 352 = 1056 = 70 x 15 + 6; 64 lines / 16 or / 8.
+        {"v10 mode 10",
+         GenMainPart9935_v10,
+         8,
+         10,
+         10,
+         13,
+         11,
+         32,
+         64,
+         64,
+         0,
+         0,
+         {{171, 0x08BD}, {174, 0x31F2}, {180, 0x0025}, {18, 0x4B58}, {57, 0x2BB6}},
+         {}},
+        {"v10 mode 11",
+         GenMainPart9935_v10,
+         8,
+         10,
+         11,
+         13,
+         11,
+         32,
+         64,
+         64,
+         0,
+         0,
+         {{171, 0x08BD}, {174, 0x31F2}, {180, 0x0045}},
+         {}},
+        // ceil((50 x 6 + 8) / 16) = 20 lines: loop length 21.
+        {"v10 mode 15",
+         GenMainPart9935_v10,
+         8,
+         10,
+         15,
+         13,
+         11,
+         32,
+         64,
+         400,
+         0,
+         0,
+         {{180, 0x00A5}},
+         {}},
+        {"v9 mode 15",
+         GenMainPart9935_v9_new,
+         8,
+         9,
+         15,
+         13,
+         11,
+         32,
+         64,
+         400,
+         0,
+         0,
+         {{180, 0x00A5}},
+         {}},
+        {"v9 kl mode 15",
+         GenMainPart9935_v9_kl,
+         8,
+         9,
+         15,
+         13,
+         11,
+         32,
+         64,
+         400,
+         0,
+         0,
+         {{180, 0x0045}},
+         {}},
+        {"v9 old mode 15",
+         GenMainPart9935_v9,
+         8,
+         9,
+         15,
+         13,
+         11,
+         32,
+         64,
+         400,
+         0,
+         0,
+         {{180, 0x0045}, {14, 0x1087}},
+         {}},
+        {"MPad 2", GenMainPart9935_v10, 8, 10, 0, 13, 11, 32, 64, 64, 0, 2, {{19, 0x43A0}}, {}},
+        {"MPad 3", GenMainPart9935_v10, 8, 10, 0, 13, 11, 32, 64, 64, 0, 3, {{19, 0x43A0}}, {}},
+        {"MPad 1", GenMainPart9935_v10, 8, 10, 0, 13, 11, 32, 64, 64, 0, 1, {{19, 0xD37C}}, {}},
+        // A count below 15: -1 in bits 5-15.
+        {"scan 1", GenMainPart9935_v10, 8, 10, 0, 13, 11, 1, 64, 64, 0, 0, {{171, 0xFFFD}}, {}},
+        {"scan 8",
+         GenMainPart9935_v10,
+         8,
+         10,
+         0,
+         13,
+         11,
+         8,
+         64,
+         64,
+         0,
+         0,
+         {{171, 0x009D}, {174, 0x69F2}},
+         {}},
+        // 100 lines, SCLK 1: 7 x 2 + 1 in mode 7, 13 x 2 + 1 in mode 8.
+        {"v10 mode 7",
+         GenMainPart9935_v10,
+         8,
+         10,
+         7,
+         13,
+         11,
+         32,
+         64,
+         100,
+         1,
+         0,
+         {{115, 0x01D5}},
+         {}},
+        {"v10 mode 8",
+         GenMainPart9935_v10,
+         8,
+         10,
+         8,
+         13,
+         11,
+         32,
+         64,
+         100,
+         1,
+         0,
+         {{115, 0x0355}},
+         {}},
+        {"v10 mode 1",
+         GenMainPart9935_v10,
+         8,
+         10,
+         1,
+         13,
+         11,
+         32,
+         64,
+         64,
+         0,
+         0,
+         {{109, 0x3346}, {110, 0x0B7C}},
+         {}},
+        {"v10 mode 0 pair",
+         GenMainPart9935_v10,
+         8,
+         10,
+         0,
+         13,
+         11,
+         32,
+         64,
+         64,
+         0,
+         0,
+         {{109, 0x0346}, {110, 0x3B7C}},
+         {}},
+        // T 40: spans 25, 25, 6, 0; split 31 and 4. T 90: 25, 25, 25, 31.
+        {"T 40",
+         GenMainPart9935_v10,
+         8,
+         10,
+         0,
+         40,
+         11,
+         32,
+         64,
+         64,
+         0,
+         0,
+         {{1, 0xCB7C}, {2, 0xCB7C}, {3, 0x337C}, {4, 0x037C}, {13, 0xFBC0}, {14, 0x23FE}},
+         {}},
+        {"T 90",
+         GenMainPart9935_v10,
+         8,
+         10,
+         0,
+         90,
+         11,
+         32,
+         64,
+         64,
+         0,
+         0,
+         {{3, 0xCB7C}, {4, 0xFB7C}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run9935(c);
+        Expect(c.words);
+    }
+}
+
+TEST_F(MainPartChipsTest, The9935BAnd9936Programs) {
+    const S9935Case cases[] = {
+        // 12 bits: txProduct 384 = 25 x 15 + 9; loop length 17 from shift 256.
+        {"New mode 0",
+         GenMainPart9936_New,
+         17,
+         0,
+         0,
+         13,
+         12,
+         32,
+         256,
+         64,
+         0,
+         0,
+         With({{0, 0x5B30},
+               {1, 0xCB7C},
+               {2, 0x237C},
+               {5, 0x03E5},
+               {7, 0x0001},
+               {8, 0x0FC5},
+               {13, 0x43C0},
+               {14, 0x03FE},
+               {19, 0xD37C},
+               {115, 0x0489},
+               {171, 0x031D},
+               {174, 0x49F2},
+               {180, 0x0085}},
+              Run(181, 195, 0x007A)),
+         {}},
+        {"B mode 0",
+         GenMainPart9935B,
+         12,
+         0,
+         0,
+         13,
+         12,
+         32,
+         256,
+         64,
+         0,
+         0,
+         {{13, 0x43C0}, {14, 0x03FE}, {115, 0x0489}, {171, 0x031D}, {174, 0x49F2}, {180, 0x0085}},
+         {}},
+        // 64 lines / 8 in mode 8: row span 8, loop length 17.
+        {"New mode 8",
+         GenMainPart9936_New,
+         17,
+         0,
+         8,
+         13,
+         12,
+         32,
+         256,
+         64,
+         0,
+         0,
+         {{100, 0x0001},
+          {106, 0x0150},
+          {115, 0x0215},
+          {132, 0x4D99},
+          {133, 0x0115},
+          {144, 0x2033},
+          {145, 0x0713}},
+         {{1, 0x40B0}, {2, 0x40A9}}},
+        {"B mode 8",
+         GenMainPart9935B,
+         12,
+         0,
+         8,
+         13,
+         12,
+         32,
+         256,
+         64,
+         0,
+         0,
+         {{100, 0x05CF}, {132, 0x4D99}, {109, 0x3346}, {110, 0x0B7C}},
+         {{1, 0x40BE}, {2, 0x40EE}}},
+        {"old mode 8",
+         GenMainPart9936,
+         17,
+         0,
+         8,
+         13,
+         12,
+         32,
+         256,
+         64,
+         0,
+         0,
+         With({{132, 0x4D99}}, Run(56, 111, 0xFFFF)),
+         {{1, 0}, {2, 0}}},
+        {"New mode 2",
+         GenMainPart9936_New,
+         17,
+         0,
+         2,
+         13,
+         12,
+         32,
+         256,
+         64,
+         0,
+         0,
+         {{171, 0x097D}, {174, 0x61F2}},
+         {}},
+        // ceil((64 x 6 + 8) / 16) = 25 lines: loop length 26.
+        {"New mode 15",
+         GenMainPart9936_New,
+         17,
+         0,
+         15,
+         13,
+         12,
+         32,
+         256,
+         512,
+         0,
+         0,
+         {{115, 0x0909}, {136, 0x0899}, {180, 0x00CD}},
+         {}},
+        // Shift length below 16: no shift units.
+        {"New shift 0",
+         GenMainPart9936_New,
+         17,
+         0,
+         0,
+         13,
+         12,
+         32,
+         0,
+         64,
+         0,
+         0,
+         With({{180, 0x0045}}, Run(181, 195, 0xFFFA)),
+         {}},
+        {"New mode 8 shift 0",
+         GenMainPart9936_New,
+         17,
+         0,
+         8,
+         13,
+         12,
+         32,
+         0,
+         64,
+         0,
+         0,
+         {{99, 0x0005}, {100, 0x0039}},
+         {}},
+        {"MPad 2", GenMainPart9936_New, 17, 0, 0, 13, 12, 32, 256, 64, 0, 2, {{19, 0x43A0}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run9935(c);
+        Expect(c.words);
+        for (const auto& w : c.image) EXPECT_EQ(usMain[w.first], w.second) << w.first;
+    }
+}
+
+TEST_F(MainPartChipsTest, ProgramsStopAtTheirLastWord) {
+    const struct {
+        BlockFn fn;
+        int chip, version, mode, words;
+    } cases[] = {
+        {GenMainPart9935_v10, 8, 10, 0, 196}, {GenMainPart9936_New, 17, 0, 8, 196},
+        {GenMainPart9935_v7, 8, 7, 0, 171},   {GenMainPart9935, 8, 0, 6, 127},
+        {GenMainPart9935, 8, 0, 0, 59},       {GenMainPart9931, 20, 0, 0, 197},
+        {GenMainPart9919, 7, 0, 6, 98},       {GenMainPart9917, 9, 0, 0, 98},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        Decoded(c.chip, c.version, c.mode);
+        m_ResultTable[0].mode9935 = ntMode9935[0];
+        m_nScan = 16;
+        m_nShiftLen = 256;
+        for (uint16_t& w : usMain) w = 0x5A5A;
+        Run(c.fn, 5, 64, 16);
+        EXPECT_NE(Word(c.words - 1), 0x5A5A);
+        EXPECT_EQ(Word(c.words), 0x5A5A);
+        EXPECT_EQ(usMain[PROGRAMADDR - 1], 0x5A5A);
+    }
+}
+
+// ---- 9935 version 7 and the older layout --------------------------------------
+
+TEST_F(MainPartChipsTest, The9935Version7AndOlderPrograms) {
+    struct SCase {
+        const char* what;
+        BlockFn fn;
+        int version, mode, shift, charge;
+        Words words;
+    };
+    const SCase cases[] = {
+        // Version-7 bases: fixed-OE tables from 355 of 11, 9, 26, 8, 64, 256, 9,
+        // 26 and 8 words; 64 lines / 8.
+        {"v7 mode 8",
+         GenMainPart9935_v7,
+         7,
+         8,
+         256,
+         0,
+         {{0, 0x5AC6},
+          {1, 0x000D},
+          {2, 0x07E9},
+          {3, 0x4DB2},
+          {4, 0x6608},
+          {9, 0x4332},
+          {10, 0x3B21},
+          {121, 0x6ED1},
+          {123, 0x00F5},
+          {155, 0x007D}}},
+        {"v7 mode 0", GenMainPart9935_v7, 7, 0, 256, 0, {{122, 0x01F5}, {155, 0x007D}}},
+        {"v7 mode 0, shift 64", GenMainPart9935_v7, 7, 0, 64, 0, {{122, 0x0115}, {155, 0x0045}}},
+        // Mode 7 divides by 16 / 2^charge.
+        {"v7 mode 7, charge 2",
+         GenMainPart9935_v7,
+         7,
+         7,
+         256,
+         2,
+         {{121, 0x71D1}, {123, 0x0015}, {126, 0x01F5}, {130, 0x4023}, {155, 0x0085}}},
+        {"v7 mode 7, charge 0", GenMainPart9935_v7, 7, 7, 256, 0, {{121, 0x6D51}, {123, 0x0175}}},
+        // Ten bits a line in the row modes: 320 = 21 x 15 + 5, 5 + 15 in word 81
+        // with the transmit words at 162.
+        {"old mode 6", GenMainPart9935, 0, 6, 256, 0, {{78, 0x029D}, {81, 0xA146}}},
+        {"old mode 0, shift 192", GenMainPart9935, 0, 0, 192, 0, {{17, 0x0615}, {36, 0x0065}}},
+        {"old mode 0, shift 208", GenMainPart9935, 0, 0, 208, 0, {{17, 0x0695}, {36, 0x006D}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Decoded(8, c.version, c.mode);
+        ntmode9935rec& r = m_ResultTable[0].mode9935;
+        r = ntMode9935[0];
+        r.bitCount9935 = 11;
+        m_nScan = 32;
+        m_nShiftLen = c.shift;
+        m_nTotalLine = 64;
+        m_nRowChargeMode = c.charge;
+        m_nSet9935Value = m_nSet9935Value_57 = m_nSet9935Value_59 = 0;
+        Run(c.fn, 13, 64, 32);
+        Expect(c.words);
+    }
+}
+
+TEST_F(MainPartChipsTest, OlderLayoutDoesNotTakeLineFieldsOfAnEarlierChip) {
+    // A 9929 row left in the result row's ntmodext part changes nothing: the
+    // 9935 rows' line fields are 0, so words 5, 28 and 31 are those of a
+    // fresh table: count 8, transmit count 0 (0 - 2 in bits 5-15) and 15.
+    Decoded(8, 0, 0);
+    m_ResultTable[0].mode9935 = ntMode9935[0];
+    m_nShiftLen = 256;
+    Run(GenMainPart9935, 13, 64, 32);
+    std::vector<uint16_t> fresh(usMain + PROGRAMADDR, usMain + PROGRAMADDR + 59);
+    EXPECT_EQ(Word(5), (8 << 11) | (2 * (267 + 11)));
+    EXPECT_EQ(Word(28), 0xFFDD);
+    EXPECT_EQ(Word(31), (15 << 11) | (2 * 104 + 2));
+    m_ResultTable[0].mode = ntMode9929[0];
+    usMain[IP_ADDR + 13] = 0x1234;
+    Run(GenMainPart9935, 13, 64, 32);
+    EXPECT_EQ(std::vector<uint16_t>(usMain + PROGRAMADDR, usMain + PROGRAMADDR + 59), fresh);
+    // Its two fields stay unwritten outside the row modes.
+    EXPECT_EQ(usMain[IP_ADDR + 13], 0x1234);
+}
+
+// ---- 9931 ---------------------------------------------------------------------
+
+TEST_F(MainPartChipsTest, The9931Program) {
+    struct SCase {
+        const char* what;
+        int mode, is9928, modeSel, weight, steps;
+        int lines, shift, scan;
+        Words words;
+        int word41;  // -1: not written
+    };
+    const SCase cases[] = {
+        // E1 509, E2 517; the chip's own word 7 points at 521.
+        {"weight 16", 6, 0, 0, 16, 3, 64, 256, 16, {{7, 0x6C12}}, 4},
+        {"9928 weight 16", 6, 1, 0, 16, 3, 64, 256, 16, {{7, 0x6C0A}, {4, 0x3BFA}}, -1},
+        // Mode select 1 with 4 steps: 8 OE, OE mode 1.
+        {"OE count 8", 6, 0, 1, 16, 4, 64, 256, 16, {{4, 0x43FA}}, 1},
+        {"OE count 7", 6, 0, 2, 16, 3, 64, 256, 16, {{4, 0x3BFA}}, 0},
+        // H 8, L 9.
+        {"mode 6 lines",
+         6,
+         0,
+         0,
+         16,
+         3,
+         64,
+         256,
+         16,
+         {{124, 0x0115}, {128, 0x5099}, {130, 0x0091}, {137, 0x4033}, {180, 0x008D}},
+         4},
+        // Layout 2: X = max(G + 1, 18).
+        {"G 16", 0, 0, 0, 16, 3, 64, 256, 16, {{124, 0x0015}, {180, 0x008D}}, -1},
+        {"G 20", 0, 0, 0, 16, 3, 64, 320, 16, {{124, 0x0075}, {180, 0x00A5}}, -1},
+        {"mode 15, 400 lines", 15, 0, 0, 16, 3, 400, 256, 16, {{124, 0x0075}, {180, 0x00A5}}, -1},
+        {"mode 15, 200 lines", 15, 0, 0, 16, 3, 200, 256, 16, {{124, 0x0015}}, -1},
+        {"layout 2 T table", 0, 0, 0, 16, 3, 64, 256, 16, {{12, 0x0BFA}, {13, 0x1C7C}}, -1},
+        {"mode 1", 1, 0, 0, 16, 3, 64, 256, 16, {{12, 0x3BFA}, {13, 0xFFFF}, {7, 0x6C0A}}, -1},
+        // B = (32 + 3) x 32 = 1120 = 74 x 15 + 10.
+        {"counts", 0, 0, 0, 16, 3, 64, 256, 32, {{171, 0x093D}, {174, 0x51F2}}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Decoded(20, 0, c.mode);
+        m_n9928 = c.is9928;
+        m_n9931ModeSel = c.modeSel;
+        ntmode9931rec& r = m_ResultTable[0].mode9931;
+        r = ntMode9931[0];
+        r.tWeight9931 = c.weight;
+        r.tSteps9931 = c.steps;
+        m_nTotalLine = c.lines;
+        m_nShiftLen = c.shift;
+        usMain[41] = 0xABCD;
+        Run(GenMainPart9931, 5, 64, c.scan);
+        Expect(c.words);
+        EXPECT_EQ(usMain[41], c.word41 < 0 ? 0xABCD : (0xABC0 | c.word41));
+    }
+    m_n9928 = 0;
+    m_n9931ModeSel = 0;
+}
+
+// ---- 9919 and 9917 ------------------------------------------------------------
+
+TEST_F(MainPartChipsTest, The9919And9917Programs) {
+    struct SCase {
+        const char* what;
+        BlockFn fn;
+        int mode, tNum, t16, fix4, sclk, lines, shift, scan, total;
+        Words words;
+    };
+    const SCase cases[] = {
+        // E1 323, F2 339, F3 342, F4 411; T = 9 + 15 - 14 = 10.
+        {"9919 T5",
+         GenMainPart9919,
+         6,
+         5,
+         9,
+         6,
+         0,
+         40,
+         256,
+         16,
+         64,
+         {{10, 0x2AAC}, {11, 0x2AB6}, {13, 0x0B42}}},
+        {"9917 T5",
+         GenMainPart9917,
+         6,
+         5,
+         9,
+         6,
+         0,
+         40,
+         256,
+         16,
+         64,
+         {{10, 0x2AAC}, {11, 0x22B6}, {13, 0x0B42}}},
+        {"9919 T2",
+         GenMainPart9919,
+         6,
+         2,
+         4,
+         6,
+         0,
+         40,
+         256,
+         16,
+         64,
+         {{10, 0x0AAC}, {11, 0x02AE}, {6, 0x0907}}},
+        {"9917 T2",
+         GenMainPart9917,
+         6,
+         2,
+         4,
+         6,
+         0,
+         40,
+         256,
+         16,
+         64,
+         {{10, 0x02A6}, {11, 0x02A6}, {12, 822}}},
+        {"9917 fix4 3", GenMainPart9917, 6, 5, 9, 3, 0, 40, 256, 16, 64, {{13, 0x0B3C}}},
+        {"9919 fix4 3", GenMainPart9919, 6, 5, 9, 3, 0, 40, 256, 16, 64, {{13, 0x0B42}}},
+        // H 5, G 16, J 16.
+        {"layout 1",
+         GenMainPart9919,
+         6,
+         5,
+         9,
+         6,
+         0,
+         40,
+         256,
+         16,
+         64,
+         {{25, 0x0215}, {29, 0x3639}, {31, 0x0591}, {34, 0x0091}, {41, 0x1433}, {65, 0x0085}}},
+        {"layout 1, SCLK 1",
+         GenMainPart9919,
+         6,
+         5,
+         9,
+         6,
+         1,
+         40,
+         256,
+         16,
+         64,
+         {{29, 0x3599}, {31, 0x0B11}, {34, 0x0131}, {41, 0x2833}, {65, 0x010D}}},
+        // B = 5 x 32 x 64 = 10240 = 15 x 682 + 10; 7 sub-frames count as 1.
+        {"counts",
+         GenMainPart9919,
+         6,
+         5,
+         9,
+         6,
+         0,
+         40,
+         256,
+         32,
+         64,
+         {{51, 0x551D}, {54, (25 << 11) | 268}}},
+        {"counts of 7",
+         GenMainPart9919,
+         6,
+         5,
+         9,
+         6,
+         0,
+         40,
+         256,
+         32,
+         7,
+         {{51, 0x011D}, {54, (25 << 11) | 268}}},
+        // Layout 2, scan 32: Z = max(7, max(2, G) + 1) per SCLK step.
+        {"layout 2, G 16",
+         GenMainPart9919,
+         0,
+         5,
+         9,
+         6,
+         0,
+         40,
+         256,
+         32,
+         64,
+         {{24, 0x0215}, {65, 0x0085}}},
+        {"layout 2, G 16, SCLK 1",
+         GenMainPart9919,
+         0,
+         5,
+         9,
+         6,
+         1,
+         40,
+         256,
+         32,
+         64,
+         {{24, 0x0435}, {65, 0x010D}}},
+        {"layout 2, G 4",
+         GenMainPart9917,
+         0,
+         5,
+         9,
+         6,
+         0,
+         40,
+         64,
+         32,
+         64,
+         {{24, 0x00D5}, {65, 0x0035}}},
+        {"layout 2, G 4, SCLK 1",
+         GenMainPart9917,
+         0,
+         5,
+         9,
+         6,
+         1,
+         40,
+         64,
+         32,
+         64,
+         {{24, 0x01B5}, {65, 0x006D}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The 9919's bases of the row modes, with its newer six-word table; 32
+        // lines put the flexible-OE region at 418 + 5 x 4.
+        Decoded(7, 0, 6, 1 << 12, 32);
+        ASSERT_EQ(FLEXOEADDR, 438);
+        m_n9739Mode = c.mode;
+        ntmode9919rec& r = m_ResultTable[0].mode9919;
+        r = ntMode9919[0];
+        r.t16Count9919 = c.t16;
+        nSclk_mode = c.sclk;
+        m_nTotalLine = c.lines;
+        m_nShiftLen = c.shift;
+        OE_FIX4LEN = c.fix4;
+        Run(c.fn, c.tNum, c.total, c.scan);
+        Expect(c.words);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The parameter-image builder: its checks, the copy of the image as loaded or
+// as regenerated, the DU9832 divider code and the fixed bits of word 44.
+#include <string>
+#include <vector>
+
+#include "ColumnBankingTime.h"
+#include "DecoderFixture.h"
+#include "ParamImageGen.h"
+#include "TestEnv.h"
+
+namespace {
+
+class ParamImageGenTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        m_nIPVersion = 213;
+    }
+    // A 9929 image with its head, control card 1 and a marked word 900.
+    static std::vector<unsigned char> Image9929(int length) {
+        std::vector<unsigned char> v(static_cast<size_t>(length), 0);
+        v[0] = 0x44;
+        v[1] = 0x80;
+        v[1962] = 0x01;
+        v[2035] = 4;
+        v[1800] = 0xCD;
+        v[1801] = 0xAB;
+        return v;
+    }
+    static void Load(int chip, std::vector<unsigned char> image) {
+        iniDLL6619(chip);
+        ASSERT_EQ(loadConfigBuffer6619(image.data(), static_cast<int>(image.size())), 0);
+        ASSERT_GT(m_nResultNum, 0);
+    }
+};
+
+TEST_F(ParamImageGenTest, ChecksAndLengths) {
+    Load(4, Image9929(4096));
+    std::vector<unsigned short> out(32769, 0x5A5A);
+    // A null buffer regenerates whatever the length.
+    usMain[12] = 0x0200;
+    EXPECT_EQ(GetGenParamToBuf6619(nullptr, 0), 0);
+    EXPECT_EQ(usMain[12] & 0x0200, 0);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 0), 7);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 65537), 7);
+    EXPECT_EQ(out[0], 0x5A5A);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 65536), 0);
+    EXPECT_EQ(out[0], 0x8044);
+    EXPECT_EQ(out[32767], usMain[32767]);
+    EXPECT_EQ(out[32768], 0x5A5A);
+    // An odd length copies one byte less.
+    out.assign(out.size(), 0x5A5A);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 7), 0);
+    EXPECT_EQ(out[2], usMain[2]);
+    EXPECT_EQ(out[3], 0x5A5A);
+    // A timing that no scan mode fits is a failure, and nothing is copied.
+    const int shift = m_nShiftLen, scan = m_nScan;
+    const double divider = dFrequence;
+    m_nShiftLen = 2048;
+    m_nScan = 64;
+    dFrequence = 64.0;
+    out.assign(out.size(), 0x5A5A);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 64), 7);
+    EXPECT_EQ(out[0], 0x5A5A);
+    m_nShiftLen = shift;
+    m_nScan = scan;
+    dFrequence = divider;
+    // No image, or no scan mode.
+    m_nResultNum = 0;
+    EXPECT_EQ(GetGenParamToBuf6619(nullptr, 0), 7);
+    m_nResultNum = 1;
+    bLoad = 0;
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 8), 5);
+}
+
+TEST_F(ParamImageGenTest, The32BitImageCopiesWholeWords) {
+    iniDLL6619(2);
+    bLoad = 1;
+    m_nResultNum = 1;
+    m_nScan = 16;
+    m_nShiftLen = 128;
+    Tsclk = 125;
+    dFrequence = 4.0;
+    m_nFieldFrequence = 60;
+    for (int i = 0; i < 4096; ++i) uData[i] = 0x11110000u + static_cast<uint32_t>(i);
+    {
+        std::vector<unsigned short> out(4096, 0x5A5A);
+        EXPECT_EQ(GetGenParamToBuf6619(out.data(), 8190), 0);
+        // 2047 words of 32 bits: 4094 halves, the last one left.
+        EXPECT_EQ(out[0], 0x0000);
+        EXPECT_EQ(out[1], 0x1111);
+        EXPECT_EQ(out[4093], 0x1111);
+        EXPECT_EQ(out[4092], 2046);
+        EXPECT_EQ(out[4094], 0x5A5A);
+    }
+    // No row for the timing: 7.
+    m_nShiftLen = 2048;
+    m_nScan = 64;
+    dFrequence = 64.0;
+    EXPECT_EQ(GetGenParamToBuf6619(nullptr, 0), 7);
+}
+
+TEST_F(ParamImageGenTest, UnchangedLargeImageComesBackAsLoaded) {
+    FENX_REQUIRE_TOOL("cmp", "diffutils");
+    struct SCase {
+        const char* what;
+        int length, ip;
+        bool change, asLoaded;
+    };
+    const SCase cases[] = {
+        {"8192 bytes at 200", 8192, 200, false, true},
+        {"after a setter", 8192, 200, true, false},
+        {"at 215", 8192, 215, false, false},
+        {"at 159", 8192, 159, false, false},
+        {"at 160", 8192, 160, false, true},
+        {"4096 bytes", 4096, 200, false, false},
+    };
+    const std::string dir = fenxtest::HomeDir();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const std::vector<unsigned char> image = Image9929(c.length);
+        Load(4, image);
+        m_nIPVersion = c.ip;
+        if (c.change) {
+            EXPECT_EQ(SetColBankingTime(m_nColBankingTime + 7), 0);
+        }
+        std::vector<unsigned short> out(static_cast<size_t>(c.length / 2));
+        ASSERT_EQ(GetGenParamToBuf6619(out.data(), c.length), 0);
+        // Generation rewrote its words either way.
+        EXPECT_NE(std::memcmp(usMain, image.data(), image.size()), 0);
+        const std::string a = dir + "/loaded.bin", b = dir + "/out.bin";
+        ASSERT_TRUE(fenxtest::WriteFile(a, std::string(image.begin(), image.end())));
+        ASSERT_TRUE(fenxtest::WriteFile(
+            b, std::string(reinterpret_cast<const char*>(out.data()), out.size() * 2)));
+        EXPECT_EQ(fenxtest::RunCommand("cmp -s " + a + " " + b) == 0, c.asLoaded);
+        EXPECT_EQ(std::memcmp(out.data(), usMain, out.size() * 2) == 0, !c.asLoaded);
+    }
+}
+
+TEST_F(ParamImageGenTest, Du9832DividerCode) {
+    // q = ceil(125 x 4000000 / 16 / 60 / 8 / f / 350): 65104 / f / 350.
+    struct SCase {
+        int f, q, code;
+    };
+    const SCase cases[] = {{372, 1, 0}, {100, 2, 1}, {70, 3, 2}, {20, 10, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        iniDLL6619(22);
+        bLoad = 1;
+        m_nResultNum = 1;
+        Tsclk = 125;
+        m_nScan = 16;
+        m_nFieldFrequence = 60;
+        m_DefaultPara.nSubFrameNum = 8;
+        frequence = c.f;
+        m_dDeltaK = 0.6;
+        N0_INI0 = -1;
+        EXPECT_EQ(GetGenParamToBuf6619(nullptr, 0), 0);
+        EXPECT_EQ(N0_INI0, c.code);
+    }
+}
+
+TEST_F(ParamImageGenTest, Word44) {
+    struct SCase {
+        int chip, mode, scan, bits, bit10;
+    };
+    const SCase cases[] = {
+        {4, 8, 16, 3, 1},
+        {4, 8, 7, 0, 1},
+        {4, 7, 16, 0, 1},
+        {4, 0, 16, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " mode " << c.mode << " scan " << c.scan);
+        SetUp();
+        std::vector<unsigned char> image = Image9929(4096);
+        image[2035] = static_cast<unsigned char>(c.chip);
+        image[2040] = static_cast<unsigned char>(c.mode << 3);
+        image[19] = static_cast<unsigned char>(c.scan - 1);
+        Load(c.chip, image);
+        usMain[44] = 0x3000;
+        ASSERT_EQ(GetGenParamToBuf6619(nullptr, 0), 0);
+        EXPECT_EQ((usMain[44] >> 12) & 3, c.bits);
+        EXPECT_EQ((usMain[44] >> 10) & 1, c.bit10);
+    }
+    // The 9961 on the 9929's timing leaves bit 10 as it was, with rows of its
+    // table or without them.
+    for (int bit10 : {0, 1}) {
+        SetUp();
+        std::vector<unsigned char> image = Image9929(4096);
+        image[19] = 15;
+        Load(4, image);
+        iniDLL6619(5);
+        usMain[44] = static_cast<uint16_t>(bit10 << 10);
+        GetGenParamToBuf6619(nullptr, 0);
+        EXPECT_EQ((usMain[44] >> 10) & 1, bit10);
+    }
+}
+
+}  // namespace
