@@ -21,8 +21,8 @@ class CReplayIO final : public CDeviceSetIO {
 public:
     CReplayIO(SCreateSetInfo& info, const uint8_t* data, size_t size)
         : CDeviceSetIO(info), m_data(data), m_size(size) {}
-    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
-                      unsigned char*, unsigned int) override {
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned int) override {
         return RC_OK;
     }
     uint32_t SendReceiveData(unsigned int, unsigned int, unsigned char, int, unsigned char,

@@ -222,8 +222,7 @@ bool CReceiverInfo::AddRcvModuleStateInfo(SRcvModuleStateInfo* info) {
 
 bool CReceiverInfo::AddRcvModuleMonitorInfo(SRcvModuleMonitorInfo* info) {
     if (!info) return false;
-    DeleleRcvModuleMonitorInfoByIndex(info->nSenderID, int(info->nPortID),
-                                      int(info->nRcvIndex));
+    DeleleRcvModuleMonitorInfoByIndex(info->nSenderID, int(info->nPortID), int(info->nRcvIndex));
     m_vecModuleMonitor.push_back(info);
     return true;
 }
@@ -383,8 +382,7 @@ void CReceiverInfo::GetRcvModuleInfosByID(uint32_t sender, int port, int receive
         if (r && MatchAddressWide(r, sender, port, receiver)) out.push_back(r);
 }
 
-SRcvModuleStateInfo* CReceiverInfo::GetRcvModuleInfoByID(uint32_t sender, int port,
-                                                         int receiver) {
+SRcvModuleStateInfo* CReceiverInfo::GetRcvModuleInfoByID(uint32_t sender, int port, int receiver) {
     for (SRcvModuleStateInfo* r : m_vecModuleState)
         if (r && MatchAddress(r, sender, port, receiver)) return r;
     return nullptr;

@@ -52,28 +52,31 @@ struct SUseUnits {
     std::vector<int> units;
 };
 const SUseUnits kUseUnits[] = {
-    {1, {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 14, 15, 10, 53, 60, 61}},
-    {2, {0, 1, 8,  34, 2,  6,  23, 24, 38, 45, 39, 46, 48,
+    {1,
+     {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 14, 15, 10, 53, 60, 61}},
+    {2, {0,  1,  8,  34, 2,  6,  23, 24, 38, 45, 39, 46, 48,
          49, 35, 11, 52, 13, 14, 15, 53, 58, 59, 10, 22}},
     {4, {0, 1, 8, 34, 2, 6, 24, 46, 35, 11, 13, 29, 3, 26, 27, 31, 28, 10, 60, 62}},
     {5, {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 14, 15, 21, 9, 10, 53}},
     {8, {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 10, 53, 54}},
     {9, {0, 1, 8, 34, 2, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 9, 10, 53, 32}},
-    {10, {0, 1, 2, 8, 6, 10, 11, 13, 24, 32, 34, 39, 43, 45, 46, 48, 50, 51, 52, 58, 62, 59, 22, 36}},
+    {10,
+     {0, 1, 2, 8, 6, 10, 11, 13, 24, 32, 34, 39, 43, 45, 46, 48, 50, 51, 52, 58, 62, 59, 22, 36}},
     {11, {0, 1, 2, 8, 3, 10, 11, 13, 24, 26, 27, 28, 29, 31, 32, 34, 35, 46, 60, 62, 66, 67, 68}},
     {20, {0, 1, 8, 2, 3, 4, 6, 41, 43, 46, 39, 50, 23, 26, 27, 28, 29, 40, 11, 31, 48, 54}},
     {21, {1, 9, 8, 5, 12, 30, 38, 45, 51, 32, 33, 34, 35, 36, 37, 47, 10, 44}},
     {22, {0, 24, 1, 8, 34, 6, 2, 3, 11, 26, 43, 56, 57, 58}},
     {23, {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 15}},
-    {24, {0, 1, 2, 8, 6, 10, 11, 13, 24, 32, 34, 39, 43, 45, 20, 48, 50, 51, 52, 58, 62, 59, 22, 36}},
+    {24,
+     {0, 1, 2, 8, 6, 10, 11, 13, 24, 32, 34, 39, 43, 45, 20, 48, 50, 51, 52, 58, 62, 59, 22, 36}},
 };
 
 }  // namespace
 
 // ---- reply readers ------------------------------------------------------------------
 
-void CReceiverOP::NormaliseDetectBlock(const unsigned char* reply, uint32_t replyLen,
-                                       int receiver, unsigned char block[276]) {
+void CReceiverOP::NormaliseDetectBlock(const unsigned char* reply, uint32_t replyLen, int receiver,
+                                       unsigned char block[276]) {
     std::memset(block, 0, 276);
     if (!reply || replyLen <= 13) return;
     std::memcpy(block, reply + 13, std::min<uint32_t>(276, replyLen - 13));
@@ -242,8 +245,9 @@ uint64_t CReceiverOP::DetectOneRcvInfo(uint32_t sender, int port, int receiver,
 
 uint64_t CReceiverOP::QuickDetectReceivers(uint32_t sender, int port,
                                            SQuickDetectRcvsParam& param) {
-    return RunLong(enTfQuickDetectRcv, param.pWatcher,
-                   [this, sender, port, &param] { return DoQuickDetectReceivers(sender, port, param); });
+    return RunLong(enTfQuickDetectRcv, param.pWatcher, [this, sender, port, &param] {
+        return DoQuickDetectReceivers(sender, port, param);
+    });
 }
 
 uint64_t CReceiverOP::DoQuickDetectReceivers(uint32_t sender, int port,
@@ -310,9 +314,9 @@ uint64_t CReceiverOP::BatchExchange(uint32_t sender, int port, const int* units,
     if (setPortByte) packet[5] = uint8_t(port);
     std::vector<unsigned char> reply(kBatchReply, 0);
     unsigned replyLen = kBatchReply;
-    const uint32_t rc = m_pDeviceSetIO->SendReceiveData(sender, kQuickDetect, 0, port, 2,
-                                                        packet.data(), unsigned(wire), timeoutMs,
-                                                        reply.data(), replyLen);
+    const uint32_t rc =
+        m_pDeviceSetIO->SendReceiveData(sender, kQuickDetect, 0, port, 2, packet.data(),
+                                        unsigned(wire), timeoutMs, reply.data(), replyLen);
     if (rc != RC_OK) return rc;
     StoreAnswers(sender, port, reply.data(), replyLen, param, stored, found);
     return RC_OK;
@@ -348,8 +352,8 @@ uint64_t CReceiverOP::DetectBatchMode(uint32_t sender, int port, SQuickDetectRcv
             m_pReceiverInfo->DeleteRcvInfoByIndex(uint32_t(p), i, -1);
             if (!m_pProcessorInfo->IsPortConnectRcvsByIndex(p, i)) continue;
             rc = unitRc != RC_OK ? unitRc
-                                 : BatchExchange(uint32_t(p), i, units, unitCount, 600, true,
-                                                 param, stored, &found);
+                                 : BatchExchange(uint32_t(p), i, units, unitCount, 600, true, param,
+                                                 stored, &found);
             ++done;
             Publish(enTfQuickDetectRcv, param.pWatcher, double(done) / withCards);
         }
@@ -443,9 +447,9 @@ uint64_t CReceiverOP::ReadPixelDetectInfo(uint32_t sender, int port, int receive
     });
 }
 
-uint64_t CReceiverOP::DoReadOneRcvPixelDetectInfo2(uint16_t sender, uint8_t port,
-                                                   uint16_t receiver, uint8_t mode, SPiexInfo* out,
-                                                   int* count, CHWParamRcvGeneral* params) {
+uint64_t CReceiverOP::DoReadOneRcvPixelDetectInfo2(uint16_t sender, uint8_t port, uint16_t receiver,
+                                                   uint8_t mode, SPiexInfo* out, int* count,
+                                                   CHWParamRcvGeneral* params) {
     if (!out || !count) return RC_NULL_OUTPUT;
     *count = 0;
     if (!m_pReceiverInfo || !m_pDeviceSetIO) return RC_BAD_ARGUMENT;
@@ -474,8 +478,9 @@ uint64_t CReceiverOP::DoReadOneRcvPixelDetectInfo2(uint16_t sender, uint8_t port
     for (int i = 0; i < n; ++i) {
         const tagPOINT pt = calc.CalOneDPCoordinate(records[i].a, records[i].b, records[i].c);
         if (pt.x == -1 || pt.y == -1) continue;
-        out[*count] = SPiexInfo{uint8_t(sender), port, receiver, uint16_t(pt.x + ox),
-                                uint16_t(pt.y + oy), uint8_t(records[i].colour)};
+        out[*count] = SPiexInfo{
+            uint8_t(sender),           port, receiver, uint16_t(pt.x + ox), uint16_t(pt.y + oy),
+            uint8_t(records[i].colour)};
         ++*count;
     }
     return RC_OK;

@@ -105,6 +105,31 @@ TEST_F(FlashAccess, PagesWrittenAndSectorsErased) {
     EXPECT_EQ(s->Op()->Write256BytesToFlashEx(0, 1, 2, 0, 0, nullptr), RC_NULL_OUTPUT);
 }
 
+TEST_F(FlashAccess, SecondControllerFlashAndProgramWriting) {
+    // The caller's operation code, one KB a request, the page advancing by 4.
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 4, 0x40, 1, 0x02, 0xFC)),
+                  {MemoryReply(Pattern(1024, 12))});
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 4, 0x40, 1, 0x03, 0x00)),
+                  {MemoryReply(Pattern(1024, 13))});
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 4, 0x30, 0, 0x02, 0x00)));
+    std::string enable(128, '\0');
+    enable[0] = 0x23;
+    enable[4] = 4;
+    enable[5] = char(0xFF);
+    std::string disable = enable;
+    disable[5] = 0;
+    sim.ExpectUdp(SFrame(0, 1, enable));
+    sim.ExpectUdp(SFrame(0, 1, disable));
+    std::string buffer(2048, '\0');
+    ASSERT_EQ(s->Op()->ReadOtherRcvFirmwareFlashToBuffer(
+                  0, 1, 4, 0x02, 0xFC, 2048, reinterpret_cast<unsigned char*>(&buffer[0]), 0x40),
+              RC_OK);
+    EXPECT_EQ(buffer, Pattern(1024, 12) + Pattern(1024, 13));
+    EXPECT_EQ(s->Op()->ClearOtherRcvFirmwareFlashSector64KB(0, 1, 4, 0x02, 0x30), RC_OK);
+    EXPECT_EQ(s->Op()->SendEnableHwProgramWritable(0, 1, 4, true), RC_OK);
+    EXPECT_EQ(s->Op()->SendEnableHwProgramWritable(0, 1, 4, false), RC_OK);
+}
+
 TEST_F(FlashAccess, ReloadRequests) {
     const struct {
         uint8_t flags, op;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "DeviceManager.h"
+#include "DeviceSetIO.h"
 #include "ReceiverTestUtil.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
@@ -16,8 +17,9 @@ using nettest::Ip;
 namespace {
 
 // Use type 22 asks for the bytes at these addresses of the card block.
-const int kAddresses22[] = {0,  1,  2,  3,  4,  5,  6,  7,   17,  18,  19,  20,  21,  22,  23,  24, 29,
-                            46, 47, 48, 49, 84, 85, 87, 88, 109, 110, 120, 121, 156, 157, 158, 159, 160};
+const int kAddresses22[] = {0,  1,   2,   3,   4,   5,   6,   7,   17,  18, 19, 20,
+                            21, 22,  23,  24,  29,  46,  47,  48,  49,  84, 85, 87,
+                            88, 109, 110, 120, 121, 156, 157, 158, 159, 160};
 
 std::string DetectPack(unsigned portByte) {
     std::string p = Hex("07 00 00 FF FF") + std::string(1, char(portByte)) + Hex("01 22");
@@ -127,9 +129,9 @@ TEST_F(ReceiverDetection, CardsOfAZSenderAndAPortWithoutCards) {
     StartSim(sim);
     sim.ExpectUdp(ZFrame(0, 0, 2, 0, DetectPack(0)),
                   {ZAnswer(Card(17, 0, 0, 64, 64)), ZAnswer("", false)});
-    sim.ExpectUdp(ZFrame(0, 2, 2, 0, DetectPack(2)),
-                  {ZAnswer(Card(33, 0, 0, 64, 64)), ZAnswer(Card(33, 64, 0, 64, 64)),
-                   ZAnswer("", false)});
+    sim.ExpectUdp(
+        ZFrame(0, 2, 2, 0, DetectPack(2)),
+        {ZAnswer(Card(33, 0, 0, 64, 64)), ZAnswer(Card(33, 64, 0, 64, 64)), ZAnswer("", false)});
     CDeviceChainIOUDP link(Ip("127.0.40.3"), 9099);
     SRcvSet s(enSenderZ, enCnntUDPCascade, &link);
     ASSERT_NE(s.Op(), nullptr);
@@ -198,6 +200,109 @@ TEST_F(ReceiverDetection, WithAnotherRecordRunningItRunsOnTheCallersThread) {
     EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfQuickDetectRcv));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfQuickDetectRcv), 1u);
     m->SetCurrentProgressbFinish(enTfLayout, true);
+}
+
+TEST_F(ReceiverDetection, StarNetworkOfZSenders) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator a("127.0.40.7", 9099, 0);
+    CDeviceSimulator b("127.0.40.8", 9099, 0);
+    StartSim(a);
+    StartSim(b);
+    // Each link's frame is packed for the one sender behind it (ID 0); the
+    // pack keeps its port byte 0xFF.
+    const std::string frame = ZFrame(0, 2, 2, 0, DetectPack(0xFF));
+    a.ExpectUdp(frame, {ZAnswer(Card(17, 0, 0, 64, 64)), ZAnswer("", false)});
+    b.ExpectUdp(frame, {ZAnswer(Card(17, 0, 0, 64, 64)), ZAnswer(Card(17, 64, 0, 64, 64)),
+                        ZAnswer("", false)});
+    CDeviceChainIOUDP la(Ip("127.0.40.7"), 9099);
+    CDeviceChainIOUDP lb(Ip("127.0.40.8"), 9099);
+    SRcvSet s(enSenderZ, enCnntUDPStarNet, &la);
+    s.set->GetDeviceSetIO()->AddChainIO(&lb);
+    const uint32_t ida = Ip("127.0.40.7"), idb = Ip("127.0.40.8");
+    s.AddZ(ida, 3, 0x6);  // cards on ports 1 and 2
+    s.AddZ(idb, 3, 0x4);  // cards on port 2
+    auto p = Param();
+    // Every sender, port 2 alone: one exchange to both senders at once.
+    EXPECT_EQ(s.Op()->QuickDetectReceivers(0xFFFFFFFFu, 2, *p), RC_OK);
+    EXPECT_TRUE(a.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(b.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_EQ(s.Store()->GetRcvCountByIndex(ida, 2), 1);
+    EXPECT_EQ(s.Store()->GetRcvCountByIndex(idb, 2), 2);
+    EXPECT_EQ(s.Store()->GetRcvCount(), 3);
+
+    // One sender, every port: only its port with cards is asked.
+    b.ExpectUdp(frame, {ZAnswer(Card(13, 0, 0, 32, 32)), ZAnswer("", false)});
+    EXPECT_EQ(s.Op()->QuickDetectReceivers(idb, -1, *p), RC_OK);
+    EXPECT_TRUE(b.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_EQ(s.Store()->GetRcvCountByIndex(idb, -1), 1);
+    EXPECT_EQ(s.Store()->GetRcvInfoByIndex(idb, 2, 0)->cardType, 13u);
+    EXPECT_EQ(s.Store()->GetRcvCountByIndex(ida, 2), 1) << "the other sender's cards stay";
+    EXPECT_EQ(a.Received().size(), 1u);
+    EXPECT_EQ(b.Received().size(), 2u);
+    EXPECT_TRUE(a.Unexpected().empty());
+    EXPECT_TRUE(b.Unexpected().empty());
+}
+
+TEST_F(ReceiverDetection, PointersStopAtTheCallersCapacity) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.40.9", 9099, 0);
+    StartSim(sim);
+    sim.ExpectUdp(ZFrame(0, 0, 2, 0, DetectPack(0)),
+                  {ZAnswer(Card(17, 0, 0, 8, 8)), ZAnswer(Card(17, 8, 0, 8, 8)),
+                   ZAnswer(Card(17, 16, 0, 8, 8)), ZAnswer("", false)});
+    CDeviceChainIOUDP link(Ip("127.0.40.9"), 9099);
+    SRcvSet s(enSenderZ, enCnntUDPCascade, &link);
+    s.AddZ(0, 1, 0x1);
+    auto p = Param();
+    p->count = 2;
+    EXPECT_EQ(s.Op()->QuickDetectReceivers(0, 0, *p), RC_OK);
+    EXPECT_EQ(p->count, 3) << "every card found is counted";
+    EXPECT_EQ(p->rcvInfos[1], s.Store()->GetRcvInfoByIndex(0, 0, 1));
+    EXPECT_EQ(p->rcvInfos[2], nullptr);
+    EXPECT_EQ(s.Store()->GetRcvCount(), 3);
+}
+
+TEST_F(ReceiverDetection, DeletingTheSetWaitsForItsWorker) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.40.10", 9099, 0);
+    StartSim(sim);
+    sim.SetReplyDelay(std::chrono::milliseconds(200));
+    sim.ExpectUdp(ZFrame(0, 0, 2, 0, DetectPack(0)), {ZAnswer("", false)});
+    CDeviceChainIOUDP link(Ip("127.0.40.10"), 9099);
+    auto s = std::make_unique<SRcvSet>(enSenderZ, enCnntUDPCascade, &link);
+    s->AddZ(0, 1, 0x1);
+    SProgressWatcherEx2 watcher;
+    auto p = Param();
+    p->pWatcher = &watcher;
+    ASSERT_EQ(s->Op()->QuickDetectReceivers(0, -1, *p), RC_OK);
+    s.reset();
+    EXPECT_TRUE(CDeviceManager::getInstance()->GetCurrentProgressbFinish(enTfQuickDetectRcv));
+    EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressOpRet(enTfQuickDetectRcv), RC_OK);
+}
+
+TEST(ReceiverPixels, RecordsOfAPixelReply) {
+    // Count 600 at bytes 13-14: at most 480 records are read, and never
+    // beyond the reply.
+    std::string reply(15, '\0');
+    reply[13] = 0x02;
+    reply[14] = 0x58;
+    reply += Hex("9B B5 67") + Hex("07 FF FF");
+    std::vector<CReceiverOP::SPixelRecord> out(480);
+    const auto* r = reinterpret_cast<const unsigned char*>(reply.data());
+    ASSERT_EQ(CReceiverOP::DecodePixelReply(r, uint32_t(reply.size()), out.data(), 480), 2);
+    // 9B B5 67: a = 0x9B >> 3 = 19, b = (3 << 2) | (0xB5 >> 6) = 14,
+    // c = (5 << 8) | 0x67 = 1383, colour = (0xB5 >> 4) & 3 = 3.
+    EXPECT_EQ(std::vector<int>({out[0].a, out[0].b, out[0].c, out[0].colour}),
+              (std::vector<int>{19, 14, 1383, 3}));
+    EXPECT_EQ(std::vector<int>({out[1].a, out[1].b, out[1].c, out[1].colour}),
+              (std::vector<int>{0, 31, 4095, 3}));
+    std::string full(15, '\0');
+    full[13] = 0x02;
+    full[14] = 0x58;
+    full += std::string(600 * 3, '\x01');
+    r = reinterpret_cast<const unsigned char*>(full.data());
+    EXPECT_EQ(CReceiverOP::DecodePixelReply(r, uint32_t(full.size()), out.data(), 480), 480);
+    EXPECT_EQ(CReceiverOP::DecodePixelReply(r, 14, out.data(), 480), 0);
 }
 
 // One card's detection answer, normalised by its type.

@@ -133,20 +133,20 @@ TEST(ReceiverInfo, TwoCardsWithCodesThreeAndOne) {
 
 TEST(ReceiverInfo, CardBlockDecoded) {
     unsigned char b[276] = {};
-    b[1] = 17;              // a new-generation card
-    b[2] = 3, b[3] = 7;     // version 3.07
+    b[1] = 17;           // a new-generation card
+    b[2] = 3, b[3] = 7;  // version 3.07
     b[4] = 0x7F, b[5] = 0xFF;
-    b[6] = 40, b[7] = 50;   // 40.5 %
-    b[13] = 0x32;           // capacity code, not used
-    b[17] = 0x00, b[18] = 0x40;  // left 64
-    b[19] = 0x10, b[20] = 0x20;  // top 0x1020: 32 after folding
-    b[21] = 0x00, b[22] = 0xC0;  // right 192
-    b[23] = 0x10, b[24] = 0x60;  // bottom 0x1060
+    b[6] = 40, b[7] = 50;                              // 40.5 %
+    b[13] = 0x32;                                      // capacity code, not used
+    b[17] = 0x00, b[18] = 0x40;                        // left 64
+    b[19] = 0x10, b[20] = 0x20;                        // top 0x1020: 32 after folding
+    b[21] = 0x00, b[22] = 0xC0;                        // right 192
+    b[23] = 0x10, b[24] = 0x60;                        // bottom 0x1060
     b[38] = 0, b[39] = 0, b[40] = 0x03, b[41] = 0xE8;  // 1000 packets
     b[42] = 0, b[43] = 0, b[44] = 0, b[45] = 0x1A;     // 26 errors: 101.6 per million
     b[83] = 255;
     b[84] = 0x01, b[85] = 0x02;
-    b[87] = 5, b[88] = 51;  // 5.2 V
+    b[87] = 5, b[88] = 51;       // 5.2 V
     b[96] = 0x04, b[97] = 0x00;  // 1024: (825 * 2 + 5) / 1000
     b[102] = 0x24, b[103] = 0x12, b[104] = 0x31, b[105] = 3;
     b[106] = 0x23, b[107] = 0x59, b[108] = 0x58;
