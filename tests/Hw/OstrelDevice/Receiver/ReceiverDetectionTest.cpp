@@ -7,6 +7,7 @@
 
 #include "DeviceManager.h"
 #include "DeviceSetIO.h"
+#include "DeviceSetIONet.h"
 #include "ReceiverTestUtil.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
@@ -278,6 +279,53 @@ TEST_F(ReceiverDetection, DeletingTheSetWaitsForItsWorker) {
     s.reset();
     EXPECT_TRUE(CDeviceManager::getInstance()->GetCurrentProgressbFinish(enTfQuickDetectRcv));
     EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressOpRet(enTfQuickDetectRcv), RC_OK);
+}
+
+// The one-by-one mode of connection kind 51, its frames carried here by a
+// UDP link: each card is asked alone until one does not answer.
+TEST_F(ReceiverDetection, OneCardAfterTheOtherOnConnectionKind51) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.40.11", 9099, 0);
+    StartSim(sim);
+    auto detect = [](unsigned rcv) {
+        std::string p(272, '\0');
+        p[0] = 7;
+        p[3] = char(rcv >> 8);
+        p[4] = char(rcv);
+        return p;
+    };
+    std::string block(276, '\0');
+    block[1] = 17;
+    sim.ExpectUdp(SFrame(0, 0, detect(0)), {ReadReply(0x08, block)});
+    sim.ExpectUdp(SFrame(0, 0, detect(1)), {ReadReply(0x08, block)});
+    sim.ExpectUdp(SFrame(0, 0, detect(2)), {});
+    sim.ExpectUdp(SFrame(0, 1, detect(0)), {});
+    CDeviceChainIOUDP link(Ip("127.0.40.11"), 9099);
+    SCreateSetInfo kind51;
+    kind51.cnntType = enCnntUSBSpecial;
+    kind51.prcClass = enSenderS;
+    CDeviceInfo info(kind51);
+    SCreateSetInfo udp = kind51;
+    udp.cnntType = enCnntUDPCascade;
+    udp.pChainIO = &link;
+    CDeviceSetIONet io(udp);
+    auto* sender = new SSenderCardInfo;
+    sender->portCount = 2;
+    dynamic_cast<CProcessorSInfo*>(info.GetProcessorInfo())->AddSenderSInfo(sender);
+    CReceiverOP op(nullptr, &info, &io);
+    auto p = Param();
+    EXPECT_EQ(op.QuickDetectReceivers(0, -1, *p), RC_OK);
+    EXPECT_TRUE(sim.Unexpected().empty());
+    auto* store = dynamic_cast<CReceiverInfo*>(info.GetReceiverInfo());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(Keys(store), (std::vector<SKey>{{0, 0, 0, 17}, {0, 0, 1, 17}}));
+    EXPECT_EQ(p->rcvInfos[1], store->GetRcvInfoByIndex(0, 0, 1));
+    EXPECT_EQ(p->count, kQuickDetectRcvInfoCapacity) << "this mode leaves the count alone";
+    EXPECT_EQ(op.QuickDetectReceivers(1, -1, *p), RC_NULL_OUTPUT) << "no sender 1";
+    EXPECT_EQ(op.QuickDetectReceivers(0, 2, *p), RC_NULL_OUTPUT) << "no port 2";
+    sim.ExpectUdp(SFrame(0, 1, detect(0)), {});
+    EXPECT_EQ(op.QuickDetectReceivers(0, 1, *p), 1u) << "no card answered";
+    EXPECT_EQ(store->GetRcvCount(), 2);
 }
 
 TEST(ReceiverPixels, RecordsOfAPixelReply) {
