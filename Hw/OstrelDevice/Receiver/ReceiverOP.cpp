@@ -316,3 +316,11 @@ uint64_t CReceiverOP::ReadEepromBuffer(uint32_t sender, int port, int receiver, 
                                        uint32_t length, unsigned char* buffer) {
     return ReadEepromFlashToBuffer(sender, port, receiver, address, length, buffer);
 }
+
+unsigned int RcvOPThreadProc(void* record) {
+    auto* r = static_cast<SRcvOPThreadParam*>(record);
+    if (r && r->kind == 8 && r->op && r->param)
+        r->op->ClearModuleLabel(r->labels, r->count, *r->param);
+    delete r;
+    return 0;
+}

@@ -165,3 +165,15 @@ private:
     // The one worker thread of the object (m_thread).
     CLongOperation m_thread;
 };
+
+// Heap record of RcvOPThreadProc; the entry frees it.
+struct SRcvOPThreadParam {
+    int32_t kind = 0;  // 8: clear module labels
+    CReceiverOP* op = nullptr;
+    void* work = nullptr;  // working space, the caller's
+    SModuleLable* labels = nullptr;
+    int count = 0;
+    SModuleLableOPParam* param = nullptr;
+};
+// A thread entry for one operation of the record's kind; returns 0.
+OSTRELDEVICE_EXPORT unsigned int RcvOPThreadProc(void* record);

@@ -410,4 +410,30 @@ TEST(ReceiverUnits, UseTypes) {
     EXPECT_EQ(op.GetParamUnitSet(RcvInfoUseType(22), nullptr, &count), RC_NULL_OUTPUT);
 }
 
+// The thread entry clears module labels for kind 8 only and frees its record.
+struct CLabelOP : CReceiverOP {
+    CLabelOP() : CReceiverOP(nullptr, nullptr, nullptr) {}
+    uint64_t ClearModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam&) override {
+        ++calls;
+        lastCount = count;
+        lastLabels = labels;
+        return 0;
+    }
+    int calls = 0, lastCount = 0;
+    SModuleLable* lastLabels = nullptr;
+};
+
+TEST(ReceiverThreadEntry, KindEightClearsLabels) {
+    CLabelOP op;
+    auto* labels = reinterpret_cast<SModuleLable*>(&op);  // passed on, never read
+    auto* param = reinterpret_cast<SModuleLableOPParam*>(&op);
+    EXPECT_EQ(RcvOPThreadProc(new SRcvOPThreadParam{8, &op, nullptr, labels, 3, param}), 0u);
+    EXPECT_EQ(op.calls, 1);
+    EXPECT_EQ(op.lastCount, 3);
+    EXPECT_EQ(op.lastLabels, labels);
+    EXPECT_EQ(RcvOPThreadProc(new SRcvOPThreadParam{7, &op, nullptr, labels, 3, param}), 0u);
+    EXPECT_EQ(op.calls, 1) << "any other kind does nothing";
+    EXPECT_EQ(RcvOPThreadProc(nullptr), 0u);
+}
+
 }  // namespace
