@@ -410,6 +410,51 @@ TEST(ReceiverUnits, UseTypes) {
     EXPECT_EQ(op.GetParamUnitSet(RcvInfoUseType(22), nullptr, &count), RC_NULL_OUTPUT);
 }
 
+// Pixel detection: the start packet, three seconds for the cards to
+// measure within the first half of the watcher's range, then the card
+// parameters read back from the first card.
+TEST_F(ReceiverDetection, PixelDetectionRunsOnItsRecord) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.40.12", 9099, 0);
+    StartSim(sim);
+    const std::string start = Hex("CD 00 00 00 89");  // a 128-byte packet to port 0
+    std::string readParams(128, '\0');                // 1 KB from sector 7, page 128
+    readParams[0] = 6;
+    readParams[5] = 0x44;
+    readParams[6] = 1;
+    readParams[7] = 7;
+    readParams[8] = char(128);
+    sim.ExpectUdp(start, {}, true);
+    sim.ExpectUdp(SFrame(0, 0, readParams), {});
+    CDeviceChainIOUDP link(Ip("127.0.40.12"), 9099);
+    SRcvSet s(enSenderS, enCnntUDPCascade, &link);
+    s.AddS(0, 1);
+    s.Store()->AddRcvInfo(new SRcvCardInfo);
+    std::vector<SPiexInfo> pixels(10);
+    SProgressWatcherEx2 watcher;
+    SPixelDetectInfoParam p;
+    p.pPixels = pixels.data();
+    p.total = 10;
+    p.pWatcher = &watcher;
+    ASSERT_EQ(s.Op()->ReadPixelDetectInfo(0, 0, -1, p), RC_OK);
+    EXPECT_EQ(s.Op()->ReadPixelDetectInfo(0, 0, -1, p), RC_BUSY);
+    ASSERT_TRUE(WaitFinished(enTfPixelDetect));
+    CDeviceManager* m = CDeviceManager::getInstance();
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfPixelDetect), RC_NO_REPLY)
+        << "the parameters could not be read";
+    EXPECT_NEAR(m->GetCurrentProgressValue(enTfPixelDetect), 29 * 0.5 / 30, 1e-6);
+    EXPECT_EQ(p.total, 0);
+
+    // No stored card on the port: nothing to read, result 0.
+    s.Store()->DeleteAllRcvInfo();
+    sim.ExpectUdp(start, {}, true);
+    SPixelDetectInfoParam none;
+    none.total = 10;
+    EXPECT_EQ(s.Op()->ReadPixelDetectInfo(0, 0, -1, none), RC_OK);
+    EXPECT_EQ(none.total, 10);
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
 // The thread entry clears module labels for kind 8 only and frees its record.
 struct CLabelOP : CReceiverOP {
     CLabelOP() : CReceiverOP(nullptr, nullptr, nullptr) {}
