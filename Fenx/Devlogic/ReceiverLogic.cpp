@@ -28,7 +28,7 @@ int CReceiverLogic::GetRcvCount(int sender, int port) {
     int n = 0;
     for (int i = 0; i < rcv->GetRcvCount(); ++i) {
         const SRcvCardInfo* r = rcv->GetRcvInfo(i);
-        if (r && r->nSenderID == id && int(r->nPortID) == port) ++n;
+        if (r && r->senderID == id && r->portIndex == port) ++n;
     }
     return n;
 }

@@ -4,7 +4,12 @@
 // the objects' own areas add their operations behind these faces.
 #include <cstdint>
 
+#include <vector>
+
+#include "HwCommonDef.h"
+#include "HwReceiverInfo.h"
 #include "HwSenderInfo.h"
+#include "IReceiverOP.h"
 #include "ProcessorSDefine.h"
 #include "ProcessorZDefine.h"
 
@@ -121,47 +126,91 @@ public:
     virtual bool IsPortConnectRcvsByID(unsigned int id, int port) = 0;
 };
 
-// Leading fields of the records the information holder prunes by, then the
-// capabilities a card announces in its detection answer.
-struct SRcvCardInfo {
-    uint32_t nIndex;
-    uint32_t nSenderID;
-    uint32_t nPortID;
-    // Bit 7: data remapping supported; bits 0-3: the size code of its table.
-    uint8_t dataRemapping = 0;
-    uint8_t multiModuleParam = 0;  // non-zero: the multi-module route item is taken
-    uint8_t extendFlashOne = 0;    // non-zero: the first flash extension is there
-    uint8_t extendFlashTwo = 0;    // non-zero: the second one too
-    uint8_t capability = 0;        // bit 6: the card uses the chips' real pin numbers
-};
-struct SRcvModuleStateInfo {
-    uint32_t nSenderID;
-    uint32_t nPortID;
-};
-struct SRcvModuleMonitorInfo {
-    uint32_t nSenderID;
-    uint32_t nPortID;
-};
 struct SFuncCardInfo {
     uint32_t nSenderID;
     uint8_t nPort;
 };
 
+// The receiving-card store of a set. Slots 0 to 31 are what the logic layer
+// reads; after the destructor follow the operations by which the receiver
+// operations fill it and the engine core prunes it. A store that holds
+// nothing answers every slot neutrally.
 class IReceiverInfo {
 public:
-    virtual int GetRcvCount() = 0;
-    virtual SRcvCardInfo* GetRcvInfo(int index) = 0;
-    virtual void DeleteAllRcvInfo() = 0;
-    virtual void DeleteRcvInfoByID(uint32_t sender, int port, int receiver) = 0;
-    virtual int GetRcvModuleCount() = 0;
-    virtual SRcvModuleStateInfo* GetRcvModuleStateInfo(int index) = 0;
-    virtual void DeleteAllRcvModuleStateInfo() = 0;
-    virtual void DeleleRcvModuleStateInfoByIndex(uint32_t sender, int port, int receiver) = 0;
-    virtual int GetRcvModuleMonitorCount() = 0;
-    virtual SRcvModuleMonitorInfo* GetRcvModuleMonitorInfo(int index) = 0;
-    virtual void DeleteAllRcvModuleMonitorInfo() = 0;
-    virtual void DeleleRcvModuleMonitorInfoByIndex(uint32_t sender, int port, int receiver) = 0;
+    virtual bool IsAllQuorvaneRcv(uint32_t, int) { return true; }
+    virtual bool IsAllSupportChromaCalibration(uint32_t, int) { return true; }
+    virtual bool IsAllSupport14BitCali(uint32_t, int) { return true; }
+    virtual bool IsAllSupport14BitLowBrightCali(uint32_t, int) { return true; }
+    virtual bool IsAllSupport14BitMultiCali(uint32_t, int) { return false; }
+    virtual bool IsAllSupport16BitFccl(uint32_t, int) { return true; }
+    virtual bool IsSupportPreSavePicture() { return false; }
+    virtual bool IsAllSupportPreSavePicture(uint32_t, int) { return false; }
+    virtual bool IsSupportFactoryCalibrationCoef() { return false; }
+    virtual bool IsAllSupportFactoryCalibrationCoef(uint32_t, int) { return false; }
+    virtual bool IsSupportFactoryRcvParam(uint32_t, int, int) { return false; }
+    virtual bool IsAllSupportFactoryRcvParam(uint32_t, int) { return false; }
+    virtual bool IsAllSupportMultiBlendline(uint32_t, int, int&, int&) { return false; }
+    virtual int GetSupportCalibrationLen(uint32_t, int, int, bool small) {
+        return small ? 65536 : 131072;
+    }
+    virtual bool DeleteAllRcvInfo() { return true; }
+    virtual int GetRcvCount() { return 0; }
+    virtual int GetRcvCountByIndex(uint32_t, int) { return 0; }
+    virtual int GetRcvCountByIndex(uint32_t, int, int) { return 0; }
+    virtual int GetRcvModuleCount() { return 0; }
+    virtual int GetRcvModuleMonitorCount() { return 0; }
+    virtual int GetRcvModuleCountByIndex(uint32_t, int, int) { return 0; }
+    virtual int GetRcvModuleCountByID(uint32_t, int, int) { return 0; }
+    virtual SRect GetRcvsBound(uint32_t, int, int) { return {}; }
+    virtual SRcvCardInfo* GetRcvInfo(int) { return nullptr; }
+    virtual SRcvCardInfo* GetRcvInfoByIndex(uint32_t, int, int) { return nullptr; }
+    virtual SRcvCardInfo* GetRcvInfoByID(uint32_t, int, int) { return nullptr; }
+    virtual SRcvModuleStateInfo* GetRcvModuleStateInfo(int) { return nullptr; }
+    virtual SRcvModuleStateInfo* GetRcvModuleStateInfoByIndex(uint32_t, int, int) {
+        return nullptr;
+    }
+    virtual SRcvModuleStateInfo* GetRcvModuleInfoByID(uint32_t, int, int) { return nullptr; }
+    virtual SRcvModuleMonitorInfo* GetRcvModuleMonitorInfo(int) { return nullptr; }
+    virtual SRcvModuleMonitorInfo* GetRcvModuleMonitorInfoByIndex(uint32_t, int, int) {
+        return nullptr;
+    }
+    virtual SRcvModuleMonitorInfo* GetRcvModuleMonitorInfoByID(uint32_t, int, int) {
+        return nullptr;
+    }
     virtual ~IReceiverInfo() = default;
+
+    // A store that keeps nothing frees what it is given.
+    virtual bool AddRcvInfo(SRcvCardInfo* info) {
+        delete info;
+        return false;
+    }
+    virtual bool AddRcvModuleStateInfo(SRcvModuleStateInfo* info) {
+        delete info;
+        return false;
+    }
+    virtual bool AddRcvModuleMonitorInfo(SRcvModuleMonitorInfo* info) {
+        delete info;
+        return false;
+    }
+    virtual bool DeleteRcvInfoByID(uint32_t, int, int) { return true; }
+    virtual bool DeleteRcvInfoByIndex(uint32_t, int, int) { return true; }
+    virtual bool DeleteAllRcvModuleStateInfo() { return true; }
+    virtual bool DeleleRcvModuleStateInfoByIndex(uint32_t, int, int) { return false; }
+    virtual bool DeleleRcvModuleStateInfoByID(uint32_t, int, int) { return false; }
+    virtual bool DeleteAllRcvModuleMonitorInfo() { return true; }
+    virtual bool DeleleRcvModuleMonitorInfoByIndex(uint32_t, int, int) { return true; }
+    virtual bool DeleteRcvModuleMonitorInfoByID(uint32_t, int, int) { return false; }
+    virtual int GetRcvCountByID(uint32_t, int) { return 0; }
+    virtual int GetRcvCountByID(uint32_t, int, int) { return 0; }
+    virtual void GetRcvInfosByIndex(uint32_t, int, int, std::vector<SRcvCardInfo*>&) {}
+    virtual void GetRcvInfosByID(uint32_t, int, int, std::vector<SRcvCardInfo*>&) {}
+    virtual bool IsAllAmbrovelRcv(uint32_t, int, int) { return true; }
+    virtual bool IsAllCendrovanRcv(uint32_t, int, int) { return true; }
+    virtual bool IsAllHalmerinRcv(uint32_t, int, int) { return true; }
+    virtual bool IsAllRostivaRcv(uint32_t, int, int) { return true; }
+    virtual bool IsAllPemmarelRcv(uint32_t, int, int) { return true; }
+    virtual void GetRcvModuleInfosByID(uint32_t, int, int, std::vector<SRcvModuleStateInfo*>&) {}
+    virtual bool GetModuleSizeFromRcvParam(uint32_t, int, uint16_t, int&, int&) { return false; }
 };
 
 class IFuncCardInfo {
@@ -269,14 +318,6 @@ public:
     virtual ~IProcessorOP() = default;
 };
 
-class IReceiverOP {
-public:
-    virtual ~IReceiverOP() = default;
-};
-class IReceiverUpgrade {
-public:
-    virtual ~IReceiverUpgrade() = default;
-};
 class IFuncCardOP {
 public:
     virtual ~IFuncCardOP() = default;

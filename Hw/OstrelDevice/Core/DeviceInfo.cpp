@@ -93,8 +93,8 @@ bool CDeviceInfo::DeleteInvalidRcvInfo() {
         [r](int i, uint32_t& s, uint8_t& p) {
             SRcvCardInfo* e = r->GetRcvInfo(i);
             if (!e) return false;
-            s = e->nSenderID;
-            p = uint8_t(e->nPortID);
+            s = e->senderID;
+            p = uint8_t(e->portIndex);
             return true;
         },
         [r] { r->DeleteAllRcvInfo(); },

@@ -114,21 +114,8 @@ private:
     CEmptyVInfo m_v;
 };
 
-class CEmptyReceiverInfo final : public IReceiverInfo {
-public:
-    int GetRcvCount() override { return 0; }
-    SRcvCardInfo* GetRcvInfo(int) override { return nullptr; }
-    void DeleteAllRcvInfo() override {}
-    void DeleteRcvInfoByID(uint32_t, int, int) override {}
-    int GetRcvModuleCount() override { return 0; }
-    SRcvModuleStateInfo* GetRcvModuleStateInfo(int) override { return nullptr; }
-    void DeleteAllRcvModuleStateInfo() override {}
-    void DeleleRcvModuleStateInfoByIndex(uint32_t, int, int) override {}
-    int GetRcvModuleMonitorCount() override { return 0; }
-    SRcvModuleMonitorInfo* GetRcvModuleMonitorInfo(int) override { return nullptr; }
-    void DeleteAllRcvModuleMonitorInfo() override {}
-    void DeleleRcvModuleMonitorInfoByIndex(uint32_t, int, int) override {}
-};
+// The face answers every slot as a store that holds nothing.
+class CEmptyReceiverInfo final : public IReceiverInfo {};
 
 class CEmptyFuncCardInfo final : public IFuncCardInfo {
 public:

@@ -38,6 +38,14 @@ uint32_t CLongOperation::Run(EnThreadFuncType type, bool bThread, Body body) {
     // The previous worker has finished its record but may still be winding
     // down; its thread object is about to be replaced.
     if (m_worker.joinable()) m_worker.join();
-    m_worker = std::thread([type, body = std::move(body)] { RunBody(type, body); });
+    try {
+        m_worker = std::thread([type, body] { RunBody(type, body); });
+    } catch (...) {
+        // No thread: the record was started and must not stay running.
+        CDeviceManager* m = CDeviceManager::getInstance();
+        m->SetCurrentProgressOpRet(type, RC_GENERAL_FAILURE);
+        m->SetCurrentProgressbFinish(type, true);
+        return RC_GENERAL_FAILURE;
+    }
     return RC_OK;
 }

@@ -159,7 +159,8 @@ SRcvCardInfo* CBasicParamSendAndWriter::GetFirstRcvInfo() {
     const int count = info->GetRcvCount();
     for (int i = 0; i < count; ++i) {
         SRcvCardInfo* r = info->GetRcvInfo(i);
-        if (r && r->nSenderID == m_senderIndex && r->nPortID == m_portIndex && r->nIndex == rcv)
+        if (r && r->senderID == m_senderIndex && uint32_t(r->portIndex) == m_portIndex &&
+            r->rcvIndex == rcv)
             return r;
     }
     return nullptr;

@@ -169,11 +169,12 @@ TEST_F(DeviceSetTest, PruningReceiverEntriesOfPortsThatNoLongerConnect) {
     CFakeReceiverInfo* rcv = factory.lastReceiverInfo;
     ASSERT_NE(rcv, nullptr);
     CFakeProcessorInfo::connected = {{{0, 0}, true}, {{1, 0}, true}};
-    rcv->rcvs = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 1}, {4, 1, 0}, {5, 0, 0}};
+    // sender, port, receiver index
+    rcv->rcvs = {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 1, 3}, {1, 0, 4}, {0, 0, 5}};
     CFakeProcessorInfo::familyView = true;
     EXPECT_TRUE(s->GetDeviceInfoHolder()->DeleteInvalidRcvInfo());
     std::vector<uint32_t> left;
-    for (const auto& r : rcv->rcvs) left.push_back(r.nIndex);
+    for (const auto& r : rcv->rcvs) left.push_back(uint32_t(r.rcvIndex));
     EXPECT_EQ(left, (std::vector<uint32_t>{0, 4, 5}));
     EXPECT_EQ(rcv->deleteCalls, 2) << "each dead port is removed in one call";
 

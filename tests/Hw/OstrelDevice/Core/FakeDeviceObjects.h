@@ -177,23 +177,19 @@ public:
     SRcvCardInfo* GetRcvInfo(int i) override {
         return i >= 0 && size_t(i) < rcvs.size() ? &rcvs[size_t(i)] : nullptr;
     }
-    void DeleteAllRcvInfo() override { rcvs.clear(); }
-    void DeleteRcvInfoByID(uint32_t sender, int port, int) override {
+    bool DeleteAllRcvInfo() override {
+        rcvs.clear();
+        return true;
+    }
+    bool DeleteRcvInfoByID(uint32_t sender, int port, int) override {
         ++deleteCalls;
         rcvs.erase(std::remove_if(rcvs.begin(), rcvs.end(),
                                   [&](const SRcvCardInfo& r) {
-                                      return r.nSenderID == sender && int(r.nPortID) == port;
+                                      return r.senderID == sender && r.portIndex == port;
                                   }),
                    rcvs.end());
+        return true;
     }
-    int GetRcvModuleCount() override { return 0; }
-    SRcvModuleStateInfo* GetRcvModuleStateInfo(int) override { return nullptr; }
-    void DeleteAllRcvModuleStateInfo() override {}
-    void DeleleRcvModuleStateInfoByIndex(uint32_t, int, int) override {}
-    int GetRcvModuleMonitorCount() override { return 0; }
-    SRcvModuleMonitorInfo* GetRcvModuleMonitorInfo(int) override { return nullptr; }
-    void DeleteAllRcvModuleMonitorInfo() override {}
-    void DeleleRcvModuleMonitorInfoByIndex(uint32_t, int, int) override {}
     std::vector<SRcvCardInfo> rcvs;
     int deleteCalls = 0;
 };

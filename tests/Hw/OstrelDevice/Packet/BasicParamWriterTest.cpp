@@ -520,7 +520,7 @@ TEST_F(WriterLinkTest, FirstCardDecidesTheFeatures) {
     SRcvCardInfo first{0, 0, 0};
     first.dataRemapping = 0x87;
     first.extendFlashOne = 1;
-    SRcvCardInfo fifth{5, 2, 1};
+    SRcvCardInfo fifth{2, 1, 5};
     fifth.multiModuleParam = 1;
     fifth.extendFlashOne = 1;
     fifth.extendFlashTwo = 1;

@@ -1,0 +1,45 @@
+#pragma once
+// Makes the receiving-card information and operations of every new set and
+// leaves the other objects to the factory installed before it.
+#include "DeviceObjectFactory.h"
+
+class CReceiverObjectFactory final : public IDeviceObjectFactory {
+public:
+    explicit CReceiverObjectFactory(IDeviceObjectFactory* next) : m_next(next) {}
+
+    CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& info) override {
+        return m_next->CreateCmdAnalysis(info);
+    }
+    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& info) override {
+        return m_next->CreateProcessorInfo(info);
+    }
+    IReceiverInfo* CreateReceiverInfo() override;
+    IFuncCardInfo* CreateFuncCardInfo() override { return m_next->CreateFuncCardInfo(); }
+    IFiberSRInfo* CreateFiberSRInfo() override { return m_next->CreateFiberSRInfo(); }
+    IProcessorOP* CreateProcessorOP(CDeviceInfo* info, CDeviceSetIO* io) override {
+        return m_next->CreateProcessorOP(info, io);
+    }
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* prc, CDeviceInfo* info,
+                                                              CDeviceSetIO* io) override;
+    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* prc, CDeviceInfo* info,
+                                                              CDeviceSetIO* io) override {
+        return m_next->CreateFuncCardOP(prc, info, io);
+    }
+    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* prc, CDeviceInfo* info,
+                                                           CDeviceSetIO* io) override {
+        return m_next->CreateFiberSROP(prc, info, io);
+    }
+    IRcvParamManager* CreateRcvParamManager(IDeviceManager* manager) override {
+        return m_next->CreateRcvParamManager(manager);
+    }
+    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* manager) override {
+        return m_next->CreateRcvLayoutManager(manager);
+    }
+
+private:
+    IDeviceObjectFactory* m_next;
+};
+
+// The factory that gives every set its receiving-card objects. It sits
+// below the sender families' factory, which hands these objects on to it.
+IDeviceObjectFactory* ReceiverObjectFactory();

@@ -1,0 +1,213 @@
+// The receiving-card store: its order, replacement, lookups with their
+// wildcards, the bounding rectangle, the feature predicates and the decoder
+// of the 276-byte card block, with values worked by hand.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ReceiverInfo.h"
+
+namespace {
+
+SRcvCardInfo* Card(uint32_t sender, int port, int rcv, uint32_t type = 0) {
+    auto* r = new SRcvCardInfo;
+    r->senderID = sender;
+    r->portIndex = port;
+    r->rcvIndex = rcv;
+    r->cardType = type;
+    return r;
+}
+
+std::vector<uint32_t> Senders(CReceiverInfo& s) {
+    std::vector<uint32_t> v;
+    for (int i = 0; i < s.GetRcvCount(); ++i) v.push_back(s.GetRcvInfo(i)->senderID);
+    return v;
+}
+
+TEST(ReceiverInfo, SortedByAddressAndReplacedByAddress) {
+    CReceiverInfo s;
+    EXPECT_FALSE(s.AddRcvInfo(nullptr));
+    ASSERT_TRUE(s.AddRcvInfo(Card(1, 0, 2)));
+    ASSERT_TRUE(s.AddRcvInfo(Card(0, 1, 0)));
+    ASSERT_TRUE(s.AddRcvInfo(Card(0, 0, 5)));
+    ASSERT_TRUE(s.AddRcvInfo(Card(0x80000000u, 0, 0)));
+    ASSERT_EQ(s.GetRcvCount(), 4);
+    EXPECT_EQ(s.GetRcvInfo(0)->rcvIndex, 5);
+    EXPECT_EQ(s.GetRcvInfo(1)->portIndex, 1);
+    EXPECT_EQ(Senders(s), (std::vector<uint32_t>{0, 0, 1, 0x80000000u})) << "unsigned senders";
+    EXPECT_EQ(s.GetRcvInfo(4), nullptr);
+    EXPECT_EQ(s.GetRcvInfo(-1), nullptr);
+
+    s.AddRcvInfo(Card(0, 1, 0, 9));  // the same address: replaced
+    EXPECT_EQ(s.GetRcvCount(), 4);
+    EXPECT_EQ(s.GetRcvInfoByIndex(0, 1, 0)->cardType, 9u);
+
+    s.AddRcvInfo(Card(1, -1, -1));  // port -1 first removes every card of sender 1
+    EXPECT_EQ(s.GetRcvCountByIndex(1, -1), 1);
+    s.AddRcvInfo(Card(0xFFFFFFFFu, 0, 0));  // the all-senders address empties the list
+    EXPECT_EQ(s.GetRcvCount(), 1);
+}
+
+TEST(ReceiverInfo, LookupWildcards) {
+    CReceiverInfo s;
+    s.AddRcvInfo(Card(2, 3, 4));
+    s.AddRcvInfo(Card(2, 3, 5));
+    EXPECT_EQ(s.GetRcvInfoByIndex(0xFFFF, -1, -1), nullptr) << "0xFFFF is a sender here";
+    EXPECT_EQ(s.GetRcvInfoByID(0xFFFF, -1, -1), s.GetRcvInfo(0));
+    EXPECT_EQ(s.GetRcvInfoByIndex(2, 3, 5), s.GetRcvInfo(1));
+    std::vector<SRcvCardInfo*> list;
+    s.GetRcvInfosByID(2, 255, 0xFFFF, list);
+    EXPECT_EQ(list.size(), 2u);
+    list.clear();
+    s.GetRcvInfosByIndex(2, 255, -1, list);
+    EXPECT_TRUE(list.empty()) << "port 255 matches only by ID";
+    EXPECT_EQ(s.GetRcvCountByIndex(255, 255, 255), 2);
+    EXPECT_EQ(s.GetRcvCountByID(2, 3), 2);
+    EXPECT_EQ(s.GetRcvCountByID(2, 3, 4), 0);
+    EXPECT_TRUE(s.DeleteRcvInfoByIndex(2, 3, 4));
+    EXPECT_EQ(s.GetRcvCount(), 1);
+}
+
+TEST(ReceiverInfo, BoundOfTheCards) {
+    CReceiverInfo s;
+    EXPECT_EQ(s.GetRcvsBound(-1, -1, -1).right, 0);
+    auto* a = Card(0, 0, 0);
+    a->areaLeft = 100;
+    a->areaTop = 50;
+    a->areaWidth = 64;
+    a->areaHeight = 32;
+    s.AddRcvInfo(a);
+    SRect r = s.GetRcvsBound(0, 0, -1);
+    EXPECT_EQ(std::vector<int64_t>({r.left, r.top, r.right, r.bottom}),
+              (std::vector<int64_t>{100, 50, 164, 82}));
+    auto* huge = Card(0, 0, 1);
+    huge->areaWidth = huge->areaHeight = 3000;
+    s.AddRcvInfo(huge);
+    auto* wide = Card(0, 0, 2);
+    wide->areaWidth = 3000;
+    wide->areaHeight = 100;
+    s.AddRcvInfo(wide);
+    r = s.GetRcvsBound(0, 0, -1);
+    EXPECT_EQ(std::vector<int64_t>({r.left, r.top, r.right, r.bottom}),
+              (std::vector<int64_t>{0, 0, 3000, 100}));
+}
+
+TEST(ReceiverInfo, FeaturePredicatesOnEmptyAndFilledStores) {
+    CReceiverInfo s;
+    EXPECT_FALSE(s.IsAllSupportPreSavePicture(-1, -1));
+    EXPECT_TRUE(s.IsAllSupport14BitCali(-1, -1));
+    EXPECT_FALSE(s.IsSupportFactoryRcvParam(-1, -1, -1));
+    EXPECT_EQ(s.GetSupportCalibrationLen(-1, -1, -1, true), 65536);
+    auto* a = Card(0, 0, 0, 45);
+    a->featureBytes[4] = 0x02;  // code (1 << 2) | 1 = 5
+    a->featureBytes[5] = 0x02;
+    a->bPreSavePicture = true;
+    s.AddRcvInfo(a);
+    EXPECT_TRUE(s.IsAllSupportPreSavePicture(0, 0));
+    EXPECT_TRUE(s.IsAllSupportPreSavePicture(7, 7)) << "no match in a filled store passes";
+    EXPECT_FALSE(s.IsAllSupport14BitCali(0, 0));
+    EXPECT_EQ(s.GetSupportCalibrationLen(-1, -1, -1, true), 6 * 65536);
+    auto* b = Card(0, 0, 1, 45);
+    s.AddRcvInfo(b);  // code 0: the model decides
+    EXPECT_EQ(s.GetSupportCalibrationLen(0, 0, -1, true), 98304);
+    EXPECT_EQ(s.GetSupportCalibrationLen(0, 0, -1, false), 131072);
+    int segments = 0, sub = 0;
+    a->multiBlendline = 0x23;
+    b->multiBlendline = 0x10;
+    EXPECT_TRUE(s.IsAllSupportMultiBlendline(0, 0, segments, sub));
+    EXPECT_EQ(segments, 2);
+    EXPECT_EQ(sub, 0);
+}
+
+TEST(ReceiverInfo, TwoCardsWithCodesThreeAndOne) {
+    CReceiverInfo s;
+    auto* a = Card(0, 0, 0);
+    a->featureBytes[5] = 0x06;  // code 3
+    auto* b = Card(0, 0, 1);
+    b->featureBytes[5] = 0x02;  // code 1
+    s.AddRcvInfo(a);
+    s.AddRcvInfo(b);
+    EXPECT_EQ(s.GetSupportCalibrationLen(-1, -1, -1, true), 131072);
+    EXPECT_EQ(s.GetSupportCalibrationLen(-1, -1, -1, false), 131072);
+}
+
+TEST(ReceiverInfo, CardBlockDecoded) {
+    unsigned char b[276] = {};
+    b[1] = 17;           // a new-generation card
+    b[2] = 3, b[3] = 7;  // version 3.07
+    b[4] = 0x7F, b[5] = 0xFF;
+    b[6] = 40, b[7] = 50;                              // 40.5 %
+    b[13] = 0x32;                                      // capacity code, not used
+    b[17] = 0x00, b[18] = 0x40;                        // left 64
+    b[19] = 0x10, b[20] = 0x20;                        // top 0x1020: 32 after folding
+    b[21] = 0x00, b[22] = 0xC0;                        // right 192
+    b[23] = 0x10, b[24] = 0x60;                        // bottom 0x1060
+    b[38] = 0, b[39] = 0, b[40] = 0x03, b[41] = 0xE8;  // 1000 packets
+    b[42] = 0, b[43] = 0, b[44] = 0, b[45] = 0x1A;     // 26 errors: 101.6 per million
+    b[83] = 255;
+    b[84] = 0x01, b[85] = 0x02;
+    b[87] = 5, b[88] = 51;       // 5.2 V
+    b[96] = 0x04, b[97] = 0x00;  // 1024: (825 * 2 + 5) / 1000
+    b[102] = 0x24, b[103] = 0x12, b[104] = 0x31, b[105] = 3;
+    b[106] = 0x23, b[107] = 0x59, b[108] = 0x58;
+    b[112] = 0x06;
+    b[125] = 0x03;
+    b[126] = 0x7C;
+    b[133] = 0xC8;
+    b[161] = 0x20;
+    b[180] = 0x02;
+    b[181] = 0x12, b[182] = 0x34;
+    SRcvCardInfo r;
+    r.senderID = 9;
+    CReceiverInfo::InitRcvBuf08Ex(b, &r);
+    EXPECT_EQ(r.senderID, 0u) << "the record is zeroed first";
+    EXPECT_EQ(r.rcvIndex, 0x0102);
+    EXPECT_EQ(r.cardType, 17u);
+    EXPECT_TRUE(r.bNewGeneration);
+    EXPECT_TRUE(r.b5AClass);
+    EXPECT_FALSE(r.bType16);
+    EXPECT_EQ(r.verMajor, 3u);
+    EXPECT_EQ(r.verMinor, 7u);
+    EXPECT_TRUE(r.bTemperatureInvalid);
+    EXPECT_FALSE(r.bHumidityInvalid);
+    EXPECT_FLOAT_EQ(r.humidity, 40.5f);
+    EXPECT_EQ(r.capacityPixels, 131072u);
+    EXPECT_EQ(r.capacityWidth, 2048u);
+    EXPECT_EQ(r.areaLeft, 64);
+    EXPECT_EQ(r.areaTop, 32);
+    EXPECT_EQ(r.areaWidth, 128);
+    EXPECT_EQ(r.areaHeight, 64);
+    EXPECT_FALSE(r.bCableOK);
+    EXPECT_FLOAT_EQ(r.auxVoltage, 28.75f);
+    EXPECT_FLOAT_EQ(r.voltage1, 5.2f);
+    EXPECT_FLOAT_EQ(r.voltage4, 1.655f);
+    EXPECT_EQ(std::vector<int>({r.rtcYear, r.rtcMonth, r.rtcDay, r.rtcWeekday, r.rtcHour,
+                                r.rtcMinute, r.rtcSecond}),
+              (std::vector<int>{2024, 12, 31, 3, 23, 59, 58}));
+    EXPECT_TRUE(r.bFactoryCaliCoef);
+    EXPECT_TRUE(r.bFactoryRcvParam);
+    EXPECT_FALSE(r.bInfo112Bit0);
+    EXPECT_FALSE(r.bHasSdram);
+    EXPECT_EQ(r.sdramSize, 0u);
+    EXPECT_EQ(r.powerBits, 0x1F);
+    EXPECT_TRUE(r.bFeatureBit2 == false);
+    EXPECT_EQ(r.featureFlags, 0xC8);
+    EXPECT_TRUE(r.bPreSavePicture);
+    EXPECT_FALSE(r.bFan1Enable);
+    EXPECT_TRUE(r.bFan2Enable);
+    EXPECT_EQ(r.fan1Speed, 0x1234);
+    EXPECT_TRUE(r.bCheckWordZero);
+
+    b[1] = 130;  // an SDRAM card of the new generation: (3 & ~1) << 26
+    CReceiverInfo::InitRcvBuf08Ex(b, &r);
+    EXPECT_TRUE(r.bHasSdram);
+    EXPECT_EQ(r.sdramSize, 2u << 26);
+    b[40] = 0x27, b[41] = 0x10;  // 10000 packets: 10.2 errors per million
+    CReceiverInfo::InitRcvBuf08Ex(b, &r);
+    EXPECT_FALSE(r.bCableOK);
+    b[42] = 0, b[45] = 0;
+    CReceiverInfo::InitRcvBuf08Ex(b, &r);
+    EXPECT_TRUE(r.bCableOK);
+}
+
+}  // namespace
