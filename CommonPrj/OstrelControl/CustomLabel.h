@@ -1,0 +1,24 @@
+#pragma once
+// Themed label that keeps its full text and shows it elided to its width.
+#include <QLabel>
+
+#include "OstrelControlExport.h"
+
+class OSTRELCONTROL_EXPORT CCustomLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CCustomLabel(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit CCustomLabel(const QString& text, QWidget* parent = nullptr,
+                          Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void setText(const QString& text);
+    QString FullText() const { return m_fullText; }
+    void setMaximumWidth(int width);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ShowText();
+    QString m_fullText;
+};
