@@ -32,9 +32,7 @@ CProcessorTreeToolBar::CProcessorTreeToolBar(QWidget* parent) : QWidget(parent) 
 
     m_pAddMenu = new QMenu(this);
     m_pAddMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
-    const struct {
-        int count;
-    } kItems[] = {{1}, {2}, {-1}, {-2}};
+    const struct { int count; } kItems[] = {{1}, {2}, {-1}, {-2}};
     for (const auto& item : kItems) {
         QAction* a = m_pAddMenu->addAction(QString());
         a->setData(item.count);

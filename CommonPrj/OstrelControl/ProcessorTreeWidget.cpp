@@ -19,8 +19,8 @@ bool IsSender(const CProcessorTreeWidgetItem* item) {
     return item && item->GetNodeType() == EnProcessorNode;
 }
 bool IsEditable(const CProcessorTreeWidgetItem* item) {
-    return item && (item->GetNodeType() == EnProcessorNode ||
-                    item->GetNodeType() == EnProcessorGroupNode);
+    return item &&
+           (item->GetNodeType() == EnProcessorNode || item->GetNodeType() == EnProcessorGroupNode);
 }
 }  // namespace
 
@@ -210,8 +210,7 @@ CProcessorTreeWidgetItem* CProcessorTreeWidget::ItemOfHandle(quint64 handle) con
 }
 
 void CProcessorTreeWidget::dragEnterEvent(QDragEnterEvent* event) {
-    if (m_bDragEnabled && event->source() == this &&
-        event->mimeData()->hasFormat(DragMimeType()))
+    if (m_bDragEnabled && event->source() == this && event->mimeData()->hasFormat(DragMimeType()))
         event->acceptProposedAction();
     else
         event->ignore();

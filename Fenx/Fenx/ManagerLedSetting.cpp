@@ -43,9 +43,9 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
 CManagerLedSetting::~CManagerLedSetting() {
     // Page modules in this order, then the status and title areas.
     static const EInterfaceDlg kOrder[] = {
-        enMonitorDlg,       enColorBrightDlg,    enBlendlineDlg,  enCalibrationDlg,
-        enLayoutDesignDlg,  enSenderControlDlg,  enFeedstageDlg,  enDeviceInfoDlg,
-        enProjectSelectDlg,
+        enMonitorDlg,     enColorBrightDlg,  enBlendlineDlg,
+        enCalibrationDlg, enLayoutDesignDlg, enSenderControlDlg,
+        enFeedstageDlg,   enDeviceInfoDlg,   enProjectSelectDlg,
     };
     for (EInterfaceDlg page : kOrder) {
         delete dynamic_cast<QWidget*>(m_pages[page]);
@@ -315,8 +315,8 @@ bool CManagerLedSetting::ProjectSave(const QString& path) {
 
 bool CManagerLedSetting::ProjectSaveAs() {
     const QString start = m_projectPath.isEmpty() ? CConstantData::GetDataDir() : m_projectPath;
-    QString file =
-        QFileDialog::getSaveFileName(GetParentWnd(), tr("工程另存为"), start, tr("工程文件(*.prj)"));
+    QString file = QFileDialog::getSaveFileName(GetParentWnd(), tr("工程另存为"), start,
+                                                tr("工程文件(*.prj)"));
     if (file.isEmpty()) return false;
     if (!file.endsWith(".prj", Qt::CaseInsensitive)) file += ".prj";
     return ProjectSave(file);

@@ -33,8 +33,7 @@ public:
     bool OnSetCursor(bool busy) override;
     bool ProjectNew() override;
     bool DemoProjectNew() override;
-    bool ProjectOpen(const QString& path, bool fromCard, bool fromSender,
-                     int senderIndex) override;
+    bool ProjectOpen(const QString& path, bool fromCard, bool fromSender, int senderIndex) override;
     bool ProjectSave(const QString& path) override;
     bool ProjectSaveAs() override;
     bool ProjectClose(bool save) override;

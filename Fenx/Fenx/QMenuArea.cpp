@@ -112,9 +112,9 @@ void QMenuArea::InitControl() {
 
 void QMenuArea::SetLanguage() {
     static const char* const kActions[] = {
-        QT_TR_NOOP("新建工程"),   QT_TR_NOOP("新建演示工程"), QT_TR_NOOP("打开工程..."),
-        QT_TR_NOOP("保存工程"),   QT_TR_NOOP("工程另存为..."), QT_TR_NOOP("关闭工程"),
-        QT_TR_NOOP("退出"),       QT_TR_NOOP("关于"),
+        QT_TR_NOOP("新建工程"), QT_TR_NOOP("新建演示工程"),  QT_TR_NOOP("打开工程..."),
+        QT_TR_NOOP("保存工程"), QT_TR_NOOP("工程另存为..."), QT_TR_NOOP("关闭工程"),
+        QT_TR_NOOP("退出"),     QT_TR_NOOP("关于"),
     };
     m_pProjectMenu->setTitle(tr("工程"));
     m_pHelpMenu->setTitle(tr("帮助"));

@@ -36,7 +36,7 @@ void QStatusArea::RefreshWindow() {
     m_pDeviceSet->setText(tr("设备：%1").arg(set.isEmpty() ? tr("未连接") : set));
     m_pSenders->setText(tr("主控数量：%1").arg(g_pProjectData->GetSenderCount()));
     const int current = g_pProjectData->GetCurSenderIndex();
-    const QString name = current < 0              ? QString("-")
+    const QString name = current < 0      ? QString("-")
                          : g_pSenderLogic ? g_pSenderLogic->GetShowSenderName(current, true)
                                           : g_pProjectData->GetShowSenderName(current, true);
     m_pCurrent->setText(tr("当前主控：%1").arg(name));
