@@ -20,23 +20,19 @@ void CCustomLabel::setText(const QString& text) {
 
 void CCustomLabel::setMaximumWidth(int width) {
     QLabel::setMaximumWidth(width);
+    m_nElideWidth = width;
     ShowText();
 }
 
-void CCustomLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    ShowText();
-}
-
-// Word-wrapped labels show everything; others elide at the right and carry
-// the whole text as tool tip.
+// With a maximum width the text is elided at the right to it and the whole
+// text becomes the tool tip; word-wrapped labels show everything.
 void CCustomLabel::ShowText() {
-    if (wordWrap()) {
+    if (wordWrap() || m_nElideWidth <= 0) {
         QLabel::setText(m_fullText);
+        setToolTip(QString());
         return;
     }
-    const int room = qMin(width(), maximumWidth());
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, room);
-    QLabel::setText(room > 0 ? shown : m_fullText);
-    setToolTip(shown != m_fullText && room > 0 ? m_fullText : QString());
+    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, m_nElideWidth);
+    QLabel::setText(shown);
+    setToolTip(shown != m_fullText ? m_fullText : QString());
 }

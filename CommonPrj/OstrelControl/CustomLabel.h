@@ -1,5 +1,6 @@
 #pragma once
-// Themed label that keeps its full text and shows it elided to its width.
+// Themed label that keeps its full text; elided to its maximum width when
+// one is set.
 #include <QLabel>
 
 #include "OstrelControlExport.h"
@@ -15,10 +16,8 @@ public:
     QString FullText() const { return m_fullText; }
     void setMaximumWidth(int width);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void ShowText();
     QString m_fullText;
+    int m_nElideWidth = 0;
 };

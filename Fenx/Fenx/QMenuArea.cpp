@@ -84,6 +84,8 @@ void QMenuArea::InitControl() {
     top->addStretch();
     m_pTitle = new CCustomLabel(this);
     m_pTitle->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 13));
+    m_pTitle->setMinimumWidth(480);
+    m_pTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     top->addWidget(m_pTitle);
     layout->addLayout(top);
 
