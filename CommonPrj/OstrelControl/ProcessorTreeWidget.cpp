@@ -103,6 +103,7 @@ void CProcessorTreeWidget::SetDragEnabled(bool enabled) {
     m_bDragEnabled = enabled;
     setDragEnabled(enabled);
     setAcceptDrops(enabled);
+    viewport()->setAcceptDrops(enabled);
     setDropIndicatorShown(enabled);
     setDragDropMode(enabled ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
 }
@@ -217,7 +218,7 @@ void CProcessorTreeWidget::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CProcessorTreeWidget::dragMoveEvent(QDragMoveEvent* event) {
-    if (m_bDragEnabled && event->source() == this && DropTarget(event->pos()))
+    if (m_bDragEnabled && DropTarget(event->pos()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -241,7 +242,7 @@ void CProcessorTreeWidget::MoveUnder(CProcessorTreeWidgetItem* item,
 
 void CProcessorTreeWidget::dropEvent(QDropEvent* event) {
     CProcessorTreeWidgetItem* target = DropTarget(event->pos());
-    if (!m_bDragEnabled || event->source() != this || !target) {
+    if (!m_bDragEnabled || !target) {
         event->ignore();
         return;
     }

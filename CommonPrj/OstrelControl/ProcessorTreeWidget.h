@@ -46,6 +46,8 @@ public:
 public slots:
     // Opens the name editor on the current sender or group node.
     void slotRename();
+    // Tells the tool bar what the selection allows (SetToolBarControl).
+    void UpdateToolBarControl();
 
 signals:
     void closeEditSignal();
@@ -63,7 +65,6 @@ protected:
     void performDlag();
 
 private:
-    void UpdateToolBarControl();
     void CloseEditor();
     CProcessorTreeWidgetItem* DropTarget(const QPoint& pos) const;
     CProcessorTreeWidgetItem* ItemOfHandle(quint64 handle) const;

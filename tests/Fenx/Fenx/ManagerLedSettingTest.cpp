@@ -100,7 +100,8 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
     EXPECT_EQ(sender->GetNodeType(), EnProcessorNode);
     EXPECT_TRUE(sender->isSelected());
     EXPECT_EQ(root->text(0), Tr("CProcessorTreeWidget", "所有主控") + "(1)");
-    EXPECT_TRUE(m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
+    EXPECT_TRUE(
+        m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
     EXPECT_FALSE(m_host->IsProjectModified());
     // Pages whose module is not built cannot be shown.
     EXPECT_FALSE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
@@ -233,7 +234,8 @@ TEST(MainWindowStyle, EveryStyleSheetOfTheResourceRootIsJoined) {
 }
 
 TEST(SingleInstance, SecondHolderSeesTheFirstUntilItGoes) {
-    const QString key = "FenxTest" + QString::number(qHash(QString::fromStdString(fenxtest::HomeDir())));
+    const QString key =
+        "FenxTest" + QString::number(qHash(QString::fromStdString(fenxtest::HomeDir())));
     auto first = std::make_unique<CSingleInstance>(key);
     EXPECT_FALSE(first->IsAnotherRunning());
     CSingleInstance second(key);
