@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>CGlobalTipsInfo</name>
+    <message>
+        <source>光纤收发器模式已开启，无法进行其他操作。</source>
+        <translation>Fibre transceiver mode is on; no other operation is possible.</translation>
+    </message>
+    <message>
+        <source>视频处理器模式</source>
+        <translation>Video processor mode</translation>
+    </message>
+    <message>
+        <source>Bypass模式</source>
+        <translation>Bypass mode</translation>
+    </message>
+</context>
+<context>
     <name>CManagerLedSetting</name>
     <message>
         <source>正在检测主控...</source>

@@ -17,8 +17,8 @@ TEST(CustomFont, FamilyFollowsTheInterfaceLanguage) {
         int language;
         const char* family;
     } cases[] = {
-        {1033, "Segoe UI"},      {1034, "Segoe UI"},      {1036, "Segoe UI"},
-        {1049, "Segoe UI"},      {2070, "Segoe UI"},      {1041, "Yu Gothic UI"},
+        {1033, "Segoe UI"},      {1034, "Segoe UI"},        {1036, "Segoe UI"},
+        {1049, "Segoe UI"},      {2070, "Segoe UI"},        {1041, "Yu Gothic UI"},
         {1042, "Malgun Gothic"}, {2052, "Microsoft YaHei"}, {4100, "Microsoft YaHei"},
         {0, "Microsoft YaHei"},
     };
@@ -34,8 +34,8 @@ TEST(CustomFont, StyleSheetGetsAFontRuleForTheSelector) {
     EXPECT_EQ(GetFontStyleSheet("QLabel{color:red;}", "QLabel", 12),
               QString("QLabel{color:red;}QLabel{font:normal 12px Segoe UI;}"));
     EXPECT_EQ(GetFontStyleSheet(QString(), "QLabel", 12), QString());
-    EXPECT_TRUE(GetFontStyleSheet(g_menuStyle, "QMenu", 14)
-                    .endsWith("QMenu{font:normal 14px Segoe UI;}"));
+    EXPECT_TRUE(
+        GetFontStyleSheet(g_menuStyle, "QMenu", 14).endsWith("QMenu{font:normal 14px Segoe UI;}"));
 }
 
 TEST(CustomFont, ElideFitsTheWidthInTheTwelvePixelFont) {

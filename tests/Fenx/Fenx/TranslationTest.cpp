@@ -42,7 +42,8 @@ QMap<Key, STranslation> ReadTs(const QString& path) {
     return xml.hasError() ? QMap<Key, STranslation>() : out;
 }
 
-const QString kTs = QString::fromStdString(fenxtest::SourceDir()) + "/Fenx/Fenx/Language/Fenx_en.ts";
+const QString kTs =
+    QString::fromStdString(fenxtest::SourceDir()) + "/Fenx/Fenx/Language/Fenx_en.ts";
 
 TEST(Translation, EveryTextOfTheShellAndTheWidgetLibraryHasItsEnglishText) {
     FENX_REQUIRE_TOOL("lupdate", "qttools5-dev-tools");
@@ -57,8 +58,8 @@ TEST(Translation, EveryTextOfTheShellAndTheWidgetLibraryHasItsEnglishText) {
     ASSERT_GT(texts.size(), 40);
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         const auto mine = ours.find(it.key());
-        ASSERT_NE(mine, ours.end()) << it.key().first.toStdString() << ": "
-                                    << it.key().second.toStdString();
+        ASSERT_NE(mine, ours.end())
+            << it.key().first.toStdString() << ": " << it.key().second.toStdString();
         EXPECT_FALSE(mine->unfinished) << it.key().second.toStdString();
         EXPECT_FALSE(mine->text.trimmed().isEmpty()) << it.key().second.toStdString();
     }
