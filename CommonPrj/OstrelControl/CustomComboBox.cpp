@@ -60,6 +60,6 @@ void CCustomComboBox::SetItemChecked(int index) {
 }
 
 void CCustomComboBox::SetMenuBtnShow(bool show) {
-    setStyleSheet(GetFontStyleSheet(show ? g_pushButtonStyle : g_pushButtonNoArrow, "QPushButton",
-                                    12));
+    setStyleSheet(
+        GetFontStyleSheet(show ? g_pushButtonStyle : g_pushButtonNoArrow, "QPushButton", 12));
 }

@@ -13,6 +13,7 @@
 #include "CustomProgressbar.h"
 #include "DemoSenderData.h"
 #include "Fenx.h"
+#include "IMonitorLogic.h"
 #include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "ProjectManagement.h"
@@ -62,8 +63,10 @@ void CManagerLedSetting::SetPageEntry(EInterfaceDlg page, PageEntry entry) {
 }
 
 void CManagerLedSetting::CreateChild(uint32_t childBits) {
-    if ((childBits & CHILD_TITLE_MENU) && !m_pMenuArea)
+    if ((childBits & CHILD_TITLE_MENU) && !m_pMenuArea) {
         m_pMenuArea = new QMenuArea(this, m_pMainWindow);
+        if (g_pMonitorLogic) g_pMonitorLogic->BindRefresh(m_pMenuArea);
+    }
     if ((childBits & CHILD_STATUS_AREA) && !m_pStatusArea)
         m_pStatusArea = new QStatusArea(m_pMainWindow);
     if (childBits & CHILD_START_PAGE) CreatePage(enProjectSelectDlg);

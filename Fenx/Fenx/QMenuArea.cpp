@@ -141,6 +141,15 @@ void QMenuArea::RefreshWindow() {
     }
 }
 
+void QMenuArea::MonitorRefreshWnd() {
+    const bool monitoring = m_pHost->GetCurrentPage() == enMonitorDlg;
+    m_pHost->RefreshWindow(monitoring ? REFRESH_TITLE_BAR : REFRESH_ALL, false, false, false);
+}
+
+QWidget* QMenuArea::GetWnd() {
+    return this;
+}
+
 void QMenuArea::ShowAbout() {
     CCustomMessageBox::informationLanguage(
         window(), tr("Fenx %1\nLED显示屏配置软件").arg(QCoreApplication::applicationVersion()),

@@ -1,8 +1,10 @@
 #pragma once
 // Title and menu area of the main window: the project menu, the page
-// buttons and the project title.
+// buttons and the project title. The monitoring logic refreshes it after
+// every monitoring round.
 #include <QWidget>
 
+#include "IMonitorRefreshWnd.h"
 #include "InterfaceEnumDefine.h"
 
 class CManagerLedSetting;
@@ -11,13 +13,16 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 
-class QMenuArea : public QWidget {
+class QMenuArea : public QWidget, public IMonitorRefreshWnd {
     Q_OBJECT
 public:
     QMenuArea(CManagerLedSetting* host, QWidget* parent);
 
     void RefreshWindow();
     void SetLanguage();
+    // Only the title bar while the monitoring page shows, else everything.
+    void MonitorRefreshWnd() override;
+    QWidget* GetWnd() override;
     QMenuBar* GetMenuBar() const { return m_pMenuBar; }
     QPushButton* GetPageButton(EInterfaceDlg page) const { return m_pPageButtons[page]; }
 

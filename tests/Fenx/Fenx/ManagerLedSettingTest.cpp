@@ -17,6 +17,7 @@
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "ProjectData.h"
+#include "QMenuArea.h"
 #include "QStatusArea.h"
 #include "SingleInstance.h"
 #include "StartPage.h"
@@ -165,6 +166,23 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformati
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
+}
+
+TEST_F(MainWindow, MonitoringRoundRefreshesOnlyTheTitleBarOnTheMonitoringPage) {
+    AddFakePage(enMonitorDlg);
+    AddFakePage(enDeviceInfoDlg);
+    QMenuArea* title = m_host->GetMenuArea();
+    ASSERT_NE(title, nullptr);
+    IMonitorRefreshWnd* face = title;
+    EXPECT_EQ(face->GetWnd(), static_cast<QWidget*>(title));
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enMonitorDlg));
+    m_fakes[enMonitorDlg]->masks.clear();
+    title->MonitorRefreshWnd();
+    EXPECT_EQ(m_fakes[enMonitorDlg]->masks, std::vector<uint32_t>{REFRESH_TITLE_BAR});
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    m_fakes[enDeviceInfoDlg]->masks.clear();
+    title->MonitorRefreshWnd();
+    EXPECT_EQ(m_fakes[enDeviceInfoDlg]->masks, std::vector<uint32_t>{REFRESH_ALL});
 }
 
 TEST_F(MainWindow, SavedProjectOpensAgainAndCloseAsksOnlyWhenModified) {
