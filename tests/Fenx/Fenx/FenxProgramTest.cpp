@@ -89,6 +89,11 @@ protected:
         env.insert("LANG", "C.UTF-8");
         env.remove("LANGUAGE");
         env.remove("LC_ALL");
+        // Under the sanitizers the X platform plugin's D-Bus and X
+        // connections keep allocations the leak checker cannot name; the
+        // program's own code is leak-checked in the offscreen shell tests.
+        if (env.contains("ASAN_OPTIONS"))
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
         return env;
     }
 
