@@ -263,10 +263,6 @@ LED display configuration software</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -309,6 +305,10 @@ LED display configuration software</translation>
     <message>
         <source>USB设备</source>
         <translation>USB device</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

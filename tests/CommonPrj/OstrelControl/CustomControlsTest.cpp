@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -12,6 +13,8 @@
 #include "CustomComboBox.h"
 #include "CustomDialog.h"
 #include "CustomGroupBox.h"
+#include "CustomIPEdit.h"
+#include "CustomLabel.h"
 #include "CustomSpinBox.h"
 #include "CustomSpinBoxEx.h"
 #include "CustomSwitchButton.h"
@@ -150,6 +153,42 @@ TEST(GlobalTipsInfo, StartsHiddenAndTheButtonsTellTheirMode) {
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy[0][0].toInt(), 0);
     EXPECT_EQ(spy[1][0].toInt(), 1);
+}
+
+TEST(CustomIPEdit, DottedTextInAndOutAndInvalidTextIgnored) {
+    CCustomIPEdit edit;
+    EXPECT_EQ(edit.text(), QString("0.0.0.0"));  // empty parts read 0
+    edit.setText("192.168.1.20");
+    EXPECT_EQ(edit.text(), QString("192.168.1.20"));
+    unsigned address = 0;
+    edit.GetAddress(address);
+    EXPECT_EQ(address, 0xC0A80114u);
+    for (const char* bad :
+         {"", "1.2.3", "1.2.3.4.5", "1.2.3.256", "1.2.x.4", "1..3.4", "-1.2.3.4"}) {
+        edit.setText(bad);
+        EXPECT_EQ(edit.text(), QString("192.168.1.20")) << bad;
+    }
+    edit.SetAddress(10, 0, 0, 7);
+    EXPECT_EQ(edit.text(), QString("10.0.0.7"));
+    edit.Part(2)->clear();
+    EXPECT_EQ(edit.text(), QString("10.0.0.7"));
+    edit.Part(3)->clear();
+    EXPECT_EQ(edit.text(), QString("10.0.0.0"));
+}
+
+TEST(CustomLabel, ElidesOnlyToASetMaximumWidthAndKeepsTheWholeText) {
+    const QString text = "A rather long label text for a narrow column";
+    CCustomLabel label(text);
+    EXPECT_EQ(label.text(), text);
+    EXPECT_TRUE(label.toolTip().isEmpty());
+    label.setMaximumWidth(60);
+    EXPECT_NE(label.text(), text);
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), 60);
+    EXPECT_EQ(label.FullText(), text);
+    EXPECT_EQ(label.toolTip(), text);
+    label.setWordWrap(true);
+    label.setText(text);
+    EXPECT_EQ(label.text(), text);
 }
 
 }  // namespace
