@@ -49,7 +49,8 @@ void CCustomIPEdit::setText(const QString& text) {
 
 void CCustomIPEdit::GetAddress(unsigned& address) const {
     address = 0;
-    for (const QLineEdit* p : m_parts) address = (address << 8) | (unsigned(p->text().toInt()) & 0xFF);
+    for (const QLineEdit* p : m_parts)
+        address = (address << 8) | (unsigned(p->text().toInt()) & 0xFF);
 }
 
 void CCustomIPEdit::SetAddress(int first, int second, int third, int fourth) {

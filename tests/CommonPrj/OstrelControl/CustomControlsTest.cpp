@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <climits>
 
+#include "CustomColorDialog.h"
 #include "CustomComboBox.h"
 #include "CustomDialog.h"
 #include "CustomGroupBox.h"
@@ -18,6 +19,7 @@
 #include "CustomSpinBox.h"
 #include "CustomSpinBoxEx.h"
 #include "CustomSwitchButton.h"
+#include "CustomToggleButton.h"
 #include "GlobalTipsInfo.h"
 
 namespace {
@@ -189,6 +191,40 @@ TEST(CustomLabel, ElidesOnlyToASetMaximumWidthAndKeepsTheWholeText) {
     label.setWordWrap(true);
     label.setText(text);
     EXPECT_EQ(label.text(), text);
+}
+
+TEST(CustomColorDialog, CancelPutsTheStartingColourBack) {
+    CCustomColorDialog dialog(QColor(10, 20, 30));
+    EXPECT_TRUE(dialog.testOption(QColorDialog::DontUseNativeDialog));
+    dialog.setCurrentColor(QColor(200, 100, 50));
+    dialog.reject();
+    EXPECT_EQ(dialog.currentColor(), QColor(10, 20, 30));
+    EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+}
+
+TEST(CustomToggleButton, TextsTellTheirSideAndOnlySetLeftMovesTheSlider) {
+    CCustomToggleButton toggle;
+    toggle.resize(120, 26);
+    toggle.SetText("开", "关");
+    toggle.show();
+    QSignalSpy spy(&toggle, &CCustomToggleButton::checked);
+    EXPECT_TRUE(toggle.IsLeft());
+    EXPECT_EQ(toggle.GetSlider()->geometry(), QRect(0, 0, 60, 26));
+    QTest::mousePress(toggle.GetText(false), Qt::LeftButton);
+    QTest::mousePress(toggle.GetText(true), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_FALSE(spy[0][0].toBool());
+    EXPECT_TRUE(spy[1][0].toBool());
+    EXPECT_EQ(toggle.GetSlider()->geometry(), QRect(0, 0, 60, 26));
+    toggle.SetLeft(false, false);
+    EXPECT_EQ(toggle.GetSlider()->geometry(), QRect(60, 0, 60, 26));
+    toggle.SetLeft(true, true);
+    QTest::qWait(300);
+    EXPECT_EQ(toggle.GetSlider()->geometry(), QRect(0, 0, 60, 26));
+    toggle.SetEnable(false);
+    EXPECT_FALSE(toggle.GetText(true)->isEnabled());
+    QTest::mousePress(toggle.GetText(true), Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 2);
 }
 
 }  // namespace
