@@ -97,12 +97,24 @@ protected:
         return env;
     }
 
+    static bool OwnNetworkPossible() {
+        static const bool possible = fenxtest::RunCommand("unshare -n true 2>/dev/null") == 0;
+        return possible;
+    }
+
     QProcess* StartProgram() {
         m_programs.push_back(std::make_unique<QProcess>());
         QProcess* p = m_programs.back().get();
         p->setProcessEnvironment(ProgramEnvironment());
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(QString(FENX_PROGRAM), QStringList());
+        // Its own loopback-only network, so that its start-up discovery
+        // never meets the device simulators of tests running beside it;
+        // the X server is reached through its socket file all the same.
+        if (OwnNetworkPossible())
+            p->start("unshare", {"-n", "sh", "-c", "ip link set lo up 2>/dev/null; exec \"$0\"",
+                                 QString(FENX_PROGRAM)});
+        else
+            p->start(QString(FENX_PROGRAM), QStringList());
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
