@@ -144,7 +144,9 @@ protected:
 
 TEST_F(FenxProgram, SecondStartExitsWithZeroWhileTheFirstRuns) {
     QProcess* first = StartProgram();
-    ASSERT_TRUE(WaitForMainWindow(first, 60000).found);
+    ASSERT_TRUE(WaitForMainWindow(first, 60000).found)
+        << "windows on " << m_display.toStdString() << ":\n"
+        << Xwininfo({"-root", "-tree"}).toStdString();
 
     QProcess* second = StartProgram();
     // The second start tells that the program runs and leaves by itself.
@@ -158,7 +160,8 @@ TEST_F(FenxProgram, SecondStartExitsWithZeroWhileTheFirstRuns) {
 TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
     QProcess* program = StartProgram();
     const SWindow w = WaitForMainWindow(program, 60000);
-    ASSERT_TRUE(w.found);
+    ASSERT_TRUE(w.found) << "windows on " << m_display.toStdString() << ":\n"
+                         << Xwininfo({"-root", "-tree"}).toStdString();
     // No window manager runs, so the maximised request leaves the window at
     // its normal size of 1600 by 900.
     EXPECT_EQ(w.width, 1600);
