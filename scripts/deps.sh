@@ -12,6 +12,8 @@ PACKAGES=(
 if [ "${1:-}" = "--tests" ]; then
   # Outside tools the tests compare against, and what makes the private network.
   PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format lz4)
+  # The program's own test: a virtual X server and the window lister.
+  PACKAGES+=(xvfb x11-utils)
   # The fuzz tree (clang with libFuzzer), the benchmarks and their reference tools.
   PACKAGES+=(clang libclang-rt-14-dev libbenchmark-dev zip)
   # The USB driver body is also compiled for 32-bit Linux and 32-bit Windows.

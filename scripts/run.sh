@@ -7,7 +7,4 @@ export CCACHE_BASEDIR="$(pwd)"
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-if [ -x build/bin/Fenx ]; then
-  exec build/bin/Fenx "$@"
-fi
-echo "Built every library; the program Fenx does not exist yet, so nothing was started."
+exec build/bin/Fenx "$@"

@@ -23,7 +23,7 @@ struct SButtonText {
 const SButtonText kButtons[] = {
     {CMB_Yes, QT_TRANSLATE_NOOP("QObject", "是")},
     {CMB_No, QT_TRANSLATE_NOOP("QObject", "否")},
-    {CMB_Ok, QT_TRANSLATE_NOOP("QObject", "确定")},
+    {CMB_Ok, QT_TRANSLATE_NOOP("QObject", "确认")},
     {CMB_Cancel, QT_TRANSLATE_NOOP("QObject", "取消")},
 };
 }  // namespace

@@ -1,7 +1,13 @@
 #pragma once
 // Face of a page module handed back to the host; slot order is the contract.
 #include <QRect>
+#include <QString>
 #include <cstdint>
+
+class CColorSpace;
+class CLxy;
+class QMenu;
+class QWidget;
 
 class IFenxLabel {
 public:
@@ -10,8 +16,8 @@ public:
     virtual void RefreshWindow(uint32_t mask, bool sidePanelPartial, bool relayed) = 0;
     virtual void InterShowWindow(bool show) = 0;
     // Only the colour-adjustment module overrides these.
-    virtual bool DoImportLXY() { return false; }
-    virtual bool DoImportColorSpace() { return false; }
-    virtual bool DoImportCoef() { return false; }
-    virtual bool DoExportLXY() { return false; }
+    virtual bool DoImportLXY(QMenu*, CLxy*) { return false; }
+    virtual bool DoImportColorSpace(QMenu*, CColorSpace*) { return false; }
+    virtual bool DoImportCoef(QMenu*, float*) { return false; }
+    virtual bool DoExportLXY(QWidget*, CLxy*, QString, bool, bool) { return false; }
 };

@@ -7,6 +7,9 @@
 
 #include "InterfaceEnumDefine.h"
 
+class CColorSpace;
+class CLxy;
+class QMenu;
 class QWidget;
 
 class IQuarvelindLabel {
@@ -30,8 +33,10 @@ public:
     virtual bool ProjectSaveToCard(bool* pExists, QWidget* parent) = 0;
     virtual bool ImportProcessorParam(const QUuid& senderId, int deviceType) = 0;
     virtual bool ExportProcessorParam(const QUuid& senderId, int deviceType) = 0;
-    virtual bool DoImportLXY() = 0;
-    virtual bool DoImportColorSpace() = 0;
-    virtual void DoImportCoef() = 0;
-    virtual bool DoExportLXY() = 0;
+    // Forwarded to the colour-adjustment module, created on first use.
+    virtual bool DoImportLXY(QMenu* menu, CLxy* lxy) = 0;
+    virtual bool DoImportColorSpace(QMenu* menu, CColorSpace* space) = 0;
+    virtual void DoImportCoef(QMenu* menu, float* values) = 0;
+    virtual bool DoExportLXY(QWidget* parent, CLxy* lxy, QString file, bool withoutWhite,
+                             bool preset) = 0;
 };

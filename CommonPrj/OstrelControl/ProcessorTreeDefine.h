@@ -1,0 +1,47 @@
+#pragma once
+// Records of the processor tree: node kinds, one node's description and the
+// payload of a drop.
+#include <QColor>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+enum PrcTreeNodeType : int {
+    EnAllProcessorNode = 0,
+    EnProcessorGroupNode = 1,
+    EnProcessorNode = 2,
+    EnFiberNode = 3,
+    EnPortNode = 4,
+    EnSignalNode = 5,
+    EnSignalSubNode = 6,
+};
+
+struct SNodeInfo {
+    QString nodeName;
+    int nodeType = EnAllProcessorNode;  // PrcTreeNodeType
+    int index = 0;
+    // Position of an input of a processor.
+    int slotNum = 0;
+    int boardType = 0;
+    int boardIndex = 0;
+    int sourceIndex = 0;
+    int signalType = 0;
+    bool bOnline = false;
+    bool bBackup = false;
+    bool bLocked = false;
+    bool bWarning = false;
+    bool bInputCut = false;
+    bool bSupportCut = false;
+    bool bSupportReduceToFull = false;
+    bool bSupportEdid = false;
+    QString secondText;
+    QString tooltip;
+    QColor portColor;
+};
+
+struct SDragData {
+    QList<int> dragIndex;
+    int destType = -1;
+    int destIndex = -1;
+};
+Q_DECLARE_METATYPE(SDragData)

@@ -1,0 +1,273 @@
+#include "ProcessorTreeWidget.h"
+
+#include <QAbstractItemDelegate>
+#include <QContextMenuEvent>
+#include <QDataStream>
+#include <QDrag>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMenu>
+#include <QMimeData>
+
+#include "CustomFont.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "StyleSheetDefine.h"
+
+namespace {
+bool IsSender(const CProcessorTreeWidgetItem* item) {
+    return item && item->GetNodeType() == EnProcessorNode;
+}
+bool IsEditable(const CProcessorTreeWidgetItem* item) {
+    return item &&
+           (item->GetNodeType() == EnProcessorNode || item->GetNodeType() == EnProcessorGroupNode);
+}
+}  // namespace
+
+CProcessorTreeWidget::CProcessorTreeWidget(QWidget* parent) : QTreeWidget(parent) {
+    qRegisterMetaType<SDragData>("SDragData");
+    setColumnCount(2);
+    setHeaderHidden(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    header()->resizeSection(1, 24);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setStyleSheet(GetFontStyleSheet(g_treeWidgetStyle, "QTreeWidget", 12) + g_scrollBarVer +
+                  g_scrollBarHor);
+    SNodeInfo root;
+    root.nodeType = EnAllProcessorNode;
+    root.index = -1;
+    m_pRoot = new CProcessorTreeWidgetItem(root, this);
+    m_pRoot->setExpanded(true);
+    SetLanguage();
+    connect(this, &QTreeWidget::itemSelectionChanged, this,
+            &CProcessorTreeWidget::UpdateToolBarControl);
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            &CProcessorTreeWidget::CloseEditor);
+}
+
+void CProcessorTreeWidget::SetLanguage() {
+    m_pRoot->setNodeName(tr("所有主控"));
+}
+
+CProcessorTreeWidgetItem* CProcessorTreeWidget::InsertNode(const SNodeInfo& info,
+                                                           CProcessorTreeWidgetItem* parent) {
+    if (!parent) parent = m_pRoot;
+    auto* item = new CProcessorTreeWidgetItem(info, parent);
+    item->SetShowIP(m_bShowIP);
+    item->UpdateDisplayText();
+    if (info.nodeType == EnProcessorNode) {
+        parent->SetSenderCount(parent->GetSenderCount() + 1);
+        parent->UpdateDisplayText();
+        if (parent != m_pRoot) {
+            m_pRoot->SetSenderCount(m_pRoot->GetSenderCount() + 1);
+            m_pRoot->UpdateDisplayText();
+        }
+    }
+    if (info.nodeType == EnProcessorGroupNode) ++m_nGroupCount;
+    return item;
+}
+
+void CProcessorTreeWidget::RemoveAllNode() {
+    if (m_pEditItem) {
+        closePersistentEditor(m_pEditItem, 0);
+        m_pEditItem = nullptr;
+    }
+    qDeleteAll(m_pRoot->takeChildren());
+    m_pRoot->SetSenderCount(0);
+    m_nGroupCount = 0;
+    m_pRoot->UpdateDisplayText();
+}
+
+void CProcessorTreeWidget::SetNodeCount(int senders, int groups) {
+    m_pRoot->SetSenderCount(senders);
+    m_nGroupCount = groups;
+    m_pRoot->UpdateDisplayText();
+}
+
+void CProcessorTreeWidget::SetShowIP(bool show) {
+    m_bShowIP = show;
+    for (CProcessorTreeWidgetItem* item : AllNodes()) {
+        item->SetShowIP(show);
+        item->UpdateDisplayText();
+    }
+}
+
+void CProcessorTreeWidget::SetColVisible(int column, bool visible) {
+    setColumnHidden(column, !visible);
+}
+
+void CProcessorTreeWidget::SetDragEnabled(bool enabled) {
+    m_bDragEnabled = enabled;
+    setDragEnabled(enabled);
+    setAcceptDrops(enabled);
+    viewport()->setAcceptDrops(enabled);
+    setDropIndicatorShown(enabled);
+    setDragDropMode(enabled ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+}
+
+void CProcessorTreeWidget::SetDisableAdd(bool disable, bool, EInterfaceDlg) {
+    m_bAddDisabled = disable;
+    UpdateToolBarControl();
+}
+
+void CProcessorTreeWidget::SetRenameDisable(bool disable, bool, EInterfaceDlg) {
+    m_bRenameDisabled = disable;
+    UpdateToolBarControl();
+}
+
+void CProcessorTreeWidget::SetDeleteDisable(bool disable, bool, EInterfaceDlg) {
+    m_bDeleteDisabled = disable;
+    UpdateToolBarControl();
+}
+
+QList<CProcessorTreeWidgetItem*> CProcessorTreeWidget::SelectedNodes() const {
+    QList<CProcessorTreeWidgetItem*> out;
+    for (QTreeWidgetItem* i : selectedItems()) {
+        auto* item = static_cast<CProcessorTreeWidgetItem*>(i);
+        if (IsEditable(item)) out.append(item);
+    }
+    return out;
+}
+
+QList<CProcessorTreeWidgetItem*> CProcessorTreeWidget::AllNodes() const {
+    QList<CProcessorTreeWidgetItem*> out;
+    for (QTreeWidgetItemIterator it(const_cast<CProcessorTreeWidget*>(this)); *it; ++it)
+        out.append(static_cast<CProcessorTreeWidgetItem*>(*it));
+    return out;
+}
+
+// Rename needs exactly one sender or group selected; delete at least one.
+void CProcessorTreeWidget::UpdateToolBarControl() {
+    const auto selected = SelectedNodes();
+    QVariantList status;
+    status << !m_bAddDisabled << (!m_bRenameDisabled && selected.size() == 1)
+           << (!m_bDeleteDisabled && !selected.isEmpty());
+    emit SetToolBarControl(status);
+}
+
+void CProcessorTreeWidget::slotRename() {
+    auto* item = static_cast<CProcessorTreeWidgetItem*>(currentItem());
+    if (!IsEditable(item) || m_bRenameDisabled) return;
+    if (m_pEditItem) closePersistentEditor(m_pEditItem, 0);
+    m_pEditItem = item;
+    m_editOldName = item->GetNodeName();
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    item->setText(0, m_editOldName);
+    editItem(item, 0);
+}
+
+// The edited text becomes the node's name; an empty text keeps the old one.
+void CProcessorTreeWidget::CloseEditor() {
+    CProcessorTreeWidgetItem* item = m_pEditItem;
+    m_pEditItem = nullptr;
+    if (!item) return;
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    const QString name = item->text(0).trimmed();
+    item->setNodeName(name.isEmpty() ? m_editOldName : name);
+    emit closeEditSignal();
+}
+
+void CProcessorTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
+    emit OpenMenu(event);
+    if (m_pMenu && !m_pMenu->isEmpty()) m_pMenu->exec(event->globalPos());
+}
+
+void CProcessorTreeWidget::startDrag(Qt::DropActions) {
+    performDlag();
+}
+
+void CProcessorTreeWidget::performDlag() {
+    const auto selected = selectedItems();
+    if (!m_bDragEnabled || selected.isEmpty() ||
+        !IsSender(static_cast<CProcessorTreeWidgetItem*>(selected.first())))
+        return;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (QTreeWidgetItem* item : selected) stream << quint64(quintptr(item));
+    auto* mime = new QMimeData;
+    mime->setData(DragMimeType(), bytes);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(QIcon(":/TreeCtr/drag.svg").pixmap(13, 13));
+    drag->exec(Qt::MoveAction);
+}
+
+CProcessorTreeWidgetItem* CProcessorTreeWidget::DropTarget(const QPoint& pos) const {
+    auto* item = static_cast<CProcessorTreeWidgetItem*>(itemAt(pos));
+    if (!item) return nullptr;
+    const int kind = item->GetNodeType();
+    return kind == EnAllProcessorNode || kind == EnProcessorGroupNode ? item : nullptr;
+}
+
+// A handle from a drop is only a number: it counts only when it names one of
+// this tree's own sender items.
+CProcessorTreeWidgetItem* CProcessorTreeWidget::ItemOfHandle(quint64 handle) const {
+    for (CProcessorTreeWidgetItem* item : AllNodes())
+        if (quint64(quintptr(item)) == handle && IsSender(item)) return item;
+    return nullptr;
+}
+
+void CProcessorTreeWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_bDragEnabled && event->source() == this && event->mimeData()->hasFormat(DragMimeType()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CProcessorTreeWidget::dragMoveEvent(QDragMoveEvent* event) {
+    if (m_bDragEnabled && DropTarget(event->pos()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CProcessorTreeWidget::MoveUnder(CProcessorTreeWidgetItem* item,
+                                     CProcessorTreeWidgetItem* target) {
+    auto* from = static_cast<CProcessorTreeWidgetItem*>(item->parent());
+    if (!from || from == target) return;
+    from->takeChild(from->indexOfChild(item));
+    if (from != m_pRoot) {
+        from->SetSenderCount(from->GetSenderCount() - 1);
+        from->UpdateDisplayText();
+    }
+    target->addChild(item);
+    if (target != m_pRoot) {
+        target->SetSenderCount(target->GetSenderCount() + 1);
+        target->UpdateDisplayText();
+    }
+}
+
+void CProcessorTreeWidget::dropEvent(QDropEvent* event) {
+    CProcessorTreeWidgetItem* target = DropTarget(event->pos());
+    if (!m_bDragEnabled || !target) {
+        event->ignore();
+        return;
+    }
+    QByteArray bytes = event->mimeData()->data(DragMimeType());
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    SDragData data;
+    QList<CProcessorTreeWidgetItem*> moved;
+    while (!stream.atEnd()) {
+        quint64 handle = 0;
+        stream >> handle;
+        if (stream.status() != QDataStream::Ok) break;
+        CProcessorTreeWidgetItem* item = ItemOfHandle(handle);
+        if (!item || moved.contains(item)) continue;
+        moved.append(item);
+        data.dragIndex.append(item->GetNodeIndex());
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    if (moved.isEmpty()) return;
+    for (CProcessorTreeWidgetItem* item : moved) MoveUnder(item, target);
+    target->setExpanded(true);
+    clearSelection();
+    setCurrentItem(target);
+    target->setSelected(true);
+    data.destType = target->GetNodeType();
+    data.destIndex = target->GetNodeIndex();
+    emit DragDrop(QVariant::fromValue(data));
+}

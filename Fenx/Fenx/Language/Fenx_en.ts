@@ -1,0 +1,337 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>CFenx</name>
+    <message>
+        <source>有工程已修改，是否全部保存？</source>
+        <translation>Some projects have been modified. Save them all?</translation>
+    </message>
+    <message>
+        <source>正在保存工程...</source>
+        <translation>Saving the project...</translation>
+    </message>
+</context>
+<context>
+    <name>CGlobalTipsInfo</name>
+    <message>
+        <source>光纤收发器模式已开启，无法进行其他操作。</source>
+        <translation>Fibre transceiver mode is on; no other operation is possible.</translation>
+    </message>
+    <message>
+        <source>视频处理器模式</source>
+        <translation>Video processor mode</translation>
+    </message>
+    <message>
+        <source>Bypass模式</source>
+        <translation>Bypass mode</translation>
+    </message>
+</context>
+<context>
+    <name>CManagerLedSetting</name>
+    <message>
+        <source>正在检测主控...</source>
+        <translation>Detecting senders...</translation>
+    </message>
+    <message>
+        <source>有主控的IP地址重复，请修改后重新检测。</source>
+        <translation>Some senders have the same IP address. Change them and detect again.</translation>
+    </message>
+    <message>
+        <source>新建工程</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>演示工程</source>
+        <translation>Demo project</translation>
+    </message>
+    <message>
+        <source>演示设备</source>
+        <translation>Demo device</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>工程文件(*.prj)</source>
+        <translation>Project files (*.prj)</translation>
+    </message>
+    <message>
+        <source>正在打开工程...</source>
+        <translation>Opening the project...</translation>
+    </message>
+    <message>
+        <source>打开工程失败。</source>
+        <translation>The project could not be opened.</translation>
+    </message>
+    <message>
+        <source>该工程需要%1或更高版本的软件打开。</source>
+        <translation>This project needs version %1 or later of the software.</translation>
+    </message>
+    <message>
+        <source>正在保存工程...</source>
+        <translation>Saving the project...</translation>
+    </message>
+    <message>
+        <source>保存工程失败。</source>
+        <translation>The project could not be saved.</translation>
+    </message>
+    <message>
+        <source>工程另存为</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>工程已修改，是否保存？</source>
+        <translation>The project has been modified. Save it?</translation>
+    </message>
+</context>
+<context>
+    <name>CProcessorTreeToolBar</name>
+    <message>
+        <source>添加1个主控</source>
+        <translation>Add 1 sender</translation>
+    </message>
+    <message>
+        <source>添加2个主控</source>
+        <translation>Add 2 senders</translation>
+    </message>
+    <message>
+        <source>自定义添加</source>
+        <translation>Add a custom number</translation>
+    </message>
+    <message>
+        <source>添加分组</source>
+        <translation>Add a group</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>正在检测...</source>
+        <translation>Detecting...</translation>
+    </message>
+    <message>
+        <source>检测主控</source>
+        <translation>Detect senders</translation>
+    </message>
+</context>
+<context>
+    <name>CProcessorTreeWidget</name>
+    <message>
+        <source>所有主控</source>
+        <translation>All senders</translation>
+    </message>
+</context>
+<context>
+    <name>CStartPage</name>
+    <message>
+        <source>欢迎使用 Fenx</source>
+        <translation>Welcome to Fenx</translation>
+    </message>
+    <message>
+        <source>新建工程</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>演示工程</source>
+        <translation>Demo project</translation>
+    </message>
+    <message>
+        <source>当前工程：%1</source>
+        <translation>Current project: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMenuArea</name>
+    <message>
+        <source>设备信息</source>
+        <translation>Device info</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>Video source</translation>
+    </message>
+    <message>
+        <source>主控控制</source>
+        <translation>Sender control</translation>
+    </message>
+    <message>
+        <source>布局设计</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>逐点校正</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>软件融合</source>
+        <translation>Soft edge</translation>
+    </message>
+    <message>
+        <source>色彩调节</source>
+        <translation>Colour adjustment</translation>
+    </message>
+    <message>
+        <source>监控</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>新建工程</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>新建演示工程</source>
+        <translation>New demo project</translation>
+    </message>
+    <message>
+        <source>打开工程...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>工程另存为...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>关闭工程</source>
+        <translation>Close project</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>工程</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Fenx</source>
+        <translation>Fenx</translation>
+    </message>
+    <message>
+        <source>(演示模式)</source>
+        <translation>(demo mode)</translation>
+    </message>
+    <message>
+        <source>Fenx %1
+LED显示屏配置软件</source>
+        <translation>Fenx %1
+LED display configuration software</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>程序已经在运行。</source>
+        <translation>The program is already running.</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fenx</source>
+        <translation>Fenx</translation>
+    </message>
+    <message>
+        <source>主控 %1</source>
+        <translation>Sender %1</translation>
+    </message>
+    <message>
+        <source>,输出口 %1 </source>
+        <translation>, output port %1 </translation>
+    </message>
+    <message>
+        <source>选取</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>无信号</source>
+        <translation>No signal</translation>
+    </message>
+    <message>
+        <source>空白</source>
+        <translation>Blank</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Unnamed</translation>
+    </message>
+    <message>
+        <source>未命名预置</source>
+        <translation>Unnamed preset</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>USB设备</source>
+        <translation>USB device</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QStatusArea</name>
+    <message>
+        <source>演示模式</source>
+        <translation>Demo mode</translation>
+    </message>
+    <message>
+        <source>设备：%1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>主控数量：%1</source>
+        <translation>Senders: %1</translation>
+    </message>
+    <message>
+        <source>当前主控：%1</source>
+        <translation>Current sender: %1</translation>
+    </message>
+</context>
+</TS>

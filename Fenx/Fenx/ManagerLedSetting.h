@@ -1,0 +1,89 @@
+#pragma once
+// The host the page modules talk to: it creates each page the first time it
+// is shown, switches between pages, routes refresh masks and runs the
+// project commands.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "IFenxLabel.h"
+#include "IQuarvelindLabel.h"
+
+class CFenx;
+class QMenuArea;
+class QStatusArea;
+class QWidget;
+
+class CManagerLedSetting : public QObject, public IQuarvelindLabel {
+    Q_OBJECT
+public:
+    // Entry of a page module: the host and the out-parameter for its face.
+    using PageEntry = std::function<bool(IQuarvelindLabel*, IFenxLabel**)>;
+
+    explicit CManagerLedSetting(CFenx* mainWindow);
+    // Deletes the page modules, then the status and title areas.
+    ~CManagerLedSetting() override;
+
+    void ShowCurrentInterface() override;
+    bool DoSwitchInterface() override;
+    bool SwitchInterfaceType(EInterfaceDlg page) override;
+    bool RefreshWindow(uint32_t mask, bool sidePanelPartial, bool relayed,
+                       bool layoutRefresh) override;
+    QWidget* GetParentWnd() override;
+    bool OnSetCursor(bool busy) override;
+    bool ProjectNew() override;
+    bool DemoProjectNew() override;
+    bool ProjectOpen(const QString& path, bool fromCard, bool fromSender, int senderIndex) override;
+    bool ProjectSave(const QString& path) override;
+    bool ProjectSaveAs() override;
+    bool ProjectClose(bool save) override;
+    bool ProjectLoadFromCard(int senderIndex) override;
+    bool ProjectSaveToCard(bool* pExists, QWidget* parent) override;
+    bool ImportProcessorParam(const QUuid& senderId, int deviceType) override;
+    bool ExportProcessorParam(const QUuid& senderId, int deviceType) override;
+    bool DoImportLXY(QMenu* menu, CLxy* lxy) override;
+    bool DoImportColorSpace(QMenu* menu, CColorSpace* space) override;
+    void DoImportCoef(QMenu* menu, float* values) override;
+    bool DoExportLXY(QWidget* parent, CLxy* lxy, QString file, bool withoutWhite,
+                     bool preset) override;
+
+    // Creates the areas named by the child bits (title and menu, status,
+    // start page); the pages are made on first show.
+    void CreateChild(uint32_t childBits);
+    QMenuArea* GetMenuArea() const { return m_pMenuArea; }
+    QStatusArea* GetStatusArea() const { return m_pStatusArea; }
+    // Whether a page's module is part of this build.
+    bool IsPageAvailable(EInterfaceDlg page) const;
+    IFenxLabel* GetPage(EInterfaceDlg page) const;
+    EInterfaceDlg GetCurrentPage() const { return m_curPage; }
+    // Lays the current page over the page area again (after a resize).
+    void MovePages();
+    // Finds the device sets and reads their senders into the project;
+    // without any sender found the project stays as it is. Returns the
+    // number of device sets found.
+    int DetectDevices(QWidget* parent);
+    // The project the program starts with: the detected senders, or the demo
+    // device set when no device is found.
+    void OpenStartProject();
+    QString GetProjectPath() const { return m_projectPath; }
+    bool IsProjectModified() const;
+    // Replaces the module entry of a page (the start page's entry is built
+    // in; the other page modules join the table when they are built).
+    void SetPageEntry(EInterfaceDlg page, PageEntry entry);
+
+private:
+    bool CreatePage(EInterfaceDlg page);
+    void AfterProjectChange();
+    void MarkProjectSaved();
+
+    CFenx* m_pMainWindow = nullptr;
+    QMenuArea* m_pMenuArea = nullptr;
+    QStatusArea* m_pStatusArea = nullptr;
+    PageEntry m_entries[enInterfaceCount];
+    IFenxLabel* m_pages[enInterfaceCount] = {};
+    EInterfaceDlg m_curPage = enInterfaceCount;
+    uint32_t m_pendingMask = 0;
+    bool m_bRefreshing = false;
+    int m_nBusy = 0;
+    QString m_projectPath;
+};

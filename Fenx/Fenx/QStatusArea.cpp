@@ -1,0 +1,48 @@
+#include "QStatusArea.h"
+
+#include <QHBoxLayout>
+
+#include "CustomFont.h"
+#include "CustomLabel.h"
+#include "ISenderLogic.h"
+#include "ProjectData.h"
+#include "ShellGlobal.h"
+#include "StyleSheetDefine.h"
+
+using namespace fenx;
+
+QStatusArea::QStatusArea(QWidget* parent) : QWidget(parent) {
+    setObjectName("StatusArea");
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("#StatusArea{background:rgb(32,32,32);}");
+    setFixedHeight(28);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(24);
+    const QString style = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
+    for (CCustomLabel** l : {&m_pDeviceSet, &m_pSenders, &m_pCurrent}) {
+        *l = new CCustomLabel(this);
+        (*l)->setStyleSheet(style);
+        layout->addWidget(*l);
+    }
+    layout->addStretch();
+    RefreshWindow();
+}
+
+void QStatusArea::RefreshWindow() {
+    if (!g_pProjectData) return;
+    QString set = g_pProjectData->GetDeviceSetName();
+    if (g_pProjectData->GetDemoModeEnable()) set = tr("演示模式");
+    m_pDeviceSet->setText(tr("设备：%1").arg(set.isEmpty() ? tr("未连接") : set));
+    m_pSenders->setText(tr("主控数量：%1").arg(g_pProjectData->GetSenderCount()));
+    const int current = g_pProjectData->GetCurSenderIndex();
+    const QString name = current < 0      ? QString("-")
+                         : g_pSenderLogic ? g_pSenderLogic->GetShowSenderName(current, true)
+                                          : g_pProjectData->GetShowSenderName(current, true);
+    m_pCurrent->setText(tr("当前主控：%1").arg(name));
+}
+
+QString QStatusArea::GetText() const {
+    return m_pDeviceSet->FullText() + " | " + m_pSenders->FullText() + " | " +
+           m_pCurrent->FullText();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Status area at the foot of the main window: device set, mode and senders.
+#include <QWidget>
+
+class CCustomLabel;
+
+class QStatusArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit QStatusArea(QWidget* parent);
+
+    void RefreshWindow();
+    QString GetText() const;
+
+private:
+    CCustomLabel* m_pDeviceSet = nullptr;
+    CCustomLabel* m_pSenders = nullptr;
+    CCustomLabel* m_pCurrent = nullptr;
+};

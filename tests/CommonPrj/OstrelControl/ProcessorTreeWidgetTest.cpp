@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDataStream>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ProcessorTreeToolBar.h"
+#include "ProcessorTreeView.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "ToolButton.h"
+
+namespace {
+
+SNodeInfo Node(const QString& name, PrcTreeNodeType kind, int index) {
+    SNodeInfo info;
+    info.nodeName = name;
+    info.nodeType = kind;
+    info.index = index;
+    return info;
+}
+
+// Reaches the tree's drop handler as the drag manager does.
+struct CDropTree : CProcessorTreeWidget {
+    void Drop(QDropEvent* event) { dropEvent(event); }
+};
+
+QString Root() {
+    return QCoreApplication::translate("CProcessorTreeWidget", "所有主控");
+}
+
+// A tree with group "G" holding sender 0, and sender 1 at the root.
+class ProcessorTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view.resize(320, 400);
+        view.show();
+        tree = view.GetTreeWidget();
+        group = tree->InsertNode(Node("G", EnProcessorGroupNode, 0), nullptr);
+        s0 = tree->InsertNode(Node("S0", EnProcessorNode, 0), group);
+        s1 = tree->InsertNode(Node("S1", EnProcessorNode, 1), nullptr);
+        tree->expandAll();
+    }
+    static void Drop(CProcessorTreeWidget* on, const QList<quint64>& handles,
+                     CProcessorTreeWidgetItem* target) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        for (quint64 h : handles) stream << h;
+        QMimeData mime;
+        mime.setData(CProcessorTreeWidget::DragMimeType(), bytes);
+        const QPoint at = on->visualItemRect(target).center();
+        QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        static_cast<CDropTree*>(on)->Drop(&drop);
+    }
+    CProcessorTreeView view;
+    CProcessorTreeWidget* tree = nullptr;
+    CProcessorTreeWidgetItem* group = nullptr;
+    CProcessorTreeWidgetItem* s0 = nullptr;
+    CProcessorTreeWidgetItem* s1 = nullptr;
+};
+
+TEST_F(ProcessorTree, SenderNodesCountOnTheirGroupAndOnTheRoot) {
+    EXPECT_EQ(group->text(0), QString("G(1)"));
+    EXPECT_EQ(tree->GetRootNode()->text(0), Root() + "(2)");
+    EXPECT_EQ(tree->GetRootNode()->GetNodeType(), EnAllProcessorNode);
+    EXPECT_EQ(tree->GetGroupCount(), 1);
+    EXPECT_EQ(s1->parent(), tree->GetRootNode());
+    tree->SetNodeCount(7, 1);
+    EXPECT_EQ(tree->GetRootNode()->text(0), Root() + "(7)");
+
+    tree->RemoveAllNode();
+    EXPECT_EQ(tree->GetRootNode()->childCount(), 0);
+    EXPECT_EQ(tree->GetRootNode()->text(0), Root() + "(0)");
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+}
+
+TEST_F(ProcessorTree, SenderTextShowsTheSecondTextOnlyWithAddresses) {
+    SNodeInfo info = Node("S2", EnProcessorNode, 2);
+    info.secondText = "192.168.0.10";
+    CProcessorTreeWidgetItem* s2 = tree->InsertNode(info, nullptr);
+    EXPECT_EQ(s2->text(0), QString("S2"));
+    tree->SetShowIP(true);
+    EXPECT_EQ(s2->text(0), QString("S2(192.168.0.10)"));
+    EXPECT_EQ(group->text(0), QString("G(1)"));
+    tree->SetShowIP(false);
+    EXPECT_EQ(s2->text(0), QString("S2"));
+}
+
+TEST_F(ProcessorTree, ClearingTheBackupMarkClearsTheWarning) {
+    SNodeInfo info = Node("P", EnPortNode, 0);
+    info.bBackup = true;
+    info.bWarning = true;
+    CProcessorTreeWidgetItem* port = tree->InsertNode(info, s1);
+    port->setNodeLock(true);
+    EXPECT_TRUE(port->getNodeLock());
+    port->setNodeBackup(false);
+    EXPECT_FALSE(port->getNodeBackup());
+    EXPECT_FALSE(port->GetNodeInfo().bWarning);
+    port->setPortColor(QColor(10, 20, 30));
+    EXPECT_EQ(port->background(1).color(), QColor(10, 20, 30));
+}
+
+TEST_F(ProcessorTree, RenameTakesTheEditedTextAndKeepsTheOldNameForAnEmptyOne) {
+    QSignalSpy closed(tree, &CProcessorTreeWidget::closeEditSignal);
+    const struct {
+        QString typed;
+        QString name;
+    } cases[] = {{"Hall A", "Hall A"}, {"   ", "Hall A"}, {" B ", "B"}};
+    for (const auto& c : cases) {
+        tree->setCurrentItem(s1);
+        tree->slotRename();
+        auto* editor = tree->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(c.typed);
+        // What the item delegate does on Return.
+        emit tree->itemDelegate()->commitData(editor);
+        emit tree->itemDelegate()->closeEditor(editor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s1->GetNodeName(), c.name) << c.typed.toStdString();
+        EXPECT_EQ(s1->text(0), c.name);
+    }
+    EXPECT_EQ(closed.count(), 3);
+    // The root is no sender or group: nothing opens.
+    tree->setCurrentItem(tree->GetRootNode());
+    tree->slotRename();
+    EXPECT_EQ(tree->viewport()->findChild<QLineEdit*>(), nullptr);
+}
+
+TEST_F(ProcessorTree, DropMovesOnlyTheTreesOwnSenderNodesUnderTheTarget) {
+    CDropTree dropTree;
+    dropTree.resize(320, 400);
+    dropTree.show();
+    CProcessorTreeWidget* tree = &dropTree;
+    CProcessorTreeWidgetItem* group = tree->InsertNode(Node("G", EnProcessorGroupNode, 0), nullptr);
+    CProcessorTreeWidgetItem* s0 = tree->InsertNode(Node("S0", EnProcessorNode, 0), group);
+    CProcessorTreeWidgetItem* s1 = tree->InsertNode(Node("S1", EnProcessorNode, 1), nullptr);
+    tree->expandAll();
+    tree->SetDragEnabled(true);
+    QSignalSpy dropped(tree, &CProcessorTreeWidget::DragDrop);
+    // A real handle, a made-up one and a group's handle: only the sender moves.
+    Drop(tree, {quint64(quintptr(s1)), 0x1234, quint64(quintptr(group))}, group);
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(s1->parent(), group);
+    EXPECT_EQ(group->text(0), QString("G(2)"));
+    EXPECT_EQ(tree->GetRootNode()->text(0), Root() + "(2)");
+    EXPECT_TRUE(group->isSelected());
+    const SDragData data = dropped[0][0].value<SDragData>();
+    EXPECT_EQ(data.dragIndex, QList<int>{1});
+    EXPECT_EQ(data.destType, int(EnProcessorGroupNode));
+    EXPECT_EQ(data.destIndex, 0);
+
+    // A drop on a sender node is no drop; back to the root works.
+    Drop(tree, {quint64(quintptr(s1))}, s0);
+    EXPECT_EQ(dropped.count(), 1);
+    Drop(tree, {quint64(quintptr(s1))}, tree->GetRootNode());
+    EXPECT_EQ(s1->parent(), tree->GetRootNode());
+    EXPECT_EQ(group->text(0), QString("G(1)"));
+    // Without drag and drop enabled nothing moves.
+    tree->SetDragEnabled(false);
+    Drop(tree, {quint64(quintptr(s0))}, tree->GetRootNode());
+    EXPECT_EQ(s0->parent(), group);
+}
+
+TEST_F(ProcessorTree, ToolBarFollowsTheSelectionAndTheDisableFlags) {
+    CProcessorTreeToolBar* bar = view.GetToolBar();
+    tree->clearSelection();
+    EXPECT_FALSE(bar->RenameButton()->isEnabled());
+    EXPECT_FALSE(bar->DeleteButton()->isEnabled());
+    s1->setSelected(true);
+    EXPECT_TRUE(bar->RenameButton()->isEnabled());
+    EXPECT_TRUE(bar->DeleteButton()->isEnabled());
+    s0->setSelected(true);  // two selected: no rename
+    EXPECT_FALSE(bar->RenameButton()->isEnabled());
+    EXPECT_TRUE(bar->DeleteButton()->isEnabled());
+    tree->SetDeleteDisable(true, false, enLayoutDesignDlg);
+    EXPECT_FALSE(bar->DeleteButton()->isEnabled());
+    tree->SetDisableAdd(true, false, enLayoutDesignDlg);
+    EXPECT_FALSE(bar->AddButton()->isEnabled());
+    tree->SetDisableAdd(false, false, enLayoutDesignDlg);
+    bar->SetBtnReadOnly(true);
+    EXPECT_FALSE(bar->AddButton()->isEnabled());
+
+    QSignalSpy detect(bar, &CProcessorTreeToolBar::DetectSender);
+    bar->SetDetecting(true);
+    bar->DetectButton()->click();
+    EXPECT_EQ(detect.count(), 0);
+    bar->SetDetecting(false);
+    bar->DetectButton()->click();
+    EXPECT_EQ(detect.count(), 1);
+}
+
+TEST(ProcessorTreeToolBar, AddMenuGivesTheCountsOfItsEntries) {
+    CProcessorTreeToolBar bar;
+    QSignalSpy added(&bar, &CProcessorTreeToolBar::AddNodes);
+    const auto actions = bar.AddButton()->menu()->actions();
+    ASSERT_EQ(actions.size(), 4);
+    for (QAction* a : actions) a->trigger();
+    ASSERT_EQ(added.count(), 4);
+    const int expected[] = {1, 2, -1, -2};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(added[i][0].toInt(), expected[i]);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Starts the built program under a virtual X server (Xvfb) and looks at it
+// from outside: its main window, the second start and a picture of the
+// window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <memory>
+
+#include "TestEnv.h"
+
+namespace {
+
+struct SWindow {
+    bool found = false;
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+};
+
+class FenxProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_TOOL("Xvfb", "xvfb");
+        FENX_REQUIRE_TOOL("xwininfo", "x11-utils");
+        FENX_REQUIRE_TOOL("python3", "python3");
+        m_frameDir = QString::fromStdString(fenxtest::HomeDir()) + "/fb";
+        QDir().mkpath(m_frameDir);
+        ASSERT_TRUE(StartServer());
+    }
+
+    void TearDown() override {
+        for (auto& p : m_programs) Stop(p.get());
+        Stop(m_server.get());
+    }
+
+    static void Stop(QProcess* p) {
+        if (!p || p->state() == QProcess::NotRunning) return;
+        p->terminate();
+        if (!p->waitForFinished(5000)) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+
+    // A display number no other server holds; 96 dots per inch, so that a
+    // window's pixels are its device-independent size.
+    bool StartServer() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const int display = 300 + int((getpid() + attempt * 7) % 600);
+            if (QFile::exists(QString("/tmp/.X%1-lock").arg(display))) continue;
+            m_display = QString(":%1").arg(display);
+            m_server = std::make_unique<QProcess>();
+            m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            m_server->start("Xvfb", {m_display, "-screen", "0", "1920x1080x24", "-dpi", "96",
+                                     "-fbdir", m_frameDir, "-nolisten", "tcp", "-noreset"});
+            if (!m_server->waitForStarted(5000)) return false;
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 10000 && m_server->state() == QProcess::Running) {
+                if (Xwininfo({"-root"}).contains("Width")) return true;
+                QThread::msleep(100);
+            }
+            Stop(m_server.get());
+        }
+        return false;
+    }
+
+    QString Xwininfo(const QStringList& args) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_display);
+        p.setProcessEnvironment(env);
+        p.start("xwininfo", args);
+        p.waitForFinished(5000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QProcessEnvironment ProgramEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_display);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LANG", "C.UTF-8");
+        env.remove("LANGUAGE");
+        env.remove("LC_ALL");
+        // Under the sanitizers the X platform plugin's D-Bus and X
+        // connections keep allocations the leak checker cannot name; the
+        // program's own code is leak-checked in the offscreen shell tests.
+        if (env.contains("ASAN_OPTIONS"))
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        return env;
+    }
+
+    static bool OwnNetworkPossible() {
+        static const bool possible = fenxtest::RunCommand("unshare -n true 2>/dev/null") == 0;
+        return possible;
+    }
+
+    QProcess* StartProgram() {
+        m_programs.push_back(std::make_unique<QProcess>());
+        QProcess* p = m_programs.back().get();
+        p->setProcessEnvironment(ProgramEnvironment());
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        // Its own loopback-only network, so that its start-up discovery
+        // never meets the device simulators of tests running beside it;
+        // the X server is reached through its socket file all the same.
+        if (OwnNetworkPossible())
+            p->start("unshare", {"-n", "sh", "-c", "ip link set lo up 2>/dev/null; exec \"$0\"",
+                                 QString(FENX_PROGRAM)});
+        else
+            p->start(QString(FENX_PROGRAM), QStringList());
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+
+    // The main window's title begins with the product word and a dash (the
+    // splash is titled with the product word alone).
+    SWindow WaitForMainWindow(QProcess* program, int ms) const {
+        static const QRegularExpression line(
+            "\"Fenx - [^\"]*\":[^\\n]*\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)");
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms && program->state() == QProcess::Running) {
+            const auto m = line.match(Xwininfo({"-root", "-tree"}));
+            if (m.hasMatch())
+                return {true, m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                        m.captured(4).toInt()};
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    QString m_display;
+    QString m_frameDir;
+    std::unique_ptr<QProcess> m_server;
+    std::vector<std::unique_ptr<QProcess>> m_programs;
+};
+
+TEST_F(FenxProgram, SecondStartExitsWithZeroWhileTheFirstRuns) {
+    QProcess* first = StartProgram();
+    ASSERT_TRUE(WaitForMainWindow(first, 60000).found)
+        << "windows on " << m_display.toStdString() << ":\n"
+        << Xwininfo({"-root", "-tree"}).toStdString();
+
+    QProcess* second = StartProgram();
+    // The second start tells that the program runs and leaves by itself.
+    ASSERT_TRUE(second->waitForFinished(30000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(WaitForMainWindow(first, 5000).found);
+}
+
+TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
+    QProcess* program = StartProgram();
+    const SWindow w = WaitForMainWindow(program, 60000);
+    ASSERT_TRUE(w.found) << "windows on " << m_display.toStdString() << ":\n"
+                         << Xwininfo({"-root", "-tree"}).toStdString();
+    // No window manager runs, so the maximised request leaves the window at
+    // its normal size of 1600 by 900.
+    EXPECT_EQ(w.width, 1600);
+    EXPECT_EQ(w.height, 900);
+    ASSERT_GE(w.x, 0);
+    ASSERT_GE(w.y, 0);
+    QThread::msleep(1500);  // let the first paint settle
+
+    // The picture of the window, kept beside the test for a look by eye;
+    // the selected (current) sender row of the tree is the one area of the
+    // tree in the selection colour (0, 120, 215).
+    const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/screen.xwd";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
+    const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_main_window.png";
+    std::string out;
+    const std::string cmd = "python3 '" + fenxtest::SourceDir() +
+                            "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
+                            picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
+                            " 1600 900 " + std::to_string(w.x + 10) + " " +
+                            std::to_string(w.y + 100) + " 300 700 0 120 215";
+    ASSERT_EQ(fenxtest::RunCommand(cmd, &out), 0) << out;
+    int hits = 0, total = 0;
+    ASSERT_EQ(sscanf(out.c_str(), "%d %d", &hits, &total), 2) << out;
+    // One selected row of 28 pixels across the tree is at least 300 x 20
+    // pixels of that colour, with its text and icon cut out; two rows or a
+    // blank tree are not.
+    EXPECT_GE(hits, 300 * 20) << "picture: " << picture;
+    EXPECT_LE(hits, 300 * 30) << "picture: " << picture;
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(picture)));
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The main window and its host in this process (offscreen): start-up order,
+// page creation on first show, refresh routing, the project commands and
+// the single-instance check.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSharedMemory>
+
+#include "CustomMessageBox.h"
+#include "Fenx.h"
+#include "FenxData.h"
+#include "ManagerLedSetting.h"
+#include "ProcessorTreeView.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "ProjectData.h"
+#include "QMenuArea.h"
+#include "QStatusArea.h"
+#include "SingleInstance.h"
+#include "StartPage.h"
+#include "TestEnv.h"
+
+namespace {
+
+// Texts are shown in the interface language the settings name.
+QString Tr(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+
+// A page module that records what the host asks of it.
+class CFakePage : public QWidget, public IFenxLabel {
+public:
+    explicit CFakePage(QWidget* parent) : QWidget(parent) {}
+    void MoveWindow(QRect& rect) override { setGeometry(rect); }
+    void RefreshWindow(uint32_t mask, bool, bool) override {
+        masks.push_back(mask);
+        if (onRefresh) onRefresh();
+    }
+    void InterShowWindow(bool show) override {
+        setVisible(show);
+        shown = show;
+    }
+    std::vector<uint32_t> masks;
+    std::function<void()> onRefresh;
+    bool shown = false;
+};
+
+struct SHook {
+    explicit SHook(StandardButton answer) {
+        CCustomMessageBox::SetShowHook([this, answer](CCustomMessageBox* box) {
+            texts << box->Text();
+            box->Answer(answer);
+        });
+    }
+    ~SHook() { CCustomMessageBox::SetShowHook(nullptr); }
+    QStringList texts;
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_window = std::make_unique<CFenx>();
+        m_host = m_window->GetHost();
+        ASSERT_NE(m_host, nullptr);
+        ASSERT_TRUE(m_host->DemoProjectNew());
+    }
+    CProcessorTreeWidget* Tree() const {
+        auto* page = dynamic_cast<CStartPage*>(m_host->GetPage(enProjectSelectDlg));
+        return page ? page->GetTreeView()->GetTreeWidget() : nullptr;
+    }
+    // Registers a fake module for a page and counts the entry calls.
+    void AddFakePage(EInterfaceDlg page) {
+        m_host->SetPageEntry(page, [this, page](IQuarvelindLabel* host, IFenxLabel** out) {
+            ++m_entryCalls[page];
+            if (!m_fakes[page]) m_fakes[page] = new CFakePage(host->GetParentWnd());
+            *out = m_fakes[page];
+            return true;
+        });
+    }
+    std::unique_ptr<CFenx> m_window;
+    CManagerLedSetting* m_host = nullptr;
+    CFakePage* m_fakes[enInterfaceCount] = {};
+    int m_entryCalls[enInterfaceCount] = {};
+};
+
+TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
+    EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
+    ASSERT_NE(GetProjectData(), nullptr);
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    CProcessorTreeWidget* tree = Tree();
+    ASSERT_NE(tree, nullptr);
+    CProcessorTreeWidgetItem* root = tree->GetRootNode();
+    ASSERT_EQ(root->childCount(), 1);
+    auto* sender = static_cast<CProcessorTreeWidgetItem*>(root->child(0));
+    // Demo model 21 is the "Gestrin" sender; it is the current, selected one.
+    EXPECT_EQ(sender->text(0), QString("Gestrin"));
+    EXPECT_EQ(sender->GetNodeType(), EnProcessorNode);
+    EXPECT_TRUE(sender->isSelected());
+    EXPECT_EQ(root->text(0), Tr("CProcessorTreeWidget", "所有主控") + "(1)");
+    EXPECT_TRUE(
+        m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
+    EXPECT_FALSE(m_host->IsProjectModified());
+    // Pages whose module is not built cannot be shown.
+    EXPECT_FALSE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
+}
+
+TEST_F(MainWindow, PageIsMadeOnFirstShowAndRefreshedInFullWhenShown) {
+    AddFakePage(enDeviceInfoDlg);
+    EXPECT_EQ(m_entryCalls[enDeviceInfoDlg], 0);
+    EXPECT_EQ(m_fakes[enDeviceInfoDlg], nullptr);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    CFakePage* page = m_fakes[enDeviceInfoDlg];
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->parentWidget(), m_host->GetParentWnd());
+    EXPECT_TRUE(page->shown);
+    EXPECT_EQ(page->geometry(), m_host->GetParentWnd()->rect());
+    ASSERT_EQ(page->masks, std::vector<uint32_t>{REFRESH_ALL});
+
+    // Away and back: the module is not made again, and refreshed in full.
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enProjectSelectDlg));
+    EXPECT_FALSE(page->shown);
+    m_host->RefreshWindow(REFRESH_MAIN_VIEW, false, false, false);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    EXPECT_EQ(m_entryCalls[enDeviceInfoDlg], 1);
+    // The hidden page got nothing of the refresh meant for the start page.
+    EXPECT_EQ(page->masks, (std::vector<uint32_t>{REFRESH_ALL, REFRESH_ALL}));
+}
+
+TEST_F(MainWindow, RefreshGoesToTheCurrentPageAndDropsRelayedCallsWhileRunning) {
+    AddFakePage(enDeviceInfoDlg);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    CFakePage* page = m_fakes[enDeviceInfoDlg];
+    page->masks.clear();
+    bool relayedResult = true;
+    bool plainResult = false;
+    int calls = 0;
+    page->onRefresh = [&] {
+        if (++calls > 1) return;
+        relayedResult = m_host->RefreshWindow(REFRESH_SIDE_PANEL, false, true, false);
+        plainResult = m_host->RefreshWindow(REFRESH_TOOL_BAR, false, false, false);
+    };
+    EXPECT_TRUE(m_host->RefreshWindow(0x5800, false, false, false));
+    EXPECT_FALSE(relayedResult);
+    EXPECT_TRUE(plainResult);
+    // The plain request made during the refresh follows as its own round.
+    EXPECT_EQ(page->masks, (std::vector<uint32_t>{0x5800, REFRESH_TOOL_BAR}));
+    // Outside a refresh a relayed call goes through.
+    page->onRefresh = nullptr;
+    EXPECT_TRUE(m_host->RefreshWindow(0x1800, false, true, false));
+    EXPECT_EQ(page->masks.back(), 0x1800u);
+}
+
+TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformation) {
+    AddFakePage(enDeviceInfoDlg);
+    AddFakePage(enLayoutDesignDlg);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
+    EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
+}
+
+TEST_F(MainWindow, MonitoringRoundRefreshesOnlyTheTitleBarOnTheMonitoringPage) {
+    AddFakePage(enMonitorDlg);
+    AddFakePage(enDeviceInfoDlg);
+    QMenuArea* title = m_host->GetMenuArea();
+    ASSERT_NE(title, nullptr);
+    IMonitorRefreshWnd* face = title;
+    EXPECT_EQ(face->GetWnd(), static_cast<QWidget*>(title));
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enMonitorDlg));
+    m_fakes[enMonitorDlg]->masks.clear();
+    title->MonitorRefreshWnd();
+    EXPECT_EQ(m_fakes[enMonitorDlg]->masks, std::vector<uint32_t>{REFRESH_TITLE_BAR});
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    m_fakes[enDeviceInfoDlg]->masks.clear();
+    title->MonitorRefreshWnd();
+    EXPECT_EQ(m_fakes[enDeviceInfoDlg]->masks, std::vector<uint32_t>{REFRESH_ALL});
+}
+
+TEST_F(MainWindow, SavedProjectOpensAgainAndCloseAsksOnlyWhenModified) {
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/demo.prj";
+    ASSERT_TRUE(m_host->ProjectSave(path));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(m_host->GetProjectPath(), path);
+    {
+        SHook hook(CMB_Cancel);
+        EXPECT_TRUE(m_host->ProjectClose(true));
+        EXPECT_TRUE(hook.texts.isEmpty());
+    }
+    ASSERT_TRUE(GetProjectData()->NewSender());
+    EXPECT_TRUE(m_host->IsProjectModified());
+    {
+        SHook hook(CMB_Cancel);
+        EXPECT_FALSE(m_host->ProjectClose(true));
+        EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "工程已修改，是否保存？")});
+    }
+    EXPECT_TRUE(m_host->ProjectClose(false));
+    {
+        SHook hook(CMB_No);
+        ASSERT_TRUE(m_host->ProjectOpen(path, false, false, -1));
+        EXPECT_EQ(hook.texts.size(), 1);
+    }
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+    EXPECT_EQ(Tree()->GetRootNode()->childCount(), 1);
+    EXPECT_FALSE(m_host->IsProjectModified());
+}
+
+TEST_F(MainWindow, BrokenProjectFileIsRefusedAndTheOpenProjectStays) {
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/broken.prj";
+    ASSERT_TRUE(fenxtest::WriteFile(path.toStdString(), "PK\x03\x04 not a zip"));
+    SHook hook(CMB_Ok);
+    EXPECT_FALSE(m_host->ProjectOpen(path, false, false, -1));
+    EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "打开工程失败。")});
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+    EXPECT_TRUE(m_host->GetProjectPath().isEmpty());
+}
+
+TEST_F(MainWindow, SaveToAFolderThatCannotBeWrittenFailsWithAMessage) {
+    SHook hook(CMB_Ok);
+    EXPECT_FALSE(m_host->ProjectSave("/proc/none/demo.prj"));
+    EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "保存工程失败。")});
+    EXPECT_TRUE(m_host->GetProjectPath().isEmpty());
+}
+
+TEST_F(MainWindow, ShutdownReleasesTheLibrariesAndTheHost) {
+    m_window->ReleaseGlobalData();
+    EXPECT_EQ(GetProjectData(), nullptr);
+    EXPECT_EQ(m_window->GetHost(), nullptr);
+    m_window->ReleaseGlobalData();  // a second call does nothing
+}
+
+TEST(MainWindowStyle, EveryStyleSheetOfTheResourceRootIsJoined) {
+    const QString all = CFenx::LoadStyleSheets();
+    QString expected;
+    for (const QString& name : QDir(":/").entryList({"*.qss"}, QDir::Files, QDir::Name)) {
+        QFile f(":/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        expected += QString::fromUtf8(f.readAll()) + "\n";
+    }
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(all, expected);
+    EXPECT_TRUE(all.contains("QWidget#Fenx"));
+}
+
+TEST(SingleInstance, SecondHolderSeesTheFirstUntilItGoes) {
+    const QString key =
+        "FenxTest" + QString::number(qHash(QString::fromStdString(fenxtest::HomeDir())));
+    auto first = std::make_unique<CSingleInstance>(key);
+    EXPECT_FALSE(first->IsAnotherRunning());
+    CSingleInstance second(key);
+    EXPECT_TRUE(second.IsAnotherRunning());
+    first.reset();
+    CSingleInstance third(key);
+    EXPECT_FALSE(third.IsAnotherRunning());
+}
+
+}  // namespace
