@@ -3,6 +3,7 @@
 // fields of the driver-chip registers; the other chips keep both in words
 // 1019 and 1015.
 #include "ChipWideSettings.h"
+#include "ChipFamilies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,6 @@
 int32_t m_nLs9935CMode = 2;
 
 namespace {
-
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
-}
 
 bool Loaded() {
     return bLoad == 1;

@@ -1,6 +1,7 @@
 // Column blanking status: each scheme is a column banking switch and the
 // per-colour column settings that go with it.
 #include "ColumnBlanking.h"
+#include "ChipFamilies.h"
 
 #include "ColumnBankingTime.h"
 #include "NeighbourServices.h"
@@ -35,10 +36,6 @@ bool Is9929Family(int id) {
 
 bool Is16Bit(int id) {
     return Is9919Family(id) || Is9935Family(id) || Is9929Family(id) || id == 20;
-}
-
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
 }
 
 void Apply9919(int s) {

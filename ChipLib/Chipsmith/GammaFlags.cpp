@@ -1,5 +1,6 @@
 // Gamma and 16-to-16 flags and the row reverse flag.
 #include "GammaFlags.h"
+#include "ChipFamilies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +10,6 @@
 #include "configDLL6619.h"
 
 namespace {
-
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
-}
 
 bool InModes(std::initializer_list<int> modes) {
     return std::find(modes.begin(), modes.end(), m_n9739Mode) != modes.end();

@@ -3,6 +3,7 @@
 // pre-pull values are whole words 1007, 1010 and 1018, from which the 9935
 // family takes 2-bit codes and the 9919 family its fixed-OE pre-pull entry.
 #include "LowPowerAndPrePull.h"
+#include "ChipFamilies.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,10 +15,6 @@
 int32_t m_nLowPower = 0;
 
 namespace {
-
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
-}
 
 bool InModes(std::initializer_list<int> modes) {
     return std::find(modes.begin(), modes.end(), m_n9739Mode) != modes.end();

@@ -1,5 +1,6 @@
 // Mode information, 32-port, data phase and high-frequency status.
 #include "ModeInformation.h"
+#include "ChipFamilies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,27 +22,6 @@ bool InModes(std::initializer_list<int> modes) {
 
 void Write(int addr, int low, int high, int value) {
     SetBit16(addr, low, high, static_cast<uint16_t>(value), false, false);
-}
-
-// Chips of the 16-bit image with a decoder of their own.
-bool IsImageChip(int id) {
-    switch (id) {
-        case 4:
-        case 10:
-        case 5:
-        case 6:
-        case 7:
-        case 11:
-        case 9:
-        case 8:
-        case 12:
-        case 13:
-        case 17:
-        case 20:
-            return true;
-        default:
-            return false;
-    }
 }
 
 bool Is9930Group(int id) {

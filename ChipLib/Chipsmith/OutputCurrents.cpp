@@ -1,6 +1,7 @@
 // Output currents: percentages become 7-bit codes, which the chip keeps as a
 // 6-bit gain and a low bit per colour.
 #include "OutputCurrents.h"
+#include "ChipFamilies.h"
 
 #include "Accessors990X.h"
 #include "RegisterWords.h"
@@ -9,10 +10,6 @@
 using namespace regwords;
 
 namespace {
-
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
-}
 
 int ToCode(int percent) {
     return static_cast<int>(percent * 127.0 / 100.0 + 0.5);

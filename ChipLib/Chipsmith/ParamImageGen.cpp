@@ -1,6 +1,7 @@
 // The parameter-image builder: the DU9832 route, the route of the 16-bit
 // image chips and the route of the 32-bit image chips.
 #include "ParamImageGen.h"
+#include "ChipFamilies.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,10 +21,6 @@
 #include "configDLL6619.h"
 
 namespace {
-
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
-}
 
 bool Is16Bit(int id) {
     switch (id) {

@@ -2,6 +2,7 @@
 // the row down time in the fixed-OE entries, the OE end and scan shift times
 // of the 32-bit image.
 #include "RowTimings.h"
+#include "ChipFamilies.h"
 
 #include <initializer_list>
 #include <vector>
@@ -14,10 +15,6 @@ int32_t m_nCustomSet16to16 = 1;
 namespace {
 
 constexpr int kFieldMax = 8191;  // bits 3-15 of a fixed-OE entry
-
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
-}
 
 bool IsOneOf(int id, std::initializer_list<int> ids) {
     for (int i : ids)

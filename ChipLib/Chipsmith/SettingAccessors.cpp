@@ -2,6 +2,7 @@
 // 9930 factor and set values, jian mode, total line and flexible-OE address,
 // resistances and the single-word flags.
 #include "SettingAccessors.h"
+#include "ChipFamilies.h"
 
 #include <cmath>
 #include <cstring>
@@ -1427,34 +1428,12 @@ int GetRowOEDelay(int* delay) {
     return 0;
 }
 
-namespace {
-
-bool HasJiangPing(int id) {
-    switch (id) {
-        case 4:
-        case 10:
-        case 5:
-        case 6:
-        case 7:
-        case 11:
-        case 9:
-        case 8:
-        case 12:
-        case 13:
-        case 17:
-        case 20:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int SetRowJiangPing(int flag) {
     if (!Loaded()) return 5;
     if (nchipID == 22) return 0;
-    if (!HasJiangPing(nchipID)) return 7;
+    if (!IsImageChip(nchipID)) return 7;
     if (flag != 0 && flag != 1) return 6;
     int current = 0;
     GetRowJiangPing(&current);
@@ -1472,7 +1451,7 @@ int GetRowJiangPing(int* flag) {
         Put(flag, 0);
         return 0;
     }
-    if (!HasJiangPing(nchipID)) return 7;
+    if (!IsImageChip(nchipID)) return 7;
     Put(flag, Bits(18, 8, 8));
     return 0;
 }

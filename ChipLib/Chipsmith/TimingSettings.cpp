@@ -1,6 +1,7 @@
 // Display timing settings. The largest shift length is the clock count of one
 // row period of the scan mode in force, 95 % of it, over the shift clock.
 #include "TimingSettings.h"
+#include "ChipFamilies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,6 @@ int32_t m_nBackMode = 0;
 char m_strTestFile[kModulePathSize];
 
 namespace {
-
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
-}
 
 bool InModes(std::initializer_list<int> modes) {
     return std::find(modes.begin(), modes.end(), m_n9739Mode) != modes.end();
@@ -46,27 +43,6 @@ int RowClocks(int repeat, int scan, int subframes) {
     const double d = static_cast<double>(repeat) * scan * m_nFieldFrequence * subframes;
     if (d <= 0 || dFrequence <= 0) return 0;
     return Truncate(0.95 * (Tsclk * 1000000.0 / d) / dFrequence);
-}
-
-// Chips whose settings are kept in the 16-bit image with a decoder.
-bool IsImageChip(int id) {
-    switch (id) {
-        case 4:
-        case 10:
-        case 5:
-        case 6:
-        case 7:
-        case 11:
-        case 9:
-        case 8:
-        case 12:
-        case 13:
-        case 17:
-        case 20:
-            return true;
-        default:
-            return false;
-    }
 }
 
 int Divider() {

@@ -1,4 +1,5 @@
 #include "configDLL6619.h"
+#include "ChipFamilies.h"
 
 #include <unistd.h>
 
@@ -122,30 +123,9 @@ const int32_t pt5[32] = {0,  16, 24, 12, 6, 19, 9, 20, 26, 13, 22, 27, 29, 30, 1
 
 namespace {
 
-bool Is990X(int id) {
-    return id == 14 || id == 15 || id == 16;
-}
-
-// Chips with a decoder of their own in the 16-bit image.
-bool IsImageChip(int id) {
-    switch (id) {
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 17:
-        case 20:
-        case 22:
-            return true;
-        default:
-            return false;
-    }
+// Chips whose image is the 16-bit one.
+bool Is16BitChip(int id) {
+    return IsImageChip(id) || id == 22;
 }
 
 int RowCount() {
@@ -256,7 +236,7 @@ int iniDLL6619(int chipID) {
     nchipID = id;
     if (Is990X(id)) return iniDLL990X(id);
     m_nCurrentBrightness = 100;
-    if (IsImageChip(id)) {
+    if (Is16BitChip(id)) {
         init_yinmode2_data();
         return 0;
     }
@@ -545,11 +525,6 @@ char m_strScanTxtPath[kModulePathSize];
 
 namespace {
 
-// Chips whose image is the 16-bit one.
-bool Is16BitChip(int id) {
-    return IsImageChip(id) || id == 22;
-}
-
 // Smallest image that holds the chip byte (2035) and the control card (1962).
 constexpr int kImageHeadBytes = 2036;
 
@@ -668,7 +643,7 @@ int SetClockPhase6619(int phase) {
     const int id = nchipID;
     if (id == 22) return 0;
     if (phase < 0 || phase > 63) return 7;
-    if (IsImageChip(id)) {
+    if (Is16BitChip(id)) {
         m_nClockPhase = phase;
         SetBit16(IP_ADDR, 14, 15, static_cast<uint16_t>(phase & 3), false, false);
         SetBit16(IP_ADDR + 1, 0, 2, static_cast<uint16_t>((phase >> 2) & 7), false, false);
