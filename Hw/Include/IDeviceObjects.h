@@ -368,6 +368,7 @@ public:
     virtual uint32_t SetPlayOrPause(unsigned int* ids, int count, SZPlayOrPause& param) = 0;
     virtual uint32_t SetEnableSwitch3DEyes(unsigned int* ids, int count, SZSwitch3DEyes& param) = 0;
     virtual uint32_t SetLowlatencyBoard(unsigned int* ids, int count, SZLowLatencyBoard& param) = 0;
+    // The project stored in the sender takes the two slots after these.
 
 protected:
     ~IProcessorZOP() = default;
