@@ -104,13 +104,13 @@ struct SRow {
     std::function<uint32_t(IProcessorZOP&, unsigned*)> send;
 };
 
-#define ZROW(name, command, payload, Record, fill)                      \
-    SRow {                                                              \
-        #name, command, payload, [](IProcessorZOP& z, unsigned* ids) {  \
+#define ZROW(name, command, payload, Record, fill)                \
+    SRow {                                                        \
+#name, command, payload, [](IProcessorZOP& z, unsigned* ids) {  \
             Record p;                                                   \
             fill;                                                       \
             return z.name(ids, 1, p);                                   \
-        }                                                               \
+        } \
     }
 
 using ZFamilySettings = CProcessorFixture;
@@ -140,8 +140,8 @@ TEST_F(ZFamilySettings, PictureAndColour) {
         ZROW(SetBeforeCaliScreenColorBright, 0x95, Hex("08") + Count(32, 0x40) + Hex("FF 00 00 80"),
              SZBeforeCaliScreenColorBright,
              (p.selector = 8, Fill(p.colorBlock, 32, 0x40), p.value = 0x800000FF)),
-        ZROW(SetPictureAdjust, 0x70,
-             Hex("02 01 00 00 00 02 00 00 00 03 00 00 00 00 00 01 00"), SZPictureAdjust,
+        ZROW(SetPictureAdjust, 0x70, Hex("02 01 00 00 00 02 00 00 00 03 00 00 00 00 00 01 00"),
+             SZPictureAdjust,
              (p.selector = 2, p.values[0] = 1, p.values[1] = 2, p.values[2] = 3,
               p.values[3] = 0x10000)),
         ZROW(SetVideoBalanceSetting, 0x3D, Hex("0A 0B 0C 0D"), SZVideoBalanceSetting,
@@ -158,8 +158,8 @@ TEST_F(ZFamilySettings, PictureAndColour) {
         ZROW(SetSeamColorEnable, 0x60, Hex("01 34 12 02 00 33 22 11 CC BB AA"), SZSeamColorEnable,
              (p.enable = 1, p.value1 = 0x1234, p.value2 = 2, p.color1 = 0x99112233,
               p.color2 = 0xFFAABBCC)),
-        ZROW(SetSeamCrosshairsCoordinate, 0x61,
-             Hex("01 02 01 09 0A 00 0B 00 0C 00 0D 00 00 01"), SZSeamCrosshairsCoordinate,
+        ZROW(SetSeamCrosshairsCoordinate, 0x61, Hex("01 02 01 09 0A 00 0B 00 0C 00 0D 00 00 01"),
+             SZSeamCrosshairsCoordinate,
              (p.selector = 1, p.value = 0x102, p.byte = 9, p.coords[0] = 10, p.coords[1] = 11,
               p.coords[2] = 12, p.coords[3] = 13, p.coords[4] = 0x100)),
         ZROW(SetColorCubeEnable, 0x97, Hex("01 00 00 00 00 00 00 00 01"), SZColorCubeEnable,
@@ -168,8 +168,8 @@ TEST_F(ZFamilySettings, PictureAndColour) {
              (p.selector = 3, p.gamma = 220)),
         ZROW(SetColorCubeData, 0x97, Hex("03 02 00 00 00 00 00 00") + Count(84, 0x20),
              SZColorCubeData, (p.selector = 2, Fill(p.cube, 84, 0x20))),
-        ZROW(SetColorCubeSThreshold, 0x97, Hex("04 01 00 00 00 00 00 00 32"),
-             SZColorCubeSThreshold, (p.selector = 1, p.threshold = 50)),
+        ZROW(SetColorCubeSThreshold, 0x97, Hex("04 01 00 00 00 00 00 00 32"), SZColorCubeSThreshold,
+             (p.selector = 1, p.threshold = 50)),
         ZROW(SetColorCurveEnable, 0x98, Hex("01 00 00 00 00 00 00 00 01"), SZColorCurveEnable,
              p.enable = 1),
         ZROW(SetColorCurveBitWidth, 0x98, Hex("02 00 00 00 00 00 00 00 0C"), SZColorCurveBitWidth,
@@ -222,8 +222,7 @@ TEST_F(ZFamilySettings, LayersThreeDAndTiming) {
              (p.layer = 1, p.selector = 2, p.x = 10, p.y = 20, p.width = 1920, p.height = 1080)),
         ZROW(SetLayerZoomAndSize, 0x37, Hex("03 01 00 01 02 00"), SZLayerZoomAndSize,
              (p.layer = 3, p.selector = 1, p.value1 = 0x100, p.value2 = 2)),
-        ZROW(SetLayerOriPostionSize, 0x3F, Hex("01 01 00 02 00 00 05 D0 02"),
-             SZLayerOriPostionSize,
+        ZROW(SetLayerOriPostionSize, 0x3F, Hex("01 01 00 02 00 00 05 D0 02"), SZLayerOriPostionSize,
              (p.layer = 1, p.x = 1, p.y = 2, p.width = 1280, p.height = 720)),
         ZROW(SetVideoInputClipInfo, 0x38, Hex("02 01 05 00 06 00 07 00 08 00"),
              SZVideoInputClipInfo,
@@ -280,8 +279,7 @@ TEST_F(ZFamilySettings, LayersThreeDAndTiming) {
         ZROW(SetFrameRemappingSetting, 0x9B, Hex("06 02 09"), SZFrameRemappingSetting,
              (p.frame = 2, p.setting = 9)),
         ZROW(SetFrameRemappingPureColor, 0x9B, Hex("07 02 FF 00 00 00 FF 03"),
-             SZFrameRemappingPureColor,
-             (p.frame = 2, p.red = 0x100FF, p.green = 0, p.blue = 1023)),
+             SZFrameRemappingPureColor, (p.frame = 2, p.red = 0x100FF, p.green = 0, p.blue = 1023)),
         ZROW(SetFrameRemappingVideoPos, 0x9B, Hex("08 01 04 03 02 01 08 07 06 05"),
              SZFrameRemappingVideoPos, (p.frame = 1, p.pos1 = 0x01020304, p.pos2 = 0x05060708)),
         ZROW(SetFixFrame, 0x9B, Hex("09 78 56 34 12"), SZFixFrame, p.frame = 0x12345678),
@@ -304,8 +302,7 @@ TEST_F(ZFamilySettings, OutputsInputsPresetsAndNetwork) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // 44 port areas, port k at x = k, y = 0x100 + k, width 128, height 64.
     std::string areas;
-    for (int k = 0; k < 44; ++k)
-        areas += std::string{char(k), 0, char(k), 1} + Hex("80 00 40 00");
+    for (int k = 0; k < 44; ++k) areas += std::string{char(k), 0, char(k), 1} + Hex("80 00 40 00");
     // Two groups: data first, then the mask.
     std::string groups = Hex("02") + Count(32, 0x20) + Hex("0F 00 00 00 00 00 00 00") +
                          std::string(32, '\x07') + Hex("F0 00 00 00 00 00 00 80") +
@@ -352,8 +349,7 @@ TEST_F(ZFamilySettings, OutputsInputsPresetsAndNetwork) {
         ZROW(SetSavePresetParam, 0x73, Hex("03"), SZPresetParam, p.preset = 3),
         ZROW(SetLoadPresetParam, 0x74, Hex("04"), SZPresetParam, p.preset = 4),
         ZROW(SetPresetParamName, 0x75, Pay(49, {{0, "05 53 74 61 67 65"}, {48, "21"}}),
-             SZPresetParamName,
-             (p.preset = 5, std::memcpy(p.name, "Stage", 5), p.name[47] = '!')),
+             SZPresetParamName, (p.preset = 5, std::memcpy(p.name, "Stage", 5), p.name[47] = '!')),
         ZROW(SetPresetFeedstage, 0x80, Hex("01 02"), SZPresetFeedstage,
              (p.data[0] = 1, p.data[1] = 2)),
         SRow{"SetTakeFeedstageSwitch", 0x81, Hex("00"),
@@ -361,8 +357,8 @@ TEST_F(ZFamilySettings, OutputsInputsPresetsAndNetwork) {
         SRow{"SetCmdBatchFinished", 0x6F, Hex("00"),
              [](IProcessorZOP& z, unsigned* ids) { return z.SetCmdBatchFinished(ids, 1); }},
         // 10.0.1.20 / 255.255.255.0 / 10.0.1.1 in network order, then 9099.
-        ZROW(SetIPAddr, 0x50,
-             Pay(32, {{0, "01 0A 00 01 14 FF FF FF 00 0A 00 01 01 8B 23"}}), SZIPAddrParam,
+        ZROW(SetIPAddr, 0x50, Pay(32, {{0, "01 0A 00 01 14 FF FF FF 00 0A 00 01 01 8B 23"}}),
+             SZIPAddrParam,
              (p.mode = 0x101, p.ip = 0x0A000114, p.mask = 0xFFFFFF00, p.gateway = 0x0A000101)),
         // Net 1, sub-net 2, universe 3: 0x0123.
         ZROW(SetArtnetParam, 0x48,
@@ -428,8 +424,8 @@ TEST_F(ZFamilySettings, IdentityClockLockAndEdid) {
              (p.year = 2026, p.month = 12, p.day = 19, p.hour = 8, p.minute = 30, p.second = 45)),
         ZROW(SetEndingDate, 0x82, Hex("EB 07 03 04 00 00 00 00 00 00 00 00 00 00 00 00"),
              SZEndingDate, (p.year = 2027, p.month = 3, p.day = 4)),
-        ZROW(SetPrcEncryptFlag, 0x83,
-             Pay(32, {{0, "01 4F 50 45 4E"}, {16, "04 03 02 01"}}), SZPrcEncryptFlag,
+        ZROW(SetPrcEncryptFlag, 0x83, Pay(32, {{0, "01 4F 50 45 4E"}, {16, "04 03 02 01"}}),
+             SZPrcEncryptFlag,
              (p.bLock = true, std::memcpy(p.lockText, "OPEN", 4), p.lockValue = 0x01020304)),
         // Rates 1, 3 and 6 as bits 2, 4 and 7; mode 5 with bit 3 (not
         // standard) and bit 4 (last).
