@@ -282,6 +282,184 @@ public:
     virtual bool IsProgressFinished() = 0;
     virtual uint32_t DetectAllProcessor(SZDetectPrcParam& param) = 0;
     virtual uint32_t DetectOneProcessor(unsigned int id, SZDetectSpecialInfo& info) = 0;
+    virtual uint32_t FlashOperation(unsigned int id, SZFlashOPParam& param) = 0;
+    virtual uint32_t SaveSettings(unsigned int* ids, int count, SZSaveSettingsParam& param) = 0;
+    virtual uint32_t SetScreenShowOnOrOff(unsigned int* ids, int count,
+                                          SZScreenShowOnOrOff& param) = 0;
+    virtual uint32_t SetScreenLocked(unsigned int* ids, int count, SZScreenLocked& param) = 0;
+    virtual uint32_t SetZeroDelayEnable(unsigned int* ids, int count, SZZeroDelayEnable& param) = 0;
+    virtual uint32_t SetAllPortOutputEnable(unsigned int* ids, int count,
+                                            SZAllPortOutputEnable& param) = 0;
+    virtual uint32_t SetBetterGrayEnable(unsigned int* ids, int count,
+                                         SZBetterGrayEnable& param) = 0;
+    virtual uint32_t Set3DEnable(unsigned int* ids, int count, SZ3DEnableParam& param) = 0;
+    virtual uint32_t SetFiberOrPortOutput(unsigned int* ids, int count,
+                                          SZFiberOrPortOutput& param) = 0;
+    virtual uint32_t SetPortOutputColorDepth(unsigned int* ids, int count,
+                                             SZPortOutputColorDepth& param) = 0;
+    virtual uint32_t SetHDRStatusMode(unsigned int* ids, int count, SZHDRStatusMode& param) = 0;
+    virtual uint32_t SetColorSpaceMode(unsigned int* ids, int count, SZColorSpaceMode& param) = 0;
+    virtual uint32_t SetCustomOutputColorSpace(unsigned int* ids, int count,
+                                               SZCustomOutputColorSpace& param) = 0;
+    virtual uint32_t SetScreenColorSpace(unsigned int* ids, int count,
+                                         SZScreenColorSpace& param) = 0;
+    virtual uint32_t SetScreenColorSpaceBright(unsigned int* ids, int count,
+                                               SZScreenColorSpaceBright& param) = 0;
+    virtual uint32_t SetBrightness(unsigned int* ids, int count, SZBrightnessParam& param) = 0;
+    virtual uint32_t SetColorTemp(unsigned int* ids, int count, SZColorTempParam& param) = 0;
+    virtual uint32_t SetAfterCaliScreenColorBright(unsigned int* ids, int count,
+                                                   SZAfterCaliScreenColorBright& param) = 0;
+    virtual uint32_t SetRGBBrightness(unsigned int* ids, int count, SZRGBBrightness& param) = 0;
+    virtual uint32_t SetOnePortArea(unsigned int* ids, int count, SZOnePortAreaInfo& param) = 0;
+    virtual uint32_t SetAllPortAreas(unsigned int* ids, int count, SZAllPortAreasInfo& param) = 0;
+    virtual uint32_t SetName(unsigned int* ids, int count, SZPrcName& param) = 0;
+    virtual uint32_t SetSerialNumber(unsigned int* ids, int count, SZSerialNumber& param) = 0;
+    virtual uint32_t SetEDIDParam(unsigned int* ids, int count, SZEDIDParam& param) = 0;
+    virtual uint32_t SetEDIDWithExData(unsigned int* ids, int count, SZEDIDWithExData& param) = 0;
+    virtual uint32_t ResetFactory(unsigned int* ids, int count) = 0;
+    virtual uint32_t SetTime(unsigned int* ids, int count, SZTime& param) = 0;
+    virtual uint32_t SetTestMode(unsigned int* ids, int count, SZTestModeParam& param) = 0;
+    virtual uint32_t SetLayerInputSignal(unsigned int* ids, int count,
+                                         SZLayerInputSignalParam& param) = 0;
+    virtual uint32_t SetLayerAlphaParam(unsigned int* ids, int count, SZLayerAlphaParam& param) = 0;
+    virtual uint32_t SetLayerPostionSizeParam(unsigned int* ids, int count,
+                                              SZLayerPostionSizeParam& param) = 0;
+    virtual uint32_t SetLayerZoomAndSize(unsigned int* ids, int count,
+                                         SZLayerZoomAndSize& param) = 0;
+    virtual uint32_t SetVideoInputClipInfo(unsigned int* ids, int count,
+                                           SZVideoInputClipInfo& param) = 0;
+    virtual uint32_t SetVideoBalanceSetting(unsigned int* ids, int count,
+                                            SZVideoBalanceSetting& param) = 0;
+    virtual uint32_t SetVideoGrayscaleRange(unsigned int* ids, int count,
+                                            SZVideoGrayscaleRange& param) = 0;
+    virtual uint32_t SetLayerOriPostionSize(unsigned int* ids, int count,
+                                            SZLayerOriPostionSize& param) = 0;
+    virtual uint32_t SetVideoJointOffset(unsigned int* ids, int count,
+                                         SZVideoJointOffset& param) = 0;
+    virtual uint32_t SetArtnetParam(unsigned int* ids, int count, SZArtnetParam& param) = 0;
+    virtual uint32_t SetIPAddr(unsigned int* ids, int count, SZIPAddrParam& param) = 0;
+    virtual uint32_t Set3DOutputOrder(unsigned int* ids, int count, SZ3DOutputOrder& param) = 0;
+    virtual uint32_t Set3DInputPosition(unsigned int* ids, int count, SZ3DInputPosition& param) = 0;
+    virtual uint32_t Set3DRightInputSignal(unsigned int* ids, int count,
+                                           SZ3DRightInputSignal& param) = 0;
+    virtual uint32_t SetVerticalSyncFrequency(unsigned int* ids, int count,
+                                              SZVerticalSyncFrequency& param) = 0;
+    virtual uint32_t SetVerticalSyncTime(unsigned int* ids, int count,
+                                         SZVerticalSyncTime& param) = 0;
+    virtual uint32_t SetSeamColorEnable(unsigned int* ids, int count, SZSeamColorEnable& param) = 0;
+    virtual uint32_t SetSeamCrosshairsCoordinate(unsigned int* ids, int count,
+                                                 SZSeamCrosshairsCoordinate& param) = 0;
+    virtual uint32_t SetLayoutFromProcessor(unsigned int* ids, int count,
+                                            SZLayoutFromPrcParam& param) = 0;
+    virtual uint32_t SetComplexLayout(unsigned int* ids, int count, SZComplexLayout& param) = 0;
+    virtual uint32_t SetSyncSignalSource(unsigned int* ids, int count,
+                                         SZSyncSignalSource& param) = 0;
+    virtual uint32_t SetFadingEnable(unsigned int* ids, int count, SZFadingEnable& param) = 0;
+    virtual uint32_t SetFadingTime(unsigned int* ids, int count, SZFadingTime& param) = 0;
+    virtual uint32_t SetBackgroundSizeParam(unsigned int* ids, int count,
+                                            SZBackgroundSizeParam& param) = 0;
+    virtual uint32_t SetPortBackupFlags(unsigned int* ids, int count, SZPortBackupFlags& param) = 0;
+    virtual uint32_t SetCameraCorrect(unsigned int* ids, int count,
+                                      SZCameraCorrectParam& param) = 0;
+    virtual uint32_t SetCmdBatchFinished(unsigned int* ids, int count) = 0;
+    virtual uint32_t SetPictureAdjust(unsigned int* ids, int count, SZPictureAdjust& param) = 0;
+    virtual uint32_t SetPortBrightInfo(unsigned int* ids, int count, SZPortBrightParam& param) = 0;
+    virtual uint32_t SetSavePresetParam(unsigned int* ids, int count, SZPresetParam& param) = 0;
+    virtual uint32_t SetLoadPresetParam(unsigned int* ids, int count, SZPresetParam& param) = 0;
+    virtual uint32_t SetPresetParamName(unsigned int* ids, int count, SZPresetParamName& param) = 0;
+    virtual uint32_t SetPortGroupInfo(unsigned int* ids, int count, SZPortGroupInfo& param) = 0;
+    virtual uint32_t SetPrcAudioParam(unsigned int* ids, int count, SZPrcAudioParam& param) = 0;
+    virtual uint32_t SetPresetFeedstage(unsigned int* ids, int count, SZPresetFeedstage& param) = 0;
+    virtual uint32_t SetTakeFeedstageSwitch(unsigned int* ids, int count) = 0;
+    virtual uint32_t SetEndingDate(unsigned int* ids, int count, SZEndingDate& param) = 0;
+    virtual uint32_t SetPrcEncryptFlag(unsigned int* ids, int count, SZPrcEncryptFlag& param) = 0;
+    virtual uint32_t SetRotateParam(unsigned int id, int port, SZPrcRotateParam& param) = 0;
+    virtual uint32_t DetectPrcRotateParam(unsigned int id, int port, SZPrcRotateParam& param) = 0;
+    virtual uint32_t SetRotateEnable(unsigned int* ids, int count, SZRotateEnable& param) = 0;
+    virtual uint32_t SetInputAutoSwitch(unsigned int* ids, int count, SZInputAutoSwitch& param) = 0;
+    virtual uint32_t SetPortOutputDisable(unsigned int* ids, int count,
+                                          SZPortOutputDisable& param) = 0;
+    virtual uint32_t SetInsideVsyncFreq(unsigned int* ids, int count, SZInsideVsyncFreq& param) = 0;
+    virtual uint32_t SetTestModeFPS(unsigned int* ids, int count, SZTestModeFPS& param) = 0;
+    virtual uint32_t SetSplitLineVisible(unsigned int* ids, int count,
+                                         SZSplitLineVisible& param) = 0;
+    virtual uint32_t SetSplitLinePosition(unsigned int* ids, int count,
+                                          SZSplitLinePosition& param) = 0;
+    virtual uint32_t SetPreciseColorManagementEnable(unsigned int* ids, int count,
+                                                     SZPreciseColorMgrEnable& param) = 0;
+    virtual uint32_t SetHDRDynamicCaliEnable(unsigned int* ids, int count,
+                                             SZHDRDynamicCaliEnable& param) = 0;
+    virtual uint32_t SetBeforeCaliScreenColorBright(unsigned int* ids, int count,
+                                                    SZBeforeCaliScreenColorBright& param) = 0;
+    virtual uint32_t SetInputAudioSwitch(unsigned int* ids, int count,
+                                         SZInputAudioSwitch& param) = 0;
+    virtual uint32_t SetColorCubeEnable(unsigned int* ids, int count, SZColorCubeEnable& param) = 0;
+    virtual uint32_t SetColorCubeGamma(unsigned int* ids, int count, SZColorCubeGamma& param) = 0;
+    virtual uint32_t SetColorCubeData(unsigned int* ids, int count, SZColorCubeData& param) = 0;
+    virtual uint32_t SetColorCubeSThreshold(unsigned int* ids, int count,
+                                            SZColorCubeSThreshold& param) = 0;
+    virtual uint32_t SetColorCurveEnable(unsigned int* ids, int count,
+                                         SZColorCurveEnable& param) = 0;
+    virtual uint32_t SetColorCurveBitWidth(unsigned int* ids, int count,
+                                           SZColorCurveBitWidth& param) = 0;
+    virtual uint32_t SetColorCurveAdjustPoint(unsigned int* ids, int count,
+                                              SZColorCurveAdjustPoint& param) = 0;
+    virtual uint32_t SetColorCurveTable(unsigned int* ids, int count, SZColorCurveTable& param) = 0;
+    virtual uint32_t Set3DLUTClear(unsigned int* ids, int count, int value) = 0;
+    virtual uint32_t Set3DLUTEnable(unsigned int* ids, int count, SZ3DLUTEnable& param) = 0;
+    virtual uint32_t Set3DLUTStrength(unsigned int* ids, int count, SZ3DLUTStrength& param) = 0;
+    virtual uint32_t Set3DLUTBitWidth(unsigned int* ids, int count, SZ3DLUTBitWidth& param) = 0;
+    virtual uint32_t Set3DLUTName(unsigned int* ids, int count, SZ3DLUTName& param) = 0;
+    virtual uint32_t Set3DLUTData(unsigned int* ids, int count, SZ3DLUTData& param) = 0;
+    virtual uint32_t SetFrequencyEnable(unsigned int* ids, int count, SZFrequencyEnable& param) = 0;
+    virtual uint32_t SetFrequencySetting(unsigned int* ids, int count,
+                                         SZFrequencySetting& param) = 0;
+    virtual uint32_t SetFrequencyCount(unsigned int* ids, int count, SZFrequencyCount& param) = 0;
+    virtual uint32_t SetFrameRemappingEnable(unsigned int* ids, int count,
+                                             SZFrameRemappingEnable& param) = 0;
+    virtual uint32_t SetFrameRemappingCount(unsigned int* ids, int count,
+                                            SZFrameRemappingCount& param) = 0;
+    virtual uint32_t SetFrameRemappingSetting(unsigned int* ids, int count,
+                                              SZFrameRemappingSetting& param) = 0;
+    virtual uint32_t SetFrameRemappingPureColor(unsigned int* ids, int count,
+                                                SZFrameRemappingPureColor& param) = 0;
+    virtual uint32_t SetFrameRemappingVideoPos(unsigned int* ids, int count,
+                                               SZFrameRemappingVideoPos& param) = 0;
+    virtual uint32_t SetFixFrame(unsigned int* ids, int count, SZFixFrame& param) = 0;
+    virtual uint32_t SetColorTemperatureFlag(unsigned int* ids, int count,
+                                             SZColorTemperatureFlag& param) = 0;
+    virtual uint32_t SetGostravinRelayStatus(unsigned int* ids, int count,
+                                             SZGostravinRelayStatus& param) = 0;
+    virtual uint32_t SetFeedstageBackupStyle(unsigned int* ids, int count,
+                                             SZVideoBackupStyle& param) = 0;
+    virtual uint32_t SetOutputPortConfig(unsigned int* ids, int count, SZPortConfig& param) = 0;
+    virtual uint32_t SetDPBitErrorClear(unsigned int* ids, int count, SZBitErrorClear& param) = 0;
+    virtual uint32_t SetVirtualPix(unsigned int* ids, int count, SZVirtualPix& param) = 0;
+    virtual uint32_t SetVirtualPixOffset(unsigned int* ids, int count,
+                                         SZVirtualPixOffset& param) = 0;
+    virtual uint32_t SetDynamicBrightnessEnable(unsigned int* ids, int count,
+                                                SZDynamicBrightnessEnable& param) = 0;
+    virtual uint32_t SetDynamicBrightnessSharpen(unsigned int* ids, int count,
+                                                 SZDynamicBrightnessSharpen& param) = 0;
+    virtual uint32_t SetDynamicBrightnessAdjCoef(unsigned int* ids, int count,
+                                                 SZDynamicBrightnessAdjCoef& param) = 0;
+    virtual uint32_t SetHDMIDPSwitch(unsigned int* ids, int count, SZHDMIDPSwitch& param) = 0;
+    virtual uint32_t SetIsShowProductType(unsigned int* ids, int count,
+                                          SZShowProductType& param) = 0;
+    virtual uint32_t SetCustomProductType(unsigned int* ids, int count,
+                                          SZCustomProductTypeParam& param) = 0;
+    virtual uint32_t SetPrcPictureEnable(unsigned int* ids, int count,
+                                         SZPrcPictureEnable& param) = 0;
+    virtual uint32_t SetWifiInfo(unsigned int* ids, int count, SZWifiInfo& param) = 0;
+    virtual uint32_t SetPlayFileClear(unsigned int* ids, int count) = 0;
+    virtual uint32_t SetPlayFileEnable(unsigned int* ids, int count, SZPlayFileEnable& param) = 0;
+    virtual uint32_t SetPlayFileSource(unsigned int* ids, int count, SZPlayFileSource& param) = 0;
+    virtual uint32_t SetPlayFileSwitch(unsigned int* ids, int count, SZPlayFileSwitch& param) = 0;
+    virtual uint32_t SetPlayFileMode(unsigned int* ids, int count, SZPlayFileMode& param) = 0;
+    virtual uint32_t SetPlayOrPause(unsigned int* ids, int count, SZPlayOrPause& param) = 0;
+    virtual uint32_t SetEnableSwitch3DEyes(unsigned int* ids, int count, SZSwitch3DEyes& param) = 0;
+    virtual uint32_t SetLowlatencyBoard(unsigned int* ids, int count, SZLowLatencyBoard& param) = 0;
+    // The project stored in the sender takes the two slots after these.
 
 protected:
     ~IProcessorZOP() = default;

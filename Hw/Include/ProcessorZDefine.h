@@ -357,3 +357,438 @@ struct SZPrcEncryptFlag {
     char lockText[15] = {};
     uint32_t lockValue = 0;
 };
+
+// Parameter records of the Z-family settings. Each holds the fields its
+// payload takes, in payload order; a field wider than its payload bytes
+// gives only its low bytes.
+
+// Records the operations take but never read.
+struct SZFlashOPParam;
+struct SZPrcRotateParam;
+struct SZPlayFileEnable;
+struct SZPlayFileSource;
+struct SZPlayFileSwitch;
+struct SZPlayFileMode;
+struct SZPlayOrPause;
+
+// Picture and colour.
+struct SZBrightnessParam {
+    uint32_t brightness = 0;
+};
+struct SZRGBBrightness {
+    uint32_t red = 0, green = 0, blue = 0;
+};
+struct SZColorTempParam {
+    uint16_t colorTemp = 0;
+};
+struct SZColorTemperatureFlag {
+    uint8_t flag = 0;
+};
+struct SZBetterGrayEnable {
+    bool enable = false;
+};
+struct SZHDRStatusMode {
+    uint8_t mode = 0;
+};
+struct SZHDRDynamicCaliEnable {
+    uint8_t enable = 0;
+};
+struct SZColorSpaceMode {
+    uint8_t mode = 0;
+};
+struct SZCustomOutputColorSpace {
+    uint8_t data[32] = {};
+};
+struct SZScreenColorSpace {
+    uint8_t colorSpace = 0;
+};
+struct SZScreenColorSpaceBright {
+    uint16_t brightness = 0;
+};
+struct SZPreciseColorMgrEnable {
+    uint8_t enable = 0;
+};
+struct SZAfterCaliScreenColorBright {
+    uint8_t selector = 0;
+    uint8_t colorBlock[32] = {};
+    uint32_t value = 0;
+};
+struct SZBeforeCaliScreenColorBright {
+    uint8_t selector = 0;
+    uint8_t colorBlock[32] = {};
+    uint32_t value = 0;
+};
+struct SZPictureAdjust {
+    uint8_t selector = 0;
+    uint32_t values[4] = {};
+};
+struct SZVideoBalanceSetting {
+    uint8_t data[4] = {};
+};
+struct SZVideoGrayscaleRange {
+    uint8_t data[2] = {};
+};
+struct SZPortBrightParam {
+    uint8_t head[8] = {};  // not sent
+    uint8_t table[256] = {};
+};
+struct SZCameraCorrectParam {
+    uint8_t selector = 0;
+    uint16_t values[6] = {};
+    uint8_t bytes[15] = {};
+};
+struct SZSeamColorEnable {
+    uint8_t enable = 0;
+    uint16_t value1 = 0, value2 = 0;
+    uint32_t color1 = 0, color2 = 0;  // low three bytes sent
+};
+struct SZSeamCrosshairsCoordinate {
+    uint8_t selector = 0;
+    uint16_t value = 0;
+    uint8_t byte = 0;
+    uint16_t coords[5] = {};
+};
+struct SZColorCubeEnable {
+    uint8_t enable = 0;
+};
+struct SZColorCubeGamma {
+    uint8_t selector = 0;
+    uint16_t gamma = 0;
+};
+struct SZColorCubeData {
+    uint8_t selector = 0;
+    uint8_t cube[84] = {};
+};
+struct SZColorCubeSThreshold {
+    uint8_t selector = 0;
+    uint8_t threshold = 0;
+};
+struct SZColorCurveEnable {
+    uint8_t enable = 0;
+};
+struct SZColorCurveBitWidth {
+    uint8_t bitWidth = 0;
+};
+struct SZColorCurveAdjustPoint {
+    static constexpr int kMaxPoints = 22;
+    uint8_t curve = 0;
+    uint8_t selector = 0;
+    int32_t count = 0;  // points used; no more than kMaxPoints are sent
+    struct {
+        int32_t x, y;  // low 16 bits sent
+    } points[kMaxPoints] = {};
+};
+struct SZColorCurveTable {
+    uint8_t curve = 0;
+    uint8_t byte8 = 0, byte12 = 0, byte13 = 0;  // their payload offsets
+    uint8_t table[1024] = {};
+};
+struct SZ3DLUTEnable {
+    uint8_t selector = 0;
+    uint8_t enable = 0;
+};
+struct SZ3DLUTStrength {
+    uint8_t selector = 0;
+    uint16_t strength = 0;
+};
+struct SZ3DLUTBitWidth {
+    uint8_t selector = 0;
+    uint8_t bitWidth = 0;
+};
+struct SZ3DLUTName {
+    uint8_t selector = 0;
+    char name[256] = {};
+    int32_t nameLen = 0;  // bytes of name sent, held to 0..256
+};
+struct SZ3DLUTData {
+    // A full 17 x 17 x 17 LUT is 33 packets numbered 0 to 32, 153 entries
+    // each and 17 in the last; the caller fills and numbers them.
+    uint32_t selector = 0, control = 0, packet = 0;  // low bytes sent
+    uint8_t entries[918] = {};                       // 153 x red, green, blue (16-bit)
+};
+struct SZDynamicBrightnessAdjCoef {
+    uint8_t coef[4] = {};
+};
+struct SZDynamicBrightnessSharpen {
+    uint8_t data[2] = {};
+};
+struct SZDynamicBrightnessEnable {
+    bool enable = false;
+};
+
+// Layers, placement and fading.
+struct SZLayerInputSignalParam {
+    uint8_t layer = 0, inputSignal = 0;
+};
+struct SZLayerAlphaParam {
+    uint8_t layer = 0;
+    uint32_t alpha = 0;
+};
+struct SZLayerPostionSizeParam {
+    uint8_t layer = 0, selector = 0;
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+};
+struct SZLayerZoomAndSize {
+    uint8_t layer = 0, selector = 0;
+    uint16_t value1 = 0, value2 = 0;
+};
+struct SZLayerOriPostionSize {
+    uint8_t layer = 0;
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+};
+struct SZVideoInputClipInfo {
+    uint8_t input = 0, selector = 0;
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+};
+struct SZVideoJointOffset {
+    uint8_t jointIndex = 0;
+    uint16_t jointX = 0, jointY = 0;
+    uint8_t itemCount = 0;
+    struct {
+        uint8_t lead[2];
+        uint16_t values[6];
+    } items[4] = {};
+};
+struct SZBackgroundSizeParam {
+    uint16_t width = 0, height = 0;
+};
+struct SZSplitLineVisible {
+    uint8_t visible = 0;
+};
+struct SZSplitLinePosition {
+    uint8_t lead[2] = {};
+    uint8_t positions[64] = {};
+};
+struct SZFadingEnable {
+    uint8_t enable = 0;
+};
+struct SZFadingTime {
+    uint16_t time = 0;
+};
+struct SZLayoutFromPrcParam {
+    uint8_t fromProcessor = 0;
+};
+struct SZComplexLayout {
+    uint8_t selector[3] = {};
+    uint16_t value = 0;
+    uint16_t entries[128][5] = {};  // sent big-endian
+};
+struct SZRotateEnable {
+    uint8_t enable = 0;
+};
+
+// 3D.
+struct SZ3DEnableParam {
+    uint8_t enable = 0;
+};
+struct SZ3DOutputOrder {
+    uint8_t selector = 0;
+    uint32_t order = 0;
+};
+struct SZ3DInputPosition {
+    uint8_t selector = 0;
+    uint16_t value1 = 0, value2 = 0;
+};
+struct SZ3DRightInputSignal {
+    uint8_t data[8] = {};
+};
+struct SZSwitch3DEyes {
+    uint8_t enable = 0;
+};
+
+// Synchronisation, timing and test patterns.
+struct SZVerticalSyncFrequency {
+    uint8_t selector = 0, mode = 0;
+    uint32_t flag = 0;  // not 0: bit 1 of the mode byte
+};
+struct SZVerticalSyncTime {
+    uint32_t time = 0;
+};
+struct SZInsideVsyncFreq {
+    uint32_t frameRate = 0;
+};
+struct SZSyncSignalSource {
+    uint8_t source = 0;
+};
+struct SZZeroDelayEnable {
+    uint8_t enable = 0;
+};
+struct SZTestModeParam {
+    uint8_t mode = 0;
+    uint16_t values[3] = {};
+    uint8_t tail = 0;
+};
+struct SZTestModeFPS {
+    uint8_t fps = 0;
+};
+struct SZFrequencyEnable {
+    uint8_t enable = 0;
+};
+struct SZFrequencySetting {
+    uint8_t setting = 0;
+};
+struct SZFrequencyCount {
+    uint8_t count = 0;
+};
+struct SZFrameRemappingEnable {
+    uint8_t enable = 0;
+};
+struct SZFrameRemappingCount {
+    uint8_t count = 0;
+};
+struct SZFrameRemappingSetting {
+    uint8_t frame = 0, setting = 0;
+};
+struct SZFrameRemappingPureColor {
+    uint8_t frame = 0;
+    uint32_t red = 0, green = 0, blue = 0;  // low 16 bits sent
+};
+struct SZFrameRemappingVideoPos {
+    uint8_t frame = 0;
+    uint32_t pos1 = 0, pos2 = 0;
+};
+struct SZFixFrame {
+    uint32_t frame = 0;
+};
+struct SZVirtualPix {
+    uint8_t mode = 0, second = 0;
+};
+struct SZVirtualPixOffset {
+    uint32_t first = 0, second = 0;  // each counts only when exactly 1
+};
+
+// Outputs and ports. A Z sender has 44 output ports.
+constexpr int kZPortCount = 44;
+struct SZAllPortOutputEnable {
+    uint8_t enable = 0;
+};
+struct SZPortOutputDisable {
+    uint64_t portMask = 0;
+};
+struct SZFiberOrPortOutput {
+    uint8_t output = 0;
+};
+struct SZPortOutputColorDepth {
+    uint8_t depth = 0;
+};
+struct SZOnePortAreaInfo {
+    uint8_t port = 0;
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+};
+struct SZAllPortAreasInfo {
+    SZPortArea areas[kZPortCount] = {};
+};
+struct SZPortBackupFlags {
+    uint64_t flags = 0;
+};
+struct SZPortGroupInfo {
+    uint8_t groupCount = 0;
+    struct {
+        uint8_t portMask[8];
+        uint8_t data[32];
+    } groups[16] = {};
+};
+struct SZPortConfig {
+    uint8_t config = 0;
+};
+struct SZBitErrorClear {
+    uint8_t clear = 0;
+};
+struct SZLowLatencyBoard {
+    uint8_t board = 0;
+};
+
+// Inputs and sources.
+struct SZInputAutoSwitch {
+    uint8_t value = 0;  // bit 0 goes out inverted
+};
+struct SZInputAudioSwitch {
+    uint8_t input = 0;
+};
+struct SZHDMIDPSwitch {
+    uint8_t select = 0;
+};
+struct SZGostravinRelayStatus {
+    uint8_t state = 0;
+};
+struct SZVideoBackupStyle {
+    uint8_t style = 0;
+    uint16_t value = 0;
+    uint32_t table[4][4] = {};  // low byte of each sent
+};
+struct SZPrcAudioParam {
+    uint8_t first = 0, second = 0;
+};
+struct SZPrcPictureEnable {
+    uint8_t enable = 0;
+};
+
+// Presets.
+struct SZPresetParam {
+    uint8_t preset = 0;
+};
+struct SZPresetParamName {
+    uint8_t preset = 0;
+    char name[48] = {};
+};
+struct SZPresetFeedstage {
+    uint8_t data[2] = {};
+};
+
+// Network.
+struct SZIPAddrParam {
+    uint32_t mode = 0;                       // automatic or fixed address, low byte sent
+    uint32_t ip = 0, mask = 0, gateway = 0;  // host order
+};
+struct SZArtnetChannel {
+    uint16_t start = 0;
+    uint8_t max = 0, min = 0;
+};
+struct SZArtnetParam {
+    uint16_t nArtNetAddress = 0;  // net 8-15, sub-net 4-7, universe 0-3
+    uint8_t nChannelEnables = 0;  // brightness, RGB, colour temperature, test mode
+    SZArtnetChannel brightness, red, green, blue;
+    SZArtnetChannel colorTemp;  // maximum and minimum in units of 100 K
+    uint16_t testModeStart = 0;
+};
+struct SZWifiInfo {
+    uint8_t lead = 0;
+    char text[48] = {};
+    uint8_t tail = 0;
+};
+
+// Identity and EDID.
+struct SZSaveSettingsParam {
+    bool flag1 = false, flag2 = false;
+};
+struct SZScreenShowOnOrOff {
+    uint8_t shown = 0;
+};
+struct SZScreenLocked {
+    uint8_t locked = 0;
+};
+struct SZShowProductType {
+    uint8_t show = 0;
+};
+struct SZPrcName {
+    char name[64] = {};
+};
+struct SZSerialNumber {
+    char serial[32] = {};
+};
+struct SZCustomProductTypeParam {
+    char productType[16] = {};
+};
+struct SZEDIDParam {
+    uint8_t inputIndex = 0, kind = 0;
+    uint16_t width = 0, height = 0;
+    bool rates[6] = {};
+    uint8_t mode = 0;
+    bool standardFormat = false;
+    bool last = false;
+};
+struct SZEDIDWithExData {
+    uint8_t input = 0;
+    const uint8_t* pEDID = nullptr;
+    uint32_t nEDIDLen = 0;  // 128, or 256 with one extension block
+};
