@@ -14,8 +14,8 @@
 
 Para m_par;
 
-const double m_dBaseWeight_16_16[16] = {1,   2,   4,    8,    16,   32,    64,    128,
-                                        192, 384, 768,  1536, 3072, 5759, 11518, 23036};
+const double m_dBaseWeight_16_16[16] = {1,   2,   4,   8,    16,   32,   64,    128,
+                                        192, 384, 768, 1536, 3072, 5759, 11518, 23036};
 
 namespace {
 
@@ -120,7 +120,8 @@ int GetOETable(Para* par) {
     const oe9918::SlotTimes times{w, Trunc32((slot - par->nGapOne) * ratio),
                                   (slot - par->nGapFill) * ratio, (slot - par->nGapSplit) * ratio};
     if (SlotCount(mode) == 0) return 0;
-    for (int sub = 0; sub < g; ++sub) oe9918::FillSubframe(par->slots + sub * t, tbl, t, sub, times);
+    for (int sub = 0; sub < g; ++sub)
+        oe9918::FillSubframe(par->slots + sub * t, tbl, t, sub, times);
     return 0;
 }
 
@@ -159,7 +160,8 @@ int ComputeWeight(Para* par, int /*colour*/) {
     // The compensation once for every slot that shows the bit; 64-bit, so a
     // large compensation on an unshown bit (count 65535) cannot wrap.
     for (int i = 0; i < kBits; ++i) {
-        weight[i] += static_cast<double>(static_cast<int64_t>(par->nOeCorr) * par->nBitCount[15 - i]);
+        weight[i] +=
+            static_cast<double>(static_cast<int64_t>(par->nOeCorr) * par->nBitCount[15 - i]);
         if (weight[i] < 0.0) weight[i] = 0.0;
     }
     return 0;

@@ -98,8 +98,7 @@ double LowestWeight(const double* w, const Scale& scale) {
 
 // One low entry: the greedy stage between middle and low (empty with the
 // builders' splits) and the nearest sum over the last lowBits weights.
-int LowCode(const double* w, double v, double s, int greedyFirst, int lowBits,
-            const double* sums) {
+int LowCode(const double* w, double v, double s, int greedyFirst, int lowBits, const double* sums) {
     if (s > v) s = v;
     double r = 0.0;
     const int greedy =
@@ -159,8 +158,10 @@ int calc_gray_code_tbl_v4_mem(const double* weights, int range, unsigned int* hi
             high[i] = 0;
             if (!any) continue;
             double r = 0.0;
-            const int code = clac_code_by_oe_real_val_by_bits(weights, value(512 * i), 0, kHigh, &r);
-            high[i] = static_cast<unsigned int>(code) * 2u + static_cast<unsigned int>(Units(r, scale));
+            const int code =
+                clac_code_by_oe_real_val_by_bits(weights, value(512 * i), 0, kHigh, &r);
+            high[i] =
+                static_cast<unsigned int>(code) * 2u + static_cast<unsigned int>(Units(r, scale));
         }
     if (middle != nullptr)
         for (int i = 0; i < 256; ++i) {
@@ -198,8 +199,10 @@ int calc_gray_code_tbl_v4_14_16_mem(const double* weights, unsigned int* high,
             high[i] = 0;
             if (!any) continue;
             double r = 0.0;
-            const int code = clac_code_by_oe_real_val_by_bits(weights, value(128 * i), 0, kHigh, &r);
-            high[i] = static_cast<unsigned int>(code >> 1) + static_cast<unsigned int>(Units(r, scale));
+            const int code =
+                clac_code_by_oe_real_val_by_bits(weights, value(128 * i), 0, kHigh, &r);
+            high[i] =
+                static_cast<unsigned int>(code >> 1) + static_cast<unsigned int>(Units(r, scale));
         }
     if (middle != nullptr)
         for (int i = 0; i < 128; ++i) {
@@ -217,10 +220,10 @@ int calc_gray_code_tbl_v4_14_16_mem(const double* weights, unsigned int* high,
         for (int k = 0; k < 256; ++k) {
             low[k] = 0;
             if (!any) continue;
-            low[k] = static_cast<unsigned char>(
-                LowCode(weights, value(k), LowestWeight(weights, scale), kHigh + kMiddle, kLow,
-                        sums) &
-                0xFF);
+            low[k] =
+                static_cast<unsigned char>(LowCode(weights, value(k), LowestWeight(weights, scale),
+                                                   kHigh + kMiddle, kLow, sums) &
+                                           0xFF);
         }
     }
     return 0;

@@ -32,8 +32,7 @@ TEST(GrayCodeSearch, GreedyAndNearestOverTheLowEightWeights) {
         double r = -1;
         EXPECT_EQ(clac_code_by_oe_real_val_by_bits(b.w, c.value, 8, 16, &r), c.greedy) << c.value;
         EXPECT_NEAR(r, c.remainder, 1e-9) << c.value;
-        EXPECT_EQ(clac_code_by_oe_real_val_by_bits_2plusline_v1(b.w, c.value, 8, 16, &r),
-                  c.nearest)
+        EXPECT_EQ(clac_code_by_oe_real_val_by_bits_2plusline_v1(b.w, c.value, 8, 16, &r), c.nearest)
             << c.value;
         EXPECT_NEAR(r, c.residual, 1e-9) << c.value;
     }
@@ -97,7 +96,7 @@ TEST(GrayCodeTables, StepsAboveASmallerRangeStandForZero) {
     EXPECT_EQ(t.low[1], 255);
     EXPECT_EQ(t.low[255], 255);
     EXPECT_EQ(t.low[256], 0);
-    EXPECT_EQ(t.high[1], 0u);  // 512 steps
+    EXPECT_EQ(t.high[1], 0u);   // 512 steps
     EXPECT_EQ(t.middle[4], 0);  // 256 steps
 }
 

@@ -121,20 +121,21 @@ TEST_F(Mode37Test, EveryCountIsOneAndSIsTheSumOfTheBaseWeights) {
     // position B, width B, load bit. Bit 15 has no rest slot: F and the
     // seven fills, whatever its w of 46072.
     const int expected[16][8] = {
-        {0, 15, 0, 5819, 16, 16, 0, 0},     {2, 0, 15, 2, 15, 0, 5809, 1},
-        {2, 1, 14, 4, 15, 0, 5807, 2},      {2, 2, 13, 8, 15, 0, 5803, 3},
-        {2, 3, 12, 16, 15, 0, 5795, 4},     {2, 4, 11, 32, 15, 0, 5779, 5},
-        {2, 5, 10, 64, 15, 0, 5747, 6},     {2, 6, 9, 128, 15, 0, 5683, 14},
-        {0, 14, 1, 5819, 16, 16, 0, 7},     {2, 7, 8, 256, 14, 1, 5555, 8},
-        {2, 8, 7, 384, 14, 1, 5427, 9},     {2, 9, 6, 768, 14, 1, 5043, 13},
-        {3, 14, 1, 1192, 13, 2, 4619, 10},  {2, 10, 5, 1536, 13, 2, 4275, 12},
-        {3, 13, 2, 2624, 12, 3, 3187, 11},  {3, 12, 3, 2957, 11, 4, 3072, 15},
+        {0, 15, 0, 5819, 16, 16, 0, 0},    {2, 0, 15, 2, 15, 0, 5809, 1},
+        {2, 1, 14, 4, 15, 0, 5807, 2},     {2, 2, 13, 8, 15, 0, 5803, 3},
+        {2, 3, 12, 16, 15, 0, 5795, 4},    {2, 4, 11, 32, 15, 0, 5779, 5},
+        {2, 5, 10, 64, 15, 0, 5747, 6},    {2, 6, 9, 128, 15, 0, 5683, 14},
+        {0, 14, 1, 5819, 16, 16, 0, 7},    {2, 7, 8, 256, 14, 1, 5555, 8},
+        {2, 8, 7, 384, 14, 1, 5427, 9},    {2, 9, 6, 768, 14, 1, 5043, 13},
+        {3, 14, 1, 1192, 13, 2, 4619, 10}, {2, 10, 5, 1536, 13, 2, 4275, 12},
+        {3, 13, 2, 2624, 12, 3, 3187, 11}, {3, 12, 3, 2957, 11, 4, 3072, 15},
     };
     for (int k = 0; k < 16; ++k) {
         const OeSlot& s = m_par.slots[k];
-        const int got[8] = {s.nKind,  s.nBitA,   s.nPosA,   s.nWidthA,
-                            s.nBitB,  s.nPosB,   s.nWidthB, s.nLoadBit};
-        for (int m = 0; m < 8; ++m) EXPECT_EQ(got[m], expected[k][m]) << "slot " << k << " member " << m;
+        const int got[8] = {s.nKind, s.nBitA, s.nPosA,   s.nWidthA,
+                            s.nBitB, s.nPosB, s.nWidthB, s.nLoadBit};
+        for (int m = 0; m < 8; ++m)
+            EXPECT_EQ(got[m], expected[k][m]) << "slot " << k << " member " << m;
     }
     // Weights, most significant bit first: bit 15 gets F and the fills,
     // the others their w.
@@ -158,10 +159,10 @@ TEST_F(Mode37Test, MinimumPulseRaisesTheLowestTotals) {
         int w0, w1, w2, w3;
     };
     const std::vector<Case> cases = {
-        {1, 2, 4, 8, 16},      // below total[0]: nothing changes
-        {2, 2, 4, 8, 16},      // at total[0]: nothing changes
-        {3, 3, 6, 8, 16},      // m = 2 (8 >= 6): total[1] = 5 / 2 + 3 = 5.5
-        {5, 5, 9, 13, 16},     // m = 3 (16 >= 10): steps of 11 / 3 from 5
+        {1, 2, 4, 8, 16},          // below total[0]: nothing changes
+        {2, 2, 4, 8, 16},          // at total[0]: nothing changes
+        {3, 3, 6, 8, 16},          // m = 2 (8 >= 6): total[1] = 5 / 2 + 3 = 5.5
+        {5, 5, 9, 13, 16},         // m = 3 (16 >= 10): steps of 11 / 3 from 5
         {23037, 23037, 4, 8, 16},  // above half of every total: m = 0
     };
     for (const Case& c : cases) {
@@ -222,12 +223,13 @@ TEST_F(WeightedOeTest, DealOERaisesLastPositionWidthsOfZeroOrLessToOne) {
         int trim;
         int a[4], b[4];  // widths after DealOE of slots 2, 5, 8, 40
     };
-    for (const Case& c : {Case{0, {0, 1, 1, 0}, {1, 0, 30, 0}}, Case{10, {0, 1, 1, 0}, {1, 0, 20, 0}},
-                          Case{30, {0, 1, 1, 0}, {1, 0, 1, 0}}}) {
-        set(2, 1, 0, 2, 0);     // only the last-position pulse is raised
-        set(5, 2, -7, 16, 0);   // one-pulse slot, last position
+    for (const Case& c :
+         {Case{0, {0, 1, 1, 0}, {1, 0, 30, 0}}, Case{10, {0, 1, 1, 0}, {1, 0, 20, 0}},
+          Case{30, {0, 1, 1, 0}, {1, 0, 1, 0}}}) {
+        set(2, 1, 0, 2, 0);    // only the last-position pulse is raised
+        set(5, 2, -7, 16, 0);  // one-pulse slot, last position
         set(8, 2, 1, 2, 30);
-        set(40, 2, 0, 2, 0);    // past the mode's 36 slots: untouched
+        set(40, 2, 0, 2, 0);  // past the mode's 36 slots: untouched
         m_par.nLastTrim = c.trim;
         EXPECT_EQ(DealOE(&m_par), 0);
         const int slots[4] = {2, 5, 8, 40};
