@@ -9,6 +9,7 @@
 #include "ColumnBankingTime.h"
 #include "ColumnBlanking.h"
 #include "MainPart.h"
+#include "OeLevels.h"
 #include "OutputCurrents.h"
 #include "ParamGen990X.h"
 #include "RowTimings.h"
@@ -20,9 +21,6 @@ CHIPSMITH_EXPORT int calcBlack();
 // Error compensation of one colour (0, 1, 2).
 CHIPSMITH_EXPORT int GetError(int colour, double* e0, double* e1, double* e2, double* e3);
 CHIPSMITH_EXPORT int SetError(int kind, int colour, double e0, double e1, double e2, double e3);
-// OE levels.
-CHIPSMITH_EXPORT int SetOELoLevel(int level);
-CHIPSMITH_EXPORT int SetOEHiLevel(int level);
 // Builds the parameter buffer from the image; a null buffer only regenerates.
 CHIPSMITH_EXPORT int GetGenParamToBuf6619(unsigned char* buffer, int length);
 }

@@ -24,12 +24,6 @@ STAND_IN int GetError(int, double*, double*, double*, double*) {
 STAND_IN int SetError(int, int, double, double, double, double) {
     return Unavailable();
 }
-STAND_IN int SetOELoLevel(int) {
-    return Unavailable();
-}
-STAND_IN int SetOEHiLevel(int) {
-    return Unavailable();
-}
 STAND_IN int GetGenParamToBuf6619(unsigned char*, int) {
     return Unavailable();
 }
