@@ -18,12 +18,6 @@ int Unavailable() {
 STAND_IN int calcBlack() {
     return 0;
 }
-STAND_IN int GetError(int, double*, double*, double*, double*) {
-    return Unavailable();
-}
-STAND_IN int SetError(int, int, double, double, double, double) {
-    return Unavailable();
-}
 STAND_IN int GetGenParamToBuf6619(unsigned char*, int) {
     return Unavailable();
 }

@@ -147,7 +147,8 @@ void LevelRule(bool high, int oldLevel, int newLevel, int sum) {
 }
 
 void WriteMinPulseWord(int p) {
-    usMain[1000] = static_cast<uint16_t>((usMain[1000] & 0xFF00u) | (static_cast<unsigned>(p) & 0xFFu));
+    usMain[1000] =
+        static_cast<uint16_t>((usMain[1000] & 0xFF00u) | (static_cast<unsigned>(p) & 0xFFu));
 }
 
 Flag MinPulseFlag() {

@@ -249,8 +249,8 @@ TEST_F(OeLevelsTest, DecodeModeAndLevelEnable) {
 TEST(FixOeFor13_8, LowWidthsClimbFromX) {
     double t[16] = {4096, 2000, 1000, 500, 250, 120, 60, 30, 15, 8, 4, 2, 1, 1, 1, 1};
     double out[16];
-    const double at10[16] = {4096, 2000, 1000, 500, 250, 120, 60, 30,
-                             15,   14.5, 12.25, 10, 10, 10, 15, 10};
+    const double at10[16] = {4096, 2000, 1000,  500, 250, 120, 60, 30,
+                             15,   14.5, 12.25, 10,  10,  10,  15, 10};
     ASSERT_EQ(FixOeFor13_8(t, out, 10), 0);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(out[i], at10[i]) << i;
     // 100 is lowered to 4096 / 64 = 64.
