@@ -92,10 +92,10 @@ void WritePulseWord(int n, int value) {
 
 // What distinguishes the members that carry channel fields.
 struct ChannelMember {
-    bool tripledFields;  // the 9929 field layout
-    bool commonE0;       // E0 of one colour sets all three
+    bool tripledFields;                                   // the 9929 field layout
+    bool commonE0;                                        // E0 of one colour sets all three
     void (*modeBits)(int colour, double p, int channel);  // written in step 5 or 6
-    bool modeBitsFirst;  // before the order test
+    bool modeBitsFirst;                                   // before the order test
     // Fixed-OE words of the channel and their flag writes.
     void (*words)(int colour, int channel, int pulse);
     bool writeRedE1;  // the 9929's last layout also writes word 994
@@ -103,7 +103,8 @@ struct ChannelMember {
 
 void Bits9961(int, double p, int channel) {
     const uint16_t on = p == kNoPulse ? 0 : 1;
-    for (int w = 56; w <= 58; ++w) SetBit16(LS9929ADDR + w, 3 + channel, 3 + channel, on, false, false);
+    for (int w = 56; w <= 58; ++w)
+        SetBit16(LS9929ADDR + w, 3 + channel, 3 + channel, on, false, false);
 }
 
 void Bits9919(int colour, double p, int) {
@@ -163,8 +164,7 @@ void Words9929(int, int ch, int pulse) {
     }
 }
 
-int SetWithChannels(const ChannelMember& m, int colour, double e0, double e1, double e2,
-                    double p) {
+int SetWithChannels(const ChannelMember& m, int colour, double e0, double e1, double e2, double p) {
     if (p < m_nLowPulse || p > kNoPulse) return 6;
     const bool e1Written = m.writeRedE1 && colour == 0 && LastLayout9929();
     if (!FitsWord(e0) || !FitsWord(e2) || (e1Written && !FitsWord(e1))) return 6;

@@ -29,9 +29,9 @@ protected:
         m_nLowPulse = 5;
         m_nNew9919 = 0;
         m_n16to16DirectMode = 1;
-        for (double* e : {&m_dErrorSet0R, &m_dErrorSet1R, &m_dErrorSet2R, &m_dErrorSet0G,
-                          &m_dErrorSet1G, &m_dErrorSet2G, &m_dErrorSet0B, &m_dErrorSet1B,
-                          &m_dErrorSet2B})
+        for (double* e :
+             {&m_dErrorSet0R, &m_dErrorSet1R, &m_dErrorSet2R, &m_dErrorSet0G, &m_dErrorSet1G,
+              &m_dErrorSet2G, &m_dErrorSet0B, &m_dErrorSet1B, &m_dErrorSet2B})
             *e = 0.0;
         g_blackRuns = 0;
     }
