@@ -99,16 +99,16 @@ void HighBits(double gamma, int start, int step, int max, int offset, int* table
     table[0] = 0;
     if (start == 0 || max <= 0) {
         for (int m = 0; m < n; ++m) {
-            const int v = max <= 0 ? 0
-                                   : ToInt(max * std::pow(static_cast<double>(m) / (n - 1), gamma) +
-                                           0.5);
+            const int v =
+                max <= 0 ? 0 : ToInt(max * std::pow(static_cast<double>(m) / (n - 1), gamma) + 0.5);
             table[m] = v > max ? max : v;
         }
         return;
     }
     const int c = ToInt(std::pow(static_cast<double>(start) / max, 1.0 / gamma) * (n - 1));
     for (int m = 0; m < n; ++m)
-        hibitsgamma[m] = max * std::pow((static_cast<double>(c) + m) / (static_cast<double>(c) + n - 1), gamma);
+        hibitsgamma[m] =
+            max * std::pow((static_cast<double>(c) + m) / (static_cast<double>(c) + n - 1), gamma);
     hibitsdelta[0] = 0;
     for (int m = 1; m < n; ++m) {
         double d = m == 1 ? start : hibitsgamma[m] - hibitsgamma[m - 1];

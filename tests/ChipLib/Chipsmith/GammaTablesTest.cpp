@@ -51,8 +51,8 @@ TEST_F(GammaTablesTest, OffsetZeroesTheFirstEntriesAndSpreadsTheCurve) {
 TEST_F(GammaTablesTest, ALargeStepMakesTheCurveLinearAndItStillEndsAtMax) {
     ASSERT_EQ(CreateGammaTable6619(2.2, 5, 100, 1000, 0, table), 0);
     EXPECT_EQ(table[0], 0);
-    EXPECT_EQ(table[1], 0);  // int(0.197 + 0.5)
-    EXPECT_EQ(table[2], 4);  // int(4.13 + 0.5)
+    EXPECT_EQ(table[1], 0);      // int(0.197 + 0.5)
+    EXPECT_EQ(table[2], 4);      // int(4.13 + 0.5)
     EXPECT_EQ(table[128], 500);  // 1000 x 12705 / 25405 = 500.1
     EXPECT_EQ(table[255], 1000);
 }
