@@ -63,6 +63,8 @@ constexpr Pulse P(int pos, Width width) {
 }
 constexpr Pulse kNoPulse{-1, Width{How::None, 0}};
 
+// One row per slot, as the layouts are drawn up.
+// clang-format off
 // T = 2.
 constexpr Row kT2[] = {
     {0, P(0, F), kNoPulse, 1},
@@ -83,110 +85,185 @@ constexpr Row kT4[] = {
 };
 // T = 5.
 constexpr Row kT5[] = {
-    {0, P(0, F), kNoPulse, 4},       {2, P(4, W), P(0, FillD(4)), 3},
-    {2, P(3, W), P(0, FillD(3)), 1}, {3, P(1, Split), P(0, Rest), 2},
+    {0, P(0, F), kNoPulse, 4},
+    {2, P(4, W), P(0, FillD(4)), 3},
+    {2, P(3, W), P(0, FillD(3)), 1},
+    {3, P(1, Split), P(0, Rest), 2},
     {2, P(1, Rest), P(2, W), 0},
 };
 // T = 6.
 constexpr Row kT6[] = {
-    {0, P(0, F), kNoPulse, 5},       {2, P(5, W), P(0, FillD(5)), 4},
-    {2, P(4, W), P(0, FillD(4)), 1}, {3, P(1, Split), P(0, Rest), 2},
-    {2, P(1, Rest), P(2, Split), 3}, {2, P(3, W), P(2, Rest), 0},
+    {0, P(0, F), kNoPulse, 5},
+    {2, P(5, W), P(0, FillD(5)), 4},
+    {2, P(4, W), P(0, FillD(4)), 1},
+    {3, P(1, Split), P(0, Rest), 2},
+    {2, P(1, Rest), P(2, Split), 3},
+    {2, P(3, W), P(2, Rest), 0},
 };
 // T = 7.
 constexpr Row kT7[] = {
-    {0, P(0, F), kNoPulse, 6},   {2, P(6, W), P(0, FillD(6)), 5}, {2, P(5, W), P(0, FillD(5)), 4},
-    {2, P(4, W), P(0, Rest), 1}, {0, P(1, F), kNoPulse, 2},       {3, P(2, Split), P(1, Rest), 3},
+    {0, P(0, F), kNoPulse, 6},
+    {2, P(6, W), P(0, FillD(6)), 5},
+    {2, P(5, W), P(0, FillD(5)), 4},
+    {2, P(4, W), P(0, Rest), 1},
+    {0, P(1, F), kNoPulse, 2},
+    {3, P(2, Split), P(1, Rest), 3},
     {2, P(2, Rest), P(3, W), 0},
 };
 // T = 8.
 constexpr Row kT8[] = {
-    {0, P(0, F), kNoPulse, 7},       {2, P(7, W), P(0, FillD(7)), 6},
-    {2, P(6, W), P(0, FillD(6)), 5}, {2, P(5, W), P(0, FillD(5)), 1},
-    {3, P(1, Split), P(0, Rest), 4}, {3, P(1, FillD(4)), P(4, W), 2},
-    {2, P(1, Rest), P(2, Split), 3}, {2, P(3, W), P(2, Rest), 0},
+    {0, P(0, F), kNoPulse, 7},
+    {2, P(7, W), P(0, FillD(7)), 6},
+    {2, P(6, W), P(0, FillD(6)), 5},
+    {2, P(5, W), P(0, FillD(5)), 1},
+    {3, P(1, Split), P(0, Rest), 4},
+    {3, P(1, FillD(4)), P(4, W), 2},
+    {2, P(1, Rest), P(2, Split), 3},
+    {2, P(3, W), P(2, Rest), 0},
 };
 // T = 9.
 constexpr Row kT9[] = {
-    {0, P(0, F), kNoPulse, 8},       {2, P(8, W), P(0, FillD(8)), 7},
-    {2, P(7, W), P(0, FillD(7)), 6}, {2, P(6, W), P(0, FillD(6)), 1},
-    {3, P(0, Rest), P(1, Split), 5}, {2, P(5, W), P(1, FillD(5)), 4},
-    {2, P(4, W), P(1, FillD(4)), 2}, {3, P(1, Rest), P(2, Split), 3},
+    {0, P(0, F), kNoPulse, 8},
+    {2, P(8, W), P(0, FillD(8)), 7},
+    {2, P(7, W), P(0, FillD(7)), 6},
+    {2, P(6, W), P(0, FillD(6)), 1},
+    {3, P(0, Rest), P(1, Split), 5},
+    {2, P(5, W), P(1, FillD(5)), 4},
+    {2, P(4, W), P(1, FillD(4)), 2},
+    {3, P(1, Rest), P(2, Split), 3},
     {3, P(2, Rest), P(3, W), 0},
 };
 // T = 10.
 constexpr Row kT10[] = {
-    {0, P(0, F), kNoPulse, 9},       {2, P(9, W), P(0, FillD(9)), 8},
-    {2, P(8, W), P(0, FillD(8)), 7}, {2, P(7, W), P(0, FillD(7)), 6},
-    {2, P(6, W), P(0, FillD(6)), 1}, {3, P(0, Rest), P(1, Split), 5},
-    {2, P(5, W), P(1, FillD(5)), 2}, {3, P(1, Rest), P(2, Split), 4},
-    {2, P(4, W), P(2, FillD(4)), 3}, {3, P(2, Rest), P(3, W), 0},
+    {0, P(0, F), kNoPulse, 9},
+    {2, P(9, W), P(0, FillD(9)), 8},
+    {2, P(8, W), P(0, FillD(8)), 7},
+    {2, P(7, W), P(0, FillD(7)), 6},
+    {2, P(6, W), P(0, FillD(6)), 1},
+    {3, P(0, Rest), P(1, Split), 5},
+    {2, P(5, W), P(1, FillD(5)), 2},
+    {3, P(1, Rest), P(2, Split), 4},
+    {2, P(4, W), P(2, FillD(4)), 3},
+    {3, P(2, Rest), P(3, W), 0},
 };
 // T = 11.
 constexpr Row kT11[] = {
-    {0, P(0, F), kNoPulse, 10},      {2, P(10, W), P(0, FillD(10)), 9},
-    {2, P(9, W), P(0, FillD(9)), 8}, {2, P(8, W), P(0, FillD(8)), 7},
-    {2, P(7, W), P(0, FillD(7)), 1}, {3, P(1, Split), P(0, Rest), 6},
-    {2, P(1, FillD(6)), P(6, W), 5}, {2, P(1, FillD(5)), P(5, W), 2},
-    {3, P(1, Rest), P(2, Split), 4}, {2, P(4, W), P(2, FillD(4)), 3},
+    {0, P(0, F), kNoPulse, 10},
+    {2, P(10, W), P(0, FillD(10)), 9},
+    {2, P(9, W), P(0, FillD(9)), 8},
+    {2, P(8, W), P(0, FillD(8)), 7},
+    {2, P(7, W), P(0, FillD(7)), 1},
+    {3, P(1, Split), P(0, Rest), 6},
+    {2, P(1, FillD(6)), P(6, W), 5},
+    {2, P(1, FillD(5)), P(5, W), 2},
+    {3, P(1, Rest), P(2, Split), 4},
+    {2, P(4, W), P(2, FillD(4)), 3},
     {3, P(3, W), P(2, Rest), 0},
 };
 // T = 12.
 constexpr Row kT12[] = {
-    {0, P(0, F), kNoPulse, 11},        {2, P(11, W), P(0, FillD(11)), 10},
-    {2, P(10, W), P(0, FillD(10)), 9}, {2, P(9, W), P(0, FillD(9)), 8},
-    {2, P(8, W), P(0, FillD(8)), 7},   {2, P(7, W), P(0, FillD(7)), 1},
-    {3, P(0, Rest), P(1, Split), 6},   {2, P(6, W), P(1, FillD(6)), 5},
-    {2, P(5, W), P(1, FillD(5)), 2},   {3, P(1, Rest), P(2, Split), 4},
-    {2, P(4, W), P(2, FillD(4)), 3},   {3, P(2, Rest), P(3, W), 0},
+    {0, P(0, F), kNoPulse, 11},
+    {2, P(11, W), P(0, FillD(11)), 10},
+    {2, P(10, W), P(0, FillD(10)), 9},
+    {2, P(9, W), P(0, FillD(9)), 8},
+    {2, P(8, W), P(0, FillD(8)), 7},
+    {2, P(7, W), P(0, FillD(7)), 1},
+    {3, P(0, Rest), P(1, Split), 6},
+    {2, P(6, W), P(1, FillD(6)), 5},
+    {2, P(5, W), P(1, FillD(5)), 2},
+    {3, P(1, Rest), P(2, Split), 4},
+    {2, P(4, W), P(2, FillD(4)), 3},
+    {3, P(2, Rest), P(3, W), 0},
 };
 // T = 13.
 constexpr Row kT13[] = {
-    {0, P(0, F), kNoPulse, 10},         {2, P(10, W), P(0, FillD(10)), 9},
-    {2, P(9, W), P(0, FillD(9)), 8},    {2, P(8, W), P(0, FillD(8)), 7},
-    {2, P(7, W), P(0, FillD(7)), 6},    {2, P(6, W), P(0, FillD(6)), 5},
-    {2, P(5, W), P(0, Rest), 1},        {0, P(1, F), kNoPulse, 12},
-    {2, P(12, W), P(1, FillE(12)), 11}, {2, P(11, W), P(1, FillD(11)), 3},
-    {2, P(3, W), P(1, Rest), 2},        {0, P(2, F), kNoPulse, 4},
+    {0, P(0, F), kNoPulse, 10},
+    {2, P(10, W), P(0, FillD(10)), 9},
+    {2, P(9, W), P(0, FillD(9)), 8},
+    {2, P(8, W), P(0, FillD(8)), 7},
+    {2, P(7, W), P(0, FillD(7)), 6},
+    {2, P(6, W), P(0, FillD(6)), 5},
+    {2, P(5, W), P(0, Rest), 1},
+    {0, P(1, F), kNoPulse, 12},
+    {2, P(12, W), P(1, FillE(12)), 11},
+    {2, P(11, W), P(1, FillD(11)), 3},
+    {2, P(3, W), P(1, Rest), 2},
+    {0, P(2, F), kNoPulse, 4},
     {2, P(4, W), P(2, Rest), 0},
 };
 // T = 14.
 constexpr Row kT14[] = {
-    {0, P(0, F), kNoPulse, 13},         {2, P(13, W), P(0, FillD(13)), 12},
-    {2, P(12, W), P(0, FillD(12)), 11}, {2, P(11, W), P(0, FillD(11)), 10},
-    {2, P(10, W), P(0, FillD(10)), 9},  {2, P(9, W), P(0, FillD(9)), 8},
-    {2, P(8, W), P(0, FillD(8)), 1},    {3, P(0, Rest), P(1, Split), 7},
-    {2, P(7, W), P(1, FillD(7)), 6},    {2, P(6, W), P(1, FillD(6)), 2},
-    {3, P(1, Rest), P(2, Split), 5},    {2, P(5, W), P(2, FillD(5)), 4},
-    {2, P(4, W), P(2, FillD(4)), 3},    {3, P(2, Rest), P(3, W), 0},
+    {0, P(0, F), kNoPulse, 13},
+    {2, P(13, W), P(0, FillD(13)), 12},
+    {2, P(12, W), P(0, FillD(12)), 11},
+    {2, P(11, W), P(0, FillD(11)), 10},
+    {2, P(10, W), P(0, FillD(10)), 9},
+    {2, P(9, W), P(0, FillD(9)), 8},
+    {2, P(8, W), P(0, FillD(8)), 1},
+    {3, P(0, Rest), P(1, Split), 7},
+    {2, P(7, W), P(1, FillD(7)), 6},
+    {2, P(6, W), P(1, FillD(6)), 2},
+    {3, P(1, Rest), P(2, Split), 5},
+    {2, P(5, W), P(2, FillD(5)), 4},
+    {2, P(4, W), P(2, FillD(4)), 3},
+    {3, P(2, Rest), P(3, W), 0},
 };
 // T = 15.
 constexpr Row kT15[] = {
-    {0, P(0, F), kNoPulse, 14},         {2, P(14, W), P(0, FillD(14)), 13},
-    {2, P(13, W), P(0, FillD(13)), 12}, {2, P(12, W), P(0, FillD(12)), 11},
-    {2, P(11, W), P(0, FillD(11)), 10}, {2, P(10, W), P(0, FillD(10)), 9},
-    {2, P(9, W), P(0, FillD(9)), 1},    {3, P(0, Rest), P(1, Split), 8},
-    {2, P(8, W), P(1, FillD(8)), 7},    {2, P(7, W), P(1, FillD(7)), 6},
-    {2, P(6, W), P(1, FillD(6)), 2},    {3, P(1, Rest), P(2, Split), 5},
-    {2, P(5, W), P(2, FillD(5)), 4},    {2, P(4, W), P(2, FillD(4)), 3},
+    {0, P(0, F), kNoPulse, 14},
+    {2, P(14, W), P(0, FillD(14)), 13},
+    {2, P(13, W), P(0, FillD(13)), 12},
+    {2, P(12, W), P(0, FillD(12)), 11},
+    {2, P(11, W), P(0, FillD(11)), 10},
+    {2, P(10, W), P(0, FillD(10)), 9},
+    {2, P(9, W), P(0, FillD(9)), 1},
+    {3, P(0, Rest), P(1, Split), 8},
+    {2, P(8, W), P(1, FillD(8)), 7},
+    {2, P(7, W), P(1, FillD(7)), 6},
+    {2, P(6, W), P(1, FillD(6)), 2},
+    {3, P(1, Rest), P(2, Split), 5},
+    {2, P(5, W), P(2, FillD(5)), 4},
+    {2, P(4, W), P(2, FillD(4)), 3},
     {3, P(2, Rest), P(3, W), 0},
 };
 // T = 16.
 constexpr Row kT16[] = {
-    {0, P(0, F), kNoPulse, 15},         {2, P(15, W), P(0, FillD(15)), 14},
-    {2, P(14, W), P(0, FillD(14)), 13}, {2, P(13, W), P(0, FillD(13)), 12},
-    {2, P(12, W), P(0, FillD(12)), 11}, {2, P(11, W), P(0, FillD(11)), 10},
-    {2, P(10, W), P(0, FillD(10)), 9},  {2, P(9, W), P(0, FillD(9)), 1},
-    {0, P(1, F), kNoPulse, 8},          {2, P(8, W), P(1, FillD(8)), 7},
-    {2, P(7, W), P(1, FillD(7)), 6},    {2, P(6, W), P(1, FillD(6)), 2},
-    {3, P(1, Rest), P(2, Split), 5},    {2, P(5, W), P(2, FillD(5)), 3},
-    {3, P(2, Rest), P(3, Split), 4},    {3, P(3, Rest), P(4, W), 0},
+    {0, P(0, F), kNoPulse, 15},
+    {2, P(15, W), P(0, FillD(15)), 14},
+    {2, P(14, W), P(0, FillD(14)), 13},
+    {2, P(13, W), P(0, FillD(13)), 12},
+    {2, P(12, W), P(0, FillD(12)), 11},
+    {2, P(11, W), P(0, FillD(11)), 10},
+    {2, P(10, W), P(0, FillD(10)), 9},
+    {2, P(9, W), P(0, FillD(9)), 1},
+    {0, P(1, F), kNoPulse, 8},
+    {2, P(8, W), P(1, FillD(8)), 7},
+    {2, P(7, W), P(1, FillD(7)), 6},
+    {2, P(6, W), P(1, FillD(6)), 2},
+    {3, P(1, Rest), P(2, Split), 5},
+    {2, P(5, W), P(2, FillD(5)), 3},
+    {3, P(2, Rest), P(3, Split), 4},
+    {3, P(3, Rest), P(4, W), 0},
 };
 
 constexpr Layout kLayouts[] = {
-    {kT2, 2},   {kT3, 3},   {kT4, 4},   {kT5, 5},   {kT6, 6},   {kT7, 7},   {kT8, 8},   {kT9, 9},
-    {kT10, 10}, {kT11, 11}, {kT12, 12}, {kT13, 13}, {kT14, 14}, {kT15, 15}, {kT16, 16},
+    {kT2, 2},
+    {kT3, 3},
+    {kT4, 4},
+    {kT5, 5},
+    {kT6, 6},
+    {kT7, 7},
+    {kT8, 8},
+    {kT9, 9},
+    {kT10, 10},
+    {kT11, 11},
+    {kT12, 12},
+    {kT13, 13},
+    {kT14, 14},
+    {kT15, 15},
+    {kT16, 16},
 };
+// clang-format on
 
 // Toward zero, held within int32 for any double.
 int32_t Cut(double x) {
