@@ -156,3 +156,21 @@ if ck:
     line(f"{'check9935_16t16_new_v2':<46} {ns(ck) / 1e3:8.1f} us")
 ratio("check / bare walk of the same levels", ck, get("BM_BareLevelWalk"))
 PY
+
+# Gray-code tables of the 9918 family: no network, so outside the namespace.
+cmake --build build -j "$JOBS" --target bench_graycode
+"$ROOT/build/bench/bench_graycode" --benchmark_out="$OUT/bench_graycode.json" \
+  --benchmark_out_format=json "$@" > "$OUT/bench_graycode.txt"
+python3 - "$OUT/bench_graycode.json" <<'PY'
+import json, sys
+runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
+print("== gray-code tables of three colours (nearest sums, 512 x 256 x 8)")
+t, bare = runs.get("BM_GrayCodeTables"), runs.get("BM_BareSumLoop")
+for b, label in ((t, "tables (ours)"), (bare, "bare loop over the sums (reference)")):
+    if b:
+        print(f"{label:<46} {b['real_time']:8.1f} {b['time_unit']}")
+if t and bare and t["time_unit"] == bare["time_unit"]:
+    print(f"{'tables / bare loop':<46} {t['real_time'] / bare['real_time']:8.2f}   goal <= 2")
+else:
+    print(f"{'tables / bare loop':<46} (not measured)")
+PY

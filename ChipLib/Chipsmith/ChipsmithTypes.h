@@ -122,7 +122,7 @@ struct ntmode9918rec {
     int32_t nModeId;
     int32_t nTCount;
     int32_t nSubframes;
-    const uint16_t* pCodeTable;
+    const int32_t* pCodeTable;  // 512 entries: bit of position K of sub-frame g at g x T + K
 };
 
 // One row of the scan-mode result table.
@@ -186,4 +186,35 @@ struct ParaArray {
     int32_t nGrayMax2;
     int32_t nFrameMultiple;
     int32_t nReserved[3];
+};
+
+// One slot of a 9918-family sub-frame: at most two OE pulses, A and B.
+struct OeSlot {
+    int32_t nKind;     // 0 one pulse; 2 or 3 two pulses
+    int32_t nBitA;     // bit shown by pulse A
+    int32_t nBitB;     // bit shown by pulse B; 16 without one
+    int32_t nPosA;     // position of bit A in the sub-frame's row of the bit table
+    int32_t nPosB;     // 16 without pulse B
+    int32_t nWidthA;   // clock cycles
+    int32_t nWidthB;   // 0 without pulse B
+    int32_t nLoadBit;  // bit plane loaded while the slot runs
+};
+
+// Work record of the weighted OE table builder of the 9918 family. Widths and
+// times are clock cycles of the system clock.
+struct Para {
+    int32_t nShiftLen;          // shift clocks of one slot
+    double dFreqDiv;            // clock cycles per shift clock
+    const double* pBaseWeight;  // 16 base weights, bit 0 first
+    int32_t nBitCount[16];      // slots of the frame showing bit b
+    int32_t nGapOne;            // dead cycles of a one-pulse slot
+    int32_t nGapFill;           // dead cycles of the fill widths
+    int32_t nGapSplit;          // dead cycles of the split widths
+    double dGapAvg;             // dead cycles per slot in the sub-frame budget
+    int32_t nModeRow;           // row of m_ResultTable whose mode is built
+    int32_t nLastTrim;          // taken off the pulses of the last-position bit
+    int32_t nOeCorr;            // error compensation of the colour weighed, per slot
+    OeSlot slots[512];          // slot k of sub-frame g at g x T + k
+    double dWeight[16];         // bit weights; entry i belongs to bit 15 - i
+    uint32_t uOeTable[4096];    // OE table of the 9929-family calculators
 };

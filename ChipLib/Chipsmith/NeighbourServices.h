@@ -1,16 +1,18 @@
 #pragma once
-// Services the setters hand over to. The black level, the colour error
-// compensation, the OE levels, the gamma maximum and the OE tables are not built
-// into the library yet: weak stand-ins answer for them (NeighbourStandIns.cpp)
-// until their real definitions replace them at link time.
+// Services the setters hand over to. The black level, the gamma maximum and
+// the OE tables are not built into the library yet: weak stand-ins answer for
+// them (NeighbourStandIns.cpp) until their real definitions replace them at
+// link time.
 #include <cstdint>
 
 #include "Accessors990X.h"
 #include "ChipsmithExport.h"
+#include "ColourErrors.h"
 #include "ColourFields.h"
 #include "ColumnBankingTime.h"
 #include "ColumnBlanking.h"
 #include "MainPart.h"
+#include "OeLevels.h"
 #include "OutputCurrents.h"
 #include "ParamImageGen.h"
 #include "ParamGen990X.h"
@@ -20,12 +22,6 @@
 extern "C" {
 // Black level of the configured chip.
 CHIPSMITH_EXPORT int calcBlack();
-// Error compensation of one colour (0, 1, 2).
-CHIPSMITH_EXPORT int GetError(int colour, double* e0, double* e1, double* e2, double* e3);
-CHIPSMITH_EXPORT int SetError(int kind, int colour, double e0, double e1, double e2, double e3);
-// OE levels.
-CHIPSMITH_EXPORT int SetOELoLevel(int level);
-CHIPSMITH_EXPORT int SetOEHiLevel(int level);
 // Largest gamma value; the 32-bit-image chips also recompute their 16-to-16
 // offset into the image.
 CHIPSMITH_EXPORT int GetGammaMax6619(int* max);

@@ -18,18 +18,6 @@ int Unavailable() {
 STAND_IN int calcBlack() {
     return 0;
 }
-STAND_IN int GetError(int, double*, double*, double*, double*) {
-    return Unavailable();
-}
-STAND_IN int SetError(int, int, double, double, double, double) {
-    return Unavailable();
-}
-STAND_IN int SetOELoLevel(int) {
-    return Unavailable();
-}
-STAND_IN int SetOEHiLevel(int) {
-    return Unavailable();
-}
 STAND_IN int GetGammaMax6619(int*) {
     return Unavailable();
 }

@@ -16,24 +16,6 @@ double g_dT2 = 0.0;
 
 namespace {
 
-constexpr ntmode9918rec R(int id, int t, int sub) {
-    return ntmode9918rec{id, t, sub, nullptr};
-}
-
-}  // namespace
-
-const ntmode9918rec ntMode9918[] = {
-    R(0, 3, 12),  R(1, 3, 16),  R(2, 3, 24),  R(3, 3, 32),  R(4, 4, 12),  R(5, 4, 16),
-    R(6, 4, 24),  R(7, 4, 32),  R(8, 5, 12),  R(9, 5, 16),  R(10, 5, 24), R(11, 5, 32),
-    R(12, 6, 8),  R(13, 6, 12), R(14, 6, 24), R(15, 6, 32), R(16, 7, 8),  R(17, 7, 12),
-    R(18, 7, 24), R(19, 7, 32), R(20, 8, 8),  R(21, 8, 12), R(22, 8, 16), R(23, 8, 18),
-    R(24, 9, 6),  R(25, 9, 8),  R(26, 10, 6), R(27, 10, 8), R(28, 11, 4), R(29, 11, 6),
-    R(30, 12, 4), R(31, 12, 6), R(32, 13, 8), R(33, 14, 3), R(34, 14, 4), R(35, 15, 2),
-    R(36, 15, 3), R(37, 16, 1), R(38, 2, 30), R(39, 2, 24), R(40, 2, 18), R(41, 0, 0),
-};
-
-namespace {
-
 ScanModeTableFn g_tableHook = nullptr;
 
 const ntmodext* Table(const ntmodext* builtIn) {

@@ -1,6 +1,7 @@
 // The register-word dispatcher and the helpers its routines share.
 #include "RegisterWords.h"
 
+#include "ColourErrors.h"
 #include "SettingAccessors.h"
 #include "configDLL6619.h"
 
@@ -67,34 +68,12 @@ SModeCodes ModeCodes() {
     return c;
 }
 
-namespace {
-
-// Channel (0 to 2) of each colour per order.
-constexpr int kChannelOf[6][3] = {
-    {0, 1, 2}, {2, 1, 0}, {0, 2, 1}, {1, 0, 2}, {2, 0, 1}, {1, 2, 0},
-};
-
-// The 9929 proper (not the versions served by the 9930 routines) lays its
-// channel fields out differently in the tripled layouts.
-bool TripledChannels() {
-    const bool plain9929 =
-        (nchipID == 4 || nchipID == 10) && m_nVersionID != 3 && m_nVersionID != 8;
-    return plain9929 && InModes({2, 10, 11});
-}
-
-}  // namespace
-
+// The fourth error value: the colour pulse of the channel.
 int ColourPulse(int colour) {
+    double e0 = 0.0, e1 = 0.0, e2 = 0.0, pulse = m_nLowPulse;
     if (colour < 0 || colour > 2) return m_nLowPulse;
-    const int channel = kChannelOf[Order()][colour];
-    int v = 0;
-    if (channel == 1) {
-        v = Read(IP_ADDR + 2, 0, 5);
-    } else {
-        const bool low = (channel == 0) != TripledChannels();
-        v = low ? Read(IP_ADDR + 1, 4, 9) : Read(IP_ADDR + 1, 10, 15);
-    }
-    return v < m_nLowPulse ? m_nLowPulse : v;
+    GetError(colour, &e0, &e1, &e2, &pulse);
+    return static_cast<int>(pulse);
 }
 
 void HeldColourValue(int g, bool secondCopy) {

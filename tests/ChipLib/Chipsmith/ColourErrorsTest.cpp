@@ -1,0 +1,254 @@
+// Colour error compensation per chip: the error words, the colour pulse in
+// the channel field and the channel's fixed-OE words, and when the black
+// level is recomputed.
+#include <vector>
+
+#include "ChipsmithFixture.h"
+#include "ColourErrors.h"
+
+namespace {
+int g_blackRuns = 0;
+}  // namespace
+
+// Stands in for the library's black level so a test can see it run.
+extern "C" int calcBlack() {
+    ++g_blackRuns;
+    return 0;
+}
+
+namespace {
+
+class ColourErrorsTest : public ChipsmithTest {
+protected:
+    void SetUp() override {
+        ChipsmithTest::SetUp();
+        std::memset(uData, 0, sizeof(uData));
+        bLoad = 1;
+        gMaxLineOffset = 6;
+        m_nPulse = 5;
+        m_nLowPulse = 5;
+        m_nNew9919 = 0;
+        m_n16to16DirectMode = 1;
+        for (double* e :
+             {&m_dErrorSet0R, &m_dErrorSet1R, &m_dErrorSet2R, &m_dErrorSet0G, &m_dErrorSet1G,
+              &m_dErrorSet2G, &m_dErrorSet0B, &m_dErrorSet1B, &m_dErrorSet2B})
+            *e = 0.0;
+        g_blackRuns = 0;
+    }
+    void TearDown() override {
+        bLoad = 0;
+        m_nNew9919 = 0;
+    }
+    static int Field(int addr, int start, int end, bool shifted = false) {
+        uint16_t v = 0;
+        GetBit16(addr, start, end, &v, shifted, false);
+        return v;
+    }
+    // Pulse field of fixed-OE word n, through the chip's mapping.
+    static int OePulse(int n) { return Field(FIXOEADDR + n, 3, 15); }
+    static int RaiseFlag(int n, bool shifted) {
+        return Field(978 - gMaxLineOffset + n / 16, n % 16, n % 16, shifted);
+    }
+};
+
+TEST_F(ColourErrorsTest, PulseRangeIsTheLowLevelTo63) {
+    Start(5, 2);
+    struct Case {
+        double p;
+        int result;
+    };
+    for (const Case& c : {Case{5, 0}, Case{63, 0}, Case{63.5, 6}, Case{4.5, 6}}) {
+        m_n16to16DirectMode = 1;
+        EXPECT_EQ(SetError(3, 0, 1.0, 0.0, 0.0, c.p), c.result) << c.p;
+        EXPECT_EQ(m_n16to16DirectMode, c.result == 0 ? 0 : 1) << c.p;
+    }
+    bLoad = 0;
+    EXPECT_EQ(SetError(3, 0, 1.0, 0.0, 0.0, 10), 5);
+}
+
+TEST_F(ColourErrorsTest, The9935StoresAllThreeErrorsAsSignedHundredths) {
+    Start(8);
+    ASSERT_EQ(SetError(3, 0, 1.5, -2.25, 0.994, 0), 0);
+    EXPECT_EQ(usMain[995], 0x0096);
+    EXPECT_EQ(usMain[994], 0xFF1F);
+    EXPECT_EQ(usMain[993], 0x0063);
+    double e[4] = {-1, -1, -1, -1};
+    ASSERT_EQ(GetError(0, &e[0], &e[1], &e[2], &e[3]), 0);
+    EXPECT_EQ(e[0], 1.5);
+    EXPECT_EQ(e[1], -2.25);
+    EXPECT_EQ(e[2], 0.994);
+    EXPECT_EQ(e[3], -1);  // the 9935 has no colour pulse
+    EXPECT_EQ(g_blackRuns, 1);
+    // Beyond what a signed 16-bit word holds: refused instead of wrapped.
+    EXPECT_EQ(SetError(3, 0, 327.68, 0, 0, 0), 6);
+    EXPECT_EQ(SetError(3, 0, 0, -327.69, 0, 0), 6);
+    EXPECT_EQ(usMain[995], 0x0096);
+    EXPECT_EQ(SetError(3, 0, 327.67, -327.68, 0, 0), 0);
+    EXPECT_EQ(usMain[995], 32767);
+    EXPECT_EQ(usMain[994], 0x8000);
+}
+
+TEST_F(ColourErrorsTest, GreenE0IsCommonOnThe9929And9930And9961Families) {
+    struct Case {
+        int chip, version;
+        bool common;
+    };
+    for (const Case& c : std::vector<Case>{{4, 0, true},
+                                           {10, 2, true},
+                                           {4, 8, true},
+                                           {6, 5, true},
+                                           {6, 0, true},
+                                           {5, 2, true},
+                                           {7, 2, false},
+                                           {9, 2, false},
+                                           {20, 0, false},
+                                           {8, 0, false}}) {
+        SetUp();
+        Start(c.chip, c.version);
+        ASSERT_EQ(SetError(3, 1, 2.5, 0.0, 1.25, 10), 0) << c.chip;
+        EXPECT_EQ(usMain[992], 250) << c.chip;
+        EXPECT_EQ(usMain[995], c.common ? 250 : 0) << c.chip << " v" << c.version;
+        EXPECT_EQ(usMain[989], c.common ? 250 : 0) << c.chip << " v" << c.version;
+        EXPECT_EQ(m_dErrorSet0R, c.common ? 2.5 : 0.0) << c.chip;
+        EXPECT_EQ(m_dErrorSet0G, 2.5) << c.chip;
+    }
+}
+
+TEST_F(ColourErrorsTest, EqualValuesTwiceSkipTheBlackSearch) {
+    Start(5, 2);
+    ASSERT_EQ(SetError(3, 0, 1.0, 0.0, 2.0, 10), 0);
+    EXPECT_EQ(g_blackRuns, 1);
+    m_n16to16DirectMode = 1;
+    const uint16_t before = usMain[995];
+    ASSERT_EQ(SetError(3, 0, 1.0, 7.0, 2.0, 10), 0);  // E1 takes no part
+    EXPECT_EQ(g_blackRuns, 1);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    EXPECT_EQ(usMain[995], before);
+    // A fractional pulse reads back truncated: every call rewrites.
+    ASSERT_EQ(SetError(3, 0, 1.0, 0.0, 2.0, 10.5), 0);
+    ASSERT_EQ(SetError(3, 0, 1.0, 0.0, 2.0, 10.5), 0);
+    EXPECT_EQ(g_blackRuns, 3);
+}
+
+TEST_F(ColourErrorsTest, The9961ColourPulseAndNoPulse) {
+    Start(5, 2);
+    ASSERT_EQ(SetError(3, 0, 0, 0, 0, 12), 0);  // red on channel 1
+    EXPECT_EQ(Field(IP_ADDR + 1, 4, 9), 12);
+    EXPECT_EQ(OePulse(31), 12 + 5);
+    for (int w = 56; w <= 58; ++w) EXPECT_EQ(Field(LS9929ADDR + w, 3, 3), 1) << w;
+    ASSERT_EQ(SetError(3, 0, 0, 0, 0, 63), 0);
+    EXPECT_EQ(Field(IP_ADDR + 1, 4, 9), 63);
+    EXPECT_EQ(OePulse(31), 5 + 5);  // the low level itself
+    for (int w = 56; w <= 58; ++w) EXPECT_EQ(Field(LS9929ADDR + w, 3, 3), 0) << w;
+    double e0, e1, e2, p = 0;
+    ASSERT_EQ(GetError(0, &e0, &e1, &e2, &p), 0);
+    EXPECT_EQ(p, 63);
+    // Blue goes to channel 3: field IP_ADDR + 1 bits 10-15, word 29, bit 5.
+    ASSERT_EQ(SetError(3, 2, 0, 0, 0, 20), 0);
+    EXPECT_EQ(Field(IP_ADDR + 1, 10, 15), 20);
+    EXPECT_EQ(OePulse(29), 25);
+    EXPECT_EQ(Field(LS9929ADDR + 57, 5, 5), 1);
+    // A field below the low level reads as the low level.
+    usMain[IP_ADDR + 2] = 0;
+    ASSERT_EQ(GetError(1, &e0, &e1, &e2, &p), 0);
+    EXPECT_EQ(p, 5);
+}
+
+// New 9919, blue on channel 1: the first word adds blue's first line.
+TEST_F(ColourErrorsTest, The9919NewWritesBothWordsAndClearsTheirFlags) {
+    Start(7, 2);
+    m_nNew9919 = 1;
+    m_nFirstLineB = 2;
+    m_rgbSeq = 1;
+    for (int n : {93, 96}) SetBit16(978 - gMaxLineOffset + n / 16, n % 16, n % 16, 1, true, false);
+    ASSERT_EQ(RaiseFlag(93, true), 1);
+    ASSERT_EQ(SetError(3, 2, 0, 0, 0, 10), 0);
+    EXPECT_EQ(OePulse(93), 17);
+    EXPECT_EQ(OePulse(96), 15);
+    EXPECT_EQ(RaiseFlag(93, true), 0);
+    EXPECT_EQ(RaiseFlag(96, true), 0);
+    EXPECT_EQ(Field(IP_ADDR + 1, 4, 9), 10);
+    EXPECT_EQ(Field(934, 2, 3), 1);  // blue's mode bits
+    m_nFirstLineB = 0;
+}
+
+TEST_F(ColourErrorsTest, The9929TripledModesSwapTheOuterChannels) {
+    struct Case {
+        int mode;
+        int word;
+    };
+    for (const Case& c : {Case{10, 87}, Case{11, 87}, Case{2, 63}}) {
+        SetUp();
+        Start(4, 2);
+        m_n9739Mode = c.mode;
+        ASSERT_EQ(SetError(3, 0, 0, 0, 0, 9), 0);
+        EXPECT_EQ(usMain[IP_ADDR + 1] >> 10, 9) << c.mode;
+        EXPECT_EQ(usMain[FIXOEADDR + c.word] >> 3, 14) << c.mode;
+        double e0, e1, e2, p = 0;
+        ASSERT_EQ(GetError(0, &e0, &e1, &e2, &p), 0);
+        EXPECT_EQ(p, 9) << c.mode;
+    }
+    // Other modes and versions: both words of the channel, and red's E1.
+    SetUp();
+    Start(4, 2);
+    ASSERT_EQ(SetError(3, 0, 0, 1.5, 0, 9), 0);
+    EXPECT_EQ(usMain[FIXOEADDR + 42] >> 3, 14);
+    EXPECT_EQ(usMain[FIXOEADDR + 37] >> 3, 14);
+    EXPECT_EQ(usMain[994], 150);
+    EXPECT_EQ(m_dErrorSet1R, 0.0);
+}
+
+TEST_F(ColourErrorsTest, AnOrderBeyondFiveChangesOnlyTheErrorValues) {
+    Start(7, 2);
+    m_rgbSeq = 6;
+    ASSERT_EQ(SetError(3, 0, 1.0, 0, 2.0, 10), 0);
+    EXPECT_EQ(usMain[IP_ADDR + 1], 0);
+    EXPECT_EQ(usMain[IP_ADDR + 2], 0);
+    for (int n = 0; n < 100; ++n) EXPECT_EQ(usMain[FIXOEADDR + n], 0) << n;
+    EXPECT_EQ(Field(930, 2, 3), 3);
+    EXPECT_EQ(usMain[995], 100);
+    EXPECT_EQ(usMain[993], 200);
+}
+
+TEST_F(ColourErrorsTest, The9931KeepsItsPulseAsTheLaterLinesCurrent) {
+    Start(20);
+    EXPECT_EQ(SetError(3, 0, 0, 0, 0, 128), 6);
+    ASSERT_EQ(SetError(3, 0, 1.0, 2.0, 3.0, 100), 0);
+    EXPECT_EQ(usMain[957] & 0x7F, 100);
+    EXPECT_EQ(m_nCurrentNotFirstLineR, 100);
+    EXPECT_EQ(usMain[995], 100);
+    EXPECT_EQ(usMain[994], 200);
+    EXPECT_EQ(usMain[993], 0);  // E2 is not stored
+    ASSERT_EQ(SetError(3, 2, 0, 0, 0, 7), 0);
+    EXPECT_EQ(usMain[956] & 0x7F, 7);
+    double e0, e1, e2, p = 0;
+    ASSERT_EQ(GetError(2, &e0, &e1, &e2, &p), 0);
+    EXPECT_EQ(p, 7);
+}
+
+TEST_F(ColourErrorsTest, The9918KeepsOnlyThePulseInItsWords) {
+    Start(0);
+    ASSERT_EQ(SetError(3, 2, 9, 9, 9, 12.345), 0);
+    EXPECT_EQ(uData[99], 1234u);
+    EXPECT_EQ(g_blackRuns, 0);
+    double e[4] = {};
+    ASSERT_EQ(GetError(2, &e[0], &e[1], &e[2], &e[3]), 0);
+    for (double v : e) EXPECT_EQ(v, 12.34);
+    ASSERT_EQ(SetError(3, 0, 0, 0, 0, -1.5), 0);
+    ASSERT_EQ(GetError(0, &e[0], &e[1], &e[2], &e[3]), 0);
+    EXPECT_EQ(e[3], -1.5);
+}
+
+TEST_F(ColourErrorsTest, TheDu9832ReportsZeros) {
+    Start(22);
+    double e[4] = {1, 1, 1, 1};
+    EXPECT_EQ(SetError(3, 0, 1, 1, 1, 10), 0);
+    ASSERT_EQ(GetError(0, &e[0], &e[1], &e[2], &e[3]), 0);
+    for (double v : e) EXPECT_EQ(v, 0.0);
+    bLoad = 0;
+    e[0] = 7;
+    EXPECT_EQ(GetError(0, &e[0], &e[1], &e[2], &e[3]), 5);
+    EXPECT_EQ(e[0], 7);
+}
+
+}  // namespace
