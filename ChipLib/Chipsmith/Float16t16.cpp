@@ -22,8 +22,8 @@ bool Filtered(int code, int limit) {
 // code of every level.
 void NearestCodes(int32_t* codes, double* fractions, int lowLimit, new16t16tmp* work) {
     // No light at the top: no code can be placed.
-    const double scale = graydata[65535] != 0 ? 65535 / graydata[65535]
-                                              : std::numeric_limits<double>::quiet_NaN();
+    const double scale =
+        graydata[65535] != 0 ? 65535 / graydata[65535] : std::numeric_limits<double>::quiet_NaN();
     for (int c = 0; c < 65536; ++c) graydata[c] *= scale;
     const Nearest rule{codes, fractions, 65536, false};
     rule.Reset();
@@ -162,8 +162,8 @@ int calc_16T16_9929_new_v2_2(ntmodext* mode, int segLen, int minPulse, int fix, 
                    e0, e1, e2, codes, fractions, lowLimit);
 }
 
-int calc_16T16_9929_new_v2_2_jian(ntmodext* mode, int segLen, int minPulse, int fix,
-                                  double r0Scale, double e0, double e1, double e2, int32_t* codes,
+int calc_16T16_9929_new_v2_2_jian(ntmodext* mode, int segLen, int minPulse, int fix, double r0Scale,
+                                  double e0, double e1, double e2, int32_t* codes,
                                   double* fractions, int lowLimit) {
     return NewV2_2(mode, mode != nullptr ? mode->pOeCalc3lv : nullptr, segLen, minPulse, fix,
                    r0Scale, e0, e1, e2, codes, fractions, lowLimit);
@@ -178,11 +178,10 @@ int calc_9929_gamma_code_by_delta(ntmodext* mode, int segLen, int fix, int minPu
                         oeTable);
 }
 
-int calc_9929_gamma_code_by_delta_jian(ntmodext* mode, int segLen, int fix, int minPulse,
-                                       double e0, double e1, double e2, double, int, int,
-                                       double r0Scale, int, int lowLimit, const int32_t* testCodes,
-                                       int32_t* gammaCodes, double* light,
-                                       const int32_t* oeTable) {
+int calc_9929_gamma_code_by_delta_jian(ntmodext* mode, int segLen, int fix, int minPulse, double e0,
+                                       double e1, double e2, double, int, int, double r0Scale, int,
+                                       int lowLimit, const int32_t* testCodes, int32_t* gammaCodes,
+                                       double* light, const int32_t* oeTable) {
     return GammaByDelta(calc_16T16_9929_new_v2_2_jian, calc_light_by_model_v1_jian, mode, segLen,
                         fix, minPulse, e0, e1, e2, r0Scale, lowLimit, testCodes, gammaCodes, light,
                         oeTable);
@@ -193,8 +192,8 @@ int calc_9961_gamma_code_by_delta_jian_Nuvalo(ntmodext* mode, int segLen, int fi
                                               double r0Scale, int, int lowLimit,
                                               const int32_t* testCodes, int32_t* gammaCodes,
                                               double* light, const int32_t* oeTable) {
-    return GammaByDelta(calc_16T16_9929_new_v2_2_jian, LightV3Wide, mode, segLen, fix, minPulse,
-                        e0, e1, e2, r0Scale, lowLimit, testCodes, gammaCodes, light, oeTable);
+    return GammaByDelta(calc_16T16_9929_new_v2_2_jian, LightV3Wide, mode, segLen, fix, minPulse, e0,
+                        e1, e2, r0Scale, lowLimit, testCodes, gammaCodes, light, oeTable);
 }
 
 int calc_9929_new_through_pass_8bits_low_tbl(const ntmodext* mode, const double* light,

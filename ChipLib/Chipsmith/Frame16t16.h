@@ -156,8 +156,8 @@ CHIPSMITH_EXPORT int calc_light_by_model_v3_jian(ntmodext* mode, int segLen, int
                                                  const int32_t* oeTable, int codeWidth);
 
 CHIPSMITH_EXPORT void scaler_2_65535_simple(const testdataoff* layout, double* light);
-CHIPSMITH_EXPORT void scaler_2_65535(const ntmodext* mode, const testdataoff* layout,
-                                     double* light, int count, int kind);
+CHIPSMITH_EXPORT void scaler_2_65535(const ntmodext* mode, const testdataoff* layout, double* light,
+                                     int count, int kind);
 CHIPSMITH_EXPORT int32_t* get16t16checktbl();
 
 // Float method and nearest-code calculations.
@@ -187,8 +187,7 @@ CHIPSMITH_EXPORT int calc_9961_gamma_code_by_delta_jian_Nuvalo(
     double gamma, int gammaStart, int gammaStep, double r0Scale, int gammaMax, int lowLimit,
     const int32_t* testCodes, int32_t* gammaCodes, double* light, const int32_t* oeTable);
 CHIPSMITH_EXPORT int calc_9929_new_through_pass_8bits_low_tbl(const ntmodext* mode,
-                                                              const double* light,
-                                                              int32_t* table);
+                                                              const double* light, int32_t* table);
 
 // Three-level method. The work arrays come in the record's order.
 CHIPSMITH_EXPORT int calc_16T16_9929_3lv_v1(
@@ -199,19 +198,19 @@ CHIPSMITH_EXPORT int calc_16T16_9929_3lv_v1(
     int32_t* nLowCodeAlone, double* dLowLightAlone, int32_t* nLowCodeOnTop, double* dLowLightOnTop,
     int32_t* spareA, int32_t* spareB, int32_t* nCheck, const int32_t* list, int listCount);
 CHIPSMITH_EXPORT int calc_16T16_9929_3lv_v1_hibits_bypass(
-    int nSteps, double* Y, int M, int N, double* A, double* B, int32_t* unused,
-    int32_t* nLevelCode, double* dLevelLight, int32_t* nHiCode, int32_t* nHiRest,
-    int32_t* nMidCodeAlone, double* dMidLightAlone, int32_t* nMidTblAlone, int32_t* nMidRestAlone,
-    int32_t* nMidCodeOnTop, double* dMidLightOnTop, int32_t* nMidTblOnTop, int32_t* nMidRestOnTop,
-    int32_t* nLowCodeAlone, double* dLowLightAlone, int32_t* nLowCodeOnTop, double* dLowLightOnTop,
-    int32_t* spareA, int32_t* spareB, int32_t* nCheck, const int32_t* list, int listCount);
+    int nSteps, double* Y, int M, int N, double* A, double* B, int32_t* unused, int32_t* nLevelCode,
+    double* dLevelLight, int32_t* nHiCode, int32_t* nHiRest, int32_t* nMidCodeAlone,
+    double* dMidLightAlone, int32_t* nMidTblAlone, int32_t* nMidRestAlone, int32_t* nMidCodeOnTop,
+    double* dMidLightOnTop, int32_t* nMidTblOnTop, int32_t* nMidRestOnTop, int32_t* nLowCodeAlone,
+    double* dLowLightAlone, int32_t* nLowCodeOnTop, double* dLowLightOnTop, int32_t* spareA,
+    int32_t* spareB, int32_t* nCheck, const int32_t* list, int listCount);
 CHIPSMITH_EXPORT int calc_16T16_9919_3lv_v1(
-    int nSteps, double* Y, int M, int N, double* A, double* B, int32_t* unused,
-    int32_t* nLevelCode, double* dLevelLight, int32_t* nHiCode, int32_t* nHiRest,
-    int32_t* nMidCodeAlone, double* dMidLightAlone, int32_t* nMidTblAlone, int32_t* nMidRestAlone,
-    int32_t* nMidCodeOnTop, double* dMidLightOnTop, int32_t* nMidTblOnTop, int32_t* nMidRestOnTop,
-    int32_t* nLowCodeAlone, double* dLowLightAlone, int32_t* nLowCodeOnTop, double* dLowLightOnTop,
-    int32_t* spareA, int32_t* spareB, int32_t* nCheck);
+    int nSteps, double* Y, int M, int N, double* A, double* B, int32_t* unused, int32_t* nLevelCode,
+    double* dLevelLight, int32_t* nHiCode, int32_t* nHiRest, int32_t* nMidCodeAlone,
+    double* dMidLightAlone, int32_t* nMidTblAlone, int32_t* nMidRestAlone, int32_t* nMidCodeOnTop,
+    double* dMidLightOnTop, int32_t* nMidTblOnTop, int32_t* nMidRestOnTop, int32_t* nLowCodeAlone,
+    double* dLowLightAlone, int32_t* nLowCodeOnTop, double* dLowLightOnTop, int32_t* spareA,
+    int32_t* spareB, int32_t* nCheck);
 CHIPSMITH_EXPORT int calc_16t16_3lv_file_v1(const testdataoff* layout, int t, double* red,
                                             double* green, double* blue, const int32_t* codes,
                                             uint16_t* low, uint16_t* mid, uint16_t* high,
@@ -258,22 +257,21 @@ CHIPSMITH_EXPORT int calc_16T16_9929_v3(int nSteps, double* Y, int nLowBits, dou
                                         int32_t* ltbl1, double* r0_value1, int32_t* ltbl2,
                                         double* r0_value2, int32_t* r0_w1, int32_t* r0_w2,
                                         int32_t* tbl_16t162);
-CHIPSMITH_EXPORT int calc_16T16_9929_v2_2(int nSteps, double* Y, int nLowBits, double* A,
-                                          double* B, int32_t* full, int mask, int nCheckBits);
+CHIPSMITH_EXPORT int calc_16T16_9929_v2_2(int nSteps, double* Y, int nLowBits, double* A, double* B,
+                                          int32_t* full, int mask, int nCheckBits);
 
 // File entries of the versions: low tables P1 and P2, high table P3, bit
 // lights P4.
 CHIPSMITH_EXPORT int calc_16t16_file_v4(const testdataoff* layout, int t, double* red,
                                         double* green, double* blue, const int32_t* codes,
-                                        double xR, double xG, double xB, uint16_t* P1,
-                                        uint16_t* P2, uint16_t* P3, uint16_t* P4,
-                                        const int32_t* list, int listCount);
-CHIPSMITH_EXPORT int calc_16t16_file_v4_hibits_bypass(const testdataoff* layout, int t,
-                                                      double* red, double* green, double* blue,
-                                                      uint16_t* P1, double xR, double xG,
-                                                      double xB, uint16_t* P2, uint16_t* P3,
-                                                      uint16_t* P4, const int32_t* list,
-                                                      int listCount);
+                                        double xR, double xG, double xB, uint16_t* P1, uint16_t* P2,
+                                        uint16_t* P3, uint16_t* P4, const int32_t* list,
+                                        int listCount);
+CHIPSMITH_EXPORT int calc_16t16_file_v4_hibits_bypass(const testdataoff* layout, int t, double* red,
+                                                      double* green, double* blue, uint16_t* P1,
+                                                      double xR, double xG, double xB, uint16_t* P2,
+                                                      uint16_t* P3, uint16_t* P4,
+                                                      const int32_t* list, int listCount);
 CHIPSMITH_EXPORT int calc_16t16_file_v3(const testdataoff* layout, int t, double* red,
                                         double* green, double* blue, uint16_t* P1, double xR,
                                         double xG, double xB, uint16_t* P2, uint16_t* P3,
@@ -282,13 +280,12 @@ CHIPSMITH_EXPORT int calc_16t16_file_v2(const testdataoff* layout, int t, double
                                         double* green, double* blue, uint16_t* P1, uint16_t* P2,
                                         uint16_t* P3, uint16_t* P4);
 CHIPSMITH_EXPORT int calc_16t16_file_v2_freecode(const testdataoff* layout, int t, double* red,
-                                                 double* green, double* blue,
-                                                 const int32_t* codes, uint16_t* P1, uint16_t* P2,
-                                                 uint16_t* P3, uint16_t* P4);
-CHIPSMITH_EXPORT int calc_16t16_file_v2_right_shift_1(const testdataoff* layout, int t,
-                                                      double* red, double* green, double* blue,
-                                                      uint16_t* P1, uint16_t* P2, uint16_t* P3,
-                                                      uint16_t* P4);
+                                                 double* green, double* blue, const int32_t* codes,
+                                                 uint16_t* P1, uint16_t* P2, uint16_t* P3,
+                                                 uint16_t* P4);
+CHIPSMITH_EXPORT int calc_16t16_file_v2_right_shift_1(const testdataoff* layout, int t, double* red,
+                                                      double* green, double* blue, uint16_t* P1,
+                                                      uint16_t* P2, uint16_t* P3, uint16_t* P4);
 CHIPSMITH_EXPORT int calc_16t16_file(const testdataoff* layout, double* red, double* green,
                                      double* blue, uint16_t* low, uint16_t* high,
                                      uint16_t* bitLights);

@@ -39,7 +39,8 @@ void FromDm(new16t16tmp* work, int gammaStart, int gammaStep, double gamma, int 
         long long g = 0;
         if (m != 0) g = ((e >> 14) & 1) != 0 ? (r >> k) / m : (r * (1LL << k)) / m;
         const int at = static_cast<int>(g < 0 ? 0 : (g > 1023 ? 1023 : g));
-        const long long code = static_cast<long long>(h) * (1LL << highShift) + work->table1_code[at];
+        const long long code =
+            static_cast<long long>(h) * (1LL << highShift) + work->table1_code[at];
         work->gamma_code[i] = static_cast<int32_t>(code);
         work->gamma_hicode[i] = h;
     }

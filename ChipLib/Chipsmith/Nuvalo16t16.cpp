@@ -14,8 +14,9 @@ constexpr int kBuckets = 8192;
 
 // Best code per whole-number weight sum, then the combination table sampled
 // at 1024 equal steps of the total weight.
-void Combination(const double* W, int bits, const int32_t* lowCodes, int lowCount, int32_t* bucketCode,
-                 double* bucketSum, int32_t* tableCode, double* tableSum, double& step) {
+void Combination(const double* W, int bits, const int32_t* lowCodes, int lowCount,
+                 int32_t* bucketCode, double* bucketSum, int32_t* tableCode, double* tableSum,
+                 double& step) {
     double total = 0.0;
     for (int k = 0; k < bits; ++k) total += W[k];
     auto offer = [&](int32_t u) {
@@ -167,8 +168,8 @@ uint16_t Word(long long v) {
 int File(bool chip9919, int bits, const testdataoff* L, double* red, double* green, double* blue,
          const int32_t* codes, uint16_t* combination, uint16_t* steps, uint16_t* levels,
          const int32_t* lowCodes, int lowCount) {
-    if (L == nullptr || red == nullptr || green == nullptr || blue == nullptr ||
-        codes == nullptr || combination == nullptr || steps == nullptr || levels == nullptr)
+    if (L == nullptr || red == nullptr || green == nullptr || blue == nullptr || codes == nullptr ||
+        combination == nullptr || steps == nullptr || levels == nullptr)
         return k16t16Refused;
     const int n = L->nSteps;
     auto inside = [](int start, int count) { return start >= 0 && start + count <= 256; };
@@ -189,8 +190,8 @@ int File(bool chip9919, int bits, const testdataoff* L, double* red, double* gre
         if (rc != 0) return rc;
         if (c == 0) {
             for (int s = 0; s < 512; ++s) {
-                const long long v = static_cast<long long>(w.sample_hicode[s]) * 4096 +
-                                    w.sample_rest_f12[s];
+                const long long v =
+                    static_cast<long long>(w.sample_hicode[s]) * 4096 + w.sample_rest_f12[s];
                 levels[2 * s] = Word(v);
                 levels[2 * s + 1] = Word(v >> 16);
                 const int shift = bits > 16 ? 2 : 0;
@@ -216,10 +217,9 @@ int calc_16T16_9929_Nuvalo(new16t16tmp* work, int n, const double* levels, const
                            double* bucket2_sum, int32_t* table1_code, double* table1_sum,
                            int32_t* table2_code, double* table2_sum, int32_t*,
                            const int32_t* lowCodes, int lowCount) {
-    return Core(work, n, levels, codes, bits, w1Source, w2Source, w1, w2, level_hicode,
-                level_level, sample_hicode, sample_rest, sample_step, bucket1_code, bucket1_sum,
-                bucket2_code, bucket2_sum, table1_code, table1_sum, table2_code, table2_sum,
-                lowCodes, lowCount);
+    return Core(work, n, levels, codes, bits, w1Source, w2Source, w1, w2, level_hicode, level_level,
+                sample_hicode, sample_rest, sample_step, bucket1_code, bucket1_sum, bucket2_code,
+                bucket2_sum, table1_code, table1_sum, table2_code, table2_sum, lowCodes, lowCount);
 }
 
 int calc_16T16_9919_Nuvalo(new16t16tmp* work, int n, const double* levels, const int32_t* codes,
@@ -230,10 +230,9 @@ int calc_16T16_9919_Nuvalo(new16t16tmp* work, int n, const double* levels, const
                            double* bucket2_sum, int32_t* table1_code, double* table1_sum,
                            int32_t* table2_code, double* table2_sum, int32_t*,
                            const int32_t* lowCodes, int lowCount) {
-    return Core(work, n, levels, codes, bits, w1Source, w2Source, w1, w2, level_hicode,
-                level_level, sample_hicode, sample_rest, sample_step, bucket1_code, bucket1_sum,
-                bucket2_code, bucket2_sum, table1_code, table1_sum, table2_code, table2_sum,
-                lowCodes, lowCount);
+    return Core(work, n, levels, codes, bits, w1Source, w2Source, w1, w2, level_hicode, level_level,
+                sample_hicode, sample_rest, sample_step, bucket1_code, bucket1_sum, bucket2_code,
+                bucket2_sum, table1_code, table1_sum, table2_code, table2_sum, lowCodes, lowCount);
 }
 
 int calc_16t16_file_Nuvalo_v1(const testdataoff* window, int, double* red, double* green,

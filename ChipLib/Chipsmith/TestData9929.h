@@ -88,10 +88,10 @@ CHIPSMITH_EXPORT int calc_16t24_file_Nuvalo_v1(const testdataoff* window, int da
                                                const int32_t* lowCodes, int lowCount);
 
 // Gamma codes of the 256 input levels from the DM tables of a work record.
-CHIPSMITH_EXPORT void calc_gamma_code_by_16t16dm(new16t16tmp* work, int gammaStart,
-                                                 int gammaStep, double gamma);
-CHIPSMITH_EXPORT void calc_gamma_code_by_16t24dm(new16t16tmp* work, int gammaStart,
-                                                 int gammaStep, double gamma);
+CHIPSMITH_EXPORT void calc_gamma_code_by_16t16dm(new16t16tmp* work, int gammaStart, int gammaStep,
+                                                 double gamma);
+CHIPSMITH_EXPORT void calc_gamma_code_by_16t24dm(new16t16tmp* work, int gammaStart, int gammaStep,
+                                                 double gamma);
 CHIPSMITH_EXPORT void calc_gamma_code_by_16t16dm_old_jian(new16t16tmp* work, int gammaStart,
                                                           int gammaStep, int levelMax,
                                                           double gamma);

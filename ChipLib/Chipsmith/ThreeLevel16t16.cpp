@@ -35,19 +35,18 @@ struct Work {
     double* dLowLightOnTop;
     int32_t* nCheck;
     bool complete() const {
-        return nLevelCode && dLevelLight && nHiCode && nHiRest && nMidCodeAlone &&
-               dMidLightAlone && nMidTblAlone && nMidRestAlone && nMidCodeOnTop &&
-               dMidLightOnTop && nMidTblOnTop && nMidRestOnTop && nLowCodeAlone &&
-               dLowLightAlone && nLowCodeOnTop && dLowLightOnTop && nCheck;
+        return nLevelCode && dLevelLight && nHiCode && nHiRest && nMidCodeAlone && dMidLightAlone &&
+               nMidTblAlone && nMidRestAlone && nMidCodeOnTop && dMidLightOnTop && nMidTblOnTop &&
+               nMidRestOnTop && nLowCodeAlone && dLowLightAlone && nLowCodeOnTop &&
+               dLowLightOnTop && nCheck;
     }
 };
 
 Work RecordWork(new16t16tmp& w) {
-    return {w.nLevelCode,     w.dLevelLight,    w.nHiCode,       w.nHiRest,
-            w.nMidCodeAlone,  w.dMidLightAlone, w.nMidTblAlone,  w.nMidRestAlone,
-            w.nMidCodeOnTop,  w.dMidLightOnTop, w.nMidTblOnTop,  w.nMidRestOnTop,
-            w.nLowCodeAlone,  w.dLowLightAlone, w.nLowCodeOnTop, w.dLowLightOnTop,
-            w.nCheck};
+    return {w.nLevelCode,     w.dLevelLight,   w.nHiCode,       w.nHiRest,        w.nMidCodeAlone,
+            w.dMidLightAlone, w.nMidTblAlone,  w.nMidRestAlone, w.nMidCodeOnTop,  w.dMidLightOnTop,
+            w.nMidTblOnTop,   w.nMidRestOnTop, w.nLowCodeAlone, w.dLowLightAlone, w.nLowCodeOnTop,
+            w.dLowLightOnTop, w.nCheck};
 }
 
 // Sum of the weights over the bits of a code; false when one of them has
@@ -169,8 +168,9 @@ int ThreeLevel(Kind kind, int nSteps, double* Y, const int32_t* T, int M, int N,
         const int rest = midTop ? w.nMidRestOnTop[q] : w.nMidRestAlone[q];
         const int r2 = Cap(rest + (r & 15), 255);
         const int l = h > 0 ? w.nLowCodeOnTop[r2] : w.nLowCodeAlone[r2];
-        w.nCheck[x] = static_cast<int32_t>(static_cast<uint32_t>(h) * 512u +
-                                           static_cast<uint32_t>(m) * 32u + static_cast<uint32_t>(l));
+        w.nCheck[x] =
+            static_cast<int32_t>(static_cast<uint32_t>(h) * 512u + static_cast<uint32_t>(m) * 32u +
+                                 static_cast<uint32_t>(l));
     }
     return 0;
 }
@@ -183,7 +183,8 @@ uint16_t Word(long long v) {
 void PackBlock(const new16t16tmp& w, int b, uint16_t* low, uint16_t* mid, uint16_t* high) {
     for (int i = 0; i < 256; ++i) {
         const int rest = w.nHiRest[i] > 2047 ? 2047 : w.nHiRest[i];
-        const uint32_t v = static_cast<uint32_t>(w.nHiCode[i]) * 2048u + static_cast<uint32_t>(rest);
+        const uint32_t v =
+            static_cast<uint32_t>(w.nHiCode[i]) * 2048u + static_cast<uint32_t>(rest);
         high[2 * (256 * b + i)] = Word(v);
         high[2 * (256 * b + i) + 1] = Word(v >> 16);
     }
@@ -192,10 +193,8 @@ void PackBlock(const new16t16tmp& w, int b, uint16_t* low, uint16_t* mid, uint16
         const int rb = w.nMidRestOnTop[i] > 255 ? 255 : w.nMidRestOnTop[i];
         mid[256 * b + i] = Word(static_cast<long long>(w.nMidTblAlone[i]) * 256 + ra);
         mid[256 * b + 128 + i] = Word(static_cast<long long>(w.nMidTblOnTop[i]) * 256 + rb);
-        low[256 * b + i] =
-            Word(w.nLowCodeAlone[2 * i] + 256LL * w.nLowCodeAlone[2 * i + 1]);
-        low[256 * b + 128 + i] =
-            Word(w.nLowCodeOnTop[2 * i] + 256LL * w.nLowCodeOnTop[2 * i + 1]);
+        low[256 * b + i] = Word(w.nLowCodeAlone[2 * i] + 256LL * w.nLowCodeAlone[2 * i + 1]);
+        low[256 * b + 128 + i] = Word(w.nLowCodeOnTop[2 * i] + 256LL * w.nLowCodeOnTop[2 * i + 1]);
     }
 }
 
@@ -241,9 +240,9 @@ int calc_16T16_9929_3lv_v1(int nSteps, double* Y, const int32_t* T, int M, int N
                            int32_t* nMidRestOnTop, int32_t* nLowCodeAlone, double* dLowLightAlone,
                            int32_t* nLowCodeOnTop, double* dLowLightOnTop, int32_t*, int32_t*,
                            int32_t* nCheck, const int32_t* list, int listCount) {
-    const Work w{nLevelCode,    dLevelLight,    nHiCode,       nHiRest,       nMidCodeAlone,
-                 dMidLightAlone, nMidTblAlone,  nMidRestAlone, nMidCodeOnTop, dMidLightOnTop,
-                 nMidTblOnTop,  nMidRestOnTop,  nLowCodeAlone, dLowLightAlone, nLowCodeOnTop,
+    const Work w{nLevelCode,     dLevelLight,   nHiCode,       nHiRest,        nMidCodeAlone,
+                 dMidLightAlone, nMidTblAlone,  nMidRestAlone, nMidCodeOnTop,  dMidLightOnTop,
+                 nMidTblOnTop,   nMidRestOnTop, nLowCodeAlone, dLowLightAlone, nLowCodeOnTop,
                  dLowLightOnTop, nCheck};
     return ThreeLevel(Kind::V1, nSteps, Y, T, M, N, A, B, w, list, listCount);
 }
@@ -255,9 +254,9 @@ int calc_16T16_9929_3lv_v1_hibits_bypass(
     double* dMidLightOnTop, int32_t* nMidTblOnTop, int32_t* nMidRestOnTop, int32_t* nLowCodeAlone,
     double* dLowLightAlone, int32_t* nLowCodeOnTop, double* dLowLightOnTop, int32_t*, int32_t*,
     int32_t* nCheck, const int32_t* list, int listCount) {
-    const Work w{nLevelCode,    dLevelLight,    nHiCode,       nHiRest,       nMidCodeAlone,
-                 dMidLightAlone, nMidTblAlone,  nMidRestAlone, nMidCodeOnTop, dMidLightOnTop,
-                 nMidTblOnTop,  nMidRestOnTop,  nLowCodeAlone, dLowLightAlone, nLowCodeOnTop,
+    const Work w{nLevelCode,     dLevelLight,   nHiCode,       nHiRest,        nMidCodeAlone,
+                 dMidLightAlone, nMidTblAlone,  nMidRestAlone, nMidCodeOnTop,  dMidLightOnTop,
+                 nMidTblOnTop,   nMidRestOnTop, nLowCodeAlone, dLowLightAlone, nLowCodeOnTop,
                  dLowLightOnTop, nCheck};
     return ThreeLevel(Kind::Bypass, nSteps, Y, nullptr, M, N, A, B, w, list, listCount);
 }
@@ -269,24 +268,23 @@ int calc_16T16_9919_3lv_v1(int nSteps, double* Y, int M, int N, double* A, doubl
                            double* dMidLightOnTop, int32_t* nMidTblOnTop, int32_t* nMidRestOnTop,
                            int32_t* nLowCodeAlone, double* dLowLightAlone, int32_t* nLowCodeOnTop,
                            double* dLowLightOnTop, int32_t*, int32_t*, int32_t* nCheck) {
-    const Work w{nLevelCode,    dLevelLight,    nHiCode,       nHiRest,       nMidCodeAlone,
-                 dMidLightAlone, nMidTblAlone,  nMidRestAlone, nMidCodeOnTop, dMidLightOnTop,
-                 nMidTblOnTop,  nMidRestOnTop,  nLowCodeAlone, dLowLightAlone, nLowCodeOnTop,
+    const Work w{nLevelCode,     dLevelLight,   nHiCode,       nHiRest,        nMidCodeAlone,
+                 dMidLightAlone, nMidTblAlone,  nMidRestAlone, nMidCodeOnTop,  dMidLightOnTop,
+                 nMidTblOnTop,   nMidRestOnTop, nLowCodeAlone, dLowLightAlone, nLowCodeOnTop,
                  dLowLightOnTop, nCheck};
     return ThreeLevel(Kind::Chip9919, nSteps, Y, nullptr, M, N, A, B, w, nullptr, 0);
 }
 
-int calc_16t16_3lv_file_v1(const testdataoff* layout, int, double* red, double* green,
-                           double* blue, const int32_t* codes, uint16_t* low, uint16_t* mid,
-                           uint16_t* high, const int32_t* list, int listCount) {
+int calc_16t16_3lv_file_v1(const testdataoff* layout, int, double* red, double* green, double* blue,
+                           const int32_t* codes, uint16_t* low, uint16_t* mid, uint16_t* high,
+                           const int32_t* list, int listCount) {
     return ThreeLevelFile(Kind::V1, layout, red, green, blue, codes, low, mid, high, list,
                           listCount);
 }
 
-int calc_16t16_3lv_file_v1_hibits_bypass(const testdataoff* layout, int, double* red,
-                                         double* green, double* blue, uint16_t* low,
-                                         uint16_t* mid, uint16_t* high, const int32_t* list,
-                                         int listCount) {
+int calc_16t16_3lv_file_v1_hibits_bypass(const testdataoff* layout, int, double* red, double* green,
+                                         double* blue, uint16_t* low, uint16_t* mid, uint16_t* high,
+                                         const int32_t* list, int listCount) {
     return ThreeLevelFile(Kind::Bypass, layout, red, green, blue, nullptr, low, mid, high, list,
                           listCount);
 }

@@ -187,8 +187,8 @@ int Versioned(Ver v, int nSteps, double* Y, const int32_t* T, int nLowBits, doub
         }
         e = Cap(e, 1023);
         const int l = h > 0 ? o.ltbl2[e] : o.ltbl1[e];
-        const long long code = static_cast<long long>(h) * (1LL << below) +
-                               static_cast<long long>(m) * (1LL << r) + l;
+        const long long code =
+            static_cast<long long>(h) * (1LL << below) + static_cast<long long>(m) * (1LL << r) + l;
         o.check[x] = static_cast<int32_t>(code);
     }
     return 0;
@@ -230,9 +230,9 @@ void FullTable(int32_t* full, int nLowBits, int K, int mask) {
 }
 
 void ResetFull() {
-    for (const Nearest& rule : {Nearest{index16t16, testvalue, 65536, true},
-                                Nearest{lowindex, lowvalue, 65536, true},
-                                Nearest{lowindex2, lowvalue2, 65536, true}})
+    for (const Nearest& rule :
+         {Nearest{index16t16, testvalue, 65536, true}, Nearest{lowindex, lowvalue, 65536, true},
+          Nearest{lowindex2, lowvalue2, 65536, true}})
         rule.Reset();
 }
 
@@ -240,23 +240,21 @@ void ResetFull() {
 
 extern "C" {
 
-int calc_16T16_9929_v6(int nSteps, double* Y, const int32_t* T, int nLowBits, double* A,
-                       double* B, int32_t*, int32_t* htblOut, int32_t* hLeft, int32_t* l1,
-                       double* v1, int32_t* l2, double* v2, int32_t* w1, int32_t* w2,
-                       int32_t* check, int t, double x, const int32_t* list, int listCount) {
+int calc_16T16_9929_v6(int nSteps, double* Y, const int32_t* T, int nLowBits, double* A, double* B,
+                       int32_t*, int32_t* htblOut, int32_t* hLeft, int32_t* l1, double* v1,
+                       int32_t* l2, double* v2, int32_t* w1, int32_t* w2, int32_t* check, int t,
+                       double x, const int32_t* list, int listCount) {
     return Versioned(Ver::V6, nSteps, Y, T, nLowBits, A, B,
-                     Outputs(htblOut, hLeft, l1, v1, l2, v2, w1, w2, check), t, x, list,
-                     listCount);
+                     Outputs(htblOut, hLeft, l1, v1, l2, v2, w1, w2, check), t, x, list, listCount);
 }
 
 int calc_16T16_9929_v6_hibits_bypass(int nSteps, double* Y, int nLowBits, double* A, double* B,
                                      int32_t*, int32_t* htblOut, int32_t* hLeft, int32_t* l1,
-                                     double* v1, int32_t* l2, double* v2, int32_t* w1,
-                                     int32_t* w2, int32_t* check, int t, double x,
-                                     const int32_t* list, int listCount) {
+                                     double* v1, int32_t* l2, double* v2, int32_t* w1, int32_t* w2,
+                                     int32_t* check, int t, double x, const int32_t* list,
+                                     int listCount) {
     return Versioned(Ver::V6Bypass, nSteps, Y, nullptr, nLowBits, A, B,
-                     Outputs(htblOut, hLeft, l1, v1, l2, v2, w1, w2, check), t, x, list,
-                     listCount);
+                     Outputs(htblOut, hLeft, l1, v1, l2, v2, w1, w2, check), t, x, list, listCount);
 }
 
 int calc_16T16_9929_v5(int nSteps, double* Y, int nLowBits, double* A, double* B, int32_t*,
@@ -274,9 +272,9 @@ int calc_16T16_9929_v4(int nSteps, double* Y, int nLowBits, double* A, double* B
 }
 
 int calc_16T16_9929_v4_freecode(int nSteps, double* Y, const int32_t* T, int nLowBits, double* A,
-                                double* B, int32_t*, int32_t* htblOut, int32_t* hLeft,
-                                int32_t* l1, double* v1, int32_t* l2, double* v2, int32_t* w1,
-                                int32_t* w2, int32_t* check, int t) {
+                                double* B, int32_t*, int32_t* htblOut, int32_t* hLeft, int32_t* l1,
+                                double* v1, int32_t* l2, double* v2, int32_t* w1, int32_t* w2,
+                                int32_t* check, int t) {
     return Versioned(Ver::V4Free, nSteps, Y, T, nLowBits, A, B,
                      Outputs(htblOut, hLeft, l1, v1, l2, v2, w1, w2, check), t, 1.0, nullptr, 0);
 }

@@ -116,8 +116,7 @@ int calc_16t16_file_v4_hibits_bypass(const testdataoff* L, int t, double* red, d
         return calc_16T16_9929_v6_hibits_bypass(L->nSteps, y + L->nStepStart, L->nLowBits,
                                                 y + L->nBitStart, y + L->nOnTopStart, tbl_16t16,
                                                 htbl, h_left, ltbl1, r0_value1, ltbl2, r0_value2,
-                                                r0_w1, r0_w2, tbl_16t162, t, x[c], list,
-                                                listCount);
+                                                r0_w1, r0_w2, tbl_16t162, t, x[c], list, listCount);
     });
 }
 
@@ -191,10 +190,9 @@ int calc_16t16_file(const testdataoff* L, double* red, double* green, double* bl
     };
     for (int c = 0; c < 3; ++c) {
         double* y = colours[c];
-        const int rc = calc_16T16_9929_v3(L->nSteps, y + L->nStepStart, L->nLowBits,
-                                          y + L->nBitStart, y + L->nOnTopStart, tbl_16t16, htbl,
-                                          h_left, ltbl1, r0_value1, ltbl2, r0_value2, r0_w1,
-                                          r0_w2, tbl_16t162);
+        const int rc = calc_16T16_9929_v3(
+            L->nSteps, y + L->nStepStart, L->nLowBits, y + L->nBitStart, y + L->nOnTopStart,
+            tbl_16t16, htbl, h_left, ltbl1, r0_value1, ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162);
         if (rc != 0) return rc;
         pack(c);
     }
