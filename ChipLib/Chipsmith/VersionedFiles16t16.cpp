@@ -92,7 +92,7 @@ int calc_16t16_file_v4(const testdataoff* L, int t, double* red, double* green, 
                        const int32_t* codes, double xR, double xG, double xB, uint16_t* P1,
                        uint16_t* P2, uint16_t* P3, uint16_t* P4, const int32_t* list,
                        int listCount) {
-    if (codes == nullptr || L == nullptr) return k16t16Refused;
+    if (codes == nullptr || L == nullptr || t < 4 || t > 8) return k16t16Refused;
     if (LayoutFits(L, L->nLowBits)) {
         scaler_2_65535_simple(L, red);
         scaler_2_65535_simple(L, green);
