@@ -76,10 +76,10 @@ void BM_Nuvalo24BitSearch(benchmark::State& state) {
     new16t16tmp& w = new16t16tmpmem_2;
     for (auto _ : state) {
         calc_16T16_9929_Nuvalo(&w, 64, levels.data(), codes.data(), 18, w1.data(), w2.data(), w.w1,
-                               w.w2, w.level_hicode, w.level_level, w.sample_hicode,
-                               w.sample_rest, w.sample_step, w.bucket1_code, w.bucket1_sum,
-                               w.bucket2_code, w.bucket2_sum, w.table1_code, w.table1_sum,
-                               w.table2_code, w.table2_sum, w.nuvalo_spare, nullptr, 0);
+                               w.w2, w.level_hicode, w.level_level, w.sample_hicode, w.sample_rest,
+                               w.sample_step, w.bucket1_code, w.bucket1_sum, w.bucket2_code,
+                               w.bucket2_sum, w.table1_code, w.table1_sum, w.table2_code,
+                               w.table2_sum, w.nuvalo_spare, nullptr, 0);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 2 * (1 << 18));

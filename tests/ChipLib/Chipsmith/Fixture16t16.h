@@ -14,7 +14,8 @@ protected:
     // that scale leave the light as it is.
     static std::array<double, 256> IdealLight(const testdataoff& L) {
         std::array<double, 256> y{};
-        for (int k = 0; k < L.nSteps; ++k) y[L.nStepStart + k] = static_cast<double>(k << L.nLowBits);
+        for (int k = 0; k < L.nSteps; ++k)
+            y[L.nStepStart + k] = static_cast<double>(k << L.nLowBits);
         for (int j = 0; j < 16; ++j) y[L.nBitStart + j] = static_cast<double>(1 << j);
         y[L.nOnTopStart] = 16384;
         for (int j = 0; j + L.nOnTopStart + 1 < L.nStepStart; ++j)

@@ -129,8 +129,8 @@ TEST_F(Frame16t16Test, FloatMethodBitWeightsTakeTheErrorOnlyBelowTheHighBits) {
     mode.nSub = 60;
     mode.pBitTbl = bits.data();
     auto work = std::make_unique<new16t16tmp>();
-    calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 7.0, 0, 0, t_16t16, t_tbl_16t16_delta,
-                          0, oe.data());
+    calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 7.0, 0, 0, t_16t16, t_tbl_16t16_delta, 0,
+                          oe.data());
     EXPECT_DOUBLE_EQ(work->dBitWeight[15], 6000.0);
     EXPECT_DOUBLE_EQ(work->dBitWeight[0], 60 * (1 + 7.0));
     EXPECT_DOUBLE_EQ(work->dBitWeight[3], 0.0);
@@ -195,9 +195,9 @@ TEST_F(Frame16t16Test, LightModelMethodAndGammaCodesByDelta) {
     std::array<int32_t, 256> gamma{};
     std::array<double, 256> light{};
     for (int i = 0; i < 256; ++i) gammatbl[i] = i * 257;
-    const int rc = calc_9929_gamma_code_by_delta(&mode, 0, 0, 0, 0, 0, 0, 2.2, 0, 0, 1.0, 65535, 0,
-                                                 test_gamma_NEW_16T16, gamma.data(), light.data(),
-                                                 nullptr);
+    const int rc =
+        calc_9929_gamma_code_by_delta(&mode, 0, 0, 0, 0, 0, 0, 2.2, 0, 0, 1.0, 65535, 0,
+                                      test_gamma_NEW_16T16, gamma.data(), light.data(), nullptr);
     EXPECT_EQ(rc, 0);
     // Every code gives its own value as light: each level gets its own code.
     EXPECT_EQ(t_16t16[12345], 12345);

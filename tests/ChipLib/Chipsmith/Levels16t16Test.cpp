@@ -193,11 +193,11 @@ TEST_F(Levels16t16Test, VersionFiveLowersTheHighLevelsByTheBitZeroLight) {
     for (int k = 0; k < 128; ++k) y[L.nStepStart + k] = 512.0 * k + (k > 0 ? 1 : 0);
     const double s = 65535.0 / 65538.0;
     y[L.nBitStart] = 20.3 / s;
-    ASSERT_EQ(calc_16T16_9929_v5(L.nSteps, y.data() + L.nStepStart, L.nLowBits,
-                                 y.data() + L.nBitStart, y.data() + L.nOnTopStart, tbl_16t16, htbl,
-                                 h_left, ltbl1, r0_value1, ltbl2, r0_value2, r0_w1, r0_w2,
-                                 tbl_16t162, 8, 3.0),
-              0);
+    ASSERT_EQ(
+        calc_16T16_9929_v5(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                           y.data() + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                           ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, 8, 3.0),
+        0);
     EXPECT_NEAR(y[L.nBitStart], 20.3, 1e-9);
     // Step 1 reads level 492, which step 0 governs: remainder 512.
     EXPECT_EQ(htbl[1], 0);
@@ -222,21 +222,20 @@ TEST_F(Levels16t16Test, ScalingVersionsRefuseStepLightsThatAddUpToZero) {
         {"v5",
          [&](double* y) {
              return calc_16T16_9929_v5(L.nSteps, y + L.nStepStart, L.nLowBits, y + L.nBitStart,
-                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1,
-                                       r0_value1, ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, 8,
-                                       1.0);
+                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                                       ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, 8, 1.0);
          }},
         {"v4",
          [&](double* y) {
              return calc_16T16_9929_v4(L.nSteps, y + L.nStepStart, L.nLowBits, y + L.nBitStart,
-                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1,
-                                       r0_value1, ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, 8);
+                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                                       ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, 8);
          }},
         {"v3",
          [&](double* y) {
              return calc_16T16_9929_v3(L.nSteps, y + L.nStepStart, L.nLowBits, y + L.nBitStart,
-                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1,
-                                       r0_value1, ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162);
+                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                                       ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162);
          }},
         {"v2.2",
          [&](double* y) {
@@ -278,8 +277,8 @@ TEST_F(Levels16t16Test, VersionFileEntriesWriteOnlyTheirTableWords) {
          2048, 1024},
         {"v4 bypass",
          [&](double* r, double* g, double* b, const int32_t*, uint16_t* P4) {
-             return calc_16t16_file_v4_hibits_bypass(&L, 8, r, g, b, P1, 1.0, 1.0, 1.0, P2, P3,
-                                                     P4, nullptr, 0);
+             return calc_16t16_file_v4_hibits_bypass(&L, 8, r, g, b, P1, 1.0, 1.0, 1.0, P2, P3, P4,
+                                                     nullptr, 0);
          },
          2048, 1024},
         {"v3",

@@ -62,7 +62,7 @@ TEST_F(TestData9929Test, NuvaloStaircaseOfSevenAndEightPeriods) {
 }
 
 TEST_F(TestData9929Test, JianTestGammaByModeAndScale) {
-    using Tbl = const int32_t (*)[256];
+    using Tbl = const int32_t(*)[256];
     struct Row {
         int id;
         double r0;
@@ -152,9 +152,9 @@ TEST_F(TestData9929Test, TestDataFromBitWeights) {
     std::array<double, 256> curve;
     curve.fill(7.0);
     sc9929dealtestdata(&m, &testdatainfo[4], curve.data(), 256, 1.5);
-    EXPECT_DOUBLE_EQ(curve[4 + 3], 4.0);                    // code 8: bit 3
-    EXPECT_DOUBLE_EQ(curve[28 + 2], 15.0 + 3.0);            // 16384 + 4
-    EXPECT_DOUBLE_EQ(curve[41 + 3], 10.0 + 11.0);           // 1536 = bits 9, 10
+    EXPECT_DOUBLE_EQ(curve[4 + 3], 4.0);           // code 8: bit 3
+    EXPECT_DOUBLE_EQ(curve[28 + 2], 15.0 + 3.0);   // 16384 + 4
+    EXPECT_DOUBLE_EQ(curve[41 + 3], 10.0 + 11.0);  // 1536 = bits 9, 10
     EXPECT_DOUBLE_EQ(curve[200], 0.0);
     EXPECT_DOUBLE_EQ(curve[255], 65535.0);
 
@@ -231,10 +231,10 @@ protected:
              const double* w2s, const int32_t* list = nullptr, int count = 0) {
         new16t16tmp& w = new16t16tmpmem_2;
         return calc_16T16_9929_Nuvalo(&w, n, levels, codes, 10, w1s, w2s, w.w1, w.w2,
-                                      w.level_hicode, w.level_level, w.sample_hicode,
-                                      w.sample_rest, w.sample_step, w.bucket1_code, w.bucket1_sum,
-                                      w.bucket2_code, w.bucket2_sum, w.table1_code, w.table1_sum,
-                                      w.table2_code, w.table2_sum, w.nuvalo_spare, list, count);
+                                      w.level_hicode, w.level_level, w.sample_hicode, w.sample_rest,
+                                      w.sample_step, w.bucket1_code, w.bucket1_sum, w.bucket2_code,
+                                      w.bucket2_sum, w.table1_code, w.table1_sum, w.table2_code,
+                                      w.table2_sum, w.nuvalo_spare, list, count);
     }
 };
 
@@ -308,8 +308,8 @@ TEST_F(Nuvalo16t16Test, ZeroWeightsGiveStepOneAndRefusalsWriteNothing) {
 TEST_F(Nuvalo16t16Test, FileEntryWritesLevelStepAndCombinationWords) {
     const testdataoff& L = testdatainfo[1];
     std::array<double, 256> r{}, g{}, b{};
-    for (int k = 0; k < 64; ++k) r[L.nStepStart + k] = g[L.nStepStart + k] = b[L.nStepStart + k] =
-        1024.0 * k;
+    for (int k = 0; k < 64; ++k)
+        r[L.nStepStart + k] = g[L.nStepStart + k] = b[L.nStepStart + k] = 1024.0 * k;
     for (int k = 0; k < 10; ++k) r[L.nBitStart + k] = 1 << k;
     r[L.nOnTopStart] = 1024;
     for (int k = 0; k < 10; ++k) r[L.nOnTopStart + 1 + k] = 1024 + (1 << k);
@@ -326,8 +326,8 @@ TEST_F(Nuvalo16t16Test, FileEntryWritesLevelStepAndCombinationWords) {
     EXPECT_EQ(usMain[1024 + 2 * 3 + 1], new16t16tmpmem_2.table1_code[515]);
     for (int h = 0; h < 64; ++h) EXPECT_EQ(usMain[2048 + 192 + h], usMain[2048 + 128 + h]);
     for (int i = 0; i < 32768; ++i) {
-        const bool used = (i >= 1024 && i < 2048) || (i >= 2048 && i < 2304) ||
-                          (i >= 3072 && i < 4096);
+        const bool used =
+            (i >= 1024 && i < 2048) || (i >= 2048 && i < 2304) || (i >= 3072 && i < 4096);
         if (!used) {
             ASSERT_EQ(usMain[i], 0xA5A5) << i;
         }
