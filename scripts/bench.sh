@@ -179,3 +179,20 @@ for n, label in (("BM_LightModel16t16", "light model of all codes"),
     r = f"   {ms(b) / ms(ref):6.2f} x bare slot sums" if ref else ""
     print(f"{label:<46} {ms(b):8.1f} ms{r}")
 PY
+
+# The 9931 check of the 65536 inputs, beside a bare walk of them.
+cmake --build build -j "$JOBS" --target bench_sc9931
+"$ROOT/build/bench/bench_sc9931" --benchmark_out="$OUT/bench_sc9931.json" \
+  --benchmark_out_format=json $EXTRA > "$OUT/bench_sc9931.txt"
+python3 - "$OUT/bench_sc9931.json" <<'PY'
+import json, sys
+runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
+print("== 9931 16t16 check (65536 inputs)")
+ck, ref = runs.get("Check16t16Sc9931_m0"), runs.get("BM_BareInputWalk9931")
+if ck and not ck.get("error_occurred"):
+    print(f"{'Check16t16Sc9931_m0':<46} {ck['real_time']:8.1f} {ck.get('time_unit', 'ns')}")
+    if ref:
+        print(f"{'check / bare walk of the same inputs':<46} {ck['real_time'] / ref['real_time']:8.2f}")
+else:
+    print(f"{'Check16t16Sc9931_m0':<46} (not measured)")
+PY
