@@ -34,8 +34,7 @@ int Compressed(int v) {
 int LowLevel(const sc9931_oecalc_blk& w, int x, int cap) {
     const int j = x >> 7;
     const int hw = w.dm_hi[j];
-    const long long base =
-        (static_cast<long long>(hw & 0x1FF) << ((hw & 0xFFF) >> 9)) + (x & 0x7F);
+    const long long base = (static_cast<long long>(hw & 0x1FF) << ((hw & 0xFFF) >> 9)) + (x & 0x7F);
     const int d = w.dm_step[j];
     const int m = d & 0x3FF;
     const int k = (d >> 10) & 15;

@@ -12,18 +12,17 @@ int32_t testoetable[4096];
 
 const int32_t T3_12_SFT[9] = {15, 14, 13, 10, 11, 12, 9, 8, -1};
 const int32_t T3_32_SFT[19] = {15, 14, 13, 12, 8, 11, 7, 12, 6, 10, 5, 12, 4, 11, 3, 12, 2, 9, -1};
-const int32_t T3_40_SFT[23] = {15, 14, 13, 7,  12, 11, 6, 9, 5,  12, 10, 8,
+const int32_t T3_40_SFT[23] = {15, 14, 13, 7,  12, 11, 6, 9,  5,  12, 10, 8,
                                4,  7,  12, 11, 3,  9,  2, 12, 10, 8,  -1};
 const int32_t T3_50_SFT[28] = {15, 14, 13, 10, 12, 12, 11, 12, 12, 11, 4, 5, 6, 7,
                                8,  10, 12, 12, 11, 12, 12, 11, 9,  0,  1, 2, 3, -1};
-const int32_t T3_64_SFT_16[35] = {15, 14, 13, 10, 11, 12, 12, 12, 11, 12, 12, 11,
-                                  10, 9,  4,  5,  6,  7,  8,  10, 11, 12, 12, 12,
-                                  11, 12, 12, 11, 10, 9,  0,  1,  2,  3,  -1};
-const int32_t T4_64_SFT_A[36] = {15, 14, 13, 12, 11, 10, 11, 8,  11, 10, 11, 4,
-                                 11, 10, 11, 6,  11, 10, 11, 3,  2,  1,  0,  9,
-                                 11, 10, 11, 5,  11, 10, 11, 7,  11, 10, 11, -1};
-const int32_t T5_64_SFT[37] = {15, 14, 13, 12, 11, 10, 8,  10, 7, 9,  6,  10, 2,
-                               10, 5,  10, 4,  9,  3,  10, 1,  10, 8, 10, 7,  9,
+const int32_t T3_64_SFT_16[35] = {15, 14, 13, 10, 11, 12, 12, 12, 11, 12, 12, 11, 10, 9, 4, 5, 6, 7,
+                                  8,  10, 11, 12, 12, 12, 11, 12, 12, 11, 10, 9,  0,  1, 2, 3, -1};
+const int32_t T4_64_SFT_A[36] = {15, 14, 13, 12, 11, 10, 11, 8, 11, 10, 11, 4,
+                                 11, 10, 11, 6,  11, 10, 11, 3, 2,  1,  0,  9,
+                                 11, 10, 11, 5,  11, 10, 11, 7, 11, 10, 11, -1};
+const int32_t T5_64_SFT[37] = {15, 14, 13, 12, 11, 10, 8,  10, 7,  9,  6,  10, 2,
+                               10, 5,  10, 4,  9,  3,  10, 1,  10, 8,  10, 7,  9,
                                6,  10, 0,  10, 5,  10, 4,  9,  3,  10, -1};
 const int32_t T6_64_SFT[38] = {15, 14, 13, 12, 11, 10, 9, 7, 9, 5, 8, 6, 9, 2, 9, 7, 9, 4, 8,
                                3,  9,  1,  9,  7,  9,  5, 8, 6, 9, 0, 9, 7, 9, 4, 8, 3, 9, -1};
@@ -100,8 +99,8 @@ bool CommonFrame(oecalcpara* rec, bool wide, Frame& fr) {
     fr.e = m->tSteps9931;
     fr.g = m->lineUnitsB9931;
     fr.N = wide ? 32 : m->n16;
-    if (fr.R < 2 || fr.R > kRows || fr.K < 2 || fr.R * fr.K > kOeEntries || fr.e < 1 ||
-        fr.e > 15 || fr.g < 1 || fr.N < 1 || fr.N > 32 || rec->oe_table == nullptr)
+    if (fr.R < 2 || fr.R > kRows || fr.K < 2 || fr.R * fr.K > kOeEntries || fr.e < 1 || fr.e > 15 ||
+        fr.g < 1 || fr.N < 1 || fr.N > 32 || rec->oe_table == nullptr)
         return false;
     const int32_t* S = m->pShiftTable;
     const int R = fr.R, e = fr.e, g = fr.g;
@@ -254,8 +253,8 @@ oecalcpara* OecalcSc9931(oecalcpara* rec) {
     const int mode = fr.m->nVariant9931;
     if (mode == 2) return rec;
     if (mode != 0 && mode != 1) return nullptr;
-    const double F = static_cast<double>(static_cast<int32_t>(
-        static_cast<uint32_t>(rec->row_time) * static_cast<uint32_t>(fr.R)));
+    const double F = static_cast<double>(
+        static_cast<int32_t>(static_cast<uint32_t>(rec->row_time) * static_cast<uint32_t>(fr.R)));
     const int fallback = fr.N - fr.e - fr.g;
     if (mode == 0) {
         const double B = F / (fr.f - 1 + std::ldexp(1.0, fr.e));
@@ -276,12 +275,13 @@ oecalcpara* OecalcSc9931_t6_64_m1_small_oe(oecalcpara* rec) {
     Frame fr;
     if (!CommonFrame(rec, true, fr)) return nullptr;
     sc9931_oecalc_blk& w = *fr.w;
-    const double F = static_cast<double>(static_cast<int32_t>(
-        static_cast<uint32_t>(rec->row_time) * static_cast<uint32_t>(fr.R)));
+    const double F = static_cast<double>(
+        static_cast<int32_t>(static_cast<uint32_t>(rec->row_time) * static_cast<uint32_t>(fr.R)));
     double b[11];
     b[0] = fr.minOe;
     const double quarter = b[0] / 4;
-    const double t = quarter < 1 ? 1.0 : std::floor(quarter) + (quarter > std::floor(quarter) ? 1 : 0);
+    const double t =
+        quarter < 1 ? 1.0 : std::floor(quarter) + (quarter > std::floor(quarter) ? 1 : 0);
     for (int k = 1; k <= 4; ++k) b[k] = b[k - 1] + t;
     b[5] = b[4] + b[3] + t - b[0];
     for (int k = 6; k <= 9; ++k) b[k] = b[5];
@@ -300,8 +300,8 @@ oecalcpara* OecalcSc9931_t3_64_m1_test_oe(oecalcpara* rec) {
     Frame fr;
     if (!CommonFrame(rec, true, fr)) return nullptr;
     sc9931_oecalc_blk& w = *fr.w;
-    const double F = static_cast<double>(static_cast<int32_t>(
-        static_cast<uint32_t>(rec->row_time) * static_cast<uint32_t>(fr.R)));
+    const double F = static_cast<double>(
+        static_cast<int32_t>(static_cast<uint32_t>(rec->row_time) * static_cast<uint32_t>(fr.R)));
     w.bit_width[0] = fr.minOe;
     const int low = 16 - fr.e;
     for (int k = 0; k < low && k < 32; ++k) w.low_oe[k] = fr.minOe;

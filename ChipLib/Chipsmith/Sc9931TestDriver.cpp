@@ -49,9 +49,7 @@ public:
         else
             std::remove(tmp_.c_str());
     }
-    bool open() const {
-        return f_ != nullptr;
-    }
+    bool open() const { return f_ != nullptr; }
     void put(const char* format, ...) __attribute__((format(printf, 2, 3))) {
         va_list args;
         va_start(args, format);
@@ -71,8 +69,8 @@ private:
 void sc9931_test() {
     oecalcpara rec{&ntMode9931[0], 720, 4, 4, 1.2, 64.0, 2.8, 65535.0, testoetable};
     const errsc9931 err{{0, 0, 0}, {0, 0, 0}, {1.0, 1.0, 1.0}};
-    Check16t16Sc9931(Calc16t16Sc9931_format_dm(
-        Calc16t16Sc9931(CalcTestDataSc9931(OecalcSc9931(&rec), &err))));
+    Check16t16Sc9931(
+        Calc16t16Sc9931_format_dm(Calc16t16Sc9931(CalcTestDataSc9931(OecalcSc9931(&rec), &err))));
     const std::string folder = Folder();
     if (folder.empty()) return;
     const sc9931_oecalc_blk& w = extdata;

@@ -370,4 +370,37 @@ TEST_F(Levels16t16Test, VersionFileEntryRefusesDarkStepsBeforeWriting) {
     for (int i = 1024; i < 5120; ++i) ASSERT_EQ(usMain[i], 0xA5A5) << i;
 }
 
+TEST_F(Levels16t16Test, HighRemaindersAreCappedToTheirField) {
+    // Blue's steps above 64 are dark: step 70 (level 35840) keeps code 64
+    // and a remainder of 3072, stored as 2047 at eight slots.
+    const testdataoff& L = testdatainfo[0];
+    auto r = IdealLight(L), g = IdealLight(L), b = IdealLight(L);
+    for (int k = 65; k < 128; ++k) b[L.nStepStart + k] = 0;
+    const auto codes = StepCodes(L);
+    uint16_t P4[24] = {};
+    calc_16t16_file_v4(&L, 8, r.data(), g.data(), b.data(), codes.data(), 1.0, 1.0, 1.0,
+                       usMain + 1024, usMain + 2048, usMain + 3072, P4, nullptr, 0);
+    EXPECT_EQ(h_left[70], 3072);
+    const int at = 3072 + 512 + 2 * 70;
+    EXPECT_EQ(usMain[at] + 65536 * usMain[at + 1], (64 << 11) + 2047);
+}
+
+TEST_F(Levels16t16Test, HalfResolutionPackingLeavesTheUpperLowWords) {
+    const testdataoff& L = testdatainfo[0];
+    auto r = IdealLight(L), g = IdealLight(L), b = IdealLight(L);
+    for (auto& w : usMain) w = 0xA5A5;
+    uint16_t P4[24] = {};
+    EXPECT_EQ(calc_16t16_file_v2_right_shift_1(&L, 8, r.data(), g.data(), b.data(), usMain + 1024,
+                                               usMain + 2048, usMain + 3072, P4),
+              -1);
+    for (int base : {1024, 1536, 2048, 2560}) {
+        for (int i = 256; i < 512; ++i) ASSERT_EQ(usMain[base + i], 0xA5A5) << base + i;
+        for (int i = 0; i < 256; ++i) ASSERT_NE(usMain[base + i], 0xA5A5) << base + i;
+    }
+    // Word j ends with levels 4 j + 2 and 4 j + 3; bit lights are halved.
+    EXPECT_EQ(usMain[1024 + 1], ltbl2[6] + 256 * ltbl2[7]);
+    EXPECT_EQ(P4[0], r0_w1[8] / 2);
+    EXPECT_EQ(P4[18 + 5], r0_w2[3] / 2);
+}
+
 }  // namespace

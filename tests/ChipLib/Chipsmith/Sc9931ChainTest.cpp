@@ -155,9 +155,9 @@ TEST_F(Sc9931Test, ModeZeroDmWordsAndCheck) {
 // chain on a corrupted word.
 TEST_F(Sc9931Test, CheckFailsOnOneFlippedBit) {
     oecalcpara rec = Rec(0);
-    ASSERT_EQ(Calc16t16Sc9931_format_dm(
-                  Calc16t16Sc9931(CalcTestDataSc9931(OecalcSc9931(&rec), &err))),
-              &rec);
+    ASSERT_EQ(
+        Calc16t16Sc9931_format_dm(Calc16t16Sc9931(CalcTestDataSc9931(OecalcSc9931(&rec), &err))),
+        &rec);
     for (int* word : {&extdata.dm_low[5], &extdata.dm_step[40], &extdata.dm_hi[300]}) {
         const int keep = *word;
         *word ^= 1 << 3;
