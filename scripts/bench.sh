@@ -174,3 +174,43 @@ if t and bare and t["time_unit"] == bare["time_unit"]:
 else:
     print(f"{'tables / bare loop':<46} (not measured)")
 PY
+
+# The 9929 16-to-16 calculations (no network): light model, float method and
+# the 24-bit Nuvalo search, beside a bare pass over the same slots.
+cmake --build build -j "$JOBS" --target bench_16t16
+"$ROOT/build/bench/bench_16t16" --benchmark_out="$OUT/bench_16t16.json" \
+  --benchmark_out_format=json $EXTRA > "$OUT/bench_16t16.txt"
+python3 - "$OUT/bench_16t16.json" <<'PY'
+import json, sys
+runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
+def ms(b):
+    return b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[b.get("time_unit", "ns")]
+print("== 9929 16t16 (65536 codes, 768 slots)")
+ref = runs.get("BM_BareSlotSums")
+for n, label in (("BM_LightModel16t16", "light model of all codes"),
+                 ("BM_FloatMethod16t16", "float method"),
+                 ("BM_Nuvalo24BitSearch", "24-bit Nuvalo search (2^18 candidates)")):
+    b = runs.get(n)
+    if b is None or b.get("error_occurred"):
+        print(f"{label:<46} (not measured)")
+        continue
+    r = f"   {ms(b) / ms(ref):6.2f} x bare slot sums" if ref else ""
+    print(f"{label:<46} {ms(b):8.1f} ms{r}")
+PY
+
+# The 9931 check of the 65536 inputs, beside a bare walk of them.
+cmake --build build -j "$JOBS" --target bench_sc9931
+"$ROOT/build/bench/bench_sc9931" --benchmark_out="$OUT/bench_sc9931.json" \
+  --benchmark_out_format=json $EXTRA > "$OUT/bench_sc9931.txt"
+python3 - "$OUT/bench_sc9931.json" <<'PY'
+import json, sys
+runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
+print("== 9931 16t16 check (65536 inputs)")
+ck, ref = runs.get("Check16t16Sc9931_m0"), runs.get("BM_BareInputWalk9931")
+if ck and not ck.get("error_occurred"):
+    print(f"{'Check16t16Sc9931_m0':<46} {ck['real_time']:8.1f} {ck.get('time_unit', 'ns')}")
+    if ref:
+        print(f"{'check / bare walk of the same inputs':<46} {ck['real_time'] / ref['real_time']:8.2f}")
+else:
+    print(f"{'Check16t16Sc9931_m0':<46} (not measured)")
+PY

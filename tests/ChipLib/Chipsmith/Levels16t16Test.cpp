@@ -1,0 +1,406 @@
+// The three-level and versioned 16-to-16 calculations on ideal lights, and
+// the file entries that pack their tables into the parameter image.
+#include <functional>
+#include <string>
+
+#include "Fixture16t16.h"
+
+namespace {
+
+class Levels16t16Test : public Data16t16Test {
+protected:
+    int ThreeLevel(std::array<double, 256>& y, const std::array<int32_t, 256>& codes,
+                   const int32_t* list = nullptr, int count = 0) {
+        const testdataoff& L = testdatainfo[0];
+        new16t16tmp& w = new16t16tmpmem;
+        return calc_16T16_9929_3lv_v1(
+            L.nSteps, y.data() + L.nStepStart, codes.data() + L.nStepStart, 4, 5,
+            y.data() + L.nBitStart, y.data() + L.nOnTopStart, w.nUnused, w.nLevelCode,
+            w.dLevelLight, w.nHiCode, w.nHiRest, w.nMidCodeAlone, w.dMidLightAlone, w.nMidTblAlone,
+            w.nMidRestAlone, w.nMidCodeOnTop, w.dMidLightOnTop, w.nMidTblOnTop, w.nMidRestOnTop,
+            w.nLowCodeAlone, w.dLowLightAlone, w.nLowCodeOnTop, w.dLowLightOnTop, w.nSpare18a,
+            w.nSpare18b, w.nCheck, list, count);
+    }
+    int Bypass(std::array<double, 256>& y) {
+        const testdataoff& L = testdatainfo[0];
+        new16t16tmp& w = new16t16tmpmem;
+        return calc_16T16_9929_3lv_v1_hibits_bypass(
+            L.nSteps, y.data() + L.nStepStart, 4, 5, y.data() + L.nBitStart,
+            y.data() + L.nOnTopStart, w.nUnused, w.nLevelCode, w.dLevelLight, w.nHiCode, w.nHiRest,
+            w.nMidCodeAlone, w.dMidLightAlone, w.nMidTblAlone, w.nMidRestAlone, w.nMidCodeOnTop,
+            w.dMidLightOnTop, w.nMidTblOnTop, w.nMidRestOnTop, w.nLowCodeAlone, w.dLowLightAlone,
+            w.nLowCodeOnTop, w.dLowLightOnTop, w.nSpare18a, w.nSpare18b, w.nCheck, nullptr, 0);
+    }
+    int Chip9919(std::array<double, 256>& y) {
+        const testdataoff& L = testdatainfo[0];
+        new16t16tmp& w = new16t16tmpmem;
+        return calc_16T16_9919_3lv_v1(
+            L.nSteps, y.data() + L.nStepStart, 4, 5, y.data() + L.nBitStart,
+            y.data() + L.nOnTopStart, w.nUnused, w.nLevelCode, w.dLevelLight, w.nHiCode, w.nHiRest,
+            w.nMidCodeAlone, w.dMidLightAlone, w.nMidTblAlone, w.nMidRestAlone, w.nMidCodeOnTop,
+            w.dMidLightOnTop, w.nMidTblOnTop, w.nMidRestOnTop, w.nLowCodeAlone, w.dLowLightAlone,
+            w.nLowCodeOnTop, w.dLowLightOnTop, w.nSpare18a, w.nSpare18b, w.nCheck);
+    }
+    int V6(std::array<double, 256>& y, const std::array<int32_t, 256>& codes, int t,
+           const testdataoff& L, double x = 1.0, const int32_t* list = nullptr, int count = 0) {
+        return calc_16T16_9929_v6(L.nSteps, y.data() + L.nStepStart, codes.data() + L.nStepStart,
+                                  L.nLowBits, y.data() + L.nBitStart, y.data() + L.nOnTopStart,
+                                  tbl_16t16, htbl, h_left, ltbl1, r0_value1, ltbl2, r0_value2,
+                                  r0_w1, r0_w2, tbl_16t162, t, x, list, count);
+    }
+};
+
+TEST_F(Levels16t16Test, ThreeLevelIdealLightsGiveEachLevelItsOwnCodeButTheMissingLowCodes) {
+    const testdataoff& L = testdatainfo[0];
+    auto y = IdealLight(L);
+    ASSERT_EQ(ThreeLevel(y, StepCodes(L)), 0);
+    const int32_t* check = get16t16checktbl();
+    EXPECT_EQ(check, new16t16tmpmem.nCheck);
+    EXPECT_EQ(check[31], 31);
+    // The middle code is chosen for a level lowered by the smallest bit light.
+    EXPECT_EQ(check[32], 31);
+    EXPECT_EQ(check[512], 512);
+    // Low code 31 is no on-top candidate.
+    EXPECT_EQ(check[65535], 65534);
+    // The on-top entries hold the shifted increments afterwards.
+    EXPECT_DOUBLE_EQ(y[L.nOnTopStart], 1.0);
+    EXPECT_DOUBLE_EQ(y[L.nOnTopStart + 8], 256.0);
+}
+
+TEST_F(Levels16t16Test, ThreeLevelBypassTakesTheTopSevenBitsAsHighCode) {
+    auto y = IdealLight(testdatainfo[0]);
+    ASSERT_EQ(Bypass(y), 0);
+    int wrong = 0;
+    for (int x = 0; x < 65536; ++x)
+        if ((new16t16tmpmem.nCheck[x] >> 9) != (x >> 9)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Levels16t16Test, ThreeLevelLowCodeListRestrictsBothLowPasses) {
+    const testdataoff& L = testdatainfo[0];
+    auto y = IdealLight(L);
+    const int32_t list[7] = {0, 1, 2, 4, 8, 16, 24};
+    ASSERT_EQ(ThreeLevel(y, StepCodes(L), list, 7), 0);
+    for (int v = 0; v < 256; ++v) {
+        SCOPED_TRACE(v);
+        const int32_t a = new16t16tmpmem.nLowCodeAlone[v];
+        const int32_t b = new16t16tmpmem.nLowCodeOnTop[v];
+        EXPECT_TRUE(a == 0 || a == 1 || a == 2 || a == 4 || a == 8 || a == 16 || a == 24);
+        EXPECT_TRUE(b == 0 || b == 1 || b == 2 || b == 4 || b == 8 || b == 16 || b == 24);
+    }
+    EXPECT_EQ(new16t16tmpmem.nLowCodeAlone[23], 16);
+    EXPECT_EQ(new16t16tmpmem.nLowCodeAlone[30], 24);
+}
+
+// Mend: the scaling calculations divide by the top and first step lights.
+TEST_F(Levels16t16Test, ThreeLevelScalingVariantsRefuseStepLightsThatAddUpToZero) {
+    for (int variant = 0; variant < 2; ++variant) {
+        SCOPED_TRACE(variant);
+        auto y = IdealLight(testdatainfo[0]);
+        y[41 + 1] = 0;
+        y[41 + 127] = 0;
+        new16t16tmpmem.nCheck[100] = 777;
+        EXPECT_EQ(variant == 0 ? Bypass(y) : Chip9919(y), k16t16Refused);
+        EXPECT_EQ(new16t16tmpmem.nCheck[100], 777);
+    }
+}
+
+TEST_F(Levels16t16Test, ThreeLevelFileEntryPacksFourBlocksWithCappedRemainders) {
+    const testdataoff& L = testdatainfo[0];
+    auto r = IdealLight(L), g = IdealLight(L), b = IdealLight(L);
+    // Blue's steps above 64 are all dark: their levels keep the code of step 64.
+    for (int k = 65; k < 128; ++k) b[L.nStepStart + k] = 0;
+    const auto codes = StepCodes(L);
+    for (auto& w : usMain) w = 0xA5A5;
+    EXPECT_EQ(calc_16t16_3lv_file_v1(&L, 8, r.data(), g.data(), b.data(), codes.data(),
+                                     usMain + 1024, usMain + 2048, usMain + 3072, nullptr, 0),
+              -1);
+    // Red high entry 2: code 1, no remainder; entry 3: code 1, 256 left.
+    EXPECT_EQ(usMain[3072 + 4], 2048);
+    EXPECT_EQ(usMain[3072 + 6], 2048 + 256);
+    // Blue entry 200 (level 51200): step 64 at 32768 leaves 18432, stored as 2047.
+    const int at = 3072 + 2 * (512 + 200);
+    EXPECT_EQ(usMain[at] + 65536 * usMain[at + 1], 64 * 2048 + 2047);
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_EQ(usMain[1024 + 768 + i], usMain[1024 + 512 + i]);
+        EXPECT_EQ(usMain[2048 + 768 + i], usMain[2048 + 512 + i]);
+    }
+    for (int i = 0; i < 512; ++i) EXPECT_EQ(usMain[3072 + 1536 + i], usMain[3072 + 1024 + i]);
+    // Red low codes 2 and 3 alone share word 1.
+    EXPECT_EQ(usMain[1024 + 1], 2 + 256 * 3);
+    for (int i = 0; i < 32768; ++i)
+        if (i < 1024 || i >= 5120) {
+            ASSERT_EQ(usMain[i], 0xA5A5) << i;
+        }
+}
+
+TEST_F(Levels16t16Test, VersionSixIdealLightsAtEightSlots) {
+    const testdataoff& L = testdatainfo[0];
+    auto y = IdealLight(L);
+    ASSERT_EQ(V6(y, StepCodes(L), 8, L), 0);
+    EXPECT_EQ(tbl_16t162[31], 30);
+    EXPECT_EQ(tbl_16t162[32], 32);
+    EXPECT_EQ(tbl_16t162[65535], 65534);
+    int wrong = 0;
+    for (int x = 0; x < 65536; ++x) {
+        const int want = (x & 31) == 31 ? x - 1 : x;
+        if (tbl_16t162[x] != want) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    for (int i = 0; i < 128; ++i) {
+        EXPECT_EQ(htbl[i], i);
+        EXPECT_EQ(h_left[i], 0);
+    }
+    EXPECT_EQ(r0_w1[8], 256);
+    EXPECT_EQ(r0_w2[3], 8);
+}
+
+TEST_F(Levels16t16Test, VersionSixIgnoresTheColourFactorAndUsesTheListInOrder) {
+    const testdataoff& L = testdatainfo[0];
+    auto a = IdealLight(L), b = IdealLight(L);
+    ASSERT_EQ(V6(a, StepCodes(L), 8, L, 1.0), 0);
+    const std::vector<int32_t> first(tbl_16t162, tbl_16t162 + 65536);
+    ASSERT_EQ(V6(b, StepCodes(L), 8, L, 1.7), 0);
+    EXPECT_EQ(std::vector<int32_t>(tbl_16t162, tbl_16t162 + 65536), first);
+
+    // Codes 3 and 35 have the same light (bit 5 lies above the five low
+    // bits): the first of the list wins.
+    auto c = IdealLight(L);
+    const int32_t list[4] = {0, 35, 3, 1};
+    ASSERT_EQ(V6(c, StepCodes(L), 8, L, 1.0, list, 4), 0);
+    EXPECT_EQ(ltbl1[3], 35);
+    EXPECT_EQ(ltbl2[3], 35);
+    EXPECT_EQ(ltbl1[2], 1);
+    EXPECT_EQ(ltbl1[1000], 35);
+}
+
+TEST_F(Levels16t16Test, VersionSixWithEightStepsLeavesTheUpperHighEntriesEmpty) {
+    const testdataoff& L = testdatainfo[4];
+    auto y = IdealLight(L);
+    ASSERT_EQ(V6(y, StepCodes(L), 4, L), 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(htbl[i], i);
+    for (int i = 8; i < 128; ++i) {
+        EXPECT_EQ(htbl[i], -1);
+        EXPECT_EQ(h_left[i], 0);
+    }
+}
+
+TEST_F(Levels16t16Test, VersionFiveLowersTheHighLevelsByTheBitZeroLight) {
+    const testdataoff& L = testdatainfo[0];
+    auto y = IdealLight(L);
+    // Step k at 512 k + 1, bit 0 at 20.3: the sum of steps 1 and 127 is
+    // 65538, so the scale is 65535 / 65538; x = 3.0 is taken as 1.0.
+    for (int k = 0; k < 128; ++k) y[L.nStepStart + k] = 512.0 * k + (k > 0 ? 1 : 0);
+    const double s = 65535.0 / 65538.0;
+    y[L.nBitStart] = 20.3 / s;
+    ASSERT_EQ(
+        calc_16T16_9929_v5(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                           y.data() + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                           ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, 8, 3.0),
+        0);
+    EXPECT_NEAR(y[L.nBitStart], 20.3, 1e-9);
+    // Step 1 reads level 492, which step 0 governs: remainder 512.
+    EXPECT_EQ(htbl[1], 0);
+    EXPECT_EQ(h_left[1], 512);
+    // Step 2 reads level 1004, governed by step 1 at (513 s).
+    EXPECT_EQ(htbl[2], 1);
+    EXPECT_EQ(h_left[2], static_cast<int>(1024 - 513 * s));
+}
+
+// Mend: the scaling versions refuse step lights that add up to 0.
+TEST_F(Levels16t16Test, ScalingVersionsRefuseStepLightsThatAddUpToZero) {
+    const testdataoff& L = testdatainfo[0];
+    using Call = std::function<int(double*)>;
+    const std::vector<std::pair<std::string, Call>> calls = {
+        {"v6 bypass",
+         [&](double* y) {
+             return calc_16T16_9929_v6_hibits_bypass(
+                 L.nSteps, y + L.nStepStart, L.nLowBits, y + L.nBitStart, y + L.nOnTopStart,
+                 tbl_16t16, htbl, h_left, ltbl1, r0_value1, ltbl2, r0_value2, r0_w1, r0_w2,
+                 tbl_16t162, 8, 1.0, nullptr, 0);
+         }},
+        {"v5",
+         [&](double* y) {
+             return calc_16T16_9929_v5(L.nSteps, y + L.nStepStart, L.nLowBits, y + L.nBitStart,
+                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                                       ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, 8, 1.0);
+         }},
+        {"v4",
+         [&](double* y) {
+             return calc_16T16_9929_v4(L.nSteps, y + L.nStepStart, L.nLowBits, y + L.nBitStart,
+                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                                       ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, 8);
+         }},
+        {"v3",
+         [&](double* y) {
+             return calc_16T16_9929_v3(L.nSteps, y + L.nStepStart, L.nLowBits, y + L.nBitStart,
+                                       y + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                                       ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162);
+         }},
+        {"v2.2",
+         [&](double* y) {
+             return calc_16T16_9929_v2_2(L.nSteps, y + L.nStepStart, L.nLowBits, y + L.nBitStart,
+                                         y + L.nOnTopStart, tbl_16t16, 0xFFFF, 0);
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        auto y = IdealLight(L);
+        y[L.nStepStart + 1] = 0;
+        y[L.nStepStart + 127] = 0;
+        tbl_16t162[5] = tbl_16t16[5] = 4242;
+        EXPECT_EQ(call(y.data()), k16t16Refused);
+        EXPECT_EQ(tbl_16t162[5], 4242);
+        EXPECT_EQ(tbl_16t16[5], 4242);
+    }
+}
+
+// Every file entry of the versions on ideal lights: where it writes, and
+// that it writes nothing else.
+TEST_F(Levels16t16Test, VersionFileEntriesWriteOnlyTheirTableWords) {
+    const testdataoff& L = testdatainfo[0];
+    struct Case {
+        const char* name;
+        std::function<int(double*, double*, double*, const int32_t*, uint16_t*)> call;
+        int lowWords;   // written from word 1024
+        int highWords;  // from word 3072
+    };
+    uint16_t* P1 = usMain + 1024;
+    uint16_t* P2 = usMain + 2048;
+    uint16_t* P3 = usMain + 3072;
+    const std::vector<Case> cases = {
+        {"v4",
+         [&](double* r, double* g, double* b, const int32_t* c, uint16_t* P4) {
+             return calc_16t16_file_v4(&L, 8, r, g, b, c, 1.0, 1.0, 1.0, P1, P2, P3, P4, nullptr,
+                                       0);
+         },
+         2048, 1024},
+        {"v4 bypass",
+         [&](double* r, double* g, double* b, const int32_t*, uint16_t* P4) {
+             return calc_16t16_file_v4_hibits_bypass(&L, 8, r, g, b, P1, 1.0, 1.0, 1.0, P2, P3, P4,
+                                                     nullptr, 0);
+         },
+         2048, 1024},
+        {"v3",
+         [&](double* r, double* g, double* b, const int32_t*, uint16_t* P4) {
+             return calc_16t16_file_v3(&L, 8, r, g, b, P1, 1.0, 1.0, 1.0, P2, P3, P4);
+         },
+         2048, 1024},
+        {"v2",
+         [&](double* r, double* g, double* b, const int32_t*, uint16_t* P4) {
+             return calc_16t16_file_v2(&L, 8, r, g, b, P1, P2, P3, P4);
+         },
+         2048, 1024},
+        {"v2 freecode",
+         [&](double* r, double* g, double* b, const int32_t* c, uint16_t* P4) {
+             return calc_16t16_file_v2_freecode(&L, 8, r, g, b, c, P1, P2, P3, P4);
+         },
+         2048, 1024},
+        {"v2 right shift",
+         [&](double* r, double* g, double* b, const int32_t*, uint16_t* P4) {
+             return calc_16t16_file_v2_right_shift_1(&L, 8, r, g, b, P1, P2, P3, P4);
+         },
+         2048, 1024},
+        {"v3 128 levels",
+         [&](double* r, double* g, double* b, const int32_t*, uint16_t* P4) {
+             return calc_16t16_file(&L, r, g, b, P1, P3, P4);
+         },
+         512, 1024},
+    };
+    const auto codes = StepCodes(L);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& w : usMain) w = 0xA5A5;
+        std::array<uint16_t, 32> P4;
+        P4.fill(0xA5A5);
+        auto r = IdealLight(L), g = IdealLight(L), b = IdealLight(L);
+        EXPECT_EQ(c.call(r.data(), g.data(), b.data(), codes.data(), P4.data()), -1);
+        for (int i = 0; i < 32768; ++i) {
+            const bool inLow = i >= 1024 && i < 1024 + c.lowWords;
+            const bool inHigh = i >= 3072 && i < 3072 + c.highWords;
+            if (!inLow && !inHigh) {
+                ASSERT_EQ(usMain[i], 0xA5A5) << i;
+            }
+        }
+        for (int i = 24; i < 32; ++i) EXPECT_EQ(P4[i], 0xA5A5) << i;
+        // The fourth high block repeats the third.
+        for (int i = 0; i < 256; ++i) ASSERT_EQ(P3[768 + i], P3[512 + i]) << i;
+    }
+}
+
+TEST_F(Levels16t16Test, VersionFourFileEntryPacksTheIdealTables) {
+    const testdataoff& L = testdatainfo[0];
+    auto r = IdealLight(L), g = IdealLight(L), b = IdealLight(L);
+    const auto codes = StepCodes(L);
+    uint16_t P4[24] = {};
+    EXPECT_EQ(calc_16t16_file_v4(&L, 8, r.data(), g.data(), b.data(), codes.data(), 1.0, 1.0, 1.0,
+                                 usMain + 1024, usMain + 2048, usMain + 3072, P4, nullptr, 0),
+              -1);
+    // High entry i = i << 11 as two words.
+    EXPECT_EQ(usMain[3072 + 2 * 5], 5 * 2048);
+    EXPECT_EQ(usMain[3072 + 2 * 5 + 1], 0);
+    EXPECT_EQ(usMain[3072 + 2 * 127], (127 * 2048) & 0xFFFF);
+    EXPECT_EQ(usMain[3072 + 2 * 127 + 1], (127 * 2048) >> 16);
+    // Low words: two levels a word; level 31 and above keep code 30.
+    EXPECT_EQ(usMain[1024], 0 + 256 * 1);
+    EXPECT_EQ(usMain[1024 + 15], 30 + 256 * 30);
+    EXPECT_EQ(usMain[1024 + 512 + 1], 2 + 256 * 3);
+    EXPECT_EQ(usMain[2048 + 512 + 2], 4 + 256 * 5);
+    // Bit lights of bits 8 down to 3.
+    const uint16_t lights[6] = {256, 128, 64, 32, 16, 8};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(P4[i], lights[i]);
+        EXPECT_EQ(P4[6 + i], lights[i]);
+        EXPECT_EQ(P4[12 + i], lights[i]);
+        EXPECT_EQ(P4[18 + i], lights[i]);
+    }
+}
+
+// Mend: a colour that cannot be scaled stops the entry before any word is
+// written, not after red and green are in.
+TEST_F(Levels16t16Test, VersionFileEntryRefusesDarkStepsBeforeWriting) {
+    const testdataoff& L = testdatainfo[0];
+    auto r = IdealLight(L), g = IdealLight(L), b = IdealLight(L);
+    b[L.nStepStart + 1] = b[L.nStepStart + 127] = 0;
+    for (auto& w : usMain) w = 0xA5A5;
+    uint16_t P4[24] = {};
+    EXPECT_EQ(calc_16t16_file_v2(&L, 8, r.data(), g.data(), b.data(), usMain + 1024, usMain + 2048,
+                                 usMain + 3072, P4),
+              k16t16Refused);
+    for (int i = 1024; i < 5120; ++i) ASSERT_EQ(usMain[i], 0xA5A5) << i;
+}
+
+TEST_F(Levels16t16Test, HighRemaindersAreCappedToTheirField) {
+    // Blue's steps above 64 are dark: step 70 (level 35840) keeps code 64
+    // and a remainder of 3072, stored as 2047 at eight slots.
+    const testdataoff& L = testdatainfo[0];
+    auto r = IdealLight(L), g = IdealLight(L), b = IdealLight(L);
+    for (int k = 65; k < 128; ++k) b[L.nStepStart + k] = 0;
+    const auto codes = StepCodes(L);
+    uint16_t P4[24] = {};
+    calc_16t16_file_v4(&L, 8, r.data(), g.data(), b.data(), codes.data(), 1.0, 1.0, 1.0,
+                       usMain + 1024, usMain + 2048, usMain + 3072, P4, nullptr, 0);
+    EXPECT_EQ(h_left[70], 3072);
+    const int at = 3072 + 512 + 2 * 70;
+    EXPECT_EQ(usMain[at] + 65536 * usMain[at + 1], (64 << 11) + 2047);
+}
+
+TEST_F(Levels16t16Test, HalfResolutionPackingLeavesTheUpperLowWords) {
+    const testdataoff& L = testdatainfo[0];
+    auto r = IdealLight(L), g = IdealLight(L), b = IdealLight(L);
+    for (auto& w : usMain) w = 0xA5A5;
+    uint16_t P4[24] = {};
+    EXPECT_EQ(calc_16t16_file_v2_right_shift_1(&L, 8, r.data(), g.data(), b.data(), usMain + 1024,
+                                               usMain + 2048, usMain + 3072, P4),
+              -1);
+    for (int base : {1024, 1536, 2048, 2560}) {
+        for (int i = 256; i < 512; ++i) ASSERT_EQ(usMain[base + i], 0xA5A5) << base + i;
+        for (int i = 0; i < 256; ++i) ASSERT_NE(usMain[base + i], 0xA5A5) << base + i;
+    }
+    // Word j ends with levels 4 j + 2 and 4 j + 3; bit lights are halved.
+    EXPECT_EQ(usMain[1024 + 1], ltbl2[6] + 256 * ltbl2[7]);
+    EXPECT_EQ(P4[0], r0_w1[8] / 2);
+    EXPECT_EQ(P4[18 + 5], r0_w2[3] / 2);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// The 9931 test driver, built in here with its debug option: five files in
+// the user's cache folder with the lines the chain gives.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "Sc9931Chain.h"
+
+namespace {
+
+int Lines(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    int n = 0;
+    std::string line;
+    while (std::getline(f, line)) {
+        EXPECT_FALSE(line.empty()) << path;
+        if (!line.empty()) {
+            EXPECT_EQ(line.back(), '\r') << path;
+        }
+        ++n;
+    }
+    return n;
+}
+
+TEST(Sc9931TestDriver, WritesFiveFilesIntoTheCacheFolder) {
+    const std::string folder = std::string(std::getenv("XDG_CACHE_HOME")) + "/chipsmith/sc9931/";
+    sc9931_test();
+    // Title lines plus 12 rows, 32 weights, 256 test data, 4096 + 1024 low
+    // table lines and 512 high table lines.
+    EXPECT_EQ(Lines(folder + "dbg.txt"), 6 + 12 + 32 + 256 + 4096 + 1024 + 512);
+    EXPECT_EQ(Lines(folder + "dm0.txt"), 1024);
+    EXPECT_EQ(Lines(folder + "dm1.txt"), 512);
+    EXPECT_EQ(Lines(folder + "dm2.txt"), 1024);
+    EXPECT_EQ(Lines(folder + "chk.txt"), 65536);
+    std::ifstream chk(folder + "chk.txt", std::ios::binary);
+    std::string line;
+    for (int i = 0; i <= 1000; ++i) std::getline(chk, line);
+    EXPECT_EQ(line, "01000\t03e8\t0300\r");
+    std::ifstream dm1(folder + "dm1.txt", std::ios::binary);
+    std::getline(dm1, line);
+    EXPECT_EQ(line, "1e71,\r");
+}
+
+}  // namespace
