@@ -101,7 +101,7 @@ void WriteScanFile(int t, int s) {
         Zeros(f, (32 - s) * 4);
         RaiseDeltaN(m_DefaultPara.nRepeatNum);
         const long long sum = static_cast<long long>(m_DefaultPara.nRepeatNum) + m_nDeltaN;
-        const long long p[7] = {m_nShiftLen / 16, t, m_nScan, s, sum, sum * s,
+        const long long p[7] = {m_nShiftLen / 16,         t, m_nScan, s, sum, sum * s,
                                 m_DefaultPara.nLineClocks};
         for (long long x : p) std::fprintf(f, "%04X,\n", static_cast<unsigned>(x & 0xFFFFFFFF));
         Zeros(f, 6 + 883);
@@ -191,8 +191,8 @@ void oe_16t16_calc_for_9918(int, OeSlot* work, int* count, uint32_t* high, uint1
     if (m_nFieldFrequence != 0 && m_nScan != 0) {
         const long long d = static_cast<long long>(Tsclk) * 10000 / m_nFieldFrequence / m_nScan;
         if (d != 0)
-            row.nUtilization =
-                static_cast<int>((static_cast<long long>(row.nFrameMultiple) + m_nDeltaN) * width / d);
+            row.nUtilization = static_cast<int>(
+                (static_cast<long long>(row.nFrameMultiple) + m_nDeltaN) * width / d);
     }
 
     if (work != nullptr)
@@ -213,8 +213,8 @@ void oe_16t16_calc_for_9918(int, OeSlot* work, int* count, uint32_t* high, uint1
                                        static_cast<uint32_t>(low[4 * i + 1]) << 8 |
                                        static_cast<uint32_t>(low[4 * i + 2]) << 16 |
                                        static_cast<uint32_t>(low[4 * i + 3]) << 24;
-            uData[1024 + 128 * k + i] =
-                static_cast<uint32_t>(middle[2 * i]) | static_cast<uint32_t>(middle[2 * i + 1]) << 16;
+            uData[1024 + 128 * k + i] = static_cast<uint32_t>(middle[2 * i]) |
+                                        static_cast<uint32_t>(middle[2 * i + 1]) << 16;
             uData[1536 + 128 * k + i] = high[i];
         }
     }

@@ -120,14 +120,10 @@ void ScanFileHex(FILE* f, const ntmode9919ext& m, int t, int s) {
     }
     Zeros(f, (128 - s) * 4);
     const DefaultPara& d = m_DefaultPara;
-    const long long p[9] = {m_nShiftLen / 16,
-                            t,
-                            m_nScan,
-                            s,
-                            d.nRepeatNum,
-                            static_cast<long long>(d.nRepeatNum) * s,
-                            d.nLineClocks,
-                            static_cast<long long>(m.nCtl1) + m.nCtl2,
+    const long long p[9] = {m_nShiftLen / 16, t,
+                            m_nScan,          s,
+                            d.nRepeatNum,     static_cast<long long>(d.nRepeatNum) * s,
+                            d.nLineClocks,    static_cast<long long>(m.nCtl1) + m.nCtl2,
                             m.nCtl3};
     for (long long v : p) std::fprintf(f, "%04X,\n", static_cast<unsigned>(v & 0xFFFFFFFF));
     Zeros(f, 503);
@@ -216,9 +212,9 @@ void oe_16t16_calc_for_9919(int index, OeSlot*, int*, uint32_t*, uint16_t*, uint
         calc_sc9919_16t16_3lv_file_v1(&testdatainfo[0], w, m_dInputR, m_dInputG, m_dInputB,
                                       usMain + 1024, usMain + 2048, usMain + 3072);
 
-    const int rc = calc_16T16_9919_float(&m, &new16t16tmpmem_2, uncut, m_nMinPulse, fix, r0,
-                                         m_dErrorSet0R, m_dErrorSet1R, m_dErrorSet2R, t_16t16,
-                                         t_tbl_16t16_delta, 0);
+    const int rc =
+        calc_16T16_9919_float(&m, &new16t16tmpmem_2, uncut, m_nMinPulse, fix, r0, m_dErrorSet0R,
+                              m_dErrorSet1R, m_dErrorSet2R, t_16t16, t_tbl_16t16_delta, 0);
     // Without light there are no float words to copy.
     if (m_n16to16Version == 3 && rc != k9919NoLight) {
         const new16t16tmp& d = new16t16tmpmem_2;

@@ -86,28 +86,27 @@ CHIPSMITH_EXPORT void OeStartStepCalc9919(int32_t* oe, int segLen, int nT, int n
                                           const int32_t* bitTbl, int flag, double ratio, int minOe,
                                           int offset, int* start, int* step);
 
-CHIPSMITH_EXPORT void OeSegmentation2T9919(Deconstrct9919*, int32_t*, int, int, int,
-                                           const int32_t*, int, int, double);
+CHIPSMITH_EXPORT void OeSegmentation2T9919(Deconstrct9919*, int32_t*, int, int, int, const int32_t*,
+                                           int, int, double);
 CHIPSMITH_EXPORT void OeSegmentation2T9919_oneFrm(Deconstrct9919*, int32_t*, int, int, int,
                                                   const int32_t*, int, int, double);
-CHIPSMITH_EXPORT void OeSegmentation3T9919(Deconstrct9919*, int32_t*, int, int, int,
-                                           const int32_t*, int, int, double);
-CHIPSMITH_EXPORT void OeSegmentation4T9919(Deconstrct9919*, int32_t*, int, int, int,
-                                           const int32_t*, int, int, double);
-CHIPSMITH_EXPORT void OeSegmentation5T9919(Deconstrct9919*, int32_t*, int, int, int,
-                                           const int32_t*, int, int, double);
+CHIPSMITH_EXPORT void OeSegmentation3T9919(Deconstrct9919*, int32_t*, int, int, int, const int32_t*,
+                                           int, int, double);
+CHIPSMITH_EXPORT void OeSegmentation4T9919(Deconstrct9919*, int32_t*, int, int, int, const int32_t*,
+                                           int, int, double);
+CHIPSMITH_EXPORT void OeSegmentation5T9919(Deconstrct9919*, int32_t*, int, int, int, const int32_t*,
+                                           int, int, double);
 CHIPSMITH_EXPORT void OeSegmentation9T9919Engine(Deconstrct9919* out, int32_t* oe, int segLen,
                                                  int nT, int nSub, const int32_t* bitTbl, int flag,
-                                                 int minPulse, const oeapartdes* des,
-                                                 double ratio);
-CHIPSMITH_EXPORT void OeSegmentation6T9919(Deconstrct9919*, int32_t*, int, int, int,
-                                           const int32_t*, int, int, double);
-CHIPSMITH_EXPORT void OeSegmentation7T9919(Deconstrct9919*, int32_t*, int, int, int,
-                                           const int32_t*, int, int, double);
-CHIPSMITH_EXPORT void OeSegmentation8T9919(Deconstrct9919*, int32_t*, int, int, int,
-                                           const int32_t*, int, int, double);
-CHIPSMITH_EXPORT void OeSegmentation9T9919(Deconstrct9919*, int32_t*, int, int, int,
-                                           const int32_t*, int, int, double);
+                                                 int minPulse, const oeapartdes* des, double ratio);
+CHIPSMITH_EXPORT void OeSegmentation6T9919(Deconstrct9919*, int32_t*, int, int, int, const int32_t*,
+                                           int, int, double);
+CHIPSMITH_EXPORT void OeSegmentation7T9919(Deconstrct9919*, int32_t*, int, int, int, const int32_t*,
+                                           int, int, double);
+CHIPSMITH_EXPORT void OeSegmentation8T9919(Deconstrct9919*, int32_t*, int, int, int, const int32_t*,
+                                           int, int, double);
+CHIPSMITH_EXPORT void OeSegmentation9T9919(Deconstrct9919*, int32_t*, int, int, int, const int32_t*,
+                                           int, int, double);
 CHIPSMITH_EXPORT void OeSegmentation10T9919(Deconstrct9919*, int32_t*, int, int, int,
                                             const int32_t*, int, int, double);
 CHIPSMITH_EXPORT void OeSegmentation13T9919(Deconstrct9919*, int32_t*, int, int, int,

@@ -17,8 +17,8 @@ void CountBits(const int32_t* bitTbl, int nT, int nSub, int32_t* count) {
 
 // Widths divided out of the weights and the ramp of the low bits; roundUp
 // rounds a width with a remainder up.
-void Widths(int32_t* oe, const int32_t* count, const int32_t* weights, int segLen, int nSub,
-            int m, bool roundUp) {
+void Widths(int32_t* oe, const int32_t* count, const int32_t* weights, int segLen, int nSub, int m,
+            bool roundUp) {
     long long w = 0;
     for (int b = 0; b < 16; ++b) w += weights[b];
     const double scale = w != 0 ? static_cast<double>(segLen) * nSub / static_cast<double>(w) : 0.0;
@@ -42,13 +42,13 @@ void Widths(int32_t* oe, const int32_t* count, const int32_t* weights, int segLe
             oe[i] = m;
             continue;
         }
-        const int v = static_cast<int>((static_cast<double>(count[i - 1]) * oe[i - 1] + d) / count[i]);
+        const int v =
+            static_cast<int>((static_cast<double>(count[i - 1]) * oe[i - 1] + d) / count[i]);
         oe[i] = v < m ? m : v;
     }
 }
 
 }  // namespace
-
 
 int32_t* calcBaseWeight9919(double ratio) {
     std::memcpy(BaseWeight9919, ratio >= 2.0 ? BaseWeight9919_ : BaseWeight9919_Nuvalo,

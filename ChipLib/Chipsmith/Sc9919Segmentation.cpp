@@ -284,11 +284,11 @@ void OeSegmentation9T9919Engine(Deconstrct9919* out, int32_t* oe, int segLen, in
     }
 }
 
-#define ENGINE_ROUTINE(name, table)                                                            \
+#define ENGINE_ROUTINE(name, table)                                                                \
     void name(Deconstrct9919* out, int32_t* oe, int segLen, int nT, int nSub, const int32_t* bits, \
-              int flag, int p, double ratio) {                                                 \
-        if (nT != static_cast<int>(sizeof(table) / sizeof(table[0]))) return;                  \
-        OeSegmentation9T9919Engine(out, oe, segLen, nT, nSub, bits, flag, p, table, ratio);    \
+              int flag, int p, double ratio) {                                                     \
+        if (nT != static_cast<int>(sizeof(table) / sizeof(table[0]))) return;                      \
+        OeSegmentation9T9919Engine(out, oe, segLen, nT, nSub, bits, flag, p, table, ratio);        \
     }
 
 ENGINE_ROUTINE(OeSegmentation6T9919, Sc9919ApartDes6T)
