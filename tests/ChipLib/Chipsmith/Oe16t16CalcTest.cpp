@@ -131,9 +131,7 @@ TEST_F(Oe9919Test, TwoSlotsSkipEveryFourthFlexibleWord) {
 }
 
 TEST_F(Oe9919Test, SpecialCodeFollowsTheRowDecoderMode) {
-    const struct {
-        int mode, code;
-    } cases[] = {{8, 6}, {9, 2}, {2, 6}, {0, 2}, {12, 2}, {20, 6}};
+    const struct { int mode, code; } cases[] = {{8, 6}, {9, 2}, {2, 6}, {0, 2}, {12, 2}, {20, 6}};
     for (const auto& c : cases) {
         m_n9739Mode = c.mode;
         oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -192,9 +190,9 @@ TEST_F(Oe9919Test, HexScanFileHas1024Lines) {
     ASSERT_EQ(lines.size(), 1024u);
     // Sub-frame 35 first: place 0 its slot 1, place 1 its slot 0.
     char want[16];
-    std::snprintf(want, sizeof(want), "%04X,",
-                  (Toe9919[35 * 2 + 1].nNextBit & 0xFFFF) |
-                      ((Toe9919[35 * 2].nNextBit & 0xFFFF) << 4));
+    std::snprintf(
+        want, sizeof(want), "%04X,",
+        (Toe9919[35 * 2 + 1].nNextBit & 0xFFFF) | ((Toe9919[35 * 2].nNextBit & 0xFFFF) << 4));
     EXPECT_EQ(lines[0], want);
     EXPECT_EQ(lines[1], "0000,");
     for (int i = 144; i < 512; ++i) ASSERT_EQ(lines[i], "0000,") << i;
@@ -242,8 +240,13 @@ TEST_F(Oe9919Test, ScanFileNeedsTheDebugOptionAndACheckedPath) {
     std::string checked;
     EXPECT_TRUE(ScanTextPathChecked(path.c_str(), checked));
     EXPECT_EQ(checked, path);
-    const std::string bad[] = {"scan.txt", dir.Path() + "/../scan.txt", dir.Path() + "/./scan.txt",
-                               dir.Path() + "/missing/scan.txt", dir.Path() + "/", dir.Path(), ""};
+    const std::string bad[] = {"scan.txt",
+                               dir.Path() + "/../scan.txt",
+                               dir.Path() + "/./scan.txt",
+                               dir.Path() + "/missing/scan.txt",
+                               dir.Path() + "/",
+                               dir.Path(),
+                               ""};
     for (const std::string& b : bad) EXPECT_FALSE(ScanTextPathChecked(b.c_str(), checked)) << b;
 }
 
@@ -308,7 +311,8 @@ TEST_F(Oe9918Test, GrayCodeWordsGoToTheImage) {
         const uint32_t bytes = low[4 * i] | low[4 * i + 1] << 8 | low[4 * i + 2] << 16 |
                                static_cast<uint32_t>(low[4 * i + 3]) << 24;
         ASSERT_EQ(uData[512 + 256 + i], bytes) << i;
-        ASSERT_EQ(uData[1024 + 256 + i], middle[2 * i] | static_cast<uint32_t>(middle[2 * i + 1]) << 16)
+        ASSERT_EQ(uData[1024 + 256 + i], middle[2 * i] | static_cast<uint32_t>(middle[2 * i + 1])
+                                                             << 16)
             << i;
         ASSERT_EQ(uData[1536 + 256 + i], high[i]) << i;
     }

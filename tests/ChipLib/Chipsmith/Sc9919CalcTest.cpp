@@ -237,9 +237,9 @@ protected:
 
 TEST_F(Sc9919Float, IdentityLightMapsEveryLevelToItself) {
     ntmode9919ext row = IdentityRow();
-    EXPECT_EQ(calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(),
-                                    frac.data(), 0),
-              -1);
+    EXPECT_EQ(
+        calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(), frac.data(), 0),
+        -1);
     for (int b = 0; b < 16; ++b) EXPECT_DOUBLE_EQ(rec->dBitWeight[b], double(1 << b)) << b;
     for (int v : {0, 1, 2, 3, 1000, 65534, 65535}) {
         EXPECT_EQ(code[v], v) << v;
@@ -274,9 +274,9 @@ TEST_F(Sc9919Float, NoLightIsRefused) {
     g_unit = 0;
     ntmode9919ext row = IdentityRow();
     code.assign(65536, 77);
-    EXPECT_EQ(calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(),
-                                    frac.data(), 0),
-              k9919NoLight);
+    EXPECT_EQ(
+        calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(), frac.data(), 0),
+        k9919NoLight);
     EXPECT_EQ(code[1], 77);
     EXPECT_EQ(code[65535], 77);
 }
