@@ -130,6 +130,50 @@ TEST_F(Oe9919Test, TwoSlotsSkipEveryFourthFlexibleWord) {
     EXPECT_EQ(gGammaStep, gGammaStart / 3 < 1 ? 1 : gGammaStart / 3);
 }
 
+// Four slots (key 9: T 4, S 18, 8 pieces): pieces 1 to 4 of every sub-frame
+// go to the flexible words without a gap; piece 0 of sub-frame 0 goes to
+// bits 3-15 of FIXOEADDR + 15, which the 9919 moves up by 10 words; slot 3
+// gets three header words and its three pieces from FIXOEADDR + 32.
+TEST_F(Oe9919Test, FourSlotsFillTheFixedWords) {
+    m_n9739Mode = 9;
+    LS9737ADDR = 400;
+    usMain[FIXOEADDR + 25] = 0x0005;
+    m_ResultTable[0].mode9919 = ntMode9919[9];
+    ASSERT_EQ(ntMode9919[9].tNumber9919, 4);
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (int r = 0; r < 18; ++r)
+        for (int e = 1; e <= 4; ++e) {
+            const uint16_t w = usMain[FLEXOEADDR + 4 * r + e - 1];
+            EXPECT_EQ(w & 7, 2) << r << " " << e;
+            EXPECT_EQ(w >> 3, Limit(OeTtbl[r * 8 + e] + 5)) << r << " " << e;
+        }
+    EXPECT_EQ(usMain[FLEXOEADDR + 72], kUntouched);
+    EXPECT_EQ(usMain[FIXOEADDR + 25], (Limit(OeTtbl[0] + 5) << 3 | 5) & 0xFFFF);
+    EXPECT_EQ(usMain[FIXOEADDR + 15], kUntouched);
+    const uint16_t header[3] = {10 * 8 + 2, 10 * 8 + 1, 10 * 8};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(usMain[FIXOEADDR + 32 + i], header[i]) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(usMain[FIXOEADDR + 35 + i], Limit(OeTtbl[5 + i] + 5) * 8 + 2) << i;
+    EXPECT_EQ(usMain[FIXOEADDR + 38], kUntouched);
+}
+
+// More OE units than T x 8191: the OE words come from the cut budget.
+TEST_F(Oe9919Test, BudgetIsCutForTheOeWords) {
+    m_ResultTable[0].dSlotClocks = 20000.0;
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::vector<Deconstrct9919> seg(72);
+    int32_t oe[16], widths[144], bits[144];
+    const ntmode9919ext row = Sc9919ExtRow(ntMode9919[0]);
+    OeSegmentation2T9919(seg.data(), oe, 2 * 8191, 2, 36, row.pBitTbl, 1, 5, 2.0);
+    GetOeTblBitTbl(seg.data(), 2, 36, widths, bits);
+    for (int r = 0; r < 36; ++r)
+        ASSERT_EQ(usMain[FLEXOEADDR + 4 * r + 1] >> 3, Limit(widths[4 * r] + 5)) << r;
+    // The float method ran on the uncut budget.
+    OeSegmentation2T9919(seg.data(), oe, 20000, 2, 36, row.pBitTbl, 0, 5, 2.0);
+    GetOeTblBitTbl(seg.data(), 2, 36, widths, bits);
+    for (int i = 0; i < 144; ++i) ASSERT_EQ(OeTtbl[i], widths[i]) << i;
+}
+
 TEST_F(Oe9919Test, SpecialCodeFollowsTheRowDecoderMode) {
     const struct { int mode, code; } cases[] = {{8, 6}, {9, 2}, {2, 6}, {0, 2}, {12, 2}, {20, 6}};
     for (const auto& c : cases) {
