@@ -19,6 +19,12 @@ void CountBits(const int32_t* bitTbl, int nT, int nSub, int32_t* count) {
 // rounds a width with a remainder up.
 void Widths(int32_t* oe, const int32_t* count, const int32_t* weights, int segLen, int nSub, int m,
             bool roundUp) {
+    // A million clocks per sub-frame is far beyond any timing; held there so
+    // that widths and their sums over the sub-frames stay within int.
+    constexpr int kMaxSegLen = 1 << 20;
+    if (segLen < 0) segLen = 0;
+    if (segLen > kMaxSegLen) segLen = kMaxSegLen;
+    if (nSub > 512) nSub = 512;
     long long w = 0;
     for (int b = 0; b < 16; ++b) w += weights[b];
     const double scale = w != 0 ? static_cast<double>(segLen) * nSub / static_cast<double>(w) : 0.0;
