@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -33,7 +33,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:8}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:9}")"
 fi
 
 python3 - "$OUT" <<'PY'
@@ -155,6 +155,11 @@ ck = get("check9935_16t16_new_v2")
 if ck:
     line(f"{'check9935_16t16_new_v2':<46} {ns(ck) / 1e3:8.1f} us")
 ratio("check / bare walk of the same levels", ck, get("BM_BareLevelWalk"))
+print("== 9919 float 16t16 (65536 levels)")
+fl = get("calc_16T16_9919_float")
+if fl:
+    line(f"{'calc_16T16_9919_float':<46} {ns(fl) / 1e3:8.1f} us")
+ratio("float method / bare light sums of the codes", fl, get("BM_BareLightSums"))
 PY
 
 # Gray-code tables of the 9918 family: no network, so outside the namespace.

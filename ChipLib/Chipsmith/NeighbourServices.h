@@ -30,3 +30,12 @@ struct Deconstrct;
 CHIPSMITH_EXPORT int GetOEArray(int modeIndex, Deconstrct* work, int* count, uint32_t* table32,
                                 uint16_t* table16, unsigned char* bytes);
 }
+
+// The 16-to-16 frame of the 9929 family: its records, work tables and the
+// 9919 file entries the 9919 calculation hands its light to.
+#include "Frame16t16.h"
+#include "TestData9929.h"
+
+// The weighted OE table of the 9918 family and its gray-code tables.
+#include "WeightedOe9918.h"
+#include "calc_6618_h_m_l.h"

@@ -1,0 +1,300 @@
+// The 9919's OE widths per bit, segmentation, flattened tables, light model
+// and float 16-to-16 method, against values worked by hand from small tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ScanModes.h"
+#include "Sc9919.h"
+
+namespace {
+
+// BaseWeight9919_ adds up to 66108: a segment length of 66108 per sub-frame
+// turns every weight into itself times the sub-frame count.
+constexpr int kWeightSum = 66108;
+
+TEST(Sc9919Widths, RatioSelectsTheWeights) {
+    EXPECT_EQ(calcBaseWeight9919(2.0)[0], 4);
+    EXPECT_EQ(calcBaseWeight9919(2.0)[5], 64);
+    EXPECT_EQ(calcBaseWeight9919(1.999)[0], 2);
+    EXPECT_EQ(calcBaseWeight9919(1.999)[5], 39);
+}
+
+TEST(Sc9919Widths, AbsentBitsGetNoWidthAndNoRamp) {
+    int32_t bits[512] = {15, 14};
+    int32_t oe[16];
+    OeCalc9919(oe, BaseWeight9919_, kWeightSum, 2, 1, bits, 1, 5);
+    EXPECT_EQ(oe[15], 32768);
+    EXPECT_EQ(oe[14], 16384);
+    for (int b = 0; b < 14; ++b) EXPECT_EQ(oe[b], 0) << b;
+}
+
+// All 16 bits once over 4 x 4 slots, four sub-frames: raw = 4 x weight. With
+// minimum 40 the highest width at or below 80 is bit 2 (64): it becomes 80,
+// D = (80 - 40) / 2 = 20, bit 0 = 40, bit 1 = 40 + 20 = 60.
+TEST(Sc9919Widths, LowBitsRampFromTheMinimum) {
+    int32_t bits[512];
+    for (int i = 0; i < 16; ++i) bits[i] = i;
+    int32_t oe[16];
+    OeCalc9919(oe, BaseWeight9919_, kWeightSum, 4, 4, bits, 1, 40);
+    EXPECT_EQ(oe[0], 40);
+    EXPECT_EQ(oe[1], 60);
+    EXPECT_EQ(oe[2], 80);
+    EXPECT_EQ(oe[3], 128);
+    EXPECT_EQ(oe[15], 131072);
+}
+
+// Same table: light = widths; sum 40 + 60 + 80 + 4 x (66108 - 28) = 264500;
+// start = 42 x 65535 / 264500 = 10, step = 22 x 65535 / 264500 = 5.
+TEST(Sc9919Widths, GammaStartAndStep) {
+    int32_t bits[512];
+    for (int i = 0; i < 16; ++i) bits[i] = i;
+    int32_t oe[16];
+    int start = -1, step = -1;
+    OeStartStepCalc9919(oe, kWeightSum, 4, 4, bits, 1, 2.0, 40, 0, &start, &step);
+    EXPECT_EQ(start, 10);
+    EXPECT_EQ(step, 5);
+}
+
+// Bits 15 and 14 without light: the start and step entries past bit 15 read 0.
+TEST(Sc9919Widths, GammaStartWithoutHighLightStaysInTheTable) {
+    int32_t bits[512] = {3, 4};
+    int32_t oe[16];
+    int start = -1, step = -1;
+    OeStartStepCalc9919(oe, kWeightSum, 2, 1, bits, 1, 2.0, 5, 0, &start, &step);
+    EXPECT_EQ(start, 2 * 65535 / (32 + 64));
+    EXPECT_EQ(step, 2 * 65535 / (32 + 64));
+}
+
+TEST(Sc9919Widths, GammaStartIsRaisedAndTheStepIsAThird) {
+    const struct {
+        int start, wantStart, wantStep;
+    } cases[] = {{0, 2, 1}, {2, 2, 1}, {5, 5, 1}, {9, 9, 3}, {30, 30, 10}};
+    for (const auto& c : cases) {
+        int start = c.start, step = 0;
+        Sc9919GammaStartStep(&start, &step);
+        EXPECT_EQ(start, c.wantStart) << c.start;
+        EXPECT_EQ(step, c.wantStep) << c.start;
+    }
+}
+
+// Two sub-frames (15, 3) and (15, 4), p = 5, L = 66108: oe[15] = 32768,
+// oe[3] = 64, oe[4] = 128 (the ramp stops at bit 14, which is absent).
+// Slot 1 of sub-frame 0: 59 | 74 | 5 (f ends at 128: 128 + 5 - 59 = 74);
+// sub-frame 1: 123 | 10 | 5. Slot 0: (2 x 32768 - 84) / 2 = 32726.
+TEST(Sc9919Segmentation, TwoSlotsBalanceBit15) {
+    int32_t bits[512] = {15, 3, 15, 4};
+    std::vector<Deconstrct9919> out(4);
+    int32_t oe[16];
+    OeSegmentation2T9919(out.data(), oe, kWeightSum, 2, 2, bits, 0, 5, 2.0);
+    const Deconstrct9919& a = out[1];
+    EXPECT_EQ(a.nPieces, 3);
+    EXPECT_EQ(a.nBit1, 3);
+    EXPECT_EQ(a.nBit2, 15);
+    EXPECT_EQ(a.nBit3, 3);
+    EXPECT_EQ(a.nCol1, 1);
+    EXPECT_EQ(a.nCol2, 0);
+    EXPECT_EQ(a.nWidth1, 59);
+    EXPECT_EQ(a.nWidth2, 74);
+    EXPECT_EQ(a.nWidth3, 5);
+    EXPECT_EQ(a.nNextBit, 15);
+    EXPECT_EQ(out[3].nWidth1, 123);
+    EXPECT_EQ(out[3].nWidth2, 10);
+    for (int s = 0; s < 2; ++s) {
+        const Deconstrct9919& r = out[2 * s];
+        EXPECT_EQ(r.nPieces, 1);
+        EXPECT_EQ(r.nBit1, 15);
+        EXPECT_EQ(r.nBit2, 16);
+        EXPECT_EQ(r.nCol2, 16);
+        EXPECT_EQ(r.nWidth2, 0);
+        EXPECT_EQ(r.nWidth1, 32726);
+        EXPECT_EQ(r.nNextBit, s == 0 ? 3 : 4);
+    }
+    // Bit 15 over all pieces: 2 x 32726 + 74 + 10 = 2 x oe[15].
+    EXPECT_EQ(oe[15], 32768);
+
+    int32_t widths[16], flat[16];
+    GetOeTblBitTbl(out.data(), 2, 2, widths, flat);
+    const int32_t wantW[8] = {32726, 59, 74, 5, 32726, 123, 10, 5};
+    const int32_t wantB[8] = {15, 3, 15, 3, 15, 4, 15, 4};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(widths[i], wantW[i]) << i;
+        EXPECT_EQ(flat[i], wantB[i]) << i;
+    }
+}
+
+// Every bit-15 piece of a three-slot mode adds up to oe[15] x sub-frames,
+// up to one clock of truncation per sub-frame.
+TEST(Sc9919Segmentation, ThreeSlotsKeepTheLightOfBit15) {
+    std::vector<Deconstrct9919> out(28 * 3);
+    int32_t oe[16];
+    OeSegmentation3T9919(out.data(), oe, 20000, 3, 28, T3_28_TABLE_9919, 0, 5, 2.0);
+    long long sum = 0;
+    for (const Deconstrct9919& r : out) {
+        const int32_t bit[3] = {r.nBit1, r.nBit2, r.nBit3};
+        const int32_t w[3] = {r.nWidth1, r.nWidth2, r.nWidth3};
+        for (int i = 0; i < r.nPieces; ++i)
+            if (bit[i] == 15) sum += w[i];
+    }
+    EXPECT_LE(sum, 28LL * oe[15]);
+    EXPECT_GE(sum, 28LL * oe[15] - 28);
+}
+
+TEST(Sc9919Segmentation, EngineSlotZeroFillsWithColumnZero) {
+    std::vector<Deconstrct9919> out(24 * 6);
+    int32_t oe[16];
+    OeSegmentation6T9919(out.data(), oe, 6000, 6, 24, T6_24_TABLE_9919, 0, 5, 2.0);
+    for (int s = 0; s < 24; ++s) {
+        const Deconstrct9919& r = out[s * 6];
+        EXPECT_EQ(r.nPieces, 1);
+        EXPECT_EQ(r.nBit1, T6_24_TABLE_9919[s * 6]);
+        EXPECT_EQ(r.nWidth1, 1000);
+        EXPECT_EQ(r.nNextBit, T6_24_TABLE_9919[s * 6 + 5]);
+        EXPECT_EQ(out[s * 6 + 1].nBit1, T6_24_TABLE_9919[s * 6 + 5]);
+    }
+}
+
+TEST(Sc9919Segmentation, RoutinesRefuseAnotherSlotCount) {
+    std::vector<Deconstrct9919> out(8);
+    std::memset(out.data(), 0x5A, out.size() * sizeof(Deconstrct9919));
+    int32_t oe[16] = {};
+    OeSegmentation6T9919(out.data(), oe, 6000, 4, 2, T6_24_TABLE_9919, 0, 5, 2.0);
+    OeSegmentation3T9919(out.data(), oe, 6000, 2, 4, T3_28_TABLE_9919, 0, 5, 2.0);
+    for (const Deconstrct9919& r : out) EXPECT_EQ(r.nPieces, 0x5A5A5A5A);
+}
+
+// The two-slot row above, as a row of its own.
+ntmode9919ext TwoSubframeRow(int32_t* bits) {
+    ntmode9919ext row{};
+    row.nT = 2;
+    row.nPieces = 4;
+    row.nSub = 2;
+    row.pBitTbl = bits;
+    row.pOeSeg = OeSegmentation2T9919;
+    return row;
+}
+
+TEST(Sc9919LightModel, LightOfTestCodes) {
+    int32_t bits[512] = {15, 3, 15, 4};
+    ntmode9919ext row = TwoSubframeRow(bits);
+    // 0: nothing; 8 (bit 3): 59 + 5 in sub-frame 0, lit once, one further
+    // pulse start; 0x8000: 32800 + 32736, both lit, one start each, and
+    // 0x8000 >> 13 > 0 adds 2 x e2.
+    const int32_t codes[3] = {0, 8, 0x8000};
+    double light[3] = {-1, -1, -1};
+    EXPECT_EQ(calc_light_by_model_v1_9919(&row, kWeightSum, 5, 0, 2.0, 10.0, 100.0, 1000.0, codes,
+                                          3, light),
+              0);
+    EXPECT_DOUBLE_EQ(light[0], 0.0);
+    EXPECT_DOUBLE_EQ(light[1], 10.0 + 64.0 + 100.0);
+    EXPECT_DOUBLE_EQ(light[2], 20.0 + 65536.0 + 200.0 + 2000.0);
+}
+
+// A segmentation that gives bit b the width 2^b in one sub-frame of 16
+// one-piece slots: the light of every code is the code itself.
+int32_t g_unit = 1;
+void IdentitySegments(Deconstrct9919* out, int32_t*, int, int, int, const int32_t*, int, int,
+                      double) {
+    for (int b = 0; b < 16; ++b) {
+        out[b] = Deconstrct9919{};
+        out[b].nPieces = 1;
+        out[b].nBit1 = b;
+        out[b].nWidth1 = g_unit << b;
+        out[b].nBit2 = 16;
+    }
+}
+
+ntmode9919ext IdentityRow() {
+    static const int32_t bits[512] = {};
+    ntmode9919ext row{};
+    row.nT = 16;
+    row.nPieces = 16;
+    row.nSub = 1;
+    row.pBitTbl = bits;
+    row.pOeSeg = IdentitySegments;
+    return row;
+}
+
+// Value of 9.4 index i: itself below 512, else (i mod 256 + 256) << (i / 256 - 1).
+int IndexValue(int i) {
+    return i < 512 ? i : (i % 256 + 256) << (i / 256 - 1);
+}
+
+class Sc9919Float : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_unit = 1;
+        rec = std::make_unique<new16t16tmp>();
+        code.assign(65536, 0);
+        frac.assign(65536, 0.0);
+    }
+    std::unique_ptr<new16t16tmp> rec;
+    std::vector<int32_t> code;
+    std::vector<double> frac;
+};
+
+TEST_F(Sc9919Float, IdentityLightMapsEveryLevelToItself) {
+    ntmode9919ext row = IdentityRow();
+    EXPECT_EQ(
+        calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(), frac.data(), 0),
+        -1);
+    for (int b = 0; b < 16; ++b) EXPECT_DOUBLE_EQ(rec->dBitWeight[b], double(1 << b)) << b;
+    for (int v : {0, 1, 2, 3, 1000, 65534, 65535}) {
+        EXPECT_EQ(code[v], v) << v;
+        EXPECT_DOUBLE_EQ(frac[v], 0.0) << v;
+    }
+    for (int i : {0, 511, 512, 767, 768, 2047, 2048, 3071}) {
+        const int v = IndexValue(i) > 65535 ? 65535 : IndexValue(i);
+        EXPECT_EQ(rec->nDmSample[i], v) << i;
+    }
+    EXPECT_EQ(rec->nDmWordsA[0], 0);
+    EXPECT_EQ(rec->nDmWordsA[1], 512);
+    EXPECT_EQ(rec->nDmWordsA[2 * 100], 100);
+    EXPECT_EQ(rec->nDmWordsA[2 * 100 + 1], 512 + 200);
+    EXPECT_EQ(rec->nDmWordsB[0], IndexValue(1024));
+    EXPECT_EQ(rec->nDmWordsC[0], IndexValue(2048));
+    EXPECT_EQ(rec->nDmWordsC[1023], 65535);
+}
+
+// With limit 2 a code holding bits 0 and 1 together is skipped: level 3
+// takes the code of level 2 below it.
+TEST_F(Sc9919Float, LimitSkipsCodesWithTwoLowBits) {
+    ntmode9919ext row = IdentityRow();
+    calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(), frac.data(), 2);
+    EXPECT_EQ(code[3], 2);
+    EXPECT_EQ(code[4], 4);
+    EXPECT_EQ(code[7], 6);
+}
+
+// Regression: no light at all used to divide by zero; it is refused now and
+// the level tables keep their contents.
+TEST_F(Sc9919Float, NoLightIsRefused) {
+    g_unit = 0;
+    ntmode9919ext row = IdentityRow();
+    code.assign(65536, 77);
+    EXPECT_EQ(
+        calc_16T16_9919_float(&row, rec.get(), 0, 0, 0, 2.0, 0, 0, 0, code.data(), frac.data(), 0),
+        k9919NoLight);
+    EXPECT_EQ(code[1], 77);
+    EXPECT_EQ(code[65535], 77);
+}
+
+TEST(Sc9919Rows, EveryRowFindsItsTableAndRoutine) {
+    int rows = 0;
+    for (const ntmode9919rec* p = ntMode9919; p->nModeId != 95; ++p, ++rows) {
+        const ntmode9919ext e = Sc9919ExtRow(*p);
+        EXPECT_NE(e.pBitTbl, nullptr) << p->nModeId;
+        EXPECT_NE(e.pOeSeg, nullptr) << p->nModeId;
+        // The table's last row is filled, the entries after it are 0.
+        EXPECT_EQ(e.pBitTbl[0], 15) << p->nModeId;
+        for (int i = e.nT * e.nSub; i < 512; ++i) ASSERT_EQ(e.pBitTbl[i], 0) << p->nModeId;
+    }
+    EXPECT_EQ(rows, 86);
+    Test9919OeCalc();
+    // The last row run is key 94 (13 T, 8 sub-frames, 24 pieces each).
+    EXPECT_EQ(BitTtbl[0], 15);
+}
+
+}  // namespace
