@@ -10,6 +10,7 @@
 #include "ColourFields.h"
 #include "ColumnBankingTime.h"
 #include "ColumnBlanking.h"
+#include "DisplaySettings.h"
 #include "MainPart.h"
 #include "OutputCurrents.h"
 #include "ParamImageGen.h"
@@ -26,11 +27,13 @@ CHIPSMITH_EXPORT int SetError(int kind, int colour, double e0, double e1, double
 // OE levels.
 CHIPSMITH_EXPORT int SetOELoLevel(int level);
 CHIPSMITH_EXPORT int SetOEHiLevel(int level);
-// Largest gamma value; the 32-bit-image chips also recompute their 16-to-16
-// offset into the image.
-CHIPSMITH_EXPORT int GetGammaMax6619(int* max);
 // OE tables of the scan mode in force (mode index -1) or of one row.
 struct Deconstrct;
 CHIPSMITH_EXPORT int GetOEArray(int modeIndex, Deconstrct* work, int* count, uint32_t* table32,
                                 uint16_t* table16, unsigned char* bytes);
+}
+
+extern "C" {
+// Minimum OE pulse width.
+CHIPSMITH_EXPORT int SetMinPulse(int pulse);
 }
