@@ -334,8 +334,7 @@ int GetStartRefreshRateList(int* list, int* current, int* count) {
     for (int r = 0; r < Rows(); ++r) {
         const ScanModeResult& row = m_ResultTable[r];
         if (row.nRefreshRate != p.nRefreshRate || Bits(row, id) != p.nHighBitsNum) continue;
-        if (id == 6 &&
-            (row.mode.nY2 != p.nBitsVariant || row.nLevelFlag[m_n9930cFactor & 3] == 0))
+        if (id == 6 && (row.mode.nY2 != p.nBitsVariant || row.nLevelFlag[m_n9930cFactor & 3] == 0))
             continue;
         if (id == 20 && row.mode9931.nVariant9931 != p.nBitsVariant) continue;
         if (Is9929Rule(id) && Tripled() && row.mode.nY2 != p.nBitsVariant) continue;

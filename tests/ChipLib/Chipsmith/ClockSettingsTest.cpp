@@ -28,7 +28,7 @@ TEST_F(DisplayTest, SystemClockLowerBoundPerFamily) {
         int mhz;
         int rc;
     };
-    const Case cases[] = {{22, 20, 0}, {22, 19, 6}, {9, 20, 0}, {9, 19, 6}, {1, 20, 0},
+    const Case cases[] = {{22, 20, 0}, {22, 19, 6}, {9, 20, 0},   {9, 19, 6}, {1, 20, 0},
                           {1, 19, 0},  {1, 0, 6},   {22, 256, 6}, {9, 256, 6}};
     for (const Case& c : cases) {
         Tsclk = 150;
