@@ -1,8 +1,10 @@
 #pragma once
 // Services the setters hand over to. The black level, the colour error
-// compensation, the OE levels, the gamma maximum and the OE tables are not built
-// into the library yet: weak stand-ins answer for them (NeighbourStandIns.cpp)
-// until their real definitions replace them at link time.
+// compensation, the OE levels and minimum pulse, the OE tables and the OE work
+// tables the utilisation and gamma maximum read (DisplaySettings.h) are not
+// built into the library yet: weak stand-ins answer for them
+// (NeighbourStandIns.cpp) until their real definitions replace them at link
+// time.
 #include <cstdint>
 
 #include "Accessors990X.h"

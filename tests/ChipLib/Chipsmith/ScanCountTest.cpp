@@ -4,6 +4,7 @@
 
 #include "DisplayFixture.h"
 #include "ScanCount.h"
+#include "Settings9961.h"
 
 namespace {
 
@@ -143,6 +144,18 @@ TEST_F(DisplayTest, The9935InModeTwo) {
     ASSERT_EQ(SetScanNum6619(20), 0);
     EXPECT_EQ(StartWords(), (std::array<int, 4>{16, 20, 20, 20}));
     EXPECT_EQ(SetScanNum6619(22), 6);
+}
+
+TEST_F(DisplayTest, The9961HandsOutItsPads) {
+    Loaded(5, 6);
+    m_nICNum = 8;
+    Bases(138, 155, 272, 239, 3 * 9 + 272);
+    ASSERT_EQ(SetScanNum6619(30), 0);
+    std::vector<int> pads(8, -1);
+    ASSERT_EQ(GetPadInfor9961(pads.data(), 8), 0);
+    EXPECT_EQ(pads, (std::vector<int>{3, 3, 4, 4, 4, 4, 4, 4}));
+    for (int k : {4, 5, 6}) EXPECT_EQ(LineField(k), 29);
+    EXPECT_EQ(SetScanNum6619(65), 6);
 }
 
 TEST_F(DisplayTest, The9918ChangesOnlyItsField) {
