@@ -1,8 +1,9 @@
 #pragma once
-// Services the setters hand over to. The black level, the gamma maximum and
-// the OE tables are not built into the library yet: weak stand-ins answer for
-// them (NeighbourStandIns.cpp) until their real definitions replace them at
-// link time.
+// Services the setters hand over to. The black level, the OE tables and the
+// OE work tables the utilisation and gamma maximum read (DisplaySettings.h)
+// are not built into the library yet: weak stand-ins answer for them
+// (NeighbourStandIns.cpp) until their real definitions replace them at link
+// time.
 #include <cstdint>
 
 #include "Accessors990X.h"
@@ -11,6 +12,7 @@
 #include "ColourFields.h"
 #include "ColumnBankingTime.h"
 #include "ColumnBlanking.h"
+#include "DisplaySettings.h"
 #include "MainPart.h"
 #include "OeLevels.h"
 #include "OutputCurrents.h"
@@ -22,9 +24,6 @@
 extern "C" {
 // Black level of the configured chip.
 CHIPSMITH_EXPORT int calcBlack();
-// Largest gamma value; the 32-bit-image chips also recompute their 16-to-16
-// offset into the image.
-CHIPSMITH_EXPORT int GetGammaMax6619(int* max);
 // OE tables of the scan mode in force (mode index -1) or of one row.
 struct Deconstrct;
 CHIPSMITH_EXPORT int GetOEArray(int modeIndex, Deconstrct* work, int* count, uint32_t* table32,

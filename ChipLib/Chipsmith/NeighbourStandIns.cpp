@@ -18,9 +18,17 @@ int Unavailable() {
 STAND_IN int calcBlack() {
     return 0;
 }
-STAND_IN int GetGammaMax6619(int*) {
-    return Unavailable();
-}
 STAND_IN int GetOEArray(int, Deconstrct*, int*, uint32_t*, uint16_t*, unsigned char*) {
     return Unavailable();
+}
+// No OE calculation has left a table: the utilisation sums nothing.
+STAND_IN const int32_t* UtilisationOeTable(int* entries) {
+    if (entries != nullptr) *entries = 0;
+    return nullptr;
+}
+STAND_IN int Get9931AlignMaxGray() {
+    return 65535;
+}
+STAND_IN int Get9930New16t16MaxGray(int) {
+    return 65535;
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "ExplainData.h"
+#include "MainPart.h"
+#include "RegisterWords.h"
 #include "SettingAccessors.h"
 #include "Accessors990X.h"
 #include "ParamGen990X.h"
@@ -695,8 +697,9 @@ int Set16to16Version(int version) {
 
 namespace {
 
+// Chip 6 alone: chips 4 and 10 of version 8 choose by the 9929 rule.
 bool Is9930Family(int id) {
-    return id == 6 || ((id == 4 || id == 10) && m_nVersionID == 8);
+    return id == 6;
 }
 
 // High-bits count of a row as the family's record gives it.
@@ -750,6 +753,13 @@ int SetStartRefreshRateInternal(int rate) {
             GetFixValue(&value, &scale);
             if (!(scale > 1.89 && scale < 1.91)) break;
         }
+    }
+    if (family9930 || family9929 || id == 20) {
+        const int sub = p.nSubFrameNum * p.nRepeatNum;
+        GenMainPart(p.nHighBitsNum, sub, 1, m_nScan, OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN,
+                    OE_FIX4LEN, OE_FIX0LEN + OE_FIX1LEN + OE_FIX2LEN + OE_FIX3LEN + OE_FIX4LEN,
+                    sub);
+        Gen9929Para();
     }
     nStartRefreshMode = 1;
     return 0;

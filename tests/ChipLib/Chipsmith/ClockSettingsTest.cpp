@@ -1,0 +1,257 @@
+// System clock, shift clock and the shift-clock list.
+#include <vector>
+
+#include "ClockSettings.h"
+#include "DisplayFixture.h"
+
+namespace {
+
+constexpr int kSentinel = 77;
+
+TEST_F(DisplayTest, SystemClockInForceChangesNothing) {
+    for (int chip : {22, 9, 1}) {
+        Loaded(chip);
+        m_nResultNum = kSentinel;
+        m_n16to16DirectMode = 1;
+        EXPECT_EQ(SetSystemClock6619(150), 0) << chip;
+        EXPECT_EQ(m_nResultNum, kSentinel) << chip;
+        EXPECT_EQ(m_n16to16DirectMode, 1) << chip;
+        int mhz = 0;
+        EXPECT_EQ(GetSystemClock6619(&mhz), 0);
+        EXPECT_EQ(mhz, 150);
+    }
+}
+
+TEST_F(DisplayTest, SystemClockLowerBoundPerFamily) {
+    struct Case {
+        int chip;
+        int mhz;
+        int rc;
+    };
+    const Case cases[] = {{22, 20, 0}, {22, 19, 6}, {9, 20, 0},   {9, 19, 6}, {1, 20, 0},
+                          {1, 19, 0},  {1, 0, 6},   {22, 256, 6}, {9, 256, 6}};
+    for (const Case& c : cases) {
+        Tsclk = 150;
+        Loaded(c.chip);
+        m_nShiftLen = 16;
+        m_nResultNum = calcRefreshRate(16, 8, 150, 12.0, g_dT1, g_dT2, 60);
+        EXPECT_EQ(SetSystemClock6619(c.mhz), c.rc) << c.chip << " " << c.mhz;
+        EXPECT_EQ(Tsclk, c.rc == 0 ? c.mhz : 150) << c.chip << " " << c.mhz;
+    }
+}
+
+TEST_F(DisplayTest, SystemClockFieldsByFamily) {
+    Loaded(22);
+    m_nResultNum = kSentinel;
+    ASSERT_EQ(SetSystemClock6619(100), 0);
+    EXPECT_EQ(Field(1000, 8, 15), 100);
+    EXPECT_EQ(frequence, 12);
+    EXPECT_EQ(m_nResultNum, kSentinel);
+
+    Loaded(9);
+    ASSERT_EQ(SetSystemClock6619(200), 0);
+    EXPECT_EQ(Field(1000, 8, 15), 200);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+
+    Loaded(1);
+    uData[100] = 0x1234;
+    ASSERT_EQ(SetSystemClock6619(300), 0);
+    EXPECT_EQ(uData[100], (300u << 16) | 0x1234u);
+}
+
+TEST_F(DisplayTest, SystemClockWithoutFittingModeIsRefused) {
+    Loaded(9);
+    usMain[1000] = 150 << 8;
+    // Shift 2048 at scan 64 fits no mode at 20 MHz: the old clock stays.
+    m_nShiftLen = 2048;
+    m_nScan = 64;
+    EXPECT_EQ(SetSystemClock6619(20), 6);
+    EXPECT_EQ(Tsclk, 150);
+    EXPECT_EQ(Field(1000, 8, 15), 150);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+}
+
+TEST_F(DisplayTest, ShiftClockDividerRoundsHalfUp) {
+    Loaded(9);
+    frequence = 10;
+    dFrequence = 10.0;
+    ASSERT_EQ(SetShiftClock6619(12.5), 0);
+    EXPECT_EQ(frequence, 12);
+    EXPECT_EQ(Field(1011, 0, 7), 12);
+    EXPECT_EQ(Field(IP_ADDR, 4, 8), 11);
+    // 150 / 13.2 + 0.5 = 11.86.
+    ASSERT_EQ(SetShiftClock6619(13.2), 0);
+    EXPECT_EQ(frequence, 11);
+    EXPECT_EQ(dFrequence, 11.0);
+    double mhz = 0;
+    EXPECT_EQ(GetShiftClock6619(&mhz), 0);
+    EXPECT_DOUBLE_EQ(mhz, 150.0 / 11);
+}
+
+TEST_F(DisplayTest, ShiftClockCloseToCurrentChangesNothing) {
+    Loaded(9);  // 150 / 12 = 12.5 MHz
+    m_nResultNum = kSentinel;
+    EXPECT_EQ(SetShiftClock6619(12.505), 0);
+    EXPECT_EQ(SetShiftClock6619(12.495), 0);
+    EXPECT_EQ(m_nResultNum, kSentinel);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    // 0.02 away recalculates although the divider stays 12.
+    EXPECT_EQ(SetShiftClock6619(12.52), 0);
+    EXPECT_NE(m_nResultNum, kSentinel);
+    EXPECT_EQ(frequence, 12);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+}
+
+TEST_F(DisplayTest, ShiftClockHalfDivider) {
+    Loaded(9);
+    nSclk_mode = 1;
+    ASSERT_EQ(SetShiftClock6619(30.0), 0);  // divider 5
+    EXPECT_EQ(frequence, 5);
+    EXPECT_EQ(dFrequence, 2.5);
+    EXPECT_EQ(Field(1011, 0, 7), 2);
+}
+
+TEST_F(DisplayTest, ShiftClockWithoutDividerIsRefused) {
+    for (int chip : {22, 9, 1}) {
+        Loaded(chip);
+        for (double f : {0.0, -1.0, 1e9}) {
+            EXPECT_EQ(SetShiftClock6619(f), 6) << chip << " " << f;
+            EXPECT_EQ(frequence, 12);
+        }
+    }
+}
+
+TEST_F(DisplayTest, ShiftClockWithoutFittingModeKeepsTheRows) {
+    Loaded(9);
+    m_nShiftLen = 2048;
+    m_nScan = 64;
+    m_nResultNum = calcRefreshRate(2048, 64, 150, 1.0, g_dT1, g_dT2, 60);
+    frequence = 1;
+    dFrequence = 1.0;
+    const int rows = m_nResultNum;
+    EXPECT_EQ(SetShiftClock6619(150.0 / 64), 6);
+    EXPECT_EQ(frequence, 1);
+    EXPECT_EQ(m_nResultNum, rows);
+}
+
+TEST_F(DisplayTest, ThirtyTwoBitDividerField) {
+    Loaded(1);
+    uData[64] = 0xFFFF0000u;
+    ASSERT_EQ(SetShiftClock6619(150.0 / 7), 0);
+    EXPECT_EQ(uData[64], 0xFFFF0000u | (6u << 11));
+}
+
+TEST_F(DisplayTest, ListOfThe9929) {
+    Loaded(4);
+    std::vector<double> list(256, 0.0);
+    int count = 0;
+    ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0);
+    ASSERT_EQ(count, 58);
+    EXPECT_DOUBLE_EQ(list[0], 150.0 / 64);
+    EXPECT_DOUBLE_EQ(list[57], 150.0 / 7);
+    nSclk_mode = 1;
+    ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0);
+    ASSERT_EQ(count, 61);
+    EXPECT_DOUBLE_EQ(list[0], 150.0 / 128);
+    EXPECT_DOUBLE_EQ(list[1], 150.0 / 126);
+    EXPECT_DOUBLE_EQ(list[60], 150.0 / 8);
+}
+
+TEST_F(DisplayTest, ListCountsOfTheFixedFamilies) {
+    struct Case {
+        int chip;
+        int count;
+        int first;
+        int last;
+    };
+    for (const Case& c : {Case{9, 61, 64, 4}, Case{3, 29, 64, 8}, Case{1, 26, 32, 7}}) {
+        Loaded(c.chip);
+        std::vector<double> list(256, 0.0);
+        int count = 0;
+        ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0);
+        ASSERT_EQ(count, c.count) << c.chip;
+        EXPECT_DOUBLE_EQ(list[0], 150.0 / c.first);
+        EXPECT_DOUBLE_EQ(list[count - 1], 150.0 / c.last);
+    }
+}
+
+TEST_F(DisplayTest, TimingLimitedListOfThe9935) {
+    Loaded(8);
+    // M = ((150e6 / 60) / 8 / 12) / 64 = 406: every divider 64 down to 4.
+    std::vector<double> list(256, 0.0);
+    int count = 0;
+    ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0);
+    EXPECT_EQ(count, 61);
+    // Shift 2048, scan 64: M = ((2500000 / 64) / 12) / 2048 = 1; empty.
+    m_nShiftLen = 2048;
+    m_nScan = 64;
+    EXPECT_EQ(GetShiftClockList6619(list.data(), &count), 7);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(DisplayTest, Du9832Divider) {
+    Loaded(22);
+    Tsclk = 100;
+    m_nShiftLen = 16;
+    m_nScan = 8;
+    // N = 1666666, K = 10 x (16 + 39 + 8 x 515) = 41750.
+    EXPECT_EQ(CalcFrqDiv9832(16, 100, 60), 39);
+    EXPECT_EQ(Field(7, 0, 7), 31);
+    m_nScan = 9;
+    EXPECT_EQ(CalcFrqDiv9832(16, 100, 60), 1666666 / (10 * (55 + 9 * 259)));
+    EXPECT_EQ(Field(7, 0, 7), 15);
+}
+
+TEST_F(DisplayTest, Du9832ListPutsTheLargestDividerInForce) {
+    Loaded(22);
+    Tsclk = 100;
+    m_nShiftLen = 16;
+    frequence = 50;
+    std::vector<double> list(256, -1.0);
+    int count = 0;
+    ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0);
+    ASSERT_EQ(count, 32);
+    EXPECT_DOUBLE_EQ(list[0], 100.0 / 39);
+    EXPECT_DOUBLE_EQ(list[31], 100.0 / 8);
+    EXPECT_EQ(Field(7, 0, 7), 31);
+    EXPECT_EQ(frequence, 39);
+    EXPECT_EQ(Field(3, 0, 7), 39);
+    EXPECT_EQ(Field(5, 0, 7), 8);
+    EXPECT_EQ(Field(5, 8, 15), 8);
+}
+
+TEST_F(DisplayTest, Du9832EmptyListSetsNothing) {
+    Loaded(22);
+    Tsclk = 100;
+    m_nShiftLen = 256;  // M = 1666666 / 658550 = 2
+    frequence = 50;
+    std::vector<double> list(256, -1.0);
+    int count = -1;
+    ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(frequence, 50);
+}
+
+TEST_F(DisplayTest, Du9832ShiftClockSmallDivider) {
+    Loaded(22);
+    Tsclk = 100;
+    ASSERT_EQ(SetShiftClock6619(50.0), 0);  // divider 2: 2 / 4 - 1 < 0
+    EXPECT_EQ(Field(3, 0, 7), 2);
+    EXPECT_EQ(Field(5, 0, 15), 0);
+}
+
+TEST_F(DisplayTest, ClocksNeedALoadedImage) {
+    Loaded(9);
+    bLoad = 0;
+    int mhz = 0;
+    double f = 0;
+    std::vector<double> list(256);
+    int count = 0;
+    EXPECT_EQ(GetSystemClock6619(&mhz), 5);
+    EXPECT_EQ(SetSystemClock6619(100), 5);
+    EXPECT_EQ(GetShiftClock6619(&f), 5);
+    EXPECT_EQ(SetShiftClock6619(10.0), 5);
+    EXPECT_EQ(GetShiftClockList6619(list.data(), &count), 5);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Brightness, shift length, contrast, gamma, version, utilisation and field
+// frequency.
+#include "DisplayFixture.h"
+#include "DisplaySettings.h"
+#include "Sc9935Records.h"
+#include "SettingAccessors.h"
+
+namespace {
+
+constexpr int kSentinel = 77;
+
+TEST_F(DisplayTest, ShiftLengthRoundsUpToSixteen) {
+    Loaded(4);
+    ASSERT_GT(m_nResultNum, 0);
+    ASSERT_EQ(SetShiftLen6619(17), 0);
+    EXPECT_EQ(m_nShiftLen, 32);
+    EXPECT_EQ(usMain[1012], 32);
+    EXPECT_EQ(Field(IP_ADDR + 6, 0, 6), 1);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    m_nResultNum = kSentinel;
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(SetShiftLen6619(32), 0);
+    EXPECT_EQ(m_nResultNum, kSentinel);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    EXPECT_EQ(SetShiftLen6619(15), 6);
+    EXPECT_EQ(SetShiftLen6619(2049), 6);
+    EXPECT_EQ(m_nShiftLen, 32);
+}
+
+TEST_F(DisplayTest, ShiftLengthWithoutFittingModeIsRefused) {
+    Tsclk = 20;
+    m_nScan = 64;
+    Loaded(9);
+    usMain[1012] = 64;
+    EXPECT_EQ(SetShiftLen6619(2048), 6);
+    EXPECT_EQ(m_nShiftLen, 64);
+    EXPECT_EQ(usMain[1012], 64);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+}
+
+TEST_F(DisplayTest, ShiftLengthOfTheThirtyTwoBitImage) {
+    Loaded(1);
+    uData[64] = 0xFFFFFFFFu;
+    EXPECT_EQ(SetShiftLen6619(513), 6);
+    ASSERT_EQ(SetShiftLen6619(512), 0);
+    EXPECT_EQ(uData[64], (0xFFFFFFFFu & ~(127u << 3)) | (31u << 3));
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    // The split fields: 31 = 0b0011111, low three bits in word 67, the next
+    // four in word 68.
+    LXY9918 = 1;
+    uData[67] = 0;
+    uData[68] = 0;
+    ASSERT_EQ(SetShiftLen6619(500), 0);
+    EXPECT_EQ(m_nShiftLen, 512);
+    ASSERT_EQ(SetShiftLen6619(496), 0);  // 30 = 0b0011110
+    EXPECT_EQ(Field32(64, 3, 9), 0u);
+    EXPECT_EQ(Field32(67, 29, 31), 6u);
+    EXPECT_EQ(Field32(68, 0, 3), 3u);
+}
+
+TEST_F(DisplayTest, ShiftLengthOfThe9961AndTheDu9832) {
+    Loaded(5);
+    m_nControlCardId = 0;
+    m_nShiftLen = 100;
+    int length = 0;
+    ASSERT_EQ(GetShiftLen6619(&length), 0);
+    EXPECT_EQ(length, 33);
+    EXPECT_EQ(SetShiftLen6619(256), 0);
+    EXPECT_EQ(m_nShiftLen, 100);
+    m_nControlCardId = 1;
+    ASSERT_EQ(GetShiftLen6619(&length), 0);
+    EXPECT_EQ(length, 100);
+
+    Loaded(22);
+    ASSERT_EQ(SetShiftLen6619(300), 0);
+    EXPECT_EQ(Field(4, 0, 11), 300);
+    EXPECT_EQ(SetShiftLen6619(4096), 6);
+}
+
+TEST_F(DisplayTest, ContrastAndGammaStart) {
+    Loaded(4);
+    m_nGammaMax = 65535;
+    m_nGammaStart = 256;
+    int value = 0;
+    ASSERT_EQ(GetContrastness6619(&value), 0);
+    EXPECT_EQ(value, 255);
+    EXPECT_EQ(SetGammaStart6619(0), 6);
+    EXPECT_EQ(SetGammaStart6619(65536), 6);
+    ASSERT_EQ(SetGammaStart6619(300), 0);
+    EXPECT_EQ(usMain[1001], 300);
+    ASSERT_EQ(GetGammaStart6619(&value), 0);
+    EXPECT_EQ(value, 300);
+    ASSERT_EQ(GetGammaStartDefault6619(&value), 0);
+    EXPECT_EQ(value, 300);
+    m_nGammaStart = 0;
+    EXPECT_EQ(GetContrastness6619(&value), 7);
+
+    Loaded(1);
+    m_nGammaMax = 1000;
+    uData[101] = 0xABCD0000u;
+    ASSERT_EQ(SetGammaStart6619(1000), 0);
+    EXPECT_EQ(uData[101], 0xABCD0000u | 1000u);
+    EXPECT_EQ(SetGammaStart6619(1001), 6);
+}
+
+TEST_F(DisplayTest, GammaMaximumOfTheThirtyTwoBitImage) {
+    Loaded(1);
+    uData[67] = 0;
+    m_DefaultPara.nGrayMax = 3000;
+    int max = 0;
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    EXPECT_EQ(max, 2047);
+    EXPECT_EQ(m_n16to16Offset, 5);
+    EXPECT_EQ(Field32(101, 16, 31), 2047u);
+    EXPECT_EQ(Field32(67, 2, 4), 5u);
+    m_DefaultPara.nGrayMax = 500;
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    EXPECT_EQ(max, 2047);
+    EXPECT_EQ(m_n16to16Offset, 5);
+    m_DefaultPara.nGrayMax = 65535;
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    EXPECT_EQ(max, 65535);
+    EXPECT_EQ(Field32(67, 2, 4), 0u);
+}
+
+TEST_F(DisplayTest, GammaMaximumOfThe16BitChips) {
+    Loaded(20);
+    m_nGammaBits = 4;
+    int max = 0;
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    EXPECT_EQ(max, 1048575);
+    EXPECT_EQ(usMain[1002], 65535);
+    // Bits beyond the range of the value give the largest value.
+    m_nGammaBits = 31;
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    EXPECT_EQ(max, 2147483647);
+
+    Loaded(9);
+    usMain[1002] = 0;
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    EXPECT_EQ(max, 65535);
+    EXPECT_EQ(usMain[1002], 65535);
+
+    Loaded(22);
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    EXPECT_EQ(max, 65535);
+
+    Loaded(4);
+    m_nCustomGammaFlag = 1;
+    usMain[1002] = 4000;
+    m_nGammaMax = 1;
+    ASSERT_EQ(GetGammaMax6619(&max), 0);
+    EXPECT_EQ(max, 4000);
+    EXPECT_EQ(m_nGammaMax, 1);
+}
+
+TEST_F(DisplayTest, UtilisationIsCapped) {
+    Loaded(22);
+    int value = 0;
+    ASSERT_EQ(GetBrightUtilization6619(&value), 0);
+    EXPECT_EQ(value, 90);
+
+    Loaded(1);
+    ASSERT_GT(m_nResultNum, 0);
+    ASSERT_EQ(GetBrightUtilization6619(&value), 0);
+    EXPECT_EQ(value, 70);
+
+    // OE widths far beyond the field time.
+    Loaded(8);
+    for (int32_t& w : data_9935_16t16.oe_tbl) w = 100000;
+    data_9935_16t16.oe_div = 4;
+    ASSERT_EQ(GetBrightUtilization6619(&value), 0);
+    EXPECT_LE(value, 95);
+    EXPECT_GE(value, 0);
+}
+
+TEST_F(DisplayTest, FieldFrequency) {
+    for (int chip : {22, 9, 1}) {
+        m_nFieldFrequence = 60;
+        Loaded(chip);
+        EXPECT_EQ(SetFieldFrequence6619(23), 6);
+        EXPECT_EQ(SetFieldFrequence6619(241), 6);
+        m_nResultNum = kSentinel;
+        EXPECT_EQ(SetFieldFrequence6619(60), 0);
+        EXPECT_EQ(m_nResultNum, kSentinel);
+        EXPECT_EQ(m_n16to16DirectMode, 1);
+        ASSERT_EQ(SetFieldFrequence6619(120), 0) << chip;
+        int hz = 0;
+        ASSERT_EQ(GetFieldFrequence6619(&hz), 0);
+        EXPECT_EQ(hz, 120);
+        if (chip == 1) {
+            EXPECT_EQ(Field32(106, 0, 15), 120u);
+            EXPECT_NE(m_nResultNum, kSentinel);
+        } else {
+            EXPECT_EQ(Field(1008, 8, 15), 120);
+            EXPECT_EQ(m_n16to16DirectMode, 0);
+            EXPECT_EQ(m_nResultNum == kSentinel, chip == 22);
+        }
+    }
+}
+
+TEST_F(DisplayTest, BrightnessAndVersion) {
+    Loaded(4, 3);
+    ASSERT_EQ(SetBrightness6619(-7), 0);
+    int value = 0;
+    ASSERT_EQ(GetBrightness6619(&value), 0);
+    EXPECT_EQ(value, -7);
+    ASSERT_EQ(GetVersion6619(&value), 0);
+    EXPECT_EQ(value, 3);
+    bLoad = 0;
+    EXPECT_EQ(GetBrightness6619(&value), 5);
+    EXPECT_EQ(SetBrightness6619(1), 5);
+    EXPECT_EQ(GetVersion6619(&value), 5);
+    EXPECT_EQ(GetShiftLen6619(&value), 5);
+    EXPECT_EQ(SetShiftLen6619(64), 5);
+    EXPECT_EQ(GetGammaMax6619(&value), 5);
+    EXPECT_EQ(GetBrightUtilization6619(&value), 5);
+    EXPECT_EQ(SetFieldFrequence6619(50), 5);
+}
+
+TEST_F(DisplayTest, TotalLineModes) {
+    bLoad = 0;
+    for (int mode = 0; mode < 32; ++mode) {
+        m_n9739Mode = mode;
+        const bool expected =
+            mode == 6 || mode == 7 || mode == 8 || mode == 10 || mode == 11 || mode == 15;
+        EXPECT_EQ(HasTotalLine(), expected) << mode;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// Refresh-rate, high-bit and start-refresh-rate choices.
+#include <vector>
+
+#include "DisplayFixture.h"
+#include "RateChoices.h"
+
+namespace {
+
+class ChoicesTest : public DisplayTest {
+protected:
+    // A loaded chip whose result table holds only the rows the case adds.
+    static void Chip(int chip, int mode = 0) {
+        Image(chip, 0, mode);
+        m_n9739Mode = mode;
+        m_nResultNum = 0;
+    }
+    static ScanModeResult& Row(int refresh, int frame) {
+        ScanModeResult& r = m_ResultTable[m_nResultNum++];
+        r = ScanModeResult{};
+        r.nRefreshRate = refresh;
+        r.nFrameRate = frame;
+        r.nFrameMultiple = 1;
+        return r;
+    }
+    static std::vector<int> HighBits(int* current = nullptr) {
+        std::vector<int> list(100, -1);
+        int cur = 0, count = 0;
+        EXPECT_EQ(GetHighBitsNumList(list.data(), &cur, &count), 0);
+        if (current != nullptr) *current = cur;
+        list.resize(static_cast<size_t>(count));
+        return list;
+    }
+};
+
+TEST_F(ChoicesTest, RefreshRatesListedOnceAscending) {
+    Chip(1);
+    for (int rate : {1200, 960, 1200, 1920}) Row(rate, 60);
+    m_DefaultPara.nRefreshRate = 1111;
+    std::vector<int> list(100, -1);
+    int current = 0, count = 0;
+    ASSERT_EQ(GetRefreshRateList6619(list.data(), &current, &count), 0);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(list[0], 960);
+    EXPECT_EQ(list[1], 1200);
+    EXPECT_EQ(list[2], 1920);
+    EXPECT_EQ(current, 1111);
+}
+
+TEST_F(ChoicesTest, Du9832RefreshRateIsSubframesTimesField) {
+    Chip(22);
+    m_DefaultPara.nSubFrameNum = 16;
+    std::vector<int> list(100, -1);
+    int current = 0, count = 0;
+    ASSERT_EQ(GetRefreshRateList6619(list.data(), &current, &count), 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(list[0], 960);
+    EXPECT_EQ(current, 960);
+}
+
+TEST_F(ChoicesTest, Orderings) {
+    struct Case {
+        std::vector<int> in, ascending, up;
+    };
+    const Case cases[] = {
+        {{20, 5, 17, 8, 3}, {3, 5, 8, 17, 20}, {8, 5, 3, 17, 20}},
+        {{68, 82, 12, 39, 45, 15, 72, 27},
+         {12, 15, 27, 39, 45, 68, 72, 82},
+         {15, 27, 72, 45, 12, 39, 82, 68}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> a = c.in, u = c.in;
+        bubbleSort(a.data(), static_cast<int>(a.size()));
+        bubbleSortUp(u.data(), static_cast<int>(u.size()));
+        EXPECT_EQ(a, c.ascending);
+        EXPECT_EQ(u, c.up);
+    }
+    const int v[3] = {4, 7, 9};
+    EXPECT_EQ(IsValueExsist(v, 3, 9), 1);
+    EXPECT_EQ(IsValueExsist(v, 2, 9), 0);
+}
+
+TEST_F(ChoicesTest, SettingTheRefreshRateResetsTheLaterChoices) {
+    Chip(1);
+    m_DefaultPara.nRefreshRate = 960;
+    nHighBitsMode = nStartRefreshMode = 1;
+    ASSERT_EQ(SetRefreshRate6619(960), 0);
+    EXPECT_EQ(nHighBitsMode, 1);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    ASSERT_EQ(SetRefreshRate6619(1920), 0);
+    EXPECT_EQ(m_DefaultPara.nRefreshRate, 1920);
+    EXPECT_EQ(nHighBitsMode, 0);
+    EXPECT_EQ(nStartRefreshMode, 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+}
+
+TEST_F(ChoicesTest, The9930ValueFoldsLevelAndVariant) {
+    Chip(6);
+    ScanModeResult& r = Row(960, 60);
+    r.mode.nT = 6;
+    r.mode.nY2 = 1;
+    r.nLevelFlag[0] = 1;
+    r.nLevelFlag[2] = 1;
+    m_DefaultPara.nRefreshRate = 960;
+    EXPECT_EQ(HighBits(), (std::vector<int>{22, 54}));
+
+    ASSERT_EQ(SetHighBitsNum(54), 0);
+    EXPECT_EQ(m_n9930cFactor, 2);
+    EXPECT_EQ(m_DefaultPara.nBitsVariant, 1);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 6);
+    nHighBitsMode = 7;
+    m_n16to16DirectMode = 1;
+    // 48 lies outside the six ranges.
+    ASSERT_EQ(SetHighBitsNum(48), 0);
+    EXPECT_EQ(nHighBitsMode, 7);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 6);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+}
+
+TEST_F(ChoicesTest, The9933ListTakesTheExchangeOrder) {
+    Image(23, 0);  // runs as chip 6
+    ASSERT_EQ(nchipID, 6);
+    m_nResultNum = 0;
+    for (int value : {20, 5, 17, 8, 3}) {
+        ScanModeResult& r = Row(960, 60);
+        r.mode.nT = value % 16;
+        r.mode.nY2 = value / 16;
+        r.nLevelFlag[0] = 1;
+    }
+    m_DefaultPara.nRefreshRate = 960;
+    EXPECT_EQ(HighBits(), (std::vector<int>{8, 5, 3, 17, 20}));
+    m_n9933 = 0;
+    EXPECT_EQ(HighBits(), (std::vector<int>{3, 5, 8, 17, 20}));
+}
+
+TEST_F(ChoicesTest, The9931ValueFoldsTheVariant) {
+    Chip(20);
+    ScanModeResult& r = Row(960, 60);
+    r.mode9931.nVariant9931 = 1;
+    r.mode9931.tWeight9931 = 29;
+    m_DefaultPara.nRefreshRate = 960;
+    int current = 0;
+    EXPECT_EQ(HighBits(&current), (std::vector<int>{129}));
+    EXPECT_EQ(current, 129);
+    m_DefaultPara.nHighBitsNum = 0;
+    m_DefaultPara.nBitsVariant = 0;
+    ASSERT_EQ(SetHighBitsNum(129), 0);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 29);
+    EXPECT_EQ(m_DefaultPara.nBitsVariant, 1);
+    EXPECT_EQ(nHighBitsMode, 1);
+    EXPECT_EQ(nStartRefreshMode, 0);
+}
+
+TEST_F(ChoicesTest, The9929ValueFoldsTheY2Flag) {
+    for (int mode : {2, 0}) {
+        Chip(4, mode);
+        for (int y2 : {0, 1}) {
+            ScanModeResult& r = Row(960, 60);
+            r.mode.nT = 5;
+            r.mode.nT2 = 5;
+            r.mode.nY2 = y2;
+        }
+        m_DefaultPara.nRefreshRate = 960;
+        if (mode == 2)
+            EXPECT_EQ(HighBits(), (std::vector<int>{5, 15}));
+        else
+            EXPECT_EQ(HighBits(), (std::vector<int>{5}));
+    }
+}
+
+TEST_F(ChoicesTest, The9929DefaultTakesTheLastEntryAbove9) {
+    Chip(4);
+    for (int t2 : {9, 10}) {
+        ScanModeResult& r = Row(960, 60);
+        r.mode.nT = 4;
+        r.mode.nT2 = t2;
+    }
+    m_DefaultPara.nRefreshRate = 960;
+    int current = 0;
+    EXPECT_EQ(HighBits(&current), (std::vector<int>{10, 11}));
+    EXPECT_EQ(current, 11);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 10);
+    EXPECT_EQ(m_DefaultPara.nBitsVariant, 0);
+    EXPECT_EQ(m_nCustomSet16to16, 0);  // the 16-to-16 mode was switched on
+}
+
+TEST_F(ChoicesTest, EmptyHighBitListAppliesZero) {
+    Chip(4);
+    Row(960, 60).mode.nT = 5;
+    m_DefaultPara.nRefreshRate = 1920;
+    int current = -1;
+    EXPECT_TRUE(HighBits(&current).empty());
+    EXPECT_EQ(current, 0);
+}
+
+TEST_F(ChoicesTest, StartRefreshRateListAndApplier) {
+    Chip(1);
+    for (int frame : {240, 120, 240, 180}) {
+        ScanModeResult& r = Row(960, frame);
+        r.nTCount = 4;
+        r.nGrayMax = frame * 10;
+    }
+    ScanModeResult& other = Row(960, 60);
+    other.nTCount = 5;
+    m_DefaultPara.nRefreshRate = 960;
+    m_DefaultPara.nHighBitsNum = 4;
+    std::vector<int> list(100, -1);
+    int current = 0, count = 0;
+    ASSERT_EQ(GetStartRefreshRateList(list.data(), &current, &count), 0);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(list[0], 120);
+    EXPECT_EQ(list[2], 240);
+    EXPECT_EQ(current, 120);
+    EXPECT_EQ(m_nDefaultIndex, 1);
+    EXPECT_EQ(m_DefaultPara.nGrayMax, 1200);
+    EXPECT_EQ(nStartRefreshMode, 1);
+    // With a choice made it is re-applied, even outside the list; the last
+    // matching row wins for the 32-bit image.
+    m_DefaultPara.nStartRefreshRate = 240;
+    ASSERT_EQ(GetStartRefreshRateList(list.data(), &current, &count), 0);
+    EXPECT_EQ(current, 240);
+    EXPECT_EQ(m_nDefaultIndex, 2);
+    m_DefaultPara.nStartRefreshRate = 333;
+    ASSERT_EQ(GetStartRefreshRateList(list.data(), &current, &count), 0);
+    EXPECT_EQ(current, 333);
+    EXPECT_EQ(m_nDefaultIndex, 2);
+}
+
+TEST_F(ChoicesTest, The9929StartRateWinnerFollowsTheR0Scale) {
+    // The image keeps the R0 scale in hundredths; 1.9 lets the walk go on.
+    for (int scale : {190, 200}) {
+        Chip(4);
+        for (int i = 0; i < 2; ++i) {
+            ScanModeResult& r = Row(960, 120);
+            r.mode.nT = 5;
+            r.nGrayMax = 100 + i;
+        }
+        usMain[1015] = static_cast<uint16_t>(scale);
+        m_DefaultPara.nRefreshRate = 960;
+        m_DefaultPara.nHighBitsNum = 5;
+        m_DefaultPara.nBitsVariant = 0;
+        ASSERT_EQ(SetStartRefreshRate(120), 0);
+        EXPECT_EQ(m_nDefaultIndex, scale == 190 ? 1 : 0) << scale;
+    }
+}
+
+TEST_F(ChoicesTest, ChoicesNeedALoadedImage) {
+    Chip(1);
+    bLoad = 0;
+    std::vector<int> list(100);
+    int current = 0, count = 0;
+    EXPECT_EQ(GetRefreshRateList6619(list.data(), &current, &count), 5);
+    EXPECT_EQ(SetRefreshRate6619(960), 5);
+    EXPECT_EQ(GetHighBitsNumList(list.data(), &current, &count), 5);
+    EXPECT_EQ(SetHighBitsNum(4), 5);
+    EXPECT_EQ(GetStartRefreshRateList(list.data(), &current, &count), 5);
+    EXPECT_EQ(SetStartRefreshRate(60), 5);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Scan count per chip.
+#include <array>
+#include <vector>
+
+#include "DisplayFixture.h"
+#include "ScanCount.h"
+#include "Settings9961.h"
+
+namespace {
+
+std::array<int, 4> Starts(int s) {
+    std::array<int, 4> a{};
+    ScanPartition(s, a.data());
+    return a;
+}
+
+std::array<int, 4> StartWords() {
+    return {usMain[997] & 0xFF, usMain[997] >> 8, usMain[996] & 0xFF, usMain[996] >> 8};
+}
+
+// Read back through the chip's word and bit map, as the fields are written.
+int LineField(int k, bool doubled = false) {
+    uint16_t v = 0;
+    GetBit16(LS9929ADDR + k, 0, 5, &v, false, doubled);
+    return v;
+}
+
+// Region starts the image decoder sets for the chip and mode, so that the
+// main block and the driver-chip words do not overlap.
+void Bases(int tx, int ls9929, int ls9737, int fixoe, int flexoe) {
+    TXADDR = tx;
+    LS9929ADDR = ls9929;
+    LS9737ADDR = ls9737;
+    FIXOEADDR = fixoe;
+    FLEXOEADDR = flexoe;
+}
+
+TEST(ScanPartition, GroupsOfAtMostSixteen) {
+    using A = std::array<int, 4>;
+    EXPECT_EQ(Starts(17), (A{8, 17, 17, 17}));
+    EXPECT_EQ(Starts(40), (A{13, 26, 40, 40}));
+    EXPECT_EQ(Starts(64), (A{16, 32, 48, 64}));
+    EXPECT_EQ(Starts(16), (A{16, 16, 16, 16}));
+    EXPECT_EQ(Starts(1), (A{1, 1, 1, 1}));
+}
+
+TEST(ScanPads9961, AtMostFourLinesPerIc) {
+    std::vector<int> pads(8);
+    ScanPads9961(30, 8, pads.data());
+    EXPECT_EQ(pads, (std::vector<int>{3, 3, 4, 4, 4, 4, 4, 4}));
+    ScanPads9961(16, 8, pads.data());
+    EXPECT_EQ(pads, std::vector<int>(8, 2));
+    ScanPads9961(40, 8, pads.data());
+    EXPECT_EQ(pads, std::vector<int>(8, 4));
+}
+
+TEST_F(DisplayTest, CurrentCountChangesNothing) {
+    for (int chip : {22, 5, 12, 8, 6, 4, 9, 1}) {
+        Loaded(chip);
+        const std::vector<uint16_t> image(usMain, usMain + 2048);
+        m_nResultNum = 77;
+        EXPECT_EQ(SetScanNum6619(8), 0) << chip;
+        EXPECT_EQ(std::vector<uint16_t>(usMain, usMain + 2048), image) << chip;
+        EXPECT_EQ(m_nResultNum, 77);
+        EXPECT_EQ(m_n16to16DirectMode, 1);
+        int scan = 0;
+        EXPECT_EQ(GetScanNum6619(&scan), 0);
+        EXPECT_EQ(scan, 8);
+    }
+}
+
+TEST_F(DisplayTest, The9935BInTheTripledMode) {
+    Loaded(12, 0, 10);
+    Bases(248, 264, 596, 408, 0);
+    ASSERT_EQ(SetScanNum6619(21), 0);
+    EXPECT_EQ(LineField(12), 62);
+    EXPECT_EQ(m_nScan, 21);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    EXPECT_EQ(SetScanNum6619(22), 6);
+    EXPECT_EQ(m_nScan, 21);
+}
+
+TEST_F(DisplayTest, The9935BInModeZero) {
+    Loaded(12);
+    Bases(248, 264, 596, 408, 0);
+    ASSERT_EQ(SetScanNum6619(64), 0);
+    EXPECT_EQ(StartWords(), (std::array<int, 4>{16, 32, 48, 64}));
+    for (int k : {12, 13, 14}) EXPECT_EQ(LineField(k), 63);
+    EXPECT_EQ(usMain[907] >> 11, 31);
+    EXPECT_EQ(usMain[911] & 1, 1);
+    EXPECT_EQ(usMain[1011] >> 8, 64);
+    EXPECT_EQ(Field(IP_ADDR + 5, 8, 13), 63);
+    EXPECT_EQ(Field(11, 6, 6), 1);
+    EXPECT_EQ(SetScanNum6619(65), 6);
+}
+
+TEST_F(DisplayTest, The9920Limits) {
+    Loaded(11, 0, 2);
+    EXPECT_EQ(SetScanNum6619(5), 0);
+    EXPECT_EQ(SetScanNum6619(6), 6);
+    Loaded(11);
+    EXPECT_EQ(SetScanNum6619(16), 0);
+    EXPECT_EQ(SetScanNum6619(17), 6);
+}
+
+TEST_F(DisplayTest, The9928TakesSixteenLines) {
+    for (int mode : {0, 2, 8}) {
+        Loaded(13, 0, mode);
+        ASSERT_EQ(nchipID, 20);
+        EXPECT_EQ(SetScanNum6619(17), 6) << mode;
+        EXPECT_EQ(SetScanNum6619(16), 0) << mode;
+    }
+    Loaded(20);
+    EXPECT_EQ(SetScanNum6619(64), 0);
+}
+
+TEST_F(DisplayTest, The9930InModeEight) {
+    Loaded(6, 0, 8);
+    Bases(119, 152, 361, 320, 431);
+    ASSERT_EQ(SetScanNum6619(16), 0);
+    for (int k : {8, 9, 10, 12, 13, 14}) EXPECT_EQ(LineField(k), 15) << k;
+    EXPECT_EQ(LineField(15, true), 7);
+}
+
+TEST_F(DisplayTest, The9935InModeTwo) {
+    // Version 0: the image map drops driver-chip writes outside modes 6 to 8,
+    // and the start scan is written from version 1 on only.
+    Loaded(8, 0, 2);
+    Bases(104, 139, 211, 275, 342);
+    const std::vector<uint16_t> before(usMain + LS9929ADDR, usMain + LS9929ADDR + 16);
+    const uint16_t s0 = usMain[997], s1 = usMain[996];
+    ASSERT_EQ(SetScanNum6619(10), 0);
+    EXPECT_EQ(std::vector<uint16_t>(usMain + LS9929ADDR, usMain + LS9929ADDR + 16), before);
+    EXPECT_EQ(usMain[997], s0);
+    EXPECT_EQ(usMain[996], s1);
+
+    m_nScan = 8;
+    Loaded(8, 7, 2);
+    Bases(223, 239, 862, 355, 0);
+    ASSERT_EQ(SetScanNum6619(10), 0);
+    EXPECT_EQ(LineField(4), 29);
+    EXPECT_EQ(LineField(5), 0);
+    EXPECT_EQ(StartWords(), (std::array<int, 4>{10, 10, 10, 10}));
+    ASSERT_EQ(SetScanNum6619(20), 0);
+    EXPECT_EQ(StartWords(), (std::array<int, 4>{16, 20, 20, 20}));
+    EXPECT_EQ(SetScanNum6619(22), 6);
+}
+
+TEST_F(DisplayTest, The9961HandsOutItsPads) {
+    Loaded(5, 6);
+    m_nICNum = 8;
+    Bases(138, 155, 272, 239, 3 * 9 + 272);
+    ASSERT_EQ(SetScanNum6619(30), 0);
+    std::vector<int> pads(8, -1);
+    ASSERT_EQ(GetPadInfor9961(pads.data(), 8), 0);
+    EXPECT_EQ(pads, (std::vector<int>{3, 3, 4, 4, 4, 4, 4, 4}));
+    for (int k : {4, 5, 6}) EXPECT_EQ(LineField(k), 29);
+    EXPECT_EQ(SetScanNum6619(65), 6);
+}
+
+TEST_F(DisplayTest, The9918ChangesOnlyItsField) {
+    Loaded(1);
+    uData[67] = 0xFFFFFFFFu;
+    const std::vector<uint32_t> before(uData, uData + 256);
+    const std::vector<uint16_t> image(usMain, usMain + 2048);
+    ASSERT_EQ(SetScanNum6619(32), 0);
+    EXPECT_EQ(uData[67], (0xFFFFFFFFu & ~(63u << 10)) | (31u << 10));
+    for (int w = 0; w < 256; ++w) {
+        if (w != 67) {
+            EXPECT_EQ(uData[w], before[w]) << w;
+        }
+    }
+    EXPECT_EQ(std::vector<uint16_t>(usMain, usMain + 2048), image);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    EXPECT_EQ(SetScanNum6619(33), 6);
+    EXPECT_EQ(m_nScan, 32);
+}
+
+TEST_F(DisplayTest, Du9832StoresTheCount) {
+    Loaded(22);
+    usMain[3] = 0x00AB;
+    ASSERT_EQ(SetScanNum6619(32), 0);
+    EXPECT_EQ(usMain[3], (31 << 8) | 0xAB);
+    EXPECT_EQ(N4_INI0, 31);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    ASSERT_EQ(SetScanNum6619(256), 0);
+    EXPECT_EQ(usMain[3] >> 8, 255);
+    EXPECT_EQ(SetScanNum6619(257), 6);
+    EXPECT_EQ(SetScanNum6619(0), 6);
+    EXPECT_EQ(m_nScan, 256);
+}
+
+TEST_F(DisplayTest, ScanCountIsNotForwarded) {
+    iniDLL6619(14);
+    bLoad = 0;
+    int scan = 0;
+    EXPECT_EQ(SetScanNum6619(16), 5);
+    EXPECT_EQ(GetScanNum6619(&scan), 5);
+}
+
+}  // namespace
