@@ -61,10 +61,9 @@ void calc_16t16_for_9929_9926_9961_9930() {
     int32_t* gamma = jian ? Codes(m.pTestGamma16t16) : Codes(m.pTestGamma);
     for (int c = 0; c < 3; ++c) {
         if (jian)
-            calc_9929_gamma_code_by_delta_jian(&m, length, f, m_nMinPulse, err[c][0], err[c][1],
-                                               err[c][2], m_dGammPara, m_nGammaStart, m_nGammaStep,
-                                               s, m_nGammaMax, 0, gamma, nullptr, light[c],
-                                               block[c]);
+            calc_9929_gamma_code_by_delta_jian(
+                &m, length, f, m_nMinPulse, err[c][0], err[c][1], err[c][2], m_dGammPara,
+                m_nGammaStart, m_nGammaStep, s, m_nGammaMax, 0, gamma, nullptr, light[c], block[c]);
         else
             calc_9929_gamma_code_by_delta(&m, length, f, m_nMinPulse, err[c][0], err[c][1],
                                           err[c][2], m_dGammPara, m_nGammaStart, m_nGammaStep, s,
@@ -75,10 +74,10 @@ void calc_16t16_for_9929_9926_9961_9930() {
         calc_16T16_9929_float(&m, &new16t16tmpmem_2, length, m_nMinPulse, f, s, m_dErrorSet0R,
                               m_dErrorSet1R, m_dErrorSet2R, t_16t16, t_tbl_16t16_delta, 0,
                               block[0]);
-        gGammaStart = m_nIfNot65535Align != 0 ? new16t16tmpmem_2.nGammaStartNA
-                                              : new16t16tmpmem_2.nGammaStart;
-        gGammaStep = m_nIfNot65535Align != 0 ? new16t16tmpmem_2.nGammaStepNA
-                                             : new16t16tmpmem_2.nGammaStep;
+        gGammaStart =
+            m_nIfNot65535Align != 0 ? new16t16tmpmem_2.nGammaStartNA : new16t16tmpmem_2.nGammaStart;
+        gGammaStep =
+            m_nIfNot65535Align != 0 ? new16t16tmpmem_2.nGammaStepNA : new16t16tmpmem_2.nGammaStep;
     }
     // Ordinary test data exists for 4 to 8 slots only (records 0 to 4).
     testdataoff* data = nullptr;
@@ -111,8 +110,7 @@ void calc_16t16_for_9929_9926_9961_9930() {
         } else if (IP_ADDR >= 0 && IP_ADDR + 16 < kImageWords) {
             calc_16t16_file_v4(data, t2, m_dInputR, m_dInputG, m_dInputB, Codes(m.pTestGamma), 1.0,
                                1.0, 1.0, &usMain[1024], &usMain[2048], &usMain[3072],
-                               &usMain[IP_ADDR + 16], const_cast<int32_t*>(m.pLowCode),
-                               m.nLowCode);
+                               &usMain[IP_ADDR + 16], const_cast<int32_t*>(m.pLowCode), m.nLowCode);
         }
     }
     if (m_n16to16Version == 3) {

@@ -14,7 +14,7 @@ double testoetbl[6144];
 
 namespace {
 
-constexpr int kPulseMax = 8191;  // the 13-bit pulse field
+constexpr int kPulseMax = 8191;    // the 13-bit pulse field
 constexpr int kFixEntries = 2304;  // the fix arrays: 3 x 8 x 96
 constexpr int kWeights = 256;
 

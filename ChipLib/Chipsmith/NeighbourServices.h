@@ -69,19 +69,16 @@ CHIPSMITH_EXPORT extern double m_dInputR[256], m_dInputG[256], m_dInputB[256];
 CHIPSMITH_EXPORT void sc9929settestgamma(ntmodext* mode, double r0Scale);
 CHIPSMITH_EXPORT void sc9929settestgammajian(ntmodext* mode, double r0Scale);
 CHIPSMITH_EXPORT void sc9929settestgammajianNuvalo(ntmodext* mode, double r0Scale);
-CHIPSMITH_EXPORT int calc_9929_gamma_code_by_delta(ntmodext* mode, int segLen, int fix, int minPulse,
-                                                   double e0, double e1, double e2, double gamma,
-                                                   int gammaStart, int gammaStep, double r0Scale,
-                                                   int gammaMax, int lowLimit, int32_t* testCodes,
-                                                   int32_t* gammaCodes, double* light,
-                                                   int32_t* oeTable);
-CHIPSMITH_EXPORT int calc_9929_gamma_code_by_delta_jian(ntmodext* mode, int segLen, int fix,
-                                                        int minPulse, double e0, double e1,
-                                                        double e2, double gamma, int gammaStart,
-                                                        int gammaStep, double r0Scale,
-                                                        int gammaMax, int lowLimit,
-                                                        int32_t* testCodes, int32_t* gammaCodes,
-                                                        double* light, int32_t* oeTable);
+CHIPSMITH_EXPORT int calc_9929_gamma_code_by_delta(ntmodext* mode, int segLen, int fix,
+                                                   int minPulse, double e0, double e1, double e2,
+                                                   double gamma, int gammaStart, int gammaStep,
+                                                   double r0Scale, int gammaMax, int lowLimit,
+                                                   int32_t* testCodes, int32_t* gammaCodes,
+                                                   double* light, int32_t* oeTable);
+CHIPSMITH_EXPORT int calc_9929_gamma_code_by_delta_jian(
+    ntmodext* mode, int segLen, int fix, int minPulse, double e0, double e1, double e2,
+    double gamma, int gammaStart, int gammaStep, double r0Scale, int gammaMax, int lowLimit,
+    int32_t* testCodes, int32_t* gammaCodes, double* light, int32_t* oeTable);
 CHIPSMITH_EXPORT int calc_16T16_9929_float(ntmodext* mode, new16t16tmp* work, int segLen,
                                            int minPulse, int fix, double r0Scale, double e0,
                                            double e1, double e2, int32_t* codes, double* fractions,
@@ -96,10 +93,10 @@ CHIPSMITH_EXPORT int calc_16t16_file_v4(testdataoff* layout, int t2, double* red
                                         double* blue, int32_t* testCodes, double xR, double xG,
                                         double xB, uint16_t* low, uint16_t* middle, uint16_t* high,
                                         uint16_t* flags, int32_t* codes, int codeCount);
-CHIPSMITH_EXPORT int calc_16t16_3lv_file_v1(testdataoff* layout, int t2, double* red,
-                                            double* green, double* blue, int32_t* testCodes,
-                                            uint16_t* low, uint16_t* middle, uint16_t* high,
-                                            int32_t* codes, int codeCount);
+CHIPSMITH_EXPORT int calc_16t16_3lv_file_v1(testdataoff* layout, int t2, double* red, double* green,
+                                            double* blue, int32_t* testCodes, uint16_t* low,
+                                            uint16_t* middle, uint16_t* high, int32_t* codes,
+                                            int codeCount);
 CHIPSMITH_EXPORT int calc_16t16_file_Nuvalo_v1(testdataoff* layout, int t2, double* red,
                                                double* green, double* blue, int32_t* testCodes,
                                                uint16_t* low, uint16_t* middle, uint16_t* high,

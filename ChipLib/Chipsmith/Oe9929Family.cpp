@@ -223,8 +223,9 @@ void DefaultWords(const ScanModeResult& row) {
         Put(1005, head | (t + 10 * y));
     } else if (id == 6) {
         Put(1023, p1 * p2 * g);
-        Put(1005, head | (t + 16 * (y + static_cast<long long>(
-                                             std::floor(m_n9930cFactor / 2.0 + 0.99)))));
+        Put(1005,
+            head |
+                (t + 16 * (y + static_cast<long long>(std::floor(m_n9930cFactor / 2.0 + 0.99)))));
     } else if (id == 4 || id == 10) {
         const bool special =
             m_nSpecial != 0 && (row.nRefreshRate == 3000 || row.nRefreshRate == 3960);

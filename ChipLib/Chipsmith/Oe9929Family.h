@@ -30,9 +30,9 @@ CHIPSMITH_EXPORT extern int32_t gGammaStep;
 // OE and 16t16 tables of the row m_nDefaultIndex selects; a mode index of -1
 // leaves the default-mode words alone. The other arguments are not read.
 CHIPSMITH_EXPORT void oe_16t16_calc_for_9929_9926_9961_9930(int modeIndex, Deconstrct* work,
-                                                           int* count, uint32_t* table32,
-                                                           uint16_t* table16,
-                                                           unsigned char* bytes);
+                                                            int* count, uint32_t* table32,
+                                                            uint16_t* table16,
+                                                            unsigned char* bytes);
 CHIPSMITH_EXPORT void calc_16t16_for_9929_9926_9961_9930();
 CHIPSMITH_EXPORT void test_data_deal_for_9929yin();
 CHIPSMITH_EXPORT void test_data_deal_for_9929();

@@ -245,9 +245,8 @@ void output_9929_oetable_file(int frameLength) {
         }
     std::memset(weightsv, 0, sizeof(weightsv));
     for (int i = 0; i < 24; ++i)
-        weightsv[i] = static_cast<int32_t>(sum[i] > 0x7FFFFFFF ? 0x7FFFFFFF
-                                                               : (sum[i] < -0x7FFFFFFF ? -0x7FFFFFFF
-                                                                                      : sum[i]));
+        weightsv[i] = static_cast<int32_t>(
+            sum[i] > 0x7FFFFFFF ? 0x7FFFFFFF : (sum[i] < -0x7FFFFFFF ? -0x7FFFFFFF : sum[i]));
     Gamma(v);
 
     if (!Oe9929DebugDumps()) return;

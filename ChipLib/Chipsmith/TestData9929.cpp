@@ -172,8 +172,8 @@ SDoneFile g_done;
 bool SameAsDone(const std::string& path, const struct stat& st) {
     return g_done.set && g_done.path == path && g_done.dev == st.st_dev &&
            g_done.ino == st.st_ino && g_done.size == st.st_size &&
-           g_done.mtime == static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL +
-                               st.st_mtim.tv_nsec;
+           g_done.mtime ==
+               static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
 void MarkDone(const std::string& path, const struct stat& st) {
@@ -282,8 +282,7 @@ void test_data_deal_for_9929yin() {
                 MarkDone(path, st);
         }
     }
-    for (int i = 0; i < n; ++i)
-        m_par.nOeTable[i] += static_cast<uint32_t>(oefixarrayCur[i]);
+    for (int i = 0; i < n; ++i) m_par.nOeTable[i] += static_cast<uint32_t>(oefixarrayCur[i]);
 }
 
 void test_data_deal_for_9929() {

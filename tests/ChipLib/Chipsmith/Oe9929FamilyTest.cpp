@@ -170,22 +170,49 @@ struct SLayoutCase {
 
 TEST_F(Oe9929Test, TenOeWordLayouts) {
     const std::vector<SLayoutCase> cases = {
-        {"1: v5 group, three colours", 4, 8, 10, 0,
+        {"1: v5 group, three colours",
+         4,
+         8,
+         10,
+         0,
          {{315, kWord, 1038 * 8 + 6}, {313, kWord, 17 * 8 + 6}, {292, kHigh, 1011}}},
-        {"2: v5 group", 4, 8, 0, 0,
-         {{316, kHigh, 58}, {316, kLow, 2}, {309, kHigh, 15}, {310, kHigh, 16},
-          {311, kHigh, 17}, {277, kHigh, 12}}},
+        {"2: v5 group",
+         4,
+         8,
+         0,
+         0,
+         {{316, kHigh, 58},
+          {316, kLow, 2},
+          {309, kHigh, 15},
+          {310, kHigh, 16},
+          {311, kHigh, 17},
+          {277, kHigh, 12}}},
         {"2: v5 group, Y2", 4, 8, 0, 1, {{274, kHigh, 10}, {308, kLow, 2}}},
         {"2: v5 group, mode 6", 4, 8, 6, 0, {{308, kLow, 6}, {274, kHigh, 9}}},
         {"3: 9930", 6, 0, 0, 0, {{367, kHigh, 1198}, {367, kLow, 2}, {274, kHigh, 9}}},
-        {"4: 9961 v6", 5, 6, 0, 0,
-         {{308, kWord, 146}, {309, kWord, 138}, {310, kWord, 130}, {311, kWord, 122},
+        {"4: 9961 v6",
+         5,
+         6,
+         0,
+         0,
+         {{308, kWord, 146},
+          {309, kWord, 138},
+          {310, kWord, 130},
+          {311, kWord, 122},
           {275, kWord, 85}}},
         {"5: 9961", 5, 0, 0, 0, {{309, kWord, 306}, {274, kWord, 72}}},
         {"6: mode 8", 4, 0, 8, 0, {{308, kWord, 150}, {290, kWord, 72}, {274, kWord, 72}}},
-        {"7: mode 10", 4, 0, 10, 0,
+        {"7: mode 10",
+         4,
+         0,
+         10,
+         0,
          {{308, kWord, 150}, {428, kWord, 2018 * 8 + 6}, {332, kWord, 78}, {275, kWord, 16086}}},
-        {"8: mode 2", 4, 0, 2, 0,
+        {"8: mode 2",
+         4,
+         0,
+         2,
+         0,
          {{608, kWord, 8146}, {1328, kWord, 8146}, {295, kWord, 8072}, {178, kWord, 0x2FA5}}},
         {"9: version 4", 4, 4, 0, 0, {{308, kWord, 146}, {276, kHigh, 11}}},
         {"10: otherwise", 4, 0, 0, 0, {{488, kWord, 146}, {728, kWord, 146}, {291, kHigh, 10}}},
@@ -200,8 +227,8 @@ TEST_F(Oe9929Test, TenOeWordLayouts) {
         usMain[275] = 5;  // own bits 0-2 that layout 4 keeps
         Run();
         for (const auto& k : c.checks) {
-            const int got = k.kind == kWord ? usMain[k.word] : (k.kind == kHigh ? Bits(k.word)
-                                                                                  : Low3(k.word));
+            const int got =
+                k.kind == kWord ? usMain[k.word] : (k.kind == kHigh ? Bits(k.word) : Low3(k.word));
             EXPECT_EQ(got, k.value) << c.name << ", word " << k.word;
         }
     }
@@ -364,8 +391,9 @@ TEST_F(TestFileTest, SetmodeBlock) {
 
     // Without "usecodes:" the tables are taken, the outer mode not.
     SetUp();
-    TestFile("setmode\nmode=3\nsubfrm=1\nshiftbits=1\ncodeline=0\noe:\n5 5 5\nptable:\n1 1 1\n"
-             "shift:\n3\n");
+    TestFile(
+        "setmode\nmode=3\nsubfrm=1\nshiftbits=1\ncodeline=0\noe:\n5 5 5\nptable:\n1 1 1\n"
+        "shift:\n3\n");
     test_data_deal_for_9929();
     EXPECT_EQ(ifUseOuterMode, 0);
     EXPECT_EQ(OuterOe[0], 5);
