@@ -79,6 +79,8 @@ protected:
         m_nJianMode = 0;
         m_nJianModeNuvalo = 0;
         m_n16to16Mode = 0;
+        m_n16to16Version = 0;
+        std::memset(&new16t16tmpmem_2, 0, sizeof(new16t16tmpmem_2));
         m_nPulse = 5;
         m_nLowPulse = 5;
         m_nMinPulse = 5;
@@ -499,6 +501,48 @@ TEST_F(Oe9929Test, JianNuvaloPicksTheThreeLevelRoutine) {
     usMain[1015] = 400;  // R0 scale 4
     Run();
     EXPECT_EQ(Mode().pOeCalc3lv, &oecalc_nt_m_lv3_Nuvalo);
+}
+
+TEST_F(Oe9929Test, Data16t16SwitchAndVersion3Copy) {
+    // Switched off: nothing changes.
+    m_n16to16Version = 3;
+    new16t16tmpmem_2.nDmWordsC[0] = 65539;
+    Run();
+    EXPECT_EQ(usMain[3072], 0);
+
+    // Version 3 copies the float method's words; the third as two halves.
+    m_n16to16Mode = 1;
+    new16t16tmpmem_2.nDmWordsA[5] = 0x12345;
+    Run();
+    EXPECT_EQ(usMain[1029], 0x2345);
+    EXPECT_EQ(usMain[3072], 3);
+    EXPECT_EQ(usMain[3073], 1);
+
+    // More than 8 slots in the second count: no 16t16 area is written.
+    std::memset(usMain, 0, sizeof(usMain));
+    Mode().nT2 = 9;
+    calc_16t16_for_9929_9926_9961_9930();
+    EXPECT_EQ(usMain[3073], 0);
+    m_n16to16Mode = 0;
+    m_n16to16Version = 0;
+}
+
+TEST_F(Oe9929Test, NuvaloOuterModeHandsTheOuterCodes) {
+    m_n16to16Mode = 1;
+    m_nJianMode = 1;
+    m_nJianModeNuvalo = 1;
+    TestFile(
+        "setmode\nmode=5\nsubfrm=1\nshiftbits=1\ncodeline=2\noe:\n1 2 3 4 5\n"
+        "ptable:\n15 14 13 12 11\nshift:\n4\nusecodes:\n7 9\n");
+    Run();
+    EXPECT_EQ(ifUseOuterMode, 1);
+    EXPECT_EQ(Mode().pLowTbl, UsableCode);
+    EXPECT_EQ(Mode().pLowCode, UsableCode);
+    EXPECT_EQ(Mode().nLowTbl, 2);
+    // The outer table's first rows serve all three colours.
+    EXPECT_EQ(m_par.nOeTable[0], 1u);
+    EXPECT_EQ(m_par.nOeTable[300 + 4], 5u);
+    m_n16to16Mode = 0;
 }
 
 }  // namespace
