@@ -191,7 +191,14 @@ TEST_F(Oe9929Test, TenOeWordLayouts) {
           {277, kHigh, 12}}},
         {"2: v5 group, Y2", 4, 8, 0, 1, {{274, kHigh, 10}, {308, kLow, 2}}},
         {"2: v5 group, mode 6", 4, 8, 6, 0, {{308, kLow, 6}, {274, kHigh, 9}}},
-        {"3: 9930", 6, 0, 0, 0, {{367, kHigh, 1198}, {367, kLow, 2}, {274, kHigh, 9}}},
+        {"3: 9930",
+         6,
+         0,
+         0,
+         0,
+         {{367, kHigh, 1198}, {367, kLow, 2}, {274, kHigh, 9}, {273, kLow, 6}, {275, kLow, 2}}},
+        {"3: 9930, Y2", 6, 0, 0, 1, {{274, kHigh, 10}, {273, kLow, 2}, {275, kLow, 6}}},
+        {"1: v5 group, Y2", 4, 8, 2, 1, {{274 + 16, kHigh, 10}, {314, kWord, 38 * 8 + 2}}},
         {"4: 9961 v6",
          5,
          6,
@@ -215,7 +222,13 @@ TEST_F(Oe9929Test, TenOeWordLayouts) {
          0,
          2,
          0,
-         {{608, kWord, 8146}, {1328, kWord, 8146}, {295, kWord, 8072}, {178, kWord, 0x2FA5}}},
+         {{608, kWord, 8146},
+          {1328, kWord, 8146},
+          {295, kWord, 8072},
+          {178, kWord, 0x2FA5},
+          {182, kWord, 0x10A4},
+          {273, kLow, 6},
+          {296, kLow, 2}}},
         {"9: version 4", 4, 4, 0, 0, {{308, kWord, 146}, {276, kHigh, 11}}},
         {"10: otherwise", 4, 0, 0, 0, {{488, kWord, 146}, {728, kWord, 146}, {291, kHigh, 10}}},
     };
@@ -234,6 +247,13 @@ TEST_F(Oe9929Test, TenOeWordLayouts) {
             EXPECT_EQ(got, k.value) << c.name << ", word " << k.word;
         }
     }
+}
+
+TEST_F(Oe9929Test, ColourOrderWithoutSlotPositionsWritesNoOeWords) {
+    m_n9739Mode = 10;
+    m_rgbSeq = 6;
+    Run();
+    for (int w = FLEXOEADDR; w < FLEXOEADDR + 180; ++w) EXPECT_EQ(usMain[w], 0) << w;
 }
 
 TEST_F(Oe9929Test, LowPulse63CountsAsTheLowPulse) {
