@@ -14,8 +14,8 @@ double testoetbl[6144];
 
 namespace {
 
-constexpr int kPulseMax = 8191;  // the 13-bit pulse field
-constexpr int kFixEntries = 2048;
+constexpr int kPulseMax = 8191;    // the 13-bit pulse field
+constexpr int kFixEntries = 2304;  // the fix arrays: 3 x 8 x 96
 constexpr int kWeights = 256;
 
 constexpr uint16_t kPatternA[9] = {1, 1, 1, 0, 0, 1, 0, 0, 1};

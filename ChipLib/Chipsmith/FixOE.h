@@ -17,7 +17,7 @@ CHIPSMITH_EXPORT int OELIMIT(int width);
 // use, and raises pulses below the pulse sum where the layout asks for it.
 CHIPSMITH_EXPORT void CheckFixOE();
 // Corrections of the fixed OE from measured weights (indexed by code + 4):
-// 0, or -1 when a table is missing or columns x slots x 3 exceeds the 2048
+// 0, or -1 when a table is missing or columns x slots x 3 exceeds the 2304
 // entries of the correction arrays.
 CHIPSMITH_EXPORT int fix_oe_by_testdata(int columns, int slots, double* redWeights,
                                         double* greenWeights, double* blueWeights, int* oeTable,

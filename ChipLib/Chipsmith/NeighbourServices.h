@@ -25,8 +25,8 @@ extern "C" {
 // Black level of the configured chip.
 CHIPSMITH_EXPORT int calcBlack();
 // OE tables of the scan mode in force (mode index -1) or of one row.
-struct Deconstrct;
-CHIPSMITH_EXPORT int GetOEArray(int modeIndex, Deconstrct* work, int* count, uint32_t* table32,
+
+CHIPSMITH_EXPORT int GetOEArray(int modeIndex, OeSlot* work, int* count, uint32_t* table32,
                                 uint16_t* table16, unsigned char* bytes);
 }
 

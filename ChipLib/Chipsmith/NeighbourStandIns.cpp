@@ -18,7 +18,7 @@ int Unavailable() {
 STAND_IN int calcBlack() {
     return 0;
 }
-STAND_IN int GetOEArray(int, Deconstrct*, int*, uint32_t*, uint16_t*, unsigned char*) {
+STAND_IN int GetOEArray(int, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*) {
     return Unavailable();
 }
 // No OE calculation has left a table: the utilisation sums nothing.

@@ -61,8 +61,8 @@ int32_t m_nStartScan0 = 16, m_nStartScan1 = 14, m_nStartScan2 = 16, m_nStartScan
 int32_t m_n3DPara = 0;
 int32_t Tsclk = 0;
 int32_t m_nFieldFrequence = 0;
-int32_t oefixarrayOld[2048];
-int32_t oefixarrayCur[2048];
+int32_t oefixarrayOld[2304];
+int32_t oefixarrayCur[2304];
 
 // Settings decoded from the image.
 int32_t m_n9737cyang = 0, m_nGammaBits = 0, m_n9930cTag = 0, m_nGammaParaEnable = 0,

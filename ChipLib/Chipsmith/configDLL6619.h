@@ -66,8 +66,9 @@ CHIPSMITH_EXPORT extern int32_t m_nStartScan0, m_nStartScan1, m_nStartScan2, m_n
 CHIPSMITH_EXPORT extern int32_t m_n3DPara;
 CHIPSMITH_EXPORT extern int32_t Tsclk;
 CHIPSMITH_EXPORT extern int32_t m_nFieldFrequence;
-CHIPSMITH_EXPORT extern int32_t oefixarrayOld[2048];
-CHIPSMITH_EXPORT extern int32_t oefixarrayCur[2048];
+// Three colours of the largest scan mode (8 slots x 96 rows).
+CHIPSMITH_EXPORT extern int32_t oefixarrayOld[2304];
+CHIPSMITH_EXPORT extern int32_t oefixarrayCur[2304];
 
 // Settings decoded from the image and kept for the accessors and generators.
 CHIPSMITH_EXPORT extern int32_t m_n9737cyang, m_nGammaBits, m_n9930cTag, m_nGammaParaEnable,

@@ -213,8 +213,8 @@ TEST_F(FixOeHelpersTest, CorrectionRefusals) {
     EXPECT_EQ(weightoenum[0], 1);  // counted before the refusal
     EXPECT_EQ(fix_oe_by_testdata(2, 1, w, w, w, oe, codes, nullptr, newFix), -1);
     EXPECT_EQ(fix_oe_by_testdata(2, 1, w, w, w, oe, nullptr, oldFix, newFix), -1);
-    // 3 x 32 x 22 = 2112 entries would pass the 2048 of the arrays.
-    EXPECT_EQ(fix_oe_by_testdata(32, 22, w, w, w, oe, codes, oldFix, newFix), -1);
+    // 3 x 32 x 25 = 2400 entries would pass the 2304 of the arrays.
+    EXPECT_EQ(fix_oe_by_testdata(32, 25, w, w, w, oe, codes, oldFix, newFix), -1);
     EXPECT_EQ(fix_oe_by_testdata(-2, -3, w, w, w, oe, codes, oldFix, newFix), -1);
     EXPECT_EQ(std::vector<int>(newFix, newFix + 6), std::vector<int>(6, -5));
 }
