@@ -37,8 +37,8 @@ int64_t SteadyMs() {
 
 }  // namespace
 
-CRcvLayoutSendAndWriter::CRcvLayoutSendAndWriter(CProcessorOP* processorOP,
-                                                 CReceiverOP* receiverOP, CDeviceInfo* deviceInfo)
+CRcvLayoutSendAndWriter::CRcvLayoutSendAndWriter(CProcessorOP* processorOP, CReceiverOP* receiverOP,
+                                                 CDeviceInfo* deviceInfo)
     : m_pDeviceInfo(deviceInfo), m_pProcessorOP(processorOP), m_pReceiverOP(receiverOP) {
     m_sleep = [](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     m_clock = SteadyMs;
@@ -83,7 +83,8 @@ int CRcvLayoutSendAndWriter::GetPortCount() {
     if (m_pDeviceInfo && m_pDeviceInfo->GetPrcSubClass() == enPrcSubPlayBox)
         return m_pProcessorInfo->GetPlayBoxPortCount();
     if (m_vecPortRcvCounts.empty()) return 1;
-    return m_pProcessorInfo->GetPortCountByIndex(int(m_vecPortRcvCounts.front().senderIndex), false);
+    return m_pProcessorInfo->GetPortCountByIndex(int(m_vecPortRcvCounts.front().senderIndex),
+                                                 false);
 }
 
 int CRcvLayoutSendAndWriter::PortCountOf(int index) {
@@ -140,14 +141,7 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
     std::vector<sScAndPortIndex> changed;
     if (rc == RC_OK) {
         RecalScrnMulti(changed);
-        // The Z operations do not carry the port areas and connection
-        // tables yet, and the video processors have no operations here:
-        // refuse before anything is sent rather than save half a layout.
-        const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enSenderS;
-        if (m_pDeviceInfo && (c == enSenderZ || c == enProcessorV))
-            rc = RC_NOT_OFFERED;
-        else
-            rc = DoSendSave(senderCount);
+        rc = DoSendSave(senderCount);
     }
 
     RecovScrnMulti(changed);
@@ -170,6 +164,10 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
         rc = PrepareData();
         if (rc != RC_OK) return rc;
     }
+    // The Z operations do not carry the port areas, connection tables and
+    // save yet, and video processors have no operations here: refuse before
+    // anything is sent rather than leave half a layout in the cards.
+    if (c == enSenderZ || c == enProcessorV) return RC_NOT_OFFERED;
     CalculateTime();
     m_fElapsed = 0;
     NotifyProgress(true);
@@ -224,7 +222,8 @@ uint32_t CRcvLayoutSendAndWriter::CalculateRcvCount() {
     int64_t total = 0;
     for (size_t i = 0; i < m_vecPortRcvCounts.size(); ++i) {
         const SenderPortRcvCount& e = m_vecPortRcvCounts[i];
-        const int s = i < m_vecPortRcvLists.size() ? int(m_vecPortRcvLists[i]->senderIndex) : int(i);
+        const int s =
+            i < m_vecPortRcvLists.size() ? int(m_vecPortRcvLists[i]->senderIndex) : int(i);
         if (m_pRcvLayout->GetBackupSrcSender(s) != -1) continue;
         for (uint32_t k : e.rcvCount) total += k;
         const int n = std::min(PortCountOf(s), int(CRcvLayout::PORT_COUNT));
@@ -278,8 +277,8 @@ uint32_t CRcvLayoutSendAndWriter::PrepareData() {
                     m_pSenderZInfo ? m_pSenderZInfo->GetSenderZInfoByID(SenderID(s)) : nullptr;
                 if (!zi) continue;
                 static const uint32_t small[] = {21, 22, 30, 34, 42, 43, 45, 54};
-                const bool is100 = std::find(std::begin(small), std::end(small), type) !=
-                                   std::end(small);
+                const bool is100 =
+                    std::find(std::begin(small), std::end(small), type) != std::end(small);
                 const int limit = is100 ? 100 : 128;
                 if (k > limit || total > limit) {
                     if (zi->layoutFromProcessor) {
@@ -418,9 +417,8 @@ uint32_t CRcvLayoutSendAndWriter::WriteBackUpConncetion() {
     for (const SenderPortRcvCount& e : m_vecPortRcvCounts)
         for (int p = 0; p < n; ++p) {
             if (!e.rcvCount[p]) continue;
-            const uint64_t rc =
-                m_pReceiverOP->ClearFlashSector(SenderID(int(e.senderIndex)), uint16_t(p), 0xFFFF,
-                                                kLayoutSector);
+            const uint64_t rc = m_pReceiverOP->ClearFlashSector(SenderID(int(e.senderIndex)),
+                                                                uint16_t(p), 0xFFFF, kLayoutSector);
             if (rc != RC_OK) return uint32_t(rc);
             m_sleep(unsigned(m_nPacketPauseMs));
             m_fElapsed += float(m_nPacketPauseMs);
@@ -436,9 +434,9 @@ uint32_t CRcvLayoutSendAndWriter::WriteBackUpConncetion() {
                 if (!e.rcvCount[p]) continue;
                 uint32_t len = 0;
                 unsigned char* packet = nullptr;
-                uint32_t rc = BuildRcvCardFlashOperation(&len, &packet, 0xFFFF, 133, kLayoutSector,
-                                                         uint8_t(b), 0,
-                                                         m_layoutImage.Data() + 256 * b, 256);
+                uint32_t rc =
+                    BuildRcvCardFlashOperation(&len, &packet, 0xFFFF, 133, kLayoutSector,
+                                               uint8_t(b), 0, m_layoutImage.Data() + 256 * b, 256);
                 if (rc != RC_OK) return rc;
                 rc = io->SendData(SenderID(int(e.senderIndex)), kRcvPacketOp, 0, p, 2, packet, len);
                 delete[] packet;

@@ -111,8 +111,8 @@ uint32_t CRcvLayoutSendAndWriter::GetOutputOffsetPack(CRcvLayout* layout, SOutpu
                                                       uint16_t* count, bool allValid, int sender,
                                                       int port) {
     if (!layout || !packs || !count) return RC_NULL_OUTPUT;
-    const unsigned limit =
-        std::min<unsigned>(*count, allValid ? layout->GetValidRcvCount() : layout->GetOutOffsetCount());
+    const unsigned limit = std::min<unsigned>(
+        *count, allValid ? layout->GetValidRcvCount() : layout->GetOutOffsetCount());
     unsigned filled = 0;
     for (unsigned i = 0; i < layout->GetTotalCount() && filled < limit; ++i) {
         SRcvRegionData d;

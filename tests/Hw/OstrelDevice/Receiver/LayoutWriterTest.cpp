@@ -8,6 +8,7 @@
 
 #include "../RcvLayout/LayoutFixture.h"
 #include "DeviceManager.h"
+#include "DeviceSetIO.h"
 #include "ProcessorOP.h"
 #include "ProgressWatcher.h"
 #include "RcvLayoutSendAndWriter.h"
@@ -46,6 +47,7 @@ public:
     using CRcvLayoutSendAndWriter::m_vecPortRcvCounts;
     using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
     using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
+    using CRcvLayoutSendAndWriter::PortAreaRule;
     void Lists() {
         m_pRcvLayout->GetInitedSenderPortRcvCountEx(m_vecPortRcvCounts);
         m_pRcvLayout->GetInitedSenderPortRcvList(m_vecPortRcvLists);
@@ -354,8 +356,8 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
     }
     std::vector<std::string> want = {SFrame(0, 0, area)};
     // Port areas: 100 x 50 enlarged to 128 x 128; y, height, x, width.
-    want.push_back(WithSum(Hex("99 00 00 37 A7 00 FF 00 00 80 00 00 00 80 00") +
-                           std::string(40, '\0')));
+    want.push_back(
+        WithSum(Hex("99 00 00 37 A7 00 FF 00 00 80 00 00 00 80 00") + std::string(40, '\0')));
     want.push_back(SFrame(0, 0, Eeprom(0xFFFF, 2, Entry(0, 0, 50, 50) + off0.substr(0, 32))));
     want.push_back(SFrame(0, 0, Eeprom(1, 2, Entry(50, 0, 100, 50) + off1.substr(0, 32))));
     want.push_back(SFrame(0, 0, Eeprom(0xFFFF, 146, off0.substr(32))));
@@ -390,7 +392,8 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
             continue;
         }
         if (want[i] == "save") {
-            EXPECT_EQ(got[i], WithSum(Hex("98 FF 00 2A FA 00 00 00 FF") + std::string(32, char(0xFF))))
+            EXPECT_EQ(got[i],
+                      WithSum(Hex("98 FF 00 2A FA 00 00 00 FF") + std::string(32, char(0xFF))))
                 << ToHex(got[i]);
             continue;
         }
@@ -429,6 +432,168 @@ TEST_F(LayoutSave, SendOnlyWithoutTablesAndAnEmptyLayout) {
         EXPECT_EQ(w->SendOrSave(&empty, &watcher, 1, false, false, true), 0xE083121Fu);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_EQ(sim.Received().size(), 4u);
+    }
+}
+
+// A set of one family and processor type over a link nobody answers; the
+// cases below send nothing.
+struct STypedSet {
+    STypedSet(EnPrcClass cls, uint32_t type) : link(Ip("127.0.43.9"), 9099) {
+        create.cnntType = enCnntUDPCascade;
+        create.prcClass = cls;
+        create.prcType = int32_t(type);
+        create.pChainIO = &link;
+        set.reset(new CDeviceSet(create));
+    }
+    std::unique_ptr<CTestWriter> Writer() {
+        auto* op = dynamic_cast<CProcessorOP*>(set->GetDeviceOP()->GetProcessorOP());
+        auto* rop = dynamic_cast<CReceiverOP*>(set->GetDeviceOP()->GetReceiverOP());
+        std::unique_ptr<CTestWriter> w(
+            new CTestWriter(op, rop, dynamic_cast<CDeviceInfo*>(set->GetDeviceInfo())));
+        w->Counted();
+        return w;
+    }
+    CDeviceChainIOUDP link;
+    SCreateSetInfo create;
+    std::unique_ptr<CDeviceSet> set;
+};
+
+using LayoutLimits = CProcessorFixture;
+
+TEST_F(LayoutLimits, ZPortsBeyondTheirLimitWhenTheSenderHoldsTheLayout) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        int receivers, cascade;
+        uint8_t holds;
+        uint32_t rc;
+    } cases[] = {
+        {"128 receivers pass (refused later: no Z tables here)", 7, 128, 1, 1, RC_NOT_OFFERED},
+        {"129 receivers, the sender holds the layout", 7, 129, 1, 1, 0xE0831228u},
+        {"129 receivers, the sender does not hold it", 7, 129, 1, 0, RC_NOT_OFFERED},
+        {"70 shown twice beyond 128", 7, 70, 2, 1, 0xE0831232u},
+        {"101 on a type-30 sender (limit 100)", 30, 101, 1, 1, 0xE0831227u},
+        {"60 shown twice on a type-30 sender", 30, 60, 2, 1, 0xE0831231u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(enSenderZ, c.type);
+        auto* z = dynamic_cast<CProcessorZInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+        ASSERT_NE(z, nullptr);
+        auto* r = new SNewSenderCardInfo{};
+        r->senderID = 0;
+        r->portCount = 4;
+        r->layoutFromProcessor = c.holds;
+        z->AddSenderZInfo(r);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 0, k, 8 * k, 0, 8, 8, kInited});
+        Fill(l, rcvs);
+        NoCascade(l, 0, 0, c.cascade);
+        auto w = t.Writer();
+        SProgressWatcherEx2 watcher;
+        EXPECT_EQ(w->SendOrSave(&l, &watcher, 1, false, false, true), c.rc);
+        EXPECT_EQ(w->m_bRcvCountOver, c.holds == 0);
+    }
+}
+
+TEST_F(LayoutLimits, SenderLimitsAreasAndChecks) {
+    {
+        SCOPED_TRACE("limits by sender and type");
+        STypedSet s19(enSenderS, 19);
+        auto* si = dynamic_cast<CProcessorSInfo*>(s19.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SSenderCardInfo;
+        r->senderID = 0;
+        r->r3B = 30;
+        si->AddSenderSInfo(r);
+        auto w = s19.Writer();
+        int right = 0, bottom = 0;
+        w->GetMaxRightAndBottom(300, &right, &bottom);
+        EXPECT_EQ(right, 0xFFFF);
+        EXPECT_EQ(bottom, 0xFFFF);
+        w->GetMaxRightAndBottom(0, &right, &bottom);
+        EXPECT_EQ(right, 4096);
+        EXPECT_EQ(bottom, 2560);
+        EXPECT_EQ(w->CalMaxArea(0), 1310720) << "an S sender at 30 Hz";
+        EXPECT_EQ(w->CalMaxArea(300), 655360);
+
+        // Bottom 2604 beyond 2560; a receiver on a second sender the set lacks.
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 2540, 64, 64, kInited}});
+        l.SetAutoCalPortArea(true);
+        w->m_pRcvLayout = &l;
+        EXPECT_EQ(w->CheckSenderPortArea(), 0xE0831235u);
+        EXPECT_EQ(w->m_nErrSender, 0);
+        EXPECT_EQ(w->m_nErrPort, 0);
+        auto w2 = s19.Writer();
+        CRcvLayout two;
+        Fill(two, {{0, 0, 0, 0, 0, 64, 64, kInited}, {1, 0, 0, 0, 64, 64, 64, kInited}});
+        ASSERT_TRUE(two.SetSenderInfo(1, 0, SSenderPortInfo()));
+        w2->m_pRcvLayout = &two;
+        EXPECT_EQ(w2->CheckSenderPortArea(), 0xE083121Cu);
+        EXPECT_EQ(w2->m_nErrSender, 1);
+    }
+    {
+        SCOPED_TRACE("a Z sender at 50 Hz");
+        STypedSet z(enSenderZ, 30);
+        auto* zi = dynamic_cast<CProcessorZInfo*>(z.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SNewSenderCardInfo{};
+        r->selfFrameRate = 2;
+        zi->AddSenderZInfo(r);
+        EXPECT_EQ(z.Writer()->CalMaxArea(0), 786432);
+    }
+    {
+        SCOPED_TRACE("port areas below 128 x 128 are enlarged, wider ones kept");
+        STypedSet s(enSenderS, 7);
+        auto w = s.Writer();
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 10, 20, 100, 100, kInited}, {0, 1, 0, 0, 0, 200, 100, kInited}});
+        l.SetAutoCalPortArea(true);
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        const SRect a = w->PortAreaRule(0, 0, SRect{});
+        EXPECT_EQ(a.left, 10);
+        EXPECT_EQ(a.top, 20);
+        EXPECT_EQ(a.right, 138);
+        EXPECT_EQ(a.bottom, 148);
+        const SRect b = w->PortAreaRule(0, 1, SRect{});
+        EXPECT_EQ(b.right, 200);
+        EXPECT_EQ(b.bottom, 100);
+    }
+}
+
+// ---- a failing flash copy ends the save --------------------------------------------
+
+// Records each receiver packet; fails the one whose code, operation and
+// sector bytes are given.
+class CFailingIO : public CDeviceSetIO {
+public:
+    explicit CFailingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
+                      unsigned char* payload, unsigned int len) override {
+        sent.emplace_back(reinterpret_cast<char*>(payload), len);
+        const bool fail = len > 8 && payload[5] == failOp && payload[7] == 29;
+        return fail ? RC_NOT_CONNECTED : RC_OK;
+    }
+    int failOp = -1;
+    std::vector<std::string> sent;
+};
+
+TEST(LayoutWriterFlashCopy, AFailedEraseOrBlockIsReturned) {
+    for (int op : {0x23, 0x85}) {
+        SCOPED_TRACE(op);
+        SCreateSetInfo info;
+        CFailingIO io(info);
+        io.failOp = op;
+        CReceiverOP rop(nullptr, nullptr, &io);
+        CTestWriter w(nullptr, &rop, nullptr);
+        w.Counted();
+        CRcvLayout l;
+        Fill(l, Chain(0, 0, 2));
+        SProgressWatcherEx2 watcher;
+        EXPECT_EQ(w.SendOrSave(&l, &watcher, 0, false, false, true), RC_NOT_CONNECTED);
+        ASSERT_FALSE(io.sent.empty());
+        EXPECT_EQ(uint8_t(io.sent.back()[5]), op) << "nothing after the failure";
     }
 }
 
