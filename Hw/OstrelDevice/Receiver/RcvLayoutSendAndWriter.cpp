@@ -185,6 +185,10 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
         m_sleep(1);
         rc = WriteBackUpConncetion();
         if (rc != RC_OK) return rc;
+        if (c == enSenderS) {
+            rc = SaveSenderCardArea(false);
+            if (rc != RC_OK) return rc;
+        }
     }
     if (!m_bRcvCountOver) {
         for (int i = 0; i < senderCount; ++i) {

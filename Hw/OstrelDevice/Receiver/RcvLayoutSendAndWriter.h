@@ -78,6 +78,7 @@ public:
 
     // ---- sender port areas and connection tables ----
     uint32_t SendSenderCardArea(bool unused);
+    uint32_t SaveSenderCardArea(bool unused);
     uint32_t DoWriteConnectionToSender(int sender);
     uint32_t GetPortAreaAfterChange(SRect* out, int sender, int port);
     uint32_t GetIsNeedChangePortArea(bool* out, int sender, SRect rect);

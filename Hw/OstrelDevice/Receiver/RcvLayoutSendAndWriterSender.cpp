@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "DeviceInfo.h"
+#include "HWParamSendingCard.h"
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
 #include "ProcessorZInfo.h"
@@ -18,6 +19,20 @@ constexpr uint32_t kNoRecords = 0xE083121Fu;
 
 bool OneOf(uint32_t v, std::initializer_list<uint32_t> set) {
     return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+uint8_t Bcd(int v) {
+    v = std::min(99, std::max(0, v));
+    return uint8_t((v / 10) << 4 | (v % 10));
+}
+
+SUSCAreaInfo AreaInfo(const SRect& r) {
+    SUSCAreaInfo a;
+    a.y = uint16_t(r.top);
+    a.height = uint16_t(r.bottom - r.top);
+    a.x = uint16_t(r.left);
+    a.width = uint16_t(r.right - r.left);
+    return a;
 }
 
 SRect Enlarged(SRect r) {
@@ -131,6 +146,87 @@ uint32_t CRcvLayoutSendAndWriter::SendSenderCardArea(bool) {
         if (rc != RC_OK) return rc;
         m_fElapsed += float(m_nPackWeight);
         NotifyProgress(false);
+    }
+    return RC_OK;
+}
+
+uint32_t CRcvLayoutSendAndWriter::SaveSenderCardArea(bool) {
+    const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
+    if (c != enSenderS) return RC_OK;
+    if (!m_pSenderSOP || !m_pSenderSInfo) return RC_NO_OBJECT;
+    for (const SenderPortRcvList* l : m_vecPortRcvLists) {
+        bool any = false;
+        for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
+        if (!any) continue;
+        const int s = int(l->senderIndex);
+        const unsigned id = SenderID(s);
+        const SSenderCardInfo* si = m_pSenderSInfo->GetSenderSInfoByID(id);
+        if (!si) continue;
+        CHWParamSendingCard card;
+        for (int p = 0; p < 6; ++p) {
+            SUSCAreaInfo a;
+            a.y = uint16_t(si->portAreas[p][1]);
+            a.height = uint16_t(si->portAreas[p][3]);
+            a.x = uint16_t(si->portAreas[p][0]);
+            a.width = uint16_t(si->portAreas[p][2]);
+            card.SetOutputRect(p, a);
+        }
+        uint8_t backup = si->r4E[3];  // the sender's own byte 0xB2
+        if (si->rBA[4] & 4) {         // byte 0xBE bit 2: it takes port backup flags
+            backup = 0;
+            for (int k = 0; k < 6; ++k) {
+                int bs = -1, bp = -1;
+                if (m_pRcvLayout->GetBackupSrcSendAndPort(s, k, &bs, &bp))
+                    backup |= uint8_t(1 << k);
+            }
+        }
+        card.SetPortBackup(backup);
+        card.SetSplit(uint8_t(si->r29));
+        card.SetBigPack(si->lineModeFlag != 0);
+        card.SetIsAutoBrighte(uint8_t((si->stateFlags >> 2) & 1));
+        card.SetFrameRate(uint8_t(si->r3B));
+        card.SetRealParamFlags(si->r64);
+        card.SetSavedBright(uint8_t(si->brightness));
+        SUColorTempInfo temp{};
+        temp.value = uint16_t(si->colorTemp[0] << 8 | si->colorTemp[1]);
+        card.SetColorTempture(temp);
+        card.SetResolution(si->inputWidth, si->inputHeight);
+        card.SetIsHasEndTime(uint8_t((si->stateFlags >> 5) & 1));
+        card.Set3D((si->syncByte & 4) != 0);
+        card.SetIsUseOpticFibere(si->rAB[0] == 2);
+        card.SetWorkMode(si->rAB[1]);
+        card.SetSendRcvLayOut(si->layoutFromProcessor != 0);
+        card.SetSyncSource(si->r4E[1]);
+        card.SetSyncMethod(si->r48 == 3 ? 2 : si->r48);
+        const SSenderDateTime& t = si->secondDateTime;
+        SUBCDDateTime end;
+        // A year before 2000 (an empty record) gives year 00, not a broken digit.
+        const uint8_t bytes[8] = {
+            0,           Bcd(int(t.year) - 2000), Bcd(t.month),  Bcd(t.day),
+            Bcd(t.hour), Bcd(t.minute),           Bcd(t.second), uint8_t(t.weekday)};
+        std::copy(std::begin(bytes), std::end(bytes), end.bytes);
+        card.SetEndTime(end);
+        card.SetZeroDelay(uint8_t((si->stateFlags >> 3) & 1));
+        card.SetBrightColorFromSC(si->betterGray == 0);
+        card.SetTenBitFlag(si->videoBits == 12 ? 2 : si->videoBits == 10 ? 1 : 0);
+        card.SetbHDCP(si->syncByte != 0);
+        card.SetInputType(uint8_t((si->initInputType == 1 ? 0 : 1) +
+                                  (si->noInputNoOutput == 0 ? 16 : 0) +
+                                  (si->autoSwitch == 0 ? 64 : 0)));
+        const int n = std::min(PortCountOf(s), 6);
+        SRect prev;
+        for (int p = 0; p < n; ++p) {
+            prev = PortAreaRule(s, p, prev);
+            card.SetOutputRect(p, AreaInfo(prev));
+        }
+        SSPrcBasicParam param;
+        if (card.SaveToBuffer(param.buffer, int(sizeof param.buffer)) != RC_OK) return 0xE0831220u;
+        param.length = card.GetNeedSaveBufLen();
+        const float before = m_fElapsed;
+        if (m_pSenderSOP->SendPrcBasicParam(id, param) != RC_OK) return 0xE0831220u;
+        m_fElapsed = before + float(m_nSenderSaveWaitMs);
+        m_sleep(unsigned(m_nSenderSaveWaitMs));
+        NotifyProgress(true);
     }
     return RC_OK;
 }

@@ -296,6 +296,13 @@ std::string WithSum(const std::string& bytes) {
     return bytes + char(sum & 0xFF);
 }
 
+// A 262-byte S flash command: 0xAA, command, address field, data, sum.
+std::string SFlash(uint8_t command, const std::string& address, const std::string& data = "") {
+    std::string f = std::string(1, char(0xAA)) + char(command) + address + data;
+    f.resize(261, '\0');
+    return WithSum(f);
+}
+
 struct LayoutSave : CProcessorFixture {
     void SetUp() override {
         CProcessorFixture::SetUp();
@@ -366,6 +373,21 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
     want.push_back(SFrame(0, 0, Flash(0x26, 0x23, 29, 0)));
     for (size_t b = 0; b < image.size() / 256; ++b)
         want.push_back(SFrame(0, 0, Flash(0x26, 0x85, 29, uint8_t(b), image.substr(256 * b, 256))));
+    // The sender's basic parameters with the port areas, into its flash
+    // sector 5: erase, pages 0, 4, 5, 6 and 7, the confirming read. The
+    // record is empty, so only the input type (1 + 16 + 64), the fibre flag
+    // (1, none) and port 0's area (y, height, x, width) are not zero.
+    std::string page0(200, '\0');
+    page0.replace(0, 2, Hex("06 33"));
+    page0[13] = 0x51;
+    page0.replace(16, 8, Hex("00 00 80 00 00 00 80 00"));
+    page0[37] = 1;
+    const std::vector<std::string> basic = {
+        SFlash(0x23, Hex("05 00 00")), SFlash(0x85, Hex("05 00 00"), page0),
+        SFlash(0x85, Hex("05 04 00")), SFlash(0x85, Hex("05 05 00")),
+        SFlash(0x85, Hex("05 06 00")), SFlash(0x85, Hex("05 07 00"), std::string(200, '\0')),
+        SFlash(0x55, Hex("06 00 00"))};
+    want.insert(want.end(), basic.begin(), basic.end());
     std::string table = Hex("9E 00 00 05 08 00 00") + Entry(0, 0, 50, 50) + Entry(50, 0, 100, 50);
     table.resize(1287, '\0');
     want.push_back(WithSum(table));
@@ -373,8 +395,11 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
 
     for (const std::string& f : want) {
         if (f == "reload" || f == "save") continue;
-        sim.ExpectUdp(f, f[0] == char(0x99) ? std::vector<std::string>{Hex("99 03")}
-                                            : std::vector<std::string>{});
+        std::vector<std::string> replies;
+        if (f[0] == char(0x99)) replies = {Hex("99 03")};
+        if (f[0] == char(0xAA)) replies = {Hex("AA 03")};
+        if (f == basic.back()) replies = {Hex("AA 03") + std::string(256, '\0')};
+        sim.ExpectUdp(f, replies);
     }
 
     SProgressWatcherEx2 watcher;
@@ -404,7 +429,7 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
     // 103 after each broadcast EEPROM write, 100 twice, 1, the erase and
     // its wait, the blocks, 50 before the card areas and the save.
     const long blocks = long(image.size() / 256);
-    EXPECT_EQ(w->slept, 2 * 103 + 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10) + 50 + 50);
+    EXPECT_EQ(w->slept, 2 * 103 + 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10) + 50 + 1000 + 50);
     EXPECT_EQ(layout.GetSenderInfo(0, 0)->multiCntShow, 1);
 }
 
