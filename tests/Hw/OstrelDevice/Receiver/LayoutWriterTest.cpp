@@ -622,4 +622,59 @@ TEST(LayoutWriterFlashCopy, AFailedEraseOrBlockIsReturned) {
     }
 }
 
+TEST(LayoutWriterFlashCopy, WithoutLivePacksTheFirstCardIsWrittenItself) {
+    SCreateSetInfo info;
+    CFailingIO io(info);
+    CReceiverOP rop(nullptr, nullptr, &io);
+    CTestWriter w(nullptr, &rop, nullptr);
+    w.Counted();
+    CRcvLayout l;
+    Fill(l, Chain(0, 0, 2));
+    SProgressWatcherEx2 watcher;
+    ASSERT_EQ(w.SendOrSave(&l, &watcher, 0, false, false, false), RC_OK);
+    ASSERT_GE(io.sent.size(), 5u);
+    // No packs: the first packets are the EEPROM writes of cards 0 and 1.
+    EXPECT_EQ(ToHex(io.sent[0].substr(0, 6)), "19 00 00 00 00 85");
+    EXPECT_EQ(ToHex(io.sent[1].substr(0, 6)), "19 00 00 00 01 85");
+    const long blocks = long(w.m_layoutImage.Size() / 256);
+    EXPECT_EQ(w.slept, 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10)) << "no broadcast pauses";
+}
+
+TEST_F(LayoutSave, TablesGoPerPortInBlocksOf128) {
+    // Sender 0 has one receiver on port 0; sender 1 has 130 on port 1.
+    std::vector<Rcv> rcvs = {{0, 0, 0, 0, 0, 16, 16, kInited}};
+    for (int k = 0; k < 130; ++k) rcvs.push_back({1, 1, k, 16 * k, 0, 16, 16, kInited});
+    Fill(layout, rcvs);
+    ASSERT_TRUE(layout.SetSenderInfo(1, 1, SSenderPortInfo()));
+    auto table = [](unsigned port, unsigned mode, int first, int count) {
+        std::string t = Hex("9E 01") + char(port) + Hex("05 08 00") + char(mode);
+        for (int k = first; k < first + count; ++k)
+            t += Entry(unsigned(16 * k), 0, unsigned(16 * k + 16), 16);
+        t.resize(1287, '\0');
+        return WithSum(t);
+    };
+    sim.ExpectUdp(table(0, 0, 0, 0));  // the port the records start with
+    sim.ExpectUdp(table(1, 0, 0, 128));
+    sim.ExpectUdp(table(1, 1, 128, 2));
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    EXPECT_EQ(w->DoWriteConnectionToSender(1), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+TEST_F(LayoutSave, ReceiversThatDoNotAnswerAtAUsedPort) {
+    // The sender answers no detection: no card is found on port 0.
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    EXPECT_EQ(w->CheckHasRcvConnectedInEnd(true), 0xE083122Cu);
+    auto quiet = Writer();
+    quiet->m_pRcvLayout = &layout;
+    EXPECT_EQ(quiet->CheckHasRcvConnectedInEnd(false), RC_OK);
+    EXPECT_FALSE(sim.Received().empty()) << "the detection still runs";
+}
+
 }  // namespace
