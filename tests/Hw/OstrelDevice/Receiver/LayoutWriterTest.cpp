@@ -402,9 +402,12 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
         sim.ExpectUdp(f, replies);
     }
 
+    // Port 1 leaves its cascade count to the detected receivers.
+    layout.GetSenderInfo(0, 1)->multiCntShow = 255;
     SProgressWatcherEx2 watcher;
     auto w = Writer();
     EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, false, true), RC_OK);
+    EXPECT_EQ(layout.GetSenderInfo(0, 1)->multiCntShow, 255) << "set back after the request";
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const std::vector<std::string> got = Got();
     ASSERT_EQ(got.size(), want.size());
