@@ -445,8 +445,16 @@ TEST_F(LayoutSave, SendOnlyWithoutTablesAndAnEmptyLayout) {
         sim.ExpectUdp(Hex("CD 00 00") + Be16(69 + 9) + Hex("11 00 00 00 01 80 81 82"), {}, true);
         sim.ExpectUdp(Hex("99 00 00 37 A7"), {Hex("99 03")}, true);
         SProgressWatcherEx2 watcher;
+        int callback = 0;
+        watcher.pNotify = reinterpret_cast<IProgressNotify*>(&callback);
+        watcher.rangeBegin = 20;
+        watcher.rangeEnd = 60;
+        CDeviceManager::getInstance()->SetCurrentProgressValue(enTfLayout, 0.0f);
         auto w = Writer();
         EXPECT_EQ(w->SendOrSave(&layout, &watcher, 0, false, true, true), RC_OK);
+        EXPECT_FLOAT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfLayout), 0.6f)
+            << "the end of the caller's range";
+        CDeviceManager::getInstance()->SetCurrentProgressValue(enTfLayout, 0.0f);
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_EQ(sim.Received().size(), 4u);
