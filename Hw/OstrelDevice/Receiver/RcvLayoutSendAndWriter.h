@@ -1,0 +1,167 @@
+#pragma once
+// Brings a receiver layout to the hardware: the card-area and output-offset
+// packs sent live, each card's area and offsets in its EEPROM, a copy of the
+// connection image in every card's flash, the senders' port areas and
+// connection tables, and finally the senders' save. One writer serves one
+// request on the worker thread of the layout operation.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Buffer.h"
+#include "HwCommonDef.h"
+#include "OstrelDeviceExport.h"
+#include "RcvLayout.h"
+#include "SendAndSaveRcvLayout.h"
+
+class CDeviceInfo;
+class CProcessorOP;
+class CProcessorSOP;
+class CProcessorSInfo;
+class CProcessorZOP;
+class CProcessorZInfo;
+class CReceiverOP;
+class CSendControl;
+class IProcessorInfo;
+class IReceiverInfo;
+class IProgressNotify;
+struct SProgressWatcherEx2;
+
+// One receiver place to write: its rectangle relative to the port origin
+// (right and bottom exclusive) and its output-offset block in two halves.
+struct SRcvConnectionRecord {
+    int sender = 0;
+    uint8_t port = 0;
+    int position = 0;
+    uint16_t left = 0;
+    uint16_t top = 0;
+    uint16_t right = 64;
+    uint16_t bottom = 64;
+    uint16_t reserved = 0;
+    uint8_t offsetsFirst[32] = {};
+    uint8_t offsetsSecond[32] = {};
+};
+
+// A port whose cascade count the writer set for one request.
+struct sScAndPortIndex {
+    int sender;
+    int port;
+};
+
+class OSTRELDEVICE_EXPORT CRcvLayoutSendAndWriter {
+public:
+    CRcvLayoutSendAndWriter(CProcessorOP* processorOP, CReceiverOP* receiverOP,
+                            CDeviceInfo* deviceInfo);
+    explicit CRcvLayoutSendAndWriter(CRcvLayout* layout);
+    ~CRcvLayoutSendAndWriter();
+    CRcvLayoutSendAndWriter(const CRcvLayoutSendAndWriter&) = delete;
+    CRcvLayoutSendAndWriter& operator=(const CRcvLayoutSendAndWriter&) = delete;
+
+    // senderCount: senders whose connection tables are written (0 none).
+    uint32_t SendOrSave(CRcvLayout* pRcvLayout, SProgressWatcherEx2* pWatcher, int senderCount,
+                        bool bReserved, bool bSendOnly, bool bSendRealTimePacks);
+
+    // ---- card-area and output-offset packs ----
+    uint32_t GetCardAreaParamPacks(CRcvLayout* layout, std::vector<CSendControl*>& packs,
+                                   int yOffset, bool withOutputOffsets);
+    uint32_t GetCardAreaPacksEx(CRcvLayout* layout, SCardAreaPack* packs, unsigned* count,
+                                int yOffset, uint8_t sender, uint8_t port, bool relativeToPort);
+    uint32_t GetCardAreaPacksForMultScreen(CRcvLayout* layout, SCardAreaPack* packs,
+                                           unsigned* count, int yOffset, uint8_t sender,
+                                           uint8_t port, bool relativeToPort);
+    uint32_t GetOutputOffsetPack(CRcvLayout* layout, SOutputOffset* packs, uint16_t* count,
+                                 bool allValid, int sender, int port);
+    void RecalScrnMulti(std::vector<sScAndPortIndex>& ports);
+    void ResetScrnMult(int sender, int port, int detected, int inLayout,
+                       std::vector<sScAndPortIndex>& ports);
+    void RecovScrnMulti(std::vector<sScAndPortIndex>& ports);
+
+    // ---- sender port areas and connection tables ----
+    uint32_t SendSenderCardArea(bool unused);
+    uint32_t SaveSenderCardArea(bool unused);
+    uint32_t DoWriteConnectionToSender(int sender);
+    uint32_t GetPortAreaAfterChange(SRect* out, int sender, int port);
+    uint32_t GetIsNeedChangePortArea(bool* out, int sender, SRect rect);
+    // Checks a caller may run before saving; nothing in the sequence calls them.
+    uint32_t CheckSenderPortArea();
+    uint32_t CheckHasRcvConnectedInEnd(bool reportMissing);
+    int CalMaxArea(int sender);
+    void GetMaxRightAndBottom(int sender, int* maxRight, int* maxBottom);
+
+    // ---- steps of the sequence ----
+    uint32_t CalculateRcvCount();
+    uint32_t PrepareData();
+    void CalculateTime();
+    void NotifyProgress(bool force);
+    uint32_t SendRealTimePacks();
+    uint32_t DoWriteConnectionToEeprom();
+    uint32_t WriteBackUpConncetion();
+
+    int GetPortCount();
+    uint32_t GetScType();
+
+    int m_nErrSender = -1;
+    int m_nErrPort = -1;
+
+protected:
+    uint32_t DoSendSave(int senderCount);
+    // The identifier of a sender index: converted on a star-network link.
+    unsigned SenderID(int index) const;
+    int PortCountOf(int index);
+    uint32_t BuildLayoutImage();
+    // Area rule of the S and Z card areas, as left, top, right, bottom.
+    SRect PortAreaRule(int sender, int port, const SRect& previous);
+    SRect ManualOrBound(int sender, int port, const SRect& previous);
+    // Port origin of records and packs relative to the port.
+    void PortOrigin(CRcvLayout* layout, int sender, int port, bool manual, int64_t& ox,
+                    int64_t& oy);
+    // One card-area entry list for a port, in chain order.
+    void AreaEntries(CRcvLayout* layout, int sender, int port, int yOffset, bool relative,
+                     std::vector<uint8_t>& entries);
+    static unsigned FillAreaPacks(const std::vector<uint8_t>& entries, SCardAreaPack* packs,
+                                  unsigned capacity);
+    // The per-sender chains of m_pRcvLayout, for the checks run outside a request.
+    void EnsureLists();
+
+    // Pauses and the monotonic clock; tests count the pauses instead.
+    std::function<void(unsigned)> m_sleep;
+    std::function<int64_t()> m_clock;
+
+    bool m_bStarNetLink = false;
+    bool m_bRcvCountOver = false;
+    IProgressNotify* m_pWatcherCallback = nullptr;
+    int m_nProgressStart = 0;
+    int m_nProgressEnd = 100;
+    bool m_bSendOnly = false;
+    bool m_bSendRealTimePacks = true;
+    int64_t m_nLastNotifyMs = 0;
+    bool m_bManualPortArea = false;
+    bool m_bHasPortBackup = false;
+    CRcvLayout* m_pRcvLayout = nullptr;
+    SRcvConnectionRecord* m_pConnRecords = nullptr;
+    int m_nConnCount = 0;
+    SRcvConnectionRecord* m_pBackupConnRecords = nullptr;
+    int m_nBackupConnCount = 0;
+    int m_nUsedPortCount = 0;
+    CBuffer m_layoutImage;
+    int m_nFlashEraseWaitMs = 3000;
+    int m_nBlockPauseMs = 10;
+    int m_nPacketPauseMs = 5;
+    int m_nPackWeight = 20;
+    int m_nRecordWeight = 20;
+    int m_nSenderSaveWaitMs = 1000;
+    std::vector<CSendControl*> m_vecRealTimePacks;
+    float m_fTotalTime = 0;
+    float m_fElapsed = 0;
+    std::vector<SenderPortRcvCount> m_vecPortRcvCounts;
+    std::vector<SenderPortRcvList*> m_vecPortRcvLists;
+    CDeviceInfo* m_pDeviceInfo = nullptr;
+    CProcessorOP* m_pProcessorOP = nullptr;
+    IProcessorInfo* m_pProcessorInfo = nullptr;
+    CReceiverOP* m_pReceiverOP = nullptr;
+    IReceiverInfo* m_pReceiverInfo = nullptr;
+    CProcessorSOP* m_pSenderSOP = nullptr;
+    CProcessorSInfo* m_pSenderSInfo = nullptr;
+    CProcessorZOP* m_pSenderZOP = nullptr;
+    CProcessorZInfo* m_pSenderZInfo = nullptr;
+};

@@ -1,0 +1,691 @@
+// The receiver layout writer: the card-area and output-offset packs, the
+// cascade counts, the connection records and checks, and the whole save
+// through a simulated S sender, whose recorded frames are compared with
+// bytes laid out from the frame and packet tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "../RcvLayout/LayoutFixture.h"
+#include "DeviceManager.h"
+#include "DeviceSetIO.h"
+#include "ProcessorOP.h"
+#include "ProgressWatcher.h"
+#include "RcvLayoutSendAndWriter.h"
+#include "ReceiverTestUtil.h"
+#include "ResultCode.h"
+#include "SendControl.h"
+#include "TestEnv.h"
+
+using namespace fenxtest;
+using layouttest::Chain;
+using layouttest::Fill;
+using layouttest::kInited;
+using layouttest::Rcv;
+using nettest::Ip;
+
+namespace {
+
+class CTestWriter : public CRcvLayoutSendAndWriter {
+public:
+    using CRcvLayoutSendAndWriter::CRcvLayoutSendAndWriter;
+    void Counted() {
+        m_sleep = [this](unsigned ms) { slept += ms; };
+        m_clock = [this] { return now; };
+    }
+    using CRcvLayoutSendAndWriter::m_bManualPortArea;
+    using CRcvLayoutSendAndWriter::m_bRcvCountOver;
+    using CRcvLayoutSendAndWriter::m_bSendOnly;
+    using CRcvLayoutSendAndWriter::m_bSendRealTimePacks;
+    using CRcvLayoutSendAndWriter::m_fElapsed;
+    using CRcvLayoutSendAndWriter::m_fTotalTime;
+    using CRcvLayoutSendAndWriter::m_layoutImage;
+    using CRcvLayoutSendAndWriter::m_nConnCount;
+    using CRcvLayoutSendAndWriter::m_pConnRecords;
+    using CRcvLayoutSendAndWriter::m_pRcvLayout;
+    using CRcvLayoutSendAndWriter::m_pWatcherCallback;
+    using CRcvLayoutSendAndWriter::m_vecPortRcvCounts;
+    using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
+    using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
+    using CRcvLayoutSendAndWriter::PortAreaRule;
+    void Lists() {
+        m_pRcvLayout->GetInitedSenderPortRcvCountEx(m_vecPortRcvCounts);
+        m_pRcvLayout->GetInitedSenderPortRcvList(m_vecPortRcvLists);
+    }
+    long slept = 0;
+    int64_t now = 1000;
+};
+
+// One 10-byte card-area entry: left, top, right, bottom big-endian, 0.
+std::string Entry(unsigned l, unsigned t, unsigned r, unsigned b) {
+    return Be16(l) + Be16(t) + Be16(r) + Be16(b) + Be16(0);
+}
+
+std::string EntryAt(const SCardAreaPack& p, unsigned j) {
+    return std::string(reinterpret_cast<const char*>(p.data) + 4 + 10 * j, 10);
+}
+
+void NoCascade(CRcvLayout& l, int sender, int port, int count) {
+    SSenderPortInfo info;
+    info.multiCntShow = uint8_t(count);
+    ASSERT_TRUE(l.SetSenderInfo(sender, port, info));
+}
+
+// ---- card-area and output-offset packs -----------------------------------------
+
+TEST(LayoutWriterPacks, EntriesFillThePackCyclicallyAndSpillIntoNextPacks) {
+    struct Case {
+        const char* what;
+        int receivers;
+        int cascade;
+        unsigned packs;
+    } cases[] = {
+        {"3 receivers: one pack repeating 0, 1, 2", 3, 1, 1},
+        {"129 receivers: the second pack repeats receiver 128", 129, 1, 2},
+        {"10 receivers shown 3 times: 30 entries", 10, 3, 1},
+        {"100 receivers shown 11 times: only 8 packs", 100, 11, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRcvLayout l;
+        // 16 wide, so that 129 of them stay inside 16-bit positions.
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 1, k, 16 * k, 40, 16, 8, kInited});
+        Fill(l, rcvs);
+        l.SetAutoCalPortArea(true);  // origin: the receivers' corner (0, 40)
+        NoCascade(l, 0, 1, c.cascade);
+        CTestWriter w(&l);
+        SCardAreaPack packs[8];
+        std::memset(packs, 0, sizeof packs);
+        unsigned n = 8;
+        ASSERT_EQ(w.GetCardAreaPacksEx(&l, packs, &n, 0, 0, 1, true), RC_OK);
+        ASSERT_EQ(n, c.packs);
+        const unsigned total = unsigned(c.receivers * c.cascade);
+        for (unsigned k = 0; k < n; ++k) {
+            EXPECT_EQ(packs[k].data[3], k);
+            const unsigned first = 128 * k;
+            const unsigned used = std::min(128u, total - first);
+            for (unsigned j = 0; j < 128; ++j) {
+                const unsigned e = first + (j < used ? j : j % used);
+                const unsigned rcv = e % unsigned(c.receivers);
+                ASSERT_EQ(EntryAt(packs[k], j), Entry(16 * rcv, 0, 16 * rcv + 16, 8))
+                    << "pack " << k << " entry " << j;
+            }
+        }
+    }
+}
+
+TEST(LayoutWriterPacks, OriginYOffsetAndTheDefaultPack) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 300, 200, 64, 32, kInited}, {0, 0, 1, 364, 200, 64, 32, kInited}});
+    // The port record (0, 0 by default) is the origin of a layout whose
+    // port areas are set by hand.
+    l.SetAutoCalPortArea(false);
+    CTestWriter w(&l);
+    SCardAreaPack packs[8];
+    std::memset(packs, 0, sizeof packs);
+    unsigned n = 8;
+    ASSERT_EQ(w.GetCardAreaPacksEx(&l, packs, &n, 7, 0, 0, true), RC_OK);
+    ASSERT_EQ(n, 1u);
+    EXPECT_EQ(EntryAt(packs[0], 0), Entry(300, 207, 364, 239)) << "port record as origin";
+    EXPECT_EQ(EntryAt(packs[0], 1), Entry(364, 207, 428, 239));
+
+    SSenderPortInfo info;
+    info.x = 10;  // right of the leftmost receiver: the receivers' corner
+    ASSERT_TRUE(l.SetSenderInfo(0, 0, info));
+    n = 8;
+    ASSERT_EQ(w.GetCardAreaPacksEx(&l, packs, &n, 0, 0, 0, true), RC_OK);
+    EXPECT_EQ(EntryAt(packs[0], 1), Entry(64, 0, 128, 32));
+
+    n = 8;
+    ASSERT_EQ(w.GetCardAreaPacksEx(&l, packs, &n, 0, 0, 0, false), RC_OK);
+    EXPECT_EQ(EntryAt(packs[0], 0), Entry(300, 200, 364, 232)) << "absolute";
+
+    n = 8;
+    ASSERT_EQ(w.GetCardAreaPacksEx(&l, packs, &n, 0, 0, 3, true), RC_OK);
+    EXPECT_EQ(n, 0u) << "an empty port relative to itself has no pack";
+    n = 8;
+    ASSERT_EQ(w.GetCardAreaPacksEx(&l, packs, &n, 0, 0, 3, false), RC_OK);
+    ASSERT_EQ(n, 1u);
+    EXPECT_EQ(EntryAt(packs[0], 0), Entry(0, 0, 128, 128));
+    EXPECT_EQ(EntryAt(packs[0], 127), Entry(0, 0, 128, 128));
+}
+
+TEST(LayoutWriterPacks, SendOnlyGivesAreaPacksThenOneOffsetPackPerReceiver) {
+    CRcvLayout l;
+    std::vector<Rcv> rcvs = Chain(0, 2, 40);
+    // Listed last first in the layout: the packs carry the chain position.
+    std::reverse(rcvs.begin(), rcvs.end());
+    rcvs.push_back({0, 3, 0, 0, 128, 128, 128, kInited});
+    Fill(l, rcvs);
+    for (int i = 0; i < 40; ++i)
+        for (int b = 0; b < 64; ++b) l.GetRcvRegion(i)->outOffset[b] = uint8_t(i + b);
+    CTestWriter w(&l);
+    std::vector<CSendControl*> packs;
+    ASSERT_EQ(w.GetCardAreaParamPacks(&l, packs, 0, true), RC_OK);
+    ASSERT_EQ(packs.size(), 1u + 40u + 1u + 1u);
+    const auto bytes = [](CSendControl* c) {
+        return std::string(reinterpret_cast<char*>(c->GetBufAddress()), c->GetBufferLen());
+    };
+    const std::string marker = Hex("11 22 33 44 55 66 22 22 33 44 55 66");
+    EXPECT_EQ(packs[0]->GetBufferLen(), 12u + 1284u);
+    EXPECT_EQ(bytes(packs[0]).substr(0, 16), marker + Hex("02 00 00 00"));
+    EXPECT_EQ(packs[0]->m_nPort, 2);
+    for (int k = 0; k < 40; ++k) {
+        const std::string p = bytes(packs[size_t(1 + k)]);
+        ASSERT_EQ(p.size(), 12u + 69u);
+        // In layout order: record k holds chain position 39 - k.
+        std::string off;
+        for (int b = 0; b < 64; ++b) off += char(k + b);
+        EXPECT_EQ(p.substr(12), Hex("11 00 00") + Be16(unsigned(39 - k)) + off) << k;
+        EXPECT_EQ(packs[size_t(1 + k)]->m_nPort, 2);
+    }
+    EXPECT_EQ(packs[41]->m_nPort, 3);
+    EXPECT_EQ(packs[42]->GetBufferLen(), 12u + 69u);
+    for (CSendControl* c : packs) delete c;
+}
+
+TEST(LayoutWriterPacks, CascadeCountFromTheDetectedReceivers) {
+    CRcvLayout l;
+    Fill(l, Chain(0, 0, 30));
+    CTestWriter w(&l);
+    std::vector<sScAndPortIndex> changed;
+    w.ResetScrnMult(0, 0, 70, 30, changed);
+    EXPECT_EQ(l.GetSenderInfo(0, 0)->multiCntShow, 3);
+    w.ResetScrnMult(0, 0, 25, 30, changed);
+    EXPECT_EQ(l.GetSenderInfo(0, 0)->multiCntShow, 1);
+    w.ResetScrnMult(0, 1, 25, 0, changed);
+    EXPECT_EQ(l.GetSenderInfo(0, 1)->multiCntShow, 1);
+    ASSERT_EQ(changed.size(), 3u);
+    w.RecovScrnMulti(changed);
+    EXPECT_EQ(l.GetSenderInfo(0, 0)->multiCntShow, 255);
+    EXPECT_EQ(l.GetSenderInfo(0, 1)->multiCntShow, 255);
+}
+
+// ---- connection records ----------------------------------------------------------
+
+TEST(LayoutWriterRecords, CascadeCopiesRepeatTheRectanglesAndAnEmptyLayoutHasNone) {
+    CRcvLayout l;
+    std::vector<Rcv> rcvs;
+    for (int k = 0; k < 10; ++k) rcvs.push_back({0, 0, k, 100 + 10 * k, 50, 10, 20, kInited});
+    Fill(l, rcvs);
+    l.SetAutoCalPortArea(true);
+    NoCascade(l, 0, 0, 3);
+    CTestWriter w(&l);
+    w.Lists();
+    ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+    EXPECT_EQ(w.m_nConnCount, 30);
+    ASSERT_EQ(w.PrepareData(), RC_OK);
+    ASSERT_EQ(w.m_nConnCount, 30);
+    for (int i = 0; i < 30; ++i) {
+        const SRcvConnectionRecord& r = w.m_pConnRecords[i];
+        EXPECT_EQ(r.position, i);
+        EXPECT_EQ(r.port, 0);
+        EXPECT_EQ(r.left, 10 * (i % 10));
+        EXPECT_EQ(r.top, 0);
+        EXPECT_EQ(r.right, 10 * (i % 10) + 10);
+        EXPECT_EQ(r.bottom, 20);
+    }
+
+    CRcvLayout empty;
+    CTestWriter e(&empty);
+    e.Lists();
+    EXPECT_EQ(e.CalculateRcvCount(), 0xE083121Fu);
+}
+
+TEST(LayoutWriterRecords, ProgressAtMostEvery121MsUnlessForced) {
+    CDeviceManager* m = CDeviceManager::getInstance();
+    CRcvLayout l;
+    CTestWriter w(&l);
+    w.Counted();
+    w.m_fTotalTime = 100;
+    w.m_fElapsed = 0;
+    w.NotifyProgress(true);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.0f) << "no callback, nothing";
+    int dummy = 0;
+    w.m_pWatcherCallback = reinterpret_cast<IProgressNotify*>(&dummy);
+    m->SetCurrentProgressValue(enTfLayout, 0.5f);
+    w.m_fElapsed = 25;
+    w.NotifyProgress(true);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.25f);
+    w.now += 50;
+    w.m_fElapsed = 50;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.25f) << "50 ms later";
+    w.NotifyProgress(true);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.5f) << "forced";
+    w.now += 121;
+    w.m_fElapsed = 200;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 1.0f) << "clamped";
+    m->SetCurrentProgressValue(enTfLayout, 0.0f);
+}
+
+// ---- the whole save through a simulated S sender ---------------------------------
+
+// Receiver packets as the cards take them (layouts of the packet tables).
+std::string Eeprom(unsigned rcv, uint32_t address, const std::string& data) {
+    std::string p(std::max<size_t>(128, data.size() + 14), '\0');
+    p[0] = 0x19;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(0x85);
+    for (int i = 0; i < 4; ++i) {
+        p[size_t(6 + i)] = char(address >> (24 - 8 * i));
+        p[size_t(10 + i)] = char(uint32_t(data.size()) >> (24 - 8 * i));
+    }
+    p.replace(14, data.size(), data);
+    return p;
+}
+
+std::string Flash(uint8_t code, uint8_t op, uint8_t sector, uint8_t page,
+                  const std::string& data = "") {
+    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
+    p[0] = char(code);
+    p[3] = p[4] = char(0xFF);
+    p[5] = char(op);
+    p[7] = char(sector);
+    p[8] = char(page);
+    p.replace(10, data.size(), data);
+    return p;
+}
+
+std::string WithSum(const std::string& bytes) {
+    unsigned sum = 0;
+    for (char c : bytes) sum += static_cast<unsigned char>(c);
+    return bytes + char(sum & 0xFF);
+}
+
+// A 262-byte S flash command: 0xAA, command, address field, data, sum.
+std::string SFlash(uint8_t command, const std::string& address, const std::string& data = "") {
+    std::string f = std::string(1, char(0xAA)) + char(command) + address + data;
+    f.resize(261, '\0');
+    return WithSum(f);
+}
+
+struct LayoutSave : CProcessorFixture {
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        StartSim(sim);
+        link.reset(new CDeviceChainIOUDP(Ip("127.0.43.2"), 9099));
+        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
+        s->AddS(0, 2);
+        ASSERT_NE(s->Op(), nullptr);
+        // Two 50 x 50 receivers side by side on port 0 of sender 0.
+        Fill(layout, {{0, 0, 0, 0, 0, 50, 50, kInited}, {0, 0, 1, 50, 0, 50, 50, kInited}});
+        layout.SetAutoCalPortArea(true);
+        for (int b = 0; b < 64; ++b) {
+            layout.GetRcvRegion(0)->outOffset[b] = uint8_t(b);
+            layout.GetRcvRegion(1)->outOffset[b] = uint8_t(0x80 + b);
+        }
+    }
+    void TearDown() override {
+        s.reset();
+        link.reset();
+        CProcessorFixture::TearDown();
+    }
+    std::unique_ptr<CTestWriter> Writer() {
+        auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
+        auto* info = dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo());
+        std::unique_ptr<CTestWriter> w(new CTestWriter(op, s->Op(), info));
+        w->Counted();
+        return w;
+    }
+    std::vector<std::string> Got() {
+        std::vector<std::string> got;
+        for (const auto& r : sim.Received()) got.push_back(r.bytes);
+        return got;
+    }
+    CDeviceSimulator sim{"127.0.43.2", 9099, 0};
+    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<SRcvSet> s;
+    CRcvLayout layout;
+};
+
+TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
+    // The connection image: marks, the layout image's length, the image
+    // with its container, zeros to a multiple of 256.
+    std::string img(layout.GetFileLength(true), '\0');
+    int len = int(img.size());
+    ASSERT_EQ(layout.SaveToBufferEx(reinterpret_cast<uint8_t*>(&img[0]), len, true), RC_OK);
+    img.resize(size_t(len));
+    const uint32_t L = uint32_t(len);
+    std::string image = Hex("11 22 33 44 55 66") + Le16(L & 0xFFFF) + Le16(L >> 16) + img;
+    image.resize((image.size() + 255) / 256 * 256, '\0');
+
+    std::string area = Hex("02 00 00 00");
+    for (int j = 0; j < 64; ++j) area += Entry(0, 0, 50, 50) + Entry(50, 0, 100, 50);
+    std::string off0, off1;
+    for (int b = 0; b < 64; ++b) {
+        off0 += char(b);
+        off1 += char(0x80 + b);
+    }
+    std::vector<std::string> want = {SFrame(0, 0, area)};
+    // Port areas: 100 x 50 enlarged to 128 x 128; y, height, x, width.
+    want.push_back(
+        WithSum(Hex("99 00 00 37 A7 00 FF 00 00 80 00 00 00 80 00") + std::string(40, '\0')));
+    want.push_back(SFrame(0, 0, Eeprom(0xFFFF, 2, Entry(0, 0, 50, 50) + off0.substr(0, 32))));
+    want.push_back(SFrame(0, 0, Eeprom(1, 2, Entry(50, 0, 100, 50) + off1.substr(0, 32))));
+    want.push_back(SFrame(0, 0, Eeprom(0xFFFF, 146, off0.substr(32))));
+    want.push_back(SFrame(0, 0, Eeprom(1, 146, off1.substr(32))));
+    want.push_back("reload");
+    want.push_back(SFrame(0, 0, Flash(0x26, 0x23, 29, 0)));
+    for (size_t b = 0; b < image.size() / 256; ++b)
+        want.push_back(SFrame(0, 0, Flash(0x26, 0x85, 29, uint8_t(b), image.substr(256 * b, 256))));
+    // The sender's basic parameters with the port areas, into its flash
+    // sector 5: erase, pages 0, 4, 5, 6 and 7, the confirming read. The
+    // record is empty, so only the input type (1 + 16 + 64), the fibre flag
+    // (1, none) and port 0's area (y, height, x, width) are not zero.
+    std::string page0(200, '\0');
+    page0.replace(0, 2, Hex("06 33"));
+    page0[13] = 0x51;
+    page0.replace(16, 8, Hex("00 00 80 00 00 00 80 00"));
+    page0[37] = 1;
+    const std::vector<std::string> basic = {
+        SFlash(0x23, Hex("05 00 00")), SFlash(0x85, Hex("05 00 00"), page0),
+        SFlash(0x85, Hex("05 04 00")), SFlash(0x85, Hex("05 05 00")),
+        SFlash(0x85, Hex("05 06 00")), SFlash(0x85, Hex("05 07 00"), std::string(200, '\0')),
+        SFlash(0x55, Hex("06 00 00"))};
+    want.insert(want.end(), basic.begin(), basic.end());
+    std::string table = Hex("9E 00 00 05 08 00 00") + Entry(0, 0, 50, 50) + Entry(50, 0, 100, 50);
+    table.resize(1287, '\0');
+    want.push_back(WithSum(table));
+    want.push_back("save");
+
+    for (const std::string& f : want) {
+        if (f == "reload" || f == "save") continue;
+        std::vector<std::string> replies;
+        if (f[0] == char(0x99)) replies = {Hex("99 03")};
+        if (f[0] == char(0xAA)) replies = {Hex("AA 03")};
+        if (f == basic.back()) replies = {Hex("AA 03") + std::string(256, '\0')};
+        sim.ExpectUdp(f, replies);
+    }
+
+    // Port 1 leaves its cascade count to the detected receivers.
+    layout.GetSenderInfo(0, 1)->multiCntShow = 255;
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, false, true), RC_OK);
+    EXPECT_EQ(layout.GetSenderInfo(0, 1)->multiCntShow, 255) << "set back after the request";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<std::string> got = Got();
+    ASSERT_EQ(got.size(), want.size());
+    size_t served = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+        if (want[i] == "reload") {
+            // Every card of every port reloads, keeping its EEPROM items.
+            EXPECT_EQ(got[i], SFrame(0xFF, 0xFF, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))))
+                << ToHex(got[i].substr(0, 24));
+            continue;
+        }
+        if (want[i] == "save") {
+            EXPECT_EQ(got[i],
+                      WithSum(Hex("98 FF 00 2A FA 00 00 00 FF") + std::string(32, char(0xFF))))
+                << ToHex(got[i]);
+            continue;
+        }
+        EXPECT_EQ(got[i], want[i]) << "frame " << i << ": " << ToHex(got[i].substr(0, 24));
+        ++served;
+    }
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
+    // 103 after each broadcast EEPROM write, 100 twice, 1, the erase and
+    // its wait, the blocks, 50 before the card areas and the save.
+    const long blocks = long(image.size() / 256);
+    EXPECT_EQ(w->slept, 2 * 103 + 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10) + 50 + 1000 + 50);
+    EXPECT_EQ(layout.GetSenderInfo(0, 0)->multiCntShow, 1);
+}
+
+TEST_F(LayoutSave, SendOnlyWithoutTablesAndAnEmptyLayout) {
+    {
+        SCOPED_TRACE("send only, no sender tables: packs and card areas only");
+        // Frame heads: CD, sender, port, length of the pack + 9.
+        sim.ExpectUdp(Hex("CD 00 00") + Be16(1284 + 9) + Hex("02 00 00 00"), {}, true);
+        sim.ExpectUdp(Hex("CD 00 00") + Be16(69 + 9) + Hex("11 00 00 00 00 00 01 02"), {}, true);
+        sim.ExpectUdp(Hex("CD 00 00") + Be16(69 + 9) + Hex("11 00 00 00 01 80 81 82"), {}, true);
+        sim.ExpectUdp(Hex("99 00 00 37 A7"), {Hex("99 03")}, true);
+        SProgressWatcherEx2 watcher;
+        int callback = 0;
+        watcher.pNotify = reinterpret_cast<IProgressNotify*>(&callback);
+        watcher.rangeBegin = 20;
+        watcher.rangeEnd = 60;
+        CDeviceManager::getInstance()->SetCurrentProgressValue(enTfLayout, 0.0f);
+        auto w = Writer();
+        EXPECT_EQ(w->SendOrSave(&layout, &watcher, 0, false, true, true), RC_OK);
+        EXPECT_FLOAT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfLayout), 0.6f)
+            << "the end of the caller's range";
+        CDeviceManager::getInstance()->SetCurrentProgressValue(enTfLayout, 0.0f);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(sim.Received().size(), 4u);
+        EXPECT_TRUE(sim.Unexpected().empty());
+    }
+    {
+        SCOPED_TRACE("an empty layout sends nothing");
+        CRcvLayout empty;
+        SProgressWatcherEx2 watcher;
+        auto w = Writer();
+        EXPECT_EQ(w->SendOrSave(&empty, &watcher, 1, false, false, true), 0xE083121Fu);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(sim.Received().size(), 4u);
+    }
+}
+
+// A set of one family and processor type over a link nobody answers; the
+// cases below send nothing.
+struct STypedSet {
+    STypedSet(EnPrcClass cls, uint32_t type) : link(Ip("127.0.43.9"), 9099) {
+        create.cnntType = enCnntUDPCascade;
+        create.prcClass = cls;
+        create.prcType = int32_t(type);
+        create.pChainIO = &link;
+        set.reset(new CDeviceSet(create));
+    }
+    std::unique_ptr<CTestWriter> Writer() {
+        auto* op = dynamic_cast<CProcessorOP*>(set->GetDeviceOP()->GetProcessorOP());
+        auto* rop = dynamic_cast<CReceiverOP*>(set->GetDeviceOP()->GetReceiverOP());
+        std::unique_ptr<CTestWriter> w(
+            new CTestWriter(op, rop, dynamic_cast<CDeviceInfo*>(set->GetDeviceInfo())));
+        w->Counted();
+        return w;
+    }
+    CDeviceChainIOUDP link;
+    SCreateSetInfo create;
+    std::unique_ptr<CDeviceSet> set;
+};
+
+using LayoutLimits = CProcessorFixture;
+
+TEST_F(LayoutLimits, ZPortsBeyondTheirLimitWhenTheSenderHoldsTheLayout) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        int receivers, cascade;
+        uint8_t holds;
+        uint32_t rc;
+    } cases[] = {
+        {"128 receivers pass (refused later: no Z tables here)", 7, 128, 1, 1, RC_NOT_OFFERED},
+        {"129 receivers, the sender holds the layout", 7, 129, 1, 1, 0xE0831228u},
+        {"129 receivers, the sender does not hold it", 7, 129, 1, 0, RC_NOT_OFFERED},
+        {"70 shown twice beyond 128", 7, 70, 2, 1, 0xE0831232u},
+        {"101 on a type-30 sender (limit 100)", 30, 101, 1, 1, 0xE0831227u},
+        {"60 shown twice on a type-30 sender", 30, 60, 2, 1, 0xE0831231u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(enSenderZ, c.type);
+        auto* z = dynamic_cast<CProcessorZInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+        ASSERT_NE(z, nullptr);
+        auto* r = new SNewSenderCardInfo{};
+        r->senderID = 0;
+        r->portCount = 4;
+        r->layoutFromProcessor = c.holds;
+        z->AddSenderZInfo(r);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 0, k, 8 * k, 0, 8, 8, kInited});
+        Fill(l, rcvs);
+        NoCascade(l, 0, 0, c.cascade);
+        auto w = t.Writer();
+        SProgressWatcherEx2 watcher;
+        EXPECT_EQ(w->SendOrSave(&l, &watcher, 1, false, false, true), c.rc);
+        EXPECT_EQ(w->m_bRcvCountOver, c.holds == 0);
+    }
+}
+
+TEST_F(LayoutLimits, SenderLimitsAreasAndChecks) {
+    {
+        SCOPED_TRACE("limits by sender and type");
+        STypedSet s19(enSenderS, 19);
+        auto* si = dynamic_cast<CProcessorSInfo*>(s19.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SSenderCardInfo;
+        r->senderID = 0;
+        r->r3B = 30;
+        si->AddSenderSInfo(r);
+        auto w = s19.Writer();
+        int right = 0, bottom = 0;
+        w->GetMaxRightAndBottom(300, &right, &bottom);
+        EXPECT_EQ(right, 0xFFFF);
+        EXPECT_EQ(bottom, 0xFFFF);
+        w->GetMaxRightAndBottom(0, &right, &bottom);
+        EXPECT_EQ(right, 4096);
+        EXPECT_EQ(bottom, 2560);
+        EXPECT_EQ(w->CalMaxArea(0), 1310720) << "an S sender at 30 Hz";
+        EXPECT_EQ(w->CalMaxArea(300), 655360);
+
+        // Bottom 2604 beyond 2560; a receiver on a second sender the set lacks.
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 2540, 64, 64, kInited}});
+        l.SetAutoCalPortArea(true);
+        w->m_pRcvLayout = &l;
+        EXPECT_EQ(w->CheckSenderPortArea(), 0xE0831235u);
+        EXPECT_EQ(w->m_nErrSender, 0);
+        EXPECT_EQ(w->m_nErrPort, 0);
+        auto w2 = s19.Writer();
+        CRcvLayout two;
+        Fill(two, {{0, 0, 0, 0, 0, 64, 64, kInited}, {1, 0, 0, 0, 64, 64, 64, kInited}});
+        ASSERT_TRUE(two.SetSenderInfo(1, 0, SSenderPortInfo()));
+        w2->m_pRcvLayout = &two;
+        EXPECT_EQ(w2->CheckSenderPortArea(), 0xE083121Cu);
+        EXPECT_EQ(w2->m_nErrSender, 1);
+    }
+    {
+        SCOPED_TRACE("a Z sender at 50 Hz");
+        STypedSet z(enSenderZ, 30);
+        auto* zi = dynamic_cast<CProcessorZInfo*>(z.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SNewSenderCardInfo{};
+        r->selfFrameRate = 2;
+        zi->AddSenderZInfo(r);
+        EXPECT_EQ(z.Writer()->CalMaxArea(0), 786432);
+    }
+    {
+        SCOPED_TRACE("port areas below 128 x 128 are enlarged, wider ones kept");
+        STypedSet s(enSenderS, 7);
+        auto w = s.Writer();
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 10, 20, 100, 100, kInited}, {0, 1, 0, 0, 0, 200, 100, kInited}});
+        l.SetAutoCalPortArea(true);
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        const SRect a = w->PortAreaRule(0, 0, SRect{});
+        EXPECT_EQ(a.left, 10);
+        EXPECT_EQ(a.top, 20);
+        EXPECT_EQ(a.right, 138);
+        EXPECT_EQ(a.bottom, 148);
+        const SRect b = w->PortAreaRule(0, 1, SRect{});
+        EXPECT_EQ(b.right, 200);
+        EXPECT_EQ(b.bottom, 100);
+    }
+}
+
+// ---- a failing flash copy ends the save --------------------------------------------
+
+// Records each receiver packet; fails the one whose code, operation and
+// sector bytes are given.
+class CFailingIO : public CDeviceSetIO {
+public:
+    explicit CFailingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
+                      unsigned char* payload, unsigned int len) override {
+        sent.emplace_back(reinterpret_cast<char*>(payload), len);
+        const bool fail = len > 8 && payload[5] == failOp && payload[7] == 29;
+        return fail ? RC_NOT_CONNECTED : RC_OK;
+    }
+    int failOp = -1;
+    std::vector<std::string> sent;
+};
+
+TEST(LayoutWriterFlashCopy, AFailedEraseOrBlockIsReturned) {
+    for (int op : {0x23, 0x85}) {
+        SCOPED_TRACE(op);
+        SCreateSetInfo info;
+        CFailingIO io(info);
+        io.failOp = op;
+        CReceiverOP rop(nullptr, nullptr, &io);
+        CTestWriter w(nullptr, &rop, nullptr);
+        w.Counted();
+        CRcvLayout l;
+        Fill(l, Chain(0, 0, 2));
+        SProgressWatcherEx2 watcher;
+        EXPECT_EQ(w.SendOrSave(&l, &watcher, 0, false, false, true), RC_NOT_CONNECTED);
+        ASSERT_FALSE(io.sent.empty());
+        EXPECT_EQ(uint8_t(io.sent.back()[5]), op) << "nothing after the failure";
+    }
+}
+
+TEST(LayoutWriterFlashCopy, WithoutLivePacksTheFirstCardIsWrittenItself) {
+    SCreateSetInfo info;
+    CFailingIO io(info);
+    CReceiverOP rop(nullptr, nullptr, &io);
+    CTestWriter w(nullptr, &rop, nullptr);
+    w.Counted();
+    CRcvLayout l;
+    Fill(l, Chain(0, 0, 2));
+    SProgressWatcherEx2 watcher;
+    ASSERT_EQ(w.SendOrSave(&l, &watcher, 0, false, false, false), RC_OK);
+    ASSERT_GE(io.sent.size(), 5u);
+    // No packs: the first packets are the EEPROM writes of cards 0 and 1.
+    EXPECT_EQ(ToHex(io.sent[0].substr(0, 6)), "19 00 00 00 00 85");
+    EXPECT_EQ(ToHex(io.sent[1].substr(0, 6)), "19 00 00 00 01 85");
+    const long blocks = long(w.m_layoutImage.Size() / 256);
+    EXPECT_EQ(w.slept, 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10)) << "no broadcast pauses";
+}
+
+TEST_F(LayoutSave, TablesGoPerPortInBlocksOf128) {
+    // Sender 0 has one receiver on port 0; sender 1 has 130 on port 1.
+    std::vector<Rcv> rcvs = {{0, 0, 0, 0, 0, 16, 16, kInited}};
+    for (int k = 0; k < 130; ++k) rcvs.push_back({1, 1, k, 16 * k, 0, 16, 16, kInited});
+    Fill(layout, rcvs);
+    ASSERT_TRUE(layout.SetSenderInfo(1, 1, SSenderPortInfo()));
+    auto table = [](unsigned port, unsigned mode, int first, int count) {
+        std::string t = Hex("9E 01") + char(port) + Hex("05 08 00") + char(mode);
+        for (int k = first; k < first + count; ++k)
+            t += Entry(unsigned(16 * k), 0, unsigned(16 * k + 16), 16);
+        t.resize(1287, '\0');
+        return WithSum(t);
+    };
+    sim.ExpectUdp(table(0, 0, 0, 0));  // the port the records start with
+    sim.ExpectUdp(table(1, 0, 0, 128));
+    sim.ExpectUdp(table(1, 1, 128, 2));
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    EXPECT_EQ(w->DoWriteConnectionToSender(1), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+TEST_F(LayoutSave, ReceiversThatDoNotAnswerAtAUsedPort) {
+    // The sender answers no detection: no card is found on port 0.
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    EXPECT_EQ(w->CheckHasRcvConnectedInEnd(true), 0xE083122Cu);
+    auto quiet = Writer();
+    quiet->m_pRcvLayout = &layout;
+    EXPECT_EQ(quiet->CheckHasRcvConnectedInEnd(false), RC_OK);
+    EXPECT_FALSE(sim.Received().empty()) << "the detection still runs";
+}
+
+}  // namespace
