@@ -61,8 +61,7 @@ CFiberSROP::~CFiberSROP() {
     m_thread.Join();
 }
 
-uint32_t CFiberSROP::Write(uint32_t sender, uint32_t port, unsigned char* packet,
-                           uint32_t length) {
+uint32_t CFiberSROP::Write(uint32_t sender, uint32_t port, unsigned char* packet, uint32_t length) {
     if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
     return m_pDeviceSetIO->SendData(sender, kRelayToPort, 0, int(port), 2, packet, length);
 }
@@ -79,8 +78,10 @@ bool CFiberSROP::ReadDetectAnswer(const unsigned char* reply, uint32_t length,
     info.stateByte = r[29];
     info.versionBytes[0] = r[30];
     info.versionBytes[1] = r[31];
-    info.valueA = (uint32_t(r[42]) << 24) | (uint32_t(r[32]) << 16) | (uint32_t(r[33]) << 8) | r[34];
-    info.valueB = (uint32_t(r[43]) << 24) | (uint32_t(r[35]) << 16) | (uint32_t(r[36]) << 8) | r[37];
+    info.valueA =
+        (uint32_t(r[42]) << 24) | (uint32_t(r[32]) << 16) | (uint32_t(r[33]) << 8) | r[34];
+    info.valueB =
+        (uint32_t(r[43]) << 24) | (uint32_t(r[35]) << 16) | (uint32_t(r[36]) << 8) | r[37];
     info.valueSum = info.valueB + r.Be16(38);
     for (int i = 0; i < 3; ++i) info.linkFlags[i] = (r[40] >> i) & 1;
     info.linkByte = r[41];
@@ -125,8 +126,8 @@ uint32_t CFiberSROP::UpgradeFiberState(uint32_t sender, SUpgradeFiberState& para
     if (param.portCount > 0 && !param.pPorts) return RC_NULL_OUTPUT;
     uint32_t len = 0;
     unsigned char* packet = nullptr;
-    const uint32_t rc = BuildFiberPack(&len, &packet, param.state, 0, 0, 0, 0, param.param1,
-                                       param.param2, nullptr);
+    const uint32_t rc =
+        BuildFiberPack(&len, &packet, param.state, 0, 0, 0, 0, param.param1, param.param2, nullptr);
     if (rc != RC_OK) return rc;
     bool failed = false;
     for (int i = 0; i < param.portCount; ++i)

@@ -63,7 +63,8 @@ bool CFuncCardInfo::DeleteFunCardInfo(uint32_t sender, uint32_t port, uint32_t c
     const size_t before = m_funcCardInfos.size();
     auto gone = [&](SNewFuncCardInfo* r) {
         const bool match = (AllSenders(sender) || r->senderID == sender) &&
-                           (AllOf(port) || r->port == port) && (AllOf(card) || r->cardIndex == card);
+                           (AllOf(port) || r->port == port) &&
+                           (AllOf(card) || r->cardIndex == card);
         if (match) delete r;
         return match;
     };
@@ -86,9 +87,8 @@ bool CFuncCardInfo::AddFunCardInfo(SNewFuncCardInfo* info) {
     return true;
 }
 
-void CFuncCardInfo::InitFromDetectBack(const unsigned char* frame, uint32_t length,
-                                       uint32_t sender, uint8_t port, uint32_t card,
-                                       SNewFuncCardInfo& r) {
+void CFuncCardInfo::InitFromDetectBack(const unsigned char* frame, uint32_t length, uint32_t sender,
+                                       uint8_t port, uint32_t card, SNewFuncCardInfo& r) {
     const SBytes f{frame, length};
     std::memset(&r, 0, sizeof r);
     r.senderID = sender;
@@ -119,7 +119,7 @@ void CFuncCardInfo::InitFromDetectBack(const unsigned char* frame, uint32_t leng
         uint8_t* v = r.lightValues;
         if (f[72] == 3) {
             const uint8_t values[11] = {f[84], f[76], f[77], f[78], f[79], f[80],
-                                        f[81], f[82], f[85], 0x0F, 0x55};
+                                        f[81], f[82], f[85], 0x0F,  0x55};
             std::memcpy(v, values, sizeof values);
         } else {
             const uint8_t values[11] = {f[76], f[77], f[78], f[79], f[80], f[81],

@@ -105,8 +105,8 @@ uint32_t CFuncCardOP::ReadCard(uint32_t sender, uint8_t port, unsigned op, unsig
                                unsigned& replyLen) {
     if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
     std::memset(reply, 0, replyLen);
-    return m_pDeviceSetIO->SendReceiveData(sender, op, 0, port, 0, packet, length, timeoutMs,
-                                           reply, replyLen);
+    return m_pDeviceSetIO->SendReceiveData(sender, op, 0, port, 0, packet, length, timeoutMs, reply,
+                                           replyLen);
 }
 
 // ---- detection -----------------------------------------------------------------------
@@ -183,12 +183,11 @@ uint32_t CFuncCardOP::ScanPort(uint32_t id, uint8_t port, uint32_t card, bool on
     return rc;
 }
 
-uint32_t CFuncCardOP::DetectOneFuncTimingInfo(uint32_t sender, uint8_t port, int card,
-                                              int group) {
+uint32_t CFuncCardOP::DetectOneFuncTimingInfo(uint32_t sender, uint8_t port, int card, int group) {
     if (uint32_t(card) > 0xFFFF || group < 0 || group > 4) return RC_NULL_OUTPUT;
-    SNewFuncCardInfo* info =
-        m_pFuncCardInfo ? m_pFuncCardInfo->GetFuncCardInfoByIndex(int(sender), port, card)
-                        : nullptr;
+    SNewFuncCardInfo* info = m_pFuncCardInfo
+                                 ? m_pFuncCardInfo->GetFuncCardInfoByIndex(int(sender), port, card)
+                                 : nullptr;
     if (!info) return RC_BAD_ARGUMENT;
     std::memset(info->relayTimings, 0, sizeof info->relayTimings);
     uint32_t len = 0;
@@ -211,9 +210,9 @@ uint32_t CFuncCardOP::DetectOneFuncTimingInfo(uint32_t sender, uint8_t port, int
 
 uint32_t CFuncCardOP::DetectOneFuncNameInfo(uint32_t sender, uint8_t port, int card) {
     if (uint32_t(card) > 0xFFFF) return RC_NULL_OUTPUT;
-    SNewFuncCardInfo* info =
-        m_pFuncCardInfo ? m_pFuncCardInfo->GetFuncCardInfoByIndex(int(sender), port, card)
-                        : nullptr;
+    SNewFuncCardInfo* info = m_pFuncCardInfo
+                                 ? m_pFuncCardInfo->GetFuncCardInfoByIndex(int(sender), port, card)
+                                 : nullptr;
     if (!info) return RC_BAD_ARGUMENT;
     uint32_t len = 0;
     unsigned char* packet = nullptr;
@@ -241,9 +240,9 @@ uint32_t CFuncCardOP::SendLattice(uint32_t sender, uint8_t port, int card, uint8
     unsigned char* packet = nullptr;
     const uint32_t rc = BuildLatticeFunCardPack(&len, &packet, subType, payload, length, card);
     if (rc != RC_OK) return rc;
-    const uint32_t sent =
-        m_pDeviceSetIO ? m_pDeviceSetIO->SendData(sender, kRelayToPort, subType, port, 2, packet, len)
-                       : RC_BAD_ARGUMENT;
+    const uint32_t sent = m_pDeviceSetIO ? m_pDeviceSetIO->SendData(sender, kRelayToPort, subType,
+                                                                    port, 2, packet, len)
+                                         : RC_BAD_ARGUMENT;
     delete[] packet;
     return sent;
 }
@@ -493,8 +492,7 @@ uint32_t CFuncCardOP::UpgradeFPGA(uint32_t sender, uint8_t port, int card, SFunc
     return RC_OK;
 }
 
-uint32_t CFuncCardOP::VerifyFunFpga(uint32_t sender, uint8_t port, int card,
-                                    SFuncCardUpgrade& u) {
+uint32_t CFuncCardOP::VerifyFunFpga(uint32_t sender, uint8_t port, int card, SFuncCardUpgrade& u) {
     if (u.operation == 11) {
         u.address = 0x1F00;
         u.subAddress = 0;

@@ -332,7 +332,8 @@ TEST_F(FuncCards, RelayTimingAndNamesRead) {
     const SRelayTimingCtrlSet& t = r->relayTimings[1];
     EXPECT_EQ(std::string(t.head, t.head + 3), Hex("10 0A 0B"));
     // Entry 2: block bytes 48-50, 52-54, 56-61.
-    EXPECT_EQ(std::string(t.entries[2], t.entries[2] + 12), Hex("20 21 22 24 25 26 28 29 2A 2B 2C 2D"));
+    EXPECT_EQ(std::string(t.entries[2], t.entries[2] + 12),
+              Hex("20 21 22 24 25 26 28 29 2A 2B 2C 2D"));
     EXPECT_EQ(r->relayTimings[0].head[0], 0) << "the other tables stay zero";
 
     // Names: F3 .. 01; the names are bytes 4 to 451 of the block at F[27].
@@ -392,10 +393,11 @@ TEST_F(FuncCards, SettersSendTheirPayloads) {
     luxPayload[0] = char(0xAA);
 
     const std::vector<std::pair<uint8_t, std::string>> rows = {
-        {1, Hex("01 02 03")},         {4, Hex("08")},  {5, Hex("00 1A 0C 13 0A 1E 05 06")},
-        {3, autoPayload},             {6, timingPayload}, {7, namePayload},
-        {2, curvePayload},            {8, luxPayload}};
-    for (const auto& row : rows) sim.ExpectUdp(SFrame(3, 1, LatticePacket(0x102, row.first, row.second)));
+        {1, Hex("01 02 03")}, {4, Hex("08")},     {5, Hex("00 1A 0C 13 0A 1E 05 06")},
+        {3, autoPayload},     {6, timingPayload}, {7, namePayload},
+        {2, curvePayload},    {8, luxPayload}};
+    for (const auto& row : rows)
+        sim.ExpectUdp(SFrame(3, 1, LatticePacket(0x102, row.first, row.second)));
     EXPECT_EQ(Op()->SetRelayManually(3, 1, 0x102, manual), RC_OK);
     EXPECT_EQ(Op()->SaveFuncCardParam(3, 1, 0x102, save), RC_OK);
     EXPECT_EQ(Op()->SetFuncCardTime(3, 1, 0x102, clock), RC_OK);
@@ -593,7 +595,8 @@ TEST_F(FuncCards, VerificationPassesForACorrectImageAndFailsOnADifference) {
     std::string second = image.substr(256);
     second.resize(256, '\0');
     // Operation 11: the FPGA area from page 0x1F00; read 0x44, one page a request.
-    sim.ExpectUdp(SFrame(1, 0, FlashPacket(2, 0x44, 0x1F00, 0)), {FlashReply(image.substr(0, 256))});
+    sim.ExpectUdp(SFrame(1, 0, FlashPacket(2, 0x44, 0x1F00, 0)),
+                  {FlashReply(image.substr(0, 256))});
     sim.ExpectUdp(SFrame(1, 0, FlashPacket(2, 0x44, 0x1F01, 0)), {FlashReply(second)});
     SFuncCardUpgrade u;
     u.pData = reinterpret_cast<unsigned char*>(&image[0]);
@@ -608,12 +611,14 @@ TEST_F(FuncCards, VerificationPassesForACorrectImageAndFailsOnADifference) {
 
     std::string changed = second;
     changed[43] = char(changed[43] ^ 1);
-    sim.ExpectUdp(SFrame(1, 0, FlashPacket(2, 0x44, 0x1F00, 0)), {FlashReply(image.substr(0, 256))});
+    sim.ExpectUdp(SFrame(1, 0, FlashPacket(2, 0x44, 0x1F00, 0)),
+                  {FlashReply(image.substr(0, 256))});
     sim.ExpectUdp(SFrame(1, 0, FlashPacket(2, 0x44, 0x1F01, 0)), {FlashReply(changed)});
     EXPECT_EQ(Op()->VerifyFunFpga(1, 0, 2, u), RC_GENERAL_FAILURE);
 
     // A read that stops short is a failure, not zeros passed off as flash.
-    sim.ExpectUdp(SFrame(1, 0, FlashPacket(2, 0x44, 0x1F00, 0)), {FlashReply(image.substr(0, 200))});
+    sim.ExpectUdp(SFrame(1, 0, FlashPacket(2, 0x44, 0x1F00, 0)),
+                  {FlashReply(image.substr(0, 200))});
     EXPECT_EQ(Op()->VerifyFunFpga(1, 0, 2, u), RC_REPLY_CHECK3);
 
     SFuncCardUpgrade arm;
@@ -625,7 +630,8 @@ TEST_F(FuncCards, VerificationPassesForACorrectImageAndFailsOnADifference) {
 }
 
 TEST(FuncCardAnswers, AcceptedByTheRulesOfEachProcessorClass) {
-    std::string z = Hex("EE 00 14 00") + std::string(6, '\0') + Hex("11 22 33") + std::string(7, '\0');
+    std::string z =
+        Hex("EE 00 14 00") + std::string(6, '\0') + Hex("11 22 33") + std::string(7, '\0');
     std::string v = Hex("00 00 00 14 00") + std::string(10, '\0') + Hex("11 22 33") + Hex("00 00");
     std::string nic = std::string(6, '\0') + Hex("11 22 33") + std::string(3, '\0');
     std::string s = Hex("EE 00 00 00") + std::string(6, '\0') + Hex("11 22 33");
