@@ -629,6 +629,34 @@ TEST_F(FuncCards, VerificationPassesForACorrectImageAndFailsOnADifference) {
     EXPECT_EQ(Op()->FlashOp(1, 0, 2, arm), RC_NULL_OUTPUT) << "only reads are served";
 }
 
+TEST_F(CProcessorFixture, FuncCardsOfAZSenderAnswerWithTheirLengthInTheHead) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.40.23", 9099, 0);
+    StartSim(sim);
+    // A Z reply: EE, 0, its length (little-endian), then F; without the
+    // card's address it marks no card.
+    const std::string f = NewKindFrame(0x21);
+    std::string good = Hex("EE 00") + Le16(unsigned(f.size()) + 4) + f;
+    std::string bad = good;
+    bad.replace(4 + 6, 3, std::string(3, '\0'));
+    sim.ExpectUdp(ZFrame(0, 1, 0, 1, DetectPacket(3)), {good});
+    sim.ExpectUdp(ZFrame(0, 1, 0, 1, DetectPacket(4)), {bad});
+    CDeviceChainIOUDP link(Ip("127.0.40.23"), 9099);
+    SRcvSet s(enSenderZ, enCnntUDPCascade, &link);
+    s.AddZ(0, 2, 0x2);  // cards on port 1 only
+    IFuncCardOP* op = s.set->GetDeviceOP()->GetFuncCardOP();
+    ASSERT_NE(op, nullptr);
+    SDetectOneFcParam none;
+    EXPECT_EQ(op->DetectOneFuncCardInfo(0, 255, 3, none), RC_OK);
+    EXPECT_EQ(op->DetectOneFuncCardInfo(0, 255, 4, none), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    for (const auto& u : sim.Unexpected()) ADD_FAILURE() << "unexpected " << u;
+    IFuncCardInfo* store = s.set->GetDeviceInfo()->GetFuncCardInfo();
+    ASSERT_EQ(store->GetFuncCardCount(), 1);
+    EXPECT_EQ(store->GetFuncCardInfo(0)->cardIndex, 3u);
+    EXPECT_EQ(store->GetFuncCardInfo(0)->statusByte, 0x21);
+}
+
 TEST(FuncCardAnswers, AcceptedByTheRulesOfEachProcessorClass) {
     std::string z =
         Hex("EE 00 14 00") + std::string(6, '\0') + Hex("11 22 33") + std::string(7, '\0');
