@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HwCommonDef.h"
+#include "HwFuncCardDefine.h"
 #include "HwReceiverInfo.h"
 #include "HwSenderInfo.h"
 #include "IReceiverOP.h"
@@ -126,11 +127,6 @@ public:
     virtual bool IsPortConnectRcvsByID(unsigned int id, int port) = 0;
 };
 
-struct SFuncCardInfo {
-    uint32_t nSenderID;
-    uint8_t nPort;
-};
-
 // The receiving-card store of a set. Slots 0 to 31 are what the logic layer
 // reads; after the destructor follow the operations by which the receiver
 // operations fill it and the engine core prunes it. A store that holds
@@ -213,13 +209,21 @@ public:
     virtual bool GetModuleSizeFromRcvParam(uint32_t, int, uint16_t, int&, int&) { return false; }
 };
 
+// The function cards of a set. After the destructor follow the operations
+// by which the engine core empties and prunes it; a store that holds nothing
+// answers every slot neutrally.
 class IFuncCardInfo {
 public:
-    virtual void DeleteAllFuncCardInfo() = 0;
-    virtual int GetFuncCardCount() = 0;
-    virtual SFuncCardInfo* GetFuncCardInfo(int index) = 0;
-    virtual void DeleteFunCardInfo(uint32_t sender, uint8_t port, int card) = 0;
+    virtual SNewFuncCardInfo* GetFuncCardInfo(int) { return nullptr; }
+    // -1 in any argument matches every value.
+    virtual SNewFuncCardInfo* GetFuncCardInfoByIndex(int, int, int) { return nullptr; }
+    virtual int GetFuncCardCount() { return 0; }
     virtual ~IFuncCardInfo() = default;
+
+    virtual void DeleteAllFuncCardInfo() {}
+    // Sender 0xFFFFFFFF or 0xFFFF, port or card 0xFFFFFFFF, 0xFF or 0xFFFF
+    // match every value; true when a record went.
+    virtual bool DeleteFunCardInfo(uint32_t, uint32_t, uint32_t) { return false; }
 };
 
 class IFiberSRInfo {
@@ -496,20 +500,74 @@ public:
     virtual ~IProcessorOP() = default;
 };
 
+// Function-card operations; a set without them answers RC_NOT_OFFERED.
 class IFuncCardOP {
 public:
+    virtual uint32_t DetectPortFuncCardInfo(uint32_t, uint8_t) { return 0xE0830002u; }
+    virtual uint32_t DetectOneFuncCardInfo(uint32_t, uint8_t, int, SDetectOneFcParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DetectOneFuncTimingInfo(uint32_t, uint8_t, int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectOneFuncNameInfo(uint32_t, uint8_t, int) { return 0xE0830002u; }
+    virtual uint32_t SaveFuncCardParam(uint32_t, uint8_t, int, SSaveFuncCardParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetBrightCurveParam(uint32_t, uint8_t, int, SBrightCurveParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetLuxmeterTable(uint32_t, uint8_t, int, SLuxmeterTableParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetRelayAutoCtrlCondition(uint32_t, uint8_t, int, SRelayAutoCtrlInfo&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetRelayManually(uint32_t, uint8_t, int, SSetRelayManuallyParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetRelayTimingCtrlCmd(uint32_t, uint8_t, int, SRelayTimingCtrlSet&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetRelayNameInfo(uint32_t, uint8_t, int, SRelayNameInfo&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFuncCardTime(uint32_t, uint8_t, int, SFuncCardTime&) { return 0xE0830002u; }
+    virtual uint32_t ResetFactory(uint32_t, uint8_t, int, SResetFactoryParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t FlashOp(uint32_t, uint8_t, int, SFuncCardUpgrade&) { return 0xE0830002u; }
+    virtual uint32_t UpgradeArm(uint32_t, uint8_t, int, SFuncCardUpgrade&) { return 0xE0830002u; }
+    virtual uint32_t UpgradeFPGA(uint32_t, uint8_t, int, SFuncCardUpgrade&) { return 0xE0830002u; }
+    virtual uint32_t VerifyFunFpga(uint32_t, uint8_t, int, SFuncCardUpgrade&) {
+        return 0xE0830002u;
+    }
     virtual ~IFuncCardOP() = default;
 };
 class IFuncCardUpgrade {
 public:
+    virtual uint32_t UpgradeArm(uint32_t, uint8_t, int, SFuncCardUpgrade&) { return 0xE0830002u; }
+    virtual uint32_t UpgradeFPGA(uint32_t, uint8_t, int, SFuncCardUpgrade&) { return 0xE0830002u; }
+    virtual uint32_t VerifyFunFpga(uint32_t, uint8_t, int, SFuncCardUpgrade&) {
+        return 0xE0830002u;
+    }
     virtual ~IFuncCardUpgrade() = default;
 };
+// Fibre-converter operations; a set without them answers RC_NOT_OFFERED.
 class IFiberSROP {
 public:
+    virtual uint32_t DetectPortFiberSR(uint32_t, int, SDetectFiberSRParam&) { return 0xE0830002u; }
+    virtual uint32_t ClearFiberPacketCount(uint32_t, int, SClearFiberPacketCount&) {
+        return 0xE0830002u;
+    }
     virtual ~IFiberSROP() = default;
+    virtual uint32_t UpgradeFiberState(uint32_t, SUpgradeFiberState&) { return 0xE0830002u; }
+    virtual uint32_t UpgradeFiber(uint32_t, SUpgradeFiber&) { return 0xE0830002u; }
+    virtual uint32_t UpgradeFiberFix(uint32_t, SUpgradeFiber&) { return 0xE0830002u; }
 };
 class IFiberSRUpgrade {
 public:
+    virtual uint32_t UpgradeFiberState(uint32_t, SUpgradeFiberState&) { return 0xE0830002u; }
+    virtual uint32_t UpgradeFiber(uint32_t, SUpgradeFiber&) { return 0xE0830002u; }
+    virtual uint32_t UpgradeFiberFix(uint32_t, SUpgradeFiber&) { return 0xE0830002u; }
     virtual ~IFiberSRUpgrade() = default;
 };
 

@@ -108,14 +108,14 @@ bool CDeviceInfo::DeleteInvalidFunCardInfo() {
     PruneEntries(
         HasFamilyView(), m_pProcessorInfo, [f] { return f->GetFuncCardCount(); },
         [f](int i, uint32_t& s, uint8_t& p) {
-            SFuncCardInfo* e = f->GetFuncCardInfo(i);
+            SNewFuncCardInfo* e = f->GetFuncCardInfo(i);
             if (!e) return false;
-            s = e->nSenderID;
-            p = e->nPort;
+            s = e->senderID;
+            p = e->port;
             return true;
         },
         [f] { f->DeleteAllFuncCardInfo(); },
-        [f](uint32_t s, uint8_t p) { f->DeleteFunCardInfo(s, p, -1); });
+        [f](uint32_t s, uint8_t p) { f->DeleteFunCardInfo(s, p, 0xFFFFFFFFu); });
     return true;
 }
 

@@ -117,13 +117,8 @@ private:
 // The face answers every slot as a store that holds nothing.
 class CEmptyReceiverInfo final : public IReceiverInfo {};
 
-class CEmptyFuncCardInfo final : public IFuncCardInfo {
-public:
-    void DeleteAllFuncCardInfo() override {}
-    int GetFuncCardCount() override { return 0; }
-    SFuncCardInfo* GetFuncCardInfo(int) override { return nullptr; }
-    void DeleteFunCardInfo(uint32_t, uint8_t, int) override {}
-};
+// Both faces answer every slot as a store that holds nothing.
+class CEmptyFuncCardInfo final : public IFuncCardInfo {};
 
 class CEmptyFiberSRInfo final : public IFiberSRInfo {};
 

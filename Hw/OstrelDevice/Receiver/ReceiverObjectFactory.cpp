@@ -1,5 +1,9 @@
 #include "ReceiverObjectFactory.h"
 
+#include "FiberSRInfo.h"
+#include "FiberSROP.h"
+#include "FuncCardInfo.h"
+#include "FuncCardOP.h"
 #include "ReceiverInfo.h"
 #include "ReceiverOP.h"
 
@@ -10,6 +14,27 @@ IReceiverInfo* CReceiverObjectFactory::CreateReceiverInfo() {
 SOpObject<IReceiverOP, IReceiverUpgrade> CReceiverObjectFactory::CreateReceiverOP(
     IProcessorOP* prc, CDeviceInfo* info, CDeviceSetIO* io) {
     auto* op = new CReceiverOP(prc, info, io);
+    return {op, op};
+}
+
+IFuncCardInfo* CReceiverObjectFactory::CreateFuncCardInfo() {
+    return new CFuncCardInfo;
+}
+
+IFiberSRInfo* CReceiverObjectFactory::CreateFiberSRInfo() {
+    return new CFiberSRInfo;
+}
+
+SOpObject<IFuncCardOP, IFuncCardUpgrade> CReceiverObjectFactory::CreateFuncCardOP(
+    IProcessorOP* prc, CDeviceInfo* info, CDeviceSetIO* io) {
+    auto* op = new CFuncCardOP(prc, info, io);
+    return {op, op};
+}
+
+SOpObject<IFiberSROP, IFiberSRUpgrade> CReceiverObjectFactory::CreateFiberSROP(IProcessorOP* prc,
+                                                                               CDeviceInfo* info,
+                                                                               CDeviceSetIO* io) {
+    auto* op = new CFiberSROP(prc, info, io);
     return {op, op};
 }
 

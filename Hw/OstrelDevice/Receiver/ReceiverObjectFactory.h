@@ -1,6 +1,7 @@
 #pragma once
-// Makes the receiving-card information and operations of every new set and
-// leaves the other objects to the factory installed before it.
+// Makes the receiving-card, function-card and fibre-converter information
+// and operations of every new set and leaves the other objects to the
+// factory installed before it.
 #include "DeviceObjectFactory.h"
 
 class CReceiverObjectFactory final : public IDeviceObjectFactory {
@@ -14,21 +15,17 @@ public:
         return m_next->CreateProcessorInfo(info);
     }
     IReceiverInfo* CreateReceiverInfo() override;
-    IFuncCardInfo* CreateFuncCardInfo() override { return m_next->CreateFuncCardInfo(); }
-    IFiberSRInfo* CreateFiberSRInfo() override { return m_next->CreateFiberSRInfo(); }
+    IFuncCardInfo* CreateFuncCardInfo() override;
+    IFiberSRInfo* CreateFiberSRInfo() override;
     IProcessorOP* CreateProcessorOP(CDeviceInfo* info, CDeviceSetIO* io) override {
         return m_next->CreateProcessorOP(info, io);
     }
     SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* prc, CDeviceInfo* info,
                                                               CDeviceSetIO* io) override;
     SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* prc, CDeviceInfo* info,
-                                                              CDeviceSetIO* io) override {
-        return m_next->CreateFuncCardOP(prc, info, io);
-    }
+                                                              CDeviceSetIO* io) override;
     SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* prc, CDeviceInfo* info,
-                                                           CDeviceSetIO* io) override {
-        return m_next->CreateFiberSROP(prc, info, io);
-    }
+                                                           CDeviceSetIO* io) override;
     IRcvParamManager* CreateRcvParamManager(IDeviceManager* manager) override {
         return m_next->CreateRcvParamManager(manager);
     }

@@ -194,13 +194,7 @@ public:
     int deleteCalls = 0;
 };
 
-class CFakeFuncCardInfo : public IFuncCardInfo {
-public:
-    void DeleteAllFuncCardInfo() override {}
-    int GetFuncCardCount() override { return 0; }
-    SFuncCardInfo* GetFuncCardInfo(int) override { return nullptr; }
-    void DeleteFunCardInfo(uint32_t, uint8_t, int) override {}
-};
+class CFakeFuncCardInfo : public IFuncCardInfo {};
 class CFakeFiberInfo : public IFiberSRInfo {};
 class CFakeProcessorOP : public IProcessorOP {
 public:
