@@ -3,6 +3,7 @@
 // scale it back to end at the maximum.
 #include "GammaTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -10,7 +11,9 @@
 
 #include "Accessors990X.h"
 #include "ParamGen990X.h"
+#include "Sc9935Records.h"
 #include "configDLL6619.h"
+#include "sc9935.h"
 
 int32_t m_nGammaMode = 0;
 const int32_t testGammaTable[17] = {0,   1,   2,    4,    8,    16,   32,    64,   128,
@@ -123,6 +126,55 @@ void HighBits(double gamma, int start, int step, int max, int offset, int* table
     }
 }
 
+// The 16-bit levels of the 9935 family's own gamma range: first step a,
+// minimum step b, held at cap c. The entry is the running sum cut to 16 bits;
+// the sum itself goes on uncut and unheld.
+void Levels16(int a, int b, int c, uint16_t* table, double gamma) {
+    m_dGammPara = gamma;
+    int64_t sum = 0;
+    double previous = 0.0;
+    for (int i = 0; i < kEntries; ++i) {
+        const double v = std::pow(i / 255.0, gamma) * c;
+        const double d = v - previous;
+        previous = v;
+        const int64_t inc = i == 0 ? 0 : (i == 1 ? a : (d < b ? b : ToInt(d)));
+        sum += inc;
+        const uint16_t cut = static_cast<uint16_t>(static_cast<uint64_t>(sum) & 0xFFFFu);
+        table[i] = cut > c ? static_cast<uint16_t>(c) : cut;
+    }
+}
+
+// Chips 8, 12 and 17. In 16-to-16 mode the curve of the caller's values
+// (the 9935 in jian mode never below the record's low start and step);
+// otherwise the record's range, as codes for the 9935. 7 when the record
+// cannot translate the levels (nothing written).
+int Gamma9935(double gamma, int start, int step, int max, int offset, int* table) {
+    const sc9935_16t16& r = data_9935_16t16;
+    m_dGammPara = gamma;
+    if (m_n16to16Mode != 0) {
+        if (nchipID == 8 && m_nJianModeNuvalo == 1) {
+            if (start < r.low_limit) start = r.low_limit;
+            if (step < r.low_step) step = r.low_step;
+        }
+        if (m_nJianModeNuvalo != 0 && nchipID == 8 && max >= 65535) {
+            std::copy(r.gray_value, r.gray_value + kEntries, table);
+            return 0;
+        }
+        if (!OffsetFits(offset)) return 7;
+        Curve(gamma, start, step, max, offset, table, false);
+        return 0;
+    }
+    uint16_t levels[kEntries];
+    Levels16(r.start, r.step, r.gammamax, levels, gamma);
+    if (m_nJianModeNuvalo == 1) {
+        std::copy(r.gray_code, r.gray_code + kEntries, table);
+        return 0;
+    }
+    if (nchipID == 8 && FindGammaFrom16t16Code(levels, &r) != kSc9935Ok) return 7;
+    for (int i = 0; i < kEntries; ++i) table[i] = levels[i];
+    return 0;
+}
+
 }  // namespace
 
 int GetGammaTable9832(double gamma, int start, int step, int max, int offset, int* table) {
@@ -141,15 +193,8 @@ int CreateGammaTable6619(double gamma, int start, int step, int max, int offset,
         HighBits(gamma, start, step, max, offset, table);
         return 0;
     }
+    if (InList(nchipID, {8, 12, 17})) return Gamma9935(gamma, start, step, max, offset, table);
     if (!OffsetFits(offset)) return 7;
-    if (InList(nchipID, {8, 12, 17})) {
-        // The start and step defaults, the stored tables and the 16-to-16
-        // codes come from the 9935 16-to-16 record.
-        if (m_n16to16Mode == 0 || (nchipID == 8 && m_nJianModeNuvalo != 0)) return 1;
-        m_dGammPara = gamma;
-        Curve(gamma, start, step, max, offset, table, false);
-        return 0;
-    }
     m_dGammPara = gamma;
     if (m_nTestMode == 1) {
         for (int i = 0; i < kEntries; ++i) table[i] = i < 34 ? testGammaTable[i % 17] : 0;

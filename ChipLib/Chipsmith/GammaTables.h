@@ -11,8 +11,8 @@ CHIPSMITH_EXPORT extern int32_t m_nGammaMode;
 CHIPSMITH_EXPORT extern const int32_t testGammaTable[17];
 
 // 256 entries, or 1024 / 4096 for the offsets -10 / -12. 0; 7 for a null
-// table or an offset outside 0 to 254 (and not -10 or -12); 1 where the
-// table comes from the 9935 16-to-16 record, which this build lacks.
+// table, an offset the form uses outside 0 to 254 (and not -10 or -12), or,
+// on the 9935, a 16-to-16 record that cannot turn the levels into codes.
 CHIPSMITH_EXPORT int CreateGammaTable6619(double gamma, int start, int step, int max, int offset,
                                           int* table);
 // The DU9832 form: the normalised curve. 0, or 7 as above.

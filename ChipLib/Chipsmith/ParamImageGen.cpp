@@ -16,6 +16,7 @@
 #include "ParamGen990X.h"
 #include "RegisterWords.h"
 #include "RowDecoder.h"
+#include "Sc9935Records.h"
 #include "ScanModes.h"
 #include "SettingAccessors.h"
 #include "configDLL6619.h"
@@ -132,6 +133,10 @@ int RouteMain(unsigned short* buffer, int length) {
     deal973x9929double();
     deal9736c();
     dealCRC973x();
+    // Only the 12-bit field: the row charge mode and the OE level bits above
+    // it are not the record's.
+    if (id == 8 && m_nJianModeNuvalo != 0)
+        Field(986, 0, 11, static_cast<uint16_t>(data_9935_16t16.rshift) & 0x0FFF);
     const bool asLoaded = m_nDMLoadMode == 1 && m_n16to16DirectMode == 1 && m_nIPVersion >= 160 &&
                           m_nIPVersion <= 214;
     CopyOut(buffer, length, asLoaded);

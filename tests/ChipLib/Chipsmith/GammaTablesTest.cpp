@@ -4,6 +4,7 @@
 
 #include "ChipsmithFixture.h"
 #include "GammaTables.h"
+#include "Sc9935Records.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ protected:
         m_nTestMode = 0;
         m_n16to16Mode = 0;
         m_nJianModeNuvalo = 0;
+        std::memset(&data_9935_16t16, 0, sizeof(data_9935_16t16));
         Start(4);
     }
     void TearDown() override {
@@ -80,9 +82,119 @@ TEST_F(GammaTablesTest, The9935InItsSixteenBitModeHoldsTheSumsAtMax) {
     EXPECT_EQ(table[2], 5);
     EXPECT_EQ(table[34], 100);
     EXPECT_EQ(table[255], 100);
-    // What needs the 9935 16-to-16 record is not available here.
-    m_n16to16Mode = 0;
-    EXPECT_EQ(CreateGammaTable6619(1.0, 2, 3, 100, 0, table), 1);
+    EXPECT_EQ(CreateGammaTable6619(1.0, 2, 3, 100, 255, table), 7);
+}
+
+// Gamma 1 over 255 steps of 1000 / 255 = 3.92: a minimum step of 3 lets every
+// step be int(3.92) = 3, one of 4 raises them all to 4.
+TEST_F(GammaTablesTest, The9935InJianModeStartsAndStepsAtLeastAtTheRecordsLowValues) {
+    m_n16to16Mode = 1;
+    data_9935_16t16.low_limit = 10;
+    data_9935_16t16.low_step = 4;
+    for (int& v : data_9935_16t16.gray_value) v = 77;
+    struct SCase {
+        int chip, jian, start, max, e1, e2, e254;
+    };
+    const SCase cases[] = {
+        {8, 1, 2, 1000, 10, 14, 1000},   // 10 + 4 (i - 1), at 1000 from entry 249
+        {8, 1, 20, 1000, 20, 24, 1000},  // a start above the low one stays
+        {8, 0, 2, 1000, 2, 5, 761},      // 2 + 3 (i - 1)
+        {12, 1, 2, 1000, 2, 5, 761},
+        {17, 1, 2, 1000, 2, 5, 761},
+        // Below the stored curve's range, or not the 9935: the curve.
+        {8, 1, 2, 65534, 10, 266, 64778},  // 10 + 256 (i - 1)
+        {12, 1, 2, 65535, 2, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.chip << " jian " << c.jian << " start " << c.start << " max " << c.max);
+        Start(c.chip);
+        m_nJianModeNuvalo = c.jian;
+        ASSERT_EQ(CreateGammaTable6619(1.0, c.start, 3, c.max, 0, table), 0);
+        EXPECT_EQ(table[0], 0);
+        EXPECT_EQ(table[1], c.e1);
+        if (c.e2 >= 0) {
+            EXPECT_EQ(table[2], c.e2);
+            EXPECT_EQ(table[254], c.e254);
+        }
+        EXPECT_EQ(table[255], c.max);
+    }
+    // The 9935 in jian mode with the full 16-bit range takes the stored curve.
+    Start(8);
+    m_nJianModeNuvalo = 1;
+    data_9935_16t16.gray_value[255] = 65535;
+    ASSERT_EQ(CreateGammaTable6619(1.0, 2, 3, 70000, 200, table), 0);
+    EXPECT_EQ(table[0], 77);
+    EXPECT_EQ(table[254], 77);
+    EXPECT_EQ(table[255], 65535);
+    EXPECT_EQ(table[256], 0);
+}
+
+// Outside 16-to-16 mode the range comes from the record (cap, first step,
+// minimum step): with 3, 2 and 100 at gamma 2.2 the natural steps stay below
+// 2 up to entry 50 (100 x 2.2 x 0.196^1.2 / 255 = 0.12), so the levels are
+// 2i + 1 up to 99 at entry 49 and 100 from entry 50 on.
+TEST_F(GammaTablesTest, Outside16to16ModeTheRangeIsTheRecords) {
+    data_9935_16t16.gammamax = 100;
+    data_9935_16t16.start = 3;
+    data_9935_16t16.step = 2;
+    for (int chip : {12, 17}) {
+        SCOPED_TRACE(chip);
+        Start(chip);
+        // The caller's start, step, max and offset play no part.
+        ASSERT_EQ(CreateGammaTable6619(2.2, 50, 50, 7, 255, table), 0);
+        EXPECT_EQ(m_dGammPara, 2.2);
+        for (int i = 1; i <= 49; ++i) ASSERT_EQ(table[i], 2 * i + 1) << i;
+        EXPECT_EQ(table[0], 0);
+        EXPECT_EQ(table[50], 100);
+        EXPECT_EQ(table[255], 100);
+    }
+    // A cap of 1000 ends on the truncated steps, short of it.
+    data_9935_16t16.gammamax = 1000;
+    ASSERT_EQ(CreateGammaTable6619(2.2, 0, 0, 0, 0, table), 0);
+    EXPECT_EQ(table[255], 998);
+}
+
+// The 9935 hands over the codes of its levels. A record with segments 0 and
+// 1 of the low form (offsets 0 and 64, width 1) and fine codes 1000 + k gives
+// the code 1000 + level.
+TEST_F(GammaTablesTest, The9935TurnsTheRecordsLevelsIntoCodes) {
+    sc9935_16t16& r = data_9935_16t16;
+    r.gammamax = 100;
+    r.start = 3;
+    r.step = 2;
+    r.seg_code[1] = 64;
+    r.seg_scale[0] = r.seg_scale[1] = 1;
+    for (int k = 0; k < 1024; ++k) r.time_code[k] = 1000 + k;
+    r.line_num = 1;
+    for (int i = 0; i < 256; ++i) r.gray_code[i] = 5 * i;
+    Start(8);
+    ASSERT_EQ(CreateGammaTable6619(2.2, 1, 1, 1, 0, table), 0);
+    EXPECT_EQ(table[0], 1000);
+    EXPECT_EQ(table[1], 1003);
+    EXPECT_EQ(table[31], 1063);
+    EXPECT_EQ(table[32], 1065);  // level 65, in segment 1
+    EXPECT_EQ(table[49], 1099);
+    EXPECT_EQ(table[50], 1100);
+    EXPECT_EQ(table[255], 1100);
+    // In jian mode every chip of the family takes the stored codes instead,
+    // whatever the code tables hold.
+    r.line_num = 0;
+    m_nJianModeNuvalo = 1;
+    for (int chip : {8, 12, 17}) {
+        Start(chip);
+        ASSERT_EQ(CreateGammaTable6619(2.2, 1, 1, 1, 0, table), 0) << chip;
+        EXPECT_EQ(table[1], 5) << chip;
+        EXPECT_EQ(table[255], 1275) << chip;
+    }
+    // A record that names no codes (never calculated) is a failure, and the
+    // table keeps what it held rather than levels the chip cannot use.
+    m_nJianModeNuvalo = 0;
+    Start(8);
+    for (int& v : table) v = -1;
+    EXPECT_EQ(CreateGammaTable6619(2.2, 1, 1, 1, 0, table), 7);
+    EXPECT_EQ(table[0], -1);
+    EXPECT_EQ(table[255], -1);
 }
 
 TEST_F(GammaTablesTest, HighBitForms) {

@@ -6,6 +6,7 @@
 #include "ColumnBankingTime.h"
 #include "DecoderFixture.h"
 #include "ParamImageGen.h"
+#include "Sc9935Records.h"
 #include "TestEnv.h"
 
 namespace {
@@ -196,6 +197,37 @@ TEST_F(ParamImageGenTest, Word44) {
         GetGenParamToBuf6619(nullptr, 0);
         EXPECT_EQ((usMain[44] >> 10) & 1, bit10);
     }
+}
+
+// The 9935 in jian mode carries the 16-to-16 shift in word 986 bits 0 to 11
+// on every generation; the bits above are the row charge mode and the OE
+// level bits and stay.
+TEST_F(ParamImageGenTest, The9935InJianModeWritesTheShiftToWord986) {
+    struct SCase {
+        int chip, jian, shift;
+        uint16_t word;
+    };
+    const SCase cases[] = {
+        {8, 1, 5, 0x5005}, {8, 1, 0xA003, 0x5003},  // nothing past the 12-bit field
+        {8, 0, 5, 0x5FFF}, {12, 1, 5, 0x5FFF},     {17, 1, 5, 0x5FFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " jian " << c.jian << " shift " << c.shift);
+        SetUp();
+        // Version 9, scan 16 and shift length 32: every 9935 mode fits.
+        Image(c.chip, 9);
+        SetBits(9, 8, 13, 15);
+        SetBits(10, 0, 6, 1);
+        ASSERT_EQ(ExplainData(), 0);
+        ASSERT_GT(m_nResultNum, 0);
+        m_nJianModeNuvalo = c.jian;
+        data_9935_16t16.rshift = c.shift;
+        usMain[986] = 0x5FFF;
+        ASSERT_EQ(GetGenParamToBuf6619(nullptr, 0), 0);
+        EXPECT_EQ(usMain[986], c.word);
+    }
+    m_nJianModeNuvalo = 0;
+    data_9935_16t16.rshift = 0;
 }
 
 }  // namespace
