@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "Accessors990X.h"
+#include "Frame16t16.h"
 #include "ParamGen990X.h"
 #include "Sc9935Records.h"
 #include "configDLL6619.h"
@@ -126,24 +127,6 @@ void HighBits(double gamma, int start, int step, int max, int offset, int* table
     }
 }
 
-// The 16-bit levels of the 9935 family's own gamma range: first step a,
-// minimum step b, held at cap c. The entry is the running sum cut to 16 bits;
-// the sum itself goes on uncut and unheld.
-void Levels16(int a, int b, int c, uint16_t* table, double gamma) {
-    m_dGammPara = gamma;
-    int64_t sum = 0;
-    double previous = 0.0;
-    for (int i = 0; i < kEntries; ++i) {
-        const double v = std::pow(i / 255.0, gamma) * c;
-        const double d = v - previous;
-        previous = v;
-        const int64_t inc = i == 0 ? 0 : (i == 1 ? a : (d < b ? b : ToInt(d)));
-        sum += inc;
-        const uint16_t cut = static_cast<uint16_t>(static_cast<uint64_t>(sum) & 0xFFFFu);
-        table[i] = cut > c ? static_cast<uint16_t>(c) : cut;
-    }
-}
-
 // Chips 8, 12 and 17. In 16-to-16 mode the curve of the caller's values
 // (the 9935 in jian mode never below the record's low start and step);
 // otherwise the record's range, as codes for the 9935. 7 when the record
@@ -165,7 +148,8 @@ int Gamma9935(double gamma, int start, int step, int max, int offset, int* table
         return 0;
     }
     uint16_t levels[kEntries];
-    Levels16(r.start, r.step, r.gammamax, levels, gamma);
+    // The 16-bit levels of the family's own gamma range.
+    create_gamma_tbl(r.start, r.step, r.gammamax, levels, gamma);
     if (m_nJianModeNuvalo == 1) {
         std::copy(r.gray_code, r.gray_code + kEntries, table);
         return 0;
