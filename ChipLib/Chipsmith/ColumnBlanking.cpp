@@ -22,14 +22,6 @@ void Shut0() {
     SetShut(0, 0, 0);
 }
 
-bool Is9919Family(int id) {
-    return id == 7 || id == 11 || id == 9;
-}
-
-bool Is9935Family(int id) {
-    return id == 8 || id == 12 || id == 17;
-}
-
 bool Is9929Family(int id) {
     return id == 4 || id == 10 || id == 5 || id == 6;
 }

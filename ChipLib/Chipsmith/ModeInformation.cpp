@@ -28,10 +28,6 @@ bool Is9930Group(int id) {
     return id == 6 || id == 13 || ((id == 4 || id == 10) && m_nVersionID == 8);
 }
 
-bool Is9935Family(int id) {
-    return id == 8 || id == 12 || id == 17;
-}
-
 const ScanModeResult& Row() {
     return m_ResultTable[(m_nDefaultIndex >= 0 && m_nDefaultIndex < kResultRows) ? m_nDefaultIndex
                                                                                  : 0];

@@ -3,6 +3,7 @@
 // block (one word per colour, colour word 0 only in the modes 2, 10 and 11)
 // and copies each detection word into words 924 to 926.
 #include "OpenDetection.h"
+#include "ChipFamilies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,6 @@ int32_t m_nPreCurrentR = 0, m_nPreCurrentG = 0, m_nPreCurrentB = 0;
 int32_t m_nLowFirstLineR = 0, m_nLowFirstLineG = 0, m_nLowFirstLineB = 0;
 
 namespace {
-
-bool Is9935Family(int id) {
-    return id == 8 || id == 12 || id == 17;
-}
 
 bool SingleModes() {
     return m_n9739Mode == 2 || m_n9739Mode == 10 || m_n9739Mode == 11;

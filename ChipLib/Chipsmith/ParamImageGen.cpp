@@ -23,25 +23,6 @@
 
 namespace {
 
-bool Is16Bit(int id) {
-    switch (id) {
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 17:
-        case 20:
-            return true;
-        default:
-            return false;
-    }
-}
-
 int ToInt(double x) {
     return (std::isfinite(x) && x < 2147483647.0 && x > -2147483648.0) ? static_cast<int>(x) : 0;
 }
@@ -160,6 +141,6 @@ int GetGenParamToBuf6619(unsigned short* buffer, int length) {
     if (m_nResultNum <= 0) return 7;
     if (buffer != nullptr && (length == 0 || length > 65536)) return 7;
     if (id == 22) return RouteDu9832(buffer, length);
-    if (Is16Bit(id)) return RouteMain(buffer, length);
+    if (Is16BitImage(id)) return RouteMain(buffer, length);
     return Route32(buffer, length);
 }
