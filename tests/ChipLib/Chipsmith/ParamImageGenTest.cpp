@@ -87,9 +87,12 @@ TEST_F(ParamImageGenTest, The32BitImageCopiesWholeWords) {
     {
         std::vector<unsigned short> out(4096, 0x5A5A);
         EXPECT_EQ(GetGenParamToBuf6619(out.data(), 8190), 0);
-        // 2047 words of 32 bits: 4094 halves, the last one left.
-        EXPECT_EQ(out[0], 0x0000);
-        EXPECT_EQ(out[1], 0x1111);
+        // 2047 words of 32 bits: 4094 halves, the last one left. The 9918
+        // OE calculation rewrites its own words first.
+        for (int k = 0; k < 2047; ++k) {
+            EXPECT_EQ(out[2 * k], uData[k] & 0xFFFF) << k;
+            EXPECT_EQ(out[2 * k + 1], uData[k] >> 16) << k;
+        }
         EXPECT_EQ(out[4093], 0x1111);
         EXPECT_EQ(out[4092], 2046);
         EXPECT_EQ(out[4094], 0x5A5A);
@@ -221,6 +224,8 @@ TEST_F(ParamImageGenTest, The9935InJianModeWritesTheShiftToWord986) {
         ASSERT_EQ(ExplainData(), 0);
         ASSERT_GT(m_nResultNum, 0);
         m_nJianModeNuvalo = c.jian;
+        // The OE dispatch re-applies the 16-to-16 version: 2 keeps jian on.
+        m_n16to16Version = c.jian != 0 ? 2 : 0;
         data_9935_16t16.rshift = c.shift;
         usMain[986] = 0x5FFF;
         ASSERT_EQ(GetGenParamToBuf6619(nullptr, 0), 0);
