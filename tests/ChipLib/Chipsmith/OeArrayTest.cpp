@@ -26,15 +26,15 @@ TEST_F(OeArrayTest, EachChipAndVersionReachesItsCalculation) {
         OeCalc calc;
         bool set4Oe, checkFixOE;
     } const cases[] = {
-        {20, 0, OeCalc::k9931, false, true},   {17, 0, OeCalc::k9936, true, true},
-        {12, 3, OeCalc::k9935B, true, true},   {8, 9, OeCalc::k9935v9, true, true},
-        {8, 10, OeCalc::k9935v9, true, true},  {8, 7, OeCalc::k9935, false, false},
-        {7, 0, OeCalc::k9919, false, false},   {11, 2, OeCalc::k9919, false, false},
-        {9, 0, OeCalc::k9919, false, false},   {4, 3, OeCalc::k9929, false, true},
-        {10, 8, OeCalc::k9929, false, true},   {5, 0, OeCalc::k9929, false, true},
-        {6, 0, OeCalc::k9929, false, true},    {13, 0, OeCalc::k9929, false, true},
-        {22, 0, OeCalc::k9918, false, false},  {0, 0, OeCalc::k9918, false, false},
-        {1, 0, OeCalc::k9918, false, false},   {3, 0, OeCalc::k9918, false, false},
+        {20, 0, OeCalc::k9931, false, true},  {17, 0, OeCalc::k9936, true, true},
+        {12, 3, OeCalc::k9935B, true, true},  {8, 9, OeCalc::k9935v9, true, true},
+        {8, 10, OeCalc::k9935v9, true, true}, {8, 7, OeCalc::k9935, false, false},
+        {7, 0, OeCalc::k9919, false, false},  {11, 2, OeCalc::k9919, false, false},
+        {9, 0, OeCalc::k9919, false, false},  {4, 3, OeCalc::k9929, false, true},
+        {10, 8, OeCalc::k9929, false, true},  {5, 0, OeCalc::k9929, false, true},
+        {6, 0, OeCalc::k9929, false, true},   {13, 0, OeCalc::k9929, false, true},
+        {22, 0, OeCalc::k9918, false, false}, {0, 0, OeCalc::k9918, false, false},
+        {1, 0, OeCalc::k9918, false, false},  {3, 0, OeCalc::k9918, false, false},
         {2, 0, OeCalc::k9918, false, false},
     };
     for (const Case& c : cases) {
