@@ -24,11 +24,10 @@
 extern "C" {
 // Black level of the configured chip.
 CHIPSMITH_EXPORT int calcBlack();
-// OE tables of the scan mode in force (mode index -1) or of one row.
-
-CHIPSMITH_EXPORT int GetOEArray(int modeIndex, OeSlot* work, int* count, uint32_t* table32,
-                                uint16_t* table16, unsigned char* bytes);
 }
+
+// The OE dispatch (GetOEArray) and the per-chip calculators it runs.
+#include "OeArray.h"
 
 // The 16-to-16 frame of the 9929 family: its records, work tables and the
 // 9919 file entries the 9919 calculation hands its light to.

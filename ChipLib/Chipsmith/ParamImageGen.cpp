@@ -27,12 +27,12 @@ int ToInt(double x) {
     return (std::isfinite(x) && x < 2147483647.0 && x > -2147483648.0) ? static_cast<int>(x) : 0;
 }
 
-void OeArray(int row) {
+int OeArray(int row) {
     static int count = 0;
     static uint32_t table32[4096];
     static uint16_t table16[4096];
     static unsigned char bytes[4096];
-    GetOEArray(row, nullptr, &count, table32, table16, bytes);
+    return GetOEArray(row, nullptr, &count, table32, table16, bytes);
 }
 
 // The OE inputs of the timing in force; the scan-mode rows are recomputed
@@ -90,11 +90,17 @@ int RouteDu9832(unsigned short* buffer, int length) {
 }
 
 int RouteMain(unsigned short* buffer, int length) {
+    // The direct mode as the request found it: the OE dispatch re-applies the
+    // 16-to-16 version, which clears it.
+    const bool asLoaded = m_nDMLoadMode == 1 && m_n16to16DirectMode == 1 && m_nIPVersion >= 160 &&
+                          m_nIPVersion <= 214;
     const int rows = Recalculate();
     SetTotalLine(m_nTotalLine);
-    OeArray(m_nDefaultIndex);
+    const int oe = OeArray(m_nDefaultIndex);
     // No scan mode fits the timing in force: nothing below would be of it.
     if (rows == 0) return 7;
+    // No buffer is built from OE tables that were not computed.
+    if (oe != 0) return oe;
     const DefaultPara& d = m_DefaultPara;
     const int p = d.nSubFrameNum * d.nRepeatNum;
     GenMainPart(d.nHighBitsNum, p, 1, m_nScan, OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN,
@@ -118,15 +124,14 @@ int RouteMain(unsigned short* buffer, int length) {
     // it are not the record's.
     if (id == 8 && m_nJianModeNuvalo != 0)
         Field(986, 0, 11, static_cast<uint16_t>(data_9935_16t16.rshift) & 0x0FFF);
-    const bool asLoaded = m_nDMLoadMode == 1 && m_n16to16DirectMode == 1 && m_nIPVersion >= 160 &&
-                          m_nIPVersion <= 214;
     CopyOut(buffer, length, asLoaded);
     return 0;
 }
 
 int Route32(unsigned short* buffer, int length) {
     if (Recalculate() == 0) return 7;
-    OeArray(buffer != nullptr ? m_nDefaultIndex : -1);
+    const int oe = OeArray(buffer != nullptr ? m_nDefaultIndex : -1);
+    if (oe != 0) return oe;
     if (buffer != nullptr && length >= 4)
         std::memcpy(buffer, uData, static_cast<size_t>(length / 4) * sizeof(uint32_t));
     return 0;

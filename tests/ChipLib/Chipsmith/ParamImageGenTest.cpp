@@ -87,9 +87,12 @@ TEST_F(ParamImageGenTest, The32BitImageCopiesWholeWords) {
     {
         std::vector<unsigned short> out(4096, 0x5A5A);
         EXPECT_EQ(GetGenParamToBuf6619(out.data(), 8190), 0);
-        // 2047 words of 32 bits: 4094 halves, the last one left.
-        EXPECT_EQ(out[0], 0x0000);
-        EXPECT_EQ(out[1], 0x1111);
+        // 2047 words of 32 bits: 4094 halves, the last one left. The 9918
+        // OE calculation rewrites its own words first.
+        for (int k = 0; k < 2047; ++k) {
+            EXPECT_EQ(out[2 * k], uData[k] & 0xFFFF) << k;
+            EXPECT_EQ(out[2 * k + 1], uData[k] >> 16) << k;
+        }
         EXPECT_EQ(out[4093], 0x1111);
         EXPECT_EQ(out[4092], 2046);
         EXPECT_EQ(out[4094], 0x5A5A);
@@ -221,6 +224,8 @@ TEST_F(ParamImageGenTest, The9935InJianModeWritesTheShiftToWord986) {
         ASSERT_EQ(ExplainData(), 0);
         ASSERT_GT(m_nResultNum, 0);
         m_nJianModeNuvalo = c.jian;
+        // The OE dispatch re-applies the 16-to-16 version: 2 keeps jian on.
+        m_n16to16Version = c.jian != 0 ? 2 : 0;
         data_9935_16t16.rshift = c.shift;
         usMain[986] = 0x5FFF;
         ASSERT_EQ(GetGenParamToBuf6619(nullptr, 0), 0);
@@ -228,6 +233,97 @@ TEST_F(ParamImageGenTest, The9935InJianModeWritesTheShiftToWord986) {
     }
     m_nJianModeNuvalo = 0;
     data_9935_16t16.rshift = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// One 16-bit code word: q6, q7, q14 and q15 are the even parities of their
+// seven data bits.
+bool CheckBitsHold(uint16_t w) {
+    const auto q = [w](int k) { return (w >> k) & 1; };
+    return q(6) == (q(0) ^ q(1) ^ q(2) ^ q(3) ^ q(4) ^ q(5) ^ q(8)) &&
+           q(7) == (q(0) ^ q(1) ^ q(2) ^ q(3) ^ q(9) ^ q(10) ^ q(11)) &&
+           q(14) == (q(0) ^ q(1) ^ q(4) ^ q(5) ^ q(9) ^ q(10) ^ q(12)) &&
+           q(15) == (q(0) ^ q(2) ^ q(4) ^ q(8) ^ q(9) ^ q(11) ^ q(12));
+}
+
+// The code word of a doubled pair: logical bit k of a word is set when
+// either of its physical bits 2k and 2k + 1 is.
+uint16_t Undoubled(uint16_t a, uint16_t b) {
+    uint16_t w = 0;
+    for (int k = 0; k < 8; ++k) {
+        if ((a >> (2 * k)) & 3) w |= static_cast<uint16_t>(1u << k);
+        if ((b >> (2 * k)) & 3) w |= static_cast<uint16_t>(1u << (8 + k));
+    }
+    return w;
+}
+
+class ParamImageEndToEnd : public DecoderTest {};
+
+// A refused OE dispatch is the request's answer: no buffer is handed out.
+TEST_F(ParamImageEndToEnd, RefusedOeDispatchIsReported) {
+    Image(4, 0, 6);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    ASSERT_EQ(ExplainData(), 0);
+    ASSERT_GT(m_nResultNum, 0);
+    m_nVersionID = -1;
+    std::vector<unsigned short> out(4096, 0x5A5A);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 8192), 1);
+    EXPECT_EQ(out, std::vector<unsigned short>(4096, 0x5A5A));
+}
+
+// A default image of the 9929, the 9935B and the 9919 in row-decoder mode 6:
+// two requests give the same buffer, and the row-decoder words the check-bit
+// step covers for the chip hold their check bits.
+TEST_F(ParamImageEndToEnd, DefaultImagesAreStableAndCarryCheckBits) {
+    struct Case {
+        int chip, version;
+        bool doubled;  // D8 and R8 for the 9929, P4 and P1 for the 9935B
+    } const cases[] = {{4, 0, true}, {12, 9, false}, {7, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chip " << c.chip);
+        SetUp();
+        Image(c.chip, c.version, 6);
+        SetBits(9, 8, 13, 15);
+        SetBits(10, 0, 6, 1);
+        if (c.chip == 7) SetBits(6, 6, 6, 1);  // the doubled clock: check bits on
+        ASSERT_EQ(ExplainData(), 0);
+        ASSERT_GT(m_nResultNum, 0);
+        ASSERT_EQ(m_n9739Mode, 6);
+        std::vector<unsigned short> a(4096, 0), b(4096, 0xFFFF);
+        // The first request of the 9935B moves the R0 scale to the one its
+        // mode routine chose (and the fixed-OE words with it); from then on
+        // the requests agree.
+        if (c.chip == 12) {
+            ASSERT_EQ(GetGenParamToBuf6619(a.data(), 8192), 0);
+        }
+        ASSERT_EQ(GetGenParamToBuf6619(a.data(), 8192), 0);
+        ASSERT_EQ(GetGenParamToBuf6619(b.data(), 8192), 0);
+        for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "word " << i;
+        int checked = 0;
+        if (c.doubled) {
+            for (int i = 0; i < (FIXOEADDR - LS9929ADDR) / 8; ++i, ++checked)
+                EXPECT_TRUE(
+                    CheckBitsHold(Undoubled(a[LS9929ADDR + 8 * i + 7], a[LS9929ADDR + 8 * i + 3])))
+                    << i;
+            const int step = c.chip == 7 ? 2 : 8;
+            for (int i = 0; i < (FLEXOEADDR - LS9737ADDR) / step; ++i, ++checked) {
+                const int base = LS9737ADDR + step * i;
+                const uint16_t w = step == 2 ? Undoubled(a[base], a[base + 1])
+                                             : Undoubled(a[base + 7], a[base + 3]);
+                EXPECT_TRUE(CheckBitsHold(w)) << "row " << i;
+            }
+        } else {
+            for (int i = 0; i < (FIXOEADDR - LS9929ADDR) / 4; ++i, ++checked)
+                EXPECT_TRUE(CheckBitsHold(a[LS9929ADDR + 4 * i + 3])) << i;
+            for (int i = LS9737ADDR; i < FLEXOEADDR; ++i, ++checked)
+                EXPECT_TRUE(CheckBitsHold(a[i])) << "row " << i;
+        }
+        EXPECT_GT(checked, 0);
+    }
 }
 
 }  // namespace

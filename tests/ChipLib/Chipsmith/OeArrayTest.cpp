@@ -1,0 +1,169 @@
+// The OE dispatch: which calculation each chip and version reaches, the
+// 9935B latch table, the four OE words and the refusal of unknown chips.
+#include <cstring>
+#include <vector>
+
+#include "DecoderFixture.h"
+#include "OeArray.h"
+#include "Sc9935Records.h"
+
+namespace {
+
+class OeArrayTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        std::memset(&m_sc9935oeclacblk, 0, sizeof(m_sc9935oeclacblk));
+        std::memset(&sc9935bmodep, 0, sizeof(sc9935bmodep));
+        usepuredelta_ = 0;
+    }
+    static int Run() { return GetOEArray(-1, nullptr, nullptr, nullptr, nullptr, nullptr); }
+};
+
+TEST_F(OeArrayTest, EachChipAndVersionReachesItsCalculation) {
+    struct Case {
+        int id, version;
+        OeCalc calc;
+        bool set4Oe, checkFixOE;
+    } const cases[] = {
+        {20, 0, OeCalc::k9931, false, true},  {17, 0, OeCalc::k9936, true, true},
+        {12, 3, OeCalc::k9935B, true, true},  {8, 9, OeCalc::k9935v9, true, true},
+        {8, 10, OeCalc::k9935v9, true, true}, {8, 7, OeCalc::k9935, false, false},
+        {7, 0, OeCalc::k9919, false, false},  {11, 2, OeCalc::k9919, false, false},
+        {9, 0, OeCalc::k9919, false, false},  {4, 3, OeCalc::k9929, false, true},
+        {10, 8, OeCalc::k9929, false, true},  {5, 0, OeCalc::k9929, false, true},
+        {6, 0, OeCalc::k9929, false, true},   {13, 0, OeCalc::k9929, false, true},
+        {22, 0, OeCalc::k9918, false, false}, {0, 0, OeCalc::k9918, false, false},
+        {1, 0, OeCalc::k9918, false, false},  {3, 0, OeCalc::k9918, false, false},
+        {2, 0, OeCalc::k9918, false, false},
+    };
+    for (const Case& c : cases) {
+        const OeDispatchRow* row = OeDispatchFor(c.id, c.version);
+        ASSERT_NE(row, nullptr) << c.id << " v" << c.version;
+        EXPECT_EQ(row->calc, c.calc) << c.id << " v" << c.version;
+        EXPECT_EQ(row->set4Oe, c.set4Oe) << c.id << " v" << c.version;
+        EXPECT_EQ(row->checkFixOE, c.checkFixOE) << c.id << " v" << c.version;
+    }
+}
+
+// The version-9 9935 writes the four OE words after its calculation; the
+// older versions do not.
+TEST_F(OeArrayTest, Version9Of9935WritesTheOeWordsAndVersion7DoesNot) {
+    for (int version : {9, 7}) {
+        Image(8, version);
+        m_nPulse = 5;
+        m_nLowPulse = 5;
+        usMain[446] = 0;
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(usMain[446], version == 9 ? 0x50 : 0) << version;
+    }
+}
+
+// An identifier or version no calculation serves answers 1 and touches
+// neither image.
+TEST_F(OeArrayTest, UnknownChipOrVersionLeavesTheImageAlone) {
+    struct Case {
+        int id, version;
+    } const cases[] = {{14, 0}, {15, 0}, {16, 0}, {23, 0}, {-1, 0}, {4, -1}};
+    for (const Case& c : cases) {
+        nchipID = c.id;
+        m_nVersionID = c.version;
+        for (int i = 0; i < 4096; ++i) usMain[i] = static_cast<uint16_t>(i * 7 + 1);
+        const std::vector<uint16_t> before(usMain, usMain + kImageWords);
+        const std::vector<uint32_t> before32(uData, uData + sizeof(uData) / sizeof(uData[0]));
+        EXPECT_EQ(OeDispatchFor(c.id, c.version), nullptr);
+        EXPECT_EQ(Run(), 1) << c.id;
+        EXPECT_EQ(std::vector<uint16_t>(usMain, usMain + kImageWords), before) << c.id;
+        EXPECT_EQ(std::vector<uint32_t>(uData, uData + sizeof(uData) / sizeof(uData[0])), before32);
+    }
+}
+
+TEST_F(OeArrayTest, Set4OeKeepsTheCodeBits) {
+    m_nPulse = 5;
+    m_nLowPulse = 5;
+    for (int w : {446, 471, 472, 479}) usMain[w] = 0xFFFD;
+    usMain[447] = 0x1234;
+    Set4Oe();
+    for (int w : {446, 471, 472, 479}) EXPECT_EQ(usMain[w], 0x55) << w;
+    EXPECT_EQ(usMain[447], 0x1234);
+}
+
+// Steps 0, 3, 3, ... with R0 scale 5 in mode 1 and pulse 4: word 47 holds
+// 5 - 1, words 48 to 50 four 3s each, word 51 two 3s, extra 0 and pulse 4.
+TEST_F(OeArrayTest, LatchTableFromStepsIntoTheImage) {
+    Image(12, 0);
+    int steps[16] = {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    usMain[47] = 0x0FFF;
+    get_latch_tbl_from_ram(&m_sc9935oeclacblk, steps, 5, 4);
+    EXPECT_EQ(m_sc9935oeclacblk.latch_line_num, 64);
+    EXPECT_EQ(m_sc9935oeclacblk.latch_line[63], 3);
+    set_latch_tbl_to_pm(&m_sc9935oeclacblk, 1, 5);
+    EXPECT_EQ(usMain[47], 0x4FFF);
+    for (int w : {48, 49, 50}) EXPECT_EQ(usMain[w], 0x3333) << w;
+    EXPECT_EQ(usMain[51], 0x4033);
+    // A value above the R0 scale minus 1 is cut to it; mode 0 writes the scale.
+    steps[1] = 9;
+    get_latch_tbl_from_ram(&m_sc9935oeclacblk, steps, 3, 0);
+    set_latch_tbl_to_pm(&m_sc9935oeclacblk, 0, 3);
+    EXPECT_EQ(usMain[48], 0x2222);
+    EXPECT_EQ(usMain[47] >> 12, 3);
+    // Never filled: only cleared.
+    m_sc9935oeclacblk.latch_line_num = 0;
+    set_latch_tbl_to_pm(&m_sc9935oeclacblk, 1, 5);
+    EXPECT_EQ(usMain[47], 0x0FFF);
+    for (int w : {48, 49, 50, 51}) EXPECT_EQ(usMain[w], 0) << w;
+    // A null block does nothing.
+    usMain[48] = 0xABCD;
+    set_latch_tbl_to_pm(nullptr, 1, 5);
+    EXPECT_EQ(usMain[48], 0xABCD);
+}
+
+// The 9935B with pure delta: whichever minimum width makes the mode routine
+// choose mode 1 (2), the latch words come from steps R0 - 2 (1) of the R0
+// scale that stood before the call.
+TEST_F(OeArrayTest, PureDelta9935BFillsTheLatchTableInModes1And2) {
+    struct Case {
+        int mode, r0;
+        uint16_t word, word51;
+    } const cases[] = {{1, 5, 0x3333, 0x4033}, {2, 3, 0x1111, 0x4011}};
+    for (const Case& c : cases) {
+        bool found = false;
+        for (int minPulse = 1; minPulse < 2000 && !found; ++minPulse) {
+            Image(12, 0);
+            std::memset(&m_sc9935oeclacblk, 0, sizeof(m_sc9935oeclacblk));
+            m_nPulse = 5;
+            m_nLowPulse = 5;
+            m_nMinPulse = minPulse;
+            usMain[1003] = 0x0008;
+            usMain[1015] = static_cast<uint16_t>(c.r0);
+            usMain[1019] = 1;
+            EXPECT_EQ(Run(), 0);
+            if (sc9935bmodep.mode != c.mode) continue;
+            found = true;
+            EXPECT_EQ(usepuredelta_, 2);
+            EXPECT_EQ(m_nLs9935BMode, c.mode);
+            for (int w : {48, 49, 50}) EXPECT_EQ(usMain[w], c.word) << c.mode << " " << w;
+            EXPECT_EQ(usMain[51], c.word51) << c.mode;
+            EXPECT_EQ(usMain[47] >> 12, c.r0 - 1) << c.mode;
+            for (int w : {446, 471, 472, 479}) EXPECT_EQ(usMain[w] >> 3, 10) << w;
+        }
+        EXPECT_TRUE(found) << "no minimum width chose mode " << c.mode;
+    }
+}
+
+// Without pure delta and without an earlier fill the latch words stay clear.
+TEST_F(OeArrayTest, NoPureDeltaLeavesTheLatchWordsClear) {
+    Image(12, 0);
+    m_nPulse = 5;
+    m_nLowPulse = 5;
+    m_nMinPulse = 40;
+    usMain[47] = 0xF000;
+    usMain[48] = 0xFFFF;
+    usMain[1015] = 5;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(usepuredelta_, 0);
+    EXPECT_EQ(usMain[47] >> 12, 0);
+    for (int w : {48, 49, 50, 51}) EXPECT_EQ(usMain[w], 0) << w;
+}
+
+}  // namespace
