@@ -3,32 +3,13 @@
 #include <cstring>
 #include <vector>
 
+#include "CmdPackShared.h"
 #include "SendCmdReceiveData.h"
 
 namespace {
 
 const unsigned char kHead[12] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66,
                                  0x22, 0x22, 0x33, 0x44, 0x55, 0x66};
-
-bool IsCardRead(unsigned int op) {
-    switch (op) {
-        case 0xFF08:
-        case 0xFF09:
-        case 0xFF0D:
-        case 0xFF14:
-        case 0xFF59:
-        case 0xFF71:
-        case 0xFFE8:
-        case 0xFFE9:
-        case 0xFFF2:
-        case 0xFFF4:
-        case 0xFFF6:
-        case 0xFFF8:
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool SetFrame(CSendCmdReceiveData* record, const unsigned char* payload, unsigned int len) {
     if (len > CCmdAnalysisProtocolNic::kFrameBufSize - 12 || (!payload && len)) return false;
@@ -48,9 +29,7 @@ bool CCmdAnalysisProtocolNic::CommandPack(unsigned int op, unsigned char, unsign
                                           unsigned char* payload, unsigned int payloadLen,
                                           CSendCmdReceiveData* record) {
     if (!record) return false;
-    record->SetToDefault();
-    record->SetPrcClass(enNetCard);
-    record->SetOpType(op);
+    CmdPackShared::ResetRecord(record, enNetCard, op);
     bool packed = false;
     switch (op) {
         case 0x8064:
@@ -75,22 +54,18 @@ bool CCmdAnalysisProtocolNic::CommandPack(unsigned int op, unsigned char, unsign
             record->AddNeedFrameCountLength(frameCount, op == 0x8082 ? 2048 : 1024);
             break;
         default:
-            if (!IsCardRead(op)) return false;
+            if (!CmdPackShared::IsReceiverReadOp(op)) return false;
             packed = SetFrame(record, payload, payloadLen);
             record->SetHasRetData(true);
             record->AddCheckData(SCheckData{12, static_cast<uint8_t>(op)});
             break;
     }
     if (!packed) {
-        record->SetToDefault();
-        record->SetPrcClass(enNetCard);
-        record->SetOpType(op);
+        CmdPackShared::ResetRecord(record, enNetCard, op);
     }
     return packed;
 }
 
 bool CCmdAnalysisProtocolNic::UnpackFrameHeader(CSendCmdReceiveData* record) {
-    if (!record) return false;
-    if (record->GetUnpackType() == 1) record->RemoveFront4Byte();
-    return true;
+    return CmdPackShared::UnpackFrameHeader(record);
 }

@@ -3,16 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "CmdPackShared.h"
 #include "SendCmdReceiveData.h"
 
 namespace {
 
-struct SCommandByte {
-    unsigned int op;
-    uint8_t commandByte;
-};
-
-const SCommandByte kCommandBytes[] = {
+const CmdPackShared::SCommandByte kCommandBytes[] = {
     {0x800A, 0x80}, {0x800F, 0x82}, {0x8010, 0x81}, {0x8022, 0x1C}, {0x8032, 0xFA},
     {0x8036, 0x13}, {0x803C, 0x14}, {0x8045, 0x18}, {0x8046, 0x0A}, {0x8047, 0x22},
     {0x804B, 0x1B}, {0x804C, 0x21}, {0x804D, 0x83}, {0x8051, 0x15}, {0x805D, 0xFC},
@@ -33,13 +29,7 @@ void AddCheck(CSendCmdReceiveData* record, uint8_t offset, uint8_t value) {
 CCmdAnalysisProtocolS::CCmdAnalysisProtocolS(SCreateSetInfo& info) : CCmdAnalysis(info) {}
 
 bool CCmdAnalysisProtocolS::GetCommandByte(unsigned int op, uint8_t& commandByte) {
-    for (const auto& e : kCommandBytes) {
-        if (e.op == op) {
-            commandByte = e.commandByte;
-            return true;
-        }
-    }
-    return false;
+    return CmdPackShared::LookUpCommandByte(kCommandBytes, op, commandByte);
 }
 
 bool CCmdAnalysisProtocolS::IsBroadcastList(const unsigned int* senders, int count) {
@@ -51,23 +41,7 @@ bool CCmdAnalysisProtocolS::IsOneRealSender(const unsigned int* senders, int cou
 }
 
 bool CCmdAnalysisProtocolS::IsReceiverRead(unsigned int op) {
-    switch (op) {
-        case 0xFF08:
-        case 0xFF09:
-        case 0xFF0D:
-        case 0xFF14:
-        case 0xFF59:
-        case 0xFF71:
-        case 0xFFE8:
-        case 0xFFE9:
-        case 0xFFF2:
-        case 0xFFF4:
-        case 0xFFF6:
-        case 0xFFF8:
-            return true;
-        default:
-            return false;
-    }
+    return CmdPackShared::IsReceiverReadOp(op);
 }
 
 bool CCmdAnalysisProtocolS::PackCommandByte(uint8_t commandByte, const unsigned int* senders,
@@ -216,9 +190,7 @@ bool CCmdAnalysisProtocolS::CommandPack(unsigned int op, unsigned char, unsigned
                                         unsigned short frameCount, unsigned char* payload,
                                         unsigned int payloadLen, CSendCmdReceiveData* record) {
     if (!record) return false;
-    record->SetToDefault();
-    record->SetPrcClass(enSenderS);
-    record->SetOpType(op);
+    CmdPackShared::ResetRecord(record, enSenderS, op);
     if (!payload && payloadLen) return false;
 
     bool packed = false;
@@ -246,15 +218,11 @@ bool CCmdAnalysisProtocolS::CommandPack(unsigned int op, unsigned char, unsigned
     }
     if (!packed) {
         // Nothing half-built stays behind for the link.
-        record->SetToDefault();
-        record->SetPrcClass(enSenderS);
-        record->SetOpType(op);
+        CmdPackShared::ResetRecord(record, enSenderS, op);
     }
     return packed;
 }
 
 bool CCmdAnalysisProtocolS::UnpackFrameHeader(CSendCmdReceiveData* record) {
-    if (!record) return false;
-    if (record->GetUnpackType() == 1) record->RemoveFront4Byte();
-    return true;
+    return CmdPackShared::UnpackFrameHeader(record);
 }

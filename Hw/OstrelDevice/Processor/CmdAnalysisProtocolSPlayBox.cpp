@@ -1,5 +1,6 @@
 #include "CmdAnalysisProtocolSPlayBox.h"
 
+#include "CmdPackShared.h"
 #include "SendCmdReceiveData.h"
 
 CCmdAnalysisProtocolSPlayBox::CCmdAnalysisProtocolSPlayBox(SCreateSetInfo& info)
@@ -16,9 +17,7 @@ bool CCmdAnalysisProtocolSPlayBox::CommandPack(unsigned int op, unsigned char ar
         return CCmdAnalysisProtocolS::CommandPack(op, arg, senders, count, port, flag, frameCount,
                                                   payload, payloadLen, record);
     if (!record) return false;
-    record->SetToDefault();
-    record->SetPrcClass(enSenderS);
-    record->SetOpType(op);
+    CmdPackShared::ResetRecord(record, enSenderS, op);
     if (!payload && payloadLen) return false;
     if (raw) {
         // A play box takes its simple settings as the caller built them.
@@ -35,9 +34,7 @@ bool CCmdAnalysisProtocolSPlayBox::CommandPack(unsigned int op, unsigned char ar
         if (packed) record->SetHasAnsFrame(true, 6);
     }
     if (!packed) {
-        record->SetToDefault();
-        record->SetPrcClass(enSenderS);
-        record->SetOpType(op);
+        CmdPackShared::ResetRecord(record, enSenderS, op);
     }
     return packed;
 }

@@ -5,17 +5,13 @@
 #include <cstring>
 #include <vector>
 
+#include "CmdPackShared.h"
 #include "DeviceRecord.h"
 #include "SendCmdReceiveData.h"
 
 namespace {
 
-struct SCommandByte {
-    unsigned int op;
-    uint8_t commandByte;
-};
-
-const SCommandByte kCommandBytes[] = {
+const CmdPackShared::SCommandByte kCommandBytes[] = {
     {0x8004, 0x6E}, {0x8005, 0x29}, {0x8006, 0x12}, {0x8007, 0x11}, {0x8008, 0x2C}, {0x8009, 0x2D},
     {0x800A, 0x21}, {0x800C, 0x72}, {0x8010, 0x22}, {0x8011, 0x9C}, {0x8012, 0x24}, {0x8013, 0x25},
     {0x8014, 0x26}, {0x8015, 0x27}, {0x8016, 0x33}, {0x8017, 0xB1}, {0x8018, 0x34}, {0x8019, 0x36},
@@ -48,25 +44,9 @@ bool IsAll(unsigned int id) {
     return id == 0xFFFFFFFFu || id == 0xFFFFu;
 }
 
+// The Z family also reads the cards' 0xFFD4 block.
 bool IsCardRead(unsigned int op) {
-    switch (op) {
-        case 0xFF08:
-        case 0xFF09:
-        case 0xFF0D:
-        case 0xFF14:
-        case 0xFF59:
-        case 0xFF71:
-        case 0xFFD4:
-        case 0xFFE8:
-        case 0xFFE9:
-        case 0xFFF2:
-        case 0xFFF4:
-        case 0xFFF6:
-        case 0xFFF8:
-            return true;
-        default:
-            return false;
-    }
+    return op == 0xFFD4 || CmdPackShared::IsReceiverReadOp(op);
 }
 
 // Header shared by the three frame shapes.
@@ -86,13 +66,7 @@ void PutHeader(unsigned char* f, uint8_t command, uint8_t second, unsigned int l
 CCmdAnalysisProtocolZ::CCmdAnalysisProtocolZ(SCreateSetInfo& info) : CCmdAnalysis(info) {}
 
 bool CCmdAnalysisProtocolZ::GetCommandByte(unsigned int op, uint8_t& commandByte) {
-    for (const auto& e : kCommandBytes) {
-        if (e.op == op) {
-            commandByte = e.commandByte;
-            return true;
-        }
-    }
-    return false;
+    return CmdPackShared::LookUpCommandByte(kCommandBytes, op, commandByte);
 }
 
 void CCmdAnalysisProtocolZ::Stamp(unsigned int op, CSendCmdReceiveData* record) {
@@ -270,7 +244,5 @@ bool CCmdAnalysisProtocolZ::Pack(unsigned int op, unsigned char arg, unsigned in
 }
 
 bool CCmdAnalysisProtocolZ::UnpackFrameHeader(CSendCmdReceiveData* record) {
-    if (!record) return false;
-    if (record->GetUnpackType() == 1) record->RemoveFront4Byte();
-    return true;
+    return CmdPackShared::UnpackFrameHeader(record);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SCDetectBack.h"
+#include "SenderInfoList.h"
 
 namespace {
 
@@ -352,48 +353,29 @@ void CProcessorSInfo::SortByIndex() {
 }
 
 void CProcessorSInfo::AddSenderSInfo(SSenderCardInfo* info) {
-    if (!info) return;
-    for (auto*& e : m_senderInfos) {
-        if (e->senderID == info->senderID) {
-            if (e != info) delete e;
-            e = info;
-            return;
-        }
-    }
+    if (!info || SenderInfoList::ReplaceByID(m_senderInfos, info)) return;
     m_senderInfos.push_back(info);
     SortByIndex();
 }
 
 void CProcessorSInfo::DeleteAllSenderSInfo() {
-    for (auto* e : m_senderInfos) delete e;
-    m_senderInfos.clear();
+    SenderInfoList::DeleteAll(m_senderInfos);
 }
 
 void CProcessorSInfo::DeleteSenderInfo(unsigned int id) {
-    for (auto it = m_senderInfos.begin(); it != m_senderInfos.end(); ++it) {
-        if ((*it)->senderID == id) {
-            delete *it;
-            m_senderInfos.erase(it);
-            return;
-        }
-    }
+    SenderInfoList::DeleteByID(m_senderInfos, id);
 }
 
 SSenderCardInfo* CProcessorSInfo::GetSenderSInfoByIndex(int index) {
-    if (index < 0 || size_t(index) >= m_senderInfos.size()) return nullptr;
-    return m_senderInfos[size_t(index)];
+    return SenderInfoList::AtIndex(m_senderInfos, index);
 }
 
 SSenderCardInfo* CProcessorSInfo::GetSenderSInfoByID(unsigned int id) {
-    for (auto* e : m_senderInfos)
-        if (e->senderID == id) return e;
-    return nullptr;
+    return SenderInfoList::FindByID(m_senderInfos, id);
 }
 
 int CProcessorSInfo::GetIndexByID(unsigned int id) {
-    for (size_t i = 0; i < m_senderInfos.size(); ++i)
-        if (m_senderInfos[i]->senderID == id) return int(i);
-    return 0;
+    return SenderInfoList::IndexOfID(m_senderInfos, id);
 }
 
 unsigned int CProcessorSInfo::GetIDByIndex(int index) {

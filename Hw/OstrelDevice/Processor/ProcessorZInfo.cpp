@@ -6,6 +6,7 @@
 
 #include "ProcessorKey.h"
 #include "ResultCode.h"
+#include "SenderInfoList.h"
 
 namespace {
 
@@ -417,19 +418,22 @@ void ApplyLayers(const unsigned char* b, SNewSenderCardInfo& s) {
     }
 }
 
+// The 8-byte head of an EDID entry, in the list and in the detail reply alike.
+void ReadEdidEntry(const unsigned char* e, SZEdidEntry& d) {
+    d.edidIndex = e[0];
+    d.edidKind = e[1];
+    d.edidWidth = LE16(e, 2);
+    d.edidHeight = LE16(e, 4);
+    d.edidRate = e[6];
+    d.edidMode = e[7] & 7;
+    d.edidCustom = (e[7] >> 3) & 1;
+    d.edidFlag = e[7] & 0x10;
+}
+
 void ApplyEdids(const unsigned char* b, size_t blen, SNewSenderCardInfo& s) {
     const size_t n = std::min<size_t>((blen - 8) / 8, 32);
     for (size_t i = 0; i < n; ++i) {
-        const unsigned char* e = b + 8 + 8 * i;
-        SZEdidEntry& d = s.inputEdids[i];
-        d.edidIndex = e[0];
-        d.edidKind = e[1];
-        d.edidWidth = LE16(e, 2);
-        d.edidHeight = LE16(e, 4);
-        d.edidRate = e[6];
-        d.edidMode = e[7] & 7;
-        d.edidCustom = (e[7] >> 3) & 1;
-        d.edidFlag = e[7] & 0x10;
+        ReadEdidEntry(b + 8 + 8 * i, s.inputEdids[i]);
     }
 }
 
@@ -658,16 +662,8 @@ void ApplyPresets(const unsigned char* b, SNewSenderCardInfo& s) {
 }
 
 void ApplyEdidDetail(const unsigned char* b, SNewSenderCardInfo& s) {
-    SZEdidEntry& d = s.edidDetail;
-    d.edidIndex = b[8];
-    d.edidKind = b[9];
-    d.edidWidth = LE16(b, 10);
-    d.edidHeight = LE16(b, 12);
-    d.edidRate = b[14];
-    d.edidMode = b[15] & 7;
-    d.edidCustom = (b[15] >> 3) & 1;
-    d.edidFlag = b[15] & 0x10;
-    std::memcpy(d.edidData, b + 16, 256);
+    ReadEdidEntry(b + 8, s.edidDetail);
+    std::memcpy(s.edidDetail.edidData, b + 16, 256);
 }
 
 void ApplySplitLine(const unsigned char* b, SNewSenderCardInfo& s) {
@@ -883,46 +879,29 @@ void CProcessorZInfo::AddNewSenderInfo(SNewSenderCardInfo* info) {
 }
 
 void CProcessorZInfo::AddSenderZInfo(SNewSenderCardInfo* info) {
-    if (!info) return;
-    for (auto*& e : m_senderInfos)
-        if (e->senderID == info->senderID) {
-            if (e != info) delete e;
-            e = info;
-            return;
-        }
+    if (!info || SenderInfoList::ReplaceByID(m_senderInfos, info)) return;
     m_senderInfos.push_back(info);
     SortByIndex();
 }
 
 void CProcessorZInfo::DeleteSenderInfo(unsigned int id) {
-    for (auto it = m_senderInfos.begin(); it != m_senderInfos.end(); ++it)
-        if ((*it)->senderID == id) {
-            delete *it;
-            m_senderInfos.erase(it);
-            return;
-        }
+    SenderInfoList::DeleteByID(m_senderInfos, id);
 }
 
 void CProcessorZInfo::DeleteAllSenderZInfo() {
-    for (auto* e : m_senderInfos) delete e;
-    m_senderInfos.clear();
+    SenderInfoList::DeleteAll(m_senderInfos);
 }
 
 SNewSenderCardInfo* CProcessorZInfo::GetSenderZInfoByIndex(int index) {
-    if (index < 0 || size_t(index) >= m_senderInfos.size()) return nullptr;
-    return m_senderInfos[size_t(index)];
+    return SenderInfoList::AtIndex(m_senderInfos, index);
 }
 
 SNewSenderCardInfo* CProcessorZInfo::GetSenderZInfoByID(unsigned int id) {
-    for (auto* e : m_senderInfos)
-        if (e->senderID == id) return e;
-    return nullptr;
+    return SenderInfoList::FindByID(m_senderInfos, id);
 }
 
 int CProcessorZInfo::GetIndexByID(unsigned int id) {
-    for (size_t i = 0; i < m_senderInfos.size(); ++i)
-        if (m_senderInfos[i]->senderID == id) return int(i);
-    return 0;
+    return SenderInfoList::IndexOfID(m_senderInfos, id);
 }
 
 unsigned int CProcessorZInfo::GetIDByIndex(int index) {
