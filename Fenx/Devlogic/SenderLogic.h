@@ -282,6 +282,39 @@ public:
     bool GetVirtualPixRowOffset(int index) override;
     bool GetVirtualPixColOffset(int index) override;
 
+    // Settings.
+    uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override;
+    uint32_t SetColorTempRGB(int* indexes, int count, int kelvin, QColor colour, bool save,
+                             bool resetTemperature) override;
+    uint32_t SetColorTempFlag(int* indexes, int count, uint8_t flag, bool save) override;
+    uint32_t SetTestMode(int* indexes, int count, int mode, bool save) override;
+    uint32_t SetCustomTestRGB(int* indexes, int count, int red, int green, int blue,
+                              bool save) override;
+    uint32_t SetPictureAdj(int* indexes, int count, const SHwPictureAdjust& adjust,
+                           bool save) override;
+    uint32_t SetScreenFreeze(int* indexes, int count, bool freeze) override;
+    uint32_t SetScreenBlackOut(int* indexes, int count, bool black) override;
+    uint32_t SetBlackFadeTime(int* indexes, int count, int milliseconds) override;
+    uint32_t SetBetterGrayEnable(int* indexes, int count, bool enable, bool save) override;
+    uint32_t SetLowLatency(int* indexes, int count, bool enable, bool save) override;
+    uint32_t SetLowLatencyBoard(int* indexes, int count, uint8_t board, bool save) override;
+    uint32_t SetGostravinChange(int* indexes, int count, uint8_t on, bool save) override;
+    uint32_t SetFiberOutput(int* indexes, int count, bool fibre, bool save) override;
+    uint32_t SetVideoOutput(int* indexes, int count, int video, bool save) override;
+    uint32_t SetHDRState(int* indexes, int count, uint8_t status, bool save) override;
+    uint32_t SetHDRDynamicCali(int* indexes, int count, bool enable, bool save) override;
+    uint32_t SetHDRColorSpaceTransModeState(int* indexes, int count, uint8_t mode,
+                                            bool save) override;
+    uint32_t SetHDROnOff(int* indexes, int count, uint8_t on, bool save) override;
+    uint32_t SetSyncSource(int* indexes, int count, bool source, bool save) override;
+    // Makes the senders keep their settings; index -1 all senders.
+    uint32_t SaveParamToSender(int index);
+    uint32_t SaveParamToSenders(unsigned int* ids, int count);
+    static int GetBightnessFromPercent(int percent, bool linear);
+    // In demo mode sets result to 0 and answers true.
+    bool SetOKInDemoMode(unsigned long& result);
+    SSenderCardInfo* GetSenderInfoById(unsigned int id);
+
     // Whether a video processor carries every output port twice.
     bool IsProcessorFixedBackup(int index);
     SNewSenderCardInfo* GetNewSenderInfoById(unsigned int id);
@@ -302,6 +335,16 @@ private:
     // Type, fibre count and boards of a video processor for the board rules.
     const SProcessorVInfo* BoardSource(int index, int& type, int& fiberCount);
     bool HasOutputBoard(const SProcessorVInfo* info, std::initializer_list<int> types) const;
+    // The online senders among the indexes, and the class of the set.
+    struct STargets {
+        unsigned int ids[255] = {};
+        int n = 0;
+    };
+    void Targets(int* indexes, int count, STargets& t);
+    // The project senders of the list that are online take a value.
+    template <typename F>
+    void ToProject(int* indexes, int count, F&& apply);
+    int CurrentClass();
 
     static constexpr int kMaxDeviceSets = 40;
     SDeviceSetInfo m_deviceSetInfos[kMaxDeviceSets];

@@ -174,9 +174,13 @@ struct CFakeProcessorOP : IProcessorOP {
     uint32_t oneResult = 0;
     std::vector<bool> allCalls;  // the clear flag of each full detection
     std::vector<unsigned int> oneCalls;
-    IProcessorSOP* GetProcessorSOP() override { return nullptr; }
+    // The family faces a test hands in, such as the engine's own over a
+    // link to a simulated sender.
+    IProcessorSOP* sop = nullptr;
+    IProcessorZOP* zop = nullptr;
+    IProcessorSOP* GetProcessorSOP() override { return sop; }
     IProcessorSUpgrade* GetProcessorSUpgrade() override { return nullptr; }
-    IProcessorZOP* GetProcessorZOP() override { return nullptr; }
+    IProcessorZOP* GetProcessorZOP() override { return zop; }
     IProcessorZUpgrade* GetProcessorZUpgrade() override { return nullptr; }
     IProcessorVOP* GetProcessorVOP() override { return withVOP ? &vop : nullptr; }
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
