@@ -120,7 +120,7 @@ uint32_t CSenderLogic::SaveParamToSender(int index) {
 
 // The common head of the list setters: the views, the targets and, for an
 // empty list, the setter's own answer.
-#define SETTER_HEAD(interfaceFailure, emptyList)    \
+#define SETTER_HEAD(interfaceFailure, emptyList)     \
     if (!UpdateInterface()) return interfaceFailure; \
     STargets t;                                      \
     Targets(indexes, count, t);                      \
@@ -128,17 +128,17 @@ uint32_t CSenderLogic::SaveParamToSender(int index) {
     const bool demo = IsDemo();                      \
     const int cls = CurrentClass();
 
-#define SAVE_IF(save)                                        \
-    if (save) {                                              \
+#define SAVE_IF(save)                                          \
+    if (save) {                                                \
         const uint32_t saved = SaveParamToSenders(t.ids, t.n); \
-        if (saved != RC_OK) return saved;                    \
+        if (saved != RC_OK) return saved;                      \
     }
 
-#define FOR_Z(body)                                                                 \
-    for (int k = 0; k < t.n; ++k)                                                   \
-        if (SNewSenderCardInfo* z = g_pSenderData ? g_pSenderData->GetNewSenderInfoById(t.ids[k]) \
-                                                  : nullptr) {                      \
-            body;                                                                   \
+#define FOR_Z(body)                                                                        \
+    for (int k = 0; k < t.n; ++k)                                                          \
+        if (SNewSenderCardInfo* z =                                                        \
+                g_pSenderData ? g_pSenderData->GetNewSenderInfoById(t.ids[k]) : nullptr) { \
+            body;                                                                          \
         }
 
 #define S_OF(id) (g_pSenderData ? g_pSenderData->GetSenderInfoById(id) : nullptr)
@@ -245,7 +245,8 @@ uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save)
     for (int k = 0; k < t.n; ++k) {
         unsigned id = t.ids[k];
         if (cls == enSenderZ) {
-            SNewSenderCardInfo* z = g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
+            SNewSenderCardInfo* z =
+                g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
             if (!demo) {
                 SZTestModeParam p;
                 p.mode = uint8_t(mode);
@@ -552,8 +553,8 @@ uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool s
 }
 
 // HDR settings exist on Z senders and video processors only.
-#define HDR_HEAD                                   \
-    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)            \
+#define HDR_HEAD                        \
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK) \
     if (cls != enSenderZ) return RC_NO_FIELD;
 
 uint32_t CSenderLogic::SetHDRState(int* indexes, int count, uint8_t status, bool save) {

@@ -59,7 +59,8 @@ TEST_F(Detection, FullDetectionFillsTheProject) {
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 3) << "one project sender per detected one";
-    EXPECT_EQ(GetProjectData()->GetSender(2)->GetPortCount(), 4) << "new senders start with 4";
+    EXPECT_EQ(GetProjectData()->GetSender(2)->GetPortCount(), 8)
+        << "the project update copies the device's count into the new sender";
     EXPECT_EQ(GetProjectData()->GetSender(1)->GetOffset(), QSize(100, 0));
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
     EXPECT_EQ(GetProjectData()->GetSender(2)->GetPortCount(), 8) << "then the device's count";

@@ -3,7 +3,9 @@
 // out by hand, then the values in the store and the project.
 #include <arpa/inet.h>
 
+#include <QRgba64>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -181,7 +183,9 @@ TEST_F(SenderSettings, ZSettersSendToBothSendersAndKeepTheValue) {
          }},
         {"colour temperature 4000 K",
          {Z2(0x22, Hex("A0 0F"))},
-         [](ISenderLogic& l) { return l.SetColorTempRGB(nullptr, -1, 4000, Qt::white, false, false); },
+         [](ISenderLogic& l) {
+             return l.SetColorTempRGB(nullptr, -1, 4000, Qt::white, false, false);
+         },
          [&] {
              EXPECT_EQ(Z(0)->colorTemperature, 4000);
              EXPECT_EQ(Project(0)->GetColorTempValue(), 4000);
@@ -444,9 +448,72 @@ TEST(SenderSettingsLevel, BrightnessLevelFromPercent) {
         int percent;
         bool linear;
         int level;
-    } cases[] = {{50, true, 128}, {50, false, 193}, {10, true, 26},
+    } cases[] = {{50, true, 128},  {50, false, 193}, {10, true, 26},
                  {10, false, 102}, {100, true, 255}, {100, false, 255}};
     for (const auto& c : cases)
         EXPECT_EQ(CSenderLogic::GetBightnessFromPercent(c.percent, c.linear), c.level)
             << c.percent << (c.linear ? " linear" : " curve");
+}
+
+TEST_F(SenderSettings, ProjectUpdateCopiesTheDetectedSenders) {
+    CFakeDeviceSet& set = Set(enSenderZ, 2);
+    SNewSenderCardInfo r = ZRecord(0, 40);
+    r.brightness = 0.25f;
+    r.outputPortCount = 8;
+    r.colorTempGains[0] = 1.0f;
+    r.colorTempGains[1] = 128.0f / 255.0f;
+    r.colorTempGains[2] = 0.0f;
+    r.colorTemperature = 6500;
+    const float hue = 0.0f, saturation = 1.0f, contrast = 1.0f;
+    const int32_t comp = 0;
+    r.pictureMode = 1;
+    std::memcpy(r.pictureAdjust[0], &hue, 4);
+    std::memcpy(r.pictureAdjust[1], &saturation, 4);
+    std::memcpy(r.pictureAdjust[2], &comp, 4);
+    std::memcpy(r.pictureAdjust[3], &contrast, 4);
+    r.zeroDelay = true;
+    r.screenFrozen = true;
+    set.prc.z.records = {r};
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) Project(i)->SetIndex(i);
+    Project(1)->SetBrightness(77);
+    Project(1)->SetProcessorType(40);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    Logic().UpDateDataSenderToProject();
+
+    CSender& on = *Project(0);
+    EXPECT_TRUE(on.IsExportConfig());
+    EXPECT_EQ(on.GetProcessorType(), 40);
+    EXPECT_EQ(on.GetPortCount(), 8);
+    EXPECT_EQ(on.GetBrightness(), 25);
+    EXPECT_EQ(on.GetColorTempValue(), 6500);
+    const QRgba64 c = on.GetCurColorRGB().rgba64();
+    EXPECT_EQ(c.red(), 65535);
+    EXPECT_EQ(c.green(), 32896);
+    EXPECT_EQ(c.blue(), 0);
+    EXPECT_EQ(on.GetHueValue(), 3000);
+    EXPECT_EQ(on.GetSatuValue(), 100);
+    EXPECT_EQ(on.GetBrightCompValue(), 30);
+    EXPECT_EQ(on.GetContrastValue(), 100);
+    EXPECT_TRUE(on.IsFreezed());
+    EXPECT_TRUE(on.IsZeroLatency());
+    EXPECT_TRUE(on.IsLowLatency()) << "low latency takes the zero-delay answer too";
+
+    CSender& off = *Project(1);
+    EXPECT_FALSE(off.IsExportConfig());
+    EXPECT_EQ(off.GetProcessorType(), 0);
+    EXPECT_EQ(off.GetPortCount(), 8) << "the first sender's count";
+    EXPECT_EQ(off.GetBrightness(), 77) << "the rest is kept";
+}
+
+TEST_F(SenderSettings, ProjectUpdateOnlyReadsTheDevices) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->hdrStatus = 6;
+    Logic().UpDateDataSenderToProject();
+    // Nothing may reach the sender, not even an HDR reset.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(sim->Unexpected().empty()) << sim->Unexpected().front();
+    EXPECT_EQ(Project(0)->GetHDRStatus(), 6);
+    EXPECT_EQ(Z(0)->hdrStatus, 6);
 }
