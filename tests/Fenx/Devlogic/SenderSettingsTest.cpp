@@ -64,6 +64,18 @@ std::string S2(uint8_t command, const std::string& payload) {
     return f + char(sum & 0xFF);
 }
 
+// The same frame to one S sender: its ID as sender byte and its bit.
+std::string S1(uint8_t id, uint8_t command, const std::string& payload) {
+    std::string f = S2(command, payload);
+    f[1] = char(id);
+    f[8] = char(id + 1);
+    f[9] = char(1u << id);
+    unsigned sum = 0;
+    for (size_t k = 0; k + 1 < f.size(); ++k) sum += uint8_t(f[k]);
+    f.back() = char(sum & 0xFF);
+    return f;
+}
+
 class SenderSettings : public CDevlogicFixture {
 protected:
     ISenderLogic& Logic() { return *g_pSenderLogic; }
@@ -311,7 +323,15 @@ TEST_F(SenderSettings, OneListedSenderIsTheOnlyTarget) {
 TEST_F(SenderSettings, SSettersSendToTheSendersAndKeepTheValue) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     ASSERT_TRUE(StartS());
-    S(0)->brightness = 193;  // 50 % on the 0.4 curve
+    // Brightness goes to one sender at a time, 50 % on the 0.4 curve as 193.
+    sim->ExpectUdp(S1(0, 0x80, Hex("C1")));
+    sim->ExpectUdp(S1(1, 0x80, Hex("C1")));
+    EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 50, false), RC_OK);
+    Done("brightness");
+    EXPECT_EQ(S(0)->brightness, 193u);
+    EXPECT_EQ(S(1)->brightness, 193u);
+    EXPECT_EQ(Project(1)->GetBrightness(), 50);
+
     // Better grey 3; saving is a framed 0xFA without payload.
     sim->ExpectUdp(S2(0x18, Hex("03")));
     sim->ExpectUdp(S2(0xFA, ""));
