@@ -14,6 +14,7 @@
 #include "SenderLogicDefine.h"
 
 class ICustomProgressbar;
+struct SProgressWatcherEx2;
 struct SSenderLoadParameter;
 
 class ISenderLogic {
@@ -284,6 +285,29 @@ public:
                                                     bool save) = 0;
     virtual uint32_t SetHDROnOff(int* indexes, int count, uint8_t on, bool save) = 0;
     virtual uint32_t SetSyncSource(int* indexes, int count, bool source, bool save) = 0;
+    virtual uint32_t RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
+                                    ICustomProgressbar* bar) = 0;
+    virtual uint32_t SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) = 0;
+    virtual uint32_t SetSignalAbnormal(int* indexes, int count, bool closeOutput, bool save) = 0;
+    virtual uint32_t SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
+                                       uint8_t way, bool save) = 0;
+    virtual uint32_t SetVolume(int* indexes, int count, int first, int second, bool save) = 0;
+    virtual uint32_t SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) = 0;
+    virtual uint32_t SetSplitNetPort(int* indexes, int count, uint8_t configuration, bool) = 0;
+    virtual uint32_t SetPortBrightness(int index, float* coefficients, int count, bool save) = 0;
+    virtual uint32_t SetPortGroupInfo(int index, const SHwPortGroupInfo& groups) = 0;
+    virtual uint32_t SetConnectFromSender(int index, bool fromSender, bool save) = 0;
+    virtual uint32_t SetOutputColorDepth(int index, uint8_t depth, bool save) = 0;
+    virtual uint32_t SetVSyncDelay(int index, uint32_t delay) = 0;
+    virtual uint32_t SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t address,
+                                     uint32_t mask, uint32_t gateway) = 0;
+    virtual uint32_t SetSender3DInfo(int index, const SHwSender3D& settings, bool save) = 0;
+    virtual uint32_t ReadbackProjectFromCardToFile(int index, QString* path) = 0;
+    virtual uint32_t WriteProjectFromFileToCard(int index, QString path,
+                                                SProgressWatcherEx2* watcher) = 0;
+    virtual uint32_t SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) = 0;
+    virtual uint32_t SetSenderName(int index, QString name) = 0;
+    virtual uint32_t SetMTU(int index, bool large) = 0;
 
 protected:
     ~ISenderLogic() = default;

@@ -307,6 +307,29 @@ public:
                                             bool save) override;
     uint32_t SetHDROnOff(int* indexes, int count, uint8_t on, bool save) override;
     uint32_t SetSyncSource(int* indexes, int count, bool source, bool save) override;
+    uint32_t RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
+                            ICustomProgressbar* bar) override;
+    uint32_t SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) override;
+    uint32_t SetSignalAbnormal(int* indexes, int count, bool closeOutput, bool save) override;
+    uint32_t SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
+                               uint8_t way, bool save) override;
+    uint32_t SetVolume(int* indexes, int count, int first, int second, bool save) override;
+    uint32_t SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) override;
+    uint32_t SetSplitNetPort(int* indexes, int count, uint8_t configuration, bool) override;
+    uint32_t SetPortBrightness(int index, float* coefficients, int count, bool save) override;
+    uint32_t SetPortGroupInfo(int index, const SHwPortGroupInfo& groups) override;
+    uint32_t SetConnectFromSender(int index, bool fromSender, bool save) override;
+    uint32_t SetOutputColorDepth(int index, uint8_t depth, bool save) override;
+    uint32_t SetVSyncDelay(int index, uint32_t delay) override;
+    uint32_t SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t address, uint32_t mask,
+                             uint32_t gateway) override;
+    uint32_t SetSender3DInfo(int index, const SHwSender3D& settings, bool save) override;
+    uint32_t ReadbackProjectFromCardToFile(int index, QString* path) override;
+    uint32_t WriteProjectFromFileToCard(int index, QString path,
+                                        SProgressWatcherEx2* watcher) override;
+    uint32_t SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) override;
+    uint32_t SetSenderName(int index, QString name) override;
+    uint32_t SetMTU(int index, bool large) override;
     // Makes the senders keep their settings; index -1 all senders.
     uint32_t SaveParamToSender(int index);
     uint32_t SaveParamToSenders(unsigned int* ids, int count);

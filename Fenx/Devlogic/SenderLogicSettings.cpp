@@ -3,6 +3,8 @@
 // is kept only once its send succeeded, and the first failing send is the
 // answer; the family of video processors offers no settings face yet.
 #include <cmath>
+#include <QTextCodec>
+#include <algorithm>
 #include <cstring>
 
 #include "DemoSenderData.h"
@@ -630,4 +632,425 @@ uint32_t CSenderLogic::SetSyncSource(int* indexes, int count, bool source, bool 
     }
     ToProject(indexes, count, [&](CSender& s) { s.SetSyncSource(source); });
     return RC_OK;
+}
+
+// Factory restore and the project archive kept in a device need engine
+// operations the device engine does not offer yet.
+uint32_t CSenderLogic::RestoreFactory(int*, int, SRestoreFactoryInfo&, ICustomProgressbar*) {
+    return RC_NOT_OFFERED;
+}
+
+uint32_t CSenderLogic::ReadbackProjectFromCardToFile(int, QString*) {
+    return RC_NOT_OFFERED;
+}
+
+uint32_t CSenderLogic::WriteProjectFromFileToCard(int, QString, SProgressWatcherEx2*) {
+    return RC_NOT_OFFERED;
+}
+
+uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_NO_TARGET)
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!demo) {
+        SZInputAudioSwitch p;
+        p.input = uint8_t(position.sourceType);
+        const uint32_t rc = m_pProcessorZOP->SetInputAudioSwitch(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z(z->inputAudio = uint8_t(position.sourceType))
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetInputAudio(uint8_t(position.sourceType)); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetSignalAbnormal(int* indexes, int count, bool, bool) {
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
+    (void)demo;
+    (void)cls;
+    // A setting of video processors only.
+    return RC_NO_FIELD;
+}
+
+uint32_t CSenderLogic::SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
+                                         uint8_t way, bool save) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    if (!IsDemo()) {
+        SZVerticalSyncFrequency p;
+        p.selector = frequency;
+        p.mode = way;
+        p.flag = flag != 0 ? 1 : 0;
+        const uint32_t rc = m_pProcessorZOP->SetVerticalSyncFrequency(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z((z->vsyncMultiFreq = frequency, z->vsyncMultiWay = way, z->vsyncMultiFlag = flag != 0))
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) {
+        s.SetVSyncMultiFreq(frequency);
+        s.SetVSyncMultiWay(way);
+        s.SetVSyncMultiFlag(flag != 0);
+    });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetVolume(int* indexes, int count, int first, int second, bool save) {
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_NO_TARGET)
+    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (!demo) {
+        SZPrcAudioParam p;
+        p.first = uint8_t(first);
+        p.second = uint8_t(second);
+        const uint32_t rc = m_pProcessorZOP->SetPrcAudioParam(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z((z->volumeMode = uint32_t(first), z->volume = uint32_t(second)))
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetInputVolume(second); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
+    if (!mask) return RC_NULL_OUTPUT;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    if (!IsDemo()) {
+        SZPortOutputDisable p;
+        p.portMask = mask->mask;
+        const uint32_t rc = m_pProcessorZOP->SetPortOutputDisable(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    // Bit 0x10 of a port-state word marks the port banned.
+    FOR_Z(for (int j = 0; j < std::min(2 * int(z->outputPortCount), 44); ++j) {
+        const uint16_t b = ((mask->mask >> j) & 1) ? 0x10 : 0;
+        z->portValues[j] = (z->portValues[j] & 0x10) ? uint16_t(z->portValues[j] & b)
+                                                     : uint16_t(z->portValues[j] | b);
+    })
+    return SaveParamToSenders(t.ids, t.n);
+}
+
+uint32_t CSenderLogic::SetSplitNetPort(int* indexes, int count, uint8_t configuration, bool) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!demo) {
+        SZPortConfig p;
+        p.config = configuration;
+        const uint32_t rc = m_pProcessorZOP->SetOutputPortConfig(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z(z->netPortConfig = configuration)
+    ToProject(indexes, count, [&](CSender& s) { s.SetNetPortConfig(configuration); });
+    return RC_OK;
+}
+
+// The head of the single-sender setters: the views and the one target.
+#define ONE_HEAD(interfaceFailure)                   \
+    if (!UpdateInterface()) return interfaceFailure; \
+    STargets t;                                      \
+    Targets(&index, 1, t);                           \
+    if (t.n == 0) return RC_NO_TARGET;               \
+    const bool demo = IsDemo();                      \
+    const int cls = CurrentClass();                  \
+    SNewSenderCardInfo* z1 =                         \
+        g_pSenderData ? g_pSenderData->GetNewSenderInfoById(t.ids[0]) : nullptr;
+
+uint32_t CSenderLogic::SetPortBrightness(int index, float* coefficients, int count, bool save) {
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    (void)z1;
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!coefficients && count > 0) return RC_NULL_OUTPUT;
+    // The Z record keeps no per-port coefficients to store them in.
+    if (!demo) {
+        SZPortBrightParam p;
+        const int n = std::max(0, std::min(count, 64));
+        for (int k = 0; k < n; ++k) std::memcpy(&p.table[4 * k], &coefficients[k], 4);
+        const uint32_t rc = m_pProcessorZOP->SetPortBrightInfo(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    return save ? SaveParamToSender(index) : RC_OK;
+}
+
+uint32_t CSenderLogic::SetPortGroupInfo(int index, const SHwPortGroupInfo& groups) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    SZPortGroupInfo p;
+    p.groupCount = 8;
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    for (int g = 0; g < 8; ++g) {
+        const QByteArray name = gbk ? gbk->fromUnicode(groups.groups[g].groupName)
+                                    : groups.groups[g].groupName.toUtf8();
+        std::memcpy(p.groups[g].data, name.constData(), size_t(std::min(name.size(), 32)));
+        std::memcpy(p.groups[g].portMask, groups.groups[g].portMask, 8);
+    }
+    if (!demo) {
+        const uint32_t rc = m_pProcessorZOP->SetPortGroupInfo(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (!z1) return demo ? RC_OK : RC_NO_TARGET;
+    z1->portGroupCount = p.groupCount;
+    for (int g = 0; g < 16; ++g) {
+        std::memcpy(z1->portGroups[g].groupPortMask, p.groups[g].portMask, 8);
+        std::memcpy(z1->portGroups[g].groupData, p.groups[g].data, 32);
+    }
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetConnectFromSender(int index, bool fromSender, bool save) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZLayoutFromPrcParam p;
+            p.fromProcessor = fromSender ? 1 : 0;
+            const uint32_t rc = m_pProcessorZOP->SetLayoutFromProcessor(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        if (z1) z1->layoutFromProcessor = fromSender;
+    } else if (cls == enSenderS) {
+        if (!demo) {
+            SSLayoutFromPrcParam p;
+            p.bFromProcessor = fromSender ? 1 : 0;
+            const uint32_t rc = m_pProcessorSOP->SetLayoutFromProcessor(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (SSenderCardInfo* s = S_OF(t.ids[0])) s->layoutFromProcessor = fromSender ? 1 : 0;
+    } else {
+        return RC_NO_FIELD;
+    }
+    SAVE_IF(save)
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetOutputColorDepth(int index, uint8_t depth, bool save) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (!demo) {
+        SZPortOutputColorDepth p;
+        p.depth = depth;
+        const uint32_t rc = m_pProcessorZOP->SetPortOutputColorDepth(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    SAVE_IF(save)
+    if (z1) z1->outputColorDepth = depth;
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetVSyncDelay(int index, uint32_t delay) {
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return 0xE083121Cu;
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (!demo) {
+        SZVerticalSyncTime p;
+        p.time = delay;
+        const uint32_t rc = m_pProcessorZOP->SetVerticalSyncTime(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (z1) std::memcpy(z1->vsyncDelay, &delay, 4);
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+        s->SetVsyncDelay(delay);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t address,
+                                       uint32_t mask, uint32_t gateway) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (IsDemo()) return RC_OK;
+    if (m_pCurDeviceSet) {
+        const int link = int(m_pCurDeviceSet->GetPrcSetCnntType());
+        if ((link == 33 || link == 34) && DetectOneSender(index) != RC_OK) return RC_NO_TARGET;
+    }
+    if (!(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index)))) return RC_NO_TARGET;
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    (void)demo;
+    // The record keeps the address most significant byte first.
+    auto put = [](uint8_t* to, uint32_t v) {
+        for (int k = 0; k < 4; ++k) to[k] = uint8_t(v >> (24 - 8 * k));
+    };
+    if (cls == enSenderZ) {
+        if (!z1) return RC_NO_TARGET;
+        SZIPAddrParam p;
+        p.mode = autoAddress;
+        p.ip = address;
+        p.mask = mask;
+        p.gateway = gateway;
+        const uint32_t rc = m_pProcessorZOP->SetIPAddr(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+        z1->ipMode = autoAddress;
+        put(z1->ipAddress, address);
+        put(z1->subnetMask, mask);
+        put(z1->gateway, gateway);
+    } else if (cls == enSenderS) {
+        if (!S_OF(t.ids[0])) return RC_NO_TARGET;
+        SSIPAddrParam p;
+        p.mode = autoAddress != 0 ? 1 : 0;
+        p.ipAddr = address;
+        p.subnetMask = mask;
+        p.gateway = gateway;
+        const uint32_t rc = m_pProcessorSOP->SetIPAddr(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+        // The S record keeps no address.
+    } else if (cls == enProcessorV) {
+        return RC_NO_FIELD;
+    }
+    return SaveParamToSenders(t.ids, t.n);
+}
+
+uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, bool save) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return RC_NULL_OUTPUT;
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ) return RC_OK;
+    if (!demo) {
+        SZ3DEnableParam on;
+        on.enable = settings.bEnable3D ? 1 : 0;
+        uint32_t rc = m_pProcessorZOP->Set3DEnable(t.ids, 1, on);
+        if (rc != RC_OK) return rc;
+        SZ3DInputPosition pos;
+        pos.selector = settings.mode;
+        pos.value1 = settings.xOffset;
+        pos.value2 = settings.yOffset;
+        rc = m_pProcessorZOP->Set3DInputPosition(t.ids, 1, pos);
+        if (rc != RC_OK) return rc;
+        SZ3DRightInputSignal right;
+        for (int k = 0; k < 8; ++k)
+            right.data[k] = uint8_t(settings.rightEyeInputNumber[k].sourceType);
+        rc = m_pProcessorZOP->Set3DRightInputSignal(t.ids, 1, right);
+        if (rc != RC_OK) return rc;
+        SZ3DOutputOrder order;
+        order.selector = settings.bRightFirst ? 1 : 0;
+        order.order = settings.delayTime;
+        rc = m_pProcessorZOP->Set3DOutputOrder(t.ids, 1, order);
+        if (rc != RC_OK) return rc;
+        if (save) {
+            rc = m_pProcessorZOP->SetCmdBatchFinished(t.ids, 1);
+            if (rc != RC_OK) return rc;
+            rc = SaveParamToSenders(t.ids, t.n);
+            if (rc != RC_OK) return rc;
+        }
+    }
+    if (!z1) return RC_OK;
+    z1->mode3D = settings.mode;
+    z1->order3D = settings.bRightFirst ? 1 : 0;
+    z1->offset3D = settings.xOffset;
+    z1->delay3D = uint16_t(settings.delayTime);
+    for (int k = 0; k < 8; ++k)
+        z1->rightEye3D[k] = uint8_t(settings.rightEyeInputNumber[k].sourceType);
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) {
+        Sender3D d3;
+        s->Get3D(d3);
+        d3.bEnable = settings.bEnable3D;
+        d3.mode = settings.mode;
+        d3.rightOffsetH = settings.xOffset;
+        d3.rightOffsetV = settings.yOffset;
+        d3.delayTime = int(settings.delayTime);
+        d3.bRightFirst = !settings.bRightFirst;
+        s->Set3D(d3);
+    }
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return 0xE083121Cu;
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    (void)z1;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    CSender* project = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
+    SenderDMX rec;
+    if (project) project->GetDMX(rec);
+    if (cls == enSenderZ) {
+        const SHwSenderDMXZ& d = dmx.z;
+        if (!demo) {
+            SZArtnetParam p;
+            p.nArtNetAddress = d.portAddress;
+            p.nChannelEnables = uint8_t((d.bBright ? 1 : 0) | (d.bColor ? 2 : 0) |
+                                        (d.bColorTemp ? 4 : 0) | (d.bTestMode ? 8 : 0));
+            auto channel = [](SZArtnetChannel& to, const SHwDMXChannel& from) {
+                to.start = from.channel;
+                to.min = from.minimum;
+                to.max = from.maximum;
+            };
+            channel(p.brightness, d.bright);
+            channel(p.red, d.color[0]);
+            channel(p.green, d.color[1]);
+            channel(p.blue, d.color[2]);
+            channel(p.colorTemp, d.colorTemp);
+            p.testModeStart = d.testModeChannel;
+            const uint32_t rc = m_pProcessorZOP->SetArtnetParam(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        rec.netAddress = d.portAddress >> 8;
+        rec.subNetAddress = (d.portAddress >> 4) & 0xF;
+        rec.universe = d.portAddress & 0xF;
+        rec.brightness = {d.bBright != 0, d.bright.channel};
+        rec.rgb = {d.bColor != 0, d.color[0].channel};
+        rec.colorTemp = {d.bColorTemp != 0, d.colorTemp.channel};
+        rec.testMode = {d.bTestMode != 0, d.testModeChannel};
+        rec.brightnessMax = d.bright.maximum;
+        rec.brightnessMin = d.bright.minimum;
+        rec.rMax = d.color[0].maximum;
+        rec.rMin = d.color[0].minimum;
+        rec.gMax = d.color[1].maximum;
+        rec.gMin = d.color[1].minimum;
+        rec.bMax = d.color[2].maximum;
+        rec.bMin = d.color[2].minimum;
+        rec.colorTempMax = d.colorTemp.maximum * 100;
+        rec.colorTempMin = d.colorTemp.minimum * 100;
+    } else if (cls == enSenderS) {
+        // The S face of this engine takes no DMX record.
+        return RC_NO_FIELD;
+    }
+    if (project) project->SetDMX(rec);
+    return SaveParamToSender(index);
+}
+
+uint32_t CSenderLogic::SetSenderName(int index, QString name) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return 0xE083121Cu;
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    if (!gbk) return RC_BAD_ARGUMENT;
+    const QByteArray bytes = gbk->fromUnicode(name);
+    if (cls == enSenderZ) {
+        if (!z1) return demo ? SaveParamToSender(index) : RC_BAD_ARGUMENT;
+        SZPrcName p;
+        std::memcpy(p.name, bytes.constData(), size_t(std::min(bytes.size(), 64)));
+        if (!demo) {
+            const uint32_t rc = m_pProcessorZOP->SetName(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        std::memcpy(z1->senderName, p.name, 64);
+    } else if (cls == enSenderS) {
+        if (demo || !S_OF(t.ids[0])) return RC_BAD_ARGUMENT;
+        // The frame's own zero-filled name field, never bytes past the text.
+        SSPrcName p;
+        std::memcpy(p.name, bytes.constData(), std::min(size_t(bytes.size()), sizeof p.name));
+        const uint32_t rc = m_pProcessorSOP->SetName(t.ids[0], p);
+        if (rc != RC_OK) return rc;
+    } else if (cls == enProcessorV) {
+        return RC_NO_FIELD;
+    }
+    return SaveParamToSender(index);
+}
+
+uint32_t CSenderLogic::SetMTU(int index, bool large) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return 0xE083121Cu;
+    if (CurrentClass() != enSenderS) return RC_NO_FIELD;
+    if (IsDemo()) return RC_OK;
+    unsigned id = IdOf(index);
+    SSMTUType p;
+    p.mtuType = large ? 1 : 0;
+    return m_pProcessorSOP->SetMTUType(&id, 1, p);
 }

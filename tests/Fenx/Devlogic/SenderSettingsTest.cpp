@@ -537,3 +537,126 @@ TEST_F(SenderSettings, ProjectUpdateOnlyReadsTheDevices) {
     EXPECT_EQ(Project(0)->GetHDRStatus(), 6);
     EXPECT_EQ(Z(0)->hdrStatus, 6);
 }
+
+TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->outputPortCount = 2;
+    Z(0)->portValues[0] = 0x05;
+    auto one = [](uint8_t command, const std::string& payload) {
+        return ZFrame(command, 0, 0x01, payload);
+    };
+    const std::string save1 = one(0x10, Hex("01"));
+    SHwSenderDMX dmx;
+    dmx.z.portAddress = 0x0123;
+    dmx.z.colorTemp.minimum = 30;
+    SSignalPosInfo audio;
+    audio.sourceType = 3;
+    SBanPortOutput ban;
+    ban.mask = 1;  // port 0
+    const SRow rows[] = {
+        {"input audio 3",
+         {Z2(0x96, Hex("03"))},
+         [&](ISenderLogic& l) { return l.SetInputAudio(nullptr, -1, audio, false); },
+         [&] { EXPECT_EQ(Z(1)->inputAudio, 3); }},
+        {"VSync multiplication: frequency 4, way 1, flag in bit 1",
+         {Z2(0x5E, Hex("04 03"))},
+         [](ISenderLogic& l) { return l.SetVSyncMultiFreq(nullptr, -1, 4, 1, 1, false); },
+         [&] {
+             EXPECT_EQ(Store().GetVSyncMultiFreq(0), 4);
+             EXPECT_EQ(Project(1)->GetVSyncMultiWay(), 1);
+         }},
+        {"volume 5 and 6",
+         {Z2(0x79, Hex("05 00 06") + std::string(17, '\0'))},
+         [](ISenderLogic& l) { return l.SetVolume(nullptr, -1, 5, 6, false); },
+         [&] {
+             EXPECT_EQ(Store().GetHeadPhoneVolume(1), 6);
+             EXPECT_EQ(Project(0)->GetInputVolume(), 6);
+         }},
+        {"port 0 banned, then saved",
+         {Z2(0x8D, Hex("01 00 00 00 00 00 00 00")), kSave},
+         [&](ISenderLogic& l) { return l.SetBanPortOutput(nullptr, -1, &ban); },
+         [&] { EXPECT_EQ(Z(0)->portValues[0], 0x15); }},
+        {"split network ports",
+         {Z2(0xA6, Hex("02"))},
+         [](ISenderLogic& l) { return l.SetSplitNetPort(nullptr, -1, 2, false); },
+         [&] { EXPECT_EQ(Store().GetNetPortConfig(1), 2); }},
+        {"connection from the sender",
+         {one(0x62, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetConnectFromSender(0, true, false); },
+         [&] { EXPECT_TRUE(Store().IsConnectionFromSender(0)); }},
+        {"colour depth 10 bit, then saved",
+         {one(0x1A, Hex("01")), save1},
+         [](ISenderLogic& l) { return l.SetOutputColorDepth(0, 1, true); },
+         [&] { EXPECT_EQ(Store().GetOutputColorDepth(0), 1); }},
+        {"VSync delay 10000",
+         {one(0x5F, Hex("10 27 00 00"))},
+         [](ISenderLogic& l) { return l.SetVSyncDelay(0, 10000); },
+         [&] {
+             EXPECT_EQ(Store().GetVSyncDelay(0), 10000);
+             EXPECT_EQ(Project(0)->GetVsyncDelay(), 10000u);
+         }},
+        {"address 192.168.1.20, then saved",
+         // Mode, address, mask, gateway, the control port 9099, zeros to 32 bytes.
+         {one(0x50, Hex("00 C0 A8 01 14 FF FF FF 00 C0 A8 01 01 8B 23") + std::string(17, '\0')),
+          save1},
+         [](ISenderLogic& l) {
+             return l.SetSenderIPInfo(0, 0, 0xC0A80114, 0xFFFFFF00, 0xC0A80101);
+         },
+         [&] {
+             SHwIPInfo ip;
+             Store().GetSenderIPInfo(0, ip);
+             EXPECT_EQ(ip.ipAddr & 0xFF, 192u) << "first number in the lowest byte";
+             EXPECT_EQ(ip.ipAddr >> 24, 20u);
+         }},
+        {"Art-Net address 0x0123, then saved",
+         // Address, switches, four channels, the colour-temperature one with its
+         // minimum 30 (hundreds of kelvin), four spare bytes, the test channel.
+         {one(0x48,
+              Hex("23 01 00") + std::string(16, '\0') + Hex("00 00 00 1E") + std::string(6, '\0')),
+          save1},
+         [&](ISenderLogic& l) { return l.SetArtnetDMXParam(0, dmx); },
+         [&] {
+             SenderDMX rec;
+             Project(0)->GetDMX(rec);
+             EXPECT_EQ(rec.netAddress, 1);
+             EXPECT_EQ(rec.subNetAddress, 2);
+             EXPECT_EQ(rec.universe, 3);
+             EXPECT_EQ(rec.colorTempMin, 3000);
+         }},
+        {"name: 64 GBK bytes, then saved",
+         {one(0x2A, std::string("\xB4\xF3\xCC\xFC") + std::string(60, '\0')), save1},
+         [](ISenderLogic& l) { return l.SetSenderName(0, QString::fromUtf8("大厅")); },
+         [&] { EXPECT_EQ(Store().GetSenderName(0), QString::fromUtf8("大厅")); }},
+    };
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const auto& f : r.frames) sim->ExpectTcp(f);
+        EXPECT_EQ(r.set(Logic()), RC_OK);
+        Done(r.what);
+        r.check();
+    }
+    EXPECT_EQ(Logic().SetMTU(0, true), RC_NO_FIELD) << "the packet size is an S setting";
+    EXPECT_EQ(Logic().SetSyncSource(nullptr, -1, true, false), RC_NO_FIELD);
+    EXPECT_EQ(Logic().SetBanPortOutput(nullptr, -1, nullptr), RC_NULL_OUTPUT);
+    EXPECT_EQ(Logic().SetSignalAbnormal(nullptr, -1, true, false), RC_NO_FIELD);
+}
+
+TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartS());
+    // 30 characters: the field holds 21, the rest is cut, nothing beyond it is sent.
+    const std::string text = "Main hall screen west 01234567";
+    std::string field = text.substr(0, 21);
+    sim->ExpectUdp(S1(0, 0x15, field));
+    sim->ExpectUdp(S1(0, 0xFA, ""));
+    EXPECT_EQ(Logic().SetSenderName(0, QString::fromLatin1(text.c_str())), RC_OK);
+    Done("long name");
+    sim->ExpectUdp(S1(1, 0x15, std::string("Hall") + std::string(17, '\0')));
+    sim->ExpectUdp(S1(1, 0xFA, ""));
+    EXPECT_EQ(Logic().SetSenderName(1, "Hall"), RC_OK);
+    Done("short name");
+    sim->ExpectUdp(S1(0, 0x0F, Hex("01")));
+    EXPECT_EQ(Logic().SetMTU(0, true), RC_OK);
+    Done("MTU");
+}
