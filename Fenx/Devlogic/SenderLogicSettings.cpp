@@ -1006,8 +1006,38 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
         rec.colorTempMax = d.colorTemp.maximum * 100;
         rec.colorTempMin = d.colorTemp.minimum * 100;
     } else if (cls == enSenderS) {
-        // The S face of this engine takes no DMX record.
-        return RC_NO_FIELD;
+        const SHwSenderDMXS& d = dmx.s;
+        if (!demo) {
+            SSDMXParam p;
+            for (int b = 0; b < 8; ++b) p.bFlags[b] = (d.sFuncFlags >> b) & 1;
+            const SHwDMXChannel* entries[5] = {&d.bright, &d.color[0], &d.color[1], &d.color[2],
+                                               &d.colorTemp};
+            for (int k = 0; k < 5; ++k)
+                p.groups[k] = {entries[k]->channel, entries[k]->minimum, entries[k]->maximum};
+            const uint16_t channels[5] = {d.channel5, d.channel6, d.testModeChannel, d.channel7,
+                                          d.channel8};
+            for (int k = 0; k < 5; ++k) p.params[k] = channels[k];
+            const uint32_t rc = m_pProcessorSOP->SetDMXParam(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        auto on = [&](int bit) { return ((d.sFuncFlags >> bit) & 1) != 0; };
+        rec.brightness = {on(0), d.bright.channel};
+        rec.rgb = {on(1), d.color[0].channel};
+        rec.colorTemp = {on(2), d.colorTemp.channel};
+        rec.testMode = {on(3), d.testModeChannel};
+        rec.hue = {on(4), d.channel5};
+        rec.saturation = {on(5), d.channel6};
+        rec.contrast = {on(6), d.channel7};
+        rec.brightnessMax = d.bright.maximum;
+        rec.brightnessMin = d.bright.minimum;
+        rec.rMax = d.color[0].maximum;
+        rec.rMin = d.color[0].minimum;
+        rec.gMax = d.color[1].maximum;
+        rec.gMin = d.color[1].minimum;
+        rec.bMax = d.color[2].maximum;
+        rec.bMin = d.color[2].minimum;
+        rec.colorTempMax = d.colorTemp.maximum * 100;
+        rec.colorTempMin = d.colorTemp.minimum * 100;
     }
     if (project) project->SetDMX(rec);
     return SaveParamToSender(index);

@@ -656,6 +656,26 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     sim->ExpectUdp(S1(1, 0xFA, ""));
     EXPECT_EQ(Logic().SetSenderName(1, "Hall"), RC_OK);
     Done("short name");
+    // DMX: function bits, five channel entries of channel, minimum, maximum,
+    // then the channels of functions 5, 6, test mode, 7 and 8.
+    SHwSenderDMX dmx;
+    dmx.s.sFuncFlags = 0x05;
+    dmx.s.bright = {0x0010, 2, 200};
+    dmx.s.channel7 = 9;
+    sim->ExpectUdp(
+        S1(0, 0x1A, Hex("05 10 00 02 C8") + std::string(16 + 6, '\0') + Hex("09 00 00 00")));
+    sim->ExpectUdp(S1(0, 0xFA, ""));
+    EXPECT_EQ(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
+    Done("DMX");
+    SenderDMX rec;
+    Project(0)->GetDMX(rec);
+    EXPECT_TRUE(rec.brightness.bEnable);
+    EXPECT_EQ(rec.brightness.channel, 16);
+    EXPECT_EQ(rec.brightnessMax, 200);
+    EXPECT_TRUE(rec.colorTemp.bEnable);
+    EXPECT_FALSE(rec.rgb.bEnable);
+    EXPECT_EQ(rec.contrast.channel, 9);
+
     sim->ExpectUdp(S1(0, 0x0F, Hex("01")));
     EXPECT_EQ(Logic().SetMTU(0, true), RC_OK);
     Done("MTU");
