@@ -345,6 +345,8 @@ public:
 private:
     // Fetches the device manager, the current set and its family view.
     bool UpdateInterface();
+    // The preset and scene items of every Z sender after a full detection.
+    uint32_t DetectAllSenderPreset();
     bool IsCurrentClass(int prcClass);
     void ReadStarNetIPList();
     unsigned int IdOf(int index) const;

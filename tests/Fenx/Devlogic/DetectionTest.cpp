@@ -97,3 +97,28 @@ TEST_F(Detection, OneSenderAndTheTargetList) {
     g_pSenderLogic->GetOperatorTarget(nullptr, 3, ids, n);
     EXPECT_EQ(n, 0);
 }
+
+TEST_F(Detection, ZPresetItemsFollowTheModel) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    CRecordingZOP zop;
+    set.op.prc.zop = &zop;
+    set.prc.z.records = {ZRecord(0, 73), ZRecord(1, 21), ZRecord(2, 35)};
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    const std::vector<std::pair<unsigned, int>> full = {{0, 19}, {0, 20}, {0, 57}, {2, 19}, {2, 20},
+                                                        {2, 37}, {2, 35}, {2, 39}, {2, 46}};
+    EXPECT_EQ(zop.items, full) << "model 21 is left alone";
+
+    // One sender: by the set's own model, 68 without item 41.
+    zop.items.clear();
+    set.type = 68;
+    ASSERT_EQ(g_pSenderLogic->DetectOneSender(2), 0u);
+    const std::vector<std::pair<unsigned, int>> one = {{2, 19}, {2, 20}, {2, 37}, {2, 35}, {2, 39},
+                                                       {2, 46}, {2, 47}, {2, 48}, {2, 57}};
+    EXPECT_EQ(zop.items, one);
+
+    // While monitoring runs a full detection asks no items.
+    zop.items.clear();
+    monitor->monitoring = true;
+    g_pSenderLogic->DetectAllSender(nullptr, false);
+    EXPECT_TRUE(zop.items.empty());
+}
