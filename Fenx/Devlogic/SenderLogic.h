@@ -331,6 +331,8 @@ public:
     uint32_t SetSenderName(int index, QString name) override;
     uint32_t SetMTU(int index, bool large) override;
     // Makes the senders keep their settings; index -1 all senders.
+    // Test-pattern frame rate of a Z sender: 50 or 60 Hz.
+    uint32_t SetTestModeFrame(int index, bool fiftyHertz, bool save);
     uint32_t SaveParamToSender(int index);
     uint32_t SaveParamToSenders(unsigned int* ids, int count);
     static int GetBightnessFromPercent(int percent, bool linear);

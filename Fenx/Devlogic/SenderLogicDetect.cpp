@@ -279,7 +279,37 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
             const QSize c = s->GetCanvasSize();
             if (c.width() > 1280 || c.height() >= 1025) s->SetCanvasSize(QSize(1280, 1024));
         }
+        // The test patterns run at the project's frame rate.
+        static const uint32_t kTModeTypes[] = {26, 35, 39, 40, 41, 44};
+        const bool listed = std::find(std::begin(kTModeTypes), std::end(kTModeTypes), type) !=
+                            std::end(kTModeTypes);
+        const int rate = s->GetSignalFreq() & 0xFF;
+        if ((listed || IsSupportTMode(i)) && rate != g_pSenderData->GetTestModeSignalRate(id))
+            SetTestModeFrame(i, rate == 50, false);
     }
+}
+
+uint32_t CSenderLogic::SetTestModeFrame(int index, bool fiftyHertz, bool save) {
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    unsigned int ids[255] = {};
+    int n = 0;
+    GetOperatorTarget(&index, 1, ids, n);
+    if (n == 0) return 0xE0831222u;
+    if (!g_pSenderData || !g_pSenderData->IsSenderOnline(IdOf(index))) return 0xE083121Cu;
+    if (IsProcessorV()) return RC_NO_FIELD;
+    if (!IsSenderZ()) return RC_GENERAL_FAILURE;
+    // 2 is read back as 50 Hz, 3 as 60 Hz.
+    const uint8_t value = uint8_t(fiftyHertz) ^ 3u;
+    if (!IsDemo()) {
+        if (!m_pProcessorZOP) return RC_GENERAL_FAILURE;
+        SZTestModeFPS p;
+        p.fps = value;
+        const uint32_t rc = m_pProcessorZOP->SetTestModeFPS(ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(ids[0]))
+        z->selfFrameRate = value;
+    return save ? SaveParamToSender(index) : RC_OK;
 }
 
 void CSenderLogic::UpDateDataSenderToProject() {

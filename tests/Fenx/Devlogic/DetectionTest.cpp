@@ -122,3 +122,24 @@ TEST_F(Detection, ZPresetItemsFollowTheModel) {
     g_pSenderLogic->DetectAllSender(nullptr, false);
     EXPECT_TRUE(zop.items.empty());
 }
+
+TEST_F(Detection, TestPatternRateFollowsTheProjectFrameRate) {
+    CFakeDeviceSet& set = Set(enSenderZ, 2);
+    CRecordingZOP zop;
+    set.op.prc.zop = &zop;
+    set.prc.z.records = {ZRecord(0, 35), ZRecord(1, 35)};
+    set.prc.z.records[1].selfFrameRate = 2;  // already at 50 Hz
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) {
+        GetProjectData()->GetSender(i)->SetIndex(i);
+        GetProjectData()->GetSender(i)->SetSignalFreq(50);
+    }
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    EXPECT_EQ(Store().GetTestModeSignalRate(0), 50) << "set to the project's 50 Hz";
+    EXPECT_EQ(Store().GetNewSenderInfoById(0)->selfFrameRate, 2);
+
+    auto* logic = static_cast<CSenderLogic*>(g_pSenderLogic);
+    EXPECT_EQ(logic->SetTestModeFrame(1, false, false), 0u);
+    EXPECT_EQ(Store().GetTestModeSignalRate(1), 60);
+    EXPECT_EQ(logic->SetTestModeFrame(7, true, false), 0xE0831222u) << "no such sender";
+}
