@@ -1,6 +1,7 @@
 #pragma once
 // Sender logic as the pages reach it. No virtual destructor:
 // the library deletes the object as its own class.
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,6 +14,7 @@
 #include "SenderLogicDefine.h"
 
 class ICustomProgressbar;
+struct SProgressWatcherEx2;
 struct SSenderLoadParameter;
 
 class ISenderLogic {
@@ -255,6 +257,57 @@ public:
     virtual EnLowLatencyNoEffectReason GetLowLatencyReason(int index) = 0;
     virtual bool GetBoardNetworkCommunicationInfo(int index, int board,
                                                   SBoardNetworkCommunicationInfo& out) = 0;
+
+    // Settings: each sends to the listed online senders (null and -1: all),
+    // keeps the value in the store and the project once the send succeeded,
+    // and with save makes the senders keep it.
+    virtual uint32_t SetBrightness(int* indexes, int count, int percent, bool save) = 0;
+    virtual uint32_t SetColorTempRGB(int* indexes, int count, int kelvin, QColor colour, bool save,
+                                     bool resetTemperature) = 0;
+    virtual uint32_t SetColorTempFlag(int* indexes, int count, uint8_t flag, bool save) = 0;
+    virtual uint32_t SetTestMode(int* indexes, int count, int mode, bool save) = 0;
+    virtual uint32_t SetCustomTestRGB(int* indexes, int count, int red, int green, int blue,
+                                      bool save) = 0;
+    virtual uint32_t SetPictureAdj(int* indexes, int count, const SHwPictureAdjust& adjust,
+                                   bool save) = 0;
+    virtual uint32_t SetScreenFreeze(int* indexes, int count, bool freeze) = 0;
+    virtual uint32_t SetScreenBlackOut(int* indexes, int count, bool black) = 0;
+    virtual uint32_t SetBlackFadeTime(int* indexes, int count, int milliseconds) = 0;
+    virtual uint32_t SetBetterGrayEnable(int* indexes, int count, bool enable, bool save) = 0;
+    virtual uint32_t SetLowLatency(int* indexes, int count, bool enable, bool save) = 0;
+    virtual uint32_t SetLowLatencyBoard(int* indexes, int count, uint8_t board, bool save) = 0;
+    virtual uint32_t SetGostravinChange(int* indexes, int count, uint8_t on, bool save) = 0;
+    virtual uint32_t SetFiberOutput(int* indexes, int count, bool fibre, bool save) = 0;
+    virtual uint32_t SetVideoOutput(int* indexes, int count, int video, bool save) = 0;
+    virtual uint32_t SetHDRState(int* indexes, int count, uint8_t status, bool save) = 0;
+    virtual uint32_t SetHDRDynamicCali(int* indexes, int count, bool enable, bool save) = 0;
+    virtual uint32_t SetHDRColorSpaceTransModeState(int* indexes, int count, uint8_t mode,
+                                                    bool save) = 0;
+    virtual uint32_t SetHDROnOff(int* indexes, int count, uint8_t on, bool save) = 0;
+    virtual uint32_t SetSyncSource(int* indexes, int count, bool source, bool save) = 0;
+    virtual uint32_t RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
+                                    ICustomProgressbar* bar) = 0;
+    virtual uint32_t SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) = 0;
+    virtual uint32_t SetSignalAbnormal(int* indexes, int count, bool closeOutput, bool save) = 0;
+    virtual uint32_t SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
+                                       uint8_t way, bool save) = 0;
+    virtual uint32_t SetVolume(int* indexes, int count, int first, int second, bool save) = 0;
+    virtual uint32_t SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) = 0;
+    virtual uint32_t SetSplitNetPort(int* indexes, int count, uint8_t configuration, bool) = 0;
+    virtual uint32_t SetPortBrightness(int index, float* coefficients, int count, bool save) = 0;
+    virtual uint32_t SetPortGroupInfo(int index, const SHwPortGroupInfo& groups) = 0;
+    virtual uint32_t SetConnectFromSender(int index, bool fromSender, bool save) = 0;
+    virtual uint32_t SetOutputColorDepth(int index, uint8_t depth, bool save) = 0;
+    virtual uint32_t SetVSyncDelay(int index, uint32_t delay) = 0;
+    virtual uint32_t SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t address,
+                                     uint32_t mask, uint32_t gateway) = 0;
+    virtual uint32_t SetSender3DInfo(int index, const SHwSender3D& settings, bool save) = 0;
+    virtual uint32_t ReadbackProjectFromCardToFile(int index, QString* path) = 0;
+    virtual uint32_t WriteProjectFromFileToCard(int index, QString path,
+                                                SProgressWatcherEx2* watcher) = 0;
+    virtual uint32_t SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) = 0;
+    virtual uint32_t SetSenderName(int index, QString name) = 0;
+    virtual uint32_t SetMTU(int index, bool large) = 0;
 
 protected:
     ~ISenderLogic() = default;

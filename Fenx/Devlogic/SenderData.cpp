@@ -346,10 +346,6 @@ uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag) {
     return RC_OK;
 }
 
-void CSenderData::UpDateDataToProjectSender() {
-    // The copy into the project's senders belongs to the project update.
-}
-
 EnLowLatencyNoEffectReason CSenderData::GetLowLatencyReason(unsigned int id) const {
     const SNewSenderCardInfo* r = GetNewSenderInfoById(id);
     // The Z record does not say whether low latency is asked for or in effect.

@@ -282,6 +282,64 @@ public:
     bool GetVirtualPixRowOffset(int index) override;
     bool GetVirtualPixColOffset(int index) override;
 
+    // Settings.
+    uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override;
+    uint32_t SetColorTempRGB(int* indexes, int count, int kelvin, QColor colour, bool save,
+                             bool resetTemperature) override;
+    uint32_t SetColorTempFlag(int* indexes, int count, uint8_t flag, bool save) override;
+    uint32_t SetTestMode(int* indexes, int count, int mode, bool save) override;
+    uint32_t SetCustomTestRGB(int* indexes, int count, int red, int green, int blue,
+                              bool save) override;
+    uint32_t SetPictureAdj(int* indexes, int count, const SHwPictureAdjust& adjust,
+                           bool save) override;
+    uint32_t SetScreenFreeze(int* indexes, int count, bool freeze) override;
+    uint32_t SetScreenBlackOut(int* indexes, int count, bool black) override;
+    uint32_t SetBlackFadeTime(int* indexes, int count, int milliseconds) override;
+    uint32_t SetBetterGrayEnable(int* indexes, int count, bool enable, bool save) override;
+    uint32_t SetLowLatency(int* indexes, int count, bool enable, bool save) override;
+    uint32_t SetLowLatencyBoard(int* indexes, int count, uint8_t board, bool save) override;
+    uint32_t SetGostravinChange(int* indexes, int count, uint8_t on, bool save) override;
+    uint32_t SetFiberOutput(int* indexes, int count, bool fibre, bool save) override;
+    uint32_t SetVideoOutput(int* indexes, int count, int video, bool save) override;
+    uint32_t SetHDRState(int* indexes, int count, uint8_t status, bool save) override;
+    uint32_t SetHDRDynamicCali(int* indexes, int count, bool enable, bool save) override;
+    uint32_t SetHDRColorSpaceTransModeState(int* indexes, int count, uint8_t mode,
+                                            bool save) override;
+    uint32_t SetHDROnOff(int* indexes, int count, uint8_t on, bool save) override;
+    uint32_t SetSyncSource(int* indexes, int count, bool source, bool save) override;
+    uint32_t RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
+                            ICustomProgressbar* bar) override;
+    uint32_t SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) override;
+    uint32_t SetSignalAbnormal(int* indexes, int count, bool closeOutput, bool save) override;
+    uint32_t SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
+                               uint8_t way, bool save) override;
+    uint32_t SetVolume(int* indexes, int count, int first, int second, bool save) override;
+    uint32_t SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) override;
+    uint32_t SetSplitNetPort(int* indexes, int count, uint8_t configuration, bool) override;
+    uint32_t SetPortBrightness(int index, float* coefficients, int count, bool save) override;
+    uint32_t SetPortGroupInfo(int index, const SHwPortGroupInfo& groups) override;
+    uint32_t SetConnectFromSender(int index, bool fromSender, bool save) override;
+    uint32_t SetOutputColorDepth(int index, uint8_t depth, bool save) override;
+    uint32_t SetVSyncDelay(int index, uint32_t delay) override;
+    uint32_t SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t address, uint32_t mask,
+                             uint32_t gateway) override;
+    uint32_t SetSender3DInfo(int index, const SHwSender3D& settings, bool save) override;
+    uint32_t ReadbackProjectFromCardToFile(int index, QString* path) override;
+    uint32_t WriteProjectFromFileToCard(int index, QString path,
+                                        SProgressWatcherEx2* watcher) override;
+    uint32_t SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) override;
+    uint32_t SetSenderName(int index, QString name) override;
+    uint32_t SetMTU(int index, bool large) override;
+    // Makes the senders keep their settings; index -1 all senders.
+    // Test-pattern frame rate of a Z sender: 50 or 60 Hz.
+    uint32_t SetTestModeFrame(int index, bool fiftyHertz, bool save);
+    uint32_t SaveParamToSender(int index);
+    uint32_t SaveParamToSenders(unsigned int* ids, int count);
+    static int GetBightnessFromPercent(int percent, bool linear);
+    // In demo mode sets result to 0 and answers true.
+    bool SetOKInDemoMode(unsigned long& result);
+    SSenderCardInfo* GetSenderInfoById(unsigned int id);
+
     // Whether a video processor carries every output port twice.
     bool IsProcessorFixedBackup(int index);
     SNewSenderCardInfo* GetNewSenderInfoById(unsigned int id);
@@ -289,6 +347,8 @@ public:
 private:
     // Fetches the device manager, the current set and its family view.
     bool UpdateInterface();
+    // The preset and scene items of every Z sender after a full detection.
+    uint32_t DetectAllSenderPreset();
     bool IsCurrentClass(int prcClass);
     void ReadStarNetIPList();
     unsigned int IdOf(int index) const;
@@ -302,6 +362,16 @@ private:
     // Type, fibre count and boards of a video processor for the board rules.
     const SProcessorVInfo* BoardSource(int index, int& type, int& fiberCount);
     bool HasOutputBoard(const SProcessorVInfo* info, std::initializer_list<int> types) const;
+    // The online senders among the indexes, and the class of the set.
+    struct STargets {
+        unsigned int ids[255] = {};
+        int n = 0;
+    };
+    void Targets(int* indexes, int count, STargets& t);
+    // The project senders of the list that are online take a value.
+    template <typename F>
+    void ToProject(int* indexes, int count, F&& apply);
+    int CurrentClass();
 
     static constexpr int kMaxDeviceSets = 40;
     SDeviceSetInfo m_deviceSetInfos[kMaxDeviceSets];

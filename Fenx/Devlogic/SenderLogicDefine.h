@@ -53,6 +53,17 @@ struct SHwHDRColorBright {
     uint8_t bUseDefault = 0;
 };
 
+// Kept by a factory restore of video processors: address, port areas and
+// two further parts.
+struct SRestoreFactoryInfo {
+    uint8_t flags[4] = {};
+};
+
+// Bit n bans output word n.
+struct SBanPortOutput {
+    uint64_t mask = 0;
+};
+
 struct SHwIPInfo {
     uint8_t bAutoGetIP = 0;
     uint32_t ipAddr = 0;  // first number in the lowest byte

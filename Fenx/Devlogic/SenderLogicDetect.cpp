@@ -52,6 +52,77 @@ void CSenderLogic::ReadStarNetIPList() {
     m_bReadSetIPList = true;
 }
 
+namespace {
+
+// The items a single detection asks of a Z sender beyond its general
+// information, by model type; a full detection asks a few more.
+std::vector<uint8_t> PresetItems(uint32_t type, bool full) {
+    std::vector<uint8_t> items = {19, 20};
+    switch (type) {
+        case 44:
+        case 46:
+            items.insert(items.end(), {37, 35});
+            break;
+        case 35:
+            items.insert(items.end(), {37, 35, 39, 46});
+            break;
+        case 68:
+            if (full)
+                items.insert(items.end(), {37, 35, 39, 46, 47, 48, 41, 57});
+            else
+                items.insert(items.end(), {37, 35, 39, 46, 47, 48, 57});
+            break;
+        case 50:
+            if (full)
+                items.insert(items.end(), {39, 41});
+            else
+                items.push_back(39);
+            break;
+        case 51:
+        case 66:
+        case 69:
+            if (full)
+                items.insert(items.end(), {37, 35, 43, 41, 48});
+            else
+                items.insert(items.end(), {37, 35, 43, 48});
+            break;
+        case 73:
+            items.push_back(57);
+            break;
+        default:
+            break;
+    }
+    return items;
+}
+
+}  // namespace
+
+uint32_t CSenderLogic::DetectAllSenderPreset() {
+    if (!UpdateInterface() || !IsSenderZ() || !m_pProcessorZOP) return 1;
+    IDeviceInfo* info = m_pCurDeviceSet ? m_pCurDeviceSet->GetDeviceInfo() : nullptr;
+    IProcessorInfo* prc = info ? info->GetProcessorInfo() : nullptr;
+    IProcessorZInfo* z = prc ? prc->GetProcessorZInfo() : nullptr;
+    if (!z) return 1;
+    const int n = z->GetProcessorCount();
+    if (n == 0) return RC_OK;
+    bool found = false;
+    for (int i = 0; i < n; ++i) {
+        const SNewSenderCardInfo* r = z->GetSenderZInfoByIndex(i);
+        if (!r) continue;
+        found = true;
+        if (r->senderType == 21 || r->senderType == 54) continue;
+        const unsigned id = r->senderID;
+        const uint32_t type = r->senderType;
+        // Each answer lands in the engine's record; a failed one leaves it.
+        for (uint8_t item : PresetItems(type, true)) {
+            SZDetectSpecialInfo ask;
+            ask.nSpecifyType = item;
+            m_pProcessorZOP->DetectOneProcessor(id, ask);
+        }
+    }
+    return found ? RC_OK : 0xE0831222u;
+}
+
 uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
     m_bDetecting = true;
     struct SClear {
@@ -80,6 +151,8 @@ uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
         // A set without its operations cannot detect anything.
         result = prc ? prc->DetectAllProcessorNormal(clearCards) : RC_BAD_ARGUMENT;
     }
+    if (!Monitoring() && !IsDemo() && result == RC_OK && set->GetPrcClass() == enSenderZ)
+        DetectAllSenderPreset();
 
     if (!Monitoring()) {
         if (!IsDemo()) {
@@ -145,6 +218,14 @@ uint32_t CSenderLogic::DetectOneSender(int index) {
             DetectAllSender(nullptr, true);
             return r;
         }
+        const uint32_t type = set->GetPrcType();
+        if (set->GetPrcClass() == enSenderZ && type != 21 && type != 54 && UpdateInterface() &&
+            m_pProcessorZOP)
+            for (uint8_t item : PresetItems(type, false)) {
+                SZDetectSpecialInfo ask;
+                ask.nSpecifyType = item;
+                m_pProcessorZOP->DetectOneProcessor(id, ask);
+            }
         if (g_pSenderData) g_pSenderData->CopySenderDataFromHw(id, -1);
     }
     UpdateSetSenderInfo(false);
@@ -198,7 +279,37 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
             const QSize c = s->GetCanvasSize();
             if (c.width() > 1280 || c.height() >= 1025) s->SetCanvasSize(QSize(1280, 1024));
         }
+        // The test patterns run at the project's frame rate.
+        static const uint32_t kTModeTypes[] = {26, 35, 39, 40, 41, 44};
+        const bool listed = std::find(std::begin(kTModeTypes), std::end(kTModeTypes), type) !=
+                            std::end(kTModeTypes);
+        const int rate = s->GetSignalFreq() & 0xFF;
+        if ((listed || IsSupportTMode(i)) && rate != g_pSenderData->GetTestModeSignalRate(id))
+            SetTestModeFrame(i, rate == 50, false);
     }
+}
+
+uint32_t CSenderLogic::SetTestModeFrame(int index, bool fiftyHertz, bool save) {
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    unsigned int ids[255] = {};
+    int n = 0;
+    GetOperatorTarget(&index, 1, ids, n);
+    if (n == 0) return 0xE0831222u;
+    if (!g_pSenderData || !g_pSenderData->IsSenderOnline(IdOf(index))) return 0xE083121Cu;
+    if (IsProcessorV()) return RC_NO_FIELD;
+    if (!IsSenderZ()) return RC_GENERAL_FAILURE;
+    // 2 is read back as 50 Hz, 3 as 60 Hz.
+    const uint8_t value = uint8_t(fiftyHertz) ^ 3u;
+    if (!IsDemo()) {
+        if (!m_pProcessorZOP) return RC_GENERAL_FAILURE;
+        SZTestModeFPS p;
+        p.fps = value;
+        const uint32_t rc = m_pProcessorZOP->SetTestModeFPS(ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(ids[0]))
+        z->selfFrameRate = value;
+    return save ? SaveParamToSender(index) : RC_OK;
 }
 
 void CSenderLogic::UpDateDataSenderToProject() {

@@ -59,7 +59,8 @@ TEST_F(Detection, FullDetectionFillsTheProject) {
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 3) << "one project sender per detected one";
-    EXPECT_EQ(GetProjectData()->GetSender(2)->GetPortCount(), 4) << "new senders start with 4";
+    EXPECT_EQ(GetProjectData()->GetSender(2)->GetPortCount(), 8)
+        << "the project update copies the device's count into the new sender";
     EXPECT_EQ(GetProjectData()->GetSender(1)->GetOffset(), QSize(100, 0));
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
     EXPECT_EQ(GetProjectData()->GetSender(2)->GetPortCount(), 8) << "then the device's count";
@@ -95,4 +96,50 @@ TEST_F(Detection, OneSenderAndTheTargetList) {
     EXPECT_EQ(ids[0], 1u);
     g_pSenderLogic->GetOperatorTarget(nullptr, 3, ids, n);
     EXPECT_EQ(n, 0);
+}
+
+TEST_F(Detection, ZPresetItemsFollowTheModel) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    CRecordingZOP zop;
+    set.op.prc.zop = &zop;
+    set.prc.z.records = {ZRecord(0, 73), ZRecord(1, 21), ZRecord(2, 35)};
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    const std::vector<std::pair<unsigned, int>> full = {{0, 19}, {0, 20}, {0, 57}, {2, 19}, {2, 20},
+                                                        {2, 37}, {2, 35}, {2, 39}, {2, 46}};
+    EXPECT_EQ(zop.items, full) << "model 21 is left alone";
+
+    // One sender: by the set's own model, 68 without item 41.
+    zop.items.clear();
+    set.type = 68;
+    ASSERT_EQ(g_pSenderLogic->DetectOneSender(2), 0u);
+    const std::vector<std::pair<unsigned, int>> one = {{2, 19}, {2, 20}, {2, 37}, {2, 35}, {2, 39},
+                                                       {2, 46}, {2, 47}, {2, 48}, {2, 57}};
+    EXPECT_EQ(zop.items, one);
+
+    // While monitoring runs a full detection asks no items.
+    zop.items.clear();
+    monitor->monitoring = true;
+    g_pSenderLogic->DetectAllSender(nullptr, false);
+    EXPECT_TRUE(zop.items.empty());
+}
+
+TEST_F(Detection, TestPatternRateFollowsTheProjectFrameRate) {
+    CFakeDeviceSet& set = Set(enSenderZ, 2);
+    CRecordingZOP zop;
+    set.op.prc.zop = &zop;
+    set.prc.z.records = {ZRecord(0, 35), ZRecord(1, 35)};
+    set.prc.z.records[1].selfFrameRate = 2;  // already at 50 Hz
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) {
+        GetProjectData()->GetSender(i)->SetIndex(i);
+        GetProjectData()->GetSender(i)->SetSignalFreq(50);
+    }
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    EXPECT_EQ(Store().GetTestModeSignalRate(0), 50) << "set to the project's 50 Hz";
+    EXPECT_EQ(Store().GetNewSenderInfoById(0)->selfFrameRate, 2);
+
+    auto* logic = static_cast<CSenderLogic*>(g_pSenderLogic);
+    EXPECT_EQ(logic->SetTestModeFrame(1, false, false), 0u);
+    EXPECT_EQ(Store().GetTestModeSignalRate(1), 60);
+    EXPECT_EQ(logic->SetTestModeFrame(7, true, false), 0xE0831222u) << "no such sender";
 }

@@ -167,6 +167,206 @@ struct CFakeDeviceInfo : IDeviceInfo {
 
 struct CFakeVOP : IProcessorVOP {};
 
+// A Z operations face that answers every request with success and records
+// the items of the single detections.
+struct CRecordingZOP : IProcessorZOP {
+    std::vector<std::pair<unsigned int, int>> items;  // (ID, item code)
+    bool IsProgressFinished() override { return true; }
+    uint32_t DetectAllProcessor(SZDetectPrcParam&) override { return 0; }
+    uint32_t DetectOneProcessor(unsigned int id, SZDetectSpecialInfo& info) override {
+        items.push_back({id, info.nSpecifyType});
+        return 0;
+    }
+    uint32_t FlashOperation(unsigned int, SZFlashOPParam&) override { return 0; }
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override { return 0; }
+    uint32_t SetScreenShowOnOrOff(unsigned int*, int, SZScreenShowOnOrOff&) override { return 0; }
+    uint32_t SetScreenLocked(unsigned int*, int, SZScreenLocked&) override { return 0; }
+    uint32_t SetZeroDelayEnable(unsigned int*, int, SZZeroDelayEnable&) override { return 0; }
+    uint32_t SetAllPortOutputEnable(unsigned int*, int, SZAllPortOutputEnable&) override {
+        return 0;
+    }
+    uint32_t SetBetterGrayEnable(unsigned int*, int, SZBetterGrayEnable&) override { return 0; }
+    uint32_t Set3DEnable(unsigned int*, int, SZ3DEnableParam&) override { return 0; }
+    uint32_t SetFiberOrPortOutput(unsigned int*, int, SZFiberOrPortOutput&) override { return 0; }
+    uint32_t SetPortOutputColorDepth(unsigned int*, int, SZPortOutputColorDepth&) override {
+        return 0;
+    }
+    uint32_t SetHDRStatusMode(unsigned int*, int, SZHDRStatusMode&) override { return 0; }
+    uint32_t SetColorSpaceMode(unsigned int*, int, SZColorSpaceMode&) override { return 0; }
+    uint32_t SetCustomOutputColorSpace(unsigned int*, int, SZCustomOutputColorSpace&) override {
+        return 0;
+    }
+    uint32_t SetScreenColorSpace(unsigned int*, int, SZScreenColorSpace&) override { return 0; }
+    uint32_t SetScreenColorSpaceBright(unsigned int*, int, SZScreenColorSpaceBright&) override {
+        return 0;
+    }
+    uint32_t SetBrightness(unsigned int*, int, SZBrightnessParam&) override { return 0; }
+    uint32_t SetColorTemp(unsigned int*, int, SZColorTempParam&) override { return 0; }
+    uint32_t SetAfterCaliScreenColorBright(unsigned int*, int,
+                                           SZAfterCaliScreenColorBright&) override {
+        return 0;
+    }
+    uint32_t SetRGBBrightness(unsigned int*, int, SZRGBBrightness&) override { return 0; }
+    uint32_t SetOnePortArea(unsigned int*, int, SZOnePortAreaInfo&) override { return 0; }
+    uint32_t SetAllPortAreas(unsigned int*, int, SZAllPortAreasInfo&) override { return 0; }
+    uint32_t SetName(unsigned int*, int, SZPrcName&) override { return 0; }
+    uint32_t SetSerialNumber(unsigned int*, int, SZSerialNumber&) override { return 0; }
+    uint32_t SetEDIDParam(unsigned int*, int, SZEDIDParam&) override { return 0; }
+    uint32_t SetEDIDWithExData(unsigned int*, int, SZEDIDWithExData&) override { return 0; }
+    uint32_t ResetFactory(unsigned int*, int) override { return 0; }
+    uint32_t SetTime(unsigned int*, int, SZTime&) override { return 0; }
+    uint32_t SetTestMode(unsigned int*, int, SZTestModeParam&) override { return 0; }
+    uint32_t SetLayerInputSignal(unsigned int*, int, SZLayerInputSignalParam&) override {
+        return 0;
+    }
+    uint32_t SetLayerAlphaParam(unsigned int*, int, SZLayerAlphaParam&) override { return 0; }
+    uint32_t SetLayerPostionSizeParam(unsigned int*, int, SZLayerPostionSizeParam&) override {
+        return 0;
+    }
+    uint32_t SetLayerZoomAndSize(unsigned int*, int, SZLayerZoomAndSize&) override { return 0; }
+    uint32_t SetVideoInputClipInfo(unsigned int*, int, SZVideoInputClipInfo&) override { return 0; }
+    uint32_t SetVideoBalanceSetting(unsigned int*, int, SZVideoBalanceSetting&) override {
+        return 0;
+    }
+    uint32_t SetVideoGrayscaleRange(unsigned int*, int, SZVideoGrayscaleRange&) override {
+        return 0;
+    }
+    uint32_t SetLayerOriPostionSize(unsigned int*, int, SZLayerOriPostionSize&) override {
+        return 0;
+    }
+    uint32_t SetVideoJointOffset(unsigned int*, int, SZVideoJointOffset&) override { return 0; }
+    uint32_t SetArtnetParam(unsigned int*, int, SZArtnetParam&) override { return 0; }
+    uint32_t SetIPAddr(unsigned int*, int, SZIPAddrParam&) override { return 0; }
+    uint32_t Set3DOutputOrder(unsigned int*, int, SZ3DOutputOrder&) override { return 0; }
+    uint32_t Set3DInputPosition(unsigned int*, int, SZ3DInputPosition&) override { return 0; }
+    uint32_t Set3DRightInputSignal(unsigned int*, int, SZ3DRightInputSignal&) override { return 0; }
+    uint32_t SetVerticalSyncFrequency(unsigned int*, int, SZVerticalSyncFrequency&) override {
+        return 0;
+    }
+    uint32_t SetVerticalSyncTime(unsigned int*, int, SZVerticalSyncTime&) override { return 0; }
+    uint32_t SetSeamColorEnable(unsigned int*, int, SZSeamColorEnable&) override { return 0; }
+    uint32_t SetSeamCrosshairsCoordinate(unsigned int*, int, SZSeamCrosshairsCoordinate&) override {
+        return 0;
+    }
+    uint32_t SetLayoutFromProcessor(unsigned int*, int, SZLayoutFromPrcParam&) override {
+        return 0;
+    }
+    uint32_t SetComplexLayout(unsigned int*, int, SZComplexLayout&) override { return 0; }
+    uint32_t SetSyncSignalSource(unsigned int*, int, SZSyncSignalSource&) override { return 0; }
+    uint32_t SetFadingEnable(unsigned int*, int, SZFadingEnable&) override { return 0; }
+    uint32_t SetFadingTime(unsigned int*, int, SZFadingTime&) override { return 0; }
+    uint32_t SetBackgroundSizeParam(unsigned int*, int, SZBackgroundSizeParam&) override {
+        return 0;
+    }
+    uint32_t SetPortBackupFlags(unsigned int*, int, SZPortBackupFlags&) override { return 0; }
+    uint32_t SetCameraCorrect(unsigned int*, int, SZCameraCorrectParam&) override { return 0; }
+    uint32_t SetCmdBatchFinished(unsigned int*, int) override { return 0; }
+    uint32_t SetPictureAdjust(unsigned int*, int, SZPictureAdjust&) override { return 0; }
+    uint32_t SetPortBrightInfo(unsigned int*, int, SZPortBrightParam&) override { return 0; }
+    uint32_t SetSavePresetParam(unsigned int*, int, SZPresetParam&) override { return 0; }
+    uint32_t SetLoadPresetParam(unsigned int*, int, SZPresetParam&) override { return 0; }
+    uint32_t SetPresetParamName(unsigned int*, int, SZPresetParamName&) override { return 0; }
+    uint32_t SetPortGroupInfo(unsigned int*, int, SZPortGroupInfo&) override { return 0; }
+    uint32_t SetPrcAudioParam(unsigned int*, int, SZPrcAudioParam&) override { return 0; }
+    uint32_t SetPresetFeedstage(unsigned int*, int, SZPresetFeedstage&) override { return 0; }
+    uint32_t SetTakeFeedstageSwitch(unsigned int*, int) override { return 0; }
+    uint32_t SetEndingDate(unsigned int*, int, SZEndingDate&) override { return 0; }
+    uint32_t SetPrcEncryptFlag(unsigned int*, int, SZPrcEncryptFlag&) override { return 0; }
+    uint32_t SetRotateParam(unsigned int, int, SZPrcRotateParam&) override { return 0; }
+    uint32_t DetectPrcRotateParam(unsigned int, int, SZPrcRotateParam&) override { return 0; }
+    uint32_t SetRotateEnable(unsigned int*, int, SZRotateEnable&) override { return 0; }
+    uint32_t SetInputAutoSwitch(unsigned int*, int, SZInputAutoSwitch&) override { return 0; }
+    uint32_t SetPortOutputDisable(unsigned int*, int, SZPortOutputDisable&) override { return 0; }
+    uint32_t SetInsideVsyncFreq(unsigned int*, int, SZInsideVsyncFreq&) override { return 0; }
+    uint32_t SetTestModeFPS(unsigned int*, int, SZTestModeFPS&) override { return 0; }
+    uint32_t SetSplitLineVisible(unsigned int*, int, SZSplitLineVisible&) override { return 0; }
+    uint32_t SetSplitLinePosition(unsigned int*, int, SZSplitLinePosition&) override { return 0; }
+    uint32_t SetPreciseColorManagementEnable(unsigned int*, int,
+                                             SZPreciseColorMgrEnable&) override {
+        return 0;
+    }
+    uint32_t SetHDRDynamicCaliEnable(unsigned int*, int, SZHDRDynamicCaliEnable&) override {
+        return 0;
+    }
+    uint32_t SetBeforeCaliScreenColorBright(unsigned int*, int,
+                                            SZBeforeCaliScreenColorBright&) override {
+        return 0;
+    }
+    uint32_t SetInputAudioSwitch(unsigned int*, int, SZInputAudioSwitch&) override { return 0; }
+    uint32_t SetColorCubeEnable(unsigned int*, int, SZColorCubeEnable&) override { return 0; }
+    uint32_t SetColorCubeGamma(unsigned int*, int, SZColorCubeGamma&) override { return 0; }
+    uint32_t SetColorCubeData(unsigned int*, int, SZColorCubeData&) override { return 0; }
+    uint32_t SetColorCubeSThreshold(unsigned int*, int, SZColorCubeSThreshold&) override {
+        return 0;
+    }
+    uint32_t SetColorCurveEnable(unsigned int*, int, SZColorCurveEnable&) override { return 0; }
+    uint32_t SetColorCurveBitWidth(unsigned int*, int, SZColorCurveBitWidth&) override { return 0; }
+    uint32_t SetColorCurveAdjustPoint(unsigned int*, int, SZColorCurveAdjustPoint&) override {
+        return 0;
+    }
+    uint32_t SetColorCurveTable(unsigned int*, int, SZColorCurveTable&) override { return 0; }
+    uint32_t Set3DLUTClear(unsigned int*, int, int) override { return 0; }
+    uint32_t Set3DLUTEnable(unsigned int*, int, SZ3DLUTEnable&) override { return 0; }
+    uint32_t Set3DLUTStrength(unsigned int*, int, SZ3DLUTStrength&) override { return 0; }
+    uint32_t Set3DLUTBitWidth(unsigned int*, int, SZ3DLUTBitWidth&) override { return 0; }
+    uint32_t Set3DLUTName(unsigned int*, int, SZ3DLUTName&) override { return 0; }
+    uint32_t Set3DLUTData(unsigned int*, int, SZ3DLUTData&) override { return 0; }
+    uint32_t SetFrequencyEnable(unsigned int*, int, SZFrequencyEnable&) override { return 0; }
+    uint32_t SetFrequencySetting(unsigned int*, int, SZFrequencySetting&) override { return 0; }
+    uint32_t SetFrequencyCount(unsigned int*, int, SZFrequencyCount&) override { return 0; }
+    uint32_t SetFrameRemappingEnable(unsigned int*, int, SZFrameRemappingEnable&) override {
+        return 0;
+    }
+    uint32_t SetFrameRemappingCount(unsigned int*, int, SZFrameRemappingCount&) override {
+        return 0;
+    }
+    uint32_t SetFrameRemappingSetting(unsigned int*, int, SZFrameRemappingSetting&) override {
+        return 0;
+    }
+    uint32_t SetFrameRemappingPureColor(unsigned int*, int, SZFrameRemappingPureColor&) override {
+        return 0;
+    }
+    uint32_t SetFrameRemappingVideoPos(unsigned int*, int, SZFrameRemappingVideoPos&) override {
+        return 0;
+    }
+    uint32_t SetFixFrame(unsigned int*, int, SZFixFrame&) override { return 0; }
+    uint32_t SetColorTemperatureFlag(unsigned int*, int, SZColorTemperatureFlag&) override {
+        return 0;
+    }
+    uint32_t SetGostravinRelayStatus(unsigned int*, int, SZGostravinRelayStatus&) override {
+        return 0;
+    }
+    uint32_t SetFeedstageBackupStyle(unsigned int*, int, SZVideoBackupStyle&) override { return 0; }
+    uint32_t SetOutputPortConfig(unsigned int*, int, SZPortConfig&) override { return 0; }
+    uint32_t SetDPBitErrorClear(unsigned int*, int, SZBitErrorClear&) override { return 0; }
+    uint32_t SetVirtualPix(unsigned int*, int, SZVirtualPix&) override { return 0; }
+    uint32_t SetVirtualPixOffset(unsigned int*, int, SZVirtualPixOffset&) override { return 0; }
+    uint32_t SetDynamicBrightnessEnable(unsigned int*, int, SZDynamicBrightnessEnable&) override {
+        return 0;
+    }
+    uint32_t SetDynamicBrightnessSharpen(unsigned int*, int, SZDynamicBrightnessSharpen&) override {
+        return 0;
+    }
+    uint32_t SetDynamicBrightnessAdjCoef(unsigned int*, int, SZDynamicBrightnessAdjCoef&) override {
+        return 0;
+    }
+    uint32_t SetHDMIDPSwitch(unsigned int*, int, SZHDMIDPSwitch&) override { return 0; }
+    uint32_t SetIsShowProductType(unsigned int*, int, SZShowProductType&) override { return 0; }
+    uint32_t SetCustomProductType(unsigned int*, int, SZCustomProductTypeParam&) override {
+        return 0;
+    }
+    uint32_t SetPrcPictureEnable(unsigned int*, int, SZPrcPictureEnable&) override { return 0; }
+    uint32_t SetWifiInfo(unsigned int*, int, SZWifiInfo&) override { return 0; }
+    uint32_t SetPlayFileClear(unsigned int*, int) override { return 0; }
+    uint32_t SetPlayFileEnable(unsigned int*, int, SZPlayFileEnable&) override { return 0; }
+    uint32_t SetPlayFileSource(unsigned int*, int, SZPlayFileSource&) override { return 0; }
+    uint32_t SetPlayFileSwitch(unsigned int*, int, SZPlayFileSwitch&) override { return 0; }
+    uint32_t SetPlayFileMode(unsigned int*, int, SZPlayFileMode&) override { return 0; }
+    uint32_t SetPlayOrPause(unsigned int*, int, SZPlayOrPause&) override { return 0; }
+    uint32_t SetEnableSwitch3DEyes(unsigned int*, int, SZSwitch3DEyes&) override { return 0; }
+    uint32_t SetLowlatencyBoard(unsigned int*, int, SZLowLatencyBoard&) override { return 0; }
+};
+
 struct CFakeProcessorOP : IProcessorOP {
     CFakeVOP vop;
     bool withVOP = true;  // whether the set offers its processor operations
@@ -174,9 +374,13 @@ struct CFakeProcessorOP : IProcessorOP {
     uint32_t oneResult = 0;
     std::vector<bool> allCalls;  // the clear flag of each full detection
     std::vector<unsigned int> oneCalls;
-    IProcessorSOP* GetProcessorSOP() override { return nullptr; }
+    // The family faces a test hands in, such as the engine's own over a
+    // link to a simulated sender.
+    IProcessorSOP* sop = nullptr;
+    IProcessorZOP* zop = nullptr;
+    IProcessorSOP* GetProcessorSOP() override { return sop; }
     IProcessorSUpgrade* GetProcessorSUpgrade() override { return nullptr; }
-    IProcessorZOP* GetProcessorZOP() override { return nullptr; }
+    IProcessorZOP* GetProcessorZOP() override { return zop; }
     IProcessorZUpgrade* GetProcessorZUpgrade() override { return nullptr; }
     IProcessorVOP* GetProcessorVOP() override { return withVOP ? &vop : nullptr; }
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
@@ -215,7 +419,7 @@ struct CFakeDeviceSet : IDeviceSet {
     EnPrcSetCnntType GetPrcSetCnntType() override { return cnnt; }
     EnPrcClass GetPrcClass() override { return EnPrcClass(prc.prcClass); }
     EnPrcSubClass GetPrcSubClass() override { return enPrcSubNormal; }
-    uint32_t GetPrcType() override { return 0; }
+    uint32_t GetPrcType() override { return type; }
     int GetIPAddrs(unsigned int* out) override {
         if (out)
             for (size_t i = 0; i < ips.size(); ++i) out[i] = ips[i];

@@ -1,0 +1,160 @@
+// The copy of what the last detection read into the project's senders. It
+// only reads the devices: a state the project cannot hold (HDR status 6 or
+// 7) is taken over as read, never switched off on the device from here.
+#include <QColor>
+#include <cstring>
+
+#include "DeviceManagerLock.h"
+#include "DevlogicGlobal.h"
+#include "IDeviceManager.h"
+#include "ISenderLogic.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+
+namespace {
+
+int Truncate(double v) {
+    return int(v);
+}
+
+}  // namespace
+
+void CSenderData::UpDateDataToProjectSender() {
+    IDeviceManager* manager = DevlogicDeviceManager();
+    Q_ASSERT(manager);
+    if (!manager || !g_pProjectData || !g_pRuntimeData || !g_pSenderLogic) return;
+    CDeviceManagerLock lock(manager);
+    IDeviceSet* set = manager->GetCurDeviceSet();
+    if (!set) return;
+    ISenderLogic& logic = *g_pSenderLogic;
+    const bool isV = logic.IsProcessorV();
+    const bool isZ = logic.IsSenderZ();
+    const bool isS = logic.IsSenderS();
+    const int prcClass = int(set->GetPrcClass());
+
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        CSender* sender = g_pProjectData->GetSender(i);
+        if (!sender) continue;
+        const unsigned id = g_pRuntimeData->GetSenderIDbyIndex(i, false);
+        const bool online = IsSenderOnline(id);
+        sender->SetExportConfig(online);
+        if (!online) {
+            sender->SetProcessorType(0);
+            if (const CSender* first = g_pProjectData->GetSender(0))
+                sender->SetPortCount(first->GetPortCount());
+            continue;
+        }
+        const SNewSenderCardInfo* z = isZ ? GetNewSenderInfoById(id) : nullptr;
+
+        sender->SetDeviceClass(prcClass);
+        sender->SetProcessorType(int(GetSenderTypeValue(id)));
+        sender->SetSenderName(GetSenderName(id));
+        SHwIPInfo ip;
+        GetSenderIPInfo(id, ip);
+        sender->SetNetSenderIP(ip.ipAddr);
+        sender->SetPortCount(GetPortCount(id));
+        const int brightness = GetSenderBrightness(id);
+        if (brightness != -1) sender->SetBrightness(brightness);
+
+        SHwColorTemp ct;
+        const bool ok = GetSenderColorTemp(id, ct);
+        bool byTemp;
+        if (isV)
+            byTemp = ct.bEnable != 0;
+        else if (z && z->supportsColorTempFlag)
+            byTemp = !(ok && ct.tempFlag);
+        else
+            byTemp = !(ok && ct.colorTemp == 0);
+        sender->SetAdjByColorTemp(byTemp);
+        sender->SetColorTempValue(ct.colorTemp);
+        sender->SetCurColorRGB(QColor::fromRgba64(ct.gainR * 257, ct.gainG * 257, ct.gainB * 257));
+        sender->SetCurTestModel(GetTestmode(id));
+
+        SHwPictureAdjust pic;
+        GetPictureAdjustParam(id, pic);
+        sender->SetPicAdjEnable(pic.bEnable == 1);
+        sender->SetSatuValue(Truncate(double(pic.saturation) * 100.0));
+        sender->SetContrastValue(Truncate(double(pic.contrast) * 100.0));
+        if (isV) {
+            sender->SetHueValue(Truncate(double(pic.hue) * 1024.0));
+            sender->SetBrightCompValue(pic.brightComp);
+        } else {
+            sender->SetHueValue(Truncate(double(pic.hue) * 100.0 + 3000.0));
+            sender->SetBrightCompValue(pic.brightComp + 30);
+        }
+
+        const uint8_t hdr = GetHDRStatus(id);
+        sender->SetHDREnable(hdr != 0);
+        sender->SetHDRStatus(hdr);
+        sender->SetHDRDynamicCali(IsHDRDynamicCalibrationEnable(id));
+        sender->SetColorSpaceTransMode(GetHDRColorTranslate(id));
+        sender->SetExactColor(IsExactColorEnable(id));
+
+        SHwSender3D hw;
+        GetSender3DInfo(id, hw);
+        Sender3D d3;
+        sender->Get3D(d3);
+        d3.bEnable = hw.bEnable3D;
+        d3.mode = hw.mode;
+        d3.rightOffsetH = hw.xOffset;
+        d3.rightOffsetV = hw.yOffset;
+        d3.bRightFirst = !hw.bRightFirst;
+        d3.delayTime = int(hw.delayTime);
+        sender->Set3D(d3);
+
+        if (!isS) {
+            SHwFrequencyFrameMulti ff;
+            logic.GetFrequencyFrameInfo(i, &ff);
+            sender->SetFrequencyFlag(ff.frequencyFlag);
+            sender->SetFrequencyCount(ff.frequencyCount);
+            sender->SetFrequencySetting(ff.frequencySetting);
+            sender->SetFrameFlag(ff.frameFlag);
+            sender->SetFrameCount(ff.frameCount);
+            for (int j = 0; j < 10; ++j) {
+                SFrameRemapping e;
+                e.frameNumber = ff.frames[j].number;
+                e.setting = ff.frames[j].setting;
+                sender->SetFrameSetting(e, j);
+            }
+        }
+
+        sender->SetFreezed(IsFreeze(id));
+        sender->SetBlackout(IsBlackShow(id));
+        sender->SetBetterGray(IsBetterGrayEnable(id));
+        const bool zeroDelay = IsZeroDelayEnable(id);
+        sender->SetZeroLatency(zeroDelay);
+        sender->SetLowLatency(zeroDelay);
+        sender->SetFiberout(IsOpticalFiberOutputEnable(id));
+        sender->SetNetPortConfig(z ? GetNetPortConfig(id) : 0);
+        sender->SetLowLatencyBoard(z ? GetLowLatencyBoard(id) : 0);
+        sender->SetSyncSource(!isV && IsSyncSource(id));
+        sender->SetVideoSetInfo(GetSenderVideoInputType(id));
+        sender->SetSignalAbnormal(isV && GetSignalAbnormal(id));
+
+        if (z && !(z->senderType == 59 && !z->supportsInputAudio)) {
+            sender->SetInputAudio(z->inputAudio);
+            sender->SetInputVolume(GetHeadPhoneVolume(id));
+        }
+        sender->SetVSyncMultiFreq(z ? GetVSyncMultiFreq(id) : 0);
+        sender->SetVSyncMultiWay(z ? GetVSyncMultiWay(id) : 0);
+        sender->SetVSyncMultiFlag(z ? GetVSyncMultiFlag(id) : 0);
+        sender->SetVsyncDelay(isS ? 0u : uint32_t(GetVSyncDelay(id)));
+        sender->SetVSyncFreq(z ? GetInternalVsyncFreq(id) : 0);
+        sender->SetVirtualPixStatus(z ? GetVirtualPixState(id) : 0);
+        sender->SetVirtualPixRouting(z ? GetVirtualPixTrace(id) : 1);
+        sender->SetVirtualPixRowOffset(z ? GetVirtualPixRowOffset(id) : 0);
+        sender->SetVirtualPixColOffset(z ? GetVirtualPixColOffset(id) : 0);
+        if (logic.IsSupportSharpenAdjust(i) || logic.IsSupportDynamicBrightness(i)) {
+            SHWPeakBrightnessCoefTable peak;
+            GetPeakBrightnessCoef(id, peak);
+            sender->SetDynamicBrightnessEnabled(peak.bEnable != 0);
+            sender->SetDynamicBrightnessSharpen(peak.strength);
+        }
+        for (int p = 0; p < GetPortCount(id); ++p)
+            if (CPort* port = sender->GetPort(p)) port->SetPortArea(GetPortArea(id, p));
+    }
+}

@@ -1,0 +1,1086 @@
+// Sender settings: each goes to the online senders of the list through the
+// view of the current family, then into the store and the project. A value
+// is kept only once its send succeeded, and the first failing send is the
+// answer; the family of video processors offers no settings face yet.
+#include <cmath>
+#include <QTextCodec>
+#include <algorithm>
+#include <cstring>
+
+#include "DemoSenderData.h"
+#include "DevlogicGlobal.h"
+#include "IDeviceManager.h"
+#include "ProjectData.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+
+namespace {
+
+constexpr uint32_t RC_NO_TARGET = 0xE0831222u;
+
+uint32_t FloatBits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+int RoundHalfAway(double v) {
+    return int(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+}  // namespace
+
+int CSenderLogic::CurrentClass() {
+    if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetSenderClass() : 0;
+    return m_pCurDeviceSet ? int(m_pCurDeviceSet->GetPrcClass()) : 0;
+}
+
+void CSenderLogic::Targets(int* indexes, int count, STargets& t) {
+    t = STargets();
+    if (IsDemo()) {
+        // Demo senders are all online and their IDs are their indexes.
+        const int all = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
+        if (!indexes && count == -1)
+            for (int i = 0; i < all && t.n < 255; ++i) t.ids[t.n++] = unsigned(i);
+        else if (indexes)
+            for (int k = 0; k < count && t.n < 255; ++k)
+                if (indexes[k] >= 0 && indexes[k] < all) t.ids[t.n++] = unsigned(indexes[k]);
+        return;
+    }
+    GetOperatorTarget(indexes, count, t.ids, t.n);
+}
+
+template <typename F>
+void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
+    if (!g_pProjectData) return;
+    auto one = [&](int i) {
+        // Demo senders have no store records; every listed one takes the value.
+        if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(i)))) return;
+        if (CSender* s = g_pProjectData->GetSender(i)) apply(*s);
+    };
+    if (!indexes && count == -1) {
+        for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) one(i);
+        return;
+    }
+    if (!indexes) return;
+    for (int k = 0; k < count; ++k) one(indexes[k]);
+}
+
+int CSenderLogic::GetBightnessFromPercent(int percent, bool linear) {
+    if (linear) {
+        const double x = (percent * 255) / 100.0;
+        return int(x < 0 ? x - 0.5 : x + 0.5);
+    }
+    const float y = 255.0f * std::pow(float(percent) / 100.0f, 0.4f);
+    if (!std::isfinite(y)) return 0;  // a negative percent has no real power
+    return int(double(y < 0 ? y - 0.5f : y + 0.5f));
+}
+
+bool CSenderLogic::SetOKInDemoMode(unsigned long& result) {
+    if (!IsDemo()) return false;
+    result = 0;
+    return true;
+}
+
+SSenderCardInfo* CSenderLogic::GetSenderInfoById(unsigned int id) {
+    if (IsDemo() || !g_pSenderData) return nullptr;
+    return g_pSenderData->GetSenderInfoById(id);
+}
+
+uint32_t CSenderLogic::SaveParamToSenders(unsigned int* ids, int count) {
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    if (IsDemo()) return RC_OK;
+    switch (CurrentClass()) {
+        case enSenderZ: {
+            SZSaveSettingsParam p;
+            p.flag1 = true;
+            p.flag2 = false;
+            return m_pProcessorZOP->SaveSettings(ids, count, p);
+        }
+        case enSenderS:
+            return m_pProcessorSOP->SaveSettings(ids, count);
+        case enProcessorV:
+            return RC_NO_FIELD;
+        default:
+            return RC_OK;
+    }
+}
+
+uint32_t CSenderLogic::SaveParamToSender(int index) {
+    if (IsDemo()) return RC_OK;
+    STargets t;
+    if (index == -1)
+        Targets(nullptr, -1, t);
+    else
+        Targets(&index, 1, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    return SaveParamToSenders(t.ids, t.n);
+}
+
+// The common head of the list setters: the views, the targets and, for an
+// empty list, the setter's own answer.
+#define SETTER_HEAD(interfaceFailure, emptyList)     \
+    if (!UpdateInterface()) return interfaceFailure; \
+    STargets t;                                      \
+    Targets(indexes, count, t);                      \
+    if (t.n == 0) return emptyList;                  \
+    const bool demo = IsDemo();                      \
+    const int cls = CurrentClass();
+
+#define SAVE_IF(save)                                          \
+    if (save) {                                                \
+        const uint32_t saved = SaveParamToSenders(t.ids, t.n); \
+        if (saved != RC_OK) return saved;                      \
+    }
+
+#define FOR_Z(body)                                                                        \
+    for (int k = 0; k < t.n; ++k)                                                          \
+        if (SNewSenderCardInfo* z =                                                        \
+                g_pSenderData ? g_pSenderData->GetNewSenderInfoById(t.ids[k]) : nullptr) { \
+            body;                                                                          \
+        }
+
+#define S_OF(id) (g_pSenderData ? g_pSenderData->GetSenderInfoById(id) : nullptr)
+
+uint32_t CSenderLogic::SetBrightness(int* indexes, int count, int percent, bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZBrightnessParam p;
+            p.brightness = FloatBits(float(percent) / 100.0f);
+            const uint32_t rc = m_pProcessorZOP->SetBrightness(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        FOR_Z(z->brightness = float(percent) / 100.0f)
+    } else if (cls == enSenderS) {
+        for (int k = 0; k < t.n; ++k) {
+            unsigned id = t.ids[k];
+            const bool gray = g_pSenderData && g_pSenderData->IsBetterGrayEnable(id);
+            SSBrightness p;
+            p.bLinear = gray;
+            p.percent = percent;
+            const uint32_t rc = m_pProcessorSOP->SetBrightness(&id, 1, p);
+            if (rc != RC_OK) return rc;
+            if (SSenderCardInfo* s = S_OF(id))
+                s->brightness = uint32_t(GetBightnessFromPercent(percent, gray));
+        }
+    }
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetBrightness(percent); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetColorTempRGB(int* indexes, int count, int kelvin, QColor colour,
+                                       bool save, bool resetTemperature) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    const int r = colour.red(), g = colour.green(), b = colour.blue();
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZColorTempParam ct;
+            ct.colorTemp = uint16_t(kelvin);
+            uint32_t rc = RC_OK;
+            if (kelvin != 0 || resetTemperature) rc = m_pProcessorZOP->SetColorTemp(t.ids, t.n, ct);
+            if (rc != RC_OK) return rc;
+            if (kelvin == 0) {
+                SZRGBBrightness rgb;
+                rgb.red = FloatBits(float(r) / 255.0f);
+                rgb.green = FloatBits(float(g) / 255.0f);
+                rgb.blue = FloatBits(float(b) / 255.0f);
+                rc = m_pProcessorZOP->SetRGBBrightness(t.ids, t.n, rgb);
+                if (rc != RC_OK) return rc;
+            }
+        }
+        FOR_Z((z->colorTemperature = uint16_t(kelvin), z->colorTempGains[0] = float(r) / 255.0f,
+               z->colorTempGains[1] = float(g) / 255.0f, z->colorTempGains[2] = float(b) / 255.0f))
+    } else if (cls == enSenderS) {
+        // The colour maths that turn a temperature into gains is not in the
+        // library: a temperature goes with white gains, the sender applies it.
+        const bool byTemp = kelvin != 0;
+        for (int k = 0; k < t.n; ++k) {
+            unsigned id = t.ids[k];
+            SSColorTemperature p;
+            p.bFlag = g_pSenderData && g_pSenderData->IsBetterGrayEnable(id);
+            p.red = uint8_t(byTemp ? 255 : r);
+            p.green = uint8_t(byTemp ? 255 : g);
+            p.blue = uint8_t(byTemp ? 255 : b);
+            p.level = 0xFF;
+            p.colorTemp = uint16_t(kelvin);
+            const uint32_t rc = m_pProcessorSOP->SetColorTemperature(&id, 1, p);
+            if (rc != RC_OK) return rc;
+            if (SSenderCardInfo* s = S_OF(id)) {
+                s->colorTemp[0] = uint8_t(kelvin >> 8);
+                s->colorTemp[1] = uint8_t(kelvin & 0xFF);
+            }
+        }
+    }
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) {
+        s.SetAdjByColorTemp(kelvin != 0);
+        s.SetColorTempValue(kelvin);
+        s.SetCurColorRGB(colour);
+    });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetColorTempFlag(int* indexes, int count, uint8_t flag, bool save) {
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_NO_TARGET)
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!demo) {
+        SZColorTemperatureFlag p;
+        p.flag = flag;
+        const uint32_t rc = m_pProcessorZOP->SetColorTemperatureFlag(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z(z->colorTempEnabled = flag != 0)
+    SAVE_IF(save)
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    for (int k = 0; k < t.n; ++k) {
+        unsigned id = t.ids[k];
+        if (cls == enSenderZ) {
+            SNewSenderCardInfo* z =
+                g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
+            if (!demo) {
+                SZTestModeParam p;
+                p.mode = uint8_t(mode);
+                if (z) std::memcpy(p.values, z->customTestRGB, sizeof p.values);
+                const uint32_t rc = m_pProcessorZOP->SetTestMode(&id, 1, p);
+                if (rc != RC_OK) return rc;
+            }
+            if (z) z->testMode = uint8_t(mode);
+        } else if (cls == enSenderS && !demo) {
+            SSTestModeParam p;
+            p.mode = uint8_t(mode);
+            p.value = 0xFFFFFFFFu;  // white
+            const uint32_t rc = m_pProcessorSOP->SetTestMode(id, p);
+            if (rc != RC_OK) return rc;
+        }
+    }
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetCurTestModel(mode); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetCustomTestRGB(int* indexes, int count, int red, int green, int blue,
+                                        bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZTestModeParam p;
+            p.mode = 15;
+            p.values[0] = uint16_t(red);
+            p.values[1] = uint16_t(green);
+            p.values[2] = uint16_t(blue);
+            const uint32_t rc = m_pProcessorZOP->SetTestMode(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        FOR_Z((z->testMode = 15, z->customTestRGB[0] = uint16_t(red),
+               z->customTestRGB[1] = uint16_t(green), z->customTestRGB[2] = uint16_t(blue)))
+    }
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetCurTestModel(15); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetPictureAdj(int* indexes, int count, const SHwPictureAdjust& adjust,
+                                     bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZPictureAdjust p;
+            p.selector = adjust.bEnable;
+            p.values[0] = FloatBits(adjust.hue);
+            p.values[1] = FloatBits(adjust.saturation);
+            p.values[2] = uint32_t(adjust.brightComp);
+            p.values[3] = FloatBits(adjust.contrast);
+            const uint32_t rc = m_pProcessorZOP->SetPictureAdjust(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        FOR_Z((z->pictureMode = adjust.bEnable, std::memcpy(z->pictureAdjust[0], &adjust.hue, 4),
+               std::memcpy(z->pictureAdjust[1], &adjust.saturation, 4),
+               std::memcpy(z->pictureAdjust[2], &adjust.brightComp, 4),
+               std::memcpy(z->pictureAdjust[3], &adjust.contrast, 4)))
+    } else if (cls == enSenderS && !demo) {
+        SSPictureAdjust p;
+        p.mode = adjust.bEnable;
+        p.value1 = adjust.hue;
+        p.value2 = adjust.saturation;
+        p.value3 = adjust.brightComp;
+        p.value4 = adjust.contrast;
+        const uint32_t rc = m_pProcessorSOP->SetPictureAdjust(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) {
+        s.SetPicAdjEnable(adjust.bEnable != 0);
+        s.SetHueValue(RoundHalfAway(double(adjust.hue) * 100.0 + 3000.0));
+        s.SetSatuValue(RoundHalfAway(double(adjust.saturation) * 100.0));
+        s.SetBrightCompValue(adjust.brightComp + 30);
+        s.SetContrastValue(RoundHalfAway(double(adjust.contrast) * 100.0));
+    });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetScreenFreeze(int* indexes, int count, bool freeze) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZScreenLocked p;
+            p.locked = freeze ? 1 : 0;
+            const uint32_t rc = m_pProcessorZOP->SetScreenLocked(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        FOR_Z(z->screenFrozen = freeze)
+    } else if (cls == enSenderS) {
+        for (int k = 0; k < t.n; ++k) {
+            SSScreenLocked p;
+            p.bLocked = freeze ? 1 : 0;
+            const uint32_t rc = m_pProcessorSOP->SetScreenLocked(t.ids[k], p);
+            if (rc != RC_OK) return rc;
+            if (SSenderCardInfo* s = S_OF(t.ids[k]))
+                s->stateFlags = (s->stateFlags & ~0x10u) | (freeze ? 0x10u : 0u);
+        }
+    }
+    ToProject(indexes, count, [&](CSender& s) { s.SetFreezed(freeze); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetScreenBlackOut(int* indexes, int count, bool black) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZScreenShowOnOrOff p;
+            p.shown = black ? 0 : 1;
+            const uint32_t rc = m_pProcessorZOP->SetScreenShowOnOrOff(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        // The record's flag is the show switch.
+        FOR_Z(z->blackScreen = !black)
+    } else if (cls == enSenderS) {
+        for (int k = 0; k < t.n; ++k) {
+            SSScreenShowOnOrOff p;
+            p.bShowOn = black ? 0 : 1;
+            const uint32_t rc = m_pProcessorSOP->SetScreenShowOnOrOff(t.ids[k], p);
+            if (rc != RC_OK) return rc;
+            if (SSenderCardInfo* s = S_OF(t.ids[k]))
+                s->stateFlags = (s->stateFlags & ~0x1u) | (black ? 0u : 0x1u);
+        }
+    }
+    ToProject(indexes, count, [&](CSender& s) { s.SetBlackout(black); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetBlackFadeTime(int* indexes, int count, int milliseconds) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    (void)demo;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    ToProject(indexes, count,
+              [&](CSender& s) { s.SetBlackoutFadeTime(float(milliseconds / 1000.0)); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetBetterGrayEnable(int* indexes, int count, bool enable, bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZBetterGrayEnable p;
+            p.enable = enable;
+            const uint32_t rc = m_pProcessorZOP->SetBetterGrayEnable(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        FOR_Z(z->betterGray = enable)
+    } else if (cls == enSenderS) {
+        if (!demo) {
+            SSEnableBetterGray p;
+            p.bEnable = enable;
+            const uint32_t rc = m_pProcessorSOP->SetEnableBetterGray(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        for (int k = 0; k < t.n; ++k) {
+            SSenderCardInfo* s = S_OF(t.ids[k]);
+            if (!s) continue;
+            // The level moves to the other curve so that it keeps its percentage.
+            const bool was = s->betterGray != 0;
+            const float level = float(s->brightness & 0xFFu) / 255.0f;
+            if (was && !enable)
+                s->brightness = uint32_t(RoundHalfAway(double(255.0f * std::pow(level, 0.4f))));
+            else if (!was && enable)
+                s->brightness = uint32_t(RoundHalfAway(double(255.0f * std::pow(level, 2.5f))));
+            s->betterGray = enable ? 3 : 0;
+        }
+    }
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetBetterGray(enable); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetLowLatency(int* indexes, int count, bool enable, bool save) {
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZZeroDelayEnable p;
+            p.enable = enable ? 1 : 0;
+            const uint32_t rc = m_pProcessorZOP->SetZeroDelayEnable(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        FOR_Z(z->zeroDelay = enable)
+    } else if (cls == enSenderS) {
+        if (!demo) {
+            SSEnableZeroDelay p;
+            p.bEnable = enable ? 1 : 0;
+            const uint32_t rc = m_pProcessorSOP->SetEnableZeroDelay(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        for (int k = 0; k < t.n; ++k)
+            if (SSenderCardInfo* s = S_OF(t.ids[k]))
+                s->stateFlags = (s->stateFlags & ~0x8u) | (enable ? 0x8u : 0u);
+    } else {
+        return RC_NO_FIELD;
+    }
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) {
+        s.SetZeroLatency(enable);
+        s.SetLowLatency(enable);
+    });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetLowLatencyBoard(int* indexes, int count, uint8_t board, bool save) {
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
+    if (!demo) {
+        SZZeroDelayEnable on;
+        on.enable = board != 0 ? 1 : 0;
+        uint32_t rc = m_pProcessorZOP->SetZeroDelayEnable(t.ids, t.n, on);
+        if (rc != RC_OK) return rc;
+        SZLowLatencyBoard p;
+        p.board = board;
+        rc = m_pProcessorZOP->SetLowlatencyBoard(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z((z->zeroDelay = board != 0, z->lowLatencyBoard = board))
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) {
+        s.SetZeroLatency(board != 0);
+        s.SetLowLatency(board != 0);
+        s.SetLowLatencyBoard(board);
+    });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetGostravinChange(int* indexes, int count, uint8_t on, bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!demo) {
+        SZGostravinRelayStatus p;
+        p.state = on;
+        const uint32_t rc = m_pProcessorZOP->SetGostravinRelayStatus(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z(z->gostravinChange = on)
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetGostravinchange(on != 0); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetFiberOutput(int* indexes, int count, bool fibre, bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZFiberOrPortOutput p;
+            p.output = fibre ? 1 : 0;
+            const uint32_t rc = m_pProcessorZOP->SetFiberOrPortOutput(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        FOR_Z(z->fibreOutput = fibre)
+    } else if (cls == enSenderS) {
+        if (!demo) {
+            SSEnableFiberOrNet p;
+            p.bFiber = fibre;
+            const uint32_t rc = m_pProcessorSOP->SetEnableFiberOrNet(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        // 1 network, 2 fibre.
+        for (int k = 0; k < t.n; ++k)
+            if (SSenderCardInfo* s = S_OF(t.ids[k])) s->rAB[0] = fibre ? 2 : 1;
+    }
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetFiberout(fibre); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ && !demo) {
+        SZInputAutoSwitch automatic;
+        automatic.value = video == 0 ? 1 : 0;
+        uint32_t rc = m_pProcessorZOP->SetInputAutoSwitch(t.ids, t.n, automatic);
+        if (rc != RC_OK) return rc;
+        if (video != 0) {
+            // Input type 16 is HDMI, 1 DVI.
+            SZLayerInputSignalParam p;
+            p.layer = 0;
+            p.inputSignal = video == 1 ? 16 : 1;
+            rc = m_pProcessorZOP->SetLayerInputSignal(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+    } else if (cls == enSenderS && !demo) {
+        SSInputNumber p;
+        p.inputNumber = video == 2 ? 1 : 0;
+        const uint32_t rc = m_pProcessorSOP->SetInputNumber(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    SAVE_IF(save)
+    if (cls == enSenderS)
+        for (int k = 0; k < t.n; ++k)
+            if (SSenderCardInfo* s = S_OF(t.ids[k])) s->initInputType = video == 1 ? 1 : 0;
+    ToProject(indexes, count, [&](CSender& s) { s.SetVideoSetInfo(video); });
+    return RC_OK;
+}
+
+// HDR settings exist on Z senders and video processors only.
+#define HDR_HEAD                        \
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK) \
+    if (cls != enSenderZ) return RC_NO_FIELD;
+
+uint32_t CSenderLogic::SetHDRState(int* indexes, int count, uint8_t status, bool save) {
+    HDR_HEAD
+    if (!demo) {
+        SZHDRStatusMode p;
+        p.mode = status;
+        const uint32_t rc = m_pProcessorZOP->SetHDRStatusMode(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z((z->hdrEnabled = status != 0, z->hdrStatus = status))
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetHDRStatus(status); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetHDRDynamicCali(int* indexes, int count, bool enable, bool save) {
+    HDR_HEAD
+    if (!demo) {
+        SZHDRDynamicCaliEnable p;
+        p.enable = enable ? 1 : 0;
+        const uint32_t rc = m_pProcessorZOP->SetHDRDynamicCaliEnable(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z(z->hdrDynamicCali = enable)
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetHDRDynamicCali(enable); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetHDRColorSpaceTransModeState(int* indexes, int count, uint8_t mode,
+                                                      bool save) {
+    HDR_HEAD
+    if (!demo) {
+        SZScreenColorSpace p;
+        p.colorSpace = mode;
+        const uint32_t rc = m_pProcessorZOP->SetScreenColorSpace(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    // The Z record keeps no transform byte; only the project holds it.
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetColorSpaceTransMode(mode); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetHDROnOff(int* indexes, int count, uint8_t on, bool save) {
+    HDR_HEAD
+    if (!demo) {
+        SZHDRStatusMode p;
+        p.mode = on;
+        const uint32_t rc = m_pProcessorZOP->SetHDRStatusMode(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z(z->hdrEnabled = on != 0)
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetHDREnable(on != 0); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetSyncSource(int* indexes, int count, bool source, bool save) {
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
+    if (cls == enSenderZ || cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderS) {
+        if (!demo) {
+            SSSyncSourceParam p;
+            p.syncSource = source ? 1 : 0;
+            const uint32_t rc = m_pProcessorSOP->SetSyncSource(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        SAVE_IF(save)
+        for (int k = 0; k < t.n; ++k)
+            if (SSenderCardInfo* s = S_OF(t.ids[k])) s->r4E[1] = source ? 1 : 0;
+    }
+    ToProject(indexes, count, [&](CSender& s) { s.SetSyncSource(source); });
+    return RC_OK;
+}
+
+// Factory restore and the project archive kept in a device need engine
+// operations the device engine does not offer yet.
+uint32_t CSenderLogic::RestoreFactory(int*, int, SRestoreFactoryInfo&, ICustomProgressbar*) {
+    return RC_NOT_OFFERED;
+}
+
+uint32_t CSenderLogic::ReadbackProjectFromCardToFile(int, QString*) {
+    return RC_NOT_OFFERED;
+}
+
+uint32_t CSenderLogic::WriteProjectFromFileToCard(int, QString, SProgressWatcherEx2*) {
+    return RC_NOT_OFFERED;
+}
+
+uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_NO_TARGET)
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!demo) {
+        SZInputAudioSwitch p;
+        p.input = uint8_t(position.sourceType);
+        const uint32_t rc = m_pProcessorZOP->SetInputAudioSwitch(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z(z->inputAudio = uint8_t(position.sourceType))
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetInputAudio(uint8_t(position.sourceType)); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetSignalAbnormal(int* indexes, int count, bool, bool) {
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
+    (void)demo;
+    (void)cls;
+    // A setting of video processors only.
+    return RC_NO_FIELD;
+}
+
+uint32_t CSenderLogic::SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
+                                         uint8_t way, bool save) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    if (!IsDemo()) {
+        SZVerticalSyncFrequency p;
+        p.selector = frequency;
+        p.mode = way;
+        p.flag = flag != 0 ? 1 : 0;
+        const uint32_t rc = m_pProcessorZOP->SetVerticalSyncFrequency(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z((z->vsyncMultiFreq = frequency, z->vsyncMultiWay = way, z->vsyncMultiFlag = flag != 0))
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) {
+        s.SetVSyncMultiFreq(frequency);
+        s.SetVSyncMultiWay(way);
+        s.SetVSyncMultiFlag(flag != 0);
+    });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetVolume(int* indexes, int count, int first, int second, bool save) {
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_NO_TARGET)
+    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (!demo) {
+        SZPrcAudioParam p;
+        p.first = uint8_t(first);
+        p.second = uint8_t(second);
+        const uint32_t rc = m_pProcessorZOP->SetPrcAudioParam(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z((z->volumeMode = uint32_t(first), z->volume = uint32_t(second)))
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetInputVolume(second); });
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
+    if (!mask) return RC_NULL_OUTPUT;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    if (!IsDemo()) {
+        SZPortOutputDisable p;
+        p.portMask = mask->mask;
+        const uint32_t rc = m_pProcessorZOP->SetPortOutputDisable(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    // Bit 0x10 of a port-state word marks the port banned.
+    FOR_Z(for (int j = 0; j < std::min(2 * int(z->outputPortCount), 44); ++j) {
+        const uint16_t b = ((mask->mask >> j) & 1) ? 0x10 : 0;
+        z->portValues[j] = (z->portValues[j] & 0x10) ? uint16_t(z->portValues[j] & b)
+                                                     : uint16_t(z->portValues[j] | b);
+    })
+    return SaveParamToSenders(t.ids, t.n);
+}
+
+uint32_t CSenderLogic::SetSplitNetPort(int* indexes, int count, uint8_t configuration, bool) {
+    SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!demo) {
+        SZPortConfig p;
+        p.config = configuration;
+        const uint32_t rc = m_pProcessorZOP->SetOutputPortConfig(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_Z(z->netPortConfig = configuration)
+    ToProject(indexes, count, [&](CSender& s) { s.SetNetPortConfig(configuration); });
+    return RC_OK;
+}
+
+// The head of the single-sender setters: the views and the one target.
+#define ONE_HEAD(interfaceFailure)                   \
+    if (!UpdateInterface()) return interfaceFailure; \
+    STargets t;                                      \
+    Targets(&index, 1, t);                           \
+    if (t.n == 0) return RC_NO_TARGET;               \
+    const bool demo = IsDemo();                      \
+    const int cls = CurrentClass();                  \
+    SNewSenderCardInfo* z1 =                         \
+        g_pSenderData ? g_pSenderData->GetNewSenderInfoById(t.ids[0]) : nullptr;
+
+uint32_t CSenderLogic::SetPortBrightness(int index, float* coefficients, int count, bool save) {
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    (void)z1;
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!coefficients && count > 0) return RC_NULL_OUTPUT;
+    // The Z record keeps no per-port coefficients to store them in.
+    if (!demo) {
+        SZPortBrightParam p;
+        const int n = std::max(0, std::min(count, 64));
+        for (int k = 0; k < n; ++k) std::memcpy(&p.table[4 * k], &coefficients[k], 4);
+        const uint32_t rc = m_pProcessorZOP->SetPortBrightInfo(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    return save ? SaveParamToSender(index) : RC_OK;
+}
+
+uint32_t CSenderLogic::SetPortGroupInfo(int index, const SHwPortGroupInfo& groups) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    SZPortGroupInfo p;
+    p.groupCount = 8;
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    for (int g = 0; g < 8; ++g) {
+        const QByteArray name = gbk ? gbk->fromUnicode(groups.groups[g].groupName)
+                                    : groups.groups[g].groupName.toUtf8();
+        std::memcpy(p.groups[g].data, name.constData(), size_t(std::min(name.size(), 32)));
+        std::memcpy(p.groups[g].portMask, groups.groups[g].portMask, 8);
+    }
+    if (!demo) {
+        const uint32_t rc = m_pProcessorZOP->SetPortGroupInfo(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (!z1) return demo ? RC_OK : RC_NO_TARGET;
+    z1->portGroupCount = p.groupCount;
+    for (int g = 0; g < 16; ++g) {
+        std::memcpy(z1->portGroups[g].groupPortMask, p.groups[g].portMask, 8);
+        std::memcpy(z1->portGroups[g].groupData, p.groups[g].data, 32);
+    }
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetConnectFromSender(int index, bool fromSender, bool save) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZLayoutFromPrcParam p;
+            p.fromProcessor = fromSender ? 1 : 0;
+            const uint32_t rc = m_pProcessorZOP->SetLayoutFromProcessor(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        if (z1) z1->layoutFromProcessor = fromSender;
+    } else if (cls == enSenderS) {
+        if (!demo) {
+            SSLayoutFromPrcParam p;
+            p.bFromProcessor = fromSender ? 1 : 0;
+            const uint32_t rc = m_pProcessorSOP->SetLayoutFromProcessor(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (SSenderCardInfo* s = S_OF(t.ids[0])) s->layoutFromProcessor = fromSender ? 1 : 0;
+    } else {
+        return RC_NO_FIELD;
+    }
+    SAVE_IF(save)
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetOutputColorDepth(int index, uint8_t depth, bool save) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (!demo) {
+        SZPortOutputColorDepth p;
+        p.depth = depth;
+        const uint32_t rc = m_pProcessorZOP->SetPortOutputColorDepth(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    SAVE_IF(save)
+    if (z1) z1->outputColorDepth = depth;
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetVSyncDelay(int index, uint32_t delay) {
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return 0xE083121Cu;
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (!demo) {
+        SZVerticalSyncTime p;
+        p.time = delay;
+        const uint32_t rc = m_pProcessorZOP->SetVerticalSyncTime(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (z1) std::memcpy(z1->vsyncDelay, &delay, 4);
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+        s->SetVsyncDelay(delay);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t address,
+                                       uint32_t mask, uint32_t gateway) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (IsDemo()) return RC_OK;
+    if (m_pCurDeviceSet) {
+        const int link = int(m_pCurDeviceSet->GetPrcSetCnntType());
+        if ((link == 33 || link == 34) && DetectOneSender(index) != RC_OK) return RC_NO_TARGET;
+    }
+    if (!(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index)))) return RC_NO_TARGET;
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    (void)demo;
+    // The record keeps the address most significant byte first.
+    auto put = [](uint8_t* to, uint32_t v) {
+        for (int k = 0; k < 4; ++k) to[k] = uint8_t(v >> (24 - 8 * k));
+    };
+    if (cls == enSenderZ) {
+        if (!z1) return RC_NO_TARGET;
+        SZIPAddrParam p;
+        p.mode = autoAddress;
+        p.ip = address;
+        p.mask = mask;
+        p.gateway = gateway;
+        const uint32_t rc = m_pProcessorZOP->SetIPAddr(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+        z1->ipMode = autoAddress;
+        put(z1->ipAddress, address);
+        put(z1->subnetMask, mask);
+        put(z1->gateway, gateway);
+    } else if (cls == enSenderS) {
+        if (!S_OF(t.ids[0])) return RC_NO_TARGET;
+        SSIPAddrParam p;
+        p.mode = autoAddress != 0 ? 1 : 0;
+        p.ipAddr = address;
+        p.subnetMask = mask;
+        p.gateway = gateway;
+        const uint32_t rc = m_pProcessorSOP->SetIPAddr(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+        // The S record keeps no address.
+    } else if (cls == enProcessorV) {
+        return RC_NO_FIELD;
+    }
+    return SaveParamToSenders(t.ids, t.n);
+}
+
+uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, bool save) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return RC_NULL_OUTPUT;
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ) return RC_OK;
+    if (!demo) {
+        SZ3DEnableParam on;
+        on.enable = settings.bEnable3D ? 1 : 0;
+        uint32_t rc = m_pProcessorZOP->Set3DEnable(t.ids, 1, on);
+        if (rc != RC_OK) return rc;
+        SZ3DInputPosition pos;
+        pos.selector = settings.mode;
+        pos.value1 = settings.xOffset;
+        pos.value2 = settings.yOffset;
+        rc = m_pProcessorZOP->Set3DInputPosition(t.ids, 1, pos);
+        if (rc != RC_OK) return rc;
+        SZ3DRightInputSignal right;
+        for (int k = 0; k < 8; ++k)
+            right.data[k] = uint8_t(settings.rightEyeInputNumber[k].sourceType);
+        rc = m_pProcessorZOP->Set3DRightInputSignal(t.ids, 1, right);
+        if (rc != RC_OK) return rc;
+        SZ3DOutputOrder order;
+        order.selector = settings.bRightFirst ? 1 : 0;
+        order.order = settings.delayTime;
+        rc = m_pProcessorZOP->Set3DOutputOrder(t.ids, 1, order);
+        if (rc != RC_OK) return rc;
+        if (save) {
+            rc = m_pProcessorZOP->SetCmdBatchFinished(t.ids, 1);
+            if (rc != RC_OK) return rc;
+            rc = SaveParamToSenders(t.ids, t.n);
+            if (rc != RC_OK) return rc;
+        }
+    }
+    if (!z1) return RC_OK;
+    z1->mode3D = settings.mode;
+    z1->order3D = settings.bRightFirst ? 1 : 0;
+    z1->offset3D = settings.xOffset;
+    z1->delay3D = uint16_t(settings.delayTime);
+    for (int k = 0; k < 8; ++k)
+        z1->rightEye3D[k] = uint8_t(settings.rightEyeInputNumber[k].sourceType);
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) {
+        Sender3D d3;
+        s->Get3D(d3);
+        d3.bEnable = settings.bEnable3D;
+        d3.mode = settings.mode;
+        d3.rightOffsetH = settings.xOffset;
+        d3.rightOffsetV = settings.yOffset;
+        d3.delayTime = int(settings.delayTime);
+        d3.bRightFirst = !settings.bRightFirst;
+        s->Set3D(d3);
+    }
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return 0xE083121Cu;
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    (void)z1;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    CSender* project = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
+    SenderDMX rec;
+    if (project) project->GetDMX(rec);
+    if (cls == enSenderZ) {
+        const SHwSenderDMXZ& d = dmx.z;
+        if (!demo) {
+            SZArtnetParam p;
+            p.nArtNetAddress = d.portAddress;
+            p.nChannelEnables = uint8_t((d.bBright ? 1 : 0) | (d.bColor ? 2 : 0) |
+                                        (d.bColorTemp ? 4 : 0) | (d.bTestMode ? 8 : 0));
+            auto channel = [](SZArtnetChannel& to, const SHwDMXChannel& from) {
+                to.start = from.channel;
+                to.min = from.minimum;
+                to.max = from.maximum;
+            };
+            channel(p.brightness, d.bright);
+            channel(p.red, d.color[0]);
+            channel(p.green, d.color[1]);
+            channel(p.blue, d.color[2]);
+            channel(p.colorTemp, d.colorTemp);
+            p.testModeStart = d.testModeChannel;
+            const uint32_t rc = m_pProcessorZOP->SetArtnetParam(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        rec.netAddress = d.portAddress >> 8;
+        rec.subNetAddress = (d.portAddress >> 4) & 0xF;
+        rec.universe = d.portAddress & 0xF;
+        rec.brightness = {d.bBright != 0, d.bright.channel};
+        rec.rgb = {d.bColor != 0, d.color[0].channel};
+        rec.colorTemp = {d.bColorTemp != 0, d.colorTemp.channel};
+        rec.testMode = {d.bTestMode != 0, d.testModeChannel};
+        rec.brightnessMax = d.bright.maximum;
+        rec.brightnessMin = d.bright.minimum;
+        rec.rMax = d.color[0].maximum;
+        rec.rMin = d.color[0].minimum;
+        rec.gMax = d.color[1].maximum;
+        rec.gMin = d.color[1].minimum;
+        rec.bMax = d.color[2].maximum;
+        rec.bMin = d.color[2].minimum;
+        rec.colorTempMax = d.colorTemp.maximum * 100;
+        rec.colorTempMin = d.colorTemp.minimum * 100;
+    } else if (cls == enSenderS) {
+        const SHwSenderDMXS& d = dmx.s;
+        if (!demo) {
+            SSDMXParam p;
+            for (int b = 0; b < 8; ++b) p.bFlags[b] = (d.sFuncFlags >> b) & 1;
+            const SHwDMXChannel* entries[5] = {&d.bright, &d.color[0], &d.color[1], &d.color[2],
+                                               &d.colorTemp};
+            for (int k = 0; k < 5; ++k)
+                p.groups[k] = {entries[k]->channel, entries[k]->minimum, entries[k]->maximum};
+            const uint16_t channels[5] = {d.channel5, d.channel6, d.testModeChannel, d.channel7,
+                                          d.channel8};
+            for (int k = 0; k < 5; ++k) p.params[k] = channels[k];
+            const uint32_t rc = m_pProcessorSOP->SetDMXParam(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        auto on = [&](int bit) { return ((d.sFuncFlags >> bit) & 1) != 0; };
+        rec.brightness = {on(0), d.bright.channel};
+        rec.rgb = {on(1), d.color[0].channel};
+        rec.colorTemp = {on(2), d.colorTemp.channel};
+        rec.testMode = {on(3), d.testModeChannel};
+        rec.hue = {on(4), d.channel5};
+        rec.saturation = {on(5), d.channel6};
+        rec.contrast = {on(6), d.channel7};
+        rec.brightnessMax = d.bright.maximum;
+        rec.brightnessMin = d.bright.minimum;
+        rec.rMax = d.color[0].maximum;
+        rec.rMin = d.color[0].minimum;
+        rec.gMax = d.color[1].maximum;
+        rec.gMin = d.color[1].minimum;
+        rec.bMax = d.color[2].maximum;
+        rec.bMin = d.color[2].minimum;
+        rec.colorTempMax = d.colorTemp.maximum * 100;
+        rec.colorTempMin = d.colorTemp.minimum * 100;
+    }
+    if (project) project->SetDMX(rec);
+    return SaveParamToSender(index);
+}
+
+uint32_t CSenderLogic::SetSenderName(int index, QString name) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return 0xE083121Cu;
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    if (!gbk) return RC_BAD_ARGUMENT;
+    const QByteArray bytes = gbk->fromUnicode(name);
+    if (cls == enSenderZ) {
+        if (!z1) return demo ? SaveParamToSender(index) : RC_BAD_ARGUMENT;
+        SZPrcName p;
+        std::memcpy(p.name, bytes.constData(), size_t(std::min(bytes.size(), 64)));
+        if (!demo) {
+            const uint32_t rc = m_pProcessorZOP->SetName(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        std::memcpy(z1->senderName, p.name, 64);
+    } else if (cls == enSenderS) {
+        if (demo || !S_OF(t.ids[0])) return RC_BAD_ARGUMENT;
+        // The frame's own zero-filled name field, never bytes past the text.
+        SSPrcName p;
+        std::memcpy(p.name, bytes.constData(), std::min(size_t(bytes.size()), sizeof p.name));
+        const uint32_t rc = m_pProcessorSOP->SetName(t.ids[0], p);
+        if (rc != RC_OK) return rc;
+    } else if (cls == enProcessorV) {
+        return RC_NO_FIELD;
+    }
+    return SaveParamToSender(index);
+}
+
+uint32_t CSenderLogic::SetMTU(int index, bool large) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
+        return 0xE083121Cu;
+    if (CurrentClass() != enSenderS) return RC_NO_FIELD;
+    if (IsDemo()) return RC_OK;
+    unsigned id = IdOf(index);
+    SSMTUType p;
+    p.mtuType = large ? 1 : 0;
+    return m_pProcessorSOP->SetMTUType(&id, 1, p);
+}

@@ -1,0 +1,682 @@
+// Sender settings through the device engine: the engine's Z and S faces over
+// links to simulated senders on loopback, the frames they must receive laid
+// out by hand, then the values in the store and the project.
+#include <arpa/inet.h>
+
+#include <QRgba64>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "DevlogicFixture.h"
+#include "DeviceChainIOTCP.h"
+#include "DeviceChainIOUDP.h"
+#include "DeviceRecord.h"
+#include "DeviceSet.h"
+#include "DeviceSimulator.h"
+#include "ISenderLogic.h"
+#include "ResultCode.h"
+#include "SenderLogic.h"
+#include "TestEnv.h"
+
+using namespace devlogictest;
+using fenxtest::Hex;
+
+namespace {
+
+// A Z command frame: command, sub-code 0, total length, first ID, 0, flag
+// 1, eight zeros, the 32-byte sender bitmap, the payload.
+std::string ZFrame(uint8_t command, uint8_t firstId, uint8_t bitmap, const std::string& payload) {
+    const size_t len = 48 + payload.size();
+    std::string f(1, char(command));
+    f += '\0';
+    f += char(len & 0xFF);
+    f += char(len >> 8);
+    f += char(firstId);
+    f += Hex("00 00 01") + std::string(8, '\0');
+    f += char(bitmap);
+    f += std::string(31, '\0');
+    return f + payload;
+}
+// Both senders 0 and 1.
+std::string Z2(uint8_t command, const std::string& payload) {
+    return ZFrame(command, 0, 0x03, payload);
+}
+const std::string kSave = Z2(0x10, Hex("01"));
+
+// An S 0x98 frame to senders 0 and 1: sender byte FF, length, command,
+// highest ID plus one, bitmap, payload, 8-bit sum.
+std::string S2(uint8_t command, const std::string& payload) {
+    const size_t len = payload.size() + 42;
+    std::string f = Hex("98 FF");
+    f += char(len >> 8);
+    f += char(len & 0xFF);
+    f += char(command);
+    f += std::string(3, '\0');
+    f += char(2);
+    f += char(0x03);
+    f += std::string(31, '\0');
+    f += payload;
+    unsigned sum = 0;
+    for (char c : f) sum += uint8_t(c);
+    return f + char(sum & 0xFF);
+}
+
+// The same frame to one S sender: its ID as sender byte and its bit.
+std::string S1(uint8_t id, uint8_t command, const std::string& payload) {
+    std::string f = S2(command, payload);
+    f[1] = char(id);
+    f[8] = char(id + 1);
+    f[9] = char(1u << id);
+    unsigned sum = 0;
+    for (size_t k = 0; k + 1 < f.size(); ++k) sum += uint8_t(f[k]);
+    f.back() = char(sum & 0xFF);
+    return f;
+}
+
+class SenderSettings : public CDevlogicFixture {
+protected:
+    ISenderLogic& Logic() { return *g_pSenderLogic; }
+    CSenderLogic& Own() { return *static_cast<CSenderLogic*>(g_pSenderLogic); }
+    SNewSenderCardInfo* Z(unsigned id) { return Store().GetNewSenderInfoById(id); }
+    SSenderCardInfo* S(unsigned id) { return Store().GetSenderInfoById(id); }
+    CSender* Project(int i) { return GetProjectData()->GetSender(i); }
+
+    // Two Z senders, IDs 0 and 1, behind a TCP link to the simulator.
+    bool StartZ() {
+        sim.reset(new fenxtest::CDeviceSimulator("127.0.0.59", 0, 9999));
+        std::string why;
+        if (!sim->Start(&why)) {
+            ADD_FAILURE() << why;
+            return false;
+        }
+        sim->IgnoreTcp(Hex("99 99 04 00"), 4);
+        tcp.reset(new CDeviceChainIOTCP(2, inet_addr("127.0.0.59"), 9999));
+        MakeSet(enSenderZ, tcp.get());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!tcp->IsOpen() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!tcp->IsOpen()) {
+            ADD_FAILURE() << "the link did not open";
+            return false;
+        }
+        CFakeDeviceSet& set = Set(enSenderZ, 2);
+        set.prc.z.records = {ZRecord(0, 35), ZRecord(1, 35)};
+        for (auto& r : set.prc.z.records) r.supportsHDR = r.supportsExactColor = true;
+        set.op.prc.zop = real->GetDeviceOP()->GetProcessorOP()->GetProcessorZOP();
+        return Detect();
+    }
+    // Two S senders, IDs 0 and 1, of a UDP cascade.
+    bool StartS() {
+        sim.reset(new fenxtest::CDeviceSimulator("127.0.0.59", 9099, 0));
+        std::string why;
+        if (!sim->Start(&why)) {
+            ADD_FAILURE() << why;
+            return false;
+        }
+        udp.reset(new CDeviceChainIOUDP(inet_addr("127.0.0.59"), 9099));
+        MakeSet(enSenderS, udp.get());
+        CFakeDeviceSet& set = Set(enSenderS, 2);
+        set.prc.s.records = {SRecord(0, 7), SRecord(1, 7)};
+        set.op.prc.sop = real->GetDeviceOP()->GetProcessorOP()->GetProcessorSOP();
+        return Detect();
+    }
+    void MakeSet(int prcClass, CDeviceChainIO* link) {
+        SCreateSetInfo create;
+        create.cnntType = prcClass == enSenderZ ? enCnntTCPCascade : enCnntUDPCascade;
+        create.prcClass = EnPrcClass(prcClass);
+        create.prcType = prcClass == enSenderZ ? 40 : 7;
+        create.pChainIO = link;
+        real.reset(new CDeviceSet(create));
+    }
+    bool Detect() {
+        AddProjectSenders(2, 4);
+        for (int i = 0; i < 2; ++i) Project(i)->SetIndex(i);
+        return Store().CopySenderDataFromHw() == RC_OK;
+    }
+    // The frames must arrive in this order and nothing else.
+    void Expect(std::initializer_list<std::string> frames) {
+        for (const auto& f : frames) {
+            if (udp)
+                sim->ExpectUdp(f);
+            else
+                sim->ExpectTcp(f);
+        }
+    }
+    void Done(const char* what) {
+        EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500))) << what;
+        const auto odd = sim->Unexpected();
+        EXPECT_EQ(odd.size(), seen) << what << ": " << (odd.empty() ? "" : odd.back());
+        seen = odd.size();
+    }
+    void TearDown() override {
+        real.reset();
+        tcp.reset();
+        udp.reset();
+        sim.reset();
+        CDevlogicFixture::TearDown();
+    }
+
+    std::unique_ptr<fenxtest::CDeviceSimulator> sim;
+    std::unique_ptr<CDeviceChainIOTCP> tcp;
+    std::unique_ptr<CDeviceChainIOUDP> udp;
+    std::unique_ptr<CDeviceSet> real;
+    size_t seen = 0;
+};
+
+struct SRow {
+    const char* what;
+    std::vector<std::string> frames;
+    std::function<uint32_t(ISenderLogic&)> set;
+    std::function<void()> check;
+};
+
+}  // namespace
+
+TEST_F(SenderSettings, ZSettersSendToBothSendersAndKeepTheValue) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    SHwPictureAdjust pic;
+    pic.bEnable = 1;
+    pic.hue = 0.5f;
+    pic.saturation = 1.0f;
+    pic.brightComp = 5;
+    pic.contrast = 2.0f;
+    const SRow rows[] = {
+        {"brightness 50 % as the float 0.5, then saved",
+         {Z2(0x21, Hex("00 00 00 3F")), kSave},
+         [](ISenderLogic& l) { return l.SetBrightness(nullptr, -1, 50, true); },
+         [&] {
+             EXPECT_FLOAT_EQ(Z(1)->brightness, 0.5f);
+             EXPECT_EQ(Store().GetSenderBrightness(0), 50);
+             EXPECT_EQ(Project(1)->GetBrightness(), 50);
+         }},
+        {"colour temperature 4000 K",
+         {Z2(0x22, Hex("A0 0F"))},
+         [](ISenderLogic& l) {
+             return l.SetColorTempRGB(nullptr, -1, 4000, Qt::white, false, false);
+         },
+         [&] {
+             EXPECT_EQ(Z(0)->colorTemperature, 4000);
+             EXPECT_EQ(Project(0)->GetColorTempValue(), 4000);
+         }},
+        {"colour 255, 128, 0 as gains 1.0, 128/255, 0",
+         {Z2(0x24, Hex("00 00 80 3F 81 80 00 3F 00 00 00 00"))},
+         [](ISenderLogic& l) {
+             return l.SetColorTempRGB(nullptr, -1, 0, QColor(255, 128, 0), false, false);
+         },
+         [&] {
+             SHwColorTemp ct;
+             ASSERT_TRUE(Store().GetSenderColorTemp(1, ct));
+             EXPECT_EQ(ct.gainG, 128);
+             EXPECT_EQ(ct.colorTemp, 0);
+         }},
+        {"colour-temperature flag",
+         {Z2(0x9C, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetColorTempFlag(nullptr, -1, 1, false); },
+         [&] { EXPECT_TRUE(Z(0)->colorTempEnabled); }},
+        {"test mode 3: one frame per sender with its custom colour",
+         {ZFrame(0x32, 0, 0x01, Hex("03 00 00 00 00 00 00 00")),
+          ZFrame(0x32, 1, 0x02, Hex("03 00 00 00 00 00 00 00"))},
+         [](ISenderLogic& l) { return l.SetTestMode(nullptr, -1, 3, false); },
+         [&] {
+             EXPECT_EQ(Store().GetTestmode(1), 3);
+             EXPECT_EQ(Project(0)->GetCurTestModel(), 3);
+         }},
+        {"custom test colour 1, 2, 3",
+         {Z2(0x32, Hex("0F 01 00 02 00 03 00 00"))},
+         [](ISenderLogic& l) { return l.SetCustomTestRGB(nullptr, -1, 1, 2, 3, false); },
+         [&] {
+             SHwCustomerRGB rgb;
+             ASSERT_TRUE(Store().GetCustomTestRGB(0, rgb));
+             EXPECT_EQ(rgb.blue, 3);
+             EXPECT_EQ(Store().GetTestmode(0), 15);
+         }},
+        {"picture adjustment: enable, hue, saturation, compensation, contrast",
+         {Z2(0x70, Hex("01 00 00 00 3F 00 00 80 3F 05 00 00 00 00 00 00 40"))},
+         [&](ISenderLogic& l) { return l.SetPictureAdj(nullptr, -1, pic, false); },
+         [&] {
+             SHwPictureAdjust back;
+             ASSERT_TRUE(Store().GetPictureAdjustParam(0, back));
+             EXPECT_FLOAT_EQ(back.hue, 0.5f);
+             EXPECT_EQ(back.brightComp, 5);
+             EXPECT_EQ(Project(0)->GetHueValue(), 3050);
+             EXPECT_EQ(Project(0)->GetBrightCompValue(), 35);
+             EXPECT_EQ(Project(0)->GetContrastValue(), 200);
+         }},
+        {"freeze",
+         {Z2(0x12, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetScreenFreeze(nullptr, -1, true); },
+         [&] { EXPECT_TRUE(Store().IsFreeze(1)); }},
+        {"black screen sends show 0",
+         {Z2(0x11, Hex("00"))},
+         [](ISenderLogic& l) { return l.SetScreenBlackOut(nullptr, -1, true); },
+         [&] { EXPECT_TRUE(Store().IsBlackShow(0)); }},
+        {"better grey",
+         {Z2(0x15, Hex("03"))},
+         [](ISenderLogic& l) { return l.SetBetterGrayEnable(nullptr, -1, true, false); },
+         [&] { EXPECT_TRUE(Store().IsBetterGrayEnable(1)); }},
+        {"low latency",
+         {Z2(0x13, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetLowLatency(nullptr, -1, true, false); },
+         [&] { EXPECT_TRUE(Store().IsZeroDelayEnable(0)); }},
+        {"low-latency board 2 switches zero delay on first",
+         {Z2(0x13, Hex("01")), Z2(0xDD, Hex("02"))},
+         [](ISenderLogic& l) { return l.SetLowLatencyBoard(nullptr, -1, 2, false); },
+         [&] { EXPECT_EQ(Store().GetLowLatencyBoard(1), 2); }},
+        {"relay board",
+         {Z2(0xA2, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetGostravinChange(nullptr, -1, 1, false); },
+         [&] { EXPECT_EQ(Store().GetGostravinchangeStatus(0), 1); }},
+        {"fibre output",
+         {Z2(0x17, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetFiberOutput(nullptr, -1, true, false); },
+         [&] { EXPECT_TRUE(Store().IsOpticalFiberOutputEnable(1)); }},
+        {"HDMI input: automatic choice off, then layer 0 on input type 16",
+         {Z2(0x8B, Hex("01")), Z2(0x33, Hex("00 10"))},
+         [](ISenderLogic& l) { return l.SetVideoOutput(nullptr, -1, 1, false); },
+         [&] { EXPECT_EQ(Project(0)->GetVideoSetInfo(), 1); }},
+        {"HDR status 2",
+         {Z2(0x1C, Hex("02"))},
+         [](ISenderLogic& l) { return l.SetHDRState(nullptr, -1, 2, false); },
+         [&] {
+             EXPECT_EQ(Store().GetHDRStatus(0), 2);
+             EXPECT_TRUE(Store().IsHDREnable(0));
+         }},
+        {"HDR dynamic calibration",
+         {Z2(0x94, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetHDRDynamicCali(nullptr, -1, true, false); },
+         [&] { EXPECT_TRUE(Store().IsHDRDynamicCalibrationEnable(1)); }},
+        {"colour-space transform",
+         {Z2(0x1F, Hex("05"))},
+         [](ISenderLogic& l) { return l.SetHDRColorSpaceTransModeState(nullptr, -1, 5, false); },
+         [&] { EXPECT_EQ(Project(1)->GetColorSpaceTransMode(), 5); }},
+        {"HDR off",
+         {Z2(0x1C, Hex("00"))},
+         [](ISenderLogic& l) { return l.SetHDROnOff(nullptr, -1, 0, false); },
+         [&] { EXPECT_FALSE(Store().IsHDREnable(0)); }},
+    };
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const auto& f : r.frames) sim->ExpectTcp(f);
+        EXPECT_EQ(r.set(Logic()), RC_OK);
+        Done(r.what);
+        r.check();
+    }
+}
+
+TEST_F(SenderSettings, OneListedSenderIsTheOnlyTarget) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    int second[] = {1};
+    sim->ExpectTcp(ZFrame(0x12, 1, 0x02, Hex("01")));
+    EXPECT_EQ(Logic().SetScreenFreeze(second, 1, true), RC_OK);
+    Done("freeze of sender 1");
+    EXPECT_TRUE(Store().IsFreeze(1));
+    EXPECT_FALSE(Store().IsFreeze(0));
+    EXPECT_TRUE(Project(1)->IsFreezed());
+    EXPECT_FALSE(Project(0)->IsFreezed());
+}
+
+TEST_F(SenderSettings, SSettersSendToTheSendersAndKeepTheValue) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartS());
+    // Brightness goes to one sender at a time, 50 % on the 0.4 curve as 193.
+    sim->ExpectUdp(S1(0, 0x80, Hex("C1")));
+    sim->ExpectUdp(S1(1, 0x80, Hex("C1")));
+    EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 50, false), RC_OK);
+    Done("brightness");
+    EXPECT_EQ(S(0)->brightness, 193u);
+    EXPECT_EQ(S(1)->brightness, 193u);
+    EXPECT_EQ(Project(1)->GetBrightness(), 50);
+
+    // Better grey 3; saving is a framed 0xFA without payload.
+    sim->ExpectUdp(S2(0x18, Hex("03")));
+    sim->ExpectUdp(S2(0xFA, ""));
+    EXPECT_EQ(Logic().SetBetterGrayEnable(nullptr, -1, true, true), RC_OK);
+    Done("better grey");
+    EXPECT_EQ(S(0)->brightness, 127u) << "255 x (193/255)^2.5, rounded";
+    EXPECT_EQ(S(0)->betterGray, 3);
+
+    sim->ExpectUdp(S2(0x0A, Hex("01")));
+    EXPECT_EQ(Logic().SetLowLatency(nullptr, -1, true, false), RC_OK);
+    Done("zero delay");
+    EXPECT_TRUE(Store().IsZeroDelayEnable(1));
+    EXPECT_TRUE(Project(1)->IsZeroLatency());
+    EXPECT_TRUE(Project(1)->IsLowLatency());
+
+    sim->ExpectUdp(S2(0x09, Hex("01")));
+    EXPECT_EQ(Logic().SetVideoOutput(nullptr, -1, 2, false), RC_OK);
+    Done("DVI input");
+    EXPECT_EQ(Store().GetSenderVideoInputType(0), 2);
+}
+
+TEST_F(SenderSettings, DemoModeSendsNothingAndUpdatesTheProject) {
+    AddProjectSenders(2, 4);
+    GetProjectData()->SetDemoModeEnable(true);
+    SHwPictureAdjust pic;
+    EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 40, true), RC_OK);
+    EXPECT_EQ(Logic().SetColorTempFlag(nullptr, -1, 1, true), RC_OK);
+    EXPECT_EQ(Logic().SetScreenFreeze(nullptr, -1, true), RC_OK);
+    EXPECT_EQ(Logic().SetPictureAdj(nullptr, -1, pic, true), RC_OK);
+    EXPECT_EQ(Logic().SetHDRState(nullptr, -1, 1, true), RC_OK);
+    EXPECT_EQ(Own().SaveParamToSender(-1), RC_OK);
+    EXPECT_EQ(Project(0)->GetBrightness(), 40);
+    EXPECT_TRUE(Project(1)->IsFreezed());
+    EXPECT_EQ(Project(1)->GetHDRStatus(), 1);
+    EXPECT_EQ(engine.locks, 0) << "the engine is never asked";
+}
+
+TEST_F(SenderSettings, InterfaceFailureCodesPerSetter) {
+    // No current set: every setter gives its family's code.
+    AddProjectSenders(1, 4);
+    engine.current = -1;
+    SHwPictureAdjust pic;
+    const struct {
+        const char* what;
+        std::function<uint32_t(ISenderLogic&)> set;
+        uint32_t rc;
+    } cases[] = {
+        {"brightness", [](ISenderLogic& l) { return l.SetBrightness(nullptr, -1, 1, false); },
+         RC_GENERAL_FAILURE},
+        {"colour", [](ISenderLogic& l) { return l.SetColorTempRGB(nullptr, -1, 0, Qt::red, 0, 0); },
+         RC_GENERAL_FAILURE},
+        {"colour flag", [](ISenderLogic& l) { return l.SetColorTempFlag(nullptr, -1, 1, 0); },
+         RC_BAD_ARGUMENT},
+        {"test mode", [](ISenderLogic& l) { return l.SetTestMode(nullptr, -1, 1, 0); },
+         RC_GENERAL_FAILURE},
+        {"custom test", [](ISenderLogic& l) { return l.SetCustomTestRGB(nullptr, -1, 1, 2, 3, 0); },
+         RC_GENERAL_FAILURE},
+        {"picture", [&](ISenderLogic& l) { return l.SetPictureAdj(nullptr, -1, pic, 0); },
+         RC_GENERAL_FAILURE},
+        {"freeze", [](ISenderLogic& l) { return l.SetScreenFreeze(nullptr, -1, 1); },
+         RC_GENERAL_FAILURE},
+        {"black", [](ISenderLogic& l) { return l.SetScreenBlackOut(nullptr, -1, 1); },
+         RC_GENERAL_FAILURE},
+        {"fade", [](ISenderLogic& l) { return l.SetBlackFadeTime(nullptr, -1, 1); },
+         RC_GENERAL_FAILURE},
+        {"better grey", [](ISenderLogic& l) { return l.SetBetterGrayEnable(nullptr, -1, 1, 0); },
+         RC_GENERAL_FAILURE},
+        {"low latency", [](ISenderLogic& l) { return l.SetLowLatency(nullptr, -1, 1, 0); },
+         RC_BAD_ARGUMENT},
+        {"latency board", [](ISenderLogic& l) { return l.SetLowLatencyBoard(nullptr, -1, 1, 0); },
+         RC_BAD_ARGUMENT},
+        {"relay", [](ISenderLogic& l) { return l.SetGostravinChange(nullptr, -1, 1, 0); },
+         RC_GENERAL_FAILURE},
+        {"fibre", [](ISenderLogic& l) { return l.SetFiberOutput(nullptr, -1, 1, 0); },
+         RC_GENERAL_FAILURE},
+        {"input", [](ISenderLogic& l) { return l.SetVideoOutput(nullptr, -1, 1, 0); },
+         RC_GENERAL_FAILURE},
+        {"HDR", [](ISenderLogic& l) { return l.SetHDRState(nullptr, -1, 1, 0); }, RC_BAD_ARGUMENT},
+        {"HDR cali", [](ISenderLogic& l) { return l.SetHDRDynamicCali(nullptr, -1, 1, 0); },
+         RC_BAD_ARGUMENT},
+        {"HDR space",
+         [](ISenderLogic& l) { return l.SetHDRColorSpaceTransModeState(nullptr, -1, 1, 0); },
+         RC_BAD_ARGUMENT},
+        {"HDR on", [](ISenderLogic& l) { return l.SetHDROnOff(nullptr, -1, 1, 0); },
+         RC_BAD_ARGUMENT},
+        {"sync", [](ISenderLogic& l) { return l.SetSyncSource(nullptr, -1, 1, 0); },
+         RC_BAD_ARGUMENT},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.set(Logic()), c.rc) << c.what;
+    EXPECT_EQ(Own().SaveParamToSenders(nullptr, 0), RC_GENERAL_FAILURE);
+}
+
+TEST_F(SenderSettings, NoOnlineTargetAndWrongFamily) {
+    CFakeDeviceSet& set = Set(enSenderS, 1);
+    set.op.prc.sop = nullptr;
+    AddProjectSenders(1, 4);
+    // S without its face: the views cannot be had.
+    EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 1, false), RC_GENERAL_FAILURE);
+
+    engine.sets.clear();
+    CFakeDeviceSet& z = Set(enSenderZ, 0);
+    z.op.prc.zop = reinterpret_cast<IProcessorZOP*>(&z);  // never called: no target
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0xE0831222u);
+    EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 1, false), RC_OK) << "empty list";
+    EXPECT_EQ(Logic().SetColorTempFlag(nullptr, -1, 1, false), 0xE0831222u);
+    EXPECT_EQ(Own().SaveParamToSender(-1), 0xE0831222u);
+}
+
+TEST_F(SenderSettings, AFailedSendKeepsTheOldValueAndIsTheAnswer) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->screenFrozen = false;
+    // The sender goes away: the link closes.
+    sim->Stop();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    uint32_t rc = RC_OK;
+    while (rc == RC_OK && std::chrono::steady_clock::now() < until) {
+        rc = Logic().SetScreenFreeze(nullptr, -1, true);
+        if (rc == RC_OK) {
+            Z(0)->screenFrozen = Z(1)->screenFrozen = false;
+            Project(0)->SetFreezed(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    EXPECT_NE(rc, RC_OK);
+    EXPECT_FALSE(Store().IsFreeze(0)) << "kept only once sent";
+    EXPECT_FALSE(Project(0)->IsFreezed());
+    EXPECT_NE(Logic().SetHDROnOff(nullptr, -1, 1, false), RC_OK) << "its send's failure counts";
+    EXPECT_FALSE(Z(0)->hdrEnabled);
+}
+
+TEST(SenderSettingsLevel, BrightnessLevelFromPercent) {
+    const struct {
+        int percent;
+        bool linear;
+        int level;
+    } cases[] = {{50, true, 128},  {50, false, 193}, {10, true, 26},
+                 {10, false, 102}, {100, true, 255}, {100, false, 255}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CSenderLogic::GetBightnessFromPercent(c.percent, c.linear), c.level)
+            << c.percent << (c.linear ? " linear" : " curve");
+}
+
+TEST_F(SenderSettings, ProjectUpdateCopiesTheDetectedSenders) {
+    CFakeDeviceSet& set = Set(enSenderZ, 2);
+    SNewSenderCardInfo r = ZRecord(0, 40);
+    r.brightness = 0.25f;
+    r.outputPortCount = 8;
+    r.colorTempGains[0] = 1.0f;
+    r.colorTempGains[1] = 128.0f / 255.0f;
+    r.colorTempGains[2] = 0.0f;
+    r.colorTemperature = 6500;
+    const float hue = 0.0f, saturation = 1.0f, contrast = 1.0f;
+    const int32_t comp = 0;
+    r.pictureMode = 1;
+    std::memcpy(r.pictureAdjust[0], &hue, 4);
+    std::memcpy(r.pictureAdjust[1], &saturation, 4);
+    std::memcpy(r.pictureAdjust[2], &comp, 4);
+    std::memcpy(r.pictureAdjust[3], &contrast, 4);
+    r.zeroDelay = true;
+    r.screenFrozen = true;
+    set.prc.z.records = {r};
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) Project(i)->SetIndex(i);
+    Project(1)->SetBrightness(77);
+    Project(1)->SetProcessorType(40);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    Logic().UpDateDataSenderToProject();
+
+    CSender& on = *Project(0);
+    EXPECT_TRUE(on.IsExportConfig());
+    EXPECT_EQ(on.GetProcessorType(), 40);
+    EXPECT_EQ(on.GetPortCount(), 8);
+    EXPECT_EQ(on.GetBrightness(), 25);
+    EXPECT_EQ(on.GetColorTempValue(), 6500);
+    const QRgba64 c = on.GetCurColorRGB().rgba64();
+    EXPECT_EQ(c.red(), 65535);
+    EXPECT_EQ(c.green(), 32896);
+    EXPECT_EQ(c.blue(), 0);
+    EXPECT_EQ(on.GetHueValue(), 3000);
+    EXPECT_EQ(on.GetSatuValue(), 100);
+    EXPECT_EQ(on.GetBrightCompValue(), 30);
+    EXPECT_EQ(on.GetContrastValue(), 100);
+    EXPECT_TRUE(on.IsFreezed());
+    EXPECT_TRUE(on.IsZeroLatency());
+    EXPECT_TRUE(on.IsLowLatency()) << "low latency takes the zero-delay answer too";
+
+    CSender& off = *Project(1);
+    EXPECT_FALSE(off.IsExportConfig());
+    EXPECT_EQ(off.GetProcessorType(), 0);
+    EXPECT_EQ(off.GetPortCount(), 8) << "the first sender's count";
+    EXPECT_EQ(off.GetBrightness(), 77) << "the rest is kept";
+}
+
+TEST_F(SenderSettings, ProjectUpdateOnlyReadsTheDevices) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->hdrStatus = 6;
+    Logic().UpDateDataSenderToProject();
+    // Nothing may reach the sender, not even an HDR reset.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(sim->Unexpected().empty()) << sim->Unexpected().front();
+    EXPECT_EQ(Project(0)->GetHDRStatus(), 6);
+    EXPECT_EQ(Z(0)->hdrStatus, 6);
+}
+
+TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->outputPortCount = 2;
+    Z(0)->portValues[0] = 0x05;
+    auto one = [](uint8_t command, const std::string& payload) {
+        return ZFrame(command, 0, 0x01, payload);
+    };
+    const std::string save1 = one(0x10, Hex("01"));
+    SHwSenderDMX dmx;
+    dmx.z.portAddress = 0x0123;
+    dmx.z.colorTemp.minimum = 30;
+    SSignalPosInfo audio;
+    audio.sourceType = 3;
+    SBanPortOutput ban;
+    ban.mask = 1;  // port 0
+    const SRow rows[] = {
+        {"input audio 3",
+         {Z2(0x96, Hex("03"))},
+         [&](ISenderLogic& l) { return l.SetInputAudio(nullptr, -1, audio, false); },
+         [&] { EXPECT_EQ(Z(1)->inputAudio, 3); }},
+        {"VSync multiplication: frequency 4, way 1, flag in bit 1",
+         {Z2(0x5E, Hex("04 03"))},
+         [](ISenderLogic& l) { return l.SetVSyncMultiFreq(nullptr, -1, 4, 1, 1, false); },
+         [&] {
+             EXPECT_EQ(Store().GetVSyncMultiFreq(0), 4);
+             EXPECT_EQ(Project(1)->GetVSyncMultiWay(), 1);
+         }},
+        {"volume 5 and 6",
+         {Z2(0x79, Hex("05 00 06") + std::string(17, '\0'))},
+         [](ISenderLogic& l) { return l.SetVolume(nullptr, -1, 5, 6, false); },
+         [&] {
+             EXPECT_EQ(Store().GetHeadPhoneVolume(1), 6);
+             EXPECT_EQ(Project(0)->GetInputVolume(), 6);
+         }},
+        {"port 0 banned, then saved",
+         {Z2(0x8D, Hex("01 00 00 00 00 00 00 00")), kSave},
+         [&](ISenderLogic& l) { return l.SetBanPortOutput(nullptr, -1, &ban); },
+         [&] { EXPECT_EQ(Z(0)->portValues[0], 0x15); }},
+        {"split network ports",
+         {Z2(0xA6, Hex("02"))},
+         [](ISenderLogic& l) { return l.SetSplitNetPort(nullptr, -1, 2, false); },
+         [&] { EXPECT_EQ(Store().GetNetPortConfig(1), 2); }},
+        {"connection from the sender",
+         {one(0x62, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetConnectFromSender(0, true, false); },
+         [&] { EXPECT_TRUE(Store().IsConnectionFromSender(0)); }},
+        {"colour depth 10 bit, then saved",
+         {one(0x1A, Hex("01")), save1},
+         [](ISenderLogic& l) { return l.SetOutputColorDepth(0, 1, true); },
+         [&] { EXPECT_EQ(Store().GetOutputColorDepth(0), 1); }},
+        {"VSync delay 10000",
+         {one(0x5F, Hex("10 27 00 00"))},
+         [](ISenderLogic& l) { return l.SetVSyncDelay(0, 10000); },
+         [&] {
+             EXPECT_EQ(Store().GetVSyncDelay(0), 10000);
+             EXPECT_EQ(Project(0)->GetVsyncDelay(), 10000u);
+         }},
+        {"address 192.168.1.20, then saved",
+         // Mode, address, mask, gateway, the control port 9099, zeros to 32 bytes.
+         {one(0x50, Hex("00 C0 A8 01 14 FF FF FF 00 C0 A8 01 01 8B 23") + std::string(17, '\0')),
+          save1},
+         [](ISenderLogic& l) {
+             return l.SetSenderIPInfo(0, 0, 0xC0A80114, 0xFFFFFF00, 0xC0A80101);
+         },
+         [&] {
+             SHwIPInfo ip;
+             Store().GetSenderIPInfo(0, ip);
+             EXPECT_EQ(ip.ipAddr & 0xFF, 192u) << "first number in the lowest byte";
+             EXPECT_EQ(ip.ipAddr >> 24, 20u);
+         }},
+        {"Art-Net address 0x0123, then saved",
+         // Address, switches, four channels, the colour-temperature one with its
+         // minimum 30 (hundreds of kelvin), four spare bytes, the test channel.
+         {one(0x48,
+              Hex("23 01 00") + std::string(16, '\0') + Hex("00 00 00 1E") + std::string(6, '\0')),
+          save1},
+         [&](ISenderLogic& l) { return l.SetArtnetDMXParam(0, dmx); },
+         [&] {
+             SenderDMX rec;
+             Project(0)->GetDMX(rec);
+             EXPECT_EQ(rec.netAddress, 1);
+             EXPECT_EQ(rec.subNetAddress, 2);
+             EXPECT_EQ(rec.universe, 3);
+             EXPECT_EQ(rec.colorTempMin, 3000);
+         }},
+        {"name: 64 GBK bytes, then saved",
+         {one(0x2A, std::string("\xB4\xF3\xCC\xFC") + std::string(60, '\0')), save1},
+         [](ISenderLogic& l) { return l.SetSenderName(0, QString::fromUtf8("大厅")); },
+         [&] { EXPECT_EQ(Store().GetSenderName(0), QString::fromUtf8("大厅")); }},
+    };
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const auto& f : r.frames) sim->ExpectTcp(f);
+        EXPECT_EQ(r.set(Logic()), RC_OK);
+        Done(r.what);
+        r.check();
+    }
+    EXPECT_EQ(Logic().SetMTU(0, true), RC_NO_FIELD) << "the packet size is an S setting";
+    EXPECT_EQ(Logic().SetSyncSource(nullptr, -1, true, false), RC_NO_FIELD);
+    EXPECT_EQ(Logic().SetBanPortOutput(nullptr, -1, nullptr), RC_NULL_OUTPUT);
+    EXPECT_EQ(Logic().SetSignalAbnormal(nullptr, -1, true, false), RC_NO_FIELD);
+}
+
+TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartS());
+    // 30 characters: the field holds 21, the rest is cut, nothing beyond it is sent.
+    const std::string text = "Main hall screen west 01234567";
+    std::string field = text.substr(0, 21);
+    sim->ExpectUdp(S1(0, 0x15, field));
+    sim->ExpectUdp(S1(0, 0xFA, ""));
+    EXPECT_EQ(Logic().SetSenderName(0, QString::fromLatin1(text.c_str())), RC_OK);
+    Done("long name");
+    sim->ExpectUdp(S1(1, 0x15, std::string("Hall") + std::string(17, '\0')));
+    sim->ExpectUdp(S1(1, 0xFA, ""));
+    EXPECT_EQ(Logic().SetSenderName(1, "Hall"), RC_OK);
+    Done("short name");
+    // DMX: function bits, five channel entries of channel, minimum, maximum,
+    // then the channels of functions 5, 6, test mode, 7 and 8.
+    SHwSenderDMX dmx;
+    dmx.s.sFuncFlags = 0x05;
+    dmx.s.bright = {0x0010, 2, 200};
+    dmx.s.channel7 = 9;
+    sim->ExpectUdp(
+        S1(0, 0x1A, Hex("05 10 00 02 C8") + std::string(16 + 6, '\0') + Hex("09 00 00 00")));
+    sim->ExpectUdp(S1(0, 0xFA, ""));
+    EXPECT_EQ(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
+    Done("DMX");
+    SenderDMX rec;
+    Project(0)->GetDMX(rec);
+    EXPECT_TRUE(rec.brightness.bEnable);
+    EXPECT_EQ(rec.brightness.channel, 16);
+    EXPECT_EQ(rec.brightnessMax, 200);
+    EXPECT_TRUE(rec.colorTemp.bEnable);
+    EXPECT_FALSE(rec.rgb.bEnable);
+    EXPECT_EQ(rec.contrast.channel, 9);
+
+    sim->ExpectUdp(S1(0, 0x0F, Hex("01")));
+    EXPECT_EQ(Logic().SetMTU(0, true), RC_OK);
+    Done("MTU");
+}
