@@ -97,6 +97,10 @@ public:
     uint32_t DoWriteConnectionToEeprom();
     uint32_t WriteBackUpConncetion();
 
+    // ---- backup paths ----
+    uint32_t SavePortBackup();
+    uint32_t PrepareDataForBackup();
+
     int GetPortCount();
     uint32_t GetScType();
 
@@ -120,6 +124,11 @@ protected:
                      std::vector<uint8_t>& entries);
     static unsigned FillAreaPacks(const std::vector<uint8_t>& entries, SCardAreaPack* packs,
                                   unsigned capacity);
+    // The Z backup-port mask of a sender with portCount ports.
+    uint64_t ZPortBackupMask(int sender, int portCount);
+    // One chain's backup records, positions counted from its far end.
+    void AppendBackupRecords(std::vector<SRcvConnectionRecord>& out, int sender, int port,
+                             int64_t ox, int64_t oy, int m, const std::vector<int>& chain);
     // The per-sender chains of m_pRcvLayout, for the checks run outside a request.
     void EnsureLists();
 

@@ -33,6 +33,7 @@ public:
         m_sleep = [this](unsigned ms) { slept += ms; };
         m_clock = [this] { return now; };
     }
+    using CRcvLayoutSendAndWriter::m_bHasPortBackup;
     using CRcvLayoutSendAndWriter::m_bManualPortArea;
     using CRcvLayoutSendAndWriter::m_bRcvCountOver;
     using CRcvLayoutSendAndWriter::m_bSendOnly;
@@ -40,7 +41,9 @@ public:
     using CRcvLayoutSendAndWriter::m_fElapsed;
     using CRcvLayoutSendAndWriter::m_fTotalTime;
     using CRcvLayoutSendAndWriter::m_layoutImage;
+    using CRcvLayoutSendAndWriter::m_nBackupConnCount;
     using CRcvLayoutSendAndWriter::m_nConnCount;
+    using CRcvLayoutSendAndWriter::m_pBackupConnRecords;
     using CRcvLayoutSendAndWriter::m_pConnRecords;
     using CRcvLayoutSendAndWriter::m_pRcvLayout;
     using CRcvLayoutSendAndWriter::m_pWatcherCallback;
@@ -48,6 +51,7 @@ public:
     using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
     using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
     using CRcvLayoutSendAndWriter::PortAreaRule;
+    using CRcvLayoutSendAndWriter::ZPortBackupMask;
     void Lists() {
         m_pRcvLayout->GetInitedSenderPortRcvCountEx(m_vecPortRcvCounts);
         m_pRcvLayout->GetInitedSenderPortRcvList(m_vecPortRcvLists);
@@ -689,3 +693,141 @@ TEST_F(LayoutSave, ReceiversThatDoNotAnswerAtAUsedPort) {
 }
 
 }  // namespace
+
+// ---- backup connections ---------------------------------------------------------
+
+// Port `port` of `sender` is fed from the far end by (srcSender, srcPort);
+// srcPort 0xFF makes the whole sender the backup of srcSender.
+void BackupOf(CRcvLayout& l, int sender, int port, int srcSender, int srcPort) {
+    SSenderPortInfo* info = l.GetSenderInfo(sender, port);
+    ASSERT_NE(info, nullptr);
+    info->backupSrcSender = uint8_t(srcSender);
+    info->backupSrcPort = uint8_t(srcPort);
+}
+
+TEST(LayoutWriterBackup, RecordsCountFromTheFarEndOfTheChain) {
+    struct Case {
+        const char* what;
+        bool backupSender;  // sender 1 backs up sender 0, else port 1 backs up port 0
+        int receivers, cascade;
+        int sender, port;
+        std::vector<int> positions;
+    } cases[] = {
+        {"5 receivers on port 0 backed up by port 1", false, 5, 1, 0, 1, {4, 3, 2, 1, 0}},
+        {"a backup sender of 3 receivers shown twice", true, 3, 2, 1, 0, {2, 1, 0, 5, 4, 3}},
+        {"no receivers on the source port", false, 0, 1, 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k)
+            rcvs.push_back({0, 0, k, 100 + 10 * k, 50, 10, 20, kInited});
+        rcvs.push_back({0, 7, 0, 0, 0, 8, 8, kInited});  // past the six ports looked at
+        Fill(l, rcvs);
+        l.SetAutoCalPortArea(true);
+        ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+        NoCascade(l, 0, 0, c.cascade);
+        if (c.backupSender)
+            BackupOf(l, 1, 0, 0, 0xFF);
+        else
+            BackupOf(l, 0, 1, 0, 0);
+        CTestWriter w(&l);
+        w.Lists();
+        ASSERT_EQ(w.PrepareDataForBackup(), RC_OK);
+        ASSERT_EQ(w.m_nBackupConnCount, int(c.positions.size()));
+        for (size_t i = 0; i < c.positions.size(); ++i) {
+            const SRcvConnectionRecord& r = w.m_pBackupConnRecords[i];
+            const int j = int(i) % c.receivers;  // the main position of the receiver
+            EXPECT_EQ(r.sender, c.sender);
+            EXPECT_EQ(r.port, c.port);
+            EXPECT_EQ(r.position, c.positions[i]);
+            EXPECT_EQ(r.left, 10 * j);
+            EXPECT_EQ(r.top, 0);
+            EXPECT_EQ(r.right, 10 * j + 10);
+            EXPECT_EQ(r.bottom, 20);
+        }
+    }
+}
+
+TEST(LayoutWriterBackup, RecordsAreSizedByWhatTheyHoldNotByTheMainPaths) {
+    // Ports 1, 2 and 3 all back up port 0: three times the main records.
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited}, {0, 0, 1, 10, 0, 10, 10, kInited}});
+    l.SetAutoCalPortArea(true);
+    for (int p = 1; p <= 3; ++p) BackupOf(l, 0, p, 0, 0);
+    CTestWriter w(&l);
+    w.Lists();
+    ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+    EXPECT_EQ(w.m_nConnCount, 2);
+    ASSERT_EQ(w.PrepareDataForBackup(), RC_OK);
+    ASSERT_EQ(w.m_nBackupConnCount, 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(w.m_pBackupConnRecords[i].port, 1 + i / 2);
+        EXPECT_EQ(w.m_pBackupConnRecords[i].position, 1 - i % 2);
+    }
+}
+
+using LayoutBackupFlags = CProcessorFixture;
+
+TEST_F(LayoutBackupFlags, ZMaskMirroredTypesAndPortsBeyondTheMask) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        int ports;
+        std::vector<int> backupPorts;  // backed up by port 0 in the layout
+        uint64_t mask;
+    } cases[] = {
+        {"type 44, 24 ports: 20 to 23 whatever the layout says",
+         44,
+         24,
+         {1},
+         0x0000000000F00000ull},
+        {"type 44, 40 ports: 20 to 39, past bit 31", 44, 40, {}, 0x000000FFFFF00000ull},
+        {"type 7: the layout's backup ports, 33 and 63", 7, 64, {1, 33, 63}, 0x8000000200000002ull},
+        {"type 7, 80 ports: port 70 has no bit", 7, 80, {70}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(enSenderZ, c.type);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}});
+        for (int p : c.backupPorts) BackupOf(l, 0, p, 0, 0);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        EXPECT_EQ(w->ZPortBackupMask(0, c.ports), c.mask);
+    }
+}
+
+TEST_F(LayoutSave, SPortBackupFlagsGoToSendersThatTakeThem) {
+    BackupOf(layout, 0, 1, 0, 0);
+    BackupOf(layout, 0, 4, 0, 0);
+    BackupOf(layout, 0, 7, 0, 0);  // beyond the six ports the byte covers
+    auto* si = dynamic_cast<CProcessorSInfo*>(s->set->GetDeviceInfo()->GetProcessorInfo());
+    ASSERT_NE(si, nullptr);
+    {
+        SCOPED_TRACE("a sender without the capability gets nothing");
+        auto w = Writer();
+        w->m_pRcvLayout = &layout;
+        w->Lists();
+        EXPECT_EQ(w->SavePortBackup(), RC_OK);
+        EXPECT_FALSE(w->m_bHasPortBackup);
+        EXPECT_EQ(w->slept, 0);
+    }
+    si->GetSenderSInfoByID(0)->rBA[4] = 0x04;  // detect-reply byte 0xBE, bit 2
+    // 0x98 frame to sender 0: length 43, command 0x1C, one slot, bitmap
+    // with bit 0, flags byte with bits 1 and 4.
+    const std::string frame =
+        WithSum(Hex("98 00 00 2B 1C 00 00 00 01 01") + std::string(31, '\0') + Hex("12"));
+    sim.ExpectUdp(frame, {});
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    EXPECT_EQ(w->SavePortBackup(), RC_OK);
+    EXPECT_TRUE(w->m_bHasPortBackup);
+    EXPECT_EQ(w->slept, 300);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> got = Got();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], frame) << ToHex(got[0]);
+}

@@ -1,0 +1,166 @@
+// The backup paths of the layout writer: which ports the senders treat as
+// backups, and the connection records seen from the far end of each chain.
+#include <algorithm>
+#include <cstring>
+
+#include "DeviceInfo.h"
+#include "PackBytes.h"
+#include "ProcessorSInfo.h"
+#include "ProcessorSOP.h"
+#include "ProcessorZOP.h"
+#include "RcvLayoutSendAndWriter.h"
+#include "ReceiverOP.h"
+#include "ResultCode.h"
+
+namespace {
+
+bool IsMirroredZType(uint32_t type) {
+    return type == 35 || type == 44 || type == 59 || type == 68;
+}
+
+}  // namespace
+
+uint64_t CRcvLayoutSendAndWriter::ZPortBackupMask(int sender, int portCount) {
+    // The mask has 64 bits; ports beyond it cannot be flagged.
+    const int n = std::min(portCount, 64);
+    const bool mirrored = IsMirroredZType(GetScType());
+    uint64_t mask = 0;
+    for (int p = 0; p < n; ++p) {
+        int ss = -1, sp = -1;
+        const bool backup = mirrored ? p >= 20
+                                     : m_pRcvLayout->GetBackupSrcSendAndPort(sender, p, &ss, &sp);
+        if (backup) mask |= uint64_t(1) << p;
+    }
+    return mask;
+}
+
+uint32_t CRcvLayoutSendAndWriter::SavePortBackup() {
+    m_bHasPortBackup = false;
+    if (!m_pRcvLayout) return RC_BAD_ARGUMENT;
+    const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
+    uint32_t result = RC_OK;
+    bool sent = false;
+    for (const SenderPortRcvList* l : m_vecPortRcvLists) {
+        const int s = int(l->senderIndex);
+        unsigned ids[] = {SenderID(s)};
+        uint32_t rc = RC_OK;
+        if (c == enSenderS) {
+            if (!m_pSenderSOP || !m_pSenderSInfo) continue;
+            const SSenderCardInfo* si = m_pSenderSInfo->GetSenderSInfoByID(ids[0]);
+            // Bit 2 of detect-reply byte 0xBE: the sender takes backup flags.
+            if (!si || !(si->rBA[4] & 4)) continue;
+            SSPortBackupFlags flags;
+            for (int k = 0; k < 6; ++k) {
+                int ss = -1, sp = -1;
+                if (!m_pRcvLayout->GetBackupSrcSendAndPort(s, k, &ss, &sp)) continue;
+                flags.flags = uint8_t(flags.flags | (1u << k));
+                m_bHasPortBackup = true;
+            }
+            rc = m_pSenderSOP->SetPortBackupFlags(ids, 1, flags);
+            sent = true;
+        } else if (c == enSenderZ) {
+            if (!m_pSenderZOP || !m_pProcessorInfo) continue;
+            const int n = m_bStarNetLink ? m_pProcessorInfo->GetPortCountByID(ids[0])
+                                         : m_pProcessorInfo->GetPortCountByIndex(s, false);
+            SZPortBackupFlags flags;
+            flags.flags = ZPortBackupMask(s, n);
+            if (flags.flags) m_bHasPortBackup = true;
+            rc = m_pSenderZOP->SetPortBackupFlags(ids, 1, flags);
+            sent = true;
+        } else {
+            continue;
+        }
+        // A later success must not hide a sender that refused its flags.
+        if (result == RC_OK) result = rc;
+    }
+    if (sent) m_sleep(300);
+    return result;
+}
+
+void CRcvLayoutSendAndWriter::AppendBackupRecords(std::vector<SRcvConnectionRecord>& out,
+                                                  int sender, int port, int64_t ox,
+                                                  int64_t oy, int m,
+                                                  const std::vector<int>& chain) {
+    const int k = int(chain.size());
+    for (int c = 0; c < m; ++c) {
+        for (int j = 0; j < k; ++j) {
+            SRcvConnectionRecord r;
+            r.sender = sender;
+            r.port = uint8_t(port);
+            r.position = (c + 1) * k - 1 - j;
+            SRcvRegionData d;
+            if (chain[size_t(j)] < 0 || !m_pRcvLayout->GetRcvRegion(uint16_t(chain[size_t(j)]), d)) {
+                r.left = r.top = r.right = r.bottom = 0;
+            } else {
+                r.left = uint16_t(d.x - ox);
+                r.top = uint16_t(d.y - oy);
+                r.right = uint16_t(r.left + d.width);
+                r.bottom = uint16_t(r.top + d.height);
+                std::memcpy(r.offsetsFirst, d.outOffset, 32);
+                std::memcpy(r.offsetsSecond, d.outOffset + 32, 32);
+            }
+            out.push_back(r);
+        }
+    }
+}
+
+uint32_t CRcvLayoutSendAndWriter::PrepareDataForBackup() {
+    delete[] m_pBackupConnRecords;
+    m_pBackupConnRecords = nullptr;
+    m_nBackupConnCount = 0;
+    if (!m_pRcvLayout) return RC_OK;
+    const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
+    const int n = std::min(c == enSenderZ || c == enProcessorV ? GetPortCount() : 6,
+                           int(CRcvLayout::PORT_COUNT));
+    // Collected first and sized by what they hold: several ports may back
+    // up the same source, so the main record count is no bound.
+    std::vector<SRcvConnectionRecord> records;
+    auto listOf = [this](int s) -> const SenderPortRcvList* {
+        for (const SenderPortRcvList* l : m_vecPortRcvLists)
+            if (int(l->senderIndex) == s) return l;
+        return nullptr;
+    };
+    for (const SenderPortRcvList* l : m_vecPortRcvLists) {
+        const int s = int(l->senderIndex);
+        const int g = m_pRcvLayout->GetBackupSrcSender(s);
+        int m = 1;
+        if (g == -1) {
+            for (int h = 0; h < n; ++h) {
+                const int src = m_pRcvLayout->GetBackupSrcPort(s, h);
+                if (src < 0 || src >= int(CRcvLayout::PORT_COUNT)) continue;
+                const std::vector<int>& chain = l->rcvList[src];
+                if (chain.empty()) continue;
+                if (const SSenderPortInfo* info = m_pRcvLayout->GetSenderInfo(s, src))
+                    m = info->multiCntShow == 0 ? 1 : info->multiCntShow;
+                int64_t ox = 0, oy = 0;
+                PortOrigin(m_pRcvLayout, s, src, false, ox, oy);
+                AppendBackupRecords(records, s, h, ox, oy, m, chain);
+            }
+            continue;
+        }
+        const SenderPortRcvList* gl = listOf(g);
+        if (!gl) continue;
+        for (int p = 0; p < n; ++p) {
+            const std::vector<int>& chain = gl->rcvList[p];
+            if (chain.empty()) continue;
+            if (const SSenderPortInfo* info = m_pRcvLayout->GetSenderInfo(g, p))
+                m = info->multiCntShow == 0 ? 1 : info->multiCntShow;
+            const SRect bound = m_pRcvLayout->GetInitedPortBound(g, p);
+            int64_t ox = bound.left, oy = bound.top;
+            if (m_bManualPortArea && !m_pRcvLayout->IsSimpleStyle()) {
+                if (const SSenderPortInfo* own = m_pRcvLayout->GetSenderInfo(s, p)) {
+                    if (!(own->x > m_pRcvLayout->GetValidRcvMinX(s, p) ||
+                          own->y > m_pRcvLayout->GetValidRcvMinY(s, p))) {
+                        ox = own->x;
+                        oy = own->y;
+                    }
+                }
+            }
+            AppendBackupRecords(records, s, p, ox, oy, m, chain);
+        }
+    }
+    m_nBackupConnCount = int(records.size());
+    m_pBackupConnRecords = new SRcvConnectionRecord[records.size() + 1];
+    std::copy(records.begin(), records.end(), m_pBackupConnRecords);
+    return RC_OK;
+}
