@@ -155,14 +155,23 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
 uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
     const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
     m_bRcvCountOver = false;
-    // Port backup flags and the backup paths are not carried here.
-    uint32_t rc = CalculateRcvCount();
+    m_bHasPortBackup = false;
+    // The backup paths are carried for S senders; the Z path is refused
+    // below before anything is sent, so its flags are not sent either.
+    const bool backups = c == enSenderS;
+    uint32_t rc = RC_OK;
+    if (backups) {
+        rc = SavePortBackup();
+        if (rc != RC_OK) return rc;
+    }
+    rc = CalculateRcvCount();
     if (rc != RC_OK) return rc;
     if (m_bSendRealTimePacks)
         GetCardAreaParamPacks(m_pRcvLayout, m_vecRealTimePacks, 0, m_bSendOnly);
     if (!m_bSendOnly || senderCount > 0) {
         rc = PrepareData();
         if (rc != RC_OK) return rc;
+        if (backups) PrepareDataForBackup();
     }
     // The Z operations do not carry the port areas, connection tables and
     // save yet, and video processors have no operations here: refuse before
@@ -182,9 +191,17 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
     if (!m_bSendOnly) {
         rc = DoWriteConnectionToEeprom();
         if (rc != RC_OK) return rc;
+        if (backups) {
+            rc = DoWriteConnectionToEepromForBackup();
+            if (rc != RC_OK) return rc;
+        }
         m_sleep(1);
         rc = WriteBackUpConncetion();
         if (rc != RC_OK) return rc;
+        if (backups) {
+            rc = WriteBackUpConncetionForBackup();
+            if (rc != RC_OK) return rc;
+        }
         if (c == enSenderS) {
             rc = SaveSenderCardArea(false);
             if (rc != RC_OK) return rc;
@@ -206,6 +223,10 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
             if (c == enSenderS) {
                 rc = DoWriteConnectionToSender(target);
                 if (rc != RC_OK) return rc;
+                if (m_bHasPortBackup) {
+                    rc = DoWriteConnectionToSenderForBackup(target);
+                    if (rc != RC_OK) return rc;
+                }
             }
         }
     }

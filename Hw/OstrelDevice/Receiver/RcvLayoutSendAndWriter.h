@@ -100,6 +100,9 @@ public:
     // ---- backup paths ----
     uint32_t SavePortBackup();
     uint32_t PrepareDataForBackup();
+    uint32_t DoWriteConnectionToEepromForBackup();
+    uint32_t WriteBackUpConncetionForBackup();
+    uint32_t DoWriteConnectionToSenderForBackup(int sender);
 
     int GetPortCount();
     uint32_t GetScType();
@@ -124,6 +127,8 @@ protected:
                      std::vector<uint8_t>& entries);
     static unsigned FillAreaPacks(const std::vector<uint8_t>& entries, SCardAreaPack* packs,
                                   unsigned capacity);
+    // Where the backup copy of (sender, port) goes; false when nowhere.
+    bool BackupTarget(int sender, int port, int& outSender, int& outPort);
     // The Z backup-port mask of a sender with portCount ports.
     uint64_t ZPortBackupMask(int sender, int portCount);
     // One chain's backup records, positions counted from its far end.

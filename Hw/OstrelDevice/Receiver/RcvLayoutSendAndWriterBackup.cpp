@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ControlPackBuilderHelper.h"
 #include "DeviceInfo.h"
+#include "DeviceSetIO.h"
 #include "PackBytes.h"
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
@@ -27,8 +29,8 @@ uint64_t CRcvLayoutSendAndWriter::ZPortBackupMask(int sender, int portCount) {
     uint64_t mask = 0;
     for (int p = 0; p < n; ++p) {
         int ss = -1, sp = -1;
-        const bool backup = mirrored ? p >= 20
-                                     : m_pRcvLayout->GetBackupSrcSendAndPort(sender, p, &ss, &sp);
+        const bool backup =
+            mirrored ? p >= 20 : m_pRcvLayout->GetBackupSrcSendAndPort(sender, p, &ss, &sp);
         if (backup) mask |= uint64_t(1) << p;
     }
     return mask;
@@ -78,9 +80,8 @@ uint32_t CRcvLayoutSendAndWriter::SavePortBackup() {
 }
 
 void CRcvLayoutSendAndWriter::AppendBackupRecords(std::vector<SRcvConnectionRecord>& out,
-                                                  int sender, int port, int64_t ox,
-                                                  int64_t oy, int m,
-                                                  const std::vector<int>& chain) {
+                                                  int sender, int port, int64_t ox, int64_t oy,
+                                                  int m, const std::vector<int>& chain) {
     const int k = int(chain.size());
     for (int c = 0; c < m; ++c) {
         for (int j = 0; j < k; ++j) {
@@ -89,7 +90,8 @@ void CRcvLayoutSendAndWriter::AppendBackupRecords(std::vector<SRcvConnectionReco
             r.port = uint8_t(port);
             r.position = (c + 1) * k - 1 - j;
             SRcvRegionData d;
-            if (chain[size_t(j)] < 0 || !m_pRcvLayout->GetRcvRegion(uint16_t(chain[size_t(j)]), d)) {
+            if (chain[size_t(j)] < 0 ||
+                !m_pRcvLayout->GetRcvRegion(uint16_t(chain[size_t(j)]), d)) {
                 r.left = r.top = r.right = r.bottom = 0;
             } else {
                 r.left = uint16_t(d.x - ox);
@@ -163,4 +165,154 @@ uint32_t CRcvLayoutSendAndWriter::PrepareDataForBackup() {
     m_pBackupConnRecords = new SRcvConnectionRecord[records.size() + 1];
     std::copy(records.begin(), records.end(), m_pBackupConnRecords);
     return RC_OK;
+}
+
+uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToEepromForBackup() {
+    // Nothing written means no card to reload.
+    if (m_nBackupConnCount == 0 || !m_pBackupConnRecords) return RC_OK;
+    if (!m_pReceiverOP) return RC_BAD_ARGUMENT;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) m_sleep(100);
+        for (int i = m_nBackupConnCount - 1; i >= 0; --i) {
+            const SRcvConnectionRecord& r = m_pBackupConnRecords[i];
+            uint8_t block[42] = {};
+            uint32_t address = 146, length = 32;
+            if (pass == 0) {
+                rcvpack::PutBE16(block, r.left);
+                rcvpack::PutBE16(block + 2, r.top);
+                rcvpack::PutBE16(block + 4, r.right);
+                rcvpack::PutBE16(block + 6, r.bottom);
+                rcvpack::PutBE16(block + 8, r.reserved);
+                std::memcpy(block + 10, r.offsetsFirst, 32);
+                address = 2;
+                length = 42;
+            } else {
+                std::memcpy(block, r.offsetsSecond, 32);
+            }
+            const bool broadcast = r.position == 0 && m_bSendRealTimePacks;
+            const uint64_t rc = m_pReceiverOP->WriteSaveDataToEepromFlash(
+                SenderID(r.sender), r.port, broadcast ? 0xFFFF : r.position, address, block,
+                length);
+            if (rc != RC_OK) return uint32_t(rc);
+            if (broadcast) m_sleep(103);
+            m_fElapsed += float(m_nRecordWeight);
+            NotifyProgress(false);
+        }
+    }
+    m_sleep(100);
+    SLocalParamInfo info;
+    info.flags = 4;
+    return uint32_t(m_pReceiverOP->ReLoadLocalParam(0xFFFFFFFFu, -1, -1, info));
+}
+
+bool CRcvLayoutSendAndWriter::BackupTarget(int sender, int port, int& outSender, int& outPort) {
+    const int e = m_pRcvLayout->GetBackupDestSender(sender);
+    const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
+    const int d = c == enSenderZ && IsMirroredZType(GetScType())
+                      ? port + 20
+                      : m_pRcvLayout->GetBackupDestPort(sender, port);
+    if (e != -1) {
+        outSender = e;
+        outPort = port;
+        return true;
+    }
+    if (d != -1) {
+        outSender = sender;
+        outPort = d;
+        return true;
+    }
+    return false;
+}
+
+uint32_t CRcvLayoutSendAndWriter::WriteBackUpConncetionForBackup() {
+    CDeviceSetIO* io = m_pReceiverOP ? m_pReceiverOP->GetDeviceSetIO() : nullptr;
+    if (!io) return RC_BAD_ARGUMENT;
+    const int n = std::min(GetPortCount(), int(CRcvLayout::PORT_COUNT));
+    const int blocks = (m_layoutImage.Size() + 255) / 256;
+    if (blocks == 0) return RC_OK;
+    struct Target {
+        int sender, port;
+    };
+    std::vector<std::vector<Target>> targets;  // per sender entry
+    bool any = false;
+    for (const SenderPortRcvCount& e : m_vecPortRcvCounts) {
+        targets.emplace_back();
+        for (int p = 0; p < n; ++p) {
+            if (!e.rcvCount[p]) continue;
+            Target t{};
+            if (!BackupTarget(int(e.senderIndex), p, t.sender, t.port)) continue;
+            targets.back().push_back(t);
+            any = true;
+        }
+    }
+    if (!any) return RC_OK;
+    // As on the main paths, a failed erase or block is returned: a card
+    // left with half an image would read back a broken layout.
+    for (const std::vector<Target>& ts : targets)
+        for (const Target& t : ts) {
+            const uint64_t rc =
+                m_pReceiverOP->ClearFlashSector(SenderID(t.sender), uint16_t(t.port), 0xFFFF, 29);
+            if (rc != RC_OK) return uint32_t(rc);
+            m_sleep(unsigned(m_nPacketPauseMs));
+            m_fElapsed += float(m_nPacketPauseMs);
+        }
+    for (int k = 0; k < 20; ++k) {
+        m_sleep(unsigned(m_nFlashEraseWaitMs / 20));
+        m_fElapsed += float(m_nFlashEraseWaitMs) / 20;
+        NotifyProgress(false);
+    }
+    for (int b = 0; b < blocks; ++b) {
+        for (const std::vector<Target>& ts : targets) {
+            for (const Target& t : ts) {
+                uint32_t len = 0;
+                unsigned char* packet = nullptr;
+                uint32_t rc = BuildRcvCardFlashOperation(&len, &packet, 0xFFFF, 133, 29, uint8_t(b),
+                                                         0, m_layoutImage.Data() + 256 * b, 256);
+                if (rc != RC_OK) return rc;
+                rc = io->SendData(SenderID(t.sender), 0x807F, 0, t.port, 0, packet, len);
+                delete[] packet;
+                if (rc != RC_OK) return rc;
+                m_fElapsed += float(m_nPacketPauseMs + m_nPackWeight);
+                NotifyProgress(false);
+                m_sleep(unsigned(m_nPacketPauseMs));
+            }
+            m_sleep(unsigned(m_nBlockPauseMs));
+            m_fElapsed += float(m_nBlockPauseMs);
+        }
+    }
+    return RC_OK;
+}
+
+uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToSenderForBackup(int sender) {
+    if (m_nConnCount == 0) return 0xE083121Fu;
+    if (!m_pBackupConnRecords) return RC_BAD_ARGUMENT;
+    if (m_nBackupConnCount == 0) return RC_OK;
+    if (!m_pSenderSOP) return RC_NO_OBJECT;
+    const unsigned id = SenderID(sender);
+    SSRcvLayoutParam block;
+    int port = m_pBackupConnRecords[m_nBackupConnCount - 1].port;
+    int filled = 0;
+    auto send = [&]() -> uint32_t {
+        const uint32_t rc = m_pSenderSOP->SetRcvLayout(id, port, block);
+        block = SSRcvLayoutParam{};
+        filled = 0;
+        return rc;
+    };
+    for (int i = m_nBackupConnCount - 1; i >= 0; --i) {
+        const SRcvConnectionRecord& r = m_pBackupConnRecords[i];
+        if (r.sender != sender) continue;
+        if (r.port != port || filled == 128) {
+            const uint32_t rc = send();
+            if (rc != RC_OK) return rc;
+            port = r.port;
+        }
+        if (filled == 0) block.mode = uint8_t(r.position / 128);
+        uint16_t* e = block.entries[filled++];
+        e[0] = r.left;
+        e[1] = r.top;
+        e[2] = r.right;
+        e[3] = r.bottom;
+        e[4] = r.reserved;
+    }
+    return send();
 }

@@ -831,3 +831,47 @@ TEST_F(LayoutSave, SPortBackupFlagsGoToSendersThatTakeThem) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], frame) << ToHex(got[0]);
 }
+
+TEST_F(LayoutSave, BackupPortGetsReversedEepromFlashCopyAndTable) {
+    // Port 1 feeds the two receivers of port 0 from the far end.
+    BackupOf(layout, 0, 1, 0, 0);
+    std::string off0, off1;
+    for (int b = 0; b < 64; ++b) {
+        off0 += char(b);
+        off1 += char(0x80 + b);
+    }
+    const std::string image(256, char(0x5A));
+    std::string table = Hex("9E 00 01 05 08 00 00") + Entry(50, 0, 100, 50) + Entry(0, 0, 50, 50);
+    table.resize(1287, '\0');
+    // The far receiver is position 0 (broadcast), the near one position 1.
+    const std::vector<std::string> want = {
+        SFrame(0, 1, Eeprom(0xFFFF, 2, Entry(50, 0, 100, 50) + off1.substr(0, 32))),
+        SFrame(0, 1, Eeprom(1, 2, Entry(0, 0, 50, 50) + off0.substr(0, 32))),
+        SFrame(0, 1, Eeprom(0xFFFF, 146, off1.substr(32))),
+        SFrame(0, 1, Eeprom(1, 146, off0.substr(32))),
+        SFrame(0xFF, 0xFF, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))),
+        SFrame(0, 1, Flash(0x26, 0x23, 29, 0)),
+        SFrame(0, 1, Flash(0x26, 0x85, 29, 0, image)),
+        WithSum(table),
+    };
+    for (const std::string& f : want) sim.ExpectUdp(f, {});
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    ASSERT_EQ(w->PrepareDataForBackup(), RC_OK);
+    ASSERT_EQ(w->m_nBackupConnCount, 2);
+    w->m_layoutImage.SetBufSize(256);
+    std::memset(w->m_layoutImage.Data(), 0x5A, 256);
+    EXPECT_EQ(w->DoWriteConnectionToEepromForBackup(), RC_OK);
+    EXPECT_EQ(w->WriteBackUpConncetionForBackup(), RC_OK);
+    EXPECT_EQ(w->DoWriteConnectionToSenderForBackup(0), RC_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<std::string> got = Got();
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(got[i], want[i]) << "frame " << i << ": " << ToHex(got[i].substr(0, 24));
+    // 103 after each broadcast, 100 twice; one erase, its wait, one block.
+    EXPECT_EQ(w->slept, 2 * 103 + 100 + 100 + 5 + 3000 + 5 + 10);
+}
