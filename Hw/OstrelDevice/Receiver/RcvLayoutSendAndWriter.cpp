@@ -166,8 +166,11 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
     }
     rc = CalculateRcvCount();
     if (rc != RC_OK) return rc;
-    if (m_bSendRealTimePacks)
+    if (m_bSendRealTimePacks) {
         GetCardAreaParamPacks(m_pRcvLayout, m_vecRealTimePacks, 0, m_bSendOnly);
+        if (backups)
+            GetCardAreaParamPacksForBackup(m_pRcvLayout, m_vecRealTimePacks, 0, m_bSendOnly);
+    }
     if (!m_bSendOnly || senderCount > 0) {
         rc = PrepareData();
         if (rc != RC_OK) return rc;

@@ -103,6 +103,16 @@ public:
     uint32_t DoWriteConnectionToEepromForBackup();
     uint32_t WriteBackUpConncetionForBackup();
     uint32_t DoWriteConnectionToSenderForBackup(int sender);
+    uint32_t GetCardAreaParamPacksForBackup(CRcvLayout* layout, std::vector<CSendControl*>& packs,
+                                            int yOffset, bool withOutputOffsets);
+    uint32_t GetCardAreaPacksExForBackup(CRcvLayout* layout, SCardAreaPack* packs, unsigned* count,
+                                         int yOffset, uint8_t sender, uint8_t port,
+                                         bool relativeToPort);
+    uint32_t GetCardAreaPacksBackupForMultScreen(CRcvLayout* layout, SCardAreaPack* packs,
+                                                 unsigned* count, int yOffset, uint8_t sender,
+                                                 uint8_t port, bool relativeToPort);
+    uint32_t GetOutputOffsetPackForBackup(CRcvLayout* layout, SOutputOffset* packs, uint16_t* count,
+                                          bool allValid, int sender, int port);
 
     int GetPortCount();
     uint32_t GetScType();
@@ -127,6 +137,9 @@ protected:
                      std::vector<uint8_t>& entries);
     static unsigned FillAreaPacks(const std::vector<uint8_t>& entries, SCardAreaPack* packs,
                                   unsigned capacity);
+    // One card-area entry list for a port, last receiver first.
+    void BackupAreaEntries(CRcvLayout* layout, int sender, int port, int yOffset, bool relative,
+                           std::vector<uint8_t>& entries);
     // Where the backup copy of (sender, port) goes; false when nowhere.
     bool BackupTarget(int sender, int port, int& outSender, int& outPort);
     // The Z backup-port mask of a sender with portCount ports.

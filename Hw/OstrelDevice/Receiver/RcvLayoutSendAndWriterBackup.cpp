@@ -13,6 +13,7 @@
 #include "RcvLayoutSendAndWriter.h"
 #include "ReceiverOP.h"
 #include "ResultCode.h"
+#include "SendControl.h"
 
 namespace {
 
@@ -315,4 +316,127 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToSenderForBackup(int sender)
         e[4] = r.reserved;
     }
     return send();
+}
+
+void CRcvLayoutSendAndWriter::BackupAreaEntries(CRcvLayout* layout, int sender, int port,
+                                                int yOffset, bool relative,
+                                                std::vector<uint8_t>& entries) {
+    std::vector<int> chain;
+    layout->GetInitedSenderPortRcvList(sender, port, chain);
+    std::reverse(chain.begin(), chain.end());
+    int64_t ox = 0, oy = 0;
+    if (relative) {
+        const SRect bound = layout->GetInitedPortBound(sender, port);
+        ox = bound.left;
+        oy = bound.top;
+    }
+    entries.assign(chain.size() * 10, 0);
+    for (size_t j = 0; j < chain.size(); ++j) {
+        SRcvRegionData d;
+        if (chain[j] < 0 || !layout->GetRcvRegion(uint16_t(chain[j]), d)) continue;
+        const int64_t left = int64_t(d.x) - ox;
+        const int64_t top = int64_t(d.y) + yOffset - oy;
+        uint8_t* e = &entries[j * 10];
+        rcvpack::PutBE16(e, uint32_t(left) & 0xFFFF);
+        rcvpack::PutBE16(e + 2, uint32_t(top) & 0xFFFF);
+        rcvpack::PutBE16(e + 4, uint32_t(left + d.width) & 0xFFFF);
+        rcvpack::PutBE16(e + 6, uint32_t(top + d.height) & 0xFFFF);
+    }
+}
+
+uint32_t CRcvLayoutSendAndWriter::GetCardAreaPacksExForBackup(CRcvLayout* layout,
+                                                              SCardAreaPack* packs, unsigned* count,
+                                                              int yOffset, uint8_t sender,
+                                                              uint8_t port, bool relativeToPort) {
+    if (!layout || !packs || !count) return RC_NULL_OUTPUT;
+    const SSenderPortInfo* info = layout->GetSenderInfo(sender, port);
+    if (info && info->multiCntShow > 1)
+        return GetCardAreaPacksBackupForMultScreen(layout, packs, count, yOffset, sender, port,
+                                                   relativeToPort);
+    std::vector<uint8_t> entries;
+    BackupAreaEntries(layout, sender, port, yOffset, relativeToPort, entries);
+    *count = FillAreaPacks(entries, packs, *count);
+    return RC_OK;
+}
+
+uint32_t CRcvLayoutSendAndWriter::GetCardAreaPacksBackupForMultScreen(CRcvLayout* layout,
+                                                                      SCardAreaPack* packs,
+                                                                      unsigned* count, int yOffset,
+                                                                      uint8_t sender, uint8_t port,
+                                                                      bool relativeToPort) {
+    if (!layout || !packs || !count) return RC_NULL_OUTPUT;
+    const SSenderPortInfo* info = layout->GetSenderInfo(sender, port);
+    const unsigned m = info && info->multiCntShow > 0 ? info->multiCntShow : 1;
+    std::vector<uint8_t> one, entries;
+    BackupAreaEntries(layout, sender, port, yOffset, relativeToPort, one);
+    // 8 packs of 128 entries are all that is ever sent.
+    for (unsigned c = 0; c < m && entries.size() < 8u * 128u * 10u; ++c)
+        entries.insert(entries.end(), one.begin(), one.end());
+    *count = FillAreaPacks(entries, packs, *count);
+    return RC_OK;
+}
+
+uint32_t CRcvLayoutSendAndWriter::GetOutputOffsetPackForBackup(CRcvLayout* layout,
+                                                               SOutputOffset* packs,
+                                                               uint16_t* count, bool allValid,
+                                                               int sender, int port) {
+    if (!layout || !packs || !count) return RC_NULL_OUTPUT;
+    std::vector<int> chain;
+    layout->GetInitedSenderPortRcvList(sender, port, chain);
+    const int k = int(chain.size());
+    const uint16_t capacity = *count;
+    const uint32_t rc = GetOutputOffsetPack(layout, packs, count, allValid, sender, port);
+    if (rc != RC_OK) return rc;
+    for (unsigned i = 0; i < *count && i < capacity; ++i) {
+        uint8_t* p = packs[i].data;
+        const int position = (p[3] << 8) | p[4];
+        rcvpack::PutBE16(p + 3, uint32_t(uint16_t(k - 1 - position)));
+    }
+    return RC_OK;
+}
+
+uint32_t CRcvLayoutSendAndWriter::GetCardAreaParamPacksForBackup(CRcvLayout* layout,
+                                                                 std::vector<CSendControl*>& packs,
+                                                                 int yOffset,
+                                                                 bool withOutputOffsets) {
+    if (!layout) return RC_NULL_OUTPUT;
+    layout->ReCalSimpleTopLeft();
+    std::vector<int> senders;
+    layout->GetInitedSenderList(senders);
+    for (int s : senders) {
+        std::vector<int> ports;
+        layout->GetInitedPortList(s, ports);
+        for (int c : ports) {
+            const int e = layout->GetBackupDestSender(s);
+            const int f = layout->GetBackupDestPort(s, c);
+            if (e == -1 && f == -1) continue;
+            const int toSender = e != -1 ? e : s;
+            const int toPort = e != -1 ? c : f;
+            auto add = [&](const uint8_t* data, size_t len) {
+                auto* pack = new CSendControl(data, unsigned(len));
+                pack->m_nPort = uint8_t(toPort);
+                pack->m_nSenderIndex = uint32_t(toSender);
+                packs.push_back(pack);
+            };
+            SCardAreaPack areas[8];
+            std::memset(areas, 0, sizeof areas);
+            for (SCardAreaPack& a : areas) a.data[0] = 2;
+            unsigned n = 8;
+            GetCardAreaPacksExForBackup(layout, areas, &n, yOffset, uint8_t(s), uint8_t(c), true);
+            for (unsigned i = 0; i < n; ++i) add(areas[i].data, sizeof areas[i].data);
+            if (!withOutputOffsets) continue;
+            std::vector<int> chain;
+            layout->GetInitedSenderPortRcvList(s, c, chain);
+            std::vector<SOutputOffset> offsets(std::min<size_t>(chain.size(), 0xFFFF));
+            for (SOutputOffset& o : offsets) {
+                std::memset(o.data, 0, sizeof o.data);
+                o.data[0] = 17;
+                o.data[3] = o.data[4] = 0xFF;
+            }
+            uint16_t k = uint16_t(offsets.size());
+            if (k) GetOutputOffsetPackForBackup(layout, offsets.data(), &k, true, s, c);
+            for (unsigned i = 0; i < k; ++i) add(offsets[i].data, sizeof offsets[i].data);
+        }
+    }
+    return RC_OK;
 }

@@ -875,3 +875,47 @@ TEST_F(LayoutSave, BackupPortGetsReversedEepromFlashCopyAndTable) {
     // 103 after each broadcast, 100 twice; one erase, its wait, one block.
     EXPECT_EQ(w->slept, 2 * 103 + 100 + 100 + 5 + 3000 + 5 + 10);
 }
+
+TEST(LayoutWriterBackup, PacksForTheBackupPortListTheChainLastFirst) {
+    // Port 0 of sender 0 holds 5 receivers, backed up by port 1.
+    CRcvLayout l;
+    std::vector<Rcv> rcvs;
+    for (int k = 0; k < 5; ++k) rcvs.push_back({0, 0, k, 100 + 10 * k, 50, 10, 20, kInited});
+    Fill(l, rcvs);
+    for (int i = 0; i < 5; ++i)
+        for (int b = 0; b < 64; ++b) l.GetRcvRegion(i)->outOffset[b] = uint8_t(16 * i + b);
+    BackupOf(l, 0, 1, 0, 0);
+    CTestWriter w(&l);
+    std::vector<CSendControl*> packs;
+    ASSERT_EQ(w.GetCardAreaParamPacksForBackup(&l, packs, 0, true), RC_OK);
+    ASSERT_EQ(packs.size(), 1u + 5u);
+    const auto bytes = [](CSendControl* c) {
+        return std::string(reinterpret_cast<char*>(c->GetBufAddress()) + 12,
+                           c->GetBufferLen() - 12);
+    };
+    // Last receiver first, relative to the receivers' corner (100, 50);
+    // the 128 entries repeat the five.
+    std::string area = Hex("02 00 00 00");
+    for (int j = 0; j < 128; ++j) {
+        const unsigned x = 10 * unsigned(4 - j % 5);
+        area += Entry(x, 0, x + 10, 20);
+    }
+    for (CSendControl* p : packs) {
+        EXPECT_EQ(p->m_nSenderIndex, 0u);
+        EXPECT_EQ(p->m_nPort, 1);
+    }
+    EXPECT_EQ(bytes(packs[0]), area);
+    for (int k = 0; k < 5; ++k) {
+        std::string off;
+        for (int b = 0; b < 64; ++b) off += char(16 * k + b);
+        EXPECT_EQ(bytes(packs[size_t(1 + k)]), Hex("11 00 00") + Be16(unsigned(4 - k)) + off) << k;
+    }
+    for (CSendControl* p : packs) delete p;
+
+    SCOPED_TRACE("a port nobody backs up gets no packs");
+    CRcvLayout plain;
+    Fill(plain, rcvs);
+    std::vector<CSendControl*> none;
+    ASSERT_EQ(w.GetCardAreaParamPacksForBackup(&plain, none, 0, true), RC_OK);
+    EXPECT_TRUE(none.empty());
+}
