@@ -65,6 +65,7 @@ CRcvLayoutSendAndWriter::CRcvLayoutSendAndWriter(CRcvLayout* layout) : m_pRcvLay
 CRcvLayoutSendAndWriter::~CRcvLayoutSendAndWriter() {
     delete[] m_pConnRecords;
     delete[] m_pBackupConnRecords;
+    delete m_pOwnedLayout;
     for (SenderPortRcvList* l : m_vecPortRcvLists) delete l;
     for (CSendControl* p : m_vecRealTimePacks) delete p;
 }
@@ -127,6 +128,7 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
     m_bSendRealTimePacks = bSendRealTimePacks;
     m_pRcvLayout = pRcvLayout;
     m_bManualPortArea = !pRcvLayout->GetAutoCalPortArea();
+    InitForradinRcvLayout(nullptr, pRcvLayout);
 
     m_pRcvLayout->ReCalSimpleTopLeft();
     m_vecPortRcvCounts.clear();

@@ -111,6 +111,9 @@ public:
     uint32_t GetCardAreaPacksBackupForMultScreen(CRcvLayout* layout, SCardAreaPack* packs,
                                                  unsigned* count, int yOffset, uint8_t sender,
                                                  uint8_t port, bool relativeToPort);
+    // A type-52 sender with several receivers on sender 0: the request runs
+    // on a copy with one sender per receiver, owned by the writer.
+    void InitForradinRcvLayout(CRcvLayout* previous, CRcvLayout* layout);
     uint32_t GetOutputOffsetPackForBackup(CRcvLayout* layout, SOutputOffset* packs, uint16_t* count,
                                           bool allValid, int sender, int port);
 
@@ -165,6 +168,7 @@ protected:
     bool m_bManualPortArea = false;
     bool m_bHasPortBackup = false;
     CRcvLayout* m_pRcvLayout = nullptr;
+    CRcvLayout* m_pOwnedLayout = nullptr;
     SRcvConnectionRecord* m_pConnRecords = nullptr;
     int m_nConnCount = 0;
     SRcvConnectionRecord* m_pBackupConnRecords = nullptr;

@@ -440,3 +440,26 @@ uint32_t CRcvLayoutSendAndWriter::GetCardAreaParamPacksForBackup(CRcvLayout* lay
     }
     return RC_OK;
 }
+
+void CRcvLayoutSendAndWriter::InitForradinRcvLayout(CRcvLayout* previous, CRcvLayout* layout) {
+    if (!layout || !m_pDeviceInfo) return;
+    const EnPrcClass c = m_pDeviceInfo->GetPrcClass();
+    if ((c != enSenderS && c != enSenderZ) || GetScType() != 52) return;
+    if (layout->GetSenderRcvCount(0) <= 1) return;
+    const uint32_t length = layout->GetFileLength(true);
+    if (length == 0) return;
+    std::vector<uint8_t> image(length);
+    int written = int(length);
+    if (layout->SaveToBufferEx(image.data(), written, true) != RC_OK || written <= 0) return;
+    CRcvLayout* copy = new CRcvLayout;
+    if (copy->LoadFromBufferEx(image.data(), uint32_t(written)) != RC_OK) {
+        // The request then runs on the layout as given.
+        delete copy;
+        return;
+    }
+    copy->ResetRealForradinLayout();
+    if (previous && previous != m_pOwnedLayout) delete previous;
+    delete m_pOwnedLayout;
+    m_pOwnedLayout = copy;
+    m_pRcvLayout = copy;
+}

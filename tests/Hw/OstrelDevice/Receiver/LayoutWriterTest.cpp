@@ -919,3 +919,38 @@ TEST(LayoutWriterBackup, PacksForTheBackupPortListTheChainLastFirst) {
     ASSERT_EQ(w.GetCardAreaParamPacksForBackup(&plain, none, 0, true), RC_OK);
     EXPECT_TRUE(none.empty());
 }
+
+TEST_F(LayoutLimits, QuickLayoutSenderGetsOneSenderEntryPerReceiver) {
+    struct Case {
+        const char* what;
+        EnPrcClass cls;
+        uint32_t type;
+        int receivers;
+        bool rebuilt;
+    } cases[] = {
+        {"type 52, one receiver: used as given", enSenderS, 52, 1, false},
+        {"type 52, three receivers: rebuilt", enSenderS, 52, 3, true},
+        {"type 52 on a Z set, two receivers: rebuilt", enSenderZ, 52, 2, true},
+        {"another type, three receivers: used as given", enSenderS, 7, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(c.cls, c.type);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 0, k, 64 * k, 0, 64, 32, kInited});
+        Fill(l, rcvs);
+        const uint16_t senders = l.GetTotalSenderInfoCount();
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->InitForradinRcvLayout(nullptr, &l);
+        EXPECT_EQ(l.GetTotalSenderInfoCount(), senders) << "the caller's layout is untouched";
+        if (!c.rebuilt) {
+            EXPECT_EQ(w->m_pRcvLayout, &l);
+            continue;
+        }
+        ASSERT_NE(w->m_pRcvLayout, &l);
+        EXPECT_EQ(w->m_pRcvLayout->GetTotalSenderInfoCount(), c.receivers);
+        for (int k = 0; k < c.receivers; ++k) EXPECT_EQ(w->m_pRcvLayout->GetSenderRcvCount(k), 1);
+    }
+}
