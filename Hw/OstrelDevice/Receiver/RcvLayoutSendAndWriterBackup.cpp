@@ -129,8 +129,11 @@ uint32_t CRcvLayoutSendAndWriter::PrepareDataForBackup() {
         int m = 1;
         if (g == -1) {
             for (int h = 0; h < n; ++h) {
-                const int src = m_pRcvLayout->GetBackupSrcPort(s, h);
-                if (src < 0 || src >= int(CRcvLayout::PORT_COUNT)) continue;
+                // Only a port of the same sender; another sender's port is
+                // reached through that sender's own records.
+                int srcSender = -1, src = -1;
+                if (!m_pRcvLayout->GetBackupSrcSendAndPort(s, h, &srcSender, &src)) continue;
+                if (srcSender != s || src < 0 || src >= int(CRcvLayout::PORT_COUNT)) continue;
                 const std::vector<int>& chain = l->rcvList[src];
                 if (chain.empty()) continue;
                 if (const SSenderPortInfo* info = m_pRcvLayout->GetSenderInfo(s, src))
