@@ -65,6 +65,7 @@ CRcvLayoutSendAndWriter::CRcvLayoutSendAndWriter(CRcvLayout* layout) : m_pRcvLay
 CRcvLayoutSendAndWriter::~CRcvLayoutSendAndWriter() {
     delete[] m_pConnRecords;
     delete[] m_pBackupConnRecords;
+    delete m_pOwnedLayout;
     for (SenderPortRcvList* l : m_vecPortRcvLists) delete l;
     for (CSendControl* p : m_vecRealTimePacks) delete p;
 }
@@ -127,6 +128,7 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
     m_bSendRealTimePacks = bSendRealTimePacks;
     m_pRcvLayout = pRcvLayout;
     m_bManualPortArea = !pRcvLayout->GetAutoCalPortArea();
+    InitForradinRcvLayout(nullptr, pRcvLayout);
 
     m_pRcvLayout->ReCalSimpleTopLeft();
     m_vecPortRcvCounts.clear();
@@ -155,14 +157,26 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
 uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
     const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
     m_bRcvCountOver = false;
-    // Port backup flags and the backup paths are not carried here.
-    uint32_t rc = CalculateRcvCount();
+    m_bHasPortBackup = false;
+    // The backup paths are carried for S senders; the Z path is refused
+    // below before anything is sent, so its flags are not sent either.
+    const bool backups = c == enSenderS;
+    uint32_t rc = RC_OK;
+    if (backups) {
+        rc = SavePortBackup();
+        if (rc != RC_OK) return rc;
+    }
+    rc = CalculateRcvCount();
     if (rc != RC_OK) return rc;
-    if (m_bSendRealTimePacks)
+    if (m_bSendRealTimePacks) {
         GetCardAreaParamPacks(m_pRcvLayout, m_vecRealTimePacks, 0, m_bSendOnly);
+        if (backups)
+            GetCardAreaParamPacksForBackup(m_pRcvLayout, m_vecRealTimePacks, 0, m_bSendOnly);
+    }
     if (!m_bSendOnly || senderCount > 0) {
         rc = PrepareData();
         if (rc != RC_OK) return rc;
+        if (backups) PrepareDataForBackup();
     }
     // The Z operations do not carry the port areas, connection tables and
     // save yet, and video processors have no operations here: refuse before
@@ -182,9 +196,17 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
     if (!m_bSendOnly) {
         rc = DoWriteConnectionToEeprom();
         if (rc != RC_OK) return rc;
+        if (backups) {
+            rc = DoWriteConnectionToEepromForBackup();
+            if (rc != RC_OK) return rc;
+        }
         m_sleep(1);
         rc = WriteBackUpConncetion();
         if (rc != RC_OK) return rc;
+        if (backups) {
+            rc = WriteBackUpConncetionForBackup();
+            if (rc != RC_OK) return rc;
+        }
         if (c == enSenderS) {
             rc = SaveSenderCardArea(false);
             if (rc != RC_OK) return rc;
@@ -206,6 +228,10 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
             if (c == enSenderS) {
                 rc = DoWriteConnectionToSender(target);
                 if (rc != RC_OK) return rc;
+                if (m_bHasPortBackup) {
+                    rc = DoWriteConnectionToSenderForBackup(target);
+                    if (rc != RC_OK) return rc;
+                }
             }
         }
     }

@@ -97,6 +97,26 @@ public:
     uint32_t DoWriteConnectionToEeprom();
     uint32_t WriteBackUpConncetion();
 
+    // ---- backup paths ----
+    uint32_t SavePortBackup();
+    uint32_t PrepareDataForBackup();
+    uint32_t DoWriteConnectionToEepromForBackup();
+    uint32_t WriteBackUpConncetionForBackup();
+    uint32_t DoWriteConnectionToSenderForBackup(int sender);
+    uint32_t GetCardAreaParamPacksForBackup(CRcvLayout* layout, std::vector<CSendControl*>& packs,
+                                            int yOffset, bool withOutputOffsets);
+    uint32_t GetCardAreaPacksExForBackup(CRcvLayout* layout, SCardAreaPack* packs, unsigned* count,
+                                         int yOffset, uint8_t sender, uint8_t port,
+                                         bool relativeToPort);
+    uint32_t GetCardAreaPacksBackupForMultScreen(CRcvLayout* layout, SCardAreaPack* packs,
+                                                 unsigned* count, int yOffset, uint8_t sender,
+                                                 uint8_t port, bool relativeToPort);
+    // A type-52 sender with several receivers on sender 0: the request runs
+    // on a copy with one sender per receiver, owned by the writer.
+    void InitForradinRcvLayout(CRcvLayout* previous, CRcvLayout* layout);
+    uint32_t GetOutputOffsetPackForBackup(CRcvLayout* layout, SOutputOffset* packs, uint16_t* count,
+                                          bool allValid, int sender, int port);
+
     int GetPortCount();
     uint32_t GetScType();
 
@@ -120,6 +140,16 @@ protected:
                      std::vector<uint8_t>& entries);
     static unsigned FillAreaPacks(const std::vector<uint8_t>& entries, SCardAreaPack* packs,
                                   unsigned capacity);
+    // One card-area entry list for a port, last receiver first.
+    void BackupAreaEntries(CRcvLayout* layout, int sender, int port, int yOffset, bool relative,
+                           std::vector<uint8_t>& entries);
+    // Where the backup copy of (sender, port) goes; false when nowhere.
+    bool BackupTarget(int sender, int port, int& outSender, int& outPort);
+    // The Z backup-port mask of a sender with portCount ports.
+    uint64_t ZPortBackupMask(int sender, int portCount);
+    // One chain's backup records, positions counted from its far end.
+    void AppendBackupRecords(std::vector<SRcvConnectionRecord>& out, int sender, int port,
+                             int64_t ox, int64_t oy, int m, const std::vector<int>& chain);
     // The per-sender chains of m_pRcvLayout, for the checks run outside a request.
     void EnsureLists();
 
@@ -138,6 +168,7 @@ protected:
     bool m_bManualPortArea = false;
     bool m_bHasPortBackup = false;
     CRcvLayout* m_pRcvLayout = nullptr;
+    CRcvLayout* m_pOwnedLayout = nullptr;
     SRcvConnectionRecord* m_pConnRecords = nullptr;
     int m_nConnCount = 0;
     SRcvConnectionRecord* m_pBackupConnRecords = nullptr;

@@ -33,6 +33,7 @@ public:
         m_sleep = [this](unsigned ms) { slept += ms; };
         m_clock = [this] { return now; };
     }
+    using CRcvLayoutSendAndWriter::m_bHasPortBackup;
     using CRcvLayoutSendAndWriter::m_bManualPortArea;
     using CRcvLayoutSendAndWriter::m_bRcvCountOver;
     using CRcvLayoutSendAndWriter::m_bSendOnly;
@@ -40,7 +41,9 @@ public:
     using CRcvLayoutSendAndWriter::m_fElapsed;
     using CRcvLayoutSendAndWriter::m_fTotalTime;
     using CRcvLayoutSendAndWriter::m_layoutImage;
+    using CRcvLayoutSendAndWriter::m_nBackupConnCount;
     using CRcvLayoutSendAndWriter::m_nConnCount;
+    using CRcvLayoutSendAndWriter::m_pBackupConnRecords;
     using CRcvLayoutSendAndWriter::m_pConnRecords;
     using CRcvLayoutSendAndWriter::m_pRcvLayout;
     using CRcvLayoutSendAndWriter::m_pWatcherCallback;
@@ -48,6 +51,7 @@ public:
     using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
     using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
     using CRcvLayoutSendAndWriter::PortAreaRule;
+    using CRcvLayoutSendAndWriter::ZPortBackupMask;
     void Lists() {
         m_pRcvLayout->GetInitedSenderPortRcvCountEx(m_vecPortRcvCounts);
         m_pRcvLayout->GetInitedSenderPortRcvList(m_vecPortRcvLists);
@@ -689,3 +693,264 @@ TEST_F(LayoutSave, ReceiversThatDoNotAnswerAtAUsedPort) {
 }
 
 }  // namespace
+
+// ---- backup connections ---------------------------------------------------------
+
+// Port `port` of `sender` is fed from the far end by (srcSender, srcPort);
+// srcPort 0xFF makes the whole sender the backup of srcSender.
+void BackupOf(CRcvLayout& l, int sender, int port, int srcSender, int srcPort) {
+    SSenderPortInfo* info = l.GetSenderInfo(sender, port);
+    ASSERT_NE(info, nullptr);
+    info->backupSrcSender = uint8_t(srcSender);
+    info->backupSrcPort = uint8_t(srcPort);
+}
+
+TEST(LayoutWriterBackup, RecordsCountFromTheFarEndOfTheChain) {
+    struct Case {
+        const char* what;
+        bool backupSender;  // sender 1 backs up sender 0, else port 1 backs up port 0
+        int receivers, cascade;
+        int sender, port;
+        std::vector<int> positions;
+    } cases[] = {
+        {"5 receivers on port 0 backed up by port 1", false, 5, 1, 0, 1, {4, 3, 2, 1, 0}},
+        {"a backup sender of 3 receivers shown twice", true, 3, 2, 1, 0, {2, 1, 0, 5, 4, 3}},
+        {"no receivers on the source port", false, 0, 1, 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k)
+            rcvs.push_back({0, 0, k, 100 + 10 * k, 50, 10, 20, kInited});
+        rcvs.push_back({0, 7, 0, 0, 0, 8, 8, kInited});  // past the six ports looked at
+        Fill(l, rcvs);
+        l.SetAutoCalPortArea(true);
+        ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+        NoCascade(l, 0, 0, c.cascade);
+        if (c.backupSender)
+            BackupOf(l, 1, 0, 0, 0xFF);
+        else
+            BackupOf(l, 0, 1, 0, 0);
+        CTestWriter w(&l);
+        w.Lists();
+        ASSERT_EQ(w.PrepareDataForBackup(), RC_OK);
+        ASSERT_EQ(w.m_nBackupConnCount, int(c.positions.size()));
+        for (size_t i = 0; i < c.positions.size(); ++i) {
+            const SRcvConnectionRecord& r = w.m_pBackupConnRecords[i];
+            const int j = int(i) % c.receivers;  // the main position of the receiver
+            EXPECT_EQ(r.sender, c.sender);
+            EXPECT_EQ(r.port, c.port);
+            EXPECT_EQ(r.position, c.positions[i]);
+            EXPECT_EQ(r.left, 10 * j);
+            EXPECT_EQ(r.top, 0);
+            EXPECT_EQ(r.right, 10 * j + 10);
+            EXPECT_EQ(r.bottom, 20);
+        }
+    }
+}
+
+TEST(LayoutWriterBackup, RecordsAreSizedByWhatTheyHoldNotByTheMainPaths) {
+    // Ports 1, 2 and 3 all back up port 0: three times the main records.
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited}, {0, 0, 1, 10, 0, 10, 10, kInited}});
+    l.SetAutoCalPortArea(true);
+    for (int p = 1; p <= 3; ++p) BackupOf(l, 0, p, 0, 0);
+    CTestWriter w(&l);
+    w.Lists();
+    ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+    EXPECT_EQ(w.m_nConnCount, 2);
+    ASSERT_EQ(w.PrepareDataForBackup(), RC_OK);
+    ASSERT_EQ(w.m_nBackupConnCount, 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(w.m_pBackupConnRecords[i].port, 1 + i / 2);
+        EXPECT_EQ(w.m_pBackupConnRecords[i].position, 1 - i % 2);
+    }
+}
+
+using LayoutBackupFlags = CProcessorFixture;
+
+TEST_F(LayoutBackupFlags, ZMaskMirroredTypesAndPortsBeyondTheMask) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        int ports;
+        std::vector<int> backupPorts;  // backed up by port 0 in the layout
+        uint64_t mask;
+    } cases[] = {
+        {"type 44, 24 ports: 20 to 23 whatever the layout says",
+         44,
+         24,
+         {1},
+         0x0000000000F00000ull},
+        {"type 44, 40 ports: 20 to 39, past bit 31", 44, 40, {}, 0x000000FFFFF00000ull},
+        {"type 7: the layout's backup ports, 33 and 63", 7, 64, {1, 33, 63}, 0x8000000200000002ull},
+        {"type 7, 80 ports: port 70 has no bit", 7, 80, {70}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(enSenderZ, c.type);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}});
+        for (int p : c.backupPorts) BackupOf(l, 0, p, 0, 0);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        EXPECT_EQ(w->ZPortBackupMask(0, c.ports), c.mask);
+    }
+}
+
+TEST_F(LayoutSave, SPortBackupFlagsGoToSendersThatTakeThem) {
+    BackupOf(layout, 0, 1, 0, 0);
+    BackupOf(layout, 0, 4, 0, 0);
+    BackupOf(layout, 0, 7, 0, 0);  // beyond the six ports the byte covers
+    auto* si = dynamic_cast<CProcessorSInfo*>(s->set->GetDeviceInfo()->GetProcessorInfo());
+    ASSERT_NE(si, nullptr);
+    {
+        SCOPED_TRACE("a sender without the capability gets nothing");
+        auto w = Writer();
+        w->m_pRcvLayout = &layout;
+        w->Lists();
+        EXPECT_EQ(w->SavePortBackup(), RC_OK);
+        EXPECT_FALSE(w->m_bHasPortBackup);
+        EXPECT_EQ(w->slept, 0);
+    }
+    si->GetSenderSInfoByID(0)->rBA[4] = 0x04;  // detect-reply byte 0xBE, bit 2
+    // 0x98 frame to sender 0: length 43, command 0x1C, one slot, bitmap
+    // with bit 0, flags byte with bits 1 and 4.
+    const std::string frame =
+        WithSum(Hex("98 00 00 2B 1C 00 00 00 01 01") + std::string(31, '\0') + Hex("12"));
+    sim.ExpectUdp(frame, {});
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    EXPECT_EQ(w->SavePortBackup(), RC_OK);
+    EXPECT_TRUE(w->m_bHasPortBackup);
+    EXPECT_EQ(w->slept, 300);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> got = Got();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], frame) << ToHex(got[0]);
+}
+
+TEST_F(LayoutSave, BackupPortGetsReversedEepromFlashCopyAndTable) {
+    // Port 1 feeds the two receivers of port 0 from the far end.
+    BackupOf(layout, 0, 1, 0, 0);
+    std::string off0, off1;
+    for (int b = 0; b < 64; ++b) {
+        off0 += char(b);
+        off1 += char(0x80 + b);
+    }
+    const std::string image(256, char(0x5A));
+    std::string table = Hex("9E 00 01 05 08 00 00") + Entry(50, 0, 100, 50) + Entry(0, 0, 50, 50);
+    table.resize(1287, '\0');
+    // The far receiver is position 0 (broadcast), the near one position 1.
+    const std::vector<std::string> want = {
+        SFrame(0, 1, Eeprom(0xFFFF, 2, Entry(50, 0, 100, 50) + off1.substr(0, 32))),
+        SFrame(0, 1, Eeprom(1, 2, Entry(0, 0, 50, 50) + off0.substr(0, 32))),
+        SFrame(0, 1, Eeprom(0xFFFF, 146, off1.substr(32))),
+        SFrame(0, 1, Eeprom(1, 146, off0.substr(32))),
+        SFrame(0xFF, 0xFF, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))),
+        SFrame(0, 1, Flash(0x26, 0x23, 29, 0)),
+        SFrame(0, 1, Flash(0x26, 0x85, 29, 0, image)),
+        WithSum(table),
+    };
+    for (const std::string& f : want) sim.ExpectUdp(f, {});
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    ASSERT_EQ(w->PrepareDataForBackup(), RC_OK);
+    ASSERT_EQ(w->m_nBackupConnCount, 2);
+    w->m_layoutImage.SetBufSize(256);
+    std::memset(w->m_layoutImage.Data(), 0x5A, 256);
+    EXPECT_EQ(w->DoWriteConnectionToEepromForBackup(), RC_OK);
+    EXPECT_EQ(w->WriteBackUpConncetionForBackup(), RC_OK);
+    EXPECT_EQ(w->DoWriteConnectionToSenderForBackup(0), RC_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<std::string> got = Got();
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(got[i], want[i]) << "frame " << i << ": " << ToHex(got[i].substr(0, 24));
+    // 103 after each broadcast, 100 twice; one erase, its wait, one block.
+    EXPECT_EQ(w->slept, 2 * 103 + 100 + 100 + 5 + 3000 + 5 + 10);
+}
+
+TEST(LayoutWriterBackup, PacksForTheBackupPortListTheChainLastFirst) {
+    // Port 0 of sender 0 holds 5 receivers, backed up by port 1.
+    CRcvLayout l;
+    std::vector<Rcv> rcvs;
+    for (int k = 0; k < 5; ++k) rcvs.push_back({0, 0, k, 100 + 10 * k, 50, 10, 20, kInited});
+    Fill(l, rcvs);
+    for (int i = 0; i < 5; ++i)
+        for (int b = 0; b < 64; ++b) l.GetRcvRegion(i)->outOffset[b] = uint8_t(16 * i + b);
+    BackupOf(l, 0, 1, 0, 0);
+    CTestWriter w(&l);
+    std::vector<CSendControl*> packs;
+    ASSERT_EQ(w.GetCardAreaParamPacksForBackup(&l, packs, 0, true), RC_OK);
+    ASSERT_EQ(packs.size(), 1u + 5u);
+    const auto bytes = [](CSendControl* c) {
+        return std::string(reinterpret_cast<char*>(c->GetBufAddress()) + 12,
+                           c->GetBufferLen() - 12);
+    };
+    // Last receiver first, relative to the receivers' corner (100, 50);
+    // the 128 entries repeat the five.
+    std::string area = Hex("02 00 00 00");
+    for (int j = 0; j < 128; ++j) {
+        const unsigned x = 10 * unsigned(4 - j % 5);
+        area += Entry(x, 0, x + 10, 20);
+    }
+    for (CSendControl* p : packs) {
+        EXPECT_EQ(p->m_nSenderIndex, 0u);
+        EXPECT_EQ(p->m_nPort, 1);
+    }
+    EXPECT_EQ(bytes(packs[0]), area);
+    for (int k = 0; k < 5; ++k) {
+        std::string off;
+        for (int b = 0; b < 64; ++b) off += char(16 * k + b);
+        EXPECT_EQ(bytes(packs[size_t(1 + k)]), Hex("11 00 00") + Be16(unsigned(4 - k)) + off) << k;
+    }
+    for (CSendControl* p : packs) delete p;
+
+    SCOPED_TRACE("a port nobody backs up gets no packs");
+    CRcvLayout plain;
+    Fill(plain, rcvs);
+    std::vector<CSendControl*> none;
+    ASSERT_EQ(w.GetCardAreaParamPacksForBackup(&plain, none, 0, true), RC_OK);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(LayoutLimits, QuickLayoutSenderGetsOneSenderEntryPerReceiver) {
+    struct Case {
+        const char* what;
+        EnPrcClass cls;
+        uint32_t type;
+        int receivers;
+        bool rebuilt;
+    } cases[] = {
+        {"type 52, one receiver: used as given", enSenderS, 52, 1, false},
+        {"type 52, three receivers: rebuilt", enSenderS, 52, 3, true},
+        {"type 52 on a Z set, two receivers: rebuilt", enSenderZ, 52, 2, true},
+        {"another type, three receivers: used as given", enSenderS, 7, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(c.cls, c.type);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 0, k, 64 * k, 0, 64, 32, kInited});
+        Fill(l, rcvs);
+        const uint16_t senders = l.GetTotalSenderInfoCount();
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->InitForradinRcvLayout(nullptr, &l);
+        EXPECT_EQ(l.GetTotalSenderInfoCount(), senders) << "the caller's layout is untouched";
+        if (!c.rebuilt) {
+            EXPECT_EQ(w->m_pRcvLayout, &l);
+            continue;
+        }
+        ASSERT_NE(w->m_pRcvLayout, &l);
+        EXPECT_EQ(w->m_pRcvLayout->GetTotalSenderInfoCount(), c.receivers);
+        for (int k = 0; k < c.receivers; ++k) EXPECT_EQ(w->m_pRcvLayout->GetSenderRcvCount(k), 1);
+    }
+}
