@@ -25,9 +25,13 @@ uint64_t SteadyMs() {
                         .count());
 }
 
-int32_t TypeCode(const SRcvCardInfo* c) { return int32_t(c->cardType); }
+int32_t TypeCode(const SRcvCardInfo* c) {
+    return int32_t(c->cardType);
+}
 
-bool Is14Bit(const SRcvCardInfo* c) { return TypeCode(c) > 27 && (c->caliCapA & 0x40); }
+bool Is14Bit(const SRcvCardInfo* c) {
+    return TypeCode(c) > 27 && (c->caliCapA & 0x40);
+}
 
 bool IsTypeIn(const SRcvCardInfo* c, std::initializer_list<int32_t> types) {
     return std::find(types.begin(), types.end(), TypeCode(c)) != types.end();
@@ -41,7 +45,10 @@ CCaliDataIO::CCaliDataIO(CReceiverOP* receiverOP, CProcessorOP* processorOP,
       m_pDeviceSetIO(deviceSetIO),
       m_pProcessorOP(processorOP),
       m_pReceiverOP(receiverOP),
-      m_clock(SteadyMs) {
+      m_clock(SteadyMs),
+      m_sleep([this](unsigned ms) {
+          if (m_pProcessorOP) m_pProcessorOP->DoSleep(ms);
+      }) {
     if (m_pDeviceInfo) {
         m_pProcessorInfo = m_pDeviceInfo->GetProcessorInfo();
         m_pReceiverInfo = m_pDeviceInfo->GetReceiverInfo();
@@ -101,7 +108,9 @@ uint32_t CCaliDataIO::SetCorrectCoefPtr(uint32_t senderID, CColorCorrectCoef* se
     return 0;
 }
 
-uint32_t CCaliDataIO::ChangeSendCard(uint32_t senderID) { return BindSender(senderID); }
+uint32_t CCaliDataIO::ChangeSendCard(uint32_t senderID) {
+    return BindSender(senderID);
+}
 
 uint32_t CCaliDataIO::SetScOffset(int x, int y) {
     if (x < 0 || y < 0) return kBadArgument;
@@ -190,7 +199,9 @@ bool CCaliDataIO::GetRcvSDRAMSupportFlag() {
     return Every([](const SRcvCardInfo* c) { return (c->caliCapA & 0x04) != 0; });
 }
 
-bool CCaliDataIO::IsSupport14BitCorrect() { return Every(Is14Bit); }
+bool CCaliDataIO::IsSupport14BitCorrect() {
+    return Every(Is14Bit);
+}
 
 bool CCaliDataIO::IsSupport16BitFCCLData() {
     return Every([](const SRcvCardInfo* c) { return (c->caliCapA & 0x80) != 0; });

@@ -9,6 +9,7 @@
 
 #include "CCCoefData.h"
 #include "CaliOperation.h"
+#include "HwCommonDef.h"
 #include "OstrelDeviceExport.h"
 
 class CColorCorrectCoef;
@@ -30,6 +31,13 @@ struct SRcvModuleStateInfo;
 
 class OSTRELDEVICE_EXPORT CCaliDataIO {
 public:
+    // The most pixels one card may hold.
+    static constexpr int ONE_RCV_COEF_PIXEL_MAX_COUNT = 0x80000;
+    // Output buffers of one card's cut, owned by the calling writer.
+    struct SWriteData {
+        uint8_t* pFirstArea = nullptr;
+        uint8_t* pSecondArea = nullptr;
+    };
     CCaliDataIO(CReceiverOP* receiverOP, CProcessorOP* processorOP, CDeviceInfo* deviceInfo,
                 CDeviceSetIO* deviceSetIO);
     ~CCaliDataIO();
@@ -46,6 +54,20 @@ public:
     uint32_t ClearChromaCCoefData();
     uint32_t ClearCCCoefData();
     static float GetChipCaliFloatData(uint8_t byte);
+
+    uint32_t WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
+                              bool chroma, bool signedForm, uint8_t slot, bool option);
+    uint32_t DoWriteCoefToRcv(int count, int* ports, int* cards, bool chroma, bool signedForm,
+                              uint8_t slot, bool option);
+    uint32_t AddDataForWriteToRcv(bool chroma, bool);
+    uint32_t CalTimeForWriteToRcv(bool chroma, bool sdram);
+    uint32_t WriteBrightnessCoefToRcv();
+    uint32_t GetRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* scratch, SRect rect,
+                                             bool moduleMarks);
+    float ProgressTotal() const { return m_progressTotal; }
+    float ProgressDone() const { return m_progressDone; }
+    // Pauses; tests record them instead of sleeping.
+    void SetSleep(std::function<void(unsigned)> sleep) { m_sleep = std::move(sleep); }
 
     void NotifyProgress(bool force);
     bool IsNeedCancel();
@@ -128,4 +150,5 @@ private:
     bool m_bCutAtCardPos = true;
     uint8_t m_moduleLineDir = 0;
     std::function<uint64_t()> m_clock;
+    std::function<void(unsigned)> m_sleep;
 };
