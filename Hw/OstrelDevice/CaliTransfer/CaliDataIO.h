@@ -64,6 +64,20 @@ public:
     uint32_t WriteBrightnessCoefToRcv();
     uint32_t GetRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* scratch, SRect rect,
                                              bool moduleMarks);
+    uint32_t ReadCoefFromRcv(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
+                             S9FloatCoef* dest, bool packed, uint8_t bank, bool subBank);
+    uint32_t DoReadCoefFromRcv(bool chroma, int port, int card, S9FloatCoef* dest, bool packed,
+                               uint8_t bank, bool subBank);
+    uint32_t ReadBrightnessCoefFromRcv(uint16_t card, uint8_t port, uint32_t senderID, int pixels,
+                                       S9FloatCoef* dest);
+    uint32_t CalTimeForReadToRcv(bool chroma, int pixels);
+    static float NormalizedFloat(float x);
+    // Card data of a memory-read reply: want bytes from byte 15; a reply
+    // that stops short is refused.
+    static uint32_t TakeReplyData(const uint8_t* reply, unsigned replyLen, unsigned want,
+                                  uint8_t* out);
+    // 8-bit brightness card form (b, g, r, marker) into the diagonal.
+    static void DecodeBrightness8Bit(const uint8_t* data, int pixels, S9FloatCoef* dest);
     float ProgressTotal() const { return m_progressTotal; }
     float ProgressDone() const { return m_progressDone; }
     // Pauses; tests record them instead of sleeping.

@@ -23,27 +23,33 @@ constexpr int kSector = 0x10000;
 constexpr int kBright8Limit = 0xC0000;
 
 // Nearest of w / 257, halves away from zero.
-uint8_t Near257(uint16_t w) { return uint8_t((2u * w + 257u) / 514u); }
+uint8_t Near257(uint16_t w) {
+    return uint8_t((2u * w + 257u) / 514u);
+}
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
 
 // 64 KiB sector of the 8-bit brightness area holding 64 KiB block u.
-uint8_t Bright8Sector(int u) { return uint8_t(u < 4 ? 3 + u : u < 8 ? 16 + u : 41 + u); }
+uint8_t Bright8Sector(int u) {
+    return uint8_t(u < 4 ? 3 + u : u < 8 ? 16 + u : 41 + u);
+}
 
 // Marker in byte 3 of the first pixels of 8-bit brightness data.
 uint8_t Bright8Marker(int pos, uint8_t lineDir) {
     switch (pos) {
-    case 0:
-    case 1:
-    case 4:
-    case 5:
-        return 0x80;
-    case 2:
-        return 0x40;
-    case 3:
-        return uint8_t(lineDir << 6);
-    default:
-        return 0;
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+            return 0x80;
+        case 2:
+            return 0x40;
+        case 3:
+            return uint8_t(lineDir << 6);
+        default:
+            return 0;
     }
 }
 
@@ -102,15 +108,17 @@ uint32_t CCaliDataIO::AddDataForWriteToRcv(bool chroma, bool) {
         if (pixels > skip) continue;
         // A card beyond what the area holds would be written only in part.
         if (chroma ? pixels > first / 4 : pixels * 4 > kBright8Limit) return kTooLarge;
-        const SPortArea area = m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c->portIndex)
-                                                : SPortArea{};
+        const SPortArea area = m_pProcessorInfo
+                                   ? m_pProcessorInfo->GetPortArea(m_senderID, c->portIndex)
+                                   : SPortArea{};
         SRect r;
         r.left = int64_t(area.x) + c->areaLeft + m_offsetX;
         r.top = int64_t(area.y) + c->areaTop + m_offsetY;
         r.right = r.left + c->areaWidth;
         r.bottom = r.top + c->areaHeight;
         m_ccpData.AddRcvCCCoef(c->portIndex, c->rcvIndex, r, int32_t(pixels * 4), false);
-        if (chroma) m_chcpData.AddRcvCCCoef(c->portIndex, c->rcvIndex, r, int32_t(pixels * 4), false);
+        if (chroma)
+            m_chcpData.AddRcvCCCoef(c->portIndex, c->rcvIndex, r, int32_t(pixels * 4), false);
     }
     return 0;
 }
@@ -130,14 +138,15 @@ uint32_t CCaliDataIO::CalTimeForWriteToRcv(bool chroma, bool sdram) {
     const int l1 = std::min(first, m_ccpData.GetMaxValidLen(ignored));
     const int ports = int(m_portList.size());
     if (!chroma) {
-        m_progressTotal = float(CeilDiv(l1, kPage)) * p + float(CeilDiv(l1, kSector)) * m_rcvWaitMs +
-                          10.0f * ports;
+        m_progressTotal = float(CeilDiv(l1, kPage)) * p +
+                          float(CeilDiv(l1, kSector)) * m_rcvWaitMs + 10.0f * ports;
         return 0;
     }
     const int l2 = std::min(second, m_chcpData.GetMaxValidLen(ignored));
     if (CeilDiv(l1, kPage) == 0) return kBadArgument;
     m_progressTotal = float(CeilDiv(l1, kPage) + CeilDiv(l2, kPage)) * p +
-                      float(CeilDiv(l1, kSector) + CeilDiv(l2, kSector)) * m_rcvWaitMs + 10.0f * ports;
+                      float(CeilDiv(l1, kSector) + CeilDiv(l2, kSector)) * m_rcvWaitMs +
+                      10.0f * ports;
     return 0;
 }
 
@@ -211,9 +220,9 @@ uint32_t CCaliDataIO::WriteBrightnessCoefToRcv() {
         card.assign(size_t(std::max(item->m_validLen, 0)), 0);
         SWriteData wd;
         wd.pFirstArea = card.data();
-        uint32_t rc = card.empty() ? 0
-                                   : GetRcvBrightCaliDataFromCaliBuf(wd, scratch.data(), item->m_rect,
-                                                                     false);
+        uint32_t rc =
+            card.empty() ? 0
+                         : GetRcvBrightCaliDataFromCaliBuf(wd, scratch.data(), item->m_rect, false);
         if (rc) return rc;
         std::fill(area.begin(), area.end(), 0);
         std::copy_n(card.begin(), std::min(card.size(), size_t(len)), area.begin());
@@ -238,9 +247,10 @@ uint32_t CCaliDataIO::WriteBrightnessCoefToRcv() {
         m_sleep(10);
         m_progressDone += 10;
         NotifyProgress(false);
-        rc = m_pReceiverOP ? uint32_t(m_pReceiverOP->ReloadRcvBrightCaliCoef(m_senderID,
-                                                                             uint8_t(port), false))
-                           : kBadArgument;
+        rc =
+            m_pReceiverOP
+                ? uint32_t(m_pReceiverOP->ReloadRcvBrightCaliCoef(m_senderID, uint8_t(port), false))
+                : kBadArgument;
     }
     return rc;
 }

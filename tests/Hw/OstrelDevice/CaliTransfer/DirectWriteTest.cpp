@@ -85,9 +85,9 @@ TEST_F(DirectWrite, EightBitBrightnessErasesWritesAndReloads) {
     ASSERT_EQ(io->SetScOffset(1, 0), 0u);
 
     // Bytes b, g, r, marker; markers 80 80 40 00 80 80 00 00.
-    const std::string data = Hex(
-        "00 80 FF 80  02 00 01 80  FF FF FF 40  FF FF FF 00"
-        "FF FF FF 80  FF FF FF 80  FF FF FF 00  FF FF FF 00");
+    const std::string data =
+        Hex("00 80 FF 80  02 00 01 80  FF FF FF 40  FF FF FF 00"
+            "FF FF FF 80  FF FF FF 80  FF FF FF 00  FF FF FF 00");
     std::string page = data;
     page.resize(256, '\0');
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x23, 3, 0)));
@@ -115,25 +115,21 @@ TEST_F(DirectWrite, RefusalsSendNothing) {
     set.AllocateCaliBuf(1024, 1024);
     ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
     int port = 0, card = 0;
-    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false),
-              0xE0830041u);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0830041u);
 
     // 600 x 1000 pixels are above what one card holds: no item at all.
     AddCard(0, 0, 600, 1000);
-    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false),
-              0xE0830000u);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0830000u);
 
     // 512 x 385 pixels fit a card but not the 8-bit area of 0xC0000 bytes.
     card = 1;
     AddCard(0, 1, 512, 385);
-    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false),
-              0xE0831028u);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0831028u);
 
     // Roads not built here refuse rather than write part of the data.
     card = 2;
     AddCard(0, 2, 4, 4);
-    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false),
-              0xE0830000u);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0xE0830000u);
     EXPECT_TRUE(slept.empty());
 }
 
