@@ -107,6 +107,17 @@ struct SRcvCardInfo {
     uint8_t extendFlashTwo = 0;    // non-zero: the second one too
     uint8_t capability = 0;        // bit 6: the card uses the chips' real pin numbers
 
+    // What the calibration transfer asks of a card. Byte A: 0x04 SDRAM and
+    // quick transfer, 0x40 14-bit calibration, 0x80 16-bit FCCL. Memory-size
+    // byte bits 1-2 and byte B bits 1-2: the 4-bit card-memory size code.
+    // Byte B also: 0x06 extended 8-bit, 0x10 double calibration, 0x80 the
+    // newer 14-bit chroma kind. Save-finished bit 0x02: SDRAM data is in flash.
+    uint8_t caliCapA = 0;
+    uint8_t caliMemSize = 0;
+    uint8_t caliCapB = 0;
+    uint8_t caliSaveFinished = 0;
+    uint8_t caliChromaArea = 0;  // second 14-bit chroma area, units of 0x20000
+
     // Order of the card list: sender (unsigned), port, receiver index; a
     // null record never orders before another.
     static bool CompareLess(const SRcvCardInfo* a, const SRcvCardInfo* b) {

@@ -86,6 +86,7 @@ struct SSenderCardInfo {
     uint8_t r183[15] = {};
     uint32_t r192 = 0;
     uint8_t newUpgrade = 0;
+    uint8_t featureFlags = 0;  // bit 5: quick (SDRAM) transfer to receiving cards
 };
 
 // A sender's type and versions in one record.

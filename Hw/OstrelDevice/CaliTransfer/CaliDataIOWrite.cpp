@@ -1,0 +1,256 @@
+// Writing coefficients straight into the flash of the receiving cards.
+#include <algorithm>
+#include <vector>
+
+#include "CaliDataIO.h"
+#include "ColorCorrectCoef.h"
+#include "ControlPackBuilderHelper.h"
+#include "DeviceSetIO.h"
+#include "HwReceiverInfo.h"
+#include "IDeviceObjects.h"
+#include "ProgressWatcher.h"
+#include "ReceiverOP.h"
+
+namespace {
+
+constexpr uint32_t kBadArgument = 0xE0830000;
+constexpr uint32_t kNoCoefSet = 0xE0830001;
+constexpr uint32_t kNoCard = 0xE0830041;
+constexpr uint32_t kTooLarge = 0xE0831028;
+constexpr uint32_t kCancelled = 0xE0831021;
+constexpr int kPage = 256;
+constexpr int kSector = 0x10000;
+constexpr int kBright8Limit = 0xC0000;
+
+// Nearest of w / 257, halves away from zero.
+uint8_t Near257(uint16_t w) {
+    return uint8_t((2u * w + 257u) / 514u);
+}
+
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
+
+// 64 KiB sector of the 8-bit brightness area holding 64 KiB block u.
+uint8_t Bright8Sector(int u) {
+    return uint8_t(u < 4 ? 3 + u : u < 8 ? 16 + u : 41 + u);
+}
+
+// Marker in byte 3 of the first pixels of 8-bit brightness data.
+uint8_t Bright8Marker(int pos, uint8_t lineDir) {
+    switch (pos) {
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+            return 0x80;
+        case 2:
+            return 0x40;
+        case 3:
+            return uint8_t(lineDir << 6);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+uint32_t CCaliDataIO::WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, int* ports,
+                                       int* cards, bool chroma, bool signedForm, uint8_t slot,
+                                       bool option) {
+    m_pProgressWatcher = watcher;
+    if (watcher && count > 0 && ports && cards)
+        watcher->opParam = (uint32_t(ports[0]) << 16) | (uint32_t(cards[0]) & 0xFFFF);
+    m_progressTotal = 0;
+    m_progressDone = 0;
+    const uint32_t rc = DoWriteCoefToRcv(count, ports, cards, chroma, signedForm, slot, option);
+    m_rcvInfos.clear();
+    ClearChromaCCoefData();
+    return rc;
+}
+
+uint32_t CCaliDataIO::DoWriteCoefToRcv(int count, int* ports, int* cards, bool chroma, bool,
+                                       uint8_t, bool) {
+    m_ccpData.Clear();
+    m_chcpData.Clear();
+    m_rcvInfos.clear();
+    m_portList.clear();
+    if (count > 0 && (!ports || !cards)) return kBadArgument;
+    for (int i = 0; i < count && m_pReceiverInfo; ++i) {
+        std::vector<SRcvCardInfo*> found;
+        m_pReceiverInfo->GetRcvInfosByID(m_senderID, ports[i], cards[i], found);
+        for (SRcvCardInfo* c : found)
+            if (c) m_rcvInfos.push_back(c);
+        m_portList.push_back(ports[i]);
+    }
+    m_portList.sort();
+    m_portList.unique();
+    if (m_rcvInfos.empty()) return kNoCard;
+    const bool sdram = IsSupportSDRAM();
+    if (IsSupport14BitCorrect()) return kBadArgument;  // 14-bit cards take only the SDRAM road
+    uint32_t rc = AddDataForWriteToRcv(chroma, false);
+    if (rc) return rc;
+    rc = CalTimeForWriteToRcv(chroma, sdram);
+    if (rc) return rc;
+    // Only the direct brightness road is built; the others refuse rather
+    // than write part of the data.
+    if (chroma || sdram) return kBadArgument;
+    return WriteBrightnessCoefToRcv();
+}
+
+uint32_t CCaliDataIO::AddDataForWriteToRcv(bool chroma, bool) {
+    int first = 0, second = 0;
+    GetSupportCalibrationLen(first, second);
+    const int skip = chroma ? 0x40000 : ONE_RCV_COEF_PIXEL_MAX_COUNT;
+    for (const SRcvCardInfo* c : m_rcvInfos) {
+        if (!c || c->areaWidth <= 0 || c->areaHeight <= 0) continue;
+        const int64_t pixels = int64_t(c->areaWidth) * c->areaHeight;
+        if (pixels > skip) continue;
+        // A card beyond what the area holds would be written only in part.
+        if (chroma ? pixels > first / 4 : pixels * 4 > kBright8Limit) return kTooLarge;
+        const SPortArea area = m_pProcessorInfo
+                                   ? m_pProcessorInfo->GetPortArea(m_senderID, c->portIndex)
+                                   : SPortArea{};
+        SRect r;
+        r.left = int64_t(area.x) + c->areaLeft + m_offsetX;
+        r.top = int64_t(area.y) + c->areaTop + m_offsetY;
+        r.right = r.left + c->areaWidth;
+        r.bottom = r.top + c->areaHeight;
+        m_ccpData.AddRcvCCCoef(c->portIndex, c->rcvIndex, r, int32_t(pixels * 4), false);
+        if (chroma)
+            m_chcpData.AddRcvCCCoef(c->portIndex, c->rcvIndex, r, int32_t(pixels * 4), false);
+    }
+    return 0;
+}
+
+uint32_t CCaliDataIO::CalTimeForWriteToRcv(bool chroma, bool sdram) {
+    m_progressDone = 0;
+    if (sdram) {
+        m_progressTotal = IsSupport8BitCalibrationEx() ? 800.0f : 100.0f;
+        return 0;
+    }
+    int first = 0, second = 0;
+    GetSupportCalibrationLen(first, second);
+    const int n = m_ccpData.GetCount();
+    m_packetSleepMs = std::max(0, 6 - n);
+    const int p = n * m_packetTimeMs + m_packetSleepMs;
+    SRect ignored;
+    const int l1 = std::min(first, m_ccpData.GetMaxValidLen(ignored));
+    const int ports = int(m_portList.size());
+    if (!chroma) {
+        m_progressTotal = float(CeilDiv(l1, kPage)) * p +
+                          float(CeilDiv(l1, kSector)) * m_rcvWaitMs + 10.0f * ports;
+        return 0;
+    }
+    const int l2 = std::min(second, m_chcpData.GetMaxValidLen(ignored));
+    if (CeilDiv(l1, kPage) == 0) return kBadArgument;
+    m_progressTotal = float(CeilDiv(l1, kPage) + CeilDiv(l2, kPage)) * p +
+                      float(CeilDiv(l1, kSector) + CeilDiv(l2, kSector)) * m_rcvWaitMs +
+                      10.0f * ports;
+    return 0;
+}
+
+uint32_t CCaliDataIO::GetRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* scratch,
+                                                      SRect rect, bool moduleMarks) {
+    if (!out.pFirstArea || !scratch || !m_pCaliCoef) return kNoCoefSet;
+    const int w = int(rect.right - rect.left);
+    const int h = int(rect.bottom - rect.top);
+    if (w <= 0 || h <= 0) return 0;
+    const uint32_t rc = m_pCaliCoef->GetParam(int(rect.left), int(rect.top), w, h, scratch);
+    if (rc) return rc;
+    int modW = 0, modH = 0;
+    (void)moduleMarks;  // module sizes belong to the module writers
+    uint8_t* d = out.pFirstArea;
+    for (int i = 0; i < w * h; ++i, d += 4) {
+        const S3WordCoef& c = scratch[i];
+        d[0] = Near257(c.coef[2]);
+        d[1] = Near257(c.coef[1]);
+        d[2] = Near257(c.coef[0]);
+        int pos = i;
+        if (modW > 0 && modH > 0) {
+            const int inBand = i % (modH * w);
+            pos = inBand < w ? inBand % modW : -1;
+        }
+        d[3] = Bright8Marker(pos, m_moduleLineDir);
+    }
+    return 0;
+}
+
+uint32_t CCaliDataIO::WriteBrightnessCoefToRcv() {
+    const int n = m_ccpData.GetCount();
+    SRect largest;
+    const int maxLen = m_ccpData.GetMaxValidLen(largest);
+    const int len = std::min(maxLen, kBright8Limit);
+    const int pages = CeilDiv(len, kPage);
+    if (n < 1 || pages == 0) return kBadArgument;
+    if (!m_pCaliCoef) return kNoCoefSet;
+    if (!m_pDeviceSetIO) return kBadArgument;
+
+    // The brightness area is erased like the others before its pages go in:
+    // pages written over old data would otherwise keep stale bits.
+    const int sectors = CeilDiv(len, kSector);
+    for (int u = 0; u < sectors; ++u) {
+        for (int i = 0; i < n; ++i) {
+            const SCCCoefDataItem* item = m_ccpData.GetItem(i);
+            uint32_t plen = 0;
+            unsigned char* packet = nullptr;
+            uint32_t rc = BuildRcvCardFlashOperation(&plen, &packet, item->m_rcvIndex, 0x23,
+                                                     Bright8Sector(u), 0, 0, nullptr, 0);
+            if (rc) return rc;
+            rc = m_pDeviceSetIO->SendData(m_senderID, 0x807F, 0, item->m_port, 0, packet, plen);
+            delete[] packet;
+            if (rc) return rc;
+        }
+        for (int waited = 0; waited < m_rcvWaitMs; waited += 200) {
+            m_sleep(200);
+            m_progressDone += 200;
+            NotifyProgress(false);
+        }
+    }
+    if (IsNeedCancel()) return kCancelled;
+
+    // Whole pages: the last page of a short area goes out zero-padded.
+    std::vector<uint8_t> area(size_t(pages) * kPage, 0);
+    const int64_t scratchCount = (largest.right - largest.left) * (largest.bottom - largest.top);
+    std::vector<S3WordCoef> scratch(size_t(std::max<int64_t>(scratchCount, 1)),
+                                    S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+    std::vector<uint8_t> card;
+    for (int i = 0; i < n; ++i) {
+        const SCCCoefDataItem* item = m_ccpData.GetItem(i);
+        card.assign(size_t(std::max(item->m_validLen, 0)), 0);
+        SWriteData wd;
+        wd.pFirstArea = card.data();
+        uint32_t rc =
+            card.empty() ? 0
+                         : GetRcvBrightCaliDataFromCaliBuf(wd, scratch.data(), item->m_rect, false);
+        if (rc) return rc;
+        std::fill(area.begin(), area.end(), 0);
+        std::copy_n(card.begin(), std::min(card.size(), size_t(len)), area.begin());
+        for (int k = 0; k < pages; ++k) {
+            uint32_t plen = 0;
+            unsigned char* packet = nullptr;
+            rc = BuildRcvCardFlashOperation(&plen, &packet, item->m_rcvIndex, 0x85,
+                                            Bright8Sector(k >> 8), uint8_t(k & 0xFF), 0,
+                                            area.data() + size_t(k) * kPage, kPage);
+            if (rc) return rc;
+            m_sleep(unsigned(m_packetSleepMs));
+            rc = m_pDeviceSetIO->SendData(m_senderID, 0x807F, 0, item->m_port, 0, packet, plen);
+            delete[] packet;
+            if (rc) return rc;
+            m_progressDone += float(m_packetTimeMs);
+            NotifyProgress(false);
+            if (IsNeedCancel()) return kCancelled;
+        }
+    }
+    uint32_t rc = 0;
+    for (int port : m_portList) {
+        m_sleep(10);
+        m_progressDone += 10;
+        NotifyProgress(false);
+        rc =
+            m_pReceiverOP
+                ? uint32_t(m_pReceiverOP->ReloadRcvBrightCaliCoef(m_senderID, uint8_t(port), false))
+                : kBadArgument;
+    }
+    return rc;
+}

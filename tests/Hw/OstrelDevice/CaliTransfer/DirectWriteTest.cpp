@@ -1,0 +1,136 @@
+// Writing brightness coefficients straight into card flash through a
+// simulated S sender: the packets on the wire written from the packet
+// layout, pacing recorded instead of slept.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "../Receiver/ReceiverTestUtil.h"
+#include "CNewBrightCorrectCoef.h"
+#include "CaliDataIO.h"
+#include "ProcessorOP.h"
+#include "TestEnv.h"
+
+using namespace fenxtest;
+using nettest::Ip;
+
+namespace {
+
+std::string FlashPacket(uint8_t code, unsigned rcv, uint8_t op, uint8_t high, uint8_t low,
+                        const std::string& data = "") {
+    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
+    p[0] = char(code);
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(op);
+    p[7] = char(high);
+    p[8] = char(low);
+    p.replace(10, data.size(), data);
+    return p;
+}
+
+struct DirectWrite : CProcessorFixture {
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        StartSim(sim);
+        link.reset(new CDeviceChainIOUDP(Ip("127.0.54.2"), 9099));
+        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
+        s->AddS(0, 2);
+        ASSERT_NE(s->Op(), nullptr);
+        auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
+        io.reset(new CCaliDataIO(s->Op(), op, dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo()),
+                                 s->set->GetDeviceSetIO()));
+        io->SetSleep([this](unsigned ms) { slept.push_back(ms); });
+        io->SetClock([] { return uint64_t(0); });
+    }
+    void TearDown() override {
+        if (s) {
+            EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+            EXPECT_TRUE(sim.Unexpected().empty());
+        }
+        io.reset();
+        s.reset();
+        link.reset();
+        CProcessorFixture::TearDown();
+    }
+    void AddCard(int port, int index, int w, int h, int32_t type = 20) {
+        auto* c = new SRcvCardInfo;
+        c->portIndex = port;
+        c->rcvIndex = index;
+        c->cardType = uint32_t(type);
+        c->areaWidth = w;
+        c->areaHeight = h;
+        s->Store()->AddRcvInfo(c);
+    }
+    CDeviceSimulator sim{"127.0.54.2", 9099, 0};
+    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<SRcvSet> s;
+    std::unique_ptr<CCaliDataIO> io;
+    std::vector<unsigned> slept;
+};
+
+TEST_F(DirectWrite, EightBitBrightnessErasesWritesAndReloads) {
+    // Card 2 of port 1, 4 x 2 pixels, seen from screen offset (1, 0).
+    AddCard(1, 2, 4, 2);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(5, 2);
+    std::vector<S3WordCoef> words(10, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+    words[0] = {{0x1234, 0x1234, 0x1234}};  // left of the card: never sent
+    words[1] = {{0xFFFF, 0x8080, 0x0000}};  // r, g, b
+    words[2] = {{129, 128, 386}};           // 0.502 -> 1, 0.498 -> 0, 1.502 -> 2
+    set.SetParam(0, 0, 5, 2, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    ASSERT_EQ(io->SetScOffset(1, 0), 0u);
+
+    // Bytes b, g, r, marker; markers 80 80 40 00 80 80 00 00.
+    const std::string data =
+        Hex("00 80 FF 80  02 00 01 80  FF FF FF 40  FF FF FF 00"
+            "FF FF FF 80  FF FF FF 80  FF FF FF 00  FF FF FF 00");
+    std::string page = data;
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x23, 3, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x85, 3, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+
+    int ports[] = {1, 1};
+    int cards[] = {2, 2};
+    SProgressWatcherEx2 w;
+    EXPECT_EQ(io->WriteCoefToRcvEx(&w, 2, ports, cards, false, false, 0, false), 0u);
+    EXPECT_EQ(w.opParam, 0x10002u);
+    // One sector: 15 steps of 200 ms, one page after 6 - 1 ms, one reload.
+    std::vector<unsigned> want(15, 200);
+    want.push_back(5);
+    want.push_back(10);
+    EXPECT_EQ(slept, want);
+    // 1 page * (20 + 5) + 1 sector * 3000 + 10 per port.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 3035.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 3030.0f);
+    EXPECT_TRUE(io->RcvInfos().empty());
+}
+
+TEST_F(DirectWrite, RefusalsSendNothing) {
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1024, 1024);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    int port = 0, card = 0;
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0830041u);
+
+    // 600 x 1000 pixels are above what one card holds: no item at all.
+    AddCard(0, 0, 600, 1000);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0830000u);
+
+    // 512 x 385 pixels fit a card but not the 8-bit area of 0xC0000 bytes.
+    card = 1;
+    AddCard(0, 1, 512, 385);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0831028u);
+
+    // Roads not built here refuse rather than write part of the data.
+    card = 2;
+    AddCard(0, 2, 4, 4);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0xE0830000u);
+    EXPECT_TRUE(slept.empty());
+}
+
+}  // namespace

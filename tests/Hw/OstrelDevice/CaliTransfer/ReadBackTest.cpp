@@ -1,0 +1,159 @@
+// Reading brightness coefficients back from card flash through a simulated
+// S sender; requests and replies written from the packet layouts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "../Receiver/ReceiverTestUtil.h"
+#include "CaliDataIO.h"
+#include "DeviceManager.h"
+#include "ProcessorOP.h"
+#include "TestEnv.h"
+
+using namespace fenxtest;
+using nettest::Ip;
+
+namespace {
+
+std::string ReadPacket(unsigned rcv, uint8_t high, uint8_t low) {
+    std::string p(128, '\0');
+    p[0] = 0x06;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = 0x44;
+    p[6] = 1;
+    p[7] = char(high);
+    p[8] = char(low);
+    return p;
+}
+
+std::string MemoryReply(const std::string& data) {
+    return ReadReply(0x09, std::string(2, '\0') + data);
+}
+
+S9FloatCoef Neutral() {
+    S9FloatCoef n{};
+    n.coef[0] = n.coef[4] = n.coef[8] = 1.0f;
+    return n;
+}
+
+struct ReadBack : CProcessorFixture {
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        StartSim(sim);
+        link.reset(new CDeviceChainIOUDP(Ip("127.0.54.3"), 9099));
+        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
+        s->AddS(0, 2);
+        ASSERT_NE(s->Op(), nullptr);
+        auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
+        io.reset(new CCaliDataIO(s->Op(), op, dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo()),
+                                 s->set->GetDeviceSetIO()));
+        io->SetSleep([this](unsigned ms) { slept.push_back(ms); });
+        ASSERT_EQ(io->ChangeSendCard(0), 0u);
+        auto* c = new SRcvCardInfo;
+        c->portIndex = 1;
+        c->rcvIndex = 2;
+        c->cardType = 20;
+        c->areaWidth = 2;
+        c->areaHeight = 2;
+        s->Store()->AddRcvInfo(c);
+        out.assign(4, Neutral());
+    }
+    void TearDown() override {
+        if (s) {
+            EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+            EXPECT_TRUE(sim.Unexpected().empty());
+        }
+        io.reset();
+        s.reset();
+        link.reset();
+        CProcessorFixture::TearDown();
+    }
+    void ExpectUntouched() {
+        for (const auto& p : out)
+            for (int e = 0; e < 9; ++e) EXPECT_EQ(p.coef[e], Neutral().coef[e]);
+    }
+    CDeviceSimulator sim{"127.0.54.3", 9099, 0};
+    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<SRcvSet> s;
+    std::unique_ptr<CCaliDataIO> io;
+    std::vector<unsigned> slept;
+    std::vector<S9FloatCoef> out;
+};
+
+TEST_F(ReadBack, EightBitBrightnessFromFlash) {
+    // b, g, r, marker per pixel.
+    sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)),
+                  {MemoryReply(Hex("00 80 FF 80  FF 00 33 80  01 02 03 40  FF FF FF 00"))});
+    SProgressWatcherEx2 w;
+    ASSERT_EQ(io->ReadCoefFromRcv(&w, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_EQ(w.opParam, 0x10002u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 0x33 / 255.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[4], 0.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[2].coef[0], 3 / 255.0f);
+    EXPECT_FLOAT_EQ(out[2].coef[8], 1 / 255.0f);
+    EXPECT_FLOAT_EQ(out[3].coef[4], 1.0f);
+    EXPECT_EQ(out[0].coef[1], 0.0f);  // off-diagonal left alone
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
+    // 16 bytes: one request of 20 units.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 20.0f);
+    EXPECT_TRUE(io->RcvInfos().empty());
+}
+
+TEST_F(ReadBack, ShortReplyLeavesTheOutputAlone) {
+    sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)), {MemoryReply(Hex("00 80 FF 80"))});
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false),
+              0xE0831524u);
+    ExpectUntouched();
+}
+
+TEST_F(ReadBack, CancelledReadLeavesTheOutputAlone) {
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    const uint32_t rc = io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+    EXPECT_EQ(rc, 0xE0831021u);
+    ExpectUntouched();
+    EXPECT_TRUE(slept.empty());
+}
+
+TEST_F(ReadBack, RequestChecks) {
+    struct Case {
+        int port, card;
+        uint32_t rc;
+    } cases[] = {
+        {1, 0xFFFF, 0xE0830003u}, {255, 2, 0xE0830003u}, {-1, 2, 0xE0830000u},
+        {2, 2, 0xE0830000u},      {0, 2, 0xE0830041u},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, c.port, c.card, out.data(), false, 0, false),
+                  c.rc)
+            << c.port << " " << c.card;
+    // A 14-bit card that cannot be read quickly is an error, not a read.
+    s->Store()->GetRcvInfoByID(0, 1, 2)->cardType = 30;
+    s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x40;
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0830000u);
+    ExpectUntouched();
+}
+
+TEST(ReadBackForms, NormalizedFloatAndReplyData) {
+    EXPECT_FLOAT_EQ(CCaliDataIO::NormalizedFloat(0), 0.5f);
+    EXPECT_FLOAT_EQ(CCaliDataIO::NormalizedFloat(7), 1.0f);
+    EXPECT_FLOAT_EQ(CCaliDataIO::NormalizedFloat(-9), 0.0f);
+    uint8_t reply[20] = {};
+    reply[15] = 0xAB;
+    uint8_t got[5] = {};
+    EXPECT_EQ(CCaliDataIO::TakeReplyData(reply, 20, 5, got), 0u);
+    EXPECT_EQ(got[0], 0xAB);
+    EXPECT_EQ(CCaliDataIO::TakeReplyData(reply, 19, 5, got), 0xE0831524u);
+    EXPECT_EQ(CCaliDataIO::TakeReplyData(reply, 10, 0, got), 0xE0831524u);
+}
+
+}  // namespace
