@@ -1,0 +1,186 @@
+// Program read-back, second-controller firmware and font writes of the
+// receiving cards; the packets expected are written from the packet layouts
+// and the CRCs were worked with python3's zlib.crc32.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "HwReceiverUpgrade.h"
+#include "ReceiverTestUtil.h"
+#include "ResultCode.h"
+#include "TestEnv.h"
+
+using namespace fenxtest;
+using nettest::Ip;
+
+namespace {
+
+std::atomic<unsigned> g_slept{0};
+void CountSleep(unsigned ms) {
+    g_slept += ms;
+}
+
+// A 128-byte receiver packet: code at byte 0, receiver at 3-4, then bytes
+// from 5 on.
+std::string Packet(uint8_t code, unsigned rcv, const std::string& from5) {
+    std::string p(128, '\0');
+    p[0] = char(code);
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p.replace(5, from5.size(), from5);
+    return p;
+}
+
+// Flash packet: operation, count, address high and low, data from byte 10.
+std::string Flash(uint8_t code, unsigned rcv, uint8_t op, uint8_t high, uint8_t low,
+                  const std::string& data = "", uint8_t count = 0) {
+    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
+    p[0] = char(code);
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(op);
+    p[6] = char(count);
+    p[7] = char(high);
+    p[8] = char(low);
+    p.replace(10, data.size(), data);
+    return p;
+}
+
+std::string Pattern(size_t n, unsigned mul, unsigned add) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
+    return s;
+}
+
+// 2048 bytes, frames starting EE, marker 1 at 2043 and the CRC-32 of the
+// first 2044 bytes (0xD82474EC) most significant byte first.
+std::string ProgramImage() {
+    std::string img = Pattern(2048, 7, 1);
+    img[0] = img[1024] = char(0xEE);
+    img[2043] = 1;
+    img.replace(2044, 4, Hex("D8 24 74 EC"));
+    return img;
+}
+
+// A quick-read frame from an S sender: EE and 18 head bytes, then 1 KB.
+std::string ReadFrame(const std::string& kb) {
+    return Hex("EE") + std::string(18, '\0') + kb;
+}
+
+struct Upgrade : CProcessorFixture {
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        StartSim(sim);
+        link.reset(new CDeviceChainIOUDP(Ip("127.0.40.7"), 9099));
+        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
+        s->AddS(0, 2);
+        ASSERT_NE(s->Op(), nullptr);
+        g_slept = 0;
+        saved = CReceiverOP::s_upgradeSleep;
+        CReceiverOP::s_upgradeSleep = CountSleep;
+    }
+    void TearDown() override {
+        if (s) {
+            EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+            EXPECT_TRUE(sim.Unexpected().empty());
+        }
+        s.reset();
+        link.reset();
+        CReceiverOP::s_upgradeSleep = saved;
+        CProcessorFixture::TearDown();
+    }
+    CDeviceSimulator sim{"127.0.40.7", 9099, 0};
+    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<SRcvSet> s;
+    void (*saved)(unsigned) = nullptr;
+};
+
+}  // namespace
+
+TEST(ProgramTrailer, Cases) {
+    const std::string good = ProgramImage();
+    std::string bad = good;
+    bad[2047] = char(bad[2047] ^ 1);
+    std::string unmarked = bad;
+    unmarked[2043] = 2;
+    struct Case {
+        const std::string* image;
+        uint32_t length;
+        uint32_t rc;
+    } cases[] = {
+        {&good, 2048, RC_OK},
+        {&bad, 2048, 0xE0830037u},
+        {&unmarked, 2048, RC_OK},  // no marker, no check
+        {&good, 2100, RC_OK},      // the trailer sits at the 256-byte boundary
+        {&good, 4, RC_OK},
+        {&good, 0, RC_OK},
+    };
+    for (const auto& c : cases) {
+        std::string copy = *c.image;
+        copy.resize(std::max<size_t>(copy.size(), c.length));
+        EXPECT_EQ(CReceiverOP::CheckProgramTrailer(
+                      reinterpret_cast<const unsigned char*>(copy.data()), c.length),
+                  c.rc)
+            << c.length;
+    }
+}
+
+TEST_F(Upgrade, QuickReadBackRoundsDownAndChecksTheTrailer) {
+    for (bool corrupt : {false, true}) {
+        std::string img = ProgramImage();
+        if (corrupt) img[100] = char(img[100] ^ 0xFF);
+        // 2100 asked: 2048 read from 0x123456 -> address bytes 00 12 00 34.
+        sim.ExpectUdp(SFrame(0, 1, Packet(0x1A, 3, Hex("06 01 06 00 00 00 00 08 00 00 12 00 34"))),
+                      {ReadFrame(img.substr(0, 1024)), ReadFrame(img.substr(1024))});
+        std::string buffer(2100, '\0');
+        SQuickReadRcvUpgradeProgramParam p;
+        p.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+        p.nLength = 2100;
+        p.nStartAddress = 0x123456;
+        EXPECT_EQ(s->Op()->QuickReadRcvProgram(0, 1, 3, p), corrupt ? 0xE0830037u : RC_OK);
+        EXPECT_EQ(p.nLength, 2048u);
+        EXPECT_TRUE(buffer.substr(0, 2048) == img);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
+}
+
+TEST_F(Upgrade, QuickReadBackWithoutBufferIsRefused) {
+    SQuickReadRcvUpgradeProgramParam p;
+    p.nLength = 1024;
+    EXPECT_EQ(s->Op()->QuickReadRcvProgram(0, 1, 3, p), RC_BAD_ARGUMENT);
+}
+
+TEST_F(Upgrade, SecondControllerKind99) {
+    // 300 bytes at sector 5: erase 0x40, two pages 0x42, CRC check 0x43 with
+    // the CRC 0xC326FC23 little-endian and one range (0x50000, 300).
+    const std::string img = Pattern(300, 3, 5);
+    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x40, 0x05, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x42, 0x05, 0x00, img.substr(0, 256))));
+    sim.ExpectUdp(SFrame(0, 1,
+                         Flash(0x26, 2, 0x42, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
+    sim.ExpectUdp(SFrame(0, 1,
+                         Packet(0x06, 2,
+                                Hex("43 00 00 00 00 00 23 FC 26 C3 00 01 00 05 00 00 00 00 01 2C"))));
+    SRcvUpgradeItem items[2];
+    SOtherRcvFirmwareUpgradeParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 300;
+    p.nStartAddress = 0x50000;
+    p.nKind = 99;
+    p.nItemCount = 2;
+    p.pItems = items;
+    EXPECT_EQ(s->Op()->UpgradeOtherRcvFirmware(0, 1, 2, p), RC_OK);
+    EXPECT_EQ(items[0].wStatus, 14);
+    EXPECT_EQ(items[1].wStatus, 14);
+    EXPECT_EQ(g_slept.load(), 40u * 150 + 1 + 2 * 150 + 150 * 100);
+}
+
+TEST_F(Upgrade, FontWithoutItemsIsRefused) {
+    const std::string font = Pattern(512, 5, 1);
+    SWriteFontToRcvParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(font.data());
+    p.nLength = 512;
+    EXPECT_EQ(s->Op()->WriteFontToRcv(0, 1, 0, p), RC_BAD_ARGUMENT);
+    EXPECT_EQ(g_slept.load(), 0u);
+}
