@@ -66,8 +66,8 @@ uint64_t CReceiverOP::DoQuickReadRcvProgram(uint32_t sender, int port, int recei
         (((param.nStartAddress >> 16) & 0xFF) << 16) | ((param.nStartAddress >> 8) & 0xFF);
     uint32_t len = 0;
     unsigned char* packet = nullptr;
-    uint32_t rc = BuildReadQuicklyPack(&len, &packet, uint16_t(receiver), 6, 1, 6, address,
-                                       wanted, 0, false);
+    uint32_t rc =
+        BuildReadQuicklyPack(&len, &packet, uint16_t(receiver), 6, 1, 6, address, wanted, 0, false);
     if (rc != RC_OK) return rc;
     std::vector<unsigned char> reply(std::max<uint32_t>(wanted, 1), 0);
     unsigned got = wanted;
@@ -182,8 +182,7 @@ uint64_t CReceiverOP::DoWriteFontToRcv(uint32_t sender, int port, int,
 
     SetStatus(param.pItems, param.nItemCount, 0);
     for (uint32_t s = 0; s < sectors; ++s) {
-        const uint64_t rc =
-            ClearFlashSector(sender, uint16_t(port), 0xFFFF, uint8_t(0x30 + s));
+        const uint64_t rc = ClearFlashSector(sender, uint16_t(port), 0xFFFF, uint8_t(0x30 + s));
         if (rc != RC_OK) {
             SetStatus(param.pItems, param.nItemCount, 3);
             return rc;

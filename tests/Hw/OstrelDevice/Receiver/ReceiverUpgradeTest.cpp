@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "DeviceSetIO.h"
 #include "HwReceiverUpgrade.h"
 #include "ReceiverTestUtil.h"
 #include "ResultCode.h"
@@ -109,12 +110,10 @@ TEST(ProgramTrailer, Cases) {
         uint32_t length;
         uint32_t rc;
     } cases[] = {
-        {&good, 2048, RC_OK},
-        {&bad, 2048, 0xE0830037u},
+        {&good, 2048, RC_OK},     {&bad, 2048, 0xE0830037u},
         {&unmarked, 2048, RC_OK},  // no marker, no check
         {&good, 2100, RC_OK},      // the trailer sits at the 256-byte boundary
-        {&good, 4, RC_OK},
-        {&good, 0, RC_OK},
+        {&good, 4, RC_OK},        {&good, 0, RC_OK},
     };
     for (const auto& c : cases) {
         std::string copy = *c.image;
@@ -157,11 +156,10 @@ TEST_F(Upgrade, SecondControllerKind99) {
     const std::string img = Pattern(300, 3, 5);
     sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x40, 0x05, 0x00)));
     sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x42, 0x05, 0x00, img.substr(0, 256))));
-    sim.ExpectUdp(SFrame(0, 1,
-                         Flash(0x26, 2, 0x42, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
-    sim.ExpectUdp(SFrame(0, 1,
-                         Packet(0x06, 2,
-                                Hex("43 00 00 00 00 00 23 FC 26 C3 00 01 00 05 00 00 00 00 01 2C"))));
+    sim.ExpectUdp(
+        SFrame(0, 1, Flash(0x26, 2, 0x42, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
+    sim.ExpectUdp(SFrame(
+        0, 1, Packet(0x06, 2, Hex("43 00 00 00 00 00 23 FC 26 C3 00 01 00 05 00 00 00 00 01 2C"))));
     SRcvUpgradeItem items[2];
     SOtherRcvFirmwareUpgradeParam p;
     p.pData = reinterpret_cast<const unsigned char*>(img.data());
@@ -183,4 +181,75 @@ TEST_F(Upgrade, FontWithoutItemsIsRefused) {
     p.nLength = 512;
     EXPECT_EQ(s->Op()->WriteFontToRcv(0, 1, 0, p), RC_BAD_ARGUMENT);
     EXPECT_EQ(g_slept.load(), 0u);
+}
+
+namespace {
+
+// Every send fails as a link without an answer would.
+struct FailingIO : CDeviceSetIO {
+    explicit FailingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    using CDeviceSetIO::SendData;
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned int) override {
+        ++sends;
+        return RC_NO_REPLY;
+    }
+    int sends = 0;
+};
+
+}  // namespace
+
+TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
+    SCreateSetInfo info;
+    FailingIO io(info);
+    CReceiverOP op(nullptr, nullptr, &io);
+    auto* saved = CReceiverOP::s_upgradeSleep;
+    CReceiverOP::s_upgradeSleep = CountSleep;
+    const std::string img = Pattern(300, 3, 5);
+    SRcvUpgradeItem items[3];
+    SOtherRcvFirmwareUpgradeParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 300;
+    p.nKind = 92;
+    p.nItemCount = 3;
+    p.pItems = items;
+    EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_NO_REPLY);
+    EXPECT_EQ(io.sends, 1) << "nothing written after a failed erase";
+    for (const auto& it : items) EXPECT_EQ(it.wStatus, 3);
+    p.pData = nullptr;
+    EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_BAD_ARGUMENT);
+    CReceiverOP::s_upgradeSleep = saved;
+}
+
+TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
+    // 600 bytes: sector 0x30 erased, pages 0x30:00..02 written to every
+    // card, the first KB read back from the last item's card.
+    const std::string font = Pattern(600, 5, 1);
+    for (bool differ : {false, true}) {
+        g_slept = 0;
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 0xFFFF, 0x23, 0x30, 0x00)));
+        for (int i = 0; i < 3; ++i) {
+            std::string page = font.substr(size_t(i) * 256, 256);
+            page.resize(256, '\0');
+            sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 0xFFFF, 0x85, 0x30, uint8_t(i), page)));
+        }
+        std::string back = font + std::string(424, '\x77');
+        if (differ) back[599] = char(back[599] ^ 1);
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 4, 0x44, 0x30, 0x00, "", 1)),
+                      {ReadReply(0x09, std::string(2, '\0') + back)});
+        SRcvUpgradeItem items[2];
+        items[0].wRcvIndex = 9;
+        items[1].wRcvIndex = 4;
+        items[0].wStatus = items[1].wStatus = 77;
+        SWriteFontToRcvParam p;
+        p.pData = reinterpret_cast<const unsigned char*>(font.data());
+        p.nLength = 600;
+        p.nItemCount = 2;
+        p.pItems = items;
+        EXPECT_EQ(s->Op()->WriteFontToRcv(0, 1, 0, p), differ ? RC_GENERAL_FAILURE : RC_OK);
+        EXPECT_EQ(items[0].wStatus, differ ? 5 : 12);
+        EXPECT_EQ(items[1].wStatus, differ ? 5 : 12);
+        EXPECT_EQ(g_slept.load(), 60u * 100 + 3 * 15 + 1);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
 }
