@@ -38,3 +38,9 @@ struct SWriteFontToRcvParam {
     int32_t nItemCount = 0;
     SRcvUpgradeItem* pItems = nullptr;
 };
+
+struct SPreviewPictureParam {
+    int32_t nReserved = 0;
+    uint8_t byPictureIndex = 0;  // the stored picture to show
+    SProgressWatcherEx2* pWatcher = nullptr;
+};

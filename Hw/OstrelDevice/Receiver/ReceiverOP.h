@@ -87,6 +87,10 @@ public:
     uint64_t DoWriteFontToRcv(uint32_t sender, int port, int receiver, SWriteFontToRcvParam& param);
     uint64_t DoUpgradeOtherRcvFirmware(uint32_t sender, int port, int receiver,
                                        SOtherRcvFirmwareUpgradeParam& param);
+    uint64_t ShowPictureToScreen(uint32_t sender, int port, int receiver,
+                                 SPreviewPictureParam& param) override;
+    uint64_t DoShowPictureToScreen(uint32_t sender, int port, int receiver,
+                                   SPreviewPictureParam& param);
     // The CRC trailer of a program image of `length` bytes: 0 when it
     // matches or is absent, 0xE0830037 when it differs.
     static uint32_t CheckProgramTrailer(const unsigned char* data, uint32_t length);

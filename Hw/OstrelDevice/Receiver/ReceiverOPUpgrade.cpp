@@ -232,3 +232,28 @@ uint64_t CReceiverOP::DoWriteFontToRcv(uint32_t sender, int port, int,
     SetStatus(param.pItems, param.nItemCount, 12);
     return RC_OK;
 }
+
+// ---- pictures -----------------------------------------------------------------------
+
+uint64_t CReceiverOP::ShowPictureToScreen(uint32_t sender, int port, int receiver,
+                                          SPreviewPictureParam& param) {
+    return RunLong(enTfPicture, param.pWatcher,
+                   [=, &param] { return DoShowPictureToScreen(sender, port, receiver, param); });
+}
+
+uint64_t CReceiverOP::DoShowPictureToScreen(uint32_t sender, int port, int receiver,
+                                            SPreviewPictureParam& param) {
+    const unsigned char zeros[64] = {};
+    uint32_t len = 0;
+    unsigned char* packet = nullptr;
+    const uint32_t built =
+        BuilRcvManualPack(&len, &packet, uint16_t(receiver), 1, param.byPictureIndex, 0, zeros, 64);
+    if (built != RC_OK) return built;
+    const uint64_t rc = SendPacket(sender, port, packet, len, 2);
+    delete[] packet;
+    for (int i = 1; i <= 5; ++i) {
+        s_upgradeSleep(200);
+        Publish(enTfPicture, param.pWatcher, 0.2 * i);
+    }
+    return rc;
+}

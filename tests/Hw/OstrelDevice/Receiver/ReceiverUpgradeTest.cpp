@@ -253,3 +253,11 @@ TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
         ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
     }
 }
+
+TEST_F(Upgrade, ShowPictureSendsTheManualPacketAndWaitsOneSecond) {
+    sim.ExpectUdp(SFrame(0, 1, Packet(0x12, 5, Hex("01 03 00"))));
+    SPreviewPictureParam p;
+    p.byPictureIndex = 3;
+    EXPECT_EQ(s->Op()->ShowPictureToScreen(0, 1, 5, p), RC_OK);
+    EXPECT_EQ(g_slept.load(), 1000u);
+}
