@@ -44,3 +44,11 @@ struct SPreviewPictureParam {
     uint8_t byPictureIndex = 0;  // the stored picture to show
     SProgressWatcherEx2* pWatcher = nullptr;
 };
+
+struct SSlowReadRcvUpgradeProgramParam {
+    SProgressWatcherEx2* pWatcher = nullptr;  // needs its notification object
+    unsigned char* pData = nullptr;
+    uint32_t nLength = 0;
+    uint32_t nStartAddress = 0;
+    uint8_t byCommand = 0;
+};

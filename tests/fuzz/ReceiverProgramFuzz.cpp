@@ -1,5 +1,5 @@
 // Program images and their read-back: the trailer check over the input as an
-// image, then the quick read-back and the font verification with the input
+// image, then the quick and slow read-backs and the font verification with the input
 // handed out as the cards' replies (bytes 0 and 1: the length asked for,
 // little-endian, in KB steps).
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "DeviceRecord.h"
 #include "DeviceSetIO.h"
 #include "HwReceiverUpgrade.h"
+#include "ProgressWatcher.h"
 #include "ReceiverOP.h"
 #include "ResultCode.h"
 
@@ -40,6 +41,13 @@ private:
 
 void NoSleep(unsigned) {}
 
+struct SilentNotify : IProgressNotify {
+    void OnStart(uint32_t, uint32_t) override {}
+    void OnProgress(uint32_t, uint32_t, int, float) override {}
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override { return 0; }
+    void OnFinish(uint32_t, uint32_t, uint64_t, int, int) override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,6 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     read.pData = buffer.data();
     read.nLength = wanted;
     op.DoQuickReadRcvProgram(0, 0, 0, read);
+
+    SilentNotify notify;
+    SProgressWatcherEx2 watcher;
+    watcher.pNotify = &notify;
+    SSlowReadRcvUpgradeProgramParam slow;
+    slow.pWatcher = &watcher;
+    slow.pData = buffer.data();
+    slow.nLength = std::min<uint32_t>(wanted, 3000);
+    op.SlowReadRcvProgram(0, 0, 0, slow);
 
     std::vector<unsigned char> font(std::min<size_t>(size, 3000), 0x5A);
     SRcvUpgradeItem item;

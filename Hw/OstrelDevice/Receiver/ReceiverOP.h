@@ -78,6 +78,9 @@ public:
     // ---- program transfers and fonts ----
     uint64_t QuickReadRcvProgram(uint32_t sender, int port, int receiver,
                                  SQuickReadRcvUpgradeProgramParam& param) override;
+    // Synchronous; reports through the watcher's notification object.
+    uint64_t SlowReadRcvProgram(uint32_t sender, int port, int receiver,
+                                SSlowReadRcvUpgradeProgramParam& param) override;
     uint64_t WriteFontToRcv(uint32_t sender, int port, int receiver,
                             SWriteFontToRcvParam& param) override;
     uint64_t UpgradeOtherRcvFirmware(uint32_t sender, int port, int receiver,

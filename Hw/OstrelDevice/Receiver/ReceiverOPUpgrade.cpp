@@ -84,6 +84,45 @@ uint64_t CReceiverOP::DoQuickReadRcvProgram(uint32_t sender, int port, int recei
     return CheckProgramTrailer(param.pData, param.nLength);
 }
 
+uint64_t CReceiverOP::SlowReadRcvProgram(uint32_t sender, int port, int receiver,
+                                         SSlowReadRcvUpgradeProgramParam& param) {
+    IProgressNotify* notify = param.pWatcher ? param.pWatcher->pNotify : nullptr;
+    if (!param.pData || !notify) return RC_BAD_ARGUMENT;
+    if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
+    const uint32_t kind = param.pWatcher->opKind, id = param.pWatcher->opParam;
+    s_upgradeSleep(10);
+    notify->OnStart(kind, id);
+    const uint32_t kbs = uint32_t((uint64_t(param.nLength) + 1023) / 1024);
+    uint32_t page = param.nStartAddress / 256;
+    std::vector<unsigned char> reply(2048);
+    uint64_t rc = RC_OK;
+    for (uint32_t k = 0; k < kbs; ++k, page += 4) {
+        notify->OnProgress(kind, id, 0, std::min(1.0f, float(k) / float(kbs)));
+        s_upgradeSleep(1);
+        uint32_t len = 0;
+        unsigned char* packet = nullptr;
+        rc = BuildRcvCardFlashOperationEx(&len, &packet, uint16_t(receiver), param.byCommand, 0x44,
+                                          uint8_t(page >> 8), uint8_t(page), 1, nullptr, 0);
+        if (rc != RC_OK) break;
+        std::fill(reply.begin(), reply.end(), 0);
+        unsigned got = unsigned(reply.size());
+        rc = m_pDeviceSetIO->SendReceiveData(sender, 0xFF09, 0, port, 0, packet, len, 1000,
+                                             reply.data(), got);
+        delete[] packet;
+        if (rc != RC_OK) break;
+        const uint32_t n = std::min<uint32_t>(param.nLength - k * 1024, 1024);
+        // A short reply must not pass its zeros off as program bytes.
+        if (got < 15 + n) {
+            rc = RC_REPLY_CHECK3;
+            break;
+        }
+        std::memcpy(param.pData + size_t(k) * 1024, reply.data() + 15, n);
+    }
+    if (rc == RC_OK) rc = CheckProgramTrailer(param.pData, param.nLength);
+    notify->OnFinish(kind, id, rc, 0, 0);
+    return rc;
+}
+
 // ---- second-controller firmware -----------------------------------------------------
 
 uint64_t CReceiverOP::UpgradeOtherRcvFirmware(uint32_t sender, int port, int receiver,

@@ -261,3 +261,50 @@ TEST_F(Upgrade, ShowPictureSendsTheManualPacketAndWaitsOneSecond) {
     EXPECT_EQ(s->Op()->ShowPictureToScreen(0, 1, 5, p), RC_OK);
     EXPECT_EQ(g_slept.load(), 1000u);
 }
+
+namespace {
+
+struct RecordingNotify : IProgressNotify {
+    void OnStart(uint32_t, uint32_t) override { ++starts; }
+    void OnProgress(uint32_t, uint32_t, int, float f) override { fractions.push_back(f); }
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override { return 0; }
+    void OnFinish(uint32_t, uint32_t, uint64_t r, int, int) override { result = r; }
+    int starts = 0;
+    std::vector<float> fractions;
+    uint64_t result = 1;
+};
+
+}  // namespace
+
+TEST_F(Upgrade, SlowReadBackPageByPageWithTheTrailerCheck) {
+    // 2048 bytes from 0x10200: pages 0x0102 and 0x0106, packet code 0x26.
+    for (bool corrupt : {false, true}) {
+        std::string img = ProgramImage();
+        if (corrupt) img[5] = char(img[5] ^ 1);
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x44, 0x01, 0x02, "", 1)),
+                      {ReadReply(0x09, std::string(2, '\0') + img.substr(0, 1024))});
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x44, 0x01, 0x06, "", 1)),
+                      {ReadReply(0x09, std::string(2, '\0') + img.substr(1024))});
+        RecordingNotify notify;
+        SProgressWatcherEx2 watcher;
+        watcher.pNotify = &notify;
+        std::string buffer(2048, '\0');
+        SSlowReadRcvUpgradeProgramParam p;
+        p.pWatcher = &watcher;
+        p.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+        p.nLength = 2048;
+        p.nStartAddress = 0x10200;
+        p.byCommand = 0x26;
+        const uint64_t want = corrupt ? 0xE0830037u : RC_OK;
+        EXPECT_EQ(s->Op()->SlowReadRcvProgram(0, 1, 2, p), want);
+        EXPECT_TRUE(buffer == img);
+        EXPECT_EQ(notify.starts, 1);
+        EXPECT_EQ(notify.fractions, (std::vector<float>{0.0f, 0.5f}));
+        EXPECT_EQ(notify.result, want);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
+    SSlowReadRcvUpgradeProgramParam none;
+    std::string buffer(16, '\0');
+    none.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+    EXPECT_EQ(s->Op()->SlowReadRcvProgram(0, 1, 2, none), RC_BAD_ARGUMENT) << "no watcher";
+}
