@@ -75,6 +75,31 @@ public:
     uint64_t ReadbackRcvBasicParamExtendTwo(uint32_t sender, int port, int receiver,
                                             SRcvParamInfo& param) override;
 
+    // ---- program transfers and fonts ----
+    uint64_t QuickReadRcvProgram(uint32_t sender, int port, int receiver,
+                                 SQuickReadRcvUpgradeProgramParam& param) override;
+    // Synchronous; reports through the watcher's notification object.
+    uint64_t SlowReadRcvProgram(uint32_t sender, int port, int receiver,
+                                SSlowReadRcvUpgradeProgramParam& param) override;
+    uint64_t WriteFontToRcv(uint32_t sender, int port, int receiver,
+                            SWriteFontToRcvParam& param) override;
+    uint64_t UpgradeOtherRcvFirmware(uint32_t sender, int port, int receiver,
+                                     SOtherRcvFirmwareUpgradeParam& param) override;
+    uint64_t DoQuickReadRcvProgram(uint32_t sender, int port, int receiver,
+                                   SQuickReadRcvUpgradeProgramParam& param);
+    uint64_t DoWriteFontToRcv(uint32_t sender, int port, int receiver, SWriteFontToRcvParam& param);
+    uint64_t DoUpgradeOtherRcvFirmware(uint32_t sender, int port, int receiver,
+                                       SOtherRcvFirmwareUpgradeParam& param);
+    uint64_t ShowPictureToScreen(uint32_t sender, int port, int receiver,
+                                 SPreviewPictureParam& param) override;
+    uint64_t DoShowPictureToScreen(uint32_t sender, int port, int receiver,
+                                   SPreviewPictureParam& param);
+    // The CRC trailer of a program image of `length` bytes: 0 when it
+    // matches or is absent, 0xE0830037 when it differs.
+    static uint32_t CheckProgramTrailer(const unsigned char* data, uint32_t length);
+    // The fixed pauses of the upgrades; tests replace it to run fast.
+    static void (*s_upgradeSleep)(unsigned ms);
+
     // Waits for a worker that is still running.
     ~CReceiverOP() override;
 

@@ -1,0 +1,310 @@
+// Program read-back, second-controller firmware and font writes of the
+// receiving cards; the packets expected are written from the packet layouts
+// and the CRCs were worked with python3's zlib.crc32.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "DeviceSetIO.h"
+#include "HwReceiverUpgrade.h"
+#include "ReceiverTestUtil.h"
+#include "ResultCode.h"
+#include "TestEnv.h"
+
+using namespace fenxtest;
+using nettest::Ip;
+
+namespace {
+
+std::atomic<unsigned> g_slept{0};
+void CountSleep(unsigned ms) {
+    g_slept += ms;
+}
+
+// A 128-byte receiver packet: code at byte 0, receiver at 3-4, then bytes
+// from 5 on.
+std::string Packet(uint8_t code, unsigned rcv, const std::string& from5) {
+    std::string p(128, '\0');
+    p[0] = char(code);
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p.replace(5, from5.size(), from5);
+    return p;
+}
+
+// Flash packet: operation, count, address high and low, data from byte 10.
+std::string Flash(uint8_t code, unsigned rcv, uint8_t op, uint8_t high, uint8_t low,
+                  const std::string& data = "", uint8_t count = 0) {
+    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
+    p[0] = char(code);
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(op);
+    p[6] = char(count);
+    p[7] = char(high);
+    p[8] = char(low);
+    p.replace(10, data.size(), data);
+    return p;
+}
+
+std::string Pattern(size_t n, unsigned mul, unsigned add) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
+    return s;
+}
+
+// 2048 bytes, frames starting EE, marker 1 at 2043 and the CRC-32 of the
+// first 2044 bytes (0xD82474EC) most significant byte first.
+std::string ProgramImage() {
+    std::string img = Pattern(2048, 7, 1);
+    img[0] = img[1024] = char(0xEE);
+    img[2043] = 1;
+    img.replace(2044, 4, Hex("D8 24 74 EC"));
+    return img;
+}
+
+// A quick-read frame from an S sender: EE and 18 head bytes, then 1 KB.
+std::string ReadFrame(const std::string& kb) {
+    return Hex("EE") + std::string(18, '\0') + kb;
+}
+
+struct Upgrade : CProcessorFixture {
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        StartSim(sim);
+        link.reset(new CDeviceChainIOUDP(Ip("127.0.40.7"), 9099));
+        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
+        s->AddS(0, 2);
+        ASSERT_NE(s->Op(), nullptr);
+        g_slept = 0;
+        saved = CReceiverOP::s_upgradeSleep;
+        CReceiverOP::s_upgradeSleep = CountSleep;
+    }
+    void TearDown() override {
+        if (s) {
+            EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+            EXPECT_TRUE(sim.Unexpected().empty());
+        }
+        s.reset();
+        link.reset();
+        CReceiverOP::s_upgradeSleep = saved;
+        CProcessorFixture::TearDown();
+    }
+    CDeviceSimulator sim{"127.0.40.7", 9099, 0};
+    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<SRcvSet> s;
+    void (*saved)(unsigned) = nullptr;
+};
+
+}  // namespace
+
+TEST(ProgramTrailer, Cases) {
+    const std::string good = ProgramImage();
+    std::string bad = good;
+    bad[2047] = char(bad[2047] ^ 1);
+    std::string unmarked = bad;
+    unmarked[2043] = 2;
+    struct Case {
+        const std::string* image;
+        uint32_t length;
+        uint32_t rc;
+    } cases[] = {
+        {&good, 2048, RC_OK},     {&bad, 2048, 0xE0830037u},
+        {&unmarked, 2048, RC_OK},  // no marker, no check
+        {&good, 2100, RC_OK},      // the trailer sits at the 256-byte boundary
+        {&good, 4, RC_OK},        {&good, 0, RC_OK},
+    };
+    for (const auto& c : cases) {
+        std::string copy = *c.image;
+        copy.resize(std::max<size_t>(copy.size(), c.length));
+        EXPECT_EQ(CReceiverOP::CheckProgramTrailer(
+                      reinterpret_cast<const unsigned char*>(copy.data()), c.length),
+                  c.rc)
+            << c.length;
+    }
+}
+
+TEST_F(Upgrade, QuickReadBackRoundsDownAndChecksTheTrailer) {
+    for (bool corrupt : {false, true}) {
+        std::string img = ProgramImage();
+        if (corrupt) img[100] = char(img[100] ^ 0xFF);
+        // 2100 asked: 2048 read from 0x123456 -> address bytes 00 12 00 34.
+        sim.ExpectUdp(SFrame(0, 1, Packet(0x1A, 3, Hex("06 01 06 00 00 00 00 08 00 00 12 00 34"))),
+                      {ReadFrame(img.substr(0, 1024)), ReadFrame(img.substr(1024))});
+        std::string buffer(2100, '\0');
+        SQuickReadRcvUpgradeProgramParam p;
+        p.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+        p.nLength = 2100;
+        p.nStartAddress = 0x123456;
+        EXPECT_EQ(s->Op()->QuickReadRcvProgram(0, 1, 3, p), corrupt ? 0xE0830037u : RC_OK);
+        EXPECT_EQ(p.nLength, 2048u);
+        EXPECT_TRUE(buffer.substr(0, 2048) == img);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
+}
+
+TEST_F(Upgrade, QuickReadBackWithoutBufferIsRefused) {
+    SQuickReadRcvUpgradeProgramParam p;
+    p.nLength = 1024;
+    EXPECT_EQ(s->Op()->QuickReadRcvProgram(0, 1, 3, p), RC_BAD_ARGUMENT);
+}
+
+TEST_F(Upgrade, SecondControllerKind99) {
+    // 300 bytes at sector 5: erase 0x40, two pages 0x42, CRC check 0x43 with
+    // the CRC 0xC326FC23 little-endian and one range (0x50000, 300).
+    const std::string img = Pattern(300, 3, 5);
+    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x40, 0x05, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x42, 0x05, 0x00, img.substr(0, 256))));
+    sim.ExpectUdp(
+        SFrame(0, 1, Flash(0x26, 2, 0x42, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
+    sim.ExpectUdp(SFrame(
+        0, 1, Packet(0x06, 2, Hex("43 00 00 00 00 00 23 FC 26 C3 00 01 00 05 00 00 00 00 01 2C"))));
+    SRcvUpgradeItem items[2];
+    SOtherRcvFirmwareUpgradeParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 300;
+    p.nStartAddress = 0x50000;
+    p.nKind = 99;
+    p.nItemCount = 2;
+    p.pItems = items;
+    EXPECT_EQ(s->Op()->UpgradeOtherRcvFirmware(0, 1, 2, p), RC_OK);
+    EXPECT_EQ(items[0].wStatus, 14);
+    EXPECT_EQ(items[1].wStatus, 14);
+    EXPECT_EQ(g_slept.load(), 40u * 150 + 1 + 2 * 150 + 150 * 100);
+}
+
+TEST_F(Upgrade, FontWithoutItemsIsRefused) {
+    const std::string font = Pattern(512, 5, 1);
+    SWriteFontToRcvParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(font.data());
+    p.nLength = 512;
+    EXPECT_EQ(s->Op()->WriteFontToRcv(0, 1, 0, p), RC_BAD_ARGUMENT);
+    EXPECT_EQ(g_slept.load(), 0u);
+}
+
+namespace {
+
+// Every send fails as a link without an answer would.
+struct FailingIO : CDeviceSetIO {
+    explicit FailingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    using CDeviceSetIO::SendData;
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned int) override {
+        ++sends;
+        return RC_NO_REPLY;
+    }
+    int sends = 0;
+};
+
+}  // namespace
+
+TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
+    SCreateSetInfo info;
+    FailingIO io(info);
+    CReceiverOP op(nullptr, nullptr, &io);
+    auto* saved = CReceiverOP::s_upgradeSleep;
+    CReceiverOP::s_upgradeSleep = CountSleep;
+    const std::string img = Pattern(300, 3, 5);
+    SRcvUpgradeItem items[3];
+    SOtherRcvFirmwareUpgradeParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 300;
+    p.nKind = 92;
+    p.nItemCount = 3;
+    p.pItems = items;
+    EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_NO_REPLY);
+    EXPECT_EQ(io.sends, 1) << "nothing written after a failed erase";
+    for (const auto& it : items) EXPECT_EQ(it.wStatus, 3);
+    p.pData = nullptr;
+    EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_BAD_ARGUMENT);
+    CReceiverOP::s_upgradeSleep = saved;
+}
+
+TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
+    // 600 bytes: sector 0x30 erased, pages 0x30:00..02 written to every
+    // card, the first KB read back from the last item's card.
+    const std::string font = Pattern(600, 5, 1);
+    for (bool differ : {false, true}) {
+        g_slept = 0;
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 0xFFFF, 0x23, 0x30, 0x00)));
+        for (int i = 0; i < 3; ++i) {
+            std::string page = font.substr(size_t(i) * 256, 256);
+            page.resize(256, '\0');
+            sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 0xFFFF, 0x85, 0x30, uint8_t(i), page)));
+        }
+        std::string back = font + std::string(424, '\x77');
+        if (differ) back[599] = char(back[599] ^ 1);
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 4, 0x44, 0x30, 0x00, "", 1)),
+                      {ReadReply(0x09, std::string(2, '\0') + back)});
+        SRcvUpgradeItem items[2];
+        items[0].wRcvIndex = 9;
+        items[1].wRcvIndex = 4;
+        items[0].wStatus = items[1].wStatus = 77;
+        SWriteFontToRcvParam p;
+        p.pData = reinterpret_cast<const unsigned char*>(font.data());
+        p.nLength = 600;
+        p.nItemCount = 2;
+        p.pItems = items;
+        EXPECT_EQ(s->Op()->WriteFontToRcv(0, 1, 0, p), differ ? RC_GENERAL_FAILURE : RC_OK);
+        EXPECT_EQ(items[0].wStatus, differ ? 5 : 12);
+        EXPECT_EQ(items[1].wStatus, differ ? 5 : 12);
+        EXPECT_EQ(g_slept.load(), 60u * 100 + 3 * 15 + 1);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
+}
+
+TEST_F(Upgrade, ShowPictureSendsTheManualPacketAndWaitsOneSecond) {
+    sim.ExpectUdp(SFrame(0, 1, Packet(0x12, 5, Hex("01 03 00"))));
+    SPreviewPictureParam p;
+    p.byPictureIndex = 3;
+    EXPECT_EQ(s->Op()->ShowPictureToScreen(0, 1, 5, p), RC_OK);
+    EXPECT_EQ(g_slept.load(), 1000u);
+}
+
+namespace {
+
+struct RecordingNotify : IProgressNotify {
+    void OnStart(uint32_t, uint32_t) override { ++starts; }
+    void OnProgress(uint32_t, uint32_t, int, float f) override { fractions.push_back(f); }
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override { return 0; }
+    void OnFinish(uint32_t, uint32_t, uint64_t r, int, int) override { result = r; }
+    int starts = 0;
+    std::vector<float> fractions;
+    uint64_t result = 1;
+};
+
+}  // namespace
+
+TEST_F(Upgrade, SlowReadBackPageByPageWithTheTrailerCheck) {
+    // 2048 bytes from 0x10200: pages 0x0102 and 0x0106, packet code 0x26.
+    for (bool corrupt : {false, true}) {
+        std::string img = ProgramImage();
+        if (corrupt) img[5] = char(img[5] ^ 1);
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x44, 0x01, 0x02, "", 1)),
+                      {ReadReply(0x09, std::string(2, '\0') + img.substr(0, 1024))});
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x44, 0x01, 0x06, "", 1)),
+                      {ReadReply(0x09, std::string(2, '\0') + img.substr(1024))});
+        RecordingNotify notify;
+        SProgressWatcherEx2 watcher;
+        watcher.pNotify = &notify;
+        std::string buffer(2048, '\0');
+        SSlowReadRcvUpgradeProgramParam p;
+        p.pWatcher = &watcher;
+        p.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+        p.nLength = 2048;
+        p.nStartAddress = 0x10200;
+        p.byCommand = 0x26;
+        const uint64_t want = corrupt ? 0xE0830037u : RC_OK;
+        EXPECT_EQ(s->Op()->SlowReadRcvProgram(0, 1, 2, p), want);
+        EXPECT_TRUE(buffer == img);
+        EXPECT_EQ(notify.starts, 1);
+        EXPECT_EQ(notify.fractions, (std::vector<float>{0.0f, 0.5f}));
+        EXPECT_EQ(notify.result, want);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
+    SSlowReadRcvUpgradeProgramParam none;
+    std::string buffer(16, '\0');
+    none.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+    EXPECT_EQ(s->Op()->SlowReadRcvProgram(0, 1, 2, none), RC_BAD_ARGUMENT) << "no watcher";
+}
