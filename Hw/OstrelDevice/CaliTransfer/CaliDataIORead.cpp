@@ -24,7 +24,9 @@ constexpr int kKB = 1024;
 constexpr int kBrightChunk = 0x40000;
 constexpr uint16_t kBrightStartPage[3] = {0x0300, 0x1800, 0x3100};
 
-int CeilKB(int n) { return (n + kKB - 1) / kKB; }
+int CeilKB(int n) {
+    return (n + kKB - 1) / kKB;
+}
 
 }  // namespace
 
@@ -49,9 +51,8 @@ void CCaliDataIO::DecodeBrightness8Bit(const uint8_t* data, int pixels, S9FloatC
     }
 }
 
-uint32_t CCaliDataIO::ReadCoefFromRcv(SProgressWatcherEx2* watcher, bool chroma, int port,
-                                      int card, S9FloatCoef* dest, bool packed, uint8_t bank,
-                                      bool subBank) {
+uint32_t CCaliDataIO::ReadCoefFromRcv(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
+                                      S9FloatCoef* dest, bool packed, uint8_t bank, bool subBank) {
     m_pProgressWatcher = watcher;
     if (watcher) {
         watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
@@ -86,8 +87,8 @@ uint32_t CCaliDataIO::DoReadCoefFromRcv(bool chroma, int port, int card, S9Float
     // The flash road holds at most three brightness chunks.
     if (pixels * 4 > 3 * kBrightChunk) return kBadArgument;
     CalTimeForReadToRcv(chroma, int(pixels));
-    const bool quick = (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) &&
-                       (c->caliCapA & 0x04) != 0;
+    const bool quick =
+        (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) && (c->caliCapA & 0x04) != 0;
     // Only the flash road of brightness data is built.
     if (chroma || quick) return kBadArgument;
     return ReadBrightnessCoefFromRcv(uint16_t(card), uint8_t(port), m_senderID, int(pixels), dest);
@@ -96,7 +97,8 @@ uint32_t CCaliDataIO::DoReadCoefFromRcv(bool chroma, int port, int card, S9Float
 uint32_t CCaliDataIO::CalTimeForReadToRcv(bool chroma, int pixels) {
     const int b = pixels * 4;
     if (chroma)
-        m_progressTotal = 40.0f * float(CeilKB(std::min(b, 0x20000)) + CeilKB(std::max(b - 0x20000, 0)));
+        m_progressTotal =
+            40.0f * float(CeilKB(std::min(b, 0x20000)) + CeilKB(std::max(b - 0x20000, 0)));
     else
         m_progressTotal = 20.0f * float(CeilKB(std::min(b, 0xC0000)) +
                                         CeilKB(std::min(std::max(b, 0xC0000), 0x180000) - 0xC0000));

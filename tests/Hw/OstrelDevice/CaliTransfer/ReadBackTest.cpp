@@ -108,8 +108,7 @@ TEST_F(ReadBack, EightBitBrightnessFromFlash) {
 
 TEST_F(ReadBack, ShortReplyLeavesTheOutputAlone) {
     sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)), {MemoryReply(Hex("00 80 FF 80"))});
-    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false),
-              0xE0831524u);
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0831524u);
     ExpectUntouched();
 }
 
