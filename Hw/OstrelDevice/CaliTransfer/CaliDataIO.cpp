@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
-constexpr uint32_t kNoPointer = 0x80004003;
 
 uint64_t SteadyMs() {
     return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
