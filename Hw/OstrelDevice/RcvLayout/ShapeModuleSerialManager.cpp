@@ -64,13 +64,10 @@ void CShapeModuleSerialManager::Copy(const CShapeModuleSerialManager* src) {
 }
 
 uint32_t CShapeModuleSerialManager::LoadBufFromBuffer(const uint8_t* buffer, int length) {
-    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
     shapeblock::SHead head;
-    uint32_t rc = shapeblock::LoadHead(buffer, length, kForeignWiring, head);
-    if (rc != RC_OK) return rc;
     std::vector<uint8_t> body;
-    if ((rc = shapeblock::Body(buffer, length, head, body)) != RC_OK) return rc;
-    if (head.routes > INT_MAX || head.rects > INT_MAX) return RC_BAD_IMAGE;
+    uint32_t rc = LoadBodyFromBuffer(buffer, length, head, body);
+    if (rc != RC_OK) return rc;
     // Read aside, so that a refused block leaves the model as it was.
     const int n = static_cast<int>(body.size());
     CShapeModuleSerailAllRouteInfo routes;

@@ -85,6 +85,17 @@ protected:
           m_tables(std::make_unique<TTables>()) {}
     ~CShapeModuleWiringManager() = default;
 
+    // The checked head and the plain body of a block of this wiring, with
+    // counts that fit an int.
+    uint32_t LoadBodyFromBuffer(const uint8_t* buffer, int length, shapeblock::SHead& head,
+                                std::vector<uint8_t>& body) const {
+        if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
+        uint32_t rc = shapeblock::LoadHead(buffer, length, kForeignWiring, head);
+        if (rc != RC_OK) return rc;
+        if ((rc = shapeblock::Body(buffer, length, head, body)) != RC_OK) return rc;
+        if (head.routes > INT_MAX || head.rects > INT_MAX) return RC_BAD_IMAGE;
+        return RC_OK;
+    }
     // Settings (not the rotation code) and deep copies of lists and tables.
     void CopyShared(const CShapeModuleWiringManager& src) {
         m_scanNum = src.m_scanNum;
