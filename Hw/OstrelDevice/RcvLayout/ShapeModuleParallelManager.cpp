@@ -10,20 +10,6 @@
 #include "ResultCode.h"
 #include "ShapeModuleBlock.h"
 
-namespace {
-
-// Rectangle and route records need a buffer even when there are none.
-const uint8_t* NonNull(const std::vector<uint8_t>& v) {
-    static const uint8_t kNone = 0;
-    return v.empty() ? &kNone : v.data();
-}
-
-int ClampLength(int64_t n) {
-    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(n, 0), INT_MAX));
-}
-
-}  // namespace
-
 CShapeModuleParallelManager::CShapeModuleParallelManager() = default;
 
 CShapeModuleParallelManager::~CShapeModuleParallelManager() = default;

@@ -12,15 +12,6 @@
 
 namespace {
 
-const uint8_t* NonNull(const std::vector<uint8_t>& v) {
-    static const uint8_t kNone = 0;
-    return v.empty() ? &kNone : v.data();
-}
-
-int ClampLength(int64_t n) {
-    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(n, 0), INT_MAX));
-}
-
 // The ranks of a route's pixels per scan, sorted, so that the place of a
 // pixel (the route's CalPointIndex) is a search instead of a walk of the
 // whole list for each pixel.

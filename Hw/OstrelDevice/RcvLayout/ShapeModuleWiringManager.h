@@ -3,6 +3,7 @@
 // settings, the owned lists and card tables, and the steps of the block
 // that do not depend on the wiring beyond its tag. Reading the body and
 // building the tables stay with each wiring.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -84,6 +85,15 @@ protected:
           m_rects(std::make_unique<TRects>()),
           m_tables(std::make_unique<TTables>()) {}
     ~CShapeModuleWiringManager() = default;
+
+    // Rectangle and route records need a buffer even when there are none.
+    static const uint8_t* NonNull(const std::vector<uint8_t>& v) {
+        static const uint8_t kNone = 0;
+        return v.empty() ? &kNone : v.data();
+    }
+    static int ClampLength(int64_t n) {
+        return static_cast<int>(std::min<int64_t>(std::max<int64_t>(n, 0), INT_MAX));
+    }
 
     // The checked head and the plain body of a block of this wiring, with
     // counts that fit an int.
