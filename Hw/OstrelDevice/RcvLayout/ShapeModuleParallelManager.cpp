@@ -10,92 +10,20 @@
 #include "ResultCode.h"
 #include "ShapeModuleBlock.h"
 
-namespace {
-
-// Rectangle and route records need a buffer even when there are none.
-const uint8_t* NonNull(const std::vector<uint8_t>& v) {
-    static const uint8_t kNone = 0;
-    return v.empty() ? &kNone : v.data();
-}
-
-int ClampLength(int64_t n) {
-    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(n, 0), INT_MAX));
-}
-
-}  // namespace
-
-CShapeModuleParallelManager::CShapeModuleParallelManager()
-    : m_routes(std::make_unique<CShapeModuleParallelAllRouteInfo>()),
-      m_rects(std::make_unique<CShapeModuleParallelAllRectInfo>()),
-      m_tables(std::make_unique<CProtocalShapeModuleParallelInfo>()) {}
+CShapeModuleParallelManager::CShapeModuleParallelManager() = default;
 
 CShapeModuleParallelManager::~CShapeModuleParallelManager() = default;
 
 void CShapeModuleParallelManager::Copy(const CShapeModuleParallelManager* src) {
     if (!src || src == this) return;
-    m_scanNum = src->m_scanNum;
-    m_channelNum = src->m_channelNum;
-    m_sendType = src->m_sendType;
-    m_bcdAsClock = src->m_bcdAsClock;
-    m_outputExtendEx = src->m_outputExtendEx;
-    m_dataGroupCount = src->m_dataGroupCount;
-    m_routes->Copy(src->m_routes.get());
-    m_rects->Copy(src->m_rects.get());
-    m_tables->Copy(src->m_tables.get());
-}
-
-void CShapeModuleParallelManager::DeleteAllShapeData() {
-    m_routes->DeleteShapedRouteInfoVec();
-    m_rects->DeleteShapedRectInfoVec();
-    m_tables->DeleteAllScanPtrVec();
-}
-
-void CShapeModuleParallelManager::ResetRectIndexByType() {
-    for (int i = 0; i < m_routes->GetRouteInfoCount(); ++i) {
-        const CShapeModuleParallelOneRouteInfo* r = m_routes->QueryRouteInfoByIndex(i);
-        if (r->IsInited()) m_rects->ResetRectIndex(r->GetTypeIndex());
-    }
-}
-
-int CShapeModuleParallelManager::GetNeedBlockLen() const {
-    return shapeblock::NeedLength(int64_t(m_routes->GetRouteInfoBufLen()) +
-                                  m_rects->GetRectInfoBufLen());
-}
-
-uint32_t CShapeModuleParallelManager::SaveBufToBuffer(uint8_t* buffer, int& length) const {
-    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
-    const int64_t routeBytes = m_routes->GetRouteInfoBufLen();
-    const int64_t rectBytes = m_rects->GetRectInfoBufLen();
-    if (routeBytes + rectBytes + shapeblock::kMinLen > INT_MAX) return RC_BAD_IMAGE;
-    std::vector<uint8_t> body(static_cast<size_t>(routeBytes + rectBytes));
-    if (!body.empty()) {
-        m_routes->SaveRouteInfoToBuffer(body.data(), static_cast<int>(routeBytes));
-        m_rects->SaveRectInfoToBuffer(body.data() + routeBytes, static_cast<int>(rectBytes));
-    }
-    return shapeblock::Save(
-        shapeblock::kParallel, static_cast<uint32_t>(m_routes->GetValidRouteInfoCount()),
-        static_cast<uint32_t>(m_rects->GetValidRectInfoCount()), m_rotation, body, buffer, length);
-}
-
-uint32_t CShapeModuleParallelManager::LoadHeadFromBuffer(const uint8_t* buffer, int& length,
-                                                         bool& compressed) const {
-    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
-    shapeblock::SHead head;
-    const uint32_t rc = shapeblock::LoadHead(buffer, length, shapeblock::kSerial, head);
-    if (rc != RC_OK) return rc;
-    length = head.workLength;
-    compressed = head.compressed;
-    return RC_OK;
+    CopyShared(*src);
 }
 
 uint32_t CShapeModuleParallelManager::LoadBufFromBuffer(const uint8_t* buffer, int length) {
-    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
     shapeblock::SHead head;
-    uint32_t rc = shapeblock::LoadHead(buffer, length, shapeblock::kSerial, head);
-    if (rc != RC_OK) return rc;
     std::vector<uint8_t> body;
-    if ((rc = shapeblock::Body(buffer, length, head, body)) != RC_OK) return rc;
-    if (head.routes > INT_MAX || head.rects > INT_MAX) return RC_BAD_IMAGE;
+    uint32_t rc = LoadBodyFromBuffer(buffer, length, head, body);
+    if (rc != RC_OK) return rc;
     // Read aside, so that a refused block leaves the model as it was.
     const int n = static_cast<int>(body.size());
     CShapeModuleParallelAllRouteInfo routes;

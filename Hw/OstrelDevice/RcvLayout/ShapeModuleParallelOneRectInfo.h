@@ -3,8 +3,8 @@
 // place, size, data group, order in the group and PSC.
 #include <cstdint>
 
-#include "ModuleGeometry.h"
 #include "OstrelDeviceExport.h"
+#include "ShapeModuleRectBase.h"
 
 // Fields of a rectangle record in the block, in their order.
 enum EShapeParallelOneRectParam : int32_t {
@@ -21,61 +21,19 @@ enum EShapeParallelOneRectParam : int32_t {
     enShapeRectFieldCount
 };
 
-class OSTRELDEVICE_EXPORT CShapeModuleParallelOneRectInfo {
+class OSTRELDEVICE_EXPORT CShapeModuleParallelOneRectInfo : public CShapeModuleRectBase {
 public:
     static constexpr int kRecordLen = 33;
-    static constexpr uint8_t kInited = 0x01, kSelected = 0x02, kGrouped = 0x08, kLocked = 0x10;
 
-    int GetTypeIndex() const { return m_typeIndex; }
-    void SetTypeIndex(int v) { m_typeIndex = v; }
-    int GetModuleIndex() const { return m_moduleIndex; }
-    void SetModuleIndex(int v) { m_moduleIndex = v; }
-    uint8_t GetFlags() const { return m_flags; }
-    void SetFlags(uint8_t v) { m_flags = v; }
-    int GetXOffset() const { return m_x; }
-    void SetXOffset(int v) { m_x = v; }
-    int GetYOffset() const { return m_y; }
-    void SetYOffset(int v) { m_y = v; }
-    int GetWidth() const { return m_width; }
-    void SetWidth(int v) { m_width = v; }
-    int GetHeight() const { return m_height; }
-    void SetHeight(int v) { m_height = v; }
-    uint16_t GetGroupIndex() const { return m_groupIndex; }
-    void SetGroupIndex(uint16_t v) { m_groupIndex = v; }
-    uint16_t GetIndexInGroup() const { return m_indexInGroup; }
-    void SetIndexInGroup(uint16_t v) { m_indexInGroup = v; }
     int GetPsc() const { return m_psc; }
     void SetPsc(int v) { m_psc = v; }
-
-    bool IsInited() const { return m_flags & kInited; }
-    void SetIsInited(bool on) { SetFlag(kInited, on); }
-    bool IsSelected() const { return m_flags & kSelected; }
-    void SetIsSelected(bool on) { SetFlag(kSelected, on); }
-    bool IsEanbleGrouped() const { return m_flags & kGrouped; }
-    void SetIsEanbleGrouped(bool on) { SetFlag(kGrouped, on); }
-    bool IsLocked() const { return m_flags & kLocked; }
-    void SetIsLocked(bool on) { SetFlag(kLocked, on); }
 
     void Copy(const CShapeModuleParallelOneRectInfo* src);
     int GetGroupRectInfoBufLen() const { return kRecordLen; }
     static int GetGroupRectParamLen(int field);
     uint32_t SaveGroupRectInfoToBuffer(uint8_t* buffer, int length) const;
     uint32_t LoadGroupRectInfoFromBuffer(const uint8_t* buffer, int length);
-    // Inside the cabinet's W by H; codes outside 1 to 4 change nothing.
-    void RotationModuleRectInfo(ERotationAngle code, int W, int H);
-    void SetRectRotation(ERotationAngle code, int W, int H) { RotationModuleRectInfo(code, W, H); }
 
 private:
-    void SetFlag(uint8_t bit, bool on) { m_flags = on ? (m_flags | bit) : (m_flags & ~bit); }
-
-    int m_typeIndex = 0;
-    int m_moduleIndex = 0;
-    uint8_t m_flags = 0;
-    int m_x = 0;
-    int m_y = 0;
-    int m_width = 0;
-    int m_height = 0;
-    uint16_t m_groupIndex = 0;
-    uint16_t m_indexInGroup = 0;
     int m_psc = 0;
 };

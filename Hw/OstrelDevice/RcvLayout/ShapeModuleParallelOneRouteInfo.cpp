@@ -15,16 +15,6 @@ bool HasPixel(const SPixelSequenceEx& e) {
 
 }  // namespace
 
-void CShapeModuleParallelOneRouteInfo::GetName(char* out, int length) const {
-    if (out && length > 0)
-        std::memcpy(out, m_name, static_cast<size_t>(std::min(length, kNameLen)));
-}
-
-void CShapeModuleParallelOneRouteInfo::SetName(const char* name, int length) {
-    if (name && length > 0)
-        std::memcpy(m_name, name, static_cast<size_t>(std::min(length, kNameLen)));
-}
-
 int64_t CShapeModuleParallelOneRouteInfo::MapSize() const {
     return int64_t(std::max(m_width, 0)) * std::max(m_height, 0);
 }
@@ -89,12 +79,7 @@ uint32_t CShapeModuleParallelOneRouteInfo::SaveBasicRouteInfoToBuffer(uint8_t* b
                                                                       int length) const {
     if (!buffer) return 0;
     moduleblock::CWriter w(buffer, length);
-    w.I32(m_typeIndex);
-    w.U8(m_flags);
-    w.I32(m_width);
-    w.I32(m_height);
-    w.Bytes(m_name, kNameLen);
-    w.I32(m_scan);
+    SaveCommonBasicFields(w);
     w.I32(m_psc);
     const uint8_t zero[16] = {};
     w.Bytes(zero, 16);
@@ -105,12 +90,7 @@ uint32_t CShapeModuleParallelOneRouteInfo::LoadBasicRouteInfoFromBuffer(const ui
                                                                         int length) {
     if (!buffer) return 0;
     moduleblock::CReader r(buffer, length);
-    r.I32(m_typeIndex);
-    r.U8(m_flags);
-    r.I32(m_width);
-    r.I32(m_height);
-    r.Bytes(m_name, kNameLen);
-    r.I32(m_scan);
+    LoadCommonBasicFields(r);
     r.I32(m_psc);
     return 0;
 }
@@ -158,15 +138,6 @@ uint32_t CShapeModuleParallelOneRouteInfo::LoadDetailRouteInfoFromBuffer(const u
     for (std::vector<int32_t>* v : {&m_validPoints, &m_voidPoints})
         for (int32_t& x : *v) r.I32(x);
     return 0;
-}
-
-void CShapeModuleParallelOneRouteInfo::SetPixelSequenceRotation(ERotationAngle code, int W, int H,
-                                                                SPixelSequenceEx* entry) const {
-    if (!entry || !rotation::Turns(code)) return;
-    int64_t c = entry->x, r = entry->y;
-    rotation::Pixel(code, c, r, W, H);
-    entry->x = static_cast<uint16_t>(c);
-    entry->y = static_cast<uint16_t>(r);
 }
 
 void CShapeModuleParallelOneRouteInfo::RotationModuleRouteInfo(ERotationAngle code) {

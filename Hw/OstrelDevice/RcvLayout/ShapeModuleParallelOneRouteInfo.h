@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ModuleGeometry.h"
 #include "OstrelDeviceExport.h"
+#include "ShapeModuleRouteBase.h"
 
 // Fields of a basic route record in the block, in their order.
 enum EShapeParallelOneRouteParam : int32_t {
@@ -23,29 +23,14 @@ enum EShapeParallelOneRouteParam : int32_t {
     enShapeRouteFieldCount
 };
 
-class OSTRELDEVICE_EXPORT CShapeModuleParallelOneRouteInfo {
+class OSTRELDEVICE_EXPORT CShapeModuleParallelOneRouteInfo : public CShapeModuleRouteBase {
 public:
     static constexpr int kBasicLen = 69;
-    static constexpr int kNameLen = 32;
     static constexpr int kFlagRow = 16384;  // void flags per scan
     static constexpr uint8_t kPixelPosition = 0, kVoidPosition = 1, kNoPosition = 0xFF;
 
-    int GetTypeIndex() const { return m_typeIndex; }
-    void SetTypeIndex(int v) { m_typeIndex = v; }
-    uint8_t GetFlags() const { return m_flags; }
-    void SetFlags(uint8_t v) { m_flags = v; }
-    int GetWidth() const { return m_width; }
-    void SetWidth(int v) { m_width = v; }
-    int GetHeight() const { return m_height; }
-    void SetHeight(int v) { m_height = v; }
-    int GetScan() const { return m_scan; }
-    void SetScan(int v) { m_scan = v; }
     int GetPsc() const { return m_psc; }
     void SetPsc(int v) { m_psc = v; }
-    void GetName(char* out, int length) const;
-    void SetName(const char* name, int length);
-    bool IsInited() const { return m_flags & 0x01; }
-    void SetIsInited(bool on) { m_flags = on ? (m_flags | 0x01) : (m_flags & ~0x01); }
     bool IsPointScan() const { return m_flags & 0x04; }
     void SetIsPointScan(int on) { m_flags = on ? (m_flags | 0x04) : (m_flags & ~0x04); }
 
@@ -89,18 +74,11 @@ public:
     // Codes 1 and 3 swap width and height; the pixel map is rebuilt with
     // every pixel turned inside the old size.
     void RotationModuleRouteInfo(ERotationAngle code);
-    void SetPixelSequenceRotation(ERotationAngle code, int W, int H, SPixelSequenceEx* entry) const;
 
 private:
     int64_t MapSize() const;
     int64_t DetailBytes() const;
 
-    int m_typeIndex = 0;
-    uint8_t m_flags = 0;
-    int m_width = 0;
-    int m_height = 0;
-    uint8_t m_name[kNameLen] = {};
-    int m_scan = 0;
     int m_psc = 0;
     std::vector<uint8_t> m_voidFlags;
     std::vector<int32_t> m_validPoints;

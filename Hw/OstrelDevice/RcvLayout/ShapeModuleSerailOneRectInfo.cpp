@@ -15,15 +15,7 @@ uint32_t CShapeModuleSerailOneRectInfo::SaveGroupRectInfoToBuffer(uint8_t* buffe
                                                                   int length) const {
     if (!buffer) return 0;
     moduleblock::CWriter w(buffer, length);
-    w.I32(m_typeIndex);
-    w.I32(m_moduleIndex);
-    w.U8(m_flags);
-    w.I32(m_x);
-    w.I32(m_y);
-    w.I32(m_width);
-    w.I32(m_height);
-    w.U16(m_groupIndex);
-    w.U16(m_indexInGroup);
+    SaveCommonFields(w);
     w.I32(m_pscFull);
     w.I32(m_pscMax);
     w.I32(m_scan);
@@ -34,25 +26,9 @@ uint32_t CShapeModuleSerailOneRectInfo::LoadGroupRectInfoFromBuffer(const uint8_
                                                                     int length) {
     if (!buffer) return 0;
     moduleblock::CReader r(buffer, length);
-    r.I32(m_typeIndex);
-    r.I32(m_moduleIndex);
-    r.U8(m_flags);
-    r.I32(m_x);
-    r.I32(m_y);
-    r.I32(m_width);
-    r.I32(m_height);
-    r.U16(m_groupIndex);
-    r.U16(m_indexInGroup);
+    LoadCommonFields(r);
     r.I32(m_pscFull);
     r.I32(m_pscMax);
     r.I32(m_scan);
     return 0;
-}
-
-void CShapeModuleSerailOneRectInfo::RotationModuleRectInfo(ERotationAngle code, int W, int H) {
-    const SCustomRect r = rotation::Rect(code, {m_x, m_y, m_width, m_height}, W, H);
-    m_x = r.x;
-    m_y = r.y;
-    m_width = r.width;
-    m_height = r.height;
 }

@@ -4,8 +4,8 @@
 // and pixel positions it takes there per scan.
 #include <cstdint>
 
-#include "ModuleGeometry.h"
 #include "OstrelDeviceExport.h"
+#include "ShapeModuleRectBase.h"
 
 // Fields of a rectangle record in the block, in their order.
 enum EShapeSerailOneRectParam : int32_t {
@@ -24,29 +24,10 @@ enum EShapeSerailOneRectParam : int32_t {
     enSerailRectFieldCount
 };
 
-class OSTRELDEVICE_EXPORT CShapeModuleSerailOneRectInfo {
+class OSTRELDEVICE_EXPORT CShapeModuleSerailOneRectInfo : public CShapeModuleRectBase {
 public:
     static constexpr int kRecordLen = 41;
-    static constexpr uint8_t kInited = 0x01, kSelected = 0x02, kGrouped = 0x08, kLocked = 0x10;
 
-    int GetTypeIndex() const { return m_typeIndex; }
-    void SetTypeIndex(int v) { m_typeIndex = v; }
-    int GetModuleIndex() const { return m_moduleIndex; }
-    void SetModuleIndex(int v) { m_moduleIndex = v; }
-    uint8_t GetFlags() const { return m_flags; }
-    void SetFlags(uint8_t v) { m_flags = v; }
-    int GetXOffset() const { return m_x; }
-    void SetXOffset(int v) { m_x = v; }
-    int GetYOffset() const { return m_y; }
-    void SetYOffset(int v) { m_y = v; }
-    int GetWidth() const { return m_width; }
-    void SetWidth(int v) { m_width = v; }
-    int GetHeight() const { return m_height; }
-    void SetHeight(int v) { m_height = v; }
-    uint16_t GetGroupIndex() const { return m_groupIndex; }
-    void SetGroupIndex(uint16_t v) { m_groupIndex = v; }
-    uint16_t GetIndexInGroup() const { return m_indexInGroup; }
-    void SetIndexInGroup(uint16_t v) { m_indexInGroup = v; }
     int GetPscFull() const { return m_pscFull; }
     void SetPscFull(int v) { m_pscFull = v; }
     int GetPscMax() const { return m_pscMax; }
@@ -54,37 +35,14 @@ public:
     int GetScan() const { return m_scan; }
     void SetScan(int v) { m_scan = v; }
 
-    bool IsInited() const { return m_flags & kInited; }
-    void SetIsInited(bool on) { SetFlag(kInited, on); }
-    bool IsSelected() const { return m_flags & kSelected; }
-    void SetIsSelected(bool on) { SetFlag(kSelected, on); }
-    bool IsEanbleGrouped() const { return m_flags & kGrouped; }
-    void SetIsEanbleGrouped(bool on) { SetFlag(kGrouped, on); }
-    bool IsLocked() const { return m_flags & kLocked; }
-    void SetIsLocked(bool on) { SetFlag(kLocked, on); }
-
     void Copy(const CShapeModuleSerailOneRectInfo* src);
     int GetGroupRectInfoBufLen() const { return kRecordLen; }
     static int GetGroupRectParamLen(int field);
     // A field that does not fit is written (read) as far as bytes remain.
     uint32_t SaveGroupRectInfoToBuffer(uint8_t* buffer, int length) const;
     uint32_t LoadGroupRectInfoFromBuffer(const uint8_t* buffer, int length);
-    // Inside the cabinet's W by H; codes outside 1 to 4 change nothing.
-    void RotationModuleRectInfo(ERotationAngle code, int W, int H);
-    void SetRectRotation(ERotationAngle code, int W, int H) { RotationModuleRectInfo(code, W, H); }
 
 private:
-    void SetFlag(uint8_t bit, bool on) { m_flags = on ? (m_flags | bit) : (m_flags & ~bit); }
-
-    int m_typeIndex = 0;
-    int m_moduleIndex = 0;
-    uint8_t m_flags = 0;
-    int m_x = 0;
-    int m_y = 0;
-    int m_width = 0;
-    int m_height = 0;
-    uint16_t m_groupIndex = 0;
-    uint16_t m_indexInGroup = 0;
     int m_pscFull = 0;
     int m_pscMax = 0;
     int m_scan = 0;

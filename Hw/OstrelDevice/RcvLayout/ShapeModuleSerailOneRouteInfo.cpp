@@ -33,16 +33,6 @@ void WritePin(moduleblock::CWriter& w, const SPinPositionInfo& p) {
 
 }  // namespace
 
-void CShapeModuleSerailOneRouteInfo::GetName(char* out, int length) const {
-    if (out && length > 0)
-        std::memcpy(out, m_name, static_cast<size_t>(std::min(length, kNameLen)));
-}
-
-void CShapeModuleSerailOneRouteInfo::SetName(const char* name, int length) {
-    if (name && length > 0)
-        std::memcpy(m_name, name, static_cast<size_t>(std::min(length, kNameLen)));
-}
-
 int64_t CShapeModuleSerailOneRouteInfo::PixelCount() const {
     return int64_t(std::max(m_width, 0)) * std::max(m_height, 0);
 }
@@ -104,12 +94,7 @@ uint32_t CShapeModuleSerailOneRouteInfo::SaveBasicRouteInfoToBuffer(uint8_t* buf
                                                                     int length) const {
     if (!buffer) return 0;
     moduleblock::CWriter w(buffer, length);
-    w.I32(m_typeIndex);
-    w.U8(m_flags);
-    w.I32(m_width);
-    w.I32(m_height);
-    w.Bytes(m_name, kNameLen);
-    w.I32(m_scan);
+    SaveCommonBasicFields(w);
     w.I32(m_pscFull);
     w.I32(m_pscMax);
     const uint8_t zero[8] = {};
@@ -121,12 +106,7 @@ uint32_t CShapeModuleSerailOneRouteInfo::LoadBaiscRouteInfoFromBuffer(const uint
                                                                       int length) {
     if (!buffer) return 0;
     moduleblock::CReader r(buffer, length);
-    r.I32(m_typeIndex);
-    r.U8(m_flags);
-    r.I32(m_width);
-    r.I32(m_height);
-    r.Bytes(m_name, kNameLen);
-    r.I32(m_scan);
+    LoadCommonBasicFields(r);
     r.I32(m_pscFull);
     r.I32(m_pscMax);
     return 0;
@@ -176,15 +156,6 @@ uint32_t CShapeModuleSerailOneRouteInfo::LoadDetailRouteInfoFromBuffer(const uin
         p = SPinPositionInfo{scan, link, slot, component, column, y};
     }
     return 0;
-}
-
-void CShapeModuleSerailOneRouteInfo::SetPixelSequenceRotation(ERotationAngle code, int W, int H,
-                                                              SPixelSequenceEx* entry) const {
-    if (!entry || !rotation::Turns(code)) return;
-    int64_t c = entry->x, r = entry->y;
-    rotation::Pixel(code, c, r, W, H);
-    entry->x = static_cast<uint16_t>(c);
-    entry->y = static_cast<uint16_t>(r);
 }
 
 void CShapeModuleSerailOneRouteInfo::TurnPin(ERotationAngle code, int W, int H,

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ModuleGeometry.h"
 #include "OstrelDeviceExport.h"
+#include "ShapeModuleRouteBase.h"
 
 // Fields of a basic route record in the block, in their order.
 enum EShapeSerailOneRouteParam : int32_t {
@@ -22,31 +22,16 @@ enum EShapeSerailOneRouteParam : int32_t {
     enSerailRouteFieldCount
 };
 
-class OSTRELDEVICE_EXPORT CShapeModuleSerailOneRouteInfo {
+class OSTRELDEVICE_EXPORT CShapeModuleSerailOneRouteInfo : public CShapeModuleRouteBase {
 public:
     static constexpr int kBasicLen = 65;
-    static constexpr int kNameLen = 32;
     static constexpr int kPixelLen = 7;
     static constexpr int kPinLen = 11;
 
-    int GetTypeIndex() const { return m_typeIndex; }
-    void SetTypeIndex(int v) { m_typeIndex = v; }
-    uint8_t GetFlags() const { return m_flags; }
-    void SetFlags(uint8_t v) { m_flags = v; }
-    int GetWidth() const { return m_width; }
-    void SetWidth(int v) { m_width = v; }
-    int GetHeight() const { return m_height; }
-    void SetHeight(int v) { m_height = v; }
-    int GetScan() const { return m_scan; }
-    void SetScan(int v) { m_scan = v; }
     int GetPscFull() const { return m_pscFull; }
     void SetPscFull(int v) { m_pscFull = v; }
     int GetPscMax() const { return m_pscMax; }
     void SetPscMax(int v) { m_pscMax = v; }
-    void GetName(char* out, int length) const;
-    void SetName(const char* name, int length);
-    bool IsInited() const { return m_flags & 0x01; }
-    void SetIsInited(bool on) { m_flags = on ? (m_flags | 0x01) : (m_flags & ~0x01); }
 
     // The lists; null while they are not created.
     SPixelSequenceEx* GetPixelSequence() { return m_pixels.empty() ? nullptr : m_pixels.data(); }
@@ -85,7 +70,6 @@ public:
     // Codes 1 and 3 swap width and height; pixels and pins are turned in
     // place inside the old size, the lists keep their order.
     void RotationModuleRouteInfo(ERotationAngle code);
-    void SetPixelSequenceRotation(ERotationAngle code, int W, int H, SPixelSequenceEx* entry) const;
     void SetPinSequenceRotation(ERotationAngle code, int unused1, int unused2,
                                 SPinPositionInfo* entry) const;
 
@@ -95,12 +79,6 @@ private:
     int64_t DetailBytes() const;
     void TurnPin(ERotationAngle code, int W, int H, SPinPositionInfo* entry) const;
 
-    int m_typeIndex = 0;
-    uint8_t m_flags = 0;
-    int m_width = 0;
-    int m_height = 0;
-    uint8_t m_name[kNameLen] = {};
-    int m_scan = 0;
     int m_pscFull = 0;
     int m_pscMax = 0;
     std::vector<SPixelSequenceEx> m_pixels;

@@ -12,15 +12,6 @@
 
 namespace {
 
-const uint8_t* NonNull(const std::vector<uint8_t>& v) {
-    static const uint8_t kNone = 0;
-    return v.empty() ? &kNone : v.data();
-}
-
-int ClampLength(int64_t n) {
-    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(n, 0), INT_MAX));
-}
-
 // The ranks of a route's pixels per scan, sorted, so that the place of a
 // pixel (the route's CalPointIndex) is a search instead of a walk of the
 // whole list for each pixel.
@@ -47,10 +38,7 @@ private:
 
 }  // namespace
 
-CShapeModuleSerialManager::CShapeModuleSerialManager()
-    : m_routes(std::make_unique<CShapeModuleSerailAllRouteInfo>()),
-      m_rects(std::make_unique<CShapeModuleSerailAllRectInfo>()),
-      m_tables(std::make_unique<CProtocolShapeModuleSerialInfo>()) {}
+CShapeModuleSerialManager::CShapeModuleSerialManager() = default;
 
 CShapeModuleSerialManager::~CShapeModuleSerialManager() = default;
 
@@ -61,71 +49,16 @@ void CShapeModuleSerialManager::SetIsUseChipRealPinNum(bool v) {
 
 void CShapeModuleSerialManager::Copy(const CShapeModuleSerialManager* src) {
     if (!src || src == this) return;
-    m_scanNum = src->m_scanNum;
-    m_channelNum = src->m_channelNum;
-    m_sendType = src->m_sendType;
-    m_bcdAsClock = src->m_bcdAsClock;
-    m_outputExtendEx = src->m_outputExtendEx;
-    m_dataGroupCount = src->m_dataGroupCount;
-    m_routes->Copy(src->m_routes.get());
-    m_rects->Copy(src->m_rects.get());
-    m_tables->Copy(src->m_tables.get());
+    CopyShared(*src);
     // The list rounds with the flag: it follows the manager's new one.
     SetIsUseChipRealPinNum(src->m_bRealPin);
 }
 
-void CShapeModuleSerialManager::DeleteAllShapeData() {
-    m_routes->DeleteShapedRouteInfoVec();
-    m_rects->DeleteShapedRectInfoVec();
-    m_tables->DeleteAllScanPtrVec();
-}
-
-void CShapeModuleSerialManager::ResetRectIndexByType() {
-    for (int i = 0; i < m_routes->GetRouteInfoCount(); ++i) {
-        const CShapeModuleSerailOneRouteInfo* r = m_routes->QueryRouteInfoByIndex(i);
-        if (r->IsInited()) m_rects->ResetRectIndex(r->GetTypeIndex());
-    }
-}
-
-int CShapeModuleSerialManager::GetNeedBlockLen() const {
-    return shapeblock::NeedLength(int64_t(m_routes->GetRouteInfoBufLen()) +
-                                  m_rects->GetRectInfoBufLen());
-}
-
-uint32_t CShapeModuleSerialManager::SaveBufToBuffer(uint8_t* buffer, int& length) const {
-    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
-    const int64_t routeBytes = m_routes->GetRouteInfoBufLen();
-    const int64_t rectBytes = m_rects->GetRectInfoBufLen();
-    if (routeBytes + rectBytes + shapeblock::kMinLen > INT_MAX) return RC_BAD_IMAGE;
-    std::vector<uint8_t> body(static_cast<size_t>(routeBytes + rectBytes));
-    if (!body.empty()) {
-        m_routes->SaveRouteInfoToBuffer(body.data(), static_cast<int>(routeBytes));
-        m_rects->SaveRectInfoToBuffer(body.data() + routeBytes, static_cast<int>(rectBytes));
-    }
-    return shapeblock::Save(
-        shapeblock::kSerial, static_cast<uint32_t>(m_routes->GetValidRouteInfoCount()),
-        static_cast<uint32_t>(m_rects->GetValidRectInfoCount()), m_rotation, body, buffer, length);
-}
-
-uint32_t CShapeModuleSerialManager::LoadHeadFromBuffer(const uint8_t* buffer, int& length,
-                                                       bool& compressed) const {
-    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
-    shapeblock::SHead head;
-    const uint32_t rc = shapeblock::LoadHead(buffer, length, shapeblock::kParallel, head);
-    if (rc != RC_OK) return rc;
-    length = head.workLength;
-    compressed = head.compressed;
-    return RC_OK;
-}
-
 uint32_t CShapeModuleSerialManager::LoadBufFromBuffer(const uint8_t* buffer, int length) {
-    if (!buffer || length < shapeblock::kHeadLen + 1) return RC_BAD_IMAGE;
     shapeblock::SHead head;
-    uint32_t rc = shapeblock::LoadHead(buffer, length, shapeblock::kParallel, head);
-    if (rc != RC_OK) return rc;
     std::vector<uint8_t> body;
-    if ((rc = shapeblock::Body(buffer, length, head, body)) != RC_OK) return rc;
-    if (head.routes > INT_MAX || head.rects > INT_MAX) return RC_BAD_IMAGE;
+    uint32_t rc = LoadBodyFromBuffer(buffer, length, head, body);
+    if (rc != RC_OK) return rc;
     // Read aside, so that a refused block leaves the model as it was.
     const int n = static_cast<int>(body.size());
     CShapeModuleSerailAllRouteInfo routes;
