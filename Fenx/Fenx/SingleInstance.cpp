@@ -8,18 +8,26 @@ bool CSingleInstance::IsAnotherRunning() {
     if (m_memory.isAttached()) return false;
     QSystemSemaphore semaphore("systemSemaphore", 1, QSystemSemaphore::Open);
     semaphore.acquire();
-    {
-        // Detaching the last attachment removes a segment a crashed run left.
-        QSharedMemory leftover(m_key);
-        if (leftover.attach()) leftover.detach();
-    }
     bool running = false;
-    if (m_memory.attach()) {
-        m_memory.detach();
-        running = true;
-    } else if (!m_memory.create(1)) {
-        // Someone created it between our check and our create.
+    // A segment left by a crashed run can sit under the key the system makes
+    // from our key file (the file's number is reused once a crashed run's file
+    // is gone): creating then finds it taken although nobody holds it. Clear
+    // such a leftover and try again; a live holder stays attached and is seen.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        {
+            // Detaching the last attachment removes a segment nobody holds.
+            QSharedMemory leftover(m_key);
+            if (leftover.attach()) leftover.detach();
+        }
+        if (m_memory.attach()) {
+            m_memory.detach();
+            running = true;
+            break;
+        }
+        if (m_memory.create(1)) break;
+        // Anything but a taken key is no other instance.
         running = m_memory.error() == QSharedMemory::AlreadyExists;
+        if (!running) break;
     }
     semaphore.release();
     return running;
