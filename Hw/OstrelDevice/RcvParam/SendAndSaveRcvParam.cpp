@@ -388,7 +388,11 @@ bool FetchLibImage(SLibImage& img, int maxBlocks, size_t minSize, Len len, Gen g
         return false;
     }
     img.data.assign(std::max<size_t>(static_cast<size_t>(total), minSize) + 1024, 0);
-    if (total > 0) gen(img.data.data(), static_cast<int>(total));
+    // A library that could not build its image must not have it sent.
+    if (total > 0 && !gen(img.data.data(), static_cast<int>(total))) {
+        img.blocks = 0;
+        return false;
+    }
     return true;
 }
 
@@ -429,7 +433,10 @@ uint32_t CSendAndSaveRcvParam::GetSC6660ParamPack(SSC6660ParamPack* packs) {
     SLibImage img;
     if (!FetchLibImage(
             img, 5, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen(m, l, c); },
-            [&](uint8_t* b, int n) { lib->GetGenParamToBuf(b, n); }))
+            [&](uint8_t* b, int n) {
+                lib->GetGenParamToBuf(b, n);
+                return true;
+            }))
         return RC_CANNOT_SERVE;
     img.data.resize(std::max<size_t>(img.data.size(), BlockOffset(img, 5) + 4096 + 1024), 0);
     static const int parts[5] = {2, 4, 4, 2, 4};
@@ -445,7 +452,10 @@ uint32_t CSendAndSaveRcvParam::GetSC6618ParamPack(SSC6618ParamPack* packs) {
     SLibImage img;
     if (!FetchLibImage(
             img, 4, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618(m, l, c); },
-            [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618(b, n); }))
+            [&](uint8_t* b, int n) {
+                lib->GetGenParamToBuf6618(b, n);
+                return true;
+            }))
         return RC_CANNOT_SERVE;
     img.data.resize(std::max<size_t>(img.data.size(), BlockOffset(img, 4) + 2048 + 1024), 0);
     static const int parts[4] = {2, 2, 2, 2};
@@ -476,7 +486,7 @@ uint32_t CSendAndSaveRcvParam::GetSC6618MultiParamPack(SSC6618MultiParamPack* pa
     SLibImage img;
     if (!FetchLibImage(
             img, 4, 0, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618Multi(m, l, c); },
-            [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618Multi(b, n); }))
+            [&](uint8_t* b, int n) { return lib->GetGenParamToBuf6618Multi(b, n) == 0; }))
         return RC_CANNOT_SERVE;
     // The caller's set holds 16 packs; blocks beyond it are not cut.
     int k = 0;
@@ -769,7 +779,10 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6660ParamBufForSPIFlash(
     if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     const uint32_t rc = LibraryImage(
         image->data, 5, lib, [&](int m, int* l, int* c) { lib->GetGenParamBufLen(m, l, c); },
-        [&](uint8_t* b, int n) { lib->GetGenParamToBuf(b, n); });
+        [&](uint8_t* b, int n) {
+            lib->GetGenParamToBuf(b, n);
+            return true;
+        });
     if (rc != RC_OK) return rc;
     SetDir(image, 65536, 20480);
     SetDir(image, 65538, 80);
@@ -784,7 +797,10 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6618ParamBufForSPIFlash(
     if (!lib->IsLoaded()) return RC_GENERAL_FAILURE;
     const uint32_t rc = LibraryImage(
         image->data, 4, lib, [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618(m, l, c); },
-        [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618(b, n); });
+        [&](uint8_t* b, int n) {
+            lib->GetGenParamToBuf6618(b, n);
+            return true;
+        });
     if (rc != RC_OK) return rc;
     SetDir(image, 16384, 16384);
     SetDir(image, 16386, 64);
@@ -801,7 +817,7 @@ uint32_t CSendAndSaveRcvParam::GetRcvSC6618MultiParamBufForSPIFlash(
     const uint32_t rc = LibraryImage(
         image->data, 4, lib,
         [&](int m, int* l, int* c) { lib->GetGenParamBufLen6618Multi(m, l, c); },
-        [&](uint8_t* b, int n) { lib->GetGenParamToBuf6618Multi(b, n); });
+        [&](uint8_t* b, int n) { return lib->GetGenParamToBuf6618Multi(b, n) == 0; });
     if (rc != RC_OK) return rc;
     SetDir(image, 16384, 16384);
     SetDir(image, 16386, 64);
