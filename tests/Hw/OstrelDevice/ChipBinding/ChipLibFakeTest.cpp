@@ -20,6 +20,7 @@
 #include "SC6618Lib.h"
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
+#include "SendAndSaveRcvParam.h"
 #include "TestEnv.h"
 
 namespace {
@@ -497,4 +498,32 @@ TEST(ChipLibFake, CNSChipWithoutItsLibraryGetsTheStandardTable) {
     const uint32_t mid = (uint32_t(t[384]) << 16) | (uint32_t(t[385]) << 8) | t[386];
     EXPECT_GT(top, mid);
     EXPECT_GT(mid, 0u);
+}
+
+// An image the multi-chip library reports it could not build is refused,
+// never cut into packs of zeros for the cards.
+TEST(ChipLibFake, MultiChipImageTheLibraryCouldNotBuildIsNotCut) {
+    CFake fake(kMulti);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral g;
+    {
+        CHWParamRcvGeneral src;
+        g = src;
+    }
+    CSC6618MultiLib* lib = g.GetSC6618MultiLib();
+    ASSERT_NE(lib, nullptr);
+    lib->initSC6618MultiDLL(150);
+    ASSERT_TRUE(lib->IsLoaded());
+    CSendAndSaveRcvParam packs(&g);
+    std::vector<SSC6618MultiParamPack> p(16);
+    const struct {
+        int libraryResult;
+        uint32_t rc;
+    } cases[] = {{0, RC_OK}, {7, RC_CANNOT_SERVE}, {5, RC_CANNOT_SERVE}};
+    for (const auto& c : cases) {
+        fake.Reset();
+        fake.OutInt("GetGenParamBufLen6619", 1024);
+        fake.Result("GetGenParamToBuf6619", c.libraryResult);
+        EXPECT_EQ(packs.GetSC6618MultiParamPack(p.data()), c.rc) << c.libraryResult;
+    }
 }
