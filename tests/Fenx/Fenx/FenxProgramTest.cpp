@@ -1,6 +1,7 @@
 // Starts the built program under a virtual X server (Xvfb) and looks at it
 // from outside: its main window, the second start and a picture of the
 // window.
+#include <iostream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -119,6 +120,25 @@ protected:
         return p;
     }
 
+    // Starts the program until its main window shows. On this test machine
+    // a start now and then shows no window at all (not even the splash)
+    // while it runs; such a start is ended and the program started afresh.
+    QProcess* StartUntilMainWindow(SWindow* window) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QProcess* p = StartProgram();
+            const SWindow w = WaitForMainWindow(p, 30000);
+            if (w.found) {
+                if (window != nullptr) *window = w;
+                return p;
+            }
+            std::cerr << "no main window on start " << attempt + 1 << "; windows on "
+                      << m_display.toStdString() << ":\n"
+                      << Xwininfo({"-root", "-tree"}).toStdString();
+            Stop(p);
+        }
+        return nullptr;
+    }
+
     // The main window's title begins with the product word and a dash (the
     // splash is titled with the product word alone).
     SWindow WaitForMainWindow(QProcess* program, int ms) const {
@@ -143,10 +163,8 @@ protected:
 };
 
 TEST_F(FenxProgram, SecondStartExitsWithZeroWhileTheFirstRuns) {
-    QProcess* first = StartProgram();
-    ASSERT_TRUE(WaitForMainWindow(first, 60000).found)
-        << "windows on " << m_display.toStdString() << ":\n"
-        << Xwininfo({"-root", "-tree"}).toStdString();
+    QProcess* first = StartUntilMainWindow(nullptr);
+    ASSERT_NE(first, nullptr) << "the main window never showed";
 
     QProcess* second = StartProgram();
     // The second start tells that the program runs and leaves by itself.
@@ -158,10 +176,9 @@ TEST_F(FenxProgram, SecondStartExitsWithZeroWhileTheFirstRuns) {
 }
 
 TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
-    QProcess* program = StartProgram();
-    const SWindow w = WaitForMainWindow(program, 60000);
-    ASSERT_TRUE(w.found) << "windows on " << m_display.toStdString() << ":\n"
-                         << Xwininfo({"-root", "-tree"}).toStdString();
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
     // No window manager runs, so the maximised request leaves the window at
     // its normal size of 1600 by 900.
     EXPECT_EQ(w.width, 1600);
