@@ -252,10 +252,19 @@ TEST(MainWindowStyle, EveryStyleSheetOfTheResourceRootIsJoined) {
 }
 
 TEST(SingleInstance, SecondHolderSeesTheFirstUntilItGoes) {
-    const QString key =
+    // A key the system already files a segment under (its key files reuse
+    // the numbers of deleted ones) is passed over: the case needs one nobody
+    // holds.
+    const QString base =
         "FenxTest" + QString::number(qHash(QString::fromStdString(fenxtest::HomeDir())));
-    auto first = std::make_unique<CSingleInstance>(key);
-    EXPECT_FALSE(first->IsAnotherRunning());
+    QString key;
+    std::unique_ptr<CSingleInstance> first;
+    for (int n = 0; n < 8 && !first; ++n) {
+        key = base + "-" + QString::number(n);
+        auto candidate = std::make_unique<CSingleInstance>(key);
+        if (!candidate->IsAnotherRunning()) first = std::move(candidate);
+    }
+    ASSERT_TRUE(first) << "no free key";
     CSingleInstance second(key);
     EXPECT_TRUE(second.IsAnotherRunning());
     first.reset();
