@@ -131,7 +131,8 @@ uint32_t CRcvLayoutSendAndWriter::SendCorvellinCardArea(bool) {
         for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
         if (!any) continue;
         const int a = int(l->senderIndex);
-        const uint32_t rc = DoSendCorvellinCardArea(false, a, m_pRcvLayout->GetBackupSrcSender(a), l);
+        const uint32_t rc =
+            DoSendCorvellinCardArea(false, a, m_pRcvLayout->GetBackupSrcSender(a), l);
         // Every sender gets its areas; the first refusal is what the save
         // reports, not hidden by a later sender's success.
         if (result == RC_OK) result = rc;

@@ -1087,6 +1087,31 @@ TEST_F(ZLayoutSave, SendOnlyGivesFlagsPacksAreasAndTheTableWithoutSave) {
     ExpectInOrder(want);
 }
 
+TEST_F(ZLayoutSave, LayoutFromAFileIsSentAsTheFileHoldsIt) {
+    Make(40, 2);
+    IReceiverOP* face = s->set->GetDeviceOP()->GetReceiverOP();
+    EXPECT_EQ(face->SaveLayoutFromFile(nullptr, true, false), RC_BAD_ARGUMENT);
+    const std::string missing = HomeDir() + "/no-such-layout.file";
+    EXPECT_NE(face->SaveLayoutFromFile(missing.c_str(), true, false), RC_OK);
+    const std::string path = HomeDir() + "/layout-43.file";
+    ASSERT_EQ(layout.SaveToFile(path.c_str()), RC_OK);
+    const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
+    std::string area = Hex("02 00 00 00");
+    for (int j = 0; j < 64; ++j) area += e0 + e1;
+    // Not saved: flags, packs with the output offsets, areas and the table
+    // of the one sender the set has. The file keeps offsets only of
+    // receivers flagged for them, so these read as zeros.
+    const std::vector<std::string> want = {
+        ZCmd(0x69, std::string(8, '\0')),
+        ZFrame(0, 0, 2, 0, area),
+        ZFrame(0, 0, 2, 0, Hex("11 00 00 00 00") + std::string(64, '\0')),
+        ZFrame(0, 0, 2, 0, Hex("11 00 00 00 01") + std::string(64, '\0')),
+        ZCmd(0x29, ZAreas({0})),
+        ZCmd(0x64, ZBlock(0, 2, {e0, e1}))};
+    EXPECT_EQ(face->SaveLayoutFromFile(path.c_str(), false, false), RC_OK);
+    ExpectInOrder(want);
+}
+
 TEST_F(ZLayoutSave, MirroredSenderBacksUpTheLowerHalfOfItsPorts) {
     // A type-44 sender of 20 ports: ports 20 to 39 feed each chain from
     // its far end. Two receivers on port 3.
@@ -1139,4 +1164,53 @@ TEST_F(ZLayoutSave, MirroredSenderBacksUpTheLowerHalfOfItsPorts) {
     EXPECT_EQ(w->slept, 300 + 50 + 2 * (2 * 103 + 100 + 100) + 1 + 2 * copy + 5);
 }
 
+TEST_F(ZLayoutSave, MirroredMaskOfMoreThan32PortsStopsAtBit63) {
+    // 40 ports: bits 40 to 79 would be the backup half; the mask holds 64.
+    Make(44, 40);
+    sim.ExpectUdp(ZCmd(0x69, Hex("00 00 00 00 00 FF FF FF")), {});
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    EXPECT_EQ(w->SavePortBackupCorvellin(), RC_OK);
+    EXPECT_TRUE(w->m_bHasPortBackup);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
 }  // namespace
+
+TEST_F(LayoutLimits, ModelPathsAndWhatTheyCount) {
+    struct Case {
+        const char* what;
+        EnPrcClass cls;
+        uint32_t type;
+        bool mirrored;
+        int records;  // sender 1, the backup of sender 0, counts sender 0's two
+    } cases[] = {
+        {"Z type 44: mirrored, backup senders counted", enSenderZ, 44, true, 4},
+        {"Z type 68: mirrored", enSenderZ, 68, true, 4},
+        {"Z type 40: generic, backup senders skipped", enSenderZ, 40, false, 2},
+        {"S type 44: generic", enSenderS, 44, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(c.cls, c.type);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited},
+                 {0, 0, 1, 8, 0, 8, 8, kInited},
+                 {1, 0, 0, 0, 0, 8, 8, kInited}});
+        ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
+        BackupOf(l, 1, 0, 0, 0xFF);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        EXPECT_EQ(w->IsSaveVerrandelProLayout(), c.mirrored);
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w->m_nConnCount, c.records);
+        EXPECT_EQ(w->DoSendCorvellinCardArea(false, 0, -1, nullptr), RC_OK) << "no list";
+        if (c.cls != enSenderZ) {
+            EXPECT_EQ(w->DoSendCorvellinCardArea(false, 0, -1, w->m_vecPortRcvLists[0]),
+                      0xE0831222u);
+        }
+    }
+}
