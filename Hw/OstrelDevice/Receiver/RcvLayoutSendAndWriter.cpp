@@ -317,7 +317,15 @@ uint32_t CRcvLayoutSendAndWriter::PrepareRecords(bool mirrored) {
                                                 : 160;
         int m = 1;
         for (int p = 0; p < maxPorts; ++p) {
-            const std::vector<int>& chain = l->rcvList[p];
+            std::vector<int> own;
+            if (g != -1) {
+                // A backup sender's chain holds empty places as long as its
+                // source's; records of them would write empty areas over
+                // the source's cards, so only its own receivers count.
+                for (int r : l->rcvList[p])
+                    if (r >= 0) own.push_back(r);
+            }
+            const std::vector<int>& chain = g != -1 ? own : l->rcvList[p];
             const int k = int(chain.size());
             if (const SSenderPortInfo* info = m_pRcvLayout->GetSenderInfo(src, p))
                 m = info->multiCntShow == 0 ? 1 : info->multiCntShow;

@@ -73,7 +73,11 @@ uint32_t CRcvLayoutSendAndWriter::PrepareDataForCorvellinBackup() {
         const int g = bs != -1 ? bs : s;
         int m = 1;
         for (int e = 0; e < n; ++e) {
-            const std::vector<int>& chain = l->rcvList[e];
+            // Only real receivers: a backup sender's empty places stand for
+            // its source's cards, which get their own backup records.
+            std::vector<int> chain;
+            for (int r : l->rcvList[e])
+                if (bs == -1 || r >= 0) chain.push_back(r);
             if (chain.empty()) continue;
             if (const SSenderPortInfo* info = m_pRcvLayout->GetSenderInfo(g, e))
                 m = info->multiCntShow == 0 ? 1 : info->multiCntShow;

@@ -1185,7 +1185,7 @@ TEST_F(LayoutLimits, ModelPathsAndWhatTheyCount) {
         EnPrcClass cls;
         uint32_t type;
         bool mirrored;
-        int records;  // sender 1, the backup of sender 0, counts sender 0's two
+        int counted;  // sender 1, the backup of sender 0, counts sender 0's two
     } cases[] = {
         {"Z type 44: mirrored, backup senders counted", enSenderZ, 44, true, 4},
         {"Z type 68: mirrored", enSenderZ, 68, true, 4},
@@ -1195,10 +1195,16 @@ TEST_F(LayoutLimits, ModelPathsAndWhatTheyCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         STypedSet t(c.cls, c.type);
+        if (auto* z = dynamic_cast<CProcessorZInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo())) {
+            for (uint32_t id : {0u, 1u}) {
+                auto* r = new SNewSenderCardInfo{};
+                r->senderID = id;
+                r->portCount = 4;
+                z->AddSenderZInfo(r);
+            }
+        }
         CRcvLayout l;
-        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited},
-                 {0, 0, 1, 8, 0, 8, 8, kInited},
-                 {1, 0, 0, 0, 0, 8, 8, kInited}});
+        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}, {0, 0, 1, 8, 0, 8, 8, kInited}});
         ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
         BackupOf(l, 1, 0, 0, 0xFF);
         auto w = t.Writer();
@@ -1206,7 +1212,16 @@ TEST_F(LayoutLimits, ModelPathsAndWhatTheyCount) {
         w->Lists();
         EXPECT_EQ(w->IsSaveVerrandelProLayout(), c.mirrored);
         ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
-        EXPECT_EQ(w->m_nConnCount, c.records);
+        EXPECT_EQ(w->m_nConnCount, c.counted);
+        if (c.mirrored) {
+            // The backup sender's empty places make no records: nothing
+            // would write empty areas over sender 0's cards through it.
+            ASSERT_EQ(w->PrepareDataCorvellin(), RC_OK);
+            ASSERT_EQ(w->m_nConnCount, 2);
+            for (int i = 0; i < 2; ++i) EXPECT_EQ(w->m_pConnRecords[i].sender, 0);
+            ASSERT_EQ(w->PrepareDataForCorvellinBackup(), RC_OK);
+            EXPECT_EQ(w->m_nBackupConnCount, 2);
+        }
         EXPECT_EQ(w->DoSendCorvellinCardArea(false, 0, -1, nullptr), RC_OK) << "no list";
         if (c.cls != enSenderZ) {
             EXPECT_EQ(w->DoSendCorvellinCardArea(false, 0, -1, w->m_vecPortRcvLists[0]),
