@@ -10,6 +10,7 @@
 #include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "ProcessorOP.h"
+#include "ProcessorZOP.h"
 #include "ProgressWatcher.h"
 #include "RcvLayoutSendAndWriter.h"
 #include "ReceiverTestUtil.h"
@@ -1227,5 +1228,79 @@ TEST_F(LayoutLimits, ModelPathsAndWhatTheyCount) {
             EXPECT_EQ(w->DoSendCorvellinCardArea(false, 0, -1, w->m_vecPortRcvLists[0]),
                       0xE0831222u);
         }
+    }
+}
+
+namespace {
+
+// Takes every frame; the port areas of one sender are refused.
+class CAreaRefusingIO : public CDeviceSetIO {
+public:
+    explicit CAreaRefusingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned int) override {
+        ++packets;
+        return RC_OK;
+    }
+    uint32_t SendData(std::vector<unsigned int>& senders, unsigned int op, unsigned char, int,
+                      unsigned char, unsigned char*, unsigned int,
+                      std::vector<SReturnInfo*>& outcomes) override {
+        const unsigned id = senders.empty() ? 0 : senders[0];
+        commands.push_back({op, id});
+        auto* o = new SReturnInfo;
+        o->nDevice = id;
+        o->nRet = op == 0x8005 && id == refused ? 1 : 0;
+        outcomes.push_back(o);
+        return 1;
+    }
+    unsigned refused = 0;
+    int packets = 0;
+    std::vector<std::pair<unsigned, unsigned>> commands;  // op, first sender
+};
+
+}  // namespace
+
+TEST_F(LayoutLimits, ARefusedPortAreaIsReturnedAndTheSaveGoesNoFurther) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        std::vector<std::pair<unsigned, unsigned>> commands;
+    } cases[] = {
+        {"generic Z: the areas stop at the refusing sender",
+         40,
+         {{0x8022, 0}, {0x8022, 1}, {0x8005, 0}}},
+        {"mirrored Z: every sender gets its areas, the first refusal is returned",
+         44,
+         {{0x8022, 0}, {0x8022, 1}, {0x8005, 0}, {0x8005, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SCreateSetInfo create;
+        create.cnntType = enCnntUDPCascade;
+        create.prcClass = enSenderZ;
+        create.prcType = int32_t(c.type);
+        CDeviceInfo info(create);
+        auto* z = dynamic_cast<CProcessorZInfo*>(info.GetProcessorInfo());
+        ASSERT_NE(z, nullptr);
+        for (uint32_t id : {0u, 1u}) {
+            auto* r = new SNewSenderCardInfo{};
+            r->senderID = id;
+            r->portCount = 2;
+            z->AddSenderZInfo(r);
+        }
+        CAreaRefusingIO io(create);
+        CProcessorZOP zop(&info, &io);
+        CReceiverOP rop(&zop, &info, &io);
+        CTestWriter w(&zop, &rop, &info);
+        w.Counted();
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}, {1, 0, 0, 0, 0, 8, 8, kInited}});
+        ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
+        SProgressWatcherEx2 watcher;
+        EXPECT_EQ(w.SendOrSave(&l, &watcher, 2, false, false, true), RC_GENERAL_FAILURE);
+        EXPECT_EQ(io.commands, c.commands);
+        // Only the live packs went to the cards: nothing was written to
+        // their EEPROM or flash.
+        EXPECT_EQ(io.packets, c.type == 44 ? 4 : 2);
     }
 }
