@@ -100,6 +100,9 @@ public:
     // The fixed pauses of the upgrades; tests replace it to run fast.
     static void (*s_upgradeSleep)(unsigned ms);
 
+    // Loads a layout file and sends it, or saves it to cards and senders.
+    uint64_t SaveLayoutFromFile(const char* path, bool save, bool reserved) override;
+
     // Waits for a worker that is still running.
     ~CReceiverOP() override;
 
