@@ -108,8 +108,8 @@ uint32_t CProcessorSOP::QuickUpgradeCalCRC(unsigned int id, const unsigned char*
     return SendDirect(id, 0x808C, f);
 }
 
-uint32_t CProcessorSOP::QuickUpgradeRead(unsigned int id, unsigned int value,
-                                         unsigned char* buffer, unsigned int length) {
+uint32_t CProcessorSOP::QuickUpgradeRead(unsigned int id, unsigned int value, unsigned char* buffer,
+                                         unsigned int length) {
     if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
     if (!buffer || length == 0) return RC_NULL_OUTPUT;
     std::vector<unsigned char> f = QuickFrame(id, 6, 17);
@@ -158,8 +158,7 @@ uint32_t CProcessorSOP::LatticeClearCRCFlags(unsigned int id, unsigned int addre
     return SendDirect(id, 0x8093, f);
 }
 
-uint32_t CProcessorSOP::ClearSenderLatticeCRCFlags(unsigned int id,
-                                                   SSClearLatticeCRCFlags& param) {
+uint32_t CProcessorSOP::ClearSenderLatticeCRCFlags(unsigned int id, SSClearLatticeCRCFlags& param) {
     uint32_t rc = LatticeClearCRCFlags(id, param.address, param.length, param.crc);
     if (rc != RC_OK) return rc;
     if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
@@ -241,10 +240,9 @@ uint32_t CProcessorSOP::DoUpgrade(unsigned int id, SSWriteFlash param) {
     const unsigned pages = Chunks(param.length, kPage);
     const double total = sectors + pages;
     for (unsigned i = 0; i < sectors; ++i) {
-        const uint32_t rc =
-            param.bFront
-                ? FrontSpiFlashOpErase64K(target, param.address, i, param.bExtAddr)
-                : MainSpiFlashOpErase64K(target, param.address, i, param.bExtAddr);
+        const uint32_t rc = param.bFront
+                                ? FrontSpiFlashOpErase64K(target, param.address, i, param.bExtAddr)
+                                : MainSpiFlashOpErase64K(target, param.address, i, param.bExtAddr);
         if (rc != RC_OK) return rc;
         s_upgradeSleep(param.bFront ? 50 : 1000);
         Publish(i, total);

@@ -32,8 +32,7 @@ void PutLE32(unsigned char* p, uint32_t v) {
 }
 
 uint32_t LE32(const unsigned char* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-           (uint32_t(p[3]) << 24);
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
 uint64_t RoundUp(uint64_t n, unsigned unit) {
@@ -82,8 +81,8 @@ uint32_t CProcessorZOP::SaveProjectToSender(unsigned int id, SZSaveProjectParam&
         s_upgradeSleep(200);
     }
     for (size_t o = 0; o < image.size(); o += kPage) {
-        const uint32_t rc = FlashOpWrite(id, kTarget, 0x85, param.nFlashAddr + uint32_t(o),
-                                         &image[o], kPage, 0x00);
+        const uint32_t rc =
+            FlashOpWrite(id, kTarget, 0x85, param.nFlashAddr + uint32_t(o), &image[o], kPage, 0x00);
         if (rc != RC_OK) return rc;
         s_upgradeSleep(20);
     }

@@ -118,12 +118,11 @@ void CProcessorZOP::PublishElapsed(double elapsed, double total) {
 uint32_t CProcessorZOP::SendFlash(unsigned int id, unsigned int op, uint8_t flags,
                                   std::vector<unsigned char>& payload) {
     if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
-    return m_pDeviceSetIO->SendData(id, op, 0, 0, flags, payload.data(),
-                                    unsigned(payload.size()));
+    return m_pDeviceSetIO->SendData(id, op, 0, 0, flags, payload.data(), unsigned(payload.size()));
 }
 
-uint32_t CProcessorZOP::FlashOpErase(unsigned int id, uint8_t target, uint8_t sub,
-                                     uint32_t address, uint8_t flags, uint32_t length) {
+uint32_t CProcessorZOP::FlashOpErase(unsigned int id, uint8_t target, uint8_t sub, uint32_t address,
+                                     uint8_t flags, uint32_t length) {
     std::vector<unsigned char> p(10, 0);
     p[0] = target;
     p[1] = sub;
@@ -132,9 +131,8 @@ uint32_t CProcessorZOP::FlashOpErase(unsigned int id, uint8_t target, uint8_t su
     return SendFlash(id, 0x8056, flags, p);
 }
 
-uint32_t CProcessorZOP::FlashOpWrite(unsigned int id, uint8_t target, uint8_t sub,
-                                     uint32_t address, const unsigned char* data, uint32_t length,
-                                     uint8_t flags) {
+uint32_t CProcessorZOP::FlashOpWrite(unsigned int id, uint8_t target, uint8_t sub, uint32_t address,
+                                     const unsigned char* data, uint32_t length, uint8_t flags) {
     if (length && !data) return RC_BAD_ARGUMENT;
     // The frame holds 2048 bytes with its 16-byte head.
     if (length > 2048 - 16 - 10) return RC_BAD_ARGUMENT;
@@ -147,8 +145,8 @@ uint32_t CProcessorZOP::FlashOpWrite(unsigned int id, uint8_t target, uint8_t su
     return SendFlash(id, 0x8057, flags, p);
 }
 
-uint32_t CProcessorZOP::FlashOpRead(unsigned int id, uint8_t target, uint8_t sub,
-                                    uint32_t address, unsigned char* buffer, unsigned int& length) {
+uint32_t CProcessorZOP::FlashOpRead(unsigned int id, uint8_t target, uint8_t sub, uint32_t address,
+                                    unsigned char* buffer, unsigned int& length) {
     if (!m_pDeviceSetIO) return RC_BAD_ARGUMENT;
     if (!buffer) return RC_NULL_OUTPUT;
     unsigned char p[10] = {target, sub};
@@ -199,8 +197,9 @@ bool CProcessorZOP::WaitErase(void*, uint16_t id, int total, int& elapsed, unsig
         unsigned notDone = 0;
         for (unsigned i = 0; i < senderCount; ++i) {
             const SNewSenderCardInfo* r = nullptr;
-            if (senders) r = id == 0xFFFF ? senders->GetSenderZInfoByIndex(int(i))
-                                          : senders->GetSenderZInfoByID(id);
+            if (senders)
+                r = id == 0xFFFF ? senders->GetSenderZInfoByIndex(int(i))
+                                 : senders->GetSenderZInfoByID(id);
             // A sender that did not answer has not finished either.
             if (!r)
                 ++notDone;
@@ -252,7 +251,7 @@ uint32_t CProcessorZOP::DoUpgradeVersionProgram(unsigned int id, SZUpgradeParam&
     const unsigned pages = Chunks(param.nDataLen, kPage);
     const int total = param.nTotalTime;
     const int eraseTime = int(sectors) * (target == 3 ? 1550 : whole ? 2000 : 1000);
-    const int writeTime = fast ? int(pages) * 3 + 17
+    const int writeTime = fast          ? int(pages) * 3 + 17
                           : target == 3 ? int(pages) * (param.bConfirm ? 9 : 50)
                                         : int(pages) * 20;
     const unsigned step = target == 3 ? 30 : 20;
@@ -313,8 +312,8 @@ uint32_t CProcessorZOP::DoUpgradeVersionProgram(unsigned int id, SZUpgradeParam&
     }
 
     elapsed = eraseTime + writeTime;
-    uint32_t rc = FlashOpCheck(id, target, 0x04, param.nFlashAddr, param.nDataLen,
-                               param.nCheckValue, 0x12);
+    uint32_t rc =
+        FlashOpCheck(id, target, 0x04, param.nFlashAddr, param.nDataLen, param.nCheckValue, 0x12);
     if (rc != RC_OK) return rc;
     if (!(fast && target == 16))
         for (int i = 0; i < 20; ++i) wait(300);
@@ -411,8 +410,8 @@ uint32_t CProcessorZOP::DoReadFPGAProgram(unsigned int id, SZReadFPGAProgramPara
     unsigned char p[15] = {param.nTarget, 0, 0, 6, 0, 4, 0, 0xB0, 0x71, 0x0B};
     PutLE32(&p[10], wanted);
     unsigned int got = wanted;
-    const uint32_t rc = m_pDeviceSetIO->SendReceiveData(id, 0x8088, 0, 0, 0x02, p, sizeof p, 500,
-                                                        param.pData, got);
+    const uint32_t rc =
+        m_pDeviceSetIO->SendReceiveData(id, 0x8088, 0, 0, 0x02, p, sizeof p, 500, param.pData, got);
     if (rc == RC_OK) param.nDataLen = got;
     return rc;
 }

@@ -160,14 +160,16 @@ TEST_F(SFamilyUpgrade, FramesLaidOutByHand) {
          RC_OK},
         {"quick write of the block at 1024",
          [&](CProcessorSOP& o) {
-             return o.QuickUpgradeWrite(2, 0x400, reinterpret_cast<const unsigned char*>(three.data()),
-                                        3);
+             return o.QuickUpgradeWrite(2, 0x400,
+                                        reinterpret_cast<const unsigned char*>(three.data()), 3);
          },
          Padded(Hex("9F 02 00 04 10 02 00 00 04 00 00 03 00 00 00 01 02 03"), 1040),
          {},
          RC_OK},
         {"FPGA CRC flags to every sender: address byte FF, no check byte",
-         [](CProcessorSOP& o) { return o.LatticeClearCRCFlags(0xFFFFFFFFu, 0x020000, 0x300, 0x11223344); },
+         [](CProcessorSOP& o) {
+             return o.LatticeClearCRCFlags(0xFFFFFFFFu, 0x020000, 0x300, 0x11223344);
+         },
          Padded(Hex("AF 87 FF 02 00 00 00 03 00 44 33 22 11"), 263),
          {},
          RC_OK},
@@ -192,7 +194,8 @@ TEST_F(SFamilyUpgrade, MainFlashImageOfTwoSectors) {
                       {FlashFrame(0x23, Hex("21 00 00")), {kDone}}};
     for (unsigned j = 0; j < 257; ++j) {
         const std::string field = std::string(1, char(0x20 + (j >> 8))) + char(j & 0xFF) + '\0';
-        script.push_back({FlashFrame(0x85, field, Padded(image.substr(j * 256, 256), 256)), {kDone}});
+        script.push_back(
+            {FlashFrame(0x85, field, Padded(image.substr(j * 256, 256), 256)), {kDone}});
     }
     SSUpgrade u;
     u.pData = Bytes(image);
@@ -242,7 +245,11 @@ TEST_F(SFamilyUpgrade, PageUpgradeCases) {
          {{FlashFrame(0x23, Hex("20 00 00")), {Hex("AA 01")}}},
          RC_REPLY_CHECK1,
          {}},
-        {"a failed page ends it", 2, false, Bytes(image), 10,
+        {"a failed page ends it",
+         2,
+         false,
+         Bytes(image),
+         10,
          {{FlashFrame(0x23, Hex("20 00 00")), {kDone}},
           {FlashFrame(0x85, Hex("20 00 00"), image), {Hex("AA 00")}}},
          RC_REPLY_CHECK1,
@@ -281,8 +288,7 @@ TEST_F(SFamilyUpgrade, ThreadedUpgradeReportsThroughTheRecordAndRefusesASecond) 
     m->SetCurrentProgressStart(enTfUpgrade);
     EXPECT_EQ(RunScripted({}, [&](CProcessorSOP& o) { return o.Upgrade(2, u); }), RC_BUSY);
     SSQuickUpgrade q;
-    EXPECT_EQ(RunScripted({}, [&](CProcessorSOP& o) { return o.QuickUpgradeFpga(2, q); }),
-              RC_BUSY);
+    EXPECT_EQ(RunScripted({}, [&](CProcessorSOP& o) { return o.QuickUpgradeFpga(2, q); }), RC_BUSY);
     m->SetCurrentProgressbFinish(enTfUpgrade, true);
 
     const SScript script = {{FlashFrame(0x23, Hex("20 00 00")), {kDone}},
@@ -317,10 +323,10 @@ TEST_F(SFamilyUpgrade, FpgaImageGoesToTheCardsFpgaFlash) {
         {LatticeFrame(0x86, Hex("FF 02 00"), image.substr(0, 256)), {}},
         {LatticeFrame(0x86, Hex("FF 02 01"), Padded(image.substr(256), 256)), {}},
     };
-    EXPECT_EQ(RunScripted(
-                  script, [&](CProcessorSOP& o) { return o.UpgradeFPGA(0xFFFFFFFFu, u); },
-                  withRecord),
-              RC_OK);
+    EXPECT_EQ(
+        RunScripted(
+            script, [&](CProcessorSOP& o) { return o.UpgradeFPGA(0xFFFFFFFFu, u); }, withRecord),
+        RC_OK);
     EXPECT_EQ(Pauses(), (std::vector<unsigned>{1000, 20, 20}));
     // Without the record there is no address to write to.
     EXPECT_EQ(RunScripted({}, [&](CProcessorSOP& o) { return o.UpgradeFPGA(2, u); }),

@@ -48,8 +48,7 @@ std::string Image(size_t n, unsigned mul, unsigned add) {
 std::string Port(uint8_t command, uint8_t flags, const std::string& payload,
                  unsigned replyFrames = 0, unsigned sender = 2) {
     return std::string(1, char(command)) + '\0' + LE16(unsigned(payload.size()) + 16) +
-           LE16(sender) +
-           '\0' + char(flags) + std::string(6, '\0') + LE16(replyFrames) + payload;
+           LE16(sender) + '\0' + char(flags) + std::string(6, '\0') + LE16(replyFrames) + payload;
 }
 
 // A flash command payload: target, sub-function, address, length, data.
@@ -237,13 +236,15 @@ TEST_F(ZFamilyUpgrade, FlashCommandsAndSmallOperations) {
          RC_OK},
         {"write",
          [&](CProcessorZOP& o) {
-             return o.FlashOpWrite(2, 1, 0x85, 0x200, reinterpret_cast<const unsigned char*>(data.data()),
-                                   3, 0x00);
+             return o.FlashOpWrite(2, 1, 0x85, 0x200,
+                                   reinterpret_cast<const unsigned char*>(data.data()), 3, 0x00);
          },
          {{Port(0x06, 0x00, Flash(1, 0x85, 0x200, 3, data)), {}}},
          RC_OK},
         {"check with three values",
-         [](CProcessorZOP& o) { return o.FlashOpCheck(2, 10, 0x04, 0x100, 70000, 0xCAFEBABE, 0x12); },
+         [](CProcessorZOP& o) {
+             return o.FlashOpCheck(2, 10, 0x04, 0x100, 70000, 0xCAFEBABE, 0x12);
+         },
          {{Port(0x06, 0x12, Flash(10, 0x04, 0x100, 70000, LE32(0xCAFEBABE))), {}}},
          RC_OK},
         // The packer appends the CRC-32 of the frame's first 26 bytes
@@ -346,8 +347,7 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePreparesErasesWritesAndCloses) {
     p.nTotalTime = 20000;
     p.nTarget = 10;
     p.bConfirm = true;
-    EXPECT_EQ(RunZ(script, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, p); }),
-              RC_OK);
+    EXPECT_EQ(RunZ(script, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, p); }), RC_OK);
     // 1 s of preparation, 1 s after each erase, 20 ms a page, 6 s closing.
     EXPECT_EQ(PauseSum(), 1000u + 2000u + 274u * 20u + 6000u);
     EXPECT_TRUE(CDeviceManager::getInstance()->GetCurrentProgressbFinish(enTfUpgrade));
@@ -378,7 +378,11 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
          false,
          {},
          50 * 30 + 50 + 50 * 30 + 2 * 50 + 6000},
-        {"target 3 with confirmation: 9 ms a page", 3, true, {}, 50 * 30 + 50 + 50 * 30 + 2 * 9 + 6000},
+        {"target 3 with confirmation: 9 ms a page",
+         3,
+         true,
+         {},
+         50 * 30 + 50 + 50 * 30 + 2 * 9 + 6000},
         {"target 2 needs no preparation", 2, false, {}, 50 * 20 + 2 * 20 + 6000},
     };
     for (const auto& c : cases) {
@@ -408,8 +412,7 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
     none.nTarget = 10;
     EXPECT_EQ(RunZ({}, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, none); }),
               RC_CANNOT_SERVE);
-    EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressOpRet(enTfUpgrade),
-              RC_CANNOT_SERVE);
+    EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressOpRet(enTfUpgrade), RC_CANNOT_SERVE);
 }
 
 TEST_F(ZFamilyUpgrade, FastWholeEraseWaitsForTheSendersReport) {
@@ -445,8 +448,8 @@ TEST_F(ZFamilyUpgrade, FastWholeEraseWaitsForTheSendersReport) {
     // and the upgrade gives up.
     ClearPauses();
     const std::string none = Answer({}, {{0x20, 0xC0, 0}});
-    const SScript never = {{erase, {}},           {Query(), {none}}, {Query(), {none}},
-                           {erase, {}},           {Query(), {none}}, {Query(), {none}}};
+    const SScript never = {{erase, {}}, {Query(), {none}}, {Query(), {none}},
+                           {erase, {}}, {Query(), {none}}, {Query(), {none}}};
     EXPECT_EQ(RunZ(never, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(0, p); }),
               RC_GENERAL_FAILURE);
     EXPECT_EQ(PauseSum(), 2u * (600u + 1000u + 1000u));
@@ -474,8 +477,8 @@ TEST_F(ZFamilyUpgrade, WaitEraseMatchesEntriesByTarget) {
         bool result = !c.done;
         int elapsed = 0;
         RunZ(script, [&](CProcessorZOP& o) {
-            result = o.WaitErase(nullptr, 0, 4000, elapsed, 1, c.target, false, false, false, 1,
-                                 true);
+            result =
+                o.WaitErase(nullptr, 0, 4000, elapsed, 1, c.target, false, false, false, 1, true);
             return RC_OK;
         });
         EXPECT_EQ(result, c.done);
@@ -499,9 +502,9 @@ SScript QuickScript(bool running) {
     for (unsigned k = 0; k < 3; ++k) {
         std::string block = image.substr(k * 1024, 1024);
         block.resize(1024, '\xFF');
-        s.push_back({Port(0x9F, 0x02,
-                          head + Hex("02 00") + LE32(k * 1024) + LE32(1024) + block + '\0'),
-                     {}});
+        s.push_back(
+            {Port(0x9F, 0x02, head + Hex("02 00") + LE32(k * 1024) + LE32(1024) + block + '\0'),
+             {}});
     }
     s.push_back({Port(0x9F, 0x02, head + Hex("03 00 04 00 00 00 B8 0B 00 00 00")), {}});
     s.push_back({Query(), {Answer({}, {{0x02, 0x20, 0}})}});
@@ -605,8 +608,7 @@ SScript SaveScript(const std::string& image, uint32_t crc, uint8_t status) {
         s.push_back({Port(0x06, 0x02, Flash(1, 0x24, kArea + uint32_t(k) * 65536, 0)), {}});
     for (size_t o = 0; o < image.size(); o += 256)
         s.push_back(
-            {Port(0x06, 0x00, Flash(1, 0x85, kArea + uint32_t(o), 256, image.substr(o, 256))),
-             {}});
+            {Port(0x06, 0x00, Flash(1, 0x85, kArea + uint32_t(o), 256, image.substr(o, 256))), {}});
     s.push_back({Port(0x06, 0x00, Flash(1, 0x04, kArea + 12, 4, LE32(crc))), {}});
     s.push_back({Query(2), {Answer({{status, 1, 0}}, {})}});
     return s;
@@ -642,8 +644,8 @@ TEST_F(ZFamilyUpgrade, ProjectStoredInTheSender) {
 // The read-back of an area holding image: the head page, then its 1 KB
 // blocks as far as the head's length asks.
 SScript ReadScript(const std::string& image, size_t blocks) {
-    SScript s = {{Port(0x06, 0x02, Flash(1, 0x43, kArea, 0), 1),
-                  {ReadAnswer(image.substr(0, 256))}}};
+    SScript s = {
+        {Port(0x06, 0x02, Flash(1, 0x43, kArea, 0), 1), {ReadAnswer(image.substr(0, 256))}}};
     for (size_t b = 0; b < blocks; ++b) {
         std::string block = image.substr(std::min(image.size(), b * 1024), 1024);
         block.resize(1024, '\0');
@@ -679,7 +681,8 @@ TEST_F(ZFamilyUpgrade, ProjectRoundTripsToIdenticalBytes) {
     }
     std::string flash;
     for (const auto& r : sim.Received())
-        if (r.bytes.size() == 16 + 10 + 256 && r.bytes[17] == char(0x85)) flash += r.bytes.substr(26);
+        if (r.bytes.size() == 16 + 10 + 256 && r.bytes[17] == char(0x85))
+            flash += r.bytes.substr(26);
     sim.Stop();
     ASSERT_EQ(flash.size(), 20u * 256u);  // 5,012 bytes to whole pages
     EXPECT_EQ(ToHex(flash.substr(0, 8)), "DD CC BB AA 88 13 00 00");
@@ -727,8 +730,9 @@ TEST_F(ZFamilyUpgrade, ProjectReadBackRefusals) {
         load.pData = reinterpret_cast<uint8_t*>(&buffer[0]);
         load.nDataLen = c.capacity;
         load.nFlashAddr = kArea;
-        EXPECT_EQ(RunZ(c.script, [&](CProcessorZOP& o) { return o.ReadProjectFromSender(2, load); }),
-                  c.rc);
+        EXPECT_EQ(
+            RunZ(c.script, [&](CProcessorZOP& o) { return o.ReadProjectFromSender(2, load); }),
+            c.rc);
         EXPECT_EQ(load.nDataLen, 0u);
         EXPECT_EQ(buffer, std::string(4096, '\x5A')) << "nothing copied";
     }
@@ -754,10 +758,10 @@ TEST(ZFamilyProjectImage, CheckedBeforeItIsCopied) {
     };
     for (const auto& c : cases) {
         uint32_t length = 77;
-        EXPECT_EQ(CProcessorZOP::CheckProjectImage(
-                      reinterpret_cast<const unsigned char*>(c.image.data()), c.image.size(),
-                      c.capacity, length),
-                  c.rc)
+        EXPECT_EQ(
+            CProcessorZOP::CheckProjectImage(reinterpret_cast<const unsigned char*>(c.image.data()),
+                                             c.image.size(), c.capacity, length),
+            c.rc)
             << c.what;
         EXPECT_EQ(length, c.rc == RC_OK ? uint32_t(c.image.size() - 12) : 77u) << c.what;
     }
