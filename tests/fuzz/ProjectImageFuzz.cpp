@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
-    uint32_t capacity = uint32_t(data[0]) | (uint32_t(data[1]) << 8) |
-                        (uint32_t(data[2]) << 16) | (uint32_t(data[3]) << 24);
+    uint32_t capacity = uint32_t(data[0]) | (uint32_t(data[1]) << 8) | (uint32_t(data[2]) << 16) |
+                        (uint32_t(data[3]) << 24);
     capacity %= 1u << 20;  // a buffer the run can afford
     const unsigned char* image = data + 4;
     const size_t imageLen = size - 4;
