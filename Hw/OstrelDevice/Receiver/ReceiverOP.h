@@ -17,6 +17,9 @@ class CHWParamRcvGeneral;
 struct SProgressWatcherEx2;
 struct SRClearArmFlashParam;
 struct SRClearRcvLcdFlashParam;
+// Records of the upgrades, fonts and logos.
+struct SRcvUpgradeDetectInfo;
+struct SWriteFontOrLogoToRcvLcdParam;
 
 class OSTRELDEVICE_EXPORT CReceiverOP : public IReceiverOP, public IReceiverUpgrade {
 public:
@@ -94,6 +97,37 @@ public:
                                  SPreviewPictureParam& param) override;
     uint64_t DoShowPictureToScreen(uint32_t sender, int port, int receiver,
                                    SPreviewPictureParam& param);
+    // ---- receiver upgrades, the second controller's font and logo, stored pictures ----
+    uint64_t QuickDetectRcvUpgrade(uint32_t sender, int port,
+                                   SQuickDetectRcvUpgradeParam& param) override;
+    uint64_t QuickUpgradeRcv(uint32_t sender, int port, int receiver,
+                             SQuickUpgradeRcvParam& param) override;
+    uint64_t SlowUpgradeRcv(uint32_t sender, int port, int receiver,
+                            SSlowUpgradeRcvParam& param) override;
+    uint64_t DoQuickUpgradeRcv(uint32_t sender, int port, int receiver,
+                               SQuickUpgradeRcvParam& param);
+    uint64_t DoQuickUpgradeRcvBackup(uint16_t sender, uint8_t port, uint16_t receiver,
+                                     uint32_t flags, const unsigned char* data, uint32_t length,
+                                     int progressOffset, int progressTotal);
+    uint64_t DoQuickUpgradeRcvNoBackup(uint16_t sender, uint8_t port, uint16_t receiver,
+                                       uint32_t flags, const unsigned char* data, uint32_t length,
+                                       int progressOffset, int progressTotal);
+    uint64_t DoSlowUpgradeRcv(uint32_t sender, int port, int receiver, SSlowUpgradeRcvParam& param);
+    uint64_t DoWriteFontOrLogoToRcvLcd(uint32_t sender, int port, int receiver,
+                                       SWriteFontOrLogoToRcvLcdParam& param);
+    uint64_t SavePictureToReceiver(uint32_t sender, int port, int receiver,
+                                   SPictureSaveParamEx& param) override;
+    uint64_t DoSavePictureToReceiver(uint32_t sender, int port, int receiver,
+                                     SPictureSaveParamEx& param);
+    // Fills the entries of a network card's upgrade-detection reply (2048
+    // bytes a card); returns the entries counted.
+    static int ReadUpgradeDetectRecords(const unsigned char* reply, uint32_t replyLen,
+                                        uint32_t sender, int port, SRcvUpgradeDetectInfo* infos,
+                                        int capacity);
+    // One entry from a card's upgrade-detection answer of `length` bytes.
+    static void ReadUpgradeDetectAnswer(const unsigned char* answer, uint32_t length,
+                                        uint32_t sender, int port, int index,
+                                        SRcvUpgradeDetectInfo& info);
     // The CRC trailer of a program image of `length` bytes: 0 when it
     // matches or is absent, 0xE0830037 when it differs.
     static uint32_t CheckProgramTrailer(const unsigned char* data, uint32_t length);
@@ -104,6 +138,9 @@ public:
     ~CReceiverOP() override;
 
     // ---- the object's own operations ----
+    // ---- the second controller's font or logo (upgrade record) ----
+    virtual uint64_t WriteFontOrLogoToRcvLcd(uint32_t sender, int port, int receiver,
+                                             SWriteFontOrLogoToRcvLcdParam& param);
     virtual uint64_t ClearRcvArmFlash1KB(uint32_t sender, int port, int receiver,
                                          SRClearArmFlashParam& param);
     virtual uint64_t ClearRcvLcdFlash64kB(uint32_t sender, int port, int receiver,
@@ -181,6 +218,12 @@ private:
     uint64_t DetectStarMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     uint64_t DetectOneByOneMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     void Pause(unsigned ms);
+    // ---- upgrade pauses: the replaceable sleep when a test set one, else the sender's ----
+    void UpgradeWait(unsigned ms);
+    // The KB writes of a quick upgrade into the cards' SDRAM.
+    uint64_t SdramWriteAll(uint16_t sender, uint8_t port, uint16_t receiver, uint32_t flags,
+                           const unsigned char* data, uint32_t length, int progressOffset,
+                           int progressTotal);
 
     CDeviceSetIO* m_pDeviceSetIO;
     CDeviceInfo* m_pDeviceInfo;
@@ -189,6 +232,8 @@ private:
     IReceiverInfo* m_pReceiverInfo;
     // The one worker thread of the object (m_thread).
     CLongOperation m_thread;
+    // The watcher of the quick upgrade running now, for its SDRAM writes.
+    const SProgressWatcherEx2* m_pUpgradeWatcher = nullptr;
 };
 
 // Heap record of RcvOPThreadProc; the entry frees it.
