@@ -20,6 +20,9 @@ struct SRClearRcvLcdFlashParam;
 // Records of the upgrades, fonts and logos.
 struct SRcvUpgradeDetectInfo;
 struct SWriteFontOrLogoToRcvLcdParam;
+// Module answers and records.
+struct SDetectAnswerForModuleInfo;
+struct SModuleMonitorItem;
 
 class OSTRELDEVICE_EXPORT CReceiverOP : public IReceiverOP, public IReceiverUpgrade {
 public:
@@ -128,6 +131,54 @@ public:
     static void ReadUpgradeDetectAnswer(const unsigned char* answer, uint32_t length,
                                         uint32_t sender, int port, int index,
                                         SRcvUpgradeDetectInfo& info);
+    // ---- the modules behind the cards: flash, upgrade, commands, labels, detection ----
+    uint64_t ExecuteModuleCrcCheck(uint32_t sender, int port, int receiver, uint8_t group,
+                                   uint8_t module, SExecuteModuleCrcCheckParam& param) override;
+    uint64_t ClearModuleCrcFlag(uint32_t sender, int port, int receiver, uint8_t group,
+                                uint8_t module, SClearModuleCrcFlagParam& param) override;
+    uint64_t SendModuleSwitchParam(uint32_t sender, int port, int receiver,
+                                   SModuleSwitchParam& param) override;
+    uint64_t SendModuleMainTainParam(uint32_t sender, int port, int receiver,
+                                     SModuleMainTainParam& param) override;
+    uint64_t ModuleClearFlashSector(uint32_t sender, int port, int receiver, uint8_t group,
+                                    uint8_t module, uint8_t sector) override;
+    uint64_t ModuleReadFlashToBuffer(uint32_t sender, int port, int receiver, uint8_t group,
+                                     uint8_t module, uint8_t addrHigh, uint8_t addrLow,
+                                     unsigned char* buffer, int length, uint8_t code) override;
+    // Erases the page's sector, then writes the page: exactly 256 bytes.
+    uint64_t ModuleWrite256BytesToFlash(uint32_t sender, int port, int receiver, uint8_t group,
+                                        uint8_t module, uint8_t addrHigh, uint8_t addrLow,
+                                        const unsigned char* data, int length,
+                                        uint8_t code) override;
+    uint64_t UpgradeModule(uint32_t sender, int port, int receiver, uint8_t group, uint8_t module,
+                           SUpgradeModuleProgramParam& param) override;
+    uint64_t DoUpgradeModule(uint32_t sender, int port, int receiver, uint8_t group,
+                             uint8_t module, SUpgradeModuleProgramParam& param);
+    uint64_t SendEnableModuleWritable(uint32_t sender, uint8_t port, uint16_t receiver,
+                                      uint8_t group, uint8_t module, bool enable);
+    uint64_t SendModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param) override;
+    uint64_t ClearModuleLabel(SModuleLable* labels, int count,
+                              SModuleLableOPParam& param) override;
+    uint64_t DoSendModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param);
+    uint64_t DoClearModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param);
+    uint64_t QuickDetectModuleMonitorInfos(uint32_t sender, int port, int receiver,
+                                           SQuickDetectModuleMonitorParam& param) override;
+    uint64_t DetectModuleStateInfos(uint32_t sender, int port,
+                                    SDetectModuleStateParam& param) override;
+    uint64_t DoQuickDetectModuleMonitorInfos(uint32_t sender, int port, int receiver,
+                                             SQuickDetectModuleMonitorParam& param);
+    uint64_t DoDetectModuleStateInfos(uint32_t sender, int port, SDetectModuleStateParam& param);
+    // A card's module table (1 KB of flash at 07:06): entries read, at
+    // most 74; each entry is group, module, x, y, width, height.
+    struct SModuleTableEntry {
+        uint8_t group, module;
+        int x, y, width, height;
+    };
+    static int ReadModuleTable(const unsigned char* table, uint32_t length,
+                               SModuleTableEntry* entries, int capacity);
+    // One module's monitoring values from its 41-byte answer.
+    static void ReadModuleMonitorAnswer(const unsigned char* answer, uint32_t length,
+                                        SModuleMonitorItem& item);
     // The CRC trailer of a program image of `length` bytes: 0 when it
     // matches or is absent, 0xE0830037 when it differs.
     static uint32_t CheckProgramTrailer(const unsigned char* data, uint32_t length);
@@ -158,6 +209,17 @@ public:
     // The card fields a quick detection of this use type asks for; *count
     // in is the capacity of units, out their number.
     virtual uint64_t GetParamUnitSet(RcvInfoUseType type, int* units, int* count);
+    // ---- module detection and module writing ----
+    virtual uint64_t DetectRcvModuleMonitorInfo(int processor, int port, int receiver);
+    virtual uint64_t DetectPortModuleStateInfo(int processor, int port,
+                                               SDetectModuleStateParam& param);
+    virtual uint64_t DetectModuleMonitorInfo(int processor, int port, uint8_t group,
+                                             uint8_t module);
+    virtual uint64_t QuickDetectModuleInfo(uint16_t sender, uint8_t port, uint8_t group,
+                                           uint8_t module, bool flag, int* list, int count,
+                                           SDetectAnswerForModuleInfo* answers, int* countOut);
+    virtual uint64_t SetWriteModuleEnable(uint32_t sender, int port, int receiver, uint8_t group,
+                                          uint8_t module, bool enable);
     virtual uint64_t EnableCalcRcvLcdCrcByHw(uint32_t sender, int port, int receiver, int command,
                                              int reserved, uint8_t rangeCount,
                                              const uint32_t* ranges, uint32_t crc);
@@ -220,6 +282,9 @@ private:
     void Pause(unsigned ms);
     // ---- upgrade pauses: the replaceable sleep when a test set one, else the sender's ----
     void UpgradeWait(unsigned ms);
+    // The label steps shared by writing and clearing.
+    uint64_t DoModuleLabels(SModuleLable* labels, int count, SModuleLableOPParam& param,
+                            bool write);
     // The KB writes of a quick upgrade into the cards' SDRAM.
     uint64_t SdramWriteAll(uint16_t sender, uint8_t port, uint16_t receiver, uint32_t flags,
                            const unsigned char* data, uint32_t length, int progressOffset,
