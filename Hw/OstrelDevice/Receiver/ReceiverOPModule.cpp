@@ -45,9 +45,9 @@ uint64_t CReceiverOP::ModuleClearFlashSector(uint32_t sender, int port, int rece
     UpgradeWait(30);
     uint32_t len = 0;
     unsigned char* packet = nullptr;
-    rc = SendBuilt(BuildModuleFlashOperation(&len, &packet, uint16_t(receiver), group, module, 0x23,
-                                             sector, 0, 0, nullptr, 0),
-                   sender, port, packet, len, 2);
+    const uint32_t built = BuildModuleFlashOperation(&len, &packet, uint16_t(receiver), group,
+                                                     module, 0x23, sector, 0, 0, nullptr, 0);
+    rc = SendBuilt(built, sender, port, packet, len, 2);
     if (rc != RC_OK) return rc;
     UpgradeWait(50);
     return SetWriteModuleEnable(sender, port, receiver, group, module, false);
