@@ -137,7 +137,7 @@ struct SRcvModuleStateInfo {
     uint32_t nSenderID = 0;
     uint32_t nPortID = 0;
     uint32_t nRcvIndex = 0;
-    int64_t rcArea[4] = {};  // left, top, right, bottom of the card's area
+    int64_t rcArea[4] = {};                     // left, top, right, bottom of the card's area
     std::vector<SModuleStateInfo*> vecModules;  // owned
 
     SRcvModuleStateInfo() = default;

@@ -15,9 +15,9 @@ struct SModuleAddress {
 struct SModuleStateInfo {
     uint8_t byGroup = 0;
     uint8_t byModule = 0;
-    uint8_t bFlagged = 0;   // the module's bit in the card's answer
-    uint8_t bAnswered = 0;  // the card answered with module data
-    uint8_t bValid = 0;     // set by a refresh
+    uint8_t bFlagged = 0;      // the module's bit in the card's answer
+    uint8_t bAnswered = 0;     // the card answered with module data
+    uint8_t bValid = 0;        // set by a refresh
     int64_t rcModule[4] = {};  // x, y, x + width, y + height
     int32_t nInfoLength = 0;
     unsigned char abyModuleInfo[512] = {};

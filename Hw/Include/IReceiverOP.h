@@ -125,11 +125,11 @@ public:
         return kRcvOpNotBuilt;
     }
     /* 30 */ virtual uint64_t ExecuteModuleCrcCheck(uint32_t, int, int, uint8_t, uint8_t,
-                                                   SExecuteModuleCrcCheckParam&) {
+                                                    SExecuteModuleCrcCheckParam&) {
         return kRcvOpNotBuilt;
     }
     /* 31 */ virtual uint64_t ClearModuleCrcFlag(uint32_t, int, int, uint8_t, uint8_t,
-                                                SClearModuleCrcFlagParam&) {
+                                                 SClearModuleCrcFlagParam&) {
         return kRcvOpNotBuilt;
     }
     /* 32 */ virtual uint64_t WriteEepromCtrlAreaOffset() { return kRcvOpNotBuilt; }

@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         op.DoDetectModuleStateInfos(0, 0, *states);
         states->byMode = 8;
         op.DoDetectModuleStateInfos(0, 0, *states);
-        std::unique_ptr<SQuickDetectModuleMonitorParam> monitors(new SQuickDetectModuleMonitorParam);
+        std::unique_ptr<SQuickDetectModuleMonitorParam> monitors(
+            new SQuickDetectModuleMonitorParam);
         op.DoQuickDetectModuleMonitorInfos(0, 0, -1, *monitors);
         std::vector<unsigned char> buffer(2500);
         op.ModuleReadFlashToBuffer(0, 0, 0, 0, 0, 0, 0, buffer.data(), int(buffer.size()), 0x0F);

@@ -152,13 +152,12 @@ public:
                                         uint8_t code) override;
     uint64_t UpgradeModule(uint32_t sender, int port, int receiver, uint8_t group, uint8_t module,
                            SUpgradeModuleProgramParam& param) override;
-    uint64_t DoUpgradeModule(uint32_t sender, int port, int receiver, uint8_t group,
-                             uint8_t module, SUpgradeModuleProgramParam& param);
+    uint64_t DoUpgradeModule(uint32_t sender, int port, int receiver, uint8_t group, uint8_t module,
+                             SUpgradeModuleProgramParam& param);
     uint64_t SendEnableModuleWritable(uint32_t sender, uint8_t port, uint16_t receiver,
                                       uint8_t group, uint8_t module, bool enable);
     uint64_t SendModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param) override;
-    uint64_t ClearModuleLabel(SModuleLable* labels, int count,
-                              SModuleLableOPParam& param) override;
+    uint64_t ClearModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param) override;
     uint64_t DoSendModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param);
     uint64_t DoClearModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param);
     uint64_t QuickDetectModuleMonitorInfos(uint32_t sender, int port, int receiver,

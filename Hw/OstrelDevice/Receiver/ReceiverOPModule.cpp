@@ -38,8 +38,8 @@ uint64_t CReceiverOP::SendEnableModuleWritable(uint32_t sender, uint8_t port, ui
     return SetWriteModuleEnable(sender, port, receiver, group, module, enable);
 }
 
-uint64_t CReceiverOP::ModuleClearFlashSector(uint32_t sender, int port, int receiver,
-                                             uint8_t group, uint8_t module, uint8_t sector) {
+uint64_t CReceiverOP::ModuleClearFlashSector(uint32_t sender, int port, int receiver, uint8_t group,
+                                             uint8_t module, uint8_t sector) {
     uint64_t rc = SetWriteModuleEnable(sender, port, receiver, group, module, true);
     if (rc != RC_OK) return rc;
     UpgradeWait(30);
@@ -69,9 +69,9 @@ uint64_t CReceiverOP::ModuleReadFlashToBuffer(uint32_t sender, int port, int rec
         UpgradeWait(1);
         uint32_t len = 0;
         unsigned char* packet = nullptr;
-        uint32_t rc = BuildModuleFlashOperationEx(&len, &packet, uint16_t(receiver), code, group,
-                                                  module, 0x44, uint8_t(page >> 8), uint8_t(page),
-                                                  1, nullptr, 0);
+        uint32_t rc =
+            BuildModuleFlashOperationEx(&len, &packet, uint16_t(receiver), code, group, module,
+                                        0x44, uint8_t(page >> 8), uint8_t(page), 1, nullptr, 0);
         if (rc != RC_OK) return rc;
         std::fill(reply.begin(), reply.end(), 0);
         unsigned got = unsigned(reply.size());
@@ -128,8 +128,7 @@ uint64_t CReceiverOP::DoUpgradeModule(uint32_t sender, int port, int receiver, u
     if (!param.pData || param.nLength == 0) return RC_CANNOT_SERVE;
     const uint32_t length = param.nLength;
     const uint32_t pages = (length + 255) / 256;
-    if (uint64_t(param.nStartAddress) + uint64_t(pages) * 256 > 0x1000000u)
-        return RC_BAD_ARGUMENT;
+    if (uint64_t(param.nStartAddress) + uint64_t(pages) * 256 > 0x1000000u) return RC_BAD_ARGUMENT;
     // Every sector the pages reach is erased.
     const uint32_t first = param.nStartAddress >> 16;
     const uint32_t sectors = ((param.nStartAddress + pages * 256 - 1) >> 16) - first + 1;
@@ -180,16 +179,15 @@ namespace {
 template <class Param>
 uint32_t BuildModuleCrc(uint32_t* len, unsigned char** packet, int receiver, uint8_t group,
                         uint8_t module, bool run, const Param& param) {
-    return BuildEnableCalcModuleCrc(len, packet, uint16_t(receiver), group, module,
-                                    param.byCommand, run, param.bRangeFlag, param.byCount,
-                                    param.pRanges, param.nCrc);
+    return BuildEnableCalcModuleCrc(len, packet, uint16_t(receiver), group, module, param.byCommand,
+                                    run, param.bRangeFlag, param.byCount, param.pRanges,
+                                    param.nCrc);
 }
 
 }  // namespace
 
-uint64_t CReceiverOP::ExecuteModuleCrcCheck(uint32_t sender, int port, int receiver,
-                                            uint8_t group, uint8_t module,
-                                            SExecuteModuleCrcCheckParam& param) {
+uint64_t CReceiverOP::ExecuteModuleCrcCheck(uint32_t sender, int port, int receiver, uint8_t group,
+                                            uint8_t module, SExecuteModuleCrcCheckParam& param) {
     uint32_t len = 0;
     unsigned char* packet = nullptr;
     const uint32_t rc = BuildModuleCrc(&len, &packet, receiver, group, module, true, param);
@@ -330,9 +328,9 @@ uint64_t CReceiverOP::DoModuleLabels(SModuleLable* labels, int count, SModuleLab
     auto enable = [&](bool on, bool endOnFailure) {
         return [&, on, endOnFailure](const SRcvModuleLableItem& item, SModuleLable& l) {
             UpgradeWait(20);
-            const bool ok =
-                note(SetWriteModuleEnable(uint32_t(l.nSender), l.nPort, item.nRcvIndex,
-                                          uint8_t(l.address.nGroup), uint8_t(l.address.nModule), on));
+            const bool ok = note(SetWriteModuleEnable(uint32_t(l.nSender), l.nPort, item.nRcvIndex,
+                                                      uint8_t(l.address.nGroup),
+                                                      uint8_t(l.address.nModule), on));
             return ok || !endOnFailure;
         };
     };

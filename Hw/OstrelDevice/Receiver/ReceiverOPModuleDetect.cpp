@@ -67,7 +67,8 @@ void CReceiverOP::ReadModuleMonitorAnswer(const unsigned char* answer, uint32_t 
     item.fTemperature = float(int8_t(a[18])) + float(a[19]) / 16.0f;
     item.fHumidity = float(a[20]) + float(a[21]) / 100.0f;
     item.fVoltage = float(((a[22] * 256 + a[23]) * 3300.0 / 4096.0 * 2.0 + 5.0) / 1000.0);
-    item.dwInfo24 = (uint32_t(a[24]) << 24) | (uint32_t(a[25]) << 16) | (uint32_t(a[26]) << 8) | a[27];
+    item.dwInfo24 =
+        (uint32_t(a[24]) << 24) | (uint32_t(a[25]) << 16) | (uint32_t(a[26]) << 8) | a[27];
     std::memcpy(&item.wInfo28, a + 28, 2);
     item.bFlag32 = a[32] != 0;
     item.bFlag33 = a[33] != 0;
@@ -127,7 +128,8 @@ uint64_t CReceiverOP::DetectPortModuleStateInfo(int processor, int port,
         for (size_t i = 0; i < answers.size(); ++i) {
             const unsigned char* record = reply.data() + i * 1024;
             std::memset(answers[i].data, 0, sizeof answers[i].data);
-            if (record[13] & 0x02) std::memcpy(answers[i].data, record + 13, sizeof answers[i].data);
+            if (record[13] & 0x02)
+                std::memcpy(answers[i].data, record + 13, sizeof answers[i].data);
         }
     } else {
         CQuickDetectManForModuleState man(m_pDeviceInfo);
@@ -165,8 +167,8 @@ uint64_t CReceiverOP::DetectPortModuleStateInfo(int processor, int port,
         const unsigned char* answer = answers[p].data;
         const bool answered = (answer[0] & 0x02) != 0;
         if (refresh) {
-            SRcvModuleStateInfo* rec = m_pReceiverInfo->GetRcvModuleStateInfoByIndex(id, port,
-                                                                                      card->rcvIndex);
+            SRcvModuleStateInfo* rec =
+                m_pReceiverInfo->GetRcvModuleStateInfoByIndex(id, port, card->rcvIndex);
             if (!rec) continue;
             for (SModuleStateInfo* m : rec->vecModules) m->bValid = answered;
             if (answered) ++param.nStateCount;
@@ -222,9 +224,9 @@ uint64_t CReceiverOP::DoDetectModuleStateInfos(uint32_t sender, int port,
     if (param.byMode == 8) {
         uint32_t len = 0;
         unsigned char* packet = nullptr;
-        uint32_t rc = BuildModuleFlashOperationEx(&len, &packet, param.byRcvIndex, 0x0F,
-                                                  param.byGroup, param.byModule, 0x44, 0, 0, 1,
-                                                  nullptr, 0);
+        uint32_t rc =
+            BuildModuleFlashOperationEx(&len, &packet, param.byRcvIndex, 0x0F, param.byGroup,
+                                        param.byModule, 0x44, 0, 0, 1, nullptr, 0);
         if (rc != RC_OK) return rc;
         std::vector<unsigned char> reply(4096, 0);
         unsigned got = unsigned(reply.size());
@@ -290,8 +292,8 @@ uint64_t CReceiverOP::QuickDetectModuleInfo(uint16_t sender, uint8_t port, uint8
         rc = m_pDeviceSetIO->SendReceiveData(sender, kModuleAnswer, 0, port, 0, packet, len, 200,
                                              reply.data(), got);
         delete[] packet;
-        const int n = std::min<int>(int(std::min<size_t>(got, reply.size()) / 1024),
-                                    kMaxModuleAnswers);
+        const int n =
+            std::min<int>(int(std::min<size_t>(got, reply.size()) / 1024), kMaxModuleAnswers);
         for (int i = 0; i < n; ++i)
             std::memcpy(answers[i].data, reply.data() + size_t(i) * 1024 + 13,
                         sizeof answers[i].data);
@@ -301,8 +303,7 @@ uint64_t CReceiverOP::QuickDetectModuleInfo(uint16_t sender, uint8_t port, uint8
     CQuickDetectManForModuleInfo man(m_pDeviceInfo);
     SSDetectPack pack{};
     int32_t wire = 0;
-    if (!man.GetBatchDectecParck(&pack, &wire, flag, list, count, address, 2) ||
-        pack.data[7] > 55)
+    if (!man.GetBatchDectecParck(&pack, &wire, flag, list, count, address, 2) || pack.data[7] > 55)
         return RC_NULL_OUTPUT;
     pack.data[5] = port;
     std::vector<unsigned char> reply(64 * 1024, 0);
@@ -388,8 +389,8 @@ uint64_t CReceiverOP::DetectRcvModuleMonitorInfo(int processor, int port, int re
                     m_pReceiverInfo->GetRcvModuleStateInfoByIndex(id, port, c->rcvIndex);
                 if (!s) continue;
                 for (const SModuleStateInfo* m : s->vecModules)
-                    flagged = flagged ||
-                              (m->byGroup == group && m->byModule == module && m->bFlagged);
+                    flagged =
+                        flagged || (m->byGroup == group && m->byModule == module && m->bFlagged);
             }
             if (flagged) DetectModuleMonitorInfo(processor, port, uint8_t(group), uint8_t(module));
         }
@@ -417,7 +418,8 @@ uint64_t CReceiverOP::DoQuickDetectModuleMonitorInfos(uint32_t sender, int port,
         return rc;
     };
     if (AllSenders(sender)) {
-        for (int p = 0; p < processors; ++p) total += m_pProcessorInfo->GetPortCountByIndex(p, true);
+        for (int p = 0; p < processors; ++p)
+            total += m_pProcessorInfo->GetPortCountByIndex(p, true);
         if (total == 0) return kNothingToDetect;
         uint64_t rc = kNothingToDetect;
         for (int p = 0; p < processors; ++p) {

@@ -136,7 +136,8 @@ struct SSdramSend {
         const uint32_t rc = BuildSDRAMOperation(&len, &packet, receiver, sub, type, 0, nullptr,
                                                 int32_t(length), 0, false, false);
         if (rc != RC_OK) return rc;
-        const uint64_t sent = op->GetDeviceSetIO()->SendData(sender, 0x807F, 0, port, 0, packet, len);
+        const uint64_t sent =
+            op->GetDeviceSetIO()->SendData(sender, 0x807F, 0, port, 0, packet, len);
         delete[] packet;
         return sent;
     }
@@ -147,7 +148,8 @@ struct SSdramSend {
         const uint32_t rc = BuildSDRAMOperation(&len, &packet, receiver, 1, type, offset, data,
                                                 int32_t(n), 0, false, false);
         if (rc != RC_OK) return rc;
-        const uint64_t sent = op->GetDeviceSetIO()->SendData(sender, 0x807F, 0, port, 0, packet, len);
+        const uint64_t sent =
+            op->GetDeviceSetIO()->SendData(sender, 0x807F, 0, port, 0, packet, len);
         delete[] packet;
         return sent;
     }
@@ -210,8 +212,7 @@ uint64_t CReceiverOP::SdramWriteAll(uint16_t sender, uint8_t port, uint16_t rece
 uint64_t CReceiverOP::DoQuickUpgradeRcv(uint32_t sender, int port, int receiver,
                                         SQuickUpgradeRcvParam& param) {
     if (!param.pData || param.nLength == 0) return RC_CANNOT_SERVE;
-    if (!m_pDeviceSetIO || !m_pReceiverInfo || param.nLength > 0x7FFFFFFFu)
-        return RC_BAD_ARGUMENT;
+    if (!m_pDeviceSetIO || !m_pReceiverInfo || param.nLength > 0x7FFFFFFFu) return RC_BAD_ARGUMENT;
     if (param.nItemCount > 0 && !param.pItems) return RC_BAD_ARGUMENT;
     const int items = std::max(0, param.nItemCount);
     const bool allCards = uint16_t(receiver) == 0xFFFF;
@@ -233,7 +234,10 @@ uint64_t CReceiverOP::DoQuickUpgradeRcv(uint32_t sender, int port, int receiver,
                                                total);
     };
     double units = 0;
-    if (param.bOnePort || items == 0) {
+    // Without items no port is named: nothing is written and no card can
+    // report ready.
+    if (!param.bOnePort && items == 0) return kNotAllReady;
+    if (param.bOnePort) {
         const uint64_t rc = write(uint8_t(std::min(port, 255)), 0);
         if (rc != RC_OK) return rc;
         units = perPort;
@@ -300,16 +304,16 @@ uint64_t CReceiverOP::DoSlowUpgradeRcv(uint32_t sender, int port, int receiver,
     const uint32_t length = param.nLength;
     const uint32_t pages = Ceil(length, 256);
     // Every sector and page must have an address.
-    if (uint64_t(param.nStartAddress) + uint64_t(pages) * 256 > 0x1000000u)
-        return RC_BAD_ARGUMENT;
+    if (uint64_t(param.nStartAddress) + uint64_t(pages) * 256 > 0x1000000u) return RC_BAD_ARGUMENT;
     // Every sector the pages reach is erased, also when the image starts
     // inside a sector.
     const uint32_t firstSector = param.nStartAddress >> 16;
     const uint32_t sectors = ((param.nStartAddress + pages * 256 - 1) >> 16) - firstSector + 1;
 
     char model[64] = {};
-    const bool paced = m_pProcessorInfo && m_pProcessorInfo->GetPlayBoxType(model, sizeof model) &&
-                       (std::strcmp(model, "hennaris") == 0 || std::strcmp(model, "pestrovel") == 0);
+    const bool paced =
+        m_pProcessorInfo && m_pProcessorInfo->GetPlayBoxType(model, sizeof model) &&
+        (std::strcmp(model, "hennaris") == 0 || std::strcmp(model, "pestrovel") == 0);
     const uint16_t rcv = uint16_t(receiver);
     const bool onePacket = param.bAllAtOnce || rcv != 0xFFFF || paced || items == 0;
     const bool second = (param.nMode & 3) == 3;

@@ -196,10 +196,10 @@ TEST_F(Modules, SectorEraseAndReadBack) {
     sim.ExpectUdp(SFrame(0, 1, Mod(0x2A, 3, 0x44, 1, 1, 6, 0x01, 0xFE)), {MemoryReply(a)});
     sim.ExpectUdp(SFrame(0, 1, Mod(0x2A, 3, 0x44, 1, 1, 6, 0x02, 0x02)), {MemoryReply(b)});
     std::string buffer(1500, '\0');
-    EXPECT_EQ(s->Op()->ModuleReadFlashToBuffer(0, 1, 3, 1, 6, 0x01, 0xFE,
-                                               reinterpret_cast<unsigned char*>(&buffer[0]), 1500,
-                                               0x2A),
-              RC_OK);
+    EXPECT_EQ(
+        s->Op()->ModuleReadFlashToBuffer(0, 1, 3, 1, 6, 0x01, 0xFE,
+                                         reinterpret_cast<unsigned char*>(&buffer[0]), 1500, 0x2A),
+        RC_OK);
     EXPECT_TRUE(buffer == a + b.substr(0, 476));
     EXPECT_EQ(s->Op()->ModuleReadFlashToBuffer(0, 1, 3, 1, 6, 0, 0,
                                                reinterpret_cast<unsigned char*>(&buffer[0]), 0, 0),
@@ -307,11 +307,13 @@ TEST_F(Modules, LabelsWalkAddressesThenCards) {
     SModuleLable labels[3] = {Label(2, 5, 0, 1), Label(2, 0, 7, 2), Label(6, 0, 7, 3)};
     const SModuleLable* order[3] = {&labels[1], &labels[2], &labels[0]};
     for (const SModuleLable* l : order)
-        sim.ExpectUdp(SFrame(0, 1, Writable(unsigned(l->nRcvIndex), uint8_t(l->address.nGroup),
-                                            uint8_t(l->address.nModule), true)));
+        sim.ExpectUdp(SFrame(0, 1,
+                             Writable(unsigned(l->nRcvIndex), uint8_t(l->address.nGroup),
+                                      uint8_t(l->address.nModule), true)));
     for (const SModuleLable* l : order)
-        sim.ExpectUdp(SFrame(0, 1, Mod(0x0F, unsigned(l->nRcvIndex), 0x23, 0,
-                                       uint8_t(l->address.nGroup), uint8_t(l->address.nModule), 0, 0)));
+        sim.ExpectUdp(SFrame(0, 1,
+                             Mod(0x0F, unsigned(l->nRcvIndex), 0x23, 0, uint8_t(l->address.nGroup),
+                                 uint8_t(l->address.nModule), 0, 0)));
     for (uint8_t page = 0; page < 2; ++page)
         for (const SModuleLable* l : order)
             sim.ExpectUdp(SFrame(
@@ -320,8 +322,9 @@ TEST_F(Modules, LabelsWalkAddressesThenCards) {
                     uint8_t(l->address.nModule), 0, page,
                     std::string(reinterpret_cast<const char*>(l->abyLabel) + 256 * page, 256))));
     for (const SModuleLable* l : order)
-        sim.ExpectUdp(SFrame(0, 1, Writable(unsigned(l->nRcvIndex), uint8_t(l->address.nGroup),
-                                            uint8_t(l->address.nModule), false)));
+        sim.ExpectUdp(SFrame(0, 1,
+                             Writable(unsigned(l->nRcvIndex), uint8_t(l->address.nGroup),
+                                      uint8_t(l->address.nModule), false)));
     SModuleLableOPParam p;
     EXPECT_EQ(s->Op()->SendModuleLabel(labels, 3, p), RC_OK);
     EXPECT_EQ(g_slept.load(), 3u * 20 + 25 + 3 * 50 + 3000 + 6 * 20 + 3 * 20 + 20);
@@ -378,8 +381,8 @@ std::string Table(const std::vector<std::array<int, 6>>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
         t.replace(22 + 10 * i, 10,
-                  std::string{char(e[0]), char(e[1])} + Be16(unsigned(e[2])) + Be16(unsigned(e[3])) +
-                      Be16(unsigned(e[4])) + Be16(unsigned(e[5])));
+                  std::string{char(e[0]), char(e[1])} + Be16(unsigned(e[2])) +
+                      Be16(unsigned(e[3])) + Be16(unsigned(e[4])) + Be16(unsigned(e[5])));
     }
     return t;
 }
@@ -411,9 +414,9 @@ struct ModuleDetection : Modules {
                       {Answer(State(true, {{0, 0x01}, {3, 0x04}})), Answer(State(false, {{0, 1}})),
                        Answer("", false)},
                       true);
-        sim.ExpectUdp(TableRead(0), {MemoryReply(Table({{3, 5, 0, 32, 32, 16},
-                                                        {17, 2, 32, 0, 32, 16},
-                                                        {0, 0, 0, 0, 32, 16}}))});
+        sim.ExpectUdp(TableRead(0),
+                      {MemoryReply(Table(
+                          {{3, 5, 0, 32, 32, 16}, {17, 2, 32, 0, 32, 16}, {0, 0, 0, 0, 32, 16}}))});
         sim.ExpectUdp(TableRead(1), {MemoryReply(Table({{0, 0, 0, 0, 64, 32}}))});
         (void)selector;
     }
@@ -518,13 +521,12 @@ TEST_F(ModuleDetection, MonitorsOncePerFlaggedPosition) {
     ExpectStates(1);
     // (0, 0) is asked for both cards, then (17, 2).
     sim.ExpectUdp(Hex("CC 01"),
-                  {Answer(Monitor(-5, 8, 0x0800, 0x01020304)),
-                   Answer(Monitor(30, 0, 0x0400, 7)), Answer("", false)},
-                  true);
-    sim.ExpectUdp(Hex("CC 01"),
-                  {Answer(Monitor(20, 4, 0x0800, 9)), Answer(Monitor(1, 1, 1, 1)),
+                  {Answer(Monitor(-5, 8, 0x0800, 0x01020304)), Answer(Monitor(30, 0, 0x0400, 7)),
                    Answer("", false)},
                   true);
+    sim.ExpectUdp(
+        Hex("CC 01"),
+        {Answer(Monitor(20, 4, 0x0800, 9)), Answer(Monitor(1, 1, 1, 1)), Answer("", false)}, true);
     std::unique_ptr<SQuickDetectModuleMonitorParam> p(new SQuickDetectModuleMonitorParam);
     EXPECT_EQ(s->Op()->QuickDetectModuleMonitorInfos(0, 1, -1, *p), RC_OK);
     SRcvModuleMonitorInfo* m0 = s->Store()->GetRcvModuleMonitorInfoByIndex(0, 1, 0);

@@ -537,7 +537,8 @@ TEST_F(Upgrade, SecondControllerLogoAndFont) {
         const uint8_t sector = font ? 2 : 9;
         sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 3, 0x40, sector, 0x00)));
         for (int i = 0; i < (font ? 40 : 41); ++i) {
-            const std::string page = i < 40 ? img.substr(size_t(i) * 256, 256) : std::string(256, '\0');
+            const std::string page =
+                i < 40 ? img.substr(size_t(i) * 256, 256) : std::string(256, '\0');
             sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 3, 0x42, sector, uint8_t(i), page)));
         }
         SRcvUpgradeItem items[2];
