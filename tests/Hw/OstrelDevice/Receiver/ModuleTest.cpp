@@ -459,7 +459,8 @@ TEST_F(ModuleDetection, StatesInBitmapOrderAndTheRefreshKeepsThem) {
     one->byGroup = 17;
     one->byModule = 2;
     EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *one), RC_OK);
-    EXPECT_EQ(one->apStateInfo[0], c0);
+    const SRcvModuleStateInfo* first = one->apStateInfo[0];  // a packed record: copied out
+    EXPECT_EQ(first, c0);
     EXPECT_EQ(c0->vecModules[1]->nInfoLength, 512);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(c0->vecModules[1]->abyModuleInfo), 512),
               block);
