@@ -109,10 +109,10 @@ public:
                             SSlowUpgradeRcvParam& param) override;
     uint64_t DoQuickUpgradeRcv(uint32_t sender, int port, int receiver,
                                SQuickUpgradeRcvParam& param);
-    uint64_t DoQuickUpgradeRcvBackup(uint16_t sender, uint8_t port, uint16_t receiver,
+    uint64_t DoQuickUpgradeRcvBackup(uint32_t sender, uint8_t port, uint16_t receiver,
                                      uint32_t flags, const unsigned char* data, uint32_t length,
                                      int progressOffset, int progressTotal);
-    uint64_t DoQuickUpgradeRcvNoBackup(uint16_t sender, uint8_t port, uint16_t receiver,
+    uint64_t DoQuickUpgradeRcvNoBackup(uint32_t sender, uint8_t port, uint16_t receiver,
                                        uint32_t flags, const unsigned char* data, uint32_t length,
                                        int progressOffset, int progressTotal);
     uint64_t DoSlowUpgradeRcv(uint32_t sender, int port, int receiver, SSlowUpgradeRcvParam& param);
@@ -214,7 +214,7 @@ public:
                                                SDetectModuleStateParam& param);
     virtual uint64_t DetectModuleMonitorInfo(int processor, int port, uint8_t group,
                                              uint8_t module);
-    virtual uint64_t QuickDetectModuleInfo(uint16_t sender, uint8_t port, uint8_t group,
+    virtual uint64_t QuickDetectModuleInfo(uint32_t sender, uint8_t port, uint8_t group,
                                            uint8_t module, bool flag, int* list, int count,
                                            SDetectAnswerForModuleInfo* answers, int* countOut);
     virtual uint64_t SetWriteModuleEnable(uint32_t sender, int port, int receiver, uint8_t group,
@@ -224,7 +224,7 @@ public:
                                              const uint32_t* ranges, uint32_t crc);
 
     // Program flash writable (enable) or protected again.
-    uint64_t SendEnableHwProgramWritable(uint16_t sender, uint8_t port, uint16_t receiver,
+    uint64_t SendEnableHwProgramWritable(uint32_t sender, uint8_t port, uint16_t receiver,
                                          bool enable);
 
     // Workers of the long operations, run on whichever thread X chose.
@@ -285,7 +285,7 @@ private:
     uint64_t DoModuleLabels(SModuleLable* labels, int count, SModuleLableOPParam& param,
                             bool write);
     // The KB writes of a quick upgrade into the cards' SDRAM.
-    uint64_t SdramWriteAll(uint16_t sender, uint8_t port, uint16_t receiver, uint32_t flags,
+    uint64_t SdramWriteAll(uint32_t sender, uint8_t port, uint16_t receiver, uint32_t flags,
                            const unsigned char* data, uint32_t length, int progressOffset,
                            int progressTotal);
 

@@ -274,7 +274,7 @@ uint64_t CReceiverOP::DoDetectModuleStateInfos(uint32_t sender, int port,
 
 // ---- module monitors ----------------------------------------------------------------
 
-uint64_t CReceiverOP::QuickDetectModuleInfo(uint16_t sender, uint8_t port, uint8_t group,
+uint64_t CReceiverOP::QuickDetectModuleInfo(uint32_t sender, uint8_t port, uint8_t group,
                                             uint8_t module, bool flag, int* list, int count,
                                             SDetectAnswerForModuleInfo* answers, int* countOut) {
     if (!answers || !countOut) return RC_NULL_OUTPUT;
@@ -325,8 +325,8 @@ uint64_t CReceiverOP::DetectModuleMonitorInfo(int processor, int port, uint8_t g
     const std::vector<SRcvCardInfo*> cards = PortCards(m_pReceiverInfo, id, port);
     std::vector<SDetectAnswerForModuleInfo> answers(kMaxModuleAnswers);
     int count = 0;
-    QuickDetectModuleInfo(uint16_t(id), uint8_t(port), group, module, true, nullptr, 0,
-                          answers.data(), &count);
+    QuickDetectModuleInfo(id, uint8_t(port), group, module, true, nullptr, 0, answers.data(),
+                          &count);
     const int n = std::min<int>(std::clamp(count, 0, kMaxModuleAnswers), int(cards.size()));
     for (int i = 0; i < n; ++i) {
         const int rcv = cards[size_t(i)]->rcvIndex;

@@ -157,7 +157,7 @@ struct SSdramSend {
 
 }  // namespace
 
-uint64_t CReceiverOP::DoQuickUpgradeRcvBackup(uint16_t sender, uint8_t port, uint16_t receiver,
+uint64_t CReceiverOP::DoQuickUpgradeRcvBackup(uint32_t sender, uint8_t port, uint16_t receiver,
                                               uint32_t flags, const unsigned char* data,
                                               uint32_t length, int progressOffset,
                                               int progressTotal) {
@@ -174,7 +174,7 @@ uint64_t CReceiverOP::DoQuickUpgradeRcvBackup(uint16_t sender, uint8_t port, uin
     return rc;
 }
 
-uint64_t CReceiverOP::DoQuickUpgradeRcvNoBackup(uint16_t sender, uint8_t port, uint16_t receiver,
+uint64_t CReceiverOP::DoQuickUpgradeRcvNoBackup(uint32_t sender, uint8_t port, uint16_t receiver,
                                                 uint32_t flags, const unsigned char* data,
                                                 uint32_t length, int progressOffset,
                                                 int progressTotal) {
@@ -192,7 +192,7 @@ uint64_t CReceiverOP::DoQuickUpgradeRcvNoBackup(uint16_t sender, uint8_t port, u
     return rc;
 }
 
-uint64_t CReceiverOP::SdramWriteAll(uint16_t sender, uint8_t port, uint16_t receiver,
+uint64_t CReceiverOP::SdramWriteAll(uint32_t sender, uint8_t port, uint16_t receiver,
                                     uint32_t flags, const unsigned char* data, uint32_t length,
                                     int progressOffset, int progressTotal) {
     SSdramSend s{this, receiver, (flags & 2) ? 11 : 5};
@@ -227,11 +227,10 @@ uint64_t CReceiverOP::DoQuickUpgradeRcv(uint32_t sender, int port, int receiver,
     const double perPort = 3.0 * Ceil(length, 1024);
     auto write = [&](uint8_t p, double offset) {
         return param.bBackup
-                   ? DoQuickUpgradeRcvBackup(uint16_t(sender), p, uint16_t(receiver), param.nFlags,
+                   ? DoQuickUpgradeRcvBackup(sender, p, uint16_t(receiver), param.nFlags,
                                              param.pData, length, int(offset), total)
-                   : DoQuickUpgradeRcvNoBackup(uint16_t(sender), p, uint16_t(receiver),
-                                               param.nFlags, param.pData, length, int(offset),
-                                               total);
+                   : DoQuickUpgradeRcvNoBackup(sender, p, uint16_t(receiver), param.nFlags,
+                                               param.pData, length, int(offset), total);
     };
     double units = 0;
     // Without items no port is named: nothing is written and no card can
@@ -335,12 +334,12 @@ uint64_t CReceiverOP::DoSlowUpgradeRcv(uint32_t sender, int port, int receiver,
         return sent;
     };
 
-    uint64_t rc = SendEnableHwProgramWritable(uint16_t(sender), uint8_t(port), rcv, true);
+    uint64_t rc = SendEnableHwProgramWritable(sender, uint8_t(port), rcv, true);
     if (rc != RC_OK) return rc;
     UpgradeWait(30);
     // A failed send still closes the flash again.
     auto fail = [&](uint64_t code2) {
-        SendEnableHwProgramWritable(uint16_t(sender), uint8_t(port), rcv, false);
+        SendEnableHwProgramWritable(sender, uint8_t(port), rcv, false);
         return code2;
     };
 
@@ -399,7 +398,7 @@ uint64_t CReceiverOP::DoSlowUpgradeRcv(uint32_t sender, int port, int receiver,
         if (p % 20 == 0) publish();
         UpgradeWait(between);
     }
-    SendEnableHwProgramWritable(uint16_t(sender), uint8_t(port), rcv, false);
+    SendEnableHwProgramWritable(sender, uint8_t(port), rcv, false);
     UpgradeWait(30);
     return RC_OK;
 }
