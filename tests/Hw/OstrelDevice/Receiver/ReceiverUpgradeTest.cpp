@@ -1,10 +1,12 @@
-// Program read-back, second-controller firmware and font writes of the
-// receiving cards; the packets expected are written from the packet layouts
-// and the CRCs were worked with python3's zlib.crc32.
+// Program read-back and upgrades, second-controller firmware, fonts and logos,
+// and pictures of the receiving cards; the packets expected are written from
+// the packet layouts and the CRCs were worked with python3's zlib.crc32.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
+#include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "HwReceiverUpgrade.h"
 #include "ReceiverTestUtil.h"
@@ -569,4 +571,25 @@ TEST_F(Upgrade, PictureStoredInTheCardsFlash) {
     EXPECT_EQ(g_slept.load(), 3600u) << "200 ms steps up to 2000, then up to 3536";
     p.nWidth = 0;
     EXPECT_EQ(s->Op()->SavePictureToReceiver(0, 1, 4, p), RC_BAD_ARGUMENT);
+}
+
+TEST_F(Upgrade, PictureStoreOnTheWorkerThreadReportsThroughItsRecord) {
+    sim.ExpectUdp(SFrame(0, 1, Sdram(4, 5, 9, 0, 1024)));
+    sim.ExpectUdp(SFrame(0, 1, Sdram(4, 3, 9, 0, 1024)));
+    SProgressWatcherEx2 watcher;
+    watcher.rangeBegin = 20;
+    watcher.rangeEnd = 60;
+    SPictureSaveParamEx p;
+    p.nWidth = 16;
+    p.nHeight = 16;
+    p.pWatcher = &watcher;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_TRUE(m->GetAllProgressbFinish());
+    EXPECT_EQ(s->Op()->SavePictureToReceiver(0, 1, 4, p), RC_OK);
+    for (int i = 0; i < 500 && !m->GetCurrentProgressbFinish(enTfPicture); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfPicture));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfPicture), RC_OK);
+    // The whole of the work lands on the top of the caller's sub-range.
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfPicture), 0.6f);
 }
