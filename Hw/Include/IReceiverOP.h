@@ -43,6 +43,9 @@ struct SSlowReadRcvUpgradeProgramParam;
 struct SUpgradeModuleProgramParam;
 struct SWriteFontToRcvParam;
 struct SOtherRcvFirmwareUpgradeParam;
+// Records of the module CRC commands.
+struct SClearModuleCrcFlagParam;
+struct SExecuteModuleCrcCheckParam;
 
 constexpr uint64_t kRcvOpNotBuilt = 0xE0830002u;
 
@@ -121,8 +124,14 @@ public:
     /* 29 */ virtual uint64_t ReadPixelDetectInfo(uint32_t, int, int, SPixelDetectInfoParam&) {
         return kRcvOpNotBuilt;
     }
-    /* 30 */ virtual uint64_t ExecuteModuleCrcCheck() { return kRcvOpNotBuilt; }
-    /* 31 */ virtual uint64_t ClearModuleCrcFlag() { return kRcvOpNotBuilt; }
+    /* 30 */ virtual uint64_t ExecuteModuleCrcCheck(uint32_t, int, int, uint8_t, uint8_t,
+                                                    SExecuteModuleCrcCheckParam&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 31 */ virtual uint64_t ClearModuleCrcFlag(uint32_t, int, int, uint8_t, uint8_t,
+                                                 SClearModuleCrcFlagParam&) {
+        return kRcvOpNotBuilt;
+    }
     /* 32 */ virtual uint64_t WriteEepromCtrlAreaOffset() { return kRcvOpNotBuilt; }
     /* 33 */ virtual uint64_t WriteEepromColorGamutCoefEx() { return kRcvOpNotBuilt; }
     /* 34 */ virtual uint64_t ReadEepromColorGamutCoef() { return kRcvOpNotBuilt; }
@@ -256,8 +265,16 @@ public:
                                                       uint8_t) {
         return kRcvOpNotBuilt;
     }
-    /* 109 */ virtual uint64_t ModuleReadFlashToBuffer() { return kRcvOpNotBuilt; }
-    /* 110 */ virtual uint64_t ModuleWrite256BytesToFlash() { return kRcvOpNotBuilt; }
+    /* 109 */ virtual uint64_t ModuleReadFlashToBuffer(uint32_t, int, int, uint8_t, uint8_t,
+                                                       uint8_t, uint8_t, unsigned char*, int,
+                                                       uint8_t) {
+        return kRcvOpNotBuilt;
+    }
+    /* 110 */ virtual uint64_t ModuleWrite256BytesToFlash(uint32_t, int, int, uint8_t, uint8_t,
+                                                          uint8_t, uint8_t, const unsigned char*,
+                                                          int, uint8_t) {
+        return kRcvOpNotBuilt;
+    }
     /* 111 */ virtual uint64_t ISSendBasicLayoutParam() { return kRcvOpNotBuilt; }
     /* 112 */ virtual uint64_t SaveSingleRcvCtrlArea() { return kRcvOpNotBuilt; }
     /* 113 */ virtual uint64_t SendModuleLabel(SModuleLable*, int, SModuleLableOPParam&) {
