@@ -108,8 +108,7 @@ void Reorder(int n) {
                     reinterpret_cast<char*>(data_9935_16t16.reorder_dst), n);
 }
 
-void LevelWords(int n, int l, int d, bool viaReorder, int pulseAdd, LevelError e,
-                bool pulseWords) {
+void LevelWords(int n, int l, int d, bool viaReorder, int pulseAdd, LevelError e, bool pulseWords) {
     const int32_t* t = data_9935_16t16.oe_tbl;
     const bool separate = SeparateMode();
     const int set1[3] = {Trunc(m_dErrorSet1R), Trunc(m_dErrorSet1G), Trunc(m_dErrorSet1B)};
@@ -124,9 +123,11 @@ void LevelWords(int n, int l, int d, bool viaReorder, int pulseAdd, LevelError e
             } else if (q == 2) {
                 PutOe(1409 + 2 * j, Limited(1LL * row[3] * d), true);
             } else if (q == 1) {
-                for (int base : {1536, 1664, 1792}) PutOe(base + 2 * j, Limited(1LL * row[2] * d), true);
+                for (int base : {1536, 1664, 1792})
+                    PutOe(base + 2 * j, Limited(1LL * row[2] * d), true);
             } else {
-                const int common = e == LevelError::RedLastElseGreen && j != n - 1 ? set1[1] : set1[0];
+                const int common =
+                    e == LevelError::RedLastElseGreen && j != n - 1 ? set1[1] : set1[0];
                 const int bases[3] = {1537, 1665, 1793};
                 for (int c = 0; c < 3; ++c) {
                     const int err = separate ? set1[c] : common;
@@ -264,8 +265,9 @@ void HexForm(FILE* f, int s, const int32_t* shift) {
     }
     for (int z = 0; z < (128 - s) * 4; ++z) Hex(f, 0);
     const DefaultPara& d = m_DefaultPara;
-    const long long tail[9] = {m_nShiftLen / 16, 1, m_nScan, s, d.nRepeatNum,
-                               static_cast<long long>(d.nRepeatNum) * s, d.nLineClocks, s, 0};
+    const long long tail[9] = {
+        m_nShiftLen / 16, 1, m_nScan, s, d.nRepeatNum, static_cast<long long>(d.nRepeatNum) * s,
+        d.nLineClocks,    s, 0};
     for (long long v : tail) Hex(f, v);
     for (int z = 0; z < 503; ++z) Hex(f, 0);
 }

@@ -18,8 +18,7 @@ int Trunc(double v) {
 }
 
 double MaxGray() {
-    if (m_nGammaBits > 0 && m_nGammaBits <= 8)
-        return std::ldexp(65535.0 + 1, m_nGammaBits) - 1;
+    if (m_nGammaBits > 0 && m_nGammaBits <= 8) return std::ldexp(65535.0 + 1, m_nGammaBits) - 1;
     return 65535.0;
 }
 
@@ -62,7 +61,8 @@ void OeWords(const ntmode9931rec& mode, int n, int m) {
             uint16_t v = 0;
             GetBit16(word, 3, 15, &v, false, false);
             const int low = PulseSum();
-            SetBit16(word, 3, 15, static_cast<uint16_t>((v > low ? v : low) & 0x1FFF), false, false);
+            SetBit16(word, 3, 15, static_cast<uint16_t>((v > low ? v : low) & 0x1FFF), false,
+                     false);
         }
 }
 
@@ -105,8 +105,8 @@ void oe_16t16_calc_for_9931(int modeIndex) {
     // The work area holds 64 sub-frames of the OE table's 4096 entries.
     if (m < 1 || n < 1 || n > 64 || m * n > 4096) return;
     extdata.align = m_nIfNot65535Align;
-    oecalcpara rec{&mode,       LineWidth(*row), m_nMinPulse, m_nPulse,  m_dR0Scale,
-                   double(n),   m_dGammaPara,    MaxGray(),   testoetable};
+    oecalcpara rec{&mode,     LineWidth(*row), m_nMinPulse, m_nPulse,   m_dR0Scale,
+                   double(n), m_dGammaPara,    MaxGray(),   testoetable};
     const errsc9931 err{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}};
     const auto oe = reinterpret_cast<OeRoutine9931>(mode.pfnOe);
     oecalcpara* p = oe != nullptr ? oe(&rec) : nullptr;

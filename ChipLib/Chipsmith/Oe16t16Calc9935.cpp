@@ -80,7 +80,8 @@ void OlderLayout(int n, int l, int d, int mult, const int32_t* f, const int32_t*
         if (p != 0) continue;
         const long long r0 = 1LL * t0[1] * mult * d;
         six(FIXOEADDR + 40, static_cast<int>(r0 + Trunc(m_dErrorSet2R)),
-            static_cast<int>(r0 + Trunc(m_dErrorSet2G)), static_cast<int>(r0 + Trunc(m_dErrorSet2B)));
+            static_cast<int>(r0 + Trunc(m_dErrorSet2G)),
+            static_cast<int>(r0 + Trunc(m_dErrorSet2B)));
     }
 }
 

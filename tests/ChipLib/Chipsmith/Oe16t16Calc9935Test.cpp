@@ -47,9 +47,9 @@ protected:
         m_nGammaBits = 0;
         m_nLowFirstLineR = m_nLowFirstLineG = m_nLowFirstLineB = 0;
         m_nFirstLineR = m_nFirstLineG = m_nFirstLineB = 0;
-        for (double* e : {&m_dErrorSet0R, &m_dErrorSet0G, &m_dErrorSet0B, &m_dErrorSet1R,
-                          &m_dErrorSet1G, &m_dErrorSet1B, &m_dErrorSet2R, &m_dErrorSet2G,
-                          &m_dErrorSet2B})
+        for (double* e :
+             {&m_dErrorSet0R, &m_dErrorSet0G, &m_dErrorSet0B, &m_dErrorSet1R, &m_dErrorSet1G,
+              &m_dErrorSet1B, &m_dErrorSet2R, &m_dErrorSet2G, &m_dErrorSet2B})
             *e = 0.0;
         r0modify = 0.0;
         ifgonggong = 0;
@@ -315,9 +315,7 @@ TEST_F(Calc9935Test, RowModeWidths) {
     Row(17, 0);
     m_nPulse = 10;
     m_nLowPulse = 10;
-    const struct {
-        int mode, a, b;
-    } cases[] = {{1, 20, 30}, {2, 20, 62}, {3, 30, 62}, {0, 20, 20}};
+    const struct { int mode, a, b; } cases[] = {{1, 20, 30}, {2, 20, 62}, {3, 30, 62}, {0, 20, 20}};
     for (const auto& c : cases) {
         m_n481Mode = c.mode;
         deal480();
@@ -345,9 +343,7 @@ protected:
 // dMaxGray: (2^bits) x 65536 - 1 for 1 to 8 bits, else 65535; seen through
 // the maximum of the not-aligned form with a work step of 0.
 TEST_F(Calc9931Test, MaximumGreyByGammaBits) {
-    const struct {
-        int bits, gray;
-    } cases[] = {{0, 65535}, {1, 131071}, {8, 16777215}, {9, 65535}};
+    const struct { int bits, gray; } cases[] = {{0, 65535}, {1, 131071}, {8, 16777215}, {9, 65535}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bits);
         Row9931(4, 12);
@@ -433,8 +429,8 @@ TEST_F(Calc9935Test, EveryCalculatorRunsFromTheDispatch) {
     } cases[] = {{8, 0, 0, 0},  {8, 9, 0, 0},  {8, 9, 0, 1}, {12, 9, 0, 1},
                  {12, 9, 1, 1}, {12, 9, 2, 1}, {17, 0, 0, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.chip << " v" << c.version << " mode " << c.ls9935b
-                                        << " jian " << c.jian);
+        SCOPED_TRACE(testing::Message()
+                     << c.chip << " v" << c.version << " mode " << c.ls9935b << " jian " << c.jian);
         SetUp();
         Row(c.chip, c.version);
         m_n9739Mode = 6;

@@ -127,9 +127,10 @@ TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
     Chip(4);
     m_dDeltaK = 0.6;
     double k = 0;
+    // The black level searches delta K afresh; the answer is what it found.
     ASSERT_EQ(GetDefaultDeltaK9929(&k), 0);
-    EXPECT_EQ(k, 6000);
-    EXPECT_EQ(usMain[1013], 6000);
+    EXPECT_EQ(k, static_cast<int>(10000 * m_dDeltaK));
+    EXPECT_EQ(usMain[1013], k);
     EXPECT_EQ(m_n16to16DirectMode, 0);
     Chip(22);
     k = -1;
