@@ -220,8 +220,8 @@ double FirstMax() {
 // first line on line 0 and the last-slot width plus 1.
 double SingleLines(int z, bool special, bool raise) {
     const Mst c = Counts();
-    const double base = static_cast<double>(SumG(F(4), 8) + SumG(F(12), std::max(c.t - 1, 0)) +
-                                            SumG(F(z), 5));
+    const double base =
+        static_cast<double>(SumG(F(4), 8) + SumG(F(12), std::max(c.t - 1, 0)) + SumG(F(z), 5));
     double n = 0.0;
     for (int j = 0; j < c.periods; ++j) {
         const int s = j / c.m;
@@ -247,8 +247,8 @@ double BlackClocks9929() {
         const int first[3] = {m_nFirstLineR, m_nFirstLineG, m_nFirstLineB};
         double base[3];
         for (int k = 0; k < 3; ++k)
-            base[k] = static_cast<double>(SumG(F(b[k].x), 8) +
-                                          SumG(F(b[k].y), std::max(c.t - 1, 0)) + SumG(F(b[k].z), 5));
+            base[k] = static_cast<double>(
+                SumG(F(b[k].x), 8) + SumG(F(b[k].y), std::max(c.t - 1, 0)) + SumG(F(b[k].z), 5));
         for (int j = 0; j < c.periods; ++j) {
             const int s = j / c.m;
             for (int k = 0; k < 3; ++k) {
@@ -403,8 +403,7 @@ double BlackClocks9935() {
     n += scan * SumW(20, 45);
     n += (p - 1) * scan * SumW(46, 53);
     long long cols = 0;
-    for (long long k = 0; k < p; ++k)
-        cols += W(118 + k) + W(182 + k) + W(246 + k) + W(310 + k);
+    for (long long k = 0; k < p; ++k) cols += W(118 + k) + W(182 + k) + W(246 + k) + W(310 + k);
     n += scan * cols;
     return static_cast<double>(n);
 }
@@ -415,11 +414,13 @@ double BlackClocks9935v9() {
     const long long p = c.periods, scan = m_nScan, m = c.m, s = c.s, q = colour ? 3 : 1;
     const long long r = R9935();
     long long n = SumW(0, 10);
-    // The group from F+38 holds 25 words; every chunk starts there again and
-    // none reads past it.
+    // Four chunks of the count, each from F+38 again; the group holds 25
+    // words, and the last chunk (all of the count above 75) is held to it.
     const long long count = r + 16;
-    for (long long from = 0; from < count; from += 25)
-        n += SumW(38, 37 + static_cast<int>(std::min<long long>(count - from, 25)));
+    for (int chunk = 0; chunk < 4; ++chunk) {
+        const long long len = std::min<long long>(std::max<long long>(count - 25 * chunk, 0), 25);
+        n += SumW(38, 37 + static_cast<int>(len));
+    }
     n += p * scan * (colour ? SumW(11, 37) : SumW(11, 18));
     long long fills = 0;
     for (long long k = 0; k < s; ++k) fills += D(1921 + 2 * static_cast<int>(k)) + 1;
@@ -439,8 +440,8 @@ double BlackClocks9935v9() {
     for (long long k = 0; k < 2 * s; ++k) {
         const int w = static_cast<int>(k);
         if (colour)
-            levels += 3 * (D(1408 + w) + 1) + (D(1536 + w) + 1) + (D(1664 + w) + 1) +
-                      (D(1792 + w) + 1);
+            levels +=
+                3 * (D(1408 + w) + 1) + (D(1536 + w) + 1) + (D(1664 + w) + 1) + (D(1792 + w) + 1);
         else
             levels += (D(1408 + w) + 1) + (D(1536 + w) + 1);
     }
@@ -517,7 +518,7 @@ int calcBlack() {
     int (*member)() = nullptr;
     if (id == 20)
         member = (m_n9739Mode == 6 || m_n9739Mode == 7 || m_n9739Mode == 8) ? calcBlack_9931_973x
-                                                                             : calcBlack_9931;
+                                                                            : calcBlack_9931;
     else if (id == 12 || id == 17 || (id == 8 && (ver == 9 || ver == 10)))
         member = calcBlack_9935_v9;
     else if (id == 8)
