@@ -314,7 +314,7 @@ TEST_F(BlackTest, The9935v9GroupChunks) {
     };
     const struct {
         int r, k, count;
-    } cases[] = {{13, 0, 2}, {13, 3, 2},  {13, 4, 1},  {13, 24, 1}, {50, 15, 3},
+    } cases[] = {{13, 0, 2},  {13, 3, 2},  {13, 4, 1},  {13, 24, 1},  {50, 15, 3},
                  {50, 16, 2}, {50, 24, 2}, {100, 0, 4}, {100, 24, 4}, {100, 25, 0}};
     for (const auto& c : cases) {
         m_ResultTable[0].mode9935.tNumber9935 = c.r;
