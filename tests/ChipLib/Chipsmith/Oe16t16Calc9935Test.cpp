@@ -173,6 +173,47 @@ TEST_F(Calc9935Test, Version9TablePathTakesTheTablesOfTheTruncatedScale) {
     }
 }
 
+// The older 9935 layout (version 0) writes through the mapped field writer,
+// which has the words only in row-decoder modes 6 to 8. First frame f[p] x
+// mult, floored (+ pulse 5): R0 scale 1.9 -> f 5,4,3,2 and mult (8 + 1) / 2
+// = 4: 25, 21, 17, 13; R0 words t[1] x 4 = 16 -> 21. R0 scale 2 -> f 7,6,5,4
+// and mult 1: 7, 6, 5, 4 -> 12, 11, 10 and (4 below the low pulse 5) 10;
+// R0 words 4 x 1 -> 10.
+TEST_F(Calc9935Test, OlderLayoutFirstFrameAndR0Words) {
+    const auto field = [](int word) {
+        uint16_t v = 0;
+        GetBit16(word, 3, 15, &v, false, false);
+        return static_cast<int>(v);
+    };
+    const struct {
+        double scale;
+        int first[4];
+        int r0;
+    } cases[] = {{1.9, {25, 21, 17, 13}, 21}, {2.0, {12, 11, 10, 10}, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SetUp();
+        Row(8, 0);
+        m_n9739Mode = 6;
+        m_dR0Scale = c.scale;
+        oe_16t16_calc_for_9935(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_EQ(m_n9935OEDiv, 1);
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_EQ(field(FIXOEADDR + 14 + 6 * p), c.first[p]) << p;
+            EXPECT_EQ(field(FIXOEADDR + 15 + 6 * p), c.first[p]) << p;
+        }
+        EXPECT_EQ(field(FIXOEADDR + 40), c.r0);
+        EXPECT_EQ(field(FIXOEADDR + 47), 10);
+    }
+    // Outside modes 6 to 8 the mapped words are not there.
+    SetUp();
+    Row(8, 0);
+    m_n9739Mode = 0;
+    const uint16_t before = usMain[FIXOEADDR + 14];
+    oe_16t16_calc_for_9935(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(usMain[FIXOEADDR + 14], before);
+}
+
 // Mode index -1 keeps the defaults and words 1001 to 1006; the OE words and
 // tables are still written. With the row in force they are set, and the
 // sub-frame count goes into the high byte of word 1005.
