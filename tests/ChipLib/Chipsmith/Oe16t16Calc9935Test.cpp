@@ -2,6 +2,7 @@
 // write into the image, the defaults, the scan text file and the guards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -212,6 +213,55 @@ TEST_F(Calc9935Test, OlderLayoutFirstFrameAndR0Words) {
     const uint16_t before = usMain[FIXOEADDR + 14];
     oe_16t16_calc_for_9935(0, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(usMain[FIXOEADDR + 14], before);
+}
+
+// Version 9 table path with the common lowering (the flag and all three set
+// values 1): R = G = B = t[1] x mult = 4 x 4 = 16, above twice the low pulse,
+// so c = 16 - 5 = 11 comes off them (5, floored 10) and the fill value is
+// c + pulse = 16. Sub-frame 0 keeps the pulse sum 10; sub-frame k takes 16 +
+// trunc(min(reorder[k] x r0modify, 16)); FIXOEADDR + 19 = trunc(64 x
+// r0modify / 2) + 16.
+TEST_F(Calc9935Test, Version9CommonLowering) {
+    Row(8, 9);
+    ifgonggong = 1;
+    m_n9930SetValue0 = m_n9930SetValue1 = m_n9930SetValue2 = 1;
+    r0modify = 0.5;
+    oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (int k = 0; k < 64; ++k) {
+        const int w = 63 - k;
+        EXPECT_EQ(Oe(1024 + 6 * w), 10) << k;
+        const int fill = k == 0 ? 10 : 16 + std::min(data_9935_16t16.reorder_dst[k] / 2, 16);
+        EXPECT_EQ(Oe(1920 + 2 * w), fill) << k;
+        EXPECT_EQ(Oe(1921 + 2 * w), fill) << k;
+    }
+    EXPECT_EQ(Oe(FIXOEADDR + 19), 16 + 16);
+    ifgonggong = 0;
+    m_n9930SetValue0 = m_n9930SetValue1 = m_n9930SetValue2 = 0;
+}
+
+// New 16-to-16 mode: a sub-frame takes error set 2 in its R0 words where the
+// work block flags it, else set 0 (red 7 and 3 here, floored). The flags
+// start as 0 for entry 0 and 1 elsewhere; the sup builder may clear more.
+TEST_F(Calc9935Test, NewModeErrorSetsOfTheR0Words) {
+    Row(8, 9);
+    m_nJianModeNuvalo = 1;
+    m_nGammaStart = 4;
+    m_nGammaStep = 2;
+    m_dErrorSet0R = 3.0;
+    m_dErrorSet2R = 7.0;
+    oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const int l = data_9935_16t16.sub_num;
+    ASSERT_GT(l, 0);
+    for (int k = 0; k < 64; ++k) {
+        const int s = data_9935_16t16.reorder_dst[k];
+        const int err = m_sc9935oeclacblk.diff_delta[s] != 0 ? 7 : 3;
+        if (s == 0) {
+            EXPECT_EQ(err, 3);
+        }
+        const int r0 = data_9935_16t16.oe_tbl[s * l] + err;
+        EXPECT_EQ(Oe(1024 + 6 * (63 - k)), std::max(r0, 5) + 5) << k;
+    }
+    m_dErrorSet0R = m_dErrorSet2R = 0.0;
 }
 
 // Mode index -1 keeps the defaults and words 1001 to 1006; the OE words and
