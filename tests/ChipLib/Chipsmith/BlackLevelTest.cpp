@@ -241,6 +241,37 @@ TEST_F(BlackTest, The9929SpecialOneRaisesChosenPeriods) {
     EXPECT_EQ(BlackClocks9929(), 3 * 44 * 102 + 119.0);
 }
 
+// Field counts of an image of zero OE words (each G and W is 1), worked by
+// hand; minimum line time 102.
+//   9930, T 2, 3 periods x 2 lines of 8 + 1 + 5 + last 1 = 15, never
+//     raised: 90 + F+0..F+7 (0) + 102 + 25 = 217.
+//   9930 v5 per colour: red and green 8 + 1 + 4 + last 0 = 13, blue 8 + 1 +
+//     3 + 4 = 16: 42 a line, 252 + 102 + 17 = 371.
+//   9961 as the 9929 single line, raised always: 6 x 102 + 102 + 25 = 739.
+//   9935, R 13, P 2, one line: W(0..10) 11 + W(374..382) 9 + W(409..416) 8
+//     + W(417..428) 12, + 2 x 9, + 2 x 8 (W(54..61)), + 26, + 1 x 8, + 2 x 4:
+//     116.
+TEST_F(BlackTest, FieldCountsOfZeroWords) {
+    Counts(1, 3, 2);
+    m_nScan = 2;
+    iniDLL6619(6);
+    m_nVersionID = 0;
+    EXPECT_EQ(BlackClocks9930(), 217.0);
+    m_nVersionID = 5;
+    m_n9739Mode = 2;
+    EXPECT_EQ(BlackClocks9930v5(), 371.0);
+    m_n9739Mode = 0;
+    iniDLL6619(5);
+    EXPECT_EQ(BlackClocks9961(), 739.0);
+    iniDLL6619(8);
+    m_nVersionID = 0;
+    m_nScan = 1;
+    m_nResultNum = 1;
+    Counts(1, 2, 0);
+    m_ResultTable[0].mode9935.tNumber9935 = 13;
+    EXPECT_EQ(BlackClocks9935(), 116.0);
+}
+
 // 9919, T = 2: the OE entry table is not read. T = 4 reads it, and a red
 // fourth error value of 63 leaves D(F+101) to D(F+106) out of the last slot.
 TEST_F(BlackTest, The9919FieldModel) {
