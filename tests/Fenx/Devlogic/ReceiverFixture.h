@@ -19,6 +19,7 @@
 #include "ReceiverData.h"
 #include "ReceiverLogic.h"
 #include "RuntimeData.h"
+#include "SenderLogic.h"
 #include "Tile.h"
 
 namespace devlogictest {
@@ -233,7 +234,7 @@ inline SRcvCardInfo Card(uint32_t sender, int port, int rcv, int x = 0, int y = 
 }
 
 class CReceiverFixture : public CDevlogicFixture {
-protected:
+public:
     void SetUp() override {
         CDevlogicFixture::SetUp();
         rcvEngine.sets.push_back(std::make_unique<CRcvDeviceSet>());
