@@ -134,6 +134,14 @@ public:
     uint64_t DoReadPixelDetectInfo(uint32_t sender, int port, int receiver,
                                    SPixelDetectInfoParam& param);
 
+    // ---- basic parameters and layouts sent or saved through the writers ----
+    uint64_t SendOrSaveBasicParam(uint32_t sender, int port, int* receivers, int count,
+                                  SSendSaveBasicParam& param) override;
+    uint64_t DoSendOrSaveBasicParam(uint32_t sender, int port, int* receivers, int count,
+                                    SSendSaveBasicParam& param);
+    uint64_t SendOrSaveLayout(SSetLayoutParam& param) override;
+    uint64_t DoSendOrSaveLayout(SSetLayoutParam& param);
+
     // ---- readers of reply bytes, pure so that they can be checked alone ----
     // Takes the card information block from a detection reply (reply
     // without its 4-byte head) and normalises it as the card type asks.
