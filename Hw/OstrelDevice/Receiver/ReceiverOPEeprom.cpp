@@ -84,16 +84,16 @@ uint64_t CReceiverOP::WriteEepromItem(uint32_t sender, int port, int receiver, u
 
 // ---- plain items: the record's bytes as they lie in memory ---------------------------
 
-#define FENX_EEPROM_READ(Name, Record, Address, Length)                                   \
-    uint64_t CReceiverOP::Name(uint32_t sender, int port, int receiver, Record& record) { \
-        static_assert(sizeof(Record) >= Length, "record holds the item");                  \
+#define FENX_EEPROM_READ(Name, Record, Address, Length)                                       \
+    uint64_t CReceiverOP::Name(uint32_t sender, int port, int receiver, Record& record) {     \
+        static_assert(sizeof(Record) >= Length, "record holds the item");                     \
         return ReadEepromItem(sender, port, receiver, kRead, Address, Length, Bytes(record)); \
     }
 #define FENX_EEPROM_WRITE(Name, Record, Address, Length)                                  \
     uint64_t CReceiverOP::Name(uint32_t sender, int port, int receiver, Record& record) { \
-        static_assert(sizeof(Record) >= Length, "record holds the item");                  \
-        return WriteEepromItem(sender, port, receiver, Address, Bytes(record), Length,     \
-                               kWriteSave);                                                \
+        static_assert(sizeof(Record) >= Length, "record holds the item");                 \
+        return WriteEepromItem(sender, port, receiver, Address, Bytes(record), Length,    \
+                               kWriteSave);                                               \
     }
 
 FENX_EEPROM_READ(ReadEepromGamutAdjEnable, SEepromGamutAdjEnable, 62, 1)

@@ -79,8 +79,7 @@ uint64_t CReceiverOP::RestoreFactoryCalibrationCoef(uint32_t sender, int port, i
 uint64_t CReceiverOP::DoRestoreFactoryCalibrationCoef(uint32_t sender, int port, int receiver,
                                                       SRestoreFactoryCalibrationCoef&) {
     bool built = true;
-    const uint64_t sent =
-        SendRestorePacket(sender, port, uint16_t(receiver), kRestoreCali, &built);
+    const uint64_t sent = SendRestorePacket(sender, port, uint16_t(receiver), kRestoreCali, &built);
     if (!built) return sent;
     for (int k = 1; k <= 15; ++k) {
         ParamPause(200, false);

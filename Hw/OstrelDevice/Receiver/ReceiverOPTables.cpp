@@ -21,8 +21,8 @@ namespace {
 constexpr uint8_t kGammaFirstSector = 105;
 constexpr int kGammaMappingLen = 65536 * 2 * 3;
 constexpr uint8_t kTableSector = 0x93;
-constexpr int kAreaLen = 4096;      // one 4 KB block
-constexpr int kFcclLen = 65536;     // sector 0x1C
+constexpr int kAreaLen = 4096;   // one 4 KB block
+constexpr int kFcclLen = 65536;  // sector 0x1C
 const uint8_t kBrightGuid[16] = {0x73, 0x8E, 0x49, 0xA3, 0xA6, 0x4D, 0x43, 0x4F,
                                  0xBD, 0xB4, 0x73, 0x20, 0xFD, 0xDF, 0xA9, 0x5C};
 
@@ -110,9 +110,9 @@ uint32_t CReceiverOP::WriteTablePages(uint32_t sender, int port, int receiver, u
     for (int p = 0; p < pages; ++p) {
         uint8_t page[256] = {};
         std::memcpy(page, data + 256 * p, size_t(std::min(256, length - 256 * p)));
-        const uint64_t rc = Write256BytesToFlashEx(sender, port, receiver,
-                                                   uint8_t(sector + (firstPage + p) / 256),
-                                                   uint8_t((firstPage + p) % 256), page);
+        const uint64_t rc =
+            Write256BytesToFlashEx(sender, port, receiver, uint8_t(sector + (firstPage + p) / 256),
+                                   uint8_t((firstPage + p) % 256), page);
         if (rc != RC_OK) return uint32_t(rc);
         ParamPause(pause, false);
     }
@@ -236,7 +236,8 @@ uint64_t CReceiverOP::SendColourGamutOriginal(uint32_t sender, int port, int rec
 uint64_t CReceiverOP::ReadbackColourGamutOriginal(uint32_t sender, int port, int receiver,
                                                   SColourGamutOriginal& param) {
     std::vector<uint8_t> page(1024, 0);
-    const uint64_t rc = ReadFlashToBuffer(sender, port, receiver, kTableSector, 0, 1024, page.data());
+    const uint64_t rc =
+        ReadFlashToBuffer(sender, port, receiver, kTableSector, 0, 1024, page.data());
     if (rc != RC_OK) return rc;
     if (std::memcmp(page.data(), kBrightGuid, 16) != 0) return RC_WRONG_KIND;
     std::memcpy(reinterpret_cast<uint8_t*>(&param) + 8, page.data() + 68, 36);
