@@ -7,8 +7,8 @@ class CRcvLayout;
 
 struct SSendSaveBasicParam {
     CHWParamRcvGeneral* pRcvGeneral = nullptr;
-    bool bThread = false;   // run on a worker thread when possible
-    bool bReserved = false; // passed on to the basic-parameter writer
+    bool bThread = false;    // run on a worker thread when possible
+    bool bReserved = false;  // passed on to the basic-parameter writer
     SProgressWatcherEx2* pWatcher = nullptr;
 };
 
