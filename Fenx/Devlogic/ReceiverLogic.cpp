@@ -381,10 +381,7 @@ bool CReceiverLogic::IsHasRcvData() {
 uint32_t CReceiverLogic::ClearRcvCableError(int sender, int port, int) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (IsDemoMode()) return RC_OK;
-    (void)sender;
-    (void)port;
-    // The engine's statistics reset does not take its target yet.
-    return uint32_t(m_pRcvOP->ResetRcvStatisticalData());
+    return uint32_t(m_pRcvOP->ResetRcvStatisticalData(Id(sender), port));
 }
 void CReceiverLogic::DeleteAllRcvInfo() {
     if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->DeleteAllRcvInfo();

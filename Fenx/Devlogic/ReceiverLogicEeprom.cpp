@@ -9,6 +9,8 @@
 #include "IDeviceManager.h"
 #include "IMonitorLogic.h"
 #include "ProjectData.h"
+#include "HwReceiverParamDefine.h"
+#include "IReceiverOP.h"
 #include "ReceiverData.h"
 #include "ReceiverLogic.h"
 #include "ResultCode.h"
@@ -34,32 +36,46 @@ bool AnySenderOnline() {
     return g_pSenderLogic && g_pSenderLogic->GetSenderCount() >= 1;
 }
 
-// The engine's EEPROM-item and marking slots do not take their target and
-// value yet; these are the one place that hands them over once they do.
-uint32_t MarkCnntMapping(IReceiverOP* op, uint32_t, int, int, uint8_t) {
-    return uint32_t(op->SetMarkRcvCnntMappingEnable());
+uint32_t MarkCnntMapping(IReceiverOP* op, uint32_t id, int port, int rcv, uint8_t v) {
+    SMarkRcvCnntMappingEnable r;
+    r.bEnable = v;
+    return uint32_t(op->SetMarkRcvCnntMappingEnable(id, port, rcv, r));
 }
-uint32_t MarkPosition(IReceiverOP* op, uint32_t, int, int, uint8_t) {
-    return uint32_t(op->SetMarkRcvPositionEnable());
+uint32_t MarkPosition(IReceiverOP* op, uint32_t id, int port, int rcv, uint8_t v) {
+    SMarkRcvPositionEnable r;
+    r.bEnable = v;
+    return uint32_t(op->SetMarkRcvPositionEnable(id, port, rcv, r));
 }
-uint32_t WriteLight(IReceiverOP* op, uint32_t, int, int, uint8_t) {
-    return uint32_t(op->WriteEepromRcvCardLight());
+uint32_t WriteLight(IReceiverOP* op, uint32_t id, int port, int rcv, uint8_t v) {
+    SEepromLight r;
+    r.value = v;
+    return uint32_t(op->WriteEepromRcvCardLight(id, port, rcv, r));
 }
-uint32_t WriteCoefFrom(IReceiverOP* op, uint32_t, int, int, uint8_t) {
-    return uint32_t(op->WriteEepromCaliCoefFrom());
+uint32_t WriteCoefFrom(IReceiverOP* op, uint32_t id, int port, int rcv, uint8_t v) {
+    SEepromCaliCoefFrom r;
+    r.value = v;
+    return uint32_t(op->WriteEepromCaliCoefFrom(id, port, rcv, r));
 }
-uint32_t WriteCaliStatus(IReceiverOP* op, uint32_t, int, int, uint8_t) {
-    return uint32_t(op->WriteEepromCalibrationStatus());
+uint32_t WriteCaliStatus(IReceiverOP* op, uint32_t id, int port, int rcv, uint8_t v) {
+    SEepromCalibrationStatus r;
+    r.value = v;
+    return uint32_t(op->WriteEepromCalibrationStatus(id, port, rcv, r));
 }
-uint32_t WriteSeam(IReceiverOP* op, uint32_t, int, int, uint8_t) {
-    return uint32_t(op->WriteEepromSeamEnable());
+uint32_t WriteSeam(IReceiverOP* op, uint32_t id, int port, int rcv, uint8_t v) {
+    SEepromSeamEnable r;
+    r.value = v;
+    return uint32_t(op->WriteEepromSeamEnable(id, port, rcv, r));
 }
-uint32_t WriteLowBright(IReceiverOP* op, uint32_t, int, int, uint8_t) {
-    return uint32_t(op->WriteEepromPlusLowBrightCaliEnable());
+uint32_t WriteLowBright(IReceiverOP* op, uint32_t id, int port, int rcv, uint8_t v) {
+    SEepromPlusDoubleCaliEnable r;
+    r.value = v;
+    return uint32_t(op->WriteEepromPlusLowBrightCaliEnable(id, port, rcv, r));
 }
-uint32_t ReadLowBright(IReceiverOP* op, uint32_t, int, int, uint8_t& value) {
-    value = 0;
-    return uint32_t(op->ReadEepromPlusLowBrightCaliEnable());
+uint32_t ReadLowBright(IReceiverOP* op, uint32_t id, int port, int rcv, uint8_t& value) {
+    SEepromPlusDoubleCaliEnable r;
+    const uint32_t rc = uint32_t(op->ReadEepromPlusLowBrightCaliEnable(id, port, rcv, r));
+    value = r.value;
+    return rc;
 }
 
 uint32_t Reload(IReceiverOP* op, uint32_t id, int port, int rcv) {

@@ -14,6 +14,7 @@
 #include "DevlogicFixture.h"
 #include "ICustomProgressbar.h"
 #include "HwRcvSendParam.h"
+#include "HwReceiverParamDefine.h"
 #include "IReceiverOP.h"
 #include "RcvLayout.h"
 #include "ReceiverData.h"
@@ -151,6 +152,17 @@ struct CRcvFakeOP : IReceiverOP {
         eepromAddresses.push_back(address);
         if (length) buffer[0] = eepromByte;
         return eepromResult;
+    }
+    std::vector<std::vector<int>> writes;  // {id, port, receiver, value} of item writes
+    uint64_t markResult = 0;
+    uint64_t WriteEepromRcvCardLight(uint32_t id, int port, int rcv, SEepromLight& r) override {
+        writes.push_back({int(id), port, rcv, r.value});
+        return 0;
+    }
+    uint64_t SetMarkRcvCnntMappingEnable(uint32_t id, int port, int rcv,
+                                         SMarkRcvCnntMappingEnable& r) override {
+        writes.push_back({int(id), port, rcv, r.bEnable});
+        return markResult;
     }
     uint64_t ReLoadLocalParam(uint32_t, int, int rcv, SLocalParamInfo&) override {
         reloads.push_back(rcv);

@@ -212,10 +212,13 @@ TEST_F(RealTimeConnection, NothingIsQueuedWithTheSettingOff) {
 TEST_F(ReceiverLogic, ModesMirrorIntoTheCardRecords) {
     Detected(0, 0, 2);
     Detected(1, 0, 1);
-    // The engine does not carry the light write yet: its code comes back
-    // and nothing is mirrored.
-    EXPECT_EQ(Logic().SetSingleRcvLedLightTurnOn(0, 0, -1, false), kRcvOpNotBuilt);
-    EXPECT_EQ(Rcv().GetReceiverInfo(0, 0, 0)->lightFlags, 0);
+    EXPECT_EQ(Logic().SetSingleRcvLedLightTurnOn(0, 0, -1, false), RC_OK);
+    EXPECT_EQ(Op().writes, (std::vector<std::vector<int>>{{0, 0, -1, 1}}));  // 1: light off
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 0, 0)->lightFlags, 1);
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 0, 1)->lightFlags, 1);
+    EXPECT_EQ(Rcv().GetReceiverInfo(1, 0, 0)->lightFlags, 0);  // another sender
+    EXPECT_EQ(Logic().SetSingleRcvLedLightTurnOn(0, 0, 1, true), RC_OK);
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 0, 1)->lightFlags, 0);
 
     Op().eepromByte = 1;
     EXPECT_EQ(Logic().GetRcvCoefSource(0, 0, 1), RC_OK);
@@ -240,17 +243,20 @@ TEST_F(ReceiverLogic, ModesMirrorIntoTheCardRecords) {
 }
 
 TEST_F(ReceiverLogic, SortMarkingIsSentOnceAndRefusalsAreExplained) {
+    EXPECT_TRUE(Logic().EepromSortEnable(1, 2, true, nullptr));
+    EXPECT_TRUE(Logic().EepromSortEnable(1, 2, true, nullptr));  // the same: nothing sent
+    EXPECT_EQ(Op().writes, (std::vector<std::vector<int>>{{1, 2, -1, 1}}));
+    EXPECT_TRUE(texts.empty());
+    // A new marking releases the old one first, for every card.
+    Op().markResult = 0xE083121Fu;
     EXPECT_FALSE(Logic().EepromSortEnable(0, 0, true, nullptr));
-    EXPECT_EQ(texts, (std::vector<QString>{"标序失败。"}));  // the engine's not-built code
+    EXPECT_EQ(Op().writes.size(), 3u);
+    EXPECT_EQ(Op().writes[1], (std::vector<int>{-1, -1, -1, 0}));
+    EXPECT_EQ(texts, (std::vector<QString>{"没有探测到接收卡。"}));
     int s = 5, p = 5;
     bool on = true;
     GetRuntimeData()->GetEepromSort(s, p, on);
     EXPECT_FALSE(on);
-    // The same marking twice: nothing sent, nothing shown.
-    GetRuntimeData()->SetEepromSort(0, 0, true);
-    texts.clear();
-    EXPECT_TRUE(Logic().EepromSortEnable(0, 0, true, nullptr));
-    EXPECT_TRUE(texts.empty());
 }
 
 }  // namespace
