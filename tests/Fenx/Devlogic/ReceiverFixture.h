@@ -204,13 +204,18 @@ public:
     float value = 0.5f;
     uint64_t layoutRet = 0;
     IDeviceSet* real = nullptr;  // a set of the real engine, when given
-    float GetCurrentProgressValue(EnThreadFuncType) override { return value; }
+    IDeviceManager* records = nullptr;  // the real engine's progress records, when given
+    float GetCurrentProgressValue(EnThreadFuncType t) override {
+        return records ? records->GetCurrentProgressValue(t) : value;
+    }
     bool GetCurrentProgressbFinish(EnThreadFuncType t) override {
+        if (records) return records->GetCurrentProgressbFinish(t);
         if (t != enTfLayout) return true;
         ++polls;
         return pollsLeft-- <= 0;
     }
     uint64_t GetCurrentProgressOpRet(EnThreadFuncType t) override {
+        if (records) return records->GetCurrentProgressOpRet(t);
         return t == enTfLayout ? layoutRet : 0;
     }
     IDeviceSet* GetCurDeviceSet() override { return real ? real : CFakeDeviceManager::GetCurDeviceSet(); }
