@@ -20,8 +20,8 @@ bool IsDemoMode() {
 }  // namespace
 
 CExcuteSaveLayout::CExcuteSaveLayout(CReceiverLogic& logic, const CLayoutProject& project,
-                                     int sender, int port, bool save, bool detect,
-                                     bool portChecks, ICustomProgressbar* bar)
+                                     int sender, int port, bool save, bool detect, bool portChecks,
+                                     ICustomProgressbar* bar)
     : m_logic(logic),
       m_project(project),
       m_bSave(save),
@@ -281,7 +281,8 @@ QString CExcuteSaveLayout::GetErrorText() {
 bool CExcuteSaveLayout::DetectSender(int sender) {
     if (!m_bDetect || !g_pSenderLogic) return true;
     ISenderLogic* l = g_pSenderLogic;
-    const uint32_t rc = sender == -1 ? l->DetectAllSender(nullptr, true) : l->DetectOneSender(sender);
+    const uint32_t rc =
+        sender == -1 ? l->DetectAllSender(nullptr, true) : l->DetectOneSender(sender);
     const int online = l->GetSenderCount();
     const int project = m_project.GetSenderCount();
     if (rc != 0 || online < 1 || sender >= online || (sender == -1 && project < online)) {

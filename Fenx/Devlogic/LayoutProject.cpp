@@ -36,8 +36,8 @@ int CLayoutProject::GetSenderCount() const {
 }
 
 CSender* CLayoutProject::GetSender(int index) const {
-    if (m_bCopy) return index >= 0 && index < int(m_copies.size()) ? m_copies[size_t(index)].get()
-                                                                   : nullptr;
+    if (m_bCopy)
+        return index >= 0 && index < int(m_copies.size()) ? m_copies[size_t(index)].get() : nullptr;
     return g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
 }
 

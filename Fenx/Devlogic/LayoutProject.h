@@ -26,8 +26,7 @@ public:
     int GetSenderCount() const;
     CSender* GetSender(int index) const;
     int GetScIndexByID(const QUuid& id) const;
-    bool MatchSrcBackup(int sender, int port, int& pairSender, int& pairPort,
-                        bool& isBackup) const;
+    bool MatchSrcBackup(int sender, int port, int& pairSender, int& pairPort, bool& isBackup) const;
     int CurSender() const { return m_curSender; }
     int CurPort() const { return m_curPort; }
     bool SelTileMoved(QSize* offset) const;

@@ -62,4 +62,3 @@ int PortLoadPercentOf(int sender, int width, int height, int frameRate) {
     in.height = height;
     return CalcPortLoadPercent(in);
 }
-

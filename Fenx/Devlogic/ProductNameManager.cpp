@@ -62,8 +62,7 @@ bool Number(const std::wstring& f, int& value) {
 // The name of the first entry in the current language, else of the last
 // English entry before it.
 template <typename T, typename Match, typename Name>
-std::wstring Choose(const std::vector<T>& list, const std::wstring& lang, Match match,
-                    Name name) {
+std::wstring Choose(const std::vector<T>& list, const std::wstring& lang, Match match, Name name) {
     std::wstring result;
     for (const T& e : list) {
         if (!match(e)) continue;
@@ -152,15 +151,14 @@ std::wstring CProductNameManager::GetCustomerInfo(unsigned short customer, unsig
 std::wstring CProductNameManager::GetProductFullName(unsigned char type, unsigned char major,
                                                      unsigned char minor, bool plus,
                                                      unsigned short customer, unsigned char,
-                                                     unsigned char armMajor,
-                                                     unsigned char armMinor,
+                                                     unsigned char armMajor, unsigned char armMinor,
                                                      bool showArm) const {
     const std::wstring name = GetProductName(type, plus);
     const std::wstring customerText = customer ? GetCustomerInfo(customer) : std::wstring();
     const bool newer = type == 7 || type == 13 || type > 16;
-    QString text = QString::fromStdWString(name) +
-                   (newer ? QString::asprintf(" %d.%.2d ", major, minor)
-                          : QString::asprintf(" %d.%d ", major, minor));
+    QString text =
+        QString::fromStdWString(name) + (newer ? QString::asprintf(" %d.%.2d ", major, minor)
+                                               : QString::asprintf(" %d.%d ", major, minor));
     text = text.left(99);  // the name buffer holds 100 wide characters
     if (showArm && newer && (armMajor || armMinor))
         text += QString::asprintf("ARM: %d.%.2d ", armMajor, armMinor);

@@ -203,8 +203,7 @@ bool CReceiverData::GetRcvPosition(int n, int& outSenderIndex, int& outPort, int
     return true;
 }
 
-bool CReceiverData::GetRcvInfoArray(unsigned int senderID, int* ports, int* rcvs,
-                                    int count) const {
+bool CReceiverData::GetRcvInfoArray(unsigned int senderID, int* ports, int* rcvs, int count) const {
     if (!ports || !rcvs || count <= 0) return false;
     const int portFilter = ports[0];
     const int rcvFilter = rcvs[0];
@@ -261,7 +260,7 @@ bool CReceiverData::GetRcvInfoIsSupport(unsigned int senderID, int port, int rcv
     const SRcvCardRecord* r = First(senderID, port, rcv);
     if (r && (r->featureFlags & 0x02)) return true;
     static const wchar_t* const kNames[] = {L"Yestrovan", L"Ambrovel", L"Belliscar",
-                                            L"Cendrovan", L"Zarrivel",  L"Cendrovan+"};
+                                            L"Cendrovan", L"Zarrivel", L"Cendrovan+"};
     const std::wstring name = m_productNames.GetProductName(type, false);
     for (const wchar_t* n : kNames)
         if (name == n) return true;
@@ -279,7 +278,8 @@ int CReceiverData::GetEndPortIndexWithRcv(unsigned int senderID) const {
         if (!p) continue;
         const CTileSet* tiles = p->m_portProject.GetTileSet();
         if (p->m_bBackupDest) {
-            CSender* src = g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(p->m_backupSrcSenderId));
+            CSender* src =
+                g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(p->m_backupSrcSenderId));
             CPort* sp = src ? src->GetPort(p->m_backupSrcPortIndex) : nullptr;
             tiles = sp ? sp->m_portProject.GetTileSet() : nullptr;
         }
@@ -305,7 +305,8 @@ bool CReceiverData::IsReceiverOver(unsigned int senderID, bool chroma, bool) con
         const CTileSet* tiles = p->m_portProject.GetTileSet();
         for (int j = 0; j < tiles->GetRcvCount(); ++j) {
             const QRect r = tiles->GetRectByRcvCnntIndex(j);
-            const long long pixels = (long long)(r.right() - r.left() + 1) * (r.bottom() - r.top() + 1);
+            const long long pixels =
+                (long long)(r.right() - r.left() + 1) * (r.bottom() - r.top() + 1);
             if (pixels > max) {
                 const QString text =
                     chroma ? QString("当前接收卡带载过大，色度校正最大支持接收卡带载%1。").arg(max)
@@ -342,8 +343,8 @@ bool CReceiverData::MatchRightRcvInfoBefore(unsigned int senderID, int port, int
     int cp = port, cr = rcv;
     int pairSender = -1, pairPort = -1;
     bool isBackup = false;
-    if (g_pProjectData && g_pProjectData->MatchSrcBackup(index, port, pairSender, pairPort, isBackup) &&
-        !isBackup) {
+    if (g_pProjectData &&
+        g_pProjectData->MatchSrcBackup(index, port, pairSender, pairPort, isBackup) && !isBackup) {
         cs = SenderId(pairSender);
         cp = pairPort;
         cr = PortTileCount(senderID, port) - 1 - rcv;
@@ -369,9 +370,7 @@ bool CReceiverData::IsRcvCableOK(unsigned int senderID, int port, int rcv, QStri
     unsigned int s;
     int p, r;
     if (!MatchRightRcvInfoBefore(senderID, port, rcv, s, p, r)) return false;
-    auto format = [](double rate) {
-        return "(" + QString::number(rate, 'f', 2) + "/1000,000)";
-    };
+    auto format = [](double rate) { return "(" + QString::number(rate, 'f', 2) + "/1000,000)"; };
     CMonitorDetectData copy;
     if (FromMonitor(copy)) {
         const SDetectReceiverData* m = copy.GetRcvData(s, p, r);

@@ -94,9 +94,8 @@ bool CReceiverLogic::UpdateInterface() {
 }
 
 SRcvCardRecord* CReceiverLogic::GetReceiverInfo(int sender, int port, int rcv) {
-    return Live<SRcvCardRecord*>(nullptr, [&](CReceiverData& d) {
-        return d.GetReceiverInfo(Id(sender), port, rcv);
-    });
+    return Live<SRcvCardRecord*>(
+        nullptr, [&](CReceiverData& d) { return d.GetReceiverInfo(Id(sender), port, rcv); });
 }
 
 SRcvCardRecord* CReceiverLogic::GetReceiverInfo(int n) {
@@ -171,7 +170,8 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
                 fixedV = fibreV && v->fixedBackup;
                 if (v->processorType == 0x20002 && v->fiberCount > 0)
                     for (const auto& b : v->boards)
-                        yarrowin = yarrowin || (b.present && b.boardClass == 5 && b.boardType == 135);
+                        yarrowin =
+                            yarrowin || (b.present && b.boardClass == 5 && b.boardType == 135);
             }
         for (int p = 0; s && p < n && p < SENDER_PORT_SLOTS; ++p) {
             const long long key = ((long long)i << 16) | p;
@@ -291,8 +291,8 @@ int CReceiverLogic::GetRcvCount(int sender, int port) {
     return Live(0, [&](CReceiverData& d) { return d.GetRcvCount(Id(sender), port); });
 }
 bool CReceiverLogic::GetRcvInfoArray(int sender, int* ports, int* rcvs, int count) {
-    return Live(false,
-                [&](CReceiverData& d) { return d.GetRcvInfoArray(Id(sender), ports, rcvs, count); });
+    return Live(
+        false, [&](CReceiverData& d) { return d.GetRcvInfoArray(Id(sender), ports, rcvs, count); });
 }
 bool CReceiverLogic::IsRcvExist(int sender, int port, int rcv) {
     return Live(false, [&](CReceiverData& d) { return d.IsRcvExist(Id(sender), port, rcv); });
@@ -311,14 +311,16 @@ int CReceiverLogic::GetRcvFromPortRcvIndex(int n) {
     return Live(0, [&](CReceiverData& d) { return d.GetRcvFromPortRcvIndex(n); });
 }
 QRect CReceiverLogic::GetRcvControlArea(int sender, int port, int rcv) {
-    return Live(QRect(), [&](CReceiverData& d) { return d.GetRcvControlArea(Id(sender), port, rcv); });
+    return Live(QRect(),
+                [&](CReceiverData& d) { return d.GetRcvControlArea(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsRcvCableOK(int sender, int port, int rcv, QString& text) {
     return Live(false,
                 [&](CReceiverData& d) { return d.IsRcvCableOK(Id(sender), port, rcv, text); });
 }
 QString CReceiverLogic::GetRcvTypeString(int sender, int port, int rcv) {
-    return Live(QString(), [&](CReceiverData& d) { return d.GetRcvTypeString(Id(sender), port, rcv); });
+    return Live(QString(),
+                [&](CReceiverData& d) { return d.GetRcvTypeString(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsRcvTemperatureValid(int sender, int port, int rcv) {
     return Live(false,
@@ -367,13 +369,16 @@ bool CReceiverLogic::GetRcvCalibrationEnable(int sender, int port, int rcv) {
                 [&](CReceiverData& d) { return d.GetRcvCalibrationEnable(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsSupportBlendline(int sender, int port, int rcv) {
-    return Live(false, [&](CReceiverData& d) { return d.IsSupportBlendline(Id(sender), port, rcv); });
+    return Live(false,
+                [&](CReceiverData& d) { return d.IsSupportBlendline(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsRcvSupportGamut(int sender, int port, int rcv) {
-    return Live(false, [&](CReceiverData& d) { return d.IsRcvSupportGamut(Id(sender), port, rcv); });
+    return Live(false,
+                [&](CReceiverData& d) { return d.IsRcvSupportGamut(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsReceiverOver(int sender, bool chroma, bool flag) {
-    return Live(false, [&](CReceiverData& d) { return d.IsReceiverOver(Id(sender), chroma, flag); });
+    return Live(false,
+                [&](CReceiverData& d) { return d.IsReceiverOver(Id(sender), chroma, flag); });
 }
 bool CReceiverLogic::IsHasRcvData() {
     return Live(false, [](CReceiverData& d) { return d.IsHasRcvData(); });

@@ -101,8 +101,7 @@ public:
     uint32_t SetSingleRcvBlendlineEnable(int sender, int port, int rcv, bool enable) override;
     uint32_t GetRcvSingleLowBrightCaliEnable(int sender, int port, int rcv) override;
     uint32_t SetSingleRcvLowBrightEnable(int sender, int port, int rcv, bool enable) override;
-    uint32_t SavePortConnection(int sender, int port, ICustomProgressbar* bar,
-                                bool save) override;
+    uint32_t SavePortConnection(int sender, int port, ICustomProgressbar* bar, bool save) override;
     uint32_t SaveRotateConnection(int sender, int port) override;
     void DeleteAllRcvInfo() override;
     void RemoveAllRcv() override;

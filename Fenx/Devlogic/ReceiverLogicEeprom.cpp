@@ -146,8 +146,7 @@ bool CReceiverLogic::EepromDemarcateEnable(int sender, int port, int rcv, bool e
     const int b = g_pConfigData ? g_pConfigData->GetBeaconNoBorder() : 0;
     int s = -1, p = -1, r = -1;
     bool on = false, beacon = false;
-    const bool active =
-        g_pRuntimeData && g_pRuntimeData->GetEepromDemarcate(s, p, r, on, beacon);
+    const bool active = g_pRuntimeData && g_pRuntimeData->GetEepromDemarcate(s, p, r, on, beacon);
     if (active && s == sender && p == port && r == rcv && on == enable && beacon == (b != 2))
         return false;
     if (active && on) EepromDemarcateRelease(false, 0, 0);
@@ -262,8 +261,7 @@ uint32_t CReceiverLogic::RcvSingleGetBlendlineEnable(int sender, int port, int r
     return RC_OK;
 }
 
-uint32_t CReceiverLogic::SetSingleRcvBlendlineEnable(int sender, int port, int rcv,
-                                                     bool enable) {
+uint32_t CReceiverLogic::SetSingleRcvBlendlineEnable(int sender, int port, int rcv, bool enable) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemoMode()) {
         const uint32_t rc = WriteSeam(m_pRcvOP, Id(sender), port, rcv, uint8_t(enable ? 2 : 0));
@@ -288,8 +286,7 @@ uint32_t CReceiverLogic::GetRcvSingleLowBrightCaliEnable(int sender, int port, i
     return RC_OK;
 }
 
-uint32_t CReceiverLogic::SetSingleRcvLowBrightEnable(int sender, int port, int rcv,
-                                                     bool enable) {
+uint32_t CReceiverLogic::SetSingleRcvLowBrightEnable(int sender, int port, int rcv, bool enable) {
     if (IsDemoMode()) return RC_OK;
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const uint32_t rc = WriteLowBright(m_pRcvOP, Id(sender), port, rcv, enable);

@@ -90,8 +90,8 @@ uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) 
                 (type == 0x20002 && logic->IsSupportFixedBackUp(0x20002, i)) ? n + j : j + 20;
             const QPoint offset = logic->GetPortOffset(i, j);
             if (r + b == 1) {
-                const SRcvCardRecord* c = r == 1 ? GetReceiverInfo(i, j, 0)
-                                                 : GetReceiverInfo(i, source, 0);
+                const SRcvCardRecord* c =
+                    r == 1 ? GetReceiverInfo(i, j, 0) : GetReceiverInfo(i, source, 0);
                 if (c) NewTile(*c, s->GetId(), j, offset, QUuid(), 0, tiles);
             } else {
                 auto* group = new CTileGroup;

@@ -195,7 +195,8 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
                 if (show) return fail("没有探测到指定的主控。");
                 continue;
             }
-            const QRect b = Bound(project, numbered, i == project.CurSender() && j == project.CurPort());
+            const QRect b =
+                Bound(project, numbered, i == project.CurSender() && j == project.CurPort());
             const int w = b.right() - b.left() + 1, h = b.bottom() - b.top() + 1;
             if (PortLoadPercentOf(i, w, h, 0) > 100) overHeight[i][j] = true;
             if (ZeroDelayTooWide(i, w))
@@ -217,7 +218,8 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
 
     if (lowDelayWidth > 0) {
         EndBar(bar);
-        Inform(show, QString("当单输出口控制区域宽度超过%1时，低延迟不起效果。").arg(lowDelayWidth));
+        Inform(show,
+               QString("当单输出口控制区域宽度超过%1时，低延迟不起效果。").arg(lowDelayWidth));
     }
     if (!demo) {
         if (!MutiPortMsgBox(noReceiver.get(), show, 1, bar)) return RC_DECLINED_NO_RECEIVER;
@@ -461,7 +463,8 @@ void CReceiverLogic::WriteBackupFlags(const CLayoutProject& project) {
 bool CReceiverLogic::MutiPortMsgBox(bool (*flags)[160], bool show, int kind,
                                     ICustomProgressbar* bar) {
     ISenderLogic* l = g_pSenderLogic;
-    const int senders = g_pProjectData ? std::min(g_pProjectData->GetSenderCount(), kMaxSenders) : 0;
+    const int senders =
+        g_pProjectData ? std::min(g_pProjectData->GetSenderCount(), kMaxSenders) : 0;
     std::vector<std::pair<int, QStringList>> found;
     for (int i = 0; l && i < senders; ++i) {
         if (!l->IsSenderOnline(i)) continue;
@@ -496,7 +499,8 @@ bool CReceiverLogic::MutiPortMsgBox(bool (*flags)[160], bool show, int kind,
 bool CReceiverLogic::MutiSenderMsgBox(bool* flags, bool show, int, ICustomProgressbar* bar) {
     if (!show) return true;
     ISenderLogic* l = g_pSenderLogic;
-    const int senders = g_pProjectData ? std::min(g_pProjectData->GetSenderCount(), kMaxSenders) : 0;
+    const int senders =
+        g_pProjectData ? std::min(g_pProjectData->GetSenderCount(), kMaxSenders) : 0;
     QStringList numbers;
     for (int i = 0; l && i < senders; ++i)
         if (flags[i] && l->IsSenderOnline(i)) numbers << QString::number(i + 1);

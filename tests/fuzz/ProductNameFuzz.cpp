@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::istringstream in(bytes);
         m.LoadFromStream(in);
         m.SetLang(L"English");
-        for (int t = 0; t < 256; t += 17) m.GetProductFullName(uint8_t(t), 1, 5, t & 1, 3, 0, 1, 2, true);
+        for (int t = 0; t < 256; t += 17)
+            m.GetProductFullName(uint8_t(t), 1, 5, t & 1, 3, 0, 1, 2, true);
     }
     static QTemporaryDir dir;
     if (!dir.isValid()) return 0;

@@ -41,10 +41,10 @@ CProductNameManager Loaded(const std::string& text) {
 TEST(ProductName, SectionsAndTheLanguageRule) {
     CProductNameManager m = Loaded(kFile);
     EXPECT_EQ(m.GetProductName(25, false), L"Wollamir");
-    EXPECT_EQ(m.GetProductName(45, false), L"Ambrovel");  // blanks stripped, CR ignored
+    EXPECT_EQ(m.GetProductName(45, false), L"Ambrovel");   // blanks stripped, CR ignored
     EXPECT_EQ(m.GetProductName(50, false), L"Cendrovan");  // a later product section
-    EXPECT_EQ(m.GetProductName(7, false), L"");   // neither current nor English
-    EXPECT_EQ(m.GetProductName(8, false), L"");   // empty language field adds nothing
+    EXPECT_EQ(m.GetProductName(7, false), L"");            // neither current nor English
+    EXPECT_EQ(m.GetProductName(8, false), L"");            // empty language field adds nothing
     EXPECT_EQ(m.Products().size(), 6u);  // the lines of types 8 and x9 add nothing
     EXPECT_EQ(m.GetProductName(25, true), L"Wollamir+");
     m.SetLang(L"C:/lang/Multi_chi.ini");
@@ -88,8 +88,9 @@ TEST(ProductName, Utf16FileIsCopiedOnceToUtf8) {
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path() + "/";
     const QString shipped = folder + "ProductName.dat";
-    const QString text = QString::fromUtf8("25, English, Wollamir\r\n33, Chinese, 接收卡\r\n"
-                                           "33, English, Belliscar\r\n");
+    const QString text = QString::fromUtf8(
+        "25, English, Wollamir\r\n33, Chinese, 接收卡\r\n"
+        "33, English, Belliscar\r\n");
     {
         QFile f(shipped);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -94,12 +94,18 @@ TEST_F(ReceiverLogic, ReadBackMakesCabinetsAndKeepsLockedPortsWhenAsked) {
     EXPECT_EQ(Tiles(0, 0)->GetTile(1)->GetX(), 128);
     EXPECT_EQ(Tiles(0, 0)->GetTile(1)->GetConnectionIndex(), 1);
     EXPECT_EQ(Tiles(0, 0)->GetTile(0)->GetType(), MD5_CUSTOM);
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileGroupSet()
+    EXPECT_EQ(GetProjectData()
+                  ->GetSender(0)
+                  ->GetPort(0)
+                  ->m_portProject.GetTileGroupSet()
                   ->GetDirectCount(),
               1);
     ASSERT_EQ(Tiles(0, 1)->GetCount(), 1);  // one card: one cabinet, no group
     EXPECT_EQ(Tiles(0, 1)->GetTile(0)->GetWidth(), 96);
-    EXPECT_EQ(GetProjectData()->GetSender(0)->GetPort(1)->m_portProject.GetTileGroupSet()
+    EXPECT_EQ(GetProjectData()
+                  ->GetSender(0)
+                  ->GetPort(1)
+                  ->m_portProject.GetTileGroupSet()
                   ->GetDirectCount(),
               0);
     EXPECT_EQ(Tiles(0, 2)->GetCount(), 1);  // locked and kept

@@ -87,13 +87,12 @@ struct SCheck {
 
 TEST_F(ConnectionSave, ChecksRefuseWithTheirTextsAndCodes) {
     const SCheck rows[] = {
-        {"no receiver detected on the port",
-         [](ConnectionSave& t) { t.Rcv().RemoveAllRcv(); }, RC_GENERAL_FAILURE, "没有连接接收卡。"},
-        {"1025 receivers on a port",
-         [](ConnectionSave& t) { t.Cabinets(0, 0, 1022, 1, 1, 192); }, RC_GENERAL_FAILURE,
-         "单输出口的箱体不能超过1024个。"},
-        {"1024 receivers pass", [](ConnectionSave& t) { t.Cabinets(0, 0, 1021, 1, 1, 192); },
-         RC_OK, ""},
+        {"no receiver detected on the port", [](ConnectionSave& t) { t.Rcv().RemoveAllRcv(); },
+         RC_GENERAL_FAILURE, "没有连接接收卡。"},
+        {"1025 receivers on a port", [](ConnectionSave& t) { t.Cabinets(0, 0, 1022, 1, 1, 192); },
+         RC_GENERAL_FAILURE, "单输出口的箱体不能超过1024个。"},
+        {"1024 receivers pass", [](ConnectionSave& t) { t.Cabinets(0, 0, 1021, 1, 1, 192); }, RC_OK,
+         ""},
         {"129 receivers when the connection comes from the sender",
          [](ConnectionSave& t) {
              t.Cabinets(0, 0, 126, 1, 1, 192);
@@ -113,9 +112,7 @@ TEST_F(ConnectionSave, ChecksRefuseWithTheirTextsAndCodes) {
          },
          RC_OK, ""},
         {"cabinets without connection numbers",
-         [](ConnectionSave& t) {
-             t.Port(0, 0)->m_portProject.GetTileSet()->ClearConnectIndex();
-         },
+         [](ConnectionSave& t) { t.Port(0, 0)->m_portProject.GetTileSet()->ClearConnectIndex(); },
          RC_GENERAL_FAILURE, "请先设置连接关系。"},
     };
     for (const SCheck& c : rows) {

@@ -59,7 +59,8 @@ public:
         r->senderID = 0;
         r->senderType = 7;
         r->portCount = 4;
-        dynamic_cast<CProcessorSInfo*>(real->GetDeviceInfo()->GetProcessorInfo())->AddSenderSInfo(r);
+        dynamic_cast<CProcessorSInfo*>(real->GetDeviceInfo()->GetProcessorInfo())
+            ->AddSenderSInfo(r);
         rcvEngine.real = real.get();
         rcvEngine.records = CDeviceManager::getInstance();
         AddProjectSenders(1, 4);
@@ -96,8 +97,8 @@ TEST_F(MainRoadS, DetectThenSendTheConnection) {
     for (int j = 0; j < 64; ++j) pack += Entry(0, 0, 50, 50) + Entry(50, 0, 100, 50);
     CFakeBar bar;
     bar.watcher.rangeEnd = 100;
-    for (ICustomProgressbar* dialog : {static_cast<ICustomProgressbar*>(nullptr),
-                                       static_cast<ICustomProgressbar*>(&bar)}) {
+    for (ICustomProgressbar* dialog :
+         {static_cast<ICustomProgressbar*>(nullptr), static_cast<ICustomProgressbar*>(&bar)}) {
         SCOPED_TRACE(dialog ? "with a dialog" : "without a dialog");
         sim->ExpectUdp(Hex("CD 00 00") + Be16(unsigned(pack.size()) + 9) + pack +
                        std::string(4, '\0'));
