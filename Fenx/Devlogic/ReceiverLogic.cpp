@@ -59,38 +59,42 @@ CReceiverLogic::~CReceiverLogic() {
 
 bool CReceiverLogic::UpdateInterface() {
     if (IsDemoMode()) return true;
-    m_pDeviceSet = nullptr;
-    m_pPrcOP = nullptr;
-    m_pSOP = nullptr;
-    m_pZOP = nullptr;
-    m_pVOP = nullptr;
-    m_pRcvOP = nullptr;
-    m_pManager = DevlogicDeviceManager();
-    if (!m_pManager) return false;
-    CDeviceManagerLock lock(m_pManager);
-    m_pDeviceSet = m_pManager->GetCurDeviceSet();
-    if (!m_pDeviceSet) return false;
-    IDeviceOP* op = m_pDeviceSet->GetDeviceOP();
-    m_pPrcOP = op ? op->GetProcessorOP() : nullptr;
-    if (!m_pPrcOP) return false;
-    switch (m_pDeviceSet->GetPrcClass()) {
-        case enSenderS:
-            m_pSOP = m_pPrcOP->GetProcessorSOP();
-            if (!m_pSOP) return false;
-            break;
-        case enSenderZ:
-            m_pZOP = m_pPrcOP->GetProcessorZOP();
-            if (!m_pZOP) return false;
-            break;
-        case enProcessorV:
-            m_pVOP = m_pPrcOP->GetProcessorVOP();
-            if (!m_pVOP) return false;
-            break;
-        default:
-            return false;
+    // Worked out in locals and stored at the end: the real-time worker may
+    // be using the stored ones meanwhile.
+    IDeviceManager* manager = DevlogicDeviceManager();
+    if (!manager) return false;
+    CDeviceManagerLock lock(manager);
+    IDeviceSet* set = manager->GetCurDeviceSet();
+    IDeviceOP* op = set ? set->GetDeviceOP() : nullptr;
+    IProcessorOP* prc = op ? op->GetProcessorOP() : nullptr;
+    IProcessorSOP* sop = nullptr;
+    IProcessorZOP* zop = nullptr;
+    IProcessorVOP* vop = nullptr;
+    bool family = false;
+    if (prc) {
+        switch (set->GetPrcClass()) {
+            case enSenderS:
+                family = (sop = prc->GetProcessorSOP()) != nullptr;
+                break;
+            case enSenderZ:
+                family = (zop = prc->GetProcessorZOP()) != nullptr;
+                break;
+            case enProcessorV:
+                family = (vop = prc->GetProcessorVOP()) != nullptr;
+                break;
+            default:
+                break;
+        }
     }
-    m_pRcvOP = op->GetReceiverOP();
-    return m_pRcvOP != nullptr;
+    IReceiverOP* rcv = family ? op->GetReceiverOP() : nullptr;
+    m_pManager = manager;
+    m_pDeviceSet = set;
+    m_pPrcOP = prc;
+    m_pSOP = sop;
+    m_pZOP = zop;
+    m_pVOP = vop;
+    m_pRcvOP = rcv;
+    return rcv != nullptr;
 }
 
 SRcvCardRecord* CReceiverLogic::GetReceiverInfo(int sender, int port, int rcv) {

@@ -21,6 +21,22 @@ class CRcvLayout;
 class CTileSet;
 struct SRcvCardRecord;
 
+// An engine interface pointer that the GUI thread and the real-time worker
+// both refresh and read.
+template <typename T>
+class CSharedInterface {
+public:
+    CSharedInterface& operator=(T* p) {
+        m_p.store(p);
+        return *this;
+    }
+    T* operator->() const { return m_p.load(); }
+    operator T*() const { return m_p.load(); }
+
+private:
+    std::atomic<T*> m_p{nullptr};
+};
+
 // State of the real-time connection worker. The worker holds it shared,
 // so it lives as long as the last of the logic and the worker.
 struct SRealTimeCnnt {
@@ -166,13 +182,13 @@ private:
     void StopRealTime();
     uint32_t QuickDetect(uint32_t id, int port, ICustomProgressbar* bar);
 
-    IDeviceManager* m_pManager = nullptr;
-    IDeviceSet* m_pDeviceSet = nullptr;
-    IProcessorOP* m_pPrcOP = nullptr;
-    IProcessorSOP* m_pSOP = nullptr;
-    IProcessorZOP* m_pZOP = nullptr;
-    IProcessorVOP* m_pVOP = nullptr;
-    IReceiverOP* m_pRcvOP = nullptr;
+    CSharedInterface<IDeviceManager> m_pManager;
+    CSharedInterface<IDeviceSet> m_pDeviceSet;
+    CSharedInterface<IProcessorOP> m_pPrcOP;
+    CSharedInterface<IProcessorSOP> m_pSOP;
+    CSharedInterface<IProcessorZOP> m_pZOP;
+    CSharedInterface<IProcessorVOP> m_pVOP;
+    CSharedInterface<IReceiverOP> m_pRcvOP;
     std::atomic<bool> m_bStopDetect{false};
     std::shared_ptr<SRealTimeCnnt> m_pRealTime;
     QFuture<void> m_worker;

@@ -18,9 +18,12 @@ bool SendAfterModify() {
     return g_pConfigData && g_pConfigData->IsSendAfterMofifyEnable();
 }
 
+// Nothing is pending once the queue is empty: a detection waiting for the
+// worker to go idle would otherwise wait for good after a disable.
 void EmptyQueue(SRealTimeCnnt& rt) {
     QMutexLocker lock(&rt.mutex);
     rt.count = 0;
+    rt.pending = false;
     rt.project.reset();
 }
 
