@@ -7,6 +7,7 @@
 
 #include "ConfigData.h"
 #include "CustomMessageBox.h"
+#include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
 #include "ExcuteSaveLayout.h"
 #include "ICustomProgressbar.h"
@@ -369,8 +370,10 @@ int CReceiverLogic::SetPortLayout(const CLayoutProject& project, int sender, int
     }
     if (!demo) layout->SetSenderInfo(sender, port, info);
 
-    // The port's area in the cached sender record.
+    // The port's area in the cached sender record, under the lock that
+    // guards the sender store (the real-time worker writes here too).
     if (!demo && g_pSenderData) {
+        CDeviceManagerLock storeLock(DevlogicDeviceManager());
         const uint32_t id = Id(sender);
         const int cls = m_pDeviceSet ? int(m_pDeviceSet->GetPrcClass()) : 0;
         if (cls == enSenderZ) {
@@ -436,6 +439,7 @@ int CReceiverLogic::SetPortLayout(const CLayoutProject& project, int sender, int
 void CReceiverLogic::WriteBackupFlags(const CLayoutProject& project) {
     if (!g_pSenderLogic || !g_pSenderData || IsDemoMode() || !m_pDeviceSet) return;
     const int cls = int(m_pDeviceSet->GetPrcClass());
+    CDeviceManagerLock storeLock(DevlogicDeviceManager());
     for (int i = 0; i < project.GetSenderCount(); ++i) {
         CSender* s = project.GetSender(i);
         if (!s || !g_pSenderLogic->IsSenderOnline(i)) continue;
