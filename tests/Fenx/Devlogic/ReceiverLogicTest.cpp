@@ -207,6 +207,25 @@ TEST_F(RealTimeConnection, DisablingWaitsASecondThenEmptiesTheQueue) {
     EXPECT_EQ(Op().layouts.size(), 1u);  // the queued request went with the queue
 }
 
+// The worker sends on the logic object: its destruction waits for the send
+// in progress to end, even beyond the one-second wait, instead of leaving
+// the worker on freed state.
+TEST_F(RealTimeConnection, TheLogicOutlivesASendInProgress) {
+    ASSERT_TRUE(Logic().RealConnectionEnable(true));
+    ASSERT_TRUE(gate.WaitEntered(1));
+    std::thread opener([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+        gate.Open();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    delete g_pReceiverLogic;
+    const auto took = std::chrono::steady_clock::now() - start;
+    g_pReceiverLogic = new CReceiverLogic;
+    opener.join();
+    EXPECT_GE(took, std::chrono::milliseconds(1250));
+    EXPECT_EQ(Op().layouts.size(), 1u);
+}
+
 TEST_F(RealTimeConnection, NothingIsQueuedWithTheSettingOff) {
     GetConfigData()->SetSendAfterMofify(false);
     EXPECT_TRUE(Logic().RealConnectionEnable(true));

@@ -1,5 +1,6 @@
 // The live receiver store: its order, replacement, wildcards, the texts it
 // builds and its copy from the engine's card list.
+#include "Monitor/MonitorData.h"
 #include "Monitor/MonitorDetectData.h"
 #include "ReceiverFixture.h"
 
@@ -118,6 +119,28 @@ TEST_F(ReceiverStore, MonitoringRecordOfABraskenCard) {
     untouched.portIndex = 9;
     Rcv().CopyDataToMonitor(1, untouched, false);
     EXPECT_EQ(untouched.portIndex, 9);
+}
+
+TEST_F(ReceiverStore, WhileMonitoringTheMonitoringRecordsAnswer) {
+    Rcv().AddReceiverInfo(Rec(0, 0, 0));
+    CMonitorDetectData detect;
+    auto* m = new SDetectReceiverData;
+    m->typeStr = "from monitoring";
+    m->bCableOK = true;
+    m->cableErrorRate = 0.5;
+    detect.AddRcvData(0, 0, 0, m);
+    detect.AddRcvData(0, 0, 1, new SDetectReceiverData);
+    GetMonitorData()->SetDetectData(detect);
+    monitor->monitoring = true;
+    EXPECT_EQ(Rcv().GetRcvCount(0, 0), 2);
+    EXPECT_EQ(Rcv().GetRcvTypeString(0, 0, 0), "from monitoring");
+    QString text;
+    EXPECT_TRUE(Rcv().IsRcvCableOK(0, 0, 0, text));
+    EXPECT_EQ(text, "(0.50/1000,000)");
+    // While a monitoring round refreshes, the store answers.
+    monitor->updating = true;
+    EXPECT_EQ(Rcv().GetRcvCount(0, 0), 1);
+    EXPECT_EQ(Rcv().GetRcvTypeString(0, 0, 0), " 0.00");
 }
 
 TEST_F(ReceiverStore, CopiesTheEnginesCardsAndClearsItsList) {
