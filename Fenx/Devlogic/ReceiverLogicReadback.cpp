@@ -53,8 +53,9 @@ uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) 
         if (!concerned(i) || !s || !logic->IsSenderOnline(i)) continue;
         for (int j = 0; j < logic->GetPortCount(i) && answer == kNotAsked; ++j) {
             CPort* p = (port == -1 || port == j) ? s->GetPort(j) : nullptr;
-            if (p && p->IsFlagLock() && ask)
-                answer = ask->AskForLockPort() == CMB_Yes ? kOverwrite : kKeep;
+            // Without anyone to ask, locked ports are not overwritten.
+            if (p && p->IsFlagLock())
+                answer = ask && ask->AskForLockPort() == CMB_Yes ? kOverwrite : kKeep;
         }
     }
 

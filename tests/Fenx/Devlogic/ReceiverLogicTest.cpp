@@ -112,6 +112,11 @@ TEST_F(ReceiverLogic, ReadBackMakesCabinetsAndKeepsLockedPortsWhenAsked) {
     // Only the locked port left and kept: still 0; nothing at all: no receiver.
     CAsk again(CMB_No);
     EXPECT_EQ(Logic().ReadbackConnection(0, 2, &again), RC_OK);
+    EXPECT_EQ(Logic().ReadbackConnection(0, 2, nullptr), RC_OK);  // nobody to ask: kept
+    EXPECT_EQ(Tiles(0, 2)->GetCount(), 1);
+    CAsk overwrite(CMB_Yes);
+    EXPECT_EQ(Logic().ReadbackConnection(0, 2, &overwrite), 0xE083121Fu);  // no cards there
+    EXPECT_EQ(Tiles(0, 2)->GetCount(), 0);
     EXPECT_EQ(Logic().ReadbackConnection(1, -1, nullptr), 0xE083121Fu);
 }
 
