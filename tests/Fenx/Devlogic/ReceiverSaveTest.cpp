@@ -178,6 +178,18 @@ TEST_F(ConnectionSave, QuestionsDeclinedGiveTheirCodes) {
     EXPECT_EQ(Op().layouts.size(), 1u);
 }
 
+TEST_F(ConnectionSave, PortsOfSeveralSendersInOneQuestion) {
+    Cabinets(0, 1, 1, 64, 32, 0, 64);
+    Cabinets(1, 0, 1, 64, 32);
+    Cabinets(1, 2, 1, 64, 32, 0, 64);
+    answer = CMB_No;
+    EXPECT_EQ(Logic().SavePortConnection(-1, -1, &bar, true), 0xE0831221u);
+    EXPECT_EQ(texts, (std::vector<QString>{"以下输出口没有连接接收卡：\r\n主控1： 输出口 2"
+                                           "\r\n主控2： 输出口 1,3\r\n是否继续？"}));
+    EXPECT_TRUE(bar.visible.empty());  // asked without hiding the dialog
+    EXPECT_EQ(bar.ends, 1);
+}
+
 TEST_F(ConnectionSave, SendingOnlyAsksNothing) {
     Cabinets(0, 1, 2, 64, 32, 0, 64);  // no receivers there
     Cabinets(0, 3, 1, 64, 32, 1900, 0);
