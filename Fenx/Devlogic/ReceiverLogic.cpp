@@ -53,8 +53,17 @@ CReceiverLogic::CReceiverLogic() : m_pRealTime(std::make_shared<SRealTimeCnnt>()
 
 CReceiverLogic::~CReceiverLogic() {
     StopRealTime();
-    EepromDemarcateRelease(false, 0, 0);
-    EepromSortRelease();
+    // Only markings still shown are released: asking the engine for its
+    // current set would otherwise start a discovery on the way out.
+    int sender = -1, port = -1, rcv = -1;
+    bool on = false, beacon = false;
+    if (g_pRuntimeData) {
+        g_pRuntimeData->GetEepromDemarcate(sender, port, rcv, on, beacon);
+        if (on) EepromDemarcateRelease(false, 0, 0);
+        on = false;
+        g_pRuntimeData->GetEepromSort(sender, port, on);
+        if (on) EepromSortRelease();
+    }
 }
 
 bool CReceiverLogic::UpdateInterface() {
