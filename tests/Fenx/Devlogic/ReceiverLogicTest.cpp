@@ -49,6 +49,13 @@ TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), RC_BAD_ARGUMENT);
 }
 
+TEST_F(ReceiverLogic, ModuleDetectionNeedsReceiversFirst) {
+    EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_GENERAL_FAILURE);
+    EXPECT_TRUE(Op().detections.empty());
+    rcvEngine.current = -1;
+    EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_GENERAL_FAILURE);
+}
+
 TEST_F(ReceiverLogic, UnderMonitoringTheBackupPortIsDetectedOnlyWhenCardsAreMissing) {
     monitor->monitoring = true;
     GetProjectData()->GetSender(0)->GetPort(1)->SetBeBackupDest(
