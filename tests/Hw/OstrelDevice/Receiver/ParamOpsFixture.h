@@ -81,7 +81,7 @@ struct CParamOpsFixture : CProcessorFixture {
     void TearDown() override {
         if (s) {
             EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
-            EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected().front();
+            EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected().front().substr(0, 80);
         }
         s.reset();
         link.reset();
