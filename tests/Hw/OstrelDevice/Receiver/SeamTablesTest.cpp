@@ -42,8 +42,12 @@ TEST(SeamCoefficients, BytesFromFactorsClampedAndWrittenBack) {
         uint8_t byte;
         float back;  // what the array holds afterwards
     } const cases[] = {
-        {1.0f, 128, 1.0f},          {0.5f, 1, 0.50390625f},      {2.0f, 254, 1.4921875f},
-        {0.0f, 0, 0.0f},            {-1.0f, 0, -1.0f},           {1e-9f, 0, 1e-9f},
+        {1.0f, 128, 1.0f},
+        {0.5f, 1, 0.50390625f},
+        {2.0f, 254, 1.4921875f},
+        {0.0f, 0, 0.0f},
+        {-1.0f, 0, -1.0f},
+        {1e-9f, 0, 1e-9f},
         {1.001953125f, 129, 1.001953125f},  // 128.5 rounds away from zero
         {1.00390625f, 129, 1.00390625f},
     };
@@ -66,7 +70,7 @@ TEST(SeamCoefficients, BlockGeometry) {
         int w, h;
         int bw, cols, bh, rows;
     } const cases[] = {
-        {100, 10, 100, 1, 10, 1}, {1, 600, 2, 1, 512, 2},     {2048, 3, 1024, 2, 1, 3},
+        {100, 10, 100, 1, 10, 1}, {1, 600, 2, 1, 512, 2},    {2048, 3, 1024, 2, 1, 3},
         {2049, 1, 684, 3, 1, 1},  {256, 101, 256, 1, 4, 26}, {1920, 2, 960, 2, 1, 2},
     };
     for (const Case& c : cases) {
@@ -211,9 +215,9 @@ TEST_F(SeamTables, CurrentBrightTableInTheSecondArea) {
     sim.ExpectUdp(F(FlashPacket(0x26, 4, 0xED, 0x93, 0x30)));
     sim.ExpectUdp(
         F(FlashPacket(0x26, 4, 0x85, 0x93, 0x30, std::string(table.begin(), table.begin() + 256))));
-    sim.ExpectUdp(F(FlashPacket(0x26, 4, 0x85, 0x93, 0x31,
-                                std::string(table.begin() + 256, table.end()) +
-                                    std::string(212, '\0'))));
+    sim.ExpectUdp(
+        F(FlashPacket(0x26, 4, 0x85, 0x93, 0x31,
+                      std::string(table.begin() + 256, table.end()) + std::string(212, '\0'))));
     sim.ExpectUdp(F(Reload(4)));
     SCurrentBrightTable t;
     t.pData = table.data();
