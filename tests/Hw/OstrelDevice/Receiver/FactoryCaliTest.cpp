@@ -63,8 +63,8 @@ public:
     using CReceiverOP::CReceiverOP;
     uint64_t QuickDetectReceivers(uint32_t, int, SQuickDetectRcvsParam& p) override {
         ++calls;
-        recordFinished.push_back(CDeviceManager::getInstance()->GetCurrentProgressbFinish(
-            enTfSaveCaliCoef));
+        recordFinished.push_back(
+            CDeviceManager::getInstance()->GetCurrentProgressbFinish(enTfSaveCaliCoef));
         useType = int(p.useType);
         if (calls == 1) return RC_NO_REPLY;
         if (onSecond) onSecond();
