@@ -7,6 +7,7 @@
 
 #include "DeviceManager.h"
 #include "EngineFixture.h"
+#include "OstrelReceiverFlat.h"
 #include "RcvLayout.h"
 #include "RcvLayoutManager.h"
 #include "RcvParamManager.h"
@@ -104,6 +105,20 @@ TEST_F(Managers, AMissingFileLeavesNoLayoutUntilInit) {
     EXPECT_EQ(l.Init(8), RC_OK);
     EXPECT_EQ(l.GetRcvCount(), 0);
     EXPECT_TRUE(l.SetRcvInfo(five.data(), 5));
+}
+
+TEST_F(Managers, FlatFunctionsForwardToTheLayoutManager) {
+    ASSERT_EQ(OstrelReceiverRcvLayoutInit(4), RC_OK);
+    const std::vector<SLayoutReceiver> five = Five();
+    ASSERT_TRUE(OstrelReceiverRcvLayoutSetRcvInfo(five.data(), 5));
+    EXPECT_EQ(OstrelReceiverRcvLayoutGetRcvCount(), 5);
+    EXPECT_EQ(CDeviceManager::getInstance()->GetRcvLayoutManager()->GetRcvCount(), 5);
+    SLayoutReceiver out[5];
+    int count = 5;
+    ASSERT_TRUE(OstrelReceiverRcvLayoutGetRcvInfo(out, count));
+    EXPECT_EQ(out[1].x, 64);
+    EXPECT_EQ(OstrelReceiverRcvLayoutSaveToFile(nullptr), RC_BAD_ARGUMENT);
+    EXPECT_EQ(OstrelReceiverRcvLayoutSaveToDevice(1, true), 0xE0830041u) << "no current set";
 }
 
 }  // namespace
