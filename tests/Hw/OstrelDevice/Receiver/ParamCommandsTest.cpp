@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "HWParamReceiver.h"
 #include "HwReceiverParamDefine.h"
 #include "ParamOpsFixture.h"
 
@@ -139,6 +140,28 @@ TEST_F(ParamCommands, OneCardsControlAreaInTwoEepromItems) {
     EXPECT_EQ(Op()->SaveBasicParamFromFile(nullptr, 0, 1, nullptr, 0), RC_BAD_ARGUMENT);
     EXPECT_EQ(Op()->SaveLayoutFromFile(nullptr, true, false), RC_BAD_ARGUMENT);
     EXPECT_EQ(Received(), 3u);
+}
+
+TEST_F(ParamCommands, BasicPacksThenTheDefaultLayoutPack) {
+    strict = false;  // the basic packs are the writer's, counted here only
+    CHWParamReceiver receiver;
+    SBasicAndLayoutParam p;
+    p.pParamReceiver = &receiver;
+    EXPECT_EQ(Op()->ISSendBasicLayoutParam(0, p), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    Received();
+    const auto got = sim.Received();
+    ASSERT_GE(got.size(), 2u) << "basic packs and the layout pack";
+    for (const auto& r : got) EXPECT_EQ(r.bytes.substr(0, 3), Hex("CD 00 FF")) << "every port";
+    // The last is the layout pack without its preamble: 02, three zeros,
+    // then 128 equal entries (0, 0, width, height, 0).
+    const std::string& last = got.back().bytes;
+    ASSERT_EQ(last.size(), 5u + 1284u + 4u);
+    EXPECT_EQ(last.substr(3, 6), Be16(1284 + 9) + Hex("02 00 00 00"));
+    const std::string first = last.substr(9, 10);
+    EXPECT_EQ(first.substr(0, 4), std::string(4, '\0'));
+    EXPECT_EQ(first.substr(8, 2), std::string(2, '\0'));
+    for (int k = 1; k < 128; ++k) EXPECT_EQ(last.substr(size_t(9 + 10 * k), 10), first) << k;
 }
 
 }  // namespace
