@@ -309,4 +309,24 @@ TEST_F(SeamTables, ColourGamutPageWithItsSignature) {
     EXPECT_EQ(Op()->ReadbackColourGamutOriginal(0, 1, 2, r), RC_WRONG_KIND);
 }
 
+TEST_F(SeamTables, GammaMappingWrittenAsThreeTablesOfPages) {
+    std::vector<uint8_t> data(393216);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i / 256 + i % 7);
+    for (unsigned sector = 105; sector <= 110; ++sector)
+        sim.ExpectUdp(F(FlashPacket(0x26, 3, 0x23, uint8_t(sector), 0)));
+    // 1536 pages from sector 105, page 0; the page wraps into the next sector.
+    for (size_t p = 0; p < 1536; ++p)
+        sim.ExpectUdp(F(FlashPacket(0x26, 3, 0x85, uint8_t(105 + p / 256), uint8_t(p % 256),
+                                    std::string(data.begin() + long(256 * p),
+                                                data.begin() + long(256 * (p + 1))))));
+    sim.ExpectUdp(F(EepromPacket(3, 0x85, 178, 1, Hex("02"))));
+    sim.ExpectUdp(F(Reload(3)));
+    SGammaTableMapping g;
+    g.pData = data.data();
+    g.needLen = int(data.size());
+    g.paramSwitch = 2;
+    EXPECT_EQ(Op()->WriteGammaTableMapping(0, 1, 3, g), RC_OK);
+    EXPECT_EQ(SleptMs(), 6 * 1000 + 1536 * 15);
+}
+
 }  // namespace
