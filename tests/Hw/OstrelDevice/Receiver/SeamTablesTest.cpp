@@ -316,9 +316,9 @@ TEST_F(SeamTables, GammaMappingWrittenAsThreeTablesOfPages) {
         sim.ExpectUdp(F(FlashPacket(0x26, 3, 0x23, uint8_t(sector), 0)));
     // 1536 pages from sector 105, page 0; the page wraps into the next sector.
     for (size_t p = 0; p < 1536; ++p)
-        sim.ExpectUdp(F(FlashPacket(0x26, 3, 0x85, uint8_t(105 + p / 256), uint8_t(p % 256),
-                                    std::string(data.begin() + long(256 * p),
-                                                data.begin() + long(256 * (p + 1))))));
+        sim.ExpectUdp(F(FlashPacket(
+            0x26, 3, 0x85, uint8_t(105 + p / 256), uint8_t(p % 256),
+            std::string(data.begin() + long(256 * p), data.begin() + long(256 * (p + 1))))));
     sim.ExpectUdp(F(EepromPacket(3, 0x85, 178, 1, Hex("02"))));
     sim.ExpectUdp(F(Reload(3)));
     SGammaTableMapping g;
