@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -33,7 +33,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:9}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:11}")"
 fi
 
 python3 - "$OUT" <<'PY'
@@ -160,6 +160,18 @@ fl = get("calc_16T16_9919_float")
 if fl:
     line(f"{'calc_16T16_9919_float':<46} {ns(fl) / 1e3:8.1f} us")
 ratio("float method / bare light sums of the codes", fl, get("BM_BareLightSums"))
+print("== 16-to-16 calculators: image generation and the engine's load flow")
+for i, fam in enumerate(("9935", "9935 v9", "9935 v9 jian", "9935B", "9935C", "9931")):
+    g, fw = get(f"BM_Generation/{i}"), get(f"BM_LoadFlow/{i}")
+    if g:
+        line(f"{'generation ' + fam:<46} {ns(g) / 1e3:8.1f} us")
+    ratio(f"load flow / generation, {fam}", fw, g, "<= 4")
+print("== black level: one full delta K search (64 scan lines)")
+for i, chip in enumerate(("9929, 320 periods", "9935 v9")):
+    s, st = get(f"BM_BlackSearch/{i}"), get(f"BM_BlackStep/{i}")
+    if s:
+        line(f"{'search ' + chip:<46} {ns(s) / 1e6:8.3f} ms   goal < 10 ms")
+    ratio(f"search / one step of it, {chip}", s, st)
 PY
 
 # Gray-code tables of the 9918 family: no network, so outside the namespace.

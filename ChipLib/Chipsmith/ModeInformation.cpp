@@ -10,6 +10,8 @@
 #include "NeighbourServices.h"
 #include "RowDecoder.h"
 #include "ScanModes.h"
+#include "Sc9919.h"
+#include "WeightedOe9918.h"
 #include "configDLL6619.h"
 
 namespace {
@@ -55,6 +57,21 @@ int ShiftRows() {
 bool ShiftWords(const int32_t* source, int n, int limit, uint16_t* table, int capacity) {
     if (source == nullptr || n < 0 || n > limit || 2 * n > capacity) return false;
     for (int i = 0; i < n; ++i) table[i] = static_cast<uint16_t>(source[i] * 16);
+    return true;
+}
+
+// n rows of t slot values, the last row first and in each row its last
+// slot first, each value shifted left by four; false when the rows lie past
+// the source or do not fit.
+template <typename Source>
+bool SlotRows(Source value, int entries, int t, int n, uint16_t* table, int capacity) {
+    if (t < 1 || n < 0 || static_cast<long long>(t) * n > entries || 2LL * t * n > capacity)
+        return false;
+    int out = 0;
+    for (int g = n - 1; g >= 0; --g) {
+        table[out++] = static_cast<uint16_t>(value(g * t + t - 1) << 4);
+        for (int k = 0; k < t - 1; ++k) table[out++] = static_cast<uint16_t>(value(g * t + k) << 4);
+    }
     return true;
 }
 
@@ -163,8 +180,12 @@ int GetParaTable(uint16_t* table, int capacity) {
                              table, capacity);
     else if (id == 4 || id == 10 || id == 5)
         written = ShiftWords(new_shift_tbl, ShiftRows(), kShiftEntries, table, capacity);
-    // The 9919 family and the 32-bit-image chips take their tables from OE
-    // segments that their calculators leave; there are none to hand out here.
+    else if (id == 7 || id == 11 || id == 9)
+        written = SlotRows([](int i) { return Toe9919[i].nNextBit; }, kToe9919Records,
+                           m_DefaultPara.nHighBitsNum, m_DefaultPara.nSubFrameNum, table, capacity);
+    else
+        written = SlotRows([](int i) { return m_par.slots[i].nWidthB; }, 512,
+                           m_DefaultPara.nHighBitsNum, ShiftRows(), table, capacity);
     return written ? 0 : 7;
 }
 

@@ -1,9 +1,6 @@
 #pragma once
-// Services the setters hand over to. The black level, the OE tables and the
-// OE work tables the utilisation and gamma maximum read (DisplaySettings.h)
-// are not built into the library yet: weak stand-ins answer for them
-// (NeighbourStandIns.cpp) until their real definitions replace them at link
-// time.
+// Services the setters hand over to: the black level, the OE tables and the
+// OE work tables the utilisation and gamma maximum read (DisplaySettings.h).
 #include <cstdint>
 
 #include "Accessors990X.h"

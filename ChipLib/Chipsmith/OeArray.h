@@ -29,6 +29,8 @@ CHIPSMITH_EXPORT int GetOEArray(int modeIndex, OeSlot* work, int* count, uint32_
                                 uint16_t* table16, unsigned char* bytes);
 
 CHIPSMITH_EXPORT extern int usepuredelta_;
+// OE divider of the last 9935-family calculation.
+CHIPSMITH_EXPORT extern int32_t m_n9935OEDiv;
 
 // Latch table of the work block; a null block does nothing.
 CHIPSMITH_EXPORT void get_latch_tbl_from_ram(sc9935_oecalc_blk* blk, const int* steps, int r0Scale,
@@ -39,6 +41,9 @@ CHIPSMITH_EXPORT void get_input_firstline(sc9935_oecalc_blk* blk);
 // Pulse plus low pulse into bits 3-15 of the four OE words.
 CHIPSMITH_EXPORT void Set4Oe();
 CHIPSMITH_EXPORT void clac_hdr_2084_gamma();
+
+// Minimum widths of the 9935C row mode into words 473 and 474.
+CHIPSMITH_EXPORT void deal480();
 
 // Per-chip calculators of the 9931 and the 9935 chips.
 CHIPSMITH_EXPORT void oe_16t16_calc_for_9931(int modeIndex);

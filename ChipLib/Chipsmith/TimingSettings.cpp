@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "GammaTables.h"
 #include "NeighbourServices.h"
+#include "Oe9929Family.h"
+#include "Sc9935Records.h"
 #include "SettingAccessors.h"
 
 int32_t m_nBackMode = 0;
@@ -197,5 +200,40 @@ int SetAltPortPhase(int phase) {
         return 0;
     }
     Write(13, 2, 4, code);
+    return 0;
+}
+
+int GetDefaultGammaPara(int* start, int* step) {
+    const int id = nchipID;
+    if (Is990X(id)) return GetDefaultGammaPara990X(start, step);
+    if (id == 22) return 0;
+    if (bLoad != 1) return 5;
+    if (start == nullptr || step == nullptr) return 7;
+    if (m_nCustomGammaFlag != 0) {
+        GetGammaStart6619(start);
+        GetGammaStep6619(step);
+        return 0;
+    }
+    const bool gammaFamily = id == 4 || id == 10 || id == 5 || id == 6 || id == 7 || id == 11 ||
+                             id == 9 || id == 13 || id == 20;
+    if (id != 8 && id != 12 && id != 17 && !gammaFamily) return 7;
+    GetGenParamToBuf6619(nullptr, 0);
+    if (id == 12 || id == 17) {
+        *start = data_9935_16t16.low_limit;
+        *step = data_9935_16t16.low_step;
+    } else if (id == 8) {
+        if (m_nJianModeNuvalo != 0) {
+            getsc9935startstepnew(m_nScan, start, step);
+        } else {
+            *start = data_9935_16t16.start;
+            *step = data_9935_16t16.step;
+        }
+    } else {
+        *start = gGammaStart;
+        if (gGammaStep > 255) gGammaStep = 255;
+        *step = gGammaStep;
+    }
+    SetGammaStart6619(*start);
+    SetGammaStep6619(*step);
     return 0;
 }

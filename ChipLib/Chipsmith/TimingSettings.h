@@ -22,6 +22,9 @@ CHIPSMITH_EXPORT int GetBackMode(int* mode);
 CHIPSMITH_EXPORT int GetJianMode(int* mode);
 CHIPSMITH_EXPORT int GetDefaultDeltaK9929(double* deltaK);
 CHIPSMITH_EXPORT int SetAltPortPhase(int phase);
+// Default gamma start and step of the mode in force, stored as the current
+// ones; with a custom gamma the current ones, unchanged.
+CHIPSMITH_EXPORT int GetDefaultGammaPara(int* start, int* step);
 }
 
 // Gamma start and step of the 9935 in the Nuvalo mode: 8 and 8.

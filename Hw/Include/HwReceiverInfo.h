@@ -3,6 +3,9 @@
 // information stores them and the logic layer copies them whole, and the
 // parameter records of the receiver operations that fill them.
 #include <cstdint>
+#include <vector>
+
+#include "HwReceiverModule.h"
 
 struct SProgressWatcherEx2;
 
@@ -134,11 +137,27 @@ struct SRcvModuleStateInfo {
     uint32_t nSenderID = 0;
     uint32_t nPortID = 0;
     uint32_t nRcvIndex = 0;
+    int64_t rcArea[4] = {};                     // left, top, right, bottom of the card's area
+    std::vector<SModuleStateInfo*> vecModules;  // owned
+
+    SRcvModuleStateInfo() = default;
+    SRcvModuleStateInfo(const SRcvModuleStateInfo&) = delete;
+    SRcvModuleStateInfo& operator=(const SRcvModuleStateInfo&) = delete;
+    ~SRcvModuleStateInfo() {
+        for (SModuleStateInfo* m : vecModules) delete m;
+    }
 };
 struct SRcvModuleMonitorInfo {
     uint32_t nSenderID = 0;
     uint32_t nPortID = 0;
     uint32_t nRcvIndex = 0;
+    SModuleMonitorItem* pItems = nullptr;  // owned, nItemCount entries
+    int32_t nItemCount = 0;
+
+    SRcvModuleMonitorInfo() = default;
+    SRcvModuleMonitorInfo(const SRcvModuleMonitorInfo&) = delete;
+    SRcvModuleMonitorInfo& operator=(const SRcvModuleMonitorInfo&) = delete;
+    ~SRcvModuleMonitorInfo() { delete[] pItems; }
 };
 
 // Which card fields a quick detection asks for.

@@ -83,6 +83,9 @@ struct SSlowReadRcvUpgradeProgramParam;
 struct SUpgradeModuleProgramParam;
 struct SWriteFontToRcvParam;
 struct SOtherRcvFirmwareUpgradeParam;
+// Records of the module CRC commands.
+struct SClearModuleCrcFlagParam;
+struct SExecuteModuleCrcCheckParam;
 
 constexpr uint64_t kRcvOpNotBuilt = 0xE0830002u;
 
@@ -171,8 +174,14 @@ public:
     /* 29 */ virtual uint64_t ReadPixelDetectInfo(uint32_t, int, int, SPixelDetectInfoParam&) {
         return kRcvOpNotBuilt;
     }
-    /* 30 */ virtual uint64_t ExecuteModuleCrcCheck() { return kRcvOpNotBuilt; }
-    /* 31 */ virtual uint64_t ClearModuleCrcFlag() { return kRcvOpNotBuilt; }
+    /* 30 */ virtual uint64_t ExecuteModuleCrcCheck(uint32_t, int, int, uint8_t, uint8_t,
+                                                    SExecuteModuleCrcCheckParam&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 31 */ virtual uint64_t ClearModuleCrcFlag(uint32_t, int, int, uint8_t, uint8_t,
+                                                 SClearModuleCrcFlagParam&) {
+        return kRcvOpNotBuilt;
+    }
     /* 32 */ virtual uint64_t WriteEepromCtrlAreaOffset(uint32_t, int, int,
                                                         SEepromCtrlAreaOffset&) {
         return kRcvOpNotBuilt;
@@ -436,8 +445,16 @@ public:
                                                       uint8_t) {
         return kRcvOpNotBuilt;
     }
-    /* 109 */ virtual uint64_t ModuleReadFlashToBuffer() { return kRcvOpNotBuilt; }
-    /* 110 */ virtual uint64_t ModuleWrite256BytesToFlash() { return kRcvOpNotBuilt; }
+    /* 109 */ virtual uint64_t ModuleReadFlashToBuffer(uint32_t, int, int, uint8_t, uint8_t,
+                                                       uint8_t, uint8_t, unsigned char*, int,
+                                                       uint8_t) {
+        return kRcvOpNotBuilt;
+    }
+    /* 110 */ virtual uint64_t ModuleWrite256BytesToFlash(uint32_t, int, int, uint8_t, uint8_t,
+                                                          uint8_t, uint8_t, const unsigned char*,
+                                                          int, uint8_t) {
+        return kRcvOpNotBuilt;
+    }
     /* 111 */ virtual uint64_t ISSendBasicLayoutParam(uint32_t, SBasicAndLayoutParam&) {
         return kRcvOpNotBuilt;
     }

@@ -118,7 +118,7 @@ uint32_t CRcvLayoutSendAndWriter::BuildLayoutImage() {
 }
 
 uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWatcherEx2* pWatcher,
-                                             int senderCount, bool /*bReserved*/, bool bSendOnly,
+                                             int senderCount, bool bReserved, bool bSendOnly,
                                              bool bSendRealTimePacks) {
     if (!pRcvLayout || !pWatcher) return RC_NULL_OUTPUT;
     m_nProgressStart = pWatcher->rangeBegin;
@@ -143,7 +143,8 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
     std::vector<sScAndPortIndex> changed;
     if (rc == RC_OK) {
         RecalScrnMulti(changed);
-        rc = DoSendSave(senderCount);
+        rc = IsSaveVerrandelProLayout() ? DoSendSaveCorvellin(senderCount, bReserved)
+                                        : DoSendSave(senderCount);
     }
 
     RecovScrnMulti(changed);
@@ -158,9 +159,8 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
     const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
     m_bRcvCountOver = false;
     m_bHasPortBackup = false;
-    // The backup paths are carried for S senders; the Z path is refused
-    // below before anything is sent, so its flags are not sent either.
-    const bool backups = c == enSenderS;
+    // Network cards have no backup ports.
+    const bool backups = c == enSenderS || c == enSenderZ || c == enProcessorV;
     uint32_t rc = RC_OK;
     if (backups) {
         rc = SavePortBackup();
@@ -178,10 +178,11 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
         if (rc != RC_OK) return rc;
         if (backups) PrepareDataForBackup();
     }
-    // The Z operations do not carry the port areas, connection tables and
-    // save yet, and video processors have no operations here: refuse before
-    // anything is sent rather than leave half a layout in the cards.
-    if (c == enSenderZ || c == enProcessorV) return RC_NOT_OFFERED;
+    // Video processors have no operations in this engine: refuse before
+    // anything reaches the cards rather than leave half a layout there.
+    if (c == enProcessorV) return RC_NOT_OFFERED;
+    if (c == enSenderZ && !m_pSenderZOP) return RC_NO_OBJECT;
+    if (c == enSenderS && !m_pSenderSOP) return RC_NO_OBJECT;
     CalculateTime();
     m_fElapsed = 0;
     NotifyProgress(true);
@@ -212,39 +213,49 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
             if (rc != RC_OK) return rc;
         }
     }
-    if (!m_bRcvCountOver) {
-        for (int i = 0; i < senderCount; ++i) {
-            int target = i;
-            if (senderCount == 1) {
-                for (const SenderPortRcvList* l : m_vecPortRcvLists) {
-                    bool any = false;
-                    for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-                    if (any) {
-                        target = int(l->senderIndex);
-                        break;
-                    }
-                }
-            }
-            if (c == enSenderS) {
-                rc = DoWriteConnectionToSender(target);
-                if (rc != RC_OK) return rc;
-                if (m_bHasPortBackup) {
-                    rc = DoWriteConnectionToSenderForBackup(target);
-                    if (rc != RC_OK) return rc;
-                }
-            }
-        }
-    }
-    rc = RC_OK;
-    if (!m_bSendOnly && c == enSenderS) {
-        if (!m_pSenderSOP) return RC_NO_OBJECT;
-        m_sleep(50);
+    rc = WriteSenderTables(senderCount, c);
+    if (rc != RC_OK) return rc;
+    if (!m_bSendOnly) {
         unsigned all[] = {0xFFFFFFFFu};
-        rc = m_pSenderSOP->SaveSettings(all, 1);
+        if (c == enSenderS) {
+            m_sleep(50);
+            rc = m_pSenderSOP->SaveSettings(all, 1);
+        } else if (c == enSenderZ) {
+            SZSaveSettingsParam both;
+            both.flag1 = both.flag2 = true;
+            rc = m_pSenderZOP->SaveSettings(all, 1, both);
+        }
     }
     m_fElapsed = m_fTotalTime;
     NotifyProgress(true);
     return rc;
+}
+
+uint32_t CRcvLayoutSendAndWriter::WriteSenderTables(int senderCount, EnPrcClass c) {
+    if (m_bRcvCountOver) return RC_OK;
+    for (int i = 0; i < senderCount; ++i) {
+        int target = i;
+        if (senderCount == 1) {
+            for (const SenderPortRcvList* l : m_vecPortRcvLists) {
+                bool any = false;
+                for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
+                if (any) {
+                    target = int(l->senderIndex);
+                    break;
+                }
+            }
+        }
+        uint32_t rc = RC_OK;
+        if (c == enSenderS) {
+            rc = DoWriteConnectionToSender(target);
+            if (rc == RC_OK && m_bHasPortBackup) rc = DoWriteConnectionToSenderForBackup(target);
+        } else if (c == enSenderZ) {
+            rc = DoWriteConnectionToNewSender(target);
+            if (rc == RC_OK && m_bHasPortBackup) rc = DoWriteConnectionToNewSenderForBackup(target);
+        }
+        if (rc != RC_OK) return rc;
+    }
+    return RC_OK;
 }
 
 uint32_t CRcvLayoutSendAndWriter::CalculateRcvCount() {
@@ -254,7 +265,8 @@ uint32_t CRcvLayoutSendAndWriter::CalculateRcvCount() {
         const SenderPortRcvCount& e = m_vecPortRcvCounts[i];
         const int s =
             i < m_vecPortRcvLists.size() ? int(m_vecPortRcvLists[i]->senderIndex) : int(i);
-        if (m_pRcvLayout->GetBackupSrcSender(s) != -1) continue;
+        // The mirrored-Z senders keep backup senders' own receivers too.
+        if (m_pRcvLayout->GetBackupSrcSender(s) != -1 && !IsSaveVerrandelProLayout()) continue;
         for (uint32_t k : e.rcvCount) total += k;
         const int n = std::min(PortCountOf(s), int(CRcvLayout::PORT_COUNT));
         for (int p = 0; p < n; ++p) {
@@ -284,6 +296,10 @@ void CRcvLayoutSendAndWriter::PortOrigin(CRcvLayout* layout, int sender, int por
 }
 
 uint32_t CRcvLayoutSendAndWriter::PrepareData() {
+    return PrepareRecords(false);
+}
+
+uint32_t CRcvLayoutSendAndWriter::PrepareRecords(bool mirrored) {
     delete[] m_pConnRecords;
     m_pConnRecords = new SRcvConnectionRecord[size_t(std::max(m_nConnCount, 0))];
     const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
@@ -291,20 +307,33 @@ uint32_t CRcvLayoutSendAndWriter::PrepareData() {
     int made = 0;
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
         const int s = int(l->senderIndex);
-        if (m_pRcvLayout->GetBackupSrcSender(s) != -1) continue;
-        const int maxPorts =
-            m_pProcessorInfo ? std::min(m_pProcessorInfo->GetMaxPortCount(), 160) : 160;
+        const int g = m_pRcvLayout->GetBackupSrcSender(s);
+        if (g != -1 && !mirrored) continue;
+        // Port records, cascade counts, origin and limits: the source
+        // sender's; the receivers: this sender's own list.
+        const int src = g != -1 ? g : s;
+        const int maxPorts = mirrored           ? std::min(GetPortCount(), 160)
+                             : m_pProcessorInfo ? std::min(m_pProcessorInfo->GetMaxPortCount(), 160)
+                                                : 160;
         int m = 1;
         for (int p = 0; p < maxPorts; ++p) {
-            const std::vector<int>& chain = l->rcvList[p];
+            std::vector<int> own;
+            if (g != -1) {
+                // A backup sender's chain holds empty places as long as its
+                // source's; records of them would write empty areas over
+                // the source's cards, so only its own receivers count.
+                for (int r : l->rcvList[p])
+                    if (r >= 0) own.push_back(r);
+            }
+            const std::vector<int>& chain = g != -1 ? own : l->rcvList[p];
             const int k = int(chain.size());
-            if (const SSenderPortInfo* info = m_pRcvLayout->GetSenderInfo(s, p))
+            if (const SSenderPortInfo* info = m_pRcvLayout->GetSenderInfo(src, p))
                 m = info->multiCntShow == 0 ? 1 : info->multiCntShow;
             const int total = k * m;
             if (k == 0) continue;
             if (c == enSenderZ) {
                 const SNewSenderCardInfo* zi =
-                    m_pSenderZInfo ? m_pSenderZInfo->GetSenderZInfoByID(SenderID(s)) : nullptr;
+                    m_pSenderZInfo ? m_pSenderZInfo->GetSenderZInfoByID(SenderID(src)) : nullptr;
                 if (!zi) continue;
                 static const uint32_t small[] = {21, 22, 30, 34, 42, 43, 45, 54};
                 const bool is100 =
@@ -327,7 +356,7 @@ uint32_t CRcvLayoutSendAndWriter::PrepareData() {
                 }
             }
             int64_t ox = 0, oy = 0;
-            PortOrigin(m_pRcvLayout, s, p, m_bManualPortArea, ox, oy);
+            PortOrigin(m_pRcvLayout, src, p, m_bManualPortArea, ox, oy);
             for (int n = 0; n < m; ++n) {
                 for (int j = 0; j < k; ++j) {
                     // Room was counted from the per-port counts; never write past it.

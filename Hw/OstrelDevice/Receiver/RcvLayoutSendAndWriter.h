@@ -80,6 +80,7 @@ public:
     uint32_t SendSenderCardArea(bool unused);
     uint32_t SaveSenderCardArea(bool unused);
     uint32_t DoWriteConnectionToSender(int sender);
+    uint32_t DoWriteConnectionToNewSender(int sender);
     uint32_t GetPortAreaAfterChange(SRect* out, int sender, int port);
     uint32_t GetIsNeedChangePortArea(bool* out, int sender, SRect rect);
     // Checks a caller may run before saving; nothing in the sequence calls them.
@@ -103,6 +104,9 @@ public:
     uint32_t DoWriteConnectionToEepromForBackup();
     uint32_t WriteBackUpConncetionForBackup();
     uint32_t DoWriteConnectionToSenderForBackup(int sender);
+    uint32_t DoWriteConnectionToNewSenderForBackup(int sender);
+    uint32_t GetRealTimePacks();
+    uint32_t GetRealTimePacksForBackup();
     uint32_t GetCardAreaParamPacksForBackup(CRcvLayout* layout, std::vector<CSendControl*>& packs,
                                             int yOffset, bool withOutputOffsets);
     uint32_t GetCardAreaPacksExForBackup(CRcvLayout* layout, SCardAreaPack* packs, unsigned* count,
@@ -116,6 +120,23 @@ public:
     void InitForradinRcvLayout(CRcvLayout* previous, CRcvLayout* layout);
     uint32_t GetOutputOffsetPackForBackup(CRcvLayout* layout, SOutputOffset* packs, uint16_t* count,
                                           bool allValid, int sender, int port);
+
+    // ---- model-specific paths ----
+    // Z senders whose upper half of ports backs up the lower half.
+    uint32_t DoSendSaveCorvellin(int senderCount, bool reserved);
+    uint32_t SavePortBackupCorvellin();
+    uint32_t PrepareDataCorvellin();
+    uint32_t PrepareDataForCorvellinBackup();
+    uint32_t SendCorvellinCardArea(bool unused);
+    uint32_t DoSendCorvellinCardArea(bool unused, int sender, int backupSourceSender,
+                                     SenderPortRcvList* list);
+    uint32_t GetCardAreaParamPacksForBackupForCorvellin(CRcvLayout* layout,
+                                                        std::vector<CSendControl*>& packs,
+                                                        int yOffset, bool withOutputOffsets);
+    uint32_t GetCorvellinRealTimePacksForBackup();
+    // Whether a path applies; nothing in the sequence asks.
+    bool IsSaveVerrandelProLayout();
+    bool IsForradinSenderQuickLayout(CRcvLayout* layout);
 
     int GetPortCount();
     uint32_t GetScType();
@@ -147,6 +168,19 @@ protected:
     bool BackupTarget(int sender, int port, int& outSender, int& outPort);
     // The Z backup-port mask of a sender with portCount ports.
     uint64_t ZPortBackupMask(int sender, int portCount);
+    // The area packs and output-offset packs of (sender, port) read from
+    // the far end, addressed to (toSender, toPort).
+    void AppendBackupPacks(CRcvLayout* layout, std::vector<CSendControl*>& packs, int yOffset,
+                           bool withOutputOffsets, int sender, int port, int toSender, int toPort);
+    // Main records; the mirrored-Z path keeps backup senders and reads their
+    // source sender's port records.
+    uint32_t PrepareRecords(bool mirrored);
+    // The Z connection blocks of one sender from the given records, visited
+    // forwards or last first.
+    uint32_t WriteZBlocks(int sender, const SRcvConnectionRecord* records, int count,
+                          bool lastFirst);
+    // Connection tables of every target sender, as the paths choose them.
+    uint32_t WriteSenderTables(int senderCount, EnPrcClass c);
     // One chain's backup records, positions counted from its far end.
     void AppendBackupRecords(std::vector<SRcvConnectionRecord>& out, int sender, int port,
                              int64_t ox, int64_t oy, int m, const std::vector<int>& chain);

@@ -398,6 +398,36 @@ uint32_t CRcvLayoutSendAndWriter::GetOutputOffsetPackForBackup(CRcvLayout* layou
     return RC_OK;
 }
 
+void CRcvLayoutSendAndWriter::AppendBackupPacks(CRcvLayout* layout,
+                                                std::vector<CSendControl*>& packs, int yOffset,
+                                                bool withOutputOffsets, int sender, int port,
+                                                int toSender, int toPort) {
+    auto add = [&](const uint8_t* data, size_t len) {
+        auto* pack = new CSendControl(data, unsigned(len));
+        pack->m_nPort = uint8_t(toPort);
+        pack->m_nSenderIndex = uint32_t(toSender);
+        packs.push_back(pack);
+    };
+    SCardAreaPack areas[8];
+    std::memset(areas, 0, sizeof areas);
+    for (SCardAreaPack& a : areas) a.data[0] = 2;
+    unsigned n = 8;
+    GetCardAreaPacksExForBackup(layout, areas, &n, yOffset, uint8_t(sender), uint8_t(port), true);
+    for (unsigned i = 0; i < n; ++i) add(areas[i].data, sizeof areas[i].data);
+    if (!withOutputOffsets) return;
+    std::vector<int> chain;
+    layout->GetInitedSenderPortRcvList(sender, port, chain);
+    std::vector<SOutputOffset> offsets(std::min<size_t>(chain.size(), 0xFFFF));
+    for (SOutputOffset& o : offsets) {
+        std::memset(o.data, 0, sizeof o.data);
+        o.data[0] = 17;
+        o.data[3] = o.data[4] = 0xFF;
+    }
+    uint16_t k = uint16_t(offsets.size());
+    if (k) GetOutputOffsetPackForBackup(layout, offsets.data(), &k, true, sender, port);
+    for (unsigned i = 0; i < k; ++i) add(offsets[i].data, sizeof offsets[i].data);
+}
+
 uint32_t CRcvLayoutSendAndWriter::GetCardAreaParamPacksForBackup(CRcvLayout* layout,
                                                                  std::vector<CSendControl*>& packs,
                                                                  int yOffset,
@@ -413,42 +443,29 @@ uint32_t CRcvLayoutSendAndWriter::GetCardAreaParamPacksForBackup(CRcvLayout* lay
             const int e = layout->GetBackupDestSender(s);
             const int f = layout->GetBackupDestPort(s, c);
             if (e == -1 && f == -1) continue;
-            const int toSender = e != -1 ? e : s;
-            const int toPort = e != -1 ? c : f;
-            auto add = [&](const uint8_t* data, size_t len) {
-                auto* pack = new CSendControl(data, unsigned(len));
-                pack->m_nPort = uint8_t(toPort);
-                pack->m_nSenderIndex = uint32_t(toSender);
-                packs.push_back(pack);
-            };
-            SCardAreaPack areas[8];
-            std::memset(areas, 0, sizeof areas);
-            for (SCardAreaPack& a : areas) a.data[0] = 2;
-            unsigned n = 8;
-            GetCardAreaPacksExForBackup(layout, areas, &n, yOffset, uint8_t(s), uint8_t(c), true);
-            for (unsigned i = 0; i < n; ++i) add(areas[i].data, sizeof areas[i].data);
-            if (!withOutputOffsets) continue;
-            std::vector<int> chain;
-            layout->GetInitedSenderPortRcvList(s, c, chain);
-            std::vector<SOutputOffset> offsets(std::min<size_t>(chain.size(), 0xFFFF));
-            for (SOutputOffset& o : offsets) {
-                std::memset(o.data, 0, sizeof o.data);
-                o.data[0] = 17;
-                o.data[3] = o.data[4] = 0xFF;
-            }
-            uint16_t k = uint16_t(offsets.size());
-            if (k) GetOutputOffsetPackForBackup(layout, offsets.data(), &k, true, s, c);
-            for (unsigned i = 0; i < k; ++i) add(offsets[i].data, sizeof offsets[i].data);
+            AppendBackupPacks(layout, packs, yOffset, withOutputOffsets, s, c, e != -1 ? e : s,
+                              e != -1 ? c : f);
         }
     }
     return RC_OK;
 }
 
+uint32_t CRcvLayoutSendAndWriter::GetRealTimePacks() {
+    return GetCardAreaParamPacks(m_pRcvLayout, m_vecRealTimePacks, 0, m_bSendOnly);
+}
+
+uint32_t CRcvLayoutSendAndWriter::GetRealTimePacksForBackup() {
+    return GetCardAreaParamPacksForBackup(m_pRcvLayout, m_vecRealTimePacks, 0, m_bSendOnly);
+}
+
+uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToNewSenderForBackup(int sender) {
+    if (m_nConnCount == 0) return 0xE083121Fu;
+    if (!m_pBackupConnRecords) return RC_BAD_ARGUMENT;
+    return WriteZBlocks(sender, m_pBackupConnRecords, m_nBackupConnCount, true);
+}
+
 void CRcvLayoutSendAndWriter::InitForradinRcvLayout(CRcvLayout* previous, CRcvLayout* layout) {
-    if (!layout || !m_pDeviceInfo) return;
-    const EnPrcClass c = m_pDeviceInfo->GetPrcClass();
-    if ((c != enSenderS && c != enSenderZ) || GetScType() != 52) return;
-    if (layout->GetSenderRcvCount(0) <= 1) return;
+    if (!IsForradinSenderQuickLayout(layout)) return;
     const uint32_t length = layout->GetFileLength(true);
     if (length == 0) return;
     std::vector<uint8_t> image(length);
@@ -465,4 +482,11 @@ void CRcvLayoutSendAndWriter::InitForradinRcvLayout(CRcvLayout* previous, CRcvLa
     delete m_pOwnedLayout;
     m_pOwnedLayout = copy;
     m_pRcvLayout = copy;
+}
+
+bool CRcvLayoutSendAndWriter::IsForradinSenderQuickLayout(CRcvLayout* layout) {
+    if (!layout || !m_pDeviceInfo) return false;
+    const EnPrcClass c = m_pDeviceInfo->GetPrcClass();
+    return (c == enSenderS || c == enSenderZ) && GetScType() == 52 &&
+           layout->GetSenderRcvCount(0) > 1;
 }

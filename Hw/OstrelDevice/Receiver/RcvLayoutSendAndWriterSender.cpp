@@ -2,6 +2,7 @@
 // per port, the table of receiver rectangles; and the checks a caller may
 // run on a layout against the senders' limits before saving it.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "DeviceInfo.h"
@@ -9,6 +10,7 @@
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
 #include "ProcessorZInfo.h"
+#include "ProcessorZOP.h"
 #include "RcvLayoutSendAndWriter.h"
 #include "ReceiverOP.h"
 #include "ResultCode.h"
@@ -114,35 +116,54 @@ SRect CRcvLayoutSendAndWriter::PortAreaRule(int sender, int port, const SRect& p
 
 uint32_t CRcvLayoutSendAndWriter::SendSenderCardArea(bool) {
     const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
-    if (c != enSenderS) return 1;
-    if (!m_pSenderSOP || !m_pProcessorInfo) return RC_NO_OBJECT;
+    if (c != enSenderS && c != enSenderZ) return 1;
+    if ((c == enSenderS && !m_pSenderSOP) || (c == enSenderZ && !m_pSenderZOP) || !m_pProcessorInfo)
+        return RC_NO_OBJECT;
     m_sleep(50);
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
         bool any = false;
         for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
         if (!any) continue;
         const int s = int(l->senderIndex);
-        const unsigned id = SenderID(s);
+        unsigned ids[] = {SenderID(s)};
         const int n = std::min(PortCountOf(s), int(CRcvLayout::PORT_COUNT));
-        SSenderCardInfo* si = m_pSenderSInfo ? m_pSenderSInfo->GetSenderSInfoByID(id) : nullptr;
-        SSPortArea area;
+        uint32_t rc = RC_OK;
         SRect prev;
-        // The S senders carry six port areas; further ports have none.
-        for (int p = 0; p < std::min(n, 6); ++p) {
-            prev = PortAreaRule(s, p, prev);
-            SSPortAreaEntry& e = area.ports[p];
-            e.x = uint16_t(prev.left);
-            e.y = uint16_t(prev.top);
-            e.width = uint16_t(prev.right - prev.left);
-            e.height = uint16_t(prev.bottom - prev.top);
-            if (si) {
-                si->portAreas[p][0] = e.x;
-                si->portAreas[p][1] = e.y;
-                si->portAreas[p][2] = e.width;
-                si->portAreas[p][3] = e.height;
+        if (c == enSenderS) {
+            SSenderCardInfo* si =
+                m_pSenderSInfo ? m_pSenderSInfo->GetSenderSInfoByID(ids[0]) : nullptr;
+            SSPortArea area;
+            // The S senders carry six port areas; further ports have none.
+            for (int p = 0; p < std::min(n, 6); ++p) {
+                prev = PortAreaRule(s, p, prev);
+                SSPortAreaEntry& e = area.ports[p];
+                e.x = uint16_t(prev.left);
+                e.y = uint16_t(prev.top);
+                e.width = uint16_t(prev.right - prev.left);
+                e.height = uint16_t(prev.bottom - prev.top);
+                if (si) {
+                    si->portAreas[p][0] = e.x;
+                    si->portAreas[p][1] = e.y;
+                    si->portAreas[p][2] = e.width;
+                    si->portAreas[p][3] = e.height;
+                }
             }
+            rc = m_pSenderSOP->SetPrcPortArea(ids[0], area);
+        } else {
+            SNewSenderCardInfo* zi =
+                m_pSenderZInfo ? m_pSenderZInfo->GetSenderZInfoByID(ids[0]) : nullptr;
+            SZAllPortAreasInfo areas;
+            // The Z senders carry 44 port areas; further ports have none.
+            for (int p = 0; p < std::min(n, int(kZPortCount)); ++p) {
+                prev = PortAreaRule(s, p, prev);
+                const SZPortArea a{uint16_t(prev.left), uint16_t(prev.top),
+                                   uint16_t(prev.right - prev.left),
+                                   uint16_t(prev.bottom - prev.top)};
+                areas.areas[p] = a;
+                if (zi) zi->portAreas[p] = a;
+            }
+            rc = m_pSenderZOP->SetAllPortAreas(ids, 1, areas);
         }
-        const uint32_t rc = m_pSenderSOP->SetPrcPortArea(id, area);
         if (rc != RC_OK) return rc;
         m_fElapsed += float(m_nPackWeight);
         NotifyProgress(false);
@@ -262,6 +283,53 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToSender(int sender) {
         e[4] = r.reserved;
     }
     return send();
+}
+
+uint32_t CRcvLayoutSendAndWriter::WriteZBlocks(int sender, const SRcvConnectionRecord* records,
+                                               int count, bool lastFirst) {
+    if (!m_pSenderZOP) return RC_NO_OBJECT;
+    unsigned ids[] = {SenderID(sender)};
+    SZComplexLayout block;
+    int port = -1, filled = 0, last = 0;
+    auto send = [&]() -> uint32_t {
+        if (port < 0) return RC_OK;
+        block.selector[0] = uint8_t(port);
+        block.selector[1] = 1;
+        block.selector[2] = 0;
+        block.value = uint16_t(last + 1);
+        // The unused entries repeat the port's first receiver.
+        for (int e = filled; e < 128; ++e)
+            std::copy(block.entries[0], block.entries[0] + 5, block.entries[e]);
+        const uint32_t rc = m_pSenderZOP->SetComplexLayout(ids, 1, block);
+        block = SZComplexLayout{};
+        filled = 0;
+        return rc;
+    };
+    for (int v = 0; v < count; ++v) {
+        const SRcvConnectionRecord& r = records[lastFirst ? count - 1 - v : v];
+        if (r.sender != sender) continue;
+        if (r.port != port) {
+            const uint32_t rc = send();
+            if (rc != RC_OK) return rc;
+            port = r.port;
+        }
+        last = r.position;
+        // A block holds 128 receivers; the limits keep a port within them.
+        if (filled == 128) continue;
+        uint16_t* e = block.entries[filled++];
+        e[0] = r.left;
+        e[1] = r.top;
+        e[2] = r.right;
+        e[3] = r.bottom;
+        e[4] = r.reserved;
+    }
+    return send();
+}
+
+uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToNewSender(int sender) {
+    if (m_nConnCount == 0) return kNoRecords;
+    if (!m_pConnRecords) return RC_BAD_ARGUMENT;
+    return WriteZBlocks(sender, m_pConnRecords, m_nConnCount, false);
 }
 
 void CRcvLayoutSendAndWriter::GetMaxRightAndBottom(int sender, int* maxRight, int* maxBottom) {

@@ -255,7 +255,7 @@ uint64_t CReceiverOP::EnableCalcRcvLcdCrcByHw(uint32_t sender, int port, int rec
     return SendBuilt(rc, sender, port, packet, len);
 }
 
-uint64_t CReceiverOP::SendEnableHwProgramWritable(uint16_t sender, uint8_t port, uint16_t receiver,
+uint64_t CReceiverOP::SendEnableHwProgramWritable(uint32_t sender, uint8_t port, uint16_t receiver,
                                                   bool enable) {
     uint32_t len = 0;
     unsigned char* packet = nullptr;

@@ -23,6 +23,12 @@ class CSendControl;
 struct SProgressWatcherEx2;
 struct SRClearArmFlashParam;
 struct SRClearRcvLcdFlashParam;
+// Records of the upgrades, fonts and logos.
+struct SRcvUpgradeDetectInfo;
+struct SWriteFontOrLogoToRcvLcdParam;
+// Module answers and records.
+struct SDetectAnswerForModuleInfo;
+struct SModuleMonitorItem;
 
 class OSTRELDEVICE_EXPORT CReceiverOP : public IReceiverOP, public IReceiverUpgrade {
 public:
@@ -100,16 +106,100 @@ public:
                                  SPreviewPictureParam& param) override;
     uint64_t DoShowPictureToScreen(uint32_t sender, int port, int receiver,
                                    SPreviewPictureParam& param);
+    // ---- receiver upgrades, the second controller's font and logo, stored pictures ----
+    uint64_t QuickDetectRcvUpgrade(uint32_t sender, int port,
+                                   SQuickDetectRcvUpgradeParam& param) override;
+    uint64_t QuickUpgradeRcv(uint32_t sender, int port, int receiver,
+                             SQuickUpgradeRcvParam& param) override;
+    uint64_t SlowUpgradeRcv(uint32_t sender, int port, int receiver,
+                            SSlowUpgradeRcvParam& param) override;
+    uint64_t DoQuickUpgradeRcv(uint32_t sender, int port, int receiver,
+                               SQuickUpgradeRcvParam& param);
+    uint64_t DoQuickUpgradeRcvBackup(uint32_t sender, uint8_t port, uint16_t receiver,
+                                     uint32_t flags, const unsigned char* data, uint32_t length,
+                                     int progressOffset, int progressTotal);
+    uint64_t DoQuickUpgradeRcvNoBackup(uint32_t sender, uint8_t port, uint16_t receiver,
+                                       uint32_t flags, const unsigned char* data, uint32_t length,
+                                       int progressOffset, int progressTotal);
+    uint64_t DoSlowUpgradeRcv(uint32_t sender, int port, int receiver, SSlowUpgradeRcvParam& param);
+    uint64_t DoWriteFontOrLogoToRcvLcd(uint32_t sender, int port, int receiver,
+                                       SWriteFontOrLogoToRcvLcdParam& param);
+    uint64_t SavePictureToReceiver(uint32_t sender, int port, int receiver,
+                                   SPictureSaveParamEx& param) override;
+    uint64_t DoSavePictureToReceiver(uint32_t sender, int port, int receiver,
+                                     SPictureSaveParamEx& param);
+    // Fills the entries of a network card's upgrade-detection reply (2048
+    // bytes a card); returns the entries counted.
+    static int ReadUpgradeDetectRecords(const unsigned char* reply, uint32_t replyLen,
+                                        uint32_t sender, int port, SRcvUpgradeDetectInfo* infos,
+                                        int capacity);
+    // One entry from a card's upgrade-detection answer of `length` bytes.
+    static void ReadUpgradeDetectAnswer(const unsigned char* answer, uint32_t length,
+                                        uint32_t sender, int port, int index,
+                                        SRcvUpgradeDetectInfo& info);
+    // ---- the modules behind the cards: flash, upgrade, commands, labels, detection ----
+    uint64_t ExecuteModuleCrcCheck(uint32_t sender, int port, int receiver, uint8_t group,
+                                   uint8_t module, SExecuteModuleCrcCheckParam& param) override;
+    uint64_t ClearModuleCrcFlag(uint32_t sender, int port, int receiver, uint8_t group,
+                                uint8_t module, SClearModuleCrcFlagParam& param) override;
+    uint64_t SendModuleSwitchParam(uint32_t sender, int port, int receiver,
+                                   SModuleSwitchParam& param) override;
+    uint64_t SendModuleMainTainParam(uint32_t sender, int port, int receiver,
+                                     SModuleMainTainParam& param) override;
+    uint64_t ModuleClearFlashSector(uint32_t sender, int port, int receiver, uint8_t group,
+                                    uint8_t module, uint8_t sector) override;
+    uint64_t ModuleReadFlashToBuffer(uint32_t sender, int port, int receiver, uint8_t group,
+                                     uint8_t module, uint8_t addrHigh, uint8_t addrLow,
+                                     unsigned char* buffer, int length, uint8_t code) override;
+    // Erases the page's sector, then writes the page: exactly 256 bytes.
+    uint64_t ModuleWrite256BytesToFlash(uint32_t sender, int port, int receiver, uint8_t group,
+                                        uint8_t module, uint8_t addrHigh, uint8_t addrLow,
+                                        const unsigned char* data, int length,
+                                        uint8_t code) override;
+    uint64_t UpgradeModule(uint32_t sender, int port, int receiver, uint8_t group, uint8_t module,
+                           SUpgradeModuleProgramParam& param) override;
+    uint64_t DoUpgradeModule(uint32_t sender, int port, int receiver, uint8_t group, uint8_t module,
+                             SUpgradeModuleProgramParam& param);
+    uint64_t SendEnableModuleWritable(uint32_t sender, uint8_t port, uint16_t receiver,
+                                      uint8_t group, uint8_t module, bool enable);
+    uint64_t SendModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param) override;
+    uint64_t ClearModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param) override;
+    uint64_t DoSendModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param);
+    uint64_t DoClearModuleLabel(SModuleLable* labels, int count, SModuleLableOPParam& param);
+    uint64_t QuickDetectModuleMonitorInfos(uint32_t sender, int port, int receiver,
+                                           SQuickDetectModuleMonitorParam& param) override;
+    uint64_t DetectModuleStateInfos(uint32_t sender, int port,
+                                    SDetectModuleStateParam& param) override;
+    uint64_t DoQuickDetectModuleMonitorInfos(uint32_t sender, int port, int receiver,
+                                             SQuickDetectModuleMonitorParam& param);
+    uint64_t DoDetectModuleStateInfos(uint32_t sender, int port, SDetectModuleStateParam& param);
+    // A card's module table (1 KB of flash at 07:06): entries read, at
+    // most 74; each entry is group, module, x, y, width, height.
+    struct SModuleTableEntry {
+        uint8_t group, module;
+        int x, y, width, height;
+    };
+    static int ReadModuleTable(const unsigned char* table, uint32_t length,
+                               SModuleTableEntry* entries, int capacity);
+    // One module's monitoring values from its 41-byte answer.
+    static void ReadModuleMonitorAnswer(const unsigned char* answer, uint32_t length,
+                                        SModuleMonitorItem& item);
     // The CRC trailer of a program image of `length` bytes: 0 when it
     // matches or is absent, 0xE0830037 when it differs.
     static uint32_t CheckProgramTrailer(const unsigned char* data, uint32_t length);
     // The fixed pauses of the upgrades; tests replace it to run fast.
     static void (*s_upgradeSleep)(unsigned ms);
 
+    // Loads a layout file and sends it, or saves it to cards and senders.
+    uint64_t SaveLayoutFromFile(const char* path, bool save, bool reserved) override;
+
     // Waits for a worker that is still running.
     ~CReceiverOP() override;
 
     // ---- the object's own operations ----
+    // ---- the second controller's font or logo (upgrade record) ----
+    virtual uint64_t WriteFontOrLogoToRcvLcd(uint32_t sender, int port, int receiver,
+                                             SWriteFontOrLogoToRcvLcdParam& param);
     virtual uint64_t ClearRcvArmFlash1KB(uint32_t sender, int port, int receiver,
                                          SRClearArmFlashParam& param);
     virtual uint64_t ClearRcvLcdFlash64kB(uint32_t sender, int port, int receiver,
@@ -138,12 +228,23 @@ public:
     virtual uint64_t DeseamCoefConvert(float* coef, uint8_t* bytes, int count);
     virtual uint64_t GetDeseamCoefBlockInfo(int width, int height, int& blockWidth, int& columns,
                                             int& blockHeight, int& rows);
+    // ---- module detection and module writing ----
+    virtual uint64_t DetectRcvModuleMonitorInfo(int processor, int port, int receiver);
+    virtual uint64_t DetectPortModuleStateInfo(int processor, int port,
+                                               SDetectModuleStateParam& param);
+    virtual uint64_t DetectModuleMonitorInfo(int processor, int port, uint8_t group,
+                                             uint8_t module);
+    virtual uint64_t QuickDetectModuleInfo(uint32_t sender, uint8_t port, uint8_t group,
+                                           uint8_t module, bool flag, int* list, int count,
+                                           SDetectAnswerForModuleInfo* answers, int* countOut);
+    virtual uint64_t SetWriteModuleEnable(uint32_t sender, int port, int receiver, uint8_t group,
+                                          uint8_t module, bool enable);
     virtual uint64_t EnableCalcRcvLcdCrcByHw(uint32_t sender, int port, int receiver, int command,
                                              int reserved, uint8_t rangeCount,
                                              const uint32_t* ranges, uint32_t crc);
 
     // Program flash writable (enable) or protected again.
-    uint64_t SendEnableHwProgramWritable(uint16_t sender, uint8_t port, uint16_t receiver,
+    uint64_t SendEnableHwProgramWritable(uint32_t sender, uint8_t port, uint16_t receiver,
                                          bool enable);
 
     // Workers of the long operations, run on whichever thread X chose.
@@ -162,7 +263,6 @@ public:
                                SSetBasicParam& param) override;
     uint64_t SaveBasicParamFromFile(const char* path, uint32_t sender, int port, int* receivers,
                                     int count) override;
-    uint64_t SaveLayoutFromFile(const char* path, bool save, bool reserved) override;
     uint64_t ISSendBasicLayoutParam(uint32_t sender, SBasicAndLayoutParam& param) override;
     uint64_t SaveSingleRcvCtrlArea(uint32_t sender, int port, int receiver,
                                    SRcvCtrlArea& area) override;
@@ -412,6 +512,15 @@ private:
     uint64_t DetectStarMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     uint64_t DetectOneByOneMode(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     void Pause(unsigned ms);
+    // ---- upgrade pauses: the replaceable sleep when a test set one, else the sender's ----
+    void UpgradeWait(unsigned ms);
+    // The label steps shared by writing and clearing.
+    uint64_t DoModuleLabels(SModuleLable* labels, int count, SModuleLableOPParam& param,
+                            bool write);
+    // The KB writes of a quick upgrade into the cards' SDRAM.
+    uint64_t SdramWriteAll(uint32_t sender, uint8_t port, uint16_t receiver, uint32_t flags,
+                           const unsigned char* data, uint32_t length, int progressOffset,
+                           int progressTotal);
 
     CDeviceSetIO* m_pDeviceSetIO;
     CDeviceInfo* m_pDeviceInfo;
@@ -439,6 +548,8 @@ private:
     // The calibration transfer object, built again after ReleaseCaliData.
     CCaliDataIO* CaliDataIO();
     CCaliDataIO* m_pCaliDataIO = nullptr;
+    // The watcher of the quick upgrade running now, for its SDRAM writes.
+    const SProgressWatcherEx2* m_pUpgradeWatcher = nullptr;
 };
 
 // Heap record of RcvOPThreadProc; the entry frees it.

@@ -296,3 +296,110 @@ uint64_t CReceiverOP::DoShowPictureToScreen(uint32_t sender, int port, int recei
     }
     return rc;
 }
+
+void CReceiverOP::UpgradeWait(unsigned ms) {
+    if (s_upgradeSleep != RealSleep) {
+        s_upgradeSleep(ms);
+        return;
+    }
+    Pause(ms);
+}
+
+// ---- font or logo into the second controller ----------------------------------------
+
+uint64_t CReceiverOP::WriteFontOrLogoToRcvLcd(uint32_t sender, int port, int receiver,
+                                              SWriteFontOrLogoToRcvLcdParam& param) {
+    return RunLong(enTfUpgrade, param.pWatcher, [=, &param] {
+        return DoWriteFontOrLogoToRcvLcd(sender, port, receiver, param);
+    });
+}
+
+uint64_t CReceiverOP::DoWriteFontOrLogoToRcvLcd(uint32_t sender, int port, int receiver,
+                                                SWriteFontOrLogoToRcvLcdParam& param) {
+    if (!param.pData || param.nLength <= 0) return RC_GENERAL_FAILURE;
+    if (param.nItemCount > 0 && !param.pItems) return RC_BAD_ARGUMENT;
+    const int items = std::max(0, param.nItemCount);
+    for (int i = 0; i < items; ++i) param.pItems[i].wIndex = uint16_t(i);
+    const bool font = param.bFont != 0;
+    const uint32_t length = uint32_t(param.nLength);
+    const uint32_t first = font ? 2 : 9;
+    const uint32_t sectors = (length + 65535) / 65536;
+    // Sectors past 0xFF have no address.
+    if (first + sectors - 1 > 0xFF) return RC_BAD_ARGUMENT;
+    const double total = 6000.0 * sectors + 150.0 * ((length + 255) / 256);
+    double units = 0;
+    auto publish = [&] { Publish(enTfUpgrade, param.pWatcher, std::min(1.0, units / total)); };
+    std::vector<unsigned char> buffer(65536);
+    for (uint32_t s = 0; s < sectors; ++s) {
+        const uint8_t sector = uint8_t(first + s);
+        uint64_t rc = ClearOtherRcvFirmwareFlashSector64KB(sender, port, receiver, sector, 0x40);
+        if (rc != RC_OK) {
+            SetStatus(param.pItems, items, 3);
+            return rc;
+        }
+        for (int i = 0; i < 20; ++i) {
+            UpgradeWait(300);
+            units += 300;
+            publish();
+        }
+        const uint32_t slice = std::min<uint32_t>(length - s * 65536, 65536);
+        std::fill(buffer.begin(), buffer.end(), 0);
+        std::memcpy(buffer.data(), param.pData + size_t(s) * 65536, slice);
+        // A logo ends with one blank page when it does not fill its sector.
+        uint32_t pages = (slice + 255) / 256;
+        if (!font && slice < 65536) ++pages;
+        for (uint32_t p = 0; p < pages; ++p) {
+            rc = Write256BytesToOtherRcvFirmwareFlash(sender, port, receiver, sector, uint8_t(p),
+                                                      buffer.data() + size_t(p) * 256, 0x42);
+            if (rc != RC_OK) {
+                SetStatus(param.pItems, items, 4);
+                return rc;
+            }
+            UpgradeWait(150);
+            units += 150;
+            publish();
+        }
+    }
+    SetStatus(param.pItems, items, 12);
+    return RC_OK;
+}
+
+// ---- store the picture in the cards' flash ------------------------------------------
+
+uint64_t CReceiverOP::SavePictureToReceiver(uint32_t sender, int port, int receiver,
+                                            SPictureSaveParamEx& param) {
+    return RunLong(enTfPicture, param.pWatcher,
+                   [=, &param] { return DoSavePictureToReceiver(sender, port, receiver, param); });
+}
+
+uint64_t CReceiverOP::DoSavePictureToReceiver(uint32_t sender, int port, int receiver,
+                                              SPictureSaveParamEx& param) {
+    if (param.nWidth <= 0 || param.nHeight <= 0) return RC_BAD_ARGUMENT;
+    const uint64_t bytes = 4ull * uint64_t(param.nWidth) * uint64_t(param.nHeight);
+    if (bytes > 0x7FFFFFFFu) return RC_BAD_ARGUMENT;
+    const uint64_t sectors = (bytes + 65535) / 65536, pages = (bytes + 255) / 256;
+    const uint64_t total = 1000 * sectors + 3 * pages;
+    const unsigned char zero = 0;
+    auto command = [&](uint8_t sub) -> uint64_t {
+        uint32_t len = 0;
+        unsigned char* packet = nullptr;
+        const uint32_t rc = BuildSDRAMOperation(&len, &packet, uint16_t(receiver), sub, 7, 0, &zero,
+                                                int32_t(bytes), 0, false, false);
+        return SendBuilt(rc, sender, port, packet, len, 0);
+    };
+    uint64_t elapsed = 0;
+    auto waitUntil = [&](uint64_t until) {
+        while (elapsed < until) {
+            UpgradeWait(200);
+            elapsed += 200;
+            Publish(enTfPicture, param.pWatcher, std::min(1.0, double(elapsed) / double(total)));
+        }
+    };
+    uint64_t rc = command(5);
+    if (rc != RC_OK) return rc;
+    waitUntil(1000 * sectors);
+    rc = command(3);
+    if (rc != RC_OK) return rc;
+    waitUntil(total);
+    return RC_OK;
+}

@@ -2,6 +2,8 @@
 // the high-frequency status.
 #include "ChipSettingsFixture.h"
 #include "ModeInformation.h"
+#include "Sc9919.h"
+#include "WeightedOe9918.h"
 
 namespace {
 
@@ -103,6 +105,35 @@ TEST_F(ModeInfoTest, EntryTableFitsTheCallersBuffer) {
     // A 990X chip other than 16 has no table of its own here.
     Chip(15);
     EXPECT_EQ(GetParaTable(table, 64), 7);
+}
+
+// The 9919 family's OE values and the 32-bit-image chips' second pulse
+// widths, T = 3 slots in n = 2 rows of values v(i): the last row first, in
+// each row its last slot first: v5, v3, v4, v2, v0, v1, each times 16.
+TEST_F(ModeInfoTest, SlotRowsOfThe9919AndThe32BitChips) {
+    for (int chip : {7, 0}) {
+        SCOPED_TRACE(chip);
+        SetUp();
+        Chip(chip);
+        m_DefaultPara.nHighBitsNum = 3;
+        m_DefaultPara.nSubFrameNum = 2;
+        for (int i = 0; i < 6; ++i) {
+            Toe9919[i].nNextBit = i + 1;
+            m_par.slots[i].nWidthB = 10 * (i + 1);
+        }
+        const int k = chip == 7 ? 1 : 10;
+        uint16_t table[8];
+        std::fill(table, table + 8, 0xAAAA);
+        EXPECT_EQ(GetParaTable(table, 11), 7);
+        EXPECT_EQ(table[0], 0xAAAA);
+        ASSERT_EQ(GetParaTable(table, 12), 0);
+        const int order[6] = {6, 4, 5, 3, 1, 2};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(table[i], k * order[i] * 16) << i;
+        EXPECT_EQ(table[6], 0xAAAA);
+        // Rows past the source are refused.
+        m_DefaultPara.nSubFrameNum = 1000;
+        EXPECT_EQ(GetParaTable(table, 1 << 20), 7);
+    }
 }
 
 TEST_F(ModeInfoTest, NineteenEighteenRepeatGroupsAreRaised) {

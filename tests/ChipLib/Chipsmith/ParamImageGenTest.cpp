@@ -202,20 +202,18 @@ TEST_F(ParamImageGenTest, Word44) {
     }
 }
 
-// The 9935 in jian mode carries the 16-to-16 shift in word 986 bits 0 to 11
-// on every generation; the bits above are the row charge mode and the OE
-// level bits and stay.
+// The 9935 in jian mode carries the 16-to-16 shift its calculation left in
+// word 986 bits 0 to 11 on every generation; the bits above are the row
+// charge mode and the OE level bits and stay. The other chips and the 9935
+// out of jian mode leave the word alone.
 TEST_F(ParamImageGenTest, The9935InJianModeWritesTheShiftToWord986) {
     struct SCase {
-        int chip, jian, shift;
-        uint16_t word;
+        int chip, jian;
+        bool written;
     };
-    const SCase cases[] = {
-        {8, 1, 5, 0x5005}, {8, 1, 0xA003, 0x5003},  // nothing past the 12-bit field
-        {8, 0, 5, 0x5FFF}, {12, 1, 5, 0x5FFF},     {17, 1, 5, 0x5FFF},
-    };
+    const SCase cases[] = {{8, 1, true}, {8, 0, false}, {12, 1, false}, {17, 1, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.chip << " jian " << c.jian << " shift " << c.shift);
+        SCOPED_TRACE(testing::Message() << c.chip << " jian " << c.jian);
         SetUp();
         // Version 9, scan 16 and shift length 32: every 9935 mode fits.
         Image(c.chip, 9);
@@ -226,10 +224,15 @@ TEST_F(ParamImageGenTest, The9935InJianModeWritesTheShiftToWord986) {
         m_nJianModeNuvalo = c.jian;
         // The OE dispatch re-applies the 16-to-16 version: 2 keeps jian on.
         m_n16to16Version = c.jian != 0 ? 2 : 0;
-        data_9935_16t16.rshift = c.shift;
+        data_9935_16t16.rshift = 0xA005;
         usMain[986] = 0x5FFF;
         ASSERT_EQ(GetGenParamToBuf6619(nullptr, 0), 0);
-        EXPECT_EQ(usMain[986], c.word);
+        if (c.written) {
+            ASSERT_NE(data_9935_16t16.rshift, 0xA005);
+            EXPECT_EQ(usMain[986], 0x5000 | (data_9935_16t16.rshift & 0x0FFF));
+        } else {
+            EXPECT_EQ(usMain[986], 0x5FFF);
+        }
     }
     m_nJianModeNuvalo = 0;
     data_9935_16t16.rshift = 0;

@@ -8,6 +8,18 @@
 #include "TestEnv.h"
 
 namespace {
+int g_blackRuns = 0;
+}  // namespace
+
+// Stands in for the library's black level, whose OE recalculation would
+// rewrite some of the preset's fixed-OE words, so the test sees the words
+// the preset sets and that the black level runs after them.
+extern "C" int calcBlack() {
+    ++g_blackRuns;
+    return 0;
+}
+
+namespace {
 
 class PresetsTest : public ChipSettingsTest {
 protected:
@@ -120,7 +132,9 @@ TEST_F(PresetsTest, PresetIsAppliedThroughTheSetters) {
                   "ShutG=13", "ShutB=30", "LieXiaoYingShangLaDianR=5", "[preset3]", "ShutR=1"});
     const int fixoe = FIXOEADDR;
     char name[] = "preset2";
+    g_blackRuns = 0;
     ASSERT_EQ(SetPreSet9929(name, 3), 0);
+    EXPECT_GT(g_blackRuns, 0);
     // Each value raised to the pulse floor of 10 and held to 8191, into the
     // three copies of modes 10 and 11.
     const int expected[8] = {10, 700, 10, 10, 10, 10, 10, 8191};

@@ -119,16 +119,22 @@ TEST_F(ChoicesTest, The9930ValueFoldsLevelAndVariant) {
 TEST_F(ChoicesTest, The9933ListTakesTheExchangeOrder) {
     Image(23, 0);  // runs as chip 6
     ASSERT_EQ(nchipID, 6);
-    m_nResultNum = 0;
-    for (int value : {20, 5, 17, 8, 3}) {
-        ScanModeResult& r = Row(960, 60);
-        r.mode.nT = value % 16;
-        r.mode.nY2 = value / 16;
-        r.nLevelFlag[0] = 1;
-    }
-    m_DefaultPara.nRefreshRate = 960;
+    // The query applies its choice, and the black level that follows
+    // rebuilds the result table: the rows are laid out before each query.
+    const auto rows = [] {
+        m_nResultNum = 0;
+        for (int value : {20, 5, 17, 8, 3}) {
+            ScanModeResult& r = Row(960, 60);
+            r.mode.nT = value % 16;
+            r.mode.nY2 = value / 16;
+            r.nLevelFlag[0] = 1;
+        }
+        m_DefaultPara.nRefreshRate = 960;
+    };
+    rows();
     EXPECT_EQ(HighBits(), (std::vector<int>{8, 5, 3, 17, 20}));
     m_n9933 = 0;
+    rows();
     EXPECT_EQ(HighBits(), (std::vector<int>{3, 5, 8, 17, 20}));
 }
 

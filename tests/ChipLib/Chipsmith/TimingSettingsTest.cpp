@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ChipSettingsFixture.h"
+#include "DisplaySettings.h"
+#include "GammaTables.h"
 #include "TimingSettings.h"
 
 namespace {
@@ -127,9 +129,10 @@ TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
     Chip(4);
     m_dDeltaK = 0.6;
     double k = 0;
+    // The black level searches delta K afresh; the answer is what it found.
     ASSERT_EQ(GetDefaultDeltaK9929(&k), 0);
-    EXPECT_EQ(k, 6000);
-    EXPECT_EQ(usMain[1013], 6000);
+    EXPECT_EQ(k, static_cast<int>(10000 * m_dDeltaK));
+    EXPECT_EQ(usMain[1013], k);
     EXPECT_EQ(m_n16to16DirectMode, 0);
     Chip(22);
     k = -1;
@@ -169,6 +172,53 @@ TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
     getsc9935startstepnew(16, &start, &step);
     EXPECT_EQ(start, 8);
     EXPECT_EQ(step, 8);
+}
+
+}  // namespace
+
+namespace {
+
+class DefaultGammaTest : public ChipSettingsTest {};
+
+// The 9935 in the Nuvalo mode reports start 8 and step 8 and makes them the
+// current ones; a custom gamma reports the current ones and stores nothing;
+// the DU9832 leaves the outputs; a chip without a default answers 7.
+TEST_F(DefaultGammaTest, DefaultsByChip) {
+    Chip(8, 9);
+    SetBits(9, 8, 13, 15);  // scan 16
+    SetBits(10, 0, 6, 1);
+    ASSERT_EQ(ExplainData(), 0);
+    ASSERT_GT(m_nResultNum, 0);
+    m_nJianModeNuvalo = 1;
+    m_n16to16Version = 2;
+    m_nCustomGammaFlag = 0;
+    int start = -1, step = -1;
+    ASSERT_EQ(GetDefaultGammaPara(&start, &step), 0);
+    EXPECT_EQ(start, 8);
+    EXPECT_EQ(step, 8);
+    int current = -1;
+    ASSERT_EQ(GetGammaStart6619(&current), 0);
+    EXPECT_EQ(current, 8);
+    ASSERT_EQ(GetGammaStep6619(&current), 0);
+    EXPECT_EQ(current, 8);
+
+    m_nCustomGammaFlag = 1;
+    m_nGammaStart = 3;
+    m_nGammaStep = 2;
+    ASSERT_EQ(GetDefaultGammaPara(&start, &step), 0);
+    EXPECT_EQ(GetGammaStart6619(&current), 0);
+    EXPECT_EQ(current, 3);
+    EXPECT_EQ(start, 3);
+    m_nCustomGammaFlag = 0;
+
+    Chip(22);
+    start = step = -1;
+    EXPECT_EQ(GetDefaultGammaPara(&start, &step), 0);
+    EXPECT_EQ(start, -1);
+    Chip(2);
+    EXPECT_EQ(GetDefaultGammaPara(&start, &step), 7);
+    bLoad = 0;
+    EXPECT_EQ(GetDefaultGammaPara(&start, &step), 5);
 }
 
 }  // namespace

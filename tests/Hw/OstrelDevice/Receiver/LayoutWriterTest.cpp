@@ -10,6 +10,7 @@
 #include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "ProcessorOP.h"
+#include "ProcessorZOP.h"
 #include "ProgressWatcher.h"
 #include "RcvLayoutSendAndWriter.h"
 #include "ReceiverTestUtil.h"
@@ -508,9 +509,9 @@ TEST_F(LayoutLimits, ZPortsBeyondTheirLimitWhenTheSenderHoldsTheLayout) {
         uint8_t holds;
         uint32_t rc;
     } cases[] = {
-        {"128 receivers pass (refused later: no Z tables here)", 7, 128, 1, 1, RC_NOT_OFFERED},
+        {"128 receivers pass", 7, 128, 1, 1, RC_OK},
         {"129 receivers, the sender holds the layout", 7, 129, 1, 1, 0xE0831228u},
-        {"129 receivers, the sender does not hold it", 7, 129, 1, 0, RC_NOT_OFFERED},
+        {"129 receivers, the sender does not hold it: no tables", 7, 129, 1, 0, RC_OK},
         {"70 shown twice beyond 128", 7, 70, 2, 1, 0xE0831232u},
         {"101 on a type-30 sender (limit 100)", 30, 101, 1, 1, 0xE0831227u},
         {"60 shown twice on a type-30 sender", 30, 60, 2, 1, 0xE0831231u},
@@ -531,9 +532,11 @@ TEST_F(LayoutLimits, ZPortsBeyondTheirLimitWhenTheSenderHoldsTheLayout) {
         Fill(l, rcvs);
         NoCascade(l, 0, 0, c.cascade);
         auto w = t.Writer();
-        SProgressWatcherEx2 watcher;
-        EXPECT_EQ(w->SendOrSave(&l, &watcher, 1, false, false, true), c.rc);
-        EXPECT_EQ(w->m_bRcvCountOver, c.holds == 0);
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w->PrepareData(), c.rc);
+        EXPECT_EQ(w->m_bRcvCountOver, c.holds == 0 && c.receivers * c.cascade > 128);
     }
 }
 
@@ -952,5 +955,352 @@ TEST_F(LayoutLimits, QuickLayoutSenderGetsOneSenderEntryPerReceiver) {
         ASSERT_NE(w->m_pRcvLayout, &l);
         EXPECT_EQ(w->m_pRcvLayout->GetTotalSenderInfoCount(), c.receivers);
         for (int k = 0; k < c.receivers; ++k) EXPECT_EQ(w->m_pRcvLayout->GetSenderRcvCount(k), 1);
+    }
+}
+
+// ---- the whole save through a simulated Z sender ---------------------------------
+
+namespace {
+
+// A Z command frame to sender 0 alone: command, 0, length + 48, sender 0,
+// 0, flags 01, six zeros, frame count 0, the bitmap of sender 0, payload.
+std::string ZCmd(uint8_t command, const std::string& payload) {
+    return std::string{char(command), '\0'} + Le16(unsigned(payload.size()) + 48) +
+           Hex("00 00 00 01") + std::string(8, '\0') + Hex("01") + std::string(31, '\0') + payload;
+}
+
+// The same to every sender: sender FFFF, flags 0, no bitmap.
+std::string ZCmdAll(uint8_t command, const std::string& payload) {
+    return std::string{char(command), '\0'} + Le16(unsigned(payload.size()) + 16) +
+           Hex("FF FF 00 00") + std::string(8, '\0') + payload;
+}
+
+// A connection block: port, 1, 0, the receiver count little-endian, three
+// zeros, 128 big-endian entries; unused entries repeat the first.
+std::string ZBlock(unsigned port, unsigned count, const std::vector<std::string>& entries) {
+    std::string b = std::string{char(port), 1, 0} + Le16(count) + std::string(3, '\0');
+    for (size_t e = 0; e < 128; ++e) b += entries[e < entries.size() ? e : 0];
+    return b;
+}
+
+// 44 port areas of x, y, width, height little-endian; the given ports get
+// 128 x 128 at 0, 0, the others the zeros their sender reports.
+std::string ZAreas(const std::vector<int>& ports) {
+    std::string a;
+    for (int p = 0; p < 44; ++p) {
+        const bool set = std::find(ports.begin(), ports.end(), p) != ports.end();
+        a += set ? Hex("00 00 00 00 80 00 80 00") : std::string(8, '\0');
+    }
+    return a;
+}
+
+struct ZLayoutSave : LayoutSave {
+    // A Z set of the given type whose sender 0 reports `ports` ports.
+    void Make(uint32_t type, uint8_t ports) {
+        s.reset(new SRcvSet(enSenderZ, enCnntUDPCascade, link.get()));
+        s->create.prcType = int32_t(type);
+        s->set.reset(new CDeviceSet(s->create));
+        s->AddZ(0, ports, 0);
+        ASSERT_NE(s->Op(), nullptr);
+    }
+    // The connection image as the cards keep it, in 256-byte blocks.
+    std::vector<std::string> ImageBlocks(CRcvLayout& l) {
+        std::string img(l.GetFileLength(true), '\0');
+        int len = int(img.size());
+        EXPECT_EQ(l.SaveToBufferEx(reinterpret_cast<uint8_t*>(&img[0]), len, true), RC_OK);
+        img.resize(size_t(len));
+        const uint32_t L = uint32_t(len);
+        std::string image = Hex("11 22 33 44 55 66") + Le16(L & 0xFFFF) + Le16(L >> 16) + img;
+        image.resize((image.size() + 255) / 256 * 256, '\0');
+        std::vector<std::string> blocks;
+        for (size_t b = 0; b < image.size() / 256; ++b)
+            blocks.push_back(image.substr(256 * b, 256));
+        return blocks;
+    }
+    void ExpectInOrder(const std::vector<std::string>& want) {
+        for (const std::string& f : want) sim.ExpectUdp(f, {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::vector<std::string> got = Got();
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_EQ(got[i], want[i]) << "frame " << i << ": " << ToHex(got[i].substr(0, 24));
+    }
+    std::string Offsets(unsigned from) {
+        std::string o;
+        for (unsigned b = 0; b < 64; ++b) o += char(from + b);
+        return o;
+    }
+    // The reload of every card of every port, keeping its EEPROM items.
+    const std::string kReload =
+        ZFrame(0xFFFF, 0xFF, 2, 0, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00")));
+};
+
+TEST_F(ZLayoutSave, SaveSendsFlagsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
+    Make(40, 2);
+    const std::string off0 = Offsets(0), off1 = Offsets(0x80);
+    const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
+    std::string area = Hex("02 00 00 00");
+    for (int j = 0; j < 64; ++j) area += e0 + e1;
+    // No backup source: the mask is sent all zero.
+    std::vector<std::string> want = {ZCmd(0x69, std::string(8, '\0')), ZFrame(0, 0, 2, 0, area),
+                                     // Port 0: 100 x 50 enlarged to 128 x 128.
+                                     ZCmd(0x29, ZAreas({0})),
+                                     ZFrame(0, 0, 2, 0, Eeprom(0xFFFF, 2, e0 + off0.substr(0, 32))),
+                                     ZFrame(0, 0, 2, 0, Eeprom(1, 2, e1 + off1.substr(0, 32))),
+                                     ZFrame(0, 0, 2, 0, Eeprom(0xFFFF, 146, off0.substr(32))),
+                                     ZFrame(0, 0, 2, 0, Eeprom(1, 146, off1.substr(32))), kReload,
+                                     ZFrame(0, 0, 2, 0, Flash(0x26, 0x23, 29, 0))};
+    const std::vector<std::string> blocks = ImageBlocks(layout);
+    for (size_t b = 0; b < blocks.size(); ++b)
+        want.push_back(ZFrame(0, 0, 2, 0, Flash(0x26, 0x85, 29, uint8_t(b), blocks[b])));
+    want.push_back(ZCmd(0x64, ZBlock(0, 2, {e0, e1})));
+    want.push_back(ZCmdAll(0x10, Hex("03")));  // save, both flags
+
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, false, true), RC_OK);
+    ExpectInOrder(want);
+    // 300 after the flags, 50 before the areas, 103 after each broadcast
+    // EEPROM write, 100 twice, 1, the erase and its wait, the blocks.
+    EXPECT_EQ(w->slept,
+              300 + 50 + 2 * 103 + 100 + 100 + 1 + 5 + 3000 + long(blocks.size()) * (5 + 10));
+    const SNewSenderCardInfo* zi = s->ZInfo()->GetSenderZInfoByID(0);
+    ASSERT_NE(zi, nullptr);
+    EXPECT_EQ(zi->portAreas[0].width, 128) << "the sender's record takes the area sent";
+    EXPECT_EQ(zi->portAreas[0].height, 128);
+}
+
+TEST_F(ZLayoutSave, SendOnlyGivesFlagsPacksAreasAndTheTableWithoutSave) {
+    Make(40, 2);
+    const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
+    std::string area = Hex("02 00 00 00");
+    for (int j = 0; j < 64; ++j) area += e0 + e1;
+    const std::vector<std::string> want = {
+        ZCmd(0x69, std::string(8, '\0')),
+        ZFrame(0, 0, 2, 0, area),
+        ZFrame(0, 0, 2, 0, Hex("11 00 00 00 00") + Offsets(0)),
+        ZFrame(0, 0, 2, 0, Hex("11 00 00 00 01") + Offsets(0x80)),
+        ZCmd(0x29, ZAreas({0})),
+        ZCmd(0x64, ZBlock(0, 2, {e0, e1}))};
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), RC_OK);
+    ExpectInOrder(want);
+}
+
+TEST_F(ZLayoutSave, LayoutFromAFileIsSentAsTheFileHoldsIt) {
+    Make(40, 2);
+    IReceiverOP* face = s->set->GetDeviceOP()->GetReceiverOP();
+    EXPECT_EQ(face->SaveLayoutFromFile(nullptr, true, false), RC_BAD_ARGUMENT);
+    const std::string missing = HomeDir() + "/no-such-layout.file";
+    EXPECT_NE(face->SaveLayoutFromFile(missing.c_str(), true, false), RC_OK);
+    const std::string path = HomeDir() + "/layout-43.file";
+    ASSERT_EQ(layout.SaveToFile(path.c_str()), RC_OK);
+    const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
+    std::string area = Hex("02 00 00 00");
+    for (int j = 0; j < 64; ++j) area += e0 + e1;
+    // Not saved: flags, packs with the output offsets, areas and the table
+    // of the one sender the set has. The file keeps offsets only of
+    // receivers flagged for them, so these read as zeros.
+    const std::vector<std::string> want = {
+        ZCmd(0x69, std::string(8, '\0')),
+        ZFrame(0, 0, 2, 0, area),
+        ZFrame(0, 0, 2, 0, Hex("11 00 00 00 00") + std::string(64, '\0')),
+        ZFrame(0, 0, 2, 0, Hex("11 00 00 00 01") + std::string(64, '\0')),
+        ZCmd(0x29, ZAreas({0})),
+        ZCmd(0x64, ZBlock(0, 2, {e0, e1}))};
+    EXPECT_EQ(face->SaveLayoutFromFile(path.c_str(), false, false), RC_OK);
+    ExpectInOrder(want);
+}
+
+TEST_F(ZLayoutSave, MirroredSenderBacksUpTheLowerHalfOfItsPorts) {
+    // A type-44 sender of 20 ports: ports 20 to 39 feed each chain from
+    // its far end. Two receivers on port 3.
+    Make(44, 20);
+    Fill(layout, {{0, 3, 0, 0, 0, 50, 50, kInited}, {0, 3, 1, 50, 0, 50, 50, kInited}});
+    layout.SetAutoCalPortArea(true);
+    for (int b = 0; b < 64; ++b) {
+        layout.GetRcvRegion(0)->outOffset[b] = uint8_t(b);
+        layout.GetRcvRegion(1)->outOffset[b] = uint8_t(0x80 + b);
+    }
+    const std::string off0 = Offsets(0), off1 = Offsets(0x80);
+    const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
+    std::string area = Hex("02 00 00 00"), backArea = Hex("02 00 00 00");
+    for (int j = 0; j < 64; ++j) {
+        area += e0 + e1;
+        backArea += e1 + e0;  // last receiver first
+    }
+    // Bits 20 to 39 of the 64-bit mask, little-endian.
+    std::vector<std::string> want = {
+        ZCmd(0x69, Hex("00 00 F0 FF FF 00 00 00")), ZFrame(0, 3, 2, 0, area),
+        ZFrame(0, 23, 2, 0, backArea),
+        // The area of port 3 also stands for its backup port 23.
+        ZCmd(0x29, ZAreas({3, 23})), ZFrame(0, 3, 2, 0, Eeprom(0xFFFF, 2, e0 + off0.substr(0, 32))),
+        ZFrame(0, 3, 2, 0, Eeprom(1, 2, e1 + off1.substr(0, 32))),
+        ZFrame(0, 3, 2, 0, Eeprom(0xFFFF, 146, off0.substr(32))),
+        ZFrame(0, 3, 2, 0, Eeprom(1, 146, off1.substr(32))), kReload,
+        // Through port 23 the far receiver is position 0.
+        ZFrame(0, 23, 2, 0, Eeprom(0xFFFF, 2, e1 + off1.substr(0, 32))),
+        ZFrame(0, 23, 2, 0, Eeprom(1, 2, e0 + off0.substr(0, 32))),
+        ZFrame(0, 23, 2, 0, Eeprom(0xFFFF, 146, off1.substr(32))),
+        ZFrame(0, 23, 2, 0, Eeprom(1, 146, off0.substr(32))), kReload,
+        ZFrame(0, 3, 2, 0, Flash(0x26, 0x23, 29, 0))};
+    const std::vector<std::string> blocks = ImageBlocks(layout);
+    for (size_t b = 0; b < blocks.size(); ++b)
+        want.push_back(ZFrame(0, 3, 2, 0, Flash(0x26, 0x85, 29, uint8_t(b), blocks[b])));
+    // The backup copy goes with flags 0.
+    want.push_back(ZFrame(0, 23, 2, 0, Flash(0x26, 0x23, 29, 0)));
+    for (size_t b = 0; b < blocks.size(); ++b)
+        want.push_back(ZFrame(0, 23, 0, 0, Flash(0x26, 0x85, 29, uint8_t(b), blocks[b])));
+    want.push_back(ZCmd(0x64, ZBlock(3, 2, {e0, e1})));
+    want.push_back(ZCmd(0x64, ZBlock(23, 2, {e1, e0})));
+    want.push_back(ZCmdAll(0x10, Hex("03")));
+
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, false, true), RC_OK);
+    EXPECT_TRUE(w->m_bHasPortBackup);
+    ExpectInOrder(want);
+    const long copy = 5 + 3000 + long(blocks.size()) * (5 + 10);
+    EXPECT_EQ(w->slept, 300 + 50 + 2 * (2 * 103 + 100 + 100) + 1 + 2 * copy + 5);
+}
+
+TEST_F(ZLayoutSave, MirroredMaskOfMoreThan32PortsStopsAtBit63) {
+    // 40 ports: bits 40 to 79 would be the backup half; the mask holds 64.
+    Make(44, 40);
+    sim.ExpectUdp(ZCmd(0x69, Hex("00 00 00 00 00 FF FF FF")), {});
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    EXPECT_EQ(w->SavePortBackupCorvellin(), RC_OK);
+    EXPECT_TRUE(w->m_bHasPortBackup);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+}  // namespace
+
+TEST_F(LayoutLimits, ModelPathsAndWhatTheyCount) {
+    struct Case {
+        const char* what;
+        EnPrcClass cls;
+        uint32_t type;
+        bool mirrored;
+        int counted;  // sender 1, the backup of sender 0, counts sender 0's two
+    } cases[] = {
+        {"Z type 44: mirrored, backup senders counted", enSenderZ, 44, true, 4},
+        {"Z type 68: mirrored", enSenderZ, 68, true, 4},
+        {"Z type 40: generic, backup senders skipped", enSenderZ, 40, false, 2},
+        {"S type 44: generic", enSenderS, 44, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(c.cls, c.type);
+        if (auto* z = dynamic_cast<CProcessorZInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo())) {
+            for (uint32_t id : {0u, 1u}) {
+                auto* r = new SNewSenderCardInfo{};
+                r->senderID = id;
+                r->portCount = 4;
+                z->AddSenderZInfo(r);
+            }
+        }
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}, {0, 0, 1, 8, 0, 8, 8, kInited}});
+        ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
+        BackupOf(l, 1, 0, 0, 0xFF);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        EXPECT_EQ(w->IsSaveVerrandelProLayout(), c.mirrored);
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w->m_nConnCount, c.counted);
+        if (c.mirrored) {
+            // The backup sender's empty places make no records: nothing
+            // would write empty areas over sender 0's cards through it.
+            ASSERT_EQ(w->PrepareDataCorvellin(), RC_OK);
+            ASSERT_EQ(w->m_nConnCount, 2);
+            for (int i = 0; i < 2; ++i) EXPECT_EQ(w->m_pConnRecords[i].sender, 0);
+            ASSERT_EQ(w->PrepareDataForCorvellinBackup(), RC_OK);
+            EXPECT_EQ(w->m_nBackupConnCount, 2);
+        }
+        EXPECT_EQ(w->DoSendCorvellinCardArea(false, 0, -1, nullptr), RC_OK) << "no list";
+        if (c.cls != enSenderZ) {
+            EXPECT_EQ(w->DoSendCorvellinCardArea(false, 0, -1, w->m_vecPortRcvLists[0]),
+                      0xE0831222u);
+        }
+    }
+}
+
+namespace {
+
+// Takes every frame; the port areas of one sender are refused.
+class CAreaRefusingIO : public CDeviceSetIO {
+public:
+    explicit CAreaRefusingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned int) override {
+        ++packets;
+        return RC_OK;
+    }
+    uint32_t SendData(std::vector<unsigned int>& senders, unsigned int op, unsigned char, int,
+                      unsigned char, unsigned char*, unsigned int,
+                      std::vector<SReturnInfo*>& outcomes) override {
+        const unsigned id = senders.empty() ? 0 : senders[0];
+        commands.push_back({op, id});
+        auto* o = new SReturnInfo;
+        o->nDevice = id;
+        o->nRet = op == 0x8005 && id == refused ? 1 : 0;
+        outcomes.push_back(o);
+        return 1;
+    }
+    unsigned refused = 0;
+    int packets = 0;
+    std::vector<std::pair<unsigned, unsigned>> commands;  // op, first sender
+};
+
+}  // namespace
+
+TEST_F(LayoutLimits, ARefusedPortAreaIsReturnedAndTheSaveGoesNoFurther) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        std::vector<std::pair<unsigned, unsigned>> commands;
+    } cases[] = {
+        {"generic Z: the areas stop at the refusing sender",
+         40,
+         {{0x8022, 0}, {0x8022, 1}, {0x8005, 0}}},
+        {"mirrored Z: every sender gets its areas, the first refusal is returned",
+         44,
+         {{0x8022, 0}, {0x8022, 1}, {0x8005, 0}, {0x8005, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SCreateSetInfo create;
+        create.cnntType = enCnntUDPCascade;
+        create.prcClass = enSenderZ;
+        create.prcType = int32_t(c.type);
+        CDeviceInfo info(create);
+        auto* z = dynamic_cast<CProcessorZInfo*>(info.GetProcessorInfo());
+        ASSERT_NE(z, nullptr);
+        for (uint32_t id : {0u, 1u}) {
+            auto* r = new SNewSenderCardInfo{};
+            r->senderID = id;
+            r->portCount = 2;
+            z->AddSenderZInfo(r);
+        }
+        CAreaRefusingIO io(create);
+        CProcessorZOP zop(&info, &io);
+        CReceiverOP rop(&zop, &info, &io);
+        CTestWriter w(&zop, &rop, &info);
+        w.Counted();
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}, {1, 0, 0, 0, 0, 8, 8, kInited}});
+        ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
+        SProgressWatcherEx2 watcher;
+        EXPECT_EQ(w.SendOrSave(&l, &watcher, 2, false, false, true), RC_GENERAL_FAILURE);
+        EXPECT_EQ(io.commands, c.commands);
+        // Only the live packs went to the cards: nothing was written to
+        // their EEPROM or flash.
+        EXPECT_EQ(io.packets, c.type == 44 ? 4 : 2);
     }
 }

@@ -1,10 +1,12 @@
-// Program read-back, second-controller firmware and font writes of the
-// receiving cards; the packets expected are written from the packet layouts
-// and the CRCs were worked with python3's zlib.crc32.
+// Program read-back and upgrades, second-controller firmware, fonts and logos,
+// and pictures of the receiving cards; the packets expected are written from
+// the packet layouts and the CRCs were worked with python3's zlib.crc32.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
+#include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "HwReceiverUpgrade.h"
 #include "ReceiverTestUtil.h"
@@ -307,4 +309,287 @@ TEST_F(Upgrade, SlowReadBackPageByPageWithTheTrailerCheck) {
     std::string buffer(16, '\0');
     none.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
     EXPECT_EQ(s->Op()->SlowReadRcvProgram(0, 1, 2, none), RC_BAD_ARGUMENT) << "no watcher";
+}
+
+namespace {
+
+// SDRAM packets: 128 bytes for the commands (type 5: bytes 6-7 = 04 00,
+// type 11: 0D 00; type 7: 09 and the value), 1038 for a KB at an offset.
+std::string Sdram(unsigned rcv, uint8_t sub, uint8_t b6, uint8_t b7, uint32_t length) {
+    std::string p(128, '\0');
+    p[0] = 0x1A;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(sub);
+    p[6] = char(b6);
+    p[7] = char(b7);
+    p.replace(10, 4, Be16(length >> 16) + Be16(length & 0xFFFF));
+    return p;
+}
+std::string SdramKB(unsigned rcv, uint32_t offset, const std::string& data) {
+    std::string p(1038, '\0');
+    p[0] = 0x1A;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = 1;
+    p[7] = char(offset >> 16);
+    p[8] = char(offset >> 8);
+    p[9] = char(offset);
+    const uint32_t n = uint32_t(data.size());
+    p.replace(10, 4, Be16(n >> 16) + Be16(n & 0xFFFF));
+    p.replace(14, data.size(), data);
+    return p;
+}
+
+// Detection asks use type 1 of a card; the 55 bytes answered put card
+// byte 128 (bit 1: the card has programmed its flash) at data byte 42.
+std::string ReadyCard(bool ready) {
+    std::string d(55, '\0');
+    d[42] = ready ? 2 : 0;
+    return d;
+}
+
+}  // namespace
+
+TEST_F(Upgrade, UpgradeStateDetectionFillsOneEntryPerAnswer) {
+    // Answer data byte k is answer byte k: status, 16-17, flags 18, 19, pairs.
+    std::string a(27, '\0');
+    a[0] = 2;
+    a[16] = 0x11;
+    a[17] = 0x22;
+    a[18] = 0x0A;  // bits 1 and 3
+    a[19] = 0x33;
+    a.replace(21, 6, Hex("34 12 78 56 BC 9A"));
+    std::string b(27, '\0');  // status bit 1 clear
+    b[16] = 0x44;
+    sim.ExpectUdp(Hex("CC 01"), {Answer(a), Answer(b), Answer("", false)}, true);
+    SRcvUpgradeDetectInfo infos[2];
+    SQuickDetectRcvUpgradeParam p;
+    p.abySelector[0] = 5;
+    p.pInfos = infos;
+    p.nCount = 2;
+    EXPECT_EQ(s->Op()->QuickDetectRcvUpgrade(0, 1, p), RC_OK);
+    EXPECT_EQ(p.nCount, 2) << "capacity 2 of 3 answers";
+    EXPECT_EQ(infos[0].nPort, 1);
+    EXPECT_EQ(infos[0].bValid, 1);
+    EXPECT_EQ(infos[0].abyInfo[0], 0x11);
+    EXPECT_EQ(infos[0].abyInfo[1], 0x22);
+    EXPECT_EQ(infos[0].abFlag[0], 0);
+    EXPECT_EQ(infos[0].abFlag[1], 1);
+    EXPECT_EQ(infos[0].abFlag[3], 1);
+    EXPECT_EQ(infos[0].byInfo19, 0x33);
+    EXPECT_EQ(infos[0].awInfo[0], 0x1234);
+    EXPECT_EQ(infos[0].awInfo[2], 0x9ABC);
+    EXPECT_EQ(infos[1].nRcvIndex, 1);
+    EXPECT_EQ(infos[1].bValid, 0);
+    EXPECT_EQ(infos[1].abyInfo[0], 0x44);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    const auto got = sim.Received();
+    ASSERT_FALSE(got.empty());
+    // The selector follows the tag and kind 9.
+    EXPECT_NE(got.back().bytes.find(Hex("09 05 00")), std::string::npos);
+}
+
+TEST(UpgradeDetectRecords, NetworkCardRecordsOfTwoKB) {
+    std::string reply(3 * 2048, '\0');
+    reply[13] = 2;
+    reply[13 + 16] = 0x5A;
+    reply[2048 + 13] = 0;  // no answer bit: a cleared entry
+    reply[2048 + 13 + 16] = 0x77;
+    reply[4096 + 13] = 2;
+    SRcvUpgradeDetectInfo infos[4];
+    infos[1].byInfo19 = 9;
+    const auto* r = reinterpret_cast<const unsigned char*>(reply.data());
+    EXPECT_EQ(CReceiverOP::ReadUpgradeDetectRecords(r, uint32_t(reply.size()), 3, 2, infos, 4), 3);
+    EXPECT_EQ(infos[0].abyInfo[0], 0x5A);
+    EXPECT_EQ(infos[0].nSender, 3);
+    EXPECT_EQ(infos[1].abyInfo[0], 0);
+    EXPECT_EQ(infos[1].byInfo19, 0);
+    EXPECT_EQ(infos[2].nRcvIndex, 2);
+    EXPECT_EQ(CReceiverOP::ReadUpgradeDetectRecords(r, 2047, 0, 0, infos, 4), 0) << "short";
+    EXPECT_EQ(CReceiverOP::ReadUpgradeDetectRecords(r, uint32_t(reply.size()), 0, 0, infos, 1), 1);
+}
+
+TEST_F(Upgrade, QuickUpgradeWithBackupAndNoCardReady) {
+    // 2500 bytes, area 13: erase, three KB writes, program; the cards are
+    // given 500 + 10 x 3 ms, too short for a detection.
+    const std::string img = Pattern(2500, 11, 3);
+    sim.ExpectUdp(SFrame(0, 1, Sdram(0xFFFF, 5, 13, 0, 2500)));
+    for (uint32_t k = 0; k < 3; ++k)
+        sim.ExpectUdp(SFrame(0, 1, SdramKB(0xFFFF, k * 1024, img.substr(k * 1024, 1024))));
+    sim.ExpectUdp(SFrame(0, 1, Sdram(0xFFFF, 3, 13, 0, 2500)));
+    SRcvUpgradeItem item;
+    item.byPort = 1;
+    SQuickUpgradeRcvParam p;
+    p.nFlags = 2;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 2500;
+    p.bOnePort = 1;
+    p.bBackup = 1;
+    p.nItemCount = 1;
+    p.pItems = &item;
+    EXPECT_EQ(s->Op()->QuickUpgradeRcv(0, 1, 0xFFFF, p), 0xE0830034u);
+    EXPECT_EQ(g_slept.load(), 1u + 3 * 3 + 1 + 1 + 530 + 30 * 100);
+}
+
+TEST_F(Upgrade, QuickUpgradeRunsPortsAndWaitsForTheCards) {
+    // 131073 bytes without backup, items on ports 0, 0, 1, 0: port 0, port 1
+    // and port 0 again. The cards are given 3 x 500 + 513 x 3 = 3039 ms and
+    // are asked at 1000 ms (one not ready) and 2000 ms (both ready).
+    const std::string img = Pattern(131073, 13, 7);
+    for (unsigned port : {0u, 1u, 0u}) {
+        for (uint32_t k = 0; k < 129; ++k)
+            sim.ExpectUdp(SFrame(0, port, SdramKB(0xFFFF, k * 1024, img.substr(k * 1024, 1024))));
+        sim.ExpectUdp(SFrame(0, port, Sdram(0xFFFF, 5, 4, 0, 131073)));
+        sim.ExpectUdp(SFrame(0, port, Sdram(0xFFFF, 3, 4, 0, 131073)));
+    }
+    for (bool second : {false, true}) {
+        sim.ExpectUdp(Hex("CC 00"),
+                      {Answer(ReadyCard(true)), Answer(ReadyCard(second)), Answer("", false)},
+                      true);
+        sim.ExpectUdp(Hex("CC 01"), {Answer(ReadyCard(true)), Answer("", false)}, true);
+    }
+    SRcvUpgradeItem items[4];
+    const uint8_t ports[] = {0, 0, 1, 0};
+    const uint16_t slots[] = {0, 1, 2, 0};
+    for (int i = 0; i < 4; ++i) {
+        items[i].byPort = ports[i];
+        items[i].wIndex = slots[i];
+    }
+    SQuickUpgradeRcvParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 131073;
+    p.nItemCount = 4;
+    p.pItems = items;
+    EXPECT_EQ(s->Op()->QuickUpgradeRcv(0, 255, 0xFFFF, p), RC_OK);
+    EXPECT_EQ(g_slept.load(), 3u * (129 * 3 + 1 + 1 + 1) + 2000 + 30 * 100);
+}
+
+TEST_F(Upgrade, QuickUpgradeRefusesASlotWithoutCardRecord) {
+    const std::string img = Pattern(100, 1, 1);
+    SRcvUpgradeItem item;
+    item.wIndex = 1024;
+    SQuickUpgradeRcvParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 100;
+    p.nItemCount = 1;
+    p.pItems = &item;
+    EXPECT_EQ(s->Op()->QuickUpgradeRcv(0, 1, 0xFFFF, p), RC_BAD_ARGUMENT);
+    p.pData = nullptr;
+    EXPECT_EQ(s->Op()->QuickUpgradeRcv(0, 1, 0xFFFF, p), 0xE0830004u);
+    EXPECT_EQ(g_slept.load(), 0u);
+}
+
+TEST_F(Upgrade, SlowUpgradeToOneCard) {
+    // 300 bytes from 0x2FF00 with packet code 0x26: writable on, erase
+    // sectors 2 and 3, pages at 02:FF and 03:00, writable off.
+    const std::string img = Pattern(300, 9, 2);
+    sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 2, Hex("FF"))));
+    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x23, 0x02, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x23, 0x03, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x85, 0x02, 0xFF, img.substr(0, 256))));
+    sim.ExpectUdp(
+        SFrame(0, 1, Flash(0x26, 2, 0x85, 0x03, 0x00, img.substr(256) + std::string(212, '\0'))));
+    sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 2, Hex("00"))));
+    SSlowUpgradeRcvParam p;
+    p.nCommand = 0x126;
+    p.nStartAddress = 0x2FF00;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 300;
+    EXPECT_EQ(s->Op()->SlowUpgradeRcv(0, 1, 2, p), RC_OK);
+    // The pages reach two sectors: 3 s each, 2 s more after the first;
+    // 100 ms a page.
+    EXPECT_EQ(g_slept.load(), 30u + 2 * 3000 + 2000 + 2 * 100 + 30);
+}
+
+TEST_F(Upgrade, SlowUpgradePerItemWithTheSecondCommandSet) {
+    // Mode 3: erase 0x64, write 0x62, code 0x26; three items of port 0 and 1.
+    const std::string img = Pattern(256, 3, 3);
+    sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 0xFFFF, Hex("FF"))));
+    const unsigned ports[] = {0, 1, 1};
+    for (int i = 0; i < 3; ++i)
+        sim.ExpectUdp(SFrame(0, ports[i], Flash(0x26, unsigned(5 + i), 0x64, 0x01, 0x00)));
+    for (int i = 0; i < 3; ++i)
+        sim.ExpectUdp(SFrame(0, ports[i], Flash(0x26, unsigned(5 + i), 0x62, 0x01, 0x00, img)));
+    sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 0xFFFF, Hex("00"))));
+    SRcvUpgradeItem items[3];
+    for (int i = 0; i < 3; ++i) {
+        items[i].byPort = uint8_t(ports[i]);
+        items[i].wRcvIndex = uint16_t(5 + i);
+    }
+    SSlowUpgradeRcvParam p;
+    p.nMode = 7;
+    p.nCommand = 0x99;
+    p.nStartAddress = 0x10000;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 256;
+    p.nItemCount = 3;
+    p.pItems = items;
+    EXPECT_EQ(s->Op()->SlowUpgradeRcv(0, 1, 0xFFFF, p), RC_OK);
+    // Erase wait 3000 - 9 + 2000; per item 1 ms and 15 - 9 ms; 100 ms.
+    EXPECT_EQ(g_slept.load(), 30u + 2991 + 2000 + 3 + 6 + 100 + 30);
+}
+
+TEST_F(Upgrade, SecondControllerLogoAndFont) {
+    // A 10 KB logo: sector 9 erased with 0x40, pages 0-40 written with
+    // 0x42 (page 40 blank); a 10 KB font: sector 2, pages 0-39.
+    const std::string img = Pattern(10240, 7, 9);
+    for (bool font : {false, true}) {
+        g_slept = 0;
+        const uint8_t sector = font ? 2 : 9;
+        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 3, 0x40, sector, 0x00)));
+        for (int i = 0; i < (font ? 40 : 41); ++i) {
+            const std::string page =
+                i < 40 ? img.substr(size_t(i) * 256, 256) : std::string(256, '\0');
+            sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 3, 0x42, sector, uint8_t(i), page)));
+        }
+        SRcvUpgradeItem items[2];
+        SWriteFontOrLogoToRcvLcdParam p;
+        p.pData = reinterpret_cast<const unsigned char*>(img.data());
+        p.nLength = 10240;
+        p.nItemCount = 2;
+        p.bFont = font;
+        p.pItems = items;
+        EXPECT_EQ(s->Op()->WriteFontOrLogoToRcvLcd(0, 1, 3, p), RC_OK);
+        EXPECT_EQ(items[1].wIndex, 1);
+        EXPECT_EQ(items[0].wStatus, 12);
+        EXPECT_EQ(g_slept.load(), 20u * 300 + (font ? 40u : 41u) * 150);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
+    SWriteFontOrLogoToRcvLcdParam none;
+    EXPECT_EQ(s->Op()->WriteFontOrLogoToRcvLcd(0, 1, 3, none), RC_GENERAL_FAILURE);
+}
+
+TEST_F(Upgrade, PictureStoredInTheCardsFlash) {
+    // 256 x 128 points: 131072 bytes, 2 sectors, 512 pages, 3536 units.
+    sim.ExpectUdp(SFrame(0, 1, Sdram(4, 5, 9, 0, 131072)));
+    sim.ExpectUdp(SFrame(0, 1, Sdram(4, 3, 9, 0, 131072)));
+    SPictureSaveParamEx p;
+    p.nWidth = 256;
+    p.nHeight = 128;
+    EXPECT_EQ(s->Op()->SavePictureToReceiver(0, 1, 4, p), RC_OK);
+    EXPECT_EQ(g_slept.load(), 3600u) << "200 ms steps up to 2000, then up to 3536";
+    p.nWidth = 0;
+    EXPECT_EQ(s->Op()->SavePictureToReceiver(0, 1, 4, p), RC_BAD_ARGUMENT);
+}
+
+TEST_F(Upgrade, PictureStoreOnTheWorkerThreadReportsThroughItsRecord) {
+    sim.ExpectUdp(SFrame(0, 1, Sdram(4, 5, 9, 0, 1024)));
+    sim.ExpectUdp(SFrame(0, 1, Sdram(4, 3, 9, 0, 1024)));
+    SProgressWatcherEx2 watcher;
+    watcher.rangeBegin = 20;
+    watcher.rangeEnd = 60;
+    SPictureSaveParamEx p;
+    p.nWidth = 16;
+    p.nHeight = 16;
+    p.pWatcher = &watcher;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_TRUE(m->GetAllProgressbFinish());
+    EXPECT_EQ(s->Op()->SavePictureToReceiver(0, 1, 4, p), RC_OK);
+    for (int i = 0; i < 500 && !m->GetCurrentProgressbFinish(enTfPicture); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfPicture));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfPicture), RC_OK);
+    // The whole of the work lands on the top of the caller's sub-range.
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfPicture), 0.6f);
 }

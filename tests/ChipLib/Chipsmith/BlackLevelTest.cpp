@@ -1,0 +1,373 @@
+// The black level: the window and its file, the delta K search paths, the
+// dispatch, and the field clock counts of the chip families.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BlackLevel.h"
+#include "DecoderFixture.h"
+#include "ColourErrors.h"
+#include "NeighbourServices.h"
+#include "Sc9919.h"
+#include "Sc9931Chain.h"
+#include "TestEnv.h"
+
+namespace {
+
+class BlackTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        std::memcpy(savedPath_, m_strModulePath, sizeof(savedPath_));
+        std::memset(m_par.uOeTable, 0, sizeof(m_par.uOeTable));
+        std::memset(OeTtbl, 0, sizeof(OeTtbl));
+        std::memset(extdata.oe_copy, 0, sizeof(extdata.oe_copy));
+        m_nScan = 1;
+        m_nShiftLen = 99;
+        dFrequence = 1.0;  // minimum line time (99 + 1) x 1 + 2 = 102
+        m_nFirstLineR = m_nFirstLineG = m_nFirstLineB = 0;
+        m_nColBankingSwitch = 0;
+        m_n9931ModeSel = 0;
+        m_n3DPara = 0;
+        m_nPulse = 5;
+        m_dErrorSet0R = m_dErrorSet0G = 0.0;
+    }
+    void TearDown() override {
+        std::memcpy(m_strModulePath, savedPath_, sizeof(savedPath_));
+        DecoderTest::TearDown();
+    }
+    static void Counts(int m, int s, int t) {
+        m_DefaultPara.nRepeatNum = m;
+        m_DefaultPara.nSubFrameNum = s;
+        m_DefaultPara.nHighBitsNum = t;
+    }
+    // A folder of its own as the library folder, with "black.txt" holding text.
+    void WindowFile(const char* text) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string folder = fenxtest::HomeDir() + "/" + info->name() + "/";
+        fenxtest::RunCommand("mkdir -p '" + folder + "'");
+        if (text != nullptr) {
+            ASSERT_TRUE(fenxtest::WriteFile(folder + "black.txt", text));
+        }
+        std::strcpy(m_strModulePath, folder.c_str());
+    }
+    static void Put(int word, int value) {
+        usMain[word] = static_cast<uint16_t>((usMain[word] & 7) | (value << 3));
+    }
+
+private:
+    char savedPath_[kModulePathSize];
+};
+
+TEST_F(BlackTest, WindowLine) {
+    const struct {
+        const char* text;
+        bool ok;
+        int target, tolerance;
+    } cases[] = {
+        {"350000,20000", true, 350000, 20000},
+        {"350000,20000\r\n", true, 350000, 20000},
+        {" 7,\t8 \n9,9", true, 7, 8},
+        {"0,2147483647", true, 0, 2147483647},
+        {"", false, 1, 2},
+        {"350000", false, 1, 2},
+        {"350000,", false, 1, 2},
+        {"a,1", false, 1, 2},
+        {"-5,1", false, 1, 2},
+        {"5,-1", false, 1, 2},
+        {"2147483648,1", false, 1, 2},
+        {"5,6x", false, 1, 2},
+    };
+    for (const auto& c : cases) {
+        BlackWindow w{1, 2};
+        EXPECT_EQ(ParseBlackWindow(c.text, std::strlen(c.text), &w), c.ok) << c.text;
+        EXPECT_EQ(w.target, c.target) << c.text;
+        EXPECT_EQ(w.tolerance, c.tolerance) << c.text;
+    }
+}
+
+TEST_F(BlackTest, WindowFileOrDefaults) {
+    const BlackWindow def{400000, 30000};
+    WindowFile(nullptr);
+    EXPECT_EQ(ReadBlackWindow(def).target, 400000);
+    WindowFile("350000,20000\n");
+    EXPECT_EQ(ReadBlackWindow(def).target, 350000);
+    EXPECT_EQ(ReadBlackWindow(def).tolerance, 20000);
+    for (const char* bad : {"", "350000\n", "-1,5\n", "99999999999,5\n"}) {
+        WindowFile(bad);
+        EXPECT_EQ(ReadBlackWindow(def).target, 400000) << bad;
+        EXPECT_EQ(ReadBlackWindow(def).tolerance, 30000) << bad;
+    }
+    // A first line longer than any two integers is no window.
+    WindowFile((std::string(200, '1') + ",5\n").c_str());
+    EXPECT_EQ(ReadBlackWindow(def).target, 400000);
+}
+
+// Tsclk 150 counts 1000 / 150 = 6 ns per clock; 60 Hz a field of
+// 1000000000 / 60 = 16666666 ns; 3D 2 us takes 2000 ns more.
+TEST_F(BlackTest, Units) {
+    Tsclk = 150;
+    m_nFieldFrequence = 60;
+    EXPECT_EQ(BlackTime(0, false), 16666666.0);
+    EXPECT_EQ(BlackTime(1000, false), 16660666.0);
+    m_n3DPara = 2;
+    EXPECT_EQ(BlackTime(1000, true), 16658666.0);
+    EXPECT_EQ(BlackTime(1000, false), 16660666.0);
+}
+
+// A synthetic field: 10 ns per clock, 10,000,000 ns per field, and
+// N = 900000 + 100000 x delta K clocks, so B = 1,000,000 x (1 - delta K).
+struct Model {
+    std::vector<double> b;
+    static double Clocks(void* self) {
+        auto* m = static_cast<Model*>(self);
+        const double n = 900000 + std::llround(100000 * m_dDeltaK);
+        m->b.push_back(BlackTime(n, false));
+        return n;
+    }
+};
+
+// Default window 400000 + 30000: 0.1 ... 0.6 give 900000 ... 400000 (not
+// above), 0.55 gives 450000, 0.575 gives 425000: found after 8 steps. With
+// the file's 350000 + 20000: 0.7 gives 300000, 0.65 350000 (not above),
+// 0.625 375000, 0.6375 362500: found after 10 steps.
+TEST_F(BlackTest, SearchEndsInsideTheWindow) {
+    Tsclk = 100;
+    m_nFieldFrequence = 100;
+    const BlackRule rule{{400000, 30000}, true, false, false};
+    WindowFile(nullptr);
+    Model a;
+    EXPECT_EQ(BlackSearch(rule, Model::Clocks, &a), 8);
+    EXPECT_NEAR(m_dDeltaK, 0.575, 1e-9);
+    EXPECT_EQ(a.b.back(), 425000.0);
+    WindowFile("350000,20000\n");
+    Model b;
+    EXPECT_EQ(BlackSearch(rule, Model::Clocks, &b), 10);
+    EXPECT_NEAR(m_dDeltaK, 0.6375, 1e-9);
+    EXPECT_EQ(b.b.back(), 362500.0);
+    // A member without the file keeps its own window.
+    Model c;
+    EXPECT_EQ(BlackSearch({{400000, 30000}, false, false, false}, Model::Clocks, &c), 8);
+}
+
+// Black times given per step (the step count is the context), repeated
+// past their end.
+struct Steps {
+    std::vector<double> b;
+    size_t at = 0;
+    static double Clocks(void* self) {
+        auto* s = static_cast<Steps*>(self);
+        const double v = s->b[std::min(s->at++, s->b.size() - 1)];
+        return (10000000 - v) / 10;  // 10 ns a clock, 10,000,000 ns a field
+    }
+};
+
+TEST_F(BlackTest, SearchPaths) {
+    Tsclk = 100;
+    m_nFieldFrequence = 100;
+    const BlackRule low{{400000, 30000}, false, false, true};
+    const BlackRule plain{{400000, 30000}, false, false, false};
+    // Low start at 300000: the climb 0.10, 0.11, ... 0.15 meets the first
+    // fall at its sixth step and ends one step below it.
+    Steps fall{{300000, 300000, 300000, 300000, 300000, 290000}};
+    EXPECT_EQ(BlackSearch(low, Steps::Clocks, &fall), 6);
+    EXPECT_NEAR(m_dDeltaK, 0.14, 1e-9);
+    // No fall: past 2 the climb ends at 0.1.
+    Steps flat{{300000}};
+    EXPECT_LE(BlackSearch(low, Steps::Clocks, &flat), kBlackMaxSteps);
+    EXPECT_EQ(m_dDeltaK, 0.1);
+    EXPECT_GT(flat.at, 190u);
+    // Ten exact repeats end the search though each pair is followed by
+    // another value.
+    Steps pairs;
+    for (int i = 0; i < 12; ++i) pairs.b.insert(pairs.b.end(), 2, 600000.0 + 1000 * i);
+    EXPECT_EQ(BlackSearch(plain, Steps::Clocks, &pairs), 20);
+    // Never inside and never repeated: 200 steps, then the best one found,
+    // the least black time above the target, at the first step's 0.1.
+    Steps rising;
+    for (int i = 0; i < 300; ++i) rising.b.push_back(450001.0 + i);
+    EXPECT_EQ(BlackSearch(plain, Steps::Clocks, &rising), kBlackMaxSteps);
+    EXPECT_EQ(m_dDeltaK, 0.1);
+}
+
+// The DU9832 and the 990X chips have no black level; the 9935 version 7 in
+// row-decoder mode 2 keeps delta K and writes it: 0.123456 -> 1234.
+TEST_F(BlackTest, DispatchWithoutSearch) {
+    Tsclk = 100;
+    m_nFieldFrequence = 60;
+    for (int chip : {22, 14}) {
+        iniDLL6619(chip);
+        m_dDeltaK = 0.5;
+        usMain[1013] = 77;
+        EXPECT_EQ(calcBlack(), 0);
+        EXPECT_EQ(m_dDeltaK, 0.5) << chip;
+        EXPECT_EQ(usMain[1013], 77) << chip;
+    }
+    iniDLL6619(8);
+    m_nVersionID = 7;
+    m_n9739Mode = 2;
+    m_dDeltaK = 0.123456;
+    EXPECT_EQ(calcBlack(), 0);
+    EXPECT_EQ(m_dDeltaK, 0.123456);
+    EXPECT_EQ(usMain[1013], 1234);
+}
+
+TEST_F(BlackTest, BlackShiftOffKeepsTheHighBits) {
+    iniDLL6619(4);
+    usMain[45] = 0xFFFF;
+    m_n3DPara = 0;
+    EXPECT_EQ(calcBlackShift(), 0.0);
+    EXPECT_EQ(usMain[45], 0xFC00);
+}
+
+// 9929 single line, one scan line, 44 periods of 2 slots; every word 0, so
+// the line is 8 + 1 + 5 words of 1 plus the last slot 0 + 1: 15 clocks,
+// below the minimum 102. m_nSpecial 1 raises the periods 0-10, 20, 21, 31,
+// 32, 42, 43 (17 of them): 17 x 102 + 27 x 15 + tail (0 + 102 + 25) = 2266;
+// any other value raises all 44: 44 x 102 + 127 = 4615.
+TEST_F(BlackTest, The9929SpecialOneRaisesChosenPeriods) {
+    iniDLL6619(4);
+    Counts(1, 44, 2);
+    m_nSpecial = 1;
+    EXPECT_EQ(BlackClocks9929(), 2266.0);
+    m_nSpecial = 0;
+    EXPECT_EQ(BlackClocks9929(), 4615.0);
+    // Mode 2: per colour 8 + 1 + 5 + 1 = 15, raised always: 3 x 44 x 102
+    // plus the tail 0 + 102 + 17.
+    m_n9739Mode = 2;
+    EXPECT_EQ(BlackClocks9929(), 3 * 44 * 102 + 119.0);
+}
+
+// Field counts of an image of zero OE words (each G and W is 1), worked by
+// hand; minimum line time 102.
+//   9930, T 2, 3 periods x 2 lines of 8 + 1 + 5 + last 1 = 15, never
+//     raised: 90 + F+0..F+7 (0) + 102 + 25 = 217.
+//   9930 v5 per colour: red and green 8 + 1 + 4 + last 0 = 13, blue 8 + 1 +
+//     3 + 4 = 16: 42 a line, 252 + 102 + 17 = 371.
+//   9961 as the 9929 single line, raised always: 6 x 102 + 102 + 25 = 739.
+//   9935, R 13, P 2, one line: W(0..10) 11 + W(374..382) 9 + W(409..416) 8
+//     + W(417..428) 12, + 2 x 9, + 2 x 8 (W(54..61)), + 26, + 1 x 8, + 2 x 4:
+//     116.
+TEST_F(BlackTest, FieldCountsOfZeroWords) {
+    Counts(1, 3, 2);
+    m_nScan = 2;
+    iniDLL6619(6);
+    m_nVersionID = 0;
+    EXPECT_EQ(BlackClocks9930(), 217.0);
+    m_nVersionID = 5;
+    m_n9739Mode = 2;
+    EXPECT_EQ(BlackClocks9930v5(), 371.0);
+    m_n9739Mode = 0;
+    iniDLL6619(5);
+    EXPECT_EQ(BlackClocks9961(), 739.0);
+    iniDLL6619(8);
+    m_nVersionID = 0;
+    m_nScan = 1;
+    m_nResultNum = 1;
+    Counts(1, 2, 0);
+    m_ResultTable[0].mode9935.tNumber9935 = 13;
+    EXPECT_EQ(BlackClocks9935(), 116.0);
+}
+
+// 9919, T = 2: the OE entry table is not read. T = 4 reads it, and a red
+// fourth error value of 63 leaves D(F+101) to D(F+106) out of the last slot.
+TEST_F(BlackTest, The9919FieldModel) {
+    iniDLL6619(7);
+    bLoad = 1;
+    m_nResultNum = 1;
+    Counts(1, 2, 2);
+    const double plain = BlackClocks9919();
+    for (int& e : OeTtbl) e = 1000;
+    EXPECT_EQ(BlackClocks9919(), plain);
+    Counts(1, 2, 4);
+    std::memset(OeTtbl, 0, sizeof(OeTtbl));
+    for (int w = 101; w <= 106; ++w) Put(FIXOEADDR + w, 100);
+    Put(FIXOEADDR + 107, 7);
+    // Every segment is below 102 and raised to it except the last, which
+    // holds 600 + 7: two periods, one line.
+    ASSERT_EQ(SetError9919(0, 0, 0.0, 0.0, 0.0, 10.0), 0);
+    const double with = BlackClocks9919();
+    ASSERT_EQ(SetError9919(0, 0, 0.0, 0.0, 0.0, 63.0), 0);
+    double e3 = 0;
+    GetError(0, nullptr, nullptr, nullptr, &e3);
+    ASSERT_EQ(e3, 63.0);
+    EXPECT_EQ(with - BlackClocks9919(), 2 * (607.0 - 102.0));
+}
+
+// 9931 973x: row-decoder group 508 to 508 + K, K 11 with mode selection 0
+// and 8 with selection 1 in a 5T mode (T count minus 1 of 4). A word of the
+// group adds its width to every line: 3 periods x 2 lines.
+TEST_F(BlackTest, The9931GroupLength) {
+    iniDLL6619(20);
+    m_nResultNum = 1;
+    m_nScan = 2;
+    Counts(1, 3, 4);
+    const auto delta = [](int word, bool x973) {
+        usMain[word] = 0;
+        const double a = BlackClocks9931(x973);
+        Put(word, 10);
+        const double b = BlackClocks9931(x973);
+        usMain[word] = 0;
+        return b - a;
+    };
+    m_n9931ModeSel = 0;
+    EXPECT_EQ(delta(519, true), 60.0);
+    EXPECT_EQ(delta(520, true), 0.0);
+    m_n9931ModeSel = 1;
+    m_ResultTable[0].mode9931.tSteps9931 = 4;
+    EXPECT_EQ(delta(516, true), 60.0);
+    EXPECT_EQ(delta(517, true), 0.0);
+    // The plain member sums 508 to 515; 508 to 514 once more after the lines.
+    EXPECT_EQ(delta(515, false), 60.0);
+    EXPECT_EQ(delta(514, false), 70.0);
+    EXPECT_EQ(delta(516, false), 0.0);
+}
+
+// 9935 version 9: the group of 25 words from F+38 is read in chunks of R +
+// 16 words, each from F+38 again. R 13: 25, then 4; R 50: 25, 25, 16; R 100:
+// four chunks of 25, none past the group. Step 6 adds F+38 to F+63 once per
+// scan line on top (3 lines here).
+TEST_F(BlackTest, The9935v9GroupChunks) {
+    iniDLL6619(8);
+    m_nVersionID = 9;
+    m_nResultNum = 1;
+    m_nScan = 3;
+    Counts(1, 4, 0);
+    const auto times = [](int k) {
+        const double a = BlackClocks9935v9();
+        Put(FIXOEADDR + 38 + k, 1);
+        const double b = BlackClocks9935v9();
+        usMain[FIXOEADDR + 38 + k] = 0;
+        return b - a - 3;  // less the per-line step
+    };
+    const struct {
+        int r, k, count;
+    } cases[] = {{13, 0, 2},  {13, 3, 2},  {13, 4, 1},  {13, 24, 1},  {50, 15, 3},
+                 {50, 16, 2}, {50, 24, 2}, {100, 0, 4}, {100, 24, 4}, {100, 25, 0}};
+    for (const auto& c : cases) {
+        m_ResultTable[0].mode9935.tNumber9935 = c.r;
+        EXPECT_EQ(times(c.k), c.count) << "R " << c.r << " word " << c.k;
+    }
+}
+
+// The 9931 keeps its own window: with a "black.txt" of 350000 and 20000 a
+// default 9931 image still ends its search above 100000 and below 130000 ns.
+TEST_F(BlackTest, The9931IgnoresTheWindowFile) {
+    WindowFile("350000,20000\n");
+    Image(20, 0, 0);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    ASSERT_EQ(ExplainData(), 0);
+    ASSERT_GT(m_nResultNum, 0);
+    ASSERT_EQ(calcBlack(), 0);
+    // The image holds the OE words of the last step, which found delta K.
+    const double b = BlackTime(BlackClocks9931(false), true);
+    EXPECT_GT(b, 100000.0);
+    EXPECT_LT(b, 130000.0);
+    EXPECT_EQ(usMain[1013], static_cast<int>(10000 * m_dDeltaK));
+}
+
+}  // namespace

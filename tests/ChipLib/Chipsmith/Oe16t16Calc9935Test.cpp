@@ -1,0 +1,539 @@
+// The 16-to-16 calculators of the 9935 family and the 9931: the words they
+// write into the image, the defaults, the scan text file and the guards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ChipsmithFixture.h"
+#include "DisplaySettings.h"
+#include "Frame9935.h"
+#include "OeArray.h"
+#include "Oe9929Family.h"
+#include "OpenDetection.h"
+#include "Sc9931Chain.h"
+#include "Sc9935Records.h"
+#include "ScanModes.h"
+#include "SettingAccessors.h"
+#include "TestEnv.h"
+#include "sc9935b.h"
+
+namespace {
+
+using namespace frame9935;
+
+class Calc9935Test : public ChipsmithTest {
+protected:
+    void SetUp() override {
+        ChipsmithTest::SetUp();
+        std::memset(&m_sc9935oeclacblk, 0, sizeof(m_sc9935oeclacblk));
+        std::memset(&data_9935_16t16, 0, sizeof(data_9935_16t16));
+        m_strScanTxtPath[0] = '\0';
+        unsetenv("CHIPSMITH_DEBUG");
+        m_nPulse = 5;
+        m_nLowPulse = 5;
+        m_nMinPulse = 8;
+        m_dDeltaK = 0.6;
+        m_dR0Scale = 1.9;
+        m_nScan = 16;
+        m_nShiftLen = 256;
+        m_nJianModeNuvalo = 0;
+        m_n16to16Version = 0;
+        m_n481Mode = 0;
+        m_nIfNot65535Align = 0;
+        m_nGammaBits = 0;
+        m_nLowFirstLineR = m_nLowFirstLineG = m_nLowFirstLineB = 0;
+        m_nFirstLineR = m_nFirstLineG = m_nFirstLineB = 0;
+        for (double* e :
+             {&m_dErrorSet0R, &m_dErrorSet0G, &m_dErrorSet0B, &m_dErrorSet1R, &m_dErrorSet1G,
+              &m_dErrorSet1B, &m_dErrorSet2R, &m_dErrorSet2G, &m_dErrorSet2B})
+            *e = 0.0;
+        r0modify = 0.0;
+        ifgonggong = 0;
+        usepuredelta_ = 0;
+    }
+    void TearDown() override {
+        unsetenv("CHIPSMITH_DEBUG");
+        m_strScanTxtPath[0] = '\0';
+    }
+    // The library for a chip, one result row with the 9935 record of the
+    // sub-frame count given, 1000 slot clocks.
+    static ScanModeResult& Row(int chip, int version, int modeRecord = 0) {
+        iniDLL6619(chip);
+        bLoad = 1;
+        m_nVersionID = version;
+        m_nResultNum = 1;
+        m_nDefaultIndex = 0;
+        ScanModeResult& r = m_ResultTable[0];
+        r.nRefreshRate = 3840;
+        r.nFrameRate = 120;
+        r.nGrayMax = 65535;
+        r.nUtilization = 95;
+        r.nFrameMultiple = 2;
+        r.nSlotClocks = 1000;
+        r.dSlotClocks = 1000.0;
+        r.mode9935 = ntMode9935[modeRecord];
+        return r;
+    }
+    static int Oe(int word) { return usMain[word] >> 3; }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(Calc9935Test, ScanClassByScanCount) {
+    const struct {
+        int scan;
+        bool threeWay;
+        int cls;
+    } cases[] = {{57, false, 32}, {58, false, 16}, {20, false, 32}, {52, true, 64},
+                 {53, true, 32},  {57, true, 32},  {58, true, 16}};
+    for (const auto& c : cases) {
+        m_nScan = c.scan;
+        EXPECT_EQ(ScanClass(c.threeWay), c.cls) << c.scan << " " << c.threeWay;
+    }
+}
+
+// Orders 6 and 7 are decoded from three bits but name no order: RGB.
+TEST_F(Calc9935Test, ColourOrdersOutsideTheSixCountAsRgb) {
+    const int in[3] = {1, 2, 3};
+    const struct {
+        int seq;
+        int out[3];
+    } cases[] = {{0, {1, 2, 3}}, {1, {3, 2, 1}}, {3, {2, 1, 3}}, {6, {1, 2, 3}}, {7, {1, 2, 3}}};
+    for (const auto& c : cases) {
+        m_rgbSeq = c.seq;
+        int out[3] = {0, 0, 0};
+        InOrder(in, out);
+        EXPECT_EQ(std::vector<int>(out, out + 3), std::vector<int>(c.out, c.out + 3)) << c.seq;
+    }
+}
+
+// The shift goes into a 2-bit field: a larger one is cut, bit 2 stays.
+TEST_F(Calc9935Test, ShiftFieldIsCutToItsWidth) {
+    Row(8, 9);
+    usMain[IP_ADDR + 8] = 0x0004;
+    PutShift(7);
+    EXPECT_EQ(usMain[IP_ADDR + 8], 0x0007);
+    PutShift(0);
+    EXPECT_EQ(usMain[IP_ADDR + 8], 0x0004);
+}
+
+TEST_F(Calc9935Test, ScanTextPathOver1024CharactersIsRefused) {
+    bIni = 1;
+    const std::string ok(1024, 'a'), tooLong(1025, 'a');
+    EXPECT_EQ(SetScanTxtPathLinux(tooLong.c_str()), 6);
+    EXPECT_EQ(m_strScanTxtPath[0], '\0');
+    EXPECT_EQ(SetScanTxtPathLinux(ok.c_str()), 0);
+    EXPECT_EQ(std::strlen(m_strScanTxtPath), 1024u);
+}
+
+// Version 9, table path. minimum pulse 8, pulse sum 10; the OE builder
+// keeps divider 1 for a 580-clock width (W = 0.6 x 1000 = 600, less 2 x 10).
+// The first-frame words are f[p] x mult + 0 errors, floored (+ pulse 5):
+//   R0 scale 1.9 and 1.0 -> r 1: f 5,4,3,2, mult ceil(8/1) >> 1 = 4:
+//     20,16,12,8 -> 25,21,17,13; R0 words t[1] x mult = 4 x 4 = 16 -> 21.
+//   R0 scale 0.5 -> r 0: f 4,3,2,1, mult 8: 32,24,16,8 -> 37,29,21,13;
+//     R0 words 4 x 8 = 32 -> 37.
+//   R0 scale 2.0: f 7,6,5,4, mult 8 >> 2 = 2: 14,12,10,8 -> 19,17,15,13;
+//     R0 4 x 2 = 8 -> 13.
+TEST_F(Calc9935Test, Version9TablePathTakesTheTablesOfTheTruncatedScale) {
+    const struct {
+        double scale;
+        int first[4];
+        int r0;
+    } cases[] = {{1.9, {25, 21, 17, 13}, 21},
+                 {1.0, {25, 21, 17, 13}, 21},
+                 {0.5, {37, 29, 21, 13}, 37},
+                 {2.0, {19, 17, 15, 13}, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SetUp();
+        Row(8, 9);
+        m_dR0Scale = c.scale;
+        oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_EQ(m_n9935OEDiv, 1);
+        for (int p = 0; p < 4; ++p)
+            for (int block : {32, 130, 156}) {
+                EXPECT_EQ(Oe(FIXOEADDR + block + 6 * p), c.first[p]) << p << " " << block;
+                EXPECT_EQ(Oe(FIXOEADDR + block + 6 * p + 1), c.first[p]) << p;
+            }
+        for (int w = 0; w < 64; ++w) EXPECT_EQ(Oe(1024 + 6 * w), c.r0) << w;
+        // The T count is the level count plus 2; the fill words the pulse sum.
+        EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, data_9935_16t16.sub_num + 2);
+        EXPECT_EQ(Oe(1920), 10);
+        EXPECT_EQ(Oe(FIXOEADDR + 19), 10);
+        EXPECT_EQ(Oe(FIXOEADDR + 65), 10);
+    }
+}
+
+// The older 9935 layout (version 0) writes through the mapped field writer,
+// which has the words only in row-decoder modes 6 to 8. First frame f[p] x
+// mult, floored (+ pulse 5): R0 scale 1.9 -> f 5,4,3,2 and mult (8 + 1) / 2
+// = 4: 25, 21, 17, 13; R0 words t[1] x 4 = 16 -> 21. R0 scale 2 -> f 7,6,5,4
+// and mult 1: 7, 6, 5, 4 -> 12, 11, 10 and (4 below the low pulse 5) 10;
+// R0 words 4 x 1 -> 10.
+TEST_F(Calc9935Test, OlderLayoutFirstFrameAndR0Words) {
+    const auto field = [](int word) {
+        uint16_t v = 0;
+        GetBit16(word, 3, 15, &v, false, false);
+        return static_cast<int>(v);
+    };
+    const struct {
+        double scale;
+        int first[4];
+        int r0;
+    } cases[] = {{1.9, {25, 21, 17, 13}, 21}, {2.0, {12, 11, 10, 10}, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SetUp();
+        Row(8, 0);
+        m_n9739Mode = 6;
+        m_dR0Scale = c.scale;
+        oe_16t16_calc_for_9935(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_EQ(m_n9935OEDiv, 1);
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_EQ(field(FIXOEADDR + 14 + 6 * p), c.first[p]) << p;
+            EXPECT_EQ(field(FIXOEADDR + 15 + 6 * p), c.first[p]) << p;
+        }
+        EXPECT_EQ(field(FIXOEADDR + 40), c.r0);
+        EXPECT_EQ(field(FIXOEADDR + 47), 10);
+    }
+    // Outside modes 6 to 8 the mapped words are not there.
+    SetUp();
+    Row(8, 0);
+    m_n9739Mode = 0;
+    const uint16_t before = usMain[FIXOEADDR + 14];
+    oe_16t16_calc_for_9935(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(usMain[FIXOEADDR + 14], before);
+}
+
+// Version 9 table path with the common lowering (the flag and all three set
+// values 1): R = G = B = t[1] x mult = 4 x 4 = 16, above twice the low pulse,
+// so c = 16 - 5 = 11 comes off them (5, floored 10) and the fill value is
+// c + pulse = 16. Sub-frame 0 keeps the pulse sum 10; sub-frame k takes 16 +
+// trunc(min(reorder[k] x r0modify, 16)); FIXOEADDR + 19 = trunc(64 x
+// r0modify / 2) + 16.
+TEST_F(Calc9935Test, Version9CommonLowering) {
+    Row(8, 9);
+    ifgonggong = 1;
+    m_n9930SetValue0 = m_n9930SetValue1 = m_n9930SetValue2 = 1;
+    r0modify = 0.5;
+    oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (int k = 0; k < 64; ++k) {
+        const int w = 63 - k;
+        EXPECT_EQ(Oe(1024 + 6 * w), 10) << k;
+        const int fill = k == 0 ? 10 : 16 + std::min(data_9935_16t16.reorder_dst[k] / 2, 16);
+        EXPECT_EQ(Oe(1920 + 2 * w), fill) << k;
+        EXPECT_EQ(Oe(1921 + 2 * w), fill) << k;
+    }
+    EXPECT_EQ(Oe(FIXOEADDR + 19), 16 + 16);
+    ifgonggong = 0;
+    m_n9930SetValue0 = m_n9930SetValue1 = m_n9930SetValue2 = 0;
+}
+
+// New 16-to-16 mode: a sub-frame takes error set 2 in its R0 words where the
+// work block flags it, else set 0 (red 7 and 3 here, floored). The flags
+// start as 0 for entry 0 and 1 elsewhere; the sup builder may clear more.
+TEST_F(Calc9935Test, NewModeErrorSetsOfTheR0Words) {
+    Row(8, 9);
+    m_nJianModeNuvalo = 1;
+    m_nGammaStart = 4;
+    m_nGammaStep = 2;
+    m_dErrorSet0R = 3.0;
+    m_dErrorSet2R = 7.0;
+    oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const int l = data_9935_16t16.sub_num;
+    ASSERT_GT(l, 0);
+    for (int k = 0; k < 64; ++k) {
+        const int s = data_9935_16t16.reorder_dst[k];
+        const int err = m_sc9935oeclacblk.diff_delta[s] != 0 ? 7 : 3;
+        if (s == 0) {
+            EXPECT_EQ(err, 3);
+        }
+        const int r0 = data_9935_16t16.oe_tbl[s * l] + err;
+        EXPECT_EQ(Oe(1024 + 6 * (63 - k)), std::max(r0, 5) + 5) << k;
+    }
+    m_dErrorSet0R = m_dErrorSet2R = 0.0;
+}
+
+// Mode index -1 keeps the defaults and words 1001 to 1006; the OE words and
+// tables are still written. With the row in force they are set, and the
+// sub-frame count goes into the high byte of word 1005.
+TEST_F(Calc9935Test, ModeIndexMinusOneLeavesTheDefaultWords) {
+    Row(8, 9);
+    for (int w = 1001; w <= 1006; ++w) usMain[w] = 0x1111;
+    usMain[1536] = 0;
+    usMain[2048] = 0xEEEE;
+    oe_16t16_calc_for_9935v9(-1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (int w = 1001; w <= 1006; ++w) EXPECT_EQ(usMain[w], 0x1111) << w;
+    EXPECT_EQ(m_DefaultPara.nRepeatNum, 0);
+    EXPECT_NE(usMain[1536], 0);
+    EXPECT_EQ(usMain[2048], static_cast<uint16_t>(data_9935_16t16.time_code[0]));
+
+    m_nGammaStart = 7;
+    m_nGammaMax = 4000;
+    oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(usMain[1001], 7);
+    EXPECT_EQ(usMain[1002], 4000);
+    EXPECT_EQ(usMain[1004], 120);
+    EXPECT_EQ(usMain[1005], 10 | (64 << 8));  // 10 high bits, 64 sub-frames
+    EXPECT_EQ(usMain[1006] & 0xFF, 1);        // frame multiple 2
+    EXPECT_EQ(m_DefaultPara.nRepeatNum, 2);
+    EXPECT_EQ(m_DefaultPara.nLineClocks, 1000);
+    EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 16);
+}
+
+// A record of 20 sub-frames writes the per-sub-frame words 1024 to 1143 and
+// 1920 to 1959 only (new 16-to-16 mode: the older tables give the low grey
+// levels of 20 sub-frames no line and are refused; a gamma start of 4 and
+// step of 2 give the new tables a first level).
+TEST_F(Calc9935Test, TwentySubFramesWriteTheirOwnWordsOnly) {
+    Row(8, 9, 11);
+    m_nJianModeNuvalo = 1;
+    m_nGammaStart = 4;
+    m_nGammaStep = 2;
+    ASSERT_EQ(m_ResultTable[0].mode9935.subframeCount9935, 20);
+    for (int w = 1024; w < 2048; ++w) usMain[w] = 0xFFFF;
+    oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (int w = 1024; w < 1144; ++w) EXPECT_NE(usMain[w], 0xFFFF) << w;
+    for (int w = 1144; w < 1408; ++w) EXPECT_EQ(usMain[w], 0xFFFF) << w;
+    for (int w = 1920; w < 1960; ++w) EXPECT_EQ(usMain[w], 0x0057) << w;  // 10 << 3, bits 0-2 kept
+    for (int w = 1960; w < 2048; ++w) EXPECT_EQ(usMain[w], 0xFFFF) << w;
+}
+
+// Control card 2 writes the "Field" form of the ten shift values; any other
+// card the 1024-line hex form with the defaults in its tail.
+TEST_F(Calc9935Test, ScanTextFileForms) {
+    const std::string path = fenxtest::HomeDir() + "/scan9935.txt";
+    Row(8, 9);
+    m_nScan = 4;
+    setenv("CHIPSMITH_DEBUG", "1", 1);
+    std::strcpy(m_strScanTxtPath, path.c_str());
+    m_nControlCardId = 2;
+    oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const std::string expected =
+        "Field\n9,1224\n8,1224\n7,1224\n6,1224\n5,1224\n4,1224\n3,1224\n2,1224\n1,1224\n0,1224\n"
+        "\nSwitch\n10\n0,9\n0,0\n0,0\n0,0\n0,0\n0,0\n0,0\n0,0\n0,0\n0,0\n"
+        "\nScan\n0\n1\n2\n3\n";
+    EXPECT_EQ(Slurp(path), expected);
+
+    // The hex form with mode index -1 takes the defaults already in force.
+    m_nControlCardId = 1;
+    m_DefaultPara.nRepeatNum = 3;
+    m_DefaultPara.nLineClocks = 0x1234;
+    oe_16t16_calc_for_9935v9(-1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1024u);
+    EXPECT_EQ(lines[0], "0009,");
+    EXPECT_EQ(lines[1], "0000,");
+    EXPECT_EQ(lines[36], "0000,");  // shift[9] at 36
+    EXPECT_EQ(lines[32], "0001,");
+    const char* tail[9] = {"0010,", "0001,", "0004,", "000A,", "0003,",
+                           "001E,", "1234,", "000A,", "0000,"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(lines[512 + i], tail[i]) << i;
+    EXPECT_EQ(lines[1023], "0000,");
+}
+
+// 9935B mode 2: the first-frame weights a + 3v, a + 2v, a + v, a take the
+// step width v = 1.5 and the unit a = 4 only at an R0 scale of exactly 3:
+// 8, 7, 5, 4 -> floored with pulse 5 and low pulse 3: 13, 12, 10, 9. At 2.99
+// and 3.01 v = a = 3: 12, 9, 6, 3 -> 17, 14, 11, 8. FIXOEADDR + 19 ends at
+// low + high pulse, 8.
+TEST_F(Calc9935Test, The9935bMode2WeightsFollowTheStepOnlyAtScaleThree) {
+    const struct {
+        double scale;
+        int first[4];
+    } cases[] = {{3.0, {13, 12, 10, 9}}, {2.99, {17, 14, 11, 8}}, {3.01, {17, 14, 11, 8}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SetUp();
+        Row(12, 9);
+        m_nLowPulse = 3;
+        m_dR0Scale = c.scale;
+        modeparaforsc9935b mode{};
+        mode.minoe_req = 6;
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = 1.5;
+        usMain[FIXOEADDR + 19] = 0xFFF8;
+        oe_16t16_calc_for_9935b_ma_x4(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        for (int p = 0; p < 4; ++p) EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p), c.first[p]) << p;
+        EXPECT_EQ(Oe(FIXOEADDR + 19), 8);
+        EXPECT_EQ(data_9935_16t16.minpuls, 5);
+    }
+}
+
+// Word 966 holds the R0 modification in hundredths: 0.04 -> class 0, 0.05
+// and 0.14 -> 1, 0.15 and 0.24 -> 2, 0.25 -> 3; the classes 2 and 3 double
+// the step of the mode parameters.
+TEST_F(Calc9935Test, The9935cSunClassFromWord966) {
+    const struct {
+        int word;
+        int cls;
+        double step;
+    } cases[] = {{4, 0, 1.5}, {5, 1, 1.5}, {14, 1, 1.5}, {15, 2, 3.0}, {24, 2, 3.0}, {25, 3, 3.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        SetUp();
+        Row(17, 0);
+        usMain[966] = static_cast<uint16_t>(c.word);
+        modeparaforsc9935b mode{};
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = 1.5;
+        mode.r0_rest = 1;
+        mode.mode = 2;
+        oe_16t16_calc_for_9935c_x4(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        EXPECT_EQ(m_sc9935oeclacblk.r0_mod_class, c.cls);
+        EXPECT_DOUBLE_EQ(mode.oe_unit, c.step);
+    }
+}
+
+// Row mode 1 with a pulse sum of 20: words 473 and 474 get 20 and 30; row
+// mode 0 the pulse sum in both.
+TEST_F(Calc9935Test, RowModeWidths) {
+    Row(17, 0);
+    m_nPulse = 10;
+    m_nLowPulse = 10;
+    const struct { int mode, a, b; } cases[] = {{1, 20, 30}, {2, 20, 62}, {3, 30, 62}, {0, 20, 20}};
+    for (const auto& c : cases) {
+        m_n481Mode = c.mode;
+        deal480();
+        EXPECT_EQ(Oe(473), c.a) << c.mode;
+        EXPECT_EQ(Oe(474), c.b) << c.mode;
+    }
+}
+
+class Calc9931Test : public Calc9935Test {
+protected:
+    // A 9931 row of m levels and n sub-frames whose OE table is given in the
+    // work area; no OE routine runs, so the chain leaves the work area alone.
+    static ntmode9931rec& Row9931(int m, int n, int variant = 0) {
+        Row(20, 0);
+        ntmode9931rec& rec = m_ResultTable[0].mode9931;
+        rec = ntMode9931[0];
+        rec.pfnOe = nullptr;
+        rec.tWeight9931 = m;
+        rec.subframeCount9931 = n;
+        rec.nVariant9931 = variant;
+        return rec;
+    }
+};
+
+// dMaxGray: (2^bits) x 65536 - 1 for 1 to 8 bits, else 65535; seen through
+// the maximum of the not-aligned form with a work step of 0.
+TEST_F(Calc9931Test, MaximumGreyByGammaBits) {
+    const struct { int bits, gray; } cases[] = {{0, 65535}, {1, 131071}, {8, 16777215}, {9, 65535}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bits);
+        Row9931(4, 12);
+        m_nGammaBits = c.bits;
+        m_nIfNot65535Align = 1;
+        extdata.gamma_start = 0.0;
+        extdata.gamma_step = 0.0;
+        oe_16t16_calc_for_9931(0);
+        EXPECT_EQ(extdata.gray_max_i, c.gray);
+    }
+}
+
+// Start 10 and step 3 (work values 9 and 2): aligned they are taken as
+// they are; not aligned the start is trunc(10 / 3 + 0.99) = 4, the step 1
+// and the maximum 65535 / 3 = 21845.
+TEST_F(Calc9931Test, GammaStartAndStep) {
+    Row9931(4, 12);
+    extdata.gamma_start = 9.0;
+    extdata.gamma_step = 2.0;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(gGammaStart, 10);
+    EXPECT_EQ(gGammaStep, 3);
+    m_nIfNot65535Align = 1;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(gGammaStart, 4);
+    EXPECT_EQ(gGammaStep, 1);
+    EXPECT_EQ(extdata.gray_max_i, 21845);
+    EXPECT_EQ(Get9931AlignMaxGray(), 21845);
+    EXPECT_EQ(extdata.align, 1);
+}
+
+// 12 sub-frames of 4 levels, T[r][q] = 20 + 4r + q. Sub-frame word i shows
+// row r = 11 - i: word 1027 + 8i = pulse 5 + T[r][0] + error (green 3 for
+// the row whose bit is 15 - 2 = 13, red 1 otherwise); levels 1 and 2 as they
+// are; level 3 of row 0 at 514 + 3. The floor lifts every group's words
+// 1025 and 1026 to the pulse sum 10, all 64 groups.
+TEST_F(Calc9931Test, OeWordsAndTheFloorOfTheGroups) {
+    ntmode9931rec& rec = Row9931(4, 12);
+    ASSERT_EQ(rec.tSteps9931, 2);
+    for (int r = 0; r < 12; ++r) {
+        for (int q = 0; q < 4; ++q) extdata.oe_copy[r * 4 + q] = 20 + 4 * r + q;
+        extdata.row_bit[r] = r == 5 ? 13 : 0;
+    }
+    m_dErrorSet0R = 1.0;
+    m_dErrorSet0G = 3.0;
+    for (int w = 1024; w < 1536; ++w) usMain[w] = 0x0001;
+    oe_16t16_calc_for_9931(0);
+    for (int i = 0; i < 12; ++i) {
+        const int r = 11 - i;
+        EXPECT_EQ(Oe(1027 + 8 * i), 5 + 20 + 4 * r + (r == 5 ? 3 : 1)) << i;
+        EXPECT_EQ(Oe(1028 + 8 * i), 21 + 4 * r) << i;
+        EXPECT_EQ(Oe(1029 + 8 * i), 22 + 4 * r) << i;
+    }
+    EXPECT_EQ(usMain[1027 + 8 * 12], 0x0001);
+    EXPECT_EQ(Oe(517), 23);
+    for (int j = 0; j < 64; ++j) {
+        EXPECT_EQ(usMain[1025 + 8 * j], (10 << 3) | 1) << j;
+        EXPECT_EQ(usMain[1026 + 8 * j], (10 << 3) | 1) << j;
+    }
+    EXPECT_EQ(usMain[1024], 0x0001);
+    // Variant 1 with 4 levels and 12 sub-frames: 4 + 100 | 12 << 8.
+    rec.nVariant9931 = 1;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(usMain[1005], 104 | (12 << 8));
+    EXPECT_EQ(m_DefaultPara.nBitsVariant, 1);
+    // In row-decoder modes 6 to 8 the 9931 puts the level words 4 further on;
+    // the 9928 never does.
+    m_n9739Mode = 7;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(Oe(521), 23);
+    usMain[521] = 0;
+    m_n9928 = 1;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(usMain[521], 0);
+    m_n9928 = 0;
+}
+
+// From the dispatch, every calculator of the family builds its tables and
+// sets the T count of the row to the level count plus 2.
+TEST_F(Calc9935Test, EveryCalculatorRunsFromTheDispatch) {
+    const struct {
+        int chip, version, ls9935b, jian;
+    } cases[] = {{8, 0, 0, 0},  {8, 9, 0, 0},  {8, 9, 0, 1}, {12, 9, 0, 1},
+                 {12, 9, 1, 1}, {12, 9, 2, 1}, {17, 0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.chip << " v" << c.version << " mode " << c.ls9935b << " jian " << c.jian);
+        SetUp();
+        Row(c.chip, c.version);
+        m_n9739Mode = 6;
+        m_nLs9935BMode = c.ls9935b;
+        m_nJianModeNuvalo = c.jian;
+        m_n16to16Version = c.jian != 0 ? 2 : 0;
+        m_ResultTable[0].mode9935.tNumber9935 = 13;
+        ASSERT_EQ(GetOEArray(0, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+        EXPECT_GT(data_9935_16t16.sub_num, 0);
+        EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, data_9935_16t16.sub_num + 2);
+        EXPECT_EQ(usMain[1005] >> 8, 64);
+    }
+}
+
+}  // namespace
