@@ -263,4 +263,23 @@ TEST_F(ParamSend, LayoutFromAFileIsSentWithTheSetsSenderCount) {
     std::remove(path.c_str());
 }
 
+TEST_F(ParamSend, BasicParametersByMaskWithoutARecord) {
+    CHWParamRcvGeneral g;
+    int all[] = {0xFFFF};
+    SSetBasicParam p;
+    p.pRcvGeneral = &g;
+    p.packFlags = 0x8000 | 0x1;  // the current-brightness block, then the basic pack
+    EXPECT_EQ(s->Op()->SendRcvBasicParam(0, 1, all, 1, p), RC_OK);
+    for (int i = 0; i < 50 && sim.Received().size() < 13; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::vector<CDeviceSimulator::SReceived> got = sim.Received();
+    ASSERT_EQ(got.size(), 13u) << "erase, eleven pages, the basic pack";
+    EXPECT_EQ(ToHex(got[0].bytes), ToHex(BlockErase()));
+    EXPECT_EQ(got.back().bytes.substr(0, 6), Hex("CD 00 01") + Be16(260 + 9) + Hex("05"));
+    EXPECT_TRUE(Mgr()->GetCurrentProgressbFinish(enTfBasicParam)) << "no record touched";
+    p.pRcvGeneral = nullptr;
+    EXPECT_EQ(s->Op()->SendRcvBasicParam(0, 1, all, 1, p), RC_NULL_OUTPUT);
+}
+
 }  // namespace
