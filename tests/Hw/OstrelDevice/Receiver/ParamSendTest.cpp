@@ -230,6 +230,7 @@ TEST_F(ParamSend, BasicParametersOnTheCallersThreadOrAWorker) {
         }
         ASSERT_TRUE(WaitFinished(enTfBasicParam));
         EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfBasicParam), c.record);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the last datagrams
         const std::vector<CDeviceSimulator::SReceived> got = sim.Received();
         if (!c.watcher) {
             EXPECT_EQ(got.size(), before) << "nothing sent";
