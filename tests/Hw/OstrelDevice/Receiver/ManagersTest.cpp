@@ -6,6 +6,9 @@
 #include <string>
 
 #include "DeviceManager.h"
+#include "DeviceRecord.h"
+#include "ParamOpsFixture.h"
+#include "SocketPlatform.h"
 #include "EngineFixture.h"
 #include "OstrelReceiverFlat.h"
 #include "RcvLayout.h"
@@ -119,6 +122,85 @@ TEST_F(Managers, FlatFunctionsForwardToTheLayoutManager) {
     EXPECT_EQ(out[1].x, 64);
     EXPECT_EQ(OstrelReceiverRcvLayoutSaveToFile(nullptr), RC_BAD_ARGUMENT);
     EXPECT_EQ(OstrelReceiverRcvLayoutSaveToDevice(1, true), 0xE0830041u) << "no current set";
+}
+
+// The managers reach the cards through the device manager's current set.
+struct ManagersOnASet : fenxtest::CProcessorFixture {
+    void SetUp() override {
+        fenxtest::CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        fenxtest::StartSim(sim);
+        CDeviceManager* m = CDeviceManager::getInstance();
+        m->SetDetectStrategy(enDetectNone);
+        const unsigned addr = unsigned(CSocketPlatform::Inet_aton("127.0.45.7"));
+        SDeviceInfo* d = SDeviceInfo::NewZeroed();
+        d->cnntType = enCnntUDPCascade;
+        d->ipAddr = addr;
+        d->prcClass = enSenderS;
+        d->prcType = 7;
+        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
+        std::vector<SDeviceInfo*> records{d};
+        m->ApplyDiscoveredRecords(records);
+        ASSERT_NE(m->GetReceiverOP(), nullptr);
+    }
+    fenxtest::CDeviceSimulator sim{"127.0.45.7", 9099, 0};
+};
+
+TEST_F(ManagersOnASet, LayoutLoadedFromTheFirstCardOfAPort) {
+    using fenxtest::FlashPacket;
+    using fenxtest::Hex;
+    using fenxtest::Le16;
+    using fenxtest::MemoryReply;
+    using fenxtest::SFrame;
+    IRcvLayoutManager* l = CDeviceManager::getInstance()->GetRcvLayoutManager();
+    ASSERT_EQ(l->Init(10), RC_OK);
+    const std::vector<SLayoutReceiver> five = Five();
+    ASSERT_TRUE(l->SetRcvInfo(five.data(), 5));
+
+    // No mapping stored (no mark): the layout stays as it was.
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 0, 0x44, 0x1D, 0, "", 1)),
+                  {MemoryReply(std::string(1024, '\xFF'))});
+    EXPECT_EQ(l->InitFromRcv(0, 1), RC_OK);
+    EXPECT_EQ(l->GetRcvCount(), 5);
+
+    // A stored mapping of two receivers replaces it.
+    CRcvLayout stored;
+    stored.SetSimpleStyle(false);
+    stored.ChangeTotalCount(2);
+    for (int i = 0; i < 2; ++i) {
+        SRcvRegionData* r = stored.GetRcvRegion(i);
+        r->cardIndex = int16_t(i);
+        r->portIndex = 1;
+        r->x = uint16_t(100 * i);
+        r->width = 100;
+        r->height = 50;
+        r->flags = CRcvLayout::FLAG_INITED;
+    }
+    std::string img(stored.GetFileLength(true), '\0');
+    int len = int(img.size());
+    ASSERT_EQ(stored.SaveToBufferEx(reinterpret_cast<uint8_t*>(&img[0]), len, true), RC_OK);
+    img.resize(size_t(len));
+    const unsigned L = unsigned(len);
+    std::string image = Hex("11 22 33 44 55 66") + Le16(L & 0xFFFF) + Le16(L >> 16) + img;
+    image.resize((image.size() + 1023) / 1024 * 1024, '\0');
+    for (size_t k = 0; k < image.size() / 1024; ++k)
+        sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 0, 0x44, 0x1D, uint8_t(4 * k), "", 1)),
+                      {MemoryReply(image.substr(1024 * k, 1024))});
+    ASSERT_EQ(l->InitFromRcv(0, 1), RC_OK);
+    ASSERT_EQ(l->GetRcvCount(), 2);
+    SLayoutReceiver out[2];
+    int count = 2;
+    ASSERT_TRUE(l->GetRcvInfo(out, count));
+    EXPECT_EQ(out[1].x, 100);
+    EXPECT_EQ(out[1].portIndex, 1);
+    EXPECT_EQ(out[1].height, 50);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+TEST_F(ManagersOnASet, ParametersFromACardThatDoesNotAnswer) {
+    IRcvParamManager* p = CDeviceManager::getInstance()->GetRcvParamManager();
+    EXPECT_EQ(p->InitRcvParamByRead(0, 0, 0), 0xE0831221u) << "no detection answer";
 }
 
 }  // namespace
