@@ -329,4 +329,28 @@ TEST_F(SeamTables, GammaMappingWrittenAsThreeTablesOfPages) {
     EXPECT_EQ(SleptMs(), 6 * 1000 + 1536 * 15);
 }
 
+TEST_F(SeamTables, DacParametersAndTheCurrentBrightnessPacket) {
+    std::vector<uint8_t> dac(20);
+    for (int i = 0; i < 20; ++i) dac[size_t(i)] = uint8_t(0xD0 + i);
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0xED, 0x93, 0x10)));
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x85, 0x93, 0x10,
+                                std::string(dac.begin(), dac.end()) + std::string(236, '\0'))));
+    sim.ExpectUdp(F(Reload(1)));
+    SRcvDacParam d;
+    d.pData = dac.data();
+    d.len = 20;
+    EXPECT_EQ(Op()->SaveRcvDactoFlash(0, 1, 1, d), RC_OK);
+    EXPECT_EQ(SleptMs(), 200 + 15 + 200);
+    d.len = 4097;
+    EXPECT_EQ(Op()->SaveRcvDactoFlash(0, 1, 1, d), RC_BAD_ARGUMENT) << "one 4 KB block";
+
+    // No receiver index: every card of the port takes it.
+    SCurrentBrightParam b;
+    for (int i = 0; i < 8; ++i) b.value64[i] = uint8_t(i + 1);
+    b.value16 = 0xA1B2;
+    sim.ExpectUdp(
+        F(Hex("2F 00 00 00 00 00 01 02 03 04 05 06 07 08 B2 A1") + std::string(244, '\0')));
+    EXPECT_EQ(Op()->SendCurrentBrightParam(0, 1, 6, b), RC_OK);
+}
+
 }  // namespace
