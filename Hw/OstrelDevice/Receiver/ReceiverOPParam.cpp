@@ -102,8 +102,10 @@ uint64_t CReceiverOP::ISSendBasicLayoutParam(uint32_t sender, SBasicAndLayoutPar
         packs, sender, 255, uint64_t(reinterpret_cast<uintptr_t>(param.pParamReceiver)), false);
     for (size_t i = 0; rc == RC_OK && i < packs.size(); ++i) {
         CSendControl* c = packs[i];
+        // The packet follows the pack's preamble.
         rc = m_pDeviceSetIO ? m_pDeviceSetIO->SendData(c->m_nSenderIndex, 0x807F, 0, c->m_nPort, 2,
-                                                       c->GetBufAddress(), c->GetBufferLen())
+                                                       c->GetBufAddress() + CSendControl::kHeadLen,
+                                                       c->GetBufferLen() - CSendControl::kHeadLen)
                             : RC_BAD_ARGUMENT;
     }
     for (CSendControl* c : packs) delete c;

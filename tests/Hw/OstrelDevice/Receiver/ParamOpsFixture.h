@@ -79,9 +79,9 @@ struct CParamOpsFixture : CProcessorFixture {
         ASSERT_NE(s->Op(), nullptr);
     }
     void TearDown() override {
-        if (s) {
+        if (s && strict) {
             EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
-            EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected().front();
+            EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected().front().substr(0, 80);
         }
         s.reset();
         link.reset();
@@ -105,6 +105,7 @@ struct CParamOpsFixture : CProcessorFixture {
     }
 
     const char* m_ip;
+    bool strict = true;  // every datagram must have been expected
     CDeviceSimulator sim;
     std::unique_ptr<CDeviceChainIOUDP> link;
     std::unique_ptr<SRcvSet> s;

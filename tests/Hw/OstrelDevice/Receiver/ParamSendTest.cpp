@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "../RcvLayout/LayoutFixture.h"
@@ -229,6 +230,7 @@ TEST_F(ParamSend, BasicParametersOnTheCallersThreadOrAWorker) {
         }
         ASSERT_TRUE(WaitFinished(enTfBasicParam));
         EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfBasicParam), c.record);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the last datagrams
         const std::vector<CDeviceSimulator::SReceived> got = sim.Received();
         if (!c.watcher) {
             EXPECT_EQ(got.size(), before) << "nothing sent";
@@ -239,6 +241,46 @@ TEST_F(ParamSend, BasicParametersOnTheCallersThreadOrAWorker) {
         EXPECT_FLOAT_EQ(Mgr()->GetCurrentProgressValue(enTfBasicParam), 0.3f);
         before = got.size();
     }
+}
+
+TEST_F(ParamSend, LayoutFromAFileIsSentWithTheSetsSenderCount) {
+    const std::string path = fenxtest::HomeDir() + "/layout-from-file.rcvlayout";
+    ASSERT_EQ(layout.SaveToFile(path.c_str()), RC_OK);
+    // The card-area pack, an output-offset pack per receiver (the file keeps
+    // no offsets), the sender's port area.
+    sim.ExpectUdp(Hex("CD 00 00") + Be16(1284 + 9) + Hex("02 00 00 00"), {}, true);
+    sim.ExpectUdp(Hex("CD 00 00") + Be16(69 + 9) + Hex("11 00 00 00 00 00 00"), {}, true);
+    sim.ExpectUdp(Hex("CD 00 00") + Be16(69 + 9) + Hex("11 00 00 00 01 00 00"), {}, true);
+    sim.ExpectUdp(Hex("99 00 00 37 A7"), {Hex("99 03")}, true);
+    // The set's one sender gets its connection table.
+    sim.ExpectUdp(Hex("9E 00 00 05 08 00 00") + Be16(0) + Be16(0) + Be16(50) + Be16(50), {}, true);
+    // Not saved: send only, live packs, the one sender of the set.
+    EXPECT_EQ(s->Op()->SaveLayoutFromFile(path.c_str(), false, false), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(Mgr()->GetCurrentProgressbFinish(enTfLayout)) << "no record touched";
+    EXPECT_EQ(s->Op()->SaveLayoutFromFile((path + ".missing").c_str(), false, false) == RC_OK,
+              false);
+    EXPECT_EQ(Received(), 5u);
+    std::remove(path.c_str());
+}
+
+TEST_F(ParamSend, BasicParametersByMaskWithoutARecord) {
+    CHWParamRcvGeneral g;
+    int all[] = {0xFFFF};
+    SSetBasicParam p;
+    p.pRcvGeneral = &g;
+    p.packFlags = 0x8000 | 0x1;  // the current-brightness block, then the basic pack
+    EXPECT_EQ(s->Op()->SendRcvBasicParam(0, 1, all, 1, p), RC_OK);
+    for (int i = 0; i < 50 && sim.Received().size() < 13; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::vector<CDeviceSimulator::SReceived> got = sim.Received();
+    ASSERT_EQ(got.size(), 13u) << "erase, eleven pages, the basic pack";
+    EXPECT_EQ(ToHex(got[0].bytes), ToHex(BlockErase()));
+    EXPECT_EQ(got.back().bytes.substr(0, 6), Hex("CD 00 01") + Be16(260 + 9) + Hex("05"));
+    EXPECT_TRUE(Mgr()->GetCurrentProgressbFinish(enTfBasicParam)) << "no record touched";
+    p.pRcvGeneral = nullptr;
+    EXPECT_EQ(s->Op()->SendRcvBasicParam(0, 1, all, 1, p), RC_NULL_OUTPUT);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// Operations that send several packets and go on after a failed one report
+// the first failure, not the last send's code (nor success).
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "DeviceInfo.h"
+#include "DeviceRecord.h"
+#include "DeviceSetIO.h"
+#include "EngineFixture.h"
+#include "HWParamRcvGeneral.h"
+#include "HwReceiverParamDefine.h"
+#include "ReceiverOP.h"
+#include "ResultCode.h"
+
+namespace {
+
+// A set IO whose sends answer the scripted codes in turn (0 once they run
+// out) and keep what was sent.
+class CScriptIO final : public CDeviceSetIO {
+public:
+    explicit CScriptIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
+                      unsigned char* payload, unsigned int len) override {
+        sent.emplace_back(reinterpret_cast<char*>(payload), len);
+        if (codes.empty()) return RC_OK;
+        const uint32_t rc = codes.front();
+        codes.pop_front();
+        return rc;
+    }
+    std::deque<uint32_t> codes;
+    std::vector<std::string> sent;
+};
+
+struct FirstFailure : fenxtest::CEngineFixture {
+    void SetUp() override {
+        fenxtest::CEngineFixture::SetUp();
+        CReceiverOP::s_paramSleep = [](unsigned) {};
+        setInfo.prcClass = enSenderS;
+        info.reset(new CDeviceInfo(setInfo));
+        io.reset(new CScriptIO(setInfo));
+        op.reset(new CReceiverOP(nullptr, info.get(), io.get()));
+    }
+    void TearDown() override {
+        op.reset();
+        CReceiverOP::s_paramSleep = nullptr;
+        fenxtest::CEngineFixture::TearDown();
+    }
+    SCreateSetInfo setInfo;
+    std::unique_ptr<CDeviceInfo> info;
+    std::unique_ptr<CScriptIO> io;
+    std::unique_ptr<CReceiverOP> op;
+};
+
+TEST_F(FirstFailure, RealTimeGammaSendsEveryPack) {
+    CHWParamRcvGeneral g;
+    g.m_videoDepthCode = 2;
+    g.SetChipType(26);
+    io->codes = {RC_OK, RC_SEND_FAILED, RC_OK, RC_NO_REPLY};
+    SRealTimeGammaTableParam p;
+    p.pRcvGeneral = &g;
+    EXPECT_EQ(op->SetRealTimeGammaTable(0, 1, 0, p), RC_SEND_FAILED);
+    EXPECT_EQ(io->sent.size(), 11u) << "eight 10-bit and three 8-bit packs";
+}
+
+TEST_F(FirstFailure, ParameterRestoreAsksEveryCard) {
+    io->codes = {RC_OK, RC_SEND_FAILED, RC_OK};
+    int cards[] = {3, 5, 9};
+    SRestoreFactoryParam p;
+    EXPECT_EQ(op->RestoreFactoryParam(0, 1, cards, 3, p), RC_SEND_FAILED);
+    ASSERT_EQ(io->sent.size(), 3u);
+    EXPECT_EQ(uint8_t(io->sent[2][4]), 9) << "the card after the failure is still asked";
+    EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressOpRet(enTfBasicParam),
+              RC_SEND_FAILED);
+}
+
+TEST_F(FirstFailure, FactoryAreaSwitchReportsAFailedSend) {
+    io->codes = {RC_NO_REPLY, RC_OK};
+    int cards[] = {2, 4};
+    SRcvParamSwitchToFactoryArea a;
+    EXPECT_EQ(op->SwitchToFactoryArea(0, 1, cards, 2, a), RC_NO_REPLY);
+    EXPECT_EQ(io->sent.size(), 2u);
+}
+
+}  // namespace
