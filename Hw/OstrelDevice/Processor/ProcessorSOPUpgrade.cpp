@@ -59,6 +59,18 @@ void SetStatus(SSQuickUpgrade& q, uint16_t status) {
     for (int i = 0; q.pStatus && i < q.count; ++i) q.pStatus[i].wStatus = status;
 }
 
+// The write an upgrade asks for, to the address given.
+SSWriteFlash FlashWriteOf(const SSUpgrade& param, uint32_t address) {
+    SSWriteFlash w;
+    w.address = address;
+    w.pData = param.pData;
+    w.length = param.length;
+    w.bExtAddr = param.bExtAddr;
+    w.bFront = param.bFront;
+    w.pWatcher = param.pWatcher;
+    return w;
+}
+
 // Pauses of a page-by-page write, 0 for none: after each erase, before and
 // after each page, and at the end.
 struct SPageWaits {
@@ -225,13 +237,7 @@ SSenderCardInfo* CProcessorSOP::UpgradeRecord(unsigned int id) {
 }
 
 uint32_t CProcessorSOP::Upgrade(unsigned int id, SSUpgrade& param) {
-    SSWriteFlash w;
-    w.address = param.address;
-    w.pData = param.pData;
-    w.length = param.length;
-    w.bExtAddr = param.bExtAddr;
-    w.bFront = param.bFront;
-    w.pWatcher = param.pWatcher;
+    const SSWriteFlash w = FlashWriteOf(param, param.address);
     return RunUpgrade(param.bBackground || param.pWatcher,
                       [this, id, w] { return DoUpgrade(id, w); });
 }
@@ -240,13 +246,7 @@ uint32_t CProcessorSOP::UpgradeFPGA(unsigned int id, SSUpgrade& param) {
     // The FPGA image goes where the card says its FPGA flash starts.
     const SSenderCardInfo* record = UpgradeRecord(id);
     if (!record) return RC_GENERAL_FAILURE;
-    SSWriteFlash w;
-    w.address = record->fpgaFlashAddress;
-    w.pData = param.pData;
-    w.length = param.length;
-    w.bExtAddr = param.bExtAddr;
-    w.bFront = param.bFront;
-    w.pWatcher = param.pWatcher;
+    const SSWriteFlash w = FlashWriteOf(param, record->fpgaFlashAddress);
     return RunUpgrade(param.bBackground || param.pWatcher,
                       [this, id, w] { return DoUpgradeFPGA(id, w); });
 }
