@@ -48,6 +48,21 @@ inline void CountSleep(unsigned ms) {
     g_slept += ms;
 }
 
+// While it lives the receiver pauses are counted in g_slept, from 0.
+class CCountedSleeps {
+public:
+    CCountedSleeps() : m_saved(CReceiverOP::s_upgradeSleep) {
+        g_slept = 0;
+        CReceiverOP::s_upgradeSleep = CountSleep;
+    }
+    ~CCountedSleeps() { CReceiverOP::s_upgradeSleep = m_saved; }
+    CCountedSleeps(const CCountedSleeps&) = delete;
+    CCountedSleeps& operator=(const CCountedSleeps&) = delete;
+
+private:
+    void (*m_saved)(unsigned);
+};
+
 // Sender 0 with two ports behind a simulated S sender at ip; with
 // countSleeps the receiver pauses are counted in g_slept instead of slept.
 class CCardSimFixture : public CProcessorFixture {
@@ -62,11 +77,7 @@ protected:
         s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
         s->AddS(0, 2);
         ASSERT_NE(s->Op(), nullptr);
-        if (m_countSleeps) {
-            g_slept = 0;
-            m_saved = CReceiverOP::s_upgradeSleep;
-            CReceiverOP::s_upgradeSleep = CountSleep;
-        }
+        if (m_countSleeps) m_sleeps.reset(new CCountedSleeps);
     }
     void TearDown() override {
         if (s) {
@@ -75,7 +86,7 @@ protected:
         }
         s.reset();
         link.reset();
-        if (m_saved) CReceiverOP::s_upgradeSleep = m_saved;
+        m_sleeps.reset();
         CProcessorFixture::TearDown();
     }
     CDeviceSimulator sim;
@@ -85,7 +96,7 @@ protected:
 private:
     const char* m_ip;
     bool m_countSleeps;
-    void (*m_saved)(unsigned) = nullptr;
+    std::unique_ptr<CCountedSleeps> m_sleeps;
 };
 
 }  // namespace fenxtest

@@ -304,13 +304,11 @@ TEST(ModuleLabels, TheFirstFailureIsTheResultAndWritingIsClosedAgain) {
     SCreateSetInfo info;
     ScriptedIO io(info, {3, 9});
     CReceiverOP op(nullptr, nullptr, &io);
-    auto* saved = CReceiverOP::s_upgradeSleep;
-    CReceiverOP::s_upgradeSleep = CountSleep;
+    const CCountedSleeps sleeps;
     SModuleLable labels[2] = {Label(1, 0, 0, 1), Label(1, 1, 0, 2)};
     SModuleLableOPParam p;
     EXPECT_EQ(op.SendModuleLabel(labels, 2, p), RC_NO_REPLY);
     EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x34, 0x23, 0x85, 0x85, 0x85, 0x85, 0x33, 0x33}));
-    CReceiverOP::s_upgradeSleep = saved;
 }
 
 // ---- module detection -----------------------------------------------------------------

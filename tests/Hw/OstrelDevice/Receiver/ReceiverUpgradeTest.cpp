@@ -152,8 +152,7 @@ TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
     SCreateSetInfo info;
     FailingIO io(info);
     CReceiverOP op(nullptr, nullptr, &io);
-    auto* saved = CReceiverOP::s_upgradeSleep;
-    CReceiverOP::s_upgradeSleep = CountSleep;
+    const CCountedSleeps sleeps;
     const std::string img = Pattern(300, 3, 5);
     SRcvUpgradeItem items[3];
     SOtherRcvFirmwareUpgradeParam p;
@@ -167,7 +166,6 @@ TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
     for (const auto& it : items) EXPECT_EQ(it.wStatus, 3);
     p.pData = nullptr;
     EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_BAD_ARGUMENT);
-    CReceiverOP::s_upgradeSleep = saved;
 }
 
 TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
