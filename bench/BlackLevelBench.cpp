@@ -41,23 +41,25 @@ bool Prepare(const Chip& c) {
     return true;
 }
 
-void BM_BlackSearch(benchmark::State& state) {
+// The chip the run names, as its label, prepared; null, and the run
+// skipped, when it cannot be.
+const Chip* Start(benchmark::State& state) {
     const Chip& c = kChips[state.range(0)];
     state.SetLabel(c.name);
-    if (!Prepare(c)) {
-        state.SkipWithError("image not built");
-        return;
-    }
+    if (Prepare(c)) return &c;
+    state.SkipWithError("image not built");
+    return nullptr;
+}
+
+void BM_BlackSearch(benchmark::State& state) {
+    const Chip* c = Start(state);
+    if (!c) return;
     for (auto _ : state) benchmark::DoNotOptimize(calcBlack());
 }
 
 void BM_BlackStep(benchmark::State& state) {
-    const Chip& c = kChips[state.range(0)];
-    state.SetLabel(c.name);
-    if (!Prepare(c)) {
-        state.SkipWithError("image not built");
-        return;
-    }
+    const Chip* c = Start(state);
+    if (!c) return;
     int count = 0;
     uint32_t t32[128];
     uint16_t t16[256];
@@ -65,7 +67,7 @@ void BM_BlackStep(benchmark::State& state) {
     for (auto _ : state) {
         calcRefreshRate(m_nShiftLen, m_nScan, Tsclk, dFrequence, g_dT1, g_dT2, m_nFieldFrequence);
         GetOEArray(-1, nullptr, &count, t32, t16, bytes);
-        benchmark::DoNotOptimize(c.clocks());
+        benchmark::DoNotOptimize(c->clocks());
     }
 }
 

@@ -46,14 +46,18 @@ bool Prepare(const Family& f, std::vector<unsigned char>& bytes) {
     return true;
 }
 
-void BM_Generation(benchmark::State& state) {
+// The family the run names, as its label, prepared; a failure skips the run.
+bool Start(benchmark::State& state, std::vector<unsigned char>& bytes) {
     const Family& f = kFamilies[state.range(0)];
     state.SetLabel(f.name);
+    if (Prepare(f, bytes)) return true;
+    state.SkipWithError("image not built");
+    return false;
+}
+
+void BM_Generation(benchmark::State& state) {
     std::vector<unsigned char> bytes;
-    if (!Prepare(f, bytes)) {
-        state.SkipWithError("image not built");
-        return;
-    }
+    if (!Start(state, bytes)) return;
     std::vector<unsigned short> out(6144);
     for (auto _ : state) {
         m_n16to16DirectMode = 0;
@@ -63,13 +67,8 @@ void BM_Generation(benchmark::State& state) {
 }
 
 void BM_LoadFlow(benchmark::State& state) {
-    const Family& f = kFamilies[state.range(0)];
-    state.SetLabel(f.name);
     std::vector<unsigned char> bytes;
-    if (!Prepare(f, bytes)) {
-        state.SkipWithError("image not built");
-        return;
-    }
+    if (!Start(state, bytes)) return;
     std::vector<unsigned short> out(8192);
     for (auto _ : state) {
         if (loadConfigBuffer6619(bytes.data(), static_cast<int>(bytes.size())) != 0) {

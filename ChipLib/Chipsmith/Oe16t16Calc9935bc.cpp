@@ -115,6 +115,66 @@ void Common9935c(const Frame& f, const modeparaforsc9935b& m) {
     blk.r0_scale = m.r0_rest;
 }
 
+// 9935B mode a over two or four frames: the plain routines, or the latch
+// ones under delta choice 2.
+struct ModeA {
+    int (*r0)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
+    int (*r0Latch)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
+    int (*calc)(sc9935_oecalc_blk*, sc9935_16t16*);
+    int (*calcLatch)(sc9935_oecalc_blk*, sc9935_16t16*);
+};
+
+// The block, the OE/R0 and table routines and the common steps of mode a;
+// plainBase is the base OE when the latch routines are not used.
+void RunModeA(int modeIndex, const Frame& f, const Setup& s, const modeparaforsc9935b& mode,
+              bool latch, int plainBase, const ModeA& fns) {
+    const int u = mode.oe_first;
+    const double step = mode.oe_unit;
+    sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
+    blk.first_oe = latch ? mode.minoe_req : u;
+    blk.min_oe = u;
+    blk.base_oe = latch ? PulseSum() : plainBase;
+    blk.oe_unit = latch ? std::max(step, 1.0) : step;
+    blk.pulse = m_nPulse;
+    blk.low_pulse = m_nLowPulse;
+    Common9935b(f);
+    if ((latch ? fns.r0Latch : fns.r0)(&blk, &data_9935_16t16, 0, 0, blk.r0_scale) != kSc9935Ok)
+        return;
+    if ((latch ? fns.calcLatch : fns.calc)(&blk, &data_9935_16t16) != kSc9935Ok) return;
+    format_dm_data_new_uni_v2(&data_9935_16t16);
+    Finish(modeIndex, f, s, mode.pulse_min, false);
+}
+
+// 9935C over two or four frames: the plain OE/R0 routine under delta
+// choice 0, the delta one under 2.
+struct LatchX {
+    int (*r0)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
+    int (*r0Delta)(sc9935_oecalc_blk*, sc9935_16t16*, int, int, int);
+    int (*calc)(sc9935_oecalc_blk*, sc9935_16t16*);
+};
+
+// The block, the OE/R0 and table routines and the common steps of the
+// 9935C over two or four frames, at the OE unit the mode holds.
+void RunLatchX(int modeIndex, const Frame& f, const Setup& s, const modeparaforsc9935b& mode,
+               const LatchX& fns) {
+    data_9935_16t16.oe_div = Trunc(mode.oe_unit);
+    if (mode.delta_sel != 1) usepuredelta_ = mode.delta_sel;
+    sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
+    Common9935c(f, mode);
+    blk.first_oe = mode.oe_first;
+    blk.base_oe = PulseSum();
+    blk.oe_unit = mode.oe_unit;
+    int built = -1;
+    if (usepuredelta_ == 0)
+        built = fns.r0(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
+    else if (usepuredelta_ == 2)
+        built = fns.r0Delta(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
+    // No builder runs for any other choice: nothing is written.
+    if (built != kSc9935Ok || fns.calc(&blk, &data_9935_16t16) != kSc9935Ok) return;
+    format_dm_data_new_uni_9936(&data_9935_16t16);
+    Finish(modeIndex, f, s, mode.pulse_min, true);
+}
+
 }  // namespace
 
 void oe_16t16_calc_for_9935b(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*,
@@ -144,28 +204,14 @@ void oe_16t16_calc_for_9935b_ma_x2(int modeIndex, OeSlot*, int*, uint32_t*, uint
     const int u = mode->oe_first;
     const double step = mode->oe_unit;
     const bool latch = usepuredelta_ == 2;
-    sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
     Setup s{{2 * u, 2 * u, u, u}, true, LevelError::RedLastElseGreen, true};
     if (latch) {
         const int a = Trunc(u + step);
         s.w[0] = s.w[1] = a;
     }
-    blk.first_oe = latch ? mode->minoe_req : u;
-    blk.min_oe = u;
-    blk.base_oe = latch ? PulseSum() : 2 * u;
-    blk.oe_unit = latch ? std::max(step, 1.0) : step;
-    blk.pulse = m_nPulse;
-    blk.low_pulse = m_nLowPulse;
-    Common9935b(f);
-    const int built =
-        latch ? Calc9935b_OeR0_mode_a_x2_v2_latch_mode_2(&blk, &data_9935_16t16, 0, 0, blk.r0_scale)
-              : Calc9935b_OeR0_mode_a_x2_v2(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
-    if (built != kSc9935Ok) return;
-    if ((latch ? sc9935b_16t16_calc_mode_a_x2_latch(&blk, &data_9935_16t16)
-               : sc9935b_16t16_calc_mode_a_x2(&blk, &data_9935_16t16)) != kSc9935Ok)
-        return;
-    format_dm_data_new_uni_v2(&data_9935_16t16);
-    Finish(modeIndex, f, s, mode->pulse_min, false);
+    RunModeA(modeIndex, f, s, *mode, latch, 2 * u,
+             {Calc9935b_OeR0_mode_a_x2_v2, Calc9935b_OeR0_mode_a_x2_v2_latch_mode_2,
+              sc9935b_16t16_calc_mode_a_x2, sc9935b_16t16_calc_mode_a_x2_latch});
 }
 
 void oe_16t16_calc_for_9935b_ma_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*,
@@ -186,23 +232,9 @@ void oe_16t16_calc_for_9935b_ma_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint
             true,
             LevelError::RedLastElseGreen,
             true};
-    sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
-    blk.first_oe = latch ? mode->minoe_req : u;
-    blk.min_oe = u;
-    blk.base_oe = latch ? PulseSum() : Trunc(4 * step);
-    blk.oe_unit = latch ? std::max(step, 1.0) : step;
-    blk.pulse = m_nPulse;
-    blk.low_pulse = m_nLowPulse;
-    Common9935b(f);
-    const int built =
-        latch ? Calc9935b_OeR0_mode_a_x4_v2_latch_mode_2(&blk, &data_9935_16t16, 0, 0, blk.r0_scale)
-              : Calc9935b_OeR0_mode_a_x4_v2(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
-    if (built != kSc9935Ok) return;
-    if ((latch ? sc9935b_16t16_calc_mode_a_x4_latch(&blk, &data_9935_16t16)
-               : sc9935b_16t16_calc_mode_a_x4(&blk, &data_9935_16t16)) != kSc9935Ok)
-        return;
-    format_dm_data_new_uni_v2(&data_9935_16t16);
-    Finish(modeIndex, f, s, mode->pulse_min, false);
+    RunModeA(modeIndex, f, s, *mode, latch, Trunc(4 * step),
+             {Calc9935b_OeR0_mode_a_x4_v2, Calc9935b_OeR0_mode_a_x4_v2_latch_mode_2,
+              sc9935b_16t16_calc_mode_a_x4, sc9935b_16t16_calc_mode_a_x4_latch});
 }
 
 void oe_16t16_calc_for_9935C_mode_0(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*,
@@ -231,25 +263,9 @@ void oe_16t16_calc_for_9935c_x2(int modeIndex, OeSlot*, int*, uint32_t*, uint16_
     if (f.row == nullptr) return;
     const int u = mode->oe_first;
     const double t = mode->oe_unit;
-    data_9935_16t16.oe_div = Trunc(t);
-    if (mode->delta_sel != 1) usepuredelta_ = mode->delta_sel;
-    sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
-    Common9935c(f, *mode);
-    blk.first_oe = u;
-    blk.base_oe = PulseSum();
-    blk.oe_unit = t;
-    int built = -1;
-    if (usepuredelta_ == 0)
-        built = Calc9935c_OeR0_x2(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
-    else if (usepuredelta_ == 2)
-        built = Calc9935c_OeR0_delta_x2_l3(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
-    // No builder runs for any other choice: nothing is written.
-    if (built != kSc9935Ok || sc9935c_16t16_calc_x2_1248(&blk, &data_9935_16t16) != kSc9935Ok)
-        return;
-    format_dm_data_new_uni_9936(&data_9935_16t16);
     const int w = Trunc(u + t);
-    Finish(modeIndex, f, {{w, w, u, u}, true, LevelError::RedLastElseGreen, true}, mode->pulse_min,
-           true);
+    RunLatchX(modeIndex, f, {{w, w, u, u}, true, LevelError::RedLastElseGreen, true}, *mode,
+              {Calc9935c_OeR0_x2, Calc9935c_OeR0_delta_x2_l3, sc9935c_16t16_calc_x2_1248});
 }
 
 void oe_16t16_calc_for_9935c_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*,
@@ -268,24 +284,10 @@ void oe_16t16_calc_for_9935c_x4(int modeIndex, OeSlot*, int*, uint32_t*, uint16_
     const int up[4] = {u, Trunc(u + t), Trunc(2 * t + u), Trunc(3 * t + u)};
     int w[4];
     for (int p = 0; p < 4; ++p) w[p] = rising ? up[p] : up[3 - p];
-    data_9935_16t16.oe_div = Trunc(mode->oe_unit);
-    if (mode->delta_sel != 1) usepuredelta_ = mode->delta_sel;
-    sc9935_oecalc_blk& blk = m_sc9935oeclacblk;
-    Common9935c(f, *mode);
-    blk.first_oe = u;
-    blk.base_oe = PulseSum();
-    blk.oe_unit = mode->oe_unit;
-    blk.r0_mod_class = sun;
-    int built = -1;
-    if (usepuredelta_ == 0)
-        built = Calc9935c_OeR0_x4(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
-    else if (usepuredelta_ == 2)
-        built = Calc9935c_OeR0_delta(&blk, &data_9935_16t16, 0, 0, blk.r0_scale);
-    if (built != kSc9935Ok || sc9935c_16t16_calc_x4_1248(&blk, &data_9935_16t16) != kSc9935Ok)
-        return;
-    format_dm_data_new_uni_9936(&data_9935_16t16);
+    m_sc9935oeclacblk.r0_mod_class = sun;
     Setup s{{w[0], w[1], w[2], w[3]}, true, LevelError::RedLastElseGreen, true, rising ? 1 : 2};
-    Finish(modeIndex, f, s, mode->pulse_min, true);
+    RunLatchX(modeIndex, f, s, *mode,
+              {Calc9935c_OeR0_x4, Calc9935c_OeR0_delta, sc9935c_16t16_calc_x4_1248});
 }
 
 void deal480() {

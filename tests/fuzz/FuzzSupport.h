@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz targets share: a private home folder (settings and project
-// folders are found below HOME), the input as a file where the reader takes a path, and a cursor
+// folders are found below HOME), a scratch folder, the input as a file where the reader takes a
+// path, and a cursor
 // over the input for targets that take some bytes as settings of the exchange.
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +36,26 @@ inline const std::string& Home() {
     }();
     return home;
 }
+
+// A folder of its own below the temporary folder, its path ending in '/'
+// (empty when none could be made), removed with what it holds at the end.
+class CScratchFolder {
+public:
+    explicit CScratchFolder(const std::string& prefix) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (mkdtemp(tmpl.data())) m_path = tmpl + "/";
+    }
+    ~CScratchFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    }
+    CScratchFolder(const CScratchFolder&) = delete;
+    CScratchFolder& operator=(const CScratchFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 // Writes the input to a file and returns its path.
 inline bool WriteInput(const std::string& path, const uint8_t* data, size_t size) {

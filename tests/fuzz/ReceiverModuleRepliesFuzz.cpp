@@ -11,40 +11,12 @@
 
 #include "DeviceInfo.h"
 #include "DeviceRecord.h"
-#include "DeviceSetIO.h"
 #include "HwReceiverModule.h"
 #include "ProcessorSInfo.h"
 #include "ReceiverInfo.h"
 #include "ReceiverOP.h"
 #include "ResultCode.h"
-
-namespace {
-
-class CReplyIO final : public CDeviceSetIO {
-public:
-    CReplyIO(SCreateSetInfo& info, const uint8_t* data, size_t size)
-        : CDeviceSetIO(info), m_data(data), m_size(size) {}
-    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
-                      unsigned int) override {
-        return RC_OK;
-    }
-    uint32_t SendReceiveData(unsigned int, unsigned int, unsigned char, int, unsigned char,
-                             unsigned char*, unsigned int, unsigned int, unsigned char* reply,
-                             unsigned int& replyLen) override {
-        const size_t n = std::min<size_t>(replyLen, m_size);
-        if (n) std::memcpy(reply, m_data, n);
-        replyLen = unsigned(n);
-        return RC_OK;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-};
-
-void NoSleep(unsigned) {}
-
-}  // namespace
+#include "SetIOFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CReceiverOP::SModuleTableEntry entries[80];
@@ -52,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SModuleMonitorItem item;
     CReceiverOP::ReadModuleMonitorAnswer(data, uint32_t(size), item);
 
-    CReceiverOP::s_upgradeSleep = NoSleep;
+    CReceiverOP::s_upgradeSleep = fenxfuzz::NoSleep;
     for (EnPrcSetCnntType cnnt : {enCnntUDPCascade, enCnntSimulate}) {
         SCreateSetInfo create;
         create.prcClass = enSenderS;
@@ -66,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             card->rcvIndex = r;
             deviceInfo.GetReceiverInfo()->AddRcvInfo(card);
         }
-        CReplyIO io(create, data, size);
+        fenxfuzz::CSameReplyIO io(create, data, size);
         CReceiverOP op(nullptr, &deviceInfo, &io);
         std::unique_ptr<SDetectModuleStateParam> states(new SDetectModuleStateParam);
         op.DoDetectModuleStateInfos(0, 0, *states);

@@ -9,37 +9,13 @@
 #include <vector>
 
 #include "DeviceRecord.h"
-#include "DeviceSetIO.h"
 #include "HwReceiverUpgrade.h"
 #include "ProgressWatcher.h"
 #include "ReceiverOP.h"
 #include "ResultCode.h"
+#include "SetIOFuzz.h"
 
 namespace {
-
-class CReplyIO final : public CDeviceSetIO {
-public:
-    CReplyIO(SCreateSetInfo& info, const uint8_t* data, size_t size)
-        : CDeviceSetIO(info), m_data(data), m_size(size) {}
-    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
-                      unsigned int) override {
-        return RC_OK;
-    }
-    uint32_t SendReceiveData(unsigned int, unsigned int, unsigned char, int, unsigned char,
-                             unsigned char*, unsigned int, unsigned int, unsigned char* reply,
-                             unsigned int& replyLen) override {
-        const size_t n = std::min<size_t>(replyLen, m_size);
-        if (n) std::memcpy(reply, m_data, n);
-        replyLen = unsigned(n);
-        return RC_OK;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-};
-
-void NoSleep(unsigned) {}
 
 struct SilentNotify : IProgressNotify {
     void OnStart(uint32_t, uint32_t) override {}
@@ -55,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CReceiverOP::CheckProgramTrailer(image.data(), uint32_t(image.size()));
     if (size < 2) return 0;
 
-    CReceiverOP::s_upgradeSleep = NoSleep;
+    CReceiverOP::s_upgradeSleep = fenxfuzz::NoSleep;
     SCreateSetInfo info;
-    CReplyIO io(info, data + 2, size - 2);
+    fenxfuzz::CSameReplyIO io(info, data + 2, size - 2);
     CReceiverOP op(nullptr, nullptr, &io);
     const uint32_t wanted = ((uint32_t(data[0]) | (uint32_t(data[1]) << 8)) % 64) * 1024 + 17;
     std::vector<unsigned char> buffer(wanted);

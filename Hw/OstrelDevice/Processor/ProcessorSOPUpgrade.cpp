@@ -59,6 +59,61 @@ void SetStatus(SSQuickUpgrade& q, uint16_t status) {
     for (int i = 0; q.pStatus && i < q.count; ++i) q.pStatus[i].wStatus = status;
 }
 
+// The write an upgrade asks for, to the address given.
+SSWriteFlash FlashWriteOf(const SSUpgrade& param, uint32_t address) {
+    SSWriteFlash w;
+    w.address = address;
+    w.pData = param.pData;
+    w.length = param.length;
+    w.bExtAddr = param.bExtAddr;
+    w.bFront = param.bFront;
+    w.pWatcher = param.pWatcher;
+    return w;
+}
+
+// Pauses of a page-by-page write, 0 for none: after each erase, before and
+// after each page, and at the end.
+struct SPageWaits {
+    unsigned erased;
+    unsigned beforePage;
+    unsigned afterPage;
+    unsigned end;
+};
+
+// Erases the sectors the image covers, then writes it page by page, a short
+// last page padded with zeros; the progress runs over both.
+template <class TErase, class TWrite>
+uint32_t WriteByPages(const SSWriteFlash& param, const SPageWaits& waits, TErase erase,
+                      TWrite write) {
+    if (param.length == 0) {
+        CProcessorSOP::s_upgradeSleep(1000);
+        return RC_GENERAL_FAILURE;
+    }
+    // Refused before the erase, so the firmware in the flash stays.
+    if (!param.pData) return RC_CANNOT_SERVE;
+    const unsigned sectors = Chunks(param.length, kSector);
+    const unsigned pages = Chunks(param.length, kPage);
+    const double total = sectors + pages;
+    for (unsigned i = 0; i < sectors; ++i) {
+        const uint32_t rc = erase(i);
+        if (rc != RC_OK) return rc;
+        if (waits.erased) CProcessorSOP::s_upgradeSleep(waits.erased);
+        Publish(i, total);
+    }
+    for (unsigned j = 0; j < pages; ++j) {
+        if (waits.beforePage) CProcessorSOP::s_upgradeSleep(waits.beforePage);
+        unsigned char page[kPage] = {};
+        std::memcpy(page, param.pData + size_t(j) * kPage,
+                    std::min(param.length - j * kPage, kPage));
+        const uint32_t rc = write(j, page);
+        if (rc != RC_OK) return rc;
+        if (waits.afterPage) CProcessorSOP::s_upgradeSleep(waits.afterPage);
+        Publish(sectors + j, total);
+    }
+    if (waits.end) CProcessorSOP::s_upgradeSleep(waits.end);
+    return RC_OK;
+}
+
 }  // namespace
 
 void (*CProcessorSOP::s_upgradeSleep)(unsigned) = RealSleep;
@@ -182,13 +237,7 @@ SSenderCardInfo* CProcessorSOP::UpgradeRecord(unsigned int id) {
 }
 
 uint32_t CProcessorSOP::Upgrade(unsigned int id, SSUpgrade& param) {
-    SSWriteFlash w;
-    w.address = param.address;
-    w.pData = param.pData;
-    w.length = param.length;
-    w.bExtAddr = param.bExtAddr;
-    w.bFront = param.bFront;
-    w.pWatcher = param.pWatcher;
+    const SSWriteFlash w = FlashWriteOf(param, param.address);
     return RunUpgrade(param.bBackground || param.pWatcher,
                       [this, id, w] { return DoUpgrade(id, w); });
 }
@@ -197,13 +246,7 @@ uint32_t CProcessorSOP::UpgradeFPGA(unsigned int id, SSUpgrade& param) {
     // The FPGA image goes where the card says its FPGA flash starts.
     const SSenderCardInfo* record = UpgradeRecord(id);
     if (!record) return RC_GENERAL_FAILURE;
-    SSWriteFlash w;
-    w.address = record->fpgaFlashAddress;
-    w.pData = param.pData;
-    w.length = param.length;
-    w.bExtAddr = param.bExtAddr;
-    w.bFront = param.bFront;
-    w.pWatcher = param.pWatcher;
+    const SSWriteFlash w = FlashWriteOf(param, record->fpgaFlashAddress);
     return RunUpgrade(param.bBackground || param.pWatcher,
                       [this, id, w] { return DoUpgradeFPGA(id, w); });
 }
@@ -230,65 +273,28 @@ uint32_t CProcessorSOP::UpgradePlayerFPGA(unsigned int id, SSQuickUpgrade& param
 
 uint32_t CProcessorSOP::DoUpgrade(unsigned int id, SSWriteFlash param) {
     const unsigned int target = id == 255 ? 0xFFFFFFFFu : id;
-    if (param.length == 0) {
-        s_upgradeSleep(1000);
-        return RC_GENERAL_FAILURE;
-    }
-    // Refused before the erase, so the firmware in the flash stays.
-    if (!param.pData) return RC_CANNOT_SERVE;
-    const unsigned sectors = Chunks(param.length, kSector);
-    const unsigned pages = Chunks(param.length, kPage);
-    const double total = sectors + pages;
-    for (unsigned i = 0; i < sectors; ++i) {
-        const uint32_t rc = param.bFront
-                                ? FrontSpiFlashOpErase64K(target, param.address, i, param.bExtAddr)
+    const SPageWaits waits{param.bFront ? 50u : 1000u, param.bFront ? 100u : 0u, 0, 1000};
+    return WriteByPages(
+        param, waits,
+        [&](unsigned i) {
+            return param.bFront ? FrontSpiFlashOpErase64K(target, param.address, i, param.bExtAddr)
                                 : MainSpiFlashOpErase64K(target, param.address, i, param.bExtAddr);
-        if (rc != RC_OK) return rc;
-        s_upgradeSleep(param.bFront ? 50 : 1000);
-        Publish(i, total);
-    }
-    for (unsigned j = 0; j < pages; ++j) {
-        if (param.bFront) s_upgradeSleep(100);
-        unsigned char page[kPage] = {};
-        std::memcpy(page, param.pData + size_t(j) * kPage,
-                    std::min(param.length - j * kPage, kPage));
-        const uint32_t rc =
-            param.bFront
-                ? FrontSpiFlashOpWrite(target, param.address, j, param.bExtAddr, page, kPage)
-                : MainSpiFlashOpWrite(target, param.address, j, param.bExtAddr, page, kPage);
-        if (rc != RC_OK) return rc;
-        Publish(sectors + j, total);
-    }
-    s_upgradeSleep(1000);
-    return RC_OK;
+        },
+        [&](unsigned j, unsigned char* page) {
+            return param.bFront
+                       ? FrontSpiFlashOpWrite(target, param.address, j, param.bExtAddr, page, kPage)
+                       : MainSpiFlashOpWrite(target, param.address, j, param.bExtAddr, page, kPage);
+        });
 }
 
 uint32_t CProcessorSOP::DoUpgradeFPGA(unsigned int id, SSWriteFlash param) {
     const unsigned int target = id == 255 ? 0xFFFFFFFFu : id;
-    if (param.length == 0) {
-        s_upgradeSleep(1000);
-        return RC_GENERAL_FAILURE;
-    }
-    if (!param.pData) return RC_CANNOT_SERVE;
-    const unsigned sectors = Chunks(param.length, kSector);
-    const unsigned pages = Chunks(param.length, kPage);
-    const double total = sectors + pages;
-    for (unsigned i = 0; i < sectors; ++i) {
-        const uint32_t rc = LatticeErase64K(target, param.address, i);
-        if (rc != RC_OK) return rc;
-        s_upgradeSleep(1000);
-        Publish(i, total);
-    }
-    for (unsigned j = 0; j < pages; ++j) {
-        unsigned char page[kPage] = {};
-        std::memcpy(page, param.pData + size_t(j) * kPage,
-                    std::min(param.length - j * kPage, kPage));
-        const uint32_t rc = LatticeWrite(target, param.address, j, page, kPage);
-        if (rc != RC_OK) return rc;
-        s_upgradeSleep(20);
-        Publish(sectors + j, total);
-    }
-    return RC_OK;
+    return WriteByPages(
+        param, {1000, 0, 20, 0},
+        [&](unsigned i) { return LatticeErase64K(target, param.address, i); },
+        [&](unsigned j, unsigned char* page) {
+            return LatticeWrite(target, param.address, j, page, kPage);
+        });
 }
 
 uint32_t CProcessorSOP::DoQuickUpgradeFpga(unsigned int id, SSQuickUpgrade& param) {

@@ -3,18 +3,9 @@
 // level is recomputed.
 #include <vector>
 
+#include "BlackLevelStandIn.h"
 #include "ChipsmithFixture.h"
 #include "ColourErrors.h"
-
-namespace {
-int g_blackRuns = 0;
-}  // namespace
-
-// Stands in for the library's black level so a test can see it run.
-extern "C" int calcBlack() {
-    ++g_blackRuns;
-    return 0;
-}
 
 namespace {
 

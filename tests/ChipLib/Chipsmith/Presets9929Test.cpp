@@ -3,21 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "BlackLevelStandIn.h"
 #include "ChipSettingsFixture.h"
 #include "Presets9929.h"
 #include "TestEnv.h"
-
-namespace {
-int g_blackRuns = 0;
-}  // namespace
-
-// Stands in for the library's black level, whose OE recalculation would
-// rewrite some of the preset's fixed-OE words, so the test sees the words
-// the preset sets and that the black level runs after them.
-extern "C" int calcBlack() {
-    ++g_blackRuns;
-    return 0;
-}
 
 namespace {
 

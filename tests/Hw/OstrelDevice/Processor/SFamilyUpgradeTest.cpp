@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 #include "DeviceManager.h"
@@ -15,6 +14,7 @@
 #include "ResultCode.h"
 #include "SFamilyTestUtil.h"
 #include "TestEnv.h"
+#include "UpgradeTestUtil.h"
 
 using namespace fenxtest;
 using nettest::Ip;
@@ -23,50 +23,11 @@ namespace {
 
 const std::string kDone = Hex("AA 03");
 
-std::string Image(size_t n, unsigned mul, unsigned add) {
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
-    return s;
-}
-
 const uint8_t* Bytes(const std::string& s) {
     return reinterpret_cast<const uint8_t*>(s.data());
 }
 
-std::mutex g_pauseMutex;
-std::vector<unsigned> g_pauses;
-
-void RecordPause(unsigned ms) {
-    std::lock_guard<std::mutex> g(g_pauseMutex);
-    g_pauses.push_back(ms);
-}
-
-std::vector<unsigned> Pauses() {
-    std::lock_guard<std::mutex> g(g_pauseMutex);
-    return g_pauses;
-}
-
-unsigned PauseSum() {
-    unsigned sum = 0;
-    for (unsigned p : Pauses()) sum += p;
-    return sum;
-}
-
-class SFamilyUpgrade : public CProcessorFixture {
-protected:
-    void SetUp() override {
-        CProcessorFixture::SetUp();
-        m_sleep = CProcessorSOP::s_upgradeSleep;
-        CProcessorSOP::s_upgradeSleep = RecordPause;
-        std::lock_guard<std::mutex> g(g_pauseMutex);
-        g_pauses.clear();
-    }
-    void TearDown() override {
-        CProcessorSOP::s_upgradeSleep = m_sleep;
-        CProcessorFixture::TearDown();
-    }
-    void (*m_sleep)(unsigned) = nullptr;
-};
+using SFamilyUpgrade = CUpgradeFixture<CProcessorSOP>;
 
 using SScript = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
@@ -85,16 +46,6 @@ uint32_t RunScripted(const SScript& script, const std::function<uint32_t(CProces
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(sim.Unexpected().empty()) << (sim.Unexpected().empty() ? "" : sim.Unexpected()[0]);
     return rc;
-}
-
-bool WaitUpgradeFinished() {
-    CDeviceManager* m = CDeviceManager::getInstance();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!m->GetCurrentProgressbFinish(enTfUpgrade)) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 // The detect probe of a cascade position and a sender's answer to it.
@@ -260,10 +211,7 @@ TEST_F(SFamilyUpgrade, PageUpgradeCases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        {
-            std::lock_guard<std::mutex> g(g_pauseMutex);
-            g_pauses.clear();
-        }
+        ClearPauses();
         SSUpgrade u;
         u.pData = c.data;
         u.length = c.length;
@@ -366,10 +314,7 @@ TEST_F(SFamilyUpgrade, QuickUpgradeWaitsForEveryCardToStoreAndVerify) {
     three.push_back({Probe(2), {DetectAnswer(false, 0x00)}});
     three.push_back({Probe(3), {DetectAnswer(true, 0x10)}});
     q.count = 4;
-    {
-        std::lock_guard<std::mutex> g(g_pauseMutex);
-        g_pauses.clear();
-    }
+    ClearPauses();
     EXPECT_EQ(RunScripted(three, [&](CProcessorSOP& o) { return o.QuickUpgradeFpga(0, q); }),
               RC_GENERAL_FAILURE);
     // 1 ms after the erase, each block and the save, then six rounds.
@@ -480,10 +425,7 @@ TEST_F(SFamilyUpgrade, VerifyPageOfTheMicrocontroller) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        {
-            std::lock_guard<std::mutex> g(g_pauseMutex);
-            g_pauses.clear();
-        }
+        ClearPauses();
         SSUpgrade u;
         u.address = 0x4000;
         u.bFront = c.front;

@@ -6,11 +6,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include "../Core/NetTestUtil.h"
@@ -24,6 +22,7 @@
 #include "ProgressWatcher.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
+#include "UpgradeTestUtil.h"
 
 using namespace fenxtest;
 using nettest::Ip;
@@ -36,12 +35,6 @@ std::string LE16(unsigned v) {
 
 std::string LE32(uint32_t v) {
     return LE16(v & 0xFFFF) + LE16(v >> 16);
-}
-
-std::string Image(size_t n, unsigned mul, unsigned add) {
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
-    return s;
 }
 
 // A port frame: command byte, length, sender, port 0, flags, reply frames.
@@ -105,59 +98,7 @@ std::string Answer(const std::vector<SProg>& programs, const std::vector<SProg>&
     return Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body;
 }
 
-// Pauses, recorded; a closed gate holds the pausing thread.
-std::mutex g_mutex;
-std::condition_variable g_cv;
-std::vector<unsigned> g_pauses;
-bool g_gateClosed = false;
-
-void RecordPause(unsigned ms) {
-    std::unique_lock<std::mutex> g(g_mutex);
-    g_pauses.push_back(ms);
-    g_cv.wait(g, [] { return !g_gateClosed; });
-}
-
-void SetGate(bool closed) {
-    {
-        std::lock_guard<std::mutex> g(g_mutex);
-        g_gateClosed = closed;
-    }
-    g_cv.notify_all();
-}
-
-unsigned PauseSum() {
-    std::lock_guard<std::mutex> g(g_mutex);
-    unsigned sum = 0;
-    for (unsigned p : g_pauses) sum += p;
-    return sum;
-}
-
-std::vector<unsigned> Pauses() {
-    std::lock_guard<std::mutex> g(g_mutex);
-    return g_pauses;
-}
-
-void ClearPauses() {
-    std::lock_guard<std::mutex> g(g_mutex);
-    g_pauses.clear();
-}
-
-class ZFamilyUpgrade : public CProcessorFixture {
-protected:
-    void SetUp() override {
-        CProcessorFixture::SetUp();
-        m_sleep = CProcessorZOP::s_upgradeSleep;
-        CProcessorZOP::s_upgradeSleep = RecordPause;
-        SetGate(false);
-        ClearPauses();
-    }
-    void TearDown() override {
-        SetGate(false);
-        CProcessorZOP::s_upgradeSleep = m_sleep;
-        CProcessorFixture::TearDown();
-    }
-    void (*m_sleep)(unsigned) = nullptr;
-};
+using ZFamilyUpgrade = CUpgradeFixture<CProcessorZOP>;
 
 using SScript = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
@@ -193,16 +134,6 @@ uint32_t RunZ(const SScript& script, const std::function<uint32_t(CProcessorZOP&
         << (sim.Unexpected().empty() ? "" : sim.Unexpected()[0].substr(0, 120));
     if (received) *received = sim.Received();
     return rc;
-}
-
-bool WaitUpgradeFinished() {
-    CDeviceManager* m = CDeviceManager::getInstance();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!m->GetCurrentProgressbFinish(enTfUpgrade)) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 struct CNotify : IProgressNotify {

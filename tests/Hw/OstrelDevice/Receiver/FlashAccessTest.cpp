@@ -3,70 +3,23 @@
 // packet and frame layouts.
 #include <gtest/gtest.h>
 
-#include "ReceiverTestUtil.h"
+#include "CardSimFixture.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 
 using namespace fenxtest;
-using nettest::Ip;
 
 namespace {
 
-// A receiving-card flash packet of 128 bytes (or 10 + data).
-std::string FlashPacket(uint8_t code, unsigned rcv, uint8_t op, uint8_t count, uint8_t high,
-                        uint8_t low, const std::string& data = "") {
-    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
-    p[0] = char(code);
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[6] = char(count);
-    p[7] = char(high);
-    p[8] = char(low);
-    p.replace(10, data.size(), data);
-    return p;
-}
-
-// A memory-read reply: the data from byte 15 once the head is stripped.
-std::string MemoryReply(const std::string& data) {
-    return ReadReply(0x09, std::string(2, '\0') + data);
-}
-
-std::string Pattern(size_t n, int seed) {
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i) s[i] = char((i * 7 + size_t(seed)) & 0xFF);
-    return s;
-}
-
-struct FlashAccess : CProcessorFixture {
-    void SetUp() override {
-        CProcessorFixture::SetUp();
-        FENX_REQUIRE_ISOLATED_NETWORK();
-        StartSim(sim);
-        link.reset(new CDeviceChainIOUDP(Ip("127.0.40.6"), 9099));
-        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
-        s->AddS(0, 2);
-        ASSERT_NE(s->Op(), nullptr);
-    }
-    void TearDown() override {
-        if (s) {
-            EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
-            EXPECT_TRUE(sim.Unexpected().empty());
-        }
-        s.reset();
-        link.reset();
-        CProcessorFixture::TearDown();
-    }
-    CDeviceSimulator sim{"127.0.40.6", 9099, 0};
-    std::unique_ptr<CDeviceChainIOUDP> link;
-    std::unique_ptr<SRcvSet> s;
+struct FlashAccess : CCardSimFixture {
+    FlashAccess() : CCardSimFixture("127.0.40.6", false) {}
 };
 
 TEST_F(FlashAccess, ReadAcrossASectorBoundary) {
     // 1500 bytes from 0x30FC00: the second KB starts at sector 0x31, page 0.
-    const std::string first = Pattern(1024, 1), second = Pattern(1024, 2);
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 3, 0x44, 1, 0x30, 0xFC)), {MemoryReply(first)});
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 3, 0x44, 1, 0x31, 0x00)), {MemoryReply(second)});
+    const std::string first = Pattern(1024, 7, 1), second = Pattern(1024, 7, 2);
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x30, 0xFC)), {MemoryReply(first)});
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x31, 0x00)), {MemoryReply(second)});
     std::string buffer(1500 + 8, '\x5A');
     ASSERT_EQ(s->Op()->ReadFlashToBuffer(0, 1, 3, 0x30, 0xFC, 1500,
                                          reinterpret_cast<unsigned char*>(&buffer[0])),
@@ -77,23 +30,23 @@ TEST_F(FlashAccess, ReadAcrossASectorBoundary) {
 }
 
 TEST_F(FlashAccess, ReadStopsAtTheFirstFailedKB) {
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0xFFFF, 0x44, 1, 0x01, 0x00)),
-                  {MemoryReply(Pattern(1024, 3))});
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0xFFFF, 0x44, 1, 0x01, 0x04)), {});
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0xFFFF, 0x44, 1, 0x01, 0x00)),
+                  {MemoryReply(Pattern(1024, 7, 3))});
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0xFFFF, 0x44, 1, 0x01, 0x04)), {});
     std::string buffer(3000, '\0');
     EXPECT_EQ(s->Op()->ReadFlashToBuffer(0, 0, -1, 0x01, 0x00, 3000,
                                          reinterpret_cast<unsigned char*>(&buffer[0])),
               RC_NO_REPLY);
-    EXPECT_EQ(buffer.substr(0, 1024), Pattern(1024, 3)) << "what came first is kept";
+    EXPECT_EQ(buffer.substr(0, 1024), Pattern(1024, 7, 3)) << "what came first is kept";
     EXPECT_EQ(s->Op()->ReadFlashToBuffer(0, 0, 0, 0x01, 0x00, 0, nullptr), RC_OK);
 }
 
 TEST_F(FlashAccess, PagesWrittenAndSectorsErased) {
-    const std::string page = Pattern(256, 4);
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 0xFFFF, 0x85, 0, 0x12, 0xFF, page)));
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0xED, 0, 0x07, 0x80)));
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 0, 0x0A, 0x00)));
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x42, 0, 0x05, 0x01, page)));
+    const std::string page = Pattern(256, 7, 4);
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x12, 0xFF, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x06, 2, 0xED, 0, 0x07, 0x80)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x23, 0, 0x0A, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x42, 0, 0x05, 0x01, page)));
     EXPECT_EQ(s->Op()->Write256BytesToFlashEx(0, 1, -1, 0x12, 0xFF,
                                               reinterpret_cast<const unsigned char*>(page.data())),
               RC_OK);
@@ -107,11 +60,11 @@ TEST_F(FlashAccess, PagesWrittenAndSectorsErased) {
 
 TEST_F(FlashAccess, SecondControllerFlashAndProgramWriting) {
     // The caller's operation code, one KB a request, the page advancing by 4.
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 4, 0x40, 1, 0x02, 0xFC)),
-                  {MemoryReply(Pattern(1024, 12))});
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 4, 0x40, 1, 0x03, 0x00)),
-                  {MemoryReply(Pattern(1024, 13))});
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 4, 0x30, 0, 0x02, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x40, 1, 0x02, 0xFC)),
+                  {MemoryReply(Pattern(1024, 7, 12))});
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x40, 1, 0x03, 0x00)),
+                  {MemoryReply(Pattern(1024, 7, 13))});
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x30, 0, 0x02, 0x00)));
     std::string enable(128, '\0');
     enable[0] = 0x23;
     enable[4] = 4;
@@ -124,7 +77,7 @@ TEST_F(FlashAccess, SecondControllerFlashAndProgramWriting) {
     ASSERT_EQ(s->Op()->ReadOtherRcvFirmwareFlashToBuffer(
                   0, 1, 4, 0x02, 0xFC, 2048, reinterpret_cast<unsigned char*>(&buffer[0]), 0x40),
               RC_OK);
-    EXPECT_EQ(buffer, Pattern(1024, 12) + Pattern(1024, 13));
+    EXPECT_EQ(buffer, Pattern(1024, 7, 12) + Pattern(1024, 7, 13));
     EXPECT_EQ(s->Op()->ClearOtherRcvFirmwareFlashSector64KB(0, 1, 4, 0x02, 0x30), RC_OK);
     EXPECT_EQ(s->Op()->SendEnableHwProgramWritable(0, 1, 4, true), RC_OK);
     EXPECT_EQ(s->Op()->SendEnableHwProgramWritable(0, 1, 4, false), RC_OK);
@@ -136,7 +89,7 @@ TEST_F(FlashAccess, ReloadRequests) {
         const char* data;
     } cases[] = {{0, 0x77, "01 01 01 00 00"}, {0x1F, 0x77, "00 00 00 01 01"}, {0x80, 0x79, ""}};
     for (const auto& c : cases)
-        sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x06, 0xFFFF, c.op, 0, 0, 0, Hex(c.data))));
+        sim.ExpectUdp(SFrame(0, 0, CardFlash(0x06, 0xFFFF, c.op, 0, 0, 0, Hex(c.data))));
     for (const auto& c : cases) {
         SLocalParamInfo info{c.flags};
         EXPECT_EQ(s->Op()->ReLoadLocalParam(0, 0, -1, info), RC_OK) << int(c.flags);
@@ -150,23 +103,23 @@ TEST_F(FlashAccess, EepromReadHoldsAtMost256Bytes) {
     packet[4] = 1;
     packet[5] = 0x44;
     packet.replace(6, 8, Hex("00 00 01 00 00 00 01 2C"));
-    sim.ExpectUdp(SFrame(0, 0, packet), {MemoryReply(Pattern(300, 5))});
+    sim.ExpectUdp(SFrame(0, 0, packet), {MemoryReply(Pattern(300, 7, 5))});
     std::string buffer(300, '\x5A');
     EXPECT_EQ(s->Op()->ReadEepromFlashToBuffer(0, 0, 1, 0x100, 300,
                                                reinterpret_cast<unsigned char*>(&buffer[0])),
               RC_OK);
-    EXPECT_EQ(buffer.substr(0, 256), Pattern(256, 5));
+    EXPECT_EQ(buffer.substr(0, 256), Pattern(256, 7, 5));
     EXPECT_EQ(buffer.substr(256), std::string(44, '\x5A'));
 }
 
 // Stored images: 4-byte length, or the 6-byte mark and the length, then
 // the bytes; what does not fit in the first KB follows four pages on.
 TEST_F(FlashAccess, BasicParameterImageOverTwoReads) {
-    const std::string image = Pattern(1021, 6);
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x06, 0, 0x44, 1, 7, 128)),
+    const std::string image = Pattern(1021, 7, 6);
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x06, 0, 0x44, 1, 7, 128)),
                   {MemoryReply(Hex("FD 03 00 00") + image.substr(0, 1020))});
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x06, 0, 0x44, 1, 7, 132)),
-                  {MemoryReply(image.substr(1020) + Pattern(1023, 7))});
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x06, 0, 0x44, 1, 7, 132)),
+                  {MemoryReply(image.substr(1020) + Pattern(1023, 7, 7))});
     std::string buffer(1025 + 4, '\x5A');
     uint32_t length = 1025;
     SRcvParamInfo read{reinterpret_cast<unsigned char*>(&buffer[0]), &length};
@@ -178,8 +131,8 @@ TEST_F(FlashAccess, BasicParameterImageOverTwoReads) {
 
 TEST_F(FlashAccess, ReadBacksNeverWriteMoreThanTheBufferHolds) {
     // A short image into a small buffer: only its bytes are written.
-    const std::string image = Pattern(50, 8);
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0, 0x44, 1, 214, 0)),
+    const std::string image = Pattern(50, 7, 8);
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0, 0x44, 1, 214, 0)),
                   {MemoryReply(Hex("32 00 00 00") + image + std::string(970, '\x11'))});
     std::string buffer(100 + 16, '\x5A');
     uint32_t length = 100;
@@ -190,8 +143,8 @@ TEST_F(FlashAccess, ReadBacksNeverWriteMoreThanTheBufferHolds) {
     EXPECT_EQ(buffer.substr(50), std::string(66, '\x5A'));
 
     // An image longer than the buffer is refused, the buffer untouched.
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0, 0x44, 1, 28, 0)),
-                  {MemoryReply(Hex("C8 00 00 00") + Pattern(1020, 9))});
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0, 0x44, 1, 28, 0)),
+                  {MemoryReply(Hex("C8 00 00 00") + Pattern(1020, 7, 9))});
     std::string small(100, '\x5A');
     length = 100;
     SRcvParamInfo tooSmall{reinterpret_cast<unsigned char*>(&small[0]), &length};
@@ -200,17 +153,17 @@ TEST_F(FlashAccess, ReadBacksNeverWriteMoreThanTheBufferHolds) {
 
     // The layout mapping: a marked image of 1015 bytes needs the 1015th
     // byte from page 4; a buffer of 1015 + 9 is one byte too small.
-    const std::string mapping = Pattern(1015, 10);
+    const std::string mapping = Pattern(1015, 7, 10);
     const std::string head = Hex("11 22 33 44 55 66 F7 03 00 00");
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0, 0x44, 1, 29, 0)),
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0, 0x44, 1, 29, 0)),
                   {MemoryReply(head + mapping.substr(0, 1014))});
     std::string layout(1024, '\0');
     length = 1024;
     SRcvLayoutMappingParam lay{reinterpret_cast<unsigned char*>(&layout[0]), &length};
     EXPECT_EQ(s->Op()->ReadbackRcvLayoutMapping(0, 0, 0, lay), RC_GENERAL_FAILURE);
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0, 0x44, 1, 29, 0)),
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0, 0x44, 1, 29, 0)),
                   {MemoryReply(head + mapping.substr(0, 1014))});
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0, 0x44, 1, 29, 4)),
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0, 0x44, 1, 29, 4)),
                   {MemoryReply(mapping.substr(1014) + std::string(1023, '\0'))});
     layout.assign(1025, '\0');
     length = 1025;
@@ -220,7 +173,7 @@ TEST_F(FlashAccess, ReadBacksNeverWriteMoreThanTheBufferHolds) {
     EXPECT_EQ(layout.substr(0, 1015), mapping);
 
     // No mark: no mapping stored.
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0, 0x44, 1, 29, 0)),
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0, 0x44, 1, 29, 0)),
                   {MemoryReply(std::string(1024, '\xFF'))});
     length = 1025;
     EXPECT_EQ(s->Op()->ReadbackRcvLayoutMapping(0, 0, 0, lay), RC_OK);
@@ -228,8 +181,8 @@ TEST_F(FlashAccess, ReadBacksNeverWriteMoreThanTheBufferHolds) {
 }
 
 TEST_F(FlashAccess, AShortReplyIsNotTakenForData) {
-    sim.ExpectUdp(SFrame(0, 0, FlashPacket(0x26, 0, 0x44, 1, 0x10, 0)),
-                  {MemoryReply(Pattern(100, 11))});
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 0, 0x44, 1, 0x10, 0)),
+                  {MemoryReply(Pattern(100, 7, 11))});
     std::string buffer(1024, '\0');
     EXPECT_EQ(s->Op()->ReadFlashToBuffer(0, 0, 0, 0x10, 0, 1024,
                                          reinterpret_cast<unsigned char*>(&buffer[0])),

@@ -4,24 +4,16 @@
 // hand from the packet and answer layouts.
 #include <gtest/gtest.h>
 
-#include <atomic>
-
+#include "CardSimFixture.h"
 #include "DeviceSetIO.h"
 #include "HwReceiverModule.h"
 #include "ModuleAddressSet.h"
-#include "ReceiverTestUtil.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 
 using namespace fenxtest;
-using nettest::Ip;
 
 namespace {
-
-std::atomic<unsigned> g_slept{0};
-void CountSleep(unsigned ms) {
-    g_slept += ms;
-}
 
 std::vector<std::pair<int, int>> Walk(CModuleAddressSet& set) {
     std::vector<std::pair<int, int>> out;
@@ -56,52 +48,8 @@ std::string Mod(uint8_t code, unsigned rcv, uint8_t op, uint8_t count, uint8_t g
 std::string Writable(unsigned rcv, uint8_t group, uint8_t module, bool on) {
     return Mod(0x0F, rcv, on ? 0x34 : 0x33, 0, group, module, 0, 0);
 }
-// Card flash packet: code, receiver, operation, count, high, low, data from 10.
-std::string CardFlash(uint8_t code, unsigned rcv, uint8_t op, uint8_t count, uint8_t high,
-                      uint8_t low, const std::string& data = "") {
-    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
-    p[0] = char(code);
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[6] = char(count);
-    p[7] = char(high);
-    p[8] = char(low);
-    p.replace(10, data.size(), data);
-    return p;
-}
-std::string MemoryReply(const std::string& data) {
-    return ReadReply(0x09, std::string(2, '\0') + data);
-}
-std::string Pattern(size_t n, unsigned mul, unsigned add) {
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
-    return s;
-}
-
-struct Modules : CProcessorFixture {
-    void SetUp() override {
-        CProcessorFixture::SetUp();
-        FENX_REQUIRE_ISOLATED_NETWORK();
-        StartSim(sim);
-        link.reset(new CDeviceChainIOUDP(Ip("127.0.40.8"), 9099));
-        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
-        s->AddS(0, 2);
-        ASSERT_NE(s->Op(), nullptr);
-        g_slept = 0;
-        saved = CReceiverOP::s_upgradeSleep;
-        CReceiverOP::s_upgradeSleep = CountSleep;
-    }
-    void TearDown() override {
-        if (s) {
-            EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
-            for (const std::string& u : sim.Unexpected()) ADD_FAILURE() << u;
-        }
-        s.reset();
-        link.reset();
-        CReceiverOP::s_upgradeSleep = saved;
-        CProcessorFixture::TearDown();
-    }
+struct Modules : CCardSimFixture {
+    Modules() : CCardSimFixture("127.0.40.8", true) {}
     void AddCard(int rcv, int left, int top, int width, int height) {
         auto* c = new SRcvCardInfo;
         c->portIndex = 1;
@@ -112,10 +60,6 @@ struct Modules : CProcessorFixture {
         c->areaHeight = height;
         s->Store()->AddRcvInfo(c);
     }
-    CDeviceSimulator sim{"127.0.40.8", 9099, 0};
-    std::unique_ptr<CDeviceChainIOUDP> link;
-    std::unique_ptr<SRcvSet> s;
-    void (*saved)(unsigned) = nullptr;
 };
 
 }  // namespace
@@ -360,13 +304,11 @@ TEST(ModuleLabels, TheFirstFailureIsTheResultAndWritingIsClosedAgain) {
     SCreateSetInfo info;
     ScriptedIO io(info, {3, 9});
     CReceiverOP op(nullptr, nullptr, &io);
-    auto* saved = CReceiverOP::s_upgradeSleep;
-    CReceiverOP::s_upgradeSleep = CountSleep;
+    const CCountedSleeps sleeps;
     SModuleLable labels[2] = {Label(1, 0, 0, 1), Label(1, 1, 0, 2)};
     SModuleLableOPParam p;
     EXPECT_EQ(op.SendModuleLabel(labels, 2, p), RC_NO_REPLY);
     EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x34, 0x23, 0x85, 0x85, 0x85, 0x85, 0x33, 0x33}));
-    CReceiverOP::s_upgradeSleep = saved;
 }
 
 // ---- module detection -----------------------------------------------------------------

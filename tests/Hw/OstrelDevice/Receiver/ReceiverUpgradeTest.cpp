@@ -3,25 +3,18 @@
 // the packet layouts and the CRCs were worked with python3's zlib.crc32.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <thread>
 
+#include "CardSimFixture.h"
 #include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "HwReceiverUpgrade.h"
-#include "ReceiverTestUtil.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 
 using namespace fenxtest;
-using nettest::Ip;
 
 namespace {
-
-std::atomic<unsigned> g_slept{0};
-void CountSleep(unsigned ms) {
-    g_slept += ms;
-}
 
 // A 128-byte receiver packet: code at byte 0, receiver at 3-4, then bytes
 // from 5 on.
@@ -32,27 +25,6 @@ std::string Packet(uint8_t code, unsigned rcv, const std::string& from5) {
     p[4] = char(rcv);
     p.replace(5, from5.size(), from5);
     return p;
-}
-
-// Flash packet: operation, count, address high and low, data from byte 10.
-std::string Flash(uint8_t code, unsigned rcv, uint8_t op, uint8_t high, uint8_t low,
-                  const std::string& data = "", uint8_t count = 0) {
-    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
-    p[0] = char(code);
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[6] = char(count);
-    p[7] = char(high);
-    p[8] = char(low);
-    p.replace(10, data.size(), data);
-    return p;
-}
-
-std::string Pattern(size_t n, unsigned mul, unsigned add) {
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
-    return s;
 }
 
 // 2048 bytes, frames starting EE, marker 1 at 2043 and the CRC-32 of the
@@ -70,33 +42,8 @@ std::string ReadFrame(const std::string& kb) {
     return Hex("EE") + std::string(18, '\0') + kb;
 }
 
-struct Upgrade : CProcessorFixture {
-    void SetUp() override {
-        CProcessorFixture::SetUp();
-        FENX_REQUIRE_ISOLATED_NETWORK();
-        StartSim(sim);
-        link.reset(new CDeviceChainIOUDP(Ip("127.0.40.7"), 9099));
-        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
-        s->AddS(0, 2);
-        ASSERT_NE(s->Op(), nullptr);
-        g_slept = 0;
-        saved = CReceiverOP::s_upgradeSleep;
-        CReceiverOP::s_upgradeSleep = CountSleep;
-    }
-    void TearDown() override {
-        if (s) {
-            EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
-            EXPECT_TRUE(sim.Unexpected().empty());
-        }
-        s.reset();
-        link.reset();
-        CReceiverOP::s_upgradeSleep = saved;
-        CProcessorFixture::TearDown();
-    }
-    CDeviceSimulator sim{"127.0.40.7", 9099, 0};
-    std::unique_ptr<CDeviceChainIOUDP> link;
-    std::unique_ptr<SRcvSet> s;
-    void (*saved)(unsigned) = nullptr;
+struct Upgrade : CCardSimFixture {
+    Upgrade() : CCardSimFixture("127.0.40.7", true) {}
 };
 
 }  // namespace
@@ -156,10 +103,10 @@ TEST_F(Upgrade, SecondControllerKind99) {
     // 300 bytes at sector 5: erase 0x40, two pages 0x42, CRC check 0x43 with
     // the CRC 0xC326FC23 little-endian and one range (0x50000, 300).
     const std::string img = Pattern(300, 3, 5);
-    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x40, 0x05, 0x00)));
-    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x42, 0x05, 0x00, img.substr(0, 256))));
-    sim.ExpectUdp(
-        SFrame(0, 1, Flash(0x26, 2, 0x42, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x40, 0, 0x05, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x42, 0, 0x05, 0x00, img.substr(0, 256))));
+    sim.ExpectUdp(SFrame(
+        0, 1, CardFlash(0x26, 2, 0x42, 0, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
     sim.ExpectUdp(SFrame(
         0, 1, Packet(0x06, 2, Hex("43 00 00 00 00 00 23 FC 26 C3 00 01 00 05 00 00 00 00 01 2C"))));
     SRcvUpgradeItem items[2];
@@ -205,8 +152,7 @@ TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
     SCreateSetInfo info;
     FailingIO io(info);
     CReceiverOP op(nullptr, nullptr, &io);
-    auto* saved = CReceiverOP::s_upgradeSleep;
-    CReceiverOP::s_upgradeSleep = CountSleep;
+    const CCountedSleeps sleeps;
     const std::string img = Pattern(300, 3, 5);
     SRcvUpgradeItem items[3];
     SOtherRcvFirmwareUpgradeParam p;
@@ -220,7 +166,6 @@ TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
     for (const auto& it : items) EXPECT_EQ(it.wStatus, 3);
     p.pData = nullptr;
     EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_BAD_ARGUMENT);
-    CReceiverOP::s_upgradeSleep = saved;
 }
 
 TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
@@ -229,15 +174,15 @@ TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
     const std::string font = Pattern(600, 5, 1);
     for (bool differ : {false, true}) {
         g_slept = 0;
-        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 0xFFFF, 0x23, 0x30, 0x00)));
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x30, 0x00)));
         for (int i = 0; i < 3; ++i) {
             std::string page = font.substr(size_t(i) * 256, 256);
             page.resize(256, '\0');
-            sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 0xFFFF, 0x85, 0x30, uint8_t(i), page)));
+            sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x30, uint8_t(i), page)));
         }
         std::string back = font + std::string(424, '\x77');
         if (differ) back[599] = char(back[599] ^ 1);
-        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 4, 0x44, 0x30, 0x00, "", 1)),
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x44, 1, 0x30, 0x00)),
                       {ReadReply(0x09, std::string(2, '\0') + back)});
         SRcvUpgradeItem items[2];
         items[0].wRcvIndex = 9;
@@ -283,9 +228,9 @@ TEST_F(Upgrade, SlowReadBackPageByPageWithTheTrailerCheck) {
     for (bool corrupt : {false, true}) {
         std::string img = ProgramImage();
         if (corrupt) img[5] = char(img[5] ^ 1);
-        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x44, 0x01, 0x02, "", 1)),
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x01, 0x02)),
                       {ReadReply(0x09, std::string(2, '\0') + img.substr(0, 1024))});
-        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x44, 0x01, 0x06, "", 1)),
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x01, 0x06)),
                       {ReadReply(0x09, std::string(2, '\0') + img.substr(1024))});
         RecordingNotify notify;
         SProgressWatcherEx2 watcher;
@@ -485,11 +430,11 @@ TEST_F(Upgrade, SlowUpgradeToOneCard) {
     // sectors 2 and 3, pages at 02:FF and 03:00, writable off.
     const std::string img = Pattern(300, 9, 2);
     sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 2, Hex("FF"))));
-    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x23, 0x02, 0x00)));
-    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x23, 0x03, 0x00)));
-    sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 2, 0x85, 0x02, 0xFF, img.substr(0, 256))));
-    sim.ExpectUdp(
-        SFrame(0, 1, Flash(0x26, 2, 0x85, 0x03, 0x00, img.substr(256) + std::string(212, '\0'))));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x23, 0, 0x02, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x23, 0, 0x03, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x85, 0, 0x02, 0xFF, img.substr(0, 256))));
+    sim.ExpectUdp(SFrame(
+        0, 1, CardFlash(0x26, 2, 0x85, 0, 0x03, 0x00, img.substr(256) + std::string(212, '\0'))));
     sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 2, Hex("00"))));
     SSlowUpgradeRcvParam p;
     p.nCommand = 0x126;
@@ -508,9 +453,10 @@ TEST_F(Upgrade, SlowUpgradePerItemWithTheSecondCommandSet) {
     sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 0xFFFF, Hex("FF"))));
     const unsigned ports[] = {0, 1, 1};
     for (int i = 0; i < 3; ++i)
-        sim.ExpectUdp(SFrame(0, ports[i], Flash(0x26, unsigned(5 + i), 0x64, 0x01, 0x00)));
+        sim.ExpectUdp(SFrame(0, ports[i], CardFlash(0x26, unsigned(5 + i), 0x64, 0, 0x01, 0x00)));
     for (int i = 0; i < 3; ++i)
-        sim.ExpectUdp(SFrame(0, ports[i], Flash(0x26, unsigned(5 + i), 0x62, 0x01, 0x00, img)));
+        sim.ExpectUdp(
+            SFrame(0, ports[i], CardFlash(0x26, unsigned(5 + i), 0x62, 0, 0x01, 0x00, img)));
     sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 0xFFFF, Hex("00"))));
     SRcvUpgradeItem items[3];
     for (int i = 0; i < 3; ++i) {
@@ -537,11 +483,11 @@ TEST_F(Upgrade, SecondControllerLogoAndFont) {
     for (bool font : {false, true}) {
         g_slept = 0;
         const uint8_t sector = font ? 2 : 9;
-        sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 3, 0x40, sector, 0x00)));
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x40, 0, sector, 0x00)));
         for (int i = 0; i < (font ? 40 : 41); ++i) {
             const std::string page =
                 i < 40 ? img.substr(size_t(i) * 256, 256) : std::string(256, '\0');
-            sim.ExpectUdp(SFrame(0, 1, Flash(0x26, 3, 0x42, sector, uint8_t(i), page)));
+            sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x42, 0, sector, uint8_t(i), page)));
         }
         SRcvUpgradeItem items[2];
         SWriteFontOrLogoToRcvLcdParam p;
