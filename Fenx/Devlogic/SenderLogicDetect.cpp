@@ -291,11 +291,11 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
 
 uint32_t CSenderLogic::SetTestModeFrame(int index, bool fiftyHertz, bool save) {
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
-    unsigned int ids[255] = {};
-    int n = 0;
-    GetOperatorTarget(&index, 1, ids, n);
-    if (n == 0) return 0xE0831222u;
-    if (!g_pSenderData || !g_pSenderData->IsSenderOnline(IdOf(index))) return 0xE083121Cu;
+    STargets t;
+    Targets(&index, 1, t);
+    unsigned int* ids = t.ids;
+    if (t.n == 0) return 0xE0831222u;
+    if (!OnlineOrDemo(index)) return 0xE083121Cu;
     if (IsProcessorV()) return RC_NO_FIELD;
     if (!IsSenderZ()) return RC_GENERAL_FAILURE;
     // 2 is read back as 50 Hz, 3 as 60 Hz.
@@ -307,7 +307,8 @@ uint32_t CSenderLogic::SetTestModeFrame(int index, bool fiftyHertz, bool save) {
         const uint32_t rc = m_pProcessorZOP->SetTestModeFPS(ids, 1, p);
         if (rc != RC_OK) return rc;
     }
-    if (SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(ids[0]))
+    if (SNewSenderCardInfo* z =
+            g_pSenderData ? g_pSenderData->GetNewSenderInfoById(ids[0]) : nullptr)
         z->selfFrameRate = value;
     return save ? SaveParamToSender(index) : RC_OK;
 }

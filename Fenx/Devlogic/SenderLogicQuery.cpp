@@ -1,5 +1,6 @@
 // The per-sender queries: most map the project index to the device and ask
 // the store; the rest combine stored values or gate them by device family.
+#include <cstring>
 #include <QDateTime>
 #include <algorithm>
 #include <utility>
@@ -941,11 +942,31 @@ uint16_t CSenderLogic::GetPortGroupBright(int index, int group) {
     return g_pSenderData->GetPortGroupBright(IdOf(index), group);
 }
 
-// The engine's records carry no frequency and frame block yet: processors
-// and Z senders answer that there is nothing to copy.
-bool CSenderLogic::GetFrequencyFrameInfo(int, SHwFrequencyFrameMulti* out) {
+// The processor records carry no frequency and frame block yet; the Z
+// record mirrors what the frame-remapping setters sent.
+bool CSenderLogic::GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out) {
     if (!out) return false;
-    if (IsProcessorV() || IsSenderZ()) return false;
+    if (IsProcessorV()) return false;
+    if (!IsSenderZ()) return true;
+    const SNewSenderCardInfo* z = ZRecord(IdOf(index));
+    if (!z) return false;
+    out->frequencyFlag = z->frequencyFlag;
+    out->frequencySetting = z->frequencySetting;
+    out->frequencyCount = z->frequencyCount;
+    out->frameFlag = z->frameFlag;
+    out->frameCount = z->frameCount;
+    std::memcpy(&out->fixFrame, z->fixFrame, 4);
+    for (int k = 0; k < 10; ++k) {
+        const SZFrameSetting& f = z->frameSettings[k];
+        SHwFrameEntry& e = out->frames[k];
+        e.number = f.frameSource;
+        e.setting = f.frameMode;
+        e.pureColor[0] = f.frameWord0;
+        e.pureColor[1] = f.frameWord1;
+        e.pureColor[2] = f.frameWord2;
+        std::memcpy(&e.feedstage[0], f.frameColor, 4);
+        e.feedstage[1] = f.frameValue;
+    }
     return true;
 }
 
