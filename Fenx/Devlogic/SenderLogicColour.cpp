@@ -128,8 +128,8 @@ uint32_t CSenderLogic::SetEnableExactColorManage(int index, uint8_t enable, bool
 // The single-sender setters of the exact-colour record that share their
 // answers: offline 0xE0830000, Z or V 0 (with save the save's answer),
 // other classes 0x80000008.
-#define EXACT_HEAD                                 \
-    ONE_HEAD(RC_GENERAL_FAILURE)                   \
+#define EXACT_HEAD                                   \
+    ONE_HEAD(RC_GENERAL_FAILURE)                     \
     if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT; \
     if (cls == enProcessorV) return RC_NO_FIELD;
 
@@ -160,8 +160,7 @@ uint32_t CSenderLogic::SetColorBrightCalibrationPre(int index, SHwSrcBrightAndCl
     EXACT_TAIL
 }
 
-uint32_t CSenderLogic::SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* colours,
-                                               bool save) {
+uint32_t CSenderLogic::SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* colours, bool save) {
     EXACT_HEAD
     if (!colours) return RC_NULL_OUTPUT;
     if (cls == enSenderZ) {
@@ -277,20 +276,20 @@ uint32_t CSenderLogic::SetSenderColorCubeInfo(int index, SHWColorCube& cube) {
 }
 
 // Colour curves and 3D LUT: one online sender.
-#define GRADING_HEAD                                \
+#define GRADING_HEAD                                   \
     if (!UpdateInterface()) return RC_GENERAL_FAILURE; \
-    STargets t;                                     \
-    Targets(&index, 1, t);                          \
-    if (t.n == 0) return RC_NO_TARGET;              \
-    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT; \
-    const int cls = CurrentClass();                 \
+    STargets t;                                        \
+    Targets(&index, 1, t);                             \
+    if (t.n == 0) return RC_NO_TARGET;                 \
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;   \
+    const int cls = CurrentClass();                    \
     const bool demo = IsDemo();
 
 // The video processors take curves and LUTs through the video-source logic,
 // which the library does not have yet.
-#define GRADING_SEND(call)                      \
+#define GRADING_SEND(call)                       \
     if (cls == enProcessorV) return RC_NO_FIELD; \
-    if (cls != enSenderZ || demo) return RC_OK; \
+    if (cls != enSenderZ || demo) return RC_OK;  \
     return m_pProcessorZOP->call;
 
 uint32_t CSenderLogic::SetSenderColorCurveEnable(int index, uint8_t enable) {
@@ -308,8 +307,7 @@ uint32_t CSenderLogic::SetSenderColorCurveBitWidth(int index, uint8_t width) {
 }
 
 uint32_t CSenderLogic::SetSenderColorCurveAdjustPoints(int index, unsigned short* points,
-                                                       uint8_t board, uint8_t channel,
-                                                       int count) {
+                                                       uint8_t board, uint8_t channel, int count) {
     GRADING_HEAD
     SZColorCurveAdjustPoint p;
     p.curve = board;
@@ -338,8 +336,8 @@ uint32_t CSenderLogic::SetSenderColorCurveDeltaArray(int index, SColorCurveData*
 }
 
 // 3D LUT sends answer 0 once the checks pass, whatever the sender says.
-#define LUT_SEND(call)                                \
-    if (cls == enProcessorV) return RC_NO_FIELD;       \
+#define LUT_SEND(call)                                          \
+    if (cls == enProcessorV) return RC_NO_FIELD;                \
     if (cls == enSenderZ && !demo) (void)m_pProcessorZOP->call; \
     return RC_OK;
 
@@ -382,8 +380,7 @@ uint32_t CSenderLogic::SetSender3DLUTData(S3DLUTData* lut, int index) {
 }
 
 uint32_t CSenderLogic::SetSender3DLUTClear(int index, int input1, int input2) {
-    GRADING_HEAD
-    (void)input2;
+    GRADING_HEAD(void) input2;
     LUT_SEND(Set3DLUTClear(t.ids, t.n, input1))
 }
 

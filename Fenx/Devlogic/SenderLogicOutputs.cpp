@@ -24,7 +24,15 @@ constexpr uint32_t RC_OFFLINE = 0xE083121Cu;
 // Rectangles the S record keeps, by model type code.
 int SAreaCount(uint32_t type) {
     switch (type) {
-        case 1: case 2: case 7: case 8: case 10: case 11: case 12: case 14: case 23:
+        case 1:
+        case 2:
+        case 7:
+        case 8:
+        case 10:
+        case 11:
+        case 12:
+        case 14:
+        case 23:
             return 4;
         case 18:
             return 6;
@@ -499,22 +507,18 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
 }
 
 // Port groups belong to video processors, which offer no settings face yet.
-#define PORT_GROUP_HEAD(arg)                                                  \
+#define PORT_GROUP_HEAD(arg)                                                             \
     if (!UpdateInterface() || CurrentClass() != enProcessorV) return RC_GENERAL_FAILURE; \
-    if (!(arg)) return RC_NULL_OUTPUT;                                        \
-    (void)index;                                                              \
-    if (!IsDemo()) return RC_NO_FIELD;                                        \
+    if (!(arg)) return RC_NULL_OUTPUT;                                                   \
+    (void)index;                                                                         \
+    if (!IsDemo()) return RC_NO_FIELD;                                                   \
     return RC_OK;
 
-uint32_t CSenderLogic::SetPortGroupEnable(int index, SVSetPortGroupEnable* enable) {
-    PORT_GROUP_HEAD(enable)
-}
-uint32_t CSenderLogic::SetPortGroupName(int index, SSetPortGroupName* names) {
-    PORT_GROUP_HEAD(names)
-}
-uint32_t CSenderLogic::SetPortGroupPortFlag(int index, SSetPortGroupSelectPort* flags) {
-    PORT_GROUP_HEAD(flags)
-}
-uint32_t CSenderLogic::SetPortGroupBright(int index, SSetPortGroupBright* bright) {
+uint32_t CSenderLogic::SetPortGroupEnable(int index, SVSetPortGroupEnable* enable){
+    PORT_GROUP_HEAD(enable)} uint32_t CSenderLogic::SetPortGroupName(int index,
+                                                                     SSetPortGroupName* names){
+    PORT_GROUP_HEAD(names)} uint32_t
+    CSenderLogic::SetPortGroupPortFlag(int index, SSetPortGroupSelectPort* flags){PORT_GROUP_HEAD(
+        flags)} uint32_t CSenderLogic::SetPortGroupBright(int index, SSetPortGroupBright* bright) {
     PORT_GROUP_HEAD(bright)
 }

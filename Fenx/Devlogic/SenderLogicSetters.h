@@ -65,10 +65,10 @@ void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
         if (saved != RC_OK) return saved;                      \
     }
 
-#define FOR_Z(body)                                \
-    for (int k = 0; k < t.n; ++k)                  \
+#define FOR_Z(body)                                      \
+    for (int k = 0; k < t.n; ++k)                        \
         if (SNewSenderCardInfo* z = ZRecord(t.ids[k])) { \
-            body;                                  \
+            body;                                        \
         }
 
 #define Z_OF(id) ZRecord(id)
@@ -83,8 +83,6 @@ void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
     if (t.n == 0) return RC_NO_TARGET;               \
     const bool demo = IsDemo();                      \
     const int cls = CurrentClass();                  \
-    SNewSenderCardInfo* z1 =                         \
-ZRecord(t.ids[0]);                                   \
+    SNewSenderCardInfo* z1 = ZRecord(t.ids[0]);      \
     (void)z1;                                        \
     (void)demo;
-

@@ -1140,3 +1140,38 @@ TEST_F(SenderSettings, ColourAndOutputSettersAnswerTheirCodes) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.set(Logic()), c.rc) << c.what;
 }
+
+TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    SNewSenderCardInfo r = ZRecord(0, 35);  // a model with exact colour
+    r.supportsExactColor = true;
+    r.exactColorEnabled = true;
+    r.colorSpaceMode = 2;
+    r.preCaliKnown = 1;
+    const float red[3] = {244.0f, 0.5f, 0.25f};
+    std::memcpy(r.rgbwBeforeCali[0], red, 12);
+    set.prc.z.records = {r};
+    AddProjectSenders(1, 4);
+    Project(0)->SetIndex(0);
+    SenderDMX old;
+    old.netAddress = 5;
+    old.hue = {true, 9};
+    old.brightnessMax = 200;
+    Project(0)->SetDMX(old);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    Logic().UpDateDataSenderToProject();
+
+    SExactColorParam exact;
+    Project(0)->GetExactColorInfo(exact);
+    EXPECT_TRUE(exact.bExactColor);
+    EXPECT_EQ(exact.colorMode, 2);
+    EXPECT_EQ(exact.preScreenMode, 1);
+    EXPECT_FLOAT_EQ(exact.preScreen[0].luminance, 244.0f);
+    EXPECT_FLOAT_EQ(exact.preScreen[0].lumY, 0.25f);
+    SenderDMX dmx;
+    Project(0)->GetDMX(dmx);
+    EXPECT_EQ(dmx.netAddress, 0) << "the Z fields from the device";
+    EXPECT_EQ(dmx.brightnessMax, 0);
+    EXPECT_TRUE(dmx.hue.bEnable) << "fields the family does not carry stay";
+    EXPECT_EQ(dmx.hue.channel, 9);
+}
