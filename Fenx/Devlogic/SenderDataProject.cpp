@@ -2,6 +2,7 @@
 // only reads the devices: a state the project cannot hold (HDR status 6 or
 // 7) is taken over as read, never switched off on the device from here.
 #include <QColor>
+#include <algorithm>
 #include <cstring>
 
 #include "DeviceManagerLock.h"
@@ -177,6 +178,9 @@ void CSenderData::UpDateDataToProjectSender() {
         }
         for (int p = 0; p < GetPortCount(id); ++p)
             if (CPort* port = sender->GetPort(p)) port->SetPortArea(GetPortArea(id, p));
+        // Cutting lines, the grading lists and the video settings come from
+        // the video-source logic, which the library does not have yet.
+        if (!isS) sender->SetPortGroupInfo(PortGroupsOf(id, isV));
     }
 }
 
@@ -256,4 +260,35 @@ void CSenderData::DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const {
     rec.bMin = limits[3]->minimum;
     rec.colorTempMax = limits[4]->maximum * 100;
     rec.colorTempMin = limits[4]->minimum * 100;
+}
+
+// The port groups with their names, ports and brightness.
+SPortGroupParam CSenderData::PortGroupsOf(unsigned int id, bool isV) const {
+    SPortGroupParam r;
+    SHwPortGroupInfo info;
+    info.groupCount = 0;
+    GetPortGroupInfo(id, info);
+    const int groups = std::max(0, std::min(info.groupCount, 8));
+    r.validCount = groups;
+    r.bEnable = isV ? GetEnablePortBright(id) : true;
+    const bool z = GetNewSenderInfoById(id) != nullptr;
+    const int ports = GetPortCount(id);
+    for (int g = 0; g < 8; ++g) {
+        SPortGroupEntry& e = r.groups[g];
+        // At most 32 bytes of the name, as the device field holds.
+        e.name = QString::fromUtf8(info.groups[g].groupName.toUtf8().left(32));
+        std::memcpy(e.portFlags, info.groups[g].portMask, sizeof e.portFlags);
+        if (isV) {
+            e.brightness = GetPortGroupBright(id, g);
+            continue;
+        }
+        e.brightness = z ? 100 : 0;
+        if (!z) continue;
+        for (int p = 0; p < ports && p < 256; ++p)
+            if ((info.groups[g].portMask[p / 8] >> (p % 8)) & 1) {
+                e.brightness = int(uint16_t(GetSenderPortBrightCoef(id, p) * 100.0f));
+                break;
+            }
+    }
+    return r;
 }

@@ -1148,6 +1148,9 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     r.exactColorEnabled = true;
     r.colorSpaceMode = 2;
     r.preCaliKnown = 1;
+    r.portGroupCount = 2;
+    r.portGroups[0].groupPortMask[3] = 0x40;  // port 30: beyond the 20 ports
+    std::memcpy(r.portGroups[1].groupData, "0123456789012345678901234567890123", 32);
     const float red[3] = {244.0f, 0.5f, 0.25f};
     std::memcpy(r.rgbwBeforeCali[0], red, 12);
     set.prc.z.records = {r};
@@ -1174,4 +1177,11 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(dmx.brightnessMax, 0);
     EXPECT_TRUE(dmx.hue.bEnable) << "fields the family does not carry stay";
     EXPECT_EQ(dmx.hue.channel, 9);
+    SPortGroupParam groups;
+    Project(0)->GetPortGroupInfo(groups);
+    EXPECT_TRUE(groups.bEnable);
+    EXPECT_EQ(groups.validCount, 2);
+    EXPECT_EQ(groups.groups[0].brightness, 100) << "no port of the group below the count";
+    EXPECT_EQ(groups.groups[0].name, "Group 1");
+    EXPECT_EQ(groups.groups[1].name, "01234567890123456789012345678901") << "32 bytes";
 }
