@@ -2,11 +2,32 @@
 // The built-in demo device set: one sender of the project's demo model, held
 // in a Z record, or one video processor. The setters write into these
 // records in demo mode, so the demo answers what was set until the next load.
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <cstdint>
 
 #include "DevlogicExport.h"
 #include "HwSenderInfo.h"
 #include "ProcessorZDefine.h"
+#include "SenderLogicDefine.h"
+
+// Values of the demo sending devices that the engine's Z record has no
+// field for.
+struct SDemoSenderExtra {
+    float temperature = 0.0f;
+    uint8_t dmx[28] = {};
+    uint8_t tMode = 0;
+    uint16_t lowDelayWidth = 0;
+    float portBright[64] = {};
+    uint16_t hdrScreenBright = 0;
+    float customSpace[8] = {};
+    uint16_t saveProject[2] = {};
+    uint32_t delay3D = 0;
+    uint8_t rightEye[8] = {};
+    int portAreaCount = 0;
+    uint8_t inputTypeOverride = 0;
+};
 
 class DEVLOGIC_EXPORT CDemoSenderData {
 public:
@@ -36,12 +57,75 @@ public:
     bool IsNewSender() const { return !IsV(); }
     bool IsNewKaldrinPRO() const { return true; }
     bool IsSenderOnline(int) const { return true; }
+    SDemoSenderExtra* GetExtra() { return &m_extra; }
+
+    // Queries of the demo device; the index is ignored (one device).
+    int GetPortCount(int) const;
+    int GetTestmode(int) const;
+    bool IsPortConnectRcv(int, int port) const;
+    uint32_t GetSenderTypeValue(int) const;
+    QString GetSenderName(int);
+    int GetSenderBrightness(int) const;
+    bool GetSenderColorTemp(int, SHwColorTemp& out) const;
+    bool GetPictureAdjustParam(int, SHwPictureAdjust& out) const;
+    uint8_t GetHDRStatus(int) const;
+    bool IsSupportHDR(int) const;
+    bool IsSupportExactColor(int) const;
+    bool IsExactColorEnable(int) const;
+    int GetColorSpaceMode(int) const;
+    uint8_t GetCalibrationPreKnowFlag(int) const;
+    uint8_t GetRGBWKnownFlagAfterCali(int) const;
+    uint8_t GetHDRColorTranslate(int) const;
+    uint16_t GetHDRSrceenBright(int) const;
+    bool IsHDRDynamicCalibrationEnable(int) const;
+    bool GetHDRColorSpaceCustomData(int, float* out) const;
+    bool GetCaliPreRGBWLxy(int, int colour, SHwLXY* out) const;
+    bool GetAfterCaliRGBWLxy(int, int colour, SHwLXY* out) const;
+    bool IsFreeze(int) const;
+    bool IsBlackShow(int) const;
+    bool IsBetterGrayEnable(int) const;
+    bool IsConnectionFromSender(int) const;
+    bool IsZeroDelayEnable(int) const;
+    uint8_t GetOutputColorDepth(int) const;
+    float GetSenderTemperature(int) const;
+    bool GetSenderDMXInfo(int, SHwSenderDMX& out) const;
+    bool GetSender3DInfo(int, SHwSender3D& out) const;
+    QRect GetPortArea(int, int port) const;
+    QRect GetSenderBound(int) const;
+    float GetSenderPortBrightCoef(int, int port) const;
+    int GetFiberCount(int) const;
+    bool IsTModeEnable(int) const;
+    uint8_t GetTestModeSignalRate(int) const;
+    bool IsSupportTMode(int) const;
+    bool IsSupport3D(int) const;
+    bool IsSupportNew3D(int) const;
+    bool IsSupportSaveProject(int) const;
+    QString GetSenderTypeName(int) const;
+    QString GetSenderEdition(int) const;
+    QSize GetCanvasSize(int) const;
+    bool GetSenderIPInfo(int, SHwIPInfo& out) const;
+    uint16_t GetSubBoardCount(int) const;
+    uint32_t GetLowDelayWidth(int) const;
+    int GetVSyncDelay(int) const;
+    uint8_t GetVSyncMultiFreq(int) const;
+    int GetSenderVideoInputType(int) const;
+    bool GetPortGroupInfo(int, SHwPortGroupInfo& out) const;
+
+    // Writes the demo device into every sender of the open project.
+    void UpDateDataToProjectSender();
+    // Loads the model again; the demo cards follow the receiver logic.
+    void UpDateDataProjectToSender();
 
 private:
     bool IsV() const;
     // The fields the five sending-device models share.
-    static void SetCommon(SNewSenderCardInfo& r, uint32_t type);
+    static void SetCommon(SNewSenderCardInfo& r, SDemoSenderExtra& x, uint32_t type);
+
+    // Builds a sending-device model into a fresh record, then copies it in.
+    template <typename F>
+    void LoadSender(F&& fill);
 
     SNewSenderCardInfo m_sender;
+    SDemoSenderExtra m_extra;
     SProcessorVInfo* m_processor = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ConfigData.h"
+#include "DemoReceiverData.h"
+#include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
 #include "Devlogic.h"
 #include "DevlogicGlobal.h"
@@ -327,7 +329,11 @@ void CSenderLogic::UpDateDataSenderToProject() {
                 break;
             }
     }
-    if (!IsDemo() && g_pSenderData) g_pSenderData->UpDateDataToProjectSender();
+    if (IsDemo()) {
+        if (g_pDemoSenderData) g_pDemoSenderData->UpDateDataToProjectSender();
+    } else if (g_pSenderData) {
+        g_pSenderData->UpDateDataToProjectSender();
+    }
     UpdateSupportInfoToProject();
 }
 
@@ -384,9 +390,14 @@ void CSenderLogic::UpdateSupportInfoToProject() {
 }
 
 // The demo set writes nothing back yet; live senders are never written here.
-void CSenderLogic::UpDateDataProjectToSender() {}
+void CSenderLogic::UpDateDataProjectToSender() {
+    if (IsDemo() && g_pDemoSenderData) g_pDemoSenderData->UpDateDataProjectToSender();
+}
 
-void CSenderLogic::InitDemoData() {}
+void CSenderLogic::InitDemoData() {
+    if (g_pDemoSenderData) g_pDemoSenderData->Init();
+    if (g_pDemoReceiverData) g_pDemoReceiverData->Init();
+}
 
 // Pushing a whole project into the devices needs the sender settings.
 void CSenderLogic::SetProjectDataToProcessor(int, ICustomProgressbar*) {}
@@ -443,6 +454,7 @@ uint32_t CSenderLogic::CopySenderDataFromHw() {
 }
 
 void CSenderLogic::DeleteAllSenderInfo() {
+    if (IsDemo() && g_pDemoSenderData) g_pDemoSenderData->DeleteAllSenderInfo();
     if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
 }
 

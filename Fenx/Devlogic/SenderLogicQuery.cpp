@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ConfigData.h"
+#include "DemoSenderData.h"
 #include "DevlogicGlobal.h"
 #include "IMonitorLogic.h"
 #include "Monitor/MonitorData.h"
@@ -45,10 +46,16 @@ R CSenderLogic::AskStore(R (CSenderData::*query)(Q, P...) const, int index, A&&.
 // ------------------------------------------------------------ forwarding
 
 bool CSenderLogic::IsFreeze(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsFreeze(index)
+                                 : decltype(g_pDemoSenderData->IsFreeze(index)){};
     return AskStore(&CSenderData::IsFreeze, int(index));
 }
 
 bool CSenderLogic::IsBlackShow(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsBlackShow(index)
+                                 : decltype(g_pDemoSenderData->IsBlackShow(index)){};
     return AskStore(&CSenderData::IsBlackShow, int(index));
 }
 
@@ -61,14 +68,23 @@ float CSenderLogic::GetBlackFadeTime(int index) {
 }
 
 bool CSenderLogic::IsBetterGrayEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsBetterGrayEnable(index)
+                                 : decltype(g_pDemoSenderData->IsBetterGrayEnable(index)){};
     return AskStore(&CSenderData::IsBetterGrayEnable, int(index));
 }
 
 bool CSenderLogic::IsConnectionFromSender(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsConnectionFromSender(index)
+                                 : decltype(g_pDemoSenderData->IsConnectionFromSender(index)){};
     return AskStore(&CSenderData::IsConnectionFromSender, int(index));
 }
 
 bool CSenderLogic::IsZeroDelayEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsZeroDelayEnable(index)
+                                 : decltype(g_pDemoSenderData->IsZeroDelayEnable(index)){};
     return AskStore(&CSenderData::IsZeroDelayEnable, int(index));
 }
 
@@ -77,14 +93,21 @@ bool CSenderLogic::IsSendMethodBigBag(int index) {
 }
 
 bool CSenderLogic::IsSenderOnline(int index) {
+    if (IsDemo()) return g_pDemoSenderData != nullptr;
     return AskStore(&CSenderData::IsSenderOnline, int(index));
 }
 
 bool CSenderLogic::IsTModeEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsTModeEnable(index)
+                                 : decltype(g_pDemoSenderData->IsTModeEnable(index)){};
     return AskStore(&CSenderData::IsTModeEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportHDR(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportHDR(index)
+                                 : decltype(g_pDemoSenderData->IsSupportHDR(index)){};
     return AskStore(&CSenderData::IsSupportHDR, int(index));
 }
 
@@ -97,14 +120,24 @@ bool CSenderLogic::IsGestrinSupportColorGamut(int index) {
 }
 
 bool CSenderLogic::IsHDRDynamicCalibrationEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->IsHDRDynamicCalibrationEnable(index)
+                   : decltype(g_pDemoSenderData->IsHDRDynamicCalibrationEnable(index)){};
     return AskStore(&CSenderData::IsHDRDynamicCalibrationEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportExactColor(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportExactColor(index)
+                                 : decltype(g_pDemoSenderData->IsSupportExactColor(index)){};
     return AskStore(&CSenderData::IsSupportExactColor, int(index));
 }
 
 bool CSenderLogic::IsExactColorEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsExactColorEnable(index)
+                                 : decltype(g_pDemoSenderData->IsExactColorEnable(index)){};
     return AskStore(&CSenderData::IsExactColorEnable, int(index));
 }
 
@@ -133,6 +166,9 @@ bool CSenderLogic::IsOpticalFiberOutputEnable(int index) {
 }
 
 bool CSenderLogic::IsSupportSaveProject(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSaveProject(index)
+                                 : decltype(g_pDemoSenderData->IsSupportSaveProject(index)){};
     return AskStore(&CSenderData::IsSupportSaveProject, int(index));
 }
 
@@ -153,6 +189,9 @@ bool CSenderLogic::IsSupportVSyncDelay(int index) {
 }
 
 bool CSenderLogic::IsPortConnectRcv(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsPortConnectRcv(index, port)
+                                 : decltype(g_pDemoSenderData->IsPortConnectRcv(index, port)){};
     return AskStore(&CSenderData::IsPortConnectRcv, int(index), port);
 }
 
@@ -169,10 +208,16 @@ bool CSenderLogic::IsPortCheckedInGroup(int index, int group, int port) {
 }
 
 bool CSenderLogic::IsSupport3D(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupport3D(index)
+                                 : decltype(g_pDemoSenderData->IsSupport3D(index)){};
     return AskStore(&CSenderData::IsSupport3D, int(index));
 }
 
 bool CSenderLogic::IsSupportNew3D(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportNew3D(index)
+                                 : decltype(g_pDemoSenderData->IsSupportNew3D(index)){};
     return AskStore(&CSenderData::IsSupportNew3D, int(index));
 }
 
@@ -437,6 +482,9 @@ bool CSenderLogic::IsSupportHotBackup(int index) {
 }
 
 int CSenderLogic::GetTestmode(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetTestmode(index)
+                                 : decltype(g_pDemoSenderData->GetTestmode(index)){};
     return AskStore(&CSenderData::GetTestmode, int(index));
 }
 
@@ -445,14 +493,23 @@ bool CSenderLogic::GetCustomTestRGB(int index, SHwCustomerRGB& out) {
 }
 
 float CSenderLogic::GetSenderTemperature(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderTemperature(index)
+                                 : decltype(g_pDemoSenderData->GetSenderTemperature(index)){};
     return AskStore(&CSenderData::GetSenderTemperature, int(index));
 }
 
 QString CSenderLogic::GetSenderEdition(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderEdition(index)
+                                 : decltype(g_pDemoSenderData->GetSenderEdition(index)){};
     return AskStore(&CSenderData::GetSenderEdition, int(index));
 }
 
 uint32_t CSenderLogic::GetSenderTypeValue(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderTypeValue(index)
+                                 : decltype(g_pDemoSenderData->GetSenderTypeValue(index)){};
     return AskStore(&CSenderData::GetSenderTypeValue, int(index));
 }
 
@@ -461,38 +518,64 @@ bool CSenderLogic::GetPortGroupInfo(int index, SHwPortGroupInfo& out) {
 }
 
 bool CSenderLogic::GetPictureAdjustParam(int index, SHwPictureAdjust& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPictureAdjustParam(index, out)
+                                 : decltype(g_pDemoSenderData->GetPictureAdjustParam(index, out)){};
     return AskStore(&CSenderData::GetPictureAdjustParam, int(index), out);
 }
 
 QPoint CSenderLogic::GetPortOffset(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPortArea(index, port).topLeft() : QPoint();
     return AskStore(&CSenderData::GetPortOffset, int(index), port);
 }
 
 QRect CSenderLogic::GetSenderBound(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderBound(index)
+                                 : decltype(g_pDemoSenderData->GetSenderBound(index)){};
     return AskStore(&CSenderData::GetSenderBound, int(index));
 }
 
 bool CSenderLogic::GetSenderDMXInfo(int index, SHwSenderDMX& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderDMXInfo(index, out)
+                                 : decltype(g_pDemoSenderData->GetSenderDMXInfo(index, out)){};
     return AskStore(&CSenderData::GetSenderDMXInfo, int(index), out);
 }
 
 QRect CSenderLogic::GetPortArea(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPortArea(index, port)
+                                 : decltype(g_pDemoSenderData->GetPortArea(index, port)){};
     return AskStore(&CSenderData::GetPortArea, int(index), port);
 }
 
 bool CSenderLogic::GetSender3DInfo(int index, SHwSender3D& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSender3DInfo(index, out)
+                                 : decltype(g_pDemoSenderData->GetSender3DInfo(index, out)){};
     return AskStore(&CSenderData::GetSender3DInfo, int(index), out);
 }
 
 uint8_t CSenderLogic::GetHDRStatus(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRStatus(index)
+                                 : decltype(g_pDemoSenderData->GetHDRStatus(index)){};
     return AskStore(&CSenderData::GetHDRStatus, int(index));
 }
 
 uint8_t CSenderLogic::GetRGBWKnownFlagAfterCali(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetRGBWKnownFlagAfterCali(index)
+                                 : decltype(g_pDemoSenderData->GetRGBWKnownFlagAfterCali(index)){};
     return AskStore(&CSenderData::GetRGBWKnownFlagAfterCali, int(index));
 }
 
 uint16_t CSenderLogic::GetHDRSrceenBright(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRSrceenBright(index)
+                                 : decltype(g_pDemoSenderData->GetHDRSrceenBright(index)){};
     return AskStore(&CSenderData::GetHDRSrceenBright, int(index));
 }
 
@@ -501,6 +584,10 @@ bool CSenderLogic::GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) {
 }
 
 bool CSenderLogic::GetHDRColorSpaceCustomData(int index, float* out) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetHDRColorSpaceCustomData(index, out)
+                   : decltype(g_pDemoSenderData->GetHDRColorSpaceCustomData(index, out)){};
     return AskStore(&CSenderData::GetHDRColorSpaceCustomData, int(index), out);
 }
 
@@ -509,22 +596,38 @@ uint8_t CSenderLogic::GetHDRColorSpaceMode(int index) {
 }
 
 uint8_t CSenderLogic::GetOutputColorDepth(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetOutputColorDepth(index)
+                                 : decltype(g_pDemoSenderData->GetOutputColorDepth(index)){};
     return AskStore(&CSenderData::GetOutputColorDepth, int(index));
 }
 
 int CSenderLogic::GetVSyncDelay(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetVSyncDelay(index)
+                                 : decltype(g_pDemoSenderData->GetVSyncDelay(index)){};
     return AskStore(&CSenderData::GetVSyncDelay, int(index));
 }
 
 uint8_t CSenderLogic::GetHDRColorTranslate(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRColorTranslate(index)
+                                 : decltype(g_pDemoSenderData->GetHDRColorTranslate(index)){};
     return AskStore(&CSenderData::GetHDRColorTranslate, int(index));
 }
 
 uint32_t CSenderLogic::GetLowDelayWidth(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetLowDelayWidth(index)
+                                 : decltype(g_pDemoSenderData->GetLowDelayWidth(index)){};
     return AskStore(&CSenderData::GetLowDelayWidth, int(index));
 }
 
 float CSenderLogic::GetSenderPortBrightCoef(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetSenderPortBrightCoef(index, port)
+                   : decltype(g_pDemoSenderData->GetSenderPortBrightCoef(index, port)){};
     return AskStore(&CSenderData::GetSenderPortBrightCoef, int(index), port);
 }
 
@@ -533,18 +636,30 @@ bool CSenderLogic::GetAllCheckedPort(int index, unsigned char* flags) {
 }
 
 bool CSenderLogic::GetSenderColorTemp(int index, SHwColorTemp& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderColorTemp(index, out)
+                                 : decltype(g_pDemoSenderData->GetSenderColorTemp(index, out)){};
     return AskStore(&CSenderData::GetSenderColorTemp, int(index), out);
 }
 
 int CSenderLogic::GetSenderBrightness(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderBrightness(index)
+                                 : decltype(g_pDemoSenderData->GetSenderBrightness(index)){};
     return AskStore(&CSenderData::GetSenderBrightness, int(index));
 }
 
 uint8_t CSenderLogic::GetTestModeSignalRate(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetTestModeSignalRate(index)
+                                 : decltype(g_pDemoSenderData->GetTestModeSignalRate(index)){};
     return AskStore(&CSenderData::GetTestModeSignalRate, int(index));
 }
 
 QSize CSenderLogic::GetCanvasSize(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetCanvasSize(index)
+                                 : decltype(g_pDemoSenderData->GetCanvasSize(index)){};
     return AskStore(&CSenderData::GetCanvasSize, int(index));
 }
 
@@ -553,14 +668,23 @@ QString CSenderLogic::GetInputSignalInfo(int index, bool bShort) {
 }
 
 uint8_t CSenderLogic::GetCalibrationPreKnowFlag(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetCalibrationPreKnowFlag(index)
+                                 : decltype(g_pDemoSenderData->GetCalibrationPreKnowFlag(index)){};
     return AskStore(&CSenderData::GetCalibrationPreKnowFlag, int(index));
 }
 
 int CSenderLogic::GetColorSpaceMode(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetColorSpaceMode(index)
+                                 : decltype(g_pDemoSenderData->GetColorSpaceMode(index)){};
     return AskStore(&CSenderData::GetColorSpaceMode, int(index));
 }
 
 uint16_t CSenderLogic::GetSubBoardCount(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSubBoardCount(index)
+                                 : decltype(g_pDemoSenderData->GetSubBoardCount(index)){};
     return AskStore(&CSenderData::GetSubBoardCount, int(index));
 }
 
@@ -573,10 +697,18 @@ uint16_t CSenderLogic::GetSubBoardType(int index, int board) {
 }
 
 bool CSenderLogic::GetCaliPreRGBWLxy(int index, int type, SHwLXY* out) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetCaliPreRGBWLxy(index, type, out)
+                   : decltype(g_pDemoSenderData->GetCaliPreRGBWLxy(index, type, out)){};
     return AskStore(&CSenderData::GetCaliPreRGBWLxy, int(index), type, out);
 }
 
 bool CSenderLogic::GetAfterCaliRGBWLxy(int index, int type, SHwLXY* out) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetAfterCaliRGBWLxy(index, type, out)
+                   : decltype(g_pDemoSenderData->GetAfterCaliRGBWLxy(index, type, out)){};
     return AskStore(&CSenderData::GetAfterCaliRGBWLxy, int(index), type, out);
 }
 
@@ -664,7 +796,8 @@ bool CSenderLogic::GetBoardNetworkCommunicationInfo(int index, int board,
 // ------------------------------------------------------ rules of their own
 
 // The store keeps no T-mode support of its own; only the demo models have one.
-bool CSenderLogic::IsSupportTMode(int) {
+bool CSenderLogic::IsSupportTMode(int index) {
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->IsSupportTMode(index);
     return false;
 }
 
@@ -830,16 +963,23 @@ bool CSenderLogic::IsLowDelayEffective(int index) {
 }
 
 int CSenderLogic::GetSenderCount() {
-    if (IsDemo() || !g_pSenderData) return 0;
+    if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetSenderCount() : 0;
+    if (!g_pSenderData) return 0;
     return g_pSenderData->GetSenderCount();
 }
 
 int CSenderLogic::GetPortCount(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPortCount(index)
+                                 : decltype(g_pDemoSenderData->GetPortCount(index)){};
     if (IsDemo() || !g_pSenderData || IsOutboardMixed(index)) return 0;
     return g_pSenderData->GetPortCount(IdOf(index));
 }
 
 int CSenderLogic::GetFiberCount(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetFiberCount(index)
+                                 : decltype(g_pDemoSenderData->GetFiberCount(index)){};
     if (IsDemo() || !g_pSenderData || IsOutboardMixed(index)) return 0;
     return g_pSenderData->GetFiberCount(IdOf(index));
 }
@@ -880,6 +1020,11 @@ QString CSenderLogic::GetSenderIPString(int index) {
 }
 
 QString CSenderLogic::GetSenderTypeName(int index, bool withEdition) {
+    if (IsDemo()) {
+        if (!g_pDemoSenderData) return QString();
+        const QString type = g_pDemoSenderData->GetSenderTypeName(index);
+        return withEdition ? type + " " + g_pDemoSenderData->GetSenderEdition(index) : type;
+    }
     if (IsDemo() || !g_pSenderData) return QString();
     const unsigned id = IdOf(index);
     const QString type = g_pSenderData->GetSenderTypeName(id);
@@ -894,6 +1039,8 @@ QString CSenderLogic::GetSenderTime(int index) {
 }
 
 int CSenderLogic::GetSenderIPInfo(int index, SHwIPInfo& out) {
+    if (IsDemo())
+        return g_pDemoSenderData && g_pDemoSenderData->GetSenderIPInfo(index, out) ? 1 : 0;
     if (IsDemo() || !g_pSenderData || !g_pRuntimeData) return 0;
     const bool notSpecified =
         !(g_pConfigData && g_pConfigData->GetDetectStrategy() == enDsSpecifyIPAddr);
@@ -917,6 +1064,9 @@ bool CSenderLogic::IsSenderToFiber(int index) {
 }
 
 uint8_t CSenderLogic::GetVSyncMultiFreq(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetVSyncMultiFreq(index)
+                                 : decltype(g_pDemoSenderData->GetVSyncMultiFreq(index)){};
     if (IsDemo() || IsProcessorV() || !g_pSenderData) return 0;
     return g_pSenderData->GetVSyncMultiFreq(IdOf(index));
 }
