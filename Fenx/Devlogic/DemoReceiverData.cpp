@@ -138,16 +138,16 @@ void CDemoReceiverData::SetBlendlineColorBright() {
         for (int j = 0; j < GetRcvCount(0, i); ++j) {
             const SRcvCardInfo* card = GetReceiverInfo(0, i, j);
             if (!card) continue;
-            const size_t size = size_t(std::max(0, card->areaWidth)) *
-                                size_t(std::max(0, card->areaHeight));
+            const size_t size =
+                size_t(std::max(0, card->areaWidth)) * size_t(std::max(0, card->areaHeight));
             m_seams[Key(0, i, j)].assign(size, 128);
         }
 }
 
 void CDemoReceiverData::AddReceiverInfo(int senderIndex, int port, const QRect& rect) {
     const int n = GetRcvCount(senderIndex, port);
-    const bool processor = g_pSenderLogic && g_pSenderLogic->GetSenderTypeValue(senderIndex) ==
-                                                 0x20002u;
+    const bool processor =
+        g_pSenderLogic && g_pSenderLogic->GetSenderTypeValue(senderIndex) == 0x20002u;
     SRcvCardInfo card = processor ? m_hollivant : m_cendrovan;
     card.senderID = uint32_t(senderIndex);
     card.portIndex = port;
@@ -232,8 +232,7 @@ uint32_t CDemoReceiverData::ReadSeamCorrectFromRcv(int senderIndex, int port, in
     if (!out || !InBuffer(rect, card->areaWidth, it->second.size())) return RC_BAD_ARGUMENT;
     const int w = rect.right() - rect.left() + 1;
     for (int y = rect.top(); y <= rect.bottom(); ++y, out += w)
-        std::copy_n(&it->second[size_t(y) * size_t(card->areaWidth) + size_t(rect.left())], w,
-                    out);
+        std::copy_n(&it->second[size_t(y) * size_t(card->areaWidth) + size_t(rect.left())], w, out);
     return RC_OK;
 }
 

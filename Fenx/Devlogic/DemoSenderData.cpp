@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string.h>
 
 #include "DevlogicGlobal.h"
+#include "Monitor/MonitorDetectData.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -905,5 +907,113 @@ void CDemoSenderData::UpDateDataToProjectSender() {
                 }
         }
         s->SetPortGroupInfo(groups);
+    }
+}
+
+namespace {
+
+void SetBit(uint8_t* bits, int n, int size) {
+    if (n >= 0 && n < 8 * size) bits[n / 8] |= uint8_t(1u << (n % 8));
+}
+
+}  // namespace
+
+void CDemoSenderData::CopyDataToMonitorForZ(int index, SDetectSenderData& data) const {
+    const SNewSenderCardInfo& r = m_sender;
+    data.prcClass = 2;
+    data.senderID = uint32_t(index);
+    data.portCount = GetPortCount(index);
+    data.testMode = r.testMode;
+    const int bits = int(sizeof data.portCnntRcvInfo);
+    for (int p = 0; p < data.portCount && p < 44; ++p)
+        if (r.portFlags[p] & 1) SetBit(data.portCnntRcvInfo, p, bits);
+    data.type = int(r.senderType);
+    data.bVideoOutput = false;
+    data.name = Gbk(r.senderName, 64);
+    data.typeName = r.showCustomType && r.customTypeSet && r.customTypeName[0]
+                        ? QString::fromLatin1(r.customTypeName, int(strnlen(r.customTypeName, 16)))
+                        : SenderTypeNameOf(int(r.senderType));
+    data.showTypeName = QStringLiteral("%1 %2.%3")
+                            .arg(data.typeName)
+                            .arg(r.version >> 8)
+                            .arg(double(r.version & 0xFF), 0, 'f', 1);
+    data.bLocked = r.screenFrozen;
+    data.bSupportVideo = r.senderType != 21;
+    data.bSupportSaveProject = IsSupportSaveProject(index);
+    data.bBlack = !r.blackScreen;
+    data.fiberCount = r.fibrePortCount;
+    data.fiberPortCount = 10;
+    data.bBetterGray = r.betterGray;
+    data.bCnntFromSender = r.layoutFromProcessor;
+    data.bBrightnessValue = RoundHalfAway(double(r.brightness) * 100.0);
+    data.temperature = m_extra.temperature;
+    std::memcpy(data.portBackupInfo, r.portBackupSigns, 8);
+    if (r.senderType == 44 || r.senderType == 35) {
+        for (int p = 20; p < 40; ++p) {
+            if (r.portFlags[p] & 1) SetBit(data.portCnntRcvInfo, p, bits);
+            SetBit(data.portBackupInfo, p, int(sizeof data.portBackupInfo));
+        }
+        for (int f = 0; f < 4; ++f)
+            if (r.portFlags[40 + f] & 1) data.fiberCnntPortInfo |= 1u << f;
+    }
+    data.allInputSignal.clear();
+    for (int number = 0; number < 255; ++number)
+        for (const SZInput& in : r.inputs)
+            if (in.inputKind == number && in.inputValid) {
+                if (in.inputValid & 1 && in.inputWidth * in.inputHeight != 0) {
+                    SInputSignalInfo s;
+                    s.signalType = uint8_t(number);
+                    s.width = in.inputWidth;
+                    s.height = in.inputHeight;
+                    s.frequency = double(in.frameRate);
+                    data.allInputSignal.append(s);
+                }
+                break;
+            }
+}
+
+void CDemoSenderData::CopyDataToMonitorForV(int index, SDetectSenderData& data) const {
+    const SProcessorVInfo* v = m_processor;
+    data.prcClass = 4;
+    data.senderID = uint32_t(index);
+    if (!v) return;
+    const SVScreenGroupInfo* g = v->CurGroup();
+    data.portCount = v->portCount;
+    data.testMode = uint8_t(g ? g->testMode : 0);
+    for (int p = 0; p < v->portCount; ++p) {
+        const SVOutputPortEntry* e = OutPort(v, p);
+        if (e && e->cnntRcv) SetBit(data.portCnntRcvInfo, p, int(sizeof data.portCnntRcvInfo));
+    }
+    data.type = v->processorType;
+    data.bVideoOutput = false;
+    data.name = QString::fromUtf8(v->name, int(strnlen(v->name, sizeof v->name)));
+    data.typeName = ProcessorTypeNameOf(uint32_t(v->processorType));
+    data.showTypeName =
+        QStringLiteral("%1 %2.%3").arg(data.typeName).arg(v->versionMajor).arg(v->versionMinor);
+    data.bLocked = g && g->freeze;
+    data.bSupportVideo = true;
+    data.bSupportSaveProject = v->support.saveProject != 0;
+    data.fiberCount = v->fiberCount;
+    data.fiberPortCount = v->fiberPortTotal / 2;
+    data.bBlack = g && g->black;
+    data.bBetterGray = g && g->betterGray;
+    data.bCnntFromSender = v->cnntFromSender != 0;
+    data.bBrightnessValue = g ? g->brightness / 100 : 0;
+    data.temperature = float(v->temperature);
+    data.allInputSignal.clear();
+    for (int b = 0; b < std::min(v->boardCount, 64); ++b) {
+        const SBoardInfo& board = v->boards[b];
+        if (!board.present || board.boardClass != 4) continue;
+        for (const SVInputEntry& in : board.inputs) {
+            if (!in.present) continue;
+            SInputSignalInfo s;
+            s.slotNum = in.slotNum;
+            s.sourceIndex = in.sourceIndex;
+            s.signalType = in.signalType;
+            s.width = in.width;
+            s.height = in.height;
+            s.frequency = in.frameRate;
+            data.allInputSignal.append(s);
+        }
     }
 }

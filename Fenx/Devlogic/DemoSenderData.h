@@ -12,6 +12,8 @@
 #include "ProcessorZDefine.h"
 #include "SenderLogicDefine.h"
 
+struct SDetectSenderData;
+
 // Values of the demo sending devices that the engine's Z record has no
 // field for.
 struct SDemoSenderExtra {
@@ -110,6 +112,11 @@ public:
     uint8_t GetVSyncMultiFreq(int) const;
     int GetSenderVideoInputType(int) const;
     bool GetPortGroupInfo(int, SHwPortGroupInfo& out) const;
+
+    // The monitoring record of the demo device. The input names come from
+    // the video-source logic, which the library does not have yet.
+    void CopyDataToMonitorForZ(int index, SDetectSenderData& data) const;
+    void CopyDataToMonitorForV(int index, SDetectSenderData& data) const;
 
     // Writes the demo device into every sender of the open project.
     void UpDateDataToProjectSender();

@@ -22,6 +22,7 @@ class IProcessorSOP;
 class IProcessorZOP;
 class IProcessorVOP;
 struct SSenderLoadParameter;
+struct SDetectSenderData;
 
 class DEVLOGIC_EXPORT CSenderLogic final : public ISenderLogic {
 public:
@@ -392,6 +393,8 @@ public:
     uint32_t SetDynamicBrightnessSharpen(int* indexes, int count,
                                          const SSenderPeakBrightness& value, bool save) override;
     uint32_t SetDynamicBrightnessEnabled(int* indexes, int count, bool enable, bool save) override;
+    // The monitoring record of a project sender (of the demo device in demo mode).
+    void CopyDataToMonitor(int index, SDetectSenderData& data);
     static int GetBightnessFromPercent(int percent, bool linear);
     // In demo mode sets result to 0 and answers true.
     bool SetOKInDemoMode(unsigned long& result);

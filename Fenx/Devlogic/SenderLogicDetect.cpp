@@ -394,6 +394,23 @@ void CSenderLogic::UpDateDataProjectToSender() {
     if (IsDemo() && g_pDemoSenderData) g_pDemoSenderData->UpDateDataProjectToSender();
 }
 
+void CSenderLogic::CopyDataToMonitor(int index, SDetectSenderData& data) {
+    if (IsDemo()) {
+        if (!g_pDemoSenderData) return;
+        if (IsSenderZ())
+            g_pDemoSenderData->CopyDataToMonitorForZ(index, data);
+        else
+            g_pDemoSenderData->CopyDataToMonitorForV(index, data);
+        return;
+    }
+    if (!g_pSenderData || !g_pRuntimeData) return;
+    const bool monitoring = g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
+    const unsigned id = CurDeviceSetIsStarNetLnk() && !IsStrategySpecified() && monitoring
+                            ? unsigned(g_pRuntimeData->GetSenderIDbyIndexForNotSpecifyIP(index))
+                            : g_pRuntimeData->GetSenderIDbyIndex(index, false);
+    g_pSenderData->CopyDataToMonitor(id, data);
+}
+
 void CSenderLogic::InitDemoData() {
     if (g_pDemoSenderData) g_pDemoSenderData->Init();
     if (g_pDemoReceiverData) g_pDemoReceiverData->Init();

@@ -5,6 +5,7 @@
 #include "DemoSenderData.h"
 #include "DevlogicFixture.h"
 #include "ISenderLogic.h"
+#include "Monitor/MonitorDetectData.h"
 #include "Port.h"
 #include "ResultCode.h"
 #include "SenderLoadCalculation.h"
@@ -245,4 +246,33 @@ TEST_F(DemoData, ProcessorProjectUpdate) {
     EXPECT_FALSE(s.IsAdjByColorTemp());
     ASSERT_NE(s.GetPort(5), nullptr);
     EXPECT_EQ(s.GetPort(5)->m_portArea, QRect(2048, 1080, 2048, 1080));
+}
+
+TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {
+    Use(35);
+    SDetectSenderData data;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(2, data);
+    EXPECT_EQ(data.prcClass, 2);
+    EXPECT_EQ(data.senderID, 2u);
+    EXPECT_EQ(data.portCount, 20);
+    EXPECT_EQ(data.portCnntRcvInfo[4], 0xFF) << "ports 32 to 39 served by the fibres";
+    EXPECT_EQ(data.portBackupInfo[2], 0xF0) << "ports 20 to 23 are backups";
+    EXPECT_EQ(data.fiberCnntPortInfo, 0xFu);
+    EXPECT_EQ(data.showTypeName, "Verrandel PRO 1.0.0");
+    EXPECT_EQ(data.bBrightnessValue, 100);
+    EXPECT_FALSE(data.bBlack);
+    EXPECT_FLOAT_EQ(data.temperature, 32.5f);
+    ASSERT_EQ(data.allInputSignal.size(), 10);
+    EXPECT_EQ(data.allInputSignal[0].signalType, 0x01) << "by input number";
+    EXPECT_EQ(data.allInputSignal[0].width, 1920);
+
+    Use(0x20002);
+    SDetectSenderData v;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(0, v);
+    EXPECT_EQ(v.prcClass, 4);
+    EXPECT_EQ(v.portCount, 16);
+    EXPECT_EQ(v.portCnntRcvInfo[1], 0xFF);
+    EXPECT_EQ(v.showTypeName, "Yarrowin 1.2");
+    EXPECT_EQ(v.bBrightnessValue, 100);
+    EXPECT_EQ(v.allInputSignal.size(), 20) << "two, two and four inputs on four boards";
 }
