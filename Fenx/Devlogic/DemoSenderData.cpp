@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QObject>
 #include <QTextCodec>
 #include <algorithm>
 #include <cmath>
@@ -79,10 +80,10 @@ void SetPreset(SNewSenderCardInfo& r, int k, const char* name) {
     std::strncpy(r.presets[k].presetName, name, sizeof r.presets[k].presetName - 1);
 }
 
-void SetSubBoard(SNewSenderCardInfo& r, int k, uint16_t type, uint8_t signals,
+void SetSubBoard(SNewSenderCardInfo& r, int k, uint16_t type, uint8_t signalCount,
                  std::initializer_list<uint8_t> codes) {
     r.subBoards[k].boardType = type;
-    r.subBoards[k].boardSignal = signals;
+    r.subBoards[k].boardSignal = signalCount;
     int j = 0;
     for (uint8_t c : codes) r.subBoards[k].boardInputs[j++] = c;
 }
@@ -1016,4 +1017,172 @@ void CDemoSenderData::CopyDataToMonitorForV(int index, SDetectSenderData& data) 
             data.allInputSignal.append(s);
         }
     }
+}
+
+bool CDemoSenderData::IsBlackFade(int) const {
+    return IsV() && m_processor && m_processor->blackFade;
+}
+
+float CDemoSenderData::GetBlackFadeTime(int) const {
+    if (!IsV()) return 0.0f;
+    const SVScreenGroupInfo* g = Group(m_processor);
+    return g ? g->blackFadeTime : 0.0f;
+}
+
+bool CDemoSenderData::IsHDREnable(int) const {
+    if (IsV()) return Group(m_processor) && Group(m_processor)->hdrState != 0;
+    return m_sender.hdrEnabled;
+}
+
+bool CDemoSenderData::IsSupportHLG(int) const {
+    if (IsV()) return m_processor && m_processor->support.hdr;
+    return m_sender.supportsHLG;
+}
+
+bool CDemoSenderData::IsSupportInputRange(int) const {
+    return IsV() || m_sender.supportsInputRange;
+}
+
+bool CDemoSenderData::IsOpticalFiberOutputEnable(int) const {
+    return m_sender.fibreOutput;
+}
+
+bool CDemoSenderData::IsPortExistBackupSign(int i, int port) const {
+    const uint32_t type = GetSenderTypeValue(i);
+    const int last = type == 35 || type == 44 ? 39 : GetPortCount(i) - 1;
+    if (port < 0 || port > last) return false;
+    if (IsV()) {
+        const SVOutputPortEntry* p = OutPort(m_processor, port);
+        return p && p->backup;
+    }
+    return port < 64 && (m_sender.portBackupSigns[port / 8] >> (port % 8)) & 1;
+}
+
+bool CDemoSenderData::IsSupportVSyncDelay(int) const {
+    if (IsV()) return false;
+    const uint32_t t = m_sender.senderType;
+    return t == 17 || t == 27 || t == 35 || t == 44 || t == 46;
+}
+
+bool CDemoSenderData::IsOpticalFiberConnectted(int i, int fibre) const {
+    const uint32_t t = GetSenderTypeValue(i);
+    if (t != 44 && t != 35) return false;
+    const int slot = fibre + 2 * GetPortCount(i);
+    return slot >= 0 && slot < 44 && (m_sender.portFlags[slot] & 1);
+}
+
+bool CDemoSenderData::IsPortCheckedInGroup(int, int group, int port) const {
+    if (group < 0 || group > 15 || port < 0 || port > 63) return false;
+    const uint8_t* flags = IsV()
+                               ? (m_processor ? m_processor->portGroups[group].portFlags : nullptr)
+                               : m_sender.portGroups[group].groupPortMask;
+    return flags && (flags[port / 8] >> (port % 8)) & 1;
+}
+
+bool CDemoSenderData::IsVideoBitSupport(int i) const {
+    const uint32_t t = GetSenderTypeValue(i);
+    return t == 17 || t == 35 || t == 36 || t == 44 || t == 50;
+}
+
+bool CDemoSenderData::IsSupportSplitLine(int) const {
+    if (IsV()) return true;
+    const uint32_t t = m_sender.senderType;
+    return (t == 35 || t == 44 || t == 46) && m_sender.supportsSplitLine;
+}
+
+bool CDemoSenderData::IsSupport10BitAnd12Bit(int) const {
+    if (IsV()) return m_processor && uint32_t(m_processor->processorType) == SENDER_TYPE_YARROWIN;
+    const uint32_t t = m_sender.senderType;
+    return t == 17 || t == 35 || t == 36 || t == 44 || t == 53 || t == 73 ||
+           m_sender.supports10And12Bit;
+}
+
+bool CDemoSenderData::IsSupportGrading(int) const {
+    return IsV() && m_processor && uint32_t(m_processor->processorType) == SENDER_TYPE_YARROWIN;
+}
+
+bool CDemoSenderData::IsSupportSignalChange(int) const {
+    if (!g_pProjectData) return false;
+    const uint32_t t = uint32_t(g_pProjectData->GetDemoSenderType());
+    return t == 16 || t == 17 || t == 35 || t == 46 || t == SENDER_TYPE_YARROWIN;
+}
+
+uint8_t CDemoSenderData::GetOutputSpeed(int i) const {
+    return IsSupportGrading(i) ? 1 : 0;
+}
+
+bool CDemoSenderData::GetCustomTestRGB(int, SHwCustomerRGB& out) const {
+    out.red = out.green = out.blue = 100;
+    return true;
+}
+
+// The first group that holds a port keeps it; later groups lose it.
+bool CDemoSenderData::GetAllCheckedPort(int i, unsigned char* flags) {
+    if (!flags) return false;
+    const int ports = std::min(GetPortCount(i), 64);
+    for (int g = 0; g < 16; ++g) {
+        uint8_t* bits = IsV() ? (m_processor ? m_processor->portGroups[g].portFlags : nullptr)
+                              : m_sender.portGroups[g].groupPortMask;
+        if (!bits) continue;
+        for (int p = 0; p < ports; ++p) {
+            if (!((bits[p / 8] >> (p % 8)) & 1)) continue;
+            if (flags[p])
+                bits[p / 8] &= uint8_t(~(1u << (p % 8)));
+            else
+                flags[p] = 1;
+        }
+    }
+    return true;
+}
+
+QString CDemoSenderData::GetSenderPresetName(int, int preset, bool numbered, int number) const {
+    QString name;
+    if (IsV()) {
+        const SVScreenGroupInfo* g = Group(m_processor);
+        if (!g || preset < 0 || preset >= 128) return QString();
+        name =
+            QString::fromUtf8(g->presets[preset].name, int(strnlen(g->presets[preset].name, 64)));
+    } else {
+        if (preset < 0 || preset >= 16) return QString();
+        const char* text = m_sender.presets[preset].presetName;
+        name = QString::fromLocal8Bit(text, int(strnlen(text, 47)));
+    }
+    if (!numbered) return name;
+    const int shown = IsV() && !name.isEmpty() ? number + 1 : preset + 1;
+    return QStringLiteral("%1.").arg(shown) + (name.isEmpty() ? QObject::tr("空白") : name);
+}
+
+uint8_t CDemoSenderData::GetSenderIsPresetColor(int, int preset) const {
+    if (IsV() || preset < 0 || preset >= 16) return 0;
+    return m_sender.presets[preset].presetIsColor ? 1 : 0;
+}
+
+QString CDemoSenderData::GetInputSignalInfo(int) const {
+    if (IsV()) return QString();
+    const uint32_t t = m_sender.senderType;
+    if (t != 21 && t != 8 && t != 12 && t != 54) return QString();
+    const SZInput* first = nullptr;
+    for (const SZInput& in : m_sender.inputs)
+        if (in.inputValid == 1) {
+            first = &in;
+            break;
+        }
+    if (m_sender.layers[0].layerSource == 0 || !first) return QObject::tr("无信号");
+    const QString kind = first->inputKind == 16  ? QStringLiteral("HDMI")
+                         : first->inputKind == 1 ? QStringLiteral("DVI")
+                                                 : QString();
+    if (kind.isEmpty()) return QString();
+    return QStringLiteral("%1 %2x%3@%4Hz")
+        .arg(kind)
+        .arg(first->inputWidth)
+        .arg(first->inputHeight)
+        .arg(double(first->frameRate), 0, 'g');
+}
+
+QString CDemoSenderData::GetSenderTime(int) const {
+    QDateTime when(QDate(2000, 1, 1), QTime(0, 0, 0));
+    const SZSenderTime& c = m_sender.senderTime;
+    if (!IsV() && c.year && c.month && c.day)
+        when = QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second));
+    return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }

@@ -111,6 +111,33 @@ public:
     int GetVSyncDelay(int) const;
     uint8_t GetVSyncMultiFreq(int) const;
     int GetSenderVideoInputType(int) const;
+    bool IsBlackFade(int) const;
+    float GetBlackFadeTime(int) const;
+    bool IsHDREnable(int) const;
+    bool IsSupportHLG(int) const;
+    bool IsSupportInputRange(int) const;
+    bool IsOpticalFiberOutputEnable(int) const;
+    bool IsPortExistBackupSign(int, int port) const;
+    bool IsSupportBetterGray(int) const { return true; }
+    bool IsSupportVSyncDelay(int) const;
+    bool IsOpticalFiberConnectted(int, int fibre) const;
+    bool IsPortCheckedInGroup(int, int group, int port) const;
+    bool IsVideoBitSupport(int) const;
+    bool IsSupportSplitLine(int) const;
+    bool IsSupport10BitAnd12Bit(int) const;
+    // Colour cube, curves, 3D LUT, frame remapping and VSync multiplication.
+    bool IsSupportGrading(int) const;
+    bool IsSupportSelectMultiFreq(int) const { return IsV(); }
+    bool IsSupportReduceToFull(int) const { return IsV(); }
+    bool IsSupportSignalChange(int) const;
+    bool IsSupportXYOffset(int) const { return m_sender.supportsXYOffset; }
+    uint8_t GetOutputSpeed(int) const;
+    bool GetCustomTestRGB(int, SHwCustomerRGB& out) const;
+    bool GetAllCheckedPort(int, unsigned char* flags);
+    QString GetSenderPresetName(int, int preset, bool numbered, int number) const;
+    uint8_t GetSenderIsPresetColor(int, int preset) const;
+    QString GetInputSignalInfo(int) const;
+    QString GetSenderTime(int) const;
     bool GetPortGroupInfo(int, SHwPortGroupInfo& out) const;
 
     // The monitoring record of the demo device. The input names come from

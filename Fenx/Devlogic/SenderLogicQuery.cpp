@@ -60,10 +60,16 @@ bool CSenderLogic::IsBlackShow(int index) {
 }
 
 bool CSenderLogic::IsBlackFade(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsBlackFade(index)
+                                 : decltype(g_pDemoSenderData->IsBlackFade(index)){};
     return AskStore(&CSenderData::IsBlackFade, int(index));
 }
 
 float CSenderLogic::GetBlackFadeTime(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetBlackFadeTime(index)
+                                 : decltype(g_pDemoSenderData->GetBlackFadeTime(index)){};
     return AskStore(&CSenderData::GetBlackFadeTime, int(index));
 }
 
@@ -112,6 +118,9 @@ bool CSenderLogic::IsSupportHDR(int index) {
 }
 
 bool CSenderLogic::IsHDREnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsHDREnable(index)
+                                 : decltype(g_pDemoSenderData->IsHDREnable(index)){};
     return AskStore(&CSenderData::IsHDREnable, int(index));
 }
 
@@ -142,10 +151,16 @@ bool CSenderLogic::IsExactColorEnable(int index) {
 }
 
 bool CSenderLogic::IsSupportHLG(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportHLG(index)
+                                 : decltype(g_pDemoSenderData->IsSupportHLG(index)){};
     return AskStore(&CSenderData::IsSupportHLG, int(index));
 }
 
 bool CSenderLogic::IsSupportInputRange(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportInputRange(index)
+                                 : decltype(g_pDemoSenderData->IsSupportInputRange(index)){};
     return AskStore(&CSenderData::IsSupportInputRange, int(index));
 }
 
@@ -162,6 +177,9 @@ bool CSenderLogic::IsGenLockEnable(int index) {
 }
 
 bool CSenderLogic::IsOpticalFiberOutputEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsOpticalFiberOutputEnable(index)
+                                 : decltype(g_pDemoSenderData->IsOpticalFiberOutputEnable(index)){};
     return AskStore(&CSenderData::IsOpticalFiberOutputEnable, int(index));
 }
 
@@ -173,6 +191,10 @@ bool CSenderLogic::IsSupportSaveProject(int index) {
 }
 
 bool CSenderLogic::IsPortExistBackupSign(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->IsPortExistBackupSign(index, port)
+                   : decltype(g_pDemoSenderData->IsPortExistBackupSign(index, port)){};
     return AskStore(&CSenderData::IsPortExistBackupSign, int(index), port);
 }
 
@@ -181,10 +203,16 @@ bool CSenderLogic::IsPortDisable(int index, int port) {
 }
 
 bool CSenderLogic::IsSupportBetterGray(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportBetterGray(index)
+                                 : decltype(g_pDemoSenderData->IsSupportBetterGray(index)){};
     return AskStore(&CSenderData::IsSupportBetterGray, int(index));
 }
 
 bool CSenderLogic::IsSupportVSyncDelay(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportVSyncDelay(index)
+                                 : decltype(g_pDemoSenderData->IsSupportVSyncDelay(index)){};
     return AskStore(&CSenderData::IsSupportVSyncDelay, int(index));
 }
 
@@ -196,6 +224,10 @@ bool CSenderLogic::IsPortConnectRcv(int index, int port) {
 }
 
 bool CSenderLogic::IsOpticalFiberConnectted(int index, int fibre) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->IsOpticalFiberConnectted(index, fibre)
+                   : decltype(g_pDemoSenderData->IsOpticalFiberConnectted(index, fibre)){};
     return AskStore(&CSenderData::IsOpticalFiberConnectted, int(index), fibre);
 }
 
@@ -204,6 +236,10 @@ bool CSenderLogic::IsOpticalFiberSupportVideoLoop(int index, int fibre) {
 }
 
 bool CSenderLogic::IsPortCheckedInGroup(int index, int group, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->IsPortCheckedInGroup(index, group, port)
+                   : decltype(g_pDemoSenderData->IsPortCheckedInGroup(index, group, port)){};
     return AskStore(&CSenderData::IsPortCheckedInGroup, int(index), group, port);
 }
 
@@ -222,10 +258,16 @@ bool CSenderLogic::IsSupportNew3D(int index) {
 }
 
 bool CSenderLogic::IsVideoBitSupport(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsVideoBitSupport(index)
+                                 : decltype(g_pDemoSenderData->IsVideoBitSupport(index)){};
     return AskStore(&CSenderData::IsVideoBitSupport, int(index));
 }
 
 bool CSenderLogic::IsSupportSplitLine(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSplitLine(index)
+                                 : decltype(g_pDemoSenderData->IsSupportSplitLine(index)){};
     return AskStore(&CSenderData::IsSupportSplitLine, int(index));
 }
 
@@ -242,14 +284,23 @@ bool CSenderLogic::IsSupportDMX(int index) {
 }
 
 bool CSenderLogic::IsSupportColorCube(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupportColorCube, int(index));
 }
 
 bool CSenderLogic::IsSupportColorCurve(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupportColorCurve, int(index));
 }
 
 bool CSenderLogic::IsSupport3DLUT(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupport3DLUT, int(index));
 }
 
@@ -338,6 +389,9 @@ bool CSenderLogic::IsSupportAdvancedBlendlineLabel(int index) {
 }
 
 bool CSenderLogic::IsSupportXYOffset(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportXYOffset(index)
+                                 : decltype(g_pDemoSenderData->IsSupportXYOffset(index)){};
     return AskStore(&CSenderData::IsSupportXYOffset, int(index));
 }
 
@@ -358,14 +412,23 @@ bool CSenderLogic::IsSupportSignalAbnormal(int index) {
 }
 
 bool CSenderLogic::IsSupport10BitAnd12Bit(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupport10BitAnd12Bit(index)
+                                 : decltype(g_pDemoSenderData->IsSupport10BitAnd12Bit(index)){};
     return AskStore(&CSenderData::IsSupport10BitAnd12Bit, int(index));
 }
 
 bool CSenderLogic::IsSupportVSyncMultiFreq(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupportVSyncMultiFreq, int(index));
 }
 
 bool CSenderLogic::IsSupportSelectMultiFreq(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSelectMultiFreq(index)
+                                 : decltype(g_pDemoSenderData->IsSupportSelectMultiFreq(index)){};
     return AskStore(&CSenderData::IsSupportSelectMultiFreq, int(index));
 }
 
@@ -398,6 +461,9 @@ bool CSenderLogic::IsSupportBanPortOutput(int index) {
 }
 
 bool CSenderLogic::IsSupportFrameRemapping(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupportFrameRemapping, int(index));
 }
 
@@ -410,10 +476,16 @@ bool CSenderLogic::IsSupportLowLatencyBoard(int index) {
 }
 
 uint8_t CSenderLogic::OutputPortSpeed(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetOutputSpeed(index)
+                                 : decltype(g_pDemoSenderData->GetOutputSpeed(index)){};
     return AskStore(&CSenderData::OutputPortSpeed, int(index));
 }
 
 bool CSenderLogic::IsSupportReduceToFull(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportReduceToFull(index)
+                                 : decltype(g_pDemoSenderData->IsSupportReduceToFull(index)){};
     return AskStore(&CSenderData::IsSupportReduceToFull, int(index));
 }
 
@@ -434,6 +506,9 @@ bool CSenderLogic::IsSupportPartRefactory(int index) {
 }
 
 bool CSenderLogic::IsSupportSignalChange(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSignalChange(index)
+                                 : decltype(g_pDemoSenderData->IsSupportSignalChange(index)){};
     return AskStore(&CSenderData::IsSupportSignalChange, int(index));
 }
 
@@ -489,6 +564,9 @@ int CSenderLogic::GetTestmode(int index) {
 }
 
 bool CSenderLogic::GetCustomTestRGB(int index, SHwCustomerRGB& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetCustomTestRGB(index, out)
+                                 : decltype(g_pDemoSenderData->GetCustomTestRGB(index, out)){};
     return AskStore(&CSenderData::GetCustomTestRGB, int(index), out);
 }
 
@@ -514,6 +592,9 @@ uint32_t CSenderLogic::GetSenderTypeValue(int index) {
 }
 
 bool CSenderLogic::GetPortGroupInfo(int index, SHwPortGroupInfo& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPortGroupInfo(index, out)
+                                 : decltype(g_pDemoSenderData->GetPortGroupInfo(index, out)){};
     return AskStore(&CSenderData::GetPortGroupInfo, int(index), out);
 }
 
@@ -632,6 +713,9 @@ float CSenderLogic::GetSenderPortBrightCoef(int index, int port) {
 }
 
 bool CSenderLogic::GetAllCheckedPort(int index, unsigned char* flags) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetAllCheckedPort(index, flags)
+                                 : decltype(g_pDemoSenderData->GetAllCheckedPort(index, flags)){};
     return AskStore(&CSenderData::GetAllCheckedPort, int(index), flags);
 }
 
@@ -664,6 +748,9 @@ QSize CSenderLogic::GetCanvasSize(int index) {
 }
 
 QString CSenderLogic::GetInputSignalInfo(int index, bool bShort) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetInputSignalInfo(index)
+                                 : decltype(g_pDemoSenderData->GetInputSignalInfo(index)){};
     return AskStore(&CSenderData::GetInputSignalInfo, int(index), bShort);
 }
 
@@ -713,10 +800,19 @@ bool CSenderLogic::GetAfterCaliRGBWLxy(int index, int type, SHwLXY* out) {
 }
 
 QString CSenderLogic::GetSenderPresetName(int index, int preset, bool bNumbered, int number) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetSenderPresetName(index, preset, bNumbered, number)
+                   : decltype(g_pDemoSenderData->GetSenderPresetName(index, preset, bNumbered,
+                                                                     number)){};
     return AskStore(&CSenderData::GetSenderPresetName, int(index), preset, bNumbered, number);
 }
 
 uint8_t CSenderLogic::GetSenderIsPresetColor(int index, int preset) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetSenderIsPresetColor(index, preset)
+                   : decltype(g_pDemoSenderData->GetSenderIsPresetColor(index, preset)){};
     return AskStore(&CSenderData::GetSenderIsPresetColor, int(index), preset);
 }
 
@@ -1034,6 +1130,9 @@ QString CSenderLogic::GetSenderTypeName(int index, bool withEdition) {
 }
 
 QString CSenderLogic::GetSenderTime(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderTime(index)
+                                 : decltype(g_pDemoSenderData->GetSenderTime(index)){};
     if (IsDemo() || !g_pSenderData) return QString();
     return g_pSenderData->GetSenderTime(IdOf(index)).toString("yyyy-MM-dd hh:mm:ss");
 }

@@ -276,3 +276,46 @@ TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {
     EXPECT_EQ(v.bBrightnessValue, 100);
     EXPECT_EQ(v.allInputSignal.size(), 20) << "two, two and four inputs on four boards";
 }
+
+TEST_F(DemoData, PresetsGroupsAndFeatureAnswers) {
+    Use(16);
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 2, false, 0), "HDMI+DVI");
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 2, true, 0), "3.HDMI+DVI");
+    EXPECT_TRUE(Logic().IsSupportTMode(0));
+    EXPECT_TRUE(Logic().IsSupportSignalChange(0));
+    EXPECT_FALSE(Logic().IsSupportColorCube(0));
+    EXPECT_FALSE(Logic().IsSupportVSyncDelay(0));
+    SHwCustomerRGB rgb;
+    ASSERT_TRUE(Logic().GetCustomTestRGB(0, rgb));
+    EXPECT_EQ(rgb.green, 100);
+
+    // Port 3 in groups 0 and 1: the lower group keeps it.
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.portGroups[0].groupPortMask[0] = 0x08;
+    r.portGroups[1].groupPortMask[0] = 0x0A;
+    unsigned char flags[64] = {};
+    ASSERT_TRUE(Logic().GetAllCheckedPort(0, flags));
+    EXPECT_EQ(flags[3], 1);
+    EXPECT_EQ(flags[1], 1);
+    EXPECT_TRUE(Logic().IsPortCheckedInGroup(0, 0, 3));
+    EXPECT_FALSE(Logic().IsPortCheckedInGroup(0, 1, 3));
+    EXPECT_TRUE(Logic().IsPortCheckedInGroup(0, 1, 1));
+    EXPECT_FALSE(Logic().IsPortCheckedInGroup(0, 16, 1));
+
+    Use(35);
+    EXPECT_TRUE(Logic().IsPortExistBackupSign(0, 39) == false) << "no backup marks set";
+    EXPECT_FALSE(Logic().IsPortExistBackupSign(0, 40));
+    EXPECT_TRUE(Logic().IsOpticalFiberConnectted(0, 3)) << "fibre flags after 2 x 20 ports";
+    EXPECT_TRUE(Logic().IsSupportSplitLine(0));
+    EXPECT_TRUE(Logic().IsSupportVSyncDelay(0));
+
+    Use(21);
+    EXPECT_EQ(Logic().GetInputSignalInfo(0, false), "HDMI 1920x1080@60Hz");
+    EXPECT_EQ(Logic().GetSenderTime(0), "2000-01-01 00:00:00");
+
+    Use(0x20002);
+    EXPECT_TRUE(Logic().IsSupportColorCube(0));
+    EXPECT_TRUE(Logic().IsSupportReduceToFull(0));
+    EXPECT_EQ(Logic().OutputPortSpeed(0), 1);
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 1, true, 6), "7.DP 4x1(1920*1080)");
+}
