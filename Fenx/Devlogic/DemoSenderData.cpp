@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string.h>
 
+#include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Port.h"
@@ -16,6 +17,8 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderTypeName.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 namespace {
 
@@ -772,8 +775,32 @@ bool CDemoSenderData::GetPortGroupInfo(int, SHwPortGroupInfo& out) const {
     return true;
 }
 
+// The demo cards of project sender 0 rebuilt from its ports' cabinets, as
+// the receiver logic's demo operations would add them.
 void CDemoSenderData::UpDateDataProjectToSender() {
     SetToDefault();
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(0) : nullptr;
+    if (!s || !g_pDemoReceiverData) return;
+    for (int p = 0; p < s->GetPortCount(); ++p) {
+        CPort* port = s->GetPort(p);
+        if (!port) continue;
+        g_pDemoReceiverData->RemovePortRcvs(0, p);
+        const int count = port->m_portProject.GetTileSet()->GetCount();
+        CTileSet tiles;
+        port->GetPortTileSetOrBackupSrc(tiles);
+        CTileSet ordered;
+        if (tiles.GetCount() > 0) tiles.GetTileSetNumberedNormalization(ordered);
+        const QPoint origin = ordered.GetBound().topLeft();
+        for (int i = 0; i < count; ++i) {
+            const int n = port->m_bBackupDest ? count - 1 - i : i;
+            const CTile* tile = ordered.GetTileByRcvCnnt(n);
+            if (!tile) continue;
+            const QRect rect = tile->GetMultiRcvRect(n - tile->GetBeginRcvCnnt());
+            if (g_pProjectData->GetDemoModeEnable())
+                g_pDemoReceiverData->AddReceiverInfo(0, p, rect.translated(-origin));
+        }
+    }
+    g_pDemoReceiverData->SetBlendlineColorBright();
 }
 
 void CDemoSenderData::UpDateDataToProjectSender() {

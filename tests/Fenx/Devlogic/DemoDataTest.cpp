@@ -10,6 +10,8 @@
 #include "ResultCode.h"
 #include "SenderLoadCalculation.h"
 #include "SenderLogic.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 using namespace devlogictest;
 
@@ -318,4 +320,29 @@ TEST_F(DemoData, PresetsGroupsAndFeatureAnswers) {
     EXPECT_TRUE(Logic().IsSupportReduceToFull(0));
     EXPECT_EQ(Logic().OutputPortSpeed(0), 1);
     EXPECT_EQ(Logic().GetSenderPresetName(0, 1, true, 6), "7.DP 4x1(1920*1080)");
+}
+
+TEST_F(DemoData, DemoCardsFollowTheProjectsCabinets) {
+    Use(16);
+    CSender& s = *GetProjectData()->GetSender(0);
+    CTileSet& port = *s.GetPort(1)->m_portProject.GetTileSet();
+    for (int x : {140, 100}) {
+        CTile* t = new CTile;
+        t->SetX(x);
+        t->SetY(50);
+        t->SetWidth(40);
+        t->SetHeight(30);
+        t->SetSenderId(s.GetId());
+        t->SetPortIndex(1);
+        port.AddTile(t);
+    }
+    ASSERT_TRUE(port.AutoConnection(enAutoNumberRowsFromTopLeft, 0));
+    Logic().UpDateDataProjectToSender();
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    EXPECT_EQ(rcv.GetRcvCount(0, -1), 2) << "the fixed layout gives way to the project's";
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 1, 0), QRect(0, 0, 40, 30)) << "from the port's corner";
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 1, 1), QRect(40, 0, 40, 30));
+    uint8_t seam[1] = {};
+    EXPECT_EQ(rcv.ReadSeamCorrectFromRcv(0, 1, 1, QRect(39, 29, 1, 1), seam), RC_OK);
+    EXPECT_EQ(seam[0], 128) << "soft-edge buffers made afterwards";
 }
