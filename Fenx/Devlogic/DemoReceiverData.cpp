@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "DevlogicGlobal.h"
+#include "Port.h"
 #include "SenderLogic.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
+#include "Sender.h"
 
 CDemoReceiverData::CDemoReceiverData() {
     SetCendrovanRcvInfo();
@@ -247,4 +249,83 @@ uint32_t CDemoReceiverData::SetSeamCorrectToRcv(int senderIndex, int port, int r
     for (int y = rect.top(); y <= rect.bottom(); ++y, in += w)
         std::copy_n(in, w, &it->second[size_t(y) * size_t(card->areaWidth) + size_t(rect.left())]);
     return RC_OK;
+}
+
+bool CDemoReceiverData::MatchRightRcvInfoBefore(int senderIndex, int port, int rcv, int& outSender,
+                                                int& outPort, int& outRcv) const {
+    auto at = [&](int s, int p, int r) {
+        if (!IsRcvExist(s, p, r)) return false;
+        outSender = s;
+        outPort = p;
+        outRcv = r;
+        return true;
+    };
+    if (at(senderIndex, port, rcv)) return true;
+    int s = senderIndex, p = port, r = rcv;
+    int otherSender = 0, otherPort = 0;
+    bool destination = false;
+    const int cabinets = [&] {
+        const CSender* sender = g_pProjectData ? g_pProjectData->GetSender(senderIndex) : nullptr;
+        const CPort* q = sender ? sender->GetPort(port) : nullptr;
+        return q ? q->m_portProject.GetTileSet()->GetCount() : 0;
+    }();
+    if (g_pProjectData &&
+        g_pProjectData->MatchSrcBackup(senderIndex, port, otherSender, otherPort, destination)) {
+        s = otherSender;
+        p = otherPort;
+        r = cabinets - 1 - rcv;
+    }
+    if (at(s, p, r) || at(s, p + 20, r)) return true;
+    const int type = g_pProjectData ? g_pProjectData->GetDemoSenderType() : 0;
+    if (type != 44 && type != 35) return false;
+    if (port >= 0 && port < 20 && g_pSenderLogic &&
+        g_pSenderLogic->IsOpticalFiberConnectted(senderIndex, port < 10 ? 1 : 3))
+        return false;
+    return at(senderIndex, port + 20, cabinets - 1 - rcv);
+}
+
+bool CDemoReceiverData::IsRcvCableOK(int senderIndex, int port, int rcv, QString& text) const {
+    int s, p, r;
+    if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return false;
+    const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
+    if (!card) return false;
+    const uint32_t packets = card->packetCount * 256u;
+    const double rate = packets ? double(card->errorCount) * 1000000.0 / double(packets) : 0.0;
+    text = QStringLiteral("(%1/1000,000)").arg(rate, 0, 'f', 2);
+    return rate <= 1.0 || card->errorCount <= 20;
+}
+
+bool CDemoReceiverData::IsRcvTemperatureValid(int senderIndex, int port, int rcv) const {
+    int s, p, r;
+    if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return false;
+    const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
+    return card && !card->bTemperatureInvalid;
+}
+
+float CDemoReceiverData::GetRcvTemperature(int senderIndex, int port, int rcv) const {
+    int s, p, r;
+    if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return 0.0f;
+    if (!IsRcvTemperatureValid(s, p, r)) return 0.0f;
+    const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
+    return card ? card->temperature : 0.0f;
+}
+
+uint32_t CDemoReceiverData::GetRunningTime(int senderIndex, int port, int rcv) const {
+    int s, p, r;
+    if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return 0;
+    const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
+    return card ? card->runningTime : 0;
+}
+
+int CDemoReceiverData::GetCalibrateType(int senderIndex, int port, int rcv) const {
+    const SRcvCardInfo* card = GetReceiverInfo(senderIndex, port, rcv);
+    return card ? int(card->calibrateType) : -1;
+}
+
+bool CDemoReceiverData::IsRcvSupportGamut(int senderIndex, int port, int rcv) const {
+    return IsRcvExist(senderIndex, port, rcv);
+}
+
+bool CDemoReceiverData::IsSupportBlendline(int senderIndex, int port, int rcv) const {
+    return IsRcvExist(senderIndex, port, rcv);
 }

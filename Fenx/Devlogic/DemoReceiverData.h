@@ -3,6 +3,7 @@
 // with a soft-edge buffer per card. The receiver logic reads them in demo
 // mode instead of the live store.
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -47,6 +48,25 @@ public:
     const SRcvCardInfo* GetReceiverInfo(int n) const;
     bool IsRcvExist(int senderIndex, int port, int rcv) const;
     QRect GetRcvControlArea(int senderIndex, int port, int rcv) const;
+
+    // The card that answers for a position: the card itself, the card of
+    // the port that backs it up, the card 20 ports on, or on the fibre
+    // models the card of the fibre-served port.
+    bool MatchRightRcvInfoBefore(int senderIndex, int port, int rcv, int& outSender, int& outPort,
+                                 int& outRcv) const;
+    // Rate and text "(0.00/1000,000)"; in order when the rate is at most 1
+    // or at most 20 packets failed.
+    bool IsRcvCableOK(int senderIndex, int port, int rcv, QString& text) const;
+    bool IsRcvTemperatureValid(int senderIndex, int port, int rcv) const;
+    float GetRcvTemperature(int senderIndex, int port, int rcv) const;
+    uint32_t GetRunningTime(int senderIndex, int port, int rcv) const;
+    int GetCalibrateType(int senderIndex, int port, int rcv) const;
+    // Every demo card takes soft edges and colour-gamut values.
+    bool IsRcvSupportGamut(int senderIndex, int port, int rcv) const;
+    bool IsSupportBlendline(int senderIndex, int port, int rcv) const;
+    // The demo cards carry no monitoring board.
+    bool IsExistTulvaro(int, int, int) const { return false; }
+    bool IsExistBraskenBoard(int, int, int) const { return false; }
 
     // The card's soft-edge buffer (area width x height bytes), or null.
     uint8_t* GetAdvBlendlineData(int senderIndex, int port, int rcv);

@@ -346,3 +346,22 @@ TEST_F(DemoData, DemoCardsFollowTheProjectsCabinets) {
     EXPECT_EQ(rcv.ReadSeamCorrectFromRcv(0, 1, 1, QRect(39, 29, 1, 1), seam), RC_OK);
     EXPECT_EQ(seam[0], 128) << "soft-edge buffers made afterwards";
 }
+
+TEST_F(DemoData, DemoCardStateQueries) {
+    Use(16);
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    QString text;
+    EXPECT_TRUE(rcv.IsRcvCableOK(0, 0, 0, text));
+    EXPECT_EQ(text, "(0.00/1000,000)");
+    EXPECT_TRUE(rcv.IsRcvTemperatureValid(0, 1, 5));
+    EXPECT_FLOAT_EQ(rcv.GetRcvTemperature(0, 1, 5), 47.8f);
+    EXPECT_EQ(rcv.GetRunningTime(0, 3, 7), 8536642u);
+    EXPECT_EQ(rcv.GetCalibrateType(0, 0, 0), 119);
+    EXPECT_EQ(rcv.GetCalibrateType(0, 0, -1), -1) << "no wildcards";
+    text = "kept";
+    EXPECT_FALSE(rcv.IsRcvCableOK(0, 0, 9, text)) << "no ninth card";
+    EXPECT_EQ(text, "kept");
+    EXPECT_FLOAT_EQ(rcv.GetRcvTemperature(0, 0, 9), 0.0f);
+    EXPECT_TRUE(rcv.IsRcvSupportGamut(0, 2, 2));
+    EXPECT_FALSE(rcv.IsExistTulvaro(0, 2, 2));
+}
