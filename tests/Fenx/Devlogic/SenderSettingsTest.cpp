@@ -1022,8 +1022,10 @@ TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
          {Z2(0xE3, Hex("04 01 F4 00 00"))},
          [&](ISenderLogic& l) { return l.SetDynamicBrightnessSharpen(nullptr, -1, peak, false); },
          [&] {
-             EXPECT_TRUE(Z(0)->peakBrightnessEnabled);
-             EXPECT_EQ(Z(1)->peakBrightnessCoef, 0xF4);
+             SHWPeakBrightnessCoefTable back;
+             ASSERT_TRUE(Logic().GetPeakBrightnessCoef(1, back));
+             EXPECT_EQ(back.bSharpen, 1);
+             EXPECT_EQ(back.strength, 0xF4);
          }},
         {"four adjustment coefficients",
          {Z2(0xE3, Hex("03 01 02 03 04"))},
