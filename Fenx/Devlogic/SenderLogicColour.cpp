@@ -335,11 +335,8 @@ uint32_t CSenderLogic::SetSenderColorCurveDeltaArray(int index, SColorCurveData*
     GRADING_SEND(SetColorCurveTable(t.ids, t.n, p))
 }
 
-// 3D LUT sends answer 0 once the checks pass, whatever the sender says.
-#define LUT_SEND(call)                                          \
-    if (cls == enProcessorV) return RC_NO_FIELD;                \
-    if (cls == enSenderZ && !demo) (void)m_pProcessorZOP->call; \
-    return RC_OK;
+// A 3D LUT send that fails is the answer, not 0.
+#define LUT_SEND(call) GRADING_SEND(call)
 
 uint32_t CSenderLogic::SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) {
     GRADING_HEAD

@@ -460,6 +460,7 @@ TEST_F(SenderSettings, AFailedSendKeepsTheOldValueAndIsTheAnswer) {
     EXPECT_FALSE(Store().IsFreeze(0)) << "kept only once sent";
     EXPECT_FALSE(Project(0)->IsFreezed());
     EXPECT_NE(Logic().SetHDROnOff(nullptr, -1, 1, false), RC_OK) << "its send's failure counts";
+    EXPECT_NE(Logic().SetSender3DLUTClear(0, 1, 0), RC_OK) << "so does a 3D LUT send's";
     EXPECT_FALSE(Z(0)->hdrEnabled);
 }
 
