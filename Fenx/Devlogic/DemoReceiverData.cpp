@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DevlogicGlobal.h"
+#include "Monitor/MonitorDetectData.h"
 #include "Port.h"
 #include "SenderLogic.h"
 #include "ProjectData.h"
@@ -328,4 +329,36 @@ bool CDemoReceiverData::IsRcvSupportGamut(int senderIndex, int port, int rcv) co
 
 bool CDemoReceiverData::IsSupportBlendline(int senderIndex, int port, int rcv) const {
     return IsRcvExist(senderIndex, port, rcv);
+}
+
+void CDemoReceiverData::CopyDataToMonitor(int n, SDetectReceiverData& record,
+                                          bool basicOnly) const {
+    const SRcvCardInfo* card = GetReceiverInfo(n);
+    if (!card) return;
+    record.senderID = card->senderID;
+    record.portIndex = card->portIndex;
+    record.connectionIndex = card->rcvIndex;
+    record.bTemperatureValid = !card->bTemperatureInvalid;
+    record.temperature = card->temperature;
+    const uint32_t packets = card->packetCount * 256u;
+    const double rate = packets ? double(card->errorCount) * 1000000.0 / double(packets) : 0.0;
+    record.bCableOK = rate <= 1.0;
+    record.runningTime = card->runningTime;
+    record.totalRunTime = card->totalRunTime;
+    if (basicOnly) return;
+    record.bHumidityValid = !card->bHumidityInvalid;
+    record.humidity = card->humidity;
+    record.bHasHarrowel = false;  // no monitoring board on a demo card
+    std::copy(std::begin(card->cableDetection), std::end(card->cableDetection),
+              record.cableDetection);
+    record.bHasSmog = card->bHasSmog;
+    record.bFan1Enable = card->bFan1Enable;
+    record.fan1RSpeed = card->fan1Speed;
+    record.bFan2Enable = card->bFan2Enable;
+    record.fan2RSpeed = card->fan2Speed;
+    record.bCabinetDoorOpen = (card->cabinetDoor & 1) != 0;
+    record.bPower1Error = !((card->powerFlags >> 2) & 1);
+    record.bPower2Error = !((card->powerFlags >> 3) & 1);
+    record.voltage1Value = card->voltage1;
+    record.voltage2Value = card->voltage2;
 }

@@ -12,6 +12,8 @@
 #include "DevlogicExport.h"
 #include "HwReceiverInfo.h"
 
+struct SDetectReceiverData;
+
 class DEVLOGIC_EXPORT CDemoReceiverData {
 public:
     CDemoReceiverData();
@@ -67,6 +69,11 @@ public:
     // The demo cards carry no monitoring board.
     bool IsExistTulvaro(int, int, int) const { return false; }
     bool IsExistBraskenBoard(int, int, int) const { return false; }
+
+    // The monitoring record of the card at running number n (untouched when
+    // there is none). The type text comes from the product names, which the
+    // library does not have yet.
+    void CopyDataToMonitor(int n, SDetectReceiverData& record, bool basicOnly) const;
 
     // The card's soft-edge buffer (area width x height bytes), or null.
     uint8_t* GetAdvBlendlineData(int senderIndex, int port, int rcv);

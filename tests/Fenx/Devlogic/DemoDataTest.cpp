@@ -365,3 +365,24 @@ TEST_F(DemoData, DemoCardStateQueries) {
     EXPECT_TRUE(rcv.IsRcvSupportGamut(0, 2, 2));
     EXPECT_FALSE(rcv.IsExistTulvaro(0, 2, 2));
 }
+
+TEST_F(DemoData, DemoCardMonitoringRecord) {
+    Use(21);
+    SDetectReceiverData rec;
+    rec.humidity = -1.0;
+    g_pDemoReceiverData->CopyDataToMonitor(7, rec, true);  // port 1, card 2
+    EXPECT_EQ(rec.portIndex, 1);
+    EXPECT_EQ(rec.connectionIndex, 2);
+    EXPECT_TRUE(rec.bCableOK);
+    EXPECT_DOUBLE_EQ(rec.temperature, double(42.8f + 2.0f));
+    EXPECT_EQ(rec.totalRunTime, 3435973836u);
+    EXPECT_DOUBLE_EQ(rec.humidity, -1.0) << "basic only";
+    g_pDemoReceiverData->CopyDataToMonitor(7, rec, false);
+    EXPECT_DOUBLE_EQ(rec.humidity, double(87.0f));
+    EXPECT_DOUBLE_EQ(rec.voltage1Value, double(204.8f));
+
+    SDetectReceiverData untouched;
+    untouched.portIndex = 9;
+    g_pDemoReceiverData->CopyDataToMonitor(30, untouched, false);  // 6 ports x 5 cards
+    EXPECT_EQ(untouched.portIndex, 9);
+}
