@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <thread>
 
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
@@ -12,6 +14,7 @@
 #include "ProcessorOP.h"
 #include "ProcessorSDefine.h"
 #include "ProgressWatcher.h"
+#include "ReceiverOP.h"
 #include "ResultCode.h"
 
 namespace {
@@ -47,7 +50,16 @@ CCaliDataIO::CCaliDataIO(CReceiverOP* receiverOP, CProcessorOP* processorOP,
       m_clock(SteadyMs),
       m_sleep([this](unsigned ms) {
           if (m_pProcessorOP) m_pProcessorOP->DoSleep(ms);
-      }) {
+      }),
+      m_detect([this](uint32_t sender, int port) -> uint32_t {
+          if (!m_pReceiverOP) return kBadArgument;
+          // No watcher: the detection runs here, on this thread.
+          std::unique_ptr<SQuickDetectRcvsParam> record(new SQuickDetectRcvsParam);
+          record->useType = RcvInfoUseType(2);
+          record->count = kQuickDetectRcvInfoCapacity;
+          return uint32_t(m_pReceiverOP->QuickDetectReceivers(sender, port, *record));
+      }),
+      m_wait([](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {
     if (m_pDeviceInfo) {
         m_pProcessorInfo = m_pDeviceInfo->GetProcessorInfo();
         m_pReceiverInfo = m_pDeviceInfo->GetReceiverInfo();

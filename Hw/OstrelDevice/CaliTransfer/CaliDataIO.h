@@ -25,6 +25,7 @@ class IProcessorVOP;
 class IProcessorZInfo;
 class IProcessorZOP;
 class IReceiverInfo;
+struct SPictureSaveParam;
 struct SProgressWatcherEx2;
 struct SRcvCardInfo;
 struct SRcvModuleStateInfo;
@@ -60,6 +61,21 @@ public:
     uint32_t DoWriteCoefToRcv(int count, int* ports, int* cards, bool chroma, bool signedForm,
                               uint8_t slot, bool option);
     uint32_t AddDataForWriteToRcv(bool chroma, bool);
+    uint32_t AddDataForWriteToRcv14Bit(bool chroma, bool);
+    uint32_t CalTimeForWriteToRcv14Bit(bool chroma, bool sdram);
+    uint32_t WriteCoefToRcvTransfer(bool chroma, bool sdram);
+    uint32_t WriteCoefToRcvTransfer14Bit(bool chroma, bool sdram, bool signedForm, uint8_t slot,
+                                         bool option);
+    uint32_t WriteBrightnessCoefBySDRAM14Bit(bool modules, bool signedForm, uint8_t slot,
+                                             bool option);
+    uint32_t WriteNewChromaCoefBySDRAM14Bit(bool modules, uint8_t slot, bool option);
+    uint32_t ReadSaveFinishedFlagBySDRAM14Bit(bool modules, int waitMs, bool useList,
+                                              std::vector<SCCCoefDataItem*>* list);
+    uint32_t Get14BitChromaStartAddr(int port, int card);
+    uint32_t Get14BitRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* scratch, SRect rect,
+                                                  bool moduleMarks, bool signedForm);
+    uint32_t Get14BitRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch, SRect rect,
+                                                  bool moduleMarks);
     uint32_t CalTimeForWriteToRcv(bool chroma, bool sdram);
     uint32_t WriteBrightnessCoefToRcv();
     uint32_t GetRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* scratch, SRect rect,
@@ -78,10 +94,75 @@ public:
                                   uint8_t* out);
     // 8-bit brightness card form (b, g, r, marker) into the diagonal.
     static void DecodeBrightness8Bit(const uint8_t* data, int pixels, S9FloatCoef* dest);
+    // 8-bit chroma card form: first area into the diagonal and w1, second
+    // area into the other elements (one record per pixel).
+    static void DecodeChroma8Bit(const uint8_t* first, const uint8_t* second, int pixels,
+                                 S9FloatCoef* dest);
+
+    // Chroma and SDRAM roads to the cards.
+    uint32_t WriteChromaCoefToRcv();
+    uint32_t GetRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch, SRect rect,
+                                             bool moduleMarks);
+    uint32_t WriteBrightnessCoefBySDRAM(bool modules);
+    uint32_t WriteChromaCoefBySDRAM(bool modules);
+    uint32_t SaveCaliDataByRcv(uint8_t port, uint16_t card, uint8_t a, uint8_t b, uint8_t c);
+    bool IsSaveFinishedBySDRAM(bool useList, std::vector<SCCCoefDataItem*>* list);
+    uint32_t ReadSaveFinishedFlagBySDRAM(bool modules, int waitMs);
+    uint32_t Get8BitChromaStartAddr(int length, const SCCCoefDataItem* item);
+
+    // Quick and flash reads of 8-bit data.
+    uint32_t ReadBrightnessCoefFromRcvQuick(uint16_t card, uint8_t port, uint32_t senderID,
+                                            int pixels, S9FloatCoef* dest);
+    uint32_t ReadChromaCoefFromRcvQuick(uint16_t card, uint8_t port, uint32_t senderID, int pixels,
+                                        S9FloatCoef* dest);
+    uint32_t ReadChromaCoefFromRcv(uint16_t card, uint8_t port, uint32_t senderID, int pixels,
+                                   S9FloatCoef* dest);
+    uint32_t ReadBrightnessCoefFromRcvQuick14Bit(uint16_t card, uint8_t port, uint32_t senderID,
+                                                 int pixels, S9FloatCoef* dest, bool packed,
+                                                 uint8_t bank, bool subBank);
+    uint32_t ReadChromaCoefFromRcvQuick14Bit(uint16_t card, uint8_t port, uint32_t senderID,
+                                             int pixels, S9FloatCoef* dest, uint8_t bank,
+                                             bool subBank);
+    uint32_t CalTimeForReadToRcv14Bit(bool chroma, int pixels);
+    // 14-bit card forms: brightness (8 bytes, or 4 packed) and chroma.
+    static void DecodeBrightness14Bit(const uint8_t* data, int pixels, bool packed,
+                                      S9FloatCoef* dest);
+    static void DecodeChroma14Bit(const uint8_t* first, const uint8_t* second, int pixels,
+                                  S9FloatCoef* dest);
+
+    // Seam bytes of one card as factors.
+    uint32_t DoReadDeseamCoefFromRcv(int port, int card, int length, float* dest);
+    uint32_t ReadDeseamCoefFromOneRcvQuick(int port, int card, int length, float* dest);
+    uint32_t ReadDeseamCoefFromOneRcv(int port, int card, int length, float* dest);
+    // The seam bytes of a band reply (out holds bytes; zeros stay without data).
+    static void TakeSeamBlock(const uint8_t* reply, unsigned replyLen, size_t bytes, uint8_t* out);
+    // 0 -> 0.0, 255 -> 1.0, else (b + 128) / 256.
+    static float SeamByteFactor(uint8_t b);
+
+    // Coefficient files of a caller's array (nine: 9-float kind, else 3-float).
+    uint32_t SaveCoefToFile(S9FloatCoef* array, int width, int height, int left, int top,
+                            int regionWidth, int regionHeight, bool nine, const char* path);
+    uint32_t GetSizeFromCoefFile(const char* path, int& width, int& height, bool nine);
+    uint32_t LoadCoefFromFile(S9FloatCoef* array, int width, int height, bool nine,
+                              const char* path);
+
+    // A block of picture data into one card through its SDRAM.
+    uint32_t DoSendPictureDataParam(uint32_t senderID, int port, int card,
+                                    SPictureSaveParam& record);
+    bool IsPictureDataSaveFinish(uint32_t senderID, uint8_t port, uint16_t card, int wait,
+                                 SPictureSaveParam& record);
+
+    void SetModuleLineDir(int direction) { m_moduleLineDir = uint8_t(direction); }
+    // Refreshes the card records of a port (the receiver operations' quick
+    // detection on this thread); tests answer it themselves.
+    void SetDetect(std::function<uint32_t(uint32_t, int)> detect) { m_detect = std::move(detect); }
     float ProgressTotal() const { return m_progressTotal; }
     float ProgressDone() const { return m_progressDone; }
     // Pauses; tests record them instead of sleeping.
-    void SetSleep(std::function<void(unsigned)> sleep) { m_sleep = std::move(sleep); }
+    void SetSleep(std::function<void(unsigned)> sleep) {
+        m_sleep = sleep;
+        m_wait = std::move(sleep);
+    }
 
     void NotifyProgress(bool force);
     bool IsNeedCancel();
@@ -118,6 +199,69 @@ public:
 
 private:
     uint32_t BindSender(uint32_t senderID);
+    uint32_t SendPictureSDRAMPacket(uint32_t senderID, int port, int card, uint8_t op,
+                                    uint32_t address, const unsigned char* data, int length,
+                                    uint8_t index);
+    uint32_t SeamCard(int port, int card, int length, const float* dest, int& width, int& height);
+    // One SDRAM packet to the cards behind a port (frame byte 0).
+    uint32_t SendSDRAM(uint8_t port, uint16_t card, uint8_t op, int32_t type, uint32_t address,
+                       const unsigned char* data, int32_t length, uint8_t slot, bool option,
+                       bool last);
+    // The streaming loop of the 8-bit SDRAM writers.
+    uint32_t StreamBySDRAM8Bit(bool chroma, bool modules);
+    uint32_t Stream8Bit(bool chroma, bool modules);
+    uint32_t SetModulesWritable(bool enable);
+    // Runs body with module writing enabled (when modules) and disables it
+    // again on every path, failures included.
+    template <class Body>
+    uint32_t WithModulesWritable(bool modules, Body body) {
+        if (!modules) return body();
+        uint32_t rc = SetModulesWritable(true);
+        if (rc) {
+            SetModulesWritable(false);
+            return rc;
+        }
+        m_sleep(100);
+        rc = body();
+        m_sleep(100);
+        const uint32_t off = SetModulesWritable(false);
+        return rc ? rc : off;
+    }
+    // One pass of a 14-bit SDRAM writer over a list of items.
+    struct S14Pass {
+        int len = 0;       // bytes of a card sent at most
+        int32_t type = 1;  // kind of the start and save packets
+        uint8_t slot = 0;
+        bool option = false;
+        bool signedForm = false;
+        bool chroma = false;
+        int area = 1;          // 1 first, 2 second (from address 0), 3 both
+        uint8_t selector = 0;  // 0: none
+        int extraWaitMs = 0;
+        float scale = 100.0f;  // progress units of the whole writer
+        int32_t StartLength(int32_t itemLen) const {
+            return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
+        }
+    };
+    uint32_t Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
+                         bool modules);
+    uint32_t Cut14Bit(bool chroma, bool signedForm, const SCCCoefDataItem& item,
+                      std::vector<uint8_t>& first, std::vector<uint8_t>& second);
+    // Cuts a card's rectangle into one or two areas of the 8-bit form.
+    uint32_t Cut8Bit(bool chroma, const SCCCoefDataItem& item, std::vector<uint8_t>& first,
+                     std::vector<uint8_t>& second, bool moduleMarks);
+    // The page loop of a direct write into one flash area.
+    template <class SectorOf>
+    uint32_t WriteAreaPages(CCCCoefData& items, bool chroma, bool secondArea, int limit,
+                            SectorOf sectorOf, int eraseSectors, bool erase);
+    uint32_t ReloadPorts();
+    uint32_t SendFlash(uint8_t port, uint16_t card, uint8_t op, uint8_t sector, uint8_t page,
+                       const uint8_t* data);
+    // Reads a card's memory by quick requests: length bytes from address.
+    uint32_t QuickRead(uint16_t card, uint8_t port, uint32_t senderID, uint8_t selector,
+                       uint8_t mode, uint32_t address, int length, uint8_t* out, bool checkLen);
+    uint32_t FlashRead1K(uint16_t card, uint8_t port, uint32_t senderID, unsigned page,
+                         unsigned want, uint8_t* out);
     template <class Pred>
     bool Every(Pred pred) const;
 
@@ -165,4 +309,7 @@ private:
     uint8_t m_moduleLineDir = 0;
     std::function<uint64_t()> m_clock;
     std::function<void(unsigned)> m_sleep;
+    std::function<uint32_t(uint32_t, int)> m_detect;
+    // Local waits (polls), never sent to a device as its pause.
+    std::function<void(unsigned)> m_wait;
 };

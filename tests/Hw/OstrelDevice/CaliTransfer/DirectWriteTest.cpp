@@ -8,6 +8,7 @@
 
 #include "../Receiver/ReceiverTestUtil.h"
 #include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
 #include "CaliDataIO.h"
 #include "ProcessorOP.h"
 #include "TestEnv.h"
@@ -126,11 +127,44 @@ TEST_F(DirectWrite, RefusalsSendNothing) {
     AddCard(0, 1, 512, 385);
     EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0831028u);
 
-    // Roads not built here refuse rather than write part of the data.
+    // The direct chroma areas meet beyond 0x80000 bytes a card.
     card = 2;
-    AddCard(0, 2, 4, 4);
-    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0xE0830000u);
+    AddCard(0, 2, 512, 257);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0xE0831028u);
     EXPECT_TRUE(slept.empty());
+}
+
+TEST_F(DirectWrite, EightBitChromaErasesAndWritesBothAreas) {
+    AddCard(1, 2, 2, 2);
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(2, 2);
+    S9WordCoef neutral{{0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF}};
+    std::vector<S9WordCoef> words(4, neutral);
+    words[0] = {{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}};
+    set.SetParam(0, 0, 2, 2, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    io->SetModuleLineDir(6);  // only the two low bits reach the marker
+
+    // w8, w4, w0, min(w1, 63) with markers C0 C0 40 (2 << 6) in bits 6-7.
+    std::string first = Hex("00 80 FF FF  FF FF FF C0  FF FF FF 40  FF FF FF 80");
+    first.resize(256, '\0');
+    // w7 | w6 << 6 | w5 << 12 | w3 << 18 | w2 << 24, little-endian.
+    std::string second = Hex("32 EA 51 0A");
+    second.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x23, 3, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x85, 3, 0, first)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x23, 5, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x85, 5, 0, second)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    int port = 1, card = 2;
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0u);
+    // Per area: one sector's 3000 ms in steps of 200, then one page after 5 ms.
+    std::vector<unsigned> want(15, 200);
+    want.push_back(5);
+    want.insert(want.end(), 15, 200);
+    want.push_back(5);
+    want.push_back(10);
+    EXPECT_EQ(slept, want);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// Card data of the calibration read-backs: the 8-bit chroma and 14-bit
+// forms decoded from bytes of any length, and seam band replies.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "CaliDataIO.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const uint8_t form = data[0] % 4;
+    const std::vector<uint8_t> body(data + 1, data + size);
+    const size_t n = body.size();
+    switch (form) {
+        case 0: {
+            const int pixels = int(n / 8);  // two planes of 4 bytes
+            std::vector<S9FloatCoef> out(size_t(pixels) + 1);
+            CCaliDataIO::DecodeChroma8Bit(body.data(), body.data() + size_t(pixels) * 4, pixels,
+                                          out.data());
+            break;
+        }
+        case 1:
+        case 2: {
+            const bool packed = form == 2;
+            const int pixels = int(n / (packed ? 4 : 8));
+            std::vector<S9FloatCoef> out(size_t(pixels) + 1);
+            CCaliDataIO::DecodeBrightness14Bit(body.data(), pixels, packed, out.data());
+            const int chroma = int(n / 16);
+            CCaliDataIO::DecodeChroma14Bit(body.data(), body.data() + size_t(chroma) * 8, chroma,
+                                           out.data());
+            break;
+        }
+        default: {
+            // A band of up to 1 KiB from a reply of any length.
+            std::vector<uint8_t> band(1024, 0);
+            CCaliDataIO::TakeSeamBlock(body.data(), unsigned(n), band.size(), band.data());
+            float sum = 0;
+            for (uint8_t b : band) sum += CCaliDataIO::SeamByteFactor(b);
+            (void)sum;
+            break;
+        }
+    }
+    return 0;
+}
