@@ -1,5 +1,6 @@
 // Card data of the calibration read-backs: the 8-bit chroma and 14-bit
-// forms decoded from bytes of any length, and seam band replies.
+// forms decoded from bytes of any length, seam band replies, and module
+// images checked line by line and decoded.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const uint8_t form = data[0] % 4;
+    const uint8_t form = data[0] % 5;
     const std::vector<uint8_t> body(data + 1, data + size);
     const size_t n = body.size();
     switch (form) {
@@ -30,7 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                            out.data());
             break;
         }
-        default: {
+        case 4: {
+            // A module image of a few lines; its size from the first byte.
+            const int width = 1 + (data[0] >> 3) % 8, height = 1 + (data[0] >> 6);
+            const bool fourteen = n % 2 != 0;
+            CCaliDataIO::FirstBadModuleLine(body.data(), n, width, height, fourteen);
+            std::vector<S9FloatCoef> out(size_t(width) * size_t(height));
+            CCaliDataIO::DecodeModuleImage(fourteen, fourteen, false, body.data(), n, body.data(),
+                                           n, width, height, out.data());
+            break;
+        }
+        case 3: {
             // A band of up to 1 KiB from a reply of any length.
             std::vector<uint8_t> band(1024, 0);
             CCaliDataIO::TakeSeamBlock(body.data(), unsigned(n), band.size(), band.data());
@@ -39,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)sum;
             break;
         }
+        default:
+            break;
     }
     return 0;
 }

@@ -153,6 +153,30 @@ public:
                                  SPictureSaveParam& record);
 
     void SetModuleLineDir(int direction) { m_moduleLineDir = uint8_t(direction); }
+
+    // Module images: points row by row, each line closed by its CRC-32.
+    uint32_t GetModuleBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* work, SRect rect);
+    uint32_t Get14BitModuleBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* work, SRect rect);
+    uint32_t GetModuleChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* work, SRect rect);
+    uint32_t Get14BitModuleChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* work, SRect rect);
+    // Bytes of one region's image: 8-bit 4 (W H + H), 14-bit 8 W H + 4 H.
+    static size_t ModuleImageLength(int width, int height, bool fourteen);
+    // The first line whose stored CRC differs (or that the bytes do not
+    // reach), -1 when every line is good.
+    static int FirstBadModuleLine(const uint8_t* image, size_t length, int width, int height,
+                                  bool fourteen);
+    // Decodes whole images into width x height records; false when the
+    // bytes do not hold them.
+    static bool DecodeModuleImage(bool chroma, bool fourteen, bool packed, const uint8_t* first,
+                                  size_t firstLen, const uint8_t* second, size_t secondLen,
+                                  int width, int height, S9FloatCoef* dest);
+    // Where the modules keep their coefficients (64 KiB sectors), one layout
+    // for the writers and the readers alike.
+    static constexpr uint8_t kModule8BitFirstSector = 1;
+    static constexpr uint8_t kModule8BitSecondSector = 3;
+    static constexpr uint8_t kModule14BitFirstSector = 8;
+    static constexpr uint8_t kModule14BitSecondSector = 21;
+    static constexpr uint8_t kModule14BitPackedSector = 34;
     // Refreshes the card records of a port (the receiver operations' quick
     // detection on this thread); tests answer it themselves.
     void SetDetect(std::function<uint32_t(uint32_t, int)> detect) { m_detect = std::move(detect); }
@@ -243,6 +267,7 @@ private:
             return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
         }
     };
+    uint32_t CutModuleImage(bool chroma, bool fourteen, SWriteData& out, void* work, SRect rect);
     uint32_t Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
                          bool modules);
     uint32_t Cut14Bit(bool chroma, bool signedForm, const SCCCoefDataItem& item,

@@ -36,10 +36,8 @@ TEST_F(QuickRead, EightBitChromaOfATypeFortyFiveCard) {
     AddCard(1, 2, 1, 1, 45, 0x04);
     out.assign(1, NeutralFloat());
     // Type 45: selector 8, planes at 0x030000 and 0x050000.
-    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x030000, 4)),
-                  {QuickFrame(Hex("00 80 FF FF"))});
-    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x050000, 4)),
-                  {QuickFrame(Hex("32 EA 51 0A"))});
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x030000, 4)), {QuickFrame(Hex("00 80 FF FF"))});
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x050000, 4)), {QuickFrame(Hex("32 EA 51 0A"))});
     ASSERT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 0, false), 0u);
     const float want[9] = {1.0f,        63 / 255.0f, 10 / 255.0f, 20 / 255.0f, 128 / 255.0f,
                            30 / 255.0f, 40 / 255.0f, 50 / 255.0f, 0.0f};
@@ -72,8 +70,8 @@ TEST_F(QuickRead, FourteenBitChromaFromItsBank) {
 TEST(CardForms, PackedFourteenBitValues) {
     // 0 -> 0.5, 0x1C0 (7.0) -> 1.0, 0x240 (-7.0) -> 0.0, then 0x200 -> 0.5.
     const uint32_t w = (0x000u << 20) | (0x1C0u << 10) | 0x240u;
-    const uint8_t data[8] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
-                             0x20, 0x00, 0x00, 0x00};
+    const uint8_t data[8] = {
+        uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w), 0x20, 0x00, 0x00, 0x00};
     S9FloatCoef out[2] = {};
     CCaliDataIO::DecodeBrightness14Bit(data, 2, true, out);
     EXPECT_FLOAT_EQ(out[0].coef[0], 0.5f);
