@@ -59,7 +59,10 @@ CCaliDataIO::CCaliDataIO(CReceiverOP* receiverOP, CProcessorOP* processorOP,
           record->count = kQuickDetectRcvInfoCapacity;
           return uint32_t(m_pReceiverOP->QuickDetectReceivers(sender, port, *record));
       }),
-      m_wait([](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {
+      m_wait([](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
+      m_moduleRecords([this](uint32_t sender, int port, int card, std::vector<SModuleCard>& out) {
+          DefaultModuleRecords(sender, port, card, out);
+      }) {
     if (m_pDeviceInfo) {
         m_pProcessorInfo = m_pDeviceInfo->GetProcessorInfo();
         m_pReceiverInfo = m_pDeviceInfo->GetReceiverInfo();

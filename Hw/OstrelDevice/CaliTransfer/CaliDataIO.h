@@ -170,6 +170,34 @@ public:
     static bool DecodeModuleImage(bool chroma, bool fourteen, bool packed, const uint8_t* first,
                                   size_t firstLen, const uint8_t* second, size_t secondLen,
                                   int width, int height, S9FloatCoef* dest);
+    // The module records of a card as the module transfers read them.
+    struct SModuleEntry {
+        uint8_t first = 0, second = 0;  // address bytes
+        bool present = false;
+        SRect rect{0, 0, 0, 0};  // inside the card
+    };
+    struct SModuleCard {
+        uint32_t sender = 0;
+        int port = 0, card = 0;
+        SRect rect{0, 0, 0, 0};  // inside the port area
+        std::vector<SModuleEntry> modules;
+    };
+    // Where the module records come from; tests hand their own.
+    void SetModuleRecords(
+        std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> records) {
+        m_moduleRecords = std::move(records);
+    }
+    uint32_t WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                               bool signedForm, uint8_t slot);
+    uint32_t WriteCoefToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
+                                 uint16_t* modules, bool chroma, bool signedForm, uint8_t slot);
+    uint32_t DoWriteCoefToMoudle(int count, int* ports, int* cards, uint16_t* modules, bool chroma,
+                                 bool signedForm, uint8_t slot);
+    uint32_t AddDataForWriteToMoudle(bool chroma, bool fourteen, int count, int* ports, int* cards,
+                                     uint16_t* modules);
+    uint32_t CalTimeForWriteToMoudle(bool chroma, bool sdram);
+    // The module road of the four forms.
+    uint32_t WriteModuleRegions(bool chroma, bool fourteen);
     // Where the modules keep their coefficients (64 KiB sectors), one layout
     // for the writers and the readers alike.
     static constexpr uint8_t kModule8BitFirstSector = 1;
@@ -267,6 +295,11 @@ private:
             return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
         }
     };
+    void DefaultModuleRecords(uint32_t sender, int port, int card, std::vector<SModuleCard>& out);
+    void AddModuleAddress(uint8_t first, uint8_t second);
+    // op -1 enable, -2 disable writing; else a module flash operation.
+    uint32_t SendModulePacket(uint8_t port, uint16_t card, uint8_t first, uint8_t second, int op,
+                              uint8_t sector, uint8_t page, const uint8_t* data);
     uint32_t CutModuleImage(bool chroma, bool fourteen, SWriteData& out, void* work, SRect rect);
     uint32_t Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
                          bool modules);
@@ -337,4 +370,7 @@ private:
     std::function<uint32_t(uint32_t, int)> m_detect;
     // Local waits (polls), never sent to a device as its pause.
     std::function<void(unsigned)> m_wait;
+    std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> m_moduleRecords;
+    // Module addresses of the running write in walk order.
+    std::vector<std::pair<uint8_t, uint8_t>> m_moduleAddrSet;
 };

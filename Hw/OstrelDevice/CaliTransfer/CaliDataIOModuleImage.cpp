@@ -37,8 +37,7 @@ size_t CCaliDataIO::ModuleImageLength(int width, int height, bool fourteen) {
 
 uint32_t CCaliDataIO::CutModuleImage(bool chroma, bool fourteen, SWriteData& out, void* work,
                                      SRect rect) {
-    if (!out.pFirstArea || (chroma && !out.pSecondArea) || !work || !m_pCaliCoef)
-        return kNoCoefSet;
+    if (!out.pFirstArea || (chroma && !out.pSecondArea) || !work || !m_pCaliCoef) return kNoCoefSet;
     const int w = int(rect.right - rect.left);
     const int h = int(rect.bottom - rect.top);
     const int bpp = fourteen ? 8 : 4;

@@ -67,6 +67,17 @@ inline std::string QuickFrame(const std::string& data) {
     return f;
 }
 
+inline std::string HexOf(const std::string& s) {
+    static const char* d = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s.substr(0, 40)) {
+        out += d[c >> 4];
+        out += d[c & 15];
+        out += ' ';
+    }
+    return out;
+}
+
 struct CaliSim : CProcessorFixture {
     explicit CaliSim(const char* ip) : sim(ip, 9099, 0), ip(ip) {}
     void SetUp() override {
@@ -95,7 +106,7 @@ struct CaliSim : CProcessorFixture {
     void TearDown() override {
         if (s) {
             EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
-            EXPECT_TRUE(sim.Unexpected().empty());
+            for (const std::string& u : sim.Unexpected()) ADD_FAILURE() << "unexpected " << u;
         }
         io.reset();
         s.reset();

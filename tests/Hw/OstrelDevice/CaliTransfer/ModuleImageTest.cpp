@@ -70,8 +70,7 @@ TEST_F(ModuleImage, EightBitBrightnessLinesWithMarkersAndCrc) {
     ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
     EXPECT_EQ(io->GetModuleBrightCaliDataFromCaliBuf(out, work.data(), SRect{0, 0, 2, 2}),
               0x80000008u);
-    EXPECT_EQ(io->GetModuleBrightCaliDataFromCaliBuf(out, nullptr, SRect{0, 0, 2, 2}),
-              0xE0830001u);
+    EXPECT_EQ(io->GetModuleBrightCaliDataFromCaliBuf(out, nullptr, SRect{0, 0, 2, 2}), 0xE0830001u);
 }
 
 TEST_F(ModuleImage, FourteenBitChromaTwoRegions) {
@@ -98,8 +97,8 @@ TEST_F(ModuleImage, FourteenBitChromaTwoRegions) {
     EXPECT_FLOAT_EQ(back.coef[3], 5 / 16384.0f);
     EXPECT_FLOAT_EQ(back.coef[8], 1 / 16384.0f);
     // Too few bytes for the image: nothing decoded.
-    EXPECT_FALSE(CCaliDataIO::DecodeModuleImage(true, true, false, a.data(), 11, b.data(),
-                                                b.size(), 1, 1, &back));
+    EXPECT_FALSE(CCaliDataIO::DecodeModuleImage(true, true, false, a.data(), 11, b.data(), b.size(),
+                                                1, 1, &back));
 }
 
 TEST(ModuleImageLength, LinesOfPointsAndCrc) {
