@@ -196,6 +196,15 @@ public:
     uint32_t AddDataForWriteToMoudle(bool chroma, bool fourteen, int count, int* ports, int* cards,
                                      uint16_t* modules);
     uint32_t CalTimeForWriteToMoudle(bool chroma, bool sdram);
+    uint32_t ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
+                                   uint16_t module, S9FloatCoef* dest, bool packed);
+    uint32_t DoReadCoefFromOneMoudle(bool chroma, int port, int card, uint16_t module,
+                                     S9FloatCoef* dest, bool packed);
+    uint32_t ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
+                                S9FloatCoef* dest, bool packed, uint8_t bank);
+    uint32_t DoReadCoefFromMoudle(bool chroma, int port, int card, S9FloatCoef* dest, bool packed,
+                                  uint8_t bank);
+    uint32_t IsModuleCascade(int port, int card, bool& cascade);
     // The module road of the four forms.
     uint32_t WriteModuleRegions(bool chroma, bool fourteen);
     // Where the modules keep their coefficients (64 KiB sectors), one layout
@@ -295,6 +304,15 @@ private:
             return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
         }
     };
+    bool ModuleRecordOf(int port, int card, SModuleCard& out);
+    uint32_t QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address, int width,
+                                   int height, bool wide, std::vector<uint8_t>& image);
+    uint32_t ReadOneModuleQuick(int port, int card, uint16_t module, int width, int height,
+                                S9FloatCoef* dest, bool chroma, bool fourteen, bool packed);
+    uint32_t ReadModuleFlash(int port, int card, uint8_t first, uint8_t second, unsigned page,
+                             uint8_t* out, unsigned want);
+    uint32_t ReadOneModuleNormal(int port, int card, uint16_t module, int width, int height,
+                                 S9FloatCoef* dest, bool chroma, bool fourteen, bool book);
     void DefaultModuleRecords(uint32_t sender, int port, int card, std::vector<SModuleCard>& out);
     void AddModuleAddress(uint8_t first, uint8_t second);
     // op -1 enable, -2 disable writing; else a module flash operation.

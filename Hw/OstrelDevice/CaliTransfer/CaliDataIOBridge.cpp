@@ -46,14 +46,17 @@ public:
         return m_io.WriteCoefToRcvEx(watcher, count, ports, cards, chroma, signedForm, slot,
                                      option);
     }
-    // Module and FCCL transfers are not carried yet.
-    uint32_t WriteCoefToMoudleEx(SProgressWatcherEx2*, int, int*, int*, uint16_t*, bool, bool,
-                                 uint8_t) override {
-        return kNotBuilt;
+    uint32_t WriteCoefToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
+                                 uint16_t* modules, bool chroma, bool signedForm,
+                                 uint8_t slot) override {
+        return m_io.WriteCoefToMoudleEx(watcher, count, ports, cards, modules, chroma, signedForm,
+                                        slot);
     }
-    uint32_t WriteCoefToMoudle(SProgressWatcherEx2*, int, int, bool, bool, uint8_t) override {
-        return kNotBuilt;
+    uint32_t WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                               bool signedForm, uint8_t slot) override {
+        return m_io.WriteCoefToMoudle(watcher, port, card, chroma, signedForm, slot);
     }
+    // FCCL transfers are not carried yet.
     uint32_t SendFCCLDataToRcv(SProgressWatcherEx2*, bool, uint8_t, uint16_t, bool) override {
         return kNotBuilt;
     }
@@ -71,13 +74,13 @@ public:
     uint32_t ReadFCCLFromRcv(SProgressWatcherEx2*, int, int, S9FloatCoef*, bool) override {
         return kNotBuilt;
     }
-    uint32_t ReadCoefFromMoudle(SProgressWatcherEx2*, bool, int, int, S9FloatCoef*, bool,
-                                uint8_t) override {
-        return kNotBuilt;
+    uint32_t ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
+                                S9FloatCoef* dest, bool packed, uint8_t bank) override {
+        return m_io.ReadCoefFromMoudle(watcher, chroma, port, card, dest, packed, bank);
     }
-    uint32_t ReadCoefFromOneMoudle(SProgressWatcherEx2*, bool, int, int, uint16_t, S9FloatCoef*,
-                                   bool) override {
-        return kNotBuilt;
+    uint32_t ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
+                                   uint16_t module, S9FloatCoef* dest, bool packed) override {
+        return m_io.ReadCoefFromOneMoudle(watcher, chroma, port, card, module, dest, packed);
     }
     uint32_t ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2*, int, int, uint16_t, S9FloatCoef*,
                                        bool) override {

@@ -94,8 +94,7 @@ uint32_t CCaliDataIO::WriteCoefToMoudleEx(SProgressWatcherEx2* watcher, int coun
         watcher->opParam = (uint32_t(ports[0]) << 16) | (uint32_t(cards[0]) & 0xFFFF);
         m_progressTotal = m_progressDone = 0;
     }
-    const uint32_t rc =
-        DoWriteCoefToMoudle(count, ports, cards, modules, chroma, signedForm, slot);
+    const uint32_t rc = DoWriteCoefToMoudle(count, ports, cards, modules, chroma, signedForm, slot);
     ClearChromaCCoefData();
     return rc;
 }
@@ -124,7 +123,8 @@ uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uin
     const bool fourteen = IsSupport14BitCorrect();
     uint32_t rc;
     if (sdram)
-        rc = fourteen ? AddDataForWriteToRcv14Bit(chroma, false) : AddDataForWriteToRcv(chroma, false);
+        rc = fourteen ? AddDataForWriteToRcv14Bit(chroma, false)
+                      : AddDataForWriteToRcv(chroma, false);
     else
         rc = AddDataForWriteToMoudle(chroma, fourteen, count, ports, cards, modules);
     if (rc) return rc;
@@ -162,9 +162,8 @@ uint32_t CCaliDataIO::AddDataForWriteToMoudle(bool chroma, bool fourteen, int co
             // A module whose image does not fit one region cannot be written
             // whole: refused rather than cut short.
             const size_t image = ModuleImageLength(int(w), int(h), fourteen);
-            SPortArea area = m_pProcessorInfo
-                                 ? m_pProcessorInfo->GetPortArea(m_senderID, c.port)
-                                 : SPortArea{};
+            SPortArea area =
+                m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c.port) : SPortArea{};
             SRect r;
             r.left = m.rect.left + c.rect.left + area.x + m_offsetX;
             r.top = m.rect.top + c.rect.top + area.y + m_offsetY;
@@ -172,10 +171,10 @@ uint32_t CCaliDataIO::AddDataForWriteToMoudle(bool chroma, bool fourteen, int co
             r.bottom = r.top + h;
             const int64_t points = w * h;
             // 8-bit brightness items count 8 bytes a point when the cards take 16-bit FCCL data.
-            const int64_t len = fourteen || chroma || !sixteen
-                                    ? int64_t(image)
-                                    : 4 * h + points * 8;
-            const bool ok = c.card <= 2047 && image <= size_t(kRegionLimit) && len <= kRegionLimit &&
+            const int64_t len =
+                fourteen || chroma || !sixteen ? int64_t(image) : 4 * h + points * 8;
+            const bool ok = c.card <= 2047 && image <= size_t(kRegionLimit) &&
+                            len <= kRegionLimit &&
                             (fourteen || chroma || points <= (sixteen ? 0x40000 : 0x8000));
             if (!ok) {
                 status = kBadArgument;
@@ -220,7 +219,8 @@ uint32_t CCaliDataIO::CalTimeForWriteToMoudle(bool chroma, bool sdram) {
         total += float(CeilDiv(l2, kSector)) * float(m_moduleWaitMs) +
                  float(n) * float(m_packetTimeMs) * float(CeilDiv(l2, kPage));
     }
-    m_progressTotal = total + 2.0f * float(n) * float(m_moduleSleepMs) + 10.0f * float(m_portList.size());
+    m_progressTotal =
+        total + 2.0f * float(n) * float(m_moduleSleepMs) + 10.0f * float(m_portList.size());
     return 0;
 }
 
@@ -229,10 +229,10 @@ uint32_t CCaliDataIO::SendModulePacket(uint8_t port, uint16_t card, uint8_t firs
     if (!m_pDeviceSetIO) return kBadArgument;
     uint32_t len = 0;
     unsigned char* packet = nullptr;
-    uint32_t rc = op < 0 ? BuildModuleWritable(&len, &packet, card, op == -1, first, second)
-                         : BuildModuleFlashOperation(&len, &packet, card, first, second,
-                                                     uint8_t(op), sector, page, 0, data,
-                                                     data ? kPage : 0);
+    uint32_t rc = op < 0
+                      ? BuildModuleWritable(&len, &packet, card, op == -1, first, second)
+                      : BuildModuleFlashOperation(&len, &packet, card, first, second, uint8_t(op),
+                                                  sector, page, 0, data, data ? kPage : 0);
     if (rc) return rc;
     rc = m_pDeviceSetIO->SendData(m_senderID, 0x807F, 0, port, 0, packet, len);
     delete[] packet;
@@ -267,9 +267,9 @@ uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen) {
             if (!fourteen) pause(unsigned(m_moduleSleepMs));
             m_progressDone += float(m_moduleSleepMs);
             NotifyProgress(false);
-            const uint32_t one = SendModulePacket(t.item->m_port, t.item->m_rcvIndex,
-                                                  t.module->m_addrHigh, t.module->m_addrLow,
-                                                  on ? -1 : -2, 0, 0, nullptr);
+            const uint32_t one =
+                SendModulePacket(t.item->m_port, t.item->m_rcvIndex, t.module->m_addrHigh,
+                                 t.module->m_addrLow, on ? -1 : -2, 0, 0, nullptr);
             if (fourteen) pause(unsigned(m_moduleSleepMs));
             if (one) {
                 rc = one;
@@ -344,10 +344,10 @@ uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen) {
                 pause(unsigned(packetMs));
                 m_progressDone += float(packetMs);
                 NotifyProgress(false);
-                const uint32_t one = SendModulePacket(
-                    t.item->m_port, t.item->m_rcvIndex, t.module->m_addrHigh, t.module->m_addrLow,
-                    0x85, uint8_t(firstSector + p / 256), uint8_t(p % 256),
-                    image.data() + size_t(p) * kPage);
+                const uint32_t one =
+                    SendModulePacket(t.item->m_port, t.item->m_rcvIndex, t.module->m_addrHigh,
+                                     t.module->m_addrLow, 0x85, uint8_t(firstSector + p / 256),
+                                     uint8_t(p % 256), image.data() + size_t(p) * kPage);
                 if (one) return one;
                 if (IsNeedCancel()) return kCancelled;
             }
@@ -366,9 +366,10 @@ uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen) {
         pause(10);
         m_progressDone += 10;
         NotifyProgress(false);
-        reload = m_pReceiverOP ? uint32_t(m_pReceiverOP->ReloadRcvBrightCaliCoef(
-                                     m_senderID, uint8_t(port), false))
-                               : kBadArgument;
+        reload =
+            m_pReceiverOP
+                ? uint32_t(m_pReceiverOP->ReloadRcvBrightCaliCoef(m_senderID, uint8_t(port), false))
+                : kBadArgument;
         if (reload && !chroma) return reload;
     }
     return reload;

@@ -46,8 +46,10 @@ inline std::string SdramData(unsigned rcv, uint32_t address, const std::string& 
 }
 // A read-quickly request: 26 little-endian, card, selector, 1, 6, length, address.
 inline std::string QuickRequest(unsigned rcv, uint8_t selector, uint32_t address, uint32_t length,
-                                uint8_t b = 1, uint8_t c = 6) {
+                                uint8_t b = 1, uint8_t c = 6, unsigned module = 0) {
     std::string p(128, '\0');
+    p[8] = char(module >> 8);
+    p[9] = char(module);
     p[0] = 0x1A;
     p[3] = char(rcv >> 8);
     p[4] = char(rcv);

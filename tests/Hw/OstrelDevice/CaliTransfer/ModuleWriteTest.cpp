@@ -42,10 +42,10 @@ struct ModuleWrite : CaliSim {
         std::vector<S3WordCoef> words{{{0xFFFF, 0x8080, 0x0000}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
         set.SetParam(0, 0, 2, 1, words.data());
         ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
-        io->SetModuleRecords([this](uint32_t, int port, int card,
-                                    std::vector<CCaliDataIO::SModuleCard>& out) {
-            if (port == 1 && (card == 2 || card == 0xFFFF || card == -1)) out.push_back(record);
-        });
+        io->SetModuleRecords(
+            [this](uint32_t, int port, int card, std::vector<CCaliDataIO::SModuleCard>& out) {
+                if (port == 1 && (card == 2 || card == 0xFFFF || card == -1)) out.push_back(record);
+            });
         record.port = 1;
         record.card = 2;
         record.rect = SRect{0, 0, 2, 1};
