@@ -329,3 +329,40 @@ void CCaliDataIO::InitChromaSeperationArray(std::vector<SCCCoefDataItem*>& older
             older.push_back(item);
     }
 }
+
+namespace {
+
+// A float gain in word form; values beyond the word are held at its ends
+// rather than wrapped round.
+uint16_t WordOf(float f) {
+    const float w = f * 65535.0f;
+    return w <= 0.0f ? 0 : w >= 65535.0f ? 0xFFFF : uint16_t(w);
+}
+
+}  // namespace
+
+uint32_t CCaliDataIO::SetCoef2(CCaliCoefBuf<S9FloatCoef>* grid, int left, int top, int right,
+                               int bottom) {
+    if (!grid || left < 0 || top < 0 || right < 1 || bottom < 1) return kBadArgument;
+    if (!m_pCaliCoef) return 0x80004003;
+    const int w = std::min(right - left, int(m_pCaliCoef->GetWidth()));
+    const int h = std::min(bottom - top, int(m_pCaliCoef->GetHeight()));
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            // Only points the grid holds.
+            if (!grid->NotEmpty() || left + i >= grid->GetCoefWidth() ||
+                top + j >= grid->GetCoefHeight())
+                continue;
+            const S9FloatCoef& f = *grid->Record(left + i, top + j);
+            if (m_bChroma) {
+                S9WordCoef c;
+                for (int e = 0; e < 9; ++e) c.coef[e] = WordOf(f.coef[e]);
+                m_pCaliCoef->SetParam(i, j, 1, 1, &c);
+            } else {
+                S3WordCoef c{{WordOf(f.coef[0]), WordOf(f.coef[4]), WordOf(f.coef[8])}};
+                m_pCaliCoef->SetParam(i, j, 1, 1, &c);
+            }
+        }
+    m_bFcclSet = false;
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CCCoefData.h"
+#include "CaliCoefBuf.h"
 #include "CaliOperation.h"
 #include "HwCommonDef.h"
 #include "OstrelDeviceExport.h"
@@ -51,11 +52,15 @@ public:
     uint32_t SetScOffset(int x, int y);
     uint32_t ChangeScrnSize(int width, int height);
     uint32_t SetCoef(S9FloatCoef* floats, int x, int y, int width, int height);
+    uint32_t SetCoef2(CCaliCoefBuf<S9FloatCoef>* grid, int left, int top, int right, int bottom);
     uint32_t Unit();
     uint32_t ClearChromaCCoefData();
     uint32_t ClearCCCoefData();
     static float GetChipCaliFloatData(uint8_t byte);
 
+    // The single-request form: the cards of one port and card index (0xFFFF: all).
+    uint32_t WriteCoefToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                            bool signedForm, uint8_t slot);
     uint32_t WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
                               bool chroma, bool signedForm, uint8_t slot, bool option);
     uint32_t DoWriteCoefToRcv(int count, int* ports, int* cards, bool chroma, bool signedForm,
@@ -69,6 +74,10 @@ public:
     uint32_t WriteBrightnessCoefBySDRAM14Bit(bool modules, bool signedForm, uint8_t slot,
                                              bool option);
     uint32_t WriteNewChromaCoefBySDRAM14Bit(bool modules, uint8_t slot, bool option);
+    // Every card as the older kind (both areas in one pass), slot and option 0.
+    uint32_t WriteChromaCoefBySDRAM14Bit(bool modules);
+    uint32_t WaitAfterSaveSDRAM(int length, int seconds, bool modules,
+                                std::vector<SCCCoefDataItem*>* list);
     uint32_t ReadSaveFinishedFlagBySDRAM14Bit(bool modules, int waitMs, bool useList,
                                               std::vector<SCCCoefDataItem*>* list);
     uint32_t Get14BitChromaStartAddr(int port, int card);

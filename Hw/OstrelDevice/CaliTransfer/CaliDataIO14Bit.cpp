@@ -328,3 +328,25 @@ uint32_t CCaliDataIO::ReadSaveFinishedFlagBySDRAM14Bit(bool, int waitMs, bool us
     }
     return kNotSaved;
 }
+
+uint32_t CCaliDataIO::WriteChromaCoefBySDRAM14Bit(bool modules) {
+    int first = 0, second = 0;
+    GetSupportCalibrationLen(first, second);
+    SRect largest;
+    S14Pass pass;
+    pass.len = std::min(second, m_ccpData.GetMaxValidLen(largest));
+    if (m_ccpData.GetCount() < 1 || pass.len <= 0) return kBadArgument;
+    if (!m_pCaliCoef) return kNoCoefSet;
+    pass.type = modules ? 4 : 2;
+    pass.chroma = true;
+    pass.area = 3;
+    std::vector<SCCCoefDataItem*> items;
+    for (int i = 0; i < m_ccpData.GetCount(); ++i) items.push_back(m_ccpData.GetItem(i));
+    return WithModulesWritable(modules, [&] { return Stream14Bit(items, pass, modules); });
+}
+
+uint32_t CCaliDataIO::WaitAfterSaveSDRAM(int length, int seconds, bool modules,
+                                         std::vector<SCCCoefDataItem*>* list) {
+    const int ms = modules ? ModulePollMs(length) : seconds * 1000;
+    return ReadSaveFinishedFlagBySDRAM14Bit(modules, ms, true, list);
+}

@@ -68,8 +68,8 @@ uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module,
     for (int attempt = 0; attempt < 3; ++attempt) {
         uint32_t len = 0;
         unsigned char* packet = nullptr;
-        rc = BuildReadQuicklyPack(&len, &packet, uint16_t(card), 6, 4, 7, address,
-                                  uint32_t(length), module, false);
+        rc = BuildReadQuicklyPack(&len, &packet, uint16_t(card), 6, 4, 7, address, uint32_t(length),
+                                  module, false);
         if (rc) return rc;
         std::fill(image.begin(), image.end(), 0);
         unsigned replyLen = unsigned(image.size());
@@ -86,17 +86,17 @@ uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module,
     return rc;
 }
 
-uint32_t CCaliDataIO::ReadOneModuleQuick(int port, int card, uint16_t module, int width,
-                                         int height, S9FloatCoef* dest, bool chroma,
-                                         bool fourteen, bool packed) {
+uint32_t CCaliDataIO::ReadOneModuleQuick(int port, int card, uint16_t module, int width, int height,
+                                         S9FloatCoef* dest, bool chroma, bool fourteen,
+                                         bool packed) {
     if (width < 1 || height < 1 || !dest) return kBadArgument;
     if (!chroma && IsNeedCancel()) return kCancelled;
     const bool wide = fourteen && !packed;
-    const uint32_t first = fourteen ? uint32_t(packed ? kModule14BitPackedSector
-                                                      : kModule14BitFirstSector) * 0x10000u
-                                    : uint32_t(kModule8BitFirstSector) * 0x10000u;
-    const uint32_t second = uint32_t(fourteen ? kModule14BitSecondSector
-                                              : kModule8BitSecondSector) * 0x10000u;
+    const uint32_t first =
+        fourteen ? uint32_t(packed ? kModule14BitPackedSector : kModule14BitFirstSector) * 0x10000u
+                 : uint32_t(kModule8BitFirstSector) * 0x10000u;
+    const uint32_t second =
+        uint32_t(fourteen ? kModule14BitSecondSector : kModule8BitSecondSector) * 0x10000u;
     std::vector<uint8_t> a, b;
     uint32_t rc = QuickReadModuleRegion(port, card, module, first, width, height, wide, a);
     if (rc) return rc;
@@ -115,9 +115,9 @@ uint32_t CCaliDataIO::ReadModuleFlash(int port, int card, uint8_t first, uint8_t
     if (!m_pDeviceSetIO) return kBadArgument;
     uint32_t len = 0;
     unsigned char* packet = nullptr;
-    uint32_t rc = BuildModuleFlashOperation(&len, &packet, uint16_t(card), first, second, 0x44,
-                                            uint8_t(page >> 8), uint8_t(page & 0xFF), 1, nullptr,
-                                            0);
+    uint32_t rc =
+        BuildModuleFlashOperation(&len, &packet, uint16_t(card), first, second, 0x44,
+                                  uint8_t(page >> 8), uint8_t(page & 0xFF), 1, nullptr, 0);
     if (rc) return rc;
     std::vector<uint8_t> reply(kReplyBuffer, 0);
     unsigned replyLen = kReplyBuffer;
@@ -131,8 +131,8 @@ uint32_t CCaliDataIO::ReadModuleFlash(int port, int card, uint8_t first, uint8_t
 }
 
 uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, int width,
-                                          int height, S9FloatCoef* dest, bool chroma,
-                                          bool fourteen, bool book) {
+                                          int height, S9FloatCoef* dest, bool chroma, bool fourteen,
+                                          bool book) {
     if (width < 1 || height < 1 || !dest) return kBadArgument;
     const uint8_t a1 = uint8_t(module >> 8), a2 = uint8_t(module);
     const int full = int(ModuleImageLength(width, height, fourteen));
@@ -169,7 +169,8 @@ uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, i
     for (int y = 0; y < height; ++y)
         for (int p = 0; p < planes; ++p) {
             const size_t at = size_t(y) * line;
-            const bool good = FirstBadModuleLine(plane[p].data() + at, line, width, 1, fourteen) < 0;
+            const bool good =
+                FirstBadModuleLine(plane[p].data() + at, line, width, 1, fourteen) < 0;
             if (good && !failed) continue;
             failed = true;
             const size_t from = at / kKB * kKB;
@@ -276,8 +277,8 @@ uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9Fl
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
     if (m_rcvInfos.empty()) return kNoCard;
     const bool fourteen = IsSupport14BitCorrect();
-    const bool quick = (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) &&
-                       GetRcvSDRAMSupportFlag();
+    const bool quick =
+        (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) && GetRcvSDRAMSupportFlag();
     const int64_t cw = rec.rect.right - rec.rect.left, ch = rec.rect.bottom - rec.rect.top;
     if (rec.rect.left < 0 || rec.rect.top < 0 || cw <= 0 || ch <= 0) return kBadArgument;
     // The estimate: 1 KiB requests of every valid module.
@@ -307,11 +308,10 @@ uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9Fl
         std::vector<S9FloatCoef> scratch(size_t(w) * size_t(h));
         for (S9FloatCoef& s : scratch) s.coef[0] = s.coef[4] = s.coef[8] = 1.0f;
         const uint16_t address = uint16_t(m.first << 8 | m.second);
-        const uint32_t rc =
-            quick ? ReadOneModuleQuick(port, card, address, w, h, scratch.data(), chroma, fourteen,
-                                       fourteen && packed)
-                  : ReadOneModuleNormal(port, card, address, w, h, scratch.data(), chroma,
-                                        fourteen, false);
+        const uint32_t rc = quick ? ReadOneModuleQuick(port, card, address, w, h, scratch.data(),
+                                                       chroma, fourteen, fourteen && packed)
+                                  : ReadOneModuleNormal(port, card, address, w, h, scratch.data(),
+                                                        chroma, fourteen, false);
         if (rc) return rc;
         if (quick && fourteen) {
             m_progressDone += float(90 / int(rec.modules.size()));

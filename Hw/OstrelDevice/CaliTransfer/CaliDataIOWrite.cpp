@@ -15,6 +15,7 @@ namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
 constexpr uint32_t kNoCoefSet = 0xE0830001;
+constexpr uint32_t kAllRequest = 0xE0830003;
 constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kTooLarge = 0xE0831028;
 constexpr uint32_t kCancelled = 0xE0831021;
@@ -87,6 +88,35 @@ uint32_t CCaliDataIO::WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, 
     m_progressTotal = 0;
     m_progressDone = 0;
     const uint32_t rc = DoWriteCoefToRcv(count, ports, cards, chroma, signedForm, slot, option);
+    m_rcvInfos.clear();
+    ClearChromaCCoefData();
+    return rc;
+}
+
+uint32_t CCaliDataIO::WriteCoefToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                                     bool signedForm, uint8_t slot) {
+    m_pProgressWatcher = watcher;
+    if (watcher) {
+        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+    m_portIndex = port;
+    m_rcvIndex = card;
+    if (port >= 255) {
+        m_portIndex = 255;
+        return kAllRequest;
+    }
+    if (port < 0 || port >= m_portCount) return kBadArgument;
+    std::vector<SRcvCardInfo*> found;
+    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, found);
+    std::vector<int> ports, cards;
+    for (const SRcvCardInfo* c : found)
+        if (c) {
+            ports.push_back(c->portIndex);
+            cards.push_back(c->rcvIndex);
+        }
+    const uint32_t rc = DoWriteCoefToRcv(int(ports.size()), ports.data(), cards.data(), chroma,
+                                         signedForm, slot, false);
     m_rcvInfos.clear();
     ClearChromaCCoefData();
     return rc;

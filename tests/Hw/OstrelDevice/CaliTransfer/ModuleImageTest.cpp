@@ -9,6 +9,7 @@
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
 #include "CaliDataIO.h"
+#include "ColorCorrectCoef.h"
 #include "ProcessorOP.h"
 
 using namespace fenxtest;
@@ -99,6 +100,28 @@ TEST_F(ModuleImage, FourteenBitChromaTwoRegions) {
     // Too few bytes for the image: nothing decoded.
     EXPECT_FALSE(CCaliDataIO::DecodeModuleImage(true, true, false, a.data(), 11, b.data(), b.size(),
                                                 1, 1, &back));
+}
+
+TEST_F(ModuleImage, FloatGridIntoTheSetHeldAtTheWordsEnds) {
+    ASSERT_EQ(io->Init(2, 1, 0, true), 0u);
+    CCaliCoefBuf<S9FloatCoef> grid;
+    ASSERT_TRUE(grid.AllocateCoef(3, 1));
+    S9FloatCoef f{};
+    f.coef[0] = 0.5f;   // 32767.5 -> 32767
+    f.coef[1] = -0.1f;  // below the word: 0
+    f.coef[8] = 1.5f;   // above it: 0xFFFF, not wrapped round
+    *grid.Record(1, 0) = f;
+    *grid.Record(2, 0) = f;
+    EXPECT_EQ(io->SetCoef2(&grid, 1, 0, 3, 1), 0u);
+    S9WordCoef w[2] = {};
+    ASSERT_EQ(io->CoefSet()->GetParam(0, 0, 2, 1, w), 0u);
+    EXPECT_EQ(w[0].coef[0], 32767);
+    EXPECT_EQ(w[0].coef[1], 0);
+    EXPECT_EQ(w[1].coef[8], 0xFFFF);
+    EXPECT_EQ(io->SetCoef2(nullptr, 0, 0, 1, 1), 0xE0830000u);
+    // The single-card write refuses all ports and ports the sender lacks.
+    EXPECT_EQ(io->WriteCoefToRcv(nullptr, 255, 0, false, false, 0), 0xE0830003u);
+    EXPECT_EQ(io->WriteCoefToRcv(nullptr, 5, 0, false, false, 0), 0xE0830000u);
 }
 
 TEST(ModuleImageLength, LinesOfPointsAndCrc) {

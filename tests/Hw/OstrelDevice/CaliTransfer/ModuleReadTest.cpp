@@ -61,8 +61,7 @@ TEST_F(ModuleRead, OneModuleQuicklyWithItsLineChecked) {
     AddCard(1, 2, 3, 2, 20, 0x04);
     std::vector<S9FloatCoef> out(4, NeutralFloat());
     const std::string image = Hex(kLine0) + Hex(kLine1);
-    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x10000, 24, 4, 7, 0x0001)),
-                  {QuickFrame(image)});
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x10000, 24, 4, 7, 0x0001)), {QuickFrame(image)});
     ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), false), 0u);
     EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
     EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
@@ -101,8 +100,7 @@ TEST_F(ModuleRead, AllModulesFromFlashABadLineReadAgain) {
 TEST_F(ModuleRead, RequestChecks) {
     AddCard(1, 2, 3, 2, 20, 0);
     std::vector<S9FloatCoef> out(6, NeutralFloat());
-    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 0xFFFF, out.data(), false, 0),
-              0xE0830003u);
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 0xFFFF, out.data(), false, 0), 0xE0830003u);
     EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 5, out.data(), false, 0), 0xE0830042u);
     EXPECT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0305, out.data(), false),
               0xE0830042u);
