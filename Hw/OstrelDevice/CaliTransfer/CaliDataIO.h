@@ -133,6 +133,11 @@ public:
                                              int pixels, S9FloatCoef* dest, uint8_t bank,
                                              bool subBank);
     uint32_t CalTimeForReadToRcv14Bit(bool chroma, int pixels);
+    // Flash readers of 14-bit data, for cards without the quick transfer.
+    uint32_t ReadBrightnessCoefFromRcv14Bit(uint16_t card, uint8_t port, uint32_t senderID,
+                                            int pixels, S9FloatCoef* dest, bool packed);
+    uint32_t ReadChromaCoefFromRcv14Bit(uint16_t card, uint8_t port, uint32_t senderID, int pixels,
+                                        S9FloatCoef* dest);
     // 14-bit card forms: brightness (8 bytes, or 4 packed) and chroma.
     static void DecodeBrightness14Bit(const uint8_t* data, int pixels, bool packed,
                                       S9FloatCoef* dest);
@@ -345,6 +350,8 @@ private:
     // Reads a card's memory by quick requests: length bytes from address.
     uint32_t QuickRead(uint16_t card, uint8_t port, uint32_t senderID, uint8_t selector,
                        uint8_t mode, uint32_t address, int length, uint8_t* out, bool checkLen);
+    uint32_t ReadFlashPlane(uint16_t card, uint8_t port, uint32_t senderID, unsigned startPage,
+                            int bytes, uint8_t* out);
     uint32_t FlashRead1K(uint16_t card, uint8_t port, uint32_t senderID, unsigned page,
                          unsigned want, uint8_t* out);
     template <class Pred>

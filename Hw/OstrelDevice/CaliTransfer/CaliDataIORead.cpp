@@ -96,11 +96,15 @@ uint32_t CCaliDataIO::DoReadCoefFromRcv(bool chroma, int port, int card, S9Float
     const bool quick =
         (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) && (c->caliCapA & 0x04) != 0;
     if (int32_t(c->cardType) >= 28 && (c->caliCapA & 0x40)) {
-        // A 14-bit card that cannot be read quickly gives an error, not an
-        // untouched array passed off as read.
-        if (!quick) return kBadArgument;
         if (pixels > ONE_RCV_COEF_PIXEL_MAX_COUNT) return kBadArgument;
         CalTimeForReadToRcv14Bit(chroma, int(pixels));
+        // A 14-bit card that cannot be read quickly is read from its flash,
+        // not left untouched and reported as read.
+        if (!quick)
+            return chroma ? ReadChromaCoefFromRcv14Bit(uint16_t(card), uint8_t(port), m_senderID,
+                                                       int(pixels), dest)
+                          : ReadBrightnessCoefFromRcv14Bit(uint16_t(card), uint8_t(port),
+                                                           m_senderID, int(pixels), dest, packed);
         return chroma
                    ? ReadChromaCoefFromRcvQuick14Bit(uint16_t(card), uint8_t(port), m_senderID,
                                                      int(pixels), dest, bank, subBank)
@@ -448,6 +452,48 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcvQuick14Bit(uint16_t card, uint8_t por
     if (rc) return rc;
     m_progressDone = m_progressTotal * 0.9f;
     NotifyProgress(false);
+    DecodeChroma14Bit(first.data(), second.data(), pixels, dest);
+    return 0;
+}
+
+uint32_t CCaliDataIO::ReadFlashPlane(uint16_t card, uint8_t port, uint32_t senderID,
+                                     unsigned startPage, int bytes, uint8_t* out) {
+    for (int j = 0; j * kKB < bytes; ++j) {
+        m_sleep(20);
+        const unsigned n = unsigned(std::min(kKB, bytes - j * kKB));
+        const uint32_t rc =
+            FlashRead1K(card, port, senderID, startPage + 4u * unsigned(j), n, out + j * kKB);
+        if (rc) return rc;
+        if (IsNeedCancel()) return kCancelled;
+        m_progressDone += 20;
+        NotifyProgress(false);
+    }
+    return 0;
+}
+
+uint32_t CCaliDataIO::ReadBrightnessCoefFromRcv14Bit(uint16_t card, uint8_t port, uint32_t senderID,
+                                                     int pixels, S9FloatCoef* dest, bool packed) {
+    if (pixels <= 0 || !dest) return kBadArgument;
+    const int total = pixels * (packed ? 4 : 8);
+    // More than the area holds was never written whole.
+    if (total > 0x100000) return kBadArgument;
+    std::vector<uint8_t> data(size_t(total), 0);
+    const uint32_t rc =
+        ReadFlashPlane(card, port, senderID, packed ? 0xB500u : 0x4000u, total, data.data());
+    if (rc) return rc;
+    DecodeBrightness14Bit(data.data(), pixels, packed, dest);
+    return 0;
+}
+
+uint32_t CCaliDataIO::ReadChromaCoefFromRcv14Bit(uint16_t card, uint8_t port, uint32_t senderID,
+                                                 int pixels, S9FloatCoef* dest) {
+    if (pixels <= 0 || !dest) return kBadArgument;
+    const int total = pixels * 8;
+    if (total > 0xC0000) return kBadArgument;
+    std::vector<uint8_t> first(size_t(total), 0), second(size_t(total), 0);
+    uint32_t rc = ReadFlashPlane(card, port, senderID, 0x4000u, total, first.data());
+    if (!rc) rc = ReadFlashPlane(card, port, senderID, 0x6F00u, total, second.data());
+    if (rc) return rc;
     DecodeChroma14Bit(first.data(), second.data(), pixels, dest);
     return 0;
 }
