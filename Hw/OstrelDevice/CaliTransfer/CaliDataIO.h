@@ -196,6 +196,16 @@ public:
         SRect rect{0, 0, 0, 0};  // inside the port area
         std::vector<SModuleEntry> modules;
     };
+    // FCCL coefficient forms (blue, green, red gains a pixel).
+    uint32_t GetFCCLChromaCaliDataFromCaliBuf(unsigned char* out, S9WordCoef* work, int x, int y,
+                                              int width, int height);
+    uint32_t GetFCCLBrightCaliDataFromCaliBuf(unsigned char* out, S3WordCoef* work, int x, int y,
+                                              int width, int height, bool chip);
+    // Six bits of tenths and two of quarter tenths: 1.0 gives 40.
+    static uint8_t GetChipCaliByteData(float gain);
+    uint32_t SetFCCLCoef(S3ByteCoef* bytes, int x, int y, int width, int height, bool cutAtCardPos);
+    uint32_t GetFCCLDataForSend(unsigned char* out, int x, int y, int width, int height);
+    uint32_t GetFCCLDataForWriteBySDRAM(int card, unsigned char* out, int offset, int length);
     // Where the module records come from; tests hand their own.
     void SetModuleRecords(
         std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> records) {
@@ -332,6 +342,7 @@ private:
     // op -1 enable, -2 disable writing; else a module flash operation.
     uint32_t SendModulePacket(uint8_t port, uint16_t card, uint8_t first, uint8_t second, int op,
                               uint8_t sector, uint8_t page, const uint8_t* data);
+    uint32_t CutFcclGrid(unsigned char* out, int x, int y, int width, int height, float divisor);
     uint32_t CutModuleImage(bool chroma, bool fourteen, SWriteData& out, void* work, SRect rect);
     uint32_t Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
                          bool modules);
@@ -371,6 +382,7 @@ private:
     IProcessorVInfo* m_pProcessorVInfo = nullptr;
     std::vector<SRcvCardInfo*> m_rcvInfos;
     std::vector<SRcvModuleStateInfo*> m_moduleInfos;
+    CCaliCoefBuf<S9WordCoef> m_fcclCoef{0x480000};
     CColorCorrectCoef* m_pCaliCoef = nullptr;
     bool m_bChroma = false;
     bool m_bOwnCoef = false;
