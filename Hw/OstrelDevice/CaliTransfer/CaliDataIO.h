@@ -206,6 +206,14 @@ public:
     uint32_t SetFCCLCoef(S3ByteCoef* bytes, int x, int y, int width, int height, bool cutAtCardPos);
     uint32_t GetFCCLDataForSend(unsigned char* out, int x, int y, int width, int height);
     uint32_t GetFCCLDataForWriteBySDRAM(int card, unsigned char* out, int offset, int length);
+    // FCCL data into the flash of receiving cards.
+    uint32_t WriteFCCLToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                            bool chip);
+    uint32_t DoWriteFCCLDataToRcv(int port, int card, bool chroma, bool chip);
+    uint32_t AddFCCLDataForWriteToRcv(bool spare, bool moduleLayout);
+    uint32_t WriteFCCLToRcvBySDRAM(bool chroma, bool chip);
+    uint32_t DoWriteFCCLDataToRcv(bool chroma, bool chip);
+    uint32_t ReadSaveFCCLFinishedFlagBySDRAM(int spare);
     // Where the module records come from; tests hand their own.
     void SetModuleRecords(
         std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> records) {
@@ -342,6 +350,9 @@ private:
     // op -1 enable, -2 disable writing; else a module flash operation.
     uint32_t SendModulePacket(uint8_t port, uint16_t card, uint8_t first, uint8_t second, int op,
                               uint8_t sector, uint8_t page, const uint8_t* data);
+    int FcclBytesPerPixel(bool moduleLayout);
+    SRect CardRect(const SRcvCardInfo& c);
+    uint32_t CutFccl(const SRect& r, bool chroma, bool chip, std::vector<uint8_t>& out);
     uint32_t CutFcclGrid(unsigned char* out, int x, int y, int width, int height, float divisor);
     uint32_t CutModuleImage(bool chroma, bool fourteen, SWriteData& out, void* work, SRect rect);
     uint32_t Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
@@ -383,6 +394,8 @@ private:
     std::vector<SRcvCardInfo*> m_rcvInfos;
     std::vector<SRcvModuleStateInfo*> m_moduleInfos;
     CCaliCoefBuf<S9WordCoef> m_fcclCoef{0x480000};
+    bool m_fcclChip = false;    // the running FCCL write asks for chip bytes
+    bool m_fcclChroma = false;  // ... cuts a chroma set
     CColorCorrectCoef* m_pCaliCoef = nullptr;
     bool m_bChroma = false;
     bool m_bOwnCoef = false;

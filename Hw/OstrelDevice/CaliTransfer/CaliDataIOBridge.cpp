@@ -60,8 +60,9 @@ public:
     uint32_t SendFCCLDataToRcv(SProgressWatcherEx2*, bool, uint8_t, uint16_t, bool) override {
         return kNotBuilt;
     }
-    uint32_t WriteFCCLToRcv(SProgressWatcherEx2*, int, int, bool, bool) override {
-        return kNotBuilt;
+    uint32_t WriteFCCLToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                            bool chip) override {
+        return m_io.WriteFCCLToRcv(watcher, port, card, chroma, chip);
     }
     uint32_t WriteFCCLToMoudleEx(SProgressWatcherEx2*, int, int*, int*, uint16_t*, bool,
                                  bool) override {

@@ -136,8 +136,7 @@ uint32_t CCaliDataIO::CutFcclGrid(unsigned char* out, int x, int y, int width, i
     return 0;
 }
 
-uint32_t CCaliDataIO::GetFCCLDataForSend(unsigned char* out, int x, int y, int width,
-                                         int height) {
+uint32_t CCaliDataIO::GetFCCLDataForSend(unsigned char* out, int x, int y, int width, int height) {
     if (!out || width <= 0 || height <= 0 || int64_t(width) * height > ONE_RCV_COEF_PIXEL_MAX_COUNT)
         return kBadArgument;
     if (!m_bCutAtCardPos) x = y = 0;

@@ -167,4 +167,39 @@ TEST_F(DirectWrite, EightBitChromaErasesAndWritesBothAreas) {
     EXPECT_EQ(slept, want);
 }
 
+TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {
+    AddCard(1, 2, 2, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    set.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // Blue, green, red in six bits from sector 16; the cards reload their FCCL part.
+    std::string page = Hex("01 00 3F 3F 3F 3F");
+    page.resize(256, '\0');
+    const std::string reload = FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
+    std::vector<unsigned> want(20, 300);
+    want.push_back(5);
+    want.push_back(10);
+    EXPECT_EQ(slept, want);
+    // 1 page x (20 + 5) + 6000 a sector + 10 a port.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6035.0f);
+
+    // A card that takes 16-bit data: big-endian words and two zeros, from sector 181.
+    s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x80;
+    page = Hex("02 09 02 08 FF FF 00 00  FF FF FF FF FF FF 00 00");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 181, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 181, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
+    // No such card; a port the sender lacks.
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 0, 2, false, false), 0xE0831221u);
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, -1, 2, false, false), 0xE0830000u);
+}
+
 }  // namespace
