@@ -29,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int chroma = int(n / 16);
             CCaliDataIO::DecodeChroma14Bit(body.data(), body.data() + size_t(chroma) * 8, chroma,
                                            out.data());
+            // FCCL data of a card: 3 or 8 bytes a pixel.
+            const int fccl = int(n / (packed ? 8 : 3));
+            std::vector<S9FloatCoef> gains(size_t(fccl) + 1);
+            CCaliDataIO::DecodeFccl(body.data(), fccl, packed ? 2 : form - 1, gains.data());
             break;
         }
         case 4: {

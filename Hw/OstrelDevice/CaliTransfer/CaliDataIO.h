@@ -214,6 +214,16 @@ public:
     uint32_t WriteFCCLToRcvBySDRAM(bool chroma, bool chip);
     uint32_t DoWriteFCCLDataToRcv(bool chroma, bool chip);
     uint32_t ReadSaveFCCLFinishedFlagBySDRAM(int spare);
+    // FCCL data read back from one card: gains into elements 0, 4 and 8.
+    uint32_t ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, int card, S9FloatCoef* out,
+                             bool chip);
+    uint32_t DoReadFCCLFromRcv(int port, int card, S9FloatCoef* out, bool chip);
+    uint32_t ReadFCCLFromRcvQuick(int senderID, int port, int card, int pixels, S9FloatCoef* out,
+                                  bool chip);
+    uint32_t ReadFCCLFromRcv(int senderID, int port, int card, int pixels, S9FloatCoef* out,
+                             bool chip);
+    // Stored blue, green, red: form 0 six bits, 1 chip bytes (3 bytes), 2 16-bit (8 bytes).
+    static void DecodeFccl(const uint8_t* data, int pixels, int form, S9FloatCoef* dest);
     // Where the module records come from; tests hand their own.
     void SetModuleRecords(
         std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> records) {

@@ -72,8 +72,9 @@ public:
                              S9FloatCoef* dest, bool packed, uint8_t bank, bool subBank) override {
         return m_io.ReadCoefFromRcv(watcher, chroma, port, card, dest, packed, bank, subBank);
     }
-    uint32_t ReadFCCLFromRcv(SProgressWatcherEx2*, int, int, S9FloatCoef*, bool) override {
-        return kNotBuilt;
+    uint32_t ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, int card, S9FloatCoef* dest,
+                             bool chip) override {
+        return m_io.ReadFCCLFromRcv(watcher, port, card, dest, chip);
     }
     uint32_t ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
                                 S9FloatCoef* dest, bool packed, uint8_t bank) override {

@@ -96,12 +96,12 @@ uint32_t CCaliDataIO::CutFccl(const SRect& r, bool chroma, bool chip, std::vecto
         S9WordCoef neutral{};
         neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
         std::vector<S9WordCoef> work(size_t(w) * size_t(h), neutral);
-        return GetFCCLChromaCaliDataFromCaliBuf(out.data(), work.data(), int(r.left), int(r.top),
-                                                w, h);
+        return GetFCCLChromaCaliDataFromCaliBuf(out.data(), work.data(), int(r.left), int(r.top), w,
+                                                h);
     }
     std::vector<S3WordCoef> work(size_t(w) * size_t(h), S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
-    return GetFCCLBrightCaliDataFromCaliBuf(out.data(), work.data(), int(r.left), int(r.top), w,
-                                            h, chip);
+    return GetFCCLBrightCaliDataFromCaliBuf(out.data(), work.data(), int(r.left), int(r.top), w, h,
+                                            chip);
 }
 
 uint32_t CCaliDataIO::DoWriteFCCLDataToRcv(bool chroma, bool chip) {
@@ -148,8 +148,8 @@ uint32_t CCaliDataIO::DoWriteFCCLDataToRcv(bool chroma, bool chip) {
             const size_t n256 = std::min<size_t>(kPage, data.size() - size_t(p) * kPage);
             std::copy_n(data.begin() + long(p) * kPage, n256, page.begin());
             rc = uint32_t(m_pReceiverOP->Write256BytesToFlashEx(
-                m_senderID, c->portIndex, c->rcvIndex, uint8_t(first + p / 256),
-                uint8_t(p % 256), page.data()));
+                m_senderID, c->portIndex, c->rcvIndex, uint8_t(first + p / 256), uint8_t(p % 256),
+                page.data()));
             if (rc) return rc;
             m_sleep(5);
             m_progressDone += float(m_packetTimeMs);
@@ -190,8 +190,8 @@ uint32_t CCaliDataIO::WriteFCCLToRcvBySDRAM(bool chroma, bool chip) {
     std::vector<uint8_t> data;
     for (size_t j = 0; j < items.size(); ++j) {
         const SCCCoefDataItem* item = items[j];
-        uint32_t rc = SendSDRAM(item->m_port, item->m_rcvIndex, 5, 6, 0, nullptr,
-                                item->m_validLen, 0, false, false);
+        uint32_t rc = SendSDRAM(item->m_port, item->m_rcvIndex, 5, 6, 0, nullptr, item->m_validLen,
+                                0, false, false);
         if (rc) return rc;
         if (j == 0) a = m_clock();
         if (j + 1 == items.size()) b = m_clock();

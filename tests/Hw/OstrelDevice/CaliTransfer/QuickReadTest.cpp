@@ -67,6 +67,36 @@ TEST_F(QuickRead, FourteenBitChromaFromItsBank) {
     for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e] / 16384.0f) << e;
 }
 
+TEST_F(QuickRead, FcclGainsOfACard) {
+    AddCard(1, 2, 2, 1, 20, 0x04);
+    out.assign(2, NeutralFloat());
+    out[0].coef[1] = 0.5f;  // not a gain: kept
+    // Six bits, blue first: 63 -> 1.0, 32 -> 32 / 63, 0 -> 0.
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x3D0000, 6)),
+                  {QuickFrame(Hex("3F 20 00  01 02 03"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[1], 0.5f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 3 / 63.0f);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 0xFFFF, out.data(), false), 0xE0830003u);
+}
+
+TEST(CardForms, FcclStoredValues) {
+    // 16-bit 0x8000 -> 0.50000763; chip byte 40 -> 1.0.
+    const uint8_t wide[8] = {0x80, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0, 0};
+    S9FloatCoef out{};
+    CCaliDataIO::DecodeFccl(wide, 1, 2, &out);
+    EXPECT_FLOAT_EQ(out.coef[8], 32768 / 65535.0f);
+    EXPECT_FLOAT_EQ(out.coef[4], 1.0f);
+    EXPECT_FLOAT_EQ(out.coef[0], 0.0f);
+    const uint8_t chip[3] = {40, 0, 1};
+    CCaliDataIO::DecodeFccl(chip, 1, 1, &out);
+    EXPECT_FLOAT_EQ(out.coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out.coef[0], 0.025f);
+}
+
 TEST(CardForms, PackedFourteenBitValues) {
     // 0 -> 0.5, 0x1C0 (7.0) -> 1.0, 0x240 (-7.0) -> 0.0, then 0x200 -> 0.5.
     const uint32_t w = (0x000u << 20) | (0x1C0u << 10) | 0x240u;
