@@ -224,6 +224,15 @@ public:
                              bool chip);
     // Stored blue, green, red: form 0 six bits, 1 chip bytes (3 bytes), 2 16-bit (8 bytes).
     static void DecodeFccl(const uint8_t* data, int pixels, int form, S9FloatCoef* dest);
+    // FCCL data into module flash.
+    uint32_t GetFCCLCaliDataFromCaliBuf(SWriteData& image, S3WordCoef* work, bool moduleSize,
+                                        bool noCrc, bool chip, SRect rect);
+    uint32_t WriteFCCLToMoudle(SProgressWatcherEx2* watcher, int port, int card, bool chroma);
+    uint32_t WriteFCCLToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
+                                 uint16_t* modules, bool chroma, bool chip);
+    uint32_t DoWriteFCCLToMoudle(int count, int* ports, int* cards, uint16_t* modules, bool chroma,
+                                 bool chip);
+    uint32_t AddFCCLDataForWriteToMoudle(int count, int* ports, int* cards, uint16_t* modules);
     // Where the module records come from; tests hand their own.
     void SetModuleRecords(
         std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> records) {
@@ -248,7 +257,12 @@ public:
                                   uint8_t bank);
     uint32_t IsModuleCascade(int port, int card, bool& cascade);
     // The module road of the four forms.
-    uint32_t WriteModuleRegions(bool chroma, bool fourteen);
+    struct SFcclModule {
+        int limit = 0;
+        uint8_t firstSector = 34;
+        std::function<uint32_t(const SRect&, std::vector<uint8_t>&)> cut;
+    };
+    uint32_t WriteModuleRegions(bool chroma, bool fourteen, const SFcclModule* fccl = nullptr);
     // Where the modules keep their coefficients (64 KiB sectors), one layout
     // for the writers and the readers alike.
     static constexpr uint8_t kModule8BitFirstSector = 1;
@@ -312,7 +326,13 @@ private:
                        bool last);
     // The streaming loop of the 8-bit SDRAM writers.
     uint32_t StreamBySDRAM8Bit(bool chroma, bool modules);
-    uint32_t Stream8Bit(bool chroma, bool modules);
+    // An FCCL stream through the 8-bit loop: its limit, kind and cutter.
+    struct SFcclStream {
+        int limit = 0;
+        int32_t type = 8;
+        std::function<uint32_t(const SCCCoefDataItem&, std::vector<uint8_t>&)> cut;
+    };
+    uint32_t Stream8Bit(bool chroma, bool modules, const SFcclStream* fccl = nullptr);
     uint32_t SetModulesWritable(bool enable);
     // Runs body with module writing enabled (when modules) and disables it
     // again on every path, failures included.

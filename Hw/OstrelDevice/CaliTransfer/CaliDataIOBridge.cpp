@@ -64,9 +64,9 @@ public:
                             bool chip) override {
         return m_io.WriteFCCLToRcv(watcher, port, card, chroma, chip);
     }
-    uint32_t WriteFCCLToMoudleEx(SProgressWatcherEx2*, int, int*, int*, uint16_t*, bool,
-                                 bool) override {
-        return kNotBuilt;
+    uint32_t WriteFCCLToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
+                                 uint16_t* modules, bool chroma, bool chip) override {
+        return m_io.WriteFCCLToMoudleEx(watcher, count, ports, cards, modules, chroma, chip);
     }
     uint32_t ReadCoefFromRcv(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
                              S9FloatCoef* dest, bool packed, uint8_t bank, bool subBank) override {

@@ -86,8 +86,8 @@ uint32_t CCaliDataIO::ReadFCCLFromRcvQuick(int senderID, int port, int card, int
     const bool type45 = IsCendrovanRcvCard(uint32_t(senderID), port, card);
     const uint32_t address = sixteen ? 0xB50000u : type45 ? 0x100000u : 0x3D0000u;
     std::vector<uint8_t> data(size_t(bytes), 0);
-    const uint32_t rc = QuickRead(uint16_t(card), uint8_t(port), uint32_t(senderID),
-                                  type45 ? 8 : 6, 0, address, bytes, data.data(), true);
+    const uint32_t rc = QuickRead(uint16_t(card), uint8_t(port), uint32_t(senderID), type45 ? 8 : 6,
+                                  0, address, bytes, data.data(), true);
     if (rc) return rc;
     if (IsNeedCancel()) return kCancelled;
     DecodeFccl(data.data(), pixels, chip ? 1 : sixteen ? 2 : 0, out);

@@ -239,11 +239,11 @@ uint32_t CCaliDataIO::SendModulePacket(uint8_t port, uint16_t card, uint8_t firs
     return rc;
 }
 
-uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen) {
+uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen, const SFcclModule* fccl) {
     if (m_ccpData.GetCount() < 1 || (chroma && m_chcpData.GetCount() != m_ccpData.GetCount()))
         return kBadArgument;
     SRect r;
-    const int len1 = std::min(m_ccpData.GetMaxValidLen16(r), kRegionLimit);
+    const int len1 = std::min(m_ccpData.GetMaxValidLen16(r), fccl ? fccl->limit : kRegionLimit);
     const int len2 = chroma ? std::min(m_chcpData.GetMaxValidLen16(r), kRegionLimit) : 0;
     if (CeilDiv(len1, kPage) == 0 || (chroma && CeilDiv(len2, kPage) == 0)) return kBadArgument;
     // 14-bit writers pause locally, the 8-bit ones through the processor.
@@ -300,7 +300,11 @@ uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen) {
         SWriteData out;
         out.pFirstArea = t.first.data();
         out.pSecondArea = chroma ? t.second.data() : nullptr;
-        if (chroma) {
+        if (fccl) {
+            std::vector<uint8_t> image2;
+            rc = fccl->cut(t.module->m_rect, image2);
+            std::copy_n(image2.begin(), std::min(image2.size(), t.first.size()), t.first.begin());
+        } else if (chroma) {
             S9WordCoef neutral{};
             neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
             std::vector<S9WordCoef> work(size_t(w * h), neutral);
@@ -353,7 +357,11 @@ uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen) {
             }
         return 0;
     };
-    rc = region(false, fourteen ? kModule14BitFirstSector : kModule8BitFirstSector, len1);
+    rc = region(false,
+                fccl       ? fccl->firstSector
+                : fourteen ? kModule14BitFirstSector
+                           : kModule8BitFirstSector,
+                len1);
     if (!rc && chroma) {
         if (!fourteen) pause(20);
         rc = region(true, fourteen ? kModule14BitSecondSector : kModule8BitSecondSector, len2);

@@ -71,10 +71,11 @@ uint32_t CCaliDataIO::StreamBySDRAM8Bit(bool chroma, bool modules) {
     return WithModulesWritable(modules, [&] { return Stream8Bit(chroma, modules); });
 }
 
-uint32_t CCaliDataIO::Stream8Bit(bool chroma, bool modules) {
+uint32_t CCaliDataIO::Stream8Bit(bool chroma, bool modules, const SFcclStream* fccl) {
     const int n = m_ccpData.GetCount();
     int first = 0, second = 0;
     GetSupportCalibrationLen(first, second);
+    if (fccl) first = fccl->limit;
     SRect largest;
     const int len = std::min(first, m_ccpData.GetMaxValidLen(largest));
     const int pages = CeilDiv(len, kBlock);
@@ -83,7 +84,7 @@ uint32_t CCaliDataIO::Stream8Bit(bool chroma, bool modules) {
     if (chroma && m_chcpData.GetCount() != n) return kBadArgument;
     const uint64_t wait = uint64_t(CeilDiv(len, chroma ? 0x8000 : 0x10000)) * 1000;
     // Cards: kind 1 (brightness 0, chroma 1); modules: kind 2 (the same).
-    const int32_t type = (modules ? 3 : 1) + (chroma ? 1 : 0);
+    const int32_t type = fccl ? fccl->type : (modules ? 3 : 1) + (chroma ? 1 : 0);
     const float total = m_progressTotal;
 
     std::vector<bool> saved(size_t(n), false);
@@ -106,7 +107,7 @@ uint32_t CCaliDataIO::Stream8Bit(bool chroma, bool modules) {
         if (i == 0) firstStart = m_clock();
         if (i == n - 1) lastStart = m_clock();
         m_progressDone += total * 0.1f / float(n);
-        rc = Cut8Bit(chroma, *item, a, b, modules);
+        rc = fccl ? fccl->cut(*item, a) : Cut8Bit(chroma, *item, a, b, modules);
         if (rc) return rc;
         const int bytes = std::min(item->m_validLen, len);
         const uint32_t secondStart = chroma ? Get8BitChromaStartAddr(len, item) : 0;

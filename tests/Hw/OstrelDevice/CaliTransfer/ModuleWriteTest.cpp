@@ -111,4 +111,23 @@ TEST_F(ModuleWrite, ModulesThatCannotBeWrittenAreRefused) {
     EXPECT_TRUE(slept.empty());
 }
 
+TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
+    // Six bits blue, green, red, then the marker; the row closed by its CRC-32.
+    std::string page = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 34)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 34, page)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
+    // A first address byte above 31 is refused, not skipped and taken as written.
+    record.modules[0].first = 32;
+    module = 0x2001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false),
+              0xE0831224u);
+}
+
 }  // namespace
