@@ -43,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::vector<S9FloatCoef> out(size_t(width) * size_t(height));
             CCaliDataIO::DecodeModuleImage(fourteen, fourteen, false, body.data(), n, body.data(),
                                            n, width, height, out.data());
+            if (n >= CCaliDataIO::ModuleImageLength(width, height, fourteen))
+                CCaliDataIO::DecodeFcclModuleImage(body.data(), width, height, fourteen ? 2 : 0,
+                                                   out.data());
             break;
         }
         case 3: {

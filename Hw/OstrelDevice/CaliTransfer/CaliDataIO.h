@@ -233,6 +233,11 @@ public:
     uint32_t DoWriteFCCLToMoudle(int count, int* ports, int* cards, uint16_t* modules, bool chroma,
                                  bool chip);
     uint32_t AddFCCLDataForWriteToMoudle(int count, int* ports, int* cards, uint16_t* modules);
+    uint32_t ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                       uint16_t module, S9FloatCoef* out, bool chip);
+    // FCCL module image rows (4- or 8-byte pixels, each row closed by a CRC) into gains.
+    static void DecodeFcclModuleImage(const uint8_t* image, int width, int height, int form,
+                                      S9FloatCoef* dest);
     // Where the module records come from; tests hand their own.
     void SetModuleRecords(
         std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> records) {
@@ -373,8 +378,10 @@ private:
                                 S9FloatCoef* dest, bool chroma, bool fourteen, bool packed);
     uint32_t ReadModuleFlash(int port, int card, uint8_t first, uint8_t second, unsigned page,
                              uint8_t* out, unsigned want);
+    // fcclForm >= 0: an FCCL image of that form (DecodeFccl) from the FCCL area.
     uint32_t ReadOneModuleNormal(int port, int card, uint16_t module, int width, int height,
-                                 S9FloatCoef* dest, bool chroma, bool fourteen, bool book);
+                                 S9FloatCoef* dest, bool chroma, bool fourteen, bool book,
+                                 int fcclForm = -1);
     void DefaultModuleRecords(uint32_t sender, int port, int card, std::vector<SModuleCard>& out);
     void AddModuleAddress(uint8_t first, uint8_t second);
     // op -1 enable, -2 disable writing; else a module flash operation.

@@ -84,9 +84,9 @@ public:
                                    uint16_t module, S9FloatCoef* dest, bool packed) override {
         return m_io.ReadCoefFromOneMoudle(watcher, chroma, port, card, module, dest, packed);
     }
-    uint32_t ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2*, int, int, uint16_t, S9FloatCoef*,
-                                       bool) override {
-        return kNotBuilt;
+    uint32_t ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                       uint16_t module, S9FloatCoef* dest, bool chip) override {
+        return m_io.ReadFCCLCoefFromOneMoudle(watcher, port, card, module, dest, chip);
     }
     uint32_t DoSendPictureDataParam(uint32_t sender, int port, int card,
                                     SPictureSaveParam& record) override {

@@ -169,14 +169,14 @@ uint32_t CCaliDataIO::DoWriteFCCLToMoudle(int count, int* ports, int* cards, uin
         stream.limit = sixteen ? 0x200000 : 0x100000;
         stream.cut = [this, chip](const SCCCoefDataItem& item, std::vector<uint8_t>& out) {
             out.assign(size_t(std::max(item.m_validLen, 0)), 0);
-            const int64_t px = (item.m_rect.right - item.m_rect.left) *
-                               (item.m_rect.bottom - item.m_rect.top);
+            const int64_t px =
+                (item.m_rect.right - item.m_rect.left) * (item.m_rect.bottom - item.m_rect.top);
             std::vector<S3WordCoef> work(size_t(std::max<int64_t>(px, 0)));
             SWriteData wd;
             wd.pFirstArea = out.data();
-            return out.empty() ? 0
-                               : GetFCCLCaliDataFromCaliBuf(wd, work.data(), true, true, chip,
-                                                            item.m_rect);
+            return out.empty()
+                       ? 0
+                       : GetFCCLCaliDataFromCaliBuf(wd, work.data(), true, true, chip, item.m_rect);
         };
         rc = WithModulesWritable(true, [&] { return Stream8Bit(false, true, &stream); });
     } else {
@@ -225,9 +225,8 @@ uint32_t CCaliDataIO::AddFCCLDataForWriteToMoudle(int count, int* ports, int* ca
                 status = kBadArgument;
                 continue;
             }
-            const SPortArea area = m_pProcessorInfo
-                                       ? m_pProcessorInfo->GetPortArea(m_senderID, c.port)
-                                       : SPortArea{};
+            const SPortArea area =
+                m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c.port) : SPortArea{};
             SRect r;
             r.left = m.rect.left + c.rect.left + area.x + m_offsetX;
             r.top = m.rect.top + c.rect.top + area.y + m_offsetY;

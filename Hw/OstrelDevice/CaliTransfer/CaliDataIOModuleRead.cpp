@@ -132,20 +132,22 @@ uint32_t CCaliDataIO::ReadModuleFlash(int port, int card, uint8_t first, uint8_t
 
 uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, int width,
                                           int height, S9FloatCoef* dest, bool chroma, bool fourteen,
-                                          bool book) {
+                                          bool book, int fcclForm) {
     if (width < 1 || height < 1 || !dest) return kBadArgument;
     const uint8_t a1 = uint8_t(module >> 8), a2 = uint8_t(module);
     const int full = int(ModuleImageLength(width, height, fourteen));
     // The readers hold at most one region of 128 KiB: a larger image is no
     // image these modules keep.
-    if (full > kRegionLimit) return kBadArgument;
+    const bool fccl = fcclForm >= 0;
+    if (full > (fccl && fourteen ? 0x200000 : kRegionLimit)) return kBadArgument;
     const int chunks = CeilKB(full);
     if (book) {
         m_progressTotal = float(chunks * 20 * (chroma ? 2 : 1));
         m_progressDone = 0;
     }
     const unsigned starts[2] = {
-        unsigned(fourteen ? kModule14BitFirstSector : kModule8BitFirstSector) * 256u,
+        fccl ? (fourteen ? 0xB500u : 0x2200u)
+             : unsigned(fourteen ? kModule14BitFirstSector : kModule8BitFirstSector) * 256u,
         unsigned(fourteen ? kModule14BitSecondSector : kModule8BitSecondSector) * 256u};
     auto pause = [this, fourteen](unsigned ms) { fourteen ? m_wait(ms) : m_sleep(ms); };
     std::vector<uint8_t> plane[2];
@@ -193,10 +195,77 @@ uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, i
             if (!ok) return kLineFailed;
             std::copy_n(piece.begin() + long(at - from), line, plane[p].begin() + long(at));
         }
+    if (fccl) {
+        DecodeFcclModuleImage(plane[0].data(), width, height, fcclForm, dest);
+        return 0;
+    }
     return DecodeModuleImage(chroma, fourteen, false, plane[0].data(), plane[0].size(),
                              plane[1].data(), plane[1].size(), width, height, dest)
                ? 0
                : kBadArgument;
+}
+
+void CCaliDataIO::DecodeFcclModuleImage(const uint8_t* image, int width, int height, int form,
+                                        S9FloatCoef* dest) {
+    // Rows of 4-byte pixels (6 bits or chip bytes, then the marker) or
+    // 8-byte pixels (16-bit words), each row closed by its CRC.
+    const size_t bpp = form == 2 ? 8 : 4;
+    const size_t row = size_t(width) * bpp + 4;
+    std::vector<uint8_t> packed(size_t(width) * (form == 2 ? 8 : 3));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* r = image + size_t(y) * row;
+        if (form == 2) {
+            std::copy_n(r, size_t(width) * 8, packed.begin());
+        } else {
+            for (int x = 0; x < width; ++x)
+                std::copy_n(r + size_t(x) * 4, 3, packed.begin() + x * 3);
+        }
+        DecodeFccl(packed.data(), width, form, dest + size_t(y) * size_t(width));
+    }
+}
+
+uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                                uint16_t module, S9FloatCoef* out, bool chip) {
+    m_pProgressWatcher = watcher;
+    if (watcher) {
+        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+    if (card == 0xFFFF) return kAllRequest;
+    m_portIndex = port;
+    m_rcvIndex = card;
+    if (port >= 255) {
+        m_portIndex = 255;
+        return kAllRequest;
+    }
+    if (port < 0 || port >= m_portCount) return kBadArgument;
+    m_rcvInfos.clear();
+    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
+    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
+    SModuleCard rec;
+    if (!ModuleRecordOf(port, card, rec) || rec.modules.empty()) return kNoModuleRecord;
+    const auto it = std::find_if(rec.modules.begin(), rec.modules.end(), [module](const auto& m) {
+        return uint16_t(m.first << 8 | m.second) == module;
+    });
+    if (it == rec.modules.end()) return kNoModuleRecord;
+    const int w = int(it->rect.right - it->rect.left), h = int(it->rect.bottom - it->rect.top);
+    if (w < 1 || h < 1 || !out) return kBadArgument;
+    if (IsNeedCancel()) return kCancelled;
+    const bool sixteen = IsSupport16BitFCCLData() && !chip;
+    const int form = chip ? 1 : sixteen ? 2 : 0;
+    const bool quick = (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) &&
+                       (m_rcvInfos[0]->caliCapA & 0x04) != 0;
+    if (!quick)
+        return ReadOneModuleNormal(port, card, module, w, h, out, false, sixteen, true, form);
+    bool cascade = false;
+    uint32_t rc = IsModuleCascade(port, card, cascade);
+    if (rc) return rc;
+    std::vector<uint8_t> image;
+    rc = QuickReadModuleRegion(port, card, module, sixteen ? 0xB50000u : 0x220000u, w, h, sixteen,
+                               image);
+    if (rc) return rc;
+    DecodeFcclModuleImage(image.data(), w, h, form, out);
+    return 0;
 }
 
 uint32_t CCaliDataIO::ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool chroma, int port,

@@ -97,6 +97,21 @@ TEST_F(ModuleRead, AllModulesFromFlashABadLineReadAgain) {
     EXPECT_EQ(slept, std::vector<unsigned>(2, 20));
 }
 
+TEST_F(ModuleRead, FcclOfOneModuleQuickly) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    record.modules[0].rect = SRect{0, 0, 2, 1};
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    // 6 bits blue, green, red and a marker a pixel; the row's CRC-32.
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001)),
+                  {QuickFrame(Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC"))});
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[4], 1.0f);
+}
+
 TEST_F(ModuleRead, RequestChecks) {
     AddCard(1, 2, 3, 2, 20, 0);
     std::vector<S9FloatCoef> out(6, NeutralFloat());
