@@ -18,6 +18,7 @@ class CDeviceInfo;
 class CDeviceSetIO;
 class CProcessorOP;
 class CReceiverOP;
+class CSendControl;
 class IProcessorInfo;
 class IProcessorSInfo;
 class IProcessorSOP;
@@ -238,6 +239,20 @@ public:
     // FCCL module image rows (4- or 8-byte pixels, each row closed by a CRC) into gains.
     static void DecodeFcclModuleImage(const uint8_t* image, int width, int height, int form,
                                       S9FloatCoef* dest);
+    // FCCL data sent for immediate use: into the cards' SDRAM or as row packs.
+    uint32_t SendFCCLDataToRcv(SProgressWatcherEx2* watcher, bool chroma, uint8_t port,
+                               uint16_t card, bool sdram);
+    uint32_t DoSendSDRAMDataToRcv(uint8_t port, uint16_t card, bool chroma);
+    uint32_t DoSendFCCLDataToRcv(uint8_t port, uint16_t card, bool chroma);
+    uint32_t DoSendFCCLDataToOneRcv(int position, bool chroma);
+    // Appends the row packs of a band (the caller deletes them).
+    uint32_t GetCoefDataPacks(std::vector<CSendControl*>& packs, const unsigned char* pixels,
+                              int senderID, int port, int spare, int x, int y, int width, int rows,
+                              bool chroma);
+    uint32_t GetSendFCCLDataFromCaliBuf(unsigned char* out, S3WordCoef* work, int x, int y,
+                                        int width, int height);
+    // 8 bytes: the gains, w1, and the other weights in six bits each.
+    static void ChromaPackPixel(const S9WordCoef& p, uint8_t* d);
     // Where the module records come from; tests hand their own.
     void SetModuleRecords(
         std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> records) {
@@ -388,6 +403,7 @@ private:
     uint32_t SendModulePacket(uint8_t port, uint16_t card, uint8_t first, uint8_t second, int op,
                               uint8_t sector, uint8_t page, const uint8_t* data);
     int FcclBytesPerPixel(bool moduleLayout);
+    uint32_t TakeSendCards(uint8_t port, uint16_t card);
     SRect CardRect(const SRcvCardInfo& c);
     uint32_t CutFccl(const SRect& r, bool chroma, bool chip, std::vector<uint8_t>& out);
     uint32_t CutFcclGrid(unsigned char* out, int x, int y, int width, int height, float divisor);

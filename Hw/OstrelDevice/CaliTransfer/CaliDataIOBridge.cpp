@@ -4,12 +4,6 @@
 #include "ProcessorOP.h"
 #include "ReceiverCaliBridge.h"
 
-namespace {
-
-constexpr uint32_t kNotBuilt = 0xE0830002;
-
-}  // namespace
-
 class CCaliDataIOBridge final : public CReceiverOP::CaliBridge {
 public:
     CCaliDataIOBridge(CReceiverOP* owner, IProcessorOP* processorOP, CDeviceInfo* info,
@@ -56,9 +50,9 @@ public:
                                bool signedForm, uint8_t slot) override {
         return m_io.WriteCoefToMoudle(watcher, port, card, chroma, signedForm, slot);
     }
-    // FCCL transfers are not carried yet.
-    uint32_t SendFCCLDataToRcv(SProgressWatcherEx2*, bool, uint8_t, uint16_t, bool) override {
-        return kNotBuilt;
+    uint32_t SendFCCLDataToRcv(SProgressWatcherEx2* watcher, bool chroma, uint8_t port,
+                               uint16_t card, bool sdram) override {
+        return m_io.SendFCCLDataToRcv(watcher, chroma, port, card, sdram);
     }
     uint32_t WriteFCCLToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
                             bool chip) override {

@@ -11,6 +11,7 @@
 #include "CNewChromaCorrectCoef.h"
 #include "CaliDataIO.h"
 #include "ProcessorOP.h"
+#include "SendControl.h"
 #include "TestEnv.h"
 
 using namespace fenxtest;
@@ -200,6 +201,52 @@ TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {
     // No such card; a port the sender lacks.
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 0, 2, false, false), 0xE0831221u);
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, -1, 2, false, false), 0xE0830000u);
+}
+
+TEST_F(DirectWrite, FcclRowPacksForImmediateUse) {
+    AddCard(1, 2, 2, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    set.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // 0x51, row 0, column 0, two pixels, then blue, green, red; a full-length pack.
+    std::string pack = Hex("51 00 00 00 00 00 02 00 00  01 00 3F 3F 3F 3F");
+    pack.resize(1500, '\0');
+    sim.ExpectUdp(SFrame(0, 1, pack));
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, false), 0u);
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 0, 2, false), 0xE0830037u);
+}
+
+TEST(FcclPacks, RowsCutIntoFullLengthPacks) {
+    CCaliDataIO io(nullptr, nullptr, nullptr, nullptr);
+    std::vector<unsigned char> pixels(994 * 3, 7);
+    std::vector<CSendControl*> packs;
+    io.GetCoefDataPacks(packs, pixels.data(), 0, 1, 0, 10, 5, 994, 1, false);
+    ASSERT_EQ(packs.size(), 3u);
+    const int columns[3] = {10, 10 + 497, 10 + 994}, counts[3] = {497, 497, 0};
+    for (int i = 0; i < 3; ++i) {
+        const unsigned char* p = packs[size_t(i)]->GetBufAddress() + CSendControl::kHeadLen;
+        EXPECT_EQ(packs[size_t(i)]->GetBufferLen() - CSendControl::kHeadLen, 1500u);
+        EXPECT_EQ(p[2], 5);
+        EXPECT_EQ(p[3] << 8 | p[4], columns[i]);
+        EXPECT_EQ(p[5] << 8 | p[6], counts[i]);
+    }
+    for (CSendControl* p : packs) delete p;
+    packs.clear();
+    std::vector<unsigned char> chroma(200 * 8, 1);
+    io.GetCoefDataPacks(packs, chroma.data(), 0, 1, 0, 0, 0, 200, 1, true);
+    ASSERT_EQ(packs.size(), 2u);
+    const unsigned char* second = packs[1]->GetBufAddress() + CSendControl::kHeadLen;
+    EXPECT_EQ(second[0], 0x57);
+    EXPECT_EQ(second[6], 14);
+    EXPECT_EQ(packs[1]->GetBufferLen() - CSendControl::kHeadLen, 1497u);
+    for (CSendControl* p : packs) delete p;
+    // w1 = 0xFFFF: 0x3F in byte 3; w2 = 0x4000: 64 held at 63 in bits 24-29.
+    S9WordCoef w{{0xFFFF, 0xFFFF, 0x4000, 0, 0xFFFF, 0, 0, 0, 0xFFFF}};
+    unsigned char d[8];
+    CCaliDataIO::ChromaPackPixel(w, d);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(d), 8), Hex("FF FF FF 3F 00 00 00 3F"));
 }
 
 }  // namespace
