@@ -43,8 +43,8 @@ void CCaliDataIO::ChromaPackPixel(const S9WordCoef& p, uint8_t* d) {
     for (int k = 0; k < 4; ++k) d[4 + k] = uint8_t(v >> (8 * k));
 }
 
-uint32_t CCaliDataIO::GetSendFCCLDataFromCaliBuf(unsigned char* out, S3WordCoef* work, int x,
-                                                 int y, int width, int height) {
+uint32_t CCaliDataIO::GetSendFCCLDataFromCaliBuf(unsigned char* out, S3WordCoef* work, int x, int y,
+                                                 int width, int height) {
     if (!out || !work) return kNoCoefSet;
     if (!m_pCaliCoef) return kNoCoefSet;
     if (width <= 0 || height <= 0 || int64_t(width) * height > ONE_RCV_COEF_PIXEL_MAX_COUNT)
@@ -54,7 +54,8 @@ uint32_t CCaliDataIO::GetSendFCCLDataFromCaliBuf(unsigned char* out, S3WordCoef*
     if (rc) return rc;
     for (int i = 0; i < width * height; ++i) {
         uint8_t* d = out + size_t(i) * 4;
-        for (int k = 0; k < 3; ++k) d[k] = GetChipCaliByteData(float(work[i].coef[2 - k]) / 65535.0f);
+        for (int k = 0; k < 3; ++k)
+            d[k] = GetChipCaliByteData(float(work[i].coef[2 - k]) / 65535.0f);
         d[3] = 0;
     }
     return 0;
