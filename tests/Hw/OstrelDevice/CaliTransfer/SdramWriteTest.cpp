@@ -98,4 +98,38 @@ TEST_F(SdramWrite, FourteenBitBrightnessPlainAndSignedForms) {
     EXPECT_EQ(Write(false, true), 0u);
 }
 
+TEST_F(SdramWrite, FourteenBitChromaNewerCardsInTwoPassesOlderInOne) {
+    QuickSender();
+    SRcvCardInfo* card = AddCard(1, 2, 1, 1, 30, 0x44, 0x80);  // the newer chroma kind
+    savedCards.push_back(card);
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    S9WordCoef w{{0xFFFF, 0xFFFF, 0x1234, 20, 0, 0, 0, 0, 4}};
+    set.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // Kind 1, 1; the first area with selector 1, then the second from 0 with 0x81.
+    const std::string first = Hex("FF FF 12 4D C0 00 C0 01"),
+                      second = Hex("C0 05 C0 00 C0 00 C0 00");
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8, 1)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, first)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8, 1)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8, 0x81)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, second)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8, 0x81)));
+    EXPECT_EQ(Write(true), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 200.0f);
+    EXPECT_EQ(detected.size(), 2u);
+
+    // The older kind: both areas in one pass of twice the length, the
+    // second at its chroma-area byte 3 x 0x20000.
+    card->caliCapB = 0;
+    card->caliChromaArea = 3;
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 16)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, first)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0x60000, second)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 16)));
+    EXPECT_EQ(Write(true), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+}
+
 }  // namespace

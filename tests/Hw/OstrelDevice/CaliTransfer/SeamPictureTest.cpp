@@ -42,6 +42,15 @@ TEST_F(SeamPicture, SeamBytesReadAsFactorsRowBandByRowBand) {
     EXPECT_FLOAT_EQ(out[1279], 0.0f);
 }
 
+TEST_F(SeamPicture, SeamBytesInOneQuickRequest) {
+    QuickSender();
+    AddCard(1, 2, 2, 2, 20, 0x04);
+    std::vector<float> out(4, -1.0f);
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0, 4, 3, 8)), {QuickFrame(Hex("00 01 80 FF"))});
+    ASSERT_EQ(io->DoReadDeseamCoefFromRcv(1, 2, 4, out.data()), 0u);
+    EXPECT_EQ(out, (std::vector<float>{0.0f, 0.50390625f, 1.0f, 1.0f}));
+}
+
 TEST_F(SeamPicture, SeamRequestChecks) {
     AddCard(1, 2, 2000, 1);
     AddCard(1, 3, 10, 10);
