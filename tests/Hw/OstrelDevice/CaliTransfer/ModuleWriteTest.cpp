@@ -78,6 +78,36 @@ TEST_F(ModuleWrite, EightBitBrightnessEnablesErasesWritesDisablesAndReloads) {
     EXPECT_EQ(slept, want);
 }
 
+TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
+    QuickSender();
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->caliCapA = 0x04;
+    savedCards.push_back(c);
+    // Every module of every card on every port; kind 2, 0 for modules.
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80 FF FF FF 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+    std::vector<unsigned> want{100};
+    want.insert(want.end(), 100, 10);
+    want.insert(want.end(), 5, 200);
+    want.push_back(100);
+    EXPECT_EQ(slept, want);
+
+    // A save never confirmed: the modules are disabled all the same.
+    savedCards.clear();
+    c->caliSaveFinished = 0;
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80 FF FF FF 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0xE0830034u);
+}
+
 TEST_F(ModuleWrite, ACancelledWriteStillDisablesTheModules) {
     CDeviceManager* m = CDeviceManager::getInstance();
     m->SetCurrentProgressStart(enTfReadbackCaliCoef);
