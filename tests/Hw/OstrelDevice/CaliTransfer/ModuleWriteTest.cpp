@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
 #include "CaliTestUtil.h"
 #include "DeviceManager.h"
 
@@ -106,6 +107,33 @@ TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
     sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
     sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
     EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0xE0830034u);
+}
+
+TEST_F(ModuleWrite, EightBitChromaFirstRegionInSector1SecondInSector3) {
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(2, 1);
+    S9WordCoef words[2] = {{{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}},
+                           {{0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF}}};
+    chroma.SetParam(0, 0, 2, 1, words);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    std::string first = Hex("00 80 FF FF FF FF FF C0 05 54 49 AB");
+    first.resize(256, '\0');
+    std::string second = Hex("32 EA 51 0A 00 00 00 00 C3 B1 78 88");
+    second.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 1, first)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 3)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 3, second)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, true, false, 0), 0u);
+    std::vector<unsigned> want{5, 25};
+    want.insert(want.end(), 15, 200);
+    want.insert(want.end(), {20, 20});
+    want.insert(want.end(), 15, 200);
+    want.insert(want.end(), {20, 25, 5, 20, 10});
+    EXPECT_EQ(slept, want);
 }
 
 TEST_F(ModuleWrite, ACancelledWriteStillDisablesTheModules) {
