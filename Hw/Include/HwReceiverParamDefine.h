@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "HwCommonDef.h"
+#include "HwRcvCaliParam.h"
 
 class CHWParamReceiver;
 class CHWParamRcvGeneral;
@@ -220,23 +221,4 @@ struct SColourGamutOriginal {
     uint32_t values[12] = {};
 };
 
-// ---- calibration transfers ----
-
-struct SSendOrSaveCaliCoefParam {
-    SProgressWatcherEx2* pWatcher = nullptr;
-    bool bAltFccl = false;
-    bool bChroma = false;
-    bool bOption1 = false;
-    bool bOption2 = false;
-    uint8_t optionByte = 0;
-    bool bOption3 = false;
-};
-struct SReadCaliCoefParam {
-    SProgressWatcherEx2* pWatcher = nullptr;
-    bool bReadOption1 = false;
-    bool bReadOption2 = false;
-    bool bFcclOption = false;
-    uint8_t readOptionByte = 0;
-    bool bReadOption3 = false;
-    S9FloatCoef* pCoef = nullptr;
-};
+// The calibration transfer records are in HwRcvCaliParam.h.

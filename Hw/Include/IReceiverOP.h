@@ -80,6 +80,7 @@ struct SQuickUpgradeRcvParam;
 struct SSlowUpgradeRcvParam;
 struct SQuickReadRcvUpgradeProgramParam;
 struct SSlowReadRcvUpgradeProgramParam;
+struct S9FloatCoef;
 struct SUpgradeModuleProgramParam;
 struct SWriteFontToRcvParam;
 struct SOtherRcvFirmwareUpgradeParam;
@@ -523,9 +524,16 @@ public:
     /* 132 */ virtual uint64_t CaliSetCoef(int, int, int, int, S9FloatCoef*) {
         return kRcvOpNotBuilt;
     }
-    /* 133 */ virtual uint64_t CaliGetSizeFromCoefFile() { return kRcvOpNotBuilt; }
-    /* 134 */ virtual uint64_t CaliLoadCoefFromFile() { return kRcvOpNotBuilt; }
-    /* 135 */ virtual uint64_t CaliSaveCoefToFile() { return kRcvOpNotBuilt; }
+    /* 133 */ virtual uint64_t CaliGetSizeFromCoefFile(const char*, bool, int&, int&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 134 */ virtual uint64_t CaliLoadCoefFromFile(const char*, int, int, bool, S9FloatCoef*) {
+        return kRcvOpNotBuilt;
+    }
+    /* 135 */ virtual uint64_t CaliSaveCoefToFile(const char*, int, int, int, int, int, int, bool,
+                                                  S9FloatCoef*) {
+        return kRcvOpNotBuilt;
+    }
     /* 136 */ virtual uint64_t SaveBasicParamFromFile(const char*, uint32_t, int, int*, int) {
         return kRcvOpNotBuilt;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <thread>
 
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
@@ -12,6 +14,7 @@
 #include "ProcessorOP.h"
 #include "ProcessorSDefine.h"
 #include "ProgressWatcher.h"
+#include "ReceiverOP.h"
 #include "ResultCode.h"
 
 namespace {
@@ -47,6 +50,18 @@ CCaliDataIO::CCaliDataIO(CReceiverOP* receiverOP, CProcessorOP* processorOP,
       m_clock(SteadyMs),
       m_sleep([this](unsigned ms) {
           if (m_pProcessorOP) m_pProcessorOP->DoSleep(ms);
+      }),
+      m_detect([this](uint32_t sender, int port) -> uint32_t {
+          if (!m_pReceiverOP) return kBadArgument;
+          // No watcher: the detection runs here, on this thread.
+          std::unique_ptr<SQuickDetectRcvsParam> record(new SQuickDetectRcvsParam);
+          record->useType = RcvInfoUseType(2);
+          record->count = kQuickDetectRcvInfoCapacity;
+          return uint32_t(m_pReceiverOP->QuickDetectReceivers(sender, port, *record));
+      }),
+      m_wait([](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
+      m_moduleRecords([this](uint32_t sender, int port, int card, std::vector<SModuleCard>& out) {
+          DefaultModuleRecords(sender, port, card, out);
       }) {
     if (m_pDeviceInfo) {
         m_pProcessorInfo = m_pDeviceInfo->GetProcessorInfo();
@@ -313,4 +328,41 @@ void CCaliDataIO::InitChromaSeperationArray(std::vector<SCCCoefDataItem*>& older
         else
             older.push_back(item);
     }
+}
+
+namespace {
+
+// A float gain in word form; values beyond the word are held at its ends
+// rather than wrapped round.
+uint16_t WordOf(float f) {
+    const float w = f * 65535.0f;
+    return w <= 0.0f ? 0 : w >= 65535.0f ? 0xFFFF : uint16_t(w);
+}
+
+}  // namespace
+
+uint32_t CCaliDataIO::SetCoef2(CCaliCoefBuf<S9FloatCoef>* grid, int left, int top, int right,
+                               int bottom) {
+    if (!grid || left < 0 || top < 0 || right < 1 || bottom < 1) return kBadArgument;
+    if (!m_pCaliCoef) return 0x80004003;
+    const int w = std::min(right - left, int(m_pCaliCoef->GetWidth()));
+    const int h = std::min(bottom - top, int(m_pCaliCoef->GetHeight()));
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            // Only points the grid holds.
+            if (!grid->NotEmpty() || left + i >= grid->GetCoefWidth() ||
+                top + j >= grid->GetCoefHeight())
+                continue;
+            const S9FloatCoef& f = *grid->Record(left + i, top + j);
+            if (m_bChroma) {
+                S9WordCoef c;
+                for (int e = 0; e < 9; ++e) c.coef[e] = WordOf(f.coef[e]);
+                m_pCaliCoef->SetParam(i, j, 1, 1, &c);
+            } else {
+                S3WordCoef c{{WordOf(f.coef[0]), WordOf(f.coef[4]), WordOf(f.coef[8])}};
+                m_pCaliCoef->SetParam(i, j, 1, 1, &c);
+            }
+        }
+    m_bFcclSet = false;
+    return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CCCoefData.h"
+#include "CaliCoefBuf.h"
 #include "CaliOperation.h"
 #include "HwCommonDef.h"
 #include "OstrelDeviceExport.h"
@@ -17,6 +18,7 @@ class CDeviceInfo;
 class CDeviceSetIO;
 class CProcessorOP;
 class CReceiverOP;
+class CSendControl;
 class IProcessorInfo;
 class IProcessorSInfo;
 class IProcessorSOP;
@@ -25,6 +27,7 @@ class IProcessorVOP;
 class IProcessorZInfo;
 class IProcessorZOP;
 class IReceiverInfo;
+struct SPictureSaveParam;
 struct SProgressWatcherEx2;
 struct SRcvCardInfo;
 struct SRcvModuleStateInfo;
@@ -50,16 +53,39 @@ public:
     uint32_t SetScOffset(int x, int y);
     uint32_t ChangeScrnSize(int width, int height);
     uint32_t SetCoef(S9FloatCoef* floats, int x, int y, int width, int height);
+    uint32_t SetCoef2(CCaliCoefBuf<S9FloatCoef>* grid, int left, int top, int right, int bottom);
     uint32_t Unit();
     uint32_t ClearChromaCCoefData();
     uint32_t ClearCCCoefData();
     static float GetChipCaliFloatData(uint8_t byte);
 
+    // The single-request form: the cards of one port and card index (0xFFFF: all).
+    uint32_t WriteCoefToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                            bool signedForm, uint8_t slot);
     uint32_t WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
                               bool chroma, bool signedForm, uint8_t slot, bool option);
     uint32_t DoWriteCoefToRcv(int count, int* ports, int* cards, bool chroma, bool signedForm,
                               uint8_t slot, bool option);
     uint32_t AddDataForWriteToRcv(bool chroma, bool);
+    uint32_t AddDataForWriteToRcv14Bit(bool chroma, bool);
+    uint32_t CalTimeForWriteToRcv14Bit(bool chroma, bool sdram);
+    uint32_t WriteCoefToRcvTransfer(bool chroma, bool sdram);
+    uint32_t WriteCoefToRcvTransfer14Bit(bool chroma, bool sdram, bool signedForm, uint8_t slot,
+                                         bool option);
+    uint32_t WriteBrightnessCoefBySDRAM14Bit(bool modules, bool signedForm, uint8_t slot,
+                                             bool option);
+    uint32_t WriteNewChromaCoefBySDRAM14Bit(bool modules, uint8_t slot, bool option);
+    // Every card as the older kind (both areas in one pass), slot and option 0.
+    uint32_t WriteChromaCoefBySDRAM14Bit(bool modules);
+    uint32_t WaitAfterSaveSDRAM(int length, int seconds, bool modules,
+                                std::vector<SCCCoefDataItem*>* list);
+    uint32_t ReadSaveFinishedFlagBySDRAM14Bit(bool modules, int waitMs, bool useList,
+                                              std::vector<SCCCoefDataItem*>* list);
+    uint32_t Get14BitChromaStartAddr(int port, int card);
+    uint32_t Get14BitRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* scratch, SRect rect,
+                                                  bool moduleMarks, bool signedForm);
+    uint32_t Get14BitRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch, SRect rect,
+                                                  bool moduleMarks);
     uint32_t CalTimeForWriteToRcv(bool chroma, bool sdram);
     uint32_t WriteBrightnessCoefToRcv();
     uint32_t GetRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* scratch, SRect rect,
@@ -78,10 +104,202 @@ public:
                                   uint8_t* out);
     // 8-bit brightness card form (b, g, r, marker) into the diagonal.
     static void DecodeBrightness8Bit(const uint8_t* data, int pixels, S9FloatCoef* dest);
+    // 8-bit chroma card form: first area into the diagonal and w1, second
+    // area into the other elements (one record per pixel).
+    static void DecodeChroma8Bit(const uint8_t* first, const uint8_t* second, int pixels,
+                                 S9FloatCoef* dest);
+
+    // Chroma and SDRAM roads to the cards.
+    uint32_t WriteChromaCoefToRcv();
+    uint32_t GetRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch, SRect rect,
+                                             bool moduleMarks);
+    uint32_t WriteBrightnessCoefBySDRAM(bool modules);
+    uint32_t WriteChromaCoefBySDRAM(bool modules);
+    uint32_t SaveCaliDataByRcv(uint8_t port, uint16_t card, uint8_t a, uint8_t b, uint8_t c);
+    bool IsSaveFinishedBySDRAM(bool useList, std::vector<SCCCoefDataItem*>* list);
+    uint32_t ReadSaveFinishedFlagBySDRAM(bool modules, int waitMs);
+    uint32_t Get8BitChromaStartAddr(int length, const SCCCoefDataItem* item);
+
+    // Quick and flash reads of 8-bit data.
+    uint32_t ReadBrightnessCoefFromRcvQuick(uint16_t card, uint8_t port, uint32_t senderID,
+                                            int pixels, S9FloatCoef* dest);
+    uint32_t ReadChromaCoefFromRcvQuick(uint16_t card, uint8_t port, uint32_t senderID, int pixels,
+                                        S9FloatCoef* dest);
+    uint32_t ReadChromaCoefFromRcv(uint16_t card, uint8_t port, uint32_t senderID, int pixels,
+                                   S9FloatCoef* dest);
+    uint32_t ReadBrightnessCoefFromRcvQuick14Bit(uint16_t card, uint8_t port, uint32_t senderID,
+                                                 int pixels, S9FloatCoef* dest, bool packed,
+                                                 uint8_t bank, bool subBank);
+    uint32_t ReadChromaCoefFromRcvQuick14Bit(uint16_t card, uint8_t port, uint32_t senderID,
+                                             int pixels, S9FloatCoef* dest, uint8_t bank,
+                                             bool subBank);
+    uint32_t CalTimeForReadToRcv14Bit(bool chroma, int pixels);
+    // Flash readers of 14-bit data, for cards without the quick transfer.
+    uint32_t ReadBrightnessCoefFromRcv14Bit(uint16_t card, uint8_t port, uint32_t senderID,
+                                            int pixels, S9FloatCoef* dest, bool packed);
+    uint32_t ReadChromaCoefFromRcv14Bit(uint16_t card, uint8_t port, uint32_t senderID, int pixels,
+                                        S9FloatCoef* dest);
+    // 14-bit card forms: brightness (8 bytes, or 4 packed) and chroma.
+    static void DecodeBrightness14Bit(const uint8_t* data, int pixels, bool packed,
+                                      S9FloatCoef* dest);
+    static void DecodeChroma14Bit(const uint8_t* first, const uint8_t* second, int pixels,
+                                  S9FloatCoef* dest);
+
+    // Seam bytes of one card as factors.
+    uint32_t DoReadDeseamCoefFromRcv(int port, int card, int length, float* dest);
+    uint32_t ReadDeseamCoefFromOneRcvQuick(int port, int card, int length, float* dest);
+    uint32_t ReadDeseamCoefFromOneRcv(int port, int card, int length, float* dest);
+    // The seam bytes of a band reply (out holds bytes; zeros stay without data).
+    static void TakeSeamBlock(const uint8_t* reply, unsigned replyLen, size_t bytes, uint8_t* out);
+    // 0 -> 0.0, 255 -> 1.0, else (b + 128) / 256.
+    static float SeamByteFactor(uint8_t b);
+
+    // Coefficient files of a caller's array (nine: 9-float kind, else 3-float).
+    uint32_t SaveCoefToFile(S9FloatCoef* array, int width, int height, int left, int top,
+                            int regionWidth, int regionHeight, bool nine, const char* path);
+    uint32_t GetSizeFromCoefFile(const char* path, int& width, int& height, bool nine);
+    uint32_t LoadCoefFromFile(S9FloatCoef* array, int width, int height, bool nine,
+                              const char* path);
+
+    // A block of picture data into one card through its SDRAM.
+    uint32_t DoSendPictureDataParam(uint32_t senderID, int port, int card,
+                                    SPictureSaveParam& record);
+    bool IsPictureDataSaveFinish(uint32_t senderID, uint8_t port, uint16_t card, int wait,
+                                 SPictureSaveParam& record);
+
+    void SetModuleLineDir(int direction) { m_moduleLineDir = uint8_t(direction); }
+
+    // Module images: points row by row, each line closed by its CRC-32.
+    uint32_t GetModuleBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* work, SRect rect);
+    uint32_t Get14BitModuleBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* work, SRect rect);
+    uint32_t GetModuleChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* work, SRect rect);
+    uint32_t Get14BitModuleChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* work, SRect rect);
+    // Bytes of one region's image: 8-bit 4 (W H + H), 14-bit 8 W H + 4 H.
+    static size_t ModuleImageLength(int width, int height, bool fourteen);
+    // The first line whose stored CRC differs (or that the bytes do not
+    // reach), -1 when every line is good.
+    static int FirstBadModuleLine(const uint8_t* image, size_t length, int width, int height,
+                                  bool fourteen);
+    // Decodes whole images into width x height records; false when the
+    // bytes do not hold them.
+    static bool DecodeModuleImage(bool chroma, bool fourteen, bool packed, const uint8_t* first,
+                                  size_t firstLen, const uint8_t* second, size_t secondLen,
+                                  int width, int height, S9FloatCoef* dest);
+    // The module records of a card as the module transfers read them.
+    struct SModuleEntry {
+        uint8_t first = 0, second = 0;  // address bytes
+        bool present = false;
+        SRect rect{0, 0, 0, 0};  // inside the card
+    };
+    struct SModuleCard {
+        uint32_t sender = 0;
+        int port = 0, card = 0;
+        SRect rect{0, 0, 0, 0};  // inside the port area
+        std::vector<SModuleEntry> modules;
+    };
+    // FCCL coefficient forms (blue, green, red gains a pixel).
+    uint32_t GetFCCLChromaCaliDataFromCaliBuf(unsigned char* out, S9WordCoef* work, int x, int y,
+                                              int width, int height);
+    uint32_t GetFCCLBrightCaliDataFromCaliBuf(unsigned char* out, S3WordCoef* work, int x, int y,
+                                              int width, int height, bool chip);
+    // Six bits of tenths and two of quarter tenths: 1.0 gives 40.
+    static uint8_t GetChipCaliByteData(float gain);
+    uint32_t SetFCCLCoef(S3ByteCoef* bytes, int x, int y, int width, int height, bool cutAtCardPos);
+    uint32_t GetFCCLDataForSend(unsigned char* out, int x, int y, int width, int height);
+    uint32_t GetFCCLDataForWriteBySDRAM(int card, unsigned char* out, int offset, int length);
+    // FCCL data into the flash of receiving cards.
+    uint32_t WriteFCCLToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                            bool chip);
+    uint32_t DoWriteFCCLDataToRcv(int port, int card, bool chroma, bool chip);
+    uint32_t AddFCCLDataForWriteToRcv(bool spare, bool moduleLayout);
+    uint32_t WriteFCCLToRcvBySDRAM(bool chroma, bool chip);
+    uint32_t DoWriteFCCLDataToRcv(bool chroma, bool chip);
+    uint32_t ReadSaveFCCLFinishedFlagBySDRAM(int spare);
+    // FCCL data read back from one card: gains into elements 0, 4 and 8.
+    uint32_t ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, int card, S9FloatCoef* out,
+                             bool chip);
+    uint32_t DoReadFCCLFromRcv(int port, int card, S9FloatCoef* out, bool chip);
+    uint32_t ReadFCCLFromRcvQuick(int senderID, int port, int card, int pixels, S9FloatCoef* out,
+                                  bool chip);
+    uint32_t ReadFCCLFromRcv(int senderID, int port, int card, int pixels, S9FloatCoef* out,
+                             bool chip);
+    // Stored blue, green, red: form 0 six bits, 1 chip bytes (3 bytes), 2 16-bit (8 bytes).
+    static void DecodeFccl(const uint8_t* data, int pixels, int form, S9FloatCoef* dest);
+    // FCCL data into module flash.
+    uint32_t GetFCCLCaliDataFromCaliBuf(SWriteData& image, S3WordCoef* work, bool moduleSize,
+                                        bool noCrc, bool chip, SRect rect);
+    uint32_t WriteFCCLToMoudle(SProgressWatcherEx2* watcher, int port, int card, bool chroma);
+    uint32_t WriteFCCLToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
+                                 uint16_t* modules, bool chroma, bool chip);
+    uint32_t DoWriteFCCLToMoudle(int count, int* ports, int* cards, uint16_t* modules, bool chroma,
+                                 bool chip);
+    uint32_t AddFCCLDataForWriteToMoudle(int count, int* ports, int* cards, uint16_t* modules);
+    uint32_t ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                       uint16_t module, S9FloatCoef* out, bool chip);
+    // FCCL module image rows (4- or 8-byte pixels, each row closed by a CRC) into gains.
+    static void DecodeFcclModuleImage(const uint8_t* image, int width, int height, int form,
+                                      S9FloatCoef* dest);
+    // FCCL data sent for immediate use: into the cards' SDRAM or as row packs.
+    uint32_t SendFCCLDataToRcv(SProgressWatcherEx2* watcher, bool chroma, uint8_t port,
+                               uint16_t card, bool sdram);
+    uint32_t DoSendSDRAMDataToRcv(uint8_t port, uint16_t card, bool chroma);
+    uint32_t DoSendFCCLDataToRcv(uint8_t port, uint16_t card, bool chroma);
+    uint32_t DoSendFCCLDataToOneRcv(int position, bool chroma);
+    // Appends the row packs of a band (the caller deletes them).
+    uint32_t GetCoefDataPacks(std::vector<CSendControl*>& packs, const unsigned char* pixels,
+                              int senderID, int port, int spare, int x, int y, int width, int rows,
+                              bool chroma);
+    uint32_t GetSendFCCLDataFromCaliBuf(unsigned char* out, S3WordCoef* work, int x, int y,
+                                        int width, int height);
+    // 8 bytes: the gains, w1, and the other weights in six bits each.
+    static void ChromaPackPixel(const S9WordCoef& p, uint8_t* d);
+    // Where the module records come from; tests hand their own.
+    void SetModuleRecords(
+        std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> records) {
+        m_moduleRecords = std::move(records);
+    }
+    uint32_t WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                               bool signedForm, uint8_t slot);
+    uint32_t WriteCoefToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports, int* cards,
+                                 uint16_t* modules, bool chroma, bool signedForm, uint8_t slot);
+    uint32_t DoWriteCoefToMoudle(int count, int* ports, int* cards, uint16_t* modules, bool chroma,
+                                 bool signedForm, uint8_t slot);
+    uint32_t AddDataForWriteToMoudle(bool chroma, bool fourteen, int count, int* ports, int* cards,
+                                     uint16_t* modules);
+    uint32_t CalTimeForWriteToMoudle(bool chroma, bool sdram);
+    uint32_t ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
+                                   uint16_t module, S9FloatCoef* dest, bool packed);
+    uint32_t DoReadCoefFromOneMoudle(bool chroma, int port, int card, uint16_t module,
+                                     S9FloatCoef* dest, bool packed);
+    uint32_t ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
+                                S9FloatCoef* dest, bool packed, uint8_t bank);
+    uint32_t DoReadCoefFromMoudle(bool chroma, int port, int card, S9FloatCoef* dest, bool packed,
+                                  uint8_t bank);
+    uint32_t IsModuleCascade(int port, int card, bool& cascade);
+    // The module road of the four forms.
+    struct SFcclModule {
+        int limit = 0;
+        uint8_t firstSector = 34;
+        std::function<uint32_t(const SRect&, std::vector<uint8_t>&)> cut;
+    };
+    uint32_t WriteModuleRegions(bool chroma, bool fourteen, const SFcclModule* fccl = nullptr);
+    // Where the modules keep their coefficients (64 KiB sectors), one layout
+    // for the writers and the readers alike.
+    static constexpr uint8_t kModule8BitFirstSector = 1;
+    static constexpr uint8_t kModule8BitSecondSector = 3;
+    static constexpr uint8_t kModule14BitFirstSector = 8;
+    static constexpr uint8_t kModule14BitSecondSector = 21;
+    static constexpr uint8_t kModule14BitPackedSector = 34;
+    // Refreshes the card records of a port (the receiver operations' quick
+    // detection on this thread); tests answer it themselves.
+    void SetDetect(std::function<uint32_t(uint32_t, int)> detect) { m_detect = std::move(detect); }
     float ProgressTotal() const { return m_progressTotal; }
     float ProgressDone() const { return m_progressDone; }
     // Pauses; tests record them instead of sleeping.
-    void SetSleep(std::function<void(unsigned)> sleep) { m_sleep = std::move(sleep); }
+    void SetSleep(std::function<void(unsigned)> sleep) {
+        m_sleep = sleep;
+        m_wait = std::move(sleep);
+    }
 
     void NotifyProgress(bool force);
     bool IsNeedCancel();
@@ -118,6 +336,99 @@ public:
 
 private:
     uint32_t BindSender(uint32_t senderID);
+    uint32_t SendPictureSDRAMPacket(uint32_t senderID, int port, int card, uint8_t op,
+                                    uint32_t address, const unsigned char* data, int length,
+                                    uint8_t index);
+    uint32_t SeamCard(int port, int card, int length, const float* dest, int& width, int& height);
+    // One SDRAM packet to the cards behind a port (frame byte 0).
+    uint32_t SendSDRAM(uint8_t port, uint16_t card, uint8_t op, int32_t type, uint32_t address,
+                       const unsigned char* data, int32_t length, uint8_t slot, bool option,
+                       bool last);
+    // The streaming loop of the 8-bit SDRAM writers.
+    uint32_t StreamBySDRAM8Bit(bool chroma, bool modules);
+    // An FCCL stream through the 8-bit loop: its limit, kind and cutter.
+    struct SFcclStream {
+        int limit = 0;
+        int32_t type = 8;
+        std::function<uint32_t(const SCCCoefDataItem&, std::vector<uint8_t>&)> cut;
+    };
+    uint32_t Stream8Bit(bool chroma, bool modules, const SFcclStream* fccl = nullptr);
+    uint32_t SetModulesWritable(bool enable);
+    // Runs body with module writing enabled (when modules) and disables it
+    // again on every path, failures included.
+    template <class Body>
+    uint32_t WithModulesWritable(bool modules, Body body) {
+        if (!modules) return body();
+        uint32_t rc = SetModulesWritable(true);
+        if (rc) {
+            SetModulesWritable(false);
+            return rc;
+        }
+        m_sleep(100);
+        rc = body();
+        m_sleep(100);
+        const uint32_t off = SetModulesWritable(false);
+        return rc ? rc : off;
+    }
+    // One pass of a 14-bit SDRAM writer over a list of items.
+    struct S14Pass {
+        int len = 0;       // bytes of a card sent at most
+        int32_t type = 1;  // kind of the start and save packets
+        uint8_t slot = 0;
+        bool option = false;
+        bool signedForm = false;
+        bool chroma = false;
+        int area = 1;          // 1 first, 2 second (from address 0), 3 both
+        uint8_t selector = 0;  // 0: none
+        int extraWaitMs = 0;
+        float scale = 100.0f;  // progress units of the whole writer
+        int32_t StartLength(int32_t itemLen) const {
+            return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
+        }
+    };
+    bool ModuleRecordOf(int port, int card, SModuleCard& out);
+    uint32_t QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address, int width,
+                                   int height, bool wide, std::vector<uint8_t>& image);
+    uint32_t ReadOneModuleQuick(int port, int card, uint16_t module, int width, int height,
+                                S9FloatCoef* dest, bool chroma, bool fourteen, bool packed);
+    uint32_t ReadModuleFlash(int port, int card, uint8_t first, uint8_t second, unsigned page,
+                             uint8_t* out, unsigned want);
+    // fcclForm >= 0: an FCCL image of that form (DecodeFccl) from the FCCL area.
+    uint32_t ReadOneModuleNormal(int port, int card, uint16_t module, int width, int height,
+                                 S9FloatCoef* dest, bool chroma, bool fourteen, bool book,
+                                 int fcclForm = -1);
+    void DefaultModuleRecords(uint32_t sender, int port, int card, std::vector<SModuleCard>& out);
+    void AddModuleAddress(uint8_t first, uint8_t second);
+    // op -1 enable, -2 disable writing; else a module flash operation.
+    uint32_t SendModulePacket(uint8_t port, uint16_t card, uint8_t first, uint8_t second, int op,
+                              uint8_t sector, uint8_t page, const uint8_t* data);
+    int FcclBytesPerPixel(bool moduleLayout);
+    uint32_t TakeSendCards(uint8_t port, uint16_t card);
+    SRect CardRect(const SRcvCardInfo& c);
+    uint32_t CutFccl(const SRect& r, bool chroma, bool chip, std::vector<uint8_t>& out);
+    uint32_t CutFcclGrid(unsigned char* out, int x, int y, int width, int height, float divisor);
+    uint32_t CutModuleImage(bool chroma, bool fourteen, SWriteData& out, void* work, SRect rect);
+    uint32_t Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
+                         bool modules);
+    uint32_t Cut14Bit(bool chroma, bool signedForm, const SCCCoefDataItem& item,
+                      std::vector<uint8_t>& first, std::vector<uint8_t>& second);
+    // Cuts a card's rectangle into one or two areas of the 8-bit form.
+    uint32_t Cut8Bit(bool chroma, const SCCCoefDataItem& item, std::vector<uint8_t>& first,
+                     std::vector<uint8_t>& second, bool moduleMarks);
+    // The page loop of a direct write into one flash area.
+    template <class SectorOf>
+    uint32_t WriteAreaPages(CCCCoefData& items, bool chroma, bool secondArea, int limit,
+                            SectorOf sectorOf, int eraseSectors, bool erase);
+    uint32_t ReloadPorts();
+    uint32_t SendFlash(uint8_t port, uint16_t card, uint8_t op, uint8_t sector, uint8_t page,
+                       const uint8_t* data);
+    // Reads a card's memory by quick requests: length bytes from address.
+    uint32_t QuickRead(uint16_t card, uint8_t port, uint32_t senderID, uint8_t selector,
+                       uint8_t mode, uint32_t address, int length, uint8_t* out, bool checkLen);
+    uint32_t ReadFlashPlane(uint16_t card, uint8_t port, uint32_t senderID, unsigned startPage,
+                            int bytes, uint8_t* out);
+    uint32_t FlashRead1K(uint16_t card, uint8_t port, uint32_t senderID, unsigned page,
+                         unsigned want, uint8_t* out);
     template <class Pred>
     bool Every(Pred pred) const;
 
@@ -135,6 +446,9 @@ private:
     IProcessorVInfo* m_pProcessorVInfo = nullptr;
     std::vector<SRcvCardInfo*> m_rcvInfos;
     std::vector<SRcvModuleStateInfo*> m_moduleInfos;
+    CCaliCoefBuf<S9WordCoef> m_fcclCoef{0x480000};
+    bool m_fcclChip = false;    // the running FCCL write asks for chip bytes
+    bool m_fcclChroma = false;  // ... cuts a chroma set
     CColorCorrectCoef* m_pCaliCoef = nullptr;
     bool m_bChroma = false;
     bool m_bOwnCoef = false;
@@ -165,4 +479,10 @@ private:
     uint8_t m_moduleLineDir = 0;
     std::function<uint64_t()> m_clock;
     std::function<void(unsigned)> m_sleep;
+    std::function<uint32_t(uint32_t, int)> m_detect;
+    // Local waits (polls), never sent to a device as its pause.
+    std::function<void(unsigned)> m_wait;
+    std::function<void(uint32_t, int, int, std::vector<SModuleCard>&)> m_moduleRecords;
+    // Module addresses of the running write in walk order.
+    std::vector<std::pair<uint8_t, uint8_t>> m_moduleAddrSet;
 };

@@ -15,12 +15,14 @@ namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
 constexpr uint32_t kNoCoefSet = 0xE0830001;
+constexpr uint32_t kAllRequest = 0xE0830003;
 constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kTooLarge = 0xE0831028;
 constexpr uint32_t kCancelled = 0xE0831021;
 constexpr int kPage = 256;
 constexpr int kSector = 0x10000;
 constexpr int kBright8Limit = 0xC0000;
+constexpr int kChroma8DirectLimit = 0x80000;
 
 // Nearest of w / 257, halves away from zero.
 uint8_t Near257(uint16_t w) {
@@ -53,6 +55,28 @@ uint8_t Bright8Marker(int pos, uint8_t lineDir) {
     }
 }
 
+// min(nearest of w / 257, 63): an off-diagonal weight in six bits.
+uint8_t Six(uint16_t w) {
+    return std::min<uint8_t>(Near257(w), 63);
+}
+
+// Marker in bits 6-7 of byte 3 of the first pixels of 8-bit chroma data.
+uint8_t Chroma8Marker(int pos, uint8_t lineDir) {
+    switch (pos) {
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+            return 0xC0;
+        case 2:
+            return 0x40;
+        case 3:
+            return uint8_t(lineDir << 6);
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 uint32_t CCaliDataIO::WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, int* ports,
@@ -69,8 +93,37 @@ uint32_t CCaliDataIO::WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, 
     return rc;
 }
 
-uint32_t CCaliDataIO::DoWriteCoefToRcv(int count, int* ports, int* cards, bool chroma, bool,
-                                       uint8_t, bool) {
+uint32_t CCaliDataIO::WriteCoefToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
+                                     bool signedForm, uint8_t slot) {
+    m_pProgressWatcher = watcher;
+    if (watcher) {
+        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+    m_portIndex = port;
+    m_rcvIndex = card;
+    if (port >= 255) {
+        m_portIndex = 255;
+        return kAllRequest;
+    }
+    if (port < 0 || port >= m_portCount) return kBadArgument;
+    std::vector<SRcvCardInfo*> found;
+    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, found);
+    std::vector<int> ports, cards;
+    for (const SRcvCardInfo* c : found)
+        if (c) {
+            ports.push_back(c->portIndex);
+            cards.push_back(c->rcvIndex);
+        }
+    const uint32_t rc = DoWriteCoefToRcv(int(ports.size()), ports.data(), cards.data(), chroma,
+                                         signedForm, slot, false);
+    m_rcvInfos.clear();
+    ClearChromaCCoefData();
+    return rc;
+}
+
+uint32_t CCaliDataIO::DoWriteCoefToRcv(int count, int* ports, int* cards, bool chroma,
+                                       bool signedForm, uint8_t slot, bool option) {
     m_ccpData.Clear();
     m_chcpData.Clear();
     m_rcvInfos.clear();
@@ -87,18 +140,29 @@ uint32_t CCaliDataIO::DoWriteCoefToRcv(int count, int* ports, int* cards, bool c
     m_portList.unique();
     if (m_rcvInfos.empty()) return kNoCard;
     const bool sdram = IsSupportSDRAM();
-    if (IsSupport14BitCorrect()) return kBadArgument;  // 14-bit cards take only the SDRAM road
+    if (IsSupport14BitCorrect()) {
+        // 14-bit cards take only the SDRAM road.
+        if (!sdram) return kBadArgument;
+        uint32_t rc = AddDataForWriteToRcv14Bit(chroma, false);
+        if (rc) return rc;
+        rc = CalTimeForWriteToRcv14Bit(chroma, sdram);
+        if (rc) return rc;
+        return WriteCoefToRcvTransfer14Bit(chroma, sdram, signedForm, slot, option);
+    }
     uint32_t rc = AddDataForWriteToRcv(chroma, false);
     if (rc) return rc;
     rc = CalTimeForWriteToRcv(chroma, sdram);
     if (rc) return rc;
-    // Only the direct brightness road is built; the others refuse rather
-    // than write part of the data.
-    if (chroma || sdram) return kBadArgument;
-    return WriteBrightnessCoefToRcv();
+    return WriteCoefToRcvTransfer(chroma, sdram);
+}
+
+uint32_t CCaliDataIO::WriteCoefToRcvTransfer(bool chroma, bool sdram) {
+    if (chroma) return sdram ? WriteChromaCoefBySDRAM(false) : WriteChromaCoefToRcv();
+    return sdram ? WriteBrightnessCoefBySDRAM(false) : WriteBrightnessCoefToRcv();
 }
 
 uint32_t CCaliDataIO::AddDataForWriteToRcv(bool chroma, bool) {
+    const bool sdram = IsSupportSDRAM();
     int first = 0, second = 0;
     GetSupportCalibrationLen(first, second);
     const int skip = chroma ? 0x40000 : ONE_RCV_COEF_PIXEL_MAX_COUNT;
@@ -107,7 +171,11 @@ uint32_t CCaliDataIO::AddDataForWriteToRcv(bool chroma, bool) {
         const int64_t pixels = int64_t(c->areaWidth) * c->areaHeight;
         if (pixels > skip) continue;
         // A card beyond what the area holds would be written only in part.
-        if (chroma ? pixels > first / 4 : pixels * 4 > kBright8Limit) return kTooLarge;
+        // The direct chroma areas meet beyond 0x80000 bytes (the first
+        // area's ninth 64 KiB block lies on the second area's fifth).
+        if (chroma ? pixels > first / 4 || (!sdram && pixels * 4 > kChroma8DirectLimit)
+                   : pixels * 4 > (sdram ? first : kBright8Limit))
+            return kTooLarge;
         const SPortArea area = m_pProcessorInfo
                                    ? m_pProcessorInfo->GetPortArea(m_senderID, c->portIndex)
                                    : SPortArea{};
@@ -176,29 +244,77 @@ uint32_t CCaliDataIO::GetRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoe
     return 0;
 }
 
-uint32_t CCaliDataIO::WriteBrightnessCoefToRcv() {
-    const int n = m_ccpData.GetCount();
+uint32_t CCaliDataIO::GetRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch,
+                                                      SRect rect, bool) {
+    if (!out.pFirstArea || !out.pSecondArea || !scratch || !m_pCaliCoef) return kNoCoefSet;
+    const int w = int(rect.right - rect.left);
+    const int h = int(rect.bottom - rect.top);
+    if (w <= 0 || h <= 0) return 0;
+    const uint32_t rc = m_pCaliCoef->GetParam(int(rect.left), int(rect.top), w, h, scratch);
+    if (rc) return rc;
+    uint8_t* a = out.pFirstArea;
+    uint8_t* b = out.pSecondArea;
+    for (int i = 0; i < w * h; ++i, a += 4, b += 4) {
+        const uint16_t* c = scratch[i].coef;
+        a[0] = Near257(c[8]);
+        a[1] = Near257(c[4]);
+        a[2] = Near257(c[0]);
+        a[3] = uint8_t(Six(c[1]) | Chroma8Marker(i, m_moduleLineDir));
+        const uint32_t v = uint32_t(Six(c[7])) | uint32_t(Six(c[6])) << 6 |
+                           uint32_t(Six(c[5])) << 12 | uint32_t(Six(c[3])) << 18 |
+                           uint32_t(Six(c[2])) << 24;
+        b[0] = uint8_t(v);
+        b[1] = uint8_t(v >> 8);
+        b[2] = uint8_t(v >> 16);
+        b[3] = uint8_t(v >> 24);
+    }
+    return 0;
+}
+
+uint32_t CCaliDataIO::Cut8Bit(bool chroma, const SCCCoefDataItem& item, std::vector<uint8_t>& first,
+                              std::vector<uint8_t>& second, bool moduleMarks) {
+    if (!m_pCaliCoef) return kNoCoefSet;
+    const int64_t pixels =
+        (item.m_rect.right - item.m_rect.left) * (item.m_rect.bottom - item.m_rect.top);
+    if (pixels <= 0) {
+        first.clear();
+        second.clear();
+        return 0;
+    }
+    first.assign(size_t(pixels) * 4, 0);
+    SWriteData wd;
+    wd.pFirstArea = first.data();
+    if (!chroma) {
+        std::vector<S3WordCoef> scratch(size_t(pixels), S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+        return GetRcvBrightCaliDataFromCaliBuf(wd, scratch.data(), item.m_rect, moduleMarks);
+    }
+    second.assign(size_t(pixels) * 4, 0);
+    wd.pSecondArea = second.data();
+    S9WordCoef neutral{};
+    neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
+    std::vector<S9WordCoef> scratch(size_t(pixels), neutral);
+    return GetRcvChromaCaliDataFromCaliBuf(wd, scratch.data(), item.m_rect, moduleMarks);
+}
+
+template <class SectorOf>
+uint32_t CCaliDataIO::WriteAreaPages(CCCCoefData& items, bool chroma, bool secondArea, int limit,
+                                     SectorOf sectorOf, int, bool erase) {
+    const int n = items.GetCount();
     SRect largest;
-    const int maxLen = m_ccpData.GetMaxValidLen(largest);
-    const int len = std::min(maxLen, kBright8Limit);
+    const int len = std::min(items.GetMaxValidLen(largest), limit);
     const int pages = CeilDiv(len, kPage);
     if (n < 1 || pages == 0) return kBadArgument;
     if (!m_pCaliCoef) return kNoCoefSet;
     if (!m_pDeviceSetIO) return kBadArgument;
 
-    // The brightness area is erased like the others before its pages go in:
-    // pages written over old data would otherwise keep stale bits.
+    // Pages written over old data would keep stale bits: every area is
+    // erased before its pages go in.
     const int sectors = CeilDiv(len, kSector);
     for (int u = 0; u < sectors; ++u) {
-        for (int i = 0; i < n; ++i) {
-            const SCCCoefDataItem* item = m_ccpData.GetItem(i);
-            uint32_t plen = 0;
-            unsigned char* packet = nullptr;
-            uint32_t rc = BuildRcvCardFlashOperation(&plen, &packet, item->m_rcvIndex, 0x23,
-                                                     Bright8Sector(u), 0, 0, nullptr, 0);
-            if (rc) return rc;
-            rc = m_pDeviceSetIO->SendData(m_senderID, 0x807F, 0, item->m_port, 0, packet, plen);
-            delete[] packet;
+        for (int i = 0; i < n && erase; ++i) {
+            const SCCCoefDataItem* item = items.GetItem(i);
+            const uint32_t rc =
+                SendFlash(item->m_port, item->m_rcvIndex, 0x23, sectorOf(u << 8), 0, nullptr);
             if (rc) return rc;
         }
         for (int waited = 0; waited < m_rcvWaitMs; waited += 200) {
@@ -211,37 +327,40 @@ uint32_t CCaliDataIO::WriteBrightnessCoefToRcv() {
 
     // Whole pages: the last page of a short area goes out zero-padded.
     std::vector<uint8_t> area(size_t(pages) * kPage, 0);
-    const int64_t scratchCount = (largest.right - largest.left) * (largest.bottom - largest.top);
-    std::vector<S3WordCoef> scratch(size_t(std::max<int64_t>(scratchCount, 1)),
-                                    S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
-    std::vector<uint8_t> card;
+    std::vector<uint8_t> first, second;
     for (int i = 0; i < n; ++i) {
-        const SCCCoefDataItem* item = m_ccpData.GetItem(i);
-        card.assign(size_t(std::max(item->m_validLen, 0)), 0);
-        SWriteData wd;
-        wd.pFirstArea = card.data();
-        uint32_t rc =
-            card.empty() ? 0
-                         : GetRcvBrightCaliDataFromCaliBuf(wd, scratch.data(), item->m_rect, false);
+        const SCCCoefDataItem* item = items.GetItem(i);
+        uint32_t rc = Cut8Bit(chroma, *item, first, second, false);
         if (rc) return rc;
+        const std::vector<uint8_t>& card = secondArea ? second : first;
         std::fill(area.begin(), area.end(), 0);
         std::copy_n(card.begin(), std::min(card.size(), size_t(len)), area.begin());
         for (int k = 0; k < pages; ++k) {
-            uint32_t plen = 0;
-            unsigned char* packet = nullptr;
-            rc = BuildRcvCardFlashOperation(&plen, &packet, item->m_rcvIndex, 0x85,
-                                            Bright8Sector(k >> 8), uint8_t(k & 0xFF), 0,
-                                            area.data() + size_t(k) * kPage, kPage);
-            if (rc) return rc;
             m_sleep(unsigned(m_packetSleepMs));
-            rc = m_pDeviceSetIO->SendData(m_senderID, 0x807F, 0, item->m_port, 0, packet, plen);
-            delete[] packet;
+            rc = SendFlash(item->m_port, item->m_rcvIndex, 0x85, sectorOf(k), uint8_t(k & 0xFF),
+                           area.data() + size_t(k) * kPage);
             if (rc) return rc;
             m_progressDone += float(m_packetTimeMs);
             NotifyProgress(false);
             if (IsNeedCancel()) return kCancelled;
         }
     }
+    return 0;
+}
+
+uint32_t CCaliDataIO::SendFlash(uint8_t port, uint16_t card, uint8_t op, uint8_t sector,
+                                uint8_t page, const uint8_t* data) {
+    uint32_t plen = 0;
+    unsigned char* packet = nullptr;
+    uint32_t rc = BuildRcvCardFlashOperation(&plen, &packet, card, op, sector, page, 0, data,
+                                             data ? kPage : 0);
+    if (rc) return rc;
+    rc = m_pDeviceSetIO->SendData(m_senderID, 0x807F, 0, port, 0, packet, plen);
+    delete[] packet;
+    return rc;
+}
+
+uint32_t CCaliDataIO::ReloadPorts() {
     uint32_t rc = 0;
     for (int port : m_portList) {
         m_sleep(10);
@@ -253,4 +372,30 @@ uint32_t CCaliDataIO::WriteBrightnessCoefToRcv() {
                 : kBadArgument;
     }
     return rc;
+}
+
+uint32_t CCaliDataIO::WriteBrightnessCoefToRcv() {
+    const uint32_t rc = WriteAreaPages(
+        m_ccpData, false, false, kBright8Limit, [](int k) { return Bright8Sector(k >> 8); }, 0,
+        true);
+    return rc ? rc : ReloadPorts();
+}
+
+uint32_t CCaliDataIO::WriteChromaCoefToRcv() {
+    uint32_t rc = WriteAreaPages(
+        m_ccpData, true, false, kChroma8DirectLimit,
+        [](int k) {
+            const int u = k >> 8;
+            return uint8_t(u < 2 ? 3 + u : u < 4 ? 22 + u : 45 + u);
+        },
+        0, true);
+    if (rc) return rc;
+    rc = WriteAreaPages(
+        m_chcpData, true, true, kChroma8DirectLimit,
+        [](int k) {
+            const int u = k >> 8;
+            return uint8_t(u < 2 ? 5 + u : u < 4 ? 24 + u : 49 + u);
+        },
+        0, true);
+    return rc ? rc : ReloadPorts();
 }

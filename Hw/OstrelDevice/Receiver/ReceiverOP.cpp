@@ -39,13 +39,10 @@ CReceiverOP::CReceiverOP(IProcessorOP* processorOP, CDeviceInfo* deviceInfo,
       m_pDeviceInfo(deviceInfo),
       m_pProcessorOP(processorOP),
       m_pProcessorInfo(deviceInfo ? deviceInfo->GetProcessorInfo() : nullptr),
-      m_pReceiverInfo(deviceInfo ? deviceInfo->GetReceiverInfo() : nullptr) {
-    CaliDataIO();
-}
+      m_pReceiverInfo(deviceInfo ? deviceInfo->GetReceiverInfo() : nullptr) {}
 
 CReceiverOP::~CReceiverOP() {
     m_thread.Join();
-    delete m_pCaliDataIO;
 }
 
 // ---- the long-operation pattern -----------------------------------------------------

@@ -448,23 +448,6 @@ public:
     uint64_t SwitchToFactoryArea(uint32_t sender, int port, int* receivers, int count,
                                  SRcvParamSwitchToFactoryArea& param) override;
 
-    // ---- calibration forwarding to the calibration transfer object ----
-    uint64_t SetCaliCoefSet(uint32_t sender, CColorCorrectCoef* set) override;
-    uint64_t ReleaseCaliData() override;
-    uint64_t SetCaliScOffset(int x, int y) override;
-    uint64_t SetCaliPrcID(uint32_t sender) override;
-    uint64_t CaliInit(uint32_t sender, int width, int height, bool chroma) override;
-    uint64_t CaliSetCoef(int x, int y, int width, int height, S9FloatCoef* coef) override;
-    uint64_t SaveCaliCoefToRcv(int* ports, int* receivers, int count,
-                               SSendOrSaveCaliCoefParam& param) override;
-    uint64_t DoSaveCaliCoefToRcv(int* ports, int* receivers, int count,
-                                 SSendOrSaveCaliCoefParam& param);
-    uint64_t ReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
-                                     SReadCaliCoefParam& param) override;
-    uint64_t DoReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
-                                       SReadCaliCoefParam& param);
-    CCaliDataIO* GetCaliDataIO() const { return m_pCaliDataIO; }
-
     // ---- readers of reply bytes, pure so that they can be checked alone ----
     // Takes the card information block from a detection reply (reply
     // without its 4-byte head) and normalises it as the card type asks.
@@ -547,9 +530,62 @@ private:
                              uint8_t firstPage, const uint8_t* data, int length, unsigned pause);
     uint64_t SendRestorePacket(uint32_t sender, int port, uint16_t receiver, uint8_t operation,
                                bool* built);
-    // The calibration transfer object, built again after ReleaseCaliData.
-    CCaliDataIO* CaliDataIO();
-    CCaliDataIO* m_pCaliDataIO = nullptr;
+
+    // ---- calibration: forwards to the transfer object (ReceiverOPCali.cpp) ----
+public:
+    uint64_t SetCaliCoefSet(uint32_t sender, CColorCorrectCoef* set) override;
+    uint64_t ReleaseCaliData() override;
+    uint64_t SetCaliScOffset(int x, int y) override;
+    uint64_t SetModuleLineDir(int direction) override;
+    uint64_t SetCaliPrcID(uint32_t sender) override;
+    uint64_t SaveCaliCoefToRcv(int* ports, int* receivers, int count,
+                               SSendOrSaveCaliCoefParam& param) override;
+    uint64_t SaveCaliFCCLToRcv(int* ports, int* receivers, int count,
+                               SSendOrSaveCaliCoefParam& param) override;
+    uint64_t SaveCaliCoefToModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                  SSendOrSaveCaliCoefParam& param) override;
+    uint64_t SaveCaliFCCLToModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                  SSendOrSaveCaliCoefParam& param) override;
+    uint64_t ReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
+                                     SReadCaliCoefParam& param) override;
+    uint64_t ReadbackCaliFCCLFromRcv(int* ports, int* receivers, int count,
+                                     SReadCaliCoefParam& param) override;
+    uint64_t ReadbackCaliCoefFromModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                        SReadCaliCoefParam& param) override;
+    uint64_t ReadbackCaliFCCLFromModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                        SReadCaliCoefParam& param) override;
+    uint64_t CaliInit(uint32_t sender, int width, int height, bool chroma) override;
+    uint64_t CaliSetCoef(int x, int y, int width, int height, S9FloatCoef* coef) override;
+    uint64_t CaliGetSizeFromCoefFile(const char* path, bool nine, int& width, int& height) override;
+    uint64_t CaliLoadCoefFromFile(const char* path, int width, int height, bool nine,
+                                  S9FloatCoef* coef) override;
+    uint64_t CaliSaveCoefToFile(const char* path, int width, int height, int left, int top,
+                                int regionWidth, int regionHeight, bool nine,
+                                S9FloatCoef* coef) override;
+    uint64_t SaveCaliCoefToModule(int port, int receiver, SSendOrSaveCaliCoefParam& param) override;
+    uint64_t ReadbackCaliCoefFromModule(int port, int receiver, SReadCaliCoefParam& param) override;
+    uint64_t SavePictureDataToOneRcv(uint32_t sender, int port, int receiver,
+                                     SPictureSaveParam& param) override;
+    // The transfer object's face (ReceiverCaliBridge.h); its part installs the maker.
+    class CaliBridge;
+    using CaliBridgeMaker = CaliBridge* (*)(CReceiverOP*, IProcessorOP*, CDeviceInfo*,
+                                            CDeviceSetIO*);
+    static void SetCaliBridgeMaker(CaliBridgeMaker maker);
+    // Null after ReleaseCaliData until a synchronous calibration call.
+    CaliBridge* GetCaliBridge() const { return m_cali.bridge; }
+
+private:
+    CaliBridge* EnsureCali();
+    // Owns the transfer object; declared last, so it is made after the
+    // pointers it is built from and deleted after the worker is joined.
+    struct SCaliHolder {
+        explicit SCaliHolder(CReceiverOP* owner);
+        ~SCaliHolder();
+        SCaliHolder(const SCaliHolder&) = delete;
+        SCaliHolder& operator=(const SCaliHolder&) = delete;
+        CaliBridge* bridge = nullptr;
+    };
+    SCaliHolder m_cali{this};
 };
 
 // Heap record of RcvOPThreadProc; the entry frees it.

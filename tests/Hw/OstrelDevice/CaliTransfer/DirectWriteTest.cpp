@@ -8,8 +8,10 @@
 
 #include "../Receiver/ReceiverTestUtil.h"
 #include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
 #include "CaliDataIO.h"
 #include "ProcessorOP.h"
+#include "SendControl.h"
 #include "TestEnv.h"
 
 using namespace fenxtest;
@@ -126,11 +128,125 @@ TEST_F(DirectWrite, RefusalsSendNothing) {
     AddCard(0, 1, 512, 385);
     EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0831028u);
 
-    // Roads not built here refuse rather than write part of the data.
+    // The direct chroma areas meet beyond 0x80000 bytes a card.
     card = 2;
-    AddCard(0, 2, 4, 4);
-    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0xE0830000u);
+    AddCard(0, 2, 512, 257);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0xE0831028u);
     EXPECT_TRUE(slept.empty());
+}
+
+TEST_F(DirectWrite, EightBitChromaErasesAndWritesBothAreas) {
+    AddCard(1, 2, 2, 2);
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(2, 2);
+    S9WordCoef neutral{{0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF}};
+    std::vector<S9WordCoef> words(4, neutral);
+    words[0] = {{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}};
+    set.SetParam(0, 0, 2, 2, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    io->SetModuleLineDir(6);  // only the two low bits reach the marker
+
+    // w8, w4, w0, min(w1, 63) with markers C0 C0 40 (2 << 6) in bits 6-7.
+    std::string first = Hex("00 80 FF FF  FF FF FF C0  FF FF FF 40  FF FF FF 80");
+    first.resize(256, '\0');
+    // w7 | w6 << 6 | w5 << 12 | w3 << 18 | w2 << 24, little-endian.
+    std::string second = Hex("32 EA 51 0A");
+    second.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x23, 3, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x85, 3, 0, first)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x23, 5, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 2, 0x85, 5, 0, second)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    int port = 1, card = 2;
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0u);
+    // Per area: one sector's 3000 ms in steps of 200, then one page after 5 ms.
+    std::vector<unsigned> want(15, 200);
+    want.push_back(5);
+    want.insert(want.end(), 15, 200);
+    want.push_back(5);
+    want.push_back(10);
+    EXPECT_EQ(slept, want);
+}
+
+TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {
+    AddCard(1, 2, 2, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    set.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // Blue, green, red in six bits from sector 16; the cards reload their FCCL part.
+    std::string page = Hex("01 00 3F 3F 3F 3F");
+    page.resize(256, '\0');
+    const std::string reload = FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
+    std::vector<unsigned> want(20, 300);
+    want.push_back(5);
+    want.push_back(10);
+    EXPECT_EQ(slept, want);
+    // 1 page x (20 + 5) + 6000 a sector + 10 a port.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6035.0f);
+
+    // A card that takes 16-bit data: big-endian words and two zeros, from sector 181.
+    s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x80;
+    page = Hex("02 09 02 08 FF FF 00 00  FF FF FF FF FF FF 00 00");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 181, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 181, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, reload));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
+    // No such card; a port the sender lacks.
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 0, 2, false, false), 0xE0831221u);
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, -1, 2, false, false), 0xE0830000u);
+}
+
+TEST_F(DirectWrite, FcclRowPacksForImmediateUse) {
+    AddCard(1, 2, 2, 1);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    set.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // 0x51, row 0, column 0, two pixels, then blue, green, red; a full-length pack.
+    std::string pack = Hex("51 00 00 00 00 00 02 00 00  01 00 3F 3F 3F 3F");
+    pack.resize(1500, '\0');
+    sim.ExpectUdp(SFrame(0, 1, pack));
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, false), 0u);
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 0, 2, false), 0xE0830037u);
+}
+
+TEST(FcclPacks, RowsCutIntoFullLengthPacks) {
+    CCaliDataIO io(nullptr, nullptr, nullptr, nullptr);
+    std::vector<unsigned char> pixels(994 * 3, 7);
+    std::vector<CSendControl*> packs;
+    io.GetCoefDataPacks(packs, pixels.data(), 0, 1, 0, 10, 5, 994, 1, false);
+    ASSERT_EQ(packs.size(), 3u);
+    const int columns[3] = {10, 10 + 497, 10 + 994}, counts[3] = {497, 497, 0};
+    for (int i = 0; i < 3; ++i) {
+        const unsigned char* p = packs[size_t(i)]->GetBufAddress() + CSendControl::kHeadLen;
+        EXPECT_EQ(packs[size_t(i)]->GetBufferLen() - CSendControl::kHeadLen, 1500u);
+        EXPECT_EQ(p[2], 5);
+        EXPECT_EQ(p[3] << 8 | p[4], columns[i]);
+        EXPECT_EQ(p[5] << 8 | p[6], counts[i]);
+    }
+    for (CSendControl* p : packs) delete p;
+    packs.clear();
+    std::vector<unsigned char> chroma(200 * 8, 1);
+    io.GetCoefDataPacks(packs, chroma.data(), 0, 1, 0, 0, 0, 200, 1, true);
+    ASSERT_EQ(packs.size(), 2u);
+    const unsigned char* second = packs[1]->GetBufAddress() + CSendControl::kHeadLen;
+    EXPECT_EQ(second[0], 0x57);
+    EXPECT_EQ(second[6], 14);
+    EXPECT_EQ(packs[1]->GetBufferLen() - CSendControl::kHeadLen, 1497u);
+    for (CSendControl* p : packs) delete p;
+    // w1 = 0xFFFF: 0x3F in byte 3; w2 = 0x4000: 64 held at 63 in bits 24-29.
+    S9WordCoef w{{0xFFFF, 0xFFFF, 0x4000, 0, 0xFFFF, 0, 0, 0, 0xFFFF}};
+    unsigned char d[8];
+    CCaliDataIO::ChromaPackPixel(w, d);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(d), 8), Hex("FF FF FF 3F 00 00 00 3F"));
 }
 
 }  // namespace

@@ -135,11 +135,23 @@ TEST_F(ReadBack, RequestChecks) {
         EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, c.port, c.card, out.data(), false, 0, false),
                   c.rc)
             << c.port << " " << c.card;
-    // A 14-bit card that cannot be read quickly is an error, not a read.
+}
+
+TEST_F(ReadBack, FourteenBitCardWithoutQuickTransferFromFlash) {
+    // A 14-bit card that cannot be read quickly is read from page 0x4000
+    // (the sector byte above 7 makes the packet 0x26).
     s->Store()->GetRcvInfoByID(0, 1, 2)->cardType = 30;
     s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x40;
-    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0830000u);
-    ExpectUntouched();
+    std::string request = ReadPacket(2, 0x40, 0x00);
+    request[0] = 0x26;
+    std::string data = Hex("3F FF 00 40 20 00 00 01");
+    data.resize(32, '\0');
+    sim.ExpectUdp(SFrame(0, 1, request), {MemoryReply(data)});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 16383 / 16384.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1 / 16384.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 0.0f);
 }
 
 TEST(ReadBackForms, NormalizedFloatAndReplyData) {

@@ -130,9 +130,9 @@ TEST_F(FactoryCali, SwitchToTheFactoryArea) {
 }
 
 TEST_F(FactoryCali, CalibrationTransfersWithoutTheTransferObject) {
-    ASSERT_NE(Op()->GetCaliDataIO(), nullptr) << "built with the operations";
+    ASSERT_NE(Op()->GetCaliBridge(), nullptr) << "built with the operations";
     EXPECT_EQ(Op()->ReleaseCaliData(), RC_OK);
-    EXPECT_EQ(Op()->GetCaliDataIO(), nullptr);
+    EXPECT_EQ(Op()->GetCaliBridge(), nullptr);
     SProgressWatcherEx2 watcher;
     SReadCaliCoefParam r;
     r.pWatcher = &watcher;
@@ -145,7 +145,7 @@ TEST_F(FactoryCali, CalibrationTransfersWithoutTheTransferObject) {
     EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfSaveCaliCoef), RC_BAD_ARGUMENT);
     // A setter builds a fresh one.
     Op()->SetCaliPrcID(0);
-    EXPECT_NE(Op()->GetCaliDataIO(), nullptr);
+    EXPECT_NE(Op()->GetCaliBridge(), nullptr);
     // The saves share record 9 with the calibration restore.
     Mgr()->SetCurrentProgressStart(enTfSaveCaliCoef);
     EXPECT_EQ(Op()->SaveCaliCoefToRcv(ports, cards, 2, w), RC_BUSY);

@@ -1,0 +1,246 @@
+// FCCL data of the current brightness set into the flash of the modules
+// behind the cards: module by module, or through the cards' SDRAM.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <zlib.h>
+
+#include "CaliDataIO.h"
+#include "ColorCorrectCoef.h"
+#include "HwReceiverInfo.h"
+#include "IDeviceObjects.h"
+#include "ProgressWatcher.h"
+
+namespace {
+
+constexpr uint32_t kBadArgument = 0xE0830000;
+constexpr uint32_t kAllRequest = 0xE0830003;
+constexpr uint32_t kNoCoefSet = 0xE0830001;
+constexpr uint32_t kNoCard = 0xE0830041;
+constexpr uint32_t kNoModule = 0xE0831224;
+
+uint8_t Marker(int c, bool wide, bool bandMarks, uint8_t lineDir) {
+    switch (c) {
+        case 2:
+            return 0x40;
+        case 3:
+            return wide && !bandMarks ? 0x80 : uint8_t(lineDir << 6);
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+            return 0x80;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+uint32_t CCaliDataIO::GetFCCLCaliDataFromCaliBuf(SWriteData& image, S3WordCoef* work,
+                                                 bool moduleSize, bool noCrc, bool chip,
+                                                 SRect rect) {
+    if (!image.pFirstArea || !work || !m_pCaliCoef) return kNoCoefSet;
+    int mw = 0, mh = 0;
+    if (moduleSize && !m_rcvInfos.empty() && m_rcvInfos[0]) {
+        SModuleCard first;
+        if (ModuleRecordOf(m_rcvInfos[0]->portIndex, m_rcvInfos[0]->rcvIndex, first) &&
+            !first.modules.empty()) {
+            const SRect& m = first.modules[0].rect;
+            mw = int(m.right - m.left);
+            mh = int(m.bottom - m.top);
+        }
+    }
+    const bool bands = mw > 0 && mh > 0;
+    const int w = int(rect.right - rect.left), h = int(rect.bottom - rect.top);
+    if (w <= 0 || h <= 0) return 0;
+    const uint32_t rc = m_pCaliCoef->GetParam(int(rect.left), int(rect.top), w, h, work);
+    if (rc) return rc;
+    const bool wide = IsSupport16BitFCCLData() && !chip;
+    const size_t bpp = wide ? 8 : 4;
+    const size_t row = size_t(w) * bpp + (noCrc ? 0 : 4);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* line = image.pFirstArea + size_t(y) * row;
+        for (int x = 0; x < w; ++x) {
+            const uint16_t* c = work[size_t(y) * size_t(w) + size_t(x)].coef;
+            uint8_t* d = line + size_t(x) * bpp;
+            const uint16_t bgr[3] = {c[2], c[1], c[0]};
+            if (wide) {
+                for (int k = 0; k < 3; ++k) {
+                    d[2 * k] = uint8_t(bgr[k] >> 8);
+                    d[2 * k + 1] = uint8_t(bgr[k]);
+                }
+                d[6] = 0;
+            } else {
+                for (int k = 0; k < 3; ++k)
+                    d[k] = chip ? GetChipCaliByteData(float(bgr[k]) / 65535.0f)
+                                : uint8_t(std::floor(float(bgr[k]) / 1040.238f + 0.49999997f));
+            }
+            int pos = -1;
+            if (bands) {
+                if (y % mh == 0 && x % mw <= 5) pos = x % mw;
+            } else if (size_t(y) * size_t(w) + size_t(x) <= 5) {
+                pos = y * w + x;
+            }
+            d[bpp - 1] = pos < 0 ? 0 : Marker(pos, wide, bands, m_moduleLineDir);
+        }
+        if (!noCrc) {
+            const size_t n = size_t(w) * bpp;
+            const uint32_t crc = uint32_t(crc32(0L, line, uInt(n)));
+            for (int k = 0; k < 4; ++k) line[n + size_t(k)] = uint8_t(crc >> (8 * k));
+        }
+    }
+    return 0;
+}
+
+uint32_t CCaliDataIO::WriteFCCLToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports,
+                                          int* cards, uint16_t* modules, bool chroma, bool chip) {
+    m_pProgressWatcher = watcher;
+    if (watcher && count > 0 && ports && cards) {
+        watcher->opParam = (uint32_t(ports[0]) << 16) | (uint32_t(cards[0]) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+    return DoWriteFCCLToMoudle(count, ports, cards, modules, chroma, chip);
+}
+
+uint32_t CCaliDataIO::WriteFCCLToMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                        bool chroma) {
+    m_pProgressWatcher = watcher;
+    if (watcher) {
+        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+    m_portIndex = port;
+    m_rcvIndex = card;
+    if (port > 254) {
+        m_portIndex = 255;
+        return kAllRequest;
+    }
+    if (port < 0 || port >= m_portCount) return kBadArgument;
+    std::vector<SModuleCard> found;
+    m_moduleRecords(m_senderID, port, card, found);
+    std::vector<int> ps, cs;
+    std::vector<uint16_t> ms;
+    for (const SModuleCard& c : found)
+        for (const SModuleEntry& m : c.modules) {
+            ps.push_back(c.port);
+            cs.push_back(c.card);
+            ms.push_back(uint16_t(m.first << 8 | m.second));
+        }
+    return DoWriteFCCLToMoudle(int(ps.size()), ps.data(), cs.data(), ms.data(), chroma, false);
+}
+
+uint32_t CCaliDataIO::DoWriteFCCLToMoudle(int count, int* ports, int* cards, uint16_t* modules,
+                                          bool chroma, bool chip) {
+    m_moduleAddrSet.clear();
+    m_rcvInfos.clear();
+    m_portList.clear();
+    ClearChromaCCoefData();
+    if (count > 0 && (!ports || !cards || !modules)) return kBadArgument;
+    uint32_t last = 0xFFFFFFFFu;
+    for (int i = 0; i < count && m_pReceiverInfo; ++i) {
+        const uint32_t key = (uint32_t(ports[i]) << 16) | (uint32_t(cards[i]) & 0xFFFF);
+        if (key == last) continue;
+        last = key;
+        SRcvCardInfo* c = m_pReceiverInfo->GetRcvInfoByID(m_senderID, ports[i], cards[i]);
+        if (!c) continue;
+        m_rcvInfos.push_back(c);
+        m_portList.push_back(ports[i]);
+    }
+    m_portList.sort();
+    m_portList.unique();
+    if (m_rcvInfos.empty()) return kNoCard;
+    const bool sdram = IsSupportSDRAM();
+    m_fcclChip = chip;
+    m_fcclChroma = false;
+    uint32_t rc;
+    if (sdram) {
+        AddFCCLDataForWriteToRcv(false, true);
+        rc = 0;
+    } else {
+        rc = AddFCCLDataForWriteToMoudle(count, ports, cards, modules);
+        if (rc) return rc;
+    }
+    rc = CalTimeForWriteToMoudle(chroma, sdram);
+    if (rc) return rc;
+    const bool sixteen = IsSupport16BitFCCLData() && !chip;
+    if (sdram) {
+        SFcclStream stream;
+        stream.limit = sixteen ? 0x200000 : 0x100000;
+        stream.cut = [this, chip](const SCCCoefDataItem& item, std::vector<uint8_t>& out) {
+            out.assign(size_t(std::max(item.m_validLen, 0)), 0);
+            const int64_t px =
+                (item.m_rect.right - item.m_rect.left) * (item.m_rect.bottom - item.m_rect.top);
+            std::vector<S3WordCoef> work(size_t(std::max<int64_t>(px, 0)));
+            SWriteData wd;
+            wd.pFirstArea = out.data();
+            return out.empty()
+                       ? 0
+                       : GetFCCLCaliDataFromCaliBuf(wd, work.data(), true, true, chip, item.m_rect);
+        };
+        rc = WithModulesWritable(true, [&] { return Stream8Bit(false, true, &stream); });
+    } else {
+        SFcclModule road;
+        road.limit = sixteen ? 0x200000 : 0x100000;
+        road.firstSector = sixteen ? 181 : 34;
+        road.cut = [this, chip, sixteen](const SRect& r, std::vector<uint8_t>& out) {
+            const int64_t w = r.right - r.left, h = r.bottom - r.top;
+            out.assign(size_t(h) * (size_t(w) * (sixteen ? 8 : 4) + 4), 0);
+            std::vector<S3WordCoef> work(size_t(w * h));
+            SWriteData wd;
+            wd.pFirstArea = out.data();
+            return GetFCCLCaliDataFromCaliBuf(wd, work.data(), true, false, chip, r);
+        };
+        rc = WriteModuleRegions(false, false, &road);
+    }
+    m_moduleAddrSet.clear();
+    return rc;
+}
+
+uint32_t CCaliDataIO::AddFCCLDataForWriteToMoudle(int count, int* ports, int* cards,
+                                                  uint16_t* modules) {
+    const bool sixteen = IsSupport16BitFCCLData() && !m_fcclChip;
+    const int64_t limit = sixteen ? 0x200000 : 0x6E000;
+    m_portList.clear();
+    uint32_t status = 0;
+    int added = 0;
+    for (int i = 0; i < count; ++i) {
+        SModuleCard c;
+        if (!ModuleRecordOf(ports[i], cards[i], c)) continue;
+        const int64_t cw = c.rect.right - c.rect.left, ch = c.rect.bottom - c.rect.top;
+        if (c.rect.left < 0 || c.rect.top < 0 || cw < 1 || ch < 1 || c.modules.empty()) continue;
+        for (const SModuleEntry& m : c.modules) {
+            if (uint16_t(m.first << 8 | m.second) != modules[i] || !m.present) continue;
+            const int64_t w = m.rect.right - m.rect.left, h = m.rect.bottom - m.rect.top;
+            if (m.rect.left < 0 || m.rect.top < 0 || w < 1 || h < 1 || m.rect.right > cw ||
+                m.rect.bottom > ch || w * h > 0x80000)
+                continue;
+            const int64_t pixels = std::min(limit, w * h * 18) / 18;
+            // An address the set cannot hold would never be enabled or written:
+            // refused like a module that is too large, not reported as written.
+            const bool ok = c.card <= 2047 && pixels > 0 && pixels >= w * h &&
+                            pixels <= (sixteen ? 0x40000 : 0x8000) && m.first <= 31 &&
+                            m.second <= 7;
+            if (!ok) {
+                status = kBadArgument;
+                continue;
+            }
+            const SPortArea area =
+                m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c.port) : SPortArea{};
+            SRect r;
+            r.left = m.rect.left + c.rect.left + area.x + m_offsetX;
+            r.top = m.rect.top + c.rect.top + area.y + m_offsetY;
+            r.right = r.left + w;
+            r.bottom = r.top + h;
+            m_ccpData.AddMoudleCCCoef(c.port, c.card, m.first, m.second, r,
+                                      int32_t(h * 4 + pixels * (sixteen ? 8 : 4)));
+            AddModuleAddress(m.first, m.second);
+            m_portList.push_back(c.port);
+            ++added;
+            status = 0;
+        }
+    }
+    m_portList.sort();
+    m_portList.unique();
+    return added ? status : kNoModule;
+}

@@ -1,0 +1,384 @@
+// Writing coefficients into the flash of the modules behind the cards:
+// through the cards' SDRAM when every card and the sender take it, else
+// module by module, page by page through the card.
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "CaliDataIO.h"
+#include "ControlPackBuilderHelper.h"
+#include "DeviceSetIO.h"
+#include "HwReceiverInfo.h"
+#include "IDeviceObjects.h"
+#include "ProgressWatcher.h"
+#include "ReceiverOP.h"
+
+namespace {
+
+constexpr uint32_t kBadArgument = 0xE0830000;
+constexpr uint32_t kAllRequest = 0xE0830003;
+constexpr uint32_t kNoCard = 0xE0830041;
+constexpr uint32_t kNoModule = 0xE0831224;
+constexpr uint32_t kCancelled = 0xE0831021;
+constexpr int kRegionLimit = 0x20000;
+constexpr int kPage = 256;
+constexpr int kSector = 0x10000;
+
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
+
+}  // namespace
+
+void CCaliDataIO::DefaultModuleRecords(uint32_t sender, int port, int card,
+                                       std::vector<SModuleCard>& out) {
+    // The records hand out their card and, once they carry them, their modules.
+    std::vector<SRcvModuleStateInfo*> found;
+    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvModuleInfosByID(sender, port, card, found);
+    for (const SRcvModuleStateInfo* r : found) {
+        if (!r) continue;
+        SModuleCard c;
+        c.sender = r->nSenderID;
+        c.port = int(r->nPortID);
+        c.card = int(r->nRcvIndex);
+        out.push_back(c);
+    }
+}
+
+void CCaliDataIO::AddModuleAddress(uint8_t first, uint8_t second) {
+    if (first > 31 || second > 7) return;
+    const auto key = std::make_pair(first, second);
+    if (std::find(m_moduleAddrSet.begin(), m_moduleAddrSet.end(), key) == m_moduleAddrSet.end())
+        m_moduleAddrSet.push_back(key);
+    // Walk order: second byte from 7 down to 0, within it the first byte up.
+    std::sort(m_moduleAddrSet.begin(), m_moduleAddrSet.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+}
+
+uint32_t CCaliDataIO::WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                        bool chroma, bool signedForm, uint8_t slot) {
+    m_pProgressWatcher = watcher;
+    if (watcher) {
+        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+    m_portIndex = port;
+    m_rcvIndex = card;
+    if (port > 254) {
+        m_portIndex = 255;
+        return kAllRequest;
+    }
+    if (port < 0 || port >= m_portCount) return kBadArgument;
+    std::vector<SModuleCard> cards;
+    m_moduleRecords(m_senderID, port, card, cards);
+    std::vector<int> ports, rcvs;
+    std::vector<uint16_t> modules;
+    for (const SModuleCard& c : cards)
+        for (const SModuleEntry& m : c.modules) {
+            ports.push_back(c.port);
+            rcvs.push_back(c.card);
+            modules.push_back(uint16_t(m.first << 8 | m.second));
+        }
+    const uint32_t rc = DoWriteCoefToMoudle(int(ports.size()), ports.data(), rcvs.data(),
+                                            modules.data(), chroma, signedForm, slot);
+    ClearChromaCCoefData();
+    return rc;
+}
+
+uint32_t CCaliDataIO::WriteCoefToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports,
+                                          int* cards, uint16_t* modules, bool chroma,
+                                          bool signedForm, uint8_t slot) {
+    m_pProgressWatcher = watcher;
+    if (watcher && count > 0 && ports && cards) {
+        watcher->opParam = (uint32_t(ports[0]) << 16) | (uint32_t(cards[0]) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+    const uint32_t rc = DoWriteCoefToMoudle(count, ports, cards, modules, chroma, signedForm, slot);
+    ClearChromaCCoefData();
+    return rc;
+}
+
+uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uint16_t* modules,
+                                          bool chroma, bool signedForm, uint8_t slot) {
+    m_moduleAddrSet.clear();
+    ClearChromaCCoefData();
+    m_rcvInfos.clear();
+    m_portList.clear();
+    if (count > 0 && (!ports || !cards || !modules)) return kBadArgument;
+    uint32_t last = 0xFFFFFFFFu;
+    for (int i = 0; i < count && m_pReceiverInfo; ++i) {
+        const uint32_t key = (uint32_t(ports[i]) << 16) | (uint32_t(cards[i]) & 0xFFFF);
+        if (key == last) continue;
+        last = key;
+        SRcvCardInfo* c = m_pReceiverInfo->GetRcvInfoByID(m_senderID, ports[i], cards[i]);
+        if (!c) continue;
+        m_rcvInfos.push_back(c);
+        m_portList.push_back(ports[i]);
+    }
+    m_portList.sort();
+    m_portList.unique();
+    if (m_rcvInfos.empty()) return kNoCard;
+    const bool sdram = IsSupportSDRAM();
+    const bool fourteen = IsSupport14BitCorrect();
+    uint32_t rc;
+    if (sdram)
+        rc = fourteen ? AddDataForWriteToRcv14Bit(chroma, false)
+                      : AddDataForWriteToRcv(chroma, false);
+    else
+        rc = AddDataForWriteToMoudle(chroma, fourteen, count, ports, cards, modules);
+    if (rc) return rc;
+    rc = CalTimeForWriteToMoudle(chroma, sdram);
+    if (rc) return rc;
+    if (sdram)
+        rc = fourteen ? (chroma ? WriteNewChromaCoefBySDRAM14Bit(true, slot, false)
+                                : WriteBrightnessCoefBySDRAM14Bit(true, signedForm, slot, false))
+                      : (chroma ? WriteChromaCoefBySDRAM(true) : WriteBrightnessCoefBySDRAM(true));
+    else
+        rc = WriteModuleRegions(chroma, fourteen);
+    if (!rc) m_moduleAddrSet.clear();
+    return rc;
+}
+
+uint32_t CCaliDataIO::AddDataForWriteToMoudle(bool chroma, bool fourteen, int count, int* ports,
+                                              int* cards, uint16_t* modules) {
+    m_portList.clear();
+    uint32_t status = 0;
+    int added = 0;
+    const bool sixteen = IsSupport16BitFCCLData();
+    for (int i = 0; i < count; ++i) {
+        std::vector<SModuleCard> found;
+        m_moduleRecords(m_senderID, ports[i], cards[i], found);
+        if (found.empty()) continue;
+        const SModuleCard& c = found[0];
+        const int64_t cw = c.rect.right - c.rect.left, ch = c.rect.bottom - c.rect.top;
+        if (c.rect.left < 0 || c.rect.top < 0 || cw < 1 || ch < 1 || c.modules.empty()) continue;
+        for (const SModuleEntry& m : c.modules) {
+            if (uint16_t(m.first << 8 | m.second) != modules[i] || !m.present) continue;
+            const int64_t w = m.rect.right - m.rect.left, h = m.rect.bottom - m.rect.top;
+            if (m.rect.left < 0 || m.rect.top < 0 || w < 1 || h < 1 || m.rect.right > cw ||
+                m.rect.bottom > ch || w * h > 0x80000)
+                continue;
+            // A module whose image does not fit one region cannot be written
+            // whole: refused rather than cut short.
+            const size_t image = ModuleImageLength(int(w), int(h), fourteen);
+            SPortArea area =
+                m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c.port) : SPortArea{};
+            SRect r;
+            r.left = m.rect.left + c.rect.left + area.x + m_offsetX;
+            r.top = m.rect.top + c.rect.top + area.y + m_offsetY;
+            r.right = r.left + w;
+            r.bottom = r.top + h;
+            const int64_t points = w * h;
+            // 8-bit brightness items count 8 bytes a point when the cards take 16-bit FCCL data.
+            const int64_t len =
+                fourteen || chroma || !sixteen ? int64_t(image) : 4 * h + points * 8;
+            const bool ok = c.card <= 2047 && image <= size_t(kRegionLimit) &&
+                            len <= kRegionLimit &&
+                            (fourteen || chroma || points <= (sixteen ? 0x40000 : 0x8000));
+            if (!ok) {
+                status = kBadArgument;
+                continue;
+            }
+            if (fourteen) {
+                m_ccpData.AddMoudleCCCoef14Bit(c.port, c.card, m.first, m.second, r, int32_t(len));
+                if (chroma)
+                    m_chcpData.AddMoudleCCCoef14Bit(c.port, c.card, m.first, m.second, r,
+                                                    int32_t(len));
+            } else {
+                m_ccpData.AddMoudleCCCoef(c.port, c.card, m.first, m.second, r, int32_t(len));
+                if (chroma)
+                    m_chcpData.AddMoudleCCCoef(c.port, c.card, m.first, m.second, r, int32_t(len));
+            }
+            AddModuleAddress(m.first, m.second);
+            m_portList.push_back(c.port);
+            ++added;
+            status = 0;
+        }
+    }
+    m_portList.sort();
+    m_portList.unique();
+    return added ? status : kNoModule;
+}
+
+uint32_t CCaliDataIO::CalTimeForWriteToMoudle(bool chroma, bool sdram) {
+    m_progressTotal = m_progressDone = 0;
+    if (sdram) {
+        m_progressTotal = 100;
+        return 0;
+    }
+    if (m_ccpData.GetCount() < 1) return kBadArgument;
+    const int n = m_ccpData.GetCount() * int(m_moduleAddrSet.size());
+    SRect r;
+    const int l1 = std::min(m_ccpData.GetMaxValidLen16(r), kRegionLimit);
+    float total = float(CeilDiv(l1, kSector)) * float(m_moduleWaitMs) +
+                  float(n) * float(m_packetTimeMs) * float(CeilDiv(l1, kPage));
+    if (chroma) {
+        const int l2 = std::min(m_chcpData.GetMaxValidLen16(r), 0x28000);
+        if (CeilDiv(l2, kPage) == 0) return kBadArgument;
+        total += float(CeilDiv(l2, kSector)) * float(m_moduleWaitMs) +
+                 float(n) * float(m_packetTimeMs) * float(CeilDiv(l2, kPage));
+    }
+    m_progressTotal =
+        total + 2.0f * float(n) * float(m_moduleSleepMs) + 10.0f * float(m_portList.size());
+    return 0;
+}
+
+uint32_t CCaliDataIO::SendModulePacket(uint8_t port, uint16_t card, uint8_t first, uint8_t second,
+                                       int op, uint8_t sector, uint8_t page, const uint8_t* data) {
+    if (!m_pDeviceSetIO) return kBadArgument;
+    uint32_t len = 0;
+    unsigned char* packet = nullptr;
+    uint32_t rc = op < 0
+                      ? BuildModuleWritable(&len, &packet, card, op == -1, first, second)
+                      : BuildModuleFlashOperation(&len, &packet, card, first, second, uint8_t(op),
+                                                  sector, page, 0, data, data ? kPage : 0);
+    if (rc) return rc;
+    rc = m_pDeviceSetIO->SendData(m_senderID, 0x807F, 0, port, 0, packet, len);
+    delete[] packet;
+    return rc;
+}
+
+uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen, const SFcclModule* fccl) {
+    if (m_ccpData.GetCount() < 1 || (chroma && m_chcpData.GetCount() != m_ccpData.GetCount()))
+        return kBadArgument;
+    SRect r;
+    const int len1 = std::min(m_ccpData.GetMaxValidLen16(r), fccl ? fccl->limit : kRegionLimit);
+    const int len2 = chroma ? std::min(m_chcpData.GetMaxValidLen16(r), kRegionLimit) : 0;
+    if (CeilDiv(len1, kPage) == 0 || (chroma && CeilDiv(len2, kPage) == 0)) return kBadArgument;
+    // 14-bit writers pause locally, the 8-bit ones through the processor.
+    auto pause = [this, fourteen](unsigned ms) { fourteen ? m_wait(ms) : m_sleep(ms); };
+    struct STarget {
+        SCCCoefDataItem* item;
+        ItemMoudleData* module;
+        std::vector<uint8_t> first, second;
+    };
+    std::vector<STarget> targets;  // in the address set's order
+    for (const auto& a : m_moduleAddrSet)
+        for (int i = 0; i < m_ccpData.GetCount(); ++i) {
+            SCCCoefDataItem* item = m_ccpData.GetItem(i);
+            ItemMoudleData* m = item ? item->FindModuleData(a.first, a.second) : nullptr;
+            if (m) targets.push_back({item, m, {}, {}});
+        }
+
+    auto enable = [&](bool on) {
+        uint32_t rc = 0;
+        for (const STarget& t : targets) {
+            if (!fourteen) pause(unsigned(m_moduleSleepMs));
+            m_progressDone += float(m_moduleSleepMs);
+            NotifyProgress(false);
+            const uint32_t one =
+                SendModulePacket(t.item->m_port, t.item->m_rcvIndex, t.module->m_addrHigh,
+                                 t.module->m_addrLow, on ? -1 : -2, 0, 0, nullptr);
+            if (fourteen) pause(unsigned(m_moduleSleepMs));
+            if (one) {
+                rc = one;
+                if (on && !chroma) return rc;
+            }
+        }
+        return rc;
+    };
+    // Modules are write-disabled again on every way out once enabling began.
+    auto disable = [&](uint32_t rc) {
+        pause(25);
+        const uint32_t off = enable(false);
+        return rc ? rc : off;
+    };
+    uint32_t rc = enable(true);
+    if (rc && !chroma) return disable(rc);
+    pause(25);
+
+    // The images of every module, cut once.
+    for (STarget& t : targets) {
+        const int64_t w = t.module->m_rect.right - t.module->m_rect.left;
+        const int64_t h = t.module->m_rect.bottom - t.module->m_rect.top;
+        const size_t image = ModuleImageLength(int(w), int(h), fourteen);
+        // Whole pages of the longest image: the filler past this module's own image is zero.
+        t.first.assign(std::max<size_t>(image, size_t(CeilDiv(len1, kPage)) * kPage), 0);
+        if (chroma)
+            t.second.assign(std::max<size_t>(image, size_t(CeilDiv(len2, kPage)) * kPage), 0);
+        SWriteData out;
+        out.pFirstArea = t.first.data();
+        out.pSecondArea = chroma ? t.second.data() : nullptr;
+        if (fccl) {
+            std::vector<uint8_t> image2;
+            rc = fccl->cut(t.module->m_rect, image2);
+            std::copy_n(image2.begin(), std::min(image2.size(), t.first.size()), t.first.begin());
+        } else if (chroma) {
+            S9WordCoef neutral{};
+            neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
+            std::vector<S9WordCoef> work(size_t(w * h), neutral);
+            rc = CutModuleImage(true, fourteen, out, work.data(), t.module->m_rect);
+        } else {
+            std::vector<S3WordCoef> work(size_t(w * h), S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+            rc = CutModuleImage(false, fourteen, out, work.data(), t.module->m_rect);
+        }
+        if (rc) return disable(rc);
+    }
+
+    std::map<std::pair<SCCCoefDataItem*, uint8_t>, uint64_t> lastPage;
+    auto region = [&](bool second, uint8_t firstSector, int len) -> uint32_t {
+        const int pages = CeilDiv(len, kPage), sectors = CeilDiv(len, kSector);
+        for (int s = 0; s < sectors; ++s) {
+            for (const STarget& t : targets) {
+                const uint32_t one = SendModulePacket(t.item->m_port, t.item->m_rcvIndex,
+                                                      t.module->m_addrHigh, t.module->m_addrLow,
+                                                      0x23, uint8_t(firstSector + s), 0, nullptr);
+                if (one) return one;
+                m_progressDone += float(m_moduleStepTimeMs);
+                NotifyProgress(false);
+            }
+            for (int waited = 0; waited < m_moduleWaitMs; waited += 200) {
+                m_sleep(200);
+                m_progressDone += 200;
+                NotifyProgress(false);
+            }
+        }
+        if (IsNeedCancel()) return kCancelled;
+        const int packetMs =
+            second && !fourteen && !m_bCheckSenderQuick ? m_shortPacketTimeMs : m_packetTimeMs;
+        for (int p = 0; p < pages; ++p)
+            for (const STarget& t : targets) {
+                // At least 30 ms between pages to modules of one card and first address byte.
+                uint64_t& last = lastPage[{t.item, t.module->m_addrHigh}];
+                const uint64_t now = m_clock();
+                if (last && now - last < 30) pause(unsigned(30 - (now - last)));
+                last = m_clock();
+                const std::vector<uint8_t>& image = second ? t.second : t.first;
+                pause(unsigned(packetMs));
+                m_progressDone += float(packetMs);
+                NotifyProgress(false);
+                const uint32_t one =
+                    SendModulePacket(t.item->m_port, t.item->m_rcvIndex, t.module->m_addrHigh,
+                                     t.module->m_addrLow, 0x85, uint8_t(firstSector + p / 256),
+                                     uint8_t(p % 256), image.data() + size_t(p) * kPage);
+                if (one) return one;
+                if (IsNeedCancel()) return kCancelled;
+            }
+        return 0;
+    };
+    rc = region(false,
+                fccl       ? fccl->firstSector
+                : fourteen ? kModule14BitFirstSector
+                           : kModule8BitFirstSector,
+                len1);
+    if (!rc && chroma) {
+        if (!fourteen) pause(20);
+        rc = region(true, fourteen ? kModule14BitSecondSector : kModule8BitSecondSector, len2);
+    }
+    rc = disable(rc);
+    if (rc) return rc;
+    pause(20);
+    uint32_t reload = 0;
+    for (int port : m_portList) {
+        pause(10);
+        m_progressDone += 10;
+        NotifyProgress(false);
+        reload =
+            m_pReceiverOP
+                ? uint32_t(m_pReceiverOP->ReloadRcvBrightCaliCoef(m_senderID, uint8_t(port), false))
+                : kBadArgument;
+        if (reload && !chroma) return reload;
+    }
+    return reload;
+}

@@ -1,0 +1,83 @@
+// FCCL coefficient forms worked by hand from the byte forms.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "../Receiver/ReceiverTestUtil.h"
+#include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
+#include "CaliDataIO.h"
+#include "ProcessorOP.h"
+
+using namespace fenxtest;
+using nettest::Ip;
+
+namespace {
+
+struct FcclForm : CProcessorFixture {
+    FcclForm() : link(Ip("127.0.54.11"), 9099), s(enSenderS, enCnntUDPCascade, &link) {}
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        s.AddS(0, 2);
+        auto* op = dynamic_cast<CProcessorOP*>(s.set->GetDeviceOP()->GetProcessorOP());
+        io.reset(new CCaliDataIO(s.Op(), op, dynamic_cast<CDeviceInfo*>(s.set->GetDeviceInfo()),
+                                 nullptr));
+        set.AllocateCaliBuf(3, 1);
+        // r, g, b: 0xFFFF, 520, 521; then 0; then raw-byte test words.
+        std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0, 0, 0}}, {{0x0140, 0x0105, 0}}};
+        set.SetParam(0, 0, 3, 1, words.data());
+        ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    }
+    std::string Cut(bool chip, int n = 3) {
+        std::vector<uint8_t> out(size_t(n) * 8, 0xEE);
+        std::vector<S3WordCoef> work;
+        work.resize(size_t(n));
+        EXPECT_EQ(io->GetFCCLBrightCaliDataFromCaliBuf(out.data(), work.data(), 0, 0, n, 1, chip),
+                  0u);
+        return std::string(out.begin(), out.end());
+    }
+    CDeviceChainIOUDP link;
+    SRcvSet s;
+    std::unique_ptr<CCaliDataIO> io;
+    CCNewBrightCorrectCoef set;
+    SRcvCardInfo card16, card8;
+};
+
+TEST_F(FcclForm, SixBitSixteenBitAndChipBytesBlueFirst) {
+    // 6-bit: floor(w / 1040.238 + 0.49999997): 521 -> 1, 520 -> 0, 0xFFFF -> 63.
+    EXPECT_EQ(Cut(false).substr(0, 9), Hex("01 00 3F  00 00 00  00 00 00"));
+    // Chip bytes: 1.0 -> 40; blue 521 / 65535 -> 0.
+    EXPECT_EQ(Cut(true).substr(0, 3), Hex("00 00 28"));
+    // Every card takes 16-bit data: big-endian words and two zeros.
+    card16.caliCapA = 0x80;
+    io->RcvInfos().push_back(&card16);
+    EXPECT_EQ(Cut(false).substr(0, 8), Hex("02 09 02 08 FF FF 00 00"));
+    // ... but chip bytes stay 3 a pixel; one card without the bit makes it 3 bytes.
+    EXPECT_EQ(Cut(true).substr(0, 3), Hex("00 00 28"));
+    io->RcvInfos().push_back(&card8);
+    EXPECT_EQ(Cut(false).substr(0, 3), Hex("01 00 3F"));
+    io->RcvInfos().clear();
+}
+
+TEST_F(FcclForm, RawBytesAfterByteGainsAndTheGridCut) {
+    // Byte gains make the cutters take the low byte, capped at 63.
+    S3ByteCoef bytes[2] = {{{10, 20, 30}}, {{1, 2, 3}}};
+    EXPECT_EQ(io->SetFCCLCoef(bytes, 0, 0, 2, 1, false), 0u);
+    EXPECT_EQ(Cut(false).substr(6, 3), Hex("00 05 3F"));
+    // The grid was sized to the bytes: blue, green, red of each point.
+    std::vector<uint8_t> out(9, 0xEE);
+    EXPECT_EQ(io->GetFCCLDataForSend(out.data(), 5, 5, 3, 1), 0u);
+    EXPECT_EQ(std::string(out.begin(), out.end()), Hex("1E 14 0A  03 02 01  3F 3F 3F"));
+    EXPECT_EQ(io->SetFCCLCoef(nullptr, 0, 0, 1, 1, true), 0xE0830000u);
+    EXPECT_EQ(io->GetFCCLDataForWriteBySDRAM(0, out.data(), 0, 3), 0xE0830000u);  // no cards
+}
+
+TEST(FcclChipByte, TenthsAndQuarterTenths) {
+    EXPECT_EQ(CCaliDataIO::GetChipCaliByteData(0.0125f), 1);
+    EXPECT_EQ(CCaliDataIO::GetChipCaliByteData(1.0f), 40);
+    EXPECT_EQ(CCaliDataIO::GetChipCaliByteData(6.4f), 0);  // six bits of tenths wrap
+    EXPECT_FLOAT_EQ(CCaliDataIO::GetChipCaliFloatData(40), 1.0f);
+}
+
+}  // namespace

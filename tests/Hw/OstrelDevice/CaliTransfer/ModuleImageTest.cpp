@@ -1,0 +1,134 @@
+// Module coefficient images: the expected bytes worked by hand from the
+// point forms, the line CRC-32s from python3's zlib.crc32.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "../Receiver/ReceiverTestUtil.h"
+#include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
+#include "CaliDataIO.h"
+#include "ColorCorrectCoef.h"
+#include "ProcessorOP.h"
+
+using namespace fenxtest;
+using nettest::Ip;
+
+namespace {
+
+std::string Bytes(const std::vector<uint8_t>& v) {
+    return std::string(v.begin(), v.end());
+}
+
+struct ModuleImage : CProcessorFixture {
+    ModuleImage() : link(Ip("127.0.54.8"), 9099), s(enSenderS, enCnntUDPCascade, &link) {}
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        s.AddS(0, 2);
+        auto* op = dynamic_cast<CProcessorOP*>(s.set->GetDeviceOP()->GetProcessorOP());
+        io.reset(new CCaliDataIO(s.Op(), op, dynamic_cast<CDeviceInfo*>(s.set->GetDeviceInfo()),
+                                 nullptr));
+    }
+    CDeviceChainIOUDP link;
+    SRcvSet s;
+    std::unique_ptr<CCaliDataIO> io;
+};
+
+TEST_F(ModuleImage, EightBitBrightnessLinesWithMarkersAndCrc) {
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(3, 2);
+    std::vector<S3WordCoef> words(6, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+    words[1] = {{0xFFFF, 0x8080, 0x0000}};
+    set.SetParam(0, 0, 3, 2, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    io->SetModuleLineDir(2);
+    // The module is the 2 x 2 points from column 1; markers over the whole
+    // image: 80 80 40 (2 << 6).
+    std::vector<uint8_t> image(CCaliDataIO::ModuleImageLength(2, 2, false), 0xAA);
+    ASSERT_EQ(image.size(), 24u);
+    std::vector<S3WordCoef> work(4);
+    CCaliDataIO::SWriteData out;
+    out.pFirstArea = image.data();
+    ASSERT_EQ(io->GetModuleBrightCaliDataFromCaliBuf(out, work.data(), SRect{1, 0, 3, 2}), 0u);
+    EXPECT_EQ(Bytes(image), Hex("00 80 FF 80 FF FF FF 80 8B 62 17 A6"
+                                "FF FF FF 40 FF FF FF 80 74 2C 69 73"));
+    EXPECT_EQ(CCaliDataIO::FirstBadModuleLine(image.data(), image.size(), 2, 2, false), -1);
+
+    std::vector<S9FloatCoef> back(4);
+    ASSERT_TRUE(CCaliDataIO::DecodeModuleImage(false, false, false, image.data(), image.size(),
+                                               nullptr, 0, 2, 2, back.data()));
+    EXPECT_FLOAT_EQ(back[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(back[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(back[0].coef[8], 0.0f);
+    // One byte changed in the second line: that line fails its CRC.
+    image[13] ^= 1;
+    EXPECT_EQ(CCaliDataIO::FirstBadModuleLine(image.data(), image.size(), 2, 2, false), 1);
+    EXPECT_EQ(CCaliDataIO::FirstBadModuleLine(image.data(), 20, 2, 2, false), 1);
+    // A brightness cut of a chroma set is refused by the set.
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(2, 2);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    EXPECT_EQ(io->GetModuleBrightCaliDataFromCaliBuf(out, work.data(), SRect{0, 0, 2, 2}),
+              0x80000008u);
+    EXPECT_EQ(io->GetModuleBrightCaliDataFromCaliBuf(out, nullptr, SRect{0, 0, 2, 2}), 0xE0830001u);
+}
+
+TEST_F(ModuleImage, FourteenBitChromaTwoRegions) {
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    S9WordCoef w{{0xFFFF, 0xFFFF, 0x1234, 20, 0, 0, 0, 0, 4}};
+    set.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    std::vector<uint8_t> a(12), b(12);
+    std::vector<S9WordCoef> work(1);
+    CCaliDataIO::SWriteData out;
+    out.pFirstArea = a.data();
+    out.pSecondArea = b.data();
+    ASSERT_EQ(io->Get14BitModuleChromaCaliDataFromCaliBuf(out, work.data(), SRect{0, 0, 1, 1}), 0u);
+    // v(w) = w >> 2; the bits of v(w1) spread over the top bits of both regions.
+    EXPECT_EQ(Bytes(a), Hex("FF FF 12 4D C0 00 C0 01 09 A5 92 F5"));
+    EXPECT_EQ(Bytes(b), Hex("C0 05 C0 00 C0 00 C0 00 05 90 E3 E1"));
+    S9FloatCoef back{};
+    ASSERT_TRUE(CCaliDataIO::DecodeModuleImage(true, true, false, a.data(), a.size(), b.data(),
+                                               b.size(), 1, 1, &back));
+    EXPECT_FLOAT_EQ(back.coef[0], 16383 / 16384.0f);
+    EXPECT_FLOAT_EQ(back.coef[1], 16383 / 16384.0f);
+    EXPECT_FLOAT_EQ(back.coef[2], 0x48D / 16384.0f);
+    EXPECT_FLOAT_EQ(back.coef[3], 5 / 16384.0f);
+    EXPECT_FLOAT_EQ(back.coef[8], 1 / 16384.0f);
+    // Too few bytes for the image: nothing decoded.
+    EXPECT_FALSE(CCaliDataIO::DecodeModuleImage(true, true, false, a.data(), 11, b.data(), b.size(),
+                                                1, 1, &back));
+}
+
+TEST_F(ModuleImage, FloatGridIntoTheSetHeldAtTheWordsEnds) {
+    ASSERT_EQ(io->Init(2, 1, 0, true), 0u);
+    CCaliCoefBuf<S9FloatCoef> grid;
+    ASSERT_TRUE(grid.AllocateCoef(3, 1));
+    S9FloatCoef f{};
+    f.coef[0] = 0.5f;   // 32767.5 -> 32767
+    f.coef[1] = -0.1f;  // below the word: 0
+    f.coef[8] = 1.5f;   // above it: 0xFFFF, not wrapped round
+    *grid.Record(1, 0) = f;
+    *grid.Record(2, 0) = f;
+    EXPECT_EQ(io->SetCoef2(&grid, 1, 0, 3, 1), 0u);
+    S9WordCoef w[2] = {};
+    ASSERT_EQ(io->CoefSet()->GetParam(0, 0, 2, 1, w), 0u);
+    EXPECT_EQ(w[0].coef[0], 32767);
+    EXPECT_EQ(w[0].coef[1], 0);
+    EXPECT_EQ(w[1].coef[8], 0xFFFF);
+    EXPECT_EQ(io->SetCoef2(nullptr, 0, 0, 1, 1), 0xE0830000u);
+    // The single-card write refuses all ports and ports the sender lacks.
+    EXPECT_EQ(io->WriteCoefToRcv(nullptr, 255, 0, false, false, 0), 0xE0830003u);
+    EXPECT_EQ(io->WriteCoefToRcv(nullptr, 5, 0, false, false, 0), 0xE0830000u);
+}
+
+TEST(ModuleImageLength, LinesOfPointsAndCrc) {
+    EXPECT_EQ(CCaliDataIO::ModuleImageLength(64, 32, false), 8320u);
+    EXPECT_EQ(CCaliDataIO::ModuleImageLength(64, 32, true), 16512u);
+    EXPECT_EQ(CCaliDataIO::ModuleImageLength(1, 3, false), 24u);  // a CRC after every point
+    EXPECT_EQ(CCaliDataIO::ModuleImageLength(0, 3, false), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Reading module coefficients back through a simulated S sender: quick
+// requests answered with whole images, flash reads 1 KiB at a time; line
+// CRCs from python3's zlib.crc32.
+#include <gtest/gtest.h>
+
+#include "CaliTestUtil.h"
+
+using namespace fenxtest;
+
+namespace {
+
+std::string ModuleReadPacket(unsigned rcv, uint8_t a1, uint8_t a2, unsigned page) {
+    std::string p(128, '\0');
+    p[0] = 0x0F;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = 0x44;
+    p[6] = 1;
+    p[7] = char(a1);
+    p[8] = char(a2);
+    p[9] = char(page >> 8);
+    p[10] = char(page);
+    return p;
+}
+
+// A module memory reply: two non-zero status bytes, then the data.
+std::string ModuleReply(const std::string& data) {
+    return ReadReply(0x09, Hex("01 01") + data);
+}
+
+const char* kLine0 = "00 80 FF 80 FF FF FF 80 8B 62 17 A6";
+const char* kLine1 = "FF FF FF 40 FF FF FF 00 54 AF D1 9E";
+
+struct ModuleRead : CaliSim {
+    ModuleRead() : CaliSim("127.0.54.10") {}
+    void SetUp() override {
+        CaliSim::SetUp();
+        io->SetModuleRecords(
+            [this](uint32_t, int port, int card, std::vector<CCaliDataIO::SModuleCard>& out) {
+                if (port == 1 && card == 2) out.push_back(record);
+            });
+        record.port = 1;
+        record.card = 2;
+        record.rect = SRect{0, 0, 3, 2};
+        CCaliDataIO::SModuleEntry m;
+        m.first = 0;
+        m.second = 1;
+        m.present = true;
+        m.rect = SRect{0, 0, 2, 2};
+        record.modules.push_back(m);
+        m.second = 2;
+        m.present = false;  // absent: never read, its pixels left alone
+        m.rect = SRect{2, 0, 3, 2};
+        record.modules.push_back(m);
+    }
+    CCaliDataIO::SModuleCard record;
+};
+
+TEST_F(ModuleRead, OneModuleQuicklyWithItsLineChecked) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    const std::string image = Hex(kLine0) + Hex(kLine1);
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x10000, 24, 4, 7, 0x0001)), {QuickFrame(image)});
+    ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[3].coef[0], 1.0f);
+
+    // A line that never matches its CRC: three attempts, then 0xE0830037.
+    std::string bad = image;
+    bad[14] ^= 1;
+    for (int i = 0; i < 3; ++i)
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x10000, 24, 4, 7, 0x0001)),
+                      {QuickFrame(bad)});
+    std::vector<S9FloatCoef> kept(4, NeutralFloat());
+    EXPECT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, kept.data(), false),
+              0xE0830037u);
+    EXPECT_FLOAT_EQ(kept[0].coef[4], 1.0f);
+}
+
+TEST_F(ModuleRead, AllModulesFromFlashABadLineReadAgain) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    std::vector<S9FloatCoef> out(6, NeutralFloat());
+    out[2].coef[0] = 0.25f;  // the absent module's column keeps the caller's values
+    std::string bad = Hex(kLine0) + Hex(kLine1);
+    bad[14] ^= 1;
+    // First pass at page 0x100; line 1 fails and its 1 KiB is fetched again.
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x100)), {ModuleReply(bad)});
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x100)),
+                  {ModuleReply(Hex(kLine0) + Hex(kLine1))});
+    ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);  // (0, 0)
+    EXPECT_FLOAT_EQ(out[3].coef[0], 1.0f);          // (0, 1)
+    EXPECT_FLOAT_EQ(out[2].coef[0], 0.25f);         // (2, 0): not a module
+    EXPECT_FLOAT_EQ(out[5].coef[0], 1.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>(2, 20));
+}
+
+TEST_F(ModuleRead, FcclOfOneModuleQuickly) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    record.modules[0].rect = SRect{0, 0, 2, 1};
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    // 6 bits blue, green, red and a marker a pixel; the row's CRC-32.
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001)),
+                  {QuickFrame(Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC"))});
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[4], 1.0f);
+}
+
+TEST_F(ModuleRead, RequestChecks) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    std::vector<S9FloatCoef> out(6, NeutralFloat());
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 0xFFFF, out.data(), false, 0), 0xE0830003u);
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 5, out.data(), false, 0), 0xE0830042u);
+    EXPECT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0305, out.data(), false),
+              0xE0830042u);
+    record.modules[0].present = false;
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0xE0831224u);
+    // Two present modules behind one first address byte: a cascade.
+    record.modules[0].present = record.modules[1].present = true;
+    bool cascade = false;
+    EXPECT_EQ(io->IsModuleCascade(1, 2, cascade), 0u);
+    EXPECT_TRUE(cascade);
+    record.modules[1].first = 1;
+    EXPECT_EQ(io->IsModuleCascade(1, 2, cascade), 0u);
+    EXPECT_FALSE(cascade);
+}
+
+}  // namespace

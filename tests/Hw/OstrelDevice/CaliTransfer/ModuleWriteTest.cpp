@@ -1,0 +1,191 @@
+// Writing coefficients into module flash through a simulated S sender:
+// write enable, sector erase, page and write disable packets written from
+// the packet layouts, the line CRC from python3's zlib.crc32.
+#include <gtest/gtest.h>
+
+#include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
+#include "CaliTestUtil.h"
+#include "DeviceManager.h"
+
+using namespace fenxtest;
+
+namespace {
+
+std::string ModulePacket(unsigned rcv, uint8_t op, uint8_t a1, uint8_t a2, uint8_t sector = 0,
+                         const std::string& data = "") {
+    std::string p(std::max<size_t>(128, data.size() + 12), '\0');
+    p[0] = 0x0F;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(op);
+    p[7] = char(a1);
+    p[8] = char(a2);
+    if (op != 0x34 && op != 0x33) p[9] = char(sector);
+    p.replace(12, data.size(), data);
+    return p;
+}
+
+std::string Reload() {
+    std::string p(128, '\0');
+    p[0] = 0x06;
+    p[3] = p[4] = char(0xFF);
+    p[5] = 0x66;
+    return p;
+}
+
+struct ModuleWrite : CaliSim {
+    ModuleWrite() : CaliSim("127.0.54.9") {}
+    void SetUp() override {
+        CaliSim::SetUp();
+        AddCard(1, 2, 2, 1);
+        set.AllocateCaliBuf(2, 1);
+        std::vector<S3WordCoef> words{{{0xFFFF, 0x8080, 0x0000}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+        set.SetParam(0, 0, 2, 1, words.data());
+        ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+        io->SetModuleRecords(
+            [this](uint32_t, int port, int card, std::vector<CCaliDataIO::SModuleCard>& out) {
+                if (port == 1 && (card == 2 || card == 0xFFFF || card == -1)) out.push_back(record);
+            });
+        record.port = 1;
+        record.card = 2;
+        record.rect = SRect{0, 0, 2, 1};
+        CCaliDataIO::SModuleEntry m;
+        m.first = 0;
+        m.second = 1;
+        m.present = true;
+        m.rect = SRect{0, 0, 2, 1};
+        record.modules.push_back(m);
+    }
+    CCNewBrightCorrectCoef set;
+    CCaliDataIO::SModuleCard record;
+};
+
+TEST_F(ModuleWrite, EightBitBrightnessEnablesErasesWritesDisablesAndReloads) {
+    // One line of two points: b, g, r, marker, then its CRC-32.
+    std::string page = Hex("00 80 FF 80 FF FF FF 80 8B 62 17 A6");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 1, page)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
+    // 3000 ms a sector + 1 module x 20 ms a page + 2 x 5 ms + 10 a port.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 3040.0f);
+    std::vector<unsigned> want{5, 25};
+    want.insert(want.end(), 15, 200);
+    want.insert(want.end(), {20, 25, 5, 20, 10});
+    EXPECT_EQ(slept, want);
+}
+
+TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
+    QuickSender();
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->caliCapA = 0x04;
+    savedCards.push_back(c);
+    // Every module of every card on every port; kind 2, 0 for modules.
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80 FF FF FF 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+    std::vector<unsigned> want{100};
+    want.insert(want.end(), 100, 10);
+    want.insert(want.end(), 5, 200);
+    want.push_back(100);
+    EXPECT_EQ(slept, want);
+
+    // A save never confirmed: the modules are disabled all the same.
+    savedCards.clear();
+    c->caliSaveFinished = 0;
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80 FF FF FF 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0xE0830034u);
+}
+
+TEST_F(ModuleWrite, EightBitChromaFirstRegionInSector1SecondInSector3) {
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(2, 1);
+    S9WordCoef words[2] = {{{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}},
+                           {{0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF}}};
+    chroma.SetParam(0, 0, 2, 1, words);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    std::string first = Hex("00 80 FF FF FF FF FF C0 05 54 49 AB");
+    first.resize(256, '\0');
+    std::string second = Hex("32 EA 51 0A 00 00 00 00 C3 B1 78 88");
+    second.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 1, first)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 3)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 3, second)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, true, false, 0), 0u);
+    std::vector<unsigned> want{5, 25};
+    want.insert(want.end(), 15, 200);
+    want.insert(want.end(), {20, 20});
+    want.insert(want.end(), 15, 200);
+    want.insert(want.end(), {20, 25, 5, 20, 10});
+    EXPECT_EQ(slept, want);
+}
+
+TEST_F(ModuleWrite, ACancelledWriteStillDisablesTheModules) {
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    const uint32_t rc = io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+    EXPECT_EQ(rc, 0xE0831021u);
+}
+
+TEST_F(ModuleWrite, ModulesThatCannotBeWrittenAreRefused) {
+    uint16_t module = 0x0001;
+    int port = 1, card = 2;
+    // An absent module is skipped: nothing to write.
+    record.modules[0].present = false;
+    EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
+              0xE0831224u);
+    // A module whose image would not fit one 128 KiB region is refused,
+    // and with it nothing is left to write.
+    record.modules[0].present = true;
+    record.rect = SRect{0, 0, 200, 200};
+    record.modules[0].rect = SRect{0, 0, 200, 200};
+    EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
+              0xE0831224u);
+    // No such card.
+    card = 9;
+    EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
+              0xE0830041u);
+    EXPECT_TRUE(slept.empty());
+}
+
+TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
+    // Six bits blue, green, red, then the marker; the row closed by its CRC-32.
+    std::string page = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 34)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 34, page)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
+    // A first address byte above 31 is refused, not skipped and taken as written.
+    record.modules[0].first = 32;
+    module = 0x2001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false),
+              0xE0831224u);
+}
+
+}  // namespace

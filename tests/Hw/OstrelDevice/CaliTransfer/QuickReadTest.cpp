@@ -1,0 +1,113 @@
+// Reading coefficients back with read-quickly requests through a simulated
+// S sender; requests and reply frames written from the packet layouts.
+#include <gtest/gtest.h>
+
+#include "CaliTestUtil.h"
+
+using namespace fenxtest;
+
+namespace {
+
+struct QuickRead : CaliSim {
+    QuickRead() : CaliSim("127.0.54.5") {}
+    void SetUp() override {
+        CaliSim::SetUp();
+        QuickSender();
+    }
+    std::vector<S9FloatCoef> out;
+};
+
+TEST_F(QuickRead, EightBitBrightnessInOneRequest) {
+    AddCard(1, 2, 2, 2, 20, 0x04);
+    out.assign(4, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x130000, 16)),
+                  {QuickFrame(Hex("00 80 FF 80  FF 00 33 80  01 02 03 40  FF FF FF 00"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 0x33 / 255.0f);
+    EXPECT_FLOAT_EQ(out[2].coef[8], 1 / 255.0f);
+    EXPECT_FLOAT_EQ(out[3].coef[4], 1.0f);
+    EXPECT_TRUE(slept.empty());
+}
+
+TEST_F(QuickRead, EightBitChromaOfATypeFortyFiveCard) {
+    AddCard(1, 2, 1, 1, 45, 0x04);
+    out.assign(1, NeutralFloat());
+    // Type 45: selector 8, planes at 0x030000 and 0x050000.
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x030000, 4)), {QuickFrame(Hex("00 80 FF FF"))});
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x050000, 4)), {QuickFrame(Hex("32 EA 51 0A"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 0, false), 0u);
+    const float want[9] = {1.0f,        63 / 255.0f, 10 / 255.0f, 20 / 255.0f, 128 / 255.0f,
+                           30 / 255.0f, 40 / 255.0f, 50 / 255.0f, 0.0f};
+    for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e]) << e;
+}
+
+TEST_F(QuickRead, AReplyOneFrameShortLeavesTheArrayAlone) {
+    // 257 pixels: 1028 bytes in two reply frames; only the first comes.
+    AddCard(1, 2, 257, 1, 20, 0x04);
+    out.assign(257, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x130000, 1028)),
+                  {QuickFrame(std::string(1024, '\x11'))});
+    EXPECT_NE(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    for (const auto& p : out) EXPECT_EQ(p.coef[0], 1.0f);
+}
+
+TEST_F(QuickRead, FourteenBitChromaFromItsBank) {
+    AddCard(1, 2, 1, 1, 30, 0x44);
+    out.assign(1, NeutralFloat());
+    // Bank 1 with the sub-bank: 0x510000 and (0x6F + 16 + 1) * 0x10000.
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x510000, 8)),
+                  {QuickFrame(Hex("FF FF 12 34 80 00 40 01"))});
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x800000, 8)),
+                  {QuickFrame(Hex("C0 05 00 00 40 00 80 00"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 1, true), 0u);
+    const unsigned want[9] = {16383, 14790, 1204, 5, 0, 0, 0, 0, 1};
+    for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e] / 16384.0f) << e;
+}
+
+TEST_F(QuickRead, FcclGainsOfACard) {
+    AddCard(1, 2, 2, 1, 20, 0x04);
+    out.assign(2, NeutralFloat());
+    out[0].coef[1] = 0.5f;  // not a gain: kept
+    // Six bits, blue first: 63 -> 1.0, 32 -> 32 / 63, 0 -> 0.
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x3D0000, 6)),
+                  {QuickFrame(Hex("3F 20 00  01 02 03"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[1], 0.5f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 3 / 63.0f);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 0xFFFF, out.data(), false), 0xE0830003u);
+}
+
+TEST(CardForms, FcclStoredValues) {
+    // 16-bit 0x8000 -> 0.50000763; chip byte 40 -> 1.0.
+    const uint8_t wide[8] = {0x80, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0, 0};
+    S9FloatCoef out{};
+    CCaliDataIO::DecodeFccl(wide, 1, 2, &out);
+    EXPECT_FLOAT_EQ(out.coef[8], 32768 / 65535.0f);
+    EXPECT_FLOAT_EQ(out.coef[4], 1.0f);
+    EXPECT_FLOAT_EQ(out.coef[0], 0.0f);
+    const uint8_t chip[3] = {40, 0, 1};
+    CCaliDataIO::DecodeFccl(chip, 1, 1, &out);
+    EXPECT_FLOAT_EQ(out.coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out.coef[0], 0.025f);
+}
+
+TEST(CardForms, PackedFourteenBitValues) {
+    // 0 -> 0.5, 0x1C0 (7.0) -> 1.0, 0x240 (-7.0) -> 0.0, then 0x200 -> 0.5.
+    const uint32_t w = (0x000u << 20) | (0x1C0u << 10) | 0x240u;
+    const uint8_t data[8] = {
+        uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w), 0x20, 0x00, 0x00, 0x00};
+    S9FloatCoef out[2] = {};
+    CCaliDataIO::DecodeBrightness14Bit(data, 2, true, out);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 0.5f);
+}
+
+}  // namespace

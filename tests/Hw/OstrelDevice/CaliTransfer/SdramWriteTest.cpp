@@ -1,0 +1,135 @@
+// Writing coefficients through the card SDRAM of a simulated S sender:
+// start, data and save packets written from the packet layout, the card's
+// save-finished bit reported by a detection the test answers.
+#include <gtest/gtest.h>
+
+#include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
+#include "CaliTestUtil.h"
+
+using namespace fenxtest;
+
+namespace {
+
+struct SdramWrite : CaliSim {
+    SdramWrite() : CaliSim("127.0.54.4") {}
+    uint32_t Write(bool chroma, bool signedForm = false, uint8_t slot = 0, bool option = false) {
+        int port = 1, card = 2;
+        return io->WriteCoefToRcvEx(nullptr, 1, &port, &card, chroma, signedForm, slot, option);
+    }
+};
+
+TEST_F(SdramWrite, EightBitBrightnessStreamsSavesAfterItsWaitAndPolls) {
+    QuickSender();
+    savedCards.push_back(AddCard(1, 2, 2, 1, 20, 0x04));
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    std::vector<S3WordCoef> words{{{0xFFFF, 0x8080, 0x0000}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    set.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // b, g, r, marker.
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80  FF FF FF 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 0, 8)));
+    EXPECT_EQ(Write(false), 0u);
+    // 8 bytes: one second after the start, then a pre-wait of that second.
+    std::vector<unsigned> want(100, 10);
+    want.insert(want.end(), 5, 200);
+    EXPECT_EQ(slept, want);
+    EXPECT_EQ(detected, std::vector<int>{1});
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 100.0f);
+}
+
+TEST_F(SdramWrite, ASaveNeverReportedGivesUpAfterTheCardTimeLimit) {
+    QuickSender();
+    AddCard(1, 2, 1, 1, 20, 0x04);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 0, 4)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("FF FF FF 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 0, 4)));
+    EXPECT_EQ(Write(false), 0xE0830034u);
+    // Pre-wait 1 s, then a detection every second until 13288 ms have passed.
+    EXPECT_EQ(detected.size(), 13u);
+}
+
+TEST_F(SdramWrite, EightBitChromaSendsBothAreasTheSecondAt0x40000) {
+    QuickSender();
+    savedCards.push_back(AddCard(1, 2, 1, 1, 20, 0x04));
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    S9WordCoef w{{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}};
+    set.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // w8, w4, w0, min(w1, 63) | marker; then w7 | w6 << 6 | w5 << 12 | w3 << 18 | w2 << 24.
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF FF"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0x40000, Hex("32 EA 51 0A"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8)));
+    EXPECT_EQ(Write(true), 0u);
+}
+
+TEST_F(SdramWrite, FourteenBitBrightnessPlainAndSignedForms) {
+    QuickSender();
+    savedCards.push_back(AddCard(1, 2, 1, 1, 30, 0x44));
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    S3WordCoef w{{0xFFFF, 25745, 0x8000}};
+    set.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // Slot 3 with the option: kind 1, 0x20 | 6; words >> 2 in 6 + 8 bits, marker 0x40.
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 0x26, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("3F FF 00 40  19 24 20 00"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 0x26, 8)));
+    EXPECT_EQ(Write(false, false, 3, true), 0u);
+    // One second and one more after the start, then the poll's second.
+    std::vector<unsigned> want(10, 200);
+    want.insert(want.end(), 5, 200);
+    EXPECT_EQ(slept, want);
+
+    // Signed: 7.0 -> 0x1C0, -1.5 -> 0x3A0, 0 -> 0, packed into 4 bytes;
+    // kind 11, half the length.
+    savedCards[0]->caliSaveFinished = 0;
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 11, 0, 4)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("1C 0E 80 00"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 11, 0, 4)));
+    EXPECT_EQ(Write(false, true), 0u);
+}
+
+TEST_F(SdramWrite, FourteenBitChromaNewerCardsInTwoPassesOlderInOne) {
+    QuickSender();
+    SRcvCardInfo* card = AddCard(1, 2, 1, 1, 30, 0x44, 0x80);  // the newer chroma kind
+    savedCards.push_back(card);
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    S9WordCoef w{{0xFFFF, 0xFFFF, 0x1234, 20, 0, 0, 0, 0, 4}};
+    set.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // Kind 1, 1; the first area with selector 1, then the second from 0 with 0x81.
+    const std::string first = Hex("FF FF 12 4D C0 00 C0 01"),
+                      second = Hex("C0 05 C0 00 C0 00 C0 00");
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8, 1)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, first)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8, 1)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8, 0x81)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, second)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8, 0x81)));
+    EXPECT_EQ(Write(true), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 200.0f);
+    EXPECT_EQ(detected.size(), 2u);
+
+    // The older kind: both areas in one pass of twice the length, the
+    // second at its chroma-area byte 3 x 0x20000.
+    card->caliCapB = 0;
+    card->caliChromaArea = 3;
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 16)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, first)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0x60000, second)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 16)));
+    EXPECT_EQ(Write(true), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+}
+
+}  // namespace

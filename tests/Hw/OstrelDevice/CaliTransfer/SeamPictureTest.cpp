@@ -1,0 +1,105 @@
+// Seam read-back and picture data through a simulated S sender.
+#include <gtest/gtest.h>
+
+#include "CaliTestUtil.h"
+#include "HwRcvCaliParam.h"
+
+using namespace fenxtest;
+
+namespace {
+
+std::string SeamRequest(unsigned rcv, unsigned top, unsigned width, unsigned rows) {
+    std::string p(18, '\0');
+    p[0] = 88;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = 'D';
+    p.replace(8, 2, Be16(top));
+    p.replace(10, 2, Be16(width));
+    p.replace(12, 2, Be16(rows));
+    return p;
+}
+
+struct SeamPicture : CaliSim {
+    SeamPicture() : CaliSim("127.0.54.6") {}
+};
+
+TEST_F(SeamPicture, SeamBytesReadAsFactorsRowBandByRowBand) {
+    AddCard(1, 2, 256, 5);
+    std::vector<float> out(256 * 5, -1.0f);
+    // 1024 / 256 = 4 rows, then the last row; the second answer carries no
+    // data (bytes 13 and 14 zero) and reads as zeros.
+    std::string band = Hex("00 01 7F 80 FE FF");
+    band.resize(1024, char(0x80));
+    sim.ExpectUdp(SFrame(0, 1, SeamRequest(2, 0, 256, 4)), {ReadReply(0x59, Hex("01 01") + band)});
+    sim.ExpectUdp(SFrame(0, 1, SeamRequest(2, 4, 256, 1)),
+                  {ReadReply(0x59, Hex("00 00") + std::string(256, char(0x80)))});
+    ASSERT_EQ(io->DoReadDeseamCoefFromRcv(1, 2, int(out.size()), out.data()), 0u);
+    const float want[6] = {0.0f, 0.50390625f, 0.99609375f, 1.0f, 1.4921875f, 1.0f};
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(out[size_t(i)], want[i]) << i;
+    EXPECT_FLOAT_EQ(out[1023], 1.0f);
+    EXPECT_FLOAT_EQ(out[1024], 0.0f);
+    EXPECT_FLOAT_EQ(out[1279], 0.0f);
+}
+
+TEST_F(SeamPicture, SeamBytesInOneQuickRequest) {
+    QuickSender();
+    AddCard(1, 2, 2, 2, 20, 0x04);
+    std::vector<float> out(4, -1.0f);
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0, 4, 3, 8)), {QuickFrame(Hex("00 01 80 FF"))});
+    ASSERT_EQ(io->DoReadDeseamCoefFromRcv(1, 2, 4, out.data()), 0u);
+    EXPECT_EQ(out, (std::vector<float>{0.0f, 0.50390625f, 1.0f, 1.0f}));
+}
+
+TEST_F(SeamPicture, SeamRequestChecks) {
+    AddCard(1, 2, 2000, 1);
+    AddCard(1, 3, 10, 10);
+    std::vector<float> out(2000, 0.5f);
+    // Wider than one 1 KiB band: refused, not divided by zero.
+    EXPECT_EQ(io->DoReadDeseamCoefFromRcv(1, 2, 2000, out.data()), 0xE0830000u);
+    // The array must hold exactly the card.
+    EXPECT_EQ(io->DoReadDeseamCoefFromRcv(1, 3, 99, out.data()), 0xE0830000u);
+    EXPECT_EQ(io->DoReadDeseamCoefFromRcv(255, 3, 100, out.data()), 0xE0830003u);
+    EXPECT_EQ(io->DoReadDeseamCoefFromRcv(1, 4, 100, out.data()), 0xE0830041u);
+    EXPECT_EQ(io->DoReadDeseamCoefFromRcv(1, 3, 100, nullptr), 0xE0830000u);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+}
+
+TEST_F(SeamPicture, PictureDataGoesThroughTheSdramAndIsConfirmed) {
+    savedCards.push_back(AddCard(1, 2, 4, 4));
+    std::string data(1025, '\0');
+    for (size_t i = 0; i < data.size(); ++i) data[i] = char(i * 7);
+    SPictureSaveParam r;
+    r.pictureIndex = 7;
+    r.pData = reinterpret_cast<const unsigned char*>(data.data());
+    r.nLength = 1025;
+    r.nUnitsTotal = 100;
+    // Start and save: kind 9 with the picture index, the whole length.
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 9, 7, 1025, 7)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, data.substr(0, 1024))));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 1024, data.substr(1024))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 9, 7, 1025, 7)));
+    EXPECT_EQ(io->DoSendPictureDataParam(0, 1, 2, r), 0u);
+    EXPECT_EQ(r.nUnitsDone, 100);
+    EXPECT_EQ(slept, std::vector<unsigned>(5, 200));  // 1 s for up to 64 KiB
+    EXPECT_EQ(detected, std::vector<int>{1});
+}
+
+TEST_F(SeamPicture, PictureRefusalsAndAnUnconfirmedSave) {
+    AddCard(1, 2, 4, 4);
+    const unsigned char byte = 1;
+    SPictureSaveParam r;
+    r.pData = &byte;
+    r.nLength = 1;
+    EXPECT_EQ(io->DoSendPictureDataParam(0, 255, 2, r), 0xE0830000u);
+    EXPECT_EQ(io->DoSendPictureDataParam(0, 1, 0xFFFF, r), 0xE0830000u);
+    r.nLength = 0;
+    EXPECT_EQ(io->DoSendPictureDataParam(0, 1, 2, r), 0xE0830000u);
+    r.nLength = 1;
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 9, 0, 1, 0)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("01"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 9, 0, 1, 0)));
+    EXPECT_EQ(io->DoSendPictureDataParam(0, 1, 2, r), 0xE083120Eu);
+}
+
+}  // namespace
