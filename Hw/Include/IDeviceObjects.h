@@ -463,7 +463,12 @@ public:
     virtual uint32_t SetPlayOrPause(unsigned int* ids, int count, SZPlayOrPause& param) = 0;
     virtual uint32_t SetEnableSwitch3DEyes(unsigned int* ids, int count, SZSwitch3DEyes& param) = 0;
     virtual uint32_t SetLowlatencyBoard(unsigned int* ids, int count, SZLowLatencyBoard& param) = 0;
-    // The project stored in the sender takes the two slots after these.
+    // The project file kept in the sender's flash. A face without it
+    // answers 0xE0830002.
+    virtual uint32_t SaveProjectToSender(unsigned int, SZSaveProjectParam&) { return 0xE0830002u; }
+    virtual uint32_t ReadProjectFromSender(unsigned int, SZLoadProjectParam&) {
+        return 0xE0830002u;
+    }
 
 protected:
     ~IProcessorZOP() = default;
@@ -473,10 +478,29 @@ protected:
     virtual ~IProcessorVOP() = default;
 };
 class IProcessorSUpgrade {
+public:
+    virtual uint32_t ClearSenderARMCRCFlags(unsigned int id, SSClearARMCRCFlags& param) = 0;
+    virtual uint32_t StoreUpgradePackVersion(unsigned int id, SSSaveUpgradeVersion& param) = 0;
+    virtual uint32_t Upgrade(unsigned int id, SSUpgrade& param) = 0;
+    virtual uint32_t UpgradeFPGA(unsigned int id, SSUpgrade& param) = 0;
+    virtual uint32_t QuickUpgradeFpga(unsigned int id, SSQuickUpgrade& param) = 0;
+    virtual uint32_t QuickReadbackFpga(unsigned int id, SSQuickUpgrade& param) = 0;
+    virtual uint32_t UpgradePlayerFPGA(unsigned int id, SSQuickUpgrade& param) = 0;
+    virtual uint32_t UpgradeVerifyArm(unsigned int id, SSUpgrade& param) = 0;
+
 protected:
     ~IProcessorSUpgrade() = default;
 };
 class IProcessorZUpgrade {
+public:
+    virtual uint32_t UpgradeVersionProgram(unsigned int id, SZUpgradeParam& param) = 0;
+    virtual uint32_t QuickUpgradeFPGA(unsigned int id, SZQuickUpgradeFPGAParam& param) = 0;
+    virtual uint32_t UpgradeUllivernSerialPlayer(uint16_t id,
+                                                 SZUpgradeUllivernPlayerParam param) = 0;
+    virtual uint32_t ReadFPGAProgram(unsigned int id, SZReadFPGAProgramParam& param) = 0;
+    virtual uint32_t SetARMUpgradeSucceedFlag(unsigned int id,
+                                              SZSetArmUpgradeSucceedParam& param) = 0;
+
 protected:
     ~IProcessorZUpgrade() = default;
 };

@@ -300,3 +300,47 @@ struct SSReadFlash {
     bool bExtAddr = false;
     bool bFront = false;  // front flash instead of main
 };
+
+// Arguments of the firmware upgrades. The image is the caller's: the bytes
+// of the file the user chose, kept alive until the upgrade record finishes.
+struct SSUpgrade {
+    uint32_t address = 0;  // flash base address of the image
+    const uint8_t* pData = nullptr;
+    uint32_t length = 0;
+    bool bExtAddr = false;  // extended addressing
+    bool bFront = false;    // front flash instead of main
+    // Either one asks for a worker thread.
+    bool bBackground = false;
+    SProgressWatcherEx2* pWatcher = nullptr;
+};
+// One sender's entry of a quick or player FPGA upgrade; the engine writes
+// only its status (10 size differs from the card's, 3 erase failed, 4
+// write failed).
+struct SSUpgradeStatus {
+    uint16_t wStatus = 0;
+};
+struct SSQuickUpgrade {
+    // The image, or the read buffer of QuickReadbackFpga, and its size.
+    uint8_t* pData = nullptr;
+    int32_t length = 0;
+    SSUpgradeStatus* pStatus = nullptr;  // count entries, or null
+    // Senders taking part; a quick upgrade waits for as many to report.
+    int32_t count = 0;
+    bool bBackground = false;
+    SProgressWatcherEx2* pWatcher = nullptr;
+};
+struct SSClearARMCRCFlags {
+    uint8_t mode = 0;
+    uint32_t crc = 0;
+    uint32_t address = 0;  // low 24 bits sent
+    uint32_t length = 0;   // low 24 bits sent
+};
+struct SSSaveUpgradeVersion {
+    uint32_t version1 = 0;  // low byte sent
+    uint32_t version2 = 0;  // low byte sent
+};
+struct SSClearLatticeCRCFlags {
+    uint32_t crc = 0;
+    uint32_t address = 0;  // low 24 bits sent
+    uint32_t length = 0;   // low 24 bits sent
+};

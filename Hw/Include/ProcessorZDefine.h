@@ -2,6 +2,7 @@
 // Record of one Z-family sender, filled from the typed blocks of its answer
 // to the detection command. Fields named by position are carried unchanged.
 #include <cstdint>
+#include <vector>
 
 struct SZProgramEntry {
     uint8_t programStatus;
@@ -791,4 +792,73 @@ struct SZEDIDWithExData {
     uint8_t input = 0;
     const uint8_t* pEDID = nullptr;
     uint32_t nEDIDLen = 0;  // 128, or 256 with one extension block
+};
+
+// Firmware upgrades and flash operations. Images are the caller's: the
+// bytes of the file the user chose, kept alive until record 16 finishes.
+struct SProgressWatcherEx2;
+struct SZUpgradeParam {
+    bool bThread = false;
+    SProgressWatcherEx2* pWatcher = nullptr;
+    const uint8_t* pData = nullptr;
+    uint32_t nDataLen = 0;
+    uint32_t nFlashAddr = 0;
+    uint32_t nCheckValue = 0;  // for the closing commands
+    uint8_t reserved[20] = {};
+    int32_t nTotalTime = 0;  // ms, the caller's estimate of the whole upgrade
+    uint8_t nTarget = 0;
+    bool bConfirm = false;  // send the second closing command
+    bool bFastWrite = false;
+    bool bWholeErase = false;
+    uint32_t nSenderCount = 0;  // senders the erase wait checks
+};
+// A sender taking part in a quick FPGA upgrade; only its position is read.
+struct SZQuickUpgradeSenderItem {
+    uint16_t wPosition = 0;
+    uint8_t reserved[1026] = {};
+};
+static_assert(sizeof(SZQuickUpgradeSenderItem) == 1028, "a sender entry is 1028 bytes");
+struct SZQuickUpgradeFPGAParam {
+    bool bThread = false;
+    SProgressWatcherEx2* pWatcher = nullptr;
+    uint8_t nTarget = 0;
+    const uint8_t* pData = nullptr;
+    uint32_t nDataLen = 0;
+    SZQuickUpgradeSenderItem* pSenderItems = nullptr;
+    int32_t nSenderItemCount = 0;
+};
+struct SZReadFPGAProgramParam {
+    bool bThread = false;
+    SProgressWatcherEx2* pWatcher = nullptr;
+    uint8_t nTarget = 0;
+    uint8_t* pData = nullptr;
+    uint32_t nDataLen = 0;  // in: bytes wanted, a multiple of 1024; out: received
+};
+struct SZSetArmUpgradeSucceedParam {
+    SProgressWatcherEx2* pWatcher = nullptr;
+    uint8_t nTarget = 0;
+    uint32_t nFlashAddr = 0;  // of the flag word
+    int32_t nTotalTime = 0;
+    int32_t nElapsed = 0;  // in and out: ms already spent
+};
+struct SZUllivernPlayerItem {
+    uint32_t bInUse = 0;
+    uint8_t bytes[4] = {};
+};
+struct SZUpgradeUllivernPlayerParam {
+    int8_t nMode = 0;
+    std::vector<SZUllivernPlayerItem> items;
+};
+
+// The project file stored in a sender's project area.
+struct SZSaveProjectParam {
+    const uint8_t* pData = nullptr;  // the file's bytes
+    uint32_t nDataLen = 0;
+    uint32_t nFlashAddr = 0;  // start of the project area
+};
+struct SZLoadProjectParam {
+    uint8_t* pData = nullptr;
+    // In: the size of the buffer at pData; out: the file's length.
+    uint32_t nDataLen = 0;
+    uint32_t nFlashAddr = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "CmdAnalysis.h"
 #include "DeviceInfo.h"
@@ -25,7 +26,8 @@ bool IsCascade(int cnnt) {
 CProcessorSOP::CProcessorSOP(CDeviceInfo* info, CDeviceSetIO* io) : CProcessorOP(info, io) {}
 
 CProcessorSOP::~CProcessorSOP() {
-    if (m_thread.joinable()) m_thread.join();
+    // A running upgrade still uses this object.
+    m_thread.Join();
 }
 
 void CProcessorSOP::DoSleep(unsigned int ms) {

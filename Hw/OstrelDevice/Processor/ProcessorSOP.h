@@ -1,9 +1,10 @@
 #pragma once
 // Operations of an S-family set: detection of its senders, the ways its
-// commands are sent and judged, its settings, flash access and factory reset.
-#include <thread>
+// commands are sent and judged, its settings, flash access, factory reset and
+// firmware upgrades.
 #include <vector>
 
+#include "LongOperation.h"
 #include "ProcessorOP.h"
 
 class CProcessorSInfo;
@@ -57,6 +58,8 @@ public:
                                          SSSeamCrosshairsCoordinate& param) override;
     uint32_t SetPrcPortArea(unsigned int id, SSPortArea& param) override;
     virtual uint32_t SetEnableBackupMode(unsigned int id, SSEnableBackupMode& param);
+    uint32_t ClearSenderARMCRCFlags(unsigned int id, SSClearARMCRCFlags& param) override;
+    uint32_t StoreUpgradePackVersion(unsigned int id, SSSaveUpgradeVersion& param) override;
     uint32_t SetPeriodBrightTable(unsigned int id, SSPeriodBrightTable& param) override;
     uint32_t GetPeriodBrightTable(unsigned int id, SSPeriodBrightTable& param) override;
     virtual uint32_t SetRcvLayout(unsigned int id, int port, SSRcvLayoutParam& param);
@@ -66,6 +69,39 @@ public:
     uint32_t SetPrcPortAreaByFlashOp(unsigned int id, SSPortArea& param) override;
     uint32_t ResetFactoryByFlashOp(unsigned int id, SResetFactory& param) override;
     uint32_t SaveSettingsByFlashOp(unsigned int* ids, int count) override;
+    // Clears the FPGA CRC flags, then asks sender 0 whether that is done.
+    virtual uint32_t ClearSenderLatticeCRCFlags(unsigned int id, SSClearLatticeCRCFlags& param);
+
+    // Firmware upgrades. The long ones run on a worker thread when the
+    // record asks for one (bBackground or a watcher) and no progress record
+    // is running, and report through the upgrade record (16).
+    uint32_t Upgrade(unsigned int id, SSUpgrade& param) override;
+    uint32_t UpgradeFPGA(unsigned int id, SSUpgrade& param) override;
+    uint32_t QuickUpgradeFpga(unsigned int id, SSQuickUpgrade& param) override;
+    uint32_t QuickReadbackFpga(unsigned int id, SSQuickUpgrade& param) override;
+    uint32_t UpgradePlayerFPGA(unsigned int id, SSQuickUpgrade& param) override;
+    uint32_t UpgradeVerifyArm(unsigned int id, SSUpgrade& param) override;
+
+    // Workers of the long upgrades.
+    uint32_t DoUpgrade(unsigned int id, SSWriteFlash param);
+    uint32_t DoUpgradeFPGA(unsigned int id, SSWriteFlash param);
+    uint32_t DoQuickUpgradeFpga(unsigned int id, SSQuickUpgrade& param);
+    uint32_t DoUpgradePlayerFPGA(unsigned int id, SSQuickUpgrade& param);
+    // The quick-upgrade frames (first byte 0x9F).
+    uint32_t QuickUpgradeErase(unsigned int id, unsigned int length);
+    uint32_t QuickUpgradeWrite(unsigned int id, unsigned int offset, const unsigned char* block,
+                               unsigned int length);
+    uint32_t QuickUpgradeSave(unsigned int id, unsigned int length);
+    uint32_t QuickUpgradeCalCRC(unsigned int id, const unsigned char* data, unsigned int length);
+    // Reads length bytes into buffer (a long operation's body: the
+    // record is finished by whoever runs it).
+    uint32_t QuickUpgradeRead(unsigned int id, unsigned int value, unsigned char* buffer,
+                              unsigned int length);
+    // Only the 0x87 frame; the set IO's result.
+    uint32_t LatticeClearCRCFlags(unsigned int id, unsigned int address, unsigned int length,
+                                  unsigned int crc);
+    // The fixed pauses of the upgrades; tests replace it to run fast.
+    static void (*s_upgradeSleep)(unsigned ms);
 
     // Flash primitives, one command each. Writes carry at most 256 bytes;
     // reads leave the device's data from reply byte 2 on.
@@ -167,5 +203,12 @@ private:
     void DeleteAllCardInfo();
     void DeleteInvalidCardInfo();
 
-    std::thread m_thread;
+    // Starts a long upgrade on record 16 (busy refusal, thread choice).
+    uint32_t RunUpgrade(bool bThread, CLongOperation::Body body);
+    // The sender record an FPGA upgrade takes its addresses from.
+    SSenderCardInfo* UpgradeRecord(unsigned int id);
+    std::vector<unsigned char> QuickFrame(unsigned int id, unsigned char subCommand,
+                                          unsigned int len);
+
+    CLongOperation m_thread;
 };

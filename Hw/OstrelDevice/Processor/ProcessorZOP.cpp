@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "DeviceInfo.h"
@@ -55,7 +56,8 @@ CProcessorZOP::CProcessorZOP(CDeviceInfo* info, CDeviceSetIO* io)
 }
 
 CProcessorZOP::~CProcessorZOP() {
-    if (m_thread.joinable()) m_thread.join();
+    // A running upgrade still uses this object.
+    m_thread.Join();
     delete m_pAES;
 }
 

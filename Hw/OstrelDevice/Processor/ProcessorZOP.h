@@ -1,11 +1,12 @@
 #pragma once
 // Operations of a Z-family set: detection of its senders, the pause between
-// commands, and the settings, each a fixed payload sent to the listed
-// senders (the clock and the lock as protected blocks).
-#include <thread>
+// commands, the settings, each a fixed payload sent to the listed senders
+// (the clock and the lock as protected blocks), the firmware upgrades and
+// flash operations, and the project file kept in a sender.
 #include <vector>
 
 #include "AES.h"
+#include "LongOperation.h"
 #include "ProcessorOP.h"
 
 class CProcessorZInfo;
@@ -190,6 +191,53 @@ public:
     uint32_t SetDynamicBrightnessAdjCoef(unsigned int* ids, int count,
                                          SZDynamicBrightnessAdjCoef& param) override;
 
+    // Firmware upgrades. The long ones run on a worker thread when the
+    // record asks for one (bThread or a watcher) and no progress record is
+    // running, and report through the upgrade record (16).
+    uint32_t UpgradeVersionProgram(unsigned int id, SZUpgradeParam& param) override;
+    uint32_t QuickUpgradeFPGA(unsigned int id, SZQuickUpgradeFPGAParam& param) override;
+    uint32_t UpgradeUllivernSerialPlayer(uint16_t id, SZUpgradeUllivernPlayerParam param) override;
+    uint32_t ReadFPGAProgram(unsigned int id, SZReadFPGAProgramParam& param) override;
+    uint32_t SetARMUpgradeSucceedFlag(unsigned int id, SZSetArmUpgradeSucceedParam& param) override;
+    virtual uint32_t ClearSenderAllFlash(unsigned int id);
+    // The project file in the sender's project area: a 12-byte head
+    // (DD CC BB AA, length, CRC-32), the file, zeros to a whole page.
+    uint32_t SaveProjectToSender(unsigned int id, SZSaveProjectParam& param) override;
+    // nDataLen in is the buffer's size: a stored length beyond it, or a
+    // file that fails its CRC, is refused before anything is copied.
+    uint32_t ReadProjectFromSender(unsigned int id, SZLoadProjectParam& param) override;
+
+    uint32_t DoUpgradeVersionProgram(unsigned int id, SZUpgradeParam& param);
+    uint32_t DoQuickUpgradeFPGA(unsigned int id, SZQuickUpgradeFPGAParam& param);
+    uint32_t DoReadFPGAProgram(unsigned int id, SZReadFPGAProgramParam& param);
+
+    // Flash commands (command byte 0x06), one sender each; the set IO's
+    // result.
+    uint32_t FlashOpErase(unsigned int id, uint8_t target, uint8_t sub, uint32_t address,
+                          uint8_t flags, uint32_t length);
+    uint32_t FlashOpWrite(unsigned int id, uint8_t target, uint8_t sub, uint32_t address,
+                          const unsigned char* data, uint32_t length, uint8_t flags);
+    uint32_t FlashOpRead(unsigned int id, uint8_t target, uint8_t sub, uint32_t address,
+                         unsigned char* buffer, unsigned int& length);
+    uint32_t FlashOpCheck(unsigned int id, uint8_t target, uint8_t sub, uint32_t first,
+                          uint32_t second, uint32_t third, uint8_t flags);
+    // Waits for a range erase that the senders report in their detection
+    // answers; ends within the erase budget of sectors x 2000 ms.
+    bool WaitErase(void* context, uint16_t id, int total, int& elapsed, unsigned int sectors,
+                   uint8_t target, bool, bool, bool, unsigned int senderCount, bool requireAll);
+
+    // The head of a project image read back: false unless it starts with
+    // the magic; length and crc as stored.
+    static bool ReadProjectHead(const unsigned char* head, unsigned int headLen, uint32_t& length,
+                                uint32_t& crc);
+    // Checks a whole image read back against its head and the caller's
+    // capacity: 0, 0xE0830034 (no magic), 0xE0830000 (a file longer than
+    // the capacity), 0xE0830036 (longer than the image) or 0xE0830037 (CRC).
+    static uint32_t CheckProjectImage(const unsigned char* image, size_t imageLen,
+                                      uint32_t capacity, uint32_t& length);
+    // The fixed pauses of the upgrades; tests replace it to run fast.
+    static void (*s_upgradeSleep)(unsigned ms);
+
     // A block that the senders take encrypted when they support it: the
     // last byte becomes its check sum and the block goes out encrypted with
     // flags 9; otherwise it goes out as it is with flags 1.
@@ -208,6 +256,11 @@ private:
     void DeleteAllCardInfo();
     void DeleteInvalidCardInfo();
 
-    std::thread m_thread;
+    uint32_t SendFlash(unsigned int id, unsigned int op, uint8_t flags,
+                       std::vector<unsigned char>& payload);
+    // Progress of an upgrade as elapsed over total milliseconds.
+    static void PublishElapsed(double elapsed, double total);
+
+    CLongOperation m_thread;
     CAES* m_pAES;
 };
