@@ -595,11 +595,52 @@ public:
     virtual ~IFiberSRUpgrade() = default;
 };
 
+// One receiving-card parameter model for the engine's flat interface.
 class IRcvParamManager {
 public:
+    virtual uint32_t InitRcvParamByFile(const char* path) = 0;
+    virtual uint32_t InitRcvParamByRead(unsigned int sender, int port, int receiver) = 0;
+    virtual uint32_t SaveRcvParamToFile(char* path) = 0;
+    virtual uint32_t GetRcvParam_ChipType(char* buffer, int size) = 0;
+    virtual uint32_t GetRcvParam_DecodingType(char* buffer, int size) = 0;
+    virtual int GetRcvParam_ScanCount() = 0;
+    virtual int GetRcvParam_Width() = 0;
+    virtual int GetRcvParam_Height() = 0;
+    virtual double GetRcvParam_Dclk() = 0;
+    virtual int GetRcvParam_Refresh() = 0;
+    virtual int GetRcvParam_GrayValue() = 0;
+    virtual float GetRcvParam_Brightness() = 0;
     virtual ~IRcvParamManager() = default;
 };
+
+// One receiver of a layout as exchanged with the flat interface.
+struct SLayoutReceiver {
+    int32_t senderIndex = 0;
+    int32_t portIndex = 0;
+    int32_t connectIndex = 0;  // 16-bit in the layout
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+// One sender port: its first 16 bytes of the layout's port record.
+struct SLayoutSenderPort {
+    int32_t senderIndex = 0;
+    int32_t portIndex = 0;
+    uint8_t info[16] = {};
+};
+
+// One receiver layout for the engine's flat interface.
 class IRcvLayoutManager {
 public:
+    virtual uint32_t InitFromRcv(int sender, int port) = 0;
+    virtual bool InitFromFile(char* path) = 0;
+    virtual int GetRcvCount() = 0;
+    virtual bool GetRcvInfo(SLayoutReceiver* out, int& count) = 0;
+    virtual uint32_t Init(int portCount) = 0;
+    virtual bool SetSenderInfo(const SLayoutSenderPort* ports, int count) = 0;
+    virtual bool SetRcvInfo(const SLayoutReceiver* receivers, int count) = 0;
+    virtual uint32_t SaveToDevice(int senderCount, bool sendOnly) = 0;
+    virtual uint32_t SaveToFile(char* path) = 0;
     virtual ~IRcvLayoutManager() = default;
 };

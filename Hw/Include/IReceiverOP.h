@@ -34,6 +34,46 @@ struct SSeamCoefManualData;
 struct SSendOrSaveCaliCoefParam;
 struct SSendSaveBasicParam;
 struct SSetLayoutParam;
+// Records of the parameter, EEPROM, table and seam operations (HwReceiverParamDefine.h).
+struct S14WayColorData;
+struct S9FloatCoef;
+struct SBasicAndLayoutParam;
+struct SChipCmdInfo;
+struct SEeprom14WayOpenFlag;
+struct SEepromCaliCoefFrom;
+struct SEepromCalibrationStatus;
+struct SEepromColorGamutCoef;
+struct SEepromColorGamutCoefEx;
+struct SEepromCtrlAreaOffset;
+struct SEepromCurrentBrightFlag;
+struct SEepromEMCInfo;
+struct SEepromExtendDataOffset;
+struct SEepromFourDeseamParam;
+struct SEepromGXCustomFCCL;
+struct SEepromGammaCaliStatus;
+struct SEepromGamutAdjEnable;
+struct SEepromLight;
+struct SEepromMultiSeamData;
+struct SEepromNoInputShowInfo;
+struct SEepromParamSwitch;
+struct SEepromPlusChipLowBrightCaliEnable;
+struct SEepromPlusChipLowBrightCaliUniformity;
+struct SEepromPlusDoubleCaliEnable;
+struct SEepromPowerOffBrightCoef;
+struct SEepromPresetTempInfo;
+struct SEepromRcvCardName;
+struct SEepromScreenShake;
+struct SEepromSeamEnable;
+struct SEepromTurnOnScreenShow;
+struct SEepromVoidLineInfo;
+struct SEepromWhiteBalanceAdj;
+struct SMarkRcvCnntMappingEnable;
+struct SMarkRcvPositionEnable;
+struct SRcvBatchControlParam;
+struct SRcvCtrlArea;
+struct SReadChipRegisterParam;
+struct SSetBasicParam;
+struct SSmartSettingParam;
 class CColorCorrectCoef;
 struct SQuickDetectRcvUpgradeParam;
 struct SQuickUpgradeRcvParam;
@@ -81,14 +121,24 @@ public:
                                                          SReadCaliCoefParam&) {
         return kRcvOpNotBuilt;
     }
-    /* 13 */ virtual uint64_t ReadCurrentBrightTable() { return kRcvOpNotBuilt; }
-    /* 14 */ virtual uint64_t Read14WayColorData() { return kRcvOpNotBuilt; }
-    /* 15 */ virtual uint64_t ReadGammaTableMapping() { return kRcvOpNotBuilt; }
-    /* 16 */ virtual uint64_t ReadRcvDacFromFlash() { return kRcvOpNotBuilt; }
+    /* 13 */ virtual uint64_t ReadCurrentBrightTable(uint32_t, int, int, SCurrentBrightTable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 14 */ virtual uint64_t Read14WayColorData(uint32_t, int, int, S14WayColorData&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 15 */ virtual uint64_t ReadGammaTableMapping(uint32_t, int, int, SGammaTableMapping&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 16 */ virtual uint64_t ReadRcvDacFromFlash(uint32_t, int, int, SRcvDacParam&) {
+        return kRcvOpNotBuilt;
+    }
     /* 17 */ virtual uint64_t WriteCurrentBrightTable(uint32_t, int, int, SCurrentBrightTable&) {
         return kRcvOpNotBuilt;
     }
-    /* 18 */ virtual uint64_t Write14WayColorData() { return kRcvOpNotBuilt; }
+    /* 18 */ virtual uint64_t Write14WayColorData(uint32_t, int, int, S14WayColorData&) {
+        return kRcvOpNotBuilt;
+    }
     /* 19 */ virtual uint64_t WriteGammaTableMapping(uint32_t, int, int, SGammaTableMapping&) {
         return kRcvOpNotBuilt;
     }
@@ -117,68 +167,192 @@ public:
     /* 27 */ virtual uint64_t DetectModuleStateInfos(uint32_t, int, SDetectModuleStateParam&) {
         return kRcvOpNotBuilt;
     }
-    /* 28 */ virtual uint64_t ResetRcvStatisticalData() { return kRcvOpNotBuilt; }
+    /* 28 */ virtual uint64_t ResetRcvStatisticalData(uint32_t, int) { return kRcvOpNotBuilt; }
     /* 29 */ virtual uint64_t ReadPixelDetectInfo(uint32_t, int, int, SPixelDetectInfoParam&) {
         return kRcvOpNotBuilt;
     }
     /* 30 */ virtual uint64_t ExecuteModuleCrcCheck() { return kRcvOpNotBuilt; }
     /* 31 */ virtual uint64_t ClearModuleCrcFlag() { return kRcvOpNotBuilt; }
-    /* 32 */ virtual uint64_t WriteEepromCtrlAreaOffset() { return kRcvOpNotBuilt; }
-    /* 33 */ virtual uint64_t WriteEepromColorGamutCoefEx() { return kRcvOpNotBuilt; }
-    /* 34 */ virtual uint64_t ReadEepromColorGamutCoef() { return kRcvOpNotBuilt; }
-    /* 35 */ virtual uint64_t WriteEepromColorGamutCoef() { return kRcvOpNotBuilt; }
-    /* 36 */ virtual uint64_t ReadEepromGamutAdjEnable() { return kRcvOpNotBuilt; }
-    /* 37 */ virtual uint64_t WriteEepromGamutAdjEnable() { return kRcvOpNotBuilt; }
-    /* 38 */ virtual uint64_t ReadEepromCalibrationStatus() { return kRcvOpNotBuilt; }
-    /* 39 */ virtual uint64_t WriteEepromCalibrationStatus() { return kRcvOpNotBuilt; }
-    /* 40 */ virtual uint64_t ReadEepromNoInputShowInfo() { return kRcvOpNotBuilt; }
-    /* 41 */ virtual uint64_t ReadEepromTurnOnScreenShow() { return kRcvOpNotBuilt; }
-    /* 42 */ virtual uint64_t ReadEepromWhiteBalanceAdj() { return kRcvOpNotBuilt; }
-    /* 43 */ virtual uint64_t WriteEepromWhiteBalanceAdj() { return kRcvOpNotBuilt; }
-    /* 44 */ virtual uint64_t ReadEepromCaliCoefFrom() { return kRcvOpNotBuilt; }
-    /* 45 */ virtual uint64_t WriteEepromCaliCoefFrom() { return kRcvOpNotBuilt; }
-    /* 46 */ virtual uint64_t ReadEepromSeamEnable() { return kRcvOpNotBuilt; }
-    /* 47 */ virtual uint64_t WriteEepromSeamEnable() { return kRcvOpNotBuilt; }
-    /* 48 */ virtual uint64_t ReadEepromVoidLineInfo() { return kRcvOpNotBuilt; }
-    /* 49 */ virtual uint64_t WriteEepromRcvCardLight() { return kRcvOpNotBuilt; }
-    /* 50 */ virtual uint64_t ReadEepromRcvCardName() { return kRcvOpNotBuilt; }
-    /* 51 */ virtual uint64_t WriteEepromRcvCardName() { return kRcvOpNotBuilt; }
-    /* 52 */ virtual uint64_t ReadEeprom14WayOpenFlag() { return kRcvOpNotBuilt; }
-    /* 53 */ virtual uint64_t WriteEeprom14WayOpenFlag() { return kRcvOpNotBuilt; }
-    /* 54 */ virtual uint64_t WriteEepromGammaCaliStatus() { return kRcvOpNotBuilt; }
-    /* 55 */ virtual uint64_t ReadEepromFourDeseam() { return kRcvOpNotBuilt; }
-    /* 56 */ virtual uint64_t WriteEepromFourDeseam() { return kRcvOpNotBuilt; }
-    /* 57 */ virtual uint64_t ReadEepromPlusLowBrightCaliEnable() { return kRcvOpNotBuilt; }
-    /* 58 */ virtual uint64_t WriteEepromPlusLowBrightCaliEnable() { return kRcvOpNotBuilt; }
-    /* 59 */ virtual uint64_t WriteEepromExtendDataOffset() { return kRcvOpNotBuilt; }
-    /* 60 */ virtual uint64_t ReadEepromParamSwitch() { return kRcvOpNotBuilt; }
-    /* 61 */ virtual uint64_t WriteEepromParamSwitch() { return kRcvOpNotBuilt; }
-    /* 62 */ virtual uint64_t ReadEepromPlusChipLowBrightCaliEnable() { return kRcvOpNotBuilt; }
-    /* 63 */ virtual uint64_t WriteEepromPlusChipLowBrightCaliEnable() { return kRcvOpNotBuilt; }
-    /* 64 */ virtual uint64_t ReadEepromPlusChipLowBrightCaliUniformity() { return kRcvOpNotBuilt; }
-    /* 65 */ virtual uint64_t WriteEepromPlusChipLowBrightCaliUniformity() {
+    /* 32 */ virtual uint64_t WriteEepromCtrlAreaOffset(uint32_t, int, int,
+                                                        SEepromCtrlAreaOffset&) {
         return kRcvOpNotBuilt;
     }
-    /* 66 */ virtual uint64_t ReadEepromGXCustomFCCL() { return kRcvOpNotBuilt; }
-    /* 67 */ virtual uint64_t WriteEepromGXCustomFCCL() { return kRcvOpNotBuilt; }
-    /* 68 */ virtual uint64_t ReadEepromPresetTempInfo() { return kRcvOpNotBuilt; }
-    /* 69 */ virtual uint64_t WriteEepromPresetTempInfo() { return kRcvOpNotBuilt; }
-    /* 70 */ virtual uint64_t ReadEepromPowerOffBrightCoef() { return kRcvOpNotBuilt; }
-    /* 71 */ virtual uint64_t WriteEepromPowerOffBrightCoef() { return kRcvOpNotBuilt; }
-    /* 72 */ virtual uint64_t ReadEepromEMCInfo() { return kRcvOpNotBuilt; }
-    /* 73 */ virtual uint64_t WriteEepromEMCInfo() { return kRcvOpNotBuilt; }
-    /* 74 */ virtual uint64_t WriteEepromCurrentBrightFlag() { return kRcvOpNotBuilt; }
-    /* 75 */ virtual uint64_t WriteEepromScreenShakeParam() { return kRcvOpNotBuilt; }
-    /* 76 */ virtual uint64_t ReadEepromScreenShakeParam() { return kRcvOpNotBuilt; }
-    /* 77 */ virtual uint64_t ReadEepromMultiSeamParam() { return kRcvOpNotBuilt; }
-    /* 78 */ virtual uint64_t WriteEepromMultiSeamParam() { return kRcvOpNotBuilt; }
-    /* 79 */ virtual uint64_t QuickReadChipRegister() { return kRcvOpNotBuilt; }
+    /* 33 */ virtual uint64_t WriteEepromColorGamutCoefEx(uint32_t, int, int,
+                                                          SEepromColorGamutCoefEx&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 34 */ virtual uint64_t ReadEepromColorGamutCoef(uint32_t, int, int, SEepromColorGamutCoef&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 35 */ virtual uint64_t WriteEepromColorGamutCoef(uint32_t, int, int,
+                                                        SEepromColorGamutCoef&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 36 */ virtual uint64_t ReadEepromGamutAdjEnable(uint32_t, int, int, SEepromGamutAdjEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 37 */ virtual uint64_t WriteEepromGamutAdjEnable(uint32_t, int, int,
+                                                        SEepromGamutAdjEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 38 */ virtual uint64_t ReadEepromCalibrationStatus(uint32_t, int, int,
+                                                          SEepromCalibrationStatus&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 39 */ virtual uint64_t WriteEepromCalibrationStatus(uint32_t, int, int,
+                                                           SEepromCalibrationStatus&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 40 */ virtual uint64_t ReadEepromNoInputShowInfo(uint32_t, int, int,
+                                                        SEepromNoInputShowInfo&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 41 */ virtual uint64_t ReadEepromTurnOnScreenShow(uint32_t, int, int,
+                                                         SEepromTurnOnScreenShow&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 42 */ virtual uint64_t ReadEepromWhiteBalanceAdj(uint32_t, int, int,
+                                                        SEepromWhiteBalanceAdj&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 43 */ virtual uint64_t WriteEepromWhiteBalanceAdj(uint32_t, int, int,
+                                                         SEepromWhiteBalanceAdj&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 44 */ virtual uint64_t ReadEepromCaliCoefFrom(uint32_t, int, int, SEepromCaliCoefFrom&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 45 */ virtual uint64_t WriteEepromCaliCoefFrom(uint32_t, int, int, SEepromCaliCoefFrom&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 46 */ virtual uint64_t ReadEepromSeamEnable(uint32_t, int, int, SEepromSeamEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 47 */ virtual uint64_t WriteEepromSeamEnable(uint32_t, int, int, SEepromSeamEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 48 */ virtual uint64_t ReadEepromVoidLineInfo(uint32_t, int, int, SEepromVoidLineInfo&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 49 */ virtual uint64_t WriteEepromRcvCardLight(uint32_t, int, int, SEepromLight&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 50 */ virtual uint64_t ReadEepromRcvCardName(uint32_t, int, int, SEepromRcvCardName&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 51 */ virtual uint64_t WriteEepromRcvCardName(uint32_t, int, int, SEepromRcvCardName&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 52 */ virtual uint64_t ReadEeprom14WayOpenFlag(uint32_t, int, int, SEeprom14WayOpenFlag&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 53 */ virtual uint64_t WriteEeprom14WayOpenFlag(uint32_t, int, int, SEeprom14WayOpenFlag&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 54 */ virtual uint64_t WriteEepromGammaCaliStatus(uint32_t, int, int,
+                                                         SEepromGammaCaliStatus&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 55 */ virtual uint64_t ReadEepromFourDeseam(uint32_t, int, int, SEepromFourDeseamParam&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 56 */ virtual uint64_t WriteEepromFourDeseam(uint32_t, int, int, SEepromFourDeseamParam&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 57 */ virtual uint64_t ReadEepromPlusLowBrightCaliEnable(uint32_t, int, int,
+                                                                SEepromPlusDoubleCaliEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 58 */ virtual uint64_t WriteEepromPlusLowBrightCaliEnable(uint32_t, int, int,
+                                                                 SEepromPlusDoubleCaliEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 59 */ virtual uint64_t WriteEepromExtendDataOffset(uint32_t, int, int,
+                                                          SEepromExtendDataOffset&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 60 */ virtual uint64_t ReadEepromParamSwitch(uint32_t, int, int, SEepromParamSwitch&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 61 */ virtual uint64_t WriteEepromParamSwitch(uint32_t, int, int, SEepromParamSwitch&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 62 */ virtual uint64_t ReadEepromPlusChipLowBrightCaliEnable(
+        uint32_t, int, int, SEepromPlusChipLowBrightCaliEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 63 */ virtual uint64_t WriteEepromPlusChipLowBrightCaliEnable(
+        uint32_t, int, int, SEepromPlusChipLowBrightCaliEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 64 */ virtual uint64_t ReadEepromPlusChipLowBrightCaliUniformity(
+        uint32_t, int, int, SEepromPlusChipLowBrightCaliUniformity&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 65 */ virtual uint64_t WriteEepromPlusChipLowBrightCaliUniformity(
+        uint32_t, int, int, SEepromPlusChipLowBrightCaliUniformity&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 66 */ virtual uint64_t ReadEepromGXCustomFCCL(uint32_t, int, int, SEepromGXCustomFCCL&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 67 */ virtual uint64_t WriteEepromGXCustomFCCL(uint32_t, int, int, SEepromGXCustomFCCL&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 68 */ virtual uint64_t ReadEepromPresetTempInfo(uint32_t, int, int, SEepromPresetTempInfo&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 69 */ virtual uint64_t WriteEepromPresetTempInfo(uint32_t, int, int,
+                                                        SEepromPresetTempInfo&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 70 */ virtual uint64_t ReadEepromPowerOffBrightCoef(uint32_t, int, int,
+                                                           SEepromPowerOffBrightCoef&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 71 */ virtual uint64_t WriteEepromPowerOffBrightCoef(uint32_t, int, int,
+                                                            SEepromPowerOffBrightCoef&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 72 */ virtual uint64_t ReadEepromEMCInfo(uint32_t, int, int, SEepromEMCInfo&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 73 */ virtual uint64_t WriteEepromEMCInfo(uint32_t, int, int, SEepromEMCInfo&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 74 */ virtual uint64_t WriteEepromCurrentBrightFlag(uint32_t, int, int,
+                                                           SEepromCurrentBrightFlag&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 75 */ virtual uint64_t WriteEepromScreenShakeParam(uint32_t, int, int, SEepromScreenShake&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 76 */ virtual uint64_t ReadEepromScreenShakeParam(uint32_t, int, int, SEepromScreenShake&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 77 */ virtual uint64_t ReadEepromMultiSeamParam(uint32_t, int, int, SEepromMultiSeamData&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 78 */ virtual uint64_t WriteEepromMultiSeamParam(uint32_t, int, int, SEepromMultiSeamData&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 79 */ virtual uint64_t QuickReadChipRegister(uint32_t, int, int, SReadChipRegisterParam&) {
+        return kRcvOpNotBuilt;
+    }
     /* 80 */ virtual uint64_t SendCurrentBrightParam(uint32_t, int, int, SCurrentBrightParam&) {
         return kRcvOpNotBuilt;
     }
-    /* 81 */ virtual uint64_t SetMarkRcvCnntMappingEnable() { return kRcvOpNotBuilt; }
-    /* 82 */ virtual uint64_t SetMarkRcvPositionEnable() { return kRcvOpNotBuilt; }
-    /* 83 */ virtual uint64_t SendSmartSettingParam() { return kRcvOpNotBuilt; }
+    /* 81 */ virtual uint64_t SetMarkRcvCnntMappingEnable(uint32_t, int, int,
+                                                          SMarkRcvCnntMappingEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 82 */ virtual uint64_t SetMarkRcvPositionEnable(uint32_t, int, int,
+                                                       SMarkRcvPositionEnable&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 83 */ virtual uint64_t SendSmartSettingParam(uint32_t, int, int, SSmartSettingParam&) {
+        return kRcvOpNotBuilt;
+    }
     /* 84 */ virtual uint64_t ReSetSeamData(uint32_t, int, int) { return kRcvOpNotBuilt; }
     /* 85 */ virtual uint64_t ReadbackSeamCoefData(uint32_t, int, int, SSeamCoefByteData&) {
         return kRcvOpNotBuilt;
@@ -193,12 +367,18 @@ public:
     /* 89 */ virtual uint64_t LoadSeamDataByManualSwitch(uint32_t, int, int, SSeamCoefManualData&) {
         return kRcvOpNotBuilt;
     }
-    /* 90 */ virtual uint64_t SetRcvBatchControl() { return kRcvOpNotBuilt; }
-    /* 91 */ virtual uint64_t SetChipCmdManually() { return kRcvOpNotBuilt; }
+    /* 90 */ virtual uint64_t SetRcvBatchControl(uint32_t, int, SRcvBatchControlParam&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 91 */ virtual uint64_t SetChipCmdManually(uint32_t, int, int, SChipCmdInfo&) {
+        return kRcvOpNotBuilt;
+    }
     /* 92 */ virtual uint64_t SetRealTimeGammaTable(uint32_t, int, int, SRealTimeGammaTableParam&) {
         return kRcvOpNotBuilt;
     }
-    /* 93 */ virtual uint64_t Set14WayColorData() { return kRcvOpNotBuilt; }
+    /* 93 */ virtual uint64_t Set14WayColorData(uint32_t, int, int, S14WayColorData&) {
+        return kRcvOpNotBuilt;
+    }
     /* 94 */ virtual uint64_t SendModuleSwitchParam(uint32_t, int, int, SModuleSwitchParam&) {
         return kRcvOpNotBuilt;
     }
@@ -258,8 +438,12 @@ public:
     }
     /* 109 */ virtual uint64_t ModuleReadFlashToBuffer() { return kRcvOpNotBuilt; }
     /* 110 */ virtual uint64_t ModuleWrite256BytesToFlash() { return kRcvOpNotBuilt; }
-    /* 111 */ virtual uint64_t ISSendBasicLayoutParam() { return kRcvOpNotBuilt; }
-    /* 112 */ virtual uint64_t SaveSingleRcvCtrlArea() { return kRcvOpNotBuilt; }
+    /* 111 */ virtual uint64_t ISSendBasicLayoutParam(uint32_t, SBasicAndLayoutParam&) {
+        return kRcvOpNotBuilt;
+    }
+    /* 112 */ virtual uint64_t SaveSingleRcvCtrlArea(uint32_t, int, int, SRcvCtrlArea&) {
+        return kRcvOpNotBuilt;
+    }
     /* 113 */ virtual uint64_t SendModuleLabel(SModuleLable*, int, SModuleLableOPParam&) {
         return kRcvOpNotBuilt;
     }
@@ -280,7 +464,9 @@ public:
     /* 119 */ virtual uint64_t ReadbackRcvBasicParamExtendTwo(uint32_t, int, int, SRcvParamInfo&) {
         return kRcvOpNotBuilt;
     }
-    /* 120 */ virtual uint64_t SendRcvBasicParam() { return kRcvOpNotBuilt; }
+    /* 120 */ virtual uint64_t SendRcvBasicParam(uint32_t, int, int*, int, SSetBasicParam&) {
+        return kRcvOpNotBuilt;
+    }
     /* 121 */ virtual uint64_t SendOrSaveBasicParam(uint32_t, int, int*, int,
                                                     SSendSaveBasicParam&) {
         return kRcvOpNotBuilt;
@@ -291,7 +477,9 @@ public:
     /* 123 */ virtual uint64_t SaveRcvDactoFlash(uint32_t, int, int, SRcvDacParam&) {
         return kRcvOpNotBuilt;
     }
-    /* 124 */ virtual uint64_t SendColourGamutOriginal() { return kRcvOpNotBuilt; }
+    /* 124 */ virtual uint64_t SendColourGamutOriginal(uint32_t, int, int, SColourGamutOriginal&) {
+        return kRcvOpNotBuilt;
+    }
     /* 125 */ virtual uint64_t ReadbackColourGamutOriginal(uint32_t, int, int,
                                                            SColourGamutOriginal&) {
         return kRcvOpNotBuilt;
@@ -315,7 +503,9 @@ public:
         return kRcvOpNotBuilt;
     }
     /* 131 */ virtual uint64_t CaliInit(uint32_t, int, int, bool) { return kRcvOpNotBuilt; }
-    /* 132 */ virtual uint64_t CaliSetCoef() { return kRcvOpNotBuilt; }
+    /* 132 */ virtual uint64_t CaliSetCoef(int, int, int, int, S9FloatCoef*) {
+        return kRcvOpNotBuilt;
+    }
     /* 133 */ virtual uint64_t CaliGetSizeFromCoefFile() { return kRcvOpNotBuilt; }
     /* 134 */ virtual uint64_t CaliLoadCoefFromFile() { return kRcvOpNotBuilt; }
     /* 135 */ virtual uint64_t CaliSaveCoefToFile() { return kRcvOpNotBuilt; }

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "CaliDataIO.h"
 #include "ControlPackBuilderHelper.h"
 #include "DeviceInfo.h"
 #include "DeviceManager.h"
@@ -38,10 +39,13 @@ CReceiverOP::CReceiverOP(IProcessorOP* processorOP, CDeviceInfo* deviceInfo,
       m_pDeviceInfo(deviceInfo),
       m_pProcessorOP(processorOP),
       m_pProcessorInfo(deviceInfo ? deviceInfo->GetProcessorInfo() : nullptr),
-      m_pReceiverInfo(deviceInfo ? deviceInfo->GetReceiverInfo() : nullptr) {}
+      m_pReceiverInfo(deviceInfo ? deviceInfo->GetReceiverInfo() : nullptr) {
+    CaliDataIO();
+}
 
 CReceiverOP::~CReceiverOP() {
     m_thread.Join();
+    delete m_pCaliDataIO;
 }
 
 // ---- the long-operation pattern -----------------------------------------------------

@@ -5,15 +5,21 @@
 // engine's long-operation helper under their progress record.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "HwDeviceDefine.h"
+#include "HwReceiverParamDefine.h"
 #include "IDeviceObjects.h"
 #include "LongOperation.h"
 #include "OstrelDeviceExport.h"
 
+class CCaliDataIO;
 class CDeviceInfo;
 class CDeviceSetIO;
 class CHWParamRcvGeneral;
+class CHWParamReceiver;
+class CRcvLayout;
+class CSendControl;
 struct SProgressWatcherEx2;
 struct SRClearArmFlashParam;
 struct SRClearRcvLcdFlashParam;
@@ -117,6 +123,12 @@ public:
     // Returns 0 or the first failing code; a length of 0 only erases.
     virtual uint32_t WriteCurrentBrightParam(uint32_t sender, uint16_t port, uint16_t receiver,
                                              const unsigned char* data, int length, bool firstArea);
+    // Basic-parameter packs and the default layout pack of a parameter set
+    // (its address as a 64-bit value), appended to packs.
+    virtual uint64_t GetParamPacksEx(std::vector<CSendControl*>& packs, uint32_t sender,
+                                     uint8_t port, uint64_t paramReceiver, bool flag);
+    virtual uint64_t GetParamPacksLayout(CRcvLayout* layout, std::vector<CSendControl*>& packs,
+                                         uint32_t sender, bool flag, CHWParamReceiver* receiver);
     // The faulty pixels of one card; *count in is ignored, out the records.
     virtual uint64_t DoReadOneRcvPixelDetectInfo2(uint16_t sender, uint8_t port, uint16_t receiver,
                                                   uint8_t mode, SPiexInfo* out, int* count,
@@ -124,6 +136,11 @@ public:
     // The card fields a quick detection of this use type asks for; *count
     // in is the capacity of units, out their number.
     virtual uint64_t GetParamUnitSet(RcvInfoUseType type, int* units, int* count);
+    // Seam coefficients as bytes (clamped floats written back) and the
+    // blocks a card's area is cut into.
+    virtual uint64_t DeseamCoefConvert(float* coef, uint8_t* bytes, int count);
+    virtual uint64_t GetDeseamCoefBlockInfo(int width, int height, int& blockWidth, int& columns,
+                                            int& blockHeight, int& rows);
     virtual uint64_t EnableCalcRcvLcdCrcByHw(uint32_t sender, int port, int receiver, int command,
                                              int reserved, uint8_t rangeCount,
                                              const uint32_t* ranges, uint32_t crc);
@@ -136,6 +153,220 @@ public:
     uint64_t DoQuickDetectReceivers(uint32_t sender, int port, SQuickDetectRcvsParam& param);
     uint64_t DoReadPixelDetectInfo(uint32_t sender, int port, int receiver,
                                    SPixelDetectInfoParam& param);
+
+    // ---- basic parameters and layouts sent or saved through the writers ----
+    uint64_t SendOrSaveBasicParam(uint32_t sender, int port, int* receivers, int count,
+                                  SSendSaveBasicParam& param) override;
+    uint64_t DoSendOrSaveBasicParam(uint32_t sender, int port, int* receivers, int count,
+                                    SSendSaveBasicParam& param);
+    uint64_t SendOrSaveLayout(SSetLayoutParam& param) override;
+    uint64_t DoSendOrSaveLayout(SSetLayoutParam& param);
+    uint64_t SendRcvBasicParam(uint32_t sender, int port, int* receivers, int count,
+                               SSetBasicParam& param) override;
+    uint64_t SaveBasicParamFromFile(const char* path, uint32_t sender, int port, int* receivers,
+                                    int count) override;
+    uint64_t SaveLayoutFromFile(const char* path, bool save, bool reserved) override;
+    uint64_t ISSendBasicLayoutParam(uint32_t sender, SBasicAndLayoutParam& param) override;
+    uint64_t SaveSingleRcvCtrlArea(uint32_t sender, int port, int receiver,
+                                   SRcvCtrlArea& area) override;
+    uint64_t ResetRcvStatisticalData(uint32_t sender, int port) override;
+    uint64_t SetRcvBatchControl(uint32_t sender, int port, SRcvBatchControlParam& param) override;
+    uint64_t SetChipCmdManually(uint32_t sender, int port, int receiver,
+                                SChipCmdInfo& param) override;
+    uint64_t QuickReadChipRegister(uint32_t sender, int port, int receiver,
+                                   SReadChipRegisterParam& param) override;
+    uint64_t SetMarkRcvCnntMappingEnable(uint32_t sender, int port, int receiver,
+                                         SMarkRcvCnntMappingEnable& param) override;
+    uint64_t SetMarkRcvPositionEnable(uint32_t sender, int port, int receiver,
+                                      SMarkRcvPositionEnable& param) override;
+    uint64_t SendSmartSettingParam(uint32_t sender, int port, int receiver,
+                                   SSmartSettingParam& param) override;
+    // The 69-byte smart-setting packet of a record.
+    static void BuildSmartSettingPacket(const SSmartSettingParam& param, int receiver,
+                                        unsigned char packet[69]);
+
+    // ---- EEPROM items and the 14-way colour data ----
+    uint64_t WriteEepromCtrlAreaOffset(uint32_t sender, int port, int receiver,
+                                       SEepromCtrlAreaOffset& record) override;
+    uint64_t WriteEepromColorGamutCoefEx(uint32_t sender, int port, int receiver,
+                                         SEepromColorGamutCoefEx& record) override;
+    uint64_t ReadEepromColorGamutCoef(uint32_t sender, int port, int receiver,
+                                      SEepromColorGamutCoef& record) override;
+    uint64_t WriteEepromColorGamutCoef(uint32_t sender, int port, int receiver,
+                                       SEepromColorGamutCoef& record) override;
+    uint64_t ReadEepromGamutAdjEnable(uint32_t sender, int port, int receiver,
+                                      SEepromGamutAdjEnable& record) override;
+    uint64_t WriteEepromGamutAdjEnable(uint32_t sender, int port, int receiver,
+                                       SEepromGamutAdjEnable& record) override;
+    uint64_t ReadEepromCalibrationStatus(uint32_t sender, int port, int receiver,
+                                         SEepromCalibrationStatus& record) override;
+    uint64_t WriteEepromCalibrationStatus(uint32_t sender, int port, int receiver,
+                                          SEepromCalibrationStatus& record) override;
+    uint64_t ReadEepromNoInputShowInfo(uint32_t sender, int port, int receiver,
+                                       SEepromNoInputShowInfo& record) override;
+    uint64_t ReadEepromTurnOnScreenShow(uint32_t sender, int port, int receiver,
+                                        SEepromTurnOnScreenShow& record) override;
+    uint64_t ReadEepromWhiteBalanceAdj(uint32_t sender, int port, int receiver,
+                                       SEepromWhiteBalanceAdj& record) override;
+    uint64_t WriteEepromWhiteBalanceAdj(uint32_t sender, int port, int receiver,
+                                        SEepromWhiteBalanceAdj& record) override;
+    uint64_t ReadEepromCaliCoefFrom(uint32_t sender, int port, int receiver,
+                                    SEepromCaliCoefFrom& record) override;
+    uint64_t WriteEepromCaliCoefFrom(uint32_t sender, int port, int receiver,
+                                     SEepromCaliCoefFrom& record) override;
+    uint64_t ReadEepromSeamEnable(uint32_t sender, int port, int receiver,
+                                  SEepromSeamEnable& record) override;
+    uint64_t WriteEepromSeamEnable(uint32_t sender, int port, int receiver,
+                                   SEepromSeamEnable& record) override;
+    uint64_t ReadEepromVoidLineInfo(uint32_t sender, int port, int receiver,
+                                    SEepromVoidLineInfo& record) override;
+    uint64_t WriteEepromRcvCardLight(uint32_t sender, int port, int receiver,
+                                     SEepromLight& record) override;
+    uint64_t ReadEepromRcvCardName(uint32_t sender, int port, int receiver,
+                                   SEepromRcvCardName& record) override;
+    uint64_t WriteEepromRcvCardName(uint32_t sender, int port, int receiver,
+                                    SEepromRcvCardName& record) override;
+    uint64_t ReadEeprom14WayOpenFlag(uint32_t sender, int port, int receiver,
+                                     SEeprom14WayOpenFlag& record) override;
+    uint64_t WriteEeprom14WayOpenFlag(uint32_t sender, int port, int receiver,
+                                      SEeprom14WayOpenFlag& record) override;
+    uint64_t WriteEepromGammaCaliStatus(uint32_t sender, int port, int receiver,
+                                        SEepromGammaCaliStatus& record) override;
+    uint64_t ReadEepromFourDeseam(uint32_t sender, int port, int receiver,
+                                  SEepromFourDeseamParam& record) override;
+    uint64_t WriteEepromFourDeseam(uint32_t sender, int port, int receiver,
+                                   SEepromFourDeseamParam& record) override;
+    uint64_t ReadEepromPlusLowBrightCaliEnable(uint32_t sender, int port, int receiver,
+                                               SEepromPlusDoubleCaliEnable& record) override;
+    uint64_t WriteEepromPlusLowBrightCaliEnable(uint32_t sender, int port, int receiver,
+                                                SEepromPlusDoubleCaliEnable& record) override;
+    uint64_t WriteEepromExtendDataOffset(uint32_t sender, int port, int receiver,
+                                         SEepromExtendDataOffset& record) override;
+    uint64_t ReadEepromParamSwitch(uint32_t sender, int port, int receiver,
+                                   SEepromParamSwitch& record) override;
+    uint64_t WriteEepromParamSwitch(uint32_t sender, int port, int receiver,
+                                    SEepromParamSwitch& record) override;
+    uint64_t ReadEepromPlusChipLowBrightCaliEnable(
+        uint32_t sender, int port, int receiver,
+        SEepromPlusChipLowBrightCaliEnable& record) override;
+    uint64_t WriteEepromPlusChipLowBrightCaliEnable(
+        uint32_t sender, int port, int receiver,
+        SEepromPlusChipLowBrightCaliEnable& record) override;
+    uint64_t ReadEepromPlusChipLowBrightCaliUniformity(
+        uint32_t sender, int port, int receiver,
+        SEepromPlusChipLowBrightCaliUniformity& record) override;
+    uint64_t WriteEepromPlusChipLowBrightCaliUniformity(
+        uint32_t sender, int port, int receiver,
+        SEepromPlusChipLowBrightCaliUniformity& record) override;
+    uint64_t ReadEepromGXCustomFCCL(uint32_t sender, int port, int receiver,
+                                    SEepromGXCustomFCCL& record) override;
+    uint64_t WriteEepromGXCustomFCCL(uint32_t sender, int port, int receiver,
+                                     SEepromGXCustomFCCL& record) override;
+    uint64_t ReadEepromPresetTempInfo(uint32_t sender, int port, int receiver,
+                                      SEepromPresetTempInfo& record) override;
+    uint64_t WriteEepromPresetTempInfo(uint32_t sender, int port, int receiver,
+                                       SEepromPresetTempInfo& record) override;
+    uint64_t ReadEepromPowerOffBrightCoef(uint32_t sender, int port, int receiver,
+                                          SEepromPowerOffBrightCoef& record) override;
+    uint64_t WriteEepromPowerOffBrightCoef(uint32_t sender, int port, int receiver,
+                                           SEepromPowerOffBrightCoef& record) override;
+    uint64_t ReadEepromEMCInfo(uint32_t sender, int port, int receiver,
+                               SEepromEMCInfo& record) override;
+    uint64_t WriteEepromEMCInfo(uint32_t sender, int port, int receiver,
+                                SEepromEMCInfo& record) override;
+    uint64_t WriteEepromCurrentBrightFlag(uint32_t sender, int port, int receiver,
+                                          SEepromCurrentBrightFlag& record) override;
+    uint64_t WriteEepromScreenShakeParam(uint32_t sender, int port, int receiver,
+                                         SEepromScreenShake& record) override;
+    uint64_t ReadEepromScreenShakeParam(uint32_t sender, int port, int receiver,
+                                        SEepromScreenShake& record) override;
+    uint64_t ReadEepromMultiSeamParam(uint32_t sender, int port, int receiver,
+                                      SEepromMultiSeamData& record) override;
+    uint64_t WriteEepromMultiSeamParam(uint32_t sender, int port, int receiver,
+                                       SEepromMultiSeamData& record) override;
+    uint64_t Read14WayColorData(uint32_t sender, int port, int receiver,
+                                S14WayColorData& record) override;
+    uint64_t Write14WayColorData(uint32_t sender, int port, int receiver,
+                                 S14WayColorData& record) override;
+    uint64_t Set14WayColorData(uint32_t sender, int port, int receiver,
+                               S14WayColorData& record) override;
+    // Gamut coefficient (0 to 1, clamped) as stored: value x 65535, truncated.
+    static uint16_t GamutWord(float coef);
+    // Pauses of the parameter, EEPROM and table operations; tests replace it.
+    static void (*s_paramSleep)(unsigned ms);
+
+    // ---- seam coefficients and the cards' CRC check ----
+    uint64_t ReSetSeamData(uint32_t sender, int port, int receiver) override;
+    uint64_t ReadbackSeamCoefData(uint32_t sender, int port, int receiver,
+                                  SSeamCoefByteData& param) override;
+    uint64_t SendSeamCoefData(uint32_t sender, int port, int receiver,
+                              SSeamCoefFloatData& param) override;
+    uint64_t DoSendSeamCoefData(uint32_t sender, int port, int receiver, SSeamCoefFloatData& param);
+    uint64_t SendSeamCoefData(uint32_t sender, int port, int receiver,
+                              SSeamCoefByteData& param) override;
+    uint64_t LoadSeamData(uint32_t sender, int port, int receiver) override;
+    uint64_t LoadSeamDataByManualSwitch(uint32_t sender, int port, int receiver,
+                                        SSeamCoefManualData& param) override;
+    uint64_t ClearRcvCrcFlag(uint32_t sender, int port, int receiver,
+                             SClearRcvCrcFlagParam& param) override;
+    uint64_t ExecutRcvCrcCheck(uint32_t sender, int port, int receiver,
+                               SExecuteRcvCrcCheckParam& param) override;
+
+    // ---- gamma, current, DAC, FCCL and colour-gamut tables ----
+    uint64_t ReadGammaTableMapping(uint32_t sender, int port, int receiver,
+                                   SGammaTableMapping& param) override;
+    uint64_t WriteGammaTableMapping(uint32_t sender, int port, int receiver,
+                                    SGammaTableMapping& param) override;
+    uint64_t SetRealTimeGammaTable(uint32_t sender, int port, int receiver,
+                                   SRealTimeGammaTableParam& param) override;
+    uint64_t ReadCurrentBrightTable(uint32_t sender, int port, int receiver,
+                                    SCurrentBrightTable& param) override;
+    uint64_t WriteCurrentBrightTable(uint32_t sender, int port, int receiver,
+                                     SCurrentBrightTable& param) override;
+    uint64_t SendCurrentBrightParam(uint32_t sender, int port, int receiver,
+                                    SCurrentBrightParam& param) override;
+    uint64_t ReadRcvDacFromFlash(uint32_t sender, int port, int receiver,
+                                 SRcvDacParam& param) override;
+    uint64_t SaveRcvDactoFlash(uint32_t sender, int port, int receiver,
+                               SRcvDacParam& param) override;
+    uint64_t SaveRcvFCCLtoFlash(uint32_t sender, int port, int receiver,
+                                SRcvFCCLParam& param) override;
+    uint64_t DoSaveRcvFCCLtoFlash(uint32_t sender, int port, int receiver, SRcvFCCLParam& param);
+    uint64_t SendColourGamutOriginal(uint32_t sender, int port, int receiver,
+                                     SColourGamutOriginal& param) override;
+    uint64_t ReadbackColourGamutOriginal(uint32_t sender, int port, int receiver,
+                                         SColourGamutOriginal& param) override;
+
+    // ---- factory copies ----
+    uint64_t RestoreFactoryParam(uint32_t sender, int port, int* receivers, int count,
+                                 SRestoreFactoryParam& param) override;
+    uint64_t DoRestoreFactoryParam(uint32_t sender, int port, int* receivers, int count,
+                                   SRestoreFactoryParam& param);
+    uint64_t RestoreFactoryCalibrationCoef(uint32_t sender, int port, int receiver,
+                                           SRestoreFactoryCalibrationCoef& param) override;
+    uint64_t DoRestoreFactoryCalibrationCoef(uint32_t sender, int port, int receiver,
+                                             SRestoreFactoryCalibrationCoef& param);
+    // 0 when every addressed card shows the restore-finished flag.
+    uint64_t DoReadRestoreCaliCoefFinishedFlag(uint32_t sender, int port, int receiver);
+    uint64_t SwitchToFactoryArea(uint32_t sender, int port, int* receivers, int count,
+                                 SRcvParamSwitchToFactoryArea& param) override;
+
+    // ---- calibration forwarding to the calibration transfer object ----
+    uint64_t SetCaliCoefSet(uint32_t sender, CColorCorrectCoef* set) override;
+    uint64_t ReleaseCaliData() override;
+    uint64_t SetCaliScOffset(int x, int y) override;
+    uint64_t SetCaliPrcID(uint32_t sender) override;
+    uint64_t CaliInit(uint32_t sender, int width, int height, bool chroma) override;
+    uint64_t CaliSetCoef(int x, int y, int width, int height, S9FloatCoef* coef) override;
+    uint64_t SaveCaliCoefToRcv(int* ports, int* receivers, int count,
+                               SSendOrSaveCaliCoefParam& param) override;
+    uint64_t DoSaveCaliCoefToRcv(int* ports, int* receivers, int count,
+                                 SSendOrSaveCaliCoefParam& param);
+    uint64_t ReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
+                                     SReadCaliCoefParam& param) override;
+    uint64_t DoReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
+                                       SReadCaliCoefParam& param);
+    CCaliDataIO* GetCaliDataIO() const { return m_pCaliDataIO; }
 
     // ---- readers of reply bytes, pure so that they can be checked alone ----
     // Takes the card information block from a detection reply (reply
@@ -192,6 +423,25 @@ private:
     IReceiverInfo* m_pReceiverInfo;
     // The one worker thread of the object (m_thread).
     CLongOperation m_thread;
+
+    // ---- helpers of the parameter, EEPROM, table, seam and calibration operations ----
+    void ParamPause(unsigned ms, bool throughProcessor);
+    uint64_t ReadEepromItem(uint32_t sender, int port, int receiver, uint8_t operation,
+                            uint32_t address, uint32_t length, uint8_t* out);
+    uint64_t WriteEepromItem(uint32_t sender, int port, int receiver, uint32_t address,
+                             const uint8_t* data, uint32_t length, uint8_t operation);
+    uint64_t MarkRcv(uint32_t sender, int port, int receiver, uint8_t what, uint8_t enable);
+    uint64_t SendSeam(uint32_t sender, int port, int receiver, uint8_t operation, const SRect& rect,
+                      const uint8_t* data, int32_t length, uint8_t flags);
+    uint64_t SendCrcPacket(uint32_t sender, int port, int receiver, uint8_t code, bool execute,
+                           bool option, uint8_t rangeCount, const uint32_t* ranges, uint32_t crc);
+    uint32_t WriteTablePages(uint32_t sender, int port, int receiver, uint8_t sector,
+                             uint8_t firstPage, const uint8_t* data, int length, unsigned pause);
+    uint64_t SendRestorePacket(uint32_t sender, int port, uint16_t receiver, uint8_t operation,
+                               bool* built);
+    // The calibration transfer object, built again after ReleaseCaliData.
+    CCaliDataIO* CaliDataIO();
+    CCaliDataIO* m_pCaliDataIO = nullptr;
 };
 
 // Heap record of RcvOPThreadProc; the entry frees it.

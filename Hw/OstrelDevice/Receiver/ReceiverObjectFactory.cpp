@@ -4,6 +4,8 @@
 #include "FiberSROP.h"
 #include "FuncCardInfo.h"
 #include "FuncCardOP.h"
+#include "RcvLayoutManager.h"
+#include "RcvParamManager.h"
 #include "ReceiverInfo.h"
 #include "ReceiverOP.h"
 
@@ -58,3 +60,11 @@ __attribute__((init_priority(60000)))
 #endif
 const SInstall s_install;
 }  // namespace
+
+IRcvParamManager* CReceiverObjectFactory::CreateRcvParamManager(IDeviceManager* manager) {
+    return new CRcvParamManager(manager);
+}
+
+IRcvLayoutManager* CReceiverObjectFactory::CreateRcvLayoutManager(IDeviceManager* manager) {
+    return new CRcvLayoutManager(manager);
+}

@@ -26,12 +26,8 @@ public:
                                                               CDeviceSetIO* io) override;
     SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* prc, CDeviceInfo* info,
                                                            CDeviceSetIO* io) override;
-    IRcvParamManager* CreateRcvParamManager(IDeviceManager* manager) override {
-        return m_next->CreateRcvParamManager(manager);
-    }
-    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* manager) override {
-        return m_next->CreateRcvLayoutManager(manager);
-    }
+    IRcvParamManager* CreateRcvParamManager(IDeviceManager* manager) override;
+    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* manager) override;
 
 private:
     IDeviceObjectFactory* m_next;

@@ -1,0 +1,113 @@
+#pragma once
+// A set with one S sender of two ports on a simulated sender, for the
+// parameter, EEPROM, table, seam and factory operations; the operations'
+// pauses are counted instead of waited. Packets are written from their
+// byte layouts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "DeviceManager.h"
+#include "ReceiverTestUtil.h"
+#include "ResultCode.h"
+#include "TestEnv.h"
+
+namespace fenxtest {
+
+inline std::atomic<long>& SleptMs() {
+    static std::atomic<long> slept{0};
+    return slept;
+}
+
+// A receiving-card flash packet: 128 bytes, or 10 + data.
+inline std::string FlashPacket(uint8_t code, unsigned rcv, uint8_t op, uint8_t high, uint8_t low,
+                               const std::string& data = "", uint8_t count = 0) {
+    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
+    p[0] = char(code);
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(op);
+    p[6] = char(count);
+    p[7] = char(high);
+    p[8] = char(low);
+    p.replace(10, data.size(), data);
+    return p;
+}
+
+// An EEPROM packet: 0x19, receiver, operation, address and length
+// big-endian, the data from byte 14 and 4 zeros; at least 128 bytes.
+inline std::string EepromPacket(unsigned rcv, uint8_t op, unsigned address, unsigned length,
+                                const std::string& data = "") {
+    std::string p(std::max<size_t>(128, 14 + length + 4), '\0');
+    p[0] = 0x19;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(op);
+    p.replace(6, 4, Be16(address >> 16) + Be16(address & 0xFFFF));
+    p.replace(10, 4, Be16(length >> 16) + Be16(length & 0xFFFF));
+    p.replace(14, data.size(), data);
+    return p;
+}
+
+// A card memory-read reply whose data starts at byte 15 once the set IO has
+// taken off its 4-byte head.
+inline std::string MemoryReply(const std::string& data) {
+    return ReadReply(0x09, std::string(2, '\0') + data);
+}
+
+// The reload request of flags 1 (keep the first reload byte clear).
+inline std::string Reload(unsigned rcv, const std::string& bytes = "00 01 01 00 00") {
+    return FlashPacket(0x06, rcv, 0x77, 0, 0, Hex(bytes));
+}
+
+struct CParamOpsFixture : CProcessorFixture {
+    explicit CParamOpsFixture(const char* ip) : m_ip(ip), sim(ip, 9099, 0) {}
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        SleptMs() = 0;
+        CReceiverOP::s_paramSleep = [](unsigned ms) { SleptMs() += long(ms); };
+        StartSim(sim);
+        link.reset(new CDeviceChainIOUDP(nettest::Ip(m_ip), 9099));
+        s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
+        s->AddS(0, 2);
+        ASSERT_NE(s->Op(), nullptr);
+    }
+    void TearDown() override {
+        if (s) {
+            EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+            EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected().front().substr(0, 80);
+        }
+        s.reset();
+        link.reset();
+        CReceiverOP::s_paramSleep = nullptr;
+        CProcessorFixture::TearDown();
+    }
+    CReceiverOP* Op() { return s->Op(); }
+    // Frames of sender 0, port 1.
+    static std::string F(const std::string& packet) { return SFrame(0, 1, packet); }
+    size_t Received() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return sim.Received().size();
+    }
+    static CDeviceManager* Mgr() { return CDeviceManager::getInstance(); }
+    static bool WaitFinished(EnThreadFuncType type) {
+        for (int i = 0; i < 500; ++i) {
+            if (Mgr()->GetCurrentProgressbFinish(type)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    const char* m_ip;
+    CDeviceSimulator sim;
+    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<SRcvSet> s;
+};
+
+}  // namespace fenxtest

@@ -1,0 +1,312 @@
+// Seam coefficients, the cards' CRC check and the flash tables (gamma
+// mapping, current-brightness, DAC, FCCL, colour gamut) through a simulated
+// S sender; packets and pages written from their layouts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "HWParamRcvGeneral.h"
+#include "HwReceiverParamDefine.h"
+#include "ParamOpsFixture.h"
+#include "ProgressWatcher.h"
+
+using namespace fenxtest;
+
+namespace {
+
+struct SeamTables : CParamOpsFixture {
+    SeamTables() : CParamOpsFixture("127.0.45.4") {}
+    void AddCard(int port, int rcv, int width, int height) {
+        auto* r = new SRcvCardInfo;
+        r->portIndex = port;
+        r->rcvIndex = rcv;
+        r->areaWidth = width;
+        r->areaHeight = height;
+        s->Store()->AddRcvInfo(r);
+    }
+};
+
+// A seam packet: 0x58, receiver, operation, left, top, width, height, the
+// data, 4 zeros.
+std::string Seam(unsigned rcv, uint8_t op, unsigned l, unsigned t, unsigned w, unsigned h,
+                 const std::string& data = "") {
+    return Hex("58 00 00") + Be16(rcv) + std::string(1, char(op)) + Be16(l) + Be16(t) + Be16(w) +
+           Be16(h) + data + std::string(4, '\0');
+}
+
+TEST(SeamCoefficients, BytesFromFactorsClampedAndWrittenBack) {
+    CReceiverOP op(nullptr, nullptr, nullptr);
+    struct Case {
+        float in;
+        uint8_t byte;
+        float back;  // what the array holds afterwards
+    } const cases[] = {
+        {1.0f, 128, 1.0f},
+        {0.5f, 1, 0.50390625f},
+        {2.0f, 254, 1.4921875f},
+        {0.0f, 0, 0.0f},
+        {-1.0f, 0, -1.0f},
+        {1e-9f, 0, 1e-9f},
+        {1.001953125f, 129, 1.001953125f},  // 128.5 rounds away from zero
+        {1.00390625f, 129, 1.00390625f},
+    };
+    std::vector<float> coef;
+    for (const Case& c : cases) coef.push_back(c.in);
+    std::vector<uint8_t> bytes(coef.size(), 0x5A);
+    ASSERT_EQ(op.DeseamCoefConvert(coef.data(), bytes.data(), int(coef.size())), RC_OK);
+    for (size_t i = 0; i < coef.size(); ++i) {
+        EXPECT_EQ(int(bytes[i]), int(cases[i].byte)) << cases[i].in;
+        EXPECT_EQ(coef[i], cases[i].back) << cases[i].in;
+    }
+    EXPECT_EQ(op.DeseamCoefConvert(nullptr, bytes.data(), 1), RC_NULL_OUTPUT);
+    EXPECT_EQ(op.DeseamCoefConvert(coef.data(), bytes.data(), -1), RC_NULL_OUTPUT);
+    EXPECT_EQ(op.DeseamCoefConvert(coef.data(), bytes.data(), 0), RC_OK);
+}
+
+TEST(SeamCoefficients, BlockGeometry) {
+    CReceiverOP op(nullptr, nullptr, nullptr);
+    struct Case {
+        int w, h;
+        int bw, cols, bh, rows;
+    } const cases[] = {
+        {100, 10, 100, 1, 10, 1}, {1, 600, 2, 1, 512, 2},    {2048, 3, 1024, 2, 1, 3},
+        {2049, 1, 684, 3, 1, 1},  {256, 101, 256, 1, 4, 26}, {1920, 2, 960, 2, 1, 2},
+    };
+    for (const Case& c : cases) {
+        int bw = 0, cols = 0, bh = 0, rows = 0;
+        ASSERT_EQ(op.GetDeseamCoefBlockInfo(c.w, c.h, bw, cols, bh, rows), RC_OK);
+        EXPECT_EQ(bw, c.bw) << c.w;
+        EXPECT_EQ(cols, c.cols) << c.w;
+        EXPECT_EQ(bh, c.bh) << c.w;
+        EXPECT_EQ(rows, c.rows) << c.w << " x " << c.h;
+    }
+    int a, b, c, d;
+    EXPECT_EQ(op.GetDeseamCoefBlockInfo(-1, 5, a, b, c, d), RC_NULL_OUTPUT);
+}
+
+TEST_F(SeamTables, FloatSendCutsTheCardIntoBlocks) {
+    // A card of 300 x 5: half 150, one column of 300, blocks of 3 lines, two
+    // block rows; the second block's last line lies below the card.
+    AddCard(1, 2, 300, 5);
+    std::vector<float> coef(300 * 5);
+    for (size_t i = 0; i < coef.size(); ++i) coef[i] = (i % 2) ? 1.0f : 2.0f;
+    std::string rows;
+    for (int i = 0; i < 300; ++i) rows += char(i % 2 ? 128 : 254);
+    sim.ExpectUdp(F(Seam(2, 0x85, 0, 0, 300, 3, rows + rows + rows)));
+    sim.ExpectUdp(F(Seam(2, 0x85, 0, 3, 300, 3, rows + rows + std::string(300, '\0'))));
+    SProgressWatcherEx2 watcher;
+    watcher.rangeBegin = 10;
+    watcher.rangeEnd = 50;
+    SSeamCoefFloatData p;
+    p.pCoef = coef.data();
+    p.count = int(coef.size());
+    p.pWatcher = &watcher;
+    ASSERT_EQ(Op()->SendSeamCoefData(0, 1, 2, p), RC_OK) << "a worker";
+    ASSERT_TRUE(WaitFinished(enTfSeamCoef));
+    EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfSeamCoef), RC_OK);
+    EXPECT_FLOAT_EQ(Mgr()->GetCurrentProgressValue(enTfSeamCoef), 0.5f);
+    EXPECT_EQ(coef[0], 1.4921875f) << "clamped value written back";
+    EXPECT_EQ(SleptMs(), 2 * 100 + 350);
+
+    // One card at a time; a card the store does not know is refused.
+    p.pWatcher = nullptr;
+    EXPECT_EQ(Op()->SendSeamCoefData(0, 1, -1, p), RC_NO_FIELD);
+    EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfSeamCoef), RC_NO_FIELD);
+    EXPECT_TRUE(Mgr()->GetCurrentProgressbFinish(enTfSeamCoef));
+    EXPECT_EQ(Op()->SendSeamCoefData(0, 1, 9, p), RC_BAD_ARGUMENT);
+}
+
+TEST_F(SeamTables, ByteRectanglesReadBackAndCommands) {
+    SSeamCoefByteData b;
+    b.rect.left = 16;
+    b.rect.top = 0;
+    b.rect.right = 32;
+    b.rect.bottom = 16;
+    std::vector<uint8_t> data(256);
+    for (int i = 0; i < 256; ++i) data[size_t(i)] = uint8_t(i);
+    b.pData = data.data();
+    b.bStore = false;
+    sim.ExpectUdp(F(Seam(7, 0x66, 16, 0, 16, 16, std::string(data.begin(), data.end()))));
+    EXPECT_EQ(Op()->SendSeamCoefData(0, 1, 7, b), RC_OK);
+
+    // A reply of 100 data bytes for a 16 x 16 rectangle: 100 are copied.
+    std::string payload(100, '\0');
+    for (int i = 0; i < 100; ++i) payload[size_t(i)] = char(0xA0 + i % 16);
+    sim.ExpectUdp(F(Seam(7, 0x44, 16, 0, 16, 16)),
+                  {Hex("EE 00 00 00") + std::string(13, '\0') + Hex("01 01") + payload});
+    std::vector<uint8_t> back(256, 0x11);
+    b.pData = back.data();
+    EXPECT_EQ(Op()->ReadbackSeamCoefData(0, 1, 7, b), RC_OK);
+    EXPECT_EQ(std::string(back.begin(), back.begin() + 100), payload);
+    EXPECT_EQ(back[100], 0x11);
+
+    sim.ExpectUdp(F(Seam(7, 0x44, 16, 0, 16, 16)), {});
+    EXPECT_EQ(Op()->ReadbackSeamCoefData(0, 1, 7, b), RC_GENERAL_FAILURE) << "no reply";
+
+    sim.ExpectUdp(F(Seam(0xFFFF, 0x23, 0, 0, 0, 0)));
+    sim.ExpectUdp(F(Seam(0xFFFF, 0x77, 0, 0, 0, 0)));
+    sim.ExpectUdp(F(Hex("58 00 00 00 03 74 09 01") + std::string(12, '\0')));
+    EXPECT_EQ(Op()->ReSetSeamData(0, 1, -1), RC_OK);
+    EXPECT_EQ(Op()->LoadSeamData(0, 1, -1), RC_OK);
+    SSeamCoefManualData m;
+    m.value = 9;
+    m.flag = 1;
+    EXPECT_EQ(Op()->LoadSeamDataByManualSwitch(0, 1, 3, m), RC_OK);
+}
+
+TEST_F(SeamTables, CrcPacketsHoldAtMostThirteenRanges) {
+    std::vector<uint32_t> ranges;
+    for (uint32_t i = 0; i < 14; ++i) ranges.push_back(0x10000u * i), ranges.push_back(0x100 + i);
+    SClearRcvCrcFlagParam c;
+    c.packetCode = 0x06;
+    c.crc = 0x11223344;
+    c.bExecute = false;
+    c.bOption = false;
+    c.rangeCount = 14;
+    c.pRanges = ranges.data();
+    EXPECT_EQ(Op()->ClearRcvCrcFlag(0, 1, 2, c), RC_BAD_ARGUMENT) << "14 ranges do not fit";
+    c.rangeCount = 13;
+    std::string p(128, '\0');
+    p.replace(0, 6, Hex("06 00 00 00 02 82"));
+    p.replace(11, 6, Hex("44 33 22 11 01 0D"));
+    for (int i = 0; i < 13; ++i)
+        p.replace(size_t(17 + 8 * i), 8,
+                  Be16(unsigned(i)) + Be16(0) + Be16(0) + Be16(0x100 + unsigned(i)));
+    sim.ExpectUdp(F(p));
+    EXPECT_EQ(Op()->ClearRcvCrcFlag(0, 1, 2, c), RC_OK);
+    EXPECT_EQ(SleptMs(), 0) << "no pause without execution";
+
+    SExecuteRcvCrcCheckParam e;
+    e.packetCode = 0x06;
+    e.bOption = true;
+    std::string q(128, '\0');
+    q.replace(0, 6, Hex("06 00 00 00 02 81"));
+    sim.ExpectUdp(F(q));
+    EXPECT_EQ(Op()->ExecutRcvCrcCheck(0, 1, 2, e), RC_OK);
+}
+
+TEST_F(SeamTables, GammaMappingReadInOneKBRequests) {
+    // 393216 bytes: 384 requests, pages 0, 4, ..., 252 of sectors 105 to 110.
+    std::vector<uint8_t> data(393216, 0);
+    int n = 0;
+    for (unsigned sector = 105; sector <= 110; ++sector)
+        for (unsigned page = 0; page <= 252; page += 4, ++n)
+            sim.ExpectUdp(F(FlashPacket(0x26, 3, 0x44, uint8_t(sector), uint8_t(page), "", 1)),
+                          {MemoryReply(std::string(1024, char(n)))});
+    SGammaTableMapping g;
+    g.pData = data.data();
+    g.needLen = int(data.size());
+    ASSERT_EQ(Op()->ReadGammaTableMapping(0, 1, 3, g), RC_OK);
+    EXPECT_EQ(n, 384);
+    EXPECT_EQ(data[0], 0);
+    EXPECT_EQ(data[1024 * 64], 64) << "the first KB of sector 106";
+    EXPECT_EQ(data.back(), uint8_t(383));
+
+    g.needLen = 0;
+    EXPECT_EQ(Op()->ReadGammaTableMapping(0, 1, 3, g), 1u);
+    g.needLen = 393215;  // only a whole mapping is written
+    EXPECT_EQ(Op()->WriteGammaTableMapping(0, 1, 3, g), RC_BAD_ARGUMENT);
+}
+
+TEST_F(SeamTables, CurrentBrightTableInTheSecondArea) {
+    std::vector<uint8_t> table(300);
+    for (int i = 0; i < 300; ++i) table[size_t(i)] = uint8_t(i + 1);
+    sim.ExpectUdp(F(FlashPacket(0x26, 4, 0xED, 0x93, 0x30)));
+    sim.ExpectUdp(
+        F(FlashPacket(0x26, 4, 0x85, 0x93, 0x30, std::string(table.begin(), table.begin() + 256))));
+    sim.ExpectUdp(
+        F(FlashPacket(0x26, 4, 0x85, 0x93, 0x31,
+                      std::string(table.begin() + 256, table.end()) + std::string(212, '\0'))));
+    sim.ExpectUdp(F(Reload(4)));
+    SCurrentBrightTable t;
+    t.pData = table.data();
+    t.len = 300;
+    t.bFirstArea = false;
+    EXPECT_EQ(Op()->WriteCurrentBrightTable(0, 1, 4, t), RC_OK);
+    EXPECT_EQ(SleptMs(), 200 + 2 * 15 + 350 + 200);
+    t.len = 4097;
+    EXPECT_EQ(Op()->WriteCurrentBrightTable(0, 1, 4, t), RC_BAD_ARGUMENT) << "one 4 KB block";
+
+    // The read takes the first area whatever the record says.
+    sim.ExpectUdp(F(FlashPacket(0x26, 4, 0x44, 0x93, 0x20, "", 1)),
+                  {MemoryReply(std::string(1024, '\x42'))});
+    std::vector<uint8_t> back(300, 0);
+    t.pData = back.data();
+    t.len = 300;
+    EXPECT_EQ(Op()->ReadCurrentBrightTable(0, 1, 4, t), RC_OK);
+    EXPECT_EQ(back[299], 0x42);
+}
+
+TEST_F(SeamTables, RealTimeGammaPacksByDepthAndChip) {
+    struct Case {
+        const char* what;
+        uint8_t depth;
+        uint16_t chip;
+        int packs;
+    } const cases[] = {{"10-bit source, chip 53", 2, 53, 11}, {"8-bit source, chip 1", 0, 1, 1}};
+    size_t before = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHWParamRcvGeneral g;
+        g.m_videoDepthCode = c.depth;
+        g.SetChipType(c.chip);
+        for (int i = 0; i < c.packs; ++i)
+            sim.ExpectUdp(Hex("CD 00 01") + Be16(1159 + 9) + Hex("76"), {}, true);
+        SRealTimeGammaTableParam p;
+        p.pRcvGeneral = &g;
+        EXPECT_EQ(Op()->SetRealTimeGammaTable(0, 1, 5, p), RC_OK);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+        EXPECT_EQ(Received(), before + size_t(c.packs));
+        before += size_t(c.packs);
+    }
+}
+
+TEST_F(SeamTables, FcclSavePacedWithProgress) {
+    std::vector<uint8_t> fccl(1000);
+    for (int i = 0; i < 1000; ++i) fccl[size_t(i)] = uint8_t(i * 5);
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x23, 0x1C, 0)));
+    for (int p = 0; p < 4; ++p) {
+        std::string page(fccl.begin() + 256 * p, fccl.begin() + std::min(1000, 256 * (p + 1)));
+        page.resize(256, '\0');
+        sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x85, 0x1C, uint8_t(p), page)));
+    }
+    sim.ExpectUdp(F(Reload(1, "01 01 01 00 01")));
+    SProgressWatcherEx2 watcher;
+    SRcvFCCLParam f;
+    f.pWatcher = &watcher;
+    f.pData = fccl.data();
+    f.len = 1000;
+    ASSERT_EQ(Op()->SaveRcvFCCLtoFlash(0, 1, 1, f), RC_OK);
+    ASSERT_TRUE(WaitFinished(enTfRcvFCCLToFlash));
+    EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfRcvFCCLToFlash), RC_OK);
+    EXPECT_FLOAT_EQ(Mgr()->GetCurrentProgressValue(enTfRcvFCCLToFlash), 1.0f);
+    EXPECT_EQ(SleptMs(), 3000 + 4 * 100 + 100);
+}
+
+TEST_F(SeamTables, ColourGamutPageWithItsSignature) {
+    const std::string guid = Hex("73 8E 49 A3 A6 4D 43 4F BD B4 73 20 FD DF A9 5C");
+    SColourGamutOriginal g;
+    for (int i = 0; i < 12; ++i) g.values[i] = 0x01010101u * uint32_t(i + 1);
+    std::string values(reinterpret_cast<const char*>(g.values), 48);
+    std::string page = guid + std::string(52, char(0xFF)) + values + std::string(140, char(0xFF));
+    sim.ExpectUdp(F(FlashPacket(0x26, 2, 0xED, 0x93, 0)));
+    sim.ExpectUdp(F(FlashPacket(0x26, 2, 0x85, 0x93, 0, page)));
+    EXPECT_EQ(Op()->SendColourGamutOriginal(0, 1, 2, g), RC_OK);
+
+    std::string stored = page + std::string(768, char(0xFF));
+    sim.ExpectUdp(F(FlashPacket(0x26, 2, 0x44, 0x93, 0, "", 1)), {MemoryReply(stored)});
+    SColourGamutOriginal r;
+    r.values[9] = 0xCAFE;
+    ASSERT_EQ(Op()->ReadbackColourGamutOriginal(0, 1, 2, r), RC_OK);
+    EXPECT_EQ(r.values[0], 0x01010101u);
+    EXPECT_EQ(r.values[8], 0x09090909u);
+    EXPECT_EQ(r.values[9], 0xCAFEu) << "record bytes 44 to 55 keep their values";
+
+    // An erased page has no signature.
+    sim.ExpectUdp(F(FlashPacket(0x26, 2, 0x44, 0x93, 0, "", 1)),
+                  {MemoryReply(std::string(1024, char(0xFF)))});
+    EXPECT_EQ(Op()->ReadbackColourGamutOriginal(0, 1, 2, r), RC_WRONG_KIND);
+}
+
+}  // namespace
