@@ -165,7 +165,6 @@ public:
                                SSetBasicParam& param) override;
     uint64_t SaveBasicParamFromFile(const char* path, uint32_t sender, int port, int* receivers,
                                     int count) override;
-    uint64_t SaveLayoutFromFile(const char* path, bool save, bool reserved) override;
     uint64_t ISSendBasicLayoutParam(uint32_t sender, SBasicAndLayoutParam& param) override;
     uint64_t SaveSingleRcvCtrlArea(uint32_t sender, int port, int receiver,
                                    SRcvCtrlArea& area) override;

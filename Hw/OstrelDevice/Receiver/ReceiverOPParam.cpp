@@ -95,19 +95,6 @@ uint64_t CReceiverOP::SaveBasicParamFromFile(const char* path, uint32_t sender, 
     return writer.SendOrSave(model.get(), &watcher, sender, uint8_t(port), receivers, count, false);
 }
 
-uint64_t CReceiverOP::SaveLayoutFromFile(const char* path, bool save, bool reserved) {
-    if (!path || !m_pDeviceInfo || !m_pProcessorInfo) return RC_BAD_ARGUMENT;
-    std::unique_ptr<CRcvLayout> layout(new CRcvLayout());
-    const uint32_t rc = layout->LoadFromFile(path);
-    if (rc != RC_OK) return rc;
-    SProgressWatcherEx2 watcher;
-    watcher.opKind = 1;
-    CRcvLayoutSendAndWriter writer(dynamic_cast<CProcessorOP*>(m_pProcessorOP), this,
-                                   m_pDeviceInfo);
-    return writer.SendOrSave(layout.get(), &watcher, m_pProcessorInfo->GetProcessorCount(),
-                             reserved, !save, true);
-}
-
 uint64_t CReceiverOP::ISSendBasicLayoutParam(uint32_t sender, SBasicAndLayoutParam& param) {
     if (!param.pParamReceiver) return RC_NULL_OUTPUT;
     std::vector<CSendControl*> packs;
