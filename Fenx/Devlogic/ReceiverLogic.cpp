@@ -1,34 +1,466 @@
 #include "ReceiverLogic.h"
 
+#include <QThread>
+#include <map>
+#include <memory>
+
 #include "DemoReceiverData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
+#include "ICustomProgressbar.h"
+#include "IDeviceManager.h"
+#include "IMonitorLogic.h"
+#include "LayoutProject.h"
 #include "ProjectData.h"
 #include "ReceiverData.h"
+#include "ResultCode.h"
 #include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
 
+namespace {
+
+constexpr uint32_t RC_NO_RECEIVER = 0xE083121Fu;
+
+bool IsDemoMode() {
+    return g_pProjectData && g_pProjectData->GetDemoModeEnable();
+}
+
+uint32_t Id(int index) {
+    return g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(index, false) : uint32_t(index);
+}
+
+bool Monitoring() {
+    return g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
+}
+
+// The live store answers; in demo mode the demo store stands in for it and
+// answers with the neutral value until it carries these queries.
+template <typename T, typename F>
+T Live(T neutral, F f) {
+    if (IsDemoMode() || !g_pReceiverData) return neutral;
+    return f(*g_pReceiverData);
+}
+
+void Sleep(int ms) {
+    QThread::msleep(unsigned(ms));
+}
+
+}  // namespace
+
+CReceiverLogic::CReceiverLogic() : m_pRealTime(std::make_shared<SRealTimeCnnt>()) {}
+
+CReceiverLogic::~CReceiverLogic() {
+    StopRealTime();
+    EepromDemarcateRelease(false, 0, 0);
+    EepromSortRelease();
+}
+
+bool CReceiverLogic::UpdateInterface() {
+    if (IsDemoMode()) return true;
+    m_pDeviceSet = nullptr;
+    m_pPrcOP = nullptr;
+    m_pSOP = nullptr;
+    m_pZOP = nullptr;
+    m_pVOP = nullptr;
+    m_pRcvOP = nullptr;
+    m_pManager = DevlogicDeviceManager();
+    if (!m_pManager) return false;
+    CDeviceManagerLock lock(m_pManager);
+    m_pDeviceSet = m_pManager->GetCurDeviceSet();
+    if (!m_pDeviceSet) return false;
+    IDeviceOP* op = m_pDeviceSet->GetDeviceOP();
+    m_pPrcOP = op ? op->GetProcessorOP() : nullptr;
+    if (!m_pPrcOP) return false;
+    switch (m_pDeviceSet->GetPrcClass()) {
+        case enSenderS:
+            m_pSOP = m_pPrcOP->GetProcessorSOP();
+            if (!m_pSOP) return false;
+            break;
+        case enSenderZ:
+            m_pZOP = m_pPrcOP->GetProcessorZOP();
+            if (!m_pZOP) return false;
+            break;
+        case enProcessorV:
+            m_pVOP = m_pPrcOP->GetProcessorVOP();
+            if (!m_pVOP) return false;
+            break;
+        default:
+            return false;
+    }
+    m_pRcvOP = op->GetReceiverOP();
+    return m_pRcvOP != nullptr;
+}
+
+SRcvCardRecord* CReceiverLogic::GetReceiverInfo(int sender, int port, int rcv) {
+    return Live<SRcvCardRecord*>(
+        nullptr, [&](CReceiverData& d) { return d.GetReceiverInfo(Id(sender), port, rcv); });
+}
+
+SRcvCardRecord* CReceiverLogic::GetReceiverInfo(int n) {
+    return Live<SRcvCardRecord*>(nullptr, [&](CReceiverData& d) { return d.GetReceiverInfo(n); });
+}
+
+// ---- detection ----
+
+uint32_t CReceiverLogic::QuickDetect(uint32_t id, int port, ICustomProgressbar* bar) {
+    std::unique_ptr<SQuickDetectRcvsParam> param(new SQuickDetectRcvsParam);
+    if (Monitoring())
+        param->useType = enRcvInfoUseMonitor;
+    else if (g_pRuntimeData && g_pRuntimeData->GetCurInterfaceDlg() == enBlendlineDlg)
+        param->useType = enRcvInfoUseSoftEdge;
+    else
+        param->useType = enRcvInfoUseDetect;
+    param->count = kQuickDetectRcvInfoCapacity;
+    param->pWatcher = bar ? bar->GetProgressWatcher() : nullptr;
+    uint32_t rc = uint32_t(m_pRcvOP->QuickDetectReceivers(id, port, *param));
+    if (bar && param->pWatcher && rc == RC_OK) {
+        while (!m_pManager->GetCurrentProgressbFinish(enTfQuickDetectRcv)) {
+            bar->SetValue(int(m_pManager->GetCurrentProgressValue(enTfQuickDetectRcv) * 100));
+            Sleep(10);
+        }
+        rc = uint32_t(m_pManager->GetCurrentProgressOpRet(enTfQuickDetectRcv));
+    }
+    return rc;
+}
+
+uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgressbar* bar) {
+    struct SFlag {
+        std::atomic<bool>& f;
+        ~SFlag() { f = false; }
+    } flag{m_bDetecting};
+    m_bDetecting = true;
+    if (IsDemoMode()) return RC_OK;
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    while (IsRealtimeCnntSending()) Sleep(10);
+
+    if (!Monitoring()) {
+        if (sender == -1) {
+            uint32_t rc = QuickDetect(0xFFFFFFFFu, -1, bar);
+            g_pReceiverData->CopyRcvDataFromHw();
+            if (g_pReceiverData->GetRcvCount(0xFFFFFFFFu, -1) < 1) rc = RC_NO_RECEIVER;
+            return rc;
+        }
+        const uint32_t id = Id(sender);
+        QuickDetect(id, port, bar);
+        g_pReceiverData->CopyRcvDataFromHw(id, port);
+        return GetRcvCount(sender, port) >= 1 ? RC_OK : RC_NO_RECEIVER;
+    }
+
+    // Under monitoring: each port once, its backup partner only when the
+    // port shows fewer cards than the project places on it.
+    m_bStopDetect = false;
+    std::map<long long, long long> ports;
+    const bool zSet = m_pDeviceSet && m_pDeviceSet->GetPrcClass() == enSenderZ;
+    const bool vSet = m_pDeviceSet && m_pDeviceSet->GetPrcClass() == enProcessorV;
+    for (int i = 0; g_pProjectData && i < g_pProjectData->GetSenderCount(); ++i) {
+        CSender* s = g_pProjectData->GetSender(i);
+        const int n = g_pSenderLogic ? g_pSenderLogic->GetPortCount(i) : 0;
+        const uint32_t id = Id(i);
+        int zType = -1;
+        if (zSet && g_pSenderData)
+            if (const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id))
+                zType = int(z->senderType);
+        const bool fibreZ = zType == 35 || zType == 44 || zType == 59 || zType == 68;
+        bool fibreV = false, fixedV = false, yarrowin = false;
+        if (vSet && g_pSenderData)
+            if (const SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(id)) {
+                fibreV = v->processorType == 0x2000B && v->fiberCount > 0;
+                fixedV = fibreV && v->fixedBackup;
+                if (v->processorType == 0x20002 && v->fiberCount > 0)
+                    for (const auto& b : v->boards)
+                        yarrowin =
+                            yarrowin || (b.present && b.boardClass == 5 && b.boardType == 135);
+            }
+        for (int p = 0; s && p < n && p < SENDER_PORT_SLOTS; ++p) {
+            const long long key = ((long long)i << 16) | p;
+            int ps = -1, pp = -1;
+            bool backup = false;
+            if (g_pProjectData->MatchSrcBackup(i, p, ps, pp, backup)) {
+                if (fibreZ || fibreV) {
+                    if (backup) continue;
+                    ports[key] = ((long long)ps << 16) | (pp + 20);
+                } else if (backup) {
+                    ports[((long long)ps << 16) | pp] = key;
+                } else {
+                    ports[key] = ((long long)ps << 16) | pp;
+                }
+            } else if (fibreZ || fixedV) {
+                ports[key] = ((long long)i << 16) | (p + 20);
+            } else if (yarrowin) {
+                ports[key] = ((long long)i << 16) | (p + 80);
+            } else {
+                ports[key] = -1;
+            }
+        }
+    }
+    uint32_t rc = RC_OK;
+    IDeviceInfo* info = m_pDeviceSet ? m_pDeviceSet->GetDeviceInfo() : nullptr;
+    IReceiverInfo* rcvInfo = info ? info->GetReceiverInfo() : nullptr;
+    for (const auto& e : ports) {
+        const int si = int(e.first >> 16), pi = int(e.first & 0xFFFF);
+        rc = QuickDetect(Id(si), pi, nullptr);
+        if (e.second == -1) continue;
+        CSender* s = g_pProjectData->GetSender(si);
+        CPort* p = s ? s->GetPort(pi) : nullptr;
+        const int want = p ? p->m_portProject.GetTileSet()->GetRcvCount() : 0;
+        if (rcvInfo && rcvInfo->GetRcvCountByIndex(uint32_t(si), pi) < want)
+            rc = QuickDetect(Id(int(e.second >> 16)), int(e.second & 0xFFFF), nullptr);
+    }
+    return rc;
+}
+
+uint32_t CReceiverLogic::DetectModule(int sender, int port, ICustomProgressbar* bar) {
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    if (!g_pSenderLogic || g_pSenderLogic->GetSenderCount() < 1 || GetRcvCount(sender, port) == 0)
+        return RC_GENERAL_FAILURE;
+    int steps = 1;
+    const int senders = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
+    if (sender == -1 && port == -1)
+        steps = g_pSenderLogic->GetSenderCount() *
+                g_pSenderLogic->GetPortCount(g_pSenderLogic->GetFirstONScIndex());
+    else if (sender != -1 && port == -1)
+        steps = g_pSenderLogic->GetPortCount(sender);
+    else if (sender == -1)
+        steps = senders;  // one port of every sender
+    steps = std::max(steps, 1);
+    SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
+    const int start = w ? w->rangeBegin : 0, end = w ? w->rangeEnd : 100;
+    const float step = float(end - start) / float(steps);
+    int k = 0;
+    for (int i = 0; i < senders; ++i) {
+        if ((sender != -1 && sender != i) || !g_pSenderLogic->IsSenderOnline(i)) continue;
+        for (int p = 0; p < g_pSenderLogic->GetPortCount(i); ++p) {
+            if (port != -1 && port != p) continue;
+            if (w) {
+                w->rangeBegin = int(start + k * step);
+                w->rangeEnd = int(start + k * step + step);
+            }
+            if (!IsDemoMode() && m_pRcvOP) {
+                unsigned char record[64] = {1};
+                m_pRcvOP->DetectModuleStateInfos(
+                    Id(i), p, *reinterpret_cast<SDetectModuleStateParam*>(record));
+            }
+            ++k;
+        }
+    }
+    if (w) {
+        w->rangeBegin = start;
+        w->rangeEnd = end;
+    }
+    return FindValidModule(sender, port) ? RC_OK : RC_GENERAL_FAILURE;
+}
+
+// The engine's module-state records carry no module geometry yet, so no
+// module can be found valid.
+bool CReceiverLogic::FindValidModule(int, int) {
+    if (IsDemoMode() || !UpdateInterface()) return false;
+    return false;
+}
+
+bool CReceiverLogic::IsModuleExist(int, int, int) {
+    if (!UpdateInterface() || IsDemoMode()) return false;
+    return false;
+}
+
+// ---- forwarding ----
+
+bool CReceiverLogic::CopyRcvDataFromHw() {
+    return g_pReceiverData && g_pReceiverData->CopyRcvDataFromHw();
+}
+void CReceiverLogic::ClearInvalidRcvInfo() {
+    if (g_pReceiverData) g_pReceiverData->ClearInvalidRcvInfo();
+}
 void CReceiverLogic::RemovePortRcvs(int sender, int port) {
-    if (g_pProjectData && g_pProjectData->GetDemoModeEnable()) {
+    if (IsDemoMode()) {
         if (g_pDemoReceiverData) g_pDemoReceiverData->RemovePortRcvs(sender, port);
         return;
     }
-    if (g_pReceiverData) g_pReceiverData->RemovePortRcvs(unsigned(sender), port);
+    if (g_pReceiverData) g_pReceiverData->RemovePortRcvs(Id(sender), port);
+}
+void CReceiverLogic::DemoAddReceiverInfo(int, int, QRect) {}
+void CReceiverLogic::DemoSetReceiverData() {}
+void CReceiverLogic::CopyDataToMonitor(int n, SDetectReceiverData& record, bool basicOnly) {
+    Live(0, [&](CReceiverData& d) {
+        d.CopyDataToMonitor(n, record, basicOnly);
+        return 0;
+    });
+}
+int CReceiverLogic::GetRcvCount(int sender, int port) {
+    return Live(0, [&](CReceiverData& d) { return d.GetRcvCount(Id(sender), port); });
+}
+bool CReceiverLogic::GetRcvInfoArray(int sender, int* ports, int* rcvs, int count) {
+    return Live(
+        false, [&](CReceiverData& d) { return d.GetRcvInfoArray(Id(sender), ports, rcvs, count); });
+}
+bool CReceiverLogic::IsRcvExist(int sender, int port, int rcv) {
+    return Live(false, [&](CReceiverData& d) { return d.IsRcvExist(Id(sender), port, rcv); });
+}
+int CReceiverLogic::GetRcvFromScIndex(int n) {
+    return Live(0, [&](CReceiverData& d) {
+        if (!d.GetReceiverInfo(n)) return 0;
+        const uint32_t id = d.GetRcvFromScIndex(n);
+        return g_pRuntimeData ? g_pRuntimeData->GetSenderIndexbyID(id, false) : int(id);
+    });
+}
+int CReceiverLogic::GetRcvFromPortIndex(int n) {
+    return Live(0, [&](CReceiverData& d) { return d.GetRcvFromPortIndex(n); });
+}
+int CReceiverLogic::GetRcvFromPortRcvIndex(int n) {
+    return Live(0, [&](CReceiverData& d) { return d.GetRcvFromPortRcvIndex(n); });
+}
+QRect CReceiverLogic::GetRcvControlArea(int sender, int port, int rcv) {
+    return Live(QRect(),
+                [&](CReceiverData& d) { return d.GetRcvControlArea(Id(sender), port, rcv); });
+}
+bool CReceiverLogic::IsRcvCableOK(int sender, int port, int rcv, QString& text) {
+    return Live(false,
+                [&](CReceiverData& d) { return d.IsRcvCableOK(Id(sender), port, rcv, text); });
+}
+QString CReceiverLogic::GetRcvTypeString(int sender, int port, int rcv) {
+    return Live(QString(),
+                [&](CReceiverData& d) { return d.GetRcvTypeString(Id(sender), port, rcv); });
+}
+bool CReceiverLogic::IsRcvTemperatureValid(int sender, int port, int rcv) {
+    return Live(false,
+                [&](CReceiverData& d) { return d.IsRcvTemperatureValid(Id(sender), port, rcv); });
+}
+float CReceiverLogic::GetRcvTemperature(int sender, int port, int rcv) {
+    return Live(0.0f, [&](CReceiverData& d) { return d.GetRcvTemperature(Id(sender), port, rcv); });
+}
+uint32_t CReceiverLogic::GetRunningTime(int sender, int port, int rcv) {
+    return Live(0u, [&](CReceiverData& d) { return d.GetRunningTime(Id(sender), port, rcv); });
+}
+int CReceiverLogic::GetEndPortIndexWithRcv(int sender) {
+    return Live(-1, [&](CReceiverData& d) { return d.GetEndPortIndexWithRcv(Id(sender)); });
+}
+bool CReceiverLogic::GetRcvPosition(int n, int& sender, int& port, int& rcv) {
+    return Live(false, [&](CReceiverData& d) { return d.GetRcvPosition(n, sender, port, rcv); });
+}
+bool CReceiverLogic::GetRcvPosition(int sender, int port, int rcv, int& outSender, int& outPort,
+                                    int& outRcv) {
+    return Live(false, [&](CReceiverData& d) {
+        unsigned int s = 0;
+        if (!d.GetRcvPosition(Id(sender), port, rcv, s, outPort, outRcv)) return false;
+        outSender = int(s);
+        return true;
+    });
+}
+bool CReceiverLogic::IsCoefFromModule() {
+    return Live(false, [](CReceiverData& d) { return d.IsCoefFromModule(); });
+}
+int CReceiverLogic::GetCalibrateType(int sender, int port, int rcv) {
+    return Live(-1, [&](CReceiverData& d) { return d.GetCalibrateType(Id(sender), port, rcv); });
+}
+bool CReceiverLogic::GetBlendlineEnable() {
+    return Live(false, [](CReceiverData& d) { return d.GetBlendlineEnable(); });
+}
+bool CReceiverLogic::GetLowBrightCaliEnable() {
+    return Live(false, [](CReceiverData& d) { return d.GetLowBrightCaliEnable(); });
+}
+bool CReceiverLogic::GetAdvBlendlineFirstRcvPosition(int& sender, int& port, int& rcv) {
+    return Live(false, [&](CReceiverData& d) {
+        return d.GetAdvBlendlineFirstRcvPosition(sender, port, rcv);
+    });
+}
+bool CReceiverLogic::GetRcvCalibrationEnable(int sender, int port, int rcv) {
+    return Live(false,
+                [&](CReceiverData& d) { return d.GetRcvCalibrationEnable(Id(sender), port, rcv); });
+}
+bool CReceiverLogic::IsSupportBlendline(int sender, int port, int rcv) {
+    return Live(false,
+                [&](CReceiverData& d) { return d.IsSupportBlendline(Id(sender), port, rcv); });
+}
+bool CReceiverLogic::IsRcvSupportGamut(int sender, int port, int rcv) {
+    return Live(false,
+                [&](CReceiverData& d) { return d.IsRcvSupportGamut(Id(sender), port, rcv); });
+}
+bool CReceiverLogic::IsReceiverOver(int sender, bool chroma, bool flag) {
+    return Live(false,
+                [&](CReceiverData& d) { return d.IsReceiverOver(Id(sender), chroma, flag); });
+}
+bool CReceiverLogic::IsHasRcvData() {
+    return Live(false, [](CReceiverData& d) { return d.IsHasRcvData(); });
+}
+uint32_t CReceiverLogic::ClearRcvCableError(int sender, int port, int) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (IsDemoMode()) return RC_OK;
+    return uint32_t(m_pRcvOP->ResetRcvStatisticalData(Id(sender), port));
+}
+void CReceiverLogic::DeleteAllRcvInfo() {
+    if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->DeleteAllRcvInfo();
+}
+void CReceiverLogic::RemoveAllRcv() {
+    if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->RemoveAllRcv();
+}
+void CReceiverLogic::SetBlendlineEnable(bool enable) {
+    if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->SetBlendlineEnable(enable);
+}
+void CReceiverLogic::SetCoefFromModule(bool fromModule) {
+    if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->SetCoefFromModule(fromModule);
+}
+void CReceiverLogic::SetCalibrationEnable(bool enable) {
+    if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->SetCalibrationEnable(enable);
 }
 
-int CReceiverLogic::GetRcvCount(int sender, int port) {
-    IDeviceManager* manager = DevlogicDeviceManager();
-    if (!manager || (g_pProjectData && g_pProjectData->GetDemoModeEnable())) return 0;
-    const unsigned id =
-        g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(sender, false) : unsigned(sender);
-    CDeviceManagerLock lock(manager);
-    IDeviceSet* set = manager->GetCurDeviceSet();
-    IDeviceInfo* info = set ? set->GetDeviceInfo() : nullptr;
-    IReceiverInfo* rcv = info ? info->GetReceiverInfo() : nullptr;
-    if (!rcv) return 0;
-    int n = 0;
-    for (int i = 0; i < rcv->GetRcvCount(); ++i) {
-        const SRcvCardInfo* r = rcv->GetRcvInfo(i);
-        if (r && r->senderID == id && r->portIndex == port) ++n;
-    }
-    return n;
+// ---- receiving-card parameter files: not carried by this library yet ----
+
+uint32_t CReceiverLogic::ReadRcvParamToFile(int, int, unsigned short, QString) {
+    return RC_GENERAL_FAILURE;
+}
+SHwCabinetInfo CReceiverLogic::GetCabinetInfo(QString) {
+    return SHwCabinetInfo();
+}
+uint32_t CReceiverLogic::SaveBasicParamToRcv(QString, float, ICustomProgressbar*, int, int, int*,
+                                             int) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::IsCustomGamma(QString, bool*) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::SetRcvParamGammaToFile(QString, float) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::GetRcvParamGammaFromFile(QString, float*) {
+    return RC_GENERAL_FAILURE;
+}
+bool CReceiverLogic::IsRcvsInCabinet(QString) {
+    return false;
+}
+uint32_t CReceiverLogic::MakeRcvsInCabinetBpFile(QString, SHwRcvInCabinetInfo&) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::GetRcvsInCabinetBpFile(QString, SHwRcvInCabinetInfo&) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::GetTileSizeFromRcvParamFile(QString, int&, int&) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::Get8bitGammaTable(QString, unsigned char*) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::IsUseSeparateGamma(QString, bool*) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::GetGammaControl(QString, int, unsigned char*, float*, float*) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::GetMaxGammaTableValue(QString, unsigned int*) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::GetGrayLevel(QString, int*) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::IsSupportNormalScanMethod(QString, bool*) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::IsNormalScanMethod(QString, bool*) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::GetShowGrayLevel(QString, int*, int) {
+    return RC_GENERAL_FAILURE;
+}
+uint32_t CReceiverLogic::SaveGammaInfoToFile(QString, QString, SHwRcvParamGammaInfo&) {
+    return RC_GENERAL_FAILURE;
 }

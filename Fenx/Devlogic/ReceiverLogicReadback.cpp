@@ -1,0 +1,115 @@
+// Connection read-back: the detected receiving cards become the cabinets of
+// the project's ports.
+#include "ConfigData.h"
+#include "CustomMessageBox.h"
+#include "DevlogicGlobal.h"
+#include "ProjectData.h"
+#include "ProjectUndoRedo.h"
+#include "ReceiverData.h"
+#include "ReceiverLogic.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderLogic.h"
+#include "Tile.h"
+#include "TileGroup.h"
+#include "TileGroupSet.h"
+
+namespace {
+
+constexpr uint32_t RC_NO_RECEIVER = 0xE083121Fu;
+constexpr uint32_t RC_NO_SENDER = 0xE0831222u;
+
+enum EAnswer { kNotAsked = 0, kOverwrite = 1, kKeep = 2 };
+
+CTile* NewTile(const SRcvCardInfo& r, const QUuid& senderId, int port, QPoint offset,
+               const QUuid& group, int connection, CTileSet* set) {
+    auto* t = new CTile;
+    t->SetType(MD5_CUSTOM);
+    t->SetSenderId(senderId);
+    t->SetPortIndex(port);
+    t->SetX(r.areaLeft + offset.x());
+    t->SetY(r.areaTop + offset.y());
+    t->SetWidth(r.areaWidth);
+    t->SetHeight(r.areaHeight);
+    t->SetGroupId(group);
+    set->AddTile(t);
+    t->SetConnectionIndex(connection, set);
+    return t;
+}
+
+}  // namespace
+
+uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    ISenderLogic* logic = g_pSenderLogic;
+    if (!logic || !g_pProjectData) return RC_NO_RECEIVER;
+    const int senders = g_pProjectData->GetSenderCount();
+    auto concerned = [&](int i) { return sender == -1 || sender == i; };
+
+    int answer = kNotAsked;
+    for (int i = 0; i < senders && answer == kNotAsked; ++i) {
+        CSender* s = g_pProjectData->GetSender(i);
+        if (!concerned(i) || !s || !logic->IsSenderOnline(i)) continue;
+        for (int j = 0; j < logic->GetPortCount(i) && answer == kNotAsked; ++j) {
+            CPort* p = (port == -1 || port == j) ? s->GetPort(j) : nullptr;
+            if (p && p->IsFlagLock() && ask)
+                answer = ask->AskForLockPort() == CMB_Yes ? kOverwrite : kKeep;
+        }
+    }
+
+    if (g_pConfigData && g_pConfigData->IsEnableRotate()) {
+        // The engine's rotation query delivers no entries yet, so rotated
+        // cabinets cannot be read back; only the online checks apply.
+        if (!logic->IsSenderOnline(sender) && (sender != -1 || logic->GetSenderCount() == 0))
+            return RC_NO_SENDER;
+        return senders == 0 ? RC_NO_RECEIVER : RC_GENERAL_FAILURE;
+    }
+    if (senders == 0) return RC_NO_RECEIVER;
+
+    long long total = 0;
+    for (int i = 0; i < senders; ++i) {
+        CSender* s = g_pProjectData->GetSender(i);
+        if (!concerned(i) || !s || !logic->IsSenderOnline(i)) continue;
+        const int recent = s->GetRecentPortIndex();
+        const int n = logic->GetPortCount(i);
+        const uint32_t type = logic->GetSenderTypeValue(i);
+        const bool fixed = logic->IsSupportFixedBackUp(int(type), 0);
+        for (int j = 0; j < n && j < SENDER_PORT_SLOTS; ++j) {
+            if (port != -1 && port != j) continue;
+            CPort* p = s->GetPort(j);
+            if (!p || (p->IsFlagLock() && answer == kKeep)) continue;
+            p->m_bBackupDest = false;
+            CTileSet* tiles = p->m_portProject.GetTileSet();
+            tiles->DeleteAllTiles();
+            p->m_portProject.GetTileGroupSet()->DeleteAll();
+            const int r = GetRcvCount(i, j);
+            const int b = fixed ? GetRcvCount(i, n + j) : 0;
+            if (r + b <= 0) continue;
+            const int source =
+                (type == 0x20002 && logic->IsSupportFixedBackUp(0x20002, i)) ? n + j : j + 20;
+            const QPoint offset = logic->GetPortOffset(i, j);
+            if (r + b == 1) {
+                const SRcvCardRecord* c =
+                    r == 1 ? GetReceiverInfo(i, j, 0) : GetReceiverInfo(i, source, 0);
+                if (c) NewTile(*c, s->GetId(), j, offset, QUuid(), 0, tiles);
+            } else {
+                auto* group = new CTileGroup;
+                const QUuid gid = group->GetID();
+                p->m_portProject.GetTileGroupSet()->AddGroup(group, true);
+                for (int k = 0; k < r + b; ++k) {
+                    const SRcvCardRecord* c = k < r ? GetReceiverInfo(i, j, k)
+                                                    : GetReceiverInfo(i, source, r + b - 1 - k);
+                    if (c) NewTile(*c, s->GetId(), j, offset, gid, k, tiles);
+                }
+                s->SetRecentPortIndex(j);
+                if (g_pRuntimeData && g_pRuntimeData->GetUndoRedoInfo())
+                    g_pRuntimeData->GetUndoRedoInfo()->AddOneStepToSender(
+                        i, CSenderRecordItem::Operation_Type_Readback_Connection);
+            }
+            total += r + b;
+        }
+        s->SetRecentPortIndex(recent);
+    }
+    return total > 0 || answer == kKeep ? RC_OK : RC_NO_RECEIVER;
+}

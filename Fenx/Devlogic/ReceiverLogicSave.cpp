@@ -1,0 +1,526 @@
+// Connection save: the pre-save checks, the layout built from the project's
+// cabinets, its hand-over to the engine and the update of the cached sender
+// records after a successful save.
+#include <QThread>
+#include <memory>
+#include <vector>
+
+#include "ConfigData.h"
+#include "CustomMessageBox.h"
+#include "DevlogicGlobal.h"
+#include "ExcuteSaveLayout.h"
+#include "ICustomProgressbar.h"
+#include "IDeviceManager.h"
+#include "IReceiverOP.h"
+#include "HwRcvSendParam.h"
+#include "LayoutProject.h"
+#include "PortLoad.h"
+#include "ProjectData.h"
+#include "RcvLayout.h"
+#include "ReceiverLogic.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+#include "Tile.h"
+
+namespace {
+
+constexpr uint32_t RC_DECLINED_NO_RECEIVER = 0xE0831221u;
+constexpr uint32_t RC_DECLINED_OVER_HEIGHT = 0xE083121Eu;
+constexpr uint32_t RC_DECLINED_CANVAS = 0xE0831236u;
+constexpr int kMaxSenders = 255;
+constexpr int kMaxPorts = 160;
+constexpr int kMaxPortReceivers = 1024;
+
+using PortTable = bool[kMaxPorts];
+
+bool IsDemoMode() {
+    return g_pProjectData && g_pProjectData->GetDemoModeEnable();
+}
+uint32_t Id(int index) {
+    return g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(index, false) : uint32_t(index);
+}
+
+void EndBar(ICustomProgressbar* bar) {
+    if (bar) bar->End();
+}
+
+void Inform(bool show, const QString& text) {
+    if (show) CCustomMessageBox::information(nullptr, text, CMB_Ok, CMB_Ok);
+}
+
+// Receivers a port may carry when the connection comes from the sender.
+int FromSenderLimit(uint32_t type) {
+    if (type == 30 || type == 34 || type == 42 || type == 43) return 100;
+    if (type == 18 || type == 22) return 256;
+    return 128;
+}
+
+// The zero-frame delay limits a port's width to 512 except on these models
+// and the Z family.
+bool ZeroDelayTooWide(int sender, int width) {
+    ISenderLogic* l = g_pSenderLogic;
+    const uint32_t type = l->GetSenderTypeValue(sender);
+    if (type == 0x20009 || type == 0x2000A || type == 0x20013 || type == 0x20017 ||
+        type == 0xFFFFFFFFu)
+        return false;
+    return !l->IsSenderZ() && l->IsZeroDelayEnable(sender) && width > 512;
+}
+
+QRect Bound(const CLayoutProject& project, const CTileSet& tiles, bool moving) {
+    QSize offset;
+    if (moving && project.SelTileMoved(&offset)) return tiles.GetBound(true, offset);
+    return tiles.GetBound();
+}
+
+SSenderPortInfo PortInfo(const QRect& area) {
+    SSenderPortInfo info;
+    info.x = area.left();
+    info.y = area.top();
+    info.width = area.width();
+    info.height = area.height();
+    info.backupSrcSender = 0xFF;
+    info.backupSrcPort = 0xFF;
+    info.multiCntShow = 1;
+    return info;
+}
+
+// The port's backup source on the layout; false for a port that is no
+// backup destination.
+bool BackupSource(const CLayoutProject& project, const CPort& p, int& srcSender, int& srcPort) {
+    if (!p.m_bBackupDest) return false;
+    srcSender = project.GetScIndexByID(p.m_backupSrcSenderId);
+    srcPort = p.m_backupSrcPortIndex;
+    return true;
+}
+
+}  // namespace
+
+uint32_t CReceiverLogic::SavePortConnection(int sender, int port, ICustomProgressbar* bar,
+                                            bool save) {
+    std::unique_ptr<CLayoutProject> project = CLayoutProject::Live();
+    return SavePortConnectionOn(*project, sender, port, bar, save);
+}
+
+uint32_t CReceiverLogic::SavePortConnectionOn(const CLayoutProject& project, int sender, int port,
+                                              ICustomProgressbar* bar, bool save) {
+    if (!g_pSenderLogic) return RC_GENERAL_FAILURE;
+    const int typeSender = sender < 0 ? g_pSenderLogic->GetFirstONScIndex() : sender;
+    const uint32_t type = g_pSenderLogic->GetSenderTypeValue(typeSender);
+    if (g_pSenderLogic->IsSupportFixedBackUp(int(type), sender)) {
+        CExcuteSaveLayout exec(*this, project, sender, port, save, save, save, bar);
+        return exec.Excute() ? RC_OK : RC_GENERAL_FAILURE;
+    }
+    return PreSavePortConnectionOn(project, sender, port, bar, save, save);
+}
+
+uint32_t CReceiverLogic::SavecorvellinBackPort(int sender, int port, ICustomProgressbar* bar,
+                                               bool a, bool b) {
+    std::unique_ptr<CLayoutProject> project = CLayoutProject::Live();
+    CExcuteSaveLayout exec(*this, *project, sender, port, a, a, b, bar);
+    return exec.Excute() ? RC_OK : RC_GENERAL_FAILURE;
+}
+
+uint32_t CReceiverLogic::PreSavePortConnection(int sender, int port, ICustomProgressbar* bar,
+                                               bool save, bool showMessages) {
+    std::unique_ptr<CLayoutProject> project = CLayoutProject::Live();
+    return PreSavePortConnectionOn(*project, sender, port, bar, save, showMessages);
+}
+
+uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, int sender,
+                                                 int port, ICustomProgressbar* bar, bool save,
+                                                 bool show) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    ISenderLogic* l = g_pSenderLogic;
+    const bool demo = IsDemoMode();
+    auto fail = [&](const QString& text) {
+        EndBar(bar);
+        Inform(show, text);
+        return RC_GENERAL_FAILURE;
+    };
+    if (!l || l->GetSenderCount() < 1) return fail("没有探测到主控。");
+
+    // The partner of a main/backup pair; one on an offline sender is none.
+    int ps = -1, pp = -1;
+    bool givenIsBackup = false;
+    const bool paired = sender >= 0 && port >= 0 &&
+                        project.MatchSrcBackup(sender, port, ps, pp, givenIsBackup) && ps >= 0 &&
+                        l->IsSenderOnline(ps);
+    if (!paired) ps = pp = -1;
+    const int count = GetRcvCount(sender, port);
+    if (count < 0 || (count == 0 && !(paired && !givenIsBackup && GetRcvCount(ps, pp) >= 1)))
+        return fail("没有连接接收卡。");
+
+    const int senders = std::min(project.GetSenderCount(), kMaxSenders);
+    auto senderConcerned = [&](int i) { return sender == -1 || i == sender || i == ps; };
+    auto portConcerned = [&](int i, int j) {
+        if (sender == -1) return port == -1 || j == port;
+        return (i == sender && (port == -1 || j == port)) ||
+               (ps >= 0 && i == ps && (pp == -1 || j == pp));
+    };
+    auto portCount = [&](int i) { return std::min(l->GetPortCount(i), kMaxPorts); };
+
+    std::unique_ptr<PortTable[]> noReceiver(new PortTable[kMaxSenders]());
+    std::unique_ptr<PortTable[]> overHeight(new PortTable[kMaxSenders]());
+    bool outOfCanvas[kMaxSenders] = {};
+    bool unconnected = false;
+    int counted = 0;
+    long long total = 0;
+    uint32_t lowDelayWidth = 0;
+
+    for (int i = 0; i < senders; ++i) {
+        CSender* s = project.GetSender(i);
+        if (!senderConcerned(i) || !s) continue;
+        for (int j = 0; j < portCount(i); ++j) {
+            CPort* p = portConcerned(i, j) ? s->GetPort(j) : nullptr;
+            CTileSet* tiles = p ? project.PortTilesOrSource(i, j) : nullptr;
+            if (!tiles || tiles->GetCount() == 0) continue;
+            CTileSet numbered;
+            tiles->GetTileSetNumberedNormalization(numbered);
+            if (numbered.GetCount() == 0) {
+                unconnected = true;
+                continue;
+            }
+            const int receivers = numbered.GetRcvCount();
+            if (l->IsConnectionFromSender(i)) {
+                const int limit = FromSenderLimit(l->GetSenderTypeValue(i));
+                if (receivers > limit)
+                    return fail(
+                        QString("当连接关系来自主控时，单输出口接收卡数量不能超过%1。").arg(limit));
+            }
+            if (receivers > kMaxPortReceivers) return fail("单输出口的箱体不能超过1024个。");
+            if (!l->IsSenderOnline(i)) {
+                if (show) return fail("没有探测到指定的主控。");
+                continue;
+            }
+            const QRect b =
+                Bound(project, numbered, i == project.CurSender() && j == project.CurPort());
+            const int w = b.right() - b.left() + 1, h = b.bottom() - b.top() + 1;
+            if (PortLoadPercentOf(i, w, h, 0) > 100) overHeight[i][j] = true;
+            if (ZeroDelayTooWide(i, w))
+                return fail(
+                    QString("已开启零帧延迟。输出口(%1)宽度不能超过512，请重新设置。").arg(j + 1));
+            if (l->IsSenderZ() && l->IsSupportLowLatency(i) && l->IsZeroDelayEnable(i)) {
+                const uint32_t lw = l->GetLowDelayWidth(i);
+                if (lw > 0 && uint32_t(w) > lw) lowDelayWidth = lw;
+            }
+            const QSize canvas = s->GetCanvasSize();
+            if (b.right() > canvas.width() || b.bottom() > canvas.height()) outOfCanvas[i] = true;
+            const bool mainOfGivenBackup = givenIsBackup && i == ps && j == pp && pp != 255;
+            if (show && !p->m_bBackupDest && GetRcvCount(i, j) == 0 && !mainOfGivenBackup)
+                noReceiver[i][j] = true;
+            ++counted;
+            total += receivers;
+        }
+    }
+
+    if (lowDelayWidth > 0) {
+        EndBar(bar);
+        Inform(show,
+               QString("当单输出口控制区域宽度超过%1时，低延迟不起效果。").arg(lowDelayWidth));
+    }
+    if (!demo) {
+        if (!MutiPortMsgBox(noReceiver.get(), show, 1, bar)) return RC_DECLINED_NO_RECEIVER;
+        if (!MutiPortMsgBox(overHeight.get(), show, 2, bar)) return RC_DECLINED_OVER_HEIGHT;
+        if (!MutiSenderMsgBox(outOfCanvas, show, 1, bar)) return RC_DECLINED_CANVAS;
+    }
+    if (counted == 0 || total == 0)
+        return fail(unconnected ? "请先设置连接关系。" : "请先添加箱体。");
+    // The layout numbers its receivers in 16 bits.
+    if (total > 0xFFFF) {
+        EndBar(bar);
+        return RC_GENERAL_FAILURE;
+    }
+
+    std::unique_ptr<CRcvLayout> layout(new CRcvLayout(nullptr));
+    layout->SetSimpleStyle(false);
+    layout->SetAutoCalPortArea(false);
+    layout->ChangeTotalCount(uint16_t(total));
+    std::vector<std::pair<int, int>> backupPairs;
+    for (int i = 0; i < senders; ++i) {
+        CSender* s = project.GetSender(i);
+        if (!senderConcerned(i) || !s) continue;
+        if (!demo) layout->ChangeSenderPort(uint16_t(portCount(i)));
+        for (int j = 0; j < portCount(i); ++j) {
+            CPort* p = s->GetPort(j);
+            if (!p) continue;
+            SSenderPortInfo info = PortInfo(l->GetPortArea(i, j));
+            int src = -1, srcPort = -1;
+            if (BackupSource(project, *p, src, srcPort)) {
+                info.backupSrcSender = uint8_t(src);
+                info.backupSrcPort = uint8_t(srcPort);
+                if (src != i) backupPairs.push_back({src, i});
+            }
+            CTileSet* tiles = project.PortTilesOrSource(i, j);
+            if (tiles && tiles->GetCount() > 0) {
+                const QRect b = tiles->GetBound();
+                info.x = b.left();
+                info.y = b.top();
+                info.width = b.width();
+                info.height = b.height();
+            }
+            if (!demo) layout->SetSenderInfo(i, j, info);
+        }
+    }
+    if (!demo)
+        for (const auto& pair : backupPairs) layout->SetBackupSender(pair.first, pair.second);
+
+    int next = 0;
+    for (int i = 0; i < senders; ++i) {
+        CSender* s = project.GetSender(i);
+        if (!senderConcerned(i) || !s || portCount(i) <= 0) continue;
+        for (int j = 0; j < portCount(i); ++j) {
+            if (!portConcerned(i, j) || !s->GetPort(j)) continue;
+            CTileSet* tiles = project.PortTilesOrSource(i, j);
+            if (!tiles || tiles->GetCount() == 0) {
+                if (demo) RemovePortRcvs(i, j);
+                continue;
+            }
+            CTileSet numbered;
+            tiles->GetTileSetNumberedNormalization(numbered);
+            if (numbered.GetCount() == 0) continue;
+            if (numbered.GetCount() > kMaxPortReceivers)
+                return fail("单输出口的箱体不能超过1024个。");
+            if (!l->IsSenderOnline(i)) {
+                if (save) return fail("没有探测到指定的主控。");
+                continue;
+            }
+            const bool moving = i == project.CurSender() && (j == project.CurPort() || j == pp);
+            const QRect b = Bound(project, numbered, moving);
+            if (ZeroDelayTooWide(i, b.right() - b.left() + 1))
+                return fail(
+                    QString("已开启零帧延迟。输出口(%1)宽度不能超过512，请重新设置。").arg(j + 1));
+            SetPortLayout(project, i, j, numbered, layout.get(), next, false, 0);
+        }
+    }
+
+    if (demo) {
+        DemoSetReceiverData();
+        WriteBackupFlags(project);
+        return RC_OK;
+    }
+    const int senderCount = sender == -1 ? l->GetSenderCount() : 1;
+    const uint32_t rc = HandOverLayout(layout.release(), bar, save, senderCount);
+    if (rc != RC_OK) {
+        EndBar(bar);
+        Inform(show, "保存失败。");
+        return rc;
+    }
+    WriteBackupFlags(project);
+    return RC_OK;
+}
+
+uint32_t CReceiverLogic::HandOverLayout(CRcvLayout* layout, ICustomProgressbar* bar, bool save,
+                                        int senderCount) {
+    std::unique_ptr<CRcvLayout> owned(layout);
+    if (!m_pRcvOP || !m_pManager) return RC_BAD_ARGUMENT;
+    if (g_pSenderLogic && g_pSenderLogic->CurDeviceSetIsStarNetLnk() && g_pRuntimeData) {
+        QList<DWORD> ips;
+        g_pRuntimeData->GetCurSetSenderIPArray(ips);
+        std::vector<uint32_t> list(ips.begin(), ips.end());
+        owned->SetSenderIndexIPList(list);
+    }
+    SSetLayoutParam param;
+    param.pRcvLayout = owned.get();
+    SProgressWatcherEx2* watcher = bar ? bar->GetProgressWatcher() : nullptr;
+    if (watcher) {
+        watcher->opKind = save ? 1u : 2u;
+        param.pWatcher = watcher;
+    }
+    param.bSendOnly = !save;
+    param.senderCount = senderCount;
+    param.bReserved = save;
+    param.bSendRealTimePacks = true;
+    uint32_t rc = uint32_t(m_pRcvOP->SendOrSaveLayout(param));
+    if (rc == RC_OK) {
+        // The engine's worker reads the layout until its record reports the
+        // end, with or without a dialog to move.
+        while (!m_pManager->GetCurrentProgressbFinish(enTfLayout)) {
+            if (bar) {
+                const int v = int(m_pManager->GetCurrentProgressValue(enTfLayout) * 100);
+                if (v > bar->GetValue()) bar->SetValue(v);
+            }
+            QThread::msleep(10);
+        }
+        rc = uint32_t(m_pManager->GetCurrentProgressOpRet(enTfLayout));
+        if (bar && watcher) bar->SetValue(watcher->rangeEnd);
+    }
+    return rc;
+}
+
+int CReceiverLogic::SetPortLayout(const CLayoutProject& project, int sender, int port,
+                                  CTileSet& numbered, CRcvLayout* layout, int& next, bool reverse,
+                                  int) {
+    if (!layout || !g_pSenderLogic) return 0;
+    ISenderLogic* l = g_pSenderLogic;
+    const bool demo = IsDemoMode();
+    CSender* s = project.GetSender(sender);
+    CPort* p = s ? s->GetPort(port) : nullptr;
+    const bool moving = sender == project.CurSender();
+    const QRect b = Bound(project, numbered, moving);
+    SSenderPortInfo info = PortInfo(b);
+    int src = -1, srcPort = -1;
+    if (p && BackupSource(project, *p, src, srcPort)) {
+        info.backupSrcSender = uint8_t(src);
+        info.backupSrcPort = uint8_t(srcPort);
+        if (src != sender && !demo) layout->SetBackupSender(src, sender);
+    }
+    if (!demo) layout->SetSenderInfo(sender, port, info);
+
+    // The port's area in the cached sender record.
+    if (!demo && g_pSenderData) {
+        const uint32_t id = Id(sender);
+        const int cls = m_pDeviceSet ? int(m_pDeviceSet->GetPrcClass()) : 0;
+        if (cls == enSenderZ) {
+            SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id);
+            if (!z) return 0;
+            if (port >= 0 && port < 44)
+                z->portAreas[port] = {uint16_t(b.left()), uint16_t(b.top()), uint16_t(b.width()),
+                                      uint16_t(b.height())};
+        } else if (cls == enSenderS) {
+            SSenderCardInfo* sr = g_pSenderData->GetSenderInfoById(id);
+            if (!sr) return 0;
+            if (port >= 0 && port < 6) {
+                sr->portAreas[port][0] = uint32_t(b.left());
+                sr->portAreas[port][1] = uint32_t(b.top());
+                sr->portAreas[port][2] = uint32_t(b.width());
+                sr->portAreas[port][3] = uint32_t(b.height());
+            }
+        } else if (cls == enProcessorV) {
+            if (SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(id))
+                for (auto& board : v->boards)
+                    if (board.present && board.boardClass == 5)
+                        for (auto& e : board.ports)
+                            if (e.portNum == port) {
+                                e.x = b.left();
+                                e.y = b.top();
+                                e.width = b.width();
+                                e.height = b.height();
+                            }
+        }
+    }
+
+    const int r = numbered.GetRcvCount();
+    if (r == 0) return 0;
+    const uint32_t type = l->GetSenderTypeValue(sender);
+    const bool backup = p && p->m_bBackupDest;
+    const bool zFixed = l->IsSenderZ() && l->IsSupportFixedBackUp(int(type), 0);
+    const bool reversed = reverse || (backup && !zFixed);
+    if (demo) RemovePortRcvs(sender, port);
+    QSize offset;
+    const bool moved = project.SelTileMoved(&offset);
+    for (int k = 0; k < r; ++k) {
+        const int n = reversed ? r - 1 - k : k;
+        const CTile* t = numbered.GetTileByRcvCnnt(n);
+        SRcvRegionData* region = next + k <= 0xFFFF ? layout->GetRcvRegion(next + k) : nullptr;
+        if (!t || !region) continue;
+        QRect rect = t->GetMultiRcvRect(n - t->GetBeginRcvCnnt());
+        if (moved && t->IsSelected(3)) rect.translate(offset.width(), offset.height());
+        region->cardIndex = int16_t(k);
+        region->senderIndex = uint16_t(sender);
+        region->portIndex = uint16_t(port);
+        region->x = uint16_t(rect.left());
+        region->y = uint16_t(rect.top());
+        region->width = uint16_t(rect.width());
+        region->height = uint16_t(rect.height());
+        if (!demo) region->flags = uint8_t((region->flags & ~1u) | (reversed ? 0u : 1u));
+        if (demo && !(backup && reversed))
+            DemoAddReceiverInfo(sender, port, rect.translated(-b.left(), -b.top()));
+    }
+    next += r;
+    return numbered.GetCount();
+}
+
+void CReceiverLogic::WriteBackupFlags(const CLayoutProject& project) {
+    if (!g_pSenderLogic || !g_pSenderData || IsDemoMode() || !m_pDeviceSet) return;
+    const int cls = int(m_pDeviceSet->GetPrcClass());
+    for (int i = 0; i < project.GetSenderCount(); ++i) {
+        CSender* s = project.GetSender(i);
+        if (!s || !g_pSenderLogic->IsSenderOnline(i)) continue;
+        const uint32_t id = Id(i);
+        uint64_t mask = 0;
+        for (int p = 0; p < 64 && p < s->GetPortCount(); ++p)
+            if (s->GetPort(p) && s->GetPort(p)->m_bBackupDest) mask |= uint64_t(1) << p;
+        if (cls == enSenderZ) {
+            if (SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id))
+                for (int b = 0; b < 8; ++b) z->portBackupSigns[b] = uint8_t(mask >> (8 * b));
+        } else if (cls == enSenderS) {
+            if (SSenderCardInfo* sr = g_pSenderData->GetSenderInfoById(id))
+                sr->r4E[3] = uint8_t(mask & 0xFF);
+        } else if (cls == enProcessorV) {
+            if (SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(id))
+                for (auto& board : v->boards)
+                    if (board.present && board.boardClass == 5)
+                        for (auto& e : board.ports)
+                            if (const CPort* p = s->GetPort(e.portNum))
+                                e.backup = p->m_bBackupDest ? 1 : 0;
+        }
+    }
+}
+
+bool CReceiverLogic::MutiPortMsgBox(bool (*flags)[160], bool show, int kind,
+                                    ICustomProgressbar* bar) {
+    ISenderLogic* l = g_pSenderLogic;
+    const int senders =
+        g_pProjectData ? std::min(g_pProjectData->GetSenderCount(), kMaxSenders) : 0;
+    std::vector<std::pair<int, QStringList>> found;
+    for (int i = 0; l && i < senders; ++i) {
+        if (!l->IsSenderOnline(i)) continue;
+        QStringList ports;
+        for (int j = 0; j < std::min(l->GetPortCount(i), kMaxPorts); ++j)
+            if (flags[i][j]) ports << QString::number(j + 1);
+        if (!ports.isEmpty()) found.push_back({i, ports});
+    }
+    if (found.empty() || !show) return true;
+    const QString portWord = kind == 1 ? QString(" ") + "输出口" + " " : QString("输出口");
+    if (found.size() == 1) {
+        const QString text = QObject::tr("第%1台主控的").arg(found[0].first + 1) + portWord +
+                             found[0].second.join(",") + ": " +
+                             (kind == 1 ? "没有连接接收卡，继续吗？" : "在当前宽度下高度超限！");
+        if (bar) bar->SetVisible(false);
+        if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) {
+            if (bar) bar->SetVisible(true);
+            return true;
+        }
+        EndBar(bar);
+        return false;
+    }
+    QString text = kind == 1 ? "以下输出口没有连接接收卡：" : "以下输出口在当前宽度下高度超限:";
+    for (const auto& f : found)
+        text += "\r\n" + QString("主控%1：").arg(f.first + 1) + portWord + f.second.join(",");
+    text += QString("\r\n") + (kind == 1 ? "是否继续？" : "。");
+    if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) return true;
+    EndBar(bar);
+    return false;
+}
+
+bool CReceiverLogic::MutiSenderMsgBox(bool* flags, bool show, int, ICustomProgressbar* bar) {
+    if (!show) return true;
+    ISenderLogic* l = g_pSenderLogic;
+    const int senders =
+        g_pProjectData ? std::min(g_pProjectData->GetSenderCount(), kMaxSenders) : 0;
+    QStringList numbers;
+    for (int i = 0; l && i < senders; ++i)
+        if (flags[i] && l->IsSenderOnline(i)) numbers << QString::number(i + 1);
+    if (numbers.isEmpty()) return true;
+    const QString text =
+        QObject::tr("第") + numbers.join(", ") + " " + "台主控超出画布区域，继续吗？";
+    if (bar) bar->SetVisible(false);
+    if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) {
+        if (bar) bar->SetVisible(true);
+        return true;
+    }
+    return false;
+}
+
+// Rotated cabinets go to the sender through its rotation setter, which the
+// sender logic does not offer yet.
+uint32_t CReceiverLogic::SaveRotateConnection(int, int) {
+    return RC_GENERAL_FAILURE;
+}
+
+uint32_t CReceiverLogic::SavePortNetPortArea(int, int) {
+    return RC_GENERAL_FAILURE;
+}

@@ -1,0 +1,351 @@
+#pragma once
+// The receiver logic's view of the engine: a receiver store and receiver
+// operations the test fills and reads, a progress record for the layout,
+// on top of the recording engine of the sender tests.
+#include <QCoreApplication>
+#include <QDir>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "CustomMessageBox.h"
+#include "DevlogicFixture.h"
+#include "ICustomProgressbar.h"
+#include "HwRcvSendParam.h"
+#include "HwReceiverParamDefine.h"
+#include "IReceiverOP.h"
+#include "RcvLayout.h"
+#include "ReceiverData.h"
+#include "ReceiverLogic.h"
+#include "RuntimeData.h"
+#include "SenderLogic.h"
+#include "Tile.h"
+
+namespace devlogictest {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+struct CStubSOP : IProcessorSOP {
+    uint32_t DetectAllProcessor(SSDetectPrcParam& param) override { return {}; }
+    uint32_t DetectOneProcessor(unsigned int id) override { return {}; }
+    uint32_t SetRealtimeBrightColorTemp(unsigned int id,
+                                        SSRealtimeBrightColorTemp& param) override {
+        return {};
+    }
+    uint32_t SetScreenShowOnOrOff(unsigned int id, SSScreenShowOnOrOff& param) override {
+        return {};
+    }
+    uint32_t SetBanAllPortOutput(unsigned int id, SSBanAllPortOutput& param) override { return {}; }
+    uint32_t SetScreenLocked(unsigned int id, SSScreenLocked& param) override { return {}; }
+    uint32_t SetInputNumber(unsigned int* ids, int count, SSInputNumber& param) override {
+        return {};
+    }
+    uint32_t SetEnableZeroDelay(unsigned int* ids, int count, SSEnableZeroDelay& param) override {
+        return {};
+    }
+    uint32_t SetMTUType(unsigned int* ids, int count, SSMTUType& param) override { return {}; }
+    uint32_t SetName(unsigned int id, SSPrcName& param) override { return {}; }
+    uint32_t SetEnableBetterGray(unsigned int* ids, int count, SSEnableBetterGray& param) override {
+        return {};
+    }
+    uint32_t SetDMXParam(unsigned int* ids, int count, SSDMXParam& param) override { return {}; }
+    uint32_t SetSyncSource(unsigned int* ids, int count, SSSyncSourceParam& param) override {
+        return {};
+    }
+    uint32_t SetPortBackupFlags(unsigned int* ids, int count, SSPortBackupFlags& param) override {
+        return {};
+    }
+    uint32_t SetEnableFiberOrNet(unsigned int* ids, int count, SSEnableFiberOrNet& param) override {
+        return {};
+    }
+    uint32_t SetIPAddr(unsigned int* ids, int count, SSIPAddrParam& param) override { return {}; }
+    uint32_t SetLayoutFromProcessor(unsigned int id, SSLayoutFromPrcParam& param) override {
+        return {};
+    }
+    uint32_t SetBrightness(unsigned int* ids, int count, SSBrightness& param) override {
+        return {};
+    }
+    uint32_t SetColorTemperature(unsigned int* ids, int count, SSColorTemperature& param) override {
+        return {};
+    }
+    uint32_t SetEnablePeriodBrightAdj(unsigned int* ids, int count,
+                                      SSPeriodBrightAdjEnable& param) override {
+        return {};
+    }
+    uint32_t SetPictureAdjust(unsigned int* ids, int count, SSPictureAdjust& param) override {
+        return {};
+    }
+    uint32_t SaveSettings(unsigned int* ids, int count) override { return {}; }
+    uint32_t ResetFactory(unsigned int id, SResetFactory& param) override { return {}; }
+    uint32_t SetRTCBeginTime(unsigned int id, SSSetDateTimeParam& param) override { return {}; }
+    uint32_t SetTestMode(unsigned int id, SSTestModeParam& param) override { return {}; }
+    uint32_t SetCameraCorrect(unsigned int id, SSCameraCorrectParam& param) override { return {}; }
+    uint32_t SetSeamColorEnable(unsigned int id, SSSeamColorEnable& param) override { return {}; }
+    uint32_t SetSeamCrosshairsCoordinate(unsigned int id,
+                                         SSSeamCrosshairsCoordinate& param) override {
+        return {};
+    }
+    uint32_t SetPrcPortArea(unsigned int id, SSPortArea& param) override { return {}; }
+    uint32_t SetPeriodBrightTable(unsigned int id, SSPeriodBrightTable& param) override {
+        return {};
+    }
+    uint32_t GetPeriodBrightTable(unsigned int id, SSPeriodBrightTable& param) override {
+        return {};
+    }
+    uint32_t SendEDIDParam(unsigned int id, SSEDIDParam& param) override { return {}; }
+    uint32_t SendPrcBasicParam(unsigned int id, SSPrcBasicParam& param) override { return {}; }
+    uint32_t SetLayoutFromProcessorByFlashOp(unsigned int id,
+                                             SSLayoutFromPrcParam& param) override {
+        return {};
+    }
+    uint32_t SetPrcPortAreaByFlashOp(unsigned int id, SSPortArea& param) override { return {}; }
+    uint32_t ResetFactoryByFlashOp(unsigned int id, SResetFactory& param) override { return {}; }
+    uint32_t SaveSettingsByFlashOp(unsigned int* ids, int count) override { return {}; }
+};
+#pragma GCC diagnostic pop
+
+struct CRcvFakeInfo : IReceiverInfo {
+    std::vector<SRcvCardInfo> cards;
+    int deletes = 0;
+    int GetRcvCount() override { return int(cards.size()); }
+    SRcvCardInfo* GetRcvInfo(int i) override {
+        return i >= 0 && i < int(cards.size()) ? &cards[size_t(i)] : nullptr;
+    }
+    bool DeleteAllRcvInfo() override {
+        ++deletes;
+        cards.clear();
+        return true;
+    }
+    int GetRcvCountByIndex(uint32_t sender, int port) override {
+        int n = 0;
+        for (auto& c : cards) n += c.senderID == sender && c.portIndex == port;
+        return n;
+    }
+};
+
+// One region of a layout handed over, as the engine would read it.
+struct SRegion {
+    int card, sender, port, x, y, w, h, notReversed;
+    bool operator==(const SRegion& o) const {
+        return card == o.card && sender == o.sender && port == o.port && x == o.x && y == o.y &&
+               w == o.w && h == o.h && notReversed == o.notReversed;
+    }
+};
+inline std::ostream& operator<<(std::ostream& os, const SRegion& r) {
+    return os << "{" << r.card << "," << r.sender << "," << r.port << "," << r.x << "," << r.y
+              << "," << r.w << "," << r.h << "," << r.notReversed << "}";
+}
+
+struct SHandOver {
+    std::vector<SRegion> regions;
+    SSetLayoutParam param;
+    uint32_t watcherKind = 0;
+    SSenderPortInfo port0;  // sender 0, port 0
+    std::vector<uint32_t> ips;
+};
+
+struct CRcvFakeOP : IReceiverOP {
+    std::vector<SHandOver> layouts;
+    uint64_t layoutResult = 0;
+    std::function<void()> duringLayout;  // run inside the hand-over
+    std::vector<std::pair<uint32_t, int>> detections;
+    std::function<void(uint32_t, int)> onDetect;
+    uint64_t detectResult = 0;
+    uint64_t eepromResult = 0;
+    unsigned char eepromByte = 0;
+    std::vector<uint32_t> eepromAddresses;
+    std::vector<int> reloads;  // receiver of each reload
+    uint64_t SendOrSaveLayout(SSetLayoutParam& p) override {
+        SHandOver h;
+        h.param = p;
+        h.watcherKind = p.pWatcher ? p.pWatcher->opKind : 0;
+        CRcvLayout* l = p.pRcvLayout;
+        for (int i = 0; l && i < l->GetTotalCount(); ++i) {
+            const SRcvRegionData* r = l->GetRcvRegion(i);
+            h.regions.push_back({r->cardIndex, r->senderIndex, r->portIndex, r->x, r->y, r->width,
+                                 r->height, r->flags & 1});
+        }
+        if (l) l->GetSenderInfo(0, 0, h.port0);
+        layouts.push_back(h);
+        if (duringLayout) duringLayout();
+        return layoutResult;
+    }
+    uint64_t QuickDetectReceivers(uint32_t id, int port, SQuickDetectRcvsParam&) override {
+        detections.push_back({id, port});
+        if (onDetect) onDetect(id, port);
+        return detectResult;
+    }
+    uint64_t ReadEepromBuffer(uint32_t, int, int, uint32_t address, uint32_t length,
+                              unsigned char* buffer) override {
+        eepromAddresses.push_back(address);
+        if (length) buffer[0] = eepromByte;
+        return eepromResult;
+    }
+    std::vector<std::vector<int>> writes;  // {id, port, receiver, value} of item writes
+    uint64_t markResult = 0;
+    uint64_t WriteEepromRcvCardLight(uint32_t id, int port, int rcv, SEepromLight& r) override {
+        writes.push_back({int(id), port, rcv, r.value});
+        return 0;
+    }
+    uint64_t SetMarkRcvCnntMappingEnable(uint32_t id, int port, int rcv,
+                                         SMarkRcvCnntMappingEnable& r) override {
+        writes.push_back({int(id), port, rcv, r.bEnable});
+        return markResult;
+    }
+    uint64_t ReLoadLocalParam(uint32_t, int, int rcv, SLocalParamInfo&) override {
+        reloads.push_back(rcv);
+        return 0;
+    }
+};
+
+struct CRcvDeviceInfo : CFakeDeviceInfo {
+    IReceiverInfo* rcv = nullptr;
+    IReceiverInfo* GetReceiverInfo() override { return rcv; }
+};
+struct CRcvDeviceOP : CFakeDeviceOP {
+    IReceiverOP* rcv = nullptr;
+    IReceiverOP* GetReceiverOP() override { return rcv; }
+};
+struct CRcvDeviceSet : CFakeDeviceSet {
+    CRcvDeviceInfo rinfo;
+    CRcvDeviceOP rop;
+    CRcvFakeInfo cards;
+    CRcvFakeOP ops;
+    CStubSOP sop;
+    CRecordingZOP zop;
+    CRcvDeviceSet() {
+        rinfo.prc = &prc;
+        rinfo.rcv = &cards;
+        rop.rcv = &ops;
+        rop.prc.sop = &sop;
+        rop.prc.zop = &zop;
+    }
+    IDeviceInfo* GetDeviceInfo() override { return &rinfo; }
+    IDeviceOP* GetDeviceOP() override { return &rop; }
+};
+
+// A layout record that reports progress for a number of polls, then the end.
+class CRcvManager : public CFakeDeviceManager {
+public:
+    std::atomic<int> pollsLeft{0};
+    std::atomic<int> polls{0};
+    float value = 0.5f;
+    uint64_t layoutRet = 0;
+    IDeviceSet* real = nullptr;         // a set of the real engine, when given
+    IDeviceManager* records = nullptr;  // the real engine's progress records, when given
+    float GetCurrentProgressValue(EnThreadFuncType t) override {
+        return records ? records->GetCurrentProgressValue(t) : value;
+    }
+    bool GetCurrentProgressbFinish(EnThreadFuncType t) override {
+        if (records) return records->GetCurrentProgressbFinish(t);
+        if (t != enTfLayout) return true;
+        ++polls;
+        return pollsLeft-- <= 0;
+    }
+    uint64_t GetCurrentProgressOpRet(EnThreadFuncType t) override {
+        if (records) return records->GetCurrentProgressOpRet(t);
+        return t == enTfLayout ? layoutRet : 0;
+    }
+    IDeviceSet* GetCurDeviceSet() override {
+        return real ? real : CFakeDeviceManager::GetCurDeviceSet();
+    }
+};
+
+// A progress dialog that records what it is told.
+struct CFakeBar : ICustomProgressbar {
+    SProgressWatcherEx2 watcher;
+    std::vector<int> values;
+    int ends = 0;
+    std::vector<bool> visible;
+    int GetValue() override { return values.empty() ? 0 : values.back(); }
+    void SetValue(int v) override { values.push_back(v); }
+    void End() override { ++ends; }
+    void SetRangeValue(int) override {}
+    void SetVisible(bool v) override { visible.push_back(v); }
+    bool IsCanceled() override { return false; }
+    SProgressWatcherEx2* GetProgressWatcher() override { return &watcher; }
+    void SetCancelBtnEnable(bool) override {}
+};
+
+inline SRcvCardInfo Card(uint32_t sender, int port, int rcv, int x = 0, int y = 0, int w = 128,
+                         int h = 64) {
+    SRcvCardInfo c;
+    c.senderID = sender;
+    c.portIndex = port;
+    c.rcvIndex = rcv;
+    c.areaLeft = x;
+    c.areaTop = y;
+    c.areaWidth = w;
+    c.areaHeight = h;
+    return c;
+}
+
+class CReceiverFixture : public CDevlogicFixture {
+public:
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        rcvEngine.sets.push_back(std::make_unique<CRcvDeviceSet>());
+        rcvEngine.current = 0;
+        SetDevlogicDeviceManager(&rcvEngine);
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            texts.push_back(box->Text());
+            box->Answer(box->IsQuestion() ? answer : CMB_Ok);
+        });
+    }
+    void TearDown() override {
+        CCustomMessageBox::SetShowHook(nullptr);
+        EXPECT_EQ(rcvEngine.depth, 0) << "the device manager was left locked";
+        SetDevlogicDeviceManager(&engine);
+        CDevlogicFixture::TearDown();
+    }
+    CRcvDeviceSet& RSet() { return *static_cast<CRcvDeviceSet*>(rcvEngine.sets[0].get()); }
+    CReceiverLogic& Logic() { return *g_pReceiverLogic; }
+    CReceiverData& Rcv() { return *g_pReceiverData; }
+    // Senders of a class with their records in the sender store.
+    void Senders(int prcClass, int n, int ports, int type) {
+        RSet().prc.prcClass = prcClass;
+        RSet().prc.count = n;
+        for (int i = 0; i < n; ++i) {
+            if (prcClass == enSenderZ) {
+                SNewSenderCardInfo r = ZRecord(unsigned(i), type);
+                r.outputPortCount = uint8_t(ports);
+                r.portCount = uint8_t(ports);
+                RSet().prc.z.records.push_back(r);
+            } else {
+                RSet().prc.s.records.push_back(SRecord(unsigned(i), type));
+            }
+        }
+        AddProjectSenders(n, ports);
+        for (int i = 0; i < n; ++i) {
+            GetProjectData()->GetSender(i)->SetIndex(i);
+            GetProjectData()->GetSender(i)->SetCanvasSize(QSize(1920, 1080));
+        }
+        Store().CopySenderDataFromHw();
+    }
+    // Connected cabinets of w x h on a port, in a row from x0.
+    void Cabinets(int sender, int port, int n, int w, int h, int x0 = 0, int y0 = 0) {
+        CTileSet* set =
+            GetProjectData()->GetSender(sender)->GetPort(port)->m_portProject.GetTileSet();
+        for (int k = 0; k < n; ++k) {
+            auto* t = new CTile;
+            t->SetWidth(w);
+            t->SetHeight(h);
+            t->SetX(x0 + k * w);
+            t->SetY(y0);
+            set->AddTile(t);
+            t->SetConnectionIndex(k, set);
+        }
+    }
+    void Detected(uint32_t sender, int port, int n) {
+        for (int k = 0; k < n; ++k)
+            Rcv().AddReceiverInfo(new SRcvCardRecord(Card(sender, port, k)));
+    }
+
+    CRcvManager rcvEngine;
+    std::vector<QString> texts;
+    StandardButton answer = CMB_Yes;
+};
+
+}  // namespace devlogictest

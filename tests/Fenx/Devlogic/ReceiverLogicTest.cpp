@@ -1,0 +1,268 @@
+// Receiver detection, connection read-back, the real-time connection worker
+// and the per-receiver modes, against the recording engine.
+#include <QThread>
+#include <chrono>
+#include <thread>
+
+#include "ConfigData.h"
+#include "ProjectData.h"
+#include "ReceiverFixture.h"
+#include "ResultCode.h"
+#include "SenderData.h"
+#include "TileGroupSet.h"
+
+using namespace devlogictest;
+
+namespace {
+
+class ReceiverLogic : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 2, 4, 40);
+    }
+    CRcvFakeOP& Op() { return RSet().ops; }
+    CTileSet* Tiles(int s, int p) {
+        return GetProjectData()->GetSender(s)->GetPort(p)->m_portProject.GetTileSet();
+    }
+};
+
+TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
+    // The engine's detection leaves its cards in its list.
+    Op().onDetect = [this](uint32_t id, int port) {
+        if (id == 1 && port == 2) RSet().cards.cards = {Card(1, 2, 0), Card(1, 2, 1)};
+    };
+    Op().detectResult = 0xE0830050u;
+    // One port that finds cards: 0, even though the engine reported a code.
+    EXPECT_EQ(Logic().DetectPortReceiver(1, 2, nullptr), RC_OK);
+    EXPECT_EQ(Op().detections, (std::vector<std::pair<uint32_t, int>>{{1, 2}}));
+    EXPECT_EQ(Logic().GetRcvCount(1, 2), 2);
+    EXPECT_EQ(Logic().GetRcvCount(-1, -1), 2);
+    EXPECT_FALSE(Logic().IsDetecting());
+    // All senders: the detection's own code unless nothing was found.
+    EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, nullptr), 0xE0830050u);
+    RSet().cards.cards.clear();
+    Op().onDetect = nullptr;
+    EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, nullptr), 0xE083121Fu);
+    EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), 0xE083121Fu);
+    rcvEngine.current = -1;
+    EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), RC_BAD_ARGUMENT);
+}
+
+TEST_F(ReceiverLogic, UnderMonitoringTheBackupPortIsDetectedOnlyWhenCardsAreMissing) {
+    monitor->monitoring = true;
+    GetProjectData()->GetSender(0)->GetPort(1)->SetBeBackupDest(
+        GetProjectData()->GetSender(0)->GetId(), 0);
+    Cabinets(0, 0, 2, 64, 32);
+    Tiles(0, 0)->TileSetNormalization();
+    RSet().cards.cards = {Card(0, 0, 0), Card(0, 0, 1)};  // both cards answer on port 0
+    Logic().DetectPortReceiver(-1, -1, nullptr);
+    auto has = [&](uint32_t id, int port) {
+        for (auto& d : Op().detections)
+            if (d.first == id && d.second == port) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(0, 0));
+    EXPECT_FALSE(has(0, 1));  // the pair is detected through its main port
+    Op().detections.clear();
+    RSet().cards.cards = {Card(0, 0, 0)};  // one card missing: the backup side too
+    Logic().DetectPortReceiver(-1, -1, nullptr);
+    EXPECT_TRUE(has(0, 0));
+    EXPECT_TRUE(has(0, 1));
+}
+
+struct CAsk : IAskRet {
+    int button;
+    int asked = 0;
+    explicit CAsk(int b) : button(b) {}
+    int AskForLockPort() override {
+        ++asked;
+        return button;
+    }
+};
+
+TEST_F(ReceiverLogic, ReadBackMakesCabinetsAndKeepsLockedPortsWhenAsked) {
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 128, 64)));
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 1, 128, 0, 128, 64)));
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 1, 0, 0, 64, 96, 48)));
+    Cabinets(0, 2, 1, 64, 64);
+    GetProjectData()->GetSender(0)->GetPort(2)->SetFlagLock(true);
+    CAsk keep(CMB_No);
+    ASSERT_EQ(Logic().ReadbackConnection(0, -1, &keep), RC_OK);
+    EXPECT_EQ(keep.asked, 1);
+    ASSERT_EQ(Tiles(0, 0)->GetCount(), 2);
+    EXPECT_EQ(Tiles(0, 0)->GetTile(1)->GetX(), 128);
+    EXPECT_EQ(Tiles(0, 0)->GetTile(1)->GetConnectionIndex(), 1);
+    EXPECT_EQ(Tiles(0, 0)->GetTile(0)->GetType(), MD5_CUSTOM);
+    EXPECT_EQ(GetProjectData()
+                  ->GetSender(0)
+                  ->GetPort(0)
+                  ->m_portProject.GetTileGroupSet()
+                  ->GetDirectCount(),
+              1);
+    ASSERT_EQ(Tiles(0, 1)->GetCount(), 1);  // one card: one cabinet, no group
+    EXPECT_EQ(Tiles(0, 1)->GetTile(0)->GetWidth(), 96);
+    EXPECT_EQ(GetProjectData()
+                  ->GetSender(0)
+                  ->GetPort(1)
+                  ->m_portProject.GetTileGroupSet()
+                  ->GetDirectCount(),
+              0);
+    EXPECT_EQ(Tiles(0, 2)->GetCount(), 1);  // locked and kept
+    // Only the locked port left and kept: still 0; nothing at all: no receiver.
+    CAsk again(CMB_No);
+    EXPECT_EQ(Logic().ReadbackConnection(0, 2, &again), RC_OK);
+    EXPECT_EQ(Logic().ReadbackConnection(1, -1, nullptr), 0xE083121Fu);
+}
+
+TEST_F(ReceiverLogic, ReadBackTakesFixedBackupCardsLastFirst) {
+    RSet().prc.z.records.clear();
+    GetProjectData()->DeleteAllSender();
+    Senders(enSenderZ, 1, 4, 44);
+    const int n = g_pSenderLogic->GetPortCount(0);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, n + 1, 0, 0, 0)));
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, n + 1, 1, 64, 0)));
+    ASSERT_EQ(Logic().ReadbackConnection(0, 1, nullptr), RC_OK);
+    ASSERT_EQ(Tiles(0, 1)->GetCount(), 2);
+    EXPECT_EQ(Tiles(0, 1)->GetTile(0)->GetX(), 64);  // the backup's last card first
+    EXPECT_EQ(Tiles(0, 1)->GetTile(1)->GetX(), 0);
+}
+
+// The engine's layout hand-over blocks until the test lets it go.
+struct SGate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    int entered = 0;
+    void Enter() {
+        std::unique_lock<std::mutex> l(m);
+        ++entered;
+        cv.notify_all();
+        cv.wait(l, [&] { return open; });
+    }
+    bool WaitEntered(int n) {
+        std::unique_lock<std::mutex> l(m);
+        return cv.wait_for(l, std::chrono::seconds(5), [&] { return entered >= n; });
+    }
+    void Open() {
+        std::lock_guard<std::mutex> l(m);
+        open = true;
+        cv.notify_all();
+    }
+};
+
+class RealTimeConnection : public ReceiverLogic {
+public:
+    void SetUp() override {
+        ReceiverLogic::SetUp();
+        GetConfigData()->SetSendAfterMofify(true);
+        Cabinets(0, 0, 3, 64, 32);
+        Detected(0, 0, 3);
+        GetProjectData()->SetCurrentSender(0);
+        Op().duringLayout = [this] { gate.Enter(); };
+    }
+    void TearDown() override {
+        gate.Open();
+        Logic().RealConnectionEnable(false);
+        GetConfigData()->SetSendAfterMofify(false);
+        ReceiverLogic::TearDown();
+    }
+    SGate gate;
+};
+
+TEST_F(RealTimeConnection, EditsDuringASendFoldIntoOneMoreSend) {
+    ASSERT_TRUE(Logic().RealConnectionEnable(true));
+    ASSERT_TRUE(gate.WaitEntered(1));
+    EXPECT_TRUE(Logic().IsRealtimeCnntSending());
+    for (int i = 0; i < 3; ++i) Logic().RealConnectionEnable(true);
+    gate.Open();
+    for (int i = 0; i < 300 && Logic().IsRealtimeCnntSending(); ++i) QThread::msleep(10);
+    EXPECT_FALSE(Logic().IsRealtimeCnntSending());
+    ASSERT_EQ(Op().layouts.size(), 2u);
+    EXPECT_TRUE(Op().layouts[1].param.bSendOnly);
+    EXPECT_EQ(Op().layouts[1].regions.size(), 3u);
+}
+
+TEST_F(RealTimeConnection, TheWorkerSendsItsCopyNotTheCabinetsBeingEdited) {
+    ASSERT_TRUE(Logic().RealConnectionEnable(true));
+    ASSERT_TRUE(gate.WaitEntered(1));
+    Tiles(0, 0)->DeleteAllTiles();  // the page edits while the worker sends
+    Cabinets(0, 0, 1, 64, 32);
+    gate.Open();
+    for (int i = 0; i < 300 && Logic().IsRealtimeCnntSending(); ++i) QThread::msleep(10);
+    ASSERT_EQ(Op().layouts.size(), 1u);
+    EXPECT_EQ(Op().layouts[0].regions.size(), 3u);
+}
+
+TEST_F(RealTimeConnection, DisablingWaitsASecondThenEmptiesTheQueue) {
+    ASSERT_TRUE(Logic().RealConnectionEnable(true));
+    ASSERT_TRUE(gate.WaitEntered(1));
+    Logic().RealConnectionEnable(true);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Logic().RealConnectionEnable(false));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(900));
+    gate.Open();
+    for (int i = 0; i < 300 && Logic().IsRealtimeCnntSending(); ++i) QThread::msleep(10);
+    EXPECT_EQ(Op().layouts.size(), 1u);  // the queued request went with the queue
+}
+
+TEST_F(RealTimeConnection, NothingIsQueuedWithTheSettingOff) {
+    GetConfigData()->SetSendAfterMofify(false);
+    EXPECT_TRUE(Logic().RealConnectionEnable(true));
+    QThread::msleep(50);
+    EXPECT_FALSE(Logic().IsRealtimeCnntSending());
+    EXPECT_TRUE(Op().layouts.empty());
+}
+
+TEST_F(ReceiverLogic, ModesMirrorIntoTheCardRecords) {
+    Detected(0, 0, 2);
+    Detected(1, 0, 1);
+    EXPECT_EQ(Logic().SetSingleRcvLedLightTurnOn(0, 0, -1, false), RC_OK);
+    EXPECT_EQ(Op().writes, (std::vector<std::vector<int>>{{0, 0, -1, 1}}));  // 1: light off
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 0, 0)->lightFlags, 1);
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 0, 1)->lightFlags, 1);
+    EXPECT_EQ(Rcv().GetReceiverInfo(1, 0, 0)->lightFlags, 0);  // another sender
+    EXPECT_EQ(Logic().SetSingleRcvLedLightTurnOn(0, 0, 1, true), RC_OK);
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 0, 1)->lightFlags, 0);
+
+    Op().eepromByte = 1;
+    EXPECT_EQ(Logic().GetRcvCoefSource(0, 0, 1), RC_OK);
+    EXPECT_TRUE(Logic().IsCoefFromModule());
+    EXPECT_EQ(Op().eepromAddresses.back(), 75u);
+    Op().eepromByte = 2;
+    EXPECT_EQ(Logic().GetRcvCoefSource(0, 0, 1), RC_OK);
+    EXPECT_FALSE(Logic().IsCoefFromModule());  // only a 1 means the module
+    Op().eepromResult = 0xE0830040u;
+    Op().eepromByte = 1;
+    EXPECT_EQ(Logic().GetRcvCoefSource(0, 0, 1), 0xE0830040u);
+    EXPECT_FALSE(Logic().IsCoefFromModule());
+    EXPECT_EQ(Logic().GetRcvCoefSource(-1, 0, 1), RC_NULL_OUTPUT);
+
+    Op().eepromResult = 0;
+    EXPECT_EQ(Logic().RcvSingleGetBlendlineEnable(0, 0, 0), RC_NO_FIELD);  // no soft edge
+    Rcv().GetReceiverInfo(0, 0, 0)->featureFlags = 0x02;
+    Op().eepromByte = 2;
+    EXPECT_EQ(Logic().RcvSingleGetBlendlineEnable(0, 0, 0), RC_OK);
+    EXPECT_TRUE(Logic().GetBlendlineEnable());
+    EXPECT_EQ(Op().eepromAddresses.back(), 76u);
+}
+
+TEST_F(ReceiverLogic, SortMarkingIsSentOnceAndRefusalsAreExplained) {
+    EXPECT_TRUE(Logic().EepromSortEnable(1, 2, true, nullptr));
+    EXPECT_TRUE(Logic().EepromSortEnable(1, 2, true, nullptr));  // the same: nothing sent
+    EXPECT_EQ(Op().writes, (std::vector<std::vector<int>>{{1, 2, -1, 1}}));
+    EXPECT_TRUE(texts.empty());
+    // A new marking releases the old one first, for every card.
+    Op().markResult = 0xE083121Fu;
+    EXPECT_FALSE(Logic().EepromSortEnable(0, 0, true, nullptr));
+    EXPECT_EQ(Op().writes.size(), 3u);
+    EXPECT_EQ(Op().writes[1], (std::vector<int>{-1, -1, -1, 0}));
+    EXPECT_EQ(texts, (std::vector<QString>{"没有探测到接收卡。"}));
+    int s = 5, p = 5;
+    bool on = true;
+    GetRuntimeData()->GetEepromSort(s, p, on);
+    EXPECT_FALSE(on);
+}
+
+}  // namespace

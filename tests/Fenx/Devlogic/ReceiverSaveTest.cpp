@@ -1,0 +1,263 @@
+// The connection save: the checks with their limits, texts and codes, the
+// layout handed to the engine, the progress record polled, and what is
+// written back after success.
+#include "ExcuteSaveLayout.h"
+#include "ProjectData.h"
+#include "ReceiverFixture.h"
+#include "ResultCode.h"
+#include "SenderData.h"
+
+using namespace devlogictest;
+
+namespace {
+
+class ConnectionSave : public CReceiverFixture {
+public:
+    // Two S senders of 4 ports; three 64 x 32 cabinets on port 0 of the
+    // first, detected.
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderS, 2, 4, 7);
+        Cabinets(0, 0, 3, 64, 32);
+        Detected(0, 0, 3);
+        bar.watcher.rangeEnd = 100;
+        rcvEngine.pollsLeft = 3;
+    }
+    CRcvFakeOP& Op() { return RSet().ops; }
+    SSenderCardInfo* S(unsigned id) { return Store().GetSenderInfoById(id); }
+    CPort* Port(int s, int p) { return GetProjectData()->GetSender(s)->GetPort(p); }
+    CFakeBar bar;
+};
+
+TEST_F(ConnectionSave, OnePortIsLaidOutHandedOverAndPolled) {
+    ASSERT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
+    EXPECT_TRUE(texts.empty());
+    ASSERT_EQ(Op().layouts.size(), 1u);
+    const SHandOver& h = Op().layouts[0];
+    EXPECT_EQ(h.regions, (std::vector<SRegion>{{0, 0, 0, 0, 0, 64, 32, 1},
+                                               {1, 0, 0, 64, 0, 64, 32, 1},
+                                               {2, 0, 0, 128, 0, 64, 32, 1}}));
+    EXPECT_FALSE(h.param.bSendOnly);
+    EXPECT_TRUE(h.param.bReserved);
+    EXPECT_TRUE(h.param.bSendRealTimePacks);
+    EXPECT_EQ(h.param.senderCount, 1);
+    EXPECT_EQ(h.param.pWatcher, &bar.watcher);
+    EXPECT_EQ(h.watcherKind, 1u);  // 2 minus the save flag
+    EXPECT_EQ(h.port0.x, 0);
+    EXPECT_EQ(h.port0.width, 192);
+    EXPECT_EQ(h.port0.height, 32);
+    EXPECT_EQ(h.port0.backupSrcSender, 0xFF);
+    EXPECT_EQ(h.port0.multiCntShow, 1);
+    // Progress record 5: half done three times, then the end; the dialog
+    // moves to 50 once and ends at the watcher's end value.
+    EXPECT_EQ(rcvEngine.polls, 4);
+    EXPECT_EQ(bar.values, (std::vector<int>{50, 100}));
+    const uint32_t* area = S(0)->portAreas[0];
+    EXPECT_EQ((std::vector<uint32_t>(area, area + 4)), (std::vector<uint32_t>{0, 0, 192, 32}));
+}
+
+TEST_F(ConnectionSave, BackupPortIsWrittenLastFirstAndItsFlagCachedAfterwards) {
+    Port(0, 1)->SetBeBackupDest(GetProjectData()->GetSender(0)->GetId(), 0);
+    ASSERT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    ASSERT_EQ(Op().layouts.size(), 1u);
+    const auto& r = Op().layouts[0].regions;
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(std::vector<SRegion>(r.begin() + 3, r.end()),
+              (std::vector<SRegion>{{0, 0, 1, 128, 0, 64, 32, 0},
+                                    {1, 0, 1, 64, 0, 64, 32, 0},
+                                    {2, 0, 1, 0, 0, 64, 32, 0}}));
+    EXPECT_EQ(S(0)->r4E[3], 0x02);  // port 1 carries the backup sign
+    EXPECT_TRUE(g_pSenderLogic->IsPortExistBackupSign(0, 1));
+}
+
+TEST_F(ConnectionSave, EngineFailureIsReportedWithItsCode) {
+    rcvEngine.layoutRet = 0xE0830099u;
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), 0xE0830099u);
+    EXPECT_EQ(texts, (std::vector<QString>{"保存失败。"}));
+    EXPECT_EQ(bar.ends, 1);
+    EXPECT_EQ(S(0)->r4E[3], 0);  // nothing written back
+}
+
+struct SCheck {
+    const char* what;
+    std::function<void(ConnectionSave&)> setup;
+    uint32_t code;
+    QString text;  // the one box shown, empty for none
+};
+
+TEST_F(ConnectionSave, ChecksRefuseWithTheirTextsAndCodes) {
+    const SCheck rows[] = {
+        {"no receiver detected on the port", [](ConnectionSave& t) { t.Rcv().RemoveAllRcv(); },
+         RC_GENERAL_FAILURE, "没有连接接收卡。"},
+        {"1025 receivers on a port", [](ConnectionSave& t) { t.Cabinets(0, 0, 1022, 1, 1, 192); },
+         RC_GENERAL_FAILURE, "单输出口的箱体不能超过1024个。"},
+        {"1024 receivers pass", [](ConnectionSave& t) { t.Cabinets(0, 0, 1021, 1, 1, 192); }, RC_OK,
+         ""},
+        {"129 receivers when the connection comes from the sender",
+         [](ConnectionSave& t) {
+             t.Cabinets(0, 0, 126, 1, 1, 192);
+             t.S(0)->layoutFromProcessor = 1;
+         },
+         RC_GENERAL_FAILURE, "当连接关系来自主控时，单输出口接收卡数量不能超过128。"},
+        {"zero-frame delay, 513 wide",
+         [](ConnectionSave& t) {
+             t.Cabinets(0, 0, 1, 321, 32, 192);
+             t.S(0)->stateFlags |= 0x08;
+         },
+         RC_GENERAL_FAILURE, "已开启零帧延迟。输出口(1)宽度不能超过512，请重新设置。"},
+        {"zero-frame delay, 512 wide passes",
+         [](ConnectionSave& t) {
+             t.Cabinets(0, 0, 1, 320, 32, 192);
+             t.S(0)->stateFlags |= 0x08;
+         },
+         RC_OK, ""},
+        {"cabinets without connection numbers",
+         [](ConnectionSave& t) { t.Port(0, 0)->m_portProject.GetTileSet()->ClearConnectIndex(); },
+         RC_GENERAL_FAILURE, "请先设置连接关系。"},
+    };
+    for (const SCheck& c : rows) {
+        SCOPED_TRACE(c.what);
+        // Each row starts from the fixture's port 0.
+        CTileSet* set = Port(0, 0)->m_portProject.GetTileSet();
+        set->DeleteAllTiles();
+        Cabinets(0, 0, 3, 64, 32);
+        Rcv().RemoveAllRcv();
+        Detected(0, 0, 3);
+        S(0)->layoutFromProcessor = 0;
+        S(0)->stateFlags = 0;
+        texts.clear();
+        c.setup(*this);
+        EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), c.code);
+        EXPECT_EQ(texts, c.text.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.text});
+    }
+}
+
+TEST_F(ConnectionSave, QuestionsDeclinedGiveTheirCodes) {
+    struct SRow {
+        const char* what;
+        std::function<void(ConnectionSave&)> setup;
+        uint32_t code;
+        QString question;
+    };
+    const SRow rows[] = {
+        {"a port with cabinets but no receivers",
+         [](ConnectionSave& t) { t.Cabinets(0, 1, 2, 64, 32, 0, 64); }, 0xE0831221u,
+         "第1台主控的 输出口 2: 没有连接接收卡，继续吗？"},
+        {"a port over height at its width",
+         [](ConnectionSave& t) {
+             // 2048 wide: A = 1280 * 512 / 2048 = 320 rows at 60 Hz.
+             t.Cabinets(0, 2, 2, 1024, 400, 0, 64);
+             t.Detected(0, 2, 2);
+         },
+         0xE083121Eu, "第1台主控的输出口3: 在当前宽度下高度超限！"},
+        {"cabinets beyond the canvas",
+         [](ConnectionSave& t) {
+             t.Cabinets(0, 3, 1, 64, 32, 1900, 0);
+             t.Detected(0, 3, 1);
+         },
+         0xE0831236u, "第1 台主控超出画布区域，继续吗？"},
+    };
+    answer = CMB_No;
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (int p = 1; p < 4; ++p) Port(0, p)->m_portProject.GetTileSet()->DeleteAllTiles();
+        texts.clear();
+        bar.ends = 0;
+        r.setup(*this);
+        EXPECT_EQ(Logic().SavePortConnection(0, -1, &bar, true), r.code);
+        EXPECT_EQ(texts, std::vector<QString>{r.question});
+        EXPECT_TRUE(Op().layouts.empty());
+    }
+    // Yes to all three goes on and saves.
+    answer = CMB_Yes;
+    texts.clear();
+    Cabinets(0, 1, 2, 64, 32, 0, 64);
+    Cabinets(0, 2, 2, 1024, 400, 0, 64);  // port 3 still leaves the canvas
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_OK);
+    EXPECT_EQ(texts.size(), 3u);
+    EXPECT_EQ(Op().layouts.size(), 1u);
+}
+
+TEST_F(ConnectionSave, SendingOnlyAsksNothing) {
+    Cabinets(0, 1, 2, 64, 32, 0, 64);  // no receivers there
+    Cabinets(0, 3, 1, 64, 32, 1900, 0);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
+    EXPECT_TRUE(texts.empty());
+    ASSERT_EQ(Op().layouts.size(), 1u);
+    EXPECT_TRUE(Op().layouts[0].param.bSendOnly);
+    EXPECT_EQ(Op().layouts[0].regions.size(), 6u);
+}
+
+TEST_F(ConnectionSave, NoSenderOrNoEngine) {
+    RSet().prc.s.records.clear();
+    Store().CopySenderDataFromHw();
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(texts, (std::vector<QString>{"没有探测到主控。"}));
+    EXPECT_EQ(bar.ends, 1);
+    rcvEngine.current = -1;
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_BAD_ARGUMENT);
+}
+
+// The layout numbers its receivers in 16 bits: more are refused, not wrapped.
+TEST_F(ConnectionSave, MoreReceiversThanTheLayoutCanNumberAreRefused) {
+    RSet().prc.s.records.clear();
+    GetProjectData()->DeleteAllSender();
+    Senders(enSenderS, 17, 4, 7);
+    for (int s = 0; s < 17; ++s)
+        for (int p = 0; p < 4; ++p) Cabinets(s, p, 1024, 1, 1, 0, p);
+    Detected(0, 0, 1);
+    answer = CMB_Yes;
+    EXPECT_EQ(Logic().SavePortConnection(-1, -1, nullptr, true), RC_GENERAL_FAILURE);
+    EXPECT_TRUE(Op().layouts.empty());
+}
+
+class FixedBackupSave : public CReceiverFixture {
+protected:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 1, 16, 35);
+        Cabinets(0, 2, 3, 64, 32);
+        Detected(0, 2, 3);
+    }
+};
+
+TEST_F(FixedBackupSave, EachPortIsWrittenWithItsReversedBackup) {
+    const int n = g_pSenderLogic->GetPortCount(0);  // the backup of port 2 is 2 + n
+    ASSERT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_OK);
+    EXPECT_TRUE(texts.empty());
+    ASSERT_EQ(RSet().ops.layouts.size(), 1u);
+    EXPECT_EQ(RSet().ops.layouts[0].regions,
+              (std::vector<SRegion>{{0, 0, 2, 0, 0, 64, 32, 1},
+                                    {1, 0, 2, 64, 0, 64, 32, 1},
+                                    {2, 0, 2, 128, 0, 64, 32, 1},
+                                    {0, 0, 2 + n, 128, 0, 64, 32, 0},
+                                    {1, 0, 2 + n, 64, 0, 64, 32, 0},
+                                    {2, 0, 2 + n, 0, 0, 64, 32, 0}}));
+    EXPECT_FALSE(RSet().ops.layouts[0].param.bSendOnly);
+}
+
+TEST_F(FixedBackupSave, OneQuestionForWhatTheChecksFound) {
+    Rcv().RemoveAllRcv();
+    answer = CMB_No;
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(texts, (std::vector<QString>{"以下网口的接收卡数量不正确：主控1网口 3。\n继续吗？"}));
+    EXPECT_TRUE(RSet().ops.layouts.empty());
+    texts.clear();
+    // Sending only: no check, no question.
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
+    EXPECT_TRUE(texts.empty());
+    ASSERT_EQ(RSet().ops.layouts.size(), 1u);
+    EXPECT_TRUE(RSet().ops.layouts[0].param.bSendOnly);
+}
+
+TEST(ExcuteSaveLayoutText, NumbersAndRuns) {
+    QString out;
+    CExcuteSaveLayout::GetErrorIndexStr({0, 1, 2, 5}, out);
+    EXPECT_EQ(out, "1-3,6");
+    CExcuteSaveLayout::GetErrorIndexStr({0, 2, 3}, out);
+    EXPECT_EQ(out, "1,3-4");
+    CExcuteSaveLayout::GetErrorIndexStr({}, out);
+    EXPECT_EQ(out, "");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The live receiver store: its order, replacement, wildcards, the texts it
+// builds and its copy from the engine's card list.
+#include "Monitor/MonitorDetectData.h"
+#include "ReceiverFixture.h"
+
+using namespace devlogictest;
+
+namespace {
+
+using ReceiverStore = CReceiverFixture;
+
+SRcvCardRecord* Rec(uint32_t s, int p, int r) {
+    return new SRcvCardRecord(Card(s, p, r));
+}
+
+TEST_F(ReceiverStore, OrderReplacementAndWildcards) {
+    Rcv().AddReceiverInfo(Rec(0x80000001u, 0, 0));
+    Rcv().AddReceiverInfo(Rec(2, 1, 0));
+    Rcv().AddReceiverInfo(Rec(2, 0, 1));
+    Rcv().AddReceiverInfo(Rec(2, 0, 0));
+    auto* again = Rec(2, 0, 1);
+    again->areaLeft = 77;
+    Rcv().AddReceiverInfo(again);  // replaces, the count stays
+    const uint32_t any = 0xFFFFFFFFu;
+    ASSERT_EQ(Rcv().GetRcvCount(any, -1), 4);
+    EXPECT_EQ(Rcv().GetRcvCount(2, -1), 3);
+    EXPECT_EQ(Rcv().GetRcvCount(2, 0), 2);
+    // Sender 2 first; the ID above 2^31 sorts last, unsigned.
+    const int expected[][3] = {{2, 0, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(Rcv().GetRcvFromScIndex(n), 2u);
+        EXPECT_EQ(Rcv().GetRcvFromPortIndex(n), expected[n][1]);
+        EXPECT_EQ(Rcv().GetRcvFromPortRcvIndex(n), expected[n][2]);
+    }
+    EXPECT_EQ(Rcv().GetRcvFromScIndex(3), 0x80000001u);
+    EXPECT_EQ(Rcv().GetRcvFromScIndex(4), 0u);
+    EXPECT_EQ(Rcv().GetRcvFromScIndex(-1), 0u);
+    EXPECT_EQ(Rcv().GetReceiverInfo(2, 0, 1)->areaLeft, 77);
+    EXPECT_TRUE(Rcv().IsRcvExist(2, 0, 1));
+    EXPECT_FALSE(Rcv().IsRcvExist(2, -1, 1));  // no wildcards here
+    EXPECT_EQ(Rcv().GetRcvControlArea(2, 0, 1), QRect(77, 0, 128, 64));
+    EXPECT_EQ(Rcv().GetRcvControlArea(9, 0, 0), QRect());
+
+    int ports[2] = {0, 0}, rcvs[2] = {-1, -1};
+    ports[0] = -1;
+    EXPECT_FALSE(Rcv().GetRcvInfoArray(2, ports, rcvs, 2));  // three match, two written
+    EXPECT_EQ(ports[1], 0);
+    EXPECT_EQ(rcvs[1], 1);
+
+    Rcv().DeleteReceiverInfo(2, 0);
+    EXPECT_EQ(Rcv().GetRcvCount(any, -1), 2);
+    Rcv().RemovePortRcvs(2, 1);
+    EXPECT_EQ(Rcv().GetRcvCount(any, -1), 2);
+}
+
+TEST_F(ReceiverStore, CableTextsAndTimes) {
+    auto* none = Rec(0, 0, 0);  // no packets: in order
+    auto* wraps = Rec(0, 0, 1);
+    // 2^24 packets of 256 make 2^32, which a 32-bit product turns into 0:
+    // the card read as "no packets, in order" although one in 43 000 failed.
+    wraps->packetCount = 0x01000000u;
+    wraps->errorCount = 100000;
+    auto* fine = Rec(0, 0, 2);
+    fine->packetCount = 1000;  // 256 000 packets, 1 error: 3.90625 per million
+    fine->errorCount = 1;
+    fine->runningTime = 3723000;
+    fine->cardType = 25;
+    fine->nameVariant = 1;
+    fine->verMajor = 1;
+    fine->verMinor = 5;
+    for (auto* r : {none, wraps, fine}) Rcv().AddReceiverInfo(r);
+    QString text = "untouched";
+    EXPECT_TRUE(Rcv().IsRcvCableOK(0, 0, 0, text));
+    EXPECT_EQ(text, "(0.00/1000,000)");
+    EXPECT_FALSE(Rcv().IsRcvCableOK(0, 0, 1, text));
+    EXPECT_EQ(text, "(23.28/1000,000)");
+    EXPECT_FALSE(Rcv().IsRcvCableOK(0, 0, 2, text));
+    EXPECT_EQ(text, "(3.91/1000,000)");
+    text = "untouched";
+    EXPECT_FALSE(Rcv().IsRcvCableOK(5, 0, 0, text));
+    EXPECT_EQ(text, "untouched");
+    EXPECT_EQ(Rcv().GetRcvWorkingTime(0, 0, 2), "1:02:03");
+    EXPECT_EQ(Rcv().GetRcvTypeString(0, 0, 2), "Wollamir+ 1.05");
+    EXPECT_DOUBLE_EQ(RcvCableErrorRate(1, 1000), 1e6 / 256000.0);
+
+    SDetectReceiverData d;
+    Rcv().CopyDataToMonitor(1, d, true);
+    EXPECT_FALSE(d.bCableOK);
+    EXPECT_NEAR(d.cableErrorRate, 23.283, 0.001);
+    EXPECT_EQ(d.connectionIndex, 1);
+}
+
+TEST_F(ReceiverStore, MonitoringRecordOfABraskenCard) {
+    auto* c = Rec(1, 2, 3);
+    c->monitorFlags = 0x01;
+    c->sensorValid[0] = 0x02 | 0x08 | 0x80;  // humidity, voltage 1, power 1
+    c->sensorValid[1] = 0x02 | 0x10;         // door, fan 1 speed
+    c->powerFlags = 0x04 | 0x10;             // supplies 1 and 3 in order
+    c->cabinetDoor = 1;
+    Rcv().AddReceiverInfo(c);
+    SDetectReceiverData d;
+    d.bFan2DataValid = true;  // a flag the rule sets is overwritten
+    Rcv().CopyDataToMonitor(0, d, false);
+    EXPECT_TRUE(d.bHasHarrowel);
+    EXPECT_TRUE(d.bHumidityValid);
+    EXPECT_FALSE(d.bSmogValid);
+    EXPECT_TRUE(d.bVoltage1DataValid);
+    EXPECT_TRUE(d.bPower1DataValid);
+    EXPECT_FALSE(d.bPower2DataValid);
+    EXPECT_TRUE(d.bCabinetDoorValid);
+    EXPECT_FALSE(d.bFan2DataValid);
+    EXPECT_TRUE(d.bSpeed1Valid);
+    EXPECT_TRUE(d.bCabinetDoorOpen);
+    EXPECT_EQ((std::vector<bool>{d.bPower1Error, d.bPower2Error, d.bPower3Error, d.bPower4Error,
+                                 d.bPower5Error}),
+              (std::vector<bool>{false, true, false, true, true}));
+    SDetectReceiverData untouched;
+    untouched.portIndex = 9;
+    Rcv().CopyDataToMonitor(1, untouched, false);
+    EXPECT_EQ(untouched.portIndex, 9);
+}
+
+TEST_F(ReceiverStore, CopiesTheEnginesCardsAndClearsItsList) {
+    Senders(enSenderZ, 1, 4, 35);
+    RSet().cards.cards = {Card(0, 0, 0), Card(0, 0, 1), Card(0, 1, 0), Card(3, 0, 0)};
+    ASSERT_TRUE(Rcv().CopyRcvDataFromHw());
+    EXPECT_EQ(Rcv().GetRcvCount(0xFFFFFFFFu, -1), 4);
+    RSet().cards.cards = {Card(0, 0, 5)};
+    ASSERT_TRUE(Rcv().CopyRcvDataFromHw(0, 0));  // only sender 0, port 0 replaced
+    EXPECT_EQ(Rcv().GetRcvCount(0, 0), 1);
+    EXPECT_TRUE(Rcv().IsRcvExist(0, 0, 5));
+    EXPECT_EQ(Rcv().GetRcvCount(0xFFFFFFFFu, -1), 3);
+    Rcv().DeleteAllRcvInfo();
+    EXPECT_EQ(RSet().cards.deletes, 1);
+    EXPECT_EQ(Rcv().GetRcvCount(0xFFFFFFFFu, -1), 3);
+    // Sender 3 is not online: its card goes, as does port 1 without cards.
+    Store().GetNewSenderInfoById(0)->portFlags[0] = 1;
+    Rcv().ClearInvalidRcvInfo();
+    EXPECT_EQ(Rcv().GetRcvCount(0xFFFFFFFFu, -1), 1);
+    Rcv().RemoveAllRcv();
+    EXPECT_FALSE(Rcv().IsHasRcvData());
+    rcvEngine.current = -1;
+    EXPECT_FALSE(Rcv().CopyRcvDataFromHw());
+}
+
+TEST_F(ReceiverStore, FibreSendersFindBackupCardsOnPortPlus20) {
+    Senders(enSenderZ, 1, 4, 35);
+    Cabinets(0, 3, 3, 64, 64);
+    Rcv().AddReceiverInfo(Rec(0, 23, 2));  // receiver 0 of port 3, from the far end
+    unsigned int s = 9;
+    int p = 9, r = 9;
+    ASSERT_TRUE(Rcv().MatchRightRcvInfoBefore(0, 3, 0, s, p, r));
+    EXPECT_EQ(p, 23);
+    EXPECT_EQ(r, 2);
+}
+
+}  // namespace
