@@ -58,9 +58,8 @@ SHwCabinetInfo CRcvParamFileOps::GetCabinetInfo(QString path) {
     return CRcvParamMgt(path).GetCabinetInfo();
 }
 
-uint32_t CRcvParamFileOps::SaveBasicParamToRcv(QString path, float gamma,
-                                               ICustomProgressbar* bar, int sender, int port,
-                                               int* receivers, int count) {
+uint32_t CRcvParamFileOps::SaveBasicParamToRcv(QString path, float gamma, ICustomProgressbar* bar,
+                                               int sender, int port, int* receivers, int count) {
     if (IsDemoMode()) return RC_OK;
     CRcvParamMgt mgt(path);
     // A file that cannot be read has no parameters to send.
@@ -97,24 +96,24 @@ uint32_t CRcvParamFileOps::MakeRcvsInCabinetBpFile(QString path, SHwRcvInCabinet
     // place of the file.
     if (mgt.IsError()) return RC_GENERAL_FAILURE;
     // The block takes columns x rows positions; a shorter list is padded.
-    const size_t n = std::min<size_t>(size_t(info.columns) * info.rows,
-                                      size_t(CRcvParamMgt::kMaxRcvsInCabinet));
+    const size_t n =
+        std::min<size_t>(size_t(info.columns) * info.rows, size_t(CRcvParamMgt::kMaxRcvsInCabinet));
     std::vector<uint8_t> positions(CRcvParamMgt::kMaxRcvsInCabinet, 0);
     std::copy_n(info.positions.begin(), std::min(n, info.positions.size()), positions.begin());
-    mgt.MakeRcvsInCabinetBpFile(info.name, info.md5, info.fixedDirection, info.columns,
-                                info.rows, positions.data(), info.weight, info.power,
-                                info.voltageMin, info.voltageMax);
+    mgt.MakeRcvsInCabinetBpFile(info.name, info.md5, info.fixedDirection, info.columns, info.rows,
+                                positions.data(), info.weight, info.power, info.voltageMin,
+                                info.voltageMax);
     return mgt.SaveRcvParamToFile(path);
 }
 
 uint32_t CRcvParamFileOps::GetRcvsInCabinetBpFile(QString path, SHwRcvInCabinetInfo& info) {
     CRcvParamMgt mgt(path);
     uint8_t positions[CRcvParamMgt::kMaxRcvsInCabinet] = {};
-    mgt.GetRcvsInCabinetBpFile(info.name, info.md5, info.fixedDirection, info.columns,
-                               info.rows, positions, info.weight, info.power, info.voltageMin,
+    mgt.GetRcvsInCabinetBpFile(info.name, info.md5, info.fixedDirection, info.columns, info.rows,
+                               positions, info.weight, info.power, info.voltageMin,
                                info.voltageMax);
-    const size_t n = std::min<size_t>(size_t(info.columns) * info.rows,
-                                      size_t(CRcvParamMgt::kMaxRcvsInCabinet));
+    const size_t n =
+        std::min<size_t>(size_t(info.columns) * info.rows, size_t(CRcvParamMgt::kMaxRcvsInCabinet));
     info.positions.assign(positions, positions + n);
     return RC_OK;
 }

@@ -32,13 +32,12 @@ public:
     static uint32_t GetTileSizeFromRcvParamFile(QString path, int& width, int& height);
     static uint32_t Get8bitGammaTable(QString path, unsigned char* table);
     static uint32_t IsUseSeparateGamma(QString path, bool* out);
-    static uint32_t GetGammaControl(QString path, int channel, unsigned char* control,
-                                    float* first, float* second);
+    static uint32_t GetGammaControl(QString path, int channel, unsigned char* control, float* first,
+                                    float* second);
     static uint32_t GetMaxGammaTableValue(QString path, unsigned int* out);
     static uint32_t GetGrayLevel(QString path, int* out);
     static uint32_t IsSupportNormalScanMethod(QString path, bool* out);
     static uint32_t IsNormalScanMethod(QString path, bool* out);
     static uint32_t GetShowGrayLevel(QString path, int* out, int mode);
-    static uint32_t SaveGammaInfoToFile(QString path, QString savePath,
-                                        SHwRcvParamGammaInfo& info);
+    static uint32_t SaveGammaInfoToFile(QString path, QString savePath, SHwRcvParamGammaInfo& info);
 };

@@ -123,8 +123,8 @@ void CRcvParamMgt::GetRcvsInCabinetBpFile(QString& name, SMD5& md5, uint8_t& fix
     const QByteArray utf8 = gbk2utf8(QByteArray::fromStdString(m.m_rcvsInCabinetFile));
     const int end = utf8.indexOf('\0');
     name = QString::fromUtf8(end < 0 ? utf8 : utf8.left(end));
-    md5.FromString(QString::fromUtf8(m.m_rcvsInCabinetKey.data(),
-                                     int(m.m_rcvsInCabinetKey.size())));
+    md5.FromString(
+        QString::fromUtf8(m.m_rcvsInCabinetKey.data(), int(m.m_rcvsInCabinetKey.size())));
     fixedDirection = m.m_rcvsInCabinetIndex;
     columns = m.m_rcvsInCabinetCols;
     rows = m.m_rcvsInCabinetRows;
@@ -139,9 +139,9 @@ void CRcvParamMgt::GetRcvsInCabinetBpFile(QString& name, SMD5& md5, uint8_t& fix
 }
 
 void CRcvParamMgt::MakeRcvsInCabinetBpFile(QString name, SMD5 md5, uint8_t fixedDirection,
-                                           uint8_t columns, uint8_t rows,
-                                           const uint8_t* positions, float weight, float power,
-                                           float voltageMin, float voltageMax) {
+                                           uint8_t columns, uint8_t rows, const uint8_t* positions,
+                                           float weight, float power, float voltageMin,
+                                           float voltageMax) {
     CHWParamRcvGeneral& m = Model();
     m.m_rcvsInCabinetFile = utf8Togbk(name.toUtf8()).toStdString();
     // The MD5 text: its 32 characters and one NUL.
@@ -208,8 +208,7 @@ uint32_t CRcvParamMgt::GetGammaControl(int colour, uint8_t* count, float* x, flo
     return RC_OK;
 }
 
-uint32_t CRcvParamMgt::SetGammaControl(int colour, uint8_t count, const float* x,
-                                       const float* y) {
+uint32_t CRcvParamMgt::SetGammaControl(int colour, uint8_t count, const float* x, const float* y) {
     Model().SetGammaCtrlPt(colour, count, x, y);
     return RC_OK;
 }
@@ -277,13 +276,12 @@ uint32_t CRcvParamMgt::SetIPVersion(int senderIndex, int port, int receiver) {
 }
 
 uint32_t CRcvParamMgt::SaveBasicParamToRcv(bool, ICustomProgressbar* bar, int mode,
-                                           uint32_t senderID, int port, int* receivers,
-                                           int count) {
+                                           uint32_t senderID, int port, int* receivers, int count) {
     if (!Model().m_bChipLibFresh) {
         if (bar) bar->End();
-        CCustomMessageBox::information(
-            nullptr, QObject::tr("未找到当前箱体参数匹配的芯片库，无法保存。"), CMB_Ok, CMB_Ok,
-            2147483647);
+        CCustomMessageBox::information(nullptr,
+                                       QObject::tr("未找到当前箱体参数匹配的芯片库，无法保存。"),
+                                       CMB_Ok, CMB_Ok, 2147483647);
         return RC_NO_FIELD;
     }
     SProgressWatcherEx2* watcher = bar ? bar->GetProgressWatcher() : nullptr;

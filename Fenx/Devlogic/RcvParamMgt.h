@@ -33,13 +33,12 @@ public:
 
     SHwCabinetInfo GetCabinetInfo();
     bool IsRcvsInCabinet();
-    void GetRcvsInCabinetBpFile(QString& name, SMD5& md5, uint8_t& fixedDirection,
-                                uint8_t& columns, uint8_t& rows, uint8_t* positions,
-                                float& weight, float& power, float& voltageMin,
-                                float& voltageMax);
+    void GetRcvsInCabinetBpFile(QString& name, SMD5& md5, uint8_t& fixedDirection, uint8_t& columns,
+                                uint8_t& rows, uint8_t* positions, float& weight, float& power,
+                                float& voltageMin, float& voltageMax);
     void MakeRcvsInCabinetBpFile(QString name, SMD5 md5, uint8_t fixedDirection, uint8_t columns,
-                                 uint8_t rows, const uint8_t* positions, float weight,
-                                 float power, float voltageMin, float voltageMax);
+                                 uint8_t rows, const uint8_t* positions, float weight, float power,
+                                 float voltageMin, float voltageMax);
 
     uint32_t IsCustomGamma(bool* custom);
     uint32_t GetGamma(float* gamma);
@@ -63,8 +62,8 @@ public:
     bool HasIPVersion() const { return m_bIPVersion; }
     uint16_t GetIPVersion() const;
 
-    uint32_t SaveBasicParamToRcv(bool ignored, ICustomProgressbar* bar, int mode,
-                                 uint32_t senderID, int port, int* receivers, int count);
+    uint32_t SaveBasicParamToRcv(bool ignored, ICustomProgressbar* bar, int mode, uint32_t senderID,
+                                 int port, int* receivers, int count);
 
     // Pause of the progress polling; tests replace it.
     static void (*s_pollSleep)(unsigned ms);

@@ -109,8 +109,7 @@ TEST_F(RcvParamFile, ReceiversInCabinetBlockRoundTripsThroughTheFile) {
     SHwRcvInCabinetInfo out;
     ASSERT_EQ(CRcvParamFileOps::GetRcvsInCabinetBpFile(path, out), RC_OK);
     EXPECT_EQ(out.name, in.name);
-    EXPECT_EQ(std::string(out.md5.Md5, 33),
-              std::string("0123456789abcdef0123456789abcdef") + '\0');
+    EXPECT_EQ(std::string(out.md5.Md5, 33), std::string("0123456789abcdef0123456789abcdef") + '\0');
     EXPECT_EQ(out.fixedDirection, 3);
     EXPECT_EQ(out.columns, 2);
     EXPECT_EQ(out.rows, 1);
@@ -272,21 +271,20 @@ TEST_F(RcvParamFile, ReadbackReplacesTheFileOnlyOnSuccess) {
     CReadbackOP op;
     EXPECT_EQ(CRcvParamFileOps::ReadRcvParamToFile(nullptr, 0, 0, 0, 0, path), RC_BAD_ARGUMENT);
     EXPECT_EQ(CRcvParamFileOps::ReadRcvParamToFile(&op, 0, -1, 0, 0, path), RC_GENERAL_FAILURE);
-    EXPECT_EQ(CRcvParamFileOps::ReadRcvParamToFile(&op, 0, 0, 0, 0xFFFF, path),
-              RC_GENERAL_FAILURE);
+    EXPECT_EQ(CRcvParamFileOps::ReadRcvParamToFile(&op, 0, 0, 0, 0xFFFF, path), RC_GENERAL_FAILURE);
 }
 
 TEST_F(RcvParamFile, DemoModeSendsNothingAndAnUnreadableFileIsRefused) {
     GetProjectData()->SetDemoModeEnable(true);
     CFakeBar bar;
     int all[] = {0xFFFF};
-    EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(dir.path() + "/none.rcvp", 0.0f, &bar, 0, 0,
-                                                    all, 1),
-              RC_OK);
+    EXPECT_EQ(
+        CRcvParamFileOps::SaveBasicParamToRcv(dir.path() + "/none.rcvp", 0.0f, &bar, 0, 0, all, 1),
+        RC_OK);
     GetProjectData()->SetDemoModeEnable(false);
-    EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(dir.path() + "/none.rcvp", 0.0f, &bar, 0, 0,
-                                                    all, 1),
-              RC_GENERAL_FAILURE);
+    EXPECT_EQ(
+        CRcvParamFileOps::SaveBasicParamToRcv(dir.path() + "/none.rcvp", 0.0f, &bar, 0, 0, all, 1),
+        RC_GENERAL_FAILURE);
     EXPECT_TRUE(bar.values.empty());
 }
 
