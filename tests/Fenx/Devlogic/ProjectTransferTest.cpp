@@ -104,9 +104,7 @@ public:
         EXPECT_TRUE(sim->Unexpected().empty())
             << (sim->Unexpected().empty() ? "" : sim->Unexpected()[0].substr(0, 80));
     }
-    QString Folder() const {
-        return QDir::tempPath() + "/Fenx-" + QString::number(getuid());
-    }
+    QString Folder() const { return QDir::tempPath() + "/Fenx-" + QString::number(getuid()); }
     void (*m_sleep)(unsigned) = nullptr;
     CProjectTransfer::SView view;
     std::unique_ptr<fenxtest::CDeviceSimulator> sim;
@@ -150,8 +148,7 @@ TEST_F(ProjectTransfer, FailedReadBackKeepsTheEarlierFile) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Connect();
     // An erased area: no magic in the head page.
-    sim->ExpectUdp(Port(0x06, 0x02, Flash(0x43, kArea), 1),
-                   {ReadAnswer(std::string(256, '\xFF'))});
+    sim->ExpectUdp(Port(0x06, 0x02, Flash(0x43, kArea), 1), {ReadAnswer(std::string(256, '\xFF'))});
     const QString expected = Folder() + "/SaveProject_0.zip";
     QDir().mkpath(Folder());
     {
@@ -185,9 +182,9 @@ TEST_F(ProjectTransfer, RefusalsBeforeTheDeviceIsAsked) {
     QFile empty(dir.path() + "/empty.zip");
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    EXPECT_EQ(CProjectTransfer::WriteProjectFromFileToCard(view, 0, dir.path() + "/none.zip",
-                                                           nullptr),
-              RC_FILE_NOT_OPENED);
+    EXPECT_EQ(
+        CProjectTransfer::WriteProjectFromFileToCard(view, 0, dir.path() + "/none.zip", nullptr),
+        RC_FILE_NOT_OPENED);
     EXPECT_EQ(CProjectTransfer::WriteProjectFromFileToCard(view, 0, empty.fileName(), nullptr),
               RC_FILE_NOT_OPENED);
     view.ready = false;
@@ -212,11 +209,11 @@ TEST_F(ProjectTransfer, WrittenFromAFile) {
                                 LE32(256) + image.substr(o, 256),
                             0),
                        {});
-    sim->ExpectUdp(Port(0x06, 0x00,
-                        std::string(1, '\x01') + char(0x04) + LE32(kArea + 12) + LE32(4) +
-                            LE32(0xBB9B0EB7),
-                        0),
-                   {});
+    sim->ExpectUdp(
+        Port(0x06, 0x00,
+             std::string(1, '\x01') + char(0x04) + LE32(kArea + 12) + LE32(4) + LE32(0xBB9B0EB7),
+             0),
+        {});
     // The detection that follows: the project program (type 1) valid.
     std::string ident(9, '\0');
     ident[0] = char(40);
@@ -233,9 +230,9 @@ TEST_F(ProjectTransfer, WrittenFromAFile) {
         return Hex("00 00 00 00") + char(type) + '\0' + LE16(unsigned(data.size()) + 8) + data;
     };
     const std::string body = block(1, ident) + block(3, status);
-    sim->ExpectUdp(Hex("01 00 3E 00") + LE16(2) + Hex("00 02 00 00 00 00 00 00 01 00") +
-                       std::string(46, '\0'),
-                   {Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body});
+    sim->ExpectUdp(
+        Hex("01 00 3E 00") + LE16(2) + Hex("00 02 00 00 00 00 00 00 01 00") + std::string(46, '\0'),
+        {Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body});
     QTemporaryDir dir;
     QFile f(dir.path() + "/project.zip");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
