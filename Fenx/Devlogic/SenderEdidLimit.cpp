@@ -11,11 +11,11 @@ namespace {
 const QList<QSize> kTolvernSizes = {{800, 600},   {1024, 768},  {1280, 720},  {1280, 960},
                                     {1280, 1024}, {1366, 768},  {1440, 900},  {1440, 1050},
                                     {1600, 900},  {1680, 1050}, {1920, 1080}, {2048, 1024}};
-const QList<QSize> kAldrevoSizes = {{800, 600},   {1024, 768},  {1280, 1024},
+const QList<QSize> kAldrevoSizes = {{800, 600},  {1024, 768},  {1280, 1024},
                                     {1600, 900}, {1920, 1080}, {1920, 1200}};
 const QList<QSize> kMordavelSizes = {{800, 600},  {1024, 768},  {1280, 1024}, {1366, 768},
                                      {1600, 900}, {1920, 1080}, {1920, 1200}, {2048, 1024}};
-const QList<QSize> kJessamorSizes = {{800, 600},   {1024, 768},  {1280, 1024},
+const QList<QSize> kJessamorSizes = {{800, 600},  {1024, 768},  {1280, 1024},
                                      {1600, 900}, {1920, 1080}, {1900, 1200}};
 const QList<QSize> kVerrandelSizes = {{1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600},
                                       {2880, 1800}, {3200, 1880}, {3840, 2160}};
@@ -95,8 +95,7 @@ void CSenderEdidLimitData::SetToInvalid() {
     samplingList = {"RGB", "YCBCR 4:4:4", "YCBCR 4:2:2", "YCBCR 4:4:0"};
     rateList.clear();
     if (g_pSenderLogic && g_pProjectData) {
-        if (g_pSenderLogic->IsTModeEnable(g_pProjectData->GetCurSenderIndex()))
-            rateList << "60";
+        if (g_pSenderLogic->IsTModeEnable(g_pProjectData->GetCurSenderIndex())) rateList << "60";
         rateList << "50"
                  << "30";
     }
@@ -366,8 +365,7 @@ void CSenderEdidLimit::SetToOldSender() {
 
 // ---- one input's table ------------------------------------------------------------
 
-bool CSenderEdidLimit::GetEdidInfo(int senderIndex, uint8_t inputCode,
-                                   CSenderEdidLimitData* out) {
+bool CSenderEdidLimit::GetEdidInfo(int senderIndex, uint8_t inputCode, CSenderEdidLimitData* out) {
     if (!out) return false;
     const uint32_t t = g_pSenderLogic ? g_pSenderLogic->GetSenderTypeValue(senderIndex) : 0;
     const bool wide = t == 51 || t == 66 || t == 69;
