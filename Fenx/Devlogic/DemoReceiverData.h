@@ -1,12 +1,96 @@
 #pragma once
-// Receiving cards of the built-in demo device set.
+// Receiving cards of the built-in demo device set, all on sender index 0,
+// with a soft-edge buffer per card. The receiver logic reads them in demo
+// mode instead of the live store.
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "DevlogicExport.h"
+#include "HwReceiverInfo.h"
 
 class DEVLOGIC_EXPORT CDemoReceiverData {
 public:
-    CDemoReceiverData() = default;
+    CDemoReceiverData();
     CDemoReceiverData(const CDemoReceiverData&) = delete;
     CDemoReceiverData& operator=(const CDemoReceiverData&) = delete;
 
-    void RemovePortRcvs(int, int) {}
+    // Both free every card and build the layout of the project's demo model.
+    void Init();
+    void SetToDefault();
+    void SetToGestrinRcvInfo();
+    void SetToVerrandelPRORcvInfo();
+    void SetToRostavelRcvInfo();
+    void SetToVerrandelRcvInfo();
+    void SetToOskarelPRORcvInfo();
+    void SetToYarrowinRcvInfo();
+    void SetCendrovanRcvInfo();
+    void SetHollivantRcvInfo();
+    // A soft-edge buffer of 128s for every card of sender 0.
+    void SetBlendlineColorBright();
+
+    // Appends a card to the port; the rectangle is inclusive.
+    void AddReceiverInfo(int senderIndex, int port, const QRect& rect);
+    // -1 matches every port or sender.
+    void DeleteReceiverInfo(int senderIndex, int port);
+    void RemovePortRcvs(int senderIndex, int port) { DeleteReceiverInfo(senderIndex, port); }
+    void DeleteAllRcvInfo();
+    void RemoveAllRcv() { DeleteAllRcvInfo(); }
+
+    // -1 matches every value.
+    int GetRcvCount(int senderIndex, int port) const;
+    // Exact matches only: -1 finds nothing.
+    const SRcvCardInfo* GetReceiverInfo(int senderIndex, int port, int rcv) const;
+    // By running number in key order.
+    const SRcvCardInfo* GetReceiverInfo(int n) const;
+    bool IsRcvExist(int senderIndex, int port, int rcv) const;
+    QRect GetRcvControlArea(int senderIndex, int port, int rcv) const;
+
+    // The card that answers for a position: the card itself, the card of
+    // the port that backs it up, the card 20 ports on, or on the fibre
+    // models the card of the fibre-served port.
+    bool MatchRightRcvInfoBefore(int senderIndex, int port, int rcv, int& outSender, int& outPort,
+                                 int& outRcv) const;
+    // Rate and text "(0.00/1000,000)"; in order when the rate is at most 1
+    // or at most 20 packets failed.
+    bool IsRcvCableOK(int senderIndex, int port, int rcv, QString& text) const;
+    bool IsRcvTemperatureValid(int senderIndex, int port, int rcv) const;
+    float GetRcvTemperature(int senderIndex, int port, int rcv) const;
+    uint32_t GetRunningTime(int senderIndex, int port, int rcv) const;
+    int GetCalibrateType(int senderIndex, int port, int rcv) const;
+    // Every demo card takes soft edges and colour-gamut values.
+    bool IsRcvSupportGamut(int senderIndex, int port, int rcv) const;
+    bool IsSupportBlendline(int senderIndex, int port, int rcv) const;
+    // The demo cards carry no monitoring board.
+    bool IsExistTulvaro(int, int, int) const { return false; }
+    bool IsExistBraskenBoard(int, int, int) const { return false; }
+
+    // The card's soft-edge buffer (area width x height bytes), or null.
+    uint8_t* GetAdvBlendlineData(int senderIndex, int port, int rcv);
+    // A rectangle of the buffer, row by row; 0x80000008 without a buffer.
+    uint32_t ReadSeamCorrectFromRcv(int senderIndex, int port, int rcv, const QRect& rect,
+                                    uint8_t* out) const;
+    uint32_t SetSeamCorrectToRcv(int senderIndex, int port, int rcv, const QRect& rect,
+                                 const uint8_t* in);
+
+    bool GetBlendlineEnable() const { return m_blendline; }
+    void SetBlendlineEnable(bool on) { m_blendline = on; }
+    bool IsCoefFromModule() const { return m_coefFromModule; }
+    void SetCoefFromModule(bool on) { m_coefFromModule = on; }
+
+private:
+    static uint64_t Key(int senderIndex, int port, int rcv);
+    // The layout of the 5- or 8-card models on every port of sender 0.
+    void BuildLayout(const SRcvCardInfo& tpl, int cards, bool eight, int width, int height);
+    void Insert(const SRcvCardInfo& card);
+
+    std::map<uint64_t, std::unique_ptr<SRcvCardInfo>> m_rcvCardInfos;
+    std::map<uint64_t, std::vector<uint8_t>> m_seams;
+    SRcvCardInfo m_cendrovan;
+    SRcvCardInfo m_hollivant;
+    bool m_blendline = false;
+    bool m_coefFromModule = false;
 };

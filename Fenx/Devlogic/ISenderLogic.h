@@ -308,6 +308,71 @@ public:
     virtual uint32_t SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) = 0;
     virtual uint32_t SetSenderName(int index, QString name) = 0;
     virtual uint32_t SetMTU(int index, bool large) = 0;
+    virtual uint32_t SetSrcBrightAndColor(int index, float* values, bool known) = 0;
+    virtual uint32_t SetHDRColorSpaceMode(int index, uint8_t mode, bool save) = 0;
+    virtual uint32_t SetHDRColorSpaceCustomParam(int index, float* values) = 0;
+    virtual uint32_t SetTestModeForMeasureGamut(int index, int mode, uint8_t level) = 0;
+    virtual uint32_t SetTestModeFrame(int index, bool fiftyHertz, bool save) = 0;
+    virtual uint32_t SetOnePortArea(int index, int port, const QRect& rect) = 0;
+    virtual uint32_t SetAllPortArea(int index, SHwPortAreaInfo* areas) = 0;
+    virtual uint32_t SetRotateEnable(int index, bool enable) = 0;
+    virtual uint32_t SetRotateParam(int index, int, bool, SHwParamRotate*, int) = 0;
+    virtual uint32_t SetEnableExactColorManage(int index, uint8_t enable, bool save) = 0;
+    virtual uint32_t SetColorBrightCalibrationPre(int index, SHwSrcBrightAndClr* colours,
+                                                  bool save) = 0;
+    virtual uint32_t SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* colours, bool save) = 0;
+    virtual uint32_t SetHDRColorSpaceTransMode(int index, uint8_t mode, bool save) = 0;
+    virtual uint32_t SetHDRColorSpaceBrightValue(int index, uint16_t value, bool save) = 0;
+    virtual uint32_t SetHDRCustomClrSpaceTrans(int index, SHwHDRClrSpace* space, bool save) = 0;
+    virtual uint32_t SetSender3DEnable(int index, bool enable) = 0;
+    virtual uint32_t SetSenderPortBackup(int index, bool mark, uint8_t* mask, bool fromProject,
+                                         bool doubled) = 0;
+    virtual uint32_t SetSpiltLineShow(uint8_t show, int* indexes, int count) = 0;
+    virtual uint32_t SaveParamToSender(int index) = 0;
+    virtual uint32_t SaveParamToSenders(unsigned int* ids, int count) = 0;
+    virtual uint32_t SetSenderColorCubeInfo(int index, SHWColorCube& cube) = 0;
+    virtual uint32_t SetSenderColorCubeEnable(int index, uint8_t enable) = 0;
+    virtual uint32_t SetSenderColorCubeGamma(int index, uint16_t gamma, uint8_t selector) = 0;
+    virtual uint32_t SetSenderColorCurveEnable(int index, uint8_t enable) = 0;
+    virtual uint32_t SetSenderColorCurveBitWidth(int index, uint8_t width) = 0;
+    virtual uint32_t SetSenderColorCurveDeltaArray(int index, SColorCurveData* curve) = 0;
+    virtual uint32_t SetSenderColorCurveAdjustPoints(int index, unsigned short* points,
+                                                     uint8_t board, uint8_t channel, int count) = 0;
+    virtual uint32_t SetDeviceMode(int index, uint8_t mode) = 0;
+    virtual uint32_t SetFiberMode(int index, uint8_t mode) = 0;
+    virtual uint32_t SetVideoOutputMode(int index, uint8_t mode) = 0;
+    virtual uint32_t SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) = 0;
+    virtual uint32_t SetSender3DLUTStrength(S3DLUTStrength* lut, int index) = 0;
+    virtual uint32_t SetSender3DLUTBitWidth(S3DLUTBitWidth* lut, int index) = 0;
+    virtual uint32_t SetSender3DLUTData(S3DLUTData* lut, int index) = 0;
+    virtual uint32_t SetSender3DLUTClear(int index, int input1, int input2) = 0;
+    virtual uint32_t SetSender3DLUTName(int index, S3DLUTName* lut) = 0;
+    virtual uint32_t SetPortGroupEnable(int index, SVSetPortGroupEnable* enable) = 0;
+    virtual uint32_t SetPortGroupName(int index, SSetPortGroupName* names) = 0;
+    virtual uint32_t SetPortGroupPortFlag(int index, SSetPortGroupSelectPort* flags) = 0;
+    virtual uint32_t SetPortGroupBright(int index, SSetPortGroupBright* bright) = 0;
+    virtual uint32_t SetFrequencyFlag(int* indexes, int count, SHwFrequencyFlag* value,
+                                      bool save) = 0;
+    virtual uint32_t SetFrequencySetting(int* indexes, int count, SHwFrequencySetting* value,
+                                         bool save) = 0;
+    virtual uint32_t SetFrequencyCount(int* indexes, int count, SHwFrequencyCount* value,
+                                       bool save) = 0;
+    virtual uint32_t SetFrameFlag(int* indexes, int count, SHwFrameFlag* value) = 0;
+    virtual uint32_t SetFrameCount(int* indexes, int count, SHwFrameCount* value) = 0;
+    virtual uint32_t SetFrameSetting(int* indexes, int count, SHwFrameSetting* value) = 0;
+    virtual uint32_t SetFramePureColor(int* indexes, int count, SHwFramePureColor* value) = 0;
+    virtual uint32_t SetFrameFeedstage(int* indexes, int count, SHwFrameFeedstage* value) = 0;
+    virtual uint32_t SetFixFrame(int* indexes, int count, SHwFixFrame* value, bool save) = 0;
+    virtual uint32_t SetSaveFrequencyFrameInfo(int* indexes, int count) = 0;
+    virtual uint32_t SetVirtualPix(int* indexes, int count, SZVirtualPix* value, bool) = 0;
+    virtual uint32_t SetVirtualPixOffset(int* indexes, int count, SZVirtualPixOffset* value,
+                                         bool) = 0;
+    virtual uint32_t SetDynamicBrightnessAdjCoef(int* indexes, int count,
+                                                 const SSenderPeakBrightness& value, bool save) = 0;
+    virtual uint32_t SetDynamicBrightnessSharpen(int* indexes, int count,
+                                                 const SSenderPeakBrightness& value, bool save) = 0;
+    virtual uint32_t SetDynamicBrightnessEnabled(int* indexes, int count, bool enable,
+                                                 bool save) = 0;
 
 protected:
     ~ISenderLogic() = default;

@@ -248,6 +248,10 @@ public:
     bool IsSupportNetControl(unsigned int id) const;
 
 private:
+    // Parts of the project update.
+    SExactColorParam ExactColorOf(unsigned int id, uint8_t hdrStatus) const;
+    void DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const;
+    SPortGroupParam PortGroupsOf(unsigned int id, bool isV) const;
     enum class EFamily { None, S, Z, V };
     static EFamily CurrentFamily();
     // The monitoring record of the ID when the answer comes from

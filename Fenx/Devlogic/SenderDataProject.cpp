@@ -2,6 +2,7 @@
 // only reads the devices: a state the project cannot hold (HDR status 6 or
 // 7) is taken over as read, never switched off on the device from here.
 #include <QColor>
+#include <algorithm>
 #include <cstring>
 
 #include "DeviceManagerLock.h"
@@ -93,6 +94,13 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetHDRDynamicCali(IsHDRDynamicCalibrationEnable(id));
         sender->SetColorSpaceTransMode(GetHDRColorTranslate(id));
         sender->SetExactColor(IsExactColorEnable(id));
+        sender->SetExactColorInfo(ExactColorOf(id, hdr));
+        if (!isV) {
+            SenderDMX dmx;
+            sender->GetDMX(dmx);
+            DMXOf(id, isZ, dmx);
+            sender->SetDMX(dmx);
+        }
 
         SHwSender3D hw;
         GetSender3DInfo(id, hw);
@@ -139,6 +147,20 @@ void CSenderData::UpDateDataToProjectSender() {
             sender->SetInputAudio(z->inputAudio);
             sender->SetInputVolume(GetHeadPhoneVolume(id));
         }
+        // The canvas and fading times of the video-source logic are not
+        // in the library yet; the modes and the hot backup are.
+        const int type = sender->GetProcessorType();
+        if (uint32_t(type) == SENDER_TYPE_YALLORIN || uint32_t(type) == SENDER_TYPE_LORVENNE_PRO) {
+            sender->SetDeviceMode(GetDeviceMode(id));
+            sender->SetFiberMode(GetFiberMode(id));
+            sender->SetVideoOutputMode(GetVideoOutputMode(id));
+            const SProcessorVInfo* v = isV ? GetProcessorVinfoById(id) : nullptr;
+            if (v && uint32_t(v->processorType) == SENDER_TYPE_YALLORIN) {
+                SInputVideoHotBackup backup;
+                GetHotBackupInfo(id, backup);
+                sender->SetHotBackupInfo(backup);
+            }
+        }
         sender->SetVSyncMultiFreq(z ? GetVSyncMultiFreq(id) : 0);
         sender->SetVSyncMultiWay(z ? GetVSyncMultiWay(id) : 0);
         sender->SetVSyncMultiFlag(z ? GetVSyncMultiFlag(id) : 0);
@@ -156,5 +178,117 @@ void CSenderData::UpDateDataToProjectSender() {
         }
         for (int p = 0; p < GetPortCount(id); ++p)
             if (CPort* port = sender->GetPort(p)) port->SetPortArea(GetPortArea(id, p));
+        // Cutting lines, the grading lists and the video settings come from
+        // the video-source logic, which the library does not have yet.
+        if (!isS) sender->SetPortGroupInfo(PortGroupsOf(id, isV));
     }
+}
+
+// The exact-colour record from the stored values; all zero when the custom
+// colour space cannot be read.
+SExactColorParam CSenderData::ExactColorOf(unsigned int id, uint8_t hdrStatus) const {
+    SExactColorParam r;
+    float custom[8] = {};
+    if (!GetHDRColorSpaceCustomData(id, custom)) return r;
+    r.bExactColor = IsExactColorEnable(id);
+    r.colorMode = GetColorSpaceMode(id);
+    for (int c = 0; c < 4; ++c) {
+        SHwLXY pre, post;
+        GetCaliPreRGBWLxy(id, c, &pre);
+        GetAfterCaliRGBWLxy(id, c, &post);
+        r.preScreen[c].luminance = pre.lumi;
+        r.preScreen[c].lumX = pre.x;
+        r.preScreen[c].lumY = pre.y;
+        r.primaries[c].luminance = post.lumi;
+        r.primaries[c].lumX = post.x;
+        r.primaries[c].lumY = post.y;
+        r.primaries[c].spaceX = custom[2 * c];
+        r.primaries[c].spaceY = custom[2 * c + 1];
+    }
+    r.preScreenMode = GetCalibrationPreKnowFlag(id);
+    r.bKnown = GetRGBWKnownFlagAfterCali(id) != 0;
+    r.colorTransform = GetHDRColorTranslate(id);
+    r.ledBrightness = GetHDRSrceenBright(id);
+    r.hdrStatus = hdrStatus;
+    r.bHdrDynamicCali = IsHDRDynamicCalibrationEnable(id);
+    return r;
+}
+
+// The family's Art-Net and DMX fields over the project's record.
+void CSenderData::DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const {
+    SHwSenderDMX dmx{};
+    // Without a record the family's fields are zero.
+    if (!GetSenderDMXInfo(id, dmx)) dmx = SHwSenderDMX{};
+    const SHwDMXChannel* limits[5];
+    if (isZ) {
+        const SHwSenderDMXZ& d = dmx.z;
+        rec.netAddress = d.portAddress >> 8;
+        rec.subNetAddress = (d.portAddress >> 4) & 0xF;
+        rec.universe = d.portAddress & 0xF;
+        rec.brightness = {d.bBright != 0, d.bright.channel};
+        rec.rgb = {d.bColor != 0, d.color[0].channel};
+        rec.colorTemp = {d.bColorTemp != 0, d.colorTemp.channel};
+        rec.testMode = {d.bTestMode != 0, d.testModeChannel};
+        limits[0] = &d.bright;
+        limits[1] = &d.color[0];
+        limits[2] = &d.color[1];
+        limits[3] = &d.color[2];
+        limits[4] = &d.colorTemp;
+    } else {
+        const SHwSenderDMXS& d = dmx.s;
+        auto on = [&](int bit) { return ((d.sFuncFlags >> bit) & 1) != 0; };
+        rec.brightness = {on(0), d.bright.channel};
+        rec.rgb = {on(1), d.color[0].channel};
+        rec.colorTemp = {on(2), d.colorTemp.channel};
+        rec.testMode = {on(3), d.testModeChannel};
+        rec.hue = {on(4), d.channel5};
+        rec.saturation = {on(5), d.channel6};
+        rec.contrast = {on(6), d.channel7};
+        limits[0] = &d.bright;
+        limits[1] = &d.color[0];
+        limits[2] = &d.color[1];
+        limits[3] = &d.color[2];
+        limits[4] = &d.colorTemp;
+    }
+    rec.brightnessMax = limits[0]->maximum;
+    rec.brightnessMin = limits[0]->minimum;
+    rec.rMax = limits[1]->maximum;
+    rec.rMin = limits[1]->minimum;
+    rec.gMax = limits[2]->maximum;
+    rec.gMin = limits[2]->minimum;
+    rec.bMax = limits[3]->maximum;
+    rec.bMin = limits[3]->minimum;
+    rec.colorTempMax = limits[4]->maximum * 100;
+    rec.colorTempMin = limits[4]->minimum * 100;
+}
+
+// The port groups with their names, ports and brightness.
+SPortGroupParam CSenderData::PortGroupsOf(unsigned int id, bool isV) const {
+    SPortGroupParam r;
+    SHwPortGroupInfo info;
+    info.groupCount = 0;
+    GetPortGroupInfo(id, info);
+    const int groups = std::max(0, std::min(info.groupCount, 8));
+    r.validCount = groups;
+    r.bEnable = isV ? GetEnablePortBright(id) : true;
+    const bool z = GetNewSenderInfoById(id) != nullptr;
+    const int ports = GetPortCount(id);
+    for (int g = 0; g < 8; ++g) {
+        SPortGroupEntry& e = r.groups[g];
+        // At most 32 bytes of the name, as the device field holds.
+        e.name = QString::fromUtf8(info.groups[g].groupName.toUtf8().left(32));
+        std::memcpy(e.portFlags, info.groups[g].portMask, sizeof e.portFlags);
+        if (isV) {
+            e.brightness = GetPortGroupBright(id, g);
+            continue;
+        }
+        e.brightness = z ? 100 : 0;
+        if (!z) continue;
+        for (int p = 0; p < ports && p < 256; ++p)
+            if ((info.groups[g].portMask[p / 8] >> (p % 8)) & 1) {
+                e.brightness = int(uint16_t(GetSenderPortBrightCoef(id, p) * 100.0f));
+                break;
+            }
+    }
+    return r;
 }

@@ -779,10 +779,10 @@ bool CSenderData::GetPeakBrightnessCoef(unsigned int id, SHWPeakBrightnessCoefTa
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    // Only the switch is in the record; no sharpen byte, strength or coefficients.
-    out.bSharpen = 0;
+    // The record keeps the sharpen switch and strength, not the coefficients.
+    out.bSharpen = z->peakBrightnessEnabled ? 1 : 0;
     out.bEnable = z->dynamicBrightnessEnabled ? 1 : 0;
-    out.strength = 0;
+    out.strength = z->peakBrightnessCoef;
     for (float& c : out.adjCoef) c = 0.0f;
     return true;
 }

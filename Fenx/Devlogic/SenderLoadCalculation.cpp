@@ -1,5 +1,7 @@
 #include "SenderLoadCalculation.h"
 
+#include "DemoSenderData.h"
+
 #include "DevlogicGlobal.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -209,7 +211,15 @@ void CSenderLoadCalculation::GetSenderLoadParameter(int senderIndex, SSenderLoad
     bool threeD = false;
     bool tMode = false;
     uint8_t depth = 0;
-    if (g_pSenderData) {
+    const bool demo = g_pProjectData && g_pProjectData->GetDemoModeEnable();
+    if (demo && g_pDemoSenderData) {
+        type = int(g_pDemoSenderData->GetSenderTypeValue(senderIndex));
+        SHwSender3D record;
+        g_pDemoSenderData->GetSender3DInfo(senderIndex, record);
+        threeD = record.bEnable3D;
+        tMode = g_pDemoSenderData->IsTModeEnable(senderIndex);
+        depth = g_pDemoSenderData->GetOutputColorDepth(senderIndex);
+    } else if (g_pSenderData) {
         type = int(g_pSenderData->GetSenderTypeValue(id));
         SHwSender3D record;
         g_pSenderData->GetSender3DInfo(id, record);

@@ -22,6 +22,7 @@ class IProcessorSOP;
 class IProcessorZOP;
 class IProcessorVOP;
 struct SSenderLoadParameter;
+struct SDetectSenderData;
 
 class DEVLOGIC_EXPORT CSenderLogic final : public ISenderLogic {
 public:
@@ -330,11 +331,70 @@ public:
     uint32_t SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) override;
     uint32_t SetSenderName(int index, QString name) override;
     uint32_t SetMTU(int index, bool large) override;
-    // Makes the senders keep their settings; index -1 all senders.
-    // Test-pattern frame rate of a Z sender: 50 or 60 Hz.
-    uint32_t SetTestModeFrame(int index, bool fiftyHertz, bool save);
-    uint32_t SaveParamToSender(int index);
-    uint32_t SaveParamToSenders(unsigned int* ids, int count);
+    uint32_t SetSrcBrightAndColor(int index, float* values, bool known) override;
+    uint32_t SetHDRColorSpaceMode(int index, uint8_t mode, bool save) override;
+    uint32_t SetHDRColorSpaceCustomParam(int index, float* values) override;
+    uint32_t SetTestModeForMeasureGamut(int index, int mode, uint8_t level) override;
+    uint32_t SetTestModeFrame(int index, bool fiftyHertz, bool save) override;
+    uint32_t SetOnePortArea(int index, int port, const QRect& rect) override;
+    uint32_t SetAllPortArea(int index, SHwPortAreaInfo* areas) override;
+    uint32_t SetRotateEnable(int index, bool enable) override;
+    uint32_t SetRotateParam(int index, int, bool, SHwParamRotate*, int) override;
+    uint32_t SetEnableExactColorManage(int index, uint8_t enable, bool save) override;
+    uint32_t SetColorBrightCalibrationPre(int index, SHwSrcBrightAndClr* colours,
+                                          bool save) override;
+    uint32_t SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* colours, bool save) override;
+    uint32_t SetHDRColorSpaceTransMode(int index, uint8_t mode, bool save) override;
+    uint32_t SetHDRColorSpaceBrightValue(int index, uint16_t value, bool save) override;
+    uint32_t SetHDRCustomClrSpaceTrans(int index, SHwHDRClrSpace* space, bool save) override;
+    uint32_t SetSender3DEnable(int index, bool enable) override;
+    uint32_t SetSenderPortBackup(int index, bool mark, uint8_t* mask, bool fromProject,
+                                 bool doubled) override;
+    uint32_t SetSpiltLineShow(uint8_t show, int* indexes, int count) override;
+    uint32_t SaveParamToSender(int index) override;
+    uint32_t SaveParamToSenders(unsigned int* ids, int count) override;
+    uint32_t SetSenderColorCubeInfo(int index, SHWColorCube& cube) override;
+    uint32_t SetSenderColorCubeEnable(int index, uint8_t enable) override;
+    uint32_t SetSenderColorCubeGamma(int index, uint16_t gamma, uint8_t selector) override;
+    uint32_t SetSenderColorCurveEnable(int index, uint8_t enable) override;
+    uint32_t SetSenderColorCurveBitWidth(int index, uint8_t width) override;
+    uint32_t SetSenderColorCurveDeltaArray(int index, SColorCurveData* curve) override;
+    uint32_t SetSenderColorCurveAdjustPoints(int index, unsigned short* points, uint8_t board,
+                                             uint8_t channel, int count) override;
+    uint32_t SetDeviceMode(int index, uint8_t mode) override;
+    uint32_t SetFiberMode(int index, uint8_t mode) override;
+    uint32_t SetVideoOutputMode(int index, uint8_t mode) override;
+    uint32_t SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) override;
+    uint32_t SetSender3DLUTStrength(S3DLUTStrength* lut, int index) override;
+    uint32_t SetSender3DLUTBitWidth(S3DLUTBitWidth* lut, int index) override;
+    uint32_t SetSender3DLUTData(S3DLUTData* lut, int index) override;
+    uint32_t SetSender3DLUTClear(int index, int input1, int input2) override;
+    uint32_t SetSender3DLUTName(int index, S3DLUTName* lut) override;
+    uint32_t SetPortGroupEnable(int index, SVSetPortGroupEnable* enable) override;
+    uint32_t SetPortGroupName(int index, SSetPortGroupName* names) override;
+    uint32_t SetPortGroupPortFlag(int index, SSetPortGroupSelectPort* flags) override;
+    uint32_t SetPortGroupBright(int index, SSetPortGroupBright* bright) override;
+    uint32_t SetFrequencyFlag(int* indexes, int count, SHwFrequencyFlag* value, bool save) override;
+    uint32_t SetFrequencySetting(int* indexes, int count, SHwFrequencySetting* value,
+                                 bool save) override;
+    uint32_t SetFrequencyCount(int* indexes, int count, SHwFrequencyCount* value,
+                               bool save) override;
+    uint32_t SetFrameFlag(int* indexes, int count, SHwFrameFlag* value) override;
+    uint32_t SetFrameCount(int* indexes, int count, SHwFrameCount* value) override;
+    uint32_t SetFrameSetting(int* indexes, int count, SHwFrameSetting* value) override;
+    uint32_t SetFramePureColor(int* indexes, int count, SHwFramePureColor* value) override;
+    uint32_t SetFrameFeedstage(int* indexes, int count, SHwFrameFeedstage* value) override;
+    uint32_t SetFixFrame(int* indexes, int count, SHwFixFrame* value, bool save) override;
+    uint32_t SetSaveFrequencyFrameInfo(int* indexes, int count) override;
+    uint32_t SetVirtualPix(int* indexes, int count, SZVirtualPix* value, bool) override;
+    uint32_t SetVirtualPixOffset(int* indexes, int count, SZVirtualPixOffset* value, bool) override;
+    uint32_t SetDynamicBrightnessAdjCoef(int* indexes, int count,
+                                         const SSenderPeakBrightness& value, bool save) override;
+    uint32_t SetDynamicBrightnessSharpen(int* indexes, int count,
+                                         const SSenderPeakBrightness& value, bool save) override;
+    uint32_t SetDynamicBrightnessEnabled(int* indexes, int count, bool enable, bool save) override;
+    // The monitoring record of a project sender (of the demo device in demo mode).
+    void CopyDataToMonitor(int index, SDetectSenderData& data);
     static int GetBightnessFromPercent(int percent, bool linear);
     // In demo mode sets result to 0 and answers true.
     bool SetOKInDemoMode(unsigned long& result);
@@ -372,6 +432,18 @@ private:
     template <typename F>
     void ToProject(int* indexes, int count, F&& apply);
     int CurrentClass();
+    // The Z record of a device: the demo record in demo mode, else the store's.
+    SNewSenderCardInfo* ZRecord(unsigned int id);
+    // Online, or any sender of the demo set.
+    bool OnlineOrDemo(int index);
+    // The project sender's exact-colour record, read whole, changed, written back.
+    template <typename F>
+    void EditExactColor(int index, F&& change);
+    template <typename F>
+    uint32_t SetProcessorMode(int index, F&& toProject);
+    template <typename P, typename Send, typename Store>
+    uint32_t SetFrameBlock(int* indexes, int count, bool save, P& param, Send&& send,
+                           Store&& store);
 
     static constexpr int kMaxDeviceSets = 40;
     SDeviceSetInfo m_deviceSetInfos[kMaxDeviceSets];

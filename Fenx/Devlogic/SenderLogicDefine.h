@@ -208,3 +208,126 @@ struct SHwFrequencyFrameMulti {
     uint32_t fixFrame = 0;
     SHwFrameEntry frames[10];
 };
+
+// Measured colours of a screen: the known flag (1: measured and valid), then
+// luminance, x and y of red, green, blue and white.
+struct SHwSrcBrightAndClr {
+    uint8_t bKnown = 0;
+    float values[12] = {};
+};
+// Chromaticity x and y of red, green, blue and white.
+struct SHwHDRClrSpace {
+    float values[8] = {};
+};
+
+// The area of one output port; setters take an array of them in port order.
+struct SHwPortAreaInfo {
+    uint8_t port = 0;
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+};
+// Rotation of the output ports; no setter reads it yet.
+struct SHwParamRotate {
+    int32_t angle = 0;
+};
+
+// Colour grading records the pages fill.
+struct SHWColorCube {
+    uint8_t enable = 0;
+    uint8_t reserved0 = 0;
+    uint8_t selector = 0;
+    uint8_t reserved1[3] = {};
+    uint8_t data[84] = {};
+};
+struct SColorCurveData {
+    int32_t inputSelector = 0;
+    int32_t reserved = 0;
+    int32_t inputId = 0;  // read by the video processors only
+    uint8_t values[3] = {};
+    uint8_t data[1024] = {};
+    bool bAllInputs = false;
+};
+struct S3DLUTOnOff {
+    int32_t input1 = 0, input2 = 0;
+    int32_t reserved = 0;
+    int32_t on = 0;
+};
+struct S3DLUTStrength {
+    int32_t input1 = 0, input2 = 0;
+    int32_t reserved = 0;
+    uint16_t strength = 0;
+};
+struct S3DLUTBitWidth {
+    int32_t input1 = 0, input2 = 0;
+    int32_t reserved = 0;
+    uint8_t bitWidth = 0;
+};
+struct S3DLUTData {
+    int32_t input = 0;
+    int32_t reserved = 0;
+    int32_t inputId = 0;
+    uint8_t value1 = 0, value2 = 0;
+    uint8_t data[918] = {};
+};
+struct S3DLUTName {
+    int32_t input1 = 0, input2 = 0;
+    int32_t reserved = 0;
+    char name[256] = {};
+};
+
+// Frequency multiplication and frame remapping; frame entries 0 to 9.
+struct SHwFrequencyFlag {
+    uint8_t value = 0;
+};
+struct SHwFrequencySetting {
+    uint8_t value = 0;
+};
+struct SHwFrequencyCount {
+    uint8_t value = 0;
+};
+struct SHwFrameFlag {
+    uint8_t value = 0;
+};
+struct SHwFrameCount {
+    uint8_t value = 0;
+};
+struct SHwFrameSetting {
+    uint8_t index = 0;
+    uint8_t setting = 0;
+};
+struct SHwFramePureColor {
+    uint8_t index = 0;
+    uint16_t color[3] = {};
+};
+struct SHwFrameFeedstage {
+    uint8_t index = 0;
+    uint32_t position[2] = {};
+};
+struct SHwFixFrame {
+    int32_t value = 0;
+};
+
+// Output-port groups of a video processor: at most 16 entries, groups 0 to 16.
+struct SVSetPortGroupEnable {
+    uint8_t enable = 0;
+};
+struct SSetPortGroupName {
+    int32_t count = 0;
+    struct {
+        int32_t group;
+        uint8_t name[32];
+    } entries[16] = {};
+};
+struct SSetPortGroupSelectPort {
+    int32_t count = 0;
+    struct {
+        int32_t group;
+        uint8_t flags[32];
+    } entries[16] = {};
+};
+struct SSetPortGroupBright {
+    int32_t count = 0;
+    struct {
+        int32_t group;
+        uint16_t bright;
+    } entries[16] = {};
+};

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ConfigData.h"
+#include "DemoReceiverData.h"
+#include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
 #include "Devlogic.h"
 #include "DevlogicGlobal.h"
@@ -291,11 +293,11 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
 
 uint32_t CSenderLogic::SetTestModeFrame(int index, bool fiftyHertz, bool save) {
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
-    unsigned int ids[255] = {};
-    int n = 0;
-    GetOperatorTarget(&index, 1, ids, n);
-    if (n == 0) return 0xE0831222u;
-    if (!g_pSenderData || !g_pSenderData->IsSenderOnline(IdOf(index))) return 0xE083121Cu;
+    STargets t;
+    Targets(&index, 1, t);
+    unsigned int* ids = t.ids;
+    if (t.n == 0) return 0xE0831222u;
+    if (!OnlineOrDemo(index)) return 0xE083121Cu;
     if (IsProcessorV()) return RC_NO_FIELD;
     if (!IsSenderZ()) return RC_GENERAL_FAILURE;
     // 2 is read back as 50 Hz, 3 as 60 Hz.
@@ -307,7 +309,8 @@ uint32_t CSenderLogic::SetTestModeFrame(int index, bool fiftyHertz, bool save) {
         const uint32_t rc = m_pProcessorZOP->SetTestModeFPS(ids, 1, p);
         if (rc != RC_OK) return rc;
     }
-    if (SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(ids[0]))
+    if (SNewSenderCardInfo* z =
+            g_pSenderData ? g_pSenderData->GetNewSenderInfoById(ids[0]) : nullptr)
         z->selfFrameRate = value;
     return save ? SaveParamToSender(index) : RC_OK;
 }
@@ -326,7 +329,11 @@ void CSenderLogic::UpDateDataSenderToProject() {
                 break;
             }
     }
-    if (!IsDemo() && g_pSenderData) g_pSenderData->UpDateDataToProjectSender();
+    if (IsDemo()) {
+        if (g_pDemoSenderData) g_pDemoSenderData->UpDateDataToProjectSender();
+    } else if (g_pSenderData) {
+        g_pSenderData->UpDateDataToProjectSender();
+    }
     UpdateSupportInfoToProject();
 }
 
@@ -383,9 +390,31 @@ void CSenderLogic::UpdateSupportInfoToProject() {
 }
 
 // The demo set writes nothing back yet; live senders are never written here.
-void CSenderLogic::UpDateDataProjectToSender() {}
+void CSenderLogic::UpDateDataProjectToSender() {
+    if (IsDemo() && g_pDemoSenderData) g_pDemoSenderData->UpDateDataProjectToSender();
+}
 
-void CSenderLogic::InitDemoData() {}
+void CSenderLogic::CopyDataToMonitor(int index, SDetectSenderData& data) {
+    if (IsDemo()) {
+        if (!g_pDemoSenderData) return;
+        if (IsSenderZ())
+            g_pDemoSenderData->CopyDataToMonitorForZ(index, data);
+        else
+            g_pDemoSenderData->CopyDataToMonitorForV(index, data);
+        return;
+    }
+    if (!g_pSenderData || !g_pRuntimeData) return;
+    const bool monitoring = g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
+    const unsigned id = CurDeviceSetIsStarNetLnk() && !IsStrategySpecified() && monitoring
+                            ? unsigned(g_pRuntimeData->GetSenderIDbyIndexForNotSpecifyIP(index))
+                            : g_pRuntimeData->GetSenderIDbyIndex(index, false);
+    g_pSenderData->CopyDataToMonitor(id, data);
+}
+
+void CSenderLogic::InitDemoData() {
+    if (g_pDemoSenderData) g_pDemoSenderData->Init();
+    if (g_pDemoReceiverData) g_pDemoReceiverData->Init();
+}
 
 // Pushing a whole project into the devices needs the sender settings.
 void CSenderLogic::SetProjectDataToProcessor(int, ICustomProgressbar*) {}
@@ -442,6 +471,7 @@ uint32_t CSenderLogic::CopySenderDataFromHw() {
 }
 
 void CSenderLogic::DeleteAllSenderInfo() {
+    if (IsDemo() && g_pDemoSenderData) g_pDemoSenderData->DeleteAllSenderInfo();
     if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
 }
 

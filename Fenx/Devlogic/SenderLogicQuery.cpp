@@ -1,10 +1,12 @@
 // The per-sender queries: most map the project index to the device and ask
 // the store; the rest combine stored values or gate them by device family.
+#include <cstring>
 #include <QDateTime>
 #include <algorithm>
 #include <utility>
 
 #include "ConfigData.h"
+#include "DemoSenderData.h"
 #include "DevlogicGlobal.h"
 #include "IMonitorLogic.h"
 #include "Monitor/MonitorData.h"
@@ -44,30 +46,51 @@ R CSenderLogic::AskStore(R (CSenderData::*query)(Q, P...) const, int index, A&&.
 // ------------------------------------------------------------ forwarding
 
 bool CSenderLogic::IsFreeze(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsFreeze(index)
+                                 : decltype(g_pDemoSenderData->IsFreeze(index)){};
     return AskStore(&CSenderData::IsFreeze, int(index));
 }
 
 bool CSenderLogic::IsBlackShow(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsBlackShow(index)
+                                 : decltype(g_pDemoSenderData->IsBlackShow(index)){};
     return AskStore(&CSenderData::IsBlackShow, int(index));
 }
 
 bool CSenderLogic::IsBlackFade(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsBlackFade(index)
+                                 : decltype(g_pDemoSenderData->IsBlackFade(index)){};
     return AskStore(&CSenderData::IsBlackFade, int(index));
 }
 
 float CSenderLogic::GetBlackFadeTime(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetBlackFadeTime(index)
+                                 : decltype(g_pDemoSenderData->GetBlackFadeTime(index)){};
     return AskStore(&CSenderData::GetBlackFadeTime, int(index));
 }
 
 bool CSenderLogic::IsBetterGrayEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsBetterGrayEnable(index)
+                                 : decltype(g_pDemoSenderData->IsBetterGrayEnable(index)){};
     return AskStore(&CSenderData::IsBetterGrayEnable, int(index));
 }
 
 bool CSenderLogic::IsConnectionFromSender(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsConnectionFromSender(index)
+                                 : decltype(g_pDemoSenderData->IsConnectionFromSender(index)){};
     return AskStore(&CSenderData::IsConnectionFromSender, int(index));
 }
 
 bool CSenderLogic::IsZeroDelayEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsZeroDelayEnable(index)
+                                 : decltype(g_pDemoSenderData->IsZeroDelayEnable(index)){};
     return AskStore(&CSenderData::IsZeroDelayEnable, int(index));
 }
 
@@ -76,18 +99,28 @@ bool CSenderLogic::IsSendMethodBigBag(int index) {
 }
 
 bool CSenderLogic::IsSenderOnline(int index) {
+    if (IsDemo()) return g_pDemoSenderData != nullptr;
     return AskStore(&CSenderData::IsSenderOnline, int(index));
 }
 
 bool CSenderLogic::IsTModeEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsTModeEnable(index)
+                                 : decltype(g_pDemoSenderData->IsTModeEnable(index)){};
     return AskStore(&CSenderData::IsTModeEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportHDR(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportHDR(index)
+                                 : decltype(g_pDemoSenderData->IsSupportHDR(index)){};
     return AskStore(&CSenderData::IsSupportHDR, int(index));
 }
 
 bool CSenderLogic::IsHDREnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsHDREnable(index)
+                                 : decltype(g_pDemoSenderData->IsHDREnable(index)){};
     return AskStore(&CSenderData::IsHDREnable, int(index));
 }
 
@@ -96,22 +129,38 @@ bool CSenderLogic::IsGestrinSupportColorGamut(int index) {
 }
 
 bool CSenderLogic::IsHDRDynamicCalibrationEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->IsHDRDynamicCalibrationEnable(index)
+                   : decltype(g_pDemoSenderData->IsHDRDynamicCalibrationEnable(index)){};
     return AskStore(&CSenderData::IsHDRDynamicCalibrationEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportExactColor(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportExactColor(index)
+                                 : decltype(g_pDemoSenderData->IsSupportExactColor(index)){};
     return AskStore(&CSenderData::IsSupportExactColor, int(index));
 }
 
 bool CSenderLogic::IsExactColorEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsExactColorEnable(index)
+                                 : decltype(g_pDemoSenderData->IsExactColorEnable(index)){};
     return AskStore(&CSenderData::IsExactColorEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportHLG(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportHLG(index)
+                                 : decltype(g_pDemoSenderData->IsSupportHLG(index)){};
     return AskStore(&CSenderData::IsSupportHLG, int(index));
 }
 
 bool CSenderLogic::IsSupportInputRange(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportInputRange(index)
+                                 : decltype(g_pDemoSenderData->IsSupportInputRange(index)){};
     return AskStore(&CSenderData::IsSupportInputRange, int(index));
 }
 
@@ -128,14 +177,24 @@ bool CSenderLogic::IsGenLockEnable(int index) {
 }
 
 bool CSenderLogic::IsOpticalFiberOutputEnable(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsOpticalFiberOutputEnable(index)
+                                 : decltype(g_pDemoSenderData->IsOpticalFiberOutputEnable(index)){};
     return AskStore(&CSenderData::IsOpticalFiberOutputEnable, int(index));
 }
 
 bool CSenderLogic::IsSupportSaveProject(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSaveProject(index)
+                                 : decltype(g_pDemoSenderData->IsSupportSaveProject(index)){};
     return AskStore(&CSenderData::IsSupportSaveProject, int(index));
 }
 
 bool CSenderLogic::IsPortExistBackupSign(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->IsPortExistBackupSign(index, port)
+                   : decltype(g_pDemoSenderData->IsPortExistBackupSign(index, port)){};
     return AskStore(&CSenderData::IsPortExistBackupSign, int(index), port);
 }
 
@@ -144,18 +203,31 @@ bool CSenderLogic::IsPortDisable(int index, int port) {
 }
 
 bool CSenderLogic::IsSupportBetterGray(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportBetterGray(index)
+                                 : decltype(g_pDemoSenderData->IsSupportBetterGray(index)){};
     return AskStore(&CSenderData::IsSupportBetterGray, int(index));
 }
 
 bool CSenderLogic::IsSupportVSyncDelay(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportVSyncDelay(index)
+                                 : decltype(g_pDemoSenderData->IsSupportVSyncDelay(index)){};
     return AskStore(&CSenderData::IsSupportVSyncDelay, int(index));
 }
 
 bool CSenderLogic::IsPortConnectRcv(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsPortConnectRcv(index, port)
+                                 : decltype(g_pDemoSenderData->IsPortConnectRcv(index, port)){};
     return AskStore(&CSenderData::IsPortConnectRcv, int(index), port);
 }
 
 bool CSenderLogic::IsOpticalFiberConnectted(int index, int fibre) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->IsOpticalFiberConnectted(index, fibre)
+                   : decltype(g_pDemoSenderData->IsOpticalFiberConnectted(index, fibre)){};
     return AskStore(&CSenderData::IsOpticalFiberConnectted, int(index), fibre);
 }
 
@@ -164,22 +236,38 @@ bool CSenderLogic::IsOpticalFiberSupportVideoLoop(int index, int fibre) {
 }
 
 bool CSenderLogic::IsPortCheckedInGroup(int index, int group, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->IsPortCheckedInGroup(index, group, port)
+                   : decltype(g_pDemoSenderData->IsPortCheckedInGroup(index, group, port)){};
     return AskStore(&CSenderData::IsPortCheckedInGroup, int(index), group, port);
 }
 
 bool CSenderLogic::IsSupport3D(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupport3D(index)
+                                 : decltype(g_pDemoSenderData->IsSupport3D(index)){};
     return AskStore(&CSenderData::IsSupport3D, int(index));
 }
 
 bool CSenderLogic::IsSupportNew3D(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportNew3D(index)
+                                 : decltype(g_pDemoSenderData->IsSupportNew3D(index)){};
     return AskStore(&CSenderData::IsSupportNew3D, int(index));
 }
 
 bool CSenderLogic::IsVideoBitSupport(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsVideoBitSupport(index)
+                                 : decltype(g_pDemoSenderData->IsVideoBitSupport(index)){};
     return AskStore(&CSenderData::IsVideoBitSupport, int(index));
 }
 
 bool CSenderLogic::IsSupportSplitLine(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSplitLine(index)
+                                 : decltype(g_pDemoSenderData->IsSupportSplitLine(index)){};
     return AskStore(&CSenderData::IsSupportSplitLine, int(index));
 }
 
@@ -196,14 +284,23 @@ bool CSenderLogic::IsSupportDMX(int index) {
 }
 
 bool CSenderLogic::IsSupportColorCube(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupportColorCube, int(index));
 }
 
 bool CSenderLogic::IsSupportColorCurve(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupportColorCurve, int(index));
 }
 
 bool CSenderLogic::IsSupport3DLUT(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupport3DLUT, int(index));
 }
 
@@ -292,6 +389,9 @@ bool CSenderLogic::IsSupportAdvancedBlendlineLabel(int index) {
 }
 
 bool CSenderLogic::IsSupportXYOffset(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportXYOffset(index)
+                                 : decltype(g_pDemoSenderData->IsSupportXYOffset(index)){};
     return AskStore(&CSenderData::IsSupportXYOffset, int(index));
 }
 
@@ -312,14 +412,23 @@ bool CSenderLogic::IsSupportSignalAbnormal(int index) {
 }
 
 bool CSenderLogic::IsSupport10BitAnd12Bit(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupport10BitAnd12Bit(index)
+                                 : decltype(g_pDemoSenderData->IsSupport10BitAnd12Bit(index)){};
     return AskStore(&CSenderData::IsSupport10BitAnd12Bit, int(index));
 }
 
 bool CSenderLogic::IsSupportVSyncMultiFreq(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupportVSyncMultiFreq, int(index));
 }
 
 bool CSenderLogic::IsSupportSelectMultiFreq(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSelectMultiFreq(index)
+                                 : decltype(g_pDemoSenderData->IsSupportSelectMultiFreq(index)){};
     return AskStore(&CSenderData::IsSupportSelectMultiFreq, int(index));
 }
 
@@ -352,6 +461,9 @@ bool CSenderLogic::IsSupportBanPortOutput(int index) {
 }
 
 bool CSenderLogic::IsSupportFrameRemapping(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
+                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
     return AskStore(&CSenderData::IsSupportFrameRemapping, int(index));
 }
 
@@ -364,10 +476,16 @@ bool CSenderLogic::IsSupportLowLatencyBoard(int index) {
 }
 
 uint8_t CSenderLogic::OutputPortSpeed(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetOutputSpeed(index)
+                                 : decltype(g_pDemoSenderData->GetOutputSpeed(index)){};
     return AskStore(&CSenderData::OutputPortSpeed, int(index));
 }
 
 bool CSenderLogic::IsSupportReduceToFull(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportReduceToFull(index)
+                                 : decltype(g_pDemoSenderData->IsSupportReduceToFull(index)){};
     return AskStore(&CSenderData::IsSupportReduceToFull, int(index));
 }
 
@@ -388,6 +506,9 @@ bool CSenderLogic::IsSupportPartRefactory(int index) {
 }
 
 bool CSenderLogic::IsSupportSignalChange(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSignalChange(index)
+                                 : decltype(g_pDemoSenderData->IsSupportSignalChange(index)){};
     return AskStore(&CSenderData::IsSupportSignalChange, int(index));
 }
 
@@ -436,62 +557,106 @@ bool CSenderLogic::IsSupportHotBackup(int index) {
 }
 
 int CSenderLogic::GetTestmode(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetTestmode(index)
+                                 : decltype(g_pDemoSenderData->GetTestmode(index)){};
     return AskStore(&CSenderData::GetTestmode, int(index));
 }
 
 bool CSenderLogic::GetCustomTestRGB(int index, SHwCustomerRGB& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetCustomTestRGB(index, out)
+                                 : decltype(g_pDemoSenderData->GetCustomTestRGB(index, out)){};
     return AskStore(&CSenderData::GetCustomTestRGB, int(index), out);
 }
 
 float CSenderLogic::GetSenderTemperature(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderTemperature(index)
+                                 : decltype(g_pDemoSenderData->GetSenderTemperature(index)){};
     return AskStore(&CSenderData::GetSenderTemperature, int(index));
 }
 
 QString CSenderLogic::GetSenderEdition(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderEdition(index)
+                                 : decltype(g_pDemoSenderData->GetSenderEdition(index)){};
     return AskStore(&CSenderData::GetSenderEdition, int(index));
 }
 
 uint32_t CSenderLogic::GetSenderTypeValue(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderTypeValue(index)
+                                 : decltype(g_pDemoSenderData->GetSenderTypeValue(index)){};
     return AskStore(&CSenderData::GetSenderTypeValue, int(index));
 }
 
 bool CSenderLogic::GetPortGroupInfo(int index, SHwPortGroupInfo& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPortGroupInfo(index, out)
+                                 : decltype(g_pDemoSenderData->GetPortGroupInfo(index, out)){};
     return AskStore(&CSenderData::GetPortGroupInfo, int(index), out);
 }
 
 bool CSenderLogic::GetPictureAdjustParam(int index, SHwPictureAdjust& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPictureAdjustParam(index, out)
+                                 : decltype(g_pDemoSenderData->GetPictureAdjustParam(index, out)){};
     return AskStore(&CSenderData::GetPictureAdjustParam, int(index), out);
 }
 
 QPoint CSenderLogic::GetPortOffset(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPortArea(index, port).topLeft() : QPoint();
     return AskStore(&CSenderData::GetPortOffset, int(index), port);
 }
 
 QRect CSenderLogic::GetSenderBound(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderBound(index)
+                                 : decltype(g_pDemoSenderData->GetSenderBound(index)){};
     return AskStore(&CSenderData::GetSenderBound, int(index));
 }
 
 bool CSenderLogic::GetSenderDMXInfo(int index, SHwSenderDMX& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderDMXInfo(index, out)
+                                 : decltype(g_pDemoSenderData->GetSenderDMXInfo(index, out)){};
     return AskStore(&CSenderData::GetSenderDMXInfo, int(index), out);
 }
 
 QRect CSenderLogic::GetPortArea(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPortArea(index, port)
+                                 : decltype(g_pDemoSenderData->GetPortArea(index, port)){};
     return AskStore(&CSenderData::GetPortArea, int(index), port);
 }
 
 bool CSenderLogic::GetSender3DInfo(int index, SHwSender3D& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSender3DInfo(index, out)
+                                 : decltype(g_pDemoSenderData->GetSender3DInfo(index, out)){};
     return AskStore(&CSenderData::GetSender3DInfo, int(index), out);
 }
 
 uint8_t CSenderLogic::GetHDRStatus(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRStatus(index)
+                                 : decltype(g_pDemoSenderData->GetHDRStatus(index)){};
     return AskStore(&CSenderData::GetHDRStatus, int(index));
 }
 
 uint8_t CSenderLogic::GetRGBWKnownFlagAfterCali(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetRGBWKnownFlagAfterCali(index)
+                                 : decltype(g_pDemoSenderData->GetRGBWKnownFlagAfterCali(index)){};
     return AskStore(&CSenderData::GetRGBWKnownFlagAfterCali, int(index));
 }
 
 uint16_t CSenderLogic::GetHDRSrceenBright(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRSrceenBright(index)
+                                 : decltype(g_pDemoSenderData->GetHDRSrceenBright(index)){};
     return AskStore(&CSenderData::GetHDRSrceenBright, int(index));
 }
 
@@ -500,6 +665,10 @@ bool CSenderLogic::GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) {
 }
 
 bool CSenderLogic::GetHDRColorSpaceCustomData(int index, float* out) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetHDRColorSpaceCustomData(index, out)
+                   : decltype(g_pDemoSenderData->GetHDRColorSpaceCustomData(index, out)){};
     return AskStore(&CSenderData::GetHDRColorSpaceCustomData, int(index), out);
 }
 
@@ -508,58 +677,101 @@ uint8_t CSenderLogic::GetHDRColorSpaceMode(int index) {
 }
 
 uint8_t CSenderLogic::GetOutputColorDepth(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetOutputColorDepth(index)
+                                 : decltype(g_pDemoSenderData->GetOutputColorDepth(index)){};
     return AskStore(&CSenderData::GetOutputColorDepth, int(index));
 }
 
 int CSenderLogic::GetVSyncDelay(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetVSyncDelay(index)
+                                 : decltype(g_pDemoSenderData->GetVSyncDelay(index)){};
     return AskStore(&CSenderData::GetVSyncDelay, int(index));
 }
 
 uint8_t CSenderLogic::GetHDRColorTranslate(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRColorTranslate(index)
+                                 : decltype(g_pDemoSenderData->GetHDRColorTranslate(index)){};
     return AskStore(&CSenderData::GetHDRColorTranslate, int(index));
 }
 
 uint32_t CSenderLogic::GetLowDelayWidth(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetLowDelayWidth(index)
+                                 : decltype(g_pDemoSenderData->GetLowDelayWidth(index)){};
     return AskStore(&CSenderData::GetLowDelayWidth, int(index));
 }
 
 float CSenderLogic::GetSenderPortBrightCoef(int index, int port) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetSenderPortBrightCoef(index, port)
+                   : decltype(g_pDemoSenderData->GetSenderPortBrightCoef(index, port)){};
     return AskStore(&CSenderData::GetSenderPortBrightCoef, int(index), port);
 }
 
 bool CSenderLogic::GetAllCheckedPort(int index, unsigned char* flags) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetAllCheckedPort(index, flags)
+                                 : decltype(g_pDemoSenderData->GetAllCheckedPort(index, flags)){};
     return AskStore(&CSenderData::GetAllCheckedPort, int(index), flags);
 }
 
 bool CSenderLogic::GetSenderColorTemp(int index, SHwColorTemp& out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderColorTemp(index, out)
+                                 : decltype(g_pDemoSenderData->GetSenderColorTemp(index, out)){};
     return AskStore(&CSenderData::GetSenderColorTemp, int(index), out);
 }
 
 int CSenderLogic::GetSenderBrightness(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderBrightness(index)
+                                 : decltype(g_pDemoSenderData->GetSenderBrightness(index)){};
     return AskStore(&CSenderData::GetSenderBrightness, int(index));
 }
 
 uint8_t CSenderLogic::GetTestModeSignalRate(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetTestModeSignalRate(index)
+                                 : decltype(g_pDemoSenderData->GetTestModeSignalRate(index)){};
     return AskStore(&CSenderData::GetTestModeSignalRate, int(index));
 }
 
 QSize CSenderLogic::GetCanvasSize(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetCanvasSize(index)
+                                 : decltype(g_pDemoSenderData->GetCanvasSize(index)){};
     return AskStore(&CSenderData::GetCanvasSize, int(index));
 }
 
 QString CSenderLogic::GetInputSignalInfo(int index, bool bShort) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetInputSignalInfo(index)
+                                 : decltype(g_pDemoSenderData->GetInputSignalInfo(index)){};
     return AskStore(&CSenderData::GetInputSignalInfo, int(index), bShort);
 }
 
 uint8_t CSenderLogic::GetCalibrationPreKnowFlag(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetCalibrationPreKnowFlag(index)
+                                 : decltype(g_pDemoSenderData->GetCalibrationPreKnowFlag(index)){};
     return AskStore(&CSenderData::GetCalibrationPreKnowFlag, int(index));
 }
 
 int CSenderLogic::GetColorSpaceMode(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetColorSpaceMode(index)
+                                 : decltype(g_pDemoSenderData->GetColorSpaceMode(index)){};
     return AskStore(&CSenderData::GetColorSpaceMode, int(index));
 }
 
 uint16_t CSenderLogic::GetSubBoardCount(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSubBoardCount(index)
+                                 : decltype(g_pDemoSenderData->GetSubBoardCount(index)){};
     return AskStore(&CSenderData::GetSubBoardCount, int(index));
 }
 
@@ -572,18 +784,35 @@ uint16_t CSenderLogic::GetSubBoardType(int index, int board) {
 }
 
 bool CSenderLogic::GetCaliPreRGBWLxy(int index, int type, SHwLXY* out) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetCaliPreRGBWLxy(index, type, out)
+                   : decltype(g_pDemoSenderData->GetCaliPreRGBWLxy(index, type, out)){};
     return AskStore(&CSenderData::GetCaliPreRGBWLxy, int(index), type, out);
 }
 
 bool CSenderLogic::GetAfterCaliRGBWLxy(int index, int type, SHwLXY* out) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetAfterCaliRGBWLxy(index, type, out)
+                   : decltype(g_pDemoSenderData->GetAfterCaliRGBWLxy(index, type, out)){};
     return AskStore(&CSenderData::GetAfterCaliRGBWLxy, int(index), type, out);
 }
 
 QString CSenderLogic::GetSenderPresetName(int index, int preset, bool bNumbered, int number) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetSenderPresetName(index, preset, bNumbered, number)
+                   : decltype(g_pDemoSenderData->GetSenderPresetName(index, preset, bNumbered,
+                                                                     number)){};
     return AskStore(&CSenderData::GetSenderPresetName, int(index), preset, bNumbered, number);
 }
 
 uint8_t CSenderLogic::GetSenderIsPresetColor(int index, int preset) {
+    if (IsDemo())
+        return g_pDemoSenderData
+                   ? g_pDemoSenderData->GetSenderIsPresetColor(index, preset)
+                   : decltype(g_pDemoSenderData->GetSenderIsPresetColor(index, preset)){};
     return AskStore(&CSenderData::GetSenderIsPresetColor, int(index), preset);
 }
 
@@ -663,7 +892,8 @@ bool CSenderLogic::GetBoardNetworkCommunicationInfo(int index, int board,
 // ------------------------------------------------------ rules of their own
 
 // The store keeps no T-mode support of its own; only the demo models have one.
-bool CSenderLogic::IsSupportTMode(int) {
+bool CSenderLogic::IsSupportTMode(int index) {
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->IsSupportTMode(index);
     return false;
 }
 
@@ -829,16 +1059,23 @@ bool CSenderLogic::IsLowDelayEffective(int index) {
 }
 
 int CSenderLogic::GetSenderCount() {
-    if (IsDemo() || !g_pSenderData) return 0;
+    if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetSenderCount() : 0;
+    if (!g_pSenderData) return 0;
     return g_pSenderData->GetSenderCount();
 }
 
 int CSenderLogic::GetPortCount(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetPortCount(index)
+                                 : decltype(g_pDemoSenderData->GetPortCount(index)){};
     if (IsDemo() || !g_pSenderData || IsOutboardMixed(index)) return 0;
     return g_pSenderData->GetPortCount(IdOf(index));
 }
 
 int CSenderLogic::GetFiberCount(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetFiberCount(index)
+                                 : decltype(g_pDemoSenderData->GetFiberCount(index)){};
     if (IsDemo() || !g_pSenderData || IsOutboardMixed(index)) return 0;
     return g_pSenderData->GetFiberCount(IdOf(index));
 }
@@ -879,6 +1116,11 @@ QString CSenderLogic::GetSenderIPString(int index) {
 }
 
 QString CSenderLogic::GetSenderTypeName(int index, bool withEdition) {
+    if (IsDemo()) {
+        if (!g_pDemoSenderData) return QString();
+        const QString type = g_pDemoSenderData->GetSenderTypeName(index);
+        return withEdition ? type + " " + g_pDemoSenderData->GetSenderEdition(index) : type;
+    }
     if (IsDemo() || !g_pSenderData) return QString();
     const unsigned id = IdOf(index);
     const QString type = g_pSenderData->GetSenderTypeName(id);
@@ -888,11 +1130,16 @@ QString CSenderLogic::GetSenderTypeName(int index, bool withEdition) {
 }
 
 QString CSenderLogic::GetSenderTime(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderTime(index)
+                                 : decltype(g_pDemoSenderData->GetSenderTime(index)){};
     if (IsDemo() || !g_pSenderData) return QString();
     return g_pSenderData->GetSenderTime(IdOf(index)).toString("yyyy-MM-dd hh:mm:ss");
 }
 
 int CSenderLogic::GetSenderIPInfo(int index, SHwIPInfo& out) {
+    if (IsDemo())
+        return g_pDemoSenderData && g_pDemoSenderData->GetSenderIPInfo(index, out) ? 1 : 0;
     if (IsDemo() || !g_pSenderData || !g_pRuntimeData) return 0;
     const bool notSpecified =
         !(g_pConfigData && g_pConfigData->GetDetectStrategy() == enDsSpecifyIPAddr);
@@ -916,6 +1163,9 @@ bool CSenderLogic::IsSenderToFiber(int index) {
 }
 
 uint8_t CSenderLogic::GetVSyncMultiFreq(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetVSyncMultiFreq(index)
+                                 : decltype(g_pDemoSenderData->GetVSyncMultiFreq(index)){};
     if (IsDemo() || IsProcessorV() || !g_pSenderData) return 0;
     return g_pSenderData->GetVSyncMultiFreq(IdOf(index));
 }
@@ -941,11 +1191,31 @@ uint16_t CSenderLogic::GetPortGroupBright(int index, int group) {
     return g_pSenderData->GetPortGroupBright(IdOf(index), group);
 }
 
-// The engine's records carry no frequency and frame block yet: processors
-// and Z senders answer that there is nothing to copy.
-bool CSenderLogic::GetFrequencyFrameInfo(int, SHwFrequencyFrameMulti* out) {
+// The processor records carry no frequency and frame block yet; the Z
+// record mirrors what the frame-remapping setters sent.
+bool CSenderLogic::GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out) {
     if (!out) return false;
-    if (IsProcessorV() || IsSenderZ()) return false;
+    if (IsProcessorV()) return false;
+    if (!IsSenderZ()) return true;
+    const SNewSenderCardInfo* z = ZRecord(IdOf(index));
+    if (!z) return false;
+    out->frequencyFlag = z->frequencyFlag;
+    out->frequencySetting = z->frequencySetting;
+    out->frequencyCount = z->frequencyCount;
+    out->frameFlag = z->frameFlag;
+    out->frameCount = z->frameCount;
+    std::memcpy(&out->fixFrame, z->fixFrame, 4);
+    for (int k = 0; k < 10; ++k) {
+        const SZFrameSetting& f = z->frameSettings[k];
+        SHwFrameEntry& e = out->frames[k];
+        e.number = f.frameSource;
+        e.setting = f.frameMode;
+        e.pureColor[0] = f.frameWord0;
+        e.pureColor[1] = f.frameWord1;
+        e.pureColor[2] = f.frameWord2;
+        std::memcpy(&e.feedstage[0], f.frameColor, 4);
+        e.feedstage[1] = f.frameValue;
+    }
     return true;
 }
 

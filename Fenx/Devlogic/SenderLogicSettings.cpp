@@ -17,21 +17,12 @@
 #include "SenderData.h"
 #include "SenderLogic.h"
 
-namespace {
+#include "SenderLogicSetters.h"
 
-constexpr uint32_t RC_NO_TARGET = 0xE0831222u;
-
-uint32_t FloatBits(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
+SNewSenderCardInfo* CSenderLogic::ZRecord(unsigned int id) {
+    if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetNewSenderInfo() : nullptr;
+    return g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
 }
-
-int RoundHalfAway(double v) {
-    return int(v < 0 ? v - 0.5 : v + 0.5);
-}
-
-}  // namespace
 
 int CSenderLogic::CurrentClass() {
     if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetSenderClass() : 0;
@@ -51,22 +42,6 @@ void CSenderLogic::Targets(int* indexes, int count, STargets& t) {
         return;
     }
     GetOperatorTarget(indexes, count, t.ids, t.n);
-}
-
-template <typename F>
-void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
-    if (!g_pProjectData) return;
-    auto one = [&](int i) {
-        // Demo senders have no store records; every listed one takes the value.
-        if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(i)))) return;
-        if (CSender* s = g_pProjectData->GetSender(i)) apply(*s);
-    };
-    if (!indexes && count == -1) {
-        for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) one(i);
-        return;
-    }
-    if (!indexes) return;
-    for (int k = 0; k < count; ++k) one(indexes[k]);
 }
 
 int CSenderLogic::GetBightnessFromPercent(int percent, bool linear) {
@@ -119,31 +94,6 @@ uint32_t CSenderLogic::SaveParamToSender(int index) {
     if (t.n == 0) return RC_NO_TARGET;
     return SaveParamToSenders(t.ids, t.n);
 }
-
-// The common head of the list setters: the views, the targets and, for an
-// empty list, the setter's own answer.
-#define SETTER_HEAD(interfaceFailure, emptyList)     \
-    if (!UpdateInterface()) return interfaceFailure; \
-    STargets t;                                      \
-    Targets(indexes, count, t);                      \
-    if (t.n == 0) return emptyList;                  \
-    const bool demo = IsDemo();                      \
-    const int cls = CurrentClass();
-
-#define SAVE_IF(save)                                          \
-    if (save) {                                                \
-        const uint32_t saved = SaveParamToSenders(t.ids, t.n); \
-        if (saved != RC_OK) return saved;                      \
-    }
-
-#define FOR_Z(body)                                                                        \
-    for (int k = 0; k < t.n; ++k)                                                          \
-        if (SNewSenderCardInfo* z =                                                        \
-                g_pSenderData ? g_pSenderData->GetNewSenderInfoById(t.ids[k]) : nullptr) { \
-            body;                                                                          \
-        }
-
-#define S_OF(id) (g_pSenderData ? g_pSenderData->GetSenderInfoById(id) : nullptr)
 
 uint32_t CSenderLogic::SetBrightness(int* indexes, int count, int percent, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
@@ -747,17 +697,6 @@ uint32_t CSenderLogic::SetSplitNetPort(int* indexes, int count, uint8_t configur
     ToProject(indexes, count, [&](CSender& s) { s.SetNetPortConfig(configuration); });
     return RC_OK;
 }
-
-// The head of the single-sender setters: the views and the one target.
-#define ONE_HEAD(interfaceFailure)                   \
-    if (!UpdateInterface()) return interfaceFailure; \
-    STargets t;                                      \
-    Targets(&index, 1, t);                           \
-    if (t.n == 0) return RC_NO_TARGET;               \
-    const bool demo = IsDemo();                      \
-    const int cls = CurrentClass();                  \
-    SNewSenderCardInfo* z1 =                         \
-        g_pSenderData ? g_pSenderData->GetNewSenderInfoById(t.ids[0]) : nullptr;
 
 uint32_t CSenderLogic::SetPortBrightness(int index, float* coefficients, int count, bool save) {
     ONE_HEAD(RC_BAD_ARGUMENT)

@@ -680,3 +680,510 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     EXPECT_EQ(Logic().SetMTU(0, true), RC_OK);
     Done("MTU");
 }
+
+namespace {
+// Sender 0 only.
+std::string Z0(uint8_t command, const std::string& payload) {
+    return ZFrame(command, 0, 0x01, payload);
+}
+const std::string kSave0 = Z0(0x10, Hex("01"));
+std::string Zeros(size_t n) {
+    return std::string(n, '\0');
+}
+// 1.0, 0.5, 2.0 and 0.25 as little-endian floats.
+const char* const kOne = "00 00 80 3F";
+const char* const kHalf = "00 00 00 3F";
+const char* const kTwo = "00 00 00 40";
+const char* const kQuarter = "00 00 80 3E";
+std::string Floats(std::initializer_list<const char*> values) {
+    std::string s;
+    for (const char* v : values) s += Hex(v);
+    return s;
+}
+}  // namespace
+
+TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    float space[8] = {1.0f, 0.5f, 2.0f, 0.25f, 1.0f, 0.5f, 2.0f, 0.25f};
+    const std::string spaceBytes =
+        Floats({kOne, kHalf, kTwo, kQuarter, kOne, kHalf, kTwo, kQuarter});
+    SHwSrcBrightAndClr cali;
+    cali.bKnown = 1;
+    const float twelve[12] = {1.0f, 0.5f,  2.0f, 0.25f, 1.0f, 0.5f,
+                              2.0f, 0.25f, 1.0f, 0.5f,  2.0f, 0.25f};
+    std::copy(std::begin(twelve), std::end(twelve), cali.values);
+    uint8_t backup[10] = {0x05};
+    const SRow rows[] = {
+        {"colour-space mode 3",
+         {Z0(0x1D, Hex("03"))},
+         [](ISenderLogic& l) { return l.SetHDRColorSpaceMode(0, 3, false); },
+         [&] {
+             EXPECT_EQ(Store().GetColorSpaceMode(0), 3);
+             SExactColorParam r;
+             Project(0)->GetExactColorInfo(r);
+             EXPECT_EQ(r.colorMode, 3);
+         }},
+        {"custom colour space, always saved",
+         {Z0(0x1E, spaceBytes), kSave0},
+         [&](ISenderLogic& l) { return l.SetHDRColorSpaceCustomParam(0, space); },
+         [] {}},
+        {"exact colour on",
+         {Z0(0x93, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetEnableExactColorManage(0, 7, false); },
+         [&] {
+             EXPECT_TRUE(Store().IsExactColorEnable(0));
+             EXPECT_TRUE(Project(0)->IsExactColorEnable());
+         }},
+        {"colours before calibration: known, then the first nine values",
+         {Z0(0x95,
+             Hex("01") + Floats({kOne, kHalf, kTwo, kQuarter, kOne, kHalf, kTwo, kQuarter, kOne}))},
+         [&](ISenderLogic& l) { return l.SetColorBrightCalibrationPre(0, &cali, false); },
+         [&] {
+             EXPECT_EQ(Store().GetCalibrationPreKnowFlag(0), 1);
+             SHwLXY white;
+             ASSERT_TRUE(Store().GetCaliPreRGBWLxy(0, 3, &white));
+             EXPECT_FLOAT_EQ(white.lumi, 0.5f);
+             EXPECT_FLOAT_EQ(white.y, 0.25f);
+             SExactColorParam r;
+             Project(0)->GetExactColorInfo(r);
+             EXPECT_EQ(r.preScreenMode, 1);
+             EXPECT_FLOAT_EQ(r.preScreen[1].lumX, 1.0f);
+         }},
+        {"colours after calibration, saved",
+         {Z0(0x23,
+             Hex("01") + Floats({kOne, kHalf, kTwo, kQuarter, kOne, kHalf, kTwo, kQuarter, kOne})),
+          kSave0},
+         [&](ISenderLogic& l) { return l.SetScreenBrightAndColor(0, &cali, true); },
+         [&] {
+             SHwLXY red;
+             ASSERT_TRUE(Store().GetAfterCaliRGBWLxy(0, 0, &red));
+             EXPECT_FLOAT_EQ(red.x, 0.5f);
+             SExactColorParam r;
+             Project(0)->GetExactColorInfo(r);
+             EXPECT_TRUE(r.bKnown);
+             EXPECT_FLOAT_EQ(r.primaries[3].luminance, 0.5f);
+         }},
+        {"screen colour space 2",
+         {Z0(0x1F, Hex("02"))},
+         [](ISenderLogic& l) { return l.SetHDRColorSpaceTransMode(0, 2, false); },
+         [&] {
+             SExactColorParam r;
+             Project(0)->GetExactColorInfo(r);
+             EXPECT_EQ(r.colorTransform, 2);
+         }},
+        {"HDR brightness 1000",
+         {Z0(0x20, Hex("E8 03"))},
+         [](ISenderLogic& l) { return l.SetHDRColorSpaceBrightValue(0, 1000, false); },
+         [&] {
+             SExactColorParam r;
+             Project(0)->GetExactColorInfo(r);
+             EXPECT_EQ(r.ledBrightness, 1000);
+         }},
+        {"custom colour space into the exact-colour record",
+         {Z0(0x1E, spaceBytes)},
+         [&](ISenderLogic& l) {
+             SHwHDRClrSpace s;
+             std::copy(space, space + 8, s.values);
+             return l.SetHDRCustomClrSpaceTrans(0, &s, false);
+         },
+         [&] {
+             SExactColorParam r;
+             Project(0)->GetExactColorInfo(r);
+             EXPECT_FLOAT_EQ(r.primaries[1].spaceX, 2.0f);
+             EXPECT_FLOAT_EQ(r.primaries[1].spaceY, 0.25f);
+             EXPECT_EQ(r.colorMode, 3) << "the rest of the record stays";
+         }},
+        {"port 2 at (0, 0, 99, 49) is 100 x 50",
+         {Z0(0x28, Hex("02 00 00 00 00 64 00 32 00"))},
+         [](ISenderLogic& l) {
+             return l.SetOnePortArea(0, 2, QRect(QPoint(0, 0), QPoint(99, 49)));
+         },
+         [&] { EXPECT_EQ(Store().GetPortArea(0, 2), QRect(0, 0, 100, 50)); }},
+        {"port backup marks 0 and 2",
+         {Z0(0x69, Hex("05 00 00 00 00 00 00 00"))},
+         [&](ISenderLogic& l) { return l.SetSenderPortBackup(0, true, backup, false, false); },
+         [&] {
+             EXPECT_TRUE(Store().IsPortExistBackupSign(0, 2));
+             EXPECT_FALSE(Store().IsPortExistBackupSign(0, 1));
+         }},
+        {"3D on",
+         {Z0(0x16, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetSender3DEnable(0, true); },
+         [&] { EXPECT_TRUE(Project(0)->Get3DEnable()); }},
+        {"measuring colour: mode 4 at level 200, nothing kept",
+         {Z0(0x32, Hex("04 00 00 00 00 00 00 C8"))},
+         [](ISenderLogic& l) { return l.SetTestModeForMeasureGamut(0, 4, 200); },
+         [&] { EXPECT_EQ(Store().GetTestmode(0), 0); }},
+        {"test pattern at 50 Hz",
+         {Z0(0x90, Hex("02"))},
+         [](ISenderLogic& l) { return l.SetTestModeFrame(0, true, false); },
+         [&] { EXPECT_EQ(Store().GetTestModeSignalRate(0), 50); }},
+    };
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const auto& f : r.frames) sim->ExpectTcp(f);
+        EXPECT_EQ(r.set(Logic()), RC_OK);
+        Done(r.what);
+        r.check();
+    }
+}
+
+TEST_F(SenderSettings, ZAllPortAreasAndSplitLines) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->senderType = 40;
+    Z(0)->outputPortCount = 2;
+    SHwPortAreaInfo areas[2];
+    areas[0] = {1, 10, 20, 30, 40};
+    areas[1] = {0, 1, 2, 3, 4};
+    // Slots by port number: slot 0 from the second entry, slot 1 from the first.
+    sim->ExpectTcp(Z0(0x29, Hex("01 00 02 00 03 00 04 00 0A 00 14 00 1E 00 28 00") + Zeros(336)));
+    EXPECT_EQ(Logic().SetAllPortArea(0, areas), RC_OK);
+    Done("all port areas");
+    EXPECT_EQ(Store().GetPortArea(0, 0), QRect(10, 20, 30, 40)) << "stored in entry order";
+    EXPECT_EQ(Logic().SetAllPortArea(0, nullptr), RC_NULL_OUTPUT);
+
+    sim->ExpectTcp(Z2(0x91, Hex("01")));
+    EXPECT_EQ(Logic().SetSpiltLineShow(4, nullptr, -1), RC_OK);
+    Done("split lines");
+    EXPECT_TRUE(Z(1)->splitLineEnabled);
+
+    EXPECT_EQ(Logic().SetRotateEnable(0, true), RC_NO_FIELD) << "only model 23 rotates";
+    EXPECT_EQ(Logic().SetRotateParam(0, 0, false, nullptr, 0), RC_NO_FIELD);
+    EXPECT_EQ(Logic().SetOnePortArea(0, 44, QRect(0, 0, 1, 1)), RC_BAD_ARGUMENT);
+    Done("nothing sent");
+}
+
+TEST_F(SenderSettings, ZColourGradingFrames) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    unsigned short points[] = {1, 2, 3, 4};
+    SColorCurveData curve;
+    curve.inputSelector = 6;
+    curve.values[0] = 7;
+    curve.values[1] = 8;
+    curve.values[2] = 9;
+    curve.data[0] = 0xAB;
+    curve.bAllInputs = true;
+    SHWColorCube cube;
+    cube.enable = 1;
+    cube.selector = 2;
+    cube.data[83] = 0xCD;
+    S3DLUTOnOff on;
+    on.input1 = 3;
+    on.on = 5;
+    S3DLUTName name;
+    name.input1 = 1;
+    std::strcpy(name.name, "ab");
+    const SRow rows[] = {
+        {"colour cube on for all senders",
+         {Z2(0x97, Hex("01 00 00 00 00 00 00 00 01"))},
+         [](ISenderLogic& l) { return l.SetSenderColorCubeEnable(-1, 3); },
+         [] {}},
+        {"cube gamma 0x0102 for selector 3",
+         {Z2(0x97, Hex("02 03 00 00 00 00 00 00 02 01"))},
+         [](ISenderLogic& l) { return l.SetSenderColorCubeGamma(-1, 0x0102, 3); },
+         [] {}},
+        {"cube data after its switch",
+         {ZFrame(0x97, 0, 0x01, Hex("01 00 00 00 00 00 00 00 01")),
+          ZFrame(0x97, 0, 0x01, Hex("03 02 00 00 00 00 00 00") + Zeros(83) + Hex("CD"))},
+         [&](ISenderLogic& l) { return l.SetSenderColorCubeInfo(0, cube); },
+         [] {}},
+        {"curve on",
+         {Z0(0x98, Hex("01 00 00 00 00 00 00 00 01"))},
+         [](ISenderLogic& l) { return l.SetSenderColorCurveEnable(0, 9); },
+         [] {}},
+        {"two curve points of board 5, channel 6",
+         {Z0(0x98, Hex("03 05 00 00 00 00 00 00 06 02 01 00 02 00 03 00 04 00") + Zeros(82))},
+         [&](ISenderLogic& l) { return l.SetSenderColorCurveAdjustPoints(0, points, 5, 6, 2); },
+         [] {}},
+        {"curve table for all inputs as selector 255",
+         {Z0(0x98, Hex("04 FF 00 00 00 00 00 00 07 00 00 00 08 09 AB") + Zeros(1023))},
+         [&](ISenderLogic& l) { return l.SetSenderColorCurveDeltaArray(0, &curve); },
+         [&] { EXPECT_EQ(curve.inputSelector, 255) << "the caller's record too"; }},
+        {"3D LUT of input 3 on",
+         {Z0(0x9A, Hex("02 03 00 00 00 00 00 00 01"))},
+         [&](ISenderLogic& l) { return l.SetSender3DLUTOnOff(&on, 0); },
+         [] {}},
+        {"3D LUT name up to its zero",
+         {Z0(0x9A, Hex("05 01 00 00 00 00 00 00 61 62") + Zeros(254))},
+         [&](ISenderLogic& l) { return l.SetSender3DLUTName(0, &name); },
+         [] {}},
+        {"3D LUT of input 7 cleared",
+         {Z0(0x9A, Hex("01 07 00 00 00 00 00 00"))},
+         [](ISenderLogic& l) { return l.SetSender3DLUTClear(0, 7, 0); },
+         [] {}},
+    };
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const auto& f : r.frames) sim->ExpectTcp(f);
+        EXPECT_EQ(r.set(Logic()), RC_OK);
+        Done(r.what);
+        r.check();
+    }
+}
+
+TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    SHwFrequencyFlag flag;
+    flag.value = 2;
+    SHwFrameSetting setting;
+    setting.index = 3;
+    setting.setting = 5;
+    SHwFramePureColor pure;
+    pure.index = 1;
+    pure.color[0] = 1;
+    pure.color[1] = 2;
+    pure.color[2] = 0x0304;
+    SHwFrameFeedstage feed;
+    feed.index = 2;
+    feed.position[0] = 0x11223344;
+    feed.position[1] = 5;
+    SHwFixFrame fix;
+    fix.value = 7;
+    SZVirtualPix pix;
+    pix.mode = 1;
+    pix.second = 1;
+    SZVirtualPixOffset offset;
+    offset.first = 1;
+    offset.second = 1;
+    SSenderPeakBrightness peak;
+    peak.bDynamicBrightness = true;
+    peak.sharpen = 0x1F4;
+    peak.coef[0] = 1;
+    peak.coef[1] = 2;
+    peak.coef[2] = 3;
+    peak.coef[3] = 4;
+    const SRow rows[] = {
+        {"frequency flag 2 is sent as 1 and kept as 2",
+         {Z2(0x9B, Hex("01 01"))},
+         [&](ISenderLogic& l) { return l.SetFrequencyFlag(nullptr, -1, &flag, false); },
+         [&] {
+             SHwFrequencyFrameMulti f;
+             ASSERT_TRUE(Logic().GetFrequencyFrameInfo(1, &f));
+             EXPECT_EQ(f.frequencyFlag, 2);
+         }},
+        {"frame entry 3 takes setting 5",
+         {Z2(0x9B, Hex("06 03 05"))},
+         [&](ISenderLogic& l) { return l.SetFrameSetting(nullptr, -1, &setting); },
+         [&] {
+             SHwFrequencyFrameMulti f;
+             ASSERT_TRUE(Logic().GetFrequencyFrameInfo(0, &f));
+             EXPECT_EQ(f.frames[3].number, 3);
+             EXPECT_EQ(f.frames[3].setting, 5);
+         }},
+        {"pure colour of entry 1",
+         {Z2(0x9B, Hex("07 01 01 00 02 00 04 03"))},
+         [&](ISenderLogic& l) { return l.SetFramePureColor(nullptr, -1, &pure); },
+         [&] {
+             SHwFrequencyFrameMulti f;
+             ASSERT_TRUE(Logic().GetFrequencyFrameInfo(0, &f));
+             EXPECT_EQ(f.frames[1].pureColor[2], 0x0304);
+         }},
+        {"video position of entry 2",
+         {Z2(0x9B, Hex("08 02 44 33 22 11 05 00 00 00"))},
+         [&](ISenderLogic& l) { return l.SetFrameFeedstage(nullptr, -1, &feed); },
+         [&] {
+             SHwFrequencyFrameMulti f;
+             ASSERT_TRUE(Logic().GetFrequencyFrameInfo(0, &f));
+             EXPECT_EQ(f.frames[2].feedstage[0], 0x11223344u);
+             EXPECT_EQ(f.frames[2].feedstage[1], 5u);
+         }},
+        {"fixed frame 7, saved",
+         {Z2(0x9B, Hex("09 07 00 00 00")), kSave},
+         [&](ISenderLogic& l) { return l.SetFixFrame(nullptr, -1, &fix, true); },
+         [&] {
+             SHwFrequencyFrameMulti f;
+             ASSERT_TRUE(Logic().GetFrequencyFrameInfo(1, &f));
+             EXPECT_EQ(f.fixFrame, 7u);
+         }},
+        {"frames saved",
+         {kSave},
+         [](ISenderLogic& l) { return l.SetSaveFrequencyFrameInfo(nullptr, -1); },
+         [] {}},
+        {"virtual pixel",
+         {Z2(0xAE, Hex("01 01 01"))},
+         [&](ISenderLogic& l) { return l.SetVirtualPix(nullptr, -1, &pix, false); },
+         [&] {
+             EXPECT_EQ(Store().GetVirtualPixState(0), 1);
+             EXPECT_EQ(Store().GetVirtualPixTrace(1), 1);
+         }},
+        {"virtual pixel offsets as two bits",
+         {Z2(0xAE, Hex("02 03 00 00 00 00 00 00 00"))},
+         [&](ISenderLogic& l) { return l.SetVirtualPixOffset(nullptr, -1, &offset, false); },
+         [] {}},
+        {"dynamic brightness on",
+         {Z2(0xE3, Hex("05 01 00 00 00"))},
+         [](ISenderLogic& l) { return l.SetDynamicBrightnessEnabled(nullptr, -1, true, false); },
+         [&] { EXPECT_TRUE(Store().IsDynamicBrightnessEnabled(1)); }},
+        {"sharpen on with the low byte of 500",
+         {Z2(0xE3, Hex("04 01 F4 00 00"))},
+         [&](ISenderLogic& l) { return l.SetDynamicBrightnessSharpen(nullptr, -1, peak, false); },
+         [&] {
+             SHWPeakBrightnessCoefTable back;
+             ASSERT_TRUE(Logic().GetPeakBrightnessCoef(1, back));
+             EXPECT_EQ(back.bSharpen, 1);
+             EXPECT_EQ(back.strength, 0xF4);
+         }},
+        {"four adjustment coefficients",
+         {Z2(0xE3, Hex("03 01 02 03 04"))},
+         [&](ISenderLogic& l) { return l.SetDynamicBrightnessAdjCoef(nullptr, -1, peak, false); },
+         [] {}},
+    };
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const auto& f : r.frames) sim->ExpectTcp(f);
+        EXPECT_EQ(r.set(Logic()), RC_OK);
+        Done(r.what);
+        r.check();
+    }
+    setting.index = 10;
+    EXPECT_EQ(Logic().SetFrameSetting(nullptr, -1, &setting), RC_BAD_ARGUMENT) << "entries 0-9";
+    EXPECT_EQ(Logic().SetPortGroupEnable(0, nullptr), RC_GENERAL_FAILURE) << "processors only";
+    Done("nothing sent");
+}
+
+TEST_F(SenderSettings, SPortAreasBackupAndFamilyRefusals) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartS());
+    SHwPortAreaInfo areas[4] = {{0, 1, 2, 3, 4}, {1, 5, 6, 7, 8}, {2, 9, 9, 9, 9}, {3, 9, 9, 9, 9}};
+    // Type 7 has four ports: a direct 0x99 frame of six rectangles as y,
+    // height, x, width, the last two empty, then the 8-bit sum.
+    std::string area = Hex("99 00 00 37 A7 00 FF 02 00 04 00 01 00 03 00 06 00 08 00 05 00 07 00 "
+                           "09 00 09 00 09 00 09 00 09 00 09 00 09 00 09 00") +
+                       Zeros(16);
+    unsigned sum = 0;
+    for (char c : area) sum += uint8_t(c);
+    // The sender answers the frame; its content is not read.
+    sim->ExpectUdp(area + char(sum & 0xFF), {Hex("99 00 00 03")});
+    EXPECT_EQ(Logic().SetAllPortArea(0, areas), RC_OK);
+    Done("S port areas");
+    EXPECT_EQ(S(0)->portAreas[1][2], 7u);
+
+    SHwSrcBrightAndClr cali;
+    const struct {
+        const char* what;
+        std::function<uint32_t(ISenderLogic&)> set;
+        uint32_t rc;
+    } refused[] = {
+        {"measured colours",
+         [](ISenderLogic& l) {
+             float v[12] = {};
+             return l.SetSrcBrightAndColor(0, v, true);
+         },
+         RC_NO_FIELD},
+        {"exact colour", [](ISenderLogic& l) { return l.SetEnableExactColorManage(0, 1, 0); },
+         RC_NO_FIELD},
+        {"colour-space mode: 0x80000008 but the project keeps the mode",
+         [](ISenderLogic& l) { return l.SetHDRColorSpaceMode(0, 4, false); }, RC_GENERAL_FAILURE},
+        {"calibration",
+         [&](ISenderLogic& l) { return l.SetColorBrightCalibrationPre(0, &cali, 0); },
+         RC_GENERAL_FAILURE},
+        {"split lines", [](ISenderLogic& l) { return l.SetSpiltLineShow(1, nullptr, -1); },
+         RC_NO_FIELD},
+        {"cube", [](ISenderLogic& l) { return l.SetSenderColorCubeEnable(0, 1); }, RC_NO_FIELD},
+        {"dynamic brightness",
+         [](ISenderLogic& l) { return l.SetDynamicBrightnessEnabled(nullptr, -1, true, false); },
+         RC_GENERAL_FAILURE},
+        {"frame flag sends nothing",
+         [](ISenderLogic& l) {
+             SHwFrameFlag f;
+             return l.SetFrameFlag(nullptr, -1, &f);
+         },
+         RC_OK},
+    };
+    for (const auto& c : refused) EXPECT_EQ(c.set(Logic()), c.rc) << c.what;
+    SExactColorParam r;
+    Project(0)->GetExactColorInfo(r);
+    EXPECT_EQ(r.colorMode, 4);
+    Done("nothing sent");
+}
+
+TEST_F(SenderSettings, ColourAndOutputSettersAnswerTheirCodes) {
+    AddProjectSenders(1, 4);
+    engine.current = -1;
+    float v[12] = {};
+    const struct {
+        const char* what;
+        std::function<uint32_t(ISenderLogic&)> set;
+        uint32_t rc;
+    } cases[] = {
+        {"measured colours", [&](ISenderLogic& l) { return l.SetSrcBrightAndColor(0, v, 1); },
+         RC_BAD_ARGUMENT},
+        {"space mode", [](ISenderLogic& l) { return l.SetHDRColorSpaceMode(0, 1, 0); },
+         RC_GENERAL_FAILURE},
+        {"exact colour", [](ISenderLogic& l) { return l.SetEnableExactColorManage(0, 1, 0); },
+         RC_BAD_ARGUMENT},
+        {"one port area", [](ISenderLogic& l) { return l.SetOnePortArea(0, 0, QRect()); },
+         RC_GENERAL_FAILURE},
+        {"split lines", [](ISenderLogic& l) { return l.SetSpiltLineShow(1, nullptr, -1); },
+         RC_GENERAL_FAILURE},
+        {"frequency",
+         [](ISenderLogic& l) {
+             SHwFrequencyFlag f;
+             return l.SetFrequencyFlag(nullptr, -1, &f, false);
+         },
+         RC_BAD_ARGUMENT},
+        {"virtual pixel",
+         [](ISenderLogic& l) {
+             SZVirtualPix p;
+             return l.SetVirtualPix(nullptr, -1, &p, false);
+         },
+         RC_BAD_ARGUMENT},
+        {"device mode", [](ISenderLogic& l) { return l.SetDeviceMode(0, 1); }, RC_BAD_ARGUMENT},
+        {"port groups",
+         [](ISenderLogic& l) {
+             SVSetPortGroupEnable e;
+             return l.SetPortGroupEnable(0, &e);
+         },
+         RC_GENERAL_FAILURE},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.set(Logic()), c.rc) << c.what;
+}
+
+TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    SNewSenderCardInfo r = ZRecord(0, 35);  // a model with exact colour
+    r.supportsExactColor = true;
+    r.exactColorEnabled = true;
+    r.colorSpaceMode = 2;
+    r.preCaliKnown = 1;
+    r.portGroupCount = 2;
+    r.portGroups[0].groupPortMask[3] = 0x40;  // port 30: beyond the 20 ports
+    std::memcpy(r.portGroups[1].groupData, "0123456789012345678901234567890123", 32);
+    const float red[3] = {244.0f, 0.5f, 0.25f};
+    std::memcpy(r.rgbwBeforeCali[0], red, 12);
+    set.prc.z.records = {r};
+    AddProjectSenders(1, 4);
+    Project(0)->SetIndex(0);
+    SenderDMX old;
+    old.netAddress = 5;
+    old.hue = {true, 9};
+    old.brightnessMax = 200;
+    Project(0)->SetDMX(old);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    Logic().UpDateDataSenderToProject();
+
+    SExactColorParam exact;
+    Project(0)->GetExactColorInfo(exact);
+    EXPECT_TRUE(exact.bExactColor);
+    EXPECT_EQ(exact.colorMode, 2);
+    EXPECT_EQ(exact.preScreenMode, 1);
+    EXPECT_FLOAT_EQ(exact.preScreen[0].luminance, 244.0f);
+    EXPECT_FLOAT_EQ(exact.preScreen[0].lumY, 0.25f);
+    SenderDMX dmx;
+    Project(0)->GetDMX(dmx);
+    EXPECT_EQ(dmx.netAddress, 0) << "the Z fields from the device";
+    EXPECT_EQ(dmx.brightnessMax, 0);
+    EXPECT_TRUE(dmx.hue.bEnable) << "fields the family does not carry stay";
+    EXPECT_EQ(dmx.hue.channel, 9);
+    SPortGroupParam groups;
+    Project(0)->GetPortGroupInfo(groups);
+    EXPECT_TRUE(groups.bEnable);
+    EXPECT_EQ(groups.validCount, 2);
+    EXPECT_EQ(groups.groups[0].brightness, 100) << "no port of the group below the count";
+    EXPECT_EQ(groups.groups[0].name, "Group 1");
+    EXPECT_EQ(groups.groups[1].name, "01234567890123456789012345678901") << "32 bytes";
+}

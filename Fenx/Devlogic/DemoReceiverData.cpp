@@ -1,0 +1,331 @@
+#include "DemoReceiverData.h"
+
+#include <algorithm>
+
+#include "DevlogicGlobal.h"
+#include "Port.h"
+#include "SenderLogic.h"
+#include "ProjectData.h"
+#include "ResultCode.h"
+#include "Sender.h"
+
+CDemoReceiverData::CDemoReceiverData() {
+    SetCendrovanRcvInfo();
+    SetHollivantRcvInfo();
+}
+
+uint64_t CDemoReceiverData::Key(int senderIndex, int port, int rcv) {
+    return uint64_t(uint32_t(senderIndex)) << 32 | uint64_t(port & 0xFFFF) << 16 |
+           uint64_t(rcv & 0xFFFF);
+}
+
+namespace {
+
+void SetTemplate(SRcvCardInfo& r, uint32_t type, uint32_t major, uint32_t minor) {
+    r = SRcvCardInfo();
+    r.cardType = type;
+    r.verMajor = major;
+    r.verMinor = minor;
+    r.calibrateType = 119;  // calibration on
+    r.temperature = 42.8f;
+    r.humidity = 85.0f;
+    r.runningTime = 8536642;
+    r.totalRunTime = 3435973836u;
+    r.voltage1 = r.voltage2 = r.voltage3 = 204.8f;
+    r.voltage4 = 84.5f;
+    r.packetCount = 146;
+    r.errorCount = 0;
+    r.bCableOK = true;
+    r.powerFlags = 1;
+    r.featureFlags = 0x77;  // soft edge and colour gamut supported
+}
+
+}  // namespace
+
+void CDemoReceiverData::SetCendrovanRcvInfo() {
+    SetTemplate(m_cendrovan, 45, 1, 55);
+}
+
+void CDemoReceiverData::SetHollivantRcvInfo() {
+    SetTemplate(m_hollivant, 84, 3, 5);
+}
+
+void CDemoReceiverData::Init() {
+    SetToDefault();
+}
+
+void CDemoReceiverData::SetToDefault() {
+    DeleteAllRcvInfo();
+    if (g_pProjectData) {
+        switch (uint32_t(g_pProjectData->GetDemoSenderType())) {
+            case 21:
+                SetToGestrinRcvInfo();
+                break;
+            case 35:
+                SetToVerrandelPRORcvInfo();
+                break;
+            case 16:
+                SetToRostavelRcvInfo();
+                break;
+            case 17:
+                SetToVerrandelRcvInfo();
+                break;
+            case 46:
+                SetToOskarelPRORcvInfo();
+                break;
+            case 0x20002:
+                SetToYarrowinRcvInfo();
+                break;
+            default:
+                break;
+        }
+    }
+    SetBlendlineColorBright();
+}
+
+void CDemoReceiverData::Insert(const SRcvCardInfo& card) {
+    const uint64_t key = Key(int(card.senderID), card.portIndex, card.rcvIndex);
+    m_rcvCardInfos[key] = std::make_unique<SRcvCardInfo>(card);
+}
+
+// Eight cards run left to right in the top row and back in the second.
+void CDemoReceiverData::BuildLayout(const SRcvCardInfo& tpl, int cards, bool eight, int width,
+                                    int height) {
+    const int ports = g_pSenderLogic ? g_pSenderLogic->GetPortCount(0) : 0;
+    for (int i = 0; i < ports; ++i)
+        for (int j = 0; j < cards; ++j) {
+            SRcvCardInfo card = tpl;
+            card.senderID = 0;
+            card.portIndex = i;
+            card.rcvIndex = j;
+            if (eight) {
+                const int r = j / 4;
+                const int c = r == 0 ? j % 4 : 3 - j % 4;
+                card.areaLeft = width * c;
+                card.areaTop = height * r;
+            } else {
+                card.areaLeft = 0;
+                card.areaTop = height * j;
+            }
+            card.areaWidth = width;
+            card.areaHeight = height;
+            card.temperature += float(j);
+            card.humidity += float(j);
+            Insert(card);
+        }
+}
+
+void CDemoReceiverData::SetToGestrinRcvInfo() {
+    BuildLayout(m_cendrovan, 5, false, 320, 216);
+}
+void CDemoReceiverData::SetToVerrandelPRORcvInfo() {
+    BuildLayout(m_cendrovan, 5, false, 384, 216);
+}
+void CDemoReceiverData::SetToRostavelRcvInfo() {
+    BuildLayout(m_cendrovan, 8, true, 240, 270);
+}
+void CDemoReceiverData::SetToVerrandelRcvInfo() {
+    BuildLayout(m_cendrovan, 8, true, 240, 270);
+}
+void CDemoReceiverData::SetToOskarelPRORcvInfo() {
+    BuildLayout(m_cendrovan, 8, true, 240, 270);
+}
+void CDemoReceiverData::SetToYarrowinRcvInfo() {
+    BuildLayout(m_hollivant, 8, true, 512, 540);
+}
+
+void CDemoReceiverData::SetBlendlineColorBright() {
+    const int ports = g_pSenderLogic ? g_pSenderLogic->GetPortCount(0) : 0;
+    for (int i = 0; i < ports; ++i)
+        for (int j = 0; j < GetRcvCount(0, i); ++j) {
+            const SRcvCardInfo* card = GetReceiverInfo(0, i, j);
+            if (!card) continue;
+            const size_t size =
+                size_t(std::max(0, card->areaWidth)) * size_t(std::max(0, card->areaHeight));
+            m_seams[Key(0, i, j)].assign(size, 128);
+        }
+}
+
+void CDemoReceiverData::AddReceiverInfo(int senderIndex, int port, const QRect& rect) {
+    const int n = GetRcvCount(senderIndex, port);
+    const bool processor =
+        g_pSenderLogic && g_pSenderLogic->GetSenderTypeValue(senderIndex) == 0x20002u;
+    SRcvCardInfo card = processor ? m_hollivant : m_cendrovan;
+    card.senderID = uint32_t(senderIndex);
+    card.portIndex = port;
+    card.rcvIndex = n;
+    card.areaLeft = rect.left();
+    card.areaTop = rect.top();
+    card.areaWidth = rect.right() - rect.left() + 1;
+    card.areaHeight = rect.bottom() - rect.top() + 1;
+    card.temperature += float(n);
+    Insert(card);
+}
+
+void CDemoReceiverData::DeleteReceiverInfo(int senderIndex, int port) {
+    auto gone = [&](uint64_t key) {
+        return (senderIndex == -1 || uint32_t(key >> 32) == uint32_t(senderIndex)) &&
+               (port == -1 || int((key >> 16) & 0xFFFF) == (port & 0xFFFF));
+    };
+    for (auto it = m_rcvCardInfos.begin(); it != m_rcvCardInfos.end();)
+        it = gone(it->first) ? m_rcvCardInfos.erase(it) : std::next(it);
+    for (auto it = m_seams.begin(); it != m_seams.end();)
+        it = gone(it->first) ? m_seams.erase(it) : std::next(it);
+}
+
+void CDemoReceiverData::DeleteAllRcvInfo() {
+    m_rcvCardInfos.clear();
+    m_seams.clear();
+}
+
+int CDemoReceiverData::GetRcvCount(int senderIndex, int port) const {
+    int n = 0;
+    for (const auto& e : m_rcvCardInfos) {
+        const SRcvCardInfo& r = *e.second;
+        if ((senderIndex == -1 || r.senderID == uint32_t(senderIndex)) &&
+            (port == -1 || r.portIndex == port))
+            ++n;
+    }
+    return n;
+}
+
+const SRcvCardInfo* CDemoReceiverData::GetReceiverInfo(int senderIndex, int port, int rcv) const {
+    if (senderIndex < 0 || port < 0 || rcv < 0) return nullptr;
+    const auto it = m_rcvCardInfos.find(Key(senderIndex, port, rcv));
+    return it == m_rcvCardInfos.end() ? nullptr : it->second.get();
+}
+
+const SRcvCardInfo* CDemoReceiverData::GetReceiverInfo(int n) const {
+    if (n < 0 || size_t(n) >= m_rcvCardInfos.size()) return nullptr;
+    return std::next(m_rcvCardInfos.begin(), n)->second.get();
+}
+
+bool CDemoReceiverData::IsRcvExist(int senderIndex, int port, int rcv) const {
+    return GetReceiverInfo(senderIndex, port, rcv) != nullptr;
+}
+
+QRect CDemoReceiverData::GetRcvControlArea(int senderIndex, int port, int rcv) const {
+    const SRcvCardInfo* r = GetReceiverInfo(senderIndex, port, rcv);
+    return r ? QRect(r->areaLeft, r->areaTop, r->areaWidth, r->areaHeight) : QRect();
+}
+
+uint8_t* CDemoReceiverData::GetAdvBlendlineData(int senderIndex, int port, int rcv) {
+    if (senderIndex < 0 || port < 0 || rcv < 0) return nullptr;
+    const auto it = m_seams.find(Key(senderIndex, port, rcv));
+    return it == m_seams.end() || it->second.empty() ? nullptr : it->second.data();
+}
+
+namespace {
+
+// The rectangle must lie inside the buffer: never a byte beyond it.
+bool InBuffer(const QRect& rect, int width, size_t size) {
+    if (rect.left() < 0 || rect.top() < 0 || rect.right() >= width) return false;
+    return size_t(rect.bottom() + 1) * size_t(width) <= size;
+}
+
+}  // namespace
+
+uint32_t CDemoReceiverData::ReadSeamCorrectFromRcv(int senderIndex, int port, int rcv,
+                                                   const QRect& rect, uint8_t* out) const {
+    const SRcvCardInfo* card = GetReceiverInfo(senderIndex, port, rcv);
+    const auto it = m_seams.find(Key(senderIndex, port, rcv));
+    if (!card || it == m_seams.end() || it->second.empty()) return RC_GENERAL_FAILURE;
+    if (rect.right() < rect.left() || rect.bottom() < rect.top()) return RC_OK;
+    if (!out || !InBuffer(rect, card->areaWidth, it->second.size())) return RC_BAD_ARGUMENT;
+    const int w = rect.right() - rect.left() + 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y, out += w)
+        std::copy_n(&it->second[size_t(y) * size_t(card->areaWidth) + size_t(rect.left())], w, out);
+    return RC_OK;
+}
+
+uint32_t CDemoReceiverData::SetSeamCorrectToRcv(int senderIndex, int port, int rcv,
+                                                const QRect& rect, const uint8_t* in) {
+    const SRcvCardInfo* card = GetReceiverInfo(senderIndex, port, rcv);
+    const auto it = m_seams.find(Key(senderIndex, port, rcv));
+    if (!card || it == m_seams.end() || it->second.empty()) return RC_GENERAL_FAILURE;
+    if (rect.right() < rect.left() || rect.bottom() < rect.top()) return RC_OK;
+    if (!in || !InBuffer(rect, card->areaWidth, it->second.size())) return RC_BAD_ARGUMENT;
+    const int w = rect.right() - rect.left() + 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y, in += w)
+        std::copy_n(in, w, &it->second[size_t(y) * size_t(card->areaWidth) + size_t(rect.left())]);
+    return RC_OK;
+}
+
+bool CDemoReceiverData::MatchRightRcvInfoBefore(int senderIndex, int port, int rcv, int& outSender,
+                                                int& outPort, int& outRcv) const {
+    auto at = [&](int s, int p, int r) {
+        if (!IsRcvExist(s, p, r)) return false;
+        outSender = s;
+        outPort = p;
+        outRcv = r;
+        return true;
+    };
+    if (at(senderIndex, port, rcv)) return true;
+    int s = senderIndex, p = port, r = rcv;
+    int otherSender = 0, otherPort = 0;
+    bool destination = false;
+    const int cabinets = [&] {
+        const CSender* sender = g_pProjectData ? g_pProjectData->GetSender(senderIndex) : nullptr;
+        const CPort* q = sender ? sender->GetPort(port) : nullptr;
+        return q ? q->m_portProject.GetTileSet()->GetCount() : 0;
+    }();
+    if (g_pProjectData &&
+        g_pProjectData->MatchSrcBackup(senderIndex, port, otherSender, otherPort, destination)) {
+        s = otherSender;
+        p = otherPort;
+        r = cabinets - 1 - rcv;
+    }
+    if (at(s, p, r) || at(s, p + 20, r)) return true;
+    const int type = g_pProjectData ? g_pProjectData->GetDemoSenderType() : 0;
+    if (type != 44 && type != 35) return false;
+    if (port >= 0 && port < 20 && g_pSenderLogic &&
+        g_pSenderLogic->IsOpticalFiberConnectted(senderIndex, port < 10 ? 1 : 3))
+        return false;
+    return at(senderIndex, port + 20, cabinets - 1 - rcv);
+}
+
+bool CDemoReceiverData::IsRcvCableOK(int senderIndex, int port, int rcv, QString& text) const {
+    int s, p, r;
+    if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return false;
+    const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
+    if (!card) return false;
+    const uint32_t packets = card->packetCount * 256u;
+    const double rate = packets ? double(card->errorCount) * 1000000.0 / double(packets) : 0.0;
+    text = QStringLiteral("(%1/1000,000)").arg(rate, 0, 'f', 2);
+    return rate <= 1.0 || card->errorCount <= 20;
+}
+
+bool CDemoReceiverData::IsRcvTemperatureValid(int senderIndex, int port, int rcv) const {
+    int s, p, r;
+    if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return false;
+    const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
+    return card && !card->bTemperatureInvalid;
+}
+
+float CDemoReceiverData::GetRcvTemperature(int senderIndex, int port, int rcv) const {
+    int s, p, r;
+    if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return 0.0f;
+    if (!IsRcvTemperatureValid(s, p, r)) return 0.0f;
+    const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
+    return card ? card->temperature : 0.0f;
+}
+
+uint32_t CDemoReceiverData::GetRunningTime(int senderIndex, int port, int rcv) const {
+    int s, p, r;
+    if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return 0;
+    const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
+    return card ? card->runningTime : 0;
+}
+
+int CDemoReceiverData::GetCalibrateType(int senderIndex, int port, int rcv) const {
+    const SRcvCardInfo* card = GetReceiverInfo(senderIndex, port, rcv);
+    return card ? int(card->calibrateType) : -1;
+}
+
+bool CDemoReceiverData::IsRcvSupportGamut(int senderIndex, int port, int rcv) const {
+    return IsRcvExist(senderIndex, port, rcv);
+}
+
+bool CDemoReceiverData::IsSupportBlendline(int senderIndex, int port, int rcv) const {
+    return IsRcvExist(senderIndex, port, rcv);
+}

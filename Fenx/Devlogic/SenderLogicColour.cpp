@@ -1,0 +1,396 @@
+// Colour settings of one sender (colour spaces, measured colours, exact
+// colour) and the colour grading of Z senders (cube, curves, 3D LUT). The
+// video processors offer no settings face yet and refuse them; the exact-
+// colour record of the project is read whole, changed and written back.
+#include <algorithm>
+#include <cstring>
+
+#include "ProjectData.h"
+#include "ResultCode.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+#include "SenderLogicSetters.h"
+
+namespace {
+
+constexpr uint32_t RC_OFFLINE = 0xE083121Cu;
+
+// Calibration colours as luminance, x and y of red, green, blue and white.
+void ToLxy(const float* values, uint8_t (&groups)[4][12]) {
+    for (int c = 0; c < 4; ++c) std::memcpy(groups[c], &values[3 * c], 12);
+}
+void ToPrimaries(const float* values, SColorPrimary (&to)[4]) {
+    for (int c = 0; c < 4; ++c) {
+        to[c].luminance = values[3 * c];
+        to[c].lumX = values[3 * c + 1];
+        to[c].lumY = values[3 * c + 2];
+    }
+}
+// The frame carries the known byte, a 32-byte block and one 32-bit value:
+// the first nine of the twelve values, in order.
+template <typename R>
+void CaliFrame(uint8_t known, const float* values, R& p) {
+    p.selector = known;
+    std::memcpy(p.colorBlock, values, sizeof p.colorBlock);
+    std::memcpy(&p.value, &values[8], sizeof p.value);
+}
+
+}  // namespace
+
+bool CSenderLogic::OnlineOrDemo(int index) {
+    return IsDemo() || (g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index)));
+}
+
+template <typename F>
+void CSenderLogic::EditExactColor(int index, F&& change) {
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
+    if (!s) return;
+    SExactColorParam rec;
+    s->GetExactColorInfo(rec);
+    change(rec);
+    s->SetExactColorInfo(rec);
+}
+
+uint32_t CSenderLogic::SetSrcBrightAndColor(int index, float* values, bool known) {
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    if (!OnlineOrDemo(index)) return RC_OFFLINE;
+    if (!values) return RC_NULL_OUTPUT;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    // Only Z senders take measured colours; never the Z view for another class.
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!demo) {
+        SZAfterCaliScreenColorBright p;
+        CaliFrame(uint8_t(known), values, p);
+        const uint32_t rc = m_pProcessorZOP->SetAfterCaliScreenColorBright(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    const uint32_t saved = SaveParamToSender(index);
+    if (saved != RC_OK) return saved;
+    if (z1) ToLxy(values, z1->rgbwAfterCali);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetHDRColorSpaceMode(int index, uint8_t mode, bool save) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (!OnlineOrDemo(index)) return RC_OFFLINE;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZColorSpaceMode p;
+            p.mode = mode;
+            const uint32_t rc = m_pProcessorZOP->SetColorSpaceMode(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        if (z1) z1->colorSpaceMode = mode;
+    }
+    EditExactColor(index, [&](SExactColorParam& r) { r.colorMode = mode; });
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
+    return save ? SaveParamToSender(index) : RC_OK;
+}
+
+uint32_t CSenderLogic::SetHDRColorSpaceCustomParam(int index, float* values) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (!OnlineOrDemo(index)) return RC_OFFLINE;
+    if (!values) return RC_NULL_OUTPUT;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enSenderZ && !demo) {
+        SZCustomOutputColorSpace p;
+        std::memcpy(p.data, values, sizeof p.data);
+        const uint32_t rc = m_pProcessorZOP->SetCustomOutputColorSpace(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    // The Z record keeps no custom colour space.
+    (void)z1;
+    return SaveParamToSender(index);
+}
+
+uint32_t CSenderLogic::SetEnableExactColorManage(int index, uint8_t enable, bool save) {
+    ONE_HEAD(RC_BAD_ARGUMENT)
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!demo) {
+        SZPreciseColorMgrEnable p;
+        p.enable = enable != 0 ? 1 : 0;
+        const uint32_t rc = m_pProcessorZOP->SetPreciseColorManagementEnable(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (z1) z1->exactColorEnabled = enable != 0;
+    if (save) {
+        const uint32_t saved = SaveParamToSender(index);
+        if (saved != RC_OK) return saved;
+    }
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+        s->SetExactColor(enable != 0);
+    return RC_OK;
+}
+
+// The single-sender setters of the exact-colour record that share their
+// answers: offline 0xE0830000, Z or V 0 (with save the save's answer),
+// other classes 0x80000008.
+#define EXACT_HEAD                                   \
+    ONE_HEAD(RC_GENERAL_FAILURE)                     \
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT; \
+    if (cls == enProcessorV) return RC_NO_FIELD;
+
+#define EXACT_TAIL                                   \
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE; \
+    return save ? SaveParamToSender(index) : RC_OK;
+
+uint32_t CSenderLogic::SetColorBrightCalibrationPre(int index, SHwSrcBrightAndClr* colours,
+                                                    bool save) {
+    EXACT_HEAD
+    if (!colours) return RC_NULL_OUTPUT;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZBeforeCaliScreenColorBright p;
+            CaliFrame(colours->bKnown, colours->values, p);
+            const uint32_t rc = m_pProcessorZOP->SetBeforeCaliScreenColorBright(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        if (z1) {
+            z1->preCaliKnown = colours->bKnown;
+            ToLxy(colours->values, z1->rgbwBeforeCali);
+        }
+        EditExactColor(index, [&](SExactColorParam& r) {
+            r.preScreenMode = colours->bKnown;
+            ToPrimaries(colours->values, r.preScreen);
+        });
+    }
+    EXACT_TAIL
+}
+
+uint32_t CSenderLogic::SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* colours, bool save) {
+    EXACT_HEAD
+    if (!colours) return RC_NULL_OUTPUT;
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZAfterCaliScreenColorBright p;
+            CaliFrame(colours->bKnown, colours->values, p);
+            const uint32_t rc = m_pProcessorZOP->SetAfterCaliScreenColorBright(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        // The Z record keeps the colours, not their known flag.
+        if (z1) ToLxy(colours->values, z1->rgbwAfterCali);
+        EditExactColor(index, [&](SExactColorParam& r) {
+            r.bKnown = colours->bKnown != 0;
+            ToPrimaries(colours->values, r.primaries);
+        });
+    }
+    EXACT_TAIL
+}
+
+uint32_t CSenderLogic::SetHDRColorSpaceTransMode(int index, uint8_t mode, bool save) {
+    EXACT_HEAD
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZScreenColorSpace p;
+            p.colorSpace = mode;
+            const uint32_t rc = m_pProcessorZOP->SetScreenColorSpace(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        // The Z record keeps no transform mode.
+        EditExactColor(index, [&](SExactColorParam& r) { r.colorTransform = mode; });
+    }
+    EXACT_TAIL
+}
+
+uint32_t CSenderLogic::SetHDRColorSpaceBrightValue(int index, uint16_t value, bool save) {
+    EXACT_HEAD
+    if (cls == enSenderZ) {
+        if (!demo) {
+            SZScreenColorSpaceBright p;
+            p.brightness = value;
+            const uint32_t rc = m_pProcessorZOP->SetScreenColorSpaceBright(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        // The Z record keeps no HDR brightness.
+        EditExactColor(index, [&](SExactColorParam& r) { r.ledBrightness = value; });
+    }
+    EXACT_TAIL
+}
+
+uint32_t CSenderLogic::SetHDRCustomClrSpaceTrans(int index, SHwHDRClrSpace* space, bool save) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
+    if (!space) return RC_NULL_OUTPUT;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ) return RC_NULL_OUTPUT;
+    (void)z1;
+    if (!demo) {
+        SZCustomOutputColorSpace p;
+        std::memcpy(p.data, space->values, sizeof p.data);
+        const uint32_t rc = m_pProcessorZOP->SetCustomOutputColorSpace(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    EditExactColor(index, [&](SExactColorParam& r) {
+        for (int c = 0; c < 4; ++c) {
+            r.primaries[c].spaceX = space->values[2 * c];
+            r.primaries[c].spaceY = space->values[2 * c + 1];
+        }
+    });
+    return save ? SaveParamToSender(index) : RC_OK;
+}
+
+// Colour cube: Z senders; index -1 all senders.
+uint32_t CSenderLogic::SetSenderColorCubeEnable(int index, uint8_t enable) {
+    STargets t;
+    Targets(index == -1 ? nullptr : &index, index == -1 ? -1 : 1, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
+    if (IsDemo()) return RC_OK;
+    SZColorCubeEnable p;
+    p.enable = enable != 0 ? 1 : 0;
+    return m_pProcessorZOP->SetColorCubeEnable(t.ids, t.n, p);
+}
+
+uint32_t CSenderLogic::SetSenderColorCubeGamma(int index, uint16_t gamma, uint8_t selector) {
+    STargets t;
+    Targets(index == -1 ? nullptr : &index, index == -1 ? -1 : 1, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    const int cls = CurrentClass();
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ || IsDemo()) return RC_OK;
+    SZColorCubeGamma p;
+    p.selector = selector;
+    p.gamma = gamma;
+    return m_pProcessorZOP->SetColorCubeGamma(t.ids, t.n, p);
+}
+
+uint32_t CSenderLogic::SetSenderColorCubeInfo(int index, SHWColorCube& cube) {
+    STargets t;
+    Targets(index == -1 ? nullptr : &index, index == -1 ? -1 : 1, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    const int cls = CurrentClass();
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ || IsDemo()) return RC_OK;
+    uint32_t rc = SetSenderColorCubeEnable(index, cube.enable);
+    if (rc != RC_OK) return rc;
+    SZColorCubeData p;
+    p.selector = cube.selector;
+    std::memcpy(p.cube, cube.data, sizeof p.cube);
+    return m_pProcessorZOP->SetColorCubeData(t.ids, t.n, p);
+}
+
+// Colour curves and 3D LUT: one online sender.
+#define GRADING_HEAD                                   \
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE; \
+    STargets t;                                        \
+    Targets(&index, 1, t);                             \
+    if (t.n == 0) return RC_NO_TARGET;                 \
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;   \
+    const int cls = CurrentClass();                    \
+    const bool demo = IsDemo();
+
+// The video processors take curves and LUTs through the video-source logic,
+// which the library does not have yet.
+#define GRADING_SEND(call)                       \
+    if (cls == enProcessorV) return RC_NO_FIELD; \
+    if (cls != enSenderZ || demo) return RC_OK;  \
+    return m_pProcessorZOP->call;
+
+uint32_t CSenderLogic::SetSenderColorCurveEnable(int index, uint8_t enable) {
+    GRADING_HEAD
+    SZColorCurveEnable p;
+    p.enable = enable != 0 ? 1 : 0;
+    GRADING_SEND(SetColorCurveEnable(t.ids, t.n, p))
+}
+
+uint32_t CSenderLogic::SetSenderColorCurveBitWidth(int index, uint8_t width) {
+    GRADING_HEAD
+    SZColorCurveBitWidth p;
+    p.bitWidth = width;
+    GRADING_SEND(SetColorCurveBitWidth(t.ids, t.n, p))
+}
+
+uint32_t CSenderLogic::SetSenderColorCurveAdjustPoints(int index, unsigned short* points,
+                                                       uint8_t board, uint8_t channel, int count) {
+    GRADING_HEAD
+    SZColorCurveAdjustPoint p;
+    p.curve = board;
+    p.selector = channel;
+    // At most 20 points; none without a point array.
+    const int n = points ? std::max(0, std::min(count, 20)) : 0;
+    p.count = n;
+    for (int k = 0; k < n; ++k) {
+        p.points[k].x = points[2 * k];
+        p.points[k].y = points[2 * k + 1];
+    }
+    GRADING_SEND(SetColorCurveAdjustPoint(t.ids, t.n, p))
+}
+
+uint32_t CSenderLogic::SetSenderColorCurveDeltaArray(int index, SColorCurveData* curve) {
+    GRADING_HEAD
+    if (!curve) return RC_NULL_OUTPUT;
+    if (curve->bAllInputs) curve->inputSelector = 255;
+    SZColorCurveTable p;
+    p.curve = uint8_t(curve->bAllInputs ? 255 : curve->inputSelector);
+    p.byte8 = curve->values[0];
+    p.byte12 = curve->values[1];
+    p.byte13 = curve->values[2];
+    std::memcpy(p.table, curve->data, sizeof p.table);
+    GRADING_SEND(SetColorCurveTable(t.ids, t.n, p))
+}
+
+// 3D LUT sends answer 0 once the checks pass, whatever the sender says.
+#define LUT_SEND(call)                                          \
+    if (cls == enProcessorV) return RC_NO_FIELD;                \
+    if (cls == enSenderZ && !demo) (void)m_pProcessorZOP->call; \
+    return RC_OK;
+
+uint32_t CSenderLogic::SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) {
+    GRADING_HEAD
+    if (!lut) return RC_NULL_OUTPUT;
+    SZ3DLUTEnable p;
+    p.selector = uint8_t(lut->input1);
+    p.enable = lut->on != 0 ? 1 : 0;
+    LUT_SEND(Set3DLUTEnable(t.ids, t.n, p))
+}
+
+uint32_t CSenderLogic::SetSender3DLUTStrength(S3DLUTStrength* lut, int index) {
+    GRADING_HEAD
+    if (!lut) return RC_NULL_OUTPUT;
+    SZ3DLUTStrength p;
+    p.selector = uint8_t(lut->input1);
+    p.strength = lut->strength;
+    LUT_SEND(Set3DLUTStrength(t.ids, t.n, p))
+}
+
+uint32_t CSenderLogic::SetSender3DLUTBitWidth(S3DLUTBitWidth* lut, int index) {
+    GRADING_HEAD
+    if (!lut) return RC_NULL_OUTPUT;
+    SZ3DLUTBitWidth p;
+    p.selector = uint8_t(lut->input1);
+    p.bitWidth = lut->bitWidth;
+    LUT_SEND(Set3DLUTBitWidth(t.ids, t.n, p))
+}
+
+uint32_t CSenderLogic::SetSender3DLUTData(S3DLUTData* lut, int index) {
+    GRADING_HEAD
+    if (!lut) return RC_NULL_OUTPUT;
+    SZ3DLUTData p;
+    p.selector = uint32_t(lut->input);
+    p.control = lut->value1;
+    p.packet = lut->value2;
+    std::memcpy(p.entries, lut->data, sizeof p.entries);
+    LUT_SEND(Set3DLUTData(t.ids, t.n, p))
+}
+
+uint32_t CSenderLogic::SetSender3DLUTClear(int index, int input1, int input2) {
+    GRADING_HEAD(void) input2;
+    LUT_SEND(Set3DLUTClear(t.ids, t.n, input1))
+}
+
+uint32_t CSenderLogic::SetSender3DLUTName(int index, S3DLUTName* lut) {
+    GRADING_HEAD
+    if (!lut) return RC_NULL_OUTPUT;
+    SZ3DLUTName p;
+    p.selector = uint8_t(lut->input1);
+    std::memcpy(p.name, lut->name, sizeof p.name);
+    // The name ends at its first zero byte or at the field's end.
+    p.nameLen = int32_t(std::find(lut->name, lut->name + sizeof lut->name, '\0') - lut->name);
+    LUT_SEND(Set3DLUTName(t.ids, t.n, p))
+}

@@ -1,0 +1,524 @@
+// Output settings of one sender (port areas, port backup marks, rotation,
+// split lines, 3D switch, measuring colours, processor modes) and the frame
+// remapping, virtual pixel, dynamic brightness and port groups. Video
+// processors offer no settings face yet and refuse what needs one.
+#include <QRect>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "Port.h"
+#include "ProjectData.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderData.h"
+#include "SenderLogic.h"
+#include "SenderLogicSetters.h"
+
+namespace {
+
+constexpr uint32_t RC_OFFLINE = 0xE083121Cu;
+
+// Rectangles the S record keeps, by model type code.
+int SAreaCount(uint32_t type) {
+    switch (type) {
+        case 1:
+        case 2:
+        case 7:
+        case 8:
+        case 10:
+        case 11:
+        case 12:
+        case 14:
+        case 23:
+            return 4;
+        case 18:
+            return 6;
+        default:
+            return 2;
+    }
+}
+
+}  // namespace
+
+uint32_t CSenderLogic::SetTestModeForMeasureGamut(int index, int mode, uint8_t level) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    (void)z1;
+    if (!OnlineOrDemo(index)) return RC_OFFLINE;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ && cls != enSenderS) return RC_GENERAL_FAILURE;
+    if (demo) return RC_OK;
+    if (cls == enSenderZ) {
+        SZTestModeParam p;
+        p.mode = uint8_t(mode);
+        p.tail = level;
+        return m_pProcessorZOP->SetTestMode(t.ids, 1, p);
+    }
+    SSTestModeParam p;
+    p.mode = uint8_t(mode);
+    p.value = 0xFFFFFFFFu;
+    const uint32_t rc = m_pProcessorSOP->SetTestMode(t.ids[0], p);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return rc;
+}
+
+uint32_t CSenderLogic::SetOnePortArea(int index, int port, const QRect& rect) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (!OnlineOrDemo(index)) return RC_OFFLINE;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
+    // The frame has one byte for the port and the record 44 rectangles.
+    if (port < 0 || port >= kZPortCount) return RC_BAD_ARGUMENT;
+    SZOnePortAreaInfo p;
+    p.port = uint8_t(port);
+    p.x = uint16_t(rect.left());
+    p.y = uint16_t(rect.top());
+    p.width = uint16_t(rect.right() - rect.left() + 1);
+    p.height = uint16_t(rect.bottom() - rect.top() + 1);
+    if (!demo) {
+        const uint32_t rc = m_pProcessorZOP->SetOnePortArea(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (z1) z1->portAreas[port] = {p.x, p.y, p.width, p.height};
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetAllPortArea(int index, SHwPortAreaInfo* areas) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (!OnlineOrDemo(index)) return RC_OFFLINE;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ && cls != enSenderS) return RC_OK;
+    if (!areas) return RC_NULL_OUTPUT;
+    const int ports = g_pSenderData ? g_pSenderData->GetPortCount(t.ids[0]) : 0;
+    if (cls == enSenderZ) {
+        if (!z1) return RC_OFFLINE;
+        const int n = std::max(0, std::min(ports, kZPortCount));
+        const bool fixed = IsSupportFixedBackUp(int(z1->senderType), 0);
+        SZAllPortAreasInfo p;
+        auto rect = [](const SHwPortAreaInfo& a) {
+            return SZPortArea{a.x, a.y, a.width, a.height};
+        };
+        for (int i = 0; i < n; ++i)
+            if (areas[i].port < kZPortCount) p.areas[areas[i].port] = rect(areas[i]);
+        if (fixed)
+            for (int i = 0; i < n; ++i)
+                if (areas[i].port <= 23) p.areas[20 + areas[i].port] = rect(areas[i]);
+        if (!demo) {
+            const uint32_t rc = m_pProcessorZOP->SetAllPortAreas(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        for (int i = 0; i < n; ++i) {
+            z1->portAreas[i] = rect(areas[i]);
+            if (fixed && 20 + i < kZPortCount) z1->portAreas[20 + i] = rect(areas[i]);
+        }
+        return RC_OK;
+    }
+    SSenderCardInfo* s = S_OF(t.ids[0]);
+    if (demo || !s) return RC_OFFLINE;
+    // Never more entries than the caller has ports for.
+    const int sent = std::max(0, std::min(ports, 6));
+    SSPortArea p;
+    for (int i = 0; i < sent; ++i)
+        p.ports[i] = {areas[i].x, areas[i].y, areas[i].width, areas[i].height};
+    const uint32_t rc = m_pProcessorSOP->SetPrcPortArea(t.ids[0], p);
+    if (rc != RC_OK) return rc;
+    const int kept = std::min(SAreaCount(s->senderType), sent);
+    for (int i = 0; i < kept; ++i) {
+        s->portAreas[i][0] = areas[i].x;
+        s->portAreas[i][1] = areas[i].y;
+        s->portAreas[i][2] = areas[i].width;
+        s->portAreas[i][3] = areas[i].height;
+    }
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetRotateEnable(int index, bool enable) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    (void)z1;
+    if (!OnlineOrDemo(index)) return RC_OFFLINE;
+    if (cls != enSenderZ || GetSenderTypeValue(index) != 23) return RC_NO_FIELD;
+    if (demo) return RC_OK;
+    SZRotateEnable p;
+    p.enable = enable ? 1 : 0;
+    return m_pProcessorZOP->SetRotateEnable(t.ids, 1, p);
+}
+
+uint32_t CSenderLogic::SetRotateParam(int index, int, bool, SHwParamRotate*, int) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    (void)z1;
+    (void)demo;
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
+    // Nothing is sent: the rotation of the ports is not settable here.
+    if (cls == enSenderZ && GetSenderTypeValue(index) == 23) {
+        (void)GetPortCount(index);
+        return RC_NULL_OUTPUT;
+    }
+    return RC_NO_FIELD;
+}
+
+uint32_t CSenderLogic::SetSender3DEnable(int index, bool enable) {
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    (void)z1;
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ) return RC_OK;
+    if (!demo) {
+        SZ3DEnableParam p;
+        p.enable = enable ? 1 : 0;
+        const uint32_t rc = m_pProcessorZOP->Set3DEnable(t.ids, 1, p);
+        if (rc != RC_OK) return rc;
+    }
+    // The Z record has no switch of its own: 3D reads as on from its mode.
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+        s->Set3DEnable(enable);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetSenderPortBackup(int index, bool mark, uint8_t* mask, bool fromProject,
+                                           bool doubled) {
+    (void)doubled;  // only the video processors count doubled ports
+    ONE_HEAD(RC_GENERAL_FAILURE)
+    if (!OnlineOrDemo(index)) return RC_NO_TARGET;
+    if (!mask && !fromProject) return RC_NULL_OUTPUT;
+    uint8_t project[10] = {};
+    if (fromProject)
+        if (const CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+            for (int p = 0; p < 80; ++p)
+                if (const CPort* port = s->GetPort(p))
+                    if (port->m_bBackupDest) project[p / 8] |= uint8_t(1u << (p % 8));
+    auto next = [&](const uint8_t* current, int k) -> uint8_t {
+        if (fromProject) return project[k];
+        return mark ? uint8_t(current[k] | mask[k]) : uint8_t(current[k] & ~mask[k]);
+    };
+    if (cls == enSenderZ) {
+        uint8_t current[10] = {};
+        if (z1) std::memcpy(current, z1->portBackupSigns, 4);
+        uint8_t marks[10];
+        for (int k = 0; k < 10; ++k) marks[k] = next(current, k);
+        SZPortBackupFlags p;
+        std::memcpy(&p.flags, marks, 4);
+        if (!demo) {
+            const uint32_t rc = m_pProcessorZOP->SetPortBackupFlags(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        if (z1) {
+            std::memcpy(z1->portBackupSigns, marks, 4);
+            std::memset(z1->portBackupSigns + 4, 0, 4);
+        }
+        return RC_OK;
+    }
+    if (cls == enSenderS) {
+        SSenderCardInfo* s = S_OF(t.ids[0]);
+        const uint8_t current[1] = {s ? s->r4E[3] : uint8_t(0)};
+        SSPortBackupFlags p;
+        p.flags = next(current, 0);
+        if (demo) return RC_OK;
+        const uint32_t rc = m_pProcessorSOP->SetPortBackupFlags(t.ids, 1, p);
+        if (rc == RC_OK && s) s->r4E[3] = p.flags;
+        return rc;
+    }
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    return RC_GENERAL_FAILURE;
+}
+
+uint32_t CSenderLogic::SetSpiltLineShow(uint8_t show, int* indexes, int count) {
+    if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_NO_TARGET;
+    const int cls = CurrentClass();
+    // Split lines exist on Z senders only among the families with a face.
+    if (cls != enSenderZ) return RC_NO_FIELD;
+    if (!IsDemo()) {
+        SZSplitLineVisible p;
+        p.visible = show != 0 ? 1 : 0;
+        const uint32_t rc = m_pProcessorZOP->SetSplitLineVisible(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    for (int k = 0; k < t.n; ++k)
+        if (SNewSenderCardInfo* z = Z_OF(t.ids[k])) z->splitLineEnabled = show != 0;
+    return RC_OK;
+}
+
+// Modes of a video processor, which offers no settings face yet; the demo
+// processor and the project take them.
+template <typename F>
+uint32_t CSenderLogic::SetProcessorMode(int index, F&& toProject) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (!IsDemo()) return RC_NO_FIELD;
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) toProject(*s);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetDeviceMode(int index, uint8_t mode) {
+    return SetProcessorMode(index, [&](CSender& s) { s.SetDeviceMode(mode); });
+}
+uint32_t CSenderLogic::SetFiberMode(int index, uint8_t mode) {
+    return SetProcessorMode(index, [&](CSender& s) { s.SetFiberMode(mode); });
+}
+uint32_t CSenderLogic::SetVideoOutputMode(int index, uint8_t mode) {
+    return SetProcessorMode(index, [&](CSender& s) { s.SetVideoOutputMode(mode); });
+}
+
+// Frequency multiplication and frame remapping of Z senders: one send to
+// all targets, then the frame block of each record. A failed send is the
+// answer and keeps the save from hiding it.
+template <typename P, typename Send, typename Store>
+uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& param, Send&& send,
+                                     Store&& store) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_OK;
+    const int cls = CurrentClass();
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ) return RC_OK;
+    const bool demo = IsDemo();
+    if (!demo) {
+        const uint32_t rc = (m_pProcessorZOP->*send)(t.ids, t.n, param);
+        if (rc != RC_OK) return rc;
+    }
+    for (int k = 0; k < t.n; ++k) {
+        SNewSenderCardInfo* z = Z_OF(t.ids[k]);
+        if (!z) return RC_OK;
+        store(*z);
+    }
+    if (save && !demo) return SaveParamToSenders(t.ids, t.n);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetFrequencyFlag(int* indexes, int count, SHwFrequencyFlag* value,
+                                        bool save) {
+    if (!value) return RC_NULL_OUTPUT;
+    SZFrequencyEnable p;
+    p.enable = value->value != 0 ? 1 : 0;
+    return SetFrameBlock(indexes, count, save, p, &IProcessorZOP::SetFrequencyEnable,
+                         [&](SNewSenderCardInfo& z) { z.frequencyFlag = value->value; });
+}
+
+uint32_t CSenderLogic::SetFrequencySetting(int* indexes, int count, SHwFrequencySetting* value,
+                                           bool save) {
+    if (!value) return RC_NULL_OUTPUT;
+    SZFrequencySetting p;
+    p.setting = value->value;
+    return SetFrameBlock(indexes, count, save, p, &IProcessorZOP::SetFrequencySetting,
+                         [&](SNewSenderCardInfo& z) { z.frequencySetting = value->value; });
+}
+
+uint32_t CSenderLogic::SetFrequencyCount(int* indexes, int count, SHwFrequencyCount* value,
+                                         bool save) {
+    if (!value) return RC_NULL_OUTPUT;
+    SZFrequencyCount p;
+    p.count = value->value;
+    return SetFrameBlock(indexes, count, save, p, &IProcessorZOP::SetFrequencyCount,
+                         [&](SNewSenderCardInfo& z) { z.frequencyCount = value->value; });
+}
+
+uint32_t CSenderLogic::SetFrameFlag(int* indexes, int count, SHwFrameFlag* value) {
+    if (!value) return RC_NULL_OUTPUT;
+    SZFrameRemappingEnable p;
+    p.enable = value->value != 0 ? 1 : 0;
+    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingEnable,
+                         [&](SNewSenderCardInfo& z) { z.frameFlag = value->value; });
+}
+
+uint32_t CSenderLogic::SetFrameCount(int* indexes, int count, SHwFrameCount* value) {
+    if (!value) return RC_NULL_OUTPUT;
+    SZFrameRemappingCount p;
+    p.count = value->value;
+    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingCount,
+                         [&](SNewSenderCardInfo& z) { z.frameCount = value->value; });
+}
+
+// Frame entries 0 to 9 exist; others are refused before anything is sent.
+uint32_t CSenderLogic::SetFrameSetting(int* indexes, int count, SHwFrameSetting* value) {
+    if (!value) return RC_NULL_OUTPUT;
+    if (value->index > 9) return RC_BAD_ARGUMENT;
+    SZFrameRemappingSetting p;
+    p.frame = value->index;
+    p.setting = value->setting;
+    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingSetting,
+                         [&](SNewSenderCardInfo& z) {
+                             z.frameSettings[value->index].frameSource = value->index;
+                             z.frameSettings[value->index].frameMode = value->setting;
+                         });
+}
+
+uint32_t CSenderLogic::SetFramePureColor(int* indexes, int count, SHwFramePureColor* value) {
+    if (!value) return RC_NULL_OUTPUT;
+    if (value->index > 9) return RC_BAD_ARGUMENT;
+    SZFrameRemappingPureColor p;
+    p.frame = value->index;
+    p.red = value->color[0];
+    p.green = value->color[1];
+    p.blue = value->color[2];
+    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingPureColor,
+                         [&](SNewSenderCardInfo& z) {
+                             SZFrameSetting& f = z.frameSettings[value->index];
+                             f.frameWord0 = value->color[0];
+                             f.frameWord1 = value->color[1];
+                             f.frameWord2 = value->color[2];
+                         });
+}
+
+uint32_t CSenderLogic::SetFrameFeedstage(int* indexes, int count, SHwFrameFeedstage* value) {
+    if (!value) return RC_NULL_OUTPUT;
+    if (value->index > 9) return RC_BAD_ARGUMENT;
+    SZFrameRemappingVideoPos p;
+    p.frame = value->index;
+    p.pos1 = value->position[0];
+    p.pos2 = value->position[1];
+    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingVideoPos,
+                         [&](SNewSenderCardInfo& z) {
+                             SZFrameSetting& f = z.frameSettings[value->index];
+                             std::memcpy(f.frameColor, &value->position[0], 4);
+                             f.frameValue = value->position[1];
+                         });
+}
+
+uint32_t CSenderLogic::SetFixFrame(int* indexes, int count, SHwFixFrame* value, bool save) {
+    if (!value) return RC_NULL_OUTPUT;
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (CurrentClass() != enSenderZ) {
+        // Only Z senders fix a frame; the others are only saved.
+        STargets t;
+        Targets(indexes, count, t);
+        if (t.n == 0 || !save || IsDemo()) return RC_OK;
+        return SaveParamToSenders(t.ids, t.n);
+    }
+    SZFixFrame p;
+    p.frame = uint32_t(value->value);
+    return SetFrameBlock(indexes, count, save, p, &IProcessorZOP::SetFixFrame,
+                         [&](SNewSenderCardInfo& z) { std::memcpy(z.fixFrame, &value->value, 4); });
+}
+
+uint32_t CSenderLogic::SetSaveFrequencyFrameInfo(int* indexes, int count) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0 || IsDemo()) return RC_OK;
+    return SaveParamToSenders(t.ids, t.n);
+}
+
+uint32_t CSenderLogic::SetVirtualPix(int* indexes, int count, SZVirtualPix* value, bool) {
+    if (!value) return RC_NULL_OUTPUT;
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0 || CurrentClass() != enSenderZ) return RC_OK;
+    if (!IsDemo()) {
+        const uint32_t rc = m_pProcessorZOP->SetVirtualPix(t.ids, t.n, *value);
+        if (rc != RC_OK) return rc;
+    }
+    for (int k = 0; k < t.n; ++k) {
+        SNewSenderCardInfo* z = Z_OF(t.ids[k]);
+        if (!z) return RC_OK;
+        z->virtualPixState = value->mode;
+        z->virtualPixTrace = value->second;
+    }
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetVirtualPixOffset(int* indexes, int count, SZVirtualPixOffset* value,
+                                           bool) {
+    if (!value) return RC_NULL_OUTPUT;
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0 || CurrentClass() != enSenderZ) return RC_OK;
+    // The Z record keeps no offsets: the next detection reads them back.
+    if (IsDemo()) return RC_OK;
+    return m_pProcessorZOP->SetVirtualPixOffset(t.ids, t.n, *value);
+}
+
+uint32_t CSenderLogic::SetDynamicBrightnessAdjCoef(int* indexes, int count,
+                                                   const SSenderPeakBrightness& value, bool save) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    if (CurrentClass() != enSenderZ) return RC_NO_FIELD;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_GENERAL_FAILURE;
+    const bool demo = IsDemo();
+    if (!demo) {
+        SZDynamicBrightnessAdjCoef p;
+        for (int k = 0; k < 4; ++k) p.coef[k] = uint8_t(int(value.coef[k]) & 0xFF);
+        const uint32_t rc = m_pProcessorZOP->SetDynamicBrightnessAdjCoef(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    // The Z record keeps no adjustment coefficients.
+    if (save && !demo) return SaveParamToSenders(t.ids, t.n);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
+                                                   const SSenderPeakBrightness& value, bool save) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_GENERAL_FAILURE;
+    const int cls = CurrentClass();
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
+    const bool demo = IsDemo();
+    // The switch and the low byte of the strength.
+    const uint8_t on = value.bDynamicBrightness ? 1 : 0;
+    const uint8_t strength = uint8_t(value.sharpen & 0xFF);
+    if (!demo) {
+        SZDynamicBrightnessSharpen p;
+        p.data[0] = on;
+        p.data[1] = strength;
+        const uint32_t rc = m_pProcessorZOP->SetDynamicBrightnessSharpen(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    for (int k = 0; k < t.n; ++k)
+        if (SNewSenderCardInfo* z = Z_OF(t.ids[k])) {
+            z->peakBrightnessEnabled = on != 0;
+            z->peakBrightnessCoef = strength;
+        }
+    if (save && !demo) return SaveParamToSenders(t.ids, t.n);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool enable,
+                                                   bool save) {
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    STargets t;
+    Targets(indexes, count, t);
+    if (t.n == 0) return RC_GENERAL_FAILURE;
+    const int cls = CurrentClass();
+    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
+    const bool demo = IsDemo();
+    if (!demo) {
+        SZDynamicBrightnessEnable p;
+        p.enable = enable;
+        const uint32_t rc = m_pProcessorZOP->SetDynamicBrightnessEnable(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    for (int k = 0; k < t.n; ++k) {
+        SNewSenderCardInfo* z = Z_OF(t.ids[k]);
+        if (!z) return RC_OK;
+        z->dynamicBrightnessEnabled = enable;
+    }
+    if (save && !demo) return SaveParamToSenders(t.ids, t.n);
+    return RC_OK;
+}
+
+// Port groups belong to video processors, which offer no settings face yet.
+#define PORT_GROUP_HEAD(arg)                                                             \
+    if (!UpdateInterface() || CurrentClass() != enProcessorV) return RC_GENERAL_FAILURE; \
+    if (!(arg)) return RC_NULL_OUTPUT;                                                   \
+    (void)index;                                                                         \
+    if (!IsDemo()) return RC_NO_FIELD;                                                   \
+    return RC_OK;
+
+uint32_t CSenderLogic::SetPortGroupEnable(int index, SVSetPortGroupEnable* enable){
+    PORT_GROUP_HEAD(enable)} uint32_t CSenderLogic::SetPortGroupName(int index,
+                                                                     SSetPortGroupName* names){
+    PORT_GROUP_HEAD(names)} uint32_t
+    CSenderLogic::SetPortGroupPortFlag(int index, SSetPortGroupSelectPort* flags){PORT_GROUP_HEAD(
+        flags)} uint32_t CSenderLogic::SetPortGroupBright(int index, SSetPortGroupBright* bright) {
+    PORT_GROUP_HEAD(bright)
+}

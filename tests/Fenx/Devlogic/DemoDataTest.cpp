@@ -1,0 +1,367 @@
+// The built-in demo device set: the six demo models as the sender logic
+// answers them, their demo cards, switching models, setters writing into
+// the demo records and the demo project update. Nothing reaches the engine.
+#include "DemoReceiverData.h"
+#include "DemoSenderData.h"
+#include "DevlogicFixture.h"
+#include "ISenderLogic.h"
+#include "Monitor/MonitorDetectData.h"
+#include "Port.h"
+#include "ResultCode.h"
+#include "SenderLoadCalculation.h"
+#include "SenderLogic.h"
+#include "Tile.h"
+#include "TileSet.h"
+
+using namespace devlogictest;
+
+namespace {
+
+class DemoData : public CDevlogicFixture {
+protected:
+    ISenderLogic& Logic() { return *g_pSenderLogic; }
+    void Use(int type, int projectSenders = 1) {
+        GetProjectData()->SetDemoModeEnable(true);
+        GetProjectData()->SetDemoSenderType(type);
+        if (GetProjectData()->GetSenderCount() == 0) AddProjectSenders(projectSenders, 4);
+        Logic().InitDemoData();
+    }
+};
+
+}  // namespace
+
+TEST_F(DemoData, SixModelsAnswerTheirPortsCanvasTemperatureAndVersion) {
+    const struct {
+        int type;
+        bool processor;
+        int ports;
+        QSize canvas;
+        float temperature;
+        const char* edition;
+        QRect lastPort;
+    } models[] = {
+        {21, false, 6, {1920, 1080}, 32.6f, "1.0", {1600, 0, 320, 1080}},
+        {46, false, 16, {3840, 2160}, 36.5f, "1.0", {2880, 1620, 960, 540}},
+        {16, false, 4, {1920, 1080}, 0.0f, "1.0", {960, 540, 960, 540}},
+        {17, false, 16, {3840, 2160}, 35.5f, "1.0", {2880, 1620, 960, 540}},
+        {35, false, 20, {3840, 2160}, 32.5f, "1.0", {3456, 1080, 384, 1080}},
+        {0x20002, true, 16, {8192, 4320}, 0.0f, "1.02", {6144, 3240, 2048, 1080}},
+    };
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.type);
+        Use(m.type);
+        EXPECT_EQ(Logic().IsProcessorV(), m.processor);
+        EXPECT_EQ(Logic().IsSenderZ(), !m.processor);
+        EXPECT_FALSE(Logic().IsSenderS());
+        EXPECT_EQ(Logic().GetSenderTypeValue(0), uint32_t(m.type));
+        EXPECT_EQ(Logic().GetPortCount(0), m.ports);
+        EXPECT_EQ(Logic().GetCanvasSize(0), m.canvas);
+        EXPECT_FLOAT_EQ(Logic().GetSenderTemperature(0), m.temperature);
+        EXPECT_EQ(Logic().GetSenderEdition(0), m.edition);
+        EXPECT_EQ(Logic().GetPortArea(0, m.ports - 1), m.lastPort);
+        EXPECT_TRUE(Logic().IsPortConnectRcv(0, m.ports - 1));
+        EXPECT_TRUE(Logic().IsSenderOnline(3)) << "every index is the one demo device";
+        EXPECT_EQ(Logic().GetSenderCount(), 1);
+    }
+    EXPECT_EQ(engine.locks, 0) << "the engine is never asked";
+}
+
+TEST_F(DemoData, ModelDetails) {
+    Use(0x20002);
+    EXPECT_FALSE(Logic().IsSupportHDR(0));
+    EXPECT_TRUE(Logic().IsSupportExactColor(0));
+    EXPECT_EQ(Logic().GetSenderBrightness(0), 100);
+    SHwColorTemp ct;
+    ASSERT_TRUE(Logic().GetSenderColorTemp(0, ct));
+    EXPECT_EQ(ct.colorTemp, 6500);
+    EXPECT_EQ(ct.gainR, 255);
+    EXPECT_EQ(Logic().GetSenderTypeName(0, true), "Yarrowin 1.02");
+
+    Use(35);
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->outputPortCount, 40) << "stored as 40";
+    EXPECT_EQ(Logic().GetFiberCount(0), 2);
+    EXPECT_EQ(Logic().GetTestModeSignalRate(0), 60);
+    EXPECT_TRUE(Logic().IsSupportSaveProject(0));
+    SHwLXY white;
+    ASSERT_TRUE(Logic().GetCaliPreRGBWLxy(0, 3, &white));
+    EXPECT_FLOAT_EQ(white.lumi, 883.0f);
+    EXPECT_EQ(Logic().GetHDRSrceenBright(0), 1000);
+    SHwIPInfo ip;
+    Logic().GetSenderIPInfo(0, ip);
+    EXPECT_EQ(ip.ipAddr, 0xC001A8C0u) << "192.168.1.192, first number lowest";
+
+    Use(21);
+    EXPECT_FALSE(Logic().IsSupportSaveProject(0));
+    EXPECT_EQ(Logic().GetSubBoardCount(0), 0);
+    SHwPortGroupInfo groups;
+    ASSERT_TRUE(g_pDemoSenderData->GetPortGroupInfo(0, groups));
+    EXPECT_EQ(groups.groupCount, 0);
+
+    Use(46);
+    groups = SHwPortGroupInfo();
+    groups.groupCount = 12;
+    ASSERT_TRUE(g_pDemoSenderData->GetPortGroupInfo(0, groups));
+    EXPECT_EQ(groups.groupCount, 8);
+    EXPECT_EQ(groups.groups[2].groupName, "Group 3");
+}
+
+TEST_F(DemoData, AnUnknownModelLoadsNothing) {
+    Use(99);
+    EXPECT_EQ(Logic().GetPortCount(0), 0);
+    EXPECT_EQ(Logic().GetSenderTypeValue(0), 0u);
+    EXPECT_EQ(g_pDemoReceiverData->GetRcvCount(-1, -1), 0);
+}
+
+TEST_F(DemoData, SwitchingModelsKeepsTheIdleRecord) {
+    Use(0x20002);
+    ASSERT_NE(g_pDemoSenderData->GetVerSenderInfo(), nullptr);
+    Use(16);
+    EXPECT_TRUE(Logic().IsSenderZ());
+    EXPECT_EQ(Logic().GetPortCount(0), 4);
+    ASSERT_NE(g_pDemoSenderData->GetVerSenderInfo(), nullptr) << "left allocated, idle";
+    g_pDemoSenderData->GetVerSenderInfo()->portCount = 3;
+    Use(0x20002);
+    EXPECT_EQ(Logic().GetPortCount(0), 16) << "replaced by a fresh load";
+}
+
+TEST_F(DemoData, DemoCardsPerModel) {
+    Use(16);
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    EXPECT_EQ(rcv.GetRcvCount(0, -1), 32) << "8 cards on each of 4 ports";
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 1, 5), QRect(480, 270, 240, 270)) << "second row backwards";
+    const SRcvCardInfo* card = rcv.GetReceiverInfo(0, 2, 5);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->cardType, 45u);
+    EXPECT_FLOAT_EQ(card->temperature, 47.8f);
+    EXPECT_FLOAT_EQ(card->humidity, 90.0f);
+    EXPECT_FALSE(rcv.IsRcvExist(0, -1, 0));
+    EXPECT_EQ(rcv.GetReceiverInfo(0, -1, 0), nullptr);
+
+    rcv.AddReceiverInfo(0, 0, QRect(QPoint(10, 20), QPoint(19, 39)));
+    card = rcv.GetReceiverInfo(0, 0, 8);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->areaWidth, 10);
+    EXPECT_EQ(card->areaHeight, 20);
+    EXPECT_FLOAT_EQ(card->temperature, 50.8f);
+    uint8_t seam[4] = {};
+    EXPECT_EQ(rcv.ReadSeamCorrectFromRcv(0, 0, 8, QRect(0, 0, 2, 2), seam), RC_GENERAL_FAILURE)
+        << "no soft-edge buffer yet";
+    ASSERT_EQ(rcv.ReadSeamCorrectFromRcv(0, 0, 1, QRect(0, 0, 2, 2), seam), RC_OK);
+    EXPECT_EQ(seam[3], 128);
+    const uint8_t in[2] = {7, 9};
+    ASSERT_EQ(rcv.SetSeamCorrectToRcv(0, 0, 1, QRect(238, 269, 2, 1), in), RC_OK);
+    EXPECT_EQ(rcv.GetAdvBlendlineData(0, 0, 1)[240 * 270 - 1], 9);
+    EXPECT_EQ(rcv.SetSeamCorrectToRcv(0, 0, 1, QRect(239, 269, 2, 1), in), RC_BAD_ARGUMENT)
+        << "nothing beyond the buffer";
+
+    rcv.DeleteReceiverInfo(0, 0);
+    EXPECT_EQ(rcv.GetRcvCount(0, 0), 0);
+    EXPECT_EQ(rcv.GetRcvCount(0, -1), 24);
+
+    Use(0x20002);
+    EXPECT_EQ(rcv.GetRcvCount(0, -1), 128);
+    card = rcv.GetReceiverInfo(0, 0, 0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->cardType, 84u);
+    EXPECT_EQ(card->verMinor, 5u);
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 3, 7), QRect(0, 540, 512, 540));
+
+    Use(21);
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 5, 4), QRect(0, 864, 320, 216));
+}
+
+TEST_F(DemoData, SettersWriteIntoTheDemoRecord) {
+    Use(17);
+    EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 40, true), RC_OK);
+    EXPECT_EQ(Logic().GetSenderBrightness(0), 40);
+    EXPECT_EQ(Logic().SetScreenFreeze(nullptr, -1, true), RC_OK);
+    EXPECT_TRUE(Logic().IsFreeze(0));
+    EXPECT_EQ(Logic().SetOnePortArea(0, 1, QRect(1, 2, 3, 4)), RC_OK);
+    EXPECT_EQ(Logic().GetPortArea(0, 1), QRect(1, 2, 3, 4));
+    SHwFrequencyFlag flag;
+    flag.value = 2;
+    EXPECT_EQ(Logic().SetFrequencyFlag(nullptr, -1, &flag, true), RC_OK);
+    SHwFrequencyFrameMulti f;
+    ASSERT_TRUE(Logic().GetFrequencyFrameInfo(0, &f));
+    EXPECT_EQ(f.frequencyFlag, 2);
+    EXPECT_EQ(engine.locks, 0);
+    // A new load brings the fixed values back.
+    Logic().UpDateDataProjectToSender();
+    EXPECT_EQ(Logic().GetSenderBrightness(0), 100);
+}
+
+TEST_F(DemoData, LoadLimitsFollowTheDemoModel) {
+    Use(0x20002);
+    SSenderLoadParameter load;
+    Logic().GetSenderLoadParameter(0, load);
+    EXPECT_EQ(load.loadWidth, 16384);
+    EXPECT_EQ(load.loadHeight, 16384);
+    EXPECT_EQ(load.loadArea, 52428800);
+}
+
+TEST_F(DemoData, ProjectUpdateWritesTheDemoDevice) {
+    Use(46, 3);
+    Logic().UpDateDataSenderToProject();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CSender& s = *GetProjectData()->GetSender(i);
+        EXPECT_EQ(s.GetProcessorType(), 46);
+        EXPECT_EQ(s.GetPortCount(), 16);
+        EXPECT_EQ(s.GetBrightness(), 100);
+        // Hue 0, saturation 1.0, compensation 0, contrast 1.0.
+        EXPECT_EQ(s.GetHueValue(), 3000);
+        EXPECT_EQ(s.GetSatuValue(), 100);
+        EXPECT_EQ(s.GetBrightCompValue(), 30);
+        EXPECT_EQ(s.GetContrastValue(), 100);
+        // The DMX block: channels 1 to 4 up to 255, test mode on 6,
+        // colour temperature on 5 from 20 to 100 hundred kelvin.
+        SenderDMX dmx;
+        s.GetDMX(dmx);
+        EXPECT_EQ(dmx.brightness.channel, 1);
+        EXPECT_EQ(dmx.brightnessMax, 255);
+        EXPECT_EQ(dmx.rgb.channel, 2);
+        EXPECT_EQ(dmx.bMax, 255);
+        EXPECT_EQ(dmx.testMode.channel, 6);
+        EXPECT_EQ(dmx.colorTemp.channel, 5);
+        EXPECT_EQ(dmx.colorTempMin, 2000);
+        EXPECT_EQ(dmx.colorTempMax, 10000);
+        SExactColorParam exact;
+        s.GetExactColorInfo(exact);
+        EXPECT_FLOAT_EQ(exact.primaries[0].spaceX, 0.64f);
+        EXPECT_FLOAT_EQ(exact.preScreen[1].luminance, 584.0f);
+        ASSERT_NE(s.GetPort(15), nullptr);
+        EXPECT_EQ(s.GetPort(15)->m_portArea, QRect(2880, 1620, 960, 540));
+    }
+}
+
+TEST_F(DemoData, ProcessorProjectUpdate) {
+    Use(0x20002, 1);
+    CSender& s = *GetProjectData()->GetSender(0);
+    Logic().UpDateDataSenderToProject();
+    EXPECT_EQ(s.GetDeviceClass(), 4);
+    EXPECT_EQ(s.GetProcessorType(), 0x20002);
+    EXPECT_EQ(s.GetPortCount(), 16);
+    // Hue and compensation as the processor keeps them, unshifted.
+    EXPECT_EQ(s.GetHueValue(), 0);
+    EXPECT_EQ(s.GetBrightCompValue(), 0);
+    EXPECT_EQ(s.GetColorTempValue(), 6500);
+    EXPECT_FALSE(s.IsAdjByColorTemp());
+    ASSERT_NE(s.GetPort(5), nullptr);
+    EXPECT_EQ(s.GetPort(5)->m_portArea, QRect(2048, 1080, 2048, 1080));
+}
+
+TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {
+    Use(35);
+    SDetectSenderData data;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(2, data);
+    EXPECT_EQ(data.prcClass, 2);
+    EXPECT_EQ(data.senderID, 2u);
+    EXPECT_EQ(data.portCount, 20);
+    EXPECT_EQ(data.portCnntRcvInfo[4], 0xFF) << "ports 32 to 39 served by the fibres";
+    EXPECT_EQ(data.portBackupInfo[2], 0xF0) << "ports 20 to 23 are backups";
+    EXPECT_EQ(data.fiberCnntPortInfo, 0xFu);
+    EXPECT_EQ(data.showTypeName, "Verrandel PRO 1.0.0");
+    EXPECT_EQ(data.bBrightnessValue, 100);
+    EXPECT_FALSE(data.bBlack);
+    EXPECT_FLOAT_EQ(data.temperature, 32.5f);
+    ASSERT_EQ(data.allInputSignal.size(), 10);
+    EXPECT_EQ(data.allInputSignal[0].signalType, 0x01) << "by input number";
+    EXPECT_EQ(data.allInputSignal[0].width, 1920);
+
+    Use(0x20002);
+    SDetectSenderData v;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(0, v);
+    EXPECT_EQ(v.prcClass, 4);
+    EXPECT_EQ(v.portCount, 16);
+    EXPECT_EQ(v.portCnntRcvInfo[1], 0xFF);
+    EXPECT_EQ(v.showTypeName, "Yarrowin 1.2");
+    EXPECT_EQ(v.bBrightnessValue, 100);
+    EXPECT_EQ(v.allInputSignal.size(), 20) << "two, two and four inputs on four boards";
+}
+
+TEST_F(DemoData, PresetsGroupsAndFeatureAnswers) {
+    Use(16);
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 2, false, 0), "HDMI+DVI");
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 2, true, 0), "3.HDMI+DVI");
+    EXPECT_TRUE(Logic().IsSupportTMode(0));
+    EXPECT_TRUE(Logic().IsSupportSignalChange(0));
+    EXPECT_FALSE(Logic().IsSupportColorCube(0));
+    EXPECT_FALSE(Logic().IsSupportVSyncDelay(0));
+    SHwCustomerRGB rgb;
+    ASSERT_TRUE(Logic().GetCustomTestRGB(0, rgb));
+    EXPECT_EQ(rgb.green, 100);
+
+    // Port 3 in groups 0 and 1: the lower group keeps it.
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.portGroups[0].groupPortMask[0] = 0x08;
+    r.portGroups[1].groupPortMask[0] = 0x0A;
+    unsigned char flags[64] = {};
+    ASSERT_TRUE(Logic().GetAllCheckedPort(0, flags));
+    EXPECT_EQ(flags[3], 1);
+    EXPECT_EQ(flags[1], 1);
+    EXPECT_TRUE(Logic().IsPortCheckedInGroup(0, 0, 3));
+    EXPECT_FALSE(Logic().IsPortCheckedInGroup(0, 1, 3));
+    EXPECT_TRUE(Logic().IsPortCheckedInGroup(0, 1, 1));
+    EXPECT_FALSE(Logic().IsPortCheckedInGroup(0, 16, 1));
+
+    Use(35);
+    EXPECT_TRUE(Logic().IsPortExistBackupSign(0, 39) == false) << "no backup marks set";
+    EXPECT_FALSE(Logic().IsPortExistBackupSign(0, 40));
+    EXPECT_TRUE(Logic().IsOpticalFiberConnectted(0, 3)) << "fibre flags after 2 x 20 ports";
+    EXPECT_TRUE(Logic().IsSupportSplitLine(0));
+    EXPECT_TRUE(Logic().IsSupportVSyncDelay(0));
+
+    Use(21);
+    EXPECT_EQ(Logic().GetInputSignalInfo(0, false), "HDMI 1920x1080@60Hz");
+    EXPECT_EQ(Logic().GetSenderTime(0), "2000-01-01 00:00:00");
+
+    Use(0x20002);
+    EXPECT_TRUE(Logic().IsSupportColorCube(0));
+    EXPECT_TRUE(Logic().IsSupportReduceToFull(0));
+    EXPECT_EQ(Logic().OutputPortSpeed(0), 1);
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 1, true, 6), "7.DP 4x1(1920*1080)");
+}
+
+TEST_F(DemoData, DemoCardsFollowTheProjectsCabinets) {
+    Use(16);
+    CSender& s = *GetProjectData()->GetSender(0);
+    CTileSet& port = *s.GetPort(1)->m_portProject.GetTileSet();
+    for (int x : {140, 100}) {
+        CTile* t = new CTile;
+        t->SetX(x);
+        t->SetY(50);
+        t->SetWidth(40);
+        t->SetHeight(30);
+        t->SetSenderId(s.GetId());
+        t->SetPortIndex(1);
+        port.AddTile(t);
+    }
+    ASSERT_TRUE(port.AutoConnection(enAutoNumberRowsFromTopLeft, 0));
+    Logic().UpDateDataProjectToSender();
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    EXPECT_EQ(rcv.GetRcvCount(0, -1), 2) << "the fixed layout gives way to the project's";
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 1, 0), QRect(0, 0, 40, 30)) << "from the port's corner";
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 1, 1), QRect(40, 0, 40, 30));
+    uint8_t seam[1] = {};
+    EXPECT_EQ(rcv.ReadSeamCorrectFromRcv(0, 1, 1, QRect(39, 29, 1, 1), seam), RC_OK);
+    EXPECT_EQ(seam[0], 128) << "soft-edge buffers made afterwards";
+}
+
+TEST_F(DemoData, DemoCardStateQueries) {
+    Use(16);
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    QString text;
+    EXPECT_TRUE(rcv.IsRcvCableOK(0, 0, 0, text));
+    EXPECT_EQ(text, "(0.00/1000,000)");
+    EXPECT_TRUE(rcv.IsRcvTemperatureValid(0, 1, 5));
+    EXPECT_FLOAT_EQ(rcv.GetRcvTemperature(0, 1, 5), 47.8f);
+    EXPECT_EQ(rcv.GetRunningTime(0, 3, 7), 8536642u);
+    EXPECT_EQ(rcv.GetCalibrateType(0, 0, 0), 119);
+    EXPECT_EQ(rcv.GetCalibrateType(0, 0, -1), -1) << "no wildcards";
+    text = "kept";
+    EXPECT_FALSE(rcv.IsRcvCableOK(0, 0, 9, text)) << "no ninth card";
+    EXPECT_EQ(text, "kept");
+    EXPECT_FLOAT_EQ(rcv.GetRcvTemperature(0, 0, 9), 0.0f);
+    EXPECT_TRUE(rcv.IsRcvSupportGamut(0, 2, 2));
+    EXPECT_FALSE(rcv.IsExistTulvaro(0, 2, 2));
+}
