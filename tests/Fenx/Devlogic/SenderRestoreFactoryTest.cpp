@@ -65,8 +65,8 @@ public:
     }
     uint32_t Restore(int* indexes, int count, ICustomProgressbar* bar) {
         SRestoreFactoryInfo info;
-        return CSenderRestoreFactory::RestoreSenders(*g_pSenderLogic, true, restore, indexes,
-                                                     count, info, bar, {});
+        return CSenderRestoreFactory::RestoreSenders(*g_pSenderLogic, true, restore, indexes, count,
+                                                     info, bar, {});
     }
     CSenderRestoreFactory restore;
 };
