@@ -1,7 +1,9 @@
 #include "ProjectToProcessor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "ResultCode.h"
 #include "Sender.h"
 #include "SenderLogicDefine.h"
+#include "SenderParam.h"
 
 namespace {
 
@@ -131,6 +134,38 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
 
         fail(logic.SetColorTempRGB(list, 1, s->GetColorTempValue(), s->GetCurColorRGB(), false,
                                    false));
+        s_sleep(25);
+
+        if (logic.IsSupportSplitLine(i)) {
+            SCuttingLineParam lines;
+            s->GetCuttingLineInfo(lines);
+            fail(logic.SetSpiltLineShow(lines.bShow ? 1 : 0, list, 1));
+            s_sleep(25);
+            progress(0.8);
+        }
+
+        SPortGroupParam groups;
+        if (!processor && s->GetPortGroupInfo(groups)) {
+            SHwPortGroupInfo info;
+            const int count = std::min(groups.validCount, 8);
+            info.groupCount = count;
+            for (int g = 0; g < count; ++g) {
+                info.groups[g].groupName = groups.groups[g].name;
+                std::memcpy(info.groups[g].portMask, groups.groups[g].portFlags,
+                            sizeof groups.groups[g].portFlags);
+            }
+            fail(logic.SetPortGroupInfo(i, info));
+            // Each port takes the brightness of the first group holding it.
+            const int ports = std::max(0, std::min(logic.GetPortCount(i), 8 * 20));
+            std::vector<float> brightness(size_t(ports), 1.0f);
+            for (int p = 0; p < ports; ++p)
+                for (int g = 0; g < count; ++g)
+                    if (groups.groups[g].portFlags[p / 8] & (1u << (p % 8))) {
+                        brightness[size_t(p)] = float(groups.groups[g].brightness) / 100.0f;
+                        break;
+                    }
+            if (ports > 0) fail(logic.SetPortBrightness(i, brightness.data(), ports, false));
+        }
         s_sleep(25);
 
         SHwPictureAdjust adjust;

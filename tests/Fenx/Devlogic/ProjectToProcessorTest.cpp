@@ -73,8 +73,7 @@ TEST_F(ProjectToProcessor, EveryOnlineSenderInIndexOrderWithItsShare) {
     EXPECT_EQ(zop.names, (std::vector<unsigned>{10, 11, 12}));
     EXPECT_EQ(zop.brightness, (std::vector<unsigned>{10, 11, 12}));
     // A share of 100 / 3 = 33: 0.1, 0.2, 0.3 of it, rounded, then the end.
-    EXPECT_EQ(bar.ranges,
-              (std::vector<int>{3, 7, 10, 33, 36, 40, 43, 66, 69, 73, 76, 99}));
+    EXPECT_EQ(bar.ranges, (std::vector<int>{3, 7, 10, 33, 36, 40, 43, 66, 69, 73, 76, 99}));
     ASSERT_FALSE(zop.saves.empty());
     EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{10, 11, 12})) << "the closing save";
 }
