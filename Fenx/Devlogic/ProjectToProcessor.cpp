@@ -132,6 +132,37 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
         if (type == 68) fail(logic.SetLowLatencyBoard(list, 1, s->GetLowLatencyBoard(), false));
         progress(0.3);
 
+        SFrequencyFrameMultiParam remap;
+        if (logic.IsSupportFrameRemapping(i) && s->GetFrequencyFrameMultiParam(&remap)) {
+            s_sleep(100);
+            SHwFrequencyFlag frequencyFlag{remap.frequencyFlag};
+            SHwFrequencySetting frequencySetting{remap.frequencySetting};
+            SHwFrequencyCount frequencyCount{remap.frequencyCount};
+            SHwFrameFlag frameFlag{remap.frameFlag};
+            SHwFrameCount frameCount{remap.frameCount};
+            fail(logic.SetFrequencyFlag(list, 1, &frequencyFlag, false));
+            fail(logic.SetFrequencySetting(list, 1, &frequencySetting, false));
+            fail(logic.SetFrequencyCount(list, 1, &frequencyCount, false));
+            fail(logic.SetFrameFlag(list, 1, &frameFlag));
+            fail(logic.SetFrameCount(list, 1, &frameCount));
+            for (uint8_t k = 0; k < 10; ++k) {
+                const SFrameRemapping& f = remap.frames[k];
+                SHwFrameSetting setting{k, f.setting};
+                SHwFramePureColor colour;
+                colour.index = k;
+                colour.color[0] = f.r;
+                colour.color[1] = f.g;
+                colour.color[2] = f.b;
+                SHwFrameFeedstage place;
+                place.index = k;
+                place.position[0] = f.x;
+                place.position[1] = f.y;
+                fail(logic.SetFrameSetting(list, 1, &setting));
+                fail(logic.SetFramePureColor(list, 1, &colour));
+                fail(logic.SetFrameFeedstage(list, 1, &place));
+            }
+        }
+
         fail(logic.SetColorTempRGB(list, 1, s->GetColorTempValue(), s->GetCurColorRGB(), false,
                                    false));
         s_sleep(25);
