@@ -1,5 +1,6 @@
 // The project's sender settings pushed into Z senders: which senders are
 // written, in which order, the progress shares and the closing save.
+#include <cstring>
 #include <vector>
 
 #include "DevlogicFixture.h"
@@ -23,6 +24,12 @@ struct CNamesZOP : CRecordingZOP {
     uint32_t SetBrightness(unsigned int* ids, int count, SZBrightnessParam&) override {
         if (count == 1) brightness.push_back(ids[0]);
         return brightnessResult;
+    }
+    std::vector<float> portBright;
+    uint32_t SetPortBrightInfo(unsigned int*, int, SZPortBrightParam& p) override {
+        portBright.assign(4, 0.0f);
+        std::memcpy(portBright.data(), p.table, 16);
+        return 0;
     }
     uint32_t SaveSettings(unsigned int* ids, int count, SZSaveSettingsParam&) override {
         saves.emplace_back(ids, ids + count);
@@ -50,7 +57,12 @@ public:
         // Five project senders, of which those at 0, 2 and 4 are online as
         // devices 10, 11 and 12.
         CFakeDeviceSet& s = Set(enSenderZ, 3);
-        for (unsigned id : {10u, 11u, 12u}) s.prc.z.records.push_back(ZRecord(id, 40));
+        for (unsigned id : {10u, 11u, 12u}) {
+            SNewSenderCardInfo r = ZRecord(id, 40);
+            r.portCount = 4;
+            r.outputPortCount = 4;
+            s.prc.z.records.push_back(r);
+        }
         s.op.prc.zop = &zop;
         AddProjectSenders(5, 4);
         const int devices[] = {10, 90, 11, 91, 12};
@@ -103,6 +115,24 @@ TEST_F(ProjectToProcessor, AFailedWriteIsReportedAndTheSequenceGoesOn) {
     EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 100}));
     ASSERT_FALSE(zop.saves.empty());
     EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{12}));
+}
+
+TEST_F(ProjectToProcessor, EachPortTakesTheBrightnessOfItsFirstGroup) {
+    // Group 0 at 50 % holds ports 0 and 2, group 1 at 80 % ports 1 and 2;
+    // port 3 is in no group.
+    SPortGroupParam groups;
+    groups.validCount = 2;
+    groups.groups[0].brightness = 50;
+    groups.groups[0].portFlags[0] = 0x05;
+    groups.groups[1].brightness = 80;
+    groups.groups[1].portFlags[0] = 0x06;
+    GetProjectData()->GetSender(0)->SetPortGroupInfo(groups);
+    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, &bar);
+    ASSERT_EQ(zop.portBright.size(), 4u);
+    EXPECT_FLOAT_EQ(zop.portBright[0], 0.5f);
+    EXPECT_FLOAT_EQ(zop.portBright[1], 0.8f);
+    EXPECT_FLOAT_EQ(zop.portBright[2], 0.5f);
+    EXPECT_FLOAT_EQ(zop.portBright[3], 1.0f);
 }
 
 }  // namespace
