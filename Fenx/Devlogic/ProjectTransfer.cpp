@@ -1,0 +1,125 @@
+#include "ProjectTransfer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <new>
+#include <vector>
+
+#include "DevlogicGlobal.h"
+#include "HwSenderInfo.h"
+#include "IDeviceObjects.h"
+#include "ISenderLogic.h"
+#include "ProcessorZDefine.h"
+#include "ProjectData.h"
+#include "ResultCode.h"
+#include "SenderData.h"
+
+namespace {
+
+constexpr uint32_t kNotOnline = 0xE0831222u;
+constexpr uint32_t kNothingStored = 0xE083101Bu;
+constexpr uint32_t kNoTempFolder = 0xE0830011u;
+
+bool IsDemoMode() {
+    return g_pProjectData && g_pProjectData->GetDemoModeEnable();
+}
+
+// The device ID of the sender at index, 0 with no online target.
+bool Target(ISenderLogic* logic, int index, unsigned int& id) {
+    unsigned int ids[255] = {};
+    int n = 0;
+    logic->GetOperatorTarget(&index, 1, ids, n);
+    if (n < 1) return false;
+    id = ids[0];
+    return true;
+}
+
+const SNewSenderCardInfo* ZRecord(const CProjectTransfer::SView& view, unsigned int id) {
+    if (IsDemoMode()) return view.demoZ;
+    return g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
+}
+
+}  // namespace
+
+QString CProjectTransfer::TransferFolder() {
+    const QString folder = QDir::tempPath() + "/Fenx-" + QString::number(getuid());
+    const QByteArray local = QFile::encodeName(folder);
+    if (mkdir(local.constData(), 0700) != 0 && errno != EEXIST) return QString();
+    // Another user's folder, or a link planted in its place, is not used.
+    struct stat st;
+    if (lstat(local.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+        return QString();
+    if ((st.st_mode & 077) != 0 && chmod(local.constData(), 0700) != 0) return QString();
+    return folder;
+}
+
+uint32_t CProjectTransfer::ReadbackProjectFromCardToFile(const SView& view, int index,
+                                                         QString* path) {
+    if (!view.ready || !view.logic) return RC_NULL_OUTPUT;
+    unsigned int id = 0;
+    if (!Target(view.logic, index, id)) return kNotOnline;
+    // The processor family keeps no stored-area record in this engine.
+    if (view.logic->IsProcessorV()) return RC_NOT_OFFERED;
+    const SNewSenderCardInfo* record = ZRecord(view, id);
+    if (!record) return RC_GENERAL_FAILURE;
+    if (record->projectAreaSize == 0) return kNothingStored;
+    const QString folder = TransferFolder();
+    if (folder.isEmpty()) return kNoTempFolder;
+    const QString file = folder + "/" + QString("SaveProject_%1.zip").arg(index);
+    if (path) *path = file;
+    if (!view.zop) return RC_NO_OBJECT;
+    // The count comes from the device: what it asks for is bounded before
+    // anything is allocated.
+    if (record->projectAreaSize > kMaxReadBlocks) return RC_CANNOT_SERVE;
+    const uint32_t capacity = uint32_t(record->projectAreaSize) * kBlockSize;
+    std::vector<uint8_t> buffer;
+    try {
+        buffer.assign(capacity, 0);
+    } catch (const std::bad_alloc&) {
+        return RC_CANNOT_SERVE;
+    }
+    SZLoadProjectParam param;
+    param.pData = buffer.data();
+    param.nDataLen = capacity;
+    param.nFlashAddr = uint32_t(record->projectAreaStart) * kBlockSize;
+    const uint32_t rc = view.zop->ReadProjectFromSender(id, param);
+    if (rc != RC_OK) return rc;
+    if (param.nDataLen == 0) return kNothingStored;
+    if (param.nDataLen > capacity) return RC_BAD_IMAGE;
+    // The earlier file stays until the new one is complete.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(buffer.data()), qint64(param.nDataLen)) !=
+            qint64(param.nDataLen) ||
+        !out.commit())
+        return RC_FILE_NOT_OPENED;
+    return RC_OK;
+}
+
+uint32_t CProjectTransfer::WriteProjectFromFileToCard(const SView& view, int index, QString path,
+                                                      SProgressWatcherEx2*) {
+    if (!view.ready || !view.logic) return RC_NULL_OUTPUT;
+    unsigned int id = 0;
+    if (!Target(view.logic, index, id)) return kNotOnline;
+    // A file that cannot be read is refused: an empty image would take the
+    // place of the project the device holds.
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return RC_FILE_NOT_OPENED;
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError || data.isEmpty()) return RC_FILE_NOT_OPENED;
+    if (view.logic->IsProcessorV()) return RC_NOT_OFFERED;
+    const SNewSenderCardInfo* record = ZRecord(view, id);
+    if (!record) return RC_BAD_ARGUMENT;
+    if (!view.zop) return RC_NO_OBJECT;
+    SZSaveProjectParam param;
+    param.pData = reinterpret_cast<const uint8_t*>(data.constData());
+    param.nDataLen = uint32_t(data.size());
+    param.nFlashAddr = uint32_t(record->projectAreaStart) * kBlockSize;
+    return view.zop->SaveProjectToSender(id, param);
+}

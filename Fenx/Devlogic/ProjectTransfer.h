@@ -1,0 +1,38 @@
+#pragma once
+// The project archive kept in a sender's flash: read back into a file and
+// written from a project file.
+#include <QString>
+#include <cstdint>
+
+#include "DevlogicExport.h"
+
+class ISenderLogic;
+class IProcessorZOP;
+struct SNewSenderCardInfo;
+struct SProgressWatcherEx2;
+
+class DEVLOGIC_EXPORT CProjectTransfer {
+public:
+    // The stored area is counted in blocks of this size.
+    static constexpr uint32_t kBlockSize = 65536;
+    // Most a read-back allocates (1,024 blocks, 64 MiB); a device reporting
+    // more is refused.
+    static constexpr uint32_t kMaxReadBlocks = 1024;
+
+    // What the sender logic hands over after refreshing its view.
+    struct SView {
+        ISenderLogic* logic = nullptr;  // targets and device class
+        bool ready = false;             // the view's refresh succeeded
+        IProcessorZOP* zop = nullptr;   // the Z operations of the view
+        // The demo data's first Z record, used in demo mode.
+        const SNewSenderCardInfo* demoZ = nullptr;
+    };
+
+    static uint32_t ReadbackProjectFromCardToFile(const SView& view, int index, QString* path);
+    static uint32_t WriteProjectFromFileToCard(const SView& view, int index, QString path,
+                                               SProgressWatcherEx2* watcher);
+
+    // This user's own folder below the system's temporary folder, made
+    // private on first use; empty when it cannot be made safe.
+    static QString TransferFolder();
+};

@@ -1,0 +1,138 @@
+// The project's sender settings pushed into Z senders: which senders are
+// written, in which order, the progress shares and the closing save.
+#include <cstring>
+#include <vector>
+
+#include "DevlogicFixture.h"
+#include "ICustomProgressbar.h"
+#include "ProjectToProcessor.h"
+#include "ResultCode.h"
+#include "SenderLogic.h"
+
+using namespace devlogictest;
+
+namespace {
+
+struct CNamesZOP : CRecordingZOP {
+    std::vector<unsigned> names, brightness;
+    std::vector<std::vector<unsigned>> saves;
+    uint32_t brightnessResult = 0;
+    uint32_t SetName(unsigned int* ids, int count, SZPrcName&) override {
+        if (count == 1) names.push_back(ids[0]);
+        return 0;
+    }
+    uint32_t SetBrightness(unsigned int* ids, int count, SZBrightnessParam&) override {
+        if (count == 1) brightness.push_back(ids[0]);
+        return brightnessResult;
+    }
+    std::vector<float> portBright;
+    uint32_t SetPortBrightInfo(unsigned int*, int, SZPortBrightParam& p) override {
+        portBright.assign(4, 0.0f);
+        std::memcpy(portBright.data(), p.table, 16);
+        return 0;
+    }
+    uint32_t SaveSettings(unsigned int* ids, int count, SZSaveSettingsParam&) override {
+        saves.emplace_back(ids, ids + count);
+        return 0;
+    }
+};
+
+struct CRangeBar : ICustomProgressbar {
+    std::vector<int> ranges;
+    int GetValue() override { return 0; }
+    void SetValue(int) override {}
+    void End() override {}
+    void SetRangeValue(int v) override { ranges.push_back(v); }
+    void SetVisible(bool) override {}
+    bool IsCanceled() override { return false; }
+    SProgressWatcherEx2* GetProgressWatcher() override { return nullptr; }
+    void SetCancelBtnEnable(bool) override {}
+};
+
+class ProjectToProcessor : public CDevlogicFixture {
+public:
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        CProjectToProcessor::s_sleep = [](unsigned) {};
+        // Five project senders, of which those at 0, 2 and 4 are online as
+        // devices 10, 11 and 12.
+        CFakeDeviceSet& s = Set(enSenderZ, 3);
+        for (unsigned id : {10u, 11u, 12u}) {
+            SNewSenderCardInfo r = ZRecord(id, 40);
+            r.portCount = 4;
+            r.outputPortCount = 4;
+            s.prc.z.records.push_back(r);
+        }
+        s.op.prc.zop = &zop;
+        AddProjectSenders(5, 4);
+        const int devices[] = {10, 90, 11, 91, 12};
+        for (int i = 0; i < 5; ++i) {
+            GetProjectData()->GetSender(i)->SetIndex(devices[i]);
+            GetProjectData()->GetSender(i)->SetExportConfig(true);
+        }
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    }
+    void TearDown() override {
+        CProjectToProcessor::s_sleep = [](unsigned) {};
+        CDevlogicFixture::TearDown();
+    }
+    CNamesZOP zop;
+    CRangeBar bar;
+};
+
+TEST_F(ProjectToProcessor, EveryOnlineSenderInIndexOrderWithItsShare) {
+    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, -1, &bar), RC_OK);
+    EXPECT_EQ(zop.names, (std::vector<unsigned>{10, 11, 12}));
+    EXPECT_EQ(zop.brightness, (std::vector<unsigned>{10, 11, 12}));
+    // A share of 100 / 3 = 33: 0.1, 0.2, 0.3 of it, rounded, then the end.
+    EXPECT_EQ(bar.ranges, (std::vector<int>{3, 7, 10, 33, 36, 40, 43, 66, 69, 73, 76, 99}));
+    ASSERT_FALSE(zop.saves.empty());
+    EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{10, 11, 12})) << "the closing save";
+}
+
+TEST_F(ProjectToProcessor, ExportSwitchOffWritesOnlyTheFirstGroup) {
+    GetProjectData()->GetSender(2)->SetExportConfig(false);
+    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, -1, &bar);
+    EXPECT_EQ(zop.names, (std::vector<unsigned>{10, 11, 12}));
+    EXPECT_EQ(zop.brightness, (std::vector<unsigned>{10, 12}));
+    ASSERT_FALSE(zop.saves.empty());
+    EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{10, 11, 12})) << "still stored";
+}
+
+TEST_F(ProjectToProcessor, AnOfflineIndexWritesNothing) {
+    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 1, &bar), RC_OK);
+    EXPECT_TRUE(zop.names.empty());
+    EXPECT_TRUE(bar.ranges.empty());
+    ASSERT_EQ(zop.saves.size(), 1u);
+    EXPECT_TRUE(zop.saves[0].empty()) << "the closing save gets an empty list";
+}
+
+TEST_F(ProjectToProcessor, AFailedWriteIsReportedAndTheSequenceGoesOn) {
+    zop.brightnessResult = RC_NO_REPLY;
+    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 4, &bar),
+              RC_NO_REPLY);
+    EXPECT_EQ(zop.names, (std::vector<unsigned>{12}));
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 100}));
+    ASSERT_FALSE(zop.saves.empty());
+    EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{12}));
+}
+
+TEST_F(ProjectToProcessor, EachPortTakesTheBrightnessOfItsFirstGroup) {
+    // Group 0 at 50 % holds ports 0 and 2, group 1 at 80 % ports 1 and 2;
+    // port 3 is in no group.
+    SPortGroupParam groups;
+    groups.validCount = 2;
+    groups.groups[0].brightness = 50;
+    groups.groups[0].portFlags[0] = 0x05;
+    groups.groups[1].brightness = 80;
+    groups.groups[1].portFlags[0] = 0x06;
+    GetProjectData()->GetSender(0)->SetPortGroupInfo(groups);
+    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, &bar);
+    ASSERT_EQ(zop.portBright.size(), 4u);
+    EXPECT_FLOAT_EQ(zop.portBright[0], 0.5f);
+    EXPECT_FLOAT_EQ(zop.portBright[1], 0.8f);
+    EXPECT_FLOAT_EQ(zop.portBright[2], 0.5f);
+    EXPECT_FLOAT_EQ(zop.portBright[3], 1.0f);
+}
+
+}  // namespace

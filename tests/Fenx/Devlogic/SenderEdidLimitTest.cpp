@@ -1,0 +1,108 @@
+// Custom EDID limits: the tables a sender model selects for its inputs and
+// the size rules with their texts.
+#include "DevlogicFixture.h"
+#include "SenderEdidLimit.h"
+
+using namespace devlogictest;
+
+namespace {
+
+class SenderEdidLimit : public CDevlogicFixture {
+public:
+    void TearDown() override {
+        CSenderEdidLimit::SetInputQueries({});
+        CSenderEdidLimit::SetSenderType(0);
+        CDevlogicFixture::TearDown();
+    }
+};
+
+TEST_F(SenderEdidLimit, TolvernHasNoHdmiAndTwelveDviSizes) {
+    CSenderEdidLimit::SetSenderType(6);
+    CSenderEdidLimitData hdmi, dvi;
+    EXPECT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 16, &hdmi));
+    EXPECT_FALSE(hdmi.bValid);
+    EXPECT_TRUE(hdmi.sizeList.isEmpty());
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 3, &dvi));
+    EXPECT_TRUE(dvi.bValid);
+    EXPECT_EQ(dvi.maxWidth, 2560);
+    EXPECT_EQ(dvi.maxHeight, 2560);
+    EXPECT_EQ(dvi.maxPixelCount, 2304000);
+    ASSERT_EQ(dvi.sizeList.size(), 12);
+    EXPECT_EQ(dvi.sizeList.first(), QSize(800, 600));
+    EXPECT_EQ(dvi.sizeList.last(), QSize(2048, 1024));
+    EXPECT_EQ(dvi.depthList, QList<QString>({"8 Bit", "10 Bit", "12 Bit"}));
+}
+
+TEST_F(SenderEdidLimit, UnknownInputGetsTheDviTableAndFalse) {
+    CSenderEdidLimit::SetSenderType(6);
+    for (uint8_t code : {uint8_t(0), uint8_t(200)}) {
+        CSenderEdidLimitData out;
+        EXPECT_FALSE(CSenderEdidLimit::GetEdidInfo(0, code, &out));
+        EXPECT_EQ(out.maxWidth, 2560);
+        EXPECT_EQ(out.sizeList.size(), 12);
+    }
+    EXPECT_FALSE(CSenderEdidLimit::GetEdidInfo(0, 3, nullptr));
+    EXPECT_EQ(CSenderEdidLimit::GetEdidMinWidth(), 256);
+    EXPECT_EQ(CSenderEdidLimit::GetEdidMinHeight(), 256);
+}
+
+TEST_F(SenderEdidLimit, JessamorOffers1900By1200Last) {
+    CSenderEdidLimit::SetToJessamor();
+    CSenderEdidLimitData hdmi;
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 17, &hdmi));
+    ASSERT_FALSE(hdmi.sizeList.isEmpty());
+    EXPECT_EQ(hdmi.sizeList.last(), QSize(1900, 1200));
+}
+
+TEST_F(SenderEdidLimit, SizeRulesAndTheirTexts) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        int width, height, limit;
+        QString before;
+        int bits;
+        QString text;
+    } const cases[] = {
+        {"Verrandel: odd width above full HD", 17, 1921, 1080, 8294400, "", 0x20 | 0x100,
+         QString::fromUtf8("宽必须是偶数！")},
+        {"Verrandel: odd height, width a multiple of 8", 17, 1920, 1081, 8294400, "", 0x40,
+         QString::fromUtf8("高必须是偶数！")},
+        {"below the minimum", 0, 200, 100, 2304000, "", 0x2 | 0x8,
+         QString::fromUtf8("宽不能小于256。")},
+        {"a caller's text stays", 0, 200, 100, 2304000, "earlier", 0x2 | 0x8, "earlier"},
+        {"over the pixel product", 0, 2000, 1200, 2304000, "", 0x80,
+         QString::fromUtf8("宽高乘积不能大于2304000。")},
+        {"allowed", 0, 1920, 1080, 2304000, "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSenderEdidLimit::SetSenderType(c.type);
+        QString text = c.before;
+        EXPECT_EQ(CSenderEdidLimit::GetVideoEdidErrorInfo(c.width, c.height, c.limit, text),
+                  c.bits);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST_F(SenderEdidLimit, WidenedDpUsesThePixelClockRules) {
+    CSenderEdidLimit::SetInputQueries(
+        {nullptr, nullptr, [](int, int input) { return input == 48; }});
+    CSenderEdidLimit::SetSenderType(16);
+    CSenderEdidLimitData dp;
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 48, &dp));
+    EXPECT_TRUE(dp.bDisplayIdExt);
+    EXPECT_EQ(dp.maxWidth, 32768);
+    EXPECT_EQ(dp.maxHeight, 16384);
+    EXPECT_EQ(dp.sizeList.last(), QSize(4096, 2160));
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 48, &dp));
+    EXPECT_EQ(dp.sizeList.count(QSize(4096, 2160)), 1) << "offered once";
+    QString text;
+    EXPECT_EQ(CSenderEdidLimit::GetVideoEdidErrorInfo(5000, 3000, 700, text), 0x200 | 0x400);
+    EXPECT_EQ(text, QString::fromUtf8("非法时序, 像素时钟不能超过600MHz。"));
+    // A new model clears the DisplayID timing.
+    CSenderEdidLimit::SetSenderType(16);
+    text.clear();
+    EXPECT_EQ(CSenderEdidLimit::GetVideoEdidErrorInfo(5000, 3000, 700, text), 0x80);
+}
+
+}  // namespace
