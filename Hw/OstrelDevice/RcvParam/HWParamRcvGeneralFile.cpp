@@ -1613,7 +1613,12 @@ void CHWParamRcvGeneral::ApplyTables(SImageBlocks& blocks) {
                                   strnlen(reinterpret_cast<const char*>(b + 7), 50));
         m_rcvsInCabinetFile.assign(reinterpret_cast<const char*>(b + 57),
                                    strnlen(reinterpret_cast<const char*>(b + 57), 100));
-        std::memcpy(m_rcvsInCabinetPos, b + 157, 10);
+        // All that the writer stored (cols x rows, at most the table): keeping
+        // only the first 10 lost the later positions on every reload.
+        std::memset(m_rcvsInCabinetPos, 0, sizeof(m_rcvsInCabinetPos));
+        std::memcpy(m_rcvsInCabinetPos, b + 157,
+                    static_cast<std::size_t>(std::min(kRcvsInCabinetPosSize,
+                                                      m_rcvsInCabinetCols * m_rcvsInCabinetRows)));
         std::memcpy(m_rcvsInCabinetRect, b + 257, 16);
         m_rcvsInCabinetIndex = b[273];
     }

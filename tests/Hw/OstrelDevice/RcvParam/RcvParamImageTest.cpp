@@ -791,6 +791,22 @@ TEST(ParamImage, CabinetKindSurvivesTheImage) {
     }
 }
 
+// The receivers-in-cabinet block keeps cols x rows positions; a reload used
+// to restore only the first 10 of them.
+TEST(ParamImage, ReceiversInCabinetPositionsSurviveTheImage) {
+    CHWParamRcvGeneral p;
+    p.m_bRcvsInCabinet = true;
+    p.m_rcvsInCabinetCols = 4;
+    p.m_rcvsInCabinetRows = 3;
+    const uint8_t positions[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    p.SetRcvsInCabinetPos(positions);
+    const std::vector<uint8_t> image = Save(p);
+    CHWParamRcvGeneral q;
+    ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(q.m_rcvsInCabinetPos[i], positions[i]) << i;
+    EXPECT_EQ(q.m_rcvsInCabinetPos[12], 0);
+}
+
 // Records of version 5 and below hold the refresh multiple as an exponent m:
 // it becomes min(2^m, 16) - 1. Regression: a large m overflowed the power's
 // rounding and came out as 255.
