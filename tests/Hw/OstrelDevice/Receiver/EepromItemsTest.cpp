@@ -19,8 +19,9 @@ struct EepromItems : CParamOpsFixture {
 
 TEST_F(EepromItems, GamutWrittenAsValueTimes65535TruncatedAndReadBack) {
     SEepromColorGamutCoef w;
-    const float coef[9] = {1.0f, 0.5f, 0.0f, 0.25f, 0.1f, 1.5f, -0.2f,
-                           std::numeric_limits<float>::quiet_NaN(), 0.999f};
+    const float coef[9] = {1.0f,  0.5f, 0.0f,  0.25f,
+                           0.1f,  1.5f, -0.2f, std::numeric_limits<float>::quiet_NaN(),
+                           0.999f};
     std::memcpy(w.coef, coef, sizeof coef);
     // 0.25 x 65535 = 16383.75, 0.1 x 65535 = 6553.5, 0.999 x 65535 = 65469.465;
     // values beyond 0 to 1 (and NaN) are taken as the nearest bound.
