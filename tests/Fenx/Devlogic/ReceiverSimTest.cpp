@@ -429,3 +429,42 @@ TEST_F(MainRoadZ, SendThenSaveTheConnection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Port 1 backs up port 0: its live pack lists the chain from the far end,
+// and after the send the cached record marks port 1 as a backup port.
+TEST_F(MainRoadS, ABackupPortIsSentLastFirstAndFlagged) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CSender* s = GetProjectData()->GetSender(0);
+    s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
+    sim->ExpectUdp(Hex("99 00 00 37 A7"), {Hex("99 03")}, true);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> got = Got();
+    EXPECT_NE(std::find(got.begin(), got.end(), SFrame(0, 0, AreaPack(kE0, kE1))), got.end());
+    EXPECT_NE(std::find(got.begin(), got.end(), SFrame(0, 1, AreaPack(kE1, kE0))), got.end());
+    EXPECT_EQ(Store().GetSenderInfoById(0)->r4E[3], 0x02);
+    EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(MainRoadZ, ABackupPortIsSentLastFirstAndFlagged) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CSender* s = GetProjectData()->GetSender(0);
+    s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> got = Got();
+    ASSERT_FALSE(got.empty());
+    // The backup mask, bit 1 little-endian, goes first.
+    EXPECT_EQ(got[0], ZCmd(0x69, Hex("02 00 00 00 00 00 00 00")));
+    EXPECT_NE(std::find(got.begin(), got.end(), ZFrame(0, 1, 2, AreaPack(kE1, kE0))), got.end());
+    const SNewSenderCardInfo* cached = Store().GetNewSenderInfoById(0);
+    EXPECT_EQ(cached->portBackupSigns[0], 0x02);
+    for (int b = 1; b < 8; ++b) EXPECT_EQ(cached->portBackupSigns[b], 0);
+    EXPECT_TRUE(texts.empty());
+}
+
+}  // namespace
