@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "DeviceChainIOTCP.h"
 #include "DeviceChainIOUDP.h"
 #include "DeviceManager.h"
 #include "DeviceRecord.h"
@@ -149,14 +150,25 @@ void ExpectFrames(const std::vector<std::string>& got, const std::vector<std::st
 // reached through the real engine, its record copied into the sender store.
 class MainRoad : public CReceiverFixture {
 public:
-    void Make(EnPrcClass cls, const char* ip) {
+    void Make(EnPrcClass cls, const char* ip, bool tcp = false) {
         FENX_REQUIRE_ISOLATED_NETWORK();
-        sim.reset(new fenxtest::CDeviceSimulator(ip, 9099, 0));
+        sim.reset(new fenxtest::CDeviceSimulator(ip, tcp ? 0 : 9099, tcp ? 9999 : 0));
         std::string why;
         ASSERT_TRUE(sim->Start(&why)) << why;
-        link.reset(new CDeviceChainIOUDP(inet_addr(ip), 9099));
         SCreateSetInfo create;
-        create.cnntType = enCnntUDPCascade;
+        if (tcp) {
+            // The link's heartbeat is passed over.
+            sim->IgnoreTcp(Hex("99 99 04 00"), 4);
+            auto* t = new CDeviceChainIOTCP(2, inet_addr(ip), 9999);
+            link.reset(t);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (!t->IsOpen() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_TRUE(t->IsOpen()) << "the link did not open";
+        } else {
+            link.reset(new CDeviceChainIOUDP(inet_addr(ip), 9099));
+        }
+        create.cnntType = tcp ? enCnntTCPCascade : enCnntUDPCascade;
         create.prcClass = cls;
         create.prcType = cls == enSenderZ ? 40 : 7;
         create.pChainIO = link.get();
@@ -194,11 +206,12 @@ public:
     }
     std::vector<std::string> Got() {
         std::vector<std::string> got;
-        for (const auto& r : sim->Received()) got.push_back(r.bytes);
+        for (const auto& r : sim->Received())
+            if (r.bytes != Hex("99 99 04 00")) got.push_back(r.bytes);
         return got;
     }
     std::unique_ptr<fenxtest::CDeviceSimulator> sim;
-    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<CDeviceChainIO> link;
     std::unique_ptr<CDeviceSet> real;
 };
 
@@ -215,6 +228,14 @@ public:
     void SetUp() override {
         CReceiverFixture::SetUp();
         Make(enSenderZ, "127.0.60.3");
+    }
+};
+
+class MainRoadZTcp : public MainRoad {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Make(enSenderZ, "127.0.60.4", true);
     }
 };
 
@@ -464,6 +485,33 @@ TEST_F(MainRoadZ, ABackupPortIsSentLastFirstAndFlagged) {
     const SNewSenderCardInfo* cached = Store().GetNewSenderInfoById(0);
     EXPECT_EQ(cached->portBackupSigns[0], 0x02);
     for (int b = 1; b < 8; ++b) EXPECT_EQ(cached->portBackupSigns[b], 0);
+    EXPECT_TRUE(texts.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A Z sender reached over TCP takes the same frames on its stream.
+TEST_F(MainRoadZTcp, SendTheConnection) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    const std::vector<std::string> want = {
+        ZCmd(0x69, std::string(8, '\0')),
+        ZFrame(0, 0, 2, AreaPack(kE0, kE1)),
+        ZFrame(0, 0, 2, Hex("11 00 00 00 00") + std::string(64, '\0')),
+        ZFrame(0, 0, 2, Hex("11 00 00 00 01") + std::string(64, '\0')),
+        ZCmd(0x29, ZAreas()),
+        ZCmd(0x64, ZBlock(0, 2, {kE0, kE1}))};
+    for (const std::string& f : want) sim->ExpectTcp(f);
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, false), RC_OK);
+    EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(1000)));
+    EXPECT_TRUE(sim->Unexpected().empty())
+        << (sim->Unexpected().empty() ? "" : sim->Unexpected()[0]);
+    EXPECT_EQ(Got(), want);
+    EXPECT_EQ(bar.watcher.opKind, 2u);
     EXPECT_TRUE(texts.empty());
 }
 
