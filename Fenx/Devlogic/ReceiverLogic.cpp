@@ -251,9 +251,9 @@ uint32_t CReceiverLogic::DetectModule(int sender, int port, ICustomProgressbar* 
                 w->rangeEnd = int(start + k * step + step);
             }
             if (!IsDemoMode() && m_pRcvOP) {
-                unsigned char record[64] = {1};
-                m_pRcvOP->DetectModuleStateInfos(
-                    Id(i), p, *reinterpret_cast<SDetectModuleStateParam*>(record));
+                std::unique_ptr<SDetectModuleStateParam> record(new SDetectModuleStateParam());
+                record->byMode = 1;
+                m_pRcvOP->DetectModuleStateInfos(Id(i), p, *record);
             }
             ++k;
         }
@@ -265,16 +265,56 @@ uint32_t CReceiverLogic::DetectModule(int sender, int port, ICustomProgressbar* 
     return FindValidModule(sender, port) ? RC_OK : RC_GENERAL_FAILURE;
 }
 
-// The engine's module-state records carry no module geometry yet, so no
-// module can be found valid.
-bool CReceiverLogic::FindValidModule(int, int) {
+namespace {
+
+// A module entry lies inside its card: corner not negative, a size, and
+// its far corner within the card's area.
+bool ModuleFits(const SModuleStateInfo& m, const SRcvModuleStateInfo& card) {
+    const int64_t w = m.rcModule[2] - m.rcModule[0], h = m.rcModule[3] - m.rcModule[1];
+    const int64_t cw = card.rcArea[2] - card.rcArea[0], ch = card.rcArea[3] - card.rcArea[1];
+    return m.rcModule[0] >= 0 && m.rcModule[1] >= 0 && w > 0 && h > 0 && cw >= m.rcModule[2] &&
+           ch >= m.rcModule[3];
+}
+
+}  // namespace
+
+bool CReceiverLogic::FindValidModule(int sender, int port) {
     if (IsDemoMode() || !UpdateInterface()) return false;
+    IDeviceInfo* info = m_pDeviceSet ? m_pDeviceSet->GetDeviceInfo() : nullptr;
+    IReceiverInfo* rcvInfo = info ? info->GetReceiverInfo() : nullptr;
+    ISenderLogic* l = g_pSenderLogic;
+    if (!rcvInfo || rcvInfo->GetRcvModuleCount() <= 0 || !l || l->GetSenderCount() < 1 ||
+        !g_pProjectData)
+        return false;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        if ((sender != -1 && sender != i) || !l->IsSenderOnline(i)) continue;
+        const uint32_t id = Id(i);
+        if (rcvInfo->GetRcvModuleCountByID(id, -1, -1) <= 0) continue;
+        for (int p = 0; p < l->GetPortCount(i); ++p) {
+            if (port != -1 && port != 255 && port != p) continue;
+            const int cards = rcvInfo->GetRcvModuleCountByID(id, p, -1);
+            for (int k = 0; k < cards; ++k) {
+                SRcvModuleStateInfo* card = rcvInfo->GetRcvModuleStateInfoByIndex(id, p, k);
+                if (!card) continue;
+                for (const SModuleStateInfo* m : card->vecModules)
+                    if (m && m->bValid && ModuleFits(*m, *card)) return true;
+            }
+        }
+    }
     return false;
 }
 
-bool CReceiverLogic::IsModuleExist(int, int, int) {
+bool CReceiverLogic::IsModuleExist(int sender, int port, int rcv) {
     if (!UpdateInterface() || IsDemoMode()) return false;
-    return false;
+    IDeviceInfo* info = m_pDeviceSet ? m_pDeviceSet->GetDeviceInfo() : nullptr;
+    IReceiverInfo* rcvInfo = info ? info->GetReceiverInfo() : nullptr;
+    SRcvModuleStateInfo* card =
+        rcvInfo ? rcvInfo->GetRcvModuleStateInfoByIndex(Id(sender), port, rcv) : nullptr;
+    if (!card) return false;
+    bool valid = false;
+    for (const SModuleStateInfo* m : card->vecModules)
+        if (m && ModuleFits(*m, *card) && m->bValid) valid = true;
+    return valid;
 }
 
 // ---- forwarding ----

@@ -4,9 +4,11 @@
 // on top of the recording engine of the sender tests.
 #include <QCoreApplication>
 #include <QDir>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -123,6 +125,42 @@ struct CRcvFakeInfo : IReceiverInfo {
         for (auto& c : cards) n += c.senderID == sender && c.portIndex == port;
         return n;
     }
+    // Module-state records of cards, with -1 matching everything.
+    std::vector<std::unique_ptr<SRcvModuleStateInfo>> modules;
+    static bool Match(const SRcvModuleStateInfo& m, uint32_t id, int port, int rcv) {
+        return (id == 0xFFFFFFFFu || m.nSenderID == id) && (port == -1 || int(m.nPortID) == port) &&
+               (rcv == -1 || int(m.nRcvIndex) == rcv);
+    }
+    int GetRcvModuleCount() override { return int(modules.size()); }
+    int GetRcvModuleCountByID(uint32_t id, int port, int rcv) override {
+        int n = 0;
+        for (auto& m : modules) n += Match(*m, id, port, rcv);
+        return n;
+    }
+    SRcvModuleStateInfo* GetRcvModuleStateInfoByIndex(uint32_t id, int port, int rcv) override {
+        for (auto& m : modules)
+            if (Match(*m, id, port, rcv)) return m.get();
+        return nullptr;
+    }
+    // A card of w x h with modules given as {left, top, right, bottom, valid}.
+    void AddModules(uint32_t id, int port, int rcv, int w, int h,
+                    std::vector<std::array<int, 5>> entries) {
+        auto card = std::make_unique<SRcvModuleStateInfo>();
+        card->nSenderID = id;
+        card->nPortID = uint32_t(port);
+        card->nRcvIndex = uint32_t(rcv);
+        card->rcArea[0] = 1000;  // the card's place on its port does not matter
+        card->rcArea[1] = 500;
+        card->rcArea[2] = 1000 + w;
+        card->rcArea[3] = 500 + h;
+        for (const auto& e : entries) {
+            auto* m = new SModuleStateInfo;
+            for (int i = 0; i < 4; ++i) m->rcModule[i] = e[size_t(i)];
+            m->bValid = uint8_t(e[4]);
+            card->vecModules.push_back(m);
+        }
+        modules.push_back(std::move(card));
+    }
 };
 
 // One region of a layout handed over, as the engine would read it.
@@ -171,6 +209,13 @@ struct CRcvFakeOP : IReceiverOP {
         layouts.push_back(h);
         if (duringLayout) duringLayout();
         return layoutResult;
+    }
+    std::vector<std::pair<uint32_t, int>> moduleDetections;  // with mode 1 each
+    int moduleModes = 0;                                     // detections not asking mode 1
+    uint64_t DetectModuleStateInfos(uint32_t id, int port, SDetectModuleStateParam& p) override {
+        moduleDetections.push_back({id, port});
+        moduleModes += p.byMode != 1 || p.nStateCount != 0 || p.apStateInfo[1023] != nullptr;
+        return 0;
     }
     uint64_t QuickDetectReceivers(uint32_t id, int port, SQuickDetectRcvsParam&) override {
         detections.push_back({id, port});

@@ -1,6 +1,7 @@
 // Receiver detection, connection read-back, the real-time connection worker
 // and the per-receiver modes, against the recording engine.
 #include <QThread>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -54,6 +55,72 @@ TEST_F(ReceiverLogic, ModuleDetectionNeedsReceiversFirst) {
     EXPECT_TRUE(Op().detections.empty());
     rcvEngine.current = -1;
     EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_GENERAL_FAILURE);
+}
+
+TEST_F(ReceiverLogic, ModuleEntriesInsideTheirCard) {
+    // Cards of 128 x 64; entries {left, top, right, bottom, valid}.
+    struct Case {
+        const char* what;
+        std::vector<std::array<int, 5>> entries;
+        bool exists;
+    } cases[] = {
+        {"a valid module filling the card", {{0, 0, 128, 64, 1}}, true},
+        {"present but not valid", {{0, 0, 64, 32, 0}}, false},
+        {"past the card's right edge", {{64, 0, 129, 32, 1}}, false},
+        {"past its bottom", {{0, 32, 64, 65, 1}}, false},
+        {"a negative corner", {{-1, 0, 32, 32, 1}}, false},
+        {"no width", {{10, 0, 10, 32, 1}}, false},
+        {"no height", {{0, 20, 32, 20, 1}}, false},
+        {"a bad entry before a good one", {{0, 0, 200, 32, 1}, {0, 32, 64, 64, 1}}, true},
+        {"no entries", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RSet().cards.modules.clear();
+        RSet().cards.AddModules(1, 2, 0, 128, 64, c.entries);
+        EXPECT_EQ(Logic().IsModuleExist(1, 2, 0), c.exists);
+        EXPECT_EQ(Logic().FindValidModule(1, 2), c.exists);
+        EXPECT_EQ(Logic().FindValidModule(-1, -1), c.exists);
+        EXPECT_EQ(Logic().FindValidModule(1, 255), c.exists) << "255 is every port";
+        EXPECT_FALSE(Logic().IsModuleExist(1, 2, 1)) << "a card without a record";
+        EXPECT_FALSE(Logic().FindValidModule(0, -1)) << "another sender";
+        EXPECT_FALSE(Logic().FindValidModule(1, 3)) << "another port";
+    }
+    // Ports beyond the sender's port count are not looked at.
+    RSet().cards.modules.clear();
+    RSet().cards.AddModules(1, 4, 0, 128, 64, {{0, 0, 64, 64, 1}});
+    EXPECT_FALSE(Logic().FindValidModule(1, -1));
+    EXPECT_TRUE(Logic().IsModuleExist(1, 4, 0));
+    // The second card of a port counts too.
+    RSet().cards.modules.clear();
+    RSet().cards.AddModules(1, 2, 0, 128, 64, {});
+    RSet().cards.AddModules(1, 2, 1, 128, 64, {{0, 0, 64, 64, 1}});
+    EXPECT_TRUE(Logic().FindValidModule(1, 2));
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_FALSE(Logic().FindValidModule(1, 2)) << "demo mode";
+    EXPECT_FALSE(Logic().IsModuleExist(1, 2, 1));
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST_F(ReceiverLogic, ModuleDetectionAsksEveryMatchingPortThenLooksForAValidModule) {
+    Detected(0, 0, 1);
+    ASSERT_EQ(Logic().GetRcvCount(0, 0), 1);
+    EXPECT_EQ(Logic().DetectModule(0, -1, nullptr), RC_GENERAL_FAILURE) << "no module records";
+    EXPECT_EQ(Op().moduleDetections,
+              (std::vector<std::pair<uint32_t, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+    EXPECT_EQ(Op().moduleModes, 0) << "a zeroed record asking for detection";
+    RSet().cards.AddModules(0, 3, 0, 128, 64, {{0, 0, 64, 64, 1}});
+    Op().moduleDetections.clear();
+    EXPECT_EQ(Logic().DetectModule(0, 3, nullptr), RC_GENERAL_FAILURE) << "no receiver there";
+    EXPECT_TRUE(Op().moduleDetections.empty());
+    Detected(0, 3, 1);
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(Logic().DetectModule(0, 3, &bar), RC_OK);
+    EXPECT_EQ(Op().moduleDetections, (std::vector<std::pair<uint32_t, int>>{{0, 3}}));
+    EXPECT_EQ(bar.watcher.rangeBegin, 0) << "the dialog's range is given back";
+    EXPECT_EQ(bar.watcher.rangeEnd, 100);
 }
 
 TEST_F(ReceiverLogic, UnderMonitoringTheBackupPortIsDetectedOnlyWhenCardsAreMissing) {

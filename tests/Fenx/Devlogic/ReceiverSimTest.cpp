@@ -3,15 +3,20 @@
 // cabinets sent to the cards, the frames laid out by hand.
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include "DeviceChainIOTCP.h"
 #include "DeviceChainIOUDP.h"
 #include "DeviceManager.h"
 #include "DeviceRecord.h"
 #include "DeviceSet.h"
 #include "DeviceSimulator.h"
 #include "ProcessorSInfo.h"
+#include "ProcessorZInfo.h"
 #include "ProjectData.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
@@ -40,27 +45,150 @@ std::string Entry(unsigned l, unsigned t, unsigned r, unsigned b) {
     return Be16(l) + Be16(t) + Be16(r) + Be16(b) + Be16(0);
 }
 
-class MainRoadS : public CReceiverFixture {
+std::string Le16(unsigned v) {
+    return std::string{char(v & 0xFF), char(v >> 8)};
+}
+
+std::string WithSum(const std::string& bytes) {
+    unsigned sum = 0;
+    for (char c : bytes) sum += static_cast<unsigned char>(c);
+    return bytes + char(sum & 0xFF);
+}
+
+// S receiver frame: CD, sender, port, packet length + 9 big-endian, the
+// packet, four zeros.
+std::string SFrame(unsigned sender, unsigned port, const std::string& packet) {
+    return std::string{char(0xCD), char(sender), char(port)} + Be16(unsigned(packet.size()) + 9) +
+           packet + std::string(4, '\0');
+}
+
+// Z port frame: CD, 0, packet length + 20 little-endian, sender, port,
+// flags, six zeros, reply frame count, the packet, four zeros.
+std::string ZFrame(unsigned sender, unsigned port, unsigned flags, const std::string& packet) {
+    return std::string{char(0xCD), '\0'} + Le16(unsigned(packet.size()) + 20) + Le16(sender) +
+           std::string{char(port), char(flags)} + std::string(6, '\0') + Le16(0) + packet +
+           std::string(4, '\0');
+}
+
+// Z command to sender 0: command, 0, length + 48, one sender in the bitmap.
+std::string ZCmd(uint8_t command, const std::string& payload) {
+    return std::string{char(command), '\0'} + Le16(unsigned(payload.size()) + 48) +
+           Hex("00 00 00 01") + std::string(8, '\0') + Hex("01") + std::string(31, '\0') + payload;
+}
+
+// The same to every sender: sender FFFF, no bitmap.
+std::string ZCmdAll(uint8_t command, const std::string& payload) {
+    return std::string{char(command), '\0'} + Le16(unsigned(payload.size()) + 16) +
+           Hex("FF FF 00 00") + std::string(8, '\0') + payload;
+}
+
+// A card EEPROM write: 19, the card (FFFF for all), 85, address and length
+// big-endian, the data, padded to 128.
+std::string Eeprom(unsigned rcv, uint32_t address, const std::string& data) {
+    std::string p(std::max<size_t>(128, data.size() + 14), '\0');
+    p[0] = 0x19;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(0x85);
+    for (int i = 0; i < 4; ++i) {
+        p[size_t(6 + i)] = char(address >> (24 - 8 * i));
+        p[size_t(10 + i)] = char(uint32_t(data.size()) >> (24 - 8 * i));
+    }
+    p.replace(14, data.size(), data);
+    return p;
+}
+
+// A card flash packet to every card: code, FFFF, operation, sector, page.
+std::string Flash(uint8_t code, uint8_t op, uint8_t sector, uint8_t page,
+                  const std::string& data = "") {
+    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
+    p[0] = char(code);
+    p[3] = p[4] = char(0xFF);
+    p[5] = char(op);
+    p[7] = char(sector);
+    p[8] = char(page);
+    p.replace(10, data.size(), data);
+    return p;
+}
+
+// A 262-byte S sender flash command: AA, command, address, data, sum.
+std::string SFlash(uint8_t command, const std::string& address, const std::string& data = "") {
+    std::string f = std::string(1, char(0xAA)) + char(command) + address + data;
+    f.resize(261, '\0');
+    return WithSum(f);
+}
+
+// Checks the frames received against the expected ones; "blocks" in the
+// list stands for the run of the connection image's 256-byte flash blocks,
+// whose heads are given and whose first block starts with the image marks.
+void ExpectFrames(const std::vector<std::string>& got, const std::vector<std::string>& want,
+                  const std::string& blockHead, size_t blockHeadAt) {
+    size_t g = 0;
+    for (const std::string& w : want) {
+        if (w != "blocks") {
+            ASSERT_LT(g, got.size()) << "missing " << fenxtest::ToHex(w.substr(0, 24));
+            EXPECT_EQ(got[g], w) << "frame " << g << ": " << fenxtest::ToHex(got[g].substr(0, 24));
+            ++g;
+            continue;
+        }
+        size_t n = 0;
+        for (; g < got.size() &&
+               got[g].compare(0, blockHead.size() - 1, blockHead, 0, blockHead.size() - 1) == 0;
+             ++g, ++n)
+            EXPECT_EQ(uint8_t(got[g][blockHead.size() - 1]), n) << "block page " << n;
+        ASSERT_GT(n, 0u) << "no image blocks";
+        const std::string first = got[g - n].substr(blockHeadAt, 10);
+        EXPECT_EQ(first.substr(0, 6), Hex("11 22 33 44 55 66"));
+        const uint32_t len = uint8_t(first[6]) | uint8_t(first[7]) << 8 | uint8_t(first[8]) << 16 |
+                             uint32_t(uint8_t(first[9])) << 24;
+        EXPECT_EQ(n, (10 + len + 255) / 256) << "blocks for an image of " << len;
+    }
+    EXPECT_EQ(g, got.size());
+}
+
+// One sender of the given family with 4 ports on a loopback simulator,
+// reached through the real engine, its record copied into the sender store.
+class MainRoad : public CReceiverFixture {
 public:
-    void SetUp() override {
-        CReceiverFixture::SetUp();
+    void Make(EnPrcClass cls, const char* ip, bool tcp = false) {
         FENX_REQUIRE_ISOLATED_NETWORK();
-        sim.reset(new fenxtest::CDeviceSimulator("127.0.60.2", 9099, 0));
+        sim.reset(new fenxtest::CDeviceSimulator(ip, tcp ? 0 : 9099, tcp ? 9999 : 0));
         std::string why;
         ASSERT_TRUE(sim->Start(&why)) << why;
-        link.reset(new CDeviceChainIOUDP(inet_addr("127.0.60.2"), 9099));
         SCreateSetInfo create;
-        create.cnntType = enCnntUDPCascade;
-        create.prcClass = enSenderS;
-        create.prcType = 7;
+        if (tcp) {
+            // The link's heartbeat is passed over.
+            sim->IgnoreTcp(Hex("99 99 04 00"), 4);
+            auto* t = new CDeviceChainIOTCP(2, inet_addr(ip), 9999);
+            link.reset(t);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (!t->IsOpen() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_TRUE(t->IsOpen()) << "the link did not open";
+        } else {
+            link.reset(new CDeviceChainIOUDP(inet_addr(ip), 9099));
+        }
+        create.cnntType = tcp ? enCnntTCPCascade : enCnntUDPCascade;
+        create.prcClass = cls;
+        create.prcType = cls == enSenderZ ? 40 : 7;
         create.pChainIO = link.get();
         real.reset(new CDeviceSet(create));
-        auto* r = new SSenderCardInfo;
-        r->senderID = 0;
-        r->senderType = 7;
-        r->portCount = 4;
-        dynamic_cast<CProcessorSInfo*>(real->GetDeviceInfo()->GetProcessorInfo())
-            ->AddSenderSInfo(r);
+        IProcessorInfo* prc = real->GetDeviceInfo()->GetProcessorInfo();
+        if (cls == enSenderZ) {
+            auto* r = new SNewSenderCardInfo{};
+            r->senderID = 0;
+            r->senderType = 40;
+            r->version = 0x0200;
+            r->portCount = 4;
+            r->outputPortCount = 4;
+            dynamic_cast<CProcessorZInfo*>(prc)->AddSenderZInfo(r);
+        } else {
+            auto* r = new SSenderCardInfo;
+            r->senderID = 0;
+            r->senderType = 7;
+            r->portCount = 4;
+            dynamic_cast<CProcessorSInfo*>(prc)->AddSenderSInfo(r);
+        }
         rcvEngine.real = real.get();
         rcvEngine.records = CDeviceManager::getInstance();
         AddProjectSenders(1, 4);
@@ -76,9 +204,39 @@ public:
         sim.reset();
         CReceiverFixture::TearDown();
     }
+    std::vector<std::string> Got() {
+        std::vector<std::string> got;
+        for (const auto& r : sim->Received())
+            if (r.bytes != Hex("99 99 04 00")) got.push_back(r.bytes);
+        return got;
+    }
     std::unique_ptr<fenxtest::CDeviceSimulator> sim;
-    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<CDeviceChainIO> link;
     std::unique_ptr<CDeviceSet> real;
+};
+
+class MainRoadS : public MainRoad {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Make(enSenderS, "127.0.60.2");
+    }
+};
+
+class MainRoadZ : public MainRoad {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Make(enSenderZ, "127.0.60.3");
+    }
+};
+
+class MainRoadZTcp : public MainRoad {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Make(enSenderZ, "127.0.60.4", true);
+    }
 };
 
 TEST_F(MainRoadS, DetectThenSendTheConnection) {
@@ -118,6 +276,242 @@ TEST_F(MainRoadS, DetectThenSendTheConnection) {
     EXPECT_EQ(bar.watcher.opKind, 2u);  // sending only
     ASSERT_FALSE(bar.values.empty());
     EXPECT_EQ(bar.values.back(), 100);
+    EXPECT_TRUE(texts.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Two 50 x 50 cabinets side by side on port 0, their two card areas.
+const std::string kE0 = Entry(0, 0, 50, 50), kE1 = Entry(50, 0, 100, 50);
+
+std::string AreaPack(const std::string& a, const std::string& b) {
+    std::string pack = Hex("02 00 00 00");
+    for (int j = 0; j < 64; ++j) pack += a + b;
+    return pack;
+}
+
+// A Z connection block: port, 1, 0, the count little-endian, three zeros,
+// 128 entries; unused ones repeat the first.
+std::string ZBlock(unsigned port, unsigned count, const std::vector<std::string>& entries) {
+    std::string b = std::string{char(port), 1, 0} + Le16(count) + std::string(3, '\0');
+    for (size_t e = 0; e < 128; ++e) b += entries[e < entries.size() ? e : 0];
+    return b;
+}
+
+// Port areas of the 44 Z ports (x, y, width, height little-endian): port 0
+// takes its 100 x 50 cabinets enlarged to 128 x 128, the others the zeros
+// the sender reported.
+std::string ZAreas() {
+    return Hex("00 00 00 00 80 00 80 00") + std::string(43 * 8, '\0');
+}
+
+TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    // Flags left by an earlier save; nothing is backed up now.
+    SSenderCardInfo* cached = Store().GetSenderInfoById(0);
+    ASSERT_NE(cached, nullptr);
+    cached->r4E[3] = 0x3F;
+
+    const std::string none(32, '\0');
+    // Port areas: 128 x 128 at 0, 0 for port 0 (y, height, x, width).
+    const std::string areas =
+        WithSum(Hex("99 00 00 37 A7 00 FF 00 00 80 00 00 00 80 00") + std::string(40, '\0'));
+    // The sender's basic parameters into its flash sector 5: erase, pages
+    // 0, 4, 5, 6, 7, and the confirming read. Page 0 carries the input type
+    // (1 + 16 + 64), no fibre (1) and port 0's area; the rest is zero.
+    std::string page0(200, '\0');
+    page0.replace(0, 2, Hex("06 33"));
+    page0[13] = 0x51;
+    page0.replace(16, 8, Hex("00 00 80 00 00 00 80 00"));
+    page0[37] = 1;
+    const std::vector<std::string> basic = {
+        SFlash(0x23, Hex("05 00 00")), SFlash(0x85, Hex("05 00 00"), page0),
+        SFlash(0x85, Hex("05 04 00")), SFlash(0x85, Hex("05 05 00")),
+        SFlash(0x85, Hex("05 06 00")), SFlash(0x85, Hex("05 07 00"), std::string(200, '\0')),
+        SFlash(0x55, Hex("06 00 00"))};
+    std::string table = Hex("9E 00 00 05 08 00 00") + kE0 + kE1;
+    table.resize(1287, '\0');
+
+    std::vector<std::string> want = {
+        SFrame(0, 0, AreaPack(kE0, kE1)), areas, SFrame(0, 0, Eeprom(0xFFFF, 2, kE0 + none)),
+        SFrame(0, 0, Eeprom(1, 2, kE1 + none)), SFrame(0, 0, Eeprom(0xFFFF, 146, none)),
+        SFrame(0, 0, Eeprom(1, 146, none)),
+        // Every card of every port reloads, keeping its EEPROM items.
+        SFrame(0xFF, 0xFF, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))),
+        SFrame(0, 0, Flash(0x26, 0x23, 29, 0)), "blocks"};
+    want.insert(want.end(), basic.begin(), basic.end());
+    want.push_back(WithSum(table));
+    // Save on every sender.
+    want.push_back(WithSum(Hex("98 FF 00 2A FA 00 00 00 FF") + std::string(32, char(0xFF))));
+
+    // The sender answers its area and flash commands; the last read
+    // confirms with the page read back.
+    sim->ExpectUdp(areas, {Hex("99 03")});
+    for (const std::string& f : basic)
+        sim->ExpectUdp(f,
+                       {f == basic.back() ? Hex("AA 03") + std::string(256, '\0') : Hex("AA 03")});
+
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
+    EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Image blocks: CD 0 0, 266 + 9, then flash code 26, all cards, write,
+    // sector 29 and the page.
+    ExpectFrames(Got(), want, Hex("CD 00 00 01 13 26 00 00 FF FF 85 00 1D 00"), 15);
+    EXPECT_EQ(bar.watcher.opKind, 1u) << "saving";
+    ASSERT_FALSE(bar.values.empty());
+    EXPECT_EQ(bar.values.back(), 100);
+    EXPECT_TRUE(texts.empty());
+    // After the save: no port backed up, and port 0's area as laid out.
+    EXPECT_EQ(cached->r4E[3], 0);
+    EXPECT_EQ(cached->portAreas[0][2], 100u);
+    EXPECT_EQ(cached->portAreas[0][3], 50u);
+}
+
+TEST_F(MainRoadS, AFailedSaveLeavesTheBackupFlags) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    SSenderCardInfo* cached = Store().GetSenderInfoById(0);
+    ASSERT_NE(cached, nullptr);
+    cached->r4E[3] = 0x3F;
+    // The sender never answers its port areas: the save fails after the
+    // live pack and is reported.
+    EXPECT_NE(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    EXPECT_EQ(cached->r4E[3], 0x3F);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QString("保存失败。"));
+}
+
+TEST_F(MainRoadZ, SendThenSaveTheConnection) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    SNewSenderCardInfo* cached = Store().GetNewSenderInfoById(0);
+    ASSERT_NE(cached, nullptr);
+    for (auto& b : cached->portBackupSigns) b = 0xFF;
+    const std::string none(32, '\0');
+    {
+        SCOPED_TRACE("sending only");
+        // The backup mask (none), the live packs with the output offsets
+        // (none set), the port areas and the sender's table of the port.
+        const std::vector<std::string> want = {
+            ZCmd(0x69, std::string(8, '\0')),
+            ZFrame(0, 0, 2, AreaPack(kE0, kE1)),
+            ZFrame(0, 0, 2, Hex("11 00 00 00 00") + std::string(64, '\0')),
+            ZFrame(0, 0, 2, Hex("11 00 00 00 01") + std::string(64, '\0')),
+            ZCmd(0x29, ZAreas()),
+            ZCmd(0x64, ZBlock(0, 2, {kE0, kE1}))};
+        EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, false), RC_OK);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ExpectFrames(Got(), want, "", 0);
+        for (auto& b : cached->portBackupSigns) {
+            EXPECT_EQ(b, 0) << "written after a send too";
+            b = 0xFF;
+        }
+    }
+    const size_t before = Got().size();
+    {
+        SCOPED_TRACE("saving");
+        std::vector<std::string> want = {
+            ZCmd(0x69, std::string(8, '\0')),
+            ZFrame(0, 0, 2, AreaPack(kE0, kE1)),
+            ZCmd(0x29, ZAreas()),
+            ZFrame(0, 0, 2, Eeprom(0xFFFF, 2, kE0 + none)),
+            ZFrame(0, 0, 2, Eeprom(1, 2, kE1 + none)),
+            ZFrame(0, 0, 2, Eeprom(0xFFFF, 146, none)),
+            ZFrame(0, 0, 2, Eeprom(1, 146, none)),
+            ZFrame(0xFFFF, 0xFF, 2, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))),
+            ZFrame(0, 0, 2, Flash(0x26, 0x23, 29, 0)),
+            "blocks",
+            ZCmd(0x64, ZBlock(0, 2, {kE0, kE1})),
+            ZCmdAll(0x10, Hex("03"))};  // save, both flags
+        CFakeBar bar;
+        bar.watcher.rangeEnd = 100;
+        EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::vector<std::string> got = Got();
+        got.erase(got.begin(), got.begin() + long(before));
+        // Image blocks: CD 0, 266 + 20, sender 0, port 0, flags 2, zeros,
+        // then the flash packet's head.
+        ExpectFrames(got, want,
+                     Hex("CD 00 1E 01 00 00 00 02 00 00 00 00 00 00 00 00") +
+                         Hex("26 00 00 FF FF 85 00 1D 00"),
+                     26);
+        EXPECT_EQ(bar.watcher.opKind, 1u);
+        EXPECT_EQ(bar.values.back(), 100);
+    }
+    EXPECT_TRUE(texts.empty());
+    for (auto b : cached->portBackupSigns) EXPECT_EQ(b, 0) << "no port backed up";
+    EXPECT_EQ(cached->portAreas[0].width, 100);
+    EXPECT_EQ(cached->portAreas[0].height, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Port 1 backs up port 0: its live pack lists the chain from the far end,
+// and after the send the cached record marks port 1 as a backup port.
+TEST_F(MainRoadS, ABackupPortIsSentLastFirstAndFlagged) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CSender* s = GetProjectData()->GetSender(0);
+    s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
+    sim->ExpectUdp(Hex("99 00 00 37 A7"), {Hex("99 03")}, true);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> got = Got();
+    EXPECT_NE(std::find(got.begin(), got.end(), SFrame(0, 0, AreaPack(kE0, kE1))), got.end());
+    EXPECT_NE(std::find(got.begin(), got.end(), SFrame(0, 1, AreaPack(kE1, kE0))), got.end());
+    EXPECT_EQ(Store().GetSenderInfoById(0)->r4E[3], 0x02);
+    EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(MainRoadZ, ABackupPortIsSentLastFirstAndFlagged) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CSender* s = GetProjectData()->GetSender(0);
+    s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> got = Got();
+    ASSERT_FALSE(got.empty());
+    // The backup mask, bit 1 little-endian, goes first.
+    EXPECT_EQ(got[0], ZCmd(0x69, Hex("02 00 00 00 00 00 00 00")));
+    EXPECT_NE(std::find(got.begin(), got.end(), ZFrame(0, 1, 2, AreaPack(kE1, kE0))), got.end());
+    const SNewSenderCardInfo* cached = Store().GetNewSenderInfoById(0);
+    EXPECT_EQ(cached->portBackupSigns[0], 0x02);
+    for (int b = 1; b < 8; ++b) EXPECT_EQ(cached->portBackupSigns[b], 0);
+    EXPECT_TRUE(texts.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A Z sender reached over TCP takes the same frames on its stream.
+TEST_F(MainRoadZTcp, SendTheConnection) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    const std::vector<std::string> want = {
+        ZCmd(0x69, std::string(8, '\0')),
+        ZFrame(0, 0, 2, AreaPack(kE0, kE1)),
+        ZFrame(0, 0, 2, Hex("11 00 00 00 00") + std::string(64, '\0')),
+        ZFrame(0, 0, 2, Hex("11 00 00 00 01") + std::string(64, '\0')),
+        ZCmd(0x29, ZAreas()),
+        ZCmd(0x64, ZBlock(0, 2, {kE0, kE1}))};
+    for (const std::string& f : want) sim->ExpectTcp(f);
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, false), RC_OK);
+    EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(1000)));
+    EXPECT_TRUE(sim->Unexpected().empty())
+        << (sim->Unexpected().empty() ? "" : sim->Unexpected()[0]);
+    EXPECT_EQ(Got(), want);
+    EXPECT_EQ(bar.watcher.opKind, 2u);
     EXPECT_TRUE(texts.empty());
 }
 
