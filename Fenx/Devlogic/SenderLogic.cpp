@@ -22,6 +22,12 @@
 #include "SenderLogicDefine.h"
 #include "SenderTypeName.h"
 
+CSenderLogic::CSenderLogic() {
+    // The data objects exist before the logic (library entry).
+    m_restore.LogicBindData(g_pSenderData);
+    m_restore.LogicBindData(g_pReceiverData);
+}
+
 bool CSenderLogic::IsDemo() const {
     return g_pProjectData && g_pProjectData->GetDemoModeEnable();
 }

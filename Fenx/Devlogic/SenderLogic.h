@@ -11,7 +11,9 @@
 #include "DevlogicExport.h"
 #include "HwDeviceDefine.h"
 #include "ISenderLogic.h"
+#include "ProjectTransfer.h"
 #include "SenderLogicDefine.h"
+#include "SenderRestoreFactory.h"
 
 class CSenderData;
 class ICustomProgressbar;
@@ -26,7 +28,7 @@ struct SDetectSenderData;
 
 class DEVLOGIC_EXPORT CSenderLogic final : public ISenderLogic {
 public:
-    CSenderLogic() = default;
+    CSenderLogic();
     CSenderLogic(const CSenderLogic&) = delete;
     CSenderLogic& operator=(const CSenderLogic&) = delete;
 
@@ -432,6 +434,8 @@ private:
     template <typename F>
     void ToProject(int* indexes, int count, F&& apply);
     int CurrentClass();
+    // The view handed to the project archive transfer.
+    CProjectTransfer::SView TransferView();
     // The Z record of a device: the demo record in demo mode, else the store's.
     SNewSenderCardInfo* ZRecord(unsigned int id);
     // Online, or any sender of the demo set.
@@ -458,6 +462,7 @@ private:
     IProcessorSOP* m_pProcessorSOP = nullptr;
     IProcessorZOP* m_pProcessorZOP = nullptr;
     IProcessorVOP* m_pProcessorVOP = nullptr;
+    CSenderRestoreFactory m_restore;
     // Guards the set table: the monitoring threads refresh it too.
     QMutex m_setTableMutex;
 };

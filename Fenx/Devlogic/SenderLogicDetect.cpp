@@ -15,6 +15,7 @@
 #include "Monitor/MonitorData.h"
 #include "Monitor/MonitorDetectData.h"
 #include "ProjectData.h"
+#include "ProjectToProcessor.h"
 #include "ProjectUndoRedo.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
@@ -416,8 +417,10 @@ void CSenderLogic::InitDemoData() {
     if (g_pDemoReceiverData) g_pDemoReceiverData->Init();
 }
 
-// Pushing a whole project into the devices needs the sender settings.
-void CSenderLogic::SetProjectDataToProcessor(int, ICustomProgressbar*) {}
+// The slot has no result: each failing setter has already been passed over.
+void CSenderLogic::SetProjectDataToProcessor(int index, ICustomProgressbar* bar) {
+    CProjectToProcessor::SetProjectDataToProcessor(*this, index, bar);
+}
 
 bool CSenderLogic::UpdateInterface() {
     if (IsDemo()) return true;

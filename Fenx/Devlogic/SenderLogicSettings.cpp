@@ -8,9 +8,11 @@
 #include <cstring>
 
 #include "DemoSenderData.h"
+#include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
 #include "IDeviceManager.h"
 #include "ProjectData.h"
+#include "ProjectTransfer.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -584,18 +586,45 @@ uint32_t CSenderLogic::SetSyncSource(int* indexes, int count, bool source, bool 
     return RC_OK;
 }
 
-// Factory restore and the project archive kept in a device need engine
-// operations the device engine does not offer yet.
-uint32_t CSenderLogic::RestoreFactory(int*, int, SRestoreFactoryInfo&, ICustomProgressbar*) {
-    return RC_NOT_OFFERED;
+uint32_t CSenderLogic::RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
+                                      ICustomProgressbar* bar) {
+    const bool ready = UpdateInterface();
+    return CSenderRestoreFactory::RestoreSenders(*this, ready, m_restore, indexes, count, info, bar,
+                                                 [] {
+                                                     if (g_pDemoSenderData)
+                                                         g_pDemoSenderData->SetToDefault();
+                                                 });
 }
 
-uint32_t CSenderLogic::ReadbackProjectFromCardToFile(int, QString*) {
-    return RC_NOT_OFFERED;
+CProjectTransfer::SView CSenderLogic::TransferView() {
+    CProjectTransfer::SView view;
+    view.logic = this;
+    view.ready = UpdateInterface();
+    view.demoZ = g_pDemoSenderData ? g_pDemoSenderData->GetNewSenderInfo() : nullptr;
+    if (!view.ready) return view;
+    if (!IsDemo()) {
+        view.zop = CurrentClass() == enSenderZ ? m_pProcessorZOP : nullptr;
+        return view;
+    }
+    // Demo mode addresses the Z view of the last live refresh, and only
+    // while that set is still the current one: a view of a set the engine
+    // has since dropped is never used.
+    if (!m_pProcessorZOP || !m_pDeviceManager || m_pDeviceManager != DevlogicDeviceManager())
+        return view;
+    CDeviceManagerLock lock(m_pDeviceManager);
+    if (m_pDeviceManager->GetCurDeviceSet() == m_pCurDeviceSet && m_pCurDeviceSet &&
+        m_pCurDeviceSet->GetPrcClass() == enSenderZ)
+        view.zop = m_pProcessorZOP;
+    return view;
 }
 
-uint32_t CSenderLogic::WriteProjectFromFileToCard(int, QString, SProgressWatcherEx2*) {
-    return RC_NOT_OFFERED;
+uint32_t CSenderLogic::ReadbackProjectFromCardToFile(int index, QString* path) {
+    return CProjectTransfer::ReadbackProjectFromCardToFile(TransferView(), index, path);
+}
+
+uint32_t CSenderLogic::WriteProjectFromFileToCard(int index, QString path,
+                                                  SProgressWatcherEx2* watcher) {
+    return CProjectTransfer::WriteProjectFromFileToCard(TransferView(), index, path, watcher);
 }
 
 uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) {

@@ -1,0 +1,345 @@
+// The sender logic's project archive, factory restore and project write
+// slots, through the engine's Z face to a simulated sender on loopback; the
+// frames it must receive are laid out by hand.
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "DemoSenderData.h"
+#include "DeviceChainIOUDP.h"
+#include "DeviceRecord.h"
+#include "DeviceSet.h"
+#include "DeviceSimulator.h"
+#include "ICustomProgressbar.h"
+#include "ISenderLogic.h"
+#include "ProcessorZOP.h"
+#include "ProjectToProcessor.h"
+#include "ReceiverFixture.h"
+#include "ResultCode.h"
+#include "SenderLogicDefine.h"
+#include "SenderRestoreFactory.h"
+#include "TestEnv.h"
+
+using namespace devlogictest;
+using fenxtest::Hex;
+
+namespace {
+
+std::string LE16(unsigned v) {
+    return std::string(1, char(v & 0xFF)) + char((v >> 8) & 0xFF);
+}
+std::string LE32(uint32_t v) {
+    return LE16(v & 0xFFFF) + LE16(v >> 16);
+}
+
+// A frame to sender 2: command, sub-code 0, length, sender, 0, flags,
+// six zeros, reply frame count, payload.
+std::string Frame(uint8_t command, uint8_t flags, const std::string& payload, unsigned frames) {
+    return std::string(1, char(command)) + '\0' + LE16(unsigned(payload.size()) + 16) + LE16(2) +
+           '\0' + char(flags) + std::string(6, '\0') + LE16(frames) + payload;
+}
+// A set command to the senders of the bitmap, first ID 2: the header with
+// flags 1 and the 32-byte bitmap before the payload.
+std::string ZCommand(uint8_t command, uint8_t bitmap, const std::string& payload) {
+    std::string f = Frame(command, 0x01, std::string(1, char(bitmap)) + std::string(31, '\0'), 0);
+    f.replace(2, 2, LE16(unsigned(payload.size()) + 48));
+    return f + payload;
+}
+// Flash command payload: target 1, sub-function, address, length.
+std::string Flash(uint8_t sub, uint32_t address) {
+    return std::string(1, '\x01') + char(sub) + LE32(address) + LE32(0);
+}
+std::string ReadAnswer(const std::string& data) {
+    return Hex("07 00") + LE16(unsigned(data.size()) + 4) + data;
+}
+
+// Start block 0xA0: the stored area begins at 0xA00000.
+const uint32_t kArea = 0x00A00000;
+
+// 1000 bytes i*5+11; CRC-32 (python3's zlib) 0xBB9B0EB7.
+std::string Archive() {
+    std::string file(1000, '\0');
+    for (size_t i = 0; i < file.size(); ++i) file[i] = char((i * 5 + 11) & 0xFF);
+    return file;
+}
+const uint32_t kArchiveCrc = 0xBB9B0EB7;
+
+// The stored image: DD CC BB AA, length, CRC-32, the file, zeros to a page.
+std::string StoredImage(const std::string& file, uint32_t crc) {
+    std::string image = Hex("DD CC BB AA") + LE32(uint32_t(file.size())) + LE32(crc) + file;
+    image.resize((image.size() + 255) / 256 * 256, '\0');
+    return image;
+}
+
+std::vector<unsigned>& Slept() {
+    static std::vector<unsigned> slept;
+    return slept;
+}
+
+struct CRangeBar : ICustomProgressbar {
+    std::vector<int> ranges;
+    int GetValue() override { return 0; }
+    void SetValue(int) override {}
+    void End() override {}
+    void SetRangeValue(int v) override { ranges.push_back(v); }
+    void SetVisible(bool) override {}
+    bool IsCanceled() override { return false; }
+    SProgressWatcherEx2* GetProgressWatcher() override { return nullptr; }
+    void SetCancelBtnEnable(bool) override {}
+};
+
+class SenderSlots : public CDevlogicFixture {
+public:
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        m_upgradeSleep = CProcessorZOP::s_upgradeSleep;
+        CProcessorZOP::s_upgradeSleep = [](unsigned) {};
+        Slept().clear();
+        CSenderRestoreFactory::s_sleep = [](unsigned ms) { Slept().push_back(ms); };
+        CProjectToProcessor::s_sleep = [](unsigned) {};
+        // Z senders 2 (a project stored in block 0xA0) and 3 (none); the
+        // third project sender is offline.
+        CFakeDeviceSet& s = Set(enSenderZ, 2);
+        for (unsigned id : {2u, 3u}) {
+            SNewSenderCardInfo r = ZRecord(id, 40);
+            r.projectAreaStart = 0xA0;
+            r.projectAreaSize = id == 2 ? 1 : 0;
+            s.prc.z.records.push_back(r);
+        }
+        fake = &s;
+        AddProjectSenders(3, 4);
+        const int devices[] = {2, 3, 9};
+        for (int i = 0; i < 3; ++i) GetProjectData()->GetSender(i)->SetIndex(devices[i]);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    }
+    void TearDown() override {
+        CProcessorZOP::s_upgradeSleep = m_upgradeSleep;
+        CSenderRestoreFactory::s_sleep = [](unsigned) {};
+        real.reset();
+        link.reset();
+        sim.reset();
+        CDevlogicFixture::TearDown();
+    }
+    // The engine's Z face over a link to the simulated sender, handed out
+    // by the current set.
+    void Connect() {
+        sim.reset(new fenxtest::CDeviceSimulator("127.0.63.6", 9099, 0));
+        std::string why;
+        ASSERT_TRUE(sim->Start(&why)) << why;
+        link.reset(new CDeviceChainIOUDP(inet_addr("127.0.63.6"), 9099));
+        SCreateSetInfo create;
+        create.cnntType = enCnntUDPCascade;
+        create.prcClass = enSenderZ;
+        create.prcType = 40;
+        create.pChainIO = link.get();
+        real.reset(new CDeviceSet(create));
+        fake->op.prc.zop = real->GetDeviceOP()->GetProcessorOP()->GetProcessorZOP();
+        ASSERT_NE(fake->op.prc.zop, nullptr);
+    }
+    void Done(const char* what) {
+        EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500))) << what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto odd = sim->Unexpected();
+        EXPECT_TRUE(odd.empty()) << what << ": " << (odd.empty() ? "" : odd[0].substr(0, 200));
+    }
+    // The single detections of the preset items 19 and 20 of senders 2 and
+    // 3 of model 40, each answered by an empty reply.
+    void ExpectPresetItems() {
+        for (unsigned id : {2u, 3u})
+            for (char item : {'\x13', '\x14'})
+                sim->ExpectUdp(Hex("01 00 3E 00") + LE16(id) +
+                                   Hex("00 02 00 00 00 00 00 00 01 00") + item +
+                                   std::string(45, '\0'),
+                               {Hex("F1 00 04 00")});
+    }
+    ISenderLogic& Logic() { return *g_pSenderLogic; }
+    QString Folder() const { return QDir::tempPath() + "/Fenx-" + QString::number(getuid()); }
+
+    CFakeDeviceSet* fake = nullptr;
+    void (*m_upgradeSleep)(unsigned) = nullptr;
+    std::unique_ptr<fenxtest::CDeviceSimulator> sim;
+    std::unique_ptr<CDeviceChainIOUDP> link;
+    std::unique_ptr<CDeviceSet> real;
+};
+
+TEST_F(SenderSlots, ProjectReadBackIntoAFileAndWrittenBack) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    const std::string file = Archive();
+    const std::string image = StoredImage(file, kArchiveCrc);
+    // Read back: the head page, then the whole image in one 1024-byte block.
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x43, kArea), 1), {ReadAnswer(image.substr(0, 256))});
+    std::string block = image;
+    block.resize(1024, '\0');
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x44, kArea), 1), {ReadAnswer(block)});
+    QString path;
+    ASSERT_EQ(Logic().ReadbackProjectFromCardToFile(0, &path), RC_OK);
+    Done("read back");
+    EXPECT_EQ(path, Folder() + "/SaveProject_0.zip");
+    {
+        QFile got(path);
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(got.readAll() == QByteArray(file.data(), int(file.size())));
+    }
+
+    // Written back from that file: erase, four 256-byte pages, the CRC.
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x24, kArea), 0));
+    for (size_t o = 0; o < image.size(); o += 256)
+        sim->ExpectUdp(Frame(0x06, 0x00,
+                             std::string(1, '\x01') + char(0x85) + LE32(kArea + uint32_t(o)) +
+                                 LE32(256) + image.substr(o, 256),
+                             0));
+    sim->ExpectUdp(Frame(
+        0x06, 0x00,
+        std::string(1, '\x01') + char(0x04) + LE32(kArea + 12) + LE32(4) + LE32(kArchiveCrc), 0));
+    // The detection that follows: the project program (type 1) valid.
+    std::string ident(9, '\0');
+    ident[0] = char(40);
+    ident[2] = 1;
+    ident[3] = 1;
+    std::string entry(20, '\0');
+    entry[0] = 1;
+    entry.replace(1, 2, LE16(1));
+    ident += entry;
+    std::string status(122, '\0');
+    status[0] = char(1u << 6);
+    status[24] = 2;
+    auto part = [](int type, const std::string& data) {
+        return Hex("00 00 00 00") + char(type) + '\0' + LE16(unsigned(data.size()) + 8) + data;
+    };
+    const std::string body = part(1, ident) + part(3, status);
+    sim->ExpectUdp(
+        Hex("01 00 3E 00") + LE16(2) + Hex("00 02 00 00 00 00 00 00 01 00") + std::string(46, '\0'),
+        {Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body});
+    EXPECT_EQ(Logic().WriteProjectFromFileToCard(0, path, nullptr), RC_OK);
+    Done("written back");
+    QFile::remove(path);
+}
+
+TEST_F(SenderSlots, AMissingFileIsRefusedAndNothingIsSent) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    QTemporaryDir dir;
+    EXPECT_EQ(Logic().WriteProjectFromFileToCard(0, dir.path() + "/none.zip", nullptr),
+              0xE0830012u);
+    QString path;
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(1, &path), 0xE083101Bu) << "nothing stored";
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(2, &path), 0xE0831222u) << "offline";
+    // Without a current set the view cannot be refreshed.
+    engine.current = -1;
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(0, &path), 0xE0830000u);
+    EXPECT_EQ(Logic().WriteProjectFromFileToCard(0, path, nullptr), 0xE0830000u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_TRUE(sim->Received().empty()) << "the device was not contacted";
+}
+
+TEST_F(SenderSlots, DemoReadBackUsesTheDemoBlocksAndTheLastLiveView) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    QString path;
+    // A live refresh: sender 3 holds no project, the device is not asked.
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(1, &path), 0xE083101Bu);
+    GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(17);
+    g_pDemoSenderData->SetToDefault();
+    SNewSenderCardInfo* demo = g_pDemoSenderData->GetNewSenderInfo();
+    demo->projectAreaStart = 0xA0;
+    demo->projectAreaSize = 0;
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(0, &path), 0xE083101Bu) << "demo blocks";
+    // The blocks come from the demo record, the device is the live one.
+    demo->projectAreaSize = 1;
+    const std::string file = Archive();
+    const std::string image = StoredImage(file, kArchiveCrc);
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x43, kArea), 1), {ReadAnswer(image.substr(0, 256))});
+    std::string block = image;
+    block.resize(1024, '\0');
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x44, kArea), 1), {ReadAnswer(block)});
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(0, &path), RC_OK);
+    Done("demo read back");
+    // Once the set the view belonged to is gone, the view is not used.
+    const size_t sent = sim->Received().size();
+    engine.current = -1;
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(0, &path), RC_NO_OBJECT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(sim->Received().size(), sent);
+    GetProjectData()->SetDemoModeEnable(false);
+    QFile::remove(path);
+}
+
+TEST_F(SenderSlots, FactoryRestoreInOneCommandWithItsProgress) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    SRestoreFactoryInfo info;
+    CFakeBar bar;
+    // Offline targets: refused, nothing sent.
+    int offline[] = {2};
+    EXPECT_EQ(Logic().RestoreFactory(offline, 1, info, &bar), 0xE0831222u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_TRUE(sim->Received().empty());
+    EXPECT_TRUE(bar.values.empty());
+
+    // The detection before the restore asks each sender its preset items
+    // 19 and 20 (answered empty), then the reset goes to senders 2 and 3
+    // (bits 2 and 3 of the bitmap) with no payload, then the detection
+    // after it.
+    ExpectPresetItems();
+    sim->ExpectUdp(ZCommand(0x2E, 0x0C, ""));
+    ExpectPresetItems();
+    bar.watcher.rangeBegin = 20;
+    bar.watcher.rangeEnd = 70;
+    EXPECT_EQ(Logic().RestoreFactory(nullptr, -1, info, &bar), RC_OK);
+    Done("restore");
+    // 100 steps of 20 + i x 50 / 100, truncated, each followed by 180 ms.
+    ASSERT_EQ(bar.values.size(), 100u);
+    EXPECT_EQ(bar.values[0], 20);
+    EXPECT_EQ(bar.values[1], 21);
+    EXPECT_EQ(bar.values[2], 21);
+    EXPECT_EQ(bar.values.back(), 70);
+    EXPECT_EQ(std::count(Slept().begin(), Slept().end(), 180u), 100);
+    EXPECT_GE(fake->op.prc.allCalls.size(), 2u) << "detected before and after";
+    // Without a current set the logic's view is missing.
+    engine.current = -1;
+    EXPECT_EQ(Logic().RestoreFactory(nullptr, -1, info, &bar), 0xE0830001u);
+}
+
+TEST_F(SenderSlots, DemoFactoryRestoreReturnsTheDemoSendersToTheirDefaults) {
+    GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(17);
+    g_pDemoSenderData->SetToDefault();
+    g_pDemoSenderData->GetNewSenderInfo()->canvasWidth = 100;
+    CFakeBar bar;
+    SRestoreFactoryInfo info;
+    EXPECT_EQ(Logic().RestoreFactory(nullptr, -1, info, &bar), RC_OK);
+    EXPECT_EQ(int(g_pDemoSenderData->GetNewSenderInfo()->canvasWidth), 3840);
+    EXPECT_TRUE(bar.values.empty());
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST_F(SenderSlots, ProjectWrittenToTheSender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    // Export switch off: only the name (which the sender stores at once)
+    // and the 8-bit colour depth, then the closing store.
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetExportConfig(false);
+    s->SetSenderName("Hall");
+    const std::string save = ZCommand(0x10, 0x04, Hex("01"));
+    sim->ExpectUdp(ZCommand(0x2A, 0x04, std::string("Hall") + std::string(60, '\0')));
+    sim->ExpectUdp(save);
+    sim->ExpectUdp(ZCommand(0x1A, 0x04, Hex("00")));
+    sim->ExpectUdp(save);
+    CRangeBar bar;
+    Logic().SetProjectDataToProcessor(0, &bar);
+    Done("project");
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10}));
+}
+
+}  // namespace
