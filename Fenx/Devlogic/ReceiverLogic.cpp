@@ -300,7 +300,8 @@ void CReceiverLogic::DemoSetReceiverData() {
     if (CDemoReceiverData* d = rcvdemo::Store()) d->SetBlendlineColorBright();
 }
 void CReceiverLogic::CopyDataToMonitor(int n, SDetectReceiverData& record, bool basicOnly) {
-    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::CopyDataToMonitor(*d, n, record, basicOnly);
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::CopyDataToMonitor(*d, n, record, basicOnly);
     Live(0, [&](CReceiverData& d) {
         d.CopyDataToMonitor(n, record, basicOnly);
         return 0;
@@ -311,7 +312,8 @@ int CReceiverLogic::GetRcvCount(int sender, int port) {
     return Live(0, [&](CReceiverData& d) { return d.GetRcvCount(Id(sender), port); });
 }
 bool CReceiverLogic::GetRcvInfoArray(int sender, int* ports, int* rcvs, int count) {
-    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::GetRcvInfoArray(*d, sender, ports, rcvs, count);
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvInfoArray(*d, sender, ports, rcvs, count);
     return Live(
         false, [&](CReceiverData& d) { return d.GetRcvInfoArray(Id(sender), ports, rcvs, count); });
 }
@@ -346,7 +348,8 @@ bool CReceiverLogic::IsRcvCableOK(int sender, int port, int rcv, QString& text) 
                 [&](CReceiverData& d) { return d.IsRcvCableOK(Id(sender), port, rcv, text); });
 }
 QString CReceiverLogic::GetRcvTypeString(int sender, int port, int rcv) {
-    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::GetRcvTypeString(*d, sender, port, rcv);
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvTypeString(*d, sender, port, rcv);
     return Live(QString(),
                 [&](CReceiverData& d) { return d.GetRcvTypeString(Id(sender), port, rcv); });
 }
@@ -368,12 +371,14 @@ int CReceiverLogic::GetEndPortIndexWithRcv(int sender) {
     return Live(-1, [&](CReceiverData& d) { return d.GetEndPortIndexWithRcv(Id(sender)); });
 }
 bool CReceiverLogic::GetRcvPosition(int n, int& sender, int& port, int& rcv) {
-    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::GetRcvPosition(*d, n, sender, port, rcv);
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvPosition(*d, n, sender, port, rcv);
     return Live(false, [&](CReceiverData& d) { return d.GetRcvPosition(n, sender, port, rcv); });
 }
 bool CReceiverLogic::GetRcvPosition(int sender, int port, int rcv, int& outSender, int& outPort,
                                     int& outRcv) {
-    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::GetRcvPosition(*d, sender, port, rcv, outSender, outPort, outRcv);
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvPosition(*d, sender, port, rcv, outSender, outPort, outRcv);
     return Live(false, [&](CReceiverData& d) {
         unsigned int s = 0;
         if (!d.GetRcvPosition(Id(sender), port, rcv, s, outPort, outRcv)) return false;
@@ -402,7 +407,8 @@ bool CReceiverLogic::GetAdvBlendlineFirstRcvPosition(int& sender, int& port, int
     });
 }
 bool CReceiverLogic::GetRcvCalibrationEnable(int sender, int port, int rcv) {
-    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::GetRcvCalibrationEnable(*d, sender, port, rcv);
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvCalibrationEnable(*d, sender, port, rcv);
     return Live(false,
                 [&](CReceiverData& d) { return d.GetRcvCalibrationEnable(Id(sender), port, rcv); });
 }

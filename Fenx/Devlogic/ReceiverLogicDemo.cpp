@@ -28,10 +28,9 @@ bool Matches(const SRcvCardInfo& r, int sender, int port, int rcv) {
 // The demo cards carry the same type codes as live ones, so the live
 // store's product names (same file, same language) name them.
 QString TypeText(const SRcvCardInfo& r) {
-    const std::wstring name =
-        g_pReceiverData
-            ? g_pReceiverData->ProductNames().GetProductName(uint8_t(r.cardType), r.nameVariant & 1)
-            : std::wstring();
+    const std::wstring name = g_pReceiverData ? g_pReceiverData->ProductNames().GetProductName(
+                                                    uint8_t(r.cardType), r.nameVariant & 1)
+                                              : std::wstring();
     return QString("%1 %2.%3")
         .arg(QString::fromStdWString(name))
         .arg(r.verMajor)

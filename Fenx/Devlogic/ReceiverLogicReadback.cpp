@@ -105,8 +105,7 @@ uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) 
                 const QUuid gid = group->GetID();
                 p->m_portProject.GetTileGroupSet()->AddGroup(group, true);
                 for (int k = 0; k < r + b; ++k) {
-                    const SRcvCardInfo* c =
-                        k < r ? card(i, j, k) : card(i, source, r + b - 1 - k);
+                    const SRcvCardInfo* c = k < r ? card(i, j, k) : card(i, source, r + b - 1 - k);
                     if (c) NewTile(*c, s->GetId(), j, offset, gid, k, tiles);
                 }
                 s->SetRecentPortIndex(j);

@@ -123,8 +123,7 @@ TEST_F(ReceiverDemo, DemoOperationsAddCardsAndTheirSoftEdgeBuffers) {
     EXPECT_EQ(l.GetRcvControlArea(0, 2, 3), QRect(100, 20, 30, 40));
     EXPECT_FLOAT_EQ(l.GetRcvTemperature(0, 2, 3), 45.8f) << "42.8 raised by the card's number";
     uint8_t seam[1] = {};
-    EXPECT_EQ(Demo().ReadSeamCorrectFromRcv(0, 2, 3, QRect(29, 39, 1, 1), seam),
-              RC_GENERAL_FAILURE)
+    EXPECT_EQ(Demo().ReadSeamCorrectFromRcv(0, 2, 3, QRect(29, 39, 1, 1), seam), RC_GENERAL_FAILURE)
         << "no buffer before the soft-edge build";
     l.DemoSetReceiverData();
     EXPECT_EQ(Demo().ReadSeamCorrectFromRcv(0, 2, 3, QRect(29, 39, 1, 1), seam), RC_OK);
