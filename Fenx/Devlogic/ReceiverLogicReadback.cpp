@@ -4,11 +4,13 @@
 #include "CustomMessageBox.h"
 #include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
+#include "IDeviceManager.h"
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
 #include "ReceiverData.h"
 #include "ReceiverLogic.h"
 #include "ReceiverLogicDemo.h"
+#include "ReceiverLogicRotate.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -67,11 +69,13 @@ uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) 
     }
 
     if (g_pConfigData && g_pConfigData->IsEnableRotate()) {
-        // The engine's rotation query delivers no entries yet, so rotated
-        // cabinets cannot be read back; only the online checks apply.
         if (!logic->IsSenderOnline(sender) && (sender != -1 || logic->GetSenderCount() == 0))
             return RC_NO_SENDER;
-        return senders == 0 ? RC_NO_RECEIVER : RC_GENERAL_FAILURE;
+        if (senders == 0) return RC_NO_RECEIVER;
+        IProcessorZOP* zop = nullptr;
+        if (!demo && m_pDeviceSet && m_pDeviceSet->GetPrcClass() == enSenderZ) zop = m_pZOP;
+        const uint32_t rc = rcvrotate::ReadbackRotated(zop, card, sender, port, answer == kKeep);
+        return rc == RC_OK || answer == kKeep ? RC_OK : rc;
     }
     if (senders == 0) return RC_NO_RECEIVER;
 

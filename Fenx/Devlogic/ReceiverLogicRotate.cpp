@@ -1,8 +1,18 @@
 // Rotated cabinets: per port the cabinets' rotation goes to the sender
 // through its rotation setter, then the port areas.
+#include "ReceiverLogicRotate.h"
+
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "DevlogicGlobal.h"
+#include "IDeviceObjects.h"
+#include "ProcessorZDefine.h"
+#include "ProjectUndoRedo.h"
+#include "RuntimeData.h"
+#include "TileGroup.h"
+#include "TileGroupSet.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ReceiverLogic.h"
@@ -103,3 +113,110 @@ uint32_t CReceiverLogic::SavePortNetPortArea(int sender, int port) {
     }
     return RC_OK;
 }
+
+namespace rcvrotate {
+
+static_assert(sizeof(SZPrcRotateEntry) == 32, "the sender keeps 32 bytes per cabinet");
+
+namespace {
+
+constexpr uint32_t RC_NO_RECEIVER = 0xE083121Fu;
+constexpr double kPiIn = 3.1415926535;   // radians to degrees
+constexpr double kPiOut = 3.1415926536;  // degrees to the turn
+
+CPointD Turn(CPointD p, CPointD about, double degrees) {
+    const double t = degrees / -180 * kPiOut;
+    const double dx = p.x() - about.x(), dy = p.y() - about.y();
+    return CPointD(SnapToWhole(dx * std::cos(t) - dy * std::sin(t) + about.x()),
+                   SnapToWhole(dx * std::sin(t) + dy * std::cos(t) + about.y()));
+}
+
+}  // namespace
+
+uint32_t ReadbackRotated(IProcessorZOP* zop, const CardAt& card, int sender, int port,
+                         bool keepLocked) {
+    ISenderLogic* logic = g_pSenderLogic;
+    if (!logic || !g_pProjectData) return RC_NO_RECEIVER;
+    long long total = 0;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        CSender* s = g_pProjectData->GetSender(i);
+        if ((sender != -1 && sender != i) || !s || !logic->IsSenderOnline(i)) continue;
+        const uint32_t id =
+            g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(i, false) : uint32_t(i);
+        for (int j = 0; j < logic->GetPortCount(i) && j < SENDER_PORT_SLOTS; ++j) {
+            if (port != -1 && port != j) continue;
+            CPort* p = s->GetPort(j);
+            if (!p || (p->IsFlagLock() && keepLocked)) continue;
+            p->m_bBackupDest = false;
+            CTileSet* tiles = p->m_portProject.GetTileSet();
+            tiles->DeleteAllTiles();
+            p->m_portProject.GetTileGroupSet()->DeleteAll();
+            auto rotation = std::make_unique<SZPrcRotateParam>();
+            if (zop) zop->DetectPrcRotateParam(id, j, *rotation);
+            auto* group = new CTileGroup;
+            total += SZPrcRotateParam::kEntries;
+            const QPoint offset = logic->GetPortOffset(i, j);
+            double minX = 2147483647.0, minY = 2147483647.0;
+            double maxX = -2147483648.0, maxY = -2147483648.0;
+            for (int k = 0; k < SZPrcRotateParam::kEntries; ++k) {
+                const SRcvCardInfo* c = card(i, j, k);
+                if (!c) continue;
+                const SZPrcRotateEntry& e = rotation->entries[k];
+                auto* t = new CTile;
+                t->SetType(MD5_CUSTOM);
+                t->SetSenderId(s->GetId());
+                t->SetPortIndex(j);
+                t->SetX(c->areaLeft + offset.x());
+                t->SetY(c->areaTop + offset.y());
+                t->SetGroupId(group->GetID());
+                SRotateParam r;
+                // An empty entry (the sender reported nothing for the
+                // cabinet) keeps the card's own size and order unturned,
+                // rather than a cabinet of no size.
+                const bool empty = e.width == 0 || e.height == 0;
+                const double w = empty ? c->areaWidth : e.width;
+                const double h = empty ? c->areaHeight : e.height;
+                t->SetWidth(int(w));
+                t->SetHeight(int(h));
+                r.m_LeftTop = empty ? CPointD(t->GetX(), t->GetY()) : CPointD(e.x, e.y);
+                r.m_Width = w;
+                r.m_Height = h;
+                r.m_Angle = empty ? 0.0 : double(e.angle) * 180 / kPiIn;
+                r.m_bValid = r.m_Angle > 0.0001;
+                r.m_Center = Turn(CPointD(r.m_LeftTop.x() + w / 2, r.m_LeftTop.y() + h / 2),
+                                  r.m_LeftTop, r.m_Angle);
+                const CPointD lt = r.m_LeftTop;
+                for (const CPointD& q :
+                     {lt, CPointD(lt.x() + w, lt.y()), CPointD(lt.x() + w, lt.y() + h),
+                      CPointD(lt.x(), lt.y() + h)}) {
+                    const CPointD turned = Turn(q, lt, r.m_Angle);
+                    minX = std::min(minX, turned.x());
+                    minY = std::min(minY, turned.y());
+                    maxX = std::max(maxX, turned.x());
+                    maxY = std::max(maxY, turned.y());
+                }
+                tiles->AddTile(t);
+                t->SetConnectionIndex(empty ? k : int(e.connection), tiles);
+                t->SetTileRotateParam(&r);
+            }
+            SRotateParam g;
+            if (minX <= maxX) {
+                g.m_LeftTop = CPointD(minX, minY);
+                g.m_Width = maxX - minX;
+                g.m_Height = maxY - minY;
+                g.m_Center = CPointD((minX + maxX) / 2, (minY + maxY) / 2);
+            }
+            g.m_Angle = 0;
+            g.m_bValid = false;
+            g.m_bShowCenter = false;
+            group->SetRotateParam(&g);
+            p->m_portProject.GetTileGroupSet()->AddGroup(group, true);
+            if (g_pRuntimeData && g_pRuntimeData->GetUndoRedoInfo())
+                g_pRuntimeData->GetUndoRedoInfo()->AddOneStepToSender(
+                    i, CSenderRecordItem::Operation_Type_Readback_Connection);
+        }
+    }
+    return total > 0 ? 0 : RC_NO_RECEIVER;
+}
+
+}  // namespace rcvrotate

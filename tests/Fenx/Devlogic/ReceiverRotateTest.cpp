@@ -1,8 +1,13 @@
 // Rotated cabinets: the port areas that follow them, the sender's table
 // limit and the rotation setter's refusal passed on, never success.
+#include "ConfigData.h"
+#include "FenxData.h"
+#include "ProcessorZDefine.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
 #include "SenderData.h"
+#include "TileGroup.h"
+#include "TileGroupSet.h"
 
 using namespace devlogictest;
 
@@ -23,7 +28,84 @@ public:
     }
 };
 
+// A Z sender that reports the rotation of two of the cabinets of port 0:
+// entry 0 unturned, entry 1 turned by 30 degrees.
+struct CRotatingZOP : CRecordingZOP {
+    std::vector<std::pair<unsigned, int>> asked;
+    uint32_t DetectPrcRotateParam(unsigned int id, int port, SZPrcRotateParam& p) override {
+        asked.push_back({id, port});
+        if (port != 0) return 0;
+        p.entries[0] = {0.0f, 0.0f, 0.0f, 128, 64, 1, {}};
+        p.entries[1] = {0.5235987756f, 200.0f, 10.0f, 100, 40, 0, {}};
+        return 0;
+    }
+};
+
+class RotateReadback : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 1, 4, 23);
+        RSet().rop.prc.zop = &zop;
+        GetConfigData()->SetEnableRotate(true);
+        Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 128, 64)));
+        Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 1, 128, 0, 128, 64)));
+        Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 2, 300, 100, 50, 20)));
+    }
+    CRotatingZOP zop;
+};
+
 }  // namespace
+
+TEST_F(RotateReadback, CabinetsTakeTheSendersRotationAndTheGroupTheirBox) {
+    ASSERT_EQ(g_pSenderLogic->GetPortOffset(0, 0), QPoint(0, 0));
+    ASSERT_EQ(Logic().ReadbackConnection(0, 0, nullptr), RC_OK);
+    EXPECT_EQ(zop.asked, (std::vector<std::pair<unsigned, int>>{{0u, 0}}));
+    CPort& port = *GetProjectData()->GetSender(0)->GetPort(0);
+    CTileSet& tiles = *port.m_portProject.GetTileSet();
+    ASSERT_EQ(tiles.GetCount(), 3);
+
+    // Card 0 is connection 1 by its entry, unturned.
+    CTile* a = tiles.GetTileByConnection(1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(QRect(a->GetX(), a->GetY(), a->GetWidth(), a->GetHeight()), QRect(0, 0, 128, 64));
+    EXPECT_FALSE(a->GetTileRotateParam()->m_bValid);
+
+    // Card 1: placed at the card, sized and turned by its entry. The angle
+    // and the centre worked from the single-precision angle of the entry.
+    CTile* b = tiles.GetTileByConnection(0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(QRect(b->GetX(), b->GetY(), b->GetWidth(), b->GetHeight()), QRect(128, 0, 100, 40));
+    const SRotateParam& rb = *b->GetTileRotateParam();
+    EXPECT_TRUE(rb.m_bValid);
+    EXPECT_NEAR(rb.m_Angle, 30.000000835683515, 1e-9);
+    EXPECT_NEAR(rb.m_LeftTop.x(), 200.0, 1e-9);
+    EXPECT_NEAR(rb.m_Center.x(), 253.30127007720017, 1e-6);
+    EXPECT_NEAR(rb.m_Center.y(), 2.3205072981762136, 1e-6);
+
+    // Card 2: its entry is empty, so it keeps its own size and order.
+    CTile* c = tiles.GetTileByConnection(2);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(QRect(c->GetX(), c->GetY(), c->GetWidth(), c->GetHeight()), QRect(300, 100, 50, 20));
+    EXPECT_FALSE(c->GetTileRotateParam()->m_bValid);
+
+    // One group around all three, its box over the turned corners.
+    QList<CTileGroup*> groups;
+    ASSERT_EQ(port.m_portProject.GetTileGroupSet()->GetGroupListRecursive(groups), 1);
+    EXPECT_EQ(a->GetGroupId(), groups[0]->GetID());
+    const SRotateParam& g = *groups[0]->GetRotateParam();
+    EXPECT_FALSE(g.m_bValid);
+    EXPECT_NEAR(g.m_LeftTop.x(), 0.0, 1e-9);
+    EXPECT_NEAR(g.m_LeftTop.y(), -40.00000126328251, 1e-6);
+    EXPECT_NEAR(g.m_Width, 350.0, 1e-6);
+    EXPECT_NEAR(g.m_Height, 160.00000126328251, 1e-6);
+    EXPECT_NEAR(g.m_Center.y(), 39.99999936835875, 1e-6);
+}
+
+TEST_F(RotateReadback, NeedsAnOnlineSender) {
+    EXPECT_EQ(Logic().ReadbackConnection(3, 0, nullptr), 0xE0831222u);
+    EXPECT_TRUE(zop.asked.empty());
+}
 
 TEST_F(RotateSave, PortAreasFollowTheCabinetsBound) {
     ASSERT_EQ(Logic().SavePortNetPortArea(0, 1), RC_OK);
