@@ -170,10 +170,11 @@ uint32_t ReadbackRotated(IProcessorZOP* zop, const CardAt& card, int sender, int
                 t->SetY(c->areaTop + offset.y());
                 t->SetGroupId(group->GetID());
                 SRotateParam r;
-                // An empty entry (the sender reported nothing for the
-                // cabinet) keeps the card's own size and order unturned,
-                // rather than a cabinet of no size.
-                const bool empty = e.width == 0 || e.height == 0;
+                // An empty or damaged entry (the sender reported nothing
+                // usable for the cabinet) keeps the card's own size and
+                // order unturned, rather than a cabinet of no size.
+                const bool empty = e.width == 0 || e.height == 0 || !std::isfinite(e.angle) ||
+                                   !std::isfinite(e.x) || !std::isfinite(e.y);
                 const double w = empty ? c->areaWidth : e.width;
                 const double h = empty ? c->areaHeight : e.height;
                 t->SetWidth(int(w));

@@ -1,5 +1,7 @@
 // Rotated cabinets: the port areas that follow them, the sender's table
 // limit and the rotation setter's refusal passed on, never success.
+#include <cmath>
+
 #include "ConfigData.h"
 #include "FenxData.h"
 #include "ProcessorZDefine.h"
@@ -28,8 +30,8 @@ public:
     }
 };
 
-// A Z sender that reports the rotation of two of the cabinets of port 0:
-// entry 0 unturned, entry 1 turned by 30 degrees.
+// A Z sender that reports the rotation of the cabinets of port 0: entry 0
+// unturned, entry 1 turned by 30 degrees, entry 2 damaged.
 struct CRotatingZOP : CRecordingZOP {
     std::vector<std::pair<unsigned, int>> asked;
     uint32_t DetectPrcRotateParam(unsigned int id, int port, SZPrcRotateParam& p) override {
@@ -37,6 +39,7 @@ struct CRotatingZOP : CRecordingZOP {
         if (port != 0) return 0;
         p.entries[0] = {0.0f, 0.0f, 0.0f, 128, 64, 1, {}};
         p.entries[1] = {0.5235987756f, 200.0f, 10.0f, 100, 40, 0, {}};
+        p.entries[2] = {std::nanf(""), 1.0f, 1.0f, 9, 9, 7, {}};  // damaged
         return 0;
     }
 };
@@ -83,7 +86,7 @@ TEST_F(RotateReadback, CabinetsTakeTheSendersRotationAndTheGroupTheirBox) {
     EXPECT_NEAR(rb.m_Center.x(), 253.30127007720017, 1e-6);
     EXPECT_NEAR(rb.m_Center.y(), 2.3205072981762136, 1e-6);
 
-    // Card 2: its entry is empty, so it keeps its own size and order.
+    // Card 2: its entry is damaged, so it keeps its own size and order.
     CTile* c = tiles.GetTileByConnection(2);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(QRect(c->GetX(), c->GetY(), c->GetWidth(), c->GetHeight()), QRect(300, 100, 50, 20));
