@@ -150,22 +150,31 @@ TEST_F(ReceiverDemo, DemoOperationsAddCardsAndTheirSoftEdgeBuffers) {
     ExpectNothingSent();
 }
 
-TEST_F(ReceiverDemo, SaveLaysTheCabinetsOntoTheDemoCardsAndSendsNothing) {
-    Use(16);
+// Type 35 has a fixed backup port and goes through the layout-save
+// executor; type 16 through the plain save.
+class ReceiverDemoSave : public ReceiverDemo, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReceiverDemoSave, LaysTheCabinetsOntoTheDemoCardsAndSendsNothing) {
+    Use(GetParam());
+    EXPECT_EQ(g_pSenderLogic->IsSupportFixedBackUp(GetParam(), 0), GetParam() == 35);
     Cabinets(0, 1, 3, 64, 32, 100, 50);
     CFakeBar bar;
-    ASSERT_EQ(Logic().SavePortConnection(0, 1, &bar, true), RC_OK);
+    // Every port of the sender: those without cabinets lose their cards.
+    ASSERT_EQ(Logic().SavePortConnection(0, -1, &bar, true), RC_OK);
     EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
     ExpectNothingSent();
     // The cards follow the cabinets, from the port's corner.
     ASSERT_EQ(Logic().GetRcvCount(0, 1), 3);
     EXPECT_EQ(Logic().GetRcvControlArea(0, 1, 0), QRect(0, 0, 64, 32));
     EXPECT_EQ(Logic().GetRcvControlArea(0, 1, 2), QRect(128, 0, 64, 32));
+    EXPECT_EQ(Logic().GetRcvCount(0, 0), 0);
+    EXPECT_EQ(Logic().GetRcvCount(0, -1), 3);
     uint8_t seam[1] = {};
     EXPECT_EQ(Demo().ReadSeamCorrectFromRcv(0, 1, 2, QRect(63, 31, 1, 1), seam), RC_OK);
     EXPECT_EQ(seam[0], 128);
     EXPECT_EQ(Logic().GetEndPortIndexWithRcv(0), 1);
 }
+INSTANTIATE_TEST_SUITE_P(Models, ReceiverDemoSave, ::testing::Values(16, 35));
 
 TEST_F(ReceiverDemo, ReadBackTurnsTheDemoCardsIntoCabinets) {
     Use(16);
