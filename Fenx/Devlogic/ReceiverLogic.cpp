@@ -13,6 +13,7 @@
 #include "LayoutProject.h"
 #include "ProjectData.h"
 #include "ReceiverData.h"
+#include "ReceiverLogicDemo.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -35,8 +36,8 @@ bool Monitoring() {
     return g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
 }
 
-// The live store answers; in demo mode the demo store stands in for it and
-// answers with the neutral value until it carries these queries.
+// The live store answers; in demo mode the demo store does (see the demo
+// branches), and where it has no such query the neutral value stands.
 template <typename T, typename F>
 T Live(T neutral, F f) {
     if (IsDemoMode() || !g_pReceiverData) return neutral;
@@ -332,25 +333,36 @@ void CReceiverLogic::RemovePortRcvs(int sender, int port) {
     }
     if (g_pReceiverData) g_pReceiverData->RemovePortRcvs(Id(sender), port);
 }
-void CReceiverLogic::DemoAddReceiverInfo(int, int, QRect) {}
-void CReceiverLogic::DemoSetReceiverData() {}
+void CReceiverLogic::DemoAddReceiverInfo(int sender, int port, QRect rect) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) d->AddReceiverInfo(sender, port, rect);
+}
+void CReceiverLogic::DemoSetReceiverData() {
+    if (CDemoReceiverData* d = rcvdemo::Store()) d->SetBlendlineColorBright();
+}
 void CReceiverLogic::CopyDataToMonitor(int n, SDetectReceiverData& record, bool basicOnly) {
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::CopyDataToMonitor(*d, n, record, basicOnly);
     Live(0, [&](CReceiverData& d) {
         d.CopyDataToMonitor(n, record, basicOnly);
         return 0;
     });
 }
 int CReceiverLogic::GetRcvCount(int sender, int port) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->GetRcvCount(sender, port);
     return Live(0, [&](CReceiverData& d) { return d.GetRcvCount(Id(sender), port); });
 }
 bool CReceiverLogic::GetRcvInfoArray(int sender, int* ports, int* rcvs, int count) {
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvInfoArray(*d, sender, ports, rcvs, count);
     return Live(
         false, [&](CReceiverData& d) { return d.GetRcvInfoArray(Id(sender), ports, rcvs, count); });
 }
 bool CReceiverLogic::IsRcvExist(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->IsRcvExist(sender, port, rcv);
     return Live(false, [&](CReceiverData& d) { return d.IsRcvExist(Id(sender), port, rcv); });
 }
 int CReceiverLogic::GetRcvFromScIndex(int n) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::GetRcvFromScIndex(*d, n);
     return Live(0, [&](CReceiverData& d) {
         if (!d.GetReceiverInfo(n)) return 0;
         const uint32_t id = d.GetRcvFromScIndex(n);
@@ -358,41 +370,55 @@ int CReceiverLogic::GetRcvFromScIndex(int n) {
     });
 }
 int CReceiverLogic::GetRcvFromPortIndex(int n) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::GetRcvFromPortIndex(*d, n);
     return Live(0, [&](CReceiverData& d) { return d.GetRcvFromPortIndex(n); });
 }
 int CReceiverLogic::GetRcvFromPortRcvIndex(int n) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return rcvdemo::GetRcvFromPortRcvIndex(*d, n);
     return Live(0, [&](CReceiverData& d) { return d.GetRcvFromPortRcvIndex(n); });
 }
 QRect CReceiverLogic::GetRcvControlArea(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->GetRcvControlArea(sender, port, rcv);
     return Live(QRect(),
                 [&](CReceiverData& d) { return d.GetRcvControlArea(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsRcvCableOK(int sender, int port, int rcv, QString& text) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->IsRcvCableOK(sender, port, rcv, text);
     return Live(false,
                 [&](CReceiverData& d) { return d.IsRcvCableOK(Id(sender), port, rcv, text); });
 }
 QString CReceiverLogic::GetRcvTypeString(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvTypeString(*d, sender, port, rcv);
     return Live(QString(),
                 [&](CReceiverData& d) { return d.GetRcvTypeString(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsRcvTemperatureValid(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->IsRcvTemperatureValid(sender, port, rcv);
     return Live(false,
                 [&](CReceiverData& d) { return d.IsRcvTemperatureValid(Id(sender), port, rcv); });
 }
 float CReceiverLogic::GetRcvTemperature(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->GetRcvTemperature(sender, port, rcv);
     return Live(0.0f, [&](CReceiverData& d) { return d.GetRcvTemperature(Id(sender), port, rcv); });
 }
 uint32_t CReceiverLogic::GetRunningTime(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->GetRunningTime(sender, port, rcv);
     return Live(0u, [&](CReceiverData& d) { return d.GetRunningTime(Id(sender), port, rcv); });
 }
 int CReceiverLogic::GetEndPortIndexWithRcv(int sender) {
+    if (rcvdemo::Store()) return rcvdemo::GetEndPortIndexWithRcv(sender);
     return Live(-1, [&](CReceiverData& d) { return d.GetEndPortIndexWithRcv(Id(sender)); });
 }
 bool CReceiverLogic::GetRcvPosition(int n, int& sender, int& port, int& rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvPosition(*d, n, sender, port, rcv);
     return Live(false, [&](CReceiverData& d) { return d.GetRcvPosition(n, sender, port, rcv); });
 }
 bool CReceiverLogic::GetRcvPosition(int sender, int port, int rcv, int& outSender, int& outPort,
                                     int& outRcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvPosition(*d, sender, port, rcv, outSender, outPort, outRcv);
     return Live(false, [&](CReceiverData& d) {
         unsigned int s = 0;
         if (!d.GetRcvPosition(Id(sender), port, rcv, s, outPort, outRcv)) return false;
@@ -401,12 +427,15 @@ bool CReceiverLogic::GetRcvPosition(int sender, int port, int rcv, int& outSende
     });
 }
 bool CReceiverLogic::IsCoefFromModule() {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->IsCoefFromModule();
     return Live(false, [](CReceiverData& d) { return d.IsCoefFromModule(); });
 }
 int CReceiverLogic::GetCalibrateType(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->GetCalibrateType(sender, port, rcv);
     return Live(-1, [&](CReceiverData& d) { return d.GetCalibrateType(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::GetBlendlineEnable() {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->GetBlendlineEnable();
     return Live(false, [](CReceiverData& d) { return d.GetBlendlineEnable(); });
 }
 bool CReceiverLogic::GetLowBrightCaliEnable() {
@@ -418,14 +447,18 @@ bool CReceiverLogic::GetAdvBlendlineFirstRcvPosition(int& sender, int& port, int
     });
 }
 bool CReceiverLogic::GetRcvCalibrationEnable(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store())
+        return rcvdemo::GetRcvCalibrationEnable(*d, sender, port, rcv);
     return Live(false,
                 [&](CReceiverData& d) { return d.GetRcvCalibrationEnable(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsSupportBlendline(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->IsSupportBlendline(sender, port, rcv);
     return Live(false,
                 [&](CReceiverData& d) { return d.IsSupportBlendline(Id(sender), port, rcv); });
 }
 bool CReceiverLogic::IsRcvSupportGamut(int sender, int port, int rcv) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->IsRcvSupportGamut(sender, port, rcv);
     return Live(false,
                 [&](CReceiverData& d) { return d.IsRcvSupportGamut(Id(sender), port, rcv); });
 }
@@ -434,6 +467,7 @@ bool CReceiverLogic::IsReceiverOver(int sender, bool chroma, bool flag) {
                 [&](CReceiverData& d) { return d.IsReceiverOver(Id(sender), chroma, flag); });
 }
 bool CReceiverLogic::IsHasRcvData() {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->GetRcvCount(-1, -1) > 0;
     return Live(false, [](CReceiverData& d) { return d.IsHasRcvData(); });
 }
 uint32_t CReceiverLogic::ClearRcvCableError(int sender, int port, int) {
@@ -442,15 +476,19 @@ uint32_t CReceiverLogic::ClearRcvCableError(int sender, int port, int) {
     return uint32_t(m_pRcvOP->ResetRcvStatisticalData(Id(sender), port));
 }
 void CReceiverLogic::DeleteAllRcvInfo() {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->DeleteAllRcvInfo();
     if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->DeleteAllRcvInfo();
 }
 void CReceiverLogic::RemoveAllRcv() {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->RemoveAllRcv();
     if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->RemoveAllRcv();
 }
 void CReceiverLogic::SetBlendlineEnable(bool enable) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->SetBlendlineEnable(enable);
     if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->SetBlendlineEnable(enable);
 }
 void CReceiverLogic::SetCoefFromModule(bool fromModule) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->SetCoefFromModule(fromModule);
     if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->SetCoefFromModule(fromModule);
 }
 void CReceiverLogic::SetCalibrationEnable(bool enable) {

@@ -2,11 +2,15 @@
 // the project's ports.
 #include "ConfigData.h"
 #include "CustomMessageBox.h"
+#include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
+#include "IDeviceManager.h"
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
 #include "ReceiverData.h"
 #include "ReceiverLogic.h"
+#include "ReceiverLogicDemo.h"
+#include "ReceiverLogicRotate.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -46,6 +50,11 @@ uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) 
     if (!logic || !g_pProjectData) return RC_NO_RECEIVER;
     const int senders = g_pProjectData->GetSenderCount();
     auto concerned = [&](int i) { return sender == -1 || sender == i; };
+    // In demo mode the demo cards stand for the detected ones.
+    const CDemoReceiverData* demo = rcvdemo::Store();
+    auto card = [&](int s, int p, int r) -> const SRcvCardInfo* {
+        return demo ? demo->GetReceiverInfo(s, p, r) : GetReceiverInfo(s, p, r);
+    };
 
     int answer = kNotAsked;
     for (int i = 0; i < senders && answer == kNotAsked; ++i) {
@@ -60,11 +69,13 @@ uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) 
     }
 
     if (g_pConfigData && g_pConfigData->IsEnableRotate()) {
-        // The engine's rotation query delivers no entries yet, so rotated
-        // cabinets cannot be read back; only the online checks apply.
         if (!logic->IsSenderOnline(sender) && (sender != -1 || logic->GetSenderCount() == 0))
             return RC_NO_SENDER;
-        return senders == 0 ? RC_NO_RECEIVER : RC_GENERAL_FAILURE;
+        if (senders == 0) return RC_NO_RECEIVER;
+        IProcessorZOP* zop = nullptr;
+        if (!demo && m_pDeviceSet && m_pDeviceSet->GetPrcClass() == enSenderZ) zop = m_pZOP;
+        const uint32_t rc = rcvrotate::ReadbackRotated(zop, card, sender, port, answer == kKeep);
+        return rc == RC_OK || answer == kKeep ? RC_OK : rc;
     }
     if (senders == 0) return RC_NO_RECEIVER;
 
@@ -91,16 +102,14 @@ uint32_t CReceiverLogic::ReadbackConnection(int sender, int port, IAskRet* ask) 
                 (type == 0x20002 && logic->IsSupportFixedBackUp(0x20002, i)) ? n + j : j + 20;
             const QPoint offset = logic->GetPortOffset(i, j);
             if (r + b == 1) {
-                const SRcvCardRecord* c =
-                    r == 1 ? GetReceiverInfo(i, j, 0) : GetReceiverInfo(i, source, 0);
+                const SRcvCardInfo* c = r == 1 ? card(i, j, 0) : card(i, source, 0);
                 if (c) NewTile(*c, s->GetId(), j, offset, QUuid(), 0, tiles);
             } else {
                 auto* group = new CTileGroup;
                 const QUuid gid = group->GetID();
                 p->m_portProject.GetTileGroupSet()->AddGroup(group, true);
                 for (int k = 0; k < r + b; ++k) {
-                    const SRcvCardRecord* c = k < r ? GetReceiverInfo(i, j, k)
-                                                    : GetReceiverInfo(i, source, r + b - 1 - k);
+                    const SRcvCardInfo* c = k < r ? card(i, j, k) : card(i, source, r + b - 1 - k);
                     if (c) NewTile(*c, s->GetId(), j, offset, gid, k, tiles);
                 }
                 s->SetRecentPortIndex(j);

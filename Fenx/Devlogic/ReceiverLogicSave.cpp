@@ -518,13 +518,3 @@ bool CReceiverLogic::MutiSenderMsgBox(bool* flags, bool show, int, ICustomProgre
     }
     return false;
 }
-
-// Rotated cabinets go to the sender through its rotation setter, which the
-// sender logic does not offer yet.
-uint32_t CReceiverLogic::SaveRotateConnection(int, int) {
-    return RC_GENERAL_FAILURE;
-}
-
-uint32_t CReceiverLogic::SavePortNetPortArea(int, int) {
-    return RC_GENERAL_FAILURE;
-}

@@ -363,9 +363,25 @@ struct SZPrcEncryptFlag {
 // payload takes, in payload order; a field wider than its payload bytes
 // gives only its low bytes.
 
+// Rotation of the cabinets of one port as the sender keeps it: 128 entries
+// of 32 bytes, in connection order.
+struct SZPrcRotateEntry {
+    float angle = 0.0f;  // radians
+    float x = 0.0f;      // left-top
+    float y = 0.0f;
+    uint16_t width = 0;
+    uint16_t height = 0;
+    uint16_t connection = 0;
+    uint8_t reserved[14] = {};
+};
+struct SZPrcRotateParam {
+    static constexpr int kEntries = 128;
+    SZPrcRotateEntry entries[kEntries];
+    int count = kEntries;
+};
+
 // Records the operations take but never read.
 struct SZFlashOPParam;
-struct SZPrcRotateParam;
 struct SZPlayFileEnable;
 struct SZPlayFileSource;
 struct SZPlayFileSwitch;

@@ -1,0 +1,192 @@
+// The receiver logic in demo mode: every answer comes from the demo cards,
+// the demo operations build and extend them, a save lays the project's
+// cabinets onto them and a read-back turns them into cabinets, and nothing
+// is ever handed to the engine.
+#include <sstream>
+
+#include "DemoReceiverData.h"
+#include "Monitor/MonitorDetectData.h"
+#include "ReceiverFixture.h"
+#include "ResultCode.h"
+#include "TileSet.h"
+
+using namespace devlogictest;
+
+namespace {
+
+class ReceiverDemo : public CReceiverFixture {
+protected:
+    void Use(int type) {
+        GetProjectData()->SetDemoModeEnable(true);
+        GetProjectData()->SetDemoSenderType(type);
+        AddProjectSenders(1, 4);
+        g_pSenderLogic->InitDemoData();
+        // The product names the type texts take (the same file serves both
+        // stores).
+        std::istringstream names("45, English, Cendrovan\n84, English, Hollivant\n");
+        Rcv().ProductNames().LoadFromStream(names);
+    }
+    void ExpectNothingSent() {
+        EXPECT_TRUE(RSet().ops.detections.empty());
+        EXPECT_TRUE(RSet().ops.layouts.empty());
+        EXPECT_TRUE(RSet().ops.writes.empty());
+    }
+    CDemoReceiverData& Demo() { return *g_pDemoReceiverData; }
+};
+
+}  // namespace
+
+TEST_F(ReceiverDemo, QueriesAnswerFromTheDemoCards) {
+    // A live card that demo mode must not see.
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 7, 7, 9, 9)));
+    Use(16);  // eight Cendrovan cards of 240 x 270 per port
+    CReceiverLogic& l = Logic();
+    ASSERT_EQ(l.GetRcvCount(0, 1), 8);
+    EXPECT_EQ(l.GetRcvCount(-1, -1), 8 * g_pSenderLogic->GetPortCount(0));
+    EXPECT_EQ(l.GetRcvControlArea(0, 0, 0), QRect(0, 0, 240, 270)) << "not the live card";
+    // Card 5 is the second of the lower row, which runs right to left.
+    EXPECT_EQ(l.GetRcvControlArea(0, 1, 5), QRect(480, 270, 240, 270));
+    EXPECT_TRUE(l.GetRcvControlArea(0, -1, 5).isNull()) << "exact matches only";
+    EXPECT_FALSE(l.IsRcvExist(0, -1, 0));
+    EXPECT_TRUE(l.IsRcvExist(0, 1, 7));
+    EXPECT_FALSE(l.IsRcvExist(0, 1, 8));
+    EXPECT_FLOAT_EQ(l.GetRcvTemperature(0, 1, 5), 42.8f + 5.0f);
+    EXPECT_TRUE(l.IsRcvTemperatureValid(0, 1, 5));
+    EXPECT_EQ(l.GetRunningTime(0, 2, 3), 8536642u);
+    QString text;
+    EXPECT_TRUE(l.IsRcvCableOK(0, 3, 7, text));
+    EXPECT_EQ(text, "(0.00/1000,000)");
+    EXPECT_EQ(l.GetRcvTypeString(0, 1, 2), "Cendrovan 1.55");
+    EXPECT_EQ(l.GetRcvTypeString(0, 1, 9), "");
+    EXPECT_EQ(l.GetCalibrateType(0, 0, 0), 119);
+    EXPECT_EQ(l.GetCalibrateType(0, 0, -1), -1);
+    EXPECT_TRUE(l.GetRcvCalibrationEnable(0, 0, 0));
+    EXPECT_TRUE(l.IsSupportBlendline(0, 2, 2));
+    EXPECT_TRUE(l.IsRcvSupportGamut(0, 2, 2));
+    EXPECT_TRUE(l.IsHasRcvData());
+    EXPECT_FALSE(l.IsReceiverOver(0, true, true));
+    EXPECT_FALSE(l.GetLowBrightCaliEnable());
+
+    // Running number 9: port 1, card 1.
+    EXPECT_EQ(l.GetRcvFromScIndex(9), 0);
+    EXPECT_EQ(l.GetRcvFromPortIndex(9), 1);
+    EXPECT_EQ(l.GetRcvFromPortRcvIndex(9), 1);
+    int s = -1, p = -1, r = -1;
+    ASSERT_TRUE(l.GetRcvPosition(9, s, p, r));
+    EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 1, 1}));
+    EXPECT_FALSE(l.GetRcvPosition(l.GetRcvCount(-1, -1), s, p, r));
+    EXPECT_FALSE(l.GetRcvPosition(-1, s, p, r));
+    ASSERT_TRUE(l.GetRcvPosition(0, 2, 4, s, p, r));
+    EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 2, 4}));
+    EXPECT_FALSE(l.GetRcvPosition(0, -1, 4, s, p, r));
+
+    int ports[8] = {1}, rcvs[8] = {-1};
+    ASSERT_TRUE(l.GetRcvInfoArray(0, ports, rcvs, 8));
+    EXPECT_EQ(std::vector<int>(ports, ports + 8), std::vector<int>(8, 1));
+    EXPECT_EQ(std::vector<int>(rcvs, rcvs + 8), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    int ports2[2] = {1}, rcvs2[2] = {-1};
+    EXPECT_FALSE(l.GetRcvInfoArray(0, ports2, rcvs2, 2)) << "eight matched, not two";
+    EXPECT_FALSE(l.GetRcvInfoArray(2, ports, rcvs, 8)) << "no sender above 1";
+
+    SDetectReceiverData rec;
+    l.CopyDataToMonitor(9, rec, false);
+    EXPECT_EQ(rec.portIndex, 1);
+    EXPECT_EQ(rec.connectionIndex, 1);
+    EXPECT_EQ(rec.typeStr, "Cendrovan 1.55");
+    EXPECT_DOUBLE_EQ(rec.humidity, double(85.0f + 1.0f));
+    SDetectReceiverData untouched;
+    untouched.portIndex = 9;
+    l.CopyDataToMonitor(l.GetRcvCount(-1, -1), untouched, false);
+    EXPECT_EQ(untouched.portIndex, 9);
+
+    // No cabinets in the project: no port in use.
+    EXPECT_EQ(l.GetEndPortIndexWithRcv(0), -1);
+    EXPECT_EQ(l.DetectPortReceiver(0, 0, nullptr), RC_OK);
+    EXPECT_EQ(l.ClearRcvCableError(0, 0, 0), RC_OK);
+    ExpectNothingSent();
+    EXPECT_EQ(Rcv().GetRcvCount(0, -1), 1) << "the live store is left as it was";
+}
+
+TEST_F(ReceiverDemo, HollivantCardsOfTheProcessorModel) {
+    Use(0x20002);
+    EXPECT_EQ(Logic().GetRcvTypeString(0, 0, 0), "Hollivant 3.05");
+    EXPECT_EQ(Logic().GetRcvControlArea(0, 0, 4), QRect(1536, 540, 512, 540));
+}
+
+TEST_F(ReceiverDemo, DemoOperationsAddCardsAndTheirSoftEdgeBuffers) {
+    Use(21);  // five cards per port
+    CReceiverLogic& l = Logic();
+    l.RemovePortRcvs(0, 2);
+    EXPECT_EQ(l.GetRcvCount(0, 2), 0);
+    for (int k = 0; k < 4; ++k) l.DemoAddReceiverInfo(0, 2, QRect(10 + 30 * k, 20, 30, 40));
+    ASSERT_EQ(l.GetRcvCount(0, 2), 4);
+    EXPECT_EQ(l.GetRcvControlArea(0, 2, 3), QRect(100, 20, 30, 40));
+    EXPECT_FLOAT_EQ(l.GetRcvTemperature(0, 2, 3), 45.8f) << "42.8 raised by the card's number";
+    uint8_t seam[1] = {};
+    EXPECT_EQ(Demo().ReadSeamCorrectFromRcv(0, 2, 3, QRect(29, 39, 1, 1), seam), RC_GENERAL_FAILURE)
+        << "no buffer before the soft-edge build";
+    l.DemoSetReceiverData();
+    EXPECT_EQ(Demo().ReadSeamCorrectFromRcv(0, 2, 3, QRect(29, 39, 1, 1), seam), RC_OK);
+    EXPECT_EQ(seam[0], 128);
+
+    // Outside demo mode both are nothing.
+    GetProjectData()->SetDemoModeEnable(false);
+    l.DemoAddReceiverInfo(0, 2, QRect(0, 0, 8, 8));
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(l.GetRcvCount(0, 2), 4);
+
+    l.SetBlendlineEnable(true);
+    EXPECT_TRUE(Demo().GetBlendlineEnable());
+    EXPECT_TRUE(l.GetBlendlineEnable());
+    l.SetCoefFromModule(true);
+    EXPECT_TRUE(l.IsCoefFromModule());
+    EXPECT_FALSE(Rcv().IsCoefFromModule());
+
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0)));
+    l.DeleteAllRcvInfo();
+    EXPECT_EQ(l.GetRcvCount(-1, -1), 0);
+    EXPECT_FALSE(l.IsHasRcvData());
+    EXPECT_EQ(Rcv().GetRcvCount(0, -1), 1) << "the live card stays";
+    ExpectNothingSent();
+}
+
+// Type 35 has a fixed backup port and goes through the layout-save
+// executor; type 16 through the plain save.
+class ReceiverDemoSave : public ReceiverDemo, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReceiverDemoSave, LaysTheCabinetsOntoTheDemoCardsAndSendsNothing) {
+    Use(GetParam());
+    EXPECT_EQ(g_pSenderLogic->IsSupportFixedBackUp(GetParam(), 0), GetParam() == 35);
+    Cabinets(0, 1, 3, 64, 32, 100, 50);
+    CFakeBar bar;
+    // Every port of the sender: those without cabinets lose their cards.
+    ASSERT_EQ(Logic().SavePortConnection(0, -1, &bar, true), RC_OK);
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+    ExpectNothingSent();
+    // The cards follow the cabinets, from the port's corner.
+    ASSERT_EQ(Logic().GetRcvCount(0, 1), 3);
+    EXPECT_EQ(Logic().GetRcvControlArea(0, 1, 0), QRect(0, 0, 64, 32));
+    EXPECT_EQ(Logic().GetRcvControlArea(0, 1, 2), QRect(128, 0, 64, 32));
+    EXPECT_EQ(Logic().GetRcvCount(0, 0), 0);
+    EXPECT_EQ(Logic().GetRcvCount(0, -1), 3);
+    uint8_t seam[1] = {};
+    EXPECT_EQ(Demo().ReadSeamCorrectFromRcv(0, 1, 2, QRect(63, 31, 1, 1), seam), RC_OK);
+    EXPECT_EQ(seam[0], 128);
+    EXPECT_EQ(Logic().GetEndPortIndexWithRcv(0), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Models, ReceiverDemoSave, ::testing::Values(16, 35));
+
+TEST_F(ReceiverDemo, ReadBackTurnsTheDemoCardsIntoCabinets) {
+    Use(16);
+    ASSERT_EQ(Logic().ReadbackConnection(0, 1, nullptr), RC_OK);
+    CTileSet& tiles = *GetProjectData()->GetSender(0)->GetPort(1)->m_portProject.GetTileSet();
+    ASSERT_EQ(tiles.GetCount(), 8);
+    CTile* first = tiles.GetTileByRcvCnnt(0);
+    CTile* sixth = tiles.GetTileByRcvCnnt(5);
+    ASSERT_TRUE(first && sixth);
+    EXPECT_EQ(sixth->GetX() - first->GetX(), 480);
+    EXPECT_EQ(sixth->GetY() - first->GetY(), 270);
+    EXPECT_EQ(sixth->GetWidth(), 240);
+    EXPECT_EQ(sixth->GetHeight(), 270);
+    ExpectNothingSent();
+}
