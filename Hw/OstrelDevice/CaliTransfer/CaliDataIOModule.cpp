@@ -32,7 +32,9 @@ int CeilDiv(int a, int b) {
 
 void CCaliDataIO::DefaultModuleRecords(uint32_t sender, int port, int card,
                                        std::vector<SModuleCard>& out) {
-    // The records hand out their card and, once they carry them, their modules.
+    // The module states the receiver operations detected: the card's area in
+    // its port area and each module's group and number, its bit in the
+    // card's answer and its place inside the card.
     std::vector<SRcvModuleStateInfo*> found;
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvModuleInfosByID(sender, port, card, found);
     for (const SRcvModuleStateInfo* r : found) {
@@ -41,7 +43,17 @@ void CCaliDataIO::DefaultModuleRecords(uint32_t sender, int port, int card,
         c.sender = r->nSenderID;
         c.port = int(r->nPortID);
         c.card = int(r->nRcvIndex);
-        out.push_back(c);
+        c.rect = SRect{r->rcArea[0], r->rcArea[1], r->rcArea[2], r->rcArea[3]};
+        for (const SModuleStateInfo* m : r->vecModules) {
+            if (!m) continue;
+            SModuleEntry e;
+            e.first = m->byGroup;
+            e.second = m->byModule;
+            e.present = m->bFlagged != 0;
+            e.rect = SRect{m->rcModule[0], m->rcModule[1], m->rcModule[2], m->rcModule[3]};
+            c.modules.push_back(e);
+        }
+        out.push_back(std::move(c));
     }
 }
 

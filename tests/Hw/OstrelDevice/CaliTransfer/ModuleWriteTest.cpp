@@ -12,28 +12,6 @@ using namespace fenxtest;
 
 namespace {
 
-std::string ModulePacket(unsigned rcv, uint8_t op, uint8_t a1, uint8_t a2, uint8_t sector = 0,
-                         const std::string& data = "") {
-    std::string p(std::max<size_t>(128, data.size() + 12), '\0');
-    p[0] = 0x0F;
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[7] = char(a1);
-    p[8] = char(a2);
-    if (op != 0x34 && op != 0x33) p[9] = char(sector);
-    p.replace(12, data.size(), data);
-    return p;
-}
-
-std::string Reload() {
-    std::string p(128, '\0');
-    p[0] = 0x06;
-    p[3] = p[4] = char(0xFF);
-    p[5] = 0x66;
-    return p;
-}
-
 struct ModuleWrite : CaliSim {
     ModuleWrite() : CaliSim("127.0.54.9") {}
     void SetUp() override {
