@@ -196,4 +196,25 @@ TEST_F(EnginePath, AnSdramWriteEndsWhenTheCardsDetectionReportsItSaved) {
     c = s->Store()->GetRcvInfoByIndex(0, 1, 0);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->caliSaveFinished, 0x02);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    // The modules of the card through its SDRAM: every module enabled and
+    // disabled around it. The write keeps its cards, which the poll
+    // replaced: the transfer holds the new records, not the freed ones.
+    sim.ExpectUdp(Hex("CC 01"), {Answer(ModuleState({{0, 0x01}})), Answer("", false)}, true);
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x06, 0, 0x44, 1, 7, 6)),
+                  {MemoryReply(ModuleTable({{0, 0, 0, 0, 2, 1}}))});
+    std::unique_ptr<SDetectModuleStateParam> states(new SDetectModuleStateParam);
+    ASSERT_EQ(op->DetectModuleStateInfos(0, 1, *states), RC_OK);
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(0, 5, 2, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(0, 0, Hex("00 80 FF 80 FF FF FF 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(0, 3, 2, 0, 8)));
+    sim.ExpectUdp(PollRequest(), {CardAnswer(0x02), Answer("", false)});
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    EXPECT_EQ(op->SaveCaliCoefToModule(1, 0, save), 0u);
+    c = s->Store()->GetRcvInfoByIndex(0, 1, 0);
+    const std::vector<SRcvCardInfo*>& held = op->GetCaliBridge()->Transfer()->RcvInfos();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0], c);
 }
