@@ -133,6 +133,9 @@ uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uin
     m_portList.unique();
     if (m_rcvInfos.empty()) return kNoCard;
     const bool sdram = IsSupportSDRAM();
+    // The caller may hand a byte in the watcher to learn that the cards take the data.
+    if (sdram && m_pProgressWatcher && m_pProgressWatcher->pReserved)
+        *static_cast<uint8_t*>(m_pProgressWatcher->pReserved) = 1;
     const bool fourteen = IsSupport14BitCorrect();
     uint32_t rc;
     if (sdram)

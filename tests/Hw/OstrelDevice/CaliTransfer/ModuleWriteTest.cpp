@@ -85,7 +85,12 @@ TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
     sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80 FF FF FF 80"))));
     sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
     sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
-    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0xE0830034u);
+    // The watcher's flag byte tells the caller the SDRAM road was taken.
+    uint8_t tookSdram = 0;
+    SProgressWatcherEx2 w;
+    w.pReserved = &tookSdram;
+    EXPECT_EQ(io->WriteCoefToMoudle(&w, 1, 2, false, false, 0), 0xE0830034u);
+    EXPECT_EQ(tookSdram, 1);
 }
 
 TEST_F(ModuleWrite, EightBitChromaFirstRegionInSector1SecondInSector3) {
