@@ -57,7 +57,22 @@ CCaliDataIO::CCaliDataIO(CReceiverOP* receiverOP, CProcessorOP* processorOP,
           std::unique_ptr<SQuickDetectRcvsParam> record(new SQuickDetectRcvsParam);
           record->useType = RcvInfoUseType(2);
           record->count = kQuickDetectRcvInfoCapacity;
-          return uint32_t(m_pReceiverOP->QuickDetectReceivers(sender, port, *record));
+          // The detection replaces the records of the port: the running
+          // transfer's cards are looked up again afterwards (null if gone).
+          struct SKey {
+              uint32_t sender;
+              int port, card;
+          };
+          std::vector<SKey> keys;
+          for (const SRcvCardInfo* c : m_rcvInfos)
+              keys.push_back(c ? SKey{c->senderID, c->portIndex, c->rcvIndex} : SKey{0, -2, -2});
+          const uint32_t rc = uint32_t(m_pReceiverOP->QuickDetectReceivers(sender, port, *record));
+          for (size_t i = 0; i < keys.size() && i < m_rcvInfos.size(); ++i)
+              m_rcvInfos[i] = keys[i].port == -2 || !m_pReceiverInfo
+                                  ? nullptr
+                                  : m_pReceiverInfo->GetRcvInfoByIndex(keys[i].sender, keys[i].port,
+                                                                       keys[i].card);
+          return rc;
       }),
       m_wait([](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
       m_moduleRecords([this](uint32_t sender, int port, int card, std::vector<SModuleCard>& out) {

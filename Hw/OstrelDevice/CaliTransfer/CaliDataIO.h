@@ -267,6 +267,27 @@ public:
     uint32_t AddDataForWriteToMoudle(bool chroma, bool fourteen, int count, int* ports, int* cards,
                                      uint16_t* modules);
     uint32_t CalTimeForWriteToMoudle(bool chroma, bool sdram);
+    // One module behind one card, always on the module road.
+    uint32_t WriteCoefToOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                  unsigned short module, bool chroma);
+    uint32_t DoWriteCoefToOneMoudle(int port, int card, unsigned short module, bool chroma);
+    uint32_t AddDataForWriteToOneMoudle(bool chroma, bool fourteen, int port, int card,
+                                        unsigned short module);
+    // Items a caller prepared (size: width x height x 18); no address or port is noted.
+    uint32_t AddMoudleChromaCCoef16(int port, int card, unsigned char first, int second, int,
+                                    int height, SRect rect, int size);
+    uint32_t AddMoudleCCCoef16(int port, int card, unsigned char first, int second, int, int height,
+                               SRect rect, int size);
+    uint32_t AddMoudleChromaCCoef14Bit(int port, int card, unsigned char first, int second, int,
+                                       int height, SRect rect, int size);
+    uint32_t AddMoudleCCCoef14Bit(int port, int card, unsigned char first, int second, int,
+                                  int height, SRect rect, int size);
+    // The writer of the running items that the two flags select.
+    uint32_t WriteCoefToRcvCardMoudleTransfer(bool chroma, bool sdram);
+    uint32_t WriteCoefToRcvCardMoudleTransfer14Bit(bool chroma, bool sdram, bool signedForm,
+                                                   uint8_t slot);
+    uint32_t SendEnableModuleWritable(unsigned sender, unsigned char port, unsigned short card,
+                                      unsigned char first, unsigned char second, bool enable);
     uint32_t ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
                                    uint16_t module, S9FloatCoef* dest, bool packed);
     uint32_t DoReadCoefFromOneMoudle(bool chroma, int port, int card, uint16_t module,
@@ -387,6 +408,11 @@ private:
         }
     };
     bool ModuleRecordOf(int port, int card, SModuleCard& out);
+    // One module's item: 0 added, 0xE0830000 refused, 1 not a candidate.
+    uint32_t AddModuleItem(const SModuleCard& c, const SModuleEntry& m, bool chroma, bool fourteen,
+                           bool sixteen);
+    uint32_t AddPreparedModuleItem(int port, int card, uint8_t first, int second, int height,
+                                   const SRect& rect, int size, bool chroma, bool fourteen);
     uint32_t QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address, int width,
                                    int height, bool wide, std::vector<uint8_t>& image);
     uint32_t ReadOneModuleQuick(int port, int card, uint16_t module, int width, int height,

@@ -188,7 +188,8 @@ uint32_t CCaliDataIO::DoSendFCCLDataToRcv(uint8_t port, uint16_t card, bool chro
         if (rc == kCancelled) return rc;
         if (!rc) ++good;
         const SRcvCardInfo* c = m_rcvInfos[k];
-        m_progressDone = float(int64_t(m_progressDone)) + float(c->areaWidth * c->areaHeight);
+        if (c)
+            m_progressDone = float(int64_t(m_progressDone)) + float(c->areaWidth * c->areaHeight);
         NotifyProgress(false);
         if (IsNeedCancel()) return kCancelled;
     }
@@ -200,6 +201,7 @@ uint32_t CCaliDataIO::DoSendFCCLDataToOneRcv(int position, bool chroma) {
     if (position < 0 || size_t(position) >= m_rcvInfos.size()) return kBadArgument;
     if (!m_pCaliCoef || !m_pDeviceSetIO) return kNoCoefSet;
     const SRcvCardInfo* c = m_rcvInfos[size_t(position)];
+    if (!c) return kBadArgument;
     const SPortArea area =
         m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c->portIndex) : SPortArea{};
     int x = int(area.x) + c->areaLeft, y = int(area.y) + c->areaTop;

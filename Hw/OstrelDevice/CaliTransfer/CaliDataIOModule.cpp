@@ -21,6 +21,7 @@ constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kNoModule = 0xE0831224;
 constexpr uint32_t kCancelled = 0xE0831021;
 constexpr int kRegionLimit = 0x20000;
+constexpr uint32_t kSkipped = 1;  // a module that is not a candidate
 constexpr int kPage = 256;
 constexpr int kSector = 0x10000;
 
@@ -32,7 +33,9 @@ int CeilDiv(int a, int b) {
 
 void CCaliDataIO::DefaultModuleRecords(uint32_t sender, int port, int card,
                                        std::vector<SModuleCard>& out) {
-    // The records hand out their card and, once they carry them, their modules.
+    // The module states the receiver operations detected: the card's area in
+    // its port area and each module's group and number, its bit in the
+    // card's answer and its place inside the card.
     std::vector<SRcvModuleStateInfo*> found;
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvModuleInfosByID(sender, port, card, found);
     for (const SRcvModuleStateInfo* r : found) {
@@ -41,7 +44,17 @@ void CCaliDataIO::DefaultModuleRecords(uint32_t sender, int port, int card,
         c.sender = r->nSenderID;
         c.port = int(r->nPortID);
         c.card = int(r->nRcvIndex);
-        out.push_back(c);
+        c.rect = SRect{r->rcArea[0], r->rcArea[1], r->rcArea[2], r->rcArea[3]};
+        for (const SModuleStateInfo* m : r->vecModules) {
+            if (!m) continue;
+            SModuleEntry e;
+            e.first = m->byGroup;
+            e.second = m->byModule;
+            e.present = m->bFlagged != 0;
+            e.rect = SRect{m->rcModule[0], m->rcModule[1], m->rcModule[2], m->rcModule[3]};
+            c.modules.push_back(e);
+        }
+        out.push_back(std::move(c));
     }
 }
 
@@ -120,6 +133,9 @@ uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uin
     m_portList.unique();
     if (m_rcvInfos.empty()) return kNoCard;
     const bool sdram = IsSupportSDRAM();
+    // The caller may hand a byte in the watcher to learn that the cards take the data.
+    if (sdram && m_pProgressWatcher && m_pProgressWatcher->pReserved)
+        *static_cast<uint8_t*>(m_pProgressWatcher->pReserved) = 1;
     const bool fourteen = IsSupport14BitCorrect();
     uint32_t rc;
     if (sdram)
@@ -140,6 +156,52 @@ uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uin
     return rc;
 }
 
+uint32_t CCaliDataIO::AddModuleItem(const SModuleCard& c, const SModuleEntry& m, bool chroma,
+                                    bool fourteen, bool sixteen) {
+    const int64_t cw = c.rect.right - c.rect.left, ch = c.rect.bottom - c.rect.top;
+    if (!m.present) return kSkipped;
+    const int64_t w = m.rect.right - m.rect.left, h = m.rect.bottom - m.rect.top;
+    if (m.rect.left < 0 || m.rect.top < 0 || w < 1 || h < 1 || m.rect.right > cw ||
+        m.rect.bottom > ch || w * h > 0x80000)
+        return kSkipped;
+    // A module whose image does not fit one region cannot be written
+    // whole: refused rather than cut short.
+    const size_t image = ModuleImageLength(int(w), int(h), fourteen);
+    SPortArea area =
+        m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c.port) : SPortArea{};
+    SRect r;
+    r.left = m.rect.left + c.rect.left + area.x + m_offsetX;
+    r.top = m.rect.top + c.rect.top + area.y + m_offsetY;
+    r.right = r.left + w;
+    r.bottom = r.top + h;
+    const int64_t points = w * h;
+    // 8-bit brightness items count 8 bytes a point when the cards take 16-bit FCCL data.
+    const int64_t len = fourteen || chroma || !sixteen ? int64_t(image) : 4 * h + points * 8;
+    const bool ok = c.card <= 2047 && image <= size_t(kRegionLimit) && len <= kRegionLimit &&
+                    (fourteen || chroma || points <= (sixteen ? 0x40000 : 0x8000));
+    if (!ok) return kBadArgument;
+    if (fourteen) {
+        m_ccpData.AddMoudleCCCoef14Bit(c.port, c.card, m.first, m.second, r, int32_t(len));
+        if (chroma)
+            m_chcpData.AddMoudleCCCoef14Bit(c.port, c.card, m.first, m.second, r, int32_t(len));
+    } else {
+        m_ccpData.AddMoudleCCCoef(c.port, c.card, m.first, m.second, r, int32_t(len));
+        if (chroma) m_chcpData.AddMoudleCCCoef(c.port, c.card, m.first, m.second, r, int32_t(len));
+    }
+    AddModuleAddress(m.first, m.second);
+    m_portList.push_back(c.port);
+    return 0;
+}
+
+namespace {
+
+bool CardRectUsable(const CCaliDataIO::SModuleCard& c) {
+    const int64_t cw = c.rect.right - c.rect.left, ch = c.rect.bottom - c.rect.top;
+    return c.rect.left >= 0 && c.rect.top >= 0 && cw >= 1 && ch >= 1 && !c.modules.empty();
+}
+
+}  // namespace
+
 uint32_t CCaliDataIO::AddDataForWriteToMoudle(bool chroma, bool fourteen, int count, int* ports,
                                               int* cards, uint16_t* modules) {
     m_portList.clear();
@@ -149,56 +211,142 @@ uint32_t CCaliDataIO::AddDataForWriteToMoudle(bool chroma, bool fourteen, int co
     for (int i = 0; i < count; ++i) {
         std::vector<SModuleCard> found;
         m_moduleRecords(m_senderID, ports[i], cards[i], found);
-        if (found.empty()) continue;
+        if (found.empty() || !CardRectUsable(found[0])) continue;
         const SModuleCard& c = found[0];
-        const int64_t cw = c.rect.right - c.rect.left, ch = c.rect.bottom - c.rect.top;
-        if (c.rect.left < 0 || c.rect.top < 0 || cw < 1 || ch < 1 || c.modules.empty()) continue;
         for (const SModuleEntry& m : c.modules) {
-            if (uint16_t(m.first << 8 | m.second) != modules[i] || !m.present) continue;
-            const int64_t w = m.rect.right - m.rect.left, h = m.rect.bottom - m.rect.top;
-            if (m.rect.left < 0 || m.rect.top < 0 || w < 1 || h < 1 || m.rect.right > cw ||
-                m.rect.bottom > ch || w * h > 0x80000)
-                continue;
-            // A module whose image does not fit one region cannot be written
-            // whole: refused rather than cut short.
-            const size_t image = ModuleImageLength(int(w), int(h), fourteen);
-            SPortArea area =
-                m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c.port) : SPortArea{};
-            SRect r;
-            r.left = m.rect.left + c.rect.left + area.x + m_offsetX;
-            r.top = m.rect.top + c.rect.top + area.y + m_offsetY;
-            r.right = r.left + w;
-            r.bottom = r.top + h;
-            const int64_t points = w * h;
-            // 8-bit brightness items count 8 bytes a point when the cards take 16-bit FCCL data.
-            const int64_t len =
-                fourteen || chroma || !sixteen ? int64_t(image) : 4 * h + points * 8;
-            const bool ok = c.card <= 2047 && image <= size_t(kRegionLimit) &&
-                            len <= kRegionLimit &&
-                            (fourteen || chroma || points <= (sixteen ? 0x40000 : 0x8000));
-            if (!ok) {
-                status = kBadArgument;
-                continue;
-            }
-            if (fourteen) {
-                m_ccpData.AddMoudleCCCoef14Bit(c.port, c.card, m.first, m.second, r, int32_t(len));
-                if (chroma)
-                    m_chcpData.AddMoudleCCCoef14Bit(c.port, c.card, m.first, m.second, r,
-                                                    int32_t(len));
-            } else {
-                m_ccpData.AddMoudleCCCoef(c.port, c.card, m.first, m.second, r, int32_t(len));
-                if (chroma)
-                    m_chcpData.AddMoudleCCCoef(c.port, c.card, m.first, m.second, r, int32_t(len));
-            }
-            AddModuleAddress(m.first, m.second);
-            m_portList.push_back(c.port);
-            ++added;
-            status = 0;
+            if (uint16_t(m.first << 8 | m.second) != modules[i]) continue;
+            const uint32_t rc = AddModuleItem(c, m, chroma, fourteen, sixteen);
+            if (rc == kSkipped) continue;
+            status = rc;
+            if (!rc) ++added;
         }
     }
     m_portList.sort();
     m_portList.unique();
     return added ? status : kNoModule;
+}
+
+uint32_t CCaliDataIO::AddDataForWriteToOneMoudle(bool chroma, bool fourteen, int port, int card,
+                                                 uint16_t module) {
+    m_portList.clear();
+    std::vector<SModuleCard> found;
+    m_moduleRecords(m_senderID, port, card, found);
+    if (found.empty() || !CardRectUsable(found[0])) return kNoModule;
+    const bool sixteen = IsSupport16BitFCCLData();
+    for (const SModuleEntry& m : found[0].modules) {
+        if (uint16_t(m.first << 8 | m.second) != module) continue;
+        const uint32_t rc = AddModuleItem(found[0], m, chroma, fourteen, sixteen);
+        if (rc == kSkipped) continue;
+        // The first module that passes is the one written; a refused one ends the search.
+        return rc ? kNoModule : 0;
+    }
+    return kNoModule;
+}
+
+uint32_t CCaliDataIO::WriteCoefToOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                           uint16_t module, bool chroma) {
+    m_pProgressWatcher = watcher;
+    if (watcher) {
+        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+    const uint32_t rc = DoWriteCoefToOneMoudle(port, card, module, chroma);
+    ClearChromaCCoefData();
+    return rc;
+}
+
+uint32_t CCaliDataIO::DoWriteCoefToOneMoudle(int port, int card, uint16_t module, bool chroma) {
+    m_moduleAddrSet.clear();
+    ClearChromaCCoefData();
+    m_rcvInfos.clear();
+    SRcvCardInfo* c =
+        m_pReceiverInfo ? m_pReceiverInfo->GetRcvInfoByID(m_senderID, port, card) : nullptr;
+    // Without the card there is no form to choose and no card to write through.
+    if (!c) return kNoCard;
+    m_rcvInfos.push_back(c);
+    const bool fourteen = IsSupport14BitCorrect();
+    uint32_t rc = AddDataForWriteToOneMoudle(chroma, fourteen, port, card, module);
+    if (rc) return rc;
+    rc = CalTimeForWriteToMoudle(chroma, false);
+    if (rc) return rc;
+    rc = WriteModuleRegions(chroma, fourteen);
+    if (rc) return rc;
+    m_moduleAddrSet.clear();
+    return 0;
+}
+
+uint32_t CCaliDataIO::AddPreparedModuleItem(int port, int card, uint8_t first, int second,
+                                            int height, const SRect& rect, int size, bool chroma,
+                                            bool fourteen) {
+    // size is width x height x 18 as the caller capped it; points = size / 18.
+    if (card > 2047 || size <= 0) return kBadArgument;
+    if ((fourteen && size > 294929) || (!fourteen && chroma && size > 589841)) return kBadArgument;
+    const int64_t points = size / 18;
+    int64_t len = 0;
+    if (fourteen) {
+        len = 4 * int64_t(height) + points * 8;
+    } else if (chroma) {
+        len = 4 * (int64_t(height) + points);
+    } else {
+        const bool sixteen = IsSupport16BitFCCLData();
+        if (points > (sixteen ? 0x40000 : 0x8000)) return kBadArgument;
+        len = 4 * int64_t(height) + points * (sixteen ? 8 : 4);
+    }
+    if (height < 0 || len > INT32_MAX) return kBadArgument;
+    if (fourteen) {
+        m_ccpData.AddMoudleCCCoef14Bit(port, card, first, second, rect, int32_t(len));
+        if (chroma) m_chcpData.AddMoudleCCCoef14Bit(port, card, first, second, rect, int32_t(len));
+    } else {
+        m_ccpData.AddMoudleCCCoef(port, card, first, second, rect, int32_t(len));
+        if (chroma) m_chcpData.AddMoudleCCCoef(port, card, first, second, rect, int32_t(len));
+    }
+    return 0;
+}
+
+uint32_t CCaliDataIO::AddMoudleChromaCCoef16(int port, int card, unsigned char first, int second,
+                                             int, int height, SRect rect, int size) {
+    return AddPreparedModuleItem(port, card, first, second, height, rect, size, true, false);
+}
+
+uint32_t CCaliDataIO::AddMoudleCCCoef16(int port, int card, unsigned char first, int second, int,
+                                        int height, SRect rect, int size) {
+    return AddPreparedModuleItem(port, card, first, second, height, rect, size, false, false);
+}
+
+uint32_t CCaliDataIO::AddMoudleChromaCCoef14Bit(int port, int card, unsigned char first, int second,
+                                                int, int height, SRect rect, int size) {
+    return AddPreparedModuleItem(port, card, first, second, height, rect, size, true, true);
+}
+
+uint32_t CCaliDataIO::AddMoudleCCCoef14Bit(int port, int card, unsigned char first, int second, int,
+                                           int height, SRect rect, int size) {
+    return AddPreparedModuleItem(port, card, first, second, height, rect, size, false, true);
+}
+
+uint32_t CCaliDataIO::WriteCoefToRcvCardMoudleTransfer(bool chroma, bool sdram) {
+    if (sdram) return chroma ? WriteChromaCoefBySDRAM(true) : WriteBrightnessCoefBySDRAM(true);
+    return WriteModuleRegions(chroma, false);
+}
+
+uint32_t CCaliDataIO::WriteCoefToRcvCardMoudleTransfer14Bit(bool chroma, bool sdram,
+                                                            bool signedForm, uint8_t slot) {
+    if (sdram)
+        return chroma ? WriteNewChromaCoefBySDRAM14Bit(true, slot, false)
+                      : WriteBrightnessCoefBySDRAM14Bit(true, signedForm, slot, false);
+    return WriteModuleRegions(chroma, true);
+}
+
+uint32_t CCaliDataIO::SendEnableModuleWritable(unsigned sender, unsigned char port,
+                                               unsigned short card, unsigned char first,
+                                               unsigned char second, bool enable) {
+    if (!m_pDeviceSetIO) return kBadArgument;
+    uint32_t len = 0;
+    unsigned char* packet = nullptr;
+    uint32_t rc = BuildModuleWritable(&len, &packet, card, enable, first, second);
+    if (rc) return rc;
+    rc = m_pDeviceSetIO->SendData(sender, 0x807F, 0, port, 0, packet, len);
+    delete[] packet;
+    return rc;
 }
 
 uint32_t CCaliDataIO::CalTimeForWriteToMoudle(bool chroma, bool sdram) {

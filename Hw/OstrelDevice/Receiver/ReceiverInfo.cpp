@@ -172,6 +172,13 @@ void CReceiverInfo::InitRcvBuf08Ex(const unsigned char block[kBlockLen], SRcvCar
     r.info65Low = b[65] & 7;
     r.info120 = b[120];
     std::memcpy(r.featureBytes, b + 156, 6);
+    // The same bytes as the calibration transfer reads them: the features
+    // (0x04 SDRAM), the two halves of the memory-size code and the flags of
+    // byte 161, and bit 1 of byte 128 once the card has saved its SDRAM data.
+    r.caliCapA = b[133];
+    r.caliMemSize = b[160];
+    r.caliCapB = b[161];
+    r.caliSaveFinished = b[128];
     r.monitorFlags = b[162];
     std::memcpy(r.extraInfo2, b + 163, 8);
     r.sensorValid[0] = b[171];

@@ -3,6 +3,7 @@
 // recorded and a clock that moves only by them, so long waits take no time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,51 @@ inline std::string QuickFrame(const std::string& data) {
     std::string f = Hex("EE") + std::string(18, '\0') + data;
     f.resize(19 + 1024, '\0');
     return f;
+}
+
+// A module packet: 0F, card, operation, the two address bytes, the sector
+// (not in write enable 0x34 and disable 0x33), page data from byte 12.
+inline std::string ModulePacket(unsigned rcv, uint8_t op, uint8_t a1, uint8_t a2,
+                                uint8_t sector = 0, const std::string& data = "") {
+    std::string p(std::max<size_t>(128, data.size() + 12), '\0');
+    p[0] = 0x0F;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(op);
+    p[7] = char(a1);
+    p[8] = char(a2);
+    if (op != 0x34 && op != 0x33) p[9] = char(sector);
+    p.replace(12, data.size(), data);
+    return p;
+}
+
+// The cards of a port reload their coefficients.
+inline std::string Reload() {
+    std::string p(128, '\0');
+    p[0] = 0x06;
+    p[3] = p[4] = char(0xFF);
+    p[5] = 0x66;
+    return p;
+}
+
+// A module flash read of 1 KiB from a page.
+inline std::string ModuleReadPacket(unsigned rcv, uint8_t a1, uint8_t a2, unsigned page) {
+    std::string p(128, '\0');
+    p[0] = 0x0F;
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = 0x44;
+    p[6] = 1;
+    p[7] = char(a1);
+    p[8] = char(a2);
+    p[9] = char(page >> 8);
+    p[10] = char(page);
+    return p;
+}
+
+// A module memory reply: two non-zero status bytes, then the data.
+inline std::string ModuleReply(const std::string& data) {
+    return ReadReply(0x09, Hex("01 01") + data);
 }
 
 inline std::string HexOf(const std::string& s) {

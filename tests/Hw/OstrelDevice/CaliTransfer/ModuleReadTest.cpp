@@ -9,25 +9,6 @@ using namespace fenxtest;
 
 namespace {
 
-std::string ModuleReadPacket(unsigned rcv, uint8_t a1, uint8_t a2, unsigned page) {
-    std::string p(128, '\0');
-    p[0] = 0x0F;
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = 0x44;
-    p[6] = 1;
-    p[7] = char(a1);
-    p[8] = char(a2);
-    p[9] = char(page >> 8);
-    p[10] = char(page);
-    return p;
-}
-
-// A module memory reply: two non-zero status bytes, then the data.
-std::string ModuleReply(const std::string& data) {
-    return ReadReply(0x09, Hex("01 01") + data);
-}
-
 const char* kLine0 = "00 80 FF 80 FF FF FF 80 8B 62 17 A6";
 const char* kLine1 = "FF FF FF 40 FF FF FF 00 54 AF D1 9E";
 

@@ -7,32 +7,11 @@
 #include "CNewChromaCorrectCoef.h"
 #include "CaliTestUtil.h"
 #include "DeviceManager.h"
+#include "ProgressWatcher.h"
 
 using namespace fenxtest;
 
 namespace {
-
-std::string ModulePacket(unsigned rcv, uint8_t op, uint8_t a1, uint8_t a2, uint8_t sector = 0,
-                         const std::string& data = "") {
-    std::string p(std::max<size_t>(128, data.size() + 12), '\0');
-    p[0] = 0x0F;
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[7] = char(a1);
-    p[8] = char(a2);
-    if (op != 0x34 && op != 0x33) p[9] = char(sector);
-    p.replace(12, data.size(), data);
-    return p;
-}
-
-std::string Reload() {
-    std::string p(128, '\0');
-    p[0] = 0x06;
-    p[3] = p[4] = char(0xFF);
-    p[5] = 0x66;
-    return p;
-}
 
 struct ModuleWrite : CaliSim {
     ModuleWrite() : CaliSim("127.0.54.9") {}
@@ -106,7 +85,12 @@ TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
     sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80 FF FF FF 80"))));
     sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
     sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
-    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0xE0830034u);
+    // The watcher's flag byte tells the caller the SDRAM road was taken.
+    uint8_t tookSdram = 0;
+    SProgressWatcherEx2 w;
+    w.pReserved = &tookSdram;
+    EXPECT_EQ(io->WriteCoefToMoudle(&w, 1, 2, false, false, 0), 0xE0830034u);
+    EXPECT_EQ(tookSdram, 1);
 }
 
 TEST_F(ModuleWrite, EightBitChromaFirstRegionInSector1SecondInSector3) {
@@ -186,6 +170,91 @@ TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
     module = 0x2001;
     EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false),
               0xE0831224u);
+}
+
+TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {
+    QuickSender();
+    s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x04;
+    std::string page = Hex("00 80 FF 80 FF FF FF 80 8B 62 17 A6");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 1, page)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    SProgressWatcherEx2 w;
+    EXPECT_EQ(io->WriteCoefToOneMoudle(&w, 1, 2, 0x0001, false), 0u);
+    EXPECT_EQ(w.opParam, (1u << 16) | 2u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 3040.0f);
+    // Another address, an absent module, a missing card.
+    EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 2, 0x0002, false), 0xE0831224u);
+    record.modules[0].present = false;
+    EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 2, 0x0001, false), 0xE0831224u);
+    EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 9, 0x0001, false), 0xE0830041u);
+}
+
+TEST_F(ModuleWrite, PreparedItemsAreCheckedByTheirKind) {
+    const SRect r{0, 0, 2, 1};
+    struct SCase {
+        int kind;  // 0 chroma 8-bit, 1 brightness 8-bit, 2 chroma 14-bit, 3 brightness 14-bit
+        int card, size;
+        uint32_t rc;
+    };
+    const SCase cases[] = {
+        {0, 2, 36, 0},
+        {0, 2048, 36, 0xE0830000},
+        {0, 2, 0, 0xE0830000},
+        {0, 2, 589841, 0},
+        {0, 2, 589842, 0xE0830000},
+        {1, 2, 0x8000 * 18, 0},
+        {1, 2, 0x8001 * 18, 0xE0830000},
+        {2, 2, 294929, 0},
+        {2, 2, 294930, 0xE0830000},
+        {3, 2, 294930, 0xE0830000},
+        {3, 2, -18, 0xE0830000},
+    };
+    for (const SCase& c : cases) {
+        uint32_t rc = 0;
+        switch (c.kind) {
+            case 0:
+                rc = io->AddMoudleChromaCCoef16(1, c.card, 0, 1, 0, 1, r, c.size);
+                break;
+            case 1:
+                rc = io->AddMoudleCCCoef16(1, c.card, 0, 1, 0, 1, r, c.size);
+                break;
+            case 2:
+                rc = io->AddMoudleChromaCCoef14Bit(1, c.card, 0, 1, 0, 1, r, c.size);
+                break;
+            default:
+                rc = io->AddMoudleCCCoef14Bit(1, c.card, 0, 1, 0, 1, r, c.size);
+                break;
+        }
+        EXPECT_EQ(rc, c.rc) << c.kind << " " << c.card << " " << c.size;
+    }
+    io->ClearChromaCCoefData();
+    // 8-bit brightness of 2 points: 4 x 1 + 2 x 4 = 12 bytes, one page and
+    // one sector; nothing noted for the address set or the ports.
+    ASSERT_EQ(io->AddMoudleCCCoef16(1, 2, 0, 1, 0, 1, r, 36), 0u);
+    ASSERT_EQ(io->CalTimeForWriteToMoudle(false, false), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 3000.0f);
+    io->ClearChromaCCoefData();
+}
+
+TEST_F(ModuleWrite, TheTransferHelpersRunTheWriterOfTheirFlags) {
+    std::string page = Hex("00 80 FF 80 FF FF FF 80 8B 62 17 A6");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 1, page)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    ASSERT_EQ(io->AddDataForWriteToOneMoudle(false, false, 1, 2, 0x0001), 0u);
+    ASSERT_EQ(io->CalTimeForWriteToMoudle(false, false), 0u);
+    EXPECT_EQ(io->WriteCoefToRcvCardMoudleTransfer(false, false), 0u);
+    io->ClearChromaCCoefData();
+    // One write-enable packet on its own.
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(5, 0x34, 3, 7)));
+    EXPECT_EQ(io->SendEnableModuleWritable(0, 1, 5, 3, 7, true), 0u);
 }
 
 }  // namespace
