@@ -12,6 +12,7 @@
 #include "IMonitorLogic.h"
 #include "LayoutProject.h"
 #include "ProjectData.h"
+#include "RcvParamFileOps.h"
 #include "ReceiverData.h"
 #include "ReceiverLogicDemo.h"
 #include "ResultCode.h"
@@ -495,63 +496,67 @@ void CReceiverLogic::SetCalibrationEnable(bool enable) {
     if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->SetCalibrationEnable(enable);
 }
 
-// ---- receiving-card parameter files: not carried by this library yet ----
+// ---- receiving-card parameter files ----
 
-uint32_t CReceiverLogic::ReadRcvParamToFile(int, int, unsigned short, QString) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::ReadRcvParamToFile(int sender, int port, unsigned short rcv,
+                                            QString path) {
+    return CRcvParamFileOps::ReadRcvParamToFile(UpdateInterface() ? ReceiverOP() : nullptr,
+                                                Id(sender), sender, port, rcv, path);
 }
-SHwCabinetInfo CReceiverLogic::GetCabinetInfo(QString) {
-    return SHwCabinetInfo();
+SHwCabinetInfo CReceiverLogic::GetCabinetInfo(QString path) {
+    return CRcvParamFileOps::GetCabinetInfo(path);
 }
-uint32_t CReceiverLogic::SaveBasicParamToRcv(QString, float, ICustomProgressbar*, int, int, int*,
-                                             int) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::SaveBasicParamToRcv(QString path, float gamma, ICustomProgressbar* bar,
+                                             int sender, int port, int* rcvs, int count) {
+    return CRcvParamFileOps::SaveBasicParamToRcv(path, gamma, bar, sender, port, rcvs, count);
 }
-uint32_t CReceiverLogic::IsCustomGamma(QString, bool*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::IsCustomGamma(QString path, bool* out) {
+    return CRcvParamFileOps::IsCustomGamma(path, out);
 }
-uint32_t CReceiverLogic::SetRcvParamGammaToFile(QString, float) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::SetRcvParamGammaToFile(QString path, float gamma) {
+    return CRcvParamFileOps::SetRcvParamGammaToFile(path, gamma);
 }
-uint32_t CReceiverLogic::GetRcvParamGammaFromFile(QString, float*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::GetRcvParamGammaFromFile(QString path, float* out) {
+    return CRcvParamFileOps::GetRcvParamGammaFromFile(path, out);
 }
-bool CReceiverLogic::IsRcvsInCabinet(QString) {
-    return false;
+bool CReceiverLogic::IsRcvsInCabinet(QString path) {
+    return CRcvParamFileOps::IsRcvsInCabinet(path);
 }
-uint32_t CReceiverLogic::MakeRcvsInCabinetBpFile(QString, SHwRcvInCabinetInfo&) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::MakeRcvsInCabinetBpFile(QString path, SHwRcvInCabinetInfo& info) {
+    return CRcvParamFileOps::MakeRcvsInCabinetBpFile(path, info);
 }
-uint32_t CReceiverLogic::GetRcvsInCabinetBpFile(QString, SHwRcvInCabinetInfo&) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::GetRcvsInCabinetBpFile(QString path, SHwRcvInCabinetInfo& info) {
+    return CRcvParamFileOps::GetRcvsInCabinetBpFile(path, info);
 }
-uint32_t CReceiverLogic::GetTileSizeFromRcvParamFile(QString, int&, int&) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::GetTileSizeFromRcvParamFile(QString path, int& width, int& height) {
+    return CRcvParamFileOps::GetTileSizeFromRcvParamFile(path, width, height);
 }
-uint32_t CReceiverLogic::Get8bitGammaTable(QString, unsigned char*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::Get8bitGammaTable(QString path, unsigned char* table) {
+    return CRcvParamFileOps::Get8bitGammaTable(path, table);
 }
-uint32_t CReceiverLogic::IsUseSeparateGamma(QString, bool*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::IsUseSeparateGamma(QString path, bool* out) {
+    return CRcvParamFileOps::IsUseSeparateGamma(path, out);
 }
-uint32_t CReceiverLogic::GetGammaControl(QString, int, unsigned char*, float*, float*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::GetGammaControl(QString path, int channel, unsigned char* control,
+                                         float* first, float* second) {
+    return CRcvParamFileOps::GetGammaControl(path, channel, control, first, second);
 }
-uint32_t CReceiverLogic::GetMaxGammaTableValue(QString, unsigned int*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::GetMaxGammaTableValue(QString path, unsigned int* out) {
+    return CRcvParamFileOps::GetMaxGammaTableValue(path, out);
 }
-uint32_t CReceiverLogic::GetGrayLevel(QString, int*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::GetGrayLevel(QString path, int* out) {
+    return CRcvParamFileOps::GetGrayLevel(path, out);
 }
-uint32_t CReceiverLogic::IsSupportNormalScanMethod(QString, bool*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::IsSupportNormalScanMethod(QString path, bool* out) {
+    return CRcvParamFileOps::IsSupportNormalScanMethod(path, out);
 }
-uint32_t CReceiverLogic::IsNormalScanMethod(QString, bool*) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::IsNormalScanMethod(QString path, bool* out) {
+    return CRcvParamFileOps::IsNormalScanMethod(path, out);
 }
-uint32_t CReceiverLogic::GetShowGrayLevel(QString, int*, int) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::GetShowGrayLevel(QString path, int* out, int mode) {
+    return CRcvParamFileOps::GetShowGrayLevel(path, out, mode);
 }
-uint32_t CReceiverLogic::SaveGammaInfoToFile(QString, QString, SHwRcvParamGammaInfo&) {
-    return RC_GENERAL_FAILURE;
+uint32_t CReceiverLogic::SaveGammaInfoToFile(QString path, QString savePath,
+                                             SHwRcvParamGammaInfo& info) {
+    return CRcvParamFileOps::SaveGammaInfoToFile(path, savePath, info);
 }

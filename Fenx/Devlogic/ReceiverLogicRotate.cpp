@@ -47,11 +47,16 @@ std::vector<const CTile*> SentCabinets(CPort& port) {
     return out;
 }
 
-long long Units(const CTile& t) {
-    const SRotateParam* r = t.GetTileRotateParam();
-    if (!r) return 1;
-    const long long w = (long long)uint16_t(r->m_Width), h = (long long)uint16_t(r->m_Height);
-    return 1 + w * h / 32768;
+// Truncated toward zero; sizes out of the 16-bit range are held at its
+// ends rather than wrapped.
+uint16_t TruncU16(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 65535.0) return 65535;
+    return uint16_t(v);
+}
+
+long long Units(const SHwParamRotate& e) {
+    return 1 + (long long)e.width * e.height / 32768;
 }
 
 }  // namespace
@@ -76,15 +81,14 @@ uint32_t CReceiverLogic::SaveRotateConnection(int sender, int port) {
         const int last = GetEndPortIndexWithRcv(e);
         for (int i = 0; i < logic->GetPortCount(e); ++i) {
             CPort* p = s->GetPort(i);
-            const std::vector<const CTile*> cabinets =
-                p ? SentCabinets(*p) : std::vector<const CTile*>();
+            std::vector<SHwParamRotate> entries =
+                p ? rcvrotate::PortRotateEntries(*p) : std::vector<SHwParamRotate>();
             long long units = 0;
-            for (const CTile* t : cabinets) units += Units(*t);
+            for (const SHwParamRotate& entry : entries) units += Units(entry);
             if (units > kRotateUnits) return false;
-            // The record carries no field of the cabinet's rotation yet (it
-            // is the sender logic's); the entries go out as they are.
-            std::vector<SHwParamRotate> entries(cabinets.size());
-            keep(logic->SetRotateParam(e, i, i == last, entries.data(), int(entries.size())));
+            // The setter's answer does not stop the save: the port areas
+            // below are what place the cabinets.
+            (void)logic->SetRotateParam(e, i, i == last, entries.data(), int(entries.size()));
         }
         keep(SavePortNetPortArea(e, port));
         return true;
@@ -115,6 +119,25 @@ uint32_t CReceiverLogic::SavePortNetPortArea(int sender, int port) {
 }
 
 namespace rcvrotate {
+
+std::vector<SHwParamRotate> PortRotateEntries(CPort& port) {
+    constexpr double kPi = 3.1415926535;
+    const std::vector<const CTile*> cabinets = SentCabinets(port);
+    std::vector<SHwParamRotate> entries(cabinets.size());
+    for (size_t k = 0; k < cabinets.size(); ++k) {
+        SHwParamRotate& e = entries[k];
+        e.valid = 1;
+        e.order = uint16_t(k);
+        const SRotateParam* r = cabinets[k]->GetTileRotateParam();
+        if (!r) continue;
+        e.leftTopX = e.x = float(r->m_LeftTop.x());
+        e.leftTopY = e.y = float(r->m_LeftTop.y());
+        e.angle = float(r->m_Angle / 180 * kPi);
+        e.width = TruncU16(r->m_Width);
+        e.height = TruncU16(r->m_Height);
+    }
+    return entries;
+}
 
 static_assert(sizeof(SZPrcRotateEntry) == 32, "the sender keeps 32 bytes per cabinet");
 

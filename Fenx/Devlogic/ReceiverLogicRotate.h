@@ -4,10 +4,20 @@
 #include <cstdint>
 #include <functional>
 
+#include <vector>
+
+#include "DevlogicExport.h"
+#include "SenderLogicDefine.h"
+
+class CPort;
 class IProcessorZOP;
 struct SRcvCardInfo;
 
 namespace rcvrotate {
+
+// The rotation entries of the cabinets a port sends, in sending order (a
+// backup port sends its source port's, last first).
+DEVLOGIC_EXPORT std::vector<SHwParamRotate> PortRotateEntries(CPort& port);
 
 // The detected card at (sender, port, receiver), or null.
 using CardAt = std::function<const SRcvCardInfo*(int, int, int)>;

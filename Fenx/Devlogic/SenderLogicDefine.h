@@ -225,9 +225,14 @@ struct SHwPortAreaInfo {
     uint8_t port = 0;
     uint16_t x = 0, y = 0, width = 0, height = 0;
 };
-// Rotation of the output ports; no setter reads it yet.
+// One rotated cabinet as the layout save hands it to the rotation setter.
 struct SHwParamRotate {
-    int32_t angle = 0;
+    uint8_t valid = 0;
+    float leftTopX = 0.0f, leftTopY = 0.0f;
+    float angle = 0.0f;  // radians
+    float x = 0.0f, y = 0.0f;
+    uint16_t width = 0, height = 0;
+    uint16_t order = 0;  // place in the port's sending order
 };
 
 // Colour grading records the pages fill.

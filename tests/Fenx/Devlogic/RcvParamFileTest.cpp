@@ -1,6 +1,6 @@
-// Receiving-card parameter files through the manager and the receiver
-// logic's file operations; the basic parameters sent to a simulated S
-// sender with progress record 6.
+// Receiving-card parameter files through the manager, the receiver
+// logic's file operations and its slots; the basic parameters sent to, and
+// a card's image read from, a simulated S sender.
 #include <arpa/inet.h>
 
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "../../Hw/OstrelDevice/Receiver/CardSimFixture.h"
 #include "DeviceChainIOUDP.h"
 #include "DeviceManager.h"
 #include "DeviceSet.h"
@@ -229,6 +230,56 @@ TEST_F(RcvParamFile, IpVersionFromTheFirstCard) {
     EXPECT_EQ(mgt.SetIPVersion(0, 0, -1), RC_GENERAL_FAILURE);
 }
 
+// The receiver logic's file slots answer from the file itself.
+TEST_F(RcvParamFile, SlotsAnswerFromTheFile) {
+    IReceiverLogic& logic = Logic();
+    const QString path = MakeFile("slots.rcvp", [](CHWParamRcvGeneral& g) { g.m_gamma = 2.2f; });
+    int w = 0, h = 0;
+    ASSERT_EQ(logic.GetTileSizeFromRcvParamFile(path, w, h), RC_OK);
+    EXPECT_EQ(w, 256);
+    EXPECT_EQ(h, 128);
+    EXPECT_EQ(logic.GetCabinetInfo(path).width, 256);
+    float gamma = 0;
+    ASSERT_EQ(logic.GetRcvParamGammaFromFile(path, &gamma), RC_OK);
+    EXPECT_FLOAT_EQ(gamma, 2.2f);
+    EXPECT_FALSE(logic.IsRcvsInCabinet(path));
+
+    // The gamma written through one slot is read through another; with an
+    // empty save path the source file takes the gamma settings.
+    SHwRcvParamGammaInfo info;
+    info.bUseModifiedGamma = true;
+    info.bOneGammaForAll = true;
+    ASSERT_EQ(logic.SaveGammaInfoToFile(path, "", info), RC_OK);
+    bool custom = false, separate = true;
+    ASSERT_EQ(logic.IsCustomGamma(path, &custom), RC_OK);
+    EXPECT_TRUE(custom);
+    logic.IsUseSeparateGamma(path, &separate);
+    EXPECT_FALSE(separate);
+    EXPECT_EQ(logic.SetRcvParamGammaToFile(path, 3.0f), RC_NO_FIELD) << "the custom table rules";
+
+    // A missing file: the error code, the sizes left as they were.
+    w = 7, h = 9;
+    EXPECT_EQ(logic.GetTileSizeFromRcvParamFile(dir.path() + "/none.rcvp", w, h),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(h, 9);
+
+    // Demo mode sends nothing and succeeds.
+    GetProjectData()->SetDemoModeEnable(true);
+    int all[] = {0xFFFF};
+    EXPECT_EQ(logic.SaveBasicParamToRcv(path, 0.0f, nullptr, 0, 0, all, 1), RC_OK);
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST_F(RcvParamFile, ReadToFileSlotNeedsTheEngine) {
+    const QString path = dir.path() + "/card.rcvp";
+    WriteAll(path, "OLD");
+    SetDevlogicDeviceManager(nullptr);
+    EXPECT_EQ(Logic().ReadRcvParamToFile(0, 0, 0, path), RC_BAD_ARGUMENT);
+    SetDevlogicDeviceManager(&rcvEngine);
+    EXPECT_EQ(ReadAll(path), QByteArray("OLD"));
+}
+
 // The card's image read back into a file, which is replaced only by a
 // whole image.
 struct CReadbackOP : CRcvFakeOP {
@@ -357,6 +408,39 @@ TEST_F(RcvParamSend, BasicParametersFollowRecordSix) {
     CDeviceManager::getInstance()->SetCurrentProgressStart(enTfBasicParam);
     EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 0.0f, &bar, 0, 1, all, 1), RC_BUSY);
     CDeviceManager::getInstance()->SetCurrentProgressbFinish(enTfBasicParam, true);
+}
+
+// A card's basic parameter image read through the receiver logic's slot:
+// the 4-byte length, then the image; past the first KB it follows four
+// pages on.
+TEST_F(RcvParamSend, CardImageReadIntoAFileThroughTheSlot) {
+    using fenxtest::CardFlash;
+    using fenxtest::Hex;
+    using fenxtest::MemoryReply;
+    using fenxtest::Pattern;
+    using fenxtest::SFrame;
+    const QString path = dir.path() + "/card.rcvp";
+    WriteAll(path, "OLD FILE");
+    const std::string image = Pattern(1030, 5, 3);
+    sim->ExpectUdp(SFrame(0, 1, CardFlash(0x06, 0, 0x44, 1, 7, 128)),
+                   {MemoryReply(Hex("06 04 00 00") + image.substr(0, 1020))});
+    sim->ExpectUdp(SFrame(0, 1, CardFlash(0x06, 0, 0x44, 1, 7, 132)),
+                   {MemoryReply(image.substr(1020) + std::string(1014, '\0'))});
+    ASSERT_EQ(Logic().ReadRcvParamToFile(0, 1, 0, path), RC_OK);
+    EXPECT_EQ(ReadAll(path), QByteArray::fromStdString(image));
+
+    // An image the buffer cannot hold (65536 bytes claimed) is refused by
+    // the engine; the file read before stays.
+    sim->ExpectUdp(SFrame(0, 1, CardFlash(0x06, 0, 0x44, 1, 7, 128)),
+                   {MemoryReply(Hex("00 00 01 00") + std::string(1020, '\x11'))});
+    EXPECT_EQ(Logic().ReadRcvParamToFile(0, 1, 0, path), RC_NULL_OUTPUT);
+    EXPECT_EQ(ReadAll(path), QByteArray::fromStdString(image));
+    EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500)));
+    for (const std::string& u : sim->Unexpected()) ADD_FAILURE() << u;
+
+    // No sender, port or receiver named: refused before the card is asked.
+    EXPECT_EQ(Logic().ReadRcvParamToFile(0, -1, 0, path), RC_GENERAL_FAILURE);
+    EXPECT_EQ(Logic().ReadRcvParamToFile(0, 1, 0xFFFF, path), RC_GENERAL_FAILURE);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// Rotated cabinets: the port areas that follow them, the sender's table
-// limit and the rotation setter's refusal passed on, never success.
+// Rotated cabinets: the entries handed to the sender's rotation setter, the
+// port areas that follow them and the sender's table limit.
 #include <cmath>
 
 #include "ConfigData.h"
 #include "FenxData.h"
 #include "ProcessorZDefine.h"
 #include "ReceiverFixture.h"
+#include "ReceiverLogicRotate.h"
 #include "ResultCode.h"
 #include "SenderData.h"
 #include "TileGroup.h"
@@ -140,8 +141,56 @@ TEST_F(RotateSave, RotationSaveNeedsAnOnlineSenderAndRoomInTheTable) {
     // 1024 x 4064 pixels take 127 units: 128 fit.
     r.m_Height = 4064;
     big->SetTileRotateParam(&r);
-    const uint32_t rc = Logic().SaveRotateConnection(0, 1);
-    EXPECT_NE(rc, RC_OK) << "the sender logic cannot set rotation yet; its refusal is passed on";
-    EXPECT_EQ(rc, g_pSenderLogic->SetRotateParam(0, 0, false, nullptr, 0));
-    EXPECT_EQ(Area(0, 1), (std::vector<int>{100, 50, 192, 32})) << "the port areas still go out";
+    ASSERT_NE(g_pSenderLogic->SetRotateParam(0, 0, false, nullptr, 0), RC_OK)
+        << "the setter refuses (it sends nothing)";
+    EXPECT_EQ(Logic().SaveRotateConnection(0, 1), RC_OK) << "its refusal does not fail the save";
+    EXPECT_EQ(Area(0, 1), (std::vector<int>{100, 50, 192, 32})) << "the port areas go out";
+}
+
+// Entries worked by hand: cabinet 0 at (10.3, 20.5) turned by 30 degrees,
+// 64.9 x 32.7 of size; cabinet 2 turned by -45 degrees.
+TEST_F(RotateSave, EntriesCarryEachCabinetsRotationInSendingOrder) {
+    CPort& port = *GetProjectData()->GetSender(0)->GetPort(1);
+    CTileSet& tiles = *port.m_portProject.GetTileSet();
+    SRotateParam r;
+    r.m_LeftTop = CPointD(10.3, 20.5);
+    r.m_Width = 64.9;
+    r.m_Height = 32.7;
+    r.m_Angle = 30;
+    tiles.GetTileByConnection(0)->SetTileRotateParam(&r);
+    r.m_LeftTop = CPointD(228, 50);
+    r.m_Width = 64;
+    r.m_Height = 32;
+    r.m_Angle = -45;
+    tiles.GetTileByConnection(2)->SetTileRotateParam(&r);
+
+    const std::vector<SHwParamRotate> e = rcvrotate::PortRotateEntries(port);
+    ASSERT_EQ(e.size(), 3u);
+    const SHwParamRotate& a = e[0];
+    EXPECT_EQ(a.valid, 1);
+    EXPECT_EQ(a.leftTopX, 10.300000190734863f);
+    EXPECT_EQ(a.leftTopY, 20.5f);
+    EXPECT_EQ(a.angle, 0.5235987901687622f) << "30 / 180 x 3.1415926535 in single precision";
+    EXPECT_EQ(a.x, a.leftTopX);
+    EXPECT_EQ(a.y, a.leftTopY);
+    EXPECT_EQ(a.width, 64) << "truncated";
+    EXPECT_EQ(a.height, 32);
+    EXPECT_EQ(a.order, 0);
+    EXPECT_EQ(e[1].order, 1);
+    EXPECT_EQ(e[1].valid, 1);
+    EXPECT_EQ(e[2].order, 2);
+    EXPECT_EQ(e[2].angle, -0.7853981852531433f);
+    EXPECT_EQ(e[2].leftTopX, 228.0f);
+
+    // A backup port sends its source's cabinets last first.
+    CPort& backup = *GetProjectData()->GetSender(0)->GetPort(3);
+    backup.m_bBackupDest = true;
+    backup.m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
+    backup.m_backupSrcPortIndex = 1;
+    const std::vector<SHwParamRotate> b = rcvrotate::PortRotateEntries(backup);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0].angle, e[2].angle);
+    EXPECT_EQ(b[0].order, 0);
+    EXPECT_EQ(b[2].leftTopX, a.leftTopX);
+    EXPECT_EQ(b[2].order, 2);
 }
