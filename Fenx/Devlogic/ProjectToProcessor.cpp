@@ -79,6 +79,19 @@ SHwSender3D ThreeDOf(ISenderLogic& logic, int i, const CSender& s) {
     return out;
 }
 
+// Measured colours as the setters take them: luminance, x and y of red,
+// green, blue and white.
+SHwSrcBrightAndClr ColoursOf(uint8_t known, const SColorPrimary (&colours)[4]) {
+    SHwSrcBrightAndClr out;
+    out.bKnown = known;
+    for (int c = 0; c < 4; ++c) {
+        out.values[3 * c] = colours[c].luminance;
+        out.values[3 * c + 1] = colours[c].lumX;
+        out.values[3 * c + 2] = colours[c].lumY;
+    }
+    return out;
+}
+
 }  // namespace
 
 void (*CProjectToProcessor::s_sleep)(unsigned ms) = SleepMs;
@@ -224,6 +237,28 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
                 fail(logic.SetFramePureColor(list, 1, &colour));
                 fail(logic.SetFrameFeedstage(list, 1, &place));
             }
+        }
+
+        if (logic.IsSupportExactColor(i) || logic.IsSupportColorSpace(i) ||
+            logic.IsSupportScreenColorAndBrt(i)) {
+            SExactColorParam ex;
+            s->GetExactColorInfo(ex);
+            fail(logic.SetEnableExactColorManage(i, ex.bExactColor ? 1 : 0, false));
+            fail(logic.SetHDRColorSpaceMode(i, uint8_t(ex.colorMode), false));
+            float space[8];
+            for (int c = 0; c < 4; ++c) {
+                space[2 * c] = ex.primaries[c].spaceX;
+                space[2 * c + 1] = ex.primaries[c].spaceY;
+            }
+            fail(logic.SetHDRColorSpaceCustomParam(i, space));
+            SHwSrcBrightAndClr before = ColoursOf(ex.preScreenMode, ex.preScreen);
+            fail(logic.SetColorBrightCalibrationPre(i, &before, false));
+            SHwSrcBrightAndClr after = ColoursOf(ex.bKnown ? 1 : 0, ex.primaries);
+            fail(logic.SetScreenBrightAndColor(i, &after, false));
+            fail(logic.SetHDRColorSpaceTransMode(i, ex.colorTransform, true));
+            fail(logic.SetHDRColorSpaceBrightValue(i, uint16_t(ex.ledBrightness), true));
+            s_sleep(25);
+            progress(0.6);
         }
 
         fail(logic.SetColorTempRGB(list, 1, s->GetColorTempValue(), s->GetCurColorRGB(), false,

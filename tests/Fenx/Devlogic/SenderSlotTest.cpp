@@ -434,4 +434,54 @@ TEST_F(SenderSlots, ProjectTestFrameAudioArtnetAnd3DWrittenToTheSender) {
     EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 40, 50, 100}));
 }
 
+TEST_F(SenderSlots, ProjectExactColourWrittenToTheSender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Model 40 has the screen colour and brightness settings.
+    GetProjectData()->GetSender(2)->SetIndex(2);
+    ASSERT_TRUE(Logic().IsSupportScreenColorAndBrt(0));
+    Connect();
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetExportConfig(true);
+    SExactColorParam ex;
+    ex.bExactColor = true;
+    ex.colorMode = 3;
+    const float space[8] = {0.5f, 0.25f, 0.25f, 0.5f, 0.125f, 0.125f, 1.0f, 1.0f};
+    for (int c = 0; c < 4; ++c) {
+        ex.primaries[c].spaceX = space[2 * c];
+        ex.primaries[c].spaceY = space[2 * c + 1];
+    }
+    ex.preScreenMode = 1;
+    ex.preScreen[0].luminance = 2.0f;
+    ex.preScreen[0].lumX = 0.5f;
+    ex.preScreen[0].lumY = 0.25f;
+    ex.bKnown = true;
+    ex.primaries[0].luminance = 1.0f;
+    ex.primaries[0].lumX = 0.25f;
+    ex.primaries[0].lumY = 0.5f;
+    ex.colorTransform = 2;
+    ex.ledBrightness = 600;
+    s->SetExactColorInfo(ex);
+    CRangeBar bar;
+    Logic().SetProjectDataToProcessor(0, &bar);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string save = ZCommand(0x10, 0x04, Hex("01"));
+    // Floats little-endian: 0.125 = 3E000000, 0.25 = 3E800000,
+    // 0.5 = 3F000000, 1 = 3F800000, 2 = 40000000. The colour frames carry
+    // the known byte and luminance, x, y of red onwards.
+    EXPECT_GE(
+        FindRun(sim->Received(),
+                {ZCommand(0x93, 0x04, Hex("01")), ZCommand(0x1D, 0x04, Hex("03")),
+                 ZCommand(0x1E, 0x04,
+                          Hex("00 00 00 3F  00 00 80 3E  00 00 80 3E  00 00 00 3F"
+                              "  00 00 00 3E  00 00 00 3E  00 00 80 3F  00 00 80 3F")),
+                 save,
+                 ZCommand(0x95, 0x04,
+                          Hex("01  00 00 00 40  00 00 00 3F  00 00 80 3E") + std::string(24, '\0')),
+                 ZCommand(0x23, 0x04,
+                          Hex("01  00 00 80 3F  00 00 80 3E  00 00 00 3F") + std::string(24, '\0')),
+                 ZCommand(0x1F, 0x04, Hex("02")), save, ZCommand(0x20, 0x04, Hex("58 02")), save}),
+        0);
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 100}));
+}
+
 }  // namespace
