@@ -36,6 +36,62 @@ bool IsProcessorType(uint32_t type) {
     return type >= 0x20002u;
 }
 
+// The Z block from the project's DMX record. The project keeps a single
+// colour channel (that of red), so the green and blue channels, and every
+// field before the first read, keep what the device holds.
+SHwSenderDMX DmxOf(ISenderLogic& logic, int i, const CSender& s) {
+    SHwSenderDMX out;
+    if (!logic.GetSenderDMXInfo(i, out)) out = SHwSenderDMX{};
+    SenderDMX rec;
+    s.GetDMX(rec);
+    SHwSenderDMXZ& d = out.z;
+    d.portAddress = uint16_t(rec.netAddress * 256 + rec.subNetAddress * 16 + rec.universe);
+    d.bBright = rec.brightness.bEnable ? 1 : 0;
+    d.bright = {uint16_t(rec.brightness.channel), uint8_t(rec.brightnessMin),
+                uint8_t(rec.brightnessMax)};
+    d.bColor = rec.rgb.bEnable ? 1 : 0;
+    d.color[0] = {uint16_t(rec.rgb.channel), uint8_t(rec.rMin), uint8_t(rec.rMax)};
+    d.color[1].minimum = uint8_t(rec.gMin);
+    d.color[1].maximum = uint8_t(rec.gMax);
+    d.color[2].minimum = uint8_t(rec.bMin);
+    d.color[2].maximum = uint8_t(rec.bMax);
+    d.bColorTemp = rec.colorTemp.bEnable ? 1 : 0;
+    d.colorTemp = {uint16_t(rec.colorTemp.channel), uint8_t(rec.colorTempMin / 100),
+                   uint8_t(rec.colorTempMax / 100)};
+    d.bTestMode = rec.testMode.bEnable ? 1 : 0;
+    d.testModeChannel = uint16_t(rec.testMode.channel);
+    return out;
+}
+
+// The 3D output from the project's record. The project keeps no right-eye
+// marks the device takes, so they stay as the device holds them.
+SHwSender3D ThreeDOf(ISenderLogic& logic, int i, const CSender& s) {
+    SHwSender3D out;
+    if (!logic.GetSender3DInfo(i, out)) out = SHwSender3D{};
+    Sender3D d3;
+    s.Get3D(d3);
+    out.bEnable3D = d3.bEnable;
+    out.bRightFirst = !d3.bRightFirst;
+    out.delayTime = uint32_t(d3.delayTime);
+    out.mode = uint8_t(d3.mode);
+    out.xOffset = uint16_t(d3.rightOffsetH);
+    out.yOffset = uint16_t(d3.rightOffsetV);
+    return out;
+}
+
+// Measured colours as the setters take them: luminance, x and y of red,
+// green, blue and white.
+SHwSrcBrightAndClr ColoursOf(uint8_t known, const SColorPrimary (&colours)[4]) {
+    SHwSrcBrightAndClr out;
+    out.bKnown = known;
+    for (int c = 0; c < 4; ++c) {
+        out.values[3 * c] = colours[c].luminance;
+        out.values[3 * c + 1] = colours[c].lumX;
+        out.values[3 * c + 2] = colours[c].lumY;
+    }
+    return out;
+}
+
 }  // namespace
 
 void (*CProjectToProcessor::s_sleep)(unsigned ms) = SleepMs;
@@ -67,6 +123,8 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
         if (n == 1) ids.push_back(id);
 
         fail(logic.SetSenderName(i, s->GetSenderName()));
+        // The test patterns run at the project's frame rate (low byte).
+        fail(logic.SetTestModeFrame(i, (s->GetSignalFreq() & 0xFF) == 50, false));
         const int depth = s->GetColorDepth();
         fail(logic.SetOutputColorDepth(i, uint8_t(depth == 12 ? 2 : depth == 10 ? 1 : 0), false));
         s_sleep(25);
@@ -95,7 +153,14 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
         progress(0.2);
 
         // Audio: the processors' input record; the volume for all.
-        if (processor) fail(logic.SetInputAudio(list, 1, s->GetInputAudioV(), false));
+        if (processor) {
+            fail(logic.SetInputAudio(list, 1, s->GetInputAudioV(), false));
+        } else if (logic.IsSenderZ()) {
+            // A Z sender takes its audio input from the position's source type.
+            SSignalPosInfo audio;
+            audio.sourceType = s->GetInputAudio();
+            fail(logic.SetInputAudio(list, 1, audio, false));
+        }
         const int volume = s->GetInputVolume();
         fail(logic.SetVolume(list, 1, volume, volume, false));
 
@@ -132,6 +197,17 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
         if (type == 68) fail(logic.SetLowLatencyBoard(list, 1, s->GetLowLatencyBoard(), false));
         progress(0.3);
 
+        if (logic.IsSupportDMX(i) || logic.IsSupportArtnet(i)) {
+            fail(logic.SetArtnetDMXParam(i, DmxOf(logic, i, *s)));
+            s_sleep(25);
+            progress(0.4);
+        }
+        if (logic.IsSupport3D(i) || logic.IsSupportNew3D(i)) {
+            fail(logic.SetSender3DInfo(i, ThreeDOf(logic, i, *s), true));
+            s_sleep(25);
+            progress(0.5);
+        }
+
         SFrequencyFrameMultiParam remap;
         if (logic.IsSupportFrameRemapping(i) && s->GetFrequencyFrameMultiParam(&remap)) {
             s_sleep(100);
@@ -161,6 +237,28 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
                 fail(logic.SetFramePureColor(list, 1, &colour));
                 fail(logic.SetFrameFeedstage(list, 1, &place));
             }
+        }
+
+        if (logic.IsSupportExactColor(i) || logic.IsSupportColorSpace(i) ||
+            logic.IsSupportScreenColorAndBrt(i)) {
+            SExactColorParam ex;
+            s->GetExactColorInfo(ex);
+            fail(logic.SetEnableExactColorManage(i, ex.bExactColor ? 1 : 0, false));
+            fail(logic.SetHDRColorSpaceMode(i, uint8_t(ex.colorMode), false));
+            float space[8];
+            for (int c = 0; c < 4; ++c) {
+                space[2 * c] = ex.primaries[c].spaceX;
+                space[2 * c + 1] = ex.primaries[c].spaceY;
+            }
+            fail(logic.SetHDRColorSpaceCustomParam(i, space));
+            SHwSrcBrightAndClr before = ColoursOf(ex.preScreenMode, ex.preScreen);
+            fail(logic.SetColorBrightCalibrationPre(i, &before, false));
+            SHwSrcBrightAndClr after = ColoursOf(ex.bKnown ? 1 : 0, ex.primaries);
+            fail(logic.SetScreenBrightAndColor(i, &after, false));
+            fail(logic.SetHDRColorSpaceTransMode(i, ex.colorTransform, true));
+            fail(logic.SetHDRColorSpaceBrightValue(i, uint16_t(ex.ledBrightness), true));
+            s_sleep(25);
+            progress(0.6);
         }
 
         fail(logic.SetColorTempRGB(list, 1, s->GetColorTempValue(), s->GetCurColorRGB(), false,

@@ -334,12 +334,154 @@ TEST_F(SenderSlots, ProjectWrittenToTheSender) {
     const std::string save = ZCommand(0x10, 0x04, Hex("01"));
     sim->ExpectUdp(ZCommand(0x2A, 0x04, std::string("Hall") + std::string(60, '\0')));
     sim->ExpectUdp(save);
+    // The test patterns at the project's 60 Hz: value 3.
+    sim->ExpectUdp(ZCommand(0x90, 0x04, Hex("03")));
     sim->ExpectUdp(ZCommand(0x1A, 0x04, Hex("00")));
     sim->ExpectUdp(save);
     CRangeBar bar;
     Logic().SetProjectDataToProcessor(0, &bar);
     Done("project");
     EXPECT_EQ(bar.ranges, (std::vector<int>{10}));
+}
+
+// Where the frames of one setter group start among those the sender got;
+// -1 when the run does not hold them one after the other.
+int FindRun(const std::vector<fenxtest::CDeviceSimulator::SReceived>& got,
+            const std::vector<std::string>& run) {
+    for (size_t k = 0; k + run.size() <= got.size(); ++k) {
+        size_t n = 0;
+        while (n < run.size() && got[k + n].bytes == run[n]) ++n;
+        if (n == run.size()) return int(k);
+    }
+    return -1;
+}
+
+TEST_F(SenderSlots, ProjectTestFrameAudioArtnetAnd3DWrittenToTheSender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Sender 2 as a model with Art-Net (16) and 3D; the device holds the
+    // right-eye inputs 1 to 8.
+    SNewSenderCardInfo& r = fake->prc.z.records[0];
+    r.senderType = 16;
+    r.supports3D = 1;
+    for (int k = 0; k < 8; ++k) r.rightEye3D[k] = uint8_t(k + 1);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    // The model table takes the device's position for a project index, so
+    // the project index 2 must lead to device 2 as well.
+    GetProjectData()->GetSender(2)->SetIndex(2);
+    ASSERT_TRUE(Logic().IsSupportArtnet(0));
+    Connect();
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetExportConfig(true);
+    s->SetSignalFreq(0x0132);  // low byte 50
+    s->SetInputAudio(5);
+    SenderDMX dmx;
+    dmx.netAddress = 1;
+    dmx.subNetAddress = 2;
+    dmx.universe = 3;
+    dmx.brightness = {true, 10};
+    dmx.brightnessMin = 5;
+    dmx.brightnessMax = 200;
+    dmx.rgb = {false, 20};
+    dmx.rMin = 1;
+    dmx.rMax = 250;
+    dmx.gMin = 2;
+    dmx.gMax = 240;
+    dmx.bMin = 3;
+    dmx.bMax = 230;
+    dmx.colorTemp = {true, 30};
+    dmx.colorTempMin = 3050;
+    dmx.colorTempMax = 6599;
+    dmx.testMode = {true, 40};
+    s->SetDMX(dmx);
+    Sender3D d3;
+    d3.bEnable = true;
+    d3.bRightFirst = false;  // the project keeps "left first"
+    d3.delayTime = 1000;
+    d3.mode = 2;
+    d3.rightOffsetH = 0x0102;
+    d3.rightOffsetV = 5;
+    s->Set3D(d3);
+    CRangeBar bar;
+    Logic().SetProjectDataToProcessor(0, &bar);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto got = sim->Received();
+
+    // Test patterns at 50 Hz: value 2.
+    EXPECT_GE(FindRun(got, {ZCommand(0x90, 0x04, Hex("02"))}), 0) << "test-mode frame";
+    // The audio input as its byte.
+    EXPECT_GE(FindRun(got, {ZCommand(0x96, 0x04, Hex("05"))}), 0) << "audio input";
+    // Art-Net address 1*256 + 2*16 + 3 = 0x0123; enables brightness (1),
+    // colour temperature (4) and test mode (8); entries of start channel,
+    // maximum, minimum; green and blue channels as the device holds them
+    // (none); kelvin in hundreds: 6599 -> 65, 3050 -> 30; four zeros, the
+    // test-mode channel.
+    EXPECT_GE(FindRun(got, {ZCommand(0x48, 0x04,
+                                     Hex("23 01 0D  0A 00 C8 05  14 00 FA 01  00 00 F0 02"
+                                         "  00 00 E6 03  1E 00 41 1E  00 00 00 00  28 00"))}),
+              0)
+        << "Art-Net";
+    // 3D: on; mode 2 with offsets 0x0102 and 5; the device's right-eye
+    // inputs; right eye first (the inverse of the project's flag) with
+    // 1000 ms delay; the batch end and the save.
+    EXPECT_GE(
+        FindRun(got, {ZCommand(0x16, 0x04, Hex("01")), ZCommand(0x59, 0x04, Hex("02 02 01 05 00")),
+                      ZCommand(0x5B, 0x04, Hex("01 02 03 04 05 06 07 08")),
+                      ZCommand(0x58, 0x04, Hex("01 E8 03 00 00")), ZCommand(0x6F, 0x04, Hex("00")),
+                      ZCommand(0x10, 0x04, Hex("01"))}),
+        0)
+        << "3D";
+    // The Art-Net and 3D groups report 0.4 and 0.5 of the share.
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 40, 50, 100}));
+}
+
+TEST_F(SenderSlots, ProjectExactColourWrittenToTheSender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Model 40 has the screen colour and brightness settings.
+    GetProjectData()->GetSender(2)->SetIndex(2);
+    ASSERT_TRUE(Logic().IsSupportScreenColorAndBrt(0));
+    Connect();
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetExportConfig(true);
+    SExactColorParam ex;
+    ex.bExactColor = true;
+    ex.colorMode = 3;
+    const float space[8] = {0.5f, 0.25f, 0.25f, 0.5f, 0.125f, 0.125f, 1.0f, 1.0f};
+    for (int c = 0; c < 4; ++c) {
+        ex.primaries[c].spaceX = space[2 * c];
+        ex.primaries[c].spaceY = space[2 * c + 1];
+    }
+    ex.preScreenMode = 1;
+    ex.preScreen[0].luminance = 2.0f;
+    ex.preScreen[0].lumX = 0.5f;
+    ex.preScreen[0].lumY = 0.25f;
+    ex.bKnown = true;
+    ex.primaries[0].luminance = 1.0f;
+    ex.primaries[0].lumX = 0.25f;
+    ex.primaries[0].lumY = 0.5f;
+    ex.colorTransform = 2;
+    ex.ledBrightness = 600;
+    s->SetExactColorInfo(ex);
+    CRangeBar bar;
+    Logic().SetProjectDataToProcessor(0, &bar);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string save = ZCommand(0x10, 0x04, Hex("01"));
+    // Floats little-endian: 0.125 = 3E000000, 0.25 = 3E800000,
+    // 0.5 = 3F000000, 1 = 3F800000, 2 = 40000000. The colour frames carry
+    // the known byte and luminance, x, y of red onwards.
+    EXPECT_GE(
+        FindRun(sim->Received(),
+                {ZCommand(0x93, 0x04, Hex("01")), ZCommand(0x1D, 0x04, Hex("03")),
+                 ZCommand(0x1E, 0x04,
+                          Hex("00 00 00 3F  00 00 80 3E  00 00 80 3E  00 00 00 3F"
+                              "  00 00 00 3E  00 00 00 3E  00 00 80 3F  00 00 80 3F")),
+                 save,
+                 ZCommand(0x95, 0x04,
+                          Hex("01  00 00 00 40  00 00 00 3F  00 00 80 3E") + std::string(24, '\0')),
+                 ZCommand(0x23, 0x04,
+                          Hex("01  00 00 80 3F  00 00 80 3E  00 00 00 3F") + std::string(24, '\0')),
+                 ZCommand(0x1F, 0x04, Hex("02")), save, ZCommand(0x20, 0x04, Hex("58 02")), save}),
+        0);
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 100}));
 }
 
 }  // namespace
