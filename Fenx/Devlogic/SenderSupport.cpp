@@ -1,6 +1,8 @@
 #include "SenderSupport.h"
 
 #include "DevlogicGlobal.h"
+#include "FenxData.h"
+#include "ProjectData.h"
 #include "RuntimeData.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
@@ -68,6 +70,20 @@ bool AskLogic(uint32_t index, bool (CSenderData::*pred)(unsigned int) const) {
     return (g_pSenderData->*pred)(id);
 }
 
+// The project index of the sender with this device ID. The queries take
+// project indexes, while the ID's place in the set's list is a device
+// position: the two differ once the project orders its senders otherwise,
+// and the features of another sender would be read.
+uint32_t ProjectIndexOf(uint32_t id) {
+    if (!g_pRuntimeData) return id;
+    const CProjectData* project = GetProjectData();
+    if (project && !project->GetDemoModeEnable()) {
+        for (int i = 0; i < project->GetSenderCount(); ++i)
+            if (g_pRuntimeData->GetSenderIDbyIndex(i, false) == id) return uint32_t(i);
+    }
+    return uint32_t(g_pRuntimeData->GetSenderIndexbyID(id, false));
+}
+
 }  // namespace
 
 #define Query(pred) AskLogic(m_curSenderIndex, pred)
@@ -126,8 +142,7 @@ void CSenderSupport::SetToDefault() {
 }
 
 void CSenderSupport::SetSenderIndex(uint32_t id) {
-    m_curSenderIndex =
-        g_pRuntimeData ? uint32_t(g_pRuntimeData->GetSenderIndexbyID(id, false)) : id;
+    m_curSenderIndex = ProjectIndexOf(id);
     const bool online = Query(&CSenderData::IsSenderOnline);
     SetToDefault();
     if (!online || !g_pSenderData) return;

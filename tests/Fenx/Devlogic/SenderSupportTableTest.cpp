@@ -1,5 +1,6 @@
 // The per-model feature table: selection, reset and the model rows.
 #include "DevlogicFixture.h"
+#include "RuntimeData.h"
 #include "SenderSupport.h"
 
 using namespace devlogictest;
@@ -132,4 +133,27 @@ TEST_F(SenderSupportTable, StorePredicatesSelectAndRead) {
     EXPECT_FALSE(Store().IsSupportPortBrightness(1)) << "the record's byte, not the table";
     EXPECT_FALSE(Store().IsSupportArtnet(1));
     EXPECT_TRUE(Store().IsSupportNetControl(1)) << "the table";
+}
+
+// The selection is by device ID; the features are those of the project
+// sender that holds that ID, also when the project orders its senders
+// otherwise than the set lists them (regression: the ID's place in the list
+// was taken as a project index, so the other sender's features were read).
+TEST_F(SenderSupportTable, SelectionFollowsTheProjectOrder) {
+    engine.sets.clear();
+    Set(enSenderZ, 2).prc.z.records = {ZRecord(10, 7), ZRecord(20, 14)};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    const QUuid set = QUuid::createUuid();
+    GetRuntimeData()->SetCurrentDeviceSet(set);
+    GetRuntimeData()->UpdateSetIPArray(set, {10, 20});
+    AddProjectSenders(2, 4);
+    GetProjectData()->GetSender(0)->SetIndex(1);  // project sender 0 is the set's second
+    GetProjectData()->GetSender(1)->SetIndex(0);
+    ASSERT_EQ(GetRuntimeData()->GetSenderIDbyIndex(1, false), 10u);
+
+    CSenderSupport::SetSenderIndex(10);  // type 7
+    EXPECT_TRUE(CSenderSupport::IsSupportLongFrame());
+    CSenderSupport::SetSenderIndex(20);  // type 14
+    EXPECT_FALSE(CSenderSupport::IsSupportLongFrame());
+    EXPECT_TRUE(CSenderSupport::IsSupportTimer());
 }
