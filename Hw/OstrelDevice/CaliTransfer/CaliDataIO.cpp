@@ -182,6 +182,22 @@ float CCaliDataIO::GetChipCaliFloatData(uint8_t byte) {
     return (float(byte >> 2) + float(byte & 3) * 0.25f) / 10.0f;
 }
 
+void CCaliDataIO::BeginWatch(SProgressWatcherEx2* watcher, int port, int card) {
+    m_pProgressWatcher = watcher;
+    if (watcher) {
+        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+}
+
+void CCaliDataIO::BeginWatch(SProgressWatcherEx2* watcher, int count, const int* ports,
+                             const int* cards) {
+    if (count > 0 && ports && cards)
+        BeginWatch(watcher, ports[0], cards[0]);
+    else
+        m_pProgressWatcher = watcher;
+}
+
 void CCaliDataIO::NotifyProgress(bool force) {
     const uint64_t now = m_clock();
     if (!force && now <= m_lastNotifyMs + 120) return;

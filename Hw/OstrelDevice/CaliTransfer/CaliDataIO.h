@@ -407,6 +407,10 @@ private:
             return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
         }
     };
+    // Takes the watcher of an operation on one card (or the first of a list) and restarts its
+    // count.
+    void BeginWatch(SProgressWatcherEx2* watcher, int port, int card);
+    void BeginWatch(SProgressWatcherEx2* watcher, int count, const int* ports, const int* cards);
     bool ModuleRecordOf(int port, int card, SModuleCard& out);
     // One module's item: 0 added, 0xE0830000 refused, 1 not a candidate.
     uint32_t AddModuleItem(const SModuleCard& c, const SModuleEntry& m, bool chroma, bool fourteen,

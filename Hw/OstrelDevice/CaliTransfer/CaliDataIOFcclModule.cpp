@@ -95,21 +95,13 @@ uint32_t CCaliDataIO::GetFCCLCaliDataFromCaliBuf(SWriteData& image, S3WordCoef* 
 
 uint32_t CCaliDataIO::WriteFCCLToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports,
                                           int* cards, uint16_t* modules, bool chroma, bool chip) {
-    m_pProgressWatcher = watcher;
-    if (watcher && count > 0 && ports && cards) {
-        watcher->opParam = (uint32_t(ports[0]) << 16) | (uint32_t(cards[0]) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, count, ports, cards);
     return DoWriteFCCLToMoudle(count, ports, cards, modules, chroma, chip);
 }
 
 uint32_t CCaliDataIO::WriteFCCLToMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                         bool chroma) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     m_portIndex = port;
     m_rcvIndex = card;
     if (port > 254) {

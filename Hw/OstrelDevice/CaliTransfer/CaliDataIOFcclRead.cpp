@@ -39,11 +39,7 @@ void CCaliDataIO::DecodeFccl(const uint8_t* data, int pixels, int form, S9FloatC
 
 uint32_t CCaliDataIO::ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, int card,
                                       S9FloatCoef* out, bool chip) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoReadFCCLFromRcv(port, card, out, chip);
     m_rcvInfos.clear();
     m_progressDone = m_progressTotal;

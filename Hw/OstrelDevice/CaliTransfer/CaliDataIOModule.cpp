@@ -71,11 +71,7 @@ void CCaliDataIO::AddModuleAddress(uint8_t first, uint8_t second) {
 
 uint32_t CCaliDataIO::WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                         bool chroma, bool signedForm, uint8_t slot) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     m_portIndex = port;
     m_rcvIndex = card;
     if (port > 254) {
@@ -102,11 +98,7 @@ uint32_t CCaliDataIO::WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, 
 uint32_t CCaliDataIO::WriteCoefToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports,
                                           int* cards, uint16_t* modules, bool chroma,
                                           bool signedForm, uint8_t slot) {
-    m_pProgressWatcher = watcher;
-    if (watcher && count > 0 && ports && cards) {
-        watcher->opParam = (uint32_t(ports[0]) << 16) | (uint32_t(cards[0]) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, count, ports, cards);
     const uint32_t rc = DoWriteCoefToMoudle(count, ports, cards, modules, chroma, signedForm, slot);
     ClearChromaCCoefData();
     return rc;
@@ -245,11 +237,7 @@ uint32_t CCaliDataIO::AddDataForWriteToOneMoudle(bool chroma, bool fourteen, int
 
 uint32_t CCaliDataIO::WriteCoefToOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                            uint16_t module, bool chroma) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoWriteCoefToOneMoudle(port, card, module, chroma);
     ClearChromaCCoefData();
     return rc;

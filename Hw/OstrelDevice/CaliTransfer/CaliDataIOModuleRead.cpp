@@ -226,11 +226,7 @@ void CCaliDataIO::DecodeFcclModuleImage(const uint8_t* image, int width, int hei
 
 uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                                 uint16_t module, S9FloatCoef* out, bool chip) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     if (card == 0xFFFF) return kAllRequest;
     m_portIndex = port;
     m_rcvIndex = card;
@@ -271,11 +267,7 @@ uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, in
 uint32_t CCaliDataIO::ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool chroma, int port,
                                             int card, uint16_t module, S9FloatCoef* dest,
                                             bool packed) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     return DoReadCoefFromOneMoudle(chroma, port, card, module, dest, packed);
 }
 
@@ -318,11 +310,7 @@ uint32_t CCaliDataIO::DoReadCoefFromOneMoudle(bool chroma, int port, int card, u
 
 uint32_t CCaliDataIO::ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chroma, int port,
                                          int card, S9FloatCoef* dest, bool packed, uint8_t bank) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoReadCoefFromMoudle(chroma, port, card, dest, packed, bank);
     m_moduleInfos.clear();
     return rc;

@@ -65,12 +65,7 @@ void CCaliDataIO::DecodeBrightness8Bit(const uint8_t* data, int pixels, S9FloatC
 
 uint32_t CCaliDataIO::ReadCoefFromRcv(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
                                       S9FloatCoef* dest, bool packed, uint8_t bank, bool subBank) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = 0;
-        m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoReadCoefFromRcv(chroma, port, card, dest, packed, bank, subBank);
     m_rcvInfos.clear();
     m_progressDone = m_progressTotal;

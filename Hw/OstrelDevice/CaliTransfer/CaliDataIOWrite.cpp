@@ -95,11 +95,7 @@ uint32_t CCaliDataIO::WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, 
 
 uint32_t CCaliDataIO::WriteCoefToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
                                      bool signedForm, uint8_t slot) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     m_portIndex = port;
     m_rcvIndex = card;
     if (port >= 255) {
