@@ -20,6 +20,7 @@
 namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
+constexpr uint32_t kAllRequest = 0xE0830003;
 
 uint64_t SteadyMs() {
     return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -196,6 +197,17 @@ void CCaliDataIO::BeginWatch(SProgressWatcherEx2* watcher, int count, const int*
         BeginWatch(watcher, ports[0], cards[0]);
     else
         m_pProgressWatcher = watcher;
+}
+
+uint32_t CCaliDataIO::SelectPortCard(int port, int card) {
+    m_portIndex = port;
+    m_rcvIndex = card;
+    if (port > 254) {
+        m_portIndex = 255;
+        return kAllRequest;
+    }
+    if (port < 0 || port >= m_portCount) return kBadArgument;
+    return 0;
 }
 
 void CCaliDataIO::NotifyProgress(bool force) {

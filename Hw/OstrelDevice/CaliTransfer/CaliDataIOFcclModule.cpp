@@ -14,7 +14,6 @@
 namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
-constexpr uint32_t kAllRequest = 0xE0830003;
 constexpr uint32_t kNoCoefSet = 0xE0830001;
 constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kNoModule = 0xE0831224;
@@ -102,13 +101,7 @@ uint32_t CCaliDataIO::WriteFCCLToMoudleEx(SProgressWatcherEx2* watcher, int coun
 uint32_t CCaliDataIO::WriteFCCLToMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                         bool chroma) {
     BeginWatch(watcher, port, card);
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port > 254) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     std::vector<SModuleCard> found;
     m_moduleRecords(m_senderID, port, card, found);
     std::vector<int> ps, cs;

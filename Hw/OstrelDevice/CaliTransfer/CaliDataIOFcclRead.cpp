@@ -50,13 +50,7 @@ uint32_t CCaliDataIO::ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, in
 uint32_t CCaliDataIO::DoReadFCCLFromRcv(int port, int card, S9FloatCoef* out, bool chip) {
     if (!out) return kBadArgument;
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port > 254) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     m_rcvInfos.clear();
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
     if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kBadArgument;

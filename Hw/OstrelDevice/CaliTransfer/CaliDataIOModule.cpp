@@ -16,7 +16,6 @@
 namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
-constexpr uint32_t kAllRequest = 0xE0830003;
 constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kNoModule = 0xE0831224;
 constexpr uint32_t kCancelled = 0xE0831021;
@@ -72,13 +71,7 @@ void CCaliDataIO::AddModuleAddress(uint8_t first, uint8_t second) {
 uint32_t CCaliDataIO::WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                         bool chroma, bool signedForm, uint8_t slot) {
     BeginWatch(watcher, port, card);
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port > 254) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     std::vector<SModuleCard> cards;
     m_moduleRecords(m_senderID, port, card, cards);
     std::vector<int> ports, rcvs;

@@ -228,13 +228,7 @@ uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, in
                                                 uint16_t module, S9FloatCoef* out, bool chip) {
     BeginWatch(watcher, port, card);
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     m_rcvInfos.clear();
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
     if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
@@ -274,13 +268,7 @@ uint32_t CCaliDataIO::ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool c
 uint32_t CCaliDataIO::DoReadCoefFromOneMoudle(bool chroma, int port, int card, uint16_t module,
                                               S9FloatCoef* dest, bool packed) {
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     m_rcvInfos.clear();
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
     if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
@@ -319,13 +307,8 @@ uint32_t CCaliDataIO::ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chro
 uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9FloatCoef* dest,
                                            bool packed, uint8_t) {
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount || !dest) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
+    if (!dest) return kBadArgument;
     std::vector<SModuleCard> found;
     m_moduleRecords(m_senderID, port, card, found);
     if (found.size() != 1) return kNoModuleRecord;

@@ -75,13 +75,8 @@ uint32_t CCaliDataIO::ReadCoefFromRcv(SProgressWatcherEx2* watcher, bool chroma,
 uint32_t CCaliDataIO::DoReadCoefFromRcv(bool chroma, int port, int card, S9FloatCoef* dest,
                                         bool packed, uint8_t bank, bool subBank) {
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount || !dest) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
+    if (!dest) return kBadArgument;
     m_rcvInfos.clear();
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
     if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
