@@ -432,6 +432,9 @@ private:
                                  int fcclForm = -1);
     void DefaultModuleRecords(uint32_t sender, int port, int card, std::vector<SModuleCard>& out);
     void AddModuleAddress(uint8_t first, uint8_t second);
+    // Every recorded module of the card(s) as parallel port, card and address lists.
+    void ModuleListOf(int port, int card, std::vector<int>& ports, std::vector<int>& cards,
+                      std::vector<uint16_t>& modules);
     // op -1 enable, -2 disable writing; else a module flash operation.
     uint32_t SendModulePacket(uint8_t port, uint16_t card, uint8_t first, uint8_t second, int op,
                               uint8_t sector, uint8_t page, const uint8_t* data);

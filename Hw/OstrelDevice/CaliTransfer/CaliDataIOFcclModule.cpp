@@ -102,16 +102,9 @@ uint32_t CCaliDataIO::WriteFCCLToMoudle(SProgressWatcherEx2* watcher, int port, 
                                         bool chroma) {
     BeginWatch(watcher, port, card);
     if (const uint32_t rc = SelectPortCard(port, card)) return rc;
-    std::vector<SModuleCard> found;
-    m_moduleRecords(m_senderID, port, card, found);
     std::vector<int> ps, cs;
     std::vector<uint16_t> ms;
-    for (const SModuleCard& c : found)
-        for (const SModuleEntry& m : c.modules) {
-            ps.push_back(c.port);
-            cs.push_back(c.card);
-            ms.push_back(uint16_t(m.first << 8 | m.second));
-        }
+    ModuleListOf(port, card, ps, cs, ms);
     return DoWriteFCCLToMoudle(int(ps.size()), ps.data(), cs.data(), ms.data(), chroma, false);
 }
 

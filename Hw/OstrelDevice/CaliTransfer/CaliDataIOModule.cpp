@@ -68,20 +68,25 @@ void CCaliDataIO::AddModuleAddress(uint8_t first, uint8_t second) {
     });
 }
 
+void CCaliDataIO::ModuleListOf(int port, int card, std::vector<int>& ports, std::vector<int>& cards,
+                               std::vector<uint16_t>& modules) {
+    std::vector<SModuleCard> found;
+    m_moduleRecords(m_senderID, port, card, found);
+    for (const SModuleCard& c : found)
+        for (const SModuleEntry& m : c.modules) {
+            ports.push_back(c.port);
+            cards.push_back(c.card);
+            modules.push_back(uint16_t(m.first << 8 | m.second));
+        }
+}
+
 uint32_t CCaliDataIO::WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                         bool chroma, bool signedForm, uint8_t slot) {
     BeginWatch(watcher, port, card);
     if (const uint32_t rc = SelectPortCard(port, card)) return rc;
-    std::vector<SModuleCard> cards;
-    m_moduleRecords(m_senderID, port, card, cards);
     std::vector<int> ports, rcvs;
     std::vector<uint16_t> modules;
-    for (const SModuleCard& c : cards)
-        for (const SModuleEntry& m : c.modules) {
-            ports.push_back(c.port);
-            rcvs.push_back(c.card);
-            modules.push_back(uint16_t(m.first << 8 | m.second));
-        }
+    ModuleListOf(port, card, ports, rcvs, modules);
     const uint32_t rc = DoWriteCoefToMoudle(int(ports.size()), ports.data(), rcvs.data(),
                                             modules.data(), chroma, signedForm, slot);
     ClearChromaCCoefData();
