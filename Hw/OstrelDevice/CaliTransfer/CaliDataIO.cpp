@@ -210,6 +210,12 @@ uint32_t CCaliDataIO::SelectPortCard(int port, int card) {
     return 0;
 }
 
+bool CCaliDataIO::TakeOneCard(int port, int card) {
+    m_rcvInfos.clear();
+    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
+    return m_rcvInfos.size() == 1 && m_rcvInfos[0];
+}
+
 void CCaliDataIO::NotifyProgress(bool force) {
     const uint64_t now = m_clock();
     if (!force && now <= m_lastNotifyMs + 120) return;

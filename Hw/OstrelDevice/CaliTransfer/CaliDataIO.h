@@ -414,6 +414,8 @@ private:
     // Records the port and card of an operation on one card: kAllRequest for every port, else
     // kBadArgument for a port the sender does not have.
     uint32_t SelectPortCard(int port, int card);
+    // Fills m_rcvInfos with the card's record: false unless there is exactly one.
+    bool TakeOneCard(int port, int card);
     bool ModuleRecordOf(int port, int card, SModuleCard& out);
     // One module's item: 0 added, 0xE0830000 refused, 1 not a candidate.
     uint32_t AddModuleItem(const SModuleCard& c, const SModuleEntry& m, bool chroma, bool fourteen,

@@ -51,9 +51,7 @@ uint32_t CCaliDataIO::DoReadFCCLFromRcv(int port, int card, S9FloatCoef* out, bo
     if (!out) return kBadArgument;
     if (card == 0xFFFF) return kAllRequest;
     if (const uint32_t rc = SelectPortCard(port, card)) return rc;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kBadArgument;
+    if (!TakeOneCard(port, card)) return kBadArgument;
     const SRcvCardInfo* c = m_rcvInfos[0];
     if (c->areaWidth <= 0 || c->areaHeight <= 0) return kBadArgument;
     const int pixels = c->areaWidth * c->areaHeight;

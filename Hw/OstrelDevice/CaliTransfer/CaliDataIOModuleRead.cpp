@@ -229,9 +229,7 @@ uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, in
     BeginWatch(watcher, port, card);
     if (card == 0xFFFF) return kAllRequest;
     if (const uint32_t rc = SelectPortCard(port, card)) return rc;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
+    if (!TakeOneCard(port, card)) return kNoCard;
     SModuleCard rec;
     if (!ModuleRecordOf(port, card, rec) || rec.modules.empty()) return kNoModuleRecord;
     const auto it = std::find_if(rec.modules.begin(), rec.modules.end(), [module](const auto& m) {
@@ -269,9 +267,7 @@ uint32_t CCaliDataIO::DoReadCoefFromOneMoudle(bool chroma, int port, int card, u
                                               S9FloatCoef* dest, bool packed) {
     if (card == 0xFFFF) return kAllRequest;
     if (const uint32_t rc = SelectPortCard(port, card)) return rc;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
+    if (!TakeOneCard(port, card)) return kNoCard;
     const SRcvCardInfo* c = m_rcvInfos[0];
     const bool quick =
         (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) && (c->caliCapA & 0x04) != 0;

@@ -77,9 +77,7 @@ uint32_t CCaliDataIO::DoReadCoefFromRcv(bool chroma, int port, int card, S9Float
     if (card == 0xFFFF) return kAllRequest;
     if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     if (!dest) return kBadArgument;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
+    if (!TakeOneCard(port, card)) return kNoCard;
     const SRcvCardInfo* c = m_rcvInfos[0];
     const int64_t pixels = int64_t(c->areaWidth) * c->areaHeight;
     if (c->areaWidth <= 0 || c->areaHeight <= 0) return kBadArgument;
