@@ -426,6 +426,21 @@ const SVOutputPortEntry* OutPort(const SProcessorVInfo* v, int port) {
     return nullptr;
 }
 
+// One colour of a calibration set: a V group's record (null: no group), else
+// the sender's 12 bytes of luminance, x and y.
+bool CaliLxy(bool v, const SHwLXY* group, const uint8_t (&bytes)[4][12], int colour, SHwLXY* out) {
+    if (!out || colour < 0 || colour > 3) return false;
+    if (v) {
+        if (!group) return false;
+        *out = group[colour];
+        return true;
+    }
+    std::memcpy(&out->lumi, &bytes[colour][0], 4);
+    std::memcpy(&out->x, &bytes[colour][4], 4);
+    std::memcpy(&out->y, &bytes[colour][8], 4);
+    return true;
+}
+
 }  // namespace
 
 int CDemoSenderData::GetPortCount(int) const {
@@ -560,29 +575,13 @@ bool CDemoSenderData::GetHDRColorSpaceCustomData(int, float* out) const {
 }
 
 bool CDemoSenderData::GetCaliPreRGBWLxy(int, int colour, SHwLXY* out) const {
-    if (!out || colour < 0 || colour > 3) return false;
-    if (IsV()) {
-        if (!Group(m_processor)) return false;
-        *out = Group(m_processor)->preCali[colour];
-        return true;
-    }
-    std::memcpy(&out->lumi, &m_sender.rgbwBeforeCali[colour][0], 4);
-    std::memcpy(&out->x, &m_sender.rgbwBeforeCali[colour][4], 4);
-    std::memcpy(&out->y, &m_sender.rgbwBeforeCali[colour][8], 4);
-    return true;
+    const SVScreenGroupInfo* g = IsV() ? Group(m_processor) : nullptr;
+    return CaliLxy(IsV(), g ? g->preCali : nullptr, m_sender.rgbwBeforeCali, colour, out);
 }
 
 bool CDemoSenderData::GetAfterCaliRGBWLxy(int, int colour, SHwLXY* out) const {
-    if (!out || colour < 0 || colour > 3) return false;
-    if (IsV()) {
-        if (!Group(m_processor)) return false;
-        *out = Group(m_processor)->afterCali[colour];
-        return true;
-    }
-    std::memcpy(&out->lumi, &m_sender.rgbwAfterCali[colour][0], 4);
-    std::memcpy(&out->x, &m_sender.rgbwAfterCali[colour][4], 4);
-    std::memcpy(&out->y, &m_sender.rgbwAfterCali[colour][8], 4);
-    return true;
+    const SVScreenGroupInfo* g = IsV() ? Group(m_processor) : nullptr;
+    return CaliLxy(IsV(), g ? g->afterCali : nullptr, m_sender.rgbwAfterCali, colour, out);
 }
 
 bool CDemoSenderData::IsFreeze(int) const {

@@ -3,10 +3,8 @@
 // buffer or the rectangle's width and height); the rest is a run of
 // replies, each a little-endian 16-bit length and its bytes, that a
 // stand-in for the set's IO hands out one per request.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,38 +14,7 @@
 #include "HwReceiverParamDefine.h"
 #include "ReceiverOP.h"
 #include "ResultCode.h"
-
-namespace {
-
-class CReplayIO final : public CDeviceSetIO {
-public:
-    CReplayIO(SCreateSetInfo& info, const uint8_t* data, size_t size)
-        : CDeviceSetIO(info), m_data(data), m_size(size) {}
-    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
-                      unsigned int) override {
-        return RC_OK;
-    }
-    uint32_t SendReceiveData(unsigned int, unsigned int, unsigned char, int, unsigned char,
-                             unsigned char*, unsigned int, unsigned int, unsigned char* reply,
-                             unsigned int& replyLen) override {
-        if (m_at + 2 > m_size) return RC_NO_REPLY;
-        size_t n = size_t(m_data[m_at]) | (size_t(m_data[m_at + 1]) << 8);
-        m_at += 2;
-        n = std::min(n, m_size - m_at);
-        const size_t copied = std::min<size_t>(n, replyLen);
-        if (copied) std::memcpy(reply, m_data + m_at, copied);
-        m_at += n;
-        replyLen = unsigned(copied);
-        return copied < n ? RC_REPLY_CUT : RC_OK;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
-
-}  // namespace
+#include "SetIOFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
@@ -56,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SCreateSetInfo setInfo;
     setInfo.prcClass = enSenderS;
     CDeviceInfo info(setInfo);
-    CReplayIO io(setInfo, data + 3, size - 3);
+    fenxfuzz::CReplayIO io(setInfo, data + 3, size - 3);
     CReceiverOP op(nullptr, &info, &io);
     switch (data[0] % 7) {
         case 0: {

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
+constexpr uint32_t kAllRequest = 0xE0830003;
 
 uint64_t SteadyMs() {
     return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -180,6 +181,39 @@ uint32_t CCaliDataIO::ClearCCCoefData() {
 
 float CCaliDataIO::GetChipCaliFloatData(uint8_t byte) {
     return (float(byte >> 2) + float(byte & 3) * 0.25f) / 10.0f;
+}
+
+void CCaliDataIO::BeginWatch(SProgressWatcherEx2* watcher, int port, int card) {
+    m_pProgressWatcher = watcher;
+    if (watcher) {
+        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
+        m_progressTotal = m_progressDone = 0;
+    }
+}
+
+void CCaliDataIO::BeginWatch(SProgressWatcherEx2* watcher, int count, const int* ports,
+                             const int* cards) {
+    if (count > 0 && ports && cards)
+        BeginWatch(watcher, ports[0], cards[0]);
+    else
+        m_pProgressWatcher = watcher;
+}
+
+uint32_t CCaliDataIO::SelectPortCard(int port, int card) {
+    m_portIndex = port;
+    m_rcvIndex = card;
+    if (port > 254) {
+        m_portIndex = 255;
+        return kAllRequest;
+    }
+    if (port < 0 || port >= m_portCount) return kBadArgument;
+    return 0;
+}
+
+bool CCaliDataIO::TakeOneCard(int port, int card) {
+    m_rcvInfos.clear();
+    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
+    return m_rcvInfos.size() == 1 && m_rcvInfos[0];
 }
 
 void CCaliDataIO::NotifyProgress(bool force) {

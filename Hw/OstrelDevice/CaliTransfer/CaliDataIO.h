@@ -407,6 +407,15 @@ private:
             return area == 3 ? itemLen * 2 : signedForm ? itemLen / 2 : itemLen;
         }
     };
+    // Takes the watcher of an operation on one card (or the first of a list) and restarts its
+    // count.
+    void BeginWatch(SProgressWatcherEx2* watcher, int port, int card);
+    void BeginWatch(SProgressWatcherEx2* watcher, int count, const int* ports, const int* cards);
+    // Records the port and card of an operation on one card: kAllRequest for every port, else
+    // kBadArgument for a port the sender does not have.
+    uint32_t SelectPortCard(int port, int card);
+    // Fills m_rcvInfos with the card's record: false unless there is exactly one.
+    bool TakeOneCard(int port, int card);
     bool ModuleRecordOf(int port, int card, SModuleCard& out);
     // One module's item: 0 added, 0xE0830000 refused, 1 not a candidate.
     uint32_t AddModuleItem(const SModuleCard& c, const SModuleEntry& m, bool chroma, bool fourteen,
@@ -425,6 +434,9 @@ private:
                                  int fcclForm = -1);
     void DefaultModuleRecords(uint32_t sender, int port, int card, std::vector<SModuleCard>& out);
     void AddModuleAddress(uint8_t first, uint8_t second);
+    // Every recorded module of the card(s) as parallel port, card and address lists.
+    void ModuleListOf(int port, int card, std::vector<int>& ports, std::vector<int>& cards,
+                      std::vector<uint16_t>& modules);
     // op -1 enable, -2 disable writing; else a module flash operation.
     uint32_t SendModulePacket(uint8_t port, uint16_t card, uint8_t first, uint8_t second, int op,
                               uint8_t sector, uint8_t page, const uint8_t* data);

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
-constexpr uint32_t kAllRequest = 0xE0830003;
 constexpr uint32_t kNoCoefSet = 0xE0830001;
 constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kNoModule = 0xE0831224;
@@ -95,38 +94,17 @@ uint32_t CCaliDataIO::GetFCCLCaliDataFromCaliBuf(SWriteData& image, S3WordCoef* 
 
 uint32_t CCaliDataIO::WriteFCCLToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports,
                                           int* cards, uint16_t* modules, bool chroma, bool chip) {
-    m_pProgressWatcher = watcher;
-    if (watcher && count > 0 && ports && cards) {
-        watcher->opParam = (uint32_t(ports[0]) << 16) | (uint32_t(cards[0]) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, count, ports, cards);
     return DoWriteFCCLToMoudle(count, ports, cards, modules, chroma, chip);
 }
 
 uint32_t CCaliDataIO::WriteFCCLToMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                         bool chroma) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port > 254) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
-    std::vector<SModuleCard> found;
-    m_moduleRecords(m_senderID, port, card, found);
+    BeginWatch(watcher, port, card);
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     std::vector<int> ps, cs;
     std::vector<uint16_t> ms;
-    for (const SModuleCard& c : found)
-        for (const SModuleEntry& m : c.modules) {
-            ps.push_back(c.port);
-            cs.push_back(c.card);
-            ms.push_back(uint16_t(m.first << 8 | m.second));
-        }
+    ModuleListOf(port, card, ps, cs, ms);
     return DoWriteFCCLToMoudle(int(ps.size()), ps.data(), cs.data(), ms.data(), chroma, false);
 }
 

@@ -39,11 +39,7 @@ void CCaliDataIO::DecodeFccl(const uint8_t* data, int pixels, int form, S9FloatC
 
 uint32_t CCaliDataIO::ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, int card,
                                       S9FloatCoef* out, bool chip) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoReadFCCLFromRcv(port, card, out, chip);
     m_rcvInfos.clear();
     m_progressDone = m_progressTotal;
@@ -54,16 +50,8 @@ uint32_t CCaliDataIO::ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, in
 uint32_t CCaliDataIO::DoReadFCCLFromRcv(int port, int card, S9FloatCoef* out, bool chip) {
     if (!out) return kBadArgument;
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port > 254) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
+    if (!TakeOneCard(port, card)) return kBadArgument;
     const SRcvCardInfo* c = m_rcvInfos[0];
     if (c->areaWidth <= 0 || c->areaHeight <= 0) return kBadArgument;
     const int pixels = c->areaWidth * c->areaHeight;

@@ -97,11 +97,7 @@ uint32_t CCaliDataIO::GetCoefDataPacks(std::vector<CSendControl*>& packs,
 
 uint32_t CCaliDataIO::SendFCCLDataToRcv(SProgressWatcherEx2* watcher, bool chroma, uint8_t port,
                                         uint16_t card, bool sdram) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | card;
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc =
         sdram ? DoSendSDRAMDataToRcv(port, card, chroma) : DoSendFCCLDataToRcv(port, card, chroma);
     m_rcvInfos.clear();

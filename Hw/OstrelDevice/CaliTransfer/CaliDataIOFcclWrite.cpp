@@ -34,11 +34,7 @@ int CCaliDataIO::FcclBytesPerPixel(bool moduleLayout) {
 
 uint32_t CCaliDataIO::WriteFCCLToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
                                      bool chip) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoWriteFCCLDataToRcv(port, card, chroma, chip);
     m_rcvInfos.clear();
     return rc;

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
-constexpr uint32_t kAllRequest = 0xE0830003;
 constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kNoModule = 0xE0831224;
 constexpr uint32_t kCancelled = 0xE0831021;
@@ -69,30 +68,25 @@ void CCaliDataIO::AddModuleAddress(uint8_t first, uint8_t second) {
     });
 }
 
-uint32_t CCaliDataIO::WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card,
-                                        bool chroma, bool signedForm, uint8_t slot) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port > 254) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
-    std::vector<SModuleCard> cards;
-    m_moduleRecords(m_senderID, port, card, cards);
-    std::vector<int> ports, rcvs;
-    std::vector<uint16_t> modules;
-    for (const SModuleCard& c : cards)
+void CCaliDataIO::ModuleListOf(int port, int card, std::vector<int>& ports, std::vector<int>& cards,
+                               std::vector<uint16_t>& modules) {
+    std::vector<SModuleCard> found;
+    m_moduleRecords(m_senderID, port, card, found);
+    for (const SModuleCard& c : found)
         for (const SModuleEntry& m : c.modules) {
             ports.push_back(c.port);
-            rcvs.push_back(c.card);
+            cards.push_back(c.card);
             modules.push_back(uint16_t(m.first << 8 | m.second));
         }
+}
+
+uint32_t CCaliDataIO::WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, int card,
+                                        bool chroma, bool signedForm, uint8_t slot) {
+    BeginWatch(watcher, port, card);
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
+    std::vector<int> ports, rcvs;
+    std::vector<uint16_t> modules;
+    ModuleListOf(port, card, ports, rcvs, modules);
     const uint32_t rc = DoWriteCoefToMoudle(int(ports.size()), ports.data(), rcvs.data(),
                                             modules.data(), chroma, signedForm, slot);
     ClearChromaCCoefData();
@@ -102,11 +96,7 @@ uint32_t CCaliDataIO::WriteCoefToMoudle(SProgressWatcherEx2* watcher, int port, 
 uint32_t CCaliDataIO::WriteCoefToMoudleEx(SProgressWatcherEx2* watcher, int count, int* ports,
                                           int* cards, uint16_t* modules, bool chroma,
                                           bool signedForm, uint8_t slot) {
-    m_pProgressWatcher = watcher;
-    if (watcher && count > 0 && ports && cards) {
-        watcher->opParam = (uint32_t(ports[0]) << 16) | (uint32_t(cards[0]) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, count, ports, cards);
     const uint32_t rc = DoWriteCoefToMoudle(count, ports, cards, modules, chroma, signedForm, slot);
     ClearChromaCCoefData();
     return rc;
@@ -245,11 +235,7 @@ uint32_t CCaliDataIO::AddDataForWriteToOneMoudle(bool chroma, bool fourteen, int
 
 uint32_t CCaliDataIO::WriteCoefToOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                            uint16_t module, bool chroma) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoWriteCoefToOneMoudle(port, card, module, chroma);
     ClearChromaCCoefData();
     return rc;

@@ -226,22 +226,10 @@ void CCaliDataIO::DecodeFcclModuleImage(const uint8_t* image, int width, int hei
 
 uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                                 uint16_t module, S9FloatCoef* out, bool chip) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
+    if (!TakeOneCard(port, card)) return kNoCard;
     SModuleCard rec;
     if (!ModuleRecordOf(port, card, rec) || rec.modules.empty()) return kNoModuleRecord;
     const auto it = std::find_if(rec.modules.begin(), rec.modules.end(), [module](const auto& m) {
@@ -271,27 +259,15 @@ uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, in
 uint32_t CCaliDataIO::ReadCoefFromOneMoudle(SProgressWatcherEx2* watcher, bool chroma, int port,
                                             int card, uint16_t module, S9FloatCoef* dest,
                                             bool packed) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     return DoReadCoefFromOneMoudle(chroma, port, card, module, dest, packed);
 }
 
 uint32_t CCaliDataIO::DoReadCoefFromOneMoudle(bool chroma, int port, int card, uint16_t module,
                                               S9FloatCoef* dest, bool packed) {
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
+    if (!TakeOneCard(port, card)) return kNoCard;
     const SRcvCardInfo* c = m_rcvInfos[0];
     const bool quick =
         (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) && (c->caliCapA & 0x04) != 0;
@@ -318,11 +294,7 @@ uint32_t CCaliDataIO::DoReadCoefFromOneMoudle(bool chroma, int port, int card, u
 
 uint32_t CCaliDataIO::ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chroma, int port,
                                          int card, S9FloatCoef* dest, bool packed, uint8_t bank) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoReadCoefFromMoudle(chroma, port, card, dest, packed, bank);
     m_moduleInfos.clear();
     return rc;
@@ -331,13 +303,8 @@ uint32_t CCaliDataIO::ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chro
 uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9FloatCoef* dest,
                                            bool packed, uint8_t) {
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount || !dest) return kBadArgument;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
+    if (!dest) return kBadArgument;
     std::vector<SModuleCard> found;
     m_moduleRecords(m_senderID, port, card, found);
     if (found.size() != 1) return kNoModuleRecord;

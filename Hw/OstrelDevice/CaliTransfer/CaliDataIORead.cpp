@@ -65,12 +65,7 @@ void CCaliDataIO::DecodeBrightness8Bit(const uint8_t* data, int pixels, S9FloatC
 
 uint32_t CCaliDataIO::ReadCoefFromRcv(SProgressWatcherEx2* watcher, bool chroma, int port, int card,
                                       S9FloatCoef* dest, bool packed, uint8_t bank, bool subBank) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = 0;
-        m_progressDone = 0;
-    }
+    BeginWatch(watcher, port, card);
     const uint32_t rc = DoReadCoefFromRcv(chroma, port, card, dest, packed, bank, subBank);
     m_rcvInfos.clear();
     m_progressDone = m_progressTotal;
@@ -80,16 +75,9 @@ uint32_t CCaliDataIO::ReadCoefFromRcv(SProgressWatcherEx2* watcher, bool chroma,
 uint32_t CCaliDataIO::DoReadCoefFromRcv(bool chroma, int port, int card, S9FloatCoef* dest,
                                         bool packed, uint8_t bank, bool subBank) {
     if (card == 0xFFFF) return kAllRequest;
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount || !dest) return kBadArgument;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
+    if (!dest) return kBadArgument;
+    if (!TakeOneCard(port, card)) return kNoCard;
     const SRcvCardInfo* c = m_rcvInfos[0];
     const int64_t pixels = int64_t(c->areaWidth) * c->areaHeight;
     if (c->areaWidth <= 0 || c->areaHeight <= 0) return kBadArgument;

@@ -40,9 +40,7 @@ uint32_t CCaliDataIO::DoReadDeseamCoefFromRcv(int port, int card, int length, fl
     m_portIndex = port;
     m_rcvIndex = card;
     if (!m_pDeviceInfo) return kNoDeviceInfo;
-    m_rcvInfos.clear();
-    if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, m_rcvInfos);
-    if (m_rcvInfos.size() != 1 || !m_rcvInfos[0]) return kNoCard;
+    if (!TakeOneCard(port, card)) return kNoCard;
     const SRcvCardInfo* c = m_rcvInfos[0];
     if (c->areaWidth <= 0 || c->areaHeight <= 0) return kBadArgument;
     const bool quick =

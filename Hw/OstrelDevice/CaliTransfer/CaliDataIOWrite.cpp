@@ -15,7 +15,6 @@ namespace {
 
 constexpr uint32_t kBadArgument = 0xE0830000;
 constexpr uint32_t kNoCoefSet = 0xE0830001;
-constexpr uint32_t kAllRequest = 0xE0830003;
 constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kTooLarge = 0xE0831028;
 constexpr uint32_t kCancelled = 0xE0831021;
@@ -95,18 +94,8 @@ uint32_t CCaliDataIO::WriteCoefToRcvEx(SProgressWatcherEx2* watcher, int count, 
 
 uint32_t CCaliDataIO::WriteCoefToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
                                      bool signedForm, uint8_t slot) {
-    m_pProgressWatcher = watcher;
-    if (watcher) {
-        watcher->opParam = (uint32_t(port) << 16) | (uint32_t(card) & 0xFFFF);
-        m_progressTotal = m_progressDone = 0;
-    }
-    m_portIndex = port;
-    m_rcvIndex = card;
-    if (port >= 255) {
-        m_portIndex = 255;
-        return kAllRequest;
-    }
-    if (port < 0 || port >= m_portCount) return kBadArgument;
+    BeginWatch(watcher, port, card);
+    if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     std::vector<SRcvCardInfo*> found;
     if (m_pReceiverInfo) m_pReceiverInfo->GetRcvInfosByID(m_senderID, port, card, found);
     std::vector<int> ports, cards;

@@ -151,6 +151,18 @@ protected:
         EXPECT_EQ(odd.size(), seen) << what << ": " << (odd.empty() ? "" : odd.back());
         seen = odd.size();
     }
+    // Each row: its TCP frames expected in order, the call answered RC_OK,
+    // nothing else sent, then the row's own check of the stored value.
+    template <class Rows>
+    void RunRows(const Rows& rows) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.what);
+            for (const auto& f : r.frames) sim->ExpectTcp(f);
+            EXPECT_EQ(r.set(Logic()), RC_OK);
+            Done(r.what);
+            r.check();
+        }
+    }
     void TearDown() override {
         real.reset();
         tcp.reset();
@@ -298,13 +310,7 @@ TEST_F(SenderSettings, ZSettersSendToBothSendersAndKeepTheValue) {
          [](ISenderLogic& l) { return l.SetHDROnOff(nullptr, -1, 0, false); },
          [&] { EXPECT_FALSE(Store().IsHDREnable(0)); }},
     };
-    for (const SRow& r : rows) {
-        SCOPED_TRACE(r.what);
-        for (const auto& f : r.frames) sim->ExpectTcp(f);
-        EXPECT_EQ(r.set(Logic()), RC_OK);
-        Done(r.what);
-        r.check();
-    }
+    RunRows(rows);
 }
 
 TEST_F(SenderSettings, OneListedSenderIsTheOnlyTarget) {
@@ -630,13 +636,7 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
          [](ISenderLogic& l) { return l.SetSenderName(0, QString::fromUtf8("大厅")); },
          [&] { EXPECT_EQ(Store().GetSenderName(0), QString::fromUtf8("大厅")); }},
     };
-    for (const SRow& r : rows) {
-        SCOPED_TRACE(r.what);
-        for (const auto& f : r.frames) sim->ExpectTcp(f);
-        EXPECT_EQ(r.set(Logic()), RC_OK);
-        Done(r.what);
-        r.check();
-    }
+    RunRows(rows);
     EXPECT_EQ(Logic().SetMTU(0, true), RC_NO_FIELD) << "the packet size is an S setting";
     EXPECT_EQ(Logic().SetSyncSource(nullptr, -1, true, false), RC_NO_FIELD);
     EXPECT_EQ(Logic().SetBanPortOutput(nullptr, -1, nullptr), RC_NULL_OUTPUT);
@@ -821,13 +821,7 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
          [](ISenderLogic& l) { return l.SetTestModeFrame(0, true, false); },
          [&] { EXPECT_EQ(Store().GetTestModeSignalRate(0), 50); }},
     };
-    for (const SRow& r : rows) {
-        SCOPED_TRACE(r.what);
-        for (const auto& f : r.frames) sim->ExpectTcp(f);
-        EXPECT_EQ(r.set(Logic()), RC_OK);
-        Done(r.what);
-        r.check();
-    }
+    RunRows(rows);
 }
 
 TEST_F(SenderSettings, ZAllPortAreasAndSplitLines) {
@@ -916,13 +910,7 @@ TEST_F(SenderSettings, ZColourGradingFrames) {
          [](ISenderLogic& l) { return l.SetSender3DLUTClear(0, 7, 0); },
          [] {}},
     };
-    for (const SRow& r : rows) {
-        SCOPED_TRACE(r.what);
-        for (const auto& f : r.frames) sim->ExpectTcp(f);
-        EXPECT_EQ(r.set(Logic()), RC_OK);
-        Done(r.what);
-        r.check();
-    }
+    RunRows(rows);
 }
 
 TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
@@ -1033,13 +1021,7 @@ TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
          [&](ISenderLogic& l) { return l.SetDynamicBrightnessAdjCoef(nullptr, -1, peak, false); },
          [] {}},
     };
-    for (const SRow& r : rows) {
-        SCOPED_TRACE(r.what);
-        for (const auto& f : r.frames) sim->ExpectTcp(f);
-        EXPECT_EQ(r.set(Logic()), RC_OK);
-        Done(r.what);
-        r.check();
-    }
+    RunRows(rows);
     setting.index = 10;
     EXPECT_EQ(Logic().SetFrameSetting(nullptr, -1, &setting), RC_BAD_ARGUMENT) << "entries 0-9";
     EXPECT_EQ(Logic().SetPortGroupEnable(0, nullptr), RC_GENERAL_FAILURE) << "processors only";

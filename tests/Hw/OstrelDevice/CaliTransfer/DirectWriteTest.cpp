@@ -19,17 +19,10 @@ using nettest::Ip;
 
 namespace {
 
+// A card flash packet with the count byte 0.
 std::string FlashPacket(uint8_t code, unsigned rcv, uint8_t op, uint8_t high, uint8_t low,
                         const std::string& data = "") {
-    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
-    p[0] = char(code);
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[7] = char(high);
-    p[8] = char(low);
-    p.replace(10, data.size(), data);
-    return p;
+    return CardFlash(code, rcv, op, 0, high, low, data);
 }
 
 struct DirectWrite : CProcessorFixture {

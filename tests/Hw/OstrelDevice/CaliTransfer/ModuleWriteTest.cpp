@@ -36,19 +36,24 @@ struct ModuleWrite : CaliSim {
         m.rect = SRect{0, 0, 2, 1};
         record.modules.push_back(m);
     }
+    // Module 0/1 of card 2 written with one page at a sector: write enable,
+    // erase, the page (padded to 256 bytes), write disable, then the reload.
+    void ExpectOnePage(uint8_t sector, const char* pageHex) {
+        std::string page = Hex(pageHex);
+        page.resize(256, '\0');
+        sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+        sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, sector)));
+        sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, sector, page)));
+        sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+        sim.ExpectUdp(SFrame(0, 1, Reload()));
+    }
     CCNewBrightCorrectCoef set;
     CCaliDataIO::SModuleCard record;
 };
 
 TEST_F(ModuleWrite, EightBitBrightnessEnablesErasesWritesDisablesAndReloads) {
     // One line of two points: b, g, r, marker, then its CRC-32.
-    std::string page = Hex("00 80 FF 80 FF FF FF 80 8B 62 17 A6");
-    page.resize(256, '\0');
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 1, page)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
-    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    ExpectOnePage(1, "00 80 FF 80 FF FF FF 80 8B 62 17 A6");
     EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
     // 3000 ms a sector + 1 module x 20 ms a page + 2 x 5 ms + 10 a port.
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 3040.0f);
@@ -155,13 +160,7 @@ TEST_F(ModuleWrite, ModulesThatCannotBeWrittenAreRefused) {
 
 TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
     // Six bits blue, green, red, then the marker; the row closed by its CRC-32.
-    std::string page = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
-    page.resize(256, '\0');
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 34)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 34, page)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
-    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    ExpectOnePage(34, "00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
     int port = 1, card = 2;
     uint16_t module = 0x0001;
     EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
@@ -175,13 +174,7 @@ TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
 TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {
     QuickSender();
     s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x04;
-    std::string page = Hex("00 80 FF 80 FF FF FF 80 8B 62 17 A6");
-    page.resize(256, '\0');
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 1, page)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
-    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    ExpectOnePage(1, "00 80 FF 80 FF FF FF 80 8B 62 17 A6");
     SProgressWatcherEx2 w;
     EXPECT_EQ(io->WriteCoefToOneMoudle(&w, 1, 2, 0x0001, false), 0u);
     EXPECT_EQ(w.opParam, (1u << 16) | 2u);
@@ -241,13 +234,7 @@ TEST_F(ModuleWrite, PreparedItemsAreCheckedByTheirKind) {
 }
 
 TEST_F(ModuleWrite, TheTransferHelpersRunTheWriterOfTheirFlags) {
-    std::string page = Hex("00 80 FF 80 FF FF FF 80 8B 62 17 A6");
-    page.resize(256, '\0');
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 1)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 1, page)));
-    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
-    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    ExpectOnePage(1, "00 80 FF 80 FF FF FF 80 8B 62 17 A6");
     ASSERT_EQ(io->AddDataForWriteToOneMoudle(false, false, 1, 2, 0x0001), 0u);
     ASSERT_EQ(io->CalTimeForWriteToMoudle(false, false), 0u);
     EXPECT_EQ(io->WriteCoefToRcvCardMoudleTransfer(false, false), 0u);

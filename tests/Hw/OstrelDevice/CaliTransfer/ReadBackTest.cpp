@@ -16,20 +16,9 @@ using nettest::Ip;
 
 namespace {
 
+// A one-block read of the card flash at high/low.
 std::string ReadPacket(unsigned rcv, uint8_t high, uint8_t low) {
-    std::string p(128, '\0');
-    p[0] = 0x06;
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = 0x44;
-    p[6] = 1;
-    p[7] = char(high);
-    p[8] = char(low);
-    return p;
-}
-
-std::string MemoryReply(const std::string& data) {
-    return ReadReply(0x09, std::string(2, '\0') + data);
+    return CardFlash(0x06, rcv, 0x44, 1, high, low);
 }
 
 S9FloatCoef Neutral() {

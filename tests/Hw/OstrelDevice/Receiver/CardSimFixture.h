@@ -1,7 +1,7 @@
 #pragma once
-// What the flash, module and upgrade tests of the receiving cards share: the
-// flash packet to a card, a card's memory-read reply, patterned bytes, and a
-// fixture with one simulated S sender of two ports on a UDP cascade.
+// What the flash, module and upgrade tests of the receiving cards share:
+// patterned bytes, counted pauses and a fixture with one simulated S sender
+// of two ports on a UDP cascade.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,27 +14,6 @@
 #include "TestEnv.h"
 
 namespace fenxtest {
-
-// A card flash packet: code, receiver at bytes 3-4, operation, count,
-// address high and low, data from byte 10; 128 bytes at the least.
-inline std::string CardFlash(uint8_t code, unsigned rcv, uint8_t op, uint8_t count, uint8_t high,
-                             uint8_t low, const std::string& data = "") {
-    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
-    p[0] = char(code);
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[6] = char(count);
-    p[7] = char(high);
-    p[8] = char(low);
-    p.replace(10, data.size(), data);
-    return p;
-}
-
-// A memory-read reply: the data from byte 15 once the head is stripped.
-inline std::string MemoryReply(const std::string& data) {
-    return ReadReply(0x09, std::string(2, '\0') + data);
-}
 
 inline std::string Pattern(size_t n, unsigned mul, unsigned add) {
     std::string s(n, '\0');

@@ -24,19 +24,11 @@ inline std::atomic<long>& SleptMs() {
     return slept;
 }
 
-// A receiving-card flash packet: 128 bytes, or 10 + data.
+// A receiving-card flash packet with the count last, as the parameter
+// operations mostly leave it 0.
 inline std::string FlashPacket(uint8_t code, unsigned rcv, uint8_t op, uint8_t high, uint8_t low,
                                const std::string& data = "", uint8_t count = 0) {
-    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
-    p[0] = char(code);
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[6] = char(count);
-    p[7] = char(high);
-    p[8] = char(low);
-    p.replace(10, data.size(), data);
-    return p;
+    return CardFlash(code, rcv, op, count, high, low, data);
 }
 
 // An EEPROM packet: 0x19, receiver, operation, address and length
@@ -52,12 +44,6 @@ inline std::string EepromPacket(unsigned rcv, uint8_t op, unsigned address, unsi
     p.replace(10, 4, Be16(length >> 16) + Be16(length & 0xFFFF));
     p.replace(14, data.size(), data);
     return p;
-}
-
-// A card memory-read reply whose data starts at byte 15 once the set IO has
-// taken off its 4-byte head.
-inline std::string MemoryReply(const std::string& data) {
-    return ReadReply(0x09, std::string(2, '\0') + data);
 }
 
 // The reload request of flags 1 (keep the first reload byte clear).

@@ -4,6 +4,7 @@
 // written from their byte layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,28 @@ inline std::string Answer(const std::string& data, bool more = true, bool z = fa
 // answer packet whose first byte is the command number.
 inline std::string ReadReply(uint8_t command, const std::string& answer) {
     return Hex("EE 00 00 00") + std::string(12, '\0') + std::string(1, char(command)) + answer;
+}
+
+// A card memory-read reply whose data starts at byte 15 once the set IO has
+// taken off its 4-byte head.
+inline std::string MemoryReply(const std::string& data) {
+    return ReadReply(0x09, std::string(2, '\0') + data);
+}
+
+// A card flash packet: code, receiver at bytes 3-4, operation, count,
+// address high and low, data from byte 10; 128 bytes at the least.
+inline std::string CardFlash(uint8_t code, unsigned rcv, uint8_t op, uint8_t count, uint8_t high,
+                             uint8_t low, const std::string& data = "") {
+    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
+    p[0] = char(code);
+    p[3] = char(rcv >> 8);
+    p[4] = char(rcv);
+    p[5] = char(op);
+    p[6] = char(count);
+    p[7] = char(high);
+    p[8] = char(low);
+    p.replace(10, data.size(), data);
+    return p;
 }
 
 struct SRcvSet {
