@@ -7,6 +7,7 @@
 #include "Port.h"
 #include "SenderLogic.h"
 #include "ProjectData.h"
+#include "ReceiverData.h"
 #include "ResultCode.h"
 #include "Sender.h"
 
@@ -290,8 +291,7 @@ bool CDemoReceiverData::IsRcvCableOK(int senderIndex, int port, int rcv, QString
     if (!MatchRightRcvInfoBefore(senderIndex, port, rcv, s, p, r)) return false;
     const SRcvCardInfo* card = GetReceiverInfo(s, p, r);
     if (!card) return false;
-    const uint32_t packets = card->packetCount * 256u;
-    const double rate = packets ? double(card->errorCount) * 1000000.0 / double(packets) : 0.0;
+    const double rate = RcvCableErrorRate(card->errorCount, card->packetCount);
     text = QStringLiteral("(%1/1000,000)").arg(rate, 0, 'f', 2);
     return rate <= 1.0 || card->errorCount <= 20;
 }
@@ -340,8 +340,7 @@ void CDemoReceiverData::CopyDataToMonitor(int n, SDetectReceiverData& record,
     record.connectionIndex = card->rcvIndex;
     record.bTemperatureValid = !card->bTemperatureInvalid;
     record.temperature = card->temperature;
-    const uint32_t packets = card->packetCount * 256u;
-    const double rate = packets ? double(card->errorCount) * 1000000.0 / double(packets) : 0.0;
+    const double rate = RcvCableErrorRate(card->errorCount, card->packetCount);
     record.bCableOK = rate <= 1.0;
     record.runningTime = card->runningTime;
     record.totalRunTime = card->totalRunTime;
