@@ -335,8 +335,7 @@ uint32_t CSenderLogic::SetSenderColorCurveDeltaArray(int index, SColorCurveData*
     GRADING_SEND(SetColorCurveTable(t.ids, t.n, p))
 }
 
-// A 3D LUT send that fails is the answer, not 0.
-#define LUT_SEND(call) GRADING_SEND(call)
+// The 3D LUT setters answer with their send's result too, not 0.
 
 uint32_t CSenderLogic::SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) {
     GRADING_HEAD
@@ -344,7 +343,7 @@ uint32_t CSenderLogic::SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) {
     SZ3DLUTEnable p;
     p.selector = uint8_t(lut->input1);
     p.enable = lut->on != 0 ? 1 : 0;
-    LUT_SEND(Set3DLUTEnable(t.ids, t.n, p))
+    GRADING_SEND(Set3DLUTEnable(t.ids, t.n, p))
 }
 
 uint32_t CSenderLogic::SetSender3DLUTStrength(S3DLUTStrength* lut, int index) {
@@ -353,7 +352,7 @@ uint32_t CSenderLogic::SetSender3DLUTStrength(S3DLUTStrength* lut, int index) {
     SZ3DLUTStrength p;
     p.selector = uint8_t(lut->input1);
     p.strength = lut->strength;
-    LUT_SEND(Set3DLUTStrength(t.ids, t.n, p))
+    GRADING_SEND(Set3DLUTStrength(t.ids, t.n, p))
 }
 
 uint32_t CSenderLogic::SetSender3DLUTBitWidth(S3DLUTBitWidth* lut, int index) {
@@ -362,7 +361,7 @@ uint32_t CSenderLogic::SetSender3DLUTBitWidth(S3DLUTBitWidth* lut, int index) {
     SZ3DLUTBitWidth p;
     p.selector = uint8_t(lut->input1);
     p.bitWidth = lut->bitWidth;
-    LUT_SEND(Set3DLUTBitWidth(t.ids, t.n, p))
+    GRADING_SEND(Set3DLUTBitWidth(t.ids, t.n, p))
 }
 
 uint32_t CSenderLogic::SetSender3DLUTData(S3DLUTData* lut, int index) {
@@ -373,12 +372,12 @@ uint32_t CSenderLogic::SetSender3DLUTData(S3DLUTData* lut, int index) {
     p.control = lut->value1;
     p.packet = lut->value2;
     std::memcpy(p.entries, lut->data, sizeof p.entries);
-    LUT_SEND(Set3DLUTData(t.ids, t.n, p))
+    GRADING_SEND(Set3DLUTData(t.ids, t.n, p))
 }
 
 uint32_t CSenderLogic::SetSender3DLUTClear(int index, int input1, int input2) {
     GRADING_HEAD(void) input2;
-    LUT_SEND(Set3DLUTClear(t.ids, t.n, input1))
+    GRADING_SEND(Set3DLUTClear(t.ids, t.n, input1))
 }
 
 uint32_t CSenderLogic::SetSender3DLUTName(int index, S3DLUTName* lut) {
@@ -389,5 +388,5 @@ uint32_t CSenderLogic::SetSender3DLUTName(int index, S3DLUTName* lut) {
     std::memcpy(p.name, lut->name, sizeof p.name);
     // The name ends at its first zero byte or at the field's end.
     p.nameLen = int32_t(std::find(lut->name, lut->name + sizeof lut->name, '\0') - lut->name);
-    LUT_SEND(Set3DLUTName(t.ids, t.n, p))
+    GRADING_SEND(Set3DLUTName(t.ids, t.n, p))
 }

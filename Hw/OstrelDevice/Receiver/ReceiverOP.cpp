@@ -6,7 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "CaliDataIO.h"
 #include "ControlPackBuilderHelper.h"
 #include "DeviceInfo.h"
 #include "DeviceManager.h"

@@ -13,7 +13,6 @@
 #include "LongOperation.h"
 #include "OstrelDeviceExport.h"
 
-class CCaliDataIO;
 class CDeviceInfo;
 class CDeviceSetIO;
 class CHWParamRcvGeneral;
