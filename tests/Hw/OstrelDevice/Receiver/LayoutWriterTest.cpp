@@ -1249,10 +1249,11 @@ public:
         commands.push_back({op, id});
         auto* o = new SReturnInfo;
         o->nDevice = id;
-        o->nRet = op == 0x8005 && id == refused ? 1 : 0;
+        o->nRet = op == refusedOp && id == refused ? 1 : 0;
         outcomes.push_back(o);
         return 1;
     }
+    unsigned refusedOp = 0x8005;
     unsigned refused = 0;
     int packets = 0;
     std::vector<std::pair<unsigned, unsigned>> commands;  // op, first sender
@@ -1302,5 +1303,41 @@ TEST_F(LayoutLimits, ARefusedPortAreaIsReturnedAndTheSaveGoesNoFurther) {
         // Only the live packs went to the cards: nothing was written to
         // their EEPROM or flash.
         EXPECT_EQ(io.packets, c.type == 44 ? 4 : 2);
+    }
+}
+
+// A refusal of the backup flags by the first sender is not hidden by a later
+// sender that takes them.
+TEST(LayoutBackupFlagsRefused, TheFirstRefusalIsReturned) {
+    SCreateSetInfo create;
+    create.cnntType = enCnntUDPCascade;
+    create.prcClass = enSenderZ;
+    create.prcType = 40;
+    CDeviceInfo info(create);
+    auto* z = dynamic_cast<CProcessorZInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(z, nullptr);
+    for (uint32_t id : {0u, 1u}) {
+        auto* r = new SNewSenderCardInfo{};
+        r->senderID = id;
+        r->portCount = 2;
+        z->AddSenderZInfo(r);
+    }
+    for (unsigned refused : {0u, 1u}) {
+        SCOPED_TRACE(refused);
+        CAreaRefusingIO io(create);
+        io.refusedOp = 0x8022;
+        io.refused = refused;
+        CProcessorZOP zop(&info, &io);
+        CReceiverOP rop(&zop, &info, &io);
+        CTestWriter w(&zop, &rop, &info);
+        w.Counted();
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}, {1, 0, 0, 0, 0, 8, 8, kInited}});
+        ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
+        w.m_pRcvLayout = &l;
+        w.Lists();
+        EXPECT_EQ(w.SavePortBackup(), RC_GENERAL_FAILURE);
+        const std::vector<std::pair<unsigned, unsigned>> sent = {{0x8022, 0}, {0x8022, 1}};
+        EXPECT_EQ(io.commands, sent) << "every sender still gets its flags";
     }
 }

@@ -311,6 +311,34 @@ TEST(ModuleLabels, TheFirstFailureIsTheResultAndWritingIsClosedAgain) {
     EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x34, 0x23, 0x85, 0x85, 0x85, 0x85, 0x33, 0x33}));
 }
 
+// Records the sender and card of every page write.
+struct PageRecordingIO : CDeviceSetIO {
+    explicit PageRecordingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    using CDeviceSetIO::SendData;
+    uint32_t SendData(unsigned int sender, unsigned int, unsigned char, int, unsigned char,
+                      unsigned char* packet, unsigned int) override {
+        if (packet[5] == 0x85) pages.push_back({sender, unsigned(packet[3]) << 8 | packet[4]});
+        return RC_OK;
+    }
+    std::vector<std::pair<unsigned, unsigned>> pages;  // sender, card
+};
+
+TEST(ModuleLabels, CardsAreToldApartBySenderAndByTheWholeIndex) {
+    // Three cards at one address: card 2 of sender 0, card 2 of sender 1 and
+    // card 258 of sender 0 (258 and 2 share their low byte).
+    SCreateSetInfo info;
+    PageRecordingIO io(info);
+    CReceiverOP op(nullptr, nullptr, &io);
+    const CCountedSleeps sleeps;
+    SModuleLable labels[3] = {Label(2, 0, 7, 1), Label(2, 0, 7, 2), Label(258, 0, 7, 3)};
+    labels[1].nSender = 1;
+    SModuleLableOPParam p;
+    EXPECT_EQ(op.SendModuleLabel(labels, 3, p), RC_OK);
+    const std::vector<std::pair<unsigned, unsigned>> want = {{0, 2}, {1, 2}, {0, 258},
+                                                             {0, 2}, {1, 2}, {0, 258}};
+    EXPECT_EQ(io.pages, want) << "two pages for each of the three cards";
+}
+
 // ---- module detection -----------------------------------------------------------------
 
 namespace {
