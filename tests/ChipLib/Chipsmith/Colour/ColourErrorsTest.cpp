@@ -77,6 +77,12 @@ TEST_F(ColourErrorsTest, The9935StoresAllThreeErrorsAsSignedHundredths) {
     EXPECT_EQ(SetError(3, 0, 327.67, -327.68, 0, 0), 0);
     EXPECT_EQ(usMain[995], 32767);
     EXPECT_EQ(usMain[994], 0x8000);
+    // Hundredths are cut toward zero, never rounded: 99.6 gives 99, -99.6
+    // gives -99.
+    ASSERT_EQ(SetError(3, 0, 0.996, -0.996, 0.5, 0), 0);
+    EXPECT_EQ(usMain[995], 0x0063);
+    EXPECT_EQ(usMain[994], 0xFF9D);
+    EXPECT_EQ(usMain[993], 0x0032);
 }
 
 TEST_F(ColourErrorsTest, GreenE0IsCommonOnThe9929And9930And9961Families) {

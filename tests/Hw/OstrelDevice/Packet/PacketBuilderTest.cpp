@@ -134,6 +134,10 @@ const std::vector<Row>& Rows() {
         {"FlashWriteHighSector",
          [](auto l, auto b) { return BuildRcvCardFlashOperation(l, b, R, 0x85, 9, 0x10, 1, D, 256); },
          266, "0: 26 3: 01 02 85 01 09 10 00 *256"},
+        // Sector 8 is the first one the second code serves.
+        {"FlashWriteSector8",
+         [](auto l, auto b) { return BuildRcvCardFlashOperation(l, b, R, 0x85, 8, 0x10, 1, D, 256); },
+         266, "0: 26 3: 01 02 85 01 08 10 00 *256"},
         {"FlashWriteNoData",
          [](auto l, auto b) {
              return BuildRcvCardFlashOperation(l, b, R, 0x85, 7, 0, 1, nullptr, 256);
