@@ -10,7 +10,9 @@
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
 #include "CaliDataIO.h"
+#include "DeviceSetIO.h"
 #include "ProcessorOP.h"
+#include "ResultCode.h"
 #include "SendControl.h"
 #include "TestEnv.h"
 
@@ -103,6 +105,60 @@ TEST_F(DirectWrite, EightBitBrightnessErasesWritesAndReloads) {
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 3035.0f);
     EXPECT_FLOAT_EQ(io->ProgressDone(), 3030.0f);
     EXPECT_TRUE(io->RcvInfos().empty());
+}
+
+// Records the card flash packets instead of sending them.
+struct FlashRecordingIO : CDeviceSetIO {
+    explicit FlashRecordingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    using CDeviceSetIO::SendData;
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
+                      unsigned char* packet, unsigned int len) override {
+        packets.emplace_back(reinterpret_cast<const char*>(packet), len);
+        return RC_OK;
+    }
+    std::vector<std::string> packets;
+};
+
+TEST_F(DirectWrite, EightBitBrightnessAboveHalfAMegabyteReachesTheThirdSectorRange) {
+    // 512 x 257 pixels: 526336 bytes in nine 64 KiB blocks; blocks 0-3 go to
+    // sectors 3-6, 4-7 to 20-23 and block 8 to sector 49.
+    AddCard(1, 2, 512, 257);
+    SCreateSetInfo create;
+    FlashRecordingIO rec(create);
+    auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
+    CCaliDataIO direct(s->Op(), op, dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo()), &rec);
+    direct.SetSleep([](unsigned) {});
+    direct.SetClock([] { return uint64_t(0); });
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(512, 257);
+    std::vector<S3WordCoef> words(size_t(512) * 257, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+    set.SetParam(0, 0, 512, 257, words.data());
+    ASSERT_EQ(direct.SetCorrectCoefPtr(0, &set), 0u);
+    // The reload goes to the sender itself.
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    int port = 1, card = 2;
+    SProgressWatcherEx2 w;
+    EXPECT_EQ(direct.WriteCoefToRcvEx(&w, 1, &port, &card, false, false, 0, false), 0u);
+
+    const uint8_t sectors[] = {3, 4, 5, 6, 20, 21, 22, 23, 49};
+    const auto code = [](uint8_t sector) { return char(sector >= 8 ? 0x26 : 0x06); };
+    const int pages = 526336 / 256;
+    ASSERT_EQ(rec.packets.size(), 9u + pages);
+    for (int u = 0; u < 9; ++u) {
+        SCOPED_TRACE(u);
+        EXPECT_EQ(rec.packets[size_t(u)],
+                  FlashPacket(uint8_t(code(sectors[u])), 2, 0x23, sectors[u], 0));
+    }
+    for (int k = 0; k < pages; ++k) {
+        const std::string& p = rec.packets[size_t(9 + k)];
+        const uint8_t sector = sectors[k >> 8];
+        // Code, card, operation, count, sector and page; the data is not
+        // what this test is about.
+        ASSERT_EQ(
+            ToHex(p.substr(0, 9)),
+            ToHex(FlashPacket(uint8_t(code(sector)), 2, 0x85, sector, uint8_t(k)).substr(0, 9)))
+            << "page " << k;
+    }
 }
 
 TEST_F(DirectWrite, RefusalsSendNothing) {
