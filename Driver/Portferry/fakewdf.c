@@ -51,6 +51,8 @@ static struct WDFDEVICE_INIT__ deviceInit;
 static struct WDFDEVICE__ device;
 static struct WDFQUEUE__ queue;
 static struct WDFUSBDEVICE__ usbDevice;
+/* What a failed creation may leave in its out-parameter: no USB device. */
+static struct WDFUSBDEVICE__ staleUsbDevice;
 static struct WDFUSBINTERFACE__ usbInterface;
 static struct WDFUSBPIPE__ pipes[FAKEWDF_MAX_PIPES];
 static struct WDFIOTARGET__ pipeTargets[FAKEWDF_MAX_PIPES];
@@ -136,6 +138,10 @@ void fakewdf_fail(const char* function, NTSTATUS status) {
     failures[failureCount].function = function;
     failures[failureCount].status = status;
     failureCount++;
+}
+
+void fakewdf_clear_failures(void) {
+    failureCount = 0;
 }
 
 int fakewdf_call_count(const char* function) {
@@ -322,7 +328,11 @@ NTSTATUS WdfUsbTargetDeviceCreate(WDFDEVICE Device, PWDF_OBJECT_ATTRIBUTES Attri
     logCall("WdfUsbTargetDeviceCreate");
     if (Device != &device) fatal("unknown device");
     state.UsbAttributesGiven = Attributes != NULL;
-    if (!NT_SUCCESS(status)) return status;
+    if (!NT_SUCCESS(status)) {
+        /* The framework promises nothing of the handle when it fails. */
+        *UsbDevice = &staleUsbDevice;
+        return status;
+    }
     *UsbDevice = &usbDevice;
     return STATUS_SUCCESS;
 }

@@ -482,6 +482,8 @@ void fakewdf_set_no_interface(int noInterface);
 /* Every later call of the named framework function fails with status
  * (for WdfRequestSend: is not sent, and the request carries status). */
 void fakewdf_fail(const char* function, NTSTATUS status);
+/* Drops every failure set with fakewdf_fail: the framework recovers. */
+void fakewdf_clear_failures(void);
 
 int fakewdf_call_count(const char* function);
 int fakewdf_calls(void);

@@ -267,6 +267,17 @@ TEST_F(Portferry, UsbTargetIsCreatedOnceAndPipesChosenAfreshOnEachPrepare) {
     expectRoute(write(), 0);
 }
 
+TEST_F(Portferry, AFailedTargetCreationIsTriedAgainOnTheNextPrepare) {
+    add(kTwoBulk);
+    fakewdf_fail("WdfUsbTargetDeviceCreate", kNoMemory);
+    EXPECT_EQ(prepare(), kNoMemory);
+    fakewdf_clear_failures();
+    // The handle the failed creation left behind is not taken for a device.
+    ASSERT_EQ(prepare(), kSuccess);
+    EXPECT_EQ(fakewdf_call_count("WdfUsbTargetDeviceCreate"), 2);
+    expectRoute(read(), 1);
+}
+
 struct Direction {
     const char* name;
     WDFREQUEST (*issue)();
@@ -351,6 +362,28 @@ TEST_F(Portferry, AbortCodesAbortTheirPipe) {
         fakewdf_fire_completion(failed, kUnsuccessful, 9);
         expectCompleted(failed, kUnsuccessful, 0);
     }
+}
+
+TEST_F(Portferry, AnAbortWhileAReadIsOutstandingLeavesTheReadToItsOwnCompletion) {
+    start(kTwoBulk);
+    WDFREQUEST r = read();
+    expectRoute(r, 1);
+    WDFREQUEST abort = control(kAbortRead);
+    expectRoute(abort, 1);
+    EXPECT_EQ(fakewdf_request(abort)->Format, FakewdfFormattedAbort);
+    // The pipe cancels the read; each request is completed once, by its own
+    // completion.
+    fakewdf_fire_completion(r, kCancelled, 64);
+    expectCompleted(r, kCancelled, 64);
+    EXPECT_EQ(fakewdf_request(abort)->Completions, 0);
+    fakewdf_fire_completion(abort, kSuccess, 0);
+    expectCompleted(abort, kSuccess, 0);
+    expectCompleted(r, kCancelled, 64);
+    // The pipe is usable again.
+    WDFREQUEST next = read();
+    expectRoute(next, 1);
+    fakewdf_fire_completion(next, kSuccess, 512);
+    expectCompleted(next, kSuccess, 512);
 }
 
 TEST_F(Portferry, OtherControlCodesAreRefused) {
