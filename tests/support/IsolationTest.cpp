@@ -36,6 +36,31 @@ TEST(Isolation, OnlyLoopbackInsideTheSuite) {
     EXPECT_EQ(out, "lo\n");
 }
 
+// A run where no private network can be had reports each network case as
+// skipped in its closing line, never as passed. The network here has a
+// second interface, and the program is told to stay in it.
+TEST(Isolation, WithoutAPrivateNetworkTheNetworkCasesShowAsSkipped) {
+    if (geteuid() != 0) GTEST_SKIP() << "a network with a second interface needs root";
+    std::error_code ec;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    ASSERT_FALSE(ec);
+    std::string out;
+    // The six simulator cases that need the network skip; the one that
+    // needs none passes.
+    const int rc = fenxtest::RunCommand(
+        "unshare -n sh -c 'ip link add fenxv0 type veth peer name fenxv1 && ip link set lo up && "
+        "env -u FENX_TEST_CHILD FENX_TEST_STAY_IN_NETWORK=1 \"" +
+            self + "\" \"--gtest_filter=DeviceSimulator.*\"' 2>&1",
+        &out);
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("\n1 passed, 0 failed, 6 skipped\n"), std::string::npos) << out;
+    for (const char* c :
+         {"AnswersScriptedUdpAndTcp", "ReportsUnexpectedRequests",
+          "EverySimulatorAnswersABroadcastFromItsOwnAddress", "EchoesAndPushesTcpData",
+          "HeartbeatCutInTwoBeforeARequestIsPassedOver", "StopDropsRepliesNotYetSent"})
+        EXPECT_NE(out.find(std::string("SKIPPED: DeviceSimulator.") + c), std::string::npos) << c;
+}
+
 // Each case gets a home of its own: nothing one case leaves behind is seen by
 // the next, whether the program runs whole or case by case.
 TEST(Isolation, EveryCaseHasItsOwnHome) {

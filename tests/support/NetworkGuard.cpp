@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -117,7 +118,9 @@ F Next(const char* name) {
 }  // namespace
 
 void StartNetworkGuard() {
-    if (!NetworkIsolated()) EnterPrivateNetwork();
+    // FENX_TEST_STAY_IN_NETWORK keeps the program where it was started: the
+    // support tests use it to see how a run without a private network ends.
+    if (!NetworkIsolated() && !std::getenv("FENX_TEST_STAY_IN_NETWORK")) EnterPrivateNetwork();
     g_private = NetworkIsolated();
 }
 

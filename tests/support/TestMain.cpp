@@ -131,7 +131,7 @@ int RunEachCaseAlone(int argc, char** argv) {
             cases.push_back(suite + line.substr(line.find_first_not_of(' ')));
         }
     }
-    std::vector<std::string> failed;
+    std::vector<std::string> failed, skipped;
     for (const std::string& c : cases) {
         std::string out;
         const int rc = fenxtest::RunCommand("FENX_TEST_CHILD=1 " + Quoted(self) + passOn + " " +
@@ -139,10 +139,17 @@ int RunEachCaseAlone(int argc, char** argv) {
                                             &out);
         std::fputs(out.c_str(), stdout);
         std::fflush(stdout);
-        if (rc != 0) failed.push_back(c);
+        if (rc != 0) {
+            failed.push_back(c);
+        } else if (out.find("[  SKIPPED ] " + c) != std::string::npos) {
+            // A case that skipped itself did not pass.
+            skipped.push_back(c);
+        }
     }
-    std::printf("%zu passed, %zu failed\n", cases.size() - failed.size(), failed.size());
+    std::printf("%zu passed, %zu failed, %zu skipped\n",
+                cases.size() - failed.size() - skipped.size(), failed.size(), skipped.size());
     for (const std::string& f : failed) std::printf("FAILED: %s\n", f.c_str());
+    for (const std::string& f : skipped) std::printf("SKIPPED: %s\n", f.c_str());
     return failed.empty() ? 0 : 1;
 }
 
