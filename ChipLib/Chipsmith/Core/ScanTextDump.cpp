@@ -1,4 +1,4 @@
-// Gate of the scan text files: a debug option and a checked path.
+// Gate of the scan text file: a set and checked path.
 #include "ScanTextDump.h"
 
 #include <sys/stat.h>
@@ -30,8 +30,7 @@ bool ScanTextPathChecked(const char* path, std::string& checked) {
 }
 
 bool ScanTextWanted(std::string& path) {
-    const char* v = std::getenv("CHIPSMITH_DEBUG");
-    if (v == nullptr || v[0] == '\0' || std::strcmp(v, "0") == 0) return false;
+    if (m_strScanTxtPath[0] == '\0') return false;
     if (std::memchr(m_strScanTxtPath, '\0', sizeof(m_strScanTxtPath)) == nullptr) return false;
     return ScanTextPathChecked(m_strScanTxtPath, path);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The scan text files of the OE calculations: a debug aid, written only while
-// the environment variable CHIPSMITH_DEBUG is set (not empty, not "0") and
-// the path set by SetScanTxtPathLinux passes its check.
+// The scan text file of the OE calculations, which the engine reads back as
+// the card's scan table: written whenever a path has been set with
+// SetScanTxtPathLinux and that path passes its check.
 #include <string>
 
 #include "ChipsmithExport.h"

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "NeighbourServices.h"
 #include "Oe9929Family.h"
 #include "OeRoutines.h"
 #include "SafeTextFile.h"
+#include "ScanTextDump.h"
 #include "configDLL6619.h"
 
 namespace {
@@ -274,11 +276,12 @@ void Line(FILE* f, long long v) {
     std::fprintf(f, "%04X,\n", static_cast<unsigned>(v));
 }
 
-// Written only with the debug dumps on, to the absolute path that was set,
-// through a file put in place when complete.
+// Written to the checked path that was set, through a file put in place when
+// complete: the engine reads it back as the card's scan table.
 void ScanText(const ntmodext& m, int s) {
-    if (m_strScanTxtPath[0] != '/' || !Oe9929DebugDumps()) return;
-    CSafeTextFile out(m_strScanTxtPath);
+    std::string path;
+    if (!ScanTextWanted(path)) return;
+    CSafeTextFile out(path.c_str());
     FILE* f = out.File();
     if (f == nullptr) return;
     if (m_nControlCardId == 2) {

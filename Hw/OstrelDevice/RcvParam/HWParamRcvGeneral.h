@@ -1006,8 +1006,10 @@ public:
     // ---- scan tables --------------------------------------------------------
     // Reads a scan-table text file; uses nothing of the configuration.
     static uint32_t LoadFromFile(const char* path, SScanTable* table);
-    void CalScanTalbe(SScanTable& t);
-    void CalScanTalbeDefault(SScanTable& t);
+    // Fail (RC_FILE_NOT_OPENED, RC_FILE_SHORT) when a chip library that
+    // writes the scan table into a file left no table there.
+    uint32_t CalScanTalbe(SScanTable& t);
+    uint32_t CalScanTalbeDefault(SScanTable& t);
     // The caller presets the head of the double-buffer forms (PresetHead).
     void CalScanTalbeDefault(SScanTableEx& t);
     void CalScanTalbeDefault(SScanTableEx_5124& t);

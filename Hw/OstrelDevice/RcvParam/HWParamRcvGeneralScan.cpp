@@ -40,6 +40,7 @@
 #include "ICN2055Custom.h"
 #include "XmSerialChipData.h"
 #include "RCVMultiModuleDataManager.h"
+#include "ResultCode.h"
 #include "ImageCrc32.h"
 #include "ShapeModuleManager.h"
 
@@ -184,6 +185,20 @@ std::string GetDataDir() {
     return dir;
 }
 
+namespace {
+
+// The scan text file the chip library was asked to write: missing, empty, or
+// there.
+uint32_t ScanTextFileState(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return RC_FILE_NOT_OPENED;
+    const bool empty = std::fgetc(f) == EOF;
+    std::fclose(f);
+    return empty ? RC_FILE_SHORT : RC_OK;
+}
+
+}  // namespace
+
 uint32_t CHWParamRcvGeneral::LoadFromFile(const char* path, SScanTable* table) {
     if (!path || !table) return 0x80000008u;
     SScanTable& t = *table;
@@ -291,7 +306,7 @@ int CHWParamRcvGeneral::ChosenSegments() {
     return multiple + 1;
 }
 
-void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
+uint32_t CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
     t[SScanTable::kSwitchCount] = 0;
     std::memset(t.data + 960, 0, 64);
     std::memset(t.data, 0, 926);
@@ -316,8 +331,12 @@ void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
         std::string path = GetDataDir() + "scantable_6618Multi.txt";
         std::vector<char> p(path.begin(), path.end());
         p.push_back('\0');
+        // A table left by an earlier run must not pass for this one's.
+        std::remove(path.c_str());
         m_pSC6618MultiLib->SetScanTxtPath(p.data());
         GenSC6618MultiParamToBuf();
+        const uint32_t rc = ScanTextFileState(path.c_str());
+        if (rc != RC_OK) return rc;
         LoadFromFile(path.c_str(), &t);
         CalScanTalbeSwitchInfo(&t);
     } else if (IsFM6128Series()) {
@@ -354,10 +373,11 @@ void CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
             for (int k = 0; k < s && k < 32; ++k)
                 t[SScanTable::kScanOrder + k] = static_cast<uint8_t>(s - 1 - k);
     }
+    return RC_OK;
 }
 
-void CHWParamRcvGeneral::CalScanTalbe(SScanTable& t) {
-    CalScanTalbeDefault(t);
+uint32_t CHWParamRcvGeneral::CalScanTalbe(SScanTable& t) {
+    return CalScanTalbeDefault(t);
 }
 
 void CHWParamRcvGeneral::CalScanTable() {

@@ -155,18 +155,20 @@ uint32_t CSendAndSaveRcvParam::GetRcvParamBufForSPIFlash(SRcvParamBufForSPIFlash
             std::memcpy(data + 12288 + 768 * i, packs[i].data + 4, 768);
         entry(8, 12288, 12288);
     }
-    // 9: the scan table, one or two tables.
+    // 9: the scan table, one or two tables. A table the chip library did not
+    // give fails the image after the other entries are filled.
+    uint32_t scanRc = RC_OK;
     {
         SScanTablePack packs[2] = {};
         packs[0].data[0] = packs[1].data[0] = 24;
         int n = 1;
-        GetScanTable(packs, &n);
+        scanRc = GetScanTable(packs, &n);
         for (int i = 0; i < n && i < 2; ++i)
             std::memcpy(data + 24576 + 1024 * i, packs[i].data + 4, 1024);
         entry(9, 24576, 1024u * static_cast<unsigned>(std::min(std::max(n, 1), 2)));
     }
     // 12: the head of the parameter file image.
-    uint32_t result = RC_OK;
+    uint32_t result = scanRc;
     {
         std::vector<uint8_t> file;
         // A parameter image that could not be built is the caller's failure

@@ -37,8 +37,8 @@ uint32_t CSendAndSaveRcvParam::GetScanTable(SScanTablePack* pack) {
         g.CalScanTalbeForCalibration(table, g.m_frameRateScale);
     else if (g.m_bCustomScanTable)
         table = *g.GetCustomScanTable();
-    else
-        g.CalScanTalbe(table);
+    else if (const uint32_t rc = g.CalScanTalbe(table))
+        return rc;
     std::memcpy(pack->data + 4, table.data, 1024);
     return RC_OK;
 }
@@ -73,7 +73,7 @@ uint32_t CSendAndSaveRcvParam::GetScanTable(SScanTablePack* packs, int* count) {
     } else {
         SScanTable t{};
         t.Clear();
-        g.CalScanTalbe(t);
+        if (const uint32_t rc = g.CalScanTalbe(t)) return rc;
         std::memcpy(table, t.data, 2048);
         if (cls.IsLS9917Series() || cls.IsFM6128Series() || cls.IsDP3263Series()) n = 2;
     }

@@ -229,7 +229,6 @@ TEST_F(Oe9919Test, HexScanFileHas1024Lines) {
     CTempFolder dir;
     const std::string path = dir.File("scan.txt");
     std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
-    setenv("CHIPSMITH_DEBUG", "1", 1);
     oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
     const std::vector<std::string> lines = Lines(path);
     ASSERT_EQ(lines.size(), 1024u);
@@ -252,7 +251,6 @@ TEST_F(Oe9919Test, CardTwoScanFile) {
     CTempFolder dir;
     const std::string path = dir.File("scan.txt");
     std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
-    setenv("CHIPSMITH_DEBUG", "1", 1);
     m_nControlCardId = 2;
     oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
     const std::vector<std::string> lines = Lines(path);
@@ -272,15 +270,17 @@ TEST_F(Oe9919Test, CardTwoScanFile) {
 
 // The scan file is a debug aid: no option, no file; a path that is not
 // absolute or climbs out with ".." is refused.
-TEST_F(Oe9919Test, ScanFileNeedsTheDebugOptionAndACheckedPath) {
+// The engine reads the file back as the card's scan table: it is written
+// whenever a checked path is set, with no debug option (the variable is
+// cleared for every case), and never without a path.
+TEST_F(Oe9919Test, ScanFileNeedsOnlyACheckedPath) {
     CTempFolder dir;
     const std::string path = dir.File("scan.txt");
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NE(access(path.c_str(), F_OK), 0);
     std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
     oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_NE(access(path.c_str(), F_OK), 0);
-    setenv("CHIPSMITH_DEBUG", "0", 1);
-    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_NE(access(path.c_str(), F_OK), 0);
+    EXPECT_EQ(Lines(path).size(), 1024u);
 
     std::string checked;
     EXPECT_TRUE(ScanTextPathChecked(path.c_str(), checked));
@@ -533,7 +533,6 @@ TEST_F(Oe9918Test, HexScanFileOfEightSubframes) {
     CTempFolder dir;
     const std::string path = dir.File("scan.txt");
     std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
-    setenv("CHIPSMITH_DEBUG", "1", 1);
     int count = 0;
     oe_16t16_calc_for_9918(0, nullptr, &count, nullptr, nullptr, nullptr);
     const std::vector<std::string> lines = Lines(path);

@@ -489,9 +489,7 @@ TEST_F(Oe9929Test, ScanTextFileForms) {
     const std::string path = fenxtest::HomeDir() + "/scan.txt";
     std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
     std::remove(path.c_str());
-    Run();
-    EXPECT_FALSE(std::ifstream(path).good()) << "no debug option";
-    setenv("CHIPSMITH_DEBUG", "1", 1);
+    // Without the debug option: the file is the card's scan table.
     m_nScan = 16;
     Run();
     std::vector<std::string> lines;

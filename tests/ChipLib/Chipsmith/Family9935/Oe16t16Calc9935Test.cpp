@@ -315,7 +315,6 @@ TEST_F(Calc9935Test, ScanTextFileForms) {
     const std::string path = fenxtest::HomeDir() + "/scan9935.txt";
     Row(8, 9);
     m_nScan = 4;
-    setenv("CHIPSMITH_DEBUG", "1", 1);
     std::strcpy(m_strScanTxtPath, path.c_str());
     m_nControlCardId = 2;
     oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);

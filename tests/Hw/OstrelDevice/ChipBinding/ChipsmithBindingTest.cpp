@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "ChipLibFrame.h"
+#include "HWParamRcvGeneral.h"
+#include "ResultCode.h"
 #include "SC6618MultiLib.h"
+#include "SendAndSaveRcvParam.h"
+#include "TestEnv.h"
 
 namespace {
 
@@ -74,3 +82,47 @@ TEST(ChipsmithBinding, The990XChipsKeepTheLibraryStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 9929 configuration the library loads and finds operating points for:
+// its head, control card 1 and the version byte.
+std::vector<unsigned char> Image9929() {
+    std::vector<unsigned char> v(2048, 0);
+    v[0] = 0x44;
+    v[1] = 0x80;
+    v[1962] = 0x01;
+    v[2035] = 4;
+    return v;
+}
+
+}  // namespace
+
+// The engine's whole road for the scan table of a multi-chip chip, against
+// the real library and with no debug option: the path handed over, the
+// library writing the table while it generates, the engine reading it back.
+TEST(ChipsmithBinding, TheScanTableFileIsWrittenAndReadBackWithoutAnyDebugOption) {
+    unsetenv("CHIPSMITH_DEBUG");
+    CHWParamRcvGeneral p;
+    p.m_chipType = 150;
+    std::vector<unsigned char> image = Image9929();
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(image.data(), 150, int(image.size())));
+    ASSERT_TRUE(p.GetSC6618MultiLib()->IsLoaded());
+    const std::string path = GetDataDir() + "scantable_6618Multi.txt";
+    std::remove(path.c_str());
+
+    CSendAndSaveRcvParam rp(&p);
+    SScanTablePack packs[2] = {};
+    int count = 0;
+    ASSERT_EQ(rp.GetScanTable(packs, &count), RC_OK);
+    const std::string text = fenxtest::ReadFile(path);
+    ASSERT_FALSE(text.empty()) << "the library wrote the table";
+    // Control card 2: the "Field" form, which the engine reads into the
+    // table's field entries (byte 0 of the first entry is its first shift).
+    EXPECT_EQ(text.rfind("Field\n", 0), 0u) << text.substr(0, 40);
+    SScanTable read{};
+    read.Clear();
+    ASSERT_EQ(CHWParamRcvGeneral::LoadFromFile(path.c_str(), &read), RC_OK);
+    EXPECT_EQ(std::memcmp(packs[0].data + 4, read.data, 64), 0);
+    EXPECT_NE(read.FieldTime(0), 0u);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "SC6618MultiLib.h"
 #include "SC6660Lib.h"
 #include "SendAndSaveRcvParam.h"
+#include "TestEnv.h"
 
 namespace {
 
@@ -105,6 +107,38 @@ TEST(RcvChipLibrary, PacksAndImageRefuseAHugeReportedImage) {
             EXPECT_EQ(set[0].data[3], 0);
             EXPECT_EQ(img->dir[1], 0);  // no directory written
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A multi-chip library that answers every call but writes no scan table (the
+// stand-in here): the table is refused, also when an earlier run left one.
+TEST(RcvChipLibrary, AScanTableTheLibraryDidNotWriteFailsTheTableAndTheImage) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 150;
+    std::vector<unsigned char> image(2048, 0);
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(image.data(), 150, int(image.size())));
+    ASSERT_TRUE(p.GetSC6618MultiLib()->IsLoaded()) << "the stand-in beside the program";
+    const std::string path = GetDataDir() + "scantable_6618Multi.txt";
+    struct {
+        const char* before;  // what lies at the path before the run, or null
+    } cases[] = {{nullptr}, {"Field\n3,1224\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before ? "a stale table" : "no file");
+        std::remove(path.c_str());
+        if (c.before) fenxtest::WriteFile(path, c.before);
+        CSendAndSaveRcvParam rp(&p);
+        SScanTablePack packs[2] = {};
+        int count = 0;
+        EXPECT_EQ(rp.GetScanTable(packs, &count), RC_FILE_NOT_OPENED);
+        SScanTablePack one{};
+        EXPECT_EQ(rp.GetScanTable(&one), RC_FILE_NOT_OPENED);
+        // The flash image the save writes fails with it.
+        std::unique_ptr<SRcvParamBufForSPIFlash> img(new SRcvParamBufForSPIFlash);
+        EXPECT_EQ(rp.GetRcvParamBufForSPIFlash(img.get()), RC_FILE_NOT_OPENED);
     }
 }
 
