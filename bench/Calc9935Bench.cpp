@@ -1,15 +1,22 @@
 // One parameter-image generation per chip family of the 16-to-16
 // calculators (9935 older layout, 9935 version 9 in both paths, 9935B,
-// 9935C, 9931), beside the engine's load flow of the same image: load,
-// segment lengths, generation into the buffer.
+// 9935C, 9931), beside the engine's whole flow of the same image: load,
+// segment lengths, generation into the buffer with the scan text file
+// written, and the read-back of that file and of the image.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "BenchSupport.h"
 #include "ExplainData.h"
 #include "ParamImageGen.h"
+#include "SettingAccessors.h"
 #include "configDLL6619.h"
 
 namespace {
@@ -66,10 +73,47 @@ void BM_Generation(benchmark::State& state) {
     }
 }
 
+// A folder of its own for the scan text file, removed with the run.
+class CScanFolder {
+public:
+    CScanFolder() {
+        char tmpl[] = "/tmp/fenx-bench-XXXXXX";
+        if (mkdtemp(tmpl) != nullptr) m_dir = tmpl;
+    }
+    ~CScanFolder() {
+        if (m_dir.empty()) return;
+        std::remove(File().c_str());
+        rmdir(m_dir.c_str());
+    }
+    bool Ok() const { return !m_dir.empty(); }
+    std::string File() const { return m_dir + "/scantable.txt"; }
+
+private:
+    std::string m_dir;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
 void BM_LoadFlow(benchmark::State& state) {
     std::vector<unsigned char> bytes;
     if (!Start(state, bytes)) return;
+    CScanFolder folder;
+    const std::string path = folder.File();
+    if (!folder.Ok() || SetScanTxtPathLinux(path.c_str()) != 0) {
+        state.SkipWithError("no scan text folder");
+        return;
+    }
     std::vector<unsigned short> out(8192);
+    std::vector<unsigned char> back(bytes.size());
     for (auto _ : state) {
         if (loadConfigBuffer6619(bytes.data(), static_cast<int>(bytes.size())) != 0) {
             state.SkipWithError("image not loaded");
@@ -79,8 +123,17 @@ void BM_LoadFlow(benchmark::State& state) {
         GetGenParamBufLen6619(4, lengths, &n);
         const int total = lengths[0] + lengths[1] + lengths[2] + lengths[3];
         benchmark::DoNotOptimize(GetGenParamToBuf6619(out.data(), total));
+        // What the engine reads back: the scan table and the image.
+        const std::string table = ReadAll(path);
+        if (table.empty()) {
+            state.SkipWithError("no scan table written");
+            return;
+        }
+        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(getConfigBuffer6619(back.data(), static_cast<int>(back.size())));
         benchmark::ClobberMemory();
     }
+    SetScanTxtPathLinux("");
 }
 
 BENCHMARK(BM_Generation)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

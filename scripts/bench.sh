@@ -160,12 +160,12 @@ fl = get("calc_16T16_9919_float")
 if fl:
     line(f"{'calc_16T16_9919_float':<46} {ns(fl) / 1e3:8.1f} us")
 ratio("float method / bare light sums of the codes", fl, get("BM_BareLightSums"))
-print("== 16-to-16 calculators: image generation and the engine's load flow")
+print("== 16-to-16 calculators: image generation and the engine's whole flow")
 for i, fam in enumerate(("9935", "9935 v9", "9935 v9 jian", "9935B", "9935C", "9931")):
     g, fw = get(f"BM_Generation/{i}"), get(f"BM_LoadFlow/{i}")
     if g:
         line(f"{'generation ' + fam:<46} {ns(g) / 1e3:8.1f} us")
-    ratio(f"load flow / generation, {fam}", fw, g, "<= 4")
+    ratio(f"whole flow (load, generate, read back) / generation, {fam}", fw, g, "<= 4")
 print("== black level: one full delta K search (64 scan lines)")
 for i, chip in enumerate(("9929, 320 periods", "9935 v9")):
     s, st = get(f"BM_BlackSearch/{i}"), get(f"BM_BlackStep/{i}")

@@ -530,6 +530,11 @@ namespace {
 // Smallest image that holds the chip byte (2035) and the control card (1962).
 constexpr int kImageHeadBytes = 2036;
 
+// The chip identifiers a 32-bit image can name in word 64.
+bool Is32BitImageChip(int id) {
+    return !Is16BitChip(id);
+}
+
 bool SameChip(int configured, int image) {
     if (image == 0 || image == configured) return true;
     return (configured == 5 && (image == 18 || image == 19)) || (configured == 20 && image == 13) ||
@@ -545,6 +550,10 @@ int loadConfigBuffer6619(unsigned char* buffer, int length) {
     if (buffer == nullptr) return 7;
     if (!Is16BitChip(nchipID)) {
         if (length <= 0 || length > 65536) return 7;
+        // Bits 0-2 of word 64 name the chip. Values 4 to 7 name chips of the
+        // 16-bit image, which this image does not hold: refused like any
+        // image of another chip, before anything is copied.
+        if (length >= 4 * 64 + 1 && !Is32BitImageChip(buffer[4 * 64] & 7)) return 1;
         for (int i = 0; i < length / 4; ++i)
             uData[i] = static_cast<uint32_t>(buffer[4 * i]) |
                        (static_cast<uint32_t>(buffer[4 * i + 1]) << 8) |

@@ -1,10 +1,12 @@
 // Loads arbitrary bytes as a parameter image for every chip identifier: byte
 // 0 picks the identifier, the rest is the image at its own length. A loaded
-// image is also copied out and its segment lengths asked for.
+// image is also copied out, its segment lengths asked for and the image
+// regenerated.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "ParamImageGen.h"
 #include "configDLL6619.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int lengths[4];
         int count = 0;
         GetGenParamBufLen6619(4, lengths, &count);
+        // Regenerating runs the main block and the OE calculation on what
+        // was decoded.
+        GetGenParamToBuf6619(nullptr, 0);
     }
     uniniDLL6619(0);
     return 0;

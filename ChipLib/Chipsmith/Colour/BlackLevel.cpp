@@ -53,7 +53,10 @@ bool ParseBlackWindow(const char* text, size_t length, BlackWindow* window) {
 }
 
 BlackWindow ReadBlackWindow(BlackWindow defaults) {
-    const std::string path = std::string(m_strModulePath) + "black.txt";
+    // Only beside the library's files: without a known folder (an executable
+    // path too long to read, say) a bare name would open the working folder.
+    std::string path;
+    if (!ModuleFilePath("black.txt", path)) return defaults;
     FILE* f = std::fopen(path.c_str(), "r");
     if (f == nullptr) return defaults;
     // The first line is all that is read; two integers need no more room.

@@ -1010,7 +1010,10 @@ int ExplainData9918() {
     m_nGammaStep = OrDefault(static_cast<int>(Bits32(105, 16, 31)), 1);
     m_nFieldFrequence = OrDefault(static_cast<int>(Bits32(106, 0, 15)), 60);
     m_nBrightBF = OrDefault(static_cast<int>(Bits32(106, 16, 31)), 100);
-    nchipID = static_cast<int>(Bits32(64, 0, 2));
+    // Word 64 names the 32-bit chip; a value naming a chip of the 16-bit
+    // image (4 to 7) would run that chip on a stale image, so it is not taken.
+    const int imageChip = static_cast<int>(Bits32(64, 0, 2));
+    if (imageChip < 4) nchipID = imageChip;
     m_dDeltaK = uData[96] == 0 ? 0.6 : uData[96] / 10000.0;
     m_nTestMode = static_cast<int>(Bits32(107, 0, 1));
     m_nClockPhase = static_cast<int>(Bits32(66, 0, 4));

@@ -660,6 +660,8 @@ void Write(int addr, int low, int high, int value, bool doubled = false) {
 int SetLineDecoderPara(int banking, int voltage, int flag, int) {
     if (!Loaded()) return 5;
     if (NoLineDecoder(nchipID)) return 1;
+    // A negative value would set every bit above its field.
+    if (banking < 0 || voltage < 0 || flag < 0) return 6;
     m_n16to16DirectMode = 0;
     switch (m_n9739Mode) {
         case 9:
@@ -967,8 +969,9 @@ void CutWords(int r, int g, int b) {
 
 int SetRowBankingMode(int red, int green, int blue) {
     if (!Loaded()) return 5;
-    const bool all = InModes({2, 10, 11});
-    if (!InRange(red, 0, 3) || (all && (!InRange(green, 0, 3) || !InRange(blue, 0, 3)))) return 6;
+    // Every colour lands in word 999 whatever the mode: one out of range
+    // would spill into its neighbour's field.
+    if (!InRange(red, 0, 3) || !InRange(green, 0, 3) || !InRange(blue, 0, 3)) return 6;
     if (red != m_nRowBankingModeR || green != m_nRowBankingModeG || blue != m_nRowBankingModeB)
         m_n16to16DirectMode = 0;
     int p[4] = {0, 0, 0, 0};
@@ -1048,8 +1051,8 @@ int GetRowPullVoltage(int* red, int* green, int* blue) {
 
 int SetRowPullVoltageCut(int red, int green, int blue) {
     if (!Loaded()) return 5;
-    const bool all = InModes({2, 10, 11});
-    if (!InRange(red, 0, 7) || (all && (!InRange(green, 0, 7) || !InRange(blue, 0, 7)))) return 6;
+    // Green and blue share word 998 in every mode: each is checked.
+    if (!InRange(red, 0, 7) || !InRange(green, 0, 7) || !InRange(blue, 0, 7)) return 6;
     if (red != m_nRowPullVoltageCutR || green != m_nRowPullVoltageCutG ||
         blue != m_nRowPullVoltageCutB)
         m_n16to16DirectMode = 0;

@@ -161,8 +161,10 @@ void Sc9918SlotWords(const Para& par, int t, int s) {
     for (int k = t - 1; k >= 0; --k) {
         const OeSlot& g = Seg(par, t, 0, k);
         const int n = t - 1 - k;
-        uData[112 + n] = static_cast<uint32_t>((g.nKind != 0 ? g.nWidthB : g.nWidthA) - 1);
-        uData[240 + n] = static_cast<uint32_t>(g.nWidthA - 1);
+        // The word is the width less one, taken modulo 2^32 (a width of the
+        // lowest int must not overflow on the way).
+        uData[112 + n] = static_cast<uint32_t>(g.nKind != 0 ? g.nWidthB : g.nWidthA) - 1u;
+        uData[240 + n] = static_cast<uint32_t>(g.nWidthA) - 1u;
     }
     for (int c = 0; c < 16; ++c) {
         const uint32_t a = SlotCode(par, t, c);
@@ -185,14 +187,21 @@ void oe_16t16_calc_for_9918(int, OeSlot* work, int* count, uint32_t* high, uint1
     if (GetOETable(&m_par) == -1) return;  // no code table: no segments to write
     DealOE(&m_par);
 
+    // Widths decoded from an image can be anything: the sums and the
+    // utilisation are worked in wide arithmetic and the result kept in range.
     long long width = 0;
-    for (int i = 0; i < s * t; ++i) width += m_par.slots[i].nWidthA + m_par.slots[i].nWidthB;
+    for (int i = 0; i < s * t; ++i)
+        width += static_cast<long long>(m_par.slots[i].nWidthA) + m_par.slots[i].nWidthB;
     RaiseDeltaN(row.nFrameMultiple);
     if (m_nFieldFrequence != 0 && m_nScan != 0) {
         const long long d = static_cast<long long>(Tsclk) * 10000 / m_nFieldFrequence / m_nScan;
-        if (d != 0)
-            row.nUtilization = static_cast<int>(
-                (static_cast<long long>(row.nFrameMultiple) + m_nDeltaN) * width / d);
+        if (d != 0) {
+            const double u = (static_cast<double>(row.nFrameMultiple) + m_nDeltaN) *
+                             static_cast<double>(width) / static_cast<double>(d);
+            row.nUtilization = u >= 2147483647.0    ? 2147483647
+                               : u <= -2147483648.0 ? -2147483647 - 1
+                                                    : static_cast<int>(u);
+        }
     }
 
     if (work != nullptr)

@@ -25,7 +25,7 @@ void RateWords(int r, int x, int q, int factor, int totalSubframes, int scanNum)
         return;
     }
     IpFields(0, 0);
-    Put(r, K(Div(factor * totalSubframes * scanNum, q) - 1, 29));
+    Put(r, K(WideDiv(static_cast<long long>(factor) * totalSubframes * scanNum, q) - 1, 29));
     Put(r + 1, A(q, TXADDR + x));
 }
 
@@ -251,7 +251,9 @@ void Layout5(int totalSubframes, int totalSubframes2, int scanNum, int fix0Len, 
     Put(0, K(FLEXOEADDR, 1));
     Put(1, K(FLEXOEADDR + totalSubframes, 13));
     Put(2, A(fix0Len, FIXOEADDR));
-    Put(3, K(Div((totalSubframes - 1) * totalSubframes2, totalSubframes), 9));
+    Put(3,
+        K(WideDiv((static_cast<long long>(totalSubframes) - 1) * totalSubframes2, totalSubframes),
+          9));
     Put(4, K(scanNum - 1, 5));
     Put(5, A(t + 7, f1));
     Put(6, 2359);

@@ -29,6 +29,12 @@ constexpr uint16_t kEmpty = 0xFFFF;
 inline int Div(int a, int b) {
     return b == 0 ? 0 : a / b;
 }
+// A product of decoded counts can pass what an int holds: it is divided in
+// 64 bits and only the low 32 bits of the quotient are kept (the words keep
+// fewer still).
+inline int WideDiv(long long a, int b) {
+    return b == 0 ? 0 : static_cast<int>(static_cast<uint32_t>(a / b));
+}
 inline int CeilDiv(double a, double b) {
     const double q = b == 0.0 ? 0.0 : std::ceil(a / b);
     // Only values an int holds convert.

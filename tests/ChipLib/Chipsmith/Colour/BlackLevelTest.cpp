@@ -1,6 +1,7 @@
 // The black level: the window and its file, the delta K search paths, the
 // dispatch, and the field clock counts of the chip families.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -104,6 +105,16 @@ TEST_F(BlackTest, WindowFileOrDefaults) {
     // A first line longer than any two integers is no window.
     WindowFile((std::string(200, '1') + ",5\n").c_str());
     EXPECT_EQ(ReadBlackWindow(def).target, 400000);
+
+    // With no library folder known (as when the executable's path is too
+    // long to read), a "black.txt" in the working folder is not read.
+    const std::string cwd = fenxtest::HomeDir() + "/cwd";
+    fenxtest::RunCommand("mkdir -p '" + cwd + "'");
+    ASSERT_TRUE(fenxtest::WriteFile(cwd + "/black.txt", "350000,20000\n"));
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    m_strModulePath[0] = '\0';
+    EXPECT_EQ(ReadBlackWindow(def).target, 400000);
+    EXPECT_EQ(ReadBlackWindow(def).tolerance, 30000);
 }
 
 // Tsclk 150 counts 1000 / 150 = 6 ns per clock; 60 Hz a field of

@@ -25,6 +25,7 @@ protected:
               &m_dErrorSet2G, &m_dErrorSet0B, &m_dErrorSet1B, &m_dErrorSet2B})
             *e = 0.0;
         g_blackRuns = 0;
+        g_realBlack = true;
     }
     void TearDown() override {
         bLoad = 0;

@@ -91,6 +91,35 @@ TEST_F(DecoderTest, LoadChecksLengthHeadAndChip) {
         EXPECT_EQ(uData[16383], length == 65536 ? 9u : 0u) << length;
     }
 
+    // Word 64 of a 32-bit image naming a chip of the 16-bit image (4 to 7)
+    // is refused before anything is copied; 0 to 3 load.
+    for (int named = 0; named < 8; ++named) {
+        SetUp();
+        iniDLL6619(2);
+        bLoad = 0;
+        uData[1] = 0x5A5A;
+        std::vector<unsigned char> image(4096, 0);
+        image[4] = 0x78;
+        image[256] = static_cast<unsigned char>(0xF8 | named);  // word 64, bits 0-2
+        const int rc = loadConfigBuffer6619(image.data(), 4096);
+        if (named >= 4) {
+            EXPECT_EQ(rc, 1) << named;
+            EXPECT_EQ(bLoad, 0) << named;
+            EXPECT_EQ(uData[1], 0x5A5Au) << named;
+        } else {
+            EXPECT_EQ(bLoad, 1) << named;
+            EXPECT_EQ(uData[1], 0x78u) << named;
+        }
+        EXPECT_EQ(nchipID, named < 4 ? named : 2) << named;
+    }
+    // The decoder never takes such a value from an image already in place.
+    SetUp();
+    iniDLL6619(2);
+    bLoad = 1;
+    uData[64] = 6;
+    ExplainData();
+    EXPECT_EQ(nchipID, 2);
+
     // Not started.
     SetUp();
     iniDLL6619(4);

@@ -621,6 +621,18 @@ TEST_F(MainPartTest, The9929DefaultLayout) {
     EXPECT_EQ(Bits(kIp + 13, 8, 11), 15);
 }
 
+// Sub-frame counts decoded from a damaged image: the product of two counts
+// passes what an int holds and is worked in 64 bits (word 3 keeps the low
+// bits of 700235 x 700236 / 700236 = 700235).
+TEST_F(MainPartTest, The9929DefaultLayoutWithHugeCounts) {
+    Image(4, 0);
+    Mode() = ntMode9929[0];
+    m_nScan = 16;
+    std::memset(usMain, 0, sizeof(usMain));
+    EXPECT_EQ(GenMainPart9929(5, 700236, 1, 16, 4, 16, 16, 5, 5, 46, 700236), 0);
+    EXPECT_EQ(Word(3), 0xE969);  // (700235 << 5 | 9) & 0xFFFF
+}
+
 TEST_F(MainPartTest, The9929Version3Default) {
     Image(4, 3);
     Mode() = ntMode9929[0];

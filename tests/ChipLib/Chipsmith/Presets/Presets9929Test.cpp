@@ -121,6 +121,9 @@ TEST_F(PresetsTest, PresetIsAppliedThroughTheSetters) {
                   "ShutG=13", "ShutB=30", "LieXiaoYingShangLaDianR=5", "[preset3]", "ShutR=1"});
     const int fixoe = FIXOEADDR;
     char name[] = "preset2";
+    // The words below are the preset's own; the black search would rewrite
+    // some of them.
+    g_realBlack = false;
     g_blackRuns = 0;
     ASSERT_EQ(SetPreSet9929(name, 3), 0);
     EXPECT_GT(g_blackRuns, 0);

@@ -1,5 +1,7 @@
 // Row banking, row pull voltages, start colours and the line-decoder
 // parameters behind them.
+#include <array>
+
 #include "DecoderFixture.h"
 
 namespace {
@@ -39,15 +41,21 @@ TEST_F(DecoderTest, RowBankingWordsPerChip) {
         EXPECT_EQ(usMain[c.word], c.value) << c.sclk;
     }
 
-    // Only red is tested outside modes 2, 10 and 11.
-    SetUp();
-    Image(4, 0);
-    m_n9739Mode = 0;
-    EXPECT_EQ(SetRowBankingMode(3, 9, 9), 0);
-    EXPECT_EQ(SetRowBankingMode(4, 0, 0), 6);
-    m_n9739Mode = 10;
-    EXPECT_EQ(SetRowBankingMode(3, 4, 0), 6);
-    EXPECT_EQ(m_nRowBankingModeR, 3);
+    // Every colour is checked in every mode; a refused value leaves word 999
+    // (and its neighbours' fields) as it was.
+    for (int mode : {0, 7, 10}) {
+        SetUp();
+        Image(4, 0);
+        m_n9739Mode = mode;
+        ASSERT_EQ(SetRowBankingMode(3, 2, 1), 0) << mode;
+        const uint16_t w999 = usMain[999];
+        for (const auto& rgb :
+             {std::array<int, 3>{4, 0, 0}, {3, 4, 0}, {3, 0, 4}, {3, 9, 9}, {-1, 0, 0}, {0, 0, -1}})
+            EXPECT_EQ(SetRowBankingMode(rgb[0], rgb[1], rgb[2]), 6) << mode << " " << rgb[1];
+        EXPECT_EQ(usMain[999], w999) << mode;
+        EXPECT_EQ(m_nRowBankingModeR, 3);
+        EXPECT_EQ(m_nRowBankingModeB, 1);
+    }
 }
 
 TEST_F(DecoderTest, RowPullVoltageRangesAndFields) {
@@ -71,11 +79,19 @@ TEST_F(DecoderTest, RowPullVoltageRangesAndFields) {
     EXPECT_EQ((usMain[984] >> 4) & 7, 0);
     EXPECT_EQ(SetRowPullVoltage(5, 8, 7), 6);
 
-    // Cut levels: red in word 999, green and blue in word 998.
-    EXPECT_EQ(SetRowPullVoltageCut(5, 3, 2), 0);
-    EXPECT_EQ(usMain[999] >> 13, 5);
-    EXPECT_EQ(usMain[998] & 0x3F, 2 * 8 + 3);
-    EXPECT_EQ(SetRowPullVoltageCut(5, 8, 2), 6);
+    // Cut levels: red in word 999, green and blue in word 998; every colour
+    // is checked in every mode, and a refused one changes neither word.
+    for (int mode : {10, 0, 7}) {
+        m_n9739Mode = mode;
+        EXPECT_EQ(SetRowPullVoltageCut(5, 3, 2), 0) << mode;
+        EXPECT_EQ(usMain[999] >> 13, 5);
+        EXPECT_EQ(usMain[998] & 0x3F, 2 * 8 + 3);
+        const uint16_t w998 = usMain[998], w999 = usMain[999];
+        for (const auto& rgb : {std::array<int, 3>{8, 0, 0}, {5, 8, 2}, {5, 3, 8}, {5, -1, 2}})
+            EXPECT_EQ(SetRowPullVoltageCut(rgb[0], rgb[1], rgb[2]), 6) << mode;
+        EXPECT_EQ(usMain[998], w998) << mode;
+        EXPECT_EQ(usMain[999], w999) << mode;
+    }
 }
 
 TEST_F(DecoderTest, LineDecoderParameters) {
@@ -110,6 +126,14 @@ TEST_F(DecoderTest, LineDecoderParameters) {
     EXPECT_EQ(r, 1);
     EXPECT_EQ(g, -1);
     EXPECT_EQ(b, -1);
+    // Negative values are refused before anything is written.
+    SetUp();
+    Image(4, 0);
+    m_n9739Mode = 15;
+    const uint16_t w44 = usMain[44];
+    for (const auto& v : {std::array<int, 3>{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}})
+        EXPECT_EQ(SetLineDecoderPara(v[0], v[1], v[2], 0), 6);
+    EXPECT_EQ(usMain[44], w44);
     Start(5);
     bLoad = 1;
     EXPECT_EQ(SetLineDecoderPara(1, 1, 1, 0), 1);
