@@ -6,8 +6,8 @@
 #include "ResultCode.h"
 
 const QColor BatchColors[10] = {
-    QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(0, 0, 255),  QColor(255, 255, 0),
-    QColor(0, 255, 255), QColor(165, 42, 42), QColor(255, 0, 255), QColor(255, 153, 0),
+    QColor(255, 0, 0),    QColor(0, 255, 0),   QColor(0, 0, 255),   QColor(255, 255, 0),
+    QColor(0, 255, 255),  QColor(165, 42, 42), QColor(255, 0, 255), QColor(255, 153, 0),
     QColor(138, 43, 226), QColor(0, 0, 0),
 };
 

@@ -42,8 +42,7 @@ int G_CalcDstInfo(CLxy* ori, S9FloatCoef* coef, CLxy* dst) {
     CMatrix<double> a = gamutcoef::CoefMatrix(*coef);
     CMatrix<double> r(3, 3);
     CMatrixOperate<double>::MatrixMul(a, p, r);
-    for (int i = 0; i < 3; ++i)
-        dst->SetXYZ(i, float(r[i][0]), float(r[i][1]), float(r[i][2]));
+    for (int i = 0; i < 3; ++i) dst->SetXYZ(i, float(r[i][0]), float(r[i][1]), float(r[i][2]));
     dst->CalWhiteLxy();
     return 0;
 }

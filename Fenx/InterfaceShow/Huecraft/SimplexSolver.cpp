@@ -78,7 +78,8 @@ SSimplexResult linearProgrammingSimplexMethodInteger(std::vector<std::vector<dou
             res.m_dObjective = objective;
             for (int p = 0; p < n; ++p) {
                 const int v = idx[size_t(p)];
-                if (v >= m) res.m_vecSolution[size_t(v - m)] = p < m ? A[size_t(p)][size_t(n)] : 0.0;
+                if (v >= m)
+                    res.m_vecSolution[size_t(v - m)] = p < m ? A[size_t(p)][size_t(n)] : 0.0;
             }
             return res;
         }

@@ -6,7 +6,7 @@
 #include "HuecraftExport.h"
 
 struct SSimplexResult {
-    double m_dObjective = 0.0;           // whole-number steps; only with status 3
+    double m_dObjective = 0.0;          // whole-number steps; only with status 3
     std::vector<double> m_vecSolution;  // decision variables m .. n - 1
     // 0 input refused, 1 unbounded (or no end within the pivot limit),
     // 2 optimum not unique, 3 unique optimum.
@@ -18,5 +18,5 @@ struct SSimplexResult {
 constexpr int kSimplexPivotLimit = 1000;
 
 // A and c are worked on in place.
-HUECRAFT_EXPORT SSimplexResult linearProgrammingSimplexMethodInteger(
-    std::vector<std::vector<double> >& A, std::vector<double>& c);
+HUECRAFT_EXPORT SSimplexResult
+linearProgrammingSimplexMethodInteger(std::vector<std::vector<double> >& A, std::vector<double>& c);

@@ -30,7 +30,7 @@ TEST(Batches, MatchingWithinTheToleranceAndTheNineBatchLimit) {
     ASSERT_TRUE(m.AddBatchInfo(Batch(0, CLxy())));
     SBatchInfo probe;
     probe.oriLxy.SetLxy(1, 584.00006f, 0.18809f, 0.711f);  // within 1e-4
-    probe.oriLxy.SetL(3, 1);                              // white never counts
+    probe.oriLxy.SetL(3, 1);                               // white never counts
     EXPECT_EQ(m.FindBatch(&probe), 0);
     probe.oriLxy.SetLxy(1, 584, 0.18812f, 0.711f);  // x off by more than 1e-4
     EXPECT_EQ(m.FindBatch(&probe), -1);
@@ -115,8 +115,9 @@ TEST(Batches, NormalisationFloors) {
         Load(m, k);
         ASSERT_EQ(m.NomalizeCoef(false), 0);
         const S9FloatCoef& c = m.GetBatchInfoByIndex(0)->coef;
-        const float want[9] = {1, 1.1920929e-8f, 1.1920929e-8f, 1.1920929e-8f, 1,
-                               1.1920929e-8f, 1.1920929e-8f, 1.1920929e-8f, 1};
+        const float want[9] = {1, 1.1920929e-8f, 1.1920929e-8f, 1.1920929e-8f,
+                               1, 1.1920929e-8f, 1.1920929e-8f, 1.1920929e-8f,
+                               1};
         for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(c[i], want[i]) << i;
     }
     {
@@ -125,8 +126,9 @@ TEST(Batches, NormalisationFloors) {
         Load(m, k);
         ASSERT_EQ(m.NomalizeCoef(true), 0);
         const S9FloatCoef& c = m.GetBatchInfoByIndex(0)->coef;
-        const float want[9] = {1, 1.9868216e-8f, 1.9868216e-8f, 1.9868216e-8f, 0.5f,
-                               1.9868216e-8f, 1.9868216e-8f, 1.9868216e-8f, 0.2f};
+        const float want[9] = {1,    1.9868216e-8f, 1.9868216e-8f, 1.9868216e-8f,
+                               0.5f, 1.9868216e-8f, 1.9868216e-8f, 1.9868216e-8f,
+                               0.2f};
         for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(c[i], want[i]) << i;
     }
 }

@@ -69,8 +69,8 @@ TEST(Simplex, RefusedUnboundedAndNotUnique) {
 // Beale's degenerate problem cycles under Dantzig's rule with ties to the
 // lowest index; the pivot limit ends it.
 TEST(Simplex, CyclingEndsAtThePivotLimit) {
-    Rows A = {{1, 0, 0, 0.25, -8, -1, 9, 0}, {0, 1, 0, 0.5, -12, -0.5, 3, 0},
-              {0, 0, 1, 0, 0, 1, 0, 1}};
+    Rows A = {
+        {1, 0, 0, 0.25, -8, -1, 9, 0}, {0, 1, 0, 0.5, -12, -0.5, 3, 0}, {0, 0, 1, 0, 0, 1, 0, 1}};
     std::vector<double> c = {0, 0, 0, 0.75, -20, 0.5, -6};
     const SSimplexResult r = linearProgrammingSimplexMethodInteger(A, c);
     EXPECT_EQ(r.m_nStatus, 1);
