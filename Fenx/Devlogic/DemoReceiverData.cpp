@@ -87,7 +87,9 @@ void CDemoReceiverData::SetToDefault() {
 
 void CDemoReceiverData::Insert(const SRcvCardInfo& card) {
     const uint64_t key = Key(int(card.senderID), card.portIndex, card.rcvIndex);
-    m_rcvCardInfos[key] = std::make_unique<SRcvCardInfo>(card);
+    std::unique_ptr<SRcvCardInfo>& slot = m_rcvCardInfos[key];
+    if (!slot) ++m_portCounts[PortKey(key)];
+    slot = std::make_unique<SRcvCardInfo>(card);
 }
 
 // Eight cards run left to right in the top row and back in the second.
@@ -138,14 +140,17 @@ void CDemoReceiverData::SetToYarrowinRcvInfo() {
 
 void CDemoReceiverData::SetBlendlineColorBright() {
     const int ports = g_pSenderLogic ? g_pSenderLogic->GetPortCount(0) : 0;
-    for (int i = 0; i < ports; ++i)
-        for (int j = 0; j < GetRcvCount(0, i); ++j) {
-            const SRcvCardInfo* card = GetReceiverInfo(0, i, j);
-            if (!card) continue;
+    for (int i = 0; i < ports; ++i) {
+        // The cards numbered 0 up to the port's count, walked in key order.
+        const int n = GetRcvCount(0, i);
+        for (auto it = m_rcvCardInfos.lower_bound(Key(0, i, 0));
+             it != m_rcvCardInfos.end() && it->first < Key(0, i, n); ++it) {
+            const SRcvCardInfo* card = it->second.get();
             const size_t size =
                 size_t(std::max(0, card->areaWidth)) * size_t(std::max(0, card->areaHeight));
-            m_seams[Key(0, i, j)].assign(size, 128);
+            m_seams[it->first].assign(size, 128);
         }
+    }
 }
 
 void CDemoReceiverData::AddReceiverInfo(int senderIndex, int port, const QRect& rect) {
@@ -169,24 +174,38 @@ void CDemoReceiverData::DeleteReceiverInfo(int senderIndex, int port) {
         return (senderIndex == -1 || uint32_t(key >> 32) == uint32_t(senderIndex)) &&
                (port == -1 || int((key >> 16) & 0xFFFF) == (port & 0xFFFF));
     };
-    for (auto it = m_rcvCardInfos.begin(); it != m_rcvCardInfos.end();)
-        it = gone(it->first) ? m_rcvCardInfos.erase(it) : std::next(it);
+    for (auto it = m_rcvCardInfos.begin(); it != m_rcvCardInfos.end();) {
+        if (!gone(it->first)) {
+            ++it;
+            continue;
+        }
+        const auto count = m_portCounts.find(PortKey(it->first));
+        if (count != m_portCounts.end() && --count->second <= 0) m_portCounts.erase(count);
+        it = m_rcvCardInfos.erase(it);
+    }
     for (auto it = m_seams.begin(); it != m_seams.end();)
         it = gone(it->first) ? m_seams.erase(it) : std::next(it);
 }
 
 void CDemoReceiverData::DeleteAllRcvInfo() {
     m_rcvCardInfos.clear();
+    m_portCounts.clear();
     m_seams.clear();
 }
 
 int CDemoReceiverData::GetRcvCount(int senderIndex, int port) const {
+    if (senderIndex != -1 && port != -1) {
+        // Keys keep 16 bits of the port: other ports never count here.
+        if (port < 0 || port > 0xFFFF) return 0;
+        const auto it = m_portCounts.find(PortKey(Key(senderIndex, port, 0)));
+        return it == m_portCounts.end() ? 0 : it->second;
+    }
     int n = 0;
-    for (const auto& e : m_rcvCardInfos) {
-        const SRcvCardInfo& r = *e.second;
-        if ((senderIndex == -1 || r.senderID == uint32_t(senderIndex)) &&
-            (port == -1 || r.portIndex == port))
-            ++n;
+    for (const auto& e : m_portCounts) {
+        const uint32_t s = uint32_t(e.first >> 32);
+        const int p = int((e.first >> 16) & 0xFFFF);
+        if ((senderIndex == -1 || s == uint32_t(senderIndex)) && (port == -1 || p == port))
+            n += e.second;
     }
     return n;
 }

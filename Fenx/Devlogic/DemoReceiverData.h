@@ -94,7 +94,13 @@ private:
     void BuildLayout(const SRcvCardInfo& tpl, int cards, bool eight, int width, int height);
     void Insert(const SRcvCardInfo& card);
 
+    // The port of a card key (its card bits cleared).
+    static uint64_t PortKey(uint64_t key) { return key & ~uint64_t(0xFFFF); }
+
     std::map<uint64_t, std::unique_ptr<SRcvCardInfo>> m_rcvCardInfos;
+    // Cards per port (key with the card bits cleared), kept with the map so
+    // that counting never walks every card.
+    std::map<uint64_t, int> m_portCounts;
     std::map<uint64_t, std::vector<uint8_t>> m_seams;
     SRcvCardInfo m_cendrovan;
     SRcvCardInfo m_hollivant;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include <string.h>
 
 #include "DemoReceiverData.h"
@@ -790,9 +791,19 @@ void CDemoSenderData::UpDateDataProjectToSender() {
         CTileSet ordered;
         if (tiles.GetCount() > 0) tiles.GetTileSetNumberedNormalization(ordered);
         const QPoint origin = ordered.GetBound().topLeft();
+        // The cabinet of each connection number, looked up once: the first
+        // cabinet in set order whose numbers hold it, as a search would find.
+        std::vector<const CTile*> byRcv(size_t(std::max(count, 0)), nullptr);
+        for (int t = 0; t < ordered.GetCount(); ++t) {
+            const CTile* tile = ordered.GetTile(t);
+            if (!tile || tile->GetBeginRcvCnnt() == -1) continue;
+            const int b = tile->GetBeginRcvCnnt();
+            for (int k = std::max(b, 0); k < b + tile->GetMultiRcvsCount() && k < count; ++k)
+                if (!byRcv[size_t(k)]) byRcv[size_t(k)] = tile;
+        }
         for (int i = 0; i < count; ++i) {
             const int n = port->m_bBackupDest ? count - 1 - i : i;
-            const CTile* tile = ordered.GetTileByRcvCnnt(n);
+            const CTile* tile = byRcv[size_t(n)];
             if (!tile) continue;
             const QRect rect = tile->GetMultiRcvRect(n - tile->GetBeginRcvCnnt());
             if (g_pProjectData->GetDemoModeEnable())

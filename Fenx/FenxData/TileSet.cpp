@@ -1,5 +1,7 @@
 #include "TileSet.h"
 
+#include <algorithm>
+
 #include <QMap>
 #include <QMutexLocker>
 #include <climits>
@@ -757,6 +759,21 @@ int CTileSet::GetTileSetNumberedNormalization(CTileSet& out) const {
         }
     }
     QList<CTile*>& list = out.m_tiles;
+    const auto less = [](const CTile* a, const CTile* b) {
+        return a->GetConnectionIndex() < b->GetConnectionIndex();
+    };
+    // Numbered sets are mostly in order already, and distinct numbers have
+    // one order whatever the sort: only a set with repeated numbers needs
+    // the exchange sort whose order of equal numbers callers have seen.
+    if (std::is_sorted(list.begin(), list.end(), less)) return highest;
+    QList<CTile*> sorted = list;
+    std::sort(sorted.begin(), sorted.end(), less);
+    if (std::adjacent_find(sorted.begin(), sorted.end(), [](const CTile* a, const CTile* b) {
+            return a->GetConnectionIndex() == b->GetConnectionIndex();
+        }) == sorted.end()) {
+        list = sorted;
+        return highest;
+    }
     for (int p = 0; p + 1 < list.size(); ++p) {
         for (int q = p + 1; q < list.size(); ++q) {
             if (list[q]->GetConnectionIndex() < list[p]->GetConnectionIndex())
