@@ -597,7 +597,8 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         uint8_t* b = w.Begin(84 + d, 0xD5);
         PutU32(b + 4, d);
         PutU16(b + 8, static_cast<uint16_t>(m_pMultiModule->GetModuleTypeInfoCount()));
-        PutU16(b + 10, static_cast<uint16_t>(m_pMultiModule->GetModuleRectInfoCount()));
+        // The count of the records the block holds, so that it loads again.
+        PutU16(b + 10, static_cast<uint16_t>(m_pMultiModule->GetInitedModuleRectInfoCount()));
         b[12] = m_cabinetRotation;
         PutU16(b + 13, static_cast<uint16_t>(m_cabinetA));
         b[15] = static_cast<uint8_t>(m_cabinetB);
