@@ -500,13 +500,19 @@ std::string Runs(const std::vector<std::string>& packets) {
     return s;
 }
 
-TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
-    FENX_REQUIRE_ISOLATED_NETWORK();
-    StartSimulator();
+// A save's watcher over the whole range.
+SProgressWatcherEx2 SaveWatcher() {
     SProgressWatcherEx2 watcher;
     watcher.opKind = 3;
     watcher.rangeBegin = 0;
     watcher.rangeEnd = 100;
+    return watcher;
+}
+
+TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    StartSimulator();
+    SProgressWatcherEx2 watcher = SaveWatcher();
     CTestWriter w(op.get());
     const int32_t all[] = {0xFFFF};
     ASSERT_EQ(w.SendOrSave(&g, &watcher, 0, 1, all, 1, false), RC_OK);
@@ -545,10 +551,7 @@ TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
 TEST_F(SequenceTest, ARunningSaveIsCancelledThroughTheManager) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     StartSimulator();
-    SProgressWatcherEx2 watcher;
-    watcher.opKind = 3;
-    watcher.rangeBegin = 0;
-    watcher.rangeEnd = 100;
+    SProgressWatcherEx2 watcher = SaveWatcher();
     SSendSaveBasicParam param;
     param.pRcvGeneral = &g;
     param.bThread = true;
