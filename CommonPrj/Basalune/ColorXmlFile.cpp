@@ -3,15 +3,56 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QString>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include "ColorDef.h"
 
 namespace {
 // Colour files are a few hundred bytes; anything far larger is not one.
 constexpr qint64 kMaxFileSize = 1 << 20;
+// A root and its value elements: a few levels serve, and the reader never
+// recurses, however deep a file nests.
+constexpr int kMaxDepth = 4;
+
+// The text of the first child element of each name under the root (the
+// text of all its descendants, as a DOM element gives it). False for bytes
+// that are not well-formed, hold a document type declaration, have no root
+// or nest deeper than kMaxDepth.
+bool ReadChildren(const QByteArray& bytes, QHash<QString, QString>& children) {
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    bool root = false;
+    QString name, text;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+            case QXmlStreamReader::DTD:
+                return false;
+            case QXmlStreamReader::StartElement:
+                if (++depth > kMaxDepth) return false;
+                if (depth == 1) root = true;
+                if (depth == 2) {
+                    name = reader.qualifiedName().toString();
+                    text.clear();
+                }
+                break;
+            case QXmlStreamReader::Characters:
+                if (depth >= 2) text += reader.text();
+                break;
+            case QXmlStreamReader::EndElement:
+                if (depth == 2 && !children.contains(name)) children.insert(name, text);
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return !reader.hasError() && root;
+}
 }  // namespace
 
 namespace ColorXmlFile {
@@ -58,19 +99,17 @@ uint32_t Read(const std::wstring& path, const char* ending, const char* const* n
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (bytes.size() > kMaxFileSize) return BASALUNE_FILE_FAILED;
 
-    QDomDocument doc;
-    if (!doc.setContent(bytes)) return BASALUNE_FILE_FAILED;
-    const QDomElement root = doc.documentElement();
-    if (root.isNull()) return BASALUNE_FILE_FAILED;
+    QHash<QString, QString> children;
+    if (!ReadChildren(bytes, children)) return BASALUNE_FILE_FAILED;
 
     const char* const* use = names;
-    if (fallbackNames != nullptr && root.firstChildElement(QLatin1String(names[0])).isNull())
+    if (fallbackNames != nullptr && !children.contains(QLatin1String(names[0])))
         use = fallbackNames;
     for (int i = 0; i < count; ++i) {
-        const QDomElement e = root.firstChildElement(QLatin1String(use[i]));
-        present[i] = !e.isNull();
+        const auto e = children.constFind(QLatin1String(use[i]));
+        present[i] = e != children.constEnd();
         bool ok = false;
-        const float v = e.text().trimmed().toFloat(&ok);
+        const float v = present[i] ? e->trimmed().toFloat(&ok) : 0.0f;
         values[i] = ok ? v : 0.0f;
     }
     return RC_OK;

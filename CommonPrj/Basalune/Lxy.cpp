@@ -162,6 +162,9 @@ uint32_t CLxy::ErrorCompensation() {
 }
 
 uint32_t CLxy::SaveToFile(const std::wstring& path) const {
+    // A set read from a file without its white has none to write: it is
+    // saved without one, as it was read, so that it opens again.
+    if (!IsValidRecord(m_w)) return SaveToFileNoWhite(path);
     const float v[12] = {m_r.m_lumi,      m_r.m_coord.m_x, m_r.m_coord.m_y, m_g.m_lumi,
                          m_g.m_coord.m_x, m_g.m_coord.m_y, m_b.m_lumi,      m_b.m_coord.m_x,
                          m_b.m_coord.m_y, m_w.m_lumi,      m_w.m_coord.m_x, m_w.m_coord.m_y};

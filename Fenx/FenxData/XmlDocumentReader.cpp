@@ -4,10 +4,15 @@
 #include <QIODevice>
 #include <QXmlStreamReader>
 
-int CXmlDocumentReader::NestingDepth(const QByteArray& bytes, int limit, int* line) {
+namespace {
+
+// One pass of the stream reader; `unread` tells whether it stopped before the
+// end with an error.
+int CountDepth(const QByteArray& bytes, int limit, int* line, bool& unread) {
     QXmlStreamReader reader(bytes);
     int depth = 0;
     int deepest = 0;
+    unread = false;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -25,9 +30,42 @@ int CXmlDocumentReader::NestingDepth(const QByteArray& bytes, int limit, int* li
             return limit + 1;
         }
     }
-    // A reader error leaves the rest to the DOM parser, which reports it; it
-    // stops at the same place, never deeper than counted here.
+    if (reader.hasError()) {
+        unread = true;
+        if (line) *line = static_cast<int>(reader.lineNumber());
+    }
     return deepest;
+}
+
+// The bytes as the DOM parser takes them and the stream reader does not:
+// control characters (the program's files may hold NULs in attribute
+// values) become spaces, and the XML declaration, whose encoding the stream
+// reader may not know, is dropped. Only tags matter for the count.
+QByteArray Lenient(const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    int from = copy.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (copy.mid(from, 5) == "<?xml") {
+        const int end = copy.indexOf("?>", from);
+        if (end >= 0) copy.remove(0, end + 2);
+    }
+    for (char& c : copy) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') c = ' ';
+    }
+    return copy;
+}
+
+}  // namespace
+
+int CXmlDocumentReader::NestingDepth(const QByteArray& bytes, int limit, int* line) {
+    bool unread = false;
+    int depth = CountDepth(bytes, limit, line, unread);
+    if (!unread || depth > limit) return depth;
+    // The DOM parser reads more than the stream reader does and recurses
+    // through what it reads: count again the way it reads, and refuse what
+    // still cannot be read to its end like a deep document.
+    depth = CountDepth(Lenient(bytes), limit, line, unread);
+    return unread ? limit + 1 : depth;
 }
 
 bool CXmlDocumentReader::Parse(const QByteArray& bytes, QDomDocument& doc, QString* error,

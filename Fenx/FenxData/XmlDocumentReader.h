@@ -15,10 +15,10 @@ public:
     // Far above the dozen levels the program writes.
     static const int m_ciMaxDepth = 256;
 
-    // False, with the reason and line, when the bytes are not well-formed,
-    // nest deeper than m_ciMaxDepth or hold a document type declaration (its
-    // entities could nest or multiply unseen); the document is then left
-    // empty.
+    // False, with the reason and line, when the bytes are not well-formed
+    // (the depth count must read them to their end), nest deeper than
+    // m_ciMaxDepth or hold a document type declaration (its entities could
+    // nest or multiply unseen); the document is then left empty.
     static bool Parse(const QByteArray& bytes, QDomDocument& doc, QString* error = nullptr,
                       int* line = nullptr);
     // Reads the whole device, then as above.
@@ -26,6 +26,7 @@ public:
                       int* line = nullptr);
     // Deepest element nesting, counted without recursion; stops counting and
     // returns a value above limit as soon as the limit is passed or a
-    // document type declaration is met.
+    // document type declaration is met, and returns one when the bytes
+    // cannot be read to their end.
     static int NestingDepth(const QByteArray& bytes, int limit, int* line = nullptr);
 };

@@ -350,12 +350,16 @@ uint32_t CChromaCorrectCoef::SaveToFile(const char* path) const {
         uint8_t head[kHeaderLen];
         std::memcpy(head, kFileId, 16);
         for (int i = 0; i < 4; ++i) head[16 + i] = uint8_t(m_version >> (8 * i));
-        head[20] = uint8_t(m_width);
-        head[21] = uint8_t(m_width >> 8);
-        head[22] = uint8_t(m_height);
-        head[23] = uint8_t(m_height >> 8);
+        // A grid without storage has no pixels to give: its header says 0 x 0,
+        // the only size a header without a body is read with.
+        const bool stored = m_pCaliCoef->NotEmpty();
+        const uint16_t w = stored ? m_width : 0, h = stored ? m_height : 0;
+        head[20] = uint8_t(w);
+        head[21] = uint8_t(w >> 8);
+        head[22] = uint8_t(h);
+        head[23] = uint8_t(h >> 8);
         f.write(reinterpret_cast<const char*>(head), kHeaderLen);
-        if (m_pCaliCoef->NotEmpty()) m_pCaliCoef->WriteToFile(f);
+        if (stored) m_pCaliCoef->WriteToFile(f);
         f.flush();
         if (!f) {
             f.close();
@@ -386,17 +390,19 @@ uint32_t CChromaCorrectCoef::LoadFromFile(const char* path) {
     if (version != 1) return RC_BAD_IMAGE;
     const uint16_t width = uint16_t(head[20] | head[21] << 8);
     const uint16_t height = uint16_t(head[22] | head[23] << 8);
-    // A body, when there is one, must hold every pixel the header promises;
-    // a header alone is what an empty grid saves.
-    const uint64_t body = uint64_t(width) * height * sizeof(S9FloatCoef);
+    // The body must hold every pixel the header promises, and no grid is
+    // larger than its storage allows, all checked before anything is
+    // allocated. A header alone is what an empty grid saves: 0 x 0.
+    const uint64_t pixels = uint64_t(width) * height;
+    const uint64_t body = pixels * sizeof(S9FloatCoef);
     const uint64_t held = fileSize < int64_t(kHeaderLen) ? 0 : uint64_t(fileSize) - kHeaderLen;
-    if (held != 0 && body > held) return RC_BAD_IMAGE;
+    if (body > held) return RC_BAD_IMAGE;
+    if (pixels > kMaxGridPixels) return RC_BAD_IMAGE;
     if (held == 0) {
+        m_pCaliCoef->ReleaseCoef();
         m_width = width;
         m_height = height;
-        AllocateBuffer();
-        const bool sized = width != 0 && height != 0;
-        return (sized && !m_pCaliCoef->NotEmpty()) ? RC_GENERAL_FAILURE : RC_OK;
+        return RC_OK;
     }
 
     if (width == 0 || height == 0) {

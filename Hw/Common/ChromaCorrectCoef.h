@@ -17,6 +17,9 @@ struct SVUParamPoint {
 
 class CChromaCorrectCoef {
 public:
+    // The largest grid there is: its nine-float storage stays below 4 GiB.
+    static constexpr uint64_t kMaxGridPixels = 0xFFFFFFFFull / sizeof(S9FloatCoef);
+
     CChromaCorrectCoef();
     CChromaCorrectCoef(const CChromaCorrectCoef& other);
     CChromaCorrectCoef& operator=(const CChromaCorrectCoef& other);
@@ -176,7 +179,10 @@ public:
 
 private:
     template <typename T>
-    uint32_t ReadCoefBody(const char* path, const uint8_t* id, bool readWrite,
+    // Reads a compressed file's header and body, keeping at most maxW x
+    // maxH records of its top-left part in body; width and height get the
+    // file's size.
+    uint32_t ReadCoefBody(const char* path, const uint8_t* id, bool readWrite, int maxW, int maxH,
                           CCaliCoefBuf<T>& body, int& width, int& height);
     template <typename T>
     uint32_t WriteCoefFile(const char* path, const uint8_t* id, CCaliCoefBuf<T>& body, int width,

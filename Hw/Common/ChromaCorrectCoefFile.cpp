@@ -1,8 +1,11 @@
 // Compressed float and byte coefficient files of the float grid: a 24-byte
 // header and one zlib stream of records.
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "ChromaCorrectCoef.h"
 #include "CoefFileId.h"
@@ -49,6 +52,66 @@ uint32_t ReadSize(const char* path, const uint8_t* id, int& width, int& height) 
     return RC_OK;
 }
 
+// Inflates the body row by row and keeps only the top-left keepW x keepH
+// records in `body` (allocated at that size), so that the memory taken is the
+// grid's, never the header's. The stream must end and hold exactly width x
+// height records.
+template <typename T>
+uint32_t InflateRows(std::istream& f, int64_t length, int width, int height, int keepW, int keepH,
+                     CCaliCoefBuf<T>& body) {
+    if (keepW > 0 && keepH > 0 && !body.AllocateCoef(keepW, keepH)) return RC_GENERAL_FAILURE;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) return RC_GENERAL_FAILURE;
+    const size_t rowBytes = size_t(width) * sizeof(T);
+    const uint64_t expected = uint64_t(rowBytes) * uint64_t(height);
+    std::vector<uint8_t> row(std::max<size_t>(rowBytes, 1));
+    uint8_t in[4096];
+    uint8_t extra = 0;
+    uint64_t produced = 0;
+    size_t inRow = 0;
+    int j = 0;
+    bool ended = false, failed = false;
+    int64_t taken = 0;
+    while (!ended && !failed && taken < length) {
+        f.read(reinterpret_cast<char*>(in),
+               std::streamsize(std::min<int64_t>(sizeof in, length - taken)));
+        const std::streamsize got = f.gcount();
+        if (got <= 0) break;
+        taken += got;
+        zs.next_in = in;
+        zs.avail_in = uInt(got);
+        while (zs.avail_in > 0 && !ended && !failed) {
+            // Once every record is in, one byte of room shows a longer stream.
+            const bool full = produced == expected;
+            zs.next_out = full ? &extra : row.data() + inRow;
+            zs.avail_out = full ? 1u : uInt(rowBytes - inRow);
+            const uInt room = zs.avail_out;
+            const int rc = inflate(&zs, Z_NO_FLUSH);
+            const uInt out = room - zs.avail_out;
+            if (full && out > 0) failed = true;
+            if (rc == Z_STREAM_END)
+                ended = true;
+            else if (rc != Z_OK && rc != Z_BUF_ERROR)
+                failed = true;
+            else if (rc == Z_BUF_ERROR && out == 0 && zs.avail_in > 0)
+                failed = true;
+            if (full || failed) continue;
+            produced += out;
+            inRow += out;
+            if (inRow == rowBytes) {
+                if (j < keepH)
+                    for (int i = 0; i < keepW; ++i)
+                        std::memcpy(body.Record(i, j), row.data() + size_t(i) * sizeof(T),
+                                    sizeof(T));
+                ++j;
+                inRow = 0;
+            }
+        }
+    }
+    inflateEnd(&zs);
+    return ended && !failed && produced == expected ? RC_OK : RC_GENERAL_FAILURE;
+}
+
 // Refusals shared by the rectangle readers.
 bool RegionArgsOk(const char* path, const SRect& rect, bool limitToRect) {
     if (path == nullptr || rect.left < 0 || rect.top < 0) return false;
@@ -59,7 +122,8 @@ bool RegionArgsOk(const char* path, const SRect& rect, bool limitToRect) {
 
 template <typename T>
 uint32_t CChromaCorrectCoef::ReadCoefBody(const char* path, const uint8_t* id, bool readWrite,
-                                          CCaliCoefBuf<T>& body, int& width, int& height) {
+                                          int maxW, int maxH, CCaliCoefBuf<T>& body, int& width,
+                                          int& height) {
     if (path == nullptr) return RC_NULL_OUTPUT;
     std::fstream f(path, readWrite ? (std::ios::in | std::ios::out | std::ios::binary)
                                    : (std::ios::in | std::ios::binary));
@@ -68,14 +132,15 @@ uint32_t CChromaCorrectCoef::ReadCoefBody(const char* path, const uint8_t* id, b
     const int64_t fileSize = int64_t(f.tellg());
     f.seekg(0);
     uint32_t rc = RC_OK;
-    if (!ReadHead(f, id, rc, width, height)) return rc;
-    const uint64_t expected = uint64_t(width) * uint64_t(height) * sizeof(T);
-    // The stream may not decode past the records the header promises.
-    body.SetUncompressLimit(int64_t(std::max<uint64_t>(expected, 1)));
-    if (body.UncompressFromFile(f, fileSize - int64_t(kHeadLen)) != RC_OK)
-        return RC_GENERAL_FAILURE;
-    if (uint64_t(body.GetTotalSize()) != expected) return RC_GENERAL_FAILURE;
-    body.SetCoefSize(width, height);
+    int w = 0, h = 0;
+    if (!ReadHead(f, id, rc, w, h)) return rc;
+    // No grid holds more: such a header is refused before any decoding.
+    if (uint64_t(w) * uint64_t(h) > kMaxGridPixels) return RC_GENERAL_FAILURE;
+    const int keepW = std::clamp(maxW, 0, w), keepH = std::clamp(maxH, 0, h);
+    rc = InflateRows(f, fileSize - int64_t(kHeadLen), w, h, keepW, keepH, body);
+    if (rc != RC_OK) return rc;
+    width = w;
+    height = h;
     return RC_OK;
 }
 
@@ -115,68 +180,69 @@ uint32_t CChromaCorrectCoef::GetWHFromCompressed3BytesCoefFile(const char* path,
 uint32_t CChromaCorrectCoef::ImportFromCompressed9FloatsCoefFile(const char* path) {
     CCaliCoefBuf<S9FloatCoef> body;
     int w = 0, h = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_9FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false, body, w, h);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_9FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     m_width, m_height, body, w, h);
     if (rc != RC_OK) return rc;
-    return LoadFrom9FloatsCoefBuf(&body, 0, 0, w, h);
+    return LoadFrom9FloatsCoefBuf(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight());
 }
 
 uint32_t CChromaCorrectCoef::ImportFromCompressed9FloatsTo3FloatsCoefFile(const char* path,
                                                                           SProgressWatcherEx2*) {
     CCaliCoefBuf<S9FloatCoef> body;
     int w = 0, h = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_9FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false, body, w, h);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_9FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     m_width, m_height, body, w, h);
     if (rc != RC_OK) return rc;
-    return LoadFrom9FloatsCoefBufEx(&body, 0, 0, w, h, true, false, false, false, true, false,
-                                    false, false, true, nullptr);
+    return LoadFrom9FloatsCoefBufEx(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight(), true,
+                                    false, false, false, true, false, false, false, true, nullptr);
 }
 
 uint32_t CChromaCorrectCoef::ImportFromCompressed3FloatsCoefFile(const char* path) {
     CCaliCoefBuf<S3FloatCoef> body;
     int w = 0, h = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_3FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false, body, w, h);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_3FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     m_width, m_height, body, w, h);
     if (rc != RC_OK) return rc;
-    return LoadFrom3FloatsCoefBufEx(&body, 0, 0, w, h, true, true, true);
+    return LoadFrom3FloatsCoefBufEx(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight(), true,
+                                    true, true);
 }
 
 uint32_t CChromaCorrectCoef::ImportFromCompressed3FloatsTo9FloatsCoefFile(
     const char* path, SProgressWatcherEx2* watcher) {
     CCaliCoefBuf<S3FloatCoef> body;
     int w = 0, h = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_3FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, true, body, w, h);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_3FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, true,
+                                     m_width, m_height, body, w, h);
     if (rc != RC_OK) return rc;
-    return LoadFrom3FloatsCoefBuf(&body, 0, 0, w, h, watcher);
+    return LoadFrom3FloatsCoefBuf(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight(), watcher);
 }
 
 uint32_t CChromaCorrectCoef::ImportFromCompressed9BytesCoefFile(const char* path) {
     CCaliCoefBuf<S9ByteCoef> body;
     int w = 0, h = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_9BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false, body, w, h);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_9BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     m_width, m_height, body, w, h);
     if (rc != RC_OK) return rc;
-    return LoadFrom9BytesCoefBuf(&body, 0, 0, w, h);
+    return LoadFrom9BytesCoefBuf(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight());
 }
 
 uint32_t CChromaCorrectCoef::ImportFromCompressed9BytesTo3FloatsCoefFile(const char* path) {
     CCaliCoefBuf<S9ByteCoef> body;
     int w = 0, h = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_9BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false, body, w, h);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_9BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     m_width, m_height, body, w, h);
     if (rc != RC_OK) return rc;
-    return LoadFrom9BytesCoefBufEx(&body, 0, 0, w, h, true, false, false, false, true, false, false,
-                                   false, true);
+    return LoadFrom9BytesCoefBufEx(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight(), true,
+                                   false, false, false, true, false, false, false, true);
 }
 
 uint32_t CChromaCorrectCoef::ImportFromCompressed3BytesCoefFile(const char* path) {
     CCaliCoefBuf<S3ByteCoef> body;
     int w = 0, h = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_3BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false, body, w, h);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_3BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     m_width, m_height, body, w, h);
     if (rc != RC_OK) return rc;
-    return LoadFrom3BytesCoefBuf(&body, 0, 0, w, h);
+    return LoadFrom3BytesCoefBuf(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight());
 }
 
 uint32_t CChromaCorrectCoef::ImportFromCompressed3BytesTo9FloatsCoefFile(const char* path) {
@@ -184,6 +250,19 @@ uint32_t CChromaCorrectCoef::ImportFromCompressed3BytesTo9FloatsCoefFile(const c
 }
 
 namespace {
+// The most of a file's columns and rows a rectangle read can place: the
+// rectangle's size when limited to it, and never beyond the grid.
+int KeptWidth(const SRect& rect, bool limitToRect, int gridW) {
+    int64_t w = int64_t(gridW) - rect.left;
+    if (limitToRect) w = std::min<int64_t>(w, rect.right - rect.left);
+    return int(std::clamp<int64_t>(w, 0, 0xFFFF));
+}
+int KeptHeight(const SRect& rect, bool limitToRect, int gridH) {
+    int64_t h = int64_t(gridH) - rect.top;
+    if (limitToRect) h = std::min<int64_t>(h, rect.bottom - rect.top);
+    return int(std::clamp<int64_t>(h, 0, 0xFFFF));
+}
+
 // The area a rectangle read takes: the file's size, limited by the rectangle
 // when asked, and cut at the grid.
 void TakenArea(SRect& rect, bool limitToRect, int fileW, int fileH, int gridW, int gridH, int& w,
@@ -208,8 +287,9 @@ uint32_t CChromaCorrectCoef::ImportFromCompressed9FloatsCoefFileByRegion(
     if (!RegionArgsOk(path, rect, limitToRect)) return RC_NULL_OUTPUT;
     CCaliCoefBuf<S9FloatCoef> body;
     int fw = 0, fh = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_9FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false, body, fw, fh);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_9FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     KeptWidth(rect, limitToRect, m_width),
+                                     KeptHeight(rect, limitToRect, m_height), body, fw, fh);
     if (rc != RC_OK) return rc;
     int w = 0, h = 0;
     TakenArea(rect, limitToRect, fw, fh, m_width, m_height, w, h);
@@ -223,8 +303,9 @@ uint32_t CChromaCorrectCoef::ImportFromCompressed9BytesCoefFileByRegion(
     if (!RegionArgsOk(path, rect, limitToRect)) return RC_NULL_OUTPUT;
     CCaliCoefBuf<S9ByteCoef> body;
     int fw = 0, fh = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_9BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false, body, fw, fh);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_9BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     KeptWidth(rect, limitToRect, m_width),
+                                     KeptHeight(rect, limitToRect, m_height), body, fw, fh);
     if (rc != RC_OK) return rc;
     int w = 0, h = 0;
     TakenArea(rect, limitToRect, fw, fh, m_width, m_height, w, h);
@@ -239,8 +320,9 @@ uint32_t CChromaCorrectCoef::ImportFromCompressed3FloatsCoefFileByRegion(const c
     if (!RegionArgsOk(path, rect, limitToRect)) return RC_NULL_OUTPUT;
     CCaliCoefBuf<S3FloatCoef> body;
     int fw = 0, fh = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_3FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false, body, fw, fh);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_3FLOATS_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     KeptWidth(rect, limitToRect, m_width),
+                                     KeptHeight(rect, limitToRect, m_height), body, fw, fh);
     if (rc != RC_OK) return rc;
     int w = 0, h = 0;
     TakenArea(rect, limitToRect, fw, fh, m_width, m_height, w, h);
@@ -254,8 +336,9 @@ uint32_t CChromaCorrectCoef::ImportFromCompressed3BytesCoefFileByRegion(const ch
     if (!RegionArgsOk(path, rect, limitToRect)) return RC_NULL_OUTPUT;
     CCaliCoefBuf<S3ByteCoef> body;
     int fw = 0, fh = 0;
-    const uint32_t rc =
-        ReadCoefBody(path, COMPRESSED_3BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false, body, fw, fh);
+    const uint32_t rc = ReadCoefBody(path, COMPRESSED_3BYTES_LUMI_CALIBRATION_COEF_FILE_ID, false,
+                                     KeptWidth(rect, limitToRect, m_width),
+                                     KeptHeight(rect, limitToRect, m_height), body, fw, fh);
     if (rc != RC_OK) return rc;
     int w = 0, h = 0;
     TakenArea(rect, limitToRect, fw, fh, m_width, m_height, w, h);
@@ -315,7 +398,8 @@ uint32_t CChromaCorrectCoef::CompressTo3FloatsCoefFile(const char* path, void* s
     if (src == nullptr) {
         if (!m_pCaliCoef->NotEmpty()) return RC_GENERAL_FAILURE;
         if (!body.AllocateCoef(w, h)) return RC_GENERAL_FAILURE;
-        const uint32_t rc = SaveTo3FloatsCoefBuf(&body, 0, 0, w, h);
+        const uint32_t rc =
+            SaveTo3FloatsCoefBuf(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight());
         if (rc != RC_OK) return rc;
     } else {
         if (!SourceCovers(src, w, h)) return RC_NULL_OUTPUT;
@@ -332,7 +416,8 @@ uint32_t CChromaCorrectCoef::CompressTo9BytesCoefFile(const char* path, void* so
     CCaliCoefBuf<S9ByteCoef> body;
     if (src == nullptr) {
         if (!body.AllocateCoef(w, h)) return RC_GENERAL_FAILURE;
-        const uint32_t rc = SaveTo9BytesCoefBuf(&body, 0, 0, w, h);
+        const uint32_t rc =
+            SaveTo9BytesCoefBuf(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight());
         if (rc != RC_OK) return rc;
     } else {
         if (!SourceCovers(src, w, h)) return RC_NULL_OUTPUT;
@@ -349,7 +434,8 @@ uint32_t CChromaCorrectCoef::CompressTo3BytesCoefFile(const char* path, void* so
     if (src == nullptr) {
         if (!m_pCaliCoef->NotEmpty()) return RC_GENERAL_FAILURE;
         if (!body.AllocateCoef(w, h)) return RC_GENERAL_FAILURE;
-        const uint32_t rc = SaveTo3BytesCoefBuf(&body, 0, 0, w, h);
+        const uint32_t rc =
+            SaveTo3BytesCoefBuf(&body, 0, 0, body.GetCoefWidth(), body.GetCoefHeight());
         if (rc != RC_OK) return rc;
     } else {
         if (!SourceCovers(src, w, h)) return RC_NULL_OUTPUT;

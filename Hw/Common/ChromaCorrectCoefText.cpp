@@ -70,6 +70,29 @@ void RaiseTo(int& v, int n) {
 
 enum class Tag { None, T9Coef20, T9Coef10, VU30 };
 
+enum class SizeLine { Absent, Read, Refused };
+
+// A size line "<key><decimal>": white space and a sign may stand before the
+// digits, anything may follow them. Absent when the key or the digits are
+// missing; refused for a negative size or one beyond the int range.
+SizeLine ParseSizeLine(const char* line, const char* key, int& out) {
+    const size_t n = std::strlen(key);
+    if (std::strncmp(line, key, n) != 0) return SizeLine::Absent;
+    const char* s = line + n;
+    while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\v' || *s == '\f') ++s;
+    bool negative = false;
+    if (*s == '+' || *s == '-') negative = *s++ == '-';
+    if (*s < '0' || *s > '9') return SizeLine::Absent;
+    int64_t v = 0;
+    for (; *s >= '0' && *s <= '9'; ++s) {
+        v = v * 10 + (*s - '0');
+        if (v > INT_MAX) return SizeLine::Refused;
+    }
+    if (negative && v != 0) return SizeLine::Refused;
+    out = int(v);
+    return SizeLine::Read;
+}
+
 // Reads the tag line and, for the sized tag, the two size lines.
 uint32_t ReadTag(FILE* f, Tag& tag, int& width, int& height, bool& sized) {
     char line[kLineLen];
@@ -87,10 +110,14 @@ uint32_t ReadTag(FILE* f, Tag& tag, int& width, int& height, bool& sized) {
     sized = false;
     if (tag == Tag::T9Coef20) {
         int w = 0, h = 0;
-        const bool gotW = NextLine(f, line) && std::sscanf(line, "width=%d", &w) == 1;
-        const bool gotH = NextLine(f, line) && std::sscanf(line, "height=%d", &h) == 1;
-        if (gotW) width = w;
-        if (gotH) height = h;
+        const SizeLine gotW =
+            NextLine(f, line) ? ParseSizeLine(line, "width=", w) : SizeLine::Absent;
+        const SizeLine gotH =
+            NextLine(f, line) ? ParseSizeLine(line, "height=", h) : SizeLine::Absent;
+        // A size no grid can have makes the file unusable.
+        if (gotW == SizeLine::Refused || gotH == SizeLine::Refused) return RC_CALI_NO_TAG;
+        if (gotW == SizeLine::Read) width = w;
+        if (gotH == SizeLine::Read) height = h;
         sized = true;
     }
     return RC_OK;

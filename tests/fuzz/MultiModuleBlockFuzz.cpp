@@ -1,6 +1,8 @@
 // The multi-module block: the first four bytes give the numbers of module
 // types and modules (16 bits each, as the parameter file keeps them), the
-// rest is the block. A loaded block is saved again and converted.
+// rest is the block. A loaded block is saved again, and that block must load
+// to the same bytes with the counts the model gives; then it is converted.
+#include <cstdlib>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -16,8 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (owner.LoadMulti_ModuleInfoFromBlock(block.empty() ? nullptr : block.data(), types, rects,
                                             static_cast<int>(block.size())) != 0)
         return 0;
-    std::vector<uint8_t> again(static_cast<size_t>(owner.GetMulti_ModuleInfoBufLen()) + 1);
+    const int length = owner.GetMulti_ModuleInfoBufLen();
+    std::vector<uint8_t> again(static_cast<size_t>(length) + 1);
     owner.SaveMulti_ModuleInfoToBlock(again.data());
+    CRCVMultiModuleDataManager reloaded;
+    if (reloaded.LoadMulti_ModuleInfoFromBlock(again.data(), owner.GetModuleTypeInfoCount(),
+                                               owner.GetInitedModuleRectInfoCount(), length) != 0)
+        std::abort();
+    std::vector<uint8_t> third(again.size());
+    reloaded.SaveMulti_ModuleInfoToBlock(third.data());
+    if (reloaded.GetMulti_ModuleInfoBufLen() != length || third != again) std::abort();
     owner.SetDataGroupCount(128);
     owner.SetChipChannals(16);
     owner.Multi_ModuleDataConversion();

@@ -272,14 +272,14 @@ int SetDeltaK(double k) {
     const double whole = std::trunc(k);
     if (Image16()) {
         // Word 1013 holds 16 bits; a value beyond them would wrap.
-        if (!(whole >= 0.0 && whole <= 65535.0)) return 6;
+        if (!(k >= 0.0 && whole <= 65535.0)) return 6;
         const auto word = static_cast<uint16_t>(whole);
         if (usMain[1013] != word) m_n16to16DirectMode = 0;
         m_dDeltaK = k / 10000;
         usMain[1013] = word;
         return 0;
     }
-    if (!(whole >= 0.0 && whole <= 4294967295.0)) return 6;
+    if (!(k >= 0.0 && whole <= 4294967295.0)) return 6;
     m_dDeltaK = k / 10000;
     uData[96] = static_cast<uint32_t>(whole);
     return 0;

@@ -74,8 +74,13 @@ uint64_t CDeviceManager::GetCurrentProgressOpRet(EnThreadFuncType type) {
 }
 bool CDeviceManager::CancelCurrentProgressOp(EnThreadFuncType type) {
     std::lock_guard<std::mutex> g(m_progressMutex);
-    if (type != enTfReadbackCaliCoef || m_progress[type].bCancel) return false;
-    m_progress[type].bCancel = true;
+    // Any running long operation can be asked to stop; it reads the flag of
+    // its own record between steps. A record that does not run has nothing
+    // to stop (starting clears the flag anyway).
+    if (!IsProgressType(type)) return false;
+    SThreadFuncProgress& p = m_progress[type];
+    if (p.bFinish || p.bCancel) return false;
+    p.bCancel = true;
     return true;
 }
 bool CDeviceManager::GetCurrentProgressOpbCancel(EnThreadFuncType type) {

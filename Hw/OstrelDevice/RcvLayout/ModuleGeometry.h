@@ -17,6 +17,15 @@ inline bool operator==(const SCustomRect& a, const SCustomRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+// A card addresses cabinet pixels with 11-bit columns and rows.
+constexpr int kCardAreaSide = 2048;
+
+// Whether r lies wholly inside the card's 2048 x 2048 area.
+inline bool IsInCardArea(const SCustomRect& r) {
+    return r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 &&
+           int64_t(r.x) + r.width <= kCardAreaSide && int64_t(r.y) + r.height <= kCardAreaSide;
+}
+
 enum ERotationAngle : int32_t {
     enRotationNone = 0,
     enRotation90 = 1,  // clockwise

@@ -1,6 +1,7 @@
 #include "MultiAllModuleRectManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 bool CmpModuleIndex(const CMultiOneModuleRectInfo* a, const CMultiOneModuleRectInfo* b) {
     return a->GetModuleIndex() < b->GetModuleIndex();
@@ -104,11 +105,21 @@ void CMultiAllModuleRectManager::GetRealDataGroupRectByIndex(int module, int gro
 }
 
 void CMultiAllModuleRectManager::GetCabinetSize(int& width, int& height) const {
+    // Summed wide and held at the int range: a module moved far out must
+    // not wrap the size negative.
+    const auto edge = [](int at, int extent) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t(at) + extent, INT32_MIN, INT32_MAX));
+    };
     for (const auto& m : m_rects) {
         const SCustomRect r = m->GetModuleRect();
-        width = std::max(width, r.x + r.width);
-        height = std::max(height, r.y + r.height);
+        width = std::max(width, edge(r.x, r.width));
+        height = std::max(height, edge(r.y, r.height));
     }
+}
+
+int CMultiAllModuleRectManager::GetInitedModuleRectInfoCount() const {
+    return static_cast<int>(
+        std::count_if(m_rects.begin(), m_rects.end(), [](const auto& m) { return m->IsInited(); }));
 }
 
 int CMultiAllModuleRectManager::GetEffectiveGroupCount() const {
@@ -343,7 +354,9 @@ uint32_t CMultiAllModuleRectManager::LoadModuleRectInfoFromBuffer(const uint8_t*
             m->LoadModuleRectInfoFromBuffer(buffer + at, static_cast<int>(length - at));
         if (rc != 0) return rc;
         at = std::min<int64_t>(at + m->GetModuleRectInfoBufLen(), length);
-        rects.push_back(std::move(m));
+        // A record without the initialised flag is never written back, so
+        // it is not kept either: what loads is what a save writes.
+        if (m->IsInited()) rects.push_back(std::move(m));
     }
     m_rects = std::move(rects);
     return 0;

@@ -15,6 +15,8 @@ bool CmpModuleIndex(const CMultiOneModuleRectInfo* a, const CMultiOneModuleRectI
 class OSTRELDEVICE_EXPORT CMultiAllModuleRectManager {
 public:
     int GetModuleRectInfoCount() const { return static_cast<int>(m_rects.size()); }
+    // The modules a block holds: the initialised ones.
+    int GetInitedModuleRectInfoCount() const;
     CMultiOneModuleRectInfo* QueryModuleRectInfo(int module) const;
     CMultiOneGroupRectInfo* QueryGroupRectInfo(int module, int group) const;
     // The module at list position i, or null.

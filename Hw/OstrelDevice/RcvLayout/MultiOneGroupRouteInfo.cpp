@@ -102,6 +102,7 @@ uint32_t CMultiOneGroupRouteInfo::SaveGroupRouteInfoToBuffer(uint8_t* buffer, in
 uint32_t CMultiOneGroupRouteInfo::LoadGroupRouteInfoFromBuffer(const uint8_t* buffer, int length,
                                                                int defaultScan) {
     if (!buffer) return 0xE0830013u;
+    if (length < kHeadLen) return 0xE0830013u;  // a route cut before its tables
     CMultiOneGroupRouteInfo t;
     t.Copy(this);
     std::memcpy(t.m_reserved, m_reserved, sizeof m_reserved);

@@ -188,6 +188,8 @@ uint32_t CMultiOneModuleRectInfo::SaveModuleRectInfoToBuffer(uint8_t* buffer, in
 
 uint32_t CMultiOneModuleRectInfo::LoadModuleRectInfoFromBuffer(const uint8_t* buffer, int length) {
     if (!buffer) return 0xE0830013u;
+    // A record cut before its group rectangles is not a module.
+    if (length < kHeadLen) return 0xE0830013u;
     CMultiOneModuleRectInfo t(*this);
     t.m_groups.clear();
     moduleblock::CReader r(buffer, length);
@@ -198,6 +200,9 @@ uint32_t CMultiOneModuleRectInfo::LoadModuleRectInfoFromBuffer(const uint8_t* bu
     r.Rect(t.m_rect);
     r.Bytes(t.m_reserved, kReservedLen);
     r.Skip(4);  // copy of the first group rectangle's index
+    // The card cannot address a module outside its area, and the cabinet
+    // size summed from such a module would overflow.
+    if (!IsInCardArea(t.m_rect)) return 0xE0830013u;
     const int64_t groups = t.m_groupCount;
     if (groups < 0 || groups * CMultiOneGroupRectInfo::kRecordLen > r.Left()) return 0xE0830013u;
     for (int64_t g = 0; g < groups; ++g) {

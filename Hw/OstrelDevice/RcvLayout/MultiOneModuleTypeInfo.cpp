@@ -119,6 +119,8 @@ uint32_t CMultiOneModuleTypeInfo::SaveModuleRouteInfoToBuffer(uint8_t* buffer, i
 
 uint32_t CMultiOneModuleTypeInfo::LoadModuleRouteInfoFromBuffer(const uint8_t* buffer, int length) {
     if (!buffer) return 0xE0830013u;
+    // A record cut before its group routes is not a module type.
+    if (length < kHeadLen) return 0xE0830013u;
     CMultiOneModuleTypeInfo t;
     t.Copy(this);
     std::memcpy(t.m_reserved, m_reserved, sizeof m_reserved);

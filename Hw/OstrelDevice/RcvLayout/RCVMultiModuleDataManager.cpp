@@ -84,6 +84,9 @@ void CRCVMultiModuleDataManager::CopyMultiModuleTypeInfo(CMultiOneModuleTypeInfo
 int CRCVMultiModuleDataManager::GetModuleRectInfoCount() const {
     return m_rects->GetModuleRectInfoCount();
 }
+int CRCVMultiModuleDataManager::GetInitedModuleRectInfoCount() const {
+    return m_rects->GetInitedModuleRectInfoCount();
+}
 void CRCVMultiModuleDataManager::GetCabinetSize(int& width, int& height) const {
     m_rects->GetCabinetSize(width, height);
 }

@@ -60,6 +60,8 @@ public:
 
     // Placed modules.
     int GetModuleRectInfoCount() const;
+    // The number of module records SaveMulti_ModuleInfoToBlock writes.
+    int GetInitedModuleRectInfoCount() const;
     void GetCabinetSize(int& width, int& height) const;
     void AddModuleRectInfo(const CMultiOneModuleRectInfo* rect);
     void DeleteAllModuleRectInfo();

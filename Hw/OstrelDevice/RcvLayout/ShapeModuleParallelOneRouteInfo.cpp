@@ -144,7 +144,9 @@ void CShapeModuleParallelOneRouteInfo::RotationModuleRouteInfo(ERotationAngle co
     const int W = m_width, H = m_height;
     if (code == enRotation90 || code == enRotation270) std::swap(m_width, m_height);
     const std::vector<SPixelSequenceEx> old = m_map;
-    std::memset(static_cast<void*>(m_map.data()), 0xFF, m_map.size() * sizeof(SPixelSequenceEx));
+    // Every place empty first (all bytes 0xFF); an empty map has no data
+    // pointer to fill.
+    std::fill(m_map.begin(), m_map.end(), SPixelSequenceEx{0xFF, 0xFFFF, 0xFFFF, 0xFFFF});
     for (SPixelSequenceEx e : old) {
         if (e.x == 0xFFFF || e.y == 0xFFFF) continue;
         int64_t c = e.x, r = e.y;

@@ -35,6 +35,17 @@ inline int SaturatedInt(double v) {
     return static_cast<int>(v);
 }
 
+// The largest refresh rate the configuration keeps: the largest multiple of
+// 60 below 2^31 that a float holds exactly, so that the float member always
+// converts back to an int.
+constexpr int64_t kMaxRefreshRate = 2147483520;
+
+// A rate in whole hertz as the float member keeps it, held to that range in
+// integer arithmetic before the conversion (2^31 - 8 would round up to 2^31).
+inline float StoredRefreshRate(int64_t hz) {
+    return static_cast<float>(std::clamp<int64_t>(hz, -kMaxRefreshRate, kMaxRefreshRate));
+}
+
 inline uint32_t CopyName(const std::string& text, char* dst, int len) {
     if (!dst || len < 0) return 0xE0830000u;
     if (len == 0) return 0;

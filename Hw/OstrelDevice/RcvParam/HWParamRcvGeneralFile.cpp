@@ -597,7 +597,8 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         uint8_t* b = w.Begin(84 + d, 0xD5);
         PutU32(b + 4, d);
         PutU16(b + 8, static_cast<uint16_t>(m_pMultiModule->GetModuleTypeInfoCount()));
-        PutU16(b + 10, static_cast<uint16_t>(m_pMultiModule->GetModuleRectInfoCount()));
+        // The count of the records the block holds, so that it loads again.
+        PutU16(b + 10, static_cast<uint16_t>(m_pMultiModule->GetInitedModuleRectInfoCount()));
         b[12] = m_cabinetRotation;
         PutU16(b + 13, static_cast<uint16_t>(m_cabinetA));
         b[15] = static_cast<uint8_t>(m_cabinetB);
@@ -1473,7 +1474,7 @@ void CHWParamRcvGeneral::ApplyRecord(const SImageBlocks& blocks, bool skipChipLi
     // the largest float an int holds.
     auto timing = [](float v, float fallback) {
         if (!std::isfinite(v) || v < 0.0f) return fallback;
-        return std::min(v, 2147483520.0f);
+        return std::min(v, static_cast<float>(kMaxRefreshRate));
     };
     m_refreshRate = timing(GetF32(r + 174), 60.0f);
     HR_SetMinOE(timing(GetF32(r + 178), 40.0f));
@@ -1636,13 +1637,13 @@ void CHWParamRcvGeneral::ApplyTables(SImageBlocks& blocks) {
         const float oe = (m_decodingChip & 1) ? 8.0f * m_lightInc
                                               : 8.0f * m_lightInc * GetSerialClockFrequency();
         HR_SetMinOE(oe);
-        m_refreshRate = static_cast<float>(HR_GetMaxBaseRefreshForMulti(static_cast<int>(oe)));
+        m_refreshRate = StoredRefreshRate(HR_GetMaxBaseRefreshForMulti(SaturatedInt(oe)));
     }
     auto normalCase = [&]() {
         const int r = CalRefreshFreq(nullptr);
         m_scanMethod = static_cast<uint8_t>((m_scanMethod & 0xF0) | 2);
         inUse = 0;
-        m_refreshRate = static_cast<float>(60 * (r / 60));
+        m_refreshRate = StoredRefreshRate(60 * int64_t(r / 60));
         HR_SetMinOE(HR_GetMaxMinOEFromSegmentAndRefresh());
     };
     if (IsHighRefreshValid()) {

@@ -415,14 +415,14 @@ int CHWParamRcvGeneral::GetMaxCardScanLenEx() {
         DoubleBufFieldsAndT1(t);
         CScanCalculatorEx ex;
         const int sw =
-            ex.GetOneSwitchTime(&t, static_cast<int>(m_refreshRate), m_scanMode, 8 * m_extraBlank);
+            ex.GetOneSwitchTime(&t, SaturatedInt(m_refreshRate), m_scanMode, 8 * m_extraBlank);
         const int d = GetSerialClockFrequency();
         return d ? (sw + m_extraBlank) / (2 * d) : 0;
     }
     HR_GetHighRefreshStyle();
     CScanCalculator calc;
     return calc.GetMaxLengthFromSegmentAndRefresh(
-        static_cast<int>(m_refreshRate), ChosenSegments(), static_cast<int>(m_highRefreshStyle),
+        SaturatedInt(m_refreshRate), ChosenSegments(), static_cast<int>(m_highRefreshStyle),
         static_cast<uint8_t>(GetGrayLevel()), GetSerialClockFrequency(), 8.0f * m_extraBlank,
         m_scanMode, m_scanFlags == 1);
 }
@@ -434,7 +434,7 @@ void CHWParamRcvGeneral::DoubleBufFieldsAndT1(SScanTableEx& t) {
     const float o = exact ? m_minOE * 0.125f : std::round(m_minOE * 0.125f);
     CScanCalculatorEx ex;
     ex.FieldTable(&t, n, static_cast<uint8_t>(GetGrayLevel()), o);
-    const int t1 = ex.GetT1Time(&t, static_cast<int>(m_refreshRate), m_scanMode,
+    const int t1 = ex.GetT1Time(&t, SaturatedInt(m_refreshRate), m_scanMode,
                                 static_cast<int>(8.0f * m_extraBlank), exact);
     if ((t[9] & 7) == 1) PutBE16(&t[13], static_cast<unsigned>(t1));
 }

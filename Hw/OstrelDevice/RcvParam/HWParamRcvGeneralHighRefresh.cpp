@@ -160,7 +160,7 @@ uint16_t CHWParamRcvGeneral::GetAddCloseTime() {
     calc.FieldTableToScanTable(&table, &work);
     const int switches = table[SScanTable::kSwitchCount];
     if (switches == 0 || s == 0) return 0;
-    const float usable = calc.CalOneBaseFreshCanUseTime(static_cast<int>(m_refreshRate), lx, d,
+    const float usable = calc.CalOneBaseFreshCanUseTime(SaturatedInt(m_refreshRate), lx, d,
                                                         8 * m_extraBlank, m_scanFlags == 1, n);
     return static_cast<uint16_t>(std::lround((usable - frame) / (s * switches) * 0.125));
 }
@@ -209,7 +209,8 @@ int CHWParamRcvGeneral::HR_GetMaxBaseRefreshForMulti(int minOE) {
                                         static_cast<int>(style), &work);
     }
     if (t <= 0) return 0;
-    return static_cast<int>(std::floor(1e9f / t));
+    // A very short frame gives a rate beyond an int: held at the largest.
+    return SaturatedInt(std::floor(double(1e9f / t)));
 }
 
 float CHWParamRcvGeneral::HR_GetMaxMinOEFromSegmentAndRefresh() {
@@ -217,20 +218,20 @@ float CHWParamRcvGeneral::HR_GetMaxMinOEFromSegmentAndRefresh() {
     const int g = static_cast<uint8_t>(GetGrayLevel());
     if (IsDoubleBufScan()) {
         CScanCalculatorEx ex;
-        return ex.GetMaxMinOEFromSegmentAndRefresh(static_cast<int>(m_refreshRate), n, g,
+        return ex.GetMaxMinOEFromSegmentAndRefresh(SaturatedInt(m_refreshRate), n, g,
                                                    static_cast<float>(m_extraBlank), m_scanMode,
                                                    (m_highRefreshStyle & 0x10) != 0);
     }
     if (IsMBI5124Scan()) {
         CScanCalculatorEx_5124 ex(n, g);
-        return ex.GetMaxMinOEFromSegmentAndRefresh(
-            static_cast<int>(m_refreshRate), 8.0f * m_extraBlank, m_scanMode, GetCardScanLenExtra(),
-            GetSerialClockFrequency());
+        return ex.GetMaxMinOEFromSegmentAndRefresh(SaturatedInt(m_refreshRate), 8.0f * m_extraBlank,
+                                                   m_scanMode, GetCardScanLenExtra(),
+                                                   GetSerialClockFrequency());
     }
     const uint32_t style = HR_GetHighRefreshStyle();
     CScanCalculator calc;
     return calc.GetMaxMinOEFromSegmentAndRefresh(
-        static_cast<int>(m_refreshRate), n, static_cast<int>(style), g, GetCardScanLenExtra(),
+        SaturatedInt(m_refreshRate), n, static_cast<int>(style), g, GetCardScanLenExtra(),
         GetSerialClockFrequency(), 8.0f * m_extraBlank, m_scanMode, m_scanFlags == 1);
 }
 
@@ -253,7 +254,7 @@ void CHWParamRcvGeneral::UpdateForHighRefresh() {
     if (!IsHighRefreshValid()) return;
     const int r = HR_GetMaxBaseRefreshForMulti(4) / 60;
     if (r < static_cast<int>(std::lround(m_refreshRate)) / 60) {
-        m_refreshRate = 60.0f * r;
+        m_refreshRate = StoredRefreshRate(60 * int64_t(r));
         SetModified(true);
     }
 }

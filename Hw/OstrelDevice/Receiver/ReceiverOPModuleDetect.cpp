@@ -145,12 +145,21 @@ uint64_t CReceiverOP::DetectPortModuleStateInfo(int processor, int port,
             if (rc != RC_OK) return rc;
             got = std::min<unsigned>(got, unsigned(reply.size()));
             if (got > 9 && (reply[9] & 0x02)) {
-                std::vector<SDetectAnswerForModuleState> parsed(std::max<size_t>(got / 64, 1));
+                const size_t slots = std::max<size_t>(got / 64, 1);
+                std::vector<SDetectAnswerForModuleState> parsed(slots);
+                std::unique_ptr<bool[]> valid(new bool[slots]());
                 int32_t count = 0;
-                const uint32_t prc =
-                    man.BuildAnswerByBuff(reply.data(), int32_t(got), parsed.data(), &count);
+                const uint32_t prc = man.BuildAnswerByBuff(reply.data(), int32_t(got),
+                                                           parsed.data(), &count, valid.get());
                 if (prc != RC_OK) return prc;
-                parsed.resize(size_t(std::clamp<int32_t>(count, 0, int32_t(parsed.size()))));
+                // Slot k is card k: a card that failed in the middle keeps its
+                // place (a cleared answer, not answered) so that the cards
+                // after it keep theirs; the answers end at the last slot
+                // that holds one.
+                size_t answered = 0;
+                for (size_t k = 0; k < slots; ++k)
+                    if (valid[k]) answered = k + 1;
+                parsed.resize(answered);
                 answers.swap(parsed);
             }
         }

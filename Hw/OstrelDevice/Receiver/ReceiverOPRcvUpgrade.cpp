@@ -59,9 +59,10 @@ int CReceiverOP::ReadUpgradeDetectRecords(const unsigned char* reply, uint32_t r
     const int n = int(std::min<uint32_t>(uint32_t(capacity), replyLen / kNetRecord));
     for (int i = 0; i < n; ++i) {
         const unsigned char* record = reply + size_t(i) * kNetRecord;
-        // A card without its answer bit leaves a cleared entry.
+        // A card without its answer bit is handed back as that card, not
+        // answered; none of its other bytes are taken.
         if (!(record[13] & 0x02)) {
-            infos[i] = SRcvUpgradeDetectInfo{};
+            ReadUpgradeDetectAnswer(nullptr, 0, sender, port, i, infos[i]);
             continue;
         }
         ReadUpgradeDetectAnswer(record + 13, kNetRecord - 13, sender, port, i, infos[i]);
@@ -104,14 +105,20 @@ uint64_t CReceiverOP::QuickDetectRcvUpgrade(uint32_t sender, int port,
     if (rc != RC_OK) return rc;
     got = std::min<unsigned>(got, unsigned(reply.size()));
     const int records = int(got / kAnswer);
-    std::vector<SDetectAnswerForUpdate> answers(size_t(std::max(records, 1)));
+    const size_t slots = size_t(std::max(records, 1));
+    std::vector<SDetectAnswerForUpdate> answers(slots);
+    std::unique_ptr<bool[]> valid(new bool[slots]());
     int32_t decoded = 0;
-    rc = man.BuildAnswerByBuff(reply.data(), int32_t(got), answers.data(), &decoded);
+    rc = man.BuildAnswerByBuff(reply.data(), int32_t(got), answers.data(), &decoded, valid.get());
     if (rc != RC_OK) return rc;
     param.nCount = std::min(capacity, records);
+    // A slot whose record was no answer is that card, failed.
     for (int i = 0; i < param.nCount; ++i)
-        ReadUpgradeDetectAnswer(answers[size_t(i)].data, sizeof answers[size_t(i)].data, sender,
-                                port, i, param.pInfos[i]);
+        if (valid[size_t(i)])
+            ReadUpgradeDetectAnswer(answers[size_t(i)].data, sizeof answers[size_t(i)].data, sender,
+                                    port, i, param.pInfos[i]);
+        else
+            ReadUpgradeDetectAnswer(nullptr, 0, sender, port, i, param.pInfos[i]);
     return RC_OK;
 }
 

@@ -167,6 +167,18 @@ TEST(ColorSpace, LoadOfAMutatedFile) {
         {"missing RedX", Replace(kGoodXy, "<RedX>0.640000</RedX>", ""), 0xE0830000u, 0, 0},
         {"not XML", "<ColorSpace><RedX>", 0x80000008u, 0, 0},
         {"empty file", "", 0x80000008u, 0, 0},
+        {"30,000 unclosed elements",
+         Replace(kGoodXy, "</ColorSpace>",
+                 [] {
+                     std::string deep;
+                     for (int i = 0; i < 30000; ++i) deep += "<e>";
+                     return deep;
+                 }()),
+         0x80000008u, 0, 0},
+        // The first element of a name is read, later ones are not.
+        {"a repeated value",
+         Replace(kGoodXy, "<RedX>0.640000</RedX>", "<RedX>0.640000</RedX><RedX>0.1</RedX>"), RC_OK,
+         0.64f, 0.33f},
         // y divides in every use of the point: zero, missing, non-numeric
         // or non-finite values are refused.
         {"y zero", Replace(kGoodXy, "0.330000", "0"), 0xE0830000u, 0, 0},

@@ -291,6 +291,13 @@ TEST(Lxy, FileWithoutWhiteLoadsWithAZeroWhite) {
     ASSERT_EQ(back.LoadFromFile(W(Home("nowhite.lxy"))), RC_OK);
     ExpectRecord(back.m_g, 584.0f, 0.188f, 0.711f, "green");
     ExpectRecord(back.m_w, 0.0f, 0.0f, 0.0f, "white");
+    // Saved again it is written without the white it has not got, and opens
+    // again (a zero white was written before, which the reader refuses).
+    ASSERT_EQ(back.SaveToFile(W(Home("again.lxy"))), RC_OK);
+    EXPECT_EQ(fenxtest::ReadFile(Home("again.lxy")), text);
+    CLxy reopened;
+    ASSERT_EQ(reopened.LoadFromFile(W(Home("again.lxy"))), RC_OK);
+    ExpectRecord(reopened.m_b, 55.0f, 0.137f, 0.051f, "blue");
 }
 
 TEST(Lxy, LoadOfAMutatedFile) {
@@ -310,6 +317,27 @@ TEST(Lxy, LoadOfAMutatedFile) {
         {"white given without y", Replace(kGoodLxy, "<WhiteY>0.329495</WhiteY>", ""), 0xE0830000u,
          0},
         {"luminance infinite", Replace(kGoodLxy, "584.000000", "inf"), 0xE0830000u, 0},
+        // Read without recursion and a few levels deep at most: 30,000
+        // unclosed elements overflowed the stack of the old reader.
+        {"30,000 unclosed elements",
+         Replace(kGoodLxy, "</Original_Color_Brightness>",
+                 [] {
+                     std::string deep;
+                     for (int i = 0; i < 30000; ++i) deep += "<a>";
+                     return deep;
+                 }()),
+         0x80000008u, 0},
+        {"a value nested five deep",
+         Replace(kGoodLxy, "<RedX>0.687000</RedX>", "<RedX><a><b><c>0.687000</c></b></a></RedX>"),
+         0x80000008u, 0},
+        {"a value nested three deep is its text",
+         Replace(kGoodLxy, "<RedBrightness>244.000000</RedBrightness>",
+                 "<RedBrightness><b>24</b>4.5</RedBrightness>"),
+         RC_OK, 244.5f},
+        {"a document type declaration",
+         "<!DOCTYPE Original_Color_Brightness>" +
+             std::string(kGoodLxy).substr(std::string(kGoodLxy).find("<Orig")),
+         0x80000008u, 0},
     };
     for (const Row& r : rows) {
         const std::string path = Home("mutated.lxy");

@@ -457,6 +457,15 @@ TEST_F(ProjectFileTest, DeepNestingIsRefusedInEveryKindOfFile) {
     const QString bare = Path("deep.prj");
     fenxtest::WriteFile(bare.toStdString(), head + "<LedSetting>" + deep);
     EXPECT_FALSE(Load(bare));
+    // 40,000 levels behind an encoding the depth count cannot read: what it
+    // cannot read to its end is refused like a deep file (before, the count
+    // stopped at the declaration and the DOM parser ran out of stack).
+    std::string deeper;
+    for (int i = 0; i < 40000; ++i) deeper += "<a>";
+    fenxtest::WriteFile(
+        bare.toStdString(),
+        "<?xml version=\"1.0\" encoding=\"x-no-such-encoding\"?>\n<LedSetting>" + deeper);
+    EXPECT_FALSE(Load(bare));
     // The same document inside an archive, packed by python3's zipfile.
     const QString zipped = Path("deep-archive.prj");
     fenxtest::WriteFile(Path("deep.xml").toStdString(), head + "<LedSetting>" + deep);

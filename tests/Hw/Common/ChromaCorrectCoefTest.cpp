@@ -264,15 +264,21 @@ TEST(ChromaCorrectCoef, ParameterFileRoundTripAndRefusals) {
     EXPECT_EQ(back.GetHeight(), 1);
     EXPECT_TRUE(Same(*back.GetParam(1, 0), a));
 
-    // An empty grid saves its header alone and loads as neutral pixels.
+    // An empty grid has no pixels to save: its header alone, sized 0 x 0,
+    // which loads as an empty grid.
     CChromaCorrectCoef empty;
     empty.ChangeWidthHeight(3, 4);
     empty.ClearBuffer();
     ASSERT_EQ(empty.SaveToFile(Home("empty.dat").c_str()), RC_OK);
-    EXPECT_EQ(fenxtest::ReadFile(Home("empty.dat")), FileHead(1, 3, 4));
+    EXPECT_EQ(fenxtest::ReadFile(Home("empty.dat")), FileHead(1, 0, 0));
     ASSERT_EQ(back.LoadFromFile(Home("empty.dat").c_str()), RC_OK);
-    EXPECT_EQ(back.GetWidth(), 3);
-    EXPECT_TRUE(Same(*back.GetParamBuf(2, 3), kUnit));
+    EXPECT_EQ(back.GetWidth(), 0);
+    EXPECT_EQ(back.GetParamBuf(0, 0), nullptr);
+    // A header alone with one size 0 is an empty grid too.
+    ASSERT_TRUE(fenxtest::WriteFile(Home("empty.dat"), FileHead(1, 0, 5)));
+    ASSERT_EQ(back.LoadFromFile(Home("empty.dat").c_str()), RC_OK);
+    EXPECT_EQ(back.GetHeight(), 5);
+    EXPECT_EQ(back.GetParamBuf(0, 0), nullptr);
 
     struct Row {
         const char* name;
@@ -284,6 +290,9 @@ TEST(ChromaCorrectCoef, ParameterFileRoundTripAndRefusals) {
          RC_BAD_IMAGE},
         {"cut after the first pixel", FileHead(1, 2, 1) + FloatBytes(unit), RC_BAD_IMAGE},
         {"size far beyond the body", FileHead(1, 65535, 65535) + FloatBytes(unit), RC_BAD_IMAGE},
+        // A header alone promising pixels: no 3.1 GB grid is made for it.
+        {"header alone of 2628 x 33024", FileHead(1, 2628, 33024), RC_BAD_IMAGE},
+        {"header alone of 2 x 1", FileHead(1, 2, 1), RC_BAD_IMAGE},
         {"header cut", FileHead(1, 2, 1).substr(0, 20), RC_BAD_IMAGE},
     };
     for (const Row& r : rows) {

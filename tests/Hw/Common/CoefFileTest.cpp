@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,83 @@ TEST(CoefFiles, SetsThroughFloatFiles) {
     EXPECT_EQ(InflatedBody(Home("x9b.cof")).substr(4 * 18, 18), "ff000033cc000000ff");
 }
 
+// The peak resident memory of this process in MiB since the last reset
+// (Linux), -1 when it cannot be read.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+long PeakMemoryMiB() {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+    return -1;
+}
+
+// A file whose header promises far more pixels than the grid takes: only the
+// grid's part of the body is kept, so memory follows the grid, not the
+// header (the old reader held the whole 300 MB body).
+TEST(CoefFiles, CompressedReadersKeepOnlyWhatTheGridTakes) {
+    ASSERT_TRUE(fenxtest::WriteFile(
+        Home("huge.cof"),
+        PythonFileOf(kId3F, 1, 5000, 5000,
+                     "struct.pack('<3f',0.5,0.25,0.125)*2+bytes(5000*5000*12-24)")));
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(5, 4);
+    ResetPeakMemory();
+    const long before = PeakMemoryMiB();
+    ASSERT_GE(before, 0);
+    ASSERT_EQ(g.ImportFromCompressed3FloatsCoefFile(Home("huge.cof").c_str()), RC_OK);
+    EXPECT_LT(PeakMemoryMiB() - before, 64) << "memory sized by the header";
+    EXPECT_FLOAT_EQ(g.GetParamComponent(4, 0, 0), 0.25f);
+    EXPECT_FLOAT_EQ(g.GetParamComponent(8, 1, 0), 0.125f);
+    EXPECT_FLOAT_EQ(g.GetParamComponent(0, 2, 0), 0.0f);
+    SRect rc = Rect(3, 2, 5, 4);
+    ResetPeakMemory();
+    ASSERT_EQ(g.ImportFromCompressed3FloatsCoefFileByRegion(Home("huge.cof").c_str(), rc, false,
+                                                            true, true, true),
+              RC_OK);
+    EXPECT_LT(PeakMemoryMiB() - before, 64) << "memory sized by the header";
+    EXPECT_EQ(rc.right, 5);
+    EXPECT_EQ(rc.bottom, 4);
+    EXPECT_FLOAT_EQ(g.GetParamComponent(0, 3, 2), 0.5f);
+
+    // Rows wider than the grid: each grid row takes the start of its file row.
+    ASSERT_TRUE(fenxtest::WriteFile(
+        Home("wide.cof"),
+        PythonFileOf(kId9F, 1, 70, 3,
+                     "b''.join(struct.pack('<9f',i+100*j,0,0,0,1,0,0,0,1) for j in range(3) for i "
+                     "in range(70))")));
+    CChromaCorrectCoef w;
+    w.ChangeWidthHeight(4, 5);
+    ASSERT_EQ(w.ImportFromCompressed9FloatsCoefFile(Home("wide.cof").c_str()), RC_OK);
+    EXPECT_FLOAT_EQ(w.GetParamComponent(0, 3, 2), 203.0f);
+    EXPECT_FLOAT_EQ(w.GetParamComponent(0, 1, 1), 101.0f);
+    EXPECT_FLOAT_EQ(w.GetParamComponent(0, 0, 3), 1.0f);  // below the file
+
+    // A header no grid can hold is refused before its body is read; a body
+    // one record short or one record long is refused.
+    struct Row {
+        const char* name;
+        std::string bytes;
+    } rows[] = {
+        {"65535 x 65535", PythonFileOf(kId9F, 1, 65535, 65535, "bytes(36*64)")},
+        {"one record short", PythonFileOf(kId3F, 1, 3, 2, "bytes(12*5)")},
+        {"one record long", PythonFileOf(kId3F, 1, 3, 2, "bytes(12*7)")},
+    };
+    for (const Row& r : rows) {
+        ASSERT_TRUE(fenxtest::WriteFile(Home("bad.cof"), r.bytes));
+        CChromaCorrectCoef grid;
+        grid.ChangeWidthHeight(2, 2);
+        const std::string id = r.bytes.substr(0, 16);
+        const uint32_t rc = id == FromHex(kId9F)
+                                ? grid.ImportFromCompressed9FloatsCoefFile(Home("bad.cof").c_str())
+                                : grid.ImportFromCompressed3FloatsCoefFile(Home("bad.cof").c_str());
+        EXPECT_EQ(rc, RC_GENERAL_FAILURE) << r.name;
+        EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 0, 0), 1.0f) << r.name;
+    }
+}
+
 TEST(CoefFiles, TextFilesWrittenAndRead) {
     CChromaCorrectCoef g;
     g.ChangeWidthHeight(6, 8);
@@ -366,6 +444,33 @@ TEST(CoefFiles, TextFilesWrittenAndRead) {
     EXPECT_EQ(h, 2);
     ASSERT_TRUE(fenxtest::WriteFile(Home("bad.txt"), "[T9COEF30]\n"));
     EXPECT_EQ(r.ImportFromVUCoefFile(Home("bad.txt").c_str(), 0, 0, w, h, false), RC_CALI_NO_TAG);
+    // Size lines: a size no grid has makes the file unusable; white space
+    // and a plus sign before the digits and text after them are taken.
+    struct SizeRow {
+        const char* lines;
+        uint32_t rc;
+        int w, h;
+    } sizes[] = {
+        {"width=4\nheight=-7\n", RC_CALI_NO_TAG, 0, 0},
+        {"width=-1\nheight=2\n", RC_CALI_NO_TAG, 0, 0},
+        {"width=4\nheight=99999999999\n", RC_CALI_NO_TAG, 0, 0},
+        {"width= +4\nheight=\t2 pixels\n", RC_OK, 4, 2},
+        {"width=-0\nheight=3\n", RC_OK, 0, 3},
+        {"breadth=4\nheight=x\n", RC_OK, 9, 9},  // no size read: the caller's stay
+    };
+    for (const SizeRow& z : sizes) {
+        ASSERT_TRUE(fenxtest::WriteFile(Home("size.txt"), std::string("[T9COEF20]\n") + z.lines +
+                                                              "1,1,0.5,0,0,0,0.5,0,0,0,0.5\n"));
+        w = h = 9;
+        EXPECT_EQ(r.GetWHFromUVCoefFile(nullptr, Home("size.txt").c_str(), w, h), z.rc) << z.lines;
+        if (z.rc == RC_OK) {
+            EXPECT_EQ(w, z.w) << z.lines;
+            EXPECT_EQ(h, z.h) << z.lines;
+        }
+        w = h = 9;
+        EXPECT_EQ(r.ImportFromVUCoefFile(Home("size.txt").c_str(), 0, 0, w, h, false), z.rc)
+            << z.lines;
+    }
 
     SVUParamPoint v{0, 0, {0.8f, 0, 0, 0.4f, 1, 0, 0, 0, -0.2f}};
     r.ResetOutliers(v);

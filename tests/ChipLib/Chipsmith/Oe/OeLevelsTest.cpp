@@ -223,11 +223,19 @@ TEST_F(OeLevelsTest, DeltaKInTenThousandths) {
     // Beyond the 16-bit word the value is refused instead of wrapping.
     EXPECT_EQ(SetDeltaK(65536.0), 6);
     EXPECT_EQ(SetDeltaK(-1.0), 6);
+    // A negative value cut to 0 is still negative: refused, the factor kept.
+    EXPECT_EQ(SetDeltaK(-0.9), 6);
     EXPECT_EQ(usMain[1013], 6000);
+    EXPECT_EQ(GetDeltaK(&k), 0);
+    EXPECT_EQ(k, 6001.0) << "the factor of 6000.9 stays";
     EXPECT_EQ(SetDeltaK(65535.0), 0);
     Start(0);
     ASSERT_EQ(SetDeltaK(70000.0), 0);
     EXPECT_EQ(uData[96], 70000u);
+    EXPECT_EQ(SetDeltaK(-0.9), 6);
+    EXPECT_EQ(uData[96], 70000u);
+    EXPECT_EQ(GetDeltaK(&k), 0);
+    EXPECT_EQ(k, 70000.0);
 }
 
 TEST_F(OeLevelsTest, DecodeModeAndLevelEnable) {

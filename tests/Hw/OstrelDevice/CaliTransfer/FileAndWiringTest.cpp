@@ -72,6 +72,24 @@ TEST_F(CaliOps, NineAndThreeFloatFilesOfARegion) {
     }
 }
 
+// The array is made for the file's size: a file of another size (written
+// anew between the size query and the load) is refused, the array untouched.
+TEST_F(CaliOps, LoadRefusesAFileOfAnotherSizeThanTheArray) {
+    CReceiverOP* op = s.Op();
+    auto in = Sample(6);  // 3 x 2
+    const std::string nine = Path("nine.cof");
+    ASSERT_EQ(op->CaliSaveCoefToFile(nine.c_str(), 3, 2, 0, 0, 3, 2, true, in.data()), 0u);
+    for (const auto& size : {std::pair<int, int>{2, 2}, {4, 2}, {3, 1}}) {
+        std::vector<S9FloatCoef> back(size_t(size.first * size.second), NeutralFloat());
+        EXPECT_EQ(
+            op->CaliLoadCoefFromFile(nine.c_str(), size.first, size.second, true, back.data()),
+            0xE0830000u)
+            << size.first << " x " << size.second;
+        EXPECT_FLOAT_EQ(back[0].coef[0], 1.0f);
+        EXPECT_FLOAT_EQ(back[0].coef[1], 0.0f);
+    }
+}
+
 TEST_F(CaliOps, FileArgumentsAreCheckedBeforeAnyFileIsTouched) {
     CReceiverOP* op = s.Op();
     auto in = Sample(4);

@@ -286,15 +286,25 @@ TEST_F(ProgressRecords, RunningRecordMakesDiscoveryAndTeardownBusy) {
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfDiscovery), 1u);
 }
 
-TEST_F(ProgressRecords, OnlyReadBackCanBeCancelledAndFinishingClearsIt) {
+// Every running record takes one cancel (the basic-parameter save's record
+// 6 took none before, though its writer reads it); a record that does not
+// run takes none.
+TEST_F(ProgressRecords, RunningRecordsCanBeCancelledOnceAndFinishingClearsIt) {
     CDeviceManager* m = Manager();
     m->SetCurrentProgressStart(enTfReadbackCaliCoef);
     EXPECT_TRUE(m->CancelCurrentProgressOp(enTfReadbackCaliCoef));
     EXPECT_FALSE(m->CancelCurrentProgressOp(enTfReadbackCaliCoef));
     EXPECT_TRUE(m->GetCurrentProgressOpbCancel(enTfReadbackCaliCoef));
-    m->SetCurrentProgressStart(enTfSaveCaliCoef);
-    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfSaveCaliCoef));
-    EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfSaveCaliCoef));
+    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfBasicParam)) << "not running";
+    EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfBasicParam));
+    for (EnThreadFuncType type : {enTfSaveCaliCoef, enTfBasicParam}) {
+        m->SetCurrentProgressStart(type);
+        EXPECT_TRUE(m->CancelCurrentProgressOp(type)) << type;
+        EXPECT_TRUE(m->GetCurrentProgressOpbCancel(type)) << type;
+        m->SetCurrentProgressStart(type);
+        EXPECT_FALSE(m->GetCurrentProgressOpbCancel(type)) << "starting clears it";
+        m->SetCurrentProgressbFinish(type, true);
+    }
     m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
     EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfReadbackCaliCoef));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfReadbackCaliCoef), 1u) << "no result stored";

@@ -20,6 +20,7 @@
 #include "EngineFixture.h"
 #include "FakeDeviceObjects.h"
 #include "HWParamRcvGeneral.h"
+#include "HwRcvSendParam.h"
 #include "ReceiverOP.h"
 #include "ResultCode.h"
 #include "SendControl.h"
@@ -499,13 +500,19 @@ std::string Runs(const std::vector<std::string>& packets) {
     return s;
 }
 
-TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
-    FENX_REQUIRE_ISOLATED_NETWORK();
-    StartSimulator();
+// A save's watcher over the whole range.
+SProgressWatcherEx2 SaveWatcher() {
     SProgressWatcherEx2 watcher;
     watcher.opKind = 3;
     watcher.rangeBegin = 0;
     watcher.rangeEnd = 100;
+    return watcher;
+}
+
+TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    StartSimulator();
+    SProgressWatcherEx2 watcher = SaveWatcher();
     CTestWriter w(op.get());
     const int32_t all[] = {0xFFFF};
     ASSERT_EQ(w.SendOrSave(&g, &watcher, 0, 1, all, 1, false), RC_OK);
@@ -535,6 +542,39 @@ TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
     EXPECT_EQ(got.back(), Flash(0xFFFF, 0x77, 0, 0, Hex("00 00 01 00 00")));
     EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfBasicParam), 1.0f);
     EXPECT_FLOAT_EQ(w.m_elapsedTime, w.m_totalTime);
+}
+
+// A broadcast save on its worker, cancelled through the manager's public
+// call once it runs: it stops at the next page with the cancel code (before,
+// only the read-back record took a cancel, and the save ran its seven
+// seconds to the end and returned 0).
+TEST_F(SequenceTest, ARunningSaveIsCancelledThroughTheManager) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    StartSimulator();
+    SProgressWatcherEx2 watcher = SaveWatcher();
+    SSendSaveBasicParam param;
+    param.pRcvGeneral = &g;
+    param.bThread = true;
+    param.pWatcher = &watcher;
+    int all[] = {0xFFFF};
+    ASSERT_EQ(op->SendOrSaveBasicParam(0, 1, all, 1, param), RC_OK);
+    for (int i = 0; i < 2000 && m->GetCurrentProgressValue(enTfBasicParam) <= 0.0f; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_FALSE(m->GetCurrentProgressbFinish(enTfBasicParam)) << "the save runs";
+    EXPECT_TRUE(m->CancelCurrentProgressOp(enTfBasicParam));
+    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfBasicParam)) << "asked once";
+    for (int i = 0; i < 5000 && !m->GetCurrentProgressbFinish(enTfBasicParam); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfBasicParam));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfBasicParam), 0xE0831021u);
+    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfBasicParam)) << "nothing runs to cancel";
+    // It stopped among the flash items: no EEPROM save, no reload.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<std::string> got;
+    for (const auto& r : sim->Received()) got.push_back(r.bytes);
+    const std::string runs = Runs(got);
+    EXPECT_EQ(runs.find("E87"), std::string::npos) << runs;
+    EXPECT_EQ(runs.find("F77.00"), std::string::npos) << runs;
 }
 
 TEST_F(SequenceTest, SaveToChosenCardsSkipsPacksAndAFailureEndsIt) {

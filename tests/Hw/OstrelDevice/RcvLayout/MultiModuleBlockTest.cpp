@@ -3,6 +3,8 @@
 // offsets, and the refusal of more routes than the card can number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "HWParamRcvGeneral.h"
@@ -159,12 +161,22 @@ TEST(MultiModuleBlock, NegativeOrHugeCountsAreRefusedAndTheModelStays) {
         {"negative group rectangles", 1, 1, 350, {{208, -1}}},
         {"huge group rectangles", 1, 1, 350, {{208, 1000}}},
         {"table cut by the end", 1, 0, 195, {}},
+        // Records that do not fit: no bytes left, or cut before their end.
+        {"a module with no bytes left", 1, 2, 350, {}},
+        {"a module cut short", 1, 2, 380, {}},
+        {"a module type cut short", 2, 0, 250, {}},
+        // Modules the card's 2048 x 2048 area cannot hold.
+        {"module far beyond the card's area", 1, 1, 350, {{213, 0x7FFFFFF0}}},
+        {"module at a negative row", 1, 1, 350, {{217, -1}}},
+        {"module running past the last column", 1, 1, 350, {{213, 2040}}},
+        {"module of negative height", 1, 1, 350, {{225, -8}}},
     };
     const std::vector<uint8_t> good = Block(0);
     for (const auto& c : cases) {
         CRCVMultiModuleDataManager owner;
         BuildBlockModel(owner);
         std::vector<uint8_t> bad = good;
+        bad.resize(std::max<size_t>(bad.size(), size_t(std::max(c.length, 0))), 0);
         for (const auto& p : c.patch) PutI32(bad, p.first, p.second);
         EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(bad.data(), c.types, c.rects, c.length),
                   kRefused)
@@ -174,6 +186,54 @@ TEST(MultiModuleBlock, NegativeOrHugeCountsAreRefusedAndTheModelStays) {
     CRCVMultiModuleDataManager owner;
     EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(nullptr, 0, 0, 0), kRefused);
     EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(good.data(), 0, 0, 0), 0u) << "an empty block";
+}
+
+// A module placed on the last pixels of the card's area is still a module.
+TEST(MultiModuleBlock, ModuleAtTheEdgeOfTheCardAreaLoads) {
+    std::vector<uint8_t> b = Block(0);
+    PutI32(b, 213, 2048 - 16);
+    PutI32(b, 217, 2048 - 8);
+    CRCVMultiModuleDataManager owner;
+    ASSERT_EQ(owner.LoadMulti_ModuleInfoFromBlock(b.data(), 1, 1, 350), 0u);
+    int w = 0, h = 0;
+    owner.GetCabinetSize(w, h);
+    EXPECT_EQ(w, 2048);
+    EXPECT_EQ(h, 2048);
+    // A module moved far out by an edit gives the widest size, never a
+    // wrapped negative one.
+    owner.ModifyModuleRect(0, {0x7FFFFFF0, 0, 0x100, 8});
+    w = h = 0;
+    owner.GetCabinetSize(w, h);
+    EXPECT_EQ(w, INT32_MAX);
+}
+
+// A block whose middle module lacks the initialised flag: that module is
+// not kept, so the loaded model saves to a block that loads again to the
+// same model and the same bytes.
+TEST(MultiModuleBlock, ModuleWithoutInitialisedFlagIsNotKept) {
+    const std::vector<uint8_t> good = Block(0);
+    const std::vector<uint8_t> module(good.begin() + 200, good.end());
+    std::vector<uint8_t> b(good.begin(), good.begin() + 200);
+    for (int i = 0; i < 3; ++i) {
+        std::vector<uint8_t> m = module;
+        PutI32(m, 0, i);               // module index
+        m[12] = i == 1 ? 0x02 : 0x03;  // the middle one selected, not initialised
+        b.insert(b.end(), m.begin(), m.end());
+    }
+    ASSERT_EQ(b.size(), 650u);
+    CRCVMultiModuleDataManager owner;
+    ASSERT_EQ(owner.LoadMulti_ModuleInfoFromBlock(b.data(), 1, 3, 650), 0u);
+    EXPECT_EQ(owner.GetModuleRectInfoCount(), 2);
+    EXPECT_EQ(owner.QueryModuleRectInfo(1), nullptr);
+    ASSERT_NE(owner.QueryModuleRectInfo(2), nullptr);
+    const std::vector<uint8_t> saved = Save(owner);
+    ASSERT_EQ(saved.size(), 500u);
+    CRCVMultiModuleDataManager again;
+    ASSERT_EQ(again.LoadMulti_ModuleInfoFromBlock(saved.data(), owner.GetModuleTypeInfoCount(),
+                                                  owner.GetModuleRectInfoCount(), 500),
+              0u);
+    EXPECT_EQ(again.GetModuleRectInfoCount(), 2);
+    EXPECT_EQ(Save(again), saved);
 }
 
 // ---- conversion -------------------------------------------------------------------------------
@@ -301,4 +361,23 @@ TEST(MultiModuleBlock, TravelsThroughTheParameterFile) {
     PutI32(want, 200 + 65 + 81, 0);
     EXPECT_EQ(Save(*q.m_pMultiModule), want);
     EXPECT_EQ(q.m_pMultiModule->GetRouteTypeCount(), 1);
+}
+
+// The file's module count is the number of module records its block holds:
+// a module that is not initialised is neither written nor counted, so the
+// file loads back with no phantom module.
+TEST(MultiModuleBlock, FileCountsOnlyTheModulesItWrites) {
+    CHWParamRcvGeneral p;
+    p.m_cabinetKind = 1;
+    BuildBlockModel(*p.m_pMultiModule);
+    CMultiOneModuleRectInfo extra = Module(1, {0, 0, 4, 4}, {0});
+    p.m_pMultiModule->AddModuleRectInfo(&extra);
+    p.m_pMultiModule->QueryModuleRectInfo(1)->SetIsInited(false);
+    std::vector<uint8_t> image(p.GetFileLength(true) + 64);
+    int len = static_cast<int>(image.size());
+    ASSERT_EQ(p.SaveToBuffer(image.data(), len, true), 0u);
+    CHWParamRcvGeneral q;
+    ASSERT_EQ(q.LoadFromBuffer(image.data(), static_cast<uint32_t>(len), false), 0u);
+    EXPECT_EQ(q.m_pMultiModule->GetModuleRectInfoCount(), 1);
+    EXPECT_EQ(q.m_pMultiModule->QueryModuleRectInfo(1), nullptr);
 }

@@ -190,6 +190,19 @@ TEST(ShapeParallelRoutes, RotationRebuildsThePixelMap) {
     }
 }
 
+// A route without a pixel map turned: no fill through a null data pointer
+// (the sanitizer tree flags one).
+TEST(ShapeParallelRoutes, RotationOfAnEmptyMap) {
+    CShapeModuleParallelOneRouteInfo r;
+    r.SetWidth(3);
+    r.SetHeight(2);
+    ASSERT_EQ(r.GetPixelSequenceCount(), 0);
+    r.RotationModuleRouteInfo(enRotation90);
+    EXPECT_EQ(r.GetWidth(), 2);
+    EXPECT_EQ(r.GetHeight(), 3);
+    EXPECT_EQ(r.GetPixelSequenceCount(), 0);
+}
+
 TEST(ShapeParallelRoutes, RecordsRoundTripAndRefusedSizes) {
     CShapeModuleParallelOneRouteInfo r;
     r.SetTypeIndex(2);

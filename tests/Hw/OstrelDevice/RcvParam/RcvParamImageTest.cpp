@@ -914,7 +914,9 @@ TEST(ParamImage, ExtremeValuesLoadAndComputeSafely) {
                     p.LoadFromBuffer(bad.data(), static_cast<uint32_t>(bad.size()), false);
                 if (rc != 0) continue;
                 EXPECT_TRUE(std::isfinite(p.m_gamma)) << chip << " " << v.gamma;
-                EXPECT_LT(p.m_refreshRate, 2147483648.0f) << chip;
+                // At most the largest multiple of 60 a float holds below 2^31,
+                // so that every conversion back to an int is defined.
+                EXPECT_LE(p.m_refreshRate, 2147483520.0f) << chip;
                 p.CalRefreshFreq(nullptr);
                 p.GetShowRefreshFreq();
                 SScanTable t{};

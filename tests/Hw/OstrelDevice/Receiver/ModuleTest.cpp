@@ -4,8 +4,15 @@
 // hand from the packet and answer layouts.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
+
 #include "CardSimFixture.h"
 #include "DeviceSetIO.h"
+#include "ReceiverInfo.h"
+#include "ProcessorSInfo.h"
+#include "DeviceInfo.h"
 #include "HwReceiverModule.h"
 #include "ModuleAddressSet.h"
 #include "ResultCode.h"
@@ -456,6 +463,69 @@ TEST_F(ModuleDetection, StatesInBitmapOrderAndTheRefreshKeepsThem) {
     for (size_t i = 0; i < got.size(); ++i)
         if (got[i].bytes.size() > 2 && uint8_t(got[i].bytes[0]) == 0xCC) refreshAt = i;
     EXPECT_NE(got[refreshAt].bytes.find(Hex("0A 02 00 00 00 00")), std::string::npos);
+}
+
+namespace {
+
+// Replies by operation: the quick detection's records as the link gathers
+// them, and the same module table for every card's table read.
+class CDetectionIO final : public CDeviceSetIO {
+public:
+    CDetectionIO(SCreateSetInfo& info, std::string detection, std::string table)
+        : CDeviceSetIO(info), m_detection(std::move(detection)), m_table(std::move(table)) {}
+    uint32_t SendData(unsigned, unsigned, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned) override {
+        return RC_OK;
+    }
+    uint32_t SendReceiveData(unsigned, unsigned op, unsigned char, int, unsigned char,
+                             unsigned char*, unsigned, unsigned, unsigned char* reply,
+                             unsigned& replyLen) override {
+        // A memory read hands its data from byte 15, after the command (9).
+        const std::string r = op == 0x807E
+                                  ? m_detection
+                                  : std::string(12, '\0') + "\x09" + std::string(2, '\0') + m_table;
+        replyLen = unsigned(std::min<size_t>(replyLen, r.size()));
+        std::memcpy(reply, r.data(), replyLen);
+        return RC_OK;
+    }
+
+private:
+    std::string m_detection, m_table;
+};
+
+}  // namespace
+
+// The middle card of three gives a record that is no answer: the cards
+// around it keep their places and records, the middle one is recorded as not
+// answered (before, two answers for three cards failed the whole port).
+TEST(ModuleStates, AFailedCardInTheMiddleKeepsTheOthers) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderS;
+    create.cnntType = enCnntUDPCascade;
+    CDeviceInfo info(create);
+    auto* sender = new SSenderCardInfo;
+    sender->portCount = 1;
+    dynamic_cast<CProcessorSInfo*>(info.GetProcessorInfo())->AddSenderSInfo(sender);
+    for (int r = 0; r < 3; ++r) {
+        auto* card = new SRcvCardInfo;
+        card->rcvIndex = r;
+        info.GetReceiverInfo()->AddRcvInfo(card);
+    }
+    const std::string flagged = State(true, {{0, 0x01}});
+    CDetectionIO io(create, Answer(flagged) + Answer(flagged, false) + Answer(flagged),
+                    Table({{0, 0, 0, 0, 64, 32}}));
+    CReceiverOP op(nullptr, &info, &io);
+    std::unique_ptr<SDetectModuleStateParam> p(new SDetectModuleStateParam);
+    EXPECT_EQ(op.DoDetectModuleStateInfos(0, 0, *p), RC_OK);
+    ASSERT_EQ(p->nStateCount, 3);
+    for (int rcv : {0, 1, 2}) {
+        const SRcvModuleStateInfo* r =
+            info.GetReceiverInfo()->GetRcvModuleStateInfoByIndex(0, 0, rcv);
+        ASSERT_NE(r, nullptr) << rcv;
+        ASSERT_EQ(r->vecModules.size(), 1u) << rcv;
+        EXPECT_EQ(r->vecModules[0]->bAnswered, rcv == 1 ? 0 : 1) << rcv;
+        EXPECT_EQ(r->vecModules[0]->bFlagged, rcv == 1 ? 0 : 1) << rcv;
+    }
 }
 
 TEST_F(ModuleDetection, FewerAnswersThanCards) {

@@ -339,7 +339,7 @@ TEST(UpgradeDetectRecords, NetworkCardRecordsOfTwoKB) {
     std::string reply(3 * 2048, '\0');
     reply[13] = 2;
     reply[13 + 16] = 0x5A;
-    reply[2048 + 13] = 0;  // no answer bit: a cleared entry
+    reply[2048 + 13] = 0;  // no answer bit: that card, not answered
     reply[2048 + 13 + 16] = 0x77;
     reply[4096 + 13] = 2;
     SRcvUpgradeDetectInfo infos[4];
@@ -350,6 +350,11 @@ TEST(UpgradeDetectRecords, NetworkCardRecordsOfTwoKB) {
     EXPECT_EQ(infos[0].nSender, 3);
     EXPECT_EQ(infos[1].abyInfo[0], 0);
     EXPECT_EQ(infos[1].byInfo19, 0);
+    // Marked as that card, failed, never an all-zero record of card 0.
+    EXPECT_EQ(infos[1].nSender, 3);
+    EXPECT_EQ(infos[1].nPort, 2);
+    EXPECT_EQ(infos[1].nRcvIndex, 1);
+    EXPECT_EQ(infos[1].bValid, 0);
     EXPECT_EQ(infos[2].nRcvIndex, 2);
     EXPECT_EQ(CReceiverOP::ReadUpgradeDetectRecords(r, 2047, 0, 0, infos, 4), 0) << "short";
     EXPECT_EQ(CReceiverOP::ReadUpgradeDetectRecords(r, uint32_t(reply.size()), 0, 0, infos, 1), 1);
