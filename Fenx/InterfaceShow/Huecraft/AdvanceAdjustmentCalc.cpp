@@ -21,13 +21,13 @@ struct SStandardGamut {
 };
 
 const SStandardGamut kStandards[] = {
-    {2, 0.64f, 0.33f, 0.29f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f},     // Rec.601
-    {3, 0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f},     // sRGB/Rec.709
+    {2, 0.64f, 0.33f, 0.29f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f},        // Rec.601
+    {3, 0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f},        // sRGB/Rec.709
     {4, 0.708f, 0.292f, 0.170f, 0.797f, 0.131f, 0.046f, 0.3127f, 0.329f},  // Rec.2020
-    {5, 0.68f, 0.32f, 0.265f, 0.69f, 0.15f, 0.06f, 0.3127f, 0.329f},    // DCI-P3
-    {6, 0.64f, 0.33f, 0.21f, 0.71f, 0.15f, 0.06f, 0.3127f, 0.329f},     // adobeRGB
-    {7, 0.60f, 0.33f, 0.148f, 0.60f, 0.15f, 0.16f, 0.3127f, 0.329f},    // PAL
-    {8, 0.67f, 0.33f, 0.21f, 0.71f, 0.14f, 0.08f, 0.31f, 0.316f},       // NTSC
+    {5, 0.68f, 0.32f, 0.265f, 0.69f, 0.15f, 0.06f, 0.3127f, 0.329f},       // DCI-P3
+    {6, 0.64f, 0.33f, 0.21f, 0.71f, 0.15f, 0.06f, 0.3127f, 0.329f},        // adobeRGB
+    {7, 0.60f, 0.33f, 0.148f, 0.60f, 0.15f, 0.16f, 0.3127f, 0.329f},       // PAL
+    {8, 0.67f, 0.33f, 0.21f, 0.71f, 0.14f, 0.08f, 0.31f, 0.316f},          // NTSC
 };
 
 CPointEx<float> Xy(const CLxy& set, int c) {
@@ -265,8 +265,8 @@ void CAdvanceAdjustmentCalc::CalculateCoef() {
     float e[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     if (!same) {
         if (IsOutOriTriangle(false)) {
-            m_strCoefWarn = QString::fromUtf8(
-                "实际色域三角形超出原始色域三角形，无法计算调整系数。");
+            m_strCoefWarn =
+                QString::fromUtf8("实际色域三角形超出原始色域三角形，无法计算调整系数。");
             return;
         }
         CMatrix<float> M(3, 3);
@@ -284,8 +284,8 @@ void CAdvanceAdjustmentCalc::CalculateCoef() {
         // Primaries without an inverse give no coefficients: keep the old.
         if (!CMatrixOperate<float>::SolveEqu(M, w, s) ||
             !CMatrixOperate<double>::PseudoInv(O, inv)) {
-            m_strCoefWarn = QString::fromUtf8(
-                "实际色域三角形超出原始色域三角形，无法计算调整系数。");
+            m_strCoefWarn =
+                QString::fromUtf8("实际色域三角形超出原始色域三角形，无法计算调整系数。");
             return;
         }
         CMatrix<double> T(3, 3);
@@ -303,8 +303,8 @@ void CAdvanceAdjustmentCalc::CalculateCoef() {
         for (int k = 0; k < 3; ++k) m = std::max(m, e[k] + e[3 + k] + e[6 + k]);
         if (!(m > 0) || !std::isfinite(m)) {
             // Every share raised to 0: nothing to scale, the old ones stay.
-            m_strCoefWarn = QString::fromUtf8(
-                "实际色域三角形超出原始色域三角形，无法计算调整系数。");
+            m_strCoefWarn =
+                QString::fromUtf8("实际色域三角形超出原始色域三角形，无法计算调整系数。");
             return;
         }
         for (float& v : e) {

@@ -9,7 +9,7 @@
 
 #include "HuecraftExport.h"
 
-constexpr uint32_t AMT_NO_FILE = 0xE083200Fu;    // no file chosen
+constexpr uint32_t AMT_NO_FILE = 0xE083200Fu;     // no file chosen
 constexpr uint32_t AMT_NOT_OPENED = 0xE083200Bu;  // the file could not be written
 // Larger files are no adjustment value file and are not read.
 constexpr qint64 kAmtMaxFileSize = 64 * 1024;

@@ -117,8 +117,7 @@ void CSimpleAdjustmentCoef::AddSubBrightValue(int g, float v) {
     }
 }
 
-CSimpleAdjustmentCoef::SScreenResult CSimpleAdjustmentCoef::ScreenBrightFromSlider(
-    int position) {
+CSimpleAdjustmentCoef::SScreenResult CSimpleAdjustmentCoef::ScreenBrightFromSlider(int position) {
     SScreenResult r;
     const float v = std::max(float(position) / 10000.0f, 0.00001f);
     const float Mc = Clamp(ScreenBrightness(), 0.000001f, 1.0f);
