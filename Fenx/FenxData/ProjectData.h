@@ -177,6 +177,21 @@ public:
     bool ReadSingleSender(QDomDocument& doc, QDomElement* root, CSender* sender, QUuid senderId,
                           bool keepLockedPorts, bool readGroup);
 
+    // Sender parameter files (".scp"): the settings of the prepared senders.
+    // The export builds the whole document before it replaces the file.
+    bool ExportMutiSenderParam(QString path, QUuid id);
+    void WriteSingleSenderParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    // Reads into the prepared senders; a failure of any sender leaves every
+    // sender as it was before the import.
+    bool ImportMutiSenderParam(QString path, QUuid id);
+    bool ImportSenderParam(QString path, QUuid id);
+    // 0, 1 (no element or sender), 0xE0830013 (no "SenderType") or
+    // 0xE0830003 (another sender type; nothing changed then).
+    uint32_t ReadSingleSenderParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    static unsigned int GetIntFromOctString(QString text);
+    static QDomElement InsertChildNode(QDomDocument& doc, QDomElement& parent, QString name,
+                                       QString text);
+
     // A file name taken from outside input, reduced to a safe base name.
     static QString SafeBaseName(const QString& name);
 
@@ -195,6 +210,9 @@ public:
 
 private:
     CSender* MakeSenderLikeFirst(int index) const;
+    // The project file's safe write and guarded parse, for the parameter files.
+    static bool SaveDocumentFile(const QDomDocument& doc, const QString& path);
+    static bool LoadDocumentFile(const QString& path, QDomDocument& doc);
     void DeleteParameterFiles();
     // Sender attributes and ports both the project file and the sender layout file carry.
     void WriteSenderFields(QDomDocument& doc, QDomElement& c, CSender* s);

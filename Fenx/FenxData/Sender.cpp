@@ -400,7 +400,7 @@ void CSender::GetLayerInfo(SLayerWndParam* layers) const {
     for (int i = 0; i < LAYER_WND_COUNT_Z; ++i) {
         const SLayerWndCompact& c = Z().layers[i];
         layers[i].layerIndex = i;
-        layers[i].inputNumber = c.inputNumber;
+        layers[i].sourceType = c.inputNumber;
         layers[i].alpha = static_cast<int>(c.alpha * 100);
         layers[i].flags[1] = (c.flags >> 1) & 1;
         layers[i].flags[2] = (c.flags >> 2) & 1;
@@ -417,7 +417,7 @@ void CSender::SetLayerInfo(SLayerWndParam* layers) {
     }
     for (int i = 0; i < LAYER_WND_COUNT_Z; ++i) {
         SLayerWndCompact& c = Z().layers[i];
-        c.inputNumber = layers[i].inputNumber;
+        c.inputNumber = layers[i].sourceType;
         c.alpha = layers[i].alpha / 100.0f;
         c.rect = layers[i].rect;
     }

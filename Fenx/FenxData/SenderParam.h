@@ -49,22 +49,23 @@ struct SExactColorParam {
     bool bHdrDynamicCali = false;
 };
 
+constexpr int CUTTING_LINE_MAX = 32;
 struct SCuttingLineParam {
     bool bShow = false;
-    int hCount = 0;
+    int hCount = 0;  // as the device reports it; positions beyond 32 are not kept
     int vCount = 0;
-    int hPos[16] = {};
-    int vPos[16] = {};
+    int16_t hPos[CUTTING_LINE_MAX] = {};
+    int16_t vPos[CUTTING_LINE_MAX] = {};
 };
 
 struct SLayerWndParam {
     int layerIndex = 0;
-    int inputNumber = 0;
-    int sourceType = 0;
+    int sourceType = 0;  // a sending card keeps its layer's input number here
     int slotNumber = 0;
     int sourceIndex = 0;
-    uint8_t flags[3] = {};  // show title, window-size state, scaler
-    int alpha = 0;          // percent
+    uint8_t flags[3] = {};  // show title, first scaler switch, second scaler switch
+    int16_t wndSizeState = 0;
+    int alpha = 0;  // percent
     QRect rect;
     QRect originalRect;
 };
@@ -80,16 +81,21 @@ struct SLayerWndCompact {
     QRect originalRect;
 };
 
+// The device holds a group name in 32 bytes of UTF-8; a name of 32 bytes or
+// more has no terminating zero there.
+constexpr int PORT_GROUP_NAME_BYTES = 32;
+constexpr int PORT_GROUP_MASK_BYTES = 32;
+constexpr int PORT_GROUP_COUNT = 16;
 struct SPortGroupEntry {
     QString name;
-    int brightness = 100;
-    uint8_t portFlags[20] = {};
+    int brightness = 100;                           // hundredths, 16-bit on the device
+    uint8_t portFlags[PORT_GROUP_MASK_BYTES] = {};  // port n at bit n % 8 of byte n / 8
 };
 
 struct SPortGroupParam {
     bool bEnable = false;
     int validCount = 0;
-    SPortGroupEntry groups[8];
+    SPortGroupEntry groups[PORT_GROUP_COUNT];
 };
 
 struct SVSyncParam {
@@ -129,14 +135,13 @@ struct SLayerSignal {
 
 struct Sender3D {
     bool bEnable = false;
-    bool bRightFirst = false;
-    int delayTime = 0;
+    bool bRightFirst = false;  // the eye-order switch: on puts the left eye's frame first
+    int delayTime = 0;         // unsigned on the device, in 8 ns
     int mode = 0;
     int rightOffsetH = 0;
     int rightOffsetV = 0;
-    int rightInput = 0;
-    SLayerSignal left;
-    SLayerSignal right;
+    SLayerSignal left[4];   // left-eye input of layers 0 to 3
+    SLayerSignal right[8];  // right-eye inputs; 0 to 3 those of layers 0 to 3
 };
 
 struct SDmxChannel {
@@ -153,6 +158,8 @@ struct SenderDMX {
     int brightnessMax = 0, brightnessMin = 0;
     int rMax = 0, rMin = 0, gMax = 0, gMin = 0, bMax = 0, bMin = 0;
     int colorTempMax = 0, colorTempMin = 0;
+    int gChannel = 0, bChannel = 0;  // red's channel is rgb.channel
+    SDmxChannel brightComp;
 };
 
 struct SVideoInputEntry {
