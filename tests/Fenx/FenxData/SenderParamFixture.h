@@ -61,10 +61,10 @@ protected:
         layers[0].sourceType = 5;
         layers[0].alpha = 80;
         layers[0].rect = QRect(10, 20, 300, 200);
-        layers[1].rect = QRect(0, 0, 100, 0);  // no height: not written
-        layers[2].sourceType = 9;
-        layers[2].alpha = 100;
-        layers[2].rect = QRect(1, 2, 64, 32);
+        layers[1].sourceType = 9;
+        layers[1].alpha = 100;
+        layers[1].rect = QRect(1, 2, 64, 32);
+        layers[2].rect = QRect(0, 0, 100, 0);  // no height: not written
         s->SetLayerInfo(layers.data());
         s->SetCanvasSize(QSize(2048, 1152));
         SCuttingLineParam lines;
