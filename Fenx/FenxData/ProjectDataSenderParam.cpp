@@ -6,12 +6,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "CustomMessageBox.h"
 #include "FenxData.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
+#include "ParamFileSections.h"
 #include "ParamFileText.h"
 
 using namespace paramtext;
@@ -21,35 +23,8 @@ namespace {
 const uint32_t kOtherSenderType = 0xE0830003u;
 const uint32_t kNoSenderType = 0xE0830013u;
 
-// Positions in the option-support flags that decide the sections.
-enum ESupportFlag {
-    eSup3D = 0,
-    eSupHDR = 1,
-    eSupNew3D = 2,
-    eSupSplitLine = 3,
-    eSupExactColor = 4,
-    eSupReduceToFull = 6,
-    eSupVSyncMultiFreq = 7,
-    eSupInputAudio = 9,
-    eSupSelectMultiFreq = 11,
-    eSupPortBrightness = 14,
-    eSupArtnet = 16,
-    eSupLayerCut = 19,
-    eSupPictureAdj = 20,
-    eSupBetterGray = 21,
-    eSupVSyncDelay = 22,
-    eSupScreenColorAndBrt = 23,
-    eSupColorSpace = 24,
-    eSupVirtualPix = 29,
-    eSupSharpenAdjust = 30,
-};
-
 const char* const kColourPrefix[4] = {"HDRRed", "HDRGreen", "HDRBlue", "HDRWrite"};
 const char* const kPreScreenName[4] = {"Red", "Green", "Blue", "White"};
-
-bool IsTypeFailure(uint32_t rc) {
-    return (rc & ~0x10u) == kOtherSenderType;
-}
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("QObject", text);
@@ -74,90 +49,13 @@ int FirstGroupOfPort(const SPortGroupParam& r, int port) {
     return -1;
 }
 
-// What a sender parameter read can change on a sender, so that a failed
-// import can put every sender back.
-struct SSenderSnapshot {
-    CSender* sender = nullptr;
-    SProcessorVParamData v;
-    SProcessorZParamData z;
-    int deviceClass = 0;
-    unsigned int ip = 0;
-    int signalFreq = 0;
-    int colorDepth = 0;
-    QSize canvas;
-
-    explicit SSenderSnapshot(CSender* s)
-        : sender(s),
-          v(s->m_processorVParam),
-          z(s->m_processorZParam),
-          deviceClass(s->GetDeviceClass()),
-          ip(s->GetNetSenderIP()),
-          signalFreq(s->m_signalFreq),
-          colorDepth(s->m_colorDepth),
-          canvas(s->GetCanvasSize()) {}
-
-    void Restore() const {
-        // The blocks' own assignments keep some members; their data bases copy all.
-        static_cast<SProcessorVParamData&>(sender->m_processorVParam) = v;
-        static_cast<SProcessorZParamData&>(sender->m_processorZParam) = z;
-        sender->SetDeviceClass(deviceClass);
-        sender->SetNetSenderIP(ip);
-        sender->m_signalFreq = signalFreq;
-        sender->m_colorDepth = colorDepth;
-        sender->m_canvasSize = canvas;
-    }
-};
-
-// Records the senders an import touches, once each, and puts them back when
-// the import fails.
-class CImportGuard {
-public:
-    CImportGuard() : m_colorTempCheck(GetRuntimeData()->GetModifyColorTempCheck()) {}
-    void Note(CSender* s) {
-        for (const SSenderSnapshot& snap : m_snapshots) {
-            if (snap.sender == s) return;
-        }
-        m_snapshots.emplace_back(s);
-    }
-    void Rollback() const {
-        for (const SSenderSnapshot& snap : m_snapshots) snap.Restore();
-        GetRuntimeData()->SetModifyColorTempCheck(m_colorTempCheck);
-    }
-
-private:
-    std::vector<SSenderSnapshot> m_snapshots;
-    bool m_colorTempCheck;
-};
-
 // Sections 10 to 13 of a sender element: other parameters, picture, port
 // groups and brightness. Port groups come before brightness so that the
 // per-port brightness lands on the groups of the file.
 void ReadOtherSenderParam(const QDomElement& P, CSender& s) {
     const QDomElement other = Child(P, "OtherParam");
     const QDomElement adv = Child(other, "AdvancedParam");
-    if (!adv.isNull()) {
-        s.SetVideoSetInfo(IntOf(adv, "VideoSelect"));
-        s.SetLowLatency(SwitchOf(adv, "bLowLatency"));
-        s.SetZeroLatency(SwitchOf(adv, "bLowLatency"));
-        s.SetFiberout(SwitchOf(adv, "bFiberOutput"));
-        s.SetVSyncMultiFreq(IntOf(adv, "VSyncMutiFreq"));
-        s.SetVSyncMultiWay(uint8_t(IntOf(adv, "VSyncMutiWay")));
-        s.SetVSyncMultiFlag(uint8_t(IntOf(adv, "VSyncMutiFlag")));
-        s.m_signalFreq = IntOf(adv, "SignalFreq");
-        s.m_colorDepth = IntOf(adv, "ColorDepth");
-        s.SetFadeTime(uint16_t(IntOf(adv, "FadeTime")));
-        s.SetVsyncDelay(uint32_t(IntOf(adv, "Vsync")));
-        s.SetBetterGray(SwitchOf(adv, "BetterGray"));
-        s.SetSyncLockSocue(IntOf(adv, "SyncSource"));
-        s.SetVSyncFreq(uint32_t(IntOf(adv, "VSyncFreq")));
-        s.SetLowLatencyBoard(uint8_t(IntOf(adv, "LowDelayBoardEnable")));
-        s.SetVirtualPixStatus(uint8_t(IntOf(adv, "VirtualPixStatus")));
-        s.SetVirtualPixRouting(uint8_t(IntOf(adv, "VirtualPixRouting")));
-        s.SetVirtualPixRowOffset(IntOf(adv, "VirtualPixRowOffset"));
-        s.SetVirtualPixColOffset(IntOf(adv, "VirtualPixColOffset"));
-        s.SetDynamicBrightnessEnabled(SwitchOf(adv, "PeakBrightnessEnable"));
-        s.SetDynamicBrightnessSharpen(IntOf(adv, "PeakBrightnessSharpen"));
-    }
+    if (!adv.isNull()) ReadAdvancedParam(adv, s, false);
     const QDomElement hdr = Child(other, "HDRSet");
     if (!hdr.isNull()) {
         s.SetHDREnable(SwitchOf(hdr, "HDROnOff"));
@@ -170,7 +68,7 @@ void ReadOtherSenderParam(const QDomElement& P, CSender& s) {
         s.GetExactColorInfo(ex);
         ex.bExactColor = SwitchOf(hdr, "HDREnableExactColorManage");
         ex.colorMode = uint8_t(IntOf(hdr, "HDRClrMode"));
-        ex.bKnown = uint8_t(IntOf(hdr, "HDRKnown")) != 0;
+        ex.bKnown = uint8_t(IntOf(hdr, "HDRKnown"));
         ex.colorTransform = uint8_t(IntOf(hdr, "HDRClrTrans"));
         ex.ledBrightness = int16_t(IntOf(hdr, "HDRLedBrightness"));
         for (int c = 0; c < 4; ++c) {
@@ -509,52 +407,13 @@ void CProjectData::WriteSingleSenderParam(QDomDocument& doc, QDomElement* elemen
     }
 
     // 9. audio
-    if (f[eSupInputAudio]) {
-        QDomElement a = container(P, "InputAudioParam");
-        put(a, "InputAudio", Flag(s.GetInputAudio()));
-        QDomElement v = container(P, "InputAudioParamV");
-        put(v, "InputAudioslotNum", Int(s.GetInputAudioV().slotNumber));
-        put(v, "InputAudioboardType", Int(s.GetInputAudioV().boardType));
-        put(v, "InputAudioboardIndex", Int(s.GetInputAudioV().boardIndex));
-        put(v, "InputAudiosourceType", Int(s.GetInputAudioV().sourceType));
-        put(v, "InputAudiosourceIndex", Int(s.GetInputAudioV().sourceIndex));
-        QDomElement vol = container(P, "AudioVolumeParam");
-        put(vol, "HeadphoneVolume", Int(s.GetInputVolume()));
-    }
+    if (f[eSupInputAudio]) WriteAudioParam(doc, P, s);
 
     // 10. other parameters
     {
         QDomElement other = container(P, "OtherParam");
         QDomElement adv = container(other, "AdvancedParam");
-        put(adv, "VideoSelect", Int(s.GetVideoSetInfo()));
-        put(adv, "bLowLatency", Flag(s.IsLowLatency()));
-        put(adv, "bFiberOutput", Flag(s.IsFiberout()));
-        put(adv, "curTestModel", Int(s.GetCurTestModel()));
-        put(adv, "SignalFreq", Int(s.m_signalFreq));
-        put(adv, "ColorDepth", Int(s.m_colorDepth));
-        put(adv, "FadeTime", Int(s.GetFadeTime()));
-        put(adv, "SyncSource", Int(s.GetSyncLockSocue()));
-        put(adv, "VSyncFreq", UInt(s.GetVSyncFreq()));
-        put(adv, "LowDelayBoardEnable", Flag(s.GetLowLatencyBoard()));
-        if (f[eSupVSyncMultiFreq] || f[eSupSelectMultiFreq]) {
-            put(adv, "VSyncMutiFreq", Int(s.GetVSyncMultiFreq()));
-            put(adv, "VSyncMutiWay", Flag(s.GetVSyncMultiWay()));
-            put(adv, "VSyncMutiFlag", Flag(s.GetVSyncMultiFlag()));
-        }
-        if (f[eSupBetterGray]) put(adv, "BetterGray", Flag(s.IsBetterGray()));
-        if (f[eSupVSyncDelay]) put(adv, "Vsync", UInt(s.GetVsyncDelay()));
-        if (f[eSupVirtualPix]) {
-            put(adv, "VirtualPixStatus", Flag(s.GetVirtualPixStatus()));
-            put(adv, "VirtualPixRouting", Flag(s.GetVirtualPixRouting()));
-            put(adv, "VirtualPixRowOffset", Int(s.GetVirtualPixRowOffset()));
-            put(adv, "VirtualPixColOffset", Int(s.GetVirtualPixColOffset()));
-        }
-        if (f[eSupSharpenAdjust]) {
-            SSenderPeakBrightness peak;
-            s.GetPeakBrightnessCoef(peak);
-            put(adv, "PeakBrightnessEnable", Flag(peak.bDynamicBrightness));
-            put(adv, "PeakBrightnessSharpen", Int(peak.sharpen));
-        }
+        WriteAdvancedParam(doc, adv, s, f, false);
 
         QDomElement hdr = container(other, "HDRSet");
         if (f[eSupHDR]) {
@@ -622,6 +481,11 @@ void CProjectData::WriteSingleSenderParam(QDomDocument& doc, QDomElement* elemen
         put(b, "curColorRGB_B", Int(balance.blue()));
     }
 
+    // 13. colour grading
+    if (f[eSupColorCube]) SaveColorCubeParam(doc, &P, sender, false);
+    if (f[eSupColorCurve]) SaveColorCurveParam(doc, &P, sender, false);
+    if (f[eSupFrameRemapping]) SaveMultiParam(doc, &P, sender);
+
     // 14. port groups, always eight whatever the count says
     if (f[eSupPortBrightness]) {
         SPortGroupParam groups;
@@ -661,36 +525,43 @@ bool CProjectData::ImportMutiSenderParam(QString path, QUuid id) {
         count = countText.toInt();
         if (count < 1) return false;
     }
-    auto element = [&root](int i) { return Child(root, QString("Processor_%1").arg(i)); };
+    return ImportPrepared(
+        root, count, prepared.bSpecifyIP, targets, true,
+        [this, &doc](QDomElement& e, CSender* s) { return ReadSingleSenderParam(doc, &e, s); });
+}
 
+bool CProjectData::ImportPrepared(const QDomElement& root, int count, bool byAddress,
+                                  const std::vector<int>& targets, bool zeroAddressMatches,
+                                  const std::function<uint32_t(QDomElement&, CSender*)>& read) {
+    auto element = [&root](int i) { return Child(root, QString("Processor_%1").arg(i)); };
     CImportGuard guard;
     uint32_t last = 0;
-    auto read = [&](QDomElement& e, CSender* s) {
+    auto readInto = [&](QDomElement& e, CSender* s) {
         guard.Note(s);
-        last = ReadSingleSenderParam(doc, &e, s);
-        return !IsTypeFailure(last);
+        last = read(e, s);
+        return last == 0;
     };
-    if (!prepared.bSpecifyIP) {
+    if (!byAddress) {
         if (targets.empty() || count == 0) return true;
         const int n = std::min(count, int(targets.size()));
         for (int i = 1; i <= n; ++i) {
             QDomElement e = element(i);
             CSender* s = GetSender(targets[size_t(i - 1)]);
             if (e.isNull() || !s) continue;
-            if (!read(e, s)) break;
+            if (!readInto(e, s)) break;
         }
     } else {
         std::vector<int> matched;
-        for (int i = 1; i <= count; ++i) {
-            QDomElement e = element(i);
-            if (e.isNull() || Child(e, "NetIP").isNull()) continue;
+        for (QDomElement e : Numbered(root, "Processor_", count)) {
+            if (Child(e, "NetIP").isNull()) continue;
             const unsigned int ip = GetIntFromOctString(Child(e, "NetIP").text());
+            if (ip == 0 && !zeroAddressMatches) continue;
             auto hit = std::find_if(targets.begin(), targets.end(), [&](int index) {
                 CSender* s = GetSender(index);
                 return s && s->GetNetSenderIP() == ip;
             });
             if (hit == targets.end()) continue;
-            if (!read(e, GetSender(*hit))) break;
+            if (!readInto(e, GetSender(*hit))) break;
             matched.push_back(*hit);
         }
         QStringList missing;
@@ -699,33 +570,23 @@ bool CProjectData::ImportMutiSenderParam(QString path, QUuid id) {
             if (std::find(matched.begin(), matched.end(), index) != matched.end()) continue;
             if (++missingCount <= 4) missing << QString::number(index + 1);
         }
-        if (missingCount > 0 && !IsTypeFailure(last)) {
+        if (missingCount > 0 && last == 0) {
             QString list = missing.join(",");
             if (missingCount > 3) list += "...";
             Inform(Tr("主控%1未找到对应IP的主控参数。").arg(list));
             if (matched.empty()) return false;
         }
     }
-    if (IsTypeFailure(last)) guard.Rollback();
-    if (last == kNoSenderType) {
-        Inform(Tr("导入失败。"));
-        return false;
-    }
-    if (last == kOtherSenderType) {
-        Inform(Tr("导入失败，无法导入不同类型主控的参数。"));
-        return false;
-    }
-    return true;
+    if (last == 0) return true;
+    // Any failed sender puts back every sender the import had changed.
+    guard.Rollback();
+    if (last == kNoSenderType) Inform(Tr("导入失败。"));
+    if (last == kOtherSenderType) Inform(Tr("导入失败，无法导入不同类型主控的参数。"));
+    return false;
 }
 
 bool CProjectData::ImportSenderParam(QString path, QUuid id) {
-    CSender* sender = nullptr;
-    for (CSender* s : m_senders) {
-        if (s && s->GetId() == id) {
-            sender = s;
-            break;
-        }
-    }
+    CSender* sender = id.isNull() ? nullptr : GetSender(GetScIndexByID(id));
     if (!sender) return false;
     QDomDocument doc;
     if (!LoadDocumentFile(path, doc)) return false;
@@ -739,7 +600,6 @@ bool CProjectData::ImportSenderParam(QString path, QUuid id) {
 
 uint32_t CProjectData::ReadSingleSenderParam(QDomDocument& doc, QDomElement* element,
                                              CSender* sender) {
-    Q_UNUSED(doc);
     if (!element || !sender) return 1;
     const QDomElement& P = *element;
     CSender& s = *sender;
@@ -936,17 +796,15 @@ uint32_t CProjectData::ReadSingleSenderParam(QDomDocument& doc, QDomElement* ele
     }
 
     // 9. audio, always: a file without it sets the three values to 0
-    s.SetInputAudio(uint8_t(IntOf(Child(P, "InputAudioParam"), "InputAudio")));
-    const QDomElement av = Child(P, "InputAudioParamV");
-    SSignalPosInfo pos;
-    pos.slotNumber = IntOf(av, "InputAudioslotNum");
-    pos.boardType = IntOf(av, "InputAudioboardType");
-    pos.boardIndex = IntOf(av, "InputAudioboardIndex");
-    pos.sourceType = IntOf(av, "InputAudiosourceType");
-    pos.sourceIndex = IntOf(av, "InputAudiosourceIndex");
-    s.SetInputAudioV(pos);
-    s.SetInputVolume(IntOf(Child(P, "AudioVolumeParam"), "HeadphoneVolume"));
+    ReadAudioParam(P, s);
 
     ReadOtherSenderParam(P, s);
+    // 14. colour grading
+    QDomElement cube = Child(P, "ColorCubeParamRoot");
+    if (!cube.isNull()) LoadColorCubeParam(doc, cube, sender, false);
+    QDomElement curve = Child(P, "ColorCurveParamRoot");
+    if (!curve.isNull()) LoadColorCurveParam(doc, curve, sender, false);
+    QDomElement multi = Child(P, "DeviceSetParamsMultiRoot");
+    if (!multi.isNull()) LoadMultiParam(doc, multi, sender);
     return 0;
 }

@@ -1,21 +1,7 @@
 // A sender parameter file (".scp") imported into a sending card and a video
 // processor, by position, by address and in the older layout.
-#include <vector>
-
 #include "CustomMessageBox.h"
 #include "ProjectFileFuzz.h"
-#include "RuntimeData.h"
-
-namespace {
-
-void Prepare(bool byAddress) {
-    SImpExpPrepareInfo info;
-    info.bSpecifyIP = byAddress;
-    info.onlineIndex = {0, 1, 5};
-    GetRuntimeData()->SetImpExpPrepareInfo(info);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fenxfuzz::FreshProject();
@@ -33,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p->AddSender(processor);
     const QString file = QString::fromStdString(path);
     for (bool byAddress : {false, true}) {
-        Prepare(byAddress);
+        fenxfuzz::PrepareParamImport(byAddress);
         p->ImportMutiSenderParam(file, QUuid());
         p->ImportMutiSenderParam(file, processor->GetId());
     }

@@ -115,11 +115,26 @@ TEST_F(SenderParamExportTest, SectionsOfASendingCardInTheirOrder) {
     CSender* s = AddSender(21);
     FillSendingCard(s);
     const QDomElement p = Sender(s);
-    EXPECT_EQ(ChildNames(p),
-              (QStringList{"SenderType", "DeviceClass", "NetIP", "InputParam", "OutputParam",
-                           "outputSpiltLineParamRoot", "CropParam", "EdidParam", "ArtNetParam",
-                           "Set3DParam", "InputAudioParam", "InputAudioParamV", "AudioVolumeParam",
-                           "OtherParam", "PictureParam", "BrightParam", "PortGroupParam"}));
+    EXPECT_EQ(ChildNames(p), (QStringList{"SenderType",
+                                          "DeviceClass",
+                                          "NetIP",
+                                          "InputParam",
+                                          "OutputParam",
+                                          "outputSpiltLineParamRoot",
+                                          "CropParam",
+                                          "EdidParam",
+                                          "ArtNetParam",
+                                          "Set3DParam",
+                                          "InputAudioParam",
+                                          "InputAudioParamV",
+                                          "AudioVolumeParam",
+                                          "OtherParam",
+                                          "PictureParam",
+                                          "BrightParam",
+                                          "ColorCubeParamRoot",
+                                          "ColorCurveParamRoot",
+                                          "DeviceSetParamsMultiRoot",
+                                          "PortGroupParam"}));
     EXPECT_EQ(Text(p, "SenderType"), "21");
     EXPECT_EQ(Text(p, "DeviceClass"), "2");
 
@@ -291,6 +306,33 @@ TEST_F(SenderParamExportTest, SectionsOfASendingCardInTheirOrder) {
     EXPECT_EQ(Text(pg.firstChildElement("Port0"), "GroupFlag"),
               "03 " + QString("00 ").repeated(31));
     EXPECT_EQ(Text(pg.firstChildElement("Port7"), "GroupName"), "");
+
+    // colour grading in the sender form: no source index, the device's switch
+    const QDomElement cube = p.firstChildElement("ColorCubeParamRoot");
+    EXPECT_EQ(ChildNames(cube),
+              (QStringList{"ColorCubeEnable", "ToAllSignal", "BoardCount", "ColorCubeBoard0"}));
+    const QDomElement board = cube.firstChildElement("ColorCubeBoard0");
+    EXPECT_EQ(ChildNames(board).mid(0, 2), (QStringList{"SlotNum", "ColorParam0"}));
+    EXPECT_EQ(ChildNames(board).size(), 43);
+    EXPECT_EQ(Text(board, "ColorParam0"), "0.123457");
+    EXPECT_EQ(Text(board, "ColorParam41"), "2e+06");
+    const QDomElement curve = p.firstChildElement("ColorCurveParamRoot");
+    EXPECT_EQ(ChildNames(curve),
+              (QStringList{"ColorCurveEnable", "ToAllSignal", "boardCount", "ColorCurveBoard0"}));
+    EXPECT_EQ(ChildNames(curve.firstChildElement("ColorCurveBoard0")),
+              (QStringList{"SlotNum", "Red", "Green", "Blue", "Luminance"}));
+    EXPECT_EQ(ChildNames(curve.firstChildElement("ColorCurveBoard0").firstChildElement("Green")),
+              (QStringList{"AdjPointCount", "PointX0", "PointY0", "PointX1", "PointY1"}));
+    const QDomElement multi = p.firstChildElement("DeviceSetParamsMultiRoot");
+    EXPECT_EQ(ChildNames(multi).size(), 15);
+    EXPECT_EQ(ChildNames(multi.firstChildElement("DeviceSetParamsFrameData9")),
+              (QStringList{"DeviceSetParamsFrameNum", "DeviceSetParamsFrameSetting",
+                           "DeviceSetParamsFrameRlabel", "DeviceSetParamsFrameGlabel",
+                           "DeviceSetParamsFrameBlabel", "DeviceSetParamsFrameXlabel",
+                           "DeviceSetParamsFrameYlabel"}));
+    EXPECT_EQ(
+        Text(multi.firstChildElement("DeviceSetParamsFrameData1"), "DeviceSetParamsFrameRlabel"),
+        "65535");
 }
 
 TEST_F(SenderParamExportTest, VideoProcessorLayersAndLeftOutSections) {

@@ -173,6 +173,39 @@ protected:
         groups.groups[2].brightness = 55;
         groups.groups[2].portFlags[0] = 0x04;  // port 2, but beyond the valid count
         s->SetPortGroupInfo(groups);
+        SInputVideoColorCubeParam cube;
+        cube.pos.slotNumber = 2;
+        cube.coef[0] = 0.1234567f;
+        cube.coef[41] = 2000000.0f;
+        s->SetColorCubeParams({cube});
+        s->SetColorCubeEnable(true, 0, 0);
+        SInputVideoColorCurveParam curve;
+        curve.pos.slotNumber = 1;
+        curve.curves[2].count = 2;  // green
+        curve.curves[2].points[0] = QPointF(0, 0.25);
+        curve.curves[2].points[1] = QPointF(255, 128);
+        curve.curves[0].count = 1;  // luminance
+        curve.curves[0].points[0] = QPointF(64, 64);
+        s->SetColorCurveParams({curve});
+        s->SetColorCurveEnable(true, 0, 0);
+        s->SetColorCurveIsAllSignal(true);
+        SFrequencyFrameMultiParam multi;
+        multi.frequencyFlag = 1;
+        multi.frameCount = 2;
+        multi.frames[1] = {1, 2, 65535, 300, 0, -20, 7};
+        s->SetFrequencyFrameMultiParam(&multi);
+    }
+
+    // Reads a sender element's content (its type first) with the sender
+    // file's reader or the processor file's; the result code.
+    static uint32_t ReadRecord(CSender* s, const QString& content, bool processor) {
+        QDomDocument doc;
+        EXPECT_TRUE(doc.setContent(QString("<P><SenderType>%1</SenderType>%2</P>")
+                                       .arg(s->GetProcessorType())
+                                       .arg(content)));
+        QDomElement e = doc.documentElement();
+        return processor ? P()->ReadSingleProcessorParam(doc, &e, s)
+                         : P()->ReadSingleSenderParam(doc, &e, s);
     }
 
     // The document of a written file, parsed by the DOM.

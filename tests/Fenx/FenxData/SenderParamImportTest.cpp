@@ -1,5 +1,7 @@
 // Sender parameter import: the round trip over every section, matching by
 // position and by address with its messages, and the readers' conversions.
+#include <cmath>
+
 #include "SenderParamFixture.h"
 
 namespace {
@@ -27,14 +29,8 @@ protected:
             .arg(type)
             .arg(net, more);
     }
-    // Reads one sender element's content into the sender; the result code.
     static uint32_t Read(CSender* s, const QString& content) {
-        QDomDocument doc;
-        EXPECT_TRUE(doc.setContent(QString("<P><SenderType>%1</SenderType>%2</P>")
-                                       .arg(s->GetProcessorType())
-                                       .arg(content)));
-        QDomElement e = doc.documentElement();
-        return P()->ReadSingleSenderParam(doc, &e, s);
+        return ReadRecord(s, content, false);
     }
 };
 
@@ -310,6 +306,40 @@ void ExpectSameSections(CSender& a, CSender& b) {
     for (int g = 0; g < 8; ++g) {
         EXPECT_EQ(ga.groups[g].name, gb.groups[g].name) << "group " << g;
         EXPECT_EQ(0, memcmp(ga.groups[g].portFlags, gb.groups[g].portFlags, 32)) << "group " << g;
+    }
+    QList<SInputVideoColorCubeParam> ca2, cb2;
+    a.GetColorCubeParams(ca2);
+    b.GetColorCubeParams(cb2);
+    ASSERT_EQ(ca2.size(), cb2.size());
+    for (int i = 0; i < ca2.size(); ++i) {
+        EXPECT_EQ(ca2[i].pos.slotNumber, cb2[i].pos.slotNumber);
+        for (int k = 0; k < COLOR_CUBE_COEF_COUNT; ++k)
+            EXPECT_NEAR(ca2[i].coef[k], cb2[i].coef[k], 1e-6 * (1 + std::fabs(ca2[i].coef[k])));
+    }
+    EXPECT_EQ(a.GetColorCubeEnable(0, 0), b.GetColorCubeEnable(0, 0));
+    EXPECT_EQ(a.GetColorCubeIsAllSignal(), b.GetColorCubeIsAllSignal());
+    QList<SInputVideoColorCurveParam> va2, vb2;
+    EXPECT_EQ(a.GetColorCurveParams(va2), b.GetColorCurveParams(vb2));
+    ASSERT_EQ(va2.size(), vb2.size());
+    for (int i = 0; i < va2.size(); ++i) {
+        EXPECT_EQ(va2[i].pos.slotNumber, vb2[i].pos.slotNumber);
+        for (int ch = 0; ch < 4; ++ch) {
+            ASSERT_EQ(va2[i].curves[ch].count, vb2[i].curves[ch].count);
+            for (int j = 0; j < va2[i].curves[ch].count; ++j)
+                EXPECT_EQ(va2[i].curves[ch].points[j], vb2[i].curves[ch].points[j]);
+        }
+    }
+    EXPECT_EQ(a.GetColorCurveIsAllSignal(), b.GetColorCurveIsAllSignal());
+    SFrequencyFrameMultiParam ma, mb;
+    a.GetFrequencyFrameMultiParam(&ma);
+    b.GetFrequencyFrameMultiParam(&mb);
+    EXPECT_EQ(ma.frequencyFlag, mb.frequencyFlag);
+    EXPECT_EQ(ma.frameCount, mb.frameCount);
+    for (int k = 0; k < 10; ++k) {
+        const SFrameRemapping &p = ma.frames[k], &q = mb.frames[k];
+        EXPECT_TRUE(p.frameNumber == q.frameNumber && p.setting == q.setting && p.r == q.r &&
+                    p.g == q.g && p.b == q.b && p.x == q.x && p.y == q.y)
+            << "frame " << k;
     }
     // Only the valid groups that are first for a port carry a brightness.
     for (int g = 0; g < ga.validCount; ++g)
@@ -658,6 +688,19 @@ TEST_F(SenderParamImportTest, CountsAreHeldToTheRecords) {
     EXPECT_EQ(groups.validCount, 16);
     EXPECT_EQ(groups.groups[0].name, QString(32, 'a'));
     EXPECT_EQ(groups.groups[1].name, QString::fromUtf8("屏").repeated(10));
+}
+
+// Regression: matching by address walked every number up to the count, so a
+// damaged count kept the import busy for minutes.
+TEST_F(SenderParamImportTest, AHugeCountOnlyLooksAtTheElementsThere) {
+    AddSender(21, 2, 5);
+    Prepare({0}, true);
+    const QString body = Element(7, 21, "05", "<DeviceClass>1</DeviceClass>") +
+                         Element(3, 21, "05", "<DeviceClass>4</DeviceClass>") +
+                         Element(3, 21, "05", "<DeviceClass>8</DeviceClass>");
+    EXPECT_TRUE(P()->ImportMutiSenderParam(
+        File("bSpecifyIP=\"1\" ProcessorCount=\"2147483647\"", body), QUuid()));
+    EXPECT_EQ(P()->GetSender(0)->GetDeviceClass(), 1) << "3 (its first element) before 7";
 }
 
 // Regression: a split-line count above 32 used to end the reading of the
