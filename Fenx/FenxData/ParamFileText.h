@@ -3,9 +3,12 @@
 // the text of an element of its own, looked up by name.
 #include <QByteArray>
 #include <QDomElement>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace paramtext {
@@ -67,6 +70,16 @@ inline float FloatOf(const QDomElement& e, const QString& name) {
 }
 inline bool SwitchOf(const QDomElement& e, const QString& name) {
     return IntOf(e, name) != 0;
+}
+
+// A rectangle from a file's left, top, width and height. QRect's own
+// constructor overflows on a far edge beyond the int range; the edge is held
+// to it instead (the width it reports then still fits).
+inline QRect RectOf(int x, int y, int width, int height) {
+    auto edge = [](int from, int size) {
+        return int(std::clamp<int64_t>(int64_t(from) + size - 1, INT_MIN, INT_MAX));
+    };
+    return QRect(QPoint(x, y), QPoint(edge(x, width), edge(y, height)));
 }
 
 }  // namespace paramtext

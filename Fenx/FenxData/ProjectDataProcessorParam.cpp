@@ -312,8 +312,8 @@ uint32_t CProjectData::LoadOutputParam(QDomDocument& doc, QDomElement* element, 
         const QDomElement a = Child(areas, QString("OutNetPortAreaBase%1").arg(i));
         if (a.isNull()) continue;
         sender->GetPort(i)->SetPortArea(
-            QRect(IntOf(a, "OutNetPortAreaX"), IntOf(a, "OutNetPortAreaY"),
-                  IntOf(a, "OutNetPortAreaWidth"), IntOf(a, "OutNetPortAreaHeight")));
+            RectOf(IntOf(a, "OutNetPortAreaX"), IntOf(a, "OutNetPortAreaY"),
+                   IntOf(a, "OutNetPortAreaWidth"), IntOf(a, "OutNetPortAreaHeight")));
     }
     const QDomElement pg = Child(*element, "OutPortGroupAdjBrightParamXmlRoot");
     if (pg.isNull()) return kFail;
@@ -472,10 +472,10 @@ uint32_t CProjectData::LoadOneGroupParam(QDomDocument& doc, QDomElement* element
         w.slotNumber = IntOf(l, "outputLayerCardSolt");
         w.sourceIndex = IntOf(l, "outputLayerVideoIndexOnCard");
         w.sourceType = IntOf(l, "layerSourceType");
-        w.rect = QRect(OctOf(l, "outputLayerX"), OctOf(l, "outputLayerY"),
-                       OctOf(l, "outputLayerWidth"), OctOf(l, "outputLayerHeight"));
-        w.originalRect = QRect(OctOf(l, "originalX"), OctOf(l, "originalY"),
-                               OctOf(l, "originalWidth"), OctOf(l, "originalHeight"));
+        w.rect = RectOf(OctOf(l, "outputLayerX"), OctOf(l, "outputLayerY"),
+                        OctOf(l, "outputLayerWidth"), OctOf(l, "outputLayerHeight"));
+        w.originalRect = RectOf(OctOf(l, "originalX"), OctOf(l, "originalY"),
+                                OctOf(l, "originalWidth"), OctOf(l, "originalHeight"));
         w.flags[1] = OctOf(l, "layerPosLock") != 0;
     }
     s.SetLayerInfo(windows.data());

@@ -643,9 +643,9 @@ uint32_t CProjectData::ReadSingleSenderParam(QDomDocument& doc, QDomElement* ele
             const int scaler = IntOf(l, "Scaler");
             w.flags[1] = (scaler >> 1) & 1;
             w.flags[2] = (scaler >> 2) & 1;
-            w.rect = QRect(IntOf(l, "X"), IntOf(l, "Y"), IntOf(l, "Width"), IntOf(l, "Height"));
-            w.originalRect = QRect(IntOf(l, "originalX"), IntOf(l, "originalY"),
-                                   IntOf(l, "originalWidth"), IntOf(l, "originalHeight"));
+            w.rect = RectOf(IntOf(l, "X"), IntOf(l, "Y"), IntOf(l, "Width"), IntOf(l, "Height"));
+            w.originalRect = RectOf(IntOf(l, "originalX"), IntOf(l, "originalY"),
+                                    IntOf(l, "originalWidth"), IntOf(l, "originalHeight"));
         }
         s.SetLayerInfo(layers.data());
         const int width = IntOf(out, "CanvasSizeW");

@@ -1,5 +1,6 @@
 // Sender parameter import: the round trip over every section, matching by
 // position and by address with its messages, and the readers' conversions.
+#include <climits>
 #include <cmath>
 
 #include "SenderParamFixture.h"
@@ -688,6 +689,15 @@ TEST_F(SenderParamImportTest, CountsAreHeldToTheRecords) {
     EXPECT_EQ(groups.validCount, 16);
     EXPECT_EQ(groups.groups[0].name, QString(32, 'a'));
     EXPECT_EQ(groups.groups[1].name, QString::fromUtf8("屏").repeated(10));
+    // a far edge beyond the int range is held to it
+    Read(s,
+         "<OutputParam><Layer1><X>2</X><Width>2147483647</Width><Y>-5</Y>"
+         "<Height>-2147483648</Height></Layer1></OutputParam>");
+    std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+    s->GetLayerInfo(layers.data());
+    EXPECT_EQ(layers[0].rect.right(), INT_MAX);
+    EXPECT_EQ(layers[0].rect.width(), INT_MAX - 1);
+    EXPECT_EQ(layers[0].rect.bottom(), INT_MIN);
 }
 
 // Regression: matching by address walked every number up to the count, so a
