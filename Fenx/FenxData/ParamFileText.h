@@ -72,6 +72,19 @@ inline bool SwitchOf(const QDomElement& e, const QString& name) {
     return IntOf(e, name) != 0;
 }
 
+// A sum or product of file values, held to the int range.
+inline int ClampInt(int64_t v) {
+    return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+}
+// A decimal fraction of a file truncated toward zero, held to the int range
+// (a value beyond it, or not a number, would make the conversion undefined).
+inline int TruncToInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483648.0f) return INT_MAX;
+    if (v <= -2147483648.0f) return INT_MIN;
+    return int(v);
+}
+
 // A rectangle from a file's left, top, width and height. QRect's own
 // constructor overflows on a far edge beyond the int range; the edge is held
 // to it instead (the width it reports then still fits).

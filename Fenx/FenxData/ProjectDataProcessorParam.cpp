@@ -395,7 +395,8 @@ uint32_t CProjectData::SaveOneGroupParam(QDomDocument& doc, QDomElement* element
     if (f[eSupPictureAdj]) {
         QDomElement b = Container(doc, *element, "outputBrightColorParmXmlRoot" + n);
         const QColor balance = s.GetCurColorRGB();
-        InsertChildNode(doc, b, "outputBrightColorBright", Int(s.GetBrightness() * 100));
+        InsertChildNode(doc, b, "outputBrightColorBright",
+                        Int(ClampInt(int64_t(s.GetBrightness()) * 100)));
         InsertChildNode(doc, b, "outputBrightColorContrast", Int(s.GetContrastValue()));
         InsertChildNode(doc, b, "outputBrightColorBrightnessCompensation",
                         Int(s.GetBrightCompValue()));

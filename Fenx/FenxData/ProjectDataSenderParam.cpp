@@ -93,10 +93,10 @@ void ReadOtherSenderParam(const QDomElement& P, CSender& s) {
     const QDomElement pic = Child(P, "PictureParam");
     if (!pic.isNull()) {
         s.SetPicAdjEnable(Child(pic, "Flags").text() == "1");
-        s.SetHueValue(int(FloatOf(pic, "Hue") * 100.0f + 3000.0f));
-        s.SetSatuValue(int(FloatOf(pic, "Saturation") * 100.0f));
-        s.SetBrightCompValue(IntOf(pic, "Brightness") + 30);
-        s.SetContrastValue(int(FloatOf(pic, "Contrast") * 100.0f));
+        s.SetHueValue(TruncToInt(FloatOf(pic, "Hue") * 100.0f + 3000.0f));
+        s.SetSatuValue(TruncToInt(FloatOf(pic, "Saturation") * 100.0f));
+        s.SetBrightCompValue(ClampInt(int64_t(IntOf(pic, "Brightness")) + 30));
+        s.SetContrastValue(TruncToInt(FloatOf(pic, "Contrast") * 100.0f));
     }
 
     const QDomElement pg = Child(P, "PortGroupParam");
@@ -121,7 +121,7 @@ void ReadOtherSenderParam(const QDomElement& P, CSender& s) {
 
     const QDomElement b = Child(P, "BrightParam");
     if (b.isNull()) return;
-    s.SetBrightness(int(FloatOf(b, "SCBright") * 100.0f));
+    s.SetBrightness(TruncToInt(FloatOf(b, "SCBright") * 100.0f));
     s.SetAdjByColorTemp(SwitchOf(b, "bAdjByColorTemp"));
     s.SetColorTempValue(IntOf(b, "SCColorTemp"));
     if (s.GetColorTempValue() <= 0) {
@@ -136,7 +136,8 @@ void ReadOtherSenderParam(const QDomElement& P, CSender& s) {
             const QDomElement e = Child(ports, QString("Port%1").arg(n));
             if (e.isNull() || groups.validCount <= 0) continue;
             const int g = FirstGroupOfPort(groups, n);
-            if (g >= 0) groups.groups[g].brightness = int16_t(int(e.text().toFloat() * 100.0f));
+            if (g >= 0)
+                groups.groups[g].brightness = int16_t(TruncToInt(e.text().toFloat() * 100.0f));
         }
         s.SetPortGroupInfo(groups);
     }
@@ -453,9 +454,9 @@ void CProjectData::WriteSingleSenderParam(QDomDocument& doc, QDomElement* elemen
     if (f[eSupPictureAdj]) {
         QDomElement pic = container(P, "PictureParam");
         put(pic, "Flags", Flag(s.IsPicAdjEnable()));
-        put(pic, "Hue", Real(float(s.GetHueValue() - 3000) / 100.0f));
+        put(pic, "Hue", Real(float(int64_t(s.GetHueValue()) - 3000) / 100.0f));
         put(pic, "Saturation", Real(float(s.GetSatuValue()) / 100.0f));
-        put(pic, "Brightness", Int(s.GetBrightCompValue() - 30));
+        put(pic, "Brightness", Int(ClampInt(int64_t(s.GetBrightCompValue()) - 30)));
         put(pic, "Contrast", Real(float(s.GetContrastValue()) / 100.0f));
     }
 

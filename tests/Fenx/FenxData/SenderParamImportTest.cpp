@@ -689,6 +689,16 @@ TEST_F(SenderParamImportTest, CountsAreHeldToTheRecords) {
     EXPECT_EQ(groups.validCount, 16);
     EXPECT_EQ(groups.groups[0].name, QString(32, 'a'));
     EXPECT_EQ(groups.groups[1].name, QString::fromUtf8("屏").repeated(10));
+    // values beyond the int range are held to it
+    Read(s,
+         "<PictureParam><Hue>1e30</Hue><Saturation>nan</Saturation><Brightness>2147483647"
+         "</Brightness><Contrast>-1e30</Contrast></PictureParam><BrightParam><SCBright>1e38"
+         "</SCBright></BrightParam>");
+    EXPECT_EQ(s->GetHueValue(), INT_MAX);
+    EXPECT_EQ(s->GetSatuValue(), 0);
+    EXPECT_EQ(s->GetBrightCompValue(), INT_MAX);
+    EXPECT_EQ(s->GetContrastValue(), INT_MIN);
+    EXPECT_EQ(s->GetBrightness(), INT_MAX);
     // a far edge beyond the int range is held to it
     Read(s,
          "<OutputParam><Layer1><X>2</X><Width>2147483647</Width><Y>-5</Y>"
