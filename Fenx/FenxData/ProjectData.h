@@ -261,6 +261,10 @@ private:
     // The project file's safe write and guarded parse, for the parameter files.
     static bool SaveDocumentFile(const QDomDocument& doc, const QString& path);
     static bool LoadDocumentFile(const QString& path, QDomDocument& doc);
+    // Appends a "Processor_%1" element per prepared sender (the one with the
+    // id alone when the id is not null) and has it filled.
+    void ExportPrepared(QDomDocument& doc, QDomElement& root, const std::vector<int>& prepared,
+                        QUuid id, const std::function<void(QDomElement&, CSender*)>& write);
     // Hands the "Processor_%1" elements of a parameter file to the prepared
     // senders, by position or by address, with the messages of a sender
     // without parameters and of a failed read; a failed read puts back

@@ -82,16 +82,9 @@ bool CProjectData::ExportMutiProcessorParam(QString path, QUuid id) {
     InsertChildNode(doc, root, "bSpecifyIP", Flag(prepared.bSpecifyIP));
     InsertChildNode(doc, root, "ProcessorCount",
                     id.isNull() ? Int(int(prepared.onlineIndex.size())) : QString("1"));
-    const int wanted = id.isNull() ? -1 : GetScIndexByID(id);
-    for (size_t i = 0; i < prepared.onlineIndex.size(); ++i) {
-        const int index = prepared.onlineIndex[i];
-        if (!id.isNull() && index != wanted) continue;
-        CSender* s = GetSender(index);
-        if (!s) continue;
-        QDomElement p =
-            Container(doc, root, QString("Processor_%1").arg(id.isNull() ? int(i) + 1 : 1));
+    ExportPrepared(doc, root, prepared.onlineIndex, id, [this, &doc](QDomElement& p, CSender* s) {
         WriteSingleProcessorParam(doc, &p, s);
-    }
+    });
     return SaveDocumentFile(doc, path);
 }
 

@@ -187,17 +187,9 @@ bool CProjectData::ExportMutiSenderParam(QString path, QUuid id) {
     root.setAttribute("ProcessorCount",
                       id.isNull() ? Int(int(prepared.onlineIndex.size())) : QString("1"));
 
-    const int wanted = id.isNull() ? -1 : GetScIndexByID(id);
-    for (size_t i = 0; i < prepared.onlineIndex.size(); ++i) {
-        const int index = prepared.onlineIndex[i];
-        if (!id.isNull() && index != wanted) continue;
-        CSender* s = GetSender(index);
-        if (!s) continue;
-        QDomElement p =
-            doc.createElement(QString("Processor_%1").arg(id.isNull() ? int(i) + 1 : 1));
-        root.appendChild(p);
+    ExportPrepared(doc, root, prepared.onlineIndex, id, [this, &doc](QDomElement& p, CSender* s) {
         WriteSingleSenderParam(doc, &p, s);
-    }
+    });
     return SaveDocumentFile(doc, path);
 }
 
@@ -499,6 +491,23 @@ void CProjectData::WriteSingleSenderParam(QDomDocument& doc, QDomElement* elemen
             put(e, "GroupName", GroupNameText(groups.groups[g].name));
             put(e, "GroupFlag", MaskText(groups.groups[g].portFlags, PORT_GROUP_MASK_BYTES));
         }
+    }
+}
+
+void CProjectData::ExportPrepared(QDomDocument& doc, QDomElement& root,
+                                  const std::vector<int>& prepared, QUuid id,
+                                  const std::function<void(QDomElement&, CSender*)>& write) {
+    const int wanted = id.isNull() ? -1 : GetScIndexByID(id);
+    for (size_t i = 0; i < prepared.size(); ++i) {
+        const int index = prepared[i];
+        if (!id.isNull() && index != wanted) continue;
+        CSender* s = GetSender(index);
+        if (!s) continue;
+        // numbered by list position, so a skipped entry leaves a gap
+        QDomElement p =
+            doc.createElement(QString("Processor_%1").arg(id.isNull() ? int(i) + 1 : 1));
+        root.appendChild(p);
+        write(p, s);
     }
 }
 

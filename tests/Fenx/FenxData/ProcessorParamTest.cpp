@@ -402,16 +402,9 @@ TEST_F(ProcessorParamTest, MatchingAndMessages) {
         bool result;
     } cases[] = {{5, {0}, "2,3,4,5...", true}, {3, {0, 2}, "2", true}, {3, {}, "1,2,3", false}};
     for (const auto& c : cases) {
-        QuarvelindData_Release();
-        QuarvelindData_Init();
         m_messages.clear();
-        std::vector<int> prepared;
-        for (int i = 0; i < c.senders; ++i) {
-            AddSender(kType, 4, 0x0A000001u + unsigned(i));
-            prepared.push_back(i);
-        }
+        SendersAtAddresses(c.senders, kType, 4);
         AddSender(kType, 4, 0);  // address 0 never matches
-        Prepare(prepared, true);
         QString body = Record(1, "08") + Record(2, "00");
         int n = 3;
         for (int i : c.matched)

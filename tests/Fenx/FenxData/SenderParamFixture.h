@@ -44,6 +44,19 @@ protected:
         return s;
     }
 
+    // A fresh project of n senders at the addresses 10.0.0.1 upwards (first
+    // octet in the highest byte), all prepared for matching by address.
+    static void SendersAtAddresses(int n, int type, int deviceClass) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        std::vector<int> prepared;
+        for (int i = 0; i < n; ++i) {
+            AddSender(type, deviceClass, 0x0A000001u + unsigned(i));
+            prepared.push_back(i);
+        }
+        Prepare(prepared, true);
+    }
+
     static void Prepare(std::vector<int> indexes, bool specifyIP = false) {
         SImpExpPrepareInfo info;
         info.bSpecifyIP = specifyIP;

@@ -449,15 +449,8 @@ TEST_F(SenderParamImportTest, MatchingByAddressAndItsMessage) {
         {3, {0}, "2,3", true},        {2, {0, 1}, "", true},
     };
     for (const auto& c : cases) {
-        QuarvelindData_Release();
-        QuarvelindData_Init();
         m_messages.clear();
-        std::vector<int> prepared;
-        for (int i = 0; i < c.senders; ++i) {
-            AddSender(21, 2, 0x0A000001u + unsigned(i));
-            prepared.push_back(i);
-        }
-        Prepare(prepared, true);
+        SendersAtAddresses(c.senders, 21, 2);
         QString body = Element(1, 21, QString()) + Element(2, 21, "0777");  // no address, no match
         int n = 3;
         for (int i : c.matched)
