@@ -1661,6 +1661,14 @@ bool CProjectData::ReadSingleSender(QDomDocument& doc, QDomElement* root, CSende
     return true;
 }
 
+bool CProjectData::SaveDocumentFile(const QDomDocument& doc, const QString& path) {
+    return WriteDocument(doc, path);
+}
+
+bool CProjectData::LoadDocumentFile(const QString& path, QDomDocument& doc) {
+    return ParseDocument(path, doc);
+}
+
 bool CProjectData::ExportSender(QString path, QUuid senderId) {
     CSender* s = GetSender(GetScIndexByID(senderId));
     if (!s) return false;

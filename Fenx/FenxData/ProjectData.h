@@ -7,6 +7,9 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
+#include <vector>
+
 #include "FenxDataExport.h"
 #include "InterfaceEnumDefine.h"
 #include "MD5.h"
@@ -177,6 +180,66 @@ public:
     bool ReadSingleSender(QDomDocument& doc, QDomElement* root, CSender* sender, QUuid senderId,
                           bool keepLockedPorts, bool readGroup);
 
+    // Sender parameter files (".scp"): the settings of the prepared senders.
+    // The export builds the whole document before it replaces the file.
+    bool ExportMutiSenderParam(QString path, QUuid id);
+    void WriteSingleSenderParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    // Reads into the prepared senders; a failure of any sender leaves every
+    // sender as it was before the import.
+    bool ImportMutiSenderParam(QString path, QUuid id);
+    bool ImportSenderParam(QString path, QUuid id);
+    // 0, 1 (no element or sender), 0xE0830013 (no "SenderType") or
+    // 0xE0830003 (another sender type; nothing changed then).
+    uint32_t ReadSingleSenderParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    static unsigned int GetIntFromOctString(QString text);
+    static QDomElement InsertChildNode(QDomDocument& doc, QDomElement& parent, QString name,
+                                       QString text);
+
+    // Processor parameter files (".vp"): the settings of the prepared video
+    // processors, every value the text of an element of its own.
+    bool ExportMutiProcessorParam(QString path, QUuid id);
+    bool ImportMutiProcessorParam(QString path, QUuid id);
+    bool ImportProcessorParam(QString path, QUuid id);
+    void WriteSingleProcessorParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    // 0, 1 (no element or sender), 0xE0830013, 0xE0830003, or 0x80000008
+    // when the basic information names another type.
+    uint32_t ReadSingleProcessorParam(QDomDocument doc, QDomElement* element, CSender* sender);
+    static void InsertNodeAttribute(QDomElement& element, QString name, QString value);
+    static bool GetSubNode(QDomElement* parent, QString text, QDomNode& node);
+    static QString GetColorStr(int colour);
+    // Section writers return 0 or 0x80000008 (the group writer 1 on success);
+    // section readers 0 or 1, and their callers ignore the result.
+    uint32_t SaveBasicInfoParam(QDomDocument& doc, CSender* sender, QDomElement* element);
+    uint32_t LoadBasicInfoParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    uint32_t SaveOutputParam(QDomDocument& doc, CSender* sender, QDomElement* element);
+    uint32_t LoadOutputParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    uint32_t SaveOneGroupParam(QDomDocument& doc, QDomElement* element, int group, CSender* sender);
+    uint32_t LoadOneGroupParam(QDomDocument& doc, QDomElement* element, int group, CSender* sender);
+    uint32_t LoadOutputSpiltLineParam(QDomDocument& doc, QDomElement* element, int group,
+                                      CSender* sender);
+    uint32_t LoadOutputColorBrightParam(QDomDocument& doc, QDomElement* element, int group,
+                                        CSender* sender);
+    uint32_t LoadOutputExactColorParam(QDomDocument& doc, QDomElement* element, int group,
+                                       CSender* sender);
+    uint32_t SaveInputParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    uint32_t LoadInputParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    uint32_t SaveDeviceSetParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    uint32_t LoadDeviceSetParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    // bPerInput: the processor form, whose entries carry their source index
+    // and switch; the sender form carries the device's one switch instead.
+    uint32_t SaveColorCubeParam(QDomDocument& doc, QDomElement* element, CSender* sender,
+                                bool bPerInput);
+    uint32_t LoadColorCubeParam(QDomDocument& doc, QDomElement& element, CSender* sender,
+                                bool bPerInput);
+    uint32_t SaveColorCurveParam(QDomDocument& doc, QDomElement* element, CSender* sender,
+                                 bool bPerInput);
+    uint32_t LoadColorCurveParam(QDomDocument& doc, QDomElement& element, CSender* sender,
+                                 bool bPerInput);
+    uint32_t SaveMultiParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    uint32_t LoadMultiParam(QDomDocument& doc, QDomElement& element, CSender* sender);
+    uint32_t Save3DParam(QDomDocument& doc, QDomElement* element, CSender* sender);
+    uint32_t Load3DParam(QDomDocument& doc, QDomElement& element, CSender* sender);
+
     // A file name taken from outside input, reduced to a safe base name.
     static QString SafeBaseName(const QString& name);
 
@@ -195,6 +258,20 @@ public:
 
 private:
     CSender* MakeSenderLikeFirst(int index) const;
+    // The project file's safe write and guarded parse, for the parameter files.
+    static bool SaveDocumentFile(const QDomDocument& doc, const QString& path);
+    static bool LoadDocumentFile(const QString& path, QDomDocument& doc);
+    // Appends a "Processor_%1" element per prepared sender (the one with the
+    // id alone when the id is not null) and has it filled.
+    void ExportPrepared(QDomDocument& doc, QDomElement& root, const std::vector<int>& prepared,
+                        QUuid id, const std::function<void(QDomElement&, CSender*)>& write);
+    // Hands the "Processor_%1" elements of a parameter file to the prepared
+    // senders, by position or by address, with the messages of a sender
+    // without parameters and of a failed read; a failed read puts back
+    // every sender read before it.
+    bool ImportPrepared(const QDomElement& root, int count, bool byAddress,
+                        const std::vector<int>& targets, bool zeroAddressMatches,
+                        const std::function<uint32_t(QDomElement&, CSender*)>& read);
     void DeleteParameterFiles();
     // Sender attributes and ports both the project file and the sender layout file carry.
     void WriteSenderFields(QDomDocument& doc, QDomElement& c, CSender* s);

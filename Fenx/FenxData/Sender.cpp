@@ -400,7 +400,7 @@ void CSender::GetLayerInfo(SLayerWndParam* layers) const {
     for (int i = 0; i < LAYER_WND_COUNT_Z; ++i) {
         const SLayerWndCompact& c = Z().layers[i];
         layers[i].layerIndex = i;
-        layers[i].inputNumber = c.inputNumber;
+        layers[i].sourceType = c.inputNumber;
         layers[i].alpha = static_cast<int>(c.alpha * 100);
         layers[i].flags[1] = (c.flags >> 1) & 1;
         layers[i].flags[2] = (c.flags >> 2) & 1;
@@ -417,7 +417,7 @@ void CSender::SetLayerInfo(SLayerWndParam* layers) {
     }
     for (int i = 0; i < LAYER_WND_COUNT_Z; ++i) {
         SLayerWndCompact& c = Z().layers[i];
-        c.inputNumber = layers[i].inputNumber;
+        c.inputNumber = layers[i].sourceType;
         c.alpha = layers[i].alpha / 100.0f;
         c.rect = layers[i].rect;
     }
@@ -575,7 +575,7 @@ bool CSender::GetColorCubeEnable(int slot, int source) const {
 }
 
 bool CSender::SetColorCubeParam(int row, int column, float value, int slot, int source) {
-    if (row < 0 || row > 2 || column < 0 || column > 2) return false;
+    if (row < 0 || row >= COLOR_CUBE_COEF_COUNT / 3 || column < 0 || column > 2) return false;
     QList<SInputVideoColorCubeParam>& list = IsV() ? V().colorCubes : Z().colorCubes;
     SInputVideoColorCubeParam* r = FindInput(list, slot, source, true, true);
     if (!r) return false;
@@ -584,7 +584,7 @@ bool CSender::SetColorCubeParam(int row, int column, float value, int slot, int 
 }
 
 float CSender::GetColorCubeParam(int row, int column, int slot, int source) const {
-    if (row < 0 || row > 2 || column < 0 || column > 2) return 0;
+    if (row < 0 || row >= COLOR_CUBE_COEF_COUNT / 3 || column < 0 || column > 2) return 0;
     const SInputVideoColorCubeParam* r =
         FindInput(IsV() ? V().colorCubes : Z().colorCubes, slot, source);
     return r ? r->coef[row * 3 + column] : 0.f;

@@ -38,7 +38,7 @@ struct SColorPrimary {
 struct SExactColorParam {
     bool bExactColor = false;
     int colorMode = 0;
-    bool bKnown = false;
+    uint8_t bKnown = 0;  // the known switch; a video processor keeps a mode code in it
     bool bManage = false;
     int ledBrightness = 0;
     uint8_t colorTransform = 0;
@@ -49,22 +49,23 @@ struct SExactColorParam {
     bool bHdrDynamicCali = false;
 };
 
+constexpr int CUTTING_LINE_MAX = 32;
 struct SCuttingLineParam {
     bool bShow = false;
-    int hCount = 0;
+    int hCount = 0;  // as the device reports it; positions beyond 32 are not kept
     int vCount = 0;
-    int hPos[16] = {};
-    int vPos[16] = {};
+    int16_t hPos[CUTTING_LINE_MAX] = {};
+    int16_t vPos[CUTTING_LINE_MAX] = {};
 };
 
 struct SLayerWndParam {
     int layerIndex = 0;
-    int inputNumber = 0;
-    int sourceType = 0;
+    int sourceType = 0;  // a sending card keeps its layer's input number here
     int slotNumber = 0;
     int sourceIndex = 0;
-    uint8_t flags[3] = {};  // show title, window-size state, scaler
-    int alpha = 0;          // percent
+    uint8_t flags[3] = {};  // show title, first scaler switch, second scaler switch
+    int16_t wndSizeState = 0;
+    int alpha = 0;  // percent
     QRect rect;
     QRect originalRect;
 };
@@ -80,33 +81,40 @@ struct SLayerWndCompact {
     QRect originalRect;
 };
 
+// The device holds a group name in 32 bytes of UTF-8; a name of 32 bytes or
+// more has no terminating zero there.
+constexpr int PORT_GROUP_NAME_BYTES = 32;
+constexpr int PORT_GROUP_MASK_BYTES = 32;
+constexpr int PORT_GROUP_COUNT = 16;
 struct SPortGroupEntry {
     QString name;
-    int brightness = 100;
-    uint8_t portFlags[20] = {};
+    int brightness = 100;                           // hundredths, 16-bit on the device
+    uint8_t portFlags[PORT_GROUP_MASK_BYTES] = {};  // port n at bit n % 8 of byte n / 8
 };
 
 struct SPortGroupParam {
     bool bEnable = false;
     int validCount = 0;
-    SPortGroupEntry groups[8];
+    SPortGroupEntry groups[PORT_GROUP_COUNT];
 };
 
 struct SVSyncParam {
     int source = 0;
     int phase = 0;
-    int interval = 0;
-    SInputPosition chosen;
-    int currentSource = 0;
-    int currentFreq = 0;
+    int interval = 0;        // internal VSync, hundredths of a hertz
+    SInputPosition chosen;   // the input signal chosen as source
+    int currentSource = 0;   // the kind of source in effect
+    SInputPosition current;  // the input signal in effect
+    int currentFreq = 0;     // hundredths of a hertz
     bool bGenlock = false;
-    int genlockFreq = 0;
+    int genlockFreq = 0;  // hundredths of a hertz, 16-bit on the device
 };
 
 struct SFrameRemapping {
     uint8_t frameNumber = 0;
     uint8_t setting = 0;
-    uint8_t r = 0, g = 0, b = 0, x = 0, y = 0;
+    uint16_t r = 0, g = 0, b = 0;  // the frame's colour
+    int x = 0, y = 0;              // the offset of the frame's picture
 };
 
 struct SFrequencyFrameMultiParam {
@@ -129,14 +137,13 @@ struct SLayerSignal {
 
 struct Sender3D {
     bool bEnable = false;
-    bool bRightFirst = false;
-    int delayTime = 0;
+    bool bRightFirst = false;  // the eye-order switch: on puts the left eye's frame first
+    int delayTime = 0;         // unsigned on the device, in 8 ns
     int mode = 0;
     int rightOffsetH = 0;
     int rightOffsetV = 0;
-    int rightInput = 0;
-    SLayerSignal left;
-    SLayerSignal right;
+    SLayerSignal left[4];   // left-eye input of layers 0 to 3
+    SLayerSignal right[8];  // right-eye inputs; 0 to 3 those of layers 0 to 3
 };
 
 struct SDmxChannel {
@@ -153,6 +160,8 @@ struct SenderDMX {
     int brightnessMax = 0, brightnessMin = 0;
     int rMax = 0, rMin = 0, gMax = 0, gMin = 0, bMax = 0, bMin = 0;
     int colorTempMax = 0, colorTempMin = 0;
+    int gChannel = 0, bChannel = 0;  // red's channel is rgb.channel
+    SDmxChannel brightComp;
 };
 
 struct SVideoInputEntry {
@@ -230,16 +239,18 @@ struct SSignalPosInfo {
     int slotNumber = 0, boardType = 0, boardIndex = 0, sourceType = 0, sourceIndex = 0;
 };
 
+constexpr int COLOR_CUBE_COEF_COUNT = 42;
 struct SInputVideoColorCubeParam {
     SInputPosition pos;
     bool bEnable = false;
     float gamma = 0;
-    float coef[9] = {};  // 3 x 3, row-major
+    float coef[COLOR_CUBE_COEF_COUNT] = {};  // 14 rows of 3, row-major
 };
 
+constexpr int CURVE_POINT_MAX = 20;
 struct SCurvePoints {
-    int count = 0;
-    QPointF points[20];
+    int count = 0;  // as stored; at most 20 points are valid
+    QPointF points[CURVE_POINT_MAX];
 };
 struct SInputVideoColorCurveParam {
     SInputPosition pos;
@@ -260,12 +271,36 @@ struct SInputVideo3DLUTParam {
     void SetDefault();
 };
 
+// One input video of a video processor, named by its card slot, index on
+// the card and source type; the values are the processor's own.
 struct SInputVideoParam {
-    SInputPosition pos;
-    int width = 1920;
-    int height = 1080;
-    int frameRate = 60;
-    bool bInterlaced = false;
+    int videoCardSlot = -1;
+    int videoIndexOnCard = -1;
+    int sourceType = -1;
+    QString name;
+    bool bGrayExpand = false;
+    bool bNoDelay = false;
+    bool bCropEnable = false;
+    int16_t cropX = 0, cropY = 0, cropWidth = 0, cropHeight = 0;
+    int16_t edidRate = 0, edidWidth = 0, edidHeight = 0;
+    int edidLen = 0;
+    int colorDepth = 0;
+    int standard = 0;
+    bool bExtenMode = false;
+    int edidType = 0;
+    int16_t hFrontPorch = 0, vFrontPorch = 0, hSyncWidth = 0, vSyncWidth = 0;
+    int hSyncPol = 0, vSyncPol = 0;
+    int16_t hBackPorch = 0, vBackPorch = 0, hTotal = 0, vTotal = 0;
+    uint32_t pixelFreq = 0;
+    int16_t brightness = 0;  // times 100
+    bool bBrightColorEnable = false;
+    int16_t colorTemperature = 0;
+    int red = 0, green = 0, blue = 0;  // 0 to 10000
+    int16_t hue = 0;                   // times 1024
+    int saturation = 0;                // times 100
+    int brightnessCompensation = 0;
+    int contrast = 0;  // times 100
+    int balanceBst = 0, balanceDe = 0, balanceVod = 0;
 };
 
 struct SenderBalanced {

@@ -6,6 +6,7 @@
 #include "FenxData.h"
 #include "QtFuzzSupport.h"
 #include "ProjectData.h"
+#include "RuntimeData.h"
 #include "Sender.h"
 
 namespace fenxfuzz {
@@ -19,6 +20,15 @@ inline void FreshProject() {
     CSender* s = new CSender;
     GetProjectData()->AddSender(s);
     GetProjectData()->SetCurrentSender(0);
+}
+
+// Records the senders 0, 1 and 5 (which the project lacks) as prepared for a
+// parameter file import.
+inline void PrepareParamImport(bool byAddress) {
+    SImpExpPrepareInfo info;
+    info.bSpecifyIP = byAddress;
+    info.onlineIndex = {0, 1, 5};
+    GetRuntimeData()->SetImpExpPrepareInfo(info);
 }
 
 }  // namespace fenxfuzz

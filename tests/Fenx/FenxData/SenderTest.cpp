@@ -268,14 +268,14 @@ TEST_F(SenderTest, LayerWindowsOnTheSenderBlock) {
     s.m_processorZParam.layers[3].alpha = 0.5f;
     s.m_processorZParam.layers[3].inputNumber = 12;
     SLayerWndParam layers[LAYER_WND_COUNT];
-    layers[40].inputNumber = 99;
+    layers[40].sourceType = 99;
     s.GetLayerInfo(layers);
     EXPECT_EQ(layers[3].layerIndex, 3);
-    EXPECT_EQ(layers[3].inputNumber, 12);
+    EXPECT_EQ(layers[3].sourceType, 12);
     EXPECT_EQ(layers[3].alpha, 50);
     EXPECT_EQ(layers[3].flags[1], 1);
     EXPECT_EQ(layers[3].flags[2], 1);
-    EXPECT_EQ(layers[40].inputNumber, 99);  // entries 32 to 63 untouched
+    EXPECT_EQ(layers[40].sourceType, 99);  // entries 32 to 63 untouched
     layers[3].alpha = 25;
     layers[3].rect = QRect(1, 2, 3, 4);
     s.SetLayerInfo(layers);
