@@ -76,7 +76,12 @@ void BM_BareCabinetWalk(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_DemoRebuild)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoRebuild)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCabinetWalk)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
