@@ -1,12 +1,14 @@
 #include "Lumavex.h"
 
-#include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "ChromameterCommand.h"
 #include "ChromameterDetector.h"
+#include <QByteArray>
+
+#include "MeterExchange.h"
 #include "MinoltaVistor.h"
 
 namespace {
@@ -23,32 +25,6 @@ constexpr int kDataReads = 10;
 constexpr int kDataTries = 10;
 constexpr int kDataWaitMs = 3000;
 
-// Sends a command and collects its reply; the reply buffer is freed here.
-struct SExchange {
-    bool sent = false;
-    bool read = false;
-    QByteArray reply;
-};
-
-SExchange Exchange(const char* command, int length, int tries, int waitMs) {
-    SExchange ex;
-    CChromameterCommand cmd;
-    ex.sent = cmd.Send(command, length);
-    if (!ex.sent) return ex;
-    char* buffer = nullptr;
-    int size = 0;
-    ex.read = cmd.Read(&buffer, size, tries, waitMs);
-    if (ex.read) ex.reply = QByteArray(buffer);
-    CChromameterDetector::ReleaseBuf(&buffer);
-    return ex;
-}
-
-bool IsAck(const QByteArray& reply) {
-    QByteArray padded = reply;
-    padded.append(4, '\0');
-    return CM_ERROR_ENCODE(padded.data()) == 0;
-}
-
 }  // namespace
 
 CLumavex::CLumavex() : IMinolta(kMeterCs2000) {}
@@ -59,14 +35,14 @@ CLumavex::~CLumavex() {
 }
 
 unsigned long CLumavex::Connect() {
-    const SExchange id = Exchange(kIdentify, 6, 3, kShortWaitMs);
+    const SMeterReply id = CMeterExchange::Run(kIdentify, 6, 3, kShortWaitMs);
     bool identified = false;
     if (id.sent && id.read) {
-        if (!id.reply.contains("ER00")) return kMeterFailed;
+        if (!id.Text().contains("ER00")) return kMeterFailed;
         identified = true;
     }
-    const SExchange remote = Exchange(kRemoteOn, 8, 2, kShortWaitMs);
-    if (!remote.sent || !remote.read || !IsAck(remote.reply)) return kMeterFailed;
+    const SMeterReply remote = CMeterExchange::Run(kRemoteOn, 8, 2, kShortWaitMs);
+    if (!remote.sent || !remote.read || !remote.IsAck()) return kMeterFailed;
     if (!identified) {
         // Remote mode answered but the meter did not say who it is: leave it
         // as it was and let the detection try the next kind.
@@ -79,14 +55,14 @@ unsigned long CLumavex::Connect() {
 }
 
 void CLumavex::LeaveRemoteMode() {
-    Exchange(kRemoteOff, 8, 2, kShortWaitMs);
+    CMeterExchange::Run(kRemoteOff, 8, 2, kShortWaitMs);
     m_bConnected = false;
 }
 
 unsigned long CLumavex::Disconnect() {
-    const SExchange ex = Exchange(kRemoteOff, 8, 2, kShortWaitMs);
+    const SMeterReply ex = CMeterExchange::Run(kRemoteOff, 8, 2, kShortWaitMs);
     unsigned long rc = kMeterFailed;
-    if (ex.sent && ex.read && IsAck(ex.reply)) {
+    if (ex.sent && ex.read && ex.IsAck()) {
         m_bConnected = false;
         CMinoltaVistor::GetInstance()->NotifyDisconnected();
         rc = kMeterOk;

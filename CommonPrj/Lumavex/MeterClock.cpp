@@ -19,6 +19,10 @@ void CMeterClock::SleepMs(int ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+QDateTime CMeterClock::LocalNow() {
+    return QDateTime::currentDateTime();
+}
+
 bool CMeterClock::WaitForData(QSerialPort& port, int ms) {
     return port.waitForReadyRead(ms);
 }

@@ -2,6 +2,7 @@
 // The one clock of the meter code: every wait for a reply, every sleep and
 // every quiet period goes through it, so that tests run the protocols' long
 // time-outs on a virtual clock.
+#include <QDateTime>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -16,6 +17,8 @@ public:
     // Milliseconds from an arbitrary start.
     virtual int64_t NowMs() = 0;
     virtual void SleepMs(int ms) = 0;
+    // The local date and time that a meter is told at connection.
+    virtual QDateTime LocalNow() = 0;
     // Waits up to ms for the port to signal data; true when data came (it is
     // then in the port's buffer).
     virtual bool WaitForData(QSerialPort& port, int ms) = 0;
@@ -33,6 +36,7 @@ class LUMAVEX_EXPORT CMeterClock : public IMeterClock {
 public:
     int64_t NowMs() override;
     void SleepMs(int ms) override;
+    QDateTime LocalNow() override;
     bool WaitForData(QSerialPort& port, int ms) override;
     bool WaitQuiet(std::condition_variable& cond, std::unique_lock<std::mutex>& lock,
                    int ms) override;

@@ -1,6 +1,10 @@
 #include "MeterDrivers.h"
 
+#include "ChromameterWuHanJingCe.h"
 #include "Lumavex.h"
+#include "LumavexCas40.h"
+#include "LuminanceMeter.h"
+#include "PhotoResearch.h"
 
 namespace {
 
@@ -16,6 +20,10 @@ IMinolta* Make() {
 
 constexpr SDriverRow kDrivers[] = {
     {kMeterCs2000, &Make<CLumavex>},
+    {kMeterCas40, &Make<CLumavexCas40>},
+    {kMeterLuminance, &Make<CLuminanceMeter>},
+    {kMeterPhotoResearch, &Make<CPhotoResearch>},
+    {kMeterWuHan, &Make<CChromameterWuHanJingCe>},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "SerialPort.h"
 
+#include <termios.h>
+
 #include <QtGlobal>
 #include <cstdio>
 #include <mutex>
@@ -87,6 +89,9 @@ bool CSerialPort::OpenNamed(const QString& name, unsigned int baudRate, QSerialP
 void CSerialPort::Reset() {
     if (!isOpen()) return;
     CQuietScope quiet;
+    // A last command (a driver's farewell) must leave before the output is
+    // discarded.
+    if (IsPortConnect()) tcdrain(handle());
     clearError();
     clear(QSerialPort::AllDirections);
     close();

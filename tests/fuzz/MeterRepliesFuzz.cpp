@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "ChromameterCommand.h"
+#include "ChromameterWuHanJingCe.h"
 #include "Lumavex.h"
+#include "LumavexCas40.h"
+#include "LuminanceMeter.h"
+#include "PhotoResearch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char buffer[kMeterReplyBufferSize] = {};
@@ -16,5 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CM_ERROR_ENCODE(buffer);
     CLumavex::ParseDataReply(buffer);
     CLumavex::IsMeasureDone(buffer, length);
+    double lumi = 0, x = 0, y = 0;
+    CLumavexCas40::ParseMeasureReply(QByteArray(buffer), lumi, x, y);
+    CChromameterWuHanJingCe::ParseMeasureReply(QByteArray(buffer), lumi, x, y);
+    const QByteArray whole(buffer, kMeterReplyBufferSize);
+    CLuminanceMeter::StatusOf(whole);
+    CLuminanceMeter::LuminanceOf(whole);
+    static CPhotoResearch pr655;
+    pr655.DealResultData(buffer, "M1\n");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <memory>
 
+#include "LuminanceMeter.h"
 #include "Minolta.h"
 #include "MeterFixture.h"
 
@@ -168,6 +169,74 @@ TEST_F(Facade, MeasureAndReadThroughTheFacade) {
     EXPECT_DOUBLE_EQ(lumi, 120.5);
     EXPECT_DOUBLE_EQ(raw->ReadLastestData(), 120.5);
     EXPECT_FALSE(raw->IsMeasureSucced());
+}
+
+}  // namespace
+
+namespace {
+
+class DetectionOrder : public Detection {
+protected:
+    // The requests of each driver that finds nothing, in the search's order.
+    void SilentCs2000() {
+        meter.Expect("STR,4\r", QByteArray(), 9600);
+        meter.Expect("RMTS,1\r\n");
+    }
+    void SilentCas40() {
+        meter.Expect("COM,0\n", QByteArray(), 9600);
+        meter.Expect("COM,1\n");
+    }
+    void SilentWuHan() {
+        meter.Expect("COM,0\n", QByteArray(), 115200);
+        meter.Expect("COM,1\n");
+    }
+    void SilentLuminance() {
+        meter.Expect(CLuminanceMeter::CommandFrame(CLuminanceMeter::kInit), QByteArray(), 9600);
+    }
+};
+
+TEST_F(DetectionOrder, SilentPortCostsEveryDriversExchange) {
+    SilentCs2000();
+    SilentCas40();
+    SilentWuHan();
+    SilentLuminance();
+    meter.Expect("PHOTO", QByteArray(), 9600);
+    QString found;
+    EXPECT_FALSE(Detector()->DetectByName(found));
+    // 1.5 + 1.5 + 1.8 + 0.9 + 0.6 seconds.
+    EXPECT_EQ(meter.NowMs(), 6300);
+    EXPECT_EQ(Detector()->GetMeterType(), -1);
+    EXPECT_FALSE(Port().isOpen());
+}
+
+TEST_F(DetectionOrder, The115200BaudMeterIsFoundThirdAtItsSpeed) {
+    SilentCs2000();
+    SilentCas40();
+    meter.Expect("COM,0\n", "OK00\r", 115200);
+    meter.Expect("COM,1\n", "OK00\r", 115200);
+    meter.Expect("ZRC,1,2024,03,05,14,07,12\n", "OK00\r", 115200);
+    CMinolta facade;
+    EXPECT_EQ(facade.Connect(), 0u);
+    EXPECT_EQ(facade.GetMeterType(), 4);
+    EXPECT_TRUE(Port().isOpen());
+    EXPECT_EQ(meter.Baud(), 115200);
+}
+
+TEST_F(DetectionOrder, TheLuminanceMeterIsFoundAfterReopeningAt9600) {
+    SilentCs2000();
+    SilentCas40();
+    SilentWuHan();
+    QByteArray initReply(
+        "INIG\x34\x00\x00\x00OK  \x00\x00\x00\x00\x34\x00\x00\x00\x01\x00\x00\x00"
+        "\x01\x00\x00\x00",
+        28);
+    const QByteArray init = CLuminanceMeter::CommandFrame(CLuminanceMeter::kInit);
+    meter.Expect(init, initReply, 9600);
+    meter.Expect(init, initReply, 9600);
+    QString found;
+    EXPECT_TRUE(Detector()->DetectByName(found));
+    EXPECT_EQ(Detector()->GetMeterType(), 2);
+    EXPECT_EQ(meter.Baud(), 9600);
 }
 
 }  // namespace

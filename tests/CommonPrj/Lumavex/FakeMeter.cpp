@@ -152,7 +152,9 @@ int CFakeMeter::StepsLeft() const {
     return static_cast<int>(m_steps.size());
 }
 
-void CFakeMeter::Verify() const {
+void CFakeMeter::Verify() {
+    // Commands sent without a wait for their reply must have come in too.
+    Sync();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const QString& fault : m_faults) ADD_FAILURE() << fault.toStdString();
     if (!m_steps.empty()) {
@@ -198,6 +200,7 @@ void CFakeMeter::ReaderLoop() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_in.append(buf, static_cast<int>(n));
         m_received.append(buf, static_cast<int>(n));
+        m_arrived += n;
         Process();
         if (m_held) {
             m_heldBytes += n;
@@ -277,14 +280,30 @@ void CFakeMeter::Sync() {
 }
 
 void CFakeMeter::OnSent(int64_t bytes) {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_sent += bytes;
     m_writeSizes.append(bytes);
+    // A serial line delivers what was written; a pseudo-terminal flushed
+    // before its reader came would lose it.
+    const bool arrived =
+        m_processedCond.wait_for(lock, std::chrono::milliseconds(kRealReplyWaitMs),
+                                 [this] { return m_hungUp || m_arrived >= m_sent; });
+    if (!arrived) m_faults.append(QStringLiteral("a command never reached the fake"));
 }
 
 int64_t CFakeMeter::NowMs() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_now;
+}
+
+QDateTime CFakeMeter::LocalNow() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_localNow.addMSecs(m_now);
+}
+
+void CFakeMeter::SetLocalNow(const QDateTime& now) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_localNow = now.addMSecs(-m_now);
 }
 
 void CFakeMeter::SleepMs(int ms) {

@@ -47,7 +47,7 @@ public:
     QStringList Faults() const;
     int StepsLeft() const;
     // Fails the running test on any fault or unused step.
-    void Verify() const;
+    void Verify();
     // Cuts the line as an unplugged adapter does.
     void Hangup();
     // The next request of this kind is held: the library's wait for its reply
@@ -59,6 +59,8 @@ public:
 
     int64_t NowMs() override;
     void SleepMs(int ms) override;
+    QDateTime LocalNow() override;
+    void SetLocalNow(const QDateTime& now);
     bool WaitForData(QSerialPort& port, int ms) override;
     bool WaitQuiet(std::condition_variable& cond, std::unique_lock<std::mutex>& lock,
                    int ms) override;
@@ -95,10 +97,12 @@ private:
     QList<qint64> m_writeSizes;
     QStringList m_faults;
     int64_t m_sent = 0;       // written by the library
+    int64_t m_arrived = 0;    // read by the fake
     int64_t m_processed = 0;  // read and matched by the fake
     int64_t m_written = 0;    // written by the fake
     int64_t m_consumed = 0;   // taken in by the library's port
     int64_t m_now = 0;
+    QDateTime m_localNow{QDate(2024, 3, 5), QTime(14, 7, 9)};
     bool m_stop = false;
     bool m_hungUp = false;
     bool m_hangupAsked = false;
