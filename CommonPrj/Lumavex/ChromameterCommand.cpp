@@ -27,6 +27,7 @@ constexpr int kWriteWaitMs = 300;
 bool CChromameterCommand::Send(const char* command, int length) {
     if (command == nullptr || length <= 0) return false;
     CSerialPort& port = CChromameterDetector::GetInstance()->SerialPort();
+    std::lock_guard<std::recursive_mutex> line(CSerialPort::LineMutex());
     const qint64 accepted = port.WriteQuietly(command, length);
     port.waitForBytesWritten(kWriteWaitMs);
     if (accepted > 0) GetMeterClock().OnSent(accepted);
@@ -42,6 +43,7 @@ bool CChromameterCommand::Read(char** reply, int& length, int tries, int waitMs)
         buffer = nullptr;
     }
     CSerialPort& port = CChromameterDetector::GetInstance()->SerialPort();
+    std::lock_guard<std::recursive_mutex> line(CSerialPort::LineMutex());
     IMeterClock& clock = GetMeterClock();
     QByteArray received;
     for (int i = 0; i < tries; ++i) {

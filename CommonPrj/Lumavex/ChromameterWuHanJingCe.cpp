@@ -94,9 +94,9 @@ unsigned int CChromameterWuHanJingCe::RunMeasurement() {
     for (int i = 0; i < m_nLimitTimes && !parsed && !lost; ++i) {
         const SMeterReply reply = CMeterExchange::Run(kMeasure, 4, 500, 250);
         if (!reply.sent || !reply.read) {
-            port.clear(QSerialPort::AllDirections);
+            port.Discard();
             if (!port.IsPortConnect()) {
-                port.close();
+                port.Close();
                 lost = true;
             } else if (!reply.sent) {
                 code = kMeterFailed;

@@ -99,7 +99,7 @@ void CLumavex::RunMeasurement() {
         if (port.IsPortConnect()) {
             code = kMeterFailed;
         } else {
-            port.close();
+            port.Close();
             code = kMeterPortLost;
         }
     } else {
@@ -151,7 +151,7 @@ unsigned long CLumavex::MeasurementDataRead(char** reply, int a, int b, int c) {
         }
         CChromameterDetector::ReleaseBuf(&buffer);
         if (!port.IsPortConnect()) {
-            port.close();
+            port.Close();
             return kMeterPortLost;
         }
     }

@@ -92,9 +92,9 @@ void CLumavexCas40::RunMeasurement() {
     for (int i = 0; i < m_nLimitTimes && !done && !lost; ++i) {
         const SMeterReply reply = CMeterExchange::Run(kMeasure, 6, 2, kWaitMs);
         if (!reply.sent || !reply.read) {
-            port.clear(QSerialPort::AllDirections);
+            port.Discard();
             if (!port.IsPortConnect()) {
-                port.close();
+                port.Close();
                 lost = true;
             }
             code = kMeterFailed;

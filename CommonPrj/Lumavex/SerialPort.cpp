@@ -86,7 +86,24 @@ bool CSerialPort::OpenNamed(const QString& name, unsigned int baudRate, QSerialP
     return true;
 }
 
+std::recursive_mutex& CSerialPort::LineMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+void CSerialPort::Discard() {
+    std::lock_guard<std::recursive_mutex> line(LineMutex());
+    clear(QSerialPort::AllDirections);
+}
+
+void CSerialPort::Close() {
+    std::lock_guard<std::recursive_mutex> line(LineMutex());
+    CQuietScope quiet;
+    close();
+}
+
 void CSerialPort::Reset() {
+    std::lock_guard<std::recursive_mutex> line(LineMutex());
     if (!isOpen()) return;
     CQuietScope quiet;
     // A last command (a driver's farewell) must leave before the output is
@@ -98,6 +115,7 @@ void CSerialPort::Reset() {
 }
 
 bool CSerialPort::IsPortConnect() const {
+    std::lock_guard<std::recursive_mutex> line(LineMutex());
     const QSerialPort::SerialPortError err = error();
     return isOpen() && err != QSerialPort::DeviceNotFoundError &&
            err != QSerialPort::ResourceError && err != QSerialPort::ReadError;

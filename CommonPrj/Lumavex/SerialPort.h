@@ -4,6 +4,7 @@
 // loop may read from it behind their back.
 #include <QSerialPort>
 #include <QString>
+#include <mutex>
 
 #include "LumavexExport.h"
 
@@ -30,6 +31,12 @@ public:
     void ReciveInfo();
     // Writes through the port with the port's notifier warnings kept quiet.
     qint64 WriteQuietly(const char* data, qint64 size);
+    // Discards what is buffered in both directions.
+    void Discard();
+    void Close();
+    // Held by every use of the line: a driver's measurement thread and its
+    // caller's disconnection must not use the port at once.
+    static std::recursive_mutex& LineMutex();
 
 private:
     bool OpenNamed(const QString& name, unsigned int baudRate, QSerialPort::Parity parity,

@@ -4,6 +4,7 @@
 #include <QBasicTimer>
 #include <QColor>
 #include <QString>
+#include <atomic>
 
 #include "CustomDialog.h"
 #include "IChromameterDlg.h"
@@ -44,6 +45,8 @@ public:
     QString GetTipsString() const;
     QString LabelText() const;
     bool IsOkButtonShown() const;
+    // Closed while measuring: the measurement is being stopped.
+    bool IsStopping() const { return m_bStopping; }
     // The measuring timer, for a test's ticks (-1 while stopped).
     int MeasureTimerId() const;
 
@@ -74,7 +77,7 @@ private:
     int m_nTimes = 0;
     int m_nTicks = 0;
     QWidget* m_pParent = nullptr;
-    bool m_bStopping = false;
+    std::atomic<bool> m_bStopping{false};
     unsigned int m_nRepeatTimes = 5;
     int32_t m_nStatus = enMesureIdle;
     enChromameterMesureColorMode m_mode = enMesureColorRGB;

@@ -12,7 +12,7 @@ namespace {
 using Frame = CLuminanceMeter::EFrame;
 
 QByteArray Words(const char* tag, std::initializer_list<quint32> words) {
-    QByteArray out(tag, 4);
+    QByteArray out(tag);
     for (quint32 w : words) {
         char b[4];
         qToLittleEndian(w, b);
@@ -25,7 +25,7 @@ QByteArray Words(const char* tag, std::initializer_list<quint32> words) {
 QByteArray InitReply() {
     QByteArray r = Words("INIG", {52});
     r.append("OK  ");
-    return r + Words("", {0, 52, 1, 1}).mid(4);
+    return r + Words("", {0, 52, 1, 1});
 }
 
 QByteArray StatusReply(quint32 word) {
@@ -41,7 +41,7 @@ QByteArray StatusReply(quint32 word) {
 QByteArray Data0Template() {
     QByteArray r = Words("MSCG", {128});
     r.append("OK  ");
-    return r + Words("", {0, 508, 1}).mid(4);
+    return r + Words("", {0, 508, 1});
 }
 
 TEST(LuminanceFrames, InitFrameBytes) {
@@ -112,7 +112,7 @@ TEST_F(Luminance, MeasureRunsOnTheCallersThread) {
     CLuminanceMeter driver;
     QByteArray ok = Words("MEAS", {4});
     ok.append("OK  ");
-    ok += Words("", {0, 4, 1, 1}).mid(4);
+    ok += Words("", {0, 4, 1, 1});
     meter.Expect(Cmd(CLuminanceMeter::kMeasureFrame), ok);
     EXPECT_EQ(driver.Measure(), 0u);
     EXPECT_EQ(watcher.Finished(), 1);

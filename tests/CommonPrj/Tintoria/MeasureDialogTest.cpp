@@ -11,6 +11,7 @@
 #include <QTimerEvent>
 #include <QWidget>
 #include <memory>
+#include <thread>
 
 #include "ChromaMeasureDlg.h"
 #include "MeasureScript.h"
@@ -161,13 +162,20 @@ TEST_F(MeasureDialog, ClosingMidMeasurementEndsTheLoopOnTheGuiThread) {
     CChromaMeasureDlg dlg(&page);
     dlg.SetRepeatTimes(1);
     bool closedOnGui = false;
+    // The meter answers once the dialog is stopping; the farewell "Q" waits
+    // for the line until then.
+    std::thread answer([&] {
+        if (!meter.WaitHeld()) return;
+        for (int i = 0; i < 1000 && !dlg.IsStopping(); ++i) QTest::qSleep(5);
+        meter.Release();
+    });
     QTimer::singleShot(0, &dlg, [&] {
         if (!meter.WaitHeld()) return;
         closedOnGui = QThread::currentThread() == qApp->thread();
         dlg.close();
     });
     EXPECT_EQ(dlg.ShowMeasureDlg(), 1u);
-    meter.Release();
+    answer.join();
     EXPECT_TRUE(closedOnGui);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.LabelText(), QStringLiteral("正在停止，请稍等。"));
