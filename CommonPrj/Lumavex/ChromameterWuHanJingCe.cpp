@@ -141,17 +141,11 @@ unsigned int CChromameterWuHanJingCe::RunZeroCalibration() {
 }
 
 unsigned long CChromameterWuHanJingCe::ReadLvXy(double& lumi, double& x, double& y) {
-    if (!m_bMeasureSucced || !m_bReaded) return kMeterFailed;
-    lumi = m_dLumi;
-    x = m_dX;
-    y = m_dY;
-    return kMeterOk;
+    return CachedLvXy(m_dLumi, m_dX, m_dY, lumi, x, y);
 }
 
 double CChromameterWuHanJingCe::ReadLastestData() {
-    double lumi = -1, x = -1, y = -1;
-    ReadLvXy(lumi, x, y);
-    return lumi;
+    return LatestLuminance(-1);
 }
 
 unsigned long CChromameterWuHanJingCe::MeasurementDataRead(char**, int, int, int) {

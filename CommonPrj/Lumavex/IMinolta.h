@@ -36,6 +36,12 @@ public:
 
 protected:
     explicit IMinolta(int type) : m_nType(type) {}
+    // The cached values of the last measurement, when it ended well and they
+    // are held; 0x80000008 otherwise.
+    unsigned long CachedLvXy(double cachedLumi, double cachedX, double cachedY, double& lumi,
+                             double& x, double& y) const;
+    // The luminance ReadLvXy gives, with every output preset to the value.
+    double LatestLuminance(double preset);
 
     // Written by the drivers' threads and read by their callers.
     volatile bool m_bConnected = false;

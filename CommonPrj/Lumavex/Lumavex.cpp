@@ -31,7 +31,7 @@ CLumavex::CLumavex() : IMinolta(kMeterCs2000) {}
 
 CLumavex::~CLumavex() {
     m_bAbort = true;
-    if (m_thread.joinable()) m_thread.join();
+    m_thread.Join();
 }
 
 unsigned long CLumavex::Connect() {
@@ -74,18 +74,9 @@ unsigned long CLumavex::Disconnect() {
 unsigned long CLumavex::Measure() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_bMeasuring) return kMeterFailed;
-    if (m_thread.joinable()) {
-        // Called back from the ending measurement itself: it cannot wait for
-        // itself, and it has nothing left to do.
-        if (m_thread.get_id() == std::this_thread::get_id()) {
-            m_thread.detach();
-        } else {
-            m_thread.join();
-        }
-    }
     m_bMeasureSucced = false;
     m_bMeasuring = true;
-    m_thread = std::thread(&CLumavex::RunMeasurement, this);
+    m_thread.Start([this] { RunMeasurement(); });
     return kMeterOk;
 }
 
@@ -192,11 +183,7 @@ unsigned long CLumavex::ReadLvXy(double& lumi, double& x, double& y) {
 }
 
 double CLumavex::ReadLastestData() {
-    double lumi = -1;
-    double x = -1;
-    double y = -1;
-    ReadLvXy(lumi, x, y);
-    return lumi;
+    return LatestLuminance(-1);
 }
 
 unsigned long CLumavex::ReadMeasureData(double& v0, double& v1, double& v2, double& v3, double& v4,

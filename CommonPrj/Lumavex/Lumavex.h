@@ -3,12 +3,12 @@
 // and the measured colour data.
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "IChromameter.h"
 #include "IMinolta.h"
 #include "LumavexExport.h"
+#include "MeasureThread.h"
 
 class LUMAVEX_EXPORT CLumavex : public IChromameter, public IMinolta {
 public:
@@ -47,6 +47,6 @@ private:
     double m_dY = 0;
     double m_dExtra[4] = {0, 0, 0, 0};
     int m_nLimitTimes = 30;
-    std::thread m_thread;
+    CMeasureThread m_thread;
     std::atomic<bool> m_bAbort{false};
 };

@@ -124,17 +124,11 @@ void CLumavexCas40::RunMeasurement() {
 }
 
 unsigned long CLumavexCas40::ReadLvXy(double& lumi, double& x, double& y) {
-    if (!m_bMeasureSucced || !m_bReaded) return kMeterFailed;
-    lumi = m_dLumi;
-    x = m_dX;
-    y = m_dY;
-    return kMeterOk;
+    return CachedLvXy(m_dLumi, m_dX, m_dY, lumi, x, y);
 }
 
 double CLumavexCas40::ReadLastestData() {
-    double lumi = -1, x = -1, y = -1;
-    ReadLvXy(lumi, x, y);
-    return lumi;
+    return LatestLuminance(-1);
 }
 
 unsigned long CLumavexCas40::MeasurementDataRead(char**, int, int, int) {

@@ -25,7 +25,7 @@ CPhotoResearch::CPhotoResearch() : IMinolta(kMeterNone) {}
 
 CPhotoResearch::~CPhotoResearch() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_thread.joinable()) m_thread.join();
+    m_thread.Join();
 }
 
 unsigned long CPhotoResearch::SendData(const char* text) {
@@ -59,19 +59,10 @@ unsigned long CPhotoResearch::Disconnect() {
 unsigned long CPhotoResearch::Measure() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bConnected || m_bMeasuring) return kMeterFailed;
-    if (m_thread.joinable()) {
-        // Called back from the ending measurement itself: it cannot wait for
-        // itself, and it has nothing left to do.
-        if (m_thread.get_id() == std::this_thread::get_id()) {
-            m_thread.detach();
-        } else {
-            m_thread.join();
-        }
-    }
     m_bMeasureSucced = false;
     m_bReaded = false;
     m_bMeasuring = true;
-    m_thread = std::thread(&CPhotoResearch::RunMeasurement, this);
+    m_thread.Start([this] { RunMeasurement(); });
     return kMeterOk;
 }
 
@@ -136,9 +127,7 @@ unsigned long CPhotoResearch::ReadLvXy(double& lumi, double& x, double& y) {
 }
 
 double CPhotoResearch::ReadLastestData() {
-    double lumi = 0, x = 0, y = 0;
-    ReadLvXy(lumi, x, y);
-    return lumi;
+    return LatestLuminance(0);
 }
 
 unsigned long CPhotoResearch::RegisterWatcher(IMinoltaWatcher*) {

@@ -2,11 +2,11 @@
 // Photo Research PR-655 in remote mode at 9600 baud: "PHOTO", "M1", "D1", "Q",
 // each sent one character at a time.
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "IMinolta.h"
 #include "LumavexExport.h"
+#include "MeasureThread.h"
 
 class LUMAVEX_EXPORT CPhotoResearch : public IMinolta {
 public:
@@ -40,5 +40,5 @@ private:
     double m_dY = 0;
     int m_nLimitTimes = 10;
     std::mutex m_mutex;
-    std::thread m_thread;
+    CMeasureThread m_thread;
 };

@@ -118,11 +118,7 @@ TEST_F(Cs2000, DestructorWaitsForTheMeasurementThread) {
     auto driver = std::make_unique<CLumavex>();
     meter.ExpectHeld("MEAS,1\r\n", "OK00\r\n");
     ASSERT_EQ(driver->Measure(), 0u);
-    ASSERT_TRUE(meter.WaitHeld());
-    std::thread releaser([this] { meter.Release(); });
-    driver.reset();
-    releaser.join();
-    EXPECT_EQ(watcher.Finished() + static_cast<int>(watcher.FailCodes().size()), 1);
+    DeleteDuringMeasurement(std::move(driver));
 }
 
 TEST_F(Cs2000, ReadLvXyReadsOnceAfterAMeasurementThenAnswersFromTheCache) {

@@ -82,11 +82,7 @@ TEST_F(PhotoResearch, DestructorWaitsForTheMeasurementThread) {
     Connected(*driver);
     meter.ExpectHeld("M1\n", "00000,cd,1.234e+02,0.3127,0.3290\r\n");
     ASSERT_EQ(driver->Measure(), 0u);
-    ASSERT_TRUE(meter.WaitHeld());
-    std::thread releaser([this] { meter.Release(); });
-    driver.reset();
-    releaser.join();
-    EXPECT_EQ(watcher.Finished() + static_cast<int>(watcher.FailCodes().size()), 1);
+    DeleteDuringMeasurement(std::move(driver));
 }
 
 TEST_F(PhotoResearch, LatestDataWithoutValuesIsZero) {
