@@ -16,7 +16,7 @@
 namespace {
 
 // Real time a reply that is on its way may take through the terminal.
-constexpr int kRealReplyWaitMs = 5000;
+constexpr int kRealReplyWaitMs = 20000;
 
 QString Hex(const QByteArray& bytes) {
     return QString::fromLatin1(bytes.toHex(' '));

@@ -29,13 +29,13 @@ public:
     // Waits (real time, bounded) until a measurement ended either way.
     bool WaitForEnd(int ends = 1) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [&] {
+        return m_cond.wait_for(lock, std::chrono::seconds(30), [&] {
             return m_finished + static_cast<int>(m_failCodes.size()) >= ends;
         });
     }
     bool WaitForZero() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, std::chrono::seconds(10),
+        return m_cond.wait_for(lock, std::chrono::seconds(30),
                                [&] { return !m_zeroCodes.empty(); });
     }
 

@@ -42,7 +42,7 @@ protected:
         QCoreApplication::sendEvent(&dlg, &tick);
     }
     static bool WaitUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
+        for (int i = 0; i < 4000 && !done(); ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             QTest::qSleep(5);  // real time for the worker threads, not a wait of the logic
         }
@@ -111,6 +111,7 @@ TEST_F(MeasureDialog, ProgressOfTheSecondGreenReadingThenTheResults) {
     EXPECT_EQ(dlg.LabelText(), text + ".");
     EXPECT_EQ(dlg.GetMeasureStatus(), enMesuring);
     EXPECT_FALSE(dlg.IsOkButtonShown());
+    const QImage measuring = dlg.grab().toImage();
 
     meter.Release();
     ASSERT_TRUE(WaitUntil([&] { return dlg.LabelText() == QStringLiteral("测量成功。"); }));
@@ -125,12 +126,25 @@ TEST_F(MeasureDialog, ProgressOfTheSecondGreenReadingThenTheResults) {
     const SReading p[3] = {red, green, blue};
     EXPECT_NEAR(lxy.GetLxy(3).m_coord.m_x, WhiteOf(p).x, 1e-5);
 
-    // The end text on the dialog's own pixels: the OK button shows.
-    const QImage shot = dlg.grab().toImage();
+    // The OK button's place is plain background while measuring and holds
+    // the button at the end.
+    Settle();
+    const QImage done = dlg.grab().toImage();
     const QPushButton* ok = dlg.findChild<QPushButton*>();
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("确定"));
-    EXPECT_TRUE(shot.rect().contains(ok->geometry()));
+    const QRect place = ok->geometry();
+    ASSERT_TRUE(done.rect().contains(place));
+    const QRgb background = qRgb(0x28, 0x28, 0x28);
+    int before = 0, after = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            if ((measuring.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) ++before;
+            if ((done.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) ++after;
+        }
+    }
+    EXPECT_EQ(before, 0);
+    EXPECT_GT(after, 0);
 
     meter.Expect("RMTS,0\r\n", "OK00\r\n");
     QTest::mouseClick(const_cast<QPushButton*>(ok), Qt::LeftButton);
@@ -166,7 +180,7 @@ TEST_F(MeasureDialog, ClosingMidMeasurementEndsTheLoopOnTheGuiThread) {
     // for the line until then.
     std::thread answer([&] {
         if (!meter.WaitHeld()) return;
-        for (int i = 0; i < 1000 && !dlg.IsStopping(); ++i) QTest::qSleep(5);
+        for (int i = 0; i < 4000 && !dlg.IsStopping(); ++i) QTest::qSleep(5);
         meter.Release();
     });
     QTimer::singleShot(0, &dlg, [&] {

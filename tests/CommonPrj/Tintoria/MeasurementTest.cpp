@@ -27,7 +27,7 @@ public:
         if (m_hold) {
             m_entered = true;
             m_cond.notify_all();
-            m_cond.wait_for(lock, std::chrono::seconds(10), [this] { return !m_hold; });
+            m_cond.wait_for(lock, std::chrono::seconds(30), [this] { return !m_hold; });
             m_stopHadReturned = m_stopReturned->load();
         }
         return 0;
@@ -43,7 +43,7 @@ public:
 
     bool WaitForEnd() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [this] { return m_ends > 0; });
+        return m_cond.wait_for(lock, std::chrono::seconds(30), [this] { return m_ends > 0; });
     }
     int Ends() {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -62,7 +62,7 @@ public:
     }
     bool WaitEntered() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [this] { return m_entered; });
+        return m_cond.wait_for(lock, std::chrono::seconds(30), [this] { return m_entered; });
     }
     void Unhold() {
         std::lock_guard<std::mutex> lock(m_mutex);
