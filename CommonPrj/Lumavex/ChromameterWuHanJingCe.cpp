@@ -47,13 +47,7 @@ unsigned long CChromameterWuHanJingCe::Connect() {
 }
 
 unsigned long CChromameterWuHanJingCe::Disconnect() {
-    const SMeterReply leave = CMeterExchange::Run(kLeave, 6, 2, kWaitMs);
-    unsigned long rc = kMeterFailed;
-    if (leave.IsAck()) {
-        m_bConnected = false;
-        CMinoltaVistor::GetInstance()->NotifyDisconnected();
-        rc = kMeterOk;
-    }
+    const unsigned long rc = Farewell(kLeave, 6);
     m_bConnected = false;
     CChromameterDetector::GetInstance()->SerialPort().Reset();
     return rc;

@@ -1,5 +1,8 @@
 #include "IMinolta.h"
 
+#include "MeterExchange.h"
+#include "MinoltaVistor.h"
+
 bool IMinolta::IsConnected() {
     return m_bConnected;
 }
@@ -25,4 +28,12 @@ double IMinolta::LatestLuminance(double preset) {
     double lumi = preset, x = preset, y = preset;
     ReadLvXy(lumi, x, y);
     return lumi;
+}
+
+unsigned long IMinolta::Farewell(const char* command, int length) {
+    const SMeterReply reply = CMeterExchange::Run(command, length, 2, 300);
+    if (!reply.IsAck()) return kMeterFailed;
+    m_bConnected = false;
+    CMinoltaVistor::GetInstance()->NotifyDisconnected();
+    return kMeterOk;
 }

@@ -42,6 +42,9 @@ protected:
                              double& x, double& y) const;
     // The luminance ReadLvXy gives, with every output preset to the value.
     double LatestLuminance(double preset);
+    // Sends a text command set's farewell and reads its reply (2 tries of
+    // 300 ms); an acknowledgement disconnects and tells the watchers.
+    unsigned long Farewell(const char* command, int length);
 
     // Written by the drivers' threads and read by their callers.
     volatile bool m_bConnected = false;

@@ -60,13 +60,7 @@ void CLumavex::LeaveRemoteMode() {
 }
 
 unsigned long CLumavex::Disconnect() {
-    const SMeterReply ex = CMeterExchange::Run(kRemoteOff, 8, 2, kShortWaitMs);
-    unsigned long rc = kMeterFailed;
-    if (ex.sent && ex.read && ex.IsAck()) {
-        m_bConnected = false;
-        CMinoltaVistor::GetInstance()->NotifyDisconnected();
-        rc = kMeterOk;
-    }
+    const unsigned long rc = Farewell(kRemoteOff, 8);
     CChromameterDetector::GetInstance()->SerialPort().Reset();
     return rc;
 }

@@ -53,13 +53,7 @@ unsigned long CLumavexCas40::Connect() {
 }
 
 unsigned long CLumavexCas40::Disconnect() {
-    const SMeterReply leave = CMeterExchange::Run(kLeave, 6, 2, kWaitMs);
-    unsigned long rc = kMeterFailed;
-    if (leave.IsAck()) {
-        m_bConnected = false;
-        CMinoltaVistor::GetInstance()->NotifyDisconnected();
-        rc = kMeterOk;
-    }
+    const unsigned long rc = Farewell(kLeave, 6);
     CChromameterDetector::GetInstance()->SerialPort().Reset();
     m_bConnected = false;
     StopWorker();
