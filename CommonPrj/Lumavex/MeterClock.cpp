@@ -1,0 +1,43 @@
+#include "MeterClock.h"
+
+#include <QSerialPort>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+std::atomic<IMeterClock*> g_clock{nullptr};
+}  // namespace
+
+int64_t CMeterClock::NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void CMeterClock::SleepMs(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+QDateTime CMeterClock::LocalNow() {
+    return QDateTime::currentDateTime();
+}
+
+bool CMeterClock::WaitForData(QSerialPort& port, int ms) {
+    return port.waitForReadyRead(ms);
+}
+
+bool CMeterClock::WaitQuiet(std::condition_variable& cond, std::unique_lock<std::mutex>& lock,
+                            int ms) {
+    return cond.wait_for(lock, std::chrono::milliseconds(ms)) == std::cv_status::timeout;
+}
+
+IMeterClock& GetMeterClock() {
+    static CMeterClock real;
+    IMeterClock* clock = g_clock.load();
+    return clock != nullptr ? *clock : real;
+}
+
+void SetMeterClock(IMeterClock* clock) {
+    g_clock.store(clock);
+}
