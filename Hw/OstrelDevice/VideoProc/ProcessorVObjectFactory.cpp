@@ -2,10 +2,16 @@
 
 #include "CmdAnalysisProtocolV.h"
 #include "DeviceRecord.h"
+#include "ProcessorVInfo.h"
 
 CCmdAnalysis* CProcessorVObjectFactory::CreateCmdAnalysis(SCreateSetInfo& info) {
     if (info.prcClass == enProcessorV) return new CCmdAnalysisProtocolV(info);
     return m_next->CreateCmdAnalysis(info);
+}
+
+IProcessorInfo* CProcessorVObjectFactory::CreateProcessorInfo(SCreateSetInfo& info) {
+    if (info.prcClass == enProcessorV) return new CProcessorVInfo(info);
+    return m_next->CreateProcessorInfo(info);
 }
 
 IDeviceObjectFactory* ProcessorVObjectFactory() {

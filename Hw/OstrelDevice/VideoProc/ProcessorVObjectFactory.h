@@ -8,9 +8,7 @@ public:
     explicit CProcessorVObjectFactory(IDeviceObjectFactory* next) : m_next(next) {}
 
     CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& info) override;
-    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& info) override {
-        return m_next->CreateProcessorInfo(info);
-    }
+    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& info) override;
     IReceiverInfo* CreateReceiverInfo() override { return m_next->CreateReceiverInfo(); }
     IFuncCardInfo* CreateFuncCardInfo() override { return m_next->CreateFuncCardInfo(); }
     IFiberSRInfo* CreateFiberSRInfo() override { return m_next->CreateFiberSRInfo(); }
