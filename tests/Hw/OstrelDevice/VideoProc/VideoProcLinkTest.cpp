@@ -10,8 +10,11 @@
 #include "../Processor/ProcessorTestUtil.h"
 #include "CmdAnalysisProtocolV.h"
 #include "DeviceChainIOTCP.h"
+#include "DeviceInfo.h"
 #include "DeviceSet.h"
 #include "DeviceSetIO.h"
+#include "ProcessorVAnalyzer.h"
+#include "ProcessorVInfo.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 #include "VideoProcSimulator.h"
@@ -134,4 +137,46 @@ TEST_F(VideoProcLink, RefusedFramesAreNotSent) {
     const auto frames = sim.Frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(ToHex(frames[0]), "40 04 00 12 00 00 00 01 00 00 00 00 00 00 00 00 88 13");
+}
+
+TEST_F(VideoProcLink, RepliesFillTheSetsProcessorModel) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    // An input board in slot 3 (type 16) with two DVI inputs, named.
+    sim.SetRecord(0x62, CVideoProcSimulator::Block(0x62, Hex("04 01 03 00 10 00 00 00 00 00 00 00"),
+                                                   Hex("0C 00 00 00 01")));
+    sim.SetRecord(0x63, CVideoProcSimulator::Block(0x63, Hex("10 02 00 00 00 00 00 00 10 00 10 01"),
+                                                   Hex("00 00 00 00 01")));
+    std::string names;
+    for (int i = 0; i < 2; ++i) {
+        std::string rec(72, '\0');
+        rec.replace(0, 6, Hex("03 00 10 00 10") + std::string(1, char(i)));
+        rec.replace(8, 4, i ? "DVI2" : "DVI1");
+        names += rec;
+    }
+    sim.SetRecord(0x01, CVideoProcSimulator::Block(0x01, names, Hex("48 00 00 00 02 00")));
+
+    SVNet v("127.0.0.2");
+    auto* service = dynamic_cast<CProcessorVInfo*>(v.set->GetDeviceInfo()->GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(service->AddProcessorInfo(0));
+    CProcessorVAnalyzer* parser = service->GetProcessorVAnalyzer();
+    const struct {
+        unsigned op;
+        uint8_t kind;
+    } steps[] = {{0x8099, 0x62}, {0x809A, 0x63}, {0x80A2, 0x01}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.kind);
+        std::string reply;
+        ASSERT_EQ(v.Ask(0, s.op, reply), RC_OK);
+        EXPECT_EQ(parser->Analyze(s.kind, 0, reinterpret_cast<const unsigned char*>(reply.data()),
+                                  int(reply.size())),
+                  RC_OK);
+    }
+    const CHwProcessorInfo* model = service->GetProcessorInfo(0);
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->IsEffectiveBoard(3));
+    EXPECT_EQ(model->GetBoardVideoCount(3), 2);
+    EXPECT_STREQ(model->GetInputVideoName(3, 1)->name, "DVI2");
 }
