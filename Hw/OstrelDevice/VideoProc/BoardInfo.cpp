@@ -4,14 +4,11 @@
 
 #include "ResultCode.h"
 
+using ProcessorVWire::Bit;
 using ProcessorVWire::Le16;
 using ProcessorVWire::Le32;
 
 namespace {
-
-bool Bit(uint32_t v, int bit) {
-    return ((v >> bit) & 1u) != 0;
-}
 
 bool IsNetPortBoardType(uint32_t t) {
     return (t >= 129 && t <= 133) || t == 136;
@@ -213,4 +210,47 @@ int CBoardInfo::GetOutputBoardNetPortCount() const {
 
 int CBoardInfo::GetOutputBoardFiberPortCount() const {
     return IsFiberBoardType(m_boardMark.boardType) ? m_pOutputNetPortInfo->GetFiberPortCount() : 0;
+}
+
+void CBoardInfo::SimulativeInfo_Initialize() {
+    if (!m_pOutputVideoInfo || !m_pInputVideoInfo || !m_pVersionInfo) return;
+    const SBoardMark& m = m_boardMark;
+    SChipInfo chip;
+    chip.chipType = 1;
+    chip.chipIndex = 0;
+    chip.temperature = 10000;
+    chip.bState0 = true;
+    bool withChip = true;
+    switch (m.boardClass) {
+        case enBoardClassInput:
+            if (m.boardType == 16) m_pInputVideoInfo->SimulativeInfo_Initialize(m, 16, 4);
+            if (m.boardType == 17) m_pInputVideoInfo->SimulativeInfo_Initialize(m, 32, 4);
+            m_pVersionInfo->Simulative_Init(enVersionFPGA);
+            break;
+        case enBoardClassOutput:
+            if (m.boardType == 128) m_pOutputNetPortInfo->SimulativeInfo_Initialize(m, 20);
+            if (m.boardType == 130) m_pOutputNetPortInfo->SimulativeInfo_Initialize(m, 8);
+            if (m.boardType == 160) m_pOutputVideoInfo->SimulativeInfo_Initialize(m, 160, 4);
+            m_pVersionInfo->Simulative_Init(enVersionFPGA);
+            break;
+        case enBoardClass1:
+            m_pVersionInfo->Simulative_Init(enVersionARM);
+            m_pVersionInfo->Simulative_Init(enVersionFPGA);
+            chip.temperature = 5000;
+            break;
+        case enBoardClass2:
+            m_pVersionInfo->Simulative_Init(enVersionFPGA);
+            chip.temperature = 5000;
+            chip.bState1 = true;
+            break;
+        case enBoardClass3:
+            m_pVersionInfo->Simulative_Init(enVersionARM);
+            m_pVersionInfo->Simulative_Init(enVersionFPGA);
+            withChip = false;
+            break;
+        default:
+            return;
+    }
+    m_vecChipInfo.clear();
+    if (withChip) m_vecChipInfo.push_back(chip);
 }

@@ -80,6 +80,9 @@ public:
     int32_t GetChipCountFromHeader() const { return m_chipCount; }
     int32_t GetSerdesCountFromHeader() const { return m_serdesCount; }
 
+    // The demo board's content: videos or ports, versions, then the chip.
+    void SimulativeInfo_Initialize();
+
     COutputVideoInfo* GetOutputVideoInfo() const { return m_pOutputVideoInfo.get(); }
     CInputVideoInfo* GetInputVideoInfo() const { return m_pInputVideoInfo.get(); }
     CProgramVersionInfo* GetVersionInfo() const { return m_pVersionInfo.get(); }

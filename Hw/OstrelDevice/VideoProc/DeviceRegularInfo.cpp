@@ -7,14 +7,11 @@
 #include "ResultCode.h"
 
 using ProcessorVWire::Be32;
+using ProcessorVWire::Bit;
 using ProcessorVWire::Le16;
 using ProcessorVWire::Le32;
 
 namespace {
-
-bool Bit(uint32_t v, int bit) {
-    return ((v >> bit) & 1u) != 0;
-}
 
 template <size_t N>
 void CopyText(char (&to)[N], const uint8_t* from) {

@@ -555,3 +555,47 @@ const SLayerInfo* CHwProcessorInfo::GetScreenGroupSceneLayerInfo(int group, int 
     const CScreenGroupInfo* g = GetGroupInfo(group);
     return g ? g->GetSceneLayerInfo(scene, layer) : nullptr;
 }
+
+// ------------------------------------------------------------------ demo
+
+uint32_t CHwProcessorInfo::DemoDevice_Init(int id, int type) {
+    m_regularInfo.DemoDeviceInfo_Init(id, type);
+    struct SRow {
+        enumBoardClass boardClass;
+        uint32_t type;
+        uint32_t index;
+    };
+    std::vector<SRow> rows = {{enBoardClass1, 240, 0},    {enBoardClass2, 241, 0},
+                              {enBoardClass3, 248, 0},    {enBoardClassInput, 16, 0},
+                              {enBoardClassInput, 17, 0}, {enBoardClassInput, 16, 1},
+                              {enBoardClassInput, 17, 1}};
+    if (type == 0x20002 || type == 0x20003)
+        for (uint32_t i = 0; i < 4; ++i)
+            rows.push_back({enBoardClassOutput, type == 0x20002 ? 128u : 130u, i});
+    std::lock_guard<std::mutex> g(m_mutexBoardIndex);
+    m_vecBoardProtocolIndex.clear();
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        SBoardProtocolIndex e;
+        e.boardClass = rows[slot].boardClass;
+        e.boardType = rows[slot].type;
+        e.boardIndex = rows[slot].index;
+        e.bValid = true;
+        e.slotNum = uint32_t(slot);
+        m_vecBoardProtocolIndex.push_back(e);
+    }
+    m_bBoardCountChanged = true;
+    CreatBoardInfoObjectEx();
+    for (auto& e : m_mapBoard) e.second->SimulativeInfo_Initialize();
+    m_screenGroupIndexInfo = SScreenGroupIndexInfo();
+    m_screenGroupIndexInfo.count = 1;
+    m_screenGroupIndexInfo.currentGroupIndex = 0;
+    m_screenGroupIndexInfo.groupIndexes = {0};
+    m_screenGroupIndexInfo.hasArray = true;
+    m_mapScreenGroup.clear();
+    CreateScreenGroupInfoObject();
+    {
+        std::lock_guard<std::mutex> lock(m_mutexScreenGroup);
+        m_mapScreenGroup[0]->SimulativeScreenGroupInfo_Initialize();
+    }
+    return RC_OK;
+}

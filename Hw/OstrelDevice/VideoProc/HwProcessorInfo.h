@@ -162,6 +162,10 @@ public:
     }
     virtual double GetPortUsePercent(const SRect& area) const;
 
+    // Builds the demo processor of a type (0x20002 and 0x20003 get four
+    // output boards; every other type only the seven common boards).
+    uint32_t DemoDevice_Init(int id, int type);
+
     // Board set.
     void SetBoardProtocolMark(const SBoardCountPackage* records, int count);
     void ClearBoardCountMarkInfo();

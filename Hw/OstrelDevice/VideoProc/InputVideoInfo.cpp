@@ -2,31 +2,13 @@
 
 #include "ResultCode.h"
 
+using ProcessorVWire::Bit;
+using ProcessorVWire::BitDepthOf;
+using ProcessorVWire::FillVideoMark;
 using ProcessorVWire::Le16;
 using ProcessorVWire::Le32;
 
-namespace {
-
-// The record head every input reply begins with.
-void FillMark(sVideoMark& m, const uint8_t* b) {
-    m.slotNum = Le16(b);
-    m.boardType = b[2];
-    m.boardIndex = b[3];
-    m.sourceType = b[4];
-    m.sourceIndex = b[5];
-}
-
-uint32_t BitDepthOf(uint32_t bits) {
-    if (bits & 1) return 10;
-    if (bits & 2) return 12;
-    return 8;
-}
-
-bool Bit(uint32_t v, int bit) {
-    return ((v >> bit) & 1u) != 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CInputVideoInfo::~CInputVideoInfo() {
     ClearInputVideoInfoObject();
@@ -76,7 +58,7 @@ uint32_t CInputVideoInfo::SetInputVideoName(const SInputVideoNamePackage& record
     SInputVideoInfo* v = Find(b[5]);
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
-    FillMark(v->nameInfo.videoMark, b);
+    FillVideoMark(v->nameInfo.videoMark, b);
     std::memcpy(v->nameInfo.name, b + 8, sizeof v->nameInfo.name);
     return RC_OK;
 }
@@ -87,7 +69,7 @@ uint32_t CInputVideoInfo::SetInputVideoSignal(const SInputVideoSignalPackage& re
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideoSignalInfo& s = v->signalInfo;
-    FillMark(s.videoMark, b);
+    FillVideoMark(s.videoMark, b);
     s.bSignal = Bit(b[6], 0);
     s.bInputRange = !Bit(b[6], 1);
     const uint8_t rate = b[7];
@@ -131,7 +113,7 @@ uint32_t CInputVideoInfo::SetInputVideoClip(const SInputVideoClipPackage& record
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideoClipInfo& c = v->clipInfo;
-    FillMark(c.videoMark, b);
+    FillVideoMark(c.videoMark, b);
     c.bClipOn = Bit(b[6], 0);
     c.x = Le16(b + 7);
     c.y = Le16(b + 9);
@@ -146,7 +128,7 @@ uint32_t CInputVideoInfo::SetInputVideoEDID(const SInputVideoEDIDPackage& record
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideoEDIDInfo& e = v->edidInfo;
-    FillMark(e.videoMark, b);
+    FillVideoMark(e.videoMark, b);
     e.rate = Le16(b + 6);
     e.width = Le16(b + 8);
     e.height = Le16(b + 10);
@@ -187,7 +169,7 @@ uint32_t CInputVideoInfo::SetInputVideoSubtitle(const SInputVideoSubtitlePackage
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideoSubtitleInfo& s = v->subtitleInfo;
     s = SInputVideoSubtitleInfo();
-    FillMark(s.videoMark, b);
+    FillVideoMark(s.videoMark, b);
     s.bSubtitleShown = Bit(b[6], 0);
     s.x = Le16(b + 7);
     s.y = Le16(b + 9);
@@ -209,7 +191,7 @@ uint32_t CInputVideoInfo::SetInputVideoLogoCoordinate(const SInputVideoLogoPacka
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideoLogoInfo& l = v->logoInfo;
-    FillMark(l.videoMark, b);
+    FillVideoMark(l.videoMark, b);
     l.bLogoShown = Bit(b[6], 0);
     l.x = Le16(b + 12);
     l.y = Le16(b + 14);
@@ -222,7 +204,7 @@ uint32_t CInputVideoInfo::SetInputVideoColor(const SInputVideoColorPackage& reco
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideoColorInfo& c = v->colorInfo;
-    FillMark(c.videoMark, b);
+    FillVideoMark(c.videoMark, b);
     c.brightness = Le16(b + 6);
     c.bColorTempOn = Bit(b[8], 0);
     c.colorTemperature = Le16(b + 9);
@@ -242,7 +224,7 @@ uint32_t CInputVideoInfo::SetInputVideBalanced(const SInputVideoBalancePackage& 
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideoBalancedInfo& c = v->balancedInfo;
-    FillMark(c.videoMark, b);
+    FillVideoMark(c.videoMark, b);
     c.balanceValue1 = b[6];
     c.balanceValue2 = b[7];
     c.balanceValue3 = b[8];
@@ -255,7 +237,7 @@ uint32_t CInputVideoInfo::SetInputVideo14WayColor(const SInputVideo14WayColorPac
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideo14WayColorInfo& c = v->color14WayInfo;
-    FillMark(c.videoMark, b);
+    FillVideoMark(c.videoMark, b);
     c.b14WayOn = b[6] != 0;
     c.threshold = b[7];
     c.gamma = Le16(b + 8);
@@ -271,7 +253,7 @@ uint32_t CInputVideoInfo::SetInputVideoColorCurve(const SInputVideoColorCurvePac
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideoColorCurveInfo& c = v->colorCurveInfo;
-    FillMark(c.videoMark, b);
+    FillVideoMark(c.videoMark, b);
     c.bCurveOn = b[6] != 0;
     c.depth = b[7];
     for (int ch = 0; ch < 4; ++ch) {
@@ -291,7 +273,7 @@ uint32_t CInputVideoInfo::SetInputVideo3DLUT(const SInputVideo3DLUTPackage& reco
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     SInputVideo3DLUTInfo& l = v->lut3DInfo;
-    FillMark(l.videoMark, b);
+    FillVideoMark(l.videoMark, b);
     l.lutOn = b[6];
     l.strength = Le16(b + 7);
     l.bitWidth = b[9];
@@ -331,3 +313,73 @@ FENX_INPUT_PART_GETTER(GetInputVideo14WayColorInfo, SInputVideo14WayColorInfo, c
 FENX_INPUT_PART_GETTER(GetInputVideoColorCurveInfo, SInputVideoColorCurveInfo, colorCurveInfo)
 FENX_INPUT_PART_GETTER(GetInputVideo3DLUTInfo, SInputVideo3DLUTInfo, lut3DInfo)
 #undef FENX_INPUT_PART_GETTER
+
+void CInputVideoInfo::DemoInputsLocked(const SBoardMark& mark, int count, bool fourK,
+                                       int sourceType) {
+    for (int i = 0; i < count; ++i) {
+        SInputVideoInfo& v = *m_mapInputVideo[i];
+        sVideoMark m = VideoMarkOf(mark);
+        m.sourceType = fourK ? (i == 1 ? 33 : 32) : sourceType;
+        m.sourceIndex = i;
+        auto head = [&m](sVideoMark& to) {
+            to.slotNum = m.slotNum;
+            to.boardType = m.boardType;
+            to.boardIndex = m.boardIndex;
+            to.sourceType = m.sourceType;
+            to.sourceIndex = m.sourceIndex;
+        };
+        head(v.videoMark);
+        head(v.nameInfo.videoMark);
+        std::memset(v.nameInfo.name, 0, sizeof v.nameInfo.name);
+        SInputVideoSignalInfo& s = v.signalInfo;
+        head(s.videoMark);
+        s.bSignal = s.bHDR = s.bInterlaced = s.bNoDelay = s.bGrayExpand = i == 0;
+        s.interfaceRate = 10;
+        s.width = 1920;
+        s.height = 1080;
+        s.frameRate = 6000;
+        s.bitDepth = 10;
+        s.colorFormat = 0;
+        head(v.clipInfo.videoMark);
+        v.clipInfo.bClipOn = i == 0;
+        v.clipInfo.x = v.clipInfo.y = 0;
+        v.clipInfo.width = 960;
+        v.clipInfo.height = 540;
+        head(v.edidInfo.videoMark);
+        v.edidInfo.rate = 2000;
+        v.edidInfo.width = 1920;
+        v.edidInfo.height = 1080;
+        v.edidInfo.optionBit8 = 1;
+        v.edidInfo.bOptionBit11 = false;
+        v.edidInfo.timingMode = 0;
+        v.subtitleInfo.bSubtitleShown = false;
+        v.logoInfo.bLogoShown = false;
+        SInputVideoColorInfo& c = v.colorInfo;
+        head(c.videoMark);
+        c.brightness = 10000;
+        c.hue = 0;
+        c.saturation = 10000;
+        c.luminanceCompensation = 0;
+        c.contrast = 10000;
+    }
+    if (!fourK) return;
+    int previousType = -1, previousIndex = 0;
+    for (auto& e : m_mapInputVideo) {
+        sVideoMark& m = e.second->videoMark;
+        m.sourecTypeIndex = m.sourceType == previousType ? previousIndex + 1 : 0;
+        previousType = m.sourceType;
+        previousIndex = m.sourecTypeIndex;
+    }
+}
+
+void CInputVideoInfo::SimulativeInfo_Initialize(const SBoardMark& mark, int sourceType, int count) {
+    SetVideoCount(count);
+    std::lock_guard<std::mutex> g(m_mutexInputVideo);
+    DemoInputsLocked(mark, GetInputVideoCount(), false, sourceType);
+}
+
+void CInputVideoInfo::SimulativeInfo_InitializeFor4K(const SBoardMark& mark, int count) {
+    SetVideoCount(count);
+    std::lock_guard<std::mutex> g(m_mutexInputVideo);
+    DemoInputsLocked(mark, GetInputVideoCount(), true, 0);
+}

@@ -226,7 +226,13 @@ public:
     const SInputVideoColorCurveInfo* GetInputVideoColorCurveInfo(int i) const;
     const SInputVideo3DLUTInfo* GetInputVideo3DLUTInfo(int i) const;
 
+    // Demo content: count inputs of one source type, or the 4K set (HDMI
+    // 2.0 inputs with input 1 a DP input).
+    void SimulativeInfo_Initialize(const SBoardMark& mark, int sourceType, int count);
+    void SimulativeInfo_InitializeFor4K(const SBoardMark& mark, int count);
+
 private:
+    void DemoInputsLocked(const SBoardMark& mark, int count, bool fourK, int sourceType);
     // The record of the source index at byte 5 of a reply, or null.
     SInputVideoInfo* Find(int sourceIndex) const;
     void RebuildLocked(int count);

@@ -4,19 +4,11 @@
 
 #include "ResultCode.h"
 
+using ProcessorVWire::FillVideoMark;
 using ProcessorVWire::Le16;
 using ProcessorVWire::Le32;
 
-namespace {
-// The five fields a reply names: slot, board type and index, source type and index.
-void FillMark(sVideoMark& m, const uint8_t* b) {
-    m.slotNum = Le16(b);
-    m.boardType = b[2];
-    m.boardIndex = b[3];
-    m.sourceType = b[4];
-    m.sourceIndex = b[5];
-}
-}  // namespace
+namespace {}  // namespace
 
 SOutputVideoInfo* COutputVideoInfo::Find(int index) {
     auto it = m_videos.find(index);
@@ -57,7 +49,7 @@ uint32_t COutputVideoInfo::SetOutputVideoSignal(const SOutputVideoSignalPackage*
     SOutputVideoInfo* v = Find(b[5]);
     if (!v) return RC_GENERAL_FAILURE;
     std::lock_guard<std::mutex> g(m_mutex);
-    FillMark(v->signal.mark, b);
+    FillVideoMark(v->signal.mark, b);
     v->signal.bSignal = b[6] & 1;
     if (b[7] <= 1) v->signal.bSignal2 = b[7] == 1;
     return RC_OK;
@@ -69,7 +61,7 @@ uint32_t COutputVideoInfo::SetOutputVideoName(const SOutputVideoNamePackage* rec
     SOutputVideoInfo* v = Find(b[5]);
     if (!v) return 0xE0830254u;
     std::lock_guard<std::mutex> g(m_mutex);
-    FillMark(v->name.mark, b);
+    FillVideoMark(v->name.mark, b);
     std::memcpy(v->name.name, b + 8, sizeof v->name.name);
     return RC_OK;
 }

@@ -10,6 +10,7 @@
 
 using ProcessorVWire::Le16;
 using ProcessorVWire::Le32;
+using ProcessorVWire::VideoMarkAt;
 
 namespace {
 
@@ -137,16 +138,6 @@ std::vector<R> Entries(const uint8_t* from, uint32_t n) {
     std::vector<R> list(n);
     for (uint32_t i = 0; i < n; ++i) list[i].Assign(from + uint64_t(i) * R::kSize, R::kSize);
     return list;
-}
-
-sVideoMark MarkAt(const uint8_t* b) {
-    sVideoMark m;
-    m.slotNum = Le16(b);
-    m.boardType = b[2];
-    m.boardIndex = b[3];
-    m.sourceType = b[4];
-    m.sourceIndex = b[5];
-    return m;
 }
 
 }  // namespace
@@ -304,32 +295,20 @@ FENX_GROUP(AnalyzeSceneCycleInfo, 76, SVSHSceneCycleContent, 32, 272, kStepBySiz
 
 // ----------------------------------------------------------- ports shape
 
-uint32_t CProcessorVAnalyzer::AnalyzeFiberPortBasicInfo(unsigned int id, const unsigned char* block,
-                                                        int length) {
-    FENX_OPEN(160)
-    return PortsWalk<SFiberPortStatusPackage>(
-        r, r.Count16(), [](COutputNetPortInfo& p, const std::vector<SFiberPortStatusPackage>& v) {
-            return p.SetFiberPortInfo(v.data(), int(v.size()));
-        });
-}
-
-uint32_t CProcessorVAnalyzer::AnalyzeNetPortBasicInfo(unsigned int id, const unsigned char* block,
-                                                      int length) {
-    FENX_OPEN(161)
-    return PortsWalk<SNetPortBasicInfoPackage>(
-        r, r.Count16(), [](COutputNetPortInfo& p, const std::vector<SNetPortBasicInfoPackage>& v) {
-            return p.SetNetPortBasicInfo(v.data(), int(v.size()));
-        });
-}
-
-uint32_t CProcessorVAnalyzer::AnalyzeNetPortControlArea(unsigned int id, const unsigned char* block,
-                                                        int length) {
-    FENX_OPEN(162)
-    return PortsWalk<SNetPortControlAreaPackage>(
-        r, r.Count8(), [](COutputNetPortInfo& p, const std::vector<SNetPortControlAreaPackage>& v) {
-            return p.SetNetPortControlArea(v.data(), int(v.size()));
-        });
-}
+#define FENX_PORTS(Member, kind, Record, count, Setter)                                    \
+    uint32_t CProcessorVAnalyzer::Member(unsigned int id, const unsigned char* block,      \
+                                         int length) {                                     \
+        FENX_OPEN(kind)                                                                    \
+        return PortsWalk<Record>(r, r.count(),                                             \
+                                 [](COutputNetPortInfo& p, const std::vector<Record>& v) { \
+                                     return p.Setter(v.data(), int(v.size()));             \
+                                 });                                                       \
+    }
+FENX_PORTS(AnalyzeFiberPortBasicInfo, 160, SFiberPortStatusPackage, Count16, SetFiberPortInfo)
+FENX_PORTS(AnalyzeNetPortBasicInfo, 161, SNetPortBasicInfoPackage, Count16, SetNetPortBasicInfo)
+FENX_PORTS(AnalyzeNetPortControlArea, 162, SNetPortControlAreaPackage, Count8,
+           SetNetPortControlArea)
+#undef FENX_PORTS
 
 // --------------------------------------------------------- special shapes
 
@@ -606,7 +585,7 @@ uint32_t CProcessorVAnalyzer::AnalyzeInputVideoGrouping(unsigned int id, const u
         for (uint32_t i = 0; i < g.count; ++i) {
             const uint8_t* e = h + 60 + 24 * i;
             SGroupingInterface in;
-            in.mark = MarkAt(e);
+            in.mark = VideoMarkAt(e);
             std::memcpy(in.block, e + 8, 16);
             g.interfaces.push_back(in);
         }
@@ -645,8 +624,8 @@ uint32_t CProcessorVAnalyzer::AnalyzeInputVideoBackup(unsigned int id, const uns
         SInputVideoBackupPair pair;
         pair.number = p[0];
         pair.bOn = p[1] != 0;
-        pair.first = MarkAt(p + 4);
-        pair.second = MarkAt(p + 10);
+        pair.first = VideoMarkAt(p + 4);
+        pair.second = VideoMarkAt(p + 10);
         backup.pairs.push_back(pair);
     }
     return RC_OK;

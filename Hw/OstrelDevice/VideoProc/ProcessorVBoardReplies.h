@@ -5,7 +5,29 @@
 #include <cstdint>
 #include <vector>
 
+#include "ProcessorVDefine.h"
 #include "ProcessorVReplies.h"
+
+namespace ProcessorVWire {
+
+// The 6-byte wire form of a video mark (slot u16, board type, board index,
+// source type, source index) into the first five fields of a mark; the
+// source-type index and cut ID stay as they are.
+inline void FillVideoMark(sVideoMark& m, const uint8_t* b) {
+    m.slotNum = Le16(b);
+    m.boardType = b[2];
+    m.boardIndex = b[3];
+    m.sourceType = b[4];
+    m.sourceIndex = b[5];
+}
+
+inline sVideoMark VideoMarkAt(const uint8_t* b) {
+    sVideoMark m;
+    FillVideoMark(m, b);
+    return m;
+}
+
+}  // namespace ProcessorVWire
 
 struct SNetPortBasicInfoPackage : SProcessorVReplyRecord<12> {};
 struct SNetPortControlAreaPackage : SProcessorVReplyRecord<24> {};

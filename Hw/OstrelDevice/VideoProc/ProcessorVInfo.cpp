@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ProcessorVAnalyzer.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -62,6 +63,12 @@ bool CProcessorVInfo::AddProcessorInfo(unsigned int id) {
     if (m_mapProcessorInfo.count(id)) return false;
     m_mapProcessorInfo[id].reset(new CHwProcessorInfo());
     return true;
+}
+
+uint32_t CProcessorVInfo::DemoDevice_Init(unsigned int id, int type) {
+    if (!AddProcessorInfo(id)) return 0xE0830259u;
+    GetProcessorInfo(id)->DemoDevice_Init(int(id), type);
+    return RC_OK;
 }
 
 void CProcessorVInfo::DeleteAllProcessorVInfo() {

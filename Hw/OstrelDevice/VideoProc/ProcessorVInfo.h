@@ -48,6 +48,8 @@ public:
     static void GetProcessorType(int boardType, int slot, char* text, int& length);
     bool IsScreenLocked(unsigned int id, int group);
     bool AddProcessorInfo(unsigned int id);
+    // A demo processor under a new ID; 0xE0830259 for an ID already held.
+    uint32_t DemoDevice_Init(unsigned int id, int type);
     void DeleteAllProcessorVInfo();
     CHwProcessorInfo* GetProcessorInfo(unsigned int id) const;
     CHwProcessorInfo* GetFirstProcessorInfo() const;

@@ -15,6 +15,18 @@ inline uint16_t Le16(const uint8_t* p) {
 inline uint32_t Le32(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
+inline bool Bit(uint32_t v, int bit) {
+    return ((v >> bit) & 1u) != 0;
+}
+
+// The bit-depth code of a flag word: bit 0 set 10 bits, else bit 1 set 12,
+// else 8.
+inline uint32_t BitDepthOf(uint32_t flags) {
+    if (flags & 1) return 10;
+    if (flags & 2) return 12;
+    return 8;
+}
+
 // Network addresses travel most significant byte first.
 inline uint32_t Be32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);

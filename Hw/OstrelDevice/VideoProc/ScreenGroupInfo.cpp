@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ProcessorVBoardReplies.h"
 #include "ResultCode.h"
 
+using ProcessorVWire::Bit;
+using ProcessorVWire::BitDepthOf;
 using ProcessorVWire::Le16;
 using ProcessorVWire::Le32;
+using ProcessorVWire::VideoMarkAt;
 
 namespace {
 
@@ -15,28 +19,6 @@ constexpr uint32_t kLayerOutOfRange = 0xE083025Cu;
 constexpr uint32_t kOutputOutOfRange = 0xE0830254u;
 constexpr uint32_t kSceneOutOfRange = 0xE0830255u;
 constexpr uint32_t kSceneLayerOutOfRange = 0xE0830256u;
-
-bool Bit(uint32_t v, int bit) {
-    return ((v >> bit) & 1u) != 0;
-}
-
-uint32_t BitDepthOf(uint32_t bits) {
-    if (bits & 1) return 10;
-    if (bits & 2) return 12;
-    return 8;
-}
-
-// A 6-byte protocol video mark: slot (u16), board type, board index,
-// source type, source index.
-sVideoMark MarkFromWire(const uint8_t* b) {
-    sVideoMark m;
-    m.slotNum = Le16(b);
-    m.boardType = b[2];
-    m.boardIndex = b[3];
-    m.sourceType = b[4];
-    m.sourceIndex = b[5];
-    return m;
-}
 
 SGroupVideoMark GroupMarkFromWire(const uint8_t* b) {
     SGroupVideoMark m;
@@ -214,7 +196,7 @@ uint32_t CScreenGroupInfo::SetScreenGroup3DInfo(const SVSH3DInfoPackage& r) {
     m_3d.count = std::min<uint32_t>(b[16], 8);
     for (uint32_t i = 0; i < m_3d.count; ++i) {
         const uint8_t* e = b + 17 + 10 * i;
-        m_3d.entries[i] = MarkFromWire(e);
+        m_3d.entries[i] = VideoMarkAt(e);
         m_3d.entries[i].cutID = e[6];
     }
     return RC_OK;
@@ -227,7 +209,7 @@ uint32_t CScreenGroupInfo::SetScreenGroupBackUp(const SVSHSignalBackUpPackage& r
     // The model holds 26 entries: a longer list is cut to them.
     m_signalBackup.count = std::min<uint32_t>(b[4], 26);
     for (uint32_t i = 0; i < m_signalBackup.count; ++i)
-        m_signalBackup.entries[i] = MarkFromWire(b + 5 + 6 * i);
+        m_signalBackup.entries[i] = VideoMarkAt(b + 5 + 6 * i);
     return RC_OK;
 }
 
