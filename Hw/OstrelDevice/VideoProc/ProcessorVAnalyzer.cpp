@@ -140,6 +140,53 @@ std::vector<R> Entries(const uint8_t* from, uint32_t n) {
     return list;
 }
 
+// Variable records of one screen group each (the record's first byte):
+// the 3D, signal-backup and scene-count records. A missing group ends the
+// walk with success.
+template <typename R, typename Setter>
+uint32_t GroupVariableWalk(const SReply& r, uint32_t headSize, uint32_t countAt, uint32_t entrySize,
+                           uint32_t maxEntries, bool countIs16, Setter set) {
+    std::vector<uint64_t> at;
+    if (!VariableOffsets(r, r.Count8(), headSize, countAt, entrySize, at, maxEntries, countIs16))
+        return kRecordDoesNotFit;
+    for (uint64_t off : at) {
+        uint32_t n = countIs16 ? Le16(r.data + off + countAt) : r.data[off + countAt];
+        if (maxEntries) n = std::min(n, maxEntries);
+        R rec;
+        rec.Assign(r.data + off, headSize + size_t(n) * entrySize);
+        CScreenGroupInfo* group = r.model->GetGroupInfo(rec.bytes[0]);
+        if (!group) return RC_OK;
+        const uint32_t rc = set(*group, rec);
+        if (rc != RC_OK) return rc;
+    }
+    return RC_OK;
+}
+
+// A board head naming its slot and counting the entries behind it (the
+// temperature and error-rate records): the head goes to setHead, the
+// entries to setEntries; a record without entries ends the walk.
+template <typename Head, typename Entry, typename SetHead, typename SetEntries>
+uint32_t BoardHeadWalk(const SReply& r, uint32_t headSize, uint32_t slotAt, uint32_t countAt,
+                       SetHead setHead, SetEntries setEntries) {
+    std::vector<uint64_t> at;
+    if (!VariableOffsets(r, r.Count8(), headSize, countAt, Entry::kSize, at))
+        return kRecordDoesNotFit;
+    for (uint64_t off : at) {
+        Head head;
+        head.Assign(r.data + off, headSize);
+        CBoardInfo* board = r.model->GetBoardInfo(Le16(head.bytes + slotAt));
+        if (!board) return RC_BAD_ARGUMENT;
+        uint32_t rc = setHead(*board, head);
+        if (rc != RC_OK) return rc;
+        const uint8_t n = head.bytes[countAt];
+        if (n == 0) return RC_OK;
+        const auto entries = Entries<Entry>(r.data + off + headSize, n);
+        rc = setEntries(*board, entries.data(), n);
+        if (rc != RC_OK) return rc;
+    }
+    return RC_OK;
+}
+
 }  // namespace
 
 uint32_t CProcessorVAnalyzer::CheckReadDataHeader(uint8_t kind, const unsigned char* block,
@@ -383,42 +430,24 @@ uint32_t CProcessorVAnalyzer::AnalyzeChipTemperatureInfo(unsigned int id,
     if (!VariableOffsets(r, r.Count8(), 32, 6, 16, at)) return kRecordDoesNotFit;
     for (uint64_t off : at)
         if (Le16(r.data + off) < 32) return kRecordDoesNotFit;
-    for (uint64_t off : at) {
-        SBoardBasicInfoPackage head;
-        head.Assign(r.data + off, 32);
-        CBoardInfo* board = r.model->GetBoardInfo(Le16(head.bytes + 2));
-        if (!board) return RC_BAD_ARGUMENT;
-        uint32_t rc = board->SetBoardBasicInfo(head);
-        if (rc != RC_OK) return rc;
-        const uint8_t n = head.bytes[6];
-        if (n == 0) return RC_OK;
-        const auto chips = Entries<SSChipInfoPackage>(r.data + off + 32, n);
-        rc = board->SetChipInfo(chips.data(), n);
-        if (rc != RC_OK) return rc;
-    }
-    return RC_OK;
+    return BoardHeadWalk<SBoardBasicInfoPackage, SSChipInfoPackage>(
+        r, 32, 2, 6,
+        [](CBoardInfo& b, const SBoardBasicInfoPackage& h) { return b.SetBoardBasicInfo(h); },
+        [](CBoardInfo& b, const SSChipInfoPackage* e, int n) { return b.SetChipInfo(e, n); });
 }
 
 uint32_t CProcessorVAnalyzer::AnalyzeBoardErrorRateInfo(unsigned int id, const unsigned char* block,
                                                         int length) {
     FENX_OPEN(242)
     if (r.RecordSize() < 14) return kRecordDoesNotFit;
-    std::vector<uint64_t> at;
-    if (!VariableOffsets(r, r.Count8(), 24, 23, 14, at)) return kRecordDoesNotFit;
-    for (uint64_t off : at) {
-        SBoardErrorRateBoardInfoHeader head;
-        head.Assign(r.data + off, 24);
-        CBoardInfo* board = r.model->GetBoardInfo(Le16(head.bytes));
-        if (!board) return RC_BAD_ARGUMENT;
-        uint32_t rc = board->SetBoardSerdesCount(head);
-        if (rc != RC_OK) return rc;
-        const uint8_t n = head.bytes[23];
-        if (n == 0) return RC_OK;
-        const auto links = Entries<SBoardErrorRateInfoPackage>(r.data + off + 24, n);
-        rc = board->SetBoardErrorRateInfo(links.data(), n);
-        if (rc != RC_OK) return rc;
-    }
-    return RC_OK;
+    return BoardHeadWalk<SBoardErrorRateBoardInfoHeader, SBoardErrorRateInfoPackage>(
+        r, 24, 0, 23,
+        [](CBoardInfo& b, const SBoardErrorRateBoardInfoHeader& h) {
+            return b.SetBoardSerdesCount(h);
+        },
+        [](CBoardInfo& b, const SBoardErrorRateInfoPackage* e, int n) {
+            return b.SetBoardErrorRateInfo(e, n);
+        });
 }
 
 uint32_t CProcessorVAnalyzer::AnalyzeBoardNetworkCommunicationInfo(unsigned int id,
@@ -476,50 +505,30 @@ uint32_t CProcessorVAnalyzer::AnalyzeScreenGroupCountInfo(unsigned int id,
 uint32_t CProcessorVAnalyzer::AnalyzeScreenGroup3DInfo(unsigned int id, const unsigned char* block,
                                                        int length) {
     FENX_OPEN(83)
-    std::vector<uint64_t> at;
-    if (!VariableOffsets(r, r.Count8(), 17, 16, 10, at, 8)) return kRecordDoesNotFit;
-    for (uint64_t off : at) {
-        SVSH3DInfoPackage rec;
-        rec.Assign(r.data + off, 17 + 10 * size_t(std::min<uint8_t>(r.data[off + 16], 8)));
-        CScreenGroupInfo* group = r.model->GetGroupInfo(rec.bytes[0]);
-        if (!group) return RC_OK;
-        const uint32_t rc = group->SetScreenGroup3DInfo(rec);
-        if (rc != RC_OK) return rc;
-    }
-    return RC_OK;
+    // More than 8 entries: the 8 the model holds, for the copy and the step.
+    return GroupVariableWalk<SVSH3DInfoPackage>(
+        r, 17, 16, 10, 8, false, [](CScreenGroupInfo& g, const SVSH3DInfoPackage& rec) {
+            return g.SetScreenGroup3DInfo(rec);
+        });
 }
 
 uint32_t CProcessorVAnalyzer::AnalyzeScreenGroupSignalBackUp(unsigned int id,
                                                              const unsigned char* block,
                                                              int length) {
     FENX_OPEN(84)
-    std::vector<uint64_t> at;
-    if (!VariableOffsets(r, r.Count8(), 5, 4, 6, at)) return kRecordDoesNotFit;
-    for (uint64_t off : at) {
-        SVSHSignalBackUpPackage rec;
-        rec.Assign(r.data + off, 5 + 6 * size_t(r.data[off + 4]));
-        CScreenGroupInfo* group = r.model->GetGroupInfo(rec.bytes[0]);
-        if (!group) return RC_OK;
-        const uint32_t rc = group->SetScreenGroupBackUp(rec);
-        if (rc != RC_OK) return rc;
-    }
-    return RC_OK;
+    return GroupVariableWalk<SVSHSignalBackUpPackage>(
+        r, 5, 4, 6, 0, false, [](CScreenGroupInfo& g, const SVSHSignalBackUpPackage& rec) {
+            return g.SetScreenGroupBackUp(rec);
+        });
 }
 
 uint32_t CProcessorVAnalyzer::AnalyzePresetSceneCountInfo(unsigned int id,
                                                           const unsigned char* block, int length) {
     FENX_OPEN(70)
-    std::vector<uint64_t> at;
-    if (!VariableOffsets(r, r.Count8(), 3, 1, 2, at, 0, true)) return kRecordDoesNotFit;
-    for (uint64_t off : at) {
-        SPresetSceneCountPackage rec;
-        rec.Assign(r.data + off, 3 + 2 * size_t(Le16(r.data + off + 1)));
-        CScreenGroupInfo* group = r.model->GetGroupInfo(rec.bytes[0]);
-        if (!group) return RC_OK;
-        const uint32_t rc = group->SetPresetSceneCount(rec);
-        if (rc != RC_OK) return rc;
-    }
-    return RC_OK;
+    return GroupVariableWalk<SPresetSceneCountPackage>(
+        r, 3, 1, 2, 0, true, [](CScreenGroupInfo& g, const SPresetSceneCountPackage& rec) {
+            return g.SetPresetSceneCount(rec);
+        });
 }
 
 uint32_t CProcessorVAnalyzer::AnalyzePresetSceneNameInfo(unsigned int id,

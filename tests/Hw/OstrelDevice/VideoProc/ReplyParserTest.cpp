@@ -314,3 +314,30 @@ TEST_F(SParser, GroupingNumbersFromTheHead) {
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[2].number, 6);
 }
+
+TEST_F(SParser, TemperaturesAndErrorRates) {
+    Boards();
+    // Slot 3 with two chips, then slot 7 with one.
+    const std::string h1 = Hex("20 00 03 00 00 00 02") + std::string(25, '\0');
+    const std::string h2 = Hex("20 00 07 00 00 00 01") + std::string(25, '\0');
+    const std::string chip = Hex("01 00 01 00 10 27") + std::string(10, '\0');
+    const std::string body = h1 + chip + chip + h2 + chip;
+    ASSERT_EQ(Feed(241, CVideoProcSimulator::Block(0xF1, body, ListHead(16, 2, false))), RC_OK);
+    EXPECT_EQ(model->GetChipCount(3), 2);
+    EXPECT_EQ(model->GetChipInfo(7, 0)->temperature, 10000);
+    EXPECT_EQ(Feed(241, CVideoProcSimulator::Block(0xF1, body, ListHead(15, 2, false))),
+              0xE0810123u);
+    EXPECT_EQ(Feed(241, CVideoProcSimulator::Block(0xF1, body.substr(0, body.size() - 1),
+                                                   ListHead(16, 2, false))),
+              0xE0810123u);
+
+    const std::string e1 = Hex("03 00") + std::string(21, '\0') + Hex("02");
+    const std::string link = Hex("01 05 00 00 00 00 06 00 00 00 07 00 08 00");
+    ASSERT_EQ(Feed(242, CVideoProcSimulator::Block(0xF2, e1 + link + link, ListHead(14, 1, false))),
+              RC_OK);
+    EXPECT_EQ(model->GetBoardInfo(3)->GetSerdesCount(), 2);
+    EXPECT_EQ(model->GetBoardInfo(3)->GetBoardErrorRateInfo(1)->valueD, 8);
+    EXPECT_EQ(Feed(242, CVideoProcSimulator::Block(0xF2, e1 + link, ListHead(14, 1, false))),
+              0xE0810123u);
+    EXPECT_EQ(model->GetBoardInfo(3)->GetSerdesCount(), 2);
+}
