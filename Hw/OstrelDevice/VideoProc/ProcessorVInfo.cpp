@@ -253,3 +253,118 @@ bool CProcessorVInfo::GetProcessVInfoByID(unsigned int, SProcessorVInfo*, int) {
 SProcessorVInfo* CProcessorVInfo::GetProcessVInfoByID(unsigned int) {
     return nullptr;
 }
+
+// ------------------------------------------------------------ by ID
+
+#define FENX_BY_ID(Ret, Name, neutral, Params, Args)          \
+    Ret CProcessorVInfo::Name(unsigned int id Params) const { \
+        const CHwProcessorInfo* p = GetProcessorInfo(id);     \
+        return p ? p->Name(Args) : neutral;                   \
+    }
+#define FENX_P(...) __VA_ARGS__
+FENX_BY_ID(const SVRegularDiscovery*, GetProcessorCommInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(const SVRegularSimpleInfo*, GetProcessorSimpleInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(const SVRegularNetInfo*, GetProcessorNetInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(const SVRegularVSyncInfo*, GetVSyncInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(const SVRegularAudioInfo*, GetAudioInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(uint32_t, GetProcessorIP, 0, FENX_P(), FENX_P())
+FENX_BY_ID(uint8_t, GetProcessorStatus, 0, FENX_P(), FENX_P())
+FENX_BY_ID(bool, IsSimulativeProcessor, false, FENX_P(), FENX_P())
+FENX_BY_ID(const CDeviceOtherInfo*, GetProcessorOtherInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(int, GetTransceiverCount, 0, FENX_P(), FENX_P())
+FENX_BY_ID(int64_t, GetTransceiverErrorPack, -1, FENX_P(, int index), FENX_P(index))
+FENX_BY_ID(const SVRegularPortGroup*, GetPortGroupInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(int, GetScreenGroupCount, 0, FENX_P(), FENX_P())
+FENX_BY_ID(const SScreenGroupIndexInfo*, GetScreenGroupIndexInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(bool, IsEffectiveBoard, false, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(uint32_t, GetBoardSlotNumIndex, 0, FENX_P(, int* slots, int* count, int boardClass),
+           FENX_P(slots, count, boardClass))
+FENX_BY_ID(int, GetBoardVideoCount, 0, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(const SBoardMark*, GetBoardMark, nullptr, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(int, GetFPGAVersionCount, 0, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(const SVersionInfo*, GetFPGAVersionInfo, nullptr, FENX_P(, int slot, int index),
+           FENX_P(slot, index))
+FENX_BY_ID(int, GetARMVersionCount, 0, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(const SVersionInfo*, GetARMVersionInfo, nullptr, FENX_P(, int slot, int index),
+           FENX_P(slot, index))
+FENX_BY_ID(int, GetChipCount, 0, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(const SChipInfo*, GetChipInfo, nullptr, FENX_P(, int slot, int index),
+           FENX_P(slot, index))
+FENX_BY_ID(const SInputVideoNameInfo*, GetInputVideoName, nullptr, FENX_P(, int slot, int video),
+           FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoSignalInfo*, GetInputVideoSignalInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoClipInfo*, GetInputVideoClipInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoEDIDInfo*, GetInputVideoEDIDInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoSubtitleInfo*, GetInputVideoSubtitleInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoLogoInfo*, GetInputVideoLogoInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoColorInfo*, GetInputVideoColorInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SOutputVideoSignal*, GetOutputVideoSignalInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SOutputVideoName*, GetOutputVideoNameInfo, nullptr, FENX_P(, int slot, int video),
+           FENX_P(slot, video))
+FENX_BY_ID(const sVideoMark*, GetInputVideoProtocolIndex, nullptr, FENX_P(, int slot, int video),
+           FENX_P(slot, video))
+FENX_BY_ID(const sVideoMark*, GetOutputVideoProtocolIndex, nullptr, FENX_P(, int slot, int video),
+           FENX_P(slot, video))
+FENX_BY_ID(const SNetPortInfo*, GetNetPortInfoByAbsPortIndex, nullptr, FENX_P(, int port),
+           FENX_P(port))
+FENX_BY_ID(const SFiberPortInfo*, GetFiberPortInfoByAbsFirberIndex, nullptr, FENX_P(, int fibre),
+           FENX_P(fibre))
+FENX_BY_ID(bool, IsPortCnntRcv, false, FENX_P(, int port), FENX_P(port))
+FENX_BY_ID(const SGroupNameInfo*, GetScreenGroupNameInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupEDIDInfo*, GetScreenGroupEDIDInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupLogoInfo*, GetScreenGroupLogoInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupSubtitleInfo*, GetScreenGroupSubtitleInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupColorInfo*, GetScreenGroupColorInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupOtherInfo*, GetScreenStateInfo, nullptr, FENX_P(, int group), FENX_P(group))
+FENX_BY_ID(const SGroupSpliceInfo*, GetScreenGroupOutputSpliceInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupSignalBackUpInfo*, GetScreenGroupSignalBackUpInfo, nullptr,
+           FENX_P(, int group), FENX_P(group))
+FENX_BY_ID(const SGroup3DInfo*, GetScreenGroup3DInfo, nullptr, FENX_P(, int group), FENX_P(group))
+FENX_BY_ID(const SGroupCuttingLineInfo*, GetScreenGroupSplitLineInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SLayerInfo*, GetScreenGroupLayerInfo, nullptr, FENX_P(, int group, int layer),
+           FENX_P(group, layer))
+FENX_BY_ID(const SGroupOutputInfo*, GetScreenGroupOutputNameInfo, nullptr,
+           FENX_P(, int group, int output), FENX_P(group, output))
+FENX_BY_ID(bool, IsEffectiveScene, false, FENX_P(, int group, int scene), FENX_P(group, scene))
+FENX_BY_ID(const SSceneInfo*, GetScreenGroupSceneNameInfo, nullptr, FENX_P(, int group, int scene),
+           FENX_P(group, scene))
+FENX_BY_ID(const SLayerInfo*, GetScreenGroupSceneLayerInfo, nullptr,
+           FENX_P(, int group, int scene, int layer), FENX_P(group, scene, layer))
+FENX_BY_ID(const SGroupSceneCountInfo*, GetSceneCountInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+#undef FENX_BY_ID
+
+// A missing group's counts read as 0 here (the model answers an error code).
+#define FENX_COUNT_BY_ID(Name, Params, Args)                      \
+    int32_t CProcessorVInfo::Name(unsigned int id Params) const { \
+        const CHwProcessorInfo* p = GetProcessorInfo(id);         \
+        const int32_t n = p ? p->Name(Args) : 0;                  \
+        return n < 0 ? 0 : n;                                     \
+    }
+FENX_COUNT_BY_ID(GetScreenGroupLayerCount, FENX_P(, int group), FENX_P(group))
+FENX_COUNT_BY_ID(GetScreenGroupOutputCount, FENX_P(, int group), FENX_P(group))
+FENX_COUNT_BY_ID(GetScreenGroupSceneCount, FENX_P(, int group), FENX_P(group))
+FENX_COUNT_BY_ID(GetScreenGroupSceneLayerCount, FENX_P(, int group, int scene),
+                 FENX_P(group, scene))
+#undef FENX_COUNT_BY_ID
+#undef FENX_P
+
+bool CProcessorVInfo::GetScreenGroupOutputCoordinateInfo(unsigned int id, int group, int output,
+                                                         SGroupOutputCoordinate& out) const {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    return p && p->GetScreenGroupOutputCoordinateInfo(group, output, out);
+}

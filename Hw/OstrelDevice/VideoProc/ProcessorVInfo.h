@@ -57,6 +57,72 @@ public:
     bool GetTypeNameAndMainVersion(unsigned int id, char* text, int& length);
     const SVRegularLockInfo* GetEncryptInfo(unsigned int id) const;
     const SVRegularBasicInfo* GetProcessorBasicInfo(unsigned int id) const;
+    // By processor ID: the model's answer, or a neutral value (0, false,
+    // null) for a processor the service does not hold.
+    const SVRegularDiscovery* GetProcessorCommInfo(unsigned int id) const;
+    const SVRegularSimpleInfo* GetProcessorSimpleInfo(unsigned int id) const;
+    const SVRegularNetInfo* GetProcessorNetInfo(unsigned int id) const;
+    const SVRegularVSyncInfo* GetVSyncInfo(unsigned int id) const;
+    const SVRegularAudioInfo* GetAudioInfo(unsigned int id) const;
+    uint32_t GetProcessorIP(unsigned int id) const;
+    uint8_t GetProcessorStatus(unsigned int id) const;
+    bool IsSimulativeProcessor(unsigned int id) const;
+    const CDeviceOtherInfo* GetProcessorOtherInfo(unsigned int id) const;
+    int GetTransceiverCount(unsigned int id) const;
+    int64_t GetTransceiverErrorPack(unsigned int id, int index) const;
+    const SVRegularPortGroup* GetPortGroupInfo(unsigned int id) const;
+    int GetScreenGroupCount(unsigned int id) const;
+    const SScreenGroupIndexInfo* GetScreenGroupIndexInfo(unsigned int id) const;
+    bool IsEffectiveBoard(unsigned int id, int slot) const;
+    uint32_t GetBoardSlotNumIndex(unsigned int id, int* slots, int* count, int boardClass) const;
+    int GetBoardVideoCount(unsigned int id, int slot) const;
+    const SBoardMark* GetBoardMark(unsigned int id, int slot) const;
+    int GetFPGAVersionCount(unsigned int id, int slot) const;
+    const SVersionInfo* GetFPGAVersionInfo(unsigned int id, int slot, int index) const;
+    int GetARMVersionCount(unsigned int id, int slot) const;
+    const SVersionInfo* GetARMVersionInfo(unsigned int id, int slot, int index) const;
+    int GetChipCount(unsigned int id, int slot) const;
+    const SChipInfo* GetChipInfo(unsigned int id, int slot, int index) const;
+    const SInputVideoNameInfo* GetInputVideoName(unsigned int id, int slot, int video) const;
+    const SInputVideoSignalInfo* GetInputVideoSignalInfo(unsigned int id, int slot,
+                                                         int video) const;
+    const SInputVideoClipInfo* GetInputVideoClipInfo(unsigned int id, int slot, int video) const;
+    const SInputVideoEDIDInfo* GetInputVideoEDIDInfo(unsigned int id, int slot, int video) const;
+    const SInputVideoSubtitleInfo* GetInputVideoSubtitleInfo(unsigned int id, int slot,
+                                                             int video) const;
+    const SInputVideoLogoInfo* GetInputVideoLogoInfo(unsigned int id, int slot, int video) const;
+    const SInputVideoColorInfo* GetInputVideoColorInfo(unsigned int id, int slot, int video) const;
+    const SOutputVideoSignal* GetOutputVideoSignalInfo(unsigned int id, int slot, int video) const;
+    const SOutputVideoName* GetOutputVideoNameInfo(unsigned int id, int slot, int video) const;
+    const sVideoMark* GetInputVideoProtocolIndex(unsigned int id, int slot, int video) const;
+    const sVideoMark* GetOutputVideoProtocolIndex(unsigned int id, int slot, int video) const;
+    const SNetPortInfo* GetNetPortInfoByAbsPortIndex(unsigned int id, int port) const;
+    const SFiberPortInfo* GetFiberPortInfoByAbsFirberIndex(unsigned int id, int fibre) const;
+    bool IsPortCnntRcv(unsigned int id, int port) const;
+    const SGroupNameInfo* GetScreenGroupNameInfo(unsigned int id, int group) const;
+    const SGroupEDIDInfo* GetScreenGroupEDIDInfo(unsigned int id, int group) const;
+    const SGroupLogoInfo* GetScreenGroupLogoInfo(unsigned int id, int group) const;
+    const SGroupSubtitleInfo* GetScreenGroupSubtitleInfo(unsigned int id, int group) const;
+    const SGroupColorInfo* GetScreenGroupColorInfo(unsigned int id, int group) const;
+    const SGroupOtherInfo* GetScreenStateInfo(unsigned int id, int group) const;
+    const SGroupSpliceInfo* GetScreenGroupOutputSpliceInfo(unsigned int id, int group) const;
+    const SGroupSignalBackUpInfo* GetScreenGroupSignalBackUpInfo(unsigned int id, int group) const;
+    const SGroup3DInfo* GetScreenGroup3DInfo(unsigned int id, int group) const;
+    const SGroupCuttingLineInfo* GetScreenGroupSplitLineInfo(unsigned int id, int group) const;
+    const SLayerInfo* GetScreenGroupLayerInfo(unsigned int id, int group, int layer) const;
+    const SGroupOutputInfo* GetScreenGroupOutputNameInfo(unsigned int id, int group,
+                                                         int output) const;
+    bool IsEffectiveScene(unsigned int id, int group, int scene) const;
+    const SSceneInfo* GetScreenGroupSceneNameInfo(unsigned int id, int group, int scene) const;
+    const SLayerInfo* GetScreenGroupSceneLayerInfo(unsigned int id, int group, int scene,
+                                                   int layer) const;
+    const SGroupSceneCountInfo* GetSceneCountInfo(unsigned int id, int group) const;
+    int32_t GetScreenGroupLayerCount(unsigned int id, int group) const;
+    int32_t GetScreenGroupOutputCount(unsigned int id, int group) const;
+    int32_t GetScreenGroupSceneCount(unsigned int id, int group) const;
+    int32_t GetScreenGroupSceneLayerCount(unsigned int id, int group, int scene) const;
+    bool GetScreenGroupOutputCoordinateInfo(unsigned int id, int group, int output,
+                                            SGroupOutputCoordinate& out) const;
 
     // A text into the caller's buffer: cut to length (no terminator) or
     // zero-filled to it; length becomes the text's full length.

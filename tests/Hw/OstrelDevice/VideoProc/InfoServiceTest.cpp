@@ -152,3 +152,32 @@ TEST(VideoProcService, EncryptionIsAskedOfEveryProcessorHeld) {
     s.Add(0x0A000015)->m_regularInfo.SetProcessorBasicInfo(Basic(3, 16, 0, 0, false));
     EXPECT_FALSE(s.info->IsSupportEncrpt(0));
 }
+
+TEST(VideoProcService, ByIdFamily) {
+    SService s;
+    ASSERT_EQ(s.info->DemoDevice_Init(4, 0x20003), RC_OK);
+    // A missing processor answers neutrally and adds nothing.
+    EXPECT_EQ(s.info->GetProcessorNetInfo(9), nullptr);
+    EXPECT_EQ(s.info->GetBoardVideoCount(9, 3), 0);
+    EXPECT_FALSE(s.info->IsEffectiveBoard(9, 3));
+    int slots[64] = {}, count = -1;
+    EXPECT_EQ(s.info->GetBoardSlotNumIndex(9, slots, &count, enBoardClassAll), 0u);
+    EXPECT_EQ(count, -1);
+    EXPECT_EQ(s.info->GetProcessorCount(), 1);
+    // A present one answers from its model.
+    EXPECT_EQ(s.info->GetProcessorNetInfo(4)->port, 9999);
+    EXPECT_TRUE(s.info->IsSimulativeProcessor(4));
+    EXPECT_EQ(s.info->GetBoardVideoCount(4, 3), 4);
+    EXPECT_EQ(s.info->GetInputVideoProtocolIndex(4, 4, 2)->sourceType, 32);
+    EXPECT_EQ(s.info->GetInputVideoProtocolIndex(4, 4, 4), nullptr);
+    EXPECT_EQ(s.info->GetScreenGroupOutputCount(4, 0), 4);
+    EXPECT_EQ(s.info->GetScreenGroupOutputCount(4, 1), 0);  // no such group
+    EXPECT_EQ(s.info->GetScreenGroupLayerCount(9, 0), 0);
+    SGroupOutputCoordinate c{};
+    ASSERT_TRUE(s.info->GetScreenGroupOutputCoordinateInfo(4, 0, 3, c));
+    EXPECT_EQ(c.x, 1920u);
+    EXPECT_EQ(c.y, 1080u);
+    EXPECT_FALSE(s.info->IsScreenLocked(4, 0));
+    EXPECT_EQ(s.info->GetCurrentGroupIndex(4), 0);
+    EXPECT_EQ(s.info->GetPortCountByID(4), 32);
+}
