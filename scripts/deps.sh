@@ -6,12 +6,12 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5serialport5-dev
   libqt5opengl5-dev
-  libusb-1.0-0-dev liblz4-dev zlib1g-dev libminizip-dev libjsoncpp-dev
+  libusb-1.0-0-dev liblz4-dev zlib1g-dev libminizip-dev libjsoncpp-dev libssl-dev
   libgtest-dev libgmock-dev
 )
 if [ "${1:-}" = "--tests" ]; then
   # Outside tools the tests compare against, and what makes the private network.
-  PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format lz4)
+  PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format lz4 openssl)
   # The program's own test: a virtual X server and the window lister.
   PACKAGES+=(xvfb x11-utils)
   # The fuzz tree (clang with libFuzzer), the benchmarks and their reference tools.

@@ -176,6 +176,11 @@ void CDeviceSimulator::ExpectBroadcast(const std::string& request, std::vector<s
     m_broadcastScript.push_back({request, std::move(replies), prefix});
 }
 
+void CDeviceSimulator::SetTcpResponder(TcpResponder responder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tcpResponder = std::move(responder);
+}
+
 void CDeviceSimulator::DropTcpConnections() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -244,6 +249,24 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
 }
 
 void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
+    if (m_tcpResponder) {
+        for (;;) {
+            std::vector<std::string> replies;
+            const size_t used = m_tcpResponder(buffer, replies);
+            if (used == 0) return;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_received.push_back(
+                    {true, buffer.substr(0, used), std::chrono::steady_clock::now(), 0, false});
+            }
+            buffer.erase(0, used);
+            for (const auto& r : replies) {
+                if (m_bStopping) break;
+                (void)!send(fd, r.data(), r.size(), MSG_NOSIGNAL);
+            }
+            m_cv.notify_all();
+        }
+    }
     for (;;) {
         std::vector<std::string> replies;
         std::chrono::milliseconds delay{0};

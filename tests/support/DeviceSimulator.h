@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -79,6 +80,12 @@ public:
     // go back to the sender from this simulator's own UDP socket.
     void ExpectBroadcast(const std::string& request, std::vector<std::string> replies = {},
                          bool prefix = false);
+    // Before Start: TCP data is handed to the responder instead of the
+    // script. It returns how many bytes of the buffer make its first whole
+    // frame (0 while the frame is incomplete) and fills the replies to send.
+    using TcpResponder =
+        std::function<size_t(const std::string& buffer, std::vector<std::string>& replies)>;
+    void SetTcpResponder(TcpResponder responder);
     // Closes the accepted TCP connections (a device that drops the link).
     void DropTcpConnections();
 
@@ -108,6 +115,7 @@ private:
     bool m_bListenBroadcast = false;
     std::chrono::milliseconds m_replyDelay{0};
     std::deque<SExchange> m_broadcastScript;
+    TcpResponder m_tcpResponder;
     std::vector<std::pair<std::string, size_t>> m_tcpEcho;
     std::vector<std::string> m_tcpOutgoing;
     int m_tcpListen = -1;

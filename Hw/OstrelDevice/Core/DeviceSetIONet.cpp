@@ -96,7 +96,8 @@ uint32_t CDeviceSetIONet::SendData(unsigned int sender, unsigned int op, unsigne
     std::lock_guard<std::mutex> g(m_mutex);
     CSendCmdReceiveData record;
     unsigned int index = m_bStarNet ? 0 : sender;
-    m_pCmdAnalysis->CommandPack(op, arg, &index, 1, port, flag, 0, payload, len, &record);
+    if (!m_pCmdAnalysis->CommandPack(op, arg, &index, 1, port, flag, 0, payload, len, &record))
+        return RC_SEND_FAILED;
     CDeviceChainIO* link = PickLink(sender, true);
     if (link) Exchange({link}, {&record});
     return uint32_t(record.GetRetHRESULT());
@@ -187,16 +188,18 @@ uint32_t CDeviceSetIONet::SendReceiveData(unsigned int sender, unsigned int op, 
     std::lock_guard<std::mutex> g(m_mutex);
     CSendCmdReceiveData record;
     unsigned int index = m_bStarNet ? 0 : sender;
-    m_pCmdAnalysis->CommandPack(op, arg, &index, 1, port, flag,
-                                static_cast<unsigned short>(replyLen / 1024), payload, len,
-                                &record);
+    // A command the packer refuses is not sent at all.
+    if (!m_pCmdAnalysis->CommandPack(op, arg, &index, 1, port, flag,
+                                     static_cast<unsigned short>(replyLen / 1024), payload, len,
+                                     &record))
+        return RC_SEND_FAILED;
     record.SetTimeOut(timeoutMs);
     CDeviceChainIO* link = PickLink(sender, false);
     if (!link) return RC_NULL_OUTPUT;
     Exchange({link}, {&record});
     const uint32_t rc = uint32_t(record.GetRetHRESULT());
     if (rc == RC_OK) {
-        m_pCmdAnalysis->UnpackFrameHeader(&record);
+        if (!m_pCmdAnalysis->UnpackFrameHeader(&record)) return RC_REPLY_CHECK2;
         bool cut = false;
         replyLen = CopyReply(record, reply, replyLen, &cut);
         if (cut) return RC_REPLY_CUT;

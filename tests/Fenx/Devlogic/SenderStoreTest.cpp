@@ -332,17 +332,17 @@ TEST_F(SenderStore, LowLatencyReasonAndBoardNetworkState) {
     SProcessorVInfo r = VRecord(8, 0x2001D);
     r.boards[3].boardClass = 4;
     r.boards[3].boardIndex = 2;
-    r.boards[3].netInfo.bytes[0] = 0x11;
+    r.boards[3].netInfo.ptpTime = 0x11;
     r.boards[9].boardClass = 4;
     r.boards[9].boardIndex = 2;
-    r.boards[9].netInfo.bytes[0] = 0x22;  // the last match wins
+    r.boards[9].netInfo.ptpTime = 0x22;  // the last match wins
     r.boards[10].boardClass = 5;
     r.boards[10].boardIndex = 1;
     v.prc.v.records = {r};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
     SBoardNetworkCommunicationInfo info;
     EXPECT_TRUE(Store().GetBoardNetworkCommunicationInfo(8, 2, info));
-    EXPECT_EQ(info.bytes[0], 0x22);
+    EXPECT_EQ(info.ptpTime, 0x22u);
     EXPECT_FALSE(Store().GetBoardNetworkCommunicationInfo(8, 1, info)) << "an output board";
     EXPECT_FALSE(Store().GetBoardNetworkCommunicationInfo(9, 2, info));
 }

@@ -1,0 +1,370 @@
+#include "ProcessorVInfo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ProcessorVAnalyzer.h"
+#include "ResultCode.h"
+
+namespace {
+
+struct SBoardTypeText {
+    int type;
+    const char* word;
+    const char* suffix;  // null: the word alone
+};
+
+const SBoardTypeText kBoardTypes[] = {
+    {16, "INPUT", "DVIx4"},          {17, "INPUT", "HDMIx4"},        {18, "INPUT", "2IN1_IN"},
+    {19, "INPUT", "SDIx4"},          {20, "INPUT", "HDMI(2.1)"},     {21, "INPUT", "DPx4"},
+    {22, "INPUT", "SDIx4(3G)"},      {23, "INPUT", "DPx2"},          {27, "INPUT", "HDMIx2"},
+    {28, "INPUT", "SDIx2"},          {128, "OUTPUT", "10G FIBER"},   {129, "OUTPUT", "10 NetPort"},
+    {130, "OUTPUT", "PORT"},         {131, "OUTPUT", "5G NetPort"},  {132, "OUTPUT", "20 NetPort"},
+    {133, "OUTPUT", "5G FIBERx4"},   {134, "OUTPUT", "10G FIBERx2"}, {135, "OUTPUT", "10G FIBERx4"},
+    {136, "OUTPUT", "5G NetPortx6"}, {160, "OUTPUT", "DVIx4"},       {192, "OUTPUT", "Preview Out"},
+    {240, "Main", nullptr},          {241, "Back", nullptr},         {248, "Front", nullptr},
+};
+
+std::string VersionText(const SVRegularBasicInfo& b) {
+    char v[32];
+    std::snprintf(v, sizeof v, " %d.%2d", b.versionMajor, b.versionMinor);
+    return v;
+}
+
+}  // namespace
+
+CProcessorVInfo::CProcessorVInfo(SCreateSetInfo& info)
+    : CProcessorInfo(info), m_processorVAnalyzer(new CProcessorVAnalyzer(this)) {}
+
+CProcessorVInfo::~CProcessorVInfo() {
+    m_mapProcessorInfo.clear();
+    m_processorVAnalyzer.reset();
+}
+
+void CProcessorVInfo::PutText(const std::string& text, char* buffer, int& length) {
+    if (buffer && length > 0) {
+        const size_t room = size_t(length);
+        std::memset(buffer, 0, room);
+        std::memcpy(buffer, text.data(), std::min(room, text.size()));
+    }
+    length = int(text.size());
+}
+
+CHwProcessorInfo* CProcessorVInfo::GetProcessorInfo(unsigned int id) const {
+    auto it = m_mapProcessorInfo.find(id);
+    return it == m_mapProcessorInfo.end() ? nullptr : it->second.get();
+}
+
+CHwProcessorInfo* CProcessorVInfo::GetFirstProcessorInfo() const {
+    return m_mapProcessorInfo.empty() ? nullptr : m_mapProcessorInfo.begin()->second.get();
+}
+
+bool CProcessorVInfo::AddProcessorInfo(unsigned int id) {
+    if (m_mapProcessorInfo.count(id)) return false;
+    m_mapProcessorInfo[id].reset(new CHwProcessorInfo());
+    return true;
+}
+
+uint32_t CProcessorVInfo::DemoDevice_Init(unsigned int id, int type) {
+    if (!AddProcessorInfo(id)) return 0xE0830259u;
+    GetProcessorInfo(id)->DemoDevice_Init(int(id), type);
+    return RC_OK;
+}
+
+void CProcessorVInfo::DeleteAllProcessorVInfo() {
+    m_mapProcessorInfo.clear();
+}
+
+bool CProcessorVInfo::IsConnectedByIndex(int index) {
+    return index >= 0 && index < GetProcessorCount();
+}
+
+bool CProcessorVInfo::IsConnectedByID(unsigned int id) {
+    return GetProcessorInfo(id) != nullptr;
+}
+
+int CProcessorVInfo::GetIndexByID(unsigned int id) {
+    int i = 0;
+    for (const auto& e : m_mapProcessorInfo) {
+        if (e.first == id) return i;
+        ++i;
+    }
+    return 0;
+}
+
+unsigned int CProcessorVInfo::GetIDByIndex(int index) {
+    if (!IsConnectedByIndex(index)) return 0;
+    auto it = m_mapProcessorInfo.begin();
+    std::advance(it, index);
+    return it->first;
+}
+
+bool CProcessorVInfo::IsLayoutMapFromProcessor(unsigned int id) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    return p && p->GetProcessorOtherInfo()->GetRealMapping();
+}
+
+int CProcessorVInfo::GetPortCountByIndex(int index, bool all) {
+    if (!IsConnectedByIndex(index)) return 0;
+    const SVRegularBasicInfo* b = GetProcessorInfo(GetIDByIndex(index))->GetProcessorBasicInfo();
+    const int ports = int(b->netPortCount);
+    if (all) return ports;
+    const bool halved =
+        (b->processorType == 0x20002 && b->fiberPortCount >= 9) ||
+        ((b->processorType == 0x20004 || b->processorType == 0x2000B) && b->fiberPortCount >= 1);
+    return halved ? ports / 2 : ports;
+}
+
+int CProcessorVInfo::GetPortCountByID(unsigned int id) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    return p ? int(p->GetProcessorBasicInfo()->netPortCount) : 0;
+}
+
+bool CProcessorVInfo::IsPortConnectRcvsByIndex(int index, int port) {
+    if (!IsConnectedByIndex(index)) return false;
+    return GetProcessorInfo(GetIDByIndex(index))->IsPortCnntRcv(port);
+}
+
+bool CProcessorVInfo::IsPortConnectRcvsByID(unsigned int id, int port) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    return p && p->IsPortCnntRcv(port);
+}
+
+double CProcessorVInfo::GetPortUsePercent(unsigned int id, int width, int height) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    if (!p || width == 0 || height == 0) return 0.0;
+    const SVRegularBasicInfo* b = p->GetProcessorBasicInfo();
+    double g = b->portSpeed;
+    if (b->portSpeed == 0) g = 1;
+    if (b->portSpeed == 1) g = 5;
+    if (b->portSpeed == 2) g = 2;
+    if (b->portSpeed == 3) g = 10;
+    const int64_t bytesPerLine =
+        int64_t(width / 497) * 1542 + (width % 497 > 0 ? int64_t(width % 497) * 3 + 51 : 0) + 16;
+    const double a =
+        g * 1000.0 * 1000.0 * 1000.0 * 99.0 / 100.0 / 60.0 * 0.125 / double(bytesPerLine);
+    const double bLimit = g * 1280.0 * 512.0 / width * 60.0 / 60.0;
+    const double rows = double(int64_t(height) << (b->IsRowDouble() ? 1 : 0));
+    return rows / (bLimit < a ? bLimit : a);
+}
+
+bool CProcessorVInfo::GetSenderTypeName(unsigned int, char* text, int& length) {
+    const char* name = m_setInfo.prcType == 0x20003   ? "Xantrel"
+                       : m_setInfo.prcType == 0x20002 ? "Yarrowin"
+                                                      : "Unknow Type";
+    PutText(name, text, length);
+    return true;
+}
+
+bool CProcessorVInfo::GetSenderTypeVersionDesp(unsigned int id, char* text, int& length) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    if (!p) return false;
+    const SVRegularBasicInfo* b = p->GetProcessorBasicInfo();
+    const char* name = (b->processorType == 0x20003 || b->processorType == 0x20004) ? "Xantrel"
+                       : b->processorType == 0x20002                                ? "Yarrowin"
+                                                                                    : "Unknow Type";
+    PutText(name + VersionText(*b), text, length);
+    return true;
+}
+
+bool CProcessorVInfo::GetTypeNameAndMainVersion(unsigned int id, char* text, int& length) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    if (!p) return false;
+    PutText(p->GetTypeNameAndMainVersion(), text, length);
+    return true;
+}
+
+void CProcessorVInfo::GetProcessorType(int boardType, int slot, char* text, int& length) {
+    for (const auto& t : kBoardTypes) {
+        if (t.type != boardType) continue;
+        if (!t.suffix) {
+            PutText(t.word, text, length);
+            return;
+        }
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%d_", slot + 1);
+        PutText(std::string(t.word) + prefix + t.suffix, text, length);
+        return;
+    }
+    PutText("Unknow", text, length);
+}
+
+SPortArea CProcessorVInfo::GetPortArea(unsigned int id, int port) {
+    SPortArea a;
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    const SNetPortInfo* n = p ? p->GetNetPortInfoByAbsPortIndex(port) : nullptr;
+    if (!n) return a;
+    a.x = n->x;
+    a.y = n->y;
+    a.width = n->width;
+    a.height = n->height;
+    return a;
+}
+
+void CProcessorVInfo::GetPortAreaByID(unsigned int id, int port, SRect& area) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    const SNetPortInfo* n = p ? p->GetNetPortInfoByAbsPortIndex(port) : nullptr;
+    if (!n) return;
+    area.left = n->x;
+    area.top = n->y;
+    area.right = int64_t(n->x) + n->width;
+    area.bottom = int64_t(n->y) + n->height;
+}
+
+bool CProcessorVInfo::IsSupportEncrpt(unsigned int) {
+    // Every processor the service holds: on a star network the IDs are
+    // addresses, not the positions 0 to count - 1.
+    for (const auto& e : m_mapProcessorInfo)
+        if (!e.second->GetProcessorBasicInfo()->IsEncrypt()) return false;
+    return true;
+}
+
+bool CProcessorVInfo::IsScreenLocked(unsigned int id, int group) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    const SGroupOtherInfo* s = p ? p->GetScreenStateInfo(group) : nullptr;
+    return s && s->bScreenLocked;
+}
+
+uint8_t CProcessorVInfo::GetCurrentGroupIndex(unsigned int id) {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    return p ? uint8_t(p->GetCurrentGroupIndex()) : 0;
+}
+
+const SVRegularLockInfo* CProcessorVInfo::GetEncryptInfo(unsigned int id) const {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    return p ? &p->m_regularInfo.GetLockInfo() : nullptr;
+}
+
+const SVRegularBasicInfo* CProcessorVInfo::GetProcessorBasicInfo(unsigned int id) const {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    return p ? p->GetProcessorBasicInfo() : nullptr;
+}
+
+// The copy-out into the logic layer's record is not built yet: every
+// request answers as for a processor the service does not hold.
+bool CProcessorVInfo::GetProcessVInfoByIndex(int, SProcessorVInfo*, int) {
+    return false;
+}
+
+bool CProcessorVInfo::GetProcessVInfoByID(unsigned int, SProcessorVInfo*, int) {
+    return false;
+}
+
+SProcessorVInfo* CProcessorVInfo::GetProcessVInfoByID(unsigned int) {
+    return nullptr;
+}
+
+// ------------------------------------------------------------ by ID
+
+#define FENX_BY_ID(Ret, Name, neutral, Params, Args)          \
+    Ret CProcessorVInfo::Name(unsigned int id Params) const { \
+        const CHwProcessorInfo* p = GetProcessorInfo(id);     \
+        return p ? p->Name(Args) : neutral;                   \
+    }
+#define FENX_P(...) __VA_ARGS__
+FENX_BY_ID(const SVRegularDiscovery*, GetProcessorCommInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(const SVRegularSimpleInfo*, GetProcessorSimpleInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(const SVRegularNetInfo*, GetProcessorNetInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(const SVRegularVSyncInfo*, GetVSyncInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(const SVRegularAudioInfo*, GetAudioInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(uint32_t, GetProcessorIP, 0, FENX_P(), FENX_P())
+FENX_BY_ID(uint8_t, GetProcessorStatus, 0, FENX_P(), FENX_P())
+FENX_BY_ID(bool, IsSimulativeProcessor, false, FENX_P(), FENX_P())
+FENX_BY_ID(const CDeviceOtherInfo*, GetProcessorOtherInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(int, GetTransceiverCount, 0, FENX_P(), FENX_P())
+FENX_BY_ID(int64_t, GetTransceiverErrorPack, -1, FENX_P(, int index), FENX_P(index))
+FENX_BY_ID(const SVRegularPortGroup*, GetPortGroupInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(int, GetScreenGroupCount, 0, FENX_P(), FENX_P())
+FENX_BY_ID(const SScreenGroupIndexInfo*, GetScreenGroupIndexInfo, nullptr, FENX_P(), FENX_P())
+FENX_BY_ID(bool, IsEffectiveBoard, false, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(uint32_t, GetBoardSlotNumIndex, 0, FENX_P(, int* slots, int* count, int boardClass),
+           FENX_P(slots, count, boardClass))
+FENX_BY_ID(int, GetBoardVideoCount, 0, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(const SBoardMark*, GetBoardMark, nullptr, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(int, GetFPGAVersionCount, 0, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(const SVersionInfo*, GetFPGAVersionInfo, nullptr, FENX_P(, int slot, int index),
+           FENX_P(slot, index))
+FENX_BY_ID(int, GetARMVersionCount, 0, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(const SVersionInfo*, GetARMVersionInfo, nullptr, FENX_P(, int slot, int index),
+           FENX_P(slot, index))
+FENX_BY_ID(int, GetChipCount, 0, FENX_P(, int slot), FENX_P(slot))
+FENX_BY_ID(const SChipInfo*, GetChipInfo, nullptr, FENX_P(, int slot, int index),
+           FENX_P(slot, index))
+FENX_BY_ID(const SInputVideoNameInfo*, GetInputVideoName, nullptr, FENX_P(, int slot, int video),
+           FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoSignalInfo*, GetInputVideoSignalInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoClipInfo*, GetInputVideoClipInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoEDIDInfo*, GetInputVideoEDIDInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoSubtitleInfo*, GetInputVideoSubtitleInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoLogoInfo*, GetInputVideoLogoInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SInputVideoColorInfo*, GetInputVideoColorInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SOutputVideoSignal*, GetOutputVideoSignalInfo, nullptr,
+           FENX_P(, int slot, int video), FENX_P(slot, video))
+FENX_BY_ID(const SOutputVideoName*, GetOutputVideoNameInfo, nullptr, FENX_P(, int slot, int video),
+           FENX_P(slot, video))
+FENX_BY_ID(const sVideoMark*, GetInputVideoProtocolIndex, nullptr, FENX_P(, int slot, int video),
+           FENX_P(slot, video))
+FENX_BY_ID(const sVideoMark*, GetOutputVideoProtocolIndex, nullptr, FENX_P(, int slot, int video),
+           FENX_P(slot, video))
+FENX_BY_ID(const SNetPortInfo*, GetNetPortInfoByAbsPortIndex, nullptr, FENX_P(, int port),
+           FENX_P(port))
+FENX_BY_ID(const SFiberPortInfo*, GetFiberPortInfoByAbsFirberIndex, nullptr, FENX_P(, int fibre),
+           FENX_P(fibre))
+FENX_BY_ID(bool, IsPortCnntRcv, false, FENX_P(, int port), FENX_P(port))
+FENX_BY_ID(const SGroupNameInfo*, GetScreenGroupNameInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupEDIDInfo*, GetScreenGroupEDIDInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupLogoInfo*, GetScreenGroupLogoInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupSubtitleInfo*, GetScreenGroupSubtitleInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupColorInfo*, GetScreenGroupColorInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupOtherInfo*, GetScreenStateInfo, nullptr, FENX_P(, int group), FENX_P(group))
+FENX_BY_ID(const SGroupSpliceInfo*, GetScreenGroupOutputSpliceInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SGroupSignalBackUpInfo*, GetScreenGroupSignalBackUpInfo, nullptr,
+           FENX_P(, int group), FENX_P(group))
+FENX_BY_ID(const SGroup3DInfo*, GetScreenGroup3DInfo, nullptr, FENX_P(, int group), FENX_P(group))
+FENX_BY_ID(const SGroupCuttingLineInfo*, GetScreenGroupSplitLineInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+FENX_BY_ID(const SLayerInfo*, GetScreenGroupLayerInfo, nullptr, FENX_P(, int group, int layer),
+           FENX_P(group, layer))
+FENX_BY_ID(const SGroupOutputInfo*, GetScreenGroupOutputNameInfo, nullptr,
+           FENX_P(, int group, int output), FENX_P(group, output))
+FENX_BY_ID(bool, IsEffectiveScene, false, FENX_P(, int group, int scene), FENX_P(group, scene))
+FENX_BY_ID(const SSceneInfo*, GetScreenGroupSceneNameInfo, nullptr, FENX_P(, int group, int scene),
+           FENX_P(group, scene))
+FENX_BY_ID(const SLayerInfo*, GetScreenGroupSceneLayerInfo, nullptr,
+           FENX_P(, int group, int scene, int layer), FENX_P(group, scene, layer))
+FENX_BY_ID(const SGroupSceneCountInfo*, GetSceneCountInfo, nullptr, FENX_P(, int group),
+           FENX_P(group))
+#undef FENX_BY_ID
+
+// A missing group's counts read as 0 here (the model answers an error code).
+#define FENX_COUNT_BY_ID(Name, Params, Args)                      \
+    int32_t CProcessorVInfo::Name(unsigned int id Params) const { \
+        const CHwProcessorInfo* p = GetProcessorInfo(id);         \
+        const int32_t n = p ? p->Name(Args) : 0;                  \
+        return n < 0 ? 0 : n;                                     \
+    }
+FENX_COUNT_BY_ID(GetScreenGroupLayerCount, FENX_P(, int group), FENX_P(group))
+FENX_COUNT_BY_ID(GetScreenGroupOutputCount, FENX_P(, int group), FENX_P(group))
+FENX_COUNT_BY_ID(GetScreenGroupSceneCount, FENX_P(, int group), FENX_P(group))
+FENX_COUNT_BY_ID(GetScreenGroupSceneLayerCount, FENX_P(, int group, int scene),
+                 FENX_P(group, scene))
+#undef FENX_COUNT_BY_ID
+#undef FENX_P
+
+bool CProcessorVInfo::GetScreenGroupOutputCoordinateInfo(unsigned int id, int group, int output,
+                                                         SGroupOutputCoordinate& out) const {
+    const CHwProcessorInfo* p = GetProcessorInfo(id);
+    return p && p->GetScreenGroupOutputCoordinateInfo(group, output, out);
+}

@@ -1,0 +1,183 @@
+// The information service of a video-processor set: processors by ID and
+// index, port counts and loads, texts into callers' buffers and the
+// encryption question over every processor it holds.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "DeviceRecord.h"
+#include "ProcessorVInfo.h"
+#include "ResultCode.h"
+
+namespace {
+
+SAnswerProcessorBasicInfo Basic(uint8_t typeByte, uint16_t netPorts, uint8_t fibres,
+                                uint8_t speed = 0, bool encrypt = false) {
+    SAnswerProcessorBasicInfo b;
+    b.bytes[16] = typeByte;
+    b.bytes[17] = 5;
+    b.bytes[18] = 2;
+    b.bytes[24] = encrypt ? 0x08 : 0;
+    b.bytes[30] = uint8_t(netPorts);
+    b.bytes[31] = uint8_t(netPorts >> 8);
+    b.bytes[32] = fibres;
+    b.bytes[56] = speed;
+    return b;
+}
+
+struct SService {
+    explicit SService(uint32_t setType = 0x20003) {
+        create.prcClass = enProcessorV;
+        create.prcType = setType;
+        info.reset(new CProcessorVInfo(create));
+    }
+    CHwProcessorInfo* Add(unsigned id) {
+        info->AddProcessorInfo(id);
+        return info->GetProcessorInfo(id);
+    }
+    SCreateSetInfo create;
+    std::unique_ptr<CProcessorVInfo> info;
+};
+
+std::string Text(const char* buffer, int size) {
+    return std::string(buffer, size_t(size));
+}
+
+}  // namespace
+
+TEST(VideoProcService, ProcessorsByIdAndIndex) {
+    SService s;
+    EXPECT_EQ(s.info->GetProcessorCount(), 0);
+    EXPECT_EQ(s.info->GetFirstProcessorInfo(), nullptr);
+    EXPECT_TRUE(s.info->IsSupportEncrpt(0));
+    EXPECT_FALSE(s.info->IsConnectedByIndex(0));
+    EXPECT_EQ(s.info->GetProcessorVInfo(), static_cast<IProcessorVInfo*>(s.info.get()));
+    CHwProcessorInfo* five = s.Add(5);
+    s.Add(2);
+    EXPECT_FALSE(s.info->AddProcessorInfo(5));
+    EXPECT_EQ(s.info->GetProcessorInfo(5), five);
+    EXPECT_EQ(s.info->GetProcessorCount(), 2);
+    EXPECT_EQ(s.info->GetIDByIndex(0), 2u);
+    EXPECT_EQ(s.info->GetIDByIndex(1), 5u);
+    EXPECT_EQ(s.info->GetIDByIndex(2), 0u);
+    EXPECT_EQ(s.info->GetIndexByID(5), 1);
+    EXPECT_EQ(s.info->GetIndexByID(9), 0);
+    EXPECT_TRUE(s.info->IsConnectedByID(2));
+    EXPECT_FALSE(s.info->IsConnectedByID(9));
+    EXPECT_EQ(s.info->GetProcessorCount(), 2);
+    s.info->DeleteAllProcessorInfo();
+    EXPECT_EQ(s.info->GetProcessorCount(), 0);
+}
+
+TEST(VideoProcService, PortCountsAndLoads) {
+    const struct {
+        uint8_t typeByte;
+        uint8_t fibres;
+        int ports;
+    } counts[] = {{0x02, 8, 16}, {0x02, 9, 8}, {0x04, 1, 8},
+                  {0x04, 0, 16}, {0x0B, 2, 8}, {0x03, 20, 16}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(int(c.typeByte) * 100 + c.fibres);
+        SService s;
+        s.Add(0)->m_regularInfo.SetProcessorBasicInfo(Basic(c.typeByte, 16, c.fibres));
+        EXPECT_EQ(s.info->GetPortCountByIndex(0, false), c.ports);
+        EXPECT_EQ(s.info->GetPortCountByIndex(0, true), 16);
+        EXPECT_EQ(s.info->GetPortCountByIndex(1, true), 0);
+        EXPECT_EQ(s.info->GetPortCountByID(0), 16);
+    }
+    SService s;
+    EXPECT_EQ(s.info->GetMaxPortCount(), 80);
+    const struct {
+        uint8_t speed;
+        double load;
+    } loads[] = {
+        {0, 3.1640625}, {1, 0.6328125}, {2, 1.58203125}, {3, 0.31640625}, {4, 0.791015625}};
+    for (const auto& l : loads) {
+        SCOPED_TRACE(int(l.speed));
+        s.Add(0)->m_regularInfo.SetProcessorBasicInfo(Basic(3, 16, 0, l.speed));
+        EXPECT_DOUBLE_EQ(s.info->GetPortUsePercent(0, 1920, 1080), l.load);
+    }
+    EXPECT_DOUBLE_EQ(s.info->GetPortUsePercent(0, 0, 1080), 0.0);
+    EXPECT_DOUBLE_EQ(s.info->GetPortUsePercent(7, 1920, 1080), 0.0);
+}
+
+TEST(VideoProcService, Texts) {
+    const struct {
+        int type;
+        int slot;
+        const char* text;
+    } types[] = {{17, 0, "INPUT1_HDMIx4"}, {130, 2, "OUTPUT3_PORT"},     {240, 7, "Main"},
+                 {248, 0, "Front"},        {22, 9, "INPUT10_SDIx4(3G)"}, {99, 0, "Unknow"}};
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.text);
+        char buffer[32];
+        int length = int(sizeof buffer);
+        CProcessorVInfo::GetProcessorType(t.type, t.slot, buffer, length);
+        EXPECT_EQ(length, int(std::strlen(t.text)));
+        EXPECT_STREQ(buffer, t.text);
+    }
+    // Cut to the caller's length without a terminator; the length tells all.
+    char small[6];
+    std::memset(small, 'x', sizeof small);
+    int length = 5;
+    CProcessorVInfo::GetProcessorType(130, 2, small, length);
+    EXPECT_EQ(Text(small, 6), "OUTPUx");
+    EXPECT_EQ(length, 12);
+
+    SService s(0x20002);
+    char name[16];
+    length = int(sizeof name);
+    s.info->GetSenderTypeName(0, name, length);
+    EXPECT_STREQ(name, "Yarrowin");
+    s.Add(1)->m_regularInfo.SetProcessorBasicInfo(Basic(0x04, 16, 0));
+    char desc[32];
+    length = int(sizeof desc);
+    ASSERT_TRUE(s.info->GetSenderTypeVersionDesp(1, desc, length));
+    EXPECT_STREQ(desc, "Xantrel 2. 5");
+    length = 4;
+    EXPECT_FALSE(s.info->GetSenderTypeVersionDesp(3, desc, length));
+    EXPECT_EQ(length, 4);
+    length = int(sizeof desc);
+    ASSERT_TRUE(s.info->GetTypeNameAndMainVersion(1, desc, length));
+    EXPECT_STREQ(desc, "Xantrel 2. 5");
+}
+
+TEST(VideoProcService, EncryptionIsAskedOfEveryProcessorHeld) {
+    // A star network: the IDs are the links' addresses.
+    SService s;
+    s.Add(0x0A000014)->m_regularInfo.SetProcessorBasicInfo(Basic(3, 16, 0, 0, true));
+    EXPECT_TRUE(s.info->IsSupportEncrpt(0));
+    s.Add(0x0A000015)->m_regularInfo.SetProcessorBasicInfo(Basic(3, 16, 0, 0, false));
+    EXPECT_FALSE(s.info->IsSupportEncrpt(0));
+}
+
+TEST(VideoProcService, ByIdFamily) {
+    SService s;
+    ASSERT_EQ(s.info->DemoDevice_Init(4, 0x20003), RC_OK);
+    // A missing processor answers neutrally and adds nothing.
+    EXPECT_EQ(s.info->GetProcessorNetInfo(9), nullptr);
+    EXPECT_EQ(s.info->GetBoardVideoCount(9, 3), 0);
+    EXPECT_FALSE(s.info->IsEffectiveBoard(9, 3));
+    int slots[64] = {}, count = -1;
+    EXPECT_EQ(s.info->GetBoardSlotNumIndex(9, slots, &count, enBoardClassAll), 0u);
+    EXPECT_EQ(count, -1);
+    EXPECT_EQ(s.info->GetProcessorCount(), 1);
+    // A present one answers from its model.
+    EXPECT_EQ(s.info->GetProcessorNetInfo(4)->port, 9999);
+    EXPECT_TRUE(s.info->IsSimulativeProcessor(4));
+    EXPECT_EQ(s.info->GetBoardVideoCount(4, 3), 4);
+    EXPECT_EQ(s.info->GetInputVideoProtocolIndex(4, 4, 2)->sourceType, 32);
+    EXPECT_EQ(s.info->GetInputVideoProtocolIndex(4, 4, 4), nullptr);
+    EXPECT_EQ(s.info->GetScreenGroupOutputCount(4, 0), 4);
+    EXPECT_EQ(s.info->GetScreenGroupOutputCount(4, 1), 0);  // no such group
+    EXPECT_EQ(s.info->GetScreenGroupLayerCount(9, 0), 0);
+    SGroupOutputCoordinate c{};
+    ASSERT_TRUE(s.info->GetScreenGroupOutputCoordinateInfo(4, 0, 3, c));
+    EXPECT_EQ(c.x, 1920u);
+    EXPECT_EQ(c.y, 1080u);
+    EXPECT_FALSE(s.info->IsScreenLocked(4, 0));
+    EXPECT_EQ(s.info->GetCurrentGroupIndex(4), 0);
+    EXPECT_EQ(s.info->GetPortCountByID(4), 32);
+}

@@ -1,0 +1,343 @@
+// The reply parser against reply blocks laid out by hand: the block checks,
+// the record walks of each shape and the bound of every walk by the block.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DeviceRecord.h"
+#include "DeviceSimulator.h"
+#include "ProcessorVAnalyzer.h"
+#include "ProcessorVInfo.h"
+#include "ResultCode.h"
+#include "VideoProcSimulator.h"
+
+using fenxtest::CVideoProcSimulator;
+using fenxtest::Hex;
+
+namespace {
+
+std::string Le32(uint32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[size_t(i)] = char(v >> (8 * i));
+    return s;
+}
+
+// Head bytes 8-31: the record size and a count in byte 12 (u16 with wide).
+std::string ListHead(uint32_t recordSize, uint16_t count, bool wide = true) {
+    std::string h = Le32(recordSize);
+    h.push_back(char(count & 0xFF));
+    if (wide) h.push_back(char(count >> 8));
+    return h;
+}
+
+struct SParser : ::testing::Test {
+    SParser() {
+        create.prcClass = enProcessorV;
+        service.reset(new CProcessorVInfo(create));
+        service->AddProcessorInfo(1);
+        model = service->GetProcessorInfo(1);
+    }
+    uint32_t Feed(uint8_t kind, const std::string& block) {
+        return service->GetProcessorVAnalyzer()->Analyze(
+            kind, 1, reinterpret_cast<const unsigned char*>(block.data()), int(block.size()));
+    }
+    // Boards: an input board in slot 3 (type 16), output boards in slots 7
+    // (type 128) and 8 (type 130).
+    void Boards() {
+        const std::string records =
+            Hex("04 01 03 00 10 00 00 00 00 00 00 00"
+                "05 01 07 00 80 00 00 00 00 00 00 00"
+                "05 01 08 00 82 00 00 00 00 00 00 00");
+        ASSERT_EQ(Feed(98, CVideoProcSimulator::Block(98, records, ListHead(12, 3, false))), RC_OK);
+        ASSERT_TRUE(model->IsExistBoardInfoObject(3));
+        ASSERT_TRUE(model->IsExistBoardInfoObject(8));
+    }
+    SCreateSetInfo create;
+    std::unique_ptr<CProcessorVInfo> service;
+    CHwProcessorInfo* model = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SParser, BlockChecks) {
+    std::string net = CVideoProcSimulator::WholeBlock(0x62, 77);
+    EXPECT_EQ(Feed(97, net), RC_REPLY_CHECK2);
+    net[4] = 0x61;
+    std::string shortLen = net;
+    shortLen[6] = 7;
+    shortLen[7] = 0;
+    EXPECT_EQ(Feed(97, shortLen), RC_REPLY_CHECK3);
+    std::string longLen = net;
+    longLen[6] = 78;
+    EXPECT_EQ(Feed(97, longLen), RC_REPLY_CHECK3);
+    EXPECT_EQ(Feed(97, net.substr(0, 7)), RC_REPLY_CHECK3);
+    EXPECT_EQ(CProcessorVAnalyzer::CheckReadDataHeader(97, nullptr, 10), RC_BAD_ARGUMENT);
+    EXPECT_EQ(service->GetProcessorVAnalyzer()->Analyze(
+                  97, 2, reinterpret_cast<const unsigned char*>(net.data()), int(net.size())),
+              RC_BAD_ARGUMENT);                   // no such processor
+    EXPECT_EQ(Feed(0x55, net), RC_BAD_ARGUMENT);  // no member reads that kind
+}
+
+TEST_F(SParser, ProcessorLevelRecords) {
+    // A short reply: the rest of the record stays zero.
+    std::string net = CVideoProcSimulator::WholeBlock(0x61, 37);
+    net.replace(32, 5, Hex("01 C0 A8 00 64"));
+    ASSERT_EQ(Feed(97, net), RC_OK);
+    EXPECT_EQ(model->GetProcessorNetInfo()->first.ipAddr, 0xC0A80064u);
+    EXPECT_EQ(model->GetProcessorNetInfo()->first.subnetMask, 0u);
+    // A longer one is cut to the record.
+    std::string basic = CVideoProcSimulator::WholeBlock(0x60, 300);
+    basic[16] = 3;
+    basic[19] = 0x10;
+    basic[30] = 16;
+    ASSERT_EQ(Feed(96, basic), RC_OK);
+    EXPECT_EQ(model->GetProcessorBasicInfo()->processorType, 0x20003u);
+    EXPECT_TRUE(model->IsLastProcessor());
+    EXPECT_EQ(model->GetProcessorBasicInfo()->netPortCount, 16u);
+
+    std::string preview = CVideoProcSimulator::WholeBlock(0x6B, 31);
+    EXPECT_EQ(Feed(107, preview), RC_GENERAL_FAILURE);
+    preview = CVideoProcSimulator::WholeBlock(0x6B, 30);
+    preview[24] = 0x20;
+    ASSERT_EQ(Feed(107, preview), RC_OK);
+    EXPECT_EQ(model->m_regularInfo.GetPreviewInfo().values[0], 0x20u);
+
+    // A lock block failing its sum is reported.
+    basic[24] = 0x08;  // the processor encrypts its lock block
+    ASSERT_EQ(Feed(96, basic), RC_OK);
+    EXPECT_EQ(Feed(104, CVideoProcSimulator::WholeBlock(0x68, 56)), RC_CHECKSUM);
+    EXPECT_TRUE(model->m_regularInfo.IsLockInfoStale());
+
+    std::string groups = CVideoProcSimulator::Block(
+        0x69, std::string(72, '\x01') + std::string(72, '\x02'), ListHead(72, 2) + Hex("01"));
+    ASSERT_EQ(Feed(105, groups), RC_OK);
+    EXPECT_TRUE(model->m_regularInfo.GetPortGroupEnable());
+    EXPECT_EQ(model->GetPortGroupInfo()[1].value, 0x0202);
+    EXPECT_EQ(Feed(105, CVideoProcSimulator::Block(0x69, std::string(72, 0), ListHead(72, 17))),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(Feed(105, CVideoProcSimulator::Block(0x69, std::string(72, 0), ListHead(72, 2))),
+              0xE0810123u);
+}
+
+TEST_F(SParser, BoardRecordsFollowTheRecordSize) {
+    Boards();
+    SFeedstageCountPackage sources;
+    sources.head[0] = 16;
+    sources.head[1] = 3;
+    sources.entries = {16, 0, 16, 1, 16, 2};
+    ASSERT_EQ(model->CreateFeedstageInfoObject(sources), RC_OK);
+    // Three name records of 80 bytes: read at 32, 112 and 192.
+    std::string body;
+    for (int i = 0; i < 3; ++i) {
+        std::string rec(80, '\0');
+        rec.replace(0, 6, Hex("03 00 10 00 10") + std::string(1, char(i)));
+        rec.replace(8, 6, "name-" + std::to_string(i));
+        rec.replace(72, 8, "ignored!");
+        body += rec;
+    }
+    ASSERT_EQ(Feed(1, CVideoProcSimulator::Block(1, body, ListHead(80, 3))), RC_OK);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::string(model->GetInputVideoName(3, i)->name), "name-" + std::to_string(i));
+    EXPECT_EQ(Feed(1, CVideoProcSimulator::Block(1, body, ListHead(71, 3))), 0xE0810123u);
+    // A fourth record claimed but not in the block.
+    EXPECT_EQ(Feed(1, CVideoProcSimulator::Block(1, body, ListHead(80, 4))), 0xE0810123u);
+    // A record for a slot without a board.
+    std::string other = body.substr(0, 80);
+    other[0] = 9;
+    EXPECT_EQ(Feed(1, CVideoProcSimulator::Block(1, other, ListHead(80, 1))), RC_BAD_ARGUMENT);
+    EXPECT_EQ(Feed(1, CVideoProcSimulator::Block(1, "", ListHead(80, 0))), RC_OK);
+}
+
+TEST_F(SParser, PortRecordsGoToTheFirstRecordsBoard) {
+    Boards();
+    std::string body;
+    for (int i = 0; i < 3; ++i) {
+        std::string rec(12, '\0');
+        rec[0] = char(i == 0 ? 7 : 8);  // later records name slot 8
+        rec[4] = char(i);
+        body += rec;
+    }
+    ASSERT_EQ(Feed(160, CVideoProcSimulator::Block(0xA0, body, ListHead(12, 3))), RC_OK);
+    EXPECT_EQ(model->GetBoardInfo(7)->GetOutputNetPortInfo()->GetFiberPortCount(), 3);
+    EXPECT_EQ(model->GetBoardInfo(8)->GetOutputNetPortInfo()->GetFiberPortCount(), 0);
+    EXPECT_EQ(Feed(160, CVideoProcSimulator::Block(0xA0, body, ListHead(12, 4))), 0xE0810123u);
+    EXPECT_EQ(Feed(160, CVideoProcSimulator::Block(0xA0, body, ListHead(11, 3))), 0xE0810123u);
+    EXPECT_EQ(Feed(160, CVideoProcSimulator::Block(0xA0, body, ListHead(12, 0))), 0xE0810123u);
+}
+
+TEST_F(SParser, VersionRecordsAndTheirBound) {
+    Boards();
+    // Slot 3 with 2 entries, then slot 7 with 1 at 32 + 32 + 64.
+    std::string first = Hex("20 00 03 00 00 00 02") + std::string(25, '\0');
+    std::string e1(32, '\0'), e2(32, '\0'), e3(32, '\0');
+    e1[0] = 1;
+    e2[0] = 2;
+    e3[0] = 1;
+    e3[1] = 9;
+    std::string second = Hex("20 00 07 00 00 00 01") + std::string(25, '\0');
+    const std::string body = first + e1 + e2 + second + e3;
+    ASSERT_EQ(Feed(240, CVideoProcSimulator::Block(0xF0, body, ListHead(32, 2, false))), RC_OK);
+    EXPECT_EQ(model->GetFPGAVersionCount(3), 1);
+    EXPECT_EQ(model->GetARMVersionCount(3), 1);
+    ASSERT_EQ(model->GetFPGAVersionCount(7), 1);
+    EXPECT_EQ(model->GetFPGAVersionInfo(7, 0)->item1, 9u);
+    // A third board claimed with nothing behind it: refused before any
+    // board is touched.
+    model->ClearVersionInfoAllObject();
+    EXPECT_EQ(Feed(240, CVideoProcSimulator::Block(0xF0, body, ListHead(32, 3, false))),
+              0xE0810123u);
+    EXPECT_EQ(model->GetFPGAVersionCount(3), 0);
+    // The second record's entries cut short by the block.
+    EXPECT_EQ(Feed(240, CVideoProcSimulator::Block(0xF0, body.substr(0, body.size() - 1),
+                                                   ListHead(32, 2, false))),
+              0xE0810123u);
+    EXPECT_EQ(model->GetFPGAVersionCount(3), 0);
+    std::string wrongHead = body;
+    wrongHead[32 + 64] = 0x1F;  // the second head states 31 bytes
+    EXPECT_EQ(Feed(240, CVideoProcSimulator::Block(0xF0, wrongHead, ListHead(32, 2, false))),
+              0xE0810123u);
+    std::string empty = Hex("20 00 03 00 00 00 00") + std::string(25, '\0');
+    EXPECT_EQ(Feed(240, CVideoProcSimulator::Block(0xF0, empty, ListHead(32, 1, false))),
+              RC_GENERAL_FAILURE);
+}
+
+TEST_F(SParser, BoardSourcesAreBoundedBeforeAnyIsTaken) {
+    Boards();
+    const std::string first = Hex("10 02 00 00 00 00 00 00 10 00 10 01");
+    const std::string second = Hex("82 05 00 00 00 00 00 00 A0 00");  // 5 entries claimed, 1 sent
+    EXPECT_EQ(Feed(99, CVideoProcSimulator::Block(0x63, first + second, ListHead(0, 2, false))),
+              0xE0810123u);
+    EXPECT_EQ(model->GetBoardVideoCount(3), 0);
+    ASSERT_EQ(Feed(99, CVideoProcSimulator::Block(0x63, first, ListHead(0, 1, false))), RC_OK);
+    EXPECT_EQ(model->GetBoardVideoCount(3), 2);
+    EXPECT_EQ(Feed(99, CVideoProcSimulator::Block(0x63, Hex("10 00 00 00 00 00 00 00"),
+                                                  ListHead(0, 1, false))),
+              RC_GENERAL_FAILURE);
+}
+
+TEST_F(SParser, GroupRecords) {
+    SScreenGroupIndexInfo none;
+    ASSERT_EQ(
+        Feed(74, CVideoProcSimulator::Block(0x4A, Hex("00 02"), ListHead(1, 2, false) + Hex("02"))),
+        RC_OK);
+    EXPECT_EQ(model->GetCurrentGroupIndex(), 2);
+    ASSERT_TRUE(model->IsExistGroupMap(2));
+    EXPECT_EQ(Feed(74, CVideoProcSimulator::Block(0x4A, "", ListHead(1, 0, false))),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(Feed(74, CVideoProcSimulator::Block(0x4A, Hex("00"), ListHead(1, 2, false))),
+              0xE0810123u);
+
+    // Two 3D records for group 2: the first counts 12 entries, of which 8
+    // are taken, and the next record begins 97 bytes on.
+    std::string r1 = Hex("02 01") + std::string(14, '\0') + Hex("0C");
+    for (int i = 0; i < 8; ++i) r1 += std::string(1, char(i + 1)) + std::string(9, '\0');
+    std::string r2 =
+        Hex("02 00") + std::string(14, '\0') + Hex("01") + Hex("2A") + std::string(9, '\0');
+    ASSERT_EQ(r1.size(), 97u);
+    ASSERT_EQ(Feed(83, CVideoProcSimulator::Block(0x53, r1 + r2, ListHead(0, 2, false))), RC_OK);
+    EXPECT_EQ(model->GetScreenGroup3DInfo(2)->count, 1u);
+    EXPECT_EQ(model->GetScreenGroup3DInfo(2)->entries[0].slotNum, 0x2A);
+    EXPECT_EQ(model->GetScreenGroup3DInfo(2)->entries[7].slotNum, 8);
+    EXPECT_EQ(Feed(83, CVideoProcSimulator::Block(0x53, r1 + r2, ListHead(0, 3, false))),
+              0xE0810123u);
+
+    // Screen state records of size 20 step by 14 bytes.
+    const std::string s1 = Hex("02 01 01 00 00 00 00 03") + std::string(6, '\0');
+    const std::string s2 = Hex("02 00 00 00 00 00 00 05") + std::string(6, '\0');
+    ASSERT_EQ(Feed(75, CVideoProcSimulator::Block(0x4B, s1 + s2 + std::string(6, '\0'),
+                                                  ListHead(20, 2, false))),
+              RC_OK);
+    EXPECT_EQ(model->GetScreenStateInfo(2)->testMode, 5u);
+    EXPECT_FALSE(model->GetScreenStateInfo(2)->bScreenOn);
+
+    // A layer record for a group the processor does not have ends the walk.
+    std::string layer(52, '\0');
+    layer[0] = 4;
+    EXPECT_EQ(Feed(58, CVideoProcSimulator::Block(0x3A, layer, ListHead(52, 1, false))), RC_OK);
+    layer[0] = 2;
+    ASSERT_EQ(Feed(58, CVideoProcSimulator::Block(0x3A, layer, ListHead(52, 1, false))), RC_OK);
+    EXPECT_EQ(model->GetScreenGroupLayerCount(2), 1);
+    // The scene cycle of a missing group is an error.
+    std::string cycle(32, '\0');
+    cycle[0] = 5;
+    EXPECT_EQ(Feed(76, CVideoProcSimulator::Block(0x4C, cycle, ListHead(32, 1, false))),
+              RC_BAD_ARGUMENT);
+}
+
+TEST_F(SParser, HotBackupAndGroupings) {
+    const std::string pair = Hex("07 01 00 00 03 00 10 00 11 02 04 00 10 01 11 03");
+    ASSERT_EQ(Feed(139, CVideoProcSimulator::Block(0x8B, pair, ListHead(16, 1) + Hex("01"))),
+              RC_OK);
+    const SInputVideoHotBackup* b = model->GetVideoHotBackup();
+    EXPECT_TRUE(b->bEnabled);
+    ASSERT_EQ(b->pairs.size(), 1u);
+    EXPECT_EQ(b->pairs[0].number, 7);
+    EXPECT_EQ(b->pairs[0].second.slotNum, 4);
+    EXPECT_EQ(b->pairs[0].second.sourceIndex, 3);
+    EXPECT_EQ(Feed(139, CVideoProcSimulator::Block(0x8B, pair, ListHead(16, 2))), 0xE0810123u);
+    EXPECT_EQ(b->pairs.size(), 1u);
+
+    // Two groupings of 1 and 0 interfaces: the second at 32 + 60 + 24.
+    std::string g1(60, '\0');
+    g1[0] = 1;
+    g1[33] = 1;
+    g1[56] = 5;
+    std::string in(24, '\0');
+    in[0] = 3;
+    in[4] = 0x11;
+    std::string g2(60, '\0');
+    g2[0] = 2;
+    ASSERT_EQ(Feed(122, CVideoProcSimulator::Block(0x7A, g1 + in + g2, ListHead(0, 2, false))),
+              RC_OK);
+    const auto& list = *model->GetVideoGrouping();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].value1, 5);
+    ASSERT_EQ(list[0].interfaces.size(), 1u);
+    EXPECT_EQ(list[0].interfaces[0].mark.slotNum, 3);
+    EXPECT_EQ(list[0].interfaces[0].mark.sourceType, 0x11);
+    EXPECT_EQ(list[1].number, 2);
+    EXPECT_TRUE(list[1].interfaces.empty());
+    // Numbers from byte 16: 20 of them need more than the 32-byte block.
+    std::string count = CVideoProcSimulator::Block(0x82, "", ListHead(0, 20, false));
+    EXPECT_EQ(Feed(130, count), 0xE0810123u);
+}
+
+TEST_F(SParser, GroupingNumbersFromTheHead) {
+    std::string block = CVideoProcSimulator::Block(0x82, "", ListHead(0, 3, false));
+    block[16] = 4;
+    block[17] = 5;
+    block[18] = 6;
+    ASSERT_EQ(Feed(130, block), RC_OK);
+    const auto& list = *model->GetVideoGrouping();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2].number, 6);
+}
+
+TEST_F(SParser, TemperaturesAndErrorRates) {
+    Boards();
+    // Slot 3 with two chips, then slot 7 with one.
+    const std::string h1 = Hex("20 00 03 00 00 00 02") + std::string(25, '\0');
+    const std::string h2 = Hex("20 00 07 00 00 00 01") + std::string(25, '\0');
+    const std::string chip = Hex("01 00 01 00 10 27") + std::string(10, '\0');
+    const std::string body = h1 + chip + chip + h2 + chip;
+    ASSERT_EQ(Feed(241, CVideoProcSimulator::Block(0xF1, body, ListHead(16, 2, false))), RC_OK);
+    EXPECT_EQ(model->GetChipCount(3), 2);
+    EXPECT_EQ(model->GetChipInfo(7, 0)->temperature, 10000);
+    EXPECT_EQ(Feed(241, CVideoProcSimulator::Block(0xF1, body, ListHead(15, 2, false))),
+              0xE0810123u);
+    EXPECT_EQ(Feed(241, CVideoProcSimulator::Block(0xF1, body.substr(0, body.size() - 1),
+                                                   ListHead(16, 2, false))),
+              0xE0810123u);
+
+    const std::string e1 = Hex("03 00") + std::string(21, '\0') + Hex("02");
+    const std::string link = Hex("01 05 00 00 00 00 06 00 00 00 07 00 08 00");
+    ASSERT_EQ(Feed(242, CVideoProcSimulator::Block(0xF2, e1 + link + link, ListHead(14, 1, false))),
+              RC_OK);
+    EXPECT_EQ(model->GetBoardInfo(3)->GetSerdesCount(), 2);
+    EXPECT_EQ(model->GetBoardInfo(3)->GetBoardErrorRateInfo(1)->valueD, 8);
+    EXPECT_EQ(Feed(242, CVideoProcSimulator::Block(0xF2, e1 + link, ListHead(14, 1, false))),
+              0xE0810123u);
+    EXPECT_EQ(model->GetBoardInfo(3)->GetSerdesCount(), 2);
+}

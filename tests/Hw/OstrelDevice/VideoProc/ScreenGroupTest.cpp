@@ -1,0 +1,386 @@
+// The screen-group model: layers and their order, outputs, preset scenes,
+// the group records filled from replies laid out by hand, the cut of
+// over-long lists and the demo group.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DeviceSimulator.h"
+#include "ResultCode.h"
+#include "ScreenGroupInfo.h"
+
+using fenxtest::Hex;
+
+namespace {
+
+template <typename R>
+R Rec(std::initializer_list<std::pair<size_t, std::string>> fields) {
+    R r;
+    for (const auto& f : fields) std::memcpy(r.bytes + f.first, f.second.data(), f.second.size());
+    return r;
+}
+
+SGroupLayerPackage Layer(uint8_t index, uint8_t sourceIndex) {
+    SGroupLayerPackage r;
+    r.bytes[0] = 2;
+    r.bytes[1] = index;
+    r.bytes[2] = 3;  // slot 3
+    r.bytes[4] = 16;
+    r.bytes[6] = 16;
+    r.bytes[7] = sourceIndex;
+    r.bytes[8] = 0x05;
+    r.bytes[9] = 7;
+    r.bytes[11] = 0x34;
+    r.bytes[12] = 0x12;
+    r.bytes[13] = uint8_t(10 * index);
+    r.bytes[21] = 0x80;  // width 1920
+    r.bytes[22] = 0x07;
+    return r;
+}
+
+// The source indexes of the layers in list order, and whether each layer's
+// index field is its position.
+std::vector<uint32_t> Order(const CScreenGroupInfo& g) {
+    std::vector<uint32_t> order;
+    for (int i = 0; i < g.GetLayerCount(); ++i) {
+        order.push_back(g.GetLayerInfo(i)->mark.sourceIndex);
+        EXPECT_EQ(g.GetLayerInfo(i)->layerIndex, uint32_t(i));
+    }
+    return order;
+}
+
+}  // namespace
+
+TEST(VideoProcScreenGroup, LayersArriveInIndexOrder) {
+    CScreenGroupInfo g;
+    EXPECT_EQ(g.SetScreenGroupLayerInfo(Layer(1, 0)), 0xE083025Cu);
+    ASSERT_EQ(g.SetScreenGroupLayerInfo(Layer(0, 0)), RC_OK);
+    ASSERT_EQ(g.SetScreenGroupLayerInfo(Layer(1, 1)), RC_OK);
+    ASSERT_EQ(g.SetScreenGroupLayerInfo(Layer(0, 9)), RC_OK);  // fills layer 0 again
+    EXPECT_EQ(g.SetScreenGroupLayerInfo(Layer(3, 3)), 0xE083025Cu);
+    ASSERT_EQ(g.GetLayerCount(), 2);
+    const SLayerInfo* l = g.GetLayerInfo(1);
+    EXPECT_EQ(l->groupNumber, 2u);
+    EXPECT_EQ(l->mark.slotNum, 3u);
+    EXPECT_EQ(l->mark.boardType, 16u);
+    EXPECT_EQ(l->mark.sourceType, 16u);
+    EXPECT_TRUE(l->bFlag[0]);
+    EXPECT_FALSE(l->bFlag[1]);
+    EXPECT_TRUE(l->bFlag[2]);
+    EXPECT_EQ(l->value1, 7);
+    EXPECT_EQ(l->value2, 0x1234);
+    EXPECT_EQ(l->x, 10u);
+    EXPECT_EQ(l->width, 1920u);
+    EXPECT_EQ(l->origWidth, 0u);
+    EXPECT_EQ(g.GetLayerInfo(0)->mark.sourceIndex, 9u);
+    EXPECT_EQ(g.GetLayerInfo(2), nullptr);
+    EXPECT_EQ(g.GetLayerInfo(-1), nullptr);
+}
+
+TEST(VideoProcScreenGroup, LayerOrderChanges) {
+    const struct {
+        int index;
+        int kind;
+        std::vector<uint32_t> order;
+    } cases[] = {
+        {1, 1, {0, 2, 3, 1}},                         // to the top of the list's end
+        {2, 2, {2, 0, 1, 3}},                         // to the front
+        {1, 3, {0, 2, 1, 3}},                         // one up
+        {2, 4, {0, 2, 1, 3}},                         // one down
+        {0, 4, {0, 1, 2, 3}},                         // the first cannot go down
+        {3, 3, {0, 1, 2, 3}},                         // the last cannot go up
+        {4, 1, {0, 1, 2, 3}},                         // no such layer
+        {-1, 2, {0, 1, 2, 3}}, {1, 5, {0, 1, 2, 3}},  // no such kind
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index * 10 + c.kind);
+        CScreenGroupInfo g;
+        for (uint8_t i = 0; i < 4; ++i) ASSERT_EQ(g.SetScreenGroupLayerInfo(Layer(i, i)), RC_OK);
+        g.ChangeLayerOrder(c.index, c.kind);
+        EXPECT_EQ(Order(g), c.order);
+        EXPECT_TRUE(g.IsLayerLockFree());
+    }
+}
+
+TEST(VideoProcScreenGroup, OutputsAndScenes) {
+    CScreenGroupInfo g;
+    g.CreatSplicePortObject(2);
+    ASSERT_EQ(g.SetScreenGroupOutputName(
+                  Rec<SGroupOutputNamePackage>({{0, Hex("01 01")}, {2, "OUTPUT B"}})),
+              RC_OK);
+    EXPECT_EQ(g.SetScreenGroupOutputName(Rec<SGroupOutputNamePackage>({{0, Hex("01 02")}})),
+              0xE0830254u);
+    ASSERT_EQ(g.SetScreenGroupOutputCoordinate(Rec<SGroupOutputCoordinatePackage>(
+                  {{0, Hex("01 01 05 00 82 01 A0 02")},
+                   {8, Hex("80 07 00 00 00 00 00 00 80 07 00 00 38 04 00 00")}})),
+              RC_OK);
+    g.CreatSplicePortObject(2);  // the same count keeps the outputs
+    EXPECT_STREQ(g.GetOutputNameInfo(1)->name, "OUTPUT B");
+    bool found = false;
+    const SGroupOutputCoordinate c = g.GetOutputCoordinate(1, &found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(c.mark.slotNum, 5u);
+    EXPECT_EQ(c.mark.boardType, 130u);
+    EXPECT_EQ(c.mark.boardIndex, 1u);
+    EXPECT_EQ(c.mark.sourceType, 160u);
+    EXPECT_EQ(c.mark.sourceIndex, 2u);
+    EXPECT_EQ(c.x, 1920u);
+    EXPECT_EQ(c.height, 1080u);
+    g.GetOutputCoordinate(2, &found);
+    EXPECT_FALSE(found);
+    g.CreatSplicePortObject(3);
+    EXPECT_EQ(g.GetOutputNameInfo(1)->name[0], 0);
+
+    EXPECT_EQ(g.GetSceneCount(), 128);
+    EXPECT_EQ(g.SetScreenGroupSceneName(Rec<SPresetSceneNamePackage>({{0, Hex("80 00")}})),
+              0xE0830255u);
+    ASSERT_EQ(g.SetScreenGroupSceneName(
+                  Rec<SPresetSceneNamePackage>({{0, Hex("7F 00")}, {6, "Last scene"}})),
+              RC_OK);
+    EXPECT_STREQ(g.GetSceneNameInfo(127)->name, "Last scene");
+    EXPECT_EQ(g.GetSceneNameInfo(127)->sceneIndex, 127);
+    EXPECT_EQ(g.GetSceneNameInfo(128), nullptr);
+
+    ASSERT_EQ(g.CreateSceneLayerObject(4, 2), RC_OK);
+    SSceneContentPackage layer;
+    std::memcpy(layer.bytes, Layer(1, 6).bytes, sizeof layer.bytes);
+    ASSERT_EQ(g.SetGroupSceneLayer(layer, 4), RC_OK);
+    EXPECT_EQ(g.GetSceneLayerInfo(4, 1)->mark.sourceIndex, 6u);
+    EXPECT_EQ(g.GetSceneLayerCount(4), 2);
+    EXPECT_EQ(g.GetSceneLayerCount(128), -1);
+    EXPECT_EQ(g.SetGroupSceneLayer(layer, 128), 0xE0830255u);
+    EXPECT_EQ(g.SetGroupSceneLayer(layer, 5), 0xE0830256u);
+    g.ClearSceneLayerObject(4);
+    EXPECT_EQ(g.GetSceneLayerCount(4), 0);
+}
+
+TEST(VideoProcScreenGroup, SceneCountListIsBoundedByItsRoom) {
+    CScreenGroupInfo g;
+    SPresetSceneCountPackage r;
+    r.bytes[0] = 1;
+    // A count of 300 for a list with room for 128 numbers: scenes 0, 2, 4 ...
+    // and the last entry 200, which names no scene.
+    r.bytes[1] = 0x2C;
+    r.bytes[2] = 0x01;
+    for (int i = 0; i < 128; ++i) r.bytes[3 + 2 * i] = uint8_t(2 * i);
+    r.bytes[3 + 2 * 127] = 200;
+    ASSERT_EQ(g.SetPresetSceneCount(r), RC_OK);
+    EXPECT_EQ(g.SceneCount().count, 128);
+    EXPECT_TRUE(g.IsEffectiveScene(0));
+    EXPECT_FALSE(g.IsEffectiveScene(1));
+    EXPECT_TRUE(g.IsEffectiveScene(126));
+    EXPECT_FALSE(g.IsEffectiveScene(127));
+    EXPECT_FALSE(g.IsEffectiveScene(128));
+    EXPECT_FALSE(g.IsEffectiveScene(-1));
+    // A new list clears the earlier marks.
+    SPresetSceneCountPackage one;
+    one.bytes[1] = 1;
+    one.bytes[3] = 5;
+    ASSERT_EQ(g.SetPresetSceneCount(one), RC_OK);
+    EXPECT_FALSE(g.IsEffectiveScene(0));
+    EXPECT_TRUE(g.IsEffectiveScene(5));
+}
+
+TEST(VideoProcScreenGroup, ThreeDAndBackupListsAreCutToTheirRoom) {
+    CScreenGroupInfo g;
+    // A 3D record of 12 entries: the 8 that fit are kept.
+    std::string threeD = Hex("02 01 00 78 56 34 12 09 0A 00 0B 00 00 00 00 00 0C");
+    for (int i = 0; i < 8; ++i) {
+        std::string e(10, '\0');
+        e[0] = char(i + 1);
+        e[2] = 16;
+        e[4] = 17;
+        e[5] = char(i);
+        e[6] = char(0x40 + i);
+        threeD += e;
+    }
+    SVSH3DInfoPackage r;
+    r.Assign(reinterpret_cast<const uint8_t*>(threeD.data()), threeD.size());
+    ASSERT_EQ(g.SetScreenGroup3DInfo(r), RC_OK);
+    const SGroup3DInfo& t = g.ThreeD();
+    EXPECT_EQ(t.count, 8u);
+    EXPECT_TRUE(t.bFlag1);
+    EXPECT_FALSE(t.bFlag2);
+    EXPECT_EQ(t.value1, 0x12345678u);
+    EXPECT_EQ(t.value2, 9u);
+    EXPECT_EQ(t.value3, 10u);
+    EXPECT_EQ(t.value4, 11u);
+    EXPECT_EQ(t.entries[7].slotNum, 8);
+    EXPECT_EQ(t.entries[7].sourceIndex, 7);
+    EXPECT_EQ(t.entries[7].cutID, 0x47);
+    EXPECT_EQ(t.entries[0].sourceType, 17);
+
+    // A smaller count later keeps the entries past it.
+    SVSH3DInfoPackage two = r;
+    two.bytes[16] = 2;
+    two.bytes[17] = 0x21;
+    ASSERT_EQ(g.SetScreenGroup3DInfo(two), RC_OK);
+    EXPECT_EQ(g.ThreeD().count, 2u);
+    EXPECT_EQ(g.ThreeD().entries[0].slotNum, 0x21);
+    EXPECT_EQ(g.ThreeD().entries[7].cutID, 0x47);
+
+    SVSHSignalBackUpPackage b;
+    b.bytes[0] = 2;
+    b.bytes[1] = 3;
+    b.bytes[4] = 30;  // more than the 26 the model holds
+    for (int i = 0; i < 26; ++i) {
+        b.bytes[5 + 6 * i] = uint8_t(i);
+        b.bytes[5 + 6 * i + 5] = uint8_t(100 + i);
+    }
+    ASSERT_EQ(g.SetScreenGroupBackUp(b), RC_OK);
+    EXPECT_EQ(g.SignalBackup().count, 26u);
+    EXPECT_EQ(g.SignalBackup().value, 3u);
+    EXPECT_EQ(g.SignalBackup().entries[25].slotNum, 25);
+    EXPECT_EQ(g.SignalBackup().entries[25].sourceIndex, 125);
+}
+
+TEST(VideoProcScreenGroup, GroupRecords) {
+    CScreenGroupInfo g;
+    ASSERT_EQ(
+        g.SetScreenGroupExactColor(Rec<SGroupExactColorPackage>(
+            {{1, Hex("01")}, {4, Hex("03 AA")}, {40, Hex("02 BB")}, {92, Hex("04 05 10 27 CC")}})),
+        RC_OK);
+    ASSERT_EQ(g.SetScreenGroupHdr(Rec<SGroupHdrPackage>({{1, Hex("02 01")}})), RC_OK);
+    EXPECT_TRUE(g.Color().bExactColorOn);
+    EXPECT_EQ(g.Color().outColorSpaceMode, 3u);
+    EXPECT_EQ(g.Color().customColor[0], 0xAA);
+    EXPECT_EQ(g.Color().lcpColorMode, 2);
+    EXPECT_EQ(g.Color().lcpMeasured[0], 0xBB);
+    EXPECT_EQ(g.Color().lcbColorMode, 4);
+    EXPECT_EQ(g.Color().lcbStandardSpace, 5);
+    EXPECT_EQ(g.Color().lcbLuminance, 10000);
+    EXPECT_EQ(g.Color().lcbMeasured[0], 0xCC);
+    EXPECT_EQ(g.Color().hdrMode, 2u);
+    EXPECT_TRUE(g.Color().bHdrDynamicCali);
+    // The colour reply clears the exact colour and HDR with it; the wire
+    // order is tone, saturation, compensation, contrast.
+    ASSERT_EQ(g.SetScreenGroupColor(
+                  Rec<SGroupColorPackage>({{0, Hex("01 10 27 03 64 19 10 27 20 4E 30 75")},
+                                           {16, Hex("01 00 02 00 03 00 04 00")}})),
+              RC_OK);
+    const SGroupColorInfo& c = g.Color();
+    EXPECT_FALSE(c.bExactColorOn);
+    EXPECT_EQ(c.outColorSpaceMode, 0u);
+    EXPECT_EQ(c.lcbLuminance, 0);
+    EXPECT_EQ(c.hdrMode, 0u);
+    EXPECT_FALSE(c.bHdrDynamicCali);
+    EXPECT_EQ(c.brightness, 10000);
+    EXPECT_TRUE(c.bColorTempOn);
+    EXPECT_TRUE(c.bLowBrightOn);
+    EXPECT_EQ(c.colorTemp, 6500);
+    EXPECT_EQ(c.greenGain, 20000);
+    EXPECT_EQ(c.blueGain, 30000);
+    EXPECT_EQ(c.tone, 1);
+    EXPECT_EQ(c.saturation, 2);
+    EXPECT_EQ(c.brightCompensation, 3);
+    EXPECT_EQ(c.contrast, 4);
+
+    ASSERT_EQ(g.SetScreenGroupEDID(
+                  Rec<SGroupEDIDPackage>({{0, Hex("01 00 00 70 17 80 07 38 04 02 31")}})),
+              RC_OK);
+    EXPECT_EQ(g.EDID().frameRate, 6000u);
+    EXPECT_EQ(g.EDID().bitDepth, 12u);
+    EXPECT_EQ(g.EDID().optionBit8, 1u);
+    EXPECT_EQ(g.EDID().timingMode, 1u);  // bits 12 and 13: bit 12 wins
+    EXPECT_FALSE(g.EDID().bOptionBit11);
+
+    ASSERT_EQ(g.SetScreenGroupOtherInfo(
+                  Rec<SVSHScreenGroupOtherPackage>({{0, Hex("01 00 00 00 04")},
+                                                    {13, Hex("01 34 12")},
+                                                    {28, Hex("09 41")},
+                                                    {44, Hex("01 00 00 00 02 00 00 00 03 04")},
+                                                    {60, Hex("DC 05")}})),
+              RC_OK);
+    ASSERT_EQ(g.SetScreenStateInfo(Rec<SScreenStateInfoPackage>(
+                  {{1, Hex("01 01")}, {7, Hex("05 10 27 20 4E 30 75")}})),
+              RC_OK);
+    const SGroupOtherInfo& o = g.Other();
+    EXPECT_TRUE(o.bFlag1);
+    EXPECT_TRUE(o.bFlag2);
+    EXPECT_EQ(o.value1, 0x1234u);
+    EXPECT_EQ(o.value2, 9u);
+    EXPECT_TRUE(o.bOption[0]);
+    EXPECT_TRUE(o.bOption[6]);
+    EXPECT_FALSE(o.bOption[1]);
+    EXPECT_EQ(o.value4, 2u);
+    EXPECT_EQ(o.byte2, 4);
+    EXPECT_FLOAT_EQ(o.value5, 1.5f);
+    EXPECT_TRUE(o.bScreenOn);
+    EXPECT_TRUE(o.bScreenLocked);
+    EXPECT_EQ(o.testMode, 5u);
+    EXPECT_EQ(o.testBlue, 30000u);
+
+    // A progress record whose status is not 0 changes nothing.
+    ASSERT_EQ(g.SetPicSendProgress(
+                  Rec<SVSHGroupPicSendProgressPackage>({{1, Hex("01 01")}, {6, Hex("03 32")}})),
+              RC_OK);
+    EXPECT_EQ(g.PicProgress(1).progress, 0u);
+    ASSERT_EQ(g.SetPicSendProgress(
+                  Rec<SVSHGroupPicSendProgressPackage>({{1, Hex("01 00")}, {6, Hex("03 32")}})),
+              RC_OK);
+    EXPECT_EQ(g.PicProgress(1).progress, 50u);
+    EXPECT_TRUE(g.PicProgress(1).bFlag1);
+    EXPECT_EQ(g.PicProgress(0).progress, 0u);
+
+    ASSERT_EQ(g.SetSceneCycleInfo(Rec<SVSHSceneCycleContent>(
+                  {{0, Hex("01 01 02 10 27 00 00 05 00")}, {14, Hex("02 00 03 00 07 00")}})),
+              RC_OK);
+    EXPECT_TRUE(g.SceneCycle().bSceneMode);
+    EXPECT_FALSE(g.SceneCycle().bCycleOn);
+    EXPECT_EQ(g.SceneCycle().interval, 10000u);
+    EXPECT_EQ(g.SceneCycle().listCount, 2u);
+    EXPECT_EQ(g.SceneCycle().list[1], 7);
+
+    ASSERT_EQ(g.SetScreenGroupOutputSplice(
+                  Rec<SGroupSplicePackage>({{0, Hex("01 00 0F 00 00 70 08 00 00 04 01 02 02")}})),
+              RC_OK);
+    EXPECT_EQ(g.Splice().canvasWidth, 3840u);
+    EXPECT_EQ(g.Splice().canvasHeight, 2160u);
+    EXPECT_EQ(g.Splice().outputCount, 4u);
+    EXPECT_EQ(g.GetOutputCount(), 0);  // the splice reply leaves the outputs
+}
+
+TEST(VideoProcScreenGroup, DemoGroup) {
+    CScreenGroupInfo g;
+    g.SimulativeScreenGroupInfo_Initialize();
+    EXPECT_STREQ(g.Name().name, "模拟分组1");
+    EXPECT_EQ(g.EDID().frameRate, 6000u);
+    EXPECT_EQ(g.EDID().width, 1920);
+    EXPECT_EQ(g.EDID().timingMode, 1u);
+    EXPECT_STREQ(g.Subtitle().fontName, "黑体");
+    EXPECT_STREQ(g.Subtitle().text, "Welcome to use!");
+    EXPECT_EQ(g.Subtitle().value2, 0xFFFF);
+    EXPECT_TRUE(g.Subtitle().bStyle[1]);
+    EXPECT_EQ(g.Color().colorTemp, 6500);
+    EXPECT_EQ(g.Color().saturation, 20000);
+    EXPECT_EQ(g.Splice().canvasWidth, 3840u);
+    EXPECT_EQ(g.Splice().canvasHeight, 2160u);
+    EXPECT_EQ(g.CuttingLine().list1[0], 1920);
+    EXPECT_EQ(g.CuttingLine().list2[0], 1080);
+    EXPECT_EQ(g.Other().testGreen, 10000u);
+    EXPECT_FALSE(g.Other().bScreenOn);
+    ASSERT_EQ(g.GetOutputCount(), 4);
+    const uint32_t xs[4] = {0, 1920, 0, 1920}, ys[4] = {0, 0, 1080, 1080};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const SGroupOutputInfo* o = g.GetOutputNameInfo(i);
+        EXPECT_EQ(std::string(o->name), "OUTPUT " + std::to_string(i));
+        EXPECT_EQ(o->x, xs[i]);
+        EXPECT_EQ(o->y, ys[i]);
+        EXPECT_EQ(o->width, 1920u);
+        EXPECT_EQ(o->mark.boardType, 255u);
+        EXPECT_EQ(o->mark.slotNum, 0xFFFFFFFFu);
+    }
+    ASSERT_EQ(g.GetLayerCount(), 2);
+    const SLayerInfo* l = g.GetLayerInfo(1);
+    EXPECT_EQ(l->mark.slotNum, 3u);
+    EXPECT_EQ(l->mark.boardIndex, 1u);
+    EXPECT_EQ(l->mark.sourceIndex, 1u);
+    EXPECT_EQ(l->x, 1920u);
+    EXPECT_EQ(l->origX, 1920u);
+    EXPECT_TRUE(l->bFlag[0]);
+    EXPECT_FALSE(l->bFlag[1]);
+    EXPECT_TRUE(l->bFlag[2]);
+}

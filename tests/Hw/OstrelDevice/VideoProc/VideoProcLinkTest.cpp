@@ -1,0 +1,182 @@
+// A video-processor set talking to a simulated processor over TCP: the
+// frames it writes, the replies it hands back and what it refuses.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "../Core/NetTestUtil.h"
+#include "../Processor/ProcessorTestUtil.h"
+#include "CmdAnalysisProtocolV.h"
+#include "DeviceChainIOTCP.h"
+#include "DeviceInfo.h"
+#include "DeviceSet.h"
+#include "DeviceSetIO.h"
+#include "ProcessorVAnalyzer.h"
+#include "ProcessorVInfo.h"
+#include "ResultCode.h"
+#include "TestEnv.h"
+#include "VideoProcSimulator.h"
+
+using namespace fenxtest;
+using nettest::Ip;
+
+namespace {
+
+struct SVNet {
+    explicit SVNet(const char* ip) : link(4, Ip(ip), 9999) {
+        create.cnntType = enCnntTCPCascade;
+        create.prcClass = enProcessorV;
+        create.prcType = 0x20003;
+        create.pChainIO = &link;
+        set.reset(new CDeviceSet(create));
+    }
+    CDeviceSetIO* IO() { return set->GetDeviceSetIO(); }
+    uint32_t Ask(unsigned id, unsigned op, std::string& reply, unsigned capacity = 4096,
+                 const std::string& payload = std::string()) {
+        std::string p = payload;
+        reply.assign(capacity, '\0');
+        unsigned len = capacity;
+        const uint32_t rc = IO()->SendReceiveData(
+            id, op, 0, 0, 0, p.empty() ? nullptr : reinterpret_cast<unsigned char*>(&p[0]),
+            unsigned(p.size()), 100, reinterpret_cast<unsigned char*>(&reply[0]), len);
+        reply.resize(len);
+        return rc;
+    }
+    CDeviceChainIOTCP link;
+    SCreateSetInfo create;
+    std::unique_ptr<CDeviceSet> set;
+};
+
+void StartSim(CVideoProcSimulator& sim) {
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+}
+
+// The fixed 128-byte detect frame of one kind to one processor, by hand.
+std::string DetectFrame(uint8_t kind, uint8_t id) {
+    std::string f(128, '\0');
+    f[0] = 0x01;
+    f[3] = char(0x80);
+    f[7] = char(id);
+    f[14] = 0x01;
+    f[22] = char(kind);
+    return f;
+}
+
+using VideoProcLink = CProcessorFixture;
+
+}  // namespace
+
+TEST_F(VideoProcLink, DetectRepliesComeBackWithoutTheirHead) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    std::string net = CVideoProcSimulator::WholeBlock(0x61, 77);
+    net.replace(33, 4, Hex("C0 A8 00 64"));
+    sim.SetRecord(0x61, net);
+    // Only processor 1 of the cascade knows kind 0x62.
+    const std::string boards =
+        CVideoProcSimulator::Block(0x62, Hex("01 00 04 10 00 00 00 00"), Hex("08 00 00 00 01"));
+    sim.SetRecord(0x62, boards, 1);
+
+    SVNet v("127.0.0.2");
+    std::string reply;
+    EXPECT_EQ(v.Ask(0, 0x8098, reply), RC_OK);
+    EXPECT_EQ(ToHex(reply), ToHex(net));
+    EXPECT_EQ(v.Ask(1, 0x8099, reply), RC_OK);
+    EXPECT_EQ(ToHex(reply), ToHex(boards));
+    // A processor with nothing to say.
+    EXPECT_EQ(v.Ask(2, 0x8099, reply), RC_TCP_TIMEOUT);
+
+    ASSERT_TRUE(sim.WaitFrames(3, std::chrono::milliseconds(500)));
+    const auto frames = sim.Frames();
+    EXPECT_EQ(ToHex(frames[0]), ToHex(DetectFrame(0x61, 0)));
+    EXPECT_EQ(ToHex(frames[1]), ToHex(DetectFrame(0x62, 1)));
+    EXPECT_EQ(ToHex(frames[2]), ToHex(DetectFrame(0x62, 2)));
+}
+
+TEST_F(VideoProcLink, ReplyLongerThanTheBufferIsCut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    std::string basic = CVideoProcSimulator::WholeBlock(0x60, 256);
+    for (size_t i = 8; i < basic.size(); ++i) basic[i] = char(i);
+    sim.SetRecord(0x60, basic);
+    SVNet v("127.0.0.2");
+    std::string reply;
+    EXPECT_EQ(v.Ask(0, 0x8097, reply, 40), RC_REPLY_CUT);
+    EXPECT_EQ(ToHex(reply), ToHex(basic.substr(0, 40)));
+    // The same with room for all of it.
+    EXPECT_EQ(v.Ask(0, 0x8097, reply, 256), RC_OK);
+    EXPECT_EQ(reply.size(), 256u);
+}
+
+TEST_F(VideoProcLink, RefusedFramesAreNotSent) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    std::string reply;
+    // A receiver packet to every processor, and a detect payload too long
+    // for its frame: the packer builds nothing, so nothing goes out.
+    EXPECT_EQ(v.Ask(0xFFFFFFFFu, 0x807E, reply, 4096, Hex("01 02 03")), RC_SEND_FAILED);
+    EXPECT_EQ(v.Ask(0, 0x8098, reply, 4096, std::string(95, 'x')), RC_SEND_FAILED);
+    std::string big(2033, 'x');
+    EXPECT_EQ(v.IO()->SendData(0, 0x440, 0, 0, 0, reinterpret_cast<unsigned char*>(&big[0]),
+                               unsigned(big.size())),
+              RC_SEND_FAILED);
+
+    // A setting goes out as its generic frame, with no reply awaited.
+    std::string payload = Hex("88 13");
+    EXPECT_EQ(v.IO()->SendData(1, 0x440, 0, 0, 0, reinterpret_cast<unsigned char*>(&payload[0]),
+                               unsigned(payload.size())),
+              RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(1, std::chrono::milliseconds(500)));
+    const auto frames = sim.Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(ToHex(frames[0]), "40 04 00 12 00 00 00 01 00 00 00 00 00 00 00 00 88 13");
+}
+
+TEST_F(VideoProcLink, RepliesFillTheSetsProcessorModel) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    // An input board in slot 3 (type 16) with two DVI inputs, named.
+    sim.SetRecord(0x62, CVideoProcSimulator::Block(0x62, Hex("04 01 03 00 10 00 00 00 00 00 00 00"),
+                                                   Hex("0C 00 00 00 01")));
+    sim.SetRecord(0x63, CVideoProcSimulator::Block(0x63, Hex("10 02 00 00 00 00 00 00 10 00 10 01"),
+                                                   Hex("00 00 00 00 01")));
+    std::string names;
+    for (int i = 0; i < 2; ++i) {
+        std::string rec(72, '\0');
+        rec.replace(0, 6, Hex("03 00 10 00 10") + std::string(1, char(i)));
+        rec.replace(8, 4, i ? "DVI2" : "DVI1");
+        names += rec;
+    }
+    sim.SetRecord(0x01, CVideoProcSimulator::Block(0x01, names, Hex("48 00 00 00 02 00")));
+
+    SVNet v("127.0.0.2");
+    auto* service = dynamic_cast<CProcessorVInfo*>(v.set->GetDeviceInfo()->GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(service->AddProcessorInfo(0));
+    CProcessorVAnalyzer* parser = service->GetProcessorVAnalyzer();
+    const struct {
+        unsigned op;
+        uint8_t kind;
+    } steps[] = {{0x8099, 0x62}, {0x809A, 0x63}, {0x80A2, 0x01}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.kind);
+        std::string reply;
+        ASSERT_EQ(v.Ask(0, s.op, reply), RC_OK);
+        EXPECT_EQ(parser->Analyze(s.kind, 0, reinterpret_cast<const unsigned char*>(reply.data()),
+                                  int(reply.size())),
+                  RC_OK);
+    }
+    const CHwProcessorInfo* model = service->GetProcessorInfo(0);
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->IsEffectiveBoard(3));
+    EXPECT_EQ(model->GetBoardVideoCount(3), 2);
+    EXPECT_STREQ(model->GetInputVideoName(3, 1)->name, "DVI2");
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A simulated video processor behind TCP 127.0.0.N:9999. Its frames carry
+// their length in bytes 3-4; a detect frame (command word 0x0001) names the
+// kind it asks for at its block's byte 6 and is answered with the record
+// scripted for that kind, written by the test as bytes: the 8-byte head
+// F1 00 00 <length> 00 00 00 and the reply block. Every frame is recorded.
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "DeviceSimulator.h"
+
+namespace fenxtest {
+
+class CVideoProcSimulator {
+public:
+    explicit CVideoProcSimulator(std::string ip, uint16_t tcpPort = 9999);
+    bool Start(std::string* error = nullptr);
+    void Stop();
+
+    // Answers each detect of this kind to processor id (-1: any processor)
+    // whose request block, from its byte 18, begins with selector. The
+    // latest matching record wins. The reply is the whole block given;
+    // raw replies go out as they stand (no head added).
+    void SetRecord(uint8_t kind, const std::string& block, int id = -1,
+                   const std::string& selector = std::string());
+    void SetRawReply(uint8_t kind, const std::string& bytes, int id = -1,
+                     const std::string& selector = std::string());
+
+    // Frames received, heartbeats left out, in order.
+    std::vector<std::string> Frames() const;
+    // Waits until at least count frames came in.
+    bool WaitFrames(size_t count, std::chrono::milliseconds timeout) const;
+    size_t Heartbeats() const;
+
+    // A reply block: kind at byte 4, length at 6-7, body from byte 32 (the
+    // bytes 8-31 given by head, zero-filled).
+    static std::string Block(uint8_t kind, const std::string& body,
+                             const std::string& head = std::string());
+    // A processor-level block of exactly size bytes: kind and length set,
+    // the fields placed by the test.
+    static std::string WholeBlock(uint8_t kind, size_t size);
+    // The frame head a processor puts before a reply block.
+    static std::string Reply(const std::string& block);
+    // Kind and processor of a detect frame; false for any other frame.
+    static bool DetectOf(const std::string& frame, uint8_t* kind, unsigned* id);
+
+private:
+    struct SRecord {
+        uint8_t kind;
+        int id;
+        std::string selector;
+        std::string reply;
+    };
+    size_t Respond(const std::string& buffer, std::vector<std::string>& replies);
+
+    CDeviceSimulator m_sim;
+    mutable std::mutex m_mutex;
+    std::vector<SRecord> m_records;
+    std::vector<std::string> m_frames;
+    size_t m_heartbeats = 0;
+};
+
+}  // namespace fenxtest
