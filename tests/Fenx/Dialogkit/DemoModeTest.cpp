@@ -12,6 +12,7 @@
 #include "Sender.h"
 #include "SetCanvasDlg.h"
 #include "SetDepthRateDlg.h"
+#include "EdidSetDlg.h"
 
 namespace {
 
@@ -38,6 +39,18 @@ TEST(DialogsInDemoMode, OpenOnTheDemoSenderAndReachTheLogic) {
         EXPECT_EQ(depth.result(), 1);
         ASSERT_EQ(host.refreshes.size(), 1);
         EXPECT_EQ(host.refreshes[0].mask, 0xC00u);
+    }
+    {
+        // The demo set has no video-source logic behind the EDID: the
+        // built-in answers accept the send in demo mode.
+        QVector<int> waits;
+        CEdidSetDlg::SetStepWaiter([&waits](int ms) { waits << ms; });
+        CEdidSetDlg edid(nullptr, 16, false);
+        edid.OnOKPushButtonClicked();
+        CEdidSetDlg::SetStepWaiter(nullptr);
+        EXPECT_EQ(edid.result(), 1);
+        ASSERT_EQ(waits.size(), 97);
+        EXPECT_EQ(waits[0], 10);  // demo pace
     }
     DialogkitInit(nullptr);
     Devlogic_Release();
