@@ -127,15 +127,19 @@ void CSetDepthRateDlg::InitMenus() {
 }
 
 void CSetDepthRateDlg::SetControlRect() {
-    auto* grid = new QGridLayout(m_pGridPanel);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setSpacing(10);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->addWidget(m_pRateLabel, 0, 0, Qt::AlignCenter);
-    grid->addWidget(m_pRate, 0, 1);
-    grid->addWidget(m_pDepthLabel, 1, 0, Qt::AlignCenter);
-    grid->addWidget(m_pDepth, 1, 1);
+    // The layouts are made once; running the step again only places the
+    // panels.
+    if (!m_pGridPanel->layout()) {
+        auto* grid = new QGridLayout(m_pGridPanel);
+        grid->setContentsMargins(10, 10, 10, 10);
+        grid->setSpacing(10);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+        grid->addWidget(m_pRateLabel, 0, 0, Qt::AlignCenter);
+        grid->addWidget(m_pRate, 0, 1);
+        grid->addWidget(m_pDepthLabel, 1, 0, Qt::AlignCenter);
+        grid->addWidget(m_pDepth, 1, 1);
+    }
     if (!m_pButtonPanel->layout()) {
         auto* buttons = new QHBoxLayout(m_pButtonPanel);
         buttons->setContentsMargins(0, 0, 0, 0);
