@@ -12,6 +12,7 @@
 #include "DialogFeedstage.h"
 #include "DialogkitGlobal.h"
 #include "EdidSetDlg.h"
+#include "NullFeedstage.h"
 #include "NullSenderLogic.h"
 #include "SenderEdidLimit.h"
 
@@ -23,10 +24,8 @@ public:
     uint32_t GetSenderTypeValue(int) override { return 17; }
 };
 
-class CAcceptingFeedstage : public IDialogFeedstage {
+class CAcceptingFeedstage : public CNullFeedstage {
 public:
-    float GetAllInputMaxRate(int) override { return 0; }
-    bool IsMustBeTmodeByOutput(int, unsigned&) override { return false; }
     bool GetEdidLimitInfo(int, int, CSenderEdidLimitData* out) override {
         out->maxWidth = 3840;
         out->maxHeight = 2160;
@@ -34,12 +33,6 @@ public:
         out->sizeList = {QSize(1920, 1080)};
         return true;
     }
-    QString GetInputSignalTypeString(int, const SSignalPosInfo&, bool) override { return {}; }
-    bool GetInputSignalEDIDInfo(int, const SSignalPosInfo&, SHwEdidInfo&) override { return false; }
-    int GetVideoEdidErrorInfo(int, int, int, QString&) override { return 0; }
-    uint32_t SetEdidInfo(int, int, const SHwEdidInfo&) override { return 0; }
-    uint32_t SetNewSenderCutToValid(int, bool) override { return 0; }
-    bool CheckSuccessOldSenderSetEdid(int, int, int, bool&) override { return false; }
 };
 
 // Longest time between ticks of a 5 ms timer while work runs.

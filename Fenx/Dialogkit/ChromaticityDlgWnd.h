@@ -114,6 +114,7 @@ private:
     void DrawChromTriangle(QPainter& painter);
     void DrawChromNote(QPainter& painter);
     bool HitTest(const QPoint& position, int& group, int& point) const;
+    bool LimitToRegion(QList<CPointEx<float> >& region, CPointEx<float>& point, bool fromCentre);
     void CalcCurrentPoint(const QPointF& position, SChromaGroupInfo* group);
     bool InLocusPixels(float px, float py) const;
     bool InLocus(const CPointEx<float>& xy) const;

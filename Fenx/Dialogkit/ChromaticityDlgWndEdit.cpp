@@ -136,34 +136,37 @@ bool CChromaticityDlgWnd::GetWhiteIntersection(SChromaGroupInfo* group, CPointEx
     return moved;
 }
 
-bool CChromaticityDlgWnd::GetFeasibleRegionNearstPoint(QList<CPointEx<float> >& region,
-                                                       CPointEx<float>& point) {
+// Limits the current point of the current group to where the segment from
+// start (given, or the region's centre) to it leaves the region.
+bool CChromaticityDlgWnd::LimitToRegion(QList<CPointEx<float> >& region, CPointEx<float>& point,
+                                        bool fromCentre) {
     const SChromaGroupInfo* group = m_groups.value(m_nCurGroup, nullptr);
     if (region.size() < 3 || m_nCurGroup < 0 || group == nullptr || m_nCurPoint < 0 ||
         m_nCurPoint > 2)
         return false;
+    P start = group->Point(3);
+    if (fromCentre) {
+        float sx = 0, sy = 0;
+        for (const P& p : region) {
+            sx += p.m_x;
+            sy += p.m_y;
+        }
+        start = P(sx / region.size(), sy / region.size());
+    }
     P out = point;
-    if (!GetCIEIntersection(region, group->Point(3), group->Point(m_nCurPoint), out)) return false;
+    if (!GetCIEIntersection(region, start, group->Point(m_nCurPoint), out)) return false;
     point = out;
     return true;
 }
 
+bool CChromaticityDlgWnd::GetFeasibleRegionNearstPoint(QList<CPointEx<float> >& region,
+                                                       CPointEx<float>& point) {
+    return LimitToRegion(region, point, false);
+}
+
 bool CChromaticityDlgWnd::GetFeasibleRegionNearstPoint2(QList<CPointEx<float> >& region,
                                                         CPointEx<float>& point) {
-    const SChromaGroupInfo* group = m_groups.value(m_nCurGroup, nullptr);
-    if (region.size() < 3 || m_nCurGroup < 0 || group == nullptr || m_nCurPoint < 0 ||
-        m_nCurPoint > 2)
-        return false;
-    float sx = 0, sy = 0;
-    for (const P& p : region) {
-        sx += p.m_x;
-        sy += p.m_y;
-    }
-    const P centre(sx / region.size(), sy / region.size());
-    P out = point;
-    if (!GetCIEIntersection(region, centre, group->Point(m_nCurPoint), out)) return false;
-    point = out;
-    return true;
+    return LimitToRegion(region, point, true);
 }
 
 bool CChromaticityDlgWnd::IsPointInRegion(SChromaGroupInfo* group, int index) {

@@ -526,25 +526,24 @@ void CEdidSetDlg::OnTimingStandardComboBoxSelect(int index) {
     RefreshWindow();
 }
 
+// A typed size above the model's maximum falls back to it; below 0 to 0.
+int CEdidSetDlg::ClampBox(CCustomSpinBox* box, int max) {
+    const int value = std::clamp(static_cast<int>(box->value()), 0, max);
+    m_bUpdating = true;
+    if (value != static_cast<int>(box->value())) box->setValue(value);
+    m_bUpdating = false;
+    return value;
+}
+
 void CEdidSetDlg::OnWidthSpinBoxValueChanged() {
     if (m_bUpdating) return;
-    const int max = m_pLimits->maxWidth > 0 ? m_pLimits->maxWidth : 32768;
-    const int value = std::clamp(static_cast<int>(m_pWidthBox->value()), 0, max);
-    m_bUpdating = true;
-    if (value != static_cast<int>(m_pWidthBox->value())) m_pWidthBox->setValue(value);
-    m_bUpdating = false;
-    m_nWidth = value;
+    m_nWidth = ClampBox(m_pWidthBox, m_pLimits->maxWidth > 0 ? m_pLimits->maxWidth : 32768);
     RefreshWindow();
 }
 
 void CEdidSetDlg::OnHeightSpinBoxValueChanged() {
     if (m_bUpdating) return;
-    const int max = m_pLimits->maxHeight > 0 ? m_pLimits->maxHeight : 16384;
-    const int value = std::clamp(static_cast<int>(m_pHeightBox->value()), 0, max);
-    m_bUpdating = true;
-    if (value != static_cast<int>(m_pHeightBox->value())) m_pHeightBox->setValue(value);
-    m_bUpdating = false;
-    m_nHeight = value;
+    m_nHeight = ClampBox(m_pHeightBox, m_pLimits->maxHeight > 0 ? m_pLimits->maxHeight : 16384);
     RefreshWindow();
 }
 

@@ -73,6 +73,7 @@ private:
     void RefreshWindow();
     void RefreshResolution();
     void RefreshErrorInfo();
+    int ClampBox(CCustomSpinBox* box, int max);
     bool IsHdmi() const { return m_nInputCode >= 16 && m_nInputCode <= 19; }
     int CurrentSender() const;
     void RunProgress(int stepMs, const std::function<void()>& before,

@@ -16,6 +16,7 @@
 #include "CustomFont.h"
 #include "CustomIPEdit.h"
 #include "CustomSpinBox.h"
+#include "DialogButtons.h"
 #include "DialogkitGlobal.h"
 #include "IPAddressCheck.h"
 #include "ISenderLogic.h"
@@ -118,20 +119,8 @@ void CSetIPOfflineDlg::InitControl() {
     area->setWidget(panel);
     main->addWidget(area);
     main->addSpacing(10);
-    auto* buttons = new QHBoxLayout;
-    const QString buttonStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
-    auto* ok = new QPushButton(tr("确定"), this);
-    auto* cancel = new QPushButton(tr("取消"), this);
-    for (QPushButton* b : {ok, cancel}) {
-        b->setFixedSize(80, 24);
-        b->setStyleSheet(buttonStyle);
-    }
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    main->addLayout(buttons);
+    QPushButton *ok = nullptr, *cancel = nullptr;
+    main->addLayout(MakeOkCancelRow(this, QSize(80, 24), &ok, &cancel));
     connect(ok, &QPushButton::clicked, this, [this]() { ActionSlots(0); });
     connect(cancel, &QPushButton::clicked, this, [this]() { ActionSlots(1); });
 }

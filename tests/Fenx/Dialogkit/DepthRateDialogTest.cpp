@@ -6,11 +6,12 @@
 #include "CustomLabel.h"
 #include "DialogFeedstage.h"
 #include "DialogFixture.h"
+#include "NullFeedstage.h"
 #include "SetDepthRateDlg.h"
 
 namespace {
 
-class CFakeFeedstage : public IDialogFeedstage {
+class CFakeFeedstage : public CNullFeedstage {
 public:
     float inputRate = 0;
     bool exceeded = false;

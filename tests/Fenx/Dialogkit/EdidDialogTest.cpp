@@ -9,11 +9,12 @@
 #include "DialogFeedstage.h"
 #include "DialogFixture.h"
 #include "EdidSetDlg.h"
+#include "NullFeedstage.h"
 #include "SenderEdidLimit.h"
 
 namespace {
 
-class CEdidFeedstage : public IDialogFeedstage {
+class CEdidFeedstage : public CNullFeedstage {
 public:
     CSenderEdidLimitData limits;
     bool present = false;
@@ -24,8 +25,6 @@ public:
     bool oldSenderSuccess = true;
     int cutsValidated = 0;
 
-    float GetAllInputMaxRate(int) override { return 0; }
-    bool IsMustBeTmodeByOutput(int, unsigned&) override { return false; }
     bool GetEdidLimitInfo(int, int, CSenderEdidLimitData* out) override {
         *out = limits;
         return true;
