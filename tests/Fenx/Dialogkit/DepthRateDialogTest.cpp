@@ -21,14 +21,6 @@ public:
         out = flags;
         return exceeded;
     }
-    // Not asked by this dialog.
-    bool GetEdidLimitInfo(int, int, CSenderEdidLimitData*) override { return false; }
-    QString GetInputSignalTypeString(int, const SSignalPosInfo&, bool) override { return {}; }
-    bool GetInputSignalEDIDInfo(int, const SSignalPosInfo&, SHwEdidInfo&) override { return false; }
-    int GetVideoEdidErrorInfo(int, int, int, QString&) override { return 0; }
-    uint32_t SetEdidInfo(int, int, const SHwEdidInfo&) override { return 0; }
-    uint32_t SetNewSenderCutToValid(int, bool) override { return 0; }
-    bool CheckSuccessOldSenderSetEdid(int, int, int, bool&) override { return false; }
 };
 
 class DepthRateDialog : public DialogTest {
