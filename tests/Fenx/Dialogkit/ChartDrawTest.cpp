@@ -90,6 +90,30 @@ TEST(ChartDraw, PaletteAndLegendLines) {
     }
 }
 
+// Grid labels in white at alpha 120 left of the plot, and the black daylight
+// locus through its temperatures' points.
+TEST(ChartDraw, GridLabelsAndDaylightCurve) {
+    auto chart = MakeChart(4, 450, 500);
+    chart->SetGridLineAlpha(0);  // only the labels stay
+    const QImage grab = chart->grab().toImage();
+    // ".0" of the rows: baseline at (25 - 444.4 / 30, 500 - 26.67 - 8.89 + 10).
+    int bright = 0;
+    for (int y = 462; y <= 476; ++y)
+        for (int x = 9; x <= 22; ++x) bright += qGray(grab.pixel(x, y)) > 90;
+    EXPECT_GT(bright, 3);
+    // x and y of 5000 K and 10000 K on the daylight locus, worked with the
+    // CIE polynomial: (0.345741, 0.358666) and (0.278800, 0.291967).
+    for (const CPointEx<float> xy :
+         {CPointEx<float>(0.345741f, 0.358666f), CPointEx<float>(0.278800f, 0.291967f)}) {
+        const QPointF p = chart->ToPixel(xy);
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min(darkest, qGray(grab.pixel(int(p.x()) + dx, int(p.y()) + dy)));
+        EXPECT_LT(darkest, 140) << p.x() << "," << p.y();
+    }
+}
+
 // A tenth visible group without a colour of its own gets the fixed fallback
 // colour; the nine-entry palette is not read past its end.
 TEST(ChartDraw, TenthGroupTakesTheFallbackColour) {
