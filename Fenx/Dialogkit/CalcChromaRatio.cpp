@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "EvenOdd.h"
 #include "Line.h"
 
 namespace {
@@ -110,14 +111,8 @@ bool CCalcChromaRatio::G_IsPointInPolygon2(CPointEx<float> p, const CPointEx<flo
         if (std::fabs(CalcDistance(p, a) + CalcDistance(p, b) - CalcDistance(a, b)) < FLT_EPSILON)
             return true;
     }
-    bool inside = false;
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-        const float xi = poly[i].m_x, yi = poly[i].m_y, xj = poly[j].m_x, yj = poly[j].m_y;
-        if (((p.m_y > yi && p.m_y <= yj) || (p.m_y > yj && p.m_y <= yi)) &&
-            (p.m_x >= xi || p.m_x >= xj) && p.m_x > xi + (p.m_y - yi) / (yj - yi) * (xj - xi))
-            inside = !inside;
-    }
-    return inside;
+    return EvenOddInside(
+        n, [&](int i) { return poly[i].m_x; }, [&](int i) { return poly[i].m_y; }, p.m_x, p.m_y);
 }
 
 bool CCalcChromaRatio::CalcTriangleArea(CPointEx<float> p, CPointEx<float> q, CPointEx<float> r,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CieObserverTable.h"
+#include "EvenOdd.h"
 #include "Polygon.h"
 
 CChromaGamutInterpolation::CChromaGamutInterpolation() {
@@ -51,12 +52,6 @@ bool CChromaGamutInterpolation::IsPointInCIEPolygon(QPointF point) const {
     const float py = static_cast<float>(point.y());
     for (int i = 0; i < n; ++i)
         if (std::fabs(px - xs[i]) < 0.0001f && std::fabs(py - ys[i]) < 0.0001f) return true;
-    bool inside = false;
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-        if (((py > ys[i] && py <= ys[j]) || (py > ys[j] && py <= ys[i])) &&
-            (px >= xs[i] || px >= xs[j]) &&
-            px > xs[i] + (py - ys[i]) / (ys[j] - ys[i]) * (xs[j] - xs[i]))
-            inside = !inside;
-    }
-    return inside;
+    return EvenOddInside(
+        n, [&](int i) { return xs[i]; }, [&](int i) { return ys[i]; }, px, py);
 }

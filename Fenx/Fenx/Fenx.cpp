@@ -15,6 +15,7 @@
 #include "FenxData.h"
 #include "ISenderLogic.h"
 #include "ManagerLedSetting.h"
+#include "Dialogkit.h"
 #include "ProjectManagement.h"
 #include "ProjectUndoRedo.h"
 #include "QMenuArea.h"
@@ -87,6 +88,7 @@ bool CFenx::InstallTranslator(int language) {
 void CFenx::InitGlobalData() {
     QuarvelindData_Init();
     Devlogic_Init();
+    DialogkitInit(m_pHost);
     g_pProjectData = GetProjectData();
     g_pProjectManagement = GetProjectManagement();
     g_pConstantData = GetConstantData();

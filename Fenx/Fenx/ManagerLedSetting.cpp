@@ -8,9 +8,11 @@
 #include <QWidget>
 #include <vector>
 
+#include "DemoProjectConfigDlg.h"
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
+#include "DemoProjectConfigDlg.h"
 #include "DemoSenderData.h"
 #include "Fenx.h"
 #include "IMonitorLogic.h"
@@ -221,7 +223,7 @@ void CManagerLedSetting::OpenStartProject() {
         MarkProjectSaved();
         return;
     }
-    DemoProjectNew();
+    if (ProjectClose(true)) StartDemoProject(kDefaultDemoSenderType);
 }
 
 bool CManagerLedSetting::ProjectNew() {
@@ -242,13 +244,21 @@ bool CManagerLedSetting::ProjectNew() {
     return true;
 }
 
-// A new project on the built-in demo device set: one sender of the demo model.
+// The user's command: the demo project dialog picks the model first.
 bool CManagerLedSetting::DemoProjectNew() {
     if (!g_pProjectData || !ProjectClose(true)) return false;
+    CDemoProjectConfigDlg dialog(GetParentWnd());
+    if (dialog.exec() != 1) return false;
+    return StartDemoProject(g_pProjectData->GetDemoSenderType());
+}
+
+// A new project on the built-in demo device set: one sender of the demo model.
+bool CManagerLedSetting::StartDemoProject(int demoType) {
+    if (!g_pProjectData) return false;
     g_pProjectData->SetToDefault();
     g_pProjectData->SetID(QUuid::createUuid());
     g_pProjectData->SetDemoModeEnable(true);
-    g_pProjectData->SetDemoSenderType(kDefaultDemoSenderType);
+    g_pProjectData->SetDemoSenderType(demoType);
     g_pProjectData->SetCurProjectName(tr("演示工程"));
     g_pProjectData->SetDeviceSetName(tr("演示设备"));
     m_projectPath.clear();

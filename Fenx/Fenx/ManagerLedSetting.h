@@ -65,6 +65,8 @@ public:
     // The project the program starts with: the detected senders, or the demo
     // device set when no device is found.
     void OpenStartProject();
+    // A new project on the demo device set of the given model, without asking.
+    bool StartDemoProject(int demoType);
     QString GetProjectPath() const { return m_projectPath; }
     bool IsProjectModified() const;
     // Replaces the module entry of a page (the start page's entry is built

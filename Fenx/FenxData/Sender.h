@@ -37,6 +37,13 @@ public:
     void SetSignalFreq(int freq) { m_signalFreq = freq; }
     int GetColorDepth() const { return m_colorDepth; }
     void SetColorDepth(int depth) { m_colorDepth = depth; }
+    // Background picture behind the canvas: shown, alpha (255 opaque), stretched.
+    bool GetBKImgShow() const { return m_bBkImgShow; }
+    void SetBKImgShow(bool on) { m_bBkImgShow = on; }
+    unsigned char GetBKImgAlpha() const { return m_bkImgAlpha; }
+    void SetBKImgAlpha(unsigned char alpha) { m_bkImgAlpha = alpha; }
+    bool GetBKImgStretch() const { return m_bBkImgStretch; }
+    void SetBKImgStretch(bool on) { m_bBkImgStretch = on; }
     QRect GetMonitorRenderArea() const { return m_monitorRenderArea; }
     void SetMonitorRenderArea(QRect area) { m_monitorRenderArea = area; }
     int GetMonitorRenderRelativePos() const { return m_monitorRenderRelativePos; }

@@ -3,13 +3,16 @@
 // the single-instance check.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSharedMemory>
+#include <QTimer>
 
 #include "CustomMessageBox.h"
+#include "DemoProjectConfigDlg.h"
 #include "Fenx.h"
 #include "FenxData.h"
 #include "ManagerLedSetting.h"
@@ -59,13 +62,35 @@ struct SHook {
     QStringList texts;
 };
 
+// Runs the host's new-demo-project command, answering its model dialog
+// with the model at a menu position (-1 cancels).
+bool NewDemoProject(CManagerLedSetting* host, int model) {
+    auto* poll = new QTimer;
+    int tries = 0;
+    QObject::connect(poll, &QTimer::timeout, [poll, model, &tries] {
+        auto* dlg = qobject_cast<CDemoProjectConfigDlg*>(QApplication::activeModalWidget());
+        if (!dlg && ++tries < 500) return;
+        poll->stop();
+        poll->deleteLater();
+        if (!dlg) return;
+        if (model < 0) {
+            dlg->ControlClicked(2, 0);
+            return;
+        }
+        dlg->ControlClicked(0, model);
+        dlg->ControlClicked(1, 0);
+    });
+    poll->start(10);
+    return host->DemoProjectNew();
+}
+
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         m_window = std::make_unique<CFenx>();
         m_host = m_window->GetHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(m_host->DemoProjectNew());
+        ASSERT_TRUE(NewDemoProject(m_host, 0));
     }
     CProcessorTreeWidget* Tree() const {
         auto* page = dynamic_cast<CStartPage*>(m_host->GetPage(enProjectSelectDlg));
@@ -107,6 +132,19 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
     // Pages whose module is not built cannot be shown.
     EXPECT_FALSE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
+}
+
+// Without hardware the user picks another demo model and sees its sender.
+TEST_F(MainWindow, DemoProjectDialogSwitchesTheDemoModel) {
+    ASSERT_TRUE(NewDemoProject(m_host, 3));
+    EXPECT_EQ(GetProjectData()->GetDemoSenderType(), 17);
+    CProcessorTreeWidgetItem* root = Tree()->GetRootNode();
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_EQ(root->child(0)->text(0), QString("Verrandel"));
+    // Cancelled: the project stays as it is.
+    EXPECT_FALSE(NewDemoProject(m_host, -1));
+    EXPECT_EQ(GetProjectData()->GetDemoSenderType(), 17);
+    EXPECT_EQ(Tree()->GetRootNode()->child(0)->text(0), QString("Verrandel"));
 }
 
 TEST_F(MainWindow, PageIsMadeOnFirstShowAndRefreshedInFullWhenShown) {

@@ -1,0 +1,162 @@
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "CustomComboBox.h"
+#include "CustomLabel.h"
+#include "DialogFeedstage.h"
+#include "DialogFixture.h"
+#include "NullFeedstage.h"
+#include "SetDepthRateDlg.h"
+
+namespace {
+
+class CFakeFeedstage : public CNullFeedstage {
+public:
+    float inputRate = 0;
+    bool exceeded = false;
+    unsigned flags = 0;
+    float GetAllInputMaxRate(int) override { return inputRate; }
+    bool IsMustBeTmodeByOutput(int, unsigned& out) override {
+        out = flags;
+        return exceeded;
+    }
+};
+
+class DepthRateDialog : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        SetDialogFeedstage(&feedstage);
+    }
+    void TearDown() override {
+        SetDialogFeedstage(nullptr);
+        DialogTest::TearDown();
+    }
+    static QStringList Items(CSetDepthRateDlg& dlg, int menu) {
+        QStringList out;
+        for (QAction* a : dlg.findChildren<QMenu*>()[menu]->actions()) out << a->text();
+        return out;
+    }
+    static void Choose(CSetDepthRateDlg& dlg, int menu, const QString& text) {
+        for (QAction* a : dlg.findChildren<QMenu*>()[menu]->actions())
+            if (a->text() == text) a->trigger();
+    }
+    static QPushButton* Ok(CSetDepthRateDlg& dlg) {
+        for (QPushButton* b : dlg.findChildren<QPushButton*>())
+            if (b->text() == "确定") return b;
+        return nullptr;
+    }
+    CFakeFeedstage feedstage;
+};
+
+TEST_F(DepthRateDialog, OfflineSenderOffersAllAndSendsNothing) {
+    CSetDepthRateDlg dlg;
+    EXPECT_EQ(dlg.windowTitle(), "帧率和色深设置");
+    EXPECT_EQ(dlg.size(), QSize(348, 130));
+    EXPECT_EQ(Items(dlg, 0), QStringList({"50Hz", "60Hz", "120Hz", "240Hz"}));
+    EXPECT_EQ(Items(dlg, 1), QStringList({"8bit", "10bit", "12bit"}));
+    Choose(dlg, 0, "120Hz");
+    Choose(dlg, 1, "10bit");
+    dlg.ButtonClicked(2);
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_TRUE(sender.depthsSent.isEmpty());
+    EXPECT_TRUE(sender.testModeFrames.isEmpty());
+    EXPECT_EQ(Sender()->GetSignalFreq(), 120);
+    EXPECT_EQ(Sender()->GetColorDepth(), 10);
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0xC00u);
+    EXPECT_FALSE(host.refreshes[0].sidePanelPartial);
+    EXPECT_TRUE(host.refreshes[0].relayed);
+    EXPECT_FALSE(host.refreshes[0].layout);
+}
+
+TEST_F(DepthRateDialog, NoDeepColourSupportKeepsEightBits) {
+    sender.online = true;
+    Sender()->SetColorDepth(12);
+    CSetDepthRateDlg dlg;
+    EXPECT_EQ(Items(dlg, 1), QStringList({"8bit"}));
+    dlg.ButtonClicked(3);
+    EXPECT_EQ(dlg.result(), 2);
+    EXPECT_EQ(Sender()->GetColorDepth(), 8);  // even after Cancel
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+TEST_F(DepthRateDialog, ModelRules) {
+    sender.online = true;
+    sender.typeValue = 38;  // Abrevane: no 50 Hz
+    sender.bits1012 = true;
+    {
+        CSetDepthRateDlg dlg;
+        EXPECT_EQ(Items(dlg, 0), QStringList({"60Hz", "120Hz", "240Hz"}));
+        EXPECT_EQ(Items(dlg, 1), QStringList({"8bit", "10bit", "12bit"}));
+    }
+    sender.typeValue = 0x20013;  // Quarrin: no 12 bit
+    CSetDepthRateDlg dlg;
+    EXPECT_EQ(Items(dlg, 1), QStringList({"8bit", "10bit"}));
+}
+
+TEST_F(DepthRateDialog, InputFasterThanTheProjectRateAsks) {
+    sender.online = true;
+    feedstage.inputRate = 59.94f;
+    answer = CMB_No;
+    CSetDepthRateDlg dlg;
+    Choose(dlg, 0, "50Hz");
+    dlg.ButtonClicked(2);
+    EXPECT_EQ(
+        boxes,
+        QStringList({"工程设置支持的最大帧率(50Hz)小于实际输入的最大帧率(59.94Hz)，是否继续？"}));
+    EXPECT_EQ(dlg.result(), 0);  // still open
+    EXPECT_TRUE(sender.testModeFrames.isEmpty());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+
+    answer = CMB_Yes;
+    sender.outputDepth = 1;
+    Choose(dlg, 1, "8bit");
+    dlg.ButtonClicked(2);
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_EQ(sender.testModeFrames, QVector<bool>({true}));
+    EXPECT_EQ(sender.depthsSent, QVector<int>({0}));
+}
+
+TEST_F(DepthRateDialog, SameDepthIsNotSentAgain) {
+    sender.online = true;
+    sender.videoBit = true;
+    sender.outputDepth = 1;
+    CSetDepthRateDlg dlg;
+    Choose(dlg, 1, "10bit");
+    Choose(dlg, 0, "50Hz");
+    dlg.ButtonClicked(2);
+    EXPECT_TRUE(sender.depthsSent.isEmpty());
+    EXPECT_EQ(Sender()->GetColorDepth(), 10);
+}
+
+TEST_F(DepthRateDialog, OutputLimitWarns) {
+    sender.online = true;
+    sender.typeValue = 16;  // Rostavel
+    feedstage.exceeded = true;
+    feedstage.flags = 0x800;
+    CSetDepthRateDlg dlg;
+    Choose(dlg, 0, "60Hz");
+    EXPECT_EQ(dlg.GetErrorText(), "输出视频区域不能超过260万像素。");
+    EXPECT_FALSE(Ok(dlg)->isEnabled());
+    EXPECT_EQ(dlg.size(), QSize(348, 175));
+    bool shown = false;
+    for (CCustomLabel* label : dlg.findChildren<CCustomLabel*>())
+        shown |= label->isVisibleTo(&dlg) && label->text() == dlg.GetErrorText();
+    EXPECT_TRUE(shown);
+    sender.typeValue = 21;
+    feedstage.flags = 0x10000000;
+    Choose(dlg, 0, "120Hz");
+    EXPECT_EQ(dlg.GetErrorText(), "EDID的输出面积不能超过888W。");
+}
+
+TEST_F(DepthRateDialog, UnknownRateTextStoresSixty) {
+    Sender()->SetSignalFreq(75);
+    CSetDepthRateDlg dlg;
+    EXPECT_EQ(dlg.findChildren<CCustomComboBox*>()[0]->text(), "75Hz");
+    dlg.ButtonClicked(2);
+    EXPECT_EQ(Sender()->GetSignalFreq(), 60);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "CustomSpinBox.h"
+
+#include "DialogFeedstage.h"
+#include "DialogFixture.h"
+#include "EdidSetDlg.h"
+#include "NullFeedstage.h"
+#include "SenderEdidLimit.h"
+
+namespace {
+
+class CEdidFeedstage : public CNullFeedstage {
+public:
+    CSenderEdidLimitData limits;
+    bool present = false;
+    SHwEdidInfo presentInfo;
+    uint32_t sendResult = 0;
+    QVector<SHwEdidInfo> sent;
+    QVector<int> checkedLimits;  // the limit of every check
+    bool oldSenderSuccess = true;
+    int cutsValidated = 0;
+
+    bool GetEdidLimitInfo(int, int, CSenderEdidLimitData* out) override {
+        *out = limits;
+        return true;
+    }
+    QString GetInputSignalTypeString(int, const SSignalPosInfo&, bool) override { return "HDMI"; }
+    bool GetInputSignalEDIDInfo(int, const SSignalPosInfo&, SHwEdidInfo& info) override {
+        if (present) info = presentInfo;
+        return present;
+    }
+    // The 600 MHz rule of the pixel-clock check, and an area check.
+    int GetVideoEdidErrorInfo(int width, int height, int limit, QString& message) override {
+        checkedLimits << limit;
+        if (limits.bDisplayIdExt && limit > 600) {
+            message = "非法时序, 像素时钟不能超过600MHz。";
+            return 0x200;
+        }
+        if (!limits.bDisplayIdExt && static_cast<int64_t>(width) * height > limit) {
+            message = QString("宽高乘积不能大于%1。").arg(limit);
+            return 0x80;
+        }
+        return 0;
+    }
+    uint32_t SetEdidInfo(int, int, const SHwEdidInfo& info) override {
+        sent << info;
+        return sendResult;
+    }
+    uint32_t SetNewSenderCutToValid(int, bool) override {
+        ++cutsValidated;
+        return 0;
+    }
+    bool CheckSuccessOldSenderSetEdid(int, int, int, bool& success) override {
+        success = oldSenderSuccess;
+        return true;
+    }
+};
+
+class CZSenderLogic : public CFakeSenderLogic {
+public:
+    bool z = true;
+    int detections = 0;
+    bool IsSenderZ() override { return z; }
+    uint32_t DetectOneSender(int) override {
+        ++detections;
+        return 0;
+    }
+};
+
+class EdidDialog : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Dialogkit::g_pSenderLogic = &zSender;
+        face.limits.maxWidth = 3840;
+        face.limits.maxHeight = 2160;
+        face.limits.maxPixelCount = 2304000;
+        face.limits.sizeList = {QSize(1920, 1080), QSize(1280, 720), QSize(3840, 2160)};
+        SetDialogFeedstage(&face);
+        CEdidSetDlg::SetStepWaiter([this](int ms) { waits << ms; });
+    }
+    void TearDown() override {
+        CEdidSetDlg::SetStepWaiter(nullptr);
+        SetDialogFeedstage(nullptr);
+        DialogTest::TearDown();
+    }
+    void Present(int width, int height, int rate, bool fractional) {
+        face.present = true;
+        face.presentInfo.width = static_cast<uint16_t>(width);
+        face.presentInfo.height = static_cast<uint16_t>(height);
+        face.presentInfo.refreshRate = static_cast<uint32_t>(rate);
+        face.presentInfo.fractional = fractional;
+        face.presentInfo.colorFlags = 0x12;
+    }
+    CEdidFeedstage face;
+    CZSenderLogic zSender;
+    QVector<int> waits;
+};
+
+TEST_F(EdidDialog, AllowedAreaByRate) {
+    struct Rate {
+        int hz;
+        bool fractional;
+        int area;
+    } rates[] = {{24, true, 5765760},   {24, false, 5760000}, {25, false, 5529600},
+                 {30, true, 4612608},   {30, false, 4608000}, {50, false, 2764800},
+                 {60, true, 2306304},   {60, false, 2304000}, {120, false, 1152000},
+                 {144, false, 2304000}, {240, false, 2304000}};
+    for (int i = 0; i < 11; ++i) {
+        Present(1920, 1080, rates[i].hz, rates[i].fractional);
+        CEdidSetDlg dlg(nullptr, 16, false);
+        EXPECT_EQ(dlg.GetRateIndex(), i);
+        EXPECT_EQ(dlg.GetMaxAreaByRate(), rates[i].area) << i;
+    }
+}
+
+TEST_F(EdidDialog, HeightFollowsTheRowsShown) {
+    zSender.typeValue = 17;          // standard row shown, no connect row
+    Present(1000, 1000, 60, false);  // not a listed size: custom
+    CEdidSetDlg dlg(nullptr, 1, false);
+    EXPECT_EQ(dlg.GetResolutionIndex(), 0);
+    EXPECT_TRUE(dlg.GetMessageText().isEmpty());
+    EXPECT_EQ(dlg.size(), QSize(300, 231));  // 32 * 6 + 39
+    EXPECT_EQ(dlg.windowTitle(), "HDMI - EDID设置");
+}
+
+TEST_F(EdidDialog, RateMenuByModelAndTMode) {
+    zSender.typeValue = 21;
+    {
+        CEdidSetDlg dlg(nullptr, 16, true);
+        EXPECT_EQ(dlg.RateMenuTexts(), QStringList({"30", "50"}));
+    }
+    zSender.typeValue = 68;
+    {
+        CEdidSetDlg dlg(nullptr, 16, false);
+        EXPECT_EQ(dlg.RateMenuTexts().mid(dlg.RateMenuTexts().size() - 3),
+                  QStringList({"120", "144", "240"}));
+    }
+    zSender.typeValue = 35;
+    zSender.z = false;
+    CEdidSetDlg dlg(nullptr, 16, false);
+    EXPECT_TRUE(dlg.RateMenuTexts().contains("120"));
+    EXPECT_FALSE(dlg.RateMenuTexts().contains("144"));
+    EXPECT_FALSE(dlg.RateMenuTexts().contains("240"));
+}
+
+TEST_F(EdidDialog, ConnectByte) {
+    Present(1920, 1080, 60, false);
+    zSender.typeValue = 19;
+    {
+        CEdidSetDlg dlg(nullptr, 16, false);
+        QCheckBox* box = dlg.findChild<QCheckBox*>();
+        ASSERT_TRUE(box->isVisibleTo(&dlg));
+        box->click();
+        dlg.OnOKPushButtonClicked();
+        EXPECT_EQ(dlg.result(), 1);
+    }
+    zSender.typeValue = 27;
+    {
+        CEdidSetDlg dlg(nullptr, 16, false);
+        EXPECT_FALSE(dlg.findChild<QCheckBox*>()->isVisibleTo(&dlg));
+        dlg.OnOKPushButtonClicked();
+    }
+    ASSERT_EQ(face.sent.size(), 2);
+    EXPECT_EQ(face.sent[0].connectPC, 1);
+    EXPECT_EQ(face.sent[1].connectPC, 1);
+    EXPECT_EQ(face.sent[0].colorFlags, 0x12);  // 8 bit, RGB
+    EXPECT_EQ(face.cutsValidated, 2);
+    EXPECT_EQ(waits.size(), 2 * 97);
+    EXPECT_EQ(waits.first(), 120);
+}
+
+// A failed send says so and ends with 0, so that callers do not take the
+// EDID as set.
+TEST_F(EdidDialog, FailedSendEndsWithZero) {
+    face.sendResult = 0xE0831222u;
+    for (bool z : {true, false}) {
+        boxes.clear();
+        zSender.z = z;
+        CEdidSetDlg dlg(nullptr, 16, false);
+        dlg.OnOKPushButtonClicked();
+        EXPECT_EQ(boxes, QStringList({"保存失败。"}));
+        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_FALSE(dlg.IsSetSuccessed());
+    }
+}
+
+TEST_F(EdidDialog, OldSenderReportsTheSizeBack) {
+    zSender.z = false;
+    zSender.typeValue = 21;
+    Present(1280, 720, 60, false);
+    CEdidSetDlg dlg(nullptr, 16, false);
+    dlg.OnOKPushButtonClicked();
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_TRUE(dlg.IsSetSuccessed());
+    EXPECT_EQ(zSender.detections, 1);
+    ASSERT_EQ(face.sent.size(), 1);
+    EXPECT_EQ(face.sent[0].width, 1280);
+    EXPECT_EQ(face.sent[0].colorFlags, 0);  // only rate and size go out
+    EXPECT_EQ(waits.size(), 97);
+}
+
+double CvtClock(const QStringList& args) {
+    QProcess cvt;
+    cvt.start("cvt", args);
+    if (!cvt.waitForFinished(10000)) return -1;
+    const QRegularExpression pclk("pclk: ([0-9.]+) MHz");
+    const auto match = pclk.match(QString::fromUtf8(cvt.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+// The pixel clock of 3840 x 2160 at 60 Hz against the 600 MHz rule: CVT is
+// refused, reduced blanking accepted; the clocks agree with the cvt tool of
+// xserver-xorg-core within 1 MHz.
+TEST_F(EdidDialog, PixelClockAgainstCvt) {
+    const double cvt = CvtClock({"3840", "2160", "60"});
+    const double reduced = CvtClock({"-r", "3840", "2160", "60"});
+    ASSERT_GT(cvt, 0) << "the cvt tool (xserver-xorg-core) is needed";
+    ASSERT_GT(reduced, 0);
+    face.limits.bDisplayIdExt = true;
+    zSender.typeValue = 17;
+    Present(3840, 2160, 60, false);
+    face.presentInfo.standard = 1;  // CVT
+    {
+        CEdidSetDlg dlg(nullptr, 48, false);
+        ASSERT_FALSE(face.checkedLimits.isEmpty());
+        EXPECT_NEAR(face.checkedLimits.last(), cvt, 1.0);
+        EXPECT_EQ(dlg.GetMessageText(), "非法时序, 像素时钟不能超过600MHz。");
+    }
+    face.presentInfo.standard = 0;  // CVT_RB
+    CEdidSetDlg dlg(nullptr, 48, false);
+    EXPECT_NEAR(face.checkedLimits.last(), reduced, 1.0);
+    EXPECT_TRUE(dlg.GetMessageText().isEmpty());
+}
+
+TEST_F(EdidDialog, CustomWidthFallsBackToTheMaximum) {
+    Present(1000, 1000, 60, false);
+    CEdidSetDlg dlg(nullptr, 16, false);
+    auto* width = dlg.findChildren<CCustomSpinBox*>()[0];
+    width->setValue(5000);
+    EXPECT_EQ(width->value(), 3840);
+}
+
+TEST_F(EdidDialog, ConversionTables) {
+    unsigned char rate = 9;
+    bool fractional = true;
+    EXPECT_FALSE(CEdidSetDlg::GetFrameRateByIndex(11, rate, fractional));
+    EXPECT_EQ(rate, 0);
+    EXPECT_TRUE(CEdidSetDlg::GetFrameRateByIndex(6, rate, fractional));
+    EXPECT_EQ(rate, 60);
+    EXPECT_TRUE(fractional);
+    int index = -1;
+    EXPECT_TRUE(CEdidSetDlg::GetIndexByFrameRate(30, true, index));
+    EXPECT_EQ(index, 3);
+    EXPECT_FALSE(CEdidSetDlg::GetIndexByFrameRate(75, false, index));
+    unsigned char flags = 0x13;  // bit 0 carried, 8 bit, RGB
+    EXPECT_TRUE(CEdidSetDlg::GetColorDepthByIndex(2, flags));
+    EXPECT_EQ(flags, 0x19);
+    EXPECT_TRUE(CEdidSetDlg::GetColorFormatByIndex(1, flags));
+    EXPECT_EQ(flags, 0x29);
+    EXPECT_FALSE(CEdidSetDlg::GetColorFormatByIndex(4, flags));
+    CEdidSetDlg::GetIndexByColorDepth(0x0C, index);
+    EXPECT_EQ(index, 1);  // lowest set bit wins
+    CEdidSetDlg::GetIndexByColorFormat(0x01, index);
+    EXPECT_EQ(index, 0);
+}
+
+}  // namespace

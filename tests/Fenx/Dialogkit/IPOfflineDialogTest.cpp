@@ -1,0 +1,156 @@
+#include <QFile>
+#include <QHostAddress>
+#include <QLineEdit>
+#include <QSet>
+
+#include "CustomIPEdit.h"
+#include "CustomSpinBox.h"
+#include "DialogFixture.h"
+#include "SetIPOfflineDlg.h"
+
+namespace {
+
+class IPOfflineDialog : public DialogTest {
+protected:
+    CConfigData* Config() { return GetConfigData(); }
+    QStringList List() {
+        QStringList out;
+        return Config()->GetSpecifiedIPs(out);
+    }
+    static QStringList Range(const QString& net, int from, int to) {
+        QStringList out;
+        for (int i = from; i <= to; ++i) out << QString("%1.%2()").arg(net).arg(i);
+        return out;
+    }
+    void Fill(int n) {  // n entries in 10.1.x.y
+        for (int i = 0; i < n; ++i)
+            Config()->AddSpecifiedIP(QString("10.1.%1.%2").arg(i / 200).arg(i % 200 + 1), "");
+        Config()->SpecifiedIPsSave();
+    }
+};
+
+TEST_F(IPOfflineDialog, BatchContinuesInTheNextNetwork) {
+    CSetIPOfflineDlg dlg(1, -1, true, true);
+    EXPECT_EQ(dlg.size(), QSize(330, 125));
+    EXPECT_EQ(dlg.windowTitle(), "批量添加IP");
+    dlg.findChild<CCustomSpinBox*>()->setValue(10);
+    dlg.findChild<CCustomIPEdit*>()->setText("10.0.5.250");
+    dlg.ActionSlots(0);
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_EQ(List(), Range("10.0.5", 250, 254) + Range("10.0.6", 1, 5));
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // The file holds "address,name" lines sorted by octets and reads back equal.
+    QFile file(CConstantData::GetSysConfigDir() + "SpecifiedIPs.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines.first(), "10.0.5.250,");
+    EXPECT_EQ(lines.last(), "10.0.6.5,");
+    const QStringList before = List();
+    Config()->DeleteAllSpecifiedIPs();
+    ASSERT_TRUE(Config()->LoadSpecifiedIP(CConstantData::GetSysConfigDir() + "SpecifiedIPs.txt"));
+    EXPECT_EQ(List(), before);
+}
+
+TEST_F(IPOfflineDialog, ListedStartIsRefused) {
+    Config()->AddSpecifiedIP("10.0.5.20", "a");
+    CSetIPOfflineDlg dlg(2, -1, true, true);
+    dlg.findChild<CCustomIPEdit*>()->setText("10.0.5.20");
+    dlg.ActionSlots(0);
+    EXPECT_EQ(boxes, QStringList({"IP地址已被使用。"}));
+    EXPECT_EQ(List(), QStringList({"10.0.5.20(a)"}));
+    EXPECT_NE(dlg.result(), 1);
+}
+
+TEST_F(IPOfflineDialog, ModifyKeepsTheAddressAndRenames) {
+    Config()->AddSpecifiedIP("10.0.5.20", "old");
+    Config()->AddSpecifiedIP("10.0.5.30", "other");
+    CSetIPOfflineDlg dlg(0, 1, false, true);
+    EXPECT_EQ(dlg.windowTitle(), "修改IP地址");
+    EXPECT_EQ(dlg.findChild<CCustomIPEdit*>()->text(), "10.0.5.20");
+    QLineEdit* name = dlg.findChild<QLineEdit*>("", Qt::FindDirectChildrenOnly);
+    for (QLineEdit* e : dlg.findChildren<QLineEdit*>())
+        if (e->maxLength() == 64) name = e;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "old");
+    name->setText("");
+    dlg.ActionSlots(0);
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(List(), QStringList({"10.0.5.20()", "10.0.5.30(other)"}));
+    EXPECT_EQ(dlg.GetResetStr(), "10.0.5.20(IP20)");
+}
+
+TEST_F(IPOfflineDialog, NumberedAddStopsAtTheListLimit) {
+    Fill(250);
+    CSetIPOfflineDlg dlg(251, 20, true, false);
+    const auto rows = dlg.findChildren<CCustomIPEdit*>();
+    ASSERT_EQ(rows.size(), 20);
+    for (int i = 0; i < 20; ++i) rows[i]->setText(QString("10.9.0.%1").arg(i + 1));
+    dlg.ActionSlots(0);
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_EQ(List().size(), 255);
+    EXPECT_TRUE(List().contains("10.9.0.5()"));
+    EXPECT_FALSE(List().contains("10.9.0.6()"));
+}
+
+TEST_F(IPOfflineDialog, NumberedAddAsksFirstThenRefusesTheListed) {
+    Config()->AddSpecifiedIP("10.0.5.20", "");
+    CSetIPOfflineDlg dlg(1, 2, true, false);
+    const auto rows = dlg.findChildren<CCustomIPEdit*>();
+    ASSERT_EQ(rows.size(), 2);
+    rows[0]->setText("127.0.0.1");  // this computer
+    rows[1]->setText("10.0.5.20");
+    dlg.ActionSlots(0);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], "输入的IP地址和本机电脑的IP地址相同，会导致网络连接探测失败，是否继续？");
+    EXPECT_EQ(boxes[1], "IP地址已被使用。");
+    EXPECT_EQ(List(), QStringList({"10.0.5.20()"}));
+
+    boxes.clear();
+    rows[1]->setText("10.0.5.21");
+    rows[0]->setText("10.0.5.21");
+    dlg.ActionSlots(0);
+    EXPECT_EQ(boxes, QStringList({"存在重复的IP地址。"}));
+}
+
+TEST_F(IPOfflineDialog, ProposalsFollowTheFreeAddresses) {
+    // No sender detected: the proposals start after this computer's first
+    // address other than loopback, or after 127.0.0.1 without one.
+    CSetIPOfflineDlg dlg(1, 3, true, false);
+    const auto rows = dlg.findChildren<CCustomIPEdit*>();
+    ASSERT_EQ(rows.size(), 3);
+    QStringList texts;
+    for (CCustomIPEdit* r : rows) {
+        texts << r->text();
+        unsigned code = 0;
+        EXPECT_FALSE(Config()->IsIPHasError(QHostAddress(r->text()).toIPv4Address(), &code, false))
+            << r->text().toStdString();
+    }
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), 3);
+}
+
+// Names are stored as "address(name)" and written as "address,name" lines:
+// a comma, a parenthesis or a line break would not read back as written.
+TEST_F(IPOfflineDialog, NameThatCannotBeStoredIsRefused) {
+    for (const QString& bad : {QString("a,b"), QString("a(b"), QString("a)"), QString("x\ny")}) {
+        boxes.clear();
+        CSetIPOfflineDlg dlg(1, 1, true, true);
+        dlg.findChild<CCustomIPEdit*>()->setText("10.0.7.7");
+        for (QLineEdit* e : dlg.findChildren<QLineEdit*>())
+            if (e->maxLength() == 64) e->setText(bad);
+        dlg.ActionSlots(0);
+        EXPECT_EQ(boxes, QStringList({"IP名称不能包含逗号、括号或换行。"}));
+        EXPECT_TRUE(List().isEmpty());
+        EXPECT_NE(dlg.result(), 1);
+    }
+    CSetIPOfflineDlg dlg(1, 1, true, true);
+    dlg.findChild<CCustomIPEdit*>()->setText("10.0.7.7");
+    for (QLineEdit* e : dlg.findChildren<QLineEdit*>())
+        if (e->maxLength() == 64) e->setText("hall A");
+    dlg.ActionSlots(0);
+    EXPECT_EQ(List(), QStringList({"10.0.7.7(hall A)"}));
+}
+
+}  // namespace
