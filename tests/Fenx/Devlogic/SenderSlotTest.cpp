@@ -274,6 +274,39 @@ TEST_F(SenderSlots, DemoReadBackUsesTheDemoBlocksAndTheLastLiveView) {
     QFile::remove(path);
 }
 
+// The demo model "Verrandel" keeps its project from block 23 on, 4 blocks:
+// a read-back in demo mode reads at 23 x 65536 = 0x170000 of the live
+// view, and a file larger than the 4 blocks is refused unsent.
+TEST_F(SenderSlots, DemoTransferTakesTheDemoModelsStoredArea) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    QString path;
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(1, &path), 0xE083101Bu);  // a live refresh
+    GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(17);
+    g_pDemoSenderData->SetToDefault();
+    EXPECT_TRUE(g_pDemoSenderData->IsSupportSaveProject(0));
+    const uint32_t demoArea = 0x170000;
+    const std::string image = StoredImage(Archive(), kArchiveCrc);
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x43, demoArea), 1), {ReadAnswer(image.substr(0, 256))});
+    std::string block = image;
+    block.resize(1024, '\0');
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x44, demoArea), 1), {ReadAnswer(block)});
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(0, &path), RC_OK);
+    Done("demo read back");
+    const size_t sent = sim->Received().size();
+    QTemporaryDir dir;
+    QFile big(dir.path() + "/big.zip");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(4 * 65536, 'p'));
+    big.close();
+    EXPECT_EQ(Logic().WriteProjectFromFileToCard(0, big.fileName(), nullptr), RC_AREA_TOO_SMALL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(sim->Received().size(), sent) << "nothing erased";
+    GetProjectData()->SetDemoModeEnable(false);
+    QFile::remove(path);
+}
+
 TEST_F(SenderSlots, FactoryRestoreInOneCommandWithItsProgress) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Connect();
