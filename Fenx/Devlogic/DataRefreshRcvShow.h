@@ -1,6 +1,7 @@
 #pragma once
 // The receiver display texts of one cycle.
 #include <QObject>
+#include <QString>
 
 #include "DevlogicExport.h"
 #include "MonitorWorkers.h"
@@ -24,6 +25,19 @@ signals:
 
 public slots:
     void ThreadStart();
+
+public:
+    // The text of one quantity of the card detected at (address, port,
+    // position): empty without a record, "--" without valid data.
+    QString MakeRcvTempShowStr(unsigned int address, int port, int card);
+    QString MakeRcvHumidityShowStr(unsigned int address, int port, int card);
+    QString MakeRcvSmogShowStr(unsigned int address, int port, int card);
+    QString MakeRcvFanShowStr(unsigned int address, int port, int card);
+    QString MakeRcvCabinetShowStr(unsigned int address, int port, int card);
+    QString MakeRcvCableErrorShowStr(unsigned int address, int port, int card);
+    QString MakeRcvPowerShowStr(unsigned int address, int port, int card);
+    QString MakeRcvVoltageShowStr(unsigned int address, int port, int card);
+    QString MakeCableDetectionShowStr(unsigned int address, int port, int card);
 
 private:
     CMonitorDetectData* m_pDetectData = nullptr;

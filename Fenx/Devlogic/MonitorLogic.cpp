@@ -44,3 +44,9 @@ bool CMonitorLogic::MatchRcvInfoBehindCopy(int sender, int port, int card, int& 
                                            int& outPort, int& outCard) {
     return m_pMainLogic->MatchRcvInfoBehindCopy(sender, port, card, outSender, outPort, outCard);
 }
+QString CMonitorLogic::GetCurrentLogFile() {
+    return m_pMainLogic->GetCurrentLogFile();
+}
+QDateTime CMonitorLogic::Now() {
+    return m_pMainLogic->Now();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The monitoring logic as the rest of the program reaches it: a facade that
 // owns the cycle driver and forwards every call to it.
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -33,6 +34,8 @@ public:
 
     bool MatchRcvInfoBehindCopy(int sender, int port, int card, int& outSender, int& outPort,
                                 int& outCard);
+    QString GetCurrentLogFile();
+    QDateTime Now();
     CMonitorMainLogic& MainLogic() { return *m_pMainLogic; }
 
 private:

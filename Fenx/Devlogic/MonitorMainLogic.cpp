@@ -1,8 +1,10 @@
 #include "MonitorMainLogic.h"
 
+#include <QFile>
 #include <QMutexLocker>
 
 #include "ConfigData.h"
+#include "ConstantData.h"
 #include "DataRefreshRoot.h"
 #include "DevlogicGlobal.h"
 #include "IMonitorClock.h"
@@ -45,11 +47,13 @@ bool CMonitorMainLogic::MonitorStart() {
         g_pMonitorData->GetInterfaceData(m_interfaceData);
     }
     if (g_pRuntimeData) g_pRuntimeData->ResetMonitorMailInfo();
+    StartMonitorLog();
     if (!m_pMonitorThread->isRunning()) m_pMonitorThread->BeginThread();
     return true;
 }
 
 bool CMonitorMainLogic::MonitorStop() {
+    FinishMonitorLog();
     m_pMonitorThread->StopThread();
     m_pMonitorThread->wait();
     ClearCycleCopies();
@@ -173,4 +177,37 @@ void CMonitorMainLogic::UpdateMonitorDatas() {
     auto* root = new CDataRefreshRoot;
     root->InitData(&m_detectData, &m_interfaceData, &m_warningData, &m_rcvShowData, &m_tipsData);
     RunMonitorWorkers({root});
+}
+
+QDateTime CMonitorMainLogic::Now() {
+    return QDateTime::fromMSecsSinceEpoch(m_pClock->NowMs());
+}
+
+QString CMonitorMainLogic::GetCurrentLogFile() {
+    const QDate day = Now().date();
+    const QString path =
+        CConstantData::GetMonitoringRecordPath() +
+        QString::asprintf("cpf_%04d-%02d-%02d.txt", day.year(), day.month(), day.day());
+    if (QFile::exists(path)) return path;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
+    return path;
+}
+
+void CMonitorMainLogic::AppendLog(const QString& block) {
+    const QString path = GetCurrentLogFile();
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
+    file.write(block.toUtf8());
+}
+
+void CMonitorMainLogic::StartMonitorLog() {
+    AppendLog(Now().toString("HH:mm:ss") + "\t" + tr("[状态通知]") + "\n\t" + tr("新一轮监控启动") +
+              "\n\n");
+}
+
+void CMonitorMainLogic::FinishMonitorLog() {
+    AppendLog(Now().toString("HH:mm:ss") + "\t" + tr("[状态通知]") + "\n\t" + tr("本轮监控结束") +
+              "\n\n\n");
 }

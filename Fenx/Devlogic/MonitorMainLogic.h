@@ -3,7 +3,9 @@
 // private working copies of the five monitoring records, turns a detection
 // into a detection record, warning flags and texts, publishes them and has
 // every bound window refreshed on the GUI thread.
+#include <QDateTime>
 #include <QList>
+#include <QString>
 #include <QMutex>
 #include <QObject>
 #include <atomic>
@@ -55,6 +57,14 @@ public:
     // all of them are done.
     void UpdateMonitorDatas();
 
+    // The daily record: today's file (created empty when missing; empty
+    // when it cannot be made) and the start and end blocks of a run.
+    QString GetCurrentLogFile();
+    void StartMonitorLog();
+    void FinishMonitorLog();
+    // Local time on the monitoring's clock.
+    QDateTime Now();
+
     IMonitorDevices& Devices() { return *m_pDevices; }
     IMonitorClock& Clock() { return *m_pClock; }
 
@@ -71,6 +81,7 @@ public slots:
     void BindRefreshWnd();
 
 private:
+    void AppendLog(const QString& block);
     void ClearCycleCopies();
     void Publish();
     // The receiving cards the project expects on a port.
