@@ -97,16 +97,23 @@ QString CDataRefreshMailLog::SenderLabel(int sender, const char* pattern) const 
 }
 
 void CDataRefreshMailLog::GetVideoErrorStrings(int sender, int kind, QStringList& names) const {
-    if (!m_pWarningData || !m_pDetectData || !g_pRuntimeData) return;
-    const unsigned int address =
-        g_pRuntimeData->GetSenderIDbyIndex(sender, m_pDetectData->IsStarLink());
+    if (m_pWarningData && m_pDetectData && m_pInterfaceData)
+        VideoErrorNames(*m_pDetectData, *m_pInterfaceData, *m_pWarningData, sender, kind, names);
+}
+
+void CDataRefreshMailLog::VideoErrorNames(const CMonitorDetectData& detect,
+                                          CMonitorInterfaceData& settings,
+                                          const CMonitorWarningData& warnings, int sender, int kind,
+                                          QStringList& names) {
+    if (!g_pRuntimeData) return;
+    const unsigned int address = g_pRuntimeData->GetSenderIDbyIndex(sender, detect.IsStarLink());
     MapDWORDDWORD map;
-    m_pWarningData->GetSenderSignalWarnings(address, map);
+    warnings.GetSenderSignalWarnings(address, map);
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (int(it.value()) != kind) continue;
         const unsigned int type = it.key() >> 16, slot = (it.key() >> 8) & 0xFF,
                            source = it.key() & 0xFF;
-        for (const SInputSignalSetting& s : m_pInterfaceData->GetSenderSetting()->allInputVideos)
+        for (const SInputSignalSetting& s : settings.GetSenderSetting()->allInputVideos)
             if (s.senderIndex == sender && s.signalType == uint8_t(type) &&
                 unsigned(s.slotNum) == slot && unsigned(s.sourceIndex) == source)
                 names << s.typeName;

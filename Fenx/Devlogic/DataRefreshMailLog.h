@@ -28,6 +28,10 @@ public:
     void MakeMailLogString();
     QString MailLog() const { return m_strMailLog; }
     void GetVideoErrorStrings(int sender, int kind, QStringList& names) const;
+    // The same for any cycle's records (the tips use it too).
+    static void VideoErrorNames(const CMonitorDetectData& detect, CMonitorInterfaceData& settings,
+                                const CMonitorWarningData& warnings, int sender, int kind,
+                                QStringList& names);
     // The 1-based card list of one flag on one port: «5:», «4-5:»,
     // «(1-3,5):»; empty when no card has the flag.
     static QString GetWarningRcvs(unsigned int flag, const QMap<unsigned, unsigned>& cards);

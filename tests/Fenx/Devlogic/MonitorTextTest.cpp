@@ -8,6 +8,7 @@
 #include "ConstantData.h"
 #include "DataRefreshMailLog.h"
 #include "DataRefreshRcvShow.h"
+#include "TipDataSender.h"
 #include "DevlogicFixture.h"
 #include "MimeMessage.h"
 #include "MimeText.h"
@@ -273,6 +274,87 @@ TEST_F(MonitorText, DailyRecordBlocksAndMidnight) {
     SetTime(2024, 3, 8, 0, 1, 0);
     Cycle(CMonitorWarningData());
     EXPECT_EQ(Record("cpf_2024-03-08.txt"), "00:01:00\t[状态通知]\n\t屏幕已经恢复正常\n\n");
+}
+
+TEST_F(MonitorText, TipsOfSendersPortsAndCards) {
+    CMonitorWarningData& w = const_cast<CMonitorWarningData&>(Main().WarningData());
+    CMonitorRcvShowData texts;
+    CMonitorTipsData tips;
+    auto run = [&] {
+        tips.SetToDefault();
+        auto* job = new CTipDataSender;
+        job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, &texts, &tips);
+        RunMonitorWorkers({job});
+    };
+    const ERenderType types[] = {ert_Receiver,      ert_RcvTemperature, ert_RcvHumidity,
+                                 ert_RcvCableError, ert_RcvPower,       ert_RcvVoltage};
+    // Not connected and no partner: the sender tip alone, for every type.
+    Expect(0, 2);
+    w.SetSenderWarning(0, 0x1);
+    w.SetSenderPortRcvWarning(0, 0, 0, 0x1);
+    run();
+    for (ERenderType t : types) {
+        const SMonitorShow show(erp_SingleSender, t);
+        EXPECT_EQ(tips.GetSenderWarningStr(show, 0), "未连接") << t;
+        EXPECT_EQ(tips.GetFiberPortWarningStr(show, 0, -1, 0), "") << t;
+        EXPECT_EQ(tips.GetPortRcvWarningStr(show, 0, -1, 0, 0), "") << t;
+    }
+
+    // Connected: cards 1 and 2 too hot, card 2 also with bit errors, and a
+    // loop record M = 5, B = 0xFFFF on port 1.
+    w.SetToDefault();
+    auto* s = new SDetectSenderData;
+    s->portCount = 4;
+    s->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, s);
+    w.SetSenderPortRcvWarning(0, 0, 0, 0x2);
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x2 | 0x40);
+    w.SetSenderPortWarning(0, 1, (long long)0x0001000100050000LL | 0xFFFF);
+    run();
+    const SMonitorShow all(erp_SingleSender, ert_Receiver),
+        hot(erp_SingleSender, ert_RcvTemperature), humid(erp_SingleSender, ert_RcvHumidity),
+        cable(erp_SingleSender, ert_RcvCableError);
+    EXPECT_EQ(tips.GetSenderWarningStr(all, 0), "");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 0, -1, 0), "接收卡1-2:温度超标");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(all, 0, -1, 0),
+              "接收卡1-2:温度超标\n接收卡2:网线存在误码");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(humid, 0, -1, 0), "");
+    EXPECT_EQ(tips.GetPortRcvWarningStr(hot, 0, -1, 0, 0), "温度超标");
+    EXPECT_EQ(tips.GetPortRcvWarningStr(all, 0, -1, 0, 1), "温度超标\n网线存在误码");
+    EXPECT_EQ(tips.GetPortRcvWarningStr(cable, 0, -1, 0, 1), "存在误码");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(all, 0, -1, 1),
+              "备份输出口与接收卡断开连接，接收卡5-6断开连接");
+
+    // A fibre link of two ports: card 3 of the second not connected, with
+    // and without a loop record M = B = 2.
+    w.SetToDefault();
+    s->fiberCount = 1;
+    s->fiberPortCount = 2;
+    w.SetSenderPortRcvWarning(0, 1, 2, 0x1);
+    w.SetSenderPortWarning(0, 1, 0x0001000100020002LL);
+    CTipDataSender job;
+    job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, &texts, &tips);
+    EXPECT_EQ(job.MakeSenderFiberWarningStr(0, 0), "输出口2: \n接收卡2-3断开连接\n接收卡3:未连接");
+    w.SetToDefault();
+    w.SetSenderPortRcvWarning(0, 1, 2, 0x1);
+    EXPECT_EQ(job.MakeSenderFiberWarningStr(0, 0),
+              "输出口2: \n实际连接箱体环路正常，与工程数据存在不一致现象，报警情况有可能不准确");
+}
+
+TEST_F(MonitorText, ReceiverTextsAreKeyedByProjectPosition) {
+    Expect(1, 2);
+    Main().InterfaceData().GetReceiverSetting()->bMonitorHumidity = false;
+    SDetectReceiverData* r = Card(1, 1);
+    r->bTemperatureValid = true;
+    r->temperature = 30.25;
+    CMonitorRcvShowData texts;
+    auto* job = new CDataRefreshRcvShow;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &texts);
+    RunMonitorWorkers({job});
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 1), "30.25°C");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 0), "") << "no card there";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvPower, 0, 1, 1), "--") << "no valid power data";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvHumidity, 0, 1, 1), "") << "switched off";
 }
 
 }  // namespace
