@@ -103,6 +103,16 @@ void CMonitorMainLogic::ClearCycleCopies() {
     m_tipsData.SetToDefault();
 }
 
+void CMonitorMainLogic::EvaluateAndPublish() {
+    if (IsMonitoring()) {
+        MakeNewWarningData();
+        UpdateMonitorDatas();
+    } else {
+        ClearCycleCopies();
+    }
+    Publish();
+}
+
 void CMonitorMainLogic::Publish() {
     if (!g_pMonitorData) return;
     g_pMonitorData->SetDetectData(m_detectData);
@@ -140,13 +150,7 @@ void CMonitorMainLogic::UpdateDetectData(bool noRefreshSignal) {
                                     record);
         }
         m_bDataUpdating = false;
-        if (IsMonitoring()) {
-            MakeNewWarningData();
-            UpdateMonitorDatas();
-        } else {
-            ClearCycleCopies();
-        }
-        Publish();
+        EvaluateAndPublish();
     }
     if (!noRefreshSignal) emit MonitorFinishRefresh();
 }
@@ -155,13 +159,7 @@ void CMonitorMainLogic::UpdateInterfaceData(const CMonitorInterfaceData& data) {
     {
         QMutexLocker lock(&m_cycleMutex);
         m_interfaceData = data;
-        if (IsMonitoring()) {
-            MakeNewWarningData();
-            UpdateMonitorDatas();
-        } else {
-            ClearCycleCopies();
-        }
-        Publish();
+        EvaluateAndPublish();
     }
     emit MonitorFinishRefresh();
 }

@@ -84,6 +84,9 @@ private:
     void AppendLog(const QString& block);
     void ClearCycleCopies();
     void Publish();
+    // Flags and texts of the detection while monitoring runs, else empty
+    // records; then the five copies go out. Under the cycle mutex.
+    void EvaluateAndPublish();
     // The receiving cards the project expects on a port.
     static int ExpectedCount(int sender, int port);
     unsigned int AddressOf(int sender) const;

@@ -30,17 +30,7 @@ protected:
         CDevlogicFixture::TearDown();
     }
     // n connected cabinets of one card each on a project port.
-    void Expect(int port, int n) {
-        CTileSet* set = GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
-        for (int k = 0; k < n; ++k) {
-            auto* t = new CTile;
-            t->SetWidth(64);
-            t->SetHeight(64);
-            t->SetX(64 * k);
-            set->AddTile(t);
-            t->SetConnectionIndex(k, set);
-        }
-    }
+    void Expect(int port, int n) { ExpectCards(port, n); }
     SDetectSenderData* Sender(int type, int prcClass = 2) {
         auto* s = new SDetectSenderData;
         s->senderID = 0;

@@ -10,6 +10,11 @@
 #include "IMonitorClock.h"
 #include "IMonitorDevices.h"
 #include "Monitor/MonitorDetectData.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "Sender.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 namespace devlogictest {
 
@@ -163,5 +168,18 @@ public:
 private:
     CFakeMonitorClock& m_clock;
 };
+
+// n connected cabinets of one card each on a port of project sender 0.
+inline void ExpectCards(int port, int n) {
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+    for (int k = 0; k < n; ++k) {
+        auto* t = new CTile;
+        t->SetWidth(64);
+        t->SetHeight(64);
+        t->SetX(64 * k);
+        set->AddTile(t);
+        t->SetConnectionIndex(k, set);
+    }
+}
 
 }  // namespace devlogictest

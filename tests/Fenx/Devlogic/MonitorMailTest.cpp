@@ -351,18 +351,15 @@ TEST_F(MonitorMail, ASilentServerTimesOut) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CMailServer server;
     ASSERT_TRUE(server.Start("silent")) << server.Error().toStdString();
-    SmtpClient client("127.0.0.1", server.Port(), SmtpClient::SslConnection);
-    client.setConnectionTimeout(500);
-    client.setResponseTimeout(1000);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(client.connectToHost());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    SmtpClient plain("127.0.0.1", server.Port(), SmtpClient::TcpConnection);
-    plain.setConnectionTimeout(500);
-    plain.setResponseTimeout(1000);
-    const auto again = std::chrono::steady_clock::now();
-    EXPECT_FALSE(plain.connectToHost());
-    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(5));
+    // A server that accepts and never greets, with and without TLS.
+    for (auto type : {SmtpClient::SslConnection, SmtpClient::TcpConnection}) {
+        SmtpClient client("127.0.0.1", server.Port(), type);
+        client.setConnectionTimeout(500);
+        client.setResponseTimeout(1000);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(client.connectToHost()) << type;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << type;
+    }
 }
 
 }  // namespace

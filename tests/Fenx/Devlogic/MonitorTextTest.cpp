@@ -80,17 +80,7 @@ protected:
         CDevlogicFixture::TearDown();
     }
     CMonitorMainLogic& Main() { return logic->MainLogic(); }
-    void Expect(int port, int n) {
-        CTileSet* set = GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
-        for (int k = 0; k < n; ++k) {
-            auto* t = new CTile;
-            t->SetWidth(64);
-            t->SetHeight(64);
-            t->SetX(64 * k);
-            set->AddTile(t);
-            t->SetConnectionIndex(k, set);
-        }
-    }
+    void Expect(int port, int n) { ExpectCards(port, n); }
     SDetectReceiverData* Card(int port, int position) {
         auto* r = new SDetectReceiverData;
         r->portIndex = port;

@@ -21,6 +21,7 @@
 #include "ResultCode.h"
 #include "SenderLogic.h"
 #include "TestEnv.h"
+#include "ZProjectDetection.h"
 
 using namespace devlogictest;
 using fenxtest::Hex;
@@ -105,27 +106,7 @@ public:
             << (sim->Unexpected().empty() ? "" : sim->Unexpected()[0].substr(0, 80));
     }
     QString Folder() const { return QDir::tempPath() + "/Fenx-" + QString::number(getuid()); }
-    // The detection after a store: the project program (type 1) valid.
-    void ExpectValidProject() {
-        std::string ident(9, '\0');
-        ident[0] = char(40);
-        ident[2] = 1;
-        ident[3] = 1;
-        std::string entry(20, '\0');
-        entry[0] = 1;
-        entry.replace(1, 2, LE16(1));
-        ident += entry;
-        std::string status(122, '\0');
-        status[0] = char(1u << 6);
-        status[24] = 2;
-        auto block = [](int type, const std::string& data) {
-            return Hex("00 00 00 00") + char(type) + '\0' + LE16(unsigned(data.size()) + 8) + data;
-        };
-        const std::string body = block(1, ident) + block(3, status);
-        sim->ExpectUdp(Hex("01 00 3E 00") + LE16(2) + Hex("00 02 00 00 00 00 00 00 01 00") +
-                           std::string(46, '\0'),
-                       {Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body});
-    }
+    void ExpectValidProject() { ExpectValidProjectDetection(*sim); }
     // A file of n bytes in the test's folder.
     QString File(int n) {
         const QString name = m_dir.path() + "/project.zip";

@@ -27,6 +27,7 @@
 #include "SenderLogicDefine.h"
 #include "SenderRestoreFactory.h"
 #include "TestEnv.h"
+#include "ZProjectDetection.h"
 
 using namespace devlogictest;
 using fenxtest::Hex;
@@ -200,25 +201,7 @@ TEST_F(SenderSlots, ProjectReadBackIntoAFileAndWrittenBack) {
     sim->ExpectUdp(Frame(
         0x06, 0x00,
         std::string(1, '\x01') + char(0x04) + LE32(kArea + 12) + LE32(4) + LE32(kArchiveCrc), 0));
-    // The detection that follows: the project program (type 1) valid.
-    std::string ident(9, '\0');
-    ident[0] = char(40);
-    ident[2] = 1;
-    ident[3] = 1;
-    std::string entry(20, '\0');
-    entry[0] = 1;
-    entry.replace(1, 2, LE16(1));
-    ident += entry;
-    std::string status(122, '\0');
-    status[0] = char(1u << 6);
-    status[24] = 2;
-    auto part = [](int type, const std::string& data) {
-        return Hex("00 00 00 00") + char(type) + '\0' + LE16(unsigned(data.size()) + 8) + data;
-    };
-    const std::string body = part(1, ident) + part(3, status);
-    sim->ExpectUdp(
-        Hex("01 00 3E 00") + LE16(2) + Hex("00 02 00 00 00 00 00 00 01 00") + std::string(46, '\0'),
-        {Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body});
+    ExpectValidProjectDetection(*sim);
     EXPECT_EQ(Logic().WriteProjectFromFileToCard(0, path, nullptr), RC_OK);
     Done("written back");
     QFile::remove(path);
