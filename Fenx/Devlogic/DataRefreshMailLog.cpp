@@ -242,32 +242,58 @@ void CDataRefreshMailLog::WriteLogToFile() {
     file.close();
 }
 
-void CDataRefreshMailLog::SendMail() {
-    const SEmailSetting& mail = *m_pInterfaceData->GetMailSetting();
-    if (mail.receivers.isEmpty()) return;
+namespace {
+
+// A client for the mail settings, connected and logged in; null when the
+// connection is not usable.
+std::unique_ptr<SmtpClient> OpenClient(const SEmailSetting& mail, bool setPort) {
     std::unique_ptr<SmtpClient> client =
-        NewClient()(mail.senderServer, 25, SmtpClient::TcpConnection);
-    if (!client) return;
-    client->setPort(25);
+        CDataRefreshMailLog::NewClient()(mail.senderServer, 25, SmtpClient::TcpConnection);
+    if (!client) return nullptr;
+    if (setPort) client->setPort(25);
     if (mail.sslEncryption) {
         client->setPort(mail.senderPort);
         client->setConnectionType(SmtpClient::SslConnection);
     }
     client->setUser(mail.senderAddress);
     client->setPassword(mail.senderPassword);
-    const bool usable = client->connectToHost() && client->login();
+    if (!client->connectToHost() || !client->login()) return nullptr;
+    return client;
+}
+
+void SendOne(SmtpClient& client, const SEmailSetting& mail, const SMailInfo& to,
+             const QString& senderName, const QString& subject, const QString& text) {
+    MimeMessage message(true);
+    EmailAddress sender(mail.senderAddress, senderName);
+    EmailAddress recipient(to.address, to.name);
+    message.setSender(&sender);
+    message.addRecipient(&recipient, MimeMessage::To);
+    message.setSubject(subject);
+    MimeText part;
+    part.setText(text);
+    message.addPart(&part);
+    client.sendMail(message);
+}
+
+}  // namespace
+
+void CDataRefreshMailLog::SendMail() {
+    const SEmailSetting& mail = *m_pInterfaceData->GetMailSetting();
+    if (mail.receivers.isEmpty()) return;
+    std::unique_ptr<SmtpClient> client = OpenClient(mail, true);
+    if (!client) return;
     const QString text = m_strMailLog.isEmpty() ? tr("您的屏幕已经恢复正常。") : m_strMailLog;
-    for (const SMailInfo& r : mail.receivers) {
-        if (!usable) break;
-        MimeMessage message(true);
-        EmailAddress sender(mail.senderAddress, tr("Fenx屏幕监控"));
-        EmailAddress to(r.address, r.name);
-        message.setSender(&sender);
-        message.addRecipient(&to, MimeMessage::To);
-        message.setSubject(tr("屏幕状态提醒"));
-        MimeText part;
-        part.setText(text);
-        message.addPart(&part);
-        client->sendMail(message);
-    }
+    for (const SMailInfo& r : mail.receivers)
+        SendOne(*client, mail, r, tr("Fenx屏幕监控"), tr("屏幕状态提醒"), text);
+}
+
+bool CDataRefreshMailLog::SendMailToDefault() {
+    const SEmailSetting& mail = *m_pInterfaceData->GetMailSetting();
+    if (!mail.bEnable) return true;
+    std::unique_ptr<SmtpClient> client = OpenClient(mail, false);
+    if (!client) return false;
+    for (const SMailInfo& r : mail.receivers)
+        SendOne(*client, mail, r, "Screen Monitoring", QString(), m_strMailLog);
+    client->quit();
+    return true;
 }

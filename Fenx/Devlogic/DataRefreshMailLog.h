@@ -39,6 +39,9 @@ public:
     static QString BreakText(int reach, int gap);
     void WriteLogToFile();
     void SendMail();
+    // The report as it stands to every receiver under a fixed sender name,
+    // then QUIT; true when mails are off or were handed over.
+    bool SendMailToDefault();
 
     // Makes the client of a mailing (tests put a recording one in its place).
     using ClientFactory =

@@ -234,6 +234,21 @@ TEST_F(MonitorText, AlertMailsFollowTheRepeatRule) {
     EXPECT_EQ(mails.host, "mail.example.com");
     EXPECT_EQ(mails.port, 25);
     EXPECT_EQ(mails.type, int(SmtpClient::TcpConnection));
+    // The default variant: nothing with mails off, else the report as it
+    // stands (here empty) to each receiver.
+    {
+        CMonitorWarningData w;
+        CDataRefreshMailLog job;
+        job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w);
+        mail.bEnable = false;
+        const int before = mails.clients;
+        EXPECT_TRUE(job.SendMailToDefault());
+        EXPECT_EQ(mails.clients, before);
+        mail.bEnable = true;
+        mails.texts.clear();
+        EXPECT_TRUE(job.SendMailToDefault());
+        EXPECT_EQ(mails.texts, std::vector<QString>{QString()});
+    }
     // No receivers: no client at all.
     mail.receivers.clear();
     GetRuntimeData()->ResetMonitorMailInfo();
