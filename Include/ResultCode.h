@@ -28,6 +28,8 @@ constexpr uint32_t RC_REPLY_CHECK3 = 0xE0830036u;
 constexpr uint32_t RC_REPLY_CUT = 0xE0830038u;
 constexpr uint32_t RC_NO_OBJECT = 0xE0830040u;  // operation object of the family missing
 constexpr uint32_t RC_FILE_SHORT = 0xE083101Au;
+// The data does not fit the storage area it is meant for; nothing was erased.
+constexpr uint32_t RC_AREA_TOO_SMALL = 0xE083101Cu;
 constexpr uint32_t RC_WRONG_KIND = 0xE083101Eu;
 constexpr uint32_t RC_BAD_VERSION = 0xE0831022u;
 constexpr uint32_t RC_NO_SUCH_SET = 0xE0831032u;

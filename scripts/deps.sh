@@ -8,10 +8,13 @@ PACKAGES=(
   libqt5opengl5-dev
   libusb-1.0-0-dev liblz4-dev zlib1g-dev libminizip-dev libjsoncpp-dev libssl-dev
   libgtest-dev libgmock-dev
+  libcurl4-openssl-dev
 )
 if [ "${1:-}" = "--tests" ]; then
   # Outside tools the tests compare against, and what makes the private network.
   PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format lz4 openssl)
+  # The loopback mail server of the mail client's tests and its certificates.
+  PACKAGES+=(python3-aiosmtpd python3-trustme)
   # The program's own test: a virtual X server and the window lister.
   PACKAGES+=(xvfb x11-utils)
   # The fuzz tree (clang with libFuzzer), the benchmarks and their reference tools.

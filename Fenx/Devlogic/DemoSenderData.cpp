@@ -194,8 +194,9 @@ static void SetRich(SNewSenderCardInfo& r, SDemoSenderExtra& x) {
     std::memcpy(r.pictureAdjust[3], &one, 4);
     std::memcpy(x.dmx, kDMX, sizeof x.dmx);
     r.portGroupCount = 8;
-    x.saveProject[0] = 23;
-    x.saveProject[1] = 4;
+    // The stored-project area: start block and block count.
+    r.projectAreaStart = 23;
+    r.projectAreaSize = 4;
     x.tMode = 3;
 }
 
@@ -239,7 +240,7 @@ void CDemoSenderData::SetToRostavel() {
     LoadSender([](SNewSenderCardInfo& r, SDemoSenderExtra& x) {
         SetCommon(r, x, 16);
         SetRich(r, x);
-        x.saveProject[0] = 100;
+        r.projectAreaStart = 100;
         r.outputPortCount = 4;
         x.portAreaCount = 4;
         SetAreas(r, 4, 2, 960, 540);
@@ -695,7 +696,7 @@ bool CDemoSenderData::IsSupportNew3D(int) const {
 }
 
 bool CDemoSenderData::IsSupportSaveProject(int) const {
-    return m_extra.saveProject[0] != 0 && m_extra.saveProject[1] != 0;
+    return m_sender.projectAreaStart != 0 && m_sender.projectAreaSize != 0;
 }
 
 QString CDemoSenderData::GetSenderTypeName(int) const {

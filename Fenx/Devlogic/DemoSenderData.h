@@ -24,7 +24,6 @@ struct SDemoSenderExtra {
     float portBright[64] = {};
     uint16_t hdrScreenBright = 0;
     float customSpace[8] = {};
-    uint16_t saveProject[2] = {};
     uint32_t delay3D = 0;
     uint8_t rightEye[8] = {};
     int portAreaCount = 0;

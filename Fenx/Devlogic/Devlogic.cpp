@@ -97,9 +97,10 @@ void Devlogic_Init() {
 }
 
 void Devlogic_Release() {
-    // The receiver logic goes first: its destructor still uses the others.
-    DeleteAndClear(g_pReceiverLogic);
+    // Monitoring ends first: its threads detect through the other logic.
     DeleteAndClear(g_pMonitorLogic);
+    // The receiver logic next: its destructor still uses the others.
+    DeleteAndClear(g_pReceiverLogic);
     DeleteAndClear(g_pColorBrightLogic);
     DeleteAndClear(g_pAdvBlendlineLogic);
     DeleteAndClear(g_pCaliBlendlineLogic);

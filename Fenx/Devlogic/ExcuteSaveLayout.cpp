@@ -158,6 +158,7 @@ void CExcuteSaveLayout::GetTilePortError(int sender, int port) {
     const uint8_t depth = l->GetOutputColorDepth(sender);
     in.colorDepth = depth == 2 ? 12 : depth == 1 ? 10 : 8;
     in.signalFreq = m_frameRate;
+    in.netPortPercent = ConfiguredNetPortPercent();
     in.portCount = l->GetPortCount(sender);
     in.splitNetPort = l->IsSupportSplitNetPort(sender);
     in.portSpeed = l->OutputPortSpeedValue(sender);

@@ -43,6 +43,10 @@ int CalcPortLoadPercent(const SPortLoadInput& in) {
     return load >= 2147483647.0 ? 2147483647 : int(load);
 }
 
+int ConfiguredNetPortPercent() {
+    return g_pConfigData ? g_pConfigData->GetNetPortPercent() : 100;
+}
+
 int PortLoadPercentOf(int sender, int width, int height, int frameRate) {
     ISenderLogic* l = g_pSenderLogic;
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
@@ -51,7 +55,7 @@ int PortLoadPercentOf(int sender, int width, int height, int frameRate) {
     in.signalFreq = frameRate > 0 ? frameRate : (s ? s->GetSignalFreq() & 0xFF : 60);
     in.colorDepth = s ? s->GetColorDepth() : 8;
     in.portCount = l->GetPortCount(sender);
-    in.netPortPercent = g_pConfigData ? g_pConfigData->GetNetPortPercent() : 100;
+    in.netPortPercent = ConfiguredNetPortPercent();
     in.splitNetPort = l->IsSupportSplitNetPort(sender);
     in.portSpeed = l->OutputPortSpeedValue(sender);
     const bool z = l->IsSenderZ();

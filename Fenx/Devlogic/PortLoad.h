@@ -22,6 +22,9 @@ struct SPortLoadInput {
 // (split ports with fewer than 4 ports).
 DEVLOGIC_EXPORT int CalcPortLoadPercent(const SPortLoadInput& in);
 
+// The share of a port's capacity the settings allow (100 without settings).
+DEVLOGIC_EXPORT int ConfiguredNetPortPercent();
+
 // The same for a project sender's port of that size, the inputs taken from
 // the sender; a frame rate of 0 takes the sender's own.
 DEVLOGIC_EXPORT int PortLoadPercentOf(int sender, int width, int height, int frameRate);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QSaveFile>
 #include <new>
 #include <vector>
@@ -46,6 +47,25 @@ const SNewSenderCardInfo* ZRecord(const CProjectTransfer::SView& view, unsigned 
 }
 
 }  // namespace
+
+QString CProjectTransfer::ErrorText(uint32_t rc) {
+    switch (rc) {
+        case RC_OK:
+            return QString();
+        case kNotOnline:
+            return QObject::tr("没有探测到主控。");
+        case kNothingStored:
+            return QObject::tr("主控没有保存工程的区域。");
+        case RC_AREA_TOO_SMALL:
+            return QObject::tr("工程文件太大，主控保存工程的区域放不下。");
+        case kNoTempFolder:
+            return QObject::tr("临时文件夹不可用。");
+        case RC_FILE_NOT_OPENED:
+            return QObject::tr("无法读取工程文件。");
+        default:
+            return QObject::tr("工程传输失败（错误码0x%1）。").arg(rc, 8, 16, QChar('0'));
+    }
+}
 
 QString CProjectTransfer::TransferFolder() {
     const QString folder = QDir::tempPath() + "/Fenx-" + QString::number(getuid());
@@ -116,10 +136,16 @@ uint32_t CProjectTransfer::WriteProjectFromFileToCard(const SView& view, int ind
     if (view.logic->IsProcessorV()) return RC_NOT_OFFERED;
     const SNewSenderCardInfo* record = ZRecord(view, id);
     if (!record) return RC_BAD_ARGUMENT;
+    // Only the area the device reports is written: around it lie the
+    // device's other images (the receiver connection among them).
+    if (record->projectAreaSize == 0) return kNothingStored;
+    const uint32_t area = uint32_t(record->projectAreaSize) * kBlockSize;
+    if (uint64_t(data.size()) + kImageHead > area) return RC_AREA_TOO_SMALL;
     if (!view.zop) return RC_NO_OBJECT;
     SZSaveProjectParam param;
     param.pData = reinterpret_cast<const uint8_t*>(data.constData());
     param.nDataLen = uint32_t(data.size());
     param.nFlashAddr = uint32_t(record->projectAreaStart) * kBlockSize;
+    param.nAreaLen = area;
     return view.zop->SaveProjectToSender(id, param);
 }

@@ -28,9 +28,17 @@ public:
         const SNewSenderCardInfo* demoZ = nullptr;
     };
 
+    // The stored image's head before the file (magic, length, CRC-32).
+    static constexpr uint32_t kImageHead = 12;
+
     static uint32_t ReadbackProjectFromCardToFile(const SView& view, int index, QString* path);
     static uint32_t WriteProjectFromFileToCard(const SView& view, int index, QString path,
                                                SProgressWatcherEx2* watcher);
+
+    // A message for a result of the two transfers; empty for success. A
+    // file larger than the device's area gives RC_AREA_TOO_SMALL, a device
+    // without an area 0xE083101B, and nothing is erased.
+    static QString ErrorText(uint32_t rc);
 
     // This user's own folder below the system's temporary folder, made
     // private on first use; empty when it cannot be made safe.

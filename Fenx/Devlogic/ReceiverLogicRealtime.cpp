@@ -69,14 +69,15 @@ bool CReceiverLogic::RealConnectionEnable(bool enable) {
         ++rt.count;
     }
     rt.project = copy;
+    // Whether a worker is still there is decided under the mutex, as the
+    // worker decides to leave under it: a request made while a slow send
+    // finishes after a disable is taken by that worker, never dropped.
+    rt.enabled = true;
+    rt.pending = true;
+    const bool start = !rt.running;
+    rt.running = true;
     rt.mutex.unlock();
-
-    if (rt.running) {
-        rt.pending = true;
-    } else {
-        rt.enabled = true;
-        rt.pending = true;
-        rt.running = true;
+    if (start) {
         std::shared_ptr<SRealTimeCnnt> keep = m_pRealTime;
         m_worker = QtConcurrent::run([this, keep] { RealConnectionThread(nullptr); });
     }
@@ -92,8 +93,21 @@ bool CReceiverLogic::IsRealtimeCnntSending() {
 
 uint32_t CReceiverLogic::RealConnectionThread(void*) {
     SRealTimeCnnt& rt = *m_pRealTime;
-    rt.running = true;
-    while (rt.enabled) {
+    for (;;) {
+        if (!rt.enabled) {
+            // Leave only when no request re-enabled the task meanwhile.
+            if (!rt.mutex.tryLock()) continue;
+            if (rt.enabled) {
+                rt.mutex.unlock();
+                continue;
+            }
+            rt.count = 0;
+            rt.pending = false;
+            rt.project.reset();
+            rt.running = false;
+            rt.mutex.unlock();
+            return 0;
+        }
         if (!rt.pending) {
             QThread::msleep(10);
             continue;
@@ -122,9 +136,6 @@ uint32_t CReceiverLogic::RealConnectionThread(void*) {
         }
         rt.sending = false;
     }
-    EmptyQueue(rt);
-    rt.running = false;
-    return 0;
 }
 
 uint32_t CReceiverLogic::SendCurPortModifyConnection(int* sender, int* port) {

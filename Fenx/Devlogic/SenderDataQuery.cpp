@@ -555,8 +555,9 @@ bool CSenderData::GetSenderColorTemp(unsigned int id, SHwColorTemp& out) const {
     if (const SSenderCardInfo* s = CurS(id)) {
         const int h = s->colorTemp[0], l = s->colorTemp[1];
         out.colorTemp = h == 255 && l == 255 ? 6500 : h == 0 && l == 0 ? 0 : uint16_t(h * 256 + l);
-        // The S record carries no colour-temperature gains.
-        out.gainR = out.gainG = out.gainB = 0;
+        out.gainR = s->colorGains[0];
+        out.gainG = s->colorGains[1];
+        out.gainB = s->colorGains[2];
         return true;
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {

@@ -12,6 +12,7 @@
 #include "DevlogicGlobal.h"
 #include "IDeviceManager.h"
 #include "ProjectData.h"
+#include "ColorTempTable.h"
 #include "ProjectTransfer.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
@@ -150,16 +151,20 @@ uint32_t CSenderLogic::SetColorTempRGB(int* indexes, int count, int kelvin, QCol
         FOR_Z((z->colorTemperature = uint16_t(kelvin), z->colorTempGains[0] = float(r) / 255.0f,
                z->colorTempGains[1] = float(g) / 255.0f, z->colorTempGains[2] = float(b) / 255.0f))
     } else if (cls == enSenderS) {
-        // The colour maths that turn a temperature into gains is not in the
-        // library: a temperature goes with white gains, the sender applies it.
-        const bool byTemp = kelvin != 0;
+        // A temperature is sent as its gains; the colour itself is kept.
+        uint8_t bytes[3] = {uint8_t(r), uint8_t(g), uint8_t(b)};
+        if (kelvin != 0) {
+            float gain[3];
+            GetColorTemp(kelvin, gain[0], gain[1], gain[2]);
+            for (int k = 0; k < 3; ++k) bytes[k] = uint8_t(gain[k] * 255.0f);
+        }
         for (int k = 0; k < t.n; ++k) {
             unsigned id = t.ids[k];
             SSColorTemperature p;
             p.bFlag = g_pSenderData && g_pSenderData->IsBetterGrayEnable(id);
-            p.red = uint8_t(byTemp ? 255 : r);
-            p.green = uint8_t(byTemp ? 255 : g);
-            p.blue = uint8_t(byTemp ? 255 : b);
+            p.red = bytes[0];
+            p.green = bytes[1];
+            p.blue = bytes[2];
             p.level = 0xFF;
             p.colorTemp = uint16_t(kelvin);
             const uint32_t rc = m_pProcessorSOP->SetColorTemperature(&id, 1, p);
@@ -167,6 +172,10 @@ uint32_t CSenderLogic::SetColorTempRGB(int* indexes, int count, int kelvin, QCol
             if (SSenderCardInfo* s = S_OF(id)) {
                 s->colorTemp[0] = uint8_t(kelvin >> 8);
                 s->colorTemp[1] = uint8_t(kelvin & 0xFF);
+                s->colorGains[0] = uint8_t(r);
+                s->colorGains[1] = uint8_t(g);
+                s->colorGains[2] = uint8_t(b);
+                s->colorGains[3] = 0xFF;
             }
         }
     }

@@ -34,9 +34,11 @@ void QStatusArea::RefreshWindow() {
     QString set = g_pProjectData->GetDeviceSetName();
     if (g_pProjectData->GetDemoModeEnable()) set = tr("演示模式");
     m_pDeviceSet->setText(tr("设备：%1").arg(set.isEmpty() ? tr("未连接") : set));
-    m_pSenders->setText(tr("主控数量：%1").arg(g_pProjectData->GetSenderCount()));
+    const int senders = g_pProjectData->GetSenderCount();
+    m_pSenders->setText(tr("主控数量：%1").arg(senders));
+    // The project answers index 0 also when it holds no sender.
     const int current = g_pProjectData->GetCurSenderIndex();
-    const QString name = current < 0      ? QString("-")
+    const QString name = current < 0 || current >= senders ? QString("-")
                          : g_pSenderLogic ? g_pSenderLogic->GetShowSenderName(current, true)
                                           : g_pProjectData->GetShowSenderName(current, true);
     m_pCurrent->setText(tr("当前主控：%1").arg(name));

@@ -34,8 +34,8 @@ struct SSenderCardInfo {
     uint8_t betterGray = 0;
     uint32_t r29 = 0;
     uint32_t lineModeFlag = 0;
-    uint8_t r2B[4] = {};
-    uint8_t colorTemp[2] = {};  // high, low
+    uint8_t colorGains[4] = {};  // red, green, blue, level
+    uint8_t colorTemp[2] = {};   // high, low
     uint32_t r3B = 0;
     uint32_t vSync = 0;
     uint32_t hSyncCount = 0;

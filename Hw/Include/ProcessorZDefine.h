@@ -871,6 +871,9 @@ struct SZSaveProjectParam {
     const uint8_t* pData = nullptr;  // the file's bytes
     uint32_t nDataLen = 0;
     uint32_t nFlashAddr = 0;  // start of the project area
+    // Bytes of the project area: nothing beyond it is erased or written,
+    // and an image that does not fit is refused before the first erase.
+    uint32_t nAreaLen = 0;
 };
 struct SZLoadProjectParam {
     uint8_t* pData = nullptr;

@@ -287,7 +287,7 @@ void CProcessorSInfo::InitFromDetectBack(const unsigned char* r, SSenderCardInfo
     s.betterGray = r[0x28];
     s.r29 = r[0x29];
     s.lineModeFlag = r[0x2A];
-    std::memcpy(s.r2B, r + 0x2B, 4);
+    std::memcpy(s.colorGains, r + 0x2B, 4);
     s.colorTemp[0] = r[0x2F];
     s.colorTemp[1] = r[0x30];
     s.r3B = r[0x3B];

@@ -66,6 +66,11 @@ uint32_t CProcessorZOP::SaveProjectToSender(unsigned int id, SZSaveProjectParam&
     if (n && !param.pData) return RC_BAD_ARGUMENT;
     const uint64_t size = RoundUp(uint64_t(n) + kHead, kPage);
     if (size > 0xFFFFFFFFu) return RC_BAD_ARGUMENT;
+    // The sectors erased are the image's; they must lie inside the area,
+    // which holds other images around it.
+    const uint64_t blocks = RoundUp(uint64_t(n) + kHead, kSector) / kSector;
+    if (blocks * kSector > param.nAreaLen) return RC_AREA_TOO_SMALL;
+    if (uint64_t(param.nFlashAddr) + param.nAreaLen > 0x100000000ull) return RC_BAD_ARGUMENT;
     std::vector<unsigned char> image(size_t(size), 0);
     const uint32_t crc = Crc32(param.pData, n);
     PutLE32(&image[0], kMagic);
@@ -73,7 +78,6 @@ uint32_t CProcessorZOP::SaveProjectToSender(unsigned int id, SZSaveProjectParam&
     PutLE32(&image[8], crc);
     if (n) std::memcpy(&image[kHead], param.pData, n);
 
-    const uint64_t blocks = RoundUp(uint64_t(n) + kHead, kSector) / kSector;
     for (uint64_t k = 0; k < blocks; ++k) {
         const uint32_t rc =
             FlashOpErase(id, kTarget, 0x24, param.nFlashAddr + uint32_t(k) * kSector, 0x02, 0);

@@ -21,6 +21,7 @@
 #include "ResultCode.h"
 #include "SenderLogic.h"
 #include "TestEnv.h"
+#include "ZProjectDetection.h"
 
 using namespace devlogictest;
 using fenxtest::Hex;
@@ -105,6 +106,26 @@ public:
             << (sim->Unexpected().empty() ? "" : sim->Unexpected()[0].substr(0, 80));
     }
     QString Folder() const { return QDir::tempPath() + "/Fenx-" + QString::number(getuid()); }
+    void ExpectValidProject() { ExpectValidProjectDetection(*sim); }
+    // A file of n bytes in the test's folder.
+    QString File(int n) {
+        const QString name = m_dir.path() + "/project.zip";
+        QFile f(name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(n, 'p'));
+        return name;
+    }
+    // The start addresses of the sectors the simulator was asked to erase.
+    std::vector<uint32_t> Erased() const {
+        std::vector<uint32_t> out;
+        for (const auto& r : sim->Received())
+            if (r.bytes.size() >= 22 && r.bytes[16] == 1 && r.bytes[17] == char(0x24))
+                out.push_back(uint32_t(uint8_t(r.bytes[18])) | uint32_t(uint8_t(r.bytes[19])) << 8 |
+                              uint32_t(uint8_t(r.bytes[20])) << 16 |
+                              uint32_t(uint8_t(r.bytes[21])) << 24);
+        return out;
+    }
+    QTemporaryDir m_dir;
     void (*m_sleep)(unsigned) = nullptr;
     CProjectTransfer::SView view;
     std::unique_ptr<fenxtest::CDeviceSimulator> sim;
@@ -214,25 +235,7 @@ TEST_F(ProjectTransfer, WrittenFromAFile) {
              std::string(1, '\x01') + char(0x04) + LE32(kArea + 12) + LE32(4) + LE32(0xBB9B0EB7),
              0),
         {});
-    // The detection that follows: the project program (type 1) valid.
-    std::string ident(9, '\0');
-    ident[0] = char(40);
-    ident[2] = 1;
-    ident[3] = 1;
-    std::string entry(20, '\0');
-    entry[0] = 1;
-    entry.replace(1, 2, LE16(1));
-    ident += entry;
-    std::string status(122, '\0');
-    status[0] = char(1u << 6);
-    status[24] = 2;
-    auto block = [](int type, const std::string& data) {
-        return Hex("00 00 00 00") + char(type) + '\0' + LE16(unsigned(data.size()) + 8) + data;
-    };
-    const std::string body = block(1, ident) + block(3, status);
-    sim->ExpectUdp(
-        Hex("01 00 3E 00") + LE16(2) + Hex("00 02 00 00 00 00 00 00 01 00") + std::string(46, '\0'),
-        {Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body});
+    ExpectValidProject();
     QTemporaryDir dir;
     QFile f(dir.path() + "/project.zip");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -240,6 +243,50 @@ TEST_F(ProjectTransfer, WrittenFromAFile) {
     f.close();
     EXPECT_EQ(CProjectTransfer::WriteProjectFromFileToCard(view, 0, f.fileName(), nullptr), RC_OK);
     Done();
+}
+
+// The file must fit the area the device reports before anything is erased:
+// 600 KiB (614,400 bytes and the head) would take sectors 23 to 32 from a
+// start block of 23, beyond a 4-block area into the images after it.
+TEST_F(ProjectTransfer, AFileLargerThanTheAreaIsRefusedAndNothingErased) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    SNewSenderCardInfo* r = Store().GetNewSenderInfoById(2);
+    r->projectAreaStart = 23;
+    r->projectAreaSize = 4;
+    const QString big = File(600 * 1024);
+    EXPECT_EQ(CProjectTransfer::WriteProjectFromFileToCard(view, 0, big, nullptr),
+              RC_AREA_TOO_SMALL);
+    EXPECT_EQ(CProjectTransfer::ErrorText(RC_AREA_TOO_SMALL),
+              "工程文件太大，主控保存工程的区域放不下。");
+    // A device reporting no area is not written from address 0.
+    EXPECT_EQ(CProjectTransfer::WriteProjectFromFileToCard(view, 1, File(1000), nullptr),
+              0xE083101Bu);
+    EXPECT_EQ(CProjectTransfer::ErrorText(0xE083101Bu), "主控没有保存工程的区域。");
+    // One byte too many for one block: 65,525 bytes and the 12-byte head.
+    r->projectAreaStart = 0xA0;
+    r->projectAreaSize = 1;
+    EXPECT_EQ(CProjectTransfer::WriteProjectFromFileToCard(view, 0, File(65525), nullptr),
+              RC_AREA_TOO_SMALL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_TRUE(sim->Received().empty()) << "nothing was erased";
+}
+
+TEST_F(ProjectTransfer, AFileFillingTheAreaErasesItsSectorsOnly) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    // 65,524 bytes and the head fill one block exactly.
+    const QString name = File(65524);
+    sim->ExpectUdp(Port(0x06, 0x02, Flash(0x24, kArea), 0), {});
+    const std::string page =
+        Port(0x06, 0x00, std::string(266, '\0'), 0).substr(0, 16) + Hex("01 85");
+    for (int i = 0; i < 256; ++i) sim->ExpectUdp(page, {}, true);
+    sim->ExpectUdp(Port(0x06, 0x00, std::string(14, '\0'), 0).substr(0, 16) + Hex("01 04"), {},
+                   true);
+    ExpectValidProject();
+    EXPECT_EQ(CProjectTransfer::WriteProjectFromFileToCard(view, 0, name, nullptr), RC_OK);
+    Done();
+    EXPECT_EQ(Erased(), (std::vector<uint32_t>{kArea}));
 }
 
 }  // namespace

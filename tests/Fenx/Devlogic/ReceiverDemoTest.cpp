@@ -176,6 +176,42 @@ TEST_P(ReceiverDemoSave, LaysTheCabinetsOntoTheDemoCardsAndSendsNothing) {
 }
 INSTANTIATE_TEST_SUITE_P(Models, ReceiverDemoSave, ::testing::Values(16, 35));
 
+// The fixed-backup save weighs each port's load with the allowed share of
+// 99 %: a 512-wide row at 8 bits is 1654 bytes, 99 % of 1 Gbit/s at 60 Hz
+// carries 1246.98 rows, so a block 1247 rows high loads the port to 101 %
+// (rounded up) and one of 1246 rows to 100 %.
+TEST_F(ReceiverDemo, FixedBackupSaveWeighsThePortLoadWithTheAllowedShare) {
+    Use(35);
+    ASSERT_EQ(GetConfigData()->GetNetPortPercent(), 99);
+    GetProjectData()->GetSender(0)->SetCanvasSize(QSize(3840, 2160));
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(1)->m_portProject.GetTileSet();
+    // Two cabinets, one above the other.
+    auto block = [set](int height) {
+        set->DeleteAllTiles();
+        for (int k = 0; k < 2; ++k) {
+            auto* t = new CTile;
+            t->SetWidth(512);
+            t->SetHeight(k == 0 ? 1000 : height - 1000);
+            t->SetY(k * 1000);
+            set->AddTile(t);
+            t->SetConnectionIndex(k, set);
+        }
+    };
+    block(1247);
+    answer = CMB_No;
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(texts, (std::vector<QString>{"以下网口的控制面积超出带载：主控1网口2。\n继续吗？"}));
+    texts.clear();
+    answer = CMB_Yes;
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_OK);
+    EXPECT_EQ(texts.size(), 1u);
+    texts.clear();
+    block(1246);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_OK);
+    EXPECT_TRUE(texts.empty());
+    ExpectNothingSent();
+}
+
 TEST_F(ReceiverDemo, ReadBackTurnsTheDemoCardsIntoCabinets) {
     Use(16);
     ASSERT_EQ(Logic().ReadbackConnection(0, 1, nullptr), RC_OK);

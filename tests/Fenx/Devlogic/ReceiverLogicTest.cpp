@@ -286,6 +286,26 @@ TEST_F(RealTimeConnection, DisablingWaitsASecondThenEmptiesTheQueue) {
     EXPECT_EQ(Op().layouts.size(), 1u);  // the queued request went with the queue
 }
 
+// A disable that gives up waiting while a slow send still runs, then the
+// next edit: the worker still finishing its send takes that edit.
+TEST_F(RealTimeConnection, AnEditAfterADisableDuringASlowSendIsStillSent) {
+    ASSERT_TRUE(Logic().RealConnectionEnable(true));
+    ASSERT_TRUE(gate.WaitEntered(1));
+    EXPECT_TRUE(Logic().RealConnectionEnable(false));
+    ASSERT_TRUE(Logic().RealConnectionEnable(true));
+    EXPECT_TRUE(Logic().IsRealtimeCnntSending());
+    gate.Open();
+    for (int i = 0; i < 300 && Op().layouts.size() < 2; ++i) QThread::msleep(10);
+    for (int i = 0; i < 300 && Logic().IsRealtimeCnntSending(); ++i) QThread::msleep(10);
+    EXPECT_FALSE(Logic().IsRealtimeCnntSending());
+    ASSERT_EQ(Op().layouts.size(), 2u);
+    EXPECT_TRUE(Op().layouts[1].param.bSendOnly);
+    // The task keeps running for the edits after it.
+    ASSERT_TRUE(Logic().RealConnectionEnable(true));
+    for (int i = 0; i < 300 && Op().layouts.size() < 3; ++i) QThread::msleep(10);
+    EXPECT_EQ(Op().layouts.size(), 3u);
+}
+
 // The worker sends on the logic object: its destruction waits for the send
 // in progress to end, even beyond the one-second wait, instead of leaving
 // the worker on freed state.

@@ -124,13 +124,15 @@ TEST_F(SenderQuery, ColourTemperaturePerFamily) {
         SSenderCardInfo r = SRecord(1, 7);
         r.colorTemp[0] = c.high;
         r.colorTemp[1] = c.low;
+        r.colorGains[0] = 255;
+        r.colorGains[1] = 128;
         s = {r};
         Detect(enSenderS);
         SHwColorTemp t;
         t.bEnable = 9;
         ASSERT_TRUE(Store().GetSenderColorTemp(1, t));
         EXPECT_EQ(t.colorTemp, c.kelvin);
-        EXPECT_EQ(t.gainG, 0) << "the S record carries no gains";
+        EXPECT_EQ((std::vector<int>{t.gainR, t.gainG, t.gainB}), (std::vector<int>{255, 128, 0}));
         EXPECT_EQ(t.bEnable, 9) << "left as the caller set it";
     }
     s.clear();

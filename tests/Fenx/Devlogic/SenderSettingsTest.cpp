@@ -359,6 +359,42 @@ TEST_F(SenderSettings, SSettersSendToTheSendersAndKeepTheValue) {
     EXPECT_EQ(Store().GetSenderVideoInputType(0), 2);
 }
 
+// An S sender takes a temperature as its gains times 255, truncated: the
+// table gives 1, 0.4639, 0.0226 at 2000 K (255, 118, 5), 0.6590, 0.7241, 1
+// at 10000 K (168, 184, 255) and exactly 1, 1, 1 at 6500 K; then level 0xFF
+// and the kelvin, high byte first. The record keeps the caller's colour.
+TEST_F(SenderSettings, SColourTemperatureSendsTheGainsOfTheTemperature) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartS());
+    const struct {
+        int kelvin;
+        const char* payload;
+    } cases[] = {{2000, "FF 76 05 FF 07 D0"},
+                 {10000, "A8 B8 FF FF 27 10"},
+                 {6500, "FF FF FF FF 19 64"},
+                 {0, "0A 14 1E FF 00 00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kelvin);
+        sim->ExpectUdp(S1(0, 0x81, Hex(c.payload)));
+        sim->ExpectUdp(S1(1, 0x81, Hex(c.payload)));
+        EXPECT_EQ(Logic().SetColorTempRGB(nullptr, -1, c.kelvin, QColor(10, 20, 30), false, false),
+                  RC_OK);
+        Done("colour temperature");
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(S(i)->colorTemp[0], c.kelvin >> 8);
+            EXPECT_EQ(S(i)->colorTemp[1], c.kelvin & 0xFF);
+            EXPECT_EQ(
+                fenxtest::ToHex(std::string(reinterpret_cast<const char*>(S(i)->colorGains), 4)),
+                "0A 14 1E FF");
+        }
+        SHwColorTemp ct;
+        ASSERT_TRUE(Store().GetSenderColorTemp(1, ct));
+        EXPECT_EQ(ct.colorTemp, c.kelvin);
+        EXPECT_EQ((std::vector<int>{ct.gainR, ct.gainG, ct.gainB}), (std::vector<int>{10, 20, 30}));
+        EXPECT_EQ(Project(1)->GetColorTempValue(), c.kelvin);
+    }
+}
+
 TEST_F(SenderSettings, DemoModeSendsNothingAndUpdatesTheProject) {
     AddProjectSenders(2, 4);
     GetProjectData()->SetDemoModeEnable(true);

@@ -27,6 +27,7 @@
 #include "SenderLogicDefine.h"
 #include "SenderRestoreFactory.h"
 #include "TestEnv.h"
+#include "ZProjectDetection.h"
 
 using namespace devlogictest;
 using fenxtest::Hex;
@@ -200,25 +201,7 @@ TEST_F(SenderSlots, ProjectReadBackIntoAFileAndWrittenBack) {
     sim->ExpectUdp(Frame(
         0x06, 0x00,
         std::string(1, '\x01') + char(0x04) + LE32(kArea + 12) + LE32(4) + LE32(kArchiveCrc), 0));
-    // The detection that follows: the project program (type 1) valid.
-    std::string ident(9, '\0');
-    ident[0] = char(40);
-    ident[2] = 1;
-    ident[3] = 1;
-    std::string entry(20, '\0');
-    entry[0] = 1;
-    entry.replace(1, 2, LE16(1));
-    ident += entry;
-    std::string status(122, '\0');
-    status[0] = char(1u << 6);
-    status[24] = 2;
-    auto part = [](int type, const std::string& data) {
-        return Hex("00 00 00 00") + char(type) + '\0' + LE16(unsigned(data.size()) + 8) + data;
-    };
-    const std::string body = part(1, ident) + part(3, status);
-    sim->ExpectUdp(
-        Hex("01 00 3E 00") + LE16(2) + Hex("00 02 00 00 00 00 00 00 01 00") + std::string(46, '\0'),
-        {Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body});
+    ExpectValidProjectDetection(*sim);
     EXPECT_EQ(Logic().WriteProjectFromFileToCard(0, path, nullptr), RC_OK);
     Done("written back");
     QFile::remove(path);
@@ -270,6 +253,39 @@ TEST_F(SenderSlots, DemoReadBackUsesTheDemoBlocksAndTheLastLiveView) {
     EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(0, &path), RC_NO_OBJECT);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(sim->Received().size(), sent);
+    GetProjectData()->SetDemoModeEnable(false);
+    QFile::remove(path);
+}
+
+// The demo model "Verrandel" keeps its project from block 23 on, 4 blocks:
+// a read-back in demo mode reads at 23 x 65536 = 0x170000 of the live
+// view, and a file larger than the 4 blocks is refused unsent.
+TEST_F(SenderSlots, DemoTransferTakesTheDemoModelsStoredArea) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Connect();
+    QString path;
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(1, &path), 0xE083101Bu);  // a live refresh
+    GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(17);
+    g_pDemoSenderData->SetToDefault();
+    EXPECT_TRUE(g_pDemoSenderData->IsSupportSaveProject(0));
+    const uint32_t demoArea = 0x170000;
+    const std::string image = StoredImage(Archive(), kArchiveCrc);
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x43, demoArea), 1), {ReadAnswer(image.substr(0, 256))});
+    std::string block = image;
+    block.resize(1024, '\0');
+    sim->ExpectUdp(Frame(0x06, 0x02, Flash(0x44, demoArea), 1), {ReadAnswer(block)});
+    EXPECT_EQ(Logic().ReadbackProjectFromCardToFile(0, &path), RC_OK);
+    Done("demo read back");
+    const size_t sent = sim->Received().size();
+    QTemporaryDir dir;
+    QFile big(dir.path() + "/big.zip");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(4 * 65536, 'p'));
+    big.close();
+    EXPECT_EQ(Logic().WriteProjectFromFileToCard(0, big.fileName(), nullptr), RC_AREA_TOO_SMALL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(sim->Received().size(), sent) << "nothing erased";
     GetProjectData()->SetDemoModeEnable(false);
     QFile::remove(path);
 }

@@ -147,6 +147,17 @@ TEST_F(MainWindow, DemoProjectDialogSwitchesTheDemoModel) {
     EXPECT_EQ(Tree()->GetRootNode()->child(0)->text(0), QString("Verrandel"));
 }
 
+TEST_F(MainWindow, NewProjectShowsNoCurrentSender) {
+    const QString named = Tr("QStatusArea", "当前主控：%1").arg("Gestrin");
+    EXPECT_TRUE(m_host->GetStatusArea()->GetText().contains(named))
+        << m_host->GetStatusArea()->GetText().toStdString();
+    ASSERT_TRUE(m_host->ProjectNew());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
+    const QString text = m_host->GetStatusArea()->GetText();
+    EXPECT_TRUE(text.contains(Tr("QStatusArea", "主控数量：%1").arg(0))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(Tr("QStatusArea", "当前主控：%1").arg("-"))) << text.toStdString();
+}
+
 TEST_F(MainWindow, PageIsMadeOnFirstShowAndRefreshedInFullWhenShown) {
     AddFakePage(enDeviceInfoDlg);
     EXPECT_EQ(m_entryCalls[enDeviceInfoDlg], 0);

@@ -555,6 +555,7 @@ TEST_F(ZFamilyUpgrade, ProjectStoredInTheSender) {
     p.pData = reinterpret_cast<const uint8_t*>(file.data());
     p.nDataLen = 1000;
     p.nFlashAddr = kArea;
+    p.nAreaLen = 65536;
     EXPECT_EQ(RunZ(SaveScript(image, 0xBB9B0EB7, 1),
                    [&](CProcessorZOP& o) { return o.SaveProjectToSender(2, p); }),
               RC_OK);
@@ -566,10 +567,70 @@ TEST_F(ZFamilyUpgrade, ProjectStoredInTheSender) {
     // An empty file is the head alone, with length and CRC 0, in one page.
     SZSaveProjectParam empty;
     empty.nFlashAddr = kArea;
+    empty.nAreaLen = 65536;
     const std::string head = Hex("DD CC BB AA 00 00 00 00 00 00 00 00") + std::string(244, '\0');
     EXPECT_EQ(RunZ(SaveScript(head, 0, 1),
                    [&](CProcessorZOP& o) { return o.SaveProjectToSender(2, empty); }),
               RC_OK);
+}
+
+// The erase stays inside the area it is given: an image one byte beyond
+// it (65,525 bytes and the 12-byte head in a 64 KiB area), no area at all
+// or an area running past the address space is refused before anything is
+// sent; an image of two sectors erases exactly those two.
+TEST_F(ZFamilyUpgrade, ProjectStoreStaysInsideItsArea) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string file(65525, 'p');
+    const struct {
+        uint32_t address, area;
+        uint32_t rc;
+    } refused[] = {{kArea, 65536, RC_AREA_TOO_SMALL},
+                   {kArea, 0, RC_AREA_TOO_SMALL},
+                   {0xFFFF0000u, 0x20000, RC_BAD_ARGUMENT}};
+    for (const auto& c : refused) {
+        SZSaveProjectParam p;
+        p.pData = reinterpret_cast<const uint8_t*>(file.data());
+        p.nDataLen = uint32_t(file.size());
+        p.nFlashAddr = c.address;
+        p.nAreaLen = c.area;
+        std::vector<CDeviceSimulator::SReceived> sent;
+        EXPECT_EQ(RunZ(
+                      {}, [&](CProcessorZOP& o) { return o.SaveProjectToSender(2, p); }, &sent),
+                  c.rc);
+        EXPECT_TRUE(sent.empty()) << c.area;
+    }
+
+    // 65,525 + 12 bytes: two sectors of a three-sector area.
+    SZSaveProjectParam p;
+    p.pData = reinterpret_cast<const uint8_t*>(file.data());
+    p.nDataLen = uint32_t(file.size());
+    p.nFlashAddr = kArea;
+    p.nAreaLen = 3 * 65536;
+    CDeviceSimulator sim("127.0.0.2", 9099, 0);
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+    for (uint32_t k = 0; k < 2; ++k)
+        sim.ExpectUdp(Port(0x06, 0x02, Flash(1, 0x24, kArea + k * 65536, 0)), {});
+    const std::string page = Port(0x06, 0x00, std::string(266, '\0')).substr(0, 16) + Hex("01 85");
+    for (int i = 0; i < 257; ++i) sim.ExpectUdp(page, {}, true);
+    sim.ExpectUdp(Port(0x06, 0x00, std::string(14, '\0')).substr(0, 16) + Hex("01 04"), {}, true);
+    sim.ExpectUdp(Query(2), {Answer({{1, 1, 0}}, {})});
+    {
+        CDeviceChainIOUDP link(Ip("127.0.0.2"), 9099);
+        SZSet z(&link);
+        ASSERT_NE(z.Op(), nullptr);
+        EXPECT_EQ(z.Op()->SaveProjectToSender(2, p), RC_OK);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
+        EXPECT_TRUE(sim.Unexpected().empty());
+    }
+    std::vector<uint32_t> erased;
+    for (const auto& r : sim.Received())
+        if (r.bytes.size() >= 22 && r.bytes[17] == char(0x24))
+            erased.push_back(uint32_t(uint8_t(r.bytes[18])) | uint32_t(uint8_t(r.bytes[19])) << 8 |
+                             uint32_t(uint8_t(r.bytes[20])) << 16 |
+                             uint32_t(uint8_t(r.bytes[21])) << 24);
+    sim.Stop();
+    EXPECT_EQ(erased, (std::vector<uint32_t>{kArea, kArea + 65536}));
 }
 
 // The read-back of an area holding image: the head page, then its 1 KB
@@ -593,6 +654,7 @@ TEST_F(ZFamilyUpgrade, ProjectRoundTripsToIdenticalBytes) {
     save.pData = reinterpret_cast<const uint8_t*>(file.data());
     save.nDataLen = 5000;
     save.nFlashAddr = kArea;
+    save.nAreaLen = 65536;
     // What the engine writes is collected from the page frames it sends.
     std::vector<CDeviceSimulator::SReceived> sent;
     CDeviceSimulator sim("127.0.0.2", 9099, 0);

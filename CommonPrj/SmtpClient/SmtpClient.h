@@ -1,0 +1,66 @@
+#pragma once
+// A small SMTP client over libcurl: one connection per client, opened and
+// authenticated by connectToHost, reused by every sendMail (one transfer
+// per mail, so each mail has its own result) and closed with QUIT by quit
+// or the destructor. Plain connections upgrade with STARTTLS when the
+// server offers it; SSL connections are implicit TLS. Certificates are
+// checked against the system's trust store. Every connect and every reply
+// waits a short time only. The password is never logged.
+#include <QString>
+#include <memory>
+
+#include "SmtpClientExport.h"
+
+class MimeMessage;
+
+class SMTPCLIENT_EXPORT SmtpClient {
+public:
+    enum ConnectionType { TcpConnection = 0, SslConnection = 1, TlsConnection = 2 };
+
+    explicit SmtpClient(const QString& host = "localhost", int port = 25,
+                        ConnectionType type = TcpConnection);
+    virtual ~SmtpClient();
+    SmtpClient(const SmtpClient&) = delete;
+    SmtpClient& operator=(const SmtpClient&) = delete;
+
+    void setHost(const QString& host) { m_host = host; }
+    void setPort(int port) { m_port = port; }
+    void setConnectionType(ConnectionType type) { m_type = type; }
+    void setUser(const QString& user) { m_user = user; }
+    void setPassword(const QString& password) { m_password = password; }
+    // Milliseconds for the connection and for each reply of the server.
+    void setConnectionTimeout(int ms) { m_connectMs = ms; }
+    void setResponseTimeout(int ms) { m_replyMs = ms; }
+    // Certificates to trust in place of the system's store.
+    void setCaCertificates(const QString& file) { m_caFile = file; }
+
+    QString getHost() const { return m_host; }
+    int getPort() const { return m_port; }
+    ConnectionType getConnectionType() const { return m_type; }
+
+    // True when the server is reached and greeted (and the TLS handshake,
+    // when there is one, succeeded).
+    virtual bool connectToHost();
+    // True when the server accepted the account given to connectToHost.
+    virtual bool login();
+    // One mail over the open connection; false when it was refused.
+    virtual bool sendMail(MimeMessage& message);
+    virtual void quit();
+
+private:
+    struct SCurl;
+    QString Url() const;
+    void Prepare();
+
+    QString m_host;
+    int m_port;
+    ConnectionType m_type;
+    QString m_user;
+    QString m_password;
+    QString m_caFile;
+    int m_connectMs = 5000;
+    int m_replyMs = 10000;
+    bool m_connected = false;
+    bool m_loggedIn = false;
+    std::unique_ptr<SCurl> m_curl;
+};

@@ -1,0 +1,7 @@
+#include "DetectReceiverThread.h"
+
+#include "IMonitorDevices.h"
+
+void CDetectReceiverThread::Detect(IMonitorDevices& devices) {
+    devices.DetectAllReceivers();
+}

@@ -1,0 +1,225 @@
+// The monitoring cycle on a fake clock and fake device logic: the schedule
+// of detections, the requests of the pages, the refresh of bound windows on
+// the GUI thread, stopping and releasing during a detection, and the text
+// workers of a cycle.
+#include <QCoreApplication>
+#include <QThread>
+#include <chrono>
+#include <thread>
+
+#include "DevlogicFixture.h"
+#include "IMonitorRefreshWnd.h"
+#include "Monitor/MonitorData.h"
+#include "MonitorFakes.h"
+#include "MonitorLogic.h"
+#include "MonitorMainLogic.h"
+#include "MonitorWorkers.h"
+
+using namespace devlogictest;
+
+namespace {
+
+// A window that notes each refresh with the thread it ran on.
+struct SWindow : IMonitorRefreshWnd {
+    SWindow(std::vector<std::pair<char, QThread*>>& log, char name) : m_log(log), m_name(name) {}
+    void MonitorRefreshWnd() override { m_log.push_back({m_name, QThread::currentThread()}); }
+    QWidget* GetWnd() override { return nullptr; }
+    std::vector<std::pair<char, QThread*>>& m_log;
+    char m_name;
+};
+
+class MonitorCycle : public CDevlogicFixture {
+protected:
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        CMonitorWorkerLife::TakeJobRuns();
+        logic = new CMonitorLogic(&devices, &clock);
+        delete g_pMonitorLogic;
+        g_pMonitorLogic = logic;
+        monitor = nullptr;
+    }
+    void TearDown() override {
+        devices.Open();
+        clock.Release();
+        CDevlogicFixture::TearDown();
+    }
+    // Drains the GUI thread's queued refreshes.
+    void Events() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    // Offsets of the sender detections from the first one.
+    std::vector<int64_t> Starts() {
+        std::lock_guard<std::mutex> l(devices.m);
+        std::vector<int64_t> out;
+        for (int64_t t : devices.senderStarts) out.push_back(t - devices.senderStarts.front());
+        return out;
+    }
+    CFakeMonitorClock clock;
+    CFakeMonitorDevices devices{clock};
+    CMonitorLogic* logic = nullptr;
+};
+
+TEST_F(MonitorCycle, DetectionsStartEveryIntervalOrBackToBack) {
+    // 10 s interval, detections of 3 s: the full detection, the first timed
+    // one right after the 2 s settle, then one every 10 s start to start.
+    devices.senderMs = 3000;
+    clock.holdAfter = 2;
+    ASSERT_TRUE(logic->MonitorStart());
+    EXPECT_TRUE(logic->IsMonitoring());
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(Starts(), (std::vector<int64_t>{0, 5000, 15000, 25000}));
+    EXPECT_EQ(clock.sleeps, (std::vector<int64_t>{2000}));
+    EXPECT_EQ(clock.waits, (std::vector<int64_t>{7000, 7000, 7000}));
+    ASSERT_TRUE(logic->MonitorStop());
+    EXPECT_FALSE(logic->IsMonitoring());
+
+    // 12 s detections: each starts as soon as the previous cycle ends.
+    devices.senderStarts.clear();
+    clock.waits.clear();
+    devices.senderMs = 12000;
+    devices.senderDone = 0;
+    devices.closeAt = 4;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(devices.WaitStarted(4));
+    EXPECT_EQ(Starts(), (std::vector<int64_t>{0, 14000, 26000, 38000}));
+    EXPECT_TRUE(clock.waits.empty()) << "never waited";
+    // A stop during a detection returns once the monitoring thread ended;
+    // the detection runs to its end, and a later start works.
+    ASSERT_TRUE(logic->MonitorStop());
+    EXPECT_FALSE(logic->IsMonitoring());
+    EXPECT_EQ(devices.running, 1);
+    devices.Open();
+    ASSERT_TRUE(devices.WaitDone(4));
+    const size_t before = devices.Started();
+    devices.senderMs = 3000;
+    clock.holdAfter = 0;
+    clock.waits.clear();
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(devices.Started(), before + 2);
+    logic->MonitorStop();
+}
+
+TEST_F(MonitorCycle, RefreshStartsADetectionOnlyFromTheIntervalWait) {
+    clock.holdAfter = 0;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    ASSERT_EQ(devices.Started(), 2u);  // the full one and the first timed one
+    const int64_t at = clock.NowMs();
+    // During the interval wait: at once, without the clock moving.
+    devices.Close();
+    logic->MonitorRefresh();
+    ASSERT_TRUE(devices.WaitStarted(3));
+    EXPECT_EQ(devices.senderStarts.back(), at);
+    // During a detection: dropped, not remembered.
+    logic->MonitorRefresh();
+    devices.Open();
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(devices.Started(), 3u);
+    // While paused: dropped too; the continue alone starts one detection.
+    logic->MonitorPause();
+    for (int i = 0; i < 1000 && clock.IsHeld(); ++i) QThread::usleep(500);
+    logic->MonitorRefresh();
+    logic->MonitorPause();  // a second pause changes nothing
+    EXPECT_EQ(devices.Started(), 3u);
+    logic->MonitorRestore();
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(devices.Started(), 4u);
+    EXPECT_TRUE(logic->MonitorStop());
+    EXPECT_EQ(devices.Started(), 4u) << "a stop during the wait detects nothing more";
+}
+
+TEST_F(MonitorCycle, BoundWindowsRefreshInOrderOnTheGuiThread) {
+    std::vector<std::pair<char, QThread*>> log;
+    SWindow a(log, 'A'), b(log, 'B');
+    logic->BindRefresh(&a);
+    logic->BindRefresh(&b);
+    logic->BindRefresh(&a);
+    // A cycle on another thread, as the monitoring thread runs it.
+    std::thread cycle([this] { logic->UpdateDetectData(false); });
+    cycle.join();
+    EXPECT_TRUE(log.empty()) << "not on the cycle's thread";
+    Events();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].first, 'A');
+    EXPECT_EQ(log[1].first, 'B');
+    EXPECT_EQ(log[2].first, 'A');
+    for (const auto& e : log) EXPECT_EQ(e.second, QCoreApplication::instance()->thread());
+    // Cycles of a monitoring run refresh them too.
+    log.clear();
+    clock.holdAfter = 0;
+    logic->MonitorStart();
+    ASSERT_TRUE(clock.WaitHeld());
+    logic->MonitorStop();
+    Events();
+    EXPECT_EQ(log.size(), 6u) << "two cycles, three bindings each";
+}
+
+TEST_F(MonitorCycle, SettingsWhileOffClearAndPublishAndRefresh) {
+    std::vector<std::pair<char, QThread*>> log;
+    SWindow a(log, 'A');
+    logic->BindRefresh(&a);
+    CMonitorDetectData detect;
+    detect.AddSenderData(3, new SDetectSenderData);
+    CMonitorWarningData warnings;
+    warnings.SetSenderWarning(3, 0x8);
+    GetMonitorData()->SetDetectData(detect);
+    GetMonitorData()->SetWarningData(warnings);
+    CMonitorInterfaceData settings;
+    settings.SetIntervalTime(33);
+    logic->UpdateInterfaceData(settings);
+    CMonitorDetectData gotDetect;
+    CMonitorWarningData gotWarnings;
+    CMonitorInterfaceData gotSettings;
+    CMonitorRcvShowData gotTexts;
+    CMonitorTipsData gotTips;
+    GetMonitorData()->GetAllData(gotDetect, gotSettings, gotWarnings, gotTexts, gotTips);
+    EXPECT_EQ(gotDetect.GetSenderDataCount(), 0);
+    EXPECT_FALSE(gotWarnings.HasWarning());
+    EXPECT_EQ(gotSettings.GetIntervalTime(), 33);
+    Events();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(MonitorCycle, ReleaseDuringADetectionWaitsForItsThread) {
+    clock.holdAfter = 0;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    devices.Close();
+    logic->MonitorRefresh();
+    ASSERT_TRUE(devices.WaitStarted(3));
+    std::thread opener([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        devices.Open();
+    });
+    delete g_pMonitorLogic;
+    g_pMonitorLogic = nullptr;
+    // The detection ended before its thread object went.
+    EXPECT_EQ(devices.running, 0);
+    EXPECT_EQ(devices.senderDone, 3);
+    opener.join();
+}
+
+TEST_F(MonitorCycle, AllThreeJobsRunAndLeaveNothingBehind) {
+    CMonitorInterfaceData off;
+    SSenderSetting* s = off.GetSenderSetting();
+    s->bMonitorInputSignal = s->bMonitorSenderFreeze = s->bMonitorSenderBlackout =
+        s->bMonitorBrightnessZero = false;
+    off.GetLineSetting()->bSelfBackup = false;
+    *off.GetReceiverSetting() = SRecevierSetting{};
+    SRecevierSetting* r = off.GetReceiverSetting();
+    r->bMonitorTemperature = r->bMonitorHumidity = false;
+    r->bMonitorPower1 = r->bMonitorPower2 = r->bMonitorPower3 = r->bMonitorPower4 =
+        r->bMonitorPower5 = false;
+    logic->MainLogic().InterfaceData() = off;
+    logic->MainLogic().UpdateMonitorDatas();
+    const QMap<QString, int> runs = CMonitorWorkerLife::TakeJobRuns();
+    for (const char* job :
+         {"CDataRefreshRoot", "CDataRefreshMailLog", "CDataRefreshRcvShow", "CDataRefreshTipData",
+          "CTipDataGlobal", "CTipDataGroup", "CTipDataSender"})
+        EXPECT_EQ(runs.value(job), 1) << job;
+    EXPECT_EQ(CMonitorWorkerLife::LiveWorkers(), 0);
+    EXPECT_EQ(CMonitorWorkerLife::LiveThreads(), 0);
+}
+
+}  // namespace

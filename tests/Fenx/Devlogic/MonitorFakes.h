@@ -1,0 +1,185 @@
+#pragma once
+// Stand-ins for the monitoring's seams: a clock the test owns and the
+// sender and receiver logic as far as the monitoring asks them.
+#include <QThread>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "IMonitorClock.h"
+#include "IMonitorDevices.h"
+#include "Monitor/MonitorDetectData.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "Sender.h"
+#include "Tile.h"
+#include "TileSet.h"
+
+namespace devlogictest {
+
+// Time moves only by the sleeps and waits of the monitoring thread and the
+// detections' own lengths. Timed waits up to holdAfter time out at once;
+// later ones block until a request wakes them or the test releases them.
+class CFakeMonitorClock final : public IMonitorClock {
+public:
+    int64_t NowMs() override {
+        std::lock_guard<std::mutex> l(m);
+        return now;
+    }
+    void Sleep(int ms) override {
+        std::lock_guard<std::mutex> l(m);
+        sleeps.push_back(ms);
+        now += ms;
+    }
+    void Advance(int64_t ms) {
+        std::lock_guard<std::mutex> l(m);
+        now += ms;
+    }
+    bool Wait(QWaitCondition& condition, QMutex& mutex, int64_t ms) override {
+        if (ms < 0) return condition.wait(&mutex);
+        {
+            std::lock_guard<std::mutex> l(m);
+            waits.push_back(ms);
+            if (int(waits.size()) <= holdAfter) {
+                now += ms;
+                return false;
+            }
+            held = true;
+            cv.notify_all();
+        }
+        for (;;) {
+            // Short real slices only to see the test's release.
+            const bool woken = condition.wait(&mutex, 2);
+            std::lock_guard<std::mutex> l(m);
+            if (woken || release) {
+                held = false;
+                if (!woken) now += ms;
+                release = false;
+                cv.notify_all();
+                return woken;
+            }
+        }
+    }
+    // Waits until the monitoring thread blocks in a held wait.
+    bool WaitHeld() {
+        std::unique_lock<std::mutex> l(m);
+        return cv.wait_for(l, std::chrono::seconds(10), [&] { return held; });
+    }
+    // Lets a held wait time out.
+    void Release() {
+        std::lock_guard<std::mutex> l(m);
+        release = true;
+    }
+    bool IsHeld() {
+        std::lock_guard<std::mutex> l(m);
+        return held;
+    }
+
+    std::mutex m;
+    std::condition_variable cv;
+    int64_t now = 1000000;
+    int holdAfter = 1 << 30;
+    bool held = false;
+    bool release = false;
+    std::vector<int64_t> sleeps;
+    std::vector<int64_t> waits;
+};
+
+// Detections take their length on the fake clock; a closed gate holds a
+// sender detection until the test opens it.
+class CFakeMonitorDevices final : public IMonitorDevices {
+public:
+    explicit CFakeMonitorDevices(CFakeMonitorClock& clock) : m_clock(clock) {}
+
+    void DetectAllSender() override {
+        std::unique_lock<std::mutex> l(m);
+        senderStarts.push_back(m_clock.NowMs());
+        if (senderStarts.size() == closeAt) open = false;
+        ++running;
+        cv.notify_all();
+        cv.wait(l, [&] { return open; });
+        l.unlock();
+        m_clock.Advance(senderMs);
+        l.lock();
+        --running;
+        ++senderDone;
+        cv.notify_all();
+    }
+    void CopySenderDataFromHw() override {}
+    void DetectAllReceivers() override {
+        std::lock_guard<std::mutex> l(m);
+        receiverStarts.push_back(m_clock.NowMs());
+    }
+    void CopyRcvDataFromHw() override {}
+    bool CurDeviceSetIsStarNetLnk() override { return false; }
+    bool IsSenderOnline(unsigned int address) override {
+        for (const SDetectSenderData& s : senders)
+            if (s.senderID == address) return true;
+        return false;
+    }
+    void CopySenderToMonitor(int index, SDetectSenderData& record) override {
+        if (index >= 0 && index < int(senders.size())) record = senders[size_t(index)];
+    }
+    int GetRcvCount() override { return int(cards.size()); }
+    void CopyRcvToMonitor(int position, SDetectReceiverData& record) override {
+        if (position >= 0 && position < int(cards.size())) record = cards[size_t(position)];
+    }
+    bool IsFirberOrPortSender(int) override { return fibreOrPort; }
+    bool IsSupportFixedBackUp(int, int) override { return fixedBackup; }
+
+    // Sender detections started so far.
+    size_t Started() {
+        std::lock_guard<std::mutex> l(m);
+        return senderStarts.size();
+    }
+    bool WaitStarted(size_t n) {
+        std::unique_lock<std::mutex> l(m);
+        return cv.wait_for(l, std::chrono::seconds(10), [&] { return senderStarts.size() >= n; });
+    }
+    bool WaitDone(int n) {
+        std::unique_lock<std::mutex> l(m);
+        return cv.wait_for(l, std::chrono::seconds(10), [&] { return senderDone >= n; });
+    }
+    void Close() {
+        std::lock_guard<std::mutex> l(m);
+        open = false;
+    }
+    void Open() {
+        std::lock_guard<std::mutex> l(m);
+        open = true;
+        cv.notify_all();
+    }
+
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = true;
+    // The detection of this number (counted from 1) finds the gate closed.
+    size_t closeAt = 0;
+    int running = 0;
+    int senderDone = 0;
+    int64_t senderMs = 0;
+    std::vector<int64_t> senderStarts, receiverStarts;
+    std::vector<SDetectSenderData> senders;
+    std::vector<SDetectReceiverData> cards;
+    bool fibreOrPort = false;
+    bool fixedBackup = false;
+
+private:
+    CFakeMonitorClock& m_clock;
+};
+
+// n connected cabinets of one card each on a port of project sender 0.
+inline void ExpectCards(int port, int n) {
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+    for (int k = 0; k < n; ++k) {
+        auto* t = new CTile;
+        t->SetWidth(64);
+        t->SetHeight(64);
+        t->SetX(64 * k);
+        set->AddTile(t);
+        t->SetConnectionIndex(k, set);
+    }
+}
+
+}  // namespace devlogictest

@@ -1,0 +1,365 @@
+// The texts of a monitoring cycle worked by hand: the receiver display
+// texts, the alarm report with its card lists and loop texts, the repeat
+// rule of the alert mails and the daily record on the monitoring's clock.
+#include <QDir>
+#include <QFile>
+
+#include "ConfigData.h"
+#include "ConstantData.h"
+#include "DataRefreshMailLog.h"
+#include "DataRefreshRcvShow.h"
+#include "TipDataSender.h"
+#include "DevlogicFixture.h"
+#include "MimeMessage.h"
+#include "MimeText.h"
+#include "Monitor/MonitorData.h"
+#include "MonitorFakes.h"
+#include "MonitorLogic.h"
+#include "MonitorMainLogic.h"
+#include "Port.h"
+#include "RuntimeData.h"
+#include "Tile.h"
+#include "TileSet.h"
+
+using namespace devlogictest;
+
+namespace {
+
+// A client that records what it is given and sends nothing.
+struct SMailLog {
+    int clients = 0;
+    QString host;
+    int port = 0;
+    int type = -1;
+    std::vector<QString> texts;
+};
+
+class CRecordingClient : public SmtpClient {
+public:
+    CRecordingClient(SMailLog& log, const QString& host, int port, ConnectionType type)
+        : SmtpClient(host, port, type), m_log(log) {}
+    bool connectToHost() override {
+        m_log.host = getHost();
+        m_log.port = getPort();
+        m_log.type = getConnectionType();
+        return true;
+    }
+    bool login() override { return true; }
+    bool sendMail(MimeMessage& message) override {
+        const QByteArray bytes = message.toBytes();
+        const int body = bytes.indexOf("\r\n\r\n");
+        m_log.texts.push_back(
+            QString::fromUtf8(QByteArray::fromBase64(bytes.mid(body + 4)).replace("\r\n", "\n")));
+        return true;
+    }
+    void quit() override {}
+
+private:
+    SMailLog& m_log;
+};
+
+class MonitorText : public CDevlogicFixture {
+protected:
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        logic = new CMonitorLogic(&devices, &clock);
+        delete g_pMonitorLogic;
+        g_pMonitorLogic = logic;
+        monitor = nullptr;
+        AddProjectSenders(1, 4);
+        GetProjectData()->GetSender(0)->SetIndex(0);
+        saved = CDataRefreshMailLog::NewClient();
+        CDataRefreshMailLog::NewClient() = [this](const QString& host, int port,
+                                                  SmtpClient::ConnectionType type) {
+            ++mails.clients;
+            return std::unique_ptr<SmtpClient>(new CRecordingClient(mails, host, port, type));
+        };
+    }
+    void TearDown() override {
+        CDataRefreshMailLog::NewClient() = saved;
+        CDevlogicFixture::TearDown();
+    }
+    CMonitorMainLogic& Main() { return logic->MainLogic(); }
+    void Expect(int port, int n) { ExpectCards(port, n); }
+    SDetectReceiverData* Card(int port, int position) {
+        auto* r = new SDetectReceiverData;
+        r->portIndex = port;
+        r->connectionIndex = position;
+        r->bCableOK = true;
+        Main().DetectData().AddRcvData(0, port, position, r);
+        return r;
+    }
+    QString Report() {
+        CDataRefreshMailLog job;
+        job.InitData(&Main().DetectData(), &Main().InterfaceData(),
+                     const_cast<CMonitorWarningData*>(&Main().WarningData()));
+        job.MakeMailLogString();
+        return job.MailLog();
+    }
+    // One mail-and-record job on the given warnings.
+    void Cycle(const CMonitorWarningData& warnings) {
+        CMonitorWarningData w = warnings;
+        CDataRefreshMailLog* job = new CDataRefreshMailLog;
+        job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w);
+        RunMonitorWorkers({job});
+    }
+    QString Record(const QString& name) {
+        QFile f(CConstantData::GetMonitoringRecordPath() + name);
+        if (!f.open(QIODevice::ReadOnly)) return "(missing)";
+        return QString::fromUtf8(f.readAll());
+    }
+    void SetTime(int y, int mo, int d, int h, int mi, int s) {
+        std::lock_guard<std::mutex> l(clock.m);
+        clock.now = QDateTime(QDate(y, mo, d), QTime(h, mi, s)).toMSecsSinceEpoch();
+    }
+    CFakeMonitorClock clock;
+    CFakeMonitorDevices devices{clock};
+    CMonitorLogic* logic = nullptr;
+    CDataRefreshMailLog::ClientFactory saved;
+    SMailLog mails;
+};
+
+TEST_F(MonitorText, ReceiverDisplayTexts) {
+    Expect(0, 1);
+    SDetectReceiverData* r = Card(0, 0);
+    CDataRefreshRcvShow job;
+    job.InitData(&Main().DetectData(), &Main().InterfaceData(), nullptr);
+    r->bTemperatureValid = true;
+    r->temperature = 45.5;
+    EXPECT_EQ(job.MakeRcvTempShowStr(0, 0, 0), "45.50°C");
+    GetConfigData()->SetEnableFahrenheit(true);
+    // 45.5 x 1.7999999523 + 32, the factor a float.
+    EXPECT_EQ(job.MakeRcvTempShowStr(0, 0, 0), "113.90°F");
+    GetConfigData()->SetEnableFahrenheit(false);
+    r->cableDetection[0] = 0x15;  // cable 1 red and blue, cable 2 red
+    EXPECT_EQ(job.MakeCableDetectionShowStr(0, 0, 0), "排线异常:\n\n R1,B1\n R2");
+    for (int k = 0; k < 3; ++k) r->cableDetection[k] = 0x11;  // cables 1 to 6 red
+    r->cableDetection[3] = 0;
+    EXPECT_EQ(job.MakeCableDetectionShowStr(0, 0, 0), "排线异常:\n\n R1\n R2\n R3\n...");
+    r->bCableOK = false;
+    r->cableErrorRate = 12.5;
+    EXPECT_EQ(job.MakeRcvCableErrorShowStr(0, 0, 0), "误码率(12.50/1000,000)");
+    r->bFan1DataValid = r->bFan1Enable = r->bSpeed1Valid = true;
+    r->fan1RSpeed = 1200;
+    EXPECT_EQ(job.MakeRcvFanShowStr(0, 0, 0), "风扇1已启动\n转速1200转/分");
+    EXPECT_EQ(job.MakeRcvHumidityShowStr(0, 0, 0), "--") << "no valid reading";
+    EXPECT_EQ(job.MakeRcvHumidityShowStr(0, 0, 1), "") << "no card";
+}
+
+TEST_F(MonitorText, ReportLinesAndCardLists) {
+    // An unnamed sender that is not detected.
+    Main().MakeNewWarningData();
+    EXPECT_EQ(Report(), "\t主控异常\n\t\t主控1:未连接\n");
+    GetProjectData()->GetSender(0)->SetSenderName("East");
+    EXPECT_EQ(Report(), "\t主控异常\n\t\t主控1(East):未连接\n");
+    GetProjectData()->GetSender(0)->SetSenderName("");
+
+    // Too hot at positions 0, 1, 2 and 4 of port 0.
+    auto* s = new SDetectSenderData;
+    s->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, s);
+    Expect(0, 5);
+    for (int k = 0; k < 5; ++k) {
+        SDetectReceiverData* r = Card(0, k);
+        r->bTemperatureValid = true;
+        r->temperature = k == 3 ? 20.0 : 90.0;
+    }
+    Main().MakeNewWarningData();
+    EXPECT_EQ(Report(), "\t接收卡异常\n\t\t主控1,输出口1,接收卡(1-3,5):温度超标\n");
+
+    const struct {
+        std::vector<unsigned> positions;
+        const char* list;
+    } lists[] = {{{4}, "5:"},
+                 {{3, 4}, "4-5:"},
+                 {{0, 1, 2, 4}, "(1-3,5):"},
+                 {{0, 4, 5, 6, 9}, "(1,5-7,10):"},
+                 {{}, ""}};
+    for (const auto& c : lists) {
+        QMap<unsigned, unsigned> cards;
+        for (unsigned k = 0; k < 10; ++k) cards.insert(k, 0x40);
+        for (unsigned k : c.positions) cards[k] |= 0x2;
+        EXPECT_EQ(CDataRefreshMailLog::GetWarningRcvs(0x2, cards), c.list);
+    }
+    EXPECT_EQ(CDataRefreshMailLog::BreakText(5, 0xFFFF),
+              "备份输出口与接收卡断开连接，接收卡5-6断开连接");
+    EXPECT_EQ(CDataRefreshMailLog::BreakText(0, 0xFFFF), "所有接收卡断开连接");
+    EXPECT_EQ(CDataRefreshMailLog::BreakText(3, 3), "接收卡3-4断开连接");
+}
+
+TEST_F(MonitorText, AlertMailsFollowTheRepeatRule) {
+    SEmailSetting& mail = *Main().InterfaceData().GetMailSetting();
+    mail.bEnable = true;
+    mail.bRecoverNotice = true;
+    mail.sslEncryption = false;
+    mail.senderAddress = "alerts@example.com";
+    mail.repeatErrorTimes = 3;
+    mail.receivers = {SMailInfo{"Ops", "ops@example.com"}};
+    CMonitorWarningData a, b, none;
+    a.SetSenderWarning(0, 0x1);  // the sender is not detected
+    b.SetSenderWarning(0, 0x8);
+    auto* s = new SDetectSenderData;
+    s->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, s);
+    const QString path = logic->GetCurrentLogFile();
+    auto blocks = [&] { return Record(QFileInfo(path).fileName()).count("通知]"); };
+    std::vector<int> mailed, written;
+    const CMonitorWarningData* cycles[] = {&a, &a, &a, &a, &b};
+    for (int k = 0; k < 5; ++k) {
+        const size_t m = mails.texts.size();
+        const int w = blocks();
+        Cycle(*cycles[k]);
+        if (mails.texts.size() > m) mailed.push_back(k + 1);
+        if (blocks() > w) written.push_back(k + 1);
+    }
+    EXPECT_EQ(mailed, (std::vector<int>{3, 5}));
+    EXPECT_EQ(written, (std::vector<int>{1, 5}));
+    EXPECT_EQ(mails.texts.back(), "\t主控异常\n\t\t主控1:控制区域被冻结\n");
+
+    // A fault that clears before a mail was due: one recovery mail.
+    GetRuntimeData()->ResetMonitorMailInfo();
+    mails.texts.clear();
+    const int w = blocks();
+    Cycle(a);
+    Cycle(none);
+    ASSERT_EQ(mails.texts.size(), 1u);
+    EXPECT_EQ(mails.texts[0], "您的屏幕已经恢复正常。");
+    EXPECT_EQ(blocks(), w + 2) << "the fault and the recovery";
+    // SSL off: port 25 without SSL whatever the configured port.
+    mail.senderPort = 587;
+    mail.senderServer = "mail.example.com";
+    Cycle(a);
+    Cycle(a);
+    Cycle(a);
+    EXPECT_EQ(mails.host, "mail.example.com");
+    EXPECT_EQ(mails.port, 25);
+    EXPECT_EQ(mails.type, int(SmtpClient::TcpConnection));
+    // The default variant: nothing with mails off, else the report as it
+    // stands (here empty) to each receiver.
+    {
+        CMonitorWarningData w;
+        CDataRefreshMailLog job;
+        job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w);
+        mail.bEnable = false;
+        const int before = mails.clients;
+        EXPECT_TRUE(job.SendMailToDefault());
+        EXPECT_EQ(mails.clients, before);
+        mail.bEnable = true;
+        mails.texts.clear();
+        EXPECT_TRUE(job.SendMailToDefault());
+        EXPECT_EQ(mails.texts, std::vector<QString>{QString()});
+    }
+    // No receivers: no client at all.
+    mail.receivers.clear();
+    GetRuntimeData()->ResetMonitorMailInfo();
+    const int clients = mails.clients;
+    for (int k = 0; k < 3; ++k) Cycle(a);
+    EXPECT_EQ(mails.clients, clients);
+}
+
+TEST_F(MonitorText, DailyRecordBlocksAndMidnight) {
+    SetTime(2024, 3, 7, 23, 59, 50);
+    logic->MonitorStop();  // the end block of a stopped monitor
+    const QString day1 = "cpf_2024-03-07.txt";
+    EXPECT_EQ(QFileInfo(logic->GetCurrentLogFile()).fileName(), day1);
+    EXPECT_EQ(Record(day1), "23:59:50\t[状态通知]\n\t本轮监控结束\n\n\n");
+    Main().StartMonitorLog();
+    // A fault 20 s later lands in the next day's file.
+    SetTime(2024, 3, 8, 0, 0, 10);
+    CMonitorWarningData a;
+    a.SetSenderWarning(0, 0x1);
+    Cycle(a);
+    EXPECT_EQ(Record(day1),
+              "23:59:50\t[状态通知]\n\t本轮监控结束\n\n\n"
+              "23:59:50\t[状态通知]\n\t新一轮监控启动\n\n");
+    EXPECT_EQ(Record("cpf_2024-03-08.txt"),
+              "00:00:10\t[异常通知]\n\t主控异常\n\t\t主控1:未连接\n\n");
+    // The folder deleted meanwhile: the next block makes it again.
+    QDir(CConstantData::GetMonitoringRecordPath()).removeRecursively();
+    SetTime(2024, 3, 8, 0, 1, 0);
+    Cycle(CMonitorWarningData());
+    EXPECT_EQ(Record("cpf_2024-03-08.txt"), "00:01:00\t[状态通知]\n\t屏幕已经恢复正常\n\n");
+}
+
+TEST_F(MonitorText, TipsOfSendersPortsAndCards) {
+    CMonitorWarningData& w = const_cast<CMonitorWarningData&>(Main().WarningData());
+    CMonitorRcvShowData texts;
+    CMonitorTipsData tips;
+    auto run = [&] {
+        tips.SetToDefault();
+        auto* job = new CTipDataSender;
+        job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, &texts, &tips);
+        RunMonitorWorkers({job});
+    };
+    const ERenderType types[] = {ert_Receiver,      ert_RcvTemperature, ert_RcvHumidity,
+                                 ert_RcvCableError, ert_RcvPower,       ert_RcvVoltage};
+    // Not connected and no partner: the sender tip alone, for every type.
+    Expect(0, 2);
+    w.SetSenderWarning(0, 0x1);
+    w.SetSenderPortRcvWarning(0, 0, 0, 0x1);
+    run();
+    for (ERenderType t : types) {
+        const SMonitorShow show(erp_SingleSender, t);
+        EXPECT_EQ(tips.GetSenderWarningStr(show, 0), "未连接") << t;
+        EXPECT_EQ(tips.GetFiberPortWarningStr(show, 0, -1, 0), "") << t;
+        EXPECT_EQ(tips.GetPortRcvWarningStr(show, 0, -1, 0, 0), "") << t;
+    }
+
+    // Connected: cards 1 and 2 too hot, card 2 also with bit errors, and a
+    // loop record M = 5, B = 0xFFFF on port 1.
+    w.SetToDefault();
+    auto* s = new SDetectSenderData;
+    s->portCount = 4;
+    s->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, s);
+    w.SetSenderPortRcvWarning(0, 0, 0, 0x2);
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x2 | 0x40);
+    w.SetSenderPortWarning(0, 1, (long long)0x0001000100050000LL | 0xFFFF);
+    run();
+    const SMonitorShow all(erp_SingleSender, ert_Receiver),
+        hot(erp_SingleSender, ert_RcvTemperature), humid(erp_SingleSender, ert_RcvHumidity),
+        cable(erp_SingleSender, ert_RcvCableError);
+    EXPECT_EQ(tips.GetSenderWarningStr(all, 0), "");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 0, -1, 0), "接收卡1-2:温度超标");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(all, 0, -1, 0),
+              "接收卡1-2:温度超标\n接收卡2:网线存在误码");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(humid, 0, -1, 0), "");
+    EXPECT_EQ(tips.GetPortRcvWarningStr(hot, 0, -1, 0, 0), "温度超标");
+    EXPECT_EQ(tips.GetPortRcvWarningStr(all, 0, -1, 0, 1), "温度超标\n网线存在误码");
+    EXPECT_EQ(tips.GetPortRcvWarningStr(cable, 0, -1, 0, 1), "存在误码");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(all, 0, -1, 1),
+              "备份输出口与接收卡断开连接，接收卡5-6断开连接");
+
+    // A fibre link of two ports: card 3 of the second not connected, with
+    // and without a loop record M = B = 2.
+    w.SetToDefault();
+    s->fiberCount = 1;
+    s->fiberPortCount = 2;
+    w.SetSenderPortRcvWarning(0, 1, 2, 0x1);
+    w.SetSenderPortWarning(0, 1, 0x0001000100020002LL);
+    CTipDataSender job;
+    job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, &texts, &tips);
+    EXPECT_EQ(job.MakeSenderFiberWarningStr(0, 0), "输出口2: \n接收卡2-3断开连接\n接收卡3:未连接");
+    w.SetToDefault();
+    w.SetSenderPortRcvWarning(0, 1, 2, 0x1);
+    EXPECT_EQ(job.MakeSenderFiberWarningStr(0, 0),
+              "输出口2: \n实际连接箱体环路正常，与工程数据存在不一致现象，报警情况有可能不准确");
+}
+
+TEST_F(MonitorText, ReceiverTextsAreKeyedByProjectPosition) {
+    Expect(1, 2);
+    Main().InterfaceData().GetReceiverSetting()->bMonitorHumidity = false;
+    SDetectReceiverData* r = Card(1, 1);
+    r->bTemperatureValid = true;
+    r->temperature = 30.25;
+    CMonitorRcvShowData texts;
+    auto* job = new CDataRefreshRcvShow;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &texts);
+    RunMonitorWorkers({job});
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 1), "30.25°C");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 0), "") << "no card there";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvPower, 0, 1, 1), "--") << "no valid power data";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvHumidity, 0, 1, 1), "") << "switched off";
+}
+
+}  // namespace
