@@ -332,3 +332,7 @@ void CCaliBlendlineLogic::CurEdgeValueSet(float value) {
         v = std::min(std::max(value, d->m_edgeValueMin), d->m_edgeValueMax);
     SetSelectedValue(v);
 }
+
+bool CCaliBlendlineLogic::PixelIsSelWhenPoint(SBlendlinePixel*) {
+    return false;
+}

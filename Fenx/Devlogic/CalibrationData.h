@@ -15,16 +15,27 @@
 class CColorCorrectData;
 
 enum EnCaliDataStatus : int {
-    enCaliDataNone = 0,
-    enCaliDataRead = 1,
-    enCaliDataFailed = 2,
+    enCDS_NULL = 0,     // never set
+    enCDS_Valid = 1,    // read successfully
+    enCDS_Invalid = 2,  // read failed
 };
+
+// Seam-grid operators of an area.
+enum EnCalcOperator : int {
+    enCalcAdd = 0,
+    enCalcSub = 1,
+    enCalcMulti = 2,
+    enCalcDivide = 3,
+    enCalcSet = 4,
+};
+
+using SHw9WordCoef = S9WordCoef;
 
 struct SModuleRectInfo {
     int port = 0;
     int rcvIndex = 0;
     uint16_t moduleAddr = 0;
-    int status = enCaliDataNone;
+    int status = enCDS_NULL;
     bool bPresent = false;
 };
 

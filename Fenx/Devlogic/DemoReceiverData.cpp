@@ -323,6 +323,15 @@ int CDemoReceiverData::GetCalibrateType(int senderIndex, int port, int rcv) cons
     return card ? int(card->calibrateType) : -1;
 }
 
+void CDemoReceiverData::SetCalibrateType(int senderIndex, int port, int rcv, uint32_t type) {
+    for (auto& entry : m_rcvCardInfos) {
+        SRcvCardInfo& c = *entry.second;
+        if ((senderIndex == -1 || int(c.senderID) == senderIndex) &&
+            (port == -1 || c.portIndex == port) && (rcv == -1 || c.rcvIndex == rcv))
+            c.calibrateType = type;
+    }
+}
+
 bool CDemoReceiverData::IsRcvSupportGamut(int senderIndex, int port, int rcv) const {
     return IsRcvExist(senderIndex, port, rcv);
 }

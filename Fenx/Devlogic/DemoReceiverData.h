@@ -87,6 +87,10 @@ public:
     void SetBlendlineEnable(bool on) { m_blendline = on; }
     bool IsCoefFromModule() const { return m_coefFromModule; }
     void SetCoefFromModule(bool on) { m_coefFromModule = on; }
+    bool GetCalibrationEnable() const { return m_calibrationEnable; }
+    void SetCalibrationEnable(bool on) { m_calibrationEnable = on; }
+    // The calibration status of every matching demo card (-1 matches all).
+    void SetCalibrateType(int senderIndex, int port, int rcv, uint32_t type);
 
 private:
     static uint64_t Key(int senderIndex, int port, int rcv);
@@ -100,4 +104,5 @@ private:
     SRcvCardInfo m_hollivant;
     bool m_blendline = false;
     bool m_coefFromModule = false;
+    bool m_calibrationEnable = false;
 };
