@@ -1,11 +1,74 @@
 #pragma once
-// Advanced soft-edge logic.
+// Advanced soft-edge logic: soft-edge codes of the receiving cards and their
+// transfer, and the seam coefficients of whole senders.
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "DevlogicExport.h"
 #include "IAdvancedBlendlineLogic.h"
 
-class DEVLOGIC_EXPORT CAdvancedBlendlineLogic : public IAdvancedBlendlineLogic {
+class ICustomProgressbar;
+class IDeviceManager;
+class IReceiverInfo;
+class IReceiverOP;
+
+// One request of a banded card transfer: rows top to bottom (inclusive) and
+// where its codes start in the rectangle's array.
+struct SBlendlineBand {
+    int top = 0;
+    int bottom = 0;
+    size_t offset = 0;
+};
+
+class DEVLOGIC_EXPORT CAdvancedBlendlineLogic final : public IAdvancedBlendlineLogic {
 public:
-    CAdvancedBlendlineLogic() = default;
+    CAdvancedBlendlineLogic();
     CAdvancedBlendlineLogic(const CAdvancedBlendlineLogic&) = delete;
     CAdvancedBlendlineLogic& operator=(const CAdvancedBlendlineLogic&) = delete;
+
+    // Soft-edge codes: 128 is 1.0, 0 switches the pixel off, 255 reads 1.0.
+    static float GetFloatBlendlineValue(unsigned char code);
+    static unsigned char GetByteBlendlineValue(float factor);
+    static unsigned char SoftValueModify(float percent, unsigned char code);
+    // The code of a value for the demo cards: clamped to 129/256 .. 382/256.
+    static unsigned char DemoSeamCode(float value);
+    // The requests of a w x h rectangle from row top: about 1024 codes each,
+    // cut along whole rows.
+    static std::vector<SBlendlineBand> Bands(int top, int width, int height);
+
+    bool UpdateInterface();
+    bool GetRcvRelativeRectFromWhole(int sender, int port, int rcv, QRect whole, QRect& out,
+                                     bool even);
+    uint32_t ReadBlendlineFromRcv(int sender, int port, int rcv, QRect rect, unsigned char* data);
+    uint32_t SendBlendlineToRcv(int sender, int port, int rcv, QRect rect, unsigned char* data);
+    uint32_t SaveBlendlineToRcv(int sender, int port, int rcv, QRect rect, unsigned char* data);
+
+    // Seam coefficients of whole senders and the seam-coefficient file.
+    uint32_t ReadSenderSeamCoefFromFile(const QString& path, int sender, float* image, int n);
+    uint32_t SaveSenderSeamCoefToFile(const QString& path, int sender, float* image, int n,
+                                      void* parent);
+    uint32_t ReadCoefFromFileToRcv(const QString& path, int* senders, int count, QString& message,
+                                   ICustomProgressbar* bar);
+    uint32_t SendSeamCoefBySender(int sender, int count, float* image, int n, QString& message,
+                                  ICustomProgressbar* bar);
+    uint32_t WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values, int n, bool flag,
+                                  ICustomProgressbar* bar);
+
+    // The wait between two device requests or progress looks; tests put a
+    // clock in its place.
+    void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
+
+private:
+    uint32_t WriteRect(int sender, int port, int rcv, QRect rect, unsigned char* data, bool send);
+    // The banded transfer of a rectangle whose left is even.
+    uint32_t Transfer(int sender, int port, int rcv, const QRect& rect, unsigned char* data,
+                      bool read, bool send);
+
+    IDeviceManager* m_pManager = nullptr;
+    IReceiverInfo* m_pRcvInfo = nullptr;
+    IReceiverOP* m_pRcvOP = nullptr;
+    std::function<void(int)> m_sleep;
 };
