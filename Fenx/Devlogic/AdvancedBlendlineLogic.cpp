@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "CaliLogicCommon.h"
 #include "DemoReceiverData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
@@ -18,11 +19,9 @@
 #include "Sender.h"
 #include "TileSet.h"
 
-namespace {
+using calilogic::IsDemo;
 
-bool IsDemo() {
-    return g_pProjectData != nullptr && g_pProjectData->GetDemoModeEnable();
-}
+namespace {
 
 constexpr int kBandCodes = 1024;
 
@@ -131,8 +130,7 @@ bool CAdvancedBlendlineLogic::GetRcvRelativeRectFromWhole(int sender, int port, 
 
 uint32_t CAdvancedBlendlineLogic::Transfer(int sender, int port, int rcv, const QRect& rect,
                                            unsigned char* data, bool read, bool send) {
-    const uint32_t id = g_pRuntimeData ? uint32_t(g_pRuntimeData->GetSenderIDbyIndex(sender, false))
-                                       : uint32_t(sender);
+    const uint32_t id = calilogic::SenderId(sender);
     const int w = rect.right() - rect.left() + 1, h = rect.bottom() - rect.top() + 1;
     for (const SBlendlineBand& b : Bands(rect.top(), w, h)) {
         SSeamCoefByteData d;

@@ -5,6 +5,7 @@
 
 #include "AdvancedBlendlineLogic.h"
 #include "CaliBlendlineLogic.h"
+#include "CaliLogicCommon.h"
 #include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
 #include "HwReceiverInfo.h"
@@ -20,18 +21,13 @@
 #include "SeamCoefFile.h"
 #include "SenderLogic.h"
 
+using calilogic::IsDemo;
+using calilogic::RcvCount;
+
 namespace {
 
 constexpr uint32_t RC_NO_RECEIVER = 0xE0831221u;
 constexpr int kWriteAttempts = 5;
-
-bool IsDemo() {
-    return g_pProjectData != nullptr && g_pProjectData->GetDemoModeEnable();
-}
-
-int RcvCount(int sender, int port) {
-    return g_pReceiverLogic ? g_pReceiverLogic->GetRcvCount(sender, port) : 0;
-}
 
 // The card's record: the demo set's in demo mode, else the live store's.
 const SRcvCardInfo* CardInfo(int sender, int port, int rcv) {
@@ -163,8 +159,7 @@ uint32_t CAdvancedBlendlineLogic::SendSeamCoefBySender(int sender, int count, fl
 uint32_t CAdvancedBlendlineLogic::WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values,
                                                        int n, bool, ICustomProgressbar* bar) {
     if (!UpdateInterface() || m_pRcvOP == nullptr) return RC_BAD_ARGUMENT;
-    const uint32_t id = g_pRuntimeData ? uint32_t(g_pRuntimeData->GetSenderIDbyIndex(sender, false))
-                                       : uint32_t(sender);
+    const uint32_t id = calilogic::SenderId(sender);
     const bool chroma = g_pCaliBlendlineLogic && g_pCaliBlendlineLogic->GetChroma();
     uint32_t rc = uint32_t(m_pRcvOP->CaliInit(id, 1, 1, chroma));
     if (rc != RC_OK) return rc;

@@ -5,6 +5,7 @@
 #include "BlendlineData.h"
 #include "CaliBlendlineData.h"
 #include "CaliFileIO.h"
+#include "CaliLogicCommon.h"
 #include "CalibrationData.h"
 #include "ColorCorrectData.h"
 #include "DeviceManagerLock.h"
@@ -22,11 +23,9 @@
 #include "SenderLogic.h"
 #include "TileSet.h"
 
-namespace {
+using calilogic::IsDemo;
 
-bool IsDemo() {
-    return g_pProjectData != nullptr && g_pProjectData->GetDemoModeEnable();
-}
+namespace {
 
 constexpr uint8_t kLowBrightCaliSupport = 0x40;  // card byte 161, bit 6
 

@@ -85,6 +85,15 @@ bool WholeModules(int size, int module) {
     return module > 0 && size % module == 0;
 }
 
+// The column and row boundaries of a cabinet: its edges, and in module mode
+// for a cabinet of whole modules every module boundary.
+void EdgeGrid(const SCabinet& c, bool moduleMode, int mw, int mh, std::vector<int>& xs,
+              std::vector<int>& ys) {
+    const bool modules = moduleMode && WholeModules(c.Width(), mw) && WholeModules(c.Height(), mh);
+    xs = modules ? Boundaries(c.left, c.right, mw) : std::vector<int>{c.left, c.right};
+    ys = modules ? Boundaries(c.top, c.bottom, mh) : std::vector<int>{c.top, c.bottom};
+}
+
 }  // namespace
 
 bool CCaliBlendlineLogic::LoadEdgeData(int, int, EInterfaceDlg page) {
@@ -179,12 +188,8 @@ bool CCaliBlendlineLogic::GetEdgeLineFromSenderTile(int tolerance, QPoint& first
         second = b;
     };
     WalkCabinets(page, [&](const SCabinet& c) {
-        const bool modules =
-            d->m_bModuleMode && WholeModules(c.Width(), mw) && WholeModules(c.Height(), mh);
-        const std::vector<int> xs =
-            modules ? Boundaries(c.left, c.right, mw) : std::vector<int>{c.left, c.right};
-        const std::vector<int> ys =
-            modules ? Boundaries(c.top, c.bottom, mh) : std::vector<int>{c.top, c.bottom};
+        std::vector<int> xs, ys;
+        EdgeGrid(c, d->m_bModuleMode, mw, mh, xs, ys);
         if (findHorizontal)
             for (size_t col = 0; col + 1 < xs.size(); ++col) {
                 const int x1 = xs[col], x2 = xs[col + 1];
@@ -214,12 +219,8 @@ bool CCaliBlendlineLogic::GetEdgeLineFromSenderTileCtrl(int tolerance, QPoint& f
     const int mw = module.width(), mh = module.height();
     bool found = false;
     WalkCabinets(page, [&](const SCabinet& c) {
-        const bool modules =
-            d->m_bModuleMode && WholeModules(c.Width(), mw) && WholeModules(c.Height(), mh);
-        const std::vector<int> xs =
-            modules ? Boundaries(c.left, c.right, mw) : std::vector<int>{c.left, c.right};
-        const std::vector<int> ys =
-            modules ? Boundaries(c.top, c.bottom, mh) : std::vector<int>{c.top, c.bottom};
+        std::vector<int> xs, ys;
+        EdgeGrid(c, d->m_bModuleMode, mw, mh, xs, ys);
         const std::vector<int>& across = vertical ? xs : ys;
         const std::vector<int>& along = vertical ? ys : xs;
         const int clickAlong = vertical ? click.y() : click.x();

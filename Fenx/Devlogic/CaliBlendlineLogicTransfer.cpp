@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CaliBlendlineLogic.h"
+#include "CaliLogicCommon.h"
 #include "CalibrationData.h"
 #include "DevlogicGlobal.h"
 #include "HwReceiverInfo.h"
@@ -20,6 +21,10 @@
 #include "Sender.h"
 #include "SenderLogic.h"
 
+using calilogic::IsDemo;
+using calilogic::RcvCount;
+using calilogic::SenderId;
+
 namespace {
 
 constexpr uint32_t RC_NO_RECEIVER = 0xE0831221u;
@@ -28,25 +33,12 @@ constexpr uint32_t RC_AREA_TOO_LARGE = 0xE0831028u;
 constexpr int kMaxRcvIndex = 1024;
 constexpr int kPollMs = 10;
 
-bool IsDemo() {
-    return g_pProjectData != nullptr && g_pProjectData->GetDemoModeEnable();
-}
-
 bool Online(int sender) {
     return g_pSenderLogic != nullptr && g_pSenderLogic->IsSenderOnline(sender);
 }
 
-int RcvCount(int sender, int port) {
-    return g_pReceiverLogic ? g_pReceiverLogic->GetRcvCount(sender, port) : 0;
-}
-
 bool RcvExists(int sender, int port, int rcv) {
     return g_pReceiverLogic != nullptr && g_pReceiverLogic->IsRcvExist(sender, port, rcv);
-}
-
-uint32_t SenderId(int sender) {
-    return g_pRuntimeData ? uint32_t(g_pRuntimeData->GetSenderIDbyIndex(sender, false))
-                          : uint32_t(sender);
 }
 
 QPoint CanvasOffset(CSender* s) {
@@ -57,6 +49,24 @@ QPoint CanvasOffset(CSender* s) {
 std::vector<S9FloatCoef> Identity(size_t n) {
     const S9FloatCoef id{{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     return std::vector<S9FloatCoef>(n, id);
+}
+
+struct SMatch {
+    int s, p, r;
+};
+
+// The receivers of the store that a sender, port and receiver (-1 any) name.
+std::vector<SMatch> Matching(int sender, int port, int rcv) {
+    std::vector<SMatch> out;
+    const int total = RcvCount(-1, -1);
+    for (int i = 0; i < total; ++i) {
+        const SMatch m{g_pReceiverLogic->GetRcvFromScIndex(i),
+                       g_pReceiverLogic->GetRcvFromPortIndex(i),
+                       g_pReceiverLogic->GetRcvFromPortRcvIndex(i)};
+        if (m.s == sender && (port == -1 || m.p == port) && (rcv == -1 || m.r == rcv))
+            out.push_back(m);
+    }
+    return out;
 }
 
 uint16_t ModuleAddress(const SModuleStateInfo& m) {
@@ -245,19 +255,7 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromRcv(int sender, int port, int rcv, boo
         g_pProjectData->GetSender(sender) == nullptr || !Online(sender))
         return RC_SENDER_OFFLINE;
     if (RcvCount(sender, port) < 1) return RC_NO_RECEIVER;
-    const int total = RcvCount(-1, -1);
-    if (total <= 0) return RC_OK;
-    struct SMatch {
-        int s, p, r;
-    };
-    std::vector<SMatch> matches;
-    for (int i = 0; i < total; ++i) {
-        const SMatch m{g_pReceiverLogic->GetRcvFromScIndex(i),
-                       g_pReceiverLogic->GetRcvFromPortIndex(i),
-                       g_pReceiverLogic->GetRcvFromPortRcvIndex(i)};
-        if (m.s == sender && (port == -1 || m.p == port) && (rcv == -1 || m.r == rcv))
-            matches.push_back(m);
-    }
+    const std::vector<SMatch> matches = Matching(sender, port, rcv);
     if (matches.empty()) return RC_OK;
     SProgressWatcherEx2* watcher = bar ? bar->GetProgressWatcher() : nullptr;
     const int start = watcher ? watcher->rangeBegin : 0;
@@ -309,16 +307,7 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromModule(int sender, int port, int rcv, 
         g_pProjectData->GetSender(sender) == nullptr || !Online(sender))
         return RC_SENDER_OFFLINE;
     if (RcvCount(sender, port) < 1) return RC_NO_RECEIVER;
-    const int total = RcvCount(-1, -1);
-    if (total <= 0) return RC_OK;
-    std::vector<int> matchIndex;
-    for (int i = 0; i < total; ++i) {
-        const int s = g_pReceiverLogic->GetRcvFromScIndex(i);
-        const int p = g_pReceiverLogic->GetRcvFromPortIndex(i);
-        const int r = g_pReceiverLogic->GetRcvFromPortRcvIndex(i);
-        if (s == sender && (port == -1 || p == port) && (rcv == -1 || r == rcv))
-            matchIndex.push_back(i);
-    }
+    const std::vector<SMatch> matchIndex = Matching(sender, port, rcv);
     if (matchIndex.empty()) return RC_OK;
     SProgressWatcherEx2* watcher = bar ? bar->GetProgressWatcher() : nullptr;
     const float start = watcher ? float(watcher->rangeBegin) : 0.0f;
@@ -328,10 +317,7 @@ uint32_t CCaliBlendlineLogic::ReadCoefFromModule(int sender, int port, int rcv, 
     int failures = 0;
     for (size_t k = 0; k < matchIndex.size(); ++k) {
         if (bar != nullptr && bar->IsCanceled()) break;
-        const int i = matchIndex[k];
-        const int s = g_pReceiverLogic->GetRcvFromScIndex(i);
-        const int p = g_pReceiverLogic->GetRcvFromPortIndex(i);
-        const int r = g_pReceiverLogic->GetRcvFromPortRcvIndex(i);
+        const int s = matchIndex[k].s, p = matchIndex[k].p, r = matchIndex[k].r;
         CSender* owner = g_pProjectData->GetSender(s);
         if (owner == nullptr) continue;
         const QRect area = g_pReceiverLogic->GetRcvControlArea(s, p, r)

@@ -51,26 +51,29 @@ uint32_t CCaliFileIO::RunTask(F&& task) {
     return uint32_t(m_result);
 }
 
-void CCaliFileIO::ThreadImportCoef() {
+CColorCorrectCoef* CCaliFileIO::TaskSet(bool import) {
     if (m_pData == nullptr) {
         m_result = RC_BAD_ARGUMENT;
-        return;
+        return nullptr;
     }
     if (!TakeAndRelease()) {
         m_result = kRcBusy;
-        return;
+        return nullptr;
     }
     // A kind the worker does not know is refused: succeeding unread would
     // report a file as imported that was never looked at.
-    if (!IsKnownKind(m_kind)) {
+    if (import && !IsKnownKind(m_kind)) {
         m_result = RC_BAD_IMAGE;
-        return;
+        return nullptr;
     }
     CColorCorrectCoef* set = CurrentSet();
-    if (set == nullptr) {
-        m_result = RC_BAD_ARGUMENT;
-        return;
-    }
+    if (set == nullptr) m_result = RC_BAD_ARGUMENT;
+    return set;
+}
+
+void CCaliFileIO::ThreadImportCoef() {
+    CColorCorrectCoef* set = TaskSet(true);
+    if (set == nullptr) return;
     const QByteArray path = QString2Char(m_path);
     if (!m_bArea) {
         m_result = set->ImportFromFile(path.constData());
@@ -84,19 +87,8 @@ void CCaliFileIO::ThreadImportCoef() {
 }
 
 void CCaliFileIO::ThreadExportCoef() {
-    if (m_pData == nullptr) {
-        m_result = RC_BAD_ARGUMENT;
-        return;
-    }
-    if (!TakeAndRelease()) {
-        m_result = kRcBusy;
-        return;
-    }
-    CColorCorrectCoef* set = CurrentSet();
-    if (set == nullptr) {
-        m_result = RC_BAD_ARGUMENT;
-        return;
-    }
+    CColorCorrectCoef* set = TaskSet(false);
+    if (set == nullptr) return;
     const QByteArray path = QString2Char(m_path);
     SRect r;
     if (m_bArea) {

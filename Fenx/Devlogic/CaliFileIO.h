@@ -48,6 +48,9 @@ private:
     uint32_t RunTask(F&& task);
     bool TakeAndRelease();
     CColorCorrectCoef* CurrentSet() const;
+    // The set a file task works on, after its checks; none with the result
+    // set when a check fails.
+    CColorCorrectCoef* TaskSet(bool import);
     void ThreadImportCoef();
     void ThreadExportCoef();
     void ThreadBeginCali();
