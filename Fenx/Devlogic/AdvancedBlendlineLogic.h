@@ -57,6 +57,17 @@ public:
     uint32_t WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values, int n, bool flag,
                                   ICustomProgressbar* bar);
 
+    // Borders of the receiving cards: the four strips of a card (left, top,
+    // right, bottom) in card coordinates, and their change: blank sets the
+    // outer pixels to 0, reset to 128, otherwise they scale by percent.
+    static QRect BorderStrip(int strip, int width, int height);
+    static void ChangeStrip(int strip, unsigned char* codes, int width, int height, bool reset,
+                            bool blank, float percent);
+    bool ModifyRcvBlendlineBorder(bool reset, bool blank, float percent, int sender, int port,
+                                  int rcv, bool, int, int);
+    uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
+    uint32_t ResetBlendline(int sender, int port, int rcv, bool ask);
+
     // The wait between two device requests or progress looks; tests put a
     // clock in its place.
     void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }

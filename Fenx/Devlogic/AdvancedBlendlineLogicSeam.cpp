@@ -21,6 +21,7 @@
 #include "SeamCoefFile.h"
 #include "SenderLogic.h"
 
+using calilogic::CardInfo;
 using calilogic::IsDemo;
 using calilogic::RcvCount;
 
@@ -28,14 +29,6 @@ namespace {
 
 constexpr uint32_t RC_NO_RECEIVER = 0xE0831221u;
 constexpr int kWriteAttempts = 5;
-
-// The card's record: the demo set's in demo mode, else the live store's.
-const SRcvCardInfo* CardInfo(int sender, int port, int rcv) {
-    if (IsDemo())
-        return g_pDemoReceiverData ? g_pDemoReceiverData->GetReceiverInfo(sender, port, rcv)
-                                   : nullptr;
-    return g_pReceiverLogic ? g_pReceiverLogic->GetReceiverInfo(sender, port, rcv) : nullptr;
-}
 
 QString ImportFailed() {
     return QString::fromUtf8("导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！");

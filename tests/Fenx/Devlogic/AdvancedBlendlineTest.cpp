@@ -167,6 +167,55 @@ TEST_F(AdvancedBlendline, OddLeftReadAsksOneColumnMoreEachSide) {
     EXPECT_EQ(data, (std::vector<uint8_t>{1, 2, 5, 6}));
 }
 
+TEST(BlendlineBorders, StripsAndChanges) {
+    struct {
+        int strip;
+        QRect want;
+    } strips[] = {{0, QRect(0, 0, 2, 128)},
+                  {1, QRect(0, 0, 256, 1)},
+                  {2, QRect(254, 0, 2, 128)},
+                  {3, QRect(0, 127, 256, 1)}};
+    for (const auto& c : strips) EXPECT_EQ(L::BorderStrip(c.strip, 256, 128), c.want) << c.strip;
+    EXPECT_EQ(L::BorderStrip(2, 255, 8), QRect(254, 0, 2, 8));  // W = 256
+    // +10 % on an outer column of three 128s: the middle is 154, and so are
+    // both ends, their neighbour being at 154 already.
+    std::vector<unsigned char> left = {128, 7, 128, 7, 128, 7};
+    L::ChangeStrip(0, left.data(), 4, 3, false, false, 10.0f);
+    EXPECT_EQ(left, (std::vector<unsigned char>{154, 7, 154, 7, 154, 7}));
+    // Two rows: each end's neighbour is the other, unscaled end.
+    std::vector<unsigned char> two = {128, 7, 128, 7};
+    L::ChangeStrip(0, two.data(), 4, 2, false, false, 10.0f);
+    EXPECT_EQ(two, (std::vector<unsigned char>{128, 7, 128, 7}));
+    // Blank: the outer column of the right strip of an odd-width card is its
+    // first column; the other column keeps its codes.
+    std::vector<unsigned char> right = {9, 8, 9, 8};
+    L::ChangeStrip(2, right.data(), 5, 2, false, true, 0.0f);
+    EXPECT_EQ(right, (std::vector<unsigned char>{0, 8, 0, 8}));
+    std::vector<unsigned char> top = {1, 2, 3, 4, 5, 6};
+    L::ChangeStrip(1, top.data(), 5, 1, true, false, 0.0f);
+    EXPECT_EQ(top, (std::vector<unsigned char>{128, 128, 128, 128, 128, 6}));
+}
+
+TEST_F(AdvancedBlendline, BorderOfOneCard) {
+    Cabinets(0, 0, 1, 256, 128);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 256, 128)));
+    std::vector<int> sleeps;
+    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    ASSERT_TRUE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 0, 0, false, 0, 1));
+    ASSERT_EQ(op.reads.size(), 4u);
+    ASSERT_EQ(op.writes.size(), 4u);
+    const int64_t sizes[4][2] = {{2, 128}, {256, 1}, {2, 128}, {256, 1}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(op.reads[i].rect.right - op.reads[i].rect.left, sizes[i][0]) << i;
+        EXPECT_EQ(op.writes[i].rect.bottom - op.writes[i].rect.top,
+                  i % 2 ? sizes[i][1] : std::min<int64_t>(sizes[i][1], 128))
+            << i;
+    }
+    EXPECT_EQ(sleeps, std::vector<int>(8, 5));
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 0, 1, false, 0, 1));
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 9, 0, false, 0, 1));
+}
+
 // Sender 0 with its bound at (4, 2), 6 x 3 pixels, and two receivers.
 class SeamFile : public AdvancedBlendline {
 public:
