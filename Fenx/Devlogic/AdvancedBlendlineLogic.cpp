@@ -104,6 +104,10 @@ bool CAdvancedBlendlineLogic::UpdateInterface() {
     IDeviceInfo* info = set ? set->GetDeviceInfo() : nullptr;
     m_pRcvInfo = info ? info->GetReceiverInfo() : nullptr;
     m_pRcvOP = op ? op->GetReceiverOP() : nullptr;
+    IProcessorOP* prc = op ? op->GetProcessorOP() : nullptr;
+    m_prcClass = set ? int(set->GetPrcClass()) : 0;
+    m_pSOP = prc ? prc->GetProcessorSOP() : nullptr;
+    m_pZOP = prc ? prc->GetProcessorZOP() : nullptr;
     return m_pRcvOP != nullptr;
 }
 

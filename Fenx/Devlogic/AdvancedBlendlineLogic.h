@@ -1,7 +1,9 @@
 #pragma once
 // Advanced soft-edge logic: soft-edge codes of the receiving cards and their
 // transfer, and the seam coefficients of whole senders.
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -12,8 +14,19 @@
 
 class ICustomProgressbar;
 class IDeviceManager;
+class IProcessorSOP;
+class IProcessorZOP;
 class IReceiverInfo;
 class IReceiverOP;
+
+// What one sender was last told to show.
+struct SSenderShowLine {
+    int32_t sender = 0;
+    uint8_t hShown = 0;
+    uint16_t y = 0, xStart = 0, xEnd = 0;
+    uint8_t vShown = 0;
+    uint16_t x = 0, yStart = 0, yEnd = 0;
+};
 
 // One request of a banded card transfer: rows top to bottom (inclusive) and
 // where its codes start in the rectangle's array.
@@ -68,6 +81,20 @@ public:
     uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
     uint32_t ResetBlendline(int sender, int port, int rcv, bool ask);
 
+    // The seam and the cross shown by the senders; a sender is told only
+    // what it does not show already.
+    QSize GetVideoSize(int sender);
+    bool IsSameSenderShowLine(int sender, bool hShown, int y, int x0, int x1, bool vShown, int x,
+                              int y0, int y1);
+    uint32_t GapCorrectShowPositon(int sender, bool hShown, unsigned short y, int x0, int x1,
+                                   bool vShown, unsigned short x, int y0, int y1, bool refresh);
+    bool SenderSetSegment(bool show, bool vertical, int position, int start, int length);
+    bool SenderSetCurEdge(bool show);
+    bool SenderSetCross(bool show, QPoint point, bool refresh);
+    void ClearSenderShowLine();
+    // The normal display draws the seam in the program's preview instead.
+    void SetNormalDisplay(bool on) { m_bNormalDisplay = on; }
+
     // The wait between two device requests or progress looks; tests put a
     // clock in its place.
     void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
@@ -81,5 +108,10 @@ private:
     IDeviceManager* m_pManager = nullptr;
     IReceiverInfo* m_pRcvInfo = nullptr;
     IReceiverOP* m_pRcvOP = nullptr;
+    IProcessorSOP* m_pSOP = nullptr;
+    IProcessorZOP* m_pZOP = nullptr;
+    int m_prcClass = 0;
+    bool m_bNormalDisplay = false;
+    SSenderShowLine m_showLines[255];
     std::function<void(int)> m_sleep;
 };

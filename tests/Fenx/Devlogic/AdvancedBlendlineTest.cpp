@@ -216,6 +216,39 @@ TEST_F(AdvancedBlendline, BorderOfOneCard) {
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 9, 0, false, 0, 1));
 }
 
+struct CCrossZOP : CRecordingZOP {
+    std::vector<SZSeamCrosshairsCoordinate> lines;
+    uint32_t SetSeamCrosshairsCoordinate(unsigned int*, int count,
+                                         SZSeamCrosshairsCoordinate& c) override {
+        if (count == 1) lines.push_back(c);
+        return 0;
+    }
+};
+
+TEST_F(AdvancedBlendline, SegmentsAndCrossOnTheSenders) {
+    CCrossZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int) {});
+    ASSERT_TRUE(logic->SenderSetSegment(true, true, 100, 10, 50));
+    ASSERT_TRUE(logic->SenderSetSegment(true, true, 100, 10, 50));  // already shown
+    ASSERT_EQ(zop.lines.size(), 1u);
+    const SZSeamCrosshairsCoordinate& v = zop.lines[0];
+    EXPECT_EQ(v.selector, 0);  // no horizontal line
+    EXPECT_EQ(v.byte, 1);
+    const uint16_t seg[5] = {100, 0, 0, 10, 60};  // x, x start, x end, y start, y end
+    EXPECT_TRUE(std::equal(seg, seg + 5, v.coords));
+    // A cross at (0, 120) shows only the horizontal line.
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    ASSERT_TRUE(logic->SenderSetCross(true, QPoint(0, 120), false));
+    ASSERT_EQ(zop.lines.size(), 2u);
+    EXPECT_EQ(zop.lines[1].selector, 1);
+    EXPECT_EQ(zop.lines[1].value, 120);
+    EXPECT_EQ(zop.lines[1].byte, 0);
+    logic->ClearSenderShowLine();
+    ASSERT_TRUE(logic->SenderSetCross(true, QPoint(0, 120), false));
+    EXPECT_EQ(zop.lines.size(), 3u);  // forgotten, so sent again
+}
+
 // Sender 0 with its bound at (4, 2), 6 x 3 pixels, and two receivers.
 class SeamFile : public AdvancedBlendline {
 public:
