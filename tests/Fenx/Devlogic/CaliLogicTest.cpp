@@ -208,6 +208,21 @@ TEST_F(CaliLogic, AreaTooLargeStopsTheReadAndKeepsTheStatus) {
     EXPECT_EQ(logic->ReadCoefFromRcv(-1, -1, -1, false, &bar), RC_NULL_OUTPUT);
 }
 
+TEST_F(CaliLogic, WorkingSizeAndUsableInterfaces) {
+    // A sender without cabinets has no bound: the working size is 1920 x 1080.
+    GetProjectData()->SetCurrentSender(0);
+    logic->Init();
+    EXPECT_EQ(logic->GetWidth(), 1920);
+    EXPECT_EQ(logic->GetHeight(), 1080);
+    // A network card's set offers no interfaces: every transfer fails.
+    Cards(0, {0}, 1);
+    RSet().prc.prcClass = 16;
+    EXPECT_FALSE(logic->UpdateInterface());
+    EXPECT_EQ(logic->SendCoefToRcv(0, 0, 0, false, &bar), RC_BAD_ARGUMENT);
+    EXPECT_EQ(logic->ReadCoefFromRcv(0, 0, 0, false, &bar), 0xE0831222u);
+    EXPECT_TRUE(op.saves.empty());
+}
+
 TEST_F(CaliLogic, StatusKeys) {
     EXPECT_EQ(CCaliBlendlineLogic::StatusKey(2, 3, 5), 0x02030005u);
     EXPECT_EQ(logic->GetRcvCalibrationStatus(2, 3, 5), enCDS_NULL);
