@@ -81,6 +81,11 @@ public:
     uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
     uint32_t ResetBlendline(int sender, int port, int rcv, bool ask);
 
+    // The cards' seam data committed: the load command to every card, and
+    // the same followed by the 8 s the cards take to store it.
+    uint32_t SaveAllReset();
+    uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar);
+
     // The seam and the cross shown by the senders; a sender is told only
     // what it does not show already.
     QSize GetVideoSize(int sender);

@@ -8,6 +8,7 @@
 #include "CaliBlendlineLogic.h"
 #include "CaliLogicCommon.h"
 #include "CustomMessageBox.h"
+#include "ICustomProgressbar.h"
 #include "IReceiverOP.h"
 #include "Port.h"
 #include "ResultCode.h"
@@ -125,6 +126,26 @@ uint32_t CAdvancedBlendlineLogic::ResetRcvBlendlineBorder(int sender, const SRcv
             return RC_GENERAL_FAILURE;
     }
     return RC_OK;
+}
+
+uint32_t CAdvancedBlendlineLogic::SaveAllReset() {
+    if (IsDemo()) return RC_OK;
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    return uint32_t(m_pRcvOP->LoadSeamData(0xFFFFFFFFu, -1, -1));
+}
+
+uint32_t CAdvancedBlendlineLogic::SaveAllRecordToRcv(ICustomProgressbar* bar) {
+    if (IsDemo()) return RC_OK;
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    const uint32_t rc = uint32_t(m_pRcvOP->LoadSeamData(0xFFFFFFFFu, -1, -1));
+    // The cards take 8 s to store the data: 400 rounds of 20 ms.
+    SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
+    for (int k = 1; k <= 400; ++k) {
+        m_sleep(20);
+        if (bar != nullptr && w != nullptr)
+            bar->SetValue((20 * k) * (w->rangeEnd - w->rangeBegin) / 8000);
+    }
+    return rc;
 }
 
 uint32_t CAdvancedBlendlineLogic::ResetBlendline(int sender, int port, int rcv, bool ask) {

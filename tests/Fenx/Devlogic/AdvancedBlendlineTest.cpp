@@ -77,6 +77,11 @@ struct SSeamRequest {
 
 struct CSeamOP : CRcvFakeOP {
     std::vector<SSeamRequest> reads, writes;
+    int loads = 0;
+    uint64_t LoadSeamData(uint32_t id, int port, int rcv) override {
+        loads += id == 0xFFFFFFFFu && port == -1 && rcv == -1;
+        return 0xE0830022u;
+    }
     uint64_t ReadbackSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
         const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
         for (size_t i = 0; i < n; ++i) d.pData[i] = uint8_t(reads.size() * 16 + i);
@@ -247,6 +252,27 @@ TEST_F(AdvancedBlendline, SegmentsAndCrossOnTheSenders) {
     logic->ClearSenderShowLine();
     ASSERT_TRUE(logic->SenderSetCross(true, QPoint(0, 120), false));
     EXPECT_EQ(zop.lines.size(), 3u);  // forgotten, so sent again
+}
+
+TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
+    std::vector<int> sleeps;
+    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(logic->SaveAllRecordToRcv(&bar), 0xE0830022u);  // the load's result
+    EXPECT_EQ(op.loads, 1);
+    EXPECT_EQ(sleeps, std::vector<int>(400, 20));
+    EXPECT_EQ(bar.values.back(), 100);
+    EXPECT_EQ(bar.values[199], 50);
+    EXPECT_EQ(logic->SaveAllReset(), 0xE0830022u);
+    // In demo mode at once, nothing sent.
+    sleeps.clear();
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(logic->SaveAllRecordToRcv(&bar), RC_OK);
+    EXPECT_TRUE(sleeps.empty());
+    EXPECT_EQ(op.loads, 2);
+    GetProjectData()->SetDemoModeEnable(false);
 }
 
 // Sender 0 with its bound at (4, 2), 6 x 3 pixels, and two receivers.
