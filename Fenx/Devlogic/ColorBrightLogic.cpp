@@ -155,9 +155,12 @@ uint32_t CColorBrightLogic::ReadHWGamutOriginal(int sender, int port, int rcv,
         auto rec = std::make_unique<SColourGamutOriginal>();
         const uint32_t id = SenderId(s);
         SetHead(*rec, id, p, r);
-        // The demo cards hold no original values.
-        uint32_t rc = IsDemo() ? kRcNoOriginals
-                               : uint32_t(m_pRcvOP->ReadbackColourGamutOriginal(id, p, r, *rec));
+        uint32_t rc;
+        if (IsDemo())
+            rc = g_pDemoReceiverData ? g_pDemoReceiverData->ColourGamutGetOriginal(*rec)
+                                     : RC_GENERAL_FAILURE;
+        else
+            rc = uint32_t(m_pRcvOP->ReadbackColourGamutOriginal(id, p, r, *rec));
         if (rc == kRcNoOriginals) {
             for (int c = 0; c < 3; ++c) {
                 SetValue(*rec, 3 * c, 1.0f);
@@ -193,18 +196,24 @@ uint32_t CColorBrightLogic::ReadHWGamutCoeff(int sender, int port, int rcv,
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     return Walk(sender, port, rcv, bar, [&](int s, int p, int r) -> uint32_t {
         if (g_pSenderLogic->GetSenderCount() < 1) return RC_GENERAL_FAILURE;
-        if (IsDemo()) return RC_OK;  // the demo cards hold no coefficients
         auto rec = std::make_unique<SColourGamutCoef>();
         rec->senderID = SenderId(s);
         rec->port = uint8_t(p);
         rec->rcv = uint16_t(r);
-        SEepromGamutAdjEnable enable;
-        m_pRcvOP->ReadEepromGamutAdjEnable(rec->senderID, p, r, enable);
-        rec->enabled = enable.value == 1 ? 1 : 0;
-        SEepromColorGamutCoef coef;
-        if (m_pRcvOP->ReadEepromColorGamutCoef(rec->senderID, p, r, coef) != RC_OK) return RC_OK;
-        std::copy(coef.coef, coef.coef + 9, rec->coef);
-        m_sleep(100);
+        if (IsDemo()) {
+            if (g_pDemoReceiverData == nullptr ||
+                g_pDemoReceiverData->ColourGamutGetCoefAndEnable(s, p, r, *rec) != RC_OK)
+                return RC_OK;
+        } else {
+            SEepromGamutAdjEnable enable;
+            m_pRcvOP->ReadEepromGamutAdjEnable(rec->senderID, p, r, enable);
+            rec->enabled = enable.value == 1 ? 1 : 0;
+            SEepromColorGamutCoef coef;
+            if (m_pRcvOP->ReadEepromColorGamutCoef(rec->senderID, p, r, coef) != RC_OK)
+                return RC_OK;
+            std::copy(coef.coef, coef.coef + 9, rec->coef);
+            m_sleep(100);
+        }
         const uint32_t id = rec->senderID;
         ReplaceAndAppend<SColourGamutCoef>(m_coefs, rec.release(), [&](const SColourGamutCoef& c) {
             return c.senderID == id && c.port == uint8_t(p) && c.rcv == uint16_t(r);
@@ -265,8 +274,11 @@ bool CColorBrightLogic::SaveHWBrightRGB(int sender, int port, int rcv, CLxy* lxy
         SetValue(rec, 3 * c + 2, v.m_coord.y());
     }
     if (g_pSenderLogic == nullptr || g_pSenderLogic->GetSenderCount() <= 0) return false;
-    if (!IsDemo() && m_pRcvOP->SendColourGamutOriginal(SenderId(sender), port, rcv, rec) != RC_OK)
-        return false;
+    const uint32_t rc =
+        IsDemo() ? (g_pDemoReceiverData ? g_pDemoReceiverData->ColourGamutSetOriginal(rec)
+                                        : RC_GENERAL_FAILURE)
+                 : uint32_t(m_pRcvOP->SendColourGamutOriginal(SenderId(sender), port, rcv, rec));
+    if (rc != RC_OK) return false;
     if (SColourGamutOriginal* cached = GetGamutOriginal(sender, port, rcv))
         std::memcpy(cached->values, rec.values, sizeof rec.values);
     return true;
@@ -279,9 +291,12 @@ bool CColorBrightLogic::SendGamutCoef(int sender, int port, int rcv, float* valu
     rec.bEnable = values[9] > 0.0f ? 1 : 0;
     ToCardOrder(values, rec.coef);
     if (g_pSenderLogic == nullptr || g_pSenderLogic->GetSenderCount() <= 0) return false;
-    if (!IsDemo() &&
-        m_pRcvOP->WriteEepromColorGamutCoefEx(SenderId(sender), port, rcv, rec) != RC_OK)
-        return false;
+    const uint32_t rc =
+        IsDemo()
+            ? (g_pDemoReceiverData ? g_pDemoReceiverData->ColourGamutSetCoef(sender, port, rcv, rec)
+                                   : RC_GENERAL_FAILURE)
+            : uint32_t(m_pRcvOP->WriteEepromColorGamutCoefEx(SenderId(sender), port, rcv, rec));
+    if (rc != RC_OK) return false;
     m_sleep(20);
     return true;
 }

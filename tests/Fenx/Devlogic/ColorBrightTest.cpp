@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "ColorBrightLogic.h"
+#include "DemoReceiverData.h"
 #include "HwReceiverParamDefine.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
@@ -128,6 +129,37 @@ TEST_F(ColorBright, CoefficientsKeptWithinOneAndRefusedWithoutInterfaces) {
     EXPECT_FALSE(logic.SaveHWBrightRGB(0, 0, 0, &lxy));
     EXPECT_FALSE(logic.LoadRcvFlashBase(0, 0, 0));
     EXPECT_EQ(op.written.size(), 1u);
+}
+
+TEST_F(ColorBright, DemoGamutRecords) {
+    GetProjectData()->SetDemoModeEnable(true);
+    CDemoReceiverData& demo = *g_pDemoReceiverData;
+    demo.AddReceiverInfo(0, 0, QRect(0, 0, 64, 32));
+    SColourGamutOriginal rec;
+    const uint32_t id = 0;
+    std::memcpy(rec.head, &id, 4);  // sender 0, port 0, receiver 0
+    EXPECT_EQ(demo.ColourGamutGetOriginal(rec), CColorBrightLogic::kRcNoOriginals);
+    CLxy lxy;
+    lxy.SetLxy(0, 90.0f, 0.6f, 0.3f);
+    ASSERT_TRUE(logic.SaveHWBrightRGB(0, 0, 0, &lxy));  // into the demo card
+    ASSERT_EQ(demo.ColourGamutGetOriginal(rec), RC_OK);
+    EXPECT_EQ(At(rec, 0), 90.0f);
+    EXPECT_EQ(At(rec, 1), 0.6f);
+    SColourGamutCoef coef;
+    ASSERT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 0, coef), RC_OK);
+    EXPECT_EQ(coef.coef[0], 1.0f);  // the identity until set
+    EXPECT_EQ(coef.enabled, 0);
+    SEepromColorGamutCoefEx ex;
+    ex.coef[3] = 0.25f;
+    ASSERT_EQ(demo.ColourGamutSetCoef(0, 0, 0, ex), RC_OK);
+    ASSERT_EQ(demo.ColourGamutSetEnable(0, -1, -1, true), RC_OK);
+    ASSERT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 0, coef), RC_OK);
+    EXPECT_EQ(coef.coef[3], 0.25f);
+    EXPECT_EQ(coef.enabled, 1);
+    EXPECT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 7, coef), RC_GENERAL_FAILURE);
+    EXPECT_EQ(demo.ColourGamutSetEnable(3, -1, -1, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.calls, 0);  // nothing went to the engine
+    GetProjectData()->SetDemoModeEnable(false);
 }
 
 }  // namespace
