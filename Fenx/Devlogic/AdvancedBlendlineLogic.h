@@ -1,11 +1,122 @@
 #pragma once
-// Advanced soft-edge logic.
+// Advanced soft-edge logic: soft-edge codes of the receiving cards and their
+// transfer, and the seam coefficients of whole senders.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "DevlogicExport.h"
 #include "IAdvancedBlendlineLogic.h"
 
-class DEVLOGIC_EXPORT CAdvancedBlendlineLogic : public IAdvancedBlendlineLogic {
+class ICustomProgressbar;
+class IDeviceManager;
+class IProcessorSOP;
+class IProcessorZOP;
+class IReceiverInfo;
+class IReceiverOP;
+
+// What one sender was last told to show.
+struct SSenderShowLine {
+    int32_t sender = 0;
+    uint8_t hShown = 0;
+    uint16_t y = 0, xStart = 0, xEnd = 0;
+    uint8_t vShown = 0;
+    uint16_t x = 0, yStart = 0, yEnd = 0;
+};
+
+// One request of a banded card transfer: rows top to bottom (inclusive) and
+// where its codes start in the rectangle's array.
+struct SBlendlineBand {
+    int top = 0;
+    int bottom = 0;
+    size_t offset = 0;
+};
+
+class DEVLOGIC_EXPORT CAdvancedBlendlineLogic final : public IAdvancedBlendlineLogic {
 public:
-    CAdvancedBlendlineLogic() = default;
+    CAdvancedBlendlineLogic();
     CAdvancedBlendlineLogic(const CAdvancedBlendlineLogic&) = delete;
     CAdvancedBlendlineLogic& operator=(const CAdvancedBlendlineLogic&) = delete;
+
+    // Soft-edge codes: 128 is 1.0, 0 switches the pixel off, 255 reads 1.0.
+    static float GetFloatBlendlineValue(unsigned char code);
+    static unsigned char GetByteBlendlineValue(float factor);
+    static unsigned char SoftValueModify(float percent, unsigned char code);
+    // The code of a value for the demo cards: clamped to 129/256 .. 382/256.
+    static unsigned char DemoSeamCode(float value);
+    // The requests of a w x h rectangle from row top: about 1024 codes each,
+    // cut along whole rows.
+    static std::vector<SBlendlineBand> Bands(int top, int width, int height);
+
+    bool UpdateInterface();
+    bool GetRcvRelativeRectFromWhole(int sender, int port, int rcv, QRect whole, QRect& out,
+                                     bool even);
+    uint32_t ReadBlendlineFromRcv(int sender, int port, int rcv, QRect rect, unsigned char* data);
+    uint32_t SendBlendlineToRcv(int sender, int port, int rcv, QRect rect, unsigned char* data);
+    uint32_t SaveBlendlineToRcv(int sender, int port, int rcv, QRect rect, unsigned char* data);
+
+    // Seam coefficients of whole senders and the seam-coefficient file.
+    uint32_t ReadSenderSeamCoefFromFile(const QString& path, int sender, float* image, int n);
+    uint32_t SaveSenderSeamCoefToFile(const QString& path, int sender, float* image, int n,
+                                      void* parent);
+    uint32_t ReadCoefFromFileToRcv(const QString& path, int* senders, int count, QString& message,
+                                   ICustomProgressbar* bar);
+    uint32_t SendSeamCoefBySender(int sender, int count, float* image, int n, QString& message,
+                                  ICustomProgressbar* bar);
+    uint32_t WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values, int n, bool flag,
+                                  ICustomProgressbar* bar);
+
+    // Borders of the receiving cards: the four strips of a card (left, top,
+    // right, bottom) in card coordinates, and their change: blank sets the
+    // outer pixels to 0, reset to 128, otherwise they scale by percent.
+    static QRect BorderStrip(int strip, int width, int height);
+    static void ChangeStrip(int strip, unsigned char* codes, int width, int height, bool reset,
+                            bool blank, float percent);
+    bool ModifyRcvBlendlineBorder(bool reset, bool blank, float percent, int sender, int port,
+                                  int rcv, bool, int, int);
+    uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
+    uint32_t ResetBlendline(int sender, int port, int rcv, bool ask);
+
+    // The cards' seam data committed: the load command to every card, and
+    // the same followed by the 8 s the cards take to store it.
+    uint32_t SaveAllReset();
+    uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar);
+
+    // The seam and the cross shown by the senders; a sender is told only
+    // what it does not show already.
+    QSize GetVideoSize(int sender);
+    bool IsSameSenderShowLine(int sender, bool hShown, int y, int x0, int x1, bool vShown, int x,
+                              int y0, int y1);
+    uint32_t GapCorrectShowPositon(int sender, bool hShown, unsigned short y, int x0, int x1,
+                                   bool vShown, unsigned short x, int y0, int y1, bool refresh);
+    bool SenderSetSegment(bool show, bool vertical, int position, int start, int length);
+    bool SenderSetCurEdge(bool show);
+    bool SenderSetCross(bool show, QPoint point, bool refresh);
+    void ClearSenderShowLine();
+    // The normal display draws the seam in the program's preview instead.
+    void SetNormalDisplay(bool on) { m_bNormalDisplay = on; }
+
+    // The wait between two device requests or progress looks; tests put a
+    // clock in its place.
+    void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
+
+private:
+    uint32_t WriteRect(int sender, int port, int rcv, QRect rect, unsigned char* data, bool send);
+    // The banded transfer of a rectangle whose left is even.
+    uint32_t Transfer(int sender, int port, int rcv, const QRect& rect, unsigned char* data,
+                      bool read, bool send);
+
+    IDeviceManager* m_pManager = nullptr;
+    IReceiverInfo* m_pRcvInfo = nullptr;
+    IReceiverOP* m_pRcvOP = nullptr;
+    IProcessorSOP* m_pSOP = nullptr;
+    IProcessorZOP* m_pZOP = nullptr;
+    int m_prcClass = 0;
+    bool m_bNormalDisplay = false;
+    SSenderShowLine m_showLines[255];
+    std::function<void(int)> m_sleep;
 };

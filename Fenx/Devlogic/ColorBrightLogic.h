@@ -1,11 +1,74 @@
 #pragma once
-// Colour-gamut and brightness logic.
+// Colour-gamut and brightness logic: the cached original colours and gamut
+// coefficients of the receiving cards, read from and written to the cards.
+#include <QList>
+#include <cstdint>
+#include <functional>
+
 #include "DevlogicExport.h"
 #include "IColorBrightLogic.h"
+#include "Lxy.h"
 
-class DEVLOGIC_EXPORT CColorBrightLogic : public IColorBrightLogic {
+class ICustomProgressbar;
+class IDeviceManager;
+class IReceiverOP;
+struct SColourGamutOriginal;
+
+#pragma pack(push, 1)
+// Gamut coefficients of one card: nine in card order (diagonal first).
+struct SColourGamutCoef {
+    uint32_t senderID = 0;
+    uint8_t port = 0;
+    uint16_t rcv = 0;
+    uint8_t enabled = 0;
+    float coef[9] = {};
+};
+#pragma pack(pop)
+
+class DEVLOGIC_EXPORT CColorBrightLogic final : public IColorBrightLogic {
 public:
-    CColorBrightLogic() = default;
+    static constexpr uint32_t kRcNoOriginals = 0xE083101Eu;
+
+    CColorBrightLogic();
     CColorBrightLogic(const CColorBrightLogic&) = delete;
     CColorBrightLogic& operator=(const CColorBrightLogic&) = delete;
+    ~CColorBrightLogic();
+
+    CLxy* GetDefaultValue(int index);
+    void LoadDefaultValueFromFile();
+    bool UpdateInterface();
+    uint32_t ReadHWGamutOriginal(int sender, int port, int rcv, ICustomProgressbar* bar);
+    uint32_t ReadHWGamutCoeff(int sender, int port, int rcv, ICustomProgressbar* bar);
+    SColourGamutOriginal* GetGamutOriginal(int sender, int port, int rcv);
+    QList<SColourGamutOriginal*>* GetGamutOriginalArr() { return &m_originals; }
+    SColourGamutCoef* GetGamutCoeff(int sender, int port, int rcv);
+    bool GetCoeff(int sender, int port, int rcv, float* out);
+    bool GetBrightRGB(int sender, int port, int rcv, CLxy* lxy);
+    // Write failures and missing device interfaces give false.
+    bool SaveHWBrightRGB(int sender, int port, int rcv, CLxy* lxy);
+    bool SendGamutCoef(int sender, int port, int rcv, float* values);
+    bool SaveGamutCoefData(int sender, int port, int rcv, float* values);
+    bool LoadRcvFlashBase(int sender, int port, int rcv);
+    static bool IsSameBatch(const CLxy* a, const CLxy* b);
+    void Release();
+
+    // The 16-bit form of a coefficient is coefficient x 65535: the card
+    // order of the caller's nine, each kept within 0 .. 1.
+    static void ToCardOrder(const float* callerOrder, float* cardOrder);
+    static void ToCallerOrder(const float* cardOrder, float* callerOrder);
+
+    void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
+
+private:
+    // The receivers a read visits: (sender, port, receiver) of every port of
+    // the matching senders, with the count of all of them.
+    template <typename F>
+    uint32_t Walk(int sender, int port, int rcv, ICustomProgressbar* bar, F&& visit);
+
+    QList<SColourGamutCoef*> m_coefs;
+    QList<SColourGamutOriginal*> m_originals;
+    CLxy m_defaults[4];
+    IDeviceManager* m_pManager = nullptr;
+    IReceiverOP* m_pRcvOP = nullptr;
+    std::function<void(int)> m_sleep;
 };

@@ -4,12 +4,21 @@
 
 namespace {
 
-constexpr int kRows = 15;
-
 struct SWhitePoint {
     int kelvin;
-    float x, y, unused;
+    float x;
+    float y;
+    float unused;
 };
+
+struct SColorTempRGB {
+    int kelvin;
+    float red;
+    float green;
+    float blue;
+};
+
+constexpr int kRows = 15;
 
 const SWhitePoint g_tempTalbleXYZ[kRows] = {
     {2000, 0.5172f, 0.4229f, 0.0f}, {2275, 0.4972f, 0.4182f, 0.0f}, {2500, 0.4771f, 0.4134f, 0.0f},
@@ -19,16 +28,24 @@ const SWhitePoint g_tempTalbleXYZ[kRows] = {
     {7500, 0.3004f, 0.3102f, 0.0f}, {9200, 0.2862f, 0.2940f, 0.0f}, {10000, 0.2807f, 0.2882f, 0.0f},
 };
 
-struct SGainRow {
-    int kelvin;
-    float gain[3];
+SColorTempRGB g_colorTempRGB[kRows] = {};
+bool s_bInitRGB = false;
+
+struct STristimulus {
+    double X, Y, Z;
 };
 
-SGainRow g_colorTempRGB[kRows] = {};
-bool g_filled = false;
+STristimulus Primary(double x, double y, int luminance) {
+    STristimulus t;
+    Calculation3cj(t.X, t.Y, t.Z, x, y, luminance);
+    return t;
+}
 
-void Fill() {
-    if (!g_filled) InitColorTempTalbe();
+// The table is filled on first use by any reader, not only by GetColorTemp.
+void EnsureTable() {
+    if (s_bInitRGB) return;
+    InitColorTempTalbe();
+    s_bInitRGB = true;
 }
 
 }  // namespace
@@ -40,68 +57,66 @@ void Calculation3cj(double& X, double& Y, double& Z, double x, double y, int lum
 }
 
 void InitColorTempTalbe() {
-    double Xr, Yr, Zr, Xg, Yg, Zg, Xb, Yb, Zb;
-    Calculation3cj(Xr, Yr, Zr, 0.678, 0.317, 1100);
-    Calculation3cj(Xg, Yg, Zg, 0.169, 0.694, 2230);
-    Calculation3cj(Xb, Yb, Zb, 0.138, 0.066, 300);
-    for (int i = 0; i < kRows; ++i) {
-        const SWhitePoint& w = g_tempTalbleXYZ[i];
-        // X / Y and Z / Y of the white point; r is worked in single precision.
+    const STristimulus R = Primary(0.678, 0.317, 1100);
+    const STristimulus G = Primary(0.169, 0.694, 2230);
+    const STristimulus B = Primary(0.138, 0.066, 300);
+    for (int k = 0; k < kRows; ++k) {
+        const SWhitePoint& w = g_tempTalbleXYZ[k];
         const double r = double(w.x / w.y);
         const double z = r / double(w.x) - r - 1.0;
-        // Red at 1: the green and blue amounts that meet both ratios.
-        const double P = (r * Yr - Xr) / (Xg - r * Yg);
-        const double Q = (r * Yb - Xb) / (Xg - r * Yg);
-        const double U0 = (z * Yr - Zr) / (Zg - z * Yg);
-        const double U1 = (z * Yb - Zb) / (Zg - z * Yg);
+        const double P = (r * R.Y - R.X) / (G.X - r * G.Y);
+        const double Q = (r * B.Y - B.X) / (G.X - r * G.Y);
+        const double U0 = (z * R.Y - R.Z) / (G.Z - z * G.Y);
+        const double U1 = (z * B.Y - B.Z) / (G.Z - z * G.Y);
         const double b = (P - U0) / (U1 - Q);
         const double g = U1 * b + U0;
         const double a = std::max({1.0, g, b});
-        g_colorTempRGB[i].kelvin = w.kelvin;
-        g_colorTempRGB[i].gain[0] = float(1.0 / a);
-        g_colorTempRGB[i].gain[1] = float(g / a);
-        g_colorTempRGB[i].gain[2] = float(b / a);
+        g_colorTempRGB[k] = {w.kelvin, float(1.0 / a), float(g / a), float(b / a)};
     }
-    g_filled = true;
 }
 
 void GetColorTemp(int kelvin, float& red, float& green, float& blue) {
-    Fill();
+    EnsureTable();
     if (kelvin == 0 || kelvin == 6500) {
         red = green = blue = 1.0f;
         return;
     }
     int c = 1;
     while (c < kRows && g_colorTempRGB[c].kelvin <= kelvin) ++c;
-    const SGainRow* row = c < kRows ? &g_colorTempRGB[c - 1] : &g_colorTempRGB[kRows - 1];
-    float out[3] = {row->gain[0], row->gain[1], row->gain[2]};
-    if (c < kRows && kelvin > g_colorTempRGB[0].kelvin) {
-        float d[3];
-        CalculationDeltaValue(kelvin, c, d[0], d[1], d[2]);
-        for (int k = 0; k < 3; ++k) out[k] += d[k];
+    if (c == kRows) {
+        red = g_colorTempRGB[kRows - 1].red;
+        green = g_colorTempRGB[kRows - 1].green;
+        blue = g_colorTempRGB[kRows - 1].blue;
+        return;
     }
-    red = out[0];
-    green = out[1];
-    blue = out[2];
+    const SColorTempRGB& lo = g_colorTempRGB[c - 1];
+    red = lo.red;
+    green = lo.green;
+    blue = lo.blue;
+    if (kelvin < g_colorTempRGB[0].kelvin) return;
+    float dr, dg, db;
+    CalculationDeltaValue(kelvin, c, dr, dg, db);
+    red += dr;
+    green += dg;
+    blue += db;
 }
 
 int GetColorTempValue(int row) {
-    Fill();
-    return row >= 0 && row < kRows ? g_colorTempRGB[row].kelvin : 0;
+    if (row < 0 || row >= kRows) return 0;
+    EnsureTable();
+    return g_colorTempRGB[row].kelvin;
 }
 
 void CalculationDeltaValue(int kelvin, int row, float& red, float& green, float& blue) {
-    Fill();
-    float d[3] = {0.0f, 0.0f, 0.0f};
-    if (row >= 1 && row < kRows && kelvin >= 2000 && kelvin <= 10000 &&
-        kelvin != g_colorTempRGB[row].kelvin) {
-        const SGainRow& lo = g_colorTempRGB[row - 1];
-        const SGainRow& hi = g_colorTempRGB[row];
-        const float span = float(hi.kelvin - lo.kelvin);
-        for (int k = 0; k < 3; ++k)
-            d[k] = (hi.gain[k] - lo.gain[k]) / span * float(kelvin - lo.kelvin);
-    }
-    red = d[0];
-    green = d[1];
-    blue = d[2];
+    red = green = blue = 0.0f;
+    if (row < 1 || row >= kRows) return;
+    EnsureTable();
+    const SColorTempRGB& hi = g_colorTempRGB[row];
+    const SColorTempRGB& lo = g_colorTempRGB[row - 1];
+    if (kelvin == hi.kelvin || kelvin < 2000 || kelvin > 10000) return;
+    const float span = float(hi.kelvin - lo.kelvin);
+    const float along = float(kelvin - lo.kelvin);
+    red = (hi.red - lo.red) / span * along;
+    green = (hi.green - lo.green) / span * along;
+    blue = (hi.blue - lo.blue) / span * along;
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <cstring>
+
+#include "ColorBrightLogic.h"
 #include "DevlogicGlobal.h"
+#include "HwReceiverParamDefine.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Port.h"
 #include "SenderLogic.h"
@@ -139,6 +143,7 @@ void CDemoReceiverData::SetToYarrowinRcvInfo() {
 }
 
 void CDemoReceiverData::SetBlendlineColorBright() {
+    m_gamut.clear();
     const int ports = g_pSenderLogic ? g_pSenderLogic->GetPortCount(0) : 0;
     for (int i = 0; i < ports; ++i) {
         // The cards numbered 0 up to the port's count, walked in key order.
@@ -191,6 +196,7 @@ void CDemoReceiverData::DeleteAllRcvInfo() {
     m_rcvCardInfos.clear();
     m_portCounts.clear();
     m_seams.clear();
+    m_gamut.clear();
 }
 
 int CDemoReceiverData::GetRcvCount(int senderIndex, int port) const {
@@ -340,6 +346,76 @@ uint32_t CDemoReceiverData::GetRunningTime(int senderIndex, int port, int rcv) c
 int CDemoReceiverData::GetCalibrateType(int senderIndex, int port, int rcv) const {
     const SRcvCardInfo* card = GetReceiverInfo(senderIndex, port, rcv);
     return card ? int(card->calibrateType) : -1;
+}
+
+CDemoReceiverData::SDemoGamut* CDemoReceiverData::Gamut(int senderIndex, int port, int rcv) {
+    if (GetReceiverInfo(senderIndex, port, rcv) == nullptr) return nullptr;
+    return &m_gamut[Key(senderIndex, port, rcv)];
+}
+
+uint32_t CDemoReceiverData::ColourGamutGetOriginal(SColourGamutOriginal& record) const {
+    uint32_t id = 0;
+    uint16_t rcv = 0;
+    std::memcpy(&id, record.head, 4);
+    std::memcpy(&rcv, record.head + 6, 2);
+    const int port = record.head[4];
+    if (GetReceiverInfo(int(id), port, rcv) == nullptr) return RC_GENERAL_FAILURE;
+    const auto it = m_gamut.find(Key(int(id), port, rcv));
+    if (it == m_gamut.end() || !it->second.hasOriginal) return 0xE083101Eu;
+    std::memcpy(record.values, it->second.original, sizeof it->second.original);
+    return RC_OK;
+}
+
+uint32_t CDemoReceiverData::ColourGamutSetOriginal(const SColourGamutOriginal& record) {
+    uint32_t id = 0;
+    uint16_t rcv = 0;
+    std::memcpy(&id, record.head, 4);
+    std::memcpy(&rcv, record.head + 6, 2);
+    SDemoGamut* g = Gamut(int(id), record.head[4], rcv);
+    if (g == nullptr) return RC_GENERAL_FAILURE;
+    std::memcpy(g->original, record.values, sizeof g->original);
+    g->hasOriginal = true;
+    return RC_OK;
+}
+
+uint32_t CDemoReceiverData::ColourGamutGetCoefAndEnable(int senderIndex, int port, int rcv,
+                                                        SColourGamutCoef& out) const {
+    if (GetReceiverInfo(senderIndex, port, rcv) == nullptr) return RC_GENERAL_FAILURE;
+    const auto it = m_gamut.find(Key(senderIndex, port, rcv));
+    const SDemoGamut g = it == m_gamut.end() ? SDemoGamut() : it->second;
+    out.enabled = g.enabled;
+    std::copy(g.coef, g.coef + 9, out.coef);
+    return RC_OK;
+}
+
+uint32_t CDemoReceiverData::ColourGamutSetEnable(int senderIndex, int port, int rcv, bool on) {
+    bool any = false;
+    for (auto& entry : m_rcvCardInfos) {
+        const SRcvCardInfo& c = *entry.second;
+        if (int(c.senderID) != senderIndex || (port != -1 && c.portIndex != port) ||
+            (rcv != -1 && c.rcvIndex != rcv))
+            continue;
+        m_gamut[entry.first].enabled = on ? 1 : 0;
+        any = true;
+    }
+    return any ? RC_OK : RC_GENERAL_FAILURE;
+}
+
+uint32_t CDemoReceiverData::ColourGamutSetCoef(int senderIndex, int port, int rcv,
+                                               const SEepromColorGamutCoefEx& coef) {
+    SDemoGamut* g = Gamut(senderIndex, port, rcv);
+    if (g == nullptr) return RC_GENERAL_FAILURE;
+    std::copy(coef.coef, coef.coef + 9, g->coef);
+    return RC_OK;
+}
+
+void CDemoReceiverData::SetCalibrateType(int senderIndex, int port, int rcv, uint32_t type) {
+    for (auto& entry : m_rcvCardInfos) {
+        SRcvCardInfo& c = *entry.second;
+        if ((senderIndex == -1 || int(c.senderID) == senderIndex) &&
+            (port == -1 || c.portIndex == port) && (rcv == -1 || c.rcvIndex == rcv))
+            c.calibrateType = type;
+    }
 }
 
 bool CDemoReceiverData::IsRcvSupportGamut(int senderIndex, int port, int rcv) const {

@@ -13,6 +13,9 @@
 #include "HwReceiverInfo.h"
 
 struct SDetectReceiverData;
+struct SColourGamutOriginal;
+struct SColourGamutCoef;
+struct SEepromColorGamutCoefEx;
 
 class DEVLOGIC_EXPORT CDemoReceiverData {
 public:
@@ -87,6 +90,21 @@ public:
     void SetBlendlineEnable(bool on) { m_blendline = on; }
     bool IsCoefFromModule() const { return m_coefFromModule; }
     void SetCoefFromModule(bool on) { m_coefFromModule = on; }
+    bool GetCalibrationEnable() const { return m_calibrationEnable; }
+    void SetCalibrationEnable(bool on) { m_calibrationEnable = on; }
+    // Colour gamut of the demo cards: original values (none until stored,
+    // 0xE083101E then) and coefficients with their switch; 0x80000008 for a
+    // card that is not there.
+    uint32_t ColourGamutGetOriginal(SColourGamutOriginal& record) const;
+    uint32_t ColourGamutSetOriginal(const SColourGamutOriginal& record);
+    uint32_t ColourGamutGetCoefAndEnable(int senderIndex, int port, int rcv,
+                                         SColourGamutCoef& out) const;
+    uint32_t ColourGamutSetEnable(int senderIndex, int port, int rcv, bool on);
+    uint32_t ColourGamutSetCoef(int senderIndex, int port, int rcv,
+                                const SEepromColorGamutCoefEx& coef);
+
+    // The calibration status of every matching demo card (-1 matches all).
+    void SetCalibrateType(int senderIndex, int port, int rcv, uint32_t type);
 
 private:
     static uint64_t Key(int senderIndex, int port, int rcv);
@@ -106,4 +124,13 @@ private:
     SRcvCardInfo m_hollivant;
     bool m_blendline = false;
     bool m_coefFromModule = false;
+    bool m_calibrationEnable = false;
+    struct SDemoGamut {
+        bool hasOriginal = false;
+        uint32_t original[9] = {};
+        uint8_t enabled = 0;
+        float coef[9] = {1, 1, 1, 0, 0, 0, 0, 0, 0};  // card order: the identity
+    };
+    std::map<uint64_t, SDemoGamut> m_gamut;
+    SDemoGamut* Gamut(int senderIndex, int port, int rcv);
 };

@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 
+#include "BlendlineData.h"
+#include "CaliBlendlineLogic.h"
+#include "CalibrationData.h"
 #include "DemoReceiverData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
@@ -298,8 +301,18 @@ bool CReceiverLogic::FindValidModule(int sender, int port) {
             for (int k = 0; k < cards; ++k) {
                 SRcvModuleStateInfo* card = rcvInfo->GetRcvModuleStateInfoByIndex(id, p, k);
                 if (!card) continue;
-                for (const SModuleStateInfo* m : card->vecModules)
-                    if (m && m->bValid && ModuleFits(*m, *card)) return true;
+                for (const SModuleStateInfo* m : card->vecModules) {
+                    if (!m || !m->bValid || !ModuleFits(*m, *card)) continue;
+                    // The modules report their own size.
+                    CCaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+                    if (CBlendlineData* edit = cali ? cali->GetBlendlineData() : nullptr)
+                        edit->SetModuleSize(QSize(int(m->rcModule[2] - m->rcModule[0]),
+                                                  int(m->rcModule[3] - m->rcModule[1])),
+                                            2);
+                    if (CCalibrationData* data = cali ? cali->GetCalibrationData() : nullptr)
+                        data->SetMoudleValid(true);
+                    return true;
+                }
             }
         }
     }
@@ -312,10 +325,37 @@ bool CReceiverLogic::IsModuleExist(int sender, int port, int rcv) {
     IReceiverInfo* rcvInfo = info ? info->GetReceiverInfo() : nullptr;
     SRcvModuleStateInfo* card =
         rcvInfo ? rcvInfo->GetRcvModuleStateInfoByIndex(Id(sender), port, rcv) : nullptr;
-    if (!card) return false;
+    CCaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    CCalibrationData* data = cali ? cali->GetCalibrationData() : nullptr;
+    if (!card || card->vecModules.empty()) {
+        if (data) data->SetModuleCount(0);
+        return false;
+    }
+    if (data) {
+        data->ClearRcvModuleRect();
+        data->ClearModuleFlag();
+    }
     bool valid = false;
-    for (const SModuleStateInfo* m : card->vecModules)
-        if (m && ModuleFits(*m, *card) && m->bValid) valid = true;
+    int count = 0;
+    for (const SModuleStateInfo* m : card->vecModules) {
+        if (!m || !ModuleFits(*m, *card)) continue;
+        const int w = int(m->rcModule[2] - m->rcModule[0]);
+        const int h = int(m->rcModule[3] - m->rcModule[1]);
+        if (CBlendlineData* edit = cali ? cali->GetBlendlineData() : nullptr)
+            edit->SetModuleSize(QSize(w, h), 2);
+        if (data) {
+            data->AddRcvModuleRect(QRect(int(m->rcModule[0]), int(m->rcModule[1]), w, h));
+            data->AddRcvMoudleFlag(m->bValid != 0);
+            // The record keeps the address big-endian: group byte first.
+            data->AddRcvModuleAddress(uint16_t((uint16_t(m->byGroup) << 8) | m->byModule));
+        }
+        ++count;
+        if (m->bValid) valid = true;
+    }
+    if (data) {
+        data->SetModuleCount(count);
+        if (valid) data->SetMoudleValid(true);
+    }
     return valid;
 }
 
@@ -493,6 +533,7 @@ void CReceiverLogic::SetCoefFromModule(bool fromModule) {
     if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->SetCoefFromModule(fromModule);
 }
 void CReceiverLogic::SetCalibrationEnable(bool enable) {
+    if (CDemoReceiverData* d = rcvdemo::Store()) return d->SetCalibrationEnable(enable);
     if (!IsDemoMode() && g_pReceiverData) g_pReceiverData->SetCalibrationEnable(enable);
 }
 

@@ -2,8 +2,11 @@
 // soft edge and low-brightness calibration, mirrored into the card records.
 #include <QThread>
 
+#include "BlendlineData.h"
+#include "CaliBlendlineLogic.h"
 #include "ConfigData.h"
 #include "CustomMessageBox.h"
+#include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
 #include "ICustomProgressbar.h"
 #include "IDeviceManager.h"
@@ -239,13 +242,24 @@ uint32_t CReceiverLogic::SetSingleRcvCaliEnable(int sender, int port, int rcv, b
         if (rc != RC_OK) return rc;
     }
     EachRecord(sender, port, rcv, [status](SRcvCardRecord& r) { r.calibrateType = status; });
+    if (IsDemoMode() && g_pDemoReceiverData)
+        g_pDemoReceiverData->SetCalibrateType(sender, port, rcv, status);
     return RC_OK;
 }
 
-// The soft-edge data that holds a pending reset choice is not part of this
-// library yet: there is never one pending.
 uint32_t CReceiverLogic::RcvSingleSetCorrectRelease() {
-    return RC_OK;
+    CCaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    CBlendlineData* edit = cali ? cali->GetBlendlineData() : nullptr;
+    if (edit == nullptr) return RC_OK;
+    bool pending = false, flag = false;
+    int sender = 0;
+    if (!edit->ResetCalibrationGet(pending, sender, flag)) return RC_OK;
+    unsigned char mode = flag ? 2 : 1;
+    const uint32_t rc = SetSingleRcvCaliEnable(sender, -1, -1, true, &mode);
+    if (rc != RC_OK) SetSingleRcvCaliEnable(sender, -1, -1, true, &mode);
+    Sleep(1000);
+    edit->ResetCalibrationSet(false, 0, false);
+    return rc;
 }
 
 uint32_t CReceiverLogic::RcvSingleGetBlendlineEnable(int sender, int port, int rcv) {

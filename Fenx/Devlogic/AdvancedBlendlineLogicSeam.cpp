@@ -1,0 +1,172 @@
+// Seam coefficients of whole senders: the sender blocks of the
+// seam-coefficient file and the writing of a sender's image into its cards.
+#include <QPoint>
+#include <vector>
+
+#include "AdvancedBlendlineLogic.h"
+#include "CaliBlendlineLogic.h"
+#include "CaliLogicCommon.h"
+#include "DemoReceiverData.h"
+#include "DevlogicGlobal.h"
+#include "HwReceiverInfo.h"
+#include "HwReceiverParamDefine.h"
+#include "ICustomProgressbar.h"
+#include "IDeviceManager.h"
+#include "IReceiverOP.h"
+#include "ProjectData.h"
+#include "ReceiverData.h"
+#include "ReceiverLogic.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "SeamCoefFile.h"
+#include "SenderLogic.h"
+
+using calilogic::CardInfo;
+using calilogic::IsDemo;
+using calilogic::RcvCount;
+
+namespace {
+
+constexpr uint32_t RC_NO_RECEIVER = 0xE0831221u;
+constexpr int kWriteAttempts = 5;
+
+QString ImportFailed() {
+    return QString::fromUtf8("导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！");
+}
+
+}  // namespace
+
+uint32_t CAdvancedBlendlineLogic::ReadSenderSeamCoefFromFile(const QString& path, int sender,
+                                                             float* image, int n) {
+    if (path.isEmpty() || sender < 0 || sender > CSeamCoefFile::kMaxSender || image == nullptr ||
+        n < 0)
+        return RC_NULL_OUTPUT;
+    const int receivers = RcvCount(sender, -1);
+    if (receivers < 1) return RC_NO_RECEIVER;
+    const QRect bound = g_pSenderLogic ? g_pSenderLogic->GetSenderBound(sender) : QRect();
+    return CSeamCoefFile::ReadSender(path, sender, receivers, bound, image, n);
+}
+
+uint32_t CAdvancedBlendlineLogic::SaveSenderSeamCoefToFile(const QString& path, int sender,
+                                                           float* image, int n, void*) {
+    if (sender < 0 || sender > CSeamCoefFile::kMaxSender || image == nullptr || n < 0)
+        return RC_NULL_OUTPUT;
+    const int receivers = RcvCount(sender, -1);
+    if (receivers < 1) return RC_NO_RECEIVER;
+    const QRect bound = g_pSenderLogic ? g_pSenderLogic->GetSenderBound(sender) : QRect();
+    SSeamCoefBlockHead head;
+    head.sender = sender;
+    head.receivers = receivers;
+    head.left = bound.left();
+    head.top = bound.top();
+    head.width = bound.width();
+    head.height = bound.height();
+    return CSeamCoefFile::AppendSender(path, head, image, n);
+}
+
+uint32_t CAdvancedBlendlineLogic::ReadCoefFromFileToRcv(const QString& path, int* senders,
+                                                        int count, QString& message,
+                                                        ICustomProgressbar* bar) {
+    if (count < 1 || senders == nullptr) return RC_OK;
+    for (int i = 0; i < count; ++i) {
+        const int sender = senders[i];
+        const QRect bound = g_pSenderLogic ? g_pSenderLogic->GetSenderBound(sender) : QRect();
+        if (bound.left() < 0 || bound.top() < 0 || bound.width() <= 0 || bound.height() <= 0)
+            continue;
+        std::vector<float> image(size_t(bound.width()) * size_t(bound.height()), 1.0f);
+        const int n = int(image.size());
+        uint32_t rc = ReadSenderSeamCoefFromFile(path, sender, image.data(), n);
+        if (rc == CSeamCoefFile::kRcNoBlock) {
+            message = QString::fromUtf8("文件没有主控%1的数据！").arg(sender + 1);
+            return rc;
+        }
+        if (rc == CSeamCoefFile::kRcMismatch) {
+            message = QString::fromUtf8("主控%1的数据不匹配！").arg(sender + 1);
+            return rc;
+        }
+        if (rc != RC_OK) return rc;
+        rc = SendSeamCoefBySender(sender, count, image.data(), n, message, bar);
+        if (rc != RC_OK) return rc;
+    }
+    return RC_OK;
+}
+
+uint32_t CAdvancedBlendlineLogic::SendSeamCoefBySender(int sender, int count, float* image, int n,
+                                                       QString& message, ICustomProgressbar* bar) {
+    if (sender < 0 || sender > CSeamCoefFile::kMaxSender || image == nullptr || n < 0)
+        return RC_NULL_OUTPUT;
+    const int ports = g_pSenderLogic ? g_pSenderLogic->GetPortCount(sender) : 0;
+    const int total = RcvCount(sender, -1);
+    if (count == 0 || total < 1 || ports < 1) return RC_GENERAL_FAILURE;
+    const QRect bound = g_pSenderLogic->GetSenderBound(sender);
+    const int bw = bound.width(), bh = bound.height();
+    SProgressWatcherEx2* watcher = bar ? bar->GetProgressWatcher() : nullptr;
+    const int s0 = sender * 100 / count, s1 = (sender * 100 + 100) / count;
+    int written = 0, k = 0;
+    for (int p = 0; p < ports; ++p)
+        for (int r = 0; r < RcvCount(sender, p); ++r) {
+            const SRcvCardInfo* card = CardInfo(sender, p, r);
+            if (card == nullptr || !g_pReceiverLogic->IsSupportBlendline(sender, p, r)) continue;
+            const QPoint at =
+                g_pSenderLogic->GetPortOffset(sender, p) + QPoint(card->areaLeft, card->areaTop);
+            const int w = card->areaWidth, h = card->areaHeight;
+            if (w <= 0 || h <= 0) continue;
+            // The card's region cut out of the image; rows outside stay 1.0.
+            std::vector<float> values(size_t(w) * size_t(h), 1.0f);
+            for (int y = 0; y < h; ++y) {
+                const int iy = at.y() + y - bound.top(), ix = at.x() - bound.left();
+                if (iy < 0 || iy >= bh || ix < 0 || ix + w > bw) continue;
+                const size_t from = size_t(iy) * size_t(bw) + size_t(ix);
+                if (from + size_t(w) > size_t(n)) continue;
+                std::copy_n(image + from, w, values.begin() + ptrdiff_t(size_t(y) * size_t(w)));
+            }
+            uint32_t rc;
+            if (IsDemo()) {
+                std::vector<uint8_t> codes(values.size());
+                for (size_t i = 0; i < values.size(); ++i) codes[i] = DemoSeamCode(values[i]);
+                rc = g_pDemoReceiverData ? g_pDemoReceiverData->SetSeamCorrectToRcv(
+                                               sender, p, r, QRect(0, 0, w, h), codes.data())
+                                         : RC_GENERAL_FAILURE;
+            } else {
+                if (watcher != nullptr) {
+                    watcher->rangeBegin = s0 + (s1 - s0) * k / total;
+                    watcher->rangeEnd = s0 + (s1 - s0) * (k + 1) / total;
+                }
+                rc = RC_GENERAL_FAILURE;
+                for (int a = 0; a < kWriteAttempts && rc != RC_OK; ++a) {
+                    rc = WriteDeseamCoefToRcv(sender, card->portIndex, card->rcvIndex,
+                                              values.data(), int(values.size()), false, bar);
+                    m_sleep(5);
+                }
+            }
+            if (rc != RC_OK) {
+                message = ImportFailed();
+                return RC_GENERAL_FAILURE;
+            }
+            ++written;
+            ++k;
+        }
+    return written > 0 ? RC_OK : RC_GENERAL_FAILURE;
+}
+
+uint32_t CAdvancedBlendlineLogic::WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values,
+                                                       int n, bool, ICustomProgressbar* bar) {
+    if (!UpdateInterface() || m_pRcvOP == nullptr) return RC_BAD_ARGUMENT;
+    const uint32_t id = calilogic::SenderId(sender);
+    const bool chroma = g_pCaliBlendlineLogic && g_pCaliBlendlineLogic->GetChroma();
+    uint32_t rc = uint32_t(m_pRcvOP->CaliInit(id, 1, 1, chroma));
+    if (rc != RC_OK) return rc;
+    SSeamCoefFloatData d;
+    d.pCoef = values;
+    d.count = n;
+    d.pWatcher = bar ? bar->GetProgressWatcher() : nullptr;
+    rc = uint32_t(m_pRcvOP->SendSeamCoefData(id, port, rcv, d));
+    if (bar == nullptr || rc != RC_OK || m_pManager == nullptr) return rc;
+    while (!m_pManager->GetCurrentProgressbFinish(enTfSeamCoef)) {
+        const float v = m_pManager->GetCurrentProgressValue(enTfSeamCoef) * 100.0f;
+        if (v > float(bar->GetValue())) bar->SetRangeValue(int(v));
+        m_sleep(10);
+    }
+    bar->SetRangeValue(100);
+    return uint32_t(m_pManager->GetCurrentProgressOpRet(enTfSeamCoef));
+}

@@ -1,0 +1,395 @@
+// Soft-edge codes and their banded transfer to the cards, and the sender
+// blocks of the seam-coefficient file.
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <cstring>
+
+#include "AdvancedBlendlineLogic.h"
+#include "DemoReceiverData.h"
+#include "ReceiverFixture.h"
+#include "ResultCode.h"
+#include "SeamCoefFile.h"
+#include "SenderData.h"
+
+using namespace devlogictest;
+
+namespace {
+
+using L = CAdvancedBlendlineLogic;
+
+TEST(BlendlineCodes, Conversions) {
+    struct {
+        float v;
+        unsigned char code;
+    } bytes[] = {{0.6f, 26},  {1.49f, 253}, {1.5f, 254}, {0.5f, 1},
+                 {1.0f, 128}, {0.0f, 0},    {2.0f, 254}, {0.99609375f, 127}};
+    for (const auto& c : bytes) EXPECT_EQ(L::GetByteBlendlineValue(c.v), c.code) << c.v;
+    EXPECT_EQ(L::GetFloatBlendlineValue(255), 1.0f);
+    EXPECT_EQ(L::GetFloatBlendlineValue(127), 0.99609375f);
+    EXPECT_EQ(L::GetFloatBlendlineValue(1), 0.50390625f);
+    EXPECT_EQ(L::GetFloatBlendlineValue(0), 0.0f);
+    struct {
+        float percent;
+        unsigned char code, want;
+    } modify[] = {{10, 0, 1}, {0.005f, 0, 0}, {-50, 128, 1}, {10, 128, 154}};
+    for (const auto& c : modify)
+        EXPECT_EQ(L::SoftValueModify(c.percent, c.code), c.want) << c.percent << " " << +c.code;
+    // Demo cards: clamped to 129/256 .. 382/256 first.
+    struct {
+        float v;
+        unsigned char code;
+    } demo[] = {{1.0f, 128}, {0.3f, 1}, {2.0f, 254}, {0.0f, 0}};
+    for (const auto& c : demo) EXPECT_EQ(L::DemoSeamCode(c.v), c.code) << c.v;
+}
+
+TEST(BlendlineCodes, Bands) {
+    struct SCase {
+        int w, h;
+        std::vector<std::array<int, 3>> bands;  // first row, last row, first code
+    } cases[] = {
+        {2, 600, {{0, 299, 0}, {300, 599, 600}}},
+        {20, 200, {{0, 49, 0}, {50, 99, 1000}, {100, 149, 2000}, {150, 199, 3000}}},
+        {30, 100, {{0, 32, 0}, {33, 65, 990}, {66, 98, 1980}, {99, 99, 2970}}},
+        {32, 32, {{0, 31, 0}}},
+        {1500, 1, {{0, 0, 0}}},  // one row is never split
+    };
+    for (const SCase& c : cases) {
+        const auto bands = L::Bands(0, c.w, c.h);
+        ASSERT_EQ(bands.size(), c.bands.size()) << c.w << " x " << c.h;
+        for (size_t i = 0; i < bands.size(); ++i) {
+            EXPECT_EQ(bands[i].top, c.bands[i][0]);
+            EXPECT_EQ(bands[i].bottom, c.bands[i][1]);
+            EXPECT_EQ(bands[i].offset, size_t(c.bands[i][2]));
+        }
+    }
+    EXPECT_TRUE(L::Bands(0, 0, 5).empty());
+}
+
+// One request to a card: its region and the codes it carried.
+struct SSeamRequest {
+    uint32_t id;
+    int port, rcv;
+    SRect rect;
+    bool store;
+    std::vector<uint8_t> codes;
+};
+
+struct CSeamOP : CRcvFakeOP {
+    std::vector<SSeamRequest> reads, writes;
+    int loads = 0;
+    uint64_t LoadSeamData(uint32_t id, int port, int rcv) override {
+        loads += id == 0xFFFFFFFFu && port == -1 && rcv == -1;
+        return 0xE0830022u;
+    }
+    uint64_t ReadbackSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
+        const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
+        for (size_t i = 0; i < n; ++i) d.pData[i] = uint8_t(reads.size() * 16 + i);
+        reads.push_back({id, port, rcv, d.rect, d.bStore, {}});
+        return 0;
+    }
+    uint64_t SendSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
+        const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
+        writes.push_back({id, port, rcv, d.rect, d.bStore, {d.pData, d.pData + n}});
+        return 0;
+    }
+};
+
+class AdvancedBlendline : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 1, 4, 40);
+        RSet().rop.rcv = &op;
+        logic = g_pAdvBlendlineLogic;
+    }
+    CSeamOP op;
+    CAdvancedBlendlineLogic* logic = nullptr;
+};
+
+QRect Coords(int l, int t, int r, int b) {
+    QRect q;
+    q.setCoords(l, t, r, b);
+    return q;
+}
+
+TEST_F(AdvancedBlendline, BandedReadRequests) {
+    std::vector<uint8_t> data(3000);
+    ASSERT_EQ(logic->ReadBlendlineFromRcv(0, 1, 2, Coords(0, 0, 29, 99), data.data()), RC_OK);
+    ASSERT_EQ(op.reads.size(), 4u);
+    const int64_t rows[4][2] = {{0, 33}, {33, 66}, {66, 99}, {99, 100}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(op.reads[i].rect.left, 0);
+        EXPECT_EQ(op.reads[i].rect.right, 30);
+        EXPECT_EQ(op.reads[i].rect.top, rows[i][0]);
+        EXPECT_EQ(op.reads[i].rect.bottom, rows[i][1]);
+        EXPECT_FALSE(op.reads[i].store);
+        EXPECT_EQ(op.reads[i].port, 1);
+        EXPECT_EQ(op.reads[i].rcv, 2);
+    }
+    EXPECT_EQ(data[990], 16);  // the second band's first code lands 990 codes in
+}
+
+TEST_F(AdvancedBlendline, OddWidthIsRefusedBeforeAnyCall) {
+    std::vector<uint8_t> data(12, 128);
+    const int locks = rcvEngine.locks;
+    EXPECT_EQ(logic->ReadBlendlineFromRcv(0, 0, 0, Coords(0, 0, 2, 3), data.data()),
+              RC_NULL_OUTPUT);
+    EXPECT_EQ(logic->SendBlendlineToRcv(0, 0, 0, Coords(0, 0, 2, 3), data.data()), RC_NULL_OUTPUT);
+    EXPECT_EQ(rcvEngine.locks, locks);
+    EXPECT_TRUE(op.reads.empty());
+    EXPECT_TRUE(op.writes.empty());
+}
+
+TEST_F(AdvancedBlendline, OddLeftWrites) {
+    // Width 4 from column 3: only columns 4 and 5 are written.
+    std::vector<uint8_t> data = {10, 11, 12, 13, 20, 21, 22, 23};
+    ASSERT_EQ(logic->SendBlendlineToRcv(0, 0, 1, Coords(3, 5, 6, 6), data.data()), RC_OK);
+    ASSERT_EQ(op.writes.size(), 1u);
+    EXPECT_EQ(op.writes[0].rect.left, 4);
+    EXPECT_EQ(op.writes[0].rect.right, 6);
+    EXPECT_EQ(op.writes[0].rect.top, 5);
+    EXPECT_EQ(op.writes[0].rect.bottom, 7);
+    EXPECT_TRUE(op.writes[0].store);
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{11, 12, 21, 22}));
+    // Another width: every row moves one to the left, 128 after it.
+    std::vector<uint8_t> six = {1, 2, 3, 4, 5, 6};
+    ASSERT_EQ(logic->SaveBlendlineToRcv(0, 0, 1, Coords(1, 0, 6, 0), six.data()), RC_OK);
+    ASSERT_EQ(op.writes.size(), 2u);
+    EXPECT_EQ(op.writes[1].rect.left, 2);
+    EXPECT_EQ(op.writes[1].rect.right, 8);
+    EXPECT_FALSE(op.writes[1].store);
+    EXPECT_EQ(op.writes[1].codes, (std::vector<uint8_t>{2, 3, 4, 5, 6, 128}));
+}
+
+TEST_F(AdvancedBlendline, OddLeftReadAsksOneColumnMoreEachSide) {
+    std::vector<uint8_t> data(4);
+    ASSERT_EQ(logic->ReadBlendlineFromRcv(0, 0, 0, Coords(1, 0, 2, 1), data.data()), RC_OK);
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rect.left, 0);
+    EXPECT_EQ(op.reads[0].rect.right, 4);
+    // The card answered 0 1 2 3 / 4 5 6 7: columns 1 and 2 of each row.
+    EXPECT_EQ(data, (std::vector<uint8_t>{1, 2, 5, 6}));
+}
+
+TEST(BlendlineBorders, StripsAndChanges) {
+    struct {
+        int strip;
+        QRect want;
+    } strips[] = {{0, QRect(0, 0, 2, 128)},
+                  {1, QRect(0, 0, 256, 1)},
+                  {2, QRect(254, 0, 2, 128)},
+                  {3, QRect(0, 127, 256, 1)}};
+    for (const auto& c : strips) EXPECT_EQ(L::BorderStrip(c.strip, 256, 128), c.want) << c.strip;
+    EXPECT_EQ(L::BorderStrip(2, 255, 8), QRect(254, 0, 2, 8));  // W = 256
+    // +10 % on an outer column of three 128s: the middle is 154, and so are
+    // both ends, their neighbour being at 154 already.
+    std::vector<unsigned char> left = {128, 7, 128, 7, 128, 7};
+    L::ChangeStrip(0, left.data(), 4, 3, false, false, 10.0f);
+    EXPECT_EQ(left, (std::vector<unsigned char>{154, 7, 154, 7, 154, 7}));
+    // Two rows: each end's neighbour is the other, unscaled end.
+    std::vector<unsigned char> two = {128, 7, 128, 7};
+    L::ChangeStrip(0, two.data(), 4, 2, false, false, 10.0f);
+    EXPECT_EQ(two, (std::vector<unsigned char>{128, 7, 128, 7}));
+    // Blank: the outer column of the right strip of an odd-width card is its
+    // first column; the other column keeps its codes.
+    std::vector<unsigned char> right = {9, 8, 9, 8};
+    L::ChangeStrip(2, right.data(), 5, 2, false, true, 0.0f);
+    EXPECT_EQ(right, (std::vector<unsigned char>{0, 8, 0, 8}));
+    std::vector<unsigned char> top = {1, 2, 3, 4, 5, 6};
+    L::ChangeStrip(1, top.data(), 5, 1, true, false, 0.0f);
+    EXPECT_EQ(top, (std::vector<unsigned char>{128, 128, 128, 128, 128, 6}));
+}
+
+TEST_F(AdvancedBlendline, BorderOfOneCard) {
+    Cabinets(0, 0, 1, 256, 128);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 256, 128)));
+    std::vector<int> sleeps;
+    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    ASSERT_TRUE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 0, 0, false, 0, 1));
+    ASSERT_EQ(op.reads.size(), 4u);
+    ASSERT_EQ(op.writes.size(), 4u);
+    const int64_t sizes[4][2] = {{2, 128}, {256, 1}, {2, 128}, {256, 1}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(op.reads[i].rect.right - op.reads[i].rect.left, sizes[i][0]) << i;
+        EXPECT_EQ(op.writes[i].rect.bottom - op.writes[i].rect.top,
+                  i % 2 ? sizes[i][1] : std::min<int64_t>(sizes[i][1], 128))
+            << i;
+    }
+    EXPECT_EQ(sleeps, std::vector<int>(8, 5));
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 0, 1, false, 0, 1));
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 9, 0, false, 0, 1));
+}
+
+struct CCrossZOP : CRecordingZOP {
+    std::vector<SZSeamCrosshairsCoordinate> lines;
+    uint32_t SetSeamCrosshairsCoordinate(unsigned int*, int count,
+                                         SZSeamCrosshairsCoordinate& c) override {
+        if (count == 1) lines.push_back(c);
+        return 0;
+    }
+};
+
+TEST_F(AdvancedBlendline, SegmentsAndCrossOnTheSenders) {
+    CCrossZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int) {});
+    ASSERT_TRUE(logic->SenderSetSegment(true, true, 100, 10, 50));
+    ASSERT_TRUE(logic->SenderSetSegment(true, true, 100, 10, 50));  // already shown
+    ASSERT_EQ(zop.lines.size(), 1u);
+    const SZSeamCrosshairsCoordinate& v = zop.lines[0];
+    EXPECT_EQ(v.selector, 0);  // no horizontal line
+    EXPECT_EQ(v.byte, 1);
+    const uint16_t seg[5] = {100, 0, 0, 10, 60};  // x, x start, x end, y start, y end
+    EXPECT_TRUE(std::equal(seg, seg + 5, v.coords));
+    // A cross at (0, 120) shows only the horizontal line.
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    ASSERT_TRUE(logic->SenderSetCross(true, QPoint(0, 120), false));
+    ASSERT_EQ(zop.lines.size(), 2u);
+    EXPECT_EQ(zop.lines[1].selector, 1);
+    EXPECT_EQ(zop.lines[1].value, 120);
+    EXPECT_EQ(zop.lines[1].byte, 0);
+    logic->ClearSenderShowLine();
+    ASSERT_TRUE(logic->SenderSetCross(true, QPoint(0, 120), false));
+    EXPECT_EQ(zop.lines.size(), 3u);  // forgotten, so sent again
+}
+
+TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
+    std::vector<int> sleeps;
+    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(logic->SaveAllRecordToRcv(&bar), 0xE0830022u);  // the load's result
+    EXPECT_EQ(op.loads, 1);
+    EXPECT_EQ(sleeps, std::vector<int>(400, 20));
+    EXPECT_EQ(bar.values.back(), 100);
+    EXPECT_EQ(bar.values[199], 50);
+    EXPECT_EQ(logic->SaveAllReset(), 0xE0830022u);
+    // In demo mode at once, nothing sent.
+    sleeps.clear();
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(logic->SaveAllRecordToRcv(&bar), RC_OK);
+    EXPECT_TRUE(sleeps.empty());
+    EXPECT_EQ(op.loads, 2);
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+// Sender 0 with its bound at (4, 2), 6 x 3 pixels, and two receivers.
+class SeamFile : public AdvancedBlendline {
+public:
+    void SetUp() override {
+        AdvancedBlendline::SetUp();
+        SZPortArea& a = RSet().prc.z.records[0].portAreas[0];
+        a.x = 4;
+        a.y = 2;
+        a.width = 6;
+        a.height = 3;
+        Store().CopySenderDataFromHw();
+        Detected(0, 0, 2);
+        path = QDir::tempPath() + "/seam-" + QString::number(qint64(this)) + ".seamCoef";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(24, 'H'));  // the page's header
+    }
+    void TearDown() override {
+        QFile::remove(path);
+        AdvancedBlendline::TearDown();
+    }
+    QByteArray Bytes() {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    void Append(const QByteArray& b) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(b);
+    }
+    static QByteArray Le32(int32_t v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian<int32_t>(v, reinterpret_cast<uchar*>(b.data()));
+        return b;
+    }
+    QString path;
+};
+
+TEST_F(SeamFile, RoundTripIsByteExact) {
+    ASSERT_EQ(g_pSenderLogic->GetSenderBound(0), QRect(4, 2, 6, 3));
+    std::vector<float> image(18);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = 0.5f + float(i) / 64.0f;
+    ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, image.data(), 18, nullptr), RC_OK);
+    QByteArray want =
+        QByteArray(24, 'H') + Le32(0) + Le32(2) + Le32(4) + Le32(2) + Le32(6) + Le32(3);
+    for (float v : image) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        want += Le32(int32_t(bits));
+    }
+    EXPECT_EQ(Bytes(), want);
+    std::vector<float> back(18, 1.0f);
+    ASSERT_EQ(logic->ReadSenderSeamCoefFromFile(path, 0, back.data(), 18), RC_OK);
+    EXPECT_EQ(back, image);
+}
+
+TEST_F(SeamFile, FirstBlockOfASenderIsRead) {
+    std::vector<float> first(18, 0.75f), second(18, 1.25f);
+    ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, first.data(), 18, nullptr), RC_OK);
+    ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, second.data(), 18, nullptr), RC_OK);
+    EXPECT_EQ(Bytes().size(), 24 + 2 * (24 + 72));
+    std::vector<float> back(18);
+    ASSERT_EQ(logic->ReadSenderSeamCoefFromFile(path, 0, back.data(), 18), RC_OK);
+    EXPECT_EQ(back, first);
+}
+
+TEST_F(SeamFile, MissingAndMismatchedBlocks) {
+    int senders[1] = {0};
+    QString message;
+    EXPECT_EQ(logic->ReadCoefFromFileToRcv(path, senders, 1, message, nullptr), 0xE0831015u);
+    EXPECT_EQ(message, QString::fromUtf8("文件没有主控1的数据！"));
+    // A block written when the sender had another receiver count.
+    Append(Le32(0) + Le32(5) + Le32(4) + Le32(2) + Le32(6) + Le32(3) + QByteArray(72, '\0'));
+    message.clear();
+    EXPECT_EQ(logic->ReadCoefFromFileToRcv(path, senders, 1, message, nullptr), 0xE0832008u);
+    EXPECT_EQ(message, QString::fromUtf8("主控1的数据不匹配！"));
+}
+
+TEST_F(SeamFile, DamagedBlocksEndTheSearch) {
+    std::vector<float> image(18, 1.0f);
+    struct {
+        QByteArray block;
+    } cases[] = {
+        // A size that would move the scan backwards.
+        {Le32(3) + Le32(2) + Le32(0) + Le32(0) + Le32(-6) + Le32(3)},
+        // A block whose values pass the file's end.
+        {Le32(3) + Le32(2) + Le32(0) + Le32(0) + Le32(100000) + Le32(100000)},
+        // A short head.
+        {Le32(3) + Le32(2)},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(24, 'H') + c.block);
+        f.close();
+        EXPECT_EQ(logic->ReadSenderSeamCoefFromFile(path, 0, image.data(), 18), 0xE0831015u);
+    }
+    EXPECT_EQ(logic->ReadSenderSeamCoefFromFile(path, 255, image.data(), 18), RC_NULL_OUTPUT);
+    EXPECT_EQ(logic->SaveSenderSeamCoefToFile(path, 255, image.data(), 18, nullptr),
+              RC_NULL_OUTPUT);
+    EXPECT_EQ(
+        logic->ReadSenderSeamCoefFromFile(QDir::tempPath() + "/none.seamCoef", 0, image.data(), 18),
+        0xE0830011u);
+}
+
+TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {
+    // A block of 6 x 3 values read into a larger image leaves the rest alone.
+    std::vector<float> image(18, 0.75f);
+    ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, image.data(), 18, nullptr), RC_OK);
+    std::vector<float> back(40, 2.0f);
+    ASSERT_EQ(logic->ReadSenderSeamCoefFromFile(path, 0, back.data(), 40), RC_OK);
+    EXPECT_EQ(back[17], 0.75f);
+    EXPECT_EQ(back[18], 2.0f);
+}
+
+}  // namespace

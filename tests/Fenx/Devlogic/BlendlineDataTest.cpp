@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "BlendlineData.h"
+#include "CalibrationData.h"
+
+namespace {
+
+QRect Coords(int l, int t, int r, int b) {
+    QRect q;
+    q.setCoords(l, t, r, b);
+    return q;
+}
+
+class BlendlineData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(cali.Init(64, 32, true), 0u);
+        data.SetCalibrationData(&cali);
+    }
+    CCalibrationData cali;
+    CBlendlineData data;
+};
+
+TEST_F(BlendlineData, AddLineLimits) {
+    EXPECT_TRUE(data.AddLine(true, 10, 0, 0, true));  // count 0: nothing
+    EXPECT_EQ(data.GetBlendlineLineArrayCount(true), 0);
+    EXPECT_FALSE(data.AddLine(true, 10, 16000, 384, true));  // ends at 16384
+    EXPECT_TRUE(data.AddLine(true, 10, 16000, 383, true));
+    EXPECT_FALSE(data.AddLine(false, 16384, 0, 1, true));
+    EXPECT_FALSE(data.AddLine(false, 5, 32767, 1, true));
+    EXPECT_FALSE(data.AddLine(false, 5, -1, 3, true));
+    EXPECT_TRUE(data.AddLine(false, 16383, 32766, 1, true));
+    EXPECT_EQ(data.GetBlendlineLine(true, 40000), nullptr);
+}
+
+TEST_F(BlendlineData, SecondLineAtAPositionWidensIt) {
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 10, true));
+    SBlendlineLine* line = data.CurLineGetLine();
+    line->pixels[3].sel = 1;
+    line->pixels[3].lt.value[0] = 0.7f;
+    ASSERT_TRUE(data.AddLine(true, 10, 5, 15, true));
+    EXPECT_EQ(data.GetBlendlineLineArrayCount(true), 1);
+    ASSERT_EQ(data.CurLineGetLine(), line);
+    EXPECT_EQ(line->start, 0);
+    EXPECT_EQ(line->count, 20);
+    EXPECT_EQ(line->pixels[3].sel, 1);
+    EXPECT_EQ(line->pixels[3].lt.value[0], 0.7f);
+    EXPECT_EQ(line->pixels[15].lt.value[0], 1.0f);
+    // Without keeping others only the current line stays.
+    ASSERT_TRUE(data.AddLine(false, 5, 0, 20, true));
+    ASSERT_TRUE(data.AddLine(false, 8, 0, 20, false));
+    EXPECT_EQ(data.GetBlendlineLineArrayCount(true), 0);
+    EXPECT_EQ(data.GetBlendlineLineArrayCount(false), 1);
+    EXPECT_EQ(data.CurLineGetPos(), 8);
+}
+
+TEST_F(BlendlineData, CrossingValuesFlowBothWays) {
+    // Horizontal line at y 5 over x 0..19; the vertical line at x 10 over
+    // y 0..19 meets it in columns 9..10, rows 4..5.
+    ASSERT_TRUE(data.AddLine(false, 5, 0, 20, true));
+    SBlendlineLine* h = data.CurLineGetLine();
+    h->pixels[9].lt.value[0] = 0.6f;   // column 9, row 4
+    h->pixels[10].rb.value[0] = 0.8f;  // column 10, row 5
+    h->pixels[10].rb.flags = kSidePresent;
+    h->pixels[10].rb.rcv = 7;
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 20, true));
+    SBlendlineLine* v = data.CurLineGetLine();
+    EXPECT_EQ(v->pixels[4].lt.value[0], 0.6f);  // row 4, column 9: left side
+    EXPECT_EQ(v->pixels[5].rb.value[0], 0.8f);  // row 5, column 10: right side
+    EXPECT_EQ(v->pixels[5].rb.rcv, 7);
+    EXPECT_EQ(v->pixels[6].rb.value[0], 1.0f);
+    // Pushing writes the vertical line's values into the horizontal one.
+    v->pixels[4].rb.value[0] = 1.2f;  // column 10, row 4: top side of h
+    ASSERT_TRUE(data.CurVerticalLineFromHorizontalLine(true));
+    EXPECT_EQ(h->pixels[10].lt.value[0], 1.2f);
+}
+
+TEST_F(BlendlineData, ResetDataRestoresNeutral) {
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 4, true));
+    SBlendlineLine* line = data.CurLineGetLine();
+    for (SBlendlinePixel& p : line->pixels)
+        for (SBlendlineSide* s : {&p.lt, &p.rb}) {
+            s->flags = kSidePresent | kSideReadBack;
+            s->value[0] = s->value[1] = 1.3f;
+        }
+    for (int y = 0; y < 4; ++y) {
+        cali.GetDeseamCoef()->Set(9, y, 1.3f);
+        cali.GetDeseamCoef()->Set(10, y, 1.3f);
+    }
+    cali.SetDataModified(true);
+    data.ResetData(-1, -1, -1, false);
+    for (const SBlendlinePixel& p : line->pixels)
+        for (const SBlendlineSide* s : {&p.lt, &p.rb}) {
+            EXPECT_EQ(s->value[0], 1.0f);
+            EXPECT_EQ(s->value[1], 1.0f);
+            EXPECT_EQ(s->flags, kSidePresent);
+        }
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_EQ(*cali.GetDeseamCoef()->GetBuf(9, y), 128);
+        EXPECT_EQ(*cali.GetDeseamCoef()->GetBuf(10, y), 128);
+    }
+    EXPECT_FALSE(cali.IsDataModified());
+    EXPECT_EQ(data.CurLineGetLine(), nullptr);
+}
+
+TEST_F(BlendlineData, ResetFirstValueKeepsOneCardsPixels) {
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 2, true));
+    SBlendlineLine* line = data.CurLineGetLine();
+    for (SBlendlinePixel& p : line->pixels) {
+        p.lt.flags = p.rb.flags = kSidePresent;
+        p.lt.value[0] = p.rb.value[0] = 1.3f;
+    }
+    line->pixels[1].rb.rcv = 1;  // pixel 1's sides belong to two cards
+    data.ResetData(0, 0, -1, true);
+    EXPECT_EQ(line->pixels[0].lt.value[0], 1.3f);
+    EXPECT_EQ(line->pixels[1].lt.value[0], 1.0f);
+    EXPECT_EQ(line->pixels[1].rb.value[0], 1.0f);
+}
+
+TEST_F(BlendlineData, ModifiedDataOfARectangle) {
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 4, true));
+    SBlendlineLine* line = data.CurLineGetLine();
+    line->pixels[2].lt.flags = kSidePresent;
+    line->pixels[2].lt.value[0] = 0.9f;
+    EXPECT_TRUE(data.GetRectModifiedData(Coords(8, 0, 12, 4), nullptr));
+    EXPECT_FALSE(data.GetRectModifiedData(Coords(11, 0, 12, 4), nullptr));
+    float out[5 * 5] = {};
+    EXPECT_FALSE(data.GetRectModifiedData(Coords(8, 0, 12, 4), out));
+    EXPECT_EQ(out[2 * 5 + 1], 0.9f);  // column 9, row 2
+}
+
+TEST_F(BlendlineData, SelectionStateAndDepth) {
+    EXPECT_FALSE(data.SetLeftTopPixelCount(3));
+    EXPECT_EQ(data.GetLeftTopPixelCount(), 1);
+    EXPECT_TRUE(data.SetRightBottomPixelCount(2));
+    EXPECT_FALSE(data.SetExceptsLineInfo(true));  // no current line
+    ASSERT_TRUE(data.AddLine(false, 5, 10, 8, true));
+    data.CurLineGetLine()->pixels[2].sel = 1;
+    data.CurLineGetLine()->pixels[3].sel = 1;
+    data.CurLineGetLine()->pixels[5].sel = 1;
+    EXPECT_TRUE(data.SetLineSection(true));
+    EXPECT_FALSE(data.SetLineSection(true));
+    SExceptsLineInfo info;
+    EXPECT_TRUE(data.GetExceptsLineInfo(info));
+    EXPECT_EQ(info.position, 5);
+    EXPECT_EQ(info.start, 12);
+    EXPECT_EQ(info.length, 2);
+    EXPECT_TRUE(data.SetLineSection(false));
+    EXPECT_FALSE(data.GetExceptsLineInfo(info));
+}
+
+TEST_F(BlendlineData, SheetGeometry) {
+    QRect back, sheet;
+    ASSERT_TRUE(
+        data.GetBackAndSheetRt(false, 100, 500, 200, Coords(0, 0, 1920, 1080), back, sheet, 1.0f));
+    EXPECT_EQ(back, Coords(295, 150, 905, 270));
+    EXPECT_EQ(sheet, Coords(315, 160, 895, 250));
+    // Below the middle the back goes above the line: bottom 900 - 50.
+    ASSERT_TRUE(
+        data.GetBackAndSheetRt(false, 900, 1700, 200, Coords(0, 0, 1920, 1080), back, sheet, 1.0f));
+    EXPECT_EQ(back, Coords(1290, 730, 1900, 850));
+    // A vertical line right of the middle: the back lies left of it.
+    ASSERT_TRUE(
+        data.GetBackAndSheetRt(true, 1500, 0, 100, Coords(0, 0, 1920, 1080), back, sheet, 1.0f));
+    EXPECT_EQ(back, Coords(1330, 20, 1450, 630));
+    QRect button;
+    EXPECT_TRUE(data.GetAddSubButtonRt(false, 5, Coords(0, 0, 99, 49), button, 1.0f));
+    EXPECT_EQ(button, QRect(71, 21, 26, 26));
+    EXPECT_TRUE(data.GetAddSubButtonRt(true, 1, Coords(0, 0, 99, 49), button, 1.0f));
+    EXPECT_EQ(button, QRect(71, 11, 26, 26));
+    EXPECT_FALSE(data.GetAddSubButtonRt(true, 6, Coords(0, 0, 99, 49), button, 1.0f));
+}
+
+TEST_F(BlendlineData, MultiLevelSlopes) {
+    SEepromMultiSeamData in;
+    in.mode = 15;
+    in.value1 = 4000;
+    in.value2 = 2000;  // level 3
+    in.value3 = 3000;  // level 2
+    in.value4 = 1000;
+    data.SetMultiData(in);
+    EXPECT_EQ(data.GetMultiLevelBright(2), 3000);
+    EXPECT_EQ(data.GetMultiLevelBright(5), 0);
+    EXPECT_TRUE(data.GetMultiSeamLevelSwitch());
+    SEepromMultiSeamData out;
+    data.GetMultiData(out);
+    EXPECT_EQ(out.value5, 65);
+    EXPECT_EQ(out.value6, 65);
+    EXPECT_EQ(out.value7, 65);
+    EXPECT_TRUE(data.SetMultLevelBright(3, 3000));  // level 2 equals level 3
+    data.GetMultiData(out);
+    EXPECT_EQ(out.value6, 0);
+    EXPECT_EQ(out.value7, 32);  // 65536 / 2000
+    EXPECT_FALSE(data.SetMultLevelBright(0, 1));
+}
+
+TEST_F(BlendlineData, GapLinesAndFlags) {
+    EXPECT_EQ(data.GapCorrectShowPositon(true, 10, 0, 0xFFFF, true, 0xFFFF, 3, 0xFFFF), 0u);
+    EXPECT_EQ(data.GapCorrectShowPositon(true, 10, 0, 0xFFFF, true, 0xFFFF, 3, 0xFFFF),
+              0xE083121Bu);
+    QPoint a, b;
+    ASSERT_TRUE(data.NormalBlendlineVerticalGet(a, b, Coords(0, 0, 1919, 1079)));
+    EXPECT_EQ(a, QPoint(0xFFFF, 3));
+    EXPECT_EQ(b, QPoint(1920, 1080));
+    ASSERT_TRUE(data.NormalBlendlineHorizontalGet(a, b, Coords(0, 0, 1919, 1079)));
+    EXPECT_EQ(a, QPoint(0, 10));
+    EXPECT_EQ(b, QPoint(1920, 10));
+    data.NormalBlendlineFlagAdd(6);
+    data.NormalBlendlineFlagRemove(4);
+    EXPECT_TRUE(data.NormalBlendlineFlagGet(2));
+    EXPECT_FALSE(data.NormalBlendlineFlagGet(4));
+    EXPECT_TRUE(data.SheetSetPageHover(true, true, false));
+    EXPECT_FALSE(data.SheetSetPageHover(true, true, false));
+    EXPECT_TRUE(data.SheetSetPageHover(true, false, false));
+    EXPECT_FALSE(data.SheetSetPageStart(0x8000));
+    QPoint cross;
+    data.SetCrossCurve(true, QPoint(3, 4));
+    data.SetCrossCurve(false, QPoint(9, 9));
+    EXPECT_FALSE(data.GetCrossCurve(&cross));
+    data.SetCrossCurve(true, QPoint(5, 6));
+    EXPECT_TRUE(data.GetCrossCurve(&cross));
+    EXPECT_EQ(cross, QPoint(5, 6));
+}
+
+TEST_F(BlendlineData, BusyRefusesLineOperations) {
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 4, true));
+    data.GetBusy()->store(1);
+    EXPECT_FALSE(data.AddLine(true, 20, 0, 4, true));
+    EXPECT_FALSE(data.SetExceptsLineInfo(true));
+    data.CurLineGetLine()->pixels[0].lt.flags = kSidePresent;
+    data.CurLineGetLine()->pixels[0].lt.value[0] = 1.3f;
+    data.ResetData(-1, -1, -1, false);
+    EXPECT_EQ(data.CurLineGetLine()->pixels[0].lt.value[0], 1.3f);
+    data.ReleaseBusy();
+    EXPECT_TRUE(data.AddLine(true, 20, 0, 4, true));
+}
+
+}  // namespace

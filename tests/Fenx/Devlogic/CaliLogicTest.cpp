@@ -1,0 +1,407 @@
+// The calibration and soft-edge logic over the receiver fixture's engine:
+// slot order, coefficient send and read-back, the backups, the coefficient
+// files and their worker, and the receiver logic's steps into this logic.
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <atomic>
+#include <thread>
+
+#include "BlendlineData.h"
+#include "CaliBlendlineLogic.h"
+#include "CaliFileIO.h"
+#include "CalibrationData.h"
+#include "ConstantData.h"
+#include "DemoReceiverData.h"
+#include "ReceiverFixture.h"
+#include "ResultCode.h"
+
+using namespace devlogictest;
+
+namespace {
+
+// Calibration calls of the receiver operations, recorded.
+struct CCaliOP : CRcvFakeOP {
+    std::vector<uint32_t> prcIds;
+    std::vector<std::pair<int, int>> offsets;
+    std::vector<std::vector<std::pair<int, int>>> saves;
+    std::vector<bool> savedChroma;
+    uint64_t saveResult = 0;
+    std::vector<std::pair<int, int>> reads;
+    uint64_t readResult = 0;
+    float readValue = 0.5f;
+    uint64_t SetCaliCoefSet(uint32_t, CColorCorrectCoef*) override { return 0; }
+    uint64_t SetCaliPrcID(uint32_t id) override {
+        prcIds.push_back(id);
+        return 0;
+    }
+    uint64_t SetCaliScOffset(int x, int y) override {
+        offsets.push_back({x, y});
+        return 0;
+    }
+    uint64_t SaveCaliCoefToRcv(int* ports, int* rcvs, int n, SSendOrSaveCaliCoefParam& p) override {
+        std::vector<std::pair<int, int>> list;
+        for (int i = 0; i < n; ++i) list.push_back({ports[i], rcvs[i]});
+        saves.push_back(list);
+        savedChroma.push_back(p.bChroma);
+        return saveResult;
+    }
+    uint64_t ReadbackCaliCoefFromRcv(int* ports, int* rcvs, int, SReadCaliCoefParam& p) override {
+        reads.push_back({ports[0], rcvs[0]});
+        if (readResult == 0 && p.pCoef) p.pCoef[0].coef[0] = readValue;
+        return readResult;
+    }
+};
+
+// Progress records 9 and 11: unfinished for a number of looks, then a
+// result; the device manager's lock depth at every look.
+struct CCaliProgress : CFakeDeviceManager {
+    CRcvManager* owner = nullptr;
+    int pending = 0;
+    uint64_t result = 0;
+    std::vector<int> recordsSeen;
+    std::vector<int> depthsSeen;
+    float GetCurrentProgressValue(EnThreadFuncType) override { return 0.5f; }
+    bool GetCurrentProgressbFinish(EnThreadFuncType t) override {
+        recordsSeen.push_back(int(t));
+        depthsSeen.push_back(owner->depth);
+        return pending-- <= 0;
+    }
+    uint64_t GetCurrentProgressOpRet(EnThreadFuncType) override { return result; }
+};
+
+class CaliLogic : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 3, 4, 40);
+        RSet().rop.rcv = &op;
+        progress.owner = &rcvEngine;
+        rcvEngine.records = &progress;
+        logic = g_pCaliBlendlineLogic;
+        logic->SetSleep([this](int ms) { sleeps.push_back(ms); });
+    }
+    // Receivers of sender s: n cards on each of the given ports.
+    void Cards(uint32_t s, std::initializer_list<int> ports, int n) {
+        for (int p : ports) Detected(s, p, n);
+    }
+    CCaliOP op;
+    CCaliProgress progress;
+    CCaliBlendlineLogic* logic = nullptr;
+    std::vector<int> sleeps;
+    CFakeBar bar;
+};
+
+template <typename M>
+size_t Slot(M member) {
+    // A pointer to a virtual member holds 1 + its byte offset in the table.
+    static_assert(sizeof(member) == 2 * sizeof(void*), "Itanium member pointer");
+    uintptr_t raw[2];
+    std::memcpy(raw, &member, sizeof raw);
+    return (raw[0] - 1) / sizeof(void*);
+}
+
+TEST_F(CaliLogic, SlotOrder) {
+    using I = ICaliBlendlineLogic;
+    EXPECT_EQ(Slot(&I::Init), 0u);
+    EXPECT_EQ(Slot(&I::SetCorrectCoefPtr), 2u);
+    EXPECT_EQ(Slot(static_cast<bool (I::*)(float, QRect, EOperation)>(&I::SetValue)), 13u);
+    EXPECT_EQ(Slot(static_cast<void (I::*)()>(&I::UpdateColorDatas)), 16u);
+    EXPECT_EQ(Slot(&I::IsSupportLowBrightCali), 19u);
+    EXPECT_EQ(Slot(&I::GetModuleIndex), 44u);
+    EXPECT_EQ(Slot(&I::SendCoefToRcv), 50u);
+    EXPECT_EQ(Slot(&I::ReadCoefFromSelectedModule), 57u);
+    EXPECT_EQ(Slot(&I::HasTileSelected), 61u);
+    EXPECT_EQ(Slot(&I::AddLine), 65u);
+    EXPECT_EQ(Slot(&I::GetAddSubButtonRt), 104u);
+    EXPECT_EQ(Slot(&I::EdgeSelected), 117u);
+    EXPECT_EQ(Slot(&I::GetFullEdgeLine), 138u);
+    EXPECT_EQ(Slot(&I::SetCurComponent), 139u);
+    EXPECT_EQ(Slot(&I::GetRectVirtual), 174u);
+    EXPECT_EQ(Slot(&I::GetSupportOldExport), 183u);
+    EXPECT_EQ(Slot(static_cast<void (I::*)(S9FloatCoef*, float)>(&I::SetParam)), 188u);
+    EXPECT_EQ(Slot(static_cast<void (I::*)(int, int, SHw9WordCoef)>(&I::SetParam)), 196u);
+    EXPECT_EQ(Slot(static_cast<uint32_t (I::*)(QString, QRect&, int)>(
+                  &I::CompressTo9FloatsCoefFileByRegion)),
+              207u);
+    EXPECT_EQ(Slot(&I::EnablePcCorrectWithDeseam), 230u);
+    EXPECT_EQ(Slot(&I::ExportFileArea), 234u);
+}
+
+TEST_F(CaliLogic, SendArgumentChecks) {
+    Cards(0, {0, 1}, 3);
+    struct {
+        int port, rcv;
+        uint32_t rc;
+    } cases[] = {
+        {-1, 2000, RC_NULL_OUTPUT},  // receiver index above 1024
+        {4, 0, RC_NULL_OUTPUT},      // port equal to the port count
+        {-2, 0, RC_NULL_OUTPUT},
+        // A receiver the port does not have: refused, not 0 with nothing sent.
+        {0, 3, 0xE0831221u},
+        {2, -1, 0xE0831221u},  // a port without receivers
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(logic->SendCoefToRcv(0, c.port, c.rcv, false, &bar), c.rc)
+            << c.port << " " << c.rcv;
+    EXPECT_TRUE(op.saves.empty());
+    EXPECT_EQ(logic->SendCoefToRcv(2, 0, 0, false, &bar), 0xE0831221u);  // no cards at all
+}
+
+TEST_F(CaliLogic, SendToEveryReceiverFollowsRecordNine) {
+    Cards(0, {0, 1}, 2);
+    progress.pending = 3;
+    progress.result = 0xE0830022u;
+    EXPECT_EQ(logic->SendCoefToRcv(0, -1, 5, false, &bar), 0xE0830022u);
+    ASSERT_EQ(op.saves.size(), 1u);
+    // Port -1 sends to every receiver of every port, whatever the index.
+    EXPECT_EQ(op.saves[0], (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(op.prcIds, std::vector<uint32_t>{0});
+    EXPECT_EQ(op.offsets, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(progress.recordsSeen, std::vector<int>(4, int(enTfSaveCaliCoef)));
+    EXPECT_EQ(sleeps, std::vector<int>(3, 10));
+    EXPECT_EQ(bar.values, std::vector<int>(3, 50));
+    // The lock is held only while the interfaces are fetched.
+    EXPECT_EQ(progress.depthsSeen, std::vector<int>(4, 0));
+    EXPECT_GT(rcvEngine.locks, 0);
+}
+
+TEST_F(CaliLogic, ExListIsCheckedBeforeAnythingIsSent) {
+    Cards(1, {0}, 2);
+    QList<unsigned int> list{0x01000001u, 0x01000005u};
+    EXPECT_EQ(logic->SendCoefToRcvEx(1, list, false, &bar), 0xE0831221u);
+    EXPECT_TRUE(op.saves.empty());
+    list = {0x01000001u, 0x01000000u};
+    EXPECT_EQ(logic->SendCoefToRcvEx(1, list, false, &bar), RC_OK);
+    ASSERT_EQ(op.saves.size(), 1u);
+    EXPECT_EQ(op.saves[0], (std::vector<std::pair<int, int>>{{0, 1}, {0, 0}}));
+}
+
+TEST_F(CaliLogic, ReadBackWritesCoefficientsAndStatus) {
+    Cards(0, {1}, 2);
+    logic->GetCalibrationData()->Init(512, 256, true);
+    progress.pending = 2;
+    EXPECT_EQ(logic->ReadCoefFromRcv(0, 1, 1, false, &bar), RC_OK);
+    EXPECT_EQ(op.reads, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(std::vector<int>(progress.recordsSeen.begin(), progress.recordsSeen.end()),
+              std::vector<int>(3, int(enTfReadbackCaliCoef)));
+    EXPECT_EQ(sleeps, std::vector<int>(2, 10));
+    // A single receiver moves the dialog over the whole range.
+    EXPECT_EQ(bar.values, std::vector<int>(2, 50));
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(0, 1, 1), enCDS_Valid);
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(0, 1, 0), enCDS_NULL);
+    const QRect area = g_pReceiverLogic->GetRcvControlArea(0, 1, 1);
+    EXPECT_NEAR(logic->GetValue(area.left(), area.top(), 0), 0.5f, 1e-4);
+}
+
+TEST_F(CaliLogic, AreaTooLargeStopsTheReadAndKeepsTheStatus) {
+    Cards(0, {0}, 2);
+    logic->GetCalibrationData()->Init(512, 256, true);
+    progress.result = 0xE0831028u;
+    EXPECT_EQ(logic->ReadCoefFromRcv(0, 0, -1, false, &bar), 0xE0831028u);
+    EXPECT_EQ(op.reads.size(), 1u);  // the second receiver is not read
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(0, 0, 0), enCDS_NULL);
+    progress.result = 0xE0830030u;
+    EXPECT_EQ(logic->ReadCoefFromRcv(0, 0, -1, false, &bar), RC_GENERAL_FAILURE);
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(0, 0, 1), enCDS_Invalid);
+    // One ID for every sender would be wrong: all senders are refused.
+    EXPECT_EQ(logic->ReadCoefFromRcv(-1, -1, -1, false, &bar), RC_NULL_OUTPUT);
+}
+
+TEST_F(CaliLogic, WorkingSizeAndUsableInterfaces) {
+    // A sender without cabinets has no bound: the working size is 1920 x 1080.
+    GetProjectData()->SetCurrentSender(0);
+    logic->Init();
+    EXPECT_EQ(logic->GetWidth(), 1920);
+    EXPECT_EQ(logic->GetHeight(), 1080);
+    // A network card's set offers no interfaces: every transfer fails.
+    Cards(0, {0}, 1);
+    RSet().prc.prcClass = 16;
+    EXPECT_FALSE(logic->UpdateInterface());
+    EXPECT_EQ(logic->SendCoefToRcv(0, 0, 0, false, &bar), RC_BAD_ARGUMENT);
+    EXPECT_EQ(logic->ReadCoefFromRcv(0, 0, 0, false, &bar), 0xE0831222u);
+    EXPECT_TRUE(op.saves.empty());
+}
+
+TEST_F(CaliLogic, StatusKeys) {
+    EXPECT_EQ(CCaliBlendlineLogic::StatusKey(2, 3, 5), 0x02030005u);
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(2, 3, 5), enCDS_NULL);
+    Cards(2, {3}, 6);
+    logic->SetRcvCalibrationStatus(-1, -1, -1, enCDS_Invalid);
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(2, 3, 5), enCDS_Invalid);
+    EXPECT_EQ(logic->GetRcvCalibrationStatus(2, 3, 6), enCDS_NULL);  // no such receiver
+}
+
+// The working sender: one 16 x 8 cabinet.
+class CaliFiles : public CaliLogic {
+public:
+    void SetUp() override {
+        CaliLogic::SetUp();
+        Cabinets(0, 0, 1, 16, 8);
+        GetProjectData()->SetCurrentSender(0);
+    }
+    CCalibrationData* Data() { return logic->GetCalibrationData(); }
+    QString Sys(const char* name) { return CConstantData::GetSysConfigDir() + name; }
+};
+
+TEST_F(CaliFiles, BackupsAcrossInitAndRelease) {
+    ASSERT_TRUE(logic->Init() || true);
+    ASSERT_EQ(Data()->GetWidth(), 16);
+    ASSERT_EQ(Data()->GetHeight(), 8);
+    Data()->GetBrightCoef()->SetParam(3, 2, S3WordCoef{{1000, 2000, 3000}});
+    // A second Init saves before it resizes: the edit comes back.
+    logic->Init();
+    EXPECT_EQ(Data()->GetBrightCoef()->GetParam(3, 2).coef[1], 2000);
+    EXPECT_TRUE(QFile::exists(Sys("1.ccc")));
+    logic->SetChroma(true);
+    EXPECT_TRUE(logic->Release());
+    EXPECT_TRUE(QFile::exists(Sys("1.chcc")));
+    EXPECT_EQ(logic->GetFileIO(), nullptr);
+}
+
+TEST_F(CaliFiles, OldExportLimit) {
+    EXPECT_TRUE(logic->GetSupportOldExport(2000, 5000));
+    EXPECT_FALSE(logic->GetSupportOldExport(2000, 5001));
+}
+
+TEST_F(CaliFiles, FloatExportCarriesTheSeamFactors) {
+    logic->Init();
+    Data()->GetDeseamCoef()->Set(1, 1, 0.75f);
+    const QString withSeam = QDir::tempPath() + "/seam.coef";
+    ASSERT_EQ(logic->CompressTo3FloatsCoefFile(withSeam), RC_OK);
+    EXPECT_EQ(logic->GetValue(1, 1, 0), 1.0f);  // the data keeps its coefficients
+    CCalibrationData back;
+    ASSERT_EQ(back.Init(16, 8, false), RC_OK);
+    ASSERT_EQ(back.GetBrightCoef()->ImportFromCompressed3FloatsCoefFile(
+                  withSeam.toLocal8Bit().constData()),
+              RC_OK);
+    EXPECT_NEAR(back.GetValue(1, 1, 0), 0.75f, 1e-3);
+    EXPECT_NEAR(back.GetValue(2, 1, 0), 1.0f, 1e-3);
+    // A grid of another size is not applied.
+    Data()->GetDeseamCoef()->ChangeWidthHeight(4, 4);
+    Data()->GetDeseamCoef()->Set(1, 1, 0.75f);
+    ASSERT_EQ(logic->CompressTo3FloatsCoefFile(withSeam), RC_OK);
+    ASSERT_EQ(back.GetBrightCoef()->ImportFromCompressed3FloatsCoefFile(
+                  withSeam.toLocal8Bit().constData()),
+              RC_OK);
+    EXPECT_NEAR(back.GetValue(1, 1, 0), 1.0f, 1e-3);
+    QFile::remove(withSeam);
+}
+
+TEST_F(CaliFiles, StagedExportReplacesTheTarget) {
+    logic->Init();
+    const QString target = QDir::tempPath() + "/target.coef";
+    const QString staging =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "//temporary";
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_EQ(logic->ExportFile(target, "3wCoef", true), RC_OK);
+    EXPECT_FALSE(QFile::exists(staging));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll(), QByteArray("old"));
+    f.close();
+    // A failed export (the worker is busy) leaves the old target in place.
+    logic->GetFileIO()->SetLockTimeout(20);
+    QFile::remove(target);
+    {
+        QFile g(target);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("old");
+    }
+    logic->GetFileIO()->GetMutex()->lock();
+    EXPECT_EQ(logic->ExportFile(target, "3wCoef", true), CCaliFileIO::kRcBusy);
+    logic->GetFileIO()->GetMutex()->unlock();
+    QFile g(target);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(staging));
+    QFile::remove(target);
+}
+
+TEST_F(CaliFiles, WorkerRefusals) {
+    logic->Init();
+    CCaliFileIO* io = logic->GetFileIO();
+    ASSERT_NE(io, nullptr);
+    const QString path = QDir::tempPath() + "/w.coef";
+    ASSERT_EQ(logic->ExportFile(path, "3wCoef", false), RC_OK);
+    // A kind the worker does not know is refused, not read as a success.
+    EXPECT_EQ(logic->ImportFile(path, "xCoef", 0, 0), RC_BAD_IMAGE);
+    EXPECT_EQ(logic->ImportFile(path, "3wCoef", 0, 0), RC_OK);
+    io->SetLockTimeout(30);
+    io->GetMutex()->lock();
+    EXPECT_EQ(logic->ImportFile(path, "3wCoef", 0, 0), 0xE0830013u);
+    EXPECT_FALSE(io->GetIsCanOpIO());
+    io->GetMutex()->unlock();
+    EXPECT_TRUE(io->GetIsCanOpIO());
+    QFile::remove(path);
+}
+
+TEST_F(CaliFiles, AreaImportReadsIntoItsRectangle) {
+    logic->Init();
+    // A 2 x 2 file of marked coefficients.
+    CCalibrationData small;
+    ASSERT_EQ(small.Init(2, 2, false), RC_OK);
+    small.GetBrightCoef()->SetParam(0, 0, 2, 2, S3WordCoef{{100, 100, 100}});
+    const QString path = QDir::tempPath() + "/a.coef";
+    ASSERT_EQ(small.GetBrightCoef()->ExportToFile(path.toLocal8Bit().constData()), RC_OK);
+    QRect rect;
+    rect.setCoords(5, 3, 10, 7);
+    ASSERT_EQ(logic->ImportFileArea(path, "3wCoef", rect, false), RC_OK);
+    QRect want;
+    want.setCoords(5, 3, 6, 4);  // the file's size from the rectangle's corner
+    EXPECT_EQ(rect, want);
+    EXPECT_EQ(Data()->GetBrightCoef()->GetParam(6, 4).coef[0], 100);
+    EXPECT_EQ(Data()->GetBrightCoef()->GetParam(0, 0).coef[0], 0xFFFF);
+    QFile::remove(path);
+}
+
+TEST_F(CaliLogic, ModuleQueriesFillTheCalibrationData) {
+    Cards(0, {0}, 1);
+    RSet().cards.AddModules(0, 0, 0, 128, 64, {{0, 0, 64, 64, 0}, {64, 0, 128, 64, 1}});
+    CCalibrationData* data = logic->GetCalibrationData();
+    data->AddRcvModuleRect(QRect(9, 9, 1, 1));
+    EXPECT_TRUE(g_pReceiverLogic->IsModuleExist(0, 0, 0));
+    EXPECT_EQ(data->GetModuleCount(), 2);
+    EXPECT_EQ(data->GetRcvModuleRectCount(), 2);
+    EXPECT_EQ(data->GetRcvModuleRectByIndex(1), QRect(64, 0, 64, 64));
+    EXPECT_FALSE(data->GetRcvModuleFlagByIndex(0));
+    EXPECT_TRUE(data->GetRcvModuleFlagByIndex(1));
+    EXPECT_TRUE(data->IsMoudleValid());
+    int index = -1;
+    EXPECT_EQ(logic->GetBlendlineData()->GetModuleSize(&index), QSize(64, 64));
+    EXPECT_EQ(index, 2);
+    EXPECT_FALSE(g_pReceiverLogic->IsModuleExist(0, 0, 5));
+    EXPECT_EQ(data->GetModuleCount(), 0);
+}
+
+TEST_F(CaliLogic, CalibrationReleaseTakesThePendingChoice) {
+    Cards(1, {0}, 2);
+    EXPECT_EQ(g_pReceiverLogic->RcvSingleSetCorrectRelease(), RC_OK);
+    EXPECT_TRUE(op.reloads.empty());  // nothing pending
+    logic->ResetCalibrationSet(true, 1, true);
+    EXPECT_EQ(g_pReceiverLogic->RcvSingleSetCorrectRelease(), RC_OK);
+    EXPECT_EQ(op.reloads, std::vector<int>{-1});
+    bool pending = true, mode = true;
+    int sender = 9;
+    EXPECT_FALSE(logic->ResetCalibrationGet(pending, sender, mode));
+    EXPECT_EQ(sender, 0);
+    EXPECT_EQ(g_pReceiverLogic->GetReceiverInfo(1, 0, 1)->calibrateType, 153u);  // mode 2
+}
+
+TEST_F(CaliLogic, DemoCardsTakeTheModes) {
+    GetProjectData()->SetDemoModeEnable(true);
+    g_pDemoReceiverData->AddReceiverInfo(0, 0, QRect(0, 0, 128, 64));
+    ASSERT_NE(g_pDemoReceiverData->GetCalibrateType(0, 0, 0), -1);
+    unsigned char mode = 1;
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvCaliEnable(0, 0, -1, true, &mode), RC_OK);
+    EXPECT_EQ(g_pDemoReceiverData->GetCalibrateType(0, 0, 0), 119);
+    EXPECT_TRUE(g_pDemoReceiverData->GetCalibrationEnable());
+    EXPECT_TRUE(op.reloads.empty());  // nothing sent
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+}  // namespace

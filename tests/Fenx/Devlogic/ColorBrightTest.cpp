@@ -1,0 +1,165 @@
+// The colour-brightness logic's gamut caches over the receiver fixture.
+#include <cstring>
+
+#include "ColorBrightLogic.h"
+#include "DemoReceiverData.h"
+#include "HwReceiverParamDefine.h"
+#include "ReceiverFixture.h"
+#include "ResultCode.h"
+
+using namespace devlogictest;
+
+namespace {
+
+struct CGamutOP : CRcvFakeOP {
+    int calls = 0;
+    uint64_t originalResult = 0;
+    float redL = 100.0f;
+    std::vector<SEepromColorGamutCoef> written;
+    uint64_t ReadbackColourGamutOriginal(uint32_t, int, int, SColourGamutOriginal& r) override {
+        ++calls;
+        const float v[9] = {redL, 0.64f, 0.33f, 200.0f, 0.3f, 0.6f, 50.0f, 0.15f, 0.06f};
+        std::memcpy(r.values, v, sizeof v);
+        return originalResult;
+    }
+    uint64_t ReadEepromGamutAdjEnable(uint32_t, int, int, SEepromGamutAdjEnable& e) override {
+        ++calls;
+        e.value = 1;
+        return 0;
+    }
+    uint64_t ReadEepromColorGamutCoef(uint32_t, int, int, SEepromColorGamutCoef& c) override {
+        ++calls;
+        for (int i = 0; i < 9; ++i) c.coef[i] = float(i) / 10.0f;
+        return 0;
+    }
+    uint64_t WriteEepromColorGamutCoef(uint32_t, int, int, SEepromColorGamutCoef& c) override {
+        ++calls;
+        written.push_back(c);
+        return 0;
+    }
+};
+
+float At(const SColourGamutOriginal& r, int i) {
+    float f;
+    std::memcpy(&f, &r.values[i], 4);
+    return f;
+}
+
+class ColorBright : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 1, 4, 40);
+        RSet().rop.rcv = &op;
+        logic.SetSleep([](int) {});
+    }
+    void GamutCards(int n) {
+        for (int k = 0; k < n; ++k) {
+            auto* r = new SRcvCardRecord(Card(0, 0, k));
+            r->featureFlags = 0x20;  // gamut support
+            Rcv().AddReceiverInfo(r);
+        }
+    }
+    CGamutOP op;
+    CColorBrightLogic logic;
+};
+
+TEST_F(ColorBright, NoReceiverBeforeAnyDeviceAccess) {
+    EXPECT_EQ(logic.ReadHWGamutCoeff(0, -1, -1, nullptr), 0xE0831221u);
+    EXPECT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), 0xE0831221u);
+    EXPECT_EQ(op.calls, 0);
+}
+
+TEST_F(ColorBright, CardWithoutOriginalsIsCachedNeutral) {
+    GamutCards(1);
+    op.originalResult = CColorBrightLogic::kRcNoOriginals;
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), RC_OK);
+    ASSERT_EQ(logic.GetGamutOriginalArr()->size(), 1);
+    const SColourGamutOriginal& r = *logic.GetGamutOriginalArr()->at(0);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(At(r, 3 * c), 1.0f);
+        EXPECT_EQ(At(r, 3 * c + 1), 0.0f);
+        EXPECT_EQ(At(r, 3 * c + 2), 0.0f);
+    }
+    EXPECT_EQ(At(r, 9), 3.0f);  // white luminance: the sum
+}
+
+TEST_F(ColorBright, OneRecordPerReceiverTheNewerLast) {
+    GamutCards(2);
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), RC_OK);
+    ASSERT_EQ(logic.GetGamutOriginalArr()->size(), 2);
+    op.redL = 120.0f;
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, 0, 0, nullptr), RC_OK);
+    ASSERT_EQ(logic.GetGamutOriginalArr()->size(), 2);
+    EXPECT_EQ(logic.GetGamutOriginalArr()->last(), logic.GetGamutOriginal(0, 0, 0));
+    EXPECT_EQ(At(*logic.GetGamutOriginalArr()->last(), 0), 120.0f);
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, 0, -1, nullptr), RC_OK);
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, 0, 1, nullptr), RC_OK);
+    float out[10] = {};
+    ASSERT_TRUE(logic.GetCoeff(0, 0, 1, out));
+    EXPECT_EQ(out[0], 0.0f);  // card entry 0 is caller entry 0
+    EXPECT_EQ(out[4], 0.1f);  // card entry 1 is caller entry 4
+    EXPECT_EQ(out[1], 0.3f);  // card entry 3 is caller entry 1
+    EXPECT_EQ(out[9], 1.0f);
+}
+
+TEST_F(ColorBright, Batches) {
+    CLxy a, b;
+    a.SetLxy(0, 100.0f, 0.64f, 0.33f);
+    b.SetLxy(0, 100.0002f, 0.64f, 0.33f);
+    EXPECT_FALSE(CColorBrightLogic::IsSameBatch(&a, &b));
+    b.SetLxy(0, 100.00005f, 0.64f, 0.33f);
+    EXPECT_TRUE(CColorBrightLogic::IsSameBatch(&a, &b));
+    EXPECT_FALSE(CColorBrightLogic::IsSameBatch(&a, nullptr));
+}
+
+TEST_F(ColorBright, CoefficientsKeptWithinOneAndRefusedWithoutInterfaces) {
+    GamutCards(1);
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, 0, 0, nullptr), RC_OK);
+    float values[9] = {1.0001f, 0, 0, 0, 1.0f, 0, 0, 0, -0.5f};
+    ASSERT_TRUE(logic.SaveGamutCoefData(0, 0, 0, values));
+    ASSERT_EQ(op.written.size(), 1u);
+    EXPECT_EQ(op.written[0].coef[0], 1.0f);  // 1.0001 x 65535 would wrap
+    EXPECT_EQ(op.written[0].coef[2], 0.0f);
+    // Without the device interfaces nothing is written, and that is no success.
+    rcvEngine.current = -1;
+    CLxy lxy;
+    EXPECT_FALSE(logic.SaveGamutCoefData(0, 0, 0, values));
+    EXPECT_FALSE(logic.SendGamutCoef(0, 0, 0, values));
+    EXPECT_FALSE(logic.SaveHWBrightRGB(0, 0, 0, &lxy));
+    EXPECT_FALSE(logic.LoadRcvFlashBase(0, 0, 0));
+    EXPECT_EQ(op.written.size(), 1u);
+}
+
+TEST_F(ColorBright, DemoGamutRecords) {
+    GetProjectData()->SetDemoModeEnable(true);
+    CDemoReceiverData& demo = *g_pDemoReceiverData;
+    demo.AddReceiverInfo(0, 0, QRect(0, 0, 64, 32));
+    SColourGamutOriginal rec;
+    const uint32_t id = 0;
+    std::memcpy(rec.head, &id, 4);  // sender 0, port 0, receiver 0
+    EXPECT_EQ(demo.ColourGamutGetOriginal(rec), CColorBrightLogic::kRcNoOriginals);
+    CLxy lxy;
+    lxy.SetLxy(0, 90.0f, 0.6f, 0.3f);
+    ASSERT_TRUE(logic.SaveHWBrightRGB(0, 0, 0, &lxy));  // into the demo card
+    ASSERT_EQ(demo.ColourGamutGetOriginal(rec), RC_OK);
+    EXPECT_EQ(At(rec, 0), 90.0f);
+    EXPECT_EQ(At(rec, 1), 0.6f);
+    SColourGamutCoef coef;
+    ASSERT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 0, coef), RC_OK);
+    EXPECT_EQ(coef.coef[0], 1.0f);  // the identity until set
+    EXPECT_EQ(coef.enabled, 0);
+    SEepromColorGamutCoefEx ex;
+    ex.coef[3] = 0.25f;
+    ASSERT_EQ(demo.ColourGamutSetCoef(0, 0, 0, ex), RC_OK);
+    ASSERT_EQ(demo.ColourGamutSetEnable(0, -1, -1, true), RC_OK);
+    ASSERT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 0, coef), RC_OK);
+    EXPECT_EQ(coef.coef[3], 0.25f);
+    EXPECT_EQ(coef.enabled, 1);
+    EXPECT_EQ(demo.ColourGamutGetCoefAndEnable(0, 0, 7, coef), RC_GENERAL_FAILURE);
+    EXPECT_EQ(demo.ColourGamutSetEnable(3, -1, -1, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.calls, 0);  // nothing went to the engine
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+}  // namespace
