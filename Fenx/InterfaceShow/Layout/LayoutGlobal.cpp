@@ -16,3 +16,13 @@ IAdvancedBlendlineLogic* g_pAdvBlendlineLogic = nullptr;
 IColorBrightLogic* g_pColorBrightLogic = nullptr;
 IMonitorLogic* g_pMonitorLogic = nullptr;
 }  // namespace layout
+
+#include "PaneRefresh.h"
+
+void SPaneRefresh::Mark(uint32_t refreshMask, bool refreshFlag) {
+    static uint64_t s_serial = 0;
+    ++count;
+    serial = ++s_serial;
+    mask = refreshMask;
+    flag = refreshFlag;
+}

@@ -6,6 +6,7 @@
 #include "ConfigData.h"
 #include "ISenderLogic.h"
 #include "LayoutGlobal.h"
+#include "LayoutTreeDlg.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
@@ -290,6 +291,7 @@ bool CModuleDataLayout::GetSelectTilePortIndex(QList<int>& ports) {
 }
 
 bool CModuleDataLayout::GetSelSenderArray(QList<int>& senders) {
+    if (m_pTreeDlg) return m_pTreeDlg->GetSelSenderArray(senders);
     senders.clear();
     return false;
 }

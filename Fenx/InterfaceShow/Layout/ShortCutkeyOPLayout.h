@@ -1,11 +1,15 @@
 #pragma once
-// Command object of the layout page. It holds the snapping rules used while
-// senders are dragged on the multi-sender plane and the grid cell of the
-// canvas.
+// Command object of the layout page, owned by the module operations. It
+// holds the snapping rules used while senders are dragged on the
+// multi-sender plane and the grid cell of the canvas.
 #include <QRect>
 #include <QSize>
 
 #include "LayoutExport.h"
+
+class CConnectionViewDlg;
+class CTilesViewArea;
+class QWidget;
 
 class LAYOUT_EXPORT CShortCutkeyOPLayout {
 public:
@@ -22,6 +26,10 @@ public:
     // True with the cell when every cabinet considered has one size.
     bool NeedDrawGrid(QSize* cell);
 
+    // Panes that store themselves here when they are made.
+    CConnectionViewDlg* m_pConnectionView = nullptr;
+    CTilesViewArea* m_pViewArea = nullptr;
+    QWidget* m_pMenuParent = nullptr;
     bool m_bAttractX = false;
     bool m_bAttractY = false;
     bool m_bOperating = false;

@@ -12,6 +12,9 @@
 #include "CustomMessageBox.h"
 #include "Fenx.h"
 #include "FenxData.h"
+#include "Layout.h"
+#include "LayoutTreeDlg.h"
+#include "LayoutTreeWidget.h"
 #include "ManagerLedSetting.h"
 #include "ProcessorTreeView.h"
 #include "ProcessorTreeWidget.h"
@@ -19,9 +22,11 @@
 #include "ProjectData.h"
 #include "QMenuArea.h"
 #include "QStatusArea.h"
+#include "Sender.h"
 #include "SingleInstance.h"
 #include "StartPage.h"
 #include "TestEnv.h"
+#include <QTest>
 
 namespace {
 
@@ -105,8 +110,38 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
         m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
     EXPECT_FALSE(m_host->IsProjectModified());
     // Pages whose module is not built cannot be shown.
-    EXPECT_FALSE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    EXPECT_FALSE(m_host->SwitchInterfaceType(enCalibrationDlg));
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
+}
+
+// The layout page from the program in demo mode: the demo sender with its
+// ports in the tree; a click on a port makes it the current port.
+TEST_F(MainWindow, LayoutPageShowsTheDemoSenderWithItsPorts) {
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isHidden());
+    CLayoutTreeWidget* tree = page->GetLayoutTreeDlg()->GetTreeWidget();
+    CProcessorTreeWidgetItem* sender = tree->SenderItem(0);
+    ASSERT_NE(sender, nullptr);
+    EXPECT_EQ(sender->text(0), QString("Gestrin"));
+    CSender* s = GetProjectData()->GetSender(0);
+    ASSERT_EQ(s->GetPortCount(), 6) << "demo model 21 drives six ports";
+    ASSERT_EQ(sender->childCount(), 6);
+    EXPECT_EQ(sender->child(5)->text(0), Tr("CLayoutTreeWidget", "输出口 %1").arg(6));
+
+    m_window->resize(1600, 900);
+    m_window->show();
+    tree->expandItem(sender);
+    CProcessorTreeWidgetItem* port = tree->PortItem(0, 3);
+    ASSERT_NE(port, nullptr);
+    tree->scrollToItem(port);
+    const QRect r = tree->visualItemRect(port);
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_TRUE(port->isSelected());
+    EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 0);
+    EXPECT_EQ(GetProjectData()->GetCurPortIndex(), 3);
 }
 
 TEST_F(MainWindow, PageIsMadeOnFirstShowAndRefreshedInFullWhenShown) {

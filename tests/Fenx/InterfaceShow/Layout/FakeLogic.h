@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include "IMonitorLogic.h"
+#include "IQuarvelindLabel.h"
 #include "LogicStubs.h"
 
 namespace layouttest {
@@ -20,6 +22,10 @@ struct SFakeSender {
     bool enable3D = false;
     uint32_t type = 0;
     bool fixedBackup = false;
+    bool fibre = false;
+    bool outboardMixed = false;
+    uint32_t deviceModeResult = 0;
+    QString name;
     QSet<int> backupSign;
 };
 
@@ -57,11 +63,107 @@ public:
     bool IsPortExistBackupSign(int i, int port) override {
         return Rec(i).backupSign.contains(port);
     }
+    bool IsSenderToFiber(int i) override { return Rec(i).fibre; }
+    bool IsOutboardMixed(int i) override { return Rec(i).outboardMixed; }
+    QString GetShowSenderName(int i, bool) override {
+        return Rec(i).name.isEmpty() ? QString("Sender %1").arg(i + 1) : Rec(i).name;
+    }
+    bool IsSupportSenderRename(int) override { return true; }
+    uint32_t SetDeviceMode(int i, uint8_t mode) override {
+        calls << QString("SetDeviceMode(%1,%2)").arg(i).arg(mode);
+        return Rec(i).deviceModeResult;
+    }
+    uint32_t SaveParamToSender(int i) override {
+        calls << QString("SaveParamToSender(%1)").arg(i);
+        return 0;
+    }
+    uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
+        calls << "DetectAllSender";
+        return 0;
+    }
 };
 
 class CFakeReceiverLogic : public CReceiverLogicStub {
 public:
     QStringList calls;
+    bool RealConnectionEnable(bool on) override {
+        calls << QString("RealConnectionEnable(%1)").arg(on);
+        return true;
+    }
+    void RealConnectionOpen(int sender) override {
+        calls << QString("RealConnectionOpen(%1)").arg(sender);
+    }
+    bool EepromDemarcateRelease(bool direct, int sender, int port) override {
+        calls << QString("EepromDemarcateRelease(%1,%2,%3)").arg(direct).arg(sender).arg(port);
+        return true;
+    }
+    bool EepromSortRelease() override {
+        calls << "EepromSortRelease";
+        return true;
+    }
+    bool EepromSortEnable(int sender, int port, bool on, QWidget*) override {
+        calls << QString("EepromSortEnable(%1,%2,%3)").arg(sender).arg(port).arg(on);
+        return true;
+    }
+};
+
+class CFakeMonitorLogic : public IMonitorLogic {
+public:
+    bool monitoring = false;
+    int refreshes = 0;
+    bool MonitorStart() override { return false; }
+    bool MonitorStop() override { return false; }
+    bool MonitorPause() override { return false; }
+    bool MonitorRestore() override { return false; }
+    bool MonitorRefresh() override {
+        ++refreshes;
+        return true;
+    }
+    void UpdateDetectData(bool) override {}
+    void BindRefresh(IMonitorRefreshWnd*) override {}
+    bool IsMonitoring() override { return monitoring; }
+    void UpdateInterfaceData(CMonitorInterfaceData&) override {}
+    void ResetInterfaceData() override {}
+    bool IsDataUpdating() override { return false; }
+};
+
+// The host as a page sees it, recording the refreshes it is asked for.
+class CRecordingHost : public IQuarvelindLabel {
+public:
+    struct SRefresh {
+        uint32_t mask;
+        bool partial, relayed, layout;
+    };
+    QList<SRefresh> refreshes;
+    QWidget* parent = nullptr;
+    QList<uint32_t> Masks() const {
+        QList<uint32_t> m;
+        for (const SRefresh& r : refreshes) m << r.mask;
+        return m;
+    }
+    void ShowCurrentInterface() override {}
+    bool DoSwitchInterface() override { return false; }
+    bool SwitchInterfaceType(EInterfaceDlg) override { return false; }
+    bool RefreshWindow(uint32_t mask, bool partial, bool relayed, bool layout) override {
+        refreshes << SRefresh{mask, partial, relayed, layout};
+        return true;
+    }
+    QWidget* GetParentWnd() override { return parent; }
+    bool OnSetCursor(bool) override { return false; }
+    bool ProjectNew() override { return false; }
+    bool DemoProjectNew() override { return false; }
+    bool ProjectOpen(const QString&, bool, bool, int) override { return false; }
+    bool ProjectSave(const QString&) override { return false; }
+    bool ProjectSaveAs() override { return false; }
+    bool ProjectClose(bool) override { return false; }
+    bool ProjectLoadFromCard(int) override { return false; }
+    bool ProjectSaveToCard(bool*, QWidget*) override { return false; }
+    bool ImportProcessorParam(const QUuid&, int) override { return false; }
+    bool ExportProcessorParam(const QUuid&, int) override { return false; }
+    bool DoImportLXY(QMenu*, CLxy*) override { return false; }
+    bool DoImportColorSpace(QMenu*, CColorSpace*) override { return false; }
+    void DoImportCoef(QMenu*, float*) override {}
+    bool DoExportLXY(QWidget*, CLxy*, QString, bool, bool) override { return false; }
 };
 
 }  // namespace layouttest

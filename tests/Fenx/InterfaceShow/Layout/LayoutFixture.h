@@ -34,10 +34,14 @@ protected:
         layout::g_pMonitorData = GetMonitorData();
         layout::g_pSenderLogic = &sender;
         layout::g_pReceiverLogic = &receiver;
+        layout::g_pMonitorLogic = &monitor;
+        layout::g_pIQuarvelindLabel = &host;
     }
     void TearDown() override {
         layout::g_pSenderLogic = nullptr;
         layout::g_pReceiverLogic = nullptr;
+        layout::g_pMonitorLogic = nullptr;
+        layout::g_pIQuarvelindLabel = nullptr;
         layout::g_pProjectData = nullptr;
         layout::g_pConstantData = nullptr;
         layout::g_pConfigData = nullptr;
@@ -96,6 +100,8 @@ protected:
 
     CFakeSenderLogic sender;
     CFakeReceiverLogic receiver;
+    CFakeMonitorLogic monitor;
+    CRecordingHost host;
     QTemporaryDir dir;
 };
 
