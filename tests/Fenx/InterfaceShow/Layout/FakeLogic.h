@@ -8,6 +8,7 @@
 #include "IMonitorLogic.h"
 #include "IQuarvelindLabel.h"
 #include "LogicStubs.h"
+#include "SenderLoadCalculation.h"
 
 namespace layouttest {
 
@@ -23,6 +24,9 @@ struct SFakeSender {
     uint32_t type = 0;
     bool fixedBackup = false;
     bool fibre = false;
+    int loadWidth = 32768;
+    int loadHeight = 16384;
+    int loadArea = 536870912;
     bool outboardMixed = false;
     uint32_t deviceModeResult = 0;
     QString name;
@@ -62,6 +66,11 @@ public:
     }
     bool IsPortExistBackupSign(int i, int port) override {
         return Rec(i).backupSign.contains(port);
+    }
+    void GetSenderLoadParameter(int i, SSenderLoadParameter& out) override {
+        out.loadWidth = Rec(i).loadWidth;
+        out.loadHeight = Rec(i).loadHeight;
+        out.loadArea = Rec(i).loadArea;
     }
     bool IsSenderToFiber(int i) override { return Rec(i).fibre; }
     bool IsOutboardMixed(int i) override { return Rec(i).outboardMixed; }

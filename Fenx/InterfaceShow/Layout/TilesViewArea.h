@@ -1,0 +1,43 @@
+#pragma once
+// The cabinet canvas of the current sender: a view over a scene of 32768 x
+// 16384 canvas pixels whose items are rebuilt from the project on every
+// refresh of the main view.
+#include <QGraphicsView>
+#include <QMap>
+#include <QPair>
+
+#include "LayoutExport.h"
+
+class CCustomRectItem;
+class QGraphicsTextItem;
+
+class LAYOUT_EXPORT CTilesViewArea : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit CTilesViewArea(QWidget* parent);
+    ~CTilesViewArea() override;
+
+    void UpdataFromTile(unsigned int mask);
+    void ClearAllItems();
+    void AutoAddItem();
+    void AutoSetLine();
+    void SetSelTileCountItem();
+    void SelectAllItem();
+    QPointF GetCurPos() const { return m_curScenePos; }
+    bool IsCanvasTooLarge() const { return m_bCanvasTooLarge; }
+    QGraphicsTextItem* GetSelCountText() const { return m_pSelCountText; }
+    // The cabinet items of the scene by port and connection index.
+    QList<CCustomRectItem*> CabinetItems() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_bRebuilding = false;
+    bool m_bCanvasTooLarge = false;
+    QGraphicsTextItem* m_pSelCountText = nullptr;
+    QPointF m_curScenePos;
+};
