@@ -3,6 +3,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include "CustomFont.h"
@@ -42,7 +44,7 @@ bool PortNodeSelected() {
 
 CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
-    setBackgroundBrush(QColor(45, 45, 45));
+    setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
     if (CModuleOperation::m_pInstance)
@@ -56,11 +58,12 @@ CTilesViewArea::~CTilesViewArea() {
     m_pSelCountText = nullptr;
 }
 
-void CTilesViewArea::UpdataFromTile(unsigned int) {
+void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     if (!scene()) return;
     m_bRebuilding = true;
     CCustomRectItem::s_bBuilding = true;
     ClearAllItems();
+    DrawBackground(mask);
     AutoAddItem();
     CCustomRectItem::s_bBuilding = false;
     m_bRebuilding = false;
@@ -87,6 +90,9 @@ void CTilesViewArea::UpdataFromTile(unsigned int) {
 void CTilesViewArea::ClearAllItems() {
     if (!scene()) return;
     m_pSelCountText = nullptr;
+    m_pCanvasItem = nullptr;
+    m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
+    m_gridLines.clear();
     scene()->clear();
 }
 
@@ -283,4 +289,27 @@ void CTilesViewArea::mouseReleaseEvent(QMouseEvent* event) {
     }
     QGraphicsView::mouseReleaseEvent(event);
     viewport()->update();
+}
+
+void CTilesViewArea::wheelEvent(QWheelEvent* event) {
+    const float s = float(transform().m11());
+    const int d = event->angleDelta().y();
+    if (event->modifiers() == Qt::ShiftModifier) {
+        horizontalScrollBar()->setValue(int(horizontalScrollBar()->value() - d * s));
+        return;
+    }
+    if (event->modifiers() != Qt::ControlModifier) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    if ((d > 0 && s * 1.2f > 10) || (d < 0 && s <= 0.1f)) return;
+    if (!g_pRuntimeData || g_pRuntimeData->GetSpecialOpType() != eSot_ViewMove)
+        setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    const double factor = d > 0 ? 1.2 : 1 / 1.2;
+    scale(factor, factor);
+    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    viewport()->update();
+    CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    if (bg) bg->SetViewScaling(float(transform().m11()), QPoint(-1, -1));
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x9000, false, false, false);
 }

@@ -9,6 +9,8 @@
 #include "LayoutExport.h"
 
 class CCustomRectItem;
+class QGraphicsLineItem;
+class QGraphicsRectItem;
 class QGraphicsTextItem;
 
 class LAYOUT_EXPORT CTilesViewArea : public QGraphicsView {
@@ -23,6 +25,12 @@ public:
     void AutoSetLine();
     void SetSelTileCountItem();
     void SelectAllItem();
+    // The sender's canvas behind the cabinets: its rectangle, its size at
+    // the corners and the grid of the cabinet size when one applies.
+    void DrawBackground(unsigned int flags);
+    QGraphicsRectItem* GetCanvasItem() const { return m_pCanvasItem; }
+    QList<QGraphicsTextItem*> GetSizeLabels() const;
+    const QList<QGraphicsLineItem*>& GetGridLines() const { return m_gridLines; }
     QPointF GetCurPos() const { return m_curScenePos; }
     bool IsCanvasTooLarge() const { return m_bCanvasTooLarge; }
     QGraphicsTextItem* GetSelCountText() const { return m_pSelCountText; }
@@ -34,10 +42,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool m_bRebuilding = false;
     bool m_bCanvasTooLarge = false;
     QGraphicsTextItem* m_pSelCountText = nullptr;
+    QGraphicsRectItem* m_pCanvasItem = nullptr;
+    QGraphicsTextItem* m_pWidthLabel = nullptr;
+    QGraphicsTextItem* m_pHeightLabel = nullptr;
+    QGraphicsTextItem* m_pSizeLabel = nullptr;
+    QList<QGraphicsLineItem*> m_gridLines;
     QPointF m_curScenePos;
 };

@@ -4,7 +4,10 @@
 #include <QGraphicsSvgItem>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QGraphicsLineItem>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -260,6 +263,72 @@ TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
     EXPECT_EQ(undo->GetCanUndoStep(), before + 1);
     EXPECT_NE(t->GetPosition(), QPoint(100, 100)) << "the move reached the tile";
     EXPECT_FALSE(Data().GetIsChangePos());
+}
+
+TEST_F(Canvas, BackgroundCanvasAndItsSize) {
+    AddSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0x4000);
+    ASSERT_NE(View()->GetCanvasItem(), nullptr);
+    EXPECT_EQ(View()->GetCanvasItem()->rect(), QRectF(0, 0, 1920, 1080));
+    EXPECT_EQ(View()->GetCanvasItem()->brush().color(), QColor(45, 45, 45));
+    EXPECT_EQ(View()->GetCanvasItem()->zValue(), 100);
+    const QList<QGraphicsTextItem*> labels = View()->GetSizeLabels();
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[0]->toPlainText(), "1920");
+    EXPECT_EQ(labels[0]->pos(), QPointF(1920, 0));
+    EXPECT_EQ(labels[1]->toPlainText(), "1080");
+    EXPECT_EQ(labels[1]->pos(), QPointF(0, 1080));
+    EXPECT_EQ(labels[2]->toPlainText(), "1920x1080");
+    EXPECT_EQ(labels[2]->pos(), QPointF(1920, 1080));
+    EXPECT_TRUE(View()->GetGridLines().isEmpty()) << "the grid is off";
+}
+
+TEST_F(Canvas, GridOfTheCabinetSize) {
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(300, 300));
+    GetConfigData()->SetShowGrid(true);
+    ASSERT_NE(MakePage(), nullptr);
+    CTile* a = AddTile(s, 0, 0, 0, 20, 128);
+    View()->UpdataFromTile(0x4000);
+    EXPECT_TRUE(View()->GetGridLines().isEmpty()) << "a cell 20 wide draws nothing";
+    a->SetWidth(128);
+    View()->UpdataFromTile(0x4000);
+    QList<QLineF> lines;
+    for (QGraphicsLineItem* l : View()->GetGridLines()) lines << l->line();
+    EXPECT_EQ(lines, QList<QLineF>({QLineF(0, 128, 299, 128), QLineF(0, 256, 299, 256),
+                                    QLineF(128, 0, 128, 299), QLineF(256, 0, 256, 299)}));
+}
+
+TEST_F(Canvas, WheelZoomAndSideScroll) {
+    AddSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    CTilesViewArea* view = View();
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(100, 100);
+        QWheelEvent e(at, view->viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    view->setTransform(QTransform::fromScale(8, 8));
+    wheel(120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 9.6, 1e-9);
+    EXPECT_EQ(host.Masks().last(), 0x9000u);
+    view->setTransform(QTransform::fromScale(9, 9));
+    host.refreshes.clear();
+    wheel(120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 9.0, 1e-9) << "past 10: refused";
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 7.5, 1e-9);
+
+    view->setTransform(QTransform::fromScale(2, 2));
+    view->horizontalScrollBar()->setValue(1000);
+    wheel(120, Qt::ShiftModifier);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 760);
 }
 
 TEST_F(Canvas, RulerTickSteps) {
