@@ -2,11 +2,15 @@
 
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QStyleOptionGraphicsItem>
 #include <cmath>
 
 CCustomLineItem::CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent)
     : QGraphicsLineItem(parent), m_pFrom(from), m_pTo(to) {
     setFlags(ItemIsFocusable | ItemSendsGeometryChanges);
+    auto* a = qgraphicsitem_cast<CCustomRectItem*>(from);
+    auto* b = qgraphicsitem_cast<CCustomRectItem*>(to);
+    if (a && b) setLine(QLineF(a->GetExitPoint(), b->GetEntryPoint()));
 }
 
 QRectF CCustomLineItem::boundingRect() const {
@@ -35,17 +39,25 @@ void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         hide();
         return;
     }
-    if (m_pFrom->collidesWithItem(m_pTo, Qt::ContainsItemBoundingRect)) return;
     auto* from = qgraphicsitem_cast<CCustomRectItem*>(m_pFrom);
     auto* to = qgraphicsitem_cast<CCustomRectItem*>(m_pTo);
     if (!from || !to) return;
+    // One cabinet covering the other has no link to show.
+    const QRectF fromBound = from->sceneBoundingRect(), toBound = to->sceneBoundingRect();
+    if (fromBound.contains(toBound) || toBound.contains(fromBound)) return;
     const QRectF a = from->TrueSceneRect(), b = to->TrueSceneRect();
     const qreal size =
         qBound(8.0, qMin(qMin(a.width(), a.height()), qMin(b.width(), b.height())) / 10, 30.0);
-    setLine(QLineF(from->GetExitPoint(), to->GetEntryPoint()));
+    // Moving the line changes the scene's index: only when an end moved.
+    const QLineF wanted(from->GetExitPoint(), to->GetEntryPoint());
+    if (wanted != line()) setLine(wanted);
     m_arrow.clear();
     const QLineF l = line();
-    if (qAbs(l.dx()) > size / 2 || qAbs(l.dy()) > size / 2) m_arrow = ArrowAt(l.p1(), l.p2(), size);
+    // An arrow below two screen pixels is not drawn: it could not be seen.
+    const qreal lod =
+        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if ((qAbs(l.dx()) > size / 2 || qAbs(l.dy()) > size / 2) && size * lod >= 2)
+        m_arrow = ArrowAt(l.p1(), l.p2(), size);
     QLineF drawn = l;
     if (from->GetDrawType() == 0 && !from->GetIsMultiRcvTile()) {
         const qreal d = std::trunc(qMin(a.width(), a.height()) / 6);

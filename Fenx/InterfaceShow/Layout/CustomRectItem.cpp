@@ -5,6 +5,7 @@
 #include <QGraphicsSvgItem>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
 #include <cmath>
 
 #include "ConfigData.h"
@@ -63,10 +64,6 @@ void CCustomRectItem::Init() {
     m_selectedPen = QPen(QColor(10, 210, 10), 4, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
     m_gridPen = QPen(QColor(180, 200, 165), 0, Qt::CustomDashLine);
     m_gridPen.setDashPattern({3, 3});
-    m_pPinMark = new QGraphicsSvgItem(":/Layout/Pin.svg", this);
-    m_pBackupMark = new QGraphicsSvgItem(":/Layout/Backup.svg", this);
-    m_pPinMark->hide();
-    m_pBackupMark->hide();
     m_lastScaling = float(transform().m11());
     CSender* s = CurSender();
     const QSize canvas = s ? s->GetCanvasSize() : QSize(1920, 1080);
@@ -102,8 +99,12 @@ void CCustomRectItem::SetTileInfo(int sender, int port, int connection, int firs
     if ((p && p->IsFlagLock()) || pageLocked) m_bLocked = true;
     setFlag(ItemIsMovable, !m_bLocked && !m_bBackup);
     setFlag(ItemIsSelectable, !m_bBackup);
-    m_pPinMark->setVisible(m_bLocked);
-    m_pBackupMark->setVisible(m_bBackup);
+    // The marks are made when first needed: most cabinets never show one.
+    if (m_bLocked && !m_pPinMark) m_pPinMark = new QGraphicsSvgItem(":/Layout/Pin.svg", this);
+    if (m_bBackup && !m_pBackupMark)
+        m_pBackupMark = new QGraphicsSvgItem(":/Layout/Backup.svg", this);
+    if (m_pPinMark) m_pPinMark->setVisible(m_bLocked);
+    if (m_pBackupMark) m_pBackupMark->setVisible(m_bBackup);
     m_bDetected = firstReceiver >= 0 && g_pReceiverLogic &&
                   g_pReceiverLogic->GetRcvCount(sender, port) > firstReceiver;
     PlaceCornerMark(ViewScaling());
@@ -219,7 +220,12 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         hide();
         return;
     }
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    // A cabinet a few screen pixels wide shows its colour and frame only:
+    // its numbers and marks could not be read at that size.
+    const qreal lod =
+        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const bool tiny = lod * qMin(rect().width(), rect().height()) < 12;
+    painter->setRenderHint(QPainter::Antialiasing, !tiny);
     const bool selectedAlone = SpecialOp() != eSot_Demarcate && isSelected() && !parentItem();
     const QPen pen = selectedAlone ? m_selectedPen : m_normalPen;
     const QRectF R = rect();
@@ -246,6 +252,7 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     } else {
         painter->drawRect(R);
     }
+    if (tiny) return;
     painter->setPen(pen);
     PaintNumber(painter, R);
     if (m_tileInfo[2] < 0) {
