@@ -163,20 +163,22 @@ QRectF CCustomRectItem::TrueSceneRect() const {
                                         -LAYOUT_ITEM_MARGIN);
 }
 
-QPointF CCustomRectItem::GetEntryPoint() const {
-    if (!GetIsMultiRcvTile()) return TrueSceneRect().center();
+// Centre of one receiving card of a multi-receiver cabinet in the scene,
+// in whole units from the cabinet's truncated corner.
+QPointF CCustomRectItem::CardCentre(int card) const {
     const QPointF tl = TrueSceneRect().topLeft();
     const int p = int(tl.x()), q = int(tl.y());
-    const QRect c = m_pTile->GetMultiRcvRelativeRect(0);
+    const QRect c = m_pTile->GetMultiRcvRelativeRect(card);
     return QPointF(((p + c.left()) + (p + c.right())) / 2, ((q + c.top()) + (q + c.bottom())) / 2);
 }
 
+QPointF CCustomRectItem::GetEntryPoint() const {
+    return GetIsMultiRcvTile() ? CardCentre(0) : TrueSceneRect().center();
+}
+
 QPointF CCustomRectItem::GetExitPoint() const {
-    if (!GetIsMultiRcvTile()) return TrueSceneRect().center();
-    const QPointF tl = TrueSceneRect().topLeft();
-    const int p = int(tl.x()), q = int(tl.y());
-    const QRect c = m_pTile->GetMultiRcvRelativeRect(m_pTile->GetMultiRcvsCount() - 1);
-    return QPointF(((p + c.left()) + (p + c.right())) / 2, ((q + c.top()) + (q + c.bottom())) / 2);
+    return GetIsMultiRcvTile() ? CardCentre(m_pTile->GetMultiRcvsCount() - 1)
+                               : TrueSceneRect().center();
 }
 
 QRectF CCustomRectItem::boundingRect() const {

@@ -73,6 +73,7 @@ private:
     void Init();
     void PlaceCornerMark(float scale);
     void PaintNumber(QPainter* painter, const QRectF& r) const;
+    QPointF CardCentre(int card) const;
 
     QGraphicsItem* m_pLineItem = nullptr;
     QGraphicsSvgItem* m_pPinMark = nullptr;
