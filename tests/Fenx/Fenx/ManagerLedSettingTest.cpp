@@ -12,6 +12,9 @@
 #include "CustomMessageBox.h"
 #include "Fenx.h"
 #include "FenxData.h"
+#include "ConnectionViewDlg.h"
+#include "CustomRectItem.h"
+#include "ISenderLogic.h"
 #include "Layout.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
@@ -19,10 +22,14 @@
 #include "ProcessorTreeView.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
+#include "Devlogic.h"
 #include "ProjectData.h"
+#include "Tile.h"
 #include "QMenuArea.h"
 #include "QStatusArea.h"
 #include "Sender.h"
+#include "SenderLoadCalculation.h"
+#include "TilesViewArea.h"
 #include "SingleInstance.h"
 #include "StartPage.h"
 #include "TestEnv.h"
@@ -142,6 +149,40 @@ TEST_F(MainWindow, LayoutPageShowsTheDemoSenderWithItsPorts) {
     EXPECT_TRUE(port->isSelected());
     EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 0);
     EXPECT_EQ(GetProjectData()->GetCurPortIndex(), 3);
+}
+
+// Cabinets on a demo sender's port show on the canvas, and the size warning
+// follows the demo sender's load limits.
+TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
+    CSender* s = GetProjectData()->GetSender(0);
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(1);
+        t->SetWidth(128);
+        t->SetHeight(128);
+        t->SetX(i * 128);
+        s->GetPort(1)->m_portProject.GetTileSet()->AddTile(t);
+    }
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    page->GetLayoutTreeDlg()->GetTreeWidget()->setCurrentItem(
+        page->GetLayoutTreeDlg()->GetTreeWidget()->PortItem(0, 1));
+    CTilesViewArea* view = page->GetConnectionViewDlg()->GetViewArea();
+    EXPECT_EQ(view->CabinetItems().size(), 3);
+    EXPECT_FALSE(view->IsCanvasTooLarge());
+
+    SSenderLoadParameter limits;
+    GetHwSenderLogic()->GetSenderLoadParameter(0, limits);
+    ASSERT_GT(limits.loadWidth, 0);
+    ASSERT_LT(limits.loadWidth, 32768) << "a wider canvas can be set";
+    s->SetCanvasSize(QSize(limits.loadWidth + 1, 64));
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    EXPECT_TRUE(view->IsCanvasTooLarge()) << "the demo sender's load width " << limits.loadWidth;
+    s->SetCanvasSize(QSize(limits.loadWidth, 64));
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    EXPECT_FALSE(view->IsCanvasTooLarge());
 }
 
 TEST_F(MainWindow, PageIsMadeOnFirstShowAndRefreshedInFullWhenShown) {

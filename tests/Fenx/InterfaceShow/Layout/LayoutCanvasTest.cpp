@@ -212,6 +212,41 @@ TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     EXPECT_EQ(text->pos(), QPointF(300 + 256, 400 + 96));
 }
 
+// A grab of the canvas against the project: each cabinet's rectangle in its
+// port's colour, one link for each pair of consecutive numbers.
+TEST_F(Canvas, GrabShowsEachCabinetInItsPortColour) {
+    CSender* s = AddSender(4);
+    s->GetPort(0)->SetPortColor(QColor(200, 40, 40));
+    s->GetPort(1)->SetPortColor(QColor(40, 160, 60));
+    for (int i = 0; i < 3; ++i) AddTile(s, 0, 50 + i * 100, 50, 100, 100, false, i);
+    AddTile(s, 1, 50, 250, 100, 100, false, 0);
+    AddTile(s, 1, 150, 250, 100, 100);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    View()->UpdataFromTile(0x4000);
+    EXPECT_EQ(View()->scene()->sceneRect(), QRectF(0, 0, 32768, 16384));
+    View()->setTransform(QTransform());
+    View()->horizontalScrollBar()->setValue(0);
+    View()->verticalScrollBar()->setValue(0);
+    const QImage shot = View()->viewport()->grab().toImage();
+    int links = 0;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (item->type() == LAYOUT_ITEM_LINE) ++links;
+    EXPECT_EQ(links, 2) << "0-1 and 1-2 on port 0; port 1 has one number";
+    for (int port = 0; port < 2; ++port) {
+        const CTileSet& tiles = Tiles(s, port);
+        const QRgb colour = s->GetPort(port)->m_portColor.rgb();
+        for (int i = 0; i < tiles.GetCount(); ++i) {
+            const CTile* t = tiles.GetTile(i);
+            // A point inside the cabinet away from its numbers and marks.
+            const QPoint at = View()->mapFromScene(QPointF(t->GetX() + 80, t->GetY() + 25));
+            EXPECT_EQ(shot.pixel(at), colour) << port << "/" << i;
+        }
+    }
+}
+
 TEST_F(Canvas, ACanvasBeyondTheLoadWidthOfAnOnlineSender) {
     CSender* s = AddSender(4);
     s->SetCanvasSize(QSize(3841, 1080));
