@@ -28,7 +28,12 @@ public:
     enum { Type = LAYOUT_ITEM_GROUP };
     int type() const override { return Type; }
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
+    void SetSubTileSelected(CCustomItemGroup* group, bool selected);
+
     QColor m_frameColor{10, 210, 10};
     int m_senderIndex = -1;
     int m_portIndex = -1;

@@ -13,6 +13,7 @@
 #include "CustomRectItem.h"
 #include "DesignBackground.h"
 #include "IQuarvelindLabel.h"
+#include "LayoutTreeDlg.h"
 #include "ISenderLogic.h"
 #include "LayoutGlobal.h"
 #include "ModuleDataLayout.h"
@@ -47,6 +48,7 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
+    connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
     if (CModuleOperation::m_pInstance)
         CModuleOperation::m_pInstance->GetShortCutkeyOP()->m_pViewArea = this;
 }
@@ -61,12 +63,15 @@ CTilesViewArea::~CTilesViewArea() {
 void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     if (!scene()) return;
     m_bRebuilding = true;
+    m_bSyncTreeOnSelect = false;
     CCustomRectItem::s_bBuilding = true;
     ClearAllItems();
     DrawBackground(mask);
     AutoAddItem();
     CCustomRectItem::s_bBuilding = false;
     m_bRebuilding = false;
+    ItemChanged();
+    m_bSyncTreeOnSelect = true;
 
     // The canvas against the sender's load limits.
     m_bCanvasTooLarge = false;
@@ -226,6 +231,42 @@ void CTilesViewArea::AutoSetLine() {
             line->setZValue(from->zValue());
             scene()->addItem(line);
         }
+    }
+}
+
+void CTilesViewArea::ItemChanged() {
+    CSender* s = CurSender();
+    if (!s || !g_pRuntimeData || m_bRebuilding || g_pRuntimeData->GetAddTileDrageValid() ||
+        g_pRuntimeData->GetCabinetCountChanging(nullptr) || !scene())
+        return;
+    const QList<QGraphicsItem*> selected = scene()->selectedItems();
+    int port = -2;
+    if (!selected.isEmpty()) {
+        CTileSet all, tiles;
+        s->GetTileSet(all);
+        all.GetSelTileSet(tiles, enLayoutDesignDlg);
+        const QRect bound = tiles.GetBound();
+        for (QGraphicsItem* item : selected) {
+            auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
+            auto* group = qgraphicsitem_cast<CCustomItemGroup*>(item);
+            if (group && group->parentItem()) continue;
+            if (!rect && !group) continue;
+            const QRectF r = rect ? rect->TrueSceneRect()
+                                  : group->sceneBoundingRect().adjusted(
+                                        LAYOUT_ITEM_MARGIN, LAYOUT_ITEM_MARGIN, -LAYOUT_ITEM_MARGIN,
+                                        -LAYOUT_ITEM_MARGIN);
+            const QPoint offset(qRound(r.left()) - bound.left(), qRound(r.top()) - bound.top());
+            if (rect) rect->SetSelOffset(offset);
+            if (group) group->SetSelOffset(offset);
+            const int p = rect ? rect->GetTileInfo()[1] : group->GetPortIndex();
+            port = port == -2 || port == p ? p : -1;
+        }
+    }
+    SetSelTileCountItem();
+    CLayoutTreeDlg* tree = CModuleDataLayout::m_instance->GetTreeDlg();
+    if (m_bSyncTreeOnSelect && tree && port != -2) {
+        tree->UpdateNode(1, port);
+        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1800, false, false, false);
     }
 }
 

@@ -36,6 +36,10 @@ public:
     QGraphicsTextItem* GetSelCountText() const { return m_pSelCountText; }
     // The cabinet items of the scene by port and connection index.
     QList<CCustomRectItem*> CabinetItems() const;
+    // After a selection change: each selected item's offset from the
+    // selection's corner (so a dragged selection stops whole at the scene's
+    // edges), the count text, and the tree told the selection's port.
+    void ItemChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +50,7 @@ protected:
 
 private:
     bool m_bRebuilding = false;
+    bool m_bSyncTreeOnSelect = false;
     bool m_bCanvasTooLarge = false;
     QGraphicsTextItem* m_pSelCountText = nullptr;
     QGraphicsRectItem* m_pCanvasItem = nullptr;

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "ConnectionViewDlg.h"
+#include "CustomItemGroup.h"
 #include "CustomLineItem.h"
 #include "CustomRectItem.h"
 #include "DesignBackground.h"
@@ -396,6 +397,52 @@ TEST_F(Canvas, RulerTicksFromTheStartPoint) {
     EXPECT_EQ(image.pixel(40, 11), line);
     EXPECT_EQ(image.pixel(40, 9), fill) << "a small tick is the shortest";
     EXPECT_EQ(image.pixel(45, 13), line) << "the border line";
+}
+
+// Dragged against the left edge, a selection stops whole: each cabinet
+// keeps its distance from the selection's corner.
+TEST_F(Canvas, ASelectionDraggedLeftStopsWholeAtZero) {
+    CSender* s = AddSender(4);
+    CTile* a = AddTile(s, 0, 100, 100, 64, 64, true);
+    CTile* b = AddTile(s, 0, 200, 100, 64, 64, true);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    View()->UpdataFromTile(0x4000);
+    View()->setTransform(QTransform());
+    ASSERT_EQ(View()->scene()->selectedItems().size(), 2);
+    QWidget* vp = View()->viewport();
+    const QPoint at = View()->mapFromScene(QPointF(232, 132));
+    const QPoint to = at - QPoint(300, 0);
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(a->GetX(), 0);
+    EXPECT_EQ(b->GetX(), 100);
+}
+
+TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
+    CSender* s = AddSender(4);
+    CTile* a = AddTile(s, 0, 100, 100, 64, 64, true);
+    CTile* b = AddTile(s, 0, 164, 100, 64, 64, true);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0x4000);
+    CCustomItemGroup* group = nullptr;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (auto* g = qgraphicsitem_cast<CCustomItemGroup*>(item)) group = g;
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->childItems().size(), 2);
+    group->moveBy(50, 20);
+    EXPECT_EQ(a->GetPosition(), QPoint(150, 120));
+    EXPECT_EQ(b->GetPosition(), QPoint(214, 120));
+    EXPECT_TRUE(Data().GetIsChangePos());
+    group->moveBy(-500, 0);
+    EXPECT_EQ(a->GetX(), 0) << "the group stops at the edge";
+    EXPECT_EQ(b->GetX(), 64);
 }
 
 }  // namespace
