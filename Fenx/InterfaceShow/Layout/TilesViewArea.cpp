@@ -54,6 +54,9 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
 }
 
 CTilesViewArea::~CTilesViewArea() {
+    // The scene goes after this view is no longer one: its items' last
+    // selection changes must not reach it.
+    if (scene()) disconnect(scene(), nullptr, this, nullptr);
     CShortCutkeyOPLayout* op =
         CModuleOperation::m_pInstance ? CModuleOperation::m_pInstance->GetShortCutkeyOP() : nullptr;
     if (op && op->m_pViewArea == this) op->m_pViewArea = nullptr;
