@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -33,7 +33,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:11}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:12}")"
 fi
 
 python3 - "$OUT" <<'PY'
@@ -133,6 +133,15 @@ for ours, ref in (("Export", "Lz4CommandCompress"), ("Import", "Lz4CommandDecomp
         if (ours, size) in cali and (ref, size) in cali:
             line(f"{ours.lower() + ' / lz4 command, ' + size + ' bytes a point':<46} "
                  f"{cali[(ours, size)] / cali[(ref, size)]:8.2f}")
+
+print("== layout canvas, 10,000 cabinets")
+for n, label in (("BM_CanvasRebuild", "rebuild"), ("BM_BareRectsCreate", "bare rectangles created (reference)"),
+                 ("BM_CanvasPanZoom", "pan and zoom frame"), ("BM_BarePanZoom", "bare view frame (reference)")):
+    b = get(n)
+    if b:
+        line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
+ratio("rebuild / bare creation", get("BM_CanvasRebuild"), get("BM_BareRectsCreate"), "<= 3")
+ratio("frame rate / bare view frame rate", get("BM_BarePanZoom"), get("BM_CanvasPanZoom"), ">= 0.8")
 
 print("== link pacing (50-byte commands without reply)")
 for n, label in (("BM_UsbPacedCommands/min_time:2.000/real_time", "USB"),

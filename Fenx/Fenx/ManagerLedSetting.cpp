@@ -16,6 +16,7 @@
 #include "DemoSenderData.h"
 #include "Fenx.h"
 #include "IMonitorLogic.h"
+#include "Layout.h"
 #include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "ProjectManagement.h"
@@ -41,6 +42,7 @@ void Inform(QWidget* parent, const QString& text) {
 
 CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWindow) {
     m_entries[enProjectSelectDlg] = &StartPage_Init;
+    m_entries[enLayoutDesignDlg] = &Layout_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {
@@ -269,7 +271,12 @@ bool CManagerLedSetting::StartDemoProject(int demoType) {
         CDemoSenderData demo;
         sender->SetDeviceClass(demo.GetSenderClass());
         sender->SetProcessorType(int(type));
-        if (g_pSenderLogic) sender->SetSenderName(g_pSenderLogic->GetSenderTypeNameEx(type, false));
+        if (g_pSenderLogic) {
+            sender->SetSenderName(g_pSenderLogic->GetSenderTypeNameEx(type, false));
+            // The demo model's ports, not the 160 slots a new sender starts with.
+            sender->SetPortCount(
+                g_pSenderLogic->GetPortCount(g_pProjectData->GetSenderCount() - 1));
+        }
     }
     AfterProjectChange();
     MarkProjectSaved();

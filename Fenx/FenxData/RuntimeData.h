@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "InterfaceEnumDefine.h"
+// The tree node kinds are the widget library's, shared by the stored selection.
+#include "ProcessorTreeDefine.h"
 #include "MD5.h"
 #include "Tile.h"
 #include "TileSet.h"
@@ -39,16 +41,6 @@ enum EFeedstageSubDlg : int32_t {
 enum ESubViewDlg : int32_t {
     enSingleProcessorView = 0,
     enMultiProcessorsView = 1,
-};
-enum PrcTreeNodeType : int32_t {
-    EnAllProcessorNode = 0,
-    EnProcessorGroupNode = 1,
-    EnProcessorNode = 2,
-    EnFiberNode = 3,
-    EnPortNode = 4,
-    EnSignalNode = 5,
-    EnSignalSubNode = 6,
-    EnNodeTypeCount = 7,
 };
 enum EnSpecialOpType : int32_t {
     eSot_Normal = 0,

@@ -15,16 +15,28 @@
 #include "DemoProjectConfigDlg.h"
 #include "Fenx.h"
 #include "FenxData.h"
+#include "ConnectionViewDlg.h"
+#include "CustomRectItem.h"
+#include "ISenderLogic.h"
+#include "Layout.h"
+#include "LayoutTreeDlg.h"
+#include "LayoutTreeWidget.h"
 #include "ManagerLedSetting.h"
 #include "ProcessorTreeView.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
+#include "Devlogic.h"
 #include "ProjectData.h"
+#include "Tile.h"
 #include "QMenuArea.h"
 #include "QStatusArea.h"
+#include "Sender.h"
+#include "SenderLoadCalculation.h"
+#include "TilesViewArea.h"
 #include "SingleInstance.h"
 #include "StartPage.h"
 #include "TestEnv.h"
+#include <QTest>
 
 namespace {
 
@@ -130,7 +142,7 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
         m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
     EXPECT_FALSE(m_host->IsProjectModified());
     // Pages whose module is not built cannot be shown.
-    EXPECT_FALSE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    EXPECT_FALSE(m_host->SwitchInterfaceType(enCalibrationDlg));
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
 }
 
@@ -156,6 +168,70 @@ TEST_F(MainWindow, NewProjectShowsNoCurrentSender) {
     const QString text = m_host->GetStatusArea()->GetText();
     EXPECT_TRUE(text.contains(Tr("QStatusArea", "主控数量：%1").arg(0))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(Tr("QStatusArea", "当前主控：%1").arg("-"))) << text.toStdString();
+}
+
+// The layout page from the program in demo mode: the demo sender with its
+// ports in the tree; a click on a port makes it the current port.
+TEST_F(MainWindow, LayoutPageShowsTheDemoSenderWithItsPorts) {
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isHidden());
+    CLayoutTreeWidget* tree = page->GetLayoutTreeDlg()->GetTreeWidget();
+    CProcessorTreeWidgetItem* sender = tree->SenderItem(0);
+    ASSERT_NE(sender, nullptr);
+    EXPECT_EQ(sender->text(0), QString("Gestrin"));
+    CSender* s = GetProjectData()->GetSender(0);
+    ASSERT_EQ(s->GetPortCount(), 6) << "demo model 21 drives six ports";
+    ASSERT_EQ(sender->childCount(), 6);
+    EXPECT_EQ(sender->child(5)->text(0), Tr("CLayoutTreeWidget", "输出口 %1").arg(6));
+
+    m_window->resize(1600, 900);
+    m_window->show();
+    tree->expandItem(sender);
+    CProcessorTreeWidgetItem* port = tree->PortItem(0, 3);
+    ASSERT_NE(port, nullptr);
+    tree->scrollToItem(port);
+    const QRect r = tree->visualItemRect(port);
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_TRUE(port->isSelected());
+    EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 0);
+    EXPECT_EQ(GetProjectData()->GetCurPortIndex(), 3);
+}
+
+// Cabinets on a demo sender's port show on the canvas, and the size warning
+// follows the demo sender's load limits.
+TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
+    CSender* s = GetProjectData()->GetSender(0);
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(1);
+        t->SetWidth(128);
+        t->SetHeight(128);
+        t->SetX(i * 128);
+        s->GetPort(1)->m_portProject.GetTileSet()->AddTile(t);
+    }
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    page->GetLayoutTreeDlg()->GetTreeWidget()->setCurrentItem(
+        page->GetLayoutTreeDlg()->GetTreeWidget()->PortItem(0, 1));
+    CTilesViewArea* view = page->GetConnectionViewDlg()->GetViewArea();
+    EXPECT_EQ(view->CabinetItems().size(), 3);
+    EXPECT_FALSE(view->IsCanvasTooLarge());
+
+    SSenderLoadParameter limits;
+    GetHwSenderLogic()->GetSenderLoadParameter(0, limits);
+    ASSERT_GT(limits.loadWidth, 0);
+    ASSERT_LT(limits.loadWidth, 32768) << "a wider canvas can be set";
+    s->SetCanvasSize(QSize(limits.loadWidth + 1, 64));
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    EXPECT_TRUE(view->IsCanvasTooLarge()) << "the demo sender's load width " << limits.loadWidth;
+    s->SetCanvasSize(QSize(limits.loadWidth, 64));
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    EXPECT_FALSE(view->IsCanvasTooLarge());
 }
 
 TEST_F(MainWindow, PageIsMadeOnFirstShowAndRefreshedInFullWhenShown) {

@@ -1,0 +1,38 @@
+#pragma once
+// The link between two consecutive cabinets of a port's chain, with an
+// arrowhead at its middle pointing along the chain.
+#include <QGraphicsLineItem>
+#include <QPolygonF>
+
+#include "CustomRectItem.h"
+#include "LayoutExport.h"
+
+class LAYOUT_EXPORT CCustomLineItem : public QGraphicsLineItem {
+public:
+    CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent = nullptr);
+
+    void SetDrawColor(QColor colour) { m_drawColor = colour; }
+    QColor GetDrawColor() const { return m_drawColor; }
+    void SetPortIndex(int port) { m_portIndex = port; }
+    int GetPortIndex() const { return m_portIndex; }
+    QGraphicsItem* GetFromItem() const { return m_pFrom; }
+    QGraphicsItem* GetToItem() const { return m_pTo; }
+    const QPolygonF& GetArrow() const { return m_arrow; }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // qgraphicsitem_cast tells the canvas's items apart by this.
+    enum { Type = LAYOUT_ITEM_LINE };
+    int type() const override { return Type; }
+
+    // The arrowhead at the middle of a segment: tip, wing, notch, wing.
+    static QPolygonF ArrowAt(QPointF from, QPointF to, qreal size);
+
+private:
+    QGraphicsItem* m_pFrom = nullptr;
+    QGraphicsItem* m_pTo = nullptr;
+    QPolygonF m_arrow;
+    QColor m_drawColor{250, 250, 160};
+    int m_portIndex = 0;
+};

@@ -1,0 +1,328 @@
+#include "CustomRectItem.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSvgItem>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+#include <cmath>
+
+#include "ConfigData.h"
+#include "DesignBackground.h"
+#include "IQuarvelindLabel.h"
+#include "IReceiverLogic.h"
+#include "LayoutGlobal.h"
+#include "MD5.h"
+#include "ModuleDataLayout.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "Tile.h"
+
+using namespace layout;
+
+bool CCustomRectItem::s_bBuilding = false;
+
+namespace {
+constexpr float kMarkScale = 1.23f;
+
+float ViewScaling() {
+    CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    const float s = bg ? bg->GetViewScaling(nullptr) : 1.0f;
+    return s > 0.0f ? s : 1.0f;
+}
+
+EnSpecialOpType SpecialOp() {
+    return g_pRuntimeData ? g_pRuntimeData->GetSpecialOpType() : eSot_Normal;
+}
+
+CSender* CurSender() {
+    return g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+}
+}  // namespace
+
+CCustomRectItem::CCustomRectItem(QGraphicsItem* parent) : QGraphicsRectItem(parent) {
+    Init();
+}
+
+CCustomRectItem::CCustomRectItem(const QRectF& rect, QGraphicsItem* parent)
+    : QGraphicsRectItem(rect, parent) {
+    Init();
+}
+
+CCustomRectItem::CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QGraphicsItem* parent)
+    : QGraphicsRectItem(x, y, width, height, parent) {
+    Init();
+}
+
+void CCustomRectItem::Init() {
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
+    setZValue(LAYOUT_Z_ITEM);
+    m_normalPen = QPen(QColor(180, 200, 165), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    m_selectedPen = QPen(QColor(10, 210, 10), 4, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    m_gridPen = QPen(QColor(180, 200, 165), 0, Qt::CustomDashLine);
+    m_gridPen.setDashPattern({3, 3});
+    m_lastScaling = float(transform().m11());
+    CSender* s = CurSender();
+    const QSize canvas = s ? s->GetCanvasSize() : QSize(1920, 1080);
+    m_canvasRect = QRectF(0, 0, canvas.width(), canvas.height());
+}
+
+void CCustomRectItem::SetShowRect(QRect r) {
+    setRect(0, 0, r.width(), r.height());
+    setPos(r.left(), r.top());
+}
+
+void CCustomRectItem::SetDrawType(int type) {
+    if (type >= 0 && type <= 2) m_drawType = type;
+}
+
+void CCustomRectItem::SetTileInfo(int sender, int port, int connection, int firstReceiver) {
+    m_tileInfo[0] = sender;
+    m_tileInfo[1] = port;
+    m_tileInfo[2] = connection;
+    m_bBackup = m_bLocked = false;
+    CSender* s = CurSender();
+    CPort* p = s ? s->GetPort(port) : nullptr;
+    if (p && p->m_bBackupDest) {
+        m_bBackup = true;
+        m_mainPortIndex = p->m_backupSrcPortIndex;
+        CSender* src =
+            g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(p->m_backupSrcSenderId));
+        if (src && src->GetPort(m_mainPortIndex))
+            m_fillColor = src->GetPort(m_mainPortIndex)->m_portColor;
+    }
+    const bool pageLocked = g_pConfigData && g_pRuntimeData &&
+                            g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
+    if ((p && p->IsFlagLock()) || pageLocked) m_bLocked = true;
+    setFlag(ItemIsMovable, !m_bLocked && !m_bBackup);
+    setFlag(ItemIsSelectable, !m_bBackup);
+    // The marks are made when first needed: most cabinets never show one.
+    if (m_bLocked && !m_pPinMark) m_pPinMark = new QGraphicsSvgItem(":/Layout/Pin.svg", this);
+    if (m_bBackup && !m_pBackupMark)
+        m_pBackupMark = new QGraphicsSvgItem(":/Layout/Backup.svg", this);
+    if (m_pPinMark) m_pPinMark->setVisible(m_bLocked);
+    if (m_pBackupMark) m_pBackupMark->setVisible(m_bBackup);
+    m_bDetected = firstReceiver >= 0 && g_pReceiverLogic &&
+                  g_pReceiverLogic->GetRcvCount(sender, port) > firstReceiver;
+    PlaceCornerMark(ViewScaling());
+    update();
+}
+
+QGraphicsSvgItem* CCustomRectItem::GetCornerMark() const {
+    if (m_bBackup) return m_pBackupMark;
+    if (m_bLocked) return m_pPinMark;
+    return nullptr;
+}
+
+// The mark keeps its size on screen once the cabinet is wide enough on it.
+void CCustomRectItem::PlaceCornerMark(float s) {
+    QGraphicsSvgItem* mark = GetCornerMark();
+    if (!mark) return;
+    const QRectF r = rect();
+    const qreal own = mark->boundingRect().width();
+    qreal scale = kMarkScale;
+    if (!(s > 1.0f || r.width() * s < 40)) scale = kMarkScale / s;
+    const qreal m = own * scale;
+    mark->setScale(scale);
+    mark->setPos(std::trunc(r.x() + r.width() - std::trunc(m) - 4), std::trunc(r.y() + 2));
+}
+
+void CCustomRectItem::RefreshPicItemSize() {
+    if (!m_bBackup && !m_bLocked) return;
+    const float s = ViewScaling();
+    if (s == m_lastScaling) return;
+    m_lastScaling = s;
+    PlaceCornerMark(s);
+}
+
+void CCustomRectItem::SetSelected(bool selected) {
+    setZValue(selected ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
+    if (m_pLineItem) m_pLineItem->setZValue(zValue());
+    if (!m_pTile) return;
+    m_pTile->SetSelected(selected, enLayoutDesignDlg, -1);
+    if (selected && g_pRuntimeData && !g_pRuntimeData->GetAddTileDrageValid()) {
+        if (CSender* s = CurSender()) s->SetRecentPortIndex(m_pTile->GetPortIndex());
+    }
+}
+
+void CCustomRectItem::SetPos(QPointF pos) {
+    if (!m_pTile) return;
+    m_pTile->SetX(int(pos.x()));
+    m_pTile->SetY(int(pos.y()));
+}
+
+bool CCustomRectItem::GetIsMultiRcvTile() const {
+    return m_pTile && m_pTile->IsMultiRcvTile();
+}
+
+QRectF CCustomRectItem::TrueSceneRect() const {
+    return sceneBoundingRect().adjusted(LAYOUT_ITEM_MARGIN, LAYOUT_ITEM_MARGIN, -LAYOUT_ITEM_MARGIN,
+                                        -LAYOUT_ITEM_MARGIN);
+}
+
+// Centre of one receiving card of a multi-receiver cabinet in the scene,
+// in whole units from the cabinet's truncated corner.
+QPointF CCustomRectItem::CardCentre(int card) const {
+    const QPointF tl = TrueSceneRect().topLeft();
+    const int p = int(tl.x()), q = int(tl.y());
+    const QRect c = m_pTile->GetMultiRcvRelativeRect(card);
+    return QPointF(((p + c.left()) + (p + c.right())) / 2, ((q + c.top()) + (q + c.bottom())) / 2);
+}
+
+QPointF CCustomRectItem::GetEntryPoint() const {
+    return GetIsMultiRcvTile() ? CardCentre(0) : TrueSceneRect().center();
+}
+
+QPointF CCustomRectItem::GetExitPoint() const {
+    return GetIsMultiRcvTile() ? CardCentre(m_pTile->GetMultiRcvsCount() - 1)
+                               : TrueSceneRect().center();
+}
+
+QRectF CCustomRectItem::boundingRect() const {
+    return rect().adjusted(-LAYOUT_ITEM_MARGIN, -LAYOUT_ITEM_MARGIN, LAYOUT_ITEM_MARGIN,
+                           LAYOUT_ITEM_MARGIN);
+}
+
+void CCustomRectItem::PaintNumber(QPainter* painter, const QRectF& R) const {
+    const int left = qRound(R.x()), top = qRound(R.y());
+    const QRect r(QPoint(left, top),
+                  QPoint(qRound(left + R.width()) - 1, qRound(top + R.height()) - 1));
+    const int cx = (r.left() + r.right()) / 2, cy = (r.top() + r.bottom()) / 2;
+    if (m_drawType == 0) {
+        const int d = qMin(r.width(), r.height()) / 6;
+        if (d <= 0) return;
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(m_routeColor, 3));
+        const QRect circle(QPoint(cx - d, cy - d), QPoint(cx + d - 1, cy + d - 1));
+        painter->drawEllipse(circle);
+        QFont font = painter->font();
+        font.setPointSize(d);
+        painter->setFont(font);
+        const int number = (m_bBackup ? m_mainPortIndex : m_tileInfo[1]) + 1;
+        painter->drawText(circle, Qt::AlignCenter, QString::number(number));
+    } else if (m_drawType == 2) {
+        const int e = qMin(r.width(), r.height()) / 18;
+        if (e <= 0) return;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_routeColor);
+        painter->drawEllipse(QRect(QPoint(cx - e, cy - e), QPoint(cx + e - 1, cy + e - 1)));
+    } else if (g_pConfigData && g_pConfigData->GetShowTileSort() && m_tileInfo[2] >= 1) {
+        QFont font = painter->font();
+        font.setPointSize(qMax(6, int(qMin(R.width(), R.height()) * 0.125)));
+        painter->setFont(font);
+        painter->drawText(R, Qt::AlignCenter, QString::number(m_tileInfo[2] + 1));
+    }
+}
+
+void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (m_pTile && !m_pTile->IsTileVisible()) {
+        hide();
+        return;
+    }
+    // A cabinet a few screen pixels wide shows its colour and frame only:
+    // its numbers and marks could not be read at that size.
+    const qreal lod =
+        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const bool tiny = lod * qMin(rect().width(), rect().height()) < 12;
+    painter->setRenderHint(QPainter::Antialiasing, !tiny);
+    const bool selectedAlone = SpecialOp() != eSot_Demarcate && isSelected() && !parentItem();
+    const QPen pen = selectedAlone ? m_selectedPen : m_normalPen;
+    const QRectF R = rect();
+    painter->setBrush(m_fillColor);
+    painter->setPen(pen);
+    const QRectF scene = TrueSceneRect();
+    const bool outside = int(scene.bottom()) > int(m_canvasRect.bottom() + 1) ||
+                         int(scene.right()) > int(m_canvasRect.right() + 1);
+    if (g_pRuntimeData && g_pRuntimeData->GetMarkCustomTile() && m_pTile &&
+        m_pTile->GetType() == MD5_CUSTOM) {
+        painter->setBrush(QColor(200, 200, 200));
+        painter->drawRect(R);
+    } else if (outside) {
+        // The part beyond the canvas is painted red.
+        QPainterPath cabinet, canvas;
+        cabinet.addRect(R);
+        canvas.addRect(mapRectFromScene(m_canvasRect));
+        painter->setPen(Qt::NoPen);
+        painter->fillPath(cabinet.intersected(canvas), m_fillColor);
+        painter->fillPath(cabinet.subtracted(canvas), QColor(255, 0, 0));
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(pen);
+        painter->drawRect(R);
+    } else {
+        painter->drawRect(R);
+    }
+    if (tiny) return;
+    painter->setPen(pen);
+    PaintNumber(painter, R);
+    if (m_tileInfo[2] < 0) {
+        const int p = int(qMin(R.width(), R.height()) * 0.125);
+        if (p > 0) {
+            QFont font = painter->font();
+            font.setPixelSize(p);
+            painter->setFont(font);
+            painter->setPen(QColor(180, 180, 190));
+            const QRectF box(R.x() + R.width() - (p + 6) - 5, R.y() + R.height() - (p + 6) - 8,
+                             p + 6, p + 6);
+            painter->drawText(box, QString::number(m_tileInfo[1] + 1));
+        }
+    }
+    if (m_bDetected && m_tileInfo[2] >= 0) {
+        const int X = int(R.x() + 10), Y = int(R.y() + 10);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(105, 185, 55));
+        painter->drawEllipse(QRect(QPoint(X - 6, Y - 6), QPoint(X + 5, Y + 5)));
+    }
+    if (SpecialOp() == eSot_Demarcate && m_pTile && m_pTile->IsSelected(enLayoutDesignDlg)) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(QColor(10, 10, 210), 2, Qt::DashLine));
+        painter->drawRect(R.adjusted(2, 2, -2, -2));
+    }
+    RefreshPicItemSize();
+}
+
+QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (!scene() || s_bBuilding) return QGraphicsRectItem::itemChange(change, value);
+    const bool single = SpecialOp() == eSot_SingleCabinet;
+    const bool ungrouped = !m_pTile || m_pTile->GetGroupId().isNull();
+    if (change == ItemPositionChange && (!parentItem() || single)) {
+        QRectF area = scene()->sceneRect();
+        if (m_selOffset.x() > 0 || m_selOffset.y() > 0) area.setTopLeft(m_selOffset);
+        QPointF p = value.toPointF();
+        p.setX(qBound(area.left(), p.x(), area.right()));
+        p.setY(qBound(area.top(), p.y(), area.bottom()));
+        if (m_pTile) {
+            m_pTile->SetX(int(p.x()));
+            m_pTile->SetY(int(p.y()));
+            if ((ungrouped || single) && g_pReceiverLogic)
+                g_pReceiverLogic->RealConnectionEnable(true);
+            if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x800, true, false, false);
+            CModuleDataLayout::m_instance->SetIsChangePos(true);
+            scene()->update();
+        }
+        return p;
+    }
+    if (change == ItemSelectedChange) {
+        const bool selected = value.toBool();
+        setZValue(selected ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
+        if (m_pTile && (ungrouped || single || SpecialOp() == eSot_Demarcate))
+            m_pTile->SetSelected(selected, enLayoutDesignDlg, -1);
+        if (m_pTile && selected) {
+            if (CSender* s = CurSender()) s->SetRecentPortIndex(m_pTile->GetPortIndex());
+        }
+        if (!selected) {
+            if (ungrouped && scene()->selectedItems().size() <= 1 && g_pIQuarvelindLabel)
+                g_pIQuarvelindLabel->RefreshWindow(0x1800, false, false, false);
+            m_selOffset = QPoint(0, 0);
+        }
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+// Control+click already toggled the selection at the press.
+void CCustomRectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    if (event->modifiers() == Qt::ControlModifier) return;
+    QGraphicsRectItem::mouseReleaseEvent(event);
+}

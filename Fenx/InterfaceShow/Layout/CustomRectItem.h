@@ -1,0 +1,96 @@
+#pragma once
+// One cabinet on the layout canvas, bound to its project tile: drawn in its
+// port's colour with its place in the port's chain and its marks. Moves are
+// written straight back into the tile.
+#include <QGraphicsRectItem>
+#include <QPen>
+
+#include "LayoutExport.h"
+
+class CTile;
+class QGraphicsSvgItem;
+
+// Item type numbers of the canvas.
+constexpr int LAYOUT_ITEM_RECT = QGraphicsItem::UserType + 1;
+constexpr int LAYOUT_ITEM_LINE = QGraphicsItem::UserType + 2;
+constexpr int LAYOUT_ITEM_GROUP = QGraphicsItem::UserType + 3;
+// Z values: items, selected items and drag previews; the background is 100.
+constexpr qreal LAYOUT_Z_ITEM = 200;
+constexpr qreal LAYOUT_Z_SELECTED = 300;
+// The margin around a cabinet's rectangle in its bounding rectangle.
+constexpr qreal LAYOUT_ITEM_MARGIN = 10;
+
+class LAYOUT_EXPORT CCustomRectItem : public QGraphicsRectItem {
+public:
+    explicit CCustomRectItem(QGraphicsItem* parent = nullptr);
+    CCustomRectItem(const QRectF& rect, QGraphicsItem* parent = nullptr);
+    CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QGraphicsItem* parent = nullptr);
+
+    void SetShowRect(QRect r);
+    void SetColor(QColor colour) { m_fillColor = colour; }
+    QColor GetColor() const { return m_fillColor; }
+    void SetBindTile(CTile* tile) { m_pTile = tile; }
+    CTile* GetBindTile() const { return m_pTile; }
+    void SetLineItem(QGraphicsItem* line) { m_pLineItem = line; }
+    QGraphicsItem* GetLineItem() const { return m_pLineItem; }
+    void SetConnectIndex(int index) { m_tileInfo[2] = index; }
+    int GetConnectIndex() const { return m_tileInfo[2]; }
+    void SetDrawType(int type);
+    int GetDrawType() const { return m_drawType; }
+    void SetSelOffset(QPoint offset) { m_selOffset = offset; }
+    // Sender index, port index and connection index.
+    const int* GetTileInfo() const { return m_tileInfo; }
+    void SetTileInfo(int sender, int port, int connection, int firstReceiver);
+    void SetSelected(bool selected);
+    void SetPos(QPointF pos);
+    bool GetIsMultiRcvTile() const;
+    QPointF GetEntryPoint() const;
+    QPointF GetExitPoint() const;
+    void RefreshPicItemSize();
+    bool IsBackup() const { return m_bBackup; }
+    bool IsLocked() const { return m_bLocked; }
+    bool IsDetected() const { return m_bDetected; }
+    // The mark shown in the corner (backup before lock), or null.
+    QGraphicsSvgItem* GetCornerMark() const;
+    // The cabinet's extent in the scene, without the margin.
+    QRectF TrueSceneRect() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // qgraphicsitem_cast tells the canvas's items apart by this.
+    enum { Type = LAYOUT_ITEM_RECT };
+    int type() const override { return Type; }
+
+    // Set by the canvas while it builds its items from the project: their
+    // state is then taken from the project and written nowhere.
+    static bool s_bBuilding;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void Init();
+    void PlaceCornerMark(float scale);
+    void PaintNumber(QPainter* painter, const QRectF& r) const;
+    QPointF CardCentre(int card) const;
+
+    QGraphicsItem* m_pLineItem = nullptr;
+    QGraphicsSvgItem* m_pPinMark = nullptr;
+    QGraphicsSvgItem* m_pBackupMark = nullptr;
+    QPen m_normalPen;
+    QPen m_selectedPen;
+    QPen m_gridPen;
+    int m_tileInfo[3] = {-1, -1, -1};
+    CTile* m_pTile = nullptr;
+    int m_drawType = 1;
+    QColor m_routeColor{250, 250, 160};
+    QColor m_fillColor;
+    bool m_bBackup = false;
+    int m_mainPortIndex = -1;
+    bool m_bLocked = false;
+    float m_lastScaling = 1.0f;
+    bool m_bDetected = false;
+    QRectF m_canvasRect;
+    QPoint m_selOffset;
+};

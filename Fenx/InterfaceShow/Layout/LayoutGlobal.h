@@ -1,0 +1,38 @@
+#pragma once
+// The layout library's copies of the host, the data singletons and the logic
+// interfaces. They live in their own namespace so that they never stand in
+// for the other libraries' globals of the same names; the tests put fakes in
+// their place.
+#include "LayoutExport.h"
+
+class IQuarvelindLabel;
+class CLayout;
+class CProjectData;
+class CConstantData;
+class CConfigData;
+class CRuntimeData;
+class CMonitorData;
+class ISenderLogic;
+class IReceiverLogic;
+class IFeedstageLogic;
+class ICaliBlendlineLogic;
+class IAdvancedBlendlineLogic;
+class IColorBrightLogic;
+class IMonitorLogic;
+
+namespace layout {
+extern LAYOUT_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
+extern LAYOUT_EXPORT CLayout* g_pLabelLayout;
+extern LAYOUT_EXPORT CProjectData* g_pProjectData;
+extern LAYOUT_EXPORT CConstantData* g_pConstantData;
+extern LAYOUT_EXPORT CConfigData* g_pConfigData;
+extern LAYOUT_EXPORT CRuntimeData* g_pRuntimeData;
+extern LAYOUT_EXPORT CMonitorData* g_pMonitorData;
+extern LAYOUT_EXPORT ISenderLogic* g_pSenderLogic;
+extern LAYOUT_EXPORT IReceiverLogic* g_pReceiverLogic;
+extern LAYOUT_EXPORT IFeedstageLogic* g_pFeedstageLogic;
+extern LAYOUT_EXPORT ICaliBlendlineLogic* g_pCaliBlendlineLogic;
+extern LAYOUT_EXPORT IAdvancedBlendlineLogic* g_pAdvBlendlineLogic;
+extern LAYOUT_EXPORT IColorBrightLogic* g_pColorBrightLogic;
+extern LAYOUT_EXPORT IMonitorLogic* g_pMonitorLogic;
+}  // namespace layout

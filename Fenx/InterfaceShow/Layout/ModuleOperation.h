@@ -1,0 +1,49 @@
+#pragma once
+// Operations of the layout module shared by its panes: automatic numbering
+// of a port, the lock, import and port-count menu blocks of the tree, port
+// locks and fitting the view's zoom. One instance, made while the library
+// loads and deleted at process exit.
+#include "LayoutExport.h"
+#include "TileSet.h"
+
+class CShortCutkeyOPLayout;
+class QMenu;
+
+// Port counts offered by the port-count menu.
+constexpr int LAYOUT_PORT_COUNT_CHOICES[] = {2, 4, 6, 8, 12, 16, 20, 32, 80};
+
+class LAYOUT_EXPORT CModuleOperation {
+public:
+    CModuleOperation();
+    CModuleOperation(const CModuleOperation&) = delete;
+    CModuleOperation& operator=(const CModuleOperation&) = delete;
+    ~CModuleOperation();
+
+    static CModuleOperation* m_pInstance;
+
+    CShortCutkeyOPLayout* GetShortCutkeyOP() const { return m_pShortCutkeyOP; }
+
+    bool AutoConnection(int port, EnAutoNumberType pattern, bool realTime);
+    void InitImportSenderMenu(QMenu* parent);
+    void DoImportSenderMenu(int sender);
+    void InitLockMenu(QMenu* parent, int port, bool direct);
+    bool DoLockMenu(int code, int port);
+    bool SetCurSenderPortLocked(int port, bool lock);
+    void LoadPort();
+    bool InitPortCountMenu(QMenu* parent);
+    void DoPortCountNumber(int choice);
+    void AutoSetScale();
+
+private:
+    class CGarbo {
+    public:
+        ~CGarbo();
+    };
+    static CGarbo interGarbo;
+
+    // Locks or unlocks one port of a sender when the page shows it and it
+    // is no backup destination; whether it was applied.
+    bool LockOne(int sender, int port, bool lock);
+
+    CShortCutkeyOPLayout* m_pShortCutkeyOP = nullptr;
+};

@@ -1,0 +1,359 @@
+#include "TilesViewArea.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QPainter>
+
+#include "CustomFont.h"
+#include "CustomItemGroup.h"
+#include "CustomLineItem.h"
+#include "CustomRectItem.h"
+#include "DesignBackground.h"
+#include "IQuarvelindLabel.h"
+#include "LayoutTreeDlg.h"
+#include "ISenderLogic.h"
+#include "LayoutGlobal.h"
+#include "ModuleDataLayout.h"
+#include "ModuleOperation.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "ProjectUndoRedo.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "SenderLoadCalculation.h"
+#include "ShortCutkeyOPLayout.h"
+#include "Tile.h"
+#include "TileGroup.h"
+
+using namespace layout;
+
+namespace {
+constexpr int kSceneWidth = 32768;
+constexpr int kSceneHeight = 16384;
+
+CSender* CurSender() {
+    return g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+}
+
+bool PortNodeSelected() {
+    return g_pRuntimeData && g_pRuntimeData->GetCurSelectNode().nodeType == EnPortNode;
+}
+}  // namespace
+
+CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
+    setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
+    setBackgroundBrush(QColor(30, 30, 30));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMouseTracking(true);
+    connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
+    if (CModuleOperation::m_pInstance)
+        CModuleOperation::m_pInstance->GetShortCutkeyOP()->m_pViewArea = this;
+}
+
+CTilesViewArea::~CTilesViewArea() {
+    // The scene goes after this view is no longer one: its items' last
+    // selection changes must not reach it.
+    if (scene()) disconnect(scene(), nullptr, this, nullptr);
+    CShortCutkeyOPLayout* op =
+        CModuleOperation::m_pInstance ? CModuleOperation::m_pInstance->GetShortCutkeyOP() : nullptr;
+    if (op && op->m_pViewArea == this) op->m_pViewArea = nullptr;
+    m_pSelCountText = nullptr;
+}
+
+void CTilesViewArea::UpdataFromTile(unsigned int mask) {
+    if (!scene()) return;
+    m_bRebuilding = true;
+    m_bSyncTreeOnSelect = false;
+    CCustomRectItem::s_bBuilding = true;
+    ClearAllItems();
+    DrawBackground(mask);
+    AutoAddItem();
+    CCustomRectItem::s_bBuilding = false;
+    m_bRebuilding = false;
+    ItemChanged();
+    m_bSyncTreeOnSelect = true;
+
+    // The canvas against the sender's load limits.
+    m_bCanvasTooLarge = false;
+    CSender* s = CurSender();
+    const int index = s ? g_pProjectData->GetCurSenderIndex() : -1;
+    if (s && g_pSenderLogic && g_pSenderLogic->IsSenderOnline(index)) {
+        const QSize canvas = s->GetCanvasSize();
+        SSenderLoadParameter limits;
+        limits.loadWidth = kSceneWidth;
+        limits.loadHeight = kSceneHeight;
+        limits.loadArea = 536870912;
+        g_pSenderLogic->GetSenderLoadParameter(index, limits);
+        m_bCanvasTooLarge = canvas.width() > limits.loadWidth ||
+                            canvas.height() > limits.loadHeight ||
+                            qint64(canvas.width()) * canvas.height() > limits.loadArea;
+    }
+    viewport()->update();
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x80000, false, false, false);
+}
+
+void CTilesViewArea::ClearAllItems() {
+    if (!scene()) return;
+    m_pSelCountText = nullptr;
+    m_pCanvasItem = nullptr;
+    m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
+    m_gridLines.clear();
+    scene()->clear();
+}
+
+void CTilesViewArea::AutoAddItem() {
+    CSender* s = CurSender();
+    if (!scene() || !s) return;
+    const int sender = g_pProjectData->GetCurSenderIndex();
+    int cur = g_pProjectData->GetCurPortIndex();
+    int skip = -1;
+    const CPort* curPort = s->GetPort(cur);
+    if (curPort && curPort->m_bBackupDest && curPort->m_backupSrcSenderId == s->GetId())
+        skip = curPort->m_backupSrcPortIndex;
+    if (!PortNodeSelected()) skip = cur = -1;
+
+    for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+        CPort* port = s->GetPort(i);
+        CTileSet tiles;
+        port->GetPortTileSetOrBackupSrc(tiles);
+        if (tiles.GetCount() == 0) continue;
+        if (port->m_bBackupDest) {
+            if (port->m_backupSrcSenderId == s->GetId() && i != cur) continue;
+        } else if (i == skip) {
+            continue;
+        }
+        // Groups of the port, nested as in the project.
+        CPortProject* project = &port->m_portProject;
+        if (port->m_bBackupDest) {
+            CSender* src = g_pProjectData->GetSender(
+                g_pProjectData->GetScIndexByID(port->m_backupSrcSenderId));
+            CPort* srcPort = src ? src->GetPort(port->m_backupSrcPortIndex) : nullptr;
+            if (srcPort) project = &srcPort->m_portProject;
+        }
+        QList<CTileGroup*> groups;
+        project->GetTileGroupSet()->GetGroupListRecursive(groups);
+        QMap<QUuid, CCustomItemGroup*> groupItems;
+        for (CTileGroup* g : groups) {
+            if (!g) continue;
+            auto* item = new CCustomItemGroup;
+            item->SetBindTileGroup(g);
+            item->SetPortInfo(sender, i);
+            item->setZValue(g->IsSelected(enLayoutDesignDlg) ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
+            groupItems[g->GetID()] = item;
+            if (g->GetParentGroupID().isNull()) scene()->addItem(item);
+        }
+        for (CTileGroup* g : groups) {
+            if (!g || g->GetParentGroupID().isNull()) continue;
+            CCustomItemGroup* parent = groupItems.value(g->GetParentGroupID());
+            CCustomItemGroup* child = groupItems.value(g->GetID());
+            if (parent && child) parent->addToGroup(child);
+        }
+        CTileSet numbered;
+        const int n =
+            tiles.GetTileSetNumberedNormalization(numbered) >= 0 ? numbered.GetCount() : 0;
+        for (int k = 0; k < tiles.GetCount(); ++k) {
+            CTile* t = tiles.GetTile(k);
+            if (!t) continue;
+            auto* item = new CCustomRectItem;
+            item->SetShowRect(t->GetBound());
+            item->SetColor(port->m_portColor);
+            item->SetBindTile(t);
+            int shown = t->GetConnectionIndex();
+            if (port->m_bBackupDest && shown >= 0) shown = n - 1 - shown;
+            item->SetTileInfo(sender, i, shown, t->GetBeginRcvCnnt());
+            const bool selected = t->IsSelected(enLayoutDesignDlg);
+            item->setZValue(selected ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
+            CCustomItemGroup* group = groupItems.value(t->GetGroupId());
+            if (group) {
+                group->addToGroup(item);
+            } else {
+                scene()->addItem(item);
+            }
+            item->setSelected(selected);
+        }
+        for (CCustomItemGroup* g : groupItems)
+            g->setSelected(g->GetBindTileGroup()->IsSelected(enLayoutDesignDlg));
+    }
+    AutoSetLine();
+    m_pSelCountText = new QGraphicsTextItem;
+    QFont font(GetFontFamily());
+    font.setPointSize(8);
+    m_pSelCountText->setFont(font);
+    m_pSelCountText->setDefaultTextColor(Qt::white);
+    m_pSelCountText->setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
+    m_pSelCountText->setZValue(LAYOUT_Z_SELECTED);
+    scene()->addItem(m_pSelCountText);
+    SetSelTileCountItem();
+    update();
+}
+
+QList<CCustomRectItem*> CTilesViewArea::CabinetItems() const {
+    QList<CCustomRectItem*> out;
+    if (!scene()) return out;
+    for (QGraphicsItem* item : scene()->items(Qt::DescendingOrder)) {
+        if (auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item)) out << rect;
+    }
+    return out;
+}
+
+void CTilesViewArea::AutoSetLine() {
+    if (!scene()) return;
+    QMap<int, QMap<int, CCustomRectItem*>> filed;
+    for (QGraphicsItem* item : scene()->items(Qt::DescendingOrder)) {
+        if (item->type() == LAYOUT_ITEM_LINE) {
+            scene()->removeItem(item);
+            delete item;
+            continue;
+        }
+        auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
+        if (!rect) continue;
+        rect->SetDrawType(1);
+        const int* info = rect->GetTileInfo();
+        if (info[2] == 0) rect->SetDrawType(0);
+        if (info[2] >= 0) filed[info[1]][info[2]] = rect;
+    }
+    for (auto port = filed.cbegin(); port != filed.cend(); ++port) {
+        const QMap<int, CCustomRectItem*>& chain = port.value();
+        const int c = chain.size();
+        if (c < 2) continue;
+        for (int i = 0; i + 1 < c; ++i) {
+            CCustomRectItem* from = chain.value(i);
+            CCustomRectItem* to = chain.value(i + 1);
+            if (!from || !to) continue;
+            auto* line = new CCustomLineItem(from, to);
+            line->SetPortIndex(port.key());
+            if (i == 0) from->SetDrawType(0);
+            if (i == c - 2) {
+                to->SetDrawType(2);
+                to->SetLineItem(line);
+            }
+            from->SetLineItem(line);
+            line->setZValue(from->zValue());
+            scene()->addItem(line);
+        }
+    }
+}
+
+void CTilesViewArea::ItemChanged() {
+    CSender* s = CurSender();
+    if (!s || !g_pRuntimeData || m_bRebuilding || g_pRuntimeData->GetAddTileDrageValid() ||
+        g_pRuntimeData->GetCabinetCountChanging(nullptr) || !scene())
+        return;
+    const QList<QGraphicsItem*> selected = scene()->selectedItems();
+    int port = -2;
+    if (!selected.isEmpty()) {
+        CTileSet all, tiles;
+        s->GetTileSet(all);
+        all.GetSelTileSet(tiles, enLayoutDesignDlg);
+        const QRect bound = tiles.GetBound();
+        for (QGraphicsItem* item : selected) {
+            auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
+            auto* group = qgraphicsitem_cast<CCustomItemGroup*>(item);
+            if (group && group->parentItem()) continue;
+            if (!rect && !group) continue;
+            const QRectF r = rect ? rect->TrueSceneRect()
+                                  : group->sceneBoundingRect().adjusted(
+                                        LAYOUT_ITEM_MARGIN, LAYOUT_ITEM_MARGIN, -LAYOUT_ITEM_MARGIN,
+                                        -LAYOUT_ITEM_MARGIN);
+            const QPoint offset(qRound(r.left()) - bound.left(), qRound(r.top()) - bound.top());
+            if (rect) rect->SetSelOffset(offset);
+            if (group) group->SetSelOffset(offset);
+            const int p = rect ? rect->GetTileInfo()[1] : group->GetPortIndex();
+            port = port == -2 || port == p ? p : -1;
+        }
+    }
+    SetSelTileCountItem();
+    CLayoutTreeDlg* tree = CModuleDataLayout::m_instance->GetTreeDlg();
+    if (m_bSyncTreeOnSelect && tree && port != -2) {
+        tree->UpdateNode(1, port);
+        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1800, false, false, false);
+    }
+}
+
+void CTilesViewArea::SetSelTileCountItem() {
+    if (!m_pSelCountText) return;
+    CPort* port = CModuleDataLayout::m_instance->GetCurPort();
+    CTileSet selected;
+    if (port) port->m_portProject.GetTileSet()->GetSelTileSet(selected, enLayoutDesignDlg);
+    if (!PortNodeSelected() || !port || !port->m_portProject.SelTileCountModifyEnable() ||
+        selected.GetCount() == 0) {
+        m_pSelCountText->hide();
+        return;
+    }
+    const QRect b = selected.GetBound();
+    const CTile* first = selected.GetTile(0);
+    const int w = qMax(1, first->GetWidth()), h = qMax(1, first->GetHeight());
+    m_pSelCountText->setPlainText(
+        QString("%1x%2").arg((b.right() + 1 - b.left()) / w).arg((b.bottom() + 1 - b.top()) / h));
+    m_pSelCountText->setPos(b.right() + 1, b.bottom() + 1);
+    m_pSelCountText->show();
+}
+
+void CTilesViewArea::SelectAllItem() {
+    if (!scene()) return;
+    for (QGraphicsItem* item : scene()->items()) {
+        if (item->type() == LAYOUT_ITEM_RECT || item->type() == LAYOUT_ITEM_GROUP ||
+            item->type() == LAYOUT_ITEM_LINE)
+            item->setSelected(true);
+    }
+}
+
+void CTilesViewArea::paintEvent(QPaintEvent* event) {
+    QGraphicsView::paintEvent(event);
+    if (!m_bCanvasTooLarge) return;
+    QPainter painter(viewport());
+    painter.setPen(QColor(250, 0, 0));
+    painter.drawText(QRect(10, viewport()->height() - 30, viewport()->width() - 200, 20),
+                     tr("画布大小超出合理范围，请修改。"));
+}
+
+void CTilesViewArea::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    if (bg) bg->SetClientRect(0, QRect(0, 0, width(), height()));
+}
+
+void CTilesViewArea::mouseMoveEvent(QMouseEvent* event) {
+    m_curScenePos = mapToScene(event->pos());
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+// One undo step per gesture: a move is recorded when the button is released.
+void CTilesViewArea::mouseReleaseEvent(QMouseEvent* event) {
+    CModuleDataLayout* data = CModuleDataLayout::m_instance;
+    if (data->GetIsChangePos()) {
+        data->SetIsChangePos(false);
+        if (g_pRuntimeData && g_pRuntimeData->GetUndoRedoInfo())
+            g_pRuntimeData->GetUndoRedoInfo()->AddOneStep(
+                CSenderRecordItem::Operation_Type_Move_Tiles);
+        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1000, true, false, false);
+    }
+    QGraphicsView::mouseReleaseEvent(event);
+    viewport()->update();
+}
+
+void CTilesViewArea::wheelEvent(QWheelEvent* event) {
+    const float s = float(transform().m11());
+    const int d = event->angleDelta().y();
+    if (event->modifiers() == Qt::ShiftModifier) {
+        horizontalScrollBar()->setValue(int(horizontalScrollBar()->value() - d * s));
+        return;
+    }
+    if (event->modifiers() != Qt::ControlModifier) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    if ((d > 0 && s * 1.2f > 10) || (d < 0 && s <= 0.1f)) return;
+    if (!g_pRuntimeData || g_pRuntimeData->GetSpecialOpType() != eSot_ViewMove)
+        setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    const double factor = d > 0 ? 1.2 : 1 / 1.2;
+    scale(factor, factor);
+    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    viewport()->update();
+    CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    if (bg) bg->SetViewScaling(float(transform().m11()), QPoint(-1, -1));
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x9000, false, false, false);
+}

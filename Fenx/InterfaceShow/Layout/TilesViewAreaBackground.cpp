@@ -1,0 +1,89 @@
+// The background of the canvas: the sender's canvas, its size labels and
+// the grid of the cabinet size.
+#include <QFont>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+
+#include "CustomFont.h"
+#include "LayoutGlobal.h"
+#include "ModuleOperation.h"
+#include "ProjectData.h"
+#include "Sender.h"
+#include "ShortCutkeyOPLayout.h"
+#include "TilesViewArea.h"
+
+using namespace layout;
+
+namespace {
+constexpr qreal kBackgroundZ = 100;
+constexpr int kMinGridCell = 20;
+
+QGraphicsTextItem* Label(const QString& text, const QString& family, QPointF at) {
+    auto* label = new QGraphicsTextItem(text);
+    QFont font(family);
+    font.setPointSize(8);
+    label->setFont(font);
+    label->setDefaultTextColor(Qt::white);
+    label->setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
+    label->setZValue(kBackgroundZ);
+    label->setPos(at);
+    return label;
+}
+}  // namespace
+
+QList<QGraphicsTextItem*> CTilesViewArea::GetSizeLabels() const {
+    QList<QGraphicsTextItem*> out;
+    for (QGraphicsTextItem* label : {m_pWidthLabel, m_pHeightLabel, m_pSizeLabel}) {
+        if (label) out << label;
+    }
+    return out;
+}
+
+void CTilesViewArea::DrawBackground(unsigned int) {
+    if (!scene()) return;
+    for (QGraphicsItem* item :
+         QList<QGraphicsItem*>{m_pCanvasItem, m_pWidthLabel, m_pHeightLabel, m_pSizeLabel}) {
+        if (!item) continue;
+        scene()->removeItem(item);
+        delete item;
+    }
+    m_pCanvasItem = nullptr;
+    m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
+    for (QGraphicsLineItem* line : m_gridLines) {
+        scene()->removeItem(line);
+        delete line;
+    }
+    m_gridLines.clear();
+
+    CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    if (!s) return;
+    const QSize canvas = s->GetCanvasSize();
+    const int w = canvas.width(), h = canvas.height();
+    m_pCanvasItem = scene()->addRect(0, 0, w, h, QPen(QColor(45, 45, 45)), QColor(45, 45, 45));
+    m_pCanvasItem->setZValue(kBackgroundZ);
+
+    m_pWidthLabel = Label(QString::number(w), "Segoe UI", QPointF(w, 0));
+    m_pHeightLabel = Label(QString::number(h), GetFontFamily(), QPointF(0, h));
+    m_pSizeLabel = Label(QString("%1x%2").arg(w).arg(h), GetFontFamily(), QPointF(w, h));
+    scene()->addItem(m_pWidthLabel);
+    scene()->addItem(m_pHeightLabel);
+    scene()->addItem(m_pSizeLabel);
+
+    QSize cell;
+    CShortCutkeyOPLayout* op =
+        CModuleOperation::m_pInstance ? CModuleOperation::m_pInstance->GetShortCutkeyOP() : nullptr;
+    if (!op || !op->NeedDrawGrid(&cell) || cell.width() <= kMinGridCell ||
+        cell.height() <= kMinGridCell)
+        return;
+    QPen pen(QColor(130, 130, 130), 0, Qt::CustomDashLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setDashPattern({2, 2, 2, 2});
+    auto add = [&](QLineF l) {
+        QGraphicsLineItem* line = scene()->addLine(l, pen);
+        line->setZValue(kBackgroundZ);
+        m_gridLines << line;
+    };
+    for (int y = cell.height(); y < h; y += cell.height()) add(QLineF(0, y, w - 1, y));
+    for (int x = cell.width(); x < w; x += cell.width()) add(QLineF(x, 0, x, h - 1));
+}

@@ -1,0 +1,448 @@
+// The cabinet canvas: items painted into an image and sampled, the build
+// from the project, the load warning and the undo step of a mouse move.
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QGraphicsLineItem>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "ConnectionViewDlg.h"
+#include "CustomItemGroup.h"
+#include "CustomLineItem.h"
+#include "CustomRectItem.h"
+#include "DesignBackground.h"
+#include "PageFixture.h"
+#include "PortProject.h"
+#include "ProjectUndoRedo.h"
+#include "ScaleDlg.h"
+#include "TilesViewArea.h"
+
+using namespace layouttest;
+
+namespace {
+
+constexpr QRgb kRoute = qRgb(250, 250, 160);
+
+class Canvas : public CPageFixture {
+protected:
+    // The scene region from `origin` painted 1:1 into an image.
+    static QImage Render(QGraphicsScene& scene, QPoint origin, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(origin, size));
+        return image;
+    }
+    static bool Near(QRgb a, QRgb b, int tolerance) {
+        return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
+               qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+    }
+    CCustomRectItem* Cabinet(QGraphicsScene& scene, QRect r, QColor colour, int port = 0) {
+        auto* item = new CCustomRectItem;
+        item->SetShowRect(r);
+        item->SetColor(colour);
+        item->SetTileInfo(0, port, -1, -1);
+        scene.addItem(item);
+        return item;
+    }
+    CTilesViewArea* View() { return page->GetConnectionViewDlg()->GetViewArea(); }
+    void SelectPort(int senderIndex, int port) {
+        SNodeSelect node;
+        node.nodeType = EnPortNode;
+        node.nodeSenderIndex = senderIndex;
+        node.nodePortIndex = port;
+        GetRuntimeData()->SetCurSelectNode(node);
+        Project().SetCurrentSender(senderIndex);
+        SenderAt(senderIndex)->SetRecentPortIndex(port);
+    }
+    QGraphicsScene scene{0, 0, 32768, 16384};
+};
+
+TEST_F(Canvas, ACabinetInItsPortColourTurnsRedPastTheCanvasByTwo) {
+    AddSender(4);  // canvas 1920 x 1080
+    const QColor blue(20, 40, 200);
+    Cabinet(scene, QRect(100, 100, 64, 64), blue);
+    Cabinet(scene, QRect(1920 - 64 + 1, 300, 64, 64), blue);  // 1 unit past
+    Cabinet(scene, QRect(1920 - 64 + 2, 500, 64, 64), blue);  // 2 units past
+    const QImage near = Render(scene, QPoint(0, 0), QSize(300, 300));
+    EXPECT_EQ(near.pixel(132, 132), blue.rgb());
+    const QImage edge = Render(scene, QPoint(1800, 0), QSize(200, 600));
+    EXPECT_EQ(edge.pixel(1919 - 1800, 332), blue.rgb());
+    EXPECT_LT(qRed(edge.pixel(1920 - 1800, 332)), 200) << "one unit past paints normally";
+    EXPECT_EQ(edge.pixel(1900 - 1800, 532), blue.rgb());
+    EXPECT_EQ(edge.pixel(1920 - 1800, 532), qRgb(255, 0, 0)) << "the outside part is red";
+}
+
+TEST_F(Canvas, ChainEndsAndTheirMarks) {
+    AddSender(4);
+    CCustomRectItem* first = Cabinet(scene, QRect(0, 0, 120, 120), QColor(0, 0, 90));
+    first->SetTileInfo(0, 2, 0, -1);
+    first->SetDrawType(0);
+    CCustomRectItem* last = Cabinet(scene, QRect(200, 0, 120, 120), QColor(0, 0, 90));
+    last->SetTileInfo(0, 2, 1, -1);
+    last->SetDrawType(2);
+    const QImage image = Render(scene, QPoint(0, 0), QSize(400, 200));
+    // The circle of the first: radius 120 / 6 = 20 around (59, 59), width 3.
+    EXPECT_TRUE(Near(image.pixel(59, 39), kRoute, 40))
+        << QColor(image.pixel(59, 39)).name().toStdString();
+    EXPECT_TRUE(Near(image.pixel(20, 59), qRgb(0, 0, 90), 0)) << "outside the circle";
+    // The dot of the last: radius 120 / 18 = 6 around its centre.
+    EXPECT_EQ(image.pixel(259, 59), kRoute);
+    EXPECT_EQ(image.pixel(259, 80), qRgb(0, 0, 90));
+    last->SetDrawType(7);
+    EXPECT_EQ(last->GetDrawType(), 2) << "other draw types are ignored";
+}
+
+TEST_F(Canvas, ABackupCabinetShowsItsMainPortAndCannotMove) {
+    CSender* s = AddSender(4);
+    s->GetPort(0)->SetPortColor(QColor(200, 10, 10));
+    s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
+    CCustomRectItem* item = Cabinet(scene, QRect(0, 0, 64, 64), QColor(0, 0, 0), 1);
+    EXPECT_TRUE(item->IsBackup());
+    EXPECT_EQ(item->GetColor(), QColor(200, 10, 10));
+    EXPECT_FALSE(item->flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_FALSE(item->flags() & QGraphicsItem::ItemIsSelectable);
+    ASSERT_NE(item->GetCornerMark(), nullptr);
+    EXPECT_TRUE(item->GetCornerMark()->isVisible());
+    s->GetPort(2)->SetFlagLock(true);
+    CCustomRectItem* locked = Cabinet(scene, QRect(0, 100, 64, 64), QColor(0, 0, 0), 2);
+    EXPECT_TRUE(locked->IsLocked());
+    EXPECT_TRUE(locked->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_FALSE(locked->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+// The pin keeps its size on screen once the cabinet is 40 view pixels wide
+// at a scaling up to 1.
+TEST_F(Canvas, PinMarkScale) {
+    CSender* s = AddSender(4);
+    s->GetPort(0)->SetFlagLock(true);
+    GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    bg->SetClientRect(0, QRect(0, 0, 1, 1));
+    struct {
+        int width;
+        float scaling;
+        double scale;
+    } cases[] = {{30, 1.0f, 1.23}, {100, 0.5f, 2.46}, {50, 0.5f, 1.23}, {400, 2.0f, 1.23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        bg->SetViewScaling(c.scaling, QPoint(-1, -1));
+        ASSERT_FLOAT_EQ(bg->GetViewScaling(nullptr), c.scaling);
+        CCustomRectItem* item = Cabinet(scene, QRect(0, 0, c.width, 64), Qt::gray);
+        QGraphicsSvgItem* pin = item->GetCornerMark();
+        ASSERT_NE(pin, nullptr);
+        EXPECT_NEAR(pin->scale(), c.scale, 1e-6);
+        const double m = pin->boundingRect().width() * c.scale;
+        EXPECT_EQ(pin->pos().x(), std::trunc(c.width - std::trunc(m) - 4));
+        EXPECT_EQ(pin->pos().y(), 2);
+    }
+}
+
+TEST_F(Canvas, ArrowAtTheMiddlePointsAlongTheLink) {
+    const QPolygonF arrow = CCustomLineItem::ArrowAt(QPointF(0, 0), QPointF(100, 0), 14);
+    ASSERT_EQ(arrow.size(), 4);
+    EXPECT_EQ(arrow[0], QPointF(50, 0));
+    // Both wings lie behind the tip, one on each side of the line.
+    EXPECT_LT(arrow[1].x(), 50);
+    EXPECT_LT(arrow[3].x(), 50);
+    EXPECT_NEAR(arrow[1].y(), -arrow[3].y(), 1e-9);
+    EXPECT_NEAR(QLineF(arrow[0], arrow[1]).length(), 14, 1e-9);
+}
+
+TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
+    CSender* s = AddSender(4);
+    for (int i = 0; i < 3; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
+    AddTile(s, 0, 0, 200, 64, 64);
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0xFFFFFFFF);
+    QList<int> lines;
+    int drawTypes[3] = {-1, -1, -1};
+    for (QGraphicsItem* item : View()->scene()->items()) {
+        if (item->type() == LAYOUT_ITEM_LINE) lines << 1;
+        if (auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item)) {
+            const int n = rect->GetConnectIndex();
+            if (n >= 0) drawTypes[n] = rect->GetDrawType();
+        }
+    }
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_EQ(drawTypes[0], 0);
+    EXPECT_EQ(drawTypes[1], 1);
+    EXPECT_EQ(drawTypes[2], 2);
+
+    // Port 1 backs up port 0 of the same sender: with port 1 chosen it is
+    // drawn in port 0's place, its chain fed from the other end.
+    s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
+    SelectPort(0, 1);
+    View()->UpdataFromTile(0xFFFFFFFF);
+    QList<int> shown;
+    for (CCustomRectItem* rect : View()->CabinetItems()) {
+        EXPECT_EQ(rect->GetTileInfo()[1], 1);
+        shown << rect->GetConnectIndex();
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, QList<int>({-1, 0, 1, 2}));
+    const CCustomRectItem* atOrigin = nullptr;
+    for (CCustomRectItem* rect : View()->CabinetItems())
+        if (rect->GetBindTile()->GetPosition() == QPoint(0, 0)) atOrigin = rect;
+    ASSERT_NE(atOrigin, nullptr);
+    EXPECT_EQ(atOrigin->GetConnectIndex(), 2) << "index 0 of three shows 3 - 1 - 0";
+
+    // A block of 4 x 3 cabinets selected on port 2: "4x3" past its corner.
+    SAddTileInfo block;
+    block.senderId = s->GetId();
+    block.portIndex = 2;
+    block.columns = 4;
+    block.rows = 3;
+    block.tileWidth = 64;
+    block.tileHeight = 32;
+    block.x = 300;
+    block.y = 400;
+    ASSERT_TRUE(s->GetPort(2)->m_portProject.AddTile(block));
+    SelectPort(0, 2);
+    View()->UpdataFromTile(0xFFFFFFFF);
+    QGraphicsTextItem* text = View()->GetSelCountText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->toPlainText(), "4x3");
+    EXPECT_EQ(text->pos(), QPointF(300 + 256, 400 + 96));
+}
+
+// A grab of the canvas against the project: each cabinet's rectangle in its
+// port's colour, one link for each pair of consecutive numbers.
+TEST_F(Canvas, GrabShowsEachCabinetInItsPortColour) {
+    CSender* s = AddSender(4);
+    s->GetPort(0)->SetPortColor(QColor(200, 40, 40));
+    s->GetPort(1)->SetPortColor(QColor(40, 160, 60));
+    for (int i = 0; i < 3; ++i) AddTile(s, 0, 50 + i * 100, 50, 100, 100, false, i);
+    AddTile(s, 1, 50, 250, 100, 100, false, 0);
+    AddTile(s, 1, 150, 250, 100, 100);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    View()->UpdataFromTile(0x4000);
+    EXPECT_EQ(View()->scene()->sceneRect(), QRectF(0, 0, 32768, 16384));
+    View()->setTransform(QTransform());
+    View()->horizontalScrollBar()->setValue(0);
+    View()->verticalScrollBar()->setValue(0);
+    const QImage shot = View()->viewport()->grab().toImage();
+    int links = 0;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (item->type() == LAYOUT_ITEM_LINE) ++links;
+    EXPECT_EQ(links, 2) << "0-1 and 1-2 on port 0; port 1 has one number";
+    for (int port = 0; port < 2; ++port) {
+        const CTileSet& tiles = Tiles(s, port);
+        const QRgb colour = s->GetPort(port)->m_portColor.rgb();
+        for (int i = 0; i < tiles.GetCount(); ++i) {
+            const CTile* t = tiles.GetTile(i);
+            // A point inside the cabinet away from its numbers and marks.
+            const QPoint at = View()->mapFromScene(QPointF(t->GetX() + 80, t->GetY() + 25));
+            EXPECT_EQ(shot.pixel(at), colour) << port << "/" << i;
+        }
+    }
+}
+
+TEST_F(Canvas, ACanvasBeyondTheLoadWidthOfAnOnlineSender) {
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(3841, 1080));
+    sender.At(0).loadWidth = 3840;
+    ASSERT_NE(MakePage(), nullptr);
+    parent->resize(1200, 700);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    View()->UpdataFromTile(0x4000);
+    EXPECT_TRUE(View()->IsCanvasTooLarge());
+    const QImage shot = View()->viewport()->grab().toImage();
+    const int h = View()->viewport()->height();
+    int red = 0;
+    for (int y = h - 30; y < h - 10; ++y)
+        for (int x = 10; x < 300; ++x)
+            if (qRed(shot.pixel(x, y)) > 200 && qGreen(shot.pixel(x, y)) < 80) ++red;
+    EXPECT_GT(red, 20) << "the red warning at the bottom left";
+    sender.At(0).online = false;
+    View()->UpdataFromTile(0x4000);
+    EXPECT_FALSE(View()->IsCanvasTooLarge()) << "an offline sender is never checked";
+    s->SetCanvasSize(QSize(3840, 1080));
+    sender.At(0).online = true;
+    View()->UpdataFromTile(0x4000);
+    EXPECT_FALSE(View()->IsCanvasTooLarge());
+}
+
+TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
+    CSender* s = AddSender(4);
+    CTile* t = AddTile(s, 0, 100, 100, 128, 128);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    View()->UpdataFromTile(0x4000);
+    CProjectUndoRedo* undo = GetRuntimeData()->GetUndoRedoInfo();
+    ASSERT_TRUE(undo->SenderUndoRedoInit(s));  // as opening the project does
+    const int before = undo->GetCanUndoStep();
+    QWidget* vp = View()->viewport();
+    const QPoint at = View()->mapFromScene(QPointF(164, 164));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(undo->GetCanUndoStep(), before) << "a click moves nothing";
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 20), vp->mapToGlobal(at + QPoint(40, 20)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 20));
+    EXPECT_EQ(undo->GetCanUndoStep(), before + 1);
+    EXPECT_NE(t->GetPosition(), QPoint(100, 100)) << "the move reached the tile";
+    EXPECT_FALSE(Data().GetIsChangePos());
+}
+
+TEST_F(Canvas, BackgroundCanvasAndItsSize) {
+    AddSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0x4000);
+    ASSERT_NE(View()->GetCanvasItem(), nullptr);
+    EXPECT_EQ(View()->GetCanvasItem()->rect(), QRectF(0, 0, 1920, 1080));
+    EXPECT_EQ(View()->GetCanvasItem()->brush().color(), QColor(45, 45, 45));
+    EXPECT_EQ(View()->GetCanvasItem()->zValue(), 100);
+    const QList<QGraphicsTextItem*> labels = View()->GetSizeLabels();
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[0]->toPlainText(), "1920");
+    EXPECT_EQ(labels[0]->pos(), QPointF(1920, 0));
+    EXPECT_EQ(labels[1]->toPlainText(), "1080");
+    EXPECT_EQ(labels[1]->pos(), QPointF(0, 1080));
+    EXPECT_EQ(labels[2]->toPlainText(), "1920x1080");
+    EXPECT_EQ(labels[2]->pos(), QPointF(1920, 1080));
+    EXPECT_TRUE(View()->GetGridLines().isEmpty()) << "the grid is off";
+}
+
+TEST_F(Canvas, GridOfTheCabinetSize) {
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(300, 300));
+    GetConfigData()->SetShowGrid(true);
+    ASSERT_NE(MakePage(), nullptr);
+    CTile* a = AddTile(s, 0, 0, 0, 20, 128);
+    View()->UpdataFromTile(0x4000);
+    EXPECT_TRUE(View()->GetGridLines().isEmpty()) << "a cell 20 wide draws nothing";
+    a->SetWidth(128);
+    View()->UpdataFromTile(0x4000);
+    QList<QLineF> lines;
+    for (QGraphicsLineItem* l : View()->GetGridLines()) lines << l->line();
+    EXPECT_EQ(lines, QList<QLineF>({QLineF(0, 128, 299, 128), QLineF(0, 256, 299, 256),
+                                    QLineF(128, 0, 128, 299), QLineF(256, 0, 256, 299)}));
+}
+
+TEST_F(Canvas, WheelZoomAndSideScroll) {
+    AddSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    CTilesViewArea* view = View();
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(100, 100);
+        QWheelEvent e(at, view->viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    view->setTransform(QTransform::fromScale(8, 8));
+    wheel(120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 9.6, 1e-9);
+    EXPECT_EQ(host.Masks().last(), 0x9000u);
+    view->setTransform(QTransform::fromScale(9, 9));
+    host.refreshes.clear();
+    wheel(120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 9.0, 1e-9) << "past 10: refused";
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 7.5, 1e-9);
+
+    view->setTransform(QTransform::fromScale(2, 2));
+    view->horizontalScrollBar()->setValue(1000);
+    wheel(120, Qt::ShiftModifier);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 760);
+}
+
+TEST_F(Canvas, RulerTickSteps) {
+    const struct {
+        double scale;
+        int step;
+    } cases[] = {{1.0, 10}, {0.5, 20}, {0.25, 50}, {0.1, 100},
+                 {6.0, 1},  {8.0, 1},  {5.99, 2},  {0.01, 1000}};
+    for (const auto& c : cases) EXPECT_EQ(CScaleDlg::TickStep(c.scale), c.step) << c.scale;
+}
+
+// Scale 1 from canvas value 250: the tick of 250 (a middle tick) at 0, the
+// label tick of 300 across the whole strip at 50, nothing at 45.
+TEST_F(Canvas, RulerTicksFromTheStartPoint) {
+    GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    bg->SetClientRect(0, QRect(0, 0, 1, 1));
+    bg->SetViewScaling(1.0f, QPoint(-1, -1));
+    ASSERT_FLOAT_EQ(bg->GetViewScaling(nullptr), 1.0f);
+    bg->SetViewStartPt(QPoint(250, 0), false, QSize(1920, 1080));
+    CScaleDlg ruler(parent.get());
+    ruler.resize(400, LAYOUT_RULER_THICKNESS);
+    ruler.SetVertical(false);
+    const QImage image = ruler.GetPixmap().toImage();
+    const QRgb line = qRgb(149, 149, 149), fill = qRgb(40, 40, 40);
+    EXPECT_EQ(image.pixel(0, 11), line);
+    EXPECT_EQ(image.pixel(0, 5), fill) << "a middle tick reaches two thirds in";
+    EXPECT_EQ(image.pixel(50, 1), line) << "a label tick runs across";
+    EXPECT_EQ(image.pixel(45, 11), fill);
+    EXPECT_EQ(image.pixel(40, 11), line);
+    EXPECT_EQ(image.pixel(40, 9), fill) << "a small tick is the shortest";
+    EXPECT_EQ(image.pixel(45, 13), line) << "the border line";
+}
+
+// Dragged against the left edge, a selection stops whole: each cabinet
+// keeps its distance from the selection's corner.
+TEST_F(Canvas, ASelectionDraggedLeftStopsWholeAtZero) {
+    CSender* s = AddSender(4);
+    CTile* a = AddTile(s, 0, 100, 100, 64, 64, true);
+    CTile* b = AddTile(s, 0, 200, 100, 64, 64, true);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    View()->UpdataFromTile(0x4000);
+    View()->setTransform(QTransform());
+    ASSERT_EQ(View()->scene()->selectedItems().size(), 2);
+    QWidget* vp = View()->viewport();
+    const QPoint at = View()->mapFromScene(QPointF(232, 132));
+    const QPoint to = at - QPoint(300, 0);
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(a->GetX(), 0);
+    EXPECT_EQ(b->GetX(), 100);
+}
+
+TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
+    CSender* s = AddSender(4);
+    CTile* a = AddTile(s, 0, 100, 100, 64, 64, true);
+    CTile* b = AddTile(s, 0, 164, 100, 64, 64, true);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0x4000);
+    CCustomItemGroup* group = nullptr;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (auto* g = qgraphicsitem_cast<CCustomItemGroup*>(item)) group = g;
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->childItems().size(), 2);
+    group->moveBy(50, 20);
+    EXPECT_EQ(a->GetPosition(), QPoint(150, 120));
+    EXPECT_EQ(b->GetPosition(), QPoint(214, 120));
+    EXPECT_TRUE(Data().GetIsChangePos());
+    group->moveBy(-500, 0);
+    EXPECT_EQ(a->GetX(), 0) << "the group stops at the edge";
+    EXPECT_EQ(b->GetX(), 64);
+}
+
+}  // namespace

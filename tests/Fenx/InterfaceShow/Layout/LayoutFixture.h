@@ -1,0 +1,108 @@
+#pragma once
+// The data library started as the program starts it, the layout library's
+// globals pointing at it and at fakes of the logic interfaces, and helpers
+// that put senders and cabinets into the project.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ConfigData.h"
+#include "FakeLogic.h"
+#include "FenxData.h"
+#include "LayoutGlobal.h"
+#include "ModuleDataLayout.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "Tile.h"
+#include "TileGroup.h"
+
+namespace layouttest {
+
+constexpr int kPage = enLayoutDesignDlg;
+
+class CLayoutFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QuarvelindData_Init();
+        layout::g_pProjectData = GetProjectData();
+        layout::g_pConstantData = GetConstantData();
+        layout::g_pConfigData = GetConfigData();
+        layout::g_pRuntimeData = GetRuntimeData();
+        layout::g_pMonitorData = GetMonitorData();
+        layout::g_pSenderLogic = &sender;
+        layout::g_pReceiverLogic = &receiver;
+        layout::g_pMonitorLogic = &monitor;
+        layout::g_pIQuarvelindLabel = &host;
+    }
+    void TearDown() override {
+        layout::g_pSenderLogic = nullptr;
+        layout::g_pReceiverLogic = nullptr;
+        layout::g_pMonitorLogic = nullptr;
+        layout::g_pIQuarvelindLabel = nullptr;
+        layout::g_pProjectData = nullptr;
+        layout::g_pConstantData = nullptr;
+        layout::g_pConfigData = nullptr;
+        layout::g_pRuntimeData = nullptr;
+        layout::g_pMonitorData = nullptr;
+        QuarvelindData_Release();
+    }
+
+    CModuleDataLayout& Data() { return *CModuleDataLayout::m_instance; }
+    CProjectData& Project() { return *GetProjectData(); }
+
+    CSender* AddSender(int ports) {
+        auto* s = new CSender;
+        s->SetPortCount(ports);
+        Project().AddSender(s);
+        sender.At(Project().GetSenderCount() - 1).ports = ports;
+        return s;
+    }
+    CSender* SenderAt(int i) { return Project().GetSender(i); }
+
+    // A cabinet on a port of a sender, owned by the port's tile set.
+    CTile* AddTile(CSender* s, int port, int x, int y, int w, int h, bool selected = false,
+                   int connection = -1) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(port);
+        t->SetWidth(w);
+        t->SetHeight(h);
+        t->SetX(x);
+        t->SetY(y);
+        t->SetSelected(selected, kPage, -1);
+        CTileSet* set = s->GetPort(port)->m_portProject.GetTileSet();
+        set->AddTile(t);
+        if (connection >= 0) t->SetConnectionIndex(connection, set);
+        return t;
+    }
+    // Two one-pixel cabinets at opposite corners: the port's bound is w x h.
+    void FillBound(CSender* s, int port, int w, int h) {
+        AddTile(s, port, 0, 0, 1, 1);
+        if (w > 1 || h > 1) AddTile(s, port, w - 1, h - 1, 1, 1);
+    }
+    // Settings read from an ini file, as the program reads them at start.
+    void LoadUiSettings(const QString& lines) {
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("ui.ini");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Config]\n" + lines).toUtf8());
+        f.close();
+        ASSERT_TRUE(GetConfigData()->Load_UI(path));
+    }
+    CTileSet& Tiles(CSender* s, int port) { return *s->GetPort(port)->m_portProject.GetTileSet(); }
+    CTileGroupSet& Groups(CSender* s, int port) {
+        return *s->GetPort(port)->m_portProject.GetTileGroupSet();
+    }
+
+    CFakeSenderLogic sender;
+    CFakeReceiverLogic receiver;
+    CFakeMonitorLogic monitor;
+    CRecordingHost host;
+    QTemporaryDir dir;
+};
+
+}  // namespace layouttest

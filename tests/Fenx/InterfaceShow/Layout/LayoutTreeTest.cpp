@@ -1,0 +1,298 @@
+// The layout tree: nodes built from the project, what a selection makes
+// current, the port click targets, keys, drops and a grab of its rows.
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+
+#include "PageFixture.h"
+
+using namespace layouttest;
+
+namespace {
+
+class LayoutTree : public CPageFixture {
+protected:
+    void Build() {
+        ASSERT_NE(page ? page : MakePage(), nullptr);
+        page->GetLayoutTreeDlg()->RefreshWindow();
+        Tree()->expandAll();
+        host.refreshes.clear();
+    }
+    static QString PortText(int n) {
+        return QCoreApplication::translate("CLayoutTreeWidget", "输出口 %1").arg(n);
+    }
+    CProcessorTreeWidgetItem* Root() { return Tree()->GetRootNode(); }
+};
+
+TEST_F(LayoutTree, AnEmptyProjectShowsTheRootSelected) {
+    Build();
+    EXPECT_EQ(Root()->childCount(), 0);
+    EXPECT_TRUE(Root()->isSelected());
+    EXPECT_EQ(Root()->text(0),
+              QCoreApplication::translate("CProcessorTreeWidget", "所有主控") + "(0)");
+}
+
+TEST_F(LayoutTree, GroupsSendersAndPorts) {
+    Project().AddGroupInfo("Left");
+    AddSender(4);
+    AddSender(2)->m_groupId = Project().GetSenderGroupID(0);
+    AddSender(2);
+    CSender* s = SenderAt(0);
+    s->GetPort(1)->SetFlagLock(true);
+    s->GetPort(3)->SetBeBackupDest(s->GetId(), 2);
+    sender.At(0).backupSign = {};
+    Build();
+    ASSERT_EQ(Root()->childCount(), 3);
+    EXPECT_EQ(Root()->text(0),
+              QCoreApplication::translate("CProcessorTreeWidget", "所有主控") + "(3)");
+    auto* group = static_cast<CProcessorTreeWidgetItem*>(Root()->child(0));
+    EXPECT_EQ(group->GetNodeType(), EnProcessorGroupNode);
+    EXPECT_EQ(group->text(0), "Left(1)");
+    ASSERT_EQ(group->childCount(), 1);
+    EXPECT_EQ(group->child(0)->text(0), "Sender 2");
+    auto* first = static_cast<CProcessorTreeWidgetItem*>(Root()->child(1));
+    EXPECT_EQ(first->text(0), "Sender 1");
+    ASSERT_EQ(first->childCount(), 4);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(first->child(p)->text(0), PortText(p + 1));
+    auto port = [&](int p) { return static_cast<CProcessorTreeWidgetItem*>(first->child(p)); };
+    EXPECT_TRUE(port(1)->getNodeLock());
+    EXPECT_FALSE(port(0)->getNodeLock());
+    EXPECT_TRUE(port(3)->getNodeBackup());
+    EXPECT_EQ(port(3)->GetNodeInfo().portColor, s->GetPort(2)->m_portColor)
+        << "a backup port shows its source's colour";
+    EXPECT_EQ(port(0)->GetNodeInfo().portColor, s->GetPort(0)->m_portColor);
+    // Online and selected the same sender stays current.
+    EXPECT_EQ(Root()->child(2)->text(0), "Sender 3");
+}
+
+TEST_F(LayoutTree, ProcessorsInFibreOrMixedModeShowNoPorts) {
+    AddSender(4);
+    AddSender(4);
+    sender.At(0).type = 0x20017;
+    sender.At(1).type = 0x20002;
+    struct {
+        bool fibre, mixed;
+        int ports0, ports1;
+    } cases[] = {{false, false, 4, 4}, {true, false, 0, 4}, {false, true, 4, 0}};
+    for (const auto& c : cases) {
+        sender.At(0).fibre = sender.At(1).fibre = c.fibre;
+        sender.At(0).outboardMixed = sender.At(1).outboardMixed = c.mixed;
+        Build();
+        EXPECT_EQ(Tree()->SenderItem(0)->childCount(), c.ports0);
+        EXPECT_EQ(Tree()->SenderItem(1)->childCount(), c.ports1);
+    }
+}
+
+TEST_F(LayoutTree, WhatASelectionMakesCurrent) {
+    Project().AddGroupInfo("G");
+    AddSender(4);
+    AddSender(8);
+    CTile* chosen = AddTile(SenderAt(0), 2, 0, 0, 64, 64, true);
+    Build();
+    // A port of the second sender: sender 1, port 5, single-sender layout.
+    GetRuntimeData()->SetDesignSubDlg(enBackupSenders);
+    Click(Tree()->PortItem(1, 5));
+    EXPECT_EQ(Project().GetCurSenderIndex(), 1);
+    EXPECT_EQ(Project().GetCurPortIndex(), 5);
+    EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enSingleSenderLayout);
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0x25C01u);
+    EXPECT_TRUE(host.refreshes[0].layout) << "the sub-view switched";
+    EXPECT_FALSE(chosen->IsSelected(kPage)) << "another port: the cabinet selection goes";
+    SNodeSelect stored = GetRuntimeData()->GetCurSelectNode();
+    EXPECT_EQ(stored.nodeType, EnPortNode);
+    EXPECT_EQ(stored.nodeSenderIndex, 1);
+    EXPECT_EQ(stored.nodePortIndex, 5);
+
+    // The first sender: current, its port kept, no sub-view switch.
+    host.refreshes.clear();
+    Click(Tree()->SenderItem(0));
+    EXPECT_EQ(Project().GetCurSenderIndex(), 0);
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_FALSE(host.refreshes[0].layout);
+
+    // Two senders: the remembered multi-sender view, the current sender kept.
+    host.refreshes.clear();
+    Tree()->SenderItem(1)->setSelected(true);
+    EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enSenderTypeInfo);
+    EXPECT_EQ(Project().GetCurSenderIndex(), 0);
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0x25C01u);
+    EXPECT_TRUE(host.refreshes[0].layout);
+    Data().GetSenderViewState()->m_eSubView = enMultiSendersLayout;
+    Click(Tree()->SenderItem(0));
+    Tree()->SenderItem(1)->setSelected(true);
+    EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enMultiSendersLayout);
+    QList<int> senders;
+    ASSERT_TRUE(Data().GetSelSenderArray(senders));
+    EXPECT_EQ(senders, QList<int>({0, 1}));
+
+    // The group: all-senders mode and the sender-type overview.
+    GetRuntimeData()->SetDesignSubDlg(enSingleSenderLayout);
+    Click(Root()->child(0));
+    EXPECT_EQ(Project().GetCurSenderIndexForRtCnnt(), -1);
+    EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enSenderTypeInfo);
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorGroupNode);
+
+    // A pinned multi-sender view stays when a sender is chosen.
+    Data().GetSenderViewState()->m_bPinned = true;
+    Click(Tree()->SenderItem(1));
+    EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enSenderTypeInfo);
+    EXPECT_EQ(Project().GetCurSenderIndex(), 1);
+}
+
+TEST_F(LayoutTree, ARebuildKeepsTheSelectionAndAsksForNoRefresh) {
+    AddSender(4);
+    AddSender(4);
+    Build();
+    Click(Tree()->PortItem(1, 2));
+    host.refreshes.clear();
+    page->GetLayoutTreeDlg()->RefreshWindow();
+    ASSERT_NE(Tree()->PortItem(1, 2), nullptr);
+    EXPECT_TRUE(Tree()->PortItem(1, 2)->isSelected());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    EXPECT_EQ(Project().GetCurPortIndex(), 2);
+}
+
+TEST_F(LayoutTree, SelectingAPortByProgram) {
+    AddSender(4);
+    Build();
+    Click(Tree()->PortItem(0, 1));
+    host.refreshes.clear();
+    page->GetLayoutTreeDlg()->UpdateNode(1, 3);
+    EXPECT_TRUE(Tree()->PortItem(0, 3)->isSelected());
+    EXPECT_FALSE(Tree()->PortItem(0, 1)->isSelected());
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodePortIndex, 3);
+    EXPECT_EQ(Project().GetCurPortIndex(), 1) << "the project is not touched";
+    page->GetLayoutTreeDlg()->UpdateNode(1, -1);
+    EXPECT_TRUE(Tree()->SenderItem(0)->isSelected());
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorNode);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+TEST_F(LayoutTree, LockAndAddBoxesOfAPort) {
+    AddSender(4);
+    CSender* s = SenderAt(0);
+    s->GetPort(3)->SetBeBackupDest(s->GetId(), 0);
+    Build();
+    parent->resize(600, 800);
+    page->resize(600, 800);
+    parent->show();
+    CLayoutTreeWidget* tree = Tree();
+    auto clickBox = [&](int port, int column) {
+        QTreeWidgetItem* item = tree->PortItem(0, port);
+        const QRect cell = tree->CellRect(item, column);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          cell.topLeft() + QPoint(14, 14));
+    };
+    clickBox(1, 1);
+    EXPECT_TRUE(s->GetPort(1)->IsFlagLock());
+    EXPECT_TRUE(tree->PortItem(0, 1)->getNodeLock());
+    EXPECT_EQ(host.Masks().last(), 0x5800u);
+    clickBox(1, 1);
+    EXPECT_FALSE(s->GetPort(1)->IsFlagLock());
+
+    host.refreshes.clear();
+    clickBox(3, 1);
+    EXPECT_FALSE(s->GetPort(3)->IsFlagLock()) << "a backup port has no lock box";
+    EXPECT_FALSE(host.Masks().contains(0x5800u));
+
+    // The add box of a locked port does nothing; of an open port it starts
+    // adding: demarcation left, selections cancelled, tool bar refreshed.
+    s->GetPort(2)->SetFlagLock(true);
+    Build();
+    receiver.calls.clear();
+    clickBox(2, 2);
+    EXPECT_FALSE(receiver.calls.contains("EepromDemarcateRelease(0,0,0)"));
+    clickBox(0, 2);
+    EXPECT_TRUE(receiver.calls.contains("EepromDemarcateRelease(0,0,0)"));
+    EXPECT_EQ(host.Masks().last(), 0x1000u);
+    EXPECT_EQ(Project().GetCurPortIndex(), 0);
+}
+
+TEST_F(LayoutTree, EscapeCancelsACabinetDragOnly) {
+    AddSender(4);
+    Build();
+    ASSERT_TRUE(GetRuntimeData()->SetAddTileDrageValid(true, SMD5(), QSize(64, 64)));
+    QTest::keyClick(Tree(), Qt::Key_Escape);
+    EXPECT_FALSE(GetRuntimeData()->GetAddTileDrageValid());
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000});
+    QTest::keyClick(Tree(), Qt::Key_Escape);
+    EXPECT_EQ(host.refreshes.size(), 1) << "nothing to cancel: the key goes on";
+}
+
+TEST_F(LayoutTree, DroppedSendersJoinAGroupOrTheRootOnly) {
+    Project().AddGroupInfo("G");
+    AddSender(4);
+    AddSender(4);
+    Build();
+    const QUuid g = Project().GetSenderGroupID(0);
+    auto drop = [&](int type, int index) {
+        SDragData d;
+        d.dragIndex = {0, 1};
+        d.destType = type;
+        d.destIndex = index;
+        Tree()->DragDropSlots(QVariant::fromValue(d));
+    };
+    drop(EnProcessorGroupNode, 0);
+    EXPECT_EQ(Project().GetGroupIDBySenderIndex(0), g);
+    EXPECT_EQ(Project().GetGroupIDBySenderIndex(1), g);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x4000, 0x4000}));
+    drop(EnPortNode, 0);
+    drop(EnProcessorNode, 1);
+    EXPECT_EQ(Project().GetGroupIDBySenderIndex(0), g);
+    drop(EnAllProcessorNode, -1);
+    EXPECT_TRUE(Project().GetGroupIDBySenderIndex(1).isNull());
+}
+
+TEST_F(LayoutTree, DetectionRunsOnceAndDefersToMonitoring) {
+    AddSender(4);
+    Build();
+    Tree()->DetectProcessor();
+    EXPECT_EQ(sender.calls.filter("DetectAllSender").size(), 1);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+    monitor.monitoring = true;
+    Tree()->DetectProcessor();
+    EXPECT_EQ(monitor.refreshes, 1);
+    EXPECT_EQ(sender.calls.filter("DetectAllSender").size(), 1);
+}
+
+// The grab of the tree against the model: each node's text, and each port's
+// colour mark filled with its port colour.
+TEST_F(LayoutTree, GrabShowsEachPortMarkInItsColour) {
+    AddSender(4);
+    AddSender(2);
+    SenderAt(1)->GetPort(1)->SetPortColor(QColor(10, 200, 90));
+    Build();
+    parent->resize(400, 800);
+    page->resize(400, 800);
+    parent->show();
+    CLayoutTreeWidget* tree = Tree();
+    tree->expandAll();
+    const QImage shot = tree->viewport()->grab().toImage();
+    int marks = 0;
+    for (int si = 0; si < 2; ++si) {
+        CSender* s = SenderAt(si);
+        for (int p = 0; p < s->GetPortCount(); ++p) {
+            QTreeWidgetItem* item = tree->PortItem(si, p);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(0), PortText(p + 1));
+            const QRect cell = tree->CellRect(item, 0);
+            QColor expected = s->GetPort(p)->m_portColor;
+            expected.setAlpha(255);
+            const QPoint centre = cell.topLeft() + LAYOUT_TREE_COLOUR_MARK.center();
+            const qreal dpr = shot.devicePixelRatio();
+            EXPECT_EQ(QColor(shot.pixel(int(centre.x() * dpr), int(centre.y() * dpr))), expected)
+                << si << "/" << p;
+            // Just outside the mark the port colour is gone.
+            const QPoint outside = cell.topLeft() + QPoint(LAYOUT_TREE_COLOUR_MARK.center().x(),
+                                                           LAYOUT_TREE_COLOUR_MARK.top() - 3);
+            EXPECT_NE(QColor(shot.pixel(int(outside.x() * dpr), int(outside.y() * dpr))), expected);
+            ++marks;
+        }
+    }
+    EXPECT_EQ(marks, 6);
+    EXPECT_EQ(tree->SenderItem(1)->text(0), "Sender 2");
+}
+
+}  // namespace
