@@ -12,6 +12,7 @@
 #include "ConstantData.h"
 #include "FenxData.h"
 #include "Monitor/MonitorData.h"
+#include "Monitor/MonitorRcvShowData.h"
 #include "TestEnv.h"
 
 namespace {
@@ -221,4 +222,17 @@ TEST(MonitorStore, SnapshotFromAnotherThreadBelongsToOneCycle) {
     CMonitorInterfaceData last;
     store.GetInterfaceData(last);
     EXPECT_EQ(last.GetIntervalTime(), lastCycle);
+}
+
+// The text key: view in bits 28 and up, sender from bit 20, port from bit 12,
+// card in the low bits; view 2, sender 1, port 3, card 5 is 0x20103005. The
+// fields are not masked, so the other ways of spelling that number find the
+// same text.
+TEST(MonitorRcvShowText, KeyFieldsAndTheirPlaces) {
+    CMonitorRcvShowData d;
+    d.SetRcvShowStr(ert_RcvTemperature, 1, 3, 5, "45.50°C");
+    EXPECT_EQ(d.GetRcvShowStr(ert_Feedstage, 1 + 0x200, 3, 5), "45.50°C");        // 0x2 << 28
+    EXPECT_EQ(d.GetRcvShowStr(ert_RcvTemperature, 1, 2, 5 + 0x1000), "45.50°C");  // port 3
+    EXPECT_EQ(d.GetRcvShowStr(ert_RcvTemperature, 1, 3, 6), "");
+    EXPECT_EQ(d.GetRcvShowStr(ert_RcvTemperature, 2, 3, 5), "");
 }
