@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_demo bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -33,7 +33,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:11}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:12}")"
 fi
 
 python3 - "$OUT" <<'PY'
@@ -166,6 +166,17 @@ for i, fam in enumerate(("9935", "9935 v9", "9935 v9 jian", "9935B", "9935C", "9
     if g:
         line(f"{'generation ' + fam:<46} {ns(g) / 1e3:8.1f} us")
     ratio(f"whole flow (load, generate, read back) / generation, {fam}", fw, g, "<= 4")
+print("== demo set rebuilt from the project's cabinets")
+for n in (2500, 5000, 10000, 20000):
+    b = get(f"BM_DemoRebuild/{n}")
+    if b:
+        line(f"{'rebuild ' + str(n) + ' cabinets':<46} {ns(b) / 1e6:8.2f} ms")
+ratio("rebuild time 20,000 / 10,000 cabinets", get("BM_DemoRebuild/20000"),
+      get("BM_DemoRebuild/10000"), "about 2 (linear)")
+ratio("rebuild 20,000 / card record loop", get("BM_DemoRebuild/20000"),
+      get("BM_CardRecordLoop/20000"), "within 5 times")
+ratio("rebuild of unordered sets 20,000 / loop", get("BM_DemoRebuildUnordered/20000"),
+      get("BM_CardRecordLoop/20000"), "within 5 times")
 print("== black level: one full delta K search (64 scan lines)")
 for i, chip in enumerate(("9929, 320 periods", "9935 v9")):
     s, st = get(f"BM_BlackSearch/{i}"), get(f"BM_BlackStep/{i}")
