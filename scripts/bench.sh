@@ -147,6 +147,8 @@ cp = get("BM_CopyCommand/iterations:2/real_time")
 if s9:
     line(f"{'row scaling, 4096 x 2160 coefficient lines':<46} {ns(s9) / 1e6:8.0f} ms   {s9['lines_per_s'] / 1e6:6.2f} M lines/s")
 ratio("row scaling / cp of the same file", s9, cp)
+ratio("row scaling / plain from_chars-to_chars loop", s9,
+      get("BM_PlainConversionLoop/iterations:2/real_time"), "<= 1.5")
 st = get("BM_Cali9904StreamFiles/iterations:3")
 if st:
     line(f"{'stream files of 64 ports (64 x 64 blocks)':<46} {ns(st) / 1e6:8.1f} ms")
