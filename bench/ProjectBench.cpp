@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <fstream>
+#include <string>
 
 #include "BenchSupport.h"
 #include "FenxData.h"
@@ -54,14 +56,30 @@ QString ProjectPath() {
     return QString::fromStdString(fenxbench::Home()) + "/bench.fprj";
 }
 
+// The size of the project text inside the saved file, as unzip lists it.
+double ProjectTextBytes() {
+    const std::string list = fenxbench::Home() + "/list.txt";
+    const std::string cmd = "unzip -l '" + ProjectPath().toStdString() +
+                            "' | awk '$4 ~ /new\\.prj$/ {print $1}' > '" + list + "'";
+    if (fenxbench::Run(cmd) != 0) return 0;
+    std::ifstream in(list);
+    double bytes = 0;
+    in >> bytes;
+    return bytes;
+}
+
 void BM_ProjectSave(benchmark::State& state) {
     BuildProject(int(state.range(0)));
     fenxbench::ResetPeakMemory();
+    const int64_t own = fenxbench::PeakMemory();
     for (auto _ : state) {
         if (!GetProjectData()->SaveProjectToFile(ProjectPath(), nullptr))
             state.SkipWithError("save failed");
     }
-    state.counters["peak_MB"] = double(fenxbench::PeakMemory()) / 1e6;
+    const int64_t peak = fenxbench::PeakMemory();
+    state.counters["peak_MB"] = double(peak) / 1e6;
+    state.counters["own_MB"] = double(own) / 1e6;
+    state.counters["text_MB"] = ProjectTextBytes() / 1e6;
     state.counters["cabinets"] = double(state.range(0));
 }
 

@@ -111,6 +111,10 @@ for op in ("Save", "Open"):
         b = get(f"BM_Project{op}/{n}/min_time:0.500")
         if b:
             line(f"{op.lower()} {n:>6} cabinets{'':<26} {ns(b) / 1e6:8.1f} ms   peak {b['peak_MB']:7.1f} MB")
+            if b.get("text_MB"):
+                over = (b["peak_MB"] - b["own_MB"]) / b["text_MB"]
+                line(f"{'  peak above the project / project text':<46} {over:8.2f}"
+                     f"   ({b['text_MB']:.1f} MB of text)   goal <= 1.2")
     ratio(f"{op.lower()} time 20,000 / 10,000 cabinets", get(f"BM_Project{op}/20000/min_time:0.500"),
           get(f"BM_Project{op}/10000/min_time:0.500"), "about 2 (linear)")
 
