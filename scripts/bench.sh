@@ -98,12 +98,15 @@ for bits in ("8", "10", "12"):
 
 print("== zip of a project folder")
 for n, label in (("BM_ZipPack/real_time", "pack (ours)"), ("BM_ZipPackCommand/real_time", "zip -r (reference)"),
-                 ("BM_ZipUnpack/real_time", "unpack (ours)"), ("BM_UnzipCommand/real_time", "unzip (reference)")):
+                 ("BM_ZipUnpack/real_time", "unpack (ours, each file synced)"),
+                 ("BM_UnzipCommand/real_time", "unzip (no sync)"),
+                 ("BM_UnzipSyncedCommand/real_time", "unzip, then each file synced (reference)")):
     b = get(n)
     if b:
         line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
 ratio("pack / zip", get("BM_ZipPack/real_time"), get("BM_ZipPackCommand/real_time"))
-ratio("unpack / unzip", get("BM_ZipUnpack/real_time"), get("BM_UnzipCommand/real_time"))
+ratio("unpack / unzip with each file synced", get("BM_ZipUnpack/real_time"),
+      get("BM_UnzipSyncedCommand/real_time"))
 
 print("== project save and open")
 for op in ("Save", "Open"):
