@@ -1,6 +1,6 @@
 // Saving and opening a project of 2,500 to 20,000 cabinets (50 on each
 // port, 25 ports a sender), with the peak resident size; and the bytes one
-// undo step keeps when one cabinet of a 10,000-cabinet project moves.
+// undo step keeps when one cabinet of a port of 50, 500 or 5,000 moves.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -102,12 +102,28 @@ void BM_ProjectOpen(benchmark::State& state) {
     state.counters["cabinets"] = double(state.range(0));
 }
 
-// Each step moves one cabinet of the first port by one pixel; the figure is
-// the heap the history holds more after the steps, per step.
+// One sender whose first port holds the given number of cabinets. Each step
+// moves one of them by one pixel; the figure is the heap the history holds
+// more after the steps, per step.
 void BM_UndoStepBytes(benchmark::State& state) {
-    BuildProject(10000);
+    const int cabinets = int(state.range(0));
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    SMD5 type;
+    type.FromString("0123456789abcdef0123456789abcdef");
+    auto* sender = new CSender;
+    sender->SetPortCount(kPortsPerSender);
+    GetProjectData()->AddSender(sender);
+    SAddTileInfo info;
+    info.senderId = sender->GetId();
+    info.portIndex = 0;
+    info.columns = 50;
+    info.rows = cabinets / 50;
+    info.tileWidth = info.tileHeight = 128;
+    info.tileType = type;
+    sender->GetPort(0)->m_portProject.AddTile(info);
+    GetProjectData()->SetCurrentSender(0);
     CProjectUndoRedo* undo = GetRuntimeData()->GetUndoRedoInfo();
-    CSender* sender = GetProjectData()->GetSender(0);
     undo->SenderUndoRedoInit(sender);
     CTile* tile = sender->GetPort(0)->m_portProject.GetTileSet()->GetTile(0);
     int64_t steps = 0;
@@ -119,7 +135,8 @@ void BM_UndoStepBytes(benchmark::State& state) {
     }
     const int64_t after = fenxbench::HeapInUse();
     state.counters["bytes_per_step"] = steps ? double(after - before) / double(steps) : 0.0;
-    state.counters["cabinets_per_port"] = kColumns * kRows;
+    state.counters["cabinets_per_port"] =
+        double(sender->GetPort(0)->m_portProject.GetTileSet()->GetCount());
 }
 
 }  // namespace
@@ -139,6 +156,11 @@ BENCHMARK(BM_ProjectOpen)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 // Fewer steps than the history keeps, so none is dropped.
-BENCHMARK(BM_UndoStepBytes)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoStepBytes)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 
 FENX_BENCH_MAIN()

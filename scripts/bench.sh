@@ -122,10 +122,11 @@ for op in ("Save", "Open"):
           get(f"BM_Project{op}/10000/min_time:0.500"), "about 2 (linear)")
 
 print("== undo")
-u = get("BM_UndoStepBytes/iterations:20")
-if u:
-    line(f"{'bytes per step, one cabinet moved (10,000)':<46} {u['bytes_per_step']:8.0f}   goal < 10240"
-         f" ({u['cabinets_per_port']:.0f} cabinets a port)")
+for n in (50, 500, 5000):
+    u = get(f"BM_UndoStepBytes/{n}/iterations:20")
+    if u:
+        line(f"{'bytes per step, one cabinet moved, port of ' + str(n):<46} {u['bytes_per_step']:8.0f}"
+             f"   goal < 2048")
 
 print("== calibration coefficients of an 8K wall (brightness 6, chroma 18 bytes a point)")
 cali = {}
