@@ -232,7 +232,9 @@ for n, label in (("BM_LightModel16t16", "light model of all codes"),
     if b is None or b.get("error_occurred"):
         print(f"{label:<46} (not measured)")
         continue
-    r = f"   {ms(b) / ms(ref):6.2f} x bare slot sums" if ref else ""
+    # The slot sums are the floor of the light model only: the other two
+    # work on levels and candidates, not on every code's slots.
+    r = f"   {ms(b) / ms(ref):6.2f} x bare slot sums" if ref and n == "BM_LightModel16t16" else ""
     print(f"{label:<46} {ms(b):8.1f} ms{r}")
 PY
 
