@@ -1,11 +1,15 @@
 // Cost of the 9904 calibration files: streaming a "[VU30]" coefficient text
 // of a 4096 x 2160 grid (8,847,360 point lines) through the row scaling,
-// beside `cp` of the same file; and interleaving 64 per-port word files of a
+// beside `cp` of the same file and beside a plain loop that converts the
+// same lines with std::from_chars / std::to_chars into the same bytes (the
+// floor of a text-to-text conversion); and interleaving 64 per-port word files of a
 // 64 x 64 block into the 30 stream files. Files go to the private home.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "cali9904.h"
@@ -81,6 +85,79 @@ void BM_CopyCommand(benchmark::State& state) {
     std::remove(out.c_str());
 }
 
+std::string ReadAll(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::vector<char> chunk(1 << 20);
+        size_t n;
+        while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) text.append(chunk.data(), n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// The whole file in memory, each line's numbers read and written with the
+// standard conversions and the same scaling; no checks but the parse.
+bool PlainScaling(const std::string& in, const std::string& out) {
+    const std::string text = ReadAll(in);
+    FILE* f = std::fopen(out.c_str(), "wb");
+    if (f == nullptr) return false;
+    const double factors[3] = {0.9, 1.0, 1.1};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    p += 8;  // "[VU30]\r\n"
+    std::fputs("[VU30]\r\n", f);
+    std::vector<char> buffer(1 << 16);
+    size_t used = 0;
+    while (p < end) {
+        int xy[2];
+        double c[9];
+        for (int& v : xy) p = std::from_chars(p, end, v).ptr + 1;
+        for (int i = 0; i < 9; ++i) {
+            p = std::from_chars(p, end, c[i], std::chars_format::fixed).ptr + 1;
+            if (c[i] > 0.0) c[i] = 1.0 / ((1.0 / c[i] - 1.0) * factors[i / 3] + 1.0);
+            if (c[i] > 2.0) c[i] = 1.0;
+        }
+        ++p;  // the line feed after the carriage return
+        if (buffer.size() - used < 4096) {
+            std::fwrite(buffer.data(), 1, used, f);
+            used = 0;
+        }
+        char* q = buffer.data() + used;
+        char* const last = buffer.data() + buffer.size();
+        for (int i = 0; i < 2; ++i) {
+            q = std::to_chars(q, last, xy[i]).ptr;
+            *q++ = ',';
+        }
+        for (int i = 0; i < 9; ++i) {
+            q = std::to_chars(q, last, c[i], std::chars_format::fixed, 6).ptr;
+            *q++ = i < 8 ? ',' : '\r';
+        }
+        *q++ = '\n';
+        used = size_t(q - buffer.data());
+    }
+    std::fwrite(buffer.data(), 1, used, f);
+    return std::fclose(f) == 0;
+}
+
+void BM_PlainConversionLoop(benchmark::State& state) {
+    const std::string& in = CoefFile();
+    const std::string ours = Path("ours.vu30");
+    const std::string out = Path("plain.vu30");
+    if (in.empty() || scaler_rgb(in.c_str(), ours.c_str(), 0, 0.9, 1.0, 1.1, 2.0, 1.0) != 0) {
+        state.SkipWithError("cannot write the coefficient files");
+        return;
+    }
+    for (auto _ : state)
+        if (!PlainScaling(in, out)) state.SkipWithError("plain conversion failed");
+    if (ReadAll(out) != ReadAll(ours)) state.SkipWithError("the plain loop gave other bytes");
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(kGridWidth) * kGridHeight * state.iterations(),
+                           benchmark::Counter::kIsRate);
+    std::remove(out.c_str());
+    std::remove(ours.c_str());
+}
+
 void BM_Cali9904StreamFiles(benchmark::State& state) {
     const std::string& in = PortFiles();
     if (in.empty()) {
@@ -96,6 +173,7 @@ void BM_Cali9904StreamFiles(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Cali9904CoefStream)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PlainConversionLoop)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_CopyCommand)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_Cali9904StreamFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,7 +1,8 @@
 // Throughput of the coefficient block buffer on an 8K wall (7680 x 4320):
 // writing and reading the compressed word planes of the brightness (3 words
 // per point) and chroma (9 words per point) coefficients, beside the `lz4`
-// command on the same planes. Files go to the system's temporary folder.
+// command on the same planes. Files go to the run's own folder, each removed
+// when its benchmark ends and the folder itself at exit.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,8 +12,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "CaliBuf.h"
 
 namespace {
@@ -21,8 +24,17 @@ constexpr uint32_t kWidth = 7680;
 constexpr uint32_t kHeight = 4320;
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("fenx-bench-" + name)).string();
+    return fenxbench::Home() + "/" + name;
 }
+
+// Removes the given files when the benchmark's body leaves, whichever way.
+struct SRemoveAtEnd {
+    std::vector<std::string> paths;
+    ~SRemoveAtEnd() {
+        std::error_code ec;
+        for (const std::string& p : paths) std::filesystem::remove(p, ec);
+    }
+};
 
 // Gains near full scale with a gentle slope and a little noise, as a
 // calibration leaves them; the off-diagonal words small.
@@ -75,15 +87,18 @@ void BM_Export(benchmark::State& state) {
     const uint16_t ppl = uint16_t(state.range(0));
     CCaliBuf* grid = Grid(ppl);
     if (grid == nullptr) return state.SkipWithError("grid could not be allocated");
+    SRemoveAtEnd files{{FileName(ppl)}};
     for (auto _ : state) WriteFile(grid, FileName(ppl));
     state.SetBytesProcessed(state.iterations() * RawBytes(ppl));
-    state.counters["file_MB"] = double(std::filesystem::file_size(FileName(ppl))) / 1e6;
+    std::error_code ec;
+    state.counters["file_MB"] = double(std::filesystem::file_size(FileName(ppl), ec)) / 1e6;
 }
 
 void BM_Import(benchmark::State& state) {
     const uint16_t ppl = uint16_t(state.range(0));
     CCaliBuf* grid = Grid(ppl);
     if (grid == nullptr) return state.SkipWithError("grid could not be allocated");
+    SRemoveAtEnd files{{FileName(ppl)}};
     WriteFile(grid, FileName(ppl));
     for (auto _ : state) {
         std::ifstream in(FileName(ppl), std::ios::binary);
@@ -127,9 +142,11 @@ void BM_Lz4CommandCompress(benchmark::State& state) {
     CCaliBuf* grid = Grid(ppl);
     if (grid == nullptr) return state.SkipWithError("grid could not be allocated");
     const std::string planes = WritePlanes(grid, ppl);
+    SRemoveAtEnd files{{planes, planes + ".lz4"}};
     RunTimed(state, "lz4 -1 -f -q '" + planes + "' '" + planes + ".lz4'");
     state.SetBytesProcessed(state.iterations() * RawBytes(ppl));
-    state.counters["file_MB"] = double(std::filesystem::file_size(planes + ".lz4")) / 1e6;
+    std::error_code ec;
+    state.counters["file_MB"] = double(std::filesystem::file_size(planes + ".lz4", ec)) / 1e6;
 }
 
 void BM_Lz4CommandDecompress(benchmark::State& state) {
@@ -137,6 +154,7 @@ void BM_Lz4CommandDecompress(benchmark::State& state) {
     CCaliBuf* grid = Grid(ppl);
     if (grid == nullptr) return state.SkipWithError("grid could not be allocated");
     const std::string planes = WritePlanes(grid, ppl);
+    SRemoveAtEnd files{{planes, planes + ".lz4", planes + ".out"}};
     if (std::system(("lz4 -1 -f -q '" + planes + "' '" + planes + ".lz4'").c_str()) != 0)
         return state.SkipWithError("lz4 command missing");
     RunTimed(state, "lz4 -d -f -q '" + planes + ".lz4' '" + planes + ".out'");
@@ -161,4 +179,4 @@ BENCHMARK(BM_Lz4CommandDecompress)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FENX_BENCH_MAIN()

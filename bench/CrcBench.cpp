@@ -1,6 +1,8 @@
 // The image checksums over a 1 MiB buffer, beside zlib's crc32 and a bare
 // loop over the same bytes.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 #include <zlib.h>
 
 #include <cstdint>
@@ -48,15 +50,18 @@ void BM_ZlibCrc32(benchmark::State& state) {
     Bytes(state);
 }
 
-// Reads every byte once: the floor under any checksum.
+// Reads every byte once, eight at a time, into one running sum kept in a
+// register: the floor under any checksum.
 void BM_BareLoop(benchmark::State& state) {
     const auto& b = Buffer();
     for (auto _ : state) {
-        uint32_t sum = 0;
-        for (uint8_t c : b) {
-            sum += c;
-            benchmark::DoNotOptimize(sum);
+        uint64_t sum = 0;
+        for (size_t i = 0; i + 8 <= b.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, b.data() + i, 8);
+            sum += word;
         }
+        benchmark::DoNotOptimize(sum);
     }
     Bytes(state);
 }

@@ -1,13 +1,20 @@
 // Rebuilding the demo cards from the project's cabinets (2,500 to 20,000
-// cabinets on the four ports of the demo sender), beside a plain walk over
-// the same cabinets that reads each one's place and number.
+// cabinets on the four ports of the demo sender), with the ports' sets in
+// order and, at 20,000, put back out of order before every rebuild; beside
+// a plain loop doing the work the rebuild cannot avoid: one card record and
+// one soft-edge buffer for each cabinet.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "DemoReceiverData.h"
 #include "Devlogic.h"
 #include "DevlogicGlobal.h"
 #include "FenxData.h"
+#include "HwReceiverInfo.h"
 #include "SenderLogic.h"
 #include "Port.h"
 #include "PortProject.h"
@@ -59,20 +66,77 @@ void BM_DemoRebuild(benchmark::State& state) {
     state.counters["cabinets"] = double(state.range(0));
 }
 
-// The floor: one pass over the cabinets, each read once.
-void BM_BareCabinetWalk(benchmark::State& state) {
+// The cabinets of every port in the order they were added, with their
+// numbers, so each rebuild can start from the same unordered sets.
+struct SPortState {
+    std::vector<std::pair<CTile*, int>> tiles;
+};
+
+std::vector<SPortState> SavePorts(CSender* s) {
+    std::vector<SPortState> ports(kPorts);
+    for (int port = 0; port < kPorts; ++port) {
+        CTileSet* set = s->GetPort(port)->m_portProject.GetTileSet();
+        for (int i = 0; i < set->GetCount(); ++i)
+            ports[size_t(port)].tiles.emplace_back(set->GetTile(i),
+                                                   set->GetTile(i)->GetConnectionIndex());
+    }
+    return ports;
+}
+
+void RestorePorts(CSender* s, const std::vector<SPortState>& ports) {
+    CTileSet none;
+    for (int port = 0; port < kPorts; ++port) {
+        CTileSet* set = s->GetPort(port)->m_portProject.GetTileSet();
+        set->SetOwnerShip(false);
+        set->DeleteAllTiles();
+        for (const auto& [tile, number] : ports[size_t(port)].tiles) {
+            tile->SetConnectionIndex(number, &none);
+            set->AddTile(tile);
+        }
+        set->SetOwnerShip(true);
+    }
+}
+
+void BM_DemoRebuildUnordered(benchmark::State& state) {
     BuildDemoProject(int(state.range(0)));
     CSender* s = GetProjectData()->GetSender(0);
+    const std::vector<SPortState> ports = SavePorts(s);
     for (auto _ : state) {
-        long long sum = 0;
+        state.PauseTiming();
+        RestorePorts(s, ports);
+        state.ResumeTiming();
+        g_pSenderLogic->UpDateDataProjectToSender();
+    }
+    if (g_pDemoReceiverData->GetRcvCount(0, -1) != int(state.range(0)))
+        state.SkipWithError("not every cabinet became a card");
+}
+
+// The floor: each cabinet read once, its card record made from the
+// template and its soft-edge buffer filled, kept in plain arrays.
+void BM_CardRecordLoop(benchmark::State& state) {
+    BuildDemoProject(int(state.range(0)));
+    CSender* s = GetProjectData()->GetSender(0);
+    const SRcvCardInfo model{};
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<SRcvCardInfo>> cards;
+        std::vector<std::vector<uint8_t>> seams;
         for (int port = 0; port < kPorts; ++port) {
             CTileSet* tiles = s->GetPort(port)->m_portProject.GetTileSet();
             for (int i = 0; i < tiles->GetCount(); ++i) {
                 const CTile* t = tiles->GetTile(i);
-                sum += t->GetX() + t->GetY() + t->GetBeginRcvCnnt();
+                auto card = std::make_unique<SRcvCardInfo>(model);
+                card->portIndex = port;
+                card->rcvIndex = i;
+                card->areaLeft = t->GetX();
+                card->areaTop = t->GetY();
+                card->areaWidth = t->GetWidth();
+                card->areaHeight = t->GetHeight();
+                seams.emplace_back(size_t(card->areaWidth) * size_t(card->areaHeight), 128);
+                cards.push_back(std::move(card));
             }
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(cards.data());
+        benchmark::DoNotOptimize(seams.data());
     }
 }
 
@@ -82,7 +146,8 @@ BENCHMARK(BM_DemoRebuild)
     ->Arg(10000)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareCabinetWalk)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoRebuildUnordered)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardRecordLoop)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,11 +8,23 @@
 
 namespace {
 
+// Two settings taken in turn (gamma and grey depth differ), so each call
+// computes its table rather than find the last one's.
 template <void (CGammaTableCalculator::*Table)()>
 void BM_Gamma(benchmark::State& state) {
-    CHWParamRcvGeneral param;
-    CGammaTableCalculator calc(&param);
-    for (auto _ : state) (calc.*Table)();
+    CHWParamRcvGeneral first;
+    CHWParamRcvGeneral second;
+    second.m_gamma = first.m_gamma + 0.3;
+    const uint8_t gray = first.GetGrayLevel();
+    second.SetGrayLevel(uint8_t(gray > 0 ? gray - 1 : gray + 1));
+    CGammaTableCalculator a(&first);
+    CGammaTableCalculator b(&second);
+    CGammaTableCalculator* calc = &a;
+    for (auto _ : state) {
+        (calc->*Table)();
+        benchmark::ClobberMemory();
+        calc = calc == &a ? &b : &a;
+    }
 }
 
 #define FENX_GAMMA(fn) \

@@ -1,6 +1,7 @@
 // The gray-code tables of three colours, whose cost is the nearest-sum
 // search of the 512 low entries over 256 codes of 8 weights, beside a bare
-// loop forming the same 512 x 256 x 8 sums.
+// loop that forms the 256 sums once and finds each entry's nearest by one
+// plain pass.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -35,21 +36,35 @@ void BM_GrayCodeTables(benchmark::State& state) {
         }
 }
 
+// The floor: the 256 sums of the eight low weights formed once, each from a
+// smaller one, and for each of the 512 entries one plain pass over them for
+// the nearest.
 void BM_BareSumLoop(benchmark::State& state) {
     const Weights weights;
     for (auto _ : state)
         for (int c = 0; c < kColours; ++c) {
             const double* w = weights.w[c] + 8;
-            for (int k = 0; k < 512; ++k) {
-                double best = 0.0;
-                for (int code = 0; code < 256; ++code) {
-                    double sum = 0.0;
-                    for (int j = 0; j < 8; ++j)
-                        if (((code >> (7 - j)) & 1) != 0) sum += w[j];
-                    best += sum;
-                }
-                benchmark::DoNotOptimize(best);
+            double sums[256];
+            sums[0] = 0.0;
+            for (int code = 1; code < 256; ++code) {
+                int bit = 0;
+                while (((code >> bit) & 1) == 0) ++bit;
+                sums[code] = sums[code & (code - 1)] + w[7 - bit];
             }
+            const double step = sums[255] / 511.0;
+            int nearest[512];
+            for (int k = 0; k < 512; ++k) {
+                const double target = step * k;
+                int best = 0;
+                double gap = std::fabs(sums[0] - target);
+                for (int code = 1; code < 256; ++code) {
+                    const double d = std::fabs(sums[code] - target);
+                    best = d < gap ? code : best;
+                    gap = d < gap ? d : gap;
+                }
+                nearest[k] = best;
+            }
+            benchmark::DoNotOptimize(nearest);
         }
 }
 

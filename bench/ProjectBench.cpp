@@ -1,9 +1,11 @@
 // Saving and opening a project of 2,500 to 20,000 cabinets (50 on each
 // port, 25 ports a sender), with the peak resident size; and the bytes one
-// undo step keeps when one cabinet of a 10,000-cabinet project moves.
+// undo step keeps when one cabinet of a port of 50, 500 or 5,000 moves.
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <fstream>
+#include <string>
 
 #include "BenchSupport.h"
 #include "FenxData.h"
@@ -54,14 +56,30 @@ QString ProjectPath() {
     return QString::fromStdString(fenxbench::Home()) + "/bench.fprj";
 }
 
+// The size of the project text inside the saved file, as unzip lists it.
+double ProjectTextBytes() {
+    const std::string list = fenxbench::Home() + "/list.txt";
+    const std::string cmd = "unzip -l '" + ProjectPath().toStdString() +
+                            "' | awk '$4 ~ /new\\.prj$/ {print $1}' > '" + list + "'";
+    if (fenxbench::Run(cmd) != 0) return 0;
+    std::ifstream in(list);
+    double bytes = 0;
+    in >> bytes;
+    return bytes;
+}
+
 void BM_ProjectSave(benchmark::State& state) {
     BuildProject(int(state.range(0)));
     fenxbench::ResetPeakMemory();
+    const int64_t own = fenxbench::PeakMemory();
     for (auto _ : state) {
         if (!GetProjectData()->SaveProjectToFile(ProjectPath(), nullptr))
             state.SkipWithError("save failed");
     }
-    state.counters["peak_MB"] = double(fenxbench::PeakMemory()) / 1e6;
+    const int64_t peak = fenxbench::PeakMemory();
+    state.counters["peak_MB"] = double(peak) / 1e6;
+    state.counters["own_MB"] = double(own) / 1e6;
+    state.counters["text_MB"] = ProjectTextBytes() / 1e6;
     state.counters["cabinets"] = double(state.range(0));
 }
 
@@ -84,12 +102,28 @@ void BM_ProjectOpen(benchmark::State& state) {
     state.counters["cabinets"] = double(state.range(0));
 }
 
-// Each step moves one cabinet of the first port by one pixel; the figure is
-// the heap the history holds more after the steps, per step.
+// One sender whose first port holds the given number of cabinets. Each step
+// moves one of them by one pixel; the figure is the heap the history holds
+// more after the steps, per step.
 void BM_UndoStepBytes(benchmark::State& state) {
-    BuildProject(10000);
+    const int cabinets = int(state.range(0));
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    SMD5 type;
+    type.FromString("0123456789abcdef0123456789abcdef");
+    auto* sender = new CSender;
+    sender->SetPortCount(kPortsPerSender);
+    GetProjectData()->AddSender(sender);
+    SAddTileInfo info;
+    info.senderId = sender->GetId();
+    info.portIndex = 0;
+    info.columns = 50;
+    info.rows = cabinets / 50;
+    info.tileWidth = info.tileHeight = 128;
+    info.tileType = type;
+    sender->GetPort(0)->m_portProject.AddTile(info);
+    GetProjectData()->SetCurrentSender(0);
     CProjectUndoRedo* undo = GetRuntimeData()->GetUndoRedoInfo();
-    CSender* sender = GetProjectData()->GetSender(0);
     undo->SenderUndoRedoInit(sender);
     CTile* tile = sender->GetPort(0)->m_portProject.GetTileSet()->GetTile(0);
     int64_t steps = 0;
@@ -101,7 +135,8 @@ void BM_UndoStepBytes(benchmark::State& state) {
     }
     const int64_t after = fenxbench::HeapInUse();
     state.counters["bytes_per_step"] = steps ? double(after - before) / double(steps) : 0.0;
-    state.counters["cabinets_per_port"] = kColumns * kRows;
+    state.counters["cabinets_per_port"] =
+        double(sender->GetPort(0)->m_portProject.GetTileSet()->GetCount());
 }
 
 }  // namespace
@@ -121,6 +156,11 @@ BENCHMARK(BM_ProjectOpen)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 // Fewer steps than the history keeps, so none is dropped.
-BENCHMARK(BM_UndoStepBytes)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoStepBytes)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 
 FENX_BENCH_MAIN()

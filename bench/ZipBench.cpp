@@ -1,6 +1,8 @@
 // Packing and unpacking a project folder (the document of a 2,500-cabinet
 // project and eight parameter files) with the data library's zip code,
-// beside the zip and unzip commands on the same folder.
+// beside the zip and unzip commands on the same folder; unzip also with
+// every file synced after it (data only, as Qt syncs), as ours syncs each
+// file it unpacks.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -91,18 +93,29 @@ void BM_ZipUnpack(benchmark::State& state) {
     }
 }
 
-void BM_UnzipCommand(benchmark::State& state) {
+// The command, then each file it wrote synced to the disk as ours syncs
+// every file it unpacks (a crash after opening a project must not leave a
+// parameter file half written); with sync false the command alone.
+void UnzipCommand(benchmark::State& state, bool sync) {
     MakeFolder();
     const std::string home = fenxbench::Home();
     fenxbench::Run("cd '" + home + "' && rm -f theirs.zip && zip -q -r theirs.zip project");
+    std::string cmd = "unzip -q -o '" + home + "/theirs.zip' -d '" + home + "/theirs-out'";
+    if (sync) cmd += " && find '" + home + "/theirs-out' -type f -exec sync -d {} +";
     for (auto _ : state) {
         state.PauseTiming();
         fenxbench::Run("rm -rf '" + home + "/theirs-out'");
         state.ResumeTiming();
-        if (fenxbench::Run("unzip -q -o '" + home + "/theirs.zip' -d '" + home + "/theirs-out'") !=
-            0)
-            state.SkipWithError("unzip failed");
+        if (fenxbench::Run(cmd) != 0) state.SkipWithError("unzip failed");
     }
+}
+
+void BM_UnzipCommand(benchmark::State& state) {
+    UnzipCommand(state, false);
+}
+
+void BM_UnzipSyncedCommand(benchmark::State& state) {
+    UnzipCommand(state, true);
 }
 
 }  // namespace
@@ -111,5 +124,6 @@ BENCHMARK(BM_ZipPack)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZipPackCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZipUnpack)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnzipCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnzipSyncedCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 FENX_BENCH_MAIN()

@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas bench_demo bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -98,12 +98,15 @@ for bits in ("8", "10", "12"):
 
 print("== zip of a project folder")
 for n, label in (("BM_ZipPack/real_time", "pack (ours)"), ("BM_ZipPackCommand/real_time", "zip -r (reference)"),
-                 ("BM_ZipUnpack/real_time", "unpack (ours)"), ("BM_UnzipCommand/real_time", "unzip (reference)")):
+                 ("BM_ZipUnpack/real_time", "unpack (ours, each file synced)"),
+                 ("BM_UnzipCommand/real_time", "unzip (no sync)"),
+                 ("BM_UnzipSyncedCommand/real_time", "unzip, then each file synced (reference)")):
     b = get(n)
     if b:
         line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
 ratio("pack / zip", get("BM_ZipPack/real_time"), get("BM_ZipPackCommand/real_time"))
-ratio("unpack / unzip", get("BM_ZipUnpack/real_time"), get("BM_UnzipCommand/real_time"))
+ratio("unpack / unzip with each file synced", get("BM_ZipUnpack/real_time"),
+      get("BM_UnzipSyncedCommand/real_time"))
 
 print("== project save and open")
 for op in ("Save", "Open"):
@@ -111,14 +114,19 @@ for op in ("Save", "Open"):
         b = get(f"BM_Project{op}/{n}/min_time:0.500")
         if b:
             line(f"{op.lower()} {n:>6} cabinets{'':<26} {ns(b) / 1e6:8.1f} ms   peak {b['peak_MB']:7.1f} MB")
+            if b.get("text_MB"):
+                over = (b["peak_MB"] - b["own_MB"]) / b["text_MB"]
+                line(f"{'  peak above the project / project text':<46} {over:8.2f}"
+                     f"   ({b['text_MB']:.1f} MB of text)   goal <= 1.2")
     ratio(f"{op.lower()} time 20,000 / 10,000 cabinets", get(f"BM_Project{op}/20000/min_time:0.500"),
           get(f"BM_Project{op}/10000/min_time:0.500"), "about 2 (linear)")
 
 print("== undo")
-u = get("BM_UndoStepBytes/iterations:20")
-if u:
-    line(f"{'bytes per step, one cabinet moved (10,000)':<46} {u['bytes_per_step']:8.0f}   goal < 10240"
-         f" ({u['cabinets_per_port']:.0f} cabinets a port)")
+for n in (50, 500, 5000):
+    u = get(f"BM_UndoStepBytes/{n}/iterations:20")
+    if u:
+        line(f"{'bytes per step, one cabinet moved, port of ' + str(n):<46} {u['bytes_per_step']:8.0f}"
+             f"   goal < 2048")
 
 print("== calibration coefficients of an 8K wall (brightness 6, chroma 18 bytes a point)")
 cali = {}
@@ -156,6 +164,8 @@ cp = get("BM_CopyCommand/iterations:2/real_time")
 if s9:
     line(f"{'row scaling, 4096 x 2160 coefficient lines':<46} {ns(s9) / 1e6:8.0f} ms   {s9['lines_per_s'] / 1e6:6.2f} M lines/s")
 ratio("row scaling / cp of the same file", s9, cp)
+ratio("row scaling / plain from_chars-to_chars loop", s9,
+      get("BM_PlainConversionLoop/iterations:2/real_time"), "<= 1.5")
 st = get("BM_Cali9904StreamFiles/iterations:3")
 if st:
     line(f"{'stream files of 64 ports (64 x 64 blocks)':<46} {ns(st) / 1e6:8.1f} ms")
@@ -175,6 +185,17 @@ for i, fam in enumerate(("9935", "9935 v9", "9935 v9 jian", "9935B", "9935C", "9
     if g:
         line(f"{'generation ' + fam:<46} {ns(g) / 1e3:8.1f} us")
     ratio(f"whole flow (load, generate, read back) / generation, {fam}", fw, g, "<= 4")
+print("== demo set rebuilt from the project's cabinets")
+for n in (2500, 5000, 10000, 20000):
+    b = get(f"BM_DemoRebuild/{n}")
+    if b:
+        line(f"{'rebuild ' + str(n) + ' cabinets':<46} {ns(b) / 1e6:8.2f} ms")
+ratio("rebuild time 20,000 / 10,000 cabinets", get("BM_DemoRebuild/20000"),
+      get("BM_DemoRebuild/10000"), "about 2 (linear)")
+ratio("rebuild 20,000 / card record loop", get("BM_DemoRebuild/20000"),
+      get("BM_CardRecordLoop/20000"), "within 5 times")
+ratio("rebuild of unordered sets 20,000 / loop", get("BM_DemoRebuildUnordered/20000"),
+      get("BM_CardRecordLoop/20000"), "within 5 times")
 print("== black level: one full delta K search (64 scan lines)")
 for i, chip in enumerate(("9929, 320 periods", "9935 v9")):
     s, st = get(f"BM_BlackSearch/{i}"), get(f"BM_BlackStep/{i}")
@@ -220,7 +241,9 @@ for n, label in (("BM_LightModel16t16", "light model of all codes"),
     if b is None or b.get("error_occurred"):
         print(f"{label:<46} (not measured)")
         continue
-    r = f"   {ms(b) / ms(ref):6.2f} x bare slot sums" if ref else ""
+    # The slot sums are the floor of the light model only: the other two
+    # work on levels and candidates, not on every code's slots.
+    r = f"   {ms(b) / ms(ref):6.2f} x bare slot sums" if ref and n == "BM_LightModel16t16" else ""
     print(f"{label:<46} {ms(b):8.1f} ms{r}")
 PY
 

@@ -689,7 +689,7 @@ bool WriteDocument(const QDomDocument& doc, const QString& path) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&f);
     out.setCodec("UTF-8");
-    out << CXmlDocumentWriter::ToText(doc, 4);
+    CXmlDocumentWriter::Write(doc, 4, out);
     out.flush();
     if (out.status() != QTextStream::Ok) {
         f.cancelWriting();

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QMutexLocker>
+#include <vector>
 #include <climits>
 #include <cmath>
 
@@ -800,7 +801,87 @@ bool CTileSet::TileSetNormalization() {
         }
     }
     if (normal) return true;
+    // A cabinet's begin number comes from its predecessor in its own port's
+    // set; when that set is this one the predecessor is the cabinet placed
+    // just before, and the exchange need not be done in place.
+    for (const CTile* t : m_tiles) {
+        if (!t || DataPortTileSet(t->GetSenderId(), t->GetPortIndex()) != this)
+            return ExchangeNormalization();
+    }
+    OrderAsExchange();
+    return true;
+}
 
+// The order the exchange below leaves, reached without it. Its numbered
+// cabinets keep their relative order through the steps that bring one
+// forward over an unnumbered cabinet, so they end sorted as the exchange
+// sorts them alone; each unnumbered cabinet met before the last numbered one
+// goes to the place of the last numbered cabinet still behind it.
+void CTileSet::OrderAsExchange() {
+    const int count = m_tiles.size();
+    std::vector<CTile*> tiles(m_tiles.begin(), m_tiles.end());
+    std::vector<CTile*> numbered;
+    std::vector<int> numberedAt;
+    std::vector<char> holdsNumbered(size_t(count), 0);
+    for (int i = 0; i < count; ++i) {
+        if (tiles[size_t(i)]->GetConnectionIndex() < 0) continue;
+        numbered.push_back(tiles[size_t(i)]);
+        numberedAt.push_back(i);
+        holdsNumbered[size_t(i)] = 1;
+    }
+    int last = int(numberedAt.size()) - 1;
+    for (int j = 0; j + 1 < count; ++j) {
+        if (holdsNumbered[size_t(j)]) continue;
+        if (last < 0 || numberedAt[size_t(last)] <= j) break;
+        const int to = numberedAt[size_t(last--)];
+        tiles[size_t(to)] = tiles[size_t(j)];
+        holdsNumbered[size_t(to)] = 0;
+        holdsNumbered[size_t(j)] = 1;
+    }
+    SortNumberedAsExchange(numbered);
+    // Each cabinet numbered after the one before it, found in a view of
+    // that one alone instead of a walk of the port's set.
+    CTileSet previous;
+    for (size_t i = 0; i < numbered.size(); ++i) {
+        CTile* t = numbered[i];
+        tiles[i] = t;
+        t->SetConnectionIndex(int(i), &previous);
+        previous.m_tiles = {t};
+    }
+    m_tiles = QList<CTile*>(tiles.begin(), tiles.end());
+}
+
+// Sorts by number as the exchange sort does: distinct numbers have one
+// order, repeated ones the exchange's own.
+void CTileSet::SortNumberedAsExchange(std::vector<CTile*>& tiles) {
+    const auto less = [](const CTile* a, const CTile* b) {
+        return a->GetConnectionIndex() < b->GetConnectionIndex();
+    };
+    if (std::is_sorted(tiles.begin(), tiles.end(), less)) return;
+    std::vector<CTile*> sorted = tiles;
+    std::sort(sorted.begin(), sorted.end(), less);
+    if (std::adjacent_find(sorted.begin(), sorted.end(), [](const CTile* a, const CTile* b) {
+            return a->GetConnectionIndex() == b->GetConnectionIndex();
+        }) == sorted.end()) {
+        tiles = sorted;
+        return;
+    }
+    std::vector<int> numbers(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i) numbers[i] = tiles[i]->GetConnectionIndex();
+    for (size_t p = 0; p + 1 < tiles.size(); ++p) {
+        for (size_t q = p + 1; q < tiles.size(); ++q) {
+            if (numbers[q] < numbers[p]) {
+                std::swap(numbers[p], numbers[q]);
+                std::swap(tiles[p], tiles[q]);
+            }
+        }
+    }
+}
+
+// The exchange in place, numbering as it goes; for sets holding empty slots
+// or cabinets of another port's set.
+bool CTileSet::ExchangeNormalization() {
+    const int count = m_tiles.size();
     for (int j = 0; j + 1 < count; ++j) {
         if (!m_tiles[j]) continue;
         if (m_tiles[j]->GetConnectionIndex() < 0) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QUuid>
+#include <vector>
 
 #include "FenxDataExport.h"
 #include "MD5.h"
@@ -114,6 +115,9 @@ public:
 
 private:
     void ResetAsView(CTileSet& out) const;
+    bool ExchangeNormalization();
+    void OrderAsExchange();
+    static void SortNumberedAsExchange(std::vector<CTile*>& tiles);
 
     bool m_bOwnerShip = false;
     QList<CTile*> m_tiles;

@@ -9,6 +9,7 @@
 #include "FenxDataExport.h"
 
 class QDomDocument;
+class QTextStream;
 
 class FENXDATA_EXPORT CXmlDocumentWriter {
 public:
@@ -25,6 +26,10 @@ public:
     // never noted follow in the DOM's order.
     static QString ToText(const QDomDocument& doc, int indent,
                           QDomNode::EncodingPolicy policy = QDomNode::EncodingFromDocument);
+
+    // The same text written to out a piece at a time, never held whole (the
+    // document's own encoding).
+    static void Write(const QDomDocument& doc, int indent, QTextStream& out);
 
     static void NoteOrder(const QString& tag, const QString& attribute);
 };

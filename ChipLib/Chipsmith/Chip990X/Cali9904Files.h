@@ -1,6 +1,7 @@
 #pragma once
 // Reading of the 9904 coefficient texts, shared by the conversions.
 #include <cstdio>
+#include <vector>
 
 #include "cali9904.h"
 
@@ -31,7 +32,20 @@ public:
     int Height() const { return m_height; }
 
 private:
+    // A point line read straight from the buffer when it has the plain form
+    // our writers give; false leaves anything else to the stream's scanner.
+    bool ParseBuffered(pixelcali& point);
+    bool ScanStream(pixelcali& point);
+    bool Refill();
+
     FILE* m_file = nullptr;
+    // The bytes after the file's offset m_bufferAt, read ahead of the stream.
+    std::vector<char> m_buffer;
+    size_t m_begin = 0;
+    size_t m_end = 0;
+    long m_bufferAt = -1;
+    bool m_atEnd = false;
+    bool m_plainNumbers = false;
     Kind m_kind = kNone;
     int m_width = 0;
     int m_height = 0;

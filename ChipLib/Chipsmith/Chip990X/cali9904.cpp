@@ -3,6 +3,8 @@
 // "[CALI9904]" table of 2 x 2 pixel groups.
 #include "cali9904.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +27,12 @@ bool Tag(FILE* f, const char* tag, size_t bytes) {
     const size_t got = std::fread(head, 1, bytes, f);
     const size_t n = std::strlen(tag);
     return got >= n && std::memcmp(head, tag, n) == 0;
+}
+
+// Whether numbers print and scan with a '.' point, as the plain forms need.
+bool PointIsDot() {
+    const lconv* c = std::localeconv();
+    return c != nullptr && c->decimal_point != nullptr && std::strcmp(c->decimal_point, ".") == 0;
 }
 
 void Say(bool print, const char* line) {
@@ -54,6 +62,7 @@ int CCoefFile::Open(const char* path, bool print) {
         if (m_width < 1 || m_height < 1) return kBadSize;
         const long long points = static_cast<long long>(m_width) * m_height;
         m_lines = points > kCaliStreamLines ? kCaliStreamLines : static_cast<int>(points);
+        m_plainNumbers = PointIsDot();
         return kOk;
     }
     Say(print, "is not ccCoef file!\r");
@@ -61,14 +70,115 @@ int CCoefFile::Open(const char* path, bool print) {
     if (Tag(m_file, "[VU30]", 8)) {
         m_kind = kVu30;
         m_lines = kCaliStreamLines;
+        m_plainNumbers = PointIsDot();
         return kOk;
     }
     Say(print, "is not uv30 file!\r");
     return kBadHeader;
 }
 
-bool CCoefFile::Next(pixelcali& p) {
-    if (m_read >= m_lines) return false;
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+const char* SkipSpace(const char* p, const char* end) {
+    while (p < end && IsSpace(*p)) ++p;
+    return p;
+}
+
+// "-"? and up to nine digits, no more than width characters: what the
+// scanner reads the same way and without overflow.
+const char* PlainInt(const char* p, const char* end, int width, int32_t& value) {
+    const char* start = p;
+    bool negative = false;
+    if (p < end && *p == '-') {
+        negative = true;
+        ++p;
+    }
+    const char* digits = p;
+    int32_t v = 0;
+    while (p < end && IsDigit(*p) && p - digits < 9) v = v * 10 + (*p++ - '0');
+    if (p == digits || p - start > width || (p < end && IsDigit(*p))) return nullptr;
+    value = negative ? -v : v;
+    return p;
+}
+
+// "-"? digits ("." digits?)?: converted exactly as the scanner converts it.
+const char* PlainDouble(const char* p, const char* end, double& value) {
+    const char* start = p;
+    if (p < end && *p == '-') ++p;
+    const char* digits = p;
+    while (p < end && IsDigit(*p)) ++p;
+    if (p == digits) return nullptr;
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && IsDigit(*p)) ++p;
+    }
+    if (p < end && (*p == 'e' || *p == 'E' || *p == '.' || *p == 'x' || *p == 'X')) return nullptr;
+    const std::from_chars_result r = std::from_chars(start, p, value, std::chars_format::fixed);
+    return r.ec == std::errc() && r.ptr == p ? p : nullptr;
+}
+
+}  // namespace
+
+bool CCoefFile::Refill() {
+    if (m_bufferAt < 0) {
+        m_bufferAt = std::ftell(m_file);
+        if (m_bufferAt < 0) {
+            m_plainNumbers = false;  // a stream that cannot seek is only scanned
+            return false;
+        }
+        m_buffer.resize(size_t(1) << 16);
+    }
+    if (m_begin > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        m_bufferAt += long(m_begin);
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    while (!m_atEnd && m_end < m_buffer.size()) {
+        const size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
+        if (got == 0) m_atEnd = true;
+        m_end += got;
+    }
+    return true;
+}
+
+bool CCoefFile::ParseBuffered(pixelcali& out) {
+    // A line is far shorter than the lookahead kept; one that is not, or
+    // that runs into the end of what is read, goes to the scanner.
+    constexpr size_t kLookahead = 4096;
+    if (m_end - m_begin < kLookahead && !m_atEnd && !Refill()) return false;
+    const char* const begin = m_buffer.data() + m_begin;
+    const char* const end = m_buffer.data() + m_end;
+    pixelcali p;
+    const int width = m_kind == kT9 ? 5 : 9;
+    const char* q = PlainInt(SkipSpace(begin, end), end, width, p.x);
+    if (q == nullptr || q == end || *q != ',') return false;
+    q = PlainInt(SkipSpace(q + 1, end), end, width, p.y);
+    for (double& c : p.coef) {
+        if (q == nullptr || q == end || *q != ',') return false;
+        q = PlainDouble(SkipSpace(q + 1, end), end, c);
+    }
+    if (q == nullptr || (q < end && !IsSpace(*q))) return false;
+    q = SkipSpace(q, end);
+    if (q == end && !m_atEnd) return false;
+    m_begin = size_t(q - m_buffer.data());
+    out = p;
+    return true;
+}
+
+bool CCoefFile::ScanStream(pixelcali& p) {
+    if (m_bufferAt >= 0) {
+        // The stream takes over where the buffer stands.
+        if (std::fseek(m_file, m_bufferAt + long(m_begin), SEEK_SET) != 0) return false;
+    }
     const int n =
         m_kind == kT9
             ? std::fscanf(m_file, "%5d, %5d, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf\r\n", &p.x,
@@ -77,7 +187,18 @@ bool CCoefFile::Next(pixelcali& p) {
             : std::fscanf(m_file, "%d,%d,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\r\n", &p.x, &p.y,
                           &p.coef[0], &p.coef[1], &p.coef[2], &p.coef[3], &p.coef[4], &p.coef[5],
                           &p.coef[6], &p.coef[7], &p.coef[8]);
-    if (n != 11) return false;
+    if (m_bufferAt >= 0) {
+        m_bufferAt = std::ftell(m_file);
+        m_begin = m_end = 0;
+        m_atEnd = false;
+        if (m_bufferAt < 0) m_plainNumbers = false;
+    }
+    return n == 11;
+}
+
+bool CCoefFile::Next(pixelcali& p) {
+    if (m_read >= m_lines) return false;
+    if (!(m_plainNumbers && ParseBuffered(p)) && !ScanStream(p)) return false;
     ++m_read;
     return true;
 }
@@ -96,15 +217,53 @@ int CCoefFile::ReadAll(pixelcali* records, int& width, int& height) {
     return n;
 }
 
+namespace {
+
+char* PutInt(char* out, int32_t v, int width) {
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, v);
+    for (long pad = width - (r.ptr - digits); pad > 0; --pad) *out++ = ' ';
+    std::memcpy(out, digits, size_t(r.ptr - digits));
+    return out + (r.ptr - digits);
+}
+
+// As "%lf" prints it: six decimals, every digit of the whole part.
+char* PutDouble(char* out, char* end, double v) {
+    if (!std::isfinite(v)) return out + std::snprintf(out, size_t(end - out), "%lf", v);
+    return std::to_chars(out, end, v, std::chars_format::fixed, 6).ptr;
+}
+
+}  // namespace
+
 void WritePoint(FILE* f, Kind kind, const pixelcali& p) {
-    if (kind == kT9)
-        std::fprintf(f, "%5d, %5d, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf\r\n", p.x, p.y,
-                     p.coef[0], p.coef[1], p.coef[2], p.coef[3], p.coef[4], p.coef[5], p.coef[6],
-                     p.coef[7], p.coef[8]);
-    else
-        std::fprintf(f, "%d,%d,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\r\n", p.x, p.y, p.coef[0],
-                     p.coef[1], p.coef[2], p.coef[3], p.coef[4], p.coef[5], p.coef[6], p.coef[7],
-                     p.coef[8]);
+    if (!PointIsDot()) {
+        if (kind == kT9)
+            std::fprintf(f, "%5d, %5d, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf\r\n", p.x, p.y,
+                         p.coef[0], p.coef[1], p.coef[2], p.coef[3], p.coef[4], p.coef[5],
+                         p.coef[6], p.coef[7], p.coef[8]);
+        else
+            std::fprintf(f, "%d,%d,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\r\n", p.x, p.y, p.coef[0],
+                         p.coef[1], p.coef[2], p.coef[3], p.coef[4], p.coef[5], p.coef[6],
+                         p.coef[7], p.coef[8]);
+        return;
+    }
+    // A whole part of a double has at most 309 digits.
+    char line[11 * 330];
+    char* const end = line + sizeof line;
+    const bool t9 = kind == kT9;
+    const int width = t9 ? 5 : 0;
+    char* q = PutInt(line, p.x, width);
+    *q++ = ',';
+    if (t9) *q++ = ' ';
+    q = PutInt(q, p.y, width);
+    for (double c : p.coef) {
+        *q++ = ',';
+        if (t9) *q++ = ' ';
+        q = PutDouble(q, end, c);
+    }
+    *q++ = '\r';
+    *q++ = '\n';
+    std::fwrite(line, 1, size_t(q - line), f);
 }
 
 void WriteHead(FILE* f, Kind kind, int width, int height) {

@@ -3,6 +3,9 @@
 #include "ProjectTestSupport.h"
 #include "Sender.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 class NumberingTest : public DataLibraryTest {
@@ -243,6 +246,114 @@ TEST_F(NumberingTest, NormalisationPullsOnlyNumberedTilesForward) {
         }
     }
     EXPECT_FALSE(CTileSet().TileSetNormalization());
+}
+
+// The exchange a port's set was normalised by, on plain records: numbers
+// given by place, each begin number taken from the first record holding the
+// number before (the port's own set is the one searched).
+struct SModelTile {
+    int id;
+    int number;
+    int begin;
+    int cards;
+};
+
+void ModelNumber(std::vector<SModelTile>& v, size_t j) {
+    v[j].number = int(j);
+    if (j == 0) {
+        v[j].begin = 0;
+        return;
+    }
+    for (const SModelTile& t : v) {
+        if (t.number == int(j) - 1) {
+            v[j].begin = t.begin + t.cards;
+            return;
+        }
+    }
+}
+
+void ModelNormalisation(std::vector<SModelTile>& v) {
+    const size_t count = v.size();
+    bool normal = true;
+    bool seenUnnumbered = false;
+    for (size_t i = 0; i < count && normal; ++i) {
+        if (v[i].number < 0) {
+            seenUnnumbered = true;
+        } else if (seenUnnumbered || v[i].number != int(i)) {
+            normal = false;
+        }
+    }
+    if (normal) return;
+    for (size_t j = 0; j + 1 < count; ++j) {
+        if (v[j].number < 0) {
+            for (size_t q = count - 1; q > j; --q)
+                if (v[q].number >= 0) std::swap(v[q], v[j]);
+            if (v[j].number < 0) break;
+        }
+        for (size_t q = j + 1; q < count; ++q)
+            if (v[q].number >= 0 && v[q].number < v[j].number) std::swap(v[q], v[j]);
+        ModelNumber(v, j);
+    }
+    if (v[count - 1].number >= 0) ModelNumber(v, count - 1);
+}
+
+TEST_F(NumberingTest, NormalisationOfAPortKeepsTheExchangesOrderAndBeginNumbers) {
+    struct Case {
+        const char* what;
+        std::vector<int> numbers;
+    };
+    std::vector<Case> cases = {
+        {"one unnumbered", {-1}},
+        {"one numbered", {7}},
+        {"unnumbered first", {-1, 4}},
+        {"all unnumbered", {-1, -1, -1}},
+        {"repeated numbers", {5, 3, 5, 1, 3, 5}},
+        {"repeated and unnumbered", {-1, 2, -1, 2, 0, -1, 2, 1}},
+        {"reversed", {5, 4, 3, 2, 1, 0}},
+        {"unnumbered between", {4, -1, -1, 2, -1, 0, 9, -1}},
+    };
+    // Longer sets of every kind: distinct, few numbers repeated, a quarter
+    // unnumbered.
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % below);
+    };
+    for (int round = 0; round < 12; ++round) {
+        Case c{"random", {}};
+        const int size = 2 + next(60);
+        for (int i = 0; i < size; ++i) {
+            const bool unnumbered = round % 3 != 0 && next(4) == 0;
+            const int range = round % 2 ? 6 : 1000;
+            c.numbers.push_back(unnumbered ? -1 : next(uint32_t(range)));
+        }
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        Port()->SetOwnerShip(true);
+        Port()->DeleteAllTiles();
+        CTileSet none;  // numbers set without a predecessor to find
+        std::vector<SModelTile> model;
+        for (size_t i = 0; i < c.numbers.size(); ++i) {
+            CTile* t = Place(int(i) * 100, 0);
+            const int cards = 1 + int(i % 3);
+            t->SetBeMultiRcvsTile(cards > 1);
+            t->SetMultiRcvsSize(QSize(cards, 1));
+            t->SetConnectionIndex(c.numbers[i], &none);
+            t->SetBeginRcvCnnt(int(i) * 1000);
+            model.push_back({int(i), c.numbers[i], int(i) * 1000, t->GetMultiRcvsCount()});
+        }
+        ModelNormalisation(model);
+        EXPECT_TRUE(Port()->TileSetNormalization()) << c.what;
+        ASSERT_EQ(Port()->GetCount(), int(model.size())) << c.what;
+        for (int i = 0; i < Port()->GetCount(); ++i) {
+            const CTile* t = Port()->GetTile(i);
+            const SModelTile& m = model[size_t(i)];
+            EXPECT_EQ(t->GetX(), m.id * 100) << c.what << " position " << i;
+            EXPECT_EQ(t->GetConnectionIndex(), m.number) << c.what << " position " << i;
+            EXPECT_EQ(t->GetBeginRcvCnnt(), m.begin) << c.what << " position " << i;
+        }
+    }
 }
 
 TEST_F(NumberingTest, NumberedViewsAndCardLookups) {

@@ -1,11 +1,13 @@
 // The project archive and its XML, the version gate, the layout files and the
 // monitoring section. Expected archive listings come from python3's zipfile.
+#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProgressDialog>
+#include <QTextStream>
 #include <QThread>
 #include <csignal>
 #include <sys/resource.h>
@@ -18,6 +20,7 @@
 #include "ProjectUndoRedo.h"
 #include "TestEnv.h"
 #include "TileGroup.h"
+#include "XmlDocumentWriter.h"
 
 namespace {
 
@@ -354,6 +357,40 @@ TEST_F(ProjectFileTest, SavesAreDeterministicAndOrdered) {
               "SenderGuid PortIndex IsBackupDest bkSenderId BkPortIndex BkSenderIP IsVisable Lock "
               "PortColor\n"
               "TitleLayout TitleGroupLayout\n");
+}
+
+// The save writes the document a piece at a time: the bytes are those of
+// the whole text ordered at once, with tags, long values and characters of
+// several bytes cut at every place by the pieces.
+TEST_F(ProjectFileTest, PiecewiseWriteGivesTheWholeText) {
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""));
+    QDomElement root = doc.createElement("Root");
+    doc.appendChild(root);
+    for (int i = 0; i < 3000; ++i) {
+        QDomElement e = doc.createElement(QString("Piece_%1").arg(i));
+        CXmlDocumentWriter::SetAttribute(e, "Zeta", i);
+        CXmlDocumentWriter::SetAttribute(e, "Alpha", QString("屏幕 é %1").arg(i));
+        CXmlDocumentWriter::SetAttribute(e, "Mid",
+                                         QString(i % 500 == 0 ? 20000 : i % 7, QChar(0x5C4F)));
+        e.setAttribute("Unnoted", "x\"y<z");
+        if (i % 3 == 0) e.appendChild(doc.createTextNode(QString("text %1 ü").arg(i)));
+        root.appendChild(e);
+    }
+    const QByteArray whole = CXmlDocumentWriter::ToText(doc, 4).toUtf8();
+    QByteArray written;
+    {
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        QTextStream out(&buffer);
+        out.setCodec("UTF-8");
+        CXmlDocumentWriter::Write(doc, 4, out);
+    }
+    EXPECT_GT(whole.size(), 200000);
+    ASSERT_EQ(written.size(), whole.size());
+    EXPECT_TRUE(written == whole);
+    // The noted order stands in the file: Zeta, Alpha, Mid, then the DOM's.
+    EXPECT_TRUE(written.contains("<Piece_1 Zeta=\"1\" Alpha=\""));
 }
 
 // A save that cannot finish leaves the previous file untouched.

@@ -3,7 +3,10 @@
 // IC chain's bit stream. Expected texts are written out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -143,6 +146,133 @@ TEST(Cali9904, ReadersBoundByTheDeclaredGrid) {
               "width is not found, is not ccCoef file!\r\n");
     EXPECT_EQ(scaler_rgb(Path("lf.t9").c_str(), Path("s2").c_str(), 0, 1, 1, 1, 1, 1), -1);
     EXPECT_FALSE(Exists("s2"));
+}
+
+// The row scaling as the C library's scanner and printer did it, line by
+// line on the stream: the reference the buffered reader and the plain
+// printer must match byte for byte.
+std::string ScaledByTheLibrary(const std::string& path, double factor, double limit,
+                               double replacement) {
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) return "no file";
+    char head[16] = {0};
+    const bool t9 = std::fread(head, 1, 12, in) >= 10 && std::memcmp(head, "[T9COEF20]", 10) == 0;
+    std::string out;
+    char line[4096];
+    long long lines = kCaliStreamLines;
+    if (t9) {
+        int w = 0;
+        int h = 0;
+        if (std::fscanf(in, "width=%d\r\n", &w) != 1 || std::fscanf(in, "height=%d\r\n", &h) != 1)
+            return "bad head";
+        lines = std::min<long long>(lines, 1LL * w * h);
+        std::snprintf(line, sizeof line, "[T9COEF20]\r\nwidth=%d\r\nheight=%d\r\n", w, h);
+    } else {
+        std::rewind(in);
+        if (std::fread(head, 1, 8, in) < 6) return "bad head";
+        std::snprintf(line, sizeof line, "[VU30]\r\n");
+    }
+    out += line;
+    pixelcali p{};
+    for (long long n = 0; n < lines; ++n) {
+        const int got =
+            t9 ? std::fscanf(in, "%5d, %5d, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf\r\n", &p.x,
+                             &p.y, &p.coef[0], &p.coef[1], &p.coef[2], &p.coef[3], &p.coef[4],
+                             &p.coef[5], &p.coef[6], &p.coef[7], &p.coef[8])
+               : std::fscanf(in, "%d,%d,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\r\n", &p.x, &p.y,
+                             &p.coef[0], &p.coef[1], &p.coef[2], &p.coef[3], &p.coef[4], &p.coef[5],
+                             &p.coef[6], &p.coef[7], &p.coef[8]);
+        if (got != 11) break;
+        for (double& c : p.coef) {
+            if (!(c > 0.0)) continue;
+            c = 1.0 / ((1.0 / c - 1.0) * factor + 1.0);
+            if (c > limit) c = replacement;
+        }
+        std::snprintf(line, sizeof line,
+                      t9 ? "%5d, %5d, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf, %lf\r\n"
+                         : "%d,%d,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\r\n",
+                      p.x, p.y, p.coef[0], p.coef[1], p.coef[2], p.coef[3], p.coef[4], p.coef[5],
+                      p.coef[6], p.coef[7], p.coef[8]);
+        out += line;
+    }
+    std::fclose(in);
+    return out;
+}
+
+TEST(Cali9904, RowScalingGivesTheLibrarysBytes) {
+    // Numbers in every form the scanner takes, some the plain reader reads
+    // itself and some it hands on; lines of all lengths so some straddle the
+    // reader's buffer; a bad line and a cut last line end the reading.
+    const char* numbers[] = {"0.98",
+                             "0.010000",
+                             "1",
+                             "-0.5",
+                             "-0",
+                             "0.0000005",
+                             "0.00000049999",
+                             "+0.25",
+                             " 0.75",
+                             "2.5e-1",
+                             "1E2",
+                             "0x1p-2",
+                             "inf",
+                             "-nan",
+                             "123456789012345678901234.5",
+                             "1e300",
+                             "-1e300",
+                             "0.1234567890123456789",
+                             "7.",
+                             "000000.300",
+                             "1e-320",
+                             "\t0.5"};
+    const size_t kinds = sizeof numbers / sizeof numbers[0];
+    const char* ends[] = {"\r\n", "\n", " \r\n\r\n", "\r\n\t "};
+    uint32_t seed = 7;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    struct Case {
+        const char* what;
+        bool t9;
+        std::string tail;
+    } cases[] = {
+        {"vu30, plain lines", false, ""},
+        {"vu30, a bad line stops it", false,
+         "5,5,0.5,0.5\r\n6,6,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5\r\n"},
+        {"vu30, a cut last line", false, "9,9,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5"},
+        {"t9, plain lines", true, ""},
+        {"t9, a column wider than five", true,
+         "123456, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.t9 ? "[T9COEF20]\r\nwidth=100\r\nheight=30\r\n" : "[VU30]\r\n";
+        for (int line = 0; line < 2500; ++line) {
+            const bool plain = next(3) != 0;
+            text += std::to_string(line % 100 - (line % 7 == 0 ? 50 : 0)) + (c.t9 ? ", " : ",");
+            text += std::to_string(line / 100) + (c.t9 ? ", " : ",");
+            for (int k = 0; k < 9; ++k) {
+                char value[64];
+                if (plain)
+                    std::snprintf(value, sizeof value, "%lf", double(next(100000)) / 99991.0);
+                text += plain ? value : numbers[next(uint32_t(kinds))];
+                if (k < 8) text += c.t9 ? ", " : ",";
+            }
+            text += plain ? "\r\n" : ends[next(4)];
+            if (line == 1200) text += c.tail;
+        }
+        text += c.tail;
+        Write("rows.in", text);
+        ASSERT_EQ(scaler_rgb(Path("rows.in").c_str(), Path("rows.out").c_str(), 0, 1.25, 1.25, 1.25,
+                             1e308, 9.0),
+                  0)
+            << c.what;
+        const std::string expected = ScaledByTheLibrary(Path("rows.in"), 1.25, 1e308, 9.0);
+        const std::string got = Read("rows.out");
+        EXPECT_GT(Lines(expected).size(), 100u) << c.what;
+        ASSERT_EQ(got.size(), expected.size()) << c.what;
+        EXPECT_TRUE(got == expected) << c.what;
+    }
 }
 
 TEST(Cali9904, ConversionCodes) {
