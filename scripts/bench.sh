@@ -263,3 +263,11 @@ if ck and not ck.get("error_occurred"):
 else:
     print(f"{'Check16t16Sc9931_m0':<46} (not measured)")
 PY
+
+# The shared dialogs (offscreen, no network): the chart's background slots
+# beside a bare inside loop, and the event-loop gap while an EDID is sent;
+# each program prints its own figure and ratio.
+cmake --build build -j "$JOBS" --target bench_chromaticity bench_edid_send
+echo "== shared dialogs"
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_chromaticity" $EXTRA 2>&1 | grep -i "ratio" || true
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_edid_send" $EXTRA 2>&1 | grep -i "ratio" || true
