@@ -43,7 +43,8 @@ bool CIPListFile::Write(QIODevice& device, const QStringList& entries) {
         const int open = entry.indexOf('(');
         const int close = entry.indexOf(')');
         const QString address = open < 0 ? entry : entry.left(open);
-        const QString name = open < 0 || close <= open ? QString() : entry.mid(open + 1, close - open - 1);
+        const QString name =
+            open < 0 || close <= open ? QString() : entry.mid(open + 1, close - open - 1);
         out << address << ',' << name << '\n';
     }
     out.flush();

@@ -61,34 +61,48 @@ int EntryCount() {
 
 QString CIPListSetDlg::GetButtonStr(int index) {
     switch (index) {
-    case btnAdd: return tr("添加新IP地址");
-    case btnModify: return tr("修改选中IP地址");
-    case btnDelete: return tr("删除IP地址");
-    case btnImport: return tr("导入IP列表");
-    case btnExport: return tr("导出IP列表");
-    default: return QString();
+        case btnAdd:
+            return tr("添加新IP地址");
+        case btnModify:
+            return tr("修改选中IP地址");
+        case btnDelete:
+            return tr("删除IP地址");
+        case btnImport:
+            return tr("导入IP列表");
+        case btnExport:
+            return tr("导出IP列表");
+        default:
+            return QString();
     }
 }
 
 QString CIPListSetDlg::GetActionStr(int index) {
     switch (index) {
-    case 0: return tr("获取在线主控IP");
-    case 1: return tr("添加1个IP...");
-    case 2: return tr("批量添加IP...");
-    case 3: return tr("删除指定IP地址");
-    case 4: return tr("删除所有IP地址");
-    case 5: return tr("修改选中IP地址");
-    case 6: return tr("导入IP列表");
-    case 7: return tr("导出IP列表");
-    default: return QString();
+        case 0:
+            return tr("获取在线主控IP");
+        case 1:
+            return tr("添加1个IP...");
+        case 2:
+            return tr("批量添加IP...");
+        case 3:
+            return tr("删除指定IP地址");
+        case 4:
+            return tr("删除所有IP地址");
+        case 5:
+            return tr("修改选中IP地址");
+        case 6:
+            return tr("导入IP列表");
+        case 7:
+            return tr("导出IP列表");
+        default:
+            return QString();
     }
 }
 
 CIPListSetDlg::CIPListSetDlg(QWidget* parent) : CCustomDialog(parent) {
     if (g_pConfigData) g_pConfigData->UpdateErrorIPList();
     static const char* kFolders[] = {"TreeCtr/ToolBar/Add", "TreeCtr/ToolBar/Rename",
-                                     "TreeCtr/ToolBar/Delete", "ToolBar/Import",
-                                     "ToolBar/Export"};
+                                     "TreeCtr/ToolBar/Delete", "ToolBar/Import", "ToolBar/Export"};
     for (int i = 0; i < 5; ++i) {
         auto* b = new CToolButton(this);
         b->SetIcon(QString(":/") + kFolders[i]);
@@ -179,9 +193,9 @@ void CIPListSetDlg::UpdateListWidget() {
     m_pList->clear();
     const int n = EntryCount();
     for (int i = 0; i < n; ++i) {
-        auto* item = new QListWidgetItem(QIcon(":/IPList/IPicon/ip.png"),
-                                         g_pConfigData->GetSpecifiedIPWithName(i), nullptr,
-                                         kItemType);
+        auto* item =
+            new QListWidgetItem(QIcon(":/IPList/IPicon/ip.png"),
+                                g_pConfigData->GetSpecifiedIPWithName(i), nullptr, kItemType);
         item->setData(kIndexRole, i);
         m_pList->addItem(item);
     }
@@ -192,15 +206,32 @@ void CIPListSetDlg::UpdateListWidget() {
 
 void CIPListSetDlg::DoDealAction(int index) {
     switch (index) {
-    case 0: TakeOverOnlineSenders(); break;
-    case 1: AddIPAddress(1); break;
-    case 2: AddIPAddress(-1); break;
-    case 3: DeleteIPAddress(0); break;
-    case 4: DeleteIPAddress(1); break;
-    case 5: RenameIPAddress(); break;
-    case 6: DoImportIPList(); break;
-    case 7: DoExportIPList(); break;
-    default: break;
+        case 0:
+            TakeOverOnlineSenders();
+            break;
+        case 1:
+            AddIPAddress(1);
+            break;
+        case 2:
+            AddIPAddress(-1);
+            break;
+        case 3:
+            DeleteIPAddress(0);
+            break;
+        case 4:
+            DeleteIPAddress(1);
+            break;
+        case 5:
+            RenameIPAddress();
+            break;
+        case 6:
+            DoImportIPList();
+            break;
+        case 7:
+            DoExportIPList();
+            break;
+        default:
+            break;
     }
 }
 
@@ -276,8 +307,8 @@ void CIPListSetDlg::RenameIPAddress() {
 // than 255 entries.
 void CIPListSetDlg::DoImportIPList() {
     if (!g_pConfigData) return;
-    const QStringList files = RunOpenFiles(this, tr("导入IP列表"), Desktop(),
-                                           "IP Address File(*.txt);;AllFile(*.*)");
+    const QStringList files =
+        RunOpenFiles(this, tr("导入IP列表"), Desktop(), "IP Address File(*.txt);;AllFile(*.*)");
     if (files.isEmpty() || files.size() > 1) return;
     if (files.first().isEmpty()) {
         Inform(tr("导入失败。"));

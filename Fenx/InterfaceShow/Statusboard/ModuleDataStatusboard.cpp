@@ -24,73 +24,99 @@ uint32_t PortsWord(int ports, uint32_t low) {
 
 uint32_t ProcessorWord(ISenderLogic* logic, uint32_t type, int sender, bool fibreOut) {
     switch (type) {
-    case 0x20002:
-    case 0x20004:
-    case 0x2000B:
-        if (logic->IsFirberOrPortSender(sender)) {
-            int fibres = logic->GetFiberCount(sender);
-            int ports = logic->GetPortCount(sender);
-            if (logic->IsSupportFixedBackUp(int(type), sender)) {
-                fibres *= 2;
-                ports *= 2;
+        case 0x20002:
+        case 0x20004:
+        case 0x2000B:
+            if (logic->IsFirberOrPortSender(sender)) {
+                int fibres = logic->GetFiberCount(sender);
+                int ports = logic->GetPortCount(sender);
+                if (logic->IsSupportFixedBackUp(int(type), sender)) {
+                    fibres *= 2;
+                    ports *= 2;
+                }
+                return (uint32_t(fibres & 0xFF) << 24) | PortsWord(ports, 0xC7);
             }
-            return (uint32_t(fibres & 0xFF) << 24) | PortsWord(ports, 0xC7);
-        }
-        return PortsWord(logic->GetPortCount(sender), 0x87);
-    case 0x20003:
-    case 0x2001D:
-    case 0x2001E:
-        return PortsWord(logic->GetPortCount(sender), 0x87);
-    case 0x20005:
-        return fibreOut ? 0x042800C7u : 0x00280007u;
-    case 0x20009:
-        return fibreOut ? 0x021400C7u : 0x00140007u;
-    case 0x2000A:
-        return fibreOut ? 0x010A00C7u : 0x000A0007u;
-    case 0x20013:
-        return fibreOut ? 0x030600C7u : 0x00060007u;
-    case 0x20017:
-        return 0x020A00C7u;
-    case 0x2001C:
-        return 0x041400C7u;
-    case 0x2001F:
-        return fibreOut ? 0x031A00C7u : 0x001A0007u;
-    default:
-        return 0x00100007u;
+            return PortsWord(logic->GetPortCount(sender), 0x87);
+        case 0x20003:
+        case 0x2001D:
+        case 0x2001E:
+            return PortsWord(logic->GetPortCount(sender), 0x87);
+        case 0x20005:
+            return fibreOut ? 0x042800C7u : 0x00280007u;
+        case 0x20009:
+            return fibreOut ? 0x021400C7u : 0x00140007u;
+        case 0x2000A:
+            return fibreOut ? 0x010A00C7u : 0x000A0007u;
+        case 0x20013:
+            return fibreOut ? 0x030600C7u : 0x00060007u;
+        case 0x20017:
+            return 0x020A00C7u;
+        case 0x2001C:
+            return 0x041400C7u;
+        case 0x2001F:
+            return fibreOut ? 0x031A00C7u : 0x001A0007u;
+        default:
+            return 0x00100007u;
     }
 }
 
 uint32_t SenderWord(ISenderLogic* logic, uint32_t type, int sender, bool fibreOut) {
     switch (type) {
-    case 2:
-    case 7:
-    case 10:
-    case 11:
-    case 14:
-        return 0x0004001Fu;
-    case 6:
-        return 0x0002001Fu;
-    case 8:
-    case 12:
-    case 18:
-    case 21:
-    case 22:
-    case 54:
-        return 0x0006001Fu;
-    case 16: case 17: case 19: case 20: case 23: case 24:
-    case 26: case 27: case 28: case 29: case 30: case 31:
-    case 34: case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 43:
-    case 49: case 50: case 53: case 61: case 62: case 63: case 66: case 69: case 73:
-        return PortsWord(logic->GetPortCount(sender), 0x07);
-    case 35:
-    case 44:
-    case 59:
-    case 68:
-        return 0x042800C7u;
-    case 51:
-        return fibreOut ? 0x021400C7u : 0x00140007u;
-    default:
-        return 0x00100007u;
+        case 2:
+        case 7:
+        case 10:
+        case 11:
+        case 14:
+            return 0x0004001Fu;
+        case 6:
+            return 0x0002001Fu;
+        case 8:
+        case 12:
+        case 18:
+        case 21:
+        case 22:
+        case 54:
+            return 0x0006001Fu;
+        case 16:
+        case 17:
+        case 19:
+        case 20:
+        case 23:
+        case 24:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+        case 34:
+        case 36:
+        case 37:
+        case 38:
+        case 39:
+        case 40:
+        case 41:
+        case 42:
+        case 43:
+        case 49:
+        case 50:
+        case 53:
+        case 61:
+        case 62:
+        case 63:
+        case 66:
+        case 69:
+        case 73:
+            return PortsWord(logic->GetPortCount(sender), 0x07);
+        case 35:
+        case 44:
+        case 59:
+        case 68:
+            return 0x042800C7u;
+        case 51:
+            return fibreOut ? 0x021400C7u : 0x00140007u;
+        default:
+            return 0x00100007u;
     }
 }
 }  // namespace

@@ -11,7 +11,8 @@
 using namespace statusboard;
 
 CReceiverListModel::CReceiverListModel(QStringList titles, ReceiverData data, QObject* parent)
-    : QAbstractItemModel(parent), m_titles(titles.isEmpty() ? QStringList{"1"} : titles),
+    : QAbstractItemModel(parent),
+      m_titles(titles.isEmpty() ? QStringList{"1"} : titles),
       m_data(data) {}
 
 int CReceiverListModel::rowCount(const QModelIndex& parent) const {
@@ -155,27 +156,27 @@ QVariant CReceiverListModel::data(const QModelIndex& index, int role) const {
                                         : QVariant();
     if (role != Qt::DisplayRole) return QVariant();
     switch (index.column()) {
-    case 0: {
-        if (!m_data.bFixedBackup) return x + 1;
-        const int PC = logic->GetPortCount(S);
-        if (d && logic->IsOutBoardFiberx4(S)) return x - 19;
-        return x >= PC ? x - PC + 1 : x + 1;
-    }
-    case 1:
-        return r + 1;
-    case 2:
-        return rcv->GetRcvTypeString(S, x, r);
-    case 3: {
-        float t = 0;
-        if (!CModuleDataStatusboard::Instance()->GetRcvTemperature(S, x, r, t))
-            return QStringLiteral("--");
-        return TemperatureText(t, g_pConfigData && g_pConfigData->IsEnableFahrenheit());
-    }
-    case 4:
-        return (ok ? tr("正常   ") : tr("不合格   ")) + remark;
-    case 5:
-        return RunningTimeText(rcv->GetRunningTime(S, x, r));
-    default:
-        return QVariant();
+        case 0: {
+            if (!m_data.bFixedBackup) return x + 1;
+            const int PC = logic->GetPortCount(S);
+            if (d && logic->IsOutBoardFiberx4(S)) return x - 19;
+            return x >= PC ? x - PC + 1 : x + 1;
+        }
+        case 1:
+            return r + 1;
+        case 2:
+            return rcv->GetRcvTypeString(S, x, r);
+        case 3: {
+            float t = 0;
+            if (!CModuleDataStatusboard::Instance()->GetRcvTemperature(S, x, r, t))
+                return QStringLiteral("--");
+            return TemperatureText(t, g_pConfigData && g_pConfigData->IsEnableFahrenheit());
+        }
+        case 4:
+            return (ok ? tr("正常   ") : tr("不合格   ")) + remark;
+        case 5:
+            return RunningTimeText(rcv->GetRunningTime(S, x, r));
+        default:
+            return QVariant();
     }
 }

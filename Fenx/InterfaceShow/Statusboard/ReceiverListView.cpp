@@ -185,7 +185,8 @@ void CReceiverListView::Refilter(int oldRows) {
     m_pModel->Refresh();
     const int rows = m_data.nMainCount + m_data.nBackupCount;
     for (int i = 0; i < rows; ++i)
-        setRowHidden(i, QModelIndex(), !m_pModel->data(m_pModel->index(i, 0), Qt::DisplayRole).isValid());
+        setRowHidden(i, QModelIndex(),
+                     !m_pModel->data(m_pModel->index(i, 0), Qt::DisplayRole).isValid());
     viewport()->update();
 }
 
@@ -244,7 +245,8 @@ void CReceiverListView::contextMenuEvent(QContextMenuEvent* event) {
     connect(menu.addAction(tr("重置网线状态：所有输出口")), &QAction::triggered, this,
             [reset, sender] { reset(sender, -1); });
     for (int k = 0; k < groups; ++k) {
-        QMenu* sub = menu.addMenu(tr("重置网线状态：输出口%1~%2").arg(k * per + 1).arg((k + 1) * per));
+        QMenu* sub =
+            menu.addMenu(tr("重置网线状态：输出口%1~%2").arg(k * per + 1).arg((k + 1) * per));
         sub->setStyleSheet(style);
         sub->setMinimumWidth(50);
         if (groups > n + n % groups) continue;

@@ -125,7 +125,8 @@ void CSenderInfoTreeView::UpdateData() {
         if (StrategySpecified() && g_pSenderLogic->CurDeviceSetIsStarNetLnk()) {
             m_bIPList = true;
             QList<DWORD> ips;
-            if (g_pRuntimeData) g_pRuntimeData->GetSetIPArray(g_pSenderLogic->GetCurDeviceSetID(), ips);
+            if (g_pRuntimeData)
+                g_pRuntimeData->GetSetIPArray(g_pSenderLogic->GetCurDeviceSetID(), ips);
             for (int i = 0; i < ips.size(); ++i) LoadSenderData(i, m_senders);
         } else {
             m_bIPList = false;
@@ -190,7 +191,8 @@ void CSenderInfoTreeView::LoadSenderData(int i, QVector<SSenderNode*>& list) {
         const int n = g_pReceiverLogic ? g_pReceiverLogic->GetRcvCount(i, -1) : 0;
         if (n >= 1) node->strState = QString::number(n);
     }
-    if (!logic->IsVideoOutProcessor(i) && !logic->IsSenderToFiber(i) && !logic->IsOutboardMixed(i)) {
+    if (!logic->IsVideoOutProcessor(i) && !logic->IsSenderToFiber(i) &&
+        !logic->IsOutboardMixed(i)) {
         const uint32_t word = data->GetHardwareShowColumn(i);
         if (word & CModuleDataStatusboard::kFiberBit) {
             const bool fixed = logic->IsSupportFixedBackUp(m_nFirstType, i);
@@ -240,7 +242,8 @@ void CSenderInfoTreeView::LoadFiberData(int s, int f, QVector<SFiberNode*>& list
             node->state.strPrimaryIcon =
                 logic->IsOpticalFiberConnectted(s, f) ? "/Fiber/PrimaryON" : "/Fiber/PrimaryOFF";
         else
-            node->state.strPrimaryIcon = anyPortConnected() ? "/Port/PrimaryON" : "/Port/PrimaryOFF";
+            node->state.strPrimaryIcon =
+                anyPortConnected() ? "/Port/PrimaryON" : "/Port/PrimaryOFF";
         const int n = type == 0x2001F && f == 2 ? 6 : w;
         for (int k = 0; k < n; ++k) LoadPortData(s, 0, w * f + k, node->ports, false);
     } else {
@@ -277,7 +280,8 @@ void CSenderInfoTreeView::LoadFiberData(int s, int f, QVector<SFiberNode*>& list
         if (!portGroup)
             node->state.strPrimaryIcon = mainOn ? "/Fiber/PrimaryON" : "/Fiber/PrimaryOFF";
         else
-            node->state.strPrimaryIcon = anyPortConnected() ? "/Port/PrimaryON" : "/Port/PrimaryOFF";
+            node->state.strPrimaryIcon =
+                anyPortConnected() ? "/Port/PrimaryON" : "/Port/PrimaryOFF";
         node->state.strBackupIcon = backOn ? "/Fiber/BackON" : "/Fiber/BackOFF";
         for (int p = 10 * f; p <= 10 * f + 9; ++p) LoadPortData(s, 0, p, node->ports, true);
     }
@@ -400,8 +404,8 @@ void CSenderInfoTreeView::UpdateModel() {
         for (SFiberNode* f : s->fibers) {
             const QModelIndex fi = m_pModel->index(f->nFiberIndex, 0, si);
             if (fi.isValid())
-                setExpanded(fi, g_pRuntimeData &&
-                                    g_pRuntimeData->GetDeviceProExpand(s->nSenderIndex, f->nFiberIndex));
+                setExpanded(fi, g_pRuntimeData && g_pRuntimeData->GetDeviceProExpand(
+                                                      s->nSenderIndex, f->nFiberIndex));
         }
     }
 }

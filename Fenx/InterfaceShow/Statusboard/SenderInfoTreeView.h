@@ -22,8 +22,7 @@ public:
     void LoadSenderData(int sender, QVector<SSenderNode*>& list);
     void LoadFiberData(int sender, int fibre, QVector<SFiberNode*>& list, bool fixed,
                        bool portGroup);
-    void LoadPortData(int sender, int unused, int port, QVector<SPortNode*>& list,
-                      bool backupPair);
+    void LoadPortData(int sender, int unused, int port, QVector<SPortNode*>& list, bool backupPair);
     void UpdateModel();
     void UpdateProExpand(const QModelIndex& index, bool expanded);
 

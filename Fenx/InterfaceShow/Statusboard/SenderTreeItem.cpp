@@ -24,12 +24,18 @@ QVariant CSenderTreeItem::data(int column) const {
     if (m_nKind == kSender) {
         const auto* s = static_cast<const SSenderNode*>(m_pNode);
         switch (column) {
-        case 0: return s->strName;
-        case 1: return QVariant::fromValue(s->ipState);
-        case 2: return s->strModel;
-        case 3: return s->strInput;
-        case 4: return s->strState;
-        default: return QVariant();
+            case 0:
+                return s->strName;
+            case 1:
+                return QVariant::fromValue(s->ipState);
+            case 2:
+                return s->strModel;
+            case 3:
+                return s->strInput;
+            case 4:
+                return s->strState;
+            default:
+                return QVariant();
         }
     }
     if (m_nKind == kFiber) {

@@ -204,7 +204,8 @@ void CStatusboard::UpdateCaption() {
     } else if (g_pSenderLogic && g_pSenderLogic->IsShowIPInfo()) {
         // Without a record there is no address to print: the caption says so.
         const std::vector<SHwDeviceSetInfo> sets = DeviceSets();
-        m_pCaption->setText("IP:" + (sets.empty() ? QString("--") : DottedWord(sets.front().ipAddr)));
+        m_pCaption->setText("IP:" +
+                            (sets.empty() ? QString("--") : DottedWord(sets.front().ipAddr)));
         m_pCaption->setVisible(true);
         m_pDeviceSetBox->setVisible(false);
     } else {

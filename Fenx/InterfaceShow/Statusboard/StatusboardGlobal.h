@@ -67,11 +67,10 @@ STATUSBOARD_EXPORT QString RunSaveFile(QWidget* parent, const QString& title,
 // The shared address dialog (add one, add a batch, modify): arguments as it
 // takes them; answers its exec result. Until one is installed nothing is
 // accepted.
-using IPEditRunner = std::function<int(int index, int mode, bool adding, bool specified,
-                                       QWidget* parent)>;
+using IPEditRunner =
+    std::function<int(int index, int mode, bool adding, bool specified, QWidget* parent)>;
 STATUSBOARD_EXPORT void SetIPEditRunner(IPEditRunner fn);
-STATUSBOARD_EXPORT int RunIPEdit(int index, int mode, bool adding, bool specified,
-                                 QWidget* parent);
+STATUSBOARD_EXPORT int RunIPEdit(int index, int mode, bool adding, bool specified, QWidget* parent);
 
 // Dotted text of an address word whose lowest byte is the first octet.
 STATUSBOARD_EXPORT QString DottedWord(unsigned word);

@@ -23,11 +23,9 @@ protected:
         return path;
     }
     void ImportFrom(const QString& path) {
-        statusboard::SetFileRunners(
-            [path](QWidget*, const QString&, const QString&, const QString&) {
-                return QStringList{path};
-            },
-            nullptr);
+        statusboard::SetFileRunners([path](QWidget*, const QString&, const QString&,
+                                           const QString&) { return QStringList{path}; },
+                                    nullptr);
     }
     QStringList Entries() const {
         QStringList list;
@@ -95,11 +93,11 @@ TEST_F(IPList, ExportWritesAddressCommaNameToTheDesktop) {
     const QString desktop = QString::fromStdString(fenxtest::HomeDir()) + "/Desktop";
     QDir().mkpath(desktop);
     QString proposed;
-    statusboard::SetFileRunners(nullptr, [&proposed](QWidget*, const QString&, const QString& p,
-                                                     const QString&) {
-        proposed = p;
-        return p;
-    });
+    statusboard::SetFileRunners(
+        nullptr, [&proposed](QWidget*, const QString&, const QString& p, const QString&) {
+            proposed = p;
+            return p;
+        });
     CIPListSetDlg dlg(nullptr);
     dlg.DoDealAction(7);
     EXPECT_EQ(proposed, desktop + "/ipList.txt");

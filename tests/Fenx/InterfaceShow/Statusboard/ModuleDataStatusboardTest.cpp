@@ -61,7 +61,8 @@ TEST_F(ModuleData, OfflineAndMissingSendersShowNothing) {
 // Ports 0-9 hold 1 card each, 10-19 10, 20-29 100, 30-39 1000: a sum
 // names the block it came from.
 TEST_F(ModuleData, FibreCardCountsFollowTheFibreToBlockMapping) {
-    for (int p = 0; p < 40; ++p) receiver.cards[{0, p}] = p < 10 ? 1 : p < 20 ? 10 : p < 30 ? 100 : 1000;
+    for (int p = 0; p < 40; ++p)
+        receiver.cards[{0, p}] = p < 10 ? 1 : p < 20 ? 10 : p < 30 ? 100 : 1000;
     CModuleDataStatusboard* data = CModuleDataStatusboard::Instance();
     sender.type = 35;
     EXPECT_EQ(data->GetFiberRcvCount(0, 0), 10);     // ports 0-9

@@ -54,9 +54,13 @@ public:
     void RealConnectionOpen(int) override {}
     bool RealConnectionEnable(bool) override { return bool{}; }
     uint32_t SetSingleRcvLedLightTurnOn(int, int, int, bool) override { return uint32_t{}; }
-    uint32_t SetRcvCoefSource(int, int, int, bool, bool, ICustomProgressbar*) override { return uint32_t{}; }
+    uint32_t SetRcvCoefSource(int, int, int, bool, bool, ICustomProgressbar*) override {
+        return uint32_t{};
+    }
     void SetBlendlineEnable(bool) override {}
-    uint32_t SetSingleRcvCaliEnable(int, int, int, bool, unsigned char*) override { return uint32_t{}; }
+    uint32_t SetSingleRcvCaliEnable(int, int, int, bool, unsigned char*) override {
+        return uint32_t{};
+    }
     uint32_t RcvSingleSetCorrectRelease() override { return uint32_t{}; }
     uint32_t RcvSingleGetBlendlineEnable(int, int, int) override { return uint32_t{}; }
     uint32_t SetSingleRcvBlendlineEnable(int, int, int, bool) override { return uint32_t{}; }
@@ -68,7 +72,10 @@ public:
     void RemoveAllRcv() override {}
     uint32_t ReadRcvParamToFile(int, int, unsigned short, QString) override { return uint32_t{}; }
     SHwCabinetInfo GetCabinetInfo(QString) override { return SHwCabinetInfo{}; }
-    uint32_t SaveBasicParamToRcv(QString, float, ICustomProgressbar*, int, int, int*, int) override { return uint32_t{}; }
+    uint32_t SaveBasicParamToRcv(QString, float, ICustomProgressbar*, int, int, int*,
+                                 int) override {
+        return uint32_t{};
+    }
     uint32_t IsCustomGamma(QString, bool*) override { return uint32_t{}; }
     uint32_t SetRcvParamGammaToFile(QString, float) override { return uint32_t{}; }
     uint32_t GetRcvParamGammaFromFile(QString, float*) override { return uint32_t{}; }
@@ -78,11 +85,15 @@ public:
     uint32_t GetTileSizeFromRcvParamFile(QString, int&, int&) override { return uint32_t{}; }
     uint32_t Get8bitGammaTable(QString, unsigned char*) override { return uint32_t{}; }
     uint32_t IsUseSeparateGamma(QString, bool*) override { return uint32_t{}; }
-    uint32_t GetGammaControl(QString, int, unsigned char*, float*, float*) override { return uint32_t{}; }
+    uint32_t GetGammaControl(QString, int, unsigned char*, float*, float*) override {
+        return uint32_t{};
+    }
     uint32_t GetMaxGammaTableValue(QString, unsigned int*) override { return uint32_t{}; }
     uint32_t GetGrayLevel(QString, int*) override { return uint32_t{}; }
     uint32_t IsSupportNormalScanMethod(QString, bool*) override { return uint32_t{}; }
     uint32_t IsNormalScanMethod(QString, bool*) override { return uint32_t{}; }
     uint32_t GetShowGrayLevel(QString, int*, int) override { return uint32_t{}; }
-    uint32_t SaveGammaInfoToFile(QString, QString, SHwRcvParamGammaInfo&) override { return uint32_t{}; }
+    uint32_t SaveGammaInfoToFile(QString, QString, SHwRcvParamGammaInfo&) override {
+        return uint32_t{};
+    }
 };

@@ -7,11 +7,15 @@
 
 class CNullSenderLogic : public ISenderLogic {
 public:
-    uint32_t DeviceSetDiscovery(ICustomProgressbar*, unsigned int*, int&) override { return uint32_t{}; }
+    uint32_t DeviceSetDiscovery(ICustomProgressbar*, unsigned int*, int&) override {
+        return uint32_t{};
+    }
     void SetSpecifyIPtoDetect(unsigned int*, int) override {}
     uint32_t DetectAllSender(ICustomProgressbar*, bool) override { return uint32_t{}; }
     uint32_t DetectOneSender(int) override { return uint32_t{}; }
-    uint32_t DetectSpecialSenderInfo(int, EnPrcVDetectFlag, int, ...) override { return uint32_t{}; }
+    uint32_t DetectSpecialSenderInfo(int, EnPrcVDetectFlag, int, ...) override {
+        return uint32_t{};
+    }
     void UpdateSetSenderInfo(bool) override {}
     void UpDateDataSenderToProject() override {}
     void UpdateSupportInfoToProject() override {}
@@ -233,8 +237,12 @@ public:
     bool GetVirtualPixColOffset(int) override { return bool{}; }
     uint8_t GetVirtualPixExtend(int) override { return uint8_t{}; }
     bool GetPeakBrightnessCoef(int, SHWPeakBrightnessCoefTable&) override { return bool{}; }
-    EnLowLatencyNoEffectReason GetLowLatencyReason(int) override { return EnLowLatencyNoEffectReason{}; }
-    bool GetBoardNetworkCommunicationInfo(int, int, SBoardNetworkCommunicationInfo&) override { return bool{}; }
+    EnLowLatencyNoEffectReason GetLowLatencyReason(int) override {
+        return EnLowLatencyNoEffectReason{};
+    }
+    bool GetBoardNetworkCommunicationInfo(int, int, SBoardNetworkCommunicationInfo&) override {
+        return bool{};
+    }
     uint32_t SetBrightness(int*, int, int, bool) override { return uint32_t{}; }
     uint32_t SetColorTempRGB(int*, int, int, QColor, bool, bool) override { return uint32_t{}; }
     uint32_t SetColorTempFlag(int*, int, uint8_t, bool) override { return uint32_t{}; }
@@ -252,13 +260,19 @@ public:
     uint32_t SetVideoOutput(int*, int, int, bool) override { return uint32_t{}; }
     uint32_t SetHDRState(int*, int, uint8_t, bool) override { return uint32_t{}; }
     uint32_t SetHDRDynamicCali(int*, int, bool, bool) override { return uint32_t{}; }
-    uint32_t SetHDRColorSpaceTransModeState(int*, int, uint8_t, bool) override { return uint32_t{}; }
+    uint32_t SetHDRColorSpaceTransModeState(int*, int, uint8_t, bool) override {
+        return uint32_t{};
+    }
     uint32_t SetHDROnOff(int*, int, uint8_t, bool) override { return uint32_t{}; }
     uint32_t SetSyncSource(int*, int, bool, bool) override { return uint32_t{}; }
-    uint32_t RestoreFactory(int*, int, SRestoreFactoryInfo&, ICustomProgressbar*) override { return uint32_t{}; }
+    uint32_t RestoreFactory(int*, int, SRestoreFactoryInfo&, ICustomProgressbar*) override {
+        return uint32_t{};
+    }
     uint32_t SetInputAudio(int*, int, SSignalPosInfo, bool) override { return uint32_t{}; }
     uint32_t SetSignalAbnormal(int*, int, bool, bool) override { return uint32_t{}; }
-    uint32_t SetVSyncMultiFreq(int*, int, uint8_t, uint8_t, uint8_t, bool) override { return uint32_t{}; }
+    uint32_t SetVSyncMultiFreq(int*, int, uint8_t, uint8_t, uint8_t, bool) override {
+        return uint32_t{};
+    }
     uint32_t SetVolume(int*, int, int, int, bool) override { return uint32_t{}; }
     uint32_t SetBanPortOutput(int*, int, SBanPortOutput*) override { return uint32_t{}; }
     uint32_t SetSplitNetPort(int*, int, uint8_t, bool) override { return uint32_t{}; }
@@ -267,10 +281,14 @@ public:
     uint32_t SetConnectFromSender(int, bool, bool) override { return uint32_t{}; }
     uint32_t SetOutputColorDepth(int, uint8_t, bool) override { return uint32_t{}; }
     uint32_t SetVSyncDelay(int, uint32_t) override { return uint32_t{}; }
-    uint32_t SetSenderIPInfo(int, uint8_t, uint32_t, uint32_t, uint32_t) override { return uint32_t{}; }
+    uint32_t SetSenderIPInfo(int, uint8_t, uint32_t, uint32_t, uint32_t) override {
+        return uint32_t{};
+    }
     uint32_t SetSender3DInfo(int, const SHwSender3D&, bool) override { return uint32_t{}; }
     uint32_t ReadbackProjectFromCardToFile(int, QString*) override { return uint32_t{}; }
-    uint32_t WriteProjectFromFileToCard(int, QString, SProgressWatcherEx2*) override { return uint32_t{}; }
+    uint32_t WriteProjectFromFileToCard(int, QString, SProgressWatcherEx2*) override {
+        return uint32_t{};
+    }
     uint32_t SetArtnetDMXParam(int, const SHwSenderDMX&) override { return uint32_t{}; }
     uint32_t SetSenderName(int, QString) override { return uint32_t{}; }
     uint32_t SetMTU(int, bool) override { return uint32_t{}; }
@@ -284,7 +302,9 @@ public:
     uint32_t SetRotateEnable(int, bool) override { return uint32_t{}; }
     uint32_t SetRotateParam(int, int, bool, SHwParamRotate*, int) override { return uint32_t{}; }
     uint32_t SetEnableExactColorManage(int, uint8_t, bool) override { return uint32_t{}; }
-    uint32_t SetColorBrightCalibrationPre(int, SHwSrcBrightAndClr*, bool) override { return uint32_t{}; }
+    uint32_t SetColorBrightCalibrationPre(int, SHwSrcBrightAndClr*, bool) override {
+        return uint32_t{};
+    }
     uint32_t SetScreenBrightAndColor(int, SHwSrcBrightAndClr*, bool) override { return uint32_t{}; }
     uint32_t SetHDRColorSpaceTransMode(int, uint8_t, bool) override { return uint32_t{}; }
     uint32_t SetHDRColorSpaceBrightValue(int, uint16_t, bool) override { return uint32_t{}; }
@@ -300,7 +320,9 @@ public:
     uint32_t SetSenderColorCurveEnable(int, uint8_t) override { return uint32_t{}; }
     uint32_t SetSenderColorCurveBitWidth(int, uint8_t) override { return uint32_t{}; }
     uint32_t SetSenderColorCurveDeltaArray(int, SColorCurveData*) override { return uint32_t{}; }
-    uint32_t SetSenderColorCurveAdjustPoints(int, unsigned short*, uint8_t, uint8_t, int) override { return uint32_t{}; }
+    uint32_t SetSenderColorCurveAdjustPoints(int, unsigned short*, uint8_t, uint8_t, int) override {
+        return uint32_t{};
+    }
     uint32_t SetDeviceMode(int, uint8_t) override { return uint32_t{}; }
     uint32_t SetFiberMode(int, uint8_t) override { return uint32_t{}; }
     uint32_t SetVideoOutputMode(int, uint8_t) override { return uint32_t{}; }
@@ -315,7 +337,9 @@ public:
     uint32_t SetPortGroupPortFlag(int, SSetPortGroupSelectPort*) override { return uint32_t{}; }
     uint32_t SetPortGroupBright(int, SSetPortGroupBright*) override { return uint32_t{}; }
     uint32_t SetFrequencyFlag(int*, int, SHwFrequencyFlag*, bool) override { return uint32_t{}; }
-    uint32_t SetFrequencySetting(int*, int, SHwFrequencySetting*, bool) override { return uint32_t{}; }
+    uint32_t SetFrequencySetting(int*, int, SHwFrequencySetting*, bool) override {
+        return uint32_t{};
+    }
     uint32_t SetFrequencyCount(int*, int, SHwFrequencyCount*, bool) override { return uint32_t{}; }
     uint32_t SetFrameFlag(int*, int, SHwFrameFlag*) override { return uint32_t{}; }
     uint32_t SetFrameCount(int*, int, SHwFrameCount*) override { return uint32_t{}; }
@@ -325,8 +349,14 @@ public:
     uint32_t SetFixFrame(int*, int, SHwFixFrame*, bool) override { return uint32_t{}; }
     uint32_t SetSaveFrequencyFrameInfo(int*, int) override { return uint32_t{}; }
     uint32_t SetVirtualPix(int*, int, SZVirtualPix*, bool) override { return uint32_t{}; }
-    uint32_t SetVirtualPixOffset(int*, int, SZVirtualPixOffset*, bool) override { return uint32_t{}; }
-    uint32_t SetDynamicBrightnessAdjCoef(int*, int, const SSenderPeakBrightness&, bool) override { return uint32_t{}; }
-    uint32_t SetDynamicBrightnessSharpen(int*, int, const SSenderPeakBrightness&, bool) override { return uint32_t{}; }
+    uint32_t SetVirtualPixOffset(int*, int, SZVirtualPixOffset*, bool) override {
+        return uint32_t{};
+    }
+    uint32_t SetDynamicBrightnessAdjCoef(int*, int, const SSenderPeakBrightness&, bool) override {
+        return uint32_t{};
+    }
+    uint32_t SetDynamicBrightnessSharpen(int*, int, const SSenderPeakBrightness&, bool) override {
+        return uint32_t{};
+    }
     uint32_t SetDynamicBrightnessEnabled(int*, int, bool, bool) override { return uint32_t{}; }
 };

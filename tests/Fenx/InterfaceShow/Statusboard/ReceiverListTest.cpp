@@ -24,8 +24,7 @@ TEST(ReceiverListText, RunningTimeAndTemperature) {
 }
 
 TEST(ReceiverListText, PortGroupsOfTheMenu) {
-    const int table[][3] = {{8, 1, 8},  {16, 2, 8}, {20, 2, 10},
-                            {32, 4, 8}, {15, 2, 8}, {25, 3, 8}};
+    const int table[][3] = {{8, 1, 8}, {16, 2, 8}, {20, 2, 10}, {32, 4, 8}, {15, 2, 8}, {25, 3, 8}};
     for (const auto& row : table) {
         int groups = 0, per = 0;
         CReceiverListView::CalRowColCount(row[0], groups, per);
@@ -126,8 +125,8 @@ TEST_F(ReceiverListRows, FilterHidesGoodCablesAndTheHeaderButtonDrivesIt) {
     for (int r = 0; r < 4; ++r) EXPECT_FALSE(list->isRowHidden(r, QModelIndex())) << r;
     // Outside the button nothing toggles.
     const QPoint outside(2, 2);
-    QMouseEvent miss(QEvent::MouseButtonPress, outside, cable->mapToGlobal(outside),
-                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent miss(QEvent::MouseButtonPress, outside, cable->mapToGlobal(outside), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(cable, &miss);
     EXPECT_FALSE(cable->IsFilterOn());
 }
@@ -157,7 +156,8 @@ TEST_F(ReceiverListRows, CableResetOfOnePortThenDetectsAgain) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, onRow, list->viewport()->mapToGlobal(onRow));
     QCoreApplication::sendEvent(list->viewport(), &event);
     // Six ports: one group of six.
-    EXPECT_TRUE(entries.contains(Tr("CReceiverListView", "重置网线状态：输出口%1~%2").arg(1).arg(6)));
+    EXPECT_TRUE(
+        entries.contains(Tr("CReceiverListView", "重置网线状态：输出口%1~%2").arg(1).arg(6)));
     EXPECT_TRUE(entries.contains(Tr("CReceiverListView", "输出口%1").arg(6)));
     EXPECT_FALSE(entries.contains(Tr("CReceiverListView", "输出口%1").arg(7)));
     ASSERT_EQ(receiver.cleared.size(), 1u);

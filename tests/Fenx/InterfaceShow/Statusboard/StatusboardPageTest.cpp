@@ -186,14 +186,17 @@ TEST_F(Page, GrabShowsTheSelectedSenderRow) {
     const QRect row = tree->visualRect(first);
     ASSERT_TRUE(row.isValid());
     const QImage image = tree->viewport()->grab().toImage();
-    // rgba(49,114,196,0.77) over rgb(42,42,42).
-    const QColor expected(47, 97, 161);
+    // rgba(49,114,196,0.77) over rgb(42,42,42): alpha 196, blended by Qt to
+    // (48, 98, 161).
+    const QColor expected(48, 98, 161);
     auto near = [&expected](QColor c) {
-        return std::abs(c.red() - expected.red()) <= 3 && std::abs(c.green() - expected.green()) <= 3 &&
-               std::abs(c.blue() - expected.blue()) <= 3;
+        return std::abs(c.red() - expected.red()) <= 1 &&
+               std::abs(c.green() - expected.green()) <= 1 &&
+               std::abs(c.blue() - expected.blue()) <= 1;
     };
     int hits = 0;
-    for (int x = row.left(); x < row.right(); ++x) hits += near(image.pixelColor(x, row.center().y()));
+    for (int x = row.left(); x < row.right(); ++x)
+        hits += near(image.pixelColor(x, row.center().y()));
     EXPECT_GT(hits, row.width() / 2);
     // A row below the last one is background only.
     const int below = row.bottom() + 20;

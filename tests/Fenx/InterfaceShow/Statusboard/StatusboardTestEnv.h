@@ -56,7 +56,9 @@ protected:
     void AddSenders(int n) {
         while (GetProjectData()->GetSenderCount() < n) {
             ASSERT_TRUE(GetProjectData()->NewSender());
-            GetProjectData()->GetSender(GetProjectData()->GetSenderCount() - 1)->SetId(QUuid::createUuid());
+            GetProjectData()
+                ->GetSender(GetProjectData()->GetSenderCount() - 1)
+                ->SetId(QUuid::createUuid());
         }
     }
     static QString Tr(const char* context, const char* text) {
