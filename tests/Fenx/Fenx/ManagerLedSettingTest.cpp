@@ -3,6 +3,7 @@
 // the single-instance check.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,10 @@
 #include "QMenuArea.h"
 #include "QStatusArea.h"
 #include "SingleInstance.h"
+#include "SenderDataModel.h"
+#include "SenderInfoTreeView.h"
 #include "StartPage.h"
+#include "Statusboard.h"
 #include "TestEnv.h"
 
 namespace {
@@ -107,6 +111,23 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
     // Pages whose module is not built cannot be shown.
     EXPECT_FALSE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
+}
+
+// Without devices the program opens the demo project on the device page,
+// whose tree lists the demo sender as its current row.
+TEST_F(MainWindow, StartProjectOpensOnTheDevicePageWithTheDemoSender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    m_host->OpenStartProject();
+    EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
+    auto* page = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible() || !m_window->isVisible());
+    CSenderDataModel* model = page->Tree()->Model();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, 0).data().toString(), GetProjectData()->GetShowSenderName(0, true));
+    EXPECT_EQ(page->Tree()->currentIndex(), model->index(0, 0));
+    // Demo mode offers only the detection of all devices.
+    EXPECT_FALSE(page->SendersOnlyAction()->isVisible());
 }
 
 TEST_F(MainWindow, PageIsMadeOnFirstShowAndRefreshedInFullWhenShown) {
