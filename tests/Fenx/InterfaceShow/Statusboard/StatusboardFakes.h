@@ -77,6 +77,14 @@ public:
         auto it = types.find(index);
         return it == types.end() ? type : it->second;
     }
+    bool IsPortDisable(int, int port) override { return disabledPorts.count(port) > 0; }
+    bool IsPortConnectRcv(int, int port) override { return connectedPorts.count(port) > 0; }
+    bool IsOpticalFiberConnectted(int, int fibre) override {
+        return connectedFibres.count(fibre) > 0;
+    }
+    bool IsSenderToFiber(int index) override { return toFiber.count(index) > 0; }
+    bool IsOutboardMixed(int index) override { return mixed.count(index) > 0; }
+    QString GetInputSignalInfo(int, bool) override { return "HDMI"; }
     int GetAllSenderIPAddrs(unsigned int* ips) override {
         for (size_t i = 0; i < online.size(); ++i) ips[i] = online[i];
         return int(online.size());
@@ -104,6 +112,7 @@ public:
     std::set<int> offline;
     std::map<int, uint32_t> types;
     std::set<uint32_t> fixedTypes;
+    std::set<int> disabledPorts, connectedPorts, connectedFibres, toFiber, mixed;
     QUuid curSet;
     uint32_t detectResult = 0;
     uint32_t type = 21;
