@@ -239,7 +239,8 @@ void CIPListSetDlg::DoDealAction(int index) {
 // the settings check and list them first octet highest.
 void CIPListSetDlg::TakeOverOnlineSenders() {
     if (!g_pSenderLogic || !g_pConfigData) return;
-    unsigned found[kMaxEntries] = {};
+    // Room for one more than the engine ever lists.
+    unsigned found[kMaxEntries + 1] = {};
     const int n = std::min(g_pSenderLogic->GetAllSenderIPAddrs(found), kMaxEntries);
     unsigned listed[kMaxEntries + 1] = {};
     const int have = g_pConfigData->GetSpecifiedIPDWORD(listed);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "CustomComboBox.h"
+#include "CustomLabel.h"
 #include "IPListSetDlg.h"
 #include "ReceiverListView.h"
 #include "RuntimeData.h"
@@ -148,6 +149,33 @@ TEST_F(Page, DemoModeHidesSendersOnly) {
     GetProjectData()->SetDemoModeEnable(false);
     page->RefreshWindow(0, false, false);
     EXPECT_TRUE(page->SendersOnlyAction()->isVisible());
+}
+
+TEST_F(Page, CaptionAndButtonsFollowTheDeviceSetAndTheLock) {
+    SHwDeviceSetInfo set;
+    set.id = QUuid::createUuid();
+    set.ipAddr = 0x0201000Au;  // 10.0.1.2
+    sender.sets = {set};
+    sender.showSets = false;
+    sender.showIP = true;
+    GetConfigData()->SetDetectStrategy(EnHwDetectStrategy(2));
+    page->RefreshWindow(0, false, false);
+    EXPECT_EQ(page->Caption()->text(), "IP:10.0.1.2");
+    EXPECT_TRUE(page->Caption()->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->DeviceSetBox()->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->IPListButton()->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->IPListButton()->isEnabled());
+    sender.showIP = false;
+    GetRuntimeData()->SetCurInterfaceDlg(enDeviceInfoDlg);
+    GetConfigData()->SetInterfaceReadOnly(enDeviceInfoDlg, true);
+    page->RefreshWindow(0, false, false);
+    EXPECT_FALSE(page->Caption()->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->IPListButton()->isEnabled());
+    EXPECT_FALSE(page->DeviceSetBox()->isEnabled());
+    // A video-output processor first: no receiver list.
+    sender.videoOut = true;
+    page->RefreshWindow(0, false, false);
+    EXPECT_FALSE(page->List()->isVisibleTo(page.get()));
 }
 
 // Runs the IP-list dialog's steps once it is open, then closes it.
