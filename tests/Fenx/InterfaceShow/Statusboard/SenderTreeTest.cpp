@@ -110,8 +110,8 @@ TEST_F(SenderTree, FixedBackupPairsFibresAndMarksBackupPorts) {
     tree->UpdateData();
     ASSERT_EQ(Model()->rowCount(Row(0)), 2);
     EXPECT_EQ(Text(Row(0, 0)), T("光口 (主 %1 | 备 %2) (%3-%4)").arg(1).arg(1).arg(1).arg(10));
-    EXPECT_EQ(State(Row(0, 0)).strPrimaryIcon, "/Fiber/PrimaryON");  // fibre 0
-    EXPECT_EQ(State(Row(0, 0)).strBackupIcon, "/Fiber/BackOFF");     // fibre 2
+    EXPECT_EQ(State(Row(0, 0)).strPrimaryIcon, "/Fiber/PrimaryON");   // fibre 0
+    EXPECT_EQ(State(Row(0, 0)).strBackupIcon, "/Fiber/BackOFF");      // fibre 2
     EXPECT_EQ(State(Row(0, 1)).strPrimaryIcon, "/Fiber/PrimaryOFF");  // fibre 1
     EXPECT_EQ(State(Row(0, 1)).strBackupIcon, "/Fiber/BackON");       // fibre 3
     const QModelIndex pair0 = Row(0, 0);
@@ -168,11 +168,10 @@ TEST_F(SenderTree, EmptyTreeSignalsTheInvalidFirstRow) {
     sender.offline = {0, 1};
     int changes = 0;
     bool valid = true;
-    QObject::connect(tree.get(), &CSenderInfoTreeView::currentIndexChanged,
-                     [&](QModelIndex index) {
-                         ++changes;
-                         valid = index.isValid();
-                     });
+    QObject::connect(tree.get(), &CSenderInfoTreeView::currentIndexChanged, [&](QModelIndex index) {
+        ++changes;
+        valid = index.isValid();
+    });
     tree->UpdateData();
     EXPECT_EQ(Model()->rowCount(), 0);
     EXPECT_GE(changes, 1);
