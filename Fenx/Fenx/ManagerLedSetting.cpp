@@ -27,6 +27,7 @@
 #include "SenderLogicDefine.h"
 #include "ShellGlobal.h"
 #include "StartPage.h"
+#include "Statusboard.h"
 
 using namespace fenx;
 
@@ -43,6 +44,7 @@ void Inform(QWidget* parent, const QString& text) {
 CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWindow) {
     m_entries[enProjectSelectDlg] = &StartPage_Init;
     m_entries[enLayoutDesignDlg] = &Layout_Init;
+    m_entries[enDeviceInfoDlg] = &Statusboard_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {
@@ -217,15 +219,18 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
     return sets;
 }
 
+// The program opens on the device-information page, where the user sees
+// what was found (or the demo sender).
 void CManagerLedSetting::OpenStartProject() {
     if (!g_pProjectData) return;
     if (DetectDevices(nullptr) > 0) {
         g_pProjectData->SetCurProjectName(tr("新建工程"));
         AfterProjectChange();
         MarkProjectSaved();
-        return;
+    } else if (ProjectClose(true)) {
+        StartDemoProject(kDefaultDemoSenderType);
     }
-    if (ProjectClose(true)) StartDemoProject(kDefaultDemoSenderType);
+    SwitchInterfaceType(enDeviceInfoDlg);
 }
 
 bool CManagerLedSetting::ProjectNew() {

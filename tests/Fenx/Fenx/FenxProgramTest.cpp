@@ -187,9 +187,11 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
     ASSERT_GE(w.y, 0);
     QThread::msleep(1500);  // let the first paint settle
 
-    // The picture of the window, kept beside the test for a look by eye;
-    // the selected (current) sender row of the tree is the one area of the
-    // tree in the selection colour (0, 120, 215).
+    // The picture of the window, kept beside the test for a look by eye.
+    // The program opens on the device-information page; its current sender
+    // row is the one area of the tree in the selection colour, the style's
+    // rgba(49, 114, 196, 0.77) over the view's rgb(42, 42, 42): alpha 196
+    // of 255, which Qt blends to (48, 98, 161).
     const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/screen.xwd";
     ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
     const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_main_window.png";
@@ -198,15 +200,15 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
                             "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
                             picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
                             " 1600 900 " + std::to_string(w.x + 10) + " " +
-                            std::to_string(w.y + 100) + " 300 700 0 120 215";
+                            std::to_string(w.y + 100) + " 300 700 48 98 161";
     ASSERT_EQ(fenxtest::RunCommand(cmd, &out), 0) << out;
     int hits = 0, total = 0;
     ASSERT_EQ(sscanf(out.c_str(), "%d %d", &hits, &total), 2) << out;
-    // One selected row of 28 pixels across the tree is at least 300 x 20
-    // pixels of that colour, with its text and icon cut out; two rows or a
-    // blank tree are not.
-    EXPECT_GE(hits, 300 * 20) << "picture: " << picture;
-    EXPECT_LE(hits, 300 * 30) << "picture: " << picture;
+    // One selected row of 35 pixels across the tree is at least 300 x 28
+    // pixels of that colour, with its text cut out; two rows or a blank
+    // tree are not.
+    EXPECT_GE(hits, 300 * 28) << "picture: " << picture;
+    EXPECT_LE(hits, 300 * 36) << "picture: " << picture;
     EXPECT_TRUE(QFile::exists(QString::fromStdString(picture)));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,10 @@
 #include "SenderLoadCalculation.h"
 #include "TilesViewArea.h"
 #include "SingleInstance.h"
+#include "SenderDataModel.h"
+#include "SenderInfoTreeView.h"
 #include "StartPage.h"
+#include "Statusboard.h"
 #include "TestEnv.h"
 #include <QTest>
 
@@ -232,6 +236,23 @@ TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
     s->SetCanvasSize(QSize(limits.loadWidth, 64));
     m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     EXPECT_FALSE(view->IsCanvasTooLarge());
+}
+
+// Without devices the program opens the demo project on the device page,
+// whose tree lists the demo sender as its current row.
+TEST_F(MainWindow, StartProjectOpensOnTheDevicePageWithTheDemoSender) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    m_host->OpenStartProject();
+    EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
+    auto* page = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible() || !m_window->isVisible());
+    CSenderDataModel* model = page->Tree()->Model();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, 0).data().toString(), GetProjectData()->GetShowSenderName(0, true));
+    EXPECT_EQ(page->Tree()->currentIndex(), model->index(0, 0));
+    // Demo mode offers only the detection of all devices.
+    EXPECT_FALSE(page->SendersOnlyAction()->isVisible());
 }
 
 TEST_F(MainWindow, PageIsMadeOnFirstShowAndRefreshedInFullWhenShown) {

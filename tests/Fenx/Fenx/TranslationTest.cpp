@@ -1,5 +1,6 @@
 // The English translation file against the texts Qt's own lupdate finds in
-// the shell and the widget library, and the compiled file against it.
+// the shell, the widget library and the device-information page, and the
+// compiled file against it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -45,13 +46,13 @@ QMap<Key, STranslation> ReadTs(const QString& path) {
 const QString kTs =
     QString::fromStdString(fenxtest::SourceDir()) + "/Fenx/Fenx/Language/Fenx_en.ts";
 
-TEST(Translation, EveryTextOfTheShellAndTheWidgetLibraryHasItsEnglishText) {
+TEST(Translation, EveryTextOfTheShellWidgetLibraryAndDevicePageHasItsEnglishText) {
     FENX_REQUIRE_TOOL("lupdate", "qttools5-dev-tools");
     const std::string found = fenxtest::HomeDir() + "/found.ts";
     const std::string src = fenxtest::SourceDir();
     ASSERT_EQ(fenxtest::RunCommand("lupdate -silent -no-obsolete -locations none '" + src +
-                                   "/Fenx/Fenx' '" + src + "/CommonPrj/OstrelControl' -ts '" +
-                                   found + "' 2>&1"),
+                                   "/Fenx/Fenx' '" + src + "/CommonPrj/OstrelControl' '" + src +
+                                   "/Fenx/InterfaceShow/Statusboard' -ts '" + found + "' 2>&1"),
               0);
     const auto texts = ReadTs(QString::fromStdString(found));
     const auto ours = ReadTs(kTs);

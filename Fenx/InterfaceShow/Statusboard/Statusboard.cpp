@@ -1,0 +1,361 @@
+#include "Statusboard.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+#include "ConfigData.h"
+#include "CustomComboBox.h"
+#include "CustomFont.h"
+#include "CustomLabel.h"
+#include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
+#include "IMonitorLogic.h"
+#include "IPListSetDlg.h"
+#include "IQuarvelindLabel.h"
+#include "IReceiverLogic.h"
+#include "ISenderLogic.h"
+#include "ProjectData.h"
+#include "ProjectManagement.h"
+#include "ProjectUndoRedo.h"
+#include "ReceiverListView.h"
+#include "RuntimeData.h"
+#include "SenderInfoTreeView.h"
+#include "StatusboardGlobal.h"
+#include "StyleSheetDefine.h"
+
+using namespace statusboard;
+
+namespace {
+constexpr int kNoAutoClose = 0x7FFFFFFF;
+constexpr int kStrategySpecified = 2;
+constexpr uint32_t kMultiSenderCards = 0xE083122A;
+constexpr int kMaxAddresses = 256;
+
+void Inform(QWidget* parent, const QString& text) {
+    CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, kNoAutoClose);
+}
+
+// Message keys stand for texts; the user sees the text, never the key.
+QString KeyText(const char* key) {
+    if (qstrcmp(key, "ExistRepeatIPs") == 0) return QObject::tr("存在重复的IP地址");
+    if (qstrcmp(key, "MutiSenderCard") == 0) return QObject::tr("探测到不同类型主控的接收卡。");
+    return QString();
+}
+
+bool StrategySpecified() {
+    return g_pConfigData && int(g_pConfigData->GetDetectStrategy()) == kStrategySpecified;
+}
+
+// The device-set records: counted first, then filled.
+std::vector<SHwDeviceSetInfo> DeviceSets() {
+    std::vector<SHwDeviceSetInfo> sets;
+    if (!g_pSenderLogic) return sets;
+    const int n = g_pSenderLogic->GetDeviceSetInfos(nullptr);
+    if (n <= 0) return sets;
+    sets.resize(size_t(n));
+    g_pSenderLogic->GetDeviceSetInfos(sets.data());
+    return sets;
+}
+
+// Progress dialog of one detection; the page owns its watcher record.
+struct SDetectProgress {
+    explicit SDetectProgress(QWidget* page) : bar(page, false) {
+        bar.setLabelText(QObject::tr("探测中..."));
+        bar.setModal(true);
+        bar.GetProgressWatcher()->pOwner = page;
+    }
+    void Range(int low, int high) {
+        bar.GetProgressWatcher()->rangeBegin = low;
+        bar.GetProgressWatcher()->rangeEnd = high;
+    }
+    CCustomProgressbar bar;
+};
+}  // namespace
+
+CStatusboard::CStatusboard(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::All, QPalette::Window, QColor(36, 36, 36));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::ClickFocus);
+
+    m_pDetect = new QToolButton(this);
+    m_pCaption = new CCustomLabel(this);
+    m_pDeviceSetBox = new CCustomComboBox(this);
+    m_pDeviceSetMenu = new QMenu(this);
+    m_pTree = new CSenderInfoTreeView(this);
+    m_pList = new CReceiverListView(this);
+    m_pIPList = new QPushButton(this);
+
+    auto* detectAction = new QAction(tr("探测设备"), m_pDetect);
+    auto* menu = new QMenu(m_pDetect);
+    QAction* all = menu->addAction(tr("所有设备"));
+    m_pSendersOnly = menu->addAction(tr("仅主控"));
+    menu->setFixedWidth(141);
+    menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
+    m_pDetect->setDefaultAction(detectAction);
+    m_pDetect->setMenu(menu);
+    m_pDetect->setPopupMode(QToolButton::MenuButtonPopup);
+    m_pDetect->setFixedSize(145, 28);
+    m_pDetect->setStyleSheet(GetFontStyleSheet(g_comboxToolStyle, "QToolButton", 12));
+    m_pCaption->setText(tr("设备集"));
+    m_pCaption->setFixedSize(100, 28);
+    m_pCaption->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
+    m_pCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pDeviceSetBox->setFixedSize(240, 28);
+    m_pIPList->setText(tr("IP列表管理..."));
+    m_pIPList->setFixedSize(155, 28);
+    m_pIPList->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(20);
+    top->addWidget(m_pDetect);
+    top->addWidget(m_pCaption);
+    top->addWidget(m_pDeviceSetBox);
+    top->addWidget(m_pIPList);
+    top->addStretch();
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_pTree);
+    splitter->addWidget(m_pList);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(2);
+    m_pTree->setMinimumWidth(300);
+    m_pList->setMinimumWidth(300);
+    splitter->setStyleSheet(
+        "QSplitter::handle{background-color: rgb(36, 36, 36)}QSplitter::handle:pressed{"
+        "background-color: rgb(50,50,50);}");
+    auto* second = new QHBoxLayout;
+    second->addWidget(splitter);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(10, 10, 10, 10);
+    page->setSpacing(10);
+    page->addLayout(top);
+    page->addLayout(second);
+
+    connect(m_pTree, &CSenderInfoTreeView::currentIndexChanged, m_pList,
+            &CReceiverListView::UpdateReceiverData);
+    connect(m_pTree, &CSenderInfoTreeView::InitModelIndex, m_pList,
+            &CReceiverListView::UpdateReceiverData);
+    connect(m_pList, &CReceiverListView::DoDetectedReceiver, this,
+            &CStatusboard::DoDetectedReceiver);
+    connect(detectAction, &QAction::triggered, this, &CStatusboard::DetectRequest);
+    connect(all, &QAction::triggered, this, &CStatusboard::DetectRequest);
+    connect(m_pSendersOnly, &QAction::triggered, this, &CStatusboard::SendersOnlyRequest);
+    connect(m_pIPList, &QPushButton::clicked, this, &CStatusboard::EditIPList);
+    emit m_pTree->InitModelIndex(m_pTree->currentIndex());
+
+    RefreshWindow(0xFFFFFFFFu, false, false);
+}
+
+void CStatusboard::MoveWindow(QRect& rect) {
+    setGeometry(rect);
+}
+
+void CStatusboard::InterShowWindow(bool show) {
+    setVisible(show);
+}
+
+void CStatusboard::RefreshWindow(uint32_t mask, bool, bool) {
+    const int first = g_pSenderLogic ? g_pSenderLogic->GetFirstONScIndex() : 0;
+    const bool videoOut = g_pSenderLogic && g_pSenderLogic->IsVideoOutProcessor(first);
+    if (mask != 0) m_pTree->UpdateData();
+    RebuildDeviceSetMenu();
+    m_pSendersOnly->setVisible(!(g_pProjectData && g_pProjectData->GetDemoModeEnable()));
+    m_pList->setVisible(!videoOut);
+    UpdateCaption();
+}
+
+void CStatusboard::RebuildDeviceSetMenu() {
+    m_pDeviceSetMenu->clear();
+    std::vector<SHwDeviceSetInfo> sets = DeviceSets();
+    for (SHwDeviceSetInfo& set : sets) {
+        QAction* a = m_pDeviceSetMenu->addAction(g_pSenderLogic->GetDeviceSetString(&set, false));
+        a->setShortcut(QKeySequence());
+        const QUuid id = set.id;
+        connect(a, &QAction::triggered, this, [this, id] { DoDeviceSetSelect(id); });
+    }
+    m_pDeviceSetMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
+    m_pDeviceSetBox->SetMenu(m_pDeviceSetMenu, false, false, false);
+    if (!g_pSenderLogic) return;
+    m_shownSet = g_pSenderLogic->GetCurDeviceSetID();
+    for (SHwDeviceSetInfo& set : sets)
+        if (set.id == m_shownSet) {
+            m_pDeviceSetBox->setText(g_pSenderLogic->GetDeviceSetString(&set, false));
+            break;
+        }
+}
+
+void CStatusboard::UpdateCaption() {
+    if (g_pSenderLogic && g_pSenderLogic->IsShowDeviceSetInfo()) {
+        m_pCaption->setText(tr("设备集"));
+        m_pCaption->setVisible(true);
+        m_pDeviceSetBox->setVisible(true);
+    } else if (g_pSenderLogic && g_pSenderLogic->IsShowIPInfo()) {
+        // Without a record there is no address to print: the caption says so.
+        const std::vector<SHwDeviceSetInfo> sets = DeviceSets();
+        m_pCaption->setText("IP:" +
+                            (sets.empty() ? QString("--") : DottedWord(sets.front().ipAddr)));
+        m_pCaption->setVisible(true);
+        m_pDeviceSetBox->setVisible(false);
+    } else {
+        m_pCaption->setVisible(false);
+        m_pDeviceSetBox->setVisible(false);
+    }
+    m_pIPList->setVisible(StrategySpecified());
+    const bool locked = g_pConfigData && g_pRuntimeData &&
+                        g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
+    m_pDeviceSetBox->setEnabled(!locked);
+    m_pIPList->setEnabled(!locked);
+}
+
+void CStatusboard::ReportDuplicates(const unsigned* ips, int count) {
+    if (count <= 0) return;
+    QStringList dotted;
+    for (int i = 0; i < std::min(count, kMaxAddresses); ++i) dotted << DottedWord(ips[i]);
+    Inform(this, QString("%1:%2").arg(KeyText("ExistRepeatIPs"), dotted.join(",")));
+}
+
+void CStatusboard::DoDetectedReceiver(bool) {
+    if (!g_pSenderLogic || !g_pReceiverLogic) return;
+    unsigned ips[kMaxAddresses] = {};
+    int duplicates = 0;
+    uint32_t result = 0;
+    {
+        SDetectProgress progress(this);
+        progress.bar.SetValue(2);
+        Wait(15);
+        progress.bar.SetValue(5);
+        Wait(15);
+        progress.Range(5, 30);
+        if (StrategySpecified()) {
+            g_pSenderLogic->DeviceSetDiscovery(&progress.bar, ips, duplicates);
+        } else {
+            g_pSenderLogic->DeviceSetDiscovery(nullptr, ips, duplicates);
+            progress.bar.SetValue(30);
+            Wait(1);
+        }
+        progress.Range(31, 50);
+        if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
+        result = g_pSenderLogic->DetectAllSender(&progress.bar, true);
+        progress.Range(51, 98);
+        g_pReceiverLogic->DetectPortReceiver(-1, -1, &progress.bar);
+        progress.bar.End();
+    }
+    ReportDuplicates(ips, duplicates);
+    if (result != 0) {
+        g_pReceiverLogic->RemoveAllRcv();
+        g_pReceiverLogic->DeleteAllRcvInfo();
+        if (result == kMultiSenderCards) Inform(this, KeyText("MutiSenderCard"));
+    }
+    RefreshWindow(0xFFFFFFFFu, false, false);
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1u, false, false, false);
+}
+
+void CStatusboard::DoDetectedSender() {
+    if (!g_pSenderLogic) return;
+    unsigned ips[kMaxAddresses] = {};
+    int duplicates = 0;
+    {
+        SDetectProgress progress(this);
+        progress.bar.SetValue(4);
+        progress.Range(4, 30);
+        g_pSenderLogic->DeviceSetDiscovery(&progress.bar, ips, duplicates);
+        if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
+        progress.Range(30, 100);
+        g_pSenderLogic->DetectAllSender(&progress.bar, true);
+        progress.bar.End();
+    }
+    ReportDuplicates(ips, duplicates);
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1u, false, false, false);
+}
+
+void CStatusboard::DoDeviceSetSelect(QUuid deviceSetID) {
+    if (deviceSetID == m_shownSet || !g_pSenderLogic) return;
+    g_pSenderLogic->SetCurDeviceSet(deviceSetID);
+    if (g_pSenderLogic->CurDeviceSetIsStarNetLnk()) g_pSenderLogic->SetLastDeviceSetID(deviceSetID);
+    CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr;
+    if (undo && undo->IsModidfied()) {
+        if (g_pProjectManagement) g_pProjectManagement->SetNeedSave(true);
+        undo->Release();
+    }
+    if (g_pProjectManagement && g_pProjectData) {
+        g_pProjectManagement->AddProject(g_pProjectData);
+        if (CProjectData* kept = g_pProjectManagement->GetProjectData(deviceSetID))
+            g_pProjectData->SetToSpecified(*kept);
+    }
+    DoDetectedSender();
+    if (g_pProjectManagement && g_pProjectData) g_pProjectManagement->AddProject(g_pProjectData);
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFFu, false, false, false);
+}
+
+void CStatusboard::RepolishDetect() {
+    m_pDetect->style()->unpolish(m_pDetect);
+    m_pDetect->style()->polish(m_pDetect);
+    m_pDetect->update();
+}
+
+void CStatusboard::DetectRequest() {
+    if (g_pMonitorLogic && g_pMonitorLogic->IsMonitoring())
+        g_pMonitorLogic->MonitorRefresh();
+    else
+        DoDetectedReceiver(false);
+    RepolishDetect();
+}
+
+void CStatusboard::SendersOnlyRequest() {
+    const bool monitoring = g_pMonitorLogic && g_pMonitorLogic->IsMonitoring();
+    if (!monitoring && g_pReceiverLogic) {
+        g_pReceiverLogic->RemoveAllRcv();
+        g_pReceiverLogic->DeleteAllRcvInfo();
+    }
+    if (monitoring)
+        g_pMonitorLogic->MonitorRefresh();
+    else
+        DoDetectedSender();
+    m_pTree->UpdateData();
+    RepolishDetect();
+}
+
+void CStatusboard::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        DetectRequest();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CStatusboard::EditIPList() {
+    if (g_pConfigData) {
+        QStringList before, after;
+        g_pConfigData->GetSpecifiedIPs(before);
+        {
+            auto dlg = std::make_unique<CIPListSetDlg>(this);
+            dlg->exec();
+        }
+        g_pConfigData->GetSpecifiedIPs(after);
+        if (CConfigData::IsSpecifiedIPsChanged(before, after)) {
+            g_pConfigData->SpecifiedIPsSave();
+            if (after.isEmpty()) {
+                if (g_pSenderLogic) g_pSenderLogic->DeleteAllSenderInfo();
+                if (g_pReceiverLogic) g_pReceiverLogic->RemoveAllRcv();
+            }
+            unsigned ips[kMaxAddresses] = {};
+            const int count = g_pConfigData->GetSpecifiedIPDWORD(ips);
+            if (g_pSenderLogic) g_pSenderLogic->SetSpecifyIPtoDetect(ips, count);
+            if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
+            DoDetectedSender();
+        }
+    }
+    RefreshWindow(0xFFFFFFFFu, false, false);
+}

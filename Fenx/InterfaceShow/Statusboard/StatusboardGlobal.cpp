@@ -1,0 +1,128 @@
+#include "StatusboardGlobal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMenu>
+#include <QThread>
+
+#include "Devlogic.h"
+#include "FenxData.h"
+#include "IQuarvelindLabel.h"
+#include "Statusboard.h"
+
+namespace statusboard {
+IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
+CProjectManagement* g_pProjectManagement = nullptr;
+CProjectData* g_pProjectData = nullptr;
+CConstantData* g_pConstantData = nullptr;
+CConfigData* g_pConfigData = nullptr;
+CRuntimeData* g_pRuntimeData = nullptr;
+CMonitorData* g_pMonitorData = nullptr;
+ISenderLogic* g_pSenderLogic = nullptr;
+IReceiverLogic* g_pReceiverLogic = nullptr;
+IFeedstageLogic* g_pFeedstageLogic = nullptr;
+ICaliBlendlineLogic* g_pCaliBlendlineLogic = nullptr;
+IAdvancedBlendlineLogic* g_pAdvancedBlendlineLogic = nullptr;
+IColorBrightLogic* g_pColorBrightLogic = nullptr;
+IMonitorLogic* g_pMonitorLogic = nullptr;
+
+namespace {
+CStatusboard* s_pModule = nullptr;
+WaitFn s_wait;
+MenuRunner s_menu;
+OpenFileRunner s_open;
+SaveFileRunner s_save;
+IPEditRunner s_ipEdit;
+}  // namespace
+
+void SetWaitFn(WaitFn fn) {
+    s_wait = std::move(fn);
+}
+
+void Wait(int ms) {
+    if (s_wait) {
+        s_wait(ms);
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+        QThread::msleep(1);
+    }
+}
+
+void SetMenuRunner(MenuRunner fn) {
+    s_menu = std::move(fn);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    if (!s_menu) return menu->exec(pos);
+    QAction* chosen = s_menu(menu, pos);
+    if (chosen) chosen->trigger();
+    return chosen;
+}
+
+void SetFileRunners(OpenFileRunner open, SaveFileRunner save) {
+    s_open = std::move(open);
+    s_save = std::move(save);
+}
+
+QStringList RunOpenFiles(QWidget* parent, const QString& title, const QString& dir,
+                         const QString& filter) {
+    if (s_open) return s_open(parent, title, dir, filter);
+    return QFileDialog::getOpenFileNames(parent, title, dir, filter);
+}
+
+QString RunSaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                    const QString& filter) {
+    if (s_save) return s_save(parent, title, proposed, filter);
+    return QFileDialog::getSaveFileName(parent, title, proposed, filter);
+}
+
+void SetIPEditRunner(IPEditRunner fn) {
+    s_ipEdit = std::move(fn);
+}
+
+int RunIPEdit(int index, int mode, bool adding, bool specified, QWidget* parent) {
+    return s_ipEdit ? s_ipEdit(index, mode, adding, specified, parent) : 0;
+}
+
+QString DottedWord(unsigned word) {
+    return QString("%1.%2.%3.%4")
+        .arg(word & 0xFF)
+        .arg((word >> 8) & 0xFF)
+        .arg((word >> 16) & 0xFF)
+        .arg((word >> 24) & 0xFF);
+}
+}  // namespace statusboard
+
+using namespace statusboard;
+
+bool Statusboard_Init(IQuarvelindLabel* host, IFenxLabel** out) {
+    if (!host || !out) return false;
+    g_pIQuarvelindLabel = host;
+    if (s_pModule) {
+        *out = s_pModule;
+        return true;
+    }
+    g_pProjectManagement = GetProjectManagement();
+    g_pProjectData = GetProjectData();
+    g_pConstantData = GetConstantData();
+    g_pConfigData = GetConfigData();
+    g_pRuntimeData = GetRuntimeData();
+    g_pMonitorData = GetMonitorData();
+    g_pSenderLogic = GetHwSenderLogic();
+    g_pReceiverLogic = GetHwReceiverLogic();
+    g_pFeedstageLogic = GetHwFeedstageLogic();
+    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
+    g_pAdvancedBlendlineLogic = GetHwAdvancedBlendlineLogic();
+    g_pColorBrightLogic = GetHwColorBrightLogic();
+    g_pMonitorLogic = GetHwMonitorLogic();
+    s_pModule = new CStatusboard(host->GetParentWnd());
+    // The host deletes the widget at shutdown; a later entry makes a new one.
+    QObject::connect(s_pModule, &QObject::destroyed, [] { s_pModule = nullptr; });
+    *out = s_pModule;
+    return true;
+}

@@ -1,0 +1,177 @@
+// The receiver list: cell texts, port groups of its menu, the rows of a
+// port with fixed backup, the filter and the cable reset.
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "ReceiverHeaderSection.h"
+#include "ReceiverHeaderView.h"
+#include "ReceiverListView.h"
+#include "SenderDataModel.h"
+#include "SenderInfoTreeView.h"
+#include "StatusboardTestEnv.h"
+
+namespace {
+
+using ReceiverList = StatusboardTest;
+
+TEST(ReceiverListText, RunningTimeAndTemperature) {
+    EXPECT_EQ(CReceiverListModel::RunningTimeText(3725000), "1:02:05");
+    EXPECT_EQ(CReceiverListModel::RunningTimeText(0), "0:00:00");
+    EXPECT_EQ(CReceiverListModel::RunningTimeText(360000000), "100:00:00");
+    EXPECT_EQ(CReceiverListModel::TemperatureText(36.5f, false), QString::fromUtf8("36.50°C"));
+    EXPECT_EQ(CReceiverListModel::TemperatureText(36.5f, true), QString::fromUtf8("97°F"));
+    EXPECT_EQ(CReceiverListModel::TemperatureText(-20.3f, true), QString::fromUtf8("-4°F"));
+}
+
+TEST(ReceiverListText, PortGroupsOfTheMenu) {
+    const int table[][3] = {{8, 1, 8}, {16, 2, 8}, {20, 2, 10}, {32, 4, 8}, {15, 2, 8}, {25, 3, 8}};
+    for (const auto& row : table) {
+        int groups = 0, per = 0;
+        CReceiverListView::CalRowColCount(row[0], groups, per);
+        EXPECT_EQ(groups, row[1]) << row[0] << " ports";
+        EXPECT_EQ(per, row[2]) << row[0] << " ports";
+    }
+}
+
+// Two senders of six ports; the second runs with fixed backup, so port p's
+// backup cards are on port 6 + p.
+class ReceiverListRows : public ReceiverList {
+protected:
+    void SetUp() override {
+        ReceiverList::SetUp();
+        AddSenders(2);
+        sender.senderCount = 2;
+        sender.types = {{0, 21}, {1, 22}};
+        sender.fixedTypes = {22};
+        receiver.cards = {{{0, 0}, 4}, {{1, 1}, 3}, {{1, 7}, 2}};
+        tree = std::make_unique<CSenderInfoTreeView>(nullptr);
+        list = std::make_unique<CReceiverListView>(nullptr);
+        QObject::connect(tree.get(), &CSenderInfoTreeView::currentIndexChanged, list.get(),
+                         &CReceiverListView::UpdateReceiverData);
+        tree->UpdateData();
+        ASSERT_TRUE(GetProjectData()->SetCurrentSender(0));
+    }
+    QModelIndex PortRow(int senderRow, int port) const {
+        return tree->Model()->index(port, 0, tree->Model()->index(senderRow, 0));
+    }
+    QVariant Cell(int row, int column, int role = Qt::DisplayRole) const {
+        return list->Model()->data(list->Model()->index(row, column), role);
+    }
+    std::unique_ptr<CSenderInfoTreeView> tree;
+    std::unique_ptr<CReceiverListView> list;
+};
+
+TEST_F(ReceiverListRows, FixedBackupPortListsMainThenMarkedBackupRows) {
+    // The project's current sender is 0 (no backup); the rows follow the
+    // chosen sender 1.
+    tree->setCurrentIndex(PortRow(1, 1));
+    const ReceiverData& d = list->Data();
+    EXPECT_EQ(d.nSender, 1);
+    EXPECT_EQ(d.nPort, 1);
+    EXPECT_TRUE(d.bFixedBackup);
+    EXPECT_EQ(d.nMainCount, 3);
+    EXPECT_EQ(d.nBackupCount, 2);
+    ASSERT_EQ(list->Model()->rowCount(), 5);
+    const int cards[] = {1, 2, 3, 1, 2};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(Cell(r, 0).toInt(), 2) << "row " << r;
+        EXPECT_EQ(Cell(r, 1).toInt(), cards[r]) << "row " << r;
+        EXPECT_EQ(Cell(r, 0, Qt::DecorationRole).isValid(), r >= 3) << "row " << r;
+    }
+    EXPECT_EQ(Cell(0, 2).toString(), "card 1.0");
+    EXPECT_EQ(Cell(3, 2).toString(), "card 7.0");  // backup port 6 + 1
+    EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 1);
+    EXPECT_FALSE(Cell(5, 0).isValid());
+}
+
+TEST_F(ReceiverListRows, CellsOfASendersCards) {
+    receiver.runningMs = 3725000;
+    receiver.temperatureValid = true;
+    receiver.temperature = 36.5f;
+    receiver.remark = "ok";
+    tree->setCurrentIndex(tree->Model()->index(0, 0));
+    ASSERT_EQ(list->Model()->rowCount(), 4);
+    EXPECT_EQ(Cell(3, 0).toInt(), 1);
+    EXPECT_EQ(Cell(3, 1).toInt(), 4);
+    EXPECT_EQ(Cell(0, 3).toString(), QString::fromUtf8("36.50°C"));
+    EXPECT_EQ(Cell(0, 4).toString(), Tr("CReceiverListModel", "正常   ") + "ok");
+    EXPECT_EQ(Cell(0, 5).toString(), "1:02:05");
+    GetConfigData()->SetEnableFahrenheit(true);
+    EXPECT_EQ(Cell(0, 3).toString(), QString::fromUtf8("97°F"));
+    receiver.temperatureValid = false;
+    EXPECT_EQ(Cell(0, 3).toString(), "--");
+    receiver.hasData = false;
+    EXPECT_FALSE(Cell(0, 0).isValid());
+}
+
+TEST_F(ReceiverListRows, FilterHidesGoodCablesAndTheHeaderButtonDrivesIt) {
+    receiver.failed = {{0, 2}};
+    tree->setCurrentIndex(tree->Model()->index(0, 0));
+    CReceiverHeaderSection* cable = list->HeaderView()->Sections().value(4);
+    ASSERT_NE(cable, nullptr);
+    EXPECT_TRUE(cable->IsButtonVisible());
+    list->HeaderView()->resize(800, 32);
+    list->resize(800, 400);
+    cable->resize(180, 32);
+    cable->grab();  // lays out the button
+    const QPoint inside = cable->ButtonRect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, inside, cable->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cable, &press);
+    EXPECT_TRUE(list->Data().bOnlyFailed);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(list->isRowHidden(r, QModelIndex()), r != 2) << r;
+    EXPECT_FALSE(Cell(0, 0).isValid());
+    QCoreApplication::sendEvent(cable, &press);
+    for (int r = 0; r < 4; ++r) EXPECT_FALSE(list->isRowHidden(r, QModelIndex())) << r;
+    // Outside the button nothing toggles.
+    const QPoint outside(2, 2);
+    QMouseEvent miss(QEvent::MouseButtonPress, outside, cable->mapToGlobal(outside), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cable, &miss);
+    EXPECT_FALSE(cable->IsFilterOn());
+}
+
+TEST_F(ReceiverListRows, CableResetOfOnePortThenDetectsAgain) {
+    tree->setCurrentIndex(tree->Model()->index(0, 0));
+    list->resize(800, 400);
+    list->show();
+    int detects = 0;
+    QObject::connect(list.get(), &CReceiverListView::DoDetectedReceiver,
+                     [&detects](bool reset) { detects += reset ? 1 : 100; });
+    QStringList entries;
+    statusboard::SetMenuRunner([&entries](QMenu* menu, const QPoint&) -> QAction* {
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            entries << a->text();
+            if (a->menu()) {
+                for (QAction* sub : a->menu()->actions()) {
+                    entries << sub->text();
+                    if (sub->text() == Tr("CReceiverListView", "输出口%1").arg(3)) chosen = sub;
+                }
+            }
+        }
+        return chosen;
+    });
+    const QPoint onRow = list->visualRect(list->Model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, onRow, list->viewport()->mapToGlobal(onRow));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    // Six ports: one group of six.
+    EXPECT_TRUE(
+        entries.contains(Tr("CReceiverListView", "重置网线状态：输出口%1~%2").arg(1).arg(6)));
+    EXPECT_TRUE(entries.contains(Tr("CReceiverListView", "输出口%1").arg(6)));
+    EXPECT_FALSE(entries.contains(Tr("CReceiverListView", "输出口%1").arg(7)));
+    ASSERT_EQ(receiver.cleared.size(), 1u);
+    EXPECT_EQ(receiver.cleared[0], (std::vector<int>{0, 2, -1}));
+    EXPECT_EQ(detects, 1);
+    // A failed reset starts nothing; an empty area opens no menu.
+    receiver.clearResult = 1;
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    EXPECT_EQ(detects, 1);
+    entries.clear();
+    const QPoint empty(10, 390);
+    QContextMenuEvent none(QContextMenuEvent::Mouse, empty, list->viewport()->mapToGlobal(empty));
+    QCoreApplication::sendEvent(list->viewport(), &none);
+    EXPECT_TRUE(entries.isEmpty());
+}
+
+}  // namespace

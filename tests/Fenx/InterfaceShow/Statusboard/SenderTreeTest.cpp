@@ -1,0 +1,222 @@
+// The sender tree: which senders and child rows it lists, the names and
+// state icons of fibre and port rows, addresses, and what survives a rebuild.
+#include <QMouseEvent>
+
+#include "ReceiverHeaderSection.h"
+#include "ReceiverHeaderView.h"
+#include "RuntimeData.h"
+#include "SenderDataModel.h"
+#include "SenderInfoTreeView.h"
+#include "SenderTreeItem.h"
+#include "StatusboardTestEnv.h"
+
+namespace {
+
+class SenderTree : public StatusboardTest {
+protected:
+    void SetUp() override {
+        StatusboardTest::SetUp();
+        AddSenders(2);
+        tree = std::make_unique<CSenderInfoTreeView>(nullptr);
+    }
+    CSenderDataModel* Model() const { return tree->Model(); }
+    QModelIndex Row(int sender, int child = -1) const {
+        const QModelIndex s = Model()->index(sender, 0);
+        return child < 0 ? s : Model()->index(child, 0, s);
+    }
+    SFiberPortState State(const QModelIndex& index) const {
+        return Model()->index(index.row(), 4, index.parent()).data().value<SFiberPortState>();
+    }
+    QString Text(const QModelIndex& index, int column = 0) const {
+        return Model()->index(index.row(), column, index.parent()).data().toString();
+    }
+    static QString T(const char* text) { return Tr("CSenderInfoTreeView", text); }
+    std::unique_ptr<CSenderInfoTreeView> tree;
+};
+
+TEST_F(SenderTree, OfflineSendersAreLeftOutUnlessAddressesAreSpecified) {
+    sender.offline = {0};
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(), 1);
+    EXPECT_EQ(tree->Nodes()[0]->nSenderIndex, 1);
+    GetConfigData()->SetDetectStrategy(EnHwDetectStrategy(2));
+    sender.senderCount = 2;
+    tree->UpdateData();
+    EXPECT_EQ(Model()->rowCount(), 2);
+}
+
+TEST_F(SenderTree, PortRowsWithCountsAndIcons) {
+    // Type 21: six ports. Port 1 connected with 3 cards, port 2 disabled
+    // although connected.
+    receiver.cards = {{{0, 1}, 3}};
+    sender.connectedPorts = {1, 2};
+    sender.disabledPorts = {2};
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(Row(0)), 6);
+    EXPECT_EQ(Text(Row(0, 1)), T("输出口 %1").arg(2));
+    EXPECT_EQ(State(Row(0, 0)).strPrimaryIcon, "/Port/PrimaryOFF");
+    EXPECT_EQ(State(Row(0, 1)).strPrimaryIcon, "/Port/PrimaryON");
+    EXPECT_EQ(State(Row(0, 1)).nPrimaryRcvCount, 3);
+    EXPECT_EQ(State(Row(0, 2)).strPrimaryIcon, "/Port/PrimaryDisable");
+    EXPECT_TRUE(State(Row(0, 1)).strBackupIcon.isEmpty());
+    // The sender's state is its card count; without cards it is empty.
+    EXPECT_EQ(Text(Row(0), 4), "3");
+    EXPECT_EQ(Text(Row(1), 4), "");
+}
+
+TEST_F(SenderTree, RemarksInsteadOfChildRows) {
+    sender.toFiber = {0};
+    sender.mixed = {1};
+    tree->UpdateData();
+    EXPECT_EQ(Text(Row(0), 4), T("光纤收发器模式"));
+    EXPECT_EQ(Model()->rowCount(Row(0)), 0);
+    EXPECT_EQ(Text(Row(1), 4), T("检测到不同类型的输出子板"));
+    EXPECT_EQ(Model()->rowCount(Row(1)), 0);
+}
+
+TEST_F(SenderTree, FibreRowsAndTheirPorts) {
+    // Type 35: four fibres of ten ports; fibre 1 carries the ports 20-29.
+    sender.type = 35;
+    sender.ports = 40;
+    sender.fibres = 4;
+    sender.connectedFibres = {1};
+    receiver.cards = {{{0, 25}, 2}, {{0, 12}, 7}};
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(Row(0)), 4);
+    const QModelIndex fibre1 = Row(0, 1);
+    EXPECT_EQ(Text(fibre1), T("光口 %1 (%2-%3)").arg(2).arg(11).arg(20));
+    EXPECT_EQ(State(fibre1).nPrimaryRcvCount, 2);
+    EXPECT_EQ(State(fibre1).strPrimaryIcon, "/Fiber/PrimaryON");
+    EXPECT_EQ(State(Row(0, 0)).strPrimaryIcon, "/Fiber/PrimaryOFF");
+    EXPECT_EQ(Model()->rowCount(fibre1), 10);
+    EXPECT_EQ(Text(Model()->index(0, 0, fibre1)), T("输出口 %1").arg(11));
+}
+
+TEST_F(SenderTree, FixedBackupPairsFibresAndMarksBackupPorts) {
+    // Processor 0x2000B as a fibre-or-port sender with fixed backup: 2 x 2
+    // fibres of 10 ports in the word, two paired rows.
+    sender.processorV = true;
+    sender.type = 0x2000B;
+    sender.fibreOrPort = true;
+    sender.fibres = 2;
+    sender.ports = 20;
+    sender.fixedBackup = true;
+    sender.connectedFibres = {0, 3};
+    // Port 0's backup is port 20: connected without own cards is on; port
+    // 1's backup, port 21, carries cards: an error; port 2's is disabled.
+    sender.connectedPorts = {20, 21, 22};
+    sender.disabledPorts = {22};
+    receiver.cards = {{{0, 21}, 4}, {{0, 22}, 1}};
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(Row(0)), 2);
+    EXPECT_EQ(Text(Row(0, 0)), T("光口 (主 %1 | 备 %2) (%3-%4)").arg(1).arg(1).arg(1).arg(10));
+    EXPECT_EQ(State(Row(0, 0)).strPrimaryIcon, "/Fiber/PrimaryON");   // fibre 0
+    EXPECT_EQ(State(Row(0, 0)).strBackupIcon, "/Fiber/BackOFF");      // fibre 2
+    EXPECT_EQ(State(Row(0, 1)).strPrimaryIcon, "/Fiber/PrimaryOFF");  // fibre 1
+    EXPECT_EQ(State(Row(0, 1)).strBackupIcon, "/Fiber/BackON");       // fibre 3
+    const QModelIndex pair0 = Row(0, 0);
+    ASSERT_EQ(Model()->rowCount(pair0), 10);
+    auto port = [&](int k) { return State(Model()->index(k, 0, pair0)); };
+    EXPECT_EQ(port(0).strBackupIcon, "/Port/BackON");
+    EXPECT_EQ(port(1).strBackupIcon, "/Port/BackERROR");
+    EXPECT_EQ(port(1).nBackupRcvCount, 4);
+    EXPECT_EQ(port(2).strBackupIcon, "/Port/BackDisable");
+    EXPECT_EQ(port(3).strBackupIcon, "/Port/BackOFF");
+}
+
+TEST_F(SenderTree, AddressColumnOfANetworkSet) {
+    sender.starNet = true;
+    GetConfigData()->SetDetectStrategy(EnHwDetectStrategy(2));
+    sender.curSet = QUuid::createUuid();
+    GetRuntimeData()->UpdateSetIPArray(sender.curSet, {0x0201000Au, 0x0301000Au});
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(), 2);
+    EXPECT_FALSE(tree->HeaderView()->isSectionHidden(1));
+    const auto ip = Model()->index(0, 1).data().value<SSenderIPState>();
+    EXPECT_EQ(ip.strIP, "10.0.1.2");
+    EXPECT_TRUE(ip.bOnline);
+    EXPECT_EQ(Model()->index(1, 1).data(Qt::ToolTipRole).toString(), "10.0.1.3");
+    sender.starNet = false;
+    tree->UpdateData();
+    EXPECT_TRUE(tree->HeaderView()->isSectionHidden(1));
+}
+
+TEST_F(SenderTree, SelectionAndCollapsedFibresSurviveARebuild) {
+    sender.type = 35;
+    sender.ports = 40;
+    sender.fibres = 4;
+    tree->UpdateData();
+    tree->expand(Row(0));
+    tree->expand(Row(0, 2));
+    tree->collapse(Row(0, 2));
+    tree->expand(Row(0, 3));
+    tree->setCurrentIndex(Model()->index(4, 0, Row(0, 3)));  // port 35
+    const SNodeSelect sel = GetRuntimeData()->GetCurSelectNode();
+    EXPECT_EQ(sel.nodeType, EnPortNode);
+    EXPECT_EQ(sel.nodeFiberIndex, 3);
+    EXPECT_EQ(sel.nodePortIndex, 34);
+    tree->setColumnWidth(0, 77);
+    tree->UpdateData();
+    EXPECT_TRUE(tree->isExpanded(Row(0)));
+    EXPECT_FALSE(tree->isExpanded(Row(0, 2)));
+    EXPECT_TRUE(tree->isExpanded(Row(0, 3)));
+    EXPECT_EQ(tree->currentIndex(), Model()->index(4, 0, Row(0, 3)));
+    EXPECT_EQ(tree->columnWidth(0), 77);
+}
+
+TEST_F(SenderTree, EmptyTreeSignalsTheInvalidFirstRow) {
+    sender.offline = {0, 1};
+    int changes = 0;
+    bool valid = true;
+    QObject::connect(tree.get(), &CSenderInfoTreeView::currentIndexChanged, [&](QModelIndex index) {
+        ++changes;
+        valid = index.isValid();
+    });
+    tree->UpdateData();
+    EXPECT_EQ(Model()->rowCount(), 0);
+    EXPECT_GE(changes, 1);
+    EXPECT_FALSE(valid);
+}
+
+TEST_F(SenderTree, HeaderWithoutFilterHasNoButton) {
+    const auto& sections = tree->HeaderView()->Sections();
+    ASSERT_EQ(sections.size(), 5);
+    for (CReceiverHeaderSection* s : sections) EXPECT_FALSE(s->IsButtonVisible());
+    EXPECT_EQ(sections[0]->Title(), T("名字"));
+    EXPECT_TRUE(tree->HeaderView()->SetHeaderStr(4, "x"));
+    EXPECT_FALSE(tree->HeaderView()->SetHeaderStr(5, "x"));
+}
+
+TEST(HeaderSection, TwoClicksOnTheButtonEmitOnThenOff) {
+    CReceiverHeaderView header(nullptr, true);
+    CSenderDataModel model({"a", "b", "c", "d", "e", "f"}, nullptr);
+    header.setModel(&model);
+    header.resize(900, 32);
+    QList<bool> emitted;
+    QObject::connect(&header, &CReceiverHeaderView::setShowAllView,
+                     [&emitted](bool on) { emitted << on; });
+    CReceiverHeaderSection* cable = header.Sections().value(4);
+    ASSERT_NE(cable, nullptr);
+    for (int i = 0; i < header.Sections().size(); ++i)
+        EXPECT_EQ(header.Sections()[i]->IsButtonVisible(), i == 4) << i;
+    cable->resize(150, 32);
+    cable->grab();
+    const QRect button = cable->ButtonRect();
+    EXPECT_EQ(button.size(), QSize(18, 18));
+    EXPECT_EQ(button.top(), 7);
+    auto click = [cable](QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, cable->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cable, &press);
+    };
+    click(button.center());
+    EXPECT_EQ(cable->IconPath(), ":/Port/Menu/MenuERROR_Hover.svg");
+    click(button.center());
+    click(button.bottomRight() + QPoint(2, 0));
+    EXPECT_EQ(emitted, (QList<bool>{true, false}));
+    // Each widget is 6 px narrower than its section.
+    header.resizeSection(1, 200);
+    EXPECT_EQ(header.Sections()[1]->width(), 194);
+}
+
+}  // namespace
