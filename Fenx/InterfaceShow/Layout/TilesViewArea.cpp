@@ -101,6 +101,10 @@ void CTilesViewArea::ClearAllItems() {
     m_pCanvasItem = nullptr;
     m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
     m_gridLines.clear();
+    // Items added since the event loop last ran wait in the scene's polish
+    // list, and each deleted item is looked up in it: polishing them first
+    // keeps clearing thousands of items linear.
+    QMetaObject::invokeMethod(scene(), "_q_polishItems", Qt::DirectConnection);
     scene()->clear();
 }
 

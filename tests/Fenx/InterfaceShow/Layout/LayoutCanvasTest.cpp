@@ -206,6 +206,28 @@ TEST_F(Canvas, ArrowAtTheMiddlePointsAlongTheLink) {
     EXPECT_NEAR(QLineF(arrow[0], arrow[1]).length(), 14, 1e-9);
 }
 
+// A link follows its cabinets from one paint to the next.
+TEST_F(Canvas, ALinkFollowsAMovedCabinet) {
+    AddSender(4);
+    CCustomRectItem* a = Cabinet(scene, QRect(0, 0, 100, 100), QColor(0, 0, 90));
+    a->SetTileInfo(0, 0, 0, -1);
+    CCustomRectItem* b = Cabinet(scene, QRect(200, 0, 100, 100), QColor(0, 0, 90));
+    b->SetTileInfo(0, 0, 1, -1);
+    auto* link = new CCustomLineItem(a, b);
+    scene.addItem(link);
+    Render(scene, QPoint(0, 0), QSize(600, 400));
+    EXPECT_EQ(link->line(), QLineF(50, 50, 250, 50));
+    b->setPos(200, 200);
+    const QImage image = Render(scene, QPoint(0, 0), QSize(600, 400));
+    EXPECT_EQ(link->line(), QLineF(50, 50, 250, 250));
+    // Between the cabinets on the new link, off its arrow, lies its colour,
+    // half covered on black by a one-pixel diagonal.
+    const QRgb half = qRgb(125, 125, 80);
+    EXPECT_TRUE(Near(image.pixel(120, 120), half, 25))
+        << QColor(image.pixel(120, 120)).name().toStdString();
+    EXPECT_EQ(image.pixel(150, 50), qRgb(0, 0, 0)) << "nothing left on the old path";
+}
+
 TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     CSender* s = AddSender(4);
     for (int i = 0; i < 3; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
