@@ -48,6 +48,9 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
+    // Every item of the canvas sets the pen, brush and hints it paints with,
+    // so the view need not keep the painter's state around each of them.
+    setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
     if (CModuleOperation::m_pInstance)
         CModuleOperation::m_pInstance->GetShortCutkeyOP()->m_pViewArea = this;
