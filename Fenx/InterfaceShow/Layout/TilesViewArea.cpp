@@ -52,6 +52,13 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     // so the view need not keep the painter's state around each of them.
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
+    // The view starts at the canvas's origin, and the rulers follow its
+    // scrolling through the start point.
+    centerOn(0, 0);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CTilesViewArea::ScrollMoved);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CTilesViewArea::ScrollMoved);
     if (CModuleOperation::m_pInstance)
         CModuleOperation::m_pInstance->GetShortCutkeyOP()->m_pViewArea = this;
 }
@@ -96,6 +103,13 @@ void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     }
     viewport()->update();
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x80000, false, false, false);
+}
+
+void CTilesViewArea::ScrollMoved() {
+    CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    const QPoint start(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (bg && bg->SetViewStartPt(start, false, QSize(1920, 1080)) && g_pIQuarvelindLabel)
+        g_pIQuarvelindLabel->RefreshWindow(0x8000, false, false, false);
 }
 
 void CTilesViewArea::ClearAllItems() {

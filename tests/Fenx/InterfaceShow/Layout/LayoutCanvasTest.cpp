@@ -438,8 +438,12 @@ TEST_F(Canvas, WheelZoomAndSideScroll) {
 
     view->setTransform(QTransform::fromScale(2, 2));
     view->horizontalScrollBar()->setValue(1000);
+    host.refreshes.clear();
     wheel(120, Qt::ShiftModifier);
     EXPECT_EQ(view->horizontalScrollBar()->value(), 760);
+    // The scroll position is the start point the rulers draw from.
+    EXPECT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewStartPt(nullptr).x(), 760);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x8000});
 }
 
 TEST_F(Canvas, RulerTickSteps) {
