@@ -78,6 +78,9 @@ void Prepare(QGraphicsView& view) {
     view.resize(1200, 700);
     view.show();
     view.setTransform(QTransform::fromScale(0.1, 0.1));
+    // Both views from the scene's origin, where every cabinet is in sight.
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
 }
 
 void BM_CanvasRebuild(benchmark::State& state) {

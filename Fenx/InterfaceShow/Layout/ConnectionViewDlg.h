@@ -1,6 +1,7 @@
 #pragma once
 // View pane of the layout page: the canvas of the current sender, rebuilt
-// on every refresh of the main view, under its two rulers.
+// on every refresh of the main view, under its two rulers; in the other
+// sub-views the whole view of the senders takes the canvas's place.
 #include <QPoint>
 #include <QWidget>
 
@@ -8,6 +9,8 @@
 #include "PaneRefresh.h"
 
 class CScaleDlg;
+class CSenderWholeView;
+class QToolButton;
 class CTilesViewArea;
 
 class LAYOUT_EXPORT CConnectionViewDlg : public QWidget {
@@ -24,14 +27,20 @@ public:
     QPoint GetStartPos() const { return m_startPos; }
     CTilesViewArea* GetViewArea() const { return m_pViewArea; }
     CScaleDlg* GetRuler(bool vertical) const { return vertical ? m_pRulerV : m_pRulerH; }
+    CSenderWholeView* GetWholeView() const { return m_pWholeView; }
+    QToolButton* GetResetButton() const { return m_pResetButton; }
+    // The reset button's action: the view back to the canvas's origin.
+    void ResetView();
 
     SPaneRefresh m_viewRefresh;
     SPaneRefresh m_scaleRefresh;
 
 private:
     CTilesViewArea* m_pViewArea = nullptr;
+    CSenderWholeView* m_pWholeView = nullptr;
     CScaleDlg* m_pRulerH = nullptr;
     CScaleDlg* m_pRulerV = nullptr;
+    QToolButton* m_pResetButton = nullptr;
     float m_scale = 1.0f;
     QPoint m_startPos;
 };

@@ -13,8 +13,12 @@ CCustomLineItem::CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphi
     if (a && b) setLine(QLineF(a->GetExitPoint(), b->GetEntryPoint()));
 }
 
+// The line's own bound works through its stroked shape; half the pen on
+// every side covers the same and costs nothing.
 QRectF CCustomLineItem::boundingRect() const {
-    return QGraphicsLineItem::boundingRect().adjusted(-60, -60, 60, 60);
+    const QLineF l = line();
+    const qreal m = pen().widthF() / 2 + 60;
+    return QRectF(l.p1(), l.p2()).normalized().adjusted(-m, -m, m, m);
 }
 
 QPainterPath CCustomLineItem::shape() const {
@@ -33,6 +37,39 @@ QPolygonF CCustomLineItem::ArrowAt(QPointF from, QPointF to, qreal size) {
     return QPolygonF({tip, w1, notch, w2});
 }
 
+const CCustomLineItem::SGeometry& CCustomLineItem::Geometry(const CCustomRectItem* from,
+                                                            const CCustomRectItem* to) {
+    SGeometry& g = m_geometry;
+    const QPointF fromPos = from->scenePos(), toPos = to->scenePos();
+    if (g.valid && g.fromPos == fromPos && g.toPos == toPos && g.fromRect == from->rect() &&
+        g.toRect == to->rect() && g.fromDrawType == from->GetDrawType())
+        return g;
+    g.valid = true;
+    g.fromPos = fromPos;
+    g.toPos = toPos;
+    g.fromRect = from->rect();
+    g.toRect = to->rect();
+    g.fromDrawType = from->GetDrawType();
+    // One cabinet covering the other has no link to show.
+    const QRectF fromBound = from->sceneBoundingRect(), toBound = to->sceneBoundingRect();
+    g.covered = fromBound.contains(toBound) || toBound.contains(fromBound);
+    if (g.covered) return g;
+    const QRectF a = from->TrueSceneRect(), b = to->TrueSceneRect();
+    g.size = qBound(8.0, qMin(qMin(a.width(), a.height()), qMin(b.width(), b.height())) / 10, 30.0);
+    // Moving the line changes the scene's index: only when an end moved.
+    const QLineF wanted(from->GetExitPoint(), to->GetEntryPoint());
+    if (wanted != line()) setLine(wanted);
+    const QLineF l = line();
+    g.longEnough = qAbs(l.dx()) > g.size / 2 || qAbs(l.dy()) > g.size / 2;
+    g.arrow = g.longEnough ? ArrowAt(l.p1(), l.p2(), g.size) : QPolygonF();
+    g.drawn = l;
+    if (g.fromDrawType == 0 && !from->GetIsMultiRcvTile()) {
+        const qreal d = std::trunc(qMin(a.width(), a.height()) / 6);
+        if (l.length() > d) g.drawn.setP1(l.pointAt(d / l.length()));
+    }
+    return g;
+}
+
 void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (!m_pFrom || !m_pTo) return;
     if (!m_pFrom->isVisible() || !m_pTo->isVisible()) {
@@ -42,30 +79,20 @@ void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     auto* from = qgraphicsitem_cast<CCustomRectItem*>(m_pFrom);
     auto* to = qgraphicsitem_cast<CCustomRectItem*>(m_pTo);
     if (!from || !to) return;
-    // One cabinet covering the other has no link to show.
-    const QRectF fromBound = from->sceneBoundingRect(), toBound = to->sceneBoundingRect();
-    if (fromBound.contains(toBound) || toBound.contains(fromBound)) return;
-    const QRectF a = from->TrueSceneRect(), b = to->TrueSceneRect();
-    const qreal size =
-        qBound(8.0, qMin(qMin(a.width(), a.height()), qMin(b.width(), b.height())) / 10, 30.0);
-    // Moving the line changes the scene's index: only when an end moved.
-    const QLineF wanted(from->GetExitPoint(), to->GetEntryPoint());
-    if (wanted != line()) setLine(wanted);
-    m_arrow.clear();
-    const QLineF l = line();
+    const SGeometry& g = Geometry(from, to);
+    if (g.covered) return;
     // An arrow below two screen pixels is not drawn: it could not be seen.
     const qreal lod =
         QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
-    if ((qAbs(l.dx()) > size / 2 || qAbs(l.dy()) > size / 2) && size * lod >= 2)
-        m_arrow = ArrowAt(l.p1(), l.p2(), size);
-    QLineF drawn = l;
-    if (from->GetDrawType() == 0 && !from->GetIsMultiRcvTile()) {
-        const qreal d = std::trunc(qMin(a.width(), a.height()) / 6);
-        if (l.length() > d) drawn.setP1(l.pointAt(d / l.length()));
-    }
+    if (g.longEnough && g.size * lod >= 2)
+        m_arrow = g.arrow;
+    else
+        m_arrow.clear();
+    if (m_pen.capStyle() != Qt::RoundCap || m_pen.color() != m_drawColor)
+        m_pen = QPen(m_drawColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(QPen(m_drawColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setPen(m_pen);
     painter->setBrush(m_drawColor);
-    painter->drawLine(drawn);
+    painter->drawLine(g.drawn);
     painter->drawPolygon(m_arrow);
 }

@@ -2,6 +2,7 @@
 // The link between two consecutive cabinets of a port's chain, with an
 // arrowhead at its middle pointing along the chain.
 #include <QGraphicsLineItem>
+#include <QPen>
 #include <QPolygonF>
 
 #include "CustomRectItem.h"
@@ -30,9 +31,26 @@ public:
     static QPolygonF ArrowAt(QPointF from, QPointF to, qreal size);
 
 private:
+    // What a paint needs of the two cabinets, worked out again only when
+    // one of them moved or changed its shape.
+    struct SGeometry {
+        QPointF fromPos, toPos;
+        QRectF fromRect, toRect;
+        int fromDrawType = -1;
+        bool valid = false;
+        bool covered = false;
+        qreal size = 0;
+        QLineF drawn;
+        bool longEnough = false;
+        QPolygonF arrow;
+    };
+    const SGeometry& Geometry(const CCustomRectItem* from, const CCustomRectItem* to);
+
     QGraphicsItem* m_pFrom = nullptr;
     QGraphicsItem* m_pTo = nullptr;
     QPolygonF m_arrow;
+    SGeometry m_geometry;
+    QPen m_pen;
     QColor m_drawColor{250, 250, 160};
     int m_portIndex = 0;
 };

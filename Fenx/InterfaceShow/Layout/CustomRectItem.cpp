@@ -229,7 +229,7 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const bool tiny = lod * qMin(rect().width(), rect().height()) < 12;
     painter->setRenderHint(QPainter::Antialiasing, !tiny);
     const bool selectedAlone = SpecialOp() != eSot_Demarcate && isSelected() && !parentItem();
-    const QPen pen = selectedAlone ? m_selectedPen : m_normalPen;
+    const QPen& pen = selectedAlone ? m_selectedPen : m_normalPen;
     const QRectF R = rect();
     painter->setBrush(m_fillColor);
     painter->setPen(pen);

@@ -48,7 +48,17 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
+    // Every item of the canvas sets the pen, brush and hints it paints with,
+    // so the view need not keep the painter's state around each of them.
+    setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
+    // The view starts at the canvas's origin, and the rulers follow its
+    // scrolling through the start point.
+    centerOn(0, 0);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CTilesViewArea::ScrollMoved);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CTilesViewArea::ScrollMoved);
     if (CModuleOperation::m_pInstance)
         CModuleOperation::m_pInstance->GetShortCutkeyOP()->m_pViewArea = this;
 }
@@ -95,12 +105,23 @@ void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x80000, false, false, false);
 }
 
+void CTilesViewArea::ScrollMoved() {
+    CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    const QPoint start(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (bg && bg->SetViewStartPt(start, false, QSize(1920, 1080)) && g_pIQuarvelindLabel)
+        g_pIQuarvelindLabel->RefreshWindow(0x8000, false, false, false);
+}
+
 void CTilesViewArea::ClearAllItems() {
     if (!scene()) return;
     m_pSelCountText = nullptr;
     m_pCanvasItem = nullptr;
     m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
     m_gridLines.clear();
+    // Items added since the event loop last ran wait in the scene's polish
+    // list, and each deleted item is looked up in it: polishing them first
+    // keeps clearing thousands of items linear.
+    QMetaObject::invokeMethod(scene(), "_q_polishItems", Qt::DirectConnection);
     scene()->clear();
 }
 

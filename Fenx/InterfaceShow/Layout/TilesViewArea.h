@@ -40,6 +40,8 @@ public:
     // selection's corner (so a dragged selection stops whole at the scene's
     // edges), the count text, and the tree told the selection's port.
     void ItemChanged();
+    // The scroll position as the design background's start point.
+    void ScrollMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -212,4 +212,43 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(picture)));
 }
 
+// The layout page opened from its button in demo mode: the button turns to
+// the selection colour and the view shows the demo sender's canvas (45, 45,
+// 45) from its top-left corner.
+TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    // The layout button: the fifth page button of the menu row.
+    const int bx = w.x + 485, by = w.y + 40;
+    std::string out;
+    const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
+                              fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                              std::to_string(bx) + " " + std::to_string(by);
+    ASSERT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
+    QThread::msleep(1500);
+    ASSERT_EQ(program->state(), QProcess::Running);
+    const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/layout.xwd";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
+    const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_layout_page.png";
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        std::string text;
+        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
+                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
+                                picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
+                                " 1600 900 " + std::to_string(w.x + x) + " " +
+                                std::to_string(w.y + y) + " " + std::to_string(cw) + " " +
+                                std::to_string(ch) + " " + rgb;
+        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
+        int hits = 0, total = 0;
+        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
+        return hits;
+    };
+    // The button's face, 60 x 16 pixels around its centre, less its text.
+    EXPECT_GE(count(455, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << picture;
+    // A 300 x 200 piece of the view right of the tree lies on the canvas.
+    EXPECT_GE(count(700, 300, 300, 200, "45 45 45"), 300 * 200 * 9 / 10) << "picture: " << picture;
+}
+
 }  // namespace

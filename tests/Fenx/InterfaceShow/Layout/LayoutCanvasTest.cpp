@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,7 @@
 #include "PortProject.h"
 #include "ProjectUndoRedo.h"
 #include "ScaleDlg.h"
+#include "SenderWholeView.h"
 #include "TilesViewArea.h"
 
 using namespace layouttest;
@@ -77,6 +79,55 @@ TEST_F(Canvas, ACabinetInItsPortColourTurnsRedPastTheCanvasByTwo) {
     EXPECT_LT(qRed(edge.pixel(1920 - 1800, 332)), 200) << "one unit past paints normally";
     EXPECT_EQ(edge.pixel(1900 - 1800, 532), blue.rgb());
     EXPECT_EQ(edge.pixel(1920 - 1800, 532), qRgb(255, 0, 0)) << "the outside part is red";
+}
+
+// The frame is a one-pixel line: drawn half a unit in, it covers whole
+// pixels of the image.
+TEST_F(Canvas, TheFrameColour) {
+    AddSender(4);
+    const QColor blue(20, 40, 200);
+    Cabinet(scene, QRect(100, 100, 64, 64), blue);
+    QImage image(QSize(300, 300), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 300, 300), QRectF(-0.5, -0.5, 300, 300));
+    painter.end();
+    const QRgb frame = qRgb(180, 200, 165);
+    for (QPoint at : {QPoint(100, 130), QPoint(130, 100), QPoint(164, 130), QPoint(130, 164)})
+        EXPECT_TRUE(Near(image.pixel(at), frame, 3))
+            << at.x() << "," << at.y() << " " << QColor(image.pixel(at)).name().toStdString();
+    EXPECT_TRUE(Near(image.pixel(130, 130), blue.rgb(), 3));
+    EXPECT_EQ(image.pixel(98, 130), qRgb(0, 0, 0));
+}
+
+// The number inside the first cabinet's circle is its port's, counted from
+// 1; a backup cabinet shows its main port's number in its main port's colour.
+TEST_F(Canvas, ThePortNumberInTheFirstCircle) {
+    CSender* s = AddSender(4);
+    const QColor fill(0, 0, 90);
+    for (int p = 0; p < 3; ++p) s->GetPort(p)->SetPortColor(fill);
+    s->GetPort(3)->SetBeBackupDest(s->GetId(), 0);
+    // The circle's inside, radius 120 / 6 = 20 less the pen, around (59, 59).
+    auto inside = [&](int port) {
+        QGraphicsScene own(0, 0, 1000, 1000);
+        CCustomRectItem* item = Cabinet(own, QRect(0, 0, 120, 120), fill, port);
+        item->SetTileInfo(0, port, 0, -1);
+        item->SetDrawType(0);
+        return Render(own, QPoint(0, 0), QSize(120, 120)).copy(QRect(43, 43, 33, 33));
+    };
+    auto routePixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Near(image.pixel(x, y), kRoute, 60)) ++n;
+        return n;
+    };
+    const QImage one = inside(0), two = inside(1), three = inside(2), backup = inside(3);
+    EXPECT_GT(routePixels(one), 5) << "a digit is drawn";
+    EXPECT_GT(routePixels(three), routePixels(one)) << "a 3 has more ink than a 1";
+    EXPECT_NE(one, two);
+    EXPECT_NE(two, three);
+    EXPECT_EQ(backup, one) << "port 4 backs up port 1: it shows 1";
 }
 
 TEST_F(Canvas, ChainEndsAndTheirMarks) {
@@ -153,6 +204,28 @@ TEST_F(Canvas, ArrowAtTheMiddlePointsAlongTheLink) {
     EXPECT_LT(arrow[3].x(), 50);
     EXPECT_NEAR(arrow[1].y(), -arrow[3].y(), 1e-9);
     EXPECT_NEAR(QLineF(arrow[0], arrow[1]).length(), 14, 1e-9);
+}
+
+// A link follows its cabinets from one paint to the next.
+TEST_F(Canvas, ALinkFollowsAMovedCabinet) {
+    AddSender(4);
+    CCustomRectItem* a = Cabinet(scene, QRect(0, 0, 100, 100), QColor(0, 0, 90));
+    a->SetTileInfo(0, 0, 0, -1);
+    CCustomRectItem* b = Cabinet(scene, QRect(200, 0, 100, 100), QColor(0, 0, 90));
+    b->SetTileInfo(0, 0, 1, -1);
+    auto* link = new CCustomLineItem(a, b);
+    scene.addItem(link);
+    Render(scene, QPoint(0, 0), QSize(600, 400));
+    EXPECT_EQ(link->line(), QLineF(50, 50, 250, 50));
+    b->setPos(200, 200);
+    const QImage image = Render(scene, QPoint(0, 0), QSize(600, 400));
+    EXPECT_EQ(link->line(), QLineF(50, 50, 250, 250));
+    // Between the cabinets on the new link, off its arrow, lies its colour,
+    // half covered on black by a one-pixel diagonal.
+    const QRgb half = qRgb(125, 125, 80);
+    EXPECT_TRUE(Near(image.pixel(120, 120), half, 25))
+        << QColor(image.pixel(120, 120)).name().toStdString();
+    EXPECT_EQ(image.pixel(150, 50), qRgb(0, 0, 0)) << "nothing left on the old path";
 }
 
 TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
@@ -297,6 +370,8 @@ TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
     QApplication::sendEvent(vp, &move);
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 20));
     EXPECT_EQ(undo->GetCanUndoStep(), before + 1);
+    EXPECT_EQ(undo->GetUndoStepType(undo->GetCanUndoStep()),
+              CSenderRecordItem::Operation_Type_Move_Tiles);
     EXPECT_NE(t->GetPosition(), QPoint(100, 100)) << "the move reached the tile";
     EXPECT_FALSE(Data().GetIsChangePos());
 }
@@ -363,8 +438,12 @@ TEST_F(Canvas, WheelZoomAndSideScroll) {
 
     view->setTransform(QTransform::fromScale(2, 2));
     view->horizontalScrollBar()->setValue(1000);
+    host.refreshes.clear();
     wheel(120, Qt::ShiftModifier);
     EXPECT_EQ(view->horizontalScrollBar()->value(), 760);
+    // The scroll position is the start point the rulers draw from.
+    EXPECT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewStartPt(nullptr).x(), 760);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x8000});
 }
 
 TEST_F(Canvas, RulerTickSteps) {
@@ -443,6 +522,55 @@ TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
     group->moveBy(-500, 0);
     EXPECT_EQ(a->GetX(), 0) << "the group stops at the edge";
     EXPECT_EQ(b->GetX(), 64);
+}
+
+// The reset button puts the canvas back at its origin; every sub-view but
+// the single-sender one shows the whole view in the canvas's place.
+TEST_F(Canvas, ResetViewAndTheWholeViewOfTheOtherSubViews) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 0, 0, 64, 64);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    CConnectionViewDlg* pane = page->GetConnectionViewDlg();
+    QToolButton* reset = pane->GetResetButton();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->toolTip(), QString("回到原点"));
+    EXPECT_EQ(reset->size(), QSize(14, 14));
+    EXPECT_EQ(pane->palette().color(QPalette::Window), QColor(40, 40, 40));
+    GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    View()->UpdataFromTile(0x4000);
+    View()->setTransform(QTransform::fromScale(2, 2));
+    View()->horizontalScrollBar()->setValue(900);
+    View()->verticalScrollBar()->setValue(500);
+    bg->SetViewStartPt(QPoint(450, 250), false, QSize(1920, 1080));
+    host.refreshes.clear();
+    QTest::mouseClick(reset, Qt::LeftButton);
+    EXPECT_EQ(View()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(View()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(bg->GetViewStartPt(nullptr), QPoint(0, 0));
+    ASSERT_FALSE(host.Masks().isEmpty());
+    EXPECT_EQ(host.Masks().first(), 0x8000u);
+
+    CSenderWholeView* whole = pane->GetWholeView();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FALSE(whole->isVisible());
+    for (EDesignSubDlg sub : {enSenderTypeInfo, enBackupSenders}) {
+        SCOPED_TRACE(int(sub));
+        ASSERT_TRUE(GetRuntimeData()->SetDesignSubDlg(sub));
+        const int refreshes = whole->GetRefreshCount();
+        pane->RefreshWindow(0x4000, false);
+        EXPECT_TRUE(whole->isVisible());
+        EXPECT_FALSE(View()->isVisible());
+        EXPECT_EQ(whole->GetRefreshCount(), refreshes + 1);
+        EXPECT_EQ(whole->geometry(), View()->geometry()) << "in the canvas's place";
+    }
+    ASSERT_TRUE(GetRuntimeData()->SetDesignSubDlg(enSingleSenderLayout));
+    pane->RefreshWindow(0x4000, false);
+    EXPECT_TRUE(View()->isVisible());
+    EXPECT_FALSE(whole->isVisible());
 }
 
 }  // namespace

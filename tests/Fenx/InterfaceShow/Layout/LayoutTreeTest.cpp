@@ -1,7 +1,12 @@
 // The layout tree: nodes built from the project, what a selection makes
 // current, the port click targets, keys, drops and a grab of its rows.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "PageFixture.h"
@@ -243,6 +248,64 @@ TEST_F(LayoutTree, DroppedSendersJoinAGroupOrTheRootOnly) {
     EXPECT_EQ(Project().GetGroupIDBySenderIndex(0), g);
     drop(EnAllProcessorNode, -1);
     EXPECT_TRUE(Project().GetGroupIDBySenderIndex(1).isNull());
+}
+
+// The tree's drop handler, reached as the windowing system reaches it.
+struct DropAccess : CLayoutTreeWidget {
+    using CLayoutTreeWidget::dropEvent;
+};
+
+// A sender dragged with the mouse onto a group. The offscreen platform ends
+// a drag at once (and Qt delivers drops only within a live drag), so the
+// drag's own "Item Data" is then handed to the tree's drop handler at the
+// group's place.
+TEST_F(LayoutTree, ASenderDraggedWithTheMouseJoinsAGroup) {
+    Project().AddGroupInfo("G");
+    AddSender(4);
+    AddSender(4);
+    Build();
+    parent->resize(600, 800);
+    page->resize(600, 800);
+    parent->show();
+    CLayoutTreeWidget* tree = Tree();
+    tree->collapseAll();
+    Root()->setExpanded(true);
+    auto* group = static_cast<CProcessorTreeWidgetItem*>(Root()->child(0));
+    auto* senderItem = static_cast<CProcessorTreeWidgetItem*>(Root()->child(2));
+    ASSERT_EQ(group->GetNodeType(), EnProcessorGroupNode);
+    ASSERT_EQ(senderItem->GetNodeType(), EnProcessorNode);
+    ASSERT_EQ(senderItem->GetNodeIndex(), 1);
+    QWidget* vp = tree->viewport();
+    const QPoint from = tree->visualItemRect(senderItem).center();
+    const QPoint to = tree->visualItemRect(group).center();
+    Click(senderItem);
+    host.refreshes.clear();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, from);
+    for (QPoint p : {from + QPoint(0, 3), from + QPoint(0, 30)}) {
+        QMouseEvent move(QEvent::MouseMove, p, vp->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 30));
+    const QList<QDrag*> drags = tree->findChildren<QDrag*>();
+    ASSERT_EQ(drags.size(), 1) << "the gesture started one drag";
+    const QMimeData* mime = drags.first()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->formats(), QStringList{"Item Data"});
+    EXPECT_EQ(mime->data("Item Data").size(), 8) << "one sender's handle";
+    EXPECT_TRUE(host.Masks().isEmpty()) << "nothing moves before the drop";
+
+    auto drop = &DropAccess::dropEvent;
+    QDropEvent onSender(from, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    (tree->*drop)(&onSender);
+    EXPECT_TRUE(Project().GetGroupIDBySenderIndex(1).isNull()) << "a sender is no target";
+    QDropEvent onGroup(to, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    (tree->*drop)(&onGroup);
+    EXPECT_EQ(Project().GetGroupIDBySenderIndex(1), Project().GetSenderGroupID(0));
+    EXPECT_TRUE(Project().GetGroupIDBySenderIndex(0).isNull()) << "the other stays";
+    EXPECT_EQ(senderItem->parent(), group);
+    ASSERT_FALSE(host.Masks().isEmpty());
+    EXPECT_EQ(host.Masks().last(), 0x4000u) << "the moved sender's refresh";
 }
 
 TEST_F(LayoutTree, DetectionRunsOnceAndDefersToMonitoring) {

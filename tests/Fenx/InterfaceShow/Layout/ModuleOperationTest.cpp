@@ -174,7 +174,12 @@ TEST_F(ModuleOperations, FittingTheView) {
     EXPECT_FLOAT_EQ(bg->GetViewScaling(nullptr), 0.51f);
     EXPECT_FLOAT_EQ(view.GetScale(), 0.51f);
     EXPECT_EQ(view.GetStartPos(), QPoint(0, 0));
-    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x9000});
+    // The fit ends with the scale and tool-bar refresh; the view's scrolling
+    // on the way only refreshes the rulers.
+    QList<uint32_t> masks = host.Masks();
+    ASSERT_FALSE(masks.isEmpty());
+    EXPECT_EQ(masks.takeLast(), 0x9000u);
+    for (uint32_t m : masks) EXPECT_EQ(m, 0x8000u);
 
     // The multi-sender plane: a bound to x 2999 at offset 100 is 3099 wide,
     // which fits a client of 3120 at 1.00 (3100 > 3099) but not one of 3119.
