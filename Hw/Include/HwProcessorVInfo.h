@@ -71,6 +71,9 @@ struct SVInputEntry {
 };
 
 struct SVFiberEntry {
+    // Brace lists of the three numbers leave the loop list empty.
+    SVFiberEntry(int32_t num = 0, uint8_t isLinked = 0, uint8_t loop = 0)
+        : fiberNum(num), linked(isLinked), videoLoop(loop) {}
     int32_t fiberNum = 0;
     uint8_t linked = 0;
     uint8_t videoLoop = 0;

@@ -243,6 +243,33 @@ const SVRegularBasicInfo* CProcessorVInfo::GetProcessorBasicInfo(unsigned int id
     return p ? p->GetProcessorBasicInfo() : nullptr;
 }
 
+// ------------------------------------------------------- demo settings
+
+namespace {
+constexpr uint32_t kNoProcessor = 0xE0830259u;
+}  // namespace
+
+#define FENX_DEMO_ENTRY(Name, Params, Args)                  \
+    uint32_t CProcessorVInfo::Name(unsigned int id Params) { \
+        CHwProcessorInfo* p = GetProcessorInfo(id);          \
+        if (!p) return kNoProcessor;                         \
+        (void)p->Name(Args);                                 \
+        return RC_OK;                                        \
+    }
+#define FENX_A(...) __VA_ARGS__
+FENX_DEMO_ENTRY(SetDemoDeviceInfo, FENX_A(, int op, char* record, bool flag),
+                FENX_A(op, record, flag))
+FENX_DEMO_ENTRY(SetDemoDeviceInputBoardInfo, FENX_A(, int op, int slot, char* record),
+                FENX_A(op, slot, record))
+FENX_DEMO_ENTRY(SetDemoDeviceOutputBoardInfo, FENX_A(, int op, int slot, char* record),
+                FENX_A(op, slot, record))
+FENX_DEMO_ENTRY(SetDemoDeviceOutputNetPortInfo, FENX_A(, int op, int port, char* record),
+                FENX_A(op, port, record))
+FENX_DEMO_ENTRY(SetDemoDeviceGroupInfo, FENX_A(, int op, int group, char* record),
+                FENX_A(op, group, record))
+#undef FENX_A
+#undef FENX_DEMO_ENTRY
+
 // ------------------------------------------------------------ copy-out
 
 namespace {
