@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../Core/NetTestUtil.h"
 #include "../Processor/ProcessorTestUtil.h"
@@ -15,6 +16,7 @@
 #include "DeviceSetIO.h"
 #include "ProcessorVAnalyzer.h"
 #include "ProcessorVInfo.h"
+#include "ProcessorVOP.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 #include "VideoProcSimulator.h"
@@ -179,4 +181,65 @@ TEST_F(VideoProcLink, RepliesFillTheSetsProcessorModel) {
     EXPECT_TRUE(model->IsEffectiveBoard(3));
     EXPECT_EQ(model->GetBoardVideoCount(3), 2);
     EXPECT_STREQ(model->GetInputVideoName(3, 1)->name, "DVI2");
+}
+
+namespace {
+
+CProcessorVOP* VOP(SVNet& v) {
+    return dynamic_cast<CProcessorVOP*>(v.set->GetDeviceOP()->GetProcessorOP());
+}
+
+}  // namespace
+
+TEST_F(VideoProcLink, OperationsObjectSendersAndPause) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    IProcessorOP* face = op;
+    EXPECT_EQ(face->GetProcessorVOP(), static_cast<IProcessorVOP*>(op));
+    EXPECT_EQ(face->GetProcessorVUpgrade(), static_cast<IProcessorVUpgrade*>(op));
+    EXPECT_EQ(face->GetProcessorSOP(), nullptr);
+    EXPECT_EQ(face->GetProcessorZOP(), nullptr);
+
+    // A null payload is refused before anything is sent, but by the
+    // frame-only sender, which has none.
+    EXPECT_EQ(op->DoTransmitSetParam(1, 0x440, nullptr, 2), 0xE0830000u);
+    EXPECT_EQ(op->DoTransmitSetParam(1, 52, 3, nullptr, 2), 0xE0830000u);
+    EXPECT_EQ(op->DoTransmitSetParamForFlag(1, 0x440, nullptr, 2, 0x20), 0xE0830000u);
+    std::vector<unsigned> slept;
+    op->SetSleeper([&](unsigned ms) { slept.push_back(ms); });
+    // A TCP set pauses at the processors: op 0x80 carrying 20 ms, 14 00.
+    op->DoSleep(20);
+    EXPECT_TRUE(slept.empty());
+    std::string payload = Hex("88 13");
+    EXPECT_EQ(op->DoTransmitSetParam(1, 0x440, reinterpret_cast<unsigned char*>(&payload[0]), 2),
+              RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(2, std::chrono::milliseconds(500)));
+    const auto frames = sim.Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(ToHex(frames[0].substr(0, 2)), "80 00");
+    EXPECT_EQ(ToHex(frames[0].substr(frames[0].size() - 2)), "14 00");
+    EXPECT_EQ(ToHex(frames[1]), "40 04 00 12 00 00 00 01 00 00 00 00 00 00 00 00 88 13");
+}
+
+TEST(VideoProcOperations, PauseOnUdpAndSimulatedSets) {
+    const struct {
+        EnPrcSetCnntType cnnt;
+        std::vector<unsigned> slept;
+    } cases[] = {{enCnntUDPCascade, {20}}, {enCnntSimulate, {}}};
+    for (const auto& c : cases) {
+        SCreateSetInfo create;
+        create.cnntType = c.cnnt;
+        create.prcClass = enProcessorV;
+        create.prcType = 0x20003;
+        CDeviceInfo info(create);
+        CProcessorVOP op(&info, nullptr);
+        std::vector<unsigned> slept;
+        op.SetSleeper([&](unsigned ms) { slept.push_back(ms); });
+        op.DoSleep(20);
+        EXPECT_EQ(slept, c.slept) << int(c.cnnt);
+    }
 }
