@@ -9,6 +9,9 @@
 
 #include "AesEcb.h"
 #include "ProcessorOP.h"
+#include "ProcessorVDefine.h"
+
+class CProcessorVInfo;
 
 class CProcessorVOP : public CProcessorOP, public IProcessorVOP, public IProcessorVUpgrade {
 public:
@@ -29,6 +32,17 @@ public:
     uint32_t DoTransmitSetParamForFlag(unsigned int id, int op, unsigned char* payload,
                                        unsigned short len, unsigned char flags);
 
+    // Queries: one block, one answer, parsed into the processor's model.
+    uint32_t DetectInputVideoSignalInfo(unsigned int id, int slot);
+    uint32_t DetectScreenGroupNameInfo(unsigned int id, int group);
+    // The web information straight into the caller's buffer (length: its
+    // capacity in, the information's length out), checked by its CRC-32.
+    uint32_t DetectWebInfo(unsigned int id, char* buffer, int& length);
+
+    uint32_t DoDefaultDetect(unsigned int id, uint8_t frame);
+    uint32_t DoDetectByBoard(unsigned int id, uint8_t frame, const SBoardProtocolCoordinate& board);
+    uint32_t DoDetectByScreenGroup(unsigned int id, uint8_t frame, unsigned char group);
+
     // Test seam: how a local pause is made.
     void SetSleeper(std::function<void(unsigned int)> sleeper) { m_sleeper = std::move(sleeper); }
 
@@ -44,5 +58,9 @@ protected:
     std::vector<unsigned int> m_vecProcessorID;
 
 private:
+    void StartBlock(uint8_t frame);
+    uint32_t SendQuery(unsigned int id);
+    CProcessorVInfo* Service() const;
+
     std::function<void(unsigned int)> m_sleeper;
 };
