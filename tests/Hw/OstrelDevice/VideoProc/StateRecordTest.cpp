@@ -8,22 +8,9 @@
 
 #include "DeviceRecord.h"
 #include "ProcessorVInfo.h"
+#include "ServiceFixture.h"
 
 namespace {
-
-struct SService {
-    SService() {
-        create.prcClass = enProcessorV;
-        create.prcType = 0x20003;
-        info.reset(new CProcessorVInfo(create));
-    }
-    CHwProcessorInfo* Add(unsigned id) {
-        info->AddProcessorInfo(id);
-        return info->GetProcessorInfo(id);
-    }
-    SCreateSetInfo create;
-    std::unique_ptr<CProcessorVInfo> info;
-};
 
 SAnswerProcessorNetInfo Net(uint8_t last) {
     SAnswerProcessorNetInfo n;
