@@ -275,3 +275,45 @@ void CDeviceRegularInfo::DemoDeviceInfo_Init(int id, int type) {
     m_net.port = 9999;
     m_net.second = {true, kDemoIp, kDemoMask, kDemoGateway};
 }
+
+void CDeviceRegularInfo::SetDemoSetting(int opCode, const uint8_t* r, bool flag) {
+    if (!r) return;
+    switch (opCode) {
+        case 0x10:  // the address itself stays: only the processor gives it out
+            m_net.first.flag = r[0] != 0;
+            m_net.first.subnetMask = Le32(r + 8);
+            m_net.first.gateway = Le32(r + 12);
+            m_net.port = Le16(r + 16);
+            break;
+        case 0x11:
+            std::memset(m_basic.processorName, 0, sizeof m_basic.processorName);
+            std::memcpy(m_basic.processorName, r, sizeof m_basic.processorName);
+            break;
+        case 0x12:
+            m_basic.login = flag;
+            break;
+        case 0x13:
+            std::memset(m_basic.loginUser, 0, sizeof m_basic.loginUser);
+            std::memset(m_basic.loginPassword, 0, sizeof m_basic.loginPassword);
+            std::memcpy(m_basic.loginUser, r, sizeof m_basic.loginUser);
+            std::memcpy(m_basic.loginPassword, r + sizeof m_basic.loginUser,
+                        sizeof m_basic.loginPassword);
+            break;
+        case 0x30:
+            m_vsync.value32 = Le32(r);
+            break;
+        case 0x31:
+            m_vsync.value45 = Le32(r);
+            m_vsync.value50 = Le32(r + 4);
+            break;
+        case 0x32:
+            m_vsync.value37 = Le32(r);
+            break;
+        case 0x36:
+            m_preview.values[0] = Le32(r);
+            m_preview.values[4] = Le32(r + 4);
+            break;
+        default:  // 0x33, the synchronisation delay, among them
+            break;
+    }
+}

@@ -184,6 +184,9 @@ public:
     void SetPortGroupInfo(const SAnswerPortGroupOneInfo* entries, int count);
     void SetPortGroupEnable(bool enable);
     void SetProcessorCommInfo(const SSearchedProcessor* found);
+    // Demo settings of the processor itself (network, name, login, account,
+    // synchronisation, preview); other op codes change nothing.
+    void SetDemoSetting(int opCode, const uint8_t* record, bool flag);
 
     uint8_t m_status = 0;
     uint8_t m_bSimulate = 0;

@@ -599,3 +599,65 @@ uint32_t CHwProcessorInfo::DemoDevice_Init(int id, int type) {
     }
     return RC_OK;
 }
+
+// ---------------------------------------------------------- demo settings
+
+namespace {
+// The slot or group names no object of the model.
+constexpr uint32_t kNoObject = 0xE0830258u;
+}  // namespace
+
+uint32_t CHwProcessorInfo::SetDemoDeviceInfo(int opCode, const char* record, bool flag) {
+    if (!record) return RC_BAD_ARGUMENT;
+    const uint8_t* r = reinterpret_cast<const uint8_t*>(record);
+    switch (opCode) {
+        case 0x54:
+            m_otherInfo.SetRealMapping(r[4] != 0);
+            break;
+        case 0x55:
+            m_otherInfo.SetVideoAbnormalCloseOut(r[0] != 0);
+            break;
+        case 0x5C:
+            m_otherInfo.SetVideoBitWidth(r[0]);
+            break;
+        default:
+            m_regularInfo.SetDemoSetting(opCode, r, flag);
+            break;
+    }
+    return RC_OK;
+}
+
+uint32_t CHwProcessorInfo::SetDemoDeviceInputBoardInfo(int opCode, int slot, const char* record) {
+    CBoardInfo* b = GetBoardInfo(slot);
+    if (!b) return kNoObject;
+    b->GetInputVideoInfo()->SetSimulativeInfo(opCode, record);
+    return RC_OK;
+}
+
+uint32_t CHwProcessorInfo::SetDemoDeviceOutputBoardInfo(int opCode, int slot, const char* record) {
+    CBoardInfo* b = GetBoardInfo(slot);
+    if (!b) return kNoObject;
+    b->GetOutputVideoInfo()->SetSimulativeInfo(opCode, record);
+    return RC_OK;
+}
+
+uint32_t CHwProcessorInfo::SetDemoDeviceOutputNetPortInfo(int opCode, int absPort,
+                                                          const char* record) {
+    COutputNetPortInfo* ports = GetOutputNetPortInfoByAbsIndex(absPort);
+    if (!ports) return RC_BAD_ARGUMENT;
+    ports->SetSimulativeInfo(opCode, record);
+    return RC_OK;
+}
+
+uint32_t CHwProcessorInfo::SetDemoDeviceGroupInfo(int opCode, int group, const char* record) {
+    if (!record) return RC_BAD_ARGUMENT;
+    if (!GetGroupInfo(group)) return kNoObject;
+    if (opCode == 0x1072) {
+        std::lock_guard<std::mutex> g(m_mutexScreenGroup);
+        m_screenGroupIndexInfo.currentGroupIndex =
+            int32_t(ProcessorVWire::Le32(reinterpret_cast<const uint8_t*>(record)));
+        return RC_OK;
+    }
+    // The screen group applies no other demo setting yet.
+    return RC_BAD_ARGUMENT;
+}

@@ -165,6 +165,13 @@ public:
     // Builds the demo processor of a type (0x20002 and 0x20003 get four
     // output boards; every other type only the seven common boards).
     uint32_t DemoDevice_Init(int id, int type);
+    // Demo settings: a setting on a demo processor changes the model in
+    // place of a frame (the op code and parameter record of that frame).
+    uint32_t SetDemoDeviceInfo(int opCode, const char* record, bool flag);
+    uint32_t SetDemoDeviceInputBoardInfo(int opCode, int slot, const char* record);
+    uint32_t SetDemoDeviceOutputBoardInfo(int opCode, int slot, const char* record);
+    uint32_t SetDemoDeviceOutputNetPortInfo(int opCode, int absPort, const char* record);
+    uint32_t SetDemoDeviceGroupInfo(int opCode, int group, const char* record);
 
     // Board set.
     void SetBoardProtocolMark(const SBoardCountPackage* records, int count);

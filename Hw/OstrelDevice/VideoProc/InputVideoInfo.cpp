@@ -1,5 +1,7 @@
 #include "InputVideoInfo.h"
 
+#include <cstring>
+
 #include "ResultCode.h"
 
 using ProcessorVWire::Bit;
@@ -382,4 +384,122 @@ void CInputVideoInfo::SimulativeInfo_InitializeFor4K(const SBoardMark& mark, int
     SetVideoCount(count);
     std::lock_guard<std::mutex> g(m_mutexInputVideo);
     DemoInputsLocked(mark, GetInputVideoCount(), true, 0);
+}
+
+// ---------------------------------------------------------- demo settings
+
+namespace {
+
+uint16_t At16(const uint8_t* b, int at) {
+    return uint16_t(ProcessorVWire::Le16(b + at));
+}
+
+uint32_t At32(const uint8_t* b, int at) {
+    return uint32_t(ProcessorVWire::Le32(b + at));
+}
+
+void Mark(sVideoMark& mark, const uint8_t* b) {
+    mark.slotNum = int32_t(At32(b, 0));
+    mark.sourceIndex = int32_t(At32(b, 4));
+}
+
+}  // namespace
+
+void CInputVideoInfo::SetSimulativeInfo(int opCode, const char* record) {
+    if (!record) return;
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(record);
+    SInputVideoInfo* v = Find(int32_t(At32(b, 4)));
+    if (!v) return;
+    std::lock_guard<std::mutex> g(m_mutexInputVideo);
+    // Field offsets are those of the parameter records: 8 follows the two
+    // 32-bit address fields, later fields sit at their natural alignment.
+    switch (opCode) {
+        case 0x401:
+            std::memset(v->nameInfo.name, 0, sizeof v->nameInfo.name);
+            std::memcpy(v->nameInfo.name, b + 8, sizeof v->nameInfo.name);
+            break;
+        case 0x402:
+            Mark(v->clipInfo.videoMark, b);
+            v->clipInfo.bClipOn = b[8] != 0;
+            break;
+        case 0x403:
+            Mark(v->clipInfo.videoMark, b);
+            v->clipInfo.x = At16(b, 8);
+            v->clipInfo.y = At16(b, 10);
+            v->clipInfo.width = At16(b, 12);
+            v->clipInfo.height = At16(b, 14);
+            break;
+        case 0x405:
+            v->signalInfo.bNoDelay = b[8] != 0;
+            break;
+        case 0x406:
+            v->signalInfo.bGrayExpand = b[8] != 0;
+            break;
+        case 0x420: {
+            SInputVideoSubtitleInfo& t = v->subtitleInfo;
+            Mark(t.videoMark, b);
+            t.bStyle0 = b[8] != 0;
+            t.bStyle1 = b[9] != 0;
+            t.bStyle2 = b[10] != 0;
+            std::memcpy(t.fontName, b + 11, sizeof t.fontName);
+            t.subtitleValue1 = At16(b, 76);
+            t.subtitleValue2 = At16(b, 78);
+            t.subtitleValue3 = At16(b, 80);
+            std::memcpy(t.text, b + 83, sizeof t.text);
+            break;
+        }
+        case 0x421:
+            Mark(v->subtitleInfo.videoMark, b);
+            v->subtitleInfo.x = At16(b, 8);
+            v->subtitleInfo.y = At16(b, 10);
+            break;
+        case 0x422:
+            Mark(v->subtitleInfo.videoMark, b);
+            v->subtitleInfo.bSubtitleShown = b[8] != 0;
+            break;
+        case 0x430:
+            Mark(v->logoInfo.videoMark, b);
+            v->logoInfo.x = At16(b, 8);
+            v->logoInfo.y = At16(b, 10);
+            break;
+        case 0x431:
+            Mark(v->logoInfo.videoMark, b);
+            v->logoInfo.bLogoShown = b[8] != 0;
+            break;
+        case 0x440:
+            Mark(v->colorInfo.videoMark, b);
+            v->colorInfo.brightness = At16(b, 8);
+            break;
+        case 0x442:
+            Mark(v->colorInfo.videoMark, b);
+            v->colorInfo.colorTemperature = At16(b, 8);
+            break;
+        case 0x446:
+            Mark(v->colorInfo.videoMark, b);
+            v->colorInfo.hue = At16(b, 8);
+            break;
+        case 0x447:
+            // The saturation and compensation records carry 16-bit values.
+            Mark(v->colorInfo.videoMark, b);
+            v->colorInfo.saturation = At16(b, 8);
+            break;
+        case 0x448:
+            Mark(v->colorInfo.videoMark, b);
+            v->colorInfo.luminanceCompensation = int32_t(At16(b, 8));
+            break;
+        case 0x449:
+            Mark(v->colorInfo.videoMark, b);
+            v->colorInfo.contrast = At32(b, 8);
+            break;
+        case 0x44A:
+            Mark(v->balancedInfo.videoMark, b);
+            v->balancedInfo.balanceValue1 = At32(b, 8);
+            v->balancedInfo.balanceValue2 = At32(b, 12);
+            v->balancedInfo.balanceValue3 = At32(b, 16);
+            break;
+        default:
+            // Among them the switch of the colour temperature and the gains:
+            // a demo processor keeps them as they are.
+            break;
+    }
 }

@@ -230,6 +230,10 @@ public:
     // 2.0 inputs with input 1 a DP input).
     void SimulativeInfo_Initialize(const SBoardMark& mark, int sourceType, int count);
     void SimulativeInfo_InitializeFor4K(const SBoardMark& mark, int count);
+    // Demo settings: one setting's op code and parameter record (slot and
+    // source index first, 32-bit each). Codes the demo does not apply, a
+    // null record or an input the board lacks change nothing.
+    void SetSimulativeInfo(int opCode, const char* record);
 
 private:
     void DemoInputsLocked(const SBoardMark& mark, int count, bool fourK, int sourceType);

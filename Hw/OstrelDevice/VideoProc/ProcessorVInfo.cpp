@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ProcessorVAnalyzer.h"
 #include "ResultCode.h"
@@ -240,18 +243,336 @@ const SVRegularBasicInfo* CProcessorVInfo::GetProcessorBasicInfo(unsigned int id
     return p ? p->GetProcessorBasicInfo() : nullptr;
 }
 
-// The copy-out into the logic layer's record is not built yet: every
-// request answers as for a processor the service does not hold.
-bool CProcessorVInfo::GetProcessVInfoByIndex(int, SProcessorVInfo*, int) {
-    return false;
+// ------------------------------------------------------- demo settings
+
+namespace {
+constexpr uint32_t kNoProcessor = 0xE0830259u;
+}  // namespace
+
+#define FENX_DEMO_ENTRY(Name, Params, Args)                  \
+    uint32_t CProcessorVInfo::Name(unsigned int id Params) { \
+        CHwProcessorInfo* p = GetProcessorInfo(id);          \
+        if (!p) return kNoProcessor;                         \
+        (void)p->Name(Args);                                 \
+        return RC_OK;                                        \
+    }
+#define FENX_A(...) __VA_ARGS__
+FENX_DEMO_ENTRY(SetDemoDeviceInfo, FENX_A(, int op, char* record, bool flag),
+                FENX_A(op, record, flag))
+FENX_DEMO_ENTRY(SetDemoDeviceInputBoardInfo, FENX_A(, int op, int slot, char* record),
+                FENX_A(op, slot, record))
+FENX_DEMO_ENTRY(SetDemoDeviceOutputBoardInfo, FENX_A(, int op, int slot, char* record),
+                FENX_A(op, slot, record))
+FENX_DEMO_ENTRY(SetDemoDeviceOutputNetPortInfo, FENX_A(, int op, int port, char* record),
+                FENX_A(op, port, record))
+FENX_DEMO_ENTRY(SetDemoDeviceGroupInfo, FENX_A(, int op, int group, char* record),
+                FENX_A(op, group, record))
+#undef FENX_A
+#undef FENX_DEMO_ENTRY
+
+// ------------------------------------------------------------ copy-out
+
+namespace {
+
+// A count the model answers with its missing-group code counts as none.
+int Limited(int32_t count, int limit) {
+    if (count < 0) return 0;
+    return count < limit ? int(count) : limit;
 }
 
-bool CProcessorVInfo::GetProcessVInfoByID(unsigned int, SProcessorVInfo*, int) {
-    return false;
+void CopyLayer(const SLayerInfo& from, SVLayerEntry& to) {
+    to.layerIndex = int32_t(from.layerIndex);
+    to.boardIndex = int32_t(from.mark.boardIndex);
+    to.inputNumber = uint8_t(from.mark.sourceType);
+    to.slotNumber = int32_t(from.mark.slotNum);
+    to.sourceIndex = int32_t(from.mark.sourceIndex);
+    to.bShow = from.bFlag[0];
+    to.bLocked = from.bFlag[1];
+    to.bKeepWH = from.bFlag[2];
+    to.alpha = from.value1;
+    to.x = int32_t(from.x);
+    to.y = int32_t(from.y);
+    to.width = int32_t(from.width);
+    to.height = int32_t(from.height);
+    to.oriX = int32_t(from.origX);
+    to.oriY = int32_t(from.origY);
+    to.oriWidth = int32_t(from.origWidth);
+    to.oriHeight = int32_t(from.origHeight);
 }
 
-SProcessorVInfo* CProcessorVInfo::GetProcessVInfoByID(unsigned int) {
-    return nullptr;
+void CopyBasic(const CHwProcessorInfo& p, SProcessorVInfo& r) {
+    const SVRegularBasicInfo& b = *p.GetProcessorBasicInfo();
+    r.processorType = int32_t(b.processorType);
+    r.versionMajor = b.versionMajor;
+    r.versionMinor = b.versionMinor;
+    r.portCount = int32_t(b.netPortCount);
+    r.fiberCount = int32_t(b.fiberPortCount);
+    r.groupLimit = int32_t(b.value28);
+    r.maxLayerCount = int32_t(b.value29);
+    r.maxPresetCount = int32_t(b.value36);
+    r.outputPortSpeed = b.portSpeed;
+    std::memcpy(r.name, b.processorName, sizeof(r.name));
+    r.support.videoOutput = b.videoOutput;
+    r.support.fadeSwitch = b.featureG[4];
+    r.support.blackFade = b.featureG[5];
+    r.bDpEdidExpand = b.featureG[6];
+    r.bHdmiEdidExpand = b.featureG[7];
+    const SVRegularCustomProductType& c = *p.GetCustomProductModelInfo();
+    r.customModelFlag = c.enabled;
+    std::memcpy(r.customModelName, c.modelName, sizeof(r.customModelName));
+}
+
+void CopyNet(const CHwProcessorInfo& p, SProcessorVInfo& r) {
+    const SVRegularNetInfo& n = *p.GetProcessorNetInfo();
+    const SVRegularNetInterface* side[2] = {&n.first, &n.second};
+    // The record keeps the addresses in network order.
+    for (int i = 0; i < 2; ++i) {
+        r.addr[i][0] = __builtin_bswap32(side[i]->ipAddr);
+        r.addr[i][1] = __builtin_bswap32(side[i]->subnetMask);
+        r.addr[i][2] = __builtin_bswap32(side[i]->gateway);
+    }
+    r.addrMode = n.first.flag;
+}
+
+void CopyOther(const CHwProcessorInfo& p, SProcessorVInfo& r) {
+    const CDeviceOtherInfo& o = *p.GetProcessorOtherInfo();
+    r.cnntFromSender = o.GetRealMapping();
+    r.signalAbnormal = o.GetVideoAbnormalCloseOut();
+    r.outputColorDepth = o.GetVideoBitWidth();
+    r.deviceMode = o.GetDeviceMode();
+    r.fiberMode = o.GetFiberMode();
+    r.videoOutputMode = o.GetVideoOutputMode();
+    r.portBrightEnable = p.m_regularInfo.GetPortGroupEnable();
+    const SVRegularPortGroup* groups = p.GetPortGroupInfo();
+    for (int i = 0; i < CDeviceRegularInfo::kPortGroups; ++i) {
+        r.portGroups[i].brightness = groups[i].value;
+        static_assert(sizeof(groups[i].data) ==
+                          sizeof(r.portGroups[i].name) + sizeof(r.portGroups[i].portFlags),
+                      "port-group entry split");
+        std::memcpy(r.portGroups[i].name, groups[i].data, sizeof(r.portGroups[i].name));
+        std::memcpy(r.portGroups[i].portFlags, groups[i].data + sizeof(r.portGroups[i].name),
+                    sizeof(r.portGroups[i].portFlags));
+    }
+}
+
+void CopyHotBackup(CHwProcessorInfo& p, SProcessorVInfo& r) {
+    const SInputVideoHotBackup& h = *p.GetVideoHotBackup();
+    r.hotBackup.value1 = h.bEnabled;
+    r.hotBackup.value2 = h.pairCount;
+    r.hotBackup.pairs.clear();
+    for (const SInputVideoBackupPair& e : h.pairs) {
+        // Pair number at 0, on flag at 1, main position at 4, backup at 32.
+        SHwInputVideoBackupPair out;
+        out.bytes[0] = e.number;
+        out.bytes[1] = e.bOn;
+        static_assert(4 + 2 * sizeof(sVideoMark) == sizeof(out.bytes), "backup pair layout");
+        std::memcpy(out.bytes + 4, &e.first, sizeof(sVideoMark));
+        std::memcpy(out.bytes + 4 + sizeof(sVideoMark), &e.second, sizeof(sVideoMark));
+        r.hotBackup.pairs.push_back(out);
+    }
+}
+
+void CopyGroupParts(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
+    if (const SGroupColorInfo* c = p.GetScreenGroupColorInfo(n)) {
+        g.brightness = c->brightness;
+        g.colorTempSwitch = c->bColorTempOn;
+        g.betterGray = c->bLowBrightOn;
+        g.colorTemp = c->colorTemp;
+        g.gains[0] = c->redGain;
+        g.gains[1] = c->greenGain;
+        g.gains[2] = c->blueGain;
+        g.hue = int16_t(c->tone);
+        g.brightComp = int16_t(c->brightCompensation);
+        g.saturation = c->saturation;
+        g.contrast = c->contrast;
+        g.exactColor = c->bExactColorOn;
+        g.colorSpaceMode = int32_t(c->outColorSpaceMode);
+        g.hdrState = uint8_t(c->hdrMode);
+        g.hdrDynamicCali = c->bHdrDynamicCali;
+    }
+    if (const SGroupSpliceInfo* s = p.GetScreenGroupOutputSpliceInfo(n)) {
+        g.canvasWidth = int32_t(s->canvasWidth);
+        g.canvasHeight = int32_t(s->canvasHeight);
+    }
+    if (const SGroupSignalBackUpInfo* b = p.GetScreenGroupSignalBackUpInfo(n))
+        g.signalBackup = uint8_t(b->value);
+    g.layerCount = Limited(p.GetScreenGroupLayerCount(n), kVMaxGroupLayers);
+    g.validLayerCount = 0;
+    for (SVLayerEntry& e : g.layers) e = SVLayerEntry();
+    for (int l = 0; l < g.layerCount; ++l) {
+        const SLayerInfo* layer = p.GetScreenGroupLayerInfo(n, l);
+        if (!layer) continue;
+        CopyLayer(*layer, g.layers[l]);
+        if (layer->bFlag[0]) ++g.validLayerCount;
+    }
+}
+
+void CopyGroupScenes(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
+    if (const SGroupOtherInfo* o = p.GetScreenStateInfo(n)) {
+        g.black = !o->bScreenOn;
+        g.testMode = int32_t(o->testMode);
+        g.customTestRGB[0] = o->testRed;
+        g.customTestRGB[1] = o->testGreen;
+        g.customTestRGB[2] = o->testBlue;
+    }
+    const SGroupSceneCountInfo* count = p.GetSceneCountInfo(n);
+    if (!count) return;
+    const int listed = count->count < kVMaxPresets ? count->count : kVMaxPresets;
+    g.presetCount = uint16_t(listed);
+    for (int i = 0; i < listed; ++i) {
+        const int scene = count->scenes[i];
+        if (scene >= kVMaxPresets) continue;
+        SVPresetEntry& e = g.presets[scene];
+        e.valid = p.IsEffectiveScene(n, scene);
+        e.colorBright = p.IsScenePresetColorBright(n, scene);
+        if (const SSceneInfo* s = p.GetScreenGroupSceneNameInfo(n, scene)) {
+            e.sceneNumber = s->sceneIndex;
+            std::memcpy(e.name, s->name, sizeof(e.name));
+        }
+        e.layerCount = Limited(p.GetScreenGroupSceneLayerCount(n, scene), kVMaxPresetLayers);
+        for (int l = 0; l < e.layerCount; ++l)
+            if (const SLayerInfo* layer = p.GetScreenGroupSceneLayerInfo(n, scene, l))
+                CopyLayer(*layer, e.layers[l]);
+    }
+}
+
+void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
+    const SScreenGroupIndexInfo& list = *p.GetScreenGroupIndexInfo();
+    r.curGroupIndex = p.GetCurrentGroupIndex();
+    int count = p.GetScreenGroupCount();
+    if (count > kVMaxGroups) count = kVMaxGroups;
+    if (count > int(list.groupIndexes.size())) count = int(list.groupIndexes.size());
+    r.groupCount = count;
+    r.groups.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        SVScreenGroupInfo& g = r.groups[size_t(i)];
+        const int n = list.groupIndexes[size_t(i)];
+        g.groupIndex = uint8_t(n);
+        if (const SGroupNameInfo* name = p.GetScreenGroupNameInfo(n))
+            std::memcpy(g.name, name->name, sizeof(g.name));
+        if (part == -1 || part == 9) CopyGroupParts(p, n, g);
+        if (part == -1 || part == 9 || part == 10) CopyGroupScenes(p, n, g);
+    }
+}
+
+void CopyInputs(const CHwProcessorInfo& p, int slot, SBoardInfo& board) {
+    board.inputs.clear();
+    const int count = Limited(p.GetBoardVideoCount(slot), kVMaxInputs);
+    for (int v = 0; v < count; ++v) {
+        SVInputEntry e;
+        e.slotNum = slot;
+        e.sourceIndex = v;
+        if (const sVideoMark* m = p.GetInputVideoProtocolIndex(slot, v)) {
+            e.present = 1;
+            e.sourceIndex = m->sourceIndex;
+            e.signalType = uint8_t(m->sourceType);
+        }
+        if (const SInputVideoSignalInfo* s = p.GetInputVideoSignalInfo(slot, v)) {
+            e.width = s->width;
+            e.height = s->height;
+            e.frameRate = s->frameRate / 100.0;
+        }
+        if (const SInputVideoNameInfo* n = p.GetInputVideoName(slot, v))
+            std::memcpy(e.name, n->name, sizeof(e.name));
+        board.inputs.push_back(e);
+    }
+}
+
+void CopyOutputs(const CHwProcessorInfo& p, int slot, SProcessorVInfo& r, SBoardInfo& board) {
+    const SVRegularBasicInfo& b = *p.GetProcessorBasicInfo();
+    board.fibers.clear();
+    for (int f = 0; f < int(b.fiberPortCount) && int(board.fibers.size()) < kVMaxFibers; ++f) {
+        const SFiberPortInfo* port = p.GetFiberPortInfoByAbsFirberIndex(f);
+        if (!port || port->slotNum != slot) continue;
+        SVFiberEntry e;
+        e.fiberNum = port->absFiberIndex;
+        e.linked = port->flag0;
+        e.videoLoop = port->bVideoLoop;
+        e.loopMembers = port->videoLoopSources;
+        board.fibers.push_back(e);
+    }
+    r.fiberPortTotal += int32_t(board.fibers.size());
+    board.ports.clear();
+    for (int n = 0; n < int(b.netPortCount) && int(board.ports.size()) < kVMaxNetPorts; ++n) {
+        const SNetPortInfo* port = p.GetNetPortInfoByAbsPortIndex(n);
+        if (!port || port->slotNum != slot) continue;
+        SVOutputPortEntry e;
+        e.portNum = port->absPortIndex;
+        e.cnntRcv = port->bCnntRcv;
+        e.x = port->x;
+        e.y = port->y;
+        e.width = port->width;
+        e.height = port->height;
+        board.ports.push_back(e);
+    }
+}
+
+void CopyBoards(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
+    std::vector<SBoardProtocolIndex> slots;
+    p.GetAllBoardSlotNumInfo(slots);
+    r.boardCount = int(slots.size()) < kVMaxBoards ? int(slots.size()) : kVMaxBoards;
+    r.fiberPortTotal = 0;
+    for (int i = 0; i < r.boardCount; ++i) {
+        const int slot = int(slots[size_t(i)].slotNum);
+        SBoardInfo& board = r.boards[i];
+        board.slotNum = slot;
+        const SBoardMark* mark = p.GetBoardMark(slot);
+        if (!mark) {
+            board.present = 0;
+            continue;
+        }
+        board.present = mark->bValid;
+        board.boardClass = uint8_t(mark->boardClass);
+        board.boardType = int32_t(mark->boardType);
+        board.boardIndex = int32_t(mark->boardIndex);
+        board.boardSeq = int32_t(mark->classIndex);
+        if (const CBoardInfo* object = p.GetBoardInfo(slot))
+            board.netInfo = object->GetBoardNetworkCommunicationInfo();
+        if (!mark->bValid) continue;
+        if (mark->boardClass == enBoardClassInput && (part == -1 || part == 7))
+            CopyInputs(p, slot, board);
+        else if (mark->boardClass == enBoardClassOutput && (part == -1 || part == 8))
+            CopyOutputs(p, slot, r, board);
+        else if (mark->boardClass == enBoardClassOutput)
+            r.fiberPortTotal += int32_t(board.fibers.size());
+    }
+}
+
+}  // namespace
+
+bool CProcessorVInfo::GetProcessVInfoByIndex(int index, SProcessorVInfo* info, int part) {
+    if (!IsConnectedByIndex(index)) return false;
+    return GetProcessVInfoByID(GetIDByIndex(index), info, part);
+}
+
+bool CProcessorVInfo::GetProcessVInfoByID(unsigned int id, SProcessorVInfo* info, int part) {
+    CHwProcessorInfo* p = GetProcessorInfo(id);
+    if (!p || !info) return false;
+    SProcessorVInfo& r = *info;
+    if (part == -1) {
+        // The default record comes from the heap: it is too large for a stack.
+        r = std::move(*std::make_unique<SProcessorVInfo>());
+    }
+    r.processorID = id;
+    if (part == -1) {
+        CopyBasic(*p, r);
+        CopyNet(*p, r);
+        CopyOther(*p, r);
+        CopyHotBackup(*p, r);
+    }
+    if (part == 5) CopyNet(*p, r);
+    if (part == 12) CopyOther(*p, r);
+    if (part == 15) CopyHotBackup(*p, r);
+    if (part == -1 || part == 9 || part == 10 || part == 11 || part == 13) CopyGroups(*p, r, part);
+    CopyBoards(*p, r, part);
+    return true;
+}
+
+SProcessorVInfo* CProcessorVInfo::GetProcessVInfoByID(unsigned int id) {
+    if (!GetProcessorInfo(id)) return nullptr;
+    auto* info = new SProcessorVInfo;
+    GetProcessVInfoByID(id, info, -1);
+    return info;
 }
 
 // ------------------------------------------------------------ by ID

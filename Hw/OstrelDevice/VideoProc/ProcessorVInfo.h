@@ -50,6 +50,13 @@ public:
     bool AddProcessorInfo(unsigned int id);
     // A demo processor under a new ID; 0xE0830259 for an ID already held.
     uint32_t DemoDevice_Init(unsigned int id, int type);
+    // Demo settings handed to the processor's model: 0xE0830259 for a
+    // processor the service does not hold, 0 otherwise.
+    uint32_t SetDemoDeviceInfo(unsigned int id, int opCode, char* record, bool flag);
+    uint32_t SetDemoDeviceInputBoardInfo(unsigned int id, int opCode, int slot, char* record);
+    uint32_t SetDemoDeviceOutputBoardInfo(unsigned int id, int opCode, int slot, char* record);
+    uint32_t SetDemoDeviceOutputNetPortInfo(unsigned int id, int opCode, int port, char* record);
+    uint32_t SetDemoDeviceGroupInfo(unsigned int id, int opCode, int group, char* record);
     void DeleteAllProcessorVInfo();
     CHwProcessorInfo* GetProcessorInfo(unsigned int id) const;
     CHwProcessorInfo* GetFirstProcessorInfo() const;

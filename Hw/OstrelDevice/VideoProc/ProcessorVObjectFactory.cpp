@@ -2,7 +2,9 @@
 
 #include "CmdAnalysisProtocolV.h"
 #include "DeviceRecord.h"
+#include "DeviceInfo.h"
 #include "ProcessorVInfo.h"
+#include "ProcessorVOP.h"
 
 CCmdAnalysis* CProcessorVObjectFactory::CreateCmdAnalysis(SCreateSetInfo& info) {
     if (info.prcClass == enProcessorV) return new CCmdAnalysisProtocolV(info);
@@ -12,6 +14,11 @@ CCmdAnalysis* CProcessorVObjectFactory::CreateCmdAnalysis(SCreateSetInfo& info) 
 IProcessorInfo* CProcessorVObjectFactory::CreateProcessorInfo(SCreateSetInfo& info) {
     if (info.prcClass == enProcessorV) return new CProcessorVInfo(info);
     return m_next->CreateProcessorInfo(info);
+}
+
+IProcessorOP* CProcessorVObjectFactory::CreateProcessorOP(CDeviceInfo* info, CDeviceSetIO* io) {
+    if (info && int(info->GetPrcClass()) == enProcessorV) return new CProcessorVOP(info, io);
+    return m_next->CreateProcessorOP(info, io);
 }
 
 IDeviceObjectFactory* ProcessorVObjectFactory() {

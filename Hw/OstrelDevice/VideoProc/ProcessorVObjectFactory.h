@@ -12,9 +12,7 @@ public:
     IReceiverInfo* CreateReceiverInfo() override { return m_next->CreateReceiverInfo(); }
     IFuncCardInfo* CreateFuncCardInfo() override { return m_next->CreateFuncCardInfo(); }
     IFiberSRInfo* CreateFiberSRInfo() override { return m_next->CreateFiberSRInfo(); }
-    IProcessorOP* CreateProcessorOP(CDeviceInfo* info, CDeviceSetIO* io) override {
-        return m_next->CreateProcessorOP(info, io);
-    }
+    IProcessorOP* CreateProcessorOP(CDeviceInfo* info, CDeviceSetIO* io) override;
     SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* prc, CDeviceInfo* info,
                                                               CDeviceSetIO* io) override {
         return m_next->CreateReceiverOP(prc, info, io);

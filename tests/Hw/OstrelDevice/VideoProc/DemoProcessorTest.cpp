@@ -2,6 +2,7 @@
 // the demo group, as the service builds them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,4 +110,73 @@ TEST(VideoProcDemo, FourKInputSet) {
         EXPECT_EQ(in.GetInputVideoColorInfo(i)->videoMark.sourceType, types[i]);
         EXPECT_EQ(in.GetInputVideoColorInfo(i)->videoMark.slotNum, 5);
     }
+}
+
+namespace {
+
+// A parameter record: the two 32-bit address fields, then the payload.
+std::vector<char> Record(int32_t first, int32_t second, std::vector<uint8_t> tail) {
+    std::vector<char> r(200, 0);
+    std::memcpy(r.data(), &first, 4);
+    std::memcpy(r.data() + 4, &second, 4);
+    for (size_t i = 0; i < tail.size(); ++i) r[8 + i] = char(tail[i]);
+    return r;
+}
+
+}  // namespace
+
+TEST(VideoProcDemo, SettingsChangeTheModel) {
+    SCreateSetInfo create;
+    create.prcClass = enProcessorV;
+    CProcessorVInfo service(create);
+    ASSERT_EQ(service.DemoDevice_Init(2, 0x20003), RC_OK);
+    CHwProcessorInfo& p = *service.GetProcessorInfo(2);
+
+    // Processor level: 0x30 sets the sync source, 0x33 (the delay) nothing.
+    const SVRegularVSyncInfo before = *p.GetVSyncInfo();
+    std::vector<char> delay = Record(40, 41, {42});
+    EXPECT_EQ(service.SetDemoDeviceInfo(2, 0x33, delay.data(), true), RC_OK);
+    EXPECT_EQ(std::memcmp(p.GetVSyncInfo(), &before, sizeof before), 0);
+    std::vector<char> source = Record(2, 0, {});
+    EXPECT_EQ(service.SetDemoDeviceInfo(2, 0x30, source.data(), false), RC_OK);
+    EXPECT_EQ(p.GetVSyncInfo()->value32, 2u);
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x30, nullptr, false), 0xE0830001u);
+    std::vector<char> bits = Record(0, 0, {});
+    bits[0] = 12;
+    EXPECT_EQ(p.SetDemoDeviceInfo(0x5C, bits.data(), false), RC_OK);
+    EXPECT_EQ(p.GetProcessorOtherInfo()->GetVideoBitWidth(), 12);
+
+    // Input board in slot 3, input 1: brightness 0x440 applies, the red gain
+    // 0x443 is ignored, as is an input the board lacks.
+    const SInputVideoColorInfo* colour = p.GetInputVideoColorInfo(3, 1);
+    ASSERT_NE(colour, nullptr);
+    const uint32_t red = colour->red;
+    std::vector<char> bright = Record(3, 1, {0x34, 0x12});
+    EXPECT_EQ(service.SetDemoDeviceInputBoardInfo(2, 0x440, 3, bright.data()), RC_OK);
+    EXPECT_EQ(colour->brightness, 0x1234);
+    EXPECT_EQ(colour->videoMark.slotNum, 3);
+    EXPECT_EQ(colour->videoMark.sourceIndex, 1);
+    std::vector<char> gain = Record(3, 1, {0x43, 0x04});
+    EXPECT_EQ(service.SetDemoDeviceInputBoardInfo(2, 0x443, 3, gain.data()), RC_OK);
+    EXPECT_EQ(colour->red, red);
+    std::vector<char> name = Record(3, 1, {'C', 'a', 'm'});
+    EXPECT_EQ(p.SetDemoDeviceInputBoardInfo(0x401, 3, name.data()), RC_OK);
+    EXPECT_STREQ(p.GetInputVideoName(3, 1)->name, "Cam");
+    std::vector<char> absent = Record(3, 40, {1, 1});
+    EXPECT_EQ(p.SetDemoDeviceInputBoardInfo(0x440, 3, absent.data()), RC_OK);
+    EXPECT_EQ(p.SetDemoDeviceInputBoardInfo(0x440, 99, bright.data()), 0xE0830258u);
+    EXPECT_EQ(service.SetDemoDeviceInputBoardInfo(2, 0x440, 99, bright.data()), RC_OK);
+
+    // Group switchover moves the current group; a missing group is refused.
+    std::vector<char> group = Record(0, 0, {});
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1072, 0, group.data()), RC_OK);
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1072, 5, group.data()), 0xE0830258u);
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1072, 0, nullptr), 0xE0830001u);
+
+    // Every entry refuses a processor the service does not hold.
+    EXPECT_EQ(service.SetDemoDeviceInfo(9, 0x30, source.data(), false), 0xE0830259u);
+    EXPECT_EQ(service.SetDemoDeviceInputBoardInfo(9, 0x440, 3, bright.data()), 0xE0830259u);
+    EXPECT_EQ(service.SetDemoDeviceOutputBoardInfo(9, 0xB01, 7, bright.data()), 0xE0830259u);
+    EXPECT_EQ(service.SetDemoDeviceOutputNetPortInfo(9, 0xB30, 0, bright.data()), 0xE0830259u);
+    EXPECT_EQ(service.SetDemoDeviceGroupInfo(9, 0x1072, 0, group.data()), 0xE0830259u);
 }

@@ -10,6 +10,7 @@
 #include "DeviceRecord.h"
 #include "ProcessorVInfo.h"
 #include "ResultCode.h"
+#include "ServiceFixture.h"
 
 namespace {
 
@@ -26,20 +27,6 @@ SAnswerProcessorBasicInfo Basic(uint8_t typeByte, uint16_t netPorts, uint8_t fib
     b.bytes[56] = speed;
     return b;
 }
-
-struct SService {
-    explicit SService(uint32_t setType = 0x20003) {
-        create.prcClass = enProcessorV;
-        create.prcType = setType;
-        info.reset(new CProcessorVInfo(create));
-    }
-    CHwProcessorInfo* Add(unsigned id) {
-        info->AddProcessorInfo(id);
-        return info->GetProcessorInfo(id);
-    }
-    SCreateSetInfo create;
-    std::unique_ptr<CProcessorVInfo> info;
-};
 
 std::string Text(const char* buffer, int size) {
     return std::string(buffer, size_t(size));

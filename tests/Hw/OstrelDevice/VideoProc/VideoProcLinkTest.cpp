@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../Core/NetTestUtil.h"
 #include "../Processor/ProcessorTestUtil.h"
@@ -15,6 +17,7 @@
 #include "DeviceSetIO.h"
 #include "ProcessorVAnalyzer.h"
 #include "ProcessorVInfo.h"
+#include "ProcessorVOP.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 #include "VideoProcSimulator.h"
@@ -179,4 +182,160 @@ TEST_F(VideoProcLink, RepliesFillTheSetsProcessorModel) {
     EXPECT_TRUE(model->IsEffectiveBoard(3));
     EXPECT_EQ(model->GetBoardVideoCount(3), 2);
     EXPECT_STREQ(model->GetInputVideoName(3, 1)->name, "DVI2");
+}
+
+namespace {
+
+CProcessorVOP* VOP(SVNet& v) {
+    return dynamic_cast<CProcessorVOP*>(v.set->GetDeviceOP()->GetProcessorOP());
+}
+
+}  // namespace
+
+TEST_F(VideoProcLink, OperationsObjectSendersAndPause) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    IProcessorOP* face = op;
+    EXPECT_EQ(face->GetProcessorVOP(), static_cast<IProcessorVOP*>(op));
+    EXPECT_EQ(face->GetProcessorVUpgrade(), static_cast<IProcessorVUpgrade*>(op));
+    EXPECT_EQ(face->GetProcessorSOP(), nullptr);
+    EXPECT_EQ(face->GetProcessorZOP(), nullptr);
+
+    // A null payload is refused before anything is sent, but by the
+    // frame-only sender, which has none.
+    EXPECT_EQ(op->DoTransmitSetParam(1, 0x440, nullptr, 2), 0xE0830000u);
+    EXPECT_EQ(op->DoTransmitSetParam(1, 52, 3, nullptr, 2), 0xE0830000u);
+    EXPECT_EQ(op->DoTransmitSetParamForFlag(1, 0x440, nullptr, 2, 0x20), 0xE0830000u);
+    std::vector<unsigned> slept;
+    op->SetSleeper([&](unsigned ms) { slept.push_back(ms); });
+    // A TCP set pauses at the processors: op 0x80 carrying 20 ms, 14 00.
+    op->DoSleep(20);
+    EXPECT_TRUE(slept.empty());
+    std::string payload = Hex("88 13");
+    EXPECT_EQ(op->DoTransmitSetParam(1, 0x440, reinterpret_cast<unsigned char*>(&payload[0]), 2),
+              RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(2, std::chrono::milliseconds(500)));
+    const auto frames = sim.Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(ToHex(frames[0].substr(0, 2)), "80 00");
+    EXPECT_EQ(ToHex(frames[0].substr(frames[0].size() - 2)), "14 00");
+    EXPECT_EQ(ToHex(frames[1]), "40 04 00 12 00 00 00 01 00 00 00 00 00 00 00 00 88 13");
+}
+
+TEST(VideoProcOperations, PauseOnUdpAndSimulatedSets) {
+    const struct {
+        EnPrcSetCnntType cnnt;
+        std::vector<unsigned> slept;
+    } cases[] = {{enCnntUDPCascade, {20}}, {enCnntSimulate, {}}};
+    for (const auto& c : cases) {
+        SCreateSetInfo create;
+        create.cnntType = c.cnnt;
+        create.prcClass = enProcessorV;
+        create.prcType = 0x20003;
+        CDeviceInfo info(create);
+        CProcessorVOP op(&info, nullptr);
+        std::vector<unsigned> slept;
+        op.SetSleeper([&](unsigned ms) { slept.push_back(ms); });
+        op.DoSleep(20);
+        EXPECT_EQ(slept, c.slept) << int(c.cnnt);
+    }
+}
+
+TEST_F(VideoProcLink, BoardAndGroupQueries) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    auto* service = dynamic_cast<CProcessorVInfo*>(v.set->GetDeviceInfo()->GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(op->DetectInputVideoSignalInfo(0, 3), 0xE0830040u);  // no model yet
+    ASSERT_TRUE(service->AddProcessorInfo(0));
+    // Slot 3: an input board of type 16, index 0.
+    SBoardCountPackage board;
+    const std::string rec = Hex("04 01 03 00 10 00 00 00 00 00 00 00");
+    std::memcpy(board.bytes, rec.data(), rec.size());
+    CHwProcessorInfo* model = service->GetProcessorInfo(0);
+    model->SetBoardProtocolMark(&board, 1);
+    model->CreatBoardInfoObjectEx();
+
+    EXPECT_EQ(op->DetectInputVideoSignalInfo(0, 4), 0xE0830043u);
+    EXPECT_EQ(op->DetectScreenGroupNameInfo(0, 256), 0xE0830251u);
+    // The processor does not answer: its code comes back unchanged.
+    EXPECT_EQ(op->DetectInputVideoSignalInfo(0, 3), RC_TCP_TIMEOUT);
+    ASSERT_TRUE(sim.WaitFrames(1, std::chrono::milliseconds(500)));
+    const auto frames = sim.Frames();
+    ASSERT_EQ(frames.size(), 1u);  // the refused queries sent nothing
+    ASSERT_EQ(frames[0].size(), 128u);
+    EXPECT_EQ(uint8_t(frames[0][22]), 0x02);
+    EXPECT_EQ(uint8_t(frames[0][34]), 0x01);
+    EXPECT_EQ(ToHex(frames[0].substr(38, 4)), "03 00 10 00");
+}
+
+namespace {
+
+// The web information in one piece: a 32-byte head (0xEE, the frame length
+// at 3-4, the total at 20, the offset at 24 and the piece length at 28),
+// the information, its closing CRC.
+std::string WebPiece(const std::string& answer) {
+    const uint32_t k = answer.size() >= 4 ? uint32_t(answer.size() - 4) : 0;
+    std::string f(32, '\0');
+    for (int i = 0; i < 4; ++i) {
+        f[20 + i] = char((k >> (8 * i)) & 0xFF);
+        f[28 + i] = char((k >> (8 * i)) & 0xFF);
+    }
+    f += answer;
+    f[0] = char(0xEE);
+    f[3] = char(f.size() & 0xFF);
+    f[4] = char(f.size() >> 8);
+    return f;
+}
+
+}  // namespace
+
+TEST_F(VideoProcLink, WebInformationIsCheckedByItsCrc) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    // 100 bytes 00 01 .. 63, then their CRC-32 (python3: zlib.crc32 gives
+    // 0x58C932F5), little-endian.
+    std::string good;
+    for (int i = 0; i < 100; ++i) good += char(i);
+    good += Hex("F5 32 C9 58");
+    std::string bad = good;
+    bad[103] = char(0x59);
+    const struct {
+        std::string answer;
+        int capacity;
+        uint32_t rc;
+        int length;
+    } cases[] = {
+        {good, 200, RC_OK, 100},
+        {bad, 200, 0xE0830037u, 104},
+        {Hex("01 02"), 200, 0xE0830037u, 2},  // shorter than its CRC
+        {good, 50, RC_REPLY_CUT, 50},         // never past the buffer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        sim.SetRawReply(115, WebPiece(c.answer));
+        std::vector<char> buffer(300, char(0x7E));
+        int length = c.capacity;
+        EXPECT_EQ(op->DetectWebInfo(0, buffer.data(), length), c.rc);
+        EXPECT_EQ(length, c.length);
+        if (c.rc == RC_OK) {
+            EXPECT_EQ(std::string(buffer.data(), 100), good.substr(0, 100));
+            EXPECT_EQ(ToHex(std::string(buffer.data() + 100, 4)), "00 00 00 00");
+        }
+        EXPECT_EQ(buffer[size_t(c.capacity)], char(0x7E));
+    }
+    int length = 10;
+    EXPECT_EQ(op->DetectWebInfo(0, nullptr, length), 0xE0830000u);
 }

@@ -1,0 +1,290 @@
+#pragma once
+// The state record of one video processor as the information service copies
+// it out of the processor's model and the logic layer keeps it. Engine and
+// logic layer are built from this one header; the layout checks at the end
+// fail the build when a field moves.
+//
+// Field map (record field <- what feeds it in the processor's model):
+//   processorType      basic info, 0x20000 + reply byte 16
+//   versionMajor/Minor basic info bytes 18 and 17
+//   portCount          basic info net-port count (16-bit at 30-31); the logic
+//                      layer's netPortCount, halved there on fixed backup
+//   fiberCount         basic info fibre-port count, byte 32
+//   fiberPortTotal     fibre ports gathered over all output boards
+//   groupLimit         basic info byte 28 (screen groups the processor keeps)
+//   maxLayerCount      basic info byte 29 (layer slots)
+//   maxPresetCount     basic info 16-bit value at 36-37 (preset scenes; the
+//                      model stores 16 for type bytes 2 and 3 reporting 0)
+//   outputPortSpeed    basic info byte 56
+//   name               basic info processor name, bytes 106-169
+//   support.videoOutput basic info byte 19 bit 0
+//   support.fadeSwitch basic info G bit 16 (fade-switch support)
+//   support.blackFade  basic info G bit 18 (fade-to-black support)
+//   bDpEdidExpand      basic info G bit 26
+//   bHdmiEdidExpand    basic info G bit 27
+//   addrMode/addr      network info: configured (first) and in-use (second)
+//                      interface, address, mask, gateway
+//   deviceMode, fiberMode, videoOutputMode, outputColorDepth, cnntFromSender,
+//   signalAbnormal     other info (kind 103) bytes 47, 48, 49, 20, 12 bit 0,
+//                      and the close-out flag the settings keep
+//   portBrightEnable/portGroups  port-group records, 16 entries
+//   curGroupIndex      the model's current screen group
+//   groupCount/groups  the model's screen groups in group-list order, <= 32
+//   boardCount         the model's slot list, <= 64 (the logic layer's
+//                      boardTotal); boards[i] is the i-th slot of that list
+//   boards[].boardSeq  the board's position among the boards of its class
+//   boards[].fibers    fibre ports of the board with their video loops, <= 10
+//   boards[].ports     net ports of the board, <= 40
+//   boards[].inputs    input videos of an input board, <= 10
+//   hotBackup          the model's input hot backup
+//   Per group: groupIndex and name from the group list and name record,
+//   layerCount/layers (<= 64) from the layer list, validLayerCount the layers
+//   showing a signal, canvas from the splice record, presets (128, each with
+//   up to 32 layers) from the scene records at their scene number,
+//   signalBackup from the signal-backup record, black/freeze/test pattern from
+//   the screen-state block.
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "HwSenderInfo.h"
+
+constexpr int kVMaxGroups = 32;
+constexpr int kVMaxBoards = 64;
+constexpr int kVMaxInputs = 10;
+constexpr int kVMaxFibers = 10;
+constexpr int kVMaxNetPorts = 40;
+constexpr int kVMaxPresets = 128;
+constexpr int kVMaxGroupLayers = 64;
+constexpr int kVMaxPresetLayers = 32;
+
+struct SVInputEntry {
+    uint8_t present = 0;
+    int32_t slotNum = 0;
+    int32_t sourceIndex = 0;
+    uint8_t signalType = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    double frameRate = 0.0;
+    char name[64] = {};  // GBK
+};
+
+struct SVFiberEntry {
+    // Brace lists of the three numbers leave the loop list empty.
+    SVFiberEntry(int32_t num = 0, uint8_t isLinked = 0, uint8_t loop = 0)
+        : fiberNum(num), linked(isLinked), videoLoop(loop) {}
+    int32_t fiberNum = 0;
+    uint8_t linked = 0;
+    uint8_t videoLoop = 0;
+    std::vector<sVideoMark> loopMembers;
+};
+
+struct SVOutputPortEntry {
+    int32_t portNum = 0;
+    uint8_t cnntRcv = 0;
+    uint8_t backup = 0;
+    uint8_t disabled = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+struct SBoardInfo {
+    uint8_t present = 0;
+    uint8_t boardClass = 0;  // 4 input board, 5 output board
+    int32_t boardType = 0;
+    int32_t boardIndex = 0;
+    int32_t slotNum = 0;
+    int32_t boardSeq = 0;
+    SBoardNetworkCommunicationInfo netInfo;
+    std::vector<SVInputEntry> inputs;
+    std::vector<SVFiberEntry> fibers;
+    std::vector<SVOutputPortEntry> ports;
+};
+
+// One layer of a screen group or of a preset.
+struct SVLayerEntry {
+    int32_t layerIndex = 0;
+    int32_t boardIndex = 0;
+    uint8_t inputNumber = 0;
+    int32_t slotNumber = 0;
+    int32_t sourceIndex = 0;
+    uint8_t bShow = 0;
+    uint8_t bLocked = 0;
+    uint8_t bKeepWH = 0;
+    uint16_t alpha = 0;  // ten-thousandths
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t oriX = 0;
+    int32_t oriY = 0;
+    int32_t oriWidth = 0;
+    int32_t oriHeight = 0;
+};
+
+struct SVPresetEntry {
+    uint8_t valid = 0;
+    uint8_t colorBright = 0;
+    uint16_t sceneNumber = 0;
+    char name[64] = {};
+    int32_t layerCount = 0;
+    SVLayerEntry layers[kVMaxPresetLayers];
+};
+
+// State of one screen group.
+struct SVScreenGroupInfo {
+    uint8_t groupIndex = 0;
+    char name[64] = {};
+    uint16_t brightness = 0;  // hundredths of a percent
+    uint8_t colorTempSwitch = 0;
+    uint8_t betterGray = 0;
+    uint16_t colorTemp = 0;
+    uint16_t gains[3] = {};  // 0 to 10000
+    int16_t hue = 0;         // 1/1024 units
+    int16_t brightComp = 0;
+    uint16_t saturation = 0;  // hundredths
+    uint16_t contrast = 0;    // hundredths
+    uint8_t exactColor = 0;
+    int32_t colorSpaceMode = 0;
+    float customColorSpace[8] = {};
+    uint8_t preCaliKnown = 0;
+    SHwLXY preCali[4];
+    uint8_t afterCaliKnown = 0;
+    uint8_t colorSpaceTrans = 0;
+    uint16_t hdrScreenBright = 0;
+    SHwLXY afterCali[4];
+    uint8_t hdrState = 0;
+    uint8_t hdrDynamicCali = 0;
+    int32_t canvasWidth = 0;
+    int32_t canvasHeight = 0;
+    uint8_t validLayerCount = 0;
+    int32_t layerCount = 0;
+    SVLayerEntry layers[kVMaxGroupLayers];
+    uint8_t black = 0;
+    float blackFadeTime = 0.0f;
+    uint8_t fadeEnable = 0;
+    int32_t fadeTime = 0;  // milliseconds
+    uint8_t freeze = 0;
+    int32_t testMode = 0;
+    uint32_t customTestRGB[3] = {};
+    uint16_t presetCount = 0;
+    SVPresetEntry presets[kVMaxPresets];  // entry n: preset scene number n
+    uint8_t signalBackup = 0;
+    SHwSender3D threeD;
+    uint8_t zeroDelay = 0;
+    uint8_t dynBrightEnable = 0;
+    uint8_t dynBrightSharpen = 0;
+    uint8_t dynBrightStrength = 0;
+    int32_t lowLatencyState = 0;  // 1: in effect
+};
+
+struct SVPortGroupEntry {
+    uint16_t brightness = 0;
+    char name[32] = {};
+    uint8_t portFlags[32] = {};
+};
+
+// Support bytes of the processor's header.
+struct SVSupportInfo {
+    uint8_t videoOutput = 0;
+    uint8_t hdr = 0;
+    uint8_t new3D = 0;
+    uint8_t videoBit = 0;
+    uint8_t dmx = 0;
+    uint8_t saveProject = 0;
+    uint8_t advancedSoftEdge = 0;
+    uint8_t exactColor = 0;
+    uint8_t portBrightness = 0;
+    uint8_t sceneCycle = 0;
+    uint8_t colorCube = 0;
+    uint8_t colorCurve = 0;
+    uint8_t lut3D = 0;
+    uint8_t frameRemap = 0;
+    uint8_t vsyncMulti = 0;
+    uint8_t selectFrequency = 0;
+    uint8_t zeroFrameDelay = 0;
+    uint8_t signalLowDelay = 0;
+    uint8_t edidColorSpace = 0;
+    uint8_t partialReset = 0;
+    uint8_t vsyncDelay = 0;
+    uint8_t fadeSwitch = 0;
+    uint8_t sharpen = 0;
+    uint8_t blackFade = 0;
+    uint8_t customName = 0;
+};
+
+struct SProcessorVInfo {
+    uint32_t processorID = 0;
+    int32_t processorType = 0;  // 0x20002 and up
+    uint8_t versionMajor = 0;
+    uint8_t versionMinor = 0;
+    SVSupportInfo support;
+    int32_t portCount = 0;
+    int32_t fiberCount = 0;
+    int32_t fiberPortTotal = 0;
+    int32_t groupLimit = 0;
+    int32_t maxLayerCount = 0;
+    int32_t maxPresetCount = 0;
+    uint8_t bDpEdidExpand = 0;
+    uint8_t bHdmiEdidExpand = 0;
+    uint8_t outputPortSpeed = 0;
+    char name[64] = {};  // GBK
+    uint16_t temperature = 0;
+    uint8_t fiberOutput = 0;
+    uint8_t addrMode = 0;
+    uint32_t addr[2][3] = {};  // configured and in-use: address, mask, gateway (network order)
+    int32_t vsyncDelay = 0;
+    uint8_t portBrightEnable = 0;
+    SVPortGroupEntry portGroups[17];
+    uint8_t cnntFromSender = 0;
+    uint8_t signalAbnormal = 0;
+    uint8_t outputColorDepth = 0;  // 10 or 12
+    uint8_t deviceMode = 0;        // 1: one layer only
+    uint8_t fiberMode = 0;
+    uint8_t videoOutputMode = 0;
+    uint8_t blackFade = 0;
+    SHwSignalPosInfo audioSource;
+    int32_t headphoneVolume = 0;
+    int32_t curGroupIndex = 0;
+    int32_t groupCount = 0;
+    std::vector<SVScreenGroupInfo> groups;
+    SHwInputVideoHotBackup hotBackup;
+    uint8_t customModelFlag = 0;
+    char customModelName[15] = {};
+    uint8_t fixedBackup = 0;
+    uint8_t moreThan16Scenes = 0;
+    uint16_t storedProjectStart = 0;
+    uint16_t storedProjectCount = 0;
+    int32_t boardCount = 0;
+    SBoardInfo boards[kVMaxBoards];
+
+    // The current screen group, or null when the record has none.
+    const SVScreenGroupInfo* CurGroup() const {
+        for (const SVScreenGroupInfo& g : groups)
+            if (int(g.groupIndex) == curGroupIndex) return &g;
+        if (curGroupIndex < 0 || static_cast<std::size_t>(curGroupIndex) >= groups.size())
+            return nullptr;
+        return &groups[static_cast<std::size_t>(curGroupIndex)];
+    }
+};
+
+// Layout checks: the fixed parts keep their sizes and the record its order.
+static_assert(sizeof(SVLayerEntry) == 60, "layer entry layout changed");
+static_assert(sizeof(SVPresetEntry) == 4 + 64 + 4 + kVMaxPresetLayers * sizeof(SVLayerEntry),
+              "preset entry layout changed");
+static_assert(sizeof(SVPortGroupEntry) == 66, "port-group entry layout changed");
+static_assert(sizeof(SVSupportInfo) == 25, "support bytes changed");
+static_assert(std::is_standard_layout<SVScreenGroupInfo>::value, "group record must stay plain");
+static_assert(offsetof(SProcessorVInfo, processorType) == 4 &&
+                  offsetof(SProcessorVInfo, support) == 10 &&
+                  offsetof(SProcessorVInfo, portCount) == 36 &&
+                  offsetof(SProcessorVInfo, maxPresetCount) == 56 &&
+                  offsetof(SProcessorVInfo, name) == 63,
+              "state record head moved");
+static_assert(offsetof(SProcessorVInfo, boards) > offsetof(SProcessorVInfo, groups) &&
+                  offsetof(SProcessorVInfo, boardCount) + sizeof(int32_t) <=
+                      offsetof(SProcessorVInfo, boards),
+              "state record order changed");

@@ -1,0 +1,136 @@
+// The copy-out of a processor's model into the logic layer's state record:
+// a missing processor, partial refreshes and the array limits.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "DeviceRecord.h"
+#include "ProcessorVInfo.h"
+#include "ServiceFixture.h"
+
+namespace {
+
+SAnswerProcessorNetInfo Net(uint8_t last) {
+    SAnswerProcessorNetInfo n;
+    const uint8_t addr[12] = {192, 168, 0, last, 255, 255, 255, 0, 192, 168, 0, 1};
+    std::memcpy(n.bytes + 33, addr, sizeof(addr));
+    return n;
+}
+
+// Board-count records: class, valid, slot, type, index.
+void Boards(CHwProcessorInfo& p, const std::vector<std::vector<uint8_t>>& entries) {
+    std::vector<SBoardCountPackage> r(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        r[i].bytes[0] = entries[i][0];
+        r[i].bytes[1] = entries[i][1];
+        r[i].bytes[2] = entries[i][2];
+        r[i].bytes[4] = entries[i][3];
+        r[i].bytes[5] = entries[i][4];
+    }
+    p.SetBoardProtocolMark(r.data(), int(r.size()));
+    p.CreatBoardInfoObjectEx();
+}
+
+SScreenGroupIndexInfo GroupList(int count) {
+    SScreenGroupIndexInfo g;
+    g.count = count;
+    g.hasArray = true;
+    for (int i = 0; i < count; ++i) g.groupIndexes.push_back(uint8_t(i));
+    return g;
+}
+
+}  // namespace
+
+TEST(VideoProcStateRecord, MissingProcessorLeavesRecordUntouched) {
+    SService s;
+    s.Add(4);
+    auto r = std::make_unique<SProcessorVInfo>();
+    r->processorID = 77;
+    r->portCount = 9;
+    r->groups.resize(1);
+    for (int part : {-1, 5, 10}) {
+        EXPECT_FALSE(s.info->GetProcessVInfoByID(5, r.get(), part));
+        EXPECT_FALSE(s.info->GetProcessVInfoByIndex(1, r.get(), part));
+        EXPECT_EQ(r->processorID, 77u);
+        EXPECT_EQ(r->portCount, 9);
+        EXPECT_EQ(r->groups.size(), 1u);
+    }
+    EXPECT_EQ(s.info->GetProcessVInfoByID(5), nullptr);
+    EXPECT_FALSE(s.info->GetProcessVInfoByID(4, nullptr, -1));
+    std::unique_ptr<SProcessorVInfo> held(s.info->GetProcessVInfoByID(4));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->processorID, 4u);
+}
+
+TEST(VideoProcStateRecord, PartialRefreshKeepsWhatItDoesNotName) {
+    SService s;
+    CHwProcessorInfo* p = s.Add(3);
+    p->m_regularInfo.SetProcessorNetInfo(Net(100));
+    ASSERT_EQ(p->SetScreenGroupCountInfo(GroupList(2)), 0u);
+    auto r = std::make_unique<SProcessorVInfo>();
+    r->portCount = 5;  // a full fill resets it
+    ASSERT_TRUE(s.info->GetProcessVInfoByIndex(0, r.get(), -1));
+    EXPECT_EQ(r->processorID, 3u);
+    EXPECT_EQ(r->portCount, 0);
+    const uint8_t first[12] = {192, 168, 0, 100, 255, 255, 255, 0, 192, 168, 0, 1};
+    EXPECT_EQ(std::memcmp(r->addr[0], first, sizeof(first)), 0);  // network order
+    EXPECT_EQ(r->groupCount, 2);
+
+    // A new address reaches the record only through the parts that name it.
+    p->m_regularInfo.SetProcessorNetInfo(Net(7));
+    for (int part : {10, 14, 7, 8}) {
+        ASSERT_TRUE(s.info->GetProcessVInfoByID(3, r.get(), part));
+        EXPECT_EQ(std::memcmp(r->addr[0], first, sizeof(first)), 0) << part;
+    }
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(3, r.get(), 5));
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(r->addr[0])[3], 7);
+}
+
+TEST(VideoProcStateRecord, ArraysStopAtTheirLimits) {
+    SService s;
+    CHwProcessorInfo* p = s.Add(1);
+    SAnswerProcessorBasicInfo basic;
+    basic.bytes[16] = 3;
+    basic.bytes[30] = 41;  // net ports
+    p->m_regularInfo.SetProcessorBasicInfo(basic);
+    Boards(*p, {{4, 1, 3, 16, 0}, {5, 1, 5, 130, 0}, {4, 1, 9, 16, 1}});
+    // Slot 3: eleven inputs; slot 5: forty-one net ports; slot 9: no objects.
+    SFeedstageCountPackage inputs;
+    inputs.head[0] = 16;
+    inputs.head[1] = 11;
+    for (int i = 0; i < 11; ++i) inputs.entries.insert(inputs.entries.end(), {16, uint8_t(i)});
+    ASSERT_EQ(p->GetBoardInfo(3)->CreateFeedstageObject(inputs), 0u);
+    p->GetBoardInfo(5)->GetOutputNetPortInfo()->SimulativeInfo_Initialize(
+        p->GetBoardInfo(5)->GetBoardMark(), 41);
+    ASSERT_EQ(p->SetScreenGroupCountInfo(GroupList(33)), 0u);
+    ASSERT_EQ(p->GetScreenGroupCount(), 33);
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), -1));
+    EXPECT_EQ(r->groupCount, 32);
+    ASSERT_EQ(r->groups.size(), 32u);
+    EXPECT_EQ(r->groups[31].groupIndex, 31);
+    ASSERT_EQ(r->boardCount, 3);
+    const SBoardInfo& in = r->boards[0];
+    EXPECT_EQ(in.boardClass, 4);
+    EXPECT_EQ(in.slotNum, 3);
+    ASSERT_EQ(in.inputs.size(), 10u);
+    EXPECT_EQ(in.inputs[9].sourceIndex, 9);
+    EXPECT_EQ(in.inputs[9].present, 1);
+    const SBoardInfo& out = r->boards[1];
+    EXPECT_EQ(out.boardClass, 5);
+    ASSERT_EQ(out.ports.size(), 40u);
+    EXPECT_EQ(out.ports[39].portNum, 39);
+    EXPECT_EQ(out.fibers.size(), 0u);     // the basic information reports no fibre port
+    EXPECT_EQ(r->boards[2].boardSeq, 1);  // second input board
+
+    // A board list no longer holding a slot's board: the entry keeps its
+    // content, marked absent.
+    p->ClearBoardInfoObject();
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 14));
+    EXPECT_EQ(r->boards[0].present, 0);
+    EXPECT_EQ(r->boards[0].slotNum, 3);
+    EXPECT_EQ(r->boards[0].inputs.size(), 10u);
+}
