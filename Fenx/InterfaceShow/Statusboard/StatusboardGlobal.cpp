@@ -8,6 +8,7 @@
 
 #include "Devlogic.h"
 #include "FenxData.h"
+#include "SetIPOfflineDlg.h"
 #include "IQuarvelindLabel.h"
 #include "Statusboard.h"
 
@@ -86,7 +87,10 @@ void SetIPEditRunner(IPEditRunner fn) {
 }
 
 int RunIPEdit(int index, int mode, bool adding, bool specified, QWidget* parent) {
-    return s_ipEdit ? s_ipEdit(index, mode, adding, specified, parent) : 0;
+    if (s_ipEdit) return s_ipEdit(index, mode, adding, specified, parent);
+    // The shared address dialog checks, stores and saves the list itself.
+    CSetIPOfflineDlg dialog(index, mode, adding, specified, parent);
+    return dialog.exec();
 }
 
 QString DottedWord(unsigned word) {

@@ -65,8 +65,8 @@ STATUSBOARD_EXPORT QString RunSaveFile(QWidget* parent, const QString& title,
                                        const QString& proposed, const QString& filter);
 
 // The shared address dialog (add one, add a batch, modify): arguments as it
-// takes them; answers its exec result. Until one is installed nothing is
-// accepted.
+// takes them; answers its exec result. Without a runner installed (tests
+// install one) the shared dialog itself is run.
 using IPEditRunner =
     std::function<int(int index, int mode, bool adding, bool specified, QWidget* parent)>;
 STATUSBOARD_EXPORT void SetIPEditRunner(IPEditRunner fn);

@@ -1,12 +1,15 @@
 // The IP-list dialog and file: import, export, taking over the senders
 // found, deleting, and the 255-entry limit.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "IPListFile.h"
 #include "IPListSetDlg.h"
+#include "SetIPOfflineDlg.h"
 #include "StatusboardTestEnv.h"
 #include "TestEnv.h"
 #include "ToolButton.h"
@@ -149,6 +152,25 @@ TEST_F(IPList, DeleteChosenRowsKeepsTheOthersInOrder) {
     EXPECT_TRUE(Entries().isEmpty());
     EXPECT_FALSE(dlg.Button(CIPListSetDlg::btnDelete)->isEnabled());
     EXPECT_FALSE(dlg.Button(CIPListSetDlg::btnExport)->isEnabled());
+}
+
+// Without a runner the list's add command opens the shared address dialog,
+// titled for one address; cancelled, it leaves the list as it was.
+TEST_F(IPList, AddingOneAddressOpensTheSharedAddressDialog) {
+    Fill(3);
+    statusboard::SetIPEditRunner(nullptr);
+    CIPListSetDlg dlg(nullptr);
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* ip = qobject_cast<CSetIPOfflineDlg*>(modal)) {
+            title = ip->windowTitle();
+            ip->reject();
+        }
+    });
+    dlg.DoDealAction(1);
+    EXPECT_EQ(title, QString::fromUtf8("设置IP地址"));
+    EXPECT_EQ(Entries().size(), 3);
 }
 
 }  // namespace
