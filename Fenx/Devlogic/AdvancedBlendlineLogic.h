@@ -81,6 +81,22 @@ public:
     uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
     uint32_t ResetBlendline(int sender, int port, int rcv, bool ask);
 
+    // Soft-edge mode: the DMX / Art-Net check, the mode flag and the
+    // senders' gap-correction mode on entering and leaving it.
+    bool CheckDMX();
+    bool IsEnterBlendlineMode() const { return m_bEntered; }
+    void SetEnterBlendlineMode(bool on) { m_bEntered = on; }
+    bool BlendlineEnable(void* host);
+    bool BlendlineRelease(bool clearScreenInfo);
+    uint32_t EnterGapCorrectMode(int sender, unsigned short width, unsigned short height,
+                                 unsigned int foreground, unsigned int background);
+    uint32_t LeaveGapCorrectMode(int sender);
+    // A Z sender shows the video one to one while soft-edge mode lasts: its
+    // layers are saved in the editor data and put back on leaving.
+    void AdjustVideoInfoBeforeBlendline();
+    void AdjustVideoInfoAfterBlendline();
+    void SaveToSender();
+
     // The cards' seam data committed: the load command to every card, and
     // the same followed by the 8 s the cards take to store it.
     uint32_t SaveAllReset();
@@ -105,6 +121,8 @@ public:
     void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
 
 private:
+    struct SNewSenderCardInfo* CurZRecord();
+    static QSize NativeInputSize(const struct SNewSenderCardInfo& r, uint8_t source);
     uint32_t WriteRect(int sender, int port, int rcv, QRect rect, unsigned char* data, bool send);
     // The banded transfer of a rectangle whose left is even.
     uint32_t Transfer(int sender, int port, int rcv, const QRect& rect, unsigned char* data,
@@ -117,6 +135,8 @@ private:
     IProcessorZOP* m_pZOP = nullptr;
     int m_prcClass = 0;
     bool m_bNormalDisplay = false;
+    bool m_bEntered = false;
+    void* m_pHost = nullptr;
     SSenderShowLine m_showLines[255];
     std::function<void(int)> m_sleep;
 };

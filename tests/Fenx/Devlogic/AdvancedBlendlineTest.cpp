@@ -275,6 +275,143 @@ TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
     GetProjectData()->SetDemoModeEnable(false);
 }
 
+// Twenty Z senders; those with an Art-Net or DMX switch on count.
+class DmxCheck : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 20, 4, 40);
+        logic = g_pAdvBlendlineLogic;
+    }
+    CAdvancedBlendlineLogic* logic = nullptr;
+};
+
+TEST_F(DmxCheck, EveryCountingSenderIsListed) {
+    auto turnOn = [&](int i, int flag) {
+        RSet().prc.z.records[size_t(i)].dmxFlags[flag] = uint8_t(1 << flag);
+    };
+    turnOn(2, 0);
+    turnOn(5, 3);
+    turnOn(16, 1);
+    Store().CopySenderDataFromHw();
+    // Only selected senders are looked at.
+    for (int i : {2, 5}) GetRuntimeData()->SetSenderSelected(enBlendlineDlg, i);
+    EXPECT_FALSE(logic->CheckDMX());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QString::fromUtf8("\n2,5开启了Art-Net设置，请先关闭Art-Net设置。"));
+    // A sender past the first fifteen is checked too.
+    GetRuntimeData()->SetAllDisselected(enBlendlineDlg);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 16);
+    EXPECT_FALSE(logic->CheckDMX());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[1].endsWith(
+        QString::fromUtf8(" (Processor 17)开启了Art-Net设置，请先关闭Art-Net设置。")))
+        << texts[1].toStdString();
+    // Nothing on: true and no message.
+    GetRuntimeData()->SetAllDisselected(enBlendlineDlg);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 3);
+    EXPECT_TRUE(logic->CheckDMX());
+    EXPECT_EQ(texts.size(), 2u);
+}
+
+struct CLayerZOP : CRecordingZOP {
+    std::vector<SZLayerPostionSizeParam> positions;
+    std::vector<SZLayerInputSignalParam> sources;
+    std::vector<SZSeamColorEnable> seams;
+    int saves = 0;
+    uint32_t SetLayerPostionSizeParam(unsigned int*, int, SZLayerPostionSizeParam& p) override {
+        positions.push_back(p);
+        return 0;
+    }
+    uint32_t SetLayerInputSignal(unsigned int*, int, SZLayerInputSignalParam& p) override {
+        sources.push_back(p);
+        return 0;
+    }
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam& p) override {
+        saves += p.flag1;
+        return 0;
+    }
+    uint32_t SetSeamColorEnable(unsigned int*, int, SZSeamColorEnable& p) override {
+        seams.push_back(p);
+        return 0;
+    }
+};
+
+TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
+    SNewSenderCardInfo& r = RSet().prc.z.records[0];
+    r.layers[0] = SZLayer{};
+    r.layers[0].layerSource = 3;
+    r.layers[0].layerX = 100;
+    r.layers[0].layerY = 50;
+    r.layers[0].layerWidth = 1280;
+    r.layers[0].layerHeight = 720;
+    r.layers[1].layerSource = 4;
+    r.layers[2].layerSource = 5;
+    r.inputs[1].inputBoard = 3;  // a source with no signal, then the present one
+    r.inputs[2].inputBoard = 3;
+    r.inputs[2].inputValid = 1;
+    r.inputs[2].inputWidth = 1920;
+    r.inputs[2].inputHeight = 1200;
+    Store().CopySenderDataFromHw();
+    CLayerZOP zop;
+    RSet().rop.prc.zop = &zop;
+    std::vector<int> sleeps;
+    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    logic->SetNormalDisplay(true);
+
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    EXPECT_TRUE(logic->IsEnterBlendlineMode());
+    ASSERT_EQ(zop.positions.size(), 32u);
+    EXPECT_EQ(zop.positions[0].selector, 1);
+    EXPECT_EQ(zop.positions[0].x, 100);
+    EXPECT_EQ(zop.positions[0].y, 50);
+    EXPECT_EQ(zop.positions[0].width, 1920);
+    EXPECT_EQ(zop.positions[0].height, 1200);
+    ASSERT_EQ(zop.sources.size(), 32u);
+    EXPECT_EQ(zop.sources[0].inputSignal, 3);
+    EXPECT_EQ(zop.sources[1].inputSignal, 0);  // layers 2 and 3 off
+    EXPECT_EQ(zop.sources[2].inputSignal, 0);
+    EXPECT_EQ(zop.saves, 1);
+
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    EXPECT_FALSE(logic->IsEnterBlendlineMode());
+    ASSERT_EQ(zop.positions.size(), 64u);
+    EXPECT_EQ(zop.positions[32].x, 100);
+    EXPECT_EQ(zop.positions[32].y, 50);
+    EXPECT_EQ(zop.positions[32].width, 1280);
+    EXPECT_EQ(zop.positions[32].height, 720);
+    EXPECT_EQ(zop.sources[33].inputSignal, 4);
+    EXPECT_EQ(zop.sources[34].inputSignal, 5);
+    EXPECT_EQ(zop.saves, 2);
+    EXPECT_EQ(sleeps, (std::vector<int>{500, 500}));
+    EXPECT_TRUE(zop.seams.empty()) << "the normal display leaves gap correction alone";
+    // Outside the mode, leaving only clears the screen information.
+    GetRuntimeData()->SetGotScreenInfo(true);
+    ASSERT_TRUE(logic->BlendlineRelease(true));
+    EXPECT_EQ(zop.positions.size(), 64u);
+    logic->SetNormalDisplay(false);
+}
+
+TEST_F(AdvancedBlendline, GapCorrectionOnTheSelectedSendersAndOff) {
+    CLayerZOP zop;
+    RSet().rop.prc.zop = &zop;
+    // A sender with an empty bound enters with 1920 x 1080.
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    ASSERT_EQ(zop.seams.size(), 1u);
+    EXPECT_EQ(zop.seams[0].enable, 1);
+    EXPECT_EQ(zop.seams[0].value1, 1920);
+    EXPECT_EQ(zop.seams[0].value2, 1080);
+    EXPECT_EQ(zop.seams[0].color1, 0xFFFFFFu);
+    EXPECT_EQ(zop.seams[0].color2, 0u);
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    ASSERT_EQ(zop.seams.size(), 2u);
+    EXPECT_EQ(zop.seams[1].enable, 0);
+    EXPECT_EQ(zop.seams[1].value1, 0);
+    EXPECT_EQ(zop.seams[1].color1, 0xFFFFFFu);
+    EXPECT_TRUE(zop.positions.empty());
+}
+
 // Sender 0 with its bound at (4, 2), 6 x 3 pixels, and two receivers.
 class SeamFile : public AdvancedBlendline {
 public:
