@@ -118,8 +118,7 @@ TEST_F(BlendlineWire, ResetsAndCommit) {
     EXPECT_EQ(logic->SaveAllReset(), RC_OK);
     const auto got = sim->Received();
     ASSERT_EQ(got.size(), before + 1);
-    const std::string load =
-        Hex("58 00 00 FF FF 77") + std::string(8, '\0') + std::string(4, '\0');
+    const std::string load = Hex("58 00 00 FF FF 77") + std::string(8, '\0') + std::string(4, '\0');
     // The frame's own head addresses every sender and port: the packet
     // follows its five bytes.
     EXPECT_EQ(got.back().bytes.substr(5, load.size()), load);

@@ -42,7 +42,8 @@ inline std::string SFrame(unsigned sender, unsigned port, const std::string& pac
 
 // Z port frame: CD, 0, packet length + 20 little-endian, sender, port,
 // flags, six zeros, reply frame count, the packet, four zeros.
-inline std::string ZFrame(unsigned sender, unsigned port, unsigned flags, const std::string& packet) {
+inline std::string ZFrame(unsigned sender, unsigned port, unsigned flags,
+                          const std::string& packet) {
     return std::string{char(0xCD), '\0'} + Le16(unsigned(packet.size()) + 20) + Le16(sender) +
            std::string{char(port), char(flags)} + std::string(6, '\0') + Le16(0) + packet +
            std::string(4, '\0');
