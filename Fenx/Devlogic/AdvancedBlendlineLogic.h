@@ -13,6 +13,7 @@
 #include "IAdvancedBlendlineLogic.h"
 
 class ICustomProgressbar;
+class QWidget;
 class IDeviceManager;
 class IProcessorSOP;
 class IProcessorZOP;
@@ -62,9 +63,9 @@ public:
     // Seam coefficients of whole senders and the seam-coefficient file.
     uint32_t ReadSenderSeamCoefFromFile(const QString& path, int sender, float* image, int n);
     uint32_t SaveSenderSeamCoefToFile(const QString& path, int sender, float* image, int n,
-                                      void* parent);
+                                      QWidget* parent) override;
     uint32_t ReadCoefFromFileToRcv(const QString& path, int* senders, int count, QString& message,
-                                   ICustomProgressbar* bar);
+                                   ICustomProgressbar* bar) override;
     uint32_t SendSeamCoefBySender(int sender, int count, float* image, int n, QString& message,
                                   ICustomProgressbar* bar);
     uint32_t WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values, int n, bool flag,
@@ -77,17 +78,17 @@ public:
     static void ChangeStrip(int strip, unsigned char* codes, int width, int height, bool reset,
                             bool blank, float percent);
     bool ModifyRcvBlendlineBorder(bool reset, bool blank, float percent, int sender, int port,
-                                  int rcv, bool, int, int);
+                                  int rcv, bool, int, int) override;
     uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
-    uint32_t ResetBlendline(int sender, int port, int rcv, bool ask);
+    uint32_t ResetBlendline(int sender, int port, int rcv, bool ask) override;
 
     // Soft-edge mode: the DMX / Art-Net check, the mode flag and the
     // senders' gap-correction mode on entering and leaving it.
-    bool CheckDMX();
-    bool IsEnterBlendlineMode() const { return m_bEntered; }
-    void SetEnterBlendlineMode(bool on) { m_bEntered = on; }
-    bool BlendlineEnable(void* host);
-    bool BlendlineRelease(bool clearScreenInfo);
+    bool CheckDMX() override;
+    bool IsEnterBlendlineMode() override { return m_bEntered; }
+    void SetEnterBlendlineMode(bool on) override { m_bEntered = on; }
+    bool BlendlineEnable(void* host) override;
+    bool BlendlineRelease(bool clearScreenInfo) override;
     uint32_t EnterGapCorrectMode(int sender, unsigned short width, unsigned short height,
                                  unsigned int foreground, unsigned int background);
     uint32_t LeaveGapCorrectMode(int sender);
@@ -99,8 +100,8 @@ public:
 
     // The cards' seam data committed: the load command to every card, and
     // the same followed by the 8 s the cards take to store it.
-    uint32_t SaveAllReset();
-    uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar);
+    uint32_t SaveAllReset() override;
+    uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar) override;
 
     // The seam and the cross shown by the senders; a sender is told only
     // what it does not show already.
@@ -110,11 +111,41 @@ public:
     uint32_t GapCorrectShowPositon(int sender, bool hShown, unsigned short y, int x0, int x1,
                                    bool vShown, unsigned short x, int y0, int y1, bool refresh);
     bool SenderSetSegment(bool show, bool vertical, int position, int start, int length);
-    bool SenderSetCurEdge(bool show);
+    bool SenderSetCurEdge(bool show) override;
     bool SenderSetCross(bool show, QPoint point, bool refresh);
-    void ClearSenderShowLine();
+    void ClearSenderShowLine() override;
     // The normal display draws the seam in the program's preview instead.
     void SetNormalDisplay(bool on) { m_bNormalDisplay = on; }
+
+    // Whole cards and cabinets: the selected cabinets' borders and resets,
+    // and every card's soft edge reset at once.
+    bool ModifySelectRcvBlendlineBorder(bool reset, bool blank, float percent,
+                                        ICustomProgressbar* bar) override;
+    bool ResetSelectRcvBlendline() override;
+    uint32_t ResetAllBlendline(int sender, int port, int rcv) override;
+
+    // Seam levels kept in the cards, mirrored in the editor data.
+    int GetMultiSeamBright(int level) override;
+    uint32_t SetMultiSeamBright(int sender, int level, int brightness) override;
+    uint32_t GetMultiSeamInfoFormRcvInfo() override;
+    bool IsMultiSeamEnable() override;
+    bool IsSupportMultiSeam() override { return m_bSupportMulti; }
+    int GetMultiSeamCurLevel() override;
+    int GetLevelSeamCount() override { return m_levelCount; }
+    uint32_t SetMultiSeamEnable(int sender, bool on) override;
+    uint32_t LoadSeamDataByManualSwitch(int sender, int level) override;
+    uint32_t ReadMultiSeamBrightSwitch(int sender) override;
+    uint32_t WriteMultiSeamBrightSwitch(int sender, SEepromMultiSeamData data) override;
+
+    // Not built yet: the send task's line transfers, the cross and the
+    // flicker, and the read of a sender's codes; they refuse.
+    bool CurLineSelectedSendToRcv() override { return false; }
+    void SetLineDataReadEnable(bool on, int start, int count) override;
+    void UpdateEdgeDataShow(bool) override {}
+    bool ShowCross() override { return false; }
+    bool BlendlineFlicker() override { return false; }
+    uint32_t ReadSeamCoefFromRcvBySender(int sender, float* image, int n, QString& message,
+                                         ICustomProgressbar* bar) override;
 
     // The wait between two device requests or progress looks; tests put a
     // clock in its place.
@@ -136,6 +167,10 @@ private:
     int m_prcClass = 0;
     bool m_bNormalDisplay = false;
     bool m_bEntered = false;
+    bool m_bSupportMulti = false;
+    int m_levelCount = 0;
+    bool m_bLineRead = false;
+    int m_lineReadStart = 0, m_lineReadCount = 0;
     void* m_pHost = nullptr;
     SSenderShowLine m_showLines[255];
     std::function<void(int)> m_sleep;

@@ -6,6 +6,11 @@
 #include <cstring>
 
 #include "AdvancedBlendlineLogic.h"
+#include "BlendlineData.h"
+#include "CaliBlendlineLogic.h"
+#include "Port.h"
+#include "Tile.h"
+#include "TileSet.h"
 #include "DemoReceiverData.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
@@ -273,6 +278,118 @@ TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
     EXPECT_TRUE(sleeps.empty());
     EXPECT_EQ(op.loads, 2);
     GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST(BlendlineInterface, SlotOrder) {
+    using I = IAdvancedBlendlineLogic;
+    EXPECT_EQ(Slot(&I::CurLineSelectedSendToRcv), 0u);
+    EXPECT_EQ(Slot(&I::SaveAllRecordToRcv), 1u);
+    EXPECT_EQ(Slot(&I::SenderSetCurEdge), 6u);
+    EXPECT_EQ(Slot(&I::BlendlineEnable), 7u);
+    EXPECT_EQ(Slot(&I::CheckDMX), 9u);
+    EXPECT_EQ(Slot(&I::SetEnterBlendlineMode), 12u);
+    EXPECT_EQ(Slot(&I::ResetBlendline), 14u);
+    EXPECT_EQ(Slot(&I::ModifyRcvBlendlineBorder), 16u);
+    EXPECT_EQ(Slot(&I::SaveAllReset), 18u);
+    EXPECT_EQ(Slot(&I::ReadSeamCoefFromRcvBySender), 21u);
+    EXPECT_EQ(Slot(&I::GetMultiSeamInfoFormRcvInfo), 24u);
+    EXPECT_EQ(Slot(&I::GetLevelSeamCount), 28u);
+    EXPECT_EQ(Slot(&I::WriteMultiSeamBrightSwitch), 32u);
+}
+
+struct CLevelOP : CSeamOP {
+    std::vector<SEepromMultiSeamData> written;
+    std::vector<std::array<int, 3>> cards;
+    std::vector<SSeamCoefManualData> manual;
+    uint64_t fail = 0;
+    uint64_t WriteEepromMultiSeamParam(uint32_t, int p, int r, SEepromMultiSeamData& d) override {
+        written.push_back(d);
+        cards.push_back({p, r, 0});
+        return fail;
+    }
+    uint64_t LoadSeamDataByManualSwitch(uint32_t, int p, int r, SSeamCoefManualData& m) override {
+        manual.push_back(m);
+        cards.push_back({p, r, 1});
+        return fail;
+    }
+    uint64_t ReSetSeamData(uint32_t id, int p, int r) override {
+        cards.push_back({int(id), p * 100 + r, 2});
+        return fail;
+    }
+};
+
+TEST_F(AdvancedBlendline, SeamLevelsOnEveryCardOfASender) {
+    CLevelOP levels;
+    RSet().rop.rcv = &levels;
+    Detected(0, 0, 2);
+    Detected(0, 2, 1);
+    CBlendlineData* e = g_pCaliBlendlineLogic->GetBlendlineData();
+    SEepromMultiSeamData start;
+    start.value1 = 10;  // level 1
+    start.value3 = 20;  // level 2
+    start.value2 = 30;  // level 3
+    start.value4 = 40;  // level 4
+    e->SetMultiData(start);
+    // Level 2 (counted from 0) of every card: three writes, the other levels
+    // kept.
+    EXPECT_EQ(logic->SetMultiSeamBright(0, 2, 35), RC_OK);
+    ASSERT_EQ(levels.written.size(), 3u);
+    EXPECT_EQ(levels.written[2].value2, 35);
+    EXPECT_EQ(levels.written[2].value1, 10);
+    EXPECT_EQ(levels.written[2].value3, 20);
+    EXPECT_EQ(levels.written[2].value4, 40);
+    EXPECT_EQ((levels.cards[2]), (std::array<int, 3>{2, 0, 0}));
+    EXPECT_EQ(logic->GetMultiSeamBright(2), 35);
+    EXPECT_EQ(logic->GetMultiSeamBright(0), 10);
+    EXPECT_EQ(logic->GetMultiSeamBright(4), 0);
+    // Switched on: the switch 15 written with the stored levels.
+    EXPECT_FALSE(logic->IsMultiSeamEnable());
+    EXPECT_EQ(logic->SetMultiSeamEnable(0, true), RC_OK);
+    EXPECT_EQ(levels.written.back().mode, 15);
+    EXPECT_EQ(levels.written.back().value2, 35);
+    EXPECT_TRUE(logic->IsMultiSeamEnable());
+    // A manual switch to level 1 on every card; the current level follows.
+    EXPECT_EQ(logic->LoadSeamDataByManualSwitch(0, 1), RC_OK);
+    ASSERT_EQ(levels.manual.size(), 3u);
+    EXPECT_EQ(levels.manual[0].value, 1);
+    EXPECT_EQ(levels.manual[0].flag, 1);
+    EXPECT_EQ(logic->GetMultiSeamCurLevel(), 1);
+    // A failing card: its code, and the level stays.
+    levels.fail = 0xE0831234u;
+    EXPECT_EQ(logic->LoadSeamDataByManualSwitch(0, 3), 0xE0831234u);
+    EXPECT_EQ(levels.manual.size(), 6u) << "the walk goes on";
+    EXPECT_EQ(logic->GetMultiSeamCurLevel(), 1);
+    EXPECT_EQ(logic->SetMultiSeamEnable(0, false), 0xE0831234u);
+    EXPECT_TRUE(logic->IsMultiSeamEnable());
+    // Every sender, or one the project does not hold.
+    EXPECT_EQ(logic->SetMultiSeamBright(-1, 0, 1), RC_GENERAL_FAILURE);
+    EXPECT_EQ(logic->LoadSeamDataByManualSwitch(7, 0), RC_BAD_ARGUMENT);
+    EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(-1), RC_GENERAL_FAILURE);
+}
+
+TEST_F(AdvancedBlendline, ResetAllAndTheSelectedCabinets) {
+    CLevelOP resets;
+    RSet().rop.rcv = &resets;
+    // The device's refusal comes back as it is.
+    resets.fail = 0xE0830042u;
+    EXPECT_EQ(logic->ResetAllBlendline(-1, -1, -1), 0xE0830042u);
+    resets.fail = 0;
+    EXPECT_EQ(logic->ResetAllBlendline(-1, -1, -1), RC_OK);
+    ASSERT_EQ(resets.cards.size(), 2u);
+    EXPECT_EQ(resets.cards[1], (std::array<int, 3>{-1, -101, 2}));
+    // Nothing selected: the border change does nothing and says true.
+    resets.cards.clear();
+    CFakeBar bar;
+    EXPECT_TRUE(logic->ModifySelectRcvBlendlineBorder(true, false, 0.0f, &bar));
+    EXPECT_TRUE(bar.values.empty());
+    // Two cabinets on port 1, the second selected: only card 1 is reset.
+    Cabinets(0, 1, 2, 64, 32);
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(1)->m_portProject.GetTileSet();
+    set->GetTile(1)->SetSelected(true, enBlendlineDlg, -1);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    EXPECT_TRUE(logic->ResetSelectRcvBlendline());
+    ASSERT_EQ(resets.cards.size(), 1u);
+    EXPECT_EQ(resets.cards[0], (std::array<int, 3>{0, 101, 2}));
 }
 
 // Twenty Z senders; those with an Art-Net or DMX switch on count.
