@@ -60,8 +60,7 @@ CBlendlineData* Editor() {
 
 }  // namespace
 
-bool CAdvancedBlendlineLogic::ModifySelectRcvBlendlineBorder(bool reset, bool blank,
-                                                             float percent,
+bool CAdvancedBlendlineLogic::ModifySelectRcvBlendlineBorder(bool reset, bool blank, float percent,
                                                              ICustomProgressbar* bar) {
     if (m_bNormalDisplay) return reset ? ResetSelectRcvBlendline() : false;
     const std::vector<SSelectedCabinet> cabinets = SelectedCabinets();
@@ -174,7 +173,8 @@ uint32_t CAdvancedBlendlineLogic::SetMultiSeamBright(int sender, int level, int 
     return rc != RC_OK ? rc : last;
 }
 
-uint32_t CAdvancedBlendlineLogic::WriteMultiSeamBrightSwitch(int sender, SEepromMultiSeamData data) {
+uint32_t CAdvancedBlendlineLogic::WriteMultiSeamBrightSwitch(int sender,
+                                                             SEepromMultiSeamData data) {
     bool any = false;
     uint32_t last = RC_OK;
     const uint32_t rc = EachCard(*this, sender, any, [&](uint32_t id, int p, int r) {
