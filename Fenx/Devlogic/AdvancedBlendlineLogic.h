@@ -29,6 +29,15 @@ struct SSenderShowLine {
     uint16_t x = 0, yStart = 0, yEnd = 0;
 };
 
+// What a line transfer does.
+enum EBlendlineOperation : int {
+    enBlendlineRead = 0,
+    enBlendlineSend = 1,
+    enBlendlineSave = 2,
+};
+
+struct SBlendlineLine;
+
 // One request of a banded card transfer: rows top to bottom (inclusive) and
 // where its codes start in the rectangle's array.
 struct SBlendlineBand {
@@ -137,9 +146,16 @@ public:
     uint32_t ReadMultiSeamBrightSwitch(int sender) override;
     uint32_t WriteMultiSeamBrightSwitch(int sender, SEepromMultiSeamData data) override;
 
-    // Not built yet: the send task's line transfers, the cross and the
-    // flicker, and the read of a sender's codes; they refuse.
-    bool CurLineSelectedSendToRcv() override { return false; }
+    // The current line of the editor to and from the cards; the line
+    // operations refuse outside soft-edge mode.
+    bool PrepareToSendBlendline(bool ask);
+    bool ReadOrSendRcvBlendlineData(int start, int count, EBlendlineOperation op);
+    bool ReadOrSendRcvBlendlineDataByModule(int start, int count, EBlendlineOperation op);
+    bool ReadOrSendRcvBlendlineDataByTile(int start, int count, EBlendlineOperation op);
+    bool CurLineSelectedSendToRcv() override;
+
+    // Not built yet: the send task's cross and flicker, and the read of a
+    // sender's codes; they refuse.
     void SetLineDataReadEnable(bool on, int start, int count) override;
     void UpdateEdgeDataShow(bool) override {}
     bool ShowCross() override { return false; }
@@ -152,6 +168,9 @@ public:
     void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
 
 private:
+    bool TransferBand(SBlendlineLine& line, bool vertical, int from, int to, int sides, bool even,
+                      EBlendlineOperation op);
+    bool WalkRuns(int start, int count, EBlendlineOperation op, const std::vector<int>& sides);
     struct SNewSenderCardInfo* CurZRecord();
     static QSize NativeInputSize(const struct SNewSenderCardInfo& r, uint8_t source);
     uint32_t WriteRect(int sender, int port, int rcv, QRect rect, unsigned char* data, bool send);

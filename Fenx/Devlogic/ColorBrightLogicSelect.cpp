@@ -89,8 +89,9 @@ uint32_t CColorBrightLogic::SetColorGamutAdjEnable(int sender, int port, int rcv
     if (rcv < 0 || rcv >= RcvCount(sender, port)) return RC_NO_RECEIVER;
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (IsDemo())
-        return g_pDemoReceiverData ? g_pDemoReceiverData->ColourGamutSetEnable(sender, port, rcv, on)
-                                   : RC_GENERAL_FAILURE;
+        return g_pDemoReceiverData
+                   ? g_pDemoReceiverData->ColourGamutSetEnable(sender, port, rcv, on)
+                   : RC_GENERAL_FAILURE;
     SEepromGamutAdjEnable flag;
     flag.value = on ? 1 : 0;
     return uint32_t(m_pRcvOP->WriteEepromGamutAdjEnable(SenderId(sender), port, rcv, flag));
@@ -195,8 +196,7 @@ bool CColorBrightLogic::SelectSameBatch() {
     EachCard(false, [&](const SCard& c) {
         if (GetBrightRGB(c.sender, c.port, c.rcv, &lxy) && SameBatch(&reference, &lxy) &&
             Supports(c))
-            c.tile->SetSelected(true, enColorBrightDlg,
-                                c.tile->IsMultiRcvTile() ? c.position : -1);
+            c.tile->SetSelected(true, enColorBrightDlg, c.tile->IsMultiRcvTile() ? c.position : -1);
         return true;
     });
     return true;

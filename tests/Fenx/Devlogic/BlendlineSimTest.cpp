@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "AdvancedBlendlineLogic.h"
+#include "BlendlineData.h"
+#include "BlendlineDefine.h"
+#include "CaliBlendlineLogic.h"
 #include "DevlogicGlobal.h"
 #include "SimRoad.h"
 
@@ -126,6 +129,123 @@ TEST_F(BlendlineWire, ResetsAndCommit) {
     // The frame's own head addresses every sender and port: the packet
     // follows its five bytes.
     EXPECT_EQ(got.back().bytes.substr(5, load.size()), load);
+}
+
+// A seam line of the editor: count pixels from start at position, each
+// side owned by a card (sender 0, port 1) and holding its two factors.
+SBlendlineLine Line(int position, int start, int count, int ltCard, int rbCard) {
+    SBlendlineLine line;
+    line.position = position;
+    line.start = start;
+    line.count = count;
+    line.pixels.resize(size_t(count));
+    for (SBlendlinePixel& px : line.pixels) {
+        px.lt.flags = px.rb.flags = kSidePresent;
+        px.lt.port = px.rb.port = 1;
+        px.lt.rcv = uint16_t(ltCard);
+        px.rb.rcv = uint16_t(rbCard);
+        px.lt.value[0] = 0.75f;  // code 64
+        px.lt.value[1] = 0.5f;   // code 1
+        px.rb.value[0] = 1.25f;  // code 192
+        px.rb.value[1] = 1.0f;   // code 128
+    }
+    return line;
+}
+
+class BlendlineLineWire : public BlendlineWire {
+public:
+    void SetUp() override {
+        BlendlineWire::SetUp();
+        logic->SetEnterBlendlineMode(true);
+        editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    }
+    void TearDown() override {
+        editor->SetCurLine(false, nullptr);
+        logic->SetEnterBlendlineMode(false);
+        BlendlineWire::TearDown();
+    }
+    static std::string Rows(int n, const std::string& row) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += row;
+        return s;
+    }
+    CBlendlineData* editor = nullptr;
+};
+
+TEST_F(BlendlineLineWire, SeamBetweenTwoCardsSideBySide) {
+    // Two 8 x 4 cards on port 1; the seam at x = 8 between them, rows 0-3.
+    Cabinets(0, 1, 2, 8, 4);
+    Detected(0, 1, 2);
+    SBlendlineLine line = Line(8, 0, 4, 0, 1);
+    editor->SetCurLine(true, &line);
+    // Left side: columns 6 and 7 of card 0, depth 1 then depth 0; right
+    // side: columns 0 and 1 of card 1, depth 0 then depth 1.
+    sim->ExpectUdp(Seam(0, 0x85, 6, 0, 2, 4, Rows(4, Bytes({1, 64}))));
+    sim->ExpectUdp(Seam(1, 0x85, 0, 0, 2, 4, Rows(4, Bytes({192, 128}))));
+    ASSERT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 4, enBlendlineSend));
+    Served();
+    // Saved rather than sent: the same codes with the other operation.
+    sim->ExpectUdp(Seam(0, 0x66, 6, 0, 2, 4, Rows(4, Bytes({1, 64}))));
+    sim->ExpectUdp(Seam(1, 0x66, 0, 0, 2, 4, Rows(4, Bytes({192, 128}))));
+    ASSERT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 4, enBlendlineSave));
+    Served();
+    // Read back: the cards' codes become the factors, marked as read.
+    sim->ExpectUdp(Seam(0, 0x44, 6, 0, 2, 4), {Answer(Rows(4, Bytes({127, 129})))});
+    sim->ExpectUdp(Seam(1, 0x44, 0, 0, 2, 4), {Answer(Rows(4, Bytes({0, 255})))});
+    ASSERT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 4, enBlendlineRead));
+    Served();
+    for (const SBlendlinePixel& px : line.pixels) {
+        EXPECT_EQ(px.lt.value[1], 0.99609375f);  // (127 + 128) / 256
+        EXPECT_EQ(px.lt.value[0], 1.00390625f);  // (129 + 128) / 256
+        EXPECT_EQ(px.rb.value[0], 0.0f);
+        EXPECT_EQ(px.rb.value[1], 1.0f);
+        EXPECT_EQ(px.lt.flags & 3, 3);
+        EXPECT_EQ(px.rb.flags & 3, 3);
+    }
+}
+
+TEST_F(BlendlineLineWire, SeamInsideOneCard) {
+    // A horizontal seam at y = 4 inside one 8 x 8 card, columns 2-5: the
+    // four rows across it in one request.
+    Cabinets(0, 1, 1, 8, 8);
+    Detected(0, 1, 1);
+    SBlendlineLine line = Line(4, 2, 4, 0, 0);
+    editor->SetCurLine(false, &line);
+    sim->ExpectUdp(
+        Seam(0, 0x85, 2, 2, 4, 4,
+             Bytes({1, 1, 1, 1, 64, 64, 64, 64, 192, 192, 192, 192, 128, 128, 128, 128})));
+    ASSERT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 100, enBlendlineSend));
+    Served();
+    // From an odd column the band starts one column earlier and is widened
+    // to six; the line's codes keep their own columns, 128 around them.
+    SBlendlineLine odd = Line(4, 3, 4, 0, 0);
+    editor->SetCurLine(false, &odd);
+    sim->ExpectUdp(Seam(0, 0x85, 2, 2, 6, 4,
+                        Bytes({128, 1,   1,   1,   1,   128, 128, 64,  64,  64,  64,  128,
+                               128, 192, 192, 192, 192, 128, 128, 128, 128, 128, 128, 128})));
+    ASSERT_TRUE(logic->ReadOrSendRcvBlendlineData(3, 4, enBlendlineSend));
+    Served();
+}
+
+TEST_F(BlendlineLineWire, RefusedWithoutTalkingToTheCards) {
+    Cabinets(0, 1, 1, 8, 8);
+    Detected(0, 1, 1);
+    SBlendlineLine line = Line(4, 2, 4, 0, 0);
+    editor->SetCurLine(false, &line);
+    const size_t before = sim->Received().size();
+    // A range that misses the line.
+    EXPECT_FALSE(logic->ReadOrSendRcvBlendlineData(6, 10, enBlendlineSend));
+    // The busy byte held by another transfer.
+    editor->GetBusy()->store(1);
+    EXPECT_FALSE(logic->ReadOrSendRcvBlendlineData(0, 100, enBlendlineSend));
+    editor->GetBusy()->store(0);
+    // Outside soft-edge mode a send asks for it first.
+    logic->SetEnterBlendlineMode(false);
+    EXPECT_FALSE(logic->ReadOrSendRcvBlendlineData(0, 100, enBlendlineSend));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QString::fromUtf8("请先开启修缝。"));
+    EXPECT_EQ(sim->Received().size(), before);
+    EXPECT_EQ(editor->GetBusy()->load(), 0) << "the busy byte was left taken";
 }
 
 }  // namespace
