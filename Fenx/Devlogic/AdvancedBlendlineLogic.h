@@ -88,6 +88,10 @@ public:
                             bool blank, float percent);
     bool ModifyRcvBlendlineBorder(bool reset, bool blank, float percent, int sender, int port,
                                   int rcv, bool, int, int) override;
+    // A cabinet of several cards: each card's strips on the cabinet's outer
+    // edges only. Its caller takes no result: false.
+    bool ModifyRcvBlendlineBordMulti(bool reset, bool blank, float percent, int sender, int port,
+                                     int tileIndex, bool, int, int);
     uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
     uint32_t ResetBlendline(int sender, int port, int rcv, bool ask) override;
 
@@ -168,6 +172,8 @@ public:
     void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
 
 private:
+    bool ChangeCardStrip(int sender, const struct SRcvCardInfo& card, int rcv, int strip,
+                         bool reset, bool blank, float percent);
     bool TransferBand(SBlendlineLine& line, bool vertical, int from, int to, int sides, bool even,
                       EBlendlineOperation op);
     bool WalkRuns(int start, int count, EBlendlineOperation op, const std::vector<int>& sides);

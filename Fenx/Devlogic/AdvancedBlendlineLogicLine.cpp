@@ -145,8 +145,8 @@ bool CAdvancedBlendlineLogic::WalkRuns(int start, int count, EBlendlineOperation
         // Inside one card: even columns for horizontal seams always, for
         // vertical ones only when reading; across cards only the left side
         // of a vertical seam keeps its columns.
-        const bool even = sides == 3 ? (!vertical || op == enBlendlineRead)
-                                     : !(vertical && sides == 1);
+        const bool even =
+            sides == 3 ? (!vertical || op == enBlendlineRead) : !(vertical && sides == 1);
         for (int i = from; i < to;) {
             int j = i + 1;
             while (j < to && side(j).SameOwner(side(i)) && side(j).Present() == side(i).Present())

@@ -68,9 +68,10 @@ bool CAdvancedBlendlineLogic::ModifySelectRcvBlendlineBorder(bool reset, bool bl
     const int total = int(cabinets.size());
     int done = 0;
     for (const SSelectedCabinet& c : cabinets) {
-        // A cabinet of several cards has no single outer border to change
-        // here; it is passed over.
-        if (!c.multi)
+        if (c.multi)
+            ModifyRcvBlendlineBordMulti(reset, blank, percent, c.sender, c.port, c.position, false,
+                                        done, total);
+        else
             ModifyRcvBlendlineBorder(reset, blank, percent, c.sender, c.port, c.position, false,
                                      done, total);
         ++done;

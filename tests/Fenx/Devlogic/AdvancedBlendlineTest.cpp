@@ -226,6 +226,42 @@ TEST_F(AdvancedBlendline, BorderOfOneCard) {
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 9, 0, false, 0, 1));
 }
 
+TEST_F(AdvancedBlendline, BorderOfACabinetOfTwoCards) {
+    // One cabinet of two 4 x 2 cards side by side (cells 0 and 1 of a grid
+    // of two columns, one row): the left card has its left, top and bottom
+    // strips changed, the right card its top, right and bottom ones.
+    Cabinets(0, 0, 1, 8, 2);
+    CTile* t = GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->GetTile(0);
+    t->SetBeMultiRcvsTile(true);
+    t->SetMultiRcvsSize(QSize(2, 1));
+    const unsigned char order[2] = {0, 1};
+    t->SetMultiRcvsLine(order);
+    t->SetMultiRcvsOrdered(true);
+    t->SetBeginRcvCnnt(0);
+    ASSERT_TRUE(t->IsMultiRcvTile());
+    for (int k = 0; k < 2; ++k)
+        Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, k, 4 * k, 0, 4, 2)));
+    logic->SetSleep([](int) {});
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBordMulti(false, true, 0.0f, 0, 0, 0, false, 0, 1));
+    // Strip by strip, card by card: (card, left, width) of each read.
+    const int want[6][3] = {{0, 0, 2}, {0, 0, 4}, {1, 0, 4}, {1, 2, 2}, {0, 0, 4}, {1, 0, 4}};
+    ASSERT_EQ(op.reads.size(), 6u);
+    ASSERT_EQ(op.writes.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(op.reads[i].rcv, want[i][0]) << i;
+        EXPECT_EQ(op.reads[i].rect.left, want[i][1]) << i;
+        EXPECT_EQ(op.reads[i].rect.right - op.reads[i].rect.left, want[i][2]) << i;
+    }
+    // Blank: the outer column of the left strip is off, the inner one kept.
+    // The card answered 0 1 / 2 3.
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{0, 1, 0, 3}));
+    // A card without its record stops the cabinet before any transfer.
+    op.reads.clear();
+    t->SetBeginRcvCnnt(1);
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBordMulti(false, true, 0.0f, 0, 0, 0, false, 0, 1));
+    EXPECT_TRUE(op.reads.empty());
+}
+
 struct CCrossZOP : CRecordingZOP {
     std::vector<SZSeamCrosshairsCoordinate> lines;
     uint32_t SetSeamCrosshairsCoordinate(unsigned int*, int count,
