@@ -13,6 +13,7 @@
 #include "IAdvancedBlendlineLogic.h"
 
 class ICustomProgressbar;
+class QWidget;
 class IDeviceManager;
 class IProcessorSOP;
 class IProcessorZOP;
@@ -27,6 +28,15 @@ struct SSenderShowLine {
     uint8_t vShown = 0;
     uint16_t x = 0, yStart = 0, yEnd = 0;
 };
+
+// What a line transfer does.
+enum EBlendlineOperation : int {
+    enBlendlineRead = 0,
+    enBlendlineSend = 1,
+    enBlendlineSave = 2,
+};
+
+struct SBlendlineLine;
 
 // One request of a banded card transfer: rows top to bottom (inclusive) and
 // where its codes start in the rectangle's array.
@@ -62,9 +72,9 @@ public:
     // Seam coefficients of whole senders and the seam-coefficient file.
     uint32_t ReadSenderSeamCoefFromFile(const QString& path, int sender, float* image, int n);
     uint32_t SaveSenderSeamCoefToFile(const QString& path, int sender, float* image, int n,
-                                      void* parent);
+                                      QWidget* parent) override;
     uint32_t ReadCoefFromFileToRcv(const QString& path, int* senders, int count, QString& message,
-                                   ICustomProgressbar* bar);
+                                   ICustomProgressbar* bar) override;
     uint32_t SendSeamCoefBySender(int sender, int count, float* image, int n, QString& message,
                                   ICustomProgressbar* bar);
     uint32_t WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values, int n, bool flag,
@@ -77,14 +87,34 @@ public:
     static void ChangeStrip(int strip, unsigned char* codes, int width, int height, bool reset,
                             bool blank, float percent);
     bool ModifyRcvBlendlineBorder(bool reset, bool blank, float percent, int sender, int port,
-                                  int rcv, bool, int, int);
+                                  int rcv, bool, int, int) override;
+    // A cabinet of several cards: each card's strips on the cabinet's outer
+    // edges only. Its caller takes no result: false.
+    bool ModifyRcvBlendlineBordMulti(bool reset, bool blank, float percent, int sender, int port,
+                                     int tileIndex, bool, int, int);
     uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
-    uint32_t ResetBlendline(int sender, int port, int rcv, bool ask);
+    uint32_t ResetBlendline(int sender, int port, int rcv, bool ask) override;
+
+    // Soft-edge mode: the DMX / Art-Net check, the mode flag and the
+    // senders' gap-correction mode on entering and leaving it.
+    bool CheckDMX() override;
+    bool IsEnterBlendlineMode() override { return m_bEntered; }
+    void SetEnterBlendlineMode(bool on) override { m_bEntered = on; }
+    bool BlendlineEnable(void* host) override;
+    bool BlendlineRelease(bool clearScreenInfo) override;
+    uint32_t EnterGapCorrectMode(int sender, unsigned short width, unsigned short height,
+                                 unsigned int foreground, unsigned int background);
+    uint32_t LeaveGapCorrectMode(int sender);
+    // A Z sender shows the video one to one while soft-edge mode lasts: its
+    // layers are saved in the editor data and put back on leaving.
+    void AdjustVideoInfoBeforeBlendline();
+    void AdjustVideoInfoAfterBlendline();
+    void SaveToSender();
 
     // The cards' seam data committed: the load command to every card, and
     // the same followed by the 8 s the cards take to store it.
-    uint32_t SaveAllReset();
-    uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar);
+    uint32_t SaveAllReset() override;
+    uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar) override;
 
     // The seam and the cross shown by the senders; a sender is told only
     // what it does not show already.
@@ -94,17 +124,61 @@ public:
     uint32_t GapCorrectShowPositon(int sender, bool hShown, unsigned short y, int x0, int x1,
                                    bool vShown, unsigned short x, int y0, int y1, bool refresh);
     bool SenderSetSegment(bool show, bool vertical, int position, int start, int length);
-    bool SenderSetCurEdge(bool show);
+    bool SenderSetCurEdge(bool show) override;
     bool SenderSetCross(bool show, QPoint point, bool refresh);
-    void ClearSenderShowLine();
+    void ClearSenderShowLine() override;
     // The normal display draws the seam in the program's preview instead.
     void SetNormalDisplay(bool on) { m_bNormalDisplay = on; }
+
+    // Whole cards and cabinets: the selected cabinets' borders and resets,
+    // and every card's soft edge reset at once.
+    bool ModifySelectRcvBlendlineBorder(bool reset, bool blank, float percent,
+                                        ICustomProgressbar* bar) override;
+    bool ResetSelectRcvBlendline() override;
+    uint32_t ResetAllBlendline(int sender, int port, int rcv) override;
+
+    // Seam levels kept in the cards, mirrored in the editor data.
+    int GetMultiSeamBright(int level) override;
+    uint32_t SetMultiSeamBright(int sender, int level, int brightness) override;
+    uint32_t GetMultiSeamInfoFormRcvInfo() override;
+    bool IsMultiSeamEnable() override;
+    bool IsSupportMultiSeam() override { return m_bSupportMulti; }
+    int GetMultiSeamCurLevel() override;
+    int GetLevelSeamCount() override { return m_levelCount; }
+    uint32_t SetMultiSeamEnable(int sender, bool on) override;
+    uint32_t LoadSeamDataByManualSwitch(int sender, int level) override;
+    uint32_t ReadMultiSeamBrightSwitch(int sender) override;
+    uint32_t WriteMultiSeamBrightSwitch(int sender, SEepromMultiSeamData data) override;
+
+    // The current line of the editor to and from the cards; the line
+    // operations refuse outside soft-edge mode.
+    bool PrepareToSendBlendline(bool ask);
+    bool ReadOrSendRcvBlendlineData(int start, int count, EBlendlineOperation op);
+    bool ReadOrSendRcvBlendlineDataByModule(int start, int count, EBlendlineOperation op);
+    bool ReadOrSendRcvBlendlineDataByTile(int start, int count, EBlendlineOperation op);
+    bool CurLineSelectedSendToRcv() override;
+
+    // Not built yet: the send task's cross and flicker, and the read of a
+    // sender's codes; they refuse.
+    void SetLineDataReadEnable(bool on, int start, int count) override;
+    void UpdateEdgeDataShow(bool) override {}
+    bool ShowCross() override { return false; }
+    bool BlendlineFlicker() override { return false; }
+    uint32_t ReadSeamCoefFromRcvBySender(int sender, float* image, int n, QString& message,
+                                         ICustomProgressbar* bar) override;
 
     // The wait between two device requests or progress looks; tests put a
     // clock in its place.
     void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
 
 private:
+    bool ChangeCardStrip(int sender, const struct SRcvCardInfo& card, int rcv, int strip,
+                         bool reset, bool blank, float percent);
+    bool TransferBand(SBlendlineLine& line, bool vertical, int from, int to, int sides, bool even,
+                      EBlendlineOperation op);
+    bool WalkRuns(int start, int count, EBlendlineOperation op, const std::vector<int>& sides);
+    struct SNewSenderCardInfo* CurZRecord();
+    static QSize NativeInputSize(const struct SNewSenderCardInfo& r, uint8_t source);
     uint32_t WriteRect(int sender, int port, int rcv, QRect rect, unsigned char* data, bool send);
     // The banded transfer of a rectangle whose left is even.
     uint32_t Transfer(int sender, int port, int rcv, const QRect& rect, unsigned char* data,
@@ -117,6 +191,12 @@ private:
     IProcessorZOP* m_pZOP = nullptr;
     int m_prcClass = 0;
     bool m_bNormalDisplay = false;
+    bool m_bEntered = false;
+    bool m_bSupportMulti = false;
+    int m_levelCount = 0;
+    bool m_bLineRead = false;
+    int m_lineReadStart = 0, m_lineReadCount = 0;
+    void* m_pHost = nullptr;
     SSenderShowLine m_showLines[255];
     std::function<void(int)> m_sleep;
 };

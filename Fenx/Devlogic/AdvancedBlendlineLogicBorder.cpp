@@ -13,6 +13,7 @@
 #include "Port.h"
 #include "ResultCode.h"
 #include "Sender.h"
+#include "Tile.h"
 #include "TileSet.h"
 
 using calilogic::CardInfo;
@@ -97,18 +98,57 @@ bool CAdvancedBlendlineLogic::ModifyRcvBlendlineBorder(bool reset, bool blank, f
     if (rcv < 0 || rcv >= NumberedCabinets(s, port)) return false;
     const SRcvCardInfo* card = CardInfo(sender, port, rcv);
     if (card == nullptr || card->areaWidth <= 0 || card->areaHeight <= 0) return false;
-    const int w = card->areaWidth, h = card->areaHeight;
-    for (int k = 0; k < kStrips; ++k) {
-        const QRect r = BorderStrip(k, w, h);
-        std::vector<unsigned char> codes(size_t(r.width()) * size_t(r.height()), 128);
-        if (ReadBlendlineFromRcv(sender, card->portIndex, card->rcvIndex, r, codes.data()) != RC_OK)
-            return false;
-        m_sleep(5);
-        ChangeStrip(k, codes.data(), w, h, reset, blank, percent);
-        SendBlendlineToRcv(sender, card->portIndex, card->rcvIndex, r, codes.data());
-        m_sleep(5);
-    }
+    for (int k = 0; k < kStrips; ++k)
+        if (!ChangeCardStrip(sender, *card, card->rcvIndex, k, reset, blank, percent)) return false;
     return true;
+}
+
+bool CAdvancedBlendlineLogic::ChangeCardStrip(int sender, const SRcvCardInfo& card, int rcv,
+                                              int strip, bool reset, bool blank, float percent) {
+    const int w = card.areaWidth, h = card.areaHeight;
+    const QRect r = BorderStrip(strip, w, h);
+    std::vector<unsigned char> codes(size_t(r.width()) * size_t(r.height()), 128);
+    if (ReadBlendlineFromRcv(sender, card.portIndex, rcv, r, codes.data()) != RC_OK) return false;
+    m_sleep(5);
+    ChangeStrip(strip, codes.data(), w, h, reset, blank, percent);
+    SendBlendlineToRcv(sender, card.portIndex, card.rcvIndex, r, codes.data());
+    m_sleep(5);
+    return true;
+}
+
+bool CAdvancedBlendlineLogic::ModifyRcvBlendlineBordMulti(bool reset, bool blank, float percent,
+                                                          int sender, int port, int tileIndex, bool,
+                                                          int, int) {
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    CPort* p = s && port >= 0 && port < s->GetPortCount() ? s->GetPort(port) : nullptr;
+    if (p == nullptr || tileIndex < 0 || tileIndex >= NumberedCabinets(s, port)) return false;
+    const CTile* tile = p->m_portProject.GetTileSet()->GetTile(tileIndex);
+    if (tile == nullptr) return false;
+    const QSize grid = tile->GetMultiRcvsSize();
+    const int M = grid.width(), N = grid.height(), n = M * N;
+    if (M <= 0 || N <= 0 || n > TILE_MAX_RCVS) return false;
+    const int b = tile->GetBeginRcvCnnt();
+    std::vector<const SRcvCardInfo*> cards;
+    for (int i = 0; i < n; ++i) {
+        const SRcvCardInfo* c = CardInfo(sender, port, b + i);
+        if (c == nullptr || c->areaWidth <= 0 || c->areaHeight <= 0) return false;
+        cards.push_back(c);
+    }
+    // Which outer edges of the cabinet each card lies on: cells are
+    // numbered down each column.
+    const unsigned char* order = tile->GetMultiRcvsLine();
+    std::vector<int> edges(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const int cell = order[tile->IsMultiRcvsOrdered() ? i : n - 1 - i];
+        edges[size_t(i)] = (cell < N ? 1 : 0) | (cell % N == 0 ? 2 : 0) |
+                           (cell >= N * (M - 1) && cell < n ? 4 : 0) | (cell % N == N - 1 ? 8 : 0);
+    }
+    for (int k = 0; k < kStrips; ++k)
+        for (int i = 0; i < n; ++i)
+            if ((edges[size_t(i)] >> k) & 1)
+                if (!ChangeCardStrip(sender, *cards[size_t(i)], b + i, k, reset, blank, percent))
+                    return false;
+    return false;
 }
 
 uint32_t CAdvancedBlendlineLogic::ResetRcvBlendlineBorder(int sender, const SRcvCardInfo* card) {

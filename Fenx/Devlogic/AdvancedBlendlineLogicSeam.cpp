@@ -48,7 +48,7 @@ uint32_t CAdvancedBlendlineLogic::ReadSenderSeamCoefFromFile(const QString& path
 }
 
 uint32_t CAdvancedBlendlineLogic::SaveSenderSeamCoefToFile(const QString& path, int sender,
-                                                           float* image, int n, void*) {
+                                                           float* image, int n, QWidget*) {
     if (sender < 0 || sender > CSeamCoefFile::kMaxSender || image == nullptr || n < 0)
         return RC_NULL_OUTPUT;
     const int receivers = RcvCount(sender, -1);

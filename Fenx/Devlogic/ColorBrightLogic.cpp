@@ -89,6 +89,8 @@ bool CColorBrightLogic::UpdateInterface() {
     IDeviceManager* manager = DevlogicDeviceManager();
     m_pManager = manager;
     m_pRcvOP = nullptr;
+    m_pSOP = nullptr;
+    m_pZOP = nullptr;
     if (manager == nullptr) return false;
     CDeviceManagerLock lock(manager);
     IDeviceSet* set = manager->GetCurDeviceSet();
@@ -97,10 +99,12 @@ bool CColorBrightLogic::UpdateInterface() {
     if (prc == nullptr) return false;
     switch (set->GetPrcClass()) {
         case enSenderS:
-            if (prc->GetProcessorSOP() == nullptr) return false;
+            m_pSOP = prc->GetProcessorSOP();
+            if (m_pSOP == nullptr) return false;
             break;
         case enSenderZ:
-            if (prc->GetProcessorZOP() == nullptr) return false;
+            m_pZOP = prc->GetProcessorZOP();
+            if (m_pZOP == nullptr) return false;
             break;
         case enProcessorV:
             if (prc->GetProcessorVOP() == nullptr) return false;
@@ -327,7 +331,7 @@ bool CColorBrightLogic::LoadRcvFlashBase(int sender, int port, int rcv) {
     return rc == RC_OK;
 }
 
-bool CColorBrightLogic::IsSameBatch(const CLxy* a, const CLxy* b) {
+bool CColorBrightLogic::SameBatch(const CLxy* a, const CLxy* b) {
     if (a == nullptr || b == nullptr) return false;
     for (int c = 0; c < 3; ++c) {
         const SLxy& p = a->GetLxy(c);

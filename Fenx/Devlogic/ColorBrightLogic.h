@@ -12,6 +12,8 @@
 class ICustomProgressbar;
 class IDeviceManager;
 class IReceiverOP;
+class IProcessorSOP;
+class IProcessorZOP;
 struct SColourGamutOriginal;
 
 #pragma pack(push, 1)
@@ -34,23 +36,39 @@ public:
     CColorBrightLogic& operator=(const CColorBrightLogic&) = delete;
     ~CColorBrightLogic();
 
-    CLxy* GetDefaultValue(int index);
-    void LoadDefaultValueFromFile();
+    CLxy* GetDefaultValue(int index) override;
+    void LoadDefaultValueFromFile() override;
     bool UpdateInterface();
-    uint32_t ReadHWGamutOriginal(int sender, int port, int rcv, ICustomProgressbar* bar);
-    uint32_t ReadHWGamutCoeff(int sender, int port, int rcv, ICustomProgressbar* bar);
+    uint32_t ReadHWGamutOriginal(int sender, int port, int rcv, ICustomProgressbar* bar) override;
+    uint32_t ReadHWGamutCoeff(int sender, int port, int rcv, ICustomProgressbar* bar) override;
     SColourGamutOriginal* GetGamutOriginal(int sender, int port, int rcv);
-    QList<SColourGamutOriginal*>* GetGamutOriginalArr() { return &m_originals; }
-    SColourGamutCoef* GetGamutCoeff(int sender, int port, int rcv);
-    bool GetCoeff(int sender, int port, int rcv, float* out);
-    bool GetBrightRGB(int sender, int port, int rcv, CLxy* lxy);
+    QList<SColourGamutOriginal*>* GetGamutOriginalArr() override { return &m_originals; }
+    SColourGamutCoef* GetGamutCoeff(int sender, int port, int rcv) override;
+    bool GetCoeff(int sender, int port, int rcv, float* out) override;
+    bool GetBrightRGB(int sender, int port, int rcv, CLxy* lxy) override;
     // Write failures and missing device interfaces give false.
-    bool SaveHWBrightRGB(int sender, int port, int rcv, CLxy* lxy);
-    bool SendGamutCoef(int sender, int port, int rcv, float* values);
-    bool SaveGamutCoefData(int sender, int port, int rcv, float* values);
-    bool LoadRcvFlashBase(int sender, int port, int rcv);
-    static bool IsSameBatch(const CLxy* a, const CLxy* b);
-    void Release();
+    bool SaveHWBrightRGB(int sender, int port, int rcv, CLxy* lxy) override;
+    bool SendGamutCoef(int sender, int port, int rcv, float* values) override;
+    bool SaveGamutCoefData(int sender, int port, int rcv, float* values) override;
+    bool LoadRcvFlashBase(int sender, int port, int rcv) override;
+    static bool SameBatch(const CLxy* a, const CLxy* b);
+    bool IsSameBatch(CLxy* a, CLxy* b) override { return SameBatch(a, b); }
+    void Release() override;
+
+    // The gamut switch and the neutral coefficients of one card, and the
+    // switches of the selected or of all cards.
+    uint32_t SetColorGamutAdjEnable(int sender, int port, int rcv, bool on) override;
+    uint32_t SetGamutCoefZero(int sender, int port, int rcv) override;
+    bool GetSelectedRecvEnableAdjStaus(bool& someOn, bool& someOff, bool& someUnsupported) override;
+    bool GetAllRecvEnableAdjStaus(bool& someOn, bool& someOff) override;
+    // Selections of the colour-brightness page and the batches in them.
+    bool HasTileSelected() override;
+    bool AllSelectedInOneBatch() override;
+    bool AllRecvInOneBatch() override;
+    bool SelectSameBatch() override;
+    bool SelectAllRecv() override;
+    // A gamut test pattern shown by one sender.
+    uint32_t SetGamutTestMode(int sender, int mode, int colour) override;
 
     // The 16-bit form of a coefficient is coefficient x 65535: the card
     // order of the caller's nine, each kept within 0 .. 1.
@@ -70,5 +88,7 @@ private:
     CLxy m_defaults[4];
     IDeviceManager* m_pManager = nullptr;
     IReceiverOP* m_pRcvOP = nullptr;
+    IProcessorSOP* m_pSOP = nullptr;
+    IProcessorZOP* m_pZOP = nullptr;
     std::function<void(int)> m_sleep;
 };

@@ -6,6 +6,11 @@
 #include <cstring>
 
 #include "AdvancedBlendlineLogic.h"
+#include "BlendlineData.h"
+#include "CaliBlendlineLogic.h"
+#include "Port.h"
+#include "Tile.h"
+#include "TileSet.h"
 #include "DemoReceiverData.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
@@ -221,6 +226,42 @@ TEST_F(AdvancedBlendline, BorderOfOneCard) {
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 9, 0, false, 0, 1));
 }
 
+TEST_F(AdvancedBlendline, BorderOfACabinetOfTwoCards) {
+    // One cabinet of two 4 x 2 cards side by side (cells 0 and 1 of a grid
+    // of two columns, one row): the left card has its left, top and bottom
+    // strips changed, the right card its top, right and bottom ones.
+    Cabinets(0, 0, 1, 8, 2);
+    CTile* t = GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->GetTile(0);
+    t->SetBeMultiRcvsTile(true);
+    t->SetMultiRcvsSize(QSize(2, 1));
+    const unsigned char order[2] = {0, 1};
+    t->SetMultiRcvsLine(order);
+    t->SetMultiRcvsOrdered(true);
+    t->SetBeginRcvCnnt(0);
+    ASSERT_TRUE(t->IsMultiRcvTile());
+    for (int k = 0; k < 2; ++k)
+        Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, k, 4 * k, 0, 4, 2)));
+    logic->SetSleep([](int) {});
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBordMulti(false, true, 0.0f, 0, 0, 0, false, 0, 1));
+    // Strip by strip, card by card: (card, left, width) of each read.
+    const int want[6][3] = {{0, 0, 2}, {0, 0, 4}, {1, 0, 4}, {1, 2, 2}, {0, 0, 4}, {1, 0, 4}};
+    ASSERT_EQ(op.reads.size(), 6u);
+    ASSERT_EQ(op.writes.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(op.reads[i].rcv, want[i][0]) << i;
+        EXPECT_EQ(op.reads[i].rect.left, want[i][1]) << i;
+        EXPECT_EQ(op.reads[i].rect.right - op.reads[i].rect.left, want[i][2]) << i;
+    }
+    // Blank: the outer column of the left strip is off, the inner one kept.
+    // The card answered 0 1 / 2 3.
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{0, 1, 0, 3}));
+    // A card without its record stops the cabinet before any transfer.
+    op.reads.clear();
+    t->SetBeginRcvCnnt(1);
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBordMulti(false, true, 0.0f, 0, 0, 0, false, 0, 1));
+    EXPECT_TRUE(op.reads.empty());
+}
+
 struct CCrossZOP : CRecordingZOP {
     std::vector<SZSeamCrosshairsCoordinate> lines;
     uint32_t SetSeamCrosshairsCoordinate(unsigned int*, int count,
@@ -273,6 +314,255 @@ TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
     EXPECT_TRUE(sleeps.empty());
     EXPECT_EQ(op.loads, 2);
     GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST(BlendlineInterface, SlotOrder) {
+    using I = IAdvancedBlendlineLogic;
+    EXPECT_EQ(Slot(&I::CurLineSelectedSendToRcv), 0u);
+    EXPECT_EQ(Slot(&I::SaveAllRecordToRcv), 1u);
+    EXPECT_EQ(Slot(&I::SenderSetCurEdge), 6u);
+    EXPECT_EQ(Slot(&I::BlendlineEnable), 7u);
+    EXPECT_EQ(Slot(&I::CheckDMX), 9u);
+    EXPECT_EQ(Slot(&I::SetEnterBlendlineMode), 12u);
+    EXPECT_EQ(Slot(&I::ResetBlendline), 14u);
+    EXPECT_EQ(Slot(&I::ModifyRcvBlendlineBorder), 16u);
+    EXPECT_EQ(Slot(&I::SaveAllReset), 18u);
+    EXPECT_EQ(Slot(&I::ReadSeamCoefFromRcvBySender), 21u);
+    EXPECT_EQ(Slot(&I::GetMultiSeamInfoFormRcvInfo), 24u);
+    EXPECT_EQ(Slot(&I::GetLevelSeamCount), 28u);
+    EXPECT_EQ(Slot(&I::WriteMultiSeamBrightSwitch), 32u);
+}
+
+struct CLevelOP : CSeamOP {
+    std::vector<SEepromMultiSeamData> written;
+    std::vector<std::array<int, 3>> cards;
+    std::vector<SSeamCoefManualData> manual;
+    uint64_t fail = 0;
+    uint64_t WriteEepromMultiSeamParam(uint32_t, int p, int r, SEepromMultiSeamData& d) override {
+        written.push_back(d);
+        cards.push_back({p, r, 0});
+        return fail;
+    }
+    uint64_t LoadSeamDataByManualSwitch(uint32_t, int p, int r, SSeamCoefManualData& m) override {
+        manual.push_back(m);
+        cards.push_back({p, r, 1});
+        return fail;
+    }
+    uint64_t ReSetSeamData(uint32_t id, int p, int r) override {
+        cards.push_back({int(id), p * 100 + r, 2});
+        return fail;
+    }
+};
+
+TEST_F(AdvancedBlendline, SeamLevelsOnEveryCardOfASender) {
+    CLevelOP levels;
+    RSet().rop.rcv = &levels;
+    Detected(0, 0, 2);
+    Detected(0, 2, 1);
+    CBlendlineData* e = g_pCaliBlendlineLogic->GetBlendlineData();
+    SEepromMultiSeamData start;
+    start.value1 = 10;  // level 1
+    start.value3 = 20;  // level 2
+    start.value2 = 30;  // level 3
+    start.value4 = 40;  // level 4
+    e->SetMultiData(start);
+    // Level 2 (counted from 0) of every card: three writes, the other levels
+    // kept.
+    EXPECT_EQ(logic->SetMultiSeamBright(0, 2, 35), RC_OK);
+    ASSERT_EQ(levels.written.size(), 3u);
+    EXPECT_EQ(levels.written[2].value2, 35);
+    EXPECT_EQ(levels.written[2].value1, 10);
+    EXPECT_EQ(levels.written[2].value3, 20);
+    EXPECT_EQ(levels.written[2].value4, 40);
+    EXPECT_EQ((levels.cards[2]), (std::array<int, 3>{2, 0, 0}));
+    EXPECT_EQ(logic->GetMultiSeamBright(2), 35);
+    EXPECT_EQ(logic->GetMultiSeamBright(0), 10);
+    EXPECT_EQ(logic->GetMultiSeamBright(4), 0);
+    // Switched on: the switch 15 written with the stored levels.
+    EXPECT_FALSE(logic->IsMultiSeamEnable());
+    EXPECT_EQ(logic->SetMultiSeamEnable(0, true), RC_OK);
+    EXPECT_EQ(levels.written.back().mode, 15);
+    EXPECT_EQ(levels.written.back().value2, 35);
+    EXPECT_TRUE(logic->IsMultiSeamEnable());
+    // A manual switch to level 1 on every card; the current level follows.
+    EXPECT_EQ(logic->LoadSeamDataByManualSwitch(0, 1), RC_OK);
+    ASSERT_EQ(levels.manual.size(), 3u);
+    EXPECT_EQ(levels.manual[0].value, 1);
+    EXPECT_EQ(levels.manual[0].flag, 1);
+    EXPECT_EQ(logic->GetMultiSeamCurLevel(), 1);
+    // A failing card: its code, and the level stays.
+    levels.fail = 0xE0831234u;
+    EXPECT_EQ(logic->LoadSeamDataByManualSwitch(0, 3), 0xE0831234u);
+    EXPECT_EQ(levels.manual.size(), 6u) << "the walk goes on";
+    EXPECT_EQ(logic->GetMultiSeamCurLevel(), 1);
+    EXPECT_EQ(logic->SetMultiSeamEnable(0, false), 0xE0831234u);
+    EXPECT_TRUE(logic->IsMultiSeamEnable());
+    // Every sender, or one the project does not hold.
+    EXPECT_EQ(logic->SetMultiSeamBright(-1, 0, 1), RC_GENERAL_FAILURE);
+    EXPECT_EQ(logic->LoadSeamDataByManualSwitch(7, 0), RC_BAD_ARGUMENT);
+    EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(-1), RC_GENERAL_FAILURE);
+}
+
+TEST_F(AdvancedBlendline, ResetAllAndTheSelectedCabinets) {
+    CLevelOP resets;
+    RSet().rop.rcv = &resets;
+    // The device's refusal comes back as it is.
+    resets.fail = 0xE0830042u;
+    EXPECT_EQ(logic->ResetAllBlendline(-1, -1, -1), 0xE0830042u);
+    resets.fail = 0;
+    EXPECT_EQ(logic->ResetAllBlendline(-1, -1, -1), RC_OK);
+    ASSERT_EQ(resets.cards.size(), 2u);
+    EXPECT_EQ(resets.cards[1], (std::array<int, 3>{-1, -101, 2}));
+    // Nothing selected: the border change does nothing and says true.
+    resets.cards.clear();
+    CFakeBar bar;
+    EXPECT_TRUE(logic->ModifySelectRcvBlendlineBorder(true, false, 0.0f, &bar));
+    EXPECT_TRUE(bar.values.empty());
+    // Two cabinets on port 1, the second selected: only card 1 is reset.
+    Cabinets(0, 1, 2, 64, 32);
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(1)->m_portProject.GetTileSet();
+    set->GetTile(1)->SetSelected(true, enBlendlineDlg, -1);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    EXPECT_TRUE(logic->ResetSelectRcvBlendline());
+    ASSERT_EQ(resets.cards.size(), 1u);
+    EXPECT_EQ(resets.cards[0], (std::array<int, 3>{0, 101, 2}));
+}
+
+// Twenty Z senders; those with an Art-Net or DMX switch on count.
+class DmxCheck : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 20, 4, 40);
+        logic = g_pAdvBlendlineLogic;
+    }
+    CAdvancedBlendlineLogic* logic = nullptr;
+};
+
+TEST_F(DmxCheck, EveryCountingSenderIsListed) {
+    auto turnOn = [&](int i, int flag) {
+        RSet().prc.z.records[size_t(i)].dmxFlags[flag] = uint8_t(1 << flag);
+    };
+    turnOn(2, 0);
+    turnOn(5, 3);
+    turnOn(16, 1);
+    Store().CopySenderDataFromHw();
+    // Only selected senders are looked at.
+    for (int i : {2, 5}) GetRuntimeData()->SetSenderSelected(enBlendlineDlg, i);
+    EXPECT_FALSE(logic->CheckDMX());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QString::fromUtf8("\n2,5开启了Art-Net设置，请先关闭Art-Net设置。"));
+    // A sender past the first fifteen is checked too.
+    GetRuntimeData()->SetAllDisselected(enBlendlineDlg);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 16);
+    EXPECT_FALSE(logic->CheckDMX());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[1].endsWith(
+        QString::fromUtf8(" (Processor 17)开启了Art-Net设置，请先关闭Art-Net设置。")))
+        << texts[1].toStdString();
+    // Nothing on: true and no message.
+    GetRuntimeData()->SetAllDisselected(enBlendlineDlg);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 3);
+    EXPECT_TRUE(logic->CheckDMX());
+    EXPECT_EQ(texts.size(), 2u);
+}
+
+struct CLayerZOP : CRecordingZOP {
+    std::vector<SZLayerPostionSizeParam> positions;
+    std::vector<SZLayerInputSignalParam> sources;
+    std::vector<SZSeamColorEnable> seams;
+    int saves = 0;
+    uint32_t SetLayerPostionSizeParam(unsigned int*, int, SZLayerPostionSizeParam& p) override {
+        positions.push_back(p);
+        return 0;
+    }
+    uint32_t SetLayerInputSignal(unsigned int*, int, SZLayerInputSignalParam& p) override {
+        sources.push_back(p);
+        return 0;
+    }
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam& p) override {
+        saves += p.flag1;
+        return 0;
+    }
+    uint32_t SetSeamColorEnable(unsigned int*, int, SZSeamColorEnable& p) override {
+        seams.push_back(p);
+        return 0;
+    }
+};
+
+TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
+    SNewSenderCardInfo& r = RSet().prc.z.records[0];
+    r.layers[0] = SZLayer{};
+    r.layers[0].layerSource = 3;
+    r.layers[0].layerX = 100;
+    r.layers[0].layerY = 50;
+    r.layers[0].layerWidth = 1280;
+    r.layers[0].layerHeight = 720;
+    r.layers[1].layerSource = 4;
+    r.layers[2].layerSource = 5;
+    r.inputs[1].inputBoard = 3;  // a source with no signal, then the present one
+    r.inputs[2].inputBoard = 3;
+    r.inputs[2].inputValid = 1;
+    r.inputs[2].inputWidth = 1920;
+    r.inputs[2].inputHeight = 1200;
+    Store().CopySenderDataFromHw();
+    CLayerZOP zop;
+    RSet().rop.prc.zop = &zop;
+    std::vector<int> sleeps;
+    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    logic->SetNormalDisplay(true);
+
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    EXPECT_TRUE(logic->IsEnterBlendlineMode());
+    ASSERT_EQ(zop.positions.size(), 32u);
+    EXPECT_EQ(zop.positions[0].selector, 1);
+    EXPECT_EQ(zop.positions[0].x, 100);
+    EXPECT_EQ(zop.positions[0].y, 50);
+    EXPECT_EQ(zop.positions[0].width, 1920);
+    EXPECT_EQ(zop.positions[0].height, 1200);
+    ASSERT_EQ(zop.sources.size(), 32u);
+    EXPECT_EQ(zop.sources[0].inputSignal, 3);
+    EXPECT_EQ(zop.sources[1].inputSignal, 0);  // layers 2 and 3 off
+    EXPECT_EQ(zop.sources[2].inputSignal, 0);
+    EXPECT_EQ(zop.saves, 1);
+
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    EXPECT_FALSE(logic->IsEnterBlendlineMode());
+    ASSERT_EQ(zop.positions.size(), 64u);
+    EXPECT_EQ(zop.positions[32].x, 100);
+    EXPECT_EQ(zop.positions[32].y, 50);
+    EXPECT_EQ(zop.positions[32].width, 1280);
+    EXPECT_EQ(zop.positions[32].height, 720);
+    EXPECT_EQ(zop.sources[33].inputSignal, 4);
+    EXPECT_EQ(zop.sources[34].inputSignal, 5);
+    EXPECT_EQ(zop.saves, 2);
+    EXPECT_EQ(sleeps, (std::vector<int>{500, 500}));
+    EXPECT_TRUE(zop.seams.empty()) << "the normal display leaves gap correction alone";
+    // Outside the mode, leaving only clears the screen information.
+    GetRuntimeData()->SetGotScreenInfo(true);
+    ASSERT_TRUE(logic->BlendlineRelease(true));
+    EXPECT_EQ(zop.positions.size(), 64u);
+    logic->SetNormalDisplay(false);
+}
+
+TEST_F(AdvancedBlendline, GapCorrectionOnTheSelectedSendersAndOff) {
+    CLayerZOP zop;
+    RSet().rop.prc.zop = &zop;
+    // A sender with an empty bound enters with 1920 x 1080.
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    ASSERT_EQ(zop.seams.size(), 1u);
+    EXPECT_EQ(zop.seams[0].enable, 1);
+    EXPECT_EQ(zop.seams[0].value1, 1920);
+    EXPECT_EQ(zop.seams[0].value2, 1080);
+    EXPECT_EQ(zop.seams[0].color1, 0xFFFFFFu);
+    EXPECT_EQ(zop.seams[0].color2, 0u);
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    ASSERT_EQ(zop.seams.size(), 2u);
+    EXPECT_EQ(zop.seams[1].enable, 0);
+    EXPECT_EQ(zop.seams[1].value1, 0);
+    EXPECT_EQ(zop.seams[1].color1, 0xFFFFFFu);
+    EXPECT_TRUE(zop.positions.empty());
 }
 
 // Sender 0 with its bound at (4, 2), 6 x 3 pixels, and two receivers.

@@ -92,15 +92,6 @@ public:
     CFakeBar bar;
 };
 
-template <typename M>
-size_t Slot(M member) {
-    // A pointer to a virtual member holds 1 + its byte offset in the table.
-    static_assert(sizeof(member) == 2 * sizeof(void*), "Itanium member pointer");
-    uintptr_t raw[2];
-    std::memcpy(raw, &member, sizeof raw);
-    return (raw[0] - 1) / sizeof(void*);
-}
-
 TEST_F(CaliLogic, SlotOrder) {
     using I = ICaliBlendlineLogic;
     EXPECT_EQ(Slot(&I::Init), 0u);

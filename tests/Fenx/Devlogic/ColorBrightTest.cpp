@@ -2,6 +2,11 @@
 #include <cstring>
 
 #include "ColorBrightLogic.h"
+#include "IColorBrightLogic.h"
+#include "Port.h"
+#include "SenderLogic.h"
+#include "Tile.h"
+#include "TileSet.h"
 #include "DemoReceiverData.h"
 #include "HwReceiverParamDefine.h"
 #include "ReceiverFixture.h"
@@ -107,10 +112,10 @@ TEST_F(ColorBright, Batches) {
     CLxy a, b;
     a.SetLxy(0, 100.0f, 0.64f, 0.33f);
     b.SetLxy(0, 100.0002f, 0.64f, 0.33f);
-    EXPECT_FALSE(CColorBrightLogic::IsSameBatch(&a, &b));
+    EXPECT_FALSE(CColorBrightLogic::SameBatch(&a, &b));
     b.SetLxy(0, 100.00005f, 0.64f, 0.33f);
-    EXPECT_TRUE(CColorBrightLogic::IsSameBatch(&a, &b));
-    EXPECT_FALSE(CColorBrightLogic::IsSameBatch(&a, nullptr));
+    EXPECT_TRUE(CColorBrightLogic::SameBatch(&a, &b));
+    EXPECT_FALSE(CColorBrightLogic::SameBatch(&a, nullptr));
 }
 
 TEST_F(ColorBright, CoefficientsKeptWithinOneAndRefusedWithoutInterfaces) {
@@ -160,6 +165,98 @@ TEST_F(ColorBright, DemoGamutRecords) {
     EXPECT_EQ(demo.ColourGamutSetEnable(3, -1, -1, true), RC_GENERAL_FAILURE);
     EXPECT_EQ(op.calls, 0);  // nothing went to the engine
     GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST(ColorBrightInterface, SlotOrder) {
+    using I = IColorBrightLogic;
+    EXPECT_EQ(Slot(&I::GetDefaultValue), 0u);
+    EXPECT_EQ(Slot(&I::SetColorGamutAdjEnable), 2u);
+    EXPECT_EQ(Slot(&I::GetAllRecvEnableAdjStaus), 4u);
+    EXPECT_EQ(Slot(&I::LoadRcvFlashBase), 9u);
+    EXPECT_EQ(Slot(&I::GetGamutOriginalArr), 12u);
+    EXPECT_EQ(Slot(&I::Release), 15u);
+    EXPECT_EQ(Slot(&I::IsSameBatch), 20u);
+    EXPECT_EQ(Slot(&I::SelectAllRecv), 23u);
+}
+
+struct CTestModeZOP : CRecordingZOP {
+    std::vector<SZTestModeParam> sent;
+    uint32_t SetTestMode(unsigned int*, int count, SZTestModeParam& p) override {
+        if (count == 1) sent.push_back(p);
+        return 0;
+    }
+};
+
+TEST_F(ColorBright, GamutTestPatternsOnAZSender) {
+    CTestModeZOP zop;
+    RSet().rop.prc.zop = &zop;
+    // Magenta as the custom colour: 255, 0, 255, kept in the record.
+    ASSERT_EQ(logic.SetGamutTestMode(0, 15, 6), RC_OK);
+    ASSERT_EQ(zop.sent.size(), 1u);
+    EXPECT_EQ(zop.sent[0].mode, 15);
+    EXPECT_EQ(zop.sent[0].values[0], 255);
+    EXPECT_EQ(zop.sent[0].values[1], 0);
+    EXPECT_EQ(zop.sent[0].values[2], 255);
+    EXPECT_EQ(zop.sent[0].tail, 1);
+    // White (colour 4): no colour sent, the stored one untouched.
+    ASSERT_EQ(logic.SetGamutTestMode(0, 4, 4), RC_OK);
+    ASSERT_EQ(zop.sent.size(), 2u);
+    EXPECT_EQ(zop.sent[1].values[0], 0);
+    EXPECT_EQ(zop.sent[1].values[2], 0);
+    EXPECT_EQ(g_pSenderLogic->GetTestmode(0), 4);
+    SHwCustomerRGB rgb{};
+    ASSERT_TRUE(g_pSenderLogic->GetCustomTestRGB(0, rgb));
+    EXPECT_EQ(rgb.red, 255u);
+    EXPECT_EQ(rgb.green, 0u);
+    EXPECT_EQ(rgb.blue, 255u);
+    // A sender the set does not hold.
+    EXPECT_EQ(logic.SetGamutTestMode(3, 1, 0), 0xE0831222u);
+}
+
+TEST_F(ColorBright, GamutSwitchAndNeutralCoefficients) {
+    GamutCards(2);
+    // Checked in order: the sender, the port, the card.
+    EXPECT_EQ(logic.SetColorGamutAdjEnable(5, 0, 0, true), 0xE0831222u);
+    EXPECT_EQ(logic.SetColorGamutAdjEnable(0, 4, 0, true), 0xE0831222u);
+    EXPECT_EQ(logic.SetColorGamutAdjEnable(0, 0, 2, true), 0xE0831221u);
+    EXPECT_EQ(logic.SetGamutCoefZero(0, 0, 2), 0xE0831221u);
+    EXPECT_EQ(op.calls, 0);
+    // The identity matrix in card order: 1, 1, 1, then zeros.
+    ASSERT_EQ(logic.SetGamutCoefZero(0, 0, 1), RC_OK);
+    ASSERT_EQ(op.written.size(), 1u);
+    const float identity[9] = {1, 1, 1, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(op.written[0].coef[i], identity[i]) << i;
+    // Demo mode: nothing reaches the card.
+    GetProjectData()->SetDemoModeEnable(true);
+    logic.SetGamutCoefZero(0, 0, 1);
+    EXPECT_EQ(op.written.size(), 1u);
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST_F(ColorBright, SwitchesAndBatchesOfTheSelectedCards) {
+    GamutCards(2);
+    Cabinets(0, 0, 2, 64, 32);
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    for (int k = 0; k < 2; ++k) set->GetTile(k)->SetSelected(true, enColorBrightDlg, -1);
+    GetRuntimeData()->SetSenderSelected(enColorBrightDlg, 0);
+    EXPECT_TRUE(logic.HasTileSelected());
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, -1, -1, nullptr), RC_OK);
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, -1, -1, nullptr), RC_OK);
+    bool on = false, off = false, unsupported = true;
+    EXPECT_TRUE(logic.GetSelectedRecvEnableAdjStaus(on, off, unsupported));
+    EXPECT_TRUE(on);  // the cards answered the switch on
+    EXPECT_FALSE(off);
+    EXPECT_FALSE(unsupported);
+    EXPECT_TRUE(logic.AllSelectedInOneBatch());
+    EXPECT_TRUE(logic.AllRecvInOneBatch());
+    // Card 1 read again with red 0.0002 brighter: two batches.
+    op.redL = 100.0002f;
+    ASSERT_EQ(logic.ReadHWGamutOriginal(0, 0, 1, nullptr), RC_OK);
+    EXPECT_FALSE(logic.AllSelectedInOneBatch());
+    EXPECT_FALSE(logic.AllRecvInOneBatch());
+    // Nothing selected on the page.
+    GetRuntimeData()->SetAllDisselected(enColorBrightDlg);
+    EXPECT_FALSE(logic.HasTileSelected());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -392,5 +393,15 @@ public:
     std::vector<QString> texts;
     StandardButton answer = CMB_Yes;
 };
+
+// The virtual slot of a member function, counted from 0.
+template <typename M>
+size_t Slot(M member) {
+    // A pointer to a virtual member holds 1 + its byte offset in the table.
+    static_assert(sizeof(member) == 2 * sizeof(void*), "Itanium member pointer");
+    uintptr_t raw[2];
+    std::memcpy(raw, &member, sizeof raw);
+    return (raw[0] - 1) / sizeof(void*);
+}
 
 }  // namespace devlogictest
