@@ -1,7 +1,7 @@
 #pragma once
 // A sender logic that answers every query with a zero value; the fakes of the
-// dialog tests override what a dialog reads. The overrides below are listed
-// mechanically from the interface, one per operation, in its order.
+// page and dialog tests derive from it and override what a case reads. The
+// overrides are listed mechanically from the interface, in its order.
 #include <type_traits>
 
 #include "ISenderLogic.h"
