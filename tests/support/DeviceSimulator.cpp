@@ -84,6 +84,7 @@ bool CDeviceSimulator::Start(std::string* error) {
         m_udp = socket(AF_INET, SOCK_DGRAM, 0);
         if (m_udp < 0) return fail("udp socket");
         setsockopt(m_udp, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+        setsockopt(m_udp, IPPROTO_IP, IP_PKTINFO, &one, sizeof(one));
         MakeAddress(m_ip, m_udpPort, &addr);
         if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
             return fail("udp bind");
@@ -101,6 +102,7 @@ bool CDeviceSimulator::Start(std::string* error) {
         m_broadcast = socket(AF_INET, SOCK_DGRAM, 0);
         if (m_broadcast < 0) return fail("broadcast socket");
         setsockopt(m_broadcast, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+        setsockopt(m_broadcast, IPPROTO_IP, IP_PKTINFO, &one, sizeof(one));
         MakeAddress("0.0.0.0", m_udpPort, &addr);
         if (bind(m_broadcast, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
             return fail("broadcast bind");
@@ -216,15 +218,35 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
     char buf[65536];
     sockaddr_in from;
     socklen_t len = sizeof(from);
-    const ssize_t n = recvfrom(fd, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &len);
+    // The destination tells a broadcast from a datagram for an address no
+    // simulator holds, which the wildcard socket also catches.
+    char control[CMSG_SPACE(sizeof(in_pktinfo))];
+    iovec iov{buf, sizeof(buf)};
+    msghdr msg{};
+    msg.msg_name = &from;
+    msg.msg_namelen = len;
+    msg.msg_iov = &iov;
+    msg.msg_iovlen = 1;
+    msg.msg_control = control;
+    msg.msg_controllen = sizeof(control);
+    const ssize_t n = recvmsg(fd, &msg, 0);
     if (n < 0) return;
+    len = msg.msg_namelen;
+    uint32_t toAddr = 0;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
+        if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
+            in_pktinfo info;
+            std::memcpy(&info, CMSG_DATA(c), sizeof(info));
+            toAddr = ntohl(info.ipi_addr.s_addr);
+        }
+    }
     const std::string data(buf, size_t(n));
     std::vector<std::string> replies;
     std::chrono::milliseconds delay;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back(
-            {false, data, std::chrono::steady_clock::now(), ntohs(from.sin_port), broadcast});
+            {false, data, std::chrono::steady_clock::now(), ntohs(from.sin_port), broadcast, toAddr});
         std::deque<SExchange>& script = broadcast ? m_broadcastScript : m_udpScript;
         const bool match = !script.empty() &&
                            (script.front().prefix ? data.compare(0, script.front().request.size(),

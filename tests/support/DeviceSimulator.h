@@ -41,6 +41,7 @@ public:
         std::chrono::steady_clock::time_point when;
         uint16_t fromPort = 0;   // sender's port (UDP; 0 for TCP)
         bool broadcast = false;  // caught on the broadcast socket
+        uint32_t toAddr = 0;     // the datagram's destination (UDP, host order)
     };
 
     // ip is 127.0.0.N; ports 0 leave that side closed.

@@ -271,14 +271,25 @@ TEST_F(PlayBoxDiscovery, TargetingPlayBoxesUsesOnlyTheQuery) {
     box.ExpectBroadcast("{\"mType\":73,\"netType\":1}", {Answer("T", "joravel", "SN-1")});
     SDiscovery d;
     EXPECT_EQ(d.DoFindNetDevice(0, false), RC_OK);
-    // Other tests' frames to port 9099 of a loopback address no one holds
-    // land on this listener too; only a probe would be this test's fault.
-    int probes = 0;
-    for (const auto& r : probeListener.Received())
-        if (!r.tcp && r.bytes.size() == 256 && uint8_t(r.bytes[0]) == 0xEB) ++probes;
-    EXPECT_EQ(probes, 0) << "no probe when play boxes are targeted";
+    // Other tests' probes to port 9099 of a loopback address no one holds
+    // land on this listener too; only a broadcast probe would be this
+    // test's (the other broadcasting tests wait for the lock).
+    auto broadcastProbes = [&probeListener] {
+        int probes = 0;
+        for (const auto& r : probeListener.Received())
+            if (!r.tcp && r.bytes.size() == 256 && uint8_t(r.bytes[0]) == 0xEB &&
+                (r.toAddr == 0xFFFFFFFFu || r.toAddr == 0x7FFFFFFFu))
+                ++probes;
+        return probes;
+    };
+    EXPECT_EQ(broadcastProbes(), 0) << "no probe when play boxes are targeted";
     ASSERT_EQ(d.Records().size(), 1u);
     EXPECT_EQ(d.Records()[0]->prcSubClass, enPrcSubPlayBox);
+    // The listener does see the probe of a sender search.
+    m->SetTargetDevice(1);
+    SDiscovery senders;
+    senders.DoFindNetDevice(0, false);
+    EXPECT_GT(broadcastProbes(), 0);
 }
 
 TEST_F(JsonText, BareKeysAndQuotedObjects) {
