@@ -245,8 +245,8 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
     std::chrono::milliseconds delay;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.push_back(
-            {false, data, std::chrono::steady_clock::now(), ntohs(from.sin_port), broadcast, toAddr});
+        m_received.push_back({false, data, std::chrono::steady_clock::now(), ntohs(from.sin_port),
+                              broadcast, toAddr});
         std::deque<SExchange>& script = broadcast ? m_broadcastScript : m_udpScript;
         const bool match = !script.empty() &&
                            (script.front().prefix ? data.compare(0, script.front().request.size(),
