@@ -32,6 +32,29 @@ std::atomic<bool> g_private{false};
 std::atomic<int> g_asIfOpen{0};
 std::atomic<int> g_refusals{0};
 
+// One datagram count at a time; the port 0 means none.
+std::atomic<unsigned> g_countPort{0};
+std::atomic<size_t> g_countSize{0};
+std::atomic<int> g_countFirst{0};
+std::atomic<int> g_countBroadcasts{0};
+std::atomic<int> g_countOthers{0};
+
+void CountDatagram(const void* buf, size_t n, const sockaddr* addr, socklen_t len) {
+    const unsigned port = g_countPort;
+    if (port == 0 || !addr || !buf || len < static_cast<socklen_t>(sizeof(sockaddr_in)) ||
+        addr->sa_family != AF_INET)
+        return;
+    const auto* in = reinterpret_cast<const sockaddr_in*>(addr);
+    if (ntohs(in->sin_port) != port || n != g_countSize ||
+        *static_cast<const unsigned char*>(buf) != g_countFirst)
+        return;
+    const uint32_t to = ntohl(in->sin_addr.s_addr);
+    if (to == 0xFFFFFFFFu || to == 0x7FFFFFFFu)
+        ++g_countBroadcasts;
+    else
+        ++g_countOthers;
+}
+
 bool WriteText(const char* path, const std::string& text) {
     const int fd = ::open(path, O_WRONLY);
     if (fd < 0) return false;
@@ -132,6 +155,26 @@ int NetworkGuardRefusals() {
     return g_refusals;
 }
 
+CSentDatagramCount::CSentDatagramCount(unsigned short port, size_t size, unsigned char first) {
+    g_countBroadcasts = 0;
+    g_countOthers = 0;
+    g_countSize = size;
+    g_countFirst = first;
+    g_countPort = port;
+}
+
+CSentDatagramCount::~CSentDatagramCount() {
+    g_countPort = 0;
+}
+
+int CSentDatagramCount::Broadcasts() const {
+    return g_countBroadcasts;
+}
+
+int CSentDatagramCount::Others() const {
+    return g_countOthers;
+}
+
 CNetworkAsIfOpen::CNetworkAsIfOpen() {
     ++g_asIfOpen;
 }
@@ -155,6 +198,7 @@ ssize_t sendto(int fd, const void* buf, size_t n, int flags, const sockaddr* add
     using Fn = ssize_t (*)(int, const void*, size_t, int, const sockaddr*, socklen_t);
     static const Fn next = fenxtest::Next<Fn>("sendto");
     if (!fenxtest::Allowed(addr, len) && !fenxtest::Refuse("sendto", addr)) return -1;
+    fenxtest::CountDatagram(buf, n, addr, len);
     return next(fd, buf, n, flags, addr, len);
 }
 

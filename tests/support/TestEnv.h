@@ -1,6 +1,7 @@
 #pragma once
 // Helpers every test program shares: the isolated home folder and the check
 // that the network is the private loopback-only namespace.
+#include <cstddef>
 #include <string>
 
 namespace fenxtest {
@@ -28,6 +29,20 @@ public:
     ~CNetworkAsIfOpen();
     CNetworkAsIfOpen(const CNetworkAsIfOpen&) = delete;
     CNetworkAsIfOpen& operator=(const CNetworkAsIfOpen&) = delete;
+};
+
+// Counts the datagrams this program sends with sendto to a UDP port whose
+// payload is `size` bytes long and starts with `first`, split into those
+// addressed to a broadcast address (255.255.255.255 or 127.255.255.255) and
+// the others; counting lasts as long as the object.
+class CSentDatagramCount {
+public:
+    CSentDatagramCount(unsigned short port, size_t size, unsigned char first);
+    ~CSentDatagramCount();
+    CSentDatagramCount(const CSentDatagramCount&) = delete;
+    CSentDatagramCount& operator=(const CSentDatagramCount&) = delete;
+    int Broadcasts() const;
+    int Others() const;
 };
 
 // Runs a command through the shell; returns its exit status and stdout.

@@ -39,6 +39,7 @@
 #include "SenderInfoTreeView.h"
 #include "StartPage.h"
 #include "Statusboard.h"
+#include "DeviceSimulator.h"
 #include "TestEnv.h"
 #include <QTest>
 
@@ -242,6 +243,8 @@ TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
 // whose tree lists the demo sender as its current row.
 TEST_F(MainWindow, StartProjectOpensOnTheDevicePageWithTheDemoSender) {
     FENX_REQUIRE_ISOLATED_NETWORK();
+    // The start-up discovery broadcasts: in turn with the other tests that do.
+    fenxtest::CBroadcastLock turn;
     m_host->OpenStartProject();
     EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
     auto* page = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));

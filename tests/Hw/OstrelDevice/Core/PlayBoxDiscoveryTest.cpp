@@ -262,34 +262,28 @@ TEST_F(PlayBoxDiscovery, TargetingPlayBoxesUsesOnlyTheQuery) {
     CDeviceManager* m = CDeviceManager::getInstance();
     m->SetDetectStrategy(enDetectUSBAndNet);
     m->SetTargetDevice(2);
-    CDeviceSimulator probeListener("127.0.51.4", 9099, 0);
-    probeListener.ListenBroadcast();
     CDeviceSimulator box("127.0.51.5", 9041, 0);
     box.ListenBroadcast();
-    ASSERT_TRUE(probeListener.Start());
     ASSERT_TRUE(box.Start());
     box.ExpectBroadcast("{\"mType\":73,\"netType\":1}", {Answer("T", "joravel", "SN-1")});
-    SDiscovery d;
-    EXPECT_EQ(d.DoFindNetDevice(0, false), RC_OK);
-    // Other tests' probes to port 9099 of a loopback address no one holds
-    // land on this listener too; only a broadcast probe would be this
-    // test's (the other broadcasting tests wait for the lock).
-    auto broadcastProbes = [&probeListener] {
-        int probes = 0;
-        for (const auto& r : probeListener.Received())
-            if (!r.tcp && r.bytes.size() == 256 && uint8_t(r.bytes[0]) == 0xEB &&
-                (r.toAddr == 0xFFFFFFFFu || r.toAddr == 0x7FFFFFFFu))
-                ++probes;
-        return probes;
-    };
-    EXPECT_EQ(broadcastProbes(), 0) << "no probe when play boxes are targeted";
-    ASSERT_EQ(d.Records().size(), 1u);
-    EXPECT_EQ(d.Records()[0]->prcSubClass, enPrcSubPlayBox);
-    // The listener does see the probe of a sender search.
+    // The probes this program sends: 256 bytes from EB to port 9099 (other
+    // test programs' probes reach a listener there too, so they are
+    // counted where they leave).
+    {
+        fenxtest::CSentDatagramCount probes(9099, 256, 0xEB);
+        SDiscovery d;
+        EXPECT_EQ(d.DoFindNetDevice(0, false), RC_OK);
+        EXPECT_EQ(probes.Broadcasts() + probes.Others(), 0)
+            << "no probe when play boxes are targeted";
+        ASSERT_EQ(d.Records().size(), 1u);
+        EXPECT_EQ(d.Records()[0]->prcSubClass, enPrcSubPlayBox);
+    }
+    // A sender search does send it.
     m->SetTargetDevice(1);
+    fenxtest::CSentDatagramCount probes(9099, 256, 0xEB);
     SDiscovery senders;
     senders.DoFindNetDevice(0, false);
-    EXPECT_GT(broadcastProbes(), 0);
+    EXPECT_GT(probes.Broadcasts(), 0);
 }
 
 TEST_F(JsonText, BareKeysAndQuotedObjects) {
