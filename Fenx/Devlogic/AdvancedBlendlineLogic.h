@@ -1,12 +1,15 @@
 #pragma once
 // Advanced soft-edge logic: soft-edge codes of the receiving cards and their
 // transfer, and the seam coefficients of whole senders.
+#include <QFuture>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "DevlogicExport.h"
@@ -49,6 +52,7 @@ struct SBlendlineBand {
 class DEVLOGIC_EXPORT CAdvancedBlendlineLogic final : public IAdvancedBlendlineLogic {
 public:
     CAdvancedBlendlineLogic();
+    ~CAdvancedBlendlineLogic();
     CAdvancedBlendlineLogic(const CAdvancedBlendlineLogic&) = delete;
     CAdvancedBlendlineLogic& operator=(const CAdvancedBlendlineLogic&) = delete;
 
@@ -130,6 +134,15 @@ public:
     // The normal display draws the seam in the program's preview instead.
     void SetNormalDisplay(bool on) { m_bNormalDisplay = on; }
 
+    // The send task: while soft-edge mode lasts it shows the editor's cross,
+    // blinks the selected seam and carries out the line-read and send-line
+    // requests the user-interface thread leaves for it.
+    void StartBlendlineSendThread();
+    void StopBlendlineSendThread();
+    static unsigned int BlendlineSendThread(void* logic);
+    bool IsSendTaskRunning() const { return m_bTaskRunning; }
+    bool IsCrossShown() const { return m_bCrossShown; }
+
     // Whole cards and cabinets: the selected cabinets' borders and resets,
     // and every card's soft edge reset at once.
     bool ModifySelectRcvBlendlineBorder(bool reset, bool blank, float percent,
@@ -158,12 +171,11 @@ public:
     bool ReadOrSendRcvBlendlineDataByTile(int start, int count, EBlendlineOperation op);
     bool CurLineSelectedSendToRcv() override;
 
-    // Not built yet: the send task's cross and flicker, and the read of a
-    // sender's codes; they refuse.
+    // Requests for the send task, and the read of a sender's codes.
     void SetLineDataReadEnable(bool on, int start, int count) override;
-    void UpdateEdgeDataShow(bool) override {}
-    bool ShowCross() override { return false; }
-    bool BlendlineFlicker() override { return false; }
+    void UpdateEdgeDataShow(bool on) override;
+    bool ShowCross() override;
+    bool BlendlineFlicker() override;
     uint32_t ReadSeamCoefFromRcvBySender(int sender, float* image, int n, QString& message,
                                          ICustomProgressbar* bar) override;
 
@@ -172,6 +184,17 @@ public:
     void SetSleep(std::function<void(int)> sleep) { m_sleep = std::move(sleep); }
 
 private:
+    // A line-read or send-line request waits for the task.
+    bool RequestPending() const { return m_bLineRead || m_bSendLine; }
+    void RunSendTask();
+    // One flicker of the selected seam: three blinks, restarted by a new
+    // request; false when a request ended it early.
+    void Flicker();
+    // Sleeps in steps of `step` ms until more than `total` ms have passed,
+    // at most `most` times; early when `breakOnRequest` and one is pending.
+    bool Wait(int step, int total, int most, bool breakOnRequest);
+    // The host's refresh, on the user-interface thread.
+    void RefreshHost(uint32_t mask, bool sidePanelPartial);
     bool ChangeCardStrip(int sender, const struct SRcvCardInfo& card, int rcv, int strip,
                          bool reset, bool blank, float percent);
     bool TransferBand(SBlendlineLine& line, bool vertical, int from, int to, int sides, bool even,
@@ -190,13 +213,21 @@ private:
     IProcessorSOP* m_pSOP = nullptr;
     IProcessorZOP* m_pZOP = nullptr;
     int m_prcClass = 0;
-    bool m_bNormalDisplay = false;
-    bool m_bEntered = false;
+    std::atomic<bool> m_bNormalDisplay{false};
+    std::atomic<bool> m_bEntered{false};
     bool m_bSupportMulti = false;
     int m_levelCount = 0;
-    bool m_bLineRead = false;
-    int m_lineReadStart = 0, m_lineReadCount = 0;
-    void* m_pHost = nullptr;
+    // Shared with the send task.
+    QFuture<unsigned int> m_task;
+    std::atomic<bool> m_bTaskRunning{false};
+    std::atomic<bool> m_bFlicker{false};
+    std::atomic<bool> m_bLineRead{false};
+    std::atomic<int> m_lineReadStart{0}, m_lineReadCount{0};
+    std::atomic<bool> m_bSendLine{false};
+    std::atomic<void*> m_pHost{nullptr};
+    std::atomic<bool> m_bCrossShown{false};
+    std::mutex m_shownMutex;  // the cross position and the show-line records
+    QPoint m_crossPos;
     SSenderShowLine m_showLines[255];
     std::function<void(int)> m_sleep;
 };

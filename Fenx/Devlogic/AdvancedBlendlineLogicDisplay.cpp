@@ -20,6 +20,7 @@ using calilogic::SenderId;
 namespace {
 
 constexpr uint32_t kPreviewRefresh = 2;
+constexpr uint32_t kScreenPreview = 0x80000;
 constexpr int kMaxSenders = 255;
 
 QPoint OffsetOf(CSender* s) {
@@ -36,6 +37,32 @@ uint16_t U16(int v) {
 QSize CAdvancedBlendlineLogic::GetVideoSize(int sender) {
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
     QSize size = s ? s->GetCanvasSize() : QSize();
+    if (g_pSenderLogic != nullptr && g_pSenderLogic->IsSenderZ()) {
+        // The picture of a Z sender reaches as far as its layers, once the
+        // first layer's source has a signal.
+        const SNewSenderCardInfo* r = g_pSenderLogic->GetNewSenderInfoById(SenderId(sender));
+        if (r == nullptr) return size;
+        const uint8_t source = r->layers[0].layerSource;
+        if (source == 0) return size;
+        bool present = false;
+        for (const SZInput& in : r->inputs) {
+            const bool same = in.inputBoard == source ||
+                              (source == 80 && in.inputBoard >= 1 && in.inputBoard <= 4);
+            if (same && (in.inputValid & 1) != 0) {
+                present = true;
+                break;
+            }
+        }
+        if (!present) return size;
+        int w = r->layers[0].layerX + r->layers[0].layerWidth;
+        int h = r->layers[0].layerY + r->layers[0].layerHeight;
+        for (int l = 1; l < 3; ++l) {
+            if (r->layers[l].layerSource == 0) continue;
+            w = std::max(w, r->layers[l].layerX + r->layers[l].layerWidth);
+            h = std::max(h, r->layers[l].layerY + r->layers[l].layerHeight);
+        }
+        return QSize(w, h);
+    }
     const SSenderCardInfo* info = g_pSenderData ? g_pSenderData->GetSenderInfo(sender) : nullptr;
     if (info != nullptr && info->inputWidth != 0 && info->inputHeight != 0)
         size = QSize(info->inputWidth, info->inputHeight);
@@ -61,6 +88,7 @@ bool CAdvancedBlendlineLogic::IsSameSenderShowLine(int sender, bool hShown, int 
     now.x = U16(x);
     now.yStart = U16(y0);
     now.yEnd = U16(y1);
+    std::lock_guard<std::mutex> lock(m_shownMutex);
     SSenderShowLine& was = m_showLines[sender];
     if (was.hShown == now.hShown && was.y == now.y && was.xStart == now.xStart &&
         was.xEnd == now.xEnd && was.vShown == now.vShown && was.x == now.x &&
@@ -85,7 +113,10 @@ uint32_t CAdvancedBlendlineLogic::GapCorrectShowPositon(int sender, bool hShown,
         if (edit == nullptr ||
             edit->GapCorrectShowPositon(hShown, y, ux0, ux1, vShown, x, uy0, uy1) != 0)
             return RC_OK;
-        if (refresh) edit->NormalBlendlineFlagAdd(kPreviewRefresh);
+        if (refresh) {
+            edit->NormalBlendlineFlagAdd(kPreviewRefresh);
+            RefreshHost(kScreenPreview, false);
+        }
         return RC_OK;
     }
     if (IsDemo()) return RC_OK;
@@ -136,7 +167,8 @@ bool CAdvancedBlendlineLogic::SenderSetSegment(bool show, bool vertical, int pos
         const int rc = send(i, OffsetOf(s), true);
         if (rc < 0) continue;
         m_sleep(1);
-        if (rc != 0) return false;
+        // A failure, or a request of the user waiting: the rest later.
+        if (rc != 0 || (show && RequestPending())) return false;
     }
     return true;
 }
@@ -180,10 +212,12 @@ bool CAdvancedBlendlineLogic::SenderSetCross(bool show, QPoint point, bool refre
         if (GapCorrectShowPositon(i, h, U16(y), 0, 0xFFFF, v, U16(x), 0, 0xFFFF, true) != RC_OK)
             return false;
         m_sleep(5);
+        if (RequestPending()) return false;
     }
     return true;
 }
 
 void CAdvancedBlendlineLogic::ClearSenderShowLine() {
+    std::lock_guard<std::mutex> lock(m_shownMutex);
     for (SSenderShowLine& l : m_showLines) l = SSenderShowLine();
 }

@@ -201,9 +201,13 @@ bool CAdvancedBlendlineLogic::BlendlineEnable(void* host) {
     if (m_bNormalDisplay) {
         AdjustVideoInfoBeforeBlendline();
         if (g_pCaliBlendlineLogic != nullptr) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
+        StartBlendlineSendThread();
         return true;
     }
-    if (g_pProjectData == nullptr || g_pSenderLogic == nullptr) return true;
+    if (g_pProjectData == nullptr || g_pSenderLogic == nullptr) {
+        StartBlendlineSendThread();
+        return true;
+    }
     for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
         if (!g_pSenderLogic->IsSenderOnline(i) || g_pRuntimeData == nullptr ||
             !g_pRuntimeData->IsSenderSelected(enBlendlineDlg, i))
@@ -217,6 +221,7 @@ bool CAdvancedBlendlineLogic::BlendlineEnable(void* host) {
         }
         if (EnterGapCorrectMode(i & 0xFF, w, h, 0xFFFFFF, 0) != RC_OK) return false;
     }
+    StartBlendlineSendThread();
     return true;
 }
 
@@ -236,9 +241,11 @@ bool CAdvancedBlendlineLogic::BlendlineRelease(bool clearScreenInfo) {
     if (m_bNormalDisplay) {
         if (g_pCaliBlendlineLogic != nullptr)
             g_pCaliBlendlineLogic->GapCorrectShowPositon(false, 0, 0, 0, false, 0, 0, 0);
+        StopBlendlineSendThread();
         AdjustVideoInfoAfterBlendline();
     } else {
         LeaveGapCorrectMode(-1);
+        StopBlendlineSendThread();
     }
     return true;
 }

@@ -101,19 +101,6 @@ uint32_t CAdvancedBlendlineLogic::ResetAllBlendline(int sender, int port, int rc
     return RC_OK;
 }
 
-void CAdvancedBlendlineLogic::SetLineDataReadEnable(bool on, int start, int count) {
-    m_bLineRead = on;
-    m_lineReadStart = start;
-    m_lineReadCount = count;
-}
-
-uint32_t CAdvancedBlendlineLogic::ReadSeamCoefFromRcvBySender(int sender, float* image, int n,
-                                                              QString&, ICustomProgressbar* bar) {
-    if (sender < 0 || sender > 254 || image == nullptr || n < 0 || bar == nullptr)
-        return RC_NULL_OUTPUT;
-    return RC_GENERAL_FAILURE;
-}
-
 int CAdvancedBlendlineLogic::GetMultiSeamBright(int level) {
     CBlendlineData* e = Editor();
     if (e == nullptr || level < 0 || level > 3) return 0;

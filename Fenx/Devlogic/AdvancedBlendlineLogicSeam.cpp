@@ -34,6 +34,13 @@ QString ImportFailed() {
     return QString::fromUtf8("导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！");
 }
 
+QString ExportFailed() {
+    return QString::fromUtf8("导出失败！1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！");
+}
+
+constexpr int kReadTries = 3;
+constexpr int kCodesPerRead = 1024;
+
 }  // namespace
 
 uint32_t CAdvancedBlendlineLogic::ReadSenderSeamCoefFromFile(const QString& path, int sender,
@@ -169,4 +176,74 @@ uint32_t CAdvancedBlendlineLogic::WriteDeseamCoefToRcv(int sender, int port, int
     }
     bar->SetRangeValue(100);
     return uint32_t(m_pManager->GetCurrentProgressOpRet(enTfSeamCoef));
+}
+
+uint32_t CAdvancedBlendlineLogic::ReadSeamCoefFromRcvBySender(int sender, float* image, int n,
+                                                              QString& message,
+                                                              ICustomProgressbar* bar) {
+    if (sender < 0 || sender > CSeamCoefFile::kMaxSender || image == nullptr || n < 0 ||
+        bar == nullptr)
+        return RC_NULL_OUTPUT;
+    const int ports = g_pSenderLogic ? g_pSenderLogic->GetPortCount(sender) : 0;
+    if (ports < 1) return RC_GENERAL_FAILURE;
+    const QRect bound = g_pSenderLogic->GetSenderBound(sender);
+    const int bw = bound.width(), bh = bound.height();
+    SProgressWatcherEx2* watcher = bar->GetProgressWatcher();
+    const int lower = watcher ? watcher->rangeBegin : 0;
+    const int upper = watcher ? watcher->rangeEnd : 100;
+    bool anyRead = false;
+    for (int p = 0; p < ports; ++p) {
+        const int from = lower + (upper - lower) * p / ports;
+        const int to = lower + (upper - lower) * (p + 1) / ports;
+        const int receivers = RcvCount(sender, p);
+        if (receivers < 1) {
+            bar->SetValue(to);
+            continue;
+        }
+        for (int r = 0; r < receivers; ++r) {
+            bar->SetValue(from + (to - from) * r / receivers);
+            const SRcvCardInfo* card = CardInfo(sender, p, r);
+            if (card == nullptr || g_pReceiverLogic == nullptr ||
+                !g_pReceiverLogic->IsSupportBlendline(sender, p, r))
+                continue;
+            const int w = card->areaWidth, h = card->areaHeight;
+            if (h <= 0 || w <= 0) {
+                // Nothing to read: an error only before any card was read.
+                if (anyRead) continue;
+                message = ExportFailed();
+                return RC_GENERAL_FAILURE;
+            }
+            const int even = w + (w & 1);
+            const int rowsPerRead = std::max(1, kCodesPerRead / even);
+            std::vector<uint8_t> codes(size_t(even) * size_t(h), 0);
+            for (int top = 0; top < h; top += rowsPerRead) {
+                const int bottom = std::min(top + rowsPerRead, h) - 1;
+                QRect chunk;
+                chunk.setCoords(0, top, even - 1, bottom);
+                uint32_t rc = RC_GENERAL_FAILURE;
+                for (int t = 0; t < kReadTries && rc != RC_OK; ++t) {
+                    rc = ReadBlendlineFromRcv(sender, p, r, chunk,
+                                              codes.data() + size_t(top) * size_t(even));
+                    m_sleep(5);
+                }
+                if (rc != RC_OK) return rc;
+            }
+            // Into the image at the card's place in the sender's bound.
+            const QPoint at =
+                g_pSenderLogic->GetPortOffset(sender, p) + QPoint(card->areaLeft, card->areaTop);
+            for (int y = 0; y < h; ++y) {
+                const int iy = at.y() + y - bound.top();
+                if (iy < 0 || iy >= bh) continue;
+                for (int x = 0; x < w; ++x) {
+                    const int ix = at.x() + x - bound.left();
+                    if (ix < 0 || ix >= bw) continue;
+                    const size_t i = size_t(iy) * size_t(bw) + size_t(ix);
+                    if (i >= size_t(n)) continue;
+                    image[i] = GetFloatBlendlineValue(codes[size_t(y) * size_t(even) + size_t(x)]);
+                }
+            }
+            anyRead = true;
+        }
+    }
+    return RC_OK;
 }

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "AdvancedBlendlineLogic.h"
 #include "BlendlineData.h"
@@ -293,6 +297,86 @@ TEST_F(AdvancedBlendline, SegmentsAndCrossOnTheSenders) {
     logic->ClearSenderShowLine();
     ASSERT_TRUE(logic->SenderSetCross(true, QPoint(0, 120), false));
     EXPECT_EQ(zop.lines.size(), 3u);  // forgotten, so sent again
+}
+
+// The crosses the send task tells the sender, under a lock: the task runs
+// on its own thread.
+struct CTaskZOP : CRecordingZOP {
+    std::mutex mutex;
+    std::vector<SZSeamCrosshairsCoordinate> lines;
+    uint32_t SetSeamCrosshairsCoordinate(unsigned int*, int,
+                                         SZSeamCrosshairsCoordinate& c) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(c);
+        return 0;
+    }
+    uint32_t SetSeamColorEnable(unsigned int*, int, SZSeamColorEnable&) override { return 0; }
+    bool Has(int hShown, int y, int vShown, int x) {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& l : lines)
+            if (l.selector == hShown && (hShown == 0 || l.value == y) && l.byte == vShown &&
+                (vShown == 0 || l.coords[0] == x))
+                return true;
+        return false;
+    }
+};
+
+bool Within(int ms, const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TEST_F(AdvancedBlendline, SendTaskShowsTheCrossWhileTheModeLasts) {
+    CTaskZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    g_pCaliBlendlineLogic->SetCrossCurve(true, QPoint(30, 40));
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    EXPECT_TRUE(Within(2000, [&] { return zop.Has(1, 40, 1, 30); })) << "the cross at (30, 40)";
+    EXPECT_TRUE(logic->IsCrossShown());
+    // Moved, then switched off: each change reaches the sender.
+    g_pCaliBlendlineLogic->SetCrossCurve(true, QPoint(50, 60));
+    EXPECT_TRUE(Within(2000, [&] { return zop.Has(1, 60, 1, 50); }));
+    g_pCaliBlendlineLogic->SetCrossCurve(false, QPoint(50, 60));
+    EXPECT_TRUE(Within(2000, [&] { return !logic->IsCrossShown(); }));
+    EXPECT_TRUE(zop.Has(0, 0, 0, 0));
+    EXPECT_TRUE(logic->ShowCross());
+    // Leaving waits for the task.
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    EXPECT_FALSE(logic->IsSendTaskRunning());
+    std::lock_guard<std::mutex> lock(zop.mutex);
+    const size_t sent = zop.lines.size();
+    EXPECT_LE(sent, 6u) << "an unchanged cross is not sent again";
+}
+
+TEST_F(AdvancedBlendline, FlickerBlinksTheSeamWithinTheTask) {
+    CTaskZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    ASSERT_TRUE(logic->BlendlineFlicker());
+    // Three blinks of at least 48 ms on and 28 ms off, shown in the editor.
+    EXPECT_TRUE(Within(2000, [&] { return g_pCaliBlendlineLogic->GetShowBlinkSeam(); }));
+    EXPECT_TRUE(Within(2000, [&] { return !g_pCaliBlendlineLogic->GetShowBlinkSeam(); }));
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    EXPECT_FALSE(logic->IsSendTaskRunning());
+}
+
+TEST_F(AdvancedBlendline, APendingRequestStopsTheSegmentWalk) {
+    CCrossZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int) {});
+    logic->SetLineDataReadEnable(true, 0, 10);
+    EXPECT_FALSE(logic->SenderSetSegment(true, true, 100, 10, 50));
+    EXPECT_EQ(zop.lines.size(), 1u);
+    logic->SetLineDataReadEnable(false, 0, 0);
+    EXPECT_TRUE(logic->SenderSetSegment(true, true, 120, 10, 50));
+    EXPECT_EQ(zop.lines.size(), 2u);
 }
 
 TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
@@ -670,6 +754,41 @@ TEST_F(SeamFile, DamagedBlocksEndTheSearch) {
     EXPECT_EQ(
         logic->ReadSenderSeamCoefFromFile(QDir::tempPath() + "/none.seamCoef", 0, image.data(), 18),
         0xE0830011u);
+}
+
+TEST_F(SeamFile, ReadBySenderPlacesEachCardInTheBound) {
+    // Two 3 x 3 cards side by side on port 0 that take soft-edge codes; the
+    // reads are asked with the width made even.
+    Rcv().DeleteAllRcvInfo();
+    for (int k = 0; k < 2; ++k) {
+        SRcvCardInfo c = Card(0, 0, k, 3 * k, 0, 3, 3);
+        c.featureFlags = 0x02;
+        Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    }
+    std::vector<float> image(18, -1.0f);
+    QString message;
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    logic->SetSleep([](int) {});
+    ASSERT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), RC_OK);
+    ASSERT_EQ(op.reads.size(), 2u);
+    EXPECT_EQ(op.reads[0].rect.right - op.reads[0].rect.left, 4);
+    EXPECT_EQ(op.reads[0].rect.bottom - op.reads[0].rect.top, 3);
+    // The fake card answers code 16 k + i for the i-th code of its k-th
+    // read; a code c reads (c + 128) / 256, and 0 reads 0.
+    auto value = [](int code) { return code == 0 ? 0.0f : (code + 128) / 256.0f; };
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const int code = x < 3 ? y * 4 + x : 16 + y * 4 + (x - 3);
+            EXPECT_FLOAT_EQ(image[size_t(y * 6 + x)], value(code)) << x << "," << y;
+        }
+    // Port 0's share holds both cards; the three ports without cards move
+    // the bar to the ends of their shares.
+    EXPECT_EQ(bar.values, (std::vector<int>{0, 12, 50, 75, 100}));
+    EXPECT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, nullptr),
+              RC_NULL_OUTPUT);
+    EXPECT_EQ(logic->ReadSeamCoefFromRcvBySender(255, image.data(), 18, message, &bar),
+              RC_NULL_OUTPUT);
 }
 
 TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {
