@@ -134,7 +134,16 @@ void BM_UndoStepBytes(benchmark::State& state) {
         ++steps;
     }
     const int64_t after = fenxbench::HeapInUse();
-    state.counters["bytes_per_step"] = steps ? double(after - before) / double(steps) : 0.0;
+    const double perStep = steps ? double(after - before) / double(steps) : 0.0;
+    // The reference: what a copy of the whole port costs, the step's price
+    // when a changed port is copied whole. The goal is under 2 KB a step.
+    const int64_t copyBefore = fenxbench::HeapInUse();
+    CPort* copy = new CPort(*sender->GetPort(0));
+    const double portBytes = double(fenxbench::HeapInUse() - copyBefore);
+    delete copy;
+    state.counters["bytes_per_step"] = perStep;
+    state.counters["port_copy_bytes"] = portBytes;
+    state.counters["ratio_to_port_copy"] = portBytes > 0 ? perStep / portBytes : 0.0;
     state.counters["cabinets_per_port"] =
         double(sender->GetPort(0)->m_portProject.GetTileSet()->GetCount());
 }

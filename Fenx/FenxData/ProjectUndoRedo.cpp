@@ -151,7 +151,7 @@ void CProjectUndoRedo::Restore(CSenderRecordItem* record, int targetPort) {
     for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
         CPort* port = s->GetPort(i);
         if (!port->m_bVisible) continue;
-        port->UndoRedoCopy(*record->GetPort(i));
+        record->RestorePort(i, *port);
         if (i == targetPort) s->SetRecentPortIndex(i);
     }
 }

@@ -1,6 +1,9 @@
 #include "SenderRecordItem.h"
 
+#include <algorithm>
+
 #include "Sender.h"
+#include "Tile.h"
 
 static_assert(SENDER_PORT_SLOTS == 160, "a snapshot holds every port slot");
 
@@ -16,12 +19,35 @@ void SnapshotInto(CSender* target, const CSender& source) {
     for (int i = 0; i < SENDER_PORT_SLOTS; ++i) target->m_ports[i] = source.m_ports[i];
 }
 
-// Equal in every member a port copy carries, so a shared slot restores and
-// clones exactly what a copy of its own would.
-bool SamePort(const CPort& a, const CPort& b) {
-    return const_cast<CPort&>(a).BeSameAs(const_cast<CPort&>(b)) && a.m_bLock == b.m_bLock &&
-           a.m_bVisible == b.m_bVisible && a.m_portColor == b.m_portColor &&
-           a.m_portArea == b.m_portArea;
+// Chunks in one branch of a port's cabinet tree.
+constexpr int kBranchSize = 16;
+
+// The members a port copy carries besides its cabinets, as the port compares
+// them (`CPort::BeSameAs`) and with the colour a copy carries too.
+bool SameHeader(const CPort& port, const CPort& header, bool colour) {
+    return port.m_senderId == header.m_senderId && port.m_portIndex == header.m_portIndex &&
+           port.m_bBackupDest == header.m_bBackupDest &&
+           port.m_backupSrcSenderId == header.m_backupSrcSenderId &&
+           port.m_backupSrcIP == header.m_backupSrcIP &&
+           port.m_backupSrcPortIndex == header.m_backupSrcPortIndex &&
+           (!colour || port.m_portColor == header.m_portColor) &&
+           port.m_portProject.m_tileGroupSet == header.m_portProject.m_tileGroupSet;
+}
+
+std::shared_ptr<const CPort> Header(const CPort& port) {
+    auto h = std::make_shared<CPort>();
+    h->Copy(port, true);  // every member but the layout
+    h->m_portProject.m_tileGroupSet = port.m_portProject.m_tileGroupSet;
+    return h;
+}
+
+std::vector<const CTile*> TilesOf(const CPort& port) {
+    const CTileSet& set = port.m_portProject.m_tileSet;
+    std::vector<const CTile*> tiles;
+    tiles.reserve(size_t(set.GetCount()));
+    for (int j = 0; j < set.GetCount(); ++j)
+        if (const CTile* t = set.GetTile(j)) tiles.push_back(t);
+    return tiles;
 }
 }  // namespace
 
@@ -56,18 +82,95 @@ void CSenderRecordItem::TakeSnapshot(const CSender& sender, const CSenderRecordI
         bool same = before != nullptr;
         for (int k = 0; k < m_ciGroupSize; ++k) {
             const CPort& port = *sender.GetPort(g * m_ciGroupSize + k);
-            if (before && before->ports[k] && SamePort(port, *before->ports[k])) {
-                group->ports[k] = before->ports[k];
-            } else {
-                group->ports[k] = std::make_shared<const CPort>(port);
-                same = false;
-            }
+            static const std::shared_ptr<const SPortSnap> kNone;
+            group->ports[k] = MakeSnap(port, before ? before->ports[k] : kNone);
+            same = same && group->ports[k] == before->ports[k];
         }
         m_groups[g] = same ? previous->m_groups[g] : group;
     }
 }
 
-std::shared_ptr<const CPort>& CSenderRecordItem::Slot(int i) {
+const CTile* CSenderRecordItem::SPortSnap::Tile(int j) const {
+    const int perBranch = m_ciChunkSize * kBranchSize;
+    return branches[size_t(j / perBranch)]
+        ->chunks[size_t(j % perBranch / m_ciChunkSize)]
+        ->tiles[size_t(j % m_ciChunkSize)]
+        .get();
+}
+
+std::shared_ptr<const CSenderRecordItem::SPortSnap> CSenderRecordItem::MakeSnap(
+    const CPort& port, const std::shared_ptr<const SPortSnap>& before) {
+    const std::vector<const CTile*> tiles = TilesOf(port);
+    const int n = int(tiles.size());
+    auto snap = std::make_shared<SPortSnap>();
+    snap->tileCount = n;
+    snap->header =
+        before && SameHeader(port, *before->header, true) ? before->header : Header(port);
+    bool same = before && snap->header == before->header && before->tileCount == n;
+    const int perBranch = m_ciChunkSize * kBranchSize;
+    const int branchCount = (n + perBranch - 1) / perBranch;
+    snap->branches.resize(size_t(branchCount));
+    for (int b = 0; b < branchCount; ++b) {
+        const STileBranch* oldBranch = before && size_t(b) < before->branches.size()
+                                           ? before->branches[size_t(b)].get()
+                                           : nullptr;
+        auto branch = std::make_shared<STileBranch>();
+        bool branchSame = oldBranch != nullptr;
+        const int end = std::min(n, (b + 1) * perBranch);
+        for (int first = b * perBranch, c = 0; first < end; first += m_ciChunkSize, ++c) {
+            const int last = std::min(first + m_ciChunkSize, end);
+            const STileChunk* oldChunk = oldBranch && size_t(c) < oldBranch->chunks.size()
+                                             ? oldBranch->chunks[size_t(c)].get()
+                                             : nullptr;
+            bool chunkSame = oldChunk && int(oldChunk->tiles.size()) == last - first;
+            for (int j = first; chunkSame && j < last; ++j)
+                chunkSame = *oldChunk->tiles[size_t(j - first)] == *tiles[size_t(j)];
+            if (chunkSame) {
+                branch->chunks.push_back(oldBranch->chunks[size_t(c)]);
+                continue;
+            }
+            branchSame = false;
+            auto chunk = std::make_shared<STileChunk>();
+            chunk->tiles.reserve(size_t(last - first));
+            for (int j = first; j < last; ++j) {
+                const size_t at = size_t(j - first);
+                if (oldChunk && at < oldChunk->tiles.size() &&
+                    *oldChunk->tiles[at] == *tiles[size_t(j)])
+                    chunk->tiles.push_back(oldChunk->tiles[at]);
+                else
+                    chunk->tiles.push_back(std::make_shared<const CTile>(*tiles[size_t(j)]));
+            }
+            branch->chunks.push_back(std::move(chunk));
+        }
+        if (branchSame && branch->chunks.size() == oldBranch->chunks.size()) {
+            snap->branches[size_t(b)] = before->branches[size_t(b)];
+        } else {
+            snap->branches[size_t(b)] = std::move(branch);
+            same = false;
+        }
+    }
+    if (same && snap->branches.size() == before->branches.size()) return before;
+    return snap;
+}
+
+bool CSenderRecordItem::SameSnap(const SPortSnap& a, const SPortSnap& b) {
+    if (&a == &b) return true;
+    if (a.tileCount != b.tileCount || !SameHeader(*a.header, *b.header, false)) return false;
+    for (int j = 0; j < a.tileCount; ++j) {
+        const CTile* x = a.Tile(j);
+        const CTile* y = b.Tile(j);
+        if (x != y && !(*x == *y)) return false;
+    }
+    return true;
+}
+
+const CSenderRecordItem::SPortSnap* CSenderRecordItem::Snap(int i) const {
+    if (i < 0 || i >= SENDER_PORT_SLOTS || !m_bSnapshot || !m_groups[i / m_ciGroupSize])
+        return nullptr;
+    return m_groups[i / m_ciGroupSize]->ports[i % m_ciGroupSize].get();
+}
+
+std::shared_ptr<const CSenderRecordItem::SPortSnap>& CSenderRecordItem::Slot(int i) {
     std::shared_ptr<SPortGroup>& group = m_groups[i / m_ciGroupSize];
     if (!group) {
         group = std::make_shared<SPortGroup>();
@@ -114,8 +217,38 @@ int CSenderRecordItem::GetPortCount() const {
 const CPort* CSenderRecordItem::GetPort(int i) const {
     if (i < 0 || i >= SENDER_PORT_SLOTS) return nullptr;
     if (m_pSender) return m_pSender->GetPort(i);
-    if (!m_bSnapshot || !m_groups[i / m_ciGroupSize]) return nullptr;
-    return m_groups[i / m_ciGroupSize]->ports[i % m_ciGroupSize].get();
+    const SPortSnap* snap = Snap(i);
+    if (!snap) return nullptr;
+    if (!snap->whole) {
+        auto whole = std::make_shared<CPort>(*snap->header);
+        for (int j = 0; j < snap->tileCount; ++j)
+            whole->m_portProject.m_tileSet.AddTile(new CTile(*snap->Tile(j)));
+        snap->whole = std::move(whole);
+    }
+    return snap->whole.get();
+}
+
+bool CSenderRecordItem::RestorePort(int i, CPort& target) const {
+    if (i < 0 || i >= SENDER_PORT_SLOTS) return false;
+    if (m_pSender) {
+        target.UndoRedoCopy(*m_pSender->GetPort(i));
+        return true;
+    }
+    const SPortSnap* snap = Snap(i);
+    if (!snap) return false;
+    const CPort& h = *snap->header;
+    if (target.m_bBackupDest != h.m_bBackupDest) {
+        target.m_portProject.ClearAllTiles();
+        return true;
+    }
+    target.m_senderId = h.m_senderId;
+    target.m_portIndex = h.m_portIndex;
+    target.m_portProject.m_tileGroupSet = h.m_portProject.m_tileGroupSet;
+    CTileSet& set = target.m_portProject.m_tileSet;
+    set.DeleteAllTiles();
+    set.SetOwnerShip(true);
+    for (int j = 0; j < snap->tileCount; ++j) set.AddTile(new CTile(*snap->Tile(j)));
+    return true;
 }
 
 bool CSenderRecordItem::SetOwner(bool owner) {
@@ -152,8 +285,8 @@ CSenderRecordItem* CSenderRecordItem::Clone() const {
     }
     for (int i = 0; i < SENDER_PORT_SLOTS; ++i) {
         if (copy->GetPort(i)) continue;
-        copy->Slot(i) = m_pSender ? std::make_shared<const CPort>(*m_pSender->GetPort(i))
-                                  : std::make_shared<const CPort>();
+        static const std::shared_ptr<const SPortSnap> kNone;
+        copy->Slot(i) = MakeSnap(m_pSender ? *m_pSender->GetPort(i) : CPort(), kNone);
     }
     return copy;
 }
@@ -163,8 +296,10 @@ bool CSenderRecordItem::CopyFrom(CSenderRecordItem* other) {
     for (int i = 0; i < SENDER_PORT_SLOTS; ++i) {
         if (m_pSender) {
             m_pSender->m_ports[i] = *other->GetPort(i);
+        } else if (other->m_bSnapshot && other->m_groups[i / m_ciGroupSize]) {
+            Slot(i) = other->m_groups[i / m_ciGroupSize]->ports[i % m_ciGroupSize];
         } else {
-            Slot(i) = std::make_shared<const CPort>(*other->GetPort(i));
+            Slot(i) = MakeSnap(*other->GetPort(i), nullptr);
         }
     }
     return true;
@@ -176,7 +311,7 @@ bool CSenderRecordItem::DataCopy(CSender* sender) {
         if (m_pSender) {
             m_pSender->m_ports[i] = sender->m_ports[i];
         } else {
-            Slot(i) = std::make_shared<const CPort>(sender->m_ports[i]);
+            Slot(i) = MakeSnap(sender->m_ports[i], nullptr);
         }
     }
     return true;
@@ -198,6 +333,16 @@ bool SamePorts(const CSenderRecordItem& a, int count, const CPort* (*port)(const
 
 bool CSenderRecordItem::BeSameAs(CSenderRecordItem* other) const {
     if (!other || !HasSender() || !other->HasSender()) return false;
+    if (m_bSnapshot && other->m_bSnapshot) {
+        // Compared by their snapshots: nothing is put together.
+        if (GetPortCount() != other->GetPortCount()) return false;
+        for (int i = 0; i < GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+            const SPortSnap* x = Snap(i);
+            const SPortSnap* y = other->Snap(i);
+            if (!x || !y || !SameSnap(*x, *y)) return false;
+        }
+        return true;
+    }
     return SamePorts(
         *this, GetPortCount(),
         [](const void* o, int i) { return static_cast<const CSenderRecordItem*>(o)->GetPort(i); },
@@ -206,6 +351,20 @@ bool CSenderRecordItem::BeSameAs(CSenderRecordItem* other) const {
 
 bool CSenderRecordItem::BeDataSameAs(CSender* sender) const {
     if (!sender || !HasSender()) return false;
+    if (m_bSnapshot) {
+        if (GetPortCount() != sender->GetPortCount()) return false;
+        for (int i = 0; i < GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+            const SPortSnap* x = Snap(i);
+            if (!x) return false;
+            const CPort& port = *sender->GetPort(i);
+            const std::vector<const CTile*> tiles = TilesOf(port);
+            if (!SameHeader(port, *x->header, false) || int(tiles.size()) != x->tileCount)
+                return false;
+            for (int j = 0; j < x->tileCount; ++j)
+                if (!(*x->Tile(j) == *tiles[size_t(j)])) return false;
+        }
+        return true;
+    }
     return SamePorts(
         *this, GetPortCount(),
         [](const void* o, int i) {

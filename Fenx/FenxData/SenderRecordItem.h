@@ -3,11 +3,13 @@
 #include <QUuid>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "FenxDataExport.h"
 
 class CSender;
 class CPort;
+class CTile;
 
 class FENXDATA_EXPORT CSenderRecordItem {
 public:
@@ -71,8 +73,11 @@ public:
     int GetPortCount() const;
     // Port slot i of the held copy or snapshot; null outside 0..159 or when
     // the record holds nothing. Two snapshots that share a slot give the same
-    // pointer.
+    // pointer. A snapshot's port is put together on first request.
     const CPort* GetPort(int i) const;
+    // What undo puts back into a live port from slot i (`CPort::UndoRedoCopy`),
+    // without putting the slot's port together; false when there is no slot.
+    bool RestorePort(int i, CPort& target) const;
 
     // A full sender copy, held by records that are made empty or bound to a
     // sender through the generic operations; a snapshot of a sender instead
@@ -81,17 +86,41 @@ public:
     bool m_bOwner = true;
     VIEW_OPERATION_TYPE m_type = Operation_Type_unknown;
 
+    // A port as a snapshot keeps it: the port without its cabinets, and the
+    // cabinets in a two-level tree of shared chunks, so that a step that
+    // changes one cabinet copies that cabinet, its chunk and the two small
+    // arrays above it, whatever the port's size (copy on write: nothing a
+    // snapshot shares is ever changed).
+    static const int m_ciChunkSize = 16;
+    struct STileChunk {
+        std::vector<std::shared_ptr<const CTile>> tiles;
+    };
+    struct STileBranch {
+        std::vector<std::shared_ptr<const STileChunk>> chunks;
+    };
+    struct SPortSnap {
+        std::shared_ptr<const CPort> header;
+        std::vector<std::shared_ptr<const STileBranch>> branches;
+        int tileCount = 0;
+        mutable std::shared_ptr<const CPort> whole;  // put together by GetPort
+        const CTile* Tile(int j) const;
+    };
+    static std::shared_ptr<const SPortSnap> MakeSnap(
+        const CPort& port, const std::shared_ptr<const SPortSnap>& before);
+    static bool SameSnap(const SPortSnap& a, const SPortSnap& b);
+
 private:
     void TakeSnapshot(const CSender& sender, const CSenderRecordItem* previous);
     void DropSnapshot();
 
     // The 160 slots in ten groups of sixteen: a step that changes one port
-    // copies that port and the pointers of its group, and shares the rest.
+    // makes that port's snapshot and copies the pointers of its group.
     static const int m_ciGroupSize = 16;
     struct SPortGroup {
-        std::shared_ptr<const CPort> ports[m_ciGroupSize];
+        std::shared_ptr<const SPortSnap> ports[m_ciGroupSize];
     };
-    std::shared_ptr<const CPort>& Slot(int i);
+    std::shared_ptr<const SPortSnap>& Slot(int i);
+    const SPortSnap* Snap(int i) const;
 
     bool m_bSnapshot = false;
     QUuid m_id;

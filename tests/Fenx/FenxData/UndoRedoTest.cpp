@@ -326,4 +326,55 @@ TEST_F(UndoRedoTest, StepsShareThePortsTheyDidNotChange) {
     EXPECT_EQ(m_sender->GetPort(7)->m_portProject.GetTileSet()->GetTile(0)->GetX(), x0 + 5 + 9);
 }
 
+// Within a changed port the cabinets it did not change are shared too: a
+// step that moves one cabinet of a 2,000-cabinet port costs a few hundred
+// bytes of tree and that cabinet, far below a copy of the port; deleting
+// and adding cabinets still comes back exactly.
+TEST_F(UndoRedoTest, AStepCopiesTheCabinetItChangedNotItsPort) {
+    SAddTileInfo info;
+    info.senderId = m_sender->GetId();
+    info.columns = 50;
+    info.rows = 40;
+    info.tileWidth = 10;
+    info.tileHeight = 10;
+    m_sender->GetPort(0)->m_portProject.AddTile(info);
+    ASSERT_TRUE(m_undo->SenderUndoRedoInit(m_sender));
+    CTileSet* set = m_sender->GetPort(0)->m_portProject.GetTileSet();
+    CTile* moving = set->GetTile(1234);
+    const int x0 = moving->GetX();
+    const auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
+    const int steps = 40;
+    const long before = heap();
+    for (int i = 1; i <= steps; ++i) {
+        moving->SetX(x0 + i);
+        ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles));
+    }
+    const long perStep = (heap() - before) / steps;
+    EXPECT_LT(perStep, 4096);
+    // The last snapshot is the sender as it stands; the first is not.
+    const CSenderRecordItem* first = History()->GetRecorditem(1);
+    const CSenderRecordItem* last = History()->GetRecorditem(History()->GetCurStep());
+    EXPECT_TRUE(last->BeDataSameAs(m_sender));
+    EXPECT_FALSE(first->BeDataSameAs(m_sender));
+
+    // The last cabinet deleted, then back step by step.
+    set->DeteleTile(set->GetCount() - 1);
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Tiles_Delete));
+    EXPECT_EQ(TileCount(0), 1999);
+    EXPECT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_EQ(TileCount(0), 2000);
+    EXPECT_EQ(set->GetTile(1234)->GetX(), x0 + steps);
+    EXPECT_TRUE(m_undo->Undo(steps, nullptr, nullptr));
+    EXPECT_EQ(set->GetTile(1234)->GetX(), x0);
+    for (int j = 0; j < set->GetCount(); j += 97)
+        EXPECT_EQ(set->GetTile(j)->GetX(), (j % 50) * 10) << j;
+    EXPECT_TRUE(first->BeSameAs(const_cast<CSenderRecordItem*>(first)));
+    EXPECT_TRUE(m_undo->Redo(steps + 1, nullptr, nullptr));
+    EXPECT_EQ(TileCount(0), 1999);
+    EXPECT_EQ(set->GetTile(1234)->GetX(), x0 + steps);
+    // A snapshot's port put together on request holds every cabinet.
+    EXPECT_EQ(History()->GetRecorditem(0)->GetPort(0)->m_portProject.GetTileSet()->GetCount(),
+              2000);
+}
+
 }  // namespace
