@@ -3,6 +3,7 @@
 // one transaction per receiver, encoded headers and a CRLF body, refusals,
 // certificates that must not be trusted, STARTTLS when offered, short
 // time-outs and names that would break a header.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonArray>
@@ -136,7 +137,12 @@ public:
                                 "--password", kPassword, "--cert", cert, "--refuse", refuse});
         m_process.start();
         if (!m_process.waitForStarted(5000)) return false;
-        for (int i = 0; i < 100 && !m_process.canReadLine(); ++i) m_process.waitForReadyRead(100);
+        // Making the certificates takes the server seconds on a busy machine.
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_process.canReadLine() && waited.elapsed() < 60000 &&
+               m_process.state() == QProcess::Running)
+            m_process.waitForReadyRead(100);
         const QByteArray line = m_process.readLine().trimmed();
         if (!line.startsWith("READY ")) {
             m_error = line + m_process.readAllStandardError();
