@@ -48,11 +48,6 @@ public:
         logic = g_pAdvBlendlineLogic;
         logic->SetSleep([](int) {});
     }
-    void Served() {
-        EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(2000)));
-        const auto odd = sim->Unexpected();
-        EXPECT_TRUE(odd.empty()) << (odd.empty() ? "" : odd[0]);
-    }
     CAdvancedBlendlineLogic* logic = nullptr;
 };
 

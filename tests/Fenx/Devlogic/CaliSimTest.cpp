@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CaliBlendlineLogic.h"
+#include "CardPackets.h"
 #include "CalibrationData.h"
 #include "DevlogicGlobal.h"
 #include "ReceiverInfo.h"
@@ -14,20 +15,10 @@ using namespace devlogictest;
 
 namespace {
 
-// A card flash packet: code, the card, operation, block count, sector, page, data
-// from byte 10, at least 128 bytes.
+// A card flash packet with the block count last, as these tests use it.
 std::string FlashPacket(uint8_t code, unsigned rcv, uint8_t op, uint8_t high, uint8_t low,
                         const std::string& data = "", uint8_t count = 0) {
-    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
-    p[0] = char(code);
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[6] = char(count);
-    p[7] = char(high);
-    p[8] = char(low);
-    p.replace(10, data.size(), data);
-    return p;
+    return fenxtest::CardFlash(code, rcv, op, count, high, low, data);
 }
 
 class CaliWire : public MainRoad {
@@ -50,11 +41,6 @@ public:
         card->areaWidth = 4;
         card->areaHeight = 2;
         dynamic_cast<CReceiverInfo*>(real->GetDeviceInfo()->GetReceiverInfo())->AddRcvInfo(card);
-    }
-    void Served() {
-        EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(3000)));
-        const auto odd = sim->Unexpected();
-        EXPECT_TRUE(odd.empty()) << (odd.empty() ? "" : odd[0]);
     }
     CCaliBlendlineLogic* logic = nullptr;
 };

@@ -107,6 +107,12 @@ public:
         sim.reset();
         CReceiverFixture::TearDown();
     }
+    // Every expected exchange took place and nothing else came.
+    void Served() {
+        EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(3000)));
+        const auto odd = sim->Unexpected();
+        EXPECT_TRUE(odd.empty()) << (odd.empty() ? "" : odd[0]);
+    }
     std::vector<std::string> Got() {
         std::vector<std::string> got;
         for (const auto& r : sim->Received())

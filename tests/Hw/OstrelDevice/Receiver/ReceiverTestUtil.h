@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CardPackets.h"
 #include "../Core/NetTestUtil.h"
 #include "../Processor/ProcessorTestUtil.h"
 #include "DeviceChainIOUDP.h"
@@ -63,22 +64,6 @@ inline std::string ReadReply(uint8_t command, const std::string& answer) {
 // taken off its 4-byte head.
 inline std::string MemoryReply(const std::string& data) {
     return ReadReply(0x09, std::string(2, '\0') + data);
-}
-
-// A card flash packet: code, receiver at bytes 3-4, operation, count,
-// address high and low, data from byte 10; 128 bytes at the least.
-inline std::string CardFlash(uint8_t code, unsigned rcv, uint8_t op, uint8_t count, uint8_t high,
-                             uint8_t low, const std::string& data = "") {
-    std::string p(std::max<size_t>(128, data.size() + 10), '\0');
-    p[0] = char(code);
-    p[3] = char(rcv >> 8);
-    p[4] = char(rcv);
-    p[5] = char(op);
-    p[6] = char(count);
-    p[7] = char(high);
-    p[8] = char(low);
-    p.replace(10, data.size(), data);
-    return p;
 }
 
 struct SRcvSet {
