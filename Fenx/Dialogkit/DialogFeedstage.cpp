@@ -1,6 +1,7 @@
 #include "DialogFeedstage.h"
 
 #include "DialogkitGlobal.h"
+#include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "SenderEdidLimit.h"
@@ -11,15 +12,21 @@ constexpr uint32_t kDevicesUnavailable = 0xE0830001u;
 
 class CNoInputInformation : public IDialogFeedstage {
 public:
-    float GetAllInputMaxRate(int) override { return 0.0f; }
+    float GetAllInputMaxRate(int sender) override {
+        return Dialogkit::g_pFeedstageLogic
+                   ? Dialogkit::g_pFeedstageLogic->GetAllInputMaxRate(sender)
+                   : 0.0f;
+    }
     bool IsMustBeTmodeByOutput(int, unsigned&) override { return false; }
     bool GetEdidLimitInfo(int sender, int inputCode, CSenderEdidLimitData* limits) override {
         if (Dialogkit::g_pSenderLogic && Dialogkit::g_pSenderLogic->IsSenderOnline(sender))
             CSenderEdidLimit::SetSenderIndex(sender);
         return CSenderEdidLimit::GetEdidInfo(sender, static_cast<uint8_t>(inputCode), limits);
     }
-    QString GetInputSignalTypeString(int, const SSignalPosInfo&, bool) override {
-        return QString();
+    QString GetInputSignalTypeString(int sender, const SSignalPosInfo& pos, bool details) override {
+        return Dialogkit::g_pFeedstageLogic
+                   ? Dialogkit::g_pFeedstageLogic->GetInputSignalTypeString(sender, pos, details)
+                   : QString();
     }
     bool GetInputSignalEDIDInfo(int, const SSignalPosInfo&, SHwEdidInfo&) override { return false; }
     int GetVideoEdidErrorInfo(int width, int height, int limit, QString& message) override {
