@@ -99,7 +99,19 @@ struct SSenderVideoAndClipInfo {
     uint16_t signalWidth = 0, signalHeight = 0;
     uint16_t refWidth = 0, refHeight = 0;
 };
-struct SHwSenderLayer;
+// One layer as the pages see it.
+struct SHwSenderLayer {
+    int32_t slotNumber = 0;
+    int32_t boardIndex = 0;
+    int32_t sourceIndex = 0;
+    uint8_t inputNumber = 0;  // 0: no input
+    float alpha = 0.0f;
+    bool bLocked = false;
+    bool bLockValid = false;  // the lock means something on this device
+    bool bKeepWH = false;
+    uint8_t bWithScaler = 0;
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+};
 // One processor layer; the callers hand arrays of 64.
 struct SSenderOutVideoInfo {
     uint8_t entryFlag = 0;

@@ -253,6 +253,9 @@ public:
     IProcessorVOP* m_pProcessorVOP = nullptr;
 
 private:
+    // Scaler bandwidth of the layers (one left out) and a candidate input.
+    double BandwidthTotal(int index, const SSignalPosInfo* leaveOut,
+                          const SSignalPosInfo& candidate);
     // A processor input by slot number, source index and source type.
     static const SVInputEntry* FindInput(const SProcessorVInfo& v, int slotNum, int sourceIndex,
                                          int sourceType, int* boardSeq = nullptr);

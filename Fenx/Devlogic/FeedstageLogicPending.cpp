@@ -13,39 +13,6 @@ bool CFeedstageLogic::GetSwitchInputList(unsigned char, std::vector<unsigned cha
     return false;
 }
 
-bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int, const SSignalPosInfo&, bool) {
-    return false;
-}
-
-bool CFeedstageLogic::IsSupportInputSignalChangeTo(int, const SSignalPosInfo&,
-                                                   const SSignalPosInfo&) {
-    return false;
-}
-
-int CFeedstageLogic::GetLayerCount(int) {
-    return 0;
-}
-
-int CFeedstageLogic::GetMaxLayerCount(int) {
-    return 0;
-}
-
-bool CFeedstageLogic::GetLayerInfo(int, int, SHwSenderLayer&) {
-    return false;
-}
-
-bool CFeedstageLogic::IsSupportLayerMoveTop(int, int) {
-    return false;
-}
-
-bool CFeedstageLogic::IsSupportLayerMoveBottom(int, int) {
-    return false;
-}
-
-bool CFeedstageLogic::IsSupportLayerUseInputSignal(int, int, int) {
-    return false;
-}
-
 uint32_t CFeedstageLogic::SetLayerAlpha(int, int, float, bool) {
     return kNotBuilt;
 }
@@ -178,10 +145,6 @@ uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int, bool, int) {
     return kNotBuilt;
 }
 
-unsigned char CFeedstageLogic::GetLayerIndexInput(int, int) {
-    return 0;
-}
-
 QString CFeedstageLogic::GetProcessorInputTypeName(int, int, int, int, bool, bool) {
     return QString();
 }
@@ -228,10 +191,6 @@ uint32_t CFeedstageLogic::SetSwitchHDMIDP(int, unsigned char) {
 
 uint32_t CFeedstageLogic::SavePresetSceneWithName(int, SVSavePresetScene*) {
     return kNotBuilt;
-}
-
-int CFeedstageLogic::GetValidSignalLayerCount(int, unsigned char*) {
-    return 0;
 }
 
 bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
@@ -288,10 +247,6 @@ bool CFeedstageLogic::GetInputColorTemp(int, int, int, int, SHwColorTemp&) {
 }
 
 bool CFeedstageLogic::GetInputPictureAdjust(int, int, int, int, SHwPictureAdjust&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetProcessorLayerInfo(int, SSenderOutVideoInfo*) {
     return false;
 }
 
@@ -365,10 +320,6 @@ bool CFeedstageLogic::GetVideoOutSpiltLineInfo(int, SVGroupVideoOutSpiltLineInfo
 
 QString CFeedstageLogic::GetOutVideoName(int, int, int) {
     return QString();
-}
-
-bool CFeedstageLogic::IsLayerCanAdd(int) {
-    return false;
 }
 
 bool CFeedstageLogic::GetMosaicSupportSignals(int, std::vector<SSignalPosInfo>&) {

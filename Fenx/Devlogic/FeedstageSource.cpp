@@ -77,6 +77,14 @@ bool CFeedstageSource::IsSupportLayerCut(int index) {
     return g_pSenderLogic && g_pSenderLogic->IsSupportLayerCut(index);
 }
 
+bool CFeedstageSource::IsSupportLayerKeepLockInfo(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsSupportLayerKeepLockInfo(index);
+}
+
+bool CFeedstageSource::IsSenderByPass(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsSenderByPass(index);
+}
+
 bool CFeedstageSource::DetectOneSender(int index) {
     return g_pSenderLogic && g_pSenderLogic->DetectOneSender(index) == 0;
 }

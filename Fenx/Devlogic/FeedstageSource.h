@@ -32,6 +32,8 @@ public:
     virtual int FirstOnlineIndex();
     virtual bool IsSupportBalanceSettings(int index, int inputCode);
     virtual bool IsSupportLayerCut(int index);
+    virtual bool IsSupportLayerKeepLockInfo(int index);
+    virtual bool IsSenderByPass(int index);
     // A one-off detection of the sender; true when it succeeded.
     virtual bool DetectOneSender(int index);
     virtual uint32_t SaveParamToSenders(unsigned int* ids, int count);

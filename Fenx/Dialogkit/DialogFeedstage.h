@@ -1,11 +1,10 @@
 #pragma once
 // What the EDID and the colour depth and frame rate dialogs ask of the
-// video-source logic. The built-in face asks the video-source logic for the
-// input rates and names and the logic layer's EDID limit tables for the
-// model limits; until the logic sends EDIDs and measures the output it
-// answers as for a sender without them: no output limit exceeded, no
-// present EDID, and a send that only succeeds in demo mode. A test installs
-// its own.
+// video-source logic. Once the library has the video-source logic the face
+// forwards to it; before that it takes the model limits from the logic
+// layer's EDID limit tables and otherwise answers as for a sender without
+// input information: no input rate, no output limit exceeded, no present
+// EDID, and a send that only succeeds in demo mode. A test installs its own.
 #include <QString>
 #include <cstdint>
 
@@ -36,6 +35,6 @@ public:
     virtual bool CheckSuccessOldSenderSetEdid(int sender, int width, int height, bool& success) = 0;
 };
 
-// Null restores the built-in answers.
+// Null restores the answers of the video-source logic, or the built-in ones.
 DIALOGKIT_EXPORT void SetDialogFeedstage(IDialogFeedstage* face);
 DIALOGKIT_EXPORT IDialogFeedstage* GetDialogFeedstage();
