@@ -415,16 +415,9 @@ void CVideoLayerLimit::SetToYarrowin(bool b3D) {
 }
 
 void CVideoLayerLimit::SetToUlvestra(bool b3D) {
-    Head(1);
-    m_hdmi.SetTo1310W();
-    m_dvi = m_hdmi;
-    m_sdi.SetTo1310W();
-    m_screen.SetTo1310W();
-    m_allWndPixel.SetTo1650W();
-    NoBoardBudgets();
-    m_videoLayerSetup.SetToSelvadon(b3D);
-    Multi(true, true, false, false);
-    m_inputNumberList.SetToSelvadon();
+    // The Selvadon limits with a single layer.
+    SetToSelvadon(b3D);
+    m_maxLayer = 1;
 }
 
 void CVideoLayerLimit::SetToZembrol() {
