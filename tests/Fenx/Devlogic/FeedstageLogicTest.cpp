@@ -233,3 +233,69 @@ TEST_F(FeedstageLogicTest, JorrimacBoardsFromTheInputList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FeedstageLogicTest, OskarelBoardsFromItsDescriptors) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    // Descriptors: two SDI halves, then a quad DVI board.
+    ZBoard(r, 0, 0x20, {});
+    ZBoard(r, 1, 0x20, {});
+    ZBoard(r, 2, 1, {});
+    const uint8_t inputs[] = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 1, 2, 3, 4};
+    for (int k = 0; k < 10; ++k) ZInput(r, k, inputs[k], k != 3);
+    std::vector<SBoardSignalInfo> b;
+    EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, false), 3);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[2].boardText, "SDI x 4");
+    EXPECT_EQ(b[2].boardType, 0x20);
+    EXPECT_EQ(b[2].inputNumbers, (std::vector<uint8_t>{0x22, 0x23, 0x24, 0x25}));
+    EXPECT_EQ(b[2].inputHasSignal, (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(b[1].boardText, "DVI x 4");
+    EXPECT_EQ(b[1].boardType, 1);
+    EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(b[0].boardText, "SDI");
+    EXPECT_EQ(b[0].inputNumbers, (std::vector<uint8_t>{0xFF, 0x20, 0x21, 0xFF}));
+}
+
+TEST_F(FeedstageLogicTest, MaximumLayersFromTheBoards) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZBoard(r, 0, 0x10, {0x10});                    // an HDMI board: one layer
+    ZBoard(r, 1, 1, {1, 2, 3, 0xFF});              // three DVI inputs
+    ZBoard(r, 2, 0x88, {0x20, 0x21, 0x22, 0x23});  // a quad SDI board: one picture
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1 + 3 + 1);
+    src.prcClass = 4;
+    src.v.reset(new SProcessorVInfo());
+    src.v->maxLayerCount = 8;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 8);
+    src.v->deviceMode = 1;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1);
+}
+
+TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZInput(r, 0, 0x10);
+    r.inputs[0].frameRate = 59.94f;
+    r.inputs[0].inputWidth = 3840;
+    r.inputs[0].inputHeight = 2160;
+    ZInput(r, 1, 0x01);
+    r.inputs[1].frameRate = 120.0f;
+    r.inputs[1].inputValid = 0;  // silent inputs do not count
+    EXPECT_FLOAT_EQ(face.GetAllInputMaxRate(0), 59.94f);
+    EXPECT_EQ(face.GetInputNumberSize(0, 0x10), QSize(3840, 2160));
+    EXPECT_EQ(face.GetInputNumberSize(0, 0x11), QSize(1920, 1080));
+    SSignalPosInfo pos;
+    pos.sourceType = 0x10;
+    EXPECT_EQ(face.GetInputSignalAddToLayerSize(0, pos), QSize(3840, 2160));
+    SHwSenderVideoInfo info;
+    ASSERT_TRUE(face.GetInputSignalInfo(0, pos, info));
+    EXPECT_EQ(info.timing[3], 3840);
+    EXPECT_EQ(info.timing[4], 2160);
+    src.offline = {0};
+    EXPECT_EQ(face.GetAllInputMaxRate(0), 0.0f);
+}
+
+}  // namespace
