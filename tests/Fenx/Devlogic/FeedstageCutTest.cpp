@@ -2,6 +2,7 @@
 // senders, against a fake of the cached record and a recording Z view.
 #include <gtest/gtest.h>
 
+#include "DevlogicGlobal.h"
 #include "FakeEngine.h"
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
@@ -200,6 +201,53 @@ TEST_F(FeedstageCutTest, KeepRatioRectangles) {
         EXPECT_EQ(face.GetKeepRatioWHRect(0, 0, rect, c.mode), c.expected) << int(c.mode);
     src.offline = {0};
     EXPECT_EQ(face.GetKeepRatioWHRect(0, 0, rect, enKeepTopLeftWidth), rect);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeedstageCutTest, SenderCutGoesOutAndIntoTheCache) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.inputCuts[2] = {0x10, 0, 0, 0, 0, 0, 0};
+    SSenderVideoAndClipInfo cut;
+    cut.sourceType = 0x10;
+    cut.bCutOn = 1;
+    cut.cutX = 8;
+    cut.cutWidth = 640;
+    cut.cutHeight = 480;
+    EXPECT_EQ(face.SetSenderCut(0, cut), 0u);
+    ASSERT_EQ(zop.clips.size(), 1u);
+    EXPECT_EQ(zop.clips[0].input, 0x10);
+    EXPECT_EQ(zop.clips[0].selector, 1);
+    EXPECT_EQ(zop.clips[0].x, 8);
+    EXPECT_EQ(r.inputCuts[2].cutEnabled, 1);
+    EXPECT_EQ(r.inputCuts[2].cutWidth, 640);
+    src.offline = {0};
+    EXPECT_EQ(face.SetSenderCut(0, cut), 0xE0830000u);
+    src.offline.clear();
+    src.demo = true;
+    cut.cutWidth = 320;
+    EXPECT_EQ(face.SetSenderCut(0, cut), 0u);
+    EXPECT_EQ(zop.clips.size(), 1u);  // nothing sent in demo mode
+    EXPECT_EQ(r.inputCuts[2].cutWidth, 320);
+}
+
+TEST_F(FeedstageCutTest, KeptRatioMinimumWidthFollowsTheCut) {
+    CFeedstageLogic* before = g_pFeedstageLogic;
+    g_pFeedstageLogic = &logic;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 3840, 1080};
+    CVideoLayerLimit::SetSenderType(27, false, false, false, 0);
+    SSenderOutVideoInfo layer;
+    layer.inputNumber = 0x10;
+    layer.bKeepWH = 1;
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 3840 * 64 / 1080);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 64);
+    layer.bKeepWH = 0;
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 64);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(nullptr), 64);
+    g_pFeedstageLogic = before;
 }
 
 }  // namespace

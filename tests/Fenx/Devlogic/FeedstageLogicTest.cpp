@@ -299,3 +299,44 @@ TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FeedstageLogicTest, ModelsThatNameTheirHdmiInputsThemselves) {
+    CFeedstageData data;
+    CFeedstageData* before = g_pFeedstageData;
+    g_pFeedstageData = &data;
+    src.prcClass = 2;
+    src.types[0] = 51;  // Selvadon
+    src.types[1] = 66;  // Rammoren
+    EXPECT_EQ(face.GetVideoInputString(0, 16), "HDMI");
+    EXPECT_EQ(face.GetVideoInputString(0, 18), "HDMI2");
+    EXPECT_EQ(face.GetVideoInputString(1, 16), "HDMI1");
+    EXPECT_EQ(face.GetVideoInputString(1, 48), "DP");
+    src.offline = {0};
+    EXPECT_EQ(face.GetVideoInputString(0, 16), "");
+    src.prcClass = 4;
+    EXPECT_EQ(face.GetVideoInputString(1, 16), "");
+    g_pFeedstageData = before;
+}
+
+TEST_F(FeedstageLogicTest, BalanceOfProcessorInputs) {
+    src.prcClass = 4;
+    src.types[0] = 0x20003;
+    src.types[1] = 0x20005;
+    SSignalPosInfo sdi, hdmi;
+    sdi.sourceType = 32;
+    hdmi.sourceType = 16;
+    EXPECT_TRUE(face.IsSupportInputSignalBalanceSet(0, sdi));
+    EXPECT_FALSE(face.IsSupportInputSignalBalanceSet(0, hdmi));
+    EXPECT_FALSE(face.IsSupportInputSignalBalanceSet(1, sdi));
+    SSignalPosInfo a, b;
+    a.slotNumber = b.slotNumber = 2;
+    a.sourceType = 16;
+    b.sourceType = 48;
+    EXPECT_TRUE(face.IsInputSignalInfoEqual(a, b));  // processors compare slot and index
+    src.prcClass = 2;
+    EXPECT_FALSE(face.IsInputSignalInfoEqual(a, b));
+}
+
+}  // namespace
