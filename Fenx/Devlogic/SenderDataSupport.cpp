@@ -236,8 +236,8 @@ bool CSenderData::IsSupportBalanceSettings(unsigned int id, int slot) const {
     else
         g_pFeedstageLogic->GetBoardInfoForJorrimacOskarel(index, boards, true);
     for (const SBoardSignalInfo& b : boards) {
-        if (std::find(b.inputSlots.begin(), b.inputSlots.end(), uint8_t(slot)) ==
-            b.inputSlots.end())
+        if (std::find(b.inputNumbers.begin(), b.inputNumbers.end(), uint8_t(slot)) ==
+            b.inputNumbers.end())
             continue;
         return b.boardType >= 0x70 && b.boardType <= (wide ? 0x7B : 0x73);
     }

@@ -1,6 +1,7 @@
 #include "DialogFeedstage.h"
 
 #include "DialogkitGlobal.h"
+#include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "SenderEdidLimit.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr uint32_t kDevicesUnavailable = 0xE0830001u;
 
+// Without the video-source logic: model limits from the EDID tables, and
+// otherwise a sender without input information.
 class CNoInputInformation : public IDialogFeedstage {
 public:
     float GetAllInputMaxRate(int) override { return 0.0f; }
@@ -34,15 +37,52 @@ public:
     bool CheckSuccessOldSenderSetEdid(int, int, int, bool&) override { return false; }
 };
 
+// The video-source logic answers.
+class CFromLogic : public IDialogFeedstage {
+public:
+    IFeedstageLogic* logic = nullptr;
+    float GetAllInputMaxRate(int sender) override { return logic->GetAllInputMaxRate(sender); }
+    bool IsMustBeTmodeByOutput(int sender, unsigned& flags) override {
+        return logic->IsMustBeTmodeByOutput(sender, flags);
+    }
+    bool GetEdidLimitInfo(int sender, int inputCode, CSenderEdidLimitData* limits) override {
+        return logic->GetEdidLimitInfo(sender, inputCode, limits);
+    }
+    QString GetInputSignalTypeString(int sender, const SSignalPosInfo& pos, bool details) override {
+        return logic->GetInputSignalTypeString(sender, pos, details);
+    }
+    bool GetInputSignalEDIDInfo(int sender, const SSignalPosInfo& pos, SHwEdidInfo& info) override {
+        return logic->GetInputSignalEDIDInfo(sender, pos, info);
+    }
+    int GetVideoEdidErrorInfo(int width, int height, int limit, QString& message) override {
+        return int(logic->GetVideoEdidErrorInfo(width, height, limit, message));
+    }
+    uint32_t SetEdidInfo(int sender, int inputCode, const SHwEdidInfo& info) override {
+        return logic->SetEdidInfo(sender, inputCode, info);
+    }
+    uint32_t SetNewSenderCutToValid(int sender, bool redetect) override {
+        return logic->SetNewSenderCutToValid(sender, redetect);
+    }
+    bool CheckSuccessOldSenderSetEdid(int sender, int width, int height, bool& success) override {
+        return logic->CheckSuccessOldSenderSetEdid(sender, width, height, success);
+    }
+};
+
 CNoInputInformation g_builtIn;
-IDialogFeedstage* g_pFace = &g_builtIn;
+CFromLogic g_fromLogic;
+IDialogFeedstage* g_pFace = nullptr;
 
 }  // namespace
 
 void SetDialogFeedstage(IDialogFeedstage* face) {
-    g_pFace = face ? face : &g_builtIn;
+    g_pFace = face;
 }
 
 IDialogFeedstage* GetDialogFeedstage() {
-    return g_pFace;
+    if (g_pFace) return g_pFace;
+    if (Dialogkit::g_pFeedstageLogic) {
+        g_fromLogic.logic = Dialogkit::g_pFeedstageLogic;
+        return &g_fromLogic;
+    }
+    return &g_builtIn;
 }

@@ -1,30 +1,18 @@
 #pragma once
 // What the EDID and the colour depth and frame rate dialogs ask of the
-// video-source logic. Its interface does not offer these operations yet, so
-// the library reaches them through this face. The built-in answers take the
-// model limits from the logic layer's EDID limit tables and otherwise answer
-// as for a sender without input information: no input rate, no output limit
-// exceeded, no present EDID, and a send that only succeeds in demo mode. The
-// video-source logic, or a test, installs its own.
+// video-source logic. Once the library has the video-source logic the face
+// forwards to it; before that it takes the model limits from the logic
+// layer's EDID limit tables and otherwise answers as for a sender without
+// input information: no input rate, no output limit exceeded, no present
+// EDID, and a send that only succeeds in demo mode. A test installs its own.
 #include <QString>
 #include <cstdint>
 
 #include "DialogkitExport.h"
+#include "FeedstageDefine.h"
 #include "SenderParam.h"
 
 class CSenderEdidLimitData;
-
-// The EDID of one input.
-struct SHwEdidInfo {
-    uint32_t inputCode = 0;
-    uint32_t refreshRate = 0;  // whole hertz
-    uint8_t fractional = 0;    // rate times 1000/1001
-    uint16_t width = 0;
-    uint16_t height = 0;
-    uint8_t colorFlags = 0;  // bits 1-3 depth, 4-7 format
-    uint8_t standard = 0;    // 0 CVT reduced blanking, 1 CVT
-    uint8_t connectPC = 0;
-};
 
 class DIALOGKIT_EXPORT IDialogFeedstage {
 public:
@@ -47,6 +35,6 @@ public:
     virtual bool CheckSuccessOldSenderSetEdid(int sender, int width, int height, bool& success) = 0;
 };
 
-// Null restores the built-in answers.
+// Null restores the answers of the video-source logic, or the built-in ones.
 DIALOGKIT_EXPORT void SetDialogFeedstage(IDialogFeedstage* face);
 DIALOGKIT_EXPORT IDialogFeedstage* GetDialogFeedstage();

@@ -1,0 +1,675 @@
+// Input cuts, group inputs, EDIDs and the joint layout of Z-family senders,
+// and the cut records of processor inputs.
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "FeedstageLogic.h"
+#include "FeedstageRecords.h"
+#include "FeedstageSource.h"
+#include "HwProcessorVInfo.h"
+#include "IDeviceObjects.h"
+#include "ProcessorSDefine.h"
+#include "VideoLayerLimit.h"
+
+namespace {
+
+constexpr uint32_t kClassNotServed = 0x80000008u;
+constexpr uint32_t kViewsUnavailable = 0xE0830001u;
+constexpr uint32_t kOffline = 0xE0830000u;
+constexpr uint32_t kNotZClass = 0xE0830003u;
+constexpr uint32_t kNotRedetected = 0xE0831222u;
+
+CFeedstageSource& Src() {
+    return *CFeedstageSource::Get();
+}
+
+SNewSenderCardInfo* ZOf(int index) {
+    return Src().ZRecord(Src().SenderId(index));
+}
+
+bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+bool IsGroup(int code) {
+    return code == 80 || code == 81 || code == 96 || code == 97;
+}
+
+// The four members of a group input, quadrants 1 to 4.
+void Members(int code, int senderType, int out[4]) {
+    const bool shifted = senderType == 44 || senderType == 35;
+    int first = 0;
+    switch (code) {
+        case 80:
+            first = 1;
+            break;
+        case 81:
+            first = 5;
+            break;
+        case 96:
+            first = shifted ? 32 : 34;
+            break;
+        case 97:
+            first = shifted ? 36 : 38;
+            break;
+        default:
+            break;
+    }
+    for (int q = 0; q < 4; ++q) out[q] = first ? first + q : -1;
+}
+
+SZInputCut* FirstCut(SNewSenderCardInfo& z, int code) {
+    for (SZInputCut& c : z.inputCuts)
+        if (c.cutBoard == code) return &c;
+    return nullptr;
+}
+
+const SZEdidEntry* FirstEdid(const SNewSenderCardInfo& z, int code) {
+    for (const SZEdidEntry& e : z.inputEdids)
+        if (e.edidIndex == code) return &e;
+    return nullptr;
+}
+
+const SZInput* FirstInput(const SNewSenderCardInfo& z, int code, bool withSize) {
+    for (const SZInput& e : z.inputs)
+        if (e.inputBoard == code && (!withSize || (e.inputWidth && e.inputHeight))) return &e;
+    return nullptr;
+}
+
+// The joint layout of a group: 2 x 2 tiles of the group's EDID size.
+void DefaultJoint(SNewSenderCardInfo& z, int code, int w, int h) {
+    SZJointGroup& j = z.jointGroups[0];
+    j = SZJointGroup{};
+    j.jointIndex = uint8_t(code);
+    j.jointX = uint16_t(w ? 2 * w : 3840);
+    j.jointY = uint16_t(h ? 2 * h : 2160);
+    j.itemCount = 4;
+    for (int t = 0; t < 4; ++t) {
+        const uint16_t x = uint16_t(t % 2 ? w : 0), y = uint16_t(t / 2 ? h : 0);
+        j.items[t].item0 = uint8_t(t + 1);
+        j.items[t].item1 = 1;
+        const uint16_t words[6] = {x, y, x, y, uint16_t(w), uint16_t(h)};
+        std::copy(words, words + 6, j.items[t].words);
+    }
+}
+
+// Quadrant sizes of a group joined into one bounding rectangle.
+QSize Quadrants(const SNewSenderCardInfo& z, const int members[4], bool& any) {
+    QRect box;
+    any = false;
+    for (const SZInput& e : z.inputs) {
+        if (!e.inputWidth || !e.inputHeight) continue;
+        for (int q = 0; q < 4; ++q) {
+            if (e.inputBoard != members[q]) continue;
+            const int w = e.inputWidth, h = e.inputHeight;
+            box = box.united(QRect(q % 2 ? w : 0, q / 2 ? h : 0, w, h));
+            any = true;
+        }
+    }
+    return box.size();
+}
+
+QSize DviGroupSize(const SNewSenderCardInfo& z, int code) {
+    int members[4];
+    Members(code, 0, members);
+    QSize fallback(-2, -2);
+    for (const SZEdidEntry& e : z.inputEdids) {
+        const bool member = std::find(members, members + 4, int(e.edidIndex)) != members + 4;
+        if (e.edidWidth && e.edidHeight && (member || e.edidIndex == code)) {
+            fallback = QSize(2 * e.edidWidth, 2 * e.edidHeight);
+            break;
+        }
+    }
+    bool any = false;
+    const QSize s = Quadrants(z, members, any);
+    return any ? s : fallback;
+}
+
+QSize SdiGroupSize(const SNewSenderCardInfo& z, int code) {
+    int members[4];
+    Members(code, Src().SenderType(Src().CurSenderIndex()), members);
+    bool any = false;
+    const QSize s = Quadrants(z, members, any);
+    return any ? s : QSize(3840, 2160);
+}
+
+bool EdidOf(const SNewSenderCardInfo& z, int code, SHwEdidInfo& edid) {
+    const int lookup = code == 80 ? 1 : code == 81 ? 5 : code;
+    for (const SZEdidEntry& e : z.inputEdids) {
+        const bool hit = code == 80   ? InRange(e.edidIndex, 1, 4)
+                         : code == 81 ? InRange(e.edidIndex, 5, 8)
+                                      : e.edidIndex == lookup;
+        if (!hit) continue;
+        edid.inputCode = uint32_t(code);
+        edid.width = e.edidWidth;
+        edid.height = e.edidHeight;
+        edid.refreshRate = e.edidRate;
+        edid.standard = e.edidMode;
+        edid.colorFlags = e.edidKind;
+        edid.fractional = e.edidCustom;
+        return true;
+    }
+    return false;
+}
+
+// The Z cut steps shared by both cut readers.
+bool ZCutInfo(SNewSenderCardInfo& z, int index, int code, SSenderVideoAndClipInfo& cut,
+              bool groupsOfJoints, bool always) {
+    if (SZInputCut* c = FirstCut(z, code)) {
+        cut.sourceType = uint8_t(code);
+        cut.bCutOn = c->cutEnabled;
+        cut.cutX = c->cutX;
+        cut.cutY = c->cutY;
+        cut.cutWidth = c->cutWidth;
+        cut.cutHeight = c->cutHeight;
+    } else if (always) {
+        cut.sourceType = uint8_t(code);
+    }
+    if (IsGroup(code)) {
+        int members[4];
+        Members(code, int(z.senderType), members);
+        for (int m : members)
+            if (const SZInput* e = FirstInput(z, m, true)) {
+                cut.signalWidth = uint16_t(2 * e->inputWidth);
+                cut.signalHeight = uint16_t(2 * e->inputHeight);
+                break;
+            }
+    } else if (groupsOfJoints && InRange(code, 104, 107)) {
+        // Only the first four cut entries have a joint layout beside them.
+        for (int k = 0; k < 4; ++k)
+            if (z.inputCuts[k].cutBoard == code) {
+                cut.signalWidth = z.jointGroups[k].jointX;
+                cut.signalHeight = z.jointGroups[k].jointY;
+                break;
+            }
+    } else {
+        for (const SZInput& e : z.inputs)
+            if (e.inputBoard == code) {
+                cut.signalWidth = e.inputWidth;
+                cut.signalHeight = e.inputHeight;
+                cut.bSignal = e.inputValid & 1;
+            }
+    }
+    SHwEdidInfo edid;
+    EdidOf(z, code, edid);
+    if (IsGroup(code)) {
+        DefaultJoint(z, code, edid.width, edid.height);
+        const SZJointGroup& j = z.jointGroups[0];
+        cut.signalWidth = cut.refWidth = j.jointX;
+        cut.signalHeight = cut.refHeight = j.jointY;
+        if (!j.jointX || !j.jointY) {
+            cut.signalWidth = 3840;
+            cut.signalHeight = 2160;
+        }
+    } else if (groupsOfJoints && InRange(code, 104, 107)) {
+        if (!cut.signalWidth || !cut.signalHeight) {
+            cut.signalWidth = 3840;
+            cut.signalHeight = 2160;
+        }
+    } else if (edid.width && edid.height) {
+        cut.refWidth = edid.width;
+        cut.refHeight = edid.height;
+    } else if (cut.signalWidth && cut.signalHeight) {
+        cut.refWidth = cut.signalWidth;
+        cut.refHeight = cut.signalHeight;
+    }
+    if (!cut.refWidth || !cut.refHeight) {
+        cut.refWidth = 1920;
+        cut.refHeight = 1080;
+    }
+    (void)index;
+    return true;
+}
+
+}  // namespace
+
+bool CFeedstageLogic::GetProcessorCutInfo(int index, int slotNum, int sourceIndex,
+                                          unsigned char sourceType, SSenderVideoAndClipInfo& cut) {
+    if (!Src().IsProcessorV()) return false;
+    const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
+    const SVInputEntry* e = v ? FindInput(*v, slotNum, sourceIndex, sourceType) : nullptr;
+    if (!e) return false;
+    cut.sourceType = sourceType;
+    cut.slotNum = slotNum;
+    cut.sourceIndex = sourceIndex;
+    // The engine's processor record keeps no cut of an input: it is off.
+    cut.bCutOn = 0;
+    cut.signalWidth = cut.refWidth = uint16_t(e->width);
+    cut.signalHeight = cut.refHeight = uint16_t(e->height);
+    return true;
+}
+
+bool CFeedstageLogic::GetInputSignalCutInfo(int index, const SSignalPosInfo& pos,
+                                            SSenderVideoAndClipInfo& cut) {
+    if (index < 0 || !Src().IsSenderOnline(index) || Src().IsSenderS()) return false;
+    if (Src().IsProcessorV())
+        return GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
+                                   static_cast<unsigned char>(pos.sourceType), cut);
+    SNewSenderCardInfo* z = ZOf(index);
+    return z && ZCutInfo(*z, index, pos.sourceType & 0xFF, cut, true, true);
+}
+
+bool CFeedstageLogic::GetCutInfo(int index, unsigned char code, SSenderVideoAndClipInfo& cut) {
+    if (Src().IsProcessorV()) return false;
+    SNewSenderCardInfo* z = ZOf(index);
+    return z && ZCutInfo(*z, index, code, cut, false, false);
+}
+
+QSize CFeedstageLogic::GetInputSignalCutSize(int index, const SSignalPosInfo& pos) {
+    if (Src().IsProcessorV()) {
+        SSenderVideoAndClipInfo cut;
+        if (!GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
+                                 static_cast<unsigned char>(pos.sourceType), cut))
+            return QSize(0, 0);
+        return cut.bCutOn ? QSize(cut.cutWidth, cut.cutHeight)
+                          : QSize(cut.signalWidth, cut.signalHeight);
+    }
+    SNewSenderCardInfo* z = ZOf(index);
+    const int code = pos.sourceType;
+    if (!z || code == 0) return QSize(0, 0);
+    QSize size;
+    if (code == 80 || code == 81) {
+        size = DviGroupSize(*z, code);
+        if (size.width() == 0 || size.height() == 0) size = QSize(0, 0);
+    } else if (code == 96 || code == 97) {
+        size = SdiGroupSize(*z, code);
+    } else {
+        const SZInput* e = nullptr;
+        for (const SZInput& in : z->inputs)
+            if (in.inputBoard == code && (in.inputValid & 1)) {
+                e = &in;
+                break;
+            }
+        if (e && e->inputWidth && e->inputHeight) {
+            size = QSize(e->inputWidth, e->inputHeight);
+        } else if (const SZEdidEntry* d = FirstEdid(*z, code)) {
+            size = QSize(d->edidWidth, d->edidHeight);
+        }
+        if (size.width() <= 0 || size.height() <= 0) size = QSize(1920, 1080);
+    }
+    if (const SZInputCut* c = FirstCut(*z, code))
+        if (c->cutEnabled && c->cutWidth && c->cutHeight) return QSize(c->cutWidth, c->cutHeight);
+    return size;
+}
+
+bool CFeedstageLogic::IsInputSignalCutted(int index, const SSignalPosInfo& pos) {
+    if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return false;
+    if (Src().IsProcessorV()) {
+        SSenderVideoAndClipInfo cut;
+        return GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
+                                   static_cast<unsigned char>(pos.sourceType), cut) &&
+               cut.bCutOn;
+    }
+    SNewSenderCardInfo* z = ZOf(index);
+    const SZInputCut* c = z && pos.sourceType ? FirstCut(*z, pos.sourceType) : nullptr;
+    return c && c->cutEnabled;
+}
+
+bool CFeedstageLogic::IsInputSignalReduceToFull(int index, const SSignalPosInfo& pos) {
+    const SNewSenderCardInfo* z = ZOf(index);
+    const SZInput* e = z ? FirstInput(*z, pos.sourceType, false) : nullptr;
+    return e && (e->inputValid & 8);
+}
+
+bool CFeedstageLogic::IsSupportInputSignalCut(int index, const SSignalPosInfo&) {
+    if (Src().IsProcessorV()) {
+        const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
+        return v && v->processorType != 0x2001C;
+    }
+    return Src().IsSupportLayerCut(index);
+}
+
+bool CFeedstageLogic::IsProcessorOpenCut(int index, int slotNum, int sourceIndex, int sourceType) {
+    if (!Src().IsProcessorV()) return true;
+    SSenderVideoAndClipInfo cut;
+    return GetProcessorCutInfo(index, slotNum, sourceIndex, static_cast<unsigned char>(sourceType),
+                               cut) &&
+           cut.bCutOn;
+}
+
+uint32_t CFeedstageLogic::SetSenderCut(int index, SSenderVideoAndClipInfo& cut) {
+    const bool demo = Src().IsDemo();
+    if (!demo && !UpdateInterface()) return kClassNotServed;
+    if (!Src().IsSenderOnline(index)) return kOffline;
+    // The engine's processor view has no cut command.
+    if (Src().IsProcessorV()) return kClassNotServed;
+    unsigned int id = Src().SenderId(index);
+    if (!demo) {
+        if (!m_pProcessorZOP) return kClassNotServed;
+        SZVideoInputClipInfo p;
+        p.input = cut.sourceType;
+        p.selector = cut.bCutOn;
+        p.x = cut.cutX;
+        p.y = cut.cutY;
+        p.width = cut.cutWidth;
+        p.height = cut.cutHeight;
+        const uint32_t rc = m_pProcessorZOP->SetVideoInputClipInfo(&id, 1, p);
+        if (rc) return rc;
+    }
+    if (SNewSenderCardInfo* z = ZOf(index))
+        for (SZInputCut& c : z->inputCuts)
+            if (c.cutBoard == cut.sourceType) {
+                c.cutEnabled = cut.bCutOn;
+                c.cutX = cut.cutX;
+                c.cutY = cut.cutY;
+                c.cutWidth = cut.cutWidth;
+                c.cutHeight = cut.cutHeight;
+            }
+    if (demo) return 0;
+    const uint32_t rc = m_pProcessorZOP->SetCmdBatchFinished(&id, 1);
+    Src().SaveParamToSenders(&id, 1);
+    return rc;
+}
+
+uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
+    if (detectFirst && !Src().DetectOneSender(index)) return kNotRedetected;
+    if (!Src().IsSenderZ()) return kNotZClass;
+    if (!UpdateInterface()) return kViewsUnavailable;
+    SNewSenderCardInfo* z = ZOf(index);
+    if (!z) return kClassNotServed;
+    const bool demo = Src().IsDemo();
+    unsigned int id = Src().SenderId(index);
+    bool changed = false;
+    for (SZInputCut& c : z->inputCuts) {
+        if (c.cutEnabled != 1) continue;
+        const int code = c.cutBoard;
+        if (code == 0 || InRange(code, 32, 41) || code == 65 || code == 66) continue;
+        QSize size;
+        if (code == 80) {
+            // Members 1 to 4 sit top-left, top-right, bottom-left, bottom-right.
+            int w[4] = {}, h[4] = {};
+            bool any = false;
+            for (int m = 0; m < 4; ++m)
+                if (const SZInput* e = FirstInput(*z, m + 1, false)) {
+                    w[m] = e->inputWidth;
+                    h[m] = e->inputHeight;
+                    any = true;
+                }
+            size = QSize(std::max(w[0] + w[1], w[2] + w[3]), std::max(h[0] + h[2], h[1] + h[3]));
+            if (!any || size.width() <= 0 || size.height() <= 0) {
+                const SZEdidEntry* d = FirstEdid(*z, 1);
+                if (!d) return kClassNotServed;
+                size = QSize(2 * d->edidWidth, 2 * d->edidHeight);
+            }
+            const SZJointGroup& j = z->jointGroups[0];
+            if (j.jointIndex != 80 || j.jointX != size.width() || j.jointY != size.height())
+                SetjointOffset(index, size);
+        } else if (const SZInput* e = FirstInput(*z, code, true)) {
+            size = QSize(e->inputWidth, e->inputHeight);
+        } else if (const SZEdidEntry* d = FirstEdid(*z, code)) {
+            size = QSize(d->edidWidth, d->edidHeight);
+        } else {
+            return kClassNotServed;
+        }
+        if (size.width() >= c.cutX + c.cutWidth && size.height() >= c.cutY + c.cutHeight) continue;
+        if (!demo && m_pProcessorZOP) {
+            SZVideoInputClipInfo p;
+            p.input = uint8_t(code);
+            const uint32_t rc = m_pProcessorZOP->SetVideoInputClipInfo(&id, 1, p);
+            if (rc) return rc;
+        }
+        c.cutEnabled = 0;
+        c.cutX = c.cutY = c.cutWidth = c.cutHeight = 0;
+        changed = true;
+    }
+    return changed ? 0 : 1;
+}
+
+uint32_t CFeedstageLogic::SetjointOffset(int index, QSize size) {
+    if (!UpdateInterface()) return kViewsUnavailable;
+    if (Src().IsProcessorV()) return 0;
+    const uint16_t w = uint16_t(size.width()), h = uint16_t(size.height());
+    SZVideoJointOffset r;
+    r.jointIndex = 80;
+    r.jointX = uint16_t(2 * w);
+    r.jointY = uint16_t(2 * h);
+    r.itemCount = 4;
+    for (int t = 0; t < 4; ++t) {
+        r.items[t].lead[0] = uint8_t(t + 1);
+        r.items[t].lead[1] = 1;
+        const uint16_t words[6] = {0, 0, uint16_t(t % 2 ? w : 0), uint16_t(t / 2 ? h : 0), w, h};
+        std::copy(words, words + 6, r.items[t].values);
+    }
+    unsigned int id = Src().SenderId(index);
+    if (!Src().IsDemo() && m_pProcessorZOP) {
+        const uint32_t rc = m_pProcessorZOP->SetVideoJointOffset(&id, 1, r);
+        if (rc) return rc;
+    }
+    SNewSenderCardInfo* z = ZOf(index);
+    if (!z) return kNotRedetected;
+    SZJointGroup& j = z->jointGroups[0];
+    j.jointIndex = r.jointIndex;
+    j.jointX = r.jointX;
+    j.jointY = r.jointY;
+    j.itemCount = r.itemCount;
+    for (int t = 0; t < 4; ++t) {
+        j.items[t].item0 = r.items[t].lead[0];
+        j.items[t].item1 = r.items[t].lead[1];
+        std::copy(r.items[t].values, r.items[t].values + 6, j.items[t].words);
+    }
+    return 0;
+}
+
+// ----------------------------------------------------------------- EDID
+
+bool CFeedstageLogic::GetInputSignalEDIDInfo(int index, const SSignalPosInfo& pos,
+                                             SHwEdidInfo& edid) {
+    if (index < 0 || !Src().IsSenderOnline(index)) return false;
+    // The engine's processor record keeps no EDID of an input.
+    if (Src().IsProcessorV()) return false;
+    const SNewSenderCardInfo* z = ZOf(index);
+    if (!z) {
+        const SSenderCardInfo* s = Src().SRecord(index);
+        if (!s) return false;
+        edid.width = s->inputWidth;
+        edid.height = s->inputHeight;
+        edid.refreshRate = s->vSync ? uint32_t(std::lround(125000000.0 / s->vSync)) : 60;
+        return true;
+    }
+    const int code = pos.sourceType;
+    const int type = int(z->senderType);
+    if (type == 8 || type == 12 || type == 21 || type == 54) {
+        const SZInput& first = z->inputs[0];
+        if (code == first.inputBoard || (code == 80 && InRange(first.inputBoard, 1, 4)) ||
+            (code == 81 && InRange(first.inputBoard, 5, 8))) {
+            edid.inputCode = uint32_t(code);
+            edid.width = first.inputWidth;
+            edid.height = first.inputHeight;
+            edid.refreshRate = uint32_t(std::max(0.0f, first.frameRate));
+            return true;
+        }
+    }
+    return EdidOf(*z, code, edid);
+}
+
+bool CFeedstageLogic::IsSupportInputSignalSetEdid(int, const SSignalPosInfo& pos) {
+    const int c = pos.sourceType;
+    if (Src().IsProcessorV())
+        return !InRange(c, 18, 38) || (c != 18 && c != 34 && c != 37 && c != 38);
+    return !(c == 0 || InRange(c, 32, 47) || InRange(c, 64, 66) || InRange(c, 96, 112) ||
+             c == 194 || c == 195);
+}
+
+bool CFeedstageLogic::IsSupportDPEdidExpand(int index, unsigned char code) {
+    if (Src().IsDemo()) return false;
+    if (Src().IsProcessorV()) {
+        const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
+        if (!v || code != 33) return false;
+        const int t = v->processorType;
+        return (t == 0x20005 || t == 0x20009 || t == 0x2000A || t == 0x20013 || t == 0x2001F) &&
+               v->bDpEdidExpand;
+    }
+    const SNewSenderCardInfo* z = ZOf(index);
+    static const int kTypes[] = {17, 27, 35, 46, 51, 53, 62, 66, 68, 69, 73};
+    if (!z || !InRange(code, 48, 55) ||
+        std::find(std::begin(kTypes), std::end(kTypes), int(z->senderType)) == std::end(kTypes))
+        return false;
+    // The sender-wide flag: any input reporting DP expansion.
+    const SZInput* e = FirstInput(*z, code, false);
+    return e && e->dpEdidExpand;
+}
+
+bool CFeedstageLogic::IsSupportHDMIEdidExpand(int index, unsigned char code) {
+    if (Src().IsDemo()) return false;
+    if (Src().IsProcessorV()) {
+        const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
+        if (!v || code != 32) return false;
+        const int t = v->processorType;
+        return (t == 0x20005 || t == 0x20009 || t == 0x2000A || t == 0x20013 || t == 0x20017 ||
+                t == 0x2001F) &&
+               v->bHdmiEdidExpand;
+    }
+    const SNewSenderCardInfo* z = ZOf(index);
+    static const int kTypes[] = {17, 27, 35, 46, 51, 53, 62, 66, 68, 69};
+    if (!z || !InRange(code, 16, 23) ||
+        std::find(std::begin(kTypes), std::end(kTypes), int(z->senderType)) == std::end(kTypes))
+        return false;
+    const SZInput* e = FirstInput(*z, code, false);
+    return e && e->hdmiEdidExpand;
+}
+
+bool CFeedstageLogic::CheckSuccessOldSenderSetEdid(int index, int width, int height, bool& ok) {
+    if (Src().IsProcessorV()) return false;
+    const SSenderCardInfo* s = Src().SRecord(index);
+    if (!s) return false;
+    ok = width == s->inputWidth && height == s->inputHeight;
+    return true;
+}
+
+uint32_t CFeedstageLogic::SetEdidInfo(int index, int code, const SHwEdidInfo& edid) {
+    const bool demo = Src().IsDemo();
+    if (!demo && !UpdateInterface()) return kViewsUnavailable;
+    if (Src().IsProcessorV() || !Src().IsSenderOnline(index)) return kClassNotServed;
+    // S-family senders take a built EDID block, which this library cannot make.
+    if (Src().IsSenderS()) return kClassNotServed;
+    unsigned int id = Src().SenderId(index);
+    if (!demo) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        SZEDIDParam p;
+        p.inputIndex = uint8_t(code);
+        p.kind = uint8_t(edid.refreshRate);
+        p.width = edid.width;
+        p.height = edid.height;
+        for (int b = 0; b < 6; ++b) p.rates[b] = (edid.colorFlags >> (b + 1)) & 1;
+        p.mode = edid.fractional;
+        p.standardFormat = edid.connectPC != 0;
+        p.last = edid.standard != 0;
+        uint32_t rc = 0;
+        if (code == 80 || code == 81) {
+            // A failed input stops the group and is what the caller hears.
+            for (int m = code == 80 ? 1 : 5, end = m + 4; m < end && rc == 0; ++m) {
+                p.inputIndex = uint8_t(m);
+                rc = m_pProcessorZOP->SetEDIDParam(&id, 1, p);
+            }
+            if (rc == 0) rc = SetjointOffset(index, QSize(edid.width, edid.height));
+        } else if (code != 96 && code != 97) {
+            rc = m_pProcessorZOP->SetEDIDParam(&id, 1, p);
+        }
+        if (rc) return rc;
+        m_pProcessorZOP->SetCmdBatchFinished(&id, 1);
+        SZSaveSettingsParam save;
+        save.flag1 = true;
+        if (const uint32_t s = m_pProcessorZOP->SaveSettings(&id, 1, save)) return s;
+    }
+    SNewSenderCardInfo* z = ZOf(index);
+    if (!z) return kNotRedetected;
+    for (int k = 0; k < ZRec::kInputs; ++k) {
+        const int n = z->inputs[k].inputBoard;
+        const bool in = code == 80 ? InRange(n, 1, 4) : code == 81 ? InRange(n, 5, 8) : n == code;
+        if (!in) continue;
+        z->inputs[k].inputWidth = edid.width;
+        z->inputs[k].inputHeight = edid.height;
+        z->inputs[k].frameRate = float(edid.refreshRate);
+        SZEdidEntry& e = z->inputEdids[k];
+        e.edidIndex = uint8_t(n);
+        e.edidRate = uint8_t(edid.refreshRate);
+        e.edidMode = edid.standard;
+        e.edidWidth = edid.width;
+        e.edidHeight = edid.height;
+        e.edidKind = edid.colorFlags;
+        e.edidCustom = edid.fractional;
+    }
+    return 0;
+}
+
+// --------------------------------------------------------------- layers
+
+QRect CFeedstageLogic::GetKeepRatioWHRect(int index, int layer, QRect rect, EKeepRatioWH mode) {
+    if (!Src().IsSenderOnline(index)) return rect;
+    CVideoLayerLimit::SetSenderIndex(index);
+    SSignalPosInfo pos;
+    if (const SNewSenderCardInfo* z = ZOf(index)) {
+        if (layer >= 0 && layer < 32) pos.sourceType = z->layers[layer].layerSource;
+    } else if (const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index))) {
+        const SVScreenGroupInfo* g = v->CurGroup();
+        if (g && layer >= 0 && layer < std::min(g->layerCount, kVMaxGroupLayers)) {
+            pos.slotNumber = g->layers[layer].slotNumber;
+            pos.boardIndex = g->layers[layer].boardIndex;
+            pos.sourceType = g->layers[layer].inputNumber;
+            pos.sourceIndex = g->layers[layer].sourceIndex;
+        }
+    }
+    SHwEdidInfo edid;
+    double iw = 1920, ih = 1080;
+    if (GetInputSignalEDIDInfo(index, pos, edid) && edid.width && edid.height) {
+        iw = edid.width;
+        ih = edid.height;
+    }
+    SSenderVideoAndClipInfo cut;
+    GetCutInfo(index, static_cast<unsigned char>(pos.sourceType), cut);
+    GetInputSignalCutInfo(index, pos, cut);
+    if (cut.bCutOn && cut.cutWidth && cut.cutHeight) {
+        iw = cut.cutWidth;
+        ih = cut.cutHeight;
+    }
+    const double r = iw / ih;
+    const int W = rect.width(), H = rect.height();
+    auto round = [](double v) { return int(v + 0.5); };
+    const int wH = round(H * r), hW = round(W / r);
+    const QSize wMin(64, round(64 / r)), hMin(round(64 * r), 64);
+    QSize n;
+    if (mode == enKeepTopLeftWidth) {
+        n = QSize(W, hW);
+        if (hW <= H && hW < 64)
+            n = hMin;
+        else if (wH <= W && wH < 64)
+            n = wMin;
+    } else if (mode == enKeepTopLeftHeight) {
+        n = QSize(wH, H);
+        if (wH <= W && wH < 64)
+            n = wMin;
+        else if (hW <= H && hW < 64)
+            n = hMin;
+    } else if (hW <= H && hW >= 64) {
+        n = QSize(W, hW);
+    } else if (wH <= W && wH >= 64) {
+        n = QSize(wH, H);
+    } else if (hW <= H) {
+        n = hMin;
+    } else if (wH <= W) {
+        n = wMin;
+    } else {
+        return rect;
+    }
+    QRect out = rect;
+    switch (mode) {
+        case enKeepTopLeft:
+        case enKeepTopLeftWidth:
+        case enKeepTopLeftHeight:
+            out.setRight(rect.left() + n.width() - 1);
+            out.setBottom(rect.top() + n.height() - 1);
+            break;
+        case enKeepTopRight:
+            out.setLeft(rect.right() + 1 - n.width());
+            out.setBottom(rect.top() + n.height() - 1);
+            break;
+        case enKeepBottomRight:
+            out.setLeft(rect.right() + 1 - n.width());
+            out.setTop(rect.bottom() + 1 - n.height());
+            break;
+        default:
+            return rect;
+    }
+    return out;
+}

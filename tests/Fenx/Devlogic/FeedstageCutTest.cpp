@@ -1,0 +1,253 @@
+// Input cuts, group inputs, EDID sends and kept aspect ratios of Z-family
+// senders, against a fake of the cached record and a recording Z view.
+#include <gtest/gtest.h>
+
+#include "DevlogicGlobal.h"
+#include "FakeEngine.h"
+#include "FeedstageFakes.h"
+#include "FeedstageLogic.h"
+#include "VideoLayerLimit.h"
+
+namespace {
+
+using devlogictest::CFakeDeviceManager;
+using devlogictest::CFakeDeviceSet;
+using devlogictest::CRecordingZOP;
+
+// Records what the logic sends; one EDID input can be made to fail.
+struct CSendingZOP : CRecordingZOP {
+    std::vector<int> edidInputs;
+    std::vector<SZVideoInputClipInfo> clips;
+    int failInput = -1;
+    int joints = 0;
+    uint32_t SetEDIDParam(unsigned int*, int, SZEDIDParam& p) override {
+        edidInputs.push_back(p.inputIndex);
+        return p.inputIndex == failInput ? 0xE0830999u : 0;
+    }
+    uint32_t SetVideoInputClipInfo(unsigned int*, int, SZVideoInputClipInfo& p) override {
+        clips.push_back(p);
+        return 0;
+    }
+    uint32_t SetVideoJointOffset(unsigned int*, int, SZVideoJointOffset&) override {
+        ++joints;
+        return 0;
+    }
+};
+
+void Sized(SNewSenderCardInfo& r, int k, uint8_t number, uint16_t w, uint16_t h) {
+    ZInput(r, k, number);
+    r.inputs[k].inputWidth = w;
+    r.inputs[k].inputHeight = h;
+}
+
+class FeedstageCutTest : public ::testing::Test {
+protected:
+    CFakeFeedstageSource src;
+    CFeedstageLogic logic;
+    IFeedstageLogic& face = logic;
+    CFakeDeviceManager manager;
+    CSendingZOP zop;
+    void SetUp() override {
+        src.prcClass = 2;
+        src.manager = &manager;
+        CFakeDeviceSet& set = manager.AddSet();
+        set.prc.prcClass = 2;
+        set.op.prc.zop = &zop;
+    }
+    QSize CutSize(int index, int code) {
+        SSignalPosInfo pos;
+        pos.sourceType = code;
+        return face.GetInputSignalCutSize(index, pos);
+    }
+};
+
+TEST_F(FeedstageCutTest, DviGroupMeasuresItsQuadrants) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    for (int m = 0; m < 4; ++m) Sized(r, m, uint8_t(m + 1), 960, 540);
+    EXPECT_EQ(CutSize(0, 80), QSize(1920, 1080));
+    for (int m = 1; m < 4; ++m) r.inputs[m].inputBoard = 0;
+    EXPECT_EQ(CutSize(0, 80), QSize(960, 540));
+    r.inputs[0].inputBoard = 0;
+    EXPECT_EQ(CutSize(0, 80), QSize(-2, -2));  // no member and no EDID entry
+    r.inputEdids[0].edidIndex = 2;
+    r.inputEdids[0].edidWidth = 1280;
+    r.inputEdids[0].edidHeight = 720;
+    EXPECT_EQ(CutSize(0, 80), QSize(2560, 1440));
+}
+
+TEST_F(FeedstageCutTest, SdiGroupMembersFollowTheModel) {
+    src.Z(0, 44);  // Corvellin: SDI group 96 is inputs 32 to 35
+    src.types[0] = 44;
+    src.current = 0;
+    SNewSenderCardInfo& r = *src.ZRecord(100);
+    EXPECT_EQ(CutSize(0, 96), QSize(3840, 2160));
+    Sized(r, 0, 32, 1920, 1080);
+    Sized(r, 1, 35, 1920, 1080);
+    EXPECT_EQ(CutSize(0, 96), QSize(3840, 2160));  // quadrants 1 and 4
+    r.inputs[1].inputBoard = 34;
+    EXPECT_EQ(CutSize(0, 96), QSize(1920, 2160));  // quadrants 1 and 3
+}
+
+TEST_F(FeedstageCutTest, CutSizeFollowsASwitchedOnCut) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    Sized(r, 0, 0x10, 1920, 1080);
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 800, 600};
+    EXPECT_EQ(CutSize(0, 0x10), QSize(800, 600));
+    SSignalPosInfo pos;
+    pos.sourceType = 0x10;
+    EXPECT_TRUE(face.IsInputSignalCutted(0, pos));
+    r.inputCuts[0].cutEnabled = 0;
+    EXPECT_EQ(CutSize(0, 0x10), QSize(1920, 1080));
+    EXPECT_EQ(CutSize(0, 0x11), QSize(1920, 1080));       // nothing known: one HD picture
+    EXPECT_TRUE(face.IsProcessorOpenCut(0, 0, 0, 0x10));  // not a processor set
+}
+
+TEST_F(FeedstageCutTest, CutsThatNoLongerFitAreSwitchedOff) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    Sized(r, 0, 0x01, 1280, 720);
+    r.inputCuts[0] = {0x01, 1, 0, 0, 0, 1920, 1080};
+    r.inputCuts[1] = {0x20, 1, 0, 0, 0, 9999, 9999};  // SDI cuts are left alone
+    EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 0u);
+    ASSERT_EQ(zop.clips.size(), 1u);
+    EXPECT_EQ(zop.clips[0].input, 0x01);
+    EXPECT_EQ(zop.clips[0].selector, 0);
+    EXPECT_EQ(r.inputCuts[0].cutEnabled, 0);
+    EXPECT_EQ(r.inputCuts[0].cutWidth, 0);
+    EXPECT_EQ(r.inputCuts[1].cutEnabled, 1);
+    EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 1u);  // nothing left to change
+    src.prcClass = 4;
+    EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 0xE0830003u);
+}
+
+// Members 1 and 2 side by side: 3840 x 1080. Read by columns and diagonals
+// the group would measure 1920 x 2160 and lose a cut that fits.
+TEST_F(FeedstageCutTest, DviGroupCutIsMeasuredAsItsQuadrants) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    Sized(r, 0, 0x01, 1920, 1080);
+    Sized(r, 1, 0x02, 1920, 1080);
+    r.inputCuts[0] = {80, 1, 0, 0, 0, 3000, 1000};
+    EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 1u);
+    EXPECT_EQ(r.inputCuts[0].cutEnabled, 1);
+    EXPECT_EQ(r.jointGroups[0].jointIndex, 80);  // the joint layout follows the size
+    EXPECT_EQ(zop.joints, 1);
+    EXPECT_TRUE(zop.clips.empty());
+}
+
+TEST_F(FeedstageCutTest, GroupEdidGoesToEachMember) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    for (int m = 0; m < 8; ++m) Sized(r, m, uint8_t(m + 1), 1920, 1080);
+    SHwEdidInfo edid;
+    edid.width = 1280;
+    edid.height = 720;
+    edid.refreshRate = 50;
+    EXPECT_EQ(face.SetEdidInfo(0, 80, edid), 0u);
+    EXPECT_EQ(zop.edidInputs, (std::vector<int>{1, 2, 3, 4}));
+    zop.edidInputs.clear();
+    EXPECT_EQ(face.SetEdidInfo(0, 81, edid), 0u);
+    EXPECT_EQ(zop.edidInputs, (std::vector<int>{5, 6, 7, 8}));
+    for (int m = 0; m < 8; ++m) {
+        EXPECT_EQ(r.inputs[m].inputWidth, 1280) << m;
+        EXPECT_EQ(r.inputEdids[m].edidWidth, 1280) << m;
+        EXPECT_EQ(r.inputEdids[m].edidRate, 50) << m;
+    }
+}
+
+// A member that refuses the EDID stops the group and its code is the answer,
+// not the joint layout's.
+TEST_F(FeedstageCutTest, FailedGroupMemberIsReported) {
+    src.Z(0, 27);
+    zop.failInput = 2;
+    SHwEdidInfo edid;
+    edid.width = 1920;
+    edid.height = 1080;
+    EXPECT_EQ(face.SetEdidInfo(0, 80, edid), 0xE0830999u);
+    EXPECT_EQ(zop.edidInputs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(zop.joints, 0);
+}
+
+TEST_F(FeedstageCutTest, DemoEdidChangesOnlyTheCache) {
+    src.demo = true;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    Sized(r, 3, 0x10, 1920, 1080);
+    SHwEdidInfo edid;
+    edid.width = 3840;
+    edid.height = 2160;
+    edid.refreshRate = 30;
+    EXPECT_EQ(face.SetEdidInfo(0, 0x10, edid), 0u);
+    EXPECT_TRUE(zop.edidInputs.empty());
+    EXPECT_EQ(manager.locks, 0);
+    EXPECT_EQ(r.inputs[3].inputWidth, 3840);
+    EXPECT_EQ(r.inputEdids[3].edidIndex, 0x10);
+    EXPECT_EQ(r.inputEdids[3].edidHeight, 2160);
+}
+
+TEST_F(FeedstageCutTest, KeepRatioRectangles) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.layers[0].layerSource = 0x10;
+    r.inputEdids[0] = SZEdidEntry{};
+    r.inputEdids[0].edidIndex = 0x10;
+    r.inputEdids[0].edidWidth = 1920;
+    r.inputEdids[0].edidHeight = 1080;
+    const QRect rect(QPoint(0, 0), QPoint(959, 999));
+    const struct {
+        EKeepRatioWH mode;
+        QRect expected;
+    } cases[] = {
+        {enKeepTopLeftWidth, QRect(0, 0, 960, 540)},
+        {enKeepTopLeftHeight, QRect(0, 0, 1778, 1000)},
+        {enKeepBottomRight, QRect(QPoint(0, 460), QPoint(959, 999))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(face.GetKeepRatioWHRect(0, 0, rect, c.mode), c.expected) << int(c.mode);
+    src.offline = {0};
+    EXPECT_EQ(face.GetKeepRatioWHRect(0, 0, rect, enKeepTopLeftWidth), rect);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeedstageCutTest, SenderCutGoesOutAndIntoTheCache) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.inputCuts[2] = {0x10, 0, 0, 0, 0, 0, 0};
+    SSenderVideoAndClipInfo cut;
+    cut.sourceType = 0x10;
+    cut.bCutOn = 1;
+    cut.cutX = 8;
+    cut.cutWidth = 640;
+    cut.cutHeight = 480;
+    EXPECT_EQ(face.SetSenderCut(0, cut), 0u);
+    ASSERT_EQ(zop.clips.size(), 1u);
+    EXPECT_EQ(zop.clips[0].input, 0x10);
+    EXPECT_EQ(zop.clips[0].selector, 1);
+    EXPECT_EQ(zop.clips[0].x, 8);
+    EXPECT_EQ(r.inputCuts[2].cutEnabled, 1);
+    EXPECT_EQ(r.inputCuts[2].cutWidth, 640);
+    src.offline = {0};
+    EXPECT_EQ(face.SetSenderCut(0, cut), 0xE0830000u);
+    src.offline.clear();
+    src.demo = true;
+    cut.cutWidth = 320;
+    EXPECT_EQ(face.SetSenderCut(0, cut), 0u);
+    EXPECT_EQ(zop.clips.size(), 1u);  // nothing sent in demo mode
+    EXPECT_EQ(r.inputCuts[2].cutWidth, 320);
+}
+
+TEST_F(FeedstageCutTest, KeptRatioMinimumWidthFollowsTheCut) {
+    CFeedstageLogic* before = g_pFeedstageLogic;
+    g_pFeedstageLogic = &logic;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 3840, 1080};
+    CVideoLayerLimit::SetSenderType(27, false, false, false, 0);
+    SSenderOutVideoInfo layer;
+    layer.inputNumber = 0x10;
+    layer.bKeepWH = 1;
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 3840 * 64 / 1080);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 64);
+    layer.bKeepWH = 0;
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 64);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(nullptr), 64);
+    g_pFeedstageLogic = before;
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// A stand-in for what the video-source logic reads of the library: class,
+// online senders, model codes and cached records, set per test.
+#include <map>
+#include <memory>
+#include <set>
+
+#include "FeedstageSource.h"
+#include "HwProcessorVInfo.h"
+#include "ProcessorZDefine.h"
+
+class CFakeFeedstageSource : public CFeedstageSource {
+public:
+    bool demo = false;
+    int prcClass = 2;
+    int senders = 3;
+    int current = 0;
+    std::set<int> offline;
+    std::map<int, int> types;  // by index
+    std::map<unsigned, std::unique_ptr<SNewSenderCardInfo>> z;
+    std::unique_ptr<SProcessorVInfo> v;
+    IDeviceManager* manager = nullptr;
+
+    CFakeFeedstageSource() { Set(this); }
+    ~CFakeFeedstageSource() override { Set(nullptr); }
+
+    // A zeroed Z record of a model for the sender at an index.
+    SNewSenderCardInfo& Z(int index, int type) {
+        auto& r = z[SenderId(index)];
+        r.reset(new SNewSenderCardInfo());
+        r->senderType = uint32_t(type);
+        types[index] = type;
+        return *r;
+    }
+
+    bool IsDemo() override { return demo; }
+    bool IsSenderS() override { return !demo && prcClass == 1; }
+    bool IsSenderZ() override { return prcClass == 2; }
+    bool IsProcessorV() override { return prcClass == 4; }
+    bool IsSenderOnline(int i) override { return i >= 0 && i < senders && !offline.count(i); }
+    int SenderType(int i) override { return types.count(i) ? types[i] : -1; }
+    QString SenderTypeName(int) override { return QString(); }
+    bool Sender3DEnabled(int) override { return false; }
+    uint8_t OutputColorDepth(int) override { return 0; }
+    bool Is5GNetPort(int) override { return false; }
+    int FirstOnlineIndex() override { return current; }
+    bool IsSupportBalanceSettings(int, int) override { return false; }
+    unsigned int SenderId(int i) override { return unsigned(100 + i); }
+    unsigned int ZRecordId(int i) override { return SenderId(i); }
+    SNewSenderCardInfo* ZRecord(unsigned int id) override {
+        auto it = z.find(id);
+        return it == z.end() ? nullptr : it->second.get();
+    }
+    SProcessorVInfo* VRecord(unsigned int) override { return v.get(); }
+    SSenderCardInfo* SRecord(int) override { return nullptr; }
+    int SenderCount() override { return senders; }
+    int CurSenderIndex() override { return current; }
+    CSender* ProjectSender(int) override { return nullptr; }
+    IDeviceManager* DeviceManager() override { return manager; }
+};
+
+// One input entry of a Z record: its number and whether a signal is present.
+inline void ZInput(SNewSenderCardInfo& r, int k, uint8_t number, bool signal = true) {
+    r.inputs[k].inputBoard = number;
+    r.inputs[k].inputValid = signal ? 1 : 0;
+}
+
+inline void ZBoard(SNewSenderCardInfo& r, int k, uint16_t type,
+                   std::initializer_list<uint8_t> inputs) {
+    r.subBoards[k].boardType = type;
+    r.subBoards[k].boardSignal = uint8_t(inputs.size());
+    int j = 0;
+    for (uint8_t c : inputs) r.subBoards[k].boardInputs[j++] = c;
+    r.subBoardCount = uint16_t(std::max<int>(r.subBoardCount, k + 1));
+}

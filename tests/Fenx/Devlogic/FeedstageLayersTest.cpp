@@ -1,0 +1,152 @@
+// Layers of the cached records and the admission of inputs to layers.
+#include <gtest/gtest.h>
+
+#include "FeedstageFakes.h"
+#include "FeedstageLogic.h"
+#include "VideoLayerLimit.h"
+
+namespace {
+
+void ZLayer(SNewSenderCardInfo& r, int k, uint8_t input, uint16_t w = 100, uint16_t h = 100) {
+    r.layers[k].layerSource = input;
+    r.layers[k].layerWidth = w;
+    r.layers[k].layerHeight = h;
+}
+
+class FeedstageLayersTest : public ::testing::Test {
+protected:
+    CFakeFeedstageSource src;
+    CFeedstageLogic logic;
+    IFeedstageLogic& face = logic;
+    SSignalPosInfo Input(int v, int board = 0) {
+        SSignalPosInfo p;
+        p.sourceType = v;
+        p.boardIndex = board;
+        return p;
+    }
+};
+
+TEST_F(FeedstageLayersTest, LayerCountStopsAtTheFirstEmptyEntry) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZLayer(r, 0, 1);
+    ZLayer(r, 1, 2);
+    ZLayer(r, 3, 3);  // behind the empty entry 2
+    EXPECT_EQ(face.GetLayerCount(0), 2);
+    SHwSenderLayer l;
+    EXPECT_TRUE(face.GetLayerInfo(0, 1, l));
+    EXPECT_EQ(l.inputNumber, 2);
+    EXPECT_FALSE(face.GetLayerInfo(0, 3, l));
+    EXPECT_EQ(face.GetValidSignalLayerCount(0, nullptr), 3);
+}
+
+TEST_F(FeedstageLayersTest, InputPairRuleOfRammoren) {
+    SNewSenderCardInfo& r = src.Z(0, 66);
+    ZBoard(r, 0, 0x60, {1, 2, 3, 4, 5, 16});  // boards allow six layers
+    const struct {
+        std::vector<int> layers;
+        int input;
+        bool admitted;
+    } cases[] = {
+        {{16, 48}, 1, false},        {{1, 16}, 2, true},           {{1, 16}, 48, false},
+        {{1, 2, 3, 4, 16}, 5, true}, {{1, 2, 3, 4, 48}, 5, false},
+    };
+    for (const auto& c : cases) {
+        for (auto& l : r.layers) l = SZLayer{};
+        for (size_t i = 0; i < c.layers.size(); ++i) ZLayer(r, int(i), uint8_t(c.layers[i]));
+        EXPECT_EQ(face.IsSupportInputSignalAddToNewLayer(0, Input(c.input), false), c.admitted)
+            << c.layers.size() << " layers, input " << c.input;
+    }
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(0), false));
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(0xFF), false));
+}
+
+TEST_F(FeedstageLayersTest, BoardInputRuleCountsTheBoardsInputs) {
+    SNewSenderCardInfo& r = src.Z(0, 26);  // Jorrimac: board 1 from the input list
+    const uint8_t inputs[] = {0x20, 0x21, 1, 2, 3, 4};
+    for (int k = 0; k < 6; ++k) ZInput(r, k, inputs[k]);
+    ZLayer(r, 0, 1);
+    ZLayer(r, 1, 2);
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(3, 1), false));
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(9, 1), false));
+    ZLayer(r, 2, 3);
+    ZLayer(r, 3, 4);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(3, 1), false));
+}
+
+// Scaler bandwidth: 32 bits a pixel at 60 Hz for the layer and, once per
+// input, for its signal.
+TEST_F(FeedstageLayersTest, BandwidthCountsEachSignalOnce) {
+    src.prcClass = 4;
+    src.types[0] = 0x20009;
+    src.v.reset(new SProcessorVInfo());
+    SProcessorVInfo& v = *src.v;
+    v.maxLayerCount = 8;
+    v.groups.resize(1);
+    SBoardInfo& b = v.boards[0];
+    b.boardClass = 4;
+    b.inputs.resize(2);
+    for (int i = 0; i < 2; ++i) {
+        b.inputs[size_t(i)].slotNum = 1;
+        b.inputs[size_t(i)].sourceIndex = i;
+        b.inputs[size_t(i)].signalType = 16;
+        b.inputs[size_t(i)].present = 1;
+    }
+    b.inputs[0].width = 4096;  // the signal's size is the layer's too
+    b.inputs[0].height = 2160;
+    b.inputs[1].width = 8192;
+    b.inputs[1].height = 4096;
+    SSignalPosInfo first;
+    first.slotNumber = 1;
+    first.sourceType = 16;
+    SSignalPosInfo second = first;
+    second.sourceIndex = 1;
+    // 4096 x 2160 x 32 x 60 = 16,986,931,200 a term.
+    const auto layerOf = [&](int k, int sourceIndex) {
+        SVLayerEntry& l = v.groups[0].layers[k];
+        l.slotNumber = 1;
+        l.sourceIndex = sourceIndex;
+        l.inputNumber = 16;
+        l.width = l.height = 100;
+        v.groups[0].layerCount = k + 1;
+    };
+    // Empty output: 2 terms, 33.97e9.
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, first, true));
+    // One layer of it shown: 2 terms plus one more layer term, 50.96e9.
+    layerOf(0, 0);
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, first, true));
+    // The other input needs 2 x 64.4e9 on its own.
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, second, true));
+    // Two layers shown: 50.96e9, and a third term passes the budget.
+    layerOf(1, 0);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, first, true));
+    // Changing one of the two layers to the same input leaves 50.96e9.
+    EXPECT_TRUE(face.IsSupportInputSignalChangeTo(0, first, first));
+}
+
+TEST_F(FeedstageLayersTest, VerrandelOldMainBoardMoves) {
+    SNewSenderCardInfo& r = src.Z(0, 17);
+    ZLayer(r, 0, 1);
+    ZLayer(r, 1, 5);
+    ZLayer(r, 2, 9);
+    EXPECT_TRUE(face.IsSupportLayerMoveTop(0, 1));
+    EXPECT_FALSE(face.IsSupportLayerMoveTop(0, 0));
+    EXPECT_FALSE(face.IsSupportLayerMoveTop(0, 2));
+    for (int layer = 0; layer < 3; ++layer) EXPECT_FALSE(face.IsSupportLayerMoveBottom(0, layer));
+    r.newMainBoard = true;
+    EXPECT_TRUE(face.IsSupportLayerMoveBottom(0, 1));
+}
+
+TEST_F(FeedstageLayersTest, VerrandelEvenLimitByLayerCount) {
+    SNewSenderCardInfo& r = src.Z(0, 17);
+    ZLayer(r, 0, 5);
+    ZLayer(r, 1, 9);
+    ZInput(r, 0, 5);
+    ZInput(r, 1, 9);
+    ZInput(r, 2, 1);
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(9), true));
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(5), true));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(5), false));
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(9), false));
+}
+
+}  // namespace

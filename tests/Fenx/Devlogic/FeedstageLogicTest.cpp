@@ -1,0 +1,342 @@
+// The video-source logic's frame, inputs, boards and names against a fake
+// of the cached records and the recording engine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DevlogicGlobal.h"
+#include "FakeEngine.h"
+#include "FeedstageData.h"
+#include "FeedstageFakes.h"
+#include "FeedstageLogic.h"
+#include "VideoLayerLimit.h"
+
+namespace {
+
+using devlogictest::CFakeDeviceManager;
+using devlogictest::CFakeDeviceSet;
+
+class FeedstageLogicTest : public ::testing::Test {
+protected:
+    CFakeFeedstageSource src;
+    CFeedstageLogic logic;
+    IFeedstageLogic& face = logic;
+};
+
+TEST_F(FeedstageLogicTest, OperatorTargetSkipsOfflineSendersAndKeepsOrder) {
+    src.offline = {1};
+    unsigned int ids[8] = {};
+    int found = -1;
+    face.GetOperatorTarget(nullptr, -1, ids, found);
+    ASSERT_EQ(found, 2);
+    EXPECT_EQ(ids[0], 100u);
+    EXPECT_EQ(ids[1], 102u);
+
+    int twice[] = {2, 2};
+    face.GetOperatorTarget(twice, 2, ids, found);
+    ASSERT_EQ(found, 2);
+    EXPECT_EQ(ids[0], 102u);
+    EXPECT_EQ(ids[1], 102u);
+    face.GetOperatorTarget(twice, -3, ids, found);
+    EXPECT_EQ(found, 0);
+}
+
+TEST_F(FeedstageLogicTest, ChangeFrameCodesAndLockRelease) {
+    CFakeDeviceManager manager;
+    src.manager = &manager;
+    CFakeDeviceSet& set = manager.AddSet();
+    set.prc.prcClass = 4;
+
+    // A processor change while the set is of class Z: refused before any fetch.
+    src.prcClass = 2;
+    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0x80000008u);
+    EXPECT_EQ(manager.locks, 0);
+
+    // The current set is gone: the views cannot be fetched, the lock is released.
+    src.prcClass = 4;
+    manager.current = -1;
+    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0xE0830001u);
+    EXPECT_EQ(manager.locks, 1);
+    EXPECT_EQ(manager.depth, 0);
+
+    // A set whose family view is missing fails the same way and unlocks too.
+    manager.current = 0;
+    set.op.prc.withVOP = false;
+    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0xE0830001u);
+    EXPECT_EQ(manager.depth, 0);
+    set.op.prc.withVOP = true;
+    EXPECT_TRUE(logic.UpdateInterface());
+    EXPECT_EQ(manager.depth, 0);
+}
+
+TEST_F(FeedstageLogicTest, DemoChangeOnlyUpdatesTheCachedRecord) {
+    CFakeDeviceManager manager;
+    src.manager = &manager;
+    src.demo = true;
+    src.prcClass = 4;
+    src.v.reset(new SProcessorVInfo());
+    SBoardInfo& board = src.v->boards[3];
+    board.boardClass = 4;
+    board.inputs.resize(2);
+    board.inputs[1].present = 1;
+    board.inputs[1].slotNum = 5;
+    board.inputs[1].sourceIndex = 1;
+    board.inputs[1].signalType = 16;
+
+    EXPECT_EQ(face.SetInputSignalName(0, 5, 1, 16, QString::fromUtf8("中文名")), 0u);
+    EXPECT_EQ(manager.locks, 0);  // nothing fetched, nothing sent
+    const unsigned char expected[] = {0xD6, 0xD0, 0xCE, 0xC4, 0xC3, 0xFB, 0};
+    EXPECT_EQ(0, std::memcmp(board.inputs[1].name, expected, sizeof expected));
+    EXPECT_EQ(logic.GetProcessorInputShowName(0, 5, 1, 16, false, false, true),
+              QString::fromUtf8("中文名"));
+    // Another input is not found: the record stays and the change still succeeds.
+    EXPECT_EQ(face.SetInputSignalName(0, 5, 2, 16, "X"), 0u);
+    EXPECT_EQ(board.inputs[0].name[0], 0);
+}
+
+TEST(FeedstageNames, GbkFieldsAreCutAtACharacterAndZeroPadded) {
+    char field[8];
+    std::memset(field, 'x', sizeof field);
+    // 中 文 名 take two bytes each: five bytes hold only the first two.
+    CFeedstageData::ToDeviceName(QString::fromUtf8("中文名"), field, 5);
+    const unsigned char cut[] = {0xD6, 0xD0, 0xCE, 0xC4, 0x00};
+    EXPECT_EQ(0, std::memcmp(field, cut, sizeof cut));
+    EXPECT_EQ(field[5], 'x');  // nothing written past the field
+    EXPECT_EQ(CFeedstageData::FromDeviceName(field, 5), QString::fromUtf8("中文"));
+
+    const char full[4] = {'A', 'B', 'C', 'D'};  // no zero: read up to the width
+    EXPECT_EQ(CFeedstageData::FromDeviceName(full, 4), "ABCD");
+    const char early[4] = {'A', 0, 'C', 'D'};
+    EXPECT_EQ(CFeedstageData::FromDeviceName(early, 4), "A");
+}
+
+TEST_F(FeedstageLogicTest, ShowAndInputStrings) {
+    src.prcClass = 2;
+    src.types[0] = 54;
+    src.types[1] = 27;
+    EXPECT_FALSE(face.IsShowFeedstage(0));
+    EXPECT_TRUE(face.IsShowFeedstage(1));
+    EXPECT_FALSE(face.GetIsNewLayer(0, 7));
+    face.SetIsNewLayer(0, 7, true);
+    EXPECT_TRUE(face.GetIsNewLayer(0, 7));
+    EXPECT_FALSE(face.GetIsNewLayer(0, 8));
+}
+
+TEST_F(FeedstageLogicTest, PureTypeNamesDropDigitsAndSigns) {
+    CFeedstageData data;
+    CFeedstageData* before = g_pFeedstageData;
+    g_pFeedstageData = &data;
+    src.prcClass = 2;
+    src.Z(0, 27);  // Oskarel: HDMI inputs are numbered
+    SSignalPosInfo hdmi;
+    hdmi.sourceType = 0x10;
+    SSignalPosInfo sdi4;
+    sdi4.sourceType = 0x68;
+    EXPECT_EQ(face.GetInputSignalTypeString(0, hdmi, false), "HDMI1");
+    EXPECT_EQ(face.GetPureInputSignalTypeString(0, hdmi), "HDMI");
+    EXPECT_EQ(face.GetInputSignalTypeString(0, sdi4, false), "1-SDIx4");
+    EXPECT_EQ(face.GetPureInputSignalTypeString(0, sdi4), "SDI");
+    src.offline = {0};
+    EXPECT_EQ(face.GetPureInputSignalTypeString(0, hdmi), "");
+    g_pFeedstageData = before;
+}
+
+TEST_F(FeedstageLogicTest, UntypedBoardPairsHdmiAndDp) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZBoard(r, 0, 0, {0x30});
+    ZInput(r, 0, 0x30);
+    std::vector<SBoardSignalInfo> boards;
+    EXPECT_EQ(face.GetBoardInfo(0, boards, 4), 4);
+    ASSERT_EQ(boards.size(), 4u);
+    EXPECT_EQ(boards[0].boardText, "HDMI/DP1");
+    EXPECT_EQ(boards[0].inputNumbers, (std::vector<uint8_t>{0xFF, 0x10, 0x30, 0xFF}));
+    EXPECT_EQ(boards[0].switchState[0], 0x30);
+    EXPECT_EQ(boards[0].boardType, 0xFF);
+    EXPECT_EQ(boards[0].inputHasSignal, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(boards[1].boardText, QString::fromUtf8("未连接"));
+
+    EXPECT_EQ(CVideoLayerLimit::GetBoardText(0x21), QString::fromUtf8("未连接"));
+    EXPECT_EQ(CVideoLayerLimit::GetBoardText(0x20), "SDI x 4");
+    EXPECT_EQ(CVideoLayerLimit::GetBoardText(0x12), "HDMI/DP3");
+}
+
+TEST_F(FeedstageLogicTest, TypedBoardsByKind) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZBoard(r, 0, 0x80, {1, 2});
+    ZBoard(r, 1, 0x82, {1, 2});
+    ZBoard(r, 2, 0x10, {0x10, 0x11});
+    std::vector<SBoardSignalInfo> b;
+    face.GetBoardInfo(0, b, 4);
+    EXPECT_EQ(b[0].inputNumbers, (std::vector<uint8_t>{1, 0xFF, 2, 0xFF}));
+    EXPECT_EQ(b[0].boardText, "DVI x 2");
+    EXPECT_EQ(b[0].boardType, 0x80);
+    EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{1, 2, 0xFF, 0xFF}));  // generic here
+    EXPECT_EQ(b[1].boardText, "DVI x 4");
+    EXPECT_EQ(b[1].boardType, 0xFF);
+    EXPECT_EQ(b[2].inputNumbers[1], 0x11);
+    EXPECT_EQ(b[2].boardText, "HDMI");
+
+    std::vector<SBoardSignalInfo> n;
+    EXPECT_EQ(CVideoLayerLimit::GetNewProtocolBoardInfo(0, n, 4), 4);
+    EXPECT_EQ(n[1].boardText, "DVI x 2");
+    EXPECT_EQ(n[1].boardType, 0x82);
+    std::vector<SBoardSignalInfo> none;
+    EXPECT_EQ(CVideoLayerLimit::GetNewProtocolBoardInfo(1, none, 4), -1);
+    EXPECT_EQ(face.GetBoardInfo(1, none, 4), 0);
+    EXPECT_EQ(none.size(), 8u);
+}
+
+TEST_F(FeedstageLogicTest, BoardIndexOfAnInput) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZBoard(r, 0, 0x40, {0x20, 0x21});
+    ZBoard(r, 1, 0x30, {0x31});
+    ZBoard(r, 2, 0x88, {0x20, 0x21, 0x22, 0x23});
+    const struct {
+        uint8_t input;
+        int board;
+    } cases[] = {{0x31, 1}, {0x11, -1}, {0xFF, -1}, {0x21, 0}, {0x68, 2}, {0x22, -1}};
+    for (const auto& c : cases) EXPECT_EQ(face.GetInputSignalBoardIndex(0, c.input), c.board);
+    EXPECT_EQ(face.GetSubBoardTypeByInputNumber(0, 0x31), 0x30);
+    r.subBoardCount = 5;
+    EXPECT_EQ(face.GetSubBoardTypeByInputNumber(0, 0x31), 0xFF);
+    src.prcClass = 4;
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x31), -1);
+}
+
+TEST_F(FeedstageLogicTest, JorrimacBoardsFromTheInputList) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 26);
+    ZInput(r, 0, 0x20);
+    ZInput(r, 1, 0x21);
+    ZInput(r, 2, 0x30);
+    r.newBoardProtocol = true;  // HDMI and DP on one switched pair
+    std::vector<SBoardSignalInfo> b;
+    EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, true), 2);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].boardText, "SDI");
+    EXPECT_EQ(b[0].inputNumbers, (std::vector<uint8_t>{0xFF, 0x20, 0x21, 0xFF}));
+    EXPECT_EQ(b[1].boardText, "HDMI/DP");
+    EXPECT_EQ(b[1].switchState[0], 0x30);
+    EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{0xFF, 0x10, 0x30, 0xFF}));
+    b.clear();
+    face.GetBoardInfoForJorrimacOskarel(0, b, false);
+    EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{0xFF, 0x30, 0xFF, 0xFF}));
+    r.newBoardProtocol = false;
+    b.clear();
+    face.GetBoardInfoForJorrimacOskarel(0, b, true);
+    EXPECT_EQ(b[1].boardText, "HDMI");
+    EXPECT_EQ(b[1].inputNumbers[1], 0x30);
+    EXPECT_TRUE(b[1].inputHasSignal[1]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeedstageLogicTest, OskarelBoardsFromItsDescriptors) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    // Descriptors: two SDI halves, then a quad DVI board.
+    ZBoard(r, 0, 0x20, {});
+    ZBoard(r, 1, 0x20, {});
+    ZBoard(r, 2, 1, {});
+    const uint8_t inputs[] = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 1, 2, 3, 4};
+    for (int k = 0; k < 10; ++k) ZInput(r, k, inputs[k], k != 3);
+    std::vector<SBoardSignalInfo> b;
+    EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, false), 3);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[2].boardText, "SDI x 4");
+    EXPECT_EQ(b[2].boardType, 0x20);
+    EXPECT_EQ(b[2].inputNumbers, (std::vector<uint8_t>{0x22, 0x23, 0x24, 0x25}));
+    EXPECT_EQ(b[2].inputHasSignal, (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(b[1].boardText, "DVI x 4");
+    EXPECT_EQ(b[1].boardType, 1);
+    EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(b[0].boardText, "SDI");
+    EXPECT_EQ(b[0].inputNumbers, (std::vector<uint8_t>{0xFF, 0x20, 0x21, 0xFF}));
+}
+
+TEST_F(FeedstageLogicTest, MaximumLayersFromTheBoards) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZBoard(r, 0, 0x10, {0x10});                    // an HDMI board: one layer
+    ZBoard(r, 1, 1, {1, 2, 3, 0xFF});              // three DVI inputs
+    ZBoard(r, 2, 0x88, {0x20, 0x21, 0x22, 0x23});  // a quad SDI board: one picture
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1 + 3 + 1);
+    src.prcClass = 4;
+    src.v.reset(new SProcessorVInfo());
+    src.v->maxLayerCount = 8;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 8);
+    src.v->deviceMode = 1;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1);
+}
+
+TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZInput(r, 0, 0x10);
+    r.inputs[0].frameRate = 59.94f;
+    r.inputs[0].inputWidth = 3840;
+    r.inputs[0].inputHeight = 2160;
+    ZInput(r, 1, 0x01);
+    r.inputs[1].frameRate = 120.0f;
+    r.inputs[1].inputValid = 0;  // silent inputs do not count
+    EXPECT_FLOAT_EQ(face.GetAllInputMaxRate(0), 59.94f);
+    EXPECT_EQ(face.GetInputNumberSize(0, 0x10), QSize(3840, 2160));
+    EXPECT_EQ(face.GetInputNumberSize(0, 0x11), QSize(1920, 1080));
+    SSignalPosInfo pos;
+    pos.sourceType = 0x10;
+    EXPECT_EQ(face.GetInputSignalAddToLayerSize(0, pos), QSize(3840, 2160));
+    SHwSenderVideoInfo info;
+    ASSERT_TRUE(face.GetInputSignalInfo(0, pos, info));
+    EXPECT_EQ(info.timing[3], 3840);
+    EXPECT_EQ(info.timing[4], 2160);
+    src.offline = {0};
+    EXPECT_EQ(face.GetAllInputMaxRate(0), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeedstageLogicTest, ModelsThatNameTheirHdmiInputsThemselves) {
+    CFeedstageData data;
+    CFeedstageData* before = g_pFeedstageData;
+    g_pFeedstageData = &data;
+    src.prcClass = 2;
+    src.types[0] = 51;  // Selvadon
+    src.types[1] = 66;  // Rammoren
+    EXPECT_EQ(face.GetVideoInputString(0, 16), "HDMI");
+    EXPECT_EQ(face.GetVideoInputString(0, 18), "HDMI2");
+    EXPECT_EQ(face.GetVideoInputString(1, 16), "HDMI1");
+    EXPECT_EQ(face.GetVideoInputString(1, 48), "DP");
+    src.offline = {0};
+    EXPECT_EQ(face.GetVideoInputString(0, 16), "");
+    src.prcClass = 4;
+    EXPECT_EQ(face.GetVideoInputString(1, 16), "");
+    g_pFeedstageData = before;
+}
+
+TEST_F(FeedstageLogicTest, BalanceOfProcessorInputs) {
+    src.prcClass = 4;
+    src.types[0] = 0x20003;
+    src.types[1] = 0x20005;
+    SSignalPosInfo sdi, hdmi;
+    sdi.sourceType = 32;
+    hdmi.sourceType = 16;
+    EXPECT_TRUE(face.IsSupportInputSignalBalanceSet(0, sdi));
+    EXPECT_FALSE(face.IsSupportInputSignalBalanceSet(0, hdmi));
+    EXPECT_FALSE(face.IsSupportInputSignalBalanceSet(1, sdi));
+    SSignalPosInfo a, b;
+    a.slotNumber = b.slotNumber = 2;
+    a.sourceType = 16;
+    b.sourceType = 48;
+    EXPECT_TRUE(face.IsInputSignalInfoEqual(a, b));  // processors compare slot and index
+    src.prcClass = 2;
+    EXPECT_FALSE(face.IsInputSignalInfoEqual(a, b));
+}
+
+}  // namespace
