@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "PrintDlg.h"
 #include "Quillmere.h"
 #include "QuillmereFixture.h"
+#include "ToolBarDlg.h"
 
 namespace quillmeretest {
 namespace {
@@ -195,6 +197,39 @@ TEST_F(EntryTest, AbandonedPreparationNeverFillsALaterCall) {
     EXPECT_NE(printers[0], late.load());
     EXPECT_EQ(values.mid(10), QList<int>({5, 15}));
     EXPECT_TRUE(WaitFor([] { return g_destroyed.load() == 2; }));
+}
+
+}  // namespace
+}  // namespace quillmeretest
+
+namespace quillmeretest {
+namespace {
+
+TEST_F(EntryTest, ToolBarPrintRefreshesOrReportsTheTimeOut) {
+    QStringList boxes;
+    CCustomMessageBox::SetShowHook([&boxes](CCustomMessageBox* box) {
+        boxes << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    CToolBarDlg bar(nullptr);
+    ReadyFactory();
+    bar.DoPrint();
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0x14800u);
+    EXPECT_TRUE(host.refreshes[0].relayed);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    auto gate = std::make_shared<CGate>();
+    quillmere::SetPrinterFactory([gate] {
+        gate->Wait();
+        return new CCountingPrinter;
+    });
+    onSleep = nullptr;
+    bar.DoPrint();
+    EXPECT_EQ(boxes, QStringList({"初始化打印设备超时。"}));
+    EXPECT_EQ(host.refreshes.size(), 1);
+    gate->Open();
+    CCustomMessageBox::SetShowHook(nullptr);
 }
 
 }  // namespace
