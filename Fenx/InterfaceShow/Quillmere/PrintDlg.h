@@ -1,12 +1,15 @@
 #pragma once
-// The print dialog: the preview of the chosen senders' report pages on the
-// prepared printer, which the dialog owns.
+// The print dialog: the sender tree at the left, the tool bar above the
+// preview at the right. The three never call one another; the dialog wires
+// them and acts on the printer, which it owns.
 #include <QList>
 #include <memory>
 
 #include "CustomDialog.h"
 #include "QuillmereExport.h"
 
+class CPrintToolBar;
+class CPrintTree;
 class CPrintView;
 class QPrinter;
 
@@ -18,14 +21,22 @@ public:
 
     QPrinter* GetPrinter() const { return m_pPrinter.get(); }
     CPrintView* GetView() const { return m_pView; }
+    CPrintTree* GetTree() const { return m_pTree; }
+    CPrintToolBar* GetToolBar() const { return m_pToolBar; }
 
 public slots:
+    void ToolControlSlots(int nID, int subType);
+    void PrinterSlots(QString name);
     void ItemChangeSlots(QList<int>& prcIndex);
 
 private:
     void CreateChildWnd(QPrinter* printer);
     void LayoutChildWnd();
+    void SetConnect();
 
     std::unique_ptr<QPrinter> m_pPrinter;
+    CPrintToolBar* m_pToolBar = nullptr;
+    CPrintTree* m_pTree = nullptr;
     CPrintView* m_pView = nullptr;
+    QWidget* m_pViewHolder = nullptr;
 };

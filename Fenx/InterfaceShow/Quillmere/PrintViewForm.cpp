@@ -47,8 +47,8 @@ const CPort* ShownPort(const CPort* port) {
 }  // namespace
 
 double CPrintView::PortLoadRatio(CSender* sender, int w, int hp) {
-    if (w <= 0 || hp <= 0) return 0;
     ISenderLogic* logic = quillmere::g_pSenderLogic;
+    if (w <= 0 || hp <= 0 || !logic) return 0;
     const int index = quillmere::g_pProjectData->GetScIndexByID(sender->GetId());
     // A frame rate or colour depth of 0 cannot be; the defaults stand in for
     // them instead of a division by zero.

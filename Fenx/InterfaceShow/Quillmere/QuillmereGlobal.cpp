@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPrinter>
 #include <QThread>
 #include <mutex>
@@ -27,6 +28,7 @@ SleepFn s_sleep;
 std::mutex s_factoryLock;
 PrinterFactory s_factory;
 DialogRunner s_dialog;
+MenuRunner s_menu;
 SaveFileRunner s_save;
 FolderRunner s_folder;
 }  // namespace
@@ -60,6 +62,17 @@ void SetDialogRunner(DialogRunner fn) {
 
 int RunDialog(QDialog* dialog) {
     return s_dialog ? s_dialog(dialog) : dialog->exec();
+}
+
+void SetMenuRunner(MenuRunner fn) {
+    s_menu = std::move(fn);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    if (!s_menu) return menu->exec(pos);
+    QAction* chosen = s_menu(menu, pos);
+    if (chosen) chosen->trigger();
+    return chosen;
 }
 
 void SetFileRunners(SaveFileRunner save, FolderRunner folder) {

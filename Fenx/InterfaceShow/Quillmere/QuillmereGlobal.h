@@ -22,7 +22,10 @@ class ICaliBlendlineLogic;
 class IAdvancedBlendlineLogic;
 class IColorBrightLogic;
 class IMonitorLogic;
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QPrinter;
 class QWidget;
 
@@ -55,6 +58,12 @@ QUILLMERE_EXPORT PrinterFactory GetPrinterFactory();
 using DialogRunner = std::function<int(QDialog* dialog)>;
 QUILLMERE_EXPORT void SetDialogRunner(DialogRunner fn);
 QUILLMERE_EXPORT int RunDialog(QDialog* dialog);
+
+// Runs a menu at a global position and answers the action chosen (or null);
+// the chosen action is triggered.
+using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
+QUILLMERE_EXPORT void SetMenuRunner(MenuRunner fn);
+QUILLMERE_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
 
 // File dialogs of the picture output: a file to save (the proposed path and
 // the filter given) and a folder; an empty answer is a cancel.
