@@ -10,6 +10,7 @@
 #include <QRegExpValidator>
 
 #include "CustomFont.h"
+#include "PrintDialogButtons.h"
 #include "PrintFormData.h"
 #include "ProjectData.h"
 #include "QuillmereGlobal.h"
@@ -80,18 +81,7 @@ void CSetTableHeaderDlg::InitControl() {
         }
         layout->addLayout(grid);
     }
-    auto* buttons = new QHBoxLayout;
-    const QString style = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
-    auto* ok = new QPushButton(Tr("确定"), this);
-    auto* cancel = new QPushButton(Tr("取消"), this);
-    for (QPushButton* b : {ok, cancel}) {
-        b->setFixedSize(100, 24);
-        b->setStyleSheet(style);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { ActionSlots(7); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancelRow(this, layout, [this] { ActionSlots(7); });
 }
 
 void CSetTableHeaderDlg::SetControlState() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "CustomFont.h"
+#include "PrintDialogButtons.h"
 #include "CustomLabel.h"
 #include "QuillmereGlobal.h"
 #include "RuntimeData.h"
@@ -53,18 +54,7 @@ void CSetWaterMarkDlg::InitControl() {
     second->addWidget(m_pText);
     layout->addLayout(second);
 
-    auto* third = new QHBoxLayout;
-    const QString style = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
-    auto* ok = new QPushButton(Tr("确定"), this);
-    auto* cancel = new QPushButton(Tr("取消"), this);
-    for (QPushButton* b : {ok, cancel}) {
-        b->setFixedSize(100, 24);
-        b->setStyleSheet(style);
-        third->addWidget(b);
-    }
-    layout->addLayout(third);
-    connect(ok, &QPushButton::clicked, this, [this] { ActionSlots(1); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancelRow(this, layout, [this] { ActionSlots(1); });
 }
 
 void CSetWaterMarkDlg::ActionSlots(int nID) {

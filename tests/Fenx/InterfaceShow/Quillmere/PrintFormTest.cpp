@@ -60,6 +60,7 @@ struct SLoadCase {
     bool split;
     int ports;
     int depth;
+    int rate;
     int redFrom;  // the smallest height at 512 wide that is over the load
 };
 
@@ -67,21 +68,24 @@ TEST_F(PrintFormTest, LoadTurnsRedAboveWhatThePortCarries) {
     const SLoadCase cases[] = {
         // 90 % of 1 Gbit/s at 60 Hz: 1 875 000 bytes a frame; 1654 bytes a
         // row of 512 (one packet of 497 and one of 15); 1133.6 rows.
-        {"8 bit", true, false, false, false, 4, 8, 1134},
+        {"8 bit", true, false, false, false, 4, 8, 60, 1134},
+        // A frame rate of 0 is read as the default 60 Hz.
+        {"rate 0", true, false, false, false, 4, 8, 0, 1134},
         // 3D counts every row twice.
-        {"3D", true, true, false, false, 4, 8, 567},
+        {"3D", true, true, false, false, 4, 8, 60, 567},
         // Big packets: 24 * 512 / 8 + 16 = 1552 bytes a row, 1208.1 rows;
         // a depth of 0 is read as the default 8 bits.
-        {"depth 0", false, false, true, false, 4, 0, 1209},
+        {"depth 0", false, false, true, false, 4, 0, 60, 1209},
         // Split ports with fewer than 4 in use share one 5 Gbit/s group:
         // 9 375 000 / 1654 = 5668.1 rows.
-        {"split 2", true, false, false, true, 2, 8, 5669},
+        {"split 2", true, false, false, true, 2, 8, 60, 5669},
     };
     for (const SLoadCase& c : cases) {
         SCOPED_TRACE(c.name);
         CSender* s = AddSender(c.ports);
         const int i = Project().GetSenderCount() - 1;
         s->SetColorDepth(c.depth);
+        s->SetSignalFreq(c.rate);
         sender.familyZ = c.familyZ;
         sender.At(i).enable3D = c.enable3D;
         sender.At(i).bigBag = c.bigBag;

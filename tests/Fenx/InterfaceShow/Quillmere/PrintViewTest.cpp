@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QWheelEvent>
@@ -122,6 +123,32 @@ TEST_F(PrintViewTest, ControlWheelZoomsWithinItsLimits) {
     wheel(-120);
     EXPECT_NEAR(view.zoomFactor(), 0.11 / 1.2, 1e-6);
     EXPECT_EQ(spy.size(), 2);
+}
+
+TEST_F(PrintViewTest, ShiftWheelScrollsSideways) {
+    AddTile(AddSender(4), 0, 0, 0, 100, 100);
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    view.SetSelProcessor({0});
+    view.resize(300, 300);
+    view.show();
+    view.setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view.setZoomFactor(4);
+    view.updatePreview();
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : view.findChildren<QScrollBar*>()) {
+        if (b->orientation() == Qt::Horizontal) bar = b;
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->objectName(), QString("horizontal scrollbar"));
+    ASSERT_GT(bar->maximum(), 300);
+    bar->setValue(200);
+    // Control and Shift together arrive at the scroll bar, whose filter
+    // hands them to the view: one notch up moves 120 to the left.
+    QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier | Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &event);
+    EXPECT_EQ(bar->value(), 80);
 }
 
 TEST_F(PrintViewTest, OnePagePerSelectedSenderOnA4Landscape) {
