@@ -23,8 +23,10 @@ std::atomic<int> g_destroyed{0};
 
 class CCountingPrinter : public QPrinter {
 public:
-    CCountingPrinter() : QPrinter(QPrinter::ScreenResolution) { ++g_made; }
+    CCountingPrinter() : QPrinter(QPrinter::ScreenResolution), serial(++g_made) {}
     ~CCountingPrinter() override { ++g_destroyed; }
+    // Which printer this is: a later one may reuse a destroyed one's address.
+    const int serial;
 };
 
 // A gate that a preparation waits at until the case opens it.
@@ -74,6 +76,8 @@ protected:
         quillmere::SetDialogRunner([this](QDialog* dialog) {
             auto* print = qobject_cast<CPrintDlg*>(dialog);
             printers << (print ? print->GetPrinter() : nullptr);
+            auto* counted = print ? dynamic_cast<CCountingPrinter*>(print->GetPrinter()) : nullptr;
+            serials << (counted ? counted->serial : -1);
             if (print) {
                 formats << print->GetPrinter()->outputFormat();
                 orientations << print->GetPrinter()->pageLayout().orientation();
@@ -100,6 +104,7 @@ protected:
     QList<int> sleeps;
     QList<int> values;
     QList<QPrinter*> printers;
+    QList<int> serials;
     QList<QPrinter::OutputFormat> formats;
     QList<QPageLayout::Orientation> orientations;
     std::function<void(int step)> onSleep;
@@ -156,45 +161,37 @@ TEST_F(EntryTest, TwoRunsEachPrepareTheirOwnPrinter) {
     EXPECT_EQ(values, QList<int>({5, 5}));
     EXPECT_EQ(g_made.load(), 2);
     EXPECT_EQ(g_destroyed.load(), 2);
-    EXPECT_EQ(printers.size(), 2);
+    EXPECT_EQ(serials, QList<int>({1, 2}));
 }
 
 TEST_F(EntryTest, AbandonedPreparationNeverFillsALaterCall) {
     auto first = std::make_shared<CGate>();
-    std::atomic<QPrinter*> late{nullptr};
-    quillmere::SetPrinterFactory([first, &late] {
+    quillmere::SetPrinterFactory([first] {
         first->Wait();
-        auto* p = new CCountingPrinter;
-        late = p;
-        return p;
+        return new CCountingPrinter;  // serial 1
     });
     EXPECT_FALSE(QuillmereInit(&host));
 
     auto second = std::make_shared<CGate>();
-    std::atomic<QPrinter*> own{nullptr};
-    quillmere::SetPrinterFactory([second, &own] {
+    quillmere::SetPrinterFactory([second] {
         second->Wait();
-        auto* p = new CCountingPrinter;
-        own = p;
-        return p;
+        return new CCountingPrinter;  // serial 2
     });
     // While the second call waits, the first preparation finishes; only in
     // the next step does the second call's own printer come.
     onSleep = [&](int step) {
         if (step == 10) {
             first->Open();
-            WaitFor([&late] { return late.load() != nullptr; });
+            WaitFor([] { return g_made.load() == 1; });
             QThread::msleep(200);
         } else if (step == 11) {
             second->Open();
-            WaitFor([&own] { return own.load() != nullptr; });
+            WaitFor([] { return g_made.load() == 2; });
             QThread::msleep(200);
         }
     };
     EXPECT_TRUE(QuillmereInit(&host));
-    ASSERT_EQ(printers.size(), 1);
-    EXPECT_EQ(printers[0], own.load());
-    EXPECT_NE(printers[0], late.load());
+    EXPECT_EQ(serials, QList<int>({2}));
     EXPECT_EQ(values.mid(10), QList<int>({5, 15}));
     EXPECT_TRUE(WaitFor([] { return g_destroyed.load() == 2; }));
 }
