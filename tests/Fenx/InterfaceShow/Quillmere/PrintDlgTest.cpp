@@ -120,6 +120,17 @@ TEST_F(PrintDlgTest, PaperAndOrientationReachThePrinter) {
     EXPECT_EQ(dlg->GetPrinter()->pageLayout().pageSize().id(), QPageSize::A4);
 }
 
+TEST_F(PrintDlgTest, PrintingGoesToTheNamedPrinterAndBackToPdf) {
+    SelectNode(EnAllProcessorNode, 0);
+    auto dlg = Dialog();
+    const QString pdf = pdfDir.filePath("printed.pdf");
+    dlg->GetPrinter()->setOutputFileName(pdf);
+    // No printer installed here: the empty name of an empty selection.
+    dlg->PrinterSlots(QString());
+    EXPECT_EQ(dlg->GetPrinter()->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(PdfInfo(pdf, "Pages").toStdString(), "3");
+}
+
 TEST_F(PrintDlgTest, BackViewToggledTwiceUpdatesEachTime) {
     auto dlg = Dialog();
     QStringList ticks;
