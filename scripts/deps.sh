@@ -15,6 +15,8 @@ if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format lz4 openssl)
   # The loopback mail server of the mail client's tests and its certificates.
   PACKAGES+=(python3-aiosmtpd python3-trustme)
+  # The print tests read the PDF output; CJK fonts for the interface texts.
+  PACKAGES+=(poppler-utils fonts-noto-cjk)
   # The program's own test: a virtual X server and the window lister.
   PACKAGES+=(xvfb x11-utils)
   # The fuzz tree (clang with libFuzzer), the benchmarks and their reference tools.

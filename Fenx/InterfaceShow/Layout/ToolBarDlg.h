@@ -11,6 +11,8 @@ class LAYOUT_EXPORT CToolBarDlg : public QWidget {
 public:
     explicit CToolBarDlg(QWidget* parent);
     void RefreshWindow(bool full);
+    // Print button: runs the print module; reports a printer that was not ready.
+    void DoPrint();
 
     SPaneRefresh m_refresh;
 };

@@ -8,8 +8,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "CustomMessageBox.h"
@@ -20,6 +24,10 @@
 #include "CustomRectItem.h"
 #include "ISenderLogic.h"
 #include "Layout.h"
+#include "PrintDlg.h"
+#include "PrintView.h"
+#include "QuillmereGlobal.h"
+#include "ToolBarDlg.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
 #include "ManagerLedSetting.h"
@@ -398,6 +406,35 @@ TEST(MainWindowStyle, EveryStyleSheetOfTheResourceRootIsJoined) {
     EXPECT_FALSE(expected.isEmpty());
     EXPECT_EQ(all, expected);
     EXPECT_TRUE(all.contains("QWidget#Fenx"));
+}
+
+// Printing the demo project from the layout page's print action into a PDF
+// file: one page per sender that the print tree selected.
+TEST_F(MainWindow, LayoutPagePrintsTheDemoProjectIntoAPdf) {
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("demo.pdf");
+    int selected = -1;
+    quillmere::SetDialogRunner([&](QDialog* dialog) {
+        auto* print = qobject_cast<CPrintDlg*>(dialog);
+        if (!print) return int(QDialog::Rejected);
+        selected = print->GetView()->GetSelProcessor().size();
+        print->GetPrinter()->setOutputFileName(pdf);
+        print->GetView()->print();
+        return int(QDialog::Accepted);
+    });
+    page->GetToolBarDlg()->DoPrint();
+    quillmere::SetDialogRunner(nullptr);
+    ASSERT_GE(selected, 1);
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForStarted(10000)) << "pdfinfo is missing (poppler-utils)";
+    info.waitForFinished(60000);
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(selected))))
+        << out.toStdString();
 }
 
 TEST(SingleInstance, SecondHolderSeesTheFirstUntilItGoes) {

@@ -1,0 +1,187 @@
+// The drawing of a sender's layout on a page: port colours, the back view,
+// the watermark, the stapling margin and the texts, read from pictures, from
+// PDF files through the poppler tools and from a text-recording device.
+#include <QPainter>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "QuillmereFixture.h"
+#include "TextRecorder.h"
+
+namespace quillmeretest {
+namespace {
+
+class PrintDrawTest : public CQuillmereFixture {
+protected:
+    // Two unconnected cabinets side by side: port 1 red at the left, port 2
+    // green at the right.
+    CSender* TwoPorts() {
+        CSender* s = AddSender(4);
+        s->GetPort(0)->SetPortColor(kRed);
+        s->GetPort(1)->SetPortColor(kGreen);
+        AddTile(s, 0, 0, 0, 400, 100);
+        AddTile(s, 1, 400, 0, 400, 100);
+        return s;
+    }
+    QImage Picture(int sender) {
+        const QString file = pdfDir.filePath(QString("picture%1.png").arg(++pictures));
+        quillmere::SetFileRunners(
+            [file](const QString&, const QString&, const QString&) { return file; }, nullptr);
+        auto printer = MakePrinter();
+        CPrintView view(printer.get(), nullptr);
+        view.SetSelProcessor({sender});
+        view.SaveAsPicture();
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+    struct SWord {
+        QString text;
+        double xMin;
+    };
+    QList<SWord> Words(const QString& pdf) {
+        QList<SWord> words;
+        const QString html = Tool("pdftotext", {"-bbox", pdf, "-"});
+        const QRegularExpression re("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+        for (auto it = re.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            words << SWord{m.captured(2), m.captured(1).toDouble()};
+        }
+        return words;
+    }
+    static double XOf(const QList<SWord>& words, const QString& text) {
+        for (const SWord& w : words) {
+            if (w.text == text) return w.xMin;
+        }
+        ADD_FAILURE() << "no word " << text.toStdString();
+        return -1;
+    }
+
+    const QColor kRed{200, 30, 30};
+    const QColor kGreen{30, 160, 40};
+    int pictures = 0;
+};
+
+bool Near(QRgb pixel, QColor expected) {
+    return std::abs(qRed(pixel) - expected.red()) <= 2 &&
+           std::abs(qGreen(pixel) - expected.green()) <= 2 &&
+           std::abs(qBlue(pixel) - expected.blue()) <= 2;
+}
+
+TEST_F(PrintDrawTest, CabinetsInPortColoursMirroredInTheBackView) {
+    TwoPorts();
+    for (bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back" : "front");
+        GetRuntimeData()->SetIsEnablePrintBack(back);
+        const QImage image = Picture(0);
+        ASSERT_FALSE(image.isNull());
+        // By hand: layout area (20, 45, W - 40, H - 195); the 800 x 100 region
+        // takes the width scale and is centred vertically.
+        const double lw = image.width() - 40;
+        const double lh = image.height() - 195;
+        const float scale = static_cast<float>(lw / 800);
+        const double dh = std::round(100 * scale);
+        const double dy = 45 + (lh - dh) / 2;
+        const int y = static_cast<int>(dy + 50 * scale);
+        int left = static_cast<int>(20 + 200 * scale);
+        int right = static_cast<int>(20 + 600 * scale);
+        if (back) {
+            // Mirrored about m + 0.5, m the integer part of the centre.
+            const int m = static_cast<int>(20 + lw / 2);
+            left = 2 * m + 1 - left;
+            right = 2 * m + 1 - right;
+        }
+        EXPECT_TRUE(Near(image.pixel(left, y), kRed))
+            << QColor(image.pixel(left, y)).name().toStdString();
+        EXPECT_TRUE(Near(image.pixel(right, y), kGreen));
+    }
+}
+
+TEST_F(PrintDrawTest, BackViewSwapsTheLabelsAndMarksTheTitle) {
+    TwoPorts();
+    auto printer = MakePrinter();
+    const QString front = PrintPdf(printer.get(), {0}, "front.pdf");
+    const QList<SWord> fw = Words(front);
+    EXPECT_LT(XOf(fw, "(0,0)"), XOf(fw, "800"));
+    EXPECT_FALSE(PdfText(front).contains("背视图"));
+    EXPECT_TRUE(PdfText(front).contains("输出口"));
+
+    GetRuntimeData()->SetIsEnablePrintBack(true);
+    const QString back = PrintPdf(printer.get(), {0}, "back.pdf");
+    const QList<SWord> bw = Words(back);
+    EXPECT_GT(XOf(bw, "(0,0)"), XOf(bw, "800"));
+    EXPECT_TRUE(PdfText(back).contains("————背视图"));
+    // The title moves to the right half of the page.
+    double title = -1;
+    for (const SWord& w : bw) {
+        if (w.text.contains("背视图")) title = w.xMin;
+    }
+    EXPECT_GT(title, 842.0 / 2);
+}
+
+TEST_F(PrintDrawTest, WatermarkBlendsOverWhite) {
+    GetRuntimeData()->SetShowVideoArea(true);
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 0, 0, 100, 100);  // the canvas centre stays white
+    GetRuntimeData()->SetIsEnableWaterMark(true);
+    GetRuntimeData()->SetWaterMarkContent("WATERMARK");
+    const QImage image = Picture(0);
+    ASSERT_FALSE(image.isNull());
+    // rgba(210, 210, 210, 140) over white: 255 - 45 * 140 / 255 = 230.
+    int blended = 0;
+    const QRect centre(image.width() / 2 - 200, image.height() / 2 - 200, 400, 300);
+    for (int x = centre.left(); x <= centre.right(); ++x) {
+        for (int y = centre.top(); y <= centre.bottom(); ++y) {
+            if (Near(image.pixel(x, y), QColor(230, 230, 230))) ++blended;
+        }
+    }
+    EXPECT_GT(blended, 200);
+
+    GetRuntimeData()->SetIsEnableWaterMark(false);
+    const QImage plain = Picture(0);
+    int none = 0;
+    for (int x = centre.left(); x <= centre.right(); ++x) {
+        for (int y = centre.top(); y <= centre.bottom(); ++y) {
+            if (Near(plain.pixel(x, y), QColor(230, 230, 230))) ++none;
+        }
+    }
+    EXPECT_EQ(none, 0);
+}
+
+TEST_F(PrintDrawTest, StaplingMovesTheLeftMarginByTenPixels) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 0, 0, 800, 100);  // wide: the draw area starts at the margin
+    auto printer = MakePrinter();
+    const int dpi = printer->resolution();
+    const int offset = static_cast<int>(printer->pageRect(QPrinter::DevicePixel).x());
+    const int plain = LeftmostDark(PdfPage(PrintPdf(printer.get(), {0}, "plain.pdf"), dpi));
+    GetRuntimeData()->SetEnableStapling(true);
+    const int stapled = LeftmostDark(PdfPage(PrintPdf(printer.get(), {0}, "stapled.pdf"), dpi));
+    EXPECT_GE(plain, offset + 19);
+    EXPECT_LE(plain, offset + 20);
+    EXPECT_EQ(stapled - plain, 10);
+}
+
+TEST_F(PrintDrawTest, UnconnectedCabinetShowsItsPortNumberAtTenPoints) {
+    CSender* s = AddSender(4);
+    AddTile(s, 2, 0, 0, 120, 80);  // unconnected, on port 3
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    CTextRecorder device(400, 400);
+    QPainter painter(&device);
+    // A layout area of the cabinet's own size: scale 1, the cabinet at (0, 100).
+    view.DrawTileView(&painter, QRectF(0, 100, 120, 80), s);
+    painter.end();
+    bool found = false;
+    for (const auto& text : device.Texts()) {
+        if (text.text != "3") continue;
+        found = true;
+        EXPECT_EQ(text.pointSize, 10);
+        // The 16 x 16 square: 5 from the right and 8 from the bottom edge.
+        EXPECT_NEAR(text.pos.x(), 120 - 5 - 16, 1);
+        EXPECT_GE(text.pos.y(), 100 + 80 - 8 - 16);
+        EXPECT_LE(text.pos.y(), 100 + 80 - 8);
+    }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace quillmeretest

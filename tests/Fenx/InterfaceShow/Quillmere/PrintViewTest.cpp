@@ -1,0 +1,205 @@
+// The print view's placement of a sender, its wheel zoom, its pages in a PDF
+// file and its pictures.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "PrintDlg.h"
+#include "QuillmereFixture.h"
+
+namespace quillmeretest {
+namespace {
+
+using PrintViewTest = CQuillmereFixture;
+
+struct SPlacement {
+    const char* name;
+    QRect tiles;
+    QRectF layout;
+    float scale;
+    QRectF draw;
+};
+
+TEST_F(PrintViewTest, PlacementFitsTheRegionIntoTheLayoutArea) {
+    const SPlacement cases[] = {
+        // 700 / 400 = 1.75 against 300 / 100 = 3: the width scale wins and the
+        // drawing is centred vertically: (300 - 175) / 2 = 62.5.
+        {"wider", QRect(0, 0, 400, 100), QRectF(10, 50, 700, 300), 1.75f,
+         QRectF(10, 112.5, 700, 175)},
+        // Equal ratios (2 and 2) take the width scale and fill the width.
+        {"equal", QRect(30, 40, 350, 150), QRectF(10, 50, 700, 300), 2.0f,
+         QRectF(10, 50, 700, 300)},
+        // 700 / 100 = 7 against 3: the height scale, centred horizontally.
+        {"taller", QRect(0, 0, 100, 100), QRectF(10, 50, 700, 300), 3.0f,
+         QRectF(210, 50, 300, 300)},
+    };
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    for (const SPlacement& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSender* s = AddSender(4);
+        AddTile(s, 0, c.tiles.x(), c.tiles.y(), 1, 1);
+        AddTile(s, 1, c.tiles.right(), c.tiles.bottom(), 1, 1);
+        float scale = 0;
+        QRectF draw, source;
+        view.CalcDrawScale(scale, draw, source, s, c.layout);
+        EXPECT_FLOAT_EQ(scale, c.scale);
+        EXPECT_EQ(draw, c.draw);
+        EXPECT_EQ(source, QRectF(c.tiles));
+    }
+}
+
+TEST_F(PrintViewTest, CanvasAreaShownMakesTheCanvasTheRegion) {
+    GetRuntimeData()->SetShowVideoArea(true);
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(1920, 1080));
+    AddTile(s, 0, 100, 100, 200, 200);
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    float scale = 0;
+    QRectF draw, source;
+    view.CalcDrawScale(scale, draw, source, s, QRectF(0, 0, 960, 1000));
+    EXPECT_EQ(source, QRectF(0, 0, 1920, 1080));
+    EXPECT_FLOAT_EQ(scale, 0.5f);
+    EXPECT_EQ(draw, QRectF(0, 230, 960, 540));
+}
+
+TEST_F(PrintViewTest, EmptyRegionGivesTheLayoutAreaNotANaN) {
+    CSender* s = AddSender(4);  // ports in use, no cabinets, canvas not shown
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    float scale = 0;
+    QRectF draw, source;
+    const QRectF layout(20, 45, 1000, 500);
+    view.CalcDrawScale(scale, draw, source, s, layout);
+    EXPECT_TRUE(std::isfinite(scale));
+    EXPECT_EQ(draw, layout);
+}
+
+TEST_F(PrintViewTest, StaplingWidensTheLeftMargin) {
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    QImage image(1000, 700, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QRectF layout, form;
+    view.CalcLayoutRect(&painter, layout, form);
+    EXPECT_EQ(layout, QRectF(20, 45, 960, 505));
+    EXPECT_EQ(form, QRectF(20, 570, 960, 120));
+    GetRuntimeData()->SetEnableStapling(true);
+    view.CalcLayoutRect(&painter, layout, form);
+    EXPECT_EQ(layout, QRectF(30, 45, 950, 505));
+    EXPECT_EQ(form, QRectF(30, 570, 950, 120));
+}
+
+TEST_F(PrintViewTest, ControlWheelZoomsWithinItsLimits) {
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    QSignalSpy spy(&view, &CPrintView::ScaleSignal);
+    const auto wheel = [&view](int delta) {
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &event);
+    };
+    view.setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view.setZoomFactor(4.9);
+    wheel(120);
+    EXPECT_NEAR(view.zoomFactor(), 5.88, 1e-6);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_NEAR(spy[0][0].toFloat(), 5.88f, 1e-5);
+    wheel(120);  // at 5 or more a further step up does nothing
+    EXPECT_NEAR(view.zoomFactor(), 5.88, 1e-6);
+    EXPECT_EQ(spy.size(), 1);
+
+    view.setZoomFactor(0.09);
+    wheel(-120);
+    EXPECT_NEAR(view.zoomFactor(), 0.09, 1e-6);
+    view.setZoomFactor(0.11);
+    wheel(-120);
+    EXPECT_NEAR(view.zoomFactor(), 0.11 / 1.2, 1e-6);
+    EXPECT_EQ(spy.size(), 2);
+}
+
+TEST_F(PrintViewTest, ShiftWheelScrollsSideways) {
+    AddTile(AddSender(4), 0, 0, 0, 100, 100);
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    view.SetSelProcessor({0});
+    view.resize(300, 300);
+    view.show();
+    view.setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view.setZoomFactor(4);
+    view.updatePreview();
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : view.findChildren<QScrollBar*>()) {
+        if (b->orientation() == Qt::Horizontal) bar = b;
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->objectName(), QString("horizontal scrollbar"));
+    ASSERT_GT(bar->maximum(), 300);
+    bar->setValue(200);
+    // Control and Shift together arrive at the scroll bar, whose filter
+    // hands them to the view: one notch up moves 120 to the left.
+    QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier | Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &event);
+    EXPECT_EQ(bar->value(), 80);
+}
+
+TEST_F(PrintViewTest, OnePagePerSelectedSenderOnA4Landscape) {
+    for (int i = 0; i < 3; ++i) AddTile(AddSender(4), 0, 0, 0, 100, 100);
+    // The dialog prepares the printer: A4 landscape by default.
+    CPrintDlg dialog(nullptr, new QPrinter(QPrinter::ScreenResolution));
+    const QString a4 = PrintPdf(dialog.GetPrinter(), {0, 1, 2}, "a4.pdf");
+    EXPECT_EQ(PdfInfo(a4, "Pages").toStdString(), "3");
+    EXPECT_EQ(PdfInfo(a4, "Page size").toStdString(), "842 x 595 pts (A4)");
+    // A missing sender gives no page.
+    const QString skipped = PrintPdf(dialog.GetPrinter(), {0, 7, 2}, "skip.pdf");
+    EXPECT_EQ(PdfInfo(skipped, "Pages").toStdString(), "2");
+    dialog.GetPrinter()->setPageSize(QPageSize(QPageSize::A3));
+    const QString a3 = PrintPdf(dialog.GetPrinter(), {1}, "a3.pdf");
+    EXPECT_EQ(PdfInfo(a3, "Pages").toStdString(), "1");
+    EXPECT_EQ(PdfInfo(a3, "Page size").toStdString(), "1191 x 842 pts (A3)");
+}
+
+TEST_F(PrintViewTest, PicturesOfOneSenderAndOfSeveral) {
+    for (int i = 0; i < 3; ++i) AddTile(AddSender(4), 0, 0, 0, 100, 100);
+    auto printer = MakePrinter();
+    const QRect paper = printer->paperRect(QPrinter::DevicePixel).toRect();
+    QString proposed, filter;
+    const QString file = pdfDir.filePath("one.png");
+    const QString folder = pdfDir.filePath("pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    quillmere::SetFileRunners(
+        [&](const QString&, const QString& path, const QString& f) {
+            proposed = path;
+            filter = f;
+            return file;
+        },
+        [&](const QString&, const QString&) { return folder; });
+
+    CPrintView view(printer.get(), nullptr);
+    view.SetSelProcessor({1});
+    // Saved before the preview was ever drawn: the printer's paper size.
+    view.SaveAsPicture();
+    EXPECT_EQ(proposed,
+              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/print.png");
+    EXPECT_EQ(filter, "PNG(*.png);;BMP(*.bmp);;JPG(*.jpg)");
+    QImage one(file);
+    ASSERT_FALSE(one.isNull());
+    EXPECT_EQ(one.size(), paper.size());
+
+    view.SetSelProcessor({0, 2});
+    view.SaveAsPicture();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              QStringList({"Processor1.png", "Processor3.png"}));
+    EXPECT_EQ(QImage(folder + "/Processor3.png").size(), paper.size());
+}
+
+}  // namespace
+}  // namespace quillmeretest
