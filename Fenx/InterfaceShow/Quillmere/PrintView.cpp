@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "CustomFont.h"
+#include "IFeedstageLogic.h"
+#include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "QuillmereGlobal.h"
 #include "RuntimeData.h"
@@ -128,6 +130,21 @@ void CPrintView::CalcLayoutRect(QPainter* painter, QRectF& layoutArea, QRectF& f
     formArea = QRectF(b.x(), b.y() + b.height() - 120, b.width(), 120);
 }
 
+QSize CPrintView::CanvasOf(CSender* sender) {
+    QSize canvas = sender->GetCanvasSize();
+    // A video processor that passes its input straight through shows its one
+    // layer as the canvas.
+    const int n = sender->m_index;
+    ISenderLogic* logic = quillmere::g_pSenderLogic;
+    IFeedstageLogic* video = quillmere::g_pFeedstageLogic;
+    if (logic == nullptr || video == nullptr || logic->GetSenderTypeValue(n) != 0x20017 ||
+        !logic->IsSenderByPass(n) || video->GetLayerCount(n) != 1)
+        return canvas;
+    SHwSenderLayer layer;
+    if (video->GetLayerInfo(n, 0, layer)) canvas = QSize(layer.width, layer.height);
+    return canvas;
+}
+
 void CPrintView::CalcDrawScale(float& scale, QRectF& drawArea, QRectF& source, CSender* sender,
                                QRectF layoutArea) {
     QRect bound = sender->GetBound();
@@ -137,7 +154,7 @@ void CPrintView::CalcDrawScale(float& scale, QRectF& drawArea, QRectF& source, C
         if (CSender* src = project->GetSender(project->GetScIndexByID(first->m_backupSrcSenderId)))
             bound = src->GetBound();
     }
-    const QSize canvas = sender->GetCanvasSize();
+    const QSize canvas = CanvasOf(sender);
     QRect region = bound;
     if (quillmere::g_pRuntimeData->IsShowVideoArea())
         region = bound | QRect(0, 0, canvas.width(), canvas.height());

@@ -28,6 +28,8 @@ public:
     // Page composition from the painter's viewport.
     void CalcLayoutRect(QPainter* painter, QRectF& layoutArea, QRectF& formArea);
     // Placement of one sender in the layout area.
+    // The canvas of a sender as the print shows it.
+    static QSize CanvasOf(CSender* sender);
     void CalcDrawScale(float& scale, QRectF& drawArea, QRectF& source, CSender* sender,
                        QRectF layoutArea);
     static QRectF TransitionRect(float scale, QRectF rect, QRectF area);

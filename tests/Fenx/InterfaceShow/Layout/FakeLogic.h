@@ -22,6 +22,7 @@ struct SFakeSender {
     uint32_t lowDelayWidth = 0;
     bool enable3D = false;
     uint32_t type = 0;
+    bool bypass = false;
     bool fixedBackup = false;
     bool fibre = false;
     int loadWidth = 32768;
@@ -58,6 +59,7 @@ public:
         return true;
     }
     uint32_t GetSenderTypeValue(int i) override { return Rec(i).type; }
+    bool IsSenderByPass(int i) override { return Rec(i).bypass; }
     bool IsSupportFixedBackUp(int type, int) override {
         for (const SFakeSender& s : senders) {
             if (s.type == uint32_t(type) && s.fixedBackup) return true;

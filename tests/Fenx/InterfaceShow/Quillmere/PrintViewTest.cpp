@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "NullFeedstageLogic.h"
 #include "PrintDlg.h"
 #include "QuillmereFixture.h"
 
@@ -68,6 +69,55 @@ TEST_F(PrintViewTest, CanvasAreaShownMakesTheCanvasTheRegion) {
     EXPECT_EQ(source, QRectF(0, 0, 1920, 1080));
     EXPECT_FLOAT_EQ(scale, 0.5f);
     EXPECT_EQ(draw, QRectF(0, 230, 960, 540));
+}
+
+// A video processor that passes its input through with one layer prints
+// that layer as its canvas; any other gets its own canvas size.
+TEST_F(PrintViewTest, BypassingProcessorWithOneLayerPrintsTheLayerAsItsCanvas) {
+    struct CLayers : CNullFeedstageLogic {
+        int count = 1;
+        bool ok = true;
+        int GetLayerCount(int) override { return count; }
+        bool GetLayerInfo(int, int layer, SHwSenderLayer& out) override {
+            if (layer != 0 || !ok) return false;
+            out.width = 1280;
+            out.height = 720;
+            return true;
+        }
+    } layers;
+    quillmere::g_pFeedstageLogic = &layers;
+    GetRuntimeData()->SetShowVideoArea(true);
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(1920, 1080));
+    AddTile(s, 0, 100, 100, 200, 200);
+    struct SCase {
+        const char* name;
+        uint32_t type;
+        bool bypass;
+        int count;
+        bool ok;
+        QSize canvas;
+    } cases[] = {
+        {"bypassing, one layer", 0x20017, true, 1, true, QSize(1280, 720)},
+        {"another model", 0x20013, true, 1, true, QSize(1920, 1080)},
+        {"not bypassing", 0x20017, false, 1, true, QSize(1920, 1080)},
+        {"two layers", 0x20017, true, 2, true, QSize(1920, 1080)},
+        {"layer not read", 0x20017, true, 1, false, QSize(1920, 1080)},
+    };
+    auto printer = MakePrinter();
+    CPrintView view(printer.get(), nullptr);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sender.At(s->m_index).type = c.type;
+        sender.At(s->m_index).bypass = c.bypass;
+        layers.count = c.count;
+        layers.ok = c.ok;
+        float scale = 0;
+        QRectF draw, source;
+        view.CalcDrawScale(scale, draw, source, s, QRectF(0, 0, 960, 1000));
+        EXPECT_EQ(source, QRectF(QPointF(0, 0), QSizeF(c.canvas)));
+    }
+    quillmere::g_pFeedstageLogic = nullptr;
 }
 
 TEST_F(PrintViewTest, EmptyRegionGivesTheLayoutAreaNotANaN) {
