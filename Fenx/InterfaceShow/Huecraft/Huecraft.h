@@ -3,18 +3,19 @@
 // rulers and the side panel, refreshed by the host's masks, with the
 // fibre-mode tips bar over the content; and the colour-file operations the
 // host forwards from the other pages.
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
 #include "HuecraftExport.h"
+#include "HuecraftTreeDlg.h"
+#include "HuecraftViewDlg.h"
 #include "IFenxLabel.h"
+#include "SidePanelHuecraftDlg.h"
+#include "ToolBarHuecraft.h"
 
 class CGlobalTipsInfo;
-class CHuecraftTreeDlg;
-class CHuecraftViewDlg;
-class CSidePanelHuecraftDlg;
-class CToolBarHuecraft;
 class IQuarvelindLabel;
 class QAction;
 class QMenu;
@@ -69,10 +70,11 @@ private:
     void FitTips();
     void ColorSpaceEntry(QAction* action, QMenu* top, const QString& folder, CColorSpace* space);
 
-    CToolBarHuecraft* m_pToolBar = nullptr;
-    CHuecraftTreeDlg* m_pTreeDlg = nullptr;
-    CHuecraftViewDlg* m_pViewDlg = nullptr;
-    CSidePanelHuecraftDlg* m_pSidePanel = nullptr;
+    // Guarded: a pane deleted with the page's children is never refreshed.
+    QPointer<CToolBarHuecraft> m_pToolBar;
+    QPointer<CHuecraftTreeDlg> m_pTreeDlg;
+    QPointer<CHuecraftViewDlg> m_pViewDlg;
+    QPointer<CSidePanelHuecraftDlg> m_pSidePanel;
     QWidget* m_pContent = nullptr;
     CGlobalTipsInfo* m_pTipsInfo = nullptr;
     QSplitter* m_pSplitter = nullptr;

@@ -179,5 +179,18 @@ TEST_F(HuecraftPage, ModeButtonsSwitchTheFibreSendersAndStopAtAFailure) {
     EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(0,0)", "SaveParamToSender(0)"}));
 }
 
+// A pane that is gone takes the full refresh with it: none of the panes is
+// refreshed then, the tips bar still is, and single bits reach the others.
+TEST_F(HuecraftPage, FullRefreshNeedsAllFourPanes) {
+    ASSERT_NE(MakePage(), nullptr);
+    delete page->GetSidePanel();
+    SetNode(EnAllProcessorNode);  // no sender: the tips bar shows
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    EXPECT_TRUE(PaneTrace().isEmpty());
+    EXPECT_FALSE(page->GetTipsInfo()->isHidden());
+    page->RefreshWindow(0x5801, false, false);
+    EXPECT_EQ(PaneTrace(), QStringList({"view", "tool bar"}));
+}
+
 }  // namespace
 }  // namespace huecrafttest

@@ -1,6 +1,8 @@
 // The sender tree of the colour-adjustment page: its nodes, the page's
 // selection, its menu and its commands.
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -221,6 +223,47 @@ TEST_F(HuecraftTree, MenuEntriesFollowTheSubject) {
     Select({Root()});
     tree->ContextMenuEvent();
     EXPECT_EQ(chosen, QStringList({"获取屏幕信息"}));
+}
+
+TEST_F(HuecraftTree, SendersWithABackupSourceAreNotDeleted) {
+    for (int i = 0; i < 3; ++i) AddSender();
+    CPort* port = Project().GetSender(1)->GetPort(0);
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = Project().GetSender(0)->GetId();
+    tree->RefreshWindow();
+    Select({Node(EnProcessorNode, 1), Node(EnProcessorNode, 2)});
+    tree->RightMenuSlots(3, -1);
+    EXPECT_EQ(messages, QStringList({"主控2存在备份关系，请取消备份后再删除。"}));
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+}
+
+TEST_F(HuecraftTree, RenamingWritesTheSenderAndTheProject) {
+    AddSender();
+    AddSender();
+    parent->resize(800, 600);
+    parent->show();
+    page->setGeometry(0, 0, 800, 600);
+    page->show();
+    QApplication::processEvents();
+    tree->RefreshWindow();
+    Widget()->setCurrentItem(Node(EnProcessorNode, 1));
+    host.refreshes.clear();
+    tree->RightMenuSlots(2, -1);
+    auto* editor = Widget()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Hall");
+    // What the item delegate does on Return.
+    emit Widget()->itemDelegate()->commitData(editor);
+    emit Widget()->itemDelegate()->closeEditor(editor);
+    EXPECT_TRUE(sender.calls.contains("SetSenderName(1,Hall)"));
+    EXPECT_EQ(Project().GetSender(1)->m_senderName, "Hall");
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x10000}));
+}
+
+TEST_F(HuecraftTree, DetectionAsksTheMonitorWhileItRuns) {
+    tree->DetectProcessor();
+    EXPECT_EQ(sender.calls, QStringList({"DetectAllSender(0)"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0xFFFFFFFF}));
 }
 
 }  // namespace
