@@ -18,9 +18,6 @@
 using namespace huecraft;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CHuecraft", text);
-}
 std::wstring Wide(const QString& path) {
     return path.toStdWString();
 }
@@ -28,11 +25,11 @@ std::wstring Wide(const QString& path) {
 
 bool CHuecraft::DoImportLXY(QMenu*, CLxy* pLxy) {
     const QStringList files =
-        RunOpenFiles(this, Tr("导入"), CConstantData::GetGamutDir() + "/LXY/", "*.lxy");
+        RunOpenFiles(this, tr("导入"), CConstantData::GetGamutDir() + "/LXY/", "*.lxy");
     if (files.isEmpty()) return false;
     qDebug() << "import lxy" << files.first();
     if (!pLxy || pLxy->LoadFromFile(Wide(files.first())) != 0) {
-        Inform(this, Tr("导入失败。"));
+        Inform(this, tr("导入失败。"));
         return false;
     }
     return true;
@@ -46,7 +43,7 @@ bool CHuecraft::DoExportLXY(QWidget* parent, CLxy* pLxy, QString strFile, bool n
     if (!strFile.isEmpty()) {
         path = folder + strFile;
     } else {
-        path = RunSaveFile(this, Tr("导出"), folder + "new.lxy", "Parameter(*.lxy)");
+        path = RunSaveFile(this, tr("导出"), folder + "new.lxy", "Parameter(*.lxy)");
         if (path.isEmpty()) return false;
         if (!path.endsWith(".lxy", Qt::CaseSensitive)) path += ".lxy";
     }
@@ -54,16 +51,16 @@ bool CHuecraft::DoExportLXY(QWidget* parent, CLxy* pLxy, QString strFile, bool n
     if (pLxy) result = noWhite ? pLxy->SaveToFileNoWhite(Wide(path)) : pLxy->SaveToFile(Wide(path));
     // A failed write is a failure also for the callers that show nothing.
     if (result != 0) {
-        if (!bPreset) Inform(parent, Tr("导出失败。"));
+        if (!bPreset) Inform(parent, tr("导出失败。"));
         return false;
     }
-    if (!bPreset) Inform(parent, Tr("导出成功。"));
+    if (!bPreset) Inform(parent, tr("导出成功。"));
     return true;
 }
 
 bool CHuecraft::DoImportCoef(QMenu*, float* m_pfCoef) {
     const QStringList files =
-        RunOpenFiles(this, Tr("导入"), CConstantData::GetGamutDir() + "/AMT/", "*.amt");
+        RunOpenFiles(this, tr("导入"), CConstantData::GetGamutDir() + "/AMT/", "*.amt");
     if (files.isEmpty() || !m_pfCoef) return false;
     return AmtReadModule(files.first(), m_pfCoef);
 }
@@ -74,7 +71,7 @@ bool CHuecraft::DoImportColorSpace(QMenu* pMenu, CColorSpace* pColorSpace) {
     const QString folder = CConstantData::GetGamutDir() + "ColorSpace/";
     const QVector<QMenu*> menus = FindAllFiles(folder, pMenu, "*.xy");
     if (!pMenu->actions().isEmpty()) pMenu->addSeparator();
-    QAction* browse = pMenu->addAction(Tr("浏览") + "...");
+    QAction* browse = pMenu->addAction(tr("浏览") + "...");
     browse->setData("-1");
     for (QMenu* m : menus) {
         for (QAction* a : m->actions()) {
@@ -93,7 +90,7 @@ void CHuecraft::ColorSpaceEntry(QAction* action, QMenu* top, const QString& fold
     QString path = action->data().toString();
     QWidget* parent = top->parentWidget();
     if (path == "-1") {
-        const QStringList files = RunOpenFiles(parent, Tr("导入"), folder, "*.xy");
+        const QStringList files = RunOpenFiles(parent, tr("导入"), folder, "*.xy");
         if (files.isEmpty()) {
             action->setChecked(false);
             return;
@@ -101,7 +98,7 @@ void CHuecraft::ColorSpaceEntry(QAction* action, QMenu* top, const QString& fold
         path = files.first();
     }
     if (!space || space->LoadFromFile(Wide(path)) != 0) {
-        Inform(parent, Tr("导入失败。"));
+        Inform(parent, tr("导入失败。"));
         action->setChecked(false);
         return;
     }

@@ -31,10 +31,6 @@ using namespace huecraft;
 namespace {
 constexpr int kMaxSenders = 254;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CHuecraftTreeDlg", text);
-}
-
 // One detection from this tree at a time, for the whole process.
 bool s_bDetecting = false;
 
@@ -279,30 +275,30 @@ QMenu* CHuecraftTreeDlg::BuildContextMenu() {
     menu->setAttribute(Qt::WA_TranslucentBackground);
     menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     menu->setMinimumWidth(200);
-    auto entry = [&](const char* text, int id, int sub) {
-        QAction* a = menu->addAction(Tr(text));
+    auto entry = [&](const QString& text, int id, int sub) {
+        QAction* a = menu->addAction(text);
         connect(a, &QAction::triggered, this, [this, id, sub] { RightMenuSlots(id, sub); });
     };
     auto addEntries = [&](bool trailingSeparator) {
         if (limit < 1) return;
         menu->addSeparator();
-        entry("添加1台主控", 1, 1);
-        if (limit >= 2) entry("添加2台主控", 1, 2);
-        entry("自定义添加...", 1, -1);
+        entry(tr("添加1台主控"), 1, 1);
+        if (limit >= 2) entry(tr("添加2台主控"), 1, 2);
+        entry(tr("自定义添加..."), 1, -1);
         if (trailingSeparator) menu->addSeparator();
     };
     auto screenInfo = [&](bool noFibre) {
         if (!noFibre) return;
         menu->addSeparator();
-        entry("获取屏幕信息", 4, -1);
+        entry(tr("获取屏幕信息"), 4, -1);
     };
     switch (kind) {
         case EnAllProcessorNode: {
             if (demo) {
-                entry("获取屏幕信息", 4, -1);
+                entry(tr("获取屏幕信息"), 4, -1);
                 break;
             }
-            entry("添加主控组", 0, -1);
+            entry(tr("添加主控组"), 0, -1);
             addEntries(false);
             bool anyFibre = false;
             for (int i = 0; i < senders; ++i) anyFibre = anyFibre || Fibre(i);
@@ -311,14 +307,14 @@ QMenu* CHuecraftTreeDlg::BuildContextMenu() {
         }
         case EnProcessorGroupNode: {
             if (demo) {
-                entry("获取屏幕信息", 4, -1);
+                entry(tr("获取屏幕信息"), 4, -1);
                 break;
             }
-            entry("添加主控组", 0, -1);
+            entry(tr("添加主控组"), 0, -1);
             addEntries(true);
-            entry("重命名", 2, -1);
+            entry(tr("重命名"), 2, -1);
             menu->addSeparator();
-            entry("删除", 3, -1);
+            entry(tr("删除"), 3, -1);
             const QUuid group =
                 g_pProjectData->GetSenderGroupID(g_pRuntimeData->GetCurSelectNode().nodeGroupIndex);
             bool anyFibre = false;
@@ -332,18 +328,18 @@ QMenu* CHuecraftTreeDlg::BuildContextMenu() {
         case EnProcessorNode: {
             const bool currentNotFibre = !Fibre(g_pProjectData->GetCurSenderIndex());
             if (demo) {
-                if (!several && RenameSupported()) entry("重命名", 2, -1);
+                if (!several && RenameSupported()) entry(tr("重命名"), 2, -1);
             } else if (!several) {
-                entry("添加主控组", 0, -1);
+                entry(tr("添加主控组"), 0, -1);
                 addEntries(true);
-                if (RenameSupported()) entry("重命名", 2, -1);
+                if (RenameSupported()) entry(tr("重命名"), 2, -1);
             } else {
-                entry("添加主控组", 0, -1);
+                entry(tr("添加主控组"), 0, -1);
                 if (limit >= 1) menu->addSeparator();
             }
             if (senders >= 2) {
                 menu->addSeparator();
-                entry("删除", 3, -1);
+                entry(tr("删除"), 3, -1);
             }
             screenInfo(currentNotFibre);
             break;
@@ -390,7 +386,7 @@ void CHuecraftTreeDlg::RightMenuSlots(int nID, int subType) {
 void CHuecraftTreeDlg::AddGroup() {
     const QList<CProcessorTreeWidgetItem*> items = Selected();
     g_pProjectData->AddGroupInfo(
-        QString("%1%2").arg(Tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
+        QString("%1%2").arg(tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     if (items.size() >= 2) {
         const QUuid group = g_pProjectData->GetSenderGroupID(last);
@@ -487,7 +483,7 @@ void CHuecraftTreeDlg::DeleteSenders() {
     const QList<CProcessorTreeWidgetItem*> items = Selected();
     const int count = g_pProjectData->GetSenderCount();
     if (items.size() >= 2 && items.size() >= count) {
-        Inform(this, Tr("不能将主控全部删除。"));
+        Inform(this, tr("不能将主控全部删除。"));
         return;
     }
     const bool star = g_pConfigData && g_pConfigData->GetDetectStrategy() == 2 && g_pSenderLogic &&
@@ -510,7 +506,7 @@ void CHuecraftTreeDlg::DeleteSenders() {
     if (!blocked.isEmpty()) {
         QStringList numbers;
         for (int i : blocked) numbers << QString::number(i + 1);
-        Inform(this, Tr("主控") + numbers.join(",") + Tr("存在备份关系，请取消备份后再删除。"));
+        Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
         return;
     }
     if (deletable.isEmpty()) return;
@@ -554,7 +550,7 @@ void CHuecraftTreeDlg::DeleteGroup(CProcessorTreeWidgetItem* item) {
     const int index = item->GetNodeIndex();
     if (item->childCount() > 0) {
         if (CCustomMessageBox::question(this,
-                                        Tr("确定要删除选择的主控组吗（不会删除该组下的主控）？"),
+                                        tr("确定要删除选择的主控组吗（不会删除该组下的主控）？"),
                                         CMB_YesNo, CMB_Cancel) != CMB_Yes)
             return;
         for (int c = 0; c < item->childCount(); ++c) {

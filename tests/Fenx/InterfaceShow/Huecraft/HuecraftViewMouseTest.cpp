@@ -122,8 +122,8 @@ TEST_F(HuecraftViewMouse, ControlASelectsAllAndADoubleClickTheBatch) {
 TEST_F(HuecraftViewMouse, ARightClickLeavesHandMode) {
     Runtime().SetSpecialOpType(eSot_ViewMove);
     QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(60, 60), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(60, 60), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &press);
     EXPECT_EQ(Runtime().GetSpecialOpType(), eSot_Normal);
     EXPECT_TRUE(host.Masks().contains(0x1000));
