@@ -62,6 +62,14 @@ CHuecraftView::CHuecraftView(QWidget* parent) : QGraphicsView(parent) {
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CHuecraftView::ScrollMoved);
 }
 
+// The bases delete the scroll bars and the scene after this part of the view
+// is gone; their signals must not reach it then.
+CHuecraftView::~CHuecraftView() {
+    horizontalScrollBar()->disconnect(this);
+    verticalScrollBar()->disconnect(this);
+    if (m_pScene) m_pScene->disconnect(this);
+}
+
 bool CHuecraftView::ReadOnly() const {
     return g_pConfigData && g_pRuntimeData &&
            g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());

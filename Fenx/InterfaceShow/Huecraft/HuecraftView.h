@@ -16,6 +16,7 @@ class HUECRAFT_EXPORT CHuecraftView : public QGraphicsView {
     Q_OBJECT
 public:
     explicit CHuecraftView(QWidget* parent);
+    ~CHuecraftView() override;
 
     void DrawWholeView();
     void DrawProcessor(CSender* sender);
