@@ -22,11 +22,11 @@
 #include "Lxy.h"
 #include "ModuleDataHuecraft.h"
 #include "NullColorBrightLogic.h"
-#include "NullHost.h"
 #include "NullMonitorLogic.h"
 #include "NullReceiverLogic.h"
 #include "NullSenderLogic.h"
 #include "Port.h"
+#include "RecordingPageHost.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -144,25 +144,7 @@ public:
     }
 };
 
-class CRecordingHost : public CNullHost {
-public:
-    struct SRefresh {
-        uint32_t mask;
-        bool partial, relayed, layout;
-    };
-    QList<SRefresh> refreshes;
-    QWidget* parent = nullptr;
-    QList<uint32_t> Masks() const {
-        QList<uint32_t> m;
-        for (const SRefresh& r : refreshes) m << r.mask;
-        return m;
-    }
-    bool RefreshWindow(uint32_t mask, bool partial, bool relayed, bool layout) override {
-        refreshes << SRefresh{mask, partial, relayed, layout};
-        return true;
-    }
-    QWidget* GetParentWnd() override { return parent; }
-};
+using CRecordingHost = CRecordingPageHost;
 
 class CHuecraftFixture : public ::testing::Test {
 protected:
