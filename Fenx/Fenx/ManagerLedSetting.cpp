@@ -15,6 +15,7 @@
 #include "DemoProjectConfigDlg.h"
 #include "DemoSenderData.h"
 #include "Fenx.h"
+#include "Huecraft.h"
 #include "IMonitorLogic.h"
 #include "Layout.h"
 #include "ISenderLogic.h"
@@ -45,6 +46,7 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
     m_entries[enProjectSelectDlg] = &StartPage_Init;
     m_entries[enLayoutDesignDlg] = &Layout_Init;
     m_entries[enDeviceInfoDlg] = &Statusboard_Init;
+    m_entries[enColorBrightDlg] = &Huecraft_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {

@@ -552,4 +552,112 @@ LED display configuration software</translation>
         <translation>IP list management...</translation>
     </message>
 </context>
+<context>
+    <name>CHuecraft</name>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>导入失败。</source>
+        <translation>Import failed.</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出失败。</source>
+        <translation>Export failed.</translation>
+    </message>
+    <message>
+        <source>导出成功。</source>
+        <translation>Export succeeded.</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+</context>
+<context>
+    <name>CHuecraftTreeDlg</name>
+    <message>
+        <source>添加1台主控</source>
+        <translation>Add 1 sender</translation>
+    </message>
+    <message>
+        <source>添加2台主控</source>
+        <translation>Add 2 senders</translation>
+    </message>
+    <message>
+        <source>自定义添加...</source>
+        <translation>Custom add...</translation>
+    </message>
+    <message>
+        <source>获取屏幕信息</source>
+        <translation>Get screen information</translation>
+    </message>
+    <message>
+        <source>添加主控组</source>
+        <translation>Add sender group</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>主控组</source>
+        <translation>Sender group </translation>
+    </message>
+    <message>
+        <source>不能将主控全部删除。</source>
+        <translation>Not all senders can be deleted.</translation>
+    </message>
+    <message>
+        <source>主控</source>
+        <translation>Sender </translation>
+    </message>
+    <message>
+        <source>存在备份关系，请取消备份后再删除。</source>
+        <translation> have a backup relation; cancel the backup before deleting.</translation>
+    </message>
+    <message>
+        <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
+        <translation>Delete the selected sender group? Its senders are not deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>CHuecraftView</name>
+    <message>
+        <source>滑动（鼠标滚轮）</source>
+        <translation>Scroll (mouse wheel)</translation>
+    </message>
+    <message>
+        <source>滑动（shift+鼠标滚轮）</source>
+        <translation>Scroll (Shift+mouse wheel)</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBarHuecraft</name>
+    <message>
+        <source>缩放（Command+鼠标滚轮）</source>
+        <translation>Zoom (Command+mouse wheel)</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>视图移动</source>
+        <translation>Move the view</translation>
+    </message>
+    <message>
+        <source> (演示)</source>
+        <translation> (demo)</translation>
+    </message>
+</context>
 </TS>

@@ -9,7 +9,15 @@
 #include "CCT2ColorCoord.h"
 #include "CalcChromaRatio.h"
 #include "GamutCoef.h"
+#include "HuecraftGlobal.h"
+#include "IColorBrightLogic.h"
+#include "IReceiverLogic.h"
 #include "MatrixOperate.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 namespace {
 
@@ -107,6 +115,36 @@ void CAdvanceAdjustmentCalc::SetOriAndCoff(const CLxy* ori, const float* cardCoe
     m_lxyDest = m_lxyReal;
     CalRGBWorCMYBrightVal(&m_lxyDest, &m_lxyDestCMY, true);
     CalRGBWorCMYBrightVal(&m_lxyReal, &m_lxyRealCMY, true);
+}
+
+void CAdvanceAdjustmentCalc::GetOriAndCoff() {
+    using namespace huecraft;
+    if (g_pProjectData && g_pRuntimeData && g_pReceiverLogic && g_pColorBrightLogic) {
+        for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+            CSender* sender = g_pProjectData->GetSender(i);
+            if (!sender || !g_pRuntimeData->IsSenderSelected(enColorBrightDlg, i)) continue;
+            CTileSet all, selected;
+            sender->GetTileSet(all);
+            all.GetSelTileSet(selected, enColorBrightDlg);
+            for (int t = 0; t < selected.GetCount(); ++t) {
+                const CTile* tile = selected.GetTile(t);
+                if (!tile) continue;
+                const int port = tile->GetPortIndex();
+                const int first = tile->GetBeginRcvCnnt();
+                for (int rcv = first; rcv < first + tile->GetMultiRcvsCount(); ++rcv) {
+                    if (!g_pReceiverLogic->IsRcvSupportGamut(i, port, rcv)) continue;
+                    CLxy ori = m_lxyOri;
+                    float coef[10];
+                    std::copy(m_fCardCoef, m_fCardCoef + 10, coef);
+                    g_pColorBrightLogic->GetBrightRGB(i, port, rcv, &ori);
+                    g_pColorBrightLogic->GetCoeff(i, port, rcv, coef);
+                    SetOriAndCoff(&ori, coef);
+                    return;
+                }
+            }
+        }
+    }
+    SetOriAndCoff(nullptr, nullptr);
 }
 
 void CAdvanceAdjustmentCalc::CalRGBWorCMYBrightVal(CLxy* rgbw, CLxy* cmyw, bool toCMY) {

@@ -25,6 +25,9 @@ public:
     // Takes the card's original set and its ten coefficient values (null
     // when no card supports the adjustment) and derives the other sets.
     void SetOriAndCoff(const CLxy* ori, const float* cardCoef);
+    // Reads the first selected gamut-capable card of the senders selected on
+    // the page through the module's logic interfaces and takes it.
+    void GetOriAndCoff();
 
     void CalRGBWorCMYBrightVal(CLxy* rgbw, CLxy* cmyw, bool toCMY);
     bool IsOutOriTriangle(bool target);

@@ -25,6 +25,26 @@ struct SWindow {
     int y = 0;
 };
 
+// A page opened from its button of the menu row (x, y in the window) with
+// the screen dumped afterwards; Count answers how many pixels of a piece of
+// the window have a colour ("r g b").
+struct SPageShot {
+    std::string dump, picture;
+    SWindow w;
+    int Count(int x, int y, int cw, int ch, const char* rgb) const {
+        std::string text;
+        const std::string cmd =
+            "python3 '" + fenxtest::SourceDir() + "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump +
+            "' '" + picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
+            " 1600 900 " + std::to_string(w.x + x) + " " + std::to_string(w.y + y) + " " +
+            std::to_string(cw) + " " + std::to_string(ch) + " " + rgb;
+        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
+        int hits = 0, total = 0;
+        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
+        return hits;
+    }
+};
+
 class FenxProgram : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -156,6 +176,27 @@ protected:
         return {};
     }
 
+    // False when the program did not come up or did not survive the click.
+    bool OpenPage(int bx, int by, const std::string& name, SPageShot* shot) {
+        QProcess* program = StartUntilMainWindow(&shot->w);
+        EXPECT_NE(program, nullptr) << "the main window never showed";
+        if (!program) return false;
+        QThread::msleep(1500);
+        std::string out;
+        const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                  fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                  std::to_string(shot->w.x + bx) + " " +
+                                  std::to_string(shot->w.y + by);
+        EXPECT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
+        QThread::msleep(1500);
+        EXPECT_EQ(program->state(), QProcess::Running);
+        if (program->state() != QProcess::Running) return false;
+        shot->dump = fenxtest::HomeDir() + "/" + name + ".xwd";
+        shot->picture = std::string(FENX_SHOT_DIR) + "/fenx_" + name + "_page.png";
+        EXPECT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump)));
+        return true;
+    }
+
     QString m_display;
     QString m_frameDir;
     std::unique_ptr<QProcess> m_server;
@@ -216,39 +257,32 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
 // the selection colour and the view shows the demo sender's canvas (45, 45,
 // 45) from its top-left corner.
 TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
-    SWindow w;
-    QProcess* program = StartUntilMainWindow(&w);
-    ASSERT_NE(program, nullptr) << "the main window never showed";
-    QThread::msleep(1500);
+    SPageShot shot;
     // The layout button: the fifth page button of the menu row.
-    const int bx = w.x + 485, by = w.y + 40;
-    std::string out;
-    const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
-                              fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                              std::to_string(bx) + " " + std::to_string(by);
-    ASSERT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
-    QThread::msleep(1500);
-    ASSERT_EQ(program->state(), QProcess::Running);
-    const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/layout.xwd";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
-    const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_layout_page.png";
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        std::string text;
-        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
-                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
-                                picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
-                                " 1600 900 " + std::to_string(w.x + x) + " " +
-                                std::to_string(w.y + y) + " " + std::to_string(cw) + " " +
-                                std::to_string(ch) + " " + rgb;
-        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
-        int hits = 0, total = 0;
-        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
-        return hits;
-    };
+    ASSERT_TRUE(OpenPage(485, 40, "layout", &shot));
     // The button's face, 60 x 16 pixels around its centre, less its text.
-    EXPECT_GE(count(455, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << picture;
+    EXPECT_GE(shot.Count(455, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
     // A 300 x 200 piece of the view right of the tree lies on the canvas.
-    EXPECT_GE(count(700, 300, 300, 200, "45 45 45"), 300 * 200 * 9 / 10) << "picture: " << picture;
+    EXPECT_GE(shot.Count(700, 300, 300, 200, "45 45 45"), 300 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
+}
+
+// The colour-adjustment page opened from its button in demo mode: the
+// button turns to the selection colour, the tool bar and the side panel
+// show their (40, 40, 40) and the cabinet view its scene (17, 17, 17).
+TEST_F(FenxProgram, TheColourAdjustmentPageOpensInDemoMode) {
+    SPageShot shot;
+    // The colour-adjustment button: the eighth page button of the menu row.
+    ASSERT_TRUE(OpenPage(809, 40, "colour", &shot));
+    EXPECT_GE(shot.Count(779, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
+    // A 300 x 200 piece of the view right of the tree, the side panel along
+    // the right edge, and the tool bar between the zoom and the model name.
+    EXPECT_GE(shot.Count(600, 300, 300, 200, "17 17 17"), 300 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(1400, 300, 150, 300, "40 40 40"), 150 * 300 * 9 / 10)
+        << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(900, 64, 300, 20, "40 40 40"), 300 * 20 * 9 / 10)
+        << "picture: " << shot.picture;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The English translation file against the texts Qt's own lupdate finds in
-// the shell, the widget library and the device-information page, and the
-// compiled file against it.
+// the shell, the widget library, the device-information and colour-adjustment
+// pages, and the compiled file against it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -52,7 +52,8 @@ TEST(Translation, EveryTextOfTheShellWidgetLibraryAndDevicePageHasItsEnglishText
     const std::string src = fenxtest::SourceDir();
     ASSERT_EQ(fenxtest::RunCommand("lupdate -silent -no-obsolete -locations none '" + src +
                                    "/Fenx/Fenx' '" + src + "/CommonPrj/OstrelControl' '" + src +
-                                   "/Fenx/InterfaceShow/Statusboard' -ts '" + found + "' 2>&1"),
+                                   "/Fenx/InterfaceShow/Statusboard' '" + src +
+                                   "/Fenx/InterfaceShow/Huecraft' -ts '" + found + "' 2>&1"),
               0);
     const auto texts = ReadTs(QString::fromStdString(found));
     const auto ours = ReadTs(kTs);

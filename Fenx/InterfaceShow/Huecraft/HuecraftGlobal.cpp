@@ -1,0 +1,98 @@
+#include "HuecraftGlobal.h"
+
+#include <QFileDialog>
+#include <QMenu>
+
+#include "CustomAddProcessorDlg.h"
+#include "CustomMessageBox.h"
+#include "SetIPOfflineDlg.h"
+
+namespace huecraft {
+IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
+CHuecraft* g_pLabelHuecraft = nullptr;
+CModuleDataHuecraft* g_pModuleDataHuecraft = nullptr;
+CProjectData* g_pProjectData = nullptr;
+CConstantData* g_pConstantData = nullptr;
+CConfigData* g_pConfigData = nullptr;
+CRuntimeData* g_pRuntimeData = nullptr;
+CMonitorData* g_pMonitorData = nullptr;
+ISenderLogic* g_pSenderLogic = nullptr;
+IReceiverLogic* g_pReceiverLogic = nullptr;
+IFeedstageLogic* g_pFeedstageLogic = nullptr;
+ICaliBlendlineLogic* g_pCaliBlendlineLogic = nullptr;
+IAdvancedBlendlineLogic* g_pAdvBlendlineLogic = nullptr;
+IColorBrightLogic* g_pColorBrightLogic = nullptr;
+IMonitorLogic* g_pMonitorLogic = nullptr;
+
+namespace {
+MenuRunner s_menu;
+OpenFileRunner s_open;
+SaveFileRunner s_save;
+AddSendersRunner s_custom;
+IPOfflineRunner s_ip;
+}  // namespace
+
+void SetMenuRunner(MenuRunner fn) {
+    s_menu = std::move(fn);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    if (!s_menu) return menu->exec(pos);
+    QAction* chosen = s_menu(menu, pos);
+    if (chosen) chosen->trigger();
+    return chosen;
+}
+
+void SetFileRunners(OpenFileRunner open, SaveFileRunner save) {
+    s_open = std::move(open);
+    s_save = std::move(save);
+}
+
+QStringList RunOpenFiles(QWidget* parent, const QString& title, const QString& dir,
+                         const QString& filter) {
+    if (s_open) return s_open(parent, title, dir, filter);
+    QFileDialog dialog(parent, title, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
+QString RunSaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                    const QString& filter) {
+    if (s_save) return s_save(parent, title, proposed, filter);
+    return QFileDialog::getSaveFileName(parent, title, proposed, filter);
+}
+
+void SetAddSendersRunners(AddSendersRunner custom, IPOfflineRunner ip) {
+    s_custom = std::move(custom);
+    s_ip = std::move(ip);
+}
+
+bool RunCustomAdd(QWidget* parent, int& count, int& ports) {
+    if (s_custom) return s_custom(parent, count, ports);
+    CCustomAddProcessorDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    count = dialog.m_addCount;
+    ports = dialog.m_portCount;
+    return true;
+}
+
+bool RunIPOffline(int first, int count, QWidget* parent) {
+    if (s_ip) return s_ip(first, count, parent);
+    CSetIPOfflineDlg dialog(first, count, true, false, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TracePane(const char* pane) {
+    PaneTrace() << pane;
+}
+
+QStringList& PaneTrace() {
+    static QStringList s_trace;
+    return s_trace;
+}
+
+void Inform(QWidget* parent, const QString& text) {
+    CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 2147483647);
+}
+}  // namespace huecraft

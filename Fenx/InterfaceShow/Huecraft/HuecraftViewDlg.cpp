@@ -1,0 +1,65 @@
+#include "HuecraftViewDlg.h"
+
+#include <QGridLayout>
+
+#include "DesignBackground.h"
+#include "HuecraftGlobal.h"
+#include "HuecraftScaleDlg.h"
+#include "HuecraftView.h"
+#include "ModuleDataHuecraft.h"
+#include "RuntimeData.h"
+
+using namespace huecraft;
+
+CHuecraftViewDlg::CHuecraftViewDlg(QWidget* parent) : QWidget(parent) {
+    if (CModuleDataHuecraft::m_instance) CModuleDataHuecraft::m_instance->m_pViewDlg = this;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QColor(40, 40, 40));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    m_pScaleVer = new CHuecraftScaleDlg(this);
+    m_pScaleVer->SetVertical(true);
+    m_pScaleVer->setFixedWidth(14);
+    m_pScaleVer->SetLeftTopEdge(0);
+    m_pScaleVer->show();
+    m_pScaleHor = new CHuecraftScaleDlg(this);
+    m_pScaleHor->SetVertical(false);
+    m_pScaleHor->setFixedHeight(14);
+    m_pScaleHor->SetLeftTopEdge(0);
+    m_pScaleHor->show();
+    m_pView = new CHuecraftView(this);
+    m_pView->show();
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(m_pScaleHor, 0, 1);
+    grid->addWidget(m_pScaleVer, 1, 0);
+    grid->addWidget(m_pView, 1, 1);
+}
+
+CHuecraftViewDlg::~CHuecraftViewDlg() {
+    CModuleDataHuecraft* data = CModuleDataHuecraft::m_instance;
+    if (data && data->m_pViewDlg == this) data->m_pViewDlg = nullptr;
+}
+
+void CHuecraftViewDlg::RefreshWindow() {
+    TracePane("view");
+    m_pView->DrawWholeView();
+}
+
+void CHuecraftViewDlg::RefreshScaleDlg() {
+    TracePane("rulers");
+    m_pScaleHor->RefreshWindow();
+    m_pScaleVer->RefreshWindow();
+}
+
+void CHuecraftViewDlg::SetScale(float scale) {
+    const float m11 = float(m_pView->transform().m11());
+    const float f = scale / m11;
+    CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    const bool keepTopLeft = bg && bg->GetLockLeftTopScaling();
+    if (keepTopLeft) m_pView->setTransformationAnchor(QGraphicsView::NoAnchor);
+    m_pView->scale(f, f);
+    if (bg) bg->SetViewScaling(float(m_pView->transform().m11()), QPoint(-1, -1));
+    if (keepTopLeft) m_pView->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+}

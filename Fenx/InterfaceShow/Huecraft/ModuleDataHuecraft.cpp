@@ -1,0 +1,58 @@
+#include "ModuleDataHuecraft.h"
+
+#include <QRect>
+#include <QSize>
+
+#include "DesignBackground.h"
+#include "HuecraftGlobal.h"
+#include "HuecraftTreeDlg.h"
+#include "HuecraftViewDlg.h"
+#include "IQuarvelindLabel.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+
+using namespace huecraft;
+
+CModuleDataHuecraft* CModuleDataHuecraft::m_instance = new CModuleDataHuecraft;
+CModuleDataHuecraft::Garbo CModuleDataHuecraft::interGarbo;
+
+CModuleDataHuecraft::Garbo::~Garbo() {
+    delete CModuleDataHuecraft::m_instance;
+    CModuleDataHuecraft::m_instance = nullptr;
+}
+
+bool CModuleDataHuecraft::ToolBarOperation(EToolBarOpreationType op) {
+    if (op != eTbo_Normal && op != eTbo_ViewMove) return true;
+    if (g_pRuntimeData)
+        g_pRuntimeData->SetSpecialOpType(op == eTbo_Normal ? eSot_Normal : eSot_ViewMove);
+    if (g_pIQuarvelindLabel)
+        g_pIQuarvelindLabel->RefreshWindow(0x1000, false, op == eTbo_Normal, false);
+    return true;
+}
+
+bool CModuleDataHuecraft::GetSelSenderArray(QList<int>& list) {
+    if (!m_pTreeDlg) {
+        list.clear();
+        return false;
+    }
+    return m_pTreeDlg->GetSelSenderArray(list);
+}
+
+void CModuleDataHuecraft::AutoSetScale() {
+    if (!g_pRuntimeData || !g_pProjectData) return;
+    CDesignBackground* bg = g_pRuntimeData->GetDesignBackground();
+    CSender* sender = g_pProjectData->GetCurrentSender();
+    if (!bg || !sender) return;
+    const QRect client = bg->GetClientRect();
+    const QSize clientSize(client.right() - client.left() + 1, client.bottom() - client.top() + 1);
+    // The layers of a bypassed processor are not reachable through the
+    // video-source logic here, so the canvas always starts the content.
+    QSize content = sender->GetCanvasSize();
+    const QRect bound = sender->GetBound();
+    content.setWidth(qMax(content.width(), bound.x() + bound.width()));
+    content.setHeight(qMax(content.height(), bound.y() + bound.height()));
+    bg->SetAdaptiveScaling(clientSize, content, 20);
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x9000, false, false, false);
+    if (m_pViewDlg) m_pViewDlg->SetScale(bg->GetViewScaling(nullptr));
+}

@@ -1,0 +1,194 @@
+// The colour-file operations the host forwards: ".lxy" import and export,
+// ".amt" import and the menu of ".xy" colour spaces.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "ColorSpace.h"
+#include "ConstantData.h"
+#include "HuecraftFixture.h"
+
+namespace huecrafttest {
+namespace {
+
+class ColorFiles : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        ASSERT_NE(MakePage(), nullptr);
+        huecraft::SetFileRunners(
+            [this](QWidget*, const QString& title, const QString& dir, const QString& filter) {
+                opens << title + "|" + dir + "|" + filter;
+                return openAnswer;
+            },
+            [this](QWidget*, const QString& title, const QString& proposed, const QString& filter) {
+                saves << title + "|" + proposed + "|" + filter;
+                return saveAnswer;
+            });
+    }
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString Gamut() const { return CConstantData::GetGamutDir(); }
+    QString Spaces() const { return Gamut() + "ColorSpace/"; }
+    static QStringList Texts(QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions()) out << (a->isSeparator() ? QString("|") : a->text());
+        return out;
+    }
+
+    QStringList opens, saves;
+    QStringList openAnswer;
+    QString saveAnswer;
+};
+
+TEST_F(ColorFiles, ColourSpaceMenuListsFilesThenFoldersAndTheBrowseEntry) {
+    CColorSpace good;
+    QDir().mkpath(Spaces());
+    ASSERT_EQ(good.SaveToFile((Spaces() + "DCI.xy").toStdWString()), 0u);
+    Write(Spaces() + "Rec709.XY", "x");  // passes the filter, has no ".xy"
+    Write(Spaces() + "p3.xy.xy", "x");
+    Write(Spaces() + "notes.txt", "x");
+    QDir().mkpath(Spaces() + "empty");
+
+    QMenu menu;
+    CColorSpace space;
+    EXPECT_FALSE(page->DoImportColorSpace(nullptr, &space));
+    ASSERT_TRUE(page->DoImportColorSpace(&menu, &space));
+    EXPECT_EQ(Texts(&menu), QStringList({"DCI", "p3", "empty", "|", "浏览..."}));
+    QAction* empty = menu.actions()[2];
+    ASSERT_NE(empty->menu(), nullptr);
+    EXPECT_TRUE(empty->menu()->actions().isEmpty());
+    EXPECT_EQ(menu.actions().last()->data().toString(), "-1");
+    EXPECT_EQ(menu.actions()[1]->data().toString(), Spaces() + "p3.xy.xy");
+
+    // An entry imports its file and ends checked, also a second time; a
+    // broken file says so and ends unchecked.
+    space.m_r = SChromCoordinate();
+    QAction* dci = menu.actions()[0];
+    dci->trigger();
+    EXPECT_TRUE(dci->isChecked());
+    dci->trigger();
+    EXPECT_TRUE(dci->isChecked());
+    EXPECT_FLOAT_EQ(space.m_r.x(), good.m_r.x());
+    QAction* p3 = menu.actions()[1];
+    p3->trigger();
+    EXPECT_FALSE(p3->isChecked());
+    EXPECT_EQ(messages, QStringList({"导入失败。"}));
+
+    // Browse: a cancelled dialog leaves the entry unchecked.
+    QAction* browse = menu.actions().last();
+    browse->trigger();
+    EXPECT_FALSE(browse->isChecked());
+    EXPECT_EQ(opens, QStringList({"导入|" + Spaces() + "|*.xy"}));
+    openAnswer = QStringList({Spaces() + "DCI.xy"});
+    browse->trigger();
+    EXPECT_TRUE(browse->isChecked());
+}
+
+TEST_F(ColorFiles, AnEmptyColourSpaceFolderGivesOnlyTheBrowseEntry) {
+    QDir().mkpath(Spaces());
+    QMenu menu;
+    menu.addAction("old");
+    CColorSpace space;
+    ASSERT_TRUE(page->DoImportColorSpace(&menu, &space));
+    EXPECT_EQ(Texts(&menu), QStringList({"浏览..."}));
+}
+
+// A link back up the tree once made the listing recurse without end; links
+// are now skipped and the depth is bounded.
+TEST_F(ColorFiles, FolderLinksAreSkippedAndTheDepthIsBounded) {
+    QDir().mkpath(Spaces() + "real");
+    Write(Spaces() + "real/a.xy", "x");
+    ASSERT_TRUE(QFile::link(Spaces(), Spaces() + "real/loop"));
+    ASSERT_TRUE(QFile::link(Spaces() + "real/a.xy", Spaces() + "real/b.xy"));
+    QString deep = Spaces() + "d";
+    for (int i = 0; i < 12; ++i) deep += QString("/d");
+    QDir().mkpath(deep);
+
+    QMenu menu;
+    const QVector<QMenu*> menus = page->FindAllFiles(Spaces(), &menu, "*.xy");
+    ASSERT_EQ(Texts(&menu).size(), 2);
+    QMenu* real =
+        menu.actions()[1]->text() == "real" ? menu.actions()[1]->menu() : menu.actions()[0]->menu();
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(Texts(real), QStringList({"a"}));
+    // The top menu, "real", and the chain of "d" down to the bound.
+    EXPECT_EQ(menus.size(), 2 + CHuecraft::kMaxFolderDepth);
+}
+
+TEST_F(ColorFiles, CoefficientsAreReadClampedOrLeftAlone) {
+    float coef[9] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+    page->DoImportCoef(nullptr, coef);  // cancelled
+    for (float v : coef) EXPECT_FLOAT_EQ(v, 0.5f);
+    EXPECT_EQ(opens, QStringList({"导入|" + Gamut() + "/AMT/|*.amt"}));
+
+    const QString file = Gamut() + "AMT/only.amt";
+    Write(file, "<?xml version=\"1.0\"?><Other><Rr>1.5</Rr><Gg>-0.2</Gg></Other>");
+    openAnswer = QStringList({file});
+    page->DoImportCoef(nullptr, coef);
+    const float want[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(coef[i], want[i]) << i;
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ColorFiles, LxyImportReportsBadFiles) {
+    CLxy lxy;
+    EXPECT_FALSE(page->DoImportLXY(nullptr, &lxy));
+    EXPECT_EQ(opens, QStringList({"导入|" + Gamut() + "/LXY/|*.lxy"}));
+
+    CLxy saved;
+    saved.SetLxy(0, 300.0f, 0.69f, 0.3f);
+    const QString good = Gamut() + "LXY/good.lxy";
+    QDir().mkpath(Gamut() + "LXY");
+    ASSERT_EQ(saved.SaveToFile(good.toStdWString()), 0u);
+    openAnswer = QStringList({good});
+    EXPECT_TRUE(page->DoImportLXY(nullptr, &lxy));
+    EXPECT_FLOAT_EQ(lxy.m_r.m_lumi, 300.0f);
+
+    Write(Gamut() + "LXY/bad.lxy", "no xml");
+    openAnswer = QStringList({Gamut() + "LXY/bad.lxy"});
+    EXPECT_FALSE(page->DoImportLXY(nullptr, &lxy));
+    EXPECT_EQ(messages, QStringList({"导入失败。"}));
+}
+
+TEST_F(ColorFiles, LxyExportNamesItsFileAndReportsTheResult) {
+    CLxy lxy;
+    const QString folder = Gamut() + "/LXY/";
+    // A given name goes to the writer as it stands, without a dialog; the
+    // colour-maths writer itself gives every set file its ".lxy".
+    EXPECT_TRUE(page->DoExportLXY(nullptr, &lxy, "a.txt", false, false));
+    EXPECT_TRUE(QFile::exists(folder + "a.txt.lxy"));
+    EXPECT_TRUE(saves.isEmpty());
+    EXPECT_EQ(messages, QStringList({"导出成功。"}));
+
+    // Through the dialog the extension is added when the name lacks it
+    // exactly, capitals included; a cancel answers false.
+    messages.clear();
+    saveAnswer = folder + "SET.LXY";
+    EXPECT_TRUE(page->DoExportLXY(nullptr, &lxy, QString(), false, false));
+    EXPECT_TRUE(QFile::exists(folder + "SET.LXY.lxy"));
+    EXPECT_EQ(saves, QStringList({"导出|" + folder + "new.lxy|Parameter(*.lxy)"}));
+    saveAnswer.clear();
+    EXPECT_FALSE(page->DoExportLXY(nullptr, &lxy, QString(), false, false));
+}
+
+// A failed write was reported as success to the caller (and to the preset
+// callers, which show no message, not at all).
+TEST_F(ColorFiles, AFailedExportAnswersFalseAlsoForPresets) {
+    CLxy lxy;
+    QDir().mkpath(Gamut() + "/LXY/taken.lxy");  // a folder where the file should go
+    EXPECT_FALSE(page->DoExportLXY(nullptr, &lxy, "taken.lxy", false, false));
+    EXPECT_EQ(messages, QStringList({"导出失败。"}));
+    messages.clear();
+    EXPECT_FALSE(page->DoExportLXY(nullptr, &lxy, "taken.lxy", false, true));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace huecrafttest

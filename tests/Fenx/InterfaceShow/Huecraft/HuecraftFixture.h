@@ -1,0 +1,243 @@
+#pragma once
+// The data library started as the program starts it, the colour-adjustment
+// library's globals pointing at it and at recording fakes of the logic
+// interfaces and the host, and helpers that put senders, cabinets and
+// read-back records into place.
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+#include <cstring>
+#include <memory>
+
+#include "ColorBrightLogic.h"
+#include "ConfigData.h"
+#include "CustomMessageBox.h"
+#include "FenxData.h"
+#include "Huecraft.h"
+#include "HuecraftGlobal.h"
+#include "HwReceiverParamDefine.h"
+#include "Lxy.h"
+#include "ModuleDataHuecraft.h"
+#include "NullColorBrightLogic.h"
+#include "NullMonitorLogic.h"
+#include "NullReceiverLogic.h"
+#include "NullSenderLogic.h"
+#include "Port.h"
+#include "RecordingPageHost.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "Tile.h"
+#include "TileSet.h"
+
+namespace huecrafttest {
+
+constexpr EInterfaceDlg kPage = enColorBrightDlg;
+
+inline QString Key(int s, int p, int r) {
+    return QString("%1/%2/%3").arg(s).arg(p).arg(r);
+}
+
+struct SFakeSender {
+    bool online = true;
+    bool fibre = false;
+    uint32_t modeResult = 0;
+    QString name;
+};
+
+class CFakeSenderLogic : public CNullSenderLogic {
+public:
+    QMap<int, SFakeSender> senders;
+    QStringList calls;
+    QString typeName;
+    bool star = false;
+    SFakeSender& At(int i) { return senders[i]; }
+    SFakeSender Rec(int i) const { return senders.value(i); }
+
+    bool IsSenderOnline(int i) override { return Rec(i).online; }
+    bool IsSenderToFiber(int i) override { return Rec(i).fibre; }
+    QString GetShowSenderName(int i, bool) override {
+        return Rec(i).name.isEmpty() ? QString("Sender %1").arg(i + 1) : Rec(i).name;
+    }
+    QString GetSenderTypeName(int, bool) override { return typeName; }
+    bool IsSupportSenderRename(int) override { return true; }
+    bool CurDeviceSetIsStarNetLnk() override { return star; }
+    uint32_t SetDeviceMode(int i, uint8_t mode) override {
+        calls << QString("SetDeviceMode(%1,%2)").arg(i).arg(mode);
+        return Rec(i).modeResult;
+    }
+    uint32_t SaveParamToSender(int i) override {
+        calls << QString("SaveParamToSender(%1)").arg(i);
+        return 0;
+    }
+    uint32_t DetectAllSender(ICustomProgressbar*, bool flag) override {
+        calls << QString("DetectAllSender(%1)").arg(flag);
+        return 0;
+    }
+    void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
+    uint32_t SetSenderName(int i, QString name) override {
+        calls << QString("SetSenderName(%1,%2)").arg(i).arg(name);
+        return 0;
+    }
+};
+
+class CFakeReceiverLogic : public CNullReceiverLogic {
+public:
+    QSet<QString> gamut;  // cards that support the adjustment
+    QStringList asked;
+    bool IsRcvSupportGamut(int s, int p, int r) override {
+        asked << Key(s, p, r);
+        return gamut.contains(Key(s, p, r));
+    }
+};
+
+class CFakeColorBrightLogic : public CNullColorBrightLogic {
+public:
+    ~CFakeColorBrightLogic() override { qDeleteAll(originals); }
+    QList<SColourGamutOriginal*> originals;
+    QMap<QString, SColourGamutCoef> coefs;
+    QMap<QString, CLxy> brights;
+    QMap<QString, QVector<float>> tens;
+    QStringList calls;
+
+    // A record as the logic keeps it: L, x, y of red, green, blue, white.
+    void AddOriginal(uint32_t id, int port, int rcv, const float (&v)[12]) {
+        auto* o = new SColourGamutOriginal;
+        std::memcpy(o->head, &id, 4);
+        o->head[4] = uint8_t(port);
+        const uint16_t r16 = uint16_t(rcv);
+        std::memcpy(o->head + 6, &r16, 2);
+        std::memcpy(o->values, v, sizeof(v));
+        originals << o;
+    }
+    void AddCoef(int s, int p, int r, bool enabled) {
+        SColourGamutCoef c;
+        c.senderID = uint32_t(s);
+        c.port = uint8_t(p);
+        c.rcv = uint16_t(r);
+        c.enabled = enabled ? 1 : 0;
+        coefs[Key(s, p, r)] = c;
+    }
+    QList<SColourGamutOriginal*>* GetGamutOriginalArr() override { return &originals; }
+    SColourGamutCoef* GetGamutCoeff(int s, int p, int r) override {
+        auto it = coefs.find(Key(s, p, r));
+        return it == coefs.end() ? nullptr : &it.value();
+    }
+    bool GetBrightRGB(int s, int p, int r, CLxy* out) override {
+        calls << "GetBrightRGB(" + Key(s, p, r) + ")";
+        if (!brights.contains(Key(s, p, r))) return false;
+        *out = brights[Key(s, p, r)];
+        return true;
+    }
+    bool GetCoeff(int s, int p, int r, float* out) override {
+        calls << "GetCoeff(" + Key(s, p, r) + ")";
+        if (!tens.contains(Key(s, p, r))) return false;
+        for (int i = 0; i < 10; ++i) out[i] = tens[Key(s, p, r)][i];
+        return true;
+    }
+    bool SelectSameBatch() override {
+        calls << "SelectSameBatch";
+        return true;
+    }
+};
+
+using CRecordingHost = CRecordingPageHost;
+
+class CHuecraftFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QuarvelindData_Init();
+        GetRuntimeData()->SetCurInterfaceDlg(kPage);
+        PointGlobals();
+        huecraft::PaneTrace().clear();
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            messages << box->Text();
+            box->Answer(box->IsQuestion() ? answer : CMB_Ok);
+        });
+    }
+    void TearDown() override {
+        delete huecraft::g_pLabelHuecraft;
+        parent.reset();
+        huecraft::SetMenuRunner(nullptr);
+        huecraft::SetFileRunners(nullptr, nullptr);
+        huecraft::SetAddSendersRunners(nullptr, nullptr);
+        CCustomMessageBox::SetShowHook(nullptr);
+        using namespace huecraft;
+        g_pIQuarvelindLabel = nullptr;
+        g_pProjectData = nullptr;
+        g_pConstantData = nullptr;
+        g_pConfigData = nullptr;
+        g_pRuntimeData = nullptr;
+        g_pMonitorData = nullptr;
+        g_pSenderLogic = nullptr;
+        g_pReceiverLogic = nullptr;
+        g_pColorBrightLogic = nullptr;
+        g_pMonitorLogic = nullptr;
+        QuarvelindData_Release();
+    }
+    void PointGlobals() {
+        using namespace huecraft;
+        g_pIQuarvelindLabel = &host;
+        g_pModuleDataHuecraft = CModuleDataHuecraft::m_instance;
+        g_pProjectData = GetProjectData();
+        g_pConstantData = GetConstantData();
+        g_pConfigData = GetConfigData();
+        g_pRuntimeData = GetRuntimeData();
+        g_pMonitorData = GetMonitorData();
+        g_pSenderLogic = &sender;
+        g_pReceiverLogic = &receiver;
+        g_pColorBrightLogic = &bright;
+        g_pMonitorLogic = &monitor;
+    }
+    // The page through its entry, with the fakes put back in place after it.
+    CHuecraft* MakePage() {
+        host.parent = parent.get();
+        IFenxLabel* face = nullptr;
+        if (!Huecraft_Init(&host, &face)) return nullptr;
+        PointGlobals();
+        page = dynamic_cast<CHuecraft*>(face);
+        return page;
+    }
+
+    CProjectData& Project() { return *GetProjectData(); }
+    CRuntimeData& Runtime() { return *GetRuntimeData(); }
+    CSender* AddSender(int ports = 4) {
+        auto* s = new CSender;
+        s->SetPortCount(ports);
+        Project().AddSender(s);
+        return s;
+    }
+    // A cabinet on a port holding `cards` receiving cards from connection
+    // number `first` on.
+    CTile* AddTile(CSender* s, int port, QRect r, int first, int cards = 1, bool selected = false) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(port);
+        t->SetX(r.x());
+        t->SetY(r.y());
+        t->SetWidth(r.width());
+        t->SetHeight(r.height());
+        if (cards > 1) t->SetMultiRcvsSize(QSize(cards, 1));
+        CTileSet* set = s->GetPort(port)->m_portProject.GetTileSet();
+        set->AddTile(t);
+        t->SetConnectionIndex(first, set);
+        t->SetBeginRcvCnnt(first);
+        t->SetSelected(selected, kPage, -1);
+        return t;
+    }
+
+    CFakeSenderLogic sender;
+    CFakeReceiverLogic receiver;
+    CFakeColorBrightLogic bright;
+    CNullMonitorLogic monitor;
+    CRecordingHost host;
+    std::unique_ptr<QWidget> parent = std::make_unique<QWidget>();
+    CHuecraft* page = nullptr;
+    QStringList messages;
+    StandardButton answer = CMB_Yes;
+};
+
+}  // namespace huecrafttest

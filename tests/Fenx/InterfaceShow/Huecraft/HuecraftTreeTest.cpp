@@ -1,0 +1,270 @@
+// The sender tree of the colour-adjustment page: its nodes, the page's
+// selection, its menu and its commands.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+#include "ConstantData.h"
+#include "HuecraftFixture.h"
+#include "HuecraftTreeDlg.h"
+#include "SidePanelHuecraftDlg.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+
+namespace huecrafttest {
+namespace {
+
+class HuecraftTree : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        ASSERT_NE(MakePage(), nullptr);
+        tree = page->GetTreeDlg();
+    }
+    CProcessorTreeWidget* Widget() { return tree->GetTreeWidget(); }
+    CProcessorTreeWidgetItem* Root() { return Widget()->GetRootNode(); }
+    // The node of a sender or a group, searched through the whole tree.
+    CProcessorTreeWidgetItem* Node(int type, int index) {
+        for (CProcessorTreeWidgetItem* i : Widget()->AllNodes()) {
+            if (i->GetNodeType() == type && i->GetNodeIndex() == index) return i;
+        }
+        return nullptr;
+    }
+    void Select(QList<CProcessorTreeWidgetItem*> items) {
+        Widget()->clearSelection();
+        for (CProcessorTreeWidgetItem* i : items) i->setSelected(true);
+    }
+    static QStringList Texts(QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions()) out << (a->isSeparator() ? QString("|") : a->text());
+        return out;
+    }
+    CHuecraftTreeDlg* tree = nullptr;
+};
+
+TEST_F(HuecraftTree, NodesFollowTheProjectAndTheSelectionGoesToThePage) {
+    for (int i = 0; i < 3; ++i) AddSender();
+    Project().AddGroupInfo("G");
+    Project().GetSender(1)->m_groupId = Project().GetSenderGroupID(0);
+    SNodeSelect node = Runtime().GetCurSelectNode();
+    node.nodeType = EnAllProcessorNode;
+    Runtime().SetCurSelectNode(node);
+    tree->RefreshWindow();
+
+    EXPECT_EQ(Root()->text(0), "所有主控(3)");
+    CProcessorTreeWidgetItem* group = Node(EnProcessorGroupNode, 0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->childCount(), 1);
+    EXPECT_EQ(static_cast<CProcessorTreeWidgetItem*>(group->child(0))->GetNodeIndex(), 1);
+    // The senders without a group under the root after the group.
+    EXPECT_EQ(Root()->childCount(), 3);
+    EXPECT_TRUE(Root()->isSelected());  // no node of the page matched
+
+    host.refreshes.clear();
+    Runtime().SetAllDisselected(kPage);
+    Widget()->setCurrentItem(Node(EnProcessorNode, 2));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x5801}));
+    EXPECT_EQ(Runtime().GetCurSelectNode().nodeType, EnProcessorNode);
+    EXPECT_EQ(Project().GetCurSenderIndex(), 2);
+    EXPECT_TRUE(Runtime().IsSenderSelected(kPage, 2));
+    QList<int> selected;
+    EXPECT_TRUE(CModuleDataHuecraft::m_instance->GetSelSenderArray(selected));
+    EXPECT_EQ(selected, QList<int>({2}));
+
+    // A rebuild selects the page's node again without writing it.
+    host.refreshes.clear();
+    tree->RefreshWindow();
+    EXPECT_TRUE(Node(EnProcessorNode, 2)->isSelected());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+
+    Widget()->setCurrentItem(Node(EnProcessorGroupNode, 0));
+    EXPECT_TRUE(CModuleDataHuecraft::m_instance->GetSelSenderArray(selected));
+    EXPECT_EQ(selected, QList<int>({1}));
+}
+
+TEST_F(HuecraftTree, DeletingEverySenderIsRefused) {
+    for (int i = 0; i < 3; ++i) AddSender();
+    tree->RefreshWindow();
+    Select({Node(EnProcessorNode, 0), Node(EnProcessorNode, 1), Node(EnProcessorNode, 2)});
+    tree->RightMenuSlots(3, -1);
+    EXPECT_EQ(messages, QStringList({"不能将主控全部删除。"}));
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+}
+
+TEST_F(HuecraftTree, DeletingSendersRenamesTheRemainingPictures) {
+    for (int i = 0; i < 6; ++i) AddSender();
+    const QString folder = CConstantData::GetBKImagePath();
+    QDir().mkpath(folder);
+    for (int i = 0; i < 6; ++i) {
+        QFile f(folder + CConstantData::GetSenderBKImgName(i, false));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(i));
+    }
+    tree->RefreshWindow();
+    Select({Node(EnProcessorNode, 2), Node(EnProcessorNode, 4)});
+    host.refreshes.clear();
+    tree->RightMenuSlots(3, -1);
+
+    EXPECT_EQ(messages, QStringList({"您确定要删除选择的主控吗？"}));  // asked once
+    ASSERT_EQ(Project().GetSenderCount(), 4);
+    const QByteArray want[] = {"0", "1", "3", "5"};
+    for (int i = 0; i < 4; ++i) {
+        QFile f(folder + CConstantData::GetSenderBKImgName(i, false));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << i;
+        EXPECT_EQ(f.readAll(), want[i]) << i;
+    }
+    EXPECT_FALSE(QFile::exists(folder + CConstantData::GetSenderBKImgName(4, false)));
+    EXPECT_FALSE(QFile::exists(folder + CConstantData::GetSenderBKImgName(5, false)));
+    EXPECT_TRUE(sender.calls.contains("UpDateDataSenderToProject"));
+    EXPECT_EQ(host.Masks().last(), 0x5800u);
+}
+
+TEST_F(HuecraftTree, DeclinedDeletionLeavesEverything) {
+    for (int i = 0; i < 3; ++i) AddSender();
+    tree->RefreshWindow();
+    answer = CMB_No;
+    Select({Node(EnProcessorNode, 1)});
+    host.refreshes.clear();
+    tree->RightMenuSlots(3, -1);
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+TEST_F(HuecraftTree, GroupsTakeTheSelectedSendersAndGiveThemBack) {
+    for (int i = 0; i < 3; ++i) AddSender();
+    tree->RefreshWindow();
+    Select({Node(EnProcessorNode, 0), Node(EnProcessorNode, 2)});
+    tree->RightMenuSlots(0, -1);
+    ASSERT_EQ(Project().GetSenderGroupCount(), 1);
+    const QUuid id = Project().GetSenderGroupID(0);
+    EXPECT_EQ(Project().GetGroupIDBySenderIndex(0), id);
+    EXPECT_TRUE(Project().GetGroupIDBySenderIndex(1).isNull());
+    EXPECT_EQ(Project().GetGroupIDBySenderIndex(2), id);
+    EXPECT_EQ(Node(EnProcessorGroupNode, 0)->GetNodeName(), "主控组1");
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 0)->isSelected());
+
+    // Dropping on the root takes them out again.
+    SDragData drag;
+    drag.dragIndex = {0, 2};
+    drag.destType = EnAllProcessorNode;
+    tree->DragDropSlots(QVariant::fromValue(drag));
+    EXPECT_TRUE(Project().GetGroupIDBySenderIndex(0).isNull());
+    EXPECT_TRUE(Project().GetGroupIDBySenderIndex(2).isNull());
+}
+
+TEST_F(HuecraftTree, DeletingAGroupAsksAndFreesItsSenders) {
+    for (int i = 0; i < 2; ++i) AddSender();
+    Project().AddGroupInfo("G");
+    Project().GetSender(1)->m_groupId = Project().GetSenderGroupID(0);
+    tree->RefreshWindow();
+    Select({Node(EnProcessorGroupNode, 0)});
+    tree->RightMenuSlots(3, -1);
+    EXPECT_EQ(messages, QStringList({"确定要删除选择的主控组吗（不会删除该组下的主控）？"}));
+    EXPECT_EQ(Project().GetSenderGroupCount(), 0);
+    EXPECT_TRUE(Project().GetGroupIDBySenderIndex(1).isNull());
+    EXPECT_TRUE(Root()->isSelected());
+}
+
+TEST_F(HuecraftTree, AddingSendersJoinsTheSubjectsGroup) {
+    AddSender();
+    Project().AddGroupInfo("G");
+    tree->RefreshWindow();
+    Select({Node(EnProcessorGroupNode, 0)});
+    host.refreshes.clear();
+    tree->RightMenuSlots(1, 2);
+    ASSERT_EQ(Project().GetSenderCount(), 3);
+    EXPECT_EQ(Project().GetGroupIDBySenderIndex(1), Project().GetSenderGroupID(0));
+    EXPECT_EQ(Project().GetGroupIDBySenderIndex(2), Project().GetSenderGroupID(0));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x5801}));
+    QUuid pending;
+    EXPECT_FALSE(Runtime().GetAddGroupId(pending));
+
+    // The custom count through its dialog; a cancel adds nothing.
+    huecraft::SetAddSendersRunners([](QWidget*, int&, int&) { return false; }, nullptr);
+    tree->RightMenuSlots(1, -1);
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+    huecraft::SetAddSendersRunners(
+        [](QWidget*, int& n, int& ports) {
+            n = 2;
+            ports = 8;
+            return true;
+        },
+        nullptr);
+    tree->RightMenuSlots(1, -1);
+    ASSERT_EQ(Project().GetSenderCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Project().GetSender(i)->GetPortCount(), 8) << i;
+}
+
+TEST_F(HuecraftTree, MenuEntriesFollowTheSubject) {
+    AddSender();
+    tree->RefreshWindow();
+    QStringList chosen;
+    huecraft::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        chosen = Texts(menu);
+        for (QAction* a : menu->actions()) {
+            if (a->text() == "获取屏幕信息") return a;
+        }
+        return nullptr;
+    });
+    // One sender: its menu offers no deletion.
+    Select({Node(EnProcessorNode, 0)});
+    tree->ContextMenuEvent();
+    EXPECT_FALSE(chosen.contains("删除"));
+    EXPECT_EQ(chosen.first(), "添加主控组");
+    EXPECT_TRUE(chosen.contains("重命名"));
+    EXPECT_EQ(chosen.last(), "获取屏幕信息");
+    EXPECT_EQ(page->GetSidePanel()->GetInfoRequests(), 1);
+
+    // The root in a demo project: only the read-back.
+    Project().SetDemoModeEnable(true);
+    Select({Root()});
+    tree->ContextMenuEvent();
+    EXPECT_EQ(chosen, QStringList({"获取屏幕信息"}));
+}
+
+TEST_F(HuecraftTree, SendersWithABackupSourceAreNotDeleted) {
+    for (int i = 0; i < 3; ++i) AddSender();
+    CPort* port = Project().GetSender(1)->GetPort(0);
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = Project().GetSender(0)->GetId();
+    tree->RefreshWindow();
+    Select({Node(EnProcessorNode, 1), Node(EnProcessorNode, 2)});
+    tree->RightMenuSlots(3, -1);
+    EXPECT_EQ(messages, QStringList({"主控2存在备份关系，请取消备份后再删除。"}));
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+}
+
+TEST_F(HuecraftTree, RenamingWritesTheSenderAndTheProject) {
+    AddSender();
+    AddSender();
+    parent->resize(800, 600);
+    parent->show();
+    page->setGeometry(0, 0, 800, 600);
+    page->show();
+    QApplication::processEvents();
+    tree->RefreshWindow();
+    Widget()->setCurrentItem(Node(EnProcessorNode, 1));
+    host.refreshes.clear();
+    tree->RightMenuSlots(2, -1);
+    auto* editor = Widget()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Hall");
+    // What the item delegate does on Return.
+    emit Widget()->itemDelegate()->commitData(editor);
+    emit Widget()->itemDelegate()->closeEditor(editor);
+    EXPECT_TRUE(sender.calls.contains("SetSenderName(1,Hall)"));
+    EXPECT_EQ(Project().GetSender(1)->m_senderName, "Hall");
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x10000}));
+}
+
+TEST_F(HuecraftTree, DetectionAsksTheMonitorWhileItRuns) {
+    tree->DetectProcessor();
+    EXPECT_EQ(sender.calls, QStringList({"DetectAllSender(0)"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0xFFFFFFFF}));
+}
+
+}  // namespace
+}  // namespace huecrafttest

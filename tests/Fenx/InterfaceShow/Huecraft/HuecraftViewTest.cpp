@@ -1,0 +1,211 @@
+// Zoom and scroll of the cabinet view, the rulers' ticks, the tool bar and
+// the module data's modes and zoom fitting.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "CustomComboBox.h"
+#include "CustomLabel.h"
+#include "DesignBackground.h"
+#include "HuecraftFixture.h"
+#include "HuecraftScaleDlg.h"
+#include "HuecraftView.h"
+#include "HuecraftViewDlg.h"
+#include "ToolBarHuecraft.h"
+
+namespace huecrafttest {
+namespace {
+
+class HuecraftViewTest : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        ASSERT_NE(MakePage(), nullptr);
+        viewDlg = page->GetViewDlg();
+        view = viewDlg->GetView();
+    }
+    void Show() {
+        parent->resize(1200, 700);
+        parent->show();
+        page->setGeometry(0, 0, 1200, 700);
+        page->show();
+        QApplication::processEvents();
+    }
+    void Wheel(int delta, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+        const QPointF at(50, 50);
+        QWheelEvent e(at, view->viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &e);
+    }
+    float Scale() const { return float(view->transform().m11()); }
+    CDesignBackground* Bg() { return Runtime().GetDesignBackground(); }
+
+    CHuecraftViewDlg* viewDlg = nullptr;
+    CHuecraftView* view = nullptr;
+};
+
+TEST_F(HuecraftViewTest, ControlWheelZoomsBySixFifthsWithinItsBounds) {
+    Wheel(120);
+    Wheel(120);
+    EXPECT_NEAR(Scale(), 1.44f, 1e-5f);
+    EXPECT_NEAR(Bg()->GetViewScaling(nullptr), 1.44f, 1e-5f);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x9000, 0x9000}));
+    page->GetToolBar()->RefreshWindow();
+    EXPECT_EQ(page->GetToolBar()->GetZoomCombo()->text(), "144%");
+
+    const struct {
+        float from;
+        int delta;
+        float to;
+    } rows[] = {
+        {9.0f, 120, 9.0f},  {8.0f, 120, 9.6f}, {0.11f, -120, 0.11f / 1.2f},
+        {0.1f, -120, 0.1f}, {1.0f, 0, 1.0f},  // a zero step does nothing
+    };
+    for (const auto& row : rows) {
+        viewDlg->SetScale(row.from);
+        host.refreshes.clear();
+        Wheel(row.delta);
+        EXPECT_NEAR(Scale(), row.to, 1e-4f) << row.from << " " << row.delta;
+        EXPECT_EQ(host.refreshes.isEmpty(), row.from == row.to) << row.from;
+    }
+
+    // In hand mode the wheel does not zoom; Shift scrolls sideways.
+    viewDlg->SetScale(1.0f);
+    Runtime().SetSpecialOpType(eSot_ViewMove);
+    Wheel(120);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
+}
+
+// Repeated zero-step events once drove the scale toward nothing, and the
+// rulers' unit search with it; the scale and the rulers stay put now.
+TEST_F(HuecraftViewTest, ZeroStepsNeverShrinkTheView) {
+    viewDlg->SetScale(0.1f);
+    for (int i = 0; i < 100; ++i) Wheel(0);
+    EXPECT_NEAR(Scale(), 0.1f, 1e-6f);
+    EXPECT_EQ(CHuecraftScaleDlg::TickUnit(Scale()), 100);
+}
+
+TEST_F(HuecraftViewTest, TickUnitIsTheFirstStepSixPixelsWide) {
+    const struct {
+        float scale;
+        int unit;
+    } rows[] = {{6.0f, 1},  {5.99f, 2},  {3.0f, 2},    {2.9f, 5},        {1.0f, 10},
+                {0.5f, 20}, {0.25f, 50}, {0.02f, 500}, {0.0f, 500000000}};
+    for (const auto& row : rows)
+        EXPECT_EQ(CHuecraftScaleDlg::TickUnit(row.scale), row.unit) << row.scale;
+}
+
+TEST_F(HuecraftViewTest, RulerTicksAtHalfScale) {
+    Show();
+    viewDlg->SetScale(0.5f);
+    Bg()->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    const QImage hor = viewDlg->GetScaleHor()->GetPixmap()->toImage();
+    ASSERT_GE(hor.width(), 200);
+    ASSERT_EQ(hor.height(), 14);
+    const QColor tick(149, 149, 149), back(40, 40, 40);
+    // Unit 20: ticks 10 pixels apart; short ones from row 10, every fifth
+    // from row 9, every tenth across the strip; the base line on row 13.
+    EXPECT_EQ(hor.pixelColor(10, 11), tick);
+    EXPECT_EQ(hor.pixelColor(10, 9), back);
+    EXPECT_EQ(hor.pixelColor(50, 9), tick);
+    EXPECT_EQ(hor.pixelColor(50, 5), back);
+    EXPECT_EQ(hor.pixelColor(100, 1), tick);
+    EXPECT_EQ(hor.pixelColor(15, 11), back);
+    EXPECT_EQ(hor.pixelColor(15, 13), tick);
+
+    // Scrolled by 100 pixels the long tick of 200 sits at the start.
+    Bg()->SetViewStartPt(QPoint(100, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    const QImage moved = viewDlg->GetScaleHor()->GetPixmap()->toImage();
+    EXPECT_EQ(moved.pixelColor(0, 1), tick);
+    EXPECT_EQ(moved.pixelColor(50, 1), back);  // 300: a fifth tick
+    EXPECT_EQ(moved.pixelColor(50, 9), tick);
+    EXPECT_EQ(moved.pixelColor(100, 1), tick);  // 400
+    EXPECT_EQ(moved.pixelColor(10, 9), back);
+}
+
+TEST_F(HuecraftViewTest, ZoomMenuSetsTheScaleKeepingTheTopLeft) {
+    QMenu* menu = page->GetToolBar()->GetZoomMenu();
+    QAction* quarter = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text() == "25%") quarter = a;
+    }
+    ASSERT_NE(quarter, nullptr);
+    quarter->trigger();
+    EXPECT_FLOAT_EQ(Scale(), 0.25f);
+    EXPECT_EQ(page->GetToolBar()->GetZoomCombo()->text(), "25%");
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x8000}));
+    EXPECT_FALSE(Bg()->GetLockLeftTopScaling());  // taken by the zoom
+}
+
+TEST_F(HuecraftViewTest, ModesAndModelLabel) {
+    CToolBarHuecraft* bar = page->GetToolBar();
+    bar->GetButton(1)->click();
+    EXPECT_EQ(Runtime().GetSpecialOpType(), eSot_ViewMove);
+    bar->GetButton(0)->click();
+    EXPECT_EQ(Runtime().GetSpecialOpType(), eSot_Normal);
+    ASSERT_EQ(host.refreshes.size(), 2);
+    EXPECT_EQ(host.refreshes[0].mask, 0x1000u);
+    EXPECT_FALSE(host.refreshes[0].relayed);
+    EXPECT_TRUE(host.refreshes[1].relayed);
+    host.refreshes.clear();
+    EXPECT_TRUE(CModuleDataHuecraft::m_instance->ToolBarOperation(EToolBarOpreationType(5)));
+    EXPECT_TRUE(host.refreshes.isEmpty());
+
+    Runtime().SetSpecialOpType(eSot_ViewMove);
+    bar->RefreshWindow();
+    EXPECT_TRUE(bar->GetButton(1)->isChecked());
+    EXPECT_FALSE(bar->GetButton(0)->isChecked());
+
+    const struct {
+        QString name;
+        bool demo;
+        QString label;
+        bool shown;
+    } rows[] = {{"Z8", false, "Z8", true},
+                {"", false, "", false},
+                {"Z8", true, "Z8 (演示)", true},
+                {"", true, " (演示)", true}};
+    for (const auto& row : rows) {
+        sender.typeName = row.name;
+        Project().SetDemoModeEnable(row.demo);
+        bar->RefreshWindow();
+        EXPECT_EQ(bar->GetSenderLabel()->FullText(), row.label);
+        EXPECT_EQ(bar->GetSenderLabel()->isVisibleTo(bar), row.shown) << row.label.toStdString();
+    }
+}
+
+TEST_F(HuecraftViewTest, ModuleDataWithoutTreeOrSender) {
+    CModuleDataHuecraft lone;
+    QList<int> list = {1, 2};
+    EXPECT_FALSE(lone.GetSelSenderArray(list));
+    EXPECT_TRUE(list.isEmpty());
+
+    // No current sender: the zoom fitting changes nothing.
+    viewDlg->SetScale(0.75f);
+    host.refreshes.clear();
+    CModuleDataHuecraft::m_instance->AutoSetScale();
+    EXPECT_FLOAT_EQ(Scale(), 0.75f);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+TEST_F(HuecraftViewTest, ZoomFittingTakesTheCabinetsWhenTheyPassTheCanvas) {
+    CSender* s = AddSender();
+    Project().SetCurrentSender(0);
+    AddTile(s, 0, QRect(3000, 0, 840, 100), 0);
+    Bg()->SetClientRect(9, QRect(0, 0, 1000, 600));
+    CModuleDataHuecraft::m_instance->AutoSetScale();
+    const float z = Bg()->GetViewScaling(nullptr);
+    // 3840 pixels wide: at most a quarter fits 1000 with its margins.
+    EXPECT_LE(z, 0.25f);
+    EXPECT_GE(z, 0.2f);
+    EXPECT_NEAR(Scale(), z, 1e-6f);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x9000}));
+}
+
+}  // namespace
+}  // namespace huecrafttest

@@ -1,0 +1,160 @@
+// Cabinet colours from the original whites, the gamut status of each
+// cabinet and how an item paints both.
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+
+#include "HuecraftFixture.h"
+#include "HuecraftTileItem.h"
+#include "HuecraftView.h"
+
+namespace huecrafttest {
+namespace {
+
+// Valid primaries with the given white (L, x, y).
+void Record(CFakeColorBrightLogic& b, int port, int rcv, float L, float x, float y,
+            float redX = 0.68f) {
+    const float v[12] = {200, redX, 0.31f, 600, 0.17f, 0.72f, 60, 0.14f, 0.05f, L, x, y};
+    b.AddOriginal(0, port, rcv, v);
+}
+
+class TileColor : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        // The demo mode makes the record's sender ID the sender index.
+        Project().SetDemoModeEnable(true);
+        s = AddSender();
+        Runtime().SetAllDisselected(kPage);
+        Runtime().SetSenderSelected(kPage, 0);
+        view = std::make_unique<CHuecraftView>(nullptr);
+    }
+    CSender* s = nullptr;
+    std::unique_ptr<CHuecraftView> view;
+};
+
+TEST_F(TileColor, WhitesAreShownRelativeToTheBrightest) {
+    CTile* a = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    CTile* b = AddTile(s, 0, QRect(64, 0, 64, 64), 1);
+    // D65 whites of 500 and 400: k = 3 * 400 / 500 = 2.4 and the dimmer
+    // one is 0.8^2.4 = 0.5853 of full, 255 * 0.5853 = 149.25 in each channel.
+    Record(bright, 0, 0, 500, 0.3127f, 0.329f);
+    Record(bright, 0, 1, 400, 0.3127f, 0.329f);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(a->GetTileShowColor(), QColor(255, 255, 255));
+    EXPECT_EQ(b->GetTileShowColor(), QColor(149, 149, 149));
+}
+
+TEST_F(TileColor, OneCabinetIsWhiteAndBrokenPrimariesArePink) {
+    CTile* a = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    Record(bright, 0, 0, 500, 0.3127f, 0.329f);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(a->GetTileShowColor(), QColor(255, 255, 255));
+
+    // Red x = 0.85 is no primary; with an all-zero white the cabinet is white.
+    qDeleteAll(bright.originals);
+    bright.originals.clear();
+    CTile* c = AddTile(s, 1, QRect(0, 0, 64, 64), 0);
+    CTile* d = AddTile(s, 1, QRect(64, 0, 64, 64), 1);
+    Record(bright, 1, 0, 500, 0.3127f, 0.329f, 0.85f);
+    Record(bright, 1, 1, 0, 0, 0, 0.85f);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(c->GetTileShowColor(), QColor(197, 131, 131));
+    EXPECT_EQ(d->GetTileShowColor(), QColor(255, 255, 255));
+
+    // A cabinet of an unselected sender keeps its colour.
+    Runtime().SetAllDisselected(kPage);
+    c->SetTileShowColor(QColor(1, 2, 3));
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(c->GetTileShowColor(), QColor(1, 2, 3));
+}
+
+TEST_F(TileColor, StatusFollowsSupportAndTheEnableByte) {
+    CTile* on = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    CTile* off = AddTile(s, 0, QRect(64, 0, 64, 64), 1);
+    CTile* none = AddTile(s, 0, QRect(128, 0, 64, 64), 2);
+    CTile* noCoef = AddTile(s, 0, QRect(192, 0, 64, 64), 3);
+    for (int r = 0; r < 4; ++r) Record(bright, 0, r, 500, 0.3127f, 0.329f);
+    bright.AddCoef(0, 0, 0, true);
+    bright.AddCoef(0, 0, 1, false);
+    bright.AddCoef(0, 0, 2, true);
+    receiver.gamut << Key(0, 0, 0) << Key(0, 0, 1) << Key(0, 0, 3);
+    noCoef->SetTileGamutStatus(7);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(on->GetTileGamutStatus(), 1);
+    EXPECT_EQ(off->GetTileGamutStatus(), 2);
+    EXPECT_EQ(none->GetTileGamutStatus(), 0);
+    EXPECT_EQ(noCoef->GetTileGamutStatus(), 7);  // no coefficient record: untouched
+}
+
+// The item painted alone into a picture: its fill, and the mark only once
+// the screen information has been read.
+TEST_F(TileColor, ItemsPaintTheirFillAndStatusMark) {
+    CTile* t = AddTile(s, 0, QRect(0, 0, 100, 100), 0);
+    t->SetTileShowColor(QColor(10, 60, 110));
+    const struct {
+        int status;
+        bool info;
+        QColor centre;
+    } rows[] = {
+        {1, false, QColor(10, 60, 110)},
+        {1, true, QColor(105, 185, 55)},
+        {2, true, QColor(10, 60, 110)},  // an empty ring
+        {0, true, QColor()},             // the disable picture
+    };
+    for (const auto& row : rows) {
+        t->SetTileGamutStatus(row.status);
+        Runtime().SetGotScreenInfo(row.info);
+        QGraphicsScene scene(0, 0, 100, 100);
+        auto* item = new CHuecraftTileItem;
+        item->SetShowRect(QRect(0, 0, 100, 100));
+        item->SetBindTile(t);
+        scene.addItem(item);
+        EXPECT_EQ(bool(item->flags() & QGraphicsItem::ItemIsSelectable), row.status != 0);
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+        painter.end();
+        EXPECT_EQ(image.pixelColor(50, 5), QColor(10, 60, 110)) << row.status;
+        if (row.centre.isValid()) {
+            EXPECT_EQ(image.pixelColor(50, 50), row.centre) << row.status << row.info;
+        } else {
+            EXPECT_NE(image.pixelColor(50, 50), QColor(10, 60, 110)) << row.status;
+        }
+    }
+    // The ring of status 2 lies 20 pixels right of the centre: a black line
+    // of one pixel, smoothed over the two pixels it straddles.
+    t->SetTileGamutStatus(2);
+    Runtime().SetGotScreenInfo(true);
+    QGraphicsScene scene(0, 0, 100, 100);
+    auto* item = new CHuecraftTileItem;
+    item->SetShowRect(QRect(0, 0, 100, 100));
+    item->SetBindTile(t);
+    scene.addItem(item);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+    painter.end();
+    const int fill = qGray(QColor(10, 60, 110).rgb());
+    const int ring = qGray(image.pixel(69, 50)) + qGray(image.pixel(70, 50));
+    EXPECT_LE(ring, fill + 2);
+    EXPECT_EQ(image.pixelColor(60, 50), QColor(10, 60, 110));
+}
+
+TEST_F(TileColor, SelectingAnItemSelectsItsCabinetAndRefreshesTheSidePanel) {
+    CTile* t = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    t->SetTileGamutStatus(1);
+    QGraphicsScene scene;
+    auto* item = new CHuecraftTileItem;
+    item->SetBindTile(t);
+    scene.addItem(item);
+    item->setSelected(true);
+    EXPECT_TRUE(t->IsSelected(kPage));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x800}));
+    item->setSelected(false);
+    EXPECT_FALSE(t->IsSelected(kPage));
+}
+
+}  // namespace
+}  // namespace huecrafttest
