@@ -184,7 +184,7 @@ void CCalibrationSiderPanelDlg::InitControl() {
     static const int kSpinGroup[3] = {2, 2, 3};
     for (int i = 0; i < 3; ++i) {
         auto* s = new CCustomSpinBox(i == 2 ? 3 : 0, m_groups[kSpinGroup[i]]->GetMainView());
-        s->setFixedHeight(24);
+        s->setFixedSize(i == 2 ? 70 : 60, 24);
         m_spins << s;
     }
     m_spins[0]->SetMinMax(8, 1024);
@@ -226,6 +226,7 @@ void CCalibrationSiderPanelDlg::InitStyle() {
     m_pScroll->verticalScrollBar()->setStyleSheet(g_scrollBarVer);
     m_pScroll->horizontalScrollBar()->setStyleSheet(g_scrollBarHor);
     m_pScroll->setWidgetResizable(true);
+    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pContent->setStyleSheet("background:transparent;");
     const QString tool = GetFontStyleSheet(g_comboxToolStyle, "QToolButton", 12);
     for (QToolButton* t : m_toolButtons) t->setStyleSheet(tool);
@@ -314,6 +315,9 @@ void CCalibrationSiderPanelDlg::SetControlRect() {
     QVBoxLayout* g5 = rows(m_groups[5]);
     g5->addWidget(m_imageButtons[1]);
     m_pScroll->setWidget(m_pContent);
+    auto* own = new QVBoxLayout(this);
+    own->setContentsMargins(0, 0, 0, 0);
+    own->addWidget(m_pScroll);
 }
 
 void CCalibrationSiderPanelDlg::resizeEvent(QResizeEvent* event) {

@@ -251,4 +251,53 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
     EXPECT_GE(count(700, 300, 300, 200, "45 45 45"), 300 * 200 * 9 / 10) << "picture: " << picture;
 }
 
+// The calibration page opened from its button in demo mode: the button turns
+// to the selection colour, the tree shows the demo sender as the current
+// row, and the tool bar (40, 40, 40) and the edit view (17, 17, 17) fill
+// their panes right of the tree.
+TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    // The calibration button: the sixth page button of the menu row.
+    const int bx = w.x + 585, by = w.y + 40;
+    std::string out;
+    const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
+                              fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                              std::to_string(bx) + " " + std::to_string(by);
+    ASSERT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
+    QThread::msleep(1500);
+    ASSERT_EQ(program->state(), QProcess::Running);
+    const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/calibration.xwd";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
+    const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_calibration_page.png";
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        std::string text;
+        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
+                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
+                                picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
+                                " 1600 900 " + std::to_string(w.x + x) + " " +
+                                std::to_string(w.y + y) + " " + std::to_string(cw) + " " +
+                                std::to_string(ch) + " " + rgb;
+        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
+        int hits = 0, total = 0;
+        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
+        return hits;
+    };
+    // The button's face, 60 x 16 pixels around its centre, less its text.
+    EXPECT_GE(count(555, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << picture;
+    // One selected sender row across the tree, text cut out.
+    const int row = count(10, 100, 220, 700, "0 120 215");
+    EXPECT_GE(row, 220 * 20) << "picture: " << picture;
+    EXPECT_LE(row, 220 * 36) << "picture: " << picture;
+    // The tool bar strip above the view and the by-receiver edit view.
+    EXPECT_GE(count(300, 65, 600, 25, "40 40 40"), 600 * 25 * 9 / 10) << "picture: " << picture;
+    EXPECT_GE(count(400, 200, 600, 400, "17 17 17"), 600 * 400 * 9 / 10) << "picture: " << picture;
+    // The side panel's group boxes (48, 48, 48) stand in the right-hand
+    // column below the preview, and nowhere over the view.
+    EXPECT_GE(count(1390, 300, 200, 400, "48 48 48"), 200 * 400 / 2) << "picture: " << picture;
+    EXPECT_EQ(count(1000, 300, 200, 400, "48 48 48"), 0) << "picture: " << picture;
+}
+
 }  // namespace
