@@ -7,18 +7,8 @@
 class CNullCaliBlendlineLogic : public ICaliBlendlineLogic {
 public:
     virtual ~CNullCaliBlendlineLogic() = default;
-    destructor
-        : the library deletes the object
-              as its  // own class. #include <QColor> #include <QList> #include <QPoint> #include
-                      // <QRect> #include <QSize> #include <QString> #include <atomic> #include
-                      // <cstdint> #include "BlendlineDefine.h" #include "CaliOperation.h" #include
-                      // "CalibrationData.h" #include "InterfaceEnumDefine.h" class CDeseamCoef;
-                      // class ICustomProgressbar; class ICaliBlendlineLogic { public: // Lifecycle.
-                      // /* 0 */ virtual bool Init() override { return {}; }
-          bool
-          Release() override {
-        return {};
-    }
+    bool Init() override { return {}; }
+    bool Release() override { return {}; }
     uint32_t SetCorrectCoefPtr(int) override { return {}; }
     void SetChroma(bool) override {}
     bool GetChroma() override { return {}; }
