@@ -59,12 +59,9 @@ TEST_F(ModuleData, CardRectanglesMatchOnlyExactlyAfterThePortOffset) {
         QPoint offset;
         int expected;
     } cases[] = {
-        {QRect(0, 0, 64, 64), QPoint(0, 0), 1},
-        {QRect(0, 0, 65, 64), QPoint(0, 0), 0},
-        {QRect(0, 0, 64, 63), QPoint(0, 0), 0},
-        {QRect(10, 5, 64, 64), QPoint(-10, -5), 1},
-        {QRect(10, 5, 64, 64), QPoint(0, 0), 0},
-        {QRect(), QPoint(0, 0), 0},
+        {QRect(0, 0, 64, 64), QPoint(0, 0), 1},  {QRect(0, 0, 65, 64), QPoint(0, 0), 0},
+        {QRect(0, 0, 64, 63), QPoint(0, 0), 0},  {QRect(10, 5, 64, 64), QPoint(-10, -5), 1},
+        {QRect(10, 5, 64, 64), QPoint(0, 0), 0}, {QRect(), QPoint(0, 0), 0},
     };
     for (const auto& c : cases) {
         cr.areas[{0, 0}] = {c.hw};

@@ -140,8 +140,8 @@ TEST_F(CalibrationPage, DeviceModeButtonActsOnTheNodeAndStopsAtAFailure) {
     cs.At(1).deviceModeResult = 0x80000008;
     SelectNode(EnAllProcessorNode);
     emit page->GetTipsInfo()->ButtonClicked(1);
-    EXPECT_EQ(cs.calls, QStringList({"SetDeviceMode(0,1)", "SaveParamToSender(0)",
-                                     "SetDeviceMode(1,1)"}));
+    EXPECT_EQ(cs.calls,
+              QStringList({"SetDeviceMode(0,1)", "SaveParamToSender(0)", "SetDeviceMode(1,1)"}));
     EXPECT_EQ(shown, QStringList{QString::fromUtf8("保存失败。")});
     EXPECT_TRUE(host.refreshes.isEmpty());
 }

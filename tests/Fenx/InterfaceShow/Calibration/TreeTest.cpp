@@ -128,11 +128,11 @@ TEST_F(CalibrationTree, TheDemoMenuOfASenderRenamesDeletesAndReadsTheScreen) {
     Project().SetDemoModeEnable(false);
     Select({Widget()->GetRootNode()});
     Tree()->SetRightBtnMenu();
-    EXPECT_EQ(MenuTexts(), QStringList({CCalibrationTreeView::GetActionStr(2),
-                                        CCalibrationTreeView::GetActionStr(3),
-                                        CCalibrationTreeView::GetActionStr(4),
-                                        CCalibrationTreeView::GetActionStr(5),
-                                        CCalibrationTreeView::GetActionStr(6)}));
+    EXPECT_EQ(
+        MenuTexts(),
+        QStringList({CCalibrationTreeView::GetActionStr(2), CCalibrationTreeView::GetActionStr(3),
+                     CCalibrationTreeView::GetActionStr(4), CCalibrationTreeView::GetActionStr(5),
+                     CCalibrationTreeView::GetActionStr(6)}));
     int asked = 0;
     QObject::connect(Tree(), &CCalibrationTreeView::GetScreenInfoSignal, [&] { ++asked; });
     Tree()->GetAction(CCalibrationTreeView::ActScreenInfo)->trigger();
