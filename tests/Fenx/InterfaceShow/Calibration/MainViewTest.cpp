@@ -125,8 +125,9 @@ TEST_F(CalibrationMainView, WholeScreenViewDrawsTheCardsOfTheSelectedSenders) {
         if (dynamic_cast<CProcessorRcvItem*>(item))
             cards << item->mapRectToScene(item->boundingRect());
     }
-    std::sort(cards.begin(), cards.end(),
-              [](const QRectF& x, const QRectF& y) { return x.y() != y.y() ? x.y() < y.y() : x.x() < y.x(); });
+    std::sort(cards.begin(), cards.end(), [](const QRectF& x, const QRectF& y) {
+        return x.y() != y.y() ? x.y() < y.y() : x.x() < y.x();
+    });
     ASSERT_EQ(cards.size(), 3);
     EXPECT_EQ(cards[0], QRectF(0, 0, 64, 32));
     EXPECT_EQ(cards[1], QRectF(64, 0, 64, 32));

@@ -12,7 +12,8 @@ using RegionSelectDialog = CCalibrationFixture;
 
 TEST_F(RegionSelectDialog, FieldsGiveWayToStayOnTheScreen) {
     CRegionSelectDlg dlg(false, true, nullptr, false);
-    EXPECT_EQ(dlg.GetLabel(0)->text(), Tr("CRegionSelectDlg", "屏幕大小: %1 x %2").arg(1920).arg(1080));
+    EXPECT_EQ(dlg.GetLabel(0)->text(),
+              Tr("CRegionSelectDlg", "屏幕大小: %1 x %2").arg(1920).arg(1080));
     dlg.GetSpinBox(2)->setValue(100);
     dlg.GetSpinBox(0)->setValue(1900);
     EXPECT_EQ(dlg.GetSpinBox(0)->value(), 1821);
