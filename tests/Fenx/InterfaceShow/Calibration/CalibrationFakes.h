@@ -75,6 +75,10 @@ public:
         calls << QString("SetRcvCoefSource(%1,%2)").arg(s).arg(modules);
         return 0;
     }
+    uint32_t ReadbackConnection(int s, int p, IAskRet*) override {
+        calls << QString("ReadbackConnection(%1,%2)").arg(s).arg(p);
+        return 0;
+    }
     bool IsReceiverOver(int s, bool chroma, bool report) override {
         calls << QString("IsReceiverOver(%1,%2,%3)").arg(s).arg(chroma).arg(report);
         return true;

@@ -1,5 +1,8 @@
 // The calibration side panel: what it shows, the value adjustments, and
 // saving and reading back coefficients against the fake logic.
+#include <QAction>
+#include <QMenu>
+
 #include "CalibrationFixture.h"
 #include "CalibrationSiderPanelDlg.h"
 #include "CalibrationTreeView.h"
@@ -287,6 +290,46 @@ TEST_F(CalibrationPanel, CorrectionStateKeepsTheFirstFailureAndDistrustsMixedCar
     EXPECT_EQ(panel->UpdateCorrectStatus(1, false), 0u);
     EXPECT_EQ(shown, QStringList{Panel("设置成功。")});
     EXPECT_EQ(cr.detections, 2);
+}
+
+TEST_F(CalibrationPanel, ScreenInformationNamesWhatIsMissing) {
+    Screen(0);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cs.At(0).online = false;
+    EXPECT_FALSE(panel->DoGetScreenInfo());
+    cs.At(0).online = true;
+    EXPECT_FALSE(panel->DoGetScreenInfo());
+    EXPECT_EQ(shown, QStringList({Panel("没有探测到指定的主控。"), Panel("没有探测到接收卡。")}));
+    EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo());
+    EXPECT_EQ(host.refreshes.last().mask, 0x5000u);
+    EXPECT_TRUE(host.refreshes.last().relayed);
+
+    // Cards behind the sender that the project does not place: the
+    // connection is read back from them and the read succeeds.
+    shown.clear();
+    cr.counts[{0, 0}] = 1;
+    cr.calls.clear();
+    EXPECT_TRUE(panel->DoGetScreenInfo());
+    EXPECT_TRUE(cr.calls.contains("ReadbackConnection(0,-1)"));
+    EXPECT_EQ(cali.calls.count("Init"), 4) << "once per read, once more after the read-back";
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+}
+
+TEST_F(CalibrationPanel, SettingsMenuOffersWhatTheCardsAndViewAllow) {
+    Screen(2);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cr.types[Key(0, 0, 1)] = 0x99;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->RebuildSettingsMenu();
+    QList<QAction*> expected{panel->GetAction(0), panel->GetAction(3), panel->GetAction(5)};
+    EXPECT_EQ(panel->GetSettingsMenu()->actions(), expected) << "mixed cards offer chroma";
+
+    GetRuntimeData()->SetCalibrationSubDlg(enMultiProcessorsView);
+    panel->RebuildSettingsMenu();
+    expected = {panel->GetAction(0), panel->GetAction(3)};
+    EXPECT_EQ(panel->GetSettingsMenu()->actions(), expected) << "no simulation in the whole view";
 }
 
 }  // namespace
