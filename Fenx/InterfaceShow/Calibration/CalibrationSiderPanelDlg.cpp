@@ -549,14 +549,7 @@ void CCalibrationSiderPanelDlg::ApplyControlStatus() {
     m_groups[3]->setEnabled(k && known);
     m_combos[0]->setEnabled(k && known);
     if (m_groups[2]->isVisibleTo(this)) UpdateModuleControls();
-    if (known) {
-        UpdateCoefEditValue();
-    } else {
-        m_nCoefGuard = 2;
-        m_spins[2]->clear();
-        m_nCoefGuard = 0;
-    }
-    m_spins[2]->setEnabled(!m_spins[2]->text().isEmpty() && known);
+    RefreshControl();
     if (!cali->IsCalibrationDataValid()) {
         EnableRelated(false);
         cali->SetCalibrationDataValid(true);

@@ -75,6 +75,27 @@ bool HasTiles(CSender* s) {
     }
     return false;
 }
+// Keys of the cards of the tiles selected on the page: every card of each
+// tile, or only its selected cards.
+QList<unsigned int> SelectedTileKeys(CSender* sender, int s, bool selectedCardsOnly) {
+    QList<unsigned int> keys;
+    for (int p = 0; sender && p < sender->GetPortCount(); ++p) {
+        const CTileSet* tiles = PortTiles(sender, p);
+        CTileSet chosen;
+        if (tiles) tiles->GetSelTileSet(chosen, enCalibrationDlg);
+        for (int t = 0; t < chosen.GetCount(); ++t) {
+            const CTile* tile = chosen.GetTile(t);
+            if (tile->GetBeginRcvCnnt() < 0) continue;
+            const int n =
+                selectedCardsOnly || tile->IsMultiRcvTile() ? tile->GetMultiRcvsCount() : 1;
+            for (int k = 0; k < n; ++k) {
+                if (!selectedCardsOnly || tile->IsRcvSelected(k))
+                    keys << CaliCardKey(s, p, tile->GetBeginRcvCnnt() + k);
+            }
+        }
+    }
+    return keys;
+}
 }  // namespace
 
 bool CCalibrationSiderPanelDlg::CancelledBy(CCustomProgressbar* bar) {
@@ -445,18 +466,7 @@ bool CCalibrationSiderPanelDlg::RightClickSendCoef(bool bModule) {
     if (!sender) return false;
     uint32_t r = 0;
     if (!bModule) {
-        QList<unsigned int> keys;
-        for (int p = 0; p < sender->GetPortCount(); ++p) {
-            const CTileSet* tiles = PortTiles(sender, p);
-            CTileSet chosen;
-            if (tiles) tiles->GetSelTileSet(chosen, enCalibrationDlg);
-            for (int t = 0; t < chosen.GetCount(); ++t) {
-                const CTile* tile = chosen.GetTile(t);
-                if (tile->GetBeginRcvCnnt() < 0) continue;
-                const int n = tile->IsMultiRcvTile() ? tile->GetMultiRcvsCount() : 1;
-                for (int k = 0; k < n; ++k) keys << CaliCardKey(s, p, tile->GetBeginRcvCnnt() + k);
-            }
-        }
+        const QList<unsigned int> keys = SelectedTileKeys(sender, s, false);
         if (keys.isEmpty()) return true;
         m_bCancel = false;
         CCustomProgressbar bar(nullptr, false);
@@ -499,20 +509,7 @@ bool CCalibrationSiderPanelDlg::RightClickReadCoef(bool bModule) {
         bar.GetProgressWatcher()->opKind = 9;
         bar.GetProgressWatcher()->pReserved = &m_bCancel;
         bar.SetValue(2);
-        QList<unsigned int> keys;
-        for (int p = 0; p < sender->GetPortCount(); ++p) {
-            const CTileSet* tiles = PortTiles(sender, p);
-            CTileSet chosen;
-            if (tiles) tiles->GetSelTileSet(chosen, enCalibrationDlg);
-            for (int t = 0; t < chosen.GetCount(); ++t) {
-                const CTile* tile = chosen.GetTile(t);
-                if (tile->GetBeginRcvCnnt() < 0) continue;
-                for (int k = 0; k < tile->GetMultiRcvsCount(); ++k) {
-                    if (tile->IsRcvSelected(k))
-                        keys << CaliCardKey(s, p, tile->GetBeginRcvCnnt() + k);
-                }
-            }
-        }
+        const QList<unsigned int> keys = SelectedTileKeys(sender, s, true);
         const int part = keys.isEmpty() ? 100 : 100 / keys.size();
         for (int i = 0; i < keys.size() && r == 0 && !CancelledBy(&bar); ++i) {
             const unsigned int k = keys[i];
