@@ -85,24 +85,17 @@ const char* const kActionTexts[CCalibrationSiderPanelDlg::ActionCount] = {
     QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "从接收卡回读低灰校正系数"),
 };
 
-const char* const kStatusTexts[CCalibrationSiderPanelDlg::StatusTextCount] = {
-    QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "未知"),
-    QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "不启用校正"),
-    QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "启用亮度校正(来自接收卡)"),
-    QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "启用亮度校正(来自模组)"),
-    QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "启用色度校正(来自接收卡)"),
-    QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "启用色度校正(来自模组)"),
-    QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "启动电脑模拟校正"),
-    QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "校正状态不一致"),
-};
 }  // namespace
 
 QString CCalibrationSiderPanelDlg::GetActionText(int index) {
     return index >= 0 && index < ActionCount ? Tr(kActionTexts[index]) : QString();
 }
 
+// Texts 1 to 6 name the settings of actions 0 to 5.
 QString CCalibrationSiderPanelDlg::GetStatusText(int index) {
-    return index >= 0 && index < StatusTextCount ? Tr(kStatusTexts[index]) : QString();
+    if (index == 0) return Tr("未知");
+    if (index == 7) return Tr("校正状态不一致");
+    return index > 0 && index < 7 ? GetActionText(index - 1) : QString();
 }
 
 CCalibrationSiderPanelDlg::CCalibrationSiderPanelDlg(QWidget* parent) : QWidget(parent) {

@@ -156,6 +156,35 @@ protected:
         return {};
     }
 
+    // Clicks a page button of the menu row at (bx, 40) and keeps the
+    // screen in dump once the page has had time to show.
+    bool OpenPage(QProcess* program, const SWindow& w, int bx, const QString& dump) {
+        std::string out;
+        const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                  fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                  std::to_string(w.x + bx) + " " + std::to_string(w.y + 40);
+        if (fenxtest::RunCommand(click, &out) != 0) return false;
+        QThread::msleep(1500);
+        return program->state() == QProcess::Running &&
+               QFile::copy(m_frameDir + "/Xvfb_screen0", dump);
+    }
+    // Pixels of one colour in a piece of the window kept in dump, which is
+    // also written out as picture.
+    static int CountColour(const QString& dump, const std::string& picture, const SWindow& w, int x,
+                           int y, int cw, int ch, const char* rgb) {
+        std::string text;
+        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
+                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
+                                picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
+                                " 1600 900 " + std::to_string(w.x + x) + " " +
+                                std::to_string(w.y + y) + " " + std::to_string(cw) + " " +
+                                std::to_string(ch) + " " + rgb;
+        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
+        int hits = 0, total = 0;
+        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
+        return hits;
+    }
+
     QString m_display;
     QString m_frameDir;
     std::unique_ptr<QProcess> m_server;
@@ -261,29 +290,11 @@ TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
     ASSERT_NE(program, nullptr) << "the main window never showed";
     QThread::msleep(1500);
     // The calibration button: the sixth page button of the menu row.
-    const int bx = w.x + 585, by = w.y + 40;
-    std::string out;
-    const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
-                              fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                              std::to_string(bx) + " " + std::to_string(by);
-    ASSERT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
-    QThread::msleep(1500);
-    ASSERT_EQ(program->state(), QProcess::Running);
     const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/calibration.xwd";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
+    ASSERT_TRUE(OpenPage(program, w, 585, dump));
     const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_calibration_page.png";
     auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        std::string text;
-        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
-                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
-                                picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
-                                " 1600 900 " + std::to_string(w.x + x) + " " +
-                                std::to_string(w.y + y) + " " + std::to_string(cw) + " " +
-                                std::to_string(ch) + " " + rgb;
-        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
-        int hits = 0, total = 0;
-        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
-        return hits;
+        return CountColour(dump, picture, w, x, y, cw, ch, rgb);
     };
     // The button's face, 60 x 16 pixels around its centre, less its text.
     EXPECT_GE(count(555, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << picture;
