@@ -5,7 +5,7 @@
 namespace calitest {
 namespace {
 
-class ModuleData : public CCalibrationFixture {
+class CalibrationModuleData : public CCalibrationFixture {
 protected:
     // Sender 0 with projPorts ports in the project and hwPorts on the
     // device; one 64 x 64 card at (0, 0) on port 0 in both.
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(ModuleData, EmptySidesGiveTheirOwnCodes) {
+TEST_F(CalibrationModuleData, EmptySidesGiveTheirOwnCodes) {
     CSender* s = NewSender(4);
     EXPECT_EQ(Compare(), 5);  // no cabinets, no cards
     cr.counts[{0, 0}] = 1;
@@ -36,7 +36,7 @@ TEST_F(ModuleData, EmptySidesGiveTheirOwnCodes) {
     EXPECT_EQ(Compare(7), 6);  // no such sender
 }
 
-TEST_F(ModuleData, PortCountsDecideAfterTheCardsMatch) {
+TEST_F(CalibrationModuleData, PortCountsDecideAfterTheCardsMatch) {
     struct {
         int projPorts, hwPorts, expected;
     } cases[] = {{4, 4, 1}, {8, 4, 2}, {4, 8, 0}};
@@ -52,7 +52,7 @@ TEST_F(ModuleData, PortCountsDecideAfterTheCardsMatch) {
     }
 }
 
-TEST_F(ModuleData, CardRectanglesMatchOnlyExactlyAfterThePortOffset) {
+TEST_F(CalibrationModuleData, CardRectanglesMatchOnlyExactlyAfterThePortOffset) {
     OneCard(4, 4);
     struct {
         QRect hw;
@@ -74,7 +74,7 @@ TEST_F(ModuleData, CardRectanglesMatchOnlyExactlyAfterThePortOffset) {
     EXPECT_EQ(Compare(), 8);
 }
 
-TEST_F(ModuleData, FixedBackupCardsNameTheSenderAndItsPorts) {
+TEST_F(CalibrationModuleData, FixedBackupCardsNameTheSenderAndItsPorts) {
     NewSender(4);
     CSender* b = NewSender(4);
     b->SetSenderName("B");
@@ -93,7 +93,7 @@ TEST_F(ModuleData, FixedBackupCardsNameTheSenderAndItsPorts) {
     EXPECT_EQ(text, QString::fromUtf8("Processor 2(输出口1,3)"));
 }
 
-TEST_F(ModuleData, WithoutTheTreeNoSenderIsSelected) {
+TEST_F(CalibrationModuleData, WithoutTheTreeNoSenderIsSelected) {
     QList<int> senders{3, 4};
     int online = 9;
     EXPECT_FALSE(CModuleDataCalibration::m_instance->GetSelSenderArray(senders, online));

@@ -6,6 +6,7 @@
 #include "CalibrationFixture.h"
 #include "CalibrationSiderPanelDlg.h"
 #include "CalibrationTreeView.h"
+#include "CustomComboBox.h"
 #include "CustomFont.h"
 #include "CustomGroupBox.h"
 #include "CustomLabel.h"
@@ -330,6 +331,31 @@ TEST_F(CalibrationPanel, SettingsMenuOffersWhatTheCardsAndViewAllow) {
     panel->RebuildSettingsMenu();
     expected = {panel->GetAction(0), panel->GetAction(3)};
     EXPECT_EQ(panel->GetSettingsMenu()->actions(), expected) << "no simulation in the whole view";
+}
+
+TEST_F(CalibrationPanel, ChoosingAPortResetsTheCardChoice) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    QMenu* ports = panel->GetCombo(1)->menu();
+    ASSERT_NE(ports, nullptr);
+    ASSERT_EQ(ports->actions().size(), 1 + 4);
+    EXPECT_EQ(ports->actions()[1]->text(), Panel("输出口 %1").arg(1));
+    ports->actions()[1]->trigger();
+    EXPECT_EQ(panel->GetSelectedPort(), 0);
+    EXPECT_TRUE(panel->GetCombo(2)->isEnabled());
+    QMenu* cards = panel->GetCombo(2)->menu();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->actions().size(), 1 + 3);
+    cards->actions()[3]->trigger();
+    EXPECT_EQ(panel->GetSelectedCard(), 2);
+    ports->actions()[2]->trigger();
+    EXPECT_EQ(panel->GetSelectedCard(), -1) << "another port: all cards again";
+    EXPECT_EQ(panel->GetCombo(2)->text(), Panel("全部卡"));
+    ports->actions()[0]->trigger();
+    EXPECT_EQ(panel->GetSelectedPort(), -1);
+    EXPECT_FALSE(panel->GetCombo(2)->isEnabled());
 }
 
 }  // namespace

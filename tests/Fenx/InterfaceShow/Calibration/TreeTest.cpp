@@ -162,5 +162,30 @@ TEST_F(CalibrationTree, DroppingOnTheRootTakesSendersOutOfTheirGroup) {
     EXPECT_TRUE(SenderAt(0)->m_groupId.isNull());
 }
 
+TEST_F(CalibrationTree, AddingNamesTheGroupAndAppendsSendersToIt) {
+    NewSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    Tree()->RefreshWindow();
+    Select({SenderItem(0)});
+    Tree()->DealAddGroup();
+    ASSERT_EQ(Project().GetSenderGroupCount(), 1);
+    SenderGroupArray groups;
+    Project().GetAllSenderGroup(groups);
+    EXPECT_EQ(groups[0].groupName, Tr("CCalibrationTreeView", "主控组") + "1");
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorGroupNode);
+    // The tree came back with the new group selected; two senders join it.
+    ASSERT_NE(GroupItem(0), nullptr);
+    EXPECT_TRUE(GroupItem(0)->isSelected());
+    host.refreshes.clear();
+    Tree()->DealAdd(2);
+    ASSERT_EQ(Project().GetSenderCount(), 3);
+    EXPECT_EQ(SenderAt(1)->m_groupId, groups[0].groupID);
+    EXPECT_EQ(SenderAt(2)->m_groupId, groups[0].groupID);
+    EXPECT_TRUE(SenderAt(0)->m_groupId.isNull());
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x4001u);
+    EXPECT_TRUE(host.refreshes.last().layout);
+}
+
 }  // namespace
 }  // namespace calitest
