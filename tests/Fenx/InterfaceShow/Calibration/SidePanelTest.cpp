@@ -265,11 +265,15 @@ TEST_F(CalibrationPanel, CorrectionStateKeepsTheFirstFailureAndDistrustsMixedCar
     cr.counts[{1, 0}] = 1;
     CCalibrationSiderPanelDlg* panel = Side();
     SelectAll();
-    // The first sender refuses, the second accepts: the switch failed.
+    // The first sender refuses, the second accepts: the switch failed, and
+    // no check of the cards follows, although they would read brightness.
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cr.types[Key(0, 0, 1)] = 0x77;
     cr.enableResult[0] = 0xE0830022;
     EXPECT_EQ(panel->UpdateCorrectStatus(1, false), 0x80000008u);
     EXPECT_EQ(shown, QStringList{Panel("切换校正状态失败。")});
     EXPECT_TRUE(cr.calls.contains("SetSingleRcvCaliEnable(1,1)"));
+    EXPECT_EQ(cr.detections, 0);
 
     // Both accept, but the cards then read brightness and chroma: not the
     // state asked for, on every one of the four checks.
