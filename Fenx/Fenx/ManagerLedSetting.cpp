@@ -18,6 +18,7 @@
 #include "Huecraft.h"
 #include "IMonitorLogic.h"
 #include "Layout.h"
+#include "Calibration.h"
 #include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "ProjectManagement.h"
@@ -47,6 +48,7 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
     m_entries[enLayoutDesignDlg] = &Layout_Init;
     m_entries[enDeviceInfoDlg] = &Statusboard_Init;
     m_entries[enColorBrightDlg] = &Huecraft_Init;
+    m_entries[enCalibrationDlg] = &Calibration_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {

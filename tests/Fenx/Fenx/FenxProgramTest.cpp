@@ -285,4 +285,31 @@ TEST_F(FenxProgram, TheColourAdjustmentPageOpensInDemoMode) {
         << "picture: " << shot.picture;
 }
 
+// The calibration page opened from its button in demo mode: the button turns
+// to the selection colour, the tree shows the demo sender as the current
+// row, and the tool bar (40, 40, 40) and the edit view (17, 17, 17) fill
+// their panes right of the tree.
+TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
+    SPageShot shot;
+    // The calibration button: the sixth page button of the menu row.
+    ASSERT_TRUE(OpenPage(585, 40, "calibration", &shot));
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        return shot.Count(x, y, cw, ch, rgb);
+    };
+    const std::string& picture = shot.picture;
+    // The button's face, 60 x 16 pixels around its centre, less its text.
+    EXPECT_GE(count(555, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << picture;
+    // One selected sender row across the tree, text cut out.
+    const int row = count(10, 100, 220, 700, "0 120 215");
+    EXPECT_GE(row, 220 * 20) << "picture: " << picture;
+    EXPECT_LE(row, 220 * 36) << "picture: " << picture;
+    // The tool bar strip above the view and the by-receiver edit view.
+    EXPECT_GE(count(300, 65, 600, 25, "40 40 40"), 600 * 25 * 9 / 10) << "picture: " << picture;
+    EXPECT_GE(count(400, 200, 600, 400, "17 17 17"), 600 * 400 * 9 / 10) << "picture: " << picture;
+    // The side panel's group boxes (48, 48, 48) stand in the right-hand
+    // column below the preview, and nowhere over the view.
+    EXPECT_GE(count(1390, 300, 200, 400, "48 48 48"), 200 * 400 / 2) << "picture: " << picture;
+    EXPECT_EQ(count(1000, 300, 200, 400, "48 48 48"), 0) << "picture: " << picture;
+}
+
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
         m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
     EXPECT_FALSE(m_host->IsProjectModified());
     // Pages whose module is not built cannot be shown.
-    EXPECT_FALSE(m_host->SwitchInterfaceType(enCalibrationDlg));
+    EXPECT_FALSE(m_host->SwitchInterfaceType(enFeedstageDlg));
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
 }
 
@@ -315,10 +315,13 @@ TEST_F(MainWindow, RefreshGoesToTheCurrentPageAndDropsRelayedCallsWhileRunning) 
 TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformation) {
     AddFakePage(enDeviceInfoDlg);
     AddFakePage(enLayoutDesignDlg);
+    AddFakePage(enCalibrationDlg);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
     EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enCalibrationDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());

@@ -1,0 +1,157 @@
+#pragma once
+// Recording fakes of the logic interfaces for the calibration page, over
+// the layout tests' fakes and the shared null stubs.
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+#include <functional>
+
+#include "CalibrationDefine.h"
+#include "FakeLogic.h"
+#include "NullCaliBlendlineLogic.h"
+
+namespace calitest {
+
+class CCaliSenderLogic : public layouttest::CFakeSenderLogic {
+public:
+    QMap<QPair<int, int>, QPoint> offsets;
+    QPoint GetPortOffset(int i, int p) override { return offsets.value({i, p}); }
+    int GetSenderCount() override { return senders.size(); }
+    uint32_t SetSenderName(int i, QString name) override {
+        calls << QString("SetSenderName(%1,%2)").arg(i).arg(name);
+        return 0;
+    }
+};
+
+class CCaliReceiverLogic : public layouttest::CFakeReceiverLogic {
+public:
+    // Cards detected per sender and port; port -1 sums a sender, sender -1
+    // sums everything.
+    QMap<QPair<int, int>, int> counts;
+    QMap<QPair<int, int>, QList<QRect>> areas;
+    // Correction type per (sender, port, card) key; -1 when absent.
+    QMap<unsigned int, int> types;
+    // What SetSingleRcvCaliEnable answers per sender.
+    QMap<int, uint32_t> enableResult;
+    // Types the cards report after each verification detection.
+    std::function<void(int attempt)> onDetect;
+    int detections = 0;
+
+    int GetRcvCount(int s, int p) override {
+        int n = 0;
+        for (auto it = counts.begin(); it != counts.end(); ++it) {
+            if ((s < 0 || it.key().first == s) && (p < 0 || it.key().second == p)) n += it.value();
+        }
+        return n;
+    }
+    QRect GetRcvControlArea(int s, int p, int k) override {
+        return areas.value({s, p}).value(k, QRect());
+    }
+    int GetCalibrateType(int s, int p, int r) override {
+        return types.value(CaliCardKey(s, p, r), -1);
+    }
+    bool GetRcvInfoArray(int, int* ports, int* cards, int n) override {
+        for (int i = 0; i < n; ++i) {
+            cards[i] = i;
+            ports[i] = ports[0];
+        }
+        return true;
+    }
+    uint32_t DetectPortReceiver(int s, int p, ICustomProgressbar*) override {
+        calls << QString("DetectPortReceiver(%1,%2)").arg(s).arg(p);
+        if (onDetect) onDetect(detections);
+        ++detections;
+        return 0;
+    }
+    uint32_t DetectModule(int s, int p, ICustomProgressbar*) override {
+        calls << QString("DetectModule(%1,%2)").arg(s).arg(p);
+        return 0;
+    }
+    uint32_t SetSingleRcvCaliEnable(int s, int, int, bool on, unsigned char*) override {
+        calls << QString("SetSingleRcvCaliEnable(%1,%2)").arg(s).arg(on);
+        return enableResult.value(s);
+    }
+    uint32_t SetRcvCoefSource(int s, int, int, bool modules, bool, ICustomProgressbar*) override {
+        calls << QString("SetRcvCoefSource(%1,%2)").arg(s).arg(modules);
+        return 0;
+    }
+    uint32_t ReadbackConnection(int s, int p, IAskRet*) override {
+        calls << QString("ReadbackConnection(%1,%2)").arg(s).arg(p);
+        return 0;
+    }
+    bool IsReceiverOver(int s, bool chroma, bool report) override {
+        calls << QString("IsReceiverOver(%1,%2,%3)").arg(s).arg(chroma).arg(report);
+        return true;
+    }
+};
+
+class CFakeCaliLogic : public CNullCaliBlendlineLogic {
+public:
+    QStringList calls;
+    QList<int> ops;
+    QList<QRect> valueRects;
+    QList<unsigned int> modified;
+    QList<unsigned int> cleared;
+    QMap<unsigned int, EnCaliDataStatus> status;
+    bool chroma = false;
+    int hwChroma = 0;
+    int selType = 0;
+    QRect rectSel;
+    uint32_t sendResult = 0;
+    // Whether the run-time state paused auto detection during the send.
+    std::function<void()> duringSend;
+    // Fills the statuses of a read-back and gives its result.
+    std::function<uint32_t(CFakeCaliLogic&)> onRead;
+
+    bool Init() override {
+        calls << "Init";
+        return true;
+    }
+    bool GetChroma() override { return chroma; }
+    void SetChroma(bool on) override { chroma = on; }
+    void SetHwChromaIndex(int i) override { hwChroma = i; }
+    int GetHwChromaIndex() override { return hwChroma; }
+    int GetSelType() override { return selType; }
+    void SetSelType(int t) override { selType = t; }
+    bool IsCalibrationDataValid() override { return true; }
+    QSize GetModuleSize(int*) override { return QSize(64, 64); }
+    QRect GetRectSel() override { return rectSel; }
+    void SetRectSel(QRect& r) override { rectSel = r; }
+    void SetSelRectEmpty() override { rectSel = QRect(); }
+    int GetScrnWidth() override { return 1920; }
+    int GetScrnHeight() override { return 1080; }
+    bool SetValue(float, EOperation op) override {
+        ops << int(op);
+        return true;
+    }
+    bool SetValue(float, QRect rect, EOperation op) override {
+        ops << int(op);
+        valueRects << rect;
+        return true;
+    }
+    void ResetData(float v) override { calls << QString("ResetData(%1)").arg(double(v)); }
+    void AddModifiedRcv(unsigned int k) override { modified << k; }
+    void ClearModifiedRcv(unsigned int k) override { cleared << k; }
+    EnCaliDataStatus GetRcvCalibrationStatus(int s, int p, int r) override {
+        return status.value(CaliCardKey(s, p, r), enCDS_NULL);
+    }
+    void SetRcvCalibrationStatus(int s, int p, int r, EnCaliDataStatus st) override {
+        if (s >= 0 && p >= 0 && r >= 0) status[CaliCardKey(s, p, r)] = st;
+    }
+    uint32_t SendCoefToRcvEx(int s, QList<unsigned int>& keys, bool low,
+                             ICustomProgressbar*) override {
+        calls << QString("SendCoefToRcvEx(%1,%2,%3)").arg(s).arg(keys.size()).arg(low);
+        if (duringSend) duringSend();
+        return sendResult;
+    }
+    uint32_t SendCoefToRcv(int s, int p, int r, bool, ICustomProgressbar*) override {
+        calls << QString("SendCoefToRcv(%1,%2,%3)").arg(s).arg(p).arg(r);
+        return sendResult;
+    }
+    uint32_t ReadCoefFromRcv(int s, int p, int r, bool, ICustomProgressbar*) override {
+        calls << QString("ReadCoefFromRcv(%1,%2,%3)").arg(s).arg(p).arg(r);
+        return onRead ? onRead(*this) : 0;
+    }
+};
+
+}  // namespace calitest

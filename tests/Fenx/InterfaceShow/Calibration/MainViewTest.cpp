@@ -1,0 +1,151 @@
+// The calibration main view: which view shows, the rulers and the zoom of
+// the whole-screen view.
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "ByPointEditWholeView.h"
+#include "ByReveiverEditViewDlg.h"
+#include "CalibrationFixture.h"
+#include "CalibrationScaleDlg.h"
+#include "CalibrationTreeView.h"
+#include "DesignBackground.h"
+#include "MainViewDlg.h"
+#include "ProcessorLayoutViewDlg.h"
+#include "ProcessorRcvItem.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+
+namespace calitest {
+namespace {
+
+class CalibrationMainView : public CCalibrationFixture {
+protected:
+    CMainViewDlg* View() { return page->GetMainView(); }
+    void Wheel(QGraphicsView* view, int delta, Qt::KeyboardModifiers mods) {
+        QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      mods, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+    }
+    void SetScale(QGraphicsView* view, qreal s) {
+        view->resetTransform();
+        view->scale(s, s);
+    }
+};
+
+TEST_F(CalibrationMainView, RulerStepFollowsTheScale) {
+    struct {
+        float scale;
+        int step;
+    } cases[] = {{1.0f, 10}, {3.0f, 2}, {6.0f, 1}, {10.0f, 1}, {0.5f, 20}, {0.1f, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CCalibrationScaleDlg::TickStep(c.scale, 6), c.step) << c.scale;
+}
+
+TEST_F(CalibrationMainView, RulerTicksStandOnTheViewEdge) {
+    GetRuntimeData()->GetDesignBackground()->SetViewScaling(1.0f, QPoint(-1, -1));
+    CCalibrationScaleDlg ruler;
+    ruler.resize(400, 14);
+    ruler.SetVertical(false);
+    ruler.RefreshWindow();
+    const QImage img = ruler.Pixmap().toImage();
+    const QColor tick(149, 149, 149), back(40, 40, 40);
+    // Step 10 at scale 1: a labelled tick across the ruler every 100 pixels,
+    // a tick from 2/3 of it every 50 and from 3/4 of it every 10.
+    EXPECT_EQ(QColor(img.pixel(100, 1)), tick);
+    EXPECT_EQ(QColor(img.pixel(150, 9)), tick);
+    EXPECT_EQ(QColor(img.pixel(150, 8)), back);
+    EXPECT_EQ(QColor(img.pixel(110, 10)), tick);
+    EXPECT_EQ(QColor(img.pixel(110, 9)), back);
+    EXPECT_EQ(QColor(img.pixel(115, 11)), back) << "no tick between steps";
+    EXPECT_EQ(QColor(img.pixel(115, 13)), tick) << "the base line";
+}
+
+TEST_F(CalibrationMainView, TheViewShownFollowsSubViewAndEditMode) {
+    NewSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    page->show();
+    GetRuntimeData()->SetCalibrationSubDlg(enSingleProcessorView);
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    View()->RefreshWindow(false);
+    EXPECT_FALSE(View()->GetByPointView()->isHidden());
+    EXPECT_TRUE(View()->GetHorRuler()->isHidden());
+    EXPECT_TRUE(View()->GetVerRuler()->isHidden());
+    EXPECT_EQ(View()->GetByPointView()->RefreshCount(), 1);
+    GetRuntimeData()->SetCalibrationSubDlg(enMultiProcessorsView);
+    View()->RefreshWindow(false);
+    EXPECT_FALSE(View()->GetLayoutView()->isHidden());
+    EXPECT_TRUE(View()->GetByPointView()->isHidden());
+    EXPECT_FALSE(View()->GetHorRuler()->isHidden());
+    CModuleDataCalibration::m_instance->m_nEditMode = 1;
+    GetRuntimeData()->SetCalibrationSubDlg(enSingleProcessorView);
+    View()->RefreshWindow(false);
+    EXPECT_FALSE(View()->GetByReceiverView()->isHidden());
+    EXPECT_FALSE(View()->GetVerRuler()->isHidden());
+    EXPECT_EQ(GetRuntimeData()->GetCurInterfaceDlg(), enCalibrationDlg);
+}
+
+TEST_F(CalibrationMainView, ControlWheelZoomsWithinItsLimits) {
+    ASSERT_NE(MakePage(), nullptr);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    SetScale(view, 9.5);
+    Wheel(view, 120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 11.4, 1e-6);
+    EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 11.4, 1e-4);
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x9000u);
+    Wheel(view, 120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 11.4, 1e-6) << "refused at 10 and above";
+
+    SetScale(view, 0.09);
+    Wheel(view, -120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.09, 1e-9) << "refused at 0.1 and below";
+    Wheel(view, 120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.108, 1e-9);
+    // Shift and Control together are a plain wheel: no zoom.
+    Wheel(view, 120, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.108, 1e-9);
+}
+
+TEST_F(CalibrationMainView, WholeScreenViewDrawsTheCardsOfTheSelectedSenders) {
+    CSender* a = NewSender(4);
+    CSender* b = NewSender(4);
+    Card(a, 0, 0, 0, 64, 32, 0);
+    Card(a, 0, 64, 0, 64, 32, 1);
+    Card(b, 1, 10, 100, 200, 60, 0);
+    ASSERT_NE(MakePage(), nullptr);
+    page->GetTreeView()->RefreshWindow();
+    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
+    tree->clearSelection();
+    tree->GetRootNode()->setSelected(true);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    view->DrawWholeWindow();
+    QList<QRectF> cards;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (dynamic_cast<CProcessorRcvItem*>(item))
+            cards << item->mapRectToScene(item->boundingRect());
+    }
+    std::sort(cards.begin(), cards.end(), [](const QRectF& x, const QRectF& y) {
+        return x.y() != y.y() ? x.y() < y.y() : x.x() < y.x();
+    });
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_EQ(cards[0], QRectF(0, 0, 64, 32));
+    EXPECT_EQ(cards[1], QRectF(64, 0, 64, 32));
+    EXPECT_EQ(cards[2], QRectF(10, 100, 200, 60));
+
+    // Rendered: a card's corner, clear of the sender's name, is its grey
+    // over the scene's background; outside the cards the background stays.
+    QImage img(260, 200, QImage::Format_RGB32);
+    QPainter p(&img);
+    view->scene()->render(&p, QRectF(0, 0, 260, 200), QRectF(0, 0, 260, 200));
+    p.end();
+    const auto blend = [](int c, int bg) { return (c * 200 + bg * 55 + 127) / 255; };
+    const QColor inside(img.pixel(13, 103));
+    EXPECT_NEAR(inside.red(), blend(193, 17), 2);
+    EXPECT_NEAR(inside.green(), blend(198, 17), 2);
+    EXPECT_NEAR(inside.blue(), blend(204, 17), 2);
+    EXPECT_EQ(QColor(img.pixel(150, 70)), QColor(17, 17, 17));
+}
+
+}  // namespace
+}  // namespace calitest

@@ -1,0 +1,366 @@
+// The calibration side panel: what it shows, the value adjustments, and
+// saving and reading back coefficients against the fake logic.
+#include <QAction>
+#include <QMenu>
+
+#include "CalibrationFixture.h"
+#include "CalibrationSiderPanelDlg.h"
+#include "CalibrationTreeView.h"
+#include "CustomComboBox.h"
+#include "CustomFont.h"
+#include "CustomGroupBox.h"
+#include "CustomLabel.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "StyleSheetDefine.h"
+
+namespace calitest {
+namespace {
+
+constexpr uint32_t kLoadTooLarge = 0xE0831028;
+constexpr uint32_t kNoReply = 0xE0830030;
+
+class CalibrationPanel : public CCalibrationFixture {
+protected:
+    // Sender 0 with `cards` one-card cabinets on port 0, detected alike.
+    CSender* Screen(int cards, int ports = 4) {
+        CSender* s = NewSender(ports);
+        QList<QRect> areas;
+        for (int i = 0; i < cards; ++i) {
+            Card(s, 0, 64 * i, 0, 64, 64, i);
+            areas << QRect(64 * i, 0, 64, 64);
+        }
+        cr.counts[{0, 0}] = cards;
+        cr.areas[{0, 0}] = areas;
+        return s;
+    }
+    CCalibrationSiderPanelDlg* Side() {
+        if (!page) {
+            EXPECT_NE(MakePage(), nullptr);
+            page->GetTreeView()->RefreshWindow();
+        }
+        return page->GetSidePanel();
+    }
+    // The root selected: every sender of the project is in scope.
+    void SelectAll() {
+        CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
+        tree->clearSelection();
+        tree->GetRootNode()->setSelected(true);
+    }
+    static unsigned int Key(int s, int p, int r) { return CaliCardKey(s, p, r); }
+};
+
+TEST_F(CalibrationPanel, TheMultiProcessorViewShowsScreenInfoAndSettingsOnly) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    GetRuntimeData()->SetCalibrationSubDlg(enMultiProcessorsView);
+    panel->ApplyControlStatus();
+    for (int i = 0; i < CCalibrationSiderPanelDlg::GroupCount; ++i)
+        EXPECT_EQ(panel->GetGroup(i)->isHidden(), i > 1) << "group " << i;
+    EXPECT_TRUE(panel->GetReceiverPreview()->isHidden());
+    EXPECT_TRUE(panel->GetPointPreview()->isHidden());
+
+    GetRuntimeData()->SetCalibrationSubDlg(enSingleProcessorView);
+    panel->ApplyControlStatus();
+    EXPECT_FALSE(panel->GetGroup(2)->isHidden()) << "module size while editing by receiver";
+    EXPECT_TRUE(panel->GetGroup(5)->isHidden()) << "gamut only with chroma";
+    EXPECT_FALSE(panel->GetReceiverPreview()->isHidden());
+    cali.chroma = true;
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    panel->ApplyControlStatus();
+    EXPECT_TRUE(panel->GetGroup(2)->isHidden());
+    EXPECT_FALSE(panel->GetGroup(5)->isHidden());
+    EXPECT_FALSE(panel->GetPointPreview()->isHidden());
+    EXPECT_TRUE(panel->GetReceiverPreview()->isHidden());
+}
+
+TEST_F(CalibrationPanel, CardsInDifferentStatesAreShownAsAWarning) {
+    Screen(2);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cr.types[Key(0, 0, 1)] = 0x99;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    EXPECT_TRUE(panel->DoGetScreenInfo());
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+    EXPECT_EQ(panel->GetCorrectState(), 3);
+    EXPECT_EQ(cali.hwChroma, 3);
+    EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+    EXPECT_EQ(panel->GetLabel(0)->text(), Panel("校正状态不一致"));
+    EXPECT_EQ(panel->GetLabel(0)->styleSheet(), GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
+
+    // Cards that agree on brightness while the page calibrates brightness.
+    cr.types[Key(0, 0, 1)] = 0x77;
+    EXPECT_TRUE(panel->DoGetScreenInfo());
+    EXPECT_EQ(panel->GetCorrectState(), 1);
+    EXPECT_EQ(panel->GetLabel(0)->text(), Panel("启用亮度校正(来自接收卡)"));
+    EXPECT_EQ(panel->GetLabel(0)->styleSheet(),
+              GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
+}
+
+TEST_F(CalibrationPanel, FineTuneStepsBecomeTheirOperations) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    panel->SetFineStep(3);  // "5%"
+    panel->DoCoefReduceMagnify(false);
+    panel->SetFineStep(7);  // "1/255"
+    panel->DoCoefReduceMagnify(true);
+    panel->SetFineStep(0);  // "0.02"
+    panel->DoCoefReduceMagnify(true);
+    EXPECT_EQ(cali.ops, QList<int>({4, 16, 9}));
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
+    EXPECT_FALSE(host.refreshes.last().relayed);
+}
+
+TEST_F(CalibrationPanel, ResetMarksEveryCardOfTheSender) {
+    CSender* s = Screen(2);
+    Card(s, 1, 0, 64, 64, 64, 0);
+    CCalibrationSiderPanelDlg* panel = Side();
+    answer = CMB_Cancel;
+    panel->DealResetCoefAct(-1);
+    EXPECT_TRUE(cali.modified.isEmpty());
+    EXPECT_FALSE(cali.calls.contains("ResetData(-1)"));
+    answer = CMB_Ok;
+    panel->DealResetCoefAct(-1);
+    EXPECT_TRUE(cali.calls.contains("ResetData(-1)"));
+    QList<unsigned int> marked = cali.modified;
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, QList<unsigned int>({Key(0, 0, 0), Key(0, 0, 1), Key(0, 1, 0)}));
+    EXPECT_EQ(host.refreshes.last().mask, 0xA4800u);
+}
+
+TEST_F(CalibrationPanel, SaveRefusesPortsWithoutCardsAndCardsWithoutCabinets) {
+    Screen(0);
+    CCalibrationSiderPanelDlg* panel = Side();
+    panel->DealButtonSendCoef(false, false);
+    EXPECT_EQ(shown, QStringList{Panel("输出口%1未连接接收卡，无法保存。").arg(0)});
+
+    // Cards detected, but the chosen card is on no cabinet: nothing is sent
+    // and the panel says so instead of reporting a save.
+    shown.clear();
+    cr.counts[{0, 0}] = 3;
+    Card(SenderAt(0), 0, 0, 0, 64, 64, 0);
+    panel->SetSelectedPort(0);
+    panel->SetSelectedCard(2);
+    panel->DealButtonSendCoef(false, false);
+    EXPECT_FALSE(cali.calls.contains("SendCoefToRcvEx(0,0,0)"));
+    EXPECT_EQ(shown, QStringList{Panel("没有与所选接收卡对应的箱体，未保存任何校正系数。")});
+    EXPECT_NE(shown.value(0), Panel("保存成功。"));
+}
+
+TEST_F(CalibrationPanel, SavePausesAutoDetectionOnlyWhileItWrites) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    QList<bool> paused;
+    cali.duringSend = [&] { paused << GetRuntimeData()->GetStopAutoDetect(); };
+    panel->DealButtonSendCoef(false, true);
+    EXPECT_EQ(paused, QList<bool>{true});
+    EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
+    EXPECT_TRUE(cali.calls.contains("SendCoefToRcvEx(0,3,1)"));
+    EXPECT_EQ(cali.cleared, QList<unsigned int>({Key(0, 0, 0), Key(0, 0, 1), Key(0, 0, 2)}));
+    EXPECT_EQ(shown, QStringList{Panel("保存成功。")});
+
+    struct {
+        uint32_t result;
+        QStringList messages;
+        bool overCall;
+    } cases[] = {{kNoReply, {Panel("保存失败。")}, false}, {kLoadTooLarge, {}, true}};
+    for (const auto& c : cases) {
+        shown.clear();
+        cali.cleared.clear();
+        cr.calls.clear();
+        cali.sendResult = c.result;
+        panel->DealButtonSendCoef(false, false);
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_TRUE(cali.cleared.isEmpty()) << "a failed save keeps the marks";
+        EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
+        EXPECT_EQ(cr.calls.contains("IsReceiverOver(0,0,1)"), c.overCall);
+    }
+}
+
+TEST_F(CalibrationPanel, FailedReadBackListsTwentyCardsAndKeepsTheirMarks) {
+    Screen(25);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cali.onRead = [](CFakeCaliLogic& l) {
+        for (int r = 0; r < 25; ++r) l.status[Key(0, 0, r)] = r < 3 ? enCDS_Valid : enCDS_Invalid;
+        return kNoReply;
+    };
+    panel->DealButtonReadCoef(false, false);
+    QString expected = QString::fromUtf8("回读失败！");
+    for (int r = 4; r <= 23; ++r) expected += QString::fromUtf8("\n输出口: 1, 接收卡: %1").arg(r);
+    expected += "\n...";
+    EXPECT_EQ(shown, QStringList{expected});
+    // Only the three cards that came back lose their unsaved mark.
+    EXPECT_EQ(cali.cleared, QList<unsigned int>({Key(0, 0, 0), Key(0, 0, 1), Key(0, 0, 2)}));
+
+    // Exactly twenty failed cards: twenty lines and no ellipsis.
+    shown.clear();
+    cali.onRead = [](CFakeCaliLogic& l) {
+        for (int r = 0; r < 25; ++r) l.status[Key(0, 0, r)] = r < 5 ? enCDS_Valid : enCDS_Invalid;
+        return kNoReply;
+    };
+    panel->DealButtonReadCoef(false, false);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].count('\n'), 20);
+    EXPECT_TRUE(shown[0].endsWith(QString::fromUtf8("\n输出口: 1, 接收卡: 25")));
+}
+
+TEST_F(CalibrationPanel, ReadBackOutcomesAndTheirMarks) {
+    Screen(2);
+    CCalibrationSiderPanelDlg* panel = Side();
+    CCalibrationSiderPanelDlg* const self = panel;
+    struct {
+        const char* what;
+        uint32_t result;
+        bool cancel;
+        QStringList messages;
+        int cleared;
+    } cases[] = {
+        {"success", 0, false, {Panel("回读成功。")}, 2},
+        {"load too large", kLoadTooLarge, false, {Panel("回读失败，接收卡带载过大。")}, 0},
+        {"cancelled", 0, true, {}, 0},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        cali.cleared.clear();
+        const uint32_t result = c.result;
+        const bool cancel = c.cancel;
+        cali.onRead = [result, cancel, self](CFakeCaliLogic& l) {
+            for (int r = 0; r < 2; ++r) l.status[Key(0, 0, r)] = enCDS_Valid;
+            if (cancel) self->Cancel();
+            return result;
+        };
+        panel->DealButtonReadCoef(false, false);
+        EXPECT_EQ(shown, c.messages) << c.what;
+        EXPECT_EQ(cali.cleared.size(), c.cleared) << c.what;
+    }
+}
+
+TEST_F(CalibrationPanel, MainViewReadBackReportsTheRealOutcome) {
+    CSender* s = Screen(2);
+    CCalibrationSiderPanelDlg* panel = Side();
+    s->GetPort(0)->m_portProject.GetTileSet()->GetTile(1)->SetSelected(true, enCalibrationDlg, -1);
+    cali.onRead = [](CFakeCaliLogic& l) {
+        l.status[Key(0, 0, 1)] = enCDS_Invalid;
+        return kNoReply;
+    };
+    bool success = true;
+    panel->SlotReadCoef(SelectMode_Tile, success);
+    EXPECT_FALSE(success);
+    EXPECT_TRUE(cali.calls.contains("ReadCoefFromRcv(0,0,1)"));
+    EXPECT_EQ(shown, QStringList{Panel("回读失败。")});
+    cali.onRead = nullptr;
+    panel->SlotReadCoef(SelectMode_Tile, success);
+    EXPECT_TRUE(success);
+    success = false;
+    panel->SlotReadCoef(SelectMode_Tile_Seam, success);
+    EXPECT_FALSE(success) << "other modes do nothing";
+}
+
+TEST_F(CalibrationPanel, CorrectionStateKeepsTheFirstFailureAndDistrustsMixedCards) {
+    Screen(2);
+    CSender* b = NewSender(4);
+    Card(b, 0, 0, 0, 64, 64, 0);
+    cr.counts[{1, 0}] = 1;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    // The first sender refuses, the second accepts: the switch failed, and
+    // no check of the cards follows, although they would read brightness.
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cr.types[Key(0, 0, 1)] = 0x77;
+    cr.enableResult[0] = 0xE0830022;
+    EXPECT_EQ(panel->UpdateCorrectStatus(1, false), 0x80000008u);
+    EXPECT_EQ(shown, QStringList{Panel("切换校正状态失败。")});
+    EXPECT_TRUE(cr.calls.contains("SetSingleRcvCaliEnable(1,1)"));
+    EXPECT_EQ(cr.detections, 0);
+
+    // Both accept, but the cards then read brightness and chroma: not the
+    // state asked for, on every one of the four checks.
+    shown.clear();
+    cr.enableResult.clear();
+    cr.detections = 0;
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cr.types[Key(0, 0, 1)] = 0x99;
+    EXPECT_EQ(panel->UpdateCorrectStatus(1, false), 0x80000008u);
+    EXPECT_EQ(shown, QStringList{Panel("切换校正状态失败。")});
+    EXPECT_EQ(cr.detections, 4);
+
+    // Once the cards agree the switch is confirmed.
+    shown.clear();
+    cr.detections = 0;
+    cr.onDetect = [this](int attempt) {
+        if (attempt == 1) cr.types[Key(0, 0, 1)] = 0x77;
+    };
+    EXPECT_EQ(panel->UpdateCorrectStatus(1, false), 0u);
+    EXPECT_EQ(shown, QStringList{Panel("设置成功。")});
+    EXPECT_EQ(cr.detections, 2);
+}
+
+TEST_F(CalibrationPanel, ScreenInformationNamesWhatIsMissing) {
+    Screen(0);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cs.At(0).online = false;
+    EXPECT_FALSE(panel->DoGetScreenInfo());
+    cs.At(0).online = true;
+    EXPECT_FALSE(panel->DoGetScreenInfo());
+    EXPECT_EQ(shown, QStringList({Panel("没有探测到指定的主控。"), Panel("没有探测到接收卡。")}));
+    EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo());
+    EXPECT_EQ(host.refreshes.last().mask, 0x5000u);
+    EXPECT_TRUE(host.refreshes.last().relayed);
+
+    // Cards behind the sender that the project does not place: the
+    // connection is read back from them and the read succeeds.
+    shown.clear();
+    cr.counts[{0, 0}] = 1;
+    cr.calls.clear();
+    EXPECT_TRUE(panel->DoGetScreenInfo());
+    EXPECT_TRUE(cr.calls.contains("ReadbackConnection(0,-1)"));
+    EXPECT_EQ(cali.calls.count("Init"), 4) << "once per read, once more after the read-back";
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+}
+
+TEST_F(CalibrationPanel, SettingsMenuOffersWhatTheCardsAndViewAllow) {
+    Screen(2);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cr.types[Key(0, 0, 1)] = 0x99;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->RebuildSettingsMenu();
+    QList<QAction*> expected{panel->GetAction(0), panel->GetAction(3), panel->GetAction(5)};
+    EXPECT_EQ(panel->GetSettingsMenu()->actions(), expected) << "mixed cards offer chroma";
+
+    GetRuntimeData()->SetCalibrationSubDlg(enMultiProcessorsView);
+    panel->RebuildSettingsMenu();
+    expected = {panel->GetAction(0), panel->GetAction(3)};
+    EXPECT_EQ(panel->GetSettingsMenu()->actions(), expected) << "no simulation in the whole view";
+}
+
+TEST_F(CalibrationPanel, ChoosingAPortResetsTheCardChoice) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    QMenu* ports = panel->GetCombo(1)->menu();
+    ASSERT_NE(ports, nullptr);
+    ASSERT_EQ(ports->actions().size(), 1 + 4);
+    EXPECT_EQ(ports->actions()[1]->text(), Panel("输出口 %1").arg(1));
+    ports->actions()[1]->trigger();
+    EXPECT_EQ(panel->GetSelectedPort(), 0);
+    EXPECT_TRUE(panel->GetCombo(2)->isEnabled());
+    QMenu* cards = panel->GetCombo(2)->menu();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->actions().size(), 1 + 3);
+    cards->actions()[3]->trigger();
+    EXPECT_EQ(panel->GetSelectedCard(), 2);
+    ports->actions()[2]->trigger();
+    EXPECT_EQ(panel->GetSelectedCard(), -1) << "another port: all cards again";
+    EXPECT_EQ(panel->GetCombo(2)->text(), Panel("全部卡"));
+    ports->actions()[0]->trigger();
+    EXPECT_EQ(panel->GetSelectedPort(), -1);
+    EXPECT_FALSE(panel->GetCombo(2)->isEnabled());
+}
+
+}  // namespace
+}  // namespace calitest
