@@ -316,12 +316,15 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformati
     AddFakePage(enDeviceInfoDlg);
     AddFakePage(enLayoutDesignDlg);
     AddFakePage(enCalibrationDlg);
+    AddFakePage(enColorBrightDlg);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
     EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enCalibrationDlg);
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enColorBrightDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
