@@ -1,5 +1,7 @@
 #include "LayoutGlobal.h"
 
+#include <QFileDialog>
+
 namespace layout {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
 CLayout* g_pLabelLayout = nullptr;
@@ -15,6 +17,28 @@ ICaliBlendlineLogic* g_pCaliBlendlineLogic = nullptr;
 IAdvancedBlendlineLogic* g_pAdvBlendlineLogic = nullptr;
 IColorBrightLogic* g_pColorBrightLogic = nullptr;
 IMonitorLogic* g_pMonitorLogic = nullptr;
+
+namespace {
+FileRunner s_openRunner;
+FileRunner s_saveRunner;
+}  // namespace
+
+void SetFileRunners(FileRunner open, FileRunner save) {
+    s_openRunner = std::move(open);
+    s_saveRunner = std::move(save);
+}
+
+QString RunOpenFile(QWidget* parent, const QString& title, const QString& dir,
+                    const QString& filter) {
+    if (s_openRunner) return s_openRunner(parent, title, dir, filter);
+    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+}
+
+QString RunSaveFile(QWidget* parent, const QString& title, const QString& dir,
+                    const QString& filter) {
+    if (s_saveRunner) return s_saveRunner(parent, title, dir, filter);
+    return QFileDialog::getSaveFileName(parent, title, dir, filter);
+}
 }  // namespace layout
 
 #include "PaneRefresh.h"
