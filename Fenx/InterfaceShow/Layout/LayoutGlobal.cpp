@@ -1,6 +1,7 @@
 #include "LayoutGlobal.h"
 
 #include <QFileDialog>
+#include <QMenu>
 
 namespace layout {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
@@ -21,6 +22,7 @@ IMonitorLogic* g_pMonitorLogic = nullptr;
 namespace {
 FileRunner s_openRunner;
 FileRunner s_saveRunner;
+MenuRunner s_menuRunner;
 }  // namespace
 
 void SetFileRunners(FileRunner open, FileRunner save) {
@@ -38,6 +40,15 @@ QString RunSaveFile(QWidget* parent, const QString& title, const QString& dir,
                     const QString& filter) {
     if (s_saveRunner) return s_saveRunner(parent, title, dir, filter);
     return QFileDialog::getSaveFileName(parent, title, dir, filter);
+}
+
+void SetMenuRunner(MenuRunner fn) {
+    s_menuRunner = std::move(fn);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    if (s_menuRunner) return s_menuRunner(menu, pos);
+    return menu->exec(pos);
 }
 }  // namespace layout
 

@@ -23,6 +23,9 @@ class IAdvancedBlendlineLogic;
 class IColorBrightLogic;
 class IMonitorLogic;
 class QWidget;
+class QAction;
+class QMenu;
+class QPoint;
 
 namespace layout {
 extern LAYOUT_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -49,4 +52,9 @@ LAYOUT_EXPORT QString RunOpenFile(QWidget* parent, const QString& title, const Q
                                   const QString& filter);
 LAYOUT_EXPORT QString RunSaveFile(QWidget* parent, const QString& title, const QString& dir,
                                   const QString& filter);
+
+// Runs a pop-up menu at a position and answers the action chosen (or null).
+using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
+LAYOUT_EXPORT void SetMenuRunner(MenuRunner fn);
+LAYOUT_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
 }  // namespace layout

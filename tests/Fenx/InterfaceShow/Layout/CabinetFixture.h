@@ -99,7 +99,11 @@ public:
         saves << s;
         return saveResult;
     }
-    bool IsRcvsInCabinet(QString path) override { return cabinets.contains(path); }
+    // Every ".rcvbp" file counts as a cabinet of several cards when set.
+    bool rcvbpIsMulti = false;
+    bool IsRcvsInCabinet(QString path) override {
+        return cabinets.contains(path) || (rcvbpIsMulti && path.endsWith(".rcvbp"));
+    }
     uint32_t GetRcvsInCabinetBpFile(QString path, SHwRcvInCabinetInfo& info) override {
         if (cabinets.contains(path)) info = cabinets.value(path);
         return 0;

@@ -1,0 +1,86 @@
+#pragma once
+// The cabinet-type library "型号管理": the folders and parameter files below
+// the library root as a tree of groups and types, kept in step with the
+// data library's product directory, with the entries to the gamma editor and
+// the multi-receiver cabinet wizard.
+#include <QMetaType>
+#include <QString>
+
+#include "CustomDialog.h"
+#include "LayoutExport.h"
+#include "MD5.h"
+
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class CProduct;
+class CProductDirectory;
+class CToolButton;
+
+// The record of a tree item: a null directory marks a type.
+struct sTreeItem {
+    QString strPath;
+    QString strName;
+    CProductDirectory* pDirectory = nullptr;
+    CProduct* pProduct = nullptr;
+};
+Q_DECLARE_METATYPE(sTreeItem)
+
+class LAYOUT_EXPORT CTileTypeManageDlg : public CCustomDialog {
+    Q_OBJECT
+public:
+    static constexpr int kRecordRole = Qt::UserRole + 1;
+    enum {
+        kButtonNewGroup,
+        kButtonImportGroup,
+        kButtonImportSingle,
+        kButtonNewMulti,
+        kButtonRename,
+        kButtonDelete,
+        kButtonClearAll,
+        kButtons
+    };
+
+    explicit CTileTypeManageDlg(QWidget* parent = nullptr);
+
+    void RefreshButtonEnable();
+    void ClearAllNode();
+    void Insert(QTreeWidgetItem* item);
+    void AddGroupNode(QTreeWidgetItem* item);
+    bool CreateFolder(QTreeWidgetItem* item, const QString& name, bool edit);
+    void AddNode(QTreeWidgetItem* item, const QString& fileName, const QString& filePath);
+    bool DoGammaAdj(QTreeWidgetItem* item);
+    void AddMutiRcvsCabinet();
+    void ModifyMutiRcvCabinet();
+    void UpdateTreeData();
+    static bool IsProductInUse(const SMD5& md5);
+    static sTreeItem Record(const QTreeWidgetItem* item);
+    // Keeps an item editor's text within 96 bytes of the local encoding.
+    static void LimitNameLength(QLineEdit* editor);
+
+    QTreeWidget* Tree() const { return m_pTree; }
+    QTreeWidgetItem* RootItem() const { return m_pRootItem; }
+    QLineEdit* PathField() const { return m_pPathEdit; }
+    CToolButton* Button(int i) const { return m_pButtons[i]; }
+
+public slots:
+    void ActionSlots(int action);
+    void ItemPressedSlot(QTreeWidgetItem* item, int column);
+    void ItemChange();
+    void nameChanged(QTreeWidgetItem* item);
+
+private:
+    void InitControl();
+    QTreeWidgetItem* AppendChild(QTreeWidgetItem* parent, int type, const QString& text,
+                                 const sTreeItem& record, bool editable);
+
+    CToolButton* m_pButtons[kButtons] = {};
+    QLineEdit* m_pPathEdit = nullptr;
+    QTreeWidget* m_pTree = nullptr;
+    QTreeWidgetItem* m_pRootItem = nullptr;
+    bool m_bNoTypeFile = false;
+    bool m_bAllTypeExist = false;
+    QString m_strOldName;
+    QStringList m_lstRepeatName;
+    QStringList m_lstRepeatType;
+};
