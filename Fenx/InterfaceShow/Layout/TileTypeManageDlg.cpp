@@ -119,10 +119,8 @@ void CTileTypeManageDlg::InitControl() {
         }
         tools->addWidget(m_pButtons[i]);
     }
-    // Import, rename and delete come with their own operations.
-    for (int i :
-         {kButtonImportGroup, kButtonImportSingle, kButtonRename, kButtonDelete, kButtonClearAll})
-        m_pButtons[i]->hide();
+    // The imports come with their own operations.
+    for (int i : {kButtonImportGroup, kButtonImportSingle}) m_pButtons[i]->hide();
     tools->addStretch();
     main->addLayout(tools);
 
@@ -271,25 +269,23 @@ bool CTileTypeManageDlg::CreateFolder(QTreeWidgetItem* item, const QString& name
     child->setSelected(true);
     m_pTree->setCurrentItem(child);
     if (edit) {
-        m_pTree->editItem(child, 0);
-        for (QLineEdit* e : findChildren<QLineEdit*>()) {
-            if (e == m_pPathEdit) continue;
-            e->setStyleSheet(GetFontStyleSheet(g_lineEditStyleLeft, "QLineEdit", 12));
-            e->setFixedHeight(22);
-            LimitNameLength(e);
-        }
-        m_strOldName = candidate;
-        connect(m_pTree, &QTreeWidget::itemChanged, this, &CTileTypeManageDlg::nameChanged);
+        OpenEditor(child);
         RefreshButtonEnable();
     }
     return true;
 }
 
-void CTileTypeManageDlg::nameChanged(QTreeWidgetItem* item) {
+void CTileTypeManageDlg::OpenEditor(QTreeWidgetItem* item) {
+    m_strOldName = item->text(0);
+    m_pTree->editItem(item, 0);
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        if (e == m_pPathEdit) continue;
+        e->setStyleSheet(GetFontStyleSheet(g_lineEditStyleLeft, "QLineEdit", 12));
+        e->setFixedHeight(22);
+        LimitNameLength(e);
+    }
     disconnect(m_pTree, &QTreeWidget::itemChanged, this, &CTileTypeManageDlg::nameChanged);
-    // Renaming on disk comes with the rename operation; until then the item
-    // keeps the name its folder has.
-    if (item && item->text(0) != m_strOldName) item->setText(0, m_strOldName);
+    connect(m_pTree, &QTreeWidget::itemChanged, this, &CTileTypeManageDlg::nameChanged);
 }
 
 void CTileTypeManageDlg::AddNode(QTreeWidgetItem* item, const QString& fileName,
@@ -399,6 +395,7 @@ void CTileTypeManageDlg::ModifyMutiRcvCabinet() {
 }
 
 void CTileTypeManageDlg::ActionSlots(int action) {
+    QTreeWidgetItem* current = m_pTree->currentItem();
     switch (action) {
         case 0:
             AddGroupNode(nullptr);
@@ -406,8 +403,17 @@ void CTileTypeManageDlg::ActionSlots(int action) {
         case 3:
             AddMutiRcvsCabinet();
             break;
+        case 4:
+            RenameNode();
+            break;
+        case 5:
+            if (current && current != m_pRootItem) DoDelete(current, true, true);
+            break;
+        case 6:
+            if (DoDelete(m_pRootItem, true, true)) UpdateTreeData();
+            break;
         default:
-            // Import, rename and delete come with their own operations.
+            // The imports come with their own operations.
             break;
     }
 }
@@ -426,12 +432,21 @@ void CTileTypeManageDlg::ItemPressedSlot(QTreeWidgetItem* item, int) {
     QAction* newGroup = nullptr;
     QAction* gamma = nullptr;
     QAction* editMulti = nullptr;
+    QAction* rename = nullptr;
+    QAction* remove = nullptr;
     if (type < 2)
         newGroup =
             menu.addAction(QIcon(":/Layout/TileTypeManage/AddGroup/Normal.svg"), tr("新建型号组"));
     if (type >= 2) {
         menu.addSeparator();
         gamma = menu.addAction(QIcon(":/Layout/TileTypeManage/GammaAdj.svg"), tr("Gamma调整"));
+    }
+    if (item != m_pRootItem && IsCanDelteOrRenameFile(item)) {
+        menu.addSeparator();
+        rename = menu.addAction(QIcon(":/Layout/TileTypeManage/Rename/Normal.svg"), tr("重命名"));
+        rename->setShortcut(QKeySequence(Qt::Key_F2));
+        remove = menu.addAction(QIcon(":/Layout/TileTypeManage/Delete/Normal.svg"), tr("删除"));
+        remove->setShortcut(QKeySequence(QKeySequence::Delete));
     }
     if (type == 3) {
         menu.addSeparator();
@@ -447,4 +462,8 @@ void CTileTypeManageDlg::ItemPressedSlot(QTreeWidgetItem* item, int) {
         DoGammaAdj(item);
     else if (chosen == editMulti)
         ModifyMutiRcvCabinet();
+    else if (chosen == rename)
+        RenameNode();
+    else if (chosen == remove)
+        ActionSlots(5);
 }

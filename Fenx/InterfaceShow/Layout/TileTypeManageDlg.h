@@ -53,6 +53,17 @@ public:
     void AddMutiRcvsCabinet();
     void ModifyMutiRcvCabinet();
     void UpdateTreeData();
+    // Rename and delete.
+    static bool IsCanDelteOrRenameFile(QTreeWidgetItem* item);
+    void RenameNode();
+    bool IsOkRename(QTreeWidgetItem* item, const QString& name);
+    bool DoRenameFiles(QTreeWidgetItem* item, const QString& newPath, const QString& oldPath);
+    bool DoDelete(QTreeWidgetItem* item, bool ask, bool checkUse);
+    bool Delete(QTreeWidgetItem* item, bool& cancelled, bool ask, QStringList* inUse,
+                bool checkUse);
+    bool IsOkToDeleteFile(QTreeWidgetItem* item, QStringList* inUse);
+    bool IsOkToDeleteFolder(QTreeWidgetItem* item);
+    void DeleteNode();
     static bool IsProductInUse(const SMD5& md5);
     static sTreeItem Record(const QTreeWidgetItem* item);
     // Keeps an item editor's text within 96 bytes of the local encoding.
@@ -71,6 +82,7 @@ public slots:
 
 private:
     void InitControl();
+    void OpenEditor(QTreeWidgetItem* item);
     QTreeWidgetItem* AppendChild(QTreeWidgetItem* parent, int type, const QString& text,
                                  const sTreeItem& record, bool editable);
 

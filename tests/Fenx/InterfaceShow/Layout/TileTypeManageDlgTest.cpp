@@ -153,7 +153,7 @@ TEST_F(TileTypeManageDlgTest, ContextMenuOpensTheGammaEditorOfAType) {
     dlg.show();
     EXPECT_EQ(RightPress(dlg, dlg.RootItem(), QString()), QStringList{Msg("新建型号组")});
     EXPECT_EQ(RightPress(dlg, Find(dlg.Tree(), "M"), QString()),
-              QStringList({Msg("Gamma调整"), Msg("一箱多卡型号编辑")}));
+              QStringList({Msg("Gamma调整"), Msg("重命名"), Msg("删除"), Msg("一箱多卡型号编辑")}));
     QString opened;
     OnModal([&](QWidget* w) {
         opened = w->windowTitle();
@@ -161,7 +161,7 @@ TEST_F(TileTypeManageDlgTest, ContextMenuOpensTheGammaEditorOfAType) {
         static_cast<QDialog*>(w)->reject();
     });
     EXPECT_EQ(RightPress(dlg, Find(dlg.Tree(), "A"), Msg("Gamma调整")),
-              QStringList{Msg("Gamma调整")});
+              QStringList({Msg("Gamma调整"), Msg("重命名"), Msg("删除")}));
     EXPECT_TRUE(opened.endsWith("(A.rcvp)")) << opened.toStdString();
 }
 
