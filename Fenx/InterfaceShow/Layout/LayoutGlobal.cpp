@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMenu>
+#include <QUrl>
 
 namespace layout {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
@@ -23,6 +24,8 @@ namespace {
 FileRunner s_openRunner;
 FileRunner s_saveRunner;
 MenuRunner s_menuRunner;
+FilesRunner s_filesRunner;
+FileRunner s_folderRunner;
 }  // namespace
 
 void SetFileRunners(FileRunner open, FileRunner save) {
@@ -40,6 +43,24 @@ QString RunSaveFile(QWidget* parent, const QString& title, const QString& dir,
                     const QString& filter) {
     if (s_saveRunner) return s_saveRunner(parent, title, dir, filter);
     return QFileDialog::getSaveFileName(parent, title, dir, filter);
+}
+
+void SetFolderRunners(FilesRunner files, FileRunner folder) {
+    s_filesRunner = std::move(files);
+    s_folderRunner = std::move(folder);
+}
+
+QStringList RunOpenFiles(QWidget* parent, const QString& title, const QString& dir,
+                         const QString& filter) {
+    if (s_filesRunner) return s_filesRunner(parent, title, dir, filter);
+    return QFileDialog::getOpenFileNames(parent, title, dir, filter);
+}
+
+QString RunExistingFolder(QWidget* parent, const QString& title, const QString& dir) {
+    if (s_folderRunner) return s_folderRunner(parent, title, dir, QString());
+    return QFileDialog::getExistingDirectoryUrl(parent, title, QUrl::fromLocalFile(dir),
+                                                QFileDialog::ShowDirsOnly)
+        .path(QUrl::FullyDecoded);
 }
 
 void SetMenuRunner(MenuRunner fn) {

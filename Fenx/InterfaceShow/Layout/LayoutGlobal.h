@@ -4,6 +4,7 @@
 // for the other libraries' globals of the same names; the tests put fakes in
 // their place.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "LayoutExport.h"
@@ -52,6 +53,13 @@ LAYOUT_EXPORT QString RunOpenFile(QWidget* parent, const QString& title, const Q
                                   const QString& filter);
 LAYOUT_EXPORT QString RunSaveFile(QWidget* parent, const QString& title, const QString& dir,
                                   const QString& filter);
+// Several files to open, and an existing folder (empty: cancelled).
+using FilesRunner = std::function<QStringList(QWidget* parent, const QString& title,
+                                              const QString& dir, const QString& filter)>;
+LAYOUT_EXPORT void SetFolderRunners(FilesRunner files, FileRunner folder);
+LAYOUT_EXPORT QStringList RunOpenFiles(QWidget* parent, const QString& title, const QString& dir,
+                                       const QString& filter);
+LAYOUT_EXPORT QString RunExistingFolder(QWidget* parent, const QString& title, const QString& dir);
 
 // Runs a pop-up menu at a position and answers the action chosen (or null).
 using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;

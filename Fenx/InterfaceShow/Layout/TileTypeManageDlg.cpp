@@ -119,8 +119,6 @@ void CTileTypeManageDlg::InitControl() {
         }
         tools->addWidget(m_pButtons[i]);
     }
-    // The imports come with their own operations.
-    for (int i : {kButtonImportGroup, kButtonImportSingle}) m_pButtons[i]->hide();
     tools->addStretch();
     main->addLayout(tools);
 
@@ -400,6 +398,12 @@ void CTileTypeManageDlg::ActionSlots(int action) {
         case 0:
             AddGroupNode(nullptr);
             break;
+        case 1:
+            ImportFolder();
+            break;
+        case 2:
+            ImportSingle();
+            break;
         case 3:
             AddMutiRcvsCabinet();
             break;
@@ -413,7 +417,6 @@ void CTileTypeManageDlg::ActionSlots(int action) {
             if (DoDelete(m_pRootItem, true, true)) UpdateTreeData();
             break;
         default:
-            // The imports come with their own operations.
             break;
     }
 }
@@ -432,11 +435,19 @@ void CTileTypeManageDlg::ItemPressedSlot(QTreeWidgetItem* item, int) {
     QAction* newGroup = nullptr;
     QAction* gamma = nullptr;
     QAction* editMulti = nullptr;
+    QAction* importGroup = nullptr;
+    QAction* importSingle = nullptr;
+    QAction* exportItem = nullptr;
     QAction* rename = nullptr;
     QAction* remove = nullptr;
     if (type < 2)
         newGroup =
             menu.addAction(QIcon(":/Layout/TileTypeManage/AddGroup/Normal.svg"), tr("新建型号组"));
+    importGroup = menu.addAction(QIcon(":/Layout/TileTypeManage/ImportGroup/Normal.svg"),
+                                 tr("按组导入箱体参数"));
+    importGroup->setShortcut(QKeySequence("Ctrl+I"));
+    importSingle = menu.addAction(QIcon(":/ToolBar/Import/Normal.svg"), tr("导入单个箱体参数"));
+    importSingle->setShortcut(QKeySequence("Ctrl+A"));
     if (type >= 2) {
         menu.addSeparator();
         gamma = menu.addAction(QIcon(":/Layout/TileTypeManage/GammaAdj.svg"), tr("Gamma调整"));
@@ -453,7 +464,10 @@ void CTileTypeManageDlg::ItemPressedSlot(QTreeWidgetItem* item, int) {
         editMulti = menu.addAction(QIcon(":/Layout/TileTypeManage/Rename/Normal.svg"),
                                    tr("一箱多卡型号编辑"));
     }
-    if (menu.actions().isEmpty()) return;
+    if (type >= 2 || IsOkToExportFolder(item)) {
+        menu.addSeparator();
+        exportItem = menu.addAction(QIcon(":/ToolBar/Export/Normal.svg"), tr("导出..."));
+    }
     QAction* chosen = RunMenu(&menu, QCursor::pos());
     if (!chosen) return;
     if (chosen == newGroup)
@@ -462,6 +476,12 @@ void CTileTypeManageDlg::ItemPressedSlot(QTreeWidgetItem* item, int) {
         DoGammaAdj(item);
     else if (chosen == editMulti)
         ModifyMutiRcvCabinet();
+    else if (chosen == importGroup)
+        ImportFolder();
+    else if (chosen == importSingle)
+        ImportSingle();
+    else if (chosen == exportItem)
+        Export();
     else if (chosen == rename)
         RenameNode();
     else if (chosen == remove)

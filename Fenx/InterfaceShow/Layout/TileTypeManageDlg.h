@@ -64,6 +64,17 @@ public:
     bool IsOkToDeleteFile(QTreeWidgetItem* item, QStringList* inUse);
     bool IsOkToDeleteFolder(QTreeWidgetItem* item);
     void DeleteNode();
+    // Import and export.
+    void ImportSingle();
+    void ImportFolder();
+    bool ImportFolder(QTreeWidgetItem* item, const QString& path, bool createGroup);
+    bool IsOkToImportFolder(const QString& path);
+    bool IsRepeat(const QString& name, QTreeWidgetItem* group) const;
+    bool IsSameTypeExist(const QString& filePath, QTreeWidgetItem* item, QString& name) const;
+    void ErrMessageBox();
+    void Export();
+    bool ExportFolder(QTreeWidgetItem* item, const QString& path);
+    static bool IsOkToExportFolder(QTreeWidgetItem* item);
     static bool IsProductInUse(const SMD5& md5);
     static sTreeItem Record(const QTreeWidgetItem* item);
     // Keeps an item editor's text within 96 bytes of the local encoding.
@@ -83,6 +94,10 @@ public slots:
 private:
     void InitControl();
     void OpenEditor(QTreeWidgetItem* item);
+    QTreeWidgetItem* ImportTarget() const;
+    // The duplicate-content test with the file's digest taken once.
+    bool IsSameTypeExist(const QString& filePath, const SMD5& md5, QTreeWidgetItem* item,
+                         QString& name) const;
     QTreeWidgetItem* AppendChild(QTreeWidgetItem* parent, int type, const QString& text,
                                  const sTreeItem& record, bool editable);
 
@@ -95,4 +110,6 @@ private:
     QString m_strOldName;
     QStringList m_lstRepeatName;
     QStringList m_lstRepeatType;
+    // Files whose copy failed, named in the report.
+    QStringList m_lstCopyFailed;
 };

@@ -151,17 +151,21 @@ TEST_F(TileTypeManageDlgTest, ContextMenuOpensTheGammaEditorOfAType) {
     Set().LoadProductInfo();
     CTileTypeManageDlg dlg;
     dlg.show();
-    EXPECT_EQ(RightPress(dlg, dlg.RootItem(), QString()), QStringList{Msg("新建型号组")});
+    const QStringList imports{Msg("按组导入箱体参数"), Msg("导入单个箱体参数")};
+    EXPECT_EQ(RightPress(dlg, dlg.RootItem(), QString()),
+              QStringList{Msg("新建型号组")} + imports + QStringList{Msg("导出...")});
     EXPECT_EQ(RightPress(dlg, Find(dlg.Tree(), "M"), QString()),
-              QStringList({Msg("Gamma调整"), Msg("重命名"), Msg("删除"), Msg("一箱多卡型号编辑")}));
+              imports + QStringList({Msg("Gamma调整"), Msg("重命名"), Msg("删除"),
+                                     Msg("一箱多卡型号编辑"), Msg("导出...")}));
     QString opened;
     OnModal([&](QWidget* w) {
         opened = w->windowTitle();
         EXPECT_NE(qobject_cast<CGammaAdjDlg*>(w), nullptr);
         static_cast<QDialog*>(w)->reject();
     });
-    EXPECT_EQ(RightPress(dlg, Find(dlg.Tree(), "A"), Msg("Gamma调整")),
-              QStringList({Msg("Gamma调整"), Msg("重命名"), Msg("删除")}));
+    EXPECT_EQ(
+        RightPress(dlg, Find(dlg.Tree(), "A"), Msg("Gamma调整")),
+        imports + QStringList({Msg("Gamma调整"), Msg("重命名"), Msg("删除"), Msg("导出...")}));
     EXPECT_TRUE(opened.endsWith("(A.rcvp)")) << opened.toStdString();
 }
 
