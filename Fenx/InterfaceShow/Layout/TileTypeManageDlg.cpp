@@ -288,11 +288,17 @@ void CTileTypeManageDlg::OpenEditor(QTreeWidgetItem* item) {
 
 void CTileTypeManageDlg::AddNode(QTreeWidgetItem* item, const QString& fileName,
                                  const QString& filePath) {
+    if (!Record(item).pDirectory) return;
+    AddNode(item, fileName, filePath, CConstantData::GetMD5FromFile(filePath));
+}
+
+void CTileTypeManageDlg::AddNode(QTreeWidgetItem* item, const QString& fileName,
+                                 const QString& filePath, const SMD5& md5) {
     const sTreeItem parent = Record(item);
     CProductDirectorySet* library = Library();
     if (!parent.pDirectory || !library) return;
     auto* product = new CProduct;
-    product->SetMd5(CConstantData::GetMD5FromFile(filePath));
+    product->SetMd5(md5);
     product->SetMulti(g_pReceiverLogic && g_pReceiverLogic->IsRcvsInCabinet(filePath));
     product->SetMenuID(library->SnatchMenuID());
     product->SetParamPath(parent.strPath + fileName);

@@ -49,6 +49,9 @@ public:
     void AddGroupNode(QTreeWidgetItem* item);
     bool CreateFolder(QTreeWidgetItem* item, const QString& name, bool edit);
     void AddNode(QTreeWidgetItem* item, const QString& fileName, const QString& filePath);
+    // The same with the file's digest already taken.
+    void AddNode(QTreeWidgetItem* item, const QString& fileName, const QString& filePath,
+                 const SMD5& md5);
     bool DoGammaAdj(QTreeWidgetItem* item);
     void AddMutiRcvsCabinet();
     void ModifyMutiRcvCabinet();

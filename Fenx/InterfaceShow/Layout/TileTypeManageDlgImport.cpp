@@ -2,6 +2,7 @@
 // content or name is already in the target is never brought in; a copy that
 // fails is named in the report and the other files are still handled.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -67,15 +68,28 @@ bool CTileTypeManageDlg::IsSameTypeExist(const QString& filePath, const SMD5& md
                                          QTreeWidgetItem* item, QString& name) const {
     if (!item) return false;
     const sTreeItem r = Record(item);
-    if (r.pDirectory) {
-        for (int i = 0; i < item->childCount(); ++i)
-            if (IsSameTypeExist(filePath, md5, item->child(i), name)) return true;
-        return false;
+    // The tree mirrors the product directory: its objects are walked, which
+    // costs a comparison of digests per type.
+    auto same = [&](const CProduct* p) {
+        return p && (filePath == p->GetParamPath() || (!md5.IsEmpty() && p->GetMd5() == md5));
+    };
+    if (!r.pDirectory) {
+        if (!same(r.pProduct)) return false;
+        name = r.strName;
+        return true;
     }
-    const bool same =
-        filePath == r.strPath || (!md5.IsEmpty() && r.pProduct && r.pProduct->GetMd5() == md5);
-    if (same) name = r.strName;
-    return same;
+    QList<CProductDirectory*> folders{r.pDirectory};
+    while (!folders.isEmpty()) {
+        CProductDirectory* d = folders.takeFirst();
+        for (CProduct* p : *d->GetProductSet()->GetproductArray()) {
+            if (!same(p)) continue;
+            name = p->GetName();
+            return true;
+        }
+        for (int i = d->GetSubDirectory()->size() - 1; i >= 0; --i)
+            folders.prepend(d->GetSubDirectory()->at(i));
+    }
+    return false;
 }
 
 void CTileTypeManageDlg::ImportSingle() {
@@ -96,12 +110,13 @@ void CTileTypeManageDlg::ImportSingle() {
             continue;
         }
         QString existing;
-        if (IsSameTypeExist(path, m_pRootItem, existing)) {
+        const SMD5 md5 = CConstantData::GetMD5FromFile(path);
+        if (IsSameTypeExist(path, md5, m_pRootItem, existing)) {
             sameType << existing;
             continue;
         }
         if (QFile::copy(path, destination))
-            AddNode(target, info.fileName(), destination);
+            AddNode(target, info.fileName(), destination, md5);
         else
             failed << info.fileName();
     }
@@ -145,6 +160,11 @@ bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& fold
     CCustomProgressbar progress(this, false);
     progress.setLabelText(tr("导入..."));
     int copied = 0;
+    // The value is shown after 100 ms of work and at most every 100 ms: a
+    // modal progress dialog runs the event loop on each new value, and the
+    // first one waits for the dialog to come up.
+    QElapsedTimer shown;
+    shown.start();
     const QString name = QDir(path).dirName();
     if (createGroup && !CreateFolder(item, name, false)) {
         progress.End();
@@ -166,12 +186,19 @@ bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& fold
         QString existing;
         if (IsRepeat(base, target)) {
             m_lstRepeatName << base;
-        } else if (IsSameTypeExist(entry.absoluteFilePath(), m_pRootItem, existing)) {
+            continue;
+        }
+        // Each file is hashed once, for the test and for its type.
+        const SMD5 md5 = CConstantData::GetMD5FromFile(entry.absoluteFilePath());
+        if (IsSameTypeExist(entry.absoluteFilePath(), md5, m_pRootItem, existing)) {
             m_lstRepeatType << base;
         } else if (QFile::copy(entry.absoluteFilePath(), targetPath + fileName)) {
-            AddNode(target, fileName, targetPath + fileName);
+            AddNode(target, fileName, targetPath + fileName, md5);
             copied = std::min(copied, 98) + 1;
-            progress.SetValue(copied);
+            if (shown.elapsed() >= 100) {
+                progress.SetValue(copied);
+                shown.restart();
+            }
         } else {
             m_lstCopyFailed << fileName;
         }
