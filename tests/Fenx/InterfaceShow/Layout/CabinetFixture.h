@@ -10,8 +10,12 @@
 #include <cstring>
 #include <functional>
 
+#include <QTreeWidget>
+
 #include "CustomMessageBox.h"
 #include "LayoutFixture.h"
+#include "ProductDirectorySet.h"
+#include "RuntimeData.h"
 
 namespace layouttest {
 
@@ -169,6 +173,20 @@ protected:
     static QByteArray ReadFile(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    CProductDirectorySet& Set() { return *GetRuntimeData()->GetProductDirectorySet(); }
+    // A file below the library folder (relative path); the library is not
+    // reloaded.
+    static QString AddFile(const QString& relative, const QByteArray& bytes) {
+        const QString path = Library() + relative;
+        EXPECT_TRUE(WriteFile(path, bytes));
+        return path;
+    }
+    // The first tree item of that text at any depth, or null.
+    static QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
     }
     // Runs fn once the next modal dialog is up.
     static void OnModal(std::function<void(QWidget*)> fn) {

@@ -31,11 +31,9 @@ SMD5 Md5Of(const QByteArray& bytes) {
 class WizardTest : public CCabinetFixture {
 protected:
     QString Msg(const char* text) { return Tr("CMultiRcvCabinetSetDlg", text); }
-    CProductDirectorySet& Set() { return *GetRuntimeData()->GetProductDirectorySet(); }
     // A parameter file in the library (relative path), then the library reloaded.
     QString AddType(const QString& relative, const QByteArray& bytes) {
-        const QString path = Library() + relative;
-        EXPECT_TRUE(WriteFile(path, bytes));
+        const QString path = AddFile(relative, bytes);
         Set().LoadProductInfo();
         return path;
     }

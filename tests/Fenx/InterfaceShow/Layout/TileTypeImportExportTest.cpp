@@ -32,15 +32,12 @@ protected:
         CCabinetFixture::TearDown();
     }
     QString Msg(const char* text) { return Tr("CTileTypeManageDlg", text); }
-    CProductDirectorySet& Set() { return *GetRuntimeData()->GetProductDirectorySet(); }
     QString Put(const QString& path, const QByteArray& bytes) {
         EXPECT_TRUE(WriteFile(path, bytes));
         return path;
     }
     static QTreeWidgetItem* Find(CTileTypeManageDlg& dlg, const QString& text) {
-        const QList<QTreeWidgetItem*> found =
-            dlg.Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
+        return FindItem(dlg.Tree(), text);
     }
     static QStringList Children(QTreeWidgetItem* item) {
         QStringList names;

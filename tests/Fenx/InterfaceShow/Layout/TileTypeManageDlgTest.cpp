@@ -21,12 +21,6 @@ namespace {
 class TileTypeManageDlgTest : public CCabinetFixture {
 protected:
     QString Msg(const char* text) { return Tr("CTileTypeManageDlg", text); }
-    CProductDirectorySet& Set() { return *GetRuntimeData()->GetProductDirectorySet(); }
-    QString AddFile(const QString& relative, const QByteArray& bytes) {
-        const QString path = Library() + relative;
-        EXPECT_TRUE(WriteFile(path, bytes));
-        return path;
-    }
     // The tree as lines of "depth:type:text".
     static QStringList Shape(QTreeWidgetItem* item, int depth = 0) {
         QStringList lines{QString("%1:%2:%3").arg(depth).arg(item->type()).arg(item->text(0))};
@@ -34,9 +28,7 @@ protected:
         return lines;
     }
     static QTreeWidgetItem* Find(QTreeWidget* tree, const QString& text) {
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
+        return FindItem(tree, text);
     }
     // A right press on an item, answering the context menu with the entry
     // of the given text (none: the menu is only read).

@@ -16,16 +16,8 @@ namespace {
 class TileTypeRenameDeleteTest : public CCabinetFixture {
 protected:
     QString Msg(const char* text) { return Tr("CTileTypeManageDlg", text); }
-    CProductDirectorySet& Set() { return *GetRuntimeData()->GetProductDirectorySet(); }
-    QString AddFile(const QString& relative, const QByteArray& bytes) {
-        const QString path = Library() + relative;
-        EXPECT_TRUE(WriteFile(path, bytes));
-        return path;
-    }
     static QTreeWidgetItem* Find(CTileTypeManageDlg& dlg, const QString& text) {
-        const QList<QTreeWidgetItem*> found =
-            dlg.Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
+        return FindItem(dlg.Tree(), text);
     }
     // Renames an item as the editor would: open, type, end.
     void Rename(CTileTypeManageDlg& dlg, const QString& from, const QString& to) {
