@@ -118,6 +118,35 @@ public:
         return makeResult;
     }
 
+    // Writes of basic parameters, and what the cards and files answer.
+    struct SWrite {
+        QString path;
+        float gamma;
+        int sender, port;
+        QList<int> receivers;
+    };
+    QList<SWrite> writes;
+    uint32_t writeResult = 0;
+    QSet<int> missingCards;  // connection numbers without a card
+    QSet<QString> customGamma;
+    QMap<QString, float> fileGamma;
+    uint32_t SaveBasicParamToRcv(QString path, float gamma, ICustomProgressbar*, int sender,
+                                 int port, int* receivers, int count) override {
+        QList<int> list;
+        for (int i = 0; receivers && i < count; ++i) list << receivers[i];
+        writes << SWrite{path, gamma, sender, port, list};
+        return writeResult;
+    }
+    bool IsRcvExist(int, int, int n) override { return !missingCards.contains(n); }
+    uint32_t IsCustomGamma(QString path, bool* out) override {
+        *out = customGamma.contains(path);
+        return 0;
+    }
+    uint32_t GetRcvParamGammaFromFile(QString path, float* out) override {
+        if (!fileGamma.contains(path)) return 0x80000008;
+        *out = fileGamma.value(path);
+        return 0;
+    }
     // A curve's stored points.
     void SetRecord(int colour, std::initializer_list<QPointF> points) {
         SGammaRecord& r = records[colour];
