@@ -2,6 +2,7 @@
 // enabling rules, new groups, the name-length limit and the entries to the
 // gamma editor and the multi-receiver cabinet wizard.
 #include <QLineEdit>
+#include <QStyle>
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
@@ -99,6 +100,70 @@ TEST_F(TileTypeManageDlgTest, TheTreeListsTypesBeforeGroupsByCaseSensitiveSuffix
     // Collapsing a group is remembered by its folder object.
     Find(dlg.Tree(), "G")->setExpanded(false);
     EXPECT_FALSE(Set().GetProductDirectory()->GetSubDirectory()->first()->IsExpand());
+}
+
+// Whether the icon's opaque pixels appear, as drawn, somewhere in the row.
+bool IconInRow(const QImage& grab, const QRect& row, const QImage& icon) {
+    for (int y = row.top(); y + icon.height() <= row.bottom() + 1; ++y) {
+        for (int x = row.left(); x + icon.width() <= row.right() + 1 && x < row.left() + 120; ++x) {
+            bool match = true, any = false;
+            for (int iy = 0; iy < icon.height() && match; ++iy)
+                for (int ix = 0; ix < icon.width() && match; ++ix) {
+                    const QRgb want = icon.pixel(ix, iy);
+                    if (qAlpha(want) != 255) continue;
+                    any = true;
+                    const QRgb got = grab.pixel(x + ix, y + iy);
+                    match = std::abs(qRed(got) - qRed(want)) +
+                                std::abs(qGreen(got) - qGreen(want)) +
+                                std::abs(qBlue(got) - qBlue(want)) <
+                            30;
+                }
+            if (match && any) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(TileTypeManageDlgTest, GrabShowsEachNodeWithTheIconOfItsKind) {
+    AddFile("S.rcvp", "s");
+    const QString multi = AddFile("M.rcvbp", "m");
+    AddFile("G/T.rcvp", "t");
+    rcv.cabinets.insert(multi, SHwRcvInCabinetInfo());
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    dlg.show();
+    Find(dlg.Tree(), "G")->setExpanded(true);
+    QApplication::processEvents();
+    const QImage grab = dlg.Tree()->viewport()->grab().toImage();
+    const int side = dlg.Tree()->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    auto icon = [&](const char* path) {
+        return QIcon(path).pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage group = icon(":/Layout/TileTypeManage/Group/Group.svg");
+    const QImage single = icon(":/Layout/TileTypeManage/Single/Single.svg");
+    const QImage several = icon(":/Layout/TileTypeManage/Multi/Multi.svg");
+    const struct {
+        QString text;
+        const QImage* kind;
+        const QImage* other;
+    } rows[] = {{Msg("所有型号"), &group, &single},
+                {"M", &several, &single},
+                {"S", &single, &several},
+                {"G", &group, &several},
+                {"T", &single, &group}};
+    for (const auto& r : rows) {
+        QTreeWidgetItem* item = Find(dlg.Tree(), r.text);
+        ASSERT_NE(item, nullptr) << r.text.toStdString();
+        const QRect row = dlg.Tree()->visualItemRect(item);
+        EXPECT_TRUE(IconInRow(grab, row, *r.kind)) << r.text.toStdString();
+        EXPECT_FALSE(IconInRow(grab, row, *r.other)) << r.text.toStdString();
+        // The text is drawn right of the icon.
+        int lit = 0;
+        for (int x = row.left() + side + 8; x < row.right(); ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                if (qRed(grab.pixel(x, y)) > 200 && qGreen(grab.pixel(x, y)) > 200) ++lit;
+        EXPECT_GT(lit, 5) << r.text.toStdString();
+    }
 }
 
 TEST_F(TileTypeManageDlgTest, NewGroupsTakeTheNextFreeName) {
