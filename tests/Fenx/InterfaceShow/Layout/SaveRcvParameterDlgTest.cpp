@@ -4,6 +4,7 @@
 #include <QSlider>
 
 #include "CabinetFixture.h"
+#include "Devlogic.h"
 #include "ConstantData.h"
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
@@ -135,6 +136,33 @@ TEST_F(SaveRcvParameterDlgTest, SelectedCabinetsAndWholeSenders) {
     dlg.ButtonClicked(0);
     EXPECT_EQ(shown, QStringList{Msg("所有主控下所有输出口连接的箱体型号是否一致？")});
     EXPECT_TRUE(rcv.writes.isEmpty());
+}
+
+}  // namespace
+}  // namespace layouttest
+
+namespace layouttest {
+namespace {
+
+// In demo mode the write reaches the receiver logic, which sends nothing
+// and answers success; the dialog reports it.
+TEST_F(SaveRcvParameterDlgTest, DemoModeWritesThroughTheReceiverLogic) {
+    Devlogic_Init();
+    Project().SetDemoModeEnable(true);
+    GetHwSenderLogic()->InitDemoData();
+    layout::g_pSenderLogic = GetHwSenderLogic();
+    layout::g_pReceiverLogic = GetHwReceiverLogic();
+    Cabinet(0, a, 0);
+    GetHwReceiverLogic()->DemoAddReceiverInfo(0, 0, QRect(0, 0, 10, 10));
+    {
+        CSaveRcvParameterDlg dlg(QString(), nullptr, enSendCurPort);
+        ASSERT_EQ(dlg.Types(), QList<SMD5>{a});
+        dlg.ButtonClicked(0);
+    }
+    EXPECT_EQ(shown, QStringList{Msg("保存成功。")});
+    layout::g_pSenderLogic = &sender;
+    layout::g_pReceiverLogic = &rcv;
+    Devlogic_Release();
 }
 
 }  // namespace
