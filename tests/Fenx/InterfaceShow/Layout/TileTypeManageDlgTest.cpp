@@ -175,6 +175,11 @@ TEST_F(TileTypeManageDlgTest, NewGroupsTakeTheNextFreeName) {
     dlg.ActionSlots(0);  // the new group is current: the next one goes inside it
     EXPECT_TRUE(QDir(Library() + "新建型号组").exists());
     EXPECT_TRUE(QDir(Library() + "新建型号组/新建型号组").exists());
+    // Twice under the root: the second takes "(1)".
+    dlg.AddGroupNode(dlg.RootItem());
+    EXPECT_TRUE(QDir(Library() + "新建型号组(1)").exists());
+    EXPECT_EQ(dlg.Tree()->currentItem()->text(0), "新建型号组(1)");
+    EXPECT_EQ(dlg.Tree()->currentItem()->parent(), dlg.RootItem());
     // With a type current the group lands beside it; (1) is taken on disk.
     dlg.Tree()->setCurrentItem(Find(dlg.Tree(), "T"));
     dlg.AddGroupNode(nullptr);
