@@ -271,3 +271,9 @@ cmake --build build -j "$JOBS" --target bench_chromaticity bench_edid_send
 echo "== shared dialogs"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_chromaticity" $EXTRA 2>&1 | grep -i "ratio" || true
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_edid_send" $EXTRA 2>&1 | grep -i "ratio" || true
+
+# The cabinet-type library (offscreen): a folder import of 100 files into 500
+# types beside hashing and bare copying of the same files; prints its ratios.
+cmake --build build -j "$JOBS" --target bench_library_import
+echo "== cabinet-type library"
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_library_import" 2>&1 | grep -E "ratio|ms" || true

@@ -1,5 +1,9 @@
 #include "LayoutGlobal.h"
 
+#include <QFileDialog>
+#include <QMenu>
+#include <QUrl>
+
 namespace layout {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
 CLayout* g_pLabelLayout = nullptr;
@@ -15,6 +19,58 @@ ICaliBlendlineLogic* g_pCaliBlendlineLogic = nullptr;
 IAdvancedBlendlineLogic* g_pAdvBlendlineLogic = nullptr;
 IColorBrightLogic* g_pColorBrightLogic = nullptr;
 IMonitorLogic* g_pMonitorLogic = nullptr;
+
+namespace {
+FileRunner s_openRunner;
+FileRunner s_saveRunner;
+MenuRunner s_menuRunner;
+FilesRunner s_filesRunner;
+FileRunner s_folderRunner;
+}  // namespace
+
+void SetFileRunners(FileRunner open, FileRunner save) {
+    s_openRunner = std::move(open);
+    s_saveRunner = std::move(save);
+}
+
+QString RunOpenFile(QWidget* parent, const QString& title, const QString& dir,
+                    const QString& filter) {
+    if (s_openRunner) return s_openRunner(parent, title, dir, filter);
+    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+}
+
+QString RunSaveFile(QWidget* parent, const QString& title, const QString& dir,
+                    const QString& filter) {
+    if (s_saveRunner) return s_saveRunner(parent, title, dir, filter);
+    return QFileDialog::getSaveFileName(parent, title, dir, filter);
+}
+
+void SetFolderRunners(FilesRunner files, FileRunner folder) {
+    s_filesRunner = std::move(files);
+    s_folderRunner = std::move(folder);
+}
+
+QStringList RunOpenFiles(QWidget* parent, const QString& title, const QString& dir,
+                         const QString& filter) {
+    if (s_filesRunner) return s_filesRunner(parent, title, dir, filter);
+    return QFileDialog::getOpenFileNames(parent, title, dir, filter);
+}
+
+QString RunExistingFolder(QWidget* parent, const QString& title, const QString& dir) {
+    if (s_folderRunner) return s_folderRunner(parent, title, dir, QString());
+    return QFileDialog::getExistingDirectoryUrl(parent, title, QUrl::fromLocalFile(dir),
+                                                QFileDialog::ShowDirsOnly)
+        .path(QUrl::FullyDecoded);
+}
+
+void SetMenuRunner(MenuRunner fn) {
+    s_menuRunner = std::move(fn);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    if (s_menuRunner) return s_menuRunner(menu, pos);
+    return menu->exec(pos);
+}
 }  // namespace layout
 
 #include "PaneRefresh.h"

@@ -3,6 +3,10 @@
 // interfaces. They live in their own namespace so that they never stand in
 // for the other libraries' globals of the same names; the tests put fakes in
 // their place.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
 #include "LayoutExport.h"
 
 class IQuarvelindLabel;
@@ -19,6 +23,10 @@ class ICaliBlendlineLogic;
 class IAdvancedBlendlineLogic;
 class IColorBrightLogic;
 class IMonitorLogic;
+class QWidget;
+class QAction;
+class QMenu;
+class QPoint;
 
 namespace layout {
 extern LAYOUT_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -35,4 +43,26 @@ extern LAYOUT_EXPORT ICaliBlendlineLogic* g_pCaliBlendlineLogic;
 extern LAYOUT_EXPORT IAdvancedBlendlineLogic* g_pAdvBlendlineLogic;
 extern LAYOUT_EXPORT IColorBrightLogic* g_pColorBrightLogic;
 extern LAYOUT_EXPORT IMonitorLogic* g_pMonitorLogic;
+
+// File dialogs (open one file, save one file): arguments as QFileDialog takes
+// them; an empty answer is a cancel. Unattended runs install their own.
+using FileRunner = std::function<QString(QWidget* parent, const QString& title, const QString& dir,
+                                         const QString& filter)>;
+LAYOUT_EXPORT void SetFileRunners(FileRunner open, FileRunner save);
+LAYOUT_EXPORT QString RunOpenFile(QWidget* parent, const QString& title, const QString& dir,
+                                  const QString& filter);
+LAYOUT_EXPORT QString RunSaveFile(QWidget* parent, const QString& title, const QString& dir,
+                                  const QString& filter);
+// Several files to open, and an existing folder (empty: cancelled).
+using FilesRunner = std::function<QStringList(QWidget* parent, const QString& title,
+                                              const QString& dir, const QString& filter)>;
+LAYOUT_EXPORT void SetFolderRunners(FilesRunner files, FileRunner folder);
+LAYOUT_EXPORT QStringList RunOpenFiles(QWidget* parent, const QString& title, const QString& dir,
+                                       const QString& filter);
+LAYOUT_EXPORT QString RunExistingFolder(QWidget* parent, const QString& title, const QString& dir);
+
+// Runs a pop-up menu at a position and answers the action chosen (or null).
+using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
+LAYOUT_EXPORT void SetMenuRunner(MenuRunner fn);
+LAYOUT_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
 }  // namespace layout

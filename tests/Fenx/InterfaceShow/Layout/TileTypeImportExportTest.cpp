@@ -1,0 +1,158 @@
+// Import into and export out of the cabinet-type library.
+#include <QTreeWidget>
+
+#include "CabinetFixture.h"
+#include "ConstantData.h"
+#include "Product.h"
+#include "ProductDirectorySet.h"
+#include "TileTypeManageDlg.h"
+
+namespace layouttest {
+namespace {
+
+class TileTypeImportExportTest : public CCabinetFixture {
+protected:
+    void SetUp() override {
+        CCabinetFixture::SetUp();
+        outside = QDir::homePath() + "/outside/";
+        layout::SetFolderRunners(
+            [this](QWidget*, const QString&, const QString&, const QString& filter) {
+                EXPECT_EQ(filter, "Parameter(*.rcvp *.rcvbp)");
+                return files;
+            },
+            [this](QWidget*, const QString&, const QString&, const QString&) { return folder; });
+        layout::SetFileRunners(nullptr, [this](QWidget*, const QString&, const QString& proposed,
+                                               const QString& filter) {
+            proposals << proposed + " " + filter;
+            return saveAs;
+        });
+    }
+    void TearDown() override {
+        layout::SetFolderRunners(nullptr, nullptr);
+        CCabinetFixture::TearDown();
+    }
+    QString Msg(const char* text) { return Tr("CTileTypeManageDlg", text); }
+    QString Put(const QString& path, const QByteArray& bytes) {
+        EXPECT_TRUE(WriteFile(path, bytes));
+        return path;
+    }
+    static QTreeWidgetItem* Find(CTileTypeManageDlg& dlg, const QString& text) {
+        return FindItem(dlg.Tree(), text);
+    }
+    static QStringList Children(QTreeWidgetItem* item) {
+        QStringList names;
+        for (int i = 0; i < item->childCount(); ++i) names << item->child(i)->text(0);
+        return names;
+    }
+
+    QString outside;
+    QStringList files;
+    QString folder, saveAs;
+    QStringList proposals;
+};
+
+TEST_F(TileTypeImportExportTest, SingleImportRefusesTakenNamesAndKnownContentByName) {
+    Put(Library() + "G/X.rcvp", "x in group");
+    Put(Library() + "Known.rcvbp", "known bytes");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // A folder where F.rcvp would go: its copy fails, the others go on.
+    QDir().mkpath(Library() + "G/F.rcvp");
+    files =
+        QStringList{Put(outside + "X.rcvbp", "other x"),  Put(outside + "Copy.rcvp", "known bytes"),
+                    Put(outside + "Upper.RCVP", "upper"), Put(outside + "F.rcvp", "f"),
+                    Put(outside + "New.rcvp", "new"),     Library() + "Known.rcvbp"};
+    dlg.Tree()->setCurrentItem(Find(dlg, "X"));  // a type: its group takes the import
+    dlg.ActionSlots(2);
+    EXPECT_EQ(shown, QStringList{Msg("同层目录下存在同名文件(") + "X)。\n\n" +
+                                 Msg("部分产品型号已经存在：(") + "Known、Known)。\n\n" +
+                                 Msg("增加产品型号失败。") + "(F.rcvp)"});
+    EXPECT_EQ(ReadFile(Library() + "G/New.rcvp"), "new");
+    EXPECT_FALSE(QFileInfo::exists(Library() + "G/Upper.RCVP"));
+    EXPECT_FALSE(QFileInfo::exists(Library() + "G/Copy.rcvp"));
+    EXPECT_EQ(Children(Find(dlg, "G")), QStringList({"X", "New"}));
+    CProduct* added =
+        Set().FindProductFromGuid(CConstantData::GetMD5FromFile(outside + "New.rcvp"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetParamPath(), Library() + "G/New.rcvp");
+}
+
+TEST_F(TileTypeImportExportTest, FolderImportMakesGroupsForNewFilesOnly) {
+    Put(Library() + "Known.rcvp", "known");
+    QDir().mkpath(Library() + "X");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // Nothing to import: no group is made, and the reason is told.
+    QDir().mkpath(outside + "Empty");
+    Put(outside + "Empty/readme.txt", "no types");
+    Put(outside + "Old/Copy.rcvp", "known");
+    const struct {
+        const char* folder;
+        const char* message;
+    } refusals[] = {{"Empty", "文件夹中不存在型号文件。"},
+                    {"Old", "该型号组内的所有型号已经添加。"}};
+    for (const auto& r : refusals) {
+        shown.clear();
+        folder = outside + r.folder;
+        dlg.Tree()->setCurrentItem(dlg.RootItem());
+        dlg.ActionSlots(1);
+        EXPECT_EQ(shown, QStringList{Msg(r.message)}) << r.folder;
+        EXPECT_FALSE(QDir(Library() + r.folder).exists());
+    }
+    // X: new files at the top, a sub-folder with only known files.
+    Put(outside + "X/A.rcvp", "a");
+    Put(outside + "X/Known.rcvp", "known");
+    Put(outside + "X/Sub/Copy.rcvp", "known");
+    Put(outside + "X/Deep/B.rcvbp", "b");
+    shown.clear();
+    folder = outside + "X";
+    dlg.Tree()->setCurrentItem(dlg.RootItem());
+    dlg.ActionSlots(1);
+    EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "Known"});
+    EXPECT_EQ(ReadFile(Library() + "X(1)/A.rcvp"), "a");
+    EXPECT_EQ(ReadFile(Library() + "X(1)/Deep/B.rcvbp"), "b");
+    EXPECT_FALSE(QDir(Library() + "X(1)/Sub").exists());
+    QTreeWidgetItem* x1 = Find(dlg, "X(1)");
+    ASSERT_NE(x1, nullptr);
+    EXPECT_EQ(Children(x1), QStringList({"A", "Deep"}));
+}
+
+TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
+    Put(Library() + "T.rcvp", "t");
+    Put(Library() + "G/S/U.rcvbp", "u");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // A type to a name without suffix gets its own.
+    saveAs = outside + "copy";
+    QDir().mkpath(outside);
+    dlg.Tree()->setCurrentItem(Find(dlg, "T"));
+    dlg.Export();
+    EXPECT_EQ(proposals, QStringList{"T File(*.rcvp)"});
+    EXPECT_EQ(ReadFile(outside + "copy.rcvp"), "t");
+    // A group whose types lie in a sub-group is exported with them.
+    EXPECT_TRUE(CTileTypeManageDlg::IsOkToExportFolder(Find(dlg, "G")));
+    folder = outside + "out";
+    dlg.Tree()->setCurrentItem(Find(dlg, "G"));
+    dlg.Export();
+    EXPECT_EQ(ReadFile(outside + "out/G/S/U.rcvbp"), "u");
+    EXPECT_EQ(shown, QStringList{Msg("导出成功。")});
+    // Again: asked to overwrite; No fails, Yes replaces.
+    Put(outside + "out/G/stale.txt", "stale");
+    shown.clear();
+    answers = {CMB_No};
+    dlg.Export();
+    EXPECT_EQ(shown, QStringList({Msg("当前路径下已存在该文件夹，是否覆盖？"), Msg("导出失败。")}));
+    EXPECT_TRUE(QFileInfo::exists(outside + "out/G/stale.txt"));
+    shown.clear();
+    answers = {CMB_Yes};
+    dlg.Export();
+    EXPECT_FALSE(QFileInfo::exists(outside + "out/G/stale.txt"));
+    EXPECT_EQ(ReadFile(outside + "out/G/S/U.rcvbp"), "u");
+    // The root is exported under its own text.
+    dlg.Tree()->setCurrentItem(dlg.RootItem());
+    dlg.Export();
+    EXPECT_EQ(ReadFile(outside + "out/" + Msg("所有型号") + "/T.rcvp"), "t");
+}
+
+}  // namespace
+}  // namespace layouttest
