@@ -1,5 +1,7 @@
 #include "FeedstageLogic.h"
 
+#include "ResultCode.h"
+
 QString CFeedstageLogic::GetInputSignalTypeString(int, const SSignalPosInfo&, bool) const {
     return QString();
 }
@@ -19,4 +21,12 @@ void CFeedstageLogic::GetBoardInfoForJorrimacOskarel(int, std::vector<SBoardSign
 
 bool CFeedstageLogic::IsPresetValid(int, int) const {
     return false;
+}
+
+uint32_t CFeedstageLogic::DeleteAllSignalLayers(int) {
+    return RC_NOT_OFFERED;
+}
+
+uint32_t CFeedstageLogic::SetEnablePortOutput(int*, int, SEnablePortOutput*) {
+    return RC_NOT_OFFERED;
 }

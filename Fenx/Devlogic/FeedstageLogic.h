@@ -15,7 +15,7 @@ struct SBoardSignalInfo {
     std::vector<uint8_t> inputSlots;
 };
 
-class DEVLOGIC_EXPORT CFeedstageLogic : public IFeedstageLogic {
+class DEVLOGIC_EXPORT CFeedstageLogic final : public IFeedstageLogic {
 public:
     CFeedstageLogic() = default;
     CFeedstageLogic(const CFeedstageLogic&) = delete;
@@ -32,4 +32,9 @@ public:
     void GetBoardInfo(int sender, std::vector<SBoardSignalInfo>& boards, int kind) const;
     void GetBoardInfoForJorrimacOskarel(int sender, std::vector<SBoardSignalInfo>& boards,
                                         bool) const;
+
+    // The processor's layer and output commands are not offered yet: both
+    // answer RC_NOT_OFFERED and send nothing.
+    uint32_t DeleteAllSignalLayers(int senderIndex) override;
+    uint32_t SetEnablePortOutput(int* senderIndexes, int count, SEnablePortOutput* output) override;
 };
