@@ -17,6 +17,7 @@
 #include "Fenx.h"
 #include "IMonitorLogic.h"
 #include "Layout.h"
+#include "Monitoring.h"
 #include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "ProjectManagement.h"
@@ -45,6 +46,7 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
     m_entries[enProjectSelectDlg] = &StartPage_Init;
     m_entries[enLayoutDesignDlg] = &Layout_Init;
     m_entries[enDeviceInfoDlg] = &Statusboard_Init;
+    m_entries[enMonitorDlg] = &Monitoring_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {
