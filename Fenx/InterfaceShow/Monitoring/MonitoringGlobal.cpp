@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QThread>
+#include <regex>
 
 #include "CustomAddProcessorDlg.h"
 #include "IQuarvelindLabel.h"
@@ -116,6 +117,13 @@ void RunLogDlg(QWidget* parent) {
     }
     CQueryLogDlg dialog(parent);
     dialog.exec();
+}
+
+bool IsMailAddressLegal(const QString& text) {
+    static const std::regex kAddress(R"(([0-9A-Za-z\-_\.]+)@([0-9a-z]+\.[a-z]{2,3}(\.[a-z]{2})?))",
+                                     std::regex::ECMAScript);
+    const QByteArray bytes = text.toUtf8();
+    return std::regex_match(bytes.constData(), bytes.constData() + bytes.size(), kAddress);
 }
 
 uint64_t NextRefreshStamp() {

@@ -4,6 +4,7 @@
 // from the other libraries' globals of the same names. The seams let
 // unattended runs replace the pauses, the menus and the modal dialogs.
 #include <QPoint>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -76,6 +77,10 @@ MONITORING_EXPORT void RunSettingDlg(QWidget* parent, CMonitorInterfaceData& out
 using LogDlgRunner = std::function<void(QWidget* parent)>;
 MONITORING_EXPORT void SetLogDlgRunner(LogDlgRunner fn);
 MONITORING_EXPORT void RunLogDlg(QWidget* parent);
+
+// The mail-address test of the page: the whole UTF-8 text against
+// "([0-9A-Za-z\-_\.]+)@([0-9a-z]+\.[a-z]{2,3}(\.[a-z]{2})?)".
+MONITORING_EXPORT bool IsMailAddressLegal(const QString& text);
 
 // Order stamp of pane refreshes, so that a test sees which pane came first.
 MONITORING_EXPORT uint64_t NextRefreshStamp();
