@@ -27,6 +27,7 @@ public:
     bool banSupported = true;
     bool renameSupported = true;
     bool star = false;
+    bool videoOut = false;
     int firstOn = 0;
     QString typeName;
     QSet<int> portDisabled;
@@ -37,6 +38,7 @@ public:
     bool IsSupportBanPortOutput(int) override { return banSupported; }
     bool IsSupportSenderRename(int) override { return renameSupported; }
     bool CurDeviceSetIsStarNetLnk() override { return star; }
+    bool IsVideoOutProcessor(int) override { return videoOut; }
     int GetFirstONScIndex() override { return firstOn; }
     QString GetSenderTypeName(int, bool) override { return typeName; }
     bool IsPortDisable(int i, int) override { return portDisabled.contains(i); }
