@@ -568,6 +568,7 @@ void CMonitorSettingDlg::SendTestMail(const QString& text) {
     }
     client.setUser(mail.senderAddress);
     client.setPassword(mail.senderPassword);
+    PrepareSmtp(client);
     const bool usable = client.connectToHost() && client.login();
     m_failedReceivers.clear();
     for (int i = 0; i < mail.receivers.size(); ++i) {

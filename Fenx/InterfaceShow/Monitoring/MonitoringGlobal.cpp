@@ -35,6 +35,7 @@ AddProcessorRunner s_addProcessor;
 SetIPOfflineRunner s_setIPOffline;
 SettingDlgRunner s_setting;
 LogDlgRunner s_log;
+SmtpPrepareFn s_smtpPrepare;
 }  // namespace
 
 void HostRefresh(uint32_t mask) {
@@ -117,6 +118,14 @@ void RunLogDlg(QWidget* parent) {
     }
     CQueryLogDlg dialog(parent);
     dialog.exec();
+}
+
+void SetSmtpPrepare(SmtpPrepareFn fn) {
+    s_smtpPrepare = std::move(fn);
+}
+
+void PrepareSmtp(SmtpClient& client) {
+    if (s_smtpPrepare) s_smtpPrepare(client);
 }
 
 bool IsMailAddressLegal(const QString& text) {

@@ -28,6 +28,7 @@ class IMonitorLogic;
 class QAction;
 class QMenu;
 class QWidget;
+class SmtpClient;
 
 namespace monitoring {
 extern MONITORING_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -77,6 +78,12 @@ MONITORING_EXPORT void RunSettingDlg(QWidget* parent, CMonitorInterfaceData& out
 using LogDlgRunner = std::function<void(QWidget* parent)>;
 MONITORING_EXPORT void SetLogDlgRunner(LogDlgRunner fn);
 MONITORING_EXPORT void RunLogDlg(QWidget* parent);
+
+// Called with each new SMTP client of the test mail before it connects
+// (unattended runs trust their own certificates there).
+using SmtpPrepareFn = std::function<void(SmtpClient& client)>;
+MONITORING_EXPORT void SetSmtpPrepare(SmtpPrepareFn fn);
+MONITORING_EXPORT void PrepareSmtp(SmtpClient& client);
 
 // The mail-address test of the page: the whole UTF-8 text against
 // "([0-9A-Za-z\-_\.]+)@([0-9a-z]+\.[a-z]{2,3}(\.[a-z]{2})?)".
