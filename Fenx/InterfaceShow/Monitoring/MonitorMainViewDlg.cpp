@@ -3,10 +3,7 @@
 #include "MonitoringGlobal.h"
 
 CMonitorMainViewDlg::CMonitorMainViewDlg(QWidget* parent) : QWidget(parent) {
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, QColor(30, 30, 30));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    monitoring::SetBackground(this, QColor(30, 30, 30));
 }
 
 void CMonitorMainViewDlg::RefreshWindow(bool) {

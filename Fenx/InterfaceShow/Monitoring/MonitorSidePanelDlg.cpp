@@ -77,10 +77,7 @@ QPixmap SvgPixmap(const QString& path) {
 }  // namespace
 
 CMonitorSidePanelDlg::CMonitorSidePanelDlg(QWidget* parent) : QWidget(parent) {
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, QColor(40, 40, 40));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    monitoring::SetBackground(this, QColor(40, 40, 40));
     InitControl();
     SetControlState();
 }

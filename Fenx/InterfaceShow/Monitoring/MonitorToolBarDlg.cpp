@@ -48,10 +48,7 @@ QString Tr(const char* text) {
 }  // namespace
 
 CMonitorToolBarDlg::CMonitorToolBarDlg(QWidget* parent) : QWidget(parent) {
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, QColor(40, 40, 40));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    monitoring::SetBackground(this, QColor(40, 40, 40));
     InitControl();
     SetControlState();
 }

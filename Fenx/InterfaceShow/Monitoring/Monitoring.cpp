@@ -69,10 +69,7 @@ bool Monitoring_Init(IQuarvelindLabel* host, IFenxLabel** out) {
 CMonitoring::CMonitoring(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::FramelessWindowHint);
     setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, QColor(18, 18, 18));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    monitoring::SetBackground(this, QColor(18, 18, 18));
     InitControl();
     SetControlRect();
     SetConnect();

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPalette>
+#include <QWidget>
 #include <QThread>
 #include <regex>
 
@@ -37,6 +39,13 @@ SettingDlgRunner s_setting;
 LogDlgRunner s_log;
 SmtpPrepareFn s_smtpPrepare;
 }  // namespace
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette pal = widget->palette();
+    pal.setBrush(QPalette::All, QPalette::Window, colour);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
 
 void HostRefresh(uint32_t mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, false);

@@ -28,6 +28,7 @@ class IMonitorLogic;
 class QAction;
 class QMenu;
 class QWidget;
+class QColor;
 class SmtpClient;
 
 namespace monitoring {
@@ -45,6 +46,9 @@ extern MONITORING_EXPORT ICaliBlendlineLogic* g_pCaliBlendlineLogic;
 extern MONITORING_EXPORT IAdvancedBlendlineLogic* g_pAdvBlendlineLogic;
 extern MONITORING_EXPORT IColorBrightLogic* g_pColorBrightLogic;
 extern MONITORING_EXPORT IMonitorLogic* g_pMonitorLogic;
+
+// The colour behind a pane, for every colour group.
+MONITORING_EXPORT void SetBackground(QWidget* widget, const QColor& colour);
 
 // Host refresh with the three flags false, as every part of the page asks.
 MONITORING_EXPORT void HostRefresh(uint32_t mask);

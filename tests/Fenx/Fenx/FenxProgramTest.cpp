@@ -156,6 +156,44 @@ protected:
         return {};
     }
 
+    // A page opened from its button of the menu row, and the screen then.
+    struct SPageShot {
+        SWindow w;
+        std::string dump;
+        std::string picture;
+    };
+    void OpenPage(int buttonX, const std::string& name, SPageShot* shot) {
+        QProcess* program = StartUntilMainWindow(&shot->w);
+        ASSERT_NE(program, nullptr) << "the main window never showed";
+        QThread::msleep(1500);
+        std::string out;
+        const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                  fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                  std::to_string(shot->w.x + buttonX) + " " +
+                                  std::to_string(shot->w.y + 40);
+        ASSERT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
+        QThread::msleep(1500);
+        ASSERT_EQ(program->state(), QProcess::Running);
+        shot->dump = fenxtest::HomeDir() + "/" + name + ".xwd";
+        ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump)));
+        shot->picture = std::string(FENX_SHOT_DIR) + "/fenx_" + name + "_page.png";
+    }
+    // Pixels of the colour in a rectangle of the window; the window is kept
+    // as the shot's picture.
+    static int Count(const SPageShot& shot, int x, int y, int cw, int ch, const char* rgb) {
+        std::string text;
+        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
+                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + shot.dump + "' '" +
+                                shot.picture + "' " + std::to_string(shot.w.x) + " " +
+                                std::to_string(shot.w.y) + " 1600 900 " +
+                                std::to_string(shot.w.x + x) + " " + std::to_string(shot.w.y + y) +
+                                " " + std::to_string(cw) + " " + std::to_string(ch) + " " + rgb;
+        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
+        int hits = 0, total = 0;
+        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
+        return hits;
+    }
+
     QString m_display;
     QString m_frameDir;
     std::unique_ptr<QProcess> m_server;
@@ -216,39 +254,15 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
 // the selection colour and the view shows the demo sender's canvas (45, 45,
 // 45) from its top-left corner.
 TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
-    SWindow w;
-    QProcess* program = StartUntilMainWindow(&w);
-    ASSERT_NE(program, nullptr) << "the main window never showed";
-    QThread::msleep(1500);
+    SPageShot shot;
     // The layout button: the fifth page button of the menu row.
-    const int bx = w.x + 485, by = w.y + 40;
-    std::string out;
-    const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
-                              fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                              std::to_string(bx) + " " + std::to_string(by);
-    ASSERT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
-    QThread::msleep(1500);
-    ASSERT_EQ(program->state(), QProcess::Running);
-    const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/layout.xwd";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
-    const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_layout_page.png";
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        std::string text;
-        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
-                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
-                                picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
-                                " 1600 900 " + std::to_string(w.x + x) + " " +
-                                std::to_string(w.y + y) + " " + std::to_string(cw) + " " +
-                                std::to_string(ch) + " " + rgb;
-        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
-        int hits = 0, total = 0;
-        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
-        return hits;
-    };
+    ASSERT_NO_FATAL_FAILURE(OpenPage(485, "layout", &shot));
     // The button's face, 60 x 16 pixels around its centre, less its text.
-    EXPECT_GE(count(455, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << picture;
+    EXPECT_GE(Count(shot, 455, 32, 60, 16, "0 120 215"), 60 * 16 / 2)
+        << "picture: " << shot.picture;
     // A 300 x 200 piece of the view right of the tree lies on the canvas.
-    EXPECT_GE(count(700, 300, 300, 200, "45 45 45"), 300 * 200 * 9 / 10) << "picture: " << picture;
+    EXPECT_GE(Count(shot, 700, 300, 300, 200, "45 45 45"), 300 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
 }
 
 // The monitoring page opened from its button in demo mode, monitoring off:
@@ -256,42 +270,19 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
 // over the main view (30, 30, 30), and the side panel (40, 40, 40) stands at
 // the right edge for the demo sender selected in the tree.
 TEST_F(FenxProgram, TheMonitoringPageOpensInDemoMode) {
-    SWindow w;
-    QProcess* program = StartUntilMainWindow(&w);
-    ASSERT_NE(program, nullptr) << "the main window never showed";
-    QThread::msleep(1500);
+    SPageShot shot;
     // The monitoring button: the ninth page button of the menu row.
-    const int bx = w.x + 932, by = w.y + 40;
-    std::string out;
-    const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
-                              fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                              std::to_string(bx) + " " + std::to_string(by);
-    ASSERT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
-    QThread::msleep(1500);
-    ASSERT_EQ(program->state(), QProcess::Running);
-    const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/monitoring.xwd";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
-    const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_monitoring_page.png";
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        std::string text;
-        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
-                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
-                                picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
-                                " 1600 900 " + std::to_string(w.x + x) + " " +
-                                std::to_string(w.y + y) + " " + std::to_string(cw) + " " +
-                                std::to_string(ch) + " " + rgb;
-        EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
-        int hits = 0, total = 0;
-        EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
-        return hits;
-    };
-    EXPECT_GE(count(902, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << picture;
+    ASSERT_NO_FATAL_FAILURE(OpenPage(932, "monitoring", &shot));
+    EXPECT_GE(Count(shot, 902, 32, 60, 16, "0 120 215"), 60 * 16 / 2)
+        << "picture: " << shot.picture;
     // A strip of the tool bar right of its buttons, a piece of the main view
     // and the side panel's left margin beside its pictures.
-    EXPECT_GE(count(900, 75, 300, 10, "40 40 40"), 300 * 10 * 9 / 10) << "picture: " << picture;
-    EXPECT_GE(count(700, 300, 300, 200, "30 30 30"), 300 * 200 * 9 / 10) << "picture: " << picture;
-    EXPECT_GE(count(1600 - 64, 300, 12, 200, "40 40 40"), 12 * 200 * 9 / 10)
-        << "picture: " << picture;
+    EXPECT_GE(Count(shot, 900, 75, 300, 10, "40 40 40"), 300 * 10 * 9 / 10)
+        << "picture: " << shot.picture;
+    EXPECT_GE(Count(shot, 700, 300, 300, 200, "30 30 30"), 300 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
+    EXPECT_GE(Count(shot, 1600 - 64, 300, 12, 200, "40 40 40"), 12 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ QString Tr(const char* text) {
 }
 
 const QColor kNormal(0xd9, 0xdb, 0xdd);
+
+// Every condition the defaults watch switched off.
+void NothingWatched(CMonitorInterfaceData& d) {
+    d.GetSenderSetting()->bMonitorInputSignal = false;
+    SRecevierSetting& r = *d.GetReceiverSetting();
+    r.bMonitorTemperature = r.bMonitorHumidity = false;
+    r.bMonitorPower1 = r.bMonitorPower2 = r.bMonitorPower3 = r.bMonitorPower4 = r.bMonitorPower5 =
+        false;
+}
 const QColor kWarning(0xff, 0x3b, 0x30);
 
 class MonitorSidePanel : public CMonitoringFixture {
@@ -70,23 +79,11 @@ TEST_F(MonitorSidePanel, PicturesFollowTheSettings) {
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
         {"only the cable bit errors",
          [](CMonitorInterfaceData& d) {
-             d.GetSenderSetting()->bMonitorInputSignal = false;
-             SRecevierSetting& r = *d.GetReceiverSetting();
-             r.bMonitorTemperature = r.bMonitorHumidity = false;
-             r.bMonitorPower1 = r.bMonitorPower2 = r.bMonitorPower3 = r.bMonitorPower4 =
-                 r.bMonitorPower5 = false;
+             NothingWatched(d);
              d.GetLineSetting()->bMonitorCableError = true;
          },
          {3, 4, 5, 8}},
-        {"nothing watched",
-         [](CMonitorInterfaceData& d) {
-             d.GetSenderSetting()->bMonitorInputSignal = false;
-             SRecevierSetting& r = *d.GetReceiverSetting();
-             r.bMonitorTemperature = r.bMonitorHumidity = false;
-             r.bMonitorPower1 = r.bMonitorPower2 = r.bMonitorPower3 = r.bMonitorPower4 =
-                 r.bMonitorPower5 = false;
-         },
-         {}},
+        {"nothing watched", NothingWatched, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
