@@ -304,10 +304,13 @@ TEST_F(MainWindow, RefreshGoesToTheCurrentPageAndDropsRelayedCallsWhileRunning) 
 TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformation) {
     AddFakePage(enDeviceInfoDlg);
     AddFakePage(enLayoutDesignDlg);
+    AddFakePage(enMonitorDlg);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
     EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enMonitorDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
