@@ -151,7 +151,6 @@ struct S14WayColorThreshold;
 struct SColorCurveOnOff;
 struct SColorCurveDepth;
 struct SColorCurveAdjPoint;
-struct SEnablePortOutput;
 struct SGroupEDIDInfo;
 struct SGroupOutputCoordinateInfo;
 struct SGroupOutputSpliceInfo;
@@ -165,3 +164,13 @@ struct SInputVideoEDIDInfo;
 struct SInputVideoGrouping;
 struct SVGroupVideoOutSpiltLineInfo;
 class CSenderEdidLimitData;
+
+// Output switch of a video processor's ports: the port count, then bit
+// k % 8 of byte k / 8 set for each port k whose output is off.
+#pragma pack(push, 1)
+struct SEnablePortOutput {
+    uint16_t portCount = 0;
+    uint8_t mask[20] = {};
+};
+#pragma pack(pop)
+static_assert(sizeof(SEnablePortOutput) == 22, "the record goes to the processor as it is");

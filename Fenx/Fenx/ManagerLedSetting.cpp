@@ -19,6 +19,7 @@
 #include "IMonitorLogic.h"
 #include "Layout.h"
 #include "Calibration.h"
+#include "Monitoring.h"
 #include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "ProjectManagement.h"
@@ -49,6 +50,7 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
     m_entries[enDeviceInfoDlg] = &Statusboard_Init;
     m_entries[enColorBrightDlg] = &Huecraft_Init;
     m_entries[enCalibrationDlg] = &Calibration_Init;
+    m_entries[enMonitorDlg] = &Monitoring_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {

@@ -3,7 +3,6 @@
 // one transaction per receiver, encoded headers and a CRLF body, refusals,
 // certificates that must not be trusted, STARTTLS when offered, short
 // time-outs and names that would break a header.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonArray>
@@ -20,170 +19,16 @@
 #include "MimeText.h"
 #include "Monitor/MonitorData.h"
 #include "SmtpClient.h"
+#include "SmtpTestServer.h"
 #include "TestEnv.h"
 
 using namespace devlogictest;
 
 namespace {
 
-const char kServer[] = R"PY(
-# Loopback SMTP server of the mail tests: aiosmtpd with trustme certificates.
-import argparse, asyncio, email, email.policy, json, socket, ssl, sys, time
-from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult, LoginPassword
-import trustme
-
-p = argparse.ArgumentParser()
-p.add_argument("--mode", required=True)  # tls, starttls, plain, silent
-p.add_argument("--dir", required=True)
-p.add_argument("--password", default="")
-p.add_argument("--refuse", default="")
-p.add_argument("--cert", default="good")  # good, untrusted, wrongname
-a = p.parse_args()
-log = open(a.dir + "/events.jsonl", "a", buffering=1)
-
-def note(**kw):
-    log.write(json.dumps(kw, ensure_ascii=False) + "\n")
-
-if a.mode == "silent":
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    s.listen(5)
-    print("READY", s.getsockname()[1], flush=True)
-    conns = []
-    while True:
-        c, _ = s.accept()
-        conns.append(c)
-
-ca = trustme.CA()
-ca.cert_pem.write_to_path(a.dir + "/ca.pem")
-issuer = trustme.CA() if a.cert == "untrusted" else ca
-cert = issuer.issue_cert("other.example" if a.cert == "wrongname" else "127.0.0.1")
-ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-cert.configure_cert(ctx)
-
-def secure(server, session):
-    return session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None
-
-class Handler:
-    async def handle_EHLO(self, server, session, envelope, hostname, responses):
-        note(event="ehlo", peer=session.peer[1], tls=secure(server, session))
-        session.host_name = hostname
-        return responses
-    async def handle_RCPT(self, server, session, envelope, address, options):
-        if address == a.refuse:
-            note(event="refused", peer=session.peer[1], rcpt=address)
-            return "550 refused"
-        envelope.rcpt_tos.append(address)
-        return "250 OK"
-    async def handle_DATA(self, server, session, envelope):
-        m = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
-        body = m.get_body().get_payload(decode=True).decode("utf-8")
-        note(event="data", peer=session.peer[1], rcpts=envelope.rcpt_tos,
-             mail_from=envelope.mail_from, subject=str(m["subject"]),
-             from_name=m["from"].addresses[0].display_name,
-             to_name=m["to"].addresses[0].display_name, body=body,
-             has_password=bool(a.password) and a.password.encode() in envelope.original_content)
-        return "250 Message accepted"
-
-def auth(server, session, envelope, mechanism, data):
-    ok = isinstance(data, LoginPassword) and data.password == a.password.encode()
-    note(event="auth", peer=session.peer[1], ok=ok, tls=secure(server, session),
-         user=data.login.decode() if isinstance(data, LoginPassword) else "")
-    return AuthResult(success=ok)
-
-kw = dict(hostname="127.0.0.1", port=0, authenticator=auth, auth_require_tls=False)
-if a.mode == "tls":
-    kw["ssl_context"] = ctx
-elif a.mode == "starttls":
-    kw["tls_context"] = ctx
-c = Controller(Handler(), **kw)
-# Port 0: find the one the server got.
-c.port = 0
-sock = socket.socket(); sock.bind(("127.0.0.1", 0)); port = sock.getsockname()[1]; sock.close()
-c.port = port
-if a.mode == "tls":
-    # The controller's readiness check, over TLS.
-    def trigger():
-        client = ssl.create_default_context()
-        client.check_hostname = False
-        client.verify_mode = ssl.CERT_NONE
-        with socket.create_connection(("127.0.0.1", port), 5) as raw:
-            with client.wrap_socket(raw) as t:
-                t.recv(1024)
-    c._trigger_server = trigger
-c.start()
-print("READY", port, flush=True)
-try:
-    while True:
-        time.sleep(3600)
-finally:
-    c.stop()
-)PY";
-
 const char kPassword[] = "s3cret-Pass";
 
-// One server process; its events come back as JSON lines.
-class CMailServer {
-public:
-    bool Start(const QString& mode, const QString& cert = "good", const QString& refuse = "") {
-        if (!m_dir.isValid()) return false;
-        QFile script(m_dir.path() + "/server.py");
-        if (!script.open(QIODevice::WriteOnly)) return false;
-        script.write(kServer);
-        script.close();
-        m_process.setProgram("/usr/bin/python3");
-        m_process.setArguments({script.fileName(), "--mode", mode, "--dir", m_dir.path(),
-                                "--password", kPassword, "--cert", cert, "--refuse", refuse});
-        m_process.start();
-        if (!m_process.waitForStarted(5000)) return false;
-        // Making the certificates takes the server seconds on a busy machine.
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_process.canReadLine() && waited.elapsed() < 60000 &&
-               m_process.state() == QProcess::Running)
-            m_process.waitForReadyRead(100);
-        const QByteArray line = m_process.readLine().trimmed();
-        if (!line.startsWith("READY ")) {
-            m_error = line + m_process.readAllStandardError();
-            return false;
-        }
-        m_port = line.mid(6).toInt();
-        return m_port > 0;
-    }
-    ~CMailServer() {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-    std::vector<QJsonObject> Events(const QString& kind = QString()) const {
-        std::vector<QJsonObject> out;
-        QFile f(m_dir.path() + "/events.jsonl");
-        if (!f.open(QIODevice::ReadOnly)) return out;
-        for (const QByteArray& l : f.readAll().split('\n')) {
-            const QJsonObject o = QJsonDocument::fromJson(l).object();
-            if (!o.isEmpty() && (kind.isEmpty() || o["event"].toString() == kind)) out.push_back(o);
-        }
-        return out;
-    }
-    int Connections() const {
-        std::set<int> peers;
-        for (const QJsonObject& o : Events("ehlo")) peers.insert(o["peer"].toInt());
-        return int(peers.size());
-    }
-    QString Ca() const { return m_dir.path() + "/ca.pem"; }
-    int Port() const { return m_port; }
-    QString Error() const { return m_error; }
-    QString Log() const {
-        QFile f(m_dir.path() + "/events.jsonl");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    int m_port = 0;
-    QString m_error;
-};
+using CMailServer = fenxtest::CSmtpTestServer;
 
 class MonitorMail : public CDevlogicFixture {
 protected:
@@ -236,7 +81,7 @@ const QString kReport = "\t主控异常\n\t\t主控1:未连接\n";
 
 TEST_F(MonitorMail, ImplicitTlsOneLoginOneTransactionPerReceiver) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    CMailServer server;
+    CMailServer server(kPassword);
     ASSERT_TRUE(server.Start("tls")) << server.Error().toStdString();
     TrustServer(server);
     settings.GetMailSetting()->senderPort = server.Port();
@@ -273,7 +118,7 @@ TEST_F(MonitorMail, ImplicitTlsOneLoginOneTransactionPerReceiver) {
 
 TEST_F(MonitorMail, RefusalsAndNoReceivers) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    CMailServer server;
+    CMailServer server(kPassword);
     ASSERT_TRUE(server.Start("tls", "good", "b@example.com")) << server.Error().toStdString();
     TrustServer(server);
     settings.GetMailSetting()->senderPort = server.Port();
@@ -301,7 +146,7 @@ TEST_F(MonitorMail, CertificatesThatMustNotBeTrustedGetNoLogin) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     for (const char* cert : {"untrusted", "wrongname"}) {
         SCOPED_TRACE(cert);
-        CMailServer server;
+        CMailServer server(kPassword);
         ASSERT_TRUE(server.Start("tls", cert)) << server.Error().toStdString();
         TrustServer(server);
         settings.GetMailSetting()->senderPort = server.Port();
@@ -318,7 +163,7 @@ TEST_F(MonitorMail, PlainConnectionsUpgradeWhenTheServerCan) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     for (const char* mode : {"starttls", "plain"}) {
         SCOPED_TRACE(mode);
-        CMailServer server;
+        CMailServer server(kPassword);
         ASSERT_TRUE(server.Start(mode)) << server.Error().toStdString();
         SmtpClient client("127.0.0.1", server.Port(), SmtpClient::TcpConnection);
         client.setCaCertificates(server.Ca());
@@ -355,7 +200,7 @@ TEST_F(MonitorMail, PlainConnectionsUpgradeWhenTheServerCan) {
 
 TEST_F(MonitorMail, ASilentServerTimesOut) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    CMailServer server;
+    CMailServer server(kPassword);
     ASSERT_TRUE(server.Start("silent")) << server.Error().toStdString();
     // A server that accepts and never greets, with and without TLS.
     for (auto type : {SmtpClient::SslConnection, SmtpClient::TcpConnection}) {

@@ -312,4 +312,22 @@ TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
     EXPECT_EQ(count(1000, 300, 200, 400, "48 48 48"), 0) << "picture: " << picture;
 }
 
+// The monitoring page opened from its button in demo mode with monitoring
+// off: the button turns to the selection colour, the tool bar and the side
+// panel show their (40, 40, 40) and the main view its (30, 30, 30).
+TEST_F(FenxProgram, TheMonitoringPageOpensInDemoMode) {
+    SPageShot shot;
+    // The monitoring button: the ninth page button of the menu row.
+    ASSERT_TRUE(OpenPage(932, 40, "monitoring", &shot));
+    EXPECT_GE(shot.Count(902, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
+    // A strip of the tool bar right of its buttons, a piece of the main view
+    // and the side panel's left margin beside its pictures.
+    EXPECT_GE(shot.Count(900, 75, 300, 10, "40 40 40"), 300 * 10 * 9 / 10)
+        << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(700, 300, 300, 200, "30 30 30"), 300 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(1600 - 64, 300, 12, 200, "40 40 40"), 12 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
+}
+
 }  // namespace

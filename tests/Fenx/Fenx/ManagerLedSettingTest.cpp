@@ -317,6 +317,7 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformati
     AddFakePage(enLayoutDesignDlg);
     AddFakePage(enCalibrationDlg);
     AddFakePage(enColorBrightDlg);
+    AddFakePage(enMonitorDlg);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
@@ -325,6 +326,8 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformati
     EXPECT_EQ(m_host->GetCurrentPage(), enCalibrationDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enColorBrightDlg);
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enMonitorDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());

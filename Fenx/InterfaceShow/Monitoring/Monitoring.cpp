@@ -1,0 +1,233 @@
+#include "Monitoring.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "CustomMessageBox.h"
+#include "Devlogic.h"
+#include "FenxData.h"
+#include "GlobalTipsInfo.h"
+#include "IFeedstageLogic.h"
+#include "IMonitorLogic.h"
+#include "IQuarvelindLabel.h"
+#include "ISenderLogic.h"
+#include "MonitorMainViewDlg.h"
+#include "MonitorSidePanelDlg.h"
+#include "MonitorToolBarDlg.h"
+#include "MonitorTreeDlg.h"
+#include "MonitoringGlobal.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+
+using namespace monitoring;
+
+namespace {
+constexpr int kNoAutoClose = 0x7FFFFFFF;
+
+bool ToFibre(int sender) {
+    return g_pSenderLogic && g_pSenderLogic->IsSenderToFiber(sender);
+}
+
+// The members of the group at the position, by sender index.
+QList<int> GroupMembers(int groupIndex) {
+    QList<int> out;
+    const QUuid group = g_pProjectData->GetSenderGroupID(groupIndex);
+    if (group.isNull()) return out;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
+        if (g_pProjectData->GetGroupIDBySenderIndex(i) == group) out << i;
+    return out;
+}
+}  // namespace
+
+bool Monitoring_Init(IQuarvelindLabel* host, IFenxLabel** out) {
+    if (!host || !out) return false;
+    g_pIQuarvelindLabel = host;
+    if (!g_pLabelMonitoring) {
+        g_pProjectData = GetProjectData();
+        g_pConstantData = GetConstantData();
+        g_pConfigData = GetConfigData();
+        g_pRuntimeData = GetRuntimeData();
+        g_pMonitorData = GetMonitorData();
+        g_pSenderLogic = GetHwSenderLogic();
+        g_pReceiverLogic = GetHwReceiverLogic();
+        g_pFeedstageLogic = GetHwFeedstageLogic();
+        g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
+        g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
+        g_pColorBrightLogic = GetHwColorBrightLogic();
+        g_pMonitorLogic = GetHwMonitorLogic();
+        auto* page = new CMonitoring(host->GetParentWnd());
+        g_pLabelMonitoring = page;
+        if (g_pMonitorLogic) g_pMonitorLogic->BindRefresh(page);
+    }
+    *out = g_pLabelMonitoring;
+    return true;
+}
+
+CMonitoring::CMonitoring(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(Qt::FramelessWindowHint);
+    setMouseTracking(true);
+    monitoring::SetBackground(this, QColor(18, 18, 18));
+    InitControl();
+    SetControlRect();
+    SetConnect();
+    connect(m_pToolBarDlg, &CMonitorToolBarDlg::ViewAdpterWnd, m_pMainViewDlg,
+            &CMonitorMainViewDlg::ViewAdpterWnd);
+}
+
+// The host deletes the page at shutdown, after the monitoring logic stopped.
+CMonitoring::~CMonitoring() {
+    if (g_pLabelMonitoring == this) g_pLabelMonitoring = nullptr;
+}
+
+void CMonitoring::InitControl() {
+    m_pTreeDlg = new CMonitorTreeDlg(this);
+    m_pTreeDlg->setMinimumWidth(250);
+    m_pTreeDlg->setMaximumWidth(500);
+    m_pToolBarDlg = new CMonitorToolBarDlg(this);
+    m_pToolBarDlg->setFixedHeight(37);
+    m_pSidePanelDlg = new CMonitorSidePanelDlg(this);
+    m_pSidePanelDlg->setFixedWidth(65);
+    m_pMainViewDlg = new CMonitorMainViewDlg(this);
+    m_pRightWidget = new QWidget(this);
+    m_pRightWidget->installEventFilter(this);
+    m_pGlobalTipsInfo = new CGlobalTipsInfo(m_pRightWidget);
+    m_pGlobalTipsInfo->hide();
+}
+
+void CMonitoring::SetControlRect() {
+    auto* own = new QHBoxLayout(this);
+    own->setContentsMargins(0, 0, 0, 0);
+    own->setSpacing(0);
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->addWidget(m_pTreeDlg);
+    m_pSplitter->addWidget(m_pRightWidget);
+    m_pSplitter->setStretchFactor(0, 1);
+    m_pSplitter->setStretchFactor(1, 20);
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->setHandleWidth(1);
+    m_pSplitter->setStyleSheet(
+        "QSplitter::handle{background-color:rgb(18,18,18);}"
+        "QSplitter::handle:pressed{background-color:rgb(30,30,30);}");
+    own->addWidget(m_pSplitter);
+
+    auto* column = new QVBoxLayout(m_pRightWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    column->addWidget(m_pToolBarDlg);
+    auto* viewRow = new QWidget(m_pRightWidget);
+    auto* row = new QHBoxLayout(viewRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    row->addWidget(m_pMainViewDlg);
+    row->addWidget(m_pSidePanelDlg);
+    column->addWidget(viewRow);
+}
+
+void CMonitoring::SetConnect() {
+    connect(m_pGlobalTipsInfo, &CGlobalTipsInfo::ButtonClicked, this,
+            &CMonitoring::DeviceModeClicked);
+}
+
+void CMonitoring::MoveWindow(QRect& rect) {
+    setGeometry(rect);
+}
+
+void CMonitoring::InterShowWindow(bool show) {
+    setVisible(show);
+}
+
+void CMonitoring::MonitorRefreshWnd() {
+    RefreshWindow(0xFFFFFFFF, false, false);
+}
+
+bool CMonitoring::TipsWanted() const {
+    if (!g_pRuntimeData || !g_pProjectData) return false;
+    const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
+    QList<int> senders;
+    switch (node.nodeType) {
+        case EnAllProcessorNode:
+            for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) senders << i;
+            break;
+        case EnProcessorGroupNode:
+            senders = GroupMembers(node.nodeGroupIndex);
+            break;
+        case EnProcessorNode:
+            return ToFibre(node.nodeSenderIndex);
+        default:
+            return false;
+    }
+    if (senders.isEmpty()) return false;
+    for (int s : senders)
+        if (!ToFibre(s)) return false;
+    return true;
+}
+
+void CMonitoring::FitTips() {
+    if (m_pGlobalTipsInfo && m_pRightWidget)
+        m_pGlobalTipsInfo->setFixedSize(m_pRightWidget->size());
+}
+
+void CMonitoring::RefreshWindow(uint32_t mask, bool, bool) {
+    if (TipsWanted()) {
+        m_pGlobalTipsInfo->raise();
+        m_pGlobalTipsInfo->show();
+    } else {
+        m_pGlobalTipsInfo->hide();
+    }
+    FitTips();
+    const bool side =
+        g_pRuntimeData && g_pRuntimeData->GetCurSelectNode().nodeType >= EnProcessorNode;
+    m_pSidePanelDlg->setVisible(side);
+    const bool all = mask == 0xFFFFFFFF;
+    if (all || (mask & 0x10000)) m_pTreeDlg->RefreshWindow();
+    if ((all || (mask & 0x800)) && side) m_pSidePanelDlg->RefreshWindow();
+    if (all || (mask & 0x1000)) m_pToolBarDlg->RefreshWindow();
+    if (all || (mask & 0x4000)) m_pMainViewDlg->RefreshWindow(false);
+}
+
+void CMonitoring::DeviceModeClicked(int mode) {
+    if (!g_pRuntimeData || !g_pProjectData || !g_pSenderLogic) return;
+    const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
+    QList<int> targets;
+    switch (node.nodeType) {
+        case EnAllProcessorNode:
+            for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
+                if (ToFibre(i)) targets << i;
+            break;
+        case EnProcessorGroupNode:
+            for (int i : GroupMembers(node.nodeGroupIndex))
+                if (ToFibre(i)) targets << i;
+            break;
+        case EnProcessorNode:
+            targets << node.nodeSenderIndex;
+            break;
+        default:
+            break;
+    }
+    for (int s : targets) {
+        if (g_pSenderLogic->SetDeviceMode(s, uint8_t(mode)) != 0) {
+            CCustomMessageBox::information(this,
+                                           QCoreApplication::translate("CMonitoring", "保存失败。"),
+                                           CMB_Ok, CMB_Ok, kNoAutoClose);
+            return;
+        }
+        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
+        g_pSenderLogic->SaveParamToSender(s);
+    }
+    HostRefresh(0xFFFFFFFF);
+}
+
+bool CMonitoring::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pRightWidget && event->type() == QEvent::Resize && m_pGlobalTipsInfo &&
+        m_pGlobalTipsInfo->isVisible())
+        FitTips();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CMonitoring::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_pGlobalTipsInfo && m_pRightWidget && m_pGlobalTipsInfo->isVisible()) FitTips();
+}

@@ -1,0 +1,129 @@
+// The log calendar and the log dialog over a record folder of the test's
+// own: which file names count, the month grid and the navigation.
+#include <QFile>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ConstantData.h"
+#include "CustomCalendar.h"
+#include "CustomLabel.h"
+#include "MonitoringFixture.h"
+#include "QueryLogDlg.h"
+
+using namespace monitoringtest;
+
+namespace {
+
+class LogCalendar : public CMonitoringFixture {
+protected:
+    static void Record(const QString& name) {
+        QFile f(CConstantData::GetMonitoringRecordPath() + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("record\n");
+    }
+    // The day numbers shown, and which of them are enabled.
+    static QStringList Enabled(const CCustomCalendar& c) {
+        QStringList out;
+        for (int i = 0; i < CCustomCalendar::kDayButtons; ++i) {
+            const QPushButton* b = c.GetDayButton(i);
+            if (!b->isHidden() && b->isEnabled()) out << b->text();
+        }
+        return out;
+    }
+    static int ButtonOfDay(const CCustomCalendar& c, int day) {
+        for (int i = 0; i < CCustomCalendar::kDayButtons; ++i)
+            if (!c.GetDayButton(i)->isHidden() && c.GetDayButton(i)->text() == QString::number(day))
+                return i;
+        return -1;
+    }
+    static bool Checked(const CCustomCalendar& c, int day) {
+        const int i = ButtonOfDay(c, day);
+        return i >= 0 && c.GetDayButton(i)->isChecked();
+    }
+};
+
+TEST_F(LogCalendar, KeysAndFileNames) {
+    EXPECT_EQ(CCustomCalendar::DateKey(2024, 3, 7), 0x07E80307u);
+    Record("cpf_2024x03x07.txt");
+    Record("cpf_2024-3-7.txt");
+    Record("notes.txt");
+    Record("cpf_2024-13-01.txt");
+    Record("cpf_0000-01-01.txt");
+    CCustomCalendar calendar(parent.get());
+    EXPECT_EQ(calendar.GetCurrentDate(), CCustomCalendar::DateKey(2024, 3, 7))
+        << "only the 18-character name counts, separators unread";
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2024-03-07");
+    EXPECT_EQ(Enabled(calendar), QStringList{"7"});
+}
+
+TEST_F(LogCalendar, AnEmptyFolderShowsNothing) {
+    CQueryLogDlg dialog(parent.get());
+    CCustomCalendar& calendar = *dialog.GetCalendar();
+    EXPECT_EQ(calendar.GetCurrentDate(), 0u);
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "0000-00-00");
+    for (int a = 0; a < 4; ++a) EXPECT_FALSE(calendar.GetArrow(a)->isEnabled()) << a;
+    EXPECT_EQ(ButtonOfDay(calendar, 1), -1);
+    EXPECT_FALSE(dialog.GetOpenButton()->isEnabled());
+    EXPECT_EQ(dialog.size(), QSize(370, 210));
+    EXPECT_EQ(calendar.size(), QSize(247, 183));
+}
+
+TEST_F(LogCalendar, AMonthStartingOnSaturday) {
+    Record("cpf_2024-06-15.txt");
+    CCustomCalendar calendar(parent.get());
+    EXPECT_EQ(ButtonOfDay(calendar, 1), 6) << "first row, last column";
+    EXPECT_EQ(ButtonOfDay(calendar, 30), 35);
+    EXPECT_TRUE(calendar.GetDayButton(5)->isHidden());
+    EXPECT_TRUE(calendar.GetDayButton(36)->isHidden());
+    EXPECT_TRUE(Checked(calendar, 15));
+}
+
+TEST_F(LogCalendar, MonthBackIntoTheYearBefore) {
+    Record("cpf_2023-12-30.txt");
+    Record("cpf_2024-01-02.txt");
+    CQueryLogDlg dialog(parent.get());
+    CCustomCalendar& calendar = *dialog.GetCalendar();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2024-01-02");
+    EXPECT_TRUE(Checked(calendar, 2));
+    EXPECT_EQ(Enabled(calendar), QStringList{"2"});
+    EXPECT_TRUE(dialog.GetOpenButton()->isEnabled());
+    EXPECT_TRUE(calendar.GetArrow(2)->isEnabled()) << "an earlier year exists";
+    EXPECT_FALSE(calendar.GetArrow(3)->isEnabled());
+
+    calendar.GetArrow(2)->click();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2023-12-02");
+    EXPECT_TRUE(Checked(calendar, 2));
+    EXPECT_FALSE(calendar.GetDayButton(ButtonOfDay(calendar, 2))->isEnabled());
+    EXPECT_EQ(Enabled(calendar), QStringList{"30"});
+    EXPECT_FALSE(dialog.GetOpenButton()->isEnabled());
+    EXPECT_TRUE(calendar.GetArrow(3)->isEnabled()) << "a later year exists";
+
+    calendar.GetDayButton(ButtonOfDay(calendar, 30))->click();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2023-12-30");
+    EXPECT_TRUE(dialog.GetOpenButton()->isEnabled());
+    EXPECT_TRUE(dialog.GetSelectedPath().endsWith("/MonitoringRecord/cpf_2023-12-30.txt"));
+}
+
+TEST_F(LogCalendar, StepsKeepTheDayInsideTheMonth) {
+    Record("cpf_2023-02-10.txt");
+    Record("cpf_2023-03-31.txt");
+    Record("cpf_2020-05-01.txt");
+    CCustomCalendar calendar(parent.get());
+    calendar.PreMonth();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2023-02-28");
+    calendar.PreYear();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2022-02-28");
+    EXPECT_TRUE(Enabled(calendar).isEmpty());
+    EXPECT_TRUE(calendar.GetArrow(0)->isEnabled()) << "until 2020";
+    calendar.PreYear();
+    calendar.PreYear();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2020-02-28");
+    EXPECT_FALSE(calendar.GetArrow(0)->isEnabled());
+    calendar.NextMonth();
+    calendar.NextMonth();
+    calendar.NextMonth();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2020-05-28");
+    EXPECT_EQ(Enabled(calendar), QStringList{"1"});
+}
+
+}  // namespace

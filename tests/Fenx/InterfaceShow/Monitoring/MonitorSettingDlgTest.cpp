@@ -1,0 +1,202 @@
+// The monitoring settings dialog: its pages, the Fahrenheit threshold, the
+// spin-box rules, the switches and the mail receiver buttons.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "CustomLabel.h"
+#include "CustomSpinBox.h"
+#include "CustomSpinBoxEx.h"
+#include "CustomSwitchButton.h"
+#include "MailReceiverSetDlg.h"
+#include "MonitorSettingDlg.h"
+#include "MonitoringFixture.h"
+#include "ProjectUndoRedo.h"
+
+using namespace monitoringtest;
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CMonitorSettingDlg", text);
+}
+
+class MonitorSettingDialog : public CMonitoringFixture {
+protected:
+    void Receivers(int n) {
+        EditSettings([n](CMonitorInterfaceData& d) {
+            for (int i = 0; i < n; ++i)
+                d.GetMailSetting()->receivers.append({"R", QString("r%1@ab.cn").arg(i)});
+        });
+    }
+    static QStringList Entries(CMonitorSettingDlg& dialog) {
+        QStringList out;
+        for (int i = 0; i < dialog.GetPageList()->count(); ++i)
+            out << dialog.GetPageList()->item(i)->text();
+        return out;
+    }
+};
+
+TEST_F(MonitorSettingDialog, PagesForTheFirstOnlineSender) {
+    CMonitorSettingDlg four(parent.get());
+    EXPECT_EQ(four.size(), QSize(800, 600));
+    EXPECT_EQ(four.windowTitle(), Tr("监控设置"));
+    EXPECT_EQ(Entries(four),
+              QStringList({Tr("通用设置"), Tr("主控设置"), Tr("接收设置"), Tr("邮件设置")}));
+    EXPECT_EQ(four.GetPageList()->currentRow(), 0);
+    sender.videoOut = true;
+    CMonitorSettingDlg three(parent.get());
+    EXPECT_EQ(Entries(three), QStringList({Tr("通用设置"), Tr("主控设置"), Tr("邮件设置")}));
+    EXPECT_TRUE(three.GetPage(CMonitorSettingDlg::pageReceiver)->isHidden());
+
+    // Clicking the mail entry brings the mail page to the top; scrolling
+    // back to the top selects the first entry again.
+    three.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = three.GetScrollArea()->verticalScrollBar();
+    three.GetPageList()->setCurrentRow(2);
+    three.slotItemClicked(three.GetPageList()->item(2));
+    EXPECT_EQ(bar->value(), three.GetPage(CMonitorSettingDlg::pageMail)->y());
+    EXPECT_EQ(three.GetPageList()->currentRow(), 2) << "the click's own scroll selects nothing";
+    bar->setValue(0);
+    EXPECT_EQ(three.GetPageList()->currentRow(), 0);
+}
+
+TEST_F(MonitorSettingDialog, FahrenheitThreshold) {
+    GetConfigData()->SetEnableFahrenheit(true);
+    CMonitorSettingDlg dialog(parent.get());
+    CCustomSpinBoxEx* temperature = dialog.GetIntSpin(1);
+    EXPECT_EQ(temperature->suffix(), "°F");
+    EXPECT_EQ(temperature->GetMin(), 68);
+    EXPECT_EQ(temperature->GetMax(), 212);
+    EXPECT_EQ(temperature->value(), 140) << "60 °C";
+    temperature->setValue(141);
+    EXPECT_EQ(dialog.GetInterfaceData().GetReceiverSetting()->temperatureValue, 60);
+    dialog.SetControlValue();
+    EXPECT_EQ(temperature->value(), 140);
+    temperature->setValue(150);
+    EXPECT_EQ(dialog.GetInterfaceData().GetReceiverSetting()->temperatureValue, 65);
+
+    // The switch hides the threshold and keeps its value.
+    emit dialog.GetSwitch(6)->checked(true);
+    EXPECT_FALSE(dialog.GetInterfaceData().GetReceiverSetting()->bMonitorTemperature);
+    EXPECT_TRUE(temperature->isHidden());
+    EXPECT_EQ(dialog.GetSwitchLabel(6)->text(), Tr("温度监控"));
+    emit dialog.GetSwitch(6)->checked(true);
+    EXPECT_FALSE(temperature->isHidden());
+    EXPECT_EQ(dialog.GetSwitchLabel(6)->text(), Tr("温度超过"));
+    EXPECT_EQ(dialog.GetInterfaceData().GetReceiverSetting()->temperatureValue, 65);
+}
+
+TEST_F(MonitorSettingDialog, SpinBoxRules) {
+    CMonitorSettingDlg dialog(parent.get());
+    EXPECT_EQ(dialog.GetIntSpin(1)->suffix(), "°C");
+    CCustomSpinBox* repeat = dialog.GetSpin(11);
+    repeat->setValue(0);
+    EXPECT_EQ(dialog.GetInterfaceData().GetMailSetting()->repeatErrorTimes, 1);
+    repeat->setValue(11);
+    EXPECT_EQ(repeat->value(), 10);
+    EXPECT_EQ(dialog.GetInterfaceData().GetMailSetting()->repeatErrorTimes, 10);
+
+    // A minimum narrows only its own row's maximum, a maximum its minimum.
+    dialog.GetSpin(3)->setValue(8);
+    EXPECT_DOUBLE_EQ(dialog.GetSpin(4)->GetMin(), 8);
+    EXPECT_DOUBLE_EQ(dialog.GetSpin(6)->GetMin(), 1);
+    EXPECT_DOUBLE_EQ(dialog.GetInterfaceData().GetReceiverSetting()->voltage1Min, 8);
+    dialog.GetSpin(6)->setValue(9.5);
+    EXPECT_DOUBLE_EQ(dialog.GetSpin(5)->GetMax(), 9.5);
+    EXPECT_DOUBLE_EQ(dialog.GetSpin(3)->GetMax(), 20);
+    EXPECT_DOUBLE_EQ(dialog.GetInterfaceData().GetReceiverSetting()->voltage2Max, 9.5);
+
+    dialog.GetIntSpin(0)->setValue(30);
+    EXPECT_EQ(dialog.GetInterfaceData().GetIntervalTime(), 30);
+    EXPECT_TRUE(dialog.GetSwitch(14)->parentWidget()->isHidden()) << "power 5 is never shown";
+}
+
+TEST_F(MonitorSettingDialog, ReceiverButtons) {
+    Receivers(10);
+    {
+        CMonitorSettingDlg full(parent.get());
+        EXPECT_FALSE(full.GetButton(0)->isEnabled()) << "ten receivers";
+        EXPECT_EQ(full.GetReceiverGroup()->height(), 10 * 25 + 27 + 42);
+        CModuleDataMonitoring::m_instance->SetCurMailRcvIndex(4);
+        full.ButtonClick(1);
+        EXPECT_TRUE(full.GetButton(0)->isEnabled());
+        EXPECT_EQ(full.GetInterfaceData().GetMailSetting()->receivers.size(), 9);
+    }
+    EditSettings([](CMonitorInterfaceData& d) { d.GetMailSetting()->receivers.clear(); });
+    Receivers(1);
+    monitor.updates.clear();
+    CMonitorSettingDlg dialog(parent.get());
+    EXPECT_TRUE(dialog.GetButton(1)->isEnabled());
+    CModuleDataMonitoring::m_instance->SetCurMailRcvIndex(0);
+    dialog.ButtonClick(1);
+    EXPECT_EQ(CModuleDataMonitoring::m_instance->GetCurMailRcvIndex(), -1);
+    for (int b : {1, 2, 4}) EXPECT_FALSE(dialog.GetButton(b)->isEnabled()) << b;
+    ASSERT_EQ(monitor.updates.size(), 1) << "handed over at once";
+    EXPECT_TRUE(monitor.updates[0].GetMailSetting()->receivers.isEmpty());
+}
+
+// The deletion reaches the monitoring data at once, so the tool bar finds
+// no difference when the dialog closes: the dialog marks the project.
+TEST_F(MonitorSettingDialog, ADeletedReceiverMarksTheProjectModified) {
+    Receivers(2);
+    CMonitorSettingDlg dialog(parent.get());
+    CModuleDataMonitoring::m_instance->SetCurMailRcvIndex(9);
+    dialog.ButtonClick(1);
+    EXPECT_FALSE(GetRuntimeData()->GetUndoRedoInfo()->IsModidfied()) << "nothing was removed";
+    CModuleDataMonitoring::m_instance->SetCurMailRcvIndex(1);
+    dialog.ButtonClick(1);
+    EXPECT_TRUE(GetRuntimeData()->GetUndoRedoInfo()->IsModidfied());
+    EXPECT_EQ(CModuleDataMonitoring::m_instance->GetCurMailRcvIndex(), 0);
+}
+
+TEST_F(MonitorSettingDialog, AddingAReceiverThroughItsDialog) {
+    Receivers(3);
+    CMonitorSettingDlg dialog(parent.get());
+    QTimer::singleShot(0, [] {
+        auto* add = qobject_cast<CMailReceiverSetDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(add, nullptr);
+        add->GetNameEdit()->setText("Night shift");
+        add->GetAddressEdit()->setText("night@ab.cn");
+        add->GetOkButton()->click();
+    });
+    dialog.ButtonClick(0);
+    const SMailInfos receivers = dialog.GetInterfaceData().GetMailSetting()->receivers;
+    ASSERT_EQ(receivers.size(), 4);
+    EXPECT_EQ(receivers[3].address, "night@ab.cn");
+    EXPECT_EQ(CModuleDataMonitoring::m_instance->GetCurMailRcvIndex(), 3);
+    EXPECT_EQ(dialog.GetReceiverGroup()->height(), 127 + 42);
+    CMonitorInterfaceData stored;
+    GetMonitorData()->GetInterfaceData(stored);
+    EXPECT_EQ(stored.GetMailSetting()->receivers.size(), 3) << "only the working copy";
+}
+
+TEST_F(MonitorSettingDialog, SwitchesAndTheirLabels) {
+    CMonitorSettingDlg dialog(parent.get());
+    const struct {
+        int code;
+        const char* off;
+        const char* on;
+    } rows[] = {{1, "视频信号监控", "视频信号不匹配时报警"},
+                {8, "网线误码监控", "网线误码报警"},
+                {10, "电源1监控", "电源1异常时报警"},
+                {18, "接收卡电压监控", "接收卡电压正常范围："}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        const bool before = dialog.GetSwitch(r.code)->isOpen();
+        EXPECT_EQ(dialog.GetSwitchLabel(r.code)->text(), Tr(before ? r.on : r.off));
+        emit dialog.GetSwitch(r.code)->checked(true);
+        EXPECT_EQ(dialog.GetSwitch(r.code)->isOpen(), !before);
+        EXPECT_EQ(dialog.GetSwitchLabel(r.code)->text(), Tr(before ? r.off : r.on));
+    }
+    EXPECT_FALSE(dialog.GetSpin(9)->isHidden()) << "the card voltage's bounds show when on";
+    EXPECT_TRUE(dialog.GetInterfaceData().GetReceiverSetting()->bMonitorVoltage4);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The monitoring tool bar: start and stop with the fibre and disabled-port
+// checks, the start progress dialog, the zoom box, the view tools, the
+// mouse mode and the settings dialog's result.
+#include <QAction>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include "CustomComboBox.h"
+#include "CustomLabel.h"
+#include "CustomProgressbar.h"
+#include "DesignBackground.h"
+#include "MonitorMainViewDlg.h"
+#include "MonitorToolBarDlg.h"
+#include "MonitoringFixture.h"
+#include "ProjectUndoRedo.h"
+
+using namespace monitoringtest;
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CMonitorToolBarDlg", text);
+}
+
+class MonitorToolBar : public CMonitoringFixture {
+protected:
+    void SetUp() override {
+        CMonitoringFixture::SetUp();
+        AddSender();
+        AddSender();
+        ASSERT_NE(MakePage(), nullptr);
+        bar = page->GetToolBarDlg();
+    }
+    QToolButton* Button(int i) { return bar->GetButton(i); }
+    CMonitorToolBarDlg* bar = nullptr;
+};
+
+TEST_F(MonitorToolBar, StartAndStopFollowFibreAndMonitoring) {
+    struct {
+        bool fibre, monitoring;
+        bool start, stop;
+        const char* tip;
+    } cases[] = {
+        {false, false, true, false, "启动监控"},
+        {true, false, false, false, "有主控开启了光纤收发器模式，无法启动监控"},
+        {false, true, false, true, "启动监控"},
+        {true, true, false, true, "有主控开启了光纤收发器模式，无法启动监控"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        sender.At(1).fibre = c.fibre;
+        monitor.monitoring = c.monitoring;
+        bar->RefreshWindow();
+        EXPECT_EQ(Button(1)->isEnabled(), c.start);
+        EXPECT_EQ(Button(2)->isEnabled(), c.stop);
+        EXPECT_EQ(Button(1)->toolTip(), Tr(c.tip));
+    }
+    EXPECT_EQ(Button(0)->toolTip(), Tr("监控设置"));
+    EXPECT_EQ(Button(0)->size(), QSize(30, 30));
+    monitor.monitoring = true;
+    Button(2)->setEnabled(true);
+    Button(2)->click();
+    EXPECT_EQ(monitor.stops, 1);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+}
+
+TEST_F(MonitorToolBar, ADisabledPortAsksOnceBeforeTheStart) {
+    sender.portDisabled = {0, 1};
+    QStringList asked;
+    StandardButton answer = CMB_No;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        asked << box->Text();
+        box->Answer(answer);
+    });
+    bar->ActionSlots(1);
+    EXPECT_EQ(asked, QStringList{Tr("检测到主控的输出口被禁用，将影响到监控功能，是否继续？")});
+    EXPECT_EQ(monitor.starts, 0);
+    EXPECT_EQ(bar->GetStartProgress(), nullptr);
+
+    answer = CMB_Yes;
+    int pauses = 0;
+    monitoring::SetWaitFn([&](int ms) {
+        EXPECT_EQ(ms, 1);
+        ++pauses;
+    });
+    bar->ActionSlots(1);
+    EXPECT_EQ(asked.size(), 2) << "one question for two senders";
+    EXPECT_EQ(monitor.starts, 1);
+    EXPECT_EQ(pauses, 95);
+    ASSERT_NE(bar->GetStartProgress(), nullptr);
+    EXPECT_EQ(bar->GetStartProgress()->GetValue(), 94) << "open until the first cycle";
+    EXPECT_EQ(bar->GetStartProgress()->labelText(), Tr("探测中..."));
+    // The page's refresh after the first cycle closes it.
+    static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
+    EXPECT_EQ(bar->GetStartProgress(), nullptr);
+    EXPECT_EQ(pauses, 100);
+}
+
+TEST_F(MonitorToolBar, ZoomBoxAndViewTools) {
+    SelectNode(EnProcessorNode);
+    CDesignBackground* back = GetRuntimeData()->GetDesignBackground();
+    ASSERT_NE(back, nullptr);
+    QMenu* menu = bar->GetZoomBox()->menu();
+    if (!menu) menu = bar->GetZoomBox()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QStringList steps;
+    for (QAction* a : menu->actions()) steps << a->text();
+    EXPECT_EQ(steps, QStringList({"25%", "50%", "75%", "100%", "150%", "200%", "250%"}));
+    menu->actions()[4]->trigger();
+    EXPECT_FLOAT_EQ(back->GetViewScaling(nullptr), 1.5f);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xD000});
+    back->SetViewScaling(0.333f, QPoint(-1, -1));
+    bar->RefreshWindow();
+    EXPECT_EQ(bar->GetZoomBox()->text(), "33%");
+
+    // View tools: only for a single sender and a card layer.
+    struct {
+        PrcTreeNodeType node;
+        ERenderType layer;
+        bool shown;
+    } cases[] = {{EnProcessorNode, ert_Receiver, true},
+                 {EnProcessorNode, ert_Feedstage, false},
+                 {EnProcessorGroupNode, ert_Receiver, false},
+                 {EnAllProcessorNode, ert_RcvFan, false}};
+    for (const auto& c : cases) {
+        SelectNode(c.node);
+        CModuleDataMonitoring::m_instance->SetCurrentMonitorShow({erp_SingleSender, c.layer});
+        bar->RefreshWindow();
+        for (int i : {4, 5, 6}) EXPECT_EQ(!Button(i)->isHidden(), c.shown) << i;
+        EXPECT_EQ(!bar->GetZoomBox()->isHidden(), c.shown);
+        EXPECT_EQ(!bar->GetSeparator(2)->isHidden(), c.shown);
+        EXPECT_EQ(!bar->GetSeparator(3)->isHidden(), c.shown);
+        EXPECT_FALSE(bar->GetSeparator(0)->isHidden());
+        EXPECT_FALSE(Button(3)->isHidden());
+    }
+}
+
+TEST_F(MonitorToolBar, MouseModeSenderNameAndFit) {
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    bar->RefreshWindow();
+    EXPECT_TRUE(Button(5)->isChecked());
+    EXPECT_FALSE(Button(4)->isChecked());
+    Button(4)->click();
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    Button(5)->click();
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_ViewMove);
+
+    EXPECT_TRUE(bar->GetSenderLabel()->isHidden()) << "no model name";
+    sender.typeName = "Z8";
+    Project().SetDemoModeEnable(true);
+    bar->RefreshWindow();
+    EXPECT_FALSE(bar->GetSenderLabel()->isHidden());
+    EXPECT_EQ(bar->GetSenderLabel()->text(), "Z8" + Tr(" (演示)"));
+
+    QSignalSpy fit(page->GetMainViewDlg(), &CMonitorMainViewDlg::ViewAdpterWnd);
+    bar->ActionSlots(6);
+    EXPECT_EQ(fit.count(), 1) << "relayed to the main view";
+    int logs = 0;
+    monitoring::SetLogDlgRunner([&](QWidget* parentWidget) {
+        EXPECT_EQ(parentWidget, bar);
+        ++logs;
+    });
+    Button(3)->click();
+    EXPECT_EQ(logs, 1);
+}
+
+TEST_F(MonitorToolBar, TheSettingsDialogsResult) {
+    int runs = 0;
+    std::function<void(CMonitorInterfaceData&)> edit = [](CMonitorInterfaceData&) {};
+    monitoring::SetSettingDlgRunner([&](QWidget*, CMonitorInterfaceData& data) {
+        ++runs;
+        edit(data);
+    });
+    Button(0)->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(monitor.updates.isEmpty()) << "closed unchanged";
+    EXPECT_FALSE(GetRuntimeData()->GetUndoRedoInfo()->IsModidfied());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+
+    edit = [](CMonitorInterfaceData& d) { d.GetReceiverSetting()->temperatureValue = 70; };
+    Button(0)->click();
+    ASSERT_EQ(monitor.updates.size(), 1);
+    EXPECT_EQ(monitor.updates[0].GetReceiverSetting()->temperatureValue, 70);
+    EXPECT_TRUE(GetRuntimeData()->GetUndoRedoInfo()->IsModidfied());
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x400});
+}
+
+}  // namespace

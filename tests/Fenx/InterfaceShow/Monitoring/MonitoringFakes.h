@@ -1,0 +1,88 @@
+#pragma once
+// Fakes of the logic interfaces for the monitoring page: the layout tests'
+// recording host and sender logic, widened by what this page asks.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <cstring>
+
+#include "FakeLogic.h"
+#include "IFeedstageLogic.h"
+#include "Monitor/MonitorInterfaceData.h"
+
+namespace monitoringtest {
+
+using layouttest::CRecordingHost;
+
+// Bytes of a record as it goes to the device.
+template <class T>
+QByteArray Bytes(const T& record) {
+    return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof(record)));
+}
+
+class CMonSenderLogic : public layouttest::CFakeSenderLogic {
+public:
+    bool processorV = false;
+    bool banSupported = true;
+    bool renameSupported = true;
+    bool star = false;
+    bool videoOut = false;
+    int firstOn = 0;
+    QString typeName;
+    QSet<int> portDisabled;
+    // Sender index and the record's bytes of each port-output call.
+    QList<QPair<int, QByteArray>> bans;
+
+    bool IsProcessorV() override { return processorV; }
+    bool IsSupportBanPortOutput(int) override { return banSupported; }
+    bool IsSupportSenderRename(int) override { return renameSupported; }
+    bool CurDeviceSetIsStarNetLnk() override { return star; }
+    bool IsVideoOutProcessor(int) override { return videoOut; }
+    int GetFirstONScIndex() override { return firstOn; }
+    QString GetSenderTypeName(int, bool) override { return typeName; }
+    bool IsPortDisable(int i, int) override { return portDisabled.contains(i); }
+    uint32_t SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) override {
+        for (int k = 0; k < count; ++k) bans << qMakePair(indexes[k], Bytes(*mask));
+        return 0;
+    }
+    uint32_t SetSenderName(int i, QString name) override {
+        calls << QString("SetSenderName(%1,%2)").arg(i).arg(name);
+        return 0;
+    }
+    void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
+};
+
+class CFakeFeedstageLogic final : public IFeedstageLogic {
+public:
+    QStringList calls;
+    QList<QPair<int, QByteArray>> enables;
+    uint32_t DeleteAllSignalLayers(int i) override {
+        calls << QString("DeleteAllSignalLayers(%1)").arg(i);
+        return 0;
+    }
+    uint32_t SetEnablePortOutput(int* indexes, int count, SEnablePortOutput* output) override {
+        for (int k = 0; k < count; ++k) enables << qMakePair(indexes[k], Bytes(*output));
+        return 0;
+    }
+};
+
+class CMonMonitorLogic : public layouttest::CFakeMonitorLogic {
+public:
+    int starts = 0;
+    int stops = 0;
+    QList<CMonitorInterfaceData> updates;
+    QList<IMonitorRefreshWnd*> bound;
+    bool MonitorStart() override {
+        ++starts;
+        return true;
+    }
+    bool MonitorStop() override {
+        ++stops;
+        return true;
+    }
+    void UpdateInterfaceData(CMonitorInterfaceData& data) override { updates << data; }
+    void BindRefresh(IMonitorRefreshWnd* wnd) override { bound << wnd; }
+};
+
+}  // namespace monitoringtest

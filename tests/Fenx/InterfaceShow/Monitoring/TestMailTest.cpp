@@ -1,0 +1,108 @@
+// The settings dialog's test mail against the loopback SMTP server, which
+// runs in a process of its own: the send blocks the dialog's thread.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <memory>
+
+#include "MonitorSettingDlg.h"
+#include "MonitoringFixture.h"
+#include "SmtpClient.h"
+#include "SmtpTestServer.h"
+
+using namespace monitoringtest;
+
+namespace {
+
+const char kPassword[] = "t3st-Mail";
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CMonitorSettingDlg", text);
+}
+
+class TestMail : public CMonitoringFixture {
+protected:
+    void TearDown() override {
+        monitoring::SetSmtpPrepare(nullptr);
+        CMonitoringFixture::TearDown();
+    }
+    // Settings for the server: SSL on its port, the given receivers.
+    bool Serve(const QString& refuse, int receivers, const QString& password = kPassword) {
+        server = std::make_unique<fenxtest::CSmtpTestServer>(kPassword);
+        if (!server->Start("tls", "good", refuse)) return false;
+        const QString ca = server->Ca();
+        monitoring::SetSmtpPrepare([ca](SmtpClient& c) {
+            c.setCaCertificates(ca);
+            c.setConnectionTimeout(3000);
+            c.setResponseTimeout(3000);
+        });
+        EditSettings([&](CMonitorInterfaceData& d) {
+            SEmailSetting& m = *d.GetMailSetting();
+            m.senderServer = "127.0.0.1";
+            m.sslEncryption = true;
+            m.senderPort = server->Port();
+            m.senderAddress = "monitor@site.cn";
+            m.senderPassword = password;
+            m.receivers.clear();
+            for (int i = 0; i < receivers; ++i)
+                m.receivers.append({i == 0 ? "Duty" : "", QString("r%1@site.cn").arg(i + 1)});
+        });
+        return true;
+    }
+    QStringList Send() {
+        CMonitorSettingDlg dialog(parent.get());
+        QStringList shown;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            shown << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        dialog.ButtonClick(4);
+        return shown;
+    }
+    std::unique_ptr<fenxtest::CSmtpTestServer> server;
+};
+
+TEST_F(TestMail, AllAcceptedOneMailEachAndOneQuit) {
+    ASSERT_TRUE(Serve("", 2)) << server->Error().toStdString();
+    EXPECT_EQ(Send(), QStringList{Tr("邮件发送成功")});
+    const auto mails = server->Events("data");
+    ASSERT_EQ(mails.size(), 2u) << server->Log().toStdString();
+    EXPECT_EQ(mails[0]["from_name"].toString(), "Screen Monitoring");
+    EXPECT_EQ(mails[0]["mail_from"].toString(), "monitor@site.cn");
+    EXPECT_EQ(mails[0]["subject"].toString(), "Monitor Test");
+    EXPECT_EQ(mails[0]["to_name"].toString(), "Duty");
+    EXPECT_EQ(mails[1]["to_name"].toString(), "") << "a receiver without a name";
+    EXPECT_EQ(mails[1]["rcpts"].toArray().at(0).toString(), "r2@site.cn");
+    EXPECT_TRUE(mails[0]["body"].toString().startsWith(Tr("这是一封测试邮件。")));
+    const auto auth = server->Events("auth");
+    ASSERT_EQ(auth.size(), 1u);
+    EXPECT_EQ(auth[0]["user"].toString(), "monitor@site.cn");
+    EXPECT_TRUE(auth[0]["tls"].toBool());
+    EXPECT_EQ(server->Events("quit").size(), 1u);
+}
+
+TEST_F(TestMail, TheSecondOfThreeRefused) {
+    ASSERT_TRUE(Serve("r2@site.cn", 3)) << server->Error().toStdString();
+    EXPECT_EQ(Send(), QStringList{Tr("接收地址：") + "r2@site.cn " + Tr("，邮件发送失败。")});
+    EXPECT_EQ(server->Events("data").size(), 2u) << "the others still get theirs";
+}
+
+TEST_F(TestMail, FailuresReportOneLine) {
+    struct {
+        const char* what;
+        const char* refuse;
+        int receivers;
+        const char* password;
+        size_t mails;
+    } cases[] = {
+        {"both of two refused", "r1@site.cn,r2@site.cn", 2, kPassword, 0},
+        {"a wrong password", "", 2, "wrong", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Serve(c.refuse, c.receivers, c.password)) << server->Error().toStdString();
+        EXPECT_EQ(Send(), QStringList{Tr("邮件发送失败")});
+        EXPECT_EQ(server->Events("data").size(), c.mails);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+# Loopback SMTP server of the mail tests: aiosmtpd with trustme certificates.
+import argparse, asyncio, email, email.policy, json, socket, ssl, sys, time
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult, LoginPassword
+import trustme
+
+p = argparse.ArgumentParser()
+p.add_argument("--mode", required=True)  # tls, starttls, plain, silent
+p.add_argument("--dir", required=True)
+p.add_argument("--password", default="")
+p.add_argument("--refuse", default="")  # recipients to refuse, comma-separated
+p.add_argument("--cert", default="good")  # good, untrusted, wrongname
+a = p.parse_args()
+log = open(a.dir + "/events.jsonl", "a", buffering=1)
+
+def note(**kw):
+    log.write(json.dumps(kw, ensure_ascii=False) + "\n")
+
+if a.mode == "silent":
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    s.listen(5)
+    print("READY", s.getsockname()[1], flush=True)
+    conns = []
+    while True:
+        c, _ = s.accept()
+        conns.append(c)
+
+ca = trustme.CA()
+ca.cert_pem.write_to_path(a.dir + "/ca.pem")
+issuer = trustme.CA() if a.cert == "untrusted" else ca
+cert = issuer.issue_cert("other.example" if a.cert == "wrongname" else "127.0.0.1")
+ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+cert.configure_cert(ctx)
+
+def secure(server, session):
+    return session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None
+
+class Handler:
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        note(event="ehlo", peer=session.peer[1], tls=secure(server, session))
+        session.host_name = hostname
+        return responses
+    async def handle_RCPT(self, server, session, envelope, address, options):
+        if address in a.refuse.split(","):
+            note(event="refused", peer=session.peer[1], rcpt=address)
+            return "550 refused"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+    async def handle_QUIT(self, server, session, envelope):
+        note(event="quit", peer=session.peer[1])
+        return "221 Bye"
+    async def handle_DATA(self, server, session, envelope):
+        m = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
+        body = m.get_body().get_payload(decode=True).decode("utf-8")
+        note(event="data", peer=session.peer[1], rcpts=envelope.rcpt_tos,
+             mail_from=envelope.mail_from, subject=str(m["subject"]),
+             from_name=m["from"].addresses[0].display_name,
+             to_name=m["to"].addresses[0].display_name, body=body,
+             has_password=bool(a.password) and a.password.encode() in envelope.original_content)
+        return "250 Message accepted"
+
+def auth(server, session, envelope, mechanism, data):
+    ok = isinstance(data, LoginPassword) and data.password == a.password.encode()
+    note(event="auth", peer=session.peer[1], ok=ok, tls=secure(server, session),
+         user=data.login.decode() if isinstance(data, LoginPassword) else "")
+    return AuthResult(success=ok)
+
+kw = dict(hostname="127.0.0.1", port=0, authenticator=auth, auth_require_tls=False)
+if a.mode == "tls":
+    kw["ssl_context"] = ctx
+elif a.mode == "starttls":
+    kw["tls_context"] = ctx
+c = Controller(Handler(), **kw)
+# Port 0: find the one the server got.
+c.port = 0
+sock = socket.socket(); sock.bind(("127.0.0.1", 0)); port = sock.getsockname()[1]; sock.close()
+c.port = port
+if a.mode == "tls":
+    # The controller's readiness check, over TLS.
+    def trigger():
+        client = ssl.create_default_context()
+        client.check_hostname = False
+        client.verify_mode = ssl.CERT_NONE
+        with socket.create_connection(("127.0.0.1", port), 5) as raw:
+            with client.wrap_socket(raw) as t:
+                t.recv(1024)
+    c._trigger_server = trigger
+c.start()
+print("READY", port, flush=True)
+try:
+    while True:
+        time.sleep(3600)
+finally:
+    c.stop()
