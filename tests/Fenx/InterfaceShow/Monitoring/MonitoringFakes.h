@@ -9,6 +9,7 @@
 
 #include "FakeLogic.h"
 #include "IFeedstageLogic.h"
+#include "NullFeedstageLogic.h"
 #include "Monitor/MonitorInterfaceData.h"
 
 namespace monitoringtest {
@@ -53,7 +54,7 @@ public:
     void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
 };
 
-class CFakeFeedstageLogic final : public IFeedstageLogic {
+class CFakeFeedstageLogic final : public CNullFeedstageLogic {
 public:
     QStringList calls;
     QList<QPair<int, QByteArray>> enables;
