@@ -1,3 +1,4 @@
+#include "IFeedstageLogic.h"
 #include "Calibration.h"
 
 #include <QEvent>
@@ -229,6 +230,7 @@ void CCalibration::DeviceModeClicked(int mode) {
                                            kNoAutoClose);
             return;
         }
+        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
         g_pSenderLogic->SaveParamToSender(s);
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);

@@ -1,3 +1,4 @@
+#include "IFeedstageLogic.h"
 #include "Huecraft.h"
 
 #include <QCoreApplication>
@@ -228,13 +229,12 @@ void CHuecraft::ModeSwitch(int mode) {
         default:
             break;
     }
-    // The video-source logic offers no layer removal here; the processor
-    // drops its layers itself when its mode changes.
     for (int s : senders) {
         if (g_pSenderLogic->SetDeviceMode(s, static_cast<unsigned char>(mode)) != 0) {
             Inform(this, "保存失败。");
             return;
         }
+        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
         g_pSenderLogic->SaveParamToSender(s);
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);

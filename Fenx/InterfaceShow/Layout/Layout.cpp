@@ -1,3 +1,4 @@
+#include "IFeedstageLogic.h"
 #include "Layout.h"
 
 #include <QCoreApplication>
@@ -251,6 +252,7 @@ void CLayout::TipsButtonClicked(int mode) {
                                            CMB_Ok, CMB_Ok, kNoAutoClose);
             return;
         }
+        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
         g_pSenderLogic->SaveParamToSender(s);
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);

@@ -3,6 +3,7 @@
 #include <QSplitter>
 #include <QTest>
 
+#include "RecordingLayerDeletion.h"
 #include "ByReveiverEditViewDlg.h"
 #include "CalibrationFixture.h"
 #include "CalibrationSiderPanelDlg.h"
@@ -126,11 +127,14 @@ TEST_F(CalibrationPage, MaskBitsReachTheirChildren) {
 TEST_F(CalibrationPage, DeviceModeButtonActsOnTheNodeAndStopsAtAFailure) {
     for (int i = 0; i < 3; ++i) NewSender(4);
     ASSERT_NE(MakePage(), nullptr);
+    CRecordingLayerDeletion layers(&cs.calls);
+    calibration::g_pFeedstageLogic = &layers;
     // A sender node acts on its sender even outside fibre mode.
     Project().SetCurrentSender(1);
     SelectNode(EnProcessorNode, 0, 1);
     emit page->GetTipsInfo()->ButtonClicked(0);
-    EXPECT_EQ(cs.calls, QStringList({"SetDeviceMode(1,0)", "SaveParamToSender(1)"}));
+    EXPECT_EQ(cs.calls, QStringList({"SetDeviceMode(1,0)", "DeleteAllSignalLayers(1)",
+                                     "SaveParamToSender(1)"}));
     ASSERT_FALSE(host.refreshes.isEmpty());
     EXPECT_EQ(host.refreshes.last().mask, 0xFFFFFFFFu);
 
@@ -140,10 +144,11 @@ TEST_F(CalibrationPage, DeviceModeButtonActsOnTheNodeAndStopsAtAFailure) {
     cs.At(1).deviceModeResult = 0x80000008;
     SelectNode(EnAllProcessorNode);
     emit page->GetTipsInfo()->ButtonClicked(1);
-    EXPECT_EQ(cs.calls,
-              QStringList({"SetDeviceMode(0,1)", "SaveParamToSender(0)", "SetDeviceMode(1,1)"}));
+    EXPECT_EQ(cs.calls, QStringList({"SetDeviceMode(0,1)", "DeleteAllSignalLayers(0)",
+                                     "SaveParamToSender(0)", "SetDeviceMode(1,1)"}));
     EXPECT_EQ(shown, QStringList{QString::fromUtf8("保存失败。")});
     EXPECT_TRUE(host.refreshes.isEmpty());
+    calibration::g_pFeedstageLogic = nullptr;
 }
 
 }  // namespace

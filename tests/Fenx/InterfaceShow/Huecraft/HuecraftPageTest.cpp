@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QTest>
 
+#include "RecordingLayerDeletion.h"
 #include "GlobalTipsInfo.h"
 #include "HuecraftFixture.h"
 #include "HuecraftTreeDlg.h"
@@ -153,13 +154,16 @@ TEST_F(HuecraftPage, TipsBarCoversTheContentWhenTheNodesSendersAreAllFibre) {
 
 TEST_F(HuecraftPage, ModeButtonsSwitchTheFibreSendersAndStopAtAFailure) {
     ASSERT_NE(MakePage(), nullptr);
+    CRecordingLayerDeletion layers(&sender.calls);
+    huecraft::g_pFeedstageLogic = &layers;
     for (int i = 0; i < 3; ++i) AddSender();
     sender.At(1).fibre = true;
     sender.At(2).fibre = true;
     SetNode(EnAllProcessorNode);
     QTest::mouseClick(page->GetTipsInfo()->GetButton(1), Qt::LeftButton);
-    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(1,1)", "SaveParamToSender(1)",
-                                         "SetDeviceMode(2,1)", "SaveParamToSender(2)"}));
+    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(1,1)", "DeleteAllSignalLayers(1)",
+                                         "SaveParamToSender(1)", "SetDeviceMode(2,1)",
+                                         "DeleteAllSignalLayers(2)", "SaveParamToSender(2)"}));
     EXPECT_EQ(host.Masks(), QList<uint32_t>({0xFFFFFFFF}));
     EXPECT_TRUE(messages.isEmpty());
 
@@ -176,7 +180,9 @@ TEST_F(HuecraftPage, ModeButtonsSwitchTheFibreSendersAndStopAtAFailure) {
     sender.calls.clear();
     SetNode(EnProcessorNode, 0, 0);
     QTest::mouseClick(page->GetTipsInfo()->GetButton(0), Qt::LeftButton);
-    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(0,0)", "SaveParamToSender(0)"}));
+    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(0,0)", "DeleteAllSignalLayers(0)",
+                                         "SaveParamToSender(0)"}));
+    huecraft::g_pFeedstageLogic = nullptr;
 }
 
 // A pane that is gone takes the full refresh with it: none of the panes is

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include "RecordingLayerDeletion.h"
 #include "ConnectionSidePanelDlg.h"
 #include "ConnectionViewDlg.h"
 #include "CustomMessageBox.h"
@@ -187,6 +188,8 @@ TEST_F(LayoutPage, TipsBarOverFibreSenders) {
 TEST_F(LayoutPage, TipsButtonStopsAtTheFirstFailure) {
     for (int i = 0; i < 4; ++i) AddSender(4);
     ASSERT_NE(MakePage(), nullptr);
+    CRecordingLayerDeletion layers(&sender.calls);
+    layout::g_pFeedstageLogic = &layers;
     for (int i = 0; i < 4; ++i) sender.At(i).fibre = i != 1;
     sender.At(3).deviceModeResult = 0x80000008;
     SelectNode(EnAllProcessorNode);
@@ -198,8 +201,10 @@ TEST_F(LayoutPage, TipsButtonStopsAtTheFirstFailure) {
     emit page->GetGlobalTipsInfo()->ButtonClicked(1);
     CCustomMessageBox::SetShowHook(nullptr);
     EXPECT_EQ(sender.calls,
-              QStringList({"SetDeviceMode(0,1)", "SaveParamToSender(0)", "SetDeviceMode(2,1)",
-                           "SaveParamToSender(2)", "SetDeviceMode(3,1)"}));
+              QStringList({"SetDeviceMode(0,1)", "DeleteAllSignalLayers(0)", "SaveParamToSender(0)",
+                           "SetDeviceMode(2,1)", "DeleteAllSignalLayers(2)", "SaveParamToSender(2)",
+                           "SetDeviceMode(3,1)"}));
+    layout::g_pFeedstageLogic = nullptr;
     EXPECT_EQ(shown, QStringList{QCoreApplication::translate("CLayout", "保存失败。")});
     EXPECT_TRUE(host.refreshes.isEmpty());
 
