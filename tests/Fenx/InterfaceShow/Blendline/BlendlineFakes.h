@@ -1,0 +1,196 @@
+#pragma once
+// Recording fakes of the logic interfaces the soft-edge page reaches.
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <atomic>
+
+#include "BlendlineDefine.h"
+#include "IMonitorLogic.h"
+#include "NullAdvancedBlendlineLogic.h"
+#include "NullCaliBlendlineLogic.h"
+#include "NullSenderLogic.h"
+
+namespace blendlinetest {
+
+class CFakeSenderLogic : public CNullSenderLogic {
+public:
+    QSet<int> offline;
+    QSet<int> fibre;
+    QSet<int> bypass;
+    QMap<int, uint32_t> type;
+    int brightness = 50;
+    int firstOnline = 0;
+    bool renameSupported = true;
+    bool star = false;
+    bool advancedSupported = true;
+    QStringList calls;
+
+    bool IsSenderOnline(int i) override { return !offline.contains(i); }
+    bool IsSenderToFiber(int i) override { return fibre.contains(i); }
+    bool IsSenderByPass(int i) override { return bypass.contains(i); }
+    uint32_t GetSenderTypeValue(int i) override { return type.value(i); }
+    int GetSenderBrightness(int) override { return brightness; }
+    int GetFirstONScIndex() override { return firstOnline; }
+    bool IsSupportSenderRename(int) override { return renameSupported; }
+    bool CurDeviceSetIsStarNetLnk() override { return star; }
+    bool IsSupportAdvancedBlendlineLabel(int) override { return advancedSupported; }
+    QString GetShowSenderName(int i, bool) override { return QString("P%1").arg(i + 1); }
+    uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
+        QStringList list;
+        for (int i = 0; i < count; ++i) list << QString::number(indexes[i]);
+        calls << QString("SetBrightness([%1],%2,%3)").arg(list.join(",")).arg(percent).arg(save);
+        return 0;
+    }
+    uint32_t DetectAllSender(ICustomProgressbar*, bool flag) override {
+        calls << QString("DetectAllSender(%1)").arg(flag);
+        return 0;
+    }
+    uint32_t SetSenderName(int i, QString name) override {
+        calls << QString("SetSenderName(%1,%2)").arg(i).arg(name);
+        return 0;
+    }
+    void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
+};
+
+// The soft-edge editor as the page sees it: one current line with its pixel
+// records and the line-data byte.
+class CFakeCaliLogic : public CNullCaliBlendlineLogic {
+public:
+    bool lineSection = false;
+    bool moduleMode = false;
+    QSize moduleSize{64, 64};
+    int leftTop = 4;
+    int rightBottom = 4;
+    bool hasLine = false;
+    bool vertical = true;
+    SBlendlineLine line;
+    std::atomic<uint8_t> lock{0};
+    QStringList calls;
+
+    // A line whose pixels all have a cabinet on both sides.
+    void SetLine(bool isVertical, int position, int start, int count) {
+        hasLine = true;
+        vertical = isVertical;
+        line = SBlendlineLine();
+        line.position = position;
+        line.start = start;
+        line.count = count;
+        line.pixels.assign(size_t(count), SBlendlinePixel());
+        for (SBlendlinePixel& p : line.pixels) {
+            p.lt.flags = kSidePresent;
+            p.rb.flags = kSidePresent;
+        }
+    }
+    void Select(int from, int to) {
+        for (int i = from; i < to; ++i) line.pixels[size_t(i - line.start)].sel |= 1;
+    }
+
+    bool IsLineSection() override { return lineSection; }
+    bool SetLineSection(bool on) override {
+        calls << QString("SetLineSection(%1)").arg(on);
+        const bool changed = lineSection != on;
+        lineSection = on;
+        return changed;
+    }
+    bool IsModuleMode() override { return moduleMode; }
+    QSize GetModuleSize(int*) override { return moduleSize; }
+    int GetLeftTopPixelCount() override { return leftTop; }
+    int GetRightBottomPixelCount() override { return rightBottom; }
+    SBlendlineLine* CurLineGetLine() override { return hasLine ? &line : nullptr; }
+    bool CurLineIsVertical() override { return vertical; }
+    std::atomic<uint8_t>* GetCurLineDataLock() override { return &lock; }
+    void CurLineToNull() override {
+        calls << "CurLineToNull";
+        hasLine = false;
+    }
+    bool AddLine(bool v, int position, int start, int count, bool keep) override {
+        calls << QString("AddLine(%1,%2,%3,%4,%5)")
+                     .arg(v)
+                     .arg(position)
+                     .arg(start)
+                     .arg(count)
+                     .arg(keep);
+        SetLine(v, position, start, count);
+        return true;
+    }
+    bool GetFullEdgeLine(bool, int&, int&, int&, EInterfaceDlg) override { return true; }
+    bool LoadEdgeData(int, int, EInterfaceDlg) override {
+        calls << "LoadEdgeData";
+        return true;
+    }
+    bool CancelAllSel(bool drop) override {
+        calls << QString("CancelAllSel(%1)").arg(drop);
+        for (SBlendlinePixel& p : line.pixels) p.sel &= ~1;
+        return true;
+    }
+    bool EdgeSelected(int start, int count) override {
+        calls << QString("EdgeSelected(%1,%2)").arg(start).arg(count);
+        return true;
+    }
+    bool SetWholeLineToSel(bool v, int position, EInterfaceDlg, bool) override {
+        calls << QString("SetWholeLineToSel(%1,%2)").arg(v).arg(position);
+        return true;
+    }
+    void SetSelType(int type) override { calls << QString("SetSelType(%1)").arg(type); }
+    void CancelAllModuleSel() override { calls << "CancelAllModuleSel"; }
+    void NormalBlendlineFlagAdd(unsigned int mask) override {
+        calls << QString("NormalBlendlineFlagAdd(%1)").arg(mask);
+    }
+    void SetCalibrationDataValid(bool valid) override {
+        calls << QString("SetCalibrationDataValid(%1)").arg(valid);
+    }
+};
+
+class CFakeAdvancedLogic : public CNullAdvancedBlendlineLogic {
+public:
+    QStringList calls;
+    std::function<void()> onResetSelected;
+    bool ResetSelectRcvBlendline() override {
+        calls << "ResetSelectRcvBlendline";
+        if (onResetSelected) onResetSelected();
+        return true;
+    }
+    bool ModifySelectRcvBlendlineBorder(bool reset, bool blank, float percent,
+                                        ICustomProgressbar* bar) override {
+        calls << QString("ModifySelectRcvBlendlineBorder(%1,%2,%3,%4)")
+                     .arg(reset)
+                     .arg(blank)
+                     .arg(percent)
+                     .arg(bar == nullptr ? "null" : "bar");
+        return true;
+    }
+    uint32_t ResetBlendline(int s, int p, int r, bool ask) override {
+        calls << QString("ResetBlendline(%1,%2,%3,%4)").arg(s).arg(p).arg(r).arg(ask);
+        return 0;
+    }
+    void SetLineDataReadEnable(bool on, int start, int count) override {
+        calls << QString("SetLineDataReadEnable(%1,%2,%3)").arg(on).arg(start).arg(count);
+    }
+    bool BlendlineFlicker() override {
+        calls << "BlendlineFlicker";
+        return true;
+    }
+};
+
+class CFakeMonitorLogic : public IMonitorLogic {
+public:
+    bool monitoring = false;
+    int refreshes = 0;
+    bool MonitorStart() override { return false; }
+    bool MonitorStop() override { return false; }
+    bool MonitorPause() override { return false; }
+    bool MonitorRestore() override { return false; }
+    bool MonitorRefresh() override {
+        ++refreshes;
+        return true;
+    }
+    void UpdateDetectData(bool) override {}
+    void BindRefresh(IMonitorRefreshWnd*) override {}
+    bool IsMonitoring() override { return monitoring; }
+    void UpdateInterfaceData(CMonitorInterfaceData&) override {}
+    void ResetInterfaceData() override {}
+    bool IsDataUpdating() override { return false; }
+};
+
+}  // namespace blendlinetest
