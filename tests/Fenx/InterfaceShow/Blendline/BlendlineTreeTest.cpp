@@ -6,6 +6,7 @@
 #include "BlendlineFixture.h"
 #include "BlendlineTreeDlg.h"
 #include "ConstantData.h"
+#include "ProcessorTreeToolBar.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 
@@ -333,6 +334,75 @@ TEST_F(BlendlineTreeTest, ScreenInformationNeedsAnOnlineSelectedProcessor) {
     sender.advancedSupported = true;
     tree->RightMenuSlots(4);
     EXPECT_EQ(got, 1);
+}
+
+TEST_F(BlendlineTreeTest, ToolBarAddValuesBelowMinusTwoDoNothing) {
+    AddSenders(2);
+    MakeTree();
+    emit tree->GetToolBar()->AddNodes(-3);
+    EXPECT_EQ(Project().GetSenderCount(), 2);
+    EXPECT_EQ(Project().GetSenderGroupCount(), 0);
+    emit tree->GetToolBar()->AddNodes(-2);
+    EXPECT_EQ(Project().GetSenderGroupCount(), 1);
+}
+
+TEST_F(BlendlineTreeTest, ARenamedNodeNamesItsProcessorOrGroup) {
+    AddSenders(2);
+    AddGroup("G");
+    MakeTree();
+    CProcessorTreeWidgetItem* item = Node(EnProcessorNode, 1);
+    Widget()->setCurrentItem(item);
+    tree->RightMenuSlots(2);
+    item->setNodeName("Wall");
+    emit Widget()->closeEditSignal();
+    EXPECT_EQ(sender.calls, QStringList{"SetSenderName(1,Wall)"});
+    EXPECT_EQ(Project().GetSender(1)->GetSenderName(), "Wall");
+    EXPECT_EQ(host.refreshes.last().mask, 0x10000u);
+
+    // A second rename replaces the handler: the processor is not renamed again.
+    CProcessorTreeWidgetItem* group = Node(EnProcessorGroupNode, 0);
+    Widget()->setCurrentItem(group);
+    tree->RightMenuSlots(2);
+    group->setNodeName("Left");
+    sender.calls.clear();
+    emit Widget()->closeEditSignal();
+    EXPECT_TRUE(sender.calls.isEmpty());
+    SenderGroupArray groups;
+    Project().GetAllSenderGroup(groups);
+    EXPECT_EQ(groups.first().groupName, "Left");
+}
+
+TEST_F(BlendlineTreeTest, LeavingTheProcessorNodesDropsTheScreenInformation) {
+    AddSenders(2);
+    MakeTree();
+    SelectOnly({Node(EnProcessorNode, 0)});
+    Runtime().SetGotScreenInfo(true);
+    cali.calls.clear();
+    SelectOnly({Widget()->GetRootNode()});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_TRUE(cali.calls.contains("SetCalibrationDataValid(0)"));
+    EXPECT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
+    // Back on a processor: the kind changes again, the data stays valid.
+    Runtime().SetGotScreenInfo(true);
+    cali.calls.clear();
+    SelectOnly({Node(EnProcessorNode, 1)});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_FALSE(cali.calls.contains("SetCalibrationDataValid(0)"));
+}
+
+TEST_F(BlendlineTreeTest, ProcessorMenuOffersRenameDeleteAndInformation) {
+    AddSenders(2);
+    MakeTree();
+    const QStringList one = MenuOf({Node(EnProcessorNode, 0)});
+    EXPECT_EQ(one,
+              (QStringList{Tr("添加主控组"), Tr("添加1台主控"), Tr("添加2台主控"),
+                           Tr("自定义添加..."), Tr("重命名"), Tr("删除"), Tr("获取屏幕信息")}));
+    sender.renameSupported = false;
+    const QStringList two = MenuOf({Node(EnProcessorNode, 0), Node(EnProcessorNode, 1)});
+    EXPECT_EQ(two, (QStringList{Tr("添加主控组"), Tr("删除"), Tr("获取屏幕信息")}));
+    // A locked page has no menu.
+    GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, true);
+    EXPECT_TRUE(MenuOf({Node(EnProcessorNode, 0)}).isEmpty());
 }
 
 }  // namespace
