@@ -119,10 +119,29 @@ public:
         calls << "LoadEdgeData";
         return true;
     }
+    // Answers whether a seam was current, as the editor does.
     bool CancelAllSel(bool drop) override {
         calls << QString("CancelAllSel(%1)").arg(drop);
         for (SBlendlinePixel& p : line.pixels) p.sel &= ~1;
-        return true;
+        const bool had = hasLine;
+        if (drop) hasLine = false;
+        return had;
+    }
+    // The seam a ruler click finds: none while edgeHit is false.
+    bool edgeHit = false;
+    QPoint edgeFirst, edgeSecond;
+    bool GetEdgeLineFromSenderTile(int tolerance, QPoint& first, QPoint& second, QPoint click,
+                                   bool findVertical, bool findHorizontal, bool,
+                                   EInterfaceDlg) override {
+        calls << QString("GetEdgeLineFromSenderTile(%1,(%2,%3),%4,%5)")
+                     .arg(tolerance)
+                     .arg(click.x())
+                     .arg(click.y())
+                     .arg(findVertical)
+                     .arg(findHorizontal);
+        first = edgeFirst;
+        second = edgeSecond;
+        return edgeHit;
     }
     bool EdgeSelected(int start, int count) override {
         calls << QString("EdgeSelected(%1,%2)").arg(start).arg(count);
@@ -145,6 +164,8 @@ public:
 class CFakeAdvancedLogic : public CNullAdvancedBlendlineLogic {
 public:
     QStringList calls;
+    bool entered = false;
+    bool IsEnterBlendlineMode() override { return entered; }
     std::function<void()> onResetSelected;
     bool ResetSelectRcvBlendline() override {
         calls << "ResetSelectRcvBlendline";
