@@ -68,7 +68,7 @@ void CBlendline::InterShowWindow(bool show) {
     setVisible(show);
 }
 
-void CBlendline::RefreshWindow(uint32_t mask, bool, bool) {
+void CBlendline::RefreshWindow(uint32_t mask, bool partial, bool) {
     if (mask & 0x10000) m_pTreeDlg->RefreshWindow();
-    if (mask & 0x4000) m_pViewDlg->RefreshWindow();
+    if (mask & 0x4000) m_pViewDlg->RefreshView(partial);
 }

@@ -1,7 +1,6 @@
 #include "BlendlineViewDlg.h"
 
 #include <QGridLayout>
-#include <QScrollBar>
 
 #include "BlendlineGlobal.h"
 #include "BlendlineProcessorsView.h"
@@ -31,7 +30,7 @@ bool CBlendlineViewDlg::MultiView() const {
     return g_pRuntimeData && g_pRuntimeData->GetBlendlineSubDlg() == enMultiProcessorsView;
 }
 
-void CBlendlineViewDlg::RefreshWindow() {
+void CBlendlineViewDlg::RefreshView(bool) {
     if (MultiView()) {
         m_pSeamViewArea->hide();
         m_pProcessorsView->show();
@@ -48,19 +47,16 @@ void CBlendlineViewDlg::MapToScene(QPoint& point) {
     point = QPoint(qRound(scene.x()), qRound(scene.y()));
 }
 
-void CBlendlineViewDlg::SetViewScale(float zoom) {
-    if (!MultiView() || zoom <= 0) return;
+// Only the processors view exists so far; the seam view area keeps its scale.
+void CBlendlineViewDlg::SetViewScaling(float scale) {
+    if (!MultiView() || scale <= 0) return;
     CBlendlineProcessorsView* view = m_pProcessorsView;
-    const double current = view->transform().m11();
-    if (current <= 0) return;
+    const double m = view->transform().m11();
+    if (m <= 0) return;
     CDesignBackground* back = g_pRuntimeData->GetDesignBackground();
-    const bool keepTopLeft = back && back->GetLockLeftTopScaling();
-    const QPointF topLeft = view->mapToScene(QPoint(0, 0));
-    view->scale(zoom / current, zoom / current);
-    if (keepTopLeft) {
-        const QPoint moved = view->mapFromScene(topLeft);
-        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + moved.x());
-        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + moved.y());
-    }
+    const bool locked = back && back->GetLockLeftTopScaling();
+    if (locked) view->setTransformationAnchor(QGraphicsView::NoAnchor);
+    view->scale(scale / m, scale / m);
     if (back) back->SetViewScaling(float(view->transform().m11()), QPoint(-1, -1));
+    if (locked) view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
 }

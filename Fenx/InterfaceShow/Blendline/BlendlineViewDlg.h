@@ -14,11 +14,12 @@ public:
     explicit CBlendlineViewDlg(QWidget* parent);
     ~CBlendlineViewDlg() override;
 
-    void RefreshWindow();
-    // Viewport pixels of the current view to its scene, rounded.
+    // Shows the view the sub-view asks for and refreshes it.
+    void RefreshView(bool partial);
+    // Viewport pixels of the visible view to its scene, rounded.
     void MapToScene(QPoint& point);
-    // Scales the current view to the zoom and records it.
-    void SetViewScale(float zoom);
+    // Zooms the visible view to an absolute scale and records it.
+    void SetViewScaling(float scale);
 
     CBlendlineProcessorsView* GetProcessorsView() const { return m_pProcessorsView; }
     QWidget* GetSeamViewArea() const { return m_pSeamViewArea; }

@@ -24,7 +24,12 @@ public:
     bool renameSupported = true;
     bool star = false;
     bool advancedSupported = true;
+    int senderCount = 0;
+    QString typeName;
     QStringList calls;
+
+    int GetSenderCount() override { return senderCount; }
+    QString GetSenderTypeName(int, bool) override { return typeName; }
 
     bool IsSenderOnline(int i) override { return !offline.contains(i); }
     bool IsSenderToFiber(int i) override { return fibre.contains(i); }
@@ -87,8 +92,10 @@ public:
     }
 
     bool IsLineSection() override { return lineSection; }
+    // Section mode needs a current seam, as in the editor.
     bool SetLineSection(bool on) override {
         calls << QString("SetLineSection(%1)").arg(on);
+        if (on && !hasLine) return false;
         const bool changed = lineSection != on;
         lineSection = on;
         return changed;

@@ -79,6 +79,7 @@ TEST_F(ModuleOperationBlendlineTest, PickingModesActOnlyOnAChange) {
 }
 
 TEST_F(ModuleOperationBlendlineTest, LineSectionToggles) {
+    cali.SetLine(true, 0, 0, 10);
     Data().SetSectionStartActive(false);
     Ops().DoOperation(enOpLineSection);
     EXPECT_TRUE(cali.lineSection);
