@@ -4,6 +4,7 @@
 
 #include "BlendlineGlobal.h"
 #include "BlendlineProcessorsView.h"
+#include "BlendlineScaleDlg.h"
 #include "DesignBackground.h"
 #include "ModuleDataBlendline.h"
 #include "RuntimeData.h"
@@ -12,13 +13,29 @@ using namespace blendline;
 
 CBlendlineViewDlg::CBlendlineViewDlg(QWidget* parent) : QWidget(parent) {
     if (g_pModuleDataBlendline) g_pModuleDataBlendline->m_pViewDlg = this;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(40, 40, 40));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    m_pScaleH = new CBlendlineScaleDlg(this);
+    m_pScaleH->SetVertical(false);
+    m_pScaleH->SetLeftTopEdge(0);
+    m_pScaleH->setFixedHeight(14);
+    m_pScaleV = new CBlendlineScaleDlg(this);
+    m_pScaleV->SetVertical(true);
+    m_pScaleV->SetLeftTopEdge(0);
+    m_pScaleV->setFixedWidth(14);
     m_pSeamViewArea = new QWidget(this);
     m_pProcessorsView = new CBlendlineProcessorsView(this);
+    m_pSeamViewArea->hide();
+    m_pProcessorsView->hide();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(m_pSeamViewArea, 0, 0);
-    grid->addWidget(m_pProcessorsView, 0, 0);
-    m_pProcessorsView->hide();
+    grid->setSpacing(0);
+    grid->addWidget(m_pScaleH, 0, 1);
+    grid->addWidget(m_pScaleV, 1, 0);
+    grid->addWidget(m_pSeamViewArea, 1, 1);
+    grid->addWidget(m_pProcessorsView, 1, 1);
 }
 
 CBlendlineViewDlg::~CBlendlineViewDlg() {
@@ -39,6 +56,11 @@ void CBlendlineViewDlg::RefreshView(bool) {
         m_pProcessorsView->hide();
         m_pSeamViewArea->show();
     }
+}
+
+void CBlendlineViewDlg::RefreshScale() {
+    m_pScaleH->RefreshWindow();
+    m_pScaleV->RefreshWindow();
 }
 
 void CBlendlineViewDlg::MapToScene(QPoint& point) {

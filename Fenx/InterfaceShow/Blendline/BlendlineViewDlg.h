@@ -7,6 +7,7 @@
 #include "BlendlineExport.h"
 
 class CBlendlineProcessorsView;
+class CBlendlineScaleDlg;
 
 class BLENDLINE_EXPORT CBlendlineViewDlg : public QWidget {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
 
     // Shows the view the sub-view asks for and refreshes it.
     void RefreshView(bool partial);
+    // Redraws both rulers.
+    void RefreshScale();
     // Viewport pixels of the visible view to its scene, rounded.
     void MapToScene(QPoint& point);
     // Zooms the visible view to an absolute scale and records it.
@@ -23,11 +26,15 @@ public:
 
     CBlendlineProcessorsView* GetProcessorsView() const { return m_pProcessorsView; }
     QWidget* GetSeamViewArea() const { return m_pSeamViewArea; }
+    CBlendlineScaleDlg* GetHorizontalScale() const { return m_pScaleH; }
+    CBlendlineScaleDlg* GetVerticalScale() const { return m_pScaleV; }
 
 private:
     bool MultiView() const;
 
     // The seam view area stands empty until the seam view joins the page.
     QWidget* m_pSeamViewArea = nullptr;
+    CBlendlineScaleDlg* m_pScaleH = nullptr;
+    CBlendlineScaleDlg* m_pScaleV = nullptr;
     CBlendlineProcessorsView* m_pProcessorsView = nullptr;
 };
