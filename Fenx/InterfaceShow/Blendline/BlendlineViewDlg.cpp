@@ -5,6 +5,7 @@
 #include "BlendlineGlobal.h"
 #include "BlendlineProcessorsView.h"
 #include "BlendlineScaleDlg.h"
+#include "BlendlineViewArea.h"
 #include "DesignBackground.h"
 #include "ModuleDataBlendline.h"
 #include "RuntimeData.h"
@@ -25,7 +26,7 @@ CBlendlineViewDlg::CBlendlineViewDlg(QWidget* parent) : QWidget(parent) {
     m_pScaleV->SetVertical(true);
     m_pScaleV->SetLeftTopEdge(0);
     m_pScaleV->setFixedWidth(14);
-    m_pSeamViewArea = new QWidget(this);
+    m_pSeamViewArea = new CBlendlineViewArea(this);
     m_pProcessorsView = new CBlendlineProcessorsView(this);
     m_pSeamViewArea->hide();
     m_pProcessorsView->hide();
@@ -47,15 +48,25 @@ bool CBlendlineViewDlg::MultiView() const {
     return g_pRuntimeData && g_pRuntimeData->GetBlendlineSubDlg() == enMultiProcessorsView;
 }
 
-void CBlendlineViewDlg::RefreshView(bool) {
+QGraphicsView* CBlendlineViewDlg::Visible() const {
+    if (MultiView()) return m_pProcessorsView;
+    return m_pSeamViewArea;
+}
+
+void CBlendlineViewDlg::RefreshView(bool partial) {
+    if (!m_pSeamViewArea || !m_pProcessorsView) return;
     if (MultiView()) {
         m_pSeamViewArea->hide();
         m_pProcessorsView->show();
         m_pProcessorsView->RefreshWindow();
-    } else {
-        m_pProcessorsView->hide();
-        m_pSeamViewArea->show();
+        return;
     }
+    m_pProcessorsView->hide();
+    m_pSeamViewArea->show();
+    if (partial)
+        m_pSeamViewArea->UpdateCurveWnd();
+    else
+        m_pSeamViewArea->RefreshWindow();
 }
 
 void CBlendlineViewDlg::RefreshScale() {
@@ -64,18 +75,16 @@ void CBlendlineViewDlg::RefreshScale() {
 }
 
 void CBlendlineViewDlg::MapToScene(QPoint& point) {
-    if (!MultiView()) return;
-    const QPointF scene = m_pProcessorsView->mapToScene(point);
+    const QPointF scene = Visible()->mapToScene(point);
     point = QPoint(qRound(scene.x()), qRound(scene.y()));
 }
 
-// Only the processors view exists so far; the seam view area keeps its scale.
 void CBlendlineViewDlg::SetViewScaling(float scale) {
-    if (!MultiView() || scale <= 0) return;
-    CBlendlineProcessorsView* view = m_pProcessorsView;
+    if (scale <= 0) return;
+    QGraphicsView* view = Visible();
     const double m = view->transform().m11();
     if (m <= 0) return;
-    CDesignBackground* back = g_pRuntimeData->GetDesignBackground();
+    CDesignBackground* back = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     const bool locked = back && back->GetLockLeftTopScaling();
     if (locked) view->setTransformationAnchor(QGraphicsView::NoAnchor);
     view->scale(scale / m, scale / m);

@@ -4,9 +4,12 @@
 #include <QPoint>
 #include <QWidget>
 
+class QGraphicsView;
+
 #include "BlendlineExport.h"
 
 class CBlendlineProcessorsView;
+class CBlendlineViewArea;
 class CBlendlineScaleDlg;
 
 class BLENDLINE_EXPORT CBlendlineViewDlg : public QWidget {
@@ -25,15 +28,16 @@ public:
     void SetViewScaling(float scale);
 
     CBlendlineProcessorsView* GetProcessorsView() const { return m_pProcessorsView; }
-    QWidget* GetSeamViewArea() const { return m_pSeamViewArea; }
+    CBlendlineViewArea* GetSeamViewArea() const { return m_pSeamViewArea; }
     CBlendlineScaleDlg* GetHorizontalScale() const { return m_pScaleH; }
     CBlendlineScaleDlg* GetVerticalScale() const { return m_pScaleV; }
 
 private:
     bool MultiView() const;
+    // The view shown for the current sub-view.
+    QGraphicsView* Visible() const;
 
-    // The seam view area stands empty until the seam view joins the page.
-    QWidget* m_pSeamViewArea = nullptr;
+    CBlendlineViewArea* m_pSeamViewArea = nullptr;
     CBlendlineScaleDlg* m_pScaleH = nullptr;
     CBlendlineScaleDlg* m_pScaleV = nullptr;
     CBlendlineProcessorsView* m_pProcessorsView = nullptr;

@@ -106,6 +106,7 @@ public:
     int GetRightBottomPixelCount() override { return rightBottom; }
     SBlendlineLine* CurLineGetLine() override { return hasLine ? &line : nullptr; }
     bool CurLineIsVertical() override { return vertical; }
+    int CurLineGetPos() override { return line.position; }
     std::atomic<uint8_t>* GetCurLineDataLock() override { return &lock; }
     void CurLineToNull() override {
         calls << "CurLineToNull";
