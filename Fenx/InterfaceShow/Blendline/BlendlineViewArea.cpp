@@ -20,6 +20,7 @@
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "SeamLineItem.h"
+#include "SeamValueCurveWnd.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
 #include "Tile.h"
@@ -84,6 +85,7 @@ void CBlendlineViewArea::RefreshWindow() {
     const QSignalBlocker block(m_pScene);
     m_pScene->clear();
     m_seamItems.clear();
+    m_pCurveWnd = nullptr;
     m_pCurveProxy = nullptr;
     if (!g_pProjectData || !g_pRuntimeData) return;
     for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
@@ -91,6 +93,16 @@ void CBlendlineViewArea::RefreshWindow() {
         if (!g_pRuntimeData->IsSenderSelected(enBlendlineDlg, i)) continue;
         if (CSender* s = g_pProjectData->GetSender(i)) AddSenderTiles(s);
     }
+    m_pCurveWnd =
+        new CSeamValueCurveWnd(g_pCaliBlendlineLogic && g_pCaliBlendlineLogic->CurLineIsVertical());
+    m_pCurveProxy = m_pScene->addWidget(m_pCurveWnd);
+    m_pCurveProxy->hide();
+    m_pCurveProxy->setFlag(QGraphicsItem::ItemIsFocusable);
+    m_pCurveProxy->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+    m_pCurveProxy->setZValue(500);
+    m_pCurveProxy->setAcceptHoverEvents(true);
+    m_pCurveProxy->setAcceptTouchEvents(true);
+    m_pCurveProxy->setAcceptedMouseButtons(Qt::LeftButton);
     if (SeamModeEntered() && g_pRuntimeData->IsGotScreenInfo()) DrawSeamItems();
 }
 
@@ -153,10 +165,34 @@ void CBlendlineViewArea::ClearSeamItems() {
 }
 
 void CBlendlineViewArea::PlaceCurveWnd() {
-    if (!g_pCaliBlendlineLogic || !g_pCaliBlendlineLogic->CurLineGetLine()) {
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    if (!cali || !cali->CurLineGetLine()) {
         ClearSeamItems();
         if (m_pCurveProxy) m_pCurveProxy->hide();
+        return;
     }
+    CDesignBackground* back = Back();
+    if (!back || !m_pCurveWnd || !m_pCurveProxy) return;
+    const float s = back->GetViewScaling(nullptr);
+    const QPoint p = back->GetViewStartPt(nullptr);
+    int a = 0, n = 0;
+    cali->CurLineGetSelArea(a, n);
+    const int c = cali->CurLineGetPos();
+    const bool vertical = cali->CurLineIsVertical();
+    const int position = vertical ? int((c - p.x()) * s) : int((c - p.y()) * s);
+    const int start = vertical ? int(s * (a - p.y())) : int(s * (a - p.x()));
+    QRect place, sheet;
+    cali->GetBackAndSheetRt(vertical, position, start, int(n * s),
+                            QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)), place, sheet,
+                            1.0f);
+    m_pCurveProxy->show();
+    // The proxy follows the window's geometry: the size first, then the
+    // place mapped back into the scene.
+    m_pCurveWnd->setFixedSize(place.size());
+    m_pCurveWnd->resize(place.size());
+    if (s > 0) m_pCurveProxy->setPos(int(place.x() / s + p.x()), int(place.y() / s + p.y()));
+    m_pCurveWnd->SetVertical(vertical);
+    m_pCurveWnd->update();
 }
 
 void CBlendlineViewArea::UpdateCurveWnd() {

@@ -10,6 +10,7 @@
 
 class CSender;
 class CSeamLineItem;
+class CSeamValueCurveWnd;
 class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QLabel;
@@ -29,6 +30,8 @@ public:
 
     QGraphicsScene* GetScene() const { return m_pScene; }
     const QList<CSeamLineItem*>& GetSeamItems() const { return m_seamItems; }
+    CSeamValueCurveWnd* GetCurveWnd() const { return m_pCurveWnd; }
+    QGraphicsProxyWidget* GetCurveProxy() const { return m_pCurveProxy; }
 
 public slots:
     void ScrollMoved();
@@ -51,7 +54,7 @@ private:
     QRectF m_bandRect;
     bool m_bBandStarted = false;
     bool m_bBandShown = false;
-    // The value-curve window joins the view with its own code.
+    CSeamValueCurveWnd* m_pCurveWnd = nullptr;
     QGraphicsProxyWidget* m_pCurveProxy = nullptr;
     QList<CSeamLineItem*> m_seamItems;
     QLabel* m_pCorner = nullptr;

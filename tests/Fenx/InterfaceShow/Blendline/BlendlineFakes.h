@@ -107,6 +107,38 @@ public:
     SBlendlineLine* CurLineGetLine() override { return hasLine ? &line : nullptr; }
     bool CurLineIsVertical() override { return vertical; }
     int CurLineGetPos() override { return line.position; }
+    float valueMin = 0.5f, valueMax = 1.5f;
+    float EdgeDataValueMin() override { return valueMin; }
+    float EdgeDataValueMax() override { return valueMax; }
+    bool IsPixelSelected(SBlendlinePixel* p, bool) override { return p && (p->sel & 1); }
+    void EdgeValudAddPercent(float percent, int shape) override {
+        calls << QString("EdgeValudAddPercent(%1,%2)").arg(percent).arg(shape);
+    }
+    QRect curvePlace{300, 40, 160, 90};
+    bool GetBackAndSheetRt(bool v, int position, int start, int length, QRect view, QRect& back,
+                           QRect& sheet, float) override {
+        calls << QString("GetBackAndSheetRt(%1,%2,%3,%4,%5x%6)")
+                     .arg(v)
+                     .arg(position)
+                     .arg(start)
+                     .arg(length)
+                     .arg(view.width())
+                     .arg(view.height());
+        back = curvePlace;
+        sheet = QRect();
+        return true;
+    }
+    bool CurLineGetSelArea(int& start, int& length) override {
+        int first = -1, last = -1;
+        for (int i = 0; i < int(line.pixels.size()); ++i)
+            if (line.pixels[size_t(i)].sel & 1) {
+                if (first < 0) first = i;
+                last = i;
+            }
+        start = first < 0 ? 0 : line.start + first;
+        length = first < 0 ? 0 : last - first + 1;
+        return first >= 0;
+    }
     std::atomic<uint8_t>* GetCurLineDataLock() override { return &lock; }
     void CurLineToNull() override {
         calls << "CurLineToNull";
@@ -172,6 +204,9 @@ public:
 class CFakeAdvancedLogic : public CNullAdvancedBlendlineLogic {
 public:
     QStringList calls;
+    void UpdateEdgeDataShow(bool on) override {
+        calls << QString("UpdateEdgeDataShow(%1)").arg(on);
+    }
     bool entered = false;
     bool IsEnterBlendlineMode() override { return entered; }
     std::function<void()> onResetSelected;
