@@ -37,7 +37,20 @@ public slots:
     void ScrollMoved();
     void ItemChanged();
 
+    // Seam picking and the section handles; true when the click was handled.
+    bool SelectSeamAt(const QPoint& viewportPos, Qt::KeyboardModifiers modifiers);
+    bool BeginSectionDrag(const QPointF& scenePos);
+    void DragSectionEnd(const QPointF& scenePos);
+    void EndSectionDrag();
+    void ShowContextMenu();
+    bool IsSectionDragging() const { return m_bDragging; }
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -58,4 +71,9 @@ private:
     QGraphicsProxyWidget* m_pCurveProxy = nullptr;
     QList<CSeamLineItem*> m_seamItems;
     QLabel* m_pCorner = nullptr;
+    bool m_bDragging = false;
+    bool m_bDragVertical = false;
+    bool m_bMovingStart = false;
+    QPoint m_startHandle;
+    QPoint m_endHandle;
 };

@@ -151,10 +151,22 @@ public:
                      .arg(start)
                      .arg(count)
                      .arg(keep);
-        SetLine(v, position, start, count);
+        // The same line again keeps its selection.
+        if (!hasLine || vertical != v || line.position != position || line.start != start ||
+            line.count != count)
+            SetLine(v, position, start, count);
         return true;
     }
-    bool GetFullEdgeLine(bool, int&, int&, int&, EInterfaceDlg) override { return true; }
+    // With widen, a segment on the current line widens to the whole line.
+    bool widen = false;
+    bool GetFullEdgeLine(bool v, int& position, int& start, int& length, EInterfaceDlg) override {
+        if (widen && hasLine && v == vertical && position == line.position && start >= line.start &&
+            start + length <= line.start + line.count) {
+            start = line.start;
+            length = line.count;
+        }
+        return true;
+    }
     bool LoadEdgeData(int, int, EInterfaceDlg) override {
         calls << "LoadEdgeData";
         return true;
@@ -179,6 +191,35 @@ public:
                      .arg(click.y())
                      .arg(findVertical)
                      .arg(findHorizontal);
+        first = edgeFirst;
+        second = edgeSecond;
+        return edgeHit;
+    }
+    bool EdgeSelectModify(int start, int count) override {
+        calls << QString("EdgeSelectModify(%1,%2)").arg(start).arg(count);
+        for (int i = start; i < start + count; ++i) line.pixels[size_t(i - line.start)].sel ^= 1;
+        return true;
+    }
+    bool EdgeUnselected(int start, int count) override {
+        calls << QString("EdgeUnselected(%1,%2)").arg(start).arg(count);
+        return true;
+    }
+    bool IsAnyEdgeSelected() override {
+        for (const SBlendlinePixel& p : line.pixels)
+            if (p.sel & 1) return true;
+        return false;
+    }
+    bool CurLineGetSelFillArea(int& start, int& length) override {
+        return CurLineGetSelArea(start, length);
+    }
+    bool GetEdgeLineFromSenderTileCtrl(int tolerance, QPoint& first, QPoint& second, QPoint click,
+                                       bool v, int position, EInterfaceDlg) override {
+        calls << QString("GetEdgeLineFromSenderTileCtrl(%1,(%2,%3),%4,%5)")
+                     .arg(tolerance)
+                     .arg(click.x())
+                     .arg(click.y())
+                     .arg(v)
+                     .arg(position);
         first = edgeFirst;
         second = edgeSecond;
         return edgeHit;
