@@ -28,6 +28,7 @@
 #include "ShellGlobal.h"
 #include "StartPage.h"
 #include "Statusboard.h"
+#include "Blendline.h"
 
 using namespace fenx;
 
@@ -45,6 +46,7 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
     m_entries[enProjectSelectDlg] = &StartPage_Init;
     m_entries[enLayoutDesignDlg] = &Layout_Init;
     m_entries[enDeviceInfoDlg] = &Statusboard_Init;
+    m_entries[enBlendlineDlg] = &Blendline_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {
