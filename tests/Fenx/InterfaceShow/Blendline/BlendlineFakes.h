@@ -10,6 +10,7 @@
 #include "NullAdvancedBlendlineLogic.h"
 #include "NullCaliBlendlineLogic.h"
 #include "NullSenderLogic.h"
+#include "RecordingMonitorLogic.h"
 
 namespace blendlinetest {
 
@@ -278,24 +279,6 @@ public:
     }
 };
 
-class CFakeMonitorLogic : public IMonitorLogic {
-public:
-    bool monitoring = false;
-    int refreshes = 0;
-    bool MonitorStart() override { return false; }
-    bool MonitorStop() override { return false; }
-    bool MonitorPause() override { return false; }
-    bool MonitorRestore() override { return false; }
-    bool MonitorRefresh() override {
-        ++refreshes;
-        return true;
-    }
-    void UpdateDetectData(bool) override {}
-    void BindRefresh(IMonitorRefreshWnd*) override {}
-    bool IsMonitoring() override { return monitoring; }
-    void UpdateInterfaceData(CMonitorInterfaceData&) override {}
-    void ResetInterfaceData() override {}
-    bool IsDataUpdating() override { return false; }
-};
+using CFakeMonitorLogic = ::CRecordingMonitorLogic;
 
 }  // namespace blendlinetest

@@ -9,6 +9,7 @@
 #include "IQuarvelindLabel.h"
 #include "LogicStubs.h"
 #include "RecordingHost.h"
+#include "RecordingMonitorLogic.h"
 #include "SenderLoadCalculation.h"
 
 namespace layouttest {
@@ -117,26 +118,7 @@ public:
     }
 };
 
-class CFakeMonitorLogic : public IMonitorLogic {
-public:
-    bool monitoring = false;
-    int refreshes = 0;
-    bool MonitorStart() override { return false; }
-    bool MonitorStop() override { return false; }
-    bool MonitorPause() override { return false; }
-    bool MonitorRestore() override { return false; }
-    bool MonitorRefresh() override {
-        ++refreshes;
-        return true;
-    }
-    void UpdateDetectData(bool) override {}
-    void BindRefresh(IMonitorRefreshWnd*) override {}
-    bool IsMonitoring() override { return monitoring; }
-    void UpdateInterfaceData(CMonitorInterfaceData&) override {}
-    void ResetInterfaceData() override {}
-    bool IsDataUpdating() override { return false; }
-};
-
+using CFakeMonitorLogic = ::CRecordingMonitorLogic;
 using ::CRecordingHost;
 
 }  // namespace layouttest
