@@ -31,6 +31,7 @@
 #include "ShellGlobal.h"
 #include "StartPage.h"
 #include "Statusboard.h"
+#include "Blendline.h"
 
 using namespace fenx;
 
@@ -51,6 +52,7 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
     m_entries[enColorBrightDlg] = &Huecraft_Init;
     m_entries[enCalibrationDlg] = &Calibration_Init;
     m_entries[enMonitorDlg] = &Monitoring_Init;
+    m_entries[enBlendlineDlg] = &Blendline_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {

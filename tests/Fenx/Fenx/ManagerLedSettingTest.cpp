@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSharedMemory>
@@ -23,6 +24,8 @@
 #include "ConnectionViewDlg.h"
 #include "CustomRectItem.h"
 #include "ISenderLogic.h"
+#include "Blendline.h"
+#include "BlendlineTreeDlg.h"
 #include "Layout.h"
 #include "PrintDlg.h"
 #include "PrintView.h"
@@ -213,6 +216,30 @@ TEST_F(MainWindow, LayoutPageShowsTheDemoSenderWithItsPorts) {
     EXPECT_EQ(GetProjectData()->GetCurPortIndex(), 3);
 }
 
+// The soft-edge page from the program in demo mode: the tree lists the demo
+// sender, and a grab shows the tool bar's pane beside the tree.
+TEST_F(MainWindow, BlendlinePageOpensInDemoMode) {
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+    auto* page = dynamic_cast<CBlendline*>(m_host->GetPage(enBlendlineDlg));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isHidden());
+    m_window->resize(1600, 900);
+    m_window->show();
+    QCoreApplication::processEvents();
+    CProcessorTreeWidget* tree = page->GetTreeDlg()->GetTreeWidget();
+    bool found = false;
+    for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode && item->GetNodeName() == "Gestrin")
+            found = true;
+    EXPECT_TRUE(found);
+    const QImage grab = page->grab().toImage();
+    QWidget* bar = page->GetContainer();
+    ASSERT_GT(bar->width(), 100);
+    const QPoint inBar = bar->mapTo(page, QPoint(bar->width() - 60, 18));
+    EXPECT_EQ(grab.pixelColor(inBar), QColor(40, 40, 40));
+    EXPECT_GT(page->GetTreeDlg()->width(), 0);
+}
+
 // Cabinets on a demo sender's port show on the canvas, and the size warning
 // follows the demo sender's load limits.
 TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
@@ -316,6 +343,7 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformati
     AddFakePage(enDeviceInfoDlg);
     AddFakePage(enLayoutDesignDlg);
     AddFakePage(enCalibrationDlg);
+    AddFakePage(enBlendlineDlg);
     AddFakePage(enColorBrightDlg);
     AddFakePage(enMonitorDlg);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
@@ -324,6 +352,8 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformati
     EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enCalibrationDlg);
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enBlendlineDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enColorBrightDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());

@@ -8,6 +8,7 @@
 #include "IMonitorLogic.h"
 #include "IQuarvelindLabel.h"
 #include "LogicStubs.h"
+#include "RecordingMonitorLogic.h"
 #include "RecordingPageHost.h"
 #include "SenderLoadCalculation.h"
 
@@ -119,26 +120,7 @@ public:
     }
 };
 
-class CFakeMonitorLogic : public IMonitorLogic {
-public:
-    bool monitoring = false;
-    int refreshes = 0;
-    bool MonitorStart() override { return false; }
-    bool MonitorStop() override { return false; }
-    bool MonitorPause() override { return false; }
-    bool MonitorRestore() override { return false; }
-    bool MonitorRefresh() override {
-        ++refreshes;
-        return true;
-    }
-    void UpdateDetectData(bool) override {}
-    void BindRefresh(IMonitorRefreshWnd*) override {}
-    bool IsMonitoring() override { return monitoring; }
-    void UpdateInterfaceData(CMonitorInterfaceData&) override {}
-    void ResetInterfaceData() override {}
-    bool IsDataUpdating() override { return false; }
-};
-
+using CFakeMonitorLogic = ::CRecordingMonitorLogic;
 using CRecordingHost = CRecordingPageHost;
 
 }  // namespace layouttest

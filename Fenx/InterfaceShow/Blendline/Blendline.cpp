@@ -1,0 +1,228 @@
+#include "IFeedstageLogic.h"
+#include "Blendline.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "BlendlineGlobal.h"
+#include "BlendlineTreeDlg.h"
+#include "BlendlineViewDlg.h"
+#include "CustomMessageBox.h"
+#include "Devlogic.h"
+#include "FenxData.h"
+#include "GlobalTipsInfo.h"
+#include "IQuarvelindLabel.h"
+#include "ISenderLogic.h"
+#include "ModuleDataBlendline.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "ToolBarBlendline.h"
+
+using namespace blendline;
+
+namespace {
+CBlendline* s_pModule = nullptr;
+constexpr int kNoAutoClose = 0x7FFFFFFF;
+
+bool ToFibre(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsSenderToFiber(index);
+}
+}  // namespace
+
+bool Blendline_Init(IQuarvelindLabel* host, IFenxLabel** out) {
+    if (!host || !out) return false;
+    g_pIQuarvelindLabel = host;
+    if (s_pModule) {
+        *out = s_pModule;
+        return true;
+    }
+    g_pProjectData = GetProjectData();
+    g_pConstantData = GetConstantData();
+    g_pConfigData = GetConfigData();
+    g_pRuntimeData = GetRuntimeData();
+    g_pMonitorData = GetMonitorData();
+    g_pSenderLogic = GetHwSenderLogic();
+    g_pReceiverLogic = GetHwReceiverLogic();
+    g_pFeedstageLogic = GetHwFeedstageLogic();
+    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
+    g_pAdvancedBlendlineLogic = GetHwAdvancedBlendlineLogic();
+    g_pColorBrightLogic = GetHwColorBrightLogic();
+    g_pMonitorLogic = GetHwMonitorLogic();
+    s_pModule = new CBlendline(host->GetParentWnd());
+    *out = s_pModule;
+    return true;
+}
+
+CBlendline::CBlendline(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(18, 18, 18));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    InitControl();
+    SetControlRect();
+    InitConnect();
+}
+
+// The host deletes the page at shutdown; a later entry then makes a new one.
+CBlendline::~CBlendline() {
+    if (s_pModule == this) s_pModule = nullptr;
+}
+
+// The side panels (normal and advanced) join the page with their own code;
+// until then the screen information the tree reports has no reader.
+void CBlendline::InitControl() {
+    if (!m_pToolBar) m_pToolBar = new CToolBarBlendline(this);
+    if (!m_pTreeDlg) m_pTreeDlg = new CBlendlineTreeDlg(this);
+    if (!m_pViewDlg) m_pViewDlg = new CBlendlineViewDlg(this);
+    if (!m_pContainer) {
+        m_pContainer = new QWidget(this);
+        m_pContainer->installEventFilter(this);
+    }
+    if (!m_pTips) {
+        m_pTips = new CGlobalTipsInfo(m_pContainer);
+        m_pTips->hide();
+    }
+}
+
+void CBlendline::SetControlRect() {
+    m_pToolBar->setFixedHeight(37);
+    m_pTreeDlg->setMinimumWidth(250);
+    m_pTreeDlg->setMaximumWidth(500);
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->addWidget(m_pTreeDlg);
+    m_pSplitter->addWidget(m_pContainer);
+    m_pSplitter->setStretchFactor(0, 10);
+    m_pSplitter->setStretchFactor(1, 90);
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->setHandleWidth(1);
+    m_pSplitter->setStyleSheet(
+        "QSplitter::handle{background-color: rgb(18, 18, 18)}QSplitter::handle:pressed{"
+        "background-color: rgb(30,30,30);}");
+    auto* own = new QHBoxLayout(this);
+    own->setContentsMargins(0, 0, 0, 0);
+    own->setSpacing(1);
+    own->addWidget(m_pSplitter);
+
+    auto* viewRow = new QWidget(m_pContainer);
+    auto* row = new QHBoxLayout(viewRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_pViewDlg);
+    auto* column = new QVBoxLayout(m_pContainer);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    column->addWidget(m_pToolBar);
+    column->addWidget(viewRow);
+}
+
+void CBlendline::InitConnect() {
+    connect(m_pTips, &CGlobalTipsInfo::ButtonClicked, this, &CBlendline::SwitchDeviceMode);
+}
+
+void CBlendline::MoveWindow(QRect& rect) {
+    setGeometry(rect);
+}
+
+void CBlendline::InterShowWindow(bool show) {
+    setVisible(show);
+}
+
+QList<int> CBlendline::NodeSenders(bool* known) const {
+    QList<int> out;
+    *known = true;
+    if (!g_pRuntimeData || !g_pProjectData) {
+        *known = false;
+        return out;
+    }
+    const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
+    const int count = g_pProjectData->GetSenderCount();
+    switch (node.nodeType) {
+        case EnAllProcessorNode:
+            for (int i = 0; i < count; ++i) out << i;
+            break;
+        case EnProcessorGroupNode: {
+            const QUuid group = g_pProjectData->GetSenderGroupID(node.nodeGroupIndex);
+            for (int i = 0; i < count && !group.isNull(); ++i)
+                if (g_pProjectData->GetGroupIDBySenderIndex(i) == group) out << i;
+            break;
+        }
+        case EnProcessorNode:
+            out << node.nodeSenderIndex;
+            break;
+        default:
+            *known = false;
+            break;
+    }
+    return out;
+}
+
+void CBlendline::UpdateOverlay() {
+    bool known = false;
+    const QList<int> senders = NodeSenders(&known);
+    bool show = known && !senders.isEmpty();
+    for (int s : senders) show = show && ToFibre(s);
+    if (show) {
+        m_pTips->raise();
+        m_pTips->show();
+    } else {
+        m_pTips->hide();
+    }
+    FitOverlay();
+}
+
+void CBlendline::FitOverlay() {
+    if (m_pTips && m_pContainer) m_pTips->setFixedSize(m_pContainer->size());
+}
+
+void CBlendline::RefreshWindow(uint32_t mask, bool partial, bool) {
+    UpdateOverlay();
+    if (mask == 0xFFFFFFFF) {
+        m_pTreeDlg->RefreshWindow();
+        m_pToolBar->RefreshWindow();
+        m_pViewDlg->RefreshView(partial);
+        m_pViewDlg->RefreshScale();
+        return;
+    }
+    if (mask & 0x10000) m_pTreeDlg->RefreshWindow();
+    if (mask & 0x4000) m_pViewDlg->RefreshView(partial);
+    if (mask & 0x8000) m_pViewDlg->RefreshScale();
+    if (mask & 0x1000) m_pToolBar->RefreshWindow();
+}
+
+void CBlendline::SwitchDeviceMode(int mode) {
+    if (!g_pSenderLogic) return;
+    bool known = false;
+    QList<int> senders = NodeSenders(&known);
+    if (!known) return;
+    if (g_pRuntimeData->GetCurSelectNode().nodeType != EnProcessorNode) {
+        QList<int> fibre;
+        for (int s : senders)
+            if (ToFibre(s)) fibre << s;
+        senders = fibre;
+    }
+    for (int s : senders) {
+        // A negative result is a failure code of the device.
+        if (int32_t(g_pSenderLogic->SetDeviceMode(s, uint8_t(mode))) < 0) {
+            CCustomMessageBox::information(this, tr("保存失败。"), CMB_Ok, CMB_Ok, kNoAutoClose);
+            return;
+        }
+        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
+        g_pSenderLogic->SaveParamToSender(s);
+    }
+    HostRefresh(0xFFFFFFFF);
+}
+
+bool CBlendline::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pContainer && event->type() == QEvent::Resize && m_pTips &&
+        m_pTips->isVisible())
+        FitOverlay();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CBlendline::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_pTips && m_pTips->isVisible()) FitOverlay();
+}

@@ -1,0 +1,107 @@
+#include "IFeedstageLogic.h"
+#include "BlendlineGlobal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QThread>
+
+#include "CustomAddProcessorDlg.h"
+#include "IQuarvelindLabel.h"
+#include "SetIPOfflineDlg.h"
+
+namespace blendline {
+IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
+CProjectData* g_pProjectData = nullptr;
+CConstantData* g_pConstantData = nullptr;
+CConfigData* g_pConfigData = nullptr;
+CRuntimeData* g_pRuntimeData = nullptr;
+CMonitorData* g_pMonitorData = nullptr;
+ISenderLogic* g_pSenderLogic = nullptr;
+IReceiverLogic* g_pReceiverLogic = nullptr;
+IFeedstageLogic* g_pFeedstageLogic = nullptr;
+ICaliBlendlineLogic* g_pCaliBlendlineLogic = nullptr;
+IAdvancedBlendlineLogic* g_pAdvancedBlendlineLogic = nullptr;
+IColorBrightLogic* g_pColorBrightLogic = nullptr;
+IMonitorLogic* g_pMonitorLogic = nullptr;
+
+namespace {
+WaitFn s_wait;
+MenuRunner s_menu;
+AddProcessorRunner s_addProcessor;
+IPOfflineRunner s_ipOffline;
+SLayerSource s_layers;
+}  // namespace
+
+void HostRefresh(uint32_t mask, bool partial, bool relayed, bool layout) {
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, partial, relayed, layout);
+}
+
+void SetWaitFn(WaitFn fn) {
+    s_wait = std::move(fn);
+}
+
+void Wait(int ms) {
+    if (s_wait) {
+        s_wait(ms);
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+        QThread::msleep(1);
+    }
+}
+
+void SetMenuRunner(MenuRunner fn) {
+    s_menu = std::move(fn);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    if (!s_menu) return menu->exec(pos);
+    QAction* chosen = s_menu(menu, pos);
+    if (chosen) chosen->trigger();
+    return chosen;
+}
+
+void SetAddProcessorRunner(AddProcessorRunner fn) {
+    s_addProcessor = std::move(fn);
+}
+
+bool RunAddProcessor(QWidget* parent, int& count, int& ports) {
+    if (s_addProcessor) return s_addProcessor(parent, count, ports);
+    CCustomAddProcessorDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    count = dialog.m_addCount;
+    ports = dialog.m_portCount;
+    return true;
+}
+
+void SetIPOfflineRunner(IPOfflineRunner fn) {
+    s_ipOffline = std::move(fn);
+}
+
+bool RunIPOffline(int number, int count, bool add, bool stored, QWidget* parent) {
+    if (s_ipOffline) return s_ipOffline(number, count, add, stored, parent);
+    CSetIPOfflineDlg dialog(number, count, add, stored, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void SetLayerSource(SLayerSource source) {
+    s_layers = std::move(source);
+}
+
+int GetLayerCount(int sender) {
+    if (s_layers.count) return s_layers.count(sender);
+    return g_pFeedstageLogic ? g_pFeedstageLogic->GetLayerCount(sender) : 0;
+}
+
+bool GetLayerSize(int sender, int layer, QSize& size) {
+    if (s_layers.info) return s_layers.info(sender, layer, size);
+    SHwSenderLayer record;
+    if (!g_pFeedstageLogic || !g_pFeedstageLogic->GetLayerInfo(sender, layer, record)) return false;
+    size = QSize(record.width, record.height);
+    return true;
+}
+}  // namespace blendline

@@ -1,0 +1,82 @@
+#pragma once
+// The soft-edge library's copies of the host, the data singletons and the
+// logic interfaces, filled by the entry; their own namespace keeps them apart
+// from the other libraries' globals of the same names. The seams let
+// unattended runs replace the waits, menus and dialogs.
+#include <QPoint>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+
+#include "BlendlineExport.h"
+
+class CProjectData;
+class CConstantData;
+class CConfigData;
+class CRuntimeData;
+class CMonitorData;
+class ISenderLogic;
+class IReceiverLogic;
+class IFeedstageLogic;
+class ICaliBlendlineLogic;
+class IAdvancedBlendlineLogic;
+class IColorBrightLogic;
+class IMonitorLogic;
+class IQuarvelindLabel;
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace blendline {
+extern BLENDLINE_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
+extern BLENDLINE_EXPORT CProjectData* g_pProjectData;
+extern BLENDLINE_EXPORT CConstantData* g_pConstantData;
+extern BLENDLINE_EXPORT CConfigData* g_pConfigData;
+extern BLENDLINE_EXPORT CRuntimeData* g_pRuntimeData;
+extern BLENDLINE_EXPORT CMonitorData* g_pMonitorData;
+extern BLENDLINE_EXPORT ISenderLogic* g_pSenderLogic;
+extern BLENDLINE_EXPORT IReceiverLogic* g_pReceiverLogic;
+extern BLENDLINE_EXPORT IFeedstageLogic* g_pFeedstageLogic;
+extern BLENDLINE_EXPORT ICaliBlendlineLogic* g_pCaliBlendlineLogic;
+extern BLENDLINE_EXPORT IAdvancedBlendlineLogic* g_pAdvancedBlendlineLogic;
+extern BLENDLINE_EXPORT IColorBrightLogic* g_pColorBrightLogic;
+extern BLENDLINE_EXPORT IMonitorLogic* g_pMonitorLogic;
+
+// Asks the host to refresh; nothing without a host.
+BLENDLINE_EXPORT void HostRefresh(uint32_t mask, bool partial = false, bool relayed = false,
+                                  bool layout = false);
+
+// Pause of the given milliseconds with the event loop running.
+using WaitFn = std::function<void(int ms)>;
+BLENDLINE_EXPORT void SetWaitFn(WaitFn fn);
+BLENDLINE_EXPORT void Wait(int ms);
+
+// Runs a pop-up menu at a position and answers the action chosen (or null);
+// a chosen action is triggered.
+using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
+BLENDLINE_EXPORT void SetMenuRunner(MenuRunner fn);
+BLENDLINE_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
+
+// The custom add dialog: answers whether it was accepted, with the number of
+// processors and of output ports chosen.
+using AddProcessorRunner = std::function<bool(QWidget* parent, int& count, int& ports)>;
+BLENDLINE_EXPORT void SetAddProcessorRunner(AddProcessorRunner fn);
+BLENDLINE_EXPORT bool RunAddProcessor(QWidget* parent, int& count, int& ports);
+
+// The address dialog for processors added under specified addresses:
+// arguments as it takes them; answers whether it was accepted.
+using IPOfflineRunner =
+    std::function<bool(int number, int count, bool add, bool stored, QWidget* parent)>;
+BLENDLINE_EXPORT void SetIPOfflineRunner(IPOfflineRunner fn);
+BLENDLINE_EXPORT bool RunIPOffline(int number, int count, bool add, bool stored, QWidget* parent);
+
+// The layers of a video processor's output, from the video-source logic
+// unless a test installs a source of its own.
+struct SLayerSource {
+    std::function<int(int sender)> count;
+    std::function<bool(int sender, int layer, QSize& size)> info;
+};
+BLENDLINE_EXPORT void SetLayerSource(SLayerSource source);
+BLENDLINE_EXPORT int GetLayerCount(int sender);
+BLENDLINE_EXPORT bool GetLayerSize(int sender, int layer, QSize& size);
+}  // namespace blendline

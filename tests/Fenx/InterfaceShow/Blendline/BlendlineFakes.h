@@ -1,0 +1,284 @@
+#pragma once
+// Recording fakes of the logic interfaces the soft-edge page reaches.
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <atomic>
+
+#include "BlendlineDefine.h"
+#include "IMonitorLogic.h"
+#include "NullAdvancedBlendlineLogic.h"
+#include "NullCaliBlendlineLogic.h"
+#include "NullSenderLogic.h"
+#include "RecordingMonitorLogic.h"
+
+namespace blendlinetest {
+
+class CFakeSenderLogic : public CNullSenderLogic {
+public:
+    QSet<int> offline;
+    QSet<int> fibre;
+    QSet<int> bypass;
+    QMap<int, uint32_t> type;
+    int brightness = 50;
+    int firstOnline = 0;
+    bool renameSupported = true;
+    bool star = false;
+    bool advancedSupported = true;
+    int senderCount = 0;
+    QString typeName;
+    QStringList calls;
+
+    int GetSenderCount() override { return senderCount; }
+    QString GetSenderTypeName(int, bool) override { return typeName; }
+
+    bool IsSenderOnline(int i) override { return !offline.contains(i); }
+    bool IsSenderToFiber(int i) override { return fibre.contains(i); }
+    bool IsSenderByPass(int i) override { return bypass.contains(i); }
+    uint32_t GetSenderTypeValue(int i) override { return type.value(i); }
+    int GetSenderBrightness(int) override { return brightness; }
+    int GetFirstONScIndex() override { return firstOnline; }
+    bool IsSupportSenderRename(int) override { return renameSupported; }
+    bool CurDeviceSetIsStarNetLnk() override { return star; }
+    bool IsSupportAdvancedBlendlineLabel(int) override { return advancedSupported; }
+    QString GetShowSenderName(int i, bool) override { return QString("P%1").arg(i + 1); }
+    uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
+        QStringList list;
+        for (int i = 0; i < count; ++i) list << QString::number(indexes[i]);
+        calls << QString("SetBrightness([%1],%2,%3)").arg(list.join(",")).arg(percent).arg(save);
+        return 0;
+    }
+    uint32_t DetectAllSender(ICustomProgressbar*, bool flag) override {
+        calls << QString("DetectAllSender(%1)").arg(flag);
+        return 0;
+    }
+    uint32_t SetSenderName(int i, QString name) override {
+        calls << QString("SetSenderName(%1,%2)").arg(i).arg(name);
+        return 0;
+    }
+    void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
+};
+
+// The soft-edge editor as the page sees it: one current line with its pixel
+// records and the line-data byte.
+class CFakeCaliLogic : public CNullCaliBlendlineLogic {
+public:
+    bool lineSection = false;
+    bool moduleMode = false;
+    QSize moduleSize{64, 64};
+    int leftTop = 4;
+    int rightBottom = 4;
+    bool hasLine = false;
+    bool vertical = true;
+    SBlendlineLine line;
+    std::atomic<uint8_t> lock{0};
+    QStringList calls;
+
+    // A line whose pixels all have a cabinet on both sides.
+    void SetLine(bool isVertical, int position, int start, int count) {
+        hasLine = true;
+        vertical = isVertical;
+        line = SBlendlineLine();
+        line.position = position;
+        line.start = start;
+        line.count = count;
+        line.pixels.assign(size_t(count), SBlendlinePixel());
+        for (SBlendlinePixel& p : line.pixels) {
+            p.lt.flags = kSidePresent;
+            p.rb.flags = kSidePresent;
+        }
+    }
+    void Select(int from, int to) {
+        for (int i = from; i < to; ++i) line.pixels[size_t(i - line.start)].sel |= 1;
+    }
+
+    bool IsLineSection() override { return lineSection; }
+    // Section mode needs a current seam, as in the editor.
+    bool SetLineSection(bool on) override {
+        calls << QString("SetLineSection(%1)").arg(on);
+        if (on && !hasLine) return false;
+        const bool changed = lineSection != on;
+        lineSection = on;
+        return changed;
+    }
+    bool IsModuleMode() override { return moduleMode; }
+    QSize GetModuleSize(int*) override { return moduleSize; }
+    int GetLeftTopPixelCount() override { return leftTop; }
+    int GetRightBottomPixelCount() override { return rightBottom; }
+    SBlendlineLine* CurLineGetLine() override { return hasLine ? &line : nullptr; }
+    bool CurLineIsVertical() override { return vertical; }
+    int CurLineGetPos() override { return line.position; }
+    float valueMin = 0.5f, valueMax = 1.5f;
+    float EdgeDataValueMin() override { return valueMin; }
+    float EdgeDataValueMax() override { return valueMax; }
+    bool IsPixelSelected(SBlendlinePixel* p, bool) override { return p && (p->sel & 1); }
+    void EdgeValudAddPercent(float percent, int shape) override {
+        calls << QString("EdgeValudAddPercent(%1,%2)").arg(percent).arg(shape);
+    }
+    QRect curvePlace{300, 40, 160, 90};
+    bool GetBackAndSheetRt(bool v, int position, int start, int length, QRect view, QRect& back,
+                           QRect& sheet, float) override {
+        calls << QString("GetBackAndSheetRt(%1,%2,%3,%4,%5x%6)")
+                     .arg(v)
+                     .arg(position)
+                     .arg(start)
+                     .arg(length)
+                     .arg(view.width())
+                     .arg(view.height());
+        back = curvePlace;
+        sheet = QRect();
+        return true;
+    }
+    bool CurLineGetSelArea(int& start, int& length) override {
+        int first = -1, last = -1;
+        for (int i = 0; i < int(line.pixels.size()); ++i)
+            if (line.pixels[size_t(i)].sel & 1) {
+                if (first < 0) first = i;
+                last = i;
+            }
+        start = first < 0 ? 0 : line.start + first;
+        length = first < 0 ? 0 : last - first + 1;
+        return first >= 0;
+    }
+    std::atomic<uint8_t>* GetCurLineDataLock() override { return &lock; }
+    void CurLineToNull() override {
+        calls << "CurLineToNull";
+        hasLine = false;
+    }
+    bool AddLine(bool v, int position, int start, int count, bool keep) override {
+        calls << QString("AddLine(%1,%2,%3,%4,%5)")
+                     .arg(v)
+                     .arg(position)
+                     .arg(start)
+                     .arg(count)
+                     .arg(keep);
+        // The same line again keeps its selection.
+        if (!hasLine || vertical != v || line.position != position || line.start != start ||
+            line.count != count)
+            SetLine(v, position, start, count);
+        return true;
+    }
+    // With widen, a segment on the current line widens to the whole line.
+    bool widen = false;
+    bool GetFullEdgeLine(bool v, int& position, int& start, int& length, EInterfaceDlg) override {
+        if (widen && hasLine && v == vertical && position == line.position && start >= line.start &&
+            start + length <= line.start + line.count) {
+            start = line.start;
+            length = line.count;
+        }
+        return true;
+    }
+    bool LoadEdgeData(int, int, EInterfaceDlg) override {
+        calls << "LoadEdgeData";
+        return true;
+    }
+    // Answers whether a seam was current, as the editor does.
+    bool CancelAllSel(bool drop) override {
+        calls << QString("CancelAllSel(%1)").arg(drop);
+        for (SBlendlinePixel& p : line.pixels) p.sel &= ~1;
+        const bool had = hasLine;
+        if (drop) hasLine = false;
+        return had;
+    }
+    // The seam a ruler click finds: none while edgeHit is false.
+    bool edgeHit = false;
+    QPoint edgeFirst, edgeSecond;
+    bool GetEdgeLineFromSenderTile(int tolerance, QPoint& first, QPoint& second, QPoint click,
+                                   bool findVertical, bool findHorizontal, bool,
+                                   EInterfaceDlg) override {
+        calls << QString("GetEdgeLineFromSenderTile(%1,(%2,%3),%4,%5)")
+                     .arg(tolerance)
+                     .arg(click.x())
+                     .arg(click.y())
+                     .arg(findVertical)
+                     .arg(findHorizontal);
+        first = edgeFirst;
+        second = edgeSecond;
+        return edgeHit;
+    }
+    bool EdgeSelectModify(int start, int count) override {
+        calls << QString("EdgeSelectModify(%1,%2)").arg(start).arg(count);
+        for (int i = start; i < start + count; ++i) line.pixels[size_t(i - line.start)].sel ^= 1;
+        return true;
+    }
+    bool EdgeUnselected(int start, int count) override {
+        calls << QString("EdgeUnselected(%1,%2)").arg(start).arg(count);
+        return true;
+    }
+    bool IsAnyEdgeSelected() override {
+        for (const SBlendlinePixel& p : line.pixels)
+            if (p.sel & 1) return true;
+        return false;
+    }
+    bool CurLineGetSelFillArea(int& start, int& length) override {
+        return CurLineGetSelArea(start, length);
+    }
+    bool GetEdgeLineFromSenderTileCtrl(int tolerance, QPoint& first, QPoint& second, QPoint click,
+                                       bool v, int position, EInterfaceDlg) override {
+        calls << QString("GetEdgeLineFromSenderTileCtrl(%1,(%2,%3),%4,%5)")
+                     .arg(tolerance)
+                     .arg(click.x())
+                     .arg(click.y())
+                     .arg(v)
+                     .arg(position);
+        first = edgeFirst;
+        second = edgeSecond;
+        return edgeHit;
+    }
+    bool EdgeSelected(int start, int count) override {
+        calls << QString("EdgeSelected(%1,%2)").arg(start).arg(count);
+        return true;
+    }
+    bool SetWholeLineToSel(bool v, int position, EInterfaceDlg, bool) override {
+        calls << QString("SetWholeLineToSel(%1,%2)").arg(v).arg(position);
+        return true;
+    }
+    void SetSelType(int type) override { calls << QString("SetSelType(%1)").arg(type); }
+    void CancelAllModuleSel() override { calls << "CancelAllModuleSel"; }
+    void NormalBlendlineFlagAdd(unsigned int mask) override {
+        calls << QString("NormalBlendlineFlagAdd(%1)").arg(mask);
+    }
+    void SetCalibrationDataValid(bool valid) override {
+        calls << QString("SetCalibrationDataValid(%1)").arg(valid);
+    }
+};
+
+class CFakeAdvancedLogic : public CNullAdvancedBlendlineLogic {
+public:
+    QStringList calls;
+    void UpdateEdgeDataShow(bool on) override {
+        calls << QString("UpdateEdgeDataShow(%1)").arg(on);
+    }
+    bool entered = false;
+    bool IsEnterBlendlineMode() override { return entered; }
+    std::function<void()> onResetSelected;
+    bool ResetSelectRcvBlendline() override {
+        calls << "ResetSelectRcvBlendline";
+        if (onResetSelected) onResetSelected();
+        return true;
+    }
+    bool ModifySelectRcvBlendlineBorder(bool reset, bool blank, float percent,
+                                        ICustomProgressbar* bar) override {
+        calls << QString("ModifySelectRcvBlendlineBorder(%1,%2,%3,%4)")
+                     .arg(reset)
+                     .arg(blank)
+                     .arg(percent)
+                     .arg(bar == nullptr ? "null" : "bar");
+        return true;
+    }
+    uint32_t ResetBlendline(int s, int p, int r, bool ask) override {
+        calls << QString("ResetBlendline(%1,%2,%3,%4)").arg(s).arg(p).arg(r).arg(ask);
+        return 0;
+    }
+    void SetLineDataReadEnable(bool on, int start, int count) override {
+        calls << QString("SetLineDataReadEnable(%1,%2,%3)").arg(on).arg(start).arg(count);
+    }
+    bool BlendlineFlicker() override {
+        calls << "BlendlineFlicker";
+        return true;
+    }
+};
+
+using CFakeMonitorLogic = ::CRecordingMonitorLogic;
+
+}  // namespace blendlinetest

@@ -1,0 +1,138 @@
+// The soft-edge page made through its entry: one face per process, the
+// refresh masks routed to the tree, the view, the rulers and the tool bar,
+// the splitter, the fibre overlay and a grab of the panes.
+#include <QGraphicsScene>
+#include <QImage>
+#include <QSplitter>
+
+#include "Blendline.h"
+#include "BlendlineFixture.h"
+#include "BlendlineProcessorsView.h"
+#include "BlendlineScaleDlg.h"
+#include "BlendlineTreeDlg.h"
+#include "BlendlineViewDlg.h"
+#include "CustomComboBox.h"
+#include "GlobalTipsInfo.h"
+#include "ProcessorTreeWidget.h"
+#include "ToolBarBlendline.h"
+
+namespace blendlinetest {
+namespace {
+
+class BlendlinePageTest : public CBlendlineFixture {
+protected:
+    void SetUp() override {
+        CBlendlineFixture::SetUp();
+        parent = std::make_unique<QWidget>();
+        parent->resize(1600, 900);
+        host.parent = parent.get();
+    }
+    void TearDown() override {
+        parent.reset();
+        CBlendlineFixture::TearDown();
+    }
+    CBlendline* MakePage() {
+        IFenxLabel* face = nullptr;
+        if (!Blendline_Init(&host, &face)) return nullptr;
+        // The entry fetched the real logic; the cases run against the fakes.
+        blendline::g_pSenderLogic = &sender;
+        blendline::g_pCaliBlendlineLogic = &cali;
+        blendline::g_pAdvancedBlendlineLogic = &advanced;
+        blendline::g_pMonitorLogic = &monitor;
+        page = dynamic_cast<CBlendline*>(face);
+        return page;
+    }
+
+    std::unique_ptr<QWidget> parent;
+    CBlendline* page = nullptr;
+};
+
+TEST_F(BlendlinePageTest, OneFacePerProcessAndTheLatestHost) {
+    IFenxLabel* face = nullptr;
+    EXPECT_FALSE(Blendline_Init(nullptr, &face));
+    EXPECT_FALSE(Blendline_Init(&host, nullptr));
+    ASSERT_NE(MakePage(), nullptr);
+    CRecordingHost other;
+    IFenxLabel* again = nullptr;
+    ASSERT_TRUE(Blendline_Init(&other, &again));
+    EXPECT_EQ(again, static_cast<IFenxLabel*>(page));
+    EXPECT_EQ(blendline::g_pIQuarvelindLabel, &other);
+    blendline::g_pIQuarvelindLabel = &host;
+    // Tree and pane side by side, 10 to 90.
+    QSplitter* splitter = page->GetSplitter();
+    ASSERT_EQ(splitter->count(), 2);
+    EXPECT_EQ(splitter->widget(0), page->GetTreeDlg());
+    EXPECT_EQ(splitter->widget(1), page->GetContainer());
+    EXPECT_EQ(splitter->widget(0)->sizePolicy().horizontalStretch(), 10);
+    EXPECT_EQ(splitter->widget(1)->sizePolicy().horizontalStretch(), 90);
+}
+
+TEST_F(BlendlinePageTest, MasksReachTheirParts) {
+    CSender* s = AddSender();
+    AddTile(s, 0, 0, 0, 64, 64);
+    RememberNode(EnAllProcessorNode);
+    ASSERT_NE(MakePage(), nullptr);
+    Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
+    CBlendlineProcessorsView* view = page->GetViewDlg()->GetProcessorsView();
+    CCustomComboBox* zoom = page->GetToolBar()->ZoomBox();
+    page->GetTreeDlg()->RefreshWindow();
+    Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
+
+    // Scales and tool bar: the view keeps its (empty) scene.
+    Back().SetViewScaling(0.5f, QPoint(-1, -1));
+    page->RefreshWindow(0x9000, false, false);
+    EXPECT_TRUE(view->GetScene()->items().isEmpty());
+    EXPECT_EQ(zoom->text(), "50%");
+    const QImage ruler = page->GetViewDlg()->GetHorizontalScale()->GetPixmap().toImage();
+    // Step 20 at scale 0.5: a tick at x = 10.
+    EXPECT_EQ(ruler.pixelColor(10, 12), QColor(149, 149, 149));
+
+    // Side panel, view and tool bar: the view rebuilds.
+    Back().SetViewScaling(0.25f, QPoint(-1, -1));
+    page->RefreshWindow(0x5800, false, false);
+    EXPECT_EQ(view->GetScene()->items().size(), 1);
+    EXPECT_EQ(zoom->text(), "25%");
+}
+
+TEST_F(BlendlinePageTest, FibreOverlayOnlyWhenEverySenderOfTheNodeIsToFibre) {
+    ASSERT_NE(MakePage(), nullptr);
+    parent->show();
+    CGlobalTipsInfo* tips = page->GetTipsOverlay();
+    RememberNode(EnAllProcessorNode);
+    page->RefreshWindow(0x1000, false, false);
+    EXPECT_TRUE(tips->isHidden());  // an empty project
+    AddSenders(3);
+    Project().AddGroupInfo("Empty");
+    RememberNode(EnProcessorGroupNode, 0);
+    page->RefreshWindow(0x1000, false, false);
+    EXPECT_TRUE(tips->isHidden());  // a group without senders
+    sender.fibre = {0, 1, 2};
+    RememberNode(EnAllProcessorNode);
+    page->RefreshWindow(0x1000, false, false);
+    EXPECT_FALSE(tips->isHidden());
+    EXPECT_EQ(tips->size(), page->GetContainer()->size());
+    sender.fibre = {0, 1};
+    page->RefreshWindow(0x1000, false, false);
+    EXPECT_TRUE(tips->isHidden());
+}
+
+TEST_F(BlendlinePageTest, GrabShowsTheTreeAndTheToolBar) {
+    AddSenders(1);
+    ASSERT_NE(MakePage(), nullptr);
+    page->resize(1200, 700);
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    parent->show();
+    page->show();
+    QCoreApplication::processEvents();
+    const QImage grab = page->grab().toImage();
+    // The tool bar's background right of its buttons and zoom box.
+    const QPoint bar =
+        page->GetToolBar()->mapTo(page, QPoint(page->GetToolBar()->width() - 40, 18));
+    EXPECT_EQ(grab.pixelColor(bar), QColor(40, 40, 40));
+    // The tree lists the root and the one processor.
+    EXPECT_EQ(page->GetTreeDlg()->GetTreeWidget()->AllNodes().size(), 2);
+    EXPECT_GT(page->GetTreeDlg()->width(), 0);
+}
+
+}  // namespace
+}  // namespace blendlinetest

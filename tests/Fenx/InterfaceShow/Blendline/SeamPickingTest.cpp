@@ -1,0 +1,135 @@
+// Seam picking with the mouse on the seam view: clicks with and without
+// Ctrl and Shift, the section handles, and the right click in view-move mode.
+#include <QGraphicsProxyWidget>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+
+#include "BlendlineFixture.h"
+#include "BlendlineViewArea.h"
+
+namespace blendlinetest {
+namespace {
+
+class SeamPickingTest : public CBlendlineFixture {
+protected:
+    void SetUp() override {
+        CBlendlineFixture::SetUp();
+        parent = std::make_unique<QWidget>();
+        view = new CBlendlineViewArea(parent.get());
+        view->resize(640, 480);
+        parent->resize(700, 500);
+        parent->show();
+        advanced.entered = true;
+        Runtime().SetGotScreenInfo(true);
+        Back().SetViewScaling(1.0f, QPoint(-1, -1));
+    }
+    void TearDown() override {
+        parent.reset();
+        CBlendlineFixture::TearDown();
+    }
+    // Clicks a second apart (by their time stamps), so that none is taken
+    // for a double click.
+    void Click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at, 1000);
+    }
+    void Hit(QPoint a, QPoint b) {
+        cali.edgeHit = true;
+        cali.edgeFirst = a;
+        cali.edgeSecond = b;
+    }
+
+    std::unique_ptr<QWidget> parent;
+    CBlendlineViewArea* view = nullptr;
+};
+
+TEST_F(SeamPickingTest, AClickSelectsTheSegmentUnderTheMouse) {
+    Hit(QPoint(128, 0), QPoint(128, 128));
+    Click(QPoint(126, 60));
+    EXPECT_EQ(cali.calls.mid(0, 6),
+              (QStringList{"GetEdgeLineFromSenderTile(10,(126,60),1,1)", "AddLine(1,128,0,128,0)",
+                           "LoadEdgeData", "CancelAllSel(0)", "EdgeSelected(0,128)"})
+                  .mid(0, 6));
+    EXPECT_TRUE(advanced.calls.contains("SetLineDataReadEnable(1,0,128)"));
+    EXPECT_TRUE(advanced.calls.contains("BlendlineFlicker"));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x1800});
+    EXPECT_EQ(Data().GetSeamSelLevel(), 1);
+}
+
+TEST_F(SeamPickingTest, CtrlTogglesAndTheLastSegmentOffDropsTheSeam) {
+    cali.widen = true;
+    cali.SetLine(true, 128, 0, 256);
+    cali.Select(0, 128);
+    Hit(QPoint(128, 128), QPoint(128, 256));
+    Click(QPoint(128, 200), Qt::ControlModifier);
+    EXPECT_TRUE(cali.calls.contains("GetEdgeLineFromSenderTileCtrl(20,(128,200),1,128)"));
+    EXPECT_TRUE(cali.calls.contains("EdgeSelectModify(128,128)"));
+    EXPECT_TRUE(cali.hasLine);
+    EXPECT_TRUE(advanced.calls.contains("BlendlineFlicker"));
+    // Off again, and the first segment too: nothing is left selected.
+    Click(QPoint(128, 200), Qt::ControlModifier);
+    EXPECT_TRUE(cali.hasLine);
+    Hit(QPoint(128, 0), QPoint(128, 128));
+    Click(QPoint(128, 60), Qt::ControlModifier);
+    EXPECT_FALSE(cali.hasLine);
+    EXPECT_EQ(cali.calls.last(), "CurLineToNull");
+}
+
+TEST_F(SeamPickingTest, ShiftLoadsWithoutSelecting) {
+    Hit(QPoint(0, 64), QPoint(128, 64));
+    Click(QPoint(60, 64), Qt::ShiftModifier);
+    EXPECT_TRUE(cali.calls.contains("AddLine(0,64,0,128,0)"));
+    EXPECT_TRUE(cali.calls.contains("LoadEdgeData"));
+    EXPECT_FALSE(cali.calls.join(" ").contains("EdgeSelected"));
+    EXPECT_FALSE(cali.calls.contains("CancelAllSel(0)"));
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+TEST_F(SeamPickingTest, AMissClearsOnlyACurrentSeam) {
+    Click(QPoint(300, 300));
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    cali.SetLine(true, 128, 0, 256);
+    cali.Select(0, 128);
+    view->RefreshWindow();
+    ASSERT_FALSE(view->GetSeamItems().isEmpty());
+    Click(QPoint(300, 300));
+    EXPECT_FALSE(cali.hasLine);
+    EXPECT_TRUE(view->GetSeamItems().isEmpty());
+    EXPECT_FALSE(view->GetCurveProxy()->isVisible());
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x1800});
+}
+
+TEST_F(SeamPickingTest, TheStartHandleStopsOnePixelBeforeTheEnd) {
+    cali.SetLine(false, 100, 0, 300);
+    cali.Select(50, 150);
+    cali.lineSection = true;
+    view->RefreshWindow();
+    ASSERT_FALSE(view->GetSeamItems().isEmpty());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(52, 101));
+    ASSERT_TRUE(view->IsSectionDragging());
+    EXPECT_TRUE(Data().IsSectionStartActive());
+    cali.calls.clear();
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 100), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    EXPECT_EQ(cali.calls.mid(0, 2), (QStringList{"EdgeUnselected(0,300)", "EdgeSelected(149,1)"}));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 100));
+    EXPECT_FALSE(view->IsSectionDragging());
+    EXPECT_EQ(advanced.calls.last(), "BlendlineFlicker");
+}
+
+TEST_F(SeamPickingTest, RightClickInViewMoveOnlyLeavesIt) {
+    Runtime().SetSpecialOpType(eSot_ViewMove);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_EQ(Runtime().GetSpecialOpType(), eSot_Normal);
+    EXPECT_TRUE(menus.isEmpty());
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x1000});
+    // The next right click opens the menu.
+    sender.senderCount = 1;
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_TRUE(
+        menus.first().contains(QCoreApplication::translate("CBlendlineViewArea", "选择缝隙")));
+}
+
+}  // namespace
+}  // namespace blendlinetest

@@ -1,0 +1,136 @@
+// The seam view: its scene, the cabinets it shows, the runs of the current
+// seam, the zoom limits of Ctrl with the wheel and the view dialog around it.
+#include <QGraphicsScene>
+#include <QWheelEvent>
+
+#include "BlendlineFixture.h"
+#include "BlendlineTileItem.h"
+#include "BlendlineViewArea.h"
+#include "BlendlineViewDlg.h"
+#include "SeamLineItem.h"
+
+namespace blendlinetest {
+namespace {
+
+class SeamViewTest : public CBlendlineFixture {
+protected:
+    void SetUp() override {
+        CBlendlineFixture::SetUp();
+        parent = std::make_unique<QWidget>();
+        dialog = new CBlendlineViewDlg(parent.get());
+        dialog->resize(800, 600);
+        view = dialog->GetSeamViewArea();
+        Runtime().SetAllDisselected(enBlendlineDlg);
+    }
+    void TearDown() override {
+        parent.reset();
+        CBlendlineFixture::TearDown();
+    }
+    QList<CBlendlineTileItem*> Tiles() {
+        QList<CBlendlineTileItem*> out;
+        for (QGraphicsItem* i : view->GetScene()->items())
+            if (i->type() == CBlendlineTileItem::Type) out << static_cast<CBlendlineTileItem*>(i);
+        return out;
+    }
+    void Wheel(int delta) {
+        const QPointF at(100, 100);
+        QWheelEvent event(at, view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    }
+
+    std::unique_ptr<QWidget> parent;
+    CBlendlineViewDlg* dialog = nullptr;
+    CBlendlineViewArea* view = nullptr;
+};
+
+TEST_F(SeamViewTest, ShowsConnectedCabinetsOfOnlineSelectedSenders) {
+    EXPECT_EQ(view->GetScene()->sceneRect(), QRectF(0, 0, 32768, 16384));
+    CSender* a = AddSender();
+    CSender* b = AddSender();
+    CSender* c = AddSender();
+    AddTile(a, 0, 0, 0, 64, 64, 0);
+    AddTile(a, 0, 64, 0, 64, 64, -1);  // no connection number
+    CTile* picked = AddTile(a, 1, 0, 64, 64, 64, 0);
+    picked->SetSelected(true, enBlendlineDlg, -1);
+    AddTile(b, 0, 0, 0, 64, 64, 0);  // not selected
+    AddTile(c, 0, 0, 0, 64, 64, 0);  // offline
+    a->SetOffset(QSize(100, 10));
+    Runtime().SetSenderSelected(enBlendlineDlg, 0);
+    Runtime().SetSenderSelected(enBlendlineDlg, 2);
+    sender.offline << 2;
+    dialog->RefreshView(false);
+    EXPECT_TRUE(view->isVisibleTo(dialog));
+    const QList<CBlendlineTileItem*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 2);
+    for (CBlendlineTileItem* t : tiles) {
+        if (t->GetTile() == picked) {
+            EXPECT_EQ(t->pos(), QPointF(100, 74));
+            EXPECT_TRUE(t->isSelected());
+            EXPECT_EQ(t->zValue(), 300);
+        } else {
+            EXPECT_EQ(t->pos(), QPointF(100, 10));
+            EXPECT_FALSE(t->isSelected());
+            EXPECT_EQ(t->zValue(), 200);
+        }
+    }
+}
+
+TEST_F(SeamViewTest, OneItemPerRunWithHandlesOnTheFirstInSectionMode) {
+    advanced.entered = true;
+    Runtime().SetGotScreenInfo(true);
+    cali.SetLine(true, 128, 0, 100);
+    cali.Select(10, 20);
+    cali.Select(40, 60);
+    cali.lineSection = true;
+    view->RefreshWindow();
+    const QList<CSeamLineItem*>& items = view->GetSeamItems();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->line(), QLineF(128, 10, 128, 20));
+    EXPECT_EQ(items[1]->line(), QLineF(128, 40, 128, 60));
+    EXPECT_TRUE(items[0]->IsShowHandles());
+    EXPECT_FALSE(items[1]->IsShowHandles());
+    // Without the screen information no seam is drawn.
+    Runtime().SetGotScreenInfo(false);
+    view->RefreshWindow();
+    EXPECT_TRUE(view->GetSeamItems().isEmpty());
+}
+
+TEST_F(SeamViewTest, CtrlWheelEndsAtExactlyTenAndStopsAtATenth) {
+    struct SCase {
+        const char* name;
+        double from;
+        int delta;
+        double to;
+    };
+    const SCase cases[] = {
+        {"9.0 in", 9.0, 120, 10.0},
+        {"10.0 in", 10.0, 120, 10.0},
+        {"0.11 out", 0.11, -120, 0.11 / 1.2},
+        {"0.1 out", 0.1, -120, 0.1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setTransform(QTransform::fromScale(c.from, c.from));
+        Wheel(c.delta);
+        if (c.to == 10.0)
+            EXPECT_EQ(view->transform().m11(), 10.0);
+        else
+            EXPECT_NEAR(view->transform().m11(), c.to, 1e-9);
+    }
+    EXPECT_NEAR(0.11 / 1.2, 0.0917, 0.0001);
+}
+
+TEST_F(SeamViewTest, DialogMapsAndScalesTheVisibleView) {
+    dialog->RefreshView(false);
+    Back().SetLockLeftTopScaling(true);
+    dialog->SetViewScaling(2.0f);
+    EXPECT_EQ(view->transform().m11(), 2.0);
+    EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 2.0f);
+    QPoint p = view->mapFromScene(QPointF(40, 30));
+    dialog->MapToScene(p);
+    EXPECT_EQ(p, QPoint(40, 30));
+}
+
+}  // namespace
+}  // namespace blendlinetest
