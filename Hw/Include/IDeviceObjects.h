@@ -12,6 +12,7 @@
 #include "HwSenderInfo.h"
 #include "IReceiverOP.h"
 #include "ProcessorSDefine.h"
+#include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 
 // The part of a port of a sender that its output drives.
@@ -474,6 +475,80 @@ protected:
     ~IProcessorZOP() = default;
 };
 class IProcessorVOP {
+public:
+    // The queries, in the face's slot order; the settings follow them. A
+    // face without an operation answers 0xE0830002.
+    virtual uint32_t DetectProcessorSimpleInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectProcessorBasicInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectProcessorNetInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectVSyncInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectEncryptInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectPortGroupInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectPreviewVideoInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectAudioInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectCustomProductTypeInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllInputVideoInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoInfo(unsigned int, int, unsigned int, int) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DetectInputVideoNameInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoSignalInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoClipInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoSubtitleInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoLogoInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoEDIDInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoColorInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoBalancedInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectOneInputVideoAllInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllOutputVideoInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectOutputVideoSignalInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectOutputVideoNameInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllBoardVersionInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectVersionInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllBoardTemperatureInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectBoardErrorRateInfo(unsigned int, enumBoardClass) { return 0xE0830002u; }
+    virtual uint32_t DetectAllOutputPortInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectGroupVaildCountForBuildObject(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectCurrentGroupTotalInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectOneGroupTotalInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllGroupTotalInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllScreenGroupNameInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupNameInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupEDIDInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupSubtitleInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupLogoInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupColorInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupExactColorInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupHdrInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupOutputSpliceInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupCuttingLineInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenStateInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupVideoOutSpiltLineInfo(unsigned int, int) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DetectScreenGroupBackupInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroup3DInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupOtherInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectFilePathInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectSendPicProgress(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectGroupSplicePortInfo(unsigned int, int, unsigned int) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DetectScreenGroupLayerInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupSceneTotalInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupPresetSceneName(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupPresetSceneContent(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupSceneCycleContent(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectDeviceErrorCode(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectOtherInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectBoardCountInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectBoardNetworkCommunicationInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectWebInfo(unsigned int, char*, int&) { return 0xE0830002u; }
+    virtual uint32_t DetectAllProcessor(SVDetectPrcParam&) { return 0xE0830002u; }
+    virtual uint32_t DetectOneProcessor(unsigned int, SVDetectPrcParam&) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoGrouping(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoHotBackupInfo(unsigned int) { return 0xE0830002u; }
+
 protected:
     virtual ~IProcessorVOP() = default;
 };

@@ -108,3 +108,13 @@ inline bool operator==(const sVideoMark& a, const sVideoMark& b) {
 inline bool operator!=(const sVideoMark& a, const sVideoMark& b) {
     return !(a == b);
 }
+
+// How deep a detection of video processors reads (callers zero the record
+// before filling it): mode 0 basic information, 1 and 3 a little more on a
+// cascade, 2 and any other value everything.
+struct SVDetectPrcParam {
+    int32_t detectMode = 0;
+    // Drop every receiving-card, function-card and module record first;
+    // otherwise only the records that are no longer valid, afterwards.
+    bool bClearRcvInfo = false;
+};

@@ -41,6 +41,11 @@ void CVideoProcSimulator::SetRawReply(uint8_t kind, const std::string& bytes, in
     m_records.push_back({kind, id, selector, bytes});
 }
 
+void CVideoProcSimulator::AnswerEveryKind(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answerEveryKind = on;
+}
+
 std::vector<std::string> CVideoProcSimulator::Frames() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_frames;
@@ -127,8 +132,9 @@ size_t CVideoProcSimulator::Respond(const std::string& buffer, std::vector<std::
         if (it->kind != kind || (it->id >= 0 && unsigned(it->id) != id)) continue;
         if (request.compare(0, it->selector.size(), it->selector) != 0) continue;
         replies.push_back(it->reply);
-        break;
+        return length;
     }
+    if (m_answerEveryKind) replies.push_back(Reply(Block(kind, std::string())));
     return length;
 }
 

@@ -29,6 +29,11 @@ public:
     void SetRawReply(uint8_t kind, const std::string& bytes, int id = -1,
                      const std::string& selector = std::string());
 
+    // Whether a detect of a kind nothing is scripted for gets an empty
+    // record list of that kind (a processor that has none of it) instead of
+    // no answer at all.
+    void AnswerEveryKind(bool on);
+
     // Frames received, heartbeats left out, in order.
     std::vector<std::string> Frames() const;
     // Waits until at least count frames came in.
@@ -61,6 +66,7 @@ private:
     std::vector<SRecord> m_records;
     std::vector<std::string> m_frames;
     size_t m_heartbeats = 0;
+    bool m_answerEveryKind = false;
 };
 
 }  // namespace fenxtest

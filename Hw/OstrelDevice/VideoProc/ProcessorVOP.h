@@ -11,7 +11,9 @@
 #include "ProcessorOP.h"
 #include "ProcessorVDefine.h"
 
+class CProcessorVAnalyzer;
 class CProcessorVInfo;
+class CHwProcessorInfo;
 
 class CProcessorVOP : public CProcessorOP, public IProcessorVOP, public IProcessorVUpgrade {
 public:
@@ -32,16 +34,167 @@ public:
     uint32_t DoTransmitSetParamForFlag(unsigned int id, int op, unsigned char* payload,
                                        unsigned short len, unsigned char flags);
 
-    // Queries: one block, one answer, parsed into the processor's model.
-    uint32_t DetectInputVideoSignalInfo(unsigned int id, int slot);
-    uint32_t DetectScreenGroupNameInfo(unsigned int id, int group);
-    // The web information straight into the caller's buffer (length: its
-    // capacity in, the information's length out), checked by its CRC-32.
-    uint32_t DetectWebInfo(unsigned int id, char* buffer, int& length);
+    // IProcessorVOP: the queries, each one block and one answer parsed into
+    // the processor's model, and the detection of the whole set.
+    uint32_t DetectProcessorSimpleInfo(unsigned int id) override;
+    uint32_t DetectProcessorBasicInfo(unsigned int id) override;
+    uint32_t DetectProcessorNetInfo(unsigned int id) override;
+    uint32_t DetectVSyncInfo(unsigned int id) override;
+    uint32_t DetectEncryptInfo(unsigned int id) override;
+    uint32_t DetectPortGroupInfo(unsigned int id) override;
+    uint32_t DetectPreviewVideoInfo(unsigned int id) override;
+    uint32_t DetectAudioInfo(unsigned int id) override;
+    uint32_t DetectCustomProductTypeInfo(unsigned int id) override;
+    uint32_t DetectAllInputVideoInfo(unsigned int id) override;
+    uint32_t DetectInputVideoInfo(unsigned int id, int kind, unsigned int mask, int slot) override;
+    uint32_t DetectInputVideoNameInfo(unsigned int id, int slot) override;
+    uint32_t DetectInputVideoSignalInfo(unsigned int id, int slot) override;
+    uint32_t DetectInputVideoClipInfo(unsigned int id, int slot) override;
+    uint32_t DetectInputVideoSubtitleInfo(unsigned int id, int slot) override;
+    uint32_t DetectInputVideoLogoInfo(unsigned int id, int slot) override;
+    uint32_t DetectInputVideoEDIDInfo(unsigned int id, int slot) override;
+    uint32_t DetectInputVideoColorInfo(unsigned int id, int slot) override;
+    uint32_t DetectInputVideoBalancedInfo(unsigned int id, int slot) override;
+    uint32_t DetectOneInputVideoAllInfo(unsigned int id, int slot) override;
+    uint32_t DetectAllOutputVideoInfo(unsigned int id) override;
+    uint32_t DetectOutputVideoSignalInfo(unsigned int id, int slot) override;
+    uint32_t DetectOutputVideoNameInfo(unsigned int id, int slot) override;
+    uint32_t DetectAllBoardVersionInfo(unsigned int id) override;
+    uint32_t DetectVersionInfo(unsigned int id, int slot) override;
+    uint32_t DetectAllBoardTemperatureInfo(unsigned int id) override;
+    uint32_t DetectBoardErrorRateInfo(unsigned int id, enumBoardClass boardClass) override;
+    uint32_t DetectAllOutputPortInfo(unsigned int id) override;
+    uint32_t DetectGroupVaildCountForBuildObject(unsigned int id) override;
+    uint32_t DetectCurrentGroupTotalInfo(unsigned int id) override;
+    uint32_t DetectOneGroupTotalInfo(unsigned int id, int group) override;
+    uint32_t DetectAllGroupTotalInfo(unsigned int id) override;
+    uint32_t DetectAllScreenGroupNameInfo(unsigned int id) override;
+    uint32_t DetectScreenGroupNameInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupEDIDInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupSubtitleInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupLogoInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupColorInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupExactColorInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupHdrInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupOutputSpliceInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupCuttingLineInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenStateInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupVideoOutSpiltLineInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupBackupInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroup3DInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupOtherInfo(unsigned int id, int group) override;
+    uint32_t DetectFilePathInfo(unsigned int id, int group) override;
+    uint32_t DetectSendPicProgress(unsigned int id, int group) override;
+    uint32_t DetectGroupSplicePortInfo(unsigned int id, int group, unsigned int parts) override;
+    uint32_t DetectScreenGroupLayerInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupSceneTotalInfo(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupPresetSceneName(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupPresetSceneContent(unsigned int id, int group) override;
+    uint32_t DetectScreenGroupSceneCycleContent(unsigned int id, int group) override;
+    uint32_t DetectDeviceErrorCode(unsigned int id) override;
+    uint32_t DetectOtherInfo(unsigned int id) override;
+    uint32_t DetectBoardCountInfo(unsigned int id) override;
+    uint32_t DetectBoardNetworkCommunicationInfo(unsigned int id, int slot) override;
+    uint32_t DetectWebInfo(unsigned int id, char* buffer, int& length) override;
+    uint32_t DetectAllProcessor(SVDetectPrcParam& param) override;
+    uint32_t DetectOneProcessor(unsigned int id, SVDetectPrcParam& param) override;
+    uint32_t DetectInputVideoGrouping(unsigned int id) override;
+    uint32_t DetectInputVideoHotBackupInfo(unsigned int id) override;
+
+    // Further queries on no interface; detection calls them through this
+    // table.
+    virtual uint32_t IsLastProcessor(unsigned int id, bool& last, bool& online);
+    virtual uint32_t DetectFrequencyFrameInfo(unsigned int id);
+    virtual uint32_t DetectHotBackupInfo(unsigned int id);
+    virtual uint32_t DetectInputVideo14WayColorInfo(unsigned int id, int slot);
+    virtual uint32_t DetectInputVideoColorCurveInfo(unsigned int id, int slot);
+    virtual uint32_t DetectInputVideo3DLUT(unsigned int id, int slot);
+    virtual uint32_t DetectInputVideoGroupingCount(unsigned int id);
+    virtual uint32_t DetectFiberPortInfo(unsigned int id, SBoardProtocolCoordinate& board);
+    virtual uint32_t DetectNetPortInfo(unsigned int id, SBoardProtocolCoordinate& board);
+    virtual uint32_t DetectPortControlArea(unsigned int id, SBoardProtocolCoordinate& board);
+    virtual uint32_t DetectFiberVideoLoop(unsigned int id, SBoardProtocolCoordinate& board,
+                                          int fibre);
+    virtual uint32_t DetectPresetSceneCountInfo(unsigned int id, int group);
+
+    uint32_t DetectInputBoardSourceInfo(unsigned int id);
+    uint32_t DetectOutputBoardSourceInfo(unsigned int id);
+    uint32_t DetectInputBoardSt2110(unsigned int id, int slot);
+    uint32_t DetectScreenGroupOutputNameInfo(unsigned int id, unsigned char group,
+                                             unsigned char first, unsigned char count);
+    uint32_t DetectScreenGroupOutputCoordinateInfo(unsigned int id, unsigned char group,
+                                                   unsigned char first, unsigned char count);
+    uint32_t DetectScreenGroupCountInfo(unsigned int id);
+    uint32_t DoDetectFiberBoard(unsigned int id, uint8_t frame, SBoardProtocolCoordinate& board,
+                                int fibre);
 
     uint32_t DoDefaultDetect(unsigned int id, uint8_t frame);
     uint32_t DoDetectByBoard(unsigned int id, uint8_t frame, const SBoardProtocolCoordinate& board);
     uint32_t DoDetectByScreenGroup(unsigned int id, uint8_t frame, unsigned char group);
+    uint32_t DoDetectGroupOutputPortInfo(unsigned int id, uint8_t frame, unsigned char group,
+                                         unsigned char first, unsigned char count);
+    uint32_t DoDetectByScene(unsigned int id, uint8_t frame, unsigned char group,
+                             unsigned short scene);
+
+    // Star network: every processor at once, one frame per item.
+    bool GetAllNeedToDetectProcessorID(std::vector<unsigned int>& ids);
+    uint32_t DetectAllSenderBasicInfo();
+    uint32_t DetectAllSenderCustomProductTypeInfo();
+    uint32_t DetectAllSenderNetInfo();
+    uint32_t DetectAllSenderVSyncInfo();
+    uint32_t DetectAllSenderMultiInfo();
+    uint32_t DetectAllSenderPortGroupInfo();
+    uint32_t DetectAllSenderOtherInfo();
+    uint32_t DetectAllSenderAudioInfo();
+    uint32_t DetectAllSenderBoardCountInfo();
+    uint32_t DetectAllSenderInputVideoGrouping();
+    uint32_t DetectAllSenderHotBackupInfo();
+    uint32_t DetectAllSenderInputBoardCount();
+    uint32_t DetectAllSenderInputBoardInfo();
+    uint32_t DetectAllSenderOutputBoardCount();
+    uint32_t DetectAllSenderOutputBoardInfo();
+    uint32_t DetectAllSenderGroupCount();
+    uint32_t DetectAllSenderGroupInfo();
+
+    // Star network by board slot and by group.
+    uint32_t DetectAllInputBoardVideoName(int slot);
+    uint32_t DetectAllInputBoardVideoSignal(int slot);
+    uint32_t DetectAllInputBoardVideoClipInfo(int slot);
+    uint32_t DetectAllInputBoardVideoEDIDInfo(int slot);
+    uint32_t DetectAllInputBoardVideoSubtitleInfo(int slot);
+    uint32_t DetectAllInputBoardVideoLogoInfo(int slot);
+    uint32_t DetectAllInputBoardVideoColorInfo(int slot);
+    uint32_t DetectAllInputBoardVideoBalancedInfo(int slot);
+    uint32_t DetectAllInputVideo14WayColorInfo(int slot);
+    uint32_t DetectAllInputVideoColorCurveInfo(int slot);
+    uint32_t DetectAllInputVideo3DLUT(int slot);
+    uint32_t DetectAllInputVideoST2110Info(int slot);
+    uint32_t DetectAllOutputVideoSignalInfo(int slot);
+    uint32_t DetectAllOutputFiberPortInfo(int slot);
+    uint32_t DetectAllOutputNetPortInfo(int slot);
+    uint32_t DetectAllOutputPortControlArea(int slot);
+    uint32_t DetectAllOutputFiberVideoLoopInfo(int slot);
+    uint32_t DetectAllGroupSplicePortInfo(int group);
+    uint32_t DetectAllGroupOutputSpliceInfo(int group);
+    uint32_t DetectAllGroupNameInfo(int group);
+    uint32_t DetectAllGroupEDIDInfo(int group);
+    uint32_t DetectAllGroupLayerInfo(int group);
+    uint32_t DetectAllGroupSubtitleInfo(int group);
+    uint32_t DetectAllGroupLogoInfo(int group);
+    uint32_t DetectAllGroupColorInfo(int group);
+    uint32_t DetectAllGroupExactColorInfo(int group);
+    uint32_t DetectAllGroupExactHdrInfo(int group);
+    uint32_t DetectAllGroupSceneCount(int group);
+    uint32_t DetectAllGroupSceneName(int group);
+    uint32_t DetectAllGroupSceneContent(int group);
+    uint32_t DetectAllGroupCuttingLineInfo(int group);
+    uint32_t DetectAllGroupStateInfo(int group);
+    uint32_t DetectAllGroupSceneCycleContent(int group);
+    uint32_t DetectAllGroup3DInfo(int group);
+    uint32_t DetectAllGroupBackupInfo(int group);
+    uint32_t DetectAllGroupOtherInfo(int group);
+
+    using Parser = uint32_t (CProcessorVAnalyzer::*)(unsigned int, const unsigned char*, int);
 
     // Test seam: how a local pause is made.
     void SetSleeper(std::function<void(unsigned int)> sleeper) { m_sleeper = std::move(sleeper); }
@@ -61,6 +214,34 @@ private:
     void StartBlock(uint8_t frame);
     uint32_t SendQuery(unsigned int id);
     CProcessorVInfo* Service() const;
+    CHwProcessorInfo* Model(unsigned int id) const;
+    // The parse of the last answer into processor id.
+    uint32_t Parse(unsigned int id, Parser parser);
+    // One query of the processor, board or group shape, then its parser.
+    uint32_t QueryProcessor(unsigned int id, uint8_t frame, Parser parser);
+    uint32_t QueryBoard(unsigned int id, int slot, uint8_t frame, Parser parser, bool checkSlot,
+                        uint32_t noModel);
+    uint32_t QueryGroup(unsigned int id, int group, uint8_t frame, Parser parser, bool checkRange);
+    // The full sequence of one processor after its basic information, in a
+    // cascade detection and in the refresh of one processor (collect: the
+    // refresh reports its steps' results).
+    uint32_t DetectProcessorFully(unsigned int id);
+    uint32_t DetectOneFully(unsigned int id, bool collect);
+    uint32_t DetectCascade(const SVDetectPrcParam& param);
+    uint32_t DetectStarNet(const SVDetectPrcParam& param);
+    void PruneInvalidCardInfo();
+    // One star-network frame to ids; each answer parsed into its processor.
+    // basic: the answering processors become the set's processor list.
+    uint32_t StarQuery(std::vector<unsigned int> ids, const uint8_t* block, Parser parser,
+                       bool basic, int* successes = nullptr, size_t* answers = nullptr);
+    uint32_t StarByFrame(uint8_t frame, Parser parser);
+    uint32_t StarBySlot(int slot, uint8_t frame, Parser parser);
+    uint32_t StarByGroup(int group, uint8_t frame, Parser parser);
+    // The slots (board class) or groups of every answering processor, once
+    // each, in first-seen order.
+    std::vector<int> StarSlots(enumBoardClass boardClass) const;
+    std::vector<int> StarGroups() const;
+    bool AnyStarModel() const;
 
     std::function<void(unsigned int)> m_sleeper;
 };
