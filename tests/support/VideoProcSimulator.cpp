@@ -15,8 +15,8 @@ size_t Le16(const std::string& s, size_t at) {
 }
 }  // namespace
 
-CVideoProcSimulator::CVideoProcSimulator(std::string ip, uint16_t tcpPort)
-    : m_sim(std::move(ip), 0, tcpPort) {
+CVideoProcSimulator::CVideoProcSimulator(std::string ip, uint16_t tcpPort, uint16_t udpPort)
+    : m_sim(std::move(ip), udpPort, tcpPort) {
     m_sim.SetTcpResponder([this](const std::string& buffer, std::vector<std::string>& replies) {
         return Respond(buffer, replies);
     });
