@@ -474,6 +474,10 @@ public:
 protected:
     ~IProcessorZOP() = default;
 };
+struct SVSetAudioSwitch;
+struct SVPrcAudioParam;
+struct SInputVideoGrouping;
+
 class IProcessorVOP {
 public:
     // The queries, in the face's slot order; the settings follow them. A
@@ -548,6 +552,77 @@ public:
     virtual uint32_t DetectOneProcessor(unsigned int, SVDetectPrcParam&) { return 0xE0830002u; }
     virtual uint32_t DetectInputVideoGrouping(unsigned int) { return 0xE0830002u; }
     virtual uint32_t DetectInputVideoHotBackupInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t SetProcessorNetInfo(unsigned int, SVProcessorNetInfo&) { return 0xE0830002u; }
+    virtual uint32_t SetProcessorName(unsigned int, SVProcessorName&) { return 0xE0830002u; }
+    virtual uint32_t SetProcessorLoginFlag(unsigned int, SVProcessorLoginFlag&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetProcessorUserInfo(unsigned int, SVSetProcessorUserInfo&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetProcessorDateTime(unsigned int*, int, SVSetProcessorDateTime&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetEnCryptEndDataTime(unsigned int*, int, SVSetProcessorEncryptEndDate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetEnCryptFlag(unsigned int*, int, SVSetProcessorEncryptFlag&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFiberOrPortOutPut(unsigned int, SVFiberOrPortOutput&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetVSyncSource(unsigned int, SVSetVSyncSource&) { return 0xE0830002u; }
+    virtual uint32_t SetVSyncInputSignal(unsigned int, SVSetVSyncInputSiganl&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetVSyncTimeInterval(unsigned int, SVSetVSyncTimeInterval&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetVSyncDelay(unsigned int, SVHSSetVSyncDelay&) { return 0xE0830002u; }
+    virtual uint32_t SetPreviewInputVideo(unsigned int, SVSetPreMonitorInputVideo&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFrequencyFlag(unsigned int, SSetFrequencyFlag*) { return 0xE0830002u; }
+    virtual uint32_t SetFrequencySetting(unsigned int, SSetFrequencySetting*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFrequencyCount(unsigned int, SSetFrequencyCount*) { return 0xE0830002u; }
+    virtual uint32_t SetFrameFlag(unsigned int, SSetFrameFlag*) { return 0xE0830002u; }
+    virtual uint32_t SetFrameCount(unsigned int, SSetFrameCount*) { return 0xE0830002u; }
+    virtual uint32_t SetFrameSetting(unsigned int, SSetFrameSetting*) { return 0xE0830002u; }
+    virtual uint32_t SetFramePureColor(unsigned int, SSetFramePureColor*) { return 0xE0830002u; }
+    virtual uint32_t SetFrameFeedstage(unsigned int, SSetFrameFeedstage*) { return 0xE0830002u; }
+    virtual uint32_t SetInputAudioSwitch(unsigned int, SVSetAudioSwitch&) { return 0xE0830002u; }
+    virtual uint32_t SetPrcAudioParam(unsigned int, SVPrcAudioParam&) { return 0xE0830002u; }
+    virtual uint32_t SaveSettings(unsigned int*, int) { return 0xE0830002u; }
+    virtual uint32_t SetRestoreFactorySet(unsigned int*, int, SVSetRestoreFactorySet&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetBatchOperation(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t SetEraseLayoutFlash(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t SetLayoutFromProcessor(unsigned int*, int, SVLayoutFromPrcParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetVideoAbnormalCloseOut(unsigned int*, int, SVVideoAbnormalCloseOut&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetPortGroupEnable(unsigned int, SVPortGroupEnable&) { return 0xE0830002u; }
+    virtual uint32_t SetPortGroupName(unsigned int, SVPortGroupName&) { return 0xE0830002u; }
+    virtual uint32_t SetPortGroupPortFlag(unsigned int, SVPortGroupPortFlag&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetPortGroupBright(unsigned int, SVPortGroupBright&) { return 0xE0830002u; }
+    virtual uint32_t SetVideoBitWidth(unsigned int, SVSetVideoBitWidth&) { return 0xE0830002u; }
+    virtual uint32_t ClearBoardErrorRate(unsigned int, SVClearBoardErrorRate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoGrouping(unsigned int, const SInputVideoGrouping&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetDeviceMode(unsigned int, SVSetDeviceMode&) { return 0xE0830002u; }
+    virtual uint32_t SetFiberMode(unsigned int, SVSetFiberMode&) { return 0xE0830002u; }
+    virtual uint32_t SetVideoOutputMode(unsigned int, SVSetVideoOutputMode&) { return 0xE0830002u; }
 
 protected:
     virtual ~IProcessorVOP() = default;

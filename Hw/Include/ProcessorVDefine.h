@@ -2,6 +2,7 @@
 // How the video-processor model and its operations name a board, an input
 // or an output: the board class, the stored board-count record, the board's
 // identity, the 4-byte coordinate that frames carry and the video mark.
+#include <cstddef>
 #include <cstdint>
 
 #include "HwSenderInfo.h"
@@ -118,3 +119,175 @@ struct SVDetectPrcParam {
     // otherwise only the records that are no longer valid, afterwards.
     bool bClearRcvInfo = false;
 };
+
+// ------------------------------------------------ processor-level settings
+// The demo model reads these records as they lie in memory, so their
+// layouts are fixed by the checks below.
+
+struct SVProcessorNetInfo {
+    uint8_t mode = 0;     // 0 or not 0
+    uint32_t ipAddr = 0;  // host order
+    uint32_t subnetMask = 0;
+    uint32_t gateway = 0;
+    uint16_t port = 0;
+};
+static_assert(offsetof(SVProcessorNetInfo, ipAddr) == 4 && offsetof(SVProcessorNetInfo, port) == 16,
+              "the demo model reads the address record by offset");
+
+struct SVProcessorName {
+    char name[64] = {};
+};
+struct SVProcessorLoginFlag {
+    uint8_t loginFlag = 0;
+};
+struct SVSetProcessorUserInfo {
+    char userName[32] = {};
+    char password[16] = {};
+};
+struct SVFiberOrPortOutput {
+    int32_t outputMode = 0;
+};
+struct SVSetVSyncSource {
+    int32_t syncSource = 0;
+};
+// -1 in either field: no input.
+struct SVSetVSyncInputSiganl {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+};
+struct SVSetVSyncTimeInterval {
+    int32_t interval = 0;
+};
+struct SVHSSetVSyncDelay {
+    int32_t delay = 0;
+};
+struct SSetFrequencyFlag {
+    uint8_t flag = 0;
+};
+struct SSetFrequencySetting {
+    uint8_t setting = 0;
+};
+struct SSetFrequencyCount {
+    uint8_t count = 0;
+};
+struct SSetFrameFlag {
+    uint8_t flag = 0;
+};
+struct SSetFrameCount {
+    uint8_t count = 0;
+};
+struct SSetFrameSetting {
+    uint8_t frameNum = 0;
+    uint8_t setting = 0;
+};
+struct SSetFramePureColor {
+    uint8_t frameNum = 0;
+    uint16_t red = 0;
+    uint16_t green = 0;
+    uint16_t blue = 0;
+};
+struct SSetFrameFeedstage {
+    uint8_t frameNum = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+struct SVSetPreMonitorInputVideo {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+};
+struct SVPortGroupEnable {
+    uint8_t enable = 0;
+};
+struct SVPortGroupName {
+    int32_t count = 0;  // 1 to 16
+    struct {
+        int32_t groupIndex = 0;
+        char name[32] = {};
+    } entries[16];
+};
+struct SVPortGroupPortFlag {
+    int32_t count = 0;
+    struct {
+        int32_t groupIndex = 0;
+        uint8_t portFlags[32] = {};
+    } entries[16];
+};
+struct SVPortGroupBright {
+    int32_t count = 0;
+    struct {
+        int32_t groupIndex = 0;
+        int32_t bright = 0;
+    } entries[16];
+};
+struct SVSetVideoBitWidth {
+    uint8_t bitWidth = 8;  // 8, 10 or 12
+};
+struct SVClearBoardErrorRate {
+    uint8_t clearTarget = 0;
+};
+struct SVSetDeviceMode {
+    uint8_t mode = 0;
+};
+struct SVSetFiberMode {
+    uint8_t mode = 0;
+};
+struct SVSetVideoOutputMode {
+    uint8_t mode = 0;
+};
+
+// ------------------------------------------- settings of several processors
+
+struct SVSetProcessorDateTime {
+    uint16_t year = 0;
+    uint8_t month = 0;
+    uint8_t day = 0;
+    uint8_t hour = 0;
+    uint8_t minute = 0;
+    uint8_t second = 0;
+};
+struct SVSetProcessorEncryptEndDate {
+    uint16_t year = 0;
+    uint8_t month = 0;
+    uint8_t day = 0;
+};
+struct SVSetProcessorEncryptFlag {
+    uint8_t encryptFlag = 0;
+    uint8_t encryptData[15] = {};
+    uint32_t encryptValue = 0;
+};
+struct SVSetRestoreFactorySet {
+    bool part0 = false;
+    bool part1 = false;
+    bool part2 = false;
+    bool part3 = false;
+};
+struct SVLayoutFromPrcParam {
+    int32_t param = 0;
+    uint8_t realMapping = 0;
+};
+static_assert(offsetof(SVLayoutFromPrcParam, realMapping) == 4,
+              "the demo model reads the mapping flag at byte 4");
+struct SVVideoAbnormalCloseOut {
+    uint8_t closeOut = 0;
+};
+
+// The 6-byte wire form of a video mark.
+#pragma pack(push, 1)
+struct sTxProtocolVideoMark {
+    uint16_t slotNum = 0;
+    uint8_t boardType = 0;
+    uint8_t boardIndex = 0;
+    uint8_t sourceType = 0;
+    uint8_t sourceIndex = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(sTxProtocolVideoMark) == 6, "a video mark is 6 bytes on the wire");
+
+inline void TransVideoMarkProtocl(sTxProtocolVideoMark* out, const sVideoMark* in) {
+    if (!out || !in) return;
+    out->slotNum = static_cast<uint16_t>(in->slotNum);
+    out->boardType = static_cast<uint8_t>(in->boardType);
+    out->boardIndex = static_cast<uint8_t>(in->boardIndex);
+    out->sourceType = static_cast<uint8_t>(in->sourceType);
+    out->sourceIndex = static_cast<uint8_t>(in->sourceIndex);
+}

@@ -101,6 +101,51 @@ public:
     uint32_t DetectInputVideoGrouping(unsigned int id) override;
     uint32_t DetectInputVideoHotBackupInfo(unsigned int id) override;
 
+    // IProcessorVOP: the settings of the processor as a whole and of several
+    // processors at once.
+    uint32_t SetProcessorNetInfo(unsigned int id, SVProcessorNetInfo& param) override;
+    uint32_t SetProcessorName(unsigned int id, SVProcessorName& param) override;
+    uint32_t SetProcessorLoginFlag(unsigned int id, SVProcessorLoginFlag& param) override;
+    uint32_t SetProcessorUserInfo(unsigned int id, SVSetProcessorUserInfo& param) override;
+    uint32_t SetProcessorDateTime(unsigned int* ids, int count,
+                                  SVSetProcessorDateTime& param) override;
+    uint32_t SetEnCryptEndDataTime(unsigned int* ids, int count,
+                                   SVSetProcessorEncryptEndDate& param) override;
+    uint32_t SetEnCryptFlag(unsigned int* ids, int count,
+                            SVSetProcessorEncryptFlag& param) override;
+    uint32_t SetFiberOrPortOutPut(unsigned int id, SVFiberOrPortOutput& param) override;
+    uint32_t SetVSyncSource(unsigned int id, SVSetVSyncSource& param) override;
+    uint32_t SetVSyncInputSignal(unsigned int id, SVSetVSyncInputSiganl& param) override;
+    uint32_t SetVSyncTimeInterval(unsigned int id, SVSetVSyncTimeInterval& param) override;
+    uint32_t SetVSyncDelay(unsigned int id, SVHSSetVSyncDelay& param) override;
+    uint32_t SetPreviewInputVideo(unsigned int id, SVSetPreMonitorInputVideo& param) override;
+    uint32_t SetFrequencyFlag(unsigned int id, SSetFrequencyFlag* param) override;
+    uint32_t SetFrequencySetting(unsigned int id, SSetFrequencySetting* param) override;
+    uint32_t SetFrequencyCount(unsigned int id, SSetFrequencyCount* param) override;
+    uint32_t SetFrameFlag(unsigned int id, SSetFrameFlag* param) override;
+    uint32_t SetFrameCount(unsigned int id, SSetFrameCount* param) override;
+    uint32_t SetFrameSetting(unsigned int id, SSetFrameSetting* param) override;
+    uint32_t SetFramePureColor(unsigned int id, SSetFramePureColor* param) override;
+    uint32_t SetFrameFeedstage(unsigned int id, SSetFrameFeedstage* param) override;
+    uint32_t SaveSettings(unsigned int* ids, int count) override;
+    uint32_t SetRestoreFactorySet(unsigned int* ids, int count,
+                                  SVSetRestoreFactorySet& param) override;
+    uint32_t SetBatchOperation(unsigned int id) override;
+    uint32_t SetEraseLayoutFlash(unsigned int id) override;
+    uint32_t SetLayoutFromProcessor(unsigned int* ids, int count,
+                                    SVLayoutFromPrcParam& param) override;
+    uint32_t SetVideoAbnormalCloseOut(unsigned int* ids, int count,
+                                      SVVideoAbnormalCloseOut& param) override;
+    uint32_t SetPortGroupEnable(unsigned int id, SVPortGroupEnable& param) override;
+    uint32_t SetPortGroupName(unsigned int id, SVPortGroupName& param) override;
+    uint32_t SetPortGroupPortFlag(unsigned int id, SVPortGroupPortFlag& param) override;
+    uint32_t SetPortGroupBright(unsigned int id, SVPortGroupBright& param) override;
+    uint32_t SetVideoBitWidth(unsigned int id, SVSetVideoBitWidth& param) override;
+    uint32_t ClearBoardErrorRate(unsigned int id, SVClearBoardErrorRate& param) override;
+    uint32_t SetDeviceMode(unsigned int id, SVSetDeviceMode& param) override;
+    uint32_t SetFiberMode(unsigned int id, SVSetFiberMode& param) override;
+    uint32_t SetVideoOutputMode(unsigned int id, SVSetVideoOutputMode& param) override;
+
     // Further queries on no interface; detection calls them through this
     // table.
     virtual uint32_t IsLastProcessor(unsigned int id, bool& last, bool& online);
@@ -242,6 +287,18 @@ private:
     std::vector<int> StarSlots(enumBoardClass boardClass) const;
     std::vector<int> StarGroups() const;
     bool AnyStarModel() const;
+
+    // Settings: the objects every setting needs, the demo set, the demo
+    // model's entry, and the shared shapes of several settings.
+    bool HasSetObjects() const;
+    bool IsDemoSet() const;
+    uint32_t Demo(unsigned int id, int op, const void* record, bool flag = false);
+    uint32_t Send(unsigned int id, int op, uint8_t* payload, unsigned short len);
+    uint32_t InputMarkPayload(unsigned int id, int slot, int video, uint8_t* out);
+    uint32_t FrequencyFrame(unsigned int id, const void* record, unsigned char sub,
+                            uint8_t* payload, unsigned short len);
+    uint32_t SendLockForm(int op, uint8_t* payload, unsigned int len, unsigned int* ids, int count);
+    uint32_t DemoLoop(unsigned int* ids, int count, int op, const void* record);
 
     std::function<void(unsigned int)> m_sleeper;
 };
