@@ -623,6 +623,113 @@ public:
     virtual uint32_t SetDeviceMode(unsigned int, SVSetDeviceMode&) { return 0xE0830002u; }
     virtual uint32_t SetFiberMode(unsigned int, SVSetFiberMode&) { return 0xE0830002u; }
     virtual uint32_t SetVideoOutputMode(unsigned int, SVSetVideoOutputMode&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoHotBackupEnable(unsigned int, SVHotBackupGlobalEnable) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoSingleHotBackupEnable(unsigned int, SVHotBackupSingleEnable) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoHotBackupRelation(unsigned int, SVHotBackupRelation) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoName(unsigned int, SVSetInputVideonName&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoClipSwitch(unsigned int, SVSetInputVideoClipSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoClip(unsigned int, SVSetInputVideoClip&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoEDID(unsigned int, SVSetInputVideoEDID&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoNoDelay(unsigned int, SVSetInputVideoNoDelay&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoGrayExpand(unsigned int, SVSetInputVideoGrayExpand&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoSubtitleParam(unsigned int, SVSetInputVideoSubtitle&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoSubtitleCoordinate(unsigned int,
+                                                     SVSetInputVideoSubtitleCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoSubtitleSwitch(unsigned int, SVSetInputVideoSubtitleSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoLogoCoordinate(unsigned int, SVSetInputVideoLogoCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoLogoSwitch(unsigned int, SVSetInputVideoLogoSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoBright(unsigned int, SVSetInputVideoBright&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorTemperatureSwitch(unsigned int,
+                                                         SVSetInputVideoColorTemperatureSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorTemperature(unsigned int, SVSetInputVideoColorTemperature&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorRed(unsigned int, SVSetInputVideoColorRed&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorGreen(unsigned int, SVSetInputVideoColorGreen&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorBlue(unsigned int, SVSetInputVideoColorBlue&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoHue(unsigned int, SVSetInputVideoHue&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoSaturation(unsigned int, SVSetInputVideoSaturation&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoLuminanceCompensation(unsigned int,
+                                                        SVSetInputVideoLuminanceCompensation&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoContrast(unsigned int, SVSetInputVideoContrast&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoBalance(unsigned int, SVSetInputVideoBalanced&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo14WayOnOff(unsigned int, S14WayColorOnOff*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo14WayGamma(unsigned int, S14WayColorGamma*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo14WayParam(unsigned int, S14WayColorParam*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo14WayThreshold(unsigned int, S14WayColorThreshold*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveClear(unsigned int, int, int, bool) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveOnOff(unsigned int, SColorCurveOnOff*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveDepth(unsigned int, SColorCurveDepth*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveData(unsigned int, SColorCurveData*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveAdjPoint(unsigned int, SColorCurveAdjPoint*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo3DLUTClear(unsigned int, int, int) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideo3DLUTOnOff(unsigned int, S3DLUTOnOff*) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideo3DLUTStrength(unsigned int, S3DLUTStrength*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo3DLUTData(unsigned int, S3DLUTData*) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideo3DLUTBitWidth(unsigned int, S3DLUTBitWidth*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo3DLUTName(unsigned int, S3DLUTName*) { return 0xE0830002u; }
 
 protected:
     virtual ~IProcessorVOP() = default;

@@ -291,3 +291,243 @@ inline void TransVideoMarkProtocl(sTxProtocolVideoMark* out, const sVideoMark* i
     out->sourceType = static_cast<uint8_t>(in->sourceType);
     out->sourceIndex = static_cast<uint8_t>(in->sourceIndex);
 }
+
+// ----------------------------------------------------------- hot backup
+
+struct SVHotBackupGlobalEnable {
+    bool bEnable = false;
+};
+struct SVHotBackupSingleEnable {
+    int32_t pairIndex = 0;
+    bool bEnable = false;
+};
+struct SVHotBackupRelation {
+    int32_t pairIndex = 0;
+    int32_t bEnable = 0;
+    sVideoMark mainVideo;
+    sVideoMark backupVideo;
+};
+
+// ------------------------------------------------ input video settings
+// Each names its input by the board's slot and the input's number on it.
+
+struct SVSetInputVideonName {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    char name[64] = {};
+};
+struct SVSetInputVideoClipSwitch {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    bool enable = false;
+};
+struct SVSetInputVideoClip {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+    uint16_t width = 0;
+    uint16_t height = 0;
+};
+struct SVSetInputVideoEDID {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t width = 0;
+    uint16_t height = 0;
+    uint16_t rate = 0;
+    int32_t colorDepth = 8;  // 10 and 12 coded, anything else 8
+    bool supportRGB = false;
+    bool supportYCbCr444 = false;
+    bool supportYCbCr422 = false;
+    bool supportYCbCr420 = false;
+    int32_t standard = 0;
+    bool extendedMode = false;
+    int32_t edidType = 0;  // 1 custom timing, 2 the second kind
+    uint16_t hFrontPorch = 0;
+    uint16_t vFrontPorch = 0;
+    uint16_t hSyncWidth = 0;
+    uint16_t vSyncWidth = 0;
+    int32_t hSyncPolarity = 0;
+    int32_t vSyncPolarity = 0;
+    uint16_t hBackPorch = 0;
+    uint16_t vBackPorch = 0;
+    uint16_t hTotal = 0;
+    uint16_t vTotal = 0;
+    uint32_t pixelFrequency = 0;
+};
+struct SVSetInputVideoNoDelay {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint8_t noDelay = 0;
+};
+struct SVSetInputVideoGrayExpand {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint8_t grayExpand = 0;
+};
+struct SVSetInputVideoSubtitle {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    bool style0 = false;
+    bool style1 = false;
+    bool style2 = false;
+    char fontName[64] = {};
+    uint16_t param1 = 0;
+    uint16_t param2 = 0;
+    uint16_t param3 = 0;
+    bool option = false;
+    char text[64] = {};
+};
+// The two-value inputs: a coordinate, or one 16-bit value.
+struct SVInputVideoPoint {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+struct SVSetInputVideoSubtitleCoordinate : SVInputVideoPoint {};
+struct SVSetInputVideoLogoCoordinate : SVInputVideoPoint {};
+struct SVInputVideoSwitch {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    bool enable = false;
+};
+struct SVSetInputVideoSubtitleSwitch : SVInputVideoSwitch {};
+struct SVSetInputVideoLogoSwitch : SVInputVideoSwitch {};
+struct SVSetInputVideoBright {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t brightness = 0;
+};
+struct SVSetInputVideoColorTemperatureSwitch {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVSetInputVideoColorTemperature {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t colorTemperature = 0;
+};
+struct SVInputVideoValue {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t value = 0;
+};
+struct SVSetInputVideoColorRed : SVInputVideoValue {};
+struct SVSetInputVideoColorGreen : SVInputVideoValue {};
+struct SVSetInputVideoColorBlue : SVInputVideoValue {};
+struct SVSetInputVideoHue {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t hue = 0;
+};
+struct SVSetInputVideoSaturation {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t saturation = 0;
+};
+struct SVSetInputVideoLuminanceCompensation {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t compensation = 0;
+};
+struct SVSetInputVideoContrast {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    int32_t contrast = 0;  // 0 to 65535
+};
+struct SVSetInputVideoBalanced {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    int32_t bst = 0;
+    int32_t de = 0;
+    int32_t vod = 0;
+};
+struct S14WayColorOnOff {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint8_t enable = 0;
+    bool toAllSignal = false;
+};
+struct S14WayColorGamma {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint16_t gamma = 0;
+};
+struct S14WayColorParam {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    bool toAllSignal = false;
+    uint16_t values[42] = {};
+};
+struct S14WayColorThreshold {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    uint8_t threshold = 0;
+};
+struct SColorCurveOnOff {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    int32_t unread = 0;
+    uint8_t enable = 0;
+    bool toAllSignal = false;
+};
+struct SColorCurveDepth {
+    int32_t slotNum = 0;
+    int32_t unread = 0;
+    int32_t videoIndex = 0;
+    uint8_t depth = 0;
+    bool toAllSignal = false;
+};
+struct SColorCurveData {
+    int32_t slotNum = 0;
+    int32_t unread = 0;
+    int32_t videoIndex = 0;
+    uint8_t curveParam1 = 0;
+    uint8_t curveParam2 = 0;
+    uint8_t curveParam3 = 0;
+    uint8_t deltaData[1024] = {};
+    bool toAllSignal = false;
+};
+struct SColorCurveAdjPoint {
+    int32_t slotNum = 0;
+    int32_t unread = 0;
+    int32_t videoIndex = 0;
+    uint8_t channel = 0;
+    uint8_t pointCount = 0;
+    uint8_t points[80] = {};
+    bool toAllSignal = false;
+};
+struct S3DLUTOnOff {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    int32_t unread = 0;
+    uint8_t enable = 0;
+};
+struct S3DLUTStrength {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    int32_t unread = 0;
+    uint16_t strength = 0;
+};
+struct S3DLUTBitWidth {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    int32_t unread = 0;
+    uint8_t bitWidth = 0;
+};
+struct S3DLUTName {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    int32_t unread = 0;
+    char fileName[256] = {};
+};
+struct S3DLUTData {
+    int32_t slotNum = 0;
+    int32_t unread = 0;
+    int32_t videoIndex = 0;
+    uint8_t packetFlag = 0;
+    uint8_t packetNumber = 0;
+    uint8_t data[918] = {};
+};

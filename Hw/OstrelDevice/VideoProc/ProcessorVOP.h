@@ -146,6 +146,51 @@ public:
     uint32_t SetFiberMode(unsigned int id, SVSetFiberMode& param) override;
     uint32_t SetVideoOutputMode(unsigned int id, SVSetVideoOutputMode& param) override;
 
+    // IProcessorVOP: the settings of one input video.
+    uint32_t SetInputVideoName(unsigned int id, SVSetInputVideonName& param) override;
+    uint32_t SetInputVideoClipSwitch(unsigned int id, SVSetInputVideoClipSwitch& param) override;
+    uint32_t SetInputVideoClip(unsigned int id, SVSetInputVideoClip& param) override;
+    uint32_t SetInputVideoEDID(unsigned int id, SVSetInputVideoEDID& param) override;
+    uint32_t SetInputVideoNoDelay(unsigned int id, SVSetInputVideoNoDelay& param) override;
+    uint32_t SetInputVideoGrayExpand(unsigned int id, SVSetInputVideoGrayExpand& param) override;
+    uint32_t SetInputVideoSubtitleParam(unsigned int id, SVSetInputVideoSubtitle& param) override;
+    uint32_t SetInputVideoSubtitleCoordinate(unsigned int id,
+                                             SVSetInputVideoSubtitleCoordinate& param) override;
+    uint32_t SetInputVideoSubtitleSwitch(unsigned int id,
+                                         SVSetInputVideoSubtitleSwitch& param) override;
+    uint32_t SetInputVideoLogoCoordinate(unsigned int id,
+                                         SVSetInputVideoLogoCoordinate& param) override;
+    uint32_t SetInputVideoLogoSwitch(unsigned int id, SVSetInputVideoLogoSwitch& param) override;
+    uint32_t SetInputVideoBright(unsigned int id, SVSetInputVideoBright& param) override;
+    uint32_t SetInputVideoColorTemperatureSwitch(
+        unsigned int id, SVSetInputVideoColorTemperatureSwitch& param) override;
+    uint32_t SetInputVideoColorTemperature(unsigned int id,
+                                           SVSetInputVideoColorTemperature& param) override;
+    uint32_t SetInputVideoColorRed(unsigned int id, SVSetInputVideoColorRed& param) override;
+    uint32_t SetInputVideoColorGreen(unsigned int id, SVSetInputVideoColorGreen& param) override;
+    uint32_t SetInputVideoColorBlue(unsigned int id, SVSetInputVideoColorBlue& param) override;
+    uint32_t SetInputVideoHue(unsigned int id, SVSetInputVideoHue& param) override;
+    uint32_t SetInputVideoSaturation(unsigned int id, SVSetInputVideoSaturation& param) override;
+    uint32_t SetInputVideoLuminanceCompensation(
+        unsigned int id, SVSetInputVideoLuminanceCompensation& param) override;
+    uint32_t SetInputVideoContrast(unsigned int id, SVSetInputVideoContrast& param) override;
+    uint32_t SetInputVideoBalance(unsigned int id, SVSetInputVideoBalanced& param) override;
+    uint32_t SetInputVideo14WayOnOff(unsigned int id, S14WayColorOnOff* param) override;
+    uint32_t SetInputVideo14WayGamma(unsigned int id, S14WayColorGamma* param) override;
+    uint32_t SetInputVideo14WayParam(unsigned int id, S14WayColorParam* param) override;
+    uint32_t SetInputVideo14WayThreshold(unsigned int id, S14WayColorThreshold* param) override;
+    uint32_t SetInputVideoColorCurveClear(unsigned int id, int slot, int video, bool all) override;
+    uint32_t SetInputVideoColorCurveOnOff(unsigned int id, SColorCurveOnOff* param) override;
+    uint32_t SetInputVideoColorCurveDepth(unsigned int id, SColorCurveDepth* param) override;
+    uint32_t SetInputVideoColorCurveData(unsigned int id, SColorCurveData* param) override;
+    uint32_t SetInputVideoColorCurveAdjPoint(unsigned int id, SColorCurveAdjPoint* param) override;
+    uint32_t SetInputVideo3DLUTClear(unsigned int id, int slot, int video) override;
+    uint32_t SetInputVideo3DLUTOnOff(unsigned int id, S3DLUTOnOff* param) override;
+    uint32_t SetInputVideo3DLUTStrength(unsigned int id, S3DLUTStrength* param) override;
+    uint32_t SetInputVideo3DLUTData(unsigned int id, S3DLUTData* param) override;
+    uint32_t SetInputVideo3DLUTBitWidth(unsigned int id, S3DLUTBitWidth* param) override;
+    uint32_t SetInputVideo3DLUTName(unsigned int id, S3DLUTName* param) override;
+
     // Further queries on no interface; detection calls them through this
     // table.
     virtual uint32_t IsLastProcessor(unsigned int id, bool& last, bool& online);
@@ -299,6 +344,16 @@ private:
                             uint8_t* payload, unsigned short len);
     uint32_t SendLockForm(int op, uint8_t* payload, unsigned int len, unsigned int* ids, int count);
     uint32_t DemoLoop(unsigned int* ids, int count, int op, const void* record);
+    // One input's setting: the demo model's for a demo processor, else its
+    // position and the operation's bytes, sub-command 0 and flags 0; refuse:
+    // a range check's code, returned once the input is known.
+    template <typename R>
+    uint32_t InputSetting(unsigned int id, int op, R& param, const uint8_t* bytes,
+                          unsigned short len, uint32_t refuse = 0);
+    // The colour tools: sub-command and flags 2; all: every input's position.
+    uint32_t ColourTool(unsigned int id, int op, unsigned char sub, const void* record, int slot,
+                        int video, bool all, bool lookUp, bool allIDs, const uint8_t* bytes,
+                        unsigned short len);
 
     std::function<void(unsigned int)> m_sleeper;
 };
