@@ -730,6 +730,46 @@ public:
         return 0xE0830002u;
     }
     virtual uint32_t SetInputVideo3DLUTName(unsigned int, S3DLUTName*) { return 0xE0830002u; }
+    virtual uint32_t SetOutputVideoName(unsigned int, SVSetOutputVideoName&) { return 0xE0830002u; }
+    virtual uint32_t SetPortControlArea(unsigned int, SVPortControlArea&) { return 0xE0830002u; }
+    virtual uint32_t SetOutputPortBackUp(unsigned int, SVSetOutputPortBackUp&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetComplexLayout(unsigned int, SVSetComplexLayout&) { return 0xE0830002u; }
+    virtual uint32_t DisableAllProcessorPort(unsigned int, SVDisableAllProcessorPort&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DisableProcessorSinglePort(unsigned int, SVDisableProcessorSinglePort&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DisableProcessorMultiPort(unsigned int, SEnablePortOutput&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetMutliPortControlArea(unsigned int, SVMultiPortControlArea&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFiberVideoLoopEnable(unsigned int, SBoardMark, int, bool) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFiberVideoLoopSelectInfo(unsigned int, SBoardMark, int,
+                                                 std::vector<sVideoMark>&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SavePresetScene(unsigned int, SVSaveScene&) { return 0xE0830002u; }
+    virtual uint32_t LoadingPresetScene(unsigned int, SVLoadingScene&) { return 0xE0830002u; }
+    virtual uint32_t SetPresetSceneName(unsigned int, SVSetSceneName&) { return 0xE0830002u; }
+    virtual uint32_t DeletePresetScene(unsigned int, SVDeleteScene&) { return 0xE0830002u; }
+    virtual uint32_t SetPresetSceneColor(unsigned int, SVPresetColor&) { return 0xE0830002u; }
+    virtual uint32_t SwitchSceneMode(unsigned int, SVSwitchSceneMode&) { return 0xE0830002u; }
+    virtual uint32_t SetSceneCycleOnOff(unsigned int, SVSceneCycleOnOff&) { return 0xE0830002u; }
+    virtual uint32_t SetSceneCycleSpacing(unsigned int, SVSceneCycleSpacing&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetSceneCycleNumber(unsigned int, SVSceneCycleNumber&) { return 0xE0830002u; }
+    virtual uint32_t SavePresetSceneWithoutNum(unsigned int, SVSavePresetScene&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t InsertPresetScene(unsigned int, SVInsertPresetScene&) { return 0xE0830002u; }
 
 protected:
     virtual ~IProcessorVOP() = default;

@@ -4,6 +4,7 @@
 // identity, the 4-byte coordinate that frames carry and the video mark.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "HwSenderInfo.h"
 
@@ -530,4 +531,99 @@ struct S3DLUTData {
     uint8_t packetFlag = 0;
     uint8_t packetNumber = 0;
     uint8_t data[918] = {};
+};
+
+// ------------------------------------------ outputs, ports and scenes
+
+struct SVSetOutputVideoName {
+    int32_t slotNum = 0;
+    int32_t videoIndex = 0;
+    char name[64] = {};
+};
+struct SVPortArea {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+struct SVPortControlArea {
+    int32_t portIndex = 0;  // absolute within the processor
+    SVPortArea area;
+};
+struct SVSetOutputPortBackUp {
+    uint16_t portIndex = 0;
+    uint8_t backup = 0;
+};
+#pragma pack(push, 1)
+struct SVSetComplexLayout {
+    uint16_t headWord1 = 0;
+    uint8_t headByte = 0;
+    uint16_t headWord2 = 0;
+    uint8_t spare1 = 0;
+    uint16_t headWord3 = 0;
+    uint8_t spare2[3] = {};
+    uint8_t buffer[1293] = {};
+    uint16_t length = 0;  // at most 1293
+};
+#pragma pack(pop)
+struct SVDisableAllProcessorPort {
+    uint8_t disable = 0;
+};
+struct SVDisableProcessorSinglePort {
+    int32_t port = 0;
+    uint8_t disable = 0;
+};
+struct SEnablePortOutput {
+    uint16_t portCount = 0;         // bits
+    std::vector<uint8_t> portBits;  // at least (portCount + 7) / 8 bytes
+};
+constexpr int kVMaxControlAreas = 80;  // the net ports a processor can have
+struct SVMultiPortControlArea {
+    int32_t count = 0;
+    SVPortControlArea entries[kVMaxControlAreas];
+};
+struct SVSceneRef {
+    int32_t groupIndex = 0;
+    uint16_t sceneIndex = 0;
+};
+struct SVSaveScene : SVSceneRef {};
+struct SVLoadingScene : SVSceneRef {};
+struct SVDeleteScene : SVSceneRef {};
+struct SVSetSceneName {
+    int32_t groupIndex = 0;
+    uint16_t sceneIndex = 0;
+    char name[64] = {};
+};
+struct SVPresetColor {
+    int32_t groupIndex = 0;
+    uint16_t sceneIndex = 0;
+    uint8_t presetColorBright = 0;
+};
+struct SVSwitchSceneMode {
+    int32_t groupIndex = 0;
+    uint8_t mode = 0;
+};
+struct SVSceneCycleOnOff {
+    int32_t groupIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVSceneCycleSpacing {
+    int32_t groupIndex = 0;
+    int32_t spacing = 0;
+};
+struct SVSceneCycleNumber {
+    int32_t groupIndex = 0;
+    int32_t count = 0;  // 0 to 128
+    uint16_t scenes[128] = {};
+};
+struct SVSavePresetScene {
+    int32_t groupIndex = 0;
+    uint8_t saveFlag = 0;
+    uint8_t unread[6] = {};
+    char name[64] = {};
+};
+struct SVInsertPresetScene {
+    int32_t groupIndex = 0;
+    uint16_t sceneIndex = 0;
+    uint16_t insertIndex = 0;
 };

@@ -1,5 +1,6 @@
 #include "ProcessorVInfo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -269,6 +270,20 @@ FENX_DEMO_ENTRY(SetDemoDeviceGroupInfo, FENX_A(, int op, int group, char* record
                 FENX_A(op, group, record))
 #undef FENX_A
 #undef FENX_DEMO_ENTRY
+
+uint32_t CProcessorVInfo::SetDemoDeviceOutputMultiNetPortInfo(unsigned int id, int, char* record) {
+    // Each entry is one port's own control area.
+    constexpr int kOpPortControlArea = 0xB30;
+    CHwProcessorInfo* p = GetProcessorInfo(id);
+    if (!p) return kNoProcessor;
+    if (!record) return RC_BAD_ARGUMENT;
+    auto* areas = reinterpret_cast<SVMultiPortControlArea*>(record);
+    const int n = areas->count < 0 ? 0 : std::min(areas->count, kVMaxControlAreas);
+    for (int i = 0; i < n; ++i)
+        (void)p->SetDemoDeviceOutputNetPortInfo(kOpPortControlArea, areas->entries[i].portIndex,
+                                                reinterpret_cast<char*>(&areas->entries[i]));
+    return RC_OK;
+}
 
 // ------------------------------------------------------------ copy-out
 

@@ -191,6 +191,28 @@ public:
     uint32_t SetInputVideo3DLUTBitWidth(unsigned int id, S3DLUTBitWidth* param) override;
     uint32_t SetInputVideo3DLUTName(unsigned int id, S3DLUTName* param) override;
 
+    // IProcessorVOP: outputs, output ports and preset scenes.
+    uint32_t SetOutputVideoName(unsigned int id, SVSetOutputVideoName& param) override;
+    uint32_t SetPortControlArea(unsigned int id, SVPortControlArea& param) override;
+    uint32_t SetOutputPortBackUp(unsigned int id, SVSetOutputPortBackUp& param) override;
+    uint32_t SetComplexLayout(unsigned int id, SVSetComplexLayout& param) override;
+    uint32_t DisableAllProcessorPort(unsigned int id, SVDisableAllProcessorPort& param) override;
+    uint32_t DisableProcessorSinglePort(unsigned int id,
+                                        SVDisableProcessorSinglePort& param) override;
+    uint32_t DisableProcessorMultiPort(unsigned int id, SEnablePortOutput& param) override;
+    uint32_t SetMutliPortControlArea(unsigned int id, SVMultiPortControlArea& param) override;
+    uint32_t SavePresetScene(unsigned int id, SVSaveScene& param) override;
+    uint32_t LoadingPresetScene(unsigned int id, SVLoadingScene& param) override;
+    uint32_t SetPresetSceneName(unsigned int id, SVSetSceneName& param) override;
+    uint32_t DeletePresetScene(unsigned int id, SVDeleteScene& param) override;
+    uint32_t SetPresetSceneColor(unsigned int id, SVPresetColor& param) override;
+    uint32_t SwitchSceneMode(unsigned int id, SVSwitchSceneMode& param) override;
+    uint32_t SetSceneCycleOnOff(unsigned int id, SVSceneCycleOnOff& param) override;
+    uint32_t SetSceneCycleSpacing(unsigned int id, SVSceneCycleSpacing& param) override;
+    uint32_t SetSceneCycleNumber(unsigned int id, SVSceneCycleNumber& param) override;
+    uint32_t SavePresetSceneWithoutNum(unsigned int id, SVSavePresetScene& param) override;
+    uint32_t InsertPresetScene(unsigned int id, SVInsertPresetScene& param) override;
+
     // Further queries on no interface; detection calls them through this
     // table.
     virtual uint32_t IsLastProcessor(unsigned int id, bool& last, bool& online);
@@ -344,6 +366,11 @@ private:
                             uint8_t* payload, unsigned short len);
     uint32_t SendLockForm(int op, uint8_t* payload, unsigned int len, unsigned int* ids, int count);
     uint32_t DemoLoop(unsigned int* ids, int count, int op, const void* record);
+    // A scene setting: demo group entry, the group's range, then the bytes
+    // behind the group byte.
+    uint32_t SceneSetting(unsigned int id, int op, unsigned char sub, unsigned char flags,
+                          int32_t group, const void* record, bool checkGroup, bool demo,
+                          const uint8_t* bytes, unsigned short len);
     // One input's setting: the demo model's for a demo processor, else its
     // position and the operation's bytes, sub-command 0 and flags 0; refuse:
     // a range check's code, returned once the input is known.

@@ -346,3 +346,94 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     EXPECT_TRUE(service->GetProcessorInfo(1)->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
     EXPECT_FALSE(model->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
 }
+
+TEST_F(VideoProcSettings, CallerSizedPayloadsAreCheckedBeforeBuilding) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVSceneCycleNumber cycle128, cycle0, cycle129, cycleNegative;
+    cycle128.groupIndex = 2;
+    cycle128.count = 128;
+    for (int i = 0; i < 128; ++i) cycle128.scenes[i] = uint16_t(i);
+    cycle129.count = 129;
+    cycleNegative.count = -1;
+    SVMultiPortControlArea two, negative, tooMany;
+    two.count = 2;
+    two.entries[1].portIndex = 0x0105;
+    two.entries[1].area.width = 0x20;
+    negative.count = -1;
+    tooMany.count = kVMaxControlAreas + 1;
+    SEnablePortOutput nine, eight, short9;
+    nine.portCount = 9;
+    nine.portBits = {0xFF, 0x01};
+    eight.portCount = 8;
+    eight.portBits = {0x0F};
+    short9.portCount = 9;
+    short9.portBits = {0xFF};  // one byte for nine bits
+    static SVSetComplexLayout layout, tooLong;
+    layout.headWord1 = 0x0201;
+    layout.headByte = 3;
+    layout.headWord2 = 0x0504;
+    layout.headWord3 = 0x0706;
+    layout.buffer[7] = 8;
+    layout.length = 10;
+    tooLong.length = 1294;
+    SVLoadingScene load256;
+    load256.groupIndex = 256;
+    SVSaveScene save256;
+    save256.groupIndex = 256;
+    save256.sceneIndex = 5;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        std::string payload;  // empty with rc 0: a frame without payload
+    } cases[] = {
+        {"128 cycle scenes", [&] { return op->SetSceneCycleNumber(0, cycle128); }, RC_OK, ""},
+        {"no cycle scenes", [&] { return op->SetSceneCycleNumber(0, cycle0); }, RC_OK, "00 00 00"},
+        {"129 cycle scenes", [&] { return op->SetSceneCycleNumber(0, cycle129); }, 0xE0830000u, ""},
+        {"negative cycle count", [&] { return op->SetSceneCycleNumber(0, cycleNegative); },
+         0xE0830000u, ""},
+        {"two control areas", [&] { return op->SetMutliPortControlArea(0, two); }, RC_OK,
+         "02 00 00 00 00 00 " + Zeros(18) + " 05 01 00 00 00 00 00 00 00 00 20 00 00 00 " +
+             Zeros(4)},
+        {"negative area count", [&] { return op->SetMutliPortControlArea(0, negative); },
+         0xE0830000u, ""},
+        {"more areas than ports", [&] { return op->SetMutliPortControlArea(0, tooMany); },
+         0xE0830000u, ""},
+        {"nine ports", [&] { return op->DisableProcessorMultiPort(0, nine); }, RC_OK, "FF 01"},
+        {"eight ports", [&] { return op->DisableProcessorMultiPort(0, eight); }, RC_OK, "0F"},
+        {"bitmap short of its count", [&] { return op->DisableProcessorMultiPort(0, short9); },
+         0xE0830000u, ""},
+        {"complex layout", [&] { return op->SetComplexLayout(0, layout); }, RC_OK,
+         "01 02 03 04 05 06 07 08 00 00"},
+        {"layout longer than its buffer", [&] { return op->SetComplexLayout(0, tooLong); },
+         0xE0830000u, ""},
+        {"recall group 256", [&] { return op->LoadingPresetScene(0, load256); }, 0xE0830251u, ""},
+        {"save group 256", [&] { return op->SavePresetScene(0, save256); }, RC_OK, "00 05 00"},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), c.rc);
+        if (c.rc != RC_OK) continue;
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const std::string f = sim.Frames()[seen++];
+        if (std::string(c.what) == "128 cycle scenes") {
+            ASSERT_EQ(f.size(), 16u + 259u);
+            EXPECT_EQ(ToHex(f.substr(16, 7)), "02 80 00 00 00 01 00");
+            EXPECT_EQ(ToHex(f.substr(f.size() - 2)), "7F 00");
+            continue;
+        }
+        EXPECT_EQ(Parse(f).payload, c.payload);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+    // The head fields are left in the caller's buffer.
+    EXPECT_EQ(layout.buffer[6], 7);
+}
