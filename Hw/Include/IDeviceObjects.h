@@ -477,6 +477,28 @@ protected:
 struct SVSetAudioSwitch;
 struct SVPrcAudioParam;
 struct SInputVideoGrouping;
+struct SVSetGroupBright;
+struct SVSetGroupColorTemperatureSwitch;
+struct SVSetGroupColorTemperature;
+struct SVSetGroupColorRed;
+struct SVSetGroupColorGreen;
+struct SVSetGroupColorBlue;
+struct SVSetGroupColorTone;
+struct SVSetGroupColorSaturation;
+struct SVSetGroupBrightCompensation;
+struct SVSetGroupBrightContrast;
+struct SVSetScreenLowBright;
+struct SVSetExactColorEnable;
+struct SVSetExactColorOutSpaceMode;
+struct SVSetExactColorOutSpaceCustomColor;
+struct SVSetExactColorLCPColorMode;
+struct SVSetExactColorLCPMeasureColor;
+struct SVSetExactColorLCBColorMode;
+struct SVSetExactColorLCBStandColorSpace;
+struct SVSetExactColorLCBLuminance;
+struct SVSetExactColorLCBMeasureColor;
+struct SVSetHdrMode;
+struct SVSetHdrDynamicCaliEnable;
 
 class IProcessorVOP {
 public:
@@ -770,6 +792,165 @@ public:
         return 0xE0830002u;
     }
     virtual uint32_t InsertPresetScene(unsigned int, SVInsertPresetScene&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupCuttingLineSwitch(unsigned int, SVSetCuttingLineSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCuttingLineCoordinate(unsigned int,
+                                                         SVSetCuttingLineCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupVideoOutSpiltLineEnable(unsigned int,
+                                                           SVSetVideoOutSpiltLineEnable&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupVideoOutSpiltLinePos(unsigned int, SVSetVideoOutSpiltLinePos&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenOnOrOff(unsigned int, SVSetScreenOnOrOff&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenLockScreen(unsigned int, SVSetScreenLockScreen&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenTestMode(unsigned int, SVSetScreenTestMode&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenTestModeRGB(unsigned int, SVSetScreenTestModeRGB&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSeamsSwitch(unsigned int, SVSetGroupSeamsSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSeamsCrosshair(unsigned int, SVSetGroupSeamsCrosshair&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCameraCorrect(unsigned int, SVCameraCorrectParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputLayerFeedstage(unsigned int, SVSetInputLayerFeedstage&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputLayerCoordinate(unsigned int, SVSetInputLayerCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputLayerOriginalCoordinate(unsigned int,
+                                                     SVSetInputLayerOriginalCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DeleteInputLayer(unsigned int, SVDeleteLayer&) { return 0xE0830002u; }
+    virtual uint32_t ChangeWindowOrder(unsigned int, SVChangeWindowOrder&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGrounpSubtitleParam(unsigned int, SVSetGroupSubtitle&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSubtitleCoordinate(unsigned int, SVSetGroupSubtitleCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSubtitleSwitch(unsigned int, SVSetGroupSubtitleSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupLogoCoordinate(unsigned int, SVSetGroupLogoCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupLogoSwitch(unsigned int, SVSetGroupLogoSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupBright(unsigned int*, int, SVSetGroupBright&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorTemperatureSwitch(unsigned int*, int,
+                                                          SVSetGroupColorTemperatureSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorTemperature(unsigned int*, int,
+                                                    SVSetGroupColorTemperature&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorRed(unsigned int, SVSetGroupColorRed&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorGreen(unsigned int, SVSetGroupColorGreen&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorBlue(unsigned int, SVSetGroupColorBlue&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupTone(unsigned int, SVSetGroupColorTone&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupSaturation(unsigned int, SVSetGroupColorSaturation&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupBrightCompensation(unsigned int, SVSetGroupBrightCompensation&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupBrightContrast(unsigned int, SVSetGroupBrightContrast&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenLowBright(unsigned int, SVSetScreenLowBright&) { return 0xE0830002u; }
+    virtual uint32_t SetExactColorEnable(unsigned int, SVSetExactColorEnable&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorOutSpaceMode(unsigned int, SVSetExactColorOutSpaceMode&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorOutSpaceCustomColor(unsigned int,
+                                                      SVSetExactColorOutSpaceCustomColor&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCPColorMode(unsigned int, SVSetExactColorLCPColorMode&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCPMeasureColor(unsigned int, SVSetExactColorLCPMeasureColor&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCBColorMode(unsigned int, SVSetExactColorLCBColorMode&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCBStandColorSpace(unsigned int,
+                                                     SVSetExactColorLCBStandColorSpace&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCBLuminance(unsigned int, SVSetExactColorLCBLuminance&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCBMeasureColor(unsigned int, SVSetExactColorLCBMeasureColor&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetHdrMode(unsigned int, SVSetHdrMode&) { return 0xE0830002u; }
+    virtual uint32_t SetHdrDynamicCalibra(unsigned int, SVSetHdrDynamicCaliEnable&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupName(unsigned int, SVSetGroupName&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupEDID(unsigned int, SVSetGrounpEDID&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupSwitchover(unsigned int, SVSetGroupSwitchover&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCanvas(unsigned int, SVSetGroupCanvas&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupOriginalCanvas(unsigned int, SVSetGroupOriginalCanvas&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCanvasCalMode(unsigned int, SVSetGroupCanvasMode&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCanvasCabinetsArrange(unsigned int,
+                                                         SVSetGroupCanvasCabinetArrange&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroup3DEnable(unsigned int, SVSet3DOpen&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroup3DOutPut(unsigned int, SVSet3DOutPut&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroup3DMode(unsigned int, SVSet3DMode&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroup3DRightEye(unsigned int, SVSet3DRightEye&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupOutputSplice(unsigned int, SVSetGroupOutputSplice&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupOutputName(unsigned int, SVSetGroupOutputName&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupOutputSignal(unsigned int, SVSetSignalForGroupOutput&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupOutputCoordinate(unsigned int, SVSetGroupOutputCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSignalbackup(unsigned int, SVSetSignalBackup&) {
+        return 0xE0830002u;
+    }
 
 protected:
     virtual ~IProcessorVOP() = default;

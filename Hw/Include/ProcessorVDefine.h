@@ -627,3 +627,234 @@ struct SVInsertPresetScene {
     uint16_t sceneIndex = 0;
     uint16_t insertIndex = 0;
 };
+
+// -------------------------------------------- screen-group settings
+// Each begins with the screen-group number.
+
+struct SVSetCuttingLineSwitch {
+    int32_t groupIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVSetCuttingLineCoordinate {
+    int32_t groupIndex = 0;
+    int32_t direction = 0;  // 0 the first list, 1 the second
+    int32_t count = 0;
+    uint8_t positions[64] = {};  // 32 positions of 16 bits
+};
+struct SVSetVideoOutSpiltLinePos : SVSetCuttingLineCoordinate {};
+struct SVSetVideoOutSpiltLineEnable {
+    int32_t groupIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVSetScreenOnOrOff {
+    int32_t groupIndex = 0;
+    uint8_t screenOn = 0;
+    uint16_t onOffValue = 0;
+};
+struct SVSetScreenLockScreen {
+    int32_t groupIndex = 0;
+    uint8_t locked = 0;
+};
+struct SVSetScreenTestMode {
+    int32_t groupIndex = 0;
+    uint8_t testMode = 0;
+    uint8_t testValue = 0;
+};
+struct SVSetScreenTestModeRGB {
+    int32_t groupIndex = 0;
+    uint16_t red = 0;
+    uint16_t green = 0;
+    uint16_t blue = 0;
+};
+#pragma pack(push, 1)
+struct SVSetGroupSeamsSwitch {
+    uint8_t value1 = 0;  // the group, as the processor reads the block
+    uint8_t value2 = 0;
+    uint16_t value3 = 0;
+    uint16_t value4 = 0;
+    uint8_t values[6] = {};
+};
+struct SVSetGroupSeamsCrosshair {
+    uint8_t value1 = 0;
+    uint8_t value2 = 0;
+    uint16_t value3 = 0;
+    uint8_t value4 = 0;
+    uint8_t unused = 0;
+    uint16_t values[5] = {};
+};
+struct SVCameraCorrectParam {
+    uint8_t value1 = 0;
+    uint8_t value2 = 0;
+    uint16_t words[6] = {};
+    uint8_t bytes[15] = {};
+};
+#pragma pack(pop)
+static_assert(sizeof(SVSetGroupSeamsSwitch) == 12 && sizeof(SVCameraCorrectParam) == 29,
+              "the seam and camera blocks go out as they lie");
+struct SVSetInputLayerFeedstage {
+    int32_t groupIndex = 0;
+    int32_t layerIndex = 0;
+    int32_t slotNum = -1;  // negative: no source
+    int32_t videoIndex = 0;
+};
+struct SVRect32 {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+struct SVSetInputLayerCoordinate {
+    int32_t groupIndex = 0;
+    int32_t layerIndex = 0;
+    bool layerFlag0 = false;
+    bool layerFlag1 = false;
+    bool layerFlag2 = false;
+    int16_t layerValue1 = 0;
+    uint16_t layerValue2 = 0;
+    SVRect32 window;
+};
+struct SVSetInputLayerOriginalCoordinate {
+    int32_t groupIndex = 0;
+    int32_t layerIndex = 0;
+    SVRect32 original;
+};
+struct SVDeleteLayer {
+    int32_t groupIndex = 0;
+    int32_t layerIndex = 0;  // 255: every layer
+};
+struct SVChangeWindowOrder {
+    int32_t groupIndex = 0;
+    int32_t layerIndex = 0;
+    int32_t orderKind = 0;  // 1 to 4
+};
+struct SVSetGroupSubtitle {
+    int32_t groupIndex = 0;
+    bool style0 = false;
+    bool style1 = false;
+    bool style2 = false;
+    char fontName[64] = {};
+    uint16_t param1 = 0;
+    uint16_t param2 = 0;
+    uint16_t param3 = 0;
+    bool option = false;
+    char text[1024] = {};
+};
+struct SVSetGroupSubtitleCoordinate {
+    int32_t groupIndex = 0;
+    uint16_t areaValues[5] = {};
+};
+struct SVSetGroupSubtitleSwitch {
+    int32_t groupIndex = 0;
+    bool enable = false;
+};
+struct SVSetGroupLogoSwitch {
+    int32_t groupIndex = 0;
+    bool enable = false;
+};
+struct SVSetGroupLogoCoordinate {
+    int32_t groupIndex = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+struct SVSetGroupName {
+    int32_t groupIndex = 0;
+    char name[64] = {};
+};
+struct SVSetGrounpEDID {
+    int32_t groupIndex = 0;
+    uint16_t rate = 0;  // hundredths of a hertz
+    uint16_t width = 0;
+    uint16_t height = 0;
+    int32_t colorDepth = 8;
+    int32_t standard = 0;
+    bool extendedMode = false;
+    int32_t edidType = 0;
+    uint16_t hFrontPorch = 0;
+    uint16_t vFrontPorch = 0;
+    uint16_t hSyncWidth = 0;
+    uint16_t vSyncWidth = 0;
+    int32_t hSyncPolarity = 0;
+    int32_t vSyncPolarity = 0;
+    uint16_t hBackPorch = 0;
+    uint16_t vBackPorch = 0;
+    uint16_t hTotal = 0;
+    uint16_t vTotal = 0;
+    uint32_t pixelFrequency = 0;
+};
+struct SVSetGroupSwitchover {
+    int32_t groupIndex = 0;
+};
+struct SVSetGroupCanvas {
+    int32_t groupIndex = 0;
+    int32_t canvasWidth = 0;
+    int32_t canvasHeight = 0;
+};
+struct SVSetGroupOriginalCanvas : SVSetGroupCanvas {};
+struct SVSetGroupCanvasMode {
+    int32_t groupIndex = 0;
+    uint8_t mode = 0;
+};
+struct SVSetGroupCanvasCabinetArrange {
+    int32_t groupIndex = 0;
+    int32_t arrangeValue1 = 0;
+    int32_t arrangeValue2 = 0;
+    uint16_t arrangeValue3 = 0;
+    uint16_t arrangeValue4 = 0;
+};
+struct SVSet3DOpen {
+    int32_t groupIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVSet3DOutPut {
+    int32_t groupIndex = 0;
+    uint8_t outputFlag = 0;
+    int32_t outputValue = 0;
+};
+struct SVSet3DMode {
+    int32_t groupIndex = 0;
+    uint8_t mode = 0;
+    uint16_t modeValue1 = 0;
+    uint16_t modeValue2 = 0;
+};
+struct SVSet3DRightEye {
+    int32_t groupIndex = 0;
+    int32_t count = 0;  // 0 to 8
+    sVideoMark entries[8];
+};
+struct SVSetGroupOutputSplice {
+    int32_t groupIndex = 0;
+    int32_t outputCount = 0;
+    bool splice = false;
+    int32_t spliceCount1 = 0;
+    int32_t spliceCount2 = 0;
+};
+struct SVSetGroupOutputName {
+    int32_t groupIndex = 0;
+    int32_t outputIndex = 0;
+    char name[64] = {};
+};
+struct SVSetSignalForGroupOutput {
+    int32_t groupIndex = 0;
+    int32_t outputIndex = 0;
+    int32_t slotNum = -1;  // negative: none
+    int32_t unread[3] = {};
+    int32_t videoIndex = 0;
+};
+struct SVSetGroupOutputCoordinate {
+    int32_t groupIndex = 0;
+    int32_t outputIndex = 0;
+    SVRect32 rect;
+};
+struct SVSignalBackupEntry {
+    int32_t slotNum = 0;
+    int32_t boardType = 0;
+    int32_t boardIndex = 0;
+    int32_t sourceType = 0;
+    int32_t sourceIndex = 0;
+};
+struct SVSetSignalBackup {
+    int32_t groupIndex = 0;
+    uint8_t backupValue = 0;
+    int32_t count = 0;  // 0 to 16
+    SVSignalBackupEntry entries[16];
+};

@@ -213,6 +213,57 @@ public:
     uint32_t SavePresetSceneWithoutNum(unsigned int id, SVSavePresetScene& param) override;
     uint32_t InsertPresetScene(unsigned int id, SVInsertPresetScene& param) override;
 
+    // IProcessorVOP: the layout, layers and outputs of a screen group.
+    uint32_t SetScreenGroupCuttingLineSwitch(unsigned int id,
+                                             SVSetCuttingLineSwitch& param) override;
+    uint32_t SetScreenGroupCuttingLineCoordinate(unsigned int id,
+                                                 SVSetCuttingLineCoordinate& param) override;
+    uint32_t SetScreenGroupVideoOutSpiltLineEnable(unsigned int id,
+                                                   SVSetVideoOutSpiltLineEnable& param) override;
+    uint32_t SetScreenGroupVideoOutSpiltLinePos(unsigned int id,
+                                                SVSetVideoOutSpiltLinePos& param) override;
+    uint32_t SetScreenOnOrOff(unsigned int id, SVSetScreenOnOrOff& param) override;
+    uint32_t SetScreenLockScreen(unsigned int id, SVSetScreenLockScreen& param) override;
+    uint32_t SetScreenTestMode(unsigned int id, SVSetScreenTestMode& param) override;
+    uint32_t SetScreenTestModeRGB(unsigned int id, SVSetScreenTestModeRGB& param) override;
+    uint32_t SetScreenGroupSeamsSwitch(unsigned int id, SVSetGroupSeamsSwitch& param) override;
+    uint32_t SetScreenGroupSeamsCrosshair(unsigned int id,
+                                          SVSetGroupSeamsCrosshair& param) override;
+    uint32_t SetScreenGroupCameraCorrect(unsigned int id, SVCameraCorrectParam& param) override;
+    uint32_t SetInputLayerFeedstage(unsigned int id, SVSetInputLayerFeedstage& param) override;
+    uint32_t SetInputLayerCoordinate(unsigned int id, SVSetInputLayerCoordinate& param) override;
+    uint32_t SetInputLayerOriginalCoordinate(unsigned int id,
+                                             SVSetInputLayerOriginalCoordinate& param) override;
+    uint32_t DeleteInputLayer(unsigned int id, SVDeleteLayer& param) override;
+    uint32_t ChangeWindowOrder(unsigned int id, SVChangeWindowOrder& param) override;
+    uint32_t SetScreenGrounpSubtitleParam(unsigned int id, SVSetGroupSubtitle& param) override;
+    uint32_t SetScreenGroupSubtitleCoordinate(unsigned int id,
+                                              SVSetGroupSubtitleCoordinate& param) override;
+    uint32_t SetScreenGroupSubtitleSwitch(unsigned int id,
+                                          SVSetGroupSubtitleSwitch& param) override;
+    uint32_t SetScreenGroupLogoCoordinate(unsigned int id,
+                                          SVSetGroupLogoCoordinate& param) override;
+    uint32_t SetScreenGroupLogoSwitch(unsigned int id, SVSetGroupLogoSwitch& param) override;
+    uint32_t SetScreenGroupName(unsigned int id, SVSetGroupName& param) override;
+    uint32_t SetScreenGroupEDID(unsigned int id, SVSetGrounpEDID& param) override;
+    uint32_t SetScreenGroupSwitchover(unsigned int id, SVSetGroupSwitchover& param) override;
+    uint32_t SetScreenGroupCanvas(unsigned int id, SVSetGroupCanvas& param) override;
+    uint32_t SetScreenGroupOriginalCanvas(unsigned int id,
+                                          SVSetGroupOriginalCanvas& param) override;
+    uint32_t SetScreenGroupCanvasCalMode(unsigned int id, SVSetGroupCanvasMode& param) override;
+    uint32_t SetScreenGroupCanvasCabinetsArrange(unsigned int id,
+                                                 SVSetGroupCanvasCabinetArrange& param) override;
+    uint32_t SetScreenGroup3DEnable(unsigned int id, SVSet3DOpen& param) override;
+    uint32_t SetScreenGroup3DOutPut(unsigned int id, SVSet3DOutPut& param) override;
+    uint32_t SetScreenGroup3DMode(unsigned int id, SVSet3DMode& param) override;
+    uint32_t SetScreenGroup3DRightEye(unsigned int id, SVSet3DRightEye& param) override;
+    uint32_t SetScreenGroupOutputSplice(unsigned int id, SVSetGroupOutputSplice& param) override;
+    uint32_t SetScreenGroupOutputName(unsigned int id, SVSetGroupOutputName& param) override;
+    uint32_t SetScreenGroupOutputSignal(unsigned int id, SVSetSignalForGroupOutput& param) override;
+    uint32_t SetScreenGroupOutputCoordinate(unsigned int id,
+                                            SVSetGroupOutputCoordinate& param) override;
+    uint32_t SetScreenGroupSignalbackup(unsigned int id, SVSetSignalBackup& param) override;
+
     // Further queries on no interface; detection calls them through this
     // table.
     virtual uint32_t IsLastProcessor(unsigned int id, bool& last, bool& online);
@@ -366,11 +417,12 @@ private:
                             uint8_t* payload, unsigned short len);
     uint32_t SendLockForm(int op, uint8_t* payload, unsigned int len, unsigned int* ids, int count);
     uint32_t DemoLoop(unsigned int* ids, int count, int op, const void* record);
-    // A scene setting: demo group entry, the group's range, then the bytes
-    // behind the group byte.
-    uint32_t SceneSetting(unsigned int id, int op, unsigned char sub, unsigned char flags,
+    // A scene or screen-group setting: the demo group entry (or 0 at once),
+    // the group's range, a field check's code, then the bytes behind the
+    // group byte.
+    uint32_t GroupSetting(unsigned int id, int op, unsigned char sub, unsigned char flags,
                           int32_t group, const void* record, bool checkGroup, bool demo,
-                          const uint8_t* bytes, unsigned short len);
+                          const uint8_t* bytes, unsigned short len, uint32_t refuse = 0);
     // One input's setting: the demo model's for a demo processor, else its
     // position and the operation's bytes, sub-command 0 and flags 0; refuse:
     // a range check's code, returned once the input is known.

@@ -15,6 +15,7 @@ constexpr uint32_t kNoPosition = 0xE083024Eu;
 constexpr uint32_t kCount = 0xE0830000u;
 constexpr unsigned int kPosition = sizeof(sTxProtocolVideoMark);
 constexpr int kMaxCycleScenes = 128;
+constexpr unsigned int kMaxGroupPayload = 1101;  // the group subtitle
 constexpr int kOpPorts = 0xB34;
 constexpr int kOpSceneMode = 0x1006;
 constexpr int kOpSceneSave = 0x1007;
@@ -120,10 +121,10 @@ uint32_t CProcessorVOP::SetMutliPortControlArea(unsigned int id, SVMultiPortCont
 
 // ---------------------------------------------------------- preset scenes
 
-uint32_t CProcessorVOP::SceneSetting(unsigned int id, int op, unsigned char sub,
+uint32_t CProcessorVOP::GroupSetting(unsigned int id, int op, unsigned char sub,
                                      unsigned char flags, int32_t group, const void* record,
                                      bool checkGroup, bool demo, const uint8_t* bytes,
-                                     unsigned short len) {
+                                     unsigned short len, uint32_t refuse) {
     CProcessorVInfo* service = Service();
     if (!service) return kNoModel;
     if (service->IsSimulativeProcessor(id))
@@ -131,7 +132,9 @@ uint32_t CProcessorVOP::SceneSetting(unsigned int id, int op, unsigned char sub,
                                                       static_cast<char*>(const_cast<void*>(record)))
                     : RC_OK;
     if (checkGroup && unsigned(group) > 255u) return kRange;
-    uint8_t p[1 + 2 * kMaxCycleScenes + 2] = {};
+    if (refuse != RC_OK) return refuse;
+    if (len > kMaxGroupPayload - 1) return kCount;
+    uint8_t p[kMaxGroupPayload] = {};
     p[0] = uint8_t(group);
     std::memcpy(p + 1, bytes, len);
     const unsigned short total = static_cast<unsigned short>(1 + len);
@@ -141,51 +144,51 @@ uint32_t CProcessorVOP::SceneSetting(unsigned int id, int op, unsigned char sub,
 uint32_t CProcessorVOP::SavePresetScene(unsigned int id, SVSaveScene& param) {
     uint8_t b[2];
     PutLe16(b, param.sceneIndex);
-    return SceneSetting(id, 0x1001, 0, 0, param.groupIndex, &param, false, true, b, sizeof b);
+    return GroupSetting(id, 0x1001, 0, 0, param.groupIndex, &param, false, true, b, sizeof b);
 }
 
 uint32_t CProcessorVOP::LoadingPresetScene(unsigned int id, SVLoadingScene& param) {
     uint8_t b[2];
     PutLe16(b, param.sceneIndex);
-    return SceneSetting(id, 0x1002, 0, 0, param.groupIndex, &param, true, true, b, sizeof b);
+    return GroupSetting(id, 0x1002, 0, 0, param.groupIndex, &param, true, true, b, sizeof b);
 }
 
 uint32_t CProcessorVOP::SetPresetSceneName(unsigned int id, SVSetSceneName& param) {
     uint8_t b[70] = {};
     PutLe16(b, param.sceneIndex);
     std::memcpy(b + 6, param.name, sizeof param.name);
-    return SceneSetting(id, 0x1003, 0, 0, param.groupIndex, &param, true, true, b, sizeof b);
+    return GroupSetting(id, 0x1003, 0, 0, param.groupIndex, &param, true, true, b, sizeof b);
 }
 
 uint32_t CProcessorVOP::DeletePresetScene(unsigned int id, SVDeleteScene& param) {
     uint8_t b[2];
     PutLe16(b, param.sceneIndex);
-    return SceneSetting(id, 0x1004, 0, 0, param.groupIndex, &param, true, true, b, sizeof b);
+    return GroupSetting(id, 0x1004, 0, 0, param.groupIndex, &param, true, true, b, sizeof b);
 }
 
 uint32_t CProcessorVOP::SetPresetSceneColor(unsigned int id, SVPresetColor& param) {
     uint8_t b[3];
     PutLe16(b, param.sceneIndex);
     b[2] = param.presetColorBright;
-    return SceneSetting(id, 0x1005, 0, 0, param.groupIndex, &param, true, true, b, sizeof b);
+    return GroupSetting(id, 0x1005, 0, 0, param.groupIndex, &param, true, true, b, sizeof b);
 }
 
 uint32_t CProcessorVOP::SwitchSceneMode(unsigned int id, SVSwitchSceneMode& param) {
     const uint8_t b[1] = {param.mode};
-    return SceneSetting(id, kOpSceneMode, 1, 2, param.groupIndex, &param, false, false, b,
+    return GroupSetting(id, kOpSceneMode, 1, 2, param.groupIndex, &param, false, false, b,
                         sizeof b);
 }
 
 uint32_t CProcessorVOP::SetSceneCycleOnOff(unsigned int id, SVSceneCycleOnOff& param) {
     const uint8_t b[1] = {param.enable};
-    return SceneSetting(id, kOpSceneMode, 2, 2, param.groupIndex, &param, false, false, b,
+    return GroupSetting(id, kOpSceneMode, 2, 2, param.groupIndex, &param, false, false, b,
                         sizeof b);
 }
 
 uint32_t CProcessorVOP::SetSceneCycleSpacing(unsigned int id, SVSceneCycleSpacing& param) {
     uint8_t b[4];
     PutLe32(b, uint32_t(param.spacing));
-    return SceneSetting(id, kOpSceneMode, 3, 2, param.groupIndex, &param, false, false, b,
+    return GroupSetting(id, kOpSceneMode, 3, 2, param.groupIndex, &param, false, false, b,
                         sizeof b);
 }
 
@@ -197,7 +200,7 @@ uint32_t CProcessorVOP::SetSceneCycleNumber(unsigned int id, SVSceneCycleNumber&
     uint8_t b[2 + 2 * kMaxCycleScenes] = {};
     PutLe16(b, uint32_t(param.count));
     for (int i = 0; i < param.count; ++i) PutLe16(b + 2 + 2 * i, param.scenes[i]);
-    return SceneSetting(id, kOpSceneMode, 4, 2, param.groupIndex, &param, false, false, b,
+    return GroupSetting(id, kOpSceneMode, 4, 2, param.groupIndex, &param, false, false, b,
                         static_cast<unsigned short>(2 + 2 * param.count));
 }
 
@@ -205,12 +208,12 @@ uint32_t CProcessorVOP::SavePresetSceneWithoutNum(unsigned int id, SVSavePresetS
     uint8_t b[68] = {};
     b[0] = param.saveFlag;
     std::memcpy(b + 4, param.name, sizeof param.name);
-    return SceneSetting(id, kOpSceneSave, 1, 2, param.groupIndex, &param, true, true, b, sizeof b);
+    return GroupSetting(id, kOpSceneSave, 1, 2, param.groupIndex, &param, true, true, b, sizeof b);
 }
 
 uint32_t CProcessorVOP::InsertPresetScene(unsigned int id, SVInsertPresetScene& param) {
     uint8_t b[4];
     PutLe16(b, param.sceneIndex);
     PutLe16(b + 2, param.insertIndex);
-    return SceneSetting(id, kOpSceneSave, 2, 2, param.groupIndex, &param, true, true, b, sizeof b);
+    return GroupSetting(id, kOpSceneSave, 2, 2, param.groupIndex, &param, true, true, b, sizeof b);
 }

@@ -437,3 +437,101 @@ TEST_F(VideoProcSettings, CallerSizedPayloadsAreCheckedBeforeBuilding) {
     // The head fields are left in the caller's buffer.
     EXPECT_EQ(layout.buffer[6], 7);
 }
+
+TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVSet3DRightEye eyes8, eyes9, eyesNegative;
+    eyes8.groupIndex = 0x101;  // 3D settings send the low 8 bits
+    eyes8.count = 8;
+    eyes8.entries[7].slotNum = 4;
+    eyes8.entries[7].sourceIndex = 2;
+    eyes9.count = 9;
+    eyesNegative.count = -1;
+    SVSetSignalBackup backup1, backup17;
+    backup1.groupIndex = 3;
+    backup1.backupValue = 1;
+    backup1.count = 1;
+    backup1.entries[0].slotNum = 5;
+    backup1.entries[0].boardType = 16;
+    backup17.count = 17;
+    static SVSetGroupSubtitle subtitle;
+    subtitle.groupIndex = 1;
+    subtitle.style1 = true;
+    subtitle.text[1023] = 'z';
+    SVSetGrounpEDID edid;
+    edid.groupIndex = 2;
+    edid.rate = 6000;
+    edid.width = 3840;
+    edid.height = 2160;
+    edid.colorDepth = 12;
+    edid.standard = 1;
+    SVSetInputLayerCoordinate plain, flagged;
+    plain.layerIndex = 4;
+    flagged.layerIndex = 4;
+    flagged.layerFlag0 = flagged.layerFlag1 = flagged.layerFlag2 = true;
+    SVSetGroupCanvasMode calc;
+    calc.mode = 1;
+    SVSetInputLayerFeedstage noSource, unknownSource;
+    noSource.layerIndex = 1;
+    unknownSource.groupIndex = 300;
+    unknownSource.slotNum = 3;
+    SVChangeWindowOrder order;
+    order.orderKind = 256;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        size_t length;      // payload bytes
+        std::string start;  // the payload's first bytes
+    } cases[] = {
+        {"eight right eyes", [&] { return op->SetScreenGroup3DRightEye(0, eyes8); }, RC_OK, 84,
+         "01 08 00 00"},
+        {"nine right eyes", [&] { return op->SetScreenGroup3DRightEye(0, eyes9); }, 0xE0830000u, 0,
+         ""},
+        {"negative right eyes", [&] { return op->SetScreenGroup3DRightEye(0, eyesNegative); },
+         0xE0830000u, 0, ""},
+        {"one backup", [&] { return op->SetScreenGroupSignalbackup(0, backup1); }, RC_OK, 102,
+         "03 01 00 00 01 00 05 00 10 00 00 00 00 00"},
+        {"seventeen backups", [&] { return op->SetScreenGroupSignalbackup(0, backup17); },
+         0xE0830000u, 0, ""},
+        {"subtitle", [&] { return op->SetScreenGrounpSubtitleParam(0, subtitle); }, RC_OK, 1101,
+         "01 02"},
+        {"EDID", [&] { return op->SetScreenGroupEDID(0, edid); }, RC_OK, 268,
+         "02 00 00 70 17 00 0F 70 08 02 01 00 00"},
+        {"window, no flags", [&] { return op->SetInputLayerCoordinate(0, plain); }, RC_OK, 23,
+         "00 04 08"},
+        {"window, all flags", [&] { return op->SetInputLayerCoordinate(0, flagged); }, RC_OK, 23,
+         "00 04 0F"},
+        {"calculation mode 1", [&] { return op->SetScreenGroupCanvasCalMode(0, calc); }, RC_OK, 2,
+         "00 00"},
+        {"layer without source", [&] { return op->SetInputLayerFeedstage(0, noSource); }, RC_OK, 8,
+         "00 01 00 00 00 00 00 00"},
+        {"unknown source before the group",
+         [&] { return op->SetInputLayerFeedstage(0, unknownSource); }, 0xE083024Eu, 0, ""},
+        {"order kind 256", [&] { return op->ChangeWindowOrder(0, order); }, 0xE0830251u, 0, ""},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), c.rc);
+        if (c.rc != RC_OK) continue;
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const std::string f = sim.Frames()[seen++];
+        ASSERT_EQ(f.size(), 16 + c.length);
+        EXPECT_EQ(ToHex(f.substr(16, (c.start.size() + 1) / 3)), c.start);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+    // The last right eye sits at its place, the rest of the backup is zero.
+    const auto frames = sim.Frames();
+    EXPECT_EQ(ToHex(frames[0].substr(16 + 74, 10)), "04 00 00 00 00 02 00 00 00 00");
+    EXPECT_EQ(frames[1].substr(16 + 12), std::string(90, '\0'));
+    EXPECT_EQ(uint8_t(frames[2].back()), 'z');
+}
