@@ -145,6 +145,15 @@ public:
     uint32_t SetDeviceMode(unsigned int id, SVSetDeviceMode& param) override;
     uint32_t SetFiberMode(unsigned int id, SVSetFiberMode& param) override;
     uint32_t SetVideoOutputMode(unsigned int id, SVSetVideoOutputMode& param) override;
+    uint32_t SetInputVideoHotBackupEnable(unsigned int id, SVHotBackupGlobalEnable param) override;
+    uint32_t SetInputVideoSingleHotBackupEnable(unsigned int id,
+                                                SVHotBackupSingleEnable param) override;
+    uint32_t SetInputVideoHotBackupRelation(unsigned int id, SVHotBackupRelation param) override;
+    uint32_t SetInputVideoGrouping(unsigned int id, const SInputVideoGrouping& param) override;
+    uint32_t SetFiberVideoLoopEnable(unsigned int id, SBoardMark board, int fibre,
+                                     bool enable) override;
+    uint32_t SetFiberVideoLoopSelectInfo(unsigned int id, SBoardMark board, int fibre,
+                                         std::vector<sVideoMark>& sources) override;
 
     // IProcessorVOP: the settings of one input video.
     uint32_t SetInputVideoName(unsigned int id, SVSetInputVideonName& param) override;

@@ -12,6 +12,7 @@
 
 #include "../Processor/ProcessorTestUtil.h"
 #include "DeviceSetIONet.h"
+#include "HwProcessorInfo.h"
 #include "ProcessorVAnalyzer.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
@@ -534,4 +535,88 @@ TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
     EXPECT_EQ(ToHex(frames[0].substr(16 + 74, 10)), "04 00 00 00 00 02 00 00 00 00");
     EXPECT_EQ(frames[1].substr(16 + 12), std::string(90, '\0'));
     EXPECT_EQ(uint8_t(frames[2].back()), 'z');
+}
+
+TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVHotBackupGlobalEnable on;
+    on.bEnable = true;
+    SInputVideoGrouping empty, listed, shortList;
+    empty.number = 2;
+    empty.value1 = 0x0102;
+    listed.count = 1;
+    SGroupingInterface entry;
+    entry.mark.slotNum = 3;
+    entry.mark.boardType = 16;
+    entry.mark.sourceType = 16;
+    entry.mark.sourceIndex = 1;
+    entry.mark.cutID = 2;
+    entry.block[0] = 0xAA;
+    listed.interfaces.push_back(entry);
+    shortList.count = 2;
+    shortList.interfaces.push_back(entry);
+    SBoardMark board;
+    board.slotNum = 7;
+    board.boardType = 128;
+    std::vector<sVideoMark> three(3), tooMany(256);
+    three[0].slotNum = 3;
+    three[0].sourceType = 16;
+    three[1].slotNum = 4;  // source type 0: byte 6 stays 0
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        SSetFrame frame;
+    } cases[] = {
+        {"hot backup on",
+         [&] { return op->SetInputVideoHotBackupEnable(0, on); },
+         RC_OK,
+         {0x6A, 3, 2, "01 " + Zeros(7)}},
+        {"empty grouping",
+         [&] { return op->SetInputVideoGrouping(0, empty); },
+         RC_OK,
+         {0x66, 3, 2, "02 00 " + Zeros(21) + " 02 01 00 00"}},
+        {"one grouping entry",
+         [&] { return op->SetInputVideoGrouping(0, listed); },
+         RC_OK,
+         {0x66, 3, 2, "00 01 " + Zeros(25) + " 03 00 10 10 01 02 00 00 AA " + Zeros(15)}},
+        {"list short of its count",
+         [&] { return op->SetInputVideoGrouping(0, shortList); },
+         0xE0830000u,
+         {}},
+        {"three loop sources",
+         [&] { return op->SetFiberVideoLoopSelectInfo(0, board, 1, three); },
+         RC_OK,
+         {0xB36, 2, 2,
+          "07 00 80 00 01 03 00 00 03 00 00 00 10 00 01 00 04 00 00 00 00 00 00 00 " + Zeros(8)}},
+        {"256 loop sources",
+         [&] { return op->SetFiberVideoLoopSelectInfo(0, board, 1, tooMany); },
+         0xE0830000u,
+         {}},
+        {"loop on",
+         [&] { return op->SetFiberVideoLoopEnable(0, board, 2, true); },
+         RC_OK,
+         {0xB36, 1, 2, "07 00 80 00 02 01 00 00"}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), c.rc);
+        if (c.rc != RC_OK) continue;
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
 }
