@@ -951,6 +951,22 @@ public:
     virtual uint32_t SetScreenGroupSignalbackup(unsigned int, SVSetSignalBackup&) {
         return 0xE0830002u;
     }
+    virtual uint32_t SetScreenGroupFadeFunctionSwitch(unsigned int,
+                                                      SVSetScreenGroupFadeFunctionSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupFadeTime(unsigned int, SVSetScreenGroupFadeTime&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupLowDelay(unsigned int, SVSetScreenGroupLowDelay&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetSharpenParam(unsigned int, SVSetSharpenParam&) { return 0xE0830002u; }
+    virtual uint32_t SetDynamicBrightness(unsigned int, SVSetDynamicBrightness&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t GetWebDeviceInfo(unsigned int, SVGetWebDeviceInfo&) { return 0xE0830002u; }
+    virtual uint32_t SetWebDeviceParam(unsigned int, SVSetWebDeviceParam&) { return 0xE0830002u; }
 
 protected:
     virtual ~IProcessorVOP() = default;

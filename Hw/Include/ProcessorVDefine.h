@@ -858,3 +858,102 @@ struct SVSetSignalBackup {
     int32_t count = 0;  // 0 to 16
     SVSignalBackupEntry entries[16];
 };
+
+// ------------------------------ screen-group colour, HDR, audio and more
+
+struct SVSetGroupBright {
+    int32_t groupIndex = 0;
+    uint16_t brightness = 0;
+};
+struct SVSetGroupColorTemperatureSwitch {
+    int32_t groupIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVSetGroupColorTemperature {
+    int32_t groupIndex = 0;
+    uint16_t colorTemperature = 0;
+};
+struct SVGroupValue {
+    int32_t groupIndex = 0;
+    uint16_t value = 0;
+};
+struct SVSetGroupColorRed : SVGroupValue {};
+struct SVSetGroupColorGreen : SVGroupValue {};
+struct SVSetGroupColorBlue : SVGroupValue {};
+struct SVSetGroupColorTone : SVGroupValue {};
+struct SVSetGroupColorSaturation : SVGroupValue {};
+struct SVSetGroupBrightCompensation : SVGroupValue {};
+struct SVSetGroupBrightContrast : SVGroupValue {};
+struct SVGroupEnable {
+    int32_t groupIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVSetScreenLowBright : SVGroupEnable {};
+struct SVSetExactColorEnable : SVGroupEnable {};
+struct SVGroupMode {
+    int32_t groupIndex = 0;
+    int32_t mode = 0;  // 0 to 255
+};
+struct SVSetExactColorOutSpaceMode : SVGroupMode {};
+struct SVSetExactColorLCPColorMode : SVGroupMode {};
+struct SVSetExactColorLCBColorMode : SVGroupMode {};
+struct SVSetExactColorLCBStandColorSpace : SVGroupMode {};
+struct SVSetHdrMode : SVGroupMode {};
+struct SVSetExactColorOutSpaceCustomColor {
+    int32_t groupIndex = 0;
+    uint8_t customColor[32] = {};
+};
+struct SVGroupMeasureColor {
+    int32_t groupIndex = 0;
+    uint8_t measureColor[48] = {};
+};
+struct SVSetExactColorLCPMeasureColor : SVGroupMeasureColor {};
+struct SVSetExactColorLCBMeasureColor : SVGroupMeasureColor {};
+struct SVSetExactColorLCBLuminance {
+    int32_t groupIndex = 0;
+    int32_t luminance = 0;  // 0 to 65535
+};
+struct SVSetHdrDynamicCaliEnable {
+    int32_t groupIndex = 0;
+    int32_t enable = 0;
+};
+struct SVSetAudioSwitch {
+    int32_t audioSwitch = 0;
+    int32_t slotNum = 0;
+    int32_t boardType = 0;
+    int32_t boardIndex = 0;
+    int32_t sourceType = 0;
+    int32_t sourceIndex = 0;
+};
+struct SVPrcAudioParam {
+    uint8_t param1 = 0;
+    uint8_t param2 = 0;
+};
+struct SVSetScreenGroupFadeFunctionSwitch {
+    int32_t groupIndex = 0;
+    bool enable = false;
+};
+struct SVSetScreenGroupFadeTime {
+    int32_t groupIndex = 0;
+    uint16_t fadeTime = 0;
+};
+struct SVSetScreenGroupLowDelay {
+    int32_t groupIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVSetSharpenParam {
+    int32_t groupIndex = 0;
+    uint8_t sharpenEnable = 0;
+    uint8_t sharpenLevel = 0;
+};
+struct SVSetDynamicBrightness {
+    int32_t groupIndex = 0;
+    uint8_t enable = 0;
+};
+struct SVGetWebDeviceInfo {
+    int32_t reserved = 0;
+};
+struct SVSetWebDeviceParam {
+    const uint8_t* data = nullptr;  // not owned
+    int32_t length = 0;             // 0 or more
+};

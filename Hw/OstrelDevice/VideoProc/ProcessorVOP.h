@@ -273,6 +273,54 @@ public:
                                             SVSetGroupOutputCoordinate& param) override;
     uint32_t SetScreenGroupSignalbackup(unsigned int id, SVSetSignalBackup& param) override;
 
+    // IProcessorVOP: the picture, exact colour and HDR of a screen group,
+    // audio and the processor-wide picture values.
+    uint32_t SetInputAudioSwitch(unsigned int id, SVSetAudioSwitch& param) override;
+    uint32_t SetPrcAudioParam(unsigned int id, SVPrcAudioParam& param) override;
+    uint32_t SetScreenGroupBright(unsigned int* ids, int count, SVSetGroupBright& param) override;
+    uint32_t SetScreenGroupColorTemperatureSwitch(unsigned int* ids, int count,
+                                                  SVSetGroupColorTemperatureSwitch& param) override;
+    uint32_t SetScreenGroupColorTemperature(unsigned int* ids, int count,
+                                            SVSetGroupColorTemperature& param) override;
+    uint32_t SetScreenGroupColorRed(unsigned int id, SVSetGroupColorRed& param) override;
+    uint32_t SetScreenGroupColorGreen(unsigned int id, SVSetGroupColorGreen& param) override;
+    uint32_t SetScreenGroupColorBlue(unsigned int id, SVSetGroupColorBlue& param) override;
+    uint32_t SetScreenGroupTone(unsigned int id, SVSetGroupColorTone& param) override;
+    uint32_t SetScreenGroupSaturation(unsigned int id, SVSetGroupColorSaturation& param) override;
+    uint32_t SetScreenGroupBrightCompensation(unsigned int id,
+                                              SVSetGroupBrightCompensation& param) override;
+    uint32_t SetScreenGroupBrightContrast(unsigned int id,
+                                          SVSetGroupBrightContrast& param) override;
+    uint32_t SetScreenLowBright(unsigned int id, SVSetScreenLowBright& param) override;
+    uint32_t SetExactColorEnable(unsigned int id, SVSetExactColorEnable& param) override;
+    uint32_t SetExactColorOutSpaceMode(unsigned int id,
+                                       SVSetExactColorOutSpaceMode& param) override;
+    uint32_t SetExactColorOutSpaceCustomColor(unsigned int id,
+                                              SVSetExactColorOutSpaceCustomColor& param) override;
+    uint32_t SetExactColorLCPColorMode(unsigned int id,
+                                       SVSetExactColorLCPColorMode& param) override;
+    uint32_t SetExactColorLCPMeasureColor(unsigned int id,
+                                          SVSetExactColorLCPMeasureColor& param) override;
+    uint32_t SetExactColorLCBColorMode(unsigned int id,
+                                       SVSetExactColorLCBColorMode& param) override;
+    uint32_t SetExactColorLCBStandColorSpace(unsigned int id,
+                                             SVSetExactColorLCBStandColorSpace& param) override;
+    uint32_t SetExactColorLCBLuminance(unsigned int id,
+                                       SVSetExactColorLCBLuminance& param) override;
+    uint32_t SetExactColorLCBMeasureColor(unsigned int id,
+                                          SVSetExactColorLCBMeasureColor& param) override;
+    uint32_t SetHdrMode(unsigned int id, SVSetHdrMode& param) override;
+    uint32_t SetHdrDynamicCalibra(unsigned int id, SVSetHdrDynamicCaliEnable& param) override;
+    uint32_t SetScreenGroupFadeFunctionSwitch(unsigned int id,
+                                              SVSetScreenGroupFadeFunctionSwitch& param) override;
+    uint32_t SetScreenGroupFadeTime(unsigned int id, SVSetScreenGroupFadeTime& param) override;
+    uint32_t SetScreenGroupLowDelay(unsigned int id, SVSetScreenGroupLowDelay& param) override;
+    uint32_t SetSharpenParam(unsigned int id, SVSetSharpenParam& param) override;
+    uint32_t SetDynamicBrightness(unsigned int id, SVSetDynamicBrightness& param) override;
+    uint32_t GetWebDeviceInfo(unsigned int id, SVGetWebDeviceInfo& param) override;
+    uint32_t SetWebDeviceParam(unsigned int id, SVSetWebDeviceParam& param) override;
+    virtual uint32_t ClearErrorCode(unsigned int id);
+
     // Further queries on no interface; detection calls them through this
     // table.
     virtual uint32_t IsLastProcessor(unsigned int id, bool& last, bool& online);
@@ -425,7 +473,12 @@ private:
     uint32_t FrequencyFrame(unsigned int id, const void* record, unsigned char sub,
                             uint8_t* payload, unsigned short len);
     uint32_t SendLockForm(int op, uint8_t* payload, unsigned int len, unsigned int* ids, int count);
-    uint32_t DemoLoop(unsigned int* ids, int count, int op, const void* record);
+    uint32_t GroupToSeveral(unsigned int* ids, int count, int op, int32_t group, void* record,
+                            bool checkGroup, uint8_t* payload, unsigned int len);
+    // A demo set's answer to a setting of several processors: each listed
+    // processor's (or every processor's) demo entry, 1 with none.
+    uint32_t DemoLoop(unsigned int* ids, int count,
+                      const std::function<uint32_t(unsigned int)>& each);
     // A scene or screen-group setting: the demo group entry (or 0 at once),
     // the group's range, a field check's code, then the bytes behind the
     // group byte.

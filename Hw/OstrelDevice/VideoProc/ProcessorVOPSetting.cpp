@@ -372,26 +372,26 @@ uint32_t CProcessorVOP::SetRestoreFactorySet(unsigned int* ids, int count,
     return SendData(0x51, p, sizeof p, ids, count, 1);
 }
 
-// A demo set: the record to each listed processor's model, or to every
-// processor for the list of all.
-uint32_t CProcessorVOP::DemoLoop(unsigned int* ids, int count, int op, const void* record) {
+uint32_t CProcessorVOP::DemoLoop(unsigned int* ids, int count,
+                                 const std::function<uint32_t(unsigned int)>& each) {
     if (count == 1 && ids && ids[0] == 0xFFFFFFFFu) {
         const int n = Service()->GetProcessorCount();
         if (n <= 0) return 1;
         uint32_t rc = RC_OK;
-        for (int i = 0; i < n; ++i) rc = Demo(unsigned(i), op, record);
+        for (int i = 0; i < n; ++i) rc = each(unsigned(i));
         return rc;
     }
     if (count <= 0 || !ids) return 1;
     uint32_t rc = RC_OK;
-    for (int i = 0; i < count; ++i) rc = Demo(ids[i], op, record);
+    for (int i = 0; i < count; ++i) rc = each(ids[i]);
     return rc;
 }
 
 uint32_t CProcessorVOP::SetLayoutFromProcessor(unsigned int* ids, int count,
                                                SVLayoutFromPrcParam& param) {
     if (!HasSetObjects()) return kNoModel;
-    if (IsDemoSet()) return DemoLoop(ids, count, 0x54, &param);
+    if (IsDemoSet())
+        return DemoLoop(ids, count, [&](unsigned int i) { return Demo(i, 0x54, &param); });
     uint8_t p[1] = {param.realMapping};
     return SendData(0x54, p, sizeof p, ids, count, 1);
 }
@@ -399,7 +399,8 @@ uint32_t CProcessorVOP::SetLayoutFromProcessor(unsigned int* ids, int count,
 uint32_t CProcessorVOP::SetVideoAbnormalCloseOut(unsigned int* ids, int count,
                                                  SVVideoAbnormalCloseOut& param) {
     if (!HasSetObjects()) return kNoModel;
-    if (IsDemoSet()) return DemoLoop(ids, count, 0x55, &param);
+    if (IsDemoSet())
+        return DemoLoop(ids, count, [&](unsigned int i) { return Demo(i, 0x55, &param); });
     uint8_t p[1] = {param.closeOut};
     return SendData(0x55, p, sizeof p, ids, count, 1);
 }

@@ -620,3 +620,93 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Frames().size(), seen);
 }
+
+TEST_F(VideoProcSettings, GroupPictureAudioAndWebSettings) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+    unsigned one[] = {0};
+
+    SVSetGroupColorTemperatureSwitch tempSwitch;
+    tempSwitch.groupIndex = 300;  // low 8 bits: 44
+    tempSwitch.enable = 1;
+    SVSetGroupColorTemperature temp;
+    temp.groupIndex = 300;
+    SVSetExactColorLCBLuminance luminance;
+    luminance.luminance = 65536;
+    SVSetHdrDynamicCaliEnable hdr;
+    hdr.groupIndex = 1;
+    hdr.enable = 5;
+    SVSetAudioSwitch audio, badType;
+    audio.audioSwitch = 1;
+    audio.slotNum = 300;
+    badType.boardType = 256;
+    SVSetWebDeviceParam web, negative;
+    negative.length = -1;
+    const uint8_t bytes[3] = {7, 8, 9};
+    SVSetWebDeviceParam web3;
+    web3.data = bytes;
+    web3.length = 3;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        SSetFrame frame;
+    } cases[] = {
+        {"temperature switch, group 300",
+         [&] { return op->SetScreenGroupColorTemperatureSwitch(one, 1, tempSwitch); },
+         RC_OK,
+         {0x1051, 0, 1, "2C 01"}},
+        {"temperature, group 300",
+         [&] { return op->SetScreenGroupColorTemperature(one, 1, temp); },
+         0xE0830251u,
+         {}},
+        {"luminance 65536",
+         [&] { return op->SetExactColorLCBLuminance(0, luminance); },
+         0xE0830251u,
+         {}},
+        {"dynamic calibration 5",
+         [&] { return op->SetHdrDynamicCalibra(0, hdr); },
+         RC_OK,
+         {0x1068, 0, 0, "01 01"}},
+        {"audio from slot 300",
+         [&] { return op->SetInputAudioSwitch(0, audio); },
+         RC_OK,
+         {0x4C, 1, 2, "01 2C 01 00 00 00 00"}},
+        {"audio board type 256",
+         [&] { return op->SetInputAudioSwitch(0, badType); },
+         0xE0830251u,
+         {}},
+        {"empty web block",
+         [&] { return op->SetWebDeviceParam(0, web); },
+         RC_OK,
+         {0x4D, 0, 0x20, "00 00 00 00"}},
+        {"web block",
+         [&] { return op->SetWebDeviceParam(0, web3); },
+         RC_OK,
+         {0x4D, 0, 0x20, "00 00 00 00 07 08 09"}},
+        {"negative web length",
+         [&] { return op->SetWebDeviceParam(0, negative); },
+         0xE0830000u,
+         {}},
+        {"error codes", [&] { return op->ClearErrorCode(0); }, 1u, {}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), c.rc);
+        if (c.rc != RC_OK) continue;
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+}
