@@ -292,6 +292,22 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     unsigned all[] = {0xFFFFFFFFu};
     unsigned second[] = {1};
     unsigned missing[] = {7};
+    SVSetInputVideoBright inputBright;
+    inputBright.slotNum = 3;
+    S14WayColorGamma gamma;
+    gamma.slotNum = 3;
+    SVSetGroupName groupName;
+    std::memcpy(groupName.name, "Hall", 4);
+    SVSet3DOpen open3D;
+    SVSetGroupCanvasMode calc;
+    SVSetGroupBright groupBright;
+    SVSetOutputPortBackUp portBackup;
+    SVDisableAllProcessorPort allPorts;
+    SVDisableProcessorSinglePort onePort;
+    SVSetSignalBackup signalBackup;
+    SVHotBackupGlobalEnable hotBackup;
+    SVSetScreenGroupFadeTime fade;
+    SBoardMark fibreBoard;
 
     const struct {
         const char* what;
@@ -322,6 +338,29 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
          RC_OK, false},
         {"close-out to a stranger",
          [&] { return op.SetVideoAbnormalCloseOut(missing, 1, closeOut); }, 0xE0830259u, false},
+        {"input to the demo inputs", [&] { return op.SetInputVideoBright(0, inputBright); }, RC_OK,
+         false},
+        {"colour tool at once", [&] { return op.SetInputVideo14WayGamma(0, &gamma); }, RC_OK,
+         false},
+        {"group name to the demo group", [&] { return op.SetScreenGroupName(0, groupName); }, RC_OK,
+         false},
+        {"3D at once", [&] { return op.SetScreenGroup3DEnable(0, open3D); }, RC_OK, false},
+        {"canvas mode at once", [&] { return op.SetScreenGroupCanvasCalMode(0, calc); }, RC_OK,
+         false},
+        {"group brightness to every demo group",
+         [&] { return op.SetScreenGroupBright(all, 1, groupBright); }, RC_OK, false},
+        {"group brightness to none",
+         [&] { return op.SetScreenGroupBright(second, 0, groupBright); }, 1u, false},
+        {"port backup sent", [&] { return op.SetOutputPortBackUp(0, portBackup); }, RC_OK, true},
+        {"all ports sent", [&] { return op.DisableAllProcessorPort(0, allPorts); }, RC_OK, true},
+        {"one port sent", [&] { return op.DisableProcessorSinglePort(0, onePort); }, RC_OK, true},
+        {"signal backup sent", [&] { return op.SetScreenGroupSignalbackup(0, signalBackup); },
+         RC_OK, true},
+        {"hot backup sent", [&] { return op.SetInputVideoHotBackupEnable(0, hotBackup); }, RC_OK,
+         true},
+        {"fibre loop sent", [&] { return op.SetFiberVideoLoopEnable(0, fibreBoard, 0, true); },
+         RC_OK, true},
+        {"fade time sent", [&] { return op.SetScreenGroupFadeTime(0, fade); }, RC_OK, true},
         {"fibre output sent", [&] { return op.SetFiberOrPortOutPut(0, fibre); }, RC_OK, true},
         {"device mode sent", [&] { return op.SetDeviceMode(0, dm); }, RC_OK, true},
         {"fibre mode sent", [&] { return op.SetFiberMode(0, fm); }, RC_OK, true},
