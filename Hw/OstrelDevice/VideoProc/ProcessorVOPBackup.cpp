@@ -5,7 +5,11 @@
 
 #include "HwProcessorInfo.h"
 #include "ProcessorVOP.h"
+#include "ProcessorVSettingWire.h"
 #include "ResultCode.h"
+
+using ProcessorVWire::PutLe16;
+using ProcessorVWire::PutVideoMark;
 
 namespace {
 constexpr uint32_t kCount = 0xE0830000u;
@@ -14,15 +18,6 @@ constexpr int kOpGrouping = 0x66;
 constexpr int kOpFiberLoop = 0xB36;
 constexpr size_t kMaxLoopSources = 255;  // the count travels as one byte
 
-void PutLe16(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-void PutMark(uint8_t* p, const sVideoMark& mark) {
-    sTxProtocolVideoMark wire;
-    TransVideoMarkProtocl(&wire, &mark);
-    std::memcpy(p, &wire, sizeof wire);
-}
 void PutBoard(uint8_t* p, const SBoardMark& board, int fibre) {
     PutLe16(p, board.slotNum);
     p[2] = uint8_t(board.boardType);
@@ -45,8 +40,8 @@ uint32_t CProcessorVOP::SetInputVideoSingleHotBackupEnable(unsigned int id,
 
 uint32_t CProcessorVOP::SetInputVideoHotBackupRelation(unsigned int id, SVHotBackupRelation param) {
     uint8_t p[16] = {uint8_t(param.pairIndex), uint8_t(param.bEnable)};
-    PutMark(p + 4, param.mainVideo);
-    PutMark(p + 10, param.backupVideo);
+    PutVideoMark(p + 4, param.mainVideo);
+    PutVideoMark(p + 10, param.backupVideo);
     return DoTransmitSetParam(id, kOpHotBackup, 4, p, sizeof p);
 }
 
@@ -88,7 +83,7 @@ uint32_t CProcessorVOP::SetFiberVideoLoopSelectInfo(unsigned int id, SBoardMark 
     p[5] = uint8_t(sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
         uint8_t* e = &p[8 + 8 * i];
-        PutMark(e, sources[i]);
+        PutVideoMark(e, sources[i]);
         e[6] = sources[i].sourceType != 0 ? 1 : 0;
     }
     return DoTransmitSetParam(id, kOpFiberLoop, 2, p.data(), static_cast<unsigned short>(p.size()));

@@ -6,7 +6,11 @@
 #include "DeviceInfo.h"
 #include "ProcessorVInfo.h"
 #include "ProcessorVOP.h"
+#include "ProcessorVSettingWire.h"
 #include "ResultCode.h"
+
+using ProcessorVWire::OutOfByte;
+using ProcessorVWire::PutLe16;
 
 namespace {
 constexpr uint32_t kNoModel = 0xE0830040u;
@@ -22,13 +26,6 @@ constexpr int kOpWebSet = 0x80C2;
 constexpr unsigned char kWebFlags = 0x20;
 constexpr int32_t kMaxWebLength = 0xFFFF - 4;  // the frame's length is 16 bits
 
-void PutLe16(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-bool OutOfByte(int32_t v) {
-    return unsigned(v) > 255u;
-}
 }  // namespace
 
 // Several processors: the demo set's entries, or one frame to each listed.

@@ -6,7 +6,12 @@
 #include "DeviceInfo.h"
 #include "ProcessorVInfo.h"
 #include "ProcessorVOP.h"
+#include "ProcessorVSettingWire.h"
 #include "ResultCode.h"
+
+using ProcessorVWire::OutOfByte;
+using ProcessorVWire::PutLe16;
+using ProcessorVWire::PutLe32;
 
 namespace {
 constexpr uint32_t kNoModel = 0xE0830040u;
@@ -23,16 +28,6 @@ constexpr bool kLow8 = false;
 constexpr bool kDemoEntry = true;
 constexpr bool kDemoZero = false;
 
-void PutLe16(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-void PutLe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
-}
-bool OutOfByte(int32_t v) {
-    return unsigned(v) > 255u;
-}
 // The first of the checked fields outside 0 to 255, in field order.
 uint32_t Checked(std::initializer_list<int32_t> fields) {
     for (int32_t f : fields)
@@ -40,9 +35,7 @@ uint32_t Checked(std::initializer_list<int32_t> fields) {
     return RC_OK;
 }
 void PutPosition(uint8_t* p, const sVideoMark* mark) {
-    sTxProtocolVideoMark wire;
-    TransVideoMarkProtocl(&wire, mark);
-    std::memcpy(p, &wire, kPosition);
+    ProcessorVWire::PutVideoMark(p, *mark);
 }
 }  // namespace
 
@@ -261,19 +254,8 @@ uint32_t CProcessorVOP::SetScreenGroupEDID(unsigned int id, SVSetGrounpEDID& par
     uint32_t refuse = RC_OK;
     if (param.edidType == 1) {
         flags |= 1u << 12;
-        refuse = Checked({param.hSyncPolarity, param.vSyncPolarity});
-        uint8_t* t = b + 11;  // payload byte 12
-        PutLe16(t, param.hFrontPorch);
-        PutLe16(t + 2, param.vFrontPorch);
-        PutLe16(t + 4, param.hSyncWidth);
-        PutLe16(t + 6, param.vSyncWidth);
-        t[8] = uint8_t(param.hSyncPolarity);
-        t[9] = uint8_t(param.vSyncPolarity);
-        PutLe16(t + 10, param.hBackPorch);
-        PutLe16(t + 12, param.vBackPorch);
-        PutLe16(t + 14, param.hTotal);
-        PutLe16(t + 16, param.vTotal);
-        PutLe32(t + 18, param.pixelFrequency);
+        // Payload byte 12 on.
+        if (!ProcessorVWire::PutEdidTiming(b + 11, param)) refuse = kRange;
     } else if (param.edidType == 2) {
         flags |= 1u << 13;
     }

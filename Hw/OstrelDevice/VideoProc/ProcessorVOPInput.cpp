@@ -4,7 +4,11 @@
 
 #include "ProcessorVInfo.h"
 #include "ProcessorVOP.h"
+#include "ProcessorVSettingWire.h"
 #include "ResultCode.h"
+
+using ProcessorVWire::PutLe16;
+using ProcessorVWire::PutLe32;
 
 namespace {
 constexpr uint32_t kNoModel = 0xE0830040u;
@@ -17,16 +21,6 @@ constexpr int kOp14Way = 0x44B;
 constexpr int kOpColorCurve = 0x44C;
 constexpr int kOp3DLUT = 0x44D;
 
-void PutLe16(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-void PutLe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
-}
-bool OutOfByte(int32_t v) {
-    return unsigned(v) > 255u;
-}
 }  // namespace
 
 template <typename R>
@@ -108,19 +102,8 @@ uint32_t CProcessorVOP::SetInputVideoEDID(unsigned int id, SVSetInputVideoEDID& 
     uint32_t refuse = RC_OK;
     if (param.edidType == 1) {
         flags |= 1u << 12;
-        if (OutOfByte(param.hSyncPolarity) || OutOfByte(param.vSyncPolarity)) refuse = kRange;
-        uint8_t* t = b + 8;  // payload byte 14
-        PutLe16(t, param.hFrontPorch);
-        PutLe16(t + 2, param.vFrontPorch);
-        PutLe16(t + 4, param.hSyncWidth);
-        PutLe16(t + 6, param.vSyncWidth);
-        t[8] = uint8_t(param.hSyncPolarity);
-        t[9] = uint8_t(param.vSyncPolarity);
-        PutLe16(t + 10, param.hBackPorch);
-        PutLe16(t + 12, param.vBackPorch);
-        PutLe16(t + 14, param.hTotal);
-        PutLe16(t + 16, param.vTotal);
-        PutLe32(t + 18, param.pixelFrequency);
+        // Payload byte 14 on.
+        if (!ProcessorVWire::PutEdidTiming(b + 8, param)) refuse = kRange;
     } else if (param.edidType == 2) {
         flags |= 1u << 13;
     }

@@ -6,7 +6,11 @@
 #include "DeviceInfo.h"
 #include "ProcessorVInfo.h"
 #include "ProcessorVOP.h"
+#include "ProcessorVSettingWire.h"
 #include "ResultCode.h"
+
+using ProcessorVWire::PutLe16;
+using ProcessorVWire::PutLe32;
 
 namespace {
 constexpr uint32_t kNoModel = 0xE0830040u;
@@ -20,13 +24,6 @@ constexpr int kOpPorts = 0xB34;
 constexpr int kOpSceneMode = 0x1006;
 constexpr int kOpSceneSave = 0x1007;
 
-void PutLe16(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-void PutLe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
-}
 }  // namespace
 
 uint32_t CProcessorVOP::SetOutputVideoName(unsigned int id, SVSetOutputVideoName& param) {

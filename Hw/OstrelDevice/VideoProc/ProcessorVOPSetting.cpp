@@ -6,7 +6,12 @@
 #include "DeviceInfo.h"
 #include "ProcessorVInfo.h"
 #include "ProcessorVOP.h"
+#include "ProcessorVSettingWire.h"
 #include "ResultCode.h"
+
+using ProcessorVWire::PutBe32;
+using ProcessorVWire::PutLe16;
+using ProcessorVWire::PutLe32;
 
 namespace {
 constexpr uint32_t kNoModel = 0xE0830040u;
@@ -19,16 +24,6 @@ constexpr unsigned char kFlagsEncrypted = 8;
 constexpr int kOpFrequencyFrame = 52;
 constexpr int kOpModes = 0x68;
 
-void PutLe16(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-void PutLe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
-}
-void PutBe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (24 - 8 * i));
-}
 }  // namespace
 
 bool CProcessorVOP::HasSetObjects() const {
@@ -232,17 +227,27 @@ uint32_t CProcessorVOP::SetPortGroupEnable(unsigned int id, SVPortGroupEnable& p
     return Send(id, 0x57, p, sizeof p);
 }
 
+namespace {
+// Names or port flags of up to 16 port groups: the count, then 16 entries
+// of the group index and 32 bytes, those past the count zero.
+template <typename R, typename F>
+void PortGroupEntries(const R& param, F bytesOf, uint8_t* p) {
+    PutLe16(p, uint32_t(param.count));
+    for (int k = 0; k < param.count; ++k) {
+        uint8_t* e = p + 2 + 34 * k;
+        PutLe16(e, uint32_t(param.entries[k].groupIndex));
+        std::memcpy(e + 2, bytesOf(param.entries[k]), 32);
+    }
+}
+}  // namespace
+
 uint32_t CProcessorVOP::SetPortGroupName(unsigned int id, SVPortGroupName& param) {
     if (!HasSetObjects()) return kNoModel;
     if (IsDemoSet()) return RC_OK;
     if (param.count < 1 || param.count > 16) return kCount;
     uint8_t p[2 + 16 * 34] = {};
-    PutLe16(p, uint32_t(param.count));
-    for (int k = 0; k < param.count; ++k) {
-        uint8_t* e = p + 2 + 34 * k;
-        PutLe16(e, uint32_t(param.entries[k].groupIndex));
-        std::memcpy(e + 2, param.entries[k].name, 32);
-    }
+    PortGroupEntries(
+        param, [](const auto& e) { return e.name; }, p);
     return Send(id, 0x58, p, sizeof p);
 }
 
@@ -251,12 +256,8 @@ uint32_t CProcessorVOP::SetPortGroupPortFlag(unsigned int id, SVPortGroupPortFla
     if (IsDemoSet()) return RC_OK;
     if (param.count < 1 || param.count > 16) return kCount;
     uint8_t p[2 + 16 * 34] = {};
-    PutLe16(p, uint32_t(param.count));
-    for (int k = 0; k < param.count; ++k) {
-        uint8_t* e = p + 2 + 34 * k;
-        PutLe16(e, uint32_t(param.entries[k].groupIndex));
-        std::memcpy(e + 2, param.entries[k].portFlags, 32);
-    }
+    PortGroupEntries(
+        param, [](const auto& e) { return e.portFlags; }, p);
     return Send(id, 0x59, p, sizeof p);
 }
 
