@@ -308,6 +308,12 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     SVHotBackupGlobalEnable hotBackup;
     SVSetScreenGroupFadeTime fade;
     SBoardMark fibreBoard;
+    SVMultiPortControlArea noAreas, oneArea, strayArea;
+    oneArea.count = 1;
+    oneArea.entries[0].portIndex = 1;
+    oneArea.entries[0].area.width = 0x40;
+    strayArea.count = 1;
+    strayArea.entries[0].portIndex = 999;
 
     const struct {
         const char* what;
@@ -351,6 +357,11 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
          [&] { return op.SetScreenGroupBright(all, 1, groupBright); }, RC_OK, false},
         {"group brightness to none",
          [&] { return op.SetScreenGroupBright(second, 0, groupBright); }, 1u, false},
+        {"no control areas", [&] { return op.SetMutliPortControlArea(0, noAreas); }, 0xE0830000u,
+         false},
+        {"one control area", [&] { return op.SetMutliPortControlArea(0, oneArea); }, RC_OK, false},
+        {"an area of no port", [&] { return op.SetMutliPortControlArea(0, strayArea); },
+         0xE0830001u, false},
         {"port backup sent", [&] { return op.SetOutputPortBackUp(0, portBackup); }, RC_OK, true},
         {"all ports sent", [&] { return op.DisableAllProcessorPort(0, allPorts); }, RC_OK, true},
         {"one port sent", [&] { return op.DisableProcessorSinglePort(0, onePort); }, RC_OK, true},
@@ -385,6 +396,8 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     EXPECT_TRUE(service->GetProcessorInfo(1)->GetProcessorOtherInfo()->GetRealMapping());
     EXPECT_TRUE(service->GetProcessorInfo(1)->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
     EXPECT_FALSE(model->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
+    ASSERT_NE(service->GetNetPortInfoByAbsPortIndex(0, 1), nullptr);
+    EXPECT_EQ(service->GetNetPortInfoByAbsPortIndex(0, 1)->width, 0x40);
 }
 
 TEST_F(VideoProcSettings, CallerSizedPayloadsAreCheckedBeforeBuilding) {
