@@ -325,13 +325,13 @@ uint32_t CSenderLogic::SetSenderColorCurveAdjustPoints(int index, unsigned short
 uint32_t CSenderLogic::SetSenderColorCurveDeltaArray(int index, SColorCurveData* curve) {
     GRADING_HEAD
     if (!curve) return RC_NULL_OUTPUT;
-    if (curve->bAllInputs) curve->inputSelector = 255;
+    if (curve->toAllSignal) curve->slotNum = 255;
     SZColorCurveTable p;
-    p.curve = uint8_t(curve->bAllInputs ? 255 : curve->inputSelector);
-    p.byte8 = curve->values[0];
-    p.byte12 = curve->values[1];
-    p.byte13 = curve->values[2];
-    std::memcpy(p.table, curve->data, sizeof p.table);
+    p.curve = uint8_t(curve->toAllSignal ? 255 : curve->slotNum);
+    p.byte8 = curve->curveParam1;
+    p.byte12 = curve->curveParam2;
+    p.byte13 = curve->curveParam3;
+    std::memcpy(p.table, curve->deltaData, sizeof p.table);
     GRADING_SEND(SetColorCurveTable(t.ids, t.n, p))
 }
 
@@ -341,8 +341,8 @@ uint32_t CSenderLogic::SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
     SZ3DLUTEnable p;
-    p.selector = uint8_t(lut->input1);
-    p.enable = lut->on != 0 ? 1 : 0;
+    p.selector = uint8_t(lut->slotNum);
+    p.enable = lut->enable != 0 ? 1 : 0;
     GRADING_SEND(Set3DLUTEnable(t.ids, t.n, p))
 }
 
@@ -350,7 +350,7 @@ uint32_t CSenderLogic::SetSender3DLUTStrength(S3DLUTStrength* lut, int index) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
     SZ3DLUTStrength p;
-    p.selector = uint8_t(lut->input1);
+    p.selector = uint8_t(lut->slotNum);
     p.strength = lut->strength;
     GRADING_SEND(Set3DLUTStrength(t.ids, t.n, p))
 }
@@ -359,7 +359,7 @@ uint32_t CSenderLogic::SetSender3DLUTBitWidth(S3DLUTBitWidth* lut, int index) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
     SZ3DLUTBitWidth p;
-    p.selector = uint8_t(lut->input1);
+    p.selector = uint8_t(lut->slotNum);
     p.bitWidth = lut->bitWidth;
     GRADING_SEND(Set3DLUTBitWidth(t.ids, t.n, p))
 }
@@ -368,9 +368,9 @@ uint32_t CSenderLogic::SetSender3DLUTData(S3DLUTData* lut, int index) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
     SZ3DLUTData p;
-    p.selector = uint32_t(lut->input);
-    p.control = lut->value1;
-    p.packet = lut->value2;
+    p.selector = uint32_t(lut->slotNum);
+    p.control = lut->packetFlag;
+    p.packet = lut->packetNumber;
     std::memcpy(p.entries, lut->data, sizeof p.entries);
     GRADING_SEND(Set3DLUTData(t.ids, t.n, p))
 }
@@ -384,9 +384,10 @@ uint32_t CSenderLogic::SetSender3DLUTName(int index, S3DLUTName* lut) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
     SZ3DLUTName p;
-    p.selector = uint8_t(lut->input1);
-    std::memcpy(p.name, lut->name, sizeof p.name);
+    p.selector = uint8_t(lut->slotNum);
+    std::memcpy(p.name, lut->fileName, sizeof p.name);
     // The name ends at its first zero byte or at the field's end.
-    p.nameLen = int32_t(std::find(lut->name, lut->name + sizeof lut->name, '\0') - lut->name);
+    p.nameLen = int32_t(std::find(lut->fileName, lut->fileName + sizeof lut->fileName, '\0') -
+                        lut->fileName);
     GRADING_SEND(Set3DLUTName(t.ids, t.n, p))
 }

@@ -10,6 +10,7 @@
 #include "HwCommonDef.h"
 #include "HwSenderInfo.h"
 #include "ProcessorSDefine.h"
+#include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 #include "Monitor/MonitorCommonDef.h"
 #include "SenderParam.h"
@@ -243,41 +244,7 @@ struct SHWColorCube {
     uint8_t reserved1[3] = {};
     uint8_t data[84] = {};
 };
-struct SColorCurveData {
-    int32_t inputSelector = 0;
-    int32_t reserved = 0;
-    int32_t inputId = 0;  // read by the video processors only
-    uint8_t values[3] = {};
-    uint8_t data[1024] = {};
-    bool bAllInputs = false;
-};
-struct S3DLUTOnOff {
-    int32_t input1 = 0, input2 = 0;
-    int32_t reserved = 0;
-    int32_t on = 0;
-};
-struct S3DLUTStrength {
-    int32_t input1 = 0, input2 = 0;
-    int32_t reserved = 0;
-    uint16_t strength = 0;
-};
-struct S3DLUTBitWidth {
-    int32_t input1 = 0, input2 = 0;
-    int32_t reserved = 0;
-    uint8_t bitWidth = 0;
-};
-struct S3DLUTData {
-    int32_t input = 0;
-    int32_t reserved = 0;
-    int32_t inputId = 0;
-    uint8_t value1 = 0, value2 = 0;
-    uint8_t data[918] = {};
-};
-struct S3DLUTName {
-    int32_t input1 = 0, input2 = 0;
-    int32_t reserved = 0;
-    char name[256] = {};
-};
+// The colour-curve and 3D LUT records are the engine's (ProcessorVDefine.h).
 
 // Frequency multiplication and frame remapping; frame entries 0 to 9.
 struct SHwFrequencyFlag {

@@ -12,6 +12,7 @@
 #include "HwSenderInfo.h"
 #include "IReceiverOP.h"
 #include "ProcessorSDefine.h"
+#include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 
 // The part of a port of a sender that its output drives.
@@ -473,7 +474,500 @@ public:
 protected:
     ~IProcessorZOP() = default;
 };
+struct SVSetAudioSwitch;
+struct SVPrcAudioParam;
+struct SInputVideoGrouping;
+struct SVSetGroupBright;
+struct SVSetGroupColorTemperatureSwitch;
+struct SVSetGroupColorTemperature;
+struct SVSetGroupColorRed;
+struct SVSetGroupColorGreen;
+struct SVSetGroupColorBlue;
+struct SVSetGroupColorTone;
+struct SVSetGroupColorSaturation;
+struct SVSetGroupBrightCompensation;
+struct SVSetGroupBrightContrast;
+struct SVSetScreenLowBright;
+struct SVSetExactColorEnable;
+struct SVSetExactColorOutSpaceMode;
+struct SVSetExactColorOutSpaceCustomColor;
+struct SVSetExactColorLCPColorMode;
+struct SVSetExactColorLCPMeasureColor;
+struct SVSetExactColorLCBColorMode;
+struct SVSetExactColorLCBStandColorSpace;
+struct SVSetExactColorLCBLuminance;
+struct SVSetExactColorLCBMeasureColor;
+struct SVSetHdrMode;
+struct SVSetHdrDynamicCaliEnable;
+
 class IProcessorVOP {
+public:
+    // The queries, in the face's slot order; the settings follow them. A
+    // face without an operation answers 0xE0830002.
+    virtual uint32_t DetectProcessorSimpleInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectProcessorBasicInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectProcessorNetInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectVSyncInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectEncryptInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectPortGroupInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectPreviewVideoInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectAudioInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectCustomProductTypeInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllInputVideoInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoInfo(unsigned int, int, unsigned int, int) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DetectInputVideoNameInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoSignalInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoClipInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoSubtitleInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoLogoInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoEDIDInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoColorInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoBalancedInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectOneInputVideoAllInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllOutputVideoInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectOutputVideoSignalInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectOutputVideoNameInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllBoardVersionInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectVersionInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllBoardTemperatureInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectBoardErrorRateInfo(unsigned int, enumBoardClass) { return 0xE0830002u; }
+    virtual uint32_t DetectAllOutputPortInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectGroupVaildCountForBuildObject(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectCurrentGroupTotalInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectOneGroupTotalInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllGroupTotalInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectAllScreenGroupNameInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupNameInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupEDIDInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupSubtitleInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupLogoInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupColorInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupExactColorInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupHdrInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupOutputSpliceInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupCuttingLineInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenStateInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupVideoOutSpiltLineInfo(unsigned int, int) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DetectScreenGroupBackupInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroup3DInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupOtherInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectFilePathInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectSendPicProgress(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectGroupSplicePortInfo(unsigned int, int, unsigned int) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DetectScreenGroupLayerInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupSceneTotalInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupPresetSceneName(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupPresetSceneContent(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectScreenGroupSceneCycleContent(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectDeviceErrorCode(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectOtherInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectBoardCountInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectBoardNetworkCommunicationInfo(unsigned int, int) { return 0xE0830002u; }
+    virtual uint32_t DetectWebInfo(unsigned int, char*, int&) { return 0xE0830002u; }
+    virtual uint32_t DetectAllProcessor(SVDetectPrcParam&) { return 0xE0830002u; }
+    virtual uint32_t DetectOneProcessor(unsigned int, SVDetectPrcParam&) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoGrouping(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t DetectInputVideoHotBackupInfo(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t SetProcessorNetInfo(unsigned int, SVProcessorNetInfo&) { return 0xE0830002u; }
+    virtual uint32_t SetProcessorName(unsigned int, SVProcessorName&) { return 0xE0830002u; }
+    virtual uint32_t SetProcessorLoginFlag(unsigned int, SVProcessorLoginFlag&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetProcessorUserInfo(unsigned int, SVSetProcessorUserInfo&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetProcessorDateTime(unsigned int*, int, SVSetProcessorDateTime&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetEnCryptEndDataTime(unsigned int*, int, SVSetProcessorEncryptEndDate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetEnCryptFlag(unsigned int*, int, SVSetProcessorEncryptFlag&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFiberOrPortOutPut(unsigned int, SVFiberOrPortOutput&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetVSyncSource(unsigned int, SVSetVSyncSource&) { return 0xE0830002u; }
+    virtual uint32_t SetVSyncInputSignal(unsigned int, SVSetVSyncInputSiganl&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetVSyncTimeInterval(unsigned int, SVSetVSyncTimeInterval&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetVSyncDelay(unsigned int, SVHSSetVSyncDelay&) { return 0xE0830002u; }
+    virtual uint32_t SetPreviewInputVideo(unsigned int, SVSetPreMonitorInputVideo&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFrequencyFlag(unsigned int, SSetFrequencyFlag*) { return 0xE0830002u; }
+    virtual uint32_t SetFrequencySetting(unsigned int, SSetFrequencySetting*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFrequencyCount(unsigned int, SSetFrequencyCount*) { return 0xE0830002u; }
+    virtual uint32_t SetFrameFlag(unsigned int, SSetFrameFlag*) { return 0xE0830002u; }
+    virtual uint32_t SetFrameCount(unsigned int, SSetFrameCount*) { return 0xE0830002u; }
+    virtual uint32_t SetFrameSetting(unsigned int, SSetFrameSetting*) { return 0xE0830002u; }
+    virtual uint32_t SetFramePureColor(unsigned int, SSetFramePureColor*) { return 0xE0830002u; }
+    virtual uint32_t SetFrameFeedstage(unsigned int, SSetFrameFeedstage*) { return 0xE0830002u; }
+    virtual uint32_t SetInputAudioSwitch(unsigned int, SVSetAudioSwitch&) { return 0xE0830002u; }
+    virtual uint32_t SetPrcAudioParam(unsigned int, SVPrcAudioParam&) { return 0xE0830002u; }
+    virtual uint32_t SaveSettings(unsigned int*, int) { return 0xE0830002u; }
+    virtual uint32_t SetRestoreFactorySet(unsigned int*, int, SVSetRestoreFactorySet&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetBatchOperation(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t SetEraseLayoutFlash(unsigned int) { return 0xE0830002u; }
+    virtual uint32_t SetLayoutFromProcessor(unsigned int*, int, SVLayoutFromPrcParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetVideoAbnormalCloseOut(unsigned int*, int, SVVideoAbnormalCloseOut&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetPortGroupEnable(unsigned int, SVPortGroupEnable&) { return 0xE0830002u; }
+    virtual uint32_t SetPortGroupName(unsigned int, SVPortGroupName&) { return 0xE0830002u; }
+    virtual uint32_t SetPortGroupPortFlag(unsigned int, SVPortGroupPortFlag&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetPortGroupBright(unsigned int, SVPortGroupBright&) { return 0xE0830002u; }
+    virtual uint32_t SetVideoBitWidth(unsigned int, SVSetVideoBitWidth&) { return 0xE0830002u; }
+    virtual uint32_t ClearBoardErrorRate(unsigned int, SVClearBoardErrorRate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoGrouping(unsigned int, const SInputVideoGrouping&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetDeviceMode(unsigned int, SVSetDeviceMode&) { return 0xE0830002u; }
+    virtual uint32_t SetFiberMode(unsigned int, SVSetFiberMode&) { return 0xE0830002u; }
+    virtual uint32_t SetVideoOutputMode(unsigned int, SVSetVideoOutputMode&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoHotBackupEnable(unsigned int, SVHotBackupGlobalEnable) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoSingleHotBackupEnable(unsigned int, SVHotBackupSingleEnable) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoHotBackupRelation(unsigned int, SVHotBackupRelation) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoName(unsigned int, SVSetInputVideonName&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoClipSwitch(unsigned int, SVSetInputVideoClipSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoClip(unsigned int, SVSetInputVideoClip&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoEDID(unsigned int, SVSetInputVideoEDID&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoNoDelay(unsigned int, SVSetInputVideoNoDelay&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoGrayExpand(unsigned int, SVSetInputVideoGrayExpand&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoSubtitleParam(unsigned int, SVSetInputVideoSubtitle&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoSubtitleCoordinate(unsigned int,
+                                                     SVSetInputVideoSubtitleCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoSubtitleSwitch(unsigned int, SVSetInputVideoSubtitleSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoLogoCoordinate(unsigned int, SVSetInputVideoLogoCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoLogoSwitch(unsigned int, SVSetInputVideoLogoSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoBright(unsigned int, SVSetInputVideoBright&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorTemperatureSwitch(unsigned int,
+                                                         SVSetInputVideoColorTemperatureSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorTemperature(unsigned int, SVSetInputVideoColorTemperature&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorRed(unsigned int, SVSetInputVideoColorRed&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorGreen(unsigned int, SVSetInputVideoColorGreen&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorBlue(unsigned int, SVSetInputVideoColorBlue&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoHue(unsigned int, SVSetInputVideoHue&) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideoSaturation(unsigned int, SVSetInputVideoSaturation&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoLuminanceCompensation(unsigned int,
+                                                        SVSetInputVideoLuminanceCompensation&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoContrast(unsigned int, SVSetInputVideoContrast&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoBalance(unsigned int, SVSetInputVideoBalanced&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo14WayOnOff(unsigned int, S14WayColorOnOff*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo14WayGamma(unsigned int, S14WayColorGamma*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo14WayParam(unsigned int, S14WayColorParam*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo14WayThreshold(unsigned int, S14WayColorThreshold*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveClear(unsigned int, int, int, bool) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveOnOff(unsigned int, SColorCurveOnOff*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveDepth(unsigned int, SColorCurveDepth*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveData(unsigned int, SColorCurveData*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideoColorCurveAdjPoint(unsigned int, SColorCurveAdjPoint*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo3DLUTClear(unsigned int, int, int) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideo3DLUTOnOff(unsigned int, S3DLUTOnOff*) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideo3DLUTStrength(unsigned int, S3DLUTStrength*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo3DLUTData(unsigned int, S3DLUTData*) { return 0xE0830002u; }
+    virtual uint32_t SetInputVideo3DLUTBitWidth(unsigned int, S3DLUTBitWidth*) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputVideo3DLUTName(unsigned int, S3DLUTName*) { return 0xE0830002u; }
+    virtual uint32_t SetOutputVideoName(unsigned int, SVSetOutputVideoName&) { return 0xE0830002u; }
+    virtual uint32_t SetPortControlArea(unsigned int, SVPortControlArea&) { return 0xE0830002u; }
+    virtual uint32_t SetOutputPortBackUp(unsigned int, SVSetOutputPortBackUp&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetComplexLayout(unsigned int, SVSetComplexLayout&) { return 0xE0830002u; }
+    virtual uint32_t DisableAllProcessorPort(unsigned int, SVDisableAllProcessorPort&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DisableProcessorSinglePort(unsigned int, SVDisableProcessorSinglePort&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DisableProcessorMultiPort(unsigned int, SEnablePortOutput&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetMutliPortControlArea(unsigned int, SVMultiPortControlArea&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFiberVideoLoopEnable(unsigned int, SBoardMark, int, bool) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetFiberVideoLoopSelectInfo(unsigned int, SBoardMark, int,
+                                                 std::vector<sVideoMark>&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SavePresetScene(unsigned int, SVSaveScene&) { return 0xE0830002u; }
+    virtual uint32_t LoadingPresetScene(unsigned int, SVLoadingScene&) { return 0xE0830002u; }
+    virtual uint32_t SetPresetSceneName(unsigned int, SVSetSceneName&) { return 0xE0830002u; }
+    virtual uint32_t DeletePresetScene(unsigned int, SVDeleteScene&) { return 0xE0830002u; }
+    virtual uint32_t SetPresetSceneColor(unsigned int, SVPresetColor&) { return 0xE0830002u; }
+    virtual uint32_t SwitchSceneMode(unsigned int, SVSwitchSceneMode&) { return 0xE0830002u; }
+    virtual uint32_t SetSceneCycleOnOff(unsigned int, SVSceneCycleOnOff&) { return 0xE0830002u; }
+    virtual uint32_t SetSceneCycleSpacing(unsigned int, SVSceneCycleSpacing&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetSceneCycleNumber(unsigned int, SVSceneCycleNumber&) { return 0xE0830002u; }
+    virtual uint32_t SavePresetSceneWithoutNum(unsigned int, SVSavePresetScene&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t InsertPresetScene(unsigned int, SVInsertPresetScene&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupCuttingLineSwitch(unsigned int, SVSetCuttingLineSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCuttingLineCoordinate(unsigned int,
+                                                         SVSetCuttingLineCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupVideoOutSpiltLineEnable(unsigned int,
+                                                           SVSetVideoOutSpiltLineEnable&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupVideoOutSpiltLinePos(unsigned int, SVSetVideoOutSpiltLinePos&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenOnOrOff(unsigned int, SVSetScreenOnOrOff&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenLockScreen(unsigned int, SVSetScreenLockScreen&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenTestMode(unsigned int, SVSetScreenTestMode&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenTestModeRGB(unsigned int, SVSetScreenTestModeRGB&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSeamsSwitch(unsigned int, SVSetGroupSeamsSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSeamsCrosshair(unsigned int, SVSetGroupSeamsCrosshair&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCameraCorrect(unsigned int, SVCameraCorrectParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputLayerFeedstage(unsigned int, SVSetInputLayerFeedstage&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputLayerCoordinate(unsigned int, SVSetInputLayerCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetInputLayerOriginalCoordinate(unsigned int,
+                                                     SVSetInputLayerOriginalCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t DeleteInputLayer(unsigned int, SVDeleteLayer&) { return 0xE0830002u; }
+    virtual uint32_t ChangeWindowOrder(unsigned int, SVChangeWindowOrder&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGrounpSubtitleParam(unsigned int, SVSetGroupSubtitle&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSubtitleCoordinate(unsigned int, SVSetGroupSubtitleCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSubtitleSwitch(unsigned int, SVSetGroupSubtitleSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupLogoCoordinate(unsigned int, SVSetGroupLogoCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupLogoSwitch(unsigned int, SVSetGroupLogoSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupBright(unsigned int*, int, SVSetGroupBright&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorTemperatureSwitch(unsigned int*, int,
+                                                          SVSetGroupColorTemperatureSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorTemperature(unsigned int*, int,
+                                                    SVSetGroupColorTemperature&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorRed(unsigned int, SVSetGroupColorRed&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorGreen(unsigned int, SVSetGroupColorGreen&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupColorBlue(unsigned int, SVSetGroupColorBlue&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupTone(unsigned int, SVSetGroupColorTone&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupSaturation(unsigned int, SVSetGroupColorSaturation&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupBrightCompensation(unsigned int, SVSetGroupBrightCompensation&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupBrightContrast(unsigned int, SVSetGroupBrightContrast&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenLowBright(unsigned int, SVSetScreenLowBright&) { return 0xE0830002u; }
+    virtual uint32_t SetExactColorEnable(unsigned int, SVSetExactColorEnable&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorOutSpaceMode(unsigned int, SVSetExactColorOutSpaceMode&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorOutSpaceCustomColor(unsigned int,
+                                                      SVSetExactColorOutSpaceCustomColor&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCPColorMode(unsigned int, SVSetExactColorLCPColorMode&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCPMeasureColor(unsigned int, SVSetExactColorLCPMeasureColor&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCBColorMode(unsigned int, SVSetExactColorLCBColorMode&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCBStandColorSpace(unsigned int,
+                                                     SVSetExactColorLCBStandColorSpace&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCBLuminance(unsigned int, SVSetExactColorLCBLuminance&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetExactColorLCBMeasureColor(unsigned int, SVSetExactColorLCBMeasureColor&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetHdrMode(unsigned int, SVSetHdrMode&) { return 0xE0830002u; }
+    virtual uint32_t SetHdrDynamicCalibra(unsigned int, SVSetHdrDynamicCaliEnable&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupName(unsigned int, SVSetGroupName&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupEDID(unsigned int, SVSetGrounpEDID&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupSwitchover(unsigned int, SVSetGroupSwitchover&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCanvas(unsigned int, SVSetGroupCanvas&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroupOriginalCanvas(unsigned int, SVSetGroupOriginalCanvas&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCanvasCalMode(unsigned int, SVSetGroupCanvasMode&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupCanvasCabinetsArrange(unsigned int,
+                                                         SVSetGroupCanvasCabinetArrange&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroup3DEnable(unsigned int, SVSet3DOpen&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroup3DOutPut(unsigned int, SVSet3DOutPut&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroup3DMode(unsigned int, SVSet3DMode&) { return 0xE0830002u; }
+    virtual uint32_t SetScreenGroup3DRightEye(unsigned int, SVSet3DRightEye&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupOutputSplice(unsigned int, SVSetGroupOutputSplice&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupOutputName(unsigned int, SVSetGroupOutputName&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupOutputSignal(unsigned int, SVSetSignalForGroupOutput&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupOutputCoordinate(unsigned int, SVSetGroupOutputCoordinate&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupSignalbackup(unsigned int, SVSetSignalBackup&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupFadeFunctionSwitch(unsigned int,
+                                                      SVSetScreenGroupFadeFunctionSwitch&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupFadeTime(unsigned int, SVSetScreenGroupFadeTime&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetScreenGroupLowDelay(unsigned int, SVSetScreenGroupLowDelay&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t SetSharpenParam(unsigned int, SVSetSharpenParam&) { return 0xE0830002u; }
+    virtual uint32_t SetDynamicBrightness(unsigned int, SVSetDynamicBrightness&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t GetWebDeviceInfo(unsigned int, SVGetWebDeviceInfo&) { return 0xE0830002u; }
+    virtual uint32_t SetWebDeviceParam(unsigned int, SVSetWebDeviceParam&) { return 0xE0830002u; }
+
 protected:
     virtual ~IProcessorVOP() = default;
 };

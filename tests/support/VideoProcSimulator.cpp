@@ -15,8 +15,8 @@ size_t Le16(const std::string& s, size_t at) {
 }
 }  // namespace
 
-CVideoProcSimulator::CVideoProcSimulator(std::string ip, uint16_t tcpPort)
-    : m_sim(std::move(ip), 0, tcpPort) {
+CVideoProcSimulator::CVideoProcSimulator(std::string ip, uint16_t tcpPort, uint16_t udpPort)
+    : m_sim(std::move(ip), udpPort, tcpPort) {
     m_sim.SetTcpResponder([this](const std::string& buffer, std::vector<std::string>& replies) {
         return Respond(buffer, replies);
     });
@@ -39,6 +39,11 @@ void CVideoProcSimulator::SetRawReply(uint8_t kind, const std::string& bytes, in
                                       const std::string& selector) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_records.push_back({kind, id, selector, bytes});
+}
+
+void CVideoProcSimulator::AnswerEveryKind(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answerEveryKind = on;
 }
 
 std::vector<std::string> CVideoProcSimulator::Frames() const {
@@ -127,8 +132,9 @@ size_t CVideoProcSimulator::Respond(const std::string& buffer, std::vector<std::
         if (it->kind != kind || (it->id >= 0 && unsigned(it->id) != id)) continue;
         if (request.compare(0, it->selector.size(), it->selector) != 0) continue;
         replies.push_back(it->reply);
-        break;
+        return length;
     }
+    if (m_answerEveryKind) replies.push_back(Reply(Block(kind, std::string())));
     return length;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DeviceSimulator.h"
@@ -16,7 +17,9 @@ namespace fenxtest {
 
 class CVideoProcSimulator {
 public:
-    explicit CVideoProcSimulator(std::string ip, uint16_t tcpPort = 9999);
+    // udpPort: also answer the discovery probe there (see ExpectUdp); one
+    // simulator per address, as the sockets of an address are held alone.
+    explicit CVideoProcSimulator(std::string ip, uint16_t tcpPort = 9999, uint16_t udpPort = 0);
     bool Start(std::string* error = nullptr);
     void Stop();
 
@@ -28,6 +31,16 @@ public:
                    const std::string& selector = std::string());
     void SetRawReply(uint8_t kind, const std::string& bytes, int id = -1,
                      const std::string& selector = std::string());
+
+    // Whether a detect of a kind nothing is scripted for gets an empty
+    // record list of that kind (a processor that has none of it) instead of
+    // no answer at all.
+    void AnswerEveryKind(bool on);
+
+    // The next datagram must equal request; each reply goes back to it.
+    void ExpectUdp(const std::string& request, std::vector<std::string> replies) {
+        m_sim.ExpectUdp(request, std::move(replies));
+    }
 
     // Frames received, heartbeats left out, in order.
     std::vector<std::string> Frames() const;
@@ -61,6 +74,7 @@ private:
     std::vector<SRecord> m_records;
     std::vector<std::string> m_frames;
     size_t m_heartbeats = 0;
+    bool m_answerEveryKind = false;
 };
 
 }  // namespace fenxtest

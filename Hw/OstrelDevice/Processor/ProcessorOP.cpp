@@ -33,10 +33,19 @@ uint32_t CProcessorOP::DetectAllProcessorNormal(bool clear) {
                 return z->DetectAllProcessor(param);
             }
             return RC_BAD_ARGUMENT;
+        case enProcessorV:
+            if (IProcessorVOP* v = GetProcessorVOP()) {
+                SVDetectPrcParam param;
+                param.detectMode = 2;
+                param.bClearRcvInfo = clear;
+                // A cascade that ran to its end answers 1: found, not failed.
+                const uint32_t rc = v->DetectAllProcessor(param);
+                return rc == 1 ? RC_OK : rc;
+            }
+            return RC_BAD_ARGUMENT;
         case enNetCard:
             return RC_OK;
         default:
-            // No operations of the video-processor class are built here.
             return RC_BAD_ARGUMENT;
     }
 }
@@ -51,6 +60,13 @@ uint32_t CProcessorOP::DetectOneProcessorNormal(unsigned int id) {
         IProcessorZOP* z = GetProcessorZOP();
         SZDetectSpecialInfo general;
         return z ? z->DetectOneProcessor(id, general) : RC_BAD_ARGUMENT;
+    }
+    if (m_pDeviceInfo->GetPrcClass() == enProcessorV) {
+        IProcessorVOP* v = GetProcessorVOP();
+        SVDetectPrcParam param;
+        param.detectMode = 2;
+        param.bClearRcvInfo = true;
+        return v ? v->DetectOneProcessor(id, param) : RC_BAD_ARGUMENT;
     }
     return RC_BAD_ARGUMENT;
 }

@@ -1,5 +1,6 @@
 #include "ProcessorVInfo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -269,6 +270,24 @@ FENX_DEMO_ENTRY(SetDemoDeviceGroupInfo, FENX_A(, int op, int group, char* record
                 FENX_A(op, group, record))
 #undef FENX_A
 #undef FENX_DEMO_ENTRY
+
+uint32_t CProcessorVInfo::SetDemoDeviceOutputMultiNetPortInfo(unsigned int id, int opCode,
+                                                              char* record) {
+    CHwProcessorInfo* p = GetProcessorInfo(id);
+    if (!p) return kNoProcessor;
+    if (!record) return RC_BAD_ARGUMENT;
+    auto* areas = reinterpret_cast<SVMultiPortControlArea*>(record);
+    if (areas->count <= 0) return RC_NULL_OUTPUT;
+    const int n = std::min(areas->count, kVMaxControlAreas);
+    // Each area to the port that holds its index; the areas before a port
+    // that is not found stay applied.
+    for (int i = 0; i < n; ++i) {
+        const uint32_t rc = p->SetDemoDeviceOutputNetPortInfo(
+            opCode, areas->entries[i].portIndex, reinterpret_cast<char*>(&areas->entries[i]));
+        if (rc != RC_OK) return rc;
+    }
+    return RC_OK;
+}
 
 // ------------------------------------------------------------ copy-out
 

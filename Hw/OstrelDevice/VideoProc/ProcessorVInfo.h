@@ -56,6 +56,8 @@ public:
     uint32_t SetDemoDeviceInputBoardInfo(unsigned int id, int opCode, int slot, char* record);
     uint32_t SetDemoDeviceOutputBoardInfo(unsigned int id, int opCode, int slot, char* record);
     uint32_t SetDemoDeviceOutputNetPortInfo(unsigned int id, int opCode, int port, char* record);
+    // The control areas of several ports, each to its port's demo model.
+    uint32_t SetDemoDeviceOutputMultiNetPortInfo(unsigned int id, int opCode, char* record);
     uint32_t SetDemoDeviceGroupInfo(unsigned int id, int opCode, int group, char* record);
     void DeleteAllProcessorVInfo();
     CHwProcessorInfo* GetProcessorInfo(unsigned int id) const;

@@ -9,22 +9,16 @@
 #include "DeviceInfo.h"
 #include "DeviceSetIO.h"
 #include "ProcessorKey.h"
-#include "ProcessorVAnalyzer.h"
 #include "ProcessorVInfo.h"
 #include "ResultCode.h"
 
 namespace {
 constexpr uint32_t kNoPayload = 0xE0830000u;
-constexpr uint32_t kNoModel = 0xE0830040u;
-constexpr uint32_t kNoBoard = 0xE0830043u;
-constexpr uint32_t kGroupRange = 0xE0830251u;
 constexpr uint32_t kBadCrc = 0xE0830037u;
 constexpr unsigned int kOpDetect = 0x8096;
 constexpr unsigned int kOpWebInfo = 0x80C1;
 constexpr unsigned int kQueryTimeoutMs = 100;
 constexpr unsigned int kWebTimeoutMs = 500;
-constexpr uint8_t kFrameInputSignal = 2;
-constexpr uint8_t kFrameGroupName = 56;
 constexpr uint8_t kFrameWebInfo = 115;
 }  // namespace
 
@@ -118,28 +112,32 @@ uint32_t CProcessorVOP::DoDetectByScreenGroup(unsigned int id, uint8_t frame, un
     return SendQuery(id);
 }
 
-uint32_t CProcessorVOP::DetectInputVideoSignalInfo(unsigned int id, int slot) {
-    CProcessorVInfo* service = Service();
-    const CHwProcessorInfo* model = service ? service->GetProcessorInfo(id) : nullptr;
-    if (!model) return kNoModel;
-    if (!model->IsEffectiveBoard(slot)) return kNoBoard;
-    SBoardProtocolCoordinate board;
-    const uint32_t found = model->GetBoardMarkBySlotNum(slot, board);
-    if (found != RC_OK) return found;
-    const uint32_t rc = DoDetectByBoard(id, kFrameInputSignal, board);
-    if (rc != RC_OK) return rc;
-    return service->GetProcessorVAnalyzer()->AnalyzeInputVideoSignalInfo(id, m_pReplyBuf.data(),
-                                                                         int(m_replyLen));
+uint32_t CProcessorVOP::DoDetectGroupOutputPortInfo(unsigned int id, uint8_t frame,
+                                                    unsigned char group, unsigned char first,
+                                                    unsigned char count) {
+    StartBlock(frame);
+    m_pQueryBuf[18] = group;
+    m_pQueryBuf[19] = first;
+    m_pQueryBuf[20] = count;
+    return SendQuery(id);
 }
 
-uint32_t CProcessorVOP::DetectScreenGroupNameInfo(unsigned int id, int group) {
-    CProcessorVInfo* service = Service();
-    if (!service) return kNoModel;
-    if (group > 255) return kGroupRange;
-    const uint32_t rc = DoDetectByScreenGroup(id, kFrameGroupName, uint8_t(group));
-    if (rc != RC_OK) return rc;
-    return service->GetProcessorVAnalyzer()->AnalyzeScreenGroupNameInfo(id, m_pReplyBuf.data(),
-                                                                        int(m_replyLen));
+uint32_t CProcessorVOP::DoDetectByScene(unsigned int id, uint8_t frame, unsigned char group,
+                                        unsigned short scene) {
+    StartBlock(frame);
+    m_pQueryBuf[18] = group;
+    m_pQueryBuf[19] = uint8_t(scene);
+    m_pQueryBuf[20] = uint8_t(scene >> 8);
+    return SendQuery(id);
+}
+
+uint32_t CProcessorVOP::DoDetectFiberBoard(unsigned int id, uint8_t frame,
+                                           SBoardProtocolCoordinate& board, int fibre) {
+    StartBlock(frame);
+    m_pQueryBuf[18] = 1;
+    std::memcpy(&m_pQueryBuf[22], &board, sizeof board);
+    m_pQueryBuf[26] = uint8_t(fibre);
+    return SendQuery(id);
 }
 
 uint32_t CProcessorVOP::DetectWebInfo(unsigned int id, char* buffer, int& length) {

@@ -12,7 +12,9 @@
 #include "ProjectData.h"
 #include "Sender.h"
 #include "SenderData.h"
+#include "SenderLogic.h"
 #include "TestEnv.h"
+#include "VideoProcSimulator.h"
 
 TEST(SenderEngine, RefreshOfAFoundSetWithoutSenderRecordsReportsNothingDetected) {
     FENX_REQUIRE_ISOLATED_NETWORK();
@@ -54,6 +56,48 @@ TEST(SenderEngine, RefreshOfAFoundSetWithoutSenderRecordsReportsNothingDetected)
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 8) << "left alone";
     ASSERT_TRUE(m->Lock()) << "the refresh released the manager";
     m->Unlock();
+
+    m->DisconnectWithProcessors();
+    m->SetDetectStrategy(enDetectNone);
+    Devlogic_Release();
+    QuarvelindData_Release();
+}
+
+TEST(SenderEngine, DiscoveryFindsAVideoProcessorAndTheProjectListsIt) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // The probe's answer names a TCP link (byte 21 = 1) to a video
+    // processor (byte 22 = 2); the processor then answers on TCP 9999.
+    fenxtest::CVideoProcSimulator processor("127.0.0.24", 9999, 9099);
+    const std::string probe = fenxtest::Hex("EB 00 00 FF 01 55 EE CC") + std::string(248, '\0');
+    std::string answer(64, '\0');
+    answer[0] = char(0xEA);
+    answer[4] = 0x01;
+    answer[21] = 0x01;
+    answer[22] = 0x02;
+    processor.ExpectUdp(probe, {answer});
+    ASSERT_TRUE(processor.Start());
+    processor.AnswerEveryKind(true);
+    // Basic information: type byte 3 (0x20003), last of its cascade.
+    std::string basic = fenxtest::CVideoProcSimulator::WholeBlock(0x60, 256);
+    basic[16] = 3;
+    basic[19] = 0x10;
+    processor.SetRecord(0x60, basic);
+
+    QuarvelindData_Init();
+    Devlogic_Init();
+    IDeviceManager* m = GetHwDeviceManager();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    m->SetTargetDevice(1);
+    unsigned ip = inet_addr("127.0.0.24");
+    int port = 9099;
+    ASSERT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0u);
+    ASSERT_NE(m->GetCurDeviceSet(), nullptr);
+    EXPECT_EQ(m->GetCurDeviceSet()->GetPrcClass(), enProcessorV);
+
+    EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, true), 0u);
+    ASSERT_NE(g_pSenderData->GetProcessorVInfo(0), nullptr);
+    EXPECT_EQ(g_pSenderData->GetProcessorVInfo(0)->processorType, 0x20003);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
 
     m->DisconnectWithProcessors();
     m->SetDetectStrategy(enDetectNone);

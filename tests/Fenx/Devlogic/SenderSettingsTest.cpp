@@ -891,22 +891,22 @@ TEST_F(SenderSettings, ZColourGradingFrames) {
     ASSERT_TRUE(StartZ());
     unsigned short points[] = {1, 2, 3, 4};
     SColorCurveData curve;
-    curve.inputSelector = 6;
-    curve.values[0] = 7;
-    curve.values[1] = 8;
-    curve.values[2] = 9;
-    curve.data[0] = 0xAB;
-    curve.bAllInputs = true;
+    curve.slotNum = 6;
+    curve.curveParam1 = 7;
+    curve.curveParam2 = 8;
+    curve.curveParam3 = 9;
+    curve.deltaData[0] = 0xAB;
+    curve.toAllSignal = true;
     SHWColorCube cube;
     cube.enable = 1;
     cube.selector = 2;
     cube.data[83] = 0xCD;
     S3DLUTOnOff on;
-    on.input1 = 3;
-    on.on = 5;
+    on.slotNum = 3;
+    on.enable = 5;
     S3DLUTName name;
-    name.input1 = 1;
-    std::strcpy(name.name, "ab");
+    name.slotNum = 1;
+    std::strcpy(name.fileName, "ab");
     const SRow rows[] = {
         {"colour cube on for all senders",
          {Z2(0x97, Hex("01 00 00 00 00 00 00 00 01"))},
@@ -932,7 +932,7 @@ TEST_F(SenderSettings, ZColourGradingFrames) {
         {"curve table for all inputs as selector 255",
          {Z0(0x98, Hex("04 FF 00 00 00 00 00 00 07 00 00 00 08 09 AB") + Zeros(1023))},
          [&](ISenderLogic& l) { return l.SetSenderColorCurveDeltaArray(0, &curve); },
-         [&] { EXPECT_EQ(curve.inputSelector, 255) << "the caller's record too"; }},
+         [&] { EXPECT_EQ(curve.slotNum, 255) << "the caller's record too"; }},
         {"3D LUT of input 3 on",
          {Z0(0x9A, Hex("02 03 00 00 00 00 00 00 01"))},
          [&](ISenderLogic& l) { return l.SetSender3DLUTOnOff(&on, 0); },

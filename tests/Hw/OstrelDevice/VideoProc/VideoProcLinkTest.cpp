@@ -20,42 +20,13 @@
 #include "ProcessorVOP.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
+#include "VideoProcNet.h"
 #include "VideoProcSimulator.h"
 
 using namespace fenxtest;
 using nettest::Ip;
 
 namespace {
-
-struct SVNet {
-    explicit SVNet(const char* ip) : link(4, Ip(ip), 9999) {
-        create.cnntType = enCnntTCPCascade;
-        create.prcClass = enProcessorV;
-        create.prcType = 0x20003;
-        create.pChainIO = &link;
-        set.reset(new CDeviceSet(create));
-    }
-    CDeviceSetIO* IO() { return set->GetDeviceSetIO(); }
-    uint32_t Ask(unsigned id, unsigned op, std::string& reply, unsigned capacity = 4096,
-                 const std::string& payload = std::string()) {
-        std::string p = payload;
-        reply.assign(capacity, '\0');
-        unsigned len = capacity;
-        const uint32_t rc = IO()->SendReceiveData(
-            id, op, 0, 0, 0, p.empty() ? nullptr : reinterpret_cast<unsigned char*>(&p[0]),
-            unsigned(p.size()), 100, reinterpret_cast<unsigned char*>(&reply[0]), len);
-        reply.resize(len);
-        return rc;
-    }
-    CDeviceChainIOTCP link;
-    SCreateSetInfo create;
-    std::unique_ptr<CDeviceSet> set;
-};
-
-void StartSim(CVideoProcSimulator& sim) {
-    std::string why;
-    ASSERT_TRUE(sim.Start(&why)) << why;
-}
 
 // The fixed 128-byte detect frame of one kind to one processor, by hand.
 std::string DetectFrame(uint8_t kind, uint8_t id) {
@@ -187,7 +158,7 @@ TEST_F(VideoProcLink, RepliesFillTheSetsProcessorModel) {
 namespace {
 
 CProcessorVOP* VOP(SVNet& v) {
-    return dynamic_cast<CProcessorVOP*>(v.set->GetDeviceOP()->GetProcessorOP());
+    return v.VOP();
 }
 
 }  // namespace

@@ -1,0 +1,764 @@
+// Settings of a video processor as a whole and of several processors at
+// once, byte for byte as the simulated processor receives them, and what a
+// demo set does with each.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../Processor/ProcessorTestUtil.h"
+#include "DeviceSetIONet.h"
+#include "HwProcessorInfo.h"
+#include "ProcessorVAnalyzer.h"
+#include "ResultCode.h"
+#include "TestEnv.h"
+#include "VideoProcNet.h"
+
+using namespace fenxtest;
+
+namespace {
+
+using Sim = CVideoProcSimulator;
+
+// A setting frame as the processor reads it: op word, sub-command, flags
+// and the payload behind the 16-byte head (48 with the processor bitmap).
+struct SSetFrame {
+    unsigned op = 0;
+    unsigned sub = 0;
+    unsigned flags = 0;
+    std::string payload;
+};
+
+SSetFrame Parse(const std::string& f) {
+    SSetFrame s;
+    if (f.size() < 16) return s;
+    s.op = unsigned(uint8_t(f[0])) | unsigned(uint8_t(f[1])) << 8;
+    s.sub = uint8_t(f[2]);
+    s.flags = uint8_t(f[9]);
+    const size_t head = (s.flags & 1) ? 48 : 16;
+    s.payload = ToHex(f.substr(std::min(head, f.size())));
+    return s;
+}
+
+std::string Zeros(size_t n) {
+    return n ? ToHex(std::string(n, '\0')) : std::string();
+}
+
+using VideoProcSettings = CProcessorFixture;
+
+}  // namespace
+
+TEST_F(VideoProcSettings, ProcessorSettingsGoOutAsWorkedByHand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVProcessorNetInfo net;
+    net.mode = 5;
+    net.ipAddr = 0x0A000014;  // 10.0.0.20
+    net.port = 9999;
+    SVSetVideoBitWidth w10, w12, w8, w16;
+    w10.bitWidth = 10;
+    w12.bitWidth = 12;
+    w16.bitWidth = 16;
+    SVHSSetVSyncDelay delay;
+    delay.delay = 0x01020304;
+    SSetFrameFeedstage source;
+    source.frameNum = 3;
+    source.x = 1;
+    source.y = 2;
+    SSetFramePureColor colour;
+    colour.frameNum = 1;
+    colour.red = 0x0102;
+    colour.green = 0x0304;
+    colour.blue = 0x0506;
+    SVPortGroupName names;
+    names.count = 3;
+    names.entries[0].groupIndex = 0x0102;
+    std::memcpy(names.entries[0].name, "Left", 4);
+    SVPortGroupBright bright;
+    bright.count = 1;
+    bright.entries[0].groupIndex = 2;
+    bright.entries[0].bright = 0x1234;
+    SVSetVSyncInputSiganl noInput;
+    noInput.slotNum = -1;
+    SVSetDeviceMode mode;
+    mode.mode = 7;
+    SVFiberOrPortOutput fibre;
+    fibre.outputMode = 255;
+    SVProcessorLoginFlag login;
+    login.loginFlag = 1;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        SSetFrame frame;
+    } cases[] = {
+        {"address",
+         [&] { return op->SetProcessorNetInfo(0, net); },
+         {0x10, 0, 0, "01 0A 00 00 14 00 00 00 00 00 00 00 00 0F 27 " + Zeros(17)}},
+        {"width 10", [&] { return op->SetVideoBitWidth(0, w10); }, {0x5C, 0, 0, "01"}},
+        {"width 12", [&] { return op->SetVideoBitWidth(0, w12); }, {0x5C, 0, 0, "02"}},
+        {"width 8", [&] { return op->SetVideoBitWidth(0, w8); }, {0x5C, 0, 0, "00"}},
+        {"width 16", [&] { return op->SetVideoBitWidth(0, w16); }, {0x5C, 0, 0, "00"}},
+        {"batch", [&] { return op->SetBatchOperation(0); }, {0x52, 0, 2, ""}},
+        {"erase layout", [&] { return op->SetEraseLayoutFlash(0); }, {0x53, 0, 0, "01"}},
+        {"sync delay", [&] { return op->SetVSyncDelay(0, delay); }, {0x33, 1, 2, "04 03 02 01"}},
+        {"frame source",
+         [&] { return op->SetFrameFeedstage(0, &source); },
+         {52, 8, 2, "03 01 00 00 00 02 00 00 00"}},
+        {"frame colour",
+         [&] { return op->SetFramePureColor(0, &colour); },
+         {52, 7, 2, "01 02 01 04 03 06 05"}},
+        {"port group names",
+         [&] { return op->SetPortGroupName(0, names); },
+         {0x58, 0, 0, "03 00 02 01 4C 65 66 74 " + Zeros(28 + 34 * 15)}},
+        {"port group bright",
+         [&] { return op->SetPortGroupBright(0, bright); },
+         {0x5A, 0, 0, "01 00 02 00 34 12 " + Zeros(60)}},
+        {"no sync input",
+         [&] { return op->SetVSyncInputSignal(0, noInput); },
+         {0x31, 0, 0, "FF FF FF FF FF FF"}},
+        {"device mode", [&] { return op->SetDeviceMode(0, mode); }, {0x68, 1, 2, "07"}},
+        {"fibre output", [&] { return op->SetFiberOrPortOutPut(0, fibre); }, {0x1A, 0, 0, "FF"}},
+        {"login", [&] { return op->SetProcessorLoginFlag(0, login); }, {0x12, 0, 0, "01"}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), RC_OK);
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+
+    // Refused before anything is built.
+    SVSetVSyncSource source256;
+    source256.syncSource = 256;
+    SVFiberOrPortOutput negative;
+    negative.outputMode = -1;
+    SVPortGroupName none, tooMany;
+    tooMany.count = 17;
+    SVSetPreMonitorInputVideo missing;
+    missing.slotNum = 3;
+    EXPECT_EQ(op->SetVSyncSource(0, source256), 0xE0830251u);
+    EXPECT_EQ(op->SetFiberOrPortOutPut(0, negative), 0xE0830251u);
+    EXPECT_EQ(op->SetPortGroupName(0, none), 0xE0830000u);
+    EXPECT_EQ(op->SetPortGroupName(0, tooMany), 0xE0830000u);
+    EXPECT_EQ(op->SetPreviewInputVideo(0, missing), 0xE083024Eu);
+    EXPECT_EQ(op->SetFrequencyCount(0, nullptr), 0xE0830001u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+}
+
+namespace {
+
+// The basic information of a processor that encrypts its lock data (F bit
+// 11: reply byte 24 bit 3) or not.
+void GiveBasic(CProcessorVInfo* service, unsigned id, bool encrypt) {
+    ASSERT_TRUE(service->AddProcessorInfo(id));
+    std::string b = Sim::WholeBlock(0x60, 256);
+    b[16] = 3;
+    if (encrypt) b[24] = 0x08;
+    ASSERT_EQ(service->GetProcessorVAnalyzer()->AnalyzeProcessorBasicInfo(
+                  id, reinterpret_cast<const unsigned char*>(b.data()), int(b.size())),
+              RC_OK);
+}
+
+}  // namespace
+
+TEST_F(VideoProcSettings, DateAndLockInClearAndEncrypted) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    GiveBasic(v.Service(), 0, false);
+    CProcessorVOP* op = v.VOP();
+    SVSetProcessorDateTime when;
+    when.year = 2024;
+    when.month = 5;
+    when.day = 6;
+    when.hour = 7;
+    when.minute = 8;
+    when.second = 9;
+    SVSetProcessorEncryptEndDate end;
+    end.year = 2025;
+    end.month = 12;
+    end.day = 31;
+    SVSetRestoreFactorySet restore;
+    restore.part1 = restore.part3 = true;
+    unsigned one[] = {0};
+    unsigned all[] = {0xFFFFFFFFu};
+
+    // A listed processor: the bitmap names it, flag bit 0 set.
+    EXPECT_EQ(op->SetProcessorDateTime(one, 1, when), RC_OK);
+    EXPECT_EQ(op->SetEnCryptEndDataTime(all, 1, end), RC_OK);
+    EXPECT_EQ(op->SaveSettings(all, 1), RC_OK);
+    EXPECT_EQ(op->SetRestoreFactorySet(all, 1, restore), RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(4, std::chrono::milliseconds(500)));
+    auto frames = sim.Frames();
+    SSetFrame f = Parse(frames[0]);
+    EXPECT_EQ(f.op, 0x16u);
+    EXPECT_EQ(f.flags, 1u);
+    EXPECT_EQ(uint8_t(frames[0][16]), 0x01);  // processor 0 in the bitmap
+    EXPECT_EQ(f.payload, "E8 07 05 06 07 08 09 " + Zeros(9));
+    // Every processor: flag bit 0 cleared.
+    f = Parse(frames[1]);
+    EXPECT_EQ(f.op, 0x17u);
+    EXPECT_EQ(f.flags, 0u);
+    EXPECT_EQ(f.payload, "E9 07 0C 1F " + Zeros(12));
+    f = Parse(frames[2]);
+    EXPECT_EQ(f.op, 0x50u);
+    EXPECT_EQ(f.payload, "");
+    EXPECT_EQ(ToHex(frames[2].substr(7, 2)), "FF FF");
+    f = Parse(frames[3]);
+    EXPECT_EQ(f.op, 0x51u);
+    EXPECT_EQ(f.payload, "0A 00 00 00");
+
+    // Processors that encrypt: sum in the last byte, AES-128 with the
+    // default key (ciphertexts from openssl enc -aes-128-ecb -nopad), flags 8.
+    Sim sim3("127.0.0.3");
+    StartSim(sim3);
+    SVNet e("127.0.0.3");
+    GiveBasic(e.Service(), 0, true);
+    EXPECT_EQ(e.VOP()->SetProcessorDateTime(all, 1, when), RC_OK);
+    EXPECT_EQ(e.VOP()->SetEnCryptEndDataTime(all, 1, end), RC_OK);
+    ASSERT_TRUE(sim3.WaitFrames(2, std::chrono::milliseconds(500)));
+    frames = sim3.Frames();
+    f = Parse(frames[0]);
+    EXPECT_EQ(f.flags, 8u);
+    EXPECT_EQ(f.payload, "55 67 AA B5 E0 B7 98 10 96 C8 E9 7C 29 00 6F 7F");
+    f = Parse(frames[1]);
+    EXPECT_EQ(f.flags, 8u);
+    EXPECT_EQ(f.payload, "74 27 AB 98 CF 59 89 31 DF F4 7C 73 65 52 F4 68");
+}
+
+TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // A demo set whose operations object still has a link, so that the
+    // settings that go out all the same can be seen.
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    CDeviceChainIOTCP link(4, nettest::Ip("127.0.0.2"), 9999);
+    SCreateSetInfo linked;
+    linked.cnntType = enCnntTCPCascade;
+    linked.prcClass = enProcessorV;
+    linked.prcType = 0x20003;
+    linked.pChainIO = &link;
+    CDeviceSetIONet io(linked);
+    SCreateSetInfo demo = linked;
+    demo.cnntType = enCnntSimulate;
+    demo.pChainIO = nullptr;
+    CDeviceInfo info(demo);
+    auto* service = dynamic_cast<CProcessorVInfo*>(info.GetProcessorInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
+    ASSERT_EQ(service->DemoDevice_Init(1, 0x20003), RC_OK);
+    CProcessorVOP op(&info, &io);
+
+    SVProcessorName name;
+    std::memcpy(name.name, "Demo", 4);
+    SVSetVideoBitWidth width;
+    width.bitWidth = 10;
+    SVSetVSyncSource source;
+    source.syncSource = 300;  // no range check on the demo model's way
+    SVProcessorLoginFlag login;
+    login.loginFlag = 1;
+    SVPortGroupName noGroups;
+    SVClearBoardErrorRate clear;
+    SSetFrequencyFlag freq;
+    SVSetProcessorDateTime when;
+    SVSetProcessorEncryptEndDate end;
+    SVSetProcessorEncryptFlag lock;
+    SVSetRestoreFactorySet restore;
+    SVLayoutFromPrcParam mapping;
+    mapping.realMapping = 1;
+    SVVideoAbnormalCloseOut closeOut;
+    closeOut.closeOut = 1;
+    SVFiberOrPortOutput fibre;
+    SVSetDeviceMode dm;
+    SVSetFiberMode fm;
+    SVSetVideoOutputMode vm;
+    unsigned all[] = {0xFFFFFFFFu};
+    unsigned second[] = {1};
+    unsigned missing[] = {7};
+    SVSetInputVideoBright inputBright;
+    inputBright.slotNum = 3;
+    S14WayColorGamma gamma;
+    gamma.slotNum = 3;
+    SVSetGroupName groupName;
+    std::memcpy(groupName.name, "Hall", 4);
+    SVSet3DOpen open3D;
+    SVSetGroupCanvasMode calc;
+    SVSetGroupBright groupBright;
+    SVSetOutputPortBackUp portBackup;
+    SVDisableAllProcessorPort allPorts;
+    SVDisableProcessorSinglePort onePort;
+    SVSetSignalBackup signalBackup;
+    SVHotBackupGlobalEnable hotBackup;
+    SVSetScreenGroupFadeTime fade;
+    SBoardMark fibreBoard;
+    SVMultiPortControlArea noAreas, oneArea, strayArea;
+    oneArea.count = 1;
+    oneArea.entries[0].portIndex = 1;
+    oneArea.entries[0].area.width = 0x40;
+    strayArea.count = 1;
+    strayArea.entries[0].portIndex = 999;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        bool sent;
+    } cases[] = {
+        {"name to the model", [&] { return op.SetProcessorName(0, name); }, RC_OK, false},
+        {"width to the model", [&] { return op.SetVideoBitWidth(0, width); }, RC_OK, false},
+        {"source to the model", [&] { return op.SetVSyncSource(0, source); }, RC_OK, false},
+        {"login to the model", [&] { return op.SetProcessorLoginFlag(0, login); }, RC_OK, false},
+        {"no such processor", [&] { return op.SetProcessorName(7, name); }, 0xE0830259u, false},
+        {"batch at once", [&] { return op.SetBatchOperation(0); }, RC_OK, false},
+        {"port groups at once", [&] { return op.SetPortGroupName(0, noGroups); }, RC_OK, false},
+        {"error rates at once", [&] { return op.ClearBoardErrorRate(0, clear); }, RC_OK, false},
+        {"save at once", [&] { return op.SaveSettings(all, 1); }, RC_OK, false},
+        {"restore at once", [&] { return op.SetRestoreFactorySet(all, 1, restore); }, RC_OK, false},
+        {"frequency refused", [&] { return op.SetFrequencyFlag(0, &freq); }, 0xE0830001u, false},
+        {"date is a lock setting", [&] { return op.SetProcessorDateTime(all, 1, when); }, 1u,
+         false},
+        {"end date", [&] { return op.SetEnCryptEndDataTime(all, 1, end); }, 1u, false},
+        {"lock switch", [&] { return op.SetEnCryptFlag(all, 1, lock); }, 1u, false},
+        {"mapping to every model", [&] { return op.SetLayoutFromProcessor(all, 1, mapping); },
+         RC_OK, false},
+        {"mapping to none", [&] { return op.SetLayoutFromProcessor(second, 0, mapping); }, 1u,
+         false},
+        {"close-out to one", [&] { return op.SetVideoAbnormalCloseOut(second, 1, closeOut); },
+         RC_OK, false},
+        {"close-out to a stranger",
+         [&] { return op.SetVideoAbnormalCloseOut(missing, 1, closeOut); }, 0xE0830259u, false},
+        {"input to the demo inputs", [&] { return op.SetInputVideoBright(0, inputBright); }, RC_OK,
+         false},
+        {"colour tool at once", [&] { return op.SetInputVideo14WayGamma(0, &gamma); }, RC_OK,
+         false},
+        {"group name to the demo group", [&] { return op.SetScreenGroupName(0, groupName); }, RC_OK,
+         false},
+        {"3D at once", [&] { return op.SetScreenGroup3DEnable(0, open3D); }, RC_OK, false},
+        {"canvas mode at once", [&] { return op.SetScreenGroupCanvasCalMode(0, calc); }, RC_OK,
+         false},
+        {"group brightness to every demo group",
+         [&] { return op.SetScreenGroupBright(all, 1, groupBright); }, RC_OK, false},
+        {"group brightness to none",
+         [&] { return op.SetScreenGroupBright(second, 0, groupBright); }, 1u, false},
+        {"no control areas", [&] { return op.SetMutliPortControlArea(0, noAreas); }, 0xE0830000u,
+         false},
+        {"one control area", [&] { return op.SetMutliPortControlArea(0, oneArea); }, RC_OK, false},
+        {"an area of no port", [&] { return op.SetMutliPortControlArea(0, strayArea); },
+         0xE0830001u, false},
+        {"port backup sent", [&] { return op.SetOutputPortBackUp(0, portBackup); }, RC_OK, true},
+        {"all ports sent", [&] { return op.DisableAllProcessorPort(0, allPorts); }, RC_OK, true},
+        {"one port sent", [&] { return op.DisableProcessorSinglePort(0, onePort); }, RC_OK, true},
+        {"signal backup sent", [&] { return op.SetScreenGroupSignalbackup(0, signalBackup); },
+         RC_OK, true},
+        {"hot backup sent", [&] { return op.SetInputVideoHotBackupEnable(0, hotBackup); }, RC_OK,
+         true},
+        {"fibre loop sent", [&] { return op.SetFiberVideoLoopEnable(0, fibreBoard, 0, true); },
+         RC_OK, true},
+        {"fade time sent", [&] { return op.SetScreenGroupFadeTime(0, fade); }, RC_OK, true},
+        {"fibre output sent", [&] { return op.SetFiberOrPortOutPut(0, fibre); }, RC_OK, true},
+        {"device mode sent", [&] { return op.SetDeviceMode(0, dm); }, RC_OK, true},
+        {"fibre mode sent", [&] { return op.SetFiberMode(0, fm); }, RC_OK, true},
+        {"output mode sent", [&] { return op.SetVideoOutputMode(0, vm); }, RC_OK, true},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.call(), c.rc);
+        if (c.sent) {
+            ++sent;
+            EXPECT_TRUE(sim.WaitFrames(sent, std::chrono::milliseconds(500)));
+        }
+        EXPECT_EQ(sim.Frames().size(), sent);
+    }
+    const CHwProcessorInfo* model = service->GetProcessorInfo(0);
+    EXPECT_STREQ(model->GetProcessorBasicInfo()->processorName, "Demo");
+    EXPECT_TRUE(model->GetProcessorBasicInfo()->login);
+    EXPECT_EQ(model->GetProcessorOtherInfo()->GetVideoBitWidth(), 10);
+    EXPECT_EQ(model->GetVSyncInfo()->value32, 300u);
+    EXPECT_TRUE(model->GetProcessorOtherInfo()->GetRealMapping());
+    EXPECT_TRUE(service->GetProcessorInfo(1)->GetProcessorOtherInfo()->GetRealMapping());
+    EXPECT_TRUE(service->GetProcessorInfo(1)->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
+    EXPECT_FALSE(model->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
+    ASSERT_NE(service->GetNetPortInfoByAbsPortIndex(0, 1), nullptr);
+    EXPECT_EQ(service->GetNetPortInfoByAbsPortIndex(0, 1)->width, 0x40);
+}
+
+TEST_F(VideoProcSettings, CallerSizedPayloadsAreCheckedBeforeBuilding) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVSceneCycleNumber cycle128, cycle0, cycle129, cycleNegative;
+    cycle128.groupIndex = 2;
+    cycle128.count = 128;
+    for (int i = 0; i < 128; ++i) cycle128.scenes[i] = uint16_t(i);
+    cycle129.count = 129;
+    cycleNegative.count = -1;
+    SVMultiPortControlArea two, negative, tooMany;
+    two.count = 2;
+    two.entries[1].portIndex = 0x0105;
+    two.entries[1].area.width = 0x20;
+    negative.count = -1;
+    tooMany.count = kVMaxControlAreas + 1;
+    SEnablePortOutput nine, eight, short9;
+    nine.portCount = 9;
+    nine.portBits = {0xFF, 0x01};
+    eight.portCount = 8;
+    eight.portBits = {0x0F};
+    short9.portCount = 9;
+    short9.portBits = {0xFF};  // one byte for nine bits
+    static SVSetComplexLayout layout, tooLong;
+    layout.headWord1 = 0x0201;
+    layout.headByte = 3;
+    layout.headWord2 = 0x0504;
+    layout.headWord3 = 0x0706;
+    layout.buffer[7] = 8;
+    layout.length = 10;
+    tooLong.length = 1294;
+    SVLoadingScene load256;
+    load256.groupIndex = 256;
+    SVSaveScene save256;
+    save256.groupIndex = 256;
+    save256.sceneIndex = 5;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        std::string payload;  // empty with rc 0: a frame without payload
+    } cases[] = {
+        {"128 cycle scenes", [&] { return op->SetSceneCycleNumber(0, cycle128); }, RC_OK, ""},
+        {"no cycle scenes", [&] { return op->SetSceneCycleNumber(0, cycle0); }, RC_OK, "00 00 00"},
+        {"129 cycle scenes", [&] { return op->SetSceneCycleNumber(0, cycle129); }, 0xE0830000u, ""},
+        {"negative cycle count", [&] { return op->SetSceneCycleNumber(0, cycleNegative); },
+         0xE0830000u, ""},
+        {"two control areas", [&] { return op->SetMutliPortControlArea(0, two); }, RC_OK,
+         "02 00 00 00 00 00 " + Zeros(18) + " 05 01 00 00 00 00 00 00 00 00 20 00 00 00 " +
+             Zeros(4)},
+        {"negative area count", [&] { return op->SetMutliPortControlArea(0, negative); },
+         0xE0830000u, ""},
+        {"more areas than ports", [&] { return op->SetMutliPortControlArea(0, tooMany); },
+         0xE0830000u, ""},
+        {"nine ports", [&] { return op->DisableProcessorMultiPort(0, nine); }, RC_OK, "FF 01"},
+        {"eight ports", [&] { return op->DisableProcessorMultiPort(0, eight); }, RC_OK, "0F"},
+        {"bitmap short of its count", [&] { return op->DisableProcessorMultiPort(0, short9); },
+         0xE0830000u, ""},
+        {"complex layout", [&] { return op->SetComplexLayout(0, layout); }, RC_OK,
+         "01 02 03 04 05 06 07 08 00 00"},
+        {"layout longer than its buffer", [&] { return op->SetComplexLayout(0, tooLong); },
+         0xE0830000u, ""},
+        {"recall group 256", [&] { return op->LoadingPresetScene(0, load256); }, 0xE0830251u, ""},
+        {"save group 256", [&] { return op->SavePresetScene(0, save256); }, RC_OK, "00 05 00"},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), c.rc);
+        if (c.rc != RC_OK) continue;
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const std::string f = sim.Frames()[seen++];
+        if (std::string(c.what) == "128 cycle scenes") {
+            ASSERT_EQ(f.size(), 16u + 259u);
+            EXPECT_EQ(ToHex(f.substr(16, 7)), "02 80 00 00 00 01 00");
+            EXPECT_EQ(ToHex(f.substr(f.size() - 2)), "7F 00");
+            continue;
+        }
+        EXPECT_EQ(Parse(f).payload, c.payload);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+    // The head fields are left in the caller's buffer.
+    EXPECT_EQ(layout.buffer[6], 7);
+}
+
+TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVSet3DRightEye eyes8, eyes9, eyesNegative;
+    eyes8.groupIndex = 0x101;  // 3D settings send the low 8 bits
+    eyes8.count = 8;
+    eyes8.entries[7].slotNum = 4;
+    eyes8.entries[7].sourceIndex = 2;
+    eyes9.count = 9;
+    eyesNegative.count = -1;
+    SVSetSignalBackup backup1, backup17;
+    backup1.groupIndex = 3;
+    backup1.backupValue = 1;
+    backup1.count = 1;
+    backup1.entries[0].slotNum = 5;
+    backup1.entries[0].boardType = 16;
+    backup17.count = 17;
+    static SVSetGroupSubtitle subtitle;
+    subtitle.groupIndex = 1;
+    subtitle.style1 = true;
+    subtitle.text[1023] = 'z';
+    SVSetGrounpEDID edid;
+    edid.groupIndex = 2;
+    edid.rate = 6000;
+    edid.width = 3840;
+    edid.height = 2160;
+    edid.colorDepth = 12;
+    edid.standard = 1;
+    SVSetInputLayerCoordinate plain, flagged;
+    plain.layerIndex = 4;
+    flagged.layerIndex = 4;
+    flagged.layerFlag0 = flagged.layerFlag1 = flagged.layerFlag2 = true;
+    SVSetGroupCanvasMode calc;
+    calc.mode = 1;
+    SVSetInputLayerFeedstage noSource, unknownSource;
+    noSource.layerIndex = 1;
+    unknownSource.groupIndex = 300;
+    unknownSource.slotNum = 3;
+    SVChangeWindowOrder order;
+    order.orderKind = 256;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        size_t length;      // payload bytes
+        std::string start;  // the payload's first bytes
+    } cases[] = {
+        {"eight right eyes", [&] { return op->SetScreenGroup3DRightEye(0, eyes8); }, RC_OK, 84,
+         "01 08 00 00"},
+        {"nine right eyes", [&] { return op->SetScreenGroup3DRightEye(0, eyes9); }, 0xE0830000u, 0,
+         ""},
+        {"negative right eyes", [&] { return op->SetScreenGroup3DRightEye(0, eyesNegative); },
+         0xE0830000u, 0, ""},
+        {"one backup", [&] { return op->SetScreenGroupSignalbackup(0, backup1); }, RC_OK, 102,
+         "03 01 00 00 01 00 05 00 10 00 00 00 00 00"},
+        {"seventeen backups", [&] { return op->SetScreenGroupSignalbackup(0, backup17); },
+         0xE0830000u, 0, ""},
+        {"subtitle", [&] { return op->SetScreenGrounpSubtitleParam(0, subtitle); }, RC_OK, 1101,
+         "01 02"},
+        {"EDID", [&] { return op->SetScreenGroupEDID(0, edid); }, RC_OK, 268,
+         "02 00 00 70 17 00 0F 70 08 02 01 00 00"},
+        {"window, no flags", [&] { return op->SetInputLayerCoordinate(0, plain); }, RC_OK, 23,
+         "00 04 08"},
+        {"window, all flags", [&] { return op->SetInputLayerCoordinate(0, flagged); }, RC_OK, 23,
+         "00 04 0F"},
+        {"calculation mode 1", [&] { return op->SetScreenGroupCanvasCalMode(0, calc); }, RC_OK, 2,
+         "00 00"},
+        {"layer without source", [&] { return op->SetInputLayerFeedstage(0, noSource); }, RC_OK, 8,
+         "00 01 00 00 00 00 00 00"},
+        {"unknown source before the group",
+         [&] { return op->SetInputLayerFeedstage(0, unknownSource); }, 0xE083024Eu, 0, ""},
+        {"order kind 256", [&] { return op->ChangeWindowOrder(0, order); }, 0xE0830251u, 0, ""},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), c.rc);
+        if (c.rc != RC_OK) continue;
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const std::string f = sim.Frames()[seen++];
+        ASSERT_EQ(f.size(), 16 + c.length);
+        EXPECT_EQ(ToHex(f.substr(16, (c.start.size() + 1) / 3)), c.start);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+    // The last right eye sits at its place, the rest of the backup is zero.
+    const auto frames = sim.Frames();
+    EXPECT_EQ(ToHex(frames[0].substr(16 + 74, 10)), "04 00 00 00 00 02 00 00 00 00");
+    EXPECT_EQ(frames[1].substr(16 + 12), std::string(90, '\0'));
+    EXPECT_EQ(uint8_t(frames[2].back()), 'z');
+}
+
+TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVHotBackupGlobalEnable on;
+    on.bEnable = true;
+    SInputVideoGrouping empty, listed, shortList;
+    empty.number = 2;
+    empty.value1 = 0x0102;
+    listed.count = 1;
+    SGroupingInterface entry;
+    entry.mark.slotNum = 3;
+    entry.mark.boardType = 16;
+    entry.mark.sourceType = 16;
+    entry.mark.sourceIndex = 1;
+    entry.mark.cutID = 2;
+    entry.block[0] = 0xAA;
+    listed.interfaces.push_back(entry);
+    shortList.count = 2;
+    shortList.interfaces.push_back(entry);
+    SBoardMark board;
+    board.slotNum = 7;
+    board.boardType = 128;
+    std::vector<sVideoMark> three(3), tooMany(256);
+    three[0].slotNum = 3;
+    three[0].sourceType = 16;
+    three[1].slotNum = 4;  // source type 0: byte 6 stays 0
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        SSetFrame frame;
+    } cases[] = {
+        {"hot backup on",
+         [&] { return op->SetInputVideoHotBackupEnable(0, on); },
+         RC_OK,
+         {0x6A, 3, 2, "01 " + Zeros(7)}},
+        {"empty grouping",
+         [&] { return op->SetInputVideoGrouping(0, empty); },
+         RC_OK,
+         {0x66, 3, 2, "02 00 " + Zeros(21) + " 02 01 00 00"}},
+        {"one grouping entry",
+         [&] { return op->SetInputVideoGrouping(0, listed); },
+         RC_OK,
+         {0x66, 3, 2, "00 01 " + Zeros(25) + " 03 00 10 10 01 02 00 00 AA " + Zeros(15)}},
+        {"list short of its count",
+         [&] { return op->SetInputVideoGrouping(0, shortList); },
+         0xE0830000u,
+         {}},
+        {"three loop sources",
+         [&] { return op->SetFiberVideoLoopSelectInfo(0, board, 1, three); },
+         RC_OK,
+         {0xB36, 2, 2,
+          "07 00 80 00 01 03 00 00 03 00 00 00 10 00 01 00 04 00 00 00 00 00 00 00 " + Zeros(8)}},
+        {"256 loop sources",
+         [&] { return op->SetFiberVideoLoopSelectInfo(0, board, 1, tooMany); },
+         0xE0830000u,
+         {}},
+        {"loop on",
+         [&] { return op->SetFiberVideoLoopEnable(0, board, 2, true); },
+         RC_OK,
+         {0xB36, 1, 2, "07 00 80 00 02 01 00 00"}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), c.rc);
+        if (c.rc != RC_OK) continue;
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+}
+
+TEST_F(VideoProcSettings, GroupPictureAudioAndWebSettings) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+    unsigned one[] = {0};
+
+    SVSetGroupColorTemperatureSwitch tempSwitch;
+    tempSwitch.groupIndex = 300;  // low 8 bits: 44
+    tempSwitch.enable = 1;
+    SVSetGroupColorTemperature temp;
+    temp.groupIndex = 300;
+    SVSetExactColorLCBLuminance luminance;
+    luminance.luminance = 65536;
+    SVSetHdrDynamicCaliEnable hdr;
+    hdr.groupIndex = 1;
+    hdr.enable = 5;
+    SVSetAudioSwitch audio, badType;
+    audio.audioSwitch = 1;
+    audio.slotNum = 300;
+    badType.boardType = 256;
+    SVSetWebDeviceParam web, negative;
+    negative.length = -1;
+    const uint8_t bytes[3] = {7, 8, 9};
+    SVSetWebDeviceParam web3;
+    web3.data = bytes;
+    web3.length = 3;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        uint32_t rc;
+        SSetFrame frame;
+    } cases[] = {
+        {"temperature switch, group 300",
+         [&] { return op->SetScreenGroupColorTemperatureSwitch(one, 1, tempSwitch); },
+         RC_OK,
+         {0x1051, 0, 1, "2C 01"}},
+        {"temperature, group 300",
+         [&] { return op->SetScreenGroupColorTemperature(one, 1, temp); },
+         0xE0830251u,
+         {}},
+        {"luminance 65536",
+         [&] { return op->SetExactColorLCBLuminance(0, luminance); },
+         0xE0830251u,
+         {}},
+        {"dynamic calibration 5",
+         [&] { return op->SetHdrDynamicCalibra(0, hdr); },
+         RC_OK,
+         {0x1068, 0, 0, "01 01"}},
+        {"audio from slot 300",
+         [&] { return op->SetInputAudioSwitch(0, audio); },
+         RC_OK,
+         {0x4C, 1, 2, "01 2C 01 00 00 00 00"}},
+        {"audio board type 256",
+         [&] { return op->SetInputAudioSwitch(0, badType); },
+         0xE0830251u,
+         {}},
+        {"empty web block",
+         [&] { return op->SetWebDeviceParam(0, web); },
+         RC_OK,
+         {0x4D, 0, 0x20, "00 00 00 00"}},
+        {"web block",
+         [&] { return op->SetWebDeviceParam(0, web3); },
+         RC_OK,
+         {0x4D, 0, 0x20, "00 00 00 00 07 08 09"}},
+        {"negative web length",
+         [&] { return op->SetWebDeviceParam(0, negative); },
+         0xE0830000u,
+         {}},
+        {"error codes", [&] { return op->ClearErrorCode(0); }, 1u, {}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), c.rc);
+        if (c.rc != RC_OK) continue;
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+}
