@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ProcessorVDefine.h"  // the screen-group and port records
 #include "SenderLogicDefine.h"
 
 // The EDID of one input.
@@ -76,16 +77,6 @@ enum EKeepRatioWH : int32_t {
     enKeepTopLeftHeight = 4,  // the width follows the height
 };
 enum ESPSigSelDrawType : int32_t;
-
-// Screen-group records passed whole; their fields come with the screen-group
-// operations.
-struct SVSetGrounpEDID {};
-struct SVSetGroupOutputSplice {};
-struct SVSetSignalForGroupOutput {};
-struct SVSetGroupOutputCoordinate {};
-struct SVSetGroupCanvasMode {};
-struct SVSetGroupCanvasCabinetArrange {};
-struct SVSetVideoOutSpiltLinePos {};
 
 // The cut of one input, its picture size and the size the cut is checked against.
 struct SSenderVideoAndClipInfo {
@@ -164,13 +155,3 @@ struct SInputVideoEDIDInfo;
 struct SInputVideoGrouping;
 struct SVGroupVideoOutSpiltLineInfo;
 class CSenderEdidLimitData;
-
-// Output switch of a video processor's ports: the port count, then bit
-// k % 8 of byte k / 8 set for each port k whose output is off.
-#pragma pack(push, 1)
-struct SEnablePortOutput {
-    uint16_t portCount = 0;
-    uint8_t mask[20] = {};
-};
-#pragma pack(pop)
-static_assert(sizeof(SEnablePortOutput) == 22, "the record goes to the processor as it is");

@@ -378,7 +378,7 @@ void CMonitorTreeDlg::SetPortOutputEnable(int mode) {
         } else if (g_pSenderLogic->IsProcessorV() && g_pFeedstageLogic) {
             SEnablePortOutput enable;
             enable.portCount = uint16_t(ports);
-            std::memcpy(enable.mask, mask, sizeof(enable.mask));
+            enable.portBits.assign(mask, mask + sizeof(mask));
             g_pFeedstageLogic->SetEnablePortOutput(indexes, 1, &enable);
         }
     }

@@ -63,7 +63,11 @@ public:
         return 0;
     }
     uint32_t SetEnablePortOutput(int* indexes, int count, SEnablePortOutput* output) override {
-        for (int k = 0; k < count; ++k) enables << qMakePair(indexes[k], Bytes(*output));
+        // As it goes to the processor: the port count, low byte first, then the mask.
+        QByteArray bytes;
+        bytes.append(char(output->portCount & 0xFF)).append(char(output->portCount >> 8));
+        for (uint8_t b : output->portBits) bytes.append(char(b));
+        for (int k = 0; k < count; ++k) enables << qMakePair(indexes[k], bytes);
         return 0;
     }
 };
