@@ -1,3 +1,5 @@
+#include "IFeedstageLogic.h"
+#include "ISenderLogic.h"
 #include "ModuleDataHuecraft.h"
 
 #include <QRect>
@@ -46,9 +48,16 @@ void CModuleDataHuecraft::AutoSetScale() {
     if (!bg || !sender) return;
     const QRect client = bg->GetClientRect();
     const QSize clientSize(client.right() - client.left() + 1, client.bottom() - client.top() + 1);
-    // The layers of a bypassed processor are not reachable through the
-    // video-source logic here, so the canvas always starts the content.
     QSize content = sender->GetCanvasSize();
+    // A processor that passes its one layer straight through shows that layer.
+    const int index = g_pProjectData->GetCurSenderIndex();
+    if (g_pSenderLogic && g_pFeedstageLogic &&
+        g_pSenderLogic->GetSenderTypeValue(index) == 0x20017 &&
+        g_pSenderLogic->IsSenderByPass(index) && g_pFeedstageLogic->GetLayerCount(index) == 1) {
+        SHwSenderLayer layer;
+        if (g_pFeedstageLogic->GetLayerInfo(index, 0, layer))
+            content = QSize(layer.width, layer.height);
+    }
     const QRect bound = sender->GetBound();
     content.setWidth(qMax(content.width(), bound.x() + bound.width()));
     content.setHeight(qMax(content.height(), bound.y() + bound.height()));

@@ -46,6 +46,8 @@ struct SFakeSender {
     bool fibre = false;
     uint32_t modeResult = 0;
     QString name;
+    uint32_t type = 0;
+    bool bypass = false;
 };
 
 class CFakeSenderLogic : public CNullSenderLogic {
@@ -59,6 +61,8 @@ public:
 
     bool IsSenderOnline(int i) override { return Rec(i).online; }
     bool IsSenderToFiber(int i) override { return Rec(i).fibre; }
+    uint32_t GetSenderTypeValue(int i) override { return Rec(i).type; }
+    bool IsSenderByPass(int i) override { return Rec(i).bypass; }
     QString GetShowSenderName(int i, bool) override {
         return Rec(i).name.isEmpty() ? QString("Sender %1").arg(i + 1) : Rec(i).name;
     }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "NullFeedstageLogic.h"
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "DesignBackground.h"
@@ -205,6 +206,34 @@ TEST_F(HuecraftViewTest, ZoomFittingTakesTheCabinetsWhenTheyPassTheCanvas) {
     EXPECT_GE(z, 0.2f);
     EXPECT_NEAR(Scale(), z, 1e-6f);
     EXPECT_EQ(host.Masks(), QList<uint32_t>({0x9000}));
+}
+
+// A processor passing its one layer straight through fits that layer: a
+// 4000-pixel layer on a 1000-pixel canvas.
+TEST_F(HuecraftViewTest, ZoomFittingTakesTheOneLayerOfABypassingProcessor) {
+    struct CLayers : CNullFeedstageLogic {
+        int GetLayerCount(int) override { return 1; }
+        bool GetLayerInfo(int, int, SHwSenderLayer& out) override {
+            out.width = 4000;
+            out.height = 100;
+            return true;
+        }
+    } layers;
+    huecraft::g_pFeedstageLogic = &layers;
+    CSender* s = AddSender();
+    s->SetCanvasSize(QSize(1000, 100));
+    Project().SetCurrentSender(0);
+    Bg()->SetClientRect(9, QRect(0, 0, 1000, 600));
+    CModuleDataHuecraft::m_instance->AutoSetScale();
+    const float canvasOnly = Bg()->GetViewScaling(nullptr);
+    sender.At(0).type = 0x20017;
+    sender.At(0).bypass = true;
+    CModuleDataHuecraft::m_instance->AutoSetScale();
+    const float layer = Bg()->GetViewScaling(nullptr);
+    huecraft::g_pFeedstageLogic = nullptr;
+    EXPECT_GE(canvasOnly, 0.8f);
+    EXPECT_LE(layer, 0.25f);
+    EXPECT_GE(layer, 0.2f);
 }
 
 }  // namespace
