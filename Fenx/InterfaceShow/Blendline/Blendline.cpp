@@ -1,3 +1,4 @@
+#include "DeviceModeSwitch.h"
 #include "IFeedstageLogic.h"
 #include "Blendline.h"
 
@@ -203,14 +204,11 @@ void CBlendline::SwitchDeviceMode(int mode) {
             if (ToFibre(s)) fibre << s;
         senders = fibre;
     }
-    for (int s : senders) {
-        // A negative result is a failure code of the device.
-        if (int32_t(g_pSenderLogic->SetDeviceMode(s, uint8_t(mode))) < 0) {
-            CCustomMessageBox::information(this, tr("保存失败。"), CMB_Ok, CMB_Ok, kNoAutoClose);
-            return;
-        }
-        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
-        g_pSenderLogic->SaveParamToSender(s);
+    // A negative result is a failure code of the device.
+    if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, senders, uint8_t(mode),
+                            [](uint32_t rc) { return int32_t(rc) < 0; })) {
+        CCustomMessageBox::information(this, tr("保存失败。"), CMB_Ok, CMB_Ok, kNoAutoClose);
+        return;
     }
     HostRefresh(0xFFFFFFFF);
 }

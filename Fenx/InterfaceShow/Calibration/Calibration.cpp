@@ -1,3 +1,4 @@
+#include "DeviceModeSwitch.h"
 #include "IFeedstageLogic.h"
 #include "Calibration.h"
 
@@ -224,14 +225,10 @@ void CCalibration::DeviceModeClicked(int mode) {
             if (Fibre(s)) senders << s;
         }
     }
-    for (int s : senders) {
-        if (g_pSenderLogic->SetDeviceMode(s, static_cast<uint8_t>(mode)) != 0) {
-            CCustomMessageBox::information(this, QString::fromUtf8("保存失败。"), CMB_Ok, CMB_Ok,
-                                           kNoAutoClose);
-            return;
-        }
-        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
-        g_pSenderLogic->SaveParamToSender(s);
+    if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, senders, uint8_t(mode))) {
+        CCustomMessageBox::information(this, QString::fromUtf8("保存失败。"), CMB_Ok, CMB_Ok,
+                                       kNoAutoClose);
+        return;
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);
 }

@@ -1,3 +1,4 @@
+#include "DeviceModeSwitch.h"
 #include "IFeedstageLogic.h"
 #include "Huecraft.h"
 
@@ -229,13 +230,9 @@ void CHuecraft::ModeSwitch(int mode) {
         default:
             break;
     }
-    for (int s : senders) {
-        if (g_pSenderLogic->SetDeviceMode(s, static_cast<unsigned char>(mode)) != 0) {
-            Inform(this, "保存失败。");
-            return;
-        }
-        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
-        g_pSenderLogic->SaveParamToSender(s);
+    if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, senders, uint8_t(mode))) {
+        Inform(this, "保存失败。");
+        return;
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);
 }

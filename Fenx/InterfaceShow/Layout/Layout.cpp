@@ -1,3 +1,4 @@
+#include "DeviceModeSwitch.h"
 #include "IFeedstageLogic.h"
 #include "Layout.h"
 
@@ -244,16 +245,13 @@ void CLayout::TipsButtonClicked(int mode) {
     bool known = false;
     QList<int> senders = SendersOfNode(node, &known);
     if (!known) return;
-    for (int s : senders) {
-        if (node.nodeType != EnProcessorNode && !InFibreMode(s)) continue;
-        if (g_pSenderLogic->SetDeviceMode(s, static_cast<uint8_t>(mode)) != 0) {
-            CCustomMessageBox::information(this,
-                                           QCoreApplication::translate("CLayout", "保存失败。"),
-                                           CMB_Ok, CMB_Ok, kNoAutoClose);
-            return;
-        }
-        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
-        g_pSenderLogic->SaveParamToSender(s);
+    QList<int> targets;
+    for (int s : senders)
+        if (node.nodeType == EnProcessorNode || InFibreMode(s)) targets << s;
+    if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, targets, uint8_t(mode))) {
+        CCustomMessageBox::information(this, QCoreApplication::translate("CLayout", "保存失败。"),
+                                       CMB_Ok, CMB_Ok, kNoAutoClose);
+        return;
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);
 }

@@ -1,3 +1,4 @@
+#include "DeviceModeSwitch.h"
 #include "Monitoring.h"
 
 #include <QCoreApplication>
@@ -207,15 +208,11 @@ void CMonitoring::DeviceModeClicked(int mode) {
         default:
             break;
     }
-    for (int s : targets) {
-        if (g_pSenderLogic->SetDeviceMode(s, uint8_t(mode)) != 0) {
-            CCustomMessageBox::information(this,
-                                           QCoreApplication::translate("CMonitoring", "保存失败。"),
-                                           CMB_Ok, CMB_Ok, kNoAutoClose);
-            return;
-        }
-        if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(s);
-        g_pSenderLogic->SaveParamToSender(s);
+    if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, targets, uint8_t(mode))) {
+        CCustomMessageBox::information(this,
+                                       QCoreApplication::translate("CMonitoring", "保存失败。"),
+                                       CMB_Ok, CMB_Ok, kNoAutoClose);
+        return;
     }
     HostRefresh(0xFFFFFFFF);
 }
