@@ -26,6 +26,10 @@ struct SScreenGroupIndexInfo {
     bool hasArray = false;
 };
 
+// The project data has records of these names too, of another layout; the
+// engine's live in their own namespace so that the two never merge at link
+// time (one program holds both).
+namespace hwvideo {
 struct SInputVideoBackupPair {
     uint8_t number = 0;
     bool bOn = false;
@@ -38,6 +42,9 @@ struct SInputVideoHotBackup {
     uint16_t pairCount = 0;
     std::vector<SInputVideoBackupPair> pairs;
 };
+}  // namespace hwvideo
+using hwvideo::SInputVideoBackupPair;
+using hwvideo::SInputVideoHotBackup;
 
 struct SGroupingInterface {
     sVideoMark mark;
