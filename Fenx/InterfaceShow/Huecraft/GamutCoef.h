@@ -8,6 +8,10 @@
 #include "Lxy.h"
 #include "Matrix.h"
 
+// The engine's coefficient sets have a record of this name of another
+// layout; this one lives in its own namespace so that the two never merge at
+// link time (one program holds both).
+namespace huecraft {
 struct S9FloatCoef {
     float m_fCoef[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // neutral
     float& operator[](int i) { return m_fCoef[i]; }
@@ -15,6 +19,8 @@ struct S9FloatCoef {
     void SetNeutral() { *this = S9FloatCoef(); }
     bool AllFinite() const;
 };
+}  // namespace huecraft
+using huecraft::S9FloatCoef;
 
 // One receiving card as the adjustment dialogs address it.
 struct SBatchRcvCardInfo {

@@ -29,6 +29,10 @@ struct SInputVideoNameInfo {
     char name[64];  // not necessarily terminated
 };
 
+// The video-source logic has a record of this name of another layout; the
+// engine's lives in its own namespace so that the two never merge at link
+// time.
+namespace hwvideo {
 struct SInputVideoSignalInfo {
     sVideoMark videoMark;
     bool bSignal;
@@ -46,6 +50,8 @@ struct SInputVideoSignalInfo {
     bool bStatusBit7;
     bool bExtraStatusBit2;
 };
+}  // namespace hwvideo
+using hwvideo::SInputVideoSignalInfo;
 
 struct SInputVideoClipInfo {
     sVideoMark videoMark;
