@@ -509,11 +509,12 @@ TEST_F(TcpLink, ShortOrDrippingFrameFailsWithinTheCommandsTimeOut) {
     } cases[] = {
         // 10 of 40 bytes, then silence: over after 300 ms of it.
         {"cut short", {head + Hex("01 02 03 04 05 06")}, 0, RC_NO_REPLY, 2000},
-        // One byte every 250 ms would take 9 s; the 500 ms time-out ends it.
+        // One byte every 150 ms (well inside the 300 ms silence rule, also
+        // on a busy machine) would take 1.35 s; the 500 ms time-out ends it.
         {"dripping",
          {head, Hex("01"), Hex("02"), Hex("03"), Hex("04"), Hex("05"), Hex("06"), Hex("07"),
           Hex("08")},
-         250,
+         150,
          RC_TCP_TIMEOUT,
          3000},
     };
