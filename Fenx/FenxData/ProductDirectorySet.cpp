@@ -26,7 +26,6 @@ QString WithSlash(const QString& path) {
 CProductDirectorySet::CProductDirectorySet() {
     UpdateProductDir();
     LoadProductInfo();
-    m_idRepeatedPath.clear();
 }
 
 CProductDirectorySet::~CProductDirectorySet() = default;
@@ -138,9 +137,11 @@ uint32_t CProductDirectorySet::LoadProductInfoFolderEx(QString folder, CProductD
         } else if (!path.isEmpty() && !entry.fileName().isEmpty() &&
                    IsProductFileSuffix(entry.suffix())) {
             const SMD5 md5 = CConstantData::GetMD5FromFile(path);
-            // An unreadable file is never taken for a duplicate.
+            // An unreadable file is never taken for a duplicate. A duplicate is
+            // the user's file: it is listed for them, never deleted.
             if (!md5.IsEmpty() && IsSameProductExsit(md5, &m_productGroup)) {
-                QFile::remove(path);
+                if (!m_idRepeatedPath.isEmpty()) m_idRepeatedPath += '\n';
+                m_idRepeatedPath += path;
                 continue;
             }
             auto* product = new CProduct;

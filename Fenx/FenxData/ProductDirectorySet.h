@@ -34,6 +34,8 @@ public:
     QSize GetProductTypePixelSizeFromGuid(const SMD5& md5);
     bool GetProductAbsolutePath(const SMD5& md5, QString& path) const;
 
+    // Files the last load left out because a type of the same digest was
+    // already in the tree, one path a line.
     QString GetIdRepeatedPath() const { return m_idRepeatedPath; }
     CProductDirectory* GetProductDirectory() { return &m_productGroup; }
     CProductDirectory* FindProductDirectoryByName(const QString& name, int* index);

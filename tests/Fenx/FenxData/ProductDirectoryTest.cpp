@@ -98,18 +98,23 @@ TEST(ProductDirectory, ReloadKeepsExpansionAndRestartsMenuIds) {
     EXPECT_EQ(set.FindProductFromFileName("y")->GetMenuID(), 8194u);
 }
 
-TEST(ProductDirectory, DuplicateInALaterFolderIsDeleted) {
+TEST(ProductDirectory, DuplicateInALaterFolderIsListedNotDeleted) {
     const QString root = LedConfigDir();
     Put(root + "A/x.rcvp", "same bytes");
     Put(root + "B/x2.rcvp", "same bytes");
+    Put(root + "B/x3.rcvbp", "same bytes");
     Put(root + "C/p.rcvp", "twins");
-    Put(root + "C/q.rcvp", "twins");  // the same folder: both stay
+    Put(root + "C/q.rcvp", "twins");  // the same folder: both stay in the tree
     CProductDirectorySet set;
-    EXPECT_TRUE(QFileInfo::exists(root + "A/x.rcvp"));
-    EXPECT_FALSE(QFileInfo::exists(root + "B/x2.rcvp"));
-    EXPECT_TRUE(QFileInfo::exists(root + "C/p.rcvp"));
-    EXPECT_TRUE(QFileInfo::exists(root + "C/q.rcvp"));
+    for (const char* f : {"A/x.rcvp", "B/x2.rcvp", "B/x3.rcvbp", "C/p.rcvp", "C/q.rcvp"})
+        EXPECT_TRUE(QFileInfo::exists(root + f)) << f;
     EXPECT_EQ(set.GetProductDirectory()->GetProductCount(), 3u);
+    EXPECT_EQ(set.FindProductFromFileName("x2"), nullptr);
+    EXPECT_EQ(set.GetIdRepeatedPath(), root + "B/x2.rcvp\n" + root + "B/x3.rcvbp");
+    // Each load lists afresh.
+    QFile::remove(root + "B/x3.rcvbp");
+    set.LoadProductInfo();
+    EXPECT_EQ(set.GetIdRepeatedPath(), root + "B/x2.rcvp");
 }
 
 TEST(ProductDirectory, IncomingFolderIsMergedIntoTheRoot) {
