@@ -79,7 +79,10 @@ void BM_ProjectSave(benchmark::State& state) {
     const int64_t peak = fenxbench::PeakMemory();
     state.counters["peak_MB"] = double(peak) / 1e6;
     state.counters["own_MB"] = double(own) / 1e6;
-    state.counters["text_MB"] = ProjectTextBytes() / 1e6;
+    const double text = ProjectTextBytes();
+    state.counters["text_MB"] = text / 1e6;
+    // The goal: at most 1.2 times the text above the project's own memory.
+    state.counters["above_own_per_text"] = text > 0 ? double(peak - own) / text : 0.0;
     state.counters["cabinets"] = double(state.range(0));
 }
 

@@ -26,6 +26,7 @@
 #include "RuntimeData.h"
 #include "TileGroup.h"
 #include "XmlDocumentReader.h"
+#include "XmlDocumentStream.h"
 #include "XmlDocumentWriter.h"
 #include "ZipImplement.h"
 
@@ -1004,6 +1005,9 @@ void CProjectData::WritePort(QDomDocument& doc, QString name, CPort* port, QDomE
                                      CConstantData::GetColortoQString(port->m_portColor));
     WriteTileSet(doc, QString(), port->m_portProject.GetTileSet(), &e);
     WriteTileGroupSet(doc, QString(), port->m_portProject.GetTileGroupSet(), &e);
+    // A project's cabinets are most of its text: each port leaves the tree
+    // as soon as it is complete.
+    if (m_xmlStream) m_xmlStream->Flush(e);
 }
 
 bool CProjectData::ReadPort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent,
@@ -1423,17 +1427,34 @@ bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress)
     QFile::remove(assembly.left(assembly.size() - 1));  // a plain file in its place goes too
     if (!QDir().mkpath(assembly)) return false;
 
-    QDomElement root;
-    QDomDocument doc = NewDocument("LedSetting", root);
-    WriteVersionSupport(doc, &root);
-    WriteDemoModeInfo(doc, &root);
-    WriteSenderGroup(doc, &root);
-    WriteTileGamma(doc, &root);
-    WritePrintData(doc, &root);
-    WriteSender(doc, &root, progress);
-    WriteMonitorSet(doc, &root);
-    WriteParameterFileInfo(doc, &root);
-    if (!WriteDocument(doc, assembly + "new.prj")) return false;
+    {
+        // Written while it is built, never held whole (see WritePort).
+        QSaveFile f(assembly + "new.prj");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+        QTextStream out(&f);
+        out.setCodec("UTF-8");
+        QDomElement root;
+        QDomDocument doc = NewDocument("LedSetting", root);
+        CXmlDocumentStream stream(doc, 4, out);
+        m_xmlStream = &stream;
+        WriteVersionSupport(doc, &root);
+        WriteDemoModeInfo(doc, &root);
+        WriteSenderGroup(doc, &root);
+        WriteTileGamma(doc, &root);
+        WritePrintData(doc, &root);
+        WriteSender(doc, &root, progress);
+        WriteMonitorSet(doc, &root);
+        WriteParameterFileInfo(doc, &root);
+        m_xmlStream = nullptr;
+        stream.Finish();
+        out.flush();
+        if (out.status() != QTextStream::Ok) {
+            f.cancelWriting();
+            f.commit();
+            return false;
+        }
+        if (!f.commit()) return false;
+    }
 
     for (int i = 0; i < m_parameterFiles.size(); ++i)
         QFile::copy(ParamFilePath(m_parameterFiles[i]->fileName),

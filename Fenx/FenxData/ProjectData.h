@@ -20,6 +20,7 @@
 
 class CCustomProgressbar;
 class CTileGroup;
+class CXmlDocumentStream;
 class QWidget;
 
 struct SSenderGroupInfo {
@@ -275,4 +276,6 @@ private:
     void DeleteParameterFiles();
     // Sender attributes and ports both the project file and the sender layout file carry.
     void WriteSenderFields(QDomDocument& doc, QDomElement& c, CSender* s);
+    // While a project file is written: where each finished port goes.
+    CXmlDocumentStream* m_xmlStream = nullptr;
 };

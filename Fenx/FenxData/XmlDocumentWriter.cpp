@@ -216,6 +216,13 @@ QString CXmlDocumentWriter::ToText(const QDomDocument& doc, int indent,
     return result;
 }
 
+QString CXmlDocumentWriter::OrderAttributes(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    CAttributeOrderer().Feed(text, true, result);
+    return result;
+}
+
 void CXmlDocumentWriter::Write(const QDomDocument& doc, int indent, QTextStream& out) {
     CReorderDevice device(out);
     QTextStream source(&device);

@@ -31,5 +31,9 @@ public:
     // document's own encoding).
     static void Write(const QDomDocument& doc, int indent, QTextStream& out);
 
+    // Puts the attributes of each start tag of a piece of the DOM's output
+    // (whole tags only) in their noted order.
+    static QString OrderAttributes(const QString& text);
+
     static void NoteOrder(const QString& tag, const QString& attribute);
 };

@@ -20,6 +20,7 @@
 #include "ProjectUndoRedo.h"
 #include "TestEnv.h"
 #include "TileGroup.h"
+#include "XmlDocumentStream.h"
 #include "XmlDocumentWriter.h"
 
 namespace {
@@ -391,6 +392,102 @@ TEST_F(ProjectFileTest, PiecewiseWriteGivesTheWholeText) {
     EXPECT_TRUE(written == whole);
     // The noted order stands in the file: Zeta, Alpha, Mid, then the DOM's.
     EXPECT_TRUE(written.contains("<Piece_1 Zeta=\"1\" Alpha=\""));
+}
+
+// Built twice, the same way: once written whole, once flushed port by port
+// while it is built. Both give the same bytes, and flushed parts leave the
+// tree.
+namespace {
+QDomProcessingInstruction Declaration(QDomDocument& doc) {
+    return doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\"");
+}
+
+// doc holds its declaration already.
+void StreamFixture(QDomDocument& doc, CXmlDocumentStream* stream) {
+    QDomElement root = doc.createElement("LedSetting");
+    doc.appendChild(root);
+    CXmlDocumentWriter::SetAttribute(root, "Kind", "streamed");
+    QDomElement head = doc.createElement("Head");
+    CXmlDocumentWriter::SetAttribute(head, "Zeta", "z & <q> \"\n\t");
+    CXmlDocumentWriter::SetAttribute(head, "Alpha", QString("屏幕"));
+    root.appendChild(head);
+    QDomElement layout = doc.createElement("SenderLayout");
+    CXmlDocumentWriter::SetAttribute(layout, "SenderCount", 2);
+    root.appendChild(layout);
+    for (int s = 1; s <= 2; ++s) {
+        QDomElement sender = doc.createElement(QString("Sender_%1").arg(s));
+        CXmlDocumentWriter::SetAttribute(sender, "PortCount", 3);
+        CXmlDocumentWriter::SetAttribute(sender, "Name", QString("主控%1").arg(s));
+        layout.appendChild(sender);
+        for (int p = 1; p <= 3; ++p) {
+            QDomElement port = doc.createElement(QString("Port_%1").arg(p));
+            CXmlDocumentWriter::SetAttribute(port, "PortIndex", p - 1);
+            CXmlDocumentWriter::SetAttribute(port, "Lock", 0);
+            sender.appendChild(port);
+            QDomElement tiles = doc.createElement("TitleLayout");
+            port.appendChild(tiles);
+            for (int t = 1; t <= 4; ++t) {
+                QDomElement tile = doc.createElement(QString("Tile_%1").arg(t));
+                CXmlDocumentWriter::SetAttribute(tile, "X", t * 128);
+                CXmlDocumentWriter::SetAttribute(tile, "Type", QString("ab") + QChar(0));
+                tiles.appendChild(tile);
+            }
+            QDomElement note = doc.createElement("Note");
+            note.appendChild(doc.createTextNode("two\nlines & <more>"));
+            port.appendChild(note);
+            if (stream) stream->Flush(port);
+        }
+        QDomElement tail = doc.createElement("SenderTail");  // after the flushed ports
+        CXmlDocumentWriter::SetAttribute(tail, "Last", s);
+        sender.appendChild(tail);
+    }
+    QDomElement monitor = doc.createElement("Monitor");
+    CXmlDocumentWriter::SetAttribute(monitor, "RefreshDisTime", 25);
+    root.appendChild(monitor);
+    root.appendChild(doc.createElement("ParameterFile"));
+}
+}  // namespace
+
+TEST_F(ProjectFileTest, StreamedWriteGivesTheWholeText) {
+    QDomDocument plain;
+    plain.appendChild(Declaration(plain));
+    StreamFixture(plain, nullptr);
+    const QString whole = CXmlDocumentWriter::ToText(plain, 4);
+    ASSERT_TRUE(
+        whole.contains("    <SenderLayout SenderCount=\"2\">\n        <Sender_1 PortCount"));
+
+    QString streamed;
+    QDomDocument doc;
+    doc.appendChild(Declaration(doc));  // the stream shares a document that exists
+    {
+        QTextStream out(&streamed);
+        CXmlDocumentStream stream(doc, 4, out);
+        StreamFixture(doc, &stream);
+        // Everything up to the last port is out already, and out of the tree.
+        out.flush();
+        EXPECT_TRUE(whole.startsWith(streamed));
+        EXPECT_TRUE(streamed.endsWith("</Port_3>\n"));
+        const QDomElement sender2 =
+            doc.documentElement().firstChildElement("SenderLayout").firstChildElement("Sender_2");
+        EXPECT_TRUE(doc.documentElement().firstChildElement("Head").isNull());
+        EXPECT_TRUE(doc.documentElement()
+                        .firstChildElement("SenderLayout")
+                        .firstChildElement("Sender_1")
+                        .isNull());
+        EXPECT_TRUE(sender2.firstChildElement("Port_1").isNull());
+        EXPECT_FALSE(sender2.firstChildElement("SenderTail").isNull());
+        stream.Finish();
+    }
+    EXPECT_EQ(streamed, whole);
+
+    // Nothing flushed: the whole document as the plain writer gives it.
+    QString unflushed;
+    {
+        QTextStream out(&unflushed);
+        CXmlDocumentStream stream(plain, 4, out);
+        stream.Finish();
+    }
+    EXPECT_EQ(unflushed, whole);
 }
 
 // A save that cannot finish leaves the previous file untouched.
