@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "ResultCode.h"
 
@@ -658,6 +659,32 @@ uint32_t CHwProcessorInfo::SetDemoDeviceGroupInfo(int opCode, int group, const c
             int32_t(ProcessorVWire::Le32(reinterpret_cast<const uint8_t*>(record)));
         return RC_OK;
     }
-    // The screen group applies no other demo setting yet.
-    return RC_BAD_ARGUMENT;
+    CScreenGroupInfo* info = GetGroupInfo(group);
+    if (opCode == 0x1020) {
+        SVSetInputLayerFeedstage r;
+        std::memcpy(static_cast<void*>(&r), record, sizeof r);
+        const int32_t slot = r.slotNum;
+        const int32_t input = r.videoIndex;
+        static const sVideoMark kNoMark{};
+        const sVideoMark* mark = &kNoMark;  // a negative source: no mark
+        if (slot >= 0 && input >= 0) {
+            if (!GetBoardInfo(slot)) return kNoObject;
+            mark = GetInputVideoProtocolIndex(slot, input);
+            if (!mark) return RC_BAD_ARGUMENT;
+        }
+        std::lock_guard<std::mutex> g(m_mutexScreenGroup);
+        return info->SetSimulativeInfoEx(opCode, record, mark);
+    }
+    if (opCode == 0x10A2) {
+        SVSetSignalForGroupOutput r;
+        std::memcpy(static_cast<void*>(&r), record, sizeof r);
+        static const sVideoMark kZero{};
+        const sVideoMark* mark = GetBoardInfo(r.slotNum)
+                                     ? GetOutputVideoProtocolIndex(r.slotNum, r.videoIndex)
+                                     : nullptr;
+        std::lock_guard<std::mutex> g(m_mutexScreenGroup);
+        return info->SetSimulativeInfoEx(opCode, record, mark ? mark : &kZero);
+    }
+    std::lock_guard<std::mutex> g(m_mutexScreenGroup);
+    return info->SetSimulativeInfo(opCode, record);
 }

@@ -367,7 +367,7 @@ uint32_t CScreenGroupInfo::ClearPresetSceneInfoObject() {
 uint32_t CScreenGroupInfo::InsertLayerInfoToVector(int index) {
     std::lock_guard<std::mutex> g(m_layerLock);
     const int n = int(m_layers.size());
-    if (index > n) return kLayerOutOfRange;
+    if (index < 0 || index > n) return kLayerOutOfRange;
     if (index == n) m_layers.emplace_back(new SLayerInfo());
     return RC_OK;
 }

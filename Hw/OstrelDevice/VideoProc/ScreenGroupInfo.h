@@ -344,6 +344,11 @@ public:
 
     // The demo processor's group 0.
     void SimulativeScreenGroupInfo_Initialize();
+    // A setting of the demo processor, applied to the model; record is the
+    // settings operation's parameter record.
+    uint32_t SetSimulativeInfo(int opCode, const char* record);
+    // The layer source and the output signal, with the source's video mark.
+    uint32_t SetSimulativeInfoEx(int opCode, const char* record, const sVideoMark* mark);
 
     static constexpr int kScenes = 128;
 

@@ -10,6 +10,7 @@
 #include "DeviceRecord.h"
 #include "ProcessorVInfo.h"
 #include "ResultCode.h"
+#include "ScreenGroupInfo.h"
 
 namespace {
 
@@ -179,4 +180,176 @@ TEST(VideoProcDemo, SettingsChangeTheModel) {
     EXPECT_EQ(service.SetDemoDeviceOutputBoardInfo(9, 0xB01, 7, bright.data()), 0xE0830259u);
     EXPECT_EQ(service.SetDemoDeviceOutputNetPortInfo(9, 0xB30, 0, bright.data()), 0xE0830259u);
     EXPECT_EQ(service.SetDemoDeviceGroupInfo(9, 0x1072, 0, group.data()), 0xE0830259u);
+}
+
+namespace {
+
+template <typename R>
+const char* Raw(const R& r) {
+    return reinterpret_cast<const char*>(&r);
+}
+
+}  // namespace
+
+// The demo group takes each setting into its model: colour fields, name,
+// EDID, layers, scenes, outputs, and the layer and output sources with the
+// board's own video mark.
+TEST(VideoProcDemo, GroupSettingsChangeTheModel) {
+    SCreateSetInfo create;
+    create.prcClass = enProcessorV;
+    CProcessorVInfo service(create);
+    ASSERT_EQ(service.DemoDevice_Init(0, 0x20003), RC_OK);
+    CHwProcessorInfo& p = *service.GetProcessorInfo(0);
+    CScreenGroupInfo& g = *p.GetGroupInfo(0);
+
+    // Colour: one field per op code.
+    struct SColour {
+        int op;
+        uint16_t SGroupColorInfo::*field;
+    };
+    const SColour colours[] = {
+        {0x1053, &SGroupColorInfo::redGain},    {0x1054, &SGroupColorInfo::greenGain},
+        {0x1055, &SGroupColorInfo::blueGain},   {0x1056, &SGroupColorInfo::tone},
+        {0x1057, &SGroupColorInfo::saturation}, {0x1058, &SGroupColorInfo::brightCompensation},
+        {0x1059, &SGroupColorInfo::contrast},
+    };
+    uint16_t v = 100;
+    for (const SColour& c : colours) {
+        SVGroupValue r;
+        r.value = ++v;
+        EXPECT_EQ(p.SetDemoDeviceGroupInfo(c.op, 0, Raw(r)), RC_OK);
+        EXPECT_EQ(g.Color().*c.field, v) << std::hex << c.op;
+    }
+    SVSetGroupBright bright;
+    bright.brightness = 4321;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1050, 0, Raw(bright)), RC_OK);
+    EXPECT_EQ(g.Color().brightness, 4321);
+    SVSetHdrMode hdr;
+    hdr.mode = 3;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1067, 0, Raw(hdr)), RC_OK);
+    EXPECT_EQ(g.Color().hdrMode, 3u);
+
+    SVSetGroupName name;
+    std::strcpy(name.name, "Main");
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1070, 0, Raw(name)), RC_OK);
+    EXPECT_STREQ(g.Name().name, "Main");
+
+    // EDID: the custom timing only with timing mode 1.
+    SVSetGrounpEDID edid;
+    edid.rate = 5000;
+    edid.width = 3840;
+    edid.height = 2160;
+    edid.colorDepth = 10;
+    edid.edidType = 0;
+    edid.hFrontPorch = 88;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1071, 0, Raw(edid)), RC_OK);
+    EXPECT_EQ(g.EDID().frameRate, 5000u);
+    EXPECT_EQ(g.EDID().width, 3840);
+    EXPECT_EQ(g.EDID().bitDepth, 10u);
+    EXPECT_EQ(g.EDID().hFrontPorch, 0);
+    edid.edidType = 1;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1071, 0, Raw(edid)), RC_OK);
+    EXPECT_EQ(g.EDID().timingMode, 1u);
+    EXPECT_EQ(g.EDID().hFrontPorch, 88);
+
+    // Layers: appended at the count, refused past it or below 0; deleting
+    // one renumbers those after it.
+    const int layers = g.GetLayerCount();
+    for (int i = 0; i < 3; ++i) {
+        SVSetInputLayerCoordinate r;
+        r.layerIndex = layers + i;
+        r.window = {10 * i, 20, 640, 360};
+        EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1021, 0, Raw(r)), RC_OK);
+    }
+    ASSERT_EQ(g.GetLayerCount(), layers + 3);
+    EXPECT_EQ(g.GetLayerInfo(layers + 2)->x, 20u);
+    EXPECT_EQ(g.GetLayerInfo(layers + 2)->width, 640u);
+    for (int bad : {layers + 4, -1}) {
+        SVSetInputLayerCoordinate r;
+        r.layerIndex = bad;
+        EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1021, 0, Raw(r)), 0xE083025Cu) << bad;
+    }
+    SVDeleteLayer del;
+    del.layerIndex = layers + 1;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1023, 0, Raw(del)), RC_OK);
+    ASSERT_EQ(g.GetLayerCount(), layers + 2);
+    EXPECT_EQ(g.GetLayerInfo(layers + 1)->layerIndex, uint32_t(layers + 1));
+    EXPECT_EQ(g.GetLayerInfo(layers + 1)->x, 20u);
+
+    // Layer source: the input board's mark with the record's slot and input.
+    SVSetInputLayerFeedstage source;
+    source.layerIndex = 0;
+    source.slotNum = 3;
+    source.videoIndex = 1;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), RC_OK);
+    const sVideoMark* in = p.GetInputVideoProtocolIndex(3, 1);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(g.GetLayerInfo(0)->mark.sourceType, uint32_t(in->sourceType));
+    EXPECT_EQ(g.GetLayerInfo(0)->mark.slotNum, 3u);
+    EXPECT_EQ(g.GetLayerInfo(0)->mark.sourceIndex, 1u);
+    source.slotNum = 99;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), 0xE0830258u);
+    source.slotNum = 3;
+    source.videoIndex = 40;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), 0xE0830001u);
+    source.slotNum = -1;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), RC_OK);
+    EXPECT_EQ(g.GetLayerInfo(0)->mark.sourceType, 0u);
+
+    // Scenes: saved from the current layers, cleared by 0xFFFF, loaded back
+    // only while valid; 128 is out of range.
+    SVSaveScene save;
+    save.sceneIndex = 5;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1001, 0, Raw(save)), RC_OK);
+    EXPECT_TRUE(g.IsEffectiveScene(5));
+    EXPECT_EQ(g.GetSceneLayerCount(5), g.GetLayerCount());
+    save.sceneIndex = 128;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1001, 0, Raw(save)), 0xE0830255u);
+    SVDeleteLayer all;
+    all.layerIndex = 255;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1023, 0, Raw(all)), RC_OK);
+    EXPECT_EQ(g.GetLayerCount(), 0);
+    SVLoadingScene load;
+    load.sceneIndex = 5;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1002, 0, Raw(load)), RC_OK);
+    EXPECT_EQ(g.GetLayerCount(), layers + 2);
+    SVDeleteScene wipe;
+    wipe.sceneIndex = 0xFFFF;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1004, 0, Raw(wipe)), RC_OK);
+    EXPECT_FALSE(g.IsEffectiveScene(5));
+    EXPECT_EQ(g.GetSceneLayerCount(5), 0);
+
+    // Outputs: the splice makes them; names and coordinates below the count.
+    SVSetGroupOutputSplice splice;
+    splice.outputCount = 2;
+    splice.spliceCount1 = 2;
+    splice.spliceCount2 = 1;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x10A0, 0, Raw(splice)), RC_OK);
+    ASSERT_EQ(g.GetOutputCount(), 2);
+    SVSetGroupOutputName out;
+    out.outputIndex = 1;
+    std::strcpy(out.name, "Right");
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x10A1, 0, Raw(out)), RC_OK);
+    EXPECT_STREQ(g.GetOutputNameInfo(1)->name, "Right");
+    out.outputIndex = 2;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x10A1, 0, Raw(out)), RC_OK);  // past the count: nothing
+    SVSetGroupOutputCoordinate at;
+    at.outputIndex = 1;
+    at.rect = {1920, 0, 1920, 1080};
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x10A3, 0, Raw(at)), RC_OK);
+    EXPECT_EQ(g.GetOutputCoordinate(1).x, 1920u);
+    EXPECT_EQ(g.GetOutputCoordinate(1).height, 1080u);
+    SVSetSignalForGroupOutput signal;
+    signal.outputIndex = 1;
+    signal.slotNum = 99;  // no board: an all-zero mark
+    signal.videoIndex = 2;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x10A2, 0, Raw(signal)), RC_OK);
+    EXPECT_EQ(g.GetOutputCoordinate(1).mark.slotNum, 99u);
+    EXPECT_EQ(g.GetOutputCoordinate(1).mark.sourceIndex, 2u);
+    EXPECT_EQ(g.GetOutputCoordinate(1).mark.boardType, 0u);
+
+    // A null record: refused; the layer order's own code on the group.
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1050, 0, nullptr), 0xE0830001u);
+    EXPECT_EQ(g.SetSimulativeInfo(0x1024, nullptr), 0x80000008u);
+    EXPECT_EQ(g.SetSimulativeInfoEx(0x1020, Raw(source), nullptr), 0xE0830001u);
 }
