@@ -429,6 +429,35 @@ void CInputVideoInfo::SetSimulativeInfo(int opCode, const char* record) {
             v->clipInfo.width = At16(b, 12);
             v->clipInfo.height = At16(b, 14);
             break;
+        case 0x404: {
+            SVSetInputVideoEDID r;
+            std::memcpy(static_cast<void*>(&r), record, sizeof r);
+            SInputVideoEDIDInfo& e = v->edidInfo;
+            Mark(e.videoMark, b);
+            e.rate = r.rate;
+            e.width = r.width;
+            e.height = r.height;
+            e.bitDepth = uint32_t(r.colorDepth);
+            e.optionBit8 = uint32_t(r.standard);
+            e.bOptionBit11 = r.extendedMode;
+            e.timingMode = uint32_t(r.edidType);
+            if (r.edidType == 1) {
+                SInputVideoCustomTiming t;
+                t.hFrontPorch = r.hFrontPorch;
+                t.vFrontPorch = r.vFrontPorch;
+                t.hSyncWidth = r.hSyncWidth;
+                t.vSyncWidth = r.vSyncWidth;
+                t.hSyncPol = uint32_t(r.hSyncPolarity);
+                t.vSyncPol = uint32_t(r.vSyncPolarity);
+                t.hBackPorch = r.hBackPorch;
+                t.vBackPorch = r.vBackPorch;
+                t.hTotal = r.hTotal;
+                t.vTotal = r.vTotal;
+                t.pixelFreq = r.pixelFrequency;
+                std::memcpy(e.edidData, &t, sizeof t);
+            }
+            break;
+        }
         case 0x405:
             v->signalInfo.bNoDelay = b[8] != 0;
             break;

@@ -249,10 +249,9 @@ uint32_t CScreenGroupInfo::SetSimulativeInfo(int opCode, const char* record) {
         case 0x1059: {
             const auto r = Take<SVGroupValue>(record);
             m_color.groupNumber = U(r.groupIndex);
-            uint16_t* const field[] = {&m_color.redGain,   &m_color.greenGain,
-                                       &m_color.blueGain,  &m_color.tone,
-                                       &m_color.saturation, &m_color.brightCompensation,
-                                       &m_color.contrast};
+            uint16_t* const field[] = {
+                &m_color.redGain,    &m_color.greenGain,          &m_color.blueGain, &m_color.tone,
+                &m_color.saturation, &m_color.brightCompensation, &m_color.contrast};
             *field[opCode - 0x1053] = r.value;
             return RC_OK;
         }

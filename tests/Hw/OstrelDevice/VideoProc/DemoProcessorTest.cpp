@@ -163,6 +163,30 @@ TEST(VideoProcDemo, SettingsChangeTheModel) {
     std::vector<char> name = Record(3, 1, {'C', 'a', 'm'});
     EXPECT_EQ(p.SetDemoDeviceInputBoardInfo(0x401, 3, name.data()), RC_OK);
     EXPECT_STREQ(p.GetInputVideoName(3, 1)->name, "Cam");
+    // EDID: size, rate, depth and mode; the custom timing with mode 1 only.
+    SVSetInputVideoEDID edid;
+    edid.slotNum = 3;
+    edid.videoIndex = 1;
+    edid.width = 2560;
+    edid.height = 1440;
+    edid.rate = 6000;
+    edid.colorDepth = 12;
+    edid.supportRGB = true;  // the option flags are not applied
+    edid.edidType = 1;
+    edid.hFrontPorch = 48;
+    edid.vTotal = 1481;
+    edid.pixelFrequency = 24170;
+    EXPECT_EQ(p.SetDemoDeviceInputBoardInfo(0x404, 3, reinterpret_cast<char*>(&edid)), RC_OK);
+    const SInputVideoEDIDInfo* e = p.GetInputVideoEDIDInfo(3, 1);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->width, 2560);
+    EXPECT_EQ(e->height, 1440);
+    EXPECT_EQ(e->rate, 6000);
+    EXPECT_EQ(e->bitDepth, 12u);
+    EXPECT_EQ(e->timingMode, 1u);
+    EXPECT_EQ(e->CustomTiming().hFrontPorch, 48);
+    EXPECT_EQ(e->CustomTiming().vTotal, 1481);
+    EXPECT_EQ(e->CustomTiming().pixelFreq, 24170u);
     std::vector<char> absent = Record(3, 40, {1, 1});
     EXPECT_EQ(p.SetDemoDeviceInputBoardInfo(0x440, 3, absent.data()), RC_OK);
     EXPECT_EQ(p.SetDemoDeviceInputBoardInfo(0x440, 99, bright.data()), 0xE0830258u);
