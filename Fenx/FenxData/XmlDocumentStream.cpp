@@ -45,7 +45,8 @@ void CXmlDocumentStream::WriteWhole(QDomNode node, int depth) {
             // their tags off again.
             QDomElement top = m_doc.createElement("_");
             QDomElement inner = top;
-            for (int i = 2; i < depth; ++i) inner = inner.appendChild(m_doc.createElement("_")).toElement();
+            for (int i = 2; i < depth; ++i)
+                inner = inner.appendChild(m_doc.createElement("_")).toElement();
             inner.appendChild(node);
             top.save(s, m_indent);
             s.flush();
@@ -88,8 +89,7 @@ void CXmlDocumentStream::CloseFrom(size_t level) {
         const int depth = int(m_open.size()) - 1;
         QDomElement e = m_open.back();
         WriteBefore(e, QDomNode(), depth + 1);
-        m_out << QString(m_indent < 1 ? 0 : depth * m_indent, ' ') << "</" << e.tagName()
-              << ">\n";
+        m_out << QString(m_indent < 1 ? 0 : depth * m_indent, ' ') << "</" << e.tagName() << ">\n";
         m_open.pop_back();
         // Written: out of the tree, so neither memory nor a later pass sees it.
         if (depth > 0) e.parentNode().removeChild(e);

@@ -297,7 +297,7 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     S14WayColorGamma gamma;
     gamma.slotNum = 3;
     SVSetGroupName groupName;
-    std::memcpy(groupName.name, "Hall", 4);
+    std::memcpy(groupName.name, "Hall", 5);
     SVSet3DOpen open3D;
     SVSetGroupCanvasMode calc;
     SVSetGroupBright groupBright;
@@ -398,6 +398,9 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     EXPECT_FALSE(model->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
     ASSERT_NE(service->GetNetPortInfoByAbsPortIndex(0, 1), nullptr);
     EXPECT_EQ(service->GetNetPortInfoByAbsPortIndex(0, 1)->width, 0x40);
+    // The group settings reach the demo group's model.
+    ASSERT_NE(model->GetGroupInfo(0), nullptr);
+    EXPECT_STREQ(model->GetGroupInfo(0)->Name().name, "Hall");
 }
 
 TEST_F(VideoProcSettings, CallerSizedPayloadsAreCheckedBeforeBuilding) {
