@@ -37,6 +37,12 @@
 //   boards[].ports     net ports of the board, <= 40
 //   boards[].inputs    input videos of an input board, <= 10
 //   hotBackup          the model's input hot backup
+//   vsyncInfo          the synchronisation record (parts -1 and 6)
+//   groupings          the input groupings with their interfaces (-1, 16)
+//   boards[].fpga/armVersions  the board's program versions, <= 16 each
+//   Per group also: sceneCycle (-1, 9, 11), outputs (<= 128, name then
+//   place and signal; -1, 9) and the other settings A to H (-1, 9, 13):
+//   flags 1 and 2, values 1 to 4, bits 1 and 0 of other byte 1, other byte 2.
 //   Per group: groupIndex and name from the group list and name record,
 //   layerCount/layers (<= 64) from the layer list, validLayerCount the layers
 //   showing a signal, canvas from the splice record, presets (128, each with
@@ -48,6 +54,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "HwProcessorVParts.h"
 #include "HwSenderInfo.h"
 
 constexpr int kVMaxGroups = 32;
@@ -58,6 +65,8 @@ constexpr int kVMaxNetPorts = 40;
 constexpr int kVMaxPresets = 128;
 constexpr int kVMaxGroupLayers = 64;
 constexpr int kVMaxPresetLayers = 32;
+constexpr int kVMaxGroupOutputs = 128;
+constexpr int kVMaxVersions = 16;
 
 struct SVInputEntry {
     uint8_t present = 0;
@@ -102,6 +111,8 @@ struct SBoardInfo {
     std::vector<SVInputEntry> inputs;
     std::vector<SVFiberEntry> fibers;
     std::vector<SVOutputPortEntry> ports;
+    std::vector<SVersionInfo> fpgaVersions;  // <= 16
+    std::vector<SVersionInfo> armVersions;   // <= 16
 };
 
 // One layer of a screen group or of a preset.
@@ -132,6 +143,21 @@ struct SVPresetEntry {
     char name[64] = {};
     int32_t layerCount = 0;
     SVLayerEntry layers[kVMaxPresetLayers];
+};
+
+// One output of a screen group: its name, then its place and signal.
+struct SVGroupOutputEntry {
+    uint32_t outputIndex = 0;
+    char name[64] = {};
+    uint32_t boardType = 0;
+    uint32_t boardIndex = 0;
+    uint32_t sourceType = 0;
+    uint32_t slotNum = 0;
+    uint32_t sourceIndex = 0;
+    uint32_t x = 0;
+    uint32_t y = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
 };
 
 // State of one screen group.
@@ -179,6 +205,19 @@ struct SVScreenGroupInfo {
     uint8_t dynBrightSharpen = 0;
     uint8_t dynBrightStrength = 0;
     int32_t lowLatencyState = 0;  // 1: in effect
+    SGroupSceneCycleInfo sceneCycle{};
+    int32_t outputCount = 0;
+    SVGroupOutputEntry outputs[kVMaxGroupOutputs];
+    // The group's other settings as the processor reports them.
+    uint8_t otherFlagA = 0;
+    uint32_t otherValueB = 0;
+    uint8_t otherFlagC = 0;
+    uint32_t otherValueD = 0;
+    uint32_t otherValueE = 0;
+    uint32_t otherValueF = 0;
+    uint8_t otherByteGBit1 = 0;
+    uint8_t otherByteGBit0 = 0;
+    uint8_t otherByteH = 0;
 };
 
 struct SVPortGroupEntry {
@@ -236,6 +275,7 @@ struct SProcessorVInfo {
     uint8_t fiberOutput = 0;
     uint8_t addrMode = 0;
     uint32_t addr[2][3] = {};  // configured and in-use: address, mask, gateway (network order)
+    SVRegularVSyncInfo vsyncInfo;
     int32_t vsyncDelay = 0;
     uint8_t portBrightEnable = 0;
     SVPortGroupEntry portGroups[17];
@@ -252,6 +292,7 @@ struct SProcessorVInfo {
     int32_t groupCount = 0;
     std::vector<SVScreenGroupInfo> groups;
     SHwInputVideoHotBackup hotBackup;
+    std::vector<SInputVideoGrouping> groupings;
     uint8_t customModelFlag = 0;
     char customModelName[15] = {};
     uint8_t fixedBackup = 0;

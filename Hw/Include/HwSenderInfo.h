@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "HwVideoMark.h"
+
 // One measured colour: luminance in cd/m2 and CIE 1931 x, y.
 struct SHwLXY {
     float lumi = 0.0f;
@@ -19,16 +21,6 @@ struct SHwSignalPosInfo {
     int32_t boardIndex = 0;
     uint32_t sourceType = 0;  // Z family: the input channel number
     int32_t sourceIndex = 0;
-};
-
-struct sVideoMark {
-    int32_t slotNum = 0;
-    int32_t boardType = 0;
-    int32_t boardIndex = 0;
-    int32_t sourceType = 0;
-    int32_t sourceIndex = 0;
-    int32_t sourecTypeIndex = 0;
-    int32_t cutID = 0;
 };
 
 // 3D output of a sender.

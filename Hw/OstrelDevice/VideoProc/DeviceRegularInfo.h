@@ -6,6 +6,7 @@
 // their place in the reply are kept and handed out unchanged.
 #include <cstdint>
 
+#include "HwProcessorVParts.h"
 #include "ProcessorVReplies.h"
 
 struct SVRegularDiscovery {
@@ -96,31 +97,6 @@ struct SVRegularNetInfo {
     SVRegularNetInterface first;
     uint16_t port = 0;
     SVRegularNetInterface second;
-};
-
-struct SVRegularVSyncInfo {
-    uint32_t value32 = 0;
-    uint32_t value33 = 0;
-    uint32_t value37 = 0;
-    uint8_t value41 = 0;
-    bool flag43Bit0 = false;
-    bool flag43Bit1 = false;
-    uint32_t value47 = 0;
-    uint32_t value48 = 0;
-    uint32_t value49 = 0;
-    uint32_t value45 = 0;
-    uint32_t value50 = 0;
-    uint32_t value51 = 0;
-    uint32_t value54 = 0;
-    uint32_t value55 = 0;
-    uint32_t value56 = 0;
-    uint32_t value52 = 0;
-    uint32_t value57 = 0;
-    uint32_t value58 = 0;
-    uint32_t value60 = 0;
-    bool flag64 = false;
-    uint16_t value65 = 0;
-    uint32_t value67 = 0;
 };
 
 struct SVRegularFrequencyEntry {

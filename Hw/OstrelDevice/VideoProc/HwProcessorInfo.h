@@ -13,6 +13,7 @@
 #include "DeviceOtherInfo.h"
 #include "DeviceRegularInfo.h"
 #include "HwCommonDef.h"
+#include "HwProcessorVParts.h"
 #include "ProcessorVDefine.h"
 #include "ScreenGroupInfo.h"
 
@@ -45,22 +46,6 @@ struct SInputVideoHotBackup {
 }  // namespace hwvideo
 using hwvideo::SInputVideoBackupPair;
 using hwvideo::SInputVideoHotBackup;
-
-struct SGroupingInterface {
-    sVideoMark mark;
-    uint8_t block[16] = {};
-};
-
-struct SInputVideoGrouping {
-    uint8_t number = 0;
-    uint8_t block1[16] = {};
-    uint8_t block2[16] = {};
-    uint8_t count = 0;
-    uint8_t block3[16] = {};
-    uint16_t value1 = 0;
-    uint16_t value2 = 0;
-    std::vector<SGroupingInterface> interfaces;
-};
 
 class CHwProcessorInfo {
 public:

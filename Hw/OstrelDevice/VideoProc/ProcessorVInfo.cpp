@@ -455,6 +455,45 @@ void CopyGroupScenes(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
     }
 }
 
+void CopyGroupOutputs(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
+    g.outputCount = Limited(p.GetScreenGroupOutputCount(n), kVMaxGroupOutputs);
+    for (SVGroupOutputEntry& e : g.outputs) e = SVGroupOutputEntry();
+    for (int o = 0; o < g.outputCount; ++o) {
+        SVGroupOutputEntry& e = g.outputs[o];
+        if (const SGroupOutputInfo* info = p.GetScreenGroupOutputNameInfo(n, o)) {
+            e.outputIndex = info->outputIndex;
+            std::memcpy(e.name, info->name, sizeof e.name);
+        }
+        SGroupOutputCoordinate at{};
+        if (p.GetScreenGroupOutputCoordinateInfo(n, o, at)) {
+            e.boardType = at.mark.boardType;
+            e.boardIndex = at.mark.boardIndex;
+            e.sourceType = at.mark.sourceType;
+            e.slotNum = at.mark.slotNum;
+            e.sourceIndex = at.mark.sourceIndex;
+            e.x = at.x;
+            e.y = at.y;
+            e.width = at.width;
+            e.height = at.height;
+        }
+    }
+}
+
+void CopyGroupOther(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
+    const CScreenGroupInfo* group = p.GetGroupInfo(n);
+    if (!group) return;
+    const SGroupOtherInfo& o = group->Other();
+    g.otherFlagA = o.bFlag1;
+    g.otherValueB = o.value1;
+    g.otherFlagC = o.bFlag2;
+    g.otherValueD = o.value2;
+    g.otherValueE = o.value3;
+    g.otherValueF = o.value4;
+    g.otherByteGBit1 = (o.byte1 >> 1) & 1;
+    g.otherByteGBit0 = o.byte1 & 1;
+    g.otherByteH = o.byte2;
+}
+
 void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
     const SScreenGroupIndexInfo& list = *p.GetScreenGroupIndexInfo();
     r.curGroupIndex = p.GetCurrentGroupIndex();
@@ -469,8 +508,15 @@ void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
         g.groupIndex = uint8_t(n);
         if (const SGroupNameInfo* name = p.GetScreenGroupNameInfo(n))
             std::memcpy(g.name, name->name, sizeof(g.name));
-        if (part == -1 || part == 9) CopyGroupParts(p, n, g);
+        if (part == -1 || part == 9) {
+            CopyGroupParts(p, n, g);
+            CopyGroupOutputs(p, n, g);
+        }
+        if (part == -1 || part == 9 || part == 13) CopyGroupOther(p, n, g);
         if (part == -1 || part == 9 || part == 10) CopyGroupScenes(p, n, g);
+        if (part == -1 || part == 9 || part == 11) {
+            if (const SGroupSceneCycleInfo* cycle = p.GetSceneCycleInfo(n)) g.sceneCycle = *cycle;
+        }
     }
 }
 
@@ -547,6 +593,15 @@ void CopyBoards(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
         board.boardSeq = int32_t(mark->classIndex);
         if (const CBoardInfo* object = p.GetBoardInfo(slot))
             board.netInfo = object->GetBoardNetworkCommunicationInfo();
+        const auto versions = [&p, slot](int count, auto get, std::vector<SVersionInfo>& to) {
+            to.clear();
+            for (int v = 0; v < Limited(count, kVMaxVersions); ++v)
+                if (const SVersionInfo* info = (p.*get)(slot, v)) to.push_back(*info);
+        };
+        versions(p.GetFPGAVersionCount(slot), &CHwProcessorInfo::GetFPGAVersionInfo,
+                 board.fpgaVersions);
+        versions(p.GetARMVersionCount(slot), &CHwProcessorInfo::GetARMVersionInfo,
+                 board.armVersions);
         if (!mark->bValid) continue;
         if (mark->boardClass == enBoardClassInput && (part == -1 || part == 7))
             CopyInputs(p, slot, board);
@@ -578,6 +633,13 @@ bool CProcessorVInfo::GetProcessVInfoByID(unsigned int id, SProcessorVInfo* info
         CopyNet(*p, r);
         CopyOther(*p, r);
         CopyHotBackup(*p, r);
+    }
+    if (part == -1 || part == 6) {
+        if (const SVRegularVSyncInfo* v = p->GetVSyncInfo()) r.vsyncInfo = *v;
+    }
+    if (part == -1 || part == 16) {
+        r.groupings.clear();
+        if (const std::vector<SInputVideoGrouping>* g = p->GetVideoGrouping()) r.groupings = *g;
     }
     if (part == 5) CopyNet(*p, r);
     if (part == 12) CopyOther(*p, r);

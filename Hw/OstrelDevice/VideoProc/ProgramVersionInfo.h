@@ -5,26 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "HwProcessorVParts.h"
 #include "ProcessorVReplies.h"
-
-struct SVersionInfo {
-    uint32_t programKind = 0;  // 1 FPGA, 2 ARM
-    uint32_t item1 = 0;
-    bool bStatus3 = false;
-    bool bStatus2 = false;
-    bool bStatus0 = false;
-    bool bStatus1 = false;
-    uint32_t item3 = 0;
-    uint16_t word4 = 0;
-    uint32_t item6 = 0;
-    uint32_t item7 = 0;
-    uint32_t item8 = 0;
-    uint16_t word9 = 0;
-    uint32_t dword11 = 0;
-    uint32_t item15 = 0;
-    uint32_t dword16 = 0;
-    uint16_t word20 = 0;
-};
 
 // One record of the version reply, 32 bytes.
 struct SProgramVersionPackage : SProcessorVReplyRecord<32> {};

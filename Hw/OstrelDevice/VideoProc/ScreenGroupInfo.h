@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "HwProcessorVParts.h"
 #include "ProcessorVDefine.h"
 #include "ProcessorVReplies.h"
 
@@ -147,16 +148,6 @@ struct SGroupSceneCountInfo {
     uint32_t groupNumber;
     uint16_t count;  // at most the 128 the list holds
     uint16_t scenes[128];
-};
-
-struct SGroupSceneCycleInfo {
-    uint32_t groupNumber;
-    bool bSceneMode;
-    bool bCycleOn;
-    uint32_t interval;
-    uint16_t value;
-    uint32_t listCount;
-    uint16_t list[128];
 };
 
 struct SGroupSignalBackUpInfo {

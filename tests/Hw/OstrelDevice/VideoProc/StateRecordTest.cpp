@@ -8,6 +8,8 @@
 
 #include "DeviceRecord.h"
 #include "ProcessorVInfo.h"
+#include "ResultCode.h"
+#include "ScreenGroupInfo.h"
 #include "ServiceFixture.h"
 
 namespace {
@@ -133,4 +135,109 @@ TEST(VideoProcStateRecord, ArraysStopAtTheirLimits) {
     EXPECT_EQ(r->boards[0].present, 0);
     EXPECT_EQ(r->boards[0].slotNum, 3);
     EXPECT_EQ(r->boards[0].inputs.size(), 10u);
+}
+
+// The record also carries the synchronisation record, the input groupings,
+// each group's scene cycle, other settings and outputs, and each board's
+// program versions, each refreshed by its own part.
+TEST(VideoProcStateRecord, CarriesSyncGroupingsCycleOtherOutputsAndVersions) {
+    SCreateSetInfo create;
+    create.prcClass = enProcessorV;
+    CProcessorVInfo service(create);
+    ASSERT_EQ(service.DemoDevice_Init(0, 0x20003), RC_OK);
+    CHwProcessorInfo& p = *service.GetProcessorInfo(0);
+    CScreenGroupInfo& g = *p.GetGroupInfo(0);
+
+    const auto vsync = [&](int32_t source) {
+        std::vector<char> r(64, 0);
+        std::memcpy(r.data(), &source, 4);
+        ASSERT_EQ(service.SetDemoDeviceInfo(0, 0x30, r.data(), false), RC_OK);
+    };
+    const auto cycle = [&](uint8_t interval) {
+        SVSHSceneCycleContent c;
+        c.bytes[2] = 1;  // cycle on
+        c.bytes[3] = interval;
+        c.bytes[14] = 2;  // two scenes: 5 and 9
+        c.bytes[16] = 5;
+        c.bytes[18] = 9;
+        g.SetSceneCycleInfo(c);
+    };
+    const auto other = [&](uint8_t byteG) {
+        SVSHScreenGroupOtherPackage o;
+        o.bytes[13] = 1;  // flag A
+        o.bytes[14] = 0x34;
+        o.bytes[15] = 0x12;  // value B
+        o.bytes[28] = 7;     // value D
+        o.bytes[44] = 0x44;  // value E
+        o.bytes[48] = 0x48;  // value F
+        o.bytes[52] = byteG;
+        o.bytes[53] = 0x5A;  // byte H
+        g.SetScreenGroupOtherInfo(o);
+    };
+    const auto grouping = [&](uint8_t number, int interfaces) {
+        SInputVideoGrouping e;
+        e.number = number;
+        e.interfaces.resize(size_t(interfaces));
+        e.interfaces.back().mark.slotNum = 3;
+        p.GetVideoGrouping()->push_back(e);
+    };
+    vsync(2);
+    cycle(16);
+    other(0x02);
+    grouping(3, 2);
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), -1));
+    EXPECT_EQ(r->vsyncInfo.value32, 2u);
+    ASSERT_EQ(r->groupings.size(), 1u);
+    EXPECT_EQ(r->groupings[0].number, 3);
+    ASSERT_EQ(r->groupings[0].interfaces.size(), 2u);
+    EXPECT_EQ(r->groupings[0].interfaces[1].mark.slotNum, 3);
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SVScreenGroupInfo& group = r->groups[0];
+    EXPECT_TRUE(group.sceneCycle.bCycleOn);
+    EXPECT_EQ(group.sceneCycle.interval, 16u);
+    EXPECT_EQ(group.sceneCycle.listCount, 2u);
+    EXPECT_EQ(group.sceneCycle.list[1], 9);
+    EXPECT_EQ(group.otherFlagA, 1);
+    EXPECT_EQ(group.otherValueB, 0x1234u);
+    EXPECT_EQ(group.otherValueD, 7u);
+    EXPECT_EQ(group.otherValueE, 0x44u);
+    EXPECT_EQ(group.otherValueF, 0x48u);
+    EXPECT_EQ(group.otherByteGBit1, 1);
+    EXPECT_EQ(group.otherByteGBit0, 0);
+    EXPECT_EQ(group.otherByteH, 0x5A);
+    // The demo group's four outputs: "OUTPUT n", 1920 x 1080 each.
+    ASSERT_EQ(group.outputCount, 4);
+    EXPECT_STREQ(group.outputs[3].name, "OUTPUT 3");
+    EXPECT_EQ(group.outputs[3].x, 1920u);
+    EXPECT_EQ(group.outputs[3].y, 1080u);
+    EXPECT_EQ(group.outputs[3].boardType, 255u);
+    int withVersions = 0;
+    for (int i = 0; i < r->boardCount; ++i) {
+        const SBoardInfo& b = r->boards[i];
+        EXPECT_EQ(int(b.fpgaVersions.size()), p.GetFPGAVersionCount(b.slotNum));
+        EXPECT_EQ(int(b.armVersions.size()), p.GetARMVersionCount(b.slotNum));
+        withVersions += b.fpgaVersions.empty() && b.armVersions.empty() ? 0 : 1;
+    }
+    EXPECT_GT(withVersions, 0);
+
+    // Each part refreshes its own field only.
+    vsync(4);
+    cycle(32);
+    other(0x01);
+    grouping(8, 1);
+    ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 6));
+    EXPECT_EQ(r->vsyncInfo.value32, 4u);
+    EXPECT_EQ(r->groups[0].sceneCycle.interval, 16u);
+    EXPECT_EQ(r->groupings.size(), 1u);
+    ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 11));
+    EXPECT_EQ(r->groups[0].sceneCycle.interval, 32u);
+    EXPECT_EQ(r->groups[0].otherByteGBit0, 0);
+    ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 13));
+    EXPECT_EQ(r->groups[0].otherByteGBit0, 1);
+    EXPECT_EQ(r->groups[0].otherByteGBit1, 0);
+    ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 16));
+    ASSERT_EQ(r->groupings.size(), 2u);
+    EXPECT_EQ(r->groupings[1].number, 8);
 }

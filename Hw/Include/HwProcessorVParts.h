@@ -1,0 +1,78 @@
+#pragma once
+// Records of a video processor's model that its state record carries as
+// they stand: the synchronisation record, program versions, input groupings
+// and a screen group's scene cycle.
+#include <cstdint>
+#include <vector>
+
+#include "HwVideoMark.h"
+
+struct SVRegularVSyncInfo {
+    uint32_t value32 = 0;
+    uint32_t value33 = 0;
+    uint32_t value37 = 0;
+    uint8_t value41 = 0;
+    bool flag43Bit0 = false;
+    bool flag43Bit1 = false;
+    uint32_t value47 = 0;
+    uint32_t value48 = 0;
+    uint32_t value49 = 0;
+    uint32_t value45 = 0;
+    uint32_t value50 = 0;
+    uint32_t value51 = 0;
+    uint32_t value54 = 0;
+    uint32_t value55 = 0;
+    uint32_t value56 = 0;
+    uint32_t value52 = 0;
+    uint32_t value57 = 0;
+    uint32_t value58 = 0;
+    uint32_t value60 = 0;
+    bool flag64 = false;
+    uint16_t value65 = 0;
+    uint32_t value67 = 0;
+};
+
+struct SVersionInfo {
+    uint32_t programKind = 0;  // 1 FPGA, 2 ARM
+    uint32_t item1 = 0;
+    bool bStatus3 = false;
+    bool bStatus2 = false;
+    bool bStatus0 = false;
+    bool bStatus1 = false;
+    uint32_t item3 = 0;
+    uint16_t word4 = 0;
+    uint32_t item6 = 0;
+    uint32_t item7 = 0;
+    uint32_t item8 = 0;
+    uint16_t word9 = 0;
+    uint32_t dword11 = 0;
+    uint32_t item15 = 0;
+    uint32_t dword16 = 0;
+    uint16_t word20 = 0;
+};
+
+struct SGroupingInterface {
+    sVideoMark mark;
+    uint8_t block[16] = {};
+};
+
+struct SInputVideoGrouping {
+    uint8_t number = 0;
+    uint8_t block1[16] = {};
+    uint8_t block2[16] = {};
+    uint8_t count = 0;
+    uint8_t block3[16] = {};
+    uint16_t value1 = 0;
+    uint16_t value2 = 0;
+    std::vector<SGroupingInterface> interfaces;
+};
+
+struct SGroupSceneCycleInfo {
+    uint32_t groupNumber;
+    bool bSceneMode;
+    bool bCycleOn;
+    uint32_t interval;
+    uint16_t value;
+    uint32_t listCount;
+    uint16_t list[128];
+};
