@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ProcessorVBoardReplies.h"
 #include "ResultCode.h"
 
 using ProcessorVWire::Bit;
@@ -443,17 +444,7 @@ void CInputVideoInfo::SetSimulativeInfo(int opCode, const char* record) {
             e.timingMode = uint32_t(r.edidType);
             if (r.edidType == 1) {
                 SInputVideoCustomTiming t;
-                t.hFrontPorch = r.hFrontPorch;
-                t.vFrontPorch = r.vFrontPorch;
-                t.hSyncWidth = r.hSyncWidth;
-                t.vSyncWidth = r.vSyncWidth;
-                t.hSyncPol = uint32_t(r.hSyncPolarity);
-                t.vSyncPol = uint32_t(r.vSyncPolarity);
-                t.hBackPorch = r.hBackPorch;
-                t.vBackPorch = r.vBackPorch;
-                t.hTotal = r.hTotal;
-                t.vTotal = r.vTotal;
-                t.pixelFreq = r.pixelFrequency;
+                ProcessorVWire::TakeCustomTiming(t, r);
                 std::memcpy(e.edidData, &t, sizeof t);
             }
             break;

@@ -27,6 +27,23 @@ inline sVideoMark VideoMarkAt(const uint8_t* b) {
     return m;
 }
 
+// The custom timing of an EDID setting's record (input or screen group)
+// into a model record with fields of the same names.
+template <typename To, typename From>
+void TakeCustomTiming(To& to, const From& r) {
+    to.hFrontPorch = r.hFrontPorch;
+    to.vFrontPorch = r.vFrontPorch;
+    to.hSyncWidth = r.hSyncWidth;
+    to.vSyncWidth = r.vSyncWidth;
+    to.hSyncPol = uint32_t(r.hSyncPolarity);
+    to.vSyncPol = uint32_t(r.vSyncPolarity);
+    to.hBackPorch = r.hBackPorch;
+    to.vBackPorch = r.vBackPorch;
+    to.hTotal = r.hTotal;
+    to.vTotal = r.vTotal;
+    to.pixelFreq = r.pixelFrequency;
+}
+
 }  // namespace ProcessorVWire
 
 struct SNetPortBasicInfoPackage : SProcessorVReplyRecord<12> {};

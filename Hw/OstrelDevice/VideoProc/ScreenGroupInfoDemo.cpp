@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ProcessorVBoardReplies.h"
 #include "ResultCode.h"
 #include "ScreenGroupInfo.h"
 
@@ -317,19 +318,7 @@ uint32_t CScreenGroupInfo::SetSimulativeInfo(int opCode, const char* record) {
             m_edid.optionBit8 = U(r.standard);
             m_edid.bOptionBit11 = r.extendedMode;
             m_edid.timingMode = U(r.edidType);
-            if (r.edidType == 1) {
-                m_edid.hFrontPorch = r.hFrontPorch;
-                m_edid.vFrontPorch = r.vFrontPorch;
-                m_edid.hSyncWidth = r.hSyncWidth;
-                m_edid.vSyncWidth = r.vSyncWidth;
-                m_edid.hSyncPol = U(r.hSyncPolarity);
-                m_edid.vSyncPol = U(r.vSyncPolarity);
-                m_edid.hBackPorch = r.hBackPorch;
-                m_edid.vBackPorch = r.vBackPorch;
-                m_edid.hTotal = r.hTotal;
-                m_edid.vTotal = r.vTotal;
-                m_edid.pixelFreq = r.pixelFrequency;
-            }
+            if (r.edidType == 1) ProcessorVWire::TakeCustomTiming(m_edid, r);
             return RC_OK;
         }
         case 0x1073: {
