@@ -146,6 +146,13 @@ uint32_t CRcvLayoutSendAndWriter::SendCorvellinCardArea(bool) {
 
 uint32_t CRcvLayoutSendAndWriter::GetCardAreaParamPacksForBackupForCorvellin(
     CRcvLayout* layout, std::vector<CSendControl*>& packs, int yOffset, bool withOutputOffsets) {
+    return MirroredBackupPacks(layout, packs, yOffset, withOutputOffsets, 20);
+}
+
+uint32_t CRcvLayoutSendAndWriter::MirroredBackupPacks(CRcvLayout* layout,
+                                                      std::vector<CSendControl*>& packs,
+                                                      int yOffset, bool withOutputOffsets,
+                                                      int offset) {
     if (!layout) return RC_NULL_OUTPUT;
     layout->ReCalSimpleTopLeft();
     std::vector<int> senders;
@@ -155,9 +162,9 @@ uint32_t CRcvLayoutSendAndWriter::GetCardAreaParamPacksForBackupForCorvellin(
         layout->GetInitedPortList(s, ports);
         const int dest = layout->GetBackupDestSender(s);
         for (int b : ports) {
-            if (dest == -1 && b + 20 > 255) continue;
+            if (dest == -1 && b + offset > 255) continue;
             AppendBackupPacks(layout, packs, yOffset, withOutputOffsets, s, b,
-                              dest == -1 ? s : dest, dest == -1 ? b + 20 : b);
+                              dest == -1 ? s : dest, dest == -1 ? b + offset : b);
         }
     }
     return RC_OK;
