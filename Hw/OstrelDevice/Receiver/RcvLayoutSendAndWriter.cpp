@@ -189,13 +189,8 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
     if (c == enProcessorV && !m_pProcessorVOP) return RC_NO_OBJECT;
     if (c == enSenderZ && !m_pSenderZOP) return RC_NO_OBJECT;
     if (c == enSenderS && !m_pSenderSOP) return RC_NO_OBJECT;
-    CalculateTime();
-    m_fElapsed = 0;
-    NotifyProgress(true);
-    if (m_bSendRealTimePacks) {
-        rc = SendRealTimePacks();
-        if (rc != RC_OK) return rc;
-    }
+    rc = StartSending();
+    if (rc != RC_OK) return rc;
     if (c == enSenderS || c == enSenderZ) {
         rc = SendSenderCardArea(false);
         if (rc != RC_OK) return rc;
@@ -203,19 +198,8 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
         SendProcessorCardArea(false);
     }
     if (!m_bSendOnly) {
-        rc = DoWriteConnectionToEeprom();
+        rc = WriteCards(backups);
         if (rc != RC_OK) return rc;
-        if (backups) {
-            rc = DoWriteConnectionToEepromForBackup();
-            if (rc != RC_OK) return rc;
-        }
-        m_sleep(1);
-        rc = WriteBackUpConncetion();
-        if (rc != RC_OK) return rc;
-        if (backups) {
-            rc = WriteBackUpConncetionForBackup();
-            if (rc != RC_OK) return rc;
-        }
         if (c == enSenderS) {
             rc = SaveSenderCardArea(false);
             if (rc != RC_OK) return rc;
@@ -239,6 +223,26 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
     m_fElapsed = m_fTotalTime;
     NotifyProgress(true);
     return rc;
+}
+
+uint32_t CRcvLayoutSendAndWriter::StartSending() {
+    CalculateTime();
+    m_fElapsed = 0;
+    NotifyProgress(true);
+    return m_bSendRealTimePacks ? SendRealTimePacks() : RC_OK;
+}
+
+uint32_t CRcvLayoutSendAndWriter::WriteCards(bool backups) {
+    uint32_t rc = DoWriteConnectionToEeprom();
+    if (rc != RC_OK) return rc;
+    if (backups) {
+        rc = DoWriteConnectionToEepromForBackup();
+        if (rc != RC_OK) return rc;
+    }
+    m_sleep(1);
+    rc = WriteBackUpConncetion();
+    if (rc != RC_OK || !backups) return rc;
+    return WriteBackUpConncetionForBackup();
 }
 
 uint32_t CRcvLayoutSendAndWriter::WriteSenderTables(int senderCount, EnPrcClass c) {

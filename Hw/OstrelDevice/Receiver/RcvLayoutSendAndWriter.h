@@ -191,6 +191,14 @@ protected:
     // Main records; the mirrored-Z path keeps backup senders and reads their
     // source sender's port records.
     uint32_t PrepareRecords(bool mirrored);
+    // The records of one sender, forwards or last first, in blocks of 128 per
+    // port: entry for each record the block has room for (its place in the
+    // block), flush at each change of port and at the end (the entries
+    // filled, the port's last position).
+    uint32_t WalkPortBlocks(int sender, const SRcvConnectionRecord* records, int count,
+                            bool lastFirst,
+                            const std::function<void(const SRcvConnectionRecord&, int)>& entry,
+                            const std::function<uint32_t(int, int, int)>& flush);
     // The Z connection blocks of one sender from the given records, visited
     // forwards or last first.
     uint32_t WriteZBlocks(int sender, const SRcvConnectionRecord* records, int count,
@@ -209,6 +217,12 @@ protected:
     // ports from offset on.
     uint32_t MirroredBackupPacks(CRcvLayout* layout, std::vector<CSendControl*>& packs, int yOffset,
                                  bool withOutputOffsets, int offset);
+    // The estimate, the first progress and the live packs, as every path
+    // starts sending.
+    uint32_t StartSending();
+    // What the cards keep: EEPROM passes and the flash copy of the image,
+    // with their backup variants when backups.
+    uint32_t WriteCards(bool backups);
     // Connection tables of every target sender, as the paths choose them.
     uint32_t WriteSenderTables(int senderCount, EnPrcClass c);
     // One chain's backup records, positions counted from its far end.

@@ -193,24 +193,12 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSaveCorvellin(int senderCount, bool) {
         if (rc != RC_OK) return rc;
         PrepareDataForCorvellinBackup();
     }
-    CalculateTime();
-    m_fElapsed = 0;
-    NotifyProgress(true);
-    if (m_bSendRealTimePacks) {
-        rc = SendRealTimePacks();
-        if (rc != RC_OK) return rc;
-    }
+    rc = StartSending();
+    if (rc != RC_OK) return rc;
     rc = SendCorvellinCardArea(false);
     if (rc != RC_OK) return rc;
     if (!m_bSendOnly) {
-        rc = DoWriteConnectionToEeprom();
-        if (rc != RC_OK) return rc;
-        rc = DoWriteConnectionToEepromForBackup();
-        if (rc != RC_OK) return rc;
-        m_sleep(1);
-        rc = WriteBackUpConncetion();
-        if (rc != RC_OK) return rc;
-        rc = WriteBackUpConncetionForBackup();
+        rc = WriteCards(true);
         if (rc != RC_OK) return rc;
     }
     rc = WriteSenderTables(senderCount, enSenderZ);

@@ -115,9 +115,15 @@ uint32_t CRcvLayoutSendAndWriter::WriteVBlocks(int sender, const SRcvConnectionR
     if (!m_pProcessorVOP) return RC_NO_OBJECT;
     const unsigned id = SenderID(sender);
     SVSetComplexLayout block;
-    int port = -1, filled = 0, last = 0;
-    auto send = [&]() -> uint32_t {
-        if (port < 0) return RC_OK;
+    auto entry = [&](const SRcvConnectionRecord& r, int at) {
+        uint8_t* e = block.buffer + 10 + 10 * at;
+        rcvpack::PutBE16(e, r.left);
+        rcvpack::PutBE16(e + 2, r.top);
+        rcvpack::PutBE16(e + 4, r.right);
+        rcvpack::PutBE16(e + 6, r.bottom);
+        rcvpack::PutBE16(e + 8, r.reserved);
+    };
+    auto flush = [&](int port, int filled, int last) -> uint32_t {
         block.headWord1 = uint16_t(port);
         block.headByte = m_bSendOnly ? 0 : 1;
         block.headWord2 = 1;
@@ -128,7 +134,6 @@ uint32_t CRcvLayoutSendAndWriter::WriteVBlocks(int sender, const SRcvConnectionR
         block.length = 10 + 10 * kBlockEntries;
         const uint32_t rc = m_pProcessorVOP->SetComplexLayout(id, block);
         block = SVSetComplexLayout{};
-        filled = 0;
         if (paced) {
             m_sleep(kBlockPauseMs);
             m_fElapsed += float(kBlockPauseMs);
@@ -136,25 +141,7 @@ uint32_t CRcvLayoutSendAndWriter::WriteVBlocks(int sender, const SRcvConnectionR
         }
         return rc;
     };
-    for (int v = 0; v < count; ++v) {
-        const SRcvConnectionRecord& r = records[lastFirst ? count - 1 - v : v];
-        if (r.sender != sender) continue;
-        if (r.port != port) {
-            const uint32_t rc = send();
-            if (rc != RC_OK) return rc;
-            port = r.port;
-        }
-        last = r.position;
-        // A block holds 128 receivers; the limits keep a port within them.
-        if (filled == kBlockEntries) continue;
-        uint8_t* e = block.buffer + 10 + 10 * filled++;
-        rcvpack::PutBE16(e, r.left);
-        rcvpack::PutBE16(e + 2, r.top);
-        rcvpack::PutBE16(e + 4, r.right);
-        rcvpack::PutBE16(e + 6, r.bottom);
-        rcvpack::PutBE16(e + 8, r.reserved);
-    }
-    return send();
+    return WalkPortBlocks(sender, records, count, lastFirst, entry, flush);
 }
 
 uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToProcessor(int sender) {
@@ -225,23 +212,11 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSaveXantrel_7U(int senderCount, bool) {
         if (rc != RC_OK) return rc;
         PrepareDataForXantrel_7UBackup();
     }
-    CalculateTime();
-    m_fElapsed = 0;
-    NotifyProgress(true);
-    if (m_bSendRealTimePacks) {
-        rc = SendRealTimePacks();
-        if (rc != RC_OK) return rc;
-    }
+    rc = StartSending();
+    if (rc != RC_OK) return rc;
     SendProcessorCardArea(false);
     if (!m_bSendOnly) {
-        rc = DoWriteConnectionToEeprom();
-        if (rc != RC_OK) return rc;
-        rc = DoWriteConnectionToEepromForBackup();
-        if (rc != RC_OK) return rc;
-        m_sleep(1);
-        rc = WriteBackUpConncetion();
-        if (rc != RC_OK) return rc;
-        rc = WriteBackUpConncetionForBackup();
+        rc = WriteCards(true);
         if (rc != RC_OK) return rc;
     }
     rc = WriteSenderTables(senderCount, enProcessorV);

@@ -5,12 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include <zlib.h>
-
 #include "DeviceSetIO.h"
 #include "HwProcessorInfo.h"
 #include "ProcessorVInfo.h"
 #include "ProcessorVOP.h"
+#include "ProjectImage.h"
 #include "ResultCode.h"
 
 namespace {
@@ -23,10 +22,9 @@ constexpr uint8_t kChildWrite = 133;
 constexpr uint8_t kChildCheck = 4;
 constexpr uint8_t kChildReadHead = 67;
 constexpr uint8_t kChildReadBlock = 68;
-constexpr uint32_t kMagic = 0xAABBCCDDu;
 constexpr size_t kHead = 23;
-constexpr size_t kImageHead = 12;
-constexpr size_t kPage = 256;
+constexpr size_t kImageHead = projectimage::kHead;
+constexpr size_t kPage = projectimage::kPage;
 constexpr size_t kReadBlock = 1024;
 constexpr size_t kEraseBlock = 65536;
 constexpr unsigned int kErasePauseMs = 200;
@@ -35,12 +33,7 @@ constexpr uint32_t kNoBoard = 1;
 // The longest data part one frame's 16-bit length holds.
 constexpr uint32_t kMaxFlashData = 0xFFFFu - kHead;
 
-void PutLe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
-}
-uint32_t Le32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+using projectimage::PutLE32;
 
 // The 23-byte head of a flash payload, then length data bytes when data is
 // given.
@@ -54,8 +47,8 @@ std::vector<uint8_t> FlashPayload(const SVFlashop& f, bool withData) {
     p[6] = f.kind;
     p[7] = f.byte7;
     p[14] = f.childCode;
-    PutLe32(&p[15], f.address);
-    PutLe32(&p[19], f.length);
+    PutLE32(&p[15], f.address);
+    PutLE32(&p[19], f.length);
     if (data && f.data) std::memcpy(&p[kHead], f.data, data);
     return p;
 }
@@ -118,12 +111,8 @@ uint32_t CProcessorVOP::SaveProjectToProcessor(unsigned int id, SVSaveProjectPar
     if (param.length && !param.data) return RC_NULL_OUTPUT;
 
     const size_t n = param.length;
-    std::vector<uint8_t> image(RoundUp(n + kImageHead, kPage), 0);
-    const uint32_t crc = uint32_t(crc32(0L, param.data, uInt(n)));
-    PutLe32(&image[0], kMagic);
-    PutLe32(&image[4], uint32_t(n));
-    PutLe32(&image[8], crc);
-    if (n) std::memcpy(&image[kImageHead], param.data, n);
+    uint32_t crc = 0;
+    const std::vector<uint8_t> image = projectimage::Build(param.data, param.length, crc);
 
     const size_t erases = (n + kImageHead + kEraseBlock - 1) / kEraseBlock;
     for (size_t k = 0; k < erases; ++k) {
@@ -144,7 +133,7 @@ uint32_t CProcessorVOP::SaveProjectToProcessor(unsigned int id, SVSaveProjectPar
         m_sleeper(kWritePauseMs);
     }
     uint8_t check[4];
-    PutLe32(check, crc);
+    PutLE32(check, crc);
     f.childCode = kChildCheck;
     f.address = param.flashAddress + uint32_t(kImageHead);
     f.length = sizeof check;
@@ -188,9 +177,7 @@ uint32_t CProcessorVOP::ReadProjectFromProcessor(unsigned int id, SVLoadProjectP
 
 uint32_t CProcessorVOP::ProjectImageHead(const uint8_t* head, unsigned int len, uint32_t capacity,
                                          uint32_t& n, uint32_t& crc) {
-    if (!head || len < kImageHead || Le32(head) != kMagic) return RC_GENERAL_FAILURE;
-    n = Le32(head + 4);
-    crc = Le32(head + 8);
+    if (!projectimage::ReadHead(head, len, n, crc)) return RC_GENERAL_FAILURE;
     // The length comes from the device: it must fit the caller's buffer
     // before anything is sized by it.
     return n > capacity ? RC_NULL_OUTPUT : RC_OK;
@@ -199,7 +186,7 @@ uint32_t CProcessorVOP::ProjectImageHead(const uint8_t* head, unsigned int len, 
 uint32_t CProcessorVOP::ProjectImageBody(const uint8_t* image, size_t len, uint32_t n, uint32_t crc,
                                          uint8_t* out) {
     if (!image || len < kImageHead || len - kImageHead < n) return RC_GENERAL_FAILURE;
-    if (uint32_t(crc32(0L, image + kImageHead, uInt(n))) != crc) return RC_GENERAL_FAILURE;
+    if (projectimage::Crc32(image + kImageHead, n) != crc) return RC_GENERAL_FAILURE;
     if (n && out) std::memcpy(out, image + kImageHead, n);
     return RC_OK;
 }
