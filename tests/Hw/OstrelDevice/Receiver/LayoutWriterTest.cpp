@@ -1517,3 +1517,24 @@ TEST_F(VLayoutSave, LargeProcessorsBackUpFromPort80AndKeepTheirLimit) {
         EXPECT_EQ(tables, c.tables);
     }
 }
+
+TEST_F(VLayoutSave, ABackupPortIsFlaggedAndDescribesItsSourcePort) {
+    Make(3, 2, 0);
+    ASSERT_TRUE(layout.SetBackupPort(0, 0, 1));
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), RC_OK);
+    std::vector<std::pair<unsigned, std::string>> f;
+    for (const auto& e : Frames(8))
+        if (e.first != 0xCD) f.push_back(e);
+    ASSERT_EQ(Words(f), (std::vector<unsigned>{0xB31, 0xB31, 0xB30, 0xB30, 0xB33}));
+    EXPECT_EQ(ToHex(f[0].second), "00 00 00");
+    EXPECT_EQ(ToHex(f[1].second), "01 00 01");
+    // Port 1 has no receivers of its own: it shows port 0's 100 x 50.
+    const std::string area = " 00 00 00 00 00 00 00 00 64 00 00 00 32 00 00 00";
+    EXPECT_EQ(ToHex(f[2].second), "00 00" + area);
+    EXPECT_EQ(ToHex(f[3].second), "01 00" + area);
+    // The processor takes no backup flag of ours, so no backup table.
+    EXPECT_FALSE(w->m_bHasPortBackup);
+    EXPECT_EQ(w->slept, 50 + 12 + 12 + 12);
+}
