@@ -251,9 +251,7 @@ uint32_t CRcvLayoutSendAndWriter::WriteSenderTables(int senderCount, EnPrcClass 
         int target = i;
         if (senderCount == 1) {
             for (const SenderPortRcvList* l : m_vecPortRcvLists) {
-                bool any = false;
-                for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-                if (any) {
+                if (HasReceivers(*l)) {
                     target = int(l->senderIndex);
                     break;
                 }

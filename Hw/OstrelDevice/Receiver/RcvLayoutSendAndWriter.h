@@ -217,6 +217,12 @@ protected:
     // ports from offset on.
     uint32_t MirroredBackupPacks(CRcvLayout* layout, std::vector<CSendControl*>& packs, int yOffset,
                                  bool withOutputOffsets, int offset);
+    // Whether any port of the sender's lists holds a receiver.
+    static bool HasReceivers(const SenderPortRcvList& list) {
+        for (const std::vector<int>& v : list.rcvList)
+            if (!v.empty()) return true;
+        return false;
+    }
     // The estimate, the first progress and the live packs, as every path
     // starts sending.
     uint32_t StartSending();

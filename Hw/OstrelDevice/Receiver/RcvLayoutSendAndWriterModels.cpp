@@ -131,9 +131,7 @@ uint32_t CRcvLayoutSendAndWriter::SendCorvellinCardArea(bool) {
     m_sleep(50);
     uint32_t result = RC_OK;
     for (SenderPortRcvList* l : m_vecPortRcvLists) {
-        bool any = false;
-        for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-        if (!any) continue;
+        if (!HasReceivers(*l)) continue;
         const int a = int(l->senderIndex);
         const uint32_t rc =
             DoSendCorvellinCardArea(false, a, m_pRcvLayout->GetBackupSrcSender(a), l);

@@ -121,9 +121,7 @@ uint32_t CRcvLayoutSendAndWriter::SendSenderCardArea(bool) {
         return RC_NO_OBJECT;
     m_sleep(50);
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
-        bool any = false;
-        for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-        if (!any) continue;
+        if (!HasReceivers(*l)) continue;
         const int s = int(l->senderIndex);
         unsigned ids[] = {SenderID(s)};
         const int n = std::min(PortCountOf(s), int(CRcvLayout::PORT_COUNT));
@@ -176,9 +174,7 @@ uint32_t CRcvLayoutSendAndWriter::SaveSenderCardArea(bool) {
     if (c != enSenderS) return RC_OK;
     if (!m_pSenderSOP || !m_pSenderSInfo) return RC_NO_OBJECT;
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
-        bool any = false;
-        for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-        if (!any) continue;
+        if (!HasReceivers(*l)) continue;
         const int s = int(l->senderIndex);
         const unsigned id = SenderID(s);
         const SSenderCardInfo* si = m_pSenderSInfo->GetSenderSInfoByID(id);

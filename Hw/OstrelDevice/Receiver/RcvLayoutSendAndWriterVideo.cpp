@@ -71,9 +71,7 @@ uint32_t CRcvLayoutSendAndWriter::SendProcessorCardArea(bool) {
     if (!m_pProcessorVOP) return RC_OK;
     const int n = std::min(GetPortCount(), int(CRcvLayout::PORT_COUNT));
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
-        bool any = false;
-        for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-        if (!any) continue;
+        if (!HasReceivers(*l)) continue;
         const int s = int(l->senderIndex);
         const unsigned id = SenderID(s);
         SRect prev;
