@@ -967,6 +967,12 @@ public:
     }
     virtual uint32_t GetWebDeviceInfo(unsigned int, SVGetWebDeviceInfo&) { return 0xE0830002u; }
     virtual uint32_t SetWebDeviceParam(unsigned int, SVSetWebDeviceParam&) { return 0xE0830002u; }
+    virtual uint32_t SaveProjectToProcessor(unsigned int, SVSaveProjectParam&) {
+        return 0xE0830002u;
+    }
+    virtual uint32_t ReadProjectFromProcessor(unsigned int, SVLoadProjectParam&) {
+        return 0xE0830002u;
+    }
 
 protected:
     virtual ~IProcessorVOP() = default;
@@ -999,6 +1005,13 @@ protected:
     ~IProcessorZUpgrade() = default;
 };
 class IProcessorVUpgrade {
+public:
+    // Each starts an upgrade of processor id; progress record 16 tells its
+    // end and result. A face without an operation answers 0xE0830002.
+    virtual uint32_t FirmWareUpgradeSlow(unsigned int, SVFirmwareUpgrade&) { return 0xE0830002u; }
+    virtual uint32_t FirmWareUpgradeFast(unsigned int, SVFirmwareUpgrade&) { return 0xE0830002u; }
+    virtual uint32_t UpgradeFontOrLogo(unsigned int, SVFirmwareUpgrade&) { return 0xE0830002u; }
+
 protected:
     virtual ~IProcessorVUpgrade() = default;
 };

@@ -957,3 +957,83 @@ struct SVSetWebDeviceParam {
     const uint8_t* data = nullptr;  // not owned
     int32_t length = 0;             // 0 or more
 };
+
+// ------------------------------------------- project storage and flash
+struct SVSaveProjectParam {
+    const uint8_t* data = nullptr;  // not owned
+    uint32_t length = 0;            // bytes
+    uint32_t flashAddress = 0;      // where the image starts
+};
+struct SVLoadProjectParam {
+    uint8_t* data = nullptr;    // filled on success; not owned
+    uint32_t length = 0;        // in: the buffer's capacity; out: the project length
+    uint32_t flashAddress = 0;  // where the image starts
+};
+// One erase, write or read of a board's flash.
+struct SVFlashop {
+    uint16_t slotNum = 0;
+    uint8_t boardType = 0;
+    uint8_t boardIndex = 0;
+    uint8_t kind = 0;
+    uint8_t byte7 = 0;
+    uint8_t childCode = 0;
+    uint32_t address = 0;
+    uint32_t length = 0;
+    const uint8_t* data = nullptr;  // write and read payload; not owned
+};
+
+// ------------------------------------------------ firmware, font, logo
+class IVUpgradeCallback {
+public:
+    virtual void OnBoardResult(uint32_t slotNum, uint32_t boardType, uint32_t bFPGA,
+                               uint32_t programIndex, uint32_t result, uint32_t reserved) = 0;
+    virtual void OnElapsed(uint32_t elapsedMs) = 0;
+
+protected:
+    ~IVUpgradeCallback() = default;
+};
+struct SVUpgradeWatcher {
+    uint32_t boardType = 0;
+    uint32_t bFPGA = 0;
+    uint32_t programIndex = 0;
+    IVUpgradeCallback* pCallback = nullptr;
+};
+struct SVUpgradeBoard {
+    uint32_t slotNum = 0;
+    uint32_t boardIndex = 0;
+};
+// The caller keeps the request and its image alive until progress record
+// 16 reports finished.
+struct SVFirmwareUpgrade {
+    bool bBackground = false;
+    SVUpgradeWatcher* pWatcher = nullptr;
+    int32_t boardCount = 0;
+    SVUpgradeBoard boards[64];
+    uint32_t boardType = 0;
+    uint32_t bFPGA = 0;
+    uint32_t programIndex = 0;
+    uint32_t startAddress = 0;
+    uint32_t verifyValue = 0;
+    int32_t dataLength = 0;
+    const uint8_t* pData = nullptr;
+};
+// Where an upgrade frame goes.
+struct SUpgradeMark {
+    int32_t slotNum = 0;
+    int32_t boardIndex = 0;
+    int32_t boardType = 0;
+    int32_t programIndex = 0;
+    int32_t bFPGA = 0;
+};
+enum enumSlowUpgradeChildFrame : int32_t {
+    enSlowUpgradeOpen = 36,
+    enSlowUpgradeData = 133,
+    enSlowUpgradeClose = 4,
+};
+enum enumFastUpgradeChildFrame : int32_t {
+    enFastUpgradeStart = 1,
+    enFastUpgradeData = 2,
+    enFastUpgradeWrite = 3,
+    enFastUpgradeNone = 6,
+    enFastUpgradeFinish = 7,
+};

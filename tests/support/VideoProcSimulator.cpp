@@ -103,6 +103,64 @@ bool CVideoProcSimulator::DetectOf(const std::string& frame, uint8_t* kind, unsi
     return true;
 }
 
+void CVideoProcSimulator::PokeFlash(uint32_t address, const std::string& bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (size_t i = 0; i < bytes.size(); ++i) m_flash[uint32_t(address + i)] = uint8_t(bytes[i]);
+}
+
+std::string CVideoProcSimulator::PeekFlash(uint32_t address, size_t n) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::string out(n, char(0xFF));
+    for (size_t i = 0; i < n; ++i) {
+        auto it = m_flash.find(uint32_t(address + i));
+        if (it != m_flash.end()) out[i] = char(it->second);
+    }
+    return out;
+}
+
+void CVideoProcSimulator::SilenceFlashReads(uint8_t child, int answered) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_flashReadsLeft[child] = answered;
+}
+
+void CVideoProcSimulator::FlashFrame(const std::string& frame, std::vector<std::string>& replies) {
+    const std::string p = frame.substr(16);
+    if (p.size() < 23) return;
+    auto le32 = [&p](size_t at) {
+        return uint32_t(uint8_t(p[at])) | uint32_t(uint8_t(p[at + 1])) << 8 |
+               uint32_t(uint8_t(p[at + 2])) << 16 | uint32_t(uint8_t(p[at + 3])) << 24;
+    };
+    const uint8_t child = uint8_t(p[14]);
+    const uint32_t address = le32(15);
+    const uint32_t length = le32(19);
+    if (Le16(frame, 14) == 0x0001) {
+        size_t n = 0;
+        if (child == 67) n = 256;
+        if (child == 68) n = 1024;
+        if (!n) return;
+        auto left = m_flashReadsLeft.find(child);
+        if (left != m_flashReadsLeft.end() && left->second-- <= 0) return;
+        std::string r(8, '\0');
+        r[0] = 0x07;
+        PutLe16(r, 3, n + 8);
+        for (size_t i = 0; i < n; ++i) {
+            auto it = m_flash.find(uint32_t(address + i));
+            r += it != m_flash.end() ? char(it->second) : char(0xFF);
+        }
+        replies.push_back(r);
+        return;
+    }
+    if (child == 36) {
+        m_flash.erase(m_flash.lower_bound(address),
+                      uint64_t(address) + length > 0xFFFFFFFFu
+                          ? m_flash.end()
+                          : m_flash.lower_bound(uint32_t(address + length)));
+    } else if (child == 133) {
+        const size_t n = std::min<size_t>(length, p.size() - 23);
+        for (size_t i = 0; i < n; ++i) m_flash[uint32_t(address + i)] = uint8_t(p[23 + i]);
+    }
+}
+
 size_t CVideoProcSimulator::Respond(const std::string& buffer, std::vector<std::string>& replies) {
     // The link's heartbeat: 99 99 00 08 and four zeros.
     if (buffer.size() >= 2 && uint8_t(buffer[0]) == 0x99 && uint8_t(buffer[1]) == 0x99) {
@@ -123,6 +181,10 @@ size_t CVideoProcSimulator::Respond(const std::string& buffer, std::vector<std::
     const std::string frame = buffer.substr(0, length);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_frames.push_back(frame);
+    if (frame.size() >= 16 && Le16(frame, 0) == 0x0006) {
+        FlashFrame(frame, replies);
+        return length;
+    }
     uint8_t kind = 0;
     unsigned id = 0;
     if (!DetectOf(frame, &kind, &id)) return length;

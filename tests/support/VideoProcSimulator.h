@@ -6,6 +6,7 @@
 // F1 00 00 <length> 00 00 00 and the reply block. Every frame is recorded.
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -42,6 +43,16 @@ public:
         m_sim.ExpectUdp(request, std::move(replies));
     }
 
+    // The flash of the processor's boards, behind the frames of command
+    // word 0x0006: child 36 erases, child 133 writes (payload bytes 15-18
+    // the address, 19-22 the length, data from 23); a read (frame bytes
+    // 14-15 = 1) of child 67 answers 256 bytes, of child 68 1024 bytes,
+    // behind the head 07 00 00 <length> 00 00 00. Erased bytes read 0xFF.
+    void PokeFlash(uint32_t address, const std::string& bytes);
+    std::string PeekFlash(uint32_t address, size_t n) const;
+    // Reads of this child go unanswered once `answered` of them were.
+    void SilenceFlashReads(uint8_t child, int answered);
+
     // Frames received, heartbeats left out, in order.
     std::vector<std::string> Frames() const;
     // Waits until at least count frames came in.
@@ -68,6 +79,8 @@ private:
         std::string reply;
     };
     size_t Respond(const std::string& buffer, std::vector<std::string>& replies);
+    // Under m_mutex.
+    void FlashFrame(const std::string& frame, std::vector<std::string>& replies);
 
     CDeviceSimulator m_sim;
     mutable std::mutex m_mutex;
@@ -75,6 +88,8 @@ private:
     std::vector<std::string> m_frames;
     size_t m_heartbeats = 0;
     bool m_answerEveryKind = false;
+    std::map<uint32_t, uint8_t> m_flash;
+    std::map<uint8_t, int> m_flashReadsLeft;
 };
 
 }  // namespace fenxtest

@@ -1,8 +1,6 @@
 // The project file a Z-family sender keeps in its project area: stored as an
 // image of a 12-byte head (magic DD CC BB AA, length, CRC-32 of the file),
 // the file and zeros to a whole 256-byte page, and read back with its check.
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -11,29 +9,17 @@
 #include "DeviceSetIO.h"
 #include "ProcessorZInfo.h"
 #include "ProcessorZOP.h"
+#include "ProjectImage.h"
 #include "ResultCode.h"
 
 namespace {
 
-constexpr uint32_t kMagic = 0xAABBCCDDu;
-constexpr unsigned kHead = 12;
-constexpr unsigned kPage = 256;
+using projectimage::kHead;
+using projectimage::kPage;
 constexpr unsigned kBlock = 1024;
 constexpr unsigned kSector = 0x10000;
 constexpr uint8_t kTarget = 1;
 constexpr uint32_t kNoValidProject = 0xE0830037u;
-
-uint32_t Crc32(const unsigned char* data, size_t length) {
-    return length ? uint32_t(crc32_z(0, data, length)) : 0;  // IEEE 802.3, as zlib
-}
-
-void PutLE32(unsigned char* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-uint32_t LE32(const unsigned char* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 uint64_t RoundUp(uint64_t n, unsigned unit) {
     return (n + unit - 1) / unit * unit;
@@ -43,10 +29,7 @@ uint64_t RoundUp(uint64_t n, unsigned unit) {
 
 bool CProcessorZOP::ReadProjectHead(const unsigned char* head, unsigned int headLen,
                                     uint32_t& length, uint32_t& crc) {
-    if (!head || headLen < kHead || LE32(head) != kMagic) return false;
-    length = LE32(head + 4);
-    crc = LE32(head + 8);
-    return true;
+    return projectimage::ReadHead(head, headLen, length, crc);
 }
 
 uint32_t CProcessorZOP::CheckProjectImage(const unsigned char* image, size_t imageLen,
@@ -56,7 +39,7 @@ uint32_t CProcessorZOP::CheckProjectImage(const unsigned char* image, size_t ima
         return RC_REPLY_CHECK1;
     if (n > capacity) return RC_NULL_OUTPUT;
     if (uint64_t(kHead) + n > imageLen) return RC_REPLY_CHECK3;
-    if (Crc32(image + kHead, n) != stored) return kNoValidProject;
+    if (projectimage::Crc32(image + kHead, n) != stored) return kNoValidProject;
     length = n;
     return RC_OK;
 }
@@ -71,12 +54,8 @@ uint32_t CProcessorZOP::SaveProjectToSender(unsigned int id, SZSaveProjectParam&
     const uint64_t blocks = RoundUp(uint64_t(n) + kHead, kSector) / kSector;
     if (blocks * kSector > param.nAreaLen) return RC_AREA_TOO_SMALL;
     if (uint64_t(param.nFlashAddr) + param.nAreaLen > 0x100000000ull) return RC_BAD_ARGUMENT;
-    std::vector<unsigned char> image(size_t(size), 0);
-    const uint32_t crc = Crc32(param.pData, n);
-    PutLE32(&image[0], kMagic);
-    PutLE32(&image[4], n);
-    PutLE32(&image[8], crc);
-    if (n) std::memcpy(&image[kHead], param.pData, n);
+    uint32_t crc = 0;
+    std::vector<unsigned char> image = projectimage::Build(param.pData, n, crc);
 
     for (uint64_t k = 0; k < blocks; ++k) {
         const uint32_t rc =

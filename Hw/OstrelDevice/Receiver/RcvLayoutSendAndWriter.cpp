@@ -53,6 +53,9 @@ CRcvLayoutSendAndWriter::CRcvLayoutSendAndWriter(CProcessorOP* processorOP, CRec
         } else if (c == enSenderZ && processorOP && m_pProcessorInfo) {
             m_pSenderZOP = dynamic_cast<CProcessorZOP*>(processorOP->GetProcessorZOP());
             m_pSenderZInfo = dynamic_cast<CProcessorZInfo*>(m_pProcessorInfo->GetProcessorZInfo());
+        } else if (c == enProcessorV && processorOP && m_pProcessorInfo) {
+            m_pProcessorVOP = processorOP->GetProcessorVOP();
+            m_pProcessorVInfo = m_pProcessorInfo->GetProcessorVInfo();
         }
     }
 }
@@ -143,8 +146,13 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
     std::vector<sScAndPortIndex> changed;
     if (rc == RC_OK) {
         RecalScrnMulti(changed);
-        rc = IsSaveVerrandelProLayout() ? DoSendSaveCorvellin(senderCount, bReserved)
-                                        : DoSendSave(senderCount);
+        m_bLargeProcessor = IsXantrel7UType();
+        if (IsSaveVerrandelProLayout())
+            rc = DoSendSaveCorvellin(senderCount, bReserved);
+        else if (IsSaveXantrel_7ULayout())
+            rc = DoSendSaveXantrel_7U(senderCount, bReserved);
+        else
+            rc = DoSendSave(senderCount);
     }
 
     RecovScrnMulti(changed);
@@ -178,36 +186,20 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
         if (rc != RC_OK) return rc;
         if (backups) PrepareDataForBackup();
     }
-    // Video processors have no operations in this engine: refuse before
-    // anything reaches the cards rather than leave half a layout there.
-    if (c == enProcessorV) return RC_NOT_OFFERED;
+    if (c == enProcessorV && !m_pProcessorVOP) return RC_NO_OBJECT;
     if (c == enSenderZ && !m_pSenderZOP) return RC_NO_OBJECT;
     if (c == enSenderS && !m_pSenderSOP) return RC_NO_OBJECT;
-    CalculateTime();
-    m_fElapsed = 0;
-    NotifyProgress(true);
-    if (m_bSendRealTimePacks) {
-        rc = SendRealTimePacks();
-        if (rc != RC_OK) return rc;
-    }
+    rc = StartSending();
+    if (rc != RC_OK) return rc;
     if (c == enSenderS || c == enSenderZ) {
         rc = SendSenderCardArea(false);
         if (rc != RC_OK) return rc;
+    } else if (c == enProcessorV) {
+        SendProcessorCardArea(false);
     }
     if (!m_bSendOnly) {
-        rc = DoWriteConnectionToEeprom();
+        rc = WriteCards(backups);
         if (rc != RC_OK) return rc;
-        if (backups) {
-            rc = DoWriteConnectionToEepromForBackup();
-            if (rc != RC_OK) return rc;
-        }
-        m_sleep(1);
-        rc = WriteBackUpConncetion();
-        if (rc != RC_OK) return rc;
-        if (backups) {
-            rc = WriteBackUpConncetionForBackup();
-            if (rc != RC_OK) return rc;
-        }
         if (c == enSenderS) {
             rc = SaveSenderCardArea(false);
             if (rc != RC_OK) return rc;
@@ -224,11 +216,33 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSave(int senderCount) {
             SZSaveSettingsParam both;
             both.flag1 = both.flag2 = true;
             rc = m_pSenderZOP->SaveSettings(all, 1, both);
+        } else if (c == enProcessorV) {
+            rc = SaveProcessorSettings();
         }
     }
     m_fElapsed = m_fTotalTime;
     NotifyProgress(true);
     return rc;
+}
+
+uint32_t CRcvLayoutSendAndWriter::StartSending() {
+    CalculateTime();
+    m_fElapsed = 0;
+    NotifyProgress(true);
+    return m_bSendRealTimePacks ? SendRealTimePacks() : RC_OK;
+}
+
+uint32_t CRcvLayoutSendAndWriter::WriteCards(bool backups) {
+    uint32_t rc = DoWriteConnectionToEeprom();
+    if (rc != RC_OK) return rc;
+    if (backups) {
+        rc = DoWriteConnectionToEepromForBackup();
+        if (rc != RC_OK) return rc;
+    }
+    m_sleep(1);
+    rc = WriteBackUpConncetion();
+    if (rc != RC_OK || !backups) return rc;
+    return WriteBackUpConncetionForBackup();
 }
 
 uint32_t CRcvLayoutSendAndWriter::WriteSenderTables(int senderCount, EnPrcClass c) {
@@ -237,9 +251,7 @@ uint32_t CRcvLayoutSendAndWriter::WriteSenderTables(int senderCount, EnPrcClass 
         int target = i;
         if (senderCount == 1) {
             for (const SenderPortRcvList* l : m_vecPortRcvLists) {
-                bool any = false;
-                for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-                if (any) {
+                if (HasReceivers(*l)) {
                     target = int(l->senderIndex);
                     break;
                 }
@@ -252,6 +264,9 @@ uint32_t CRcvLayoutSendAndWriter::WriteSenderTables(int senderCount, EnPrcClass 
         } else if (c == enSenderZ) {
             rc = DoWriteConnectionToNewSender(target);
             if (rc == RC_OK && m_bHasPortBackup) rc = DoWriteConnectionToNewSenderForBackup(target);
+        } else if (c == enProcessorV) {
+            rc = DoWriteConnectionToProcessor(target);
+            if (rc == RC_OK && m_bHasPortBackup) rc = DoWriteConnectionToProcessorForBackup(target);
         }
         if (rc != RC_OK) return rc;
     }
@@ -266,7 +281,9 @@ uint32_t CRcvLayoutSendAndWriter::CalculateRcvCount() {
         const int s =
             i < m_vecPortRcvLists.size() ? int(m_vecPortRcvLists[i]->senderIndex) : int(i);
         // The mirrored-Z senders keep backup senders' own receivers too.
-        if (m_pRcvLayout->GetBackupSrcSender(s) != -1 && !IsSaveVerrandelProLayout()) continue;
+        if (m_pRcvLayout->GetBackupSrcSender(s) != -1 && !IsSaveVerrandelProLayout() &&
+            !m_bLargeProcessor)
+            continue;
         for (uint32_t k : e.rcvCount) total += k;
         const int n = std::min(PortCountOf(s), int(CRcvLayout::PORT_COUNT));
         for (int p = 0; p < n; ++p) {
@@ -346,6 +363,14 @@ uint32_t CRcvLayoutSendAndWriter::PrepareRecords(bool mirrored) {
                     }
                     m_bRcvCountOver = true;
                 }
+            } else if (c == enProcessorV && (k > 128 || total > 128)) {
+                // The large processors' path refuses a port beyond what a
+                // processor holding the layout itself takes.
+                if (mirrored && m_pProcessorVInfo &&
+                    m_pProcessorVInfo->IsLayoutMapFromProcessor(
+                        m_pRcvLayout->GetSenderIDByIndex(src)))
+                    return k > 128 ? 0xE0831228u : 0xE0831232u;
+                m_bRcvCountOver = true;
             } else if (c == enSenderS && (k > 256 || total > 256)) {
                 const SSenderCardInfo* si =
                     m_pSenderSInfo ? m_pSenderSInfo->GetSenderSInfoByID(SenderID(s)) : nullptr;

@@ -23,6 +23,8 @@ class CProcessorZInfo;
 class CReceiverOP;
 class CSendControl;
 class IProcessorInfo;
+class IProcessorVInfo;
+class IProcessorVOP;
 class IReceiverInfo;
 class IProgressNotify;
 struct SProgressWatcherEx2;
@@ -134,8 +136,22 @@ public:
                                                         std::vector<CSendControl*>& packs,
                                                         int yOffset, bool withOutputOffsets);
     uint32_t GetCorvellinRealTimePacksForBackup();
+    // Video processors whose backup ports start at port 80.
+    uint32_t DoSendSaveXantrel_7U(int senderCount, bool reserved);
+    uint32_t PrepareDataXantrel_7U();
+    uint32_t PrepareDataForXantrel_7UBackup();
+    uint32_t GetCardAreaParamPacksForBackupForXantrel_7U(CRcvLayout* layout,
+                                                         std::vector<CSendControl*>& packs,
+                                                         int yOffset, bool withOutputOffsets);
+    uint32_t GetXantrel_7URealTimePacksForBackup();
+    // The video processor's port control areas and connection tables.
+    uint32_t SendProcessorCardArea(bool unused);
+    uint32_t DoWriteConnectionToProcessor(int sender);
+    uint32_t DoWriteConnectionToProcessorForBackup(int sender);
     // Whether a path applies; nothing in the sequence asks.
     bool IsSaveVerrandelProLayout();
+    // Sets m_bHasPortBackup for the processor type whose backup is fixed.
+    bool IsSaveXantrel_7ULayout();
     bool IsForradinSenderQuickLayout(CRcvLayout* layout);
 
     int GetPortCount();
@@ -175,10 +191,44 @@ protected:
     // Main records; the mirrored-Z path keeps backup senders and reads their
     // source sender's port records.
     uint32_t PrepareRecords(bool mirrored);
+    // The records of one sender, forwards or last first, in blocks of 128 per
+    // port: entry for each record the block has room for (its place in the
+    // block), flush at each change of port and at the end (the entries
+    // filled, the port's last position).
+    uint32_t WalkPortBlocks(int sender, const SRcvConnectionRecord* records, int count,
+                            bool lastFirst,
+                            const std::function<void(const SRcvConnectionRecord&, int)>& entry,
+                            const std::function<uint32_t(int, int, int)>& flush);
     // The Z connection blocks of one sender from the given records, visited
     // forwards or last first.
     uint32_t WriteZBlocks(int sender, const SRcvConnectionRecord* records, int count,
                           bool lastFirst);
+    // The video-processor connection blocks of one sender; paced: the pause
+    // and progress after each block of the main table.
+    uint32_t WriteVBlocks(int sender, const SRcvConnectionRecord* records, int count,
+                          bool lastFirst, bool paced);
+    // The large video processors; twoFibreBoards: the type whose ports have
+    // a backup without flags.
+    bool IsXantrel7UType(bool* twoFibreBoards = nullptr);
+    uint32_t SavePortBackupProcessor();
+    // The processors' save and the wait while they store.
+    uint32_t SaveProcessorSettings();
+    // Backup packs of the paths whose backup ports are the sender's own
+    // ports from offset on.
+    uint32_t MirroredBackupPacks(CRcvLayout* layout, std::vector<CSendControl*>& packs, int yOffset,
+                                 bool withOutputOffsets, int offset);
+    // Whether any port of the sender's lists holds a receiver.
+    static bool HasReceivers(const SenderPortRcvList& list) {
+        for (const std::vector<int>& v : list.rcvList)
+            if (!v.empty()) return true;
+        return false;
+    }
+    // The estimate, the first progress and the live packs, as every path
+    // starts sending.
+    uint32_t StartSending();
+    // What the cards keep: EEPROM passes and the flash copy of the image,
+    // with their backup variants when backups.
+    uint32_t WriteCards(bool backups);
     // Connection tables of every target sender, as the paths choose them.
     uint32_t WriteSenderTables(int senderCount, EnPrcClass c);
     // One chain's backup records, positions counted from its far end.
@@ -229,4 +279,8 @@ protected:
     CProcessorSInfo* m_pSenderSInfo = nullptr;
     CProcessorZOP* m_pSenderZOP = nullptr;
     CProcessorZInfo* m_pSenderZInfo = nullptr;
+    // The set is one of the large video processors; settled per request.
+    bool m_bLargeProcessor = false;
+    IProcessorVOP* m_pProcessorVOP = nullptr;
+    IProcessorVInfo* m_pProcessorVInfo = nullptr;
 };

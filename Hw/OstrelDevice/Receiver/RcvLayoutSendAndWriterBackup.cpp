@@ -41,6 +41,7 @@ uint32_t CRcvLayoutSendAndWriter::SavePortBackup() {
     m_bHasPortBackup = false;
     if (!m_pRcvLayout) return RC_BAD_ARGUMENT;
     const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
+    if (c == enProcessorV) return SavePortBackupProcessor();
     uint32_t result = RC_OK;
     bool sent = false;
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
@@ -212,8 +213,9 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToEepromForBackup() {
 bool CRcvLayoutSendAndWriter::BackupTarget(int sender, int port, int& outSender, int& outPort) {
     const int e = m_pRcvLayout->GetBackupDestSender(sender);
     const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
-    const int d = c == enSenderZ && IsMirroredZType(GetScType())
-                      ? port + 20
+    const int d = c == enSenderZ && IsMirroredZType(GetScType()) ? port + 20
+                  : c == enProcessorV && m_bLargeProcessor
+                      ? port + 80
                       : m_pRcvLayout->GetBackupDestPort(sender, port);
     if (e != -1) {
         outSender = e;

@@ -131,9 +131,7 @@ uint32_t CRcvLayoutSendAndWriter::SendCorvellinCardArea(bool) {
     m_sleep(50);
     uint32_t result = RC_OK;
     for (SenderPortRcvList* l : m_vecPortRcvLists) {
-        bool any = false;
-        for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-        if (!any) continue;
+        if (!HasReceivers(*l)) continue;
         const int a = int(l->senderIndex);
         const uint32_t rc =
             DoSendCorvellinCardArea(false, a, m_pRcvLayout->GetBackupSrcSender(a), l);
@@ -146,6 +144,13 @@ uint32_t CRcvLayoutSendAndWriter::SendCorvellinCardArea(bool) {
 
 uint32_t CRcvLayoutSendAndWriter::GetCardAreaParamPacksForBackupForCorvellin(
     CRcvLayout* layout, std::vector<CSendControl*>& packs, int yOffset, bool withOutputOffsets) {
+    return MirroredBackupPacks(layout, packs, yOffset, withOutputOffsets, 20);
+}
+
+uint32_t CRcvLayoutSendAndWriter::MirroredBackupPacks(CRcvLayout* layout,
+                                                      std::vector<CSendControl*>& packs,
+                                                      int yOffset, bool withOutputOffsets,
+                                                      int offset) {
     if (!layout) return RC_NULL_OUTPUT;
     layout->ReCalSimpleTopLeft();
     std::vector<int> senders;
@@ -155,9 +160,9 @@ uint32_t CRcvLayoutSendAndWriter::GetCardAreaParamPacksForBackupForCorvellin(
         layout->GetInitedPortList(s, ports);
         const int dest = layout->GetBackupDestSender(s);
         for (int b : ports) {
-            if (dest == -1 && b + 20 > 255) continue;
+            if (dest == -1 && b + offset > 255) continue;
             AppendBackupPacks(layout, packs, yOffset, withOutputOffsets, s, b,
-                              dest == -1 ? s : dest, dest == -1 ? b + 20 : b);
+                              dest == -1 ? s : dest, dest == -1 ? b + offset : b);
         }
     }
     return RC_OK;
@@ -186,24 +191,12 @@ uint32_t CRcvLayoutSendAndWriter::DoSendSaveCorvellin(int senderCount, bool) {
         if (rc != RC_OK) return rc;
         PrepareDataForCorvellinBackup();
     }
-    CalculateTime();
-    m_fElapsed = 0;
-    NotifyProgress(true);
-    if (m_bSendRealTimePacks) {
-        rc = SendRealTimePacks();
-        if (rc != RC_OK) return rc;
-    }
+    rc = StartSending();
+    if (rc != RC_OK) return rc;
     rc = SendCorvellinCardArea(false);
     if (rc != RC_OK) return rc;
     if (!m_bSendOnly) {
-        rc = DoWriteConnectionToEeprom();
-        if (rc != RC_OK) return rc;
-        rc = DoWriteConnectionToEepromForBackup();
-        if (rc != RC_OK) return rc;
-        m_sleep(1);
-        rc = WriteBackUpConncetion();
-        if (rc != RC_OK) return rc;
-        rc = WriteBackUpConncetionForBackup();
+        rc = WriteCards(true);
         if (rc != RC_OK) return rc;
     }
     rc = WriteSenderTables(senderCount, enSenderZ);

@@ -121,9 +121,7 @@ uint32_t CRcvLayoutSendAndWriter::SendSenderCardArea(bool) {
         return RC_NO_OBJECT;
     m_sleep(50);
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
-        bool any = false;
-        for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-        if (!any) continue;
+        if (!HasReceivers(*l)) continue;
         const int s = int(l->senderIndex);
         unsigned ids[] = {SenderID(s)};
         const int n = std::min(PortCountOf(s), int(CRcvLayout::PORT_COUNT));
@@ -176,9 +174,7 @@ uint32_t CRcvLayoutSendAndWriter::SaveSenderCardArea(bool) {
     if (c != enSenderS) return RC_OK;
     if (!m_pSenderSOP || !m_pSenderSInfo) return RC_NO_OBJECT;
     for (const SenderPortRcvList* l : m_vecPortRcvLists) {
-        bool any = false;
-        for (const std::vector<int>& v : l->rcvList) any = any || !v.empty();
-        if (!any) continue;
+        if (!HasReceivers(*l)) continue;
         const int s = int(l->senderIndex);
         const unsigned id = SenderID(s);
         const SSenderCardInfo* si = m_pSenderSInfo->GetSenderSInfoByID(id);
@@ -285,14 +281,44 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToSender(int sender) {
     return send();
 }
 
+uint32_t CRcvLayoutSendAndWriter::WalkPortBlocks(
+    int sender, const SRcvConnectionRecord* records, int count, bool lastFirst,
+    const std::function<void(const SRcvConnectionRecord&, int)>& entry,
+    const std::function<uint32_t(int, int, int)>& flush) {
+    int port = -1, filled = 0, last = 0;
+    for (int v = 0; v < count; ++v) {
+        const SRcvConnectionRecord& r = records[lastFirst ? count - 1 - v : v];
+        if (r.sender != sender) continue;
+        if (r.port != port) {
+            if (port >= 0) {
+                const uint32_t rc = flush(port, filled, last);
+                if (rc != RC_OK) return rc;
+            }
+            port = r.port;
+            filled = 0;
+        }
+        last = r.position;
+        // A block holds 128 receivers; the limits keep a port within them.
+        if (filled == 128) continue;
+        entry(r, filled++);
+    }
+    return port >= 0 ? flush(port, filled, last) : RC_OK;
+}
+
 uint32_t CRcvLayoutSendAndWriter::WriteZBlocks(int sender, const SRcvConnectionRecord* records,
                                                int count, bool lastFirst) {
     if (!m_pSenderZOP) return RC_NO_OBJECT;
     unsigned ids[] = {SenderID(sender)};
     SZComplexLayout block;
-    int port = -1, filled = 0, last = 0;
-    auto send = [&]() -> uint32_t {
-        if (port < 0) return RC_OK;
+    auto entry = [&](const SRcvConnectionRecord& r, int at) {
+        uint16_t* e = block.entries[at];
+        e[0] = r.left;
+        e[1] = r.top;
+        e[2] = r.right;
+        e[3] = r.bottom;
+        e[4] = r.reserved;
+    };
+    auto flush = [&](int port, int filled, int last) -> uint32_t {
         block.selector[0] = uint8_t(port);
         block.selector[1] = 1;
         block.selector[2] = 0;
@@ -302,28 +328,9 @@ uint32_t CRcvLayoutSendAndWriter::WriteZBlocks(int sender, const SRcvConnectionR
             std::copy(block.entries[0], block.entries[0] + 5, block.entries[e]);
         const uint32_t rc = m_pSenderZOP->SetComplexLayout(ids, 1, block);
         block = SZComplexLayout{};
-        filled = 0;
         return rc;
     };
-    for (int v = 0; v < count; ++v) {
-        const SRcvConnectionRecord& r = records[lastFirst ? count - 1 - v : v];
-        if (r.sender != sender) continue;
-        if (r.port != port) {
-            const uint32_t rc = send();
-            if (rc != RC_OK) return rc;
-            port = r.port;
-        }
-        last = r.position;
-        // A block holds 128 receivers; the limits keep a port within them.
-        if (filled == 128) continue;
-        uint16_t* e = block.entries[filled++];
-        e[0] = r.left;
-        e[1] = r.top;
-        e[2] = r.right;
-        e[3] = r.bottom;
-        e[4] = r.reserved;
-    }
-    return send();
+    return WalkPortBlocks(sender, records, count, lastFirst, entry, flush);
 }
 
 uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToNewSender(int sender) {

@@ -30,7 +30,10 @@ CProcessorVOP::CProcessorVOP(CDeviceInfo* info, CDeviceSetIO* io)
       m_sleeper(
           [](unsigned int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {}
 
-CProcessorVOP::~CProcessorVOP() = default;
+// The upgrade worker uses the buffers and the link: it ends before they go.
+CProcessorVOP::~CProcessorVOP() {
+    m_upgradeThread.Join();
+}
 
 void CProcessorVOP::DoSleep(unsigned int ms) {
     if (!m_pProcessorVInfo || !m_pDeviceInfo || m_pDeviceInfo->IsPrcSimulate()) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AesEcb.h"
+#include "LongOperation.h"
 #include "ProcessorOP.h"
 #include "ProcessorVDefine.h"
 
@@ -319,6 +320,16 @@ public:
     uint32_t SetDynamicBrightness(unsigned int id, SVSetDynamicBrightness& param) override;
     uint32_t GetWebDeviceInfo(unsigned int id, SVGetWebDeviceInfo& param) override;
     uint32_t SetWebDeviceParam(unsigned int id, SVSetWebDeviceParam& param) override;
+    // IProcessorVOP: the project file kept in a board's flash.
+    uint32_t SaveProjectToProcessor(unsigned int id, SVSaveProjectParam& param) override;
+    uint32_t ReadProjectFromProcessor(unsigned int id, SVLoadProjectParam& param) override;
+
+    // IProcessorVUpgrade: run on the upgrade worker when the caller asks for
+    // the background or watches; otherwise on the caller's thread.
+    uint32_t FirmWareUpgradeSlow(unsigned int id, SVFirmwareUpgrade& param) override;
+    uint32_t FirmWareUpgradeFast(unsigned int id, SVFirmwareUpgrade& param) override;
+    uint32_t UpgradeFontOrLogo(unsigned int id, SVFirmwareUpgrade& param) override;
+
     virtual uint32_t ClearErrorCode(unsigned int id);
 
     // Further queries on no interface; detection calls them through this
@@ -414,6 +425,32 @@ public:
     uint32_t DetectAllGroupBackupInfo(int group);
     uint32_t DetectAllGroupOtherInfo(int group);
 
+    // One flash frame each, built from the caller's description.
+    uint32_t FlashOpErase(unsigned int id, SVFlashop* op);
+    uint32_t FlashOpWrite(unsigned int id, SVFlashop* op);
+    uint32_t FlashOpRead(unsigned int id, SVFlashop* op, unsigned char* reply,
+                         unsigned int& replyLen);
+
+    // A stored project image: its head (length and CRC, the length within
+    // capacity), then the bytes behind the head against that CRC, copied to
+    // out when they match.
+    static uint32_t ProjectImageHead(const uint8_t* head, unsigned int len, uint32_t capacity,
+                                     uint32_t& n, uint32_t& crc);
+    static uint32_t ProjectImageBody(const uint8_t* image, size_t len, uint32_t n, uint32_t crc,
+                                     uint8_t* out);
+
+    // The upgrade twins and their frames.
+    uint32_t DoFirmWareUpgradeSlow(unsigned int id, SVFirmwareUpgrade& param);
+    uint32_t DoFirmWareUpgradeFast(unsigned int id, SVFirmwareUpgrade& param);
+    uint32_t DoUpgradeFontOrLogo(unsigned int id, SVFirmwareUpgrade& param);
+    uint32_t DoUpgradeSlow(unsigned int id, int child, SUpgradeMark& mark, uint32_t address,
+                           uint32_t length, const uint8_t* data, uint32_t value);
+    uint32_t DoUpgradeFast(unsigned int id, int child, SUpgradeMark& mark, uint32_t offset,
+                           uint32_t address, uint32_t length, const uint8_t* data, uint32_t value);
+    bool CheckDeviceIsOnline(unsigned int id);
+    bool CheckUpgradeStatus(unsigned int id, int slot, uint32_t bFPGA, uint32_t programIndex,
+                            int kind);
+
     using Parser = uint32_t (CProcessorVAnalyzer::*)(unsigned int, const unsigned char*, int);
 
     // Test seam: how a local pause is made.
@@ -423,6 +460,7 @@ public:
     static constexpr unsigned int kReplyCapacity = 4096;
 
 protected:
+    CLongOperation m_upgradeThread;
     std::vector<uint8_t> m_pQueryBuf;
     unsigned int m_queryLen = kQueryLen;
     std::vector<uint8_t> m_pReplyBuf;
@@ -495,6 +533,11 @@ private:
     uint32_t ColourTool(unsigned int id, int op, unsigned char sub, const void* record, int slot,
                         int video, bool all, bool lookUp, bool allIDs, const uint8_t* bytes,
                         unsigned short len);
+
+    // Project storage: the board that keeps the project and its flash head.
+    uint32_t ProjectTarget(unsigned int id, SVFlashop& head, bool& demo);
+    uint32_t StartUpgrade(SVFirmwareUpgrade& param, CLongOperation::Body body);
+    uint32_t FontOrLogo(unsigned int id, SVFirmwareUpgrade& param, bool* dataFailed);
 
     std::function<void(unsigned int)> m_sleeper;
 };

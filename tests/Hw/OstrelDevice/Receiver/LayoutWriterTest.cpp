@@ -4,7 +4,11 @@
 // bytes laid out from the frame and packet tables.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <utility>
 
 #include "../RcvLayout/LayoutFixture.h"
 #include "DeviceManager.h"
@@ -17,6 +21,8 @@
 #include "ResultCode.h"
 #include "SendControl.h"
 #include "TestEnv.h"
+#include "ProcessorVAnalyzer.h"
+#include "VideoProcNet.h"
 
 using namespace fenxtest;
 using layouttest::Chain;
@@ -1340,4 +1346,195 @@ TEST(LayoutBackupFlagsRefused, TheFirstRefusalIsReturned) {
         const std::vector<std::pair<unsigned, unsigned>> sent = {{0x8022, 0}, {0x8022, 1}};
         EXPECT_EQ(io.commands, sent) << "every sender still gets its flags";
     }
+}
+
+// ---- video processors ----------------------------------------------------------
+
+namespace {
+
+// A video-processor set over TCP to a simulated processor 0 of the given
+// type byte, net-port and fibre-port counts; the layout: two 50 x 50
+// receivers side by side on port 0.
+struct VLayoutSave : CProcessorFixture {
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        StartSim(sim);
+        Fill(layout, {{0, 0, 0, 0, 0, 50, 50, kInited}, {0, 0, 1, 50, 0, 50, 50, kInited}});
+        layout.SetAutoCalPortArea(true);
+    }
+    void Make(uint8_t type, unsigned ports, uint8_t fibres, bool realMapping = false) {
+        v.reset(new SVNet("127.0.43.4"));
+        ASSERT_TRUE(v->Service()->AddProcessorInfo(0));
+        std::string b = CVideoProcSimulator::WholeBlock(0x60, 256);
+        b[16] = char(type);
+        b[30] = char(ports & 0xFF);
+        b[31] = char(ports >> 8);
+        b[32] = char(fibres);
+        auto* parser = v->Service()->GetProcessorVAnalyzer();
+        ASSERT_EQ(parser->AnalyzeProcessorBasicInfo(
+                      0, reinterpret_cast<const unsigned char*>(b.data()), int(b.size())),
+                  RC_OK);
+        std::string other = CVideoProcSimulator::WholeBlock(0x67, 55);
+        other[12] = realMapping ? 1 : 0;
+        ASSERT_EQ(parser->AnalyzeOthreInfo(0, reinterpret_cast<const unsigned char*>(other.data()),
+                                           int(other.size())),
+                  RC_OK);
+    }
+    void TearDown() override {
+        v.reset();
+        CProcessorFixture::TearDown();
+    }
+    std::unique_ptr<CTestWriter> Writer() {
+        auto* op = dynamic_cast<CProcessorOP*>(v->set->GetDeviceOP()->GetProcessorOP());
+        auto* rop = dynamic_cast<CReceiverOP*>(v->set->GetDeviceOP()->GetReceiverOP());
+        auto* info = dynamic_cast<CDeviceInfo*>(v->set->GetDeviceInfo());
+        std::unique_ptr<CTestWriter> w(new CTestWriter(op, rop, info));
+        w->Counted();
+        return w;
+    }
+    // The frames that reached the processor: command word and what follows
+    // the 16-byte head (the 0xCD receiver frames whole).
+    std::vector<std::pair<unsigned, std::string>> Frames(size_t atLeast) {
+        sim.WaitFrames(atLeast, std::chrono::milliseconds(3000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::vector<std::pair<unsigned, std::string>> out;
+        for (const std::string& f : sim.Frames()) {
+            if (f.size() < 16) continue;
+            const unsigned word = unsigned(uint8_t(f[0])) | unsigned(uint8_t(f[1])) << 8;
+            out.emplace_back(word, word == 0xCD ? f : f.substr(16));
+        }
+        return out;
+    }
+    static std::string Table(unsigned port, bool save, unsigned count,
+                             const std::vector<std::string>& entries) {
+        std::string t =
+            Le16(port) + char(save ? 1 : 0) + Le16(1) + Le16(count) + std::string(3, '\0');
+        for (int e = 0; e < 128; ++e) t += entries[size_t(e) < entries.size() ? size_t(e) : 0];
+        return t;
+    }
+    CVideoProcSimulator sim{"127.0.43.4"};
+    std::unique_ptr<SVNet> v;
+    CRcvLayout layout;
+};
+
+std::vector<unsigned> Words(const std::vector<std::pair<unsigned, std::string>>& frames) {
+    std::vector<unsigned> w;
+    for (const auto& f : frames) w.push_back(f.first);
+    return w;
+}
+
+}  // namespace
+
+TEST_F(VLayoutSave, SendOnlyGivesFlagsPacksAreasAndTheTableWithoutSave) {
+    Make(3, 2, 0);
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), RC_OK);
+    const auto f = Frames(7);
+    // Port backup flags for both ports, the area pack and the two offset
+    // packs, port 0's control area, its connection table; no erase, no save.
+    ASSERT_EQ(Words(f), (std::vector<unsigned>{0xB31, 0xB31, 0xCD, 0xCD, 0xCD, 0xB30, 0xB33}));
+    EXPECT_EQ(ToHex(f[0].second), "00 00 00");
+    EXPECT_EQ(ToHex(f[1].second), "01 00 00");
+    // 100 x 50 at 0, 0; no enlarging as the Z senders have.
+    EXPECT_EQ(ToHex(f[5].second), "00 00 00 00 00 00 00 00 00 00 64 00 00 00 32 00 00 00");
+    const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
+    EXPECT_EQ(ToHex(f[6].second), ToHex(Table(0, false, 2, {e0, e1})));
+    EXPECT_EQ(f[6].second.size(), 1290u);
+    EXPECT_EQ(w->slept, 50 + 12 + 12);
+}
+
+TEST_F(VLayoutSave, SaveErasesTheLayoutFlashWritesTheTableAndSavesWithItsWait) {
+    Make(3, 2, 0);
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, false, true), RC_OK);
+    const long blocks = long((w->m_layoutImage.Size() + 255) / 256);
+    // Flags, the area pack, the area, four EEPROM writes and the reload,
+    // the flash erase and blocks, the layout-flash erase, the table, save.
+    const size_t cards = 1 + 4 + 1 + 1 + size_t(blocks);
+    const auto f = Frames(2 + cards + 4);
+    std::vector<unsigned> want = {0xB31, 0xB31, 0xCD, 0xB30};
+    want.insert(want.end(), cards - 1, 0xCD);
+    want.insert(want.end(), {0x53, 0xB33, 0x50});
+    ASSERT_EQ(Words(f), want);
+    const size_t n = f.size();
+    EXPECT_EQ(ToHex(f[n - 3].second), "01");
+    const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
+    EXPECT_EQ(ToHex(f[n - 2].second), ToHex(Table(0, true, 2, {e0, e1})));
+    EXPECT_EQ(f[n - 1].second, "");
+    // 50 before the areas and 12 after one, 103 after each broadcast EEPROM
+    // write, 100 twice, 1, the sector erase and its wait, the blocks, 5 s
+    // after the layout-flash erase, 12 after the table, 3 s after the save.
+    EXPECT_EQ(w->slept,
+              50 + 12 + 2 * 103 + 100 + 100 + 1 + 5 + 3000 + blocks * (5 + 10) + 5000 + 12 + 3000);
+}
+
+TEST_F(VLayoutSave, LargeProcessorsBackUpFromPort80AndKeepTheirLimit) {
+    {
+        SCOPED_TRACE("type 0x20002 with 9 fibre ports: backup table on port n, packs on 80");
+        Make(2, 4, 9);
+        SProgressWatcherEx2 watcher;
+        auto w = Writer();
+        EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), RC_OK);
+        const auto f = Frames(8);
+        // No port backup flags; main packs, backup packs (area, offsets)
+        // for port 80; the area; the main and the backup tables.
+        ASSERT_EQ(Words(f),
+                  (std::vector<unsigned>{0xCD, 0xCD, 0xCD, 0xCD, 0xCD, 0xCD, 0xB30, 0xB33, 0xB33}));
+        // The port of a receiver frame: its bytes 16-17.
+        EXPECT_EQ(ToHex(f[0].second.substr(16, 2)), "00 00");
+        EXPECT_EQ(ToHex(f[3].second.substr(16, 2)), "50 00");
+        const std::string e0 = Entry(0, 0, 50, 50), e1 = Entry(50, 0, 100, 50);
+        // Half of the 4 net ports are backups: the backup records go to
+        // port 0 + 2, the far receiver first.
+        EXPECT_EQ(ToHex(f[8].second), ToHex(Table(2, false, 2, {e1, e0})));
+    }
+    std::vector<Rcv> many;
+    for (int k = 0; k < 129; ++k) many.push_back({0, 0, k, 10 * k, 0, 10, 10, kInited});
+    Fill(layout, many);
+    const struct {
+        bool realMapping;
+        uint32_t rc;
+        size_t tables;
+    } cases[] = {{true, 0xE0831228u, 0}, {false, RC_OK, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.realMapping);
+        v.reset();
+        Make(4, 2, 1, c.realMapping);
+        const size_t before = sim.Frames().size();
+        SProgressWatcherEx2 watcher;
+        auto w = Writer();
+        EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), c.rc);
+        EXPECT_EQ(w->m_bRcvCountOver, !c.realMapping);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        size_t tables = 0;
+        const auto all = sim.Frames();
+        for (size_t i = before; i < all.size(); ++i)
+            if (all[i].size() > 1 && uint8_t(all[i][0]) == 0x33 && uint8_t(all[i][1]) == 0x0B)
+                ++tables;
+        EXPECT_EQ(tables, c.tables);
+    }
+}
+
+TEST_F(VLayoutSave, ABackupPortIsFlaggedAndDescribesItsSourcePort) {
+    Make(3, 2, 0);
+    ASSERT_TRUE(layout.SetBackupPort(0, 0, 1));
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), RC_OK);
+    std::vector<std::pair<unsigned, std::string>> f;
+    for (const auto& e : Frames(8))
+        if (e.first != 0xCD) f.push_back(e);
+    ASSERT_EQ(Words(f), (std::vector<unsigned>{0xB31, 0xB31, 0xB30, 0xB30, 0xB33}));
+    EXPECT_EQ(ToHex(f[0].second), "00 00 00");
+    EXPECT_EQ(ToHex(f[1].second), "01 00 01");
+    // Port 1 has no receivers of its own: it shows port 0's 100 x 50.
+    const std::string area = " 00 00 00 00 00 00 00 00 64 00 00 00 32 00 00 00";
+    EXPECT_EQ(ToHex(f[2].second), "00 00" + area);
+    EXPECT_EQ(ToHex(f[3].second), "01 00" + area);
+    // The processor takes no backup flag of ours, so no backup table.
+    EXPECT_FALSE(w->m_bHasPortBackup);
+    EXPECT_EQ(w->slept, 50 + 12 + 12 + 12);
 }
