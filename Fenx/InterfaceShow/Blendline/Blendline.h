@@ -11,6 +11,7 @@
 class CBlendlineTreeDlg;
 class CBlendlineViewDlg;
 class CGlobalTipsInfo;
+class CSidePanelAdvanceBlendlineDlg;
 class CToolBarBlendline;
 class IQuarvelindLabel;
 class QSplitter;
@@ -35,6 +36,7 @@ public:
     QWidget* GetContainer() const { return m_pContainer; }
     CGlobalTipsInfo* GetTipsOverlay() const { return m_pTips; }
     QSplitter* GetSplitter() const { return m_pSplitter; }
+    CSidePanelAdvanceBlendlineDlg* GetAdvancePanel() const { return m_pAdvancePanel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +52,8 @@ private:
     void UpdateOverlay();
     void FitOverlay();
     void SwitchDeviceMode(int mode);
+    void GotInfo();
+    void RefreshSidePanel();
 
     CToolBarBlendline* m_pToolBar = nullptr;
     CBlendlineTreeDlg* m_pTreeDlg = nullptr;
@@ -57,4 +61,5 @@ private:
     QWidget* m_pContainer = nullptr;
     CGlobalTipsInfo* m_pTips = nullptr;
     QSplitter* m_pSplitter = nullptr;
+    CSidePanelAdvanceBlendlineDlg* m_pAdvancePanel = nullptr;
 };

@@ -7,6 +7,11 @@
 #include <QThread>
 
 #include "CustomAddProcessorDlg.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "ResetCoefDlg.h"
+#include "Sender.h"
+#include "TileSet.h"
 #include "IQuarvelindLabel.h"
 #include "SetIPOfflineDlg.h"
 
@@ -31,6 +36,7 @@ MenuRunner s_menu;
 AddProcessorRunner s_addProcessor;
 IPOfflineRunner s_ipOffline;
 SLayerSource s_layers;
+ResetCoefRunner s_resetCoef;
 }  // namespace
 
 void HostRefresh(uint32_t mask, bool partial, bool relayed, bool layout) {
@@ -103,5 +109,44 @@ bool GetLayerSize(int sender, int layer, QSize& size) {
     if (!g_pFeedstageLogic || !g_pFeedstageLogic->GetLayerInfo(sender, layer, record)) return false;
     size = QSize(record.width, record.height);
     return true;
+}
+
+void SetResetCoefRunner(ResetCoefRunner fn) {
+    s_resetCoef = std::move(fn);
+}
+
+bool RunResetCoef(QWidget* parent, float& value) {
+    if (s_resetCoef) return s_resetCoef(parent, value);
+    CResetCoefDlg dialog(false, parent);
+    dialog.SetValue(value);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    value = dialog.GetValue();
+    return true;
+}
+
+int CalibrationKind(int type) {
+    if (type == 0x77) return 1;
+    if (type == 0x99) return 2;
+    return 0;
+}
+
+bool IsKnownCalibrationType(int type) {
+    return type == 0 || type == 0x77 || type == 0x99;
+}
+
+bool SenderHasCabinet(int sender) {
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    if (!s) return false;
+    for (int p = 0; p < s->GetPortCount(); ++p) {
+        CPort* port = s->GetPort(p);
+        if (port && port->m_portProject.GetTileSet()->GetCount() > 0) return true;
+    }
+    return false;
+}
+
+QString ProcessorLabel(int sender) {
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    const QString name = s ? s->GetSenderName() : QString();
+    return name.isEmpty() ? QString("Processor %1").arg(sender + 1) : name;
 }
 }  // namespace blendline

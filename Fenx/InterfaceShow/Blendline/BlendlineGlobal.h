@@ -5,6 +5,7 @@
 // unattended runs replace the waits, menus and dialogs.
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -79,4 +80,20 @@ struct SLayerSource {
 BLENDLINE_EXPORT void SetLayerSource(SLayerSource source);
 BLENDLINE_EXPORT int GetLayerCount(int sender);
 BLENDLINE_EXPORT bool GetLayerSize(int sender, int layer, QSize& size);
+
+// The value dialog of a seam reset (preset shown first): answers whether it
+// was accepted, with the value chosen.
+using ResetCoefRunner = std::function<bool(QWidget* parent, float& value)>;
+BLENDLINE_EXPORT void SetResetCoefRunner(ResetCoefRunner fn);
+BLENDLINE_EXPORT bool RunResetCoef(QWidget* parent, float& value);
+
+// Correction kind of a receiving card's calibration type: 1 brightness
+// (0x77), 2 chroma (0x99), 0 anything else.
+BLENDLINE_EXPORT int CalibrationKind(int type);
+// Whether a calibration type is one the cards report for a known state.
+BLENDLINE_EXPORT bool IsKnownCalibrationType(int type);
+// Whether some port of the project's processor holds a cabinet.
+BLENDLINE_EXPORT bool SenderHasCabinet(int sender);
+// The processor's name, or "Processor N" (1-based) when it has none.
+BLENDLINE_EXPORT QString ProcessorLabel(int sender);
 }  // namespace blendline

@@ -44,6 +44,7 @@ protected:
         g_pRuntimeData = GetRuntimeData();
         g_pMonitorData = GetMonitorData();
         g_pSenderLogic = &sender;
+        g_pReceiverLogic = &receiver;
         g_pCaliBlendlineLogic = &cali;
         g_pAdvancedBlendlineLogic = &advanced;
         g_pMonitorLogic = &monitor;
@@ -83,6 +84,7 @@ protected:
         SetLayerSource({});
         CSender::OffsetToZero(false);
         g_pSenderLogic = nullptr;
+        g_pReceiverLogic = nullptr;
         g_pCaliBlendlineLogic = nullptr;
         g_pAdvancedBlendlineLogic = nullptr;
         g_pMonitorLogic = nullptr;
@@ -161,6 +163,7 @@ protected:
     QTemporaryDir dir;
     int iniFiles = 0;
     CFakeSenderLogic sender;
+    CFakeReceiverLogic receiver;
     CFakeCaliLogic cali;
     CFakeAdvancedLogic advanced;
     CFakeMonitorLogic monitor;
