@@ -21,6 +21,7 @@
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "SidePanelAdvanceBlendlineDlg.h"
+#include "SidePanelNormalBlendlineDlg.h"
 #include "ToolBarBlendline.h"
 
 using namespace blendline;
@@ -91,6 +92,11 @@ void CBlendline::InitControl() {
         m_pAdvancePanel->setFixedWidth(260);
         m_pAdvancePanel->hide();
     }
+    if (!m_pNormalPanel) {
+        m_pNormalPanel = new CSidePanelNormalBlendlineDlg(this);
+        m_pNormalPanel->setFixedWidth(260);
+        m_pNormalPanel->hide();
+    }
 }
 
 void CBlendline::SetControlRect() {
@@ -118,6 +124,7 @@ void CBlendline::SetControlRect() {
     row->setSpacing(0);
     row->addWidget(m_pViewDlg);
     row->addWidget(m_pAdvancePanel);
+    row->addWidget(m_pNormalPanel);
     auto* column = new QVBoxLayout(m_pContainer);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
@@ -131,14 +138,21 @@ void CBlendline::InitConnect() {
 }
 
 void CBlendline::GotInfo() {
-    if (g_pConfigData && g_pConfigData->IsShowAdvancedBlendline()) m_pAdvancePanel->GotInfoSlots();
+    if (!g_pConfigData) return;
+    if (g_pConfigData->IsShowAdvancedBlendline())
+        m_pAdvancePanel->GotInfoSlots();
+    else if (g_pConfigData->IsShowNormalBlendline())
+        m_pNormalPanel->GotInfoSlots();
 }
 
 // Only the panel of the configured variant shows and is refreshed.
 void CBlendline::RefreshSidePanel() {
     const bool advanced = g_pConfigData && g_pConfigData->IsShowAdvancedBlendline();
+    const bool normal = !advanced && g_pConfigData && g_pConfigData->IsShowNormalBlendline();
     m_pAdvancePanel->setVisible(advanced);
+    m_pNormalPanel->setVisible(normal);
     if (advanced) m_pAdvancePanel->RefreshWindow();
+    if (normal) m_pNormalPanel->RefreshWindow();
 }
 
 void CBlendline::MoveWindow(QRect& rect) {

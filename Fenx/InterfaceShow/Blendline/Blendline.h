@@ -12,6 +12,7 @@ class CBlendlineTreeDlg;
 class CBlendlineViewDlg;
 class CGlobalTipsInfo;
 class CSidePanelAdvanceBlendlineDlg;
+class CSidePanelNormalBlendlineDlg;
 class CToolBarBlendline;
 class IQuarvelindLabel;
 class QSplitter;
@@ -37,6 +38,7 @@ public:
     CGlobalTipsInfo* GetTipsOverlay() const { return m_pTips; }
     QSplitter* GetSplitter() const { return m_pSplitter; }
     CSidePanelAdvanceBlendlineDlg* GetAdvancePanel() const { return m_pAdvancePanel; }
+    CSidePanelNormalBlendlineDlg* GetNormalPanel() const { return m_pNormalPanel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,4 +64,5 @@ private:
     CGlobalTipsInfo* m_pTips = nullptr;
     QSplitter* m_pSplitter = nullptr;
     CSidePanelAdvanceBlendlineDlg* m_pAdvancePanel = nullptr;
+    CSidePanelNormalBlendlineDlg* m_pNormalPanel = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include "CustomAddProcessorDlg.h"
+#include "IReceiverLogic.h"
+#include "ISenderLogic.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ResetCoefDlg.h"
@@ -148,5 +150,50 @@ QString ProcessorLabel(int sender) {
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
     const QString name = s ? s->GetSenderName() : QString();
     return name.isEmpty() ? QString("Processor %1").arg(sender + 1) : name;
+}
+
+int CheckPortAreas(int sender) {
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    if (!s || !g_pSenderLogic || !g_pReceiverLogic) return 1;
+    bool differs = false;
+    for (int p = 0; p < s->GetPortCount() && p < 160; ++p) {
+        CPort* port = s->GetPort(p);
+        if (!port) return 1;
+        CTileSet numbered;
+        port->m_portProject.GetTileSet()->GetTileSetNumberedNormalization(numbered);
+        const int cards = g_pReceiverLogic->GetRcvCount(sender, p);
+        if (numbered.GetRcvCount() != cards) return 2;
+        const QPoint offset = g_pSenderLogic->GetPortOffset(sender, p);
+        for (int k = 0; k < cards; ++k) {
+            const QRect rect = numbered.GetRectByRcvCnntIndex(k);
+            const QRect area = g_pReceiverLogic->GetRcvControlArea(sender, p, k);
+            if (area.right() < area.left() || area.bottom() < area.top()) return 1;
+            if (rect.left() != area.left() + offset.x() || rect.top() != area.top() + offset.y() ||
+                rect.width() != area.width() || rect.height() != area.height())
+                differs = true;
+        }
+    }
+    return differs ? 1 : 0;
+}
+
+QStringList BackupFaultPorts(int sender) {
+    QStringList out;
+    if (!g_pSenderLogic || !g_pReceiverLogic) return out;
+    const int ports = g_pSenderLogic->GetPortCount(sender);
+    if (!g_pSenderLogic->IsSupportFixedBackUp(int(g_pSenderLogic->GetSenderTypeValue(sender)), 0))
+        return out;
+    for (int p = 0; p < ports && p < 160; ++p)
+        if (g_pReceiverLogic->GetRcvCount(sender, ports + p) > 0) out << QString::number(p + 1);
+    return out;
+}
+
+QString BackupFaultText(const QList<QPair<int, QStringList>>& faults) {
+    QString text;
+    for (const auto& f : faults)
+        text += QString(text.isEmpty() ? "%1(%2%3)" : ",%1(%2%3)")
+                    .arg(ProcessorLabel(f.first),
+                         QCoreApplication::translate("CSidePanelBlendline", "输出口"),
+                         f.second.join(","));
+    return text;
 }
 }  // namespace blendline

@@ -5,7 +5,9 @@
 // unattended runs replace the waits, menus and dialogs.
 #include <QPoint>
 #include <QSize>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -96,4 +98,14 @@ BLENDLINE_EXPORT bool IsKnownCalibrationType(int type);
 BLENDLINE_EXPORT bool SenderHasCabinet(int sender);
 // The processor's name, or "Processor N" (1-based) when it has none.
 BLENDLINE_EXPORT QString ProcessorLabel(int sender);
+// The project's connected cabinets of every port of an online processor
+// against its detected cards: 0 they match, 1 a port is missing or a card's
+// control area (moved by the port offset) differs, 2 a port's card count
+// differs.
+BLENDLINE_EXPORT int CheckPortAreas(int sender);
+// The 1-based ports of a processor with fixed backup whose backup port
+// answers with receiving cards.
+BLENDLINE_EXPORT QStringList BackupFaultPorts(int sender);
+// "name(output port 1,3)" per faulty processor, joined by commas.
+BLENDLINE_EXPORT QString BackupFaultText(const QList<QPair<int, QStringList>>& faults);
 }  // namespace blendline

@@ -6,7 +6,6 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -79,10 +78,10 @@ void CSidePanelAdvanceBlendlineDlg::InitControl() {
     m_pColumn->setContentsMargins(10, 10, 10, 0);
     m_pColumn->setSpacing(6);
 
-    const QStringList texts = {tr("获取屏幕信息"), tr("开启"),     tr("关闭"),   tr("单层修缝"),
-                               tr("多层修缝"),     tr("正常模式"), tr("修缝模式"), "0",
-                               "-0.4%",            "-1%",          "+1%",        "+0.4%",
-                               tr("保存系数")};
+    const QStringList texts = {
+        tr("获取屏幕信息"), tr("开启"), tr("关闭"), tr("单层修缝"), tr("多层修缝"), tr("正常模式"),
+        tr("修缝模式"),     "0",        "-0.4%",    "-1%",          "+1%",          "+0.4%",
+        tr("保存系数")};
     for (int i = 0; i < ButtonCount; ++i) {
         auto* b = new QPushButton(texts[i], m_pContent);
         b->setFixedHeight(24);
@@ -380,9 +379,8 @@ void CSidePanelAdvanceBlendlineDlg::RefreshCorrectState() {
         const char* text;
         int n;
     };
-    QList<SItem> items = {{"不启用校正", 1},
-                          {"启用亮度校正（来自接收卡）", 2},
-                          {"启用色度校正（来自接收卡）", 4}};
+    QList<SItem> items = {
+        {"不启用校正", 1}, {"启用亮度校正（来自接收卡）", 2}, {"启用色度校正（来自接收卡）", 4}};
     if (g_pCaliBlendlineLogic->IsMoudleValid())
         items << SItem{"启用亮度校正（来自模组）", 3} << SItem{"启用色度校正（来自模组）", 5};
     for (const SItem& item : items) {
@@ -418,9 +416,8 @@ void CSidePanelAdvanceBlendlineDlg::RefreshMultiSeam() {
         });
     }
     const int level = g_pAdvancedBlendlineLogic->GetMultiSeamCurLevel();
-    m_listComboBox[1]->setText(level >= 0 && level < count
-                                   ? tr("层级") + QString::number(level + 1)
-                                   : tr("请选择层级"));
+    m_listComboBox[1]->setText(level >= 0 && level < count ? tr("层级") + QString::number(level + 1)
+                                                           : tr("请选择层级"));
 }
 
 void CSidePanelAdvanceBlendlineDlg::RefreshResetMenu() {
@@ -567,14 +564,13 @@ void CSidePanelAdvanceBlendlineDlg::GetScreenInfo() {
             CCustomMessageBox::information(this, tr("%1的环路备份出现异常，请修复。").arg(text),
                                            CMB_Ok, CMB_Ok, kNoAutoClose);
         else if (res != 0)
-            CCustomMessageBox::information(
-                this, tr("连接关系不一致，请到布局页面回读或保存连接关系。"), CMB_Ok, CMB_Ok,
-                kNoAutoClose);
+            CCustomMessageBox::information(this,
+                                           tr("连接关系不一致，请到布局页面回读或保存连接关系。"),
+                                           CMB_Ok, CMB_Ok, kNoAutoClose);
     } else {
         CCustomMessageBox::information(this,
-                                       r == kNoProcessor
-                                           ? tr("没有探测到指定的主控。")
-                                           : tr("当前选择的主控中没有探测到接收卡。"),
+                                       r == kNoProcessor ? tr("没有探测到指定的主控。")
+                                                         : tr("当前选择的主控中没有探测到接收卡。"),
                                        CMB_Ok, CMB_Ok, kNoAutoClose);
     }
     // A read-back may have given the project its first cabinets.
@@ -600,52 +596,28 @@ int CSidePanelAdvanceBlendlineDlg::CheckScreenLayout(QString& text) {
     QList<int> chosen;
     for (int s = 0; s < g_pProjectData->GetSenderCount() && s < 255; ++s)
         if (g_pRuntimeData->IsSenderSelected(enBlendlineDlg, s)) chosen << s;
-    QMap<int, QStringList> faults;
+    QList<QPair<int, QStringList>> faults;
     for (int s : chosen) {
         CSender* sender = g_pProjectData->GetSender(s);
         if (!sender) return 1;
-        const int ports = sender->GetPortCount();
         if (!g_pSenderLogic->IsSenderOnline(s)) {
             if (SenderHasCabinet(s)) return 2;
             continue;
         }
-        if (g_pSenderLogic->GetPortCount(s) != ports) return 1;
-        for (int p = 0; p < ports; ++p)
+        if (g_pSenderLogic->GetPortCount(s) != sender->GetPortCount()) return 1;
+        for (int p = 0; p < sender->GetPortCount(); ++p)
             if (!sender->GetPort(p)) return 1;
-        if (g_pSenderLogic->IsSupportFixedBackUp(int(g_pSenderLogic->GetSenderTypeValue(s)), 0))
-            for (int p = 0; p < ports && p < 160; ++p)
-                if (g_pReceiverLogic->GetRcvCount(s, p + ports) > 0)
-                    faults[s] << QString::number(p + 1);
+        const QStringList ports = BackupFaultPorts(s);
+        if (!ports.isEmpty()) faults << qMakePair(s, ports);
     }
     if (!faults.isEmpty()) {
-        bool first = true;
-        for (auto it = faults.cbegin(); it != faults.cend(); ++it) {
-            text += QString(first ? "%1(%2%3)" : ",%1(%2%3)")
-                        .arg(ProcessorLabel(it.key()), tr("输出口"), it.value().join(","));
-            first = false;
-        }
+        text = BackupFaultText(faults);
         return 3;
     }
     for (int s : chosen) {
-        CSender* sender = g_pProjectData->GetSender(s);
         if (!g_pSenderLogic->IsSenderOnline(s)) continue;
-        for (int p = 0; p < sender->GetPortCount() && p < 160; ++p) {
-            CPort* port = sender->GetPort(p);
-            if (!port) return 1;
-            const CTileSet* set = port->m_portProject.GetTileSet();
-            const int cards = g_pReceiverLogic->GetRcvCount(s, p);
-            if (set->GetRcvCount() != cards) return 2;
-            const QPoint offset = g_pSenderLogic->GetPortOffset(s, p);
-            for (int k = 0; k < cards; ++k) {
-                const QRect rect = set->GetRectByRcvCnntIndex(k);
-                const QRect area = g_pReceiverLogic->GetRcvControlArea(s, p, k);
-                if (area.right() < area.left() || area.bottom() < area.top()) return 1;
-                if (rect.left() != area.left() + offset.x() ||
-                    rect.top() != area.top() + offset.y() || rect.width() != area.width() ||
-                    rect.height() != area.height())
-                    return 1;
-            }
-        }
+        const int res = CheckPortAreas(s);
+        if (res != 0) return res;
     }
     return 0;
 }

@@ -227,7 +227,8 @@ void CSidePanelAdvanceBlendlineDlg::AdjustSelection(int action) {
 void CSidePanelAdvanceBlendlineDlg::SaveCoefToRcv() {
     int first = -1;
     for (int s = 0; s < g_pProjectData->GetSenderCount() && first < 0; ++s)
-        if (g_pRuntimeData->IsSenderSelected(enBlendlineDlg, s) && g_pSenderLogic->IsSenderOnline(s))
+        if (g_pRuntimeData->IsSenderSelected(enBlendlineDlg, s) &&
+            g_pSenderLogic->IsSenderOnline(s))
             first = s;
     if (first < 0) {
         CCustomMessageBox::information(this, tr("选中的主控不在线，不能保存。"), CMB_Ok, CMB_Ok,

@@ -55,7 +55,7 @@ public:
     bool IsSupportPictureAdj(int) override { return pictureAdj; }
     bool GetPictureAdjustParam(int, SHwPictureAdjust& out) override {
         out = SHwPictureAdjust();
-        if (pictureAdj) reinterpret_cast<unsigned char*>(&out)[0] = 1;
+        if (pictureAdj) out.bEnable = 1;
         return pictureAdj;
     }
     uint32_t detectAll = 0;

@@ -15,6 +15,7 @@
 #include "GlobalTipsInfo.h"
 #include "ProcessorTreeWidget.h"
 #include "SidePanelAdvanceBlendlineDlg.h"
+#include "SidePanelNormalBlendlineDlg.h"
 #include "ToolBarBlendline.h"
 
 namespace blendlinetest {
@@ -162,13 +163,17 @@ TEST_F(BlendlinePageTest, AdvancedPanelTakesTheSidePanelBitAndTheTreesScreenInfo
         << receiver.calls.join("|").toStdString();
 }
 
-TEST_F(BlendlinePageTest, NormalVariantHidesTheAdvancedPanel) {
+TEST_F(BlendlinePageTest, NormalVariantShowsAndReadsWithTheNormalPanel) {
     ShowPages(true, false);
     ASSERT_NE(MakePage(), nullptr);
+    parent->show();
+    page->show();
     page->RefreshWindow(0x800, false, false);
     EXPECT_TRUE(page->GetAdvancePanel()->isHidden());
+    EXPECT_FALSE(page->GetNormalPanel()->isHidden());
     emit page->GetTreeDlg()->GotInfoSignal();
-    EXPECT_TRUE(receiver.calls.isEmpty());
+    // The single-processor read releases the cards' correction first.
+    EXPECT_EQ(receiver.calls.value(0), "RcvSingleSetCorrectRelease");
 }
 
 }  // namespace

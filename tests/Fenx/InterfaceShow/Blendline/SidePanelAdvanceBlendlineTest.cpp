@@ -216,9 +216,9 @@ TEST_F(SidePanelAdvanceTest, MultiLevelSeamsSetTheLevelBrightnessOfEveryProcesso
     EXPECT_EQ(panel->GetBrightnessBox()->value(), 200);
     advanced.calls.clear();
     panel->GetBrightnessBox()->setValue(128);
-    EXPECT_EQ(advanced.calls, (QStringList{"SetMultiSeamBright(0,1,128)",
-                                           "SetMultiSeamBright(1,1,128)",
-                                           "SetMultiSeamBright(2,1,128)"}));
+    EXPECT_EQ(advanced.calls,
+              (QStringList{"SetMultiSeamBright(0,1,128)", "SetMultiSeamBright(1,1,128)",
+                           "SetMultiSeamBright(2,1,128)"}));
     EXPECT_TRUE(sender.calls.isEmpty());
 }
 
@@ -231,10 +231,12 @@ TEST_F(SidePanelAdvanceTest, ModuleWidthBelowEightIsNotApplied) {
     cali.calls.clear();
     w->selectAll();
     QTest::keyClicks(w, "5");
-    EXPECT_FALSE(cali.calls.join("|").contains("SetModuleSize")) << cali.calls.join("|").toStdString();
+    EXPECT_FALSE(cali.calls.join("|").contains("SetModuleSize"))
+        << cali.calls.join("|").toStdString();
     w->selectAll();
     QTest::keyClicks(w, "12");
-    EXPECT_TRUE(cali.calls.contains("SetModuleSize(12x64,1)")) << cali.calls.join("|").toStdString();
+    EXPECT_TRUE(cali.calls.contains("SetModuleSize(12x64,1)"))
+        << cali.calls.join("|").toStdString();
     EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
     EXPECT_EQ(host.refreshes.last().mask, 0x5000u);
 }
