@@ -3,11 +3,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
 #include <QThread>
 
 #include "CustomAddProcessorDlg.h"
 #include "IReceiverLogic.h"
+#include "ImportExportPrcSelectDlg.h"
 #include "ISenderLogic.h"
 #include "Port.h"
 #include "ProjectData.h"
@@ -39,6 +41,8 @@ AddProcessorRunner s_addProcessor;
 IPOfflineRunner s_ipOffline;
 SLayerSource s_layers;
 ResetCoefRunner s_resetCoef;
+FileDialogRunner s_fileDialog;
+PrcSelectRunner s_prcSelect;
 }  // namespace
 
 void HostRefresh(uint32_t mask, bool partial, bool relayed, bool layout) {
@@ -124,6 +128,26 @@ bool RunResetCoef(QWidget* parent, float& value) {
     if (dialog.exec() != QDialog::Accepted) return false;
     value = dialog.GetValue();
     return true;
+}
+
+void SetFileDialogRunner(FileDialogRunner fn) {
+    s_fileDialog = std::move(fn);
+}
+
+QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const QString& dir,
+                      const QString& filter, QString* selected) {
+    if (s_fileDialog) return s_fileDialog(parent, save, caption, dir, filter, selected);
+    return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter, selected)
+                : QFileDialog::getOpenFileName(parent, caption, dir, filter, selected);
+}
+
+void SetPrcSelectRunner(PrcSelectRunner fn) {
+    s_prcSelect = std::move(fn);
+}
+
+int RunPrcSelect(CImportExportPrcSelectDlg& dialog) {
+    if (s_prcSelect) return s_prcSelect(dialog);
+    return dialog.exec();
 }
 
 int CalibrationKind(int type) {

@@ -26,6 +26,7 @@ class IAdvancedBlendlineLogic;
 class IColorBrightLogic;
 class IMonitorLogic;
 class IQuarvelindLabel;
+class CImportExportPrcSelectDlg;
 class QAction;
 class QMenu;
 class QWidget;
@@ -88,6 +89,20 @@ BLENDLINE_EXPORT bool GetLayerSize(int sender, int layer, QSize& size);
 using ResetCoefRunner = std::function<bool(QWidget* parent, float& value)>;
 BLENDLINE_EXPORT void SetResetCoefRunner(ResetCoefRunner fn);
 BLENDLINE_EXPORT bool RunResetCoef(QWidget* parent, float& value);
+
+// The open (save false) or save file dialog: answers the path chosen, or an
+// empty one; selected receives the filter chosen when not null.
+using FileDialogRunner =
+    std::function<QString(QWidget* parent, bool save, const QString& caption, const QString& dir,
+                          const QString& filter, QString* selected)>;
+BLENDLINE_EXPORT void SetFileDialogRunner(FileDialogRunner fn);
+BLENDLINE_EXPORT QString RunFileDialog(QWidget* parent, bool save, const QString& caption,
+                                       const QString& dir, const QString& filter,
+                                       QString* selected = nullptr);
+// Runs the processor selection dialog; answers its result code.
+using PrcSelectRunner = std::function<int(CImportExportPrcSelectDlg& dialog)>;
+BLENDLINE_EXPORT void SetPrcSelectRunner(PrcSelectRunner fn);
+BLENDLINE_EXPORT int RunPrcSelect(CImportExportPrcSelectDlg& dialog);
 
 // Correction kind of a receiving card's calibration type: 1 brightness
 // (0x77), 2 chroma (0x99), 0 anything else.

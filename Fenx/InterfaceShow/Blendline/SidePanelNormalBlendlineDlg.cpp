@@ -53,7 +53,7 @@ void CSidePanelNormalBlendlineDlg::InitControl() {
     column->setContentsMargins(10, 10, 10, 0);
     column->setSpacing(6);
 
-    const QStringList titles = {QString(),   tr("校正设置"), tr("校正系数"), tr("显示"),
+    const QStringList titles = {QString(),      tr("校正设置"), tr("校正系数"), tr("显示"),
                                 tr("调节亮度"), tr("模块大小"), tr("调整"),     QString()};
     const int heights[GroupCount] = {40, 87, 65, 65, 65, 85, 90, 40};
     for (int i = 0; i < GroupCount; ++i) {
@@ -65,8 +65,8 @@ void CSidePanelNormalBlendlineDlg::InitControl() {
         column->addWidget(g);
     }
     column->addStretch();
-    const QStringList buttons = {tr("获取屏幕信息"), tr("正常模式"), tr("修缝模式"), "0",
-                                 "-0.4%",            "-1%",          "+1%",        "+0.4%"};
+    const QStringList buttons = {
+        tr("获取屏幕信息"), tr("正常模式"), tr("修缝模式"), "0", "-0.4%", "-1%", "+1%", "+0.4%"};
     for (int i = 0; i < ButtonCount; ++i) {
         auto* b = new QPushButton(buttons[i], m_pContent);
         b->setFixedHeight(24);
@@ -99,8 +99,10 @@ void CSidePanelNormalBlendlineDlg::InitControl() {
         m_listMenu << menu;
     }
     QMenu* resetTo = m_listMenu[3];
-    const QList<QPair<QString, int>> factors = {
-        {tr("重置为0.85"), 85}, {tr("重置为0.80"), 80}, {tr("重置为0.75"), 75}, {tr("重置为0.70"), 70}};
+    const QList<QPair<QString, int>> factors = {{tr("重置为0.85"), 85},
+                                                {tr("重置为0.80"), 80},
+                                                {tr("重置为0.75"), 75},
+                                                {tr("重置为0.70"), 70}};
     for (const auto& f : factors) {
         const int sub = f.second;
         connect(resetTo->addAction(f.first), &QAction::triggered, this,
@@ -443,8 +445,7 @@ void CSidePanelNormalBlendlineDlg::RefreshCorrectState() {
     }
     text->setStyleSheet(GetFontStyleSheet(
         m_nCorrectState == 3 ? g_labelWarnStyle : g_labelNoFrameStyle, "QLabel", 12));
-    if (g_pSenderLogic->GetSenderCount() <= 0 || g_pReceiverLogic->GetRcvCount(-1, -1) <= 0)
-        return;
+    if (g_pSenderLogic->GetSenderCount() <= 0 || g_pReceiverLogic->GetRcvCount(-1, -1) <= 0) return;
     int checked = 0;
     switch (m_nCorrectState) {
         case 0:

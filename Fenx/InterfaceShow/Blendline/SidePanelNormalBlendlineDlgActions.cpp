@@ -311,8 +311,7 @@ void CSidePanelNormalBlendlineDlg::SaveCoef(int subType) {
     const bool toRcv = subType == 0 || subType == 2;
     if (m_bCoefFromModule && m_bProtectModuleCoef) {
         if (CCustomMessageBox::question(
-                this,
-                tr("校正系数将会保存到接收卡，并更改校正系数来源为“接收卡”。是否继续？"),
+                this, tr("校正系数将会保存到接收卡，并更改校正系数来源为“接收卡”。是否继续？"),
                 CMB_YesNo, CMB_Cancel) != CMB_Yes)
             return;
         m_bCoefFromModule = false;
@@ -355,8 +354,7 @@ void CSidePanelNormalBlendlineDlg::EnterSeamMode() {
     const int idx = UpdateCurSender();
     SHwPictureAdjust param{};
     if (g_pSenderLogic->IsSenderZ() && g_pSenderLogic->IsSupportPictureAdj(idx) &&
-        g_pSenderLogic->GetPictureAdjustParam(idx, param) &&
-        (param.bEnable & 1)) {
+        g_pSenderLogic->GetPictureAdjustParam(idx, param) && (param.bEnable & 1)) {
         CCustomMessageBox::information(this, tr("请先关闭画面调整。"), CMB_Ok, CMB_Ok,
                                        kNoAutoClose);
         return;

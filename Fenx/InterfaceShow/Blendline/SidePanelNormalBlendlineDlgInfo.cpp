@@ -139,9 +139,8 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
     g_pCaliBlendlineLogic->SetChroma(m_nCorrectState == 2);
     auto noCards = [this, r] {
         CCustomMessageBox::information(this,
-                                       r == kNoProcessor
-                                           ? tr("没有探测到指定的主控。")
-                                           : tr("当前选择的主控中没有探测到接收卡。"),
+                                       r == kNoProcessor ? tr("没有探测到指定的主控。")
+                                                         : tr("当前选择的主控中没有探测到接收卡。"),
                                        CMB_Ok, CMB_Ok, kNoAutoClose);
     };
     bool ok = false;

@@ -1,6 +1,8 @@
 #pragma once
 // Recording fakes of the logic interfaces the soft-edge page reaches.
+#include <QFileInfo>
 #include <QMap>
+#include <QVector>
 #include <QSet>
 #include <QStringList>
 #include <atomic>
@@ -12,6 +14,7 @@
 #include "NullReceiverLogic.h"
 #include "NullSenderLogic.h"
 #include "RecordingMonitorLogic.h"
+#include "SeamCoefFile.h"
 
 namespace blendlinetest {
 
@@ -59,6 +62,8 @@ public:
         return pictureAdj;
     }
     uint32_t detectAll = 0;
+    QMap<int, QRect> bounds;
+    QRect GetSenderBound(int i) override { return bounds.value(i); }
     uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
         QStringList list;
         for (int i = 0; i < count; ++i) list << QString::number(indexes[i]);
@@ -163,6 +168,73 @@ public:
         calls << "Init";
         return true;
     }
+    bool oldExport = false;
+    bool GetSupportOldExport(int, int) override { return oldExport; }
+    QSize screen{1920, 1080};
+    int GetScreenWidth() override { return screen.width(); }
+    int GetScreenHeight() override { return screen.height(); }
+    int GetWidth() override { return screen.width(); }
+    int GetHeight() override { return screen.height(); }
+    QSize fileSize{0, 0};
+    uint32_t fileResult = 0;
+    uint32_t ExportFile(QString path, QString kind, bool staged) override {
+        calls << QString("ExportFile(%1,%2,%3)").arg(QFileInfo(path).fileName(), kind).arg(staged);
+        return fileResult;
+    }
+    uint32_t CompressTo9FloatsCoefFile(QString path) override {
+        calls << QString("CompressTo9FloatsCoefFile(%1)").arg(QFileInfo(path).fileName());
+        return fileResult;
+    }
+    uint32_t CompressTo3FloatsCoefFile(QString path) override {
+        calls << QString("CompressTo3FloatsCoefFile(%1)").arg(QFileInfo(path).fileName());
+        return fileResult;
+    }
+    uint32_t Sized(const char* name, int& w, int& h) {
+        calls << name;
+        w = fileSize.width();
+        h = fileSize.height();
+        return fileResult;
+    }
+    uint32_t GetWHFromCompressed9FloatsCoefFile(QString, int& w, int& h) override {
+        return Sized("GetWH9Floats", w, h);
+    }
+    uint32_t GetWHFromCompressed9BytesCoefFile(QString, int& w, int& h) override {
+        return Sized("GetWH9Bytes", w, h);
+    }
+    uint32_t GetWHFromCompressed3FloatsCoefFile(QString, int& w, int& h) override {
+        return Sized("GetWH3Floats", w, h);
+    }
+    uint32_t ImportFile(QString path, QString kind, int w, int h) override {
+        calls << QString("ImportFile(%1,%2,%3,%4)")
+                     .arg(QFileInfo(path).fileName(), kind)
+                     .arg(w)
+                     .arg(h);
+        return fileResult;
+    }
+    uint32_t ImportFromCompressed9BytesCoefFile(QString) override {
+        calls << "ImportFromCompressed9BytesCoefFile";
+        return fileResult;
+    }
+    uint32_t ImportFromVUCoefFile(ICustomProgressbar* bar, QString, int, int, int& w, int& h,
+                                  bool brightness) override {
+        calls << QString("ImportFromVUCoefFile(%1,%2)").arg(bar ? "bar" : "null").arg(brightness);
+        w = fileSize.width();
+        h = fileSize.height();
+        return fileResult;
+    }
+    QRect selected;
+    void SetRectSel(QRect& r) override {
+        selected = r;
+        calls << QString("SetRectSel(%1,%2,%3,%4)")
+                     .arg(r.left())
+                     .arg(r.top())
+                     .arg(r.right())
+                     .arg(r.bottom());
+    }
+    using CNullCaliBlendlineLogic::UpdateColorDatas;
+    void UpdateColorDatas(QRect&) override { calls << "UpdateColorDatas"; }
+    QList<unsigned int> modified;
+    void AddModifiedRcv(unsigned int id) override { modified << id; }
     int GetLeftTopPixelCount() override { return leftTop; }
     int GetRightBottomPixelCount() override { return rightBottom; }
     SBlendlineLine* CurLineGetLine() override { return hasLine ? &line : nullptr; }
@@ -337,6 +409,41 @@ public:
         calls << "CurLineSelectedSendToRcv";
         return true;
     }
+    // The seam grids read back per processor, appended as blocks with the
+    // file format's own writer.
+    QMap<int, QVector<float>> grids;
+    QMap<int, uint32_t> readFails;
+    CFakeSenderLogic* senders = nullptr;
+    IReceiverLogic* receivers = nullptr;
+    uint32_t ReadSeamCoefFromRcvBySender(int s, float* image, int n, QString&,
+                                         ICustomProgressbar*) override {
+        calls << QString("ReadSeamCoefFromRcvBySender(%1,%2)").arg(s).arg(n);
+        if (readFails.contains(s)) return readFails.value(s);
+        const QVector<float> g = grids.value(s);
+        for (int i = 0; i < n && i < g.size(); ++i) image[i] = g[i];
+        return 0;
+    }
+    uint32_t SaveSenderSeamCoefToFile(const QString& path, int s, float* image, int n,
+                                      QWidget*) override {
+        calls << QString("SaveSenderSeamCoefToFile(%1,%2)").arg(s).arg(n);
+        const QRect b = senders ? senders->bounds.value(s) : QRect();
+        SSeamCoefBlockHead head;
+        head.sender = s;
+        head.receivers = receivers ? receivers->GetRcvCount(s, -1) : 0;
+        head.left = b.left();
+        head.top = b.top();
+        head.width = b.width();
+        head.height = b.height();
+        return CSeamCoefFile::AppendSender(path, head, image, n);
+    }
+    uint32_t ReadCoefFromFileToRcv(const QString& path, int* list, int count, QString&,
+                                   ICustomProgressbar* bar) override {
+        QStringList l;
+        for (int i = 0; i < count; ++i) l << QString::number(list[i]);
+        calls << QString("ReadCoefFromFileToRcv(%1,[%2],%3)")
+                     .arg(QFileInfo(path).fileName(), l.join(","), bar ? "bar" : "null");
+        return 0;
+    }
     uint32_t saveResult = 0;
     uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar) override {
         calls << QString("SaveAllRecordToRcv(%1)").arg(bar ? "bar" : "null");
@@ -472,6 +579,10 @@ public:
         return 0;
     }
     bool IsReceiverOver(int, bool, bool) override { return false; }
+    QSet<int> noSeam;  // card ordinals without seam correction
+    bool IsSupportBlendline(int s, int p, int k) override {
+        return !noSeam.contains(Ordinal(s, p, k));
+    }
 };
 
 }  // namespace blendlinetest

@@ -49,6 +49,8 @@ protected:
         g_pAdvancedBlendlineLogic = &advanced;
         g_pMonitorLogic = &monitor;
         g_pIQuarvelindLabel = &host;
+        advanced.senders = &sender;
+        advanced.receivers = &receiver;
         GetRuntimeData()->SetCurInterfaceDlg(enBlendlineDlg);
         SetWaitFn([this](int ms) { waits << ms; });
         SetMenuRunner([this](QMenu* menu, const QPoint&) -> QAction* {
@@ -82,6 +84,8 @@ protected:
         SetAddProcessorRunner(nullptr);
         SetIPOfflineRunner(nullptr);
         SetLayerSource({});
+        SetFileDialogRunner(nullptr);
+        SetPrcSelectRunner(nullptr);
         CSender::OffsetToZero(false);
         g_pSenderLogic = nullptr;
         g_pReceiverLogic = nullptr;

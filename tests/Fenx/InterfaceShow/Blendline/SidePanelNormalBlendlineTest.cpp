@@ -80,7 +80,7 @@ TEST_F(SidePanelNormalTest, LockedPageIgnoresEveryAction) {
     for (int i = 0; i < CSidePanelNormalBlendlineDlg::ButtonCount; ++i)
         EXPECT_FALSE(panel->GetButton(i)->isEnabled()) << i;
     sender.calls.clear();
-    const QList<QPair<int, int>> actions = {{0, 0},   {2, 0},   {3, 0},   {100, 2}, {101, 0},
+    const QList<QPair<int, int>> actions = {{0, 0},   {2, 0},    {3, 0},   {100, 2}, {101, 0},
                                             {102, 0}, {103, 85}, {501, 1}, {502, 0}, {505, 3}};
     for (const auto& a : actions) panel->ActionSlots(a.first, a.second);
     EXPECT_TRUE(receiver.calls.isEmpty()) << receiver.calls.join("|").toStdString();
@@ -221,8 +221,8 @@ TEST_F(SidePanelNormalTest, AdjustButtonsAndResetCallTheEditor) {
         bool relayed;
     };
     const QList<SCase> cases = {
-        {3, "CurEdgeValueSet(0)", true},           {4, "EdgeValudAddPercent(-0.4,0)", false},
-        {5, "EdgeValudAddPercent(-1,0)", false},   {6, "EdgeValudAddPercent(1,0)", false},
+        {3, "CurEdgeValueSet(0)", true},          {4, "EdgeValudAddPercent(-0.4,0)", false},
+        {5, "EdgeValudAddPercent(-1,0)", false},  {6, "EdgeValudAddPercent(1,0)", false},
         {7, "EdgeValudAddPercent(0.4,0)", false},
     };
     for (const SCase& c : cases) {
