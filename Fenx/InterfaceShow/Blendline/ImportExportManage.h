@@ -19,8 +19,7 @@ public:
 
     uint32_t ExportAll(QWidget* unused);
     uint32_t ImportAll(int style, QWidget* progressParent);
-    uint32_t DoImportAll(int style, QRect& rect, QWidget* progressParent,
-                         CCustomProgressbar*& bar);
+    uint32_t DoImportAll(int style, QRect& rect, QWidget* progressParent, CCustomProgressbar*& bar);
     // Marks the current sender's cards that the rectangle (whole-screen
     // pixels, inclusive) touches as modified.
     void AddModifiedTile(QRect rect, ICustomProgressbar* bar);

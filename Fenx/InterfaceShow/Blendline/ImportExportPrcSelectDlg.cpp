@@ -24,8 +24,8 @@ bool Online(int index) {
 }
 }  // namespace
 
-CImportExportPrcSelectDlg::CImportExportPrcSelectDlg(bool import, unsigned int* indexes,
-                                                     int* count, QWidget* parent)
+CImportExportPrcSelectDlg::CImportExportPrcSelectDlg(bool import, unsigned int* indexes, int* count,
+                                                     QWidget* parent)
     : CCustomDialog(parent, false), m_bImport(import), m_pIndexes(indexes), m_pCount(count) {
     setWindowTitle(import ? tr("选择导入主控") : tr("选择导出主控"));
     if (import) {

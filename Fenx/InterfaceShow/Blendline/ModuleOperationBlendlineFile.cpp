@@ -125,8 +125,8 @@ void CModuleOperationBlendline::ExportSeamCoef(QWidget* parent) {
     if (path.isEmpty()) return;
     QString error;
     const QVector<int> list = chosen.toVector();
-    const uint32_t rc = ExportSeamCoefToFile(QFileInfo(path).filePath(), list.data(), list.size(),
-                                             error, parent);
+    const uint32_t rc =
+        ExportSeamCoefToFile(QFileInfo(path).filePath(), list.data(), list.size(), error, parent);
     if (Failed(rc)) {
         if (!error.isEmpty()) Tell(parent, error);
         return;
@@ -134,17 +134,17 @@ void CModuleOperationBlendline::ExportSeamCoef(QWidget* parent) {
     Tell(parent, Tr("导出成功。"));
 }
 
-uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path,
-                                                         const int* processors, int count,
-                                                         QString& error, QWidget* parent) {
+uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, const int* processors,
+                                                         int count, QString& error,
+                                                         QWidget* parent) {
     if (!processors || count < 1) return kRcCancelled;
     CCustomProgressbar bar(parent);
     bar.setLabelText(Tr("导出中..."));
     bar.SetValue(2);
     bar.GetProgressWatcher()->rangeBegin = 5;
     for (int i = 0; i < count; ++i) {
-        const uint32_t rc = CheckProcessor(processors[i], "导出失败，请确认主控%1是否有连接接收卡。",
-                                           error, parent, false);
+        const uint32_t rc = CheckProcessor(
+            processors[i], "导出失败，请确认主控%1是否有连接接收卡。", error, parent, false);
         if (Failed(rc)) {
             bar.End();
             return rc;

@@ -87,8 +87,9 @@ TEST_F(SeamCoefFileTest, ExportWritesTheHeaderAndOneBlockPerProcessor) {
 
 TEST_F(SeamCoefFileTest, ReaderChecksTheFileAndOffersItsBlocksProcessors) {
     AddProcessors(3);
-    const QByteArray block0 = Hex("00000000 01000000 00000000 00000000 02000000 01000000"
-                                  "0000803F 0000003F");
+    const QByteArray block0 =
+        Hex("00000000 01000000 00000000 00000000 02000000 01000000"
+            "0000803F 0000003F");
     const QByteArray block1 = Hex("01000000 01000000 00000000 00000000 01000000 01000000 0000803F");
     QByteArray badId = Hex(kId);
     badId[5] = char(0xAE);
@@ -112,7 +113,9 @@ TEST_F(SeamCoefFileTest, ReaderChecksTheFileAndOffersItsBlocksProcessors) {
          Hex(kId) + Hex("01000000 01000000 00000000 01000000 00000000 00000000 00000000 01000000"),
          "无效文件。",
          {}},
-        {"short", Hex(kId) + Hex("01000000 01000000") + block0.left(block0.size() - 1), "无效文件。",
+        {"short",
+         Hex(kId) + Hex("01000000 01000000") + block0.left(block0.size() - 1),
+         "无效文件。",
          {}},
         {"overflow",
          Hex(kId) + Hex("01000000 01000000 00000000 01000000 00000000 00000000 00000100 00000100"),
