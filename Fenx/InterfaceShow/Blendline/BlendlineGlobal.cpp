@@ -6,8 +6,11 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QThread>
+#include <QToolButton>
 
 #include "CustomAddProcessorDlg.h"
+#include "CustomProgressbar.h"
+#include "ICaliBlendlineLogic.h"
 #include "IReceiverLogic.h"
 #include "ImportExportPrcSelectDlg.h"
 #include "ISenderLogic.h"
@@ -15,6 +18,7 @@
 #include "ProjectData.h"
 #include "ResetCoefDlg.h"
 #include "Sender.h"
+#include "Tile.h"
 #include "TileSet.h"
 #include "IQuarvelindLabel.h"
 #include "SetIPOfflineDlg.h"
@@ -150,6 +154,44 @@ int RunPrcSelect(CImportExportPrcSelectDlg& dialog) {
     return dialog.exec();
 }
 
+bool IsFailure(uint32_t rc) {
+    return int32_t(rc) < 0;
+}
+
+void WalkProgress(CCustomProgressbar* bar, int low, int high, int steps, int ms) {
+    bar->SetRange(low, high);
+    for (int i = 1; i <= steps; ++i) {
+        bar->SetRangeValue(i * 100 / steps);
+        Wait(ms);
+    }
+}
+
+void ApplyModuleGrid(QSize size) {
+    if (!g_pCaliBlendlineLogic) return;
+    if (g_pCaliBlendlineLogic->IsLineSection()) g_pCaliBlendlineLogic->SetLineSection(false);
+    g_pCaliBlendlineLogic->SetModuleSize(size, 1);
+    g_pCaliBlendlineLogic->CancelAllSel(true);
+    HostRefresh(0x5000);
+}
+
+QSize SetDefaultModuleSize(int sender) {
+    if (!g_pCaliBlendlineLogic) return QSize();
+    g_pCaliBlendlineLogic->SetModuleSize(QSize(64, 64), 0);
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    for (int p = 0; s && p < s->GetPortCount(); ++p) {
+        CTile* tile = s->GetPort(p)->m_portProject.GetTileSet()->GetTileByConnection(0);
+        if (!tile) continue;
+        g_pCaliBlendlineLogic->SetModuleSize(QSize(tile->GetWidth() / 2, tile->GetHeight() / 2), 0);
+        break;
+    }
+    return g_pCaliBlendlineLogic->GetModuleSize(nullptr);
+}
+
+void FitMenuToButton(QToolButton* button) {
+    QMenu* menu = button->menu();
+    if (menu && menu->width() != button->width()) menu->setFixedWidth(button->width());
+}
+
 int CalibrationKind(int type) {
     if (type == 0x77) return 1;
     if (type == 0x99) return 2;
@@ -158,6 +200,20 @@ int CalibrationKind(int type) {
 
 bool IsKnownCalibrationType(int type) {
     return type == 0 || type == 0x77 || type == 0x99;
+}
+
+QSet<int> CalibrationTypes(int sender) {
+    QSet<int> types;
+    if (!g_pSenderLogic || !g_pReceiverLogic) return types;
+    const int ports = g_pSenderLogic->GetPortCount(sender);
+    for (int p = 0; p < ports; ++p) {
+        const int cards = g_pReceiverLogic->GetRcvCount(sender, p);
+        for (int k = 0; k < cards; ++k) {
+            const int t = g_pReceiverLogic->GetCalibrateType(sender, p, k);
+            if (t != -1) types << t;
+        }
+    }
+    return types;
 }
 
 bool SenderHasCabinet(int sender) {

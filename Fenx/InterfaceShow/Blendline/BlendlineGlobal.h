@@ -4,6 +4,7 @@
 // from the other libraries' globals of the same names. The seams let
 // unattended runs replace the waits, menus and dialogs.
 #include <QPoint>
+#include <QSet>
 #include <QSize>
 #include <QPair>
 #include <QString>
@@ -27,7 +28,9 @@ class IColorBrightLogic;
 class IMonitorLogic;
 class IQuarvelindLabel;
 class CImportExportPrcSelectDlg;
+class CCustomProgressbar;
 class QAction;
+class QToolButton;
 class QMenu;
 class QWidget;
 
@@ -104,11 +107,26 @@ using PrcSelectRunner = std::function<int(CImportExportPrcSelectDlg& dialog)>;
 BLENDLINE_EXPORT void SetPrcSelectRunner(PrcSelectRunner fn);
 BLENDLINE_EXPORT int RunPrcSelect(CImportExportPrcSelectDlg& dialog);
 
+// Whether a result code of the logic layer is a failure (negative).
+BLENDLINE_EXPORT bool IsFailure(uint32_t rc);
+// Walks the bar through a sub-range in steps, pausing after each.
+BLENDLINE_EXPORT void WalkProgress(CCustomProgressbar* bar, int low, int high, int steps, int ms);
+// The module grid the user typed: leaves line-section selection, sets the
+// size, drops the seam selection and refreshes the view and tool bar.
+BLENDLINE_EXPORT void ApplyModuleGrid(QSize size);
+// The module grid of a screen: 64 x 64, or half the processor's first
+// connected cabinet; answers the size the editor then holds.
+BLENDLINE_EXPORT QSize SetDefaultModuleSize(int sender);
+// Keeps a tool button's menu exactly as wide as the button.
+BLENDLINE_EXPORT void FitMenuToButton(QToolButton* button);
+
 // Correction kind of a receiving card's calibration type: 1 brightness
 // (0x77), 2 chroma (0x99), 0 anything else.
 BLENDLINE_EXPORT int CalibrationKind(int type);
 // Whether a calibration type is one the cards report for a known state.
 BLENDLINE_EXPORT bool IsKnownCalibrationType(int type);
+// The calibration types the processor's cards answer (no answer left out).
+BLENDLINE_EXPORT QSet<int> CalibrationTypes(int sender);
 // Whether some port of the project's processor holds a cabinet.
 BLENDLINE_EXPORT bool SenderHasCabinet(int sender);
 // The processor's name, or "Processor N" (1-based) when it has none.

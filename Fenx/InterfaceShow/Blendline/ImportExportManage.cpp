@@ -23,10 +23,6 @@ constexpr uint32_t kRcWrongSuffix = 0xE083200A;
 constexpr uint32_t kRcCancelled = 0x80004005;
 constexpr qint64 kLargeFile = 0xFFFFF;
 
-bool Failed(uint32_t rc) {
-    return int32_t(rc) < 0;
-}
-
 QString Tr(const char* text) {
     return QCoreApplication::translate("CImportExportManage", text);
 }
@@ -81,7 +77,7 @@ uint32_t CImportExportManage::ExportAll(QWidget*) {
                                        kNoAutoClose);
         return kRcWrongSuffix;
     }
-    CCustomMessageBox::information(m_pParent, Failed(rc) ? Tr("导出失败。") : Tr("导出成功。"),
+    CCustomMessageBox::information(m_pParent, IsFailure(rc) ? Tr("导出失败。") : Tr("导出成功。"),
                                    CMB_Ok, CMB_Ok, kNoAutoClose);
     return rc;
 }
@@ -113,7 +109,7 @@ uint32_t CImportExportManage::DoImportAll(int style, QRect& rect, QWidget* progr
     uint32_t rc = 0;
     auto sized = [&](uint32_t measured, auto then) {
         rc = measured;
-        if (!Failed(rc)) rc = then();
+        if (!IsFailure(rc)) rc = then();
     };
     if (chroma && (Is(suffix, "9wCoef") || Is(suffix, "9fCoef"))) {
         const QString kind = Is(suffix, "9wCoef") ? "9wCoef" : "9fCoef";
@@ -153,7 +149,7 @@ uint32_t CImportExportManage::DoImportAll(int style, QRect& rect, QWidget* progr
         return kRcWrongSuffix;
     }
     bar->End();
-    if (!Failed(rc))
+    if (!IsFailure(rc))
         rect = QRect(QPoint(1, 1), QPoint(qMin(w, cali->GetWidth()), qMin(h, cali->GetHeight())));
     return rc;
 }
@@ -167,7 +163,7 @@ uint32_t CImportExportManage::ImportAll(int style, QWidget* progressParent) {
         delete bar;
         return rc;
     }
-    if (Failed(rc)) {
+    if (IsFailure(rc)) {
         delete bar;
         CCustomMessageBox::information(progressParent, Tr("导入失败。"), CMB_Ok, CMB_Ok,
                                        kNoAutoClose);

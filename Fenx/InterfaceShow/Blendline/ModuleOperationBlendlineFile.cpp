@@ -38,10 +38,6 @@ const unsigned char kFileId[16] = {0xDD, 0x2C, 0x30, 0xC0, 0x61, 0xAF, 0xDA, 0x4
                                    0x98, 0x67, 0x65, 0x51, 0x49, 0x22, 0x04, 0x81};
 const char* kFilter = "SeamCoef(*.seamCoef)";
 
-bool Failed(uint32_t rc) {
-    return int32_t(rc) < 0;
-}
-
 QString Tr(const char* text) {
     return QCoreApplication::translate("CModuleOperationBlendline", text);
 }
@@ -67,8 +63,8 @@ void PutInt(QByteArray& out, int32_t v) {
 uint32_t CheckProcessor(int s, const char* noCards, QString& error, QWidget* parent,
                         bool passThrough) {
     const uint32_t rc = g_pReceiverLogic->DetectPortReceiver(s, -1, nullptr);
-    if (passThrough && Failed(rc) && rc != kRcNoCards) return rc;
-    if (Failed(rc) || g_pReceiverLogic->GetRcvCount(s, -1) < 1) {
+    if (passThrough && IsFailure(rc) && rc != kRcNoCards) return rc;
+    if (IsFailure(rc) || g_pReceiverLogic->GetRcvCount(s, -1) < 1) {
         error = Tr(noCards).arg(s + 1);
         return kRcNoCards;
     }
@@ -127,7 +123,7 @@ void CModuleOperationBlendline::ExportSeamCoef(QWidget* parent) {
     const QVector<int> list = chosen.toVector();
     const uint32_t rc =
         ExportSeamCoefToFile(QFileInfo(path).filePath(), list.data(), list.size(), error, parent);
-    if (Failed(rc)) {
+    if (IsFailure(rc)) {
         if (!error.isEmpty()) Tell(parent, error);
         return;
     }
@@ -145,7 +141,7 @@ uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, co
     for (int i = 0; i < count; ++i) {
         const uint32_t rc = CheckProcessor(
             processors[i], "导出失败，请确认主控%1是否有连接接收卡。", error, parent, false);
-        if (Failed(rc)) {
+        if (IsFailure(rc)) {
             bar.End();
             return rc;
         }
@@ -192,25 +188,25 @@ uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, co
         const int size = int(grid.size());
         rc = g_pAdvancedBlendlineLogic->ReadSeamCoefFromRcvBySender(s, grid.data(), size, error,
                                                                     &bar);
-        if (!Failed(rc))
+        if (!IsFailure(rc))
             rc = g_pAdvancedBlendlineLogic->SaveSenderSeamCoefToFile(part, s, grid.data(), size,
                                                                      nullptr);
-        if (Failed(rc)) {
+        if (IsFailure(rc)) {
             QFile::remove(part);
             bar.End();
             return rc;
         }
     }
     if (QFile::exists(path) && !QFile::remove(path)) rc = kRcNotOpened;
-    if (!Failed(rc) && !QFile::rename(part, path)) rc = kRcNotOpened;
-    if (Failed(rc)) QFile::remove(part);
+    if (!IsFailure(rc) && !QFile::rename(part, path)) rc = kRcNotOpened;
+    if (IsFailure(rc)) QFile::remove(part);
     bar.End();
     return rc;
 }
 
 void CModuleOperationBlendline::ImportSeamCoef(QWidget* parent) {
     if (g_pConfigData && g_pConfigData->IsShowNormalBlendline()) {
-        if (!Failed(CImportExportManage(parent).ImportAll(0, parent)) && g_pCaliBlendlineLogic)
+        if (!IsFailure(CImportExportManage(parent).ImportAll(0, parent)) && g_pCaliBlendlineLogic)
             g_pCaliBlendlineLogic->ResetAllData();
         HostRefresh(0xFFFFFFFF);
         return;
@@ -228,7 +224,7 @@ void CModuleOperationBlendline::ImportSeamCoef(QWidget* parent) {
     if (!path.isEmpty()) {
         QString error;
         const uint32_t rc = ImportSeamCoefFromFile(path, error, parent);
-        if (!Failed(rc))
+        if (!IsFailure(rc))
             Tell(parent, Tr("导入成功。"));
         else if (rc == kRcInvalid)
             Tell(parent, Tr("无效文件。"));
@@ -277,7 +273,7 @@ uint32_t CModuleOperationBlendline::ImportSeamCoefFromFile(const QString& path, 
         if (!file.open(QIODevice::ReadOnly)) return kRcNotOpened;
         const int processors = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
         const uint32_t rc = ListSeamFileProcessors(file, qMin(processors, 255), found);
-        if (Failed(rc)) return rc;
+        if (IsFailure(rc)) return rc;
     }
     if (found.isEmpty()) return kRcNoData;
     std::vector<unsigned int> indexes;
@@ -290,7 +286,7 @@ uint32_t CModuleOperationBlendline::ImportSeamCoefFromFile(const QString& path, 
     for (int s : chosen) {
         const uint32_t rc =
             CheckProcessor(s, "导入失败，请确认主控%1是否有连接接收卡。", error, parent, true);
-        if (Failed(rc)) return rc;
+        if (IsFailure(rc)) return rc;
     }
     CCustomProgressbar bar(parent);
     bar.setRange(0, 100);

@@ -41,10 +41,6 @@ constexpr int kNoAutoClose = 0x7FFFFFFF;
 constexpr uint32_t kNoDeviceType = 0xE083122A;
 constexpr uint32_t kNoProcessor = 0xE0831222;
 bool s_firstFit = true;
-
-bool Failed(uint32_t rc) {
-    return int32_t(rc) < 0;
-}
 }  // namespace
 
 CSidePanelAdvanceBlendlineDlg::CSidePanelAdvanceBlendlineDlg(QWidget* parent) : QWidget(parent) {
@@ -231,11 +227,8 @@ void CSidePanelAdvanceBlendlineDlg::resizeEvent(QResizeEvent* event) {
 }
 
 bool CSidePanelAdvanceBlendlineDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pResetButton && event->type() == QEvent::HoverMove) {
-        QMenu* menu = m_pResetButton->menu();
-        if (menu && menu->width() != m_pResetButton->width())
-            menu->setFixedWidth(m_pResetButton->width());
-    }
+    if (watched == m_pResetButton && event->type() == QEvent::HoverMove)
+        FitMenuToButton(m_pResetButton);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -410,7 +403,7 @@ void CSidePanelAdvanceBlendlineDlg::RefreshMultiSeam() {
         connect(a, &QAction::triggered, this, [this, n, text] {
             const uint32_t rc = g_pAdvancedBlendlineLogic->LoadSeamDataByManualSwitch(
                 g_pProjectData->GetCurSenderIndex(), n - 1);
-            if (Failed(rc)) return;
+            if (IsFailure(rc)) return;
             m_listComboBox[1]->setText(text);
             RefreshWindow();
         });
@@ -509,7 +502,7 @@ void CSidePanelAdvanceBlendlineDlg::GetScreenInfo() {
         const int ports = g_pSenderLogic->GetPortCount(s);
         for (int p = 0; p < ports && !moduleRead; ++p) {
             if (g_pReceiverLogic->GetRcvCount(s, p) <= 0) continue;
-            moduleRead = !Failed(g_pReceiverLogic->DetectModule(s, p, bar));
+            moduleRead = !IsFailure(g_pReceiverLogic->DetectModule(s, p, bar));
         }
         if (moduleRead) break;
     }
@@ -517,7 +510,7 @@ void CSidePanelAdvanceBlendlineDlg::GetScreenInfo() {
     delete bar;
 
     m_nCorrectState = -1;
-    if (!Failed(r)) {
+    if (!IsFailure(r)) {
         bool first = true;
         bool stop = false;
         for (int s : online) {

@@ -31,19 +31,6 @@ using namespace blendline;
 
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
-
-bool Failed(uint32_t rc) {
-    return int32_t(rc) < 0;
-}
-
-// Walks a watcher sub-range in steps with a pause each.
-void Walk(CCustomProgressbar* bar, int low, int high, int steps, int ms) {
-    bar->SetRange(low, high);
-    for (int i = 1; i <= steps; ++i) {
-        bar->SetRangeValue(i * 100 / steps);
-        Wait(ms);
-    }
-}
 }  // namespace
 
 void CSidePanelAdvanceBlendlineDlg::ActionSlots(int action, int subType) {
@@ -137,15 +124,7 @@ void CSidePanelAdvanceBlendlineDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CSidePanelAdvanceBlendlineDlg::ResetModuleSize() {
-    g_pCaliBlendlineLogic->SetModuleSize(QSize(64, 64), 0);
-    CSender* s = g_pProjectData->GetSender(g_pProjectData->GetCurSenderIndex());
-    for (int p = 0; s && p < s->GetPortCount(); ++p) {
-        CTile* tile = s->GetPort(p)->m_portProject.GetTileSet()->GetTileByConnection(0);
-        if (!tile) continue;
-        g_pCaliBlendlineLogic->SetModuleSize(QSize(tile->GetWidth() / 2, tile->GetHeight() / 2), 0);
-        break;
-    }
-    const QSize size = g_pCaliBlendlineLogic->GetModuleSize(nullptr);
+    const QSize size = SetDefaultModuleSize(g_pProjectData->GetCurSenderIndex());
     const bool was = m_bUpdating;
     m_bUpdating = true;
     m_pWidthBox->setValue(size.width());
@@ -158,7 +137,7 @@ void CSidePanelAdvanceBlendlineDlg::SwitchSeamCorrection(bool on) {
         if (!g_pRuntimeData->IsSenderSelected(enBlendlineDlg, s) ||
             !g_pSenderLogic->IsSenderOnline(s) || g_pReceiverLogic->GetRcvCount(s, -1) <= 0)
             continue;
-        if (Failed(g_pReceiverLogic->SetSingleRcvBlendlineEnable(s, -1, -1, on))) return;
+        if (IsFailure(g_pReceiverLogic->SetSingleRcvBlendlineEnable(s, -1, -1, on))) return;
     }
     g_pReceiverLogic->SetBlendlineEnable(on);
     ReadSeamEnableFromRcv();
@@ -243,7 +222,7 @@ void CSidePanelAdvanceBlendlineDlg::SaveCoefToRcv() {
         rc = g_pAdvancedBlendlineLogic->SaveAllRecordToRcv(&bar);
         bar.End();
     }
-    if (Failed(rc)) {
+    if (IsFailure(rc)) {
         CCustomMessageBox::information(this, tr("保存失败。"), CMB_Ok, CMB_Ok, kNoAutoClose);
         return;
     }
@@ -281,32 +260,25 @@ void CSidePanelAdvanceBlendlineDlg::SwitchCorrectState(int subType) {
             uint32_t rc = g_pReceiverLogic->SetSingleRcvCaliEnable(s, -1, -1, state != 0, &mode);
             Wait(200);
             if (state == 0) {
-                if (Failed(rc)) return fail();
+                if (IsFailure(rc)) return fail();
                 continue;
             }
             if (!g_pCaliBlendlineLogic->IsMoudleValid()) fromModule = false;
             bar.SetRange(20 * i / n, (20 * i + 20) / n);
             rc = g_pReceiverLogic->SetRcvCoefSource(s, -1, -1, fromModule, true, &bar);
             Wait(200);
-            if (Failed(rc)) return fail();
+            if (IsFailure(rc)) return fail();
         }
         const bool demo = g_pProjectData->GetDemoModeEnable();
         if (!demo) {
-            Walk(&bar, 20, 80, 100, state == 0 ? 10 : 70);
+            WalkProgress(&bar, 20, 80, 100, state == 0 ? 10 : 70);
             const int want = state == 1 ? 0x77 : state == 2 ? 0x99 : 0;
             bool done = false;
             for (int attempt = 0; attempt < 4 && !done; ++attempt) {
                 QSet<int> types;
                 for (int s : list) {
-                    if (Failed(g_pReceiverLogic->DetectPortReceiver(s, -1, &bar))) break;
-                    const int ports = g_pSenderLogic->GetPortCount(s);
-                    for (int p = 0; p < ports; ++p) {
-                        const int cards = g_pReceiverLogic->GetRcvCount(s, p);
-                        for (int k = 0; k < cards; ++k) {
-                            const int t = g_pReceiverLogic->GetCalibrateType(s, p, k);
-                            if (t != -1) types << t;
-                        }
-                    }
+                    if (IsFailure(g_pReceiverLogic->DetectPortReceiver(s, -1, &bar))) break;
+                    types += CalibrationTypes(s);
                 }
                 if (types.isEmpty()) continue;
                 // Mixed or unknown types mean some cards have not switched:
@@ -315,7 +287,7 @@ void CSidePanelAdvanceBlendlineDlg::SwitchCorrectState(int subType) {
                     done = true;
                     break;
                 }
-                Walk(&bar, 80, 100, 100, 10);
+                WalkProgress(&bar, 80, 100, 100, 10);
             }
             if (!done) {
                 fail();
@@ -356,10 +328,7 @@ void CSidePanelAdvanceBlendlineDlg::ApplyModuleSize() {
     const int w = m_pWidthBox->value();
     const int h = m_pHeightBox->value();
     if (w < m_pWidthBox->minimum() || h < m_pHeightBox->minimum()) return;
-    if (g_pCaliBlendlineLogic->IsLineSection()) g_pCaliBlendlineLogic->SetLineSection(false);
-    g_pCaliBlendlineLogic->SetModuleSize(QSize(w, h), 1);
-    g_pCaliBlendlineLogic->CancelAllSel(true);
-    HostRefresh(0x5000);
+    ApplyModuleGrid(QSize(w, h));
 }
 
 void CSidePanelAdvanceBlendlineDlg::PopResetMenu() {

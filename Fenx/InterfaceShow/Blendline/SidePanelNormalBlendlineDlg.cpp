@@ -217,11 +217,8 @@ void CSidePanelNormalBlendlineDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CSidePanelNormalBlendlineDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pResetButton && event->type() == QEvent::HoverMove) {
-        QMenu* menu = m_pResetButton->menu();
-        if (menu && menu->width() != m_pResetButton->width())
-            menu->setFixedWidth(m_pResetButton->width());
-    }
+    if (watched == m_pResetButton && event->type() == QEvent::HoverMove)
+        FitMenuToButton(m_pResetButton);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -28,18 +28,6 @@ using namespace blendline;
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
 
-bool Failed(uint32_t rc) {
-    return int32_t(rc) < 0;
-}
-
-void Walk(CCustomProgressbar* bar, int low, int high, int steps, int ms) {
-    bar->SetRange(low, high);
-    for (int i = 1; i <= steps; ++i) {
-        bar->SetRangeValue(i * 100 / steps);
-        Wait(ms);
-    }
-}
-
 // Target state and whether the coefficients come from the modules.
 void Target(int subType, int& state, bool& fromModule) {
     state = subType == 2 || subType == 3 ? 1 : subType == 4 || subType == 5 ? 2 : 0;
@@ -155,21 +143,12 @@ int CSidePanelNormalBlendlineDlg::VerifyCorrectState(const QList<int>& senders, 
         const int g = top + pass * span;
         bar->SetRange(g, g + 2);
         const int detectSender = IsMulti() || senders.isEmpty() ? -1 : senders.first();
-        if (Failed(g_pReceiverLogic->DetectPortReceiver(detectSender, -1, bar))) continue;
+        if (IsFailure(g_pReceiverLogic->DetectPortReceiver(detectSender, -1, bar))) continue;
         QSet<int> types;
-        for (int s : senders) {
-            const int ports = g_pSenderLogic->GetPortCount(s);
-            for (int p = 0; p < ports; ++p) {
-                const int cards = g_pReceiverLogic->GetRcvCount(s, p);
-                for (int k = 0; k < cards; ++k) {
-                    const int t = g_pReceiverLogic->GetCalibrateType(s, p, k);
-                    if (t != -1) types << t;
-                }
-            }
-        }
+        for (int s : senders) types += CalibrationTypes(s);
         if (types.isEmpty()) continue;
         if (types.size() == 1 && *types.begin() == want) return 1;
-        Walk(bar, g + 2, g + 2 + wait, 100, 10);
+        WalkProgress(bar, g + 2, g + 2 + wait, 100, 10);
     }
     return 0;
 }
@@ -200,10 +179,10 @@ void CSidePanelNormalBlendlineDlg::ChangeCorrectState(int subType) {
             rc = g_pReceiverLogic->SetRcvCoefSource(idx, -1, -1, source, true, &bar);
             Wait(200);
         }
-        if (Failed(rc)) return fail();
+        if (IsFailure(rc)) return fail();
         m_bCoefFromModule = source;
         if (!g_pProjectData->GetDemoModeEnable()) {
-            Walk(&bar, 10, 80, 100, state == 0 ? 10 : 70);
+            WalkProgress(&bar, 10, 80, 100, state == 0 ? 10 : 70);
             if (!VerifyCorrectState({idx}, state, &bar, 80, 5, 3)) {
                 m_bCoefFromModule = oldSource;
                 fail();
@@ -255,10 +234,10 @@ void CSidePanelNormalBlendlineDlg::ChangeCorrectStateMulti(int subType) {
             rc = g_pReceiverLogic->SetRcvCoefSource(senders[j], -1, -1, source, true, nullptr);
             Wait(200);
         }
-        if (Failed(rc)) return fail();
+        if (IsFailure(rc)) return fail();
         const bool demo = g_pProjectData->GetDemoModeEnable();
         if (!demo) {
-            Walk(&bar, 11, 80, 100, state == 0 ? 10 : 70);
+            WalkProgress(&bar, 11, 80, 100, state == 0 ? 10 : 70);
             if (!VerifyCorrectState(senders, state, &bar, 80, 5, 3)) return fail();
         }
         bar.End();
@@ -284,7 +263,7 @@ void CSidePanelNormalBlendlineDlg::ReadBackCoef(int subType) {
     const int idx = UpdateCurSender();
     bar->SetRange(11, 19);
     uint32_t rc = g_pReceiverLogic->DetectPortReceiver(idx, -1, bar);
-    if (!Failed(rc)) {
+    if (!IsFailure(rc)) {
         bar->GetProgressWatcher()->opKind = g_pReceiverLogic->GetRcvCount(idx, -1) > 1 ? 9 : 8;
         bar->SetRange(20, 100);
         const bool lowGrey = subType == 2 || subType == 3;
@@ -292,13 +271,13 @@ void CSidePanelNormalBlendlineDlg::ReadBackCoef(int subType) {
                  ? g_pCaliBlendlineLogic->ReadCoefFromModule(idx, -1, -1, lowGrey, bar)
                  : g_pCaliBlendlineLogic->ReadCoefFromRcv(idx, -1, -1, lowGrey, bar);
     }
-    if (Failed(rc) && g_pSenderLogic->GetSenderTypeValue(idx) == 0x20009) Wait(5000);
+    if (IsFailure(rc) && g_pSenderLogic->GetSenderTypeValue(idx) == 0x20009) Wait(5000);
     bar->End();
     delete bar;
-    if (Failed(rc))
+    if (IsFailure(rc))
         CCustomMessageBox::information(this, tr("回读失败。"), CMB_Ok, CMB_Ok, kNoAutoClose);
     g_pCaliBlendlineLogic->ResetAllData();
-    m_bHasTiles = !Failed(rc) && SenderHasCabinet(idx);
+    m_bHasTiles = !IsFailure(rc) && SenderHasCabinet(idx);
     if (!m_bHasTiles) g_pAdvancedBlendlineLogic->SetEnterBlendlineMode(false);
     g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
     HostRefresh(0x84000);
@@ -315,7 +294,8 @@ void CSidePanelNormalBlendlineDlg::SaveCoef(int subType) {
                 CMB_YesNo, CMB_Cancel) != CMB_Yes)
             return;
         m_bCoefFromModule = false;
-        if (Failed(g_pReceiverLogic->SetRcvCoefSource(idx, -1, -1, false, true, nullptr))) return;
+        if (IsFailure(g_pReceiverLogic->SetRcvCoefSource(idx, -1, -1, false, true, nullptr)))
+            return;
     }
     if (!toRcv && !m_bProtectModuleCoef &&
         CCustomMessageBox::question(this, tr("是否将校正系数保存到模组？"), CMB_YesNo,
@@ -340,7 +320,7 @@ void CSidePanelNormalBlendlineDlg::SaveCoef(int subType) {
         }
         bar.End();
     }
-    if (Failed(rc)) {
+    if (IsFailure(rc)) {
         CCustomMessageBox::information(this, tr("保存失败。"), CMB_Ok, CMB_Ok, kNoAutoClose);
         return;
     }
@@ -508,8 +488,5 @@ void CSidePanelNormalBlendlineDlg::ApplyModuleSize() {
     const int w = m_pWidthBox->value();
     const int h = m_pHeightBox->value();
     if (w < m_pWidthBox->minimum() || h < m_pHeightBox->minimum()) return;
-    if (g_pCaliBlendlineLogic->IsLineSection()) g_pCaliBlendlineLogic->SetLineSection(false);
-    g_pCaliBlendlineLogic->SetModuleSize(QSize(w, h), 1);
-    g_pCaliBlendlineLogic->CancelAllSel(true);
-    HostRefresh(0x5000);
+    ApplyModuleGrid(QSize(w, h));
 }

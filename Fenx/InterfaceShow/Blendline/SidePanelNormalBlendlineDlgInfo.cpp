@@ -26,10 +26,6 @@ constexpr uint32_t kNoDeviceType = 0xE083122A;
 constexpr uint32_t kNoProcessor = 0xE0831222;
 bool s_fitSingle = true;
 bool s_fitMulti = true;
-
-bool Failed(uint32_t rc) {
-    return int32_t(rc) < 0;
-}
 }  // namespace
 
 void CSidePanelNormalBlendlineDlg::GotInfoSlots() {
@@ -43,16 +39,8 @@ void CSidePanelNormalBlendlineDlg::GotInfoSlots() {
 }
 
 void CSidePanelNormalBlendlineDlg::InitModuleSize() {
-    g_pCaliBlendlineLogic->SetModuleSize(QSize(64, 64), 0);
-    CSender* s = g_pProjectData->GetSender(UpdateCurSender());
-    for (int p = 0; s && p < s->GetPortCount(); ++p) {
-        CTile* tile = s->GetPort(p)->m_portProject.GetTileSet()->GetTileByConnection(0);
-        if (!tile) continue;
-        g_pCaliBlendlineLogic->SetModuleSize(QSize(tile->GetWidth() / 2, tile->GetHeight() / 2), 0);
-        break;
-    }
     // The boxes' change signals store the shown (clamped) values once more.
-    const QSize size = g_pCaliBlendlineLogic->GetModuleSize(nullptr);
+    const QSize size = SetDefaultModuleSize(UpdateCurSender());
     m_pWidthBox->setValue(size.width());
     m_pHeightBox->setValue(size.height());
 }
@@ -135,7 +123,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
     bar->End();
     delete bar;
 
-    if (!Failed(r) && m_nCorrectState != 3) ReadCorrectState(idx, false);
+    if (!IsFailure(r) && m_nCorrectState != 3) ReadCorrectState(idx, false);
     g_pCaliBlendlineLogic->SetChroma(m_nCorrectState == 2);
     auto noCards = [this, r] {
         CCustomMessageBox::information(this,
@@ -179,7 +167,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
         noCards();
     }
     m_listButton[0]->setEnabled(true);
-    if (Failed(r)) return;
+    if (IsFailure(r)) return;
     const bool over = g_pReceiverLogic->IsReceiverOver(idx, m_nCorrectState == 2, true);
     if (hasPorts && ok && SenderHasCabinet(idx) && !over) {
         g_pRuntimeData->SetGotScreenInfo(true);

@@ -16,9 +16,8 @@ protected:
         CBlendlineFixture::SetUp();
         ShowPages(true, false);
         parent = std::make_unique<QWidget>();
-        blendline::SetFileDialogRunner([this](QWidget*, bool save, const QString&,
-                                              const QString&, const QString& filter,
-                                              QString* selected) {
+        blendline::SetFileDialogRunner([this](QWidget*, bool save, const QString&, const QString&,
+                                              const QString& filter, QString* selected) {
             filters << filter;
             if (selected) *selected = filter;
             return save ? savePath : openPath;
