@@ -256,11 +256,12 @@ uint32_t CModuleOperationBlendline::ListSeamFileProcessors(QIODevice& file, int 
             if (!ReadInt(file, v)) return kRcInvalid;
         const qint64 w = head[4], h = head[5];
         if (head[0] < 0 || head[0] >= processorCount || w < 1 || h < 1) return kRcInvalid;
-        // Sizes in 64 bits: a block must end inside the file.
-        const qint64 values = w * h * 4;
-        if (values > size - at - 24) return kRcInvalid;
+        // Sizes in 64 bits (w * h stays below 2^62): a block must end
+        // inside the file.
+        const qint64 room = size - at - 24;
+        if (room < 0 || w * h > room / 4) return kRcInvalid;
         if (out.size() < count) out << head[0];
-        at += 24 + values;
+        at += 24 + w * h * 4;
     }
     return 0;
 }

@@ -121,6 +121,10 @@ TEST_F(SeamCoefFileTest, ReaderChecksTheFileAndOffersItsBlocksProcessors) {
          Hex(kId) + Hex("01000000 01000000 00000000 01000000 00000000 00000000 00000100 00000100"),
          "无效文件。",
          {}},
+        {"huge",
+         Hex(kId) + Hex("01000000 01000000 00000000 01000000 00000000 00000000 FFFFFF7F FFFFFF7F"),
+         "无效文件。",
+         {}},
         {"index",
          Hex(kId) + Hex("01000000 01000000") + block0 +
              Hex("05000000 01000000 00000000 00000000 01000000 01000000 0000803F"),
