@@ -10,6 +10,7 @@
 #include "BlendlineGlobal.h"
 #include "BlendlineTreeDlg.h"
 #include "BlendlineViewDlg.h"
+#include "ConfigData.h"
 #include "CustomMessageBox.h"
 #include "Devlogic.h"
 #include "FenxData.h"
@@ -19,6 +20,8 @@
 #include "ModuleDataBlendline.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
+#include "SidePanelAdvanceBlendlineDlg.h"
+#include "SidePanelNormalBlendlineDlg.h"
 #include "ToolBarBlendline.h"
 
 using namespace blendline;
@@ -72,8 +75,6 @@ CBlendline::~CBlendline() {
     if (s_pModule == this) s_pModule = nullptr;
 }
 
-// The side panels (normal and advanced) join the page with their own code;
-// until then the screen information the tree reports has no reader.
 void CBlendline::InitControl() {
     if (!m_pToolBar) m_pToolBar = new CToolBarBlendline(this);
     if (!m_pTreeDlg) m_pTreeDlg = new CBlendlineTreeDlg(this);
@@ -85,6 +86,16 @@ void CBlendline::InitControl() {
     if (!m_pTips) {
         m_pTips = new CGlobalTipsInfo(m_pContainer);
         m_pTips->hide();
+    }
+    if (!m_pAdvancePanel) {
+        m_pAdvancePanel = new CSidePanelAdvanceBlendlineDlg(this);
+        m_pAdvancePanel->setFixedWidth(260);
+        m_pAdvancePanel->hide();
+    }
+    if (!m_pNormalPanel) {
+        m_pNormalPanel = new CSidePanelNormalBlendlineDlg(this);
+        m_pNormalPanel->setFixedWidth(260);
+        m_pNormalPanel->hide();
     }
 }
 
@@ -112,6 +123,8 @@ void CBlendline::SetControlRect() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_pViewDlg);
+    row->addWidget(m_pAdvancePanel);
+    row->addWidget(m_pNormalPanel);
     auto* column = new QVBoxLayout(m_pContainer);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
@@ -121,6 +134,25 @@ void CBlendline::SetControlRect() {
 
 void CBlendline::InitConnect() {
     connect(m_pTips, &CGlobalTipsInfo::ButtonClicked, this, &CBlendline::SwitchDeviceMode);
+    connect(m_pTreeDlg, &CBlendlineTreeDlg::GotInfoSignal, this, &CBlendline::GotInfo);
+}
+
+void CBlendline::GotInfo() {
+    if (!g_pConfigData) return;
+    if (g_pConfigData->IsShowAdvancedBlendline())
+        m_pAdvancePanel->GotInfoSlots();
+    else if (g_pConfigData->IsShowNormalBlendline())
+        m_pNormalPanel->GotInfoSlots();
+}
+
+// Only the panel of the configured variant shows and is refreshed.
+void CBlendline::RefreshSidePanel() {
+    const bool advanced = g_pConfigData && g_pConfigData->IsShowAdvancedBlendline();
+    const bool normal = !advanced && g_pConfigData && g_pConfigData->IsShowNormalBlendline();
+    m_pAdvancePanel->setVisible(advanced);
+    m_pNormalPanel->setVisible(normal);
+    if (advanced) m_pAdvancePanel->RefreshWindow();
+    if (normal) m_pNormalPanel->RefreshWindow();
 }
 
 void CBlendline::MoveWindow(QRect& rect) {
@@ -185,12 +217,14 @@ void CBlendline::RefreshWindow(uint32_t mask, bool partial, bool) {
         m_pToolBar->RefreshWindow();
         m_pViewDlg->RefreshView(partial);
         m_pViewDlg->RefreshScale();
+        RefreshSidePanel();
         return;
     }
     if (mask & 0x10000) m_pTreeDlg->RefreshWindow();
     if (mask & 0x4000) m_pViewDlg->RefreshView(partial);
     if (mask & 0x8000) m_pViewDlg->RefreshScale();
     if (mask & 0x1000) m_pToolBar->RefreshWindow();
+    if (mask & 0x800) RefreshSidePanel();
 }
 
 void CBlendline::SwitchDeviceMode(int mode) {

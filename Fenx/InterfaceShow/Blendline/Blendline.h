@@ -11,6 +11,8 @@
 class CBlendlineTreeDlg;
 class CBlendlineViewDlg;
 class CGlobalTipsInfo;
+class CSidePanelAdvanceBlendlineDlg;
+class CSidePanelNormalBlendlineDlg;
 class CToolBarBlendline;
 class IQuarvelindLabel;
 class QSplitter;
@@ -35,6 +37,8 @@ public:
     QWidget* GetContainer() const { return m_pContainer; }
     CGlobalTipsInfo* GetTipsOverlay() const { return m_pTips; }
     QSplitter* GetSplitter() const { return m_pSplitter; }
+    CSidePanelAdvanceBlendlineDlg* GetAdvancePanel() const { return m_pAdvancePanel; }
+    CSidePanelNormalBlendlineDlg* GetNormalPanel() const { return m_pNormalPanel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +54,8 @@ private:
     void UpdateOverlay();
     void FitOverlay();
     void SwitchDeviceMode(int mode);
+    void GotInfo();
+    void RefreshSidePanel();
 
     CToolBarBlendline* m_pToolBar = nullptr;
     CBlendlineTreeDlg* m_pTreeDlg = nullptr;
@@ -57,4 +63,6 @@ private:
     QWidget* m_pContainer = nullptr;
     CGlobalTipsInfo* m_pTips = nullptr;
     QSplitter* m_pSplitter = nullptr;
+    CSidePanelAdvanceBlendlineDlg* m_pAdvancePanel = nullptr;
+    CSidePanelNormalBlendlineDlg* m_pNormalPanel = nullptr;
 };

@@ -31,7 +31,7 @@ bool CModuleOperationBlendline::DoOperation(int kind, QWidget* parent, int, int,
     return true;
 }
 
-void CModuleOperationBlendline::RunOperation(int kind, QWidget*) {
+void CModuleOperationBlendline::RunOperation(int kind, QWidget* parent) {
     ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
     IAdvancedBlendlineLogic* adv = g_pAdvancedBlendlineLogic;
     CModuleDataBlendline* data = g_pModuleDataBlendline;
@@ -46,8 +46,10 @@ void CModuleOperationBlendline::RunOperation(int kind, QWidget*) {
             HostRefresh(0x5000);
             break;
         case enOpImport:
+            ImportSeamCoef(parent);
+            break;
         case enOpExport:
-            // The seam coefficient files are not part of this page yet.
+            ExportSeamCoef(parent);
             break;
         case enOpLineSection:
             if (!cali) break;

@@ -6,9 +6,12 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
 
 #include "BlendlineExport.h"
 
+class QIODevice;
+class QString;
 class QWidget;
 
 enum EBlendlineOperation : int {
@@ -68,6 +71,19 @@ public:
     // The pieces of the selected processors; false when a selected processor
     // has no connected cabinet (the list then holds the rest).
     static bool CollectPieces(QList<SSeamPiece>& out);
+
+    // Seam coefficient files of whole processors.
+    void ExportSeamCoef(QWidget* parent);
+    uint32_t ExportSeamCoefToFile(const QString& path, const int* processors, int count,
+                                  QString& error, QWidget* parent);
+    void ImportSeamCoef(QWidget* parent);
+    uint32_t ImportSeamCoefFromFile(const QString& path, QString& error, QWidget* parent);
+    // Checks a seam coefficient file's header and every block (sizes, a
+    // processor index below processorCount, the block inside the file) and
+    // lists the processor indexes of at most the header's count of blocks.
+    static uint32_t ListSeamFileProcessors(QIODevice& file, int processorCount, QList<int>& out);
+    // The proposed file name for the processors.
+    static QString SeamFileName(const QList<int>& processors);
 
     bool m_bBusy = false;
 

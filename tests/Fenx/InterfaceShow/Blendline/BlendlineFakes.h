@@ -1,6 +1,8 @@
 #pragma once
 // Recording fakes of the logic interfaces the soft-edge page reaches.
+#include <QFileInfo>
 #include <QMap>
+#include <QVector>
 #include <QSet>
 #include <QStringList>
 #include <atomic>
@@ -9,8 +11,10 @@
 #include "IMonitorLogic.h"
 #include "NullAdvancedBlendlineLogic.h"
 #include "NullCaliBlendlineLogic.h"
+#include "NullReceiverLogic.h"
 #include "NullSenderLogic.h"
 #include "RecordingMonitorLogic.h"
+#include "SeamCoefFile.h"
 
 namespace blendlinetest {
 
@@ -42,6 +46,24 @@ public:
     bool CurDeviceSetIsStarNetLnk() override { return star; }
     bool IsSupportAdvancedBlendlineLabel(int) override { return advancedSupported; }
     QString GetShowSenderName(int i, bool) override { return QString("P%1").arg(i + 1); }
+    QMap<int, int> ports;
+    int GetPortCount(int i) override { return ports.value(i, 4); }
+    QMap<int, QPoint> portOffset;
+    QPoint GetPortOffset(int i, int p) override { return portOffset.value(i * 1000 + p); }
+    bool fixedBackup = false;
+    bool IsSupportFixedBackUp(int, int) override { return fixedBackup; }
+    bool z = false;
+    bool IsSenderZ() override { return z; }
+    bool pictureAdj = false;
+    bool IsSupportPictureAdj(int) override { return pictureAdj; }
+    bool GetPictureAdjustParam(int, SHwPictureAdjust& out) override {
+        out = SHwPictureAdjust();
+        if (pictureAdj) out.bEnable = 1;
+        return pictureAdj;
+    }
+    uint32_t detectAll = 0;
+    QMap<int, QRect> bounds;
+    QRect GetSenderBound(int i) override { return bounds.value(i); }
     uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
         QStringList list;
         for (int i = 0; i < count; ++i) list << QString::number(indexes[i]);
@@ -50,7 +72,7 @@ public:
     }
     uint32_t DetectAllSender(ICustomProgressbar*, bool flag) override {
         calls << QString("DetectAllSender(%1)").arg(flag);
-        return 0;
+        return detectAll;
     }
     uint32_t SetSenderName(int i, QString name) override {
         calls << QString("SetSenderName(%1,%2)").arg(i).arg(name);
@@ -102,7 +124,117 @@ public:
         return changed;
     }
     bool IsModuleMode() override { return moduleMode; }
+    void SetModuleMode(bool on) override {
+        calls << QString("SetModuleMode(%1)").arg(on);
+        moduleMode = on;
+    }
     QSize GetModuleSize(int*) override { return moduleSize; }
+    bool SetModuleSize(QSize size, int tag) override {
+        calls << QString("SetModuleSize(%1x%2,%3)").arg(size.width()).arg(size.height()).arg(tag);
+        moduleSize = size;
+        return true;
+    }
+    bool moduleValid = false;
+    bool IsMoudleValid() override { return moduleValid; }
+    bool pcSimulate = false;
+    bool IsEnablePCSimulate() override { return pcSimulate; }
+    void SetEanblePCSimulate(bool on) override {
+        calls << QString("SetEanblePCSimulate(%1)").arg(on);
+        pcSimulate = on;
+    }
+    bool chroma = false;
+    bool GetChroma() override { return chroma; }
+    void SetChroma(bool on) override {
+        calls << QString("SetChroma(%1)").arg(on);
+        chroma = on;
+    }
+    void SetHwChromaIndex(int i) override { calls << QString("SetHwChromaIndex(%1)").arg(i); }
+    uint32_t SetCorrectCoefPtr(int s) override {
+        calls << QString("SetCorrectCoefPtr(%1)").arg(s);
+        return 0;
+    }
+    void CurEdgeValueSet(float v) override { calls << QString("CurEdgeValueSet(%1)").arg(v); }
+    void CurEdgeValudReset() override { calls << "CurEdgeValudReset"; }
+    void ResetAllData() override { calls << "ResetAllData"; }
+    uint32_t ResetSeamDataToValue(int s, float v) override {
+        calls << QString("ResetSeamDataToValue(%1,%2)").arg(s).arg(v);
+        return 0;
+    }
+    void ResetCalibrationSet(bool pending, int s, bool mode) override {
+        calls << QString("ResetCalibrationSet(%1,%2,%3)").arg(pending).arg(s).arg(mode);
+    }
+    void SetDataModified(bool on) override { calls << QString("SetDataModified(%1)").arg(on); }
+    bool Init() override {
+        calls << "Init";
+        return true;
+    }
+    bool oldExport = false;
+    bool GetSupportOldExport(int, int) override { return oldExport; }
+    QSize screen{1920, 1080};
+    int GetScreenWidth() override { return screen.width(); }
+    int GetScreenHeight() override { return screen.height(); }
+    int GetWidth() override { return screen.width(); }
+    int GetHeight() override { return screen.height(); }
+    QSize fileSize{0, 0};
+    uint32_t fileResult = 0;
+    uint32_t ExportFile(QString path, QString kind, bool staged) override {
+        calls << QString("ExportFile(%1,%2,%3)").arg(QFileInfo(path).fileName(), kind).arg(staged);
+        return fileResult;
+    }
+    uint32_t CompressTo9FloatsCoefFile(QString path) override {
+        calls << QString("CompressTo9FloatsCoefFile(%1)").arg(QFileInfo(path).fileName());
+        return fileResult;
+    }
+    uint32_t CompressTo3FloatsCoefFile(QString path) override {
+        calls << QString("CompressTo3FloatsCoefFile(%1)").arg(QFileInfo(path).fileName());
+        return fileResult;
+    }
+    uint32_t Sized(const char* name, int& w, int& h) {
+        calls << name;
+        w = fileSize.width();
+        h = fileSize.height();
+        return fileResult;
+    }
+    uint32_t GetWHFromCompressed9FloatsCoefFile(QString, int& w, int& h) override {
+        return Sized("GetWH9Floats", w, h);
+    }
+    uint32_t GetWHFromCompressed9BytesCoefFile(QString, int& w, int& h) override {
+        return Sized("GetWH9Bytes", w, h);
+    }
+    uint32_t GetWHFromCompressed3FloatsCoefFile(QString, int& w, int& h) override {
+        return Sized("GetWH3Floats", w, h);
+    }
+    uint32_t ImportFile(QString path, QString kind, int w, int h) override {
+        calls << QString("ImportFile(%1,%2,%3,%4)")
+                     .arg(QFileInfo(path).fileName(), kind)
+                     .arg(w)
+                     .arg(h);
+        return fileResult;
+    }
+    uint32_t ImportFromCompressed9BytesCoefFile(QString) override {
+        calls << "ImportFromCompressed9BytesCoefFile";
+        return fileResult;
+    }
+    uint32_t ImportFromVUCoefFile(ICustomProgressbar* bar, QString, int, int, int& w, int& h,
+                                  bool brightness) override {
+        calls << QString("ImportFromVUCoefFile(%1,%2)").arg(bar ? "bar" : "null").arg(brightness);
+        w = fileSize.width();
+        h = fileSize.height();
+        return fileResult;
+    }
+    QRect selected;
+    void SetRectSel(QRect& r) override {
+        selected = r;
+        calls << QString("SetRectSel(%1,%2,%3,%4)")
+                     .arg(r.left())
+                     .arg(r.top())
+                     .arg(r.right())
+                     .arg(r.bottom());
+    }
+    using CNullCaliBlendlineLogic::UpdateColorDatas;
+    void UpdateColorDatas(QRect&) override { calls << "UpdateColorDatas"; }
+    QList<unsigned int> modified;
+    void AddModifiedRcv(unsigned int id) override { modified << id; }
     int GetLeftTopPixelCount() override { return leftTop; }
     int GetRightBottomPixelCount() override { return rightBottom; }
     SBlendlineLine* CurLineGetLine() override { return hasLine ? &line : nullptr; }
@@ -246,6 +378,77 @@ public:
 class CFakeAdvancedLogic : public CNullAdvancedBlendlineLogic {
 public:
     QStringList calls;
+    bool multi = false;
+    bool IsSupportMultiSeam() override { return multi; }
+    int level = 0;
+    int GetMultiSeamCurLevel() override { return level; }
+    int GetLevelSeamCount() override { return 3; }
+    int GetMultiSeamBright(int) override { return 200; }
+    uint32_t SetMultiSeamBright(int s, int l, int b) override {
+        calls << QString("SetMultiSeamBright(%1,%2,%3)").arg(s).arg(l).arg(b);
+        return 0;
+    }
+    bool dmx = true;
+    bool CheckDMX() override { return dmx; }
+    bool enable = true;
+    bool BlendlineEnable(void*) override {
+        calls << "BlendlineEnable";
+        return enable;
+    }
+    bool BlendlineRelease(bool clear) override {
+        calls << QString("BlendlineRelease(%1)").arg(clear);
+        entered = false;
+        return true;
+    }
+    void SetEnterBlendlineMode(bool on) override {
+        calls << QString("SetEnterBlendlineMode(%1)").arg(on);
+        entered = on;
+    }
+    void ClearSenderShowLine() override { calls << "ClearSenderShowLine"; }
+    bool CurLineSelectedSendToRcv() override {
+        calls << "CurLineSelectedSendToRcv";
+        return true;
+    }
+    // The seam grids read back per processor, appended as blocks with the
+    // file format's own writer.
+    QMap<int, QVector<float>> grids;
+    QMap<int, uint32_t> readFails;
+    CFakeSenderLogic* senders = nullptr;
+    IReceiverLogic* receivers = nullptr;
+    uint32_t ReadSeamCoefFromRcvBySender(int s, float* image, int n, QString&,
+                                         ICustomProgressbar*) override {
+        calls << QString("ReadSeamCoefFromRcvBySender(%1,%2)").arg(s).arg(n);
+        if (readFails.contains(s)) return readFails.value(s);
+        const QVector<float> g = grids.value(s);
+        for (int i = 0; i < n && i < g.size(); ++i) image[i] = g[i];
+        return 0;
+    }
+    uint32_t SaveSenderSeamCoefToFile(const QString& path, int s, float* image, int n,
+                                      QWidget*) override {
+        calls << QString("SaveSenderSeamCoefToFile(%1,%2)").arg(s).arg(n);
+        const QRect b = senders ? senders->bounds.value(s) : QRect();
+        SSeamCoefBlockHead head;
+        head.sender = s;
+        head.receivers = receivers ? receivers->GetRcvCount(s, -1) : 0;
+        head.left = b.left();
+        head.top = b.top();
+        head.width = b.width();
+        head.height = b.height();
+        return CSeamCoefFile::AppendSender(path, head, image, n);
+    }
+    uint32_t ReadCoefFromFileToRcv(const QString& path, int* list, int count, QString&,
+                                   ICustomProgressbar* bar) override {
+        QStringList l;
+        for (int i = 0; i < count; ++i) l << QString::number(list[i]);
+        calls << QString("ReadCoefFromFileToRcv(%1,[%2],%3)")
+                     .arg(QFileInfo(path).fileName(), l.join(","), bar ? "bar" : "null");
+        return 0;
+    }
+    uint32_t saveResult = 0;
+    uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar) override {
+        calls << QString("SaveAllRecordToRcv(%1)").arg(bar ? "bar" : "null");
+        return saveResult;
+    }
     void UpdateEdgeDataShow(bool on) override {
         calls << QString("UpdateEdgeDataShow(%1)").arg(on);
     }
@@ -280,5 +483,106 @@ public:
 };
 
 using CFakeMonitorLogic = ::CRecordingMonitorLogic;
+
+// The receiving cards as detected: cards per port, their calibration types
+// (a list each verification read takes the next of), control areas and
+// coefficient source; device writes are recorded.
+class CFakeReceiverLogic : public CNullReceiverLogic {
+public:
+    QStringList calls;
+    QMap<QPair<int, int>, int> cards;  // (sender, port) -> count
+    QList<int> types{0};               // one type per read, the last repeats
+    int typeRead = 0;
+    QMap<int, int> cardType;  // card ordinal -> type for the current read
+    QMap<QPair<int, int>, QList<QRect>> areas;
+    bool fromModule = false;
+    bool seamEnable = false;
+    uint32_t detect = 0;
+    uint32_t caliResult = 0;
+    int cardOrdinal = 0;
+
+    int GetRcvCount(int s, int p) override {
+        int n = 0;
+        for (auto it = cards.cbegin(); it != cards.cend(); ++it)
+            if ((s < 0 || it.key().first == s) && (p < 0 || it.key().second == p)) n += it.value();
+        return n;
+    }
+    uint32_t DetectPortReceiver(int s, int p, ICustomProgressbar*) override {
+        calls << QString("DetectPortReceiver(%1,%2)").arg(s).arg(p);
+        // Each detection after the first reads the next type of the list.
+        ++detections;
+        if (detections > 1 && typeRead + 1 < types.size()) ++typeRead;
+        return detect;
+    }
+    int detections = 0;
+    uint32_t DetectModule(int s, int p, ICustomProgressbar*) override {
+        calls << QString("DetectModule(%1,%2)").arg(s).arg(p);
+        return 0;
+    }
+    int GetCalibrateType(int s, int p, int k) override {
+        const int ordinal = Ordinal(s, p, k);
+        if (cardType.contains(ordinal)) return cardType.value(ordinal);
+        return types.value(typeRead);
+    }
+    int Ordinal(int s, int p, int k) const {
+        int n = 0;
+        for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
+            if (it.key() == qMakePair(s, p)) return n + k;
+            n += it.value();
+        }
+        return n + k;
+    }
+    uint32_t GetRcvCoefSource(int s, int p, int k) override {
+        calls << QString("GetRcvCoefSource(%1,%2,%3)").arg(s).arg(p).arg(k);
+        return 0;
+    }
+    bool IsCoefFromModule() override { return fromModule; }
+    QRect GetRcvControlArea(int s, int p, int k) override { return areas.value({s, p}).value(k); }
+    bool GetBlendlineEnable() override { return seamEnable; }
+    void SetBlendlineEnable(bool on) override {
+        calls << QString("SetBlendlineEnable(%1)").arg(on);
+        seamEnable = on;
+    }
+    uint32_t SetSingleRcvCaliEnable(int s, int p, int k, bool on, unsigned char* mode) override {
+        calls << QString("SetSingleRcvCaliEnable(%1,%2,%3,%4,%5)")
+                     .arg(s)
+                     .arg(p)
+                     .arg(k)
+                     .arg(on)
+                     .arg(mode ? int(*mode) : -1);
+        return caliResult;
+    }
+    uint32_t SetRcvCoefSource(int s, int p, int k, bool module, bool reload,
+                              ICustomProgressbar*) override {
+        calls << QString("SetRcvCoefSource(%1,%2,%3,%4,%5)")
+                     .arg(s)
+                     .arg(p)
+                     .arg(k)
+                     .arg(module)
+                     .arg(reload);
+        return caliResult;
+    }
+    uint32_t SetSingleRcvBlendlineEnable(int s, int p, int k, bool on) override {
+        calls << QString("SetSingleRcvBlendlineEnable(%1,%2,%3,%4)").arg(s).arg(p).arg(k).arg(on);
+        return 0;
+    }
+    uint32_t RcvSingleGetBlendlineEnable(int s, int p, int k) override {
+        calls << QString("RcvSingleGetBlendlineEnable(%1,%2,%3)").arg(s).arg(p).arg(k);
+        return 0;
+    }
+    uint32_t ReadbackConnection(int s, int p, IAskRet*) override {
+        calls << QString("ReadbackConnection(%1,%2)").arg(s).arg(p);
+        return 0;
+    }
+    uint32_t RcvSingleSetCorrectRelease() override {
+        calls << "RcvSingleSetCorrectRelease";
+        return 0;
+    }
+    bool IsReceiverOver(int, bool, bool) override { return false; }
+    QSet<int> noSeam;  // card ordinals without seam correction
+    bool IsSupportBlendline(int s, int p, int k) override {
+        return !noSeam.contains(Ordinal(s, p, k));
+    }
+};
 
 }  // namespace blendlinetest

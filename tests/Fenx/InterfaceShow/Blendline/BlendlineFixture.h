@@ -44,10 +44,13 @@ protected:
         g_pRuntimeData = GetRuntimeData();
         g_pMonitorData = GetMonitorData();
         g_pSenderLogic = &sender;
+        g_pReceiverLogic = &receiver;
         g_pCaliBlendlineLogic = &cali;
         g_pAdvancedBlendlineLogic = &advanced;
         g_pMonitorLogic = &monitor;
         g_pIQuarvelindLabel = &host;
+        advanced.senders = &sender;
+        advanced.receivers = &receiver;
         GetRuntimeData()->SetCurInterfaceDlg(enBlendlineDlg);
         SetWaitFn([this](int ms) { waits << ms; });
         SetMenuRunner([this](QMenu* menu, const QPoint&) -> QAction* {
@@ -81,8 +84,11 @@ protected:
         SetAddProcessorRunner(nullptr);
         SetIPOfflineRunner(nullptr);
         SetLayerSource({});
+        SetFileDialogRunner(nullptr);
+        SetPrcSelectRunner(nullptr);
         CSender::OffsetToZero(false);
         g_pSenderLogic = nullptr;
+        g_pReceiverLogic = nullptr;
         g_pCaliBlendlineLogic = nullptr;
         g_pAdvancedBlendlineLogic = nullptr;
         g_pMonitorLogic = nullptr;
@@ -161,6 +167,7 @@ protected:
     QTemporaryDir dir;
     int iniFiles = 0;
     CFakeSenderLogic sender;
+    CFakeReceiverLogic receiver;
     CFakeCaliLogic cali;
     CFakeAdvancedLogic advanced;
     CFakeMonitorLogic monitor;

@@ -14,6 +14,8 @@
 #include "CustomComboBox.h"
 #include "GlobalTipsInfo.h"
 #include "ProcessorTreeWidget.h"
+#include "SidePanelAdvanceBlendlineDlg.h"
+#include "SidePanelNormalBlendlineDlg.h"
 #include "ToolBarBlendline.h"
 
 namespace blendlinetest {
@@ -36,6 +38,7 @@ protected:
         if (!Blendline_Init(&host, &face)) return nullptr;
         // The entry fetched the real logic; the cases run against the fakes.
         blendline::g_pSenderLogic = &sender;
+        blendline::g_pReceiverLogic = &receiver;
         blendline::g_pCaliBlendlineLogic = &cali;
         blendline::g_pAdvancedBlendlineLogic = &advanced;
         blendline::g_pMonitorLogic = &monitor;
@@ -132,6 +135,45 @@ TEST_F(BlendlinePageTest, GrabShowsTheTreeAndTheToolBar) {
     // The tree lists the root and the one processor.
     EXPECT_EQ(page->GetTreeDlg()->GetTreeWidget()->AllNodes().size(), 2);
     EXPECT_GT(page->GetTreeDlg()->width(), 0);
+}
+
+TEST_F(BlendlinePageTest, AdvancedPanelTakesTheSidePanelBitAndTheTreesScreenInformation) {
+    ShowPages(false, true);
+    AddSenders(1);
+    sender.senderCount = 1;
+    RememberNode(EnAllProcessorNode);
+    ASSERT_NE(MakePage(), nullptr);
+    CSidePanelAdvanceBlendlineDlg* panel = page->GetAdvancePanel();
+    page->resize(1200, 700);
+    parent->show();
+    page->show();
+    page->RefreshWindow(0x14000, false, false);
+    EXPECT_TRUE(panel->isHidden());
+    page->RefreshWindow(0x5800, false, false);
+    EXPECT_FALSE(panel->isHidden());
+    // The refresh marked the tree's processors selected on the page.
+    EXPECT_TRUE(Runtime().IsSenderSelected(enBlendlineDlg, 0));
+    QCoreApplication::processEvents();
+    const QImage grab = page->grab().toImage();
+    // The panel's content background right of its sections.
+    const QPoint inside = panel->mapTo(page, QPoint(panel->width() - 4, panel->height() - 4));
+    EXPECT_EQ(grab.pixelColor(inside), QColor(42, 42, 42));
+    emit page->GetTreeDlg()->GotInfoSignal();
+    EXPECT_TRUE(receiver.calls.contains("DetectPortReceiver(-1,-1)"))
+        << receiver.calls.join("|").toStdString();
+}
+
+TEST_F(BlendlinePageTest, NormalVariantShowsAndReadsWithTheNormalPanel) {
+    ShowPages(true, false);
+    ASSERT_NE(MakePage(), nullptr);
+    parent->show();
+    page->show();
+    page->RefreshWindow(0x800, false, false);
+    EXPECT_TRUE(page->GetAdvancePanel()->isHidden());
+    EXPECT_FALSE(page->GetNormalPanel()->isHidden());
+    emit page->GetTreeDlg()->GotInfoSignal();
+    // The single-processor read releases the cards' correction first.
+    EXPECT_EQ(receiver.calls.value(0), "RcvSingleSetCorrectRelease");
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+// The processor selection dialog and the coefficient file import and export
+// of the normal page.
+#include <QCheckBox>
+#include <QFile>
+
+#include "BlendlineFixture.h"
+#include "ImportExportManage.h"
+#include "ImportExportPrcSelectDlg.h"
+
+namespace blendlinetest {
+namespace {
+
+class ImportExportTest : public CBlendlineFixture {
+protected:
+    void SetUp() override {
+        CBlendlineFixture::SetUp();
+        ShowPages(true, false);
+        parent = std::make_unique<QWidget>();
+        blendline::SetFileDialogRunner([this](QWidget*, bool save, const QString&, const QString&,
+                                              const QString& filter, QString* selected) {
+            filters << filter;
+            if (selected) *selected = filter;
+            return save ? savePath : openPath;
+        });
+    }
+    void TearDown() override {
+        parent.reset();
+        CBlendlineFixture::TearDown();
+    }
+    QString MakeFile(const char* name, int bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, '\0'));
+        return path;
+    }
+
+    std::unique_ptr<QWidget> parent;
+    QStringList filters;
+    QString savePath, openPath;
+};
+
+TEST_F(ImportExportTest, SelectionDialogSizeFollowsTheProcessorCount) {
+    const QList<QPair<int, QSize>> cases = {
+        {1, {260, 150}}, {2, {355, 150}}, {3, {500, 150}}, {5, {645, 186}}};
+    for (const auto& c : cases) {
+        AddSenders(c.first);
+        sender.senderCount = c.first;
+        unsigned int indexes[8] = {};
+        int count = 0;
+        CImportExportPrcSelectDlg d(false, indexes, &count, nullptr);
+        EXPECT_EQ(d.size(), c.second) << c.first;
+        EXPECT_EQ(d.GetBoxCount(), c.first);
+        EXPECT_EQ(d.windowTitle(), "选择导出主控");
+    }
+}
+
+TEST_F(ImportExportTest, ImportWithNoOfferedProcessorOnlineIsRefused) {
+    AddSenders(3);
+    sender.offline = {0, 1, 2};
+    unsigned int indexes[3] = {0, 1, 2};
+    int count = 3;
+    CImportExportPrcSelectDlg d(true, indexes, &count, nullptr);
+    EXPECT_EQ(d.windowTitle(), "选择导入主控");
+    d.ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"主控不在线，不能导入。"});
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(ImportExportTest, SelectAllLeavesADisabledBoxAsItWas) {
+    AddSenders(3);
+    sender.offline = {1};
+    unsigned int indexes[3] = {0, 1, 2};
+    int count = 3;
+    CImportExportPrcSelectDlg d(true, indexes, &count, nullptr);
+    ASSERT_EQ(d.GetBoxCount(), 3);
+    EXPECT_FALSE(d.GetBox(1)->isEnabled());
+    EXPECT_FALSE(d.GetSelectAll()->isChecked());
+    d.GetSelectAll()->click();
+    EXPECT_TRUE(d.GetBox(0)->isChecked());
+    EXPECT_FALSE(d.GetBox(1)->isChecked());
+    EXPECT_TRUE(d.GetBox(2)->isChecked());
+    d.GetBox(2)->click();
+    EXPECT_EQ(d.GetSelectAll()->checkState(), Qt::PartiallyChecked);
+    d.ActionSlots(0);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(indexes[0], 0u);
+}
+
+TEST_F(ImportExportTest, ModifiedCardIdentifiersNameSenderPortAndCard) {
+    AddSenders(2);
+    CSender* s = AddSender(4);
+    for (int k = 0; k < 6; ++k) AddTile(s, 3, k * 64, 0, 64, 64, k);
+    Project().SetCurrentSender(2);
+    CImportExportManage m(parent.get());
+    m.AddModifiedTile(QRect(QPoint(5 * 64 + 10, 10), QPoint(5 * 64 + 20, 20)), nullptr);
+    EXPECT_EQ(cali.modified, QList<unsigned int>{0x02030005u});
+    // A rectangle over the edge of two cards marks both.
+    cali.modified.clear();
+    m.AddModifiedTile(QRect(QPoint(63, 0), QPoint(64, 0)), nullptr);
+    EXPECT_EQ(cali.modified, (QList<unsigned int>{0x02030000u, 0x02030001u}));
+}
+
+TEST_F(ImportExportTest, LargerFileSelectsTheWorkingSetAndMarksItsCards) {
+    CSender* s = AddSender(1);
+    AddGrid(s, 2, 1, 960);
+    Project().SetCurrentSender(0);
+    cali.chroma = true;
+    cali.fileSize = QSize(3840, 2160);
+    openPath = MakeFile("big.9wCoef", 16);
+    CImportExportManage m(parent.get());
+    EXPECT_EQ(m.ImportAll(0, parent.get()), 0u);
+    EXPECT_TRUE(cali.calls.contains("ImportFile(big.9wCoef,9wCoef,3840,2160)"));
+    EXPECT_TRUE(cali.calls.contains("SetRectSel(1,1,1920,1080)"));
+    EXPECT_EQ(cali.modified, (QList<unsigned int>{0x00000000u, 0x00000001u}));
+    EXPECT_EQ(messages, QStringList{"导入成功。"});
+    EXPECT_EQ(host.refreshes.last().mask, 0x80800u);
+}
+
+TEST_F(ImportExportTest, LargeVuFilesGetTheProgressInterface) {
+    AddSender(1);
+    Project().SetCurrentSender(0);
+    CImportExportManage m(parent.get());
+    openPath = MakeFile("small.vu3", 512 * 1024);
+    m.ImportAll(0, parent.get());
+    openPath = MakeFile("large.vu3", 2 * 1024 * 1024);
+    m.ImportAll(0, parent.get());
+    EXPECT_EQ(cali.calls.filter("ImportFromVUCoefFile"),
+              (QStringList{"ImportFromVUCoefFile(null,1)", "ImportFromVUCoefFile(bar,1)"}));
+}
+
+// Suffixes compare without regard to case, and a name typed without one
+// takes the filter's pattern.
+TEST_F(ImportExportTest, SuffixesIgnoreCaseAndTakeTheFiltersPattern) {
+    AddSender(1);
+    Project().SetCurrentSender(0);
+    cali.chroma = true;
+    CImportExportManage m(parent.get());
+    openPath = MakeFile("x.9BCoef", 16);
+    EXPECT_EQ(m.ImportAll(0, parent.get()), 0u);
+    EXPECT_TRUE(cali.calls.contains("ImportFromCompressed9BytesCoefFile"));
+    EXPECT_TRUE(filters.last().contains("*.9BCoef"));
+    savePath = dir.filePath("typed");
+    messages.clear();
+    EXPECT_EQ(m.ExportAll(nullptr), 0u);
+    EXPECT_EQ(filters.last(), "Type(*.9wCoef)");
+    EXPECT_TRUE(cali.calls.contains("ExportFile(typed.9wCoef,9wCoef,1)"));
+    EXPECT_EQ(messages, QStringList{"导出成功。"});
+    QString name = "n";
+    EXPECT_EQ(CImportExportManage::SuffixOf(name, "*.3fCoef"), "3fCoef");
+    EXPECT_EQ(name, "n.3fCoef");
+    name = "m.3wcoef";  // a typed suffix stays as typed
+    EXPECT_EQ(CImportExportManage::SuffixOf(name, "Type(*.3wCoef)"), "3wcoef");
+    // A suffix of another kind is refused without a call.
+    savePath = dir.filePath("x.3wCoef");
+    messages.clear();
+    EXPECT_EQ(m.ExportAll(nullptr), 0xE083200Au);
+    EXPECT_EQ(messages, QStringList{"请选择正确的文件格式。"});
+}
+
+}  // namespace
+}  // namespace blendlinetest

@@ -1,0 +1,245 @@
+// The advanced soft-edge side panel: the correction state read with the
+// screen information, the correction switch and its verification, the
+// adjust buttons in cabinet selection, brightness and module size.
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include "BlendlineFixture.h"
+#include "BlendlineTreeDlg.h"
+#include "CustomLabel.h"
+#include "CustomProgressbar.h"
+#include "SidePanelAdvanceBlendlineDlg.h"
+
+namespace blendlinetest {
+namespace {
+
+class SidePanelAdvanceTest : public CBlendlineFixture {
+protected:
+    void SetUp() override {
+        CBlendlineFixture::SetUp();
+        ShowPages(false, true);
+        parent = std::make_unique<QWidget>();
+        CCustomProgressbar::SetCreateHook([this](CCustomProgressbar*) { ++bars; });
+    }
+    void TearDown() override {
+        CCustomProgressbar::SetCreateHook(nullptr);
+        panel = nullptr;
+        parent.reset();
+        CBlendlineFixture::TearDown();
+    }
+    // Processors whose port 0 holds a row of cabinets of 64 pixels, each
+    // with a card whose control area matches it; all of them chosen.
+    void MakeScreen(int processors, int cabinets) {
+        for (int i = 0; i < processors; ++i) {
+            CSender* s = AddSender(2);
+            sender.ports[i] = 2;
+            QList<QRect> areas;
+            for (int c = 0; c < cabinets; ++c) {
+                AddTile(s, 0, c * 64, 0, 64, 64, c);
+                areas << QRect(c * 64, 0, 64, 64);
+            }
+            receiver.cards[{i, 0}] = cabinets;
+            receiver.areas[{i, 0}] = areas;
+        }
+        sender.senderCount = processors;
+        RememberNode(EnAllProcessorNode);
+        tree = new CBlendlineTreeDlg(parent.get());
+        tree->RefreshWindow();
+        panel = new CSidePanelAdvanceBlendlineDlg(parent.get());
+        panel->RefreshWindow();
+    }
+    // Seam mode on a screen whose information was read.
+    void InSeamMode() {
+        Runtime().SetGotScreenInfo(true);
+        advanced.entered = true;
+        panel->RefreshWindow();
+        ASSERT_TRUE(advanced.entered);
+    }
+    void ReadScreen() {
+        panel->ActionSlots(0);
+        panel->RefreshWindow();
+    }
+    QStringList CheckedItems() {
+        QStringList out;
+        for (QAction* a : panel->GetCorrectMenu()->actions())
+            if (a->isChecked()) out << a->text();
+        return out;
+    }
+    int Count(const QStringList& calls, const QString& prefix) {
+        int n = 0;
+        for (const QString& c : calls) n += c.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<QWidget> parent;
+    CBlendlineTreeDlg* tree = nullptr;
+    CSidePanelAdvanceBlendlineDlg* panel = nullptr;
+    int bars = 0;
+};
+
+TEST_F(SidePanelAdvanceTest, CardTypesGiveTheCorrectionStateAndTheCheckedItem) {
+    struct SCase {
+        QMap<int, int> types;
+        bool fromModule;
+        QString text;
+        QStringList checked;
+    };
+    const QList<SCase> cases = {
+        {{{0, 0x77}, {1, 0x99}}, false, "校正状态不一致", {}},
+        {{{0, 0x77}, {1, 0x77}}, false, "亮度校正（来自接收卡）", {"启用亮度校正（来自接收卡）"}},
+        {{{0, 0x99}, {1, 0x99}}, true, "色度校正（来自模组）", {}},
+        {{{0, 0}, {1, 5}}, false, "不启用校正", {"不启用校正"}},
+    };
+    MakeScreen(1, 2);
+    for (const SCase& c : cases) {
+        receiver.cardType = c.types;
+        receiver.fromModule = c.fromModule;
+        messages.clear();
+        ReadScreen();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        EXPECT_TRUE(Runtime().IsGotScreenInfo());
+        EXPECT_EQ(panel->GetInfoLabel(0)->FullText(), c.text);
+        // Without module data the module items are not offered.
+        EXPECT_EQ(panel->GetCorrectMenu()->actions().size(), 3);
+        EXPECT_EQ(CheckedItems(), c.checked) << c.text.toStdString();
+    }
+}
+
+TEST_F(SidePanelAdvanceTest, ChoosingTheActiveCorrectionSucceedsWithoutTheCards) {
+    MakeScreen(1, 2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+    receiver.calls.clear();
+    cali.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 2);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_TRUE(receiver.calls.isEmpty()) << receiver.calls.join("|").toStdString();
+    EXPECT_TRUE(cali.calls.contains("SetHwChromaIndex(1)"));
+    EXPECT_TRUE(cali.calls.contains("SetChroma(0)"));
+}
+
+// The verification reads the cards' types after the switch: only the
+// target's type on every card is a success.
+TEST_F(SidePanelAdvanceTest, CorrectionSwitchSucceedsOnlyWhenEveryCardReadsTheTarget) {
+    struct SCase {
+        QMap<int, int> verified;
+        bool success;
+    };
+    const QList<SCase> cases = {
+        {{{0, 0x77}, {1, 0x77}}, true},
+        {{{0, 0x77}, {1, 0x99}}, false},  // mixed
+        {{{0, 0x55}, {1, 0x55}}, false},  // a type of no known state
+        {{{0, 0x99}, {1, 0x99}}, false},  // another state
+    };
+    MakeScreen(1, 2);
+    for (const SCase& c : cases) {
+        receiver.cardType = {{0, 0}, {1, 0}};
+        ReadScreen();
+        ASSERT_EQ(panel->GetCorrectState(), 0);
+        receiver.cardType = c.verified;
+        receiver.calls.clear();
+        messages.clear();
+        waits.clear();
+        panel->ActionSlots(100, 2);
+        EXPECT_TRUE(receiver.calls.contains("SetSingleRcvCaliEnable(0,-1,-1,1,1)"));
+        EXPECT_TRUE(receiver.calls.contains("SetRcvCoefSource(0,-1,-1,0,1)"));
+        EXPECT_EQ(messages, QStringList{c.success ? "设置成功。" : "切换校正状态失败。"});
+        EXPECT_EQ(panel->GetCorrectState(), c.success ? 1 : 0);
+        EXPECT_EQ(Count(receiver.calls, "DetectPortReceiver(0,-1)"), c.success ? 1 : 4);
+        // Two 200 ms pauses, the 100 steps of 70 ms, then per failed look
+        // the 100 steps of 10 ms.
+        EXPECT_EQ(waits.count(200), 2);
+        EXPECT_EQ(waits.count(70), 100);
+        EXPECT_EQ(waits.count(10), c.success ? 0 : 400);
+    }
+}
+
+TEST_F(SidePanelAdvanceTest, ZeroInCabinetSelectionShowsProgressAboveFiveCabinets) {
+    for (int n : {5, 6}) {
+        SCOPED_TRACE(n);
+        TearDown();
+        SetUp();
+        MakeScreen(1, n);
+        Data().m_bSelectByReceiver = true;
+        CTileSet* set = Project().GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+        for (int t = 0; t < set->GetCount(); ++t)
+            set->GetTile(t)->SetSelected(true, enBlendlineDlg, -1);
+        InSeamMode();
+        bars = 0;
+        advanced.calls.clear();
+        panel->ActionSlots(7);
+        EXPECT_EQ(bars, n > 5 ? 1 : 0);
+        ASSERT_FALSE(advanced.calls.isEmpty());
+        EXPECT_EQ(advanced.calls.first(),
+                  QString("ModifySelectRcvBlendlineBorder(0,1,0,%1)").arg(n > 5 ? "bar" : "null"));
+        EXPECT_TRUE(advanced.calls.contains("UpdateEdgeDataShow(1)"));
+        ASSERT_FALSE(host.refreshes.isEmpty());
+        EXPECT_EQ(host.refreshes.last().mask, 0x84000u);
+        EXPECT_TRUE(host.refreshes.last().partial);
+        EXPECT_TRUE(host.refreshes.last().relayed);
+    }
+}
+
+TEST_F(SidePanelAdvanceTest, SliderSendsWhileMovedAndSavesOnRelease) {
+    MakeScreen(2, 1);
+    sender.calls.clear();
+    InSeamMode();
+    // The refresh writes the controls without sending anything.
+    EXPECT_TRUE(sender.calls.isEmpty()) << sender.calls.join("|").toStdString();
+    EXPECT_EQ(panel->GetSlider()->value(), 50);
+    panel->GetSlider()->setValue(70);
+    EXPECT_EQ(sender.calls, QStringList{"SetBrightness([0,1],70,0)"});
+    EXPECT_EQ(panel->GetBrightnessBox()->value(), 70);
+    emit panel->GetSlider()->sliderReleased();
+    EXPECT_EQ(sender.calls.last(), "SetBrightness([0,1],70,1)");
+    EXPECT_EQ(sender.calls.size(), 2);
+}
+
+TEST_F(SidePanelAdvanceTest, MultiLevelSeamsSetTheLevelBrightnessOfEveryProcessor) {
+    MakeScreen(3, 1);
+    advanced.multi = true;
+    advanced.level = 1;
+    // Only the first processor is chosen.
+    RememberNode(EnProcessorNode, 0);
+    tree->RefreshWindow();
+    panel->RefreshWindow();
+    InSeamMode();
+    ASSERT_FALSE(Runtime().IsSenderSelected(enBlendlineDlg, 1));
+    EXPECT_EQ(panel->GetBrightnessBox()->maximum(), 255);
+    EXPECT_TRUE(panel->GetBrightnessBox()->suffix().isEmpty());
+    EXPECT_EQ(panel->GetBrightnessBox()->value(), 200);
+    advanced.calls.clear();
+    panel->GetBrightnessBox()->setValue(128);
+    EXPECT_EQ(advanced.calls,
+              (QStringList{"SetMultiSeamBright(0,1,128)", "SetMultiSeamBright(1,1,128)",
+                           "SetMultiSeamBright(2,1,128)"}));
+    EXPECT_TRUE(sender.calls.isEmpty());
+}
+
+TEST_F(SidePanelAdvanceTest, ModuleWidthBelowEightIsNotApplied) {
+    MakeScreen(1, 1);
+    cali.moduleMode = true;
+    InSeamMode();
+    QSpinBox* w = panel->GetWidthBox();
+    ASSERT_TRUE(w->isEnabled());
+    cali.calls.clear();
+    w->selectAll();
+    QTest::keyClicks(w, "5");
+    EXPECT_FALSE(cali.calls.join("|").contains("SetModuleSize"))
+        << cali.calls.join("|").toStdString();
+    w->selectAll();
+    QTest::keyClicks(w, "12");
+    EXPECT_TRUE(cali.calls.contains("SetModuleSize(12x64,1)"))
+        << cali.calls.join("|").toStdString();
+    EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
+    EXPECT_EQ(host.refreshes.last().mask, 0x5000u);
+}
+
+}  // namespace
+}  // namespace blendlinetest

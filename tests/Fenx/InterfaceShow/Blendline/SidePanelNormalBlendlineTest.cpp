@@ -1,0 +1,305 @@
+// The normal soft-edge side panel: the page lock, the screen information
+// with its correction state and connection check, the correction switch,
+// seam-repair mode, the seam buttons, resets, brightness.
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "BlendlineFixture.h"
+#include "CustomLabel.h"
+#include "CustomProgressbar.h"
+#include "SidePanelNormalBlendlineDlg.h"
+
+namespace blendlinetest {
+namespace {
+
+class SidePanelNormalTest : public CBlendlineFixture {
+protected:
+    void SetUp() override {
+        CBlendlineFixture::SetUp();
+        ShowPages(true, false);
+        parent = std::make_unique<QWidget>();
+        CCustomProgressbar::SetCreateHook([this](CCustomProgressbar* bar) { bars << bar; });
+    }
+    void TearDown() override {
+        CCustomProgressbar::SetCreateHook(nullptr);
+        blendline::SetResetCoefRunner(nullptr);
+        panel = nullptr;
+        parent.reset();
+        CBlendlineFixture::TearDown();
+    }
+    // One sender whose port 0 holds a row of 64-pixel cabinets, each with a
+    // card whose control area matches it; the sender is the current one.
+    void MakeScreen(int cabinets) {
+        CSender* s = AddSender(2);
+        sender.ports[0] = 2;
+        QList<QRect> areas;
+        for (int c = 0; c < cabinets; ++c) {
+            AddTile(s, 0, c * 64, 0, 64, 64, c);
+            areas << QRect(c * 64, 0, 64, 64);
+        }
+        receiver.cards[{0, 0}] = cabinets;
+        receiver.areas[{0, 0}] = areas;
+        sender.senderCount = 1;
+        Project().SetCurrentSender(0);
+        panel = new CSidePanelNormalBlendlineDlg(parent.get());
+        panel->RefreshWindow();
+    }
+    void ReadScreen() {
+        panel->ActionSlots(0);
+        panel->RefreshWindow();
+    }
+    // Brightness correction read from the cards, then seam-repair mode.
+    void InSeamMode() {
+        receiver.cardType = {{0, 0x77}, {1, 0x77}};
+        ReadScreen();
+        ASSERT_TRUE(Runtime().IsGotScreenInfo());
+        panel->ActionSlots(2);
+        ASSERT_TRUE(advanced.entered);
+        panel->RefreshWindow();
+        cali.calls.clear();
+        advanced.calls.clear();
+        sender.calls.clear();
+        host.refreshes.clear();
+        messages.clear();
+    }
+
+    std::unique_ptr<QWidget> parent;
+    CSidePanelNormalBlendlineDlg* panel = nullptr;
+    QList<QPointer<CCustomProgressbar>> bars;
+};
+
+TEST_F(SidePanelNormalTest, LockedPageIgnoresEveryAction) {
+    MakeScreen(2);
+    GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, true);
+    panel->RefreshWindow();
+    for (int i = 0; i < CSidePanelNormalBlendlineDlg::ButtonCount; ++i)
+        EXPECT_FALSE(panel->GetButton(i)->isEnabled()) << i;
+    sender.calls.clear();
+    const QList<QPair<int, int>> actions = {{0, 0},   {2, 0},    {3, 0},   {100, 2}, {101, 0},
+                                            {102, 0}, {103, 85}, {501, 1}, {502, 0}, {505, 3}};
+    for (const auto& a : actions) panel->ActionSlots(a.first, a.second);
+    EXPECT_TRUE(receiver.calls.isEmpty()) << receiver.calls.join("|").toStdString();
+    EXPECT_TRUE(cali.calls.isEmpty()) << cali.calls.join("|").toStdString();
+    EXPECT_TRUE(advanced.calls.isEmpty()) << advanced.calls.join("|").toStdString();
+    EXPECT_TRUE(sender.calls.isEmpty()) << sender.calls.join("|").toStdString();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SidePanelNormalTest, ScreenInformationGivesTheCorrectionState) {
+    struct SCase {
+        QMap<int, int> types;
+        int state;
+        QString text;
+    };
+    const QList<SCase> cases = {
+        {{{0, 0x77}, {1, 0x99}}, 3, "校正状态不一致"},
+        {{{0, -1}, {1, 0x99}}, 2, "色度校正（来自接收卡）"},  // no answer is skipped
+        {{{0, 0x77}, {1, 0x77}}, 1, "亮度校正（来自接收卡）"},
+        {{{0, 0x12}, {1, 0}}, 0, "不启用校正"},
+    };
+    MakeScreen(2);
+    for (const SCase& c : cases) {
+        receiver.cardType = c.types;
+        messages.clear();
+        ReadScreen();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        EXPECT_EQ(panel->GetCorrectState(), c.state);
+        EXPECT_EQ(panel->GetLabel(0)->FullText(), c.text);
+        EXPECT_TRUE(Runtime().IsGotScreenInfo());
+        EXPECT_TRUE(panel->GetButton(0)->isEnabled());
+    }
+}
+
+TEST_F(SidePanelNormalTest, ControlAreaOnePixelOffIsAConnectionMismatch) {
+    MakeScreen(2);
+    receiver.areas[{0, 0}][1] = QRect(65, 0, 64, 64);
+    ReadScreen();
+    EXPECT_EQ(messages, QStringList{"连接关系不一致，请到布局页面回读或保存连接关系。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    // The port offset moves the cards' areas.
+    messages.clear();
+    sender.portOffset[0] = QPoint(-1, 0);
+    ReadScreen();
+    EXPECT_EQ(messages, QStringList{"连接关系不一致，请到布局页面回读或保存连接关系。"});
+    messages.clear();
+    receiver.areas[{0, 0}] = {QRect(1, 0, 64, 64), QRect(65, 0, 64, 64)};
+    ReadScreen();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(Runtime().IsGotScreenInfo());
+}
+
+TEST_F(SidePanelNormalTest, WrongDeviceTypeClosesTheProgressAndTellsTheUser) {
+    MakeScreen(2);
+    receiver.detect = 0xE083122A;
+    panel->ActionSlots(0);
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_TRUE(bars.first().isNull());  // closed and deleted
+    EXPECT_TRUE(panel->GetButton(0)->isEnabled());
+    EXPECT_EQ(messages, QStringList{"主控类型不匹配，获取屏幕信息失败。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_FALSE(receiver.calls.join("|").contains("DetectModule"));
+}
+
+TEST_F(SidePanelNormalTest, CorrectionSwitchVerifiesAndResetsSeamsOnASourceChange) {
+    struct SCase {
+        int subType;
+        QMap<int, int> verified;
+        bool success;
+        int state;
+        bool seamsReset;
+    };
+    const QList<SCase> cases = {
+        {3, {{0, 0x77}, {1, 0x77}}, true, 1, true},    // brightness from the modules
+        {4, {{0, 0x99}, {1, 0x99}}, true, 2, false},   // chroma from the cards
+        {4, {{0, 0x77}, {1, 0x99}}, false, 1, false},  // mixed: not a success
+        {4, {{0, 0x31}, {1, 0x31}}, false, 1, false},  // no known state
+    };
+    MakeScreen(2);
+    cali.moduleValid = true;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.subType);
+        receiver.cardType = {{0, 0x77}, {1, 0x77}};
+        receiver.fromModule = false;
+        ReadScreen();
+        ASSERT_EQ(panel->GetCorrectState(), 1);
+        receiver.cardType = c.verified;
+        cali.calls.clear();
+        receiver.calls.clear();
+        messages.clear();
+        panel->ActionSlots(100, c.subType);
+        EXPECT_EQ(messages, QStringList{c.success ? "设置成功。" : "切换校正状态失败。"});
+        EXPECT_EQ(panel->GetCorrectState(), c.state);
+        EXPECT_EQ(panel->IsCoefFromModule(), c.success && c.subType == 3);
+        EXPECT_EQ(cali.calls.contains("ResetSeamDataToValue(0,1)"), c.seamsReset);
+        EXPECT_EQ(receiver.calls.filter("DetectPortReceiver(0,-1)").size(), c.success ? 1 : 4);
+    }
+}
+
+TEST_F(SidePanelNormalTest, SeamModeRefusals) {
+    MakeScreen(2);
+    // Correction off.
+    receiver.cardType = {{0, 0}, {1, 0}};
+    ReadScreen();
+    panel->ActionSlots(2);
+    EXPECT_EQ(messages, QStringList{"请确认开启了校正。"});
+    EXPECT_TRUE(cali.calls.contains("ResetCalibrationSet(0,-1,0)"));
+    EXPECT_FALSE(advanced.entered);
+    // A Z sender with picture adjustment on.
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    messages.clear();
+    sender.z = true;
+    sender.pictureAdj = true;
+    panel->ActionSlots(2);
+    EXPECT_EQ(messages, QStringList{"请先关闭画面调整。"});
+    EXPECT_FALSE(advanced.entered);
+    // Picture adjustment off: the mode starts.
+    messages.clear();
+    sender.pictureAdj = false;
+    panel->ActionSlots(2);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(advanced.entered);
+    EXPECT_TRUE(receiver.calls.contains("SetSingleRcvCaliEnable(0,-1,-1,0,-1)"));
+    EXPECT_TRUE(cali.calls.contains("ResetCalibrationSet(1,0,0)"));
+    EXPECT_EQ(host.refreshes.last().mask, 0x85801u);
+}
+
+TEST_F(SidePanelNormalTest, AdjustButtonsAndResetCallTheEditor) {
+    MakeScreen(2);
+    InSeamMode();
+    // A seam picked in the view; outside seam mode a refresh drops it.
+    cali.SetLine(true, 64, 0, 64);
+    panel->RefreshWindow();
+    struct SCase {
+        int button;
+        QString call;
+        bool relayed;
+    };
+    const QList<SCase> cases = {
+        {3, "CurEdgeValueSet(0)", true},          {4, "EdgeValudAddPercent(-0.4,0)", false},
+        {5, "EdgeValudAddPercent(-1,0)", false},  {6, "EdgeValudAddPercent(1,0)", false},
+        {7, "EdgeValudAddPercent(0.4,0)", false},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_TRUE(panel->GetButton(c.button)->isEnabled()) << c.button;
+        cali.calls.clear();
+        advanced.calls.clear();
+        host.refreshes.clear();
+        emit panel->GetButton(c.button)->pressed();
+        EXPECT_EQ(cali.calls, QStringList{c.call});
+        EXPECT_EQ(advanced.calls, QStringList{"UpdateEdgeDataShow(1)"});
+        ASSERT_EQ(host.refreshes.size(), 1);
+        EXPECT_EQ(host.refreshes[0].mask, 0x84000u);
+        EXPECT_TRUE(host.refreshes[0].partial);
+        EXPECT_EQ(host.refreshes[0].relayed, c.relayed);
+    }
+    // The reset button with a current seam resets it.
+    cali.calls.clear();
+    host.refreshes.clear();
+    panel->GetResetButton()->defaultAction()->trigger();
+    EXPECT_EQ(cali.calls, (QStringList{"CurEdgeValudReset", "NormalBlendlineFlagAdd(2)"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x84000u});
+    // Without one it opens its menu instead.
+    cali.hasLine = false;
+    panel->RefreshWindow();
+    cali.calls.clear();
+    menus.clear();
+    panel->GetResetButton()->defaultAction()->trigger();
+    EXPECT_FALSE(cali.calls.contains("CurEdgeValudReset"));
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.first(), QStringList{"重置所有缝隙"});
+}
+
+TEST_F(SidePanelNormalTest, CustomResetCancelledChangesNothingItsPresetResetsTo085) {
+    MakeScreen(2);
+    ReadScreen();
+    QList<float> presets;
+    bool accept = false;
+    blendline::SetResetCoefRunner([&](QWidget*, float& value) {
+        presets << value;
+        return accept;
+    });
+    cali.calls.clear();
+    host.refreshes.clear();
+    panel->ActionSlots(103, -1);
+    EXPECT_EQ(presets, QList<float>{0.85f});
+    EXPECT_TRUE(cali.calls.isEmpty()) << cali.calls.join("|").toStdString();
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    accept = true;
+    panel->ActionSlots(103, -1);
+    ASSERT_FALSE(cali.calls.isEmpty());
+    EXPECT_EQ(cali.calls.first(), "ResetSeamDataToValue(0,0.85)");
+    EXPECT_TRUE(cali.calls.contains("ResetAllData"));
+    EXPECT_TRUE(cali.calls.contains("NormalBlendlineFlagAdd(2)"));
+    EXPECT_EQ(host.refreshes.first().mask, 0x85000u);
+    // The fixed items need no dialog.
+    cali.calls.clear();
+    panel->ActionSlots(103, 70);
+    EXPECT_EQ(cali.calls.first(), "ResetSeamDataToValue(0,0.7)");
+    EXPECT_EQ(presets.size(), 2);
+}
+
+TEST_F(SidePanelNormalTest, SliderDragIsUnsavedAndItsReleaseSaved) {
+    MakeScreen(2);
+    InSeamMode();
+    ASSERT_TRUE(panel->GetSlider()->isEnabled());
+    panel->GetSlider()->setValue(40);
+    panel->GetSlider()->setValue(35);
+    EXPECT_EQ(sender.calls, (QStringList{"SetBrightness([0],40,0)", "SetBrightness([0],35,0)"}));
+    EXPECT_EQ(panel->GetBrightnessBox()->value(), 35);
+    emit panel->GetSlider()->sliderReleased();
+    EXPECT_EQ(sender.calls.size(), 3);
+    EXPECT_EQ(sender.calls.last(), "SetBrightness([0],35,1)");
+    // A refresh writes the controls and sends nothing.
+    sender.calls.clear();
+    panel->RefreshWindow();
+    EXPECT_TRUE(sender.calls.isEmpty());
+}
+
+}  // namespace
+}  // namespace blendlinetest
