@@ -1,0 +1,113 @@
+#pragma once
+// Fixture of the video-source page's tests: the real data library, fakes of
+// the logic interfaces in the page library's globals, a recording host, a
+// clock the case sets and delayed calls the case runs itself. Each case gets
+// its own module data, built after the clock is set.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "ConfigData.h"
+#include "FeedstageFakes.h"
+#include "FeedstageGlobal.h"
+#include "FenxData.h"
+#include "ModuleDataFeedstage.h"
+#include "ProjectData.h"
+#include "RecordingPageHost.h"
+#include "Sender.h"
+
+class FeedstageTest : public ::testing::Test {
+protected:
+    struct SLater {
+        int ms;
+        std::function<void()> call;
+    };
+
+    void SetUp() override {
+        QuarvelindData_Init();
+        using namespace feedstage;
+        g_pProjectData = GetProjectData();
+        g_pConstantData = GetConstantData();
+        g_pConfigData = GetConfigData();
+        g_pRuntimeData = GetRuntimeData();
+        g_pMonitorData = GetMonitorData();
+        g_pSenderLogic = &sender;
+        g_pFeedstageLogic = &logic;
+        g_pIQuarvelindLabel = &host;
+        SetClockFn([this] { return now; });
+        SetLaterFn([this](QObject*, int ms, std::function<void()> call) {
+            later.push_back({ms, std::move(call)});
+        });
+        saved = g_pModuleDataFeedstage;
+        data = std::make_unique<CModuleDataFeedstage>();
+        g_pModuleDataFeedstage = data.get();
+        now += 1000;  // the time windows start when the data is built
+        AddSenders(1);
+        Canvas(0, QSize(1920, 1080));
+    }
+    void TearDown() override {
+        using namespace feedstage;
+        g_pModuleDataFeedstage = saved;
+        data.reset();
+        SetClockFn(nullptr);
+        SetLaterFn(nullptr);
+        SetMenuRunner(nullptr);
+        g_pSenderLogic = nullptr;
+        g_pFeedstageLogic = nullptr;
+        g_pIQuarvelindLabel = nullptr;
+        g_pProjectData = nullptr;
+        g_pConstantData = nullptr;
+        g_pConfigData = nullptr;
+        g_pRuntimeData = nullptr;
+        g_pMonitorData = nullptr;
+        QuarvelindData_Release();
+    }
+    void AddSenders(int n) {
+        while (GetProjectData()->GetSenderCount() < n) {
+            ASSERT_TRUE(GetProjectData()->NewSender());
+            GetProjectData()
+                ->GetSender(GetProjectData()->GetSenderCount() - 1)
+                ->SetId(QUuid::createUuid());
+        }
+    }
+    void Canvas(int s, QSize size) { GetProjectData()->GetSender(s)->SetCanvasSize(size); }
+    // A local layer of the given rectangle and input code.
+    void Layer(int s, int k, QRect r, int code = 16) {
+        SSignalPosInfo sig;
+        sig.sourceType = code;
+        data->SetLocalLayerSignalType(s, k, sig);
+        data->SetLocalLayerPosition(s, k, r);
+        data->SetLocalLayerAlpha(s, k, 0.0f);
+    }
+    static SHwSenderLayer DeviceLayer(int x, int y, int w, int h, int code = 16) {
+        SHwSenderLayer l;
+        l.x = uint16_t(x);
+        l.y = uint16_t(y);
+        l.width = uint16_t(w);
+        l.height = uint16_t(h);
+        l.inputNumber = uint8_t(code);
+        l.alpha = 1.0f;
+        return l;
+    }
+    // Takes every queued item, oldest first.
+    QList<SDataToSend> Drain() {
+        QList<SDataToSend> items;
+        SDataToSend item;
+        while (data->GetDataToSend(item)) items << item;
+        return items;
+    }
+    static QList<int> Kinds(const QList<SDataToSend>& items) {
+        QList<int> k;
+        for (const SDataToSend& i : items) k << i.type;
+        return k;
+    }
+
+    CFakeSenderLogic sender;
+    CFakeFeedstageLogic logic;
+    CRecordingPageHost host;
+    int64_t now = 10'000'000;
+    std::vector<SLater> later;
+    std::unique_ptr<CModuleDataFeedstage> data;
+    CModuleDataFeedstage* saved = nullptr;
+};
