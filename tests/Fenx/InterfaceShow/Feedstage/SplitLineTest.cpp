@@ -50,14 +50,17 @@ TEST_F(FeedstageLinesTest, AddDeleteMoveAndGrid) {
     EXPECT_EQ(logic.sentLines[0].pos[1], 300);
     EXPECT_EQ(logic.sentLines[1].pos[0], 960);  // the other direction unchanged
 
+    data->DeleteSplitLine(0, 0, true, 0);
+    EXPECT_EQ(Lines(*data, true), (QList<int>{300, 500}));
+    EXPECT_EQ(data->GetSplitLinePosition(0, 0, true, 2), 0);
+    ExpectSendSteps(2, 1);
+
+    data->AddSplitLine(0, 0, true, 100);
+    logic.calls.clear();
+    host.refreshes.clear();
     data->MoveSplitLine(0, 0, true, 2, 50);
     EXPECT_EQ(Lines(*data, true), (QList<int>{50, 100, 300}));
     ExpectSendSteps(3, 1);
-
-    data->DeleteSplitLine(0, 0, true, 0);
-    EXPECT_EQ(Lines(*data, true), (QList<int>{100, 300}));
-    EXPECT_EQ(data->GetSplitLinePosition(0, 0, true, 2), 0);
-    ExpectSendSteps(2, 1);
 
     data->ResetSplitLine(0, 0, 2, 3);
     EXPECT_EQ(Lines(*data, true), QList<int>{540});
