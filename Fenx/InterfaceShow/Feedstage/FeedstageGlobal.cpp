@@ -1,5 +1,6 @@
 #include "FeedstageGlobal.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QPointer>
 #include <QTime>
@@ -21,6 +22,7 @@ ICaliBlendlineLogic* g_pCaliBlendlineLogic = nullptr;
 IAdvancedBlendlineLogic* g_pAdvancedBlendlineLogic = nullptr;
 IColorBrightLogic* g_pColorBrightLogic = nullptr;
 IMonitorLogic* g_pMonitorLogic = nullptr;
+IFenxLabel* g_pLabelFeedstage = nullptr;
 
 namespace {
 // Function-local so that the library's static initialisation (the module
@@ -35,6 +37,14 @@ LaterFn& Later() {
 }
 MenuRunner& Menu() {
     static MenuRunner fn;
+    return fn;
+}
+DialogRunner& Dialogs() {
+    static DialogRunner fn;
+    return fn;
+}
+RefreshTrace& Trace() {
+    static RefreshTrace fn;
     return fn;
 }
 }  // namespace
@@ -70,6 +80,22 @@ QAction* RunMenu(QMenu* menu, const QPoint& pos) {
     QAction* chosen = Menu()(menu, pos);
     if (chosen) chosen->trigger();
     return chosen;
+}
+
+void SetDialogRunner(DialogRunner fn) {
+    Dialogs() = std::move(fn);
+}
+
+int RunDialog(QDialog* dialog) {
+    return Dialogs() ? Dialogs()(dialog) : dialog->exec();
+}
+
+void SetRefreshTrace(RefreshTrace fn) {
+    Trace() = std::move(fn);
+}
+
+void TraceRefresh(const QString& area) {
+    if (Trace()) Trace()(area);
 }
 
 void HostRefresh(uint32_t mask) {

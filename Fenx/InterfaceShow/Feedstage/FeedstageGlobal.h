@@ -22,9 +22,13 @@ class IAdvancedBlendlineLogic;
 class IColorBrightLogic;
 class IMonitorLogic;
 class IQuarvelindLabel;
+class CModuleDataFeedstage;
+class IFenxLabel;
 class QAction;
+class QDialog;
 class QMenu;
 class QObject;
+class QString;
 
 namespace feedstage {
 extern FEEDSTAGE_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -40,6 +44,7 @@ extern FEEDSTAGE_EXPORT ICaliBlendlineLogic* g_pCaliBlendlineLogic;
 extern FEEDSTAGE_EXPORT IAdvancedBlendlineLogic* g_pAdvancedBlendlineLogic;
 extern FEEDSTAGE_EXPORT IColorBrightLogic* g_pColorBrightLogic;
 extern FEEDSTAGE_EXPORT IMonitorLogic* g_pMonitorLogic;
+extern FEEDSTAGE_EXPORT IFenxLabel* g_pLabelFeedstage;
 
 // Local time of day in milliseconds, 0 when the clock gives no valid time.
 using ClockFn = std::function<int64_t()>;
@@ -56,6 +61,17 @@ FEEDSTAGE_EXPORT void RunLater(QObject* ctx, int ms, std::function<void()> call)
 using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
 FEEDSTAGE_EXPORT void SetMenuRunner(MenuRunner fn);
 FEEDSTAGE_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
+
+// Runs a modal dialog and answers its result.
+using DialogRunner = std::function<int(QDialog* dialog)>;
+FEEDSTAGE_EXPORT void SetDialogRunner(DialogRunner fn);
+FEEDSTAGE_EXPORT int RunDialog(QDialog* dialog);
+
+// Names each refresh an area of the page runs, in order, for unattended
+// checks of the routing; nothing without a listener.
+using RefreshTrace = std::function<void(const QString& area)>;
+FEEDSTAGE_EXPORT void SetRefreshTrace(RefreshTrace fn);
+FEEDSTAGE_EXPORT void TraceRefresh(const QString& area);
 
 // The host's refresh with the three flags false; nothing without a host.
 FEEDSTAGE_EXPORT void HostRefresh(uint32_t mask);

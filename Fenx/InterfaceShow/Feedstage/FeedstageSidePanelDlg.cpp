@@ -28,10 +28,30 @@ bool SameGrid(const QList<QList<T>>& a, const QList<QList<T>>& b, Eq eq) {
 CFeedstageSidePanelDlg::CFeedstageSidePanelDlg(QWidget* parent) : QWidget(parent) {
     setObjectName("FeedstageSidePanel");
     setFixedWidth(kWidth);
-    setAttribute(Qt::WA_StyledBackground);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(42, 42, 42));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
-void CFeedstageSidePanelDlg::RefreshWindow(uint32_t) {
+void CFeedstageSidePanelDlg::RefreshSignalArea() {
+    TraceRefresh("side panel signals");
+}
+
+void CFeedstageSidePanelDlg::RefreshWndInfoArea() {
+    TraceRefresh("side panel window");
+}
+
+void CFeedstageSidePanelDlg::RefreshOthersWnd() {
+    TraceRefresh("side panel others");
+}
+
+void CFeedstageSidePanelDlg::UpdateVSyncLockArea() {
+    TraceRefresh("side panel vsync");
+}
+
+void CFeedstageSidePanelDlg::RefreshWindow() {
+    TraceRefresh("side panel");
     if (!g_pFeedstageLogic || !g_pProjectData) return;
     const int sender = g_pProjectData->GetCurSenderIndex();
     if (sender < 0) return;

@@ -6,6 +6,8 @@
 #include "FeedstageDefine.h"
 #include "FeedstageExport.h"
 
+#include "CustomLayerItem.h"
+
 class FEEDSTAGE_EXPORT CFeedstageSidePanelDlg : public QWidget {
     Q_OBJECT
 public:
@@ -13,12 +15,22 @@ public:
 
     explicit CFeedstageSidePanelDlg(QWidget* parent = nullptr);
 
-    void RefreshWindow(uint32_t mask);
+    void RefreshWindow();
+    void RefreshSignalArea();
+    void RefreshWndInfoArea();
+    void RefreshOthersWnd();
     const SVSSidePanelInfo& Info() const { return m_info; }
 
     // Whether two records describe the same signal-selection grid; what
     // only changes the buttons' states is left out.
     static bool IsSignalSelInfoEqual(const SVSSidePanelInfo& a, const SVSSidePanelInfo& b);
+
+public slots:
+    void UpdateVSyncLockArea();
+
+signals:
+    void SelectLayerChanged();
+    void DirectOutputSelected(int action, CCustomLayerItem* item);
 
 private:
     SVSSidePanelInfo m_info;

@@ -30,8 +30,15 @@ public:
     QList<int> detected;
     QList<int> shown;  // reference-line shown flags sent
     QStringList calls;
+    QList<int> fibre;  // senders in fibre-transceiver mode
+    uint32_t modeResult = 0;
 
     bool IsSenderZ() override { return z; }
+    bool IsSenderToFiber(int s) override { return fibre.contains(s); }
+    uint32_t SetDeviceMode(int s, uint8_t mode) override {
+        Record(QString("mode %1 %2").arg(s).arg(mode));
+        return modeResult;
+    }
     bool IsProcessorV() override { return v; }
     uint32_t GetSenderTypeValue(int s) override { return typeCode.value(s, 17); }
     bool IsSenderByPass(int) override { return bypass; }
@@ -172,6 +179,10 @@ public:
     }
     uint32_t DeleteProcessorInputLayer(int s, SVDeleteLayer* d) override {
         Record(QString("vdelete %1 g%2 l%3").arg(s).arg(d->groupIndex).arg(d->layerIndex));
+        return 0;
+    }
+    uint32_t DeleteAllSignalLayers(int s) override {
+        Record(QString("delete all %1").arg(s));
         return 0;
     }
     uint32_t SetFadingEnable(int s, bool on, bool save) override {

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "ConfigData.h"
+#include "DesignBackground.h"
+#include "RuntimeData.h"
 #include "FeedstageFakes.h"
 #include "FeedstageGlobal.h"
 #include "FenxData.h"
@@ -39,6 +41,7 @@ protected:
         SetLaterFn([this](QObject*, int ms, std::function<void()> call) {
             later.push_back({ms, std::move(call)});
         });
+        SetRefreshTrace([this](const QString& area) { trace << area; });
         saved = g_pModuleDataFeedstage;
         data = std::make_unique<CModuleDataFeedstage>();
         g_pModuleDataFeedstage = data.get();
@@ -53,6 +56,8 @@ protected:
         SetClockFn(nullptr);
         SetLaterFn(nullptr);
         SetMenuRunner(nullptr);
+        SetDialogRunner(nullptr);
+        SetRefreshTrace(nullptr);
         g_pSenderLogic = nullptr;
         g_pFeedstageLogic = nullptr;
         g_pIQuarvelindLabel = nullptr;
@@ -90,6 +95,22 @@ protected:
         l.alpha = 1.0f;
         return l;
     }
+    // Selects a tree node of the page.
+    static void Select(PrcTreeNodeType type, int sender = 0, int group = 0) {
+        GetRuntimeData()->SetCurInterfaceDlg(enFeedstageDlg);
+        SNodeSelect node;
+        node.nodeType = type;
+        node.nodeSenderIndex = sender;
+        node.nodeGroupIndex = group;
+        GetRuntimeData()->SetCurSelectNode(node);
+    }
+    // The canvas view's zoom.
+    static void Zoom(float scale) {
+        GetRuntimeData()->SetCurInterfaceDlg(enFeedstageDlg);
+        GetRuntimeData()->SetFeedstageSubDlg(enSingleSenderView);
+        GetRuntimeData()->GetDesignBackground()->SetViewScaling(scale, QPoint(-1, -1));
+        ASSERT_FLOAT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), scale);
+    }
     // Takes every queued item, oldest first.
     QList<SDataToSend> Drain() {
         QList<SDataToSend> items;
@@ -108,6 +129,7 @@ protected:
     CRecordingPageHost host;
     int64_t now = 10'000'000;
     std::vector<SLater> later;
+    QStringList trace;  // areas refreshed, in order
     std::unique_ptr<CModuleDataFeedstage> data;
     CModuleDataFeedstage* saved = nullptr;
 };
