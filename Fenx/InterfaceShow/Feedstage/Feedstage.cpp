@@ -31,10 +31,7 @@ constexpr uint32_t kModel59 = 59;
 
 CFeedstage::CFeedstage(QWidget* parent) : QWidget(parent) {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::All, QPalette::Window, QColor(18, 18, 18));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, QColor(18, 18, 18));
     m_pThread = new CSendDataSyncThread(this);
     InitControl();
     SetControlRect();

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTime>
 #include <QTimer>
+#include <QWidget>
 
 #include "IQuarvelindLabel.h"
 
@@ -96,6 +97,13 @@ void SetRefreshTrace(RefreshTrace fn) {
 
 void TraceRefresh(const QString& area) {
     if (Trace()) Trace()(area);
+}
+
+void FillBackground(QWidget* pane, const QColor& color) {
+    QPalette pal = pane->palette();
+    pal.setColor(QPalette::All, QPalette::Window, color);
+    pane->setPalette(pal);
+    pane->setAutoFillBackground(true);
 }
 
 void HostRefresh(uint32_t mask) {

@@ -28,7 +28,9 @@ class QAction;
 class QDialog;
 class QMenu;
 class QObject;
+class QColor;
 class QString;
+class QWidget;
 
 namespace feedstage {
 extern FEEDSTAGE_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -72,6 +74,9 @@ FEEDSTAGE_EXPORT int RunDialog(QDialog* dialog);
 using RefreshTrace = std::function<void(const QString& area)>;
 FEEDSTAGE_EXPORT void SetRefreshTrace(RefreshTrace fn);
 FEEDSTAGE_EXPORT void TraceRefresh(const QString& area);
+
+// Fills a pane's background with one colour.
+FEEDSTAGE_EXPORT void FillBackground(QWidget* pane, const QColor& color);
 
 // The host's refresh with the three flags false; nothing without a host.
 FEEDSTAGE_EXPORT void HostRefresh(uint32_t mask);

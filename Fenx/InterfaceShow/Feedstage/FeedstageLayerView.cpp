@@ -11,10 +11,7 @@
 using namespace feedstage;
 
 CFeedstageLayerView::CFeedstageLayerView(QWidget* parent) : QWidget(parent) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(30, 30, 30));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    feedstage::FillBackground(this, QColor(30, 30, 30));
 }
 
 void CFeedstageLayerView::RefreshWindow(unsigned mask) {

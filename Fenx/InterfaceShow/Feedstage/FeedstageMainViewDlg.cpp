@@ -23,10 +23,7 @@ int CurSender() {
 }  // namespace
 
 CFeedstageMainViewDlg::CFeedstageMainViewDlg(QWidget* parent) : QWidget(parent) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(40, 40, 40));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    feedstage::FillBackground(this, QColor(40, 40, 40));
     setMouseTracking(true);
     InitControl();
     SetControlRect();

@@ -28,10 +28,7 @@ bool SameGrid(const QList<QList<T>>& a, const QList<QList<T>>& b, Eq eq) {
 CFeedstageSidePanelDlg::CFeedstageSidePanelDlg(QWidget* parent) : QWidget(parent) {
     setObjectName("FeedstageSidePanel");
     setFixedWidth(kWidth);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(42, 42, 42));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    feedstage::FillBackground(this, QColor(42, 42, 42));
 }
 
 void CFeedstageSidePanelDlg::RefreshSignalArea() {

@@ -4,10 +4,7 @@
 
 CFeedstageToolBarDlg::CFeedstageToolBarDlg(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(40, 40, 40));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    feedstage::FillBackground(this, QColor(40, 40, 40));
 }
 
 void CFeedstageToolBarDlg::RefreshWindow() {

@@ -7,10 +7,7 @@ using namespace feedstage;
 CFeedstageTreeDlg::CFeedstageTreeDlg(QWidget* parent) : QWidget(parent) {
     setMinimumWidth(kMinWidth);
     setMaximumWidth(kMaxWidth);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(40, 40, 40));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    feedstage::FillBackground(this, QColor(40, 40, 40));
 }
 
 void CFeedstageTreeDlg::RefreshWindow() {

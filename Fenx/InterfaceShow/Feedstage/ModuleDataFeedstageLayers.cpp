@@ -34,6 +34,16 @@ SSendLayerSignal SignalRecord(int sender, int layer, const SSignalPosInfo& s) {
     return r;
 }
 
+// Removes the first record of a layer index (none: nothing).
+void RemoveFirst(QList<SLocalLayerInfo>* list, int layer) {
+    if (!list) return;
+    for (int i = 0; i < list->size(); ++i)
+        if (Matches(list->at(i), layer)) {
+            list->removeAt(i);
+            return;
+        }
+}
+
 bool OnInterfaceThread(const QObject* o) {
     return QThread::currentThread() == o->thread();
 }
@@ -77,12 +87,7 @@ void CModuleDataFeedstage::SetLocalLayerSignalType(int sender, int layer, SSigna
 void CModuleDataFeedstage::SetLocalLayerPosition(int sender, int layer, QRect rect) {
     QList<SLocalLayerInfo>* list = Layers(sender);
     if (rect.width() == 0 || rect.height() == 0) {
-        if (!list) return;
-        for (int i = 0; i < list->size(); ++i)
-            if (Matches(list->at(i), layer)) {
-                list->removeAt(i);
-                return;
-            }
+        RemoveFirst(list, layer);
         return;
     }
     if (!list) {
@@ -216,12 +221,7 @@ void CModuleDataFeedstage::DeleteLocalLayer(int sender, int layer, bool select) 
     const SLocalLayerInfo rec = GetLocalLayerInfo(sender, layer);
     QList<SLocalLayerInfo>* list = Layers(sender);
     if (rec.width == 0 || rec.height == 0) {
-        if (!list) return;
-        for (int i = 0; i < list->size(); ++i)
-            if (Matches(list->at(i), layer)) {
-                list->removeAt(i);
-                return;
-            }
+        RemoveFirst(list, layer);
         return;
     }
     if (layer < 0 || !list) return;

@@ -3,10 +3,7 @@
 #include "FeedstageGlobal.h"
 
 CPresetViewDlg::CPresetViewDlg(QWidget* parent) : QWidget(parent) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(40, 40, 40));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    feedstage::FillBackground(this, QColor(40, 40, 40));
 }
 
 void CPresetViewDlg::RefreshWindow(unsigned mask) {

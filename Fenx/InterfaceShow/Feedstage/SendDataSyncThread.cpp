@@ -66,6 +66,20 @@ void RemoveRightEye(int sender, int layer) {
     settings.rightEyeInputNumber[7] = sVideoMark{};
     g_pSenderLogic->SetSender3DInfo(sender, settings, false);
 }
+// A processor layer's position, size, flags and opacity in one record.
+void SendCoordinate(int sender, int layer, bool locked, bool keepWH, float opacity,
+                    const SVRect32& window) {
+    SVSetInputLayerCoordinate c;
+    c.groupIndex = g_pFeedstageLogic->GetCurScreenGroupIndex(sender);
+    c.layerIndex = layer;
+    c.layerFlag0 = true;
+    c.layerFlag1 = locked;
+    c.layerFlag2 = keepWH;
+    c.layerValue1 = 0;
+    c.layerValue2 = static_cast<uint16_t>(opacity * 10000.0f);
+    c.window = window;
+    g_pFeedstageLogic->SetProcessorInputLayerCoordinate(sender, &c);
+}
 }  // namespace
 
 void CSendDataSyncThread::Dispatch(const SDataToSend& item) {
@@ -81,16 +95,8 @@ void CSendDataSyncThread::Dispatch(const SDataToSend& item) {
         } else if (v) {
             SHwSenderLayer layer;
             if (!g_pFeedstageLogic->GetLayerInfo(p->sender, p->layer, layer)) return;
-            SVSetInputLayerCoordinate c;
-            c.groupIndex = g_pFeedstageLogic->GetCurScreenGroupIndex(p->sender);
-            c.layerIndex = p->layer;
-            c.layerFlag0 = true;
-            c.layerFlag1 = p->locked;
-            c.layerFlag2 = p->keepWH;
-            c.layerValue1 = 0;
-            c.layerValue2 = static_cast<uint16_t>(layer.alpha * 10000.0f);
-            c.window = SVRect32{p->x, p->y, p->width, p->height};
-            g_pFeedstageLogic->SetProcessorInputLayerCoordinate(p->sender, &c);
+            SendCoordinate(p->sender, p->layer, p->locked, p->keepWH, layer.alpha,
+                           SVRect32{p->x, p->y, p->width, p->height});
         }
     } else if (const auto* p = item.Get<SSendLayerSignal>()) {
         if (z) {
@@ -114,15 +120,8 @@ void CSendDataSyncThread::Dispatch(const SDataToSend& item) {
         } else if (v) {
             SHwSenderLayer layer;
             if (!g_pFeedstageLogic->GetLayerInfo(p->sender, p->layer, layer)) return;
-            SVSetInputLayerCoordinate c;
-            c.groupIndex = g_pFeedstageLogic->GetCurScreenGroupIndex(p->sender);
-            c.layerIndex = p->layer;
-            c.layerFlag0 = true;
-            c.layerFlag1 = layer.bLocked;
-            c.layerFlag2 = layer.bKeepWH;
-            c.layerValue2 = static_cast<uint16_t>(p->opacity * 10000.0f);
-            c.window = SVRect32{layer.x, layer.y, layer.width, layer.height};
-            g_pFeedstageLogic->SetProcessorInputLayerCoordinate(p->sender, &c);
+            SendCoordinate(p->sender, p->layer, layer.bLocked, layer.bKeepWH, p->opacity,
+                           SVRect32{layer.x, layer.y, layer.width, layer.height});
         }
     } else if (!z && !v) {
         // Neither class: the record is only dropped.

@@ -111,6 +111,23 @@ protected:
         GetRuntimeData()->GetDesignBackground()->SetViewScaling(scale, QPoint(-1, -1));
         ASSERT_FLOAT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), scale);
     }
+    // The device's reference lines, shown.
+    void DeviceLines(QList<int> hori, QList<int> vert) {
+        logic.lines = SHwSenderSpiltLineData{};
+        logic.lines.bShow = true;
+        logic.lines.horiCount = uint16_t(hori.size());
+        logic.lines.vertCount = uint16_t(vert.size());
+        for (int k = 0; k < hori.size(); ++k) logic.lines.horiPos[k] = uint16_t(hori[k]);
+        for (int k = 0; k < vert.size(); ++k) logic.lines.vertPos[k] = uint16_t(vert[k]);
+    }
+    // The page's copy of sender 0's lines of one direction.
+    QList<int> Lines(bool hori) const {
+        int h = 0, v = 0;
+        data->GetSplitLineCount(0, 0, h, v);
+        QList<int> out;
+        for (int k = 0; k < (hori ? h : v); ++k) out << data->GetSplitLinePosition(0, 0, hori, k);
+        return out;
+    }
     // Takes every queued item, oldest first.
     QList<SDataToSend> Drain() {
         QList<SDataToSend> items;

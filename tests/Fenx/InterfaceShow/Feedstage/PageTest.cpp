@@ -228,12 +228,7 @@ TEST_F(FeedstagePageTest, RulersGetTheLinesOfTheirDirections) {
     EXPECT_TRUE(view->VertScale()->SplitLinePos().isEmpty());
 
     sender.splitLines = true;
-    logic.lines.bShow = true;
-    logic.lines.horiCount = 2;
-    logic.lines.horiPos[0] = 100;
-    logic.lines.horiPos[1] = 500;
-    logic.lines.vertCount = 1;
-    logic.lines.vertPos[0] = 960;
+    DeviceLines({100, 500}, {960});
     data->UpdateSenderLayerInfos(0);
     view->RefreshScaleDlg();
     EXPECT_EQ(view->VertScale()->SplitLinePos(), (QList<int>{100, 500}));
@@ -242,10 +237,7 @@ TEST_F(FeedstagePageTest, RulersGetTheLinesOfTheirDirections) {
 
 TEST_F(FeedstagePageTest, PositionDialogAndDeleteFromTheRulerMenu) {
     CFeedstageMainViewDlg* view = page->MainView();
-    logic.lines.bShow = true;
-    logic.lines.horiCount = 2;
-    logic.lines.horiPos[0] = 100;
-    logic.lines.horiPos[1] = 500;
+    DeviceLines({100, 500}, {});
     data->UpdateSenderLayerInfos(0);
     data->SetSelectSplitLine(0, 0, true, 500);
     host.refreshes.clear();
@@ -272,10 +264,7 @@ TEST_F(FeedstagePageTest, PositionDialogAndDeleteFromTheRulerMenu) {
     view->VertScale()->SetSplitLinePos({100, 500});
     emit view->VertScale()->OpenSplitLineRightMenu(QPoint(0, 0), true, 1);
     EXPECT_EQ(entries, (QStringList{"修改选中参考线位置...", "删除选中参考线"}));
-    int h = 0, v = 0;
-    data->GetSplitLineCount(0, 0, h, v);
-    EXPECT_EQ(h, 1);
-    EXPECT_EQ(data->GetSplitLinePosition(0, 0, true, 0), 100);
+    EXPECT_EQ(Lines(true), QList<int>{100});
     EXPECT_TRUE(host.Masks().contains(0xD000));
     bool hori = false;
     int pos = 0;

@@ -12,19 +12,8 @@ protected:
     void SetUp() override {
         FeedstageTest::SetUp();
         GetProjectData()->SetCurrentSender(0);
-        logic.lines.bShow = true;
-        logic.lines.horiCount = 3;
-        logic.lines.horiPos[0] = 100;
-        logic.lines.horiPos[1] = 300;
-        logic.lines.horiPos[2] = 500;
+        DeviceLines({100, 300, 500}, {});
         data->UpdateSenderLayerInfos(0);
-    }
-    QList<int> Lines(bool hori) {
-        int h = 0, v = 0;
-        data->GetSplitLineCount(0, 0, h, v);
-        QList<int> out;
-        for (int k = 0; k < (hori ? h : v); ++k) out << data->GetSplitLinePosition(0, 0, hori, k);
-        return out;
     }
 };
 

@@ -5,26 +5,11 @@
 
 #include "FeedstageTestEnv.h"
 
-namespace {
-QList<int> Lines(CModuleDataFeedstage& d, bool hori) {
-    int h = 0, v = 0;
-    d.GetSplitLineCount(0, 0, h, v);
-    QList<int> out;
-    for (int k = 0; k < (hori ? h : v); ++k) out << d.GetSplitLinePosition(0, 0, hori, k);
-    return out;
-}
-}  // namespace
-
 class FeedstageLinesTest : public FeedstageTest {
 protected:
     void SetUp() override {
         FeedstageTest::SetUp();
-        logic.lines.bShow = true;
-        logic.lines.horiCount = 2;
-        logic.lines.horiPos[0] = 100;
-        logic.lines.horiPos[1] = 500;
-        logic.lines.vertCount = 1;
-        logic.lines.vertPos[0] = 960;
+        DeviceLines({100, 500}, {960});
         data->UpdateSenderLayerInfos(0);
         logic.calls.clear();
         logic.sentLines.clear();
@@ -44,14 +29,14 @@ protected:
 
 TEST_F(FeedstageLinesTest, AddDeleteMoveAndGrid) {
     EXPECT_TRUE(data->AddSplitLine(0, 0, true, 300));
-    EXPECT_EQ(Lines(*data, true), (QList<int>{100, 300, 500}));
+    EXPECT_EQ(Lines(true), (QList<int>{100, 300, 500}));
     ExpectSendSteps(3, 1);
     ASSERT_EQ(logic.sentLines.size(), 2);
     EXPECT_EQ(logic.sentLines[0].pos[1], 300);
     EXPECT_EQ(logic.sentLines[1].pos[0], 960);  // the other direction unchanged
 
     data->DeleteSplitLine(0, 0, true, 0);
-    EXPECT_EQ(Lines(*data, true), (QList<int>{300, 500}));
+    EXPECT_EQ(Lines(true), (QList<int>{300, 500}));
     EXPECT_EQ(data->GetSplitLinePosition(0, 0, true, 2), 0);
     ExpectSendSteps(2, 1);
 
@@ -59,45 +44,45 @@ TEST_F(FeedstageLinesTest, AddDeleteMoveAndGrid) {
     logic.calls.clear();
     host.refreshes.clear();
     data->MoveSplitLine(0, 0, true, 2, 50);
-    EXPECT_EQ(Lines(*data, true), (QList<int>{50, 100, 300}));
+    EXPECT_EQ(Lines(true), (QList<int>{50, 100, 300}));
     ExpectSendSteps(3, 1);
 
     data->ResetSplitLine(0, 0, 2, 3);
-    EXPECT_EQ(Lines(*data, true), QList<int>{540});
-    EXPECT_EQ(Lines(*data, false), (QList<int>{640, 1280}));
+    EXPECT_EQ(Lines(true), QList<int>{540});
+    EXPECT_EQ(Lines(false), (QList<int>{640, 1280}));
     ExpectSendSteps(1, 2);
 
     Canvas(0, QSize(1920, 1000));
     data->ResetSplitLine(0, 0, 3, 1);
-    EXPECT_EQ(Lines(*data, true), (QList<int>{333, 666}));
-    EXPECT_TRUE(Lines(*data, false).isEmpty());
+    EXPECT_EQ(Lines(true), (QList<int>{333, 666}));
+    EXPECT_TRUE(Lines(false).isEmpty());
 
     // An index out of range changes nothing and still sends.
     logic.calls.clear();
     host.refreshes.clear();
     data->DeleteSplitLine(0, 0, true, 5);
     data->DeleteSplitLine(0, 0, true, -1);
-    EXPECT_EQ(Lines(*data, true), (QList<int>{333, 666}));
+    EXPECT_EQ(Lines(true), (QList<int>{333, 666}));
     EXPECT_EQ(host.Masks(), (QList<uint32_t>{0xD000, 0xD000}));
 }
 
 TEST_F(FeedstageLinesTest, DuplicatesAndA33rdLineAreRefused) {
     EXPECT_FALSE(data->AddSplitLine(0, 0, true, 500));
-    EXPECT_EQ(Lines(*data, true), (QList<int>{100, 500}));
+    EXPECT_EQ(Lines(true), (QList<int>{100, 500}));
     int h = 0, v = 0;
     data->GetSplitLineCount(0, 0, h, v);
     EXPECT_EQ(h, 2);
 
     EXPECT_FALSE(data->MoveSplitLine(0, 0, true, 0, 500));  // onto the other line
-    EXPECT_EQ(Lines(*data, true), (QList<int>{100, 500}));
+    EXPECT_EQ(Lines(true), (QList<int>{100, 500}));
     EXPECT_TRUE(data->MoveSplitLine(0, 0, true, 0, 100));  // onto itself
-    EXPECT_EQ(Lines(*data, true), (QList<int>{100, 500}));
+    EXPECT_EQ(Lines(true), (QList<int>{100, 500}));
 
     for (int p = 1; data->AddSplitLine(0, 0, false, p * 10); ++p) {
     }
     data->GetSplitLineCount(0, 0, h, v);
     EXPECT_EQ(v, 32);
-    const QList<int> vert = Lines(*data, false);
+    const QList<int> vert = Lines(false);
     EXPECT_EQ(vert.size(), 32);
     EXPECT_TRUE(std::is_sorted(vert.begin(), vert.end()));
     EXPECT_EQ(QSet<int>(vert.begin(), vert.end()).size(), 32);
@@ -113,7 +98,7 @@ TEST_F(FeedstageLinesTest, LinesBeyondAShrunkCanvasAreDeletedOneByOne) {
     host.refreshes.clear();
     Canvas(0, QSize(1280, 1080));
     EXPECT_TRUE(data->DealOutOfCanvasSplitLine(0));
-    EXPECT_EQ(Lines(*data, false), QList<int>{1280});
+    EXPECT_EQ(Lines(false), QList<int>{1280});
     // Each deletion is sent at once.
     EXPECT_EQ(host.Masks(), (QList<uint32_t>{0xD000, 0xD000}));
     EXPECT_EQ(logic.calls.mid(0, 3), (QStringList{"lines 0 0 0", "lines 0 1 2", "finish 0 1"}));
