@@ -195,6 +195,9 @@ bool CModuleDataFeedstage::IsShowLowDelayEnable(int sender, int layer) const {
 QString CModuleDataFeedstage::FloatToStringFrequency(float rate) {
     const float scaled = rate * 1000.0f;
     const double m = scaled >= 0 ? double(scaled) + 0.5 : double(scaled) - 0.5;
+    // A rate read from a device may be anything; beyond a long long there is
+    // no text to make.
+    if (!std::isfinite(m) || std::fabs(m) > 9e18) return QString("0");
     const long long whole = static_cast<long long>(m);
     const long long integer = whole / 1000;
     const long long f = whole % 1000;

@@ -1,4 +1,7 @@
 // The send queue's trimming and time windows, and the shared page state.
+#include <cmath>
+#include <limits>
+
 #include "FeedstageTestEnv.h"
 
 TEST(FeedstageFrequencyText, AtMostThreeDecimals) {
@@ -10,6 +13,11 @@ TEST(FeedstageFrequencyText, AtMostThreeDecimals) {
                  {29.97f, "29.97"},   {24.0f, "24"}};
     for (const auto& c : cases)
         EXPECT_EQ(CModuleDataFeedstage::FloatToStringFrequency(c.rate), QString(c.text)) << c.rate;
+    // Rates past any integer give no text to build, never undefined behaviour.
+    EXPECT_EQ(CModuleDataFeedstage::FloatToStringFrequency(std::numeric_limits<float>::infinity()),
+              QString("0"));
+    EXPECT_EQ(CModuleDataFeedstage::FloatToStringFrequency(std::nanf("")), QString("0"));
+    EXPECT_EQ(CModuleDataFeedstage::FloatToStringFrequency(3e38f), QString("0"));
 }
 
 TEST_F(FeedstageTest, RemoveAllDataKeepsTheNewestNPlusOne) {
