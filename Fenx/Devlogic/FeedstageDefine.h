@@ -1,12 +1,14 @@
 #pragma once
 // Records that cross the video-source logic's interface. Records of the
 // operations still to be built are only declared here.
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 #include "ProcessorVDefine.h"  // the screen-group and port records
 #include "SenderLogicDefine.h"
+#include "SenderParam.h"  // the input position
 
 // The EDID of one input.
 struct SHwEdidInfo {
@@ -76,7 +78,20 @@ enum EKeepRatioWH : int32_t {
     enKeepTopLeftWidth = 3,   // the height follows the width
     enKeepTopLeftHeight = 4,  // the width follows the height
 };
-enum ESPSigSelDrawType : int32_t;
+// How one cell of the side panel's signal-selection grid is drawn.
+enum ESPSigSelDrawType : int32_t {
+    eSpDraw_Label = 0,
+    eSpDraw_Empty = 1,
+    eSpDraw_SDI = 2,
+    eSpDraw_HDMI = 3,
+    eSpDraw_DP = 4,
+    eSpDraw_DVI = 5,
+    eSpDraw_VGA = 6,
+    eSpDraw_CVBS = 7,
+    eSpDraw_VBO = 8,
+    eSpDraw_TailLabel = 9,
+    eSpDraw_HdmiDp = 10,
+};
 
 // The cut of one input, its picture size and the size the cut is checked against.
 struct SSenderVideoAndClipInfo {
@@ -115,10 +130,79 @@ struct SSenderOutVideoInfo {
     uint16_t width = 0, height = 0, x = 0, y = 0;
 };
 struct SHwSenderOriginalLayer;
-struct SHwSenderSpiltLineData;
-struct SHwSetSpiltLine;
+// Room for reference lines per direction.
+constexpr int SPLIT_LINE_SLOTS = 32;
+
+// A sender's reference lines: horizontal positions are y, vertical ones x,
+// ascending; entries at and beyond a count hold no line.
+struct SHwSenderSpiltLineData {
+    bool bShow = false;
+    uint16_t horiCount = 0;
+    uint16_t vertCount = 0;
+    uint16_t horiPos[SPLIT_LINE_SLOTS] = {};
+    uint16_t vertPos[SPLIT_LINE_SLOTS] = {};
+};
+
+// One direction's reference lines as they are sent.
+struct SHwSetSpiltLine {
+    uint8_t count = 0;
+    uint8_t bVert = 0;  // 0 horizontal, 1 vertical
+    uint16_t pos[SPLIT_LINE_SLOTS] = {};
+};
 struct SHwSenderJointOffset;
-struct SVSSidePanelInfo;
+// What the video-source side panel shows for a sender: its groups, the
+// signal-selection grid (at most 6 by 6), the HDMI/DP choices of the boards
+// and the VSync lock sources. Filled by the logic layer only.
+struct SVSSidePanelInfo {
+    bool bSingleBoard = true;  // 5 columns; else 6 with label columns
+    bool bSubBoardNames = true;
+    bool bSpareFlag = true;
+    bool bShowVSyncLock = false;
+    bool bShowDirectOutput = false;
+    bool bShowLockSource = false;
+    bool bShowInnerVSyncRate = false;
+    bool bShowFadeTime = false;
+    bool bShowFade = false;
+    bool bShowOpacity = false;
+    bool bShowFadeToBlack = false;
+    int32_t nRowCount = 0;
+    int32_t nSignalCount = 0;
+    int32_t nCellCount = 0;
+    QList<bool> rowIsGroup;
+    QList<int32_t> rowGroupType;
+    QList<QList<bool>> signalOnline;
+    QList<QList<SSignalPosInfo>> signalPos;
+    QList<QList<uint8_t>> hdmiDpCodes;  // [row][0] the current code, then the choices
+    QList<QList<bool>> signalAddable;
+    QList<QList<bool>> signalSwitchable;
+    QList<QList<ESPSigSelDrawType>> drawType;
+    QList<QList<QString>> signalText;
+    int32_t genLockInputs[32] = {};
+    int32_t genLockInputCount = 0;
+
+    static constexpr int kGrid = 6;
+
+    SVSSidePanelInfo() { Reset(); }
+    void Reset() {
+        *this = SVSSidePanelInfo(0);
+        for (int r = 0; r < kGrid; ++r) {
+            rowIsGroup << false;
+            rowGroupType << 0;
+            signalOnline << QList<bool>{false, false, false, false, false, false};
+            signalAddable << QList<bool>{true, true, true, true, true, true};
+            signalSwitchable << QList<bool>{false, false, false, false, false, false};
+            signalPos << QList<SSignalPosInfo>{{}, {}, {}, {}, {}, {}};
+            hdmiDpCodes << QList<uint8_t>{255, 255, 255, 255, 255, 255};
+            drawType << QList<ESPSigSelDrawType>{eSpDraw_Empty, eSpDraw_Empty, eSpDraw_Empty,
+                                                 eSpDraw_Empty, eSpDraw_Empty, eSpDraw_Empty};
+            signalText << QList<QString>{"null", "null", "null", "null", "null", "null"};
+        }
+    }
+
+private:
+    // Every field at its default and every list empty.
+    explicit SVSSidePanelInfo(int) {}
+};
 struct SVSToolBarSupInfo;
 struct SVSetInputLayerFeedstage;
 struct SVSetInputLayerCoordinate;

@@ -330,4 +330,21 @@ TEST_F(FenxProgram, TheMonitoringPageOpensInDemoMode) {
         << "picture: " << shot.picture;
 }
 
+// The video-source page opened from its button in demo mode: the button
+// turns to the selection colour, the tool bar (40, 40, 40) runs along the
+// top of the right area, the side panel (42, 42, 42) along the right edge,
+// and the canvas (45, 45, 45) starts right of and below the rulers.
+TEST_F(FenxProgram, TheVideoSourcePageOpensInDemoMode) {
+    SPageShot shot;
+    // The video-source button: the third page button of the menu row.
+    ASSERT_TRUE(OpenPage(285, 40, "videosource", &shot));
+    EXPECT_GE(shot.Count(255, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(600, 70, 400, 20, "40 40 40"), 400 * 20 * 9 / 10)
+        << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(1600 - 400, 300, 300, 300, "42 42 42"), 300 * 300 * 9 / 10)
+        << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(400, 250, 300, 200, "45 45 45"), 300 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
+}
+
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
         m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
     EXPECT_FALSE(m_host->IsProjectModified());
     // Pages whose module is not built cannot be shown.
-    EXPECT_FALSE(m_host->SwitchInterfaceType(enFeedstageDlg));
+    EXPECT_FALSE(m_host->SwitchInterfaceType(enSenderControlDlg));
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
 }
 
@@ -341,12 +341,15 @@ TEST_F(MainWindow, RefreshGoesToTheCurrentPageAndDropsRelayedCallsWhileRunning) 
 
 TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformation) {
     AddFakePage(enDeviceInfoDlg);
+    AddFakePage(enFeedstageDlg);
     AddFakePage(enLayoutDesignDlg);
     AddFakePage(enCalibrationDlg);
     AddFakePage(enBlendlineDlg);
     AddFakePage(enColorBrightDlg);
     AddFakePage(enMonitorDlg);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enFeedstageDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
     EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);

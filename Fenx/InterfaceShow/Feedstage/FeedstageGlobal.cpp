@@ -1,0 +1,112 @@
+#include "FeedstageGlobal.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+#include "IQuarvelindLabel.h"
+
+namespace feedstage {
+IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
+CProjectData* g_pProjectData = nullptr;
+CConstantData* g_pConstantData = nullptr;
+CConfigData* g_pConfigData = nullptr;
+CRuntimeData* g_pRuntimeData = nullptr;
+CMonitorData* g_pMonitorData = nullptr;
+ISenderLogic* g_pSenderLogic = nullptr;
+IReceiverLogic* g_pReceiverLogic = nullptr;
+IFeedstageLogic* g_pFeedstageLogic = nullptr;
+ICaliBlendlineLogic* g_pCaliBlendlineLogic = nullptr;
+IAdvancedBlendlineLogic* g_pAdvancedBlendlineLogic = nullptr;
+IColorBrightLogic* g_pColorBrightLogic = nullptr;
+IMonitorLogic* g_pMonitorLogic = nullptr;
+IFenxLabel* g_pLabelFeedstage = nullptr;
+
+namespace {
+// Function-local so that the library's static initialisation (the module
+// data reads the clock while it is built) finds them constructed.
+ClockFn& Clock() {
+    static ClockFn fn;
+    return fn;
+}
+LaterFn& Later() {
+    static LaterFn fn;
+    return fn;
+}
+MenuRunner& Menu() {
+    static MenuRunner fn;
+    return fn;
+}
+DialogRunner& Dialogs() {
+    static DialogRunner fn;
+    return fn;
+}
+RefreshTrace& Trace() {
+    static RefreshTrace fn;
+    return fn;
+}
+}  // namespace
+
+void SetClockFn(ClockFn fn) {
+    Clock() = std::move(fn);
+}
+
+int64_t MsecsOfDay() {
+    if (Clock()) return Clock()();
+    const QTime now = QTime::currentTime();
+    return now.isValid() ? now.msecsSinceStartOfDay() : 0;
+}
+
+void SetLaterFn(LaterFn fn) {
+    Later() = std::move(fn);
+}
+
+void RunLater(QObject* ctx, int ms, std::function<void()> call) {
+    if (Later()) {
+        Later()(ctx, ms, std::move(call));
+        return;
+    }
+    QTimer::singleShot(ms, ctx, std::move(call));
+}
+
+void SetMenuRunner(MenuRunner fn) {
+    Menu() = std::move(fn);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    if (!Menu()) return menu->exec(pos);
+    QAction* chosen = Menu()(menu, pos);
+    if (chosen) chosen->trigger();
+    return chosen;
+}
+
+void SetDialogRunner(DialogRunner fn) {
+    Dialogs() = std::move(fn);
+}
+
+int RunDialog(QDialog* dialog) {
+    return Dialogs() ? Dialogs()(dialog) : dialog->exec();
+}
+
+void SetRefreshTrace(RefreshTrace fn) {
+    Trace() = std::move(fn);
+}
+
+void TraceRefresh(const QString& area) {
+    if (Trace()) Trace()(area);
+}
+
+void FillBackground(QWidget* pane, const QColor& color) {
+    QPalette pal = pane->palette();
+    pal.setColor(QPalette::All, QPalette::Window, color);
+    pane->setPalette(pal);
+    pane->setAutoFillBackground(true);
+}
+
+void HostRefresh(uint32_t mask) {
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, false);
+}
+}  // namespace feedstage

@@ -1,0 +1,61 @@
+// Snapping a moving layer onto the canvas and the other layers.
+#include "FeedstageTestEnv.h"
+
+class FeedstageSnapTest : public FeedstageTest {
+protected:
+    void SetUp() override {
+        FeedstageTest::SetUp();
+        GetConfigData()->SetEnableAttraction(true);
+        GetConfigData()->SetAttractionDistance(10, 1.0);
+        GetProjectData()->SetCurrentSender(0);
+    }
+    QRect Snap(int layer, QRect r, bool* moved = nullptr) {
+        const bool m = data->AttractionCalc(layer, r);
+        if (moved) *moved = m;
+        return r;
+    }
+    void DeviceAndLocal(int k, QRect r) {
+        logic.layers[0] << DeviceLayer(r.x(), r.y(), r.width(), r.height());
+        Layer(0, k, r);
+    }
+};
+
+TEST_F(FeedstageSnapTest, CornerThenEdge) {
+    ASSERT_EQ(GetConfigData()->GetAttractionDistance(1.0), 10);
+    bool moved = false;
+    EXPECT_EQ(Snap(0, QRect(QPoint(5, 6), QPoint(104, 105)), &moved),
+              QRect(QPoint(0, 0), QPoint(99, 99)));
+    EXPECT_TRUE(moved);
+
+    DeviceAndLocal(0, QRect(QPoint(200, 0), QPoint(399, 99)));
+    EXPECT_EQ(Snap(1, QRect(QPoint(403, 50), QPoint(502, 149))),
+              QRect(QPoint(400, 50), QPoint(499, 149)));
+}
+
+TEST_F(FeedstageSnapTest, ExactlyTheDistanceDoesNotSnap) {
+    bool moved = true;
+    // Top-left 10 from the canvas corner, every edge 10 or more away.
+    EXPECT_EQ(Snap(0, QRect(10, 300, 100, 100), &moved), QRect(10, 300, 100, 100));
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(Snap(0, QRect(9, 300, 100, 100)), QRect(0, 300, 100, 100));
+}
+
+TEST_F(FeedstageSnapTest, OffNeverMovesAndTheMovingLayerIsNoTarget) {
+    DeviceAndLocal(0, QRect(500, 500, 100, 100));
+    // Only its own old place is near.
+    bool moved = true;
+    EXPECT_EQ(Snap(0, QRect(503, 503, 100, 100), &moved), QRect(503, 503, 100, 100));
+    EXPECT_FALSE(moved);
+    // A new layer (index = count) snaps against it.
+    EXPECT_EQ(Snap(1, QRect(603, 503, 100, 100)), QRect(600, 500, 100, 100));
+    GetConfigData()->SetEnableAttraction(false);
+    EXPECT_EQ(Snap(1, QRect(603, 503, 100, 100), &moved), QRect(603, 503, 100, 100));
+    EXPECT_FALSE(moved);
+}
+
+TEST_F(FeedstageSnapTest, TheEarlierTargetWinsATie) {
+    // A layer whose top-left corner is the canvas corner: both offer (0, 0).
+    DeviceAndLocal(0, QRect(0, 0, 50, 50));
+    DeviceAndLocal(1, QRect(700, 700, 50, 50));
+    EXPECT_EQ(Snap(2, QRect(3, 4, 20, 20)), QRect(0, 0, 20, 20));
+}

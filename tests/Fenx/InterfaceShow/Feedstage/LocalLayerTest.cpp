@@ -1,0 +1,200 @@
+// The page's own layer copy and the items its operations queue.
+#include <QThread>
+
+#include "FeedstageTestEnv.h"
+#include "RuntimeData.h"
+
+TEST_F(FeedstageTest, OpacityOfTheBottomLayerOnlyOnTheYallorin) {
+    const struct {
+        uint32_t code;
+        int layer;
+        float sent;
+    } cases[] = {{17, 0, 1.0f}, {0x20013, 0, 1.0f}, {0x20017, 0, 0.7f}, {17, 1, 0.7f}};
+    for (const auto& c : cases) {
+        sender.typeCode[0] = c.code;
+        Layer(0, c.layer, QRect(0, 0, 100, 100));
+        data->SetLayerAlpha(0, c.layer, 0.3f);
+        const QList<SDataToSend> items = Drain();
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_FLOAT_EQ(items[0].Get<SSendLayerAlpha>()->opacity, c.sent) << c.code;
+        EXPECT_FLOAT_EQ(data->GetLocalLayerInfo(0, c.layer).transparency, 0.3f);
+    }
+}
+
+TEST_F(FeedstageTest, LayersTooCloseToTheEdgeGoAndTheRestAreCut) {
+    sender.z = false;  // no device-class follow-ups: only the local effect
+    Layer(0, 0, QRect(1920 - 63, 0, 200, 100));   // 63 px left of the right edge
+    Layer(0, 1, QRect(1920 - 64, 0, 200, 100));   // 64 px: stays, cut to the edge
+    Layer(0, 2, QRect(10, 1080 - 63, 100, 100));  // 63 px above the bottom
+    EXPECT_TRUE(data->DealOutOfCanvasLayer(0));
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    const SLocalLayerInfo kept = data->GetLocalLayerInfo(0, 0);
+    EXPECT_EQ(QRect(kept.x, kept.y, kept.width, kept.height), QRect(1856, 0, 64, 100));
+    EXPECT_FALSE(data->DealOutOfCanvasLayer(0));
+}
+
+TEST_F(FeedstageTest, DeletingOneLayerOfAZSenderRewritesTheRest) {
+    for (int k = 0; k < 3; ++k) Layer(0, k, QRect(k * 100, 0, 100, 100), 16 + k);
+    data->SetCurSelectLayer(0, 0);
+    data->DeleteOneLayer(0, 1);
+    // Two layers left: signal and position for each and for the old top index.
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(items.size(), 2 * (2 + 1));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(items[2 * k].type, SDataToSend::kLayerSignal);
+        EXPECT_EQ(items[2 * k + 1].type, SDataToSend::kLayerPos);
+    }
+    EXPECT_EQ(items[2].Get<SSendLayerSignal>()->sourceType, 18);  // the old layer 2 moved down
+    EXPECT_EQ(items[3].Get<SSendLayerPos>()->x, 200);
+    EXPECT_EQ(items[4].Get<SSendLayerSignal>()->sourceType, 0);
+    EXPECT_EQ(items[5].Get<SSendLayerPos>()->width, 0);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);
+
+    // A second later: one-sender detection and the side-panel refresh.
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].ms, 1000);
+    EXPECT_TRUE(sender.detected.isEmpty());
+    EXPECT_TRUE(host.Masks().isEmpty());
+    later[0].call();
+    EXPECT_EQ(sender.detected, QList<int>{0});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x800});
+}
+
+TEST_F(FeedstageTest, DeletingOneLayerOfAProcessorRemovesItsInputOnly) {
+    sender.z = false;
+    sender.v = true;
+    for (int k = 0; k < 3; ++k) Layer(0, k, QRect(k * 100, 0, 100, 100));
+    data->DeleteOneLayer(0, 0);
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].Get<SSendLayerSignal>()->layer, 0);
+    EXPECT_EQ(items[0].Get<SSendLayerSignal>()->sourceType, 0);
+    EXPECT_TRUE(later.empty());
+    data->DeleteOneLayer(0, 5);  // not below the count
+    EXPECT_TRUE(Drain().isEmpty());
+}
+
+TEST_F(FeedstageTest, LocalRecordRules) {
+    // A missing layer reads as index 0 and size 0.
+    const SLocalLayerInfo none = data->GetLocalLayerInfo(0, 4);
+    EXPECT_EQ(none.layerIndex, 0);
+    EXPECT_EQ(none.width, 0);
+
+    // A signal of type 0 changes nothing but is queued.
+    Layer(0, 0, QRect(0, 0, 100, 100), 16);
+    data->SetLayerSignalType(0, 0, SSignalPosInfo{});
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 16);
+    EXPECT_EQ(Kinds(Drain()), QList<int>{SDataToSend::kLayerSignal});
+
+    // The signal fields are matched by name, not position.
+    SSignalPosInfo sig;
+    sig.slotNumber = 1;
+    sig.boardType = 2;
+    sig.boardIndex = 3;
+    sig.sourceType = 4;
+    sig.sourceIndex = 5;
+    data->SetLayerSignalType(0, 0, sig);
+    const SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_EQ(r.sourceType, 4);
+    EXPECT_EQ(r.sourceIndex, 5);
+    const QList<SDataToSend> items = Drain();
+    EXPECT_EQ(items[0].Get<SSendLayerSignal>()->sourceIndex, 5);
+    EXPECT_EQ(items[0].Get<SSendLayerSignal>()->sourceType, 4);
+
+    // A null rectangle on a middle layer leaves a gap.
+    Layer(0, 1, QRect(0, 0, 50, 50));
+    Layer(0, 2, QRect(0, 0, 50, 50));
+    data->SetLayerPosition(0, 1, QRect(), false);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).width, 50);
+    EXPECT_EQ(Drain()[0].Get<SSendLayerPos>()->width, 0);
+}
+
+TEST_F(FeedstageTest, ThrottledPositionsNeed51Ms) {
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    data->SetLayerPosition(0, 0, QRect(10, 0, 100, 100), true);
+    now += 50;
+    data->SetLayerPosition(0, 0, QRect(20, 0, 100, 100), true);  // ignored completely
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).x, 10);
+    now += 1;
+    data->SetLayerPosition(0, 0, QRect(30, 0, 100, 100), true);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).x, 30);
+    EXPECT_EQ(Drain().size(), 2);
+}
+
+TEST_F(FeedstageTest, MaximiseAndRestoreAfterTheCanvasShrank) {
+    Layer(0, 0, QRect(1000, 500, 800, 400));
+    data->SetLayerToMax(0, 0, true);
+    SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_TRUE(r.bMax);
+    EXPECT_EQ(QRect(r.x, r.y, r.width, r.height), QRect(0, 0, 1920, 1080));
+    Drain();
+    data->SetLayerToMax(0, 0, true);  // already maximised
+    EXPECT_TRUE(Drain().isEmpty());
+    Canvas(0, QSize(1280, 720));
+    data->SetLayerToMax(0, 0, false);
+    r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_FALSE(r.bMax);
+    EXPECT_EQ(QRect(r.x, r.y, r.width, r.height), QRect(1000, 500, 280, 220));
+}
+
+TEST_F(FeedstageTest, ReloadFollowsTheDevice) {
+    logic.layers[0] = {DeviceLayer(0, 0, 960, 540, 16), DeviceLayer(960, 0, 960, 540, 48)};
+    logic.layers[0][1].alpha = 0.25f;
+    logic.layers[0][1].bKeepWH = true;
+    for (int k = 0; k < 3; ++k) Layer(0, k, QRect(0, 0, 10 + k, 10));
+    data->SetCurSelectLayer(0, 0);
+    data->UpdateSenderLayerInfos(0);
+    ASSERT_EQ(data->GetLocalLayerCount(0), 2);
+    const SLocalLayerInfo top = data->GetLocalLayerInfo(0, 1);
+    EXPECT_EQ(top.sourceType, 48);
+    EXPECT_EQ(top.x, 960);
+    EXPECT_FLOAT_EQ(top.transparency, 0.75f);
+    EXPECT_TRUE(top.bKeepWH);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);  // on the new top layer
+
+    // An offline sender reports no layers.
+    logic.layers[0].clear();
+    data->UpdateSenderLayerInfos(0);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+}
+
+TEST_F(FeedstageTest, DeletingTheLayerOfASelectedInputNodeMovesTheNode) {
+    Layer(0, 0, QRect(0, 0, 100, 100), 16);
+    Layer(0, 1, QRect(0, 0, 100, 100), 48);
+    GetRuntimeData()->SetCurInterfaceDlg(enFeedstageDlg);
+    SNodeSelect node;
+    node.nodeType = EnSignalNode;
+    node.nodeSenderIndex = 0;
+    GetRuntimeData()->SetCurSelectNode(node);
+    data->DeleteLocalLayer(0, 1, true);
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeSignalInfo.sourceType, 16);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0);
+}
+
+TEST_F(FeedstageTest, AReloadFromAnotherThreadRunsOnTheInterfaceThread) {
+    logic.layers[0] = {DeviceLayer(0, 0, 960, 540)};
+    QThread* worker = QThread::create([this] { data->UpdateSenderLayerInfos(0); });
+    worker->start();
+    ASSERT_TRUE(worker->wait(10000));
+    delete worker;
+    // Nothing touched the local copy from the worker.
+    EXPECT_TRUE(logic.countThreads.isEmpty());
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(logic.countThreads.size(), 1);
+    EXPECT_EQ(logic.countThreads[0], QThread::currentThread());
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+}
+
+TEST_F(FeedstageTest, EffectiveCanvasOfTheYallorinInBypass) {
+    sender.typeCode[0] = 0x20017;
+    sender.bypass = true;
+    logic.layers[0] = {DeviceLayer(0, 0, 1280, 720)};
+    EXPECT_EQ(data->GetEffectiveCanvasSize(0), QSize(1280, 720));
+    sender.bypass = false;
+    EXPECT_EQ(data->GetEffectiveCanvasSize(0), QSize(1920, 1080));
+    EXPECT_FALSE(data->GetEffectiveCanvasSize(7).isValid());
+}
