@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMenu>
+#include <QThread>
 
 #include "CustomAddProcessorDlg.h"
 #include "CustomMessageBox.h"
@@ -30,6 +31,7 @@ OpenFileRunner s_open;
 SaveFileRunner s_save;
 AddSendersRunner s_custom;
 IPOfflineRunner s_ip;
+PauseHook s_pause;
 }  // namespace
 
 void SetMenuRunner(MenuRunner fn) {
@@ -94,5 +96,16 @@ QStringList& PaneTrace() {
 
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 2147483647);
+}
+void SetPauseHook(PauseHook hook) {
+    s_pause = std::move(hook);
+}
+
+void Pause(int ms) {
+    if (s_pause) {
+        s_pause(ms);
+        return;
+    }
+    QThread::msleep(ulong(ms));
 }
 }  // namespace huecraft

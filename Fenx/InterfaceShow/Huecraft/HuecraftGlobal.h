@@ -81,4 +81,10 @@ HUECRAFT_EXPORT QStringList& PaneTrace();
 
 // The result texts of the page: information box with the page's buttons.
 HUECRAFT_EXPORT void Inform(QWidget* parent, const QString& text);
+
+// The short pauses that pace the page's device work; a hook replaces the
+// wall clock in unattended runs (null restores it).
+using PauseHook = std::function<void(int ms)>;
+HUECRAFT_EXPORT void SetPauseHook(PauseHook hook);
+HUECRAFT_EXPORT void Pause(int ms);
 }  // namespace huecraft
