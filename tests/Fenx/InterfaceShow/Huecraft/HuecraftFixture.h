@@ -236,6 +236,10 @@ public:
         calls << "SaveBright(" + Key(s, p, r) + ")";
         return !failing.contains(Key(s, p, r));
     }
+    bool SaveGamutCoefData(int s, int p, int r, float*) override {
+        calls << "SaveCoef(" + Key(s, p, r) + ")";
+        return !failing.contains(Key(s, p, r));
+    }
     bool LoadRcvFlashBase(int s, int p, int r) override {
         calls << QString("Load(%1,%2,%3)").arg(s).arg(p).arg(r);
         return true;
