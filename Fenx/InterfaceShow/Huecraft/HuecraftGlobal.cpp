@@ -32,6 +32,7 @@ SaveFileRunner s_save;
 AddSendersRunner s_custom;
 IPOfflineRunner s_ip;
 PauseHook s_pause;
+DialogRunner s_dialog;
 }  // namespace
 
 void SetMenuRunner(MenuRunner fn) {
@@ -97,6 +98,15 @@ QStringList& PaneTrace() {
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 2147483647);
 }
+void SetDialogRunner(DialogRunner fn) {
+    s_dialog = std::move(fn);
+}
+
+int RunDialog(QDialog* dialog) {
+    if (s_dialog) return s_dialog(dialog);
+    return dialog->exec();
+}
+
 void SetPauseHook(PauseHook hook) {
     s_pause = std::move(hook);
 }

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "AdvanceAdjustmentDlg.h"
 #include "ColorBrightLogic.h"
 #include "ConfigData.h"
 #include "CustomFont.h"
@@ -29,6 +30,7 @@
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
+#include "SimpleAdjustmentDlg.h"
 #include "StyleSheetDefine.h"
 
 using namespace huecraft;
@@ -416,6 +418,19 @@ void CSidePanelHuecraftDlg::PushButtonSlots(int index) {
         case 0:
             DoGetScreenInfo();
             break;
+        case 1: {
+            CSimpleAdjustmentDlg dialog(m_nTestColor, this);
+            RunDialog(&dialog);
+            m_nTestColor = dialog.GetColorSelect();
+            if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4000, false, true, false);
+            break;
+        }
+        case 2: {
+            CAdvanceAdjustmentDlg dialog(this);
+            RunDialog(&dialog);
+            if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4000, false, true, false);
+            break;
+        }
         case 4:
             if (g_pColorBrightLogic) g_pColorBrightLogic->SelectSameBatch();
             if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4000, false, true, false);

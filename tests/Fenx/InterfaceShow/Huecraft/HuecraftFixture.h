@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QMutex>
 #include <QProgressBar>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "ColorBrightLogic.h"
@@ -87,6 +89,8 @@ public:
     bool IsExactColorEnable(int i) override { return exact.contains(i); }
     int GetPortCount(int i) override { return portCount.value(i, 4); }
     bool IsSupportFixedBackUp(int, int) override { return fixedBackup; }
+    int detected = 0;
+    int GetSenderCount() override { return detected; }
     bool CurDeviceSetIsStarNetLnk() override { return star; }
     uint32_t SetDeviceMode(int i, uint8_t mode) override {
         calls << QString("SetDeviceMode(%1,%2)").arg(i).arg(mode);
@@ -143,10 +147,13 @@ public:
         return 0;
     }
     std::function<void(int, IAskRet*)> onReadback;
+    // Also asked from the simple dialog's send task.
     bool IsRcvSupportGamut(int s, int p, int r) override {
+        QMutexLocker lock(&mutex);
         asked << Key(s, p, r);
         return gamut.contains(Key(s, p, r));
     }
+    QMutex mutex;
 };
 
 class CFakeColorBrightLogic : public CNullColorBrightLogic {
@@ -236,6 +243,24 @@ public:
         calls << "SaveBright(" + Key(s, p, r) + ")";
         return !failing.contains(Key(s, p, r));
     }
+    // Sends come from the simple dialog's task: card and first value.
+    bool SendGamutCoef(int s, int p, int r, float* v) override {
+        int n = 0;
+        {
+            QMutexLocker lock(&sendMutex);
+            sends << QString("%1=%2").arg(Key(s, p, r)).arg(double(v[0]));
+            n = sends.size();
+        }
+        if (onSend) onSend(n);
+        return true;
+    }
+    QStringList Sends() {
+        QMutexLocker lock(&sendMutex);
+        return sends;
+    }
+    QMutex sendMutex;
+    QStringList sends;
+    std::function<void(int)> onSend;
     bool SaveGamutCoefData(int s, int p, int r, float*) override {
         calls << "SaveCoef(" + Key(s, p, r) + ")";
         return !failing.contains(Key(s, p, r));
