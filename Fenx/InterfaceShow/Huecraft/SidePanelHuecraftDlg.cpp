@@ -27,6 +27,7 @@
 #include "ISenderLogic.h"
 #include "Lxy.h"
 #include "ModuleDataHuecraft.h"
+#include "OriginalValueDlg.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -445,7 +446,11 @@ void CSidePanelHuecraftDlg::OtherSlots(int kind, int value) {
     if (kind == 0) {
         ToggleSwitch();
     } else if (kind == 1) {
-        if (value >= 1 && value <= 4 && g_pColorBrightLogic)
+        if (value == 0) {
+            COriginalValueDlg dialog(this);
+            RunDialog(&dialog);
+            if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4800, false, true, false);
+        } else if (value >= 1 && value <= 4 && g_pColorBrightLogic)
             SetPresetOriginalValue(g_pColorBrightLogic->GetDefaultValue(value - 1));
     } else if (kind == 2) {
         if (CCustomMessageBox::question(this, Tr("确认重置调整系数吗？"), CMB_YesNo, CMB_Cancel) !=
