@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "AdvanceAdjustmentDlg.h"
+#include "BatchAdjustmentDlg.h"
 #include "ColorBrightLogic.h"
 #include "ConfigData.h"
 #include "CustomFont.h"
@@ -428,6 +429,12 @@ void CSidePanelHuecraftDlg::PushButtonSlots(int index) {
         }
         case 2: {
             CAdvanceAdjustmentDlg dialog(this);
+            RunDialog(&dialog);
+            if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4000, false, true, false);
+            break;
+        }
+        case 3: {
+            CBatchAdjustmentDlg dialog(this);
             RunDialog(&dialog);
             if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4000, false, true, false);
             break;
