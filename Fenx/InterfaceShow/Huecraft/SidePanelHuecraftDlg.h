@@ -87,6 +87,7 @@ private:
     static bool VisitTileCards(int sender, const CTile* tile, bool all,
                                const std::function<bool(int port, int card)>& visit);
     static void SetNeutral(int sender, int port, int card);
+    bool NeutralCards(bool all, bool onlyZero, bool lackingSenderFails);
     static bool Ready();
     static bool Known();
 

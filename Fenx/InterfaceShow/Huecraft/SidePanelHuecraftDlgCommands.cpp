@@ -102,20 +102,36 @@ void CSidePanelHuecraftDlg::ToggleSwitch() {
 }
 
 bool CSidePanelHuecraftDlg::ZeroInitCofe() {
+    // A sender the project lacks ends it at once.
+    return NeutralCards(false, true, true);
+}
+
+// The neutral set into the cards of the selected senders' selected (or all)
+// cabinets, or only into those that read back all zero; a failing card ends
+// the walk after its cabinet, and the cards reload only when none failed.
+bool CSidePanelHuecraftDlg::NeutralCards(bool all, bool onlyZero, bool lackingSenderFails) {
     if (!g_pProjectData || !g_pColorBrightLogic) return false;
     bool failed = false;
     bool missing = false;
     for (int s : SelectedSenders()) {
         CSender* sender = g_pProjectData->GetSender(s);
-        if (!sender) return false;
+        if (!sender) {
+            if (lackingSenderFails) return false;
+            continue;
+        }
         CTileSet tiles;
-        SelectedTiles(sender, tiles);
-        // Each selected cabinet once, whatever its connection numbers.
+        if (all)
+            sender->GetTileSet(tiles);
+        else
+            SelectedTiles(sender, tiles);
+        // Each cabinet once, whatever its connection numbers.
         for (int t = 0; t < tiles.GetCount() && !failed; ++t) {
-            VisitTileCards(s, tiles.GetTile(t), false, [&](int port, int card) {
-                float values[10] = {};
-                g_pColorBrightLogic->GetCoeff(s, port, card, values);
-                if (!IsAllZero(values)) return true;
+            VisitTileCards(s, tiles.GetTile(t), all, [&](int port, int card) {
+                if (onlyZero) {
+                    float values[10] = {};
+                    g_pColorBrightLogic->GetCoeff(s, port, card, values);
+                    if (!IsAllZero(values)) return true;
+                }
                 if (g_pColorBrightLogic->SetGamutCoefZero(s, port, card) != 0) {
                     failed = true;
                     return true;
@@ -215,35 +231,5 @@ bool CSidePanelHuecraftDlg::SetPresetOriginalValue(CLxy* preset) {
 }
 
 bool CSidePanelHuecraftDlg::ResetCoef(bool all) {
-    if (!g_pProjectData || !g_pColorBrightLogic) return false;
-    bool failed = false;
-    bool missing = false;
-    for (int s : SelectedSenders()) {
-        CSender* sender = g_pProjectData->GetSender(s);
-        if (!sender) continue;
-        CTileSet tiles;
-        if (all)
-            sender->GetTileSet(tiles);
-        else
-            SelectedTiles(sender, tiles);
-        for (int t = 0; t < tiles.GetCount() && !failed; ++t) {
-            VisitTileCards(s, tiles.GetTile(t), all, [&](int port, int card) {
-                if (g_pColorBrightLogic->SetGamutCoefZero(s, port, card) != 0) {
-                    failed = true;
-                    return true;
-                }
-                if (!g_pColorBrightLogic->GetGamutCoeff(s, port, card)) {
-                    missing = true;
-                    return false;
-                }
-                SetNeutral(s, port, card);
-                return true;
-            });
-            if (missing) return false;
-        }
-        if (failed) break;
-    }
-    if (failed) return false;
-    g_pColorBrightLogic->LoadRcvFlashBase(-1, -1, -1);
-    return true;
+    return NeutralCards(all, false, false);
 }
