@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMenu>
+#include <QThread>
 
 #include "CustomAddProcessorDlg.h"
 #include "CustomMessageBox.h"
@@ -30,6 +31,8 @@ OpenFileRunner s_open;
 SaveFileRunner s_save;
 AddSendersRunner s_custom;
 IPOfflineRunner s_ip;
+PauseHook s_pause;
+DialogRunner s_dialog;
 }  // namespace
 
 void SetMenuRunner(MenuRunner fn) {
@@ -94,5 +97,25 @@ QStringList& PaneTrace() {
 
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 2147483647);
+}
+void SetDialogRunner(DialogRunner fn) {
+    s_dialog = std::move(fn);
+}
+
+int RunDialog(QDialog* dialog) {
+    if (s_dialog) return s_dialog(dialog);
+    return dialog->exec();
+}
+
+void SetPauseHook(PauseHook hook) {
+    s_pause = std::move(hook);
+}
+
+void Pause(int ms) {
+    if (s_pause) {
+        s_pause(ms);
+        return;
+    }
+    QThread::msleep(ulong(ms));
 }
 }  // namespace huecraft

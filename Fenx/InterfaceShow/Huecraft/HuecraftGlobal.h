@@ -27,6 +27,7 @@ class IColorBrightLogic;
 class IMonitorLogic;
 class IQuarvelindLabel;
 class QAction;
+class QDialog;
 class QMenu;
 class QWidget;
 
@@ -81,4 +82,16 @@ HUECRAFT_EXPORT QStringList& PaneTrace();
 
 // The result texts of the page: information box with the page's buttons.
 HUECRAFT_EXPORT void Inform(QWidget* parent, const QString& text);
+
+// Runs a modal dialog; a runner answers for it in unattended runs (null
+// restores exec).
+using DialogRunner = std::function<int(QDialog* dialog)>;
+HUECRAFT_EXPORT void SetDialogRunner(DialogRunner fn);
+HUECRAFT_EXPORT int RunDialog(QDialog* dialog);
+
+// The short pauses that pace the page's device work; a hook replaces the
+// wall clock in unattended runs (null restores it).
+using PauseHook = std::function<void(int ms)>;
+HUECRAFT_EXPORT void SetPauseHook(PauseHook hook);
+HUECRAFT_EXPORT void Pause(int ms);
 }  // namespace huecraft

@@ -268,8 +268,9 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
 }
 
 // The colour-adjustment page opened from its button in demo mode: the
-// button turns to the selection colour, the tool bar and the side panel
-// show their (40, 40, 40) and the cabinet view its scene (17, 17, 17).
+// button turns to the selection colour, the tool bar shows its (40, 40, 40),
+// the side panel below its groups its (42, 42, 42) and the cabinet view its
+// scene (17, 17, 17).
 TEST_F(FenxProgram, TheColourAdjustmentPageOpensInDemoMode) {
     SPageShot shot;
     // The colour-adjustment button: the eighth page button of the menu row.
@@ -279,7 +280,7 @@ TEST_F(FenxProgram, TheColourAdjustmentPageOpensInDemoMode) {
     // the right edge, and the tool bar between the zoom and the model name.
     EXPECT_GE(shot.Count(600, 300, 300, 200, "17 17 17"), 300 * 200 * 9 / 10)
         << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(1400, 300, 150, 300, "40 40 40"), 150 * 300 * 9 / 10)
+    EXPECT_GE(shot.Count(1400, 500, 150, 300, "42 42 42"), 150 * 300 * 9 / 10)
         << "picture: " << shot.picture;
     EXPECT_GE(shot.Count(900, 64, 300, 20, "40 40 40"), 300 * 20 * 9 / 10)
         << "picture: " << shot.picture;

@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QMutex>
+#include <QProgressBar>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "ColorBrightLogic.h"
 #include "ConfigData.h"
 #include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
 #include "FenxData.h"
 #include "Huecraft.h"
 #include "HuecraftGlobal.h"
@@ -68,6 +72,25 @@ public:
     }
     QString GetSenderTypeName(int, bool) override { return typeName; }
     bool IsSupportSenderRename(int) override { return true; }
+    // Test patterns, exact colour and the hardware's ports.
+    QSet<int> noTestMode, exact;
+    bool cmy = true;
+    bool fixedBackup = false;
+    QMap<int, int> testMode, portCount;
+    QMap<int, SHwCustomerRGB> customRgb;
+    bool IsSupportTestMode(int i) override { return !noTestMode.contains(i); }
+    bool IsSupportTestPatternCMY(int) override { return cmy; }
+    int GetTestmode(int i) override { return testMode.value(i); }
+    bool GetCustomTestRGB(int i, SHwCustomerRGB& out) override {
+        if (!customRgb.contains(i)) return false;
+        out = customRgb[i];
+        return true;
+    }
+    bool IsExactColorEnable(int i) override { return exact.contains(i); }
+    int GetPortCount(int i) override { return portCount.value(i, 4); }
+    bool IsSupportFixedBackUp(int, int) override { return fixedBackup; }
+    int detected = 0;
+    int GetSenderCount() override { return detected; }
     bool CurDeviceSetIsStarNetLnk() override { return star; }
     uint32_t SetDeviceMode(int i, uint8_t mode) override {
         calls << QString("SetDeviceMode(%1,%2)").arg(i).arg(mode);
@@ -92,10 +115,45 @@ class CFakeReceiverLogic : public CNullReceiverLogic {
 public:
     QSet<QString> gamut;  // cards that support the adjustment
     QStringList asked;
+    QStringList calls;
+    QMap<QString, int> counts;  // "sender/port" (-1 for all) to detected cards
+    QMap<QString, QRect> areas;
+    uint32_t detectResult = 0;
+    int GetRcvCount(int s, int p) override {
+        if (s < 0) {
+            int total = 0;
+            for (auto it = counts.begin(); it != counts.end(); ++it) {
+                if (!it.key().endsWith("/-1")) total += it.value();
+            }
+            return total;
+        }
+        if (p < 0 && !counts.contains(QString("%1/-1").arg(s))) {
+            int total = 0;
+            for (auto it = counts.begin(); it != counts.end(); ++it) {
+                if (it.key().startsWith(QString("%1/").arg(s))) total += it.value();
+            }
+            return total;
+        }
+        return counts.value(QString("%1/%2").arg(s).arg(p));
+    }
+    QRect GetRcvControlArea(int s, int p, int r) override { return areas.value(Key(s, p, r)); }
+    uint32_t DetectPortReceiver(int s, int p, ICustomProgressbar*) override {
+        calls << QString("DetectPortReceiver(%1,%2)").arg(s).arg(p);
+        return detectResult;
+    }
+    uint32_t ReadbackConnection(int s, int p, IAskRet* ask) override {
+        calls << QString("ReadbackConnection(%1,%2)").arg(s).arg(p);
+        if (onReadback) onReadback(s, ask);
+        return 0;
+    }
+    std::function<void(int, IAskRet*)> onReadback;
+    // Also asked from the simple dialog's send task.
     bool IsRcvSupportGamut(int s, int p, int r) override {
+        QMutexLocker lock(&mutex);
         asked << Key(s, p, r);
         return gamut.contains(Key(s, p, r));
     }
+    QMutex mutex;
 };
 
 class CFakeColorBrightLogic : public CNullColorBrightLogic {
@@ -146,9 +204,100 @@ public:
         calls << "SelectSameBatch";
         return true;
     }
+
+    // The page's state queries and its commands on the cards, recorded with
+    // the progress share each long read had.
+    bool tileSelected = false, adjOn = false, adjOff = false, unsupported = false;
+    bool oneBatch = false;
+    CLxy presets[4];
+    bool presetValid[4] = {};
+    QSet<QString> failing;  // cards whose writes fail
+    QStringList ranges;
+    bool HasTileSelected() override { return tileSelected; }
+    bool GetSelectedRecvEnableAdjStaus(bool& on, bool& off, bool& unsup) override {
+        on = adjOn;
+        off = adjOff;
+        unsup = unsupported;
+        return true;
+    }
+    bool AllSelectedInOneBatch() override { return oneBatch; }
+    CLxy* GetDefaultValue(int n) override {
+        if (n < 0 || n > 3) return nullptr;
+        if (!presetValid[n]) presets[n].Setxy(3, 0.0f, 0.0f, false);
+        return &presets[n];
+    }
+    void Release() override { calls << "Release"; }
+    uint32_t SetColorGamutAdjEnable(int s, int p, int r, bool on) override {
+        calls << QString("Enable(%1,%2)").arg(Key(s, p, r)).arg(on);
+        return failing.contains(Key(s, p, r)) ? 0xE0831221u : 0u;
+    }
+    uint32_t SetGamutCoefZero(int s, int p, int r) override {
+        calls << "Zero(" + Key(s, p, r) + ")";
+        return failing.contains(Key(s, p, r)) ? 0xE0831221u : 0u;
+    }
+    uint32_t SetGamutTestMode(int s, int mode, int colour) override {
+        calls << QString("TestMode(%1,%2,%3)").arg(s).arg(mode).arg(colour);
+        return 0;
+    }
+    bool SaveHWBrightRGB(int s, int p, int r, CLxy*) override {
+        calls << "SaveBright(" + Key(s, p, r) + ")";
+        return !failing.contains(Key(s, p, r));
+    }
+    // Sends come from the simple dialog's task: card and first value.
+    bool SendGamutCoef(int s, int p, int r, float* v) override {
+        int n = 0;
+        {
+            QMutexLocker lock(&sendMutex);
+            sends << QString("%1=%2").arg(Key(s, p, r)).arg(double(v[0]));
+            n = sends.size();
+        }
+        if (onSend) onSend(n);
+        return true;
+    }
+    QStringList Sends() {
+        QMutexLocker lock(&sendMutex);
+        return sends;
+    }
+    QMutex sendMutex;
+    QStringList sends;
+    std::function<void(int)> onSend;
+    bool SaveGamutCoefData(int s, int p, int r, float*) override {
+        calls << "SaveCoef(" + Key(s, p, r) + ")";
+        return !failing.contains(Key(s, p, r));
+    }
+    bool LoadRcvFlashBase(int s, int p, int r) override {
+        calls << QString("Load(%1,%2,%3)").arg(s).arg(p).arg(r);
+        return true;
+    }
+    uint32_t ReadHWGamutOriginal(int s, int, int, ICustomProgressbar* bar) override {
+        const SProgressWatcherEx2* w = bar->GetProgressWatcher();
+        ranges << QString("O%1:%2-%3").arg(s).arg(w->rangeBegin).arg(w->rangeEnd);
+        return 0;
+    }
+    uint32_t ReadHWGamutCoeff(int s, int, int, ICustomProgressbar* bar) override {
+        const SProgressWatcherEx2* w = bar->GetProgressWatcher();
+        ranges << QString("C%1:%2-%3").arg(s).arg(w->rangeBegin).arg(w->rangeEnd);
+        return 0;
+    }
 };
 
 using CRecordingHost = CRecordingPageHost;
+
+// The values each progress dialog showed, one list per dialog.
+struct SProgressLog {
+    SProgressLog() {
+        CCustomProgressbar::SetCreateHook([this](CCustomProgressbar* bar) {
+            bars << QList<int>();
+            const int index = bars.size() - 1;
+            auto* inner = bar->findChild<QProgressBar*>();
+            if (!inner) return;
+            QObject::connect(inner, &QProgressBar::valueChanged,
+                             [this, index](int v) { bars[index] << v; });
+        });
+    }
+    ~SProgressLog() { CCustomProgressbar::SetCreateHook(nullptr); }
+    QList<QList<int>> bars;
+};
 
 class CHuecraftFixture : public ::testing::Test {
 protected:
@@ -157,6 +306,7 @@ protected:
         GetRuntimeData()->SetCurInterfaceDlg(kPage);
         PointGlobals();
         huecraft::PaneTrace().clear();
+        huecraft::SetPauseHook([](int) {});
         CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
             messages << box->Text();
             box->Answer(box->IsQuestion() ? answer : CMB_Ok);
@@ -168,6 +318,7 @@ protected:
         huecraft::SetMenuRunner(nullptr);
         huecraft::SetFileRunners(nullptr, nullptr);
         huecraft::SetAddSendersRunners(nullptr, nullptr);
+        huecraft::SetPauseHook(nullptr);
         CCustomMessageBox::SetShowHook(nullptr);
         using namespace huecraft;
         g_pIQuarvelindLabel = nullptr;

@@ -216,7 +216,8 @@ TEST_F(HuecraftTree, MenuEntriesFollowTheSubject) {
     EXPECT_EQ(chosen.first(), "添加主控组");
     EXPECT_TRUE(chosen.contains("重命名"));
     EXPECT_EQ(chosen.last(), "获取屏幕信息");
-    EXPECT_EQ(page->GetSidePanel()->GetInfoRequests(), 1);
+    // The side panel read back: the sender reports no receiving card.
+    EXPECT_EQ(messages, QStringList({"当前选择的主控中没有探测到接收卡。"}));
 
     // The root in a demo project: only the read-back.
     Project().SetDemoModeEnable(true);

@@ -1,0 +1,187 @@
+// The multi-batch dialog: batches from the selected cards, the target typed,
+// dragged and computed, and each batch's coefficients written to its cards.
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <cmath>
+
+#include "BatchAdjustmentDlg.h"
+#include "ChromaticityDlgWnd.h"
+#include "HuecraftFixture.h"
+#include "SidePanelHuecraftDlg.h"
+
+namespace huecrafttest {
+namespace {
+
+CLxy Primaries(float rx, float ry, float gx, float gy, float bx, float by) {
+    CLxy set;
+    set.SetLxy(0, 200.0f, rx, ry);
+    set.SetLxy(1, 600.0f, gx, gy);
+    set.SetLxy(2, 60.0f, bx, by);
+    set.CalWhiteLxy();
+    return set;
+}
+
+// Four selected cabinets of sender 0: cards 0 and 1 of one batch, 2 and 3
+// of another.
+class BatchDlg : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        s = AddSender();
+        Runtime().SetAllDisselected(kPage);
+        Runtime().SetSenderSelected(kPage, 0);
+        const CLxy first = Primaries(0.68f, 0.31f, 0.17f, 0.72f, 0.14f, 0.05f);
+        const CLxy second = Primaries(0.66f, 0.32f, 0.2f, 0.7f, 0.15f, 0.06f);
+        for (int r = 0; r < 4; ++r) {
+            AddTile(s, 0, QRect(r * 64, 0, 64, 64), r, 1, true);
+            bright.brights[Key(0, 0, r)] = r < 2 ? first : second;
+        }
+        receiver.counts["0/0"] = 4;
+    }
+    void TearDown() override {
+        dlg.reset();
+        CHuecraftFixture::TearDown();
+    }
+    CBatchAdjustmentDlg& Make() {
+        dlg = std::make_unique<CBatchAdjustmentDlg>(nullptr);
+        bright.calls.clear();
+        return *dlg;
+    }
+    QStringList Saves() const { return bright.calls.filter("SaveCoef"); }
+
+    CSender* s = nullptr;
+    std::unique_ptr<CBatchAdjustmentDlg> dlg;
+};
+
+TEST_F(BatchDlg, CardsFormBatchesListedWithTheirValues) {
+    CBatchAdjustmentDlg& d = Make();
+    EXPECT_EQ(d.windowTitle(), "多批次调整");
+    EXPECT_EQ(d.size(), QSize(800, 470));
+    ASSERT_EQ(d.GetBatchList()->count(), 2);
+    EXPECT_EQ(d.GetBatchList()->item(0)->text(), "批次1");
+    EXPECT_EQ(d.GetBatchList()->item(1)->text(), "批次2");
+    EXPECT_EQ(d.Management().GetBatchInfo(0)->rcvList.size(), 2u);
+    EXPECT_EQ(d.GetLineEdit(0)->text(), "200");
+    EXPECT_EQ(d.GetLineEdit(1)->text(), "0.6800");
+    EXPECT_EQ(d.GetLineEdit(9)->text(), "860");  // white from the primaries
+    for (int i = 0; i < 9; ++i) ASSERT_NE(d.GetSpinBox(i), nullptr);
+    EXPECT_NEAR(d.GetSpinBox(0)->value(), d.Management().GetTargetInfo()->GetLxy(0).m_coord.x(),
+                1e-4);
+
+    d.GetBatchList()->setCurrentRow(1);
+    EXPECT_EQ(d.CurrentBatch(), 1);
+    EXPECT_EQ(d.GetLineEdit(1)->text(), "0.6600");
+    EXPECT_EQ(d.GetChart()->GetChromaGroupByIndex(1)->nPenStyle, 2);
+    EXPECT_EQ(d.GetChart()->GetChromaGroupByIndex(0)->nPenStyle, 1);
+    SChromaGroupInfo* target = d.GetChart()->GetChromaGroupByIndex(CBatchAdjustmentDlg::kTargetKey);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->Editable(0));
+    EXPECT_FALSE(d.GetChart()->GetChromaGroupByIndex(0)->Editable(0));
+}
+
+TEST_F(BatchDlg, SavingFourCardsMovesTheProgress) {
+    CBatchAdjustmentDlg& d = Make();
+    SProgressLog log;
+    d.PushButtonSlots(1);
+    EXPECT_EQ(Saves(), QStringList({"SaveCoef(0/0/0)", "SaveCoef(0/0/1)", "SaveCoef(0/0/2)",
+                                    "SaveCoef(0/0/3)"}));
+    EXPECT_TRUE(bright.calls.contains("Load(-1,-1,-1)"));
+    EXPECT_EQ(messages, QStringList({"保存成功。"}));
+    ASSERT_EQ(log.bars.size(), 1);
+    EXPECT_EQ(log.bars[0], QList<int>({2, 5, 28, 50, 73, 95, 100}));
+    // The coefficients stay within 0 to 1.
+    for (int i = 0; i < 9; ++i) {
+        const float c = d.Management().GetBatchInfo(1)->coef[i];
+        EXPECT_TRUE(c >= 0.0f && c <= 1.0f) << i;
+    }
+}
+
+TEST_F(BatchDlg, AFailingCardSkipsTheRestOfItsBatchOnly) {
+    bright.failing << Key(0, 0, 0);
+    CBatchAdjustmentDlg& d = Make();
+    d.PushButtonSlots(1);
+    EXPECT_EQ(Saves(), QStringList({"SaveCoef(0/0/0)", "SaveCoef(0/0/2)", "SaveCoef(0/0/3)"}));
+    EXPECT_EQ(messages, QStringList({"保存失败。"}));
+}
+
+TEST_F(BatchDlg, WithoutABatchNothingIsWrittenAndSaid) {
+    bright.brights.clear();
+    CBatchAdjustmentDlg& d = Make();
+    EXPECT_EQ(d.GetBatchList()->count(), 0);
+    d.PushButtonSlots(1);
+    EXPECT_TRUE(Saves().isEmpty());
+    EXPECT_EQ(messages, QStringList({"没有可保存的接收卡。"}));
+}
+
+TEST_F(BatchDlg, ARefusedValueBlocksSavingUntilTheAutomaticCalculation) {
+    CBatchAdjustmentDlg& d = Make();
+    const float x = d.Management().GetTargetInfo()->GetLxy(0).m_coord.x();
+    d.GetSpinBox(0)->setValue(0.8);  // red x + y above 1
+    EXPECT_TRUE(d.IsEditError(0));
+    EXPECT_FALSE(d.IsEditError(1));
+    EXPECT_FLOAT_EQ(d.Management().GetTargetInfo()->GetLxy(0).m_coord.x(), x);
+    d.PushButtonSlots(1);
+    EXPECT_EQ(messages, QStringList({"应用失败，重新设定目标色域。"}));
+    EXPECT_TRUE(Saves().isEmpty());
+
+    d.PushButtonSlots(0);
+    EXPECT_FALSE(d.IsEditError(0));
+    EXPECT_NEAR(d.GetSpinBox(0)->value(), x, 1e-4);
+    messages.clear();
+    d.PushButtonSlots(1);
+    EXPECT_EQ(messages, QStringList({"保存成功。"}));
+}
+
+TEST_F(BatchDlg, ADraggedPrimaryStaysWhereEveryBatchCanShowIt) {
+    CBatchAdjustmentDlg& d = Make();
+    d.show();
+    CChromaticityDlgWnd* chart = d.GetChart();
+    SChromaGroupInfo* target = chart->GetChromaGroupByIndex(CBatchAdjustmentDlg::kTargetKey);
+    ASSERT_NE(target, nullptr);
+    auto drag = [&](float x, float y) {
+        const QPoint from = chart->ToPixel(target->Point(0)).toPoint();
+        const QPoint to = chart->ToPixel(CPointEx<float>(x, y)).toPoint();
+        QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 5; ++i) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(from + (to - from) * i / 5), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(chart, &move);
+        }
+        QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, to);
+        return target->Point(0);
+    };
+    // Inside every batch's triangle the red follows the mouse.
+    const CPointEx<float> inner = drag(0.5f, 0.33f);
+    EXPECT_NEAR(inner.m_x, 0.5f, 0.01f);
+    EXPECT_NEAR(inner.m_y, 0.33f, 0.01f);
+    EXPECT_NEAR(d.GetSpinBox(0)->value(), d.Management().GetTargetInfo()->GetLxy(0).m_coord.x(),
+                1e-4);
+    // Beyond both batches' red it stops where every batch can show it.
+    const CPointEx<float> red = drag(0.75f, 0.25f);
+    EXPECT_GT(std::fabs(red.m_x - 0.75f) + std::fabs(red.m_y - 0.25f), 0.02f);
+    EXPECT_GT(red.m_x, inner.m_x);
+    const SChromCoordinate point(red.m_x, red.m_y);
+    for (int b = 0; b < d.Management().GetBatchCount(); ++b)
+        EXPECT_TRUE(G_IsTargetValid(&d.Management().GetBatchInfo(b)->oriLxy, &point)) << b;
+}
+
+TEST_F(BatchDlg, TheSidePanelOpensItAndRefreshesTheView) {
+    ASSERT_NE(MakePage(), nullptr);
+    QStringList opened;
+    huecraft::SetDialogRunner([&](QDialog* dialog) {
+        opened << dialog->windowTitle();
+        return 0;
+    });
+    host.refreshes.clear();
+    page->GetSidePanel()->PushButtonSlots(3);
+    huecraft::SetDialogRunner(nullptr);
+    EXPECT_EQ(opened, QStringList({"多批次调整"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x4000}));
+}
+
+}  // namespace
+}  // namespace huecrafttest

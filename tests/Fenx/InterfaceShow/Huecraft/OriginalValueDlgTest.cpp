@@ -1,0 +1,176 @@
+// The original-value dialog: its values from the selection, the checks of
+// typed values against the set's rules and the spectral locus, the presets
+// and the writes into the cards.
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "ChromaticityDlgWnd.h"
+#include "ConstantData.h"
+#include "HuecraftFixture.h"
+#include "OriginalValueDlg.h"
+#include "SidePanelHuecraftDlg.h"
+
+namespace huecrafttest {
+namespace {
+
+class OriginalDlg : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        a = AddSender();
+        b = AddSender();
+        Runtime().SetAllDisselected(kPage);
+        Runtime().SetSenderSelected(kPage, 0);
+        Runtime().SetSenderSelected(kPage, 1);
+        AddTile(a, 0, QRect(0, 0, 64, 64), 0, 1, true);
+        AddTile(b, 0, QRect(0, 0, 64, 64), 0, 1, true);
+        receiver.gamut << Key(0, 0, 0) << Key(1, 0, 0);
+        CLxy card;
+        card.SetLxy(0, 200.0f, 0.68f, 0.31f);
+        card.SetLxy(1, 600.0f, 0.17f, 0.72f);
+        card.SetLxy(2, 60.0f, 0.14f, 0.05f);
+        bright.brights[Key(0, 0, 0)] = card;
+    }
+    void TearDown() override {
+        dlg.reset();
+        huecraft::SetDialogRunner(nullptr);
+        CHuecraftFixture::TearDown();
+    }
+    COriginalValueDlg& Make() {
+        dlg = std::make_unique<COriginalValueDlg>(nullptr);
+        bright.calls.clear();
+        return *dlg;
+    }
+    static QStringList Texts(QMenu* menu) {
+        QStringList out;
+        for (QAction* act : menu->actions()) out << act->text();
+        return out;
+    }
+    QStringList Writes() const { return bright.calls.filter("SaveBright"); }
+
+    CSender* a = nullptr;
+    CSender* b = nullptr;
+    std::unique_ptr<COriginalValueDlg> dlg;
+};
+
+TEST_F(OriginalDlg, ShowsTheFirstSelectedCardWithItsWhite) {
+    COriginalValueDlg& d = Make();
+    EXPECT_EQ(d.size(), QSize(700, 450));
+    EXPECT_EQ(d.windowTitle(), "原始颜色和亮度");
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 200.0);
+    EXPECT_NEAR(d.GetSpinBox(5)->value(), 0.72, 1e-6);
+    // White: the three primaries summed, L = 860.
+    EXPECT_EQ(d.GetWhiteEdit(0)->text(), "860");
+    SChromaGroupInfo* g = d.GetChart()->GetChromaGroupByIndex(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_FLOAT_EQ(g->fGreenY, 0.72f);
+    EXPECT_FLOAT_EQ(g->fWhiteX, d.Values().GetLxy(3).m_coord.x());
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(d.IsEditError(i));
+}
+
+TEST_F(OriginalDlg, OffLocusAndRefusedValuesMarkTheirPairAndBlockTheSave) {
+    COriginalValueDlg& d = Make();
+    d.GetSpinBox(4)->setValue(0.05);  // green x
+    const QString white = d.GetWhiteEdit(1)->text();
+    d.GetSpinBox(5)->setValue(0.05);  // green y: inside the rules, outside the locus
+    EXPECT_TRUE(d.IsEditError(4));
+    EXPECT_TRUE(d.IsEditError(5));
+    EXPECT_EQ(d.GetWhiteEdit(1)->text(), white);
+    d.ToolButtonSlots(2, 0);
+    EXPECT_EQ(messages, QStringList({"存在不合理参数。"}));
+    EXPECT_TRUE(Writes().isEmpty());
+
+    // Green back inside; then red y 0.35 with x 0.68 passes x + y = 1.
+    d.GetSpinBox(5)->setValue(0.72);
+    d.GetSpinBox(4)->setValue(0.17);
+    EXPECT_FALSE(d.IsEditError(4));
+    EXPECT_FALSE(d.IsEditError(5));
+    d.GetSpinBox(2)->setValue(0.35);
+    EXPECT_TRUE(d.IsEditError(1));
+    EXPECT_TRUE(d.IsEditError(2));
+    d.GetSpinBox(2)->setValue(0.31);
+    EXPECT_FALSE(d.IsEditError(1));
+    EXPECT_FALSE(d.IsEditError(2));
+    EXPECT_FLOAT_EQ(d.Values().GetLxy(1).m_coord.x(), 0.17f);
+}
+
+TEST_F(OriginalDlg, PresetsAreSavedToTheirFileAndOfferedForLoading) {
+    bright.presetValid[0] = true;
+    COriginalValueDlg& d = Make();
+    EXPECT_EQ(Texts(d.GetMenu(0)), QStringList({"原始值1", "原始值2", "原始值3", "原始值4"}));
+    QList<bool> enabled;
+    for (QAction* act : d.GetMenu(1)->actions()) enabled << act->isEnabled();
+    EXPECT_EQ(enabled, QList<bool>({true, false, false, false}));
+
+    d.ToolButtonSlots(0, 2);
+    EXPECT_EQ(messages, QStringList({"保存成功。"}));
+    const QString file = CConstantData::GetGamutDir() + "LXY/GamutAdjOriValue2.lxy";
+    CLxy back;
+    ASSERT_EQ(back.LoadFromFile(file.toStdWString()), 0u);
+    EXPECT_FLOAT_EQ(back.GetLxy(0).m_coord.x(), 0.68f);
+    EXPECT_FLOAT_EQ(bright.presets[1].GetLxy(1).m_lumi, 600.0f);
+    EXPECT_TRUE(d.GetMenu(1)->actions()[1]->isEnabled());
+
+    // Loading a preset brings its own white.
+    bright.presets[0].SetDefault();
+    d.ToolButtonSlots(1, 1);
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 244.0);
+}
+
+TEST_F(OriginalDlg, CardsAreWrittenPassByPass) {
+    COriginalValueDlg& d = Make();
+    SProgressLog log;
+    d.ToolButtonSlots(2, 0);
+    EXPECT_EQ(Writes(),
+              QStringList({"SaveBright(0/0/0)", "SaveBright(0/0/0)", "SaveBright(1/0/0)"}));
+    EXPECT_TRUE(bright.calls.contains("Load(-1,-1,-1)"));
+    EXPECT_EQ(messages, QStringList({"保存成功。"}));
+    ASSERT_EQ(log.bars.size(), 1);
+    // Sender 0 fills 1..50, sender 1 50..100.
+    EXPECT_EQ(log.bars[0], QList<int>({2, 5, 48, 75, 98, 100}));
+
+    // A multi-card cabinet with its second card selected: only that card,
+    // but every card with "save to all".
+    CTile* multi = AddTile(a, 1, QRect(0, 64, 128, 64), 0, 2);
+    multi->SetBeMultiRcvsTile(true);
+    multi->SetSelected(true, kPage, 1);
+    receiver.gamut << Key(0, 1, 0) << Key(0, 1, 1);
+    Runtime().SetAllDisselected(kPage);
+    Runtime().SetSenderSelected(kPage, 0);
+    CTileSet all;
+    a->GetTileSet(all);
+    all.GetTile(0)->SetSelected(false, kPage, -1);
+    bright.calls.clear();
+    messages.clear();
+    d.ToolButtonSlots(2, 1);
+    EXPECT_EQ(Writes(), QStringList({"SaveBright(0/1/1)"}));
+    bright.calls.clear();
+    d.ToolButtonSlots(2, 2);
+    EXPECT_EQ(Writes(),
+              QStringList({"SaveBright(0/0/0)", "SaveBright(0/1/0)", "SaveBright(0/1/1)"}));
+
+    // Nothing to write: failure.
+    receiver.gamut.clear();
+    messages.clear();
+    d.ToolButtonSlots(2, 0);
+    EXPECT_EQ(messages, QStringList({"保存失败。"}));
+}
+
+TEST_F(OriginalDlg, TheSidePanelOpensItAndRefreshesPanelAndView) {
+    ASSERT_NE(MakePage(), nullptr);
+    QStringList opened;
+    huecraft::SetDialogRunner([&](QDialog* d) {
+        opened << d->windowTitle();
+        return 0;
+    });
+    host.refreshes.clear();
+    page->GetSidePanel()->OtherSlots(1, 0);
+    EXPECT_EQ(opened, QStringList({"原始颜色和亮度"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x4800}));
+}
+
+}  // namespace
+}  // namespace huecrafttest

@@ -1,0 +1,255 @@
+// The simple adjustment dialog: its controls, the set it sends to the cards
+// while open, storing and the restore when it closes; and the side panel
+// opening the dialogs.
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSlider>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+
+#include "AdvanceAdjustmentDlg.h"
+#include "ChromaticityDlgWnd.h"
+#include "HuecraftFixture.h"
+#include "SidePanelHuecraftDlg.h"
+#include "SimpleAdjustmentDlg.h"
+
+namespace huecrafttest {
+namespace {
+
+// Four selected single-card cabinets of sender 0; card 0 stores 0.9 on the
+// diagonal, the others the neutral set, all switched on.
+class SimpleDlg : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        s = AddSender();
+        Project().SetCurrentSender(0);
+        Runtime().SetAllDisselected(kPage);
+        Runtime().SetSenderSelected(kPage, 0);
+        for (int r = 0; r < 4; ++r) {
+            AddTile(s, 0, QRect(r * 64, 0, 64, 64), r, 1, true);
+            receiver.gamut << Key(0, 0, r);
+            bright.AddCoef(0, 0, r, true);
+            bright.tens[Key(0, 0, r)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
+        }
+        bright.tens[Key(0, 0, 0)] = {0.9f, 0, 0, 0, 0.9f, 0, 0, 0, 0.9f, 1};
+    }
+    void TearDown() override {
+        dlg.reset();
+        bright.onSend = nullptr;
+        huecraft::SetDialogRunner(nullptr);
+        CModuleDataHuecraft::m_instance->m_bOriginalKnown = false;
+        CHuecraftFixture::TearDown();
+    }
+    CSimpleAdjustmentDlg& Make(int colour = 0) {
+        dlg = std::make_unique<CSimpleAdjustmentDlg>(colour, nullptr);
+        return *dlg;
+    }
+    // Waits up to two seconds for n sends.
+    QStringList WaitSends(int n) {
+        QElapsedTimer t;
+        t.start();
+        while (bright.Sends().size() < n && t.elapsed() < 2000) QThread::msleep(1);
+        return bright.Sends();
+    }
+    static QStringList Pass(const QString& value) {
+        QStringList out;
+        for (int r = 0; r < 4; ++r) out << Key(0, 0, r) + "=" + value;
+        return out;
+    }
+    QStringList Stores() const { return bright.calls.filter("SaveCoef"); }
+
+    CSender* s = nullptr;
+    std::unique_ptr<CSimpleAdjustmentDlg> dlg;
+};
+
+TEST_F(SimpleDlg, ShowsTheFirstCardsSetAndSendsItToEveryCard) {
+    CSimpleAdjustmentDlg& d = Make();
+    EXPECT_EQ(d.windowTitle(), "简单调整");
+    EXPECT_EQ(d.size(), QSize(520, 560));
+    EXPECT_EQ(d.GetChart(), nullptr);
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 0.9);
+    EXPECT_EQ(d.GetSlider(0)->value(), 9000);
+    EXPECT_EQ(d.GetSlider(12)->value(), 9000);
+    EXPECT_EQ(WaitSends(4), Pass("0.9"));
+
+    // An edit goes to every card on the next pass.
+    d.GetSpinBox(0)->setValue(0.5);
+    EXPECT_EQ(d.GetSlider(0)->value(), 5000);
+    EXPECT_EQ(WaitSends(8).mid(4), Pass("0.5"));
+}
+
+TEST_F(SimpleDlg, EditsDuringAPassGoOutTogetherAndNeverTearAPass) {
+    CSimpleAdjustmentDlg& d = Make();
+    ASSERT_EQ(WaitSends(4).size(), 4);
+    QSemaphore entered, gate;
+    bright.onSend = [&](int n) {
+        if (n != 5) return;
+        entered.release();
+        gate.acquire();
+    };
+    d.GetSpinBox(0)->setValue(0.5);
+    ASSERT_TRUE(entered.tryAcquire(1, 2000));
+    // The pass under way holds 0.5; these two edits wait for the next one.
+    d.GetSpinBox(0)->setValue(0.4);
+    d.GetSpinBox(0)->setValue(0.3);
+    gate.release();
+    const QStringList sends = WaitSends(12);
+    QThread::msleep(50);
+    EXPECT_EQ(bright.Sends().size(), 12);
+    EXPECT_EQ(sends.mid(4, 4), Pass("0.5"));
+    EXPECT_EQ(sends.mid(8, 4), Pass("0.3"));
+}
+
+TEST_F(SimpleDlg, ClosingPutsEachCardsOwnSetBack) {
+    CSimpleAdjustmentDlg& d = Make();
+    WaitSends(4);
+    SProgressLog log;
+    bright.calls.clear();
+    d.close();
+    EXPECT_EQ(Stores(), QStringList({"SaveCoef(0/0/0)", "SaveCoef(0/0/1)", "SaveCoef(0/0/2)",
+                                     "SaveCoef(0/0/3)"}));
+    EXPECT_TRUE(bright.calls.contains("Load(-1,-1,-1)"));
+    ASSERT_EQ(log.bars.size(), 1);
+    EXPECT_EQ(log.bars[0], QList<int>({26, 50, 74, 98, 100}));
+    // Stopped: nothing is sent any more.
+    const int sent = bright.Sends().size();
+    QThread::msleep(30);
+    EXPECT_EQ(bright.Sends().size(), sent);
+}
+
+TEST_F(SimpleDlg, EscapeRestoresAndSameSetsNeedNoRestore) {
+    CSimpleAdjustmentDlg& d = Make();
+    WaitSends(4);
+    bright.calls.clear();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_EQ(Stores().size(), 4);
+
+    // Every card holds the set shown: closing writes nothing back.
+    dlg.reset();
+    bright.tens[Key(0, 0, 0)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
+    CSimpleAdjustmentDlg& same = Make();
+    WaitSends(8);
+    bright.calls.clear();
+    same.close();
+    EXPECT_TRUE(Stores().isEmpty());
+
+    // A card switched off differs already in its enable value.
+    dlg.reset();
+    bright.tens[Key(0, 0, 2)][9] = 0;
+    CSimpleAdjustmentDlg& off = Make();
+    bright.calls.clear();
+    off.close();
+    EXPECT_EQ(Stores().size(), 4);
+}
+
+TEST_F(SimpleDlg, SavingReportsWhatTheCardsDid) {
+    CSimpleAdjustmentDlg& d = Make();
+    d.ToolButtonSlots(8, 0);
+    EXPECT_EQ(messages, QStringList({"没有探测到主控。"}));
+    EXPECT_TRUE(Stores().isEmpty());
+
+    sender.detected = 1;
+    messages.clear();
+    bright.calls.clear();
+    d.ToolButtonSlots(8, 0);
+    EXPECT_EQ(messages, QStringList({"保存成功。"}));
+    EXPECT_EQ(Stores().size(), 4);
+    EXPECT_TRUE(bright.calls.contains("Load(-1,-1,-1)"));
+
+    messages.clear();
+    bright.failing << Key(0, 0, 1);
+    d.ToolButtonSlots(8, 0);
+    EXPECT_EQ(messages, QStringList({"保存失败。"}));
+}
+
+TEST_F(SimpleDlg, SavingToAllReachesUnselectedCabinetsOfSelectedSenders) {
+    sender.detected = 1;
+    AddTile(s, 1, QRect(0, 64, 64, 64), 0, 1, false);
+    receiver.gamut << Key(0, 1, 0);
+    CSender* other = AddSender();
+    AddTile(other, 0, QRect(0, 0, 64, 64), 0, 1, true);
+    receiver.gamut << Key(1, 0, 0);
+    CSimpleAdjustmentDlg& d = Make();
+    bright.calls.clear();
+    d.ToolButtonSlots(8, 2);
+    EXPECT_EQ(Stores(), QStringList({"SaveCoef(0/0/0)", "SaveCoef(0/0/1)", "SaveCoef(0/0/2)",
+                                     "SaveCoef(0/0/3)", "SaveCoef(0/1/0)"}));
+}
+
+TEST_F(SimpleDlg, TestColoursEnableTheirGroups) {
+    struct SRow {
+        int mode;
+        SHwCustomerRGB rgb;
+        int checked;
+        QList<int> enabled;
+    };
+    const SRow rows[] = {
+        {1, {}, 1, {0, 1, 2, 3}},
+        {4, {}, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {15, {0, 255, 255}, 5, {4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {15, {10, 255, 255}, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const SRow& r : rows) {
+        sender.testMode[0] = r.mode;
+        sender.customRgb[0] = r.rgb;
+        dlg.reset();
+        CSimpleAdjustmentDlg& d = Make();
+        EXPECT_EQ(d.GetColorSelect(), r.checked) << r.mode;
+        EXPECT_TRUE(d.GetToolButton(r.checked)->isChecked());
+        for (int i = 0; i < 13; ++i)
+            EXPECT_EQ(d.GetSlider(i)->isEnabled(), r.enabled.contains(i)) << r.mode << " " << i;
+    }
+    // A click sends the colour to the selected senders.
+    bright.calls.clear();
+    dlg->ToolButtonSlots(6);
+    EXPECT_TRUE(bright.calls.contains("TestMode(0,15,6)"));
+}
+
+TEST_F(SimpleDlg, KnownOriginalsAddTheChart) {
+    CModuleDataHuecraft::m_instance->m_bOriginalKnown = true;
+    CLxy ori;
+    bright.brights[Key(0, 0, 0)] = ori;
+    CSimpleAdjustmentDlg& d = Make();
+    EXPECT_EQ(d.size(), QSize(960, 560));
+    ASSERT_NE(d.GetChart(), nullptr);
+    SChromaGroupInfo* real = d.GetChart()->GetChromaGroupByIndex(256);
+    SChromaGroupInfo* orig = d.GetChart()->GetChromaGroupByIndex(0);
+    ASSERT_TRUE(real && orig);
+    EXPECT_EQ(QColor(real->cRed, real->cGreen, real->cBlue), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(orig->cRed, orig->cGreen, orig->cBlue), QColor(0, 0, 0));
+    EXPECT_FALSE(real->Editable(0));
+    // The same primaries scaled keep their chromaticities.
+    EXPECT_NEAR(real->fRedX, ori.GetLxy(0).m_coord.x(), 1e-4);
+}
+
+// The side panel opens the dialogs and refreshes the page after them.
+class SidePanelOpens : public SimpleDlg {};
+
+TEST_F(SidePanelOpens, SimpleDialogHandsBackItsColourAndAdvancedRefreshesTheView) {
+    ASSERT_NE(MakePage(), nullptr);
+    CSidePanelHuecraftDlg* panel = page->GetSidePanel();
+    QStringList opened;
+    huecraft::SetDialogRunner([&](QDialog* d) {
+        opened << d->windowTitle();
+        if (auto* simple = qobject_cast<CSimpleAdjustmentDlg*>(d)) {
+            // The sender shows magenta once the dialog asked for it.
+            sender.testMode[0] = 15;
+            sender.customRgb[0] = {255, 0, 255};
+            simple->ToolButtonSlots(6);
+        }
+        return 0;
+    });
+    host.refreshes.clear();
+    panel->PushButtonSlots(1);
+    EXPECT_EQ(panel->GetTestColor(), 6);
+    panel->PushButtonSlots(2);
+    EXPECT_EQ(opened, QStringList({"简单调整", "高级调整"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x4000, 0x4000}));
+    EXPECT_TRUE(host.refreshes[0].relayed);
+}
+
+}  // namespace
+}  // namespace huecrafttest
