@@ -1,5 +1,7 @@
 #include "CalibrationGlobal.h"
 
+#include <QFileDialog>
+
 namespace calibration {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
 CCalibration* g_pLabelCalibration = nullptr;
@@ -17,4 +19,33 @@ IColorBrightLogic* g_pColorBrightLogic = nullptr;
 IMonitorLogic* g_pMonitorLogic = nullptr;
 CShortCutkeyOPCalibration* g_pInterfaceOperation = nullptr;
 double g_interfaceZoomRate = 1.0;
+
+namespace {
+OpenRunner s_open;
+SaveRunner s_save;
+OpenRunner s_folder;
+}  // namespace
+
+void SetFileRunners(OpenRunner open, SaveRunner save, OpenRunner folder) {
+    s_open = std::move(open);
+    s_save = std::move(save);
+    s_folder = std::move(folder);
+}
+
+QString RunOpenFile(QWidget* parent, const QString& title, const QString& dir,
+                    const QString& filter) {
+    if (s_open) return s_open(parent, title, dir, filter);
+    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+}
+
+QString RunSaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                    const QString& filter, QString* selected) {
+    if (s_save) return s_save(parent, title, proposed, filter, selected);
+    return QFileDialog::getSaveFileName(parent, title, proposed, filter, selected);
+}
+
+QString RunExistingFolder(QWidget* parent, const QString& title, const QString& dir) {
+    if (s_folder) return s_folder(parent, title, dir, QString());
+    return QFileDialog::getExistingDirectory(parent, title, dir, QFileDialog::ShowDirsOnly);
+}
 }  // namespace calibration

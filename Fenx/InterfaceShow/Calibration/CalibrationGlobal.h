@@ -3,6 +3,9 @@
 // module data and the logic interfaces, in their own namespace so that they
 // never stand in for the other libraries' globals of the same names; the
 // tests put fakes in their place.
+#include <QString>
+#include <functional>
+
 #include "CalibrationExport.h"
 
 class IQuarvelindLabel;
@@ -20,6 +23,7 @@ class ICaliBlendlineLogic;
 class IAdvancedBlendlineLogic;
 class IColorBrightLogic;
 class IMonitorLogic;
+class QWidget;
 
 namespace calibration {
 extern CALIBRATION_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -38,4 +42,21 @@ extern CALIBRATION_EXPORT IColorBrightLogic* g_pColorBrightLogic;
 extern CALIBRATION_EXPORT IMonitorLogic* g_pMonitorLogic;
 extern CALIBRATION_EXPORT CShortCutkeyOPCalibration* g_pInterfaceOperation;
 extern CALIBRATION_EXPORT double g_interfaceZoomRate;
+
+// The file dialogs of the page: open one file, save one file (the filter
+// chosen comes back through selected), and an existing folder. An empty
+// answer is a cancel. Unattended runs install their own.
+using OpenRunner = std::function<QString(QWidget* parent, const QString& title, const QString& dir,
+                                         const QString& filter)>;
+using SaveRunner =
+    std::function<QString(QWidget* parent, const QString& title, const QString& proposed,
+                          const QString& filter, QString* selected)>;
+CALIBRATION_EXPORT void SetFileRunners(OpenRunner open, SaveRunner save, OpenRunner folder);
+CALIBRATION_EXPORT QString RunOpenFile(QWidget* parent, const QString& title, const QString& dir,
+                                       const QString& filter);
+CALIBRATION_EXPORT QString RunSaveFile(QWidget* parent, const QString& title,
+                                       const QString& proposed, const QString& filter,
+                                       QString* selected);
+CALIBRATION_EXPORT QString RunExistingFolder(QWidget* parent, const QString& title,
+                                             const QString& dir);
 }  // namespace calibration
