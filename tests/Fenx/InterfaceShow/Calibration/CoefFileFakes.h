@@ -237,12 +237,38 @@ private:
     QMutex m_mutex;
 };
 
+// Receiving cards in detection order, each with its control area.
+class CFileRcvLogic : public CCaliReceiverLogic {
+public:
+    struct SCard {
+        int sender, port, receiver;
+    };
+    QList<SCard> positions;
+    bool fromModule = false;
+    void AddCard(int s, int p, int r, QRect area) {
+        positions << SCard{s, p, r};
+        counts[{s, p}] += 1;
+        QList<QRect>& list = areas[{s, p}];
+        while (list.size() <= r) list << QRect();
+        list[r] = area;
+    }
+    bool GetRcvPosition(int n, int& s, int& p, int& r) override {
+        if (n < 0 || n >= positions.size()) return false;
+        s = positions[n].sender;
+        p = positions[n].port;
+        r = positions[n].receiver;
+        return true;
+    }
+    bool IsCoefFromModule() override { return fromModule; }
+};
+
 class CCoefFileFixture : public CCalibrationFixture {
 protected:
     void SetUp() override {
         CCalibrationFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         calibration::g_pCaliBlendlineLogic = &files;
+        calibration::g_pReceiverLogic = &cards;
         calibration::SetFileRunners(
             [this](QWidget*, const QString& title, const QString&, const QString& filter) {
                 opens << title + "|" + filter;
@@ -296,6 +322,7 @@ protected:
     void SelectOnPage(CTile* t, bool on = true) { t->SetSelected(on, enCalibrationDlg, -1); }
 
     CFileCaliLogic files;
+    CFileRcvLogic cards;
     QTemporaryDir dir;
     QStringList opens, saves, folders;
     QStringList openAnswers, saveAnswers, folderAnswers;
