@@ -41,12 +41,11 @@ TEST_F(BlockDialog, TheGridCoversTheSetInBlocksNotCutAtItsEdge) {
     EXPECT_EQ(exporting.GetRectFormPos(0, 29), QRect(QPoint(1856, 0), QPoint(1919, 63)));
     EXPECT_EQ(Cell(exporting, 0, 0), "1-1");
     EXPECT_EQ(Cell(exporting, 16, 29), "17-30");
-    EXPECT_EQ(exporting.windowTitle(),
-              Dlg("分块导出校正系数--屏幕大小：%1x%2,分块大小：%3x%4")
-                  .arg(1920)
-                  .arg(1080)
-                  .arg(64)
-                  .arg(64));
+    EXPECT_EQ(exporting.windowTitle(), Dlg("分块导出校正系数--屏幕大小：%1x%2,分块大小：%3x%4")
+                                           .arg(1920)
+                                           .arg(1080)
+                                           .arg(64)
+                                           .arg(64));
     CBlockImportExportDlg importing(true, nullptr);
     EXPECT_EQ(Cell(importing, 0, 0), QString());
     EXPECT_FALSE(importing.ImportButton(2)->isEnabled());
@@ -198,8 +197,9 @@ TEST_F(BlockDialog, AConfigurationIsCheckedBeforeItFillsTheTable) {
         return path;
     };
     auto info = [](int row, int col, const QString& number) {
-        return QString("<BlockInfo><Number>%1</Number><RowIndex>%2</RowIndex>"
-                       "<ColIndex>%3</ColIndex></BlockInfo>")
+        return QString(
+                   "<BlockInfo><Number>%1</Number><RowIndex>%2</RowIndex>"
+                   "<ColIndex>%3</ColIndex></BlockInfo>")
             .arg(number)
             .arg(row)
             .arg(col);

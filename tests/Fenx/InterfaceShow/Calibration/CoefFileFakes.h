@@ -40,6 +40,14 @@ public:
     bool dataModified = false;
     QList<QRect> updated;
 
+    // The steps asked for, as "value,operation".
+    QStringList steps;
+    bool stepResult = true;
+    bool SetValue(float v, EOperation op) override {
+        steps << QString("%1,%2").arg(double(v)).arg(int(op));
+        return stepResult;
+    }
+
     QStringList Calls() {
         QMutexLocker lock(&m_mutex);
         return calls;
