@@ -28,6 +28,7 @@
 #include "ImportExportManage.h"
 #include "RegionSelectDlg.h"
 #include "StyleSheetDefine.h"
+#include "XmlDocumentReader.h"
 
 using namespace calibration;
 
@@ -438,43 +439,58 @@ void CBlockImportExportDlg::ImportBlockInfo() {
     const QString file = RunOpenFile(nullptr, tr("导入..."), QString(), "*.xml");
     if (file.isEmpty()) return;
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return;
-    QDomDocument doc;
-    if (!doc.setContent(&in)) return;
-    const QDomElement root = doc.documentElement();
-    if (root.isNull()) return;
-    if (ChildText(root, "ScreenWidth").toInt() != cali->GetScrnWidth()) {
+    // Far above the table of any screen; larger files are not block files.
+    constexpr qint64 kMaxConfigBytes = 64 << 20;
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxConfigBytes) return;
+    SBlockConfig config;
+    if (!ParseBlockConfig(in.readAll(), config)) return;
+    if (config.screenWidth != cali->GetScrnWidth()) {
         Inform(this, tr("屏幕宽度不一致，不能导入。"));
         return;
     }
     // The file holds the writer's GetScrnHeight, so that is what it is held to.
-    if (ChildText(root, "ScreenHeight").toInt() != cali->GetScrnHeight()) {
+    if (config.screenHeight != cali->GetScrnHeight()) {
         Inform(this, tr("屏幕高度不一致，不能导入。"));
         return;
     }
-    const int bw = ChildText(root, "BlockWidth").toInt();
-    const int bh = ChildText(root, "BlockHeight").toInt();
-    if (bw <= 0 || bh <= 0) return;
+    if (config.blockWidth <= 0 || config.blockHeight <= 0) return;
     CCustomProgressbar bar(this, false);
     bar.setLabelText(tr("导入配置文件..."));
     bar.SetRange(0, 70);
-    m_nBlockWidth = bw;
-    m_nBlockHeight = bh;
+    m_nBlockWidth = config.blockWidth;
+    m_nBlockHeight = config.blockHeight;
     InitTable(&bar);
     RefreshControl();
     bar.SetRange(70, 100);
-    const QDomNodeList infos = root.elementsByTagName("BlockInfo");
-    for (int i = 0; i < infos.count(); ++i) {
-        bar.SetValue(70 + 30 * (i + 1) / infos.count());
-        const QDomElement info = infos.at(i).toElement();
-        const int row = ChildText(info, "RowIndex").toInt();
-        const int col = ChildText(info, "ColIndex").toInt();
-        if (row < 1 || col < 1 || row > m_nBlockRows || col > m_nBlockCols) continue;
-        const QString number = ChildText(info, "Number");
-        if (!IsSafeName(number)) continue;
-        if (QStandardItem* item = m_pTableModel->item(row - 1, col - 1)) item->setText(number);
+    const int n = config.cells.size();
+    for (int i = 0; i < n; ++i) {
+        bar.SetValue(70 + 30 * (i + 1) / n);
+        const SBlockConfig::SCell& cell = config.cells[i];
+        if (cell.row < 1 || cell.col < 1 || cell.row > m_nBlockRows || cell.col > m_nBlockCols)
+            continue;
+        if (!IsSafeName(cell.number)) continue;
+        if (QStandardItem* item = m_pTableModel->item(cell.row - 1, cell.col - 1))
+            item->setText(cell.number);
     }
     bar.End();
+}
+
+bool CBlockImportExportDlg::ParseBlockConfig(const QByteArray& bytes, SBlockConfig& out) {
+    QDomDocument doc;
+    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
+    const QDomElement root = doc.documentElement();
+    if (root.isNull()) return false;
+    out.screenWidth = ChildText(root, "ScreenWidth").toInt();
+    out.screenHeight = ChildText(root, "ScreenHeight").toInt();
+    out.blockWidth = ChildText(root, "BlockWidth").toInt();
+    out.blockHeight = ChildText(root, "BlockHeight").toInt();
+    const QDomNodeList infos = root.elementsByTagName("BlockInfo");
+    for (int i = 0; i < infos.count(); ++i) {
+        const QDomElement info = infos.at(i).toElement();
+        out.cells.append({ChildText(info, "RowIndex").toInt(), ChildText(info, "ColIndex").toInt(),
+                          ChildText(info, "Number")});
+    }
+    return true;
 }
 
 void CBlockImportExportDlg::ClearTable() {

@@ -20,6 +20,20 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+// What a block configuration file holds that the import uses.
+struct SBlockConfig {
+    struct SCell {
+        int row = 0;  // from 1
+        int col = 0;
+        QString number;
+    };
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int blockWidth = 0;
+    int blockHeight = 0;
+    QList<SCell> cells;
+};
+
 class CALIBRATION_EXPORT CBlockImportExportDlg : public CCustomDialog {
     Q_OBJECT
 public:
@@ -37,6 +51,8 @@ public:
     QRect GetRectFormPos(int row, int column) const;
     static void InsertChildNode(QDomDocument& doc, QDomElement& parent, const QString& tag,
                                 const QString& text);
+    // False for bytes that are no readable XML document.
+    static bool ParseBlockConfig(const QByteArray& bytes, SBlockConfig& out);
     // A cell's name is used as a file name in a folder: nothing that leaves it.
     static bool IsSafeName(const QString& name);
 

@@ -114,12 +114,9 @@ TEST_F(CalibrationKeys, StepKeysChangeTheShownComponentAndMarkTheCardsChanged) {
     };
     const QList<SStep> table = {
         {Qt::Key_Plus, Qt::ShiftModifier, "1,6"},  // "+" typed on the main keyboard
-        {Qt::Key_Plus, Qt::KeypadModifier, "1,6"},
-        {Qt::Key_Minus, Qt::NoModifier, "1,14"},
-        {Qt::Key_Plus, Qt::ControlModifier, "5,4"},
-        {Qt::Key_Minus, Qt::ControlModifier, "5,12"},
-        {Qt::Key_A, Qt::NoModifier, "5,4"},
-        {Qt::Key_D, Qt::NoModifier, "5,12"},
+        {Qt::Key_Plus, Qt::KeypadModifier, "1,6"},  {Qt::Key_Minus, Qt::NoModifier, "1,14"},
+        {Qt::Key_Plus, Qt::ControlModifier, "5,4"}, {Qt::Key_Minus, Qt::ControlModifier, "5,12"},
+        {Qt::Key_A, Qt::NoModifier, "5,4"},         {Qt::Key_D, Qt::NoModifier, "5,12"},
     };
     for (const SStep& s : table) {
         SCOPED_TRACE(s.step);
