@@ -7,8 +7,10 @@
 #include <QToolButton>
 
 #include "CoefFileFakes.h"
+#include "BlockImportExportDlg.h"
 #include "ConfigData.h"
 #include "ImportExportManage.h"
+#include "RegionSelectDlg.h"
 #include "RuntimeData.h"
 #include "ShortCutkeyOPCalibration.h"
 
@@ -278,6 +280,44 @@ TEST_F(CalibrationKeys, MenusOfferTheirEntriesAndRunThem) {
     button.menu()->actions()[0]->trigger();
     EXPECT_FALSE(files.dataModified);
     EXPECT_TRUE(files.Calls().contains("ExportFile(" + dir.filePath("all.9wCoef") + ",9wCoef,0)"));
+}
+
+TEST_F(CalibrationKeys, EveryMenuEntryReachesItsOperation) {
+    ThreeCabinets();
+    cards.AddCard(0, 0, 0, QRect(0, 0, 64, 64));
+    QToolButton button;
+    auto entry = [&](bool import, int index, int sub) {
+        import ? op.OpenImportPopMenu(&button) : op.OpenExportPopMenu(&button);
+        QAction* a = button.menu()->actions()[index];
+        return sub < 0 ? a : a->menu()->actions()[sub];
+    };
+    // 1220: the region dialog is dismissed, which counts as done.
+    OnDialog<CRegionSelectDlg>(nullptr, false);
+    entry(true, 1, 2)->trigger();
+    EXPECT_TRUE(opens.isEmpty());
+    EXPECT_TRUE(files.dataModified);
+    // 1232: the folder dialog is cancelled; nothing counts as changed.
+    files.dataModified = false;
+    entry(true, 2, 2)->trigger();
+    EXPECT_EQ(folders, QStringList{Tr("CImportExportManage", "导入...")});
+    EXPECT_FALSE(files.dataModified);
+    // 1200: the block dialog, after which the data always counts as changed.
+    bool blocks = false;
+    OnDialog<CBlockImportExportDlg>([&](CBlockImportExportDlg* d) { blocks = d->ImportButton(0); });
+    entry(true, 3, -1)->trigger();
+    EXPECT_TRUE(blocks);
+    EXPECT_TRUE(files.dataModified);
+    // Export 1201, 1211 and 1203.
+    OnDialog<CRegionSelectDlg>(nullptr, false);
+    entry(false, 1, -1)->trigger();
+    EXPECT_TRUE(saves.isEmpty());
+    folders.clear();
+    entry(false, 2, 1)->trigger();
+    EXPECT_EQ(folders, QStringList{Tr("CImportExportManage", "导出...")});
+    blocks = false;
+    OnDialog<CBlockImportExportDlg>([&](CBlockImportExportDlg* d) { blocks = d->ExportButton(1); });
+    entry(false, 3, -1)->trigger();
+    EXPECT_TRUE(blocks);
 }
 
 }  // namespace

@@ -64,9 +64,10 @@ protected:
 };
 
 TEST_F(CalibrationToolBar, FourteenButtonsAndTheZoomMenu) {
-    const char* folders[] = {"Import", "Export",     "EditByReceiver",    "EditByPoint", "AreaSelect",
-                             "AreaCopy", "AreaPaste", "Red",              "Green",       "Blue",
-                             "White",  "RefreshModuleData", "Normal",     "Hand"};
+    const char* folders[] = {"Import",     "Export",   "EditByReceiver", "EditByPoint",
+                             "AreaSelect", "AreaCopy", "AreaPaste",      "Red",
+                             "Green",      "Blue",     "White",          "RefreshModuleData",
+                             "Normal",     "Hand"};
     for (int i = 0; i < 14; ++i) {
         ASSERT_NE(bar->Button(i), nullptr);
         EXPECT_EQ(bar->GetImagePath(i), QString(":/ToolBar/") + folders[i]);
@@ -89,8 +90,8 @@ TEST_F(CalibrationToolBar, FourteenButtonsAndTheZoomMenu) {
         texts << a->text();
         data << a->data().toInt();
     }
-    EXPECT_EQ(texts, QStringList({"25%", "50%", "75%", "100%", "150%", "250%", "500%", "750%",
-                                  "1000%"}));
+    EXPECT_EQ(texts,
+              QStringList({"25%", "50%", "75%", "100%", "150%", "250%", "500%", "750%", "1000%"}));
     EXPECT_EQ(data, QList<int>({25, 50, 75, 100, 150, 250, 500, 750, 1000}));
 
     host.refreshes.clear();
