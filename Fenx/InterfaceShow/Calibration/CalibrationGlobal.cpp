@@ -1,6 +1,7 @@
 #include "CalibrationGlobal.h"
 
 #include <QFileDialog>
+#include <QMenu>
 
 namespace calibration {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
@@ -24,7 +25,17 @@ namespace {
 OpenRunner s_open;
 SaveRunner s_save;
 OpenRunner s_folder;
+MenuRunner s_menu;
 }  // namespace
+
+void SetMenuRunner(MenuRunner fn) {
+    s_menu = std::move(fn);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    if (s_menu) return s_menu(menu, pos);
+    return menu->exec(pos);
+}
 
 void SetFileRunners(OpenRunner open, SaveRunner save, OpenRunner folder) {
     s_open = std::move(open);

@@ -24,6 +24,9 @@ class IAdvancedBlendlineLogic;
 class IColorBrightLogic;
 class IMonitorLogic;
 class QWidget;
+class QAction;
+class QMenu;
+class QPoint;
 
 namespace calibration {
 extern CALIBRATION_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -59,4 +62,9 @@ CALIBRATION_EXPORT QString RunSaveFile(QWidget* parent, const QString& title,
                                        QString* selected);
 CALIBRATION_EXPORT QString RunExistingFolder(QWidget* parent, const QString& title,
                                              const QString& dir);
+
+// Runs a pop-up menu at a global position and answers the action chosen.
+using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
+CALIBRATION_EXPORT void SetMenuRunner(MenuRunner fn);
+CALIBRATION_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
 }  // namespace calibration
