@@ -48,6 +48,38 @@ public:
         return stepResult;
     }
 
+    // The start cell the views hand over (forced: what the logic answers
+    // instead), the component shown and the value blocks asked for.
+    int startX = 0;
+    int startY = 0;
+    int forcedStartX = -1;
+    int showColor = 0;
+    bool moduleValid = false;
+    float cellValue = 0.873f;
+    QStringList blocks;
+    QThread* blockThread = nullptr;
+    void SetStartX(int x) override { startX = x; }
+    void SetStartY(int y) override { startY = y; }
+    int GetStartX() override { return forcedStartX >= 0 ? forcedStartX : startX; }
+    int GetStartY() override { return startY; }
+    void SetShowColor(int c) override { showColor = c; }
+    int GetShowColor() override { return showColor; }
+    int GetCurScanWndComponent() override { return showColor; }
+    QColor GetBackColor() override { return QColor(208, 53, 53); }
+    bool IsMoudleValid() override { return moduleValid; }
+    void GetParamComponent(int component, int x, int y, int w, int h, float* out) override {
+        {
+            QMutexLocker lock(&m_mutex);
+            blocks << QString("%1:%2,%3,%4x%5").arg(component).arg(x).arg(y).arg(w).arg(h);
+            blockThread = QThread::currentThread();
+        }
+        for (int i = 0; i < w * h; ++i) out[i] = cellValue;
+    }
+    QStringList Blocks() {
+        QMutexLocker lock(&m_mutex);
+        return blocks;
+    }
+
     QStringList Calls() {
         QMutexLocker lock(&m_mutex);
         return calls;
