@@ -179,6 +179,8 @@ void CByPointEditViewDlg::UpdateModelCount() {
     m_nCellHeight = ch == 0 ? 1 : ch;
     horizontalHeader()->setFixedHeight(m_nCellHeight);
     verticalHeader()->setFixedWidth(m_nCellWidth);
+    horizontalHeader()->setMinimumSectionSize(m_nCellWidth);
+    verticalHeader()->setMinimumSectionSize(m_nCellHeight);
     horizontalHeader()->setDefaultSectionSize(m_nCellWidth);
     verticalHeader()->setDefaultSectionSize(m_nCellHeight);
     m_pModel->setRowCount(std::max(0, cali->GetScrnHeight()));
