@@ -130,15 +130,7 @@ void CByReveiverEditViewDlg::InitConnection() {
 
 void CByReveiverEditViewDlg::RefreshWindow() {
     ++m_nRefreshes;
-    if (CDesignBackground* bg = Background()) {
-        const double stored = bg->GetViewScaling(nullptr);
-        const double now = transform().m11();
-        if (stored > 0 && now > 0) scale(stored / now, stored / now);
-        bg->SetViewScaling(float(transform().m11()), QPoint(-1, -1));
-        const QPoint start = bg->GetViewStartPt(nullptr);
-        horizontalScrollBar()->setValue(start.x());
-        verticalScrollBar()->setValue(start.y());
-    }
+    RestoreStoredView(this);
     UpateReceiverItems();
 }
 

@@ -1,6 +1,11 @@
 #include "CalibrationGlobal.h"
 
 #include <QFileDialog>
+#include <QGraphicsView>
+#include <QScrollBar>
+
+#include "DesignBackground.h"
+#include "RuntimeData.h"
 #include <QMenu>
 
 namespace calibration {
@@ -27,6 +32,18 @@ SaveRunner s_save;
 OpenRunner s_folder;
 MenuRunner s_menu;
 }  // namespace
+
+void RestoreStoredView(QGraphicsView* view) {
+    CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    if (!bg || !view) return;
+    const float target = bg->GetViewScaling(nullptr);
+    const qreal now = view->transform().m11();
+    if (target > 0 && now > 0) view->scale(target / now, target / now);
+    bg->SetViewScaling(float(view->transform().m11()), QPoint(-1, -1));
+    const QPoint start = bg->GetViewStartPt(nullptr);
+    view->horizontalScrollBar()->setValue(start.x());
+    view->verticalScrollBar()->setValue(start.y());
+}
 
 void SetMenuRunner(MenuRunner fn) {
     s_menu = std::move(fn);

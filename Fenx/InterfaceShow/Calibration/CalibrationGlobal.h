@@ -27,6 +27,7 @@ class QWidget;
 class QAction;
 class QMenu;
 class QPoint;
+class QGraphicsView;
 
 namespace calibration {
 extern CALIBRATION_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -62,6 +63,10 @@ CALIBRATION_EXPORT QString RunSaveFile(QWidget* parent, const QString& title,
                                        QString* selected);
 CALIBRATION_EXPORT QString RunExistingFolder(QWidget* parent, const QString& title,
                                              const QString& dir);
+
+// Gives a canvas the zoom and scroll position the design background keeps
+// for the page, and stores the zoom the canvas then has.
+CALIBRATION_EXPORT void RestoreStoredView(QGraphicsView* view);
 
 // Runs a pop-up menu at a global position and answers the action chosen.
 using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;

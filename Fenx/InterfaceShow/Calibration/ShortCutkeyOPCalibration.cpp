@@ -188,16 +188,21 @@ bool CShortCutkeyOPCalibration::ToolBarOperation(EToolBarOpreationType op, QWidg
     }
 }
 
+void CShortCutkeyOPCalibration::AddMenuEntry(QMenu* menu, const QString& text, int number,
+                                             QWidget* button, bool import) {
+    QAction* a = menu->addAction(text);
+    QObject::connect(a, &QAction::triggered, button, [this, button, number, import]() {
+        import ? ImportMenuSlots(number, button) : ExportMenuSlots(number, button);
+        Refresh(0x1000, false, false, false);
+    });
+}
+
 bool CShortCutkeyOPCalibration::OpenImportPopMenu(QWidget* widget) {
     auto* button = qobject_cast<QToolButton*>(widget);
     if (!button) return true;
     QMenu* menu = FreshMenu(button);
     auto add = [this, button](QMenu* m, const QString& text, int number) {
-        QAction* a = m->addAction(text);
-        QObject::connect(a, &QAction::triggered, button, [this, button, number]() {
-            ImportMenuSlots(number, button);
-            Refresh(0x1000, false, false, false);
-        });
+        AddMenuEntry(m, text, number, button, true);
     };
     const QString texts[] = {QObject::tr("常规校正系数..."), QObject::tr("Radiant校正系数..."),
                              QObject::tr("颜色空间校正系数...")};
@@ -218,11 +223,7 @@ bool CShortCutkeyOPCalibration::OpenExportPopMenu(QWidget* widget) {
     if (!button) return true;
     QMenu* menu = FreshMenu(button);
     auto add = [this, button](QMenu* m, const QString& text, int number) {
-        QAction* a = m->addAction(text);
-        QObject::connect(a, &QAction::triggered, button, [this, button, number]() {
-            ExportMenuSlots(number, button);
-            Refresh(0x1000, false, false, false);
-        });
+        AddMenuEntry(m, text, number, button, false);
     };
     add(menu, QObject::tr("全部导出..."), 1200);
     add(menu, QObject::tr("导出区域..."), 1201);

@@ -9,6 +9,8 @@
 
 class CTile;
 class QKeyEvent;
+class QMenu;
+class QString;
 class QWidget;
 
 enum EToolBarOpreationType : int {
@@ -51,6 +53,7 @@ public:
     void AddModifiedTile(QRect rect);
 
 private:
+    void AddMenuEntry(QMenu* menu, const QString& text, int number, QWidget* button, bool import);
     bool CommonKey(int key, QWidget* widget, bool& used);
     bool MoveSelection(int key);
     bool StepSelection(float value, int op, bool mark);

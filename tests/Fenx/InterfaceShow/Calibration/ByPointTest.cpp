@@ -109,8 +109,9 @@ TEST_F(ByPointView, TheDeferredRefillIsSkippedWhileBusyAndRunsOnTheInterfaceThre
     CByPointEditViewDlg::Busy().store(false);
 
     CByPointEditViewDlg* view = table.get();
-    QtConcurrent::run(QThreadPool::globalInstance(), [view]() { RefreshModelThread(view); })
-        .waitForFinished();
+    QtConcurrent::run(QThreadPool::globalInstance(), [view]() {
+        RefreshModelThread(view);
+    }).waitForFinished();
     // The pool task only handed the refill over.
     EXPECT_TRUE(files.Blocks().isEmpty());
     EXPECT_TRUE(CByPointEditViewDlg::Busy().load());
@@ -121,8 +122,9 @@ TEST_F(ByPointView, TheDeferredRefillIsSkippedWhileBusyAndRunsOnTheInterfaceThre
     EXPECT_FALSE(CByPointEditViewDlg::Busy().load());
 
     // A refill handed over for a view that is gone only clears the flag.
-    QtConcurrent::run(QThreadPool::globalInstance(), [view]() { RefreshModelThread(view); })
-        .waitForFinished();
+    QtConcurrent::run(QThreadPool::globalInstance(), [view]() {
+        RefreshModelThread(view);
+    }).waitForFinished();
     table.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(files.Blocks().size(), 1);
