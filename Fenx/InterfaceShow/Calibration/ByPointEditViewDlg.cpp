@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QScrollBar>
 #include <QSet>
+#include <QThread>
 #include <QStandardItemModel>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include "ByPointEditViewDelegate.h"
-#include "CalibrationClock.h"
 #include "CalibrationDefine.h"
 #include "CalibrationGlobal.h"
 #include "ConfigData.h"
@@ -50,7 +50,7 @@ void Refresh(uint32_t mask) {
 unsigned RefreshModelThread(void* view) {
     std::atomic<bool>& busy = CByPointEditViewDlg::Busy();
     if (busy.load()) return 0;
-    CCalibrationClock::Pause(5);
+    QThread::msleep(5);
     busy.store(true);
     // The model and the host belong to the thread of the user interface.
     QMetaObject::invokeMethod(
