@@ -1,5 +1,8 @@
 #include "CalibrationSiderPanelDlg.h"
 
+#include "ByPointEditPreviewDlg.h"
+#include "ByReceiverEditPreviewDlg.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -121,10 +124,9 @@ void CCalibrationSiderPanelDlg::InitControl() {
     }
     m_pScroll = new CCustomScrollArea(this);
     m_pContent = new QWidget(m_pScroll);
-    m_pRcvPreview = new QWidget(m_pContent);
-    m_pPointPreview = new QWidget(m_pContent);
+    m_pRcvPreview = new CByReceiverEditPreviewDlg(false, m_pContent);
+    m_pPointPreview = new CByPointEditPreviewDlg(m_pContent);
     m_pPointPreview->hide();
-    for (QWidget* w : {m_pRcvPreview, m_pPointPreview}) w->setFixedHeight(150);
     static const char* const kTitles[GroupCount] = {
         "",
         QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "校正设置"),
@@ -612,7 +614,8 @@ void CCalibrationSiderPanelDlg::RefreshWindow(unsigned int) {
         ApplyControlStatus();
     }
     if (!Multi()) {
-        QWidget* preview = EditMode() == 1 ? m_pRcvPreview : m_pPointPreview;
+        QWidget* preview = EditMode() == 1 ? static_cast<QWidget*>(m_pRcvPreview)
+                                           : static_cast<QWidget*>(m_pPointPreview);
         if (preview->isHidden()) preview->show();
     }
 }
@@ -630,8 +633,8 @@ void CCalibrationSiderPanelDlg::RefreshControl() {
 }
 
 void CCalibrationSiderPanelDlg::RefreshPreView() {
-    if (m_pRcvPreview->isVisible()) m_pRcvPreview->update();
-    if (m_pPointPreview->isVisible()) m_pPointPreview->update();
+    if (m_pRcvPreview->isVisible()) m_pRcvPreview->RefreshWindow(0xFFFFFFFF);
+    if (m_pPointPreview->isVisible()) m_pPointPreview->RefreshWindow();
 }
 
 void CCalibrationSiderPanelDlg::RebuildSettingsMenu() {

@@ -14,6 +14,8 @@
 #include "CaliOperation.h"
 #include "ReceiverLogicDefine.h"
 
+class CByPointEditPreviewDlg;
+class CByReceiverEditPreviewDlg;
 class CCustomComboBox;
 class CCustomGroupBox;
 class CCustomLabel;
@@ -72,8 +74,8 @@ public:
     QPushButton* GetImageButton(int i) const { return m_imageButtons.value(i); }
     QAction* GetAction(int i) const { return m_actions.value(i); }
     QMenu* GetSettingsMenu() const { return m_pSettingsMenu; }
-    QWidget* GetReceiverPreview() const { return m_pRcvPreview; }
-    QWidget* GetPointPreview() const { return m_pPointPreview; }
+    CByReceiverEditPreviewDlg* GetReceiverPreview() const { return m_pRcvPreview; }
+    CByPointEditPreviewDlg* GetPointPreview() const { return m_pPointPreview; }
     int GetCorrectState() const { return m_nCorrectState; }
     int GetSettingIndex() const { return m_nSettingIndex; }
     int GetFineStep() const { return m_nFineStep; }
@@ -125,8 +127,8 @@ private:
     QList<QAction*> m_actions;
     CCustomScrollArea* m_pScroll = nullptr;
     QWidget* m_pContent = nullptr;
-    QWidget* m_pRcvPreview = nullptr;
-    QWidget* m_pPointPreview = nullptr;
+    CByReceiverEditPreviewDlg* m_pRcvPreview = nullptr;
+    CByPointEditPreviewDlg* m_pPointPreview = nullptr;
     QList<CCustomGroupBox*> m_groups;
     QList<QPushButton*> m_imageButtons;
     QList<CCustomLabel*> m_labels;

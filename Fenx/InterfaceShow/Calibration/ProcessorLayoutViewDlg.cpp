@@ -60,15 +60,7 @@ CProcessorLayoutViewDlg::CProcessorLayoutViewDlg(QWidget* parent)
 }
 
 void CProcessorLayoutViewDlg::RefreshWindow() {
-    if (CDesignBackground* bg = Background()) {
-        const float target = bg->GetViewScaling(nullptr);
-        const qreal now = transform().m11();
-        if (target > 0 && now > 0) scale(target / now, target / now);
-        bg->SetViewScaling(float(transform().m11()), QPoint(-1, -1));
-        const QPoint start = bg->GetViewStartPt(nullptr);
-        horizontalScrollBar()->setValue(start.x());
-        verticalScrollBar()->setValue(start.y());
-    }
+    RestoreStoredView(this);
     DrawWholeWindow();
 }
 

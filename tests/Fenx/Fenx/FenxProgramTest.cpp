@@ -304,8 +304,9 @@ TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
     const int row = count(10, 100, 220, 700, "0 120 215");
     EXPECT_GE(row, 220 * 20) << "picture: " << picture;
     EXPECT_LE(row, 220 * 36) << "picture: " << picture;
-    // The tool bar strip above the view and the by-receiver edit view.
-    EXPECT_GE(count(300, 65, 600, 25, "40 40 40"), 600 * 25 * 9 / 10) << "picture: " << picture;
+    // The tool bar strip above the view, between its zoom box and the
+    // sender's model name, and the by-receiver edit view.
+    EXPECT_GE(count(950, 65, 400, 25, "40 40 40"), 400 * 25 * 9 / 10) << "picture: " << picture;
     EXPECT_GE(count(400, 200, 600, 400, "17 17 17"), 600 * 400 * 9 / 10) << "picture: " << picture;
     // The side panel's group boxes (48, 48, 48) stand in the right-hand
     // column below the preview, and nowhere over the view.

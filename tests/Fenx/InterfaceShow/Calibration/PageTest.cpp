@@ -65,14 +65,15 @@ TEST_F(CalibrationPage, PanesStandInTheirPlaces) {
     EXPECT_EQ(page->palette().color(QPalette::Window), QColor(18, 18, 18));
 
     // The grab: the tool bar strip right of the tree, the main view below
-    // it and the side panel at the right edge, each where the layout put it.
+    // it and the side panel at the right edge, each where the layout put it
+    // (the strip's top margin shows its own background).
     const QImage shot = page->grab().toImage();
-    const QPoint bar = page->GetToolBar()->mapTo(page, QPoint(100, 18));
+    const QPoint bar = page->GetToolBar()->mapTo(page, QPoint(100, 1));
     EXPECT_EQ(QColor(shot.pixel(bar)), QColor(40, 40, 40));
     const QPoint panel = page->GetSidePanel()->mapTo(page, QPoint(0, 0));
     EXPECT_EQ(panel.x(), 1400 - 230);
     const QPoint view = page->GetMainView()->mapTo(page, QPoint(0, 0));
-    EXPECT_EQ(view.y(), bar.y() - 18 + 37 + 1);
+    EXPECT_EQ(view.y(), bar.y() - 1 + 37 + 1);
     EXPECT_GT(page->GetTreeView()->width(), 0);
     EXPECT_LT(page->GetTreeView()->width(), view.x());
 }

@@ -4,6 +4,8 @@
 #include <QMenu>
 
 #include "CalibrationFixture.h"
+#include "ByPointEditPreviewDlg.h"
+#include "ByReceiverEditPreviewDlg.h"
 #include "CalibrationSiderPanelDlg.h"
 #include "CalibrationTreeView.h"
 #include "CustomComboBox.h"

@@ -1,0 +1,301 @@
+// Coefficient exports of the calibration page: the whole set, a rectangle,
+// and one file per receiving card into a numbered folder.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "CalibrationDefine.h"
+#include "CalibrationGlobal.h"
+#include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
+#include "ICaliBlendlineLogic.h"
+#include "IReceiverLogic.h"
+#include "ISenderLogic.h"
+#include "ImportExportManage.h"
+#include "ProjectData.h"
+#include "RegionSelectDlg.h"
+#include "Sender.h"
+
+using namespace calibration;
+
+namespace {
+constexpr int kNoAutoClose = 0x7FFFFFFF;
+int s_exportTimes = 0;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CImportExportManage", text);
+}
+
+QString Desktop() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+// The answer of a save dialog: its suffix, or the chosen filter's when the
+// name has none (the path then gets it too).
+void TakeAnswer(const QString& answer, const QString& filter, QString& path, QString& suffix) {
+    const QFileInfo info(answer);
+    suffix = info.suffix();
+    path = info.filePath();
+    if (!suffix.isEmpty()) return;
+    suffix = QFileInfo(answer + filter).suffix();
+    path = path + "." + suffix;
+}
+}  // namespace
+
+int CImportExportManage::ExportTimes() {
+    return s_exportTimes;
+}
+
+long CImportExportManage::ExportAll(QWidget* parent) {
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    if (!cali) return kFailed;
+    const bool chroma = cali->GetChroma();
+    const bool floats = cali->GetSupportOldExport(cali->GetScreenWidth(), cali->GetScreenHeight());
+    const QString n = chroma ? "9" : "3";
+    const QString filter =
+        floats ? QString("*.%1wCoef;;*.%1fCoef").arg(n) : QString("*.%1wCoef").arg(n);
+    QString selected;
+    const QString answer =
+        RunSaveFile(parent, Tr("导出..."), Desktop() + "/new." + n + "wCoef", filter, &selected);
+    if (answer.isEmpty()) return kFailed;
+    QString path;
+    QString suffix;
+    TakeAnswer(answer, selected, path, suffix);
+    long result;
+    if (suffix == n + "wCoef") {
+        result = long(cali->ExportFile(path, suffix, false));
+    } else if (suffix == n + "fCoef") {
+        result = long(chroma ? cali->CompressTo9FloatsCoefFile(path)
+                             : cali->CompressTo3FloatsCoefFile(path));
+    } else if (suffix == n + "BCoef") {
+        result = long(chroma ? cali->CompressTo9BytesCoefFile(path, nullptr)
+                             : cali->CompressTo3BytesCoefFile(path, nullptr));
+    } else {
+        Inform(Tr("请选择正确的文件格式。"));
+        return kBadKind;
+    }
+    Inform(result == kOk ? Tr("导出成功。") : Tr("导出失败。"));
+    return result;
+}
+
+long CImportExportManage::ExportArea() {
+    CRegionSelectDlg dlg(false, true, nullptr, false);
+    if (dlg.exec() != QDialog::Accepted) return kFailed;
+    const QRect typed = dlg.GetSelectRegion();
+    if (typed.right() < typed.left() || typed.bottom() < typed.top()) return kFailed;
+    QRect rect(QPoint(typed.left() - 1, typed.top() - 1),
+               QPoint(typed.right() - 1, typed.bottom() - 1));
+    return ExportByRegion(rect);
+}
+
+long CImportExportManage::ExportSelectedRegion() {
+    if (!g_pCaliBlendlineLogic) return kFailed;
+    QRect rect = g_pCaliBlendlineLogic->GetRectSel();
+    if (rect.right() < rect.left() || rect.bottom() < rect.top()) return kFailed;
+    return ExportByRegion(rect);
+}
+
+long CImportExportManage::ExportByRegion(QRect& rect) {
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    if (!cali) return kFailed;
+    const bool chroma = cali->GetChroma();
+    const int width = rect.right() - rect.left() + 1;
+    const int height = rect.bottom() - rect.top() + 1;
+    const bool floats = cali->GetSupportOldExport(width, height);
+    const QString n = chroma ? "9" : "3";
+    const QString filter =
+        floats ? QString("*.%1wCoef;;*.%1fCoef").arg(n) : QString("*.%1wCoef").arg(n);
+    const QString name =
+        QString("(%1,%2,%3,%4)").arg(rect.left() + 1).arg(rect.top() + 1).arg(width).arg(height) +
+        "." + n + "wCoef";
+    QString selected;
+    const QString answer =
+        RunSaveFile(m_pParent, Tr("导出..."), Desktop() + "/" + name, filter, &selected);
+    if (answer.isEmpty()) return kCancelled;
+    QString path;
+    QString suffix;
+    TakeAnswer(answer, selected, path, suffix);
+    long result;
+    if (suffix == n + "wCoef") {
+        result = long(cali->ExportFileArea(path, suffix, rect, true));
+    } else if (suffix == n + "fCoef") {
+        result = long(chroma ? cali->CompressTo9FloatsCoefFileByRegion(path, rect)
+                             : cali->CompressTo3FloatsCoefFileByRegion(path, rect));
+    } else if (suffix == n + "BCoef") {
+        result = long(chroma ? cali->CompressTo9BytesCoefFileByRegion(path, rect, 2)
+                             : cali->CompressTo3BytesCoefFileByRegion(path, rect, 2));
+    } else {
+        Inform(Tr("请选择正确的文件格式。"));
+        return kBadKind;
+    }
+    Inform(result == kOk ? Tr("导出成功。") : Tr("导出失败。"));
+    return result;
+}
+
+bool CImportExportManage::RcvArea(int sender, int port, int receiver, QRect& area) {
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+    if (!s || !g_pSenderLogic || !g_pReceiverLogic) return false;
+    const QSize offset = s->GetOffset();
+    const QPoint portOffset = g_pSenderLogic->GetPortOffset(sender, port);
+    const QRect control = g_pReceiverLogic->GetRcvControlArea(sender, port, receiver);
+    area =
+        QRect(offset.width() + portOffset.x() + control.left(),
+              offset.height() + portOffset.y() + control.top(), control.width(), control.height());
+    return area.width() > 0 && area.height() > 0 && area.left() >= 0 && area.top() >= 0;
+}
+
+long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    if (!cali || !g_pProjectData || !g_pSenderLogic || !g_pReceiverLogic) return kFailed;
+    const bool chroma = cali->GetChroma();
+    const int s = g_pProjectData->GetCurSenderIndex();
+    if (s < 0 || !g_pSenderLogic->IsSenderOnline(s)) {
+        Inform(Tr("没有探测到选择的主控。"));
+        return kSenderOffline;
+    }
+    if (g_pReceiverLogic->GetRcvCount(s, -1) < 1) {
+        Inform(Tr("没有探测到接收卡，不能导入。"));
+        return kFailed;
+    }
+    QString folder = RunExistingFolder(m_pParent, Tr("导出..."), Desktop());
+    if (folder.isEmpty()) return kFailed;
+    if (folder.startsWith('/')) folder.remove(0, 1);
+    if (!folder.endsWith('/')) folder += '/';
+    folder.prepend('/');
+    ++s_exportTimes;
+    const QString name = QString("Processor-%1").arg(s_exportTimes);
+    const QString target = folder + name + "/";
+    // Nothing written is a failure, except when the engineer keeps the
+    // existing folder.
+    auto failed = [this]() {
+        Inform(Tr("导出失败。"));
+        return kFailed;
+    };
+    QDir dir(target);
+    if (!dir.exists()) {
+        if (!QDir().mkpath(target)) return failed();
+    } else {
+        if (CCustomMessageBox::information(nullptr, Tr("存在同名文件夹%1 是否覆盖").arg(name),
+                                           CMB_Yes | CMB_No, StandardButton(1),
+                                           kNoAutoClose) != CMB_Yes)
+            return kOk;
+        if (!dir.removeRecursively() || !QDir().mkpath(target)) return failed();
+    }
+    if (!g_pProjectData->GetSender(s)) return kFailed;
+    const QString n = chroma ? "9" : "3";
+    const bool words = kind == n + "wCoef";
+    if (!words && kind != n + "fCoef") return failed();
+    CCustomProgressbar bar(parent, false);
+    bar.setLabelText(Tr("导出..."));
+    bar.SetValue(2);
+    const int count = g_pReceiverLogic->GetRcvCount(-1, -1);
+    long result = kOk;
+    int written = 0;
+    for (int i = 0; i < count && result == kOk; ++i) {
+        int sender = -1;
+        int port = -1;
+        int receiver = -1;
+        if (!g_pReceiverLogic->GetRcvPosition(i, sender, port, receiver) || sender != s) continue;
+        QRect area;
+        if (!RcvArea(sender, port, receiver, area)) continue;
+        const QString path =
+            QString("%1%2-%3.%4").arg(target).arg(port + 1).arg(receiver + 1).arg(kind);
+        if (words) {
+            result = long(cali->ExportToFile(path, area));
+        } else {
+            result = long(chroma ? cali->CompressTo9FloatsCoefFileByRegion(path, area)
+                                 : cali->CompressTo3FloatsCoefFileByRegion(path, area));
+        }
+        if (result == kOk) ++written;
+        bar.SetValue(100 * i / count);
+    }
+    bar.End();
+    if (result == kOk && written == 0) return failed();
+    Inform(result == kOk ? Tr("导出成功。") : Tr("导出失败。"));
+    return result;
+}
+
+long CImportExportManage::DoImportRcv(EnImportStyle, QList<SCardInfo>* failed,
+                                      QList<SCardInfo>* succeeded) {
+    if (!failed || !succeeded) return kFailed;
+    ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
+    if (!cali || !g_pProjectData || !g_pSenderLogic || !g_pReceiverLogic) return kFailed;
+    const int s = g_pProjectData->GetCurSenderIndex();
+    if (g_pSenderLogic->GetSenderCount() <= 0 || s < 0 || !g_pSenderLogic->IsSenderOnline(s))
+        return kSenderOffline;
+    if (g_pReceiverLogic->GetRcvCount(s, -1) < 1) return kNoReceiver;
+    QString folder = RunExistingFolder(m_pParent, Tr("导入..."), Desktop());
+    if (folder.isEmpty()) return kCancelled;
+    if (!folder.endsWith('/')) folder += '/';
+    const int count = g_pReceiverLogic->GetRcvCount(-1, -1);
+    for (int i = 0; i < count; ++i) {
+        int sender = -1;
+        int port = -1;
+        int receiver = -1;
+        if (!g_pReceiverLogic->GetRcvPosition(i, sender, port, receiver) || sender != s) continue;
+        const QString file = FindImportRcvFile(port, receiver, folder);
+        if (file.isEmpty()) continue;
+        const SCardInfo card{sender, port, receiver};
+        if (ImportOneRcv(sender, port, receiver, enImportDefault, file) != kOk) {
+            failed->append(card);
+            continue;
+        }
+        succeeded->append(card);
+        cali->AddModifiedRcv(CaliCardKey(sender, port, receiver));
+    }
+    const int w = cali->GetScrnWidth();
+    const int h = cali->GetScrnHeight();
+    if (w > 0 && h > 0) {
+        QRect all(1, 1, w, h);
+        cali->UpdateColorDatas(all);
+    }
+    return kOk;
+}
+
+long CImportExportManage::ImportRcv(EnImportStyle style) {
+    QList<SCardInfo> failed;
+    QList<SCardInfo> succeeded;
+    const long result = DoImportRcv(style, &failed, &succeeded);
+    if (result == kCancelled) return result;
+    if (result != kOk) {
+        if (!failed.isEmpty() || (result != kNoReceiver && result != kSenderOffline)) {
+            Inform(Tr("导入失败。"));
+        } else {
+            Inform(result == kNoReceiver ? Tr("没有探测到接收卡，不能导入。")
+                                         : Tr("没有探测到选择的主控。"));
+        }
+        return kOk;
+    }
+    if (!succeeded.isEmpty()) {
+        Inform(Tr("导入成功。"));
+    } else if (!failed.isEmpty()) {
+        Inform(Tr("导入失败。"));
+    } else {
+        Inform(Tr("没有找到可用的校正系数文件。"));
+    }
+    return kOk;
+}
+
+QString CImportExportManage::FindImportRcvFile(int port, int receiver, const QString& folder) {
+    const QString name = QString("%1-%2").arg(port + 1).arg(receiver + 1);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDir::Name);
+    for (const QFileInfo& e : entries) {
+        if (!e.isDir() && e.completeBaseName() == name) return e.filePath();
+    }
+    return QString();
+}
+
+long CImportExportManage::ImportOneRcv(int sender, int port, int receiver, EnImportStyle,
+                                       const QString& file) {
+    if (file.isEmpty() || !g_pCaliBlendlineLogic || !g_pProjectData) return kFailed;
+    if (!g_pProjectData->GetSender(sender)) return kFailed;
+    QRect area;
+    if (!RcvArea(sender, port, receiver, area)) return kFailed;
+    bool mismatch = false;
+    const QFileInfo info(file);
+    const long r = ImportIntoRect(file, info.suffix(), area, true, 0, nullptr, mismatch);
+    return r == kOk ? kOk : kFailed;
+}

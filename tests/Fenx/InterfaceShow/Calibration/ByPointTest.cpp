@@ -1,0 +1,193 @@
+// The edit view by point: the table's geometry and loaded window, typed
+// values, the deferred refill, the whole view's buttons and the preview.
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "ByPointEditPreviewDlg.h"
+#include "ByPointEditViewDelegate.h"
+#include "ByPointEditViewDlg.h"
+#include "ByPointEditWholeView.h"
+#include "CoefFileFakes.h"
+
+namespace calitest {
+namespace {
+
+class ByPointView : public CCoefFileFixture {
+protected:
+    void SetUp() override {
+        CCoefFileFixture::SetUp();
+        Drain();
+        CByPointEditViewDlg::Busy().store(false);
+    }
+    void TearDown() override {
+        table.reset();
+        Drain();
+        CCoefFileFixture::TearDown();
+    }
+    // Lets every deferred refill end, so that none reaches the next case.
+    static void Drain() {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+    CByPointEditViewDlg* Table() {
+        table = std::make_unique<CByPointEditViewDlg>();
+        table->resize(800, 400);
+        return table.get();
+    }
+    CModuleDataCalibration* Data() { return CModuleDataCalibration::m_instance; }
+    std::unique_ptr<CByPointEditViewDlg> table;
+};
+
+TEST_F(ByPointView, TheModelCoversTheScreenAndOnlyTheWindowIsLoaded) {
+    Table()->RefreshWindow();
+    EXPECT_EQ(table->Model()->rowCount(), 1080);
+    EXPECT_EQ(table->Model()->columnCount(), 1920);
+    EXPECT_EQ(Data()->m_nViewColCount, 25);
+    EXPECT_EQ(Data()->m_nViewRowCount, 24);
+    ASSERT_FALSE(files.Blocks().isEmpty());
+    EXPECT_EQ(files.Blocks().last(), "0:0,0,26x25");
+    EXPECT_EQ(table->Model()->item(24, 25)->text(), "0.873");
+    EXPECT_EQ(table->Model()->item(25, 26), nullptr);
+    EXPECT_EQ(table->horizontalHeader()->defaultSectionSize(), 38);
+    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 20);
+    // Near the right edge only what is left of the screen is loaded.
+    files.forcedStartX = 1915;
+    table->RefreshModel();
+    EXPECT_EQ(files.Blocks().last(), "0:1915,0,5x25");
+    EXPECT_EQ(table->Model()->item(0, 1919)->text(), "0.873");
+}
+
+TEST_F(ByPointView, ATypedValueSetsTheSelectionAndMarksTheCardAtItsCentre) {
+    CSender* s = NewSender(1);
+    Project().SetCurrentSender(0);
+    Card(s, 0, 0, 0, 64, 64, 0);
+    Card(s, 0, 64, 0, 64, 64, 1);
+    Table()->RefreshWindow();
+    table->show();
+    const QModelIndex from = table->Model()->index(10, 60);
+    const QModelIndex to = table->Model()->index(12, 70);
+    table->selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(files.rectSel, QRect(QPoint(60, 10), QPoint(70, 12)));
+    EXPECT_EQ(host.Masks().last(), 0x21800u);
+    table->edit(from);
+    auto* box = table->findChild<QDoubleSpinBox*>();
+    ASSERT_NE(box, nullptr);
+    files.steps.clear();
+    box->setValue(0.5);
+    ASSERT_FALSE(files.steps.isEmpty());
+    EXPECT_EQ(files.steps.last(), "0.5,0");
+    // Centre (65, 11) lies on the second card.
+    EXPECT_EQ(files.modified.last(), CaliCardKey(0, 0, 1));
+    EXPECT_EQ(host.Masks().last(), 0x800u);
+    // An emptied editor stores 1.
+    box->clear();
+    table->Delegate()->setModelData(box, table->Model(), from);
+    EXPECT_EQ(table->Model()->data(from).toString(), "1.000");
+    // Without a selection nothing is set.
+    table->clearSelection();
+    EXPECT_EQ(files.rectSel, QRect());
+    files.steps.clear();
+    table->OnEditFinish(from, 0.25f, false);
+    EXPECT_TRUE(files.steps.isEmpty());
+}
+
+TEST_F(ByPointView, TheDeferredRefillIsSkippedWhileBusyAndRunsOnTheInterfaceThread) {
+    Table()->RefreshWindow();
+    Drain();
+    files.blocks.clear();
+    host.refreshes.clear();
+    CByPointEditViewDlg::Busy().store(true);
+    EXPECT_EQ(RefreshModelThread(table.get()), 0u);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(files.Blocks().isEmpty());
+    CByPointEditViewDlg::Busy().store(false);
+
+    CByPointEditViewDlg* view = table.get();
+    QtConcurrent::run(QThreadPool::globalInstance(), [view]() {
+        RefreshModelThread(view);
+    }).waitForFinished();
+    // The pool task only handed the refill over.
+    EXPECT_TRUE(files.Blocks().isEmpty());
+    EXPECT_TRUE(CByPointEditViewDlg::Busy().load());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(files.Blocks().size(), 1);
+    EXPECT_EQ(files.blockThread, QThread::currentThread());
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x20000});
+    EXPECT_FALSE(CByPointEditViewDlg::Busy().load());
+
+    // A refill handed over for a view that is gone only clears the flag.
+    QtConcurrent::run(QThreadPool::globalInstance(), [view]() {
+        RefreshModelThread(view);
+    }).waitForFinished();
+    table.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(files.Blocks().size(), 1);
+    EXPECT_FALSE(CByPointEditViewDlg::Busy().load());
+}
+
+TEST_F(ByPointView, TheWholeViewOffersTheComponentsOfTheMode) {
+    CByPointEditWholeView whole;
+    whole.resize(900, 500);
+    whole.RefreshWindow(false);
+    QList<int> visible;
+    for (int i = 0; i < 9; ++i)
+        if (!whole.Button(i)->isHidden()) visible << i;
+    EXPECT_EQ(visible, QList<int>({0, 4, 8}));
+    EXPECT_EQ(whole.Button(8)->text(), "B");
+    whole.show();
+    QTest::mouseClick(whole.Button(4), Qt::LeftButton);
+    EXPECT_EQ(files.showColor, 4);
+    EXPECT_EQ(host.Masks().last(), 0x20800u);
+    files.chroma = true;
+    whole.RefreshWindow(false);
+    EXPECT_FALSE(whole.Button(5)->isHidden());
+    EXPECT_EQ(whole.Button(4)->text(), "Gg");
+    EXPECT_TRUE(whole.Button(4)->isChecked());
+    files.rectSel = QRect(0, 0, 4, 4);
+    whole.hide();
+    EXPECT_EQ(files.rectSel, QRect());
+}
+
+TEST_F(ByPointView, ThePreviewScalesTheScreenAndFramesThePage) {
+    Data()->m_nViewColCount = 25;
+    Data()->m_nViewRowCount = 24;
+    CByPointEditPreviewDlg preview;
+    preview.resize(300, 145);
+    preview.RefreshWindow();
+    EXPECT_NEAR(preview.Scale(), 145.0 / 1080, 1e-6);
+    EXPECT_EQ(preview.ImageRect(), QRectF(21, 0, 258, 142));
+    EXPECT_EQ(preview.ActiveRect(), QRectF(21, 0, 5, 5));
+    EXPECT_TRUE(preview.SelectionRect().isEmpty());
+    const QImage img = preview.grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(100, 100)), QColor(208, 53, 53));
+    EXPECT_EQ(QColor(img.pixel(10, 100)), QColor(Qt::black));
+    EXPECT_EQ(QColor(img.pixel(21, 0)), QColor(Qt::white));
+
+    // A selection (100, 100)-(199, 149) is drawn scaled.
+    files.rectSel = QRect(QPoint(100, 100), QPoint(199, 149));
+    preview.RefreshWindow();
+    EXPECT_EQ(preview.SelectionRect(), QRectF(21 + 13, 13, 13, 7));
+
+    // Dragging the page past the right edge stops it at the image's edge:
+    // start (279 - 5 - 21) / (145 / 1080) = 1884.4, within the last page.
+    preview.show();
+    QTest::mousePress(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(23, 2));
+    QMouseEvent move(QEvent::MouseMove, QPoint(400, 2), preview.mapToGlobal(QPoint(400, 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &move);
+    EXPECT_EQ(files.startX, 1884);
+    EXPECT_LE(files.startX, 1920 - 25);
+    EXPECT_EQ(preview.ActiveRect(), QRectF(274, 0, 5, 5));
+    EXPECT_TRUE(Data()->m_bRefreshPoint);
+    EXPECT_EQ(host.Masks().last(), 0x4000u);
+    Data()->SetRefreshPoint(false);
+}
+
+}  // namespace
+}  // namespace calitest

@@ -1,0 +1,282 @@
+// The edit view by receiving card with its card and module items, and the
+// side panel's by-receiver preview.
+#include <QAction>
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include "ByReceiverEditPreviewDlg.h"
+#include "ByReveiverEditViewDlg.h"
+#include "CoefFileFakes.h"
+#include "InterfaceOperation.h"
+#include "ModuleItem.h"
+#include "ReceiverItem.h"
+
+namespace calitest {
+namespace {
+
+class ByReceiverView : public CCoefFileFixture {
+protected:
+    void SetUp() override {
+        CCoefFileFixture::SetUp();
+        calibration::g_pInterfaceOperation = &operation;
+    }
+    void TearDown() override {
+        view.reset();
+        calibration::g_pInterfaceOperation = nullptr;
+        Project().SetDemoModeEnable(false);
+        CCoefFileFixture::TearDown();
+    }
+    // Three one-card cabinets on port 0 of the current sender.
+    void ThreeCards() {
+        s = NewSender(1);
+        Project().SetCurrentSender(0);
+        a = Card(s, 0, 0, 0, 128, 64, 0);
+        b = Card(s, 0, 128, 0, 128, 64, 1);
+        c = Card(s, 0, 256, 0, 128, 64, 2);
+    }
+    CByReveiverEditViewDlg* View() {
+        if (!view) {
+            view = std::make_unique<CByReveiverEditViewDlg>();
+            view->resize(600, 400);
+        }
+        view->UpateReceiverItems();
+        return view.get();
+    }
+    QList<CModuleItem*> Modules() {
+        QList<CModuleItem*> list;
+        for (QGraphicsItem* i : view->scene()->items(Qt::AscendingOrder))
+            if (i->data(256).toInt() == 1) list << static_cast<CModuleItem*>(i);
+        return list;
+    }
+    QList<CReceiverItem*> Cards() {
+        QList<CReceiverItem*> list;
+        for (QGraphicsItem* i : view->scene()->items(Qt::AscendingOrder))
+            if (i->data(256).toInt() == 0) list << static_cast<CReceiverItem*>(i);
+        return list;
+    }
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), button, buttons, mods);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+    }
+
+    CInterfaceOperation operation;
+    std::unique_ptr<CByReveiverEditViewDlg> view;
+    CSender* s = nullptr;
+    CTile* a = nullptr;
+    CTile* b = nullptr;
+    CTile* c = nullptr;
+};
+
+TEST_F(ByReceiverView, CardsAreColouredByStatusAndLabelledByPortAndCard) {
+    ThreeCards();
+    files.status[CaliCardKey(0, 0, 0)] = enCDS_Valid;
+    files.status[CaliCardKey(0, 0, 1)] = enCDS_Invalid;
+    View();
+    const QList<CReceiverItem*> cards = Cards();
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_EQ(cards[0]->Label(), "1-1");
+    EXPECT_EQ(cards[2]->Label(), "1-3");
+    EXPECT_EQ(cards[1]->pos(), QPointF(128, 0));
+    QImage img(400, 64, QImage::Format_RGB32);
+    QPainter p(&img);
+    view->scene()->render(&p, QRectF(0, 0, 400, 64), QRectF(0, 0, 400, 64));
+    p.end();
+    EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(200, 255, 200));
+    EXPECT_EQ(QColor(img.pixel(133, 5)), QColor(255, 200, 200));
+    // Grey at alpha 200 over the canvas background.
+    const QColor grey(img.pixel(261, 5));
+    EXPECT_NEAR(grey.red(), 17 + (160 - 17) * 200 / 255, 2);
+    EXPECT_NEAR(grey.blue(), 17 + (173 - 17) * 200 / 255, 2);
+    // The label is drawn in black in the middle of the card.
+    int dark = 0;
+    for (int x = 44; x < 84; ++x)
+        for (int y = 22; y < 42; ++y) dark += QColor(img.pixel(x, y)).lightness() < 60;
+    EXPECT_GT(dark, 0);
+}
+
+TEST_F(ByReceiverView, ModulesAreNumberedDownEachColumn) {
+    s = NewSender(1);
+    Project().SetCurrentSender(0);
+    Card(s, 0, 0, 0, 128, 64, 0);
+    files.moduleMode = true;
+    files.moduleSize = QSize(64, 32);
+    View();
+    const QList<CModuleItem*> modules = Modules();
+    ASSERT_EQ(modules.size(), 4);
+    const QPointF at[4] = {{0, 0}, {0, 32}, {64, 0}, {64, 32}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(modules[i]->GetModuleInfo().moduleAddr, i);
+        EXPECT_EQ(modules[i]->pos(), at[i]) << i;
+    }
+    EXPECT_FALSE(Cards()[0]->flags() & QGraphicsItem::ItemIsSelectable);
+    // Sides that do not divide the card, or a zero side, give no grid.
+    for (QSize side : {QSize(64, 48), QSize(0, 32), QSize(64, 0)}) {
+        files.moduleSize = side;
+        View();
+        EXPECT_TRUE(Modules().isEmpty()) << side.width() << "x" << side.height();
+        EXPECT_EQ(Cards().size(), 1);
+    }
+}
+
+TEST_F(ByReceiverView, AShortDragIsAClickAndALongerOneABand) {
+    ThreeCards();
+    View()->show();
+    // 5 x 100 scene units: a click on the card under the release.
+    Mouse(QEvent::MouseButtonPress, QPoint(140, 5), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, QPoint(145, 105), Qt::NoButton, Qt::LeftButton);
+    EXPECT_FALSE(view->IsRubberBand());
+    Mouse(QEvent::MouseMove, QPoint(145, 50), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, QPoint(145, 50), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(b->IsSelected(enCalibrationDlg));
+    EXPECT_FALSE(a->IsSelected(enCalibrationDlg));
+    EXPECT_EQ(files.rectSel, b->GetBound());
+    // 6 x 6 from the first card into the second: a band over both.
+    Mouse(QEvent::MouseButtonPress, QPoint(124, 10), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, QPoint(130, 16), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(view->IsRubberBand());
+    Mouse(QEvent::MouseButtonRelease, QPoint(130, 16), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(view->IsRubberBand());
+    EXPECT_TRUE(a->IsSelected(enCalibrationDlg));
+    EXPECT_TRUE(b->IsSelected(enCalibrationDlg));
+    EXPECT_FALSE(c->IsSelected(enCalibrationDlg));
+    // The pixel under the mouse goes to the preview.
+    EXPECT_EQ(CModuleDataCalibration::m_instance->m_ptMousePos, QPoint(130, 16));
+    EXPECT_TRUE(host.Masks().contains(0x20000));
+}
+
+TEST_F(ByReceiverView, TheMenuOffersWhatTheSelectionAllows) {
+    ThreeCards();
+    files.canCopy = true;
+    files.canPaste = true;
+    a->SetSelected(true, enCalibrationDlg, -1);
+    EXPECT_EQ(View()->BuildPopMenu(), QList<int>({0, 1, 2, 3, 6, 8}));
+    EXPECT_EQ(view->Action(6)->text(), Tr("CByReveiverEditViewDlg", "按箱体导入"));
+    Project().SetDemoModeEnable(true);
+    EXPECT_EQ(view->BuildPopMenu(), QList<int>({0, 1, 2, 6, 8}));
+    Project().SetDemoModeEnable(false);
+    // Two cabinets: no copy, paste, import or export.
+    b->SetSelected(true, enCalibrationDlg, -1);
+    EXPECT_EQ(view->BuildPopMenu(), QList<int>({2, 3}));
+    // Nothing selected: only the clear entry, and only with a card read back.
+    a->SetSelected(false, enCalibrationDlg, -1);
+    b->SetSelected(false, enCalibrationDlg, -1);
+    EXPECT_TRUE(view->BuildPopMenu().isEmpty());
+    files.status[CaliCardKey(0, 0, 2)] = enCDS_Valid;
+    EXPECT_EQ(view->BuildPopMenu(), QList<int>{7});
+    // Modules: three selected with a valid module list offer save and read.
+    files.status.clear();
+    files.selType = 1;
+    files.moduleValid = true;
+    View();
+    for (CReceiverItem* card : Cards()) card->setSelected(true);
+    EXPECT_EQ(view->BuildPopMenu(), QList<int>({4, 5}));
+    EXPECT_EQ(view->Action(6)->text(), Tr("CByReveiverEditViewDlg", "按模块导入"));
+    // A sender without cabinets opens nothing.
+    files.selType = 0;
+    NewSender(1);
+    Project().SetCurrentSender(1);
+    EXPECT_TRUE(view->BuildPopMenu().isEmpty());
+}
+
+TEST_F(ByReceiverView, ActionsSaveReadBackAndClearMarks) {
+    ThreeCards();
+    View();
+    QList<int> sent;
+    int reads = 0;
+    QObject::connect(view.get(), &CByReveiverEditViewDlg::SignalSendCoef,
+                     [&](enSelectMode m) { sent << int(m); });
+    QObject::connect(view.get(), &CByReveiverEditViewDlg::SignalReadCoef,
+                     [&](enSelectMode, bool& ok) {
+                         ++reads;
+                         ok = true;
+                     });
+    view->Action(2)->trigger();
+    view->Action(4)->trigger();
+    EXPECT_EQ(sent, QList<int>({0, 1}));
+    const int before = view->RefreshCount();
+    view->Action(5)->trigger();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(view->RefreshCount(), before + 1);
+    EXPECT_TRUE(files.dataModified);
+
+    files.status[CaliCardKey(0, 0, 0)] = enCDS_Valid;
+    files.status[CaliCardKey(0, 0, 1)] = enCDS_Invalid;
+    view->Action(7)->trigger();
+    EXPECT_EQ(files.status.value(CaliCardKey(0, 0, 0)), enCDS_NULL);
+    EXPECT_EQ(files.status.value(CaliCardKey(0, 0, 1)), enCDS_Invalid);
+}
+
+class ByReceiverPreview : public CCoefFileFixture {
+protected:
+    void SetUp() override {
+        CCoefFileFixture::SetUp();
+        preview = std::make_unique<CByReceiverEditPreviewDlg>(false);
+        preview->resize(230, 145);
+    }
+    void TearDown() override {
+        preview.reset();
+        CModuleDataCalibration::m_instance->m_ptMousePos = QPoint(0, 0);
+        CCoefFileFixture::TearDown();
+    }
+    QImage Shot() { return preview->grab().toImage(); }
+    // Whether a value cell (column c, row r, from 1) holds dark text pixels.
+    bool Written(const QImage& img, int c, int r) {
+        const QRectF f = preview->Frame();
+        const double cw = f.width() / 6;
+        const double ch = f.height() / 6;
+        for (int x = int(c * cw) + 2; x < int((c + 1) * cw) - 2; ++x)
+            for (int y = int(19 + r * ch) + 2; y < int(19 + (r + 1) * ch) - 2; ++y)
+                if (QColor(img.pixel(x, y)).lightness() < 40) return true;
+        return false;
+    }
+    std::unique_ptr<CByReceiverEditPreviewDlg> preview;
+};
+
+TEST_F(ByReceiverPreview, TheBlockStartsAtTheMouseAndStaysOnTheScreen) {
+    CModuleDataCalibration::m_instance->m_ptMousePos = QPoint(1918, 5);
+    Shot();
+    EXPECT_EQ(preview->Origin(), QPoint(1915, 5));  // labels 1916..1920 and 6..10
+    EXPECT_EQ(files.Blocks(), QStringList{"0:1915,5,5x5"});
+    CModuleDataCalibration::m_instance->m_ptMousePos = QPoint(-3, -7);
+    Shot();
+    EXPECT_EQ(preview->Origin(), QPoint(0, 0));
+}
+
+TEST_F(ByReceiverPreview, ValuesFillTheCellsTheLogicAnswered) {
+    const QImage all = Shot();
+    for (int c = 1; c <= 5; ++c) EXPECT_TRUE(Written(all, c, 3)) << c;
+    // Three columns left from the logic's start: the two right ones stay empty.
+    files.forcedStartX = 1917;
+    const QImage three = Shot();
+    EXPECT_TRUE(Written(three, 3, 1));
+    EXPECT_FALSE(Written(three, 4, 1));
+    EXPECT_FALSE(Written(three, 5, 5));
+}
+
+TEST_F(ByReceiverPreview, BrightnessModeOffersRGBAndPaintsTheChosenColour) {
+    preview->RefreshWindow(0xFFFFFFFF);
+    QList<int> visible;
+    for (int i = 0; i < 9; ++i)
+        if (!preview->Button(i)->isHidden()) visible << i;
+    EXPECT_EQ(visible, QList<int>({0, 4, 8}));
+    EXPECT_EQ(preview->Button(4)->text(), "G");
+    preview->show();
+    QTest::mouseClick(preview->Button(4), Qt::LeftButton);
+    EXPECT_EQ(files.showColor, 4);
+    EXPECT_EQ(preview->Colour(), QColor(86, 173, 104));
+    const QImage img = Shot();
+    const QRectF f = preview->Frame();
+    EXPECT_EQ(QColor(img.pixel(int(f.width() / 6 * 2.5), int(19 + f.height() / 6 * 1.1))),
+              QColor(86, 173, 104));
+    files.chroma = true;
+    preview->RefreshWindow(0xFFFFFFFF);
+    EXPECT_FALSE(preview->Button(1)->isHidden());
+    EXPECT_EQ(preview->Button(0)->text(), "Rr");
+}
+
+}  // namespace
+}  // namespace calitest
