@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QSet>
+#include <QSize>
 #include <cstring>
 
 #include "FakeLogic.h"
@@ -43,6 +44,19 @@ public:
     int GetFirstONScIndex() override { return firstOn; }
     QString GetSenderTypeName(int, bool) override { return typeName; }
     bool IsPortDisable(int i, int) override { return portDisabled.contains(i); }
+    // Fibre outputs of the reference sender, as the monitoring views ask.
+    int fibers = 0;
+    int fiberPorts = 0;
+    bool fiberOrPort = false;
+    bool fiberx2 = false;
+    bool fiberx4 = false;
+    QSize canvas;
+    int GetFiberCount(int) override { return fibers; }
+    int GetFiberPortCount(int) override { return fiberPorts; }
+    bool IsFirberOrPortSender(int) override { return fiberOrPort; }
+    bool IsOutBoardFiberx2(int) override { return fiberx2; }
+    bool IsOutBoardFiberx4(int) override { return fiberx4; }
+    QSize GetCanvasSize(int) override { return canvas; }
     uint32_t SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) override {
         for (int k = 0; k < count; ++k) bans << qMakePair(indexes[k], Bytes(*mask));
         return 0;
