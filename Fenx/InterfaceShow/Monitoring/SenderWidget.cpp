@@ -128,6 +128,15 @@ void CSenderWidget::InitControl() {
 
 void CSenderWidget::RefreshWindow(int i) {
     if (i != -1) m_data.UpdateInfo(i);
+    Apply(i);
+}
+
+void CSenderWidget::ShowData(const CSenderWidgetData& data) {
+    m_data = data;
+    Apply(data.m_senderIndex);
+}
+
+void CSenderWidget::Apply(int i) {
     CModuleDataMonitoring* module = CModuleDataMonitoring::m_instance;
     if (module->IsFiberIndexInvalid()) {
         const uint32_t t = m_data.m_typeValue;
@@ -153,6 +162,10 @@ void CSenderWidget::RefreshWindow(int i) {
         SetControlInvisible();
         SetControlStatus();
         SetControlLayout();
+        // Joining a layout moves a widget to the layout's holder, which
+        // hides it; and the name is elided to its laid-out width.
+        SetControlInvisible();
+        SetControlStatus();
         return;
     }
     SetControlInvisible();

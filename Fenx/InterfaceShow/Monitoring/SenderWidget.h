@@ -25,6 +25,8 @@ public:
 
     // -1 redraws the sender shown from the data already gathered.
     void RefreshWindow(int senderIndex);
+    // Shows data gathered elsewhere as a refresh of its sender would.
+    void ShowData(const CSenderWidgetData& data);
     bool GetPortPosition(int port, QPoint& out);
 
     const CSenderWidgetData& Data() const { return m_data; }
@@ -59,6 +61,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void Apply(int senderIndex);
     void InitControl();
     void ClearControlLayout();
     void SetControlInvisible();
