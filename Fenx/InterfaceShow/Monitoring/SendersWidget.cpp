@@ -41,6 +41,8 @@ void CSendersWidget::ReloadDrawData() {
         for (int i = 0; i < count; ++i) m_senderList << i;
     } else if (node.nodeType == EnProcessorGroupNode) {
         const QUuid g = g_pProjectData->GetSenderGroupID(node.nodeGroupIndex);
+        // No such group: senders outside every group must not be listed.
+        if (g.isNull()) return;
         for (int i = 0; i < count; ++i)
             if (g_pProjectData->GetGroupIDBySenderIndex(i) == g) m_senderList << i;
     }
