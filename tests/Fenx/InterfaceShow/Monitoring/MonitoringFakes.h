@@ -71,6 +71,28 @@ public:
 class CFakeFeedstageLogic final : public CNullFeedstageLogic {
 public:
     QStringList calls;
+    // Inputs as the monitoring views ask for them.
+    QList<SSignalPosInfo> processorInputs;
+    QList<unsigned char> inputNumbers;
+    QString signalFormat;
+    QString GetVideoInputString(int i, int type) override {
+        return QString("S%1 in%2").arg(i).arg(type);
+    }
+    QString GetProcessorInputTypeName(int i, int slot, int index, int type, bool, bool) override {
+        return QString("S%1 %2/%3/%4").arg(i).arg(slot).arg(index).arg(type);
+    }
+    bool GetProcessorInputNumberList(int, std::vector<SSignalPosInfo>& out) override {
+        out.assign(processorInputs.begin(), processorInputs.end());
+        return true;
+    }
+    bool GetInputNumberListForAll(int, unsigned char* out, int& count) override {
+        count = inputNumbers.size();
+        for (int k = 0; k < count; ++k) out[k] = inputNumbers[k];
+        return true;
+    }
+    QString GetInputSignalFormatString(int, const SSignalPosInfo&, bool) override {
+        return signalFormat;
+    }
     QList<QPair<int, QByteArray>> enables;
     uint32_t DeleteAllSignalLayers(int i) override {
         calls << QString("DeleteAllSignalLayers(%1)").arg(i);

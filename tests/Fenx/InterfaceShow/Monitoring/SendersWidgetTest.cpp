@@ -2,6 +2,7 @@
 // gives, the colours of cabinets and frames read at every paint, and the
 // double click that opens a sender.
 #include <QPainter>
+#include <QTest>
 
 #include "CustomSenderItem.h"
 #include "CustomSenderNameItem.h"
@@ -164,7 +165,8 @@ TEST_F(SendersWidget, DoubleClickOpensTheSender) {
     CModuleDataMonitoring::m_instance->SetCurrentMonitorShow({erp_AllSender, ert_RcvHumidity});
     Resize(1000);
     host.refreshes.clear();
-    Cards()[2]->Open();
+    const QPoint at = view->mapFromScene(Cards()[2]->rect().center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     const SNodeSelect node = GetRuntimeData()->GetCurSelectNode();
     EXPECT_EQ(node.nodeType, EnProcessorNode);
     EXPECT_EQ(node.nodeSenderIndex, 2);
