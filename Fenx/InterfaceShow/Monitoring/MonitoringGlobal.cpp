@@ -84,7 +84,7 @@ int ParseFormatText(const QString& text, int& width, int& height, double& hz) {
     const int at = rest.indexOf('@');
     if (at < 0) return 1;
     // An interlaced signal marks its height with an "i".
-    height = rest.left(rest.contains('i') ? at - 1 : at).toInt();
+    height = rest.left(rest.contains('i') ? qMax(0, at - 1) : at).toInt();
     const int unit = rest.indexOf("Hz", at + 1);
     if (unit < 0) return 2;
     hz = rest.mid(at + 1, unit - at - 1).toDouble();

@@ -267,7 +267,7 @@ TEST_F(SenderWidget, ZeroCountsNeverDivide) {
     EXPECT_TRUE(strip->Data().IsInnerBackupDisplay());
     EXPECT_EQ(strip->Data().m_fiberPortCount, 0);
     QPoint at(7, 7);
-    EXPECT_FALSE(strip->GetPortPosition(1, at));
+    EXPECT_FALSE(strip->GetPortPosition(0, at)) << "port 0 and its partner on this sender";
     EXPECT_EQ(at, QPoint(7, 7));
 }
 
