@@ -11,7 +11,6 @@
 #include "StyleSheetDefine.h"
 
 namespace monitoring {
-// The icon and number of a fibre or port marker, laid out alike.
 void BuildMarker(QWidget* w, CCustomLabel*& icon, CCustomLabel*& number) {
     w->setMouseTracking(true);
     icon = new CCustomLabel(w);

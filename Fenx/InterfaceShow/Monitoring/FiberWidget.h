@@ -7,6 +7,11 @@
 
 class CCustomLabel;
 
+namespace monitoring {
+// The icon and number of a fibre or port marker, laid out alike.
+void BuildMarker(QWidget* w, CCustomLabel*& icon, CCustomLabel*& number);
+}  // namespace monitoring
+
 class MONITORING_EXPORT CFiberWidget : public QWidget {
     Q_OBJECT
 public:

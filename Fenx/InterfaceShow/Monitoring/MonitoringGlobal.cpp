@@ -70,6 +70,10 @@ void RunVideoInputSetDlg(QWidget* parent) {
     dlg.exec();
 }
 
+bool IsOffset20Model(uint32_t t) {
+    return t == 35 || t == 44 || t == 59 || t == 68;
+}
+
 QString MakeFormatText(int width, int height, double hz) {
     return QString("%1x%2@%3Hz").arg(width).arg(height).arg(hz, 0, 'f', 3);
 }

@@ -95,6 +95,9 @@ using VideoInputSetDlgRunner = std::function<void(QWidget* parent)>;
 MONITORING_EXPORT void SetVideoInputSetDlgRunner(VideoInputSetDlgRunner fn);
 MONITORING_EXPORT void RunVideoInputSetDlg(QWidget* parent);
 
+// The models whose self-backup port of port p is shown as port p + 20.
+MONITORING_EXPORT bool IsOffset20Model(uint32_t type);
+
 // Format texts "<width>x<height>@<rate>Hz", the rate with three decimals;
 // an interlaced height carries an "i".
 MONITORING_EXPORT QString MakeFormatText(int width, int height, double hz);

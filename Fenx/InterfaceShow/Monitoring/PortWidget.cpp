@@ -11,16 +11,6 @@
 
 using namespace monitoring;
 
-namespace monitoring {
-void BuildMarker(QWidget* w, CCustomLabel*& icon, CCustomLabel*& number);
-}
-
-namespace {
-bool IsOffset20(uint32_t t) {
-    return t == 35 || t == 44 || t == 59 || t == 68;
-}
-}  // namespace
-
 CPortWidget::CPortWidget(QWidget* parent) : QWidget(parent) {
     BuildMarker(this, m_pIconLabel, m_pNumLabel);
     setFixedSize(37, 12);
@@ -54,7 +44,7 @@ void CPortWidget::mouseMoveEvent(QMouseEvent*) {
         fx2 = g_pSenderLogic->IsOutBoardFiberx2(first);
         fx4 = g_pSenderLogic->IsOutBoardFiberx4(first);
     }
-    const bool at20 = IsOffset20(t) || (t == 0x2000B && f);
+    const bool at20 = IsOffset20Model(t) || (t == 0x2000B && f);
     int otherSender = -1, otherPort = -1;
     bool isBackup = false;
     const bool matched =

@@ -15,9 +15,6 @@
 using namespace monitoring;
 
 namespace {
-bool IsOffset20(uint32_t t) {
-    return t == 35 || t == 44 || t == 59 || t == 68;
-}
 
 QPen DashedPen(const QColor& c) {
     QPen pen(c, 0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
@@ -136,7 +133,7 @@ void CReceiverRectItem::HoverMove() {
             r.dstPortIndex = otherPort;
         }
         const int q = isBackup ? p : otherPort;
-        if (IsOffset20(t))
+        if (IsOffset20Model(t))
             r.dstPortIndex = q + 20;
         else if (t == 0x20004 && selfBackup)
             r.dstPortIndex = q + 80;
@@ -150,7 +147,7 @@ void CReceiverRectItem::HoverMove() {
         CMonitorInterfaceData settings;
         if (g_pMonitorData) g_pMonitorData->GetInterfaceData(settings);
         if (settings.GetLineSetting()->bSelfBackup) {
-            if (IsOffset20(t) || (t == 0x2000B && selfBackup)) {
+            if (IsOffset20Model(t) || (t == 0x2000B && selfBackup)) {
                 r.dstSenderIndex = s;
                 r.dstPortIndex = p + 20;
             } else if (selfBackup && t != 0x20002 && fiberx2) {

@@ -14,9 +14,6 @@
 using namespace monitoring;
 
 namespace {
-bool IsOffset20(uint32_t t) {
-    return t == 35 || t == 44 || t == 59 || t == 68;
-}
 bool IsPair01(uint32_t t) {
     return t == 0x20005 || t == 0x20009 || t == 0x2000A || t == 0x20013 || t == 0x20017 ||
            t == 0x2001C || t == 0x2001F;
@@ -202,7 +199,7 @@ void CSenderWidgetData::ChooseFibers() {
     CModuleDataMonitoring* module = CModuleDataMonitoring::m_instance;
     const uint32_t t = m_typeValue;
     if (module->IsFiberIndexInvalid()) {
-        if (IsOffset20(t) || t == 0x2000B)
+        if (IsOffset20Model(t) || t == 0x2000B)
             module->SetShowFiberIndex(0, 2);
         else if (t == 0x20002)
             module->SetShowFiberIndex(0, 4);
@@ -217,7 +214,7 @@ void CSenderWidgetData::ChooseFibers() {
     int m = module->GetShowMainFiberIndex();
     int b = module->GetShowBackupFiberIndex();
     const bool self = IsSelfBackupDisplay();
-    if (IsOffset20(t) || t == 0x2000B) {
+    if (IsOffset20Model(t) || t == 0x2000B) {
         if (m > 1) m = 0, b = 2;
         if (self && b != 2 && b != 3) m = 0, b = 2;
     } else if (t == 0x20002) {
