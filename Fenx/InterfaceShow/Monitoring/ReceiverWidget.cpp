@@ -75,7 +75,8 @@ void CReceiverWidget::RefreshWindow(int s) {
         m_hScrollValue = horizontalScrollBar()->value();
         m_vScrollValue = verticalScrollBar()->value();
         QGraphicsScene* old = m_pScene;
-        m_pScene = new QGraphicsScene;
+        // Owned by the view, so that the last one goes with it.
+        m_pScene = new QGraphicsScene(this);
         setScene(m_pScene);
         if (old) {
             old->clear();
