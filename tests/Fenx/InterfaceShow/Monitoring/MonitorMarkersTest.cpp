@@ -244,6 +244,7 @@ TEST_F(ChainOverlay, DetectedCountMarksTheLinkAfterTheLastCard) {
     EXPECT_EQ(CRcvLineWidget::BreakPositions(4), (QList<int>{2}));
     overlay->DrawLine();
     EXPECT_EQ(At(overlay, QPoint(100, 100)), kRed) << "between card 1 and card 2";
+    EXPECT_EQ(At(overlay, QPoint(106, 106)), kYellow) << "the yellow cross under the red one";
     EXPECT_NE(At(overlay, QPoint(60, 100)), kRed) << "between card 0 and card 1";
     EXPECT_EQ(At(overlay, QPoint(50, 100)), kBlue);
 
