@@ -17,10 +17,13 @@ class CReceiverRectItem;
 // The hovered connection line; -1 for an end that is not set.
 struct SShowLineInfo {
     bool bShowLine = false;
-    int mainSenderIndex = -1;
-    int mainPortIndex = -1;
-    int backupSenderIndex = -1;  // -1: the line runs to the port's cards only
-    int backupPortIndex = -1;
+    int srcSenderIndex = -1;
+    int srcPortIndex = -1;
+    int dstSenderIndex = -1;  // -1: the line runs to the port's cards only
+    int dstPortIndex = -1;
+
+    // Nothing shown, no ends.
+    void Reset() { *this = SShowLineInfo(); }
 };
 
 class MONITORING_EXPORT CModuleDataMonitoring {
@@ -53,6 +56,8 @@ public:
     bool IsFiberIndexInvalid() const { return m_mainFiber == -1 && m_backupFiber == -1; }
     // A negative index leaves that one as it is.
     void SetShowFiberIndex(int mainIndex, int backupIndex);
+    // Back to no fibre chosen, as when the page starts.
+    void ResetShowFiberIndex() { m_mainFiber = m_backupFiber = -1; }
     int GetShowMainFiberIndex() const { return m_mainFiber; }
     int GetShowBackupFiberIndex() const { return m_backupFiber; }
 

@@ -12,7 +12,10 @@
 #include "IQuarvelindLabel.h"
 #include "MonitorSettingDlg.h"
 #include "QueryLogDlg.h"
+#include "SenderParam.h"
 #include "SetIPOfflineDlg.h"
+#include "SignalSetDlg.h"
+#include "VideoInputSetDlg.h"
 
 namespace monitoring {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
@@ -38,7 +41,59 @@ SetIPOfflineRunner s_setIPOffline;
 SettingDlgRunner s_setting;
 LogDlgRunner s_log;
 SmtpPrepareFn s_smtpPrepare;
+SignalSetDlgRunner s_signalSet;
+VideoInputSetDlgRunner s_videoInputSet;
 }  // namespace
+
+void SetSignalSetDlgRunner(SignalSetDlgRunner fn) {
+    s_signalSet = std::move(fn);
+}
+
+bool RunSignalSetDlg(int sender, QWidget* parent, QString& format, const SSignalPosInfo& input) {
+    if (s_signalSet) return s_signalSet(sender, parent, format, input);
+    CSignalSetDlg dlg(sender, parent, format, input);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    format = dlg.GetSetFormat();
+    return true;
+}
+
+void SetVideoInputSetDlgRunner(VideoInputSetDlgRunner fn) {
+    s_videoInputSet = std::move(fn);
+}
+
+void RunVideoInputSetDlg(QWidget* parent) {
+    if (s_videoInputSet) {
+        s_videoInputSet(parent);
+        return;
+    }
+    CVideoInputSetDlg dlg(parent);
+    dlg.exec();
+}
+
+bool IsOffset20Model(uint32_t t) {
+    return t == 35 || t == 44 || t == 59 || t == 68;
+}
+
+QString MakeFormatText(int width, int height, double hz) {
+    return QString("%1x%2@%3Hz").arg(width).arg(height).arg(hz, 0, 'f', 3);
+}
+
+int ParseFormatText(const QString& text, int& width, int& height, double& hz) {
+    width = height = 0;
+    hz = 0;
+    const int x = text.indexOf('x');
+    if (x < 0) return 0;
+    width = text.left(x).toInt();
+    const QString rest = text.mid(x + 1);
+    const int at = rest.indexOf('@');
+    if (at < 0) return 1;
+    // An interlaced signal marks its height with an "i".
+    height = rest.left(rest.contains('i') ? qMax(0, at - 1) : at).toInt();
+    const int unit = rest.indexOf("Hz", at + 1);
+    if (unit < 0) return 2;
+    hz = rest.mid(at + 1, unit - at - 1).toDouble();
+    return 3;
+}
 
 void SetBackground(QWidget* widget, const QColor& colour) {
     QPalette pal = widget->palette();

@@ -30,6 +30,7 @@ class QMenu;
 class QWidget;
 class QColor;
 class SmtpClient;
+struct SSignalPosInfo;
 
 namespace monitoring {
 extern MONITORING_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -82,6 +83,27 @@ MONITORING_EXPORT void RunSettingDlg(QWidget* parent, CMonitorInterfaceData& out
 using LogDlgRunner = std::function<void(QWidget* parent)>;
 MONITORING_EXPORT void SetLogDlgRunner(LogDlgRunner fn);
 MONITORING_EXPORT void RunLogDlg(QWidget* parent);
+
+// The input-format dialog: the format text in and, when accepted, out.
+using SignalSetDlgRunner =
+    std::function<bool(int sender, QWidget* parent, QString& format, const SSignalPosInfo& input)>;
+MONITORING_EXPORT void SetSignalSetDlgRunner(SignalSetDlgRunner fn);
+MONITORING_EXPORT bool RunSignalSetDlg(int sender, QWidget* parent, QString& format,
+                                       const SSignalPosInfo& input);
+// The video input monitoring settings dialog.
+using VideoInputSetDlgRunner = std::function<void(QWidget* parent)>;
+MONITORING_EXPORT void SetVideoInputSetDlgRunner(VideoInputSetDlgRunner fn);
+MONITORING_EXPORT void RunVideoInputSetDlg(QWidget* parent);
+
+// The models whose self-backup port of port p is shown as port p + 20.
+MONITORING_EXPORT bool IsOffset20Model(uint32_t type);
+
+// Format texts "<width>x<height>@<rate>Hz", the rate with three decimals;
+// an interlaced height carries an "i".
+MONITORING_EXPORT QString MakeFormatText(int width, int height, double hz);
+// How far a format text reads: 0 no "x", 1 no "@" after it, 2 no "Hz"
+// after that, 3 whole. The values up to that point are filled.
+MONITORING_EXPORT int ParseFormatText(const QString& text, int& width, int& height, double& hz);
 
 // Called with each new SMTP client of the test mail before it connects
 // (unattended runs trust their own certificates there).

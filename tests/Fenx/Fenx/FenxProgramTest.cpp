@@ -316,7 +316,8 @@ TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
 
 // The monitoring page opened from its button in demo mode with monitoring
 // off: the button turns to the selection colour, the tool bar and the side
-// panel show their (40, 40, 40) and the main view its (30, 30, 30).
+// panel show their (40, 40, 40) and the main view the demo sender's strip
+// above its receiving-card grid, empty (17, 17, 17) without cabinets.
 TEST_F(FenxProgram, TheMonitoringPageOpensInDemoMode) {
     SPageShot shot;
     // The monitoring button: the ninth page button of the menu row.
@@ -326,7 +327,10 @@ TEST_F(FenxProgram, TheMonitoringPageOpensInDemoMode) {
     // and the side panel's left margin beside its pictures.
     EXPECT_GE(shot.Count(900, 75, 300, 10, "40 40 40"), 300 * 10 * 9 / 10)
         << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(700, 300, 300, 200, "30 30 30"), 300 * 200 * 9 / 10)
+    EXPECT_GE(shot.Count(700, 300, 300, 200, "17 17 17"), 300 * 200 * 9 / 10)
+        << "picture: " << shot.picture;
+    // The strip's own (70, 70, 70) left of its frame.
+    EXPECT_GE(shot.Count(256, 104, 30, 30, "70 70 70"), 30 * 30 * 9 / 10)
         << "picture: " << shot.picture;
     EXPECT_GE(shot.Count(1600 - 64, 300, 12, 200, "40 40 40"), 12 * 200 * 9 / 10)
         << "picture: " << shot.picture;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QSet>
+#include <QSize>
 #include <cstring>
 
 #include "FakeLogic.h"
@@ -43,6 +44,19 @@ public:
     int GetFirstONScIndex() override { return firstOn; }
     QString GetSenderTypeName(int, bool) override { return typeName; }
     bool IsPortDisable(int i, int) override { return portDisabled.contains(i); }
+    // Fibre outputs of the reference sender, as the monitoring views ask.
+    int fibers = 0;
+    int fiberPorts = 0;
+    bool fiberOrPort = false;
+    bool fiberx2 = false;
+    bool fiberx4 = false;
+    QSize canvas;
+    int GetFiberCount(int) override { return fibers; }
+    int GetFiberPortCount(int) override { return fiberPorts; }
+    bool IsFirberOrPortSender(int) override { return fiberOrPort; }
+    bool IsOutBoardFiberx2(int) override { return fiberx2; }
+    bool IsOutBoardFiberx4(int) override { return fiberx4; }
+    QSize GetCanvasSize(int) override { return canvas; }
     uint32_t SetBanPortOutput(int* indexes, int count, SBanPortOutput* mask) override {
         for (int k = 0; k < count; ++k) bans << qMakePair(indexes[k], Bytes(*mask));
         return 0;
@@ -57,6 +71,28 @@ public:
 class CFakeFeedstageLogic final : public CNullFeedstageLogic {
 public:
     QStringList calls;
+    // Inputs as the monitoring views ask for them.
+    QList<SSignalPosInfo> processorInputs;
+    QList<unsigned char> inputNumbers;
+    QString signalFormat;
+    QString GetVideoInputString(int i, int type) override {
+        return QString("S%1 in%2").arg(i).arg(type);
+    }
+    QString GetProcessorInputTypeName(int i, int slot, int index, int type, bool, bool) override {
+        return QString("S%1 %2/%3/%4").arg(i).arg(slot).arg(index).arg(type);
+    }
+    bool GetProcessorInputNumberList(int, std::vector<SSignalPosInfo>& out) override {
+        out.assign(processorInputs.begin(), processorInputs.end());
+        return true;
+    }
+    bool GetInputNumberListForAll(int, unsigned char* out, int& count) override {
+        count = inputNumbers.size();
+        for (int k = 0; k < count; ++k) out[k] = inputNumbers[k];
+        return true;
+    }
+    QString GetInputSignalFormatString(int, const SSignalPosInfo&, bool) override {
+        return signalFormat;
+    }
     QList<QPair<int, QByteArray>> enables;
     uint32_t DeleteAllSignalLayers(int i) override {
         calls << QString("DeleteAllSignalLayers(%1)").arg(i);

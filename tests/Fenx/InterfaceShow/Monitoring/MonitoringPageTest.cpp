@@ -261,7 +261,8 @@ TEST_F(MonitoringPage, GrabShowsThePanes) {
     QWidget* view = page->GetMainViewDlg();
     QWidget* side = page->GetSidePanelDlg();
     EXPECT_EQ(at(bar, bar->width() - 200, 1), QColor(40, 40, 40));
-    EXPECT_EQ(at(view, view->width() / 2, view->height() / 2), QColor(30, 30, 30));
+    // The selected sender's receiving-card grid, empty.
+    EXPECT_EQ(at(view, view->width() / 2, view->height() / 2), QColor(17, 17, 17));
     EXPECT_EQ(at(side, 2, side->height() - 20), QColor(40, 40, 40));
 
     sender.At(0).fibre = true;
@@ -269,7 +270,7 @@ TEST_F(MonitoringPage, GrabShowsThePanes) {
     QCoreApplication::processEvents();
     const QImage covered = page->grab().toImage();
     const QPoint mid = view->mapTo(page, QPoint(view->width() / 2, view->height() / 2));
-    EXPECT_NE(QColor(covered.pixel(mid)), QColor(30, 30, 30)) << "the tips bar lies over the view";
+    EXPECT_NE(QColor(covered.pixel(mid)), QColor(17, 17, 17)) << "the tips bar lies over the view";
 }
 
 }  // namespace

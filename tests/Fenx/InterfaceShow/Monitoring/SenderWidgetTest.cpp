@@ -1,0 +1,274 @@
+// The sender strip: port rows and their frame pictures, the fibre row and
+// its detail areas, the fibre pair corrected to the model, and outputs
+// counted zero that must not divide.
+#include <QGridLayout>
+#include <QLabel>
+
+#include "CustomLabel.h"
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "FiberWidget.h"
+#include "PortWidget.h"
+#include "SenderWidget.h"
+#include "ViewsFixture.h"
+
+using namespace monitoringtest;
+
+namespace {
+
+class SenderWidget : public CViewsFixture {
+protected:
+    void SetUp() override {
+        CViewsFixture::SetUp();
+        strip = new CSenderWidget(parent.get(), false);
+        strip->setGeometry(0, 0, 1400, 90);
+        parent->show();
+    }
+    CModuleDataMonitoring& Module() { return *CModuleDataMonitoring::m_instance; }
+    // Plain-mode data of n ports, as gathered for sender 0.
+    CSenderWidgetData Plain(int n) {
+        AddSender(4);
+        CSenderWidgetData d;
+        d.m_senderIndex = 0;
+        d.m_senderName = "A";
+        d.m_portCount = n;
+        d.m_portRows = (n + 19) / 20;
+        for (int p = 0; p < qMin(n, CSenderWidgetData::kMaxPorts); ++p)
+            d.m_portInfo[p].m_index = d.m_portInfo[p].m_showIndex = p;
+        return d;
+    }
+    // Row and column of a marker in the plain grid.
+    QPair<int, int> Cell(QWidget* w) {
+        int row, column, rs, cs;
+        QGridLayout* g = strip->PlainGrid();
+        g->getItemPosition(g->indexOf(w), &row, &column, &rs, &cs);
+        return qMakePair(row, column);
+    }
+    int Shown(CPortWidget* (CSenderWidget::*get)(int) const, int count) {
+        int n = 0;
+        for (int p = 0; p < count; ++p) n += !(strip->*get)(p)->isHidden();
+        return n;
+    }
+    CSenderWidget* strip = nullptr;
+};
+
+TEST_F(SenderWidget, PortRowsFramesAndHeights) {
+    struct {
+        int ports, rows, perRow, height;
+        const char* left;
+    } cases[] = {
+        {12, 1, 12, 44, ":/Monitor/Horizontal1Item/Left.svg"},
+        {30, 2, 15, 60, ":/Monitor/Horizontal2Item/Left.svg"},
+        {25, 2, 12, 60, ":/Monitor/Horizontal2Item/Left.svg"},
+        {80, 4, 20, 90, ":/Monitor/Horizontal4Item/Left.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ports);
+        strip->ShowData(Plain(c.ports));
+        EXPECT_EQ(strip->Data().m_portRows, c.rows);
+        EXPECT_EQ(strip->height(), c.height);
+        EXPECT_EQ(CSenderWidget::PicturePath(strip->RowLeft()), c.left);
+        EXPECT_EQ(Shown(&CSenderWidget::PlainPort, CSenderWidgetData::kMaxPorts), c.ports);
+        EXPECT_EQ(Cell(strip->PlainPort(c.perRow - 1)), qMakePair(0, c.perRow + 2));
+        if (c.rows > 1) {
+            EXPECT_EQ(Cell(strip->PlainPort(c.perRow)), qMakePair(1, 3));
+        }
+    }
+    // 25 ports at 12 a row: the 25th alone in a third grid row.
+    strip->ShowData(Plain(25));
+    EXPECT_EQ(Cell(strip->PlainPort(24)), qMakePair(2, 3));
+    // One row: every marker spans both grid rows; unused columns get no stretch.
+    strip->ShowData(Plain(12));
+    int row, column, rs, cs;
+    strip->PlainGrid()->getItemPosition(strip->PlainGrid()->indexOf(strip->PlainPort(3)), &row,
+                                        &column, &rs, &cs);
+    EXPECT_EQ(rs, 2);
+    EXPECT_EQ(strip->PlainGrid()->columnStretch(15), 0);
+    EXPECT_GT(strip->PlainGrid()->columnStretch(14), 0);
+}
+
+TEST_F(SenderWidget, RefreshFromTheProjectShowsItsPortsAndState) {
+    AddSender(16);
+    sender.At(0).online = false;
+    strip->RefreshWindow(0);
+    EXPECT_EQ(strip->Data().m_portCount, 16);
+    EXPECT_EQ(strip->height(), 44);
+    EXPECT_EQ(Shown(&CSenderWidget::PlainPort, CSenderWidgetData::kMaxPorts), 16);
+    EXPECT_EQ(CSenderWidget::PicturePath(strip->StateLabel()), ":/Monitor/SenderSrc/Offline.svg");
+    EXPECT_EQ(strip->PlainPort(15)->Index(), 15);
+    CMonitorWarningData w;
+    w.SetSenderPortWarning(Address(0), 3, 0x1);
+    SetWarnings(w);
+    sender.At(0).online = true;
+    strip->RefreshWindow(0);
+    EXPECT_TRUE(strip->PlainPort(3)->IsWarning());
+    EXPECT_FALSE(strip->PlainPort(2)->IsWarning());
+    EXPECT_EQ(CSenderWidget::PicturePath(strip->StateLabel()), ":/Monitor/SenderSrc/Normal.svg");
+}
+
+TEST_F(SenderWidget, FibrePairForTheModel) {
+    AddSender(16);
+    sender.At(0).type = 0x20004;
+    struct {
+        const char* what;
+        int main, backup;  // -1, -1: nothing chosen yet
+        int expectMain, expectBackup;
+    } cases[] = {
+        {"no choice yet", -1, -1, 0, 8},
+        {"a main fibre beyond 7", 9, 3, 0, 8},
+        {"a valid choice stays", 2, 3, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetFibers();
+        Module().SetShowFiberIndex(c.main, c.backup);
+        strip->RefreshWindow(0);
+        EXPECT_EQ(Module().GetShowMainFiberIndex(), c.expectMain);
+        EXPECT_EQ(Module().GetShowBackupFiberIndex(), c.expectBackup);
+    }
+}
+
+// A fixed-backup fibre sender with the self-backup switch on, of a model
+// whose fibre choice is left as it is.
+class FibreStrip : public SenderWidget {
+protected:
+    void SetUp() override {
+        SenderWidget::SetUp();
+        AddSender(16);
+        sender.At(0).type = 0x20030;
+        sender.At(0).fixedBackup = true;
+        sender.fibers = 4;
+        sender.fiberPorts = 4;
+    }
+};
+
+TEST_F(FibreStrip, SelfBackupCountsTwiceAndTitlesTheBackupFibre) {
+    Module().SetShowFiberIndex(0, 6);
+    strip->RefreshWindow(0);
+    const CSenderWidgetData& d = strip->Data();
+    EXPECT_TRUE(d.m_bFiberMode);
+    EXPECT_EQ(d.m_fiberCount, 8);
+    EXPECT_EQ(d.m_portCount, 32);
+    EXPECT_EQ(strip->height(), 88);
+    QGridLayout* g = strip->FiberGrid();
+    int row, column, rs, cs;
+    for (int f = 0; f < 8; ++f) {
+        g->getItemPosition(g->indexOf(strip->Fiber(f)), &row, &column, &rs, &cs);
+        EXPECT_EQ(column, f < 4 ? f + 3 : f + 4) << f;
+    }
+    g->getItemPosition(g->indexOf(strip->FiberGap()), &row, &column, &rs, &cs);
+    EXPECT_EQ(column, 7);
+    EXPECT_FALSE(strip->BackupArea()->isHidden());
+    EXPECT_EQ(strip->MainTitle()->text(),
+              QCoreApplication::translate("CSenderWidget", "主光口%1").arg(1));
+    EXPECT_EQ(strip->BackupTitle()->text(),
+              QCoreApplication::translate("CSenderWidget", "备光口%1").arg(3));
+    EXPECT_TRUE(strip->Fiber(0)->IsSelected());
+    EXPECT_TRUE(strip->Fiber(6)->IsSelected());
+    // Backup fibre 6 is the third of its half: its ports 8 to 11 of the half.
+    EXPECT_FALSE(strip->BackupPort(8)->isHidden());
+    EXPECT_EQ(strip->BackupPort(8)->ActualIndex(), 8);
+    EXPECT_TRUE(strip->BackupPort(8)->IsFiberBackup());
+    EXPECT_EQ(Shown(&CSenderWidget::MainPort, CSenderWidget::kAreaPorts), 4);
+}
+
+TEST_F(FibreStrip, SwitchOffGivesOneArea) {
+    EditSettings([](CMonitorInterfaceData& d) { d.GetLineSetting()->bSelfBackup = false; });
+    Module().SetShowFiberIndex(1, 8);
+    strip->RefreshWindow(0);
+    EXPECT_EQ(strip->Data().m_fiberCount, 4);
+    EXPECT_TRUE(strip->BackupArea()->isHidden());
+    EXPECT_TRUE(strip->FiberGap()->isHidden() ||
+                strip->FiberGrid()->indexOf(strip->FiberGap()) < 0);
+    EXPECT_EQ(strip->MainTitle()->text(),
+              QCoreApplication::translate("CSenderWidget", "光口%1").arg(2));
+    EXPECT_EQ(Shown(&CSenderWidget::MainPort, CSenderWidget::kAreaPorts), 4);
+    EXPECT_FALSE(strip->MainPort(4)->isHidden());
+}
+
+TEST_F(FibreStrip, BackupSenderHasItsAreasAboveTheFibreRow) {
+    AddSender(16);
+    for (int p = 0; p < 16; ++p) {
+        CPort* port = SenderAt(1)->GetPort(p);
+        port->m_bBackupDest = true;
+        port->m_backupSrcSenderId = SenderAt(0)->GetId();
+        port->m_backupSrcPortIndex = p;
+    }
+    strip->RefreshWindow(1);
+    ASSERT_TRUE(strip->Data().m_bBackupSender);
+    EXPECT_EQ(strip->MainLayout()->indexOf(strip->PortArea()), 0);
+    EXPECT_EQ(strip->MainLayout()->indexOf(strip->FiberRow()), 1);
+}
+
+TEST_F(FibreStrip, FibreClickAsksForARefillThatKeepsTheLayout) {
+    strip->RefreshWindow(0);
+    QSignalSpy spy(strip, &CSenderWidget::RefreshFiber);
+    QGridLayout* grid = strip->FiberGrid();
+    QTest::mouseClick(strip->Fiber(1), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(Module().GetShowMainFiberIndex(), 1);
+    EXPECT_EQ(Module().GetShowBackupFiberIndex(), 5);
+    strip->RefreshWindow(-1);
+    EXPECT_EQ(strip->FiberGrid(), grid) << "same layout";
+    EXPECT_TRUE(strip->Fiber(1)->IsSelected());
+    EXPECT_FALSE(strip->Fiber(0)->IsSelected());
+    EXPECT_FALSE(strip->MainPort(4)->isHidden());
+}
+
+TEST_F(SenderWidget, LeavingResetsAShownPath) {
+    QSignalSpy spy(strip, &CSenderWidget::ShowLine);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(strip, &leave);
+    EXPECT_EQ(spy.count(), 0);
+    Module().SetShowLineInfo({true, 0, 2, -1, -1});
+    QApplication::sendEvent(strip, &leave);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(Module().GetShowLineInfo().srcPortIndex, -1);
+}
+
+TEST_F(SenderWidget, PortPositionIsTheMarkersLinePoint) {
+    AddSender(8);
+    strip->RefreshWindow(0);
+    QPoint at;
+    ASSERT_TRUE(strip->GetPortPosition(2, at));
+    CPortWidget* w = strip->PlainPort(2);
+    EXPECT_EQ(at, w->mapToGlobal(w->GetLinePoint()));
+    EXPECT_FALSE(strip->GetPortPosition(8, at));
+    EXPECT_FALSE(strip->GetPortPosition(-1, at));
+}
+
+// Outputs counted zero: no port rows, no fibres, no ports per fibre.
+TEST_F(SenderWidget, ZeroCountsNeverDivide) {
+    strip->ShowData(Plain(0));
+    EXPECT_EQ(strip->Data().m_portRows, 0);
+    EXPECT_EQ(Shown(&CSenderWidget::PlainPort, CSenderWidgetData::kMaxPorts), 0);
+
+    // A model whose fibre mode comes from the output board, with no fibres.
+    sender.At(0).type = 0x2001C;
+    sender.fiberOrPort = true;
+    sender.fibers = 0;
+    CPort* p = SenderAt(0)->GetPort(2);  // an inner backup pair on the sender
+    p->m_bBackupDest = true;
+    p->m_backupSrcSenderId = SenderAt(0)->GetId();
+    p->m_backupSrcPortIndex = 0;
+    strip->RefreshWindow(0);
+    EXPECT_TRUE(strip->Data().m_bFiberMode);
+    EXPECT_EQ(strip->Data().m_fiberCount, 0);
+    EXPECT_EQ(strip->height(), 88);
+
+    // Fibres without ports per fibre, in the inner-backup display.
+    sender.At(0).type = 0x2000A + 0x100;
+    sender.fiberOrPort = false;
+    sender.fibers = 2;
+    sender.fiberPorts = 0;
+    strip->RefreshWindow(0);
+    EXPECT_TRUE(strip->Data().IsInnerBackupDisplay());
+    EXPECT_EQ(strip->Data().m_fiberPortCount, 0);
+    QPoint at(7, 7);
+    EXPECT_FALSE(strip->GetPortPosition(0, at)) << "port 0 and its partner on this sender";
+    EXPECT_EQ(at, QPoint(7, 7));
+}
+
+}  // namespace
