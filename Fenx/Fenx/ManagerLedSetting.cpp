@@ -32,6 +32,7 @@
 #include "StartPage.h"
 #include "Statusboard.h"
 #include "Blendline.h"
+#include "Control.h"
 
 using namespace fenx;
 
@@ -53,6 +54,7 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
     m_entries[enCalibrationDlg] = &Calibration_Init;
     m_entries[enMonitorDlg] = &Monitoring_Init;
     m_entries[enBlendlineDlg] = &Blendline_Init;
+    m_entries[enSenderControlDlg] = &Control_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {

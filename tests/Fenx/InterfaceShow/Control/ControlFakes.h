@@ -1,0 +1,168 @@
+#pragma once
+// Fakes of the logic interfaces for the control page: each project sender
+// has a record of what the sender logic answers for it, its feature flags
+// by name, and the video processor's inputs the video-source logic lists.
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include "NullFeedstageLogic.h"
+#include "NullSenderLogic.h"
+#include "RecordingMonitorLogic.h"
+#include "RecordingPageHost.h"
+
+namespace controltest {
+
+struct SFakeSender {
+    bool online = true;
+    uint32_t type = 0;
+    bool fibre = false;
+    bool bypass = false;
+    uint32_t deviceModeResult = 0;
+    QString name;
+    QSet<QString> flags;
+};
+
+// Answers every feature flag from the sender's set, by the flag's name.
+class CFakeSenderLogic : public CNullSenderLogic {
+public:
+    bool processorV = false;
+    bool senderZ = false;
+    int detected = -1;  // -1: the number of records
+    int firstOn = 0;
+    QString typeName;
+    QMap<int, SFakeSender> senders;
+    QStringList calls;
+    // Names of the flags asked, in order.
+    QStringList asked;
+
+    SFakeSender& At(int i) { return senders[i]; }
+    SFakeSender Rec(int i) const { return senders.value(i); }
+    bool Flag(const char* name, int i) {
+        asked << QString("%1(%2)").arg(name).arg(i);
+        return Rec(i).flags.contains(name);
+    }
+
+    bool IsProcessorV() override { return processorV; }
+    bool IsSenderZ() override { return senderZ; }
+    int GetSenderCount() override { return detected >= 0 ? detected : int(senders.size()); }
+    int GetFirstONScIndex() override { return firstOn; }
+    bool IsSenderOnline(int i) override { return Rec(i).online; }
+    uint32_t GetSenderTypeValue(int i) override { return Rec(i).type; }
+    bool IsSenderToFiber(int i) override { return Rec(i).fibre; }
+    bool IsSenderByPass(int i) override { return Rec(i).bypass; }
+    QString GetSenderTypeName(int, bool) override { return typeName; }
+    QString GetShowSenderName(int i, bool) override {
+        return Rec(i).name.isEmpty() ? QString("Sender %1").arg(i + 1) : Rec(i).name;
+    }
+    uint32_t SetDeviceMode(int i, uint8_t mode) override {
+        calls << QString("SetDeviceMode(%1,%2)").arg(i).arg(mode);
+        return Rec(i).deviceModeResult;
+    }
+    uint32_t SaveParamToSender(int i) override {
+        calls << QString("SaveParamToSender(%1)").arg(i);
+        return 0;
+    }
+    uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
+        calls << "DetectAllSender";
+        return 0;
+    }
+
+#define CONTROL_FAKE_FLAG(name) \
+    bool name(int i) override { \
+        return Flag(#name, i);  \
+    }
+    CONTROL_FAKE_FLAG(IsSupportHDR)
+    CONTROL_FAKE_FLAG(IsSupportExactColor)
+    CONTROL_FAKE_FLAG(IsSupportBetterGray)
+    CONTROL_FAKE_FLAG(IsSupportVSyncDelay)
+    CONTROL_FAKE_FLAG(IsSupportNew3D)
+    CONTROL_FAKE_FLAG(IsSupportArtnet)
+    CONTROL_FAKE_FLAG(IsSupportDMX)
+    CONTROL_FAKE_FLAG(IsSupportColorCube)
+    CONTROL_FAKE_FLAG(IsSupportColorCurve)
+    CONTROL_FAKE_FLAG(IsSupport3DLUT)
+    CONTROL_FAKE_FLAG(IsSupportPictureAdj)
+    CONTROL_FAKE_FLAG(IsSupportControlShowVideo)
+    CONTROL_FAKE_FLAG(IsSupportGostravinchange)
+    CONTROL_FAKE_FLAG(IsSupportZeroLatency)
+    CONTROL_FAKE_FLAG(IsSupportLowLatency)
+    CONTROL_FAKE_FLAG(IsSupportOpticFibere)
+    CONTROL_FAKE_FLAG(IsSupportControlSetEDID)
+    CONTROL_FAKE_FLAG(IsSupportLongFrame)
+    CONTROL_FAKE_FLAG(IsSupportNetControl)
+    CONTROL_FAKE_FLAG(IsSupportScreenColorAndBrt)
+    CONTROL_FAKE_FLAG(IsSupportColorSpace)
+    CONTROL_FAKE_FLAG(IsSupportSyncSource)
+    CONTROL_FAKE_FLAG(IsSupportSenderRename)
+    CONTROL_FAKE_FLAG(IsSupportInputAudio)
+    CONTROL_FAKE_FLAG(IsSupportSignalAbnormal)
+    CONTROL_FAKE_FLAG(IsSupportVSyncMultiFreq)
+    CONTROL_FAKE_FLAG(IsSupportSelectMultiFreq)
+    CONTROL_FAKE_FLAG(IsSupportColorTempFLag)
+    CONTROL_FAKE_FLAG(IsSupportFrameRemapping)
+    CONTROL_FAKE_FLAG(IsSupportSplitNetPort)
+    CONTROL_FAKE_FLAG(IsSupportLowLatencyBoard)
+    CONTROL_FAKE_FLAG(IsSupportReduceToFull)
+    CONTROL_FAKE_FLAG(IsSupportFreeze)
+    CONTROL_FAKE_FLAG(IsSupportBlackScreen)
+    CONTROL_FAKE_FLAG(IsSupportTestMode)
+    CONTROL_FAKE_FLAG(IsSupportSignalLowDelay)
+    CONTROL_FAKE_FLAG(IsSupportVirtualPix)
+    CONTROL_FAKE_FLAG(IsSupportSharpenAdjust)
+    CONTROL_FAKE_FLAG(IsSupportDynamicBrightness)
+    CONTROL_FAKE_FLAG(IsSupportWorkMode)
+    CONTROL_FAKE_FLAG(IsSupportFiberWorkMode)
+#undef CONTROL_FAKE_FLAG
+};
+
+// One input of a video processor as the video-source logic lists it.
+struct SFakeInput {
+    SSignalPosInfo pos;
+    bool connected = false;
+    QString type;    // GetInputSignalTypeString
+    QString format;  // GetInputSignalFormatString
+};
+
+class CFakeFeedstageLogic : public CNullFeedstageLogic {
+public:
+    QMap<int, QList<SFakeInput>> inputs;
+    QSet<int> newMainBoard;
+    QStringList calls;
+
+    static bool Same(const SSignalPosInfo& a, const SSignalPosInfo& b) {
+        return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
+               a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
+               a.sourceIndex == b.sourceIndex;
+    }
+    SFakeInput Find(int k, const SSignalPosInfo& pos) const {
+        for (const SFakeInput& in : inputs.value(k))
+            if (Same(in.pos, pos)) return in;
+        return {};
+    }
+    int GetAccessibleInputSignalCount(int k) override { return inputs.value(k).size(); }
+    SSignalPosInfo GetAccessibleInputSignalType(int k, int i) override {
+        return inputs.value(k).value(i).pos;
+    }
+    QString GetInputSignalTypeString(int k, const SSignalPosInfo& pos, bool) override {
+        return Find(k, pos).type;
+    }
+    QString GetPureInputSignalTypeString(int k, const SSignalPosInfo& pos) override {
+        return Find(k, pos).type;
+    }
+    QString GetInputSignalFormatString(int k, const SSignalPosInfo& pos, bool) override {
+        return Find(k, pos).format;
+    }
+    bool IsInputSignalConnected(int k, const SSignalPosInfo& pos) override {
+        return Find(k, pos).connected;
+    }
+    bool IsNewMainBoard(int k) override { return newMainBoard.contains(k); }
+    uint32_t DeleteAllSignalLayers(int i) override {
+        calls << QString("DeleteAllSignalLayers(%1)").arg(i);
+        return 0;
+    }
+};
+
+using CRecordingHost = CRecordingPageHost;
+
+}  // namespace controltest
