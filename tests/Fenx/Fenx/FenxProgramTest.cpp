@@ -267,6 +267,35 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
         << "picture: " << shot.picture;
 }
 
+// The control page opened from its button in demo mode: the button turns to
+// the selection colour, the tool bar strip shows its (42, 42, 42) and the
+// main view holds the general panels as rounded (40, 40, 40) tiles of 350
+// by 250 on its (18, 18, 18).
+TEST_F(FenxProgram, TheControlPageOpensInDemoMode) {
+    SPageShot shot;
+    // The control button: the fourth page button of the menu row.
+    ASSERT_TRUE(OpenPage(385, 40, "control", &shot));
+    EXPECT_GE(shot.Count(355, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        return shot.Count(x, y, cw, ch, rgb);
+    };
+    const std::string& picture = shot.picture;
+    // The tool bar strip left of its tabs.
+    EXPECT_GE(count(260, 62, 400, 30, "42 42 42"), 400 * 30 * 9 / 10) << "picture: " << picture;
+    // The demo sender's four tiles (brightness, colour temperature, test
+    // pattern, freeze and blackout) in two rows of two from x 460 and 1039:
+    // a band of each row below the titles holds both tiles' insides whole.
+    for (int y : {175, 543})
+        EXPECT_EQ(count(460, y + 50, 1039 + 350 - 460, 180, "40 40 40"), 2 * 350 * 180)
+            << y << " picture: " << picture;
+    // Rounded: the corner pixels are the view's.
+    EXPECT_EQ(count(460, 175, 2, 2, "18 18 18"), 4) << "picture: " << picture;
+    // 350 by 250: a column and a row through the first tile, one pixel wider
+    // on each side, hold exactly its height and width of its colour.
+    EXPECT_EQ(count(460 + 175, 175 - 1, 1, 252, "40 40 40"), 250) << "picture: " << picture;
+    EXPECT_EQ(count(460 - 1, 175 + 125, 352, 1, "40 40 40"), 350) << "picture: " << picture;
+}
+
 // The colour-adjustment page opened from its button in demo mode: the
 // button turns to the selection colour, the tool bar and the side panel
 // show their (40, 40, 40) and the cabinet view its scene (17, 17, 17).
