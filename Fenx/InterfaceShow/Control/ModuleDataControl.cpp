@@ -107,6 +107,19 @@ bool CModuleDataControl::HasSelSenderOnline() {
     return count > 0;
 }
 
+int CModuleDataControl::GetSendTargets(QVector<int>& indexes) {
+    indexes.clear();
+    if (Node().nodeType == EnAllProcessorNode) return -1;
+    QList<int> list;
+    GetSelSenderArray(list);
+    for (int i = 0; i < list.size() && i < 255; ++i) indexes << list[i];
+    return indexes.size();
+}
+
+bool CModuleDataControl::IsEditable() {
+    return HasSelSenderOnline() && !IsPageLocked();
+}
+
 void CModuleDataControl::SetControlWidgets(QList<CBaseWidget*> widgets) {
     m_widgets.clear();
     for (CBaseWidget* w : widgets) m_widgets.append(w);

@@ -4,6 +4,7 @@
 // the refresh of the page's twelve panels by group. Every answer is read
 // afresh from the tree, the run-time state and the logic layer.
 #include <QList>
+#include <QVector>
 
 #include "ControlExport.h"
 
@@ -24,6 +25,12 @@ public:
     int GetSelFirstOnScIndex();
     int GetSelSenderCount();
     bool HasSelSenderOnline();
+    // The senders a change goes to: count -1 (and no indexes) for the
+    // all-senders node, otherwise the selected senders, at most 255.
+    int GetSendTargets(QVector<int>& indexes);
+    // Controls are editable: a selected sender is online and the page is
+    // not locked.
+    bool IsEditable();
 
     // Panels and refresh.
     void SetControlWidgets(QList<CBaseWidget*> widgets);

@@ -67,6 +67,28 @@ public:
         calls << "DetectAllSender";
         return 0;
     }
+    // The targets of a change: "all" for a null list with -1, else the list.
+    static QString Targets(const int* indexes, int count) {
+        if (!indexes) return count == -1 ? "all" : QString("null,%1").arg(count);
+        QStringList out;
+        for (int i = 0; i < count; ++i) out << QString::number(indexes[i]);
+        return "[" + out.join(",") + "]";
+    }
+    uint32_t SetScreenFreeze(int* indexes, int count, bool freeze) override {
+        calls << QString("SetScreenFreeze(%1,%2)").arg(Targets(indexes, count)).arg(freeze);
+        return 0;
+    }
+    uint32_t SetScreenBlackOut(int* indexes, int count, bool black) override {
+        calls << QString("SetScreenBlackOut(%1,%2)").arg(Targets(indexes, count)).arg(black);
+        return 0;
+    }
+    uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
+        calls << QString("SetBrightness(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(percent)
+                     .arg(save);
+        return 0;
+    }
 
 #define CONTROL_FAKE_FLAG(name) \
     bool name(int i) override { \
@@ -113,6 +135,7 @@ public:
     CONTROL_FAKE_FLAG(IsSupportDynamicBrightness)
     CONTROL_FAKE_FLAG(IsSupportWorkMode)
     CONTROL_FAKE_FLAG(IsSupportFiberWorkMode)
+    CONTROL_FAKE_FLAG(IsSupportPortBrightness)
 #undef CONTROL_FAKE_FLAG
 };
 
@@ -157,6 +180,40 @@ public:
         return Find(k, pos).connected;
     }
     bool IsNewMainBoard(int k) override { return newMainBoard.contains(k); }
+    int inputBrightness = 0;
+    bool inputLowDelay = false;
+    bool inputRange = false;
+    static QString Input(int k, int slot, int index, int type) {
+        return QString("%1,%2,%3,%4").arg(k).arg(slot).arg(index).arg(type);
+    }
+    int GetInputBrightness(int k, int slot, int index, int type) override {
+        calls << "GetInputBrightness(" + Input(k, slot, index, type) + ")";
+        return inputBrightness;
+    }
+    bool GetInputLowDelay(int k, int slot, int index, int type) override {
+        calls << "GetInputLowDelay(" + Input(k, slot, index, type) + ")";
+        return inputLowDelay;
+    }
+    bool GetInputRange(int k, int slot, int index, int type) override {
+        calls << "GetInputRange(" + Input(k, slot, index, type) + ")";
+        return inputRange;
+    }
+    uint32_t SetInputBrightness(int k, int slot, int index, int type, int value,
+                                bool save) override {
+        calls << QString("SetInputBrightness(%1,%2,%3)")
+                     .arg(Input(k, slot, index, type))
+                     .arg(value)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetInputLowDelay(int k, int slot, int index, int type, bool on) override {
+        calls << QString("SetInputLowDelay(%1,%2)").arg(Input(k, slot, index, type)).arg(on);
+        return 0;
+    }
+    uint32_t SetInputRange(int k, int slot, int index, int type, bool on) override {
+        calls << QString("SetInputRange(%1,%2)").arg(Input(k, slot, index, type)).arg(on);
+        return 0;
+    }
     uint32_t DeleteAllSignalLayers(int i) override {
         calls << QString("DeleteAllSignalLayers(%1)").arg(i);
         return 0;

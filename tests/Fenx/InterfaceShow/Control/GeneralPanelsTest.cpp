@@ -1,0 +1,306 @@
+// The freeze and blackout panel and the brightness panel offscreen: what they
+// read back for a selection, their enabled and checked states, and the logic
+// calls a user's change makes.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QPushButton>
+#include <QSlider>
+
+#include "ControlFixture.h"
+#include "ConfigData.h"
+#include "CustomLabel.h"
+#include "CustomSpinBox.h"
+#include "FreezeBlackWidget.h"
+#include "LightAdjWidget.h"
+
+using namespace controltest;
+
+namespace {
+
+class GeneralPanel : public CControlFixture {
+protected:
+    void SetUp() override {
+        CControlFixture::SetUp();
+        for (int i = 0; i < 3; ++i) AddSender();
+    }
+    // Sender 2 as a video processor of the type with one input of the
+    // source type; the tree rebuilt with it and the input selected.
+    void SelectInput(uint32_t type, int sourceType) {
+        sender.processorV = true;
+        sender.At(2).type = type;
+        SFakeInput in;
+        in.pos = {4, 3, 0, sourceType, 1};
+        in.connected = true;
+        in.type = "HDMI";
+        feedstage.inputs[2] = {in};
+        GetRuntimeData()->SetControlHasSignalNode(true);
+        tree->RefreshWindow();
+        CProcessorTreeWidgetItem* node = Node(EnSignalNode, 0);
+        ASSERT_NE(node, nullptr);
+        Select({node});
+        ASSERT_GE(GetRuntimeData()->GetSelInputIndex(), 0);
+    }
+    QStringList Calls() {
+        QStringList out = sender.calls + feedstage.calls;
+        sender.calls.clear();
+        feedstage.calls.clear();
+        return out;
+    }
+};
+
+class FreezeBlack : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        for (int i = 0; i < 3; ++i)
+            sender.At(i).flags = {"IsSupportFreeze", "IsSupportBlackScreen"};
+        MakeTree();
+        panel = new CFreezeBlackWidget(parent.get());
+    }
+    CFreezeBlackWidget* panel = nullptr;
+};
+
+TEST_F(FreezeBlack, OneFrozenOneFreeIsMixedAndAClickFreezesBoth) {
+    Project().GetSender(0)->SetFreezed(true);
+    Project().GetSender(0)->SetBlackout(true);
+    Project().GetSender(1)->SetBlackout(true);
+    SelectSenders({0, 1});
+    host.refreshes.clear();
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->GetTitleLabel()->text(),
+              QCoreApplication::translate("CFreezeBlackWidget", "冻结&黑屏"));
+    EXPECT_EQ(panel->GetFreeze()->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(panel->GetBlackout()->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel->GetFreeze()->isEnabled());
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    panel->GetFreeze()->click();
+    EXPECT_EQ(Calls(), QStringList{"SetScreenFreeze([0,1],1)"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x400});
+    panel->GetBlackout()->click();
+    EXPECT_EQ(Calls(), QStringList{"SetScreenBlackOut([0,1],0)"});
+    // An offline sender does not take part in the mixed state.
+    sender.At(1).online = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetFreeze()->checkState(), Qt::Checked);
+}
+
+TEST_F(FreezeBlack, TheRootGoesToAllSenders) {
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    panel->GetBlackout()->click();
+    EXPECT_EQ(Calls(), QStringList{"SetScreenBlackOut(all,1)"});
+}
+
+TEST_F(FreezeBlack, DisabledWithoutAnOnlineSenderOrOnALockedPage) {
+    sender.At(0).online = false;
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_FALSE(panel->GetFreeze()->isEnabled());
+    sender.At(0).online = true;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_TRUE(panel->GetFreeze()->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetFreeze()->isEnabled());
+    EXPECT_FALSE(panel->GetBlackout()->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, false);
+    // A sender without freeze and blackout hides the panel.
+    sender.At(0).flags.clear();
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(FreezeBlack, AnInputShowsItsLowLatencyAndRange) {
+    SelectInput(0x2000B, 2);
+    sender.At(2).flags << "IsSupportSignalLowDelay"
+                       << "IsSupportReduceToFull";
+    feedstage.inputRange = true;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetTitleLabel()->text(),
+              QCoreApplication::translate("CFreezeBlackWidget", "其他"));
+    EXPECT_TRUE(panel->GetFreeze()->isHidden());
+    EXPECT_TRUE(panel->GetBlackout()->isHidden());
+    EXPECT_FALSE(panel->GetLowLatency()->isHidden());
+    EXPECT_FALSE(panel->GetRange()->isHidden());
+    EXPECT_FALSE(panel->GetLowLatency()->isChecked());
+    EXPECT_TRUE(panel->GetRange()->isChecked());
+    EXPECT_EQ(Calls(), (QStringList{"GetInputLowDelay(2,4,1,2)", "GetInputRange(2,4,1,2)"}));
+    panel->GetLowLatency()->click();
+    panel->GetRange()->click();
+    EXPECT_EQ(Calls(), (QStringList{"SetInputLowDelay(2,4,1,2,1)", "SetInputRange(2,4,1,2,0)"}));
+    EXPECT_TRUE(host.Masks().isEmpty() || host.Masks().last() != 0x400u) << "no follow-up";
+}
+
+TEST_F(FreezeBlack, AnInputWithNothingToShowHidesThePanel) {
+    // A Lorvenne Pro's input: no low latency of its own; no range for type 16.
+    SelectInput(0x2001C, 16);
+    sender.At(2).flags << "IsSupportSignalLowDelay"
+                       << "IsSupportReduceToFull";
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetLowLatency()->isHidden());
+    EXPECT_TRUE(panel->GetRange()->isHidden());
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(FreezeBlack, AMosaicInputDisablesThePanel) {
+    SelectInput(0x2000B, 37);
+    sender.At(2).flags << "IsSupportSignalLowDelay";
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_TRUE(panel->GetRange()->isHidden()) << "never for a mosaic input";
+}
+
+class LightAdj : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        MakeTree();
+        panel = new CLightAdjWidget(parent.get());
+        slider = panel->GetSlider();
+    }
+    CLightAdjWidget* panel = nullptr;
+    QSlider* slider = nullptr;
+};
+
+TEST_F(LightAdj, IconFillAndOpacity) {
+    for (auto c : {std::make_pair(57, "0.57"), std::make_pair(0, "0"), std::make_pair(100, "1")}) {
+        const QByteArray svg =
+            CLightAdjWidget::changSVG(":/Control/GeneralSet/lightset.svg", QColor(255, 255, 255),
+                                      double(float(c.first) / 100.0f));
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(svg));
+        const QDomElement path = doc.elementsByTagName("path").at(0).toElement();
+        EXPECT_EQ(path.attribute("fill"), "#ffffff");
+        EXPECT_EQ(path.attribute("fill-opacity"), c.second) << c.first;
+    }
+    EXPECT_EQ(CLightAdjWidget::rgb2HexStr(QColor(1, 171, 255)), "#01abff");
+    // Every path at any depth, the others untouched.
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(
+        QByteArray("<svg><g><path fill='red'/><rect fill='red'/></g><path/></svg>")));
+    QDomElement root = doc.documentElement();
+    CLightAdjWidget::setSVGProperty(root, "path", "fill", "#000000");
+    EXPECT_EQ(doc.elementsByTagName("path").at(0).toElement().attribute("fill"), "#000000");
+    EXPECT_EQ(doc.elementsByTagName("path").at(1).toElement().attribute("fill"), "#000000");
+    EXPECT_EQ(doc.elementsByTagName("rect").at(0).toElement().attribute("fill"), "red");
+    // A user change draws the icon at that opacity.
+    SelectSenders({0});
+    slider->setValue(57);
+    const QImage icon = panel->GetIconLabel()->pixmap(Qt::ReturnByValue).toImage();
+    const QColor middle = icon.pixelColor(icon.width() / 2, icon.height() / 2);
+    EXPECT_NEAR(middle.alpha(), 145, 3);
+    EXPECT_EQ(middle.red(), 255);
+}
+
+TEST_F(LightAdj, DragSendsEachStepUnsavedAndTheReleaseSaved) {
+    SelectSenders({0, 1});
+    slider->setValue(40);
+    Calls();
+    slider->setSliderDown(true);
+    for (int v = 41; v <= 60; ++v) slider->setValue(v);
+    slider->setSliderDown(false);
+    QStringList want;
+    for (int v = 41; v <= 60; ++v) want << QString("SetBrightness([0,1],%1,0)").arg(v);
+    want << "SetBrightness([0,1],60,1)";
+    EXPECT_EQ(Calls(), want);
+    EXPECT_EQ(panel->GetValueBox()->value(), 60);
+}
+
+TEST_F(LightAdj, TypedValueAndQuickButtons) {
+    SelectSenders({0});
+    slider->setValue(30);
+    Calls();
+    panel->GetValueBox()->setValue(75);
+    emit panel->GetValueBox()->editingFinished();
+    EXPECT_EQ(Calls(), (QStringList{"SetBrightness([0],75,0)", "SetBrightness([0],75,1)"}));
+    EXPECT_EQ(slider->value(), 75);
+    // Elsewhere: once through the slider, once saved; on its value: once.
+    panel->GetQuickButton(1)->click();
+    EXPECT_EQ(Calls(), (QStringList{"SetBrightness([0],50,0)", "SetBrightness([0],50,1)"}));
+    panel->GetQuickButton(1)->click();
+    EXPECT_EQ(Calls(), QStringList{"SetBrightness([0],50,1)"});
+}
+
+TEST_F(LightAdj, ConversionAndResetOfTheQuickValues) {
+    SelectSenders({0});
+    slider->setValue(80);
+    const QString tr = QCoreApplication::translate("CLightAdjWidget", "将%1转换为%2%");
+    EXPECT_EQ(panel->GetConvertAction(1)->text(), tr.arg("50%").arg(80));
+    panel->GetConvertAction(1)->trigger();
+    EXPECT_EQ(panel->GetQuickButton(1)->text(), "80%");
+    EXPECT_EQ(panel->GetConvertAction(1)->text(), tr.arg("80%").arg(80));
+    slider->setValue(10);
+    Calls();
+    panel->GetQuickButton(1)->click();
+    EXPECT_EQ(Calls(), (QStringList{"SetBrightness([0],80,0)", "SetBrightness([0],80,1)"}));
+    panel->GetResetAction()->trigger();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(panel->GetQuickButton(i)->text(), QString("%1%").arg(25 * (i + 1)));
+}
+
+TEST_F(LightAdj, ReadsBackTheFirstOnlineSender) {
+    Project().GetSender(1)->SetBrightness(42);
+    Project().GetSender(2)->SetBrightness(64);
+    sender.At(0).online = false;
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_EQ(slider->value(), 42);
+    EXPECT_EQ(panel->GetValueBox()->value(), 42);
+    EXPECT_TRUE(slider->isEnabled());
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    // None online: 100, disabled.
+    sender.At(1).online = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_FALSE(panel->GetQuickButton(0)->isEnabled());
+    // The root: the sender the logic names first, and every send to all.
+    sender.firstOn = 2;
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    EXPECT_EQ(slider->value(), 64);
+    slider->setValue(65);
+    EXPECT_EQ(Calls(), QStringList{"SetBrightness(all,65,0)"});
+}
+
+TEST_F(LightAdj, PortBrightnessButtonForSupportingSendersOnly) {
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetPortButton()->isHidden());
+    sender.At(1).flags << "IsSupportPortBrightness";
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetPortButton()->isHidden());
+    sender.At(2).flags << "IsSupportPortBrightness";
+    SelectInput(0x2001C, 2);
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetPortButton()->isHidden()) << "never for an input";
+}
+
+TEST_F(LightAdj, AnInputsBrightnessIsAlwaysSaved) {
+    SelectInput(0x2001C, 2);
+    feedstage.inputBrightness = 33;
+    panel->RefreshWindow();
+    EXPECT_EQ(slider->value(), 33);
+    EXPECT_TRUE(panel->isEnabled());
+    Calls();
+    slider->setValue(34);
+    EXPECT_EQ(Calls(), QStringList{"SetInputBrightness(2,4,1,2,34,1)"});
+    // A mosaic input disables the panel.
+    SelectInput(0x2001C, 37);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isEnabled());
+    // An input of one of the six processor models hides it.
+    SelectInput(0x2001C, 2);
+    sender.At(2).type = 0x2000B;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+}  // namespace
