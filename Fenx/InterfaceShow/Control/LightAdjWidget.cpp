@@ -65,7 +65,7 @@ void CLightAdjWidget::InitControl() {
     m_pSlider->setRange(0, 100);
     m_pSlider->setValue(100);
     m_pValueBox = new CCustomSpinBox(0, content);
-    m_pValueBox->setRange(0, 100);
+    m_pValueBox->SetMinMax(0, 100);
     m_pValueBox->setValue(100);
     m_pValueBox->setSuffix("%");
     for (int i = 0; i < 4; ++i)

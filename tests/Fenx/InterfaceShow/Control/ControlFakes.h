@@ -82,6 +82,27 @@ public:
         calls << QString("SetScreenBlackOut(%1,%2)").arg(Targets(indexes, count)).arg(black);
         return 0;
     }
+    QMap<int, int> testModes;
+    SHwCustomerRGB customRGB;
+    int GetTestmode(int i) override { return testModes.value(i); }
+    bool GetCustomTestRGB(int, SHwCustomerRGB& out) override {
+        out = customRGB;
+        return true;
+    }
+    uint32_t SetTestMode(int* indexes, int count, int mode, bool save) override {
+        calls << QString("SetTestMode(%1,%2,%3)").arg(Targets(indexes, count)).arg(mode).arg(save);
+        return 0;
+    }
+    uint32_t SetCustomTestRGB(int* indexes, int count, int red, int green, int blue,
+                              bool save) override {
+        calls << QString("SetCustomTestRGB(%1,%2,%3,%4,%5)")
+                     .arg(Targets(indexes, count))
+                     .arg(red)
+                     .arg(green)
+                     .arg(blue)
+                     .arg(save);
+        return 0;
+    }
     uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
         calls << QString("SetBrightness(%1,%2,%3)")
                      .arg(Targets(indexes, count))
@@ -136,6 +157,7 @@ public:
     CONTROL_FAKE_FLAG(IsSupportWorkMode)
     CONTROL_FAKE_FLAG(IsSupportFiberWorkMode)
     CONTROL_FAKE_FLAG(IsSupportPortBrightness)
+    CONTROL_FAKE_FLAG(IsSupportCustomTestPatterns)
 #undef CONTROL_FAKE_FLAG
 };
 

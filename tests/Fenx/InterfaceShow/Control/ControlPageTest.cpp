@@ -220,7 +220,8 @@ TEST_F(ControlPage, GrabShowsTheTilesUnderTheTabBar) {
         EXPECT_EQ(panel->size(), QSize(350, 250));
         const QPoint origin = panel->mapTo(page, QPoint(0, 0));
         EXPECT_GT(origin.y(), barBottom);
-        EXPECT_EQ(grab.pixelColor(origin + QPoint(175, 200)), QColor(40, 40, 40));
+        // Below the content area, which the panels fill with their controls.
+        EXPECT_EQ(grab.pixelColor(origin + QPoint(175, 244)), QColor(40, 40, 40));
         EXPECT_EQ(grab.pixelColor(origin + QPoint(1, 1)), QColor(18, 18, 18)) << "rounded";
         EXPECT_EQ(grab.pixelColor(origin + QPoint(348, 248)), QColor(18, 18, 18));
         EXPECT_EQ(grab.pixelColor(origin + QPoint(175, -10)), QColor(18, 18, 18));

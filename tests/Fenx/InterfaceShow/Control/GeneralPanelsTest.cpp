@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 
 #include "ControlFixture.h"
 #include "ConfigData.h"
@@ -14,6 +15,7 @@
 #include "CustomSpinBox.h"
 #include "FreezeBlackWidget.h"
 #include "LightAdjWidget.h"
+#include "TestModelWidget.h"
 
 using namespace controltest;
 
@@ -299,6 +301,95 @@ TEST_F(LightAdj, AnInputsBrightnessIsAlwaysSaved) {
     // An input of one of the six processor models hides it.
     SelectInput(0x2001C, 2);
     sender.At(2).type = 0x2000B;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+class TestModel : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        for (int i = 0; i < 3; ++i) sender.At(i).flags = {"IsSupportTestMode"};
+        MakeTree();
+        panel = new CTestModelWidget(parent.get());
+        parent->show();
+    }
+    CTestModelWidget* panel = nullptr;
+};
+
+TEST_F(TestModel, ButtonSideFollowsTheContentWidth) {
+    // The content area is the panel less 15 pixels on each side.
+    for (auto c : {std::make_pair(349, 40), std::make_pair(350, 50), std::make_pair(429, 65),
+                   std::make_pair(430, 50)}) {
+        panel->setFixedSize(c.first + 30, 250);
+        ASSERT_EQ(panel->GetContent()->width(), c.first);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(panel->GetButton(i)->size(), QSize(c.second, c.second)) << c.first;
+            EXPECT_EQ(panel->GetButton(i)->iconSize(), QSize(c.second - 10, c.second - 10));
+        }
+    }
+}
+
+TEST_F(TestModel, FixedPatternsAreSentSaved) {
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    panel->GetButton(1)->click();
+    EXPECT_EQ(Calls(), QStringList{"SetTestMode(all,1,1)"});
+    panel->GetButton(1)->click();
+    EXPECT_EQ(Calls(), QStringList{"SetTestMode(all,1,1)"}) << "a checked button sends again";
+    SelectSenders({0, 2});
+    panel->GetButton(14)->click();
+    EXPECT_EQ(Calls(), QStringList{"SetTestMode([0,2],14,1)"});
+    EXPECT_EQ(panel->GetButton(14)->toolTip(),
+              QCoreApplication::translate("CTestModelWidget", "黑"));
+}
+
+TEST_F(TestModel, CustomColourControls) {
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(15)->isHidden()) << "without custom support";
+    EXPECT_TRUE(panel->GetValueBox(1)->isHidden());
+    EXPECT_TRUE(panel->GetButton(0)->isChecked()) << "mode 0 read back";
+    sender.At(0).flags << "IsSupportCustomTestPatterns";
+    sender.customRGB = {10, 20, 30};
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetButton(15)->isHidden());
+    EXPECT_FALSE(panel->GetChannelLabel(2)->isHidden());
+    EXPECT_EQ(panel->GetValueBox(0)->value(), 10);
+    EXPECT_EQ(panel->GetValueBox(2)->value(), 30);
+    EXPECT_TRUE(
+        panel->GetButton(15)->styleSheet().startsWith("QToolButton{background: rgb(10, 20, 30);}"));
+    EXPECT_FALSE(panel->GetValueBox(0)->isEnabled()) << "only while the custom button is on";
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    panel->GetButton(15)->click();
+    EXPECT_TRUE(panel->GetValueBox(0)->isEnabled());
+    EXPECT_EQ(Calls(), QStringList{"SetCustomTestRGB([0],10,20,30,0)"});
+    panel->GetValueBox(1)->setValue(128);
+    EXPECT_EQ(Calls(), QStringList{"SetCustomTestRGB([0],10,128,30,0)"});
+    EXPECT_TRUE(panel->GetButton(15)->styleSheet().startsWith(
+        "QToolButton{background: rgb(10, 128, 30);}"));
+    // The custom button painted in its colour.
+    const QImage grab = panel->GetButton(15)->grab().toImage();
+    const QSize size = panel->GetButton(15)->size();
+    EXPECT_EQ(grab.pixelColor(size.width() / 2, size.height() / 2), QColor(10, 128, 30));
+}
+
+TEST_F(TestModel, ModeReadBackAndLockedPage) {
+    sender.At(1).flags << "IsSupportCustomTestPatterns";
+    sender.testModes[1] = 15;
+    sender.At(0).online = false;
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(15)->isChecked());
+    EXPECT_TRUE(panel->GetValueBox(0)->isEnabled());
+    sender.testModes[1] = 16;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(15)->isChecked()) << "16 or more changes no check mark";
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetButton(3)->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, false);
+    sender.At(1).flags.remove("IsSupportTestMode");
     panel->RefreshWindow();
     EXPECT_TRUE(panel->isHidden());
 }

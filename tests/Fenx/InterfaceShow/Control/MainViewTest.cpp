@@ -96,4 +96,26 @@ TEST_F(MainView, UnknownTabShowsNothingAndAPageTakesTheFirstCell) {
     EXPECT_EQ(At(0, 0), view->GetPanels()[8]);
 }
 
+// The general tab refreshes test pattern, brightness, colour temperature,
+// picture adjustment, input source and freeze and blackout in that order:
+// the first feature flag each of them asks shows when it ran.
+TEST_F(MainView, GeneralPanelsRefreshInTheirOrder) {
+    sender.asked.clear();
+    view->RefreshWindow();
+    auto first = [&](const char* flag) {
+        for (int i = 0; i < sender.asked.size(); ++i)
+            if (sender.asked[i].startsWith(flag)) return i;
+        return -1;
+    };
+    const int test = first("IsSupportTestMode");
+    const int brightness = first("IsSupportPortBrightness");
+    const int picture = first("IsSupportPictureAdj");
+    const int freeze = first("IsSupportBlackScreen");
+    EXPECT_GE(test, 0);
+    EXPECT_LT(test, brightness);
+    EXPECT_LT(brightness, picture);
+    EXPECT_LT(picture, freeze);
+    EXPECT_LT(first("IsSupportControlShowVideo"), freeze);
+}
+
 }  // namespace
