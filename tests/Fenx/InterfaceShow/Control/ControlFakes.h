@@ -5,11 +5,17 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <ostream>
 
 #include "NullFeedstageLogic.h"
 #include "NullSenderLogic.h"
 #include "RecordingMonitorLogic.h"
 #include "RecordingPageHost.h"
+
+// Readable strings in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace controltest {
 
@@ -100,6 +106,17 @@ public:
                      .arg(red)
                      .arg(green)
                      .arg(blue)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetPictureAdj(int* indexes, int count, const SHwPictureAdjust& a, bool save) override {
+        calls << QString("SetPictureAdj(%1,%2,%3,%4,%5,%6,%7)")
+                     .arg(Targets(indexes, count))
+                     .arg(a.bEnable)
+                     .arg(double(a.hue))
+                     .arg(double(a.saturation))
+                     .arg(a.brightComp)
+                     .arg(double(a.contrast))
                      .arg(save);
         return 0;
     }

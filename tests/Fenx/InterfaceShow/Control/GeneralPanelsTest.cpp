@@ -15,6 +15,7 @@
 #include "CustomSpinBox.h"
 #include "FreezeBlackWidget.h"
 #include "LightAdjWidget.h"
+#include "PicAdjustWidget.h"
 #include "TestModelWidget.h"
 
 using namespace controltest;
@@ -392,6 +393,138 @@ TEST_F(TestModel, ModeReadBackAndLockedPage) {
     sender.At(1).flags.remove("IsSupportTestMode");
     panel->RefreshWindow();
     EXPECT_TRUE(panel->isHidden());
+}
+
+class PicAdjust : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        for (int i = 0; i < 3; ++i) sender.At(i).flags = {"IsSupportPictureAdj"};
+        MakeTree();
+        panel = new CPicAdjustWidget(parent.get());
+    }
+    QList<double> Boxes() const {
+        QList<double> out;
+        for (int i = 0; i < 4; ++i) out << panel->GetSpin(i)->value();
+        return out;
+    }
+    QList<int> Sliders() const {
+        QList<int> out;
+        for (int i = 0; i < 4; ++i) out << panel->GetSlider(i)->value();
+        return out;
+    }
+    static void Store(CSender* s, int hue, int sat, int comp, int contrast, bool on = true) {
+        s->SetHueValue(hue);
+        s->SetSatuValue(sat);
+        s->SetBrightCompValue(comp);
+        s->SetContrastValue(contrast);
+        s->SetPicAdjEnable(on);
+    }
+    CPicAdjustWidget* panel = nullptr;
+};
+
+TEST_F(PicAdjust, SendingCardValuesReadBack) {
+    Store(Project().GetSender(0), 3250, 120, 25, 100);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_EQ(Boxes(), (QList<double>{2.5, 120, -5, 100}));
+    EXPECT_EQ(panel->GetSpin(0)->text(), "2.50");
+    EXPECT_EQ(Sliders(), (QList<int>{10, 120, -5, 100}));
+    EXPECT_FALSE(panel->GetEnableCheck()->isHidden());
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel->GetSlider(0)->isEnabled());
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+}
+
+TEST_F(PicAdjust, VideoProcessorValuesReadBack) {
+    sender.processorV = true;
+    CSender* s = Project().GetSender(0);
+    s->SetDeviceClass(4);
+    Store(s, 2560, 10000, 5, 9000);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_EQ(Boxes(), (QList<double>{2.5, 100, 5, 90}));
+    EXPECT_EQ(Sliders(), (QList<int>{10, 100, 5, 90}));
+    EXPECT_TRUE(panel->GetEnableCheck()->isHidden());
+    EXPECT_TRUE(panel->GetSlider(1)->isEnabled());
+    // Saturation and contrast go as they are, and the adjustment is on.
+    panel->GetSpin(3)->setValue(80);
+    EXPECT_EQ(Calls(), (QStringList{"SetPictureAdj([0],1,2.5,100,5,80,0)",
+                                    "SetPictureAdj([0],1,2.5,100,5,80,1)"}));
+}
+
+TEST_F(PicAdjust, HueMustBeAQuarterStep) {
+    Store(Project().GetSender(0), 3125, 100, 30, 100);  // hue 1.25
+    SelectSenders({0});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetSlider(0)->value(), 5);
+    CCustomSpinBox* hue = panel->GetSpin(0);
+    hue->setValue(1.3);
+    EXPECT_TRUE(Calls().isEmpty()) << "refused";
+    EXPECT_EQ(panel->GetSlider(0)->value(), 5);
+    EXPECT_EQ(hue->toolTip(),
+              QCoreApplication::translate("CPicAdjustWidget", "输入数字只能是0.25的倍数"));
+    // -0.25 is one quarter step down.
+    hue->setValue(-0.25);
+    EXPECT_EQ(panel->GetSlider(0)->value(), -1);
+    EXPECT_TRUE(hue->toolTip().isEmpty());
+    // Through the slider unsaved, then the value itself saved.
+    EXPECT_EQ(Calls(), (QStringList{"SetPictureAdj([0],1,-0.25,1,0,1,0)",
+                                    "SetPictureAdj([0],1,-0.25,1,0,1,1)"}));
+}
+
+TEST_F(PicAdjust, SliderStepSendsSavedThenUnsaved) {
+    Project().GetSender(0)->SetPicAdjEnable(true);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    Calls();
+    panel->GetSlider(1)->setValue(101);
+    EXPECT_EQ(Calls(), (QStringList{"SetPictureAdj([0],1,0,1.01,0,1,1)",
+                                    "SetPictureAdj([0],1,0,1.01,0,1,0)"}));
+    emit panel->GetSlider(1)->sliderReleased();
+    EXPECT_EQ(Calls(), QStringList{"SetPictureAdj([0],1,0,1.01,0,1,1)"});
+}
+
+TEST_F(PicAdjust, DisagreeingSwitchesAndTheClick) {
+    Project().GetSender(1)->SetPicAdjEnable(false);
+    Project().GetSender(0)->SetPicAdjEnable(true);
+    Project().GetSender(2)->SetPicAdjEnable(true);
+    SelectSenders({0, 1, 2});
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(panel->GetSlider(0)->isEnabled());
+    EXPECT_FALSE(panel->GetDefaultButton()->isEnabled());
+    panel->GetEnableCheck()->click();
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel->GetSlider(0)->isEnabled());
+    EXPECT_EQ(Calls(), QStringList{"SetPictureAdj([0,1,2],1,0,1,0,1,1)"});
+    panel->GetEnableCheck()->click();
+    EXPECT_FALSE(panel->GetDefaultButton()->isEnabled());
+    EXPECT_EQ(Calls(), QStringList{"SetPictureAdj([0,1,2],0,0,1,0,1,1)"});
+}
+
+TEST_F(PicAdjust, RestoreAndTheRoot) {
+    Store(Project().GetSender(0), 3250, 120, 25, 150);
+    for (int i = 1; i < 3; ++i) Project().GetSender(i)->SetPicAdjEnable(true);
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    Calls();
+    panel->GetDefaultButton()->click();
+    EXPECT_EQ(Boxes(), (QList<double>{0, 100, 0, 100}));
+    const QStringList calls = Calls();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last(), "SetPictureAdj(all,1,0,1,0,1,1)");
+}
+
+TEST_F(PicAdjust, InputValuesAndGivingWayToTheInputSource) {
+    SelectInput(0x2001C, 2);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(panel->GetEnableCheck()->isHidden());
+    sender.At(2).flags << "IsSupportControlShowVideo";
+    SelectSenders({2});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden()) << "the input source panel takes its place";
 }
 
 }  // namespace
