@@ -120,6 +120,25 @@ public:
                      .arg(save);
         return 0;
     }
+    uint32_t SetColorTempRGB(int* indexes, int count, int kelvin, QColor c, bool save,
+                             bool reset) override {
+        calls << QString("SetColorTempRGB(%1,%2,%3,%4,%5,%6,%7)")
+                     .arg(Targets(indexes, count))
+                     .arg(kelvin)
+                     .arg(c.red())
+                     .arg(c.green())
+                     .arg(c.blue())
+                     .arg(save)
+                     .arg(reset);
+        return 0;
+    }
+    uint32_t SetColorTempFlag(int* indexes, int count, uint8_t flag, bool save) override {
+        calls << QString("SetColorTempFlag(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(flag)
+                     .arg(save);
+        return 0;
+    }
     uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
         calls << QString("SetBrightness(%1,%2,%3)")
                      .arg(Targets(indexes, count))

@@ -14,6 +14,7 @@
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
 #include "FreezeBlackWidget.h"
+#include "ColorAdjWidget.h"
 #include "LightAdjWidget.h"
 #include "PicAdjustWidget.h"
 #include "TestModelWidget.h"
@@ -525,6 +526,109 @@ TEST_F(PicAdjust, InputValuesAndGivingWayToTheInputSource) {
     SelectSenders({2});
     panel->RefreshWindow();
     EXPECT_TRUE(panel->isHidden()) << "the input source panel takes its place";
+}
+
+class ColorAdj : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        MakeTree();
+        panel = new CColorAdjWidget(parent.get());
+    }
+    // Visible: colour rows, preset buttons, temperature group.
+    QList<bool> Groups() const {
+        return {!panel->GetColourSlider(0)->isHidden(), !panel->GetPresetButton(0)->isHidden(),
+                !panel->GetTempSlider()->isHidden()};
+    }
+    CColorAdjWidget* panel = nullptr;
+};
+
+TEST_F(ColorAdj, UncheckingOnAZSenderSendsRgbModeSavedWithReset) {
+    CSender* s = Project().GetSender(0);
+    s->SetAdjByColorTemp(true);
+    s->SetColorTempValue(5000);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetModeBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(panel->GetTempSlider()->value(), 5000);
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    panel->GetModeBox()->click();
+    const QStringList calls = Calls();
+    ASSERT_EQ(calls.size(), 1) << calls.join(" ").toStdString();
+    EXPECT_TRUE(calls[0].startsWith("SetColorTempRGB([0],0,")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[0].endsWith(",1,1)")) << calls[0].toStdString();
+    // With the flag supported the flag goes first: 1 for RGB mode.
+    sender.At(0).flags << "IsSupportColorTempFLag";
+    panel->GetModeBox()->click();
+    const QStringList again = Calls();
+    ASSERT_GE(again.size(), 2);
+    EXPECT_EQ(again[0], "SetColorTempFlag([0],1,1)");
+    EXPECT_TRUE(again[1].startsWith("SetColorTempRGB([0],")) << again[1].toStdString();
+}
+
+TEST_F(ColorAdj, VisibilityByDeviceClassAndMode) {
+    struct {
+        bool v;
+        QList<bool> adjByTemp;  // senders 0 and 1, both selected and online
+        QList<bool> groups;
+    } cases[] = {
+        {true, {true, true}, {true, false, true}},   {true, {false, false}, {true, false, true}},
+        {true, {true, false}, {true, false, false}}, {false, {false, false}, {true, true, false}},
+        {false, {true, true}, {false, false, true}}, {false, {true, false}, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("V %1 modes %2 %3")
+                         .arg(c.v)
+                         .arg(c.adjByTemp[0])
+                         .arg(c.adjByTemp[1])
+                         .toStdString());
+        sender.processorV = c.v;
+        for (int i = 0; i < 2; ++i) {
+            CSender* s = Project().GetSender(i);
+            s->SetDeviceClass(c.v ? 4 : 0);
+            s->SetAdjByColorTemp(c.adjByTemp[i]);
+        }
+        SelectSenders({0, 1});
+        panel->RefreshWindow();
+        EXPECT_FALSE(panel->GetModeBox()->isHidden());
+        EXPECT_EQ(Groups(), c.groups);
+    }
+}
+
+TEST_F(ColorAdj, DragRedSendsUnsavedStepsAndOneSaved) {
+    SelectSenders({0});
+    panel->RefreshWindow();
+    QSlider* red = panel->GetColourSlider(0);
+    red->setValue(100);
+    Calls();
+    red->setSliderDown(true);
+    for (int v = 101; v <= 110; ++v) red->setValue(v);
+    red->setSliderDown(false);
+    const QStringList calls = Calls();
+    ASSERT_EQ(calls.size(), 11);
+    EXPECT_TRUE(calls[0].startsWith("SetColorTempRGB([0],0,101,")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[0].endsWith(",0,0)"));
+    EXPECT_TRUE(calls[10].startsWith("SetColorTempRGB([0],0,110,"));
+    EXPECT_TRUE(calls[10].endsWith(",1,0)"));
+    EXPECT_EQ(panel->GetColourBox(0)->value(), 110);
+}
+
+TEST_F(ColorAdj, PresetsAndTheRoot) {
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    panel->GetColourSlider(0)->setValue(10);
+    panel->GetColourSlider(1)->setValue(20);
+    panel->GetColourSlider(2)->setValue(30);
+    panel->GetSaveAction(1)->trigger();
+    EXPECT_EQ(panel->GetPresetColour(1), QColor(10, 20, 30));
+    Calls();
+    panel->GetPresetButton(1)->click();
+    EXPECT_TRUE(Calls().isEmpty()) << "the sliders already hold the preset";
+    panel->GetPresetButton(0)->click();
+    const QStringList calls = Calls();
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_TRUE(calls[2].startsWith("SetColorTempRGB(all,0,255,255,255,0,0)"))
+        << calls[2].toStdString();
 }
 
 }  // namespace
