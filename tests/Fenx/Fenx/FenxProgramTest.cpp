@@ -282,18 +282,24 @@ TEST_F(FenxProgram, TheControlPageOpensInDemoMode) {
     const std::string& picture = shot.picture;
     // The tool bar strip left of its tabs.
     EXPECT_GE(count(260, 62, 400, 30, "42 42 42"), 400 * 30 * 9 / 10) << "picture: " << picture;
-    // The demo sender's four tiles (brightness, colour temperature, test
-    // pattern, freeze and blackout) in two rows of two from x 460 and 1039:
-    // a band of each row below the titles holds both tiles' insides whole.
-    for (int y : {175, 543})
-        EXPECT_EQ(count(460, y + 50, 1039 + 350 - 460, 180, "40 40 40"), 2 * 350 * 180)
-            << y << " picture: " << picture;
-    // Rounded: the corner pixels are the view's.
-    EXPECT_EQ(count(460, 175, 2, 2, "18 18 18"), 4) << "picture: " << picture;
-    // 350 by 250: a column and a row through the first tile, one pixel wider
-    // on each side, hold exactly its height and width of its colour.
-    EXPECT_EQ(count(460 + 175, 175 - 1, 1, 252, "40 40 40"), 250) << "picture: " << picture;
-    EXPECT_EQ(count(460 - 1, 175 + 125, 352, 1, "40 40 40"), 350) << "picture: " << picture;
+    // The demo sender's four panels (brightness, colour temperature, test
+    // pattern, freeze and blackout) in two rows of two, at x 460 and 1039 and
+    // y 175 and 543: below their controls each tile is its colour from
+    // corner to corner.
+    for (int x : {460, 1039})
+        for (int y : {175, 543})
+            EXPECT_EQ(count(x + 12, y + 240, 350 - 24, 8, "40 40 40"), 326 * 8)
+                << x << " " << y << " picture: " << picture;
+    EXPECT_EQ(count(460, 175, 2, 2, "18 18 18"), 4) << "rounded; picture: " << picture;
+    // 350 by 250: the tile's first and last rows and columns, and the view
+    // just outside them.
+    EXPECT_EQ(count(460 + 175, 175 - 1, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 175, 175, 1, 1, "40 40 40"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 175, 175 + 249, 1, 1, "40 40 40"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 175, 175 + 250, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 - 1, 175 + 100, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 349, 175 + 100, 1, 1, "40 40 40"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 350, 175 + 100, 1, 1, "18 18 18"), 1) << "picture: " << picture;
 }
 
 // The colour-adjustment page opened from its button in demo mode: the
