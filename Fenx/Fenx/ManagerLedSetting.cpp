@@ -33,6 +33,7 @@
 #include "Statusboard.h"
 #include "Blendline.h"
 #include "Feedstage.h"
+#include "Control.h"
 
 using namespace fenx;
 
@@ -55,6 +56,7 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
     m_entries[enMonitorDlg] = &Monitoring_Init;
     m_entries[enBlendlineDlg] = &Blendline_Init;
     m_entries[enFeedstageDlg] = &Feedstage_Init;
+    m_entries[enSenderControlDlg] = &Control_Init;
 }
 
 CManagerLedSetting::~CManagerLedSetting() {

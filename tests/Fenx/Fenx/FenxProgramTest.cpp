@@ -267,6 +267,41 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
         << "picture: " << shot.picture;
 }
 
+// The control page opened from its button in demo mode: the button turns to
+// the selection colour, the tool bar strip shows its (42, 42, 42) and the
+// main view holds the general panels as rounded (40, 40, 40) tiles of 350
+// by 250 on its (18, 18, 18).
+TEST_F(FenxProgram, TheControlPageOpensInDemoMode) {
+    SPageShot shot;
+    // The control button: the fourth page button of the menu row.
+    ASSERT_TRUE(OpenPage(385, 40, "control", &shot));
+    EXPECT_GE(shot.Count(355, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        return shot.Count(x, y, cw, ch, rgb);
+    };
+    const std::string& picture = shot.picture;
+    // The tool bar strip left of its tabs.
+    EXPECT_GE(count(260, 62, 400, 30, "42 42 42"), 400 * 30 * 9 / 10) << "picture: " << picture;
+    // The demo sender's four panels (brightness, colour temperature, test
+    // pattern, freeze and blackout) in two rows of two, at x 460 and 1039 and
+    // y 175 and 543: below their controls each tile is its colour from
+    // corner to corner.
+    for (int x : {460, 1039})
+        for (int y : {175, 543})
+            EXPECT_EQ(count(x + 12, y + 240, 350 - 24, 8, "40 40 40"), 326 * 8)
+                << x << " " << y << " picture: " << picture;
+    EXPECT_EQ(count(460, 175, 2, 2, "18 18 18"), 4) << "rounded; picture: " << picture;
+    // 350 by 250: the tile's first and last rows and columns, and the view
+    // just outside them.
+    EXPECT_EQ(count(460 + 175, 175 - 1, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 175, 175, 1, 1, "40 40 40"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 175, 175 + 249, 1, 1, "40 40 40"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 175, 175 + 250, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 - 1, 175 + 100, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 349, 175 + 100, 1, 1, "40 40 40"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(460 + 350, 175 + 100, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+}
+
 // The colour-adjustment page opened from its button in demo mode: the
 // button turns to the selection colour, the tool bar shows its (40, 40, 40),
 // the side panel below its groups its (42, 42, 42) and the cabinet view its

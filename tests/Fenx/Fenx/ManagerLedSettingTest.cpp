@@ -25,6 +25,10 @@
 #include "CustomRectItem.h"
 #include "ISenderLogic.h"
 #include "Blendline.h"
+#include "BaseWidget.h"
+#include "Control.h"
+#include "ControlTreeView.h"
+#include "MainView.h"
 #include "BlendlineTreeDlg.h"
 #include "Layout.h"
 #include "PrintDlg.h"
@@ -240,6 +244,37 @@ TEST_F(MainWindow, BlendlinePageOpensInDemoMode) {
     EXPECT_GT(page->GetTreeDlg()->width(), 0);
 }
 
+// The control page from the program in demo mode: the tree lists the demo
+// sender as the selection, and the general panels stand as rounded
+// (40, 40, 40) tiles in the main view.
+TEST_F(MainWindow, ControlPageOpensInDemoMode) {
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    auto* page = dynamic_cast<CControl*>(m_host->GetPage(enSenderControlDlg));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isHidden());
+    m_window->resize(1600, 900);
+    m_window->show();
+    QCoreApplication::processEvents();
+    CProcessorTreeWidget* tree = page->GetTreeView()->GetTreeWidget();
+    bool found = false;
+    for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode && item->GetNodeName() == "Gestrin")
+            found = item->isSelected();
+    EXPECT_TRUE(found);
+    CMainView* view = page->GetMainView();
+    CBaseWidget* first = nullptr;
+    for (int id = 0; id < 6 && !first; ++id)
+        if (view->GetWidgetByID(id) && !view->GetWidgetByID(id)->isHidden())
+            first = view->GetWidgetByID(id);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->size(), QSize(350, 250));
+    const QImage grab = page->grab().toImage();
+    const QPoint middle = first->mapTo(page, QPoint(175, 150));
+    EXPECT_EQ(grab.pixelColor(middle), QColor(40, 40, 40));
+    const QPoint corner = first->mapTo(page, QPoint(1, 1));
+    EXPECT_EQ(grab.pixelColor(corner), QColor(18, 18, 18));
+}
+
 // Cabinets on a demo sender's port show on the canvas, and the size warning
 // follows the demo sender's load limits.
 TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
@@ -342,6 +377,7 @@ TEST_F(MainWindow, RefreshGoesToTheCurrentPageAndDropsRelayedCallsWhileRunning) 
 TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformation) {
     AddFakePage(enDeviceInfoDlg);
     AddFakePage(enFeedstageDlg);
+    AddFakePage(enSenderControlDlg);
     AddFakePage(enLayoutDesignDlg);
     AddFakePage(enCalibrationDlg);
     AddFakePage(enBlendlineDlg);
@@ -350,6 +386,8 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformati
     ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enFeedstageDlg);
+    EXPECT_TRUE(m_host->DoSwitchInterface());
+    EXPECT_EQ(m_host->GetCurrentPage(), enSenderControlDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
     EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);

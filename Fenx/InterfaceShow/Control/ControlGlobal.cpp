@@ -1,0 +1,47 @@
+#include "ControlGlobal.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+#include "ConfigData.h"
+#include "CustomMessageBox.h"
+#include "IQuarvelindLabel.h"
+#include "RuntimeData.h"
+
+namespace control {
+IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
+CControl* g_pLabelControl = nullptr;
+CProjectData* g_pProjectData = nullptr;
+CConstantData* g_pConstantData = nullptr;
+CConfigData* g_pConfigData = nullptr;
+CRuntimeData* g_pRuntimeData = nullptr;
+CMonitorData* g_pMonitorData = nullptr;
+ISenderLogic* g_pSenderLogic = nullptr;
+IReceiverLogic* g_pReceiverLogic = nullptr;
+IFeedstageLogic* g_pFeedstageLogic = nullptr;
+ICaliBlendlineLogic* g_pCaliBlendlineLogic = nullptr;
+IAdvancedBlendlineLogic* g_pAdvBlendlineLogic = nullptr;
+IColorBrightLogic* g_pColorBrightLogic = nullptr;
+IMonitorLogic* g_pMonitorLogic = nullptr;
+
+void HostRefresh(uint32_t mask) {
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, false);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette pal = widget->palette();
+    pal.setBrush(QPalette::All, QPalette::Window, colour);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void Inform(QWidget* parent, const QString& text) {
+    CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 0x7FFFFFFF);
+}
+
+bool IsPageLocked() {
+    return g_pConfigData && g_pRuntimeData &&
+           g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
+}
+}  // namespace control

@@ -1,0 +1,56 @@
+#pragma once
+// The control library's copies of the host, the module object, the data
+// singletons and the logic interfaces, filled by the entry; their own
+// namespace keeps them apart from the other libraries' globals of the same
+// names. The seams let unattended runs replace the waits and message boxes.
+#include <cstdint>
+#include <functional>
+
+#include "ControlExport.h"
+
+class CControl;
+class CProjectData;
+class CConstantData;
+class CConfigData;
+class CRuntimeData;
+class CMonitorData;
+class ISenderLogic;
+class IReceiverLogic;
+class IFeedstageLogic;
+class ICaliBlendlineLogic;
+class IAdvancedBlendlineLogic;
+class IColorBrightLogic;
+class IMonitorLogic;
+class IQuarvelindLabel;
+class QColor;
+class QString;
+class QWidget;
+
+namespace control {
+extern CONTROL_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
+extern CONTROL_EXPORT CControl* g_pLabelControl;
+extern CONTROL_EXPORT CProjectData* g_pProjectData;
+extern CONTROL_EXPORT CConstantData* g_pConstantData;
+extern CONTROL_EXPORT CConfigData* g_pConfigData;
+extern CONTROL_EXPORT CRuntimeData* g_pRuntimeData;
+extern CONTROL_EXPORT CMonitorData* g_pMonitorData;
+extern CONTROL_EXPORT ISenderLogic* g_pSenderLogic;
+extern CONTROL_EXPORT IReceiverLogic* g_pReceiverLogic;
+extern CONTROL_EXPORT IFeedstageLogic* g_pFeedstageLogic;
+extern CONTROL_EXPORT ICaliBlendlineLogic* g_pCaliBlendlineLogic;
+extern CONTROL_EXPORT IAdvancedBlendlineLogic* g_pAdvBlendlineLogic;
+extern CONTROL_EXPORT IColorBrightLogic* g_pColorBrightLogic;
+extern CONTROL_EXPORT IMonitorLogic* g_pMonitorLogic;
+
+// Host refresh with the three flags false, as every part of the page asks.
+CONTROL_EXPORT void HostRefresh(uint32_t mask);
+
+// The colour behind a widget, for every colour group, filled automatically.
+CONTROL_EXPORT void SetBackground(QWidget* widget, const QColor& colour);
+
+// Information box with the page's fixed buttons and no auto-close.
+CONTROL_EXPORT void Inform(QWidget* parent, const QString& text);
+
+// Whether the control page is locked read-only.
+CONTROL_EXPORT bool IsPageLocked();
+}  // namespace control

@@ -1,0 +1,283 @@
+#pragma once
+// Fakes of the logic interfaces for the control page: each project sender
+// has a record of what the sender logic answers for it, its feature flags
+// by name, and the video processor's inputs the video-source logic lists.
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <ostream>
+
+#include "NullFeedstageLogic.h"
+#include "NullSenderLogic.h"
+#include "RecordingMonitorLogic.h"
+#include "RecordingPageHost.h"
+
+// Readable strings in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace controltest {
+
+struct SFakeSender {
+    bool online = true;
+    uint32_t type = 0;
+    bool fibre = false;
+    bool bypass = false;
+    uint32_t deviceModeResult = 0;
+    QString name;
+    QSet<QString> flags;
+};
+
+// Answers every feature flag from the sender's set, by the flag's name.
+class CFakeSenderLogic : public CNullSenderLogic {
+public:
+    bool processorV = false;
+    bool senderZ = false;
+    int detected = -1;  // -1: the number of records
+    int firstOn = 0;
+    QString typeName;
+    QMap<int, SFakeSender> senders;
+    QStringList calls;
+    // Names of the flags asked, in order.
+    QStringList asked;
+
+    SFakeSender& At(int i) { return senders[i]; }
+    SFakeSender Rec(int i) const { return senders.value(i); }
+    bool Flag(const char* name, int i) {
+        asked << QString("%1(%2)").arg(name).arg(i);
+        return Rec(i).flags.contains(name);
+    }
+
+    bool IsProcessorV() override { return processorV; }
+    bool IsSenderZ() override { return senderZ; }
+    int GetSenderCount() override { return detected >= 0 ? detected : int(senders.size()); }
+    int GetFirstONScIndex() override { return firstOn; }
+    bool IsSenderOnline(int i) override { return Rec(i).online; }
+    uint32_t GetSenderTypeValue(int i) override { return Rec(i).type; }
+    bool IsSenderToFiber(int i) override { return Rec(i).fibre; }
+    bool IsSenderByPass(int i) override { return Rec(i).bypass; }
+    QString GetSenderTypeName(int, bool) override { return typeName; }
+    QString GetShowSenderName(int i, bool) override {
+        return Rec(i).name.isEmpty() ? QString("Sender %1").arg(i + 1) : Rec(i).name;
+    }
+    uint32_t SetDeviceMode(int i, uint8_t mode) override {
+        calls << QString("SetDeviceMode(%1,%2)").arg(i).arg(mode);
+        return Rec(i).deviceModeResult;
+    }
+    uint32_t SaveParamToSender(int i) override {
+        calls << QString("SaveParamToSender(%1)").arg(i);
+        return 0;
+    }
+    uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
+        calls << "DetectAllSender";
+        return 0;
+    }
+    // The targets of a change: "all" for a null list with -1, else the list.
+    static QString Targets(const int* indexes, int count) {
+        if (!indexes) return count == -1 ? "all" : QString("null,%1").arg(count);
+        QStringList out;
+        for (int i = 0; i < count; ++i) out << QString::number(indexes[i]);
+        return "[" + out.join(",") + "]";
+    }
+    uint32_t SetScreenFreeze(int* indexes, int count, bool freeze) override {
+        calls << QString("SetScreenFreeze(%1,%2)").arg(Targets(indexes, count)).arg(freeze);
+        return 0;
+    }
+    uint32_t SetScreenBlackOut(int* indexes, int count, bool black) override {
+        calls << QString("SetScreenBlackOut(%1,%2)").arg(Targets(indexes, count)).arg(black);
+        return 0;
+    }
+    QMap<int, int> testModes;
+    SHwCustomerRGB customRGB;
+    int GetTestmode(int i) override { return testModes.value(i); }
+    bool GetCustomTestRGB(int, SHwCustomerRGB& out) override {
+        out = customRGB;
+        return true;
+    }
+    uint32_t SetTestMode(int* indexes, int count, int mode, bool save) override {
+        calls << QString("SetTestMode(%1,%2,%3)").arg(Targets(indexes, count)).arg(mode).arg(save);
+        return 0;
+    }
+    uint32_t SetCustomTestRGB(int* indexes, int count, int red, int green, int blue,
+                              bool save) override {
+        calls << QString("SetCustomTestRGB(%1,%2,%3,%4,%5)")
+                     .arg(Targets(indexes, count))
+                     .arg(red)
+                     .arg(green)
+                     .arg(blue)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetPictureAdj(int* indexes, int count, const SHwPictureAdjust& a, bool save) override {
+        calls << QString("SetPictureAdj(%1,%2,%3,%4,%5,%6,%7)")
+                     .arg(Targets(indexes, count))
+                     .arg(a.bEnable)
+                     .arg(double(a.hue))
+                     .arg(double(a.saturation))
+                     .arg(a.brightComp)
+                     .arg(double(a.contrast))
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetColorTempRGB(int* indexes, int count, int kelvin, QColor c, bool save,
+                             bool reset) override {
+        calls << QString("SetColorTempRGB(%1,%2,%3,%4,%5,%6,%7)")
+                     .arg(Targets(indexes, count))
+                     .arg(kelvin)
+                     .arg(c.red())
+                     .arg(c.green())
+                     .arg(c.blue())
+                     .arg(save)
+                     .arg(reset);
+        return 0;
+    }
+    uint32_t SetColorTempFlag(int* indexes, int count, uint8_t flag, bool save) override {
+        calls << QString("SetColorTempFlag(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(flag)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
+        calls << QString("SetBrightness(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(percent)
+                     .arg(save);
+        return 0;
+    }
+
+#define CONTROL_FAKE_FLAG(name) \
+    bool name(int i) override { \
+        return Flag(#name, i);  \
+    }
+    CONTROL_FAKE_FLAG(IsSupportHDR)
+    CONTROL_FAKE_FLAG(IsSupportExactColor)
+    CONTROL_FAKE_FLAG(IsSupportBetterGray)
+    CONTROL_FAKE_FLAG(IsSupportVSyncDelay)
+    CONTROL_FAKE_FLAG(IsSupportNew3D)
+    CONTROL_FAKE_FLAG(IsSupportArtnet)
+    CONTROL_FAKE_FLAG(IsSupportDMX)
+    CONTROL_FAKE_FLAG(IsSupportColorCube)
+    CONTROL_FAKE_FLAG(IsSupportColorCurve)
+    CONTROL_FAKE_FLAG(IsSupport3DLUT)
+    CONTROL_FAKE_FLAG(IsSupportPictureAdj)
+    CONTROL_FAKE_FLAG(IsSupportControlShowVideo)
+    CONTROL_FAKE_FLAG(IsSupportGostravinchange)
+    CONTROL_FAKE_FLAG(IsSupportZeroLatency)
+    CONTROL_FAKE_FLAG(IsSupportLowLatency)
+    CONTROL_FAKE_FLAG(IsSupportOpticFibere)
+    CONTROL_FAKE_FLAG(IsSupportControlSetEDID)
+    CONTROL_FAKE_FLAG(IsSupportLongFrame)
+    CONTROL_FAKE_FLAG(IsSupportNetControl)
+    CONTROL_FAKE_FLAG(IsSupportScreenColorAndBrt)
+    CONTROL_FAKE_FLAG(IsSupportColorSpace)
+    CONTROL_FAKE_FLAG(IsSupportSyncSource)
+    CONTROL_FAKE_FLAG(IsSupportSenderRename)
+    CONTROL_FAKE_FLAG(IsSupportInputAudio)
+    CONTROL_FAKE_FLAG(IsSupportSignalAbnormal)
+    CONTROL_FAKE_FLAG(IsSupportVSyncMultiFreq)
+    CONTROL_FAKE_FLAG(IsSupportSelectMultiFreq)
+    CONTROL_FAKE_FLAG(IsSupportColorTempFLag)
+    CONTROL_FAKE_FLAG(IsSupportFrameRemapping)
+    CONTROL_FAKE_FLAG(IsSupportSplitNetPort)
+    CONTROL_FAKE_FLAG(IsSupportLowLatencyBoard)
+    CONTROL_FAKE_FLAG(IsSupportReduceToFull)
+    CONTROL_FAKE_FLAG(IsSupportFreeze)
+    CONTROL_FAKE_FLAG(IsSupportBlackScreen)
+    CONTROL_FAKE_FLAG(IsSupportTestMode)
+    CONTROL_FAKE_FLAG(IsSupportSignalLowDelay)
+    CONTROL_FAKE_FLAG(IsSupportVirtualPix)
+    CONTROL_FAKE_FLAG(IsSupportSharpenAdjust)
+    CONTROL_FAKE_FLAG(IsSupportDynamicBrightness)
+    CONTROL_FAKE_FLAG(IsSupportWorkMode)
+    CONTROL_FAKE_FLAG(IsSupportFiberWorkMode)
+    CONTROL_FAKE_FLAG(IsSupportPortBrightness)
+    CONTROL_FAKE_FLAG(IsSupportCustomTestPatterns)
+#undef CONTROL_FAKE_FLAG
+};
+
+// One input of a video processor as the video-source logic lists it.
+struct SFakeInput {
+    SSignalPosInfo pos;
+    bool connected = false;
+    QString type;    // GetInputSignalTypeString
+    QString format;  // GetInputSignalFormatString
+};
+
+class CFakeFeedstageLogic : public CNullFeedstageLogic {
+public:
+    QMap<int, QList<SFakeInput>> inputs;
+    QSet<int> newMainBoard;
+    QStringList calls;
+
+    static bool Same(const SSignalPosInfo& a, const SSignalPosInfo& b) {
+        return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
+               a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
+               a.sourceIndex == b.sourceIndex;
+    }
+    SFakeInput Find(int k, const SSignalPosInfo& pos) const {
+        for (const SFakeInput& in : inputs.value(k))
+            if (Same(in.pos, pos)) return in;
+        return {};
+    }
+    int GetAccessibleInputSignalCount(int k) override { return inputs.value(k).size(); }
+    SSignalPosInfo GetAccessibleInputSignalType(int k, int i) override {
+        return inputs.value(k).value(i).pos;
+    }
+    QString GetInputSignalTypeString(int k, const SSignalPosInfo& pos, bool) override {
+        return Find(k, pos).type;
+    }
+    QString GetPureInputSignalTypeString(int k, const SSignalPosInfo& pos) override {
+        return Find(k, pos).type;
+    }
+    QString GetInputSignalFormatString(int k, const SSignalPosInfo& pos, bool) override {
+        return Find(k, pos).format;
+    }
+    bool IsInputSignalConnected(int k, const SSignalPosInfo& pos) override {
+        return Find(k, pos).connected;
+    }
+    bool IsNewMainBoard(int k) override { return newMainBoard.contains(k); }
+    int inputBrightness = 0;
+    bool inputLowDelay = false;
+    bool inputRange = false;
+    static QString Input(int k, int slot, int index, int type) {
+        return QString("%1,%2,%3,%4").arg(k).arg(slot).arg(index).arg(type);
+    }
+    int GetInputBrightness(int k, int slot, int index, int type) override {
+        calls << "GetInputBrightness(" + Input(k, slot, index, type) + ")";
+        return inputBrightness;
+    }
+    bool GetInputLowDelay(int k, int slot, int index, int type) override {
+        calls << "GetInputLowDelay(" + Input(k, slot, index, type) + ")";
+        return inputLowDelay;
+    }
+    bool GetInputRange(int k, int slot, int index, int type) override {
+        calls << "GetInputRange(" + Input(k, slot, index, type) + ")";
+        return inputRange;
+    }
+    uint32_t SetInputBrightness(int k, int slot, int index, int type, int value,
+                                bool save) override {
+        calls << QString("SetInputBrightness(%1,%2,%3)")
+                     .arg(Input(k, slot, index, type))
+                     .arg(value)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetInputLowDelay(int k, int slot, int index, int type, bool on) override {
+        calls << QString("SetInputLowDelay(%1,%2)").arg(Input(k, slot, index, type)).arg(on);
+        return 0;
+    }
+    uint32_t SetInputRange(int k, int slot, int index, int type, bool on) override {
+        calls << QString("SetInputRange(%1,%2)").arg(Input(k, slot, index, type)).arg(on);
+        return 0;
+    }
+    uint32_t DeleteAllSignalLayers(int i) override {
+        calls << QString("DeleteAllSignalLayers(%1)").arg(i);
+        return 0;
+    }
+};
+
+using CRecordingHost = CRecordingPageHost;
+
+}  // namespace controltest

@@ -1,0 +1,634 @@
+// The freeze and blackout panel and the brightness panel offscreen: what they
+// read back for a selection, their enabled and checked states, and the logic
+// calls a user's change makes.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include "ControlFixture.h"
+#include "ConfigData.h"
+#include "CustomLabel.h"
+#include "CustomSpinBox.h"
+#include "FreezeBlackWidget.h"
+#include "ColorAdjWidget.h"
+#include "LightAdjWidget.h"
+#include "PicAdjustWidget.h"
+#include "TestModelWidget.h"
+
+using namespace controltest;
+
+namespace {
+
+class GeneralPanel : public CControlFixture {
+protected:
+    void SetUp() override {
+        CControlFixture::SetUp();
+        for (int i = 0; i < 3; ++i) AddSender();
+    }
+    // Sender 2 as a video processor of the type with one input of the
+    // source type; the tree rebuilt with it and the input selected.
+    void SelectInput(uint32_t type, int sourceType) {
+        sender.processorV = true;
+        sender.At(2).type = type;
+        SFakeInput in;
+        in.pos = {4, 3, 0, sourceType, 1};
+        in.connected = true;
+        in.type = "HDMI";
+        feedstage.inputs[2] = {in};
+        GetRuntimeData()->SetControlHasSignalNode(true);
+        tree->RefreshWindow();
+        CProcessorTreeWidgetItem* node = Node(EnSignalNode, 0);
+        ASSERT_NE(node, nullptr);
+        Select({node});
+        ASSERT_GE(GetRuntimeData()->GetSelInputIndex(), 0);
+    }
+    QStringList Calls() {
+        QStringList out = sender.calls + feedstage.calls;
+        sender.calls.clear();
+        feedstage.calls.clear();
+        return out;
+    }
+};
+
+class FreezeBlack : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        for (int i = 0; i < 3; ++i)
+            sender.At(i).flags = {"IsSupportFreeze", "IsSupportBlackScreen"};
+        MakeTree();
+        panel = new CFreezeBlackWidget(parent.get());
+    }
+    CFreezeBlackWidget* panel = nullptr;
+};
+
+TEST_F(FreezeBlack, OneFrozenOneFreeIsMixedAndAClickFreezesBoth) {
+    Project().GetSender(0)->SetFreezed(true);
+    Project().GetSender(0)->SetBlackout(true);
+    Project().GetSender(1)->SetBlackout(true);
+    SelectSenders({0, 1});
+    host.refreshes.clear();
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->GetTitleLabel()->text(),
+              QCoreApplication::translate("CFreezeBlackWidget", "冻结&黑屏"));
+    EXPECT_EQ(panel->GetFreeze()->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(panel->GetBlackout()->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel->GetFreeze()->isEnabled());
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    panel->GetFreeze()->click();
+    EXPECT_EQ(Calls(), QStringList{"SetScreenFreeze([0,1],1)"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x400});
+    panel->GetBlackout()->click();
+    EXPECT_EQ(Calls(), QStringList{"SetScreenBlackOut([0,1],0)"});
+    // An offline sender does not take part in the mixed state.
+    sender.At(1).online = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetFreeze()->checkState(), Qt::Checked);
+}
+
+TEST_F(FreezeBlack, TheRootGoesToAllSenders) {
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    panel->GetBlackout()->click();
+    EXPECT_EQ(Calls(), QStringList{"SetScreenBlackOut(all,1)"});
+}
+
+TEST_F(FreezeBlack, DisabledWithoutAnOnlineSenderOrOnALockedPage) {
+    sender.At(0).online = false;
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_FALSE(panel->GetFreeze()->isEnabled());
+    sender.At(0).online = true;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_TRUE(panel->GetFreeze()->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetFreeze()->isEnabled());
+    EXPECT_FALSE(panel->GetBlackout()->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, false);
+    // A sender without freeze and blackout hides the panel.
+    sender.At(0).flags.clear();
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(FreezeBlack, AnInputShowsItsLowLatencyAndRange) {
+    SelectInput(0x2000B, 2);
+    sender.At(2).flags << "IsSupportSignalLowDelay"
+                       << "IsSupportReduceToFull";
+    feedstage.inputRange = true;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetTitleLabel()->text(),
+              QCoreApplication::translate("CFreezeBlackWidget", "其他"));
+    EXPECT_TRUE(panel->GetFreeze()->isHidden());
+    EXPECT_TRUE(panel->GetBlackout()->isHidden());
+    EXPECT_FALSE(panel->GetLowLatency()->isHidden());
+    EXPECT_FALSE(panel->GetRange()->isHidden());
+    EXPECT_FALSE(panel->GetLowLatency()->isChecked());
+    EXPECT_TRUE(panel->GetRange()->isChecked());
+    EXPECT_EQ(Calls(), (QStringList{"GetInputLowDelay(2,4,1,2)", "GetInputRange(2,4,1,2)"}));
+    panel->GetLowLatency()->click();
+    panel->GetRange()->click();
+    EXPECT_EQ(Calls(), (QStringList{"SetInputLowDelay(2,4,1,2,1)", "SetInputRange(2,4,1,2,0)"}));
+    EXPECT_TRUE(host.Masks().isEmpty() || host.Masks().last() != 0x400u) << "no follow-up";
+}
+
+TEST_F(FreezeBlack, AnInputWithNothingToShowHidesThePanel) {
+    // A Lorvenne Pro's input: no low latency of its own; no range for type 16.
+    SelectInput(0x2001C, 16);
+    sender.At(2).flags << "IsSupportSignalLowDelay"
+                       << "IsSupportReduceToFull";
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetLowLatency()->isHidden());
+    EXPECT_TRUE(panel->GetRange()->isHidden());
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(FreezeBlack, AMosaicInputDisablesThePanel) {
+    SelectInput(0x2000B, 37);
+    sender.At(2).flags << "IsSupportSignalLowDelay";
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_TRUE(panel->GetRange()->isHidden()) << "never for a mosaic input";
+}
+
+class LightAdj : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        MakeTree();
+        panel = new CLightAdjWidget(parent.get());
+        slider = panel->GetSlider();
+    }
+    CLightAdjWidget* panel = nullptr;
+    QSlider* slider = nullptr;
+};
+
+TEST_F(LightAdj, IconFillAndOpacity) {
+    for (auto c : {std::make_pair(57, "0.57"), std::make_pair(0, "0"), std::make_pair(100, "1")}) {
+        const QByteArray svg =
+            CLightAdjWidget::changSVG(":/Control/GeneralSet/lightset.svg", QColor(255, 255, 255),
+                                      double(float(c.first) / 100.0f));
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(svg));
+        const QDomElement path = doc.elementsByTagName("path").at(0).toElement();
+        EXPECT_EQ(path.attribute("fill"), "#ffffff");
+        EXPECT_EQ(path.attribute("fill-opacity"), c.second) << c.first;
+    }
+    EXPECT_EQ(CLightAdjWidget::rgb2HexStr(QColor(1, 171, 255)), "#01abff");
+    // Every path at any depth, the others untouched.
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(
+        QByteArray("<svg><g><path fill='red'/><rect fill='red'/></g><path/></svg>")));
+    QDomElement root = doc.documentElement();
+    CLightAdjWidget::setSVGProperty(root, "path", "fill", "#000000");
+    EXPECT_EQ(doc.elementsByTagName("path").at(0).toElement().attribute("fill"), "#000000");
+    EXPECT_EQ(doc.elementsByTagName("path").at(1).toElement().attribute("fill"), "#000000");
+    EXPECT_EQ(doc.elementsByTagName("rect").at(0).toElement().attribute("fill"), "red");
+    // A user change draws the icon at that opacity.
+    SelectSenders({0});
+    slider->setValue(57);
+    const QImage icon = panel->GetIconLabel()->pixmap(Qt::ReturnByValue).toImage();
+    const QColor middle = icon.pixelColor(icon.width() / 2, icon.height() / 2);
+    EXPECT_NEAR(middle.alpha(), 145, 3);
+    EXPECT_EQ(middle.red(), 255);
+}
+
+TEST_F(LightAdj, DragSendsEachStepUnsavedAndTheReleaseSaved) {
+    SelectSenders({0, 1});
+    slider->setValue(40);
+    Calls();
+    slider->setSliderDown(true);
+    for (int v = 41; v <= 60; ++v) slider->setValue(v);
+    slider->setSliderDown(false);
+    QStringList want;
+    for (int v = 41; v <= 60; ++v) want << QString("SetBrightness([0,1],%1,0)").arg(v);
+    want << "SetBrightness([0,1],60,1)";
+    EXPECT_EQ(Calls(), want);
+    EXPECT_EQ(panel->GetValueBox()->value(), 60);
+}
+
+TEST_F(LightAdj, TypedValueAndQuickButtons) {
+    SelectSenders({0});
+    slider->setValue(30);
+    Calls();
+    panel->GetValueBox()->setValue(75);
+    emit panel->GetValueBox()->editingFinished();
+    EXPECT_EQ(Calls(), (QStringList{"SetBrightness([0],75,0)", "SetBrightness([0],75,1)"}));
+    EXPECT_EQ(slider->value(), 75);
+    // Elsewhere: once through the slider, once saved; on its value: once.
+    panel->GetQuickButton(1)->click();
+    EXPECT_EQ(Calls(), (QStringList{"SetBrightness([0],50,0)", "SetBrightness([0],50,1)"}));
+    panel->GetQuickButton(1)->click();
+    EXPECT_EQ(Calls(), QStringList{"SetBrightness([0],50,1)"});
+}
+
+TEST_F(LightAdj, ConversionAndResetOfTheQuickValues) {
+    SelectSenders({0});
+    slider->setValue(80);
+    const QString tr = QCoreApplication::translate("CLightAdjWidget", "将%1转换为%2%");
+    EXPECT_EQ(panel->GetConvertAction(1)->text(), tr.arg("50%").arg(80));
+    panel->GetConvertAction(1)->trigger();
+    EXPECT_EQ(panel->GetQuickButton(1)->text(), "80%");
+    EXPECT_EQ(panel->GetConvertAction(1)->text(), tr.arg("80%").arg(80));
+    slider->setValue(10);
+    Calls();
+    panel->GetQuickButton(1)->click();
+    EXPECT_EQ(Calls(), (QStringList{"SetBrightness([0],80,0)", "SetBrightness([0],80,1)"}));
+    panel->GetResetAction()->trigger();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(panel->GetQuickButton(i)->text(), QString("%1%").arg(25 * (i + 1)));
+}
+
+TEST_F(LightAdj, ReadsBackTheFirstOnlineSender) {
+    Project().GetSender(1)->SetBrightness(42);
+    Project().GetSender(2)->SetBrightness(64);
+    sender.At(0).online = false;
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_EQ(slider->value(), 42);
+    EXPECT_EQ(panel->GetValueBox()->value(), 42);
+    EXPECT_TRUE(slider->isEnabled());
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    // None online: 100, disabled.
+    sender.At(1).online = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_FALSE(panel->GetQuickButton(0)->isEnabled());
+    // The root: the sender the logic names first, and every send to all.
+    sender.firstOn = 2;
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    EXPECT_EQ(slider->value(), 64);
+    slider->setValue(65);
+    EXPECT_EQ(Calls(), QStringList{"SetBrightness(all,65,0)"});
+}
+
+TEST_F(LightAdj, PortBrightnessButtonForSupportingSendersOnly) {
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetPortButton()->isHidden());
+    sender.At(1).flags << "IsSupportPortBrightness";
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetPortButton()->isHidden());
+    sender.At(2).flags << "IsSupportPortBrightness";
+    SelectInput(0x2001C, 2);
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetPortButton()->isHidden()) << "never for an input";
+}
+
+TEST_F(LightAdj, AnInputsBrightnessIsAlwaysSaved) {
+    SelectInput(0x2001C, 2);
+    feedstage.inputBrightness = 33;
+    panel->RefreshWindow();
+    EXPECT_EQ(slider->value(), 33);
+    EXPECT_TRUE(panel->isEnabled());
+    Calls();
+    slider->setValue(34);
+    EXPECT_EQ(Calls(), QStringList{"SetInputBrightness(2,4,1,2,34,1)"});
+    // A mosaic input disables the panel.
+    SelectInput(0x2001C, 37);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isEnabled());
+    // An input of one of the six processor models hides it.
+    SelectInput(0x2001C, 2);
+    sender.At(2).type = 0x2000B;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+class TestModel : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        for (int i = 0; i < 3; ++i) sender.At(i).flags = {"IsSupportTestMode"};
+        MakeTree();
+        panel = new CTestModelWidget(parent.get());
+        parent->show();
+    }
+    CTestModelWidget* panel = nullptr;
+};
+
+TEST_F(TestModel, ButtonSideFollowsTheContentWidth) {
+    // The content area is the panel less 15 pixels on each side.
+    for (auto c : {std::make_pair(349, 40), std::make_pair(350, 50), std::make_pair(429, 65),
+                   std::make_pair(430, 50)}) {
+        panel->setFixedSize(c.first + 30, 250);
+        ASSERT_EQ(panel->GetContent()->width(), c.first);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(panel->GetButton(i)->size(), QSize(c.second, c.second)) << c.first;
+            EXPECT_EQ(panel->GetButton(i)->iconSize(), QSize(c.second - 10, c.second - 10));
+        }
+    }
+}
+
+TEST_F(TestModel, FixedPatternsAreSentSaved) {
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    panel->GetButton(1)->click();
+    EXPECT_EQ(Calls(), QStringList{"SetTestMode(all,1,1)"});
+    panel->GetButton(1)->click();
+    EXPECT_EQ(Calls(), QStringList{"SetTestMode(all,1,1)"}) << "a checked button sends again";
+    SelectSenders({0, 2});
+    panel->GetButton(14)->click();
+    EXPECT_EQ(Calls(), QStringList{"SetTestMode([0,2],14,1)"});
+    EXPECT_EQ(panel->GetButton(14)->toolTip(),
+              QCoreApplication::translate("CTestModelWidget", "黑"));
+}
+
+TEST_F(TestModel, CustomColourControls) {
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(15)->isHidden()) << "without custom support";
+    EXPECT_TRUE(panel->GetValueBox(1)->isHidden());
+    EXPECT_TRUE(panel->GetButton(0)->isChecked()) << "mode 0 read back";
+    sender.At(0).flags << "IsSupportCustomTestPatterns";
+    sender.customRGB = {10, 20, 30};
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetButton(15)->isHidden());
+    EXPECT_FALSE(panel->GetChannelLabel(2)->isHidden());
+    EXPECT_EQ(panel->GetValueBox(0)->value(), 10);
+    EXPECT_EQ(panel->GetValueBox(2)->value(), 30);
+    EXPECT_TRUE(
+        panel->GetButton(15)->styleSheet().startsWith("QToolButton{background: rgb(10, 20, 30);}"));
+    EXPECT_FALSE(panel->GetValueBox(0)->isEnabled()) << "only while the custom button is on";
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    panel->GetButton(15)->click();
+    EXPECT_TRUE(panel->GetValueBox(0)->isEnabled());
+    EXPECT_EQ(Calls(), QStringList{"SetCustomTestRGB([0],10,20,30,0)"});
+    panel->GetValueBox(1)->setValue(128);
+    EXPECT_EQ(Calls(), QStringList{"SetCustomTestRGB([0],10,128,30,0)"});
+    EXPECT_TRUE(panel->GetButton(15)->styleSheet().startsWith(
+        "QToolButton{background: rgb(10, 128, 30);}"));
+    // The custom button painted in its colour.
+    const QImage grab = panel->GetButton(15)->grab().toImage();
+    const QSize size = panel->GetButton(15)->size();
+    EXPECT_EQ(grab.pixelColor(size.width() / 2, size.height() / 2), QColor(10, 128, 30));
+}
+
+TEST_F(TestModel, ModeReadBackAndLockedPage) {
+    sender.At(1).flags << "IsSupportCustomTestPatterns";
+    sender.testModes[1] = 15;
+    sender.At(0).online = false;
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(15)->isChecked());
+    EXPECT_TRUE(panel->GetValueBox(0)->isEnabled());
+    sender.testModes[1] = 16;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(15)->isChecked()) << "16 or more changes no check mark";
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->GetButton(3)->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, false);
+    sender.At(1).flags.remove("IsSupportTestMode");
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+class PicAdjust : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        for (int i = 0; i < 3; ++i) sender.At(i).flags = {"IsSupportPictureAdj"};
+        MakeTree();
+        panel = new CPicAdjustWidget(parent.get());
+    }
+    QList<double> Boxes() const {
+        QList<double> out;
+        for (int i = 0; i < 4; ++i) out << panel->GetSpin(i)->value();
+        return out;
+    }
+    QList<int> Sliders() const {
+        QList<int> out;
+        for (int i = 0; i < 4; ++i) out << panel->GetSlider(i)->value();
+        return out;
+    }
+    static void Store(CSender* s, int hue, int sat, int comp, int contrast, bool on = true) {
+        s->SetHueValue(hue);
+        s->SetSatuValue(sat);
+        s->SetBrightCompValue(comp);
+        s->SetContrastValue(contrast);
+        s->SetPicAdjEnable(on);
+    }
+    CPicAdjustWidget* panel = nullptr;
+};
+
+TEST_F(PicAdjust, SendingCardValuesReadBack) {
+    Store(Project().GetSender(0), 3250, 120, 25, 100);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_EQ(Boxes(), (QList<double>{2.5, 120, -5, 100}));
+    EXPECT_EQ(panel->GetSpin(0)->text(), "2.50");
+    EXPECT_EQ(Sliders(), (QList<int>{10, 120, -5, 100}));
+    EXPECT_FALSE(panel->GetEnableCheck()->isHidden());
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel->GetSlider(0)->isEnabled());
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+}
+
+TEST_F(PicAdjust, VideoProcessorValuesReadBack) {
+    sender.processorV = true;
+    CSender* s = Project().GetSender(0);
+    s->SetDeviceClass(4);
+    Store(s, 2560, 10000, 5, 9000);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_EQ(Boxes(), (QList<double>{2.5, 100, 5, 90}));
+    EXPECT_EQ(Sliders(), (QList<int>{10, 100, 5, 90}));
+    EXPECT_TRUE(panel->GetEnableCheck()->isHidden());
+    EXPECT_TRUE(panel->GetSlider(1)->isEnabled());
+    // Saturation and contrast go as they are, and the adjustment is on.
+    panel->GetSpin(3)->setValue(80);
+    EXPECT_EQ(Calls(), (QStringList{"SetPictureAdj([0],1,2.5,100,5,80,0)",
+                                    "SetPictureAdj([0],1,2.5,100,5,80,1)"}));
+}
+
+TEST_F(PicAdjust, HueMustBeAQuarterStep) {
+    Store(Project().GetSender(0), 3125, 100, 30, 100);  // hue 1.25
+    SelectSenders({0});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetSlider(0)->value(), 5);
+    CCustomSpinBox* hue = panel->GetSpin(0);
+    hue->setValue(1.3);
+    EXPECT_TRUE(Calls().isEmpty()) << "refused";
+    EXPECT_EQ(panel->GetSlider(0)->value(), 5);
+    EXPECT_EQ(hue->toolTip(),
+              QCoreApplication::translate("CPicAdjustWidget", "输入数字只能是0.25的倍数"));
+    // -0.25 is one quarter step down.
+    hue->setValue(-0.25);
+    EXPECT_EQ(panel->GetSlider(0)->value(), -1);
+    EXPECT_TRUE(hue->toolTip().isEmpty());
+    // Through the slider unsaved, then the value itself saved.
+    EXPECT_EQ(Calls(), (QStringList{"SetPictureAdj([0],1,-0.25,1,0,1,0)",
+                                    "SetPictureAdj([0],1,-0.25,1,0,1,1)"}));
+}
+
+TEST_F(PicAdjust, SliderStepSendsSavedThenUnsaved) {
+    Project().GetSender(0)->SetPicAdjEnable(true);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    Calls();
+    panel->GetSlider(1)->setValue(101);
+    EXPECT_EQ(Calls(), (QStringList{"SetPictureAdj([0],1,0,1.01,0,1,1)",
+                                    "SetPictureAdj([0],1,0,1.01,0,1,0)"}));
+    emit panel->GetSlider(1)->sliderReleased();
+    EXPECT_EQ(Calls(), QStringList{"SetPictureAdj([0],1,0,1.01,0,1,1)"});
+}
+
+TEST_F(PicAdjust, DisagreeingSwitchesAndTheClick) {
+    Project().GetSender(1)->SetPicAdjEnable(false);
+    Project().GetSender(0)->SetPicAdjEnable(true);
+    Project().GetSender(2)->SetPicAdjEnable(true);
+    SelectSenders({0, 1, 2});
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(panel->GetSlider(0)->isEnabled());
+    EXPECT_FALSE(panel->GetDefaultButton()->isEnabled());
+    panel->GetEnableCheck()->click();
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel->GetSlider(0)->isEnabled());
+    EXPECT_EQ(Calls(), QStringList{"SetPictureAdj([0,1,2],1,0,1,0,1,1)"});
+    panel->GetEnableCheck()->click();
+    EXPECT_FALSE(panel->GetDefaultButton()->isEnabled());
+    EXPECT_EQ(Calls(), QStringList{"SetPictureAdj([0,1,2],0,0,1,0,1,1)"});
+}
+
+TEST_F(PicAdjust, RestoreAndTheRoot) {
+    Store(Project().GetSender(0), 3250, 120, 25, 150);
+    for (int i = 1; i < 3; ++i) Project().GetSender(i)->SetPicAdjEnable(true);
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    Calls();
+    panel->GetDefaultButton()->click();
+    EXPECT_EQ(Boxes(), (QList<double>{0, 100, 0, 100}));
+    const QStringList calls = Calls();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last(), "SetPictureAdj(all,1,0,1,0,1,1)");
+}
+
+TEST_F(PicAdjust, InputValuesAndGivingWayToTheInputSource) {
+    SelectInput(0x2001C, 2);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(panel->GetEnableCheck()->isHidden());
+    sender.At(2).flags << "IsSupportControlShowVideo";
+    SelectSenders({2});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden()) << "the input source panel takes its place";
+}
+
+class ColorAdj : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        MakeTree();
+        panel = new CColorAdjWidget(parent.get());
+    }
+    // Visible: colour rows, preset buttons, temperature group.
+    QList<bool> Groups() const {
+        return {!panel->GetColourSlider(0)->isHidden(), !panel->GetPresetButton(0)->isHidden(),
+                !panel->GetTempSlider()->isHidden()};
+    }
+    CColorAdjWidget* panel = nullptr;
+};
+
+TEST_F(ColorAdj, UncheckingOnAZSenderSendsRgbModeSavedWithReset) {
+    CSender* s = Project().GetSender(0);
+    s->SetAdjByColorTemp(true);
+    s->SetColorTempValue(5000);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetModeBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(panel->GetTempSlider()->value(), 5000);
+    EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    panel->GetModeBox()->click();
+    const QStringList calls = Calls();
+    ASSERT_EQ(calls.size(), 1) << calls.join(" ").toStdString();
+    EXPECT_TRUE(calls[0].startsWith("SetColorTempRGB([0],0,")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[0].endsWith(",1,1)")) << calls[0].toStdString();
+    // With the flag supported the flag goes first: 1 for RGB mode.
+    sender.At(0).flags << "IsSupportColorTempFLag";
+    panel->GetModeBox()->click();
+    const QStringList again = Calls();
+    ASSERT_GE(again.size(), 2);
+    EXPECT_EQ(again[0], "SetColorTempFlag([0],1,1)");
+    EXPECT_TRUE(again[1].startsWith("SetColorTempRGB([0],")) << again[1].toStdString();
+}
+
+TEST_F(ColorAdj, VisibilityByDeviceClassAndMode) {
+    struct {
+        bool v;
+        QList<bool> adjByTemp;  // senders 0 and 1, both selected and online
+        QList<bool> groups;
+    } cases[] = {
+        {true, {true, true}, {true, false, true}},   {true, {false, false}, {true, false, true}},
+        {true, {true, false}, {true, false, false}}, {false, {false, false}, {true, true, false}},
+        {false, {true, true}, {false, false, true}}, {false, {true, false}, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("V %1 modes %2 %3")
+                         .arg(c.v)
+                         .arg(c.adjByTemp[0])
+                         .arg(c.adjByTemp[1])
+                         .toStdString());
+        sender.processorV = c.v;
+        for (int i = 0; i < 2; ++i) {
+            CSender* s = Project().GetSender(i);
+            s->SetDeviceClass(c.v ? 4 : 0);
+            s->SetAdjByColorTemp(c.adjByTemp[i]);
+        }
+        SelectSenders({0, 1});
+        panel->RefreshWindow();
+        EXPECT_FALSE(panel->GetModeBox()->isHidden());
+        EXPECT_EQ(Groups(), c.groups);
+    }
+}
+
+TEST_F(ColorAdj, DragRedSendsUnsavedStepsAndOneSaved) {
+    SelectSenders({0});
+    panel->RefreshWindow();
+    QSlider* red = panel->GetColourSlider(0);
+    red->setValue(100);
+    Calls();
+    red->setSliderDown(true);
+    for (int v = 101; v <= 110; ++v) red->setValue(v);
+    red->setSliderDown(false);
+    const QStringList calls = Calls();
+    ASSERT_EQ(calls.size(), 11);
+    EXPECT_TRUE(calls[0].startsWith("SetColorTempRGB([0],0,101,")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[0].endsWith(",0,0)"));
+    EXPECT_TRUE(calls[10].startsWith("SetColorTempRGB([0],0,110,"));
+    EXPECT_TRUE(calls[10].endsWith(",1,0)"));
+    EXPECT_EQ(panel->GetColourBox(0)->value(), 110);
+}
+
+TEST_F(ColorAdj, PresetsAndTheRoot) {
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    panel->GetColourSlider(0)->setValue(10);
+    panel->GetColourSlider(1)->setValue(20);
+    panel->GetColourSlider(2)->setValue(30);
+    panel->GetSaveAction(1)->trigger();
+    EXPECT_EQ(panel->GetPresetColour(1), QColor(10, 20, 30));
+    Calls();
+    panel->GetPresetButton(1)->click();
+    EXPECT_TRUE(Calls().isEmpty()) << "the sliders already hold the preset";
+    panel->GetPresetButton(0)->click();
+    const QStringList calls = Calls();
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_TRUE(calls[2].startsWith("SetColorTempRGB(all,0,255,255,255,0,0)"))
+        << calls[2].toStdString();
+}
+
+}  // namespace
