@@ -161,8 +161,8 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
     EXPECT_TRUE(
         m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
     EXPECT_FALSE(m_host->IsProjectModified());
-    // Pages whose module is not built cannot be shown.
-    EXPECT_FALSE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    // A page outside the page list cannot be shown.
+    EXPECT_FALSE(m_host->SwitchInterfaceType(enInterfaceCount));
     EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
 }
 
