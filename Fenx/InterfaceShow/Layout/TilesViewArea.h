@@ -7,6 +7,8 @@
 #include <QPair>
 
 #include "LayoutExport.h"
+#include "MD5.h"
+#include "RuntimeData.h"
 
 class CCustomRectItem;
 class QGraphicsLineItem;
@@ -43,7 +45,18 @@ public:
     // The scroll position as the design background's start point.
     void ScrollMoved();
 
+    // Adding cabinets by dragging: the cell (column, row) of connection
+    // index i in a block of the count for a connection type; (-1, -1) for
+    // an unknown type.
+    static QPoint GetRectFromAddTileDrageInfo(QSize count, int type, int index);
+    static QPoint GetRectFromTileCountChanging(QSize count, int type, int index);
+    void DrawAddTileDrag();
+    void AddTileByAdd(QPoint viewPos);
+    void CreateAddTileCursor();
+    const QList<CCustomRectItem*>& AddPreviewTiles() const { return m_addPreviewTiles; }
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -51,6 +64,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The block a drag-add covers now: its first corner and count, cut at
+    // the scene's edges and to the cabinets the port may still take.
+    bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection);
+    void ClearAddPreview();
+
+    QList<CCustomRectItem*> m_addPreviewTiles;
+    QList<QGraphicsLineItem*> m_addPreviewLines;
+    // Cabinets of the current port when the drag-add was pressed.
+    int m_nAddPressCount = 0;
     bool m_bRebuilding = false;
     bool m_bSyncTreeOnSelect = false;
     bool m_bCanvasTooLarge = false;
