@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QMenu>
+#include <cstring>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,14 @@
 #include "PrintView.h"
 #include "QuillmereGlobal.h"
 #include "ToolBarDlg.h"
+#include "LayoutGlobal.h"
+#include "ModuleOperation.h"
+#include "Product.h"
+#include "ProductDirectory.h"
+#include "ProductDirectorySet.h"
+#include "ProjectUndoRedo.h"
+#include "RuntimeData.h"
+#include "ShortCutkeyOPLayout.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
 #include "ManagerLedSetting.h"
@@ -238,6 +248,81 @@ TEST_F(MainWindow, BlendlinePageOpensInDemoMode) {
     const QPoint inBar = bar->mapTo(page, QPoint(bar->width() - 60, 18));
     EXPECT_EQ(grab.pixelColor(inBar), QColor(40, 40, 40));
     EXPECT_GT(page->GetTreeDlg()->width(), 0);
+}
+
+// In demo mode a block of a library type dragged up and to the right onto
+// the demo sender's port is numbered from the press, bottom row first; undo
+// and redo take it away and bring it back.
+TEST_F(MainWindow, ADemoBlockDraggedFromTheLibraryIsNumberedAndUndone) {
+    CSender* s = GetProjectData()->GetSender(0);
+    auto* product = new CProduct;
+    SMD5 type;
+    std::memset(type.Md5, 'd', 32);
+    product->SetMd5(type);
+    product->SetMenuID(77);
+    const QString file = CProductDirectorySet::GetRootDir() + "DemoCabinet.rcvp";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("demo");
+    }
+    product->SetParamPath(file);
+    product->SetPixelWidth(128);
+    product->SetPixelHeight(128);
+    GetRuntimeData()->GetProductDirectorySet()->GetProductDirectory()->AddProduct(product);
+
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    m_window->resize(1600, 900);
+    m_window->show();
+    page->GetLayoutTreeDlg()->GetTreeWidget()->setCurrentItem(
+        page->GetLayoutTreeDlg()->GetTreeWidget()->PortItem(0, 1));
+    ASSERT_EQ(GetProjectData()->GetCurPortIndex(), 1);
+    GetRuntimeData()->GetUndoRedoInfo()->SenderUndoRedoInit(s);
+
+    layout::SetMenuRunner([](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text() == "DemoCabinet") return a;
+        return nullptr;
+    });
+    CModuleOperation::m_pInstance->GetShortCutkeyOP()->ToolBarOperation(eTbo_AddCabinet, 5, 5, -1);
+    layout::SetMenuRunner(nullptr);
+    ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+
+    CTilesViewArea* view = page->GetConnectionViewDlg()->GetViewArea();
+    QWidget* vp = view->viewport();
+    const QPoint press = view->mapFromScene(QPointF(600, 400));
+    const QPoint to = view->mapFromScene(QPointF(800, 330));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+    QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+
+    // Three columns and two rows; the first cabinet at the press, the
+    // bottom row rightwards, then the top row back.
+    const QList<QPoint> order = {{600, 400}, {728, 400}, {856, 400},
+                                 {856, 272}, {728, 272}, {600, 272}};
+    auto check = [&] {
+        CTileSet* tiles = s->GetPort(1)->m_portProject.GetTileSet();
+        ASSERT_EQ(tiles->GetCount(), 6);
+        for (int k = 0; k < 6; ++k) {
+            CTile* t = tiles->GetTileByConnection(k);
+            ASSERT_NE(t, nullptr) << k;
+            EXPECT_EQ(t->GetPosition(), order[k]) << k;
+            EXPECT_EQ(t->GetType(), type);
+        }
+    };
+    check();
+    EXPECT_EQ(view->CabinetItems().size(), 6) << "the canvas shows the new block";
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+
+    CShortCutkeyOPLayout* op = CModuleOperation::m_pInstance->GetShortCutkeyOP();
+    op->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(s->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 0);
+    op->ToolBarOperation(eTbo_Redo, -1, -1, -1);
+    check();
 }
 
 // Cabinets on a demo sender's port show on the canvas, and the size warning
