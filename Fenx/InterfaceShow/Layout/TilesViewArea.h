@@ -55,6 +55,14 @@ public:
     void CreateAddTileCursor();
     const QList<CCustomRectItem*>& AddPreviewTiles() const { return m_addPreviewTiles; }
 
+    // The canvas menus' actions: the editing commands by their tool-bar
+    // code, 19 paste at the last mouse position, 25 read the first selected
+    // cabinet's card back, 26 save receiving-card parameters.
+    void ActionSlots(int code);
+    // Writes a cabinet type to the selected cabinets' cards through the save
+    // dialog; true when it was accepted.
+    bool SaveTileParam();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

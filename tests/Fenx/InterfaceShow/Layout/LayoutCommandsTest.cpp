@@ -5,6 +5,10 @@
 
 #include "ConfigData.h"
 #include "ConstantData.h"
+#include "Product.h"
+#include "ProductDirectory.h"
+#include "ProductDirectorySet.h"
+#include "SaveRcvParameterDlg.h"
 #include "ToolBarFixture.h"
 
 using namespace layouttest;
@@ -227,6 +231,63 @@ TEST_F(Commands, ASecondCommandDuringTheFirstIsIgnored) {
     EXPECT_EQ(Tiles(s, 0).GetCount(), 1) << "the delete was ignored";
     Op()->ToolBarOperation(eTbo_Delete, -1, -1, -1);
     EXPECT_EQ(Tiles(s, 0).GetCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Saving receiving-card parameters from the canvas: each refusal with its
+// message, then the save dialog for a numbered selection of a library type.
+TEST_F(Commands, SavingCardParametersOfTheSelection) {
+    CSender* s = Open();
+    const QString file = dir.filePath("TypeA.rcvp");
+    auto* product = new CProduct;
+    product->SetMd5(Type('a'));
+    product->SetParamPath(file);
+    GetRuntimeData()->GetProductDirectorySet()->GetProductDirectory()->AddProduct(product);
+    CTile* t = AddTile(s, 0, 0, 0, 64, 64, true);
+    struct SCase {
+        const char* name;
+        int connection;
+        SMD5 type;
+        bool online;
+        bool fileReadable;
+        const char* message;
+    };
+    const SCase cases[] = {
+        {"unnumbered", -1, Type('a'), true, true, "请先设置连接关系。"},
+        {"custom", 0, MD5_CUSTOM, true, true, "自定义箱体不可以保存基本参数。"},
+        {"offline", 0, Type('a'), false, true, "没有探测到当前主控。"},
+        {"damaged file", 0, Type('a'), true, false, "产品型号文件损坏。"},
+        {"accepted", 0, Type('a'), true, true, nullptr},
+    };
+    for (const SCase& c : cases) {
+        shown.clear();
+        t->SetConnectionIndex(c.connection, &Tiles(s, 0));
+        t->SetType(c.type);
+        sender.At(0).online = c.online;
+        rcv.sizes.clear();
+        if (c.fileReadable) rcv.sizes[file] = QSize(64, 64);
+        bool dialog = false;
+        OnModal([&](QWidget* w) {
+            if (auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w)) {
+                dialog = true;
+                dlg->done(1);
+            }
+        });
+        const bool accepted = View()->SaveTileParam();
+        QCoreApplication::processEvents();
+        if (c.message) {
+            EXPECT_EQ(shown, QStringList{Tr("CTilesViewArea", c.message)}) << c.name;
+            EXPECT_FALSE(accepted) << c.name;
+            EXPECT_FALSE(dialog) << c.name;
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << c.name;
+            EXPECT_TRUE(dialog) << c.name;
+            EXPECT_TRUE(accepted) << c.name;
+        }
+    }
 }
 
 }  // namespace
