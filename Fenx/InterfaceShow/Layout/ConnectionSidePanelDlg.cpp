@@ -228,6 +228,21 @@ void CConnectionSidePanelDlg::InitControl() {
 
     // 6: rotation centre and angle, shown in rotation mode.
     m_pRotateFrame = NewFrame(tr("旋转中心和角度"), 90);
+    auto* rotGrid = new QGridLayout(m_pRotateFrame);
+    rotGrid->setContentsMargins(10, 25, 10, 5);
+    m_pCentreX = NewSpin(0, 32768, 1);
+    m_pCentreY = NewSpin(0, 16384, 1);
+    m_pAngle = NewSpin(0, 360, 1);
+    m_pAngle->setSuffix("°");
+    rotGrid->addWidget(NewLabel("X", m_pRotateFrame), 0, 0);
+    rotGrid->addWidget(m_pCentreX, 0, 1);
+    rotGrid->addWidget(NewLabel("Y", m_pRotateFrame), 0, 2);
+    rotGrid->addWidget(m_pCentreY, 0, 3);
+    rotGrid->addWidget(NewLabel(tr("角度"), m_pRotateFrame), 1, 0);
+    rotGrid->addWidget(m_pAngle, 1, 1);
+    connect(m_pCentreX, &QDoubleSpinBox::textChanged, this, [this] { ActionSlots(25); });
+    connect(m_pCentreY, &QDoubleSpinBox::textChanged, this, [this] { ActionSlots(26); });
+    connect(m_pAngle, &QDoubleSpinBox::textChanged, this, [this] { ActionSlots(27); });
     m_pRotateFrame->hide();
     column->addWidget(m_pRotateFrame);
 
@@ -330,6 +345,7 @@ void CConnectionSidePanelDlg::RefreshConnection() {
     CModuleDataLayout* data = CModuleDataLayout::m_instance;
     CSender* s = CurSender();
     if (!data || !s || !g_pRuntimeData) return;
+    CPort* port = data->GetCurPort();
     const bool locked = PageLocked();
     const bool online = CurOnline();
     int onlineCount = 0;
@@ -402,6 +418,17 @@ void CConnectionSidePanelDlg::RefreshConnection() {
     }
     SetQuiet(m_pTileWidth, tileSize.width());
     SetQuiet(m_pTileHeight, tileSize.height());
+    const bool rotatable = port && !port->IsFlagLock() && !locked &&
+                           !s->IsSelectMultiPortTile(-1) && selected.GetCount() > 0;
+    for (CCustomSpinBox* b : {m_pCentreX, m_pCentreY, m_pAngle}) b->setEnabled(rotatable);
+    if (g_pRuntimeData->GetSpecialOpType() == eSot_Rotate) {
+        SRotateParam param;
+        double angle = 0;
+        g_pRuntimeData->GetCurRotateParam(&param, &angle);
+        SetQuiet(m_pCentreX, qMax(0.0, param.m_Center.x()));
+        SetQuiet(m_pCentreY, qMax(0.0, param.m_Center.y()));
+        SetQuiet(m_pAngle, param.m_Angle < 360 ? qMax(0.0, param.m_Angle) : 0.0);
+    }
 
     const int index = g_pProjectData->GetCurSenderIndex();
     const bool fromSender =
@@ -561,12 +588,22 @@ void CConnectionSidePanelDlg::ActionSlots(int type, int param) {
         }
         case 15:
         case 16:
+            OnEdit();
+            OnEnChangeEditSelectedRowCol();
+            break;
         case 17:
         case 18:
+            OnEdit();
+            OnEnChangeEditSelectedXY();
+            break;
         case 22:
         case 23:
+            // The cabinet-size edit is not part of this panel yet.
+            OnEdit();
+            break;
         case 27:
             OnEdit();
+            OnEnChangeEidtAngle();
             break;
         case 28: {
             if (!g_pSenderLogic) break;

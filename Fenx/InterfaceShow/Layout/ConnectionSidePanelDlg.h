@@ -46,6 +46,11 @@ public:
     bool IsOutLimit(int mode, int& senderIndex, int& portIndex);
     int AskForLockPort() override;
 
+    // The selection edits of the spin boxes.
+    void OnEnChangeEditSelectedRowCol();
+    void OnEnChangeEditSelectedXY();
+    void OnEnChangeEidtAngle();
+
     QToolButton* ReadBackButton() const { return m_pReadBack; }
     QToolButton* SaveButton() const { return m_pSave; }
     QToolButton* TopologyButton(int i) const { return m_topology.value(i); }
@@ -55,6 +60,7 @@ public:
     CCustomSpinBox* RowsBox() const { return m_pRows; }
     CCustomSpinBox* XBox() const { return m_pX; }
     CCustomSpinBox* YBox() const { return m_pY; }
+    CCustomSpinBox* AngleBox() const { return m_pAngle; }
     QLineEdit* CountField() const { return m_pCount; }
     QLineEdit* WidthField() const { return m_pWidth; }
     QLineEdit* HeightField() const { return m_pHeight; }
@@ -78,6 +84,7 @@ private:
     void OnEdit();
 
     bool m_bBusy = false;
+    bool m_bMovingXY = false;
     int m_editCount = 0;
     CCustomScrollArea* m_pScroll = nullptr;
     QWidget* m_pContent = nullptr;
@@ -100,6 +107,9 @@ private:
     CCustomSpinBox* m_pTileWidth = nullptr;
     CCustomSpinBox* m_pTileHeight = nullptr;
     QFrame* m_pRotateFrame = nullptr;
+    CCustomSpinBox* m_pCentreX = nullptr;
+    CCustomSpinBox* m_pCentreY = nullptr;
+    CCustomSpinBox* m_pAngle = nullptr;
     QFrame* m_pConnectionFrame = nullptr;
     CCustomSwitchButton* m_pFromSender = nullptr;
     QLabel* m_pFromSenderLabel = nullptr;

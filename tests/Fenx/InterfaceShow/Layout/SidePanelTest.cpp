@@ -306,3 +306,97 @@ TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
 }
 
 }  // namespace
+
+namespace {
+
+class SelectionEdits : public SidePanel {
+protected:
+    // A block of 64 x 64 cabinets on port 0, numbered in rows, all selected.
+    void Block(CSender* s, int columns, int rows, int x = 0, int y = 0) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                AddTile(s, 0, x + c * 64, y + r * 64, 64, 64, true, r * columns + c);
+    }
+    int Selected(CSender* s) {
+        CTileSet sel;
+        Tiles(s, 0).GetSelTileSet(sel, kPage);
+        return sel.GetCount();
+    }
+};
+
+TEST_F(SelectionEdits, NoRowsBecomeOneRow) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 2, 640, 320);
+    Panel()->RefreshWindow(false);
+    ASSERT_EQ(Panel()->RowsBox()->value(), 2);
+    Panel()->RowsBox()->setValue(0);
+    EXPECT_EQ(Panel()->RowsBox()->value(), 1);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_EQ(Tiles(s, 0).GetBound(), QRect(640, 320, 128, 64));
+    EXPECT_EQ(Panel()->HeightField()->text(), "64");
+    EXPECT_EQ(History()->GetUndoStepType(History()->GetCanUndoStep()),
+              CSenderRecordItem::Operation_Type_Connection_Auto);
+}
+
+// 996 other cabinets: 6 rows of 5 asked with the rows field focused give
+// (1024 - 996) / 5 = 5 rows.
+TEST_F(SelectionEdits, ABlockIsCutToWhatThePortMayHold) {
+    CSender* s = OpenPanel();
+    for (int i = 0; i < 996; ++i) AddTile(s, 0, (i % 100) * 8, 8000 + (i / 100) * 8, 8, 8);
+    Block(s, 2, 2);
+    Panel()->RefreshWindow(false);
+    Panel()->ColumnsBox()->setValue(5);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 996 + 10);
+    parent->activateWindow();
+    QApplication::setActiveWindow(parent.get());
+    Panel()->RowsBox()->setFocus();
+    ASSERT_TRUE(Panel()->RowsBox()->hasFocus());
+    Panel()->RowsBox()->setValue(6);
+    EXPECT_EQ(Panel()->RowsBox()->value(), 5);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 996 + 25);
+    EXPECT_EQ(Selected(s), 25);
+}
+
+TEST_F(SelectionEdits, APositionPastTheSceneLandsOnceAtItsEdge) {
+    CSender* s = OpenPanel();
+    Block(s, 1, 1, 100, 100);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    Panel()->XBox()->setValue(32760);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 32768 - 64);
+    EXPECT_EQ(Panel()->XBox()->value(), 32768 - 64);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1) << "moved once";
+    EXPECT_TRUE(prcv.calls.contains("RealConnectionEnable(1)"));
+
+    GetConfigData()->SetEnableRotate(true);
+    Panel()->XBox()->setValue(500);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 32768 - 64) << "not moved while rotating";
+    GetConfigData()->SetEnableRotate(false);
+}
+
+// The angle edit rotates the cabinets and, like every other edit, can be
+// undone.
+TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 1, 256, 256);
+    ASSERT_TRUE(History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles));
+    GetConfigData()->SetEnableRotate(true);
+    GetRuntimeData()->SetSpecialOpType(eSot_Rotate);
+    CTileSet selected;
+    Tiles(s, 0).GetSelTileSet(selected, kPage);
+    SRotateParam param;
+    GetRuntimeData()->GetRotateParam(&selected, param);
+    GetRuntimeData()->SetCurRotateParam(&param, selected, 0);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    Panel()->AngleBox()->setValue(30);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1), CSenderRecordItem::Operation_Type_AfterRotate);
+    EXPECT_TRUE(Tiles(s, 0).GetTile(0)->IsTileRotated());
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsTileRotated());
+    GetConfigData()->SetEnableRotate(false);
+}
+
+}  // namespace
