@@ -55,6 +55,19 @@ public:
     void CreateAddTileCursor();
     const QList<CCustomRectItem*>& AddPreviewTiles() const { return m_addPreviewTiles; }
 
+    // Manual routing: numbering and cutting the current port's chain at a
+    // point or along a segment, and the mouse steps that call them.
+    static QList<QPoint> SegmentPoints(QPoint start, QPoint end);
+    static bool SetCurPortConnectionByPoint(QPoint point, int& next, bool firstOnly);
+    static bool SetCurPortConnectionBySegment(QPoint start, QPoint end, int& next);
+    static bool CancelCurPortConnectionByPoint(QPoint point);
+    static bool CancelCurPortConnectionBySegment(QPoint start, QPoint end);
+    bool ManualNumberLButtonUp(QPoint viewPos);
+    bool ManualNumberRButtonUp(QPoint viewPos);
+    // The card of a fixed-backup chain: a receiver past the port's own
+    // cards lies on the partner port, counted from the far end.
+    static void DemarcateMapping(int portCount, int c1, int c2, int& port, int& receiver);
+
     // The canvas menus' actions: the editing commands by their tool-bar
     // code, 19 paste at the last mouse position, 25 read the first selected
     // cabinet's card back, 26 save receiving-card parameters.
@@ -77,6 +90,13 @@ private:
     bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection);
     void ClearAddPreview();
 
+    bool m_bManualPressed = false;
+    bool m_bManualDragging = false;
+    bool m_bManualLeftButton = false;
+    bool m_bManualRightButton = false;
+    bool m_bManualRouteChanged = false;
+    int m_manualPortIndex = -1;
+    QPoint m_manualLastPoint;
     QList<CCustomRectItem*> m_addPreviewTiles;
     QList<QGraphicsLineItem*> m_addPreviewLines;
     // Cabinets of the current port when the drag-add was pressed.

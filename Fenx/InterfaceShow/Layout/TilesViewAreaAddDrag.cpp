@@ -2,6 +2,7 @@
 // of the block, its preview while the pointer moves and the block added on
 // release.
 #include <QBitmap>
+#include <cmath>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -258,6 +259,26 @@ void CTilesViewArea::CreateAddTileCursor() {
 }
 
 void CTilesViewArea::mousePressEvent(QMouseEvent* event) {
+    m_bManualPressed = m_bManualDragging = m_bManualLeftButton = m_bManualRightButton = false;
+    if (g_pRuntimeData && g_pRuntimeData->GetSpecialOpType() == eSot_ManualNumber &&
+        g_pRuntimeData->GetDesignSubDlg() == enSingleSenderLayout && g_pProjectData) {
+        m_bManualPressed = true;
+        m_bManualRouteChanged = false;
+        const QPointF at = mapToScene(event->pos());
+        m_manualLastPoint = QPoint(int(std::floor(at.x() + 0.5)), int(std::floor(at.y() + 0.5)));
+        m_manualPortIndex = g_pProjectData->GetCurPortIndex();
+        for (QGraphicsItem* item : items(event->pos())) {
+            auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
+            if (rect && rect->GetBindTile()) {
+                m_manualPortIndex = rect->GetTileInfo()[1];
+                break;
+            }
+        }
+        m_bManualLeftButton = event->button() == Qt::LeftButton;
+        m_bManualRightButton = event->button() == Qt::RightButton;
+        event->accept();
+        return;
+    }
     if (g_pRuntimeData && g_pRuntimeData->GetAddTileDrageValid()) {
         if (event->button() == Qt::RightButton) {
             ClearAddPreview();
