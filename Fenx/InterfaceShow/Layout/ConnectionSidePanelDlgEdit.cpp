@@ -22,6 +22,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "Tile.h"
+#include "TilesViewArea.h"
 #include "TileGroup.h"
 
 using namespace layout;
@@ -96,18 +97,7 @@ void CConnectionSidePanelDlg::OnEnChangeEditSelectedRowCol() {
     info.rows = rows;
     info.tileWidth = w;
     info.tileHeight = h;
-    CProductDirectorySet* library =
-        g_pRuntimeData ? g_pRuntimeData->GetProductDirectorySet() : nullptr;
-    CProduct* product = library ? library->FindProductFromGuid(type) : nullptr;
-    if (product && g_pReceiverLogic && g_pReceiverLogic->IsRcvsInCabinet(product->GetParamPath())) {
-        SHwRcvInCabinetInfo cabinet;
-        g_pReceiverLogic->GetRcvsInCabinetBpFile(product->GetParamPath(), cabinet);
-        info.bMultiRcvTile = true;
-        info.bMultiFixedLine = cabinet.fixedDirection != 0;
-        info.multiRcvsSize = QSize(cabinet.columns, cabinet.rows);
-        const size_t cells = qMin(cabinet.positions.size(), sizeof(info.multiRcvsLine));
-        for (size_t i = 0; i < cells; ++i) info.multiRcvsLine[i] = cabinet.positions[i];
-    }
+    CTilesViewArea::AddTileInfoFromType(info);
     port->m_portProject.AddTile(info);
     AddStep(CSenderRecordItem::Operation_Type_Add_Tiles);
     m_pWidth->setText(QString::number(columns * w));

@@ -11,6 +11,8 @@
 #include "RuntimeData.h"
 
 class CCustomRectItem;
+struct SAddTileInfo;
+class CTile;
 class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
@@ -50,6 +52,8 @@ public:
     // an unknown type.
     static QPoint GetRectFromAddTileDrageInfo(QSize count, int type, int index);
     static QPoint GetRectFromTileCountChanging(QSize count, int type, int index);
+    // The multi-card data of a block's cabinet type, from its parameter file.
+    static void AddTileInfoFromType(SAddTileInfo& info);
     void DrawAddTileDrag();
     void AddTileByAdd(QPoint viewPos);
     void CreateAddTileCursor();
@@ -67,6 +71,8 @@ public:
     // The card of a fixed-backup chain: a receiver past the port's own
     // cards lies on the partner port, counted from the far end.
     static void DemarcateMapping(int portCount, int c1, int c2, int& port, int& receiver);
+    // Marks the card under the point of the clicked cabinet on the screen.
+    bool DoDemarcateLButtonDown(CTile* tile, QPoint scenePoint);
 
     // The canvas menus' actions: the editing commands by their tool-bar
     // code, 19 paste at the last mouse position, 25 read the first selected
@@ -90,6 +96,7 @@ private:
     bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection);
     void ClearAddPreview();
 
+    bool m_bDemarcating = false;
     bool m_bManualPressed = false;
     bool m_bManualDragging = false;
     bool m_bManualLeftButton = false;

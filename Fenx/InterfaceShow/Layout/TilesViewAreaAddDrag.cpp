@@ -26,6 +26,7 @@
 #include "ReceiverLogicDefine.h"
 #include "RuntimeData.h"
 #include "Sender.h"
+#include "Tile.h"
 #include "TilesViewArea.h"
 
 using namespace layout;
@@ -77,6 +78,23 @@ QPoint CTilesViewArea::GetRectFromAddTileDrageInfo(QSize count, int type, int in
         default:
             return QPoint(-1, -1);
     }
+}
+
+void CTilesViewArea::AddTileInfoFromType(SAddTileInfo& info) {
+    CProductDirectorySet* library =
+        g_pRuntimeData ? g_pRuntimeData->GetProductDirectorySet() : nullptr;
+    CProduct* product = library ? library->FindProductFromGuid(info.tileType) : nullptr;
+    if (!product) return;
+    if (g_pReceiverLogic && g_pReceiverLogic->IsRcvsInCabinet(product->GetParamPath())) {
+        SHwRcvInCabinetInfo cabinet;
+        g_pReceiverLogic->GetRcvsInCabinetBpFile(product->GetParamPath(), cabinet);
+        info.bMultiRcvTile = true;
+        info.bMultiFixedLine = cabinet.fixedDirection != 0;
+        info.multiRcvsSize = QSize(cabinet.columns, cabinet.rows);
+        const size_t cells = qMin(cabinet.positions.size(), sizeof(info.multiRcvsLine));
+        for (size_t i = 0; i < cells; ++i) info.multiRcvsLine[i] = cabinet.positions[i];
+    }
+    info.bMultiRcvsOrdered = true;
 }
 
 QPoint CTilesViewArea::GetRectFromTileCountChanging(QSize count, int type, int index) {
@@ -192,19 +210,7 @@ void CTilesViewArea::AddTileByAdd(QPoint viewPos) {
     info.tileWidth = size.width();
     info.tileHeight = size.height();
     info.multiRcvsSize = QSize(1, 1);
-    CProductDirectorySet* library = g_pRuntimeData->GetProductDirectorySet();
-    if (CProduct* product = library ? library->FindProductFromGuid(type) : nullptr) {
-        if (g_pReceiverLogic && g_pReceiverLogic->IsRcvsInCabinet(product->GetParamPath())) {
-            SHwRcvInCabinetInfo cabinet;
-            g_pReceiverLogic->GetRcvsInCabinetBpFile(product->GetParamPath(), cabinet);
-            info.bMultiRcvTile = true;
-            info.bMultiFixedLine = cabinet.fixedDirection != 0;
-            info.multiRcvsSize = QSize(cabinet.columns, cabinet.rows);
-            const size_t cells = qMin(cabinet.positions.size(), sizeof(info.multiRcvsLine));
-            for (size_t i = 0; i < cells; ++i) info.multiRcvsLine[i] = cabinet.positions[i];
-        }
-        info.bMultiRcvsOrdered = true;
-    }
+    AddTileInfoFromType(info);
     if (scene()) scene()->clearSelection();
     port->m_portProject.AddTile(info);
     if (CModuleOperation::m_pInstance)
@@ -276,6 +282,30 @@ void CTilesViewArea::mousePressEvent(QMouseEvent* event) {
         }
         m_bManualLeftButton = event->button() == Qt::LeftButton;
         m_bManualRightButton = event->button() == Qt::RightButton;
+        event->accept();
+        return;
+    }
+    if (g_pRuntimeData && g_pRuntimeData->GetSpecialOpType() == eSot_Demarcate &&
+        event->button() == Qt::LeftButton) {
+        const QPointF at = mapToScene(event->pos());
+        const QPoint p(int(std::floor(at.x() + 0.5)), int(std::floor(at.y() + 0.5)));
+        CTile* tile = nullptr;
+        for (QGraphicsItem* item : items(event->pos())) {
+            auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
+            if (rect && rect->GetBindTile()) {
+                tile = rect->GetBindTile();
+                break;
+            }
+        }
+        if (g_pProjectData) g_pProjectData->CancelAllTileSelect(enLayoutDesignDlg);
+        if (tile) {
+            tile->SetSelected(true, enLayoutDesignDlg, -1);
+            DoDemarcateLButtonDown(tile, p);
+        } else {
+            g_pRuntimeData->SetSpecialOpType(eSot_Normal);
+            if (g_pReceiverLogic) g_pReceiverLogic->EepromDemarcateRelease(false, 0, 0);
+            if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x5800, false, true, false);
+        }
         event->accept();
         return;
     }

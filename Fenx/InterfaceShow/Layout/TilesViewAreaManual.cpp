@@ -8,6 +8,7 @@
 #include "CustomRectItem.h"
 #include "IQuarvelindLabel.h"
 #include "IReceiverLogic.h"
+#include "ISenderLogic.h"
 #include "LayoutGlobal.h"
 #include "ModuleDataLayout.h"
 #include "Port.h"
@@ -189,4 +190,57 @@ bool CTilesViewArea::ManualNumberRButtonUp(QPoint viewPos) {
 void CTilesViewArea::DemarcateMapping(int portCount, int c1, int c2, int& port, int& receiver) {
     if (receiver >= c1) port += portCount;
     if (port >= portCount) receiver = c1 + c2 - 1 - receiver;
+}
+
+bool CTilesViewArea::DoDemarcateLButtonDown(CTile* tile, QPoint point) {
+    if (!tile) return false;
+    auto refresh = [] {
+        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x5800, false, true, false);
+    };
+    if (m_bDemarcating) {
+        refresh();
+        return true;
+    }
+    m_bDemarcating = true;
+    const int sender = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
+    auto end = [] {
+        if (g_pRuntimeData) g_pRuntimeData->SetSpecialOpType(eSot_Normal);
+        if (g_pReceiverLogic) g_pReceiverLogic->EepromDemarcateRelease(false, 0, 0);
+    };
+    auto mark = [&](int receiver) {
+        if (!g_pReceiverLogic || !g_pProjectData) return;
+        g_pReceiverLogic->EepromDemarcateRelease(false, 0, 0);
+        int port = g_pProjectData->GetCurPortIndex();
+        if (g_pSenderLogic && g_pSenderLogic->IsSupportFixedBackUp(
+                                  int(g_pSenderLogic->GetSenderTypeValue(sender)), 0)) {
+            const int count = g_pSenderLogic->GetPortCount(sender);
+            const int c1 = g_pReceiverLogic->GetRcvCount(sender, port);
+            const int c2 = g_pReceiverLogic->GetRcvCount(sender, port + count);
+            DemarcateMapping(count, c1, c2, port, receiver);
+        }
+        g_pReceiverLogic->EepromDemarcateEnable(sender, port, receiver, true);
+    };
+    if (tile->IsMultiRcvTile()) {
+        tile->SetMultiRcvDemarcateIndex(-1);
+        int card = -1;
+        for (int i = 0; i < tile->GetMultiRcvsCount(); ++i) {
+            if (tile->GetMultiRcvRect(i).contains(point)) {
+                card = i;
+                break;
+            }
+        }
+        if (card < 0) {
+            end();
+        } else {
+            tile->SetMultiRcvDemarcateIndex(card);
+            mark(tile->GetBeginRcvCnnt() + card);
+        }
+    } else if (tile->GetConnectionIndex() < 0) {
+        end();
+    } else {
+        mark(tile->GetBeginRcvCnnt());
+    }
+    m_bDemarcating = false;
+    refresh();
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <cstring>
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +42,8 @@
 #include "ProjectUndoRedo.h"
 #include "RuntimeData.h"
 #include "ShortCutkeyOPLayout.h"
+#include "ConnectionSidePanelDlg.h"
+#include "CustomMessageBox.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
 #include "ManagerLedSetting.h"
@@ -323,6 +326,48 @@ TEST_F(MainWindow, ADemoBlockDraggedFromTheLibraryIsNumberedAndUndone) {
     EXPECT_EQ(s->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 0);
     op->ToolBarOperation(eTbo_Redo, -1, -1, -1);
     check();
+}
+
+// The page's main road in demo mode: read the connections back, number a
+// port, save it and see "保存成功。", with nothing sent to any device.
+TEST_F(MainWindow, DemoReadBackNumberAndSave) {
+    CSender* s = GetProjectData()->GetSender(0);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    m_window->resize(1600, 900);
+    m_window->show();
+    page->GetLayoutTreeDlg()->GetTreeWidget()->setCurrentItem(
+        page->GetLayoutTreeDlg()->GetTreeWidget()->PortItem(0, 1));
+    ASSERT_EQ(GetProjectData()->GetCurPortIndex(), 1);
+    SHook hook(CMB_Ok);
+    CConnectionSidePanelDlg* panel = page->GetConnectionSidePanelDlg();
+    panel->ActionSlots(0, 0);
+    EXPECT_TRUE(hook.texts.isEmpty()) << hook.texts.join('|').toStdString();
+    EXPECT_TRUE(panel->ReadBackButton()->isEnabled());
+
+    // The port as read back (four cabinets of its own when it held none),
+    // its chain cleared and numbered again with the first pattern.
+    CTileSet* tiles = s->GetPort(1)->m_portProject.GetTileSet();
+    for (int i = 0; tiles->GetCount() == 0 && i < 4; ++i) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(1);
+        t->SetWidth(64);
+        t->SetHeight(64);
+        t->SetX(i * 64);
+        tiles->AddTile(t);
+    }
+    tiles->ClearConnectIndex();
+    tiles->SelectAll(enLayoutDesignDlg);
+    ASSERT_FALSE(tiles->HasNumberedTiles());
+    panel->ActionSlots(2, 0);
+    CTileSet numbered;
+    tiles->GetTileSetNumberedNormalization(numbered);
+    EXPECT_EQ(numbered.GetCount(), tiles->GetCount());
+    EXPECT_GT(numbered.GetCount(), 0);
+    panel->ActionSlots(29, 0);
+    EXPECT_EQ(hook.texts, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
 }
 
 // Cabinets on a demo sender's port show on the canvas, and the size warning

@@ -118,4 +118,25 @@ TEST_F(ManualRoute, TheCardOfAFixedBackupChain) {
     }
 }
 
+// A click in demarcation mode on the cabinet of receiver 3 of a fixed-backup
+// chain with two cards on the port and three on its partner marks card 1 of
+// the partner port.
+TEST_F(ManualRoute, AClickDemarcatesThePartnersCard) {
+    CSender* s = Row(5);
+    Tiles(s, 0).GetTileByConnection(3)->SetBeginRcvCnnt(3);
+    sender.At(0).fixedBackup = true;
+    rcv.rcvCounts[0] = 2;
+    rcv.rcvCounts[4] = 3;
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    rcv.calls.clear();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, At(3));
+    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateEnable(0,4,1,1)"))
+        << rcv.calls.join(' ').toStdString();
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Demarcate);
+    // Outside every cabinet demarcation ends.
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(1500, 900)));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+}
+
 }  // namespace

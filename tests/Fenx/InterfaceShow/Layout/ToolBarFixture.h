@@ -42,6 +42,8 @@ public:
         return s.isValid() ? 0 : 1;
     }
     bool IsRcvsInCabinet(QString path) override { return multi.contains(path); }
+    QMap<int, int> rcvCounts;  // by port
+    int GetRcvCount(int, int port) override { return rcvCounts.value(port); }
 };
 
 class CToolBarFixture : public CPageFixture {
