@@ -1,16 +1,120 @@
 #pragma once
-// Side panel of the single-sender layout (numbering, reading back and saving
-// connections, port areas). This holds its place in the page.
+// Side panel of the single-sender layout: reading back and saving the
+// connections of the current sender, its automatic numbering, the OSD and
+// real-time switches, the selection's place and size, and the port loads.
+#include <QList>
 #include <QWidget>
 
 #include "LayoutExport.h"
 #include "PaneRefresh.h"
+#include "ReceiverLogicDefine.h"
 
-class LAYOUT_EXPORT CConnectionSidePanelDlg : public QWidget {
+class CCustomLoadpercent;
+class CCustomScrollArea;
+class CCustomSpinBox;
+class CCustomSwitchButton;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+
+class LAYOUT_EXPORT CConnectionSidePanelDlg : public QWidget, public IAskRet {
     Q_OBJECT
 public:
     explicit CConnectionSidePanelDlg(QWidget* parent);
+    ~CConnectionSidePanelDlg() override;
     void RefreshWindow(bool partial);
+    // Every control's action by its type code; nothing while refreshing.
+    void ActionSlots(int type, int param = 0);
+
+    void UpdatePercent();
+    void RefreshConnection();
+    void UpdateSelTileRowColCnt(bool fromEdit, int rows, int columns);
+    // The histogram's layout and shown ports for a sender's port count.
+    static void PercentLayout(int ports, int& layout, int& shown);
+
+    // Reading back and saving (mode 1 the current sender, 2 all senders).
+    void ReadBackRcvConnection(int senderIndex, int portIndex);
+    void SaveConnection(int mode);
+    bool SaveRotateConnection(int mode);
+    bool IsConnectionRight(int mode, int& senderIndex, int& portIndex);
+    bool IsScreenConnectionRight(int& senderIndex, int& portIndex);
+    bool IsSenderConnectionRight(int senderIndex, int& portIndex);
+    bool IsPortConnectionRight(int senderIndex, int portIndex);
+    bool IsOutLimit(int mode, int& senderIndex, int& portIndex);
+    int AskForLockPort() override;
+
+    // The selection edits of the spin boxes.
+    void OnEnChangeEditSelectedRowCol();
+    void OnEnChangeEditSelectedXY();
+    void OnEnChangeEidtAngle();
+
+    QToolButton* ReadBackButton() const { return m_pReadBack; }
+    QToolButton* SaveButton() const { return m_pSave; }
+    QToolButton* TopologyButton(int i) const { return m_topology.value(i); }
+    CCustomSwitchButton* OsdSwitch() const { return m_pOsd; }
+    CCustomSwitchButton* RealTimeSwitch() const { return m_pRealTime; }
+    CCustomSpinBox* ColumnsBox() const { return m_pColumns; }
+    CCustomSpinBox* RowsBox() const { return m_pRows; }
+    CCustomSpinBox* XBox() const { return m_pX; }
+    CCustomSpinBox* YBox() const { return m_pY; }
+    CCustomSpinBox* AngleBox() const { return m_pAngle; }
+    QLineEdit* CountField() const { return m_pCount; }
+    QLineEdit* WidthField() const { return m_pWidth; }
+    QLineEdit* HeightField() const { return m_pHeight; }
+    CCustomLoadpercent* LoadView() const { return m_pLoad; }
+    QWidget* Content() const { return m_pContent; }
+    // How often an edit handler acted (not counting refused calls while
+    // the panel refreshed itself).
+    int EditCount() const { return m_editCount; }
 
     SPaneRefresh m_refresh;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void InitControl();
+    QFrame* NewFrame(const QString& title, int height);
+    CCustomSpinBox* NewSpin(double min, double max, int decimals = 0);
+    void Inform(const QString& text);
+    void AutoConnection(int pattern);
+    void OnEdit();
+
+    bool m_bBusy = false;
+    bool m_bMovingXY = false;
+    int m_editCount = 0;
+    CCustomScrollArea* m_pScroll = nullptr;
+    QWidget* m_pContent = nullptr;
+    QToolButton* m_pReadBack = nullptr;
+    QAction* m_pReadBackAll = nullptr;
+    QList<QToolButton*> m_topology;
+    QFrame* m_pTopologyFrame = nullptr;
+    CCustomSwitchButton* m_pOsd = nullptr;
+    CCustomSwitchButton* m_pRealTime = nullptr;
+    QLabel* m_pCountLabel = nullptr;
+    QLineEdit* m_pCount = nullptr;
+    QLabel* m_pColumnsLabel = nullptr;
+    QLabel* m_pRowsLabel = nullptr;
+    CCustomSpinBox* m_pColumns = nullptr;
+    CCustomSpinBox* m_pRows = nullptr;
+    CCustomSpinBox* m_pX = nullptr;
+    CCustomSpinBox* m_pY = nullptr;
+    QLineEdit* m_pWidth = nullptr;
+    QLineEdit* m_pHeight = nullptr;
+    CCustomSpinBox* m_pTileWidth = nullptr;
+    CCustomSpinBox* m_pTileHeight = nullptr;
+    QFrame* m_pRotateFrame = nullptr;
+    CCustomSpinBox* m_pCentreX = nullptr;
+    CCustomSpinBox* m_pCentreY = nullptr;
+    CCustomSpinBox* m_pAngle = nullptr;
+    QFrame* m_pConnectionFrame = nullptr;
+    CCustomSwitchButton* m_pFromSender = nullptr;
+    QLabel* m_pFromSenderLabel = nullptr;
+    QToolButton* m_pSave = nullptr;
+    QAction* m_pSaveAll = nullptr;
+    QToolButton* m_pSettings = nullptr;
+    CCustomLoadpercent* m_pLoad = nullptr;
 };

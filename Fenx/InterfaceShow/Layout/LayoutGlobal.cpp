@@ -1,7 +1,10 @@
 #include "LayoutGlobal.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenu>
+#include <QThread>
 #include <QUrl>
 
 namespace layout {
@@ -26,6 +29,7 @@ FileRunner s_saveRunner;
 MenuRunner s_menuRunner;
 FilesRunner s_filesRunner;
 FileRunner s_folderRunner;
+WaitFn s_wait;
 }  // namespace
 
 void SetFileRunners(FileRunner open, FileRunner save) {
@@ -70,6 +74,23 @@ void SetMenuRunner(MenuRunner fn) {
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
     if (s_menuRunner) return s_menuRunner(menu, pos);
     return menu->exec(pos);
+}
+
+void SetWaitFn(WaitFn fn) {
+    s_wait = std::move(fn);
+}
+
+void Wait(int ms) {
+    if (s_wait) {
+        s_wait(ms);
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+        QThread::msleep(1);
+    }
 }
 }  // namespace layout
 

@@ -65,4 +65,10 @@ LAYOUT_EXPORT QString RunExistingFolder(QWidget* parent, const QString& title, c
 using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
 LAYOUT_EXPORT void SetMenuRunner(MenuRunner fn);
 LAYOUT_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
+
+// Waits the milliseconds with the event loop running; tests install a clock
+// that only records them.
+using WaitFn = std::function<void(int ms)>;
+LAYOUT_EXPORT void SetWaitFn(WaitFn fn);
+LAYOUT_EXPORT void Wait(int ms);
 }  // namespace layout

@@ -339,11 +339,45 @@ void CTilesViewArea::resizeEvent(QResizeEvent* event) {
 
 void CTilesViewArea::mouseMoveEvent(QMouseEvent* event) {
     m_curScenePos = mapToScene(event->pos());
+    if (m_bManualPressed) {
+        m_bManualDragging = true;
+        if (m_bManualRightButton)
+            ManualNumberRButtonUp(event->pos());
+        else if (m_bManualLeftButton)
+            ManualNumberLButtonUp(event->pos());
+        event->accept();
+        return;
+    }
+    if (g_pRuntimeData && g_pRuntimeData->GetAddTileDrageValid()) {
+        const QPoint p(int(m_curScenePos.x()), int(m_curScenePos.y()));
+        if (g_pRuntimeData->SetAddTileDrageDownMove(p, 1.0f) || (event->buttons() & Qt::LeftButton))
+            DrawAddTileDrag();
+        event->accept();
+        return;
+    }
     QGraphicsView::mouseMoveEvent(event);
 }
 
 // One undo step per gesture: a move is recorded when the button is released.
 void CTilesViewArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_bManualPressed) {
+        // A release acts at its own point, never as a segment.
+        m_bManualPressed = m_bManualDragging = m_bManualLeftButton = m_bManualRightButton = false;
+        if (event->button() == Qt::LeftButton)
+            ManualNumberLButtonUp(event->pos());
+        else if (event->button() == Qt::RightButton)
+            ManualNumberRButtonUp(event->pos());
+        event->accept();
+        return;
+    }
+    if (g_pRuntimeData && g_pRuntimeData->GetAddTileDrageValid()) {
+        if (event->button() == Qt::LeftButton && !m_addPreviewTiles.isEmpty()) {
+            AddTileByAdd(event->pos());
+            viewport()->unsetCursor();
+        }
+        event->accept();
+        return;
+    }
     CModuleDataLayout* data = CModuleDataLayout::m_instance;
     if (data->GetIsChangePos()) {
         data->SetIsChangePos(false);

@@ -7,8 +7,12 @@
 #include <QPair>
 
 #include "LayoutExport.h"
+#include "MD5.h"
+#include "RuntimeData.h"
 
 class CCustomRectItem;
+struct SAddTileInfo;
+class CTile;
 class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
@@ -43,7 +47,43 @@ public:
     // The scroll position as the design background's start point.
     void ScrollMoved();
 
+    // Adding cabinets by dragging: the cell (column, row) of connection
+    // index i in a block of the count for a connection type; (-1, -1) for
+    // an unknown type.
+    static QPoint GetRectFromAddTileDrageInfo(QSize count, int type, int index);
+    static QPoint GetRectFromTileCountChanging(QSize count, int type, int index);
+    // The multi-card data of a block's cabinet type, from its parameter file.
+    static void AddTileInfoFromType(SAddTileInfo& info);
+    void DrawAddTileDrag();
+    void AddTileByAdd(QPoint viewPos);
+    void CreateAddTileCursor();
+    const QList<CCustomRectItem*>& AddPreviewTiles() const { return m_addPreviewTiles; }
+
+    // Manual routing: numbering and cutting the current port's chain at a
+    // point or along a segment, and the mouse steps that call them.
+    static QList<QPoint> SegmentPoints(QPoint start, QPoint end);
+    static bool SetCurPortConnectionByPoint(QPoint point, int& next, bool firstOnly);
+    static bool SetCurPortConnectionBySegment(QPoint start, QPoint end, int& next);
+    static bool CancelCurPortConnectionByPoint(QPoint point);
+    static bool CancelCurPortConnectionBySegment(QPoint start, QPoint end);
+    bool ManualNumberLButtonUp(QPoint viewPos);
+    bool ManualNumberRButtonUp(QPoint viewPos);
+    // The card of a fixed-backup chain: a receiver past the port's own
+    // cards lies on the partner port, counted from the far end.
+    static void DemarcateMapping(int portCount, int c1, int c2, int& port, int& receiver);
+    // Marks the card under the point of the clicked cabinet on the screen.
+    bool DoDemarcateLButtonDown(CTile* tile, QPoint scenePoint);
+
+    // The canvas menus' actions: the editing commands by their tool-bar
+    // code, 19 paste at the last mouse position, 25 read the first selected
+    // cabinet's card back, 26 save receiving-card parameters.
+    void ActionSlots(int code);
+    // Writes a cabinet type to the selected cabinets' cards through the save
+    // dialog; true when it was accepted.
+    bool SaveTileParam();
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -51,6 +91,23 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The block a drag-add covers now: its first corner and count, cut at
+    // the scene's edges and to the cabinets the port may still take.
+    bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection);
+    void ClearAddPreview();
+
+    bool m_bDemarcating = false;
+    bool m_bManualPressed = false;
+    bool m_bManualDragging = false;
+    bool m_bManualLeftButton = false;
+    bool m_bManualRightButton = false;
+    bool m_bManualRouteChanged = false;
+    int m_manualPortIndex = -1;
+    QPoint m_manualLastPoint;
+    QList<CCustomRectItem*> m_addPreviewTiles;
+    QList<QGraphicsLineItem*> m_addPreviewLines;
+    // Cabinets of the current port when the drag-add was pressed.
+    int m_nAddPressCount = 0;
     bool m_bRebuilding = false;
     bool m_bSyncTreeOnSelect = false;
     bool m_bCanvasTooLarge = false;

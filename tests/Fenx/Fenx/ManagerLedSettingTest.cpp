@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <cstring>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +38,16 @@
 #include "PrintView.h"
 #include "QuillmereGlobal.h"
 #include "ToolBarDlg.h"
+#include "LayoutGlobal.h"
+#include "ModuleOperation.h"
+#include "Product.h"
+#include "ProductDirectory.h"
+#include "ProductDirectorySet.h"
+#include "ProjectUndoRedo.h"
+#include "RuntimeData.h"
+#include "ShortCutkeyOPLayout.h"
+#include "ConnectionSidePanelDlg.h"
+#include "CustomMessageBox.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
 #include "ManagerLedSetting.h"
@@ -273,6 +286,121 @@ TEST_F(MainWindow, ControlPageOpensInDemoMode) {
     EXPECT_EQ(grab.pixelColor(middle), QColor(40, 40, 40));
     const QPoint corner = first->mapTo(page, QPoint(1, 1));
     EXPECT_EQ(grab.pixelColor(corner), QColor(18, 18, 18));
+// In demo mode a block of a library type dragged up and to the right onto
+// the demo sender's port is numbered from the press, bottom row first; undo
+// and redo take it away and bring it back.
+TEST_F(MainWindow, ADemoBlockDraggedFromTheLibraryIsNumberedAndUndone) {
+    CSender* s = GetProjectData()->GetSender(0);
+    auto* product = new CProduct;
+    SMD5 type;
+    std::memset(type.Md5, 'd', 32);
+    product->SetMd5(type);
+    product->SetMenuID(77);
+    const QString file = CProductDirectorySet::GetRootDir() + "DemoCabinet.rcvp";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("demo");
+    }
+    product->SetParamPath(file);
+    product->SetPixelWidth(128);
+    product->SetPixelHeight(128);
+    GetRuntimeData()->GetProductDirectorySet()->GetProductDirectory()->AddProduct(product);
+
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    m_window->resize(1600, 900);
+    m_window->show();
+    page->GetLayoutTreeDlg()->GetTreeWidget()->setCurrentItem(
+        page->GetLayoutTreeDlg()->GetTreeWidget()->PortItem(0, 1));
+    ASSERT_EQ(GetProjectData()->GetCurPortIndex(), 1);
+    GetRuntimeData()->GetUndoRedoInfo()->SenderUndoRedoInit(s);
+
+    layout::SetMenuRunner([](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text() == "DemoCabinet") return a;
+        return nullptr;
+    });
+    CModuleOperation::m_pInstance->GetShortCutkeyOP()->ToolBarOperation(eTbo_AddCabinet, 5, 5, -1);
+    layout::SetMenuRunner(nullptr);
+    ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+
+    CTilesViewArea* view = page->GetConnectionViewDlg()->GetViewArea();
+    QWidget* vp = view->viewport();
+    const QPoint press = view->mapFromScene(QPointF(600, 400));
+    const QPoint to = view->mapFromScene(QPointF(800, 330));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+    QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+
+    // Three columns and two rows; the first cabinet at the press, the
+    // bottom row rightwards, then the top row back.
+    const QList<QPoint> order = {{600, 400}, {728, 400}, {856, 400},
+                                 {856, 272}, {728, 272}, {600, 272}};
+    auto check = [&] {
+        CTileSet* tiles = s->GetPort(1)->m_portProject.GetTileSet();
+        ASSERT_EQ(tiles->GetCount(), 6);
+        for (int k = 0; k < 6; ++k) {
+            CTile* t = tiles->GetTileByConnection(k);
+            ASSERT_NE(t, nullptr) << k;
+            EXPECT_EQ(t->GetPosition(), order[k]) << k;
+            EXPECT_EQ(t->GetType(), type);
+        }
+    };
+    check();
+    EXPECT_EQ(view->CabinetItems().size(), 6) << "the canvas shows the new block";
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+
+    CShortCutkeyOPLayout* op = CModuleOperation::m_pInstance->GetShortCutkeyOP();
+    op->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(s->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 0);
+    op->ToolBarOperation(eTbo_Redo, -1, -1, -1);
+    check();
+}
+
+// The page's main road in demo mode: read the connections back, number a
+// port, save it and see "保存成功。", with nothing sent to any device.
+TEST_F(MainWindow, DemoReadBackNumberAndSave) {
+    CSender* s = GetProjectData()->GetSender(0);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    m_window->resize(1600, 900);
+    m_window->show();
+    page->GetLayoutTreeDlg()->GetTreeWidget()->setCurrentItem(
+        page->GetLayoutTreeDlg()->GetTreeWidget()->PortItem(0, 1));
+    ASSERT_EQ(GetProjectData()->GetCurPortIndex(), 1);
+    SHook hook(CMB_Ok);
+    CConnectionSidePanelDlg* panel = page->GetConnectionSidePanelDlg();
+    panel->ActionSlots(0, 0);
+    EXPECT_TRUE(hook.texts.isEmpty()) << hook.texts.join('|').toStdString();
+    EXPECT_TRUE(panel->ReadBackButton()->isEnabled());
+
+    // The port as read back (four cabinets of its own when it held none),
+    // its chain cleared and numbered again with the first pattern.
+    CTileSet* tiles = s->GetPort(1)->m_portProject.GetTileSet();
+    for (int i = 0; tiles->GetCount() == 0 && i < 4; ++i) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(1);
+        t->SetWidth(64);
+        t->SetHeight(64);
+        t->SetX(i * 64);
+        tiles->AddTile(t);
+    }
+    tiles->ClearConnectIndex();
+    tiles->SelectAll(enLayoutDesignDlg);
+    ASSERT_FALSE(tiles->HasNumberedTiles());
+    panel->ActionSlots(2, 0);
+    CTileSet numbered;
+    tiles->GetTileSetNumberedNormalization(numbered);
+    EXPECT_EQ(numbered.GetCount(), tiles->GetCount());
+    EXPECT_GT(numbered.GetCount(), 0);
+    panel->ActionSlots(29, 0);
+    EXPECT_EQ(hook.texts, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
 }
 
 // Cabinets on a demo sender's port show on the canvas, and the size warning

@@ -7,10 +7,18 @@ class CRecordingMonitorLogic : public IMonitorLogic {
 public:
     bool monitoring = false;
     int refreshes = 0;
+    int pauses = 0;
+    int restores = 0;
     bool MonitorStart() override { return false; }
     bool MonitorStop() override { return false; }
-    bool MonitorPause() override { return false; }
-    bool MonitorRestore() override { return false; }
+    bool MonitorPause() override {
+        ++pauses;
+        return false;
+    }
+    bool MonitorRestore() override {
+        ++restores;
+        return false;
+    }
     bool MonitorRefresh() override {
         ++refreshes;
         return true;

@@ -1,0 +1,113 @@
+// The canvas's actions that its menus hand on: the editing commands, reading
+// a card back and saving receiving-card parameters.
+#include <QCoreApplication>
+
+#include "CustomMessageBox.h"
+#include "IReceiverLogic.h"
+#include "ISenderLogic.h"
+#include "LayoutGlobal.h"
+#include "ModuleDataLayout.h"
+#include "ModuleOperation.h"
+#include "Port.h"
+#include "ProductDirectorySet.h"
+#include "ProjectData.h"
+#include "RuntimeData.h"
+#include "SaveRcvParameterDlg.h"
+#include "ShortCutkeyOPLayout.h"
+#include "Tile.h"
+#include "TilesViewArea.h"
+
+using namespace layout;
+
+namespace {
+void Inform(QWidget* parent, const QString& text) {
+    CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 2147483647);
+}
+
+bool IsCustom(const SMD5& type) {
+    return type == MD5_CUSTOM || type == MD5_NULL;
+}
+}  // namespace
+
+void CTilesViewArea::ActionSlots(int code) {
+    CShortCutkeyOPLayout* op =
+        CModuleOperation::m_pInstance ? CModuleOperation::m_pInstance->GetShortCutkeyOP() : nullptr;
+    if (!op) return;
+    switch (code) {
+        case eTbo_Undo:
+        case eTbo_Redo:
+        case eTbo_Group:
+        case eTbo_Ungroup:
+        case eTbo_Cut:
+        case eTbo_Copy:
+        case eTbo_Delete:
+        case eTbo_SelectAll:
+        case eTbo_ClearConnection:
+        case eTbo_PortCabinetColor:
+        case eTbo_DefaultPortColors:
+            op->ToolBarOperation(EToolBarOpreationType(code), -1, -1, -1);
+            break;
+        case eTbo_Paste:
+            op->ToolBarOperation(eTbo_Paste, int(m_curScenePos.x()), int(m_curScenePos.y()), -1);
+            break;
+        case eTbo_ReadBackCabinetParam: {
+            CPort* port = CModuleDataLayout::m_instance->GetCurPort();
+            CTileSet selected;
+            if (port) port->m_portProject.GetTileSet()->GetSelTileSet(selected, enLayoutDesignDlg);
+            if (selected.GetCount() == 0) break;
+            op->ToolBarOperation(eTbo_ReadBackCabinetParam, -1, -1,
+                                 selected.GetTile(0)->GetConnectionIndex());
+            break;
+        }
+        case 26:
+            SaveTileParam();
+            break;
+        default:
+            break;
+    }
+}
+
+bool CTilesViewArea::SaveTileParam() {
+    CPort* port = CModuleDataLayout::m_instance->GetCurPort();
+    CTileSet selected;
+    if (port) port->m_portProject.GetTileSet()->GetSelTileSet(selected, enLayoutDesignDlg);
+    if (selected.GetCount() == 0 || !g_pProjectData || !g_pRuntimeData) return false;
+    bool numbered = false, custom = false;
+    for (int i = 0; i < selected.GetCount(); ++i) {
+        const CTile* t = selected.GetTile(i);
+        numbered = numbered || t->GetConnectionIndex() >= 0;
+        custom = custom || (!t->IsMultiRcvTile() && IsCustom(t->GetType()));
+    }
+    // The selection is of the current port only, so it lies on one port.
+    if (!numbered) {
+        Inform(this, tr("请先设置连接关系。"));
+        return false;
+    }
+    if (custom) {
+        Inform(this, tr("自定义箱体不可以保存基本参数。"));
+        return false;
+    }
+    if (!g_pSenderLogic || !g_pSenderLogic->IsSenderOnline(g_pProjectData->GetCurSenderIndex())) {
+        Inform(this, tr("没有探测到当前主控。"));
+        return false;
+    }
+    SMD5 type = MD5_NULL;
+    for (int i = 0; i < selected.GetCount(); ++i) {
+        const SMD5 t = selected.GetTile(i)->GetType();
+        if (IsCustom(t)) continue;
+        if (IsCustom(type))
+            type = t;
+        else if (t != type)
+            break;
+    }
+    QString path;
+    CProductDirectorySet* library = g_pRuntimeData->GetProductDirectorySet();
+    if (!IsCustom(type) && library) library->GetProductAbsolutePath(type, path);
+    int w = 0, h = 0;
+    if (!g_pReceiverLogic || g_pReceiverLogic->GetTileSizeFromRcvParamFile(path, w, h) != 0) {
+        Inform(this, tr("产品型号文件损坏。"));
+        return false;
+    }
+    CSaveRcvParameterDlg dlg(QString(), nullptr, enSendSelected);
+    return dlg.exec() == 1;
+}

@@ -1,0 +1,323 @@
+// Adding cabinets: the add-cabinet menu with the types in use and the
+// library, the size check of a chosen type, the custom size dialog, the
+// serpentine cells of a block and the block dragged out on the canvas.
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "ConfigData.h"
+#include "ConstantData.h"
+#include "CustomRectItem.h"
+#include "CustomSpinBox.h"
+#include "Product.h"
+#include "ProductDirectory.h"
+#include "ProductDirectorySet.h"
+#include "SetTileWHDlg.h"
+#include "ToolBarFixture.h"
+
+using namespace layouttest;
+
+namespace {
+
+class AddCabinet : public CToolBarFixture {
+protected:
+    static SMD5 Type(char c) {
+        SMD5 t;
+        std::memset(t.Md5, c, 32);
+        return t;
+    }
+    static bool Write(const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    }
+    // A library type with a file of its own, in `dir` (the root when null).
+    CProduct* AddProduct(const QString& name, char type, uint32_t menuId, QSize size,
+                         CProductDirectory* dir = nullptr) {
+        auto* p = new CProduct;
+        p->SetMd5(Type(type));
+        p->SetMenuID(menuId);
+        const QString path = CProductDirectorySet::GetRootDir() + name + ".rcvp";
+        EXPECT_TRUE(Write(path));
+        p->SetParamPath(path);
+        p->SetPixelWidth(uint16_t(size.width()));
+        p->SetPixelHeight(uint16_t(size.height()));
+        (dir ? dir : Library())->AddProduct(p);
+        return p;
+    }
+    CProductDirectory* Library() {
+        return GetRuntimeData()->GetProductDirectorySet()->GetProductDirectory();
+    }
+    // A parameter-file entry of the project with its file in the temporary
+    // folder (unless the name would leave it).
+    void AddEntry(const QString& name, char type, bool withFile = true) {
+        auto* e = new SParameterFileInfo;
+        e->fileName = name;
+        e->md5 = Type(type);
+        Project().GetParamFileInfo().append(e);
+        if (withFile && !name.contains('/') && !name.contains("..")) {
+            EXPECT_TRUE(Write(CConstantData::GetProjectParamFileTemp() + name + ".rcvbp"));
+        }
+    }
+    QStringList EntryNames() {
+        QStringList out;
+        for (const SParameterFileInfo* e : Project().GetParamFileInfo()) out << e->fileName;
+        return out;
+    }
+    // A mouse gesture on the canvas in scene coordinates.
+    void Press(QPointF at) {
+        QTest::mousePress(View()->viewport(), Qt::LeftButton, {}, View()->mapFromScene(at));
+    }
+    void MoveTo(QPointF at) {
+        const QPoint p = View()->mapFromScene(at);
+        QMouseEvent move(QEvent::MouseMove, p, View()->viewport()->mapToGlobal(p), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(View()->viewport(), &move);
+    }
+    void Release(QPointF at) {
+        QTest::mouseRelease(View()->viewport(), Qt::LeftButton, {}, View()->mapFromScene(at));
+    }
+    // Cells of the preview's cabinets, in units of the cabinet size.
+    QList<QPoint> PreviewCells(QSize size) {
+        QList<QPoint> out;
+        for (CCustomRectItem* item : View()->AddPreviewTiles()) {
+            const QRectF r = item->TrueSceneRect();
+            out << QPoint(qRound(r.left()) / size.width(), qRound(r.top()) / size.height());
+        }
+        return out;
+    }
+    void StartDrag(QSize size) {
+        ASSERT_TRUE(GetRuntimeData()->SetAddTileDrageValid(true, Type('a'), size));
+    }
+};
+
+TEST_F(AddCabinet, TheCellsOfEachConnectionType) {
+    // A 3 x 2 block, worked by hand from each type's first cabinet and runs.
+    const QList<QList<QPoint>> expected = {
+        {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}},
+        {{2, 0}, {1, 0}, {0, 0}, {0, 1}, {1, 1}, {2, 1}},
+        {{2, 1}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {2, 0}},
+        {{0, 1}, {1, 1}, {2, 1}, {2, 0}, {1, 0}, {0, 0}},
+        {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}},
+        {{2, 0}, {2, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1}},
+        {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
+        {{0, 1}, {0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 0}},
+    };
+    for (int type = 0; type < 8; ++type) {
+        QList<QPoint> cells;
+        for (int i = 0; i < 6; ++i)
+            cells << CTilesViewArea::GetRectFromAddTileDrageInfo(QSize(3, 2), type, i);
+        EXPECT_EQ(cells, expected[type]) << "type " << type;
+    }
+    // Three rows: types 2 and 3 still start in the bottom row.
+    EXPECT_EQ(CTilesViewArea::GetRectFromAddTileDrageInfo(QSize(2, 3), 2, 0), QPoint(1, 2));
+    EXPECT_EQ(CTilesViewArea::GetRectFromAddTileDrageInfo(QSize(2, 3), 3, 2), QPoint(1, 1));
+    EXPECT_EQ(CTilesViewArea::GetRectFromAddTileDrageInfo(QSize(3, 2), 8, 0), QPoint(-1, -1));
+    EXPECT_EQ(CTilesViewArea::GetRectFromTileCountChanging(QSize(3, 2), 2, 5), QPoint(2, 0));
+}
+
+// Cabinets 64 wide: the count follows the drag with the half-cabinet rule.
+TEST_F(AddCabinet, TheDragDecidesTheColumns) {
+    Open();
+    struct SCase {
+        int press, to, columns, start;
+    };
+    const SCase cases[] = {
+        {200, 231, 1, 200},       // 31 units right
+        {200, 232, 2, 200},       // 32
+        {200, 296, 3, 200},       // 96
+        {100, 100 - 150, 2, 36},  // three columns leftwards, cut at the scene's edge
+    };
+    for (const SCase& c : cases) {
+        StartDrag(QSize(64, 64));
+        Press(QPointF(c.press, 300));
+        MoveTo(QPointF(c.to, 301));
+        const QList<CCustomRectItem*> tiles = View()->AddPreviewTiles();
+        ASSERT_EQ(tiles.size(), c.columns) << c.to;
+        int left = 32768;
+        for (CCustomRectItem* t : tiles) left = qMin(left, qRound(t->TrueSceneRect().left()));
+        EXPECT_EQ(left, c.start) << c.to;
+        // A right press ends the drag-add without adding.
+        QTest::mousePress(View()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(GetRuntimeData()->GetAddTileDrageValid());
+        EXPECT_TRUE(View()->AddPreviewTiles().isEmpty());
+    }
+}
+
+TEST_F(AddCabinet, ABlockOntoAFullPortLosesColumns) {
+    CSender* s = Open();
+    for (int i = 0; i < 1000; ++i) AddTile(s, 0, (i % 100) * 10, 5000 + (i / 100) * 10, 10, 10);
+    StartDrag(QSize(10, 10));
+    Press(QPointF(2000, 100));
+    MoveTo(QPointF(2095, 195));
+    EXPECT_EQ(View()->AddPreviewTiles().size(), 20) << "two columns of ten";
+    Release(QPointF(2095, 195));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 1020);
+}
+
+// A block dragged out on the canvas is added and numbered in the order of
+// the drag; undo and redo take it away and bring it back.
+TEST_F(AddCabinet, ADraggedBlockIsNumberedFromThePressAndUndone) {
+    CSender* s = Open(4, 1);
+    StartDrag(QSize(64, 64));
+    // Up and to the left from the press: type 2, the first cabinet at the
+    // bottom right.
+    Press(QPointF(1000, 1000));
+    MoveTo(QPointF(1000 - 130, 1000 - 70));
+    EXPECT_EQ(PreviewCells(QSize(64, 64)).size(), 6);
+    host.refreshes.clear();
+    Release(QPointF(1000 - 130, 1000 - 70));
+    CTileSet& tiles = Tiles(s, 1);
+    ASSERT_EQ(tiles.GetCount(), 6);
+    const QList<QPoint> order = {{1000, 1000 - 64 + 64}, {1000 - 64, 1000},
+                                 {1000 - 128, 1000},     {1000 - 128, 1000 - 64},
+                                 {1000 - 64, 1000 - 64}, {1000, 1000 - 64}};
+    for (int k = 0; k < 6; ++k) {
+        CTile* t = tiles.GetTileByConnection(k);
+        ASSERT_NE(t, nullptr) << k;
+        EXPECT_EQ(t->GetPosition(), order[k]) << k;
+    }
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(host.Masks(), (QList<uint32_t>{0x5800, 0x400}));
+    ASSERT_EQ(History()->GetUndoStepType(History()->GetCanUndoStep()),
+              CSenderRecordItem::Operation_Type_Add_Tiles);
+
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(Tiles(s, 1).GetCount(), 0);
+    Op()->ToolBarOperation(eTbo_Redo, -1, -1, -1);
+    ASSERT_EQ(Tiles(s, 1).GetCount(), 6);
+    EXPECT_EQ(Tiles(s, 1).GetTileByConnection(0)->GetPosition(), QPoint(1000, 1000));
+}
+
+TEST_F(AddCabinet, UnusedTypesLeaveTheProjectBeforeTheMenuShows) {
+    CSender* s = Open();
+    AddProduct("TypeA", 'a', 1, QSize(64, 64));
+    AddProduct("TypeB", 'b', 2, QSize(64, 64));
+    AddTile(s, 2, 0, 0, 64, 64)->SetType(Type('a'));
+    AddEntry("TypeA", 'a');
+    AddEntry("TypeB", 'b');
+    AnswerMenus(QString());
+    Op()->ToolBarOperation(eTbo_AddCabinet, 10, 10, -1);
+    EXPECT_EQ(EntryNames(), QStringList{"TypeA"});
+    ASSERT_EQ(menus.size(), 1);
+    const QString inUse = Tr("CShortCutkeyOPLayout", "已使用型号");
+    const QString custom = Tr("CShortCutkeyOPLayout", "自定义");
+    const QSize last = GetConfigData()->GetCustomerTileSize();
+    EXPECT_EQ(menus[0],
+              (QStringList{inUse + ">", "TypeA", "<", "-", "TypeA", "TypeB", "-",
+                           QString("%1 (%2 x %3)").arg(custom).arg(last.width()).arg(last.height()),
+                           custom + "..."}));
+}
+
+// Names from a project that would leave the temporary folder are neither
+// listed nor opened.
+TEST_F(AddCabinet, EntryNamesWithAPathAreRefused) {
+    CSender* s = Open();
+    AddProduct("TypeA", 'a', 1, QSize(64, 64));
+    AddProduct("TypeB", 'b', 2, QSize(64, 64));
+    AddProduct("TypeC", 'c', 3, QSize(64, 64));
+    for (char c : {'a', 'b', 'c'}) AddTile(s, 2, 0, 0, 64, 64)->SetType(Type(c));
+    // Files where the names would lead, so that only the name refuses them.
+    const QString temp = CConstantData::GetProjectParamFileTemp();
+    ASSERT_TRUE(Write(temp + "../Outside.rcvbp"));
+    ASSERT_TRUE(Write(temp + "sub/Inner.rcvbp"));
+    AddEntry("../Outside", 'a');
+    AddEntry("sub/Inner", 'b');
+    AddEntry("Fine", 'c');
+    AnswerMenus(QString());
+    Op()->ToolBarOperation(eTbo_AddCabinet, 10, 10, -1);
+    ASSERT_EQ(menus.size(), 1);
+    const QString inUse = Tr("CShortCutkeyOPLayout", "已使用型号");
+    EXPECT_EQ(menus[0].mid(0, 3), (QStringList{inUse + ">", "Fine", "<"}));
+    rcv.calls.clear();
+    EXPECT_FALSE(Op()->AddTileMenuAction(ADD_MENU_IN_USE + 0));
+    EXPECT_FALSE(Op()->AddTileMenuAction(ADD_MENU_IN_USE + 1));
+    EXPECT_TRUE(rcv.calls.isEmpty()) << "no file was read for them";
+    rcv.sizes[temp + "Fine.rcvbp"] = QSize(128, 64);
+    EXPECT_TRUE(Op()->AddTileMenuAction(ADD_MENU_IN_USE + 2));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+}
+
+TEST_F(AddCabinet, ALibraryTypeMustBeOneToThousandTwentyFourPixels) {
+    Open();
+    AddProduct("Wide", 'w', 7, QSize(1025, 64));
+    AddProduct("Fits", 'f', 8, QSize(1024, 64));
+    AnswerMenus("Wide");
+    Op()->ToolBarOperation(eTbo_AddCabinet, 10, 10, -1);
+    EXPECT_EQ(shown, QStringList{Tr("CShortCutkeyOPLayout",
+                                    "箱体宽或高应该在1-1024之间，该型号宽高为(%1x%2)，不能添加。")
+                                     .arg(1025)
+                                     .arg(64)});
+    EXPECT_FALSE(GetRuntimeData()->GetAddTileDrageValid());
+    AnswerMenus("Fits");
+    Op()->ToolBarOperation(eTbo_AddCabinet, 10, 10, -1);
+    EXPECT_TRUE(GetRuntimeData()->GetAddTileDrageValid());
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+}
+
+TEST_F(AddCabinet, SubMenusForFoldersWithTypesAndNoMenuInManualRouting) {
+    Open();
+    auto* empty = new CProductDirectory;
+    empty->SetFileDirPath(CProductDirectorySet::GetRootDir() + "Empty");
+    auto* outer = new CProductDirectory;
+    outer->SetFileDirPath(CProductDirectorySet::GetRootDir() + "Outer");
+    auto* inner = new CProductDirectory;
+    inner->SetFileDirPath(CProductDirectorySet::GetRootDir() + "Outer/Inner");
+    outer->AddSubProductDirectory(inner);
+    Library()->AddSubProductDirectory(empty);
+    Library()->AddSubProductDirectory(outer);
+    AddProduct("Deep", 'd', 3, QSize(64, 64), inner);
+    AddProduct("Multi", 'm', 4, QSize(64, 64));
+    rcv.multi.insert(CProductDirectorySet::GetRootDir() + "Multi.rcvp");
+    GetConfigData()->SetEnableRotate(true);
+    GetConfigData()->SetSupportMutiTileType(false);
+    AnswerMenus(QString());
+    Op()->ToolBarOperation(eTbo_AddCabinet, 10, 10, -1);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0], (QStringList{"Outer>", "Inner>", "Deep", "<", "<", "-"}))
+        << "no multi-card type while rotating, no custom entries";
+    GetRuntimeData()->SetSpecialOpType(eSot_ManualNumber);
+    Op()->ToolBarOperation(eTbo_AddCabinet, 10, 10, -1);
+    EXPECT_EQ(menus.size(), 1);
+    GetConfigData()->SetEnableRotate(false);
+    GetConfigData()->SetSupportMutiTileType(true);
+}
+
+TEST_F(AddCabinet, TheCustomSizeDialogClampsAndStores) {
+    Open();
+    GetConfigData()->SetCustomerTileSize(QSize(4, 2000));
+    {
+        CSetTileWHDlg dlg;
+        EXPECT_EQ(dlg.size(), QSize(270, 105));
+        EXPECT_EQ(dlg.windowTitle(), Tr("CSetTileWHDlg", "自定义箱体信息"));
+        EXPECT_EQ(dlg.WidthBox()->value(), 8);
+        EXPECT_EQ(dlg.HeightBox()->value(), 1024);
+        dlg.ActionSlots(0);
+        EXPECT_EQ(dlg.result(), 1);
+    }
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), QSize(8, 1024));
+
+    // Cancelled from the menu's entry: nothing stored, nothing started.
+    OnModal([](QWidget* w) {
+        if (auto* dlg = qobject_cast<CSetTileWHDlg*>(w)) {
+            dlg->WidthBox()->setValue(100);
+            dlg->ActionSlots(1);
+        }
+    });
+    EXPECT_FALSE(Op()->AddTileMenuAction(ADD_MENU_CUSTOM_DIALOG));
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), QSize(8, 1024));
+    EXPECT_FALSE(GetRuntimeData()->GetAddTileDrageValid());
+    OnModal([](QWidget* w) {
+        if (auto* dlg = qobject_cast<CSetTileWHDlg*>(w)) {
+            dlg->WidthBox()->setValue(100);
+            dlg->ActionSlots(0);
+        }
+    });
+    EXPECT_TRUE(Op()->AddTileMenuAction(ADD_MENU_CUSTOM_DIALOG));
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), QSize(100, 1024));
+    EXPECT_TRUE(GetRuntimeData()->GetAddTileDrageValid());
+}
+
+}  // namespace

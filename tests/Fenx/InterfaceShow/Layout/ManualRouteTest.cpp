@@ -1,0 +1,142 @@
+// Manual routing on the canvas: the points of a segment, a click numbering
+// at the end of the chain, a drag with one undo step, a right click cutting
+// the chain, and the card of a fixed-backup chain to demarcate.
+#include <QMouseEvent>
+#include <QTest>
+
+#include "ToolBarFixture.h"
+
+using namespace layouttest;
+
+namespace {
+
+class ManualRoute : public CToolBarFixture {
+protected:
+    // Five 64 x 64 cabinets in a row on port 0, the first `numbered` of
+    // them chained; the canvas built and manual routing on.
+    CSender* Row(int numbered) {
+        CSender* s = Open();
+        for (int i = 0; i < 5; ++i)
+            AddTile(s, 0, 100 + i * 64, 100, 64, 64, false, i < numbered ? i : -1);
+        EXPECT_TRUE(History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles));
+        View()->UpdataFromTile(0x4000);
+        GetRuntimeData()->SetSpecialOpType(eSot_ManualNumber);
+        return s;
+    }
+    QPoint At(int column) { return View()->mapFromScene(QPointF(132 + column * 64, 132)); }
+    void Move(QPoint to, Qt::MouseButton held) {
+        QMouseEvent move(QEvent::MouseMove, to, View()->viewport()->mapToGlobal(to), Qt::NoButton,
+                         held, Qt::NoModifier);
+        QApplication::sendEvent(View()->viewport(), &move);
+    }
+    QList<int> Indices(CSender* s) {
+        QList<int> out;
+        CTileSet& tiles = Tiles(s, 0);
+        for (int i = 0; i < tiles.GetCount(); ++i) {
+            const CTile* t = tiles.GetTile(i);
+            out << t->GetConnectionIndex();
+        }
+        return out;
+    }
+    // Indices in the order of the cabinets from left to right.
+    QList<int> ByColumn(CSender* s) {
+        QList<int> out;
+        for (int c = 0; c < 5; ++c) {
+            CTileSet hit;
+            Tiles(s, 0).GetTileSetAtPosition(hit, 132 + c * 64, 132);
+            out << (hit.GetCount() ? hit.GetTile(0)->GetConnectionIndex() : -9);
+        }
+        return out;
+    }
+};
+
+TEST_F(ManualRoute, ThePointsOfASegment) {
+    QList<int> ys;
+    QList<int> xs;
+    for (const QPoint& p : CTilesViewArea::SegmentPoints(QPoint(0, 0), QPoint(10, 3))) {
+        xs << p.x();
+        ys << p.y();
+    }
+    EXPECT_EQ(xs, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(ys, (QList<int>{0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3}));
+    EXPECT_EQ(CTilesViewArea::SegmentPoints(QPoint(0, 0), QPoint(3, 3)),
+              (QList<QPoint>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_TRUE(CTilesViewArea::SegmentPoints(QPoint(4, 4), QPoint(4, 4)).isEmpty());
+}
+
+TEST_F(ManualRoute, AClickNumbersAtTheEndOfTheChain) {
+    CSender* s = Row(2);
+    const int steps = History()->GetCanUndoStep();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, At(4));
+    EXPECT_EQ(ByColumn(s), (QList<int>{0, 1, -1, -1, 2}));
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1),
+              CSenderRecordItem::Operation_Type_Connection_Manual);
+    // A numbered cabinet: nothing changes, nothing is recorded.
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, At(0));
+    EXPECT_EQ(ByColumn(s), (QList<int>{0, 1, -1, -1, 2}));
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+}
+
+TEST_F(ManualRoute, ADragNumbersInOrderWithOneUndoStep) {
+    CSender* s = Row(0);
+    const int steps = History()->GetCanUndoStep();
+    QTest::mousePress(View()->viewport(), Qt::LeftButton, {}, At(4));
+    for (int c = 3; c >= 0; --c) Move(At(c), Qt::LeftButton);
+    QTest::mouseRelease(View()->viewport(), Qt::LeftButton, {}, At(0));
+    EXPECT_EQ(ByColumn(s), (QList<int>{4, 3, 2, 1, 0})) << "in the order the pointer reached them";
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(ByColumn(s), (QList<int>{-1, -1, -1, -1, -1}));
+}
+
+TEST_F(ManualRoute, ARightClickCutsTheChainFromTheCabinetHit) {
+    CSender* s = Row(5);
+    const int steps = History()->GetCanUndoStep();
+    QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, At(2));
+    EXPECT_EQ(ByColumn(s), (QList<int>{0, 1, -1, -1, -1}));
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1),
+              CSenderRecordItem::Operation_Type_Clear_Connection);
+    // On empty canvas a right click ends manual routing.
+    QTest::mouseClick(View()->viewport(), Qt::RightButton, {},
+                      View()->mapFromScene(QPointF(1500, 900)));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+}
+
+TEST_F(ManualRoute, TheCardOfAFixedBackupChain) {
+    struct SCase {
+        int c1, c2, receiver, port, mappedPort, mappedReceiver;
+    };
+    // Four ports; the partner of port 0 is port 4, counted from the far end.
+    const SCase cases[] = {{2, 3, 3, 0, 4, 1}, {2, 3, 1, 0, 0, 1}, {2, 3, 2, 0, 4, 2}};
+    for (const SCase& c : cases) {
+        int port = c.port, receiver = c.receiver;
+        CTilesViewArea::DemarcateMapping(4, c.c1, c.c2, port, receiver);
+        EXPECT_EQ(port, c.mappedPort) << c.receiver;
+        EXPECT_EQ(receiver, c.mappedReceiver) << c.receiver;
+    }
+}
+
+// A click in demarcation mode on the cabinet of receiver 3 of a fixed-backup
+// chain with two cards on the port and three on its partner marks card 1 of
+// the partner port.
+TEST_F(ManualRoute, AClickDemarcatesThePartnersCard) {
+    CSender* s = Row(5);
+    Tiles(s, 0).GetTileByConnection(3)->SetBeginRcvCnnt(3);
+    sender.At(0).fixedBackup = true;
+    rcv.rcvCounts[0] = 2;
+    rcv.rcvCounts[4] = 3;
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    rcv.calls.clear();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, At(3));
+    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateEnable(0,4,1,1)"))
+        << rcv.calls.join(' ').toStdString();
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Demarcate);
+    // Outside every cabinet demarcation ends.
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(1500, 900)));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+}
+
+}  // namespace

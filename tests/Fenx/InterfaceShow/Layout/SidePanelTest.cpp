@@ -1,0 +1,402 @@
+// The connection side panel: its look, the load histogram per port count,
+// refreshes that start no edit, the checks before a save with their texts,
+// the save's progress spans, the rotated save and reading back.
+#include <QImage>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "ConfigData.h"
+#include "ConnectionSidePanelDlg.h"
+#include "CustomLoadpercent.h"
+#include "CustomProgressbar.h"
+#include "CustomSpinBox.h"
+#include "NullFeedstageLogic.h"
+#include "ProgressWatcher.h"
+#include "ToolBarFixture.h"
+
+using namespace layouttest;
+
+namespace {
+
+class CPanelSenderLogic : public CFakeSenderLogic {
+public:
+    int detected = 1;
+    bool saveProject = false;
+    QList<int> rotateCounts;
+    int GetSenderCount() override { return detected; }
+    uint32_t DetectOneSender(int i) override {
+        calls << QString("DetectOneSender(%1)").arg(i);
+        return 0;
+    }
+    bool IsSupportSaveProject(int) override { return saveProject; }
+    uint32_t SetRotateParam(int, int, bool, SHwParamRotate*, int count) override {
+        rotateCounts << count;
+        return 0;
+    }
+};
+
+class CPanelReceiverLogic : public CToolBarReceiverLogic {
+public:
+    uint32_t saveResult = 0;
+    uint32_t readResult = 0;
+    QStringList spans;
+    static QString SpanOf(ICustomProgressbar* bar) {
+        SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
+        return w ? QString("%1-%2").arg(w->rangeBegin).arg(w->rangeEnd) : QString("none");
+    }
+    uint32_t DetectPortReceiver(int sender, int port, ICustomProgressbar* bar) override {
+        calls << QString("DetectPortReceiver(%1,%2)").arg(sender).arg(port);
+        spans << SpanOf(bar) + QString("@%1").arg(bar ? bar->GetValue() : -1);
+        return 0;
+    }
+    uint32_t SavePortConnection(int sender, int port, ICustomProgressbar* bar, bool) override {
+        calls << QString("SavePortConnection(%1,%2)").arg(sender).arg(port);
+        spans << SpanOf(bar);
+        return saveResult;
+    }
+    std::function<void()> onReadback;
+    uint32_t ReadbackConnection(int sender, int port, IAskRet*) override {
+        calls << QString("ReadbackConnection(%1,%2)").arg(sender).arg(port);
+        if (onReadback) onReadback();
+        return readResult;
+    }
+    int GetEndPortIndexWithRcv(int) override { return 0; }
+};
+
+class CPanelFeedstage : public CNullFeedstageLogic {
+public:
+    float rate = 0;
+    QSize layer;
+    float GetAllInputMaxRate(int) override { return rate; }
+    int GetLayerCount(int) override { return layer.isValid() ? 1 : 0; }
+    bool GetLayerInfo(int, int, SHwSenderLayer& out) override {
+        out.width = uint16_t(layer.width());
+        out.height = uint16_t(layer.height());
+        return layer.isValid();
+    }
+};
+
+class CPanelHost : public CRecordingHost {
+public:
+    int projectSaves = 0;
+    bool ProjectSaveToCard(bool* declined, QWidget*) override {
+        ++projectSaves;
+        if (declined) *declined = false;
+        return true;
+    }
+};
+
+class SidePanel : public CToolBarFixture {
+protected:
+    void SetUp() override {
+        CToolBarFixture::SetUp();
+        layout::g_pSenderLogic = &panelSender;
+        layout::g_pFeedstageLogic = &feed;
+        layout::g_pIQuarvelindLabel = &panelHost;
+        panelHost.parent = parent.get();
+    }
+    void TearDown() override {
+        layout::g_pFeedstageLogic = nullptr;
+        CToolBarFixture::TearDown();
+    }
+    CSender* OpenPanel(int ports = 4) {
+        CSender* s = AddSender(ports);
+        panelSender.At(0).ports = ports;
+        s->SetRecentPortIndex(0);
+        IFenxLabel* face = nullptr;
+        EXPECT_TRUE(Layout_Init(&panelHost, &face));
+        page = dynamic_cast<CLayout*>(face);
+        layout::g_pSenderLogic = &panelSender;
+        layout::g_pReceiverLogic = &prcv;
+        layout::g_pMonitorLogic = &monitor;
+        layout::g_pFeedstageLogic = &feed;
+        QRect rect(0, 0, 1600, 900);
+        page->MoveWindow(rect);
+        page->InterShowWindow(true);
+        parent->show();
+        GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+        SelectPort(0, 0);
+        History()->SenderUndoRedoInit(s);
+        return s;
+    }
+    CConnectionSidePanelDlg* Panel() { return page->GetConnectionSidePanelDlg(); }
+    bool Saved() const { return prcv.calls.filter("SavePortConnection").size() > 0; }
+
+    CPanelSenderLogic panelSender;
+    CPanelReceiverLogic prcv;
+    CPanelFeedstage feed;
+    CPanelHost panelHost;
+};
+
+TEST_F(SidePanel, LooksAndTheLoadHistogramPerPortCount) {
+    OpenPanel();
+    Panel()->RefreshWindow(false);
+    EXPECT_EQ(Panel()->Content()->palette().color(QPalette::Window), QColor(42, 42, 42));
+    const QImage grab = Panel()->grab().toImage();
+    EXPECT_EQ(grab.pixelColor(3, Panel()->height() / 2), QColor(42, 42, 42));
+    EXPECT_EQ(Panel()->ReadBackButton()->text(), Tr("CConnectionSidePanelDlg", "回读连接关系"));
+    EXPECT_EQ(Panel()->SaveButton()->text(), Tr("CConnectionSidePanelDlg", "保存连接关系"));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Panel()->TopologyButton(i)->size(), QSize(24, 24));
+
+    struct SCase {
+        int ports, layout, shown;
+    };
+    const SCase cases[] = {{2, 1, 2},  {4, 0, 4},   {6, 3, 6},   {14, 0, 4}, {16, 2, 16},
+                           {18, 0, 4}, {20, 8, 20}, {24, 9, 24}, {3, 0, 4}};
+    for (const SCase& c : cases) {
+        int layout = -1, shown = -1;
+        CConnectionSidePanelDlg::PercentLayout(c.ports, layout, shown);
+        EXPECT_EQ(layout, c.layout) << c.ports;
+        EXPECT_EQ(shown, c.shown) << c.ports;
+    }
+    SenderAt(0)->SetPortCount(24);
+    panelSender.At(0).ports = 24;
+    Panel()->RefreshWindow(false);
+    EXPECT_EQ(Panel()->LoadView()->GetPortCount(), 24);
+    EXPECT_EQ(Panel()->LoadView()->GetLayoutIndex(), 9);
+}
+
+TEST_F(SidePanel, ARefreshStartsNoEditAndAPartialOneOnlyMovesXY) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 128, 64, 64, 64, true);
+    Panel()->RefreshWindow(false);
+    EXPECT_EQ(Panel()->EditCount(), 0) << "values written by the refresh are no edits";
+    EXPECT_EQ(Panel()->XBox()->value(), 128);
+    EXPECT_EQ(Panel()->YBox()->value(), 64);
+    EXPECT_EQ(Panel()->WidthField()->text(), "64");
+
+    AddTile(s, 0, 192, 64, 64, 64, true);
+    Tiles(s, 0).GetTile(0)->SetX(100);
+    Panel()->RefreshWindow(true);
+    EXPECT_EQ(Panel()->XBox()->value(), 100);
+    EXPECT_EQ(Panel()->WidthField()->text(), "64") << "a partial refresh leaves the size";
+    EXPECT_EQ(Panel()->EditCount(), 0);
+
+    Panel()->XBox()->setValue(300);
+    EXPECT_EQ(Panel()->EditCount(), 1) << "a user's change is an edit";
+}
+
+// Each failing check shows its text and nothing is saved.
+TEST_F(SidePanel, SaveRefusalsEachWithItsText) {
+    CSender* s = OpenPanel();
+    struct SCase {
+        const char* name;
+        std::function<void()> setup;
+        QString text;
+    };
+    const SCase cases[] = {
+        {"no sender", [&] { panelSender.detected = 0; },
+         Tr("CConnectionSidePanelDlg", "没有探测到主控。")},
+        // A bypassing Yallorin's one layer stands for its canvas.
+        {"canvas too wide",
+         [&] {
+             panelSender.At(0).type = 0x20017;
+             panelSender.At(0).bypass = true;
+             feed.layer = QSize(32769, 1);
+         },
+         Tr("CConnectionSidePanelDlg", "主控%1画布大小超出合理范围，不能保存。").arg(1)},
+        {"frame rate",
+         [&] {
+             s->SetSignalFreq(60);
+             feed.rate = 119.881f;
+         },
+         Tr("CConnectionSidePanelDlg",
+            "主控%1工程设置支持的最大帧率(%2)小于实际输入的最大帧率(%3)，不能保存。")
+             .arg(1)
+             .arg(60)
+             .arg("119.88")},
+        {"unnumbered port", [&] { AddTile(s, 2, 0, 0, 64, 64); },
+         Tr("CConnectionSidePanelDlg", "请先设置输出口%1的连接关系。").arg(3)},
+        {"load above 100", [&] { Data().GetPortStateTable()[LAYOUT_LOAD_TABLE_OFFSET + 1] = 150; },
+         Tr("CConnectionSidePanelDlg", "当前主控的输出口%1在当前宽度下高度超限。").arg(2)},
+    };
+    for (const SCase& c : cases) {
+        shown.clear();
+        prcv.calls.clear();
+        panelSender.detected = 1;
+        s->SetCanvasSize(QSize(32768, 16384));  // exactly the default area passes
+        feed.rate = 0;
+        feed.layer = QSize();
+        panelSender.At(0).type = 0;
+        panelSender.At(0).bypass = false;
+        Tiles(s, 2).DeleteAllTiles();
+        std::memset(Data().GetPortStateTable() + LAYOUT_LOAD_TABLE_OFFSET, 0, LAYOUT_PORT_SLOTS);
+        c.setup();
+        Panel()->SaveConnection(1);
+        EXPECT_EQ(shown, QStringList{c.text}) << c.name;
+        EXPECT_FALSE(Saved()) << c.name;
+    }
+}
+
+TEST_F(SidePanel, ASaveShowsSuccessAfterItsSpansOnlyWhenTheLogicSucceeded) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    Panel()->SaveConnection(1);
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(prcv.spans, (QStringList{"5-30@5", "30-98"}));
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+
+    shown.clear();
+    prcv.saveResult = 0xE0831230;  // a refusal the logic reports itself
+    Panel()->SaveConnection(1);
+    EXPECT_TRUE(shown.isEmpty()) << "only the logic's own message";
+    prcv.saveResult = 0xE083122A;
+    Panel()->SaveConnection(1);
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "不支持不同类型的主控级联。")});
+}
+
+// Rotated cabinets of 256 x 256 cost three units each out of 128: 42 pass,
+// 43 fail, and then the project is not stored in the senders.
+TEST_F(SidePanel, TheRotationBudgetAndNoProjectSaveAfterAFailedSend) {
+    CSender* s = OpenPanel();
+    GetConfigData()->SetEnableRotate(true);
+    panelSender.saveProject = true;
+    SRotateParam param;
+    param.m_Width = 256;
+    param.m_Height = 256;
+    param.m_Angle = 30;
+    for (int i = 0; i < 42; ++i)
+        AddTile(s, 0, (i % 8) * 256, (i / 8) * 256, 256, 256, false, i)->SetTileRotateParam(&param);
+    Panel()->SaveConnection(1);
+    EXPECT_EQ(panelSender.rotateCounts, QList<int>{42});
+    EXPECT_EQ(panelHost.projectSaves, 1);
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    EXPECT_FALSE(Saved()) << "rotation saves no connection";
+
+    shown.clear();
+    AddTile(s, 0, 0, 2048, 256, 256, false, 42)->SetTileRotateParam(&param);
+    Panel()->SaveConnection(1);
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送失败。")});
+    EXPECT_EQ(panelSender.rotateCounts, QList<int>{42}) << "nothing more sent";
+    EXPECT_EQ(panelHost.projectSaves, 1) << "the project is not stored after a failed send";
+    GetConfigData()->SetEnableRotate(false);
+}
+
+TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
+    CSender* s = OpenPanel();
+    Project().SetDemoModeEnable(true);
+    // What the cards hold arrives in the project.
+    prcv.onReadback = [&] { AddTile(s, 0, 0, 0, 64, 64, false, 0); };
+    QList<int> waits;
+    layout::SetWaitFn([&](int ms) { waits << ms; });
+    CCustomProgressbar* bar = nullptr;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* b) { bar = b; });
+    Panel()->ActionSlots(0, 0);
+    CCustomProgressbar::SetCreateHook(nullptr);
+    EXPECT_NE(bar, nullptr);
+    EXPECT_EQ(waits, QList<int>() << QVector<int>(60, 10).toList());
+    EXPECT_TRUE(prcv.calls.contains("ReadbackConnection(0,-1)"));
+    EXPECT_TRUE(prcv.calls.filter("DetectPortReceiver").isEmpty()) << "nothing is sent";
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(History()->GetUndoStepType(History()->GetCanUndoStep()),
+              CSenderRecordItem::Operation_Type_Readback_Connection);
+    EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());
+
+    Project().SetDemoModeEnable(false);
+    panelSender.At(0).online = false;
+    prcv.calls.clear();
+    bar = nullptr;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* b) { bar = b; });
+    Panel()->ActionSlots(0, 0);
+    CCustomProgressbar::SetCreateHook(nullptr);
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "没有探测到当前主控。")});
+    EXPECT_EQ(bar, nullptr) << "no progress for an offline sender";
+    EXPECT_TRUE(prcv.calls.filter("Readback").isEmpty());
+    EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class SelectionEdits : public SidePanel {
+protected:
+    // A block of 64 x 64 cabinets on port 0, numbered in rows, all selected.
+    void Block(CSender* s, int columns, int rows, int x = 0, int y = 0) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                AddTile(s, 0, x + c * 64, y + r * 64, 64, 64, true, r * columns + c);
+    }
+    int Selected(CSender* s) {
+        CTileSet sel;
+        Tiles(s, 0).GetSelTileSet(sel, kPage);
+        return sel.GetCount();
+    }
+};
+
+TEST_F(SelectionEdits, NoRowsBecomeOneRow) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 2, 640, 320);
+    Panel()->RefreshWindow(false);
+    ASSERT_EQ(Panel()->RowsBox()->value(), 2);
+    Panel()->RowsBox()->setValue(0);
+    EXPECT_EQ(Panel()->RowsBox()->value(), 1);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_EQ(Tiles(s, 0).GetBound(), QRect(640, 320, 128, 64));
+    EXPECT_EQ(Panel()->HeightField()->text(), "64");
+    EXPECT_EQ(History()->GetUndoStepType(History()->GetCanUndoStep()),
+              CSenderRecordItem::Operation_Type_Connection_Auto);
+}
+
+// 996 other cabinets: 6 rows of 5 asked with the rows field focused give
+// (1024 - 996) / 5 = 5 rows.
+TEST_F(SelectionEdits, ABlockIsCutToWhatThePortMayHold) {
+    CSender* s = OpenPanel();
+    for (int i = 0; i < 996; ++i) AddTile(s, 0, (i % 100) * 8, 8000 + (i / 100) * 8, 8, 8);
+    Block(s, 2, 2);
+    Panel()->RefreshWindow(false);
+    Panel()->ColumnsBox()->setValue(5);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 996 + 10);
+    parent->activateWindow();
+    QApplication::setActiveWindow(parent.get());
+    Panel()->RowsBox()->setFocus();
+    ASSERT_TRUE(Panel()->RowsBox()->hasFocus());
+    Panel()->RowsBox()->setValue(6);
+    EXPECT_EQ(Panel()->RowsBox()->value(), 5);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 996 + 25);
+    EXPECT_EQ(Selected(s), 25);
+}
+
+TEST_F(SelectionEdits, APositionPastTheSceneLandsOnceAtItsEdge) {
+    CSender* s = OpenPanel();
+    Block(s, 1, 1, 100, 100);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    Panel()->XBox()->setValue(32760);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 32768 - 64);
+    EXPECT_EQ(Panel()->XBox()->value(), 32768 - 64);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1) << "moved once";
+    EXPECT_TRUE(prcv.calls.contains("RealConnectionEnable(1)"));
+
+    GetConfigData()->SetEnableRotate(true);
+    Panel()->XBox()->setValue(500);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 32768 - 64) << "not moved while rotating";
+    GetConfigData()->SetEnableRotate(false);
+}
+
+// The angle edit rotates the cabinets and, like every other edit, can be
+// undone.
+TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 1, 256, 256);
+    ASSERT_TRUE(History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles));
+    GetConfigData()->SetEnableRotate(true);
+    GetRuntimeData()->SetSpecialOpType(eSot_Rotate);
+    CTileSet selected;
+    Tiles(s, 0).GetSelTileSet(selected, kPage);
+    SRotateParam param;
+    GetRuntimeData()->GetRotateParam(&selected, param);
+    GetRuntimeData()->SetCurRotateParam(&param, selected, 0);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    Panel()->AngleBox()->setValue(30);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1), CSenderRecordItem::Operation_Type_AfterRotate);
+    EXPECT_TRUE(Tiles(s, 0).GetTile(0)->IsTileRotated());
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsTileRotated());
+    GetConfigData()->SetEnableRotate(false);
+}
+
+}  // namespace

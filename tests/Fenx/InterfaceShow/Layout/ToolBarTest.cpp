@@ -1,0 +1,370 @@
+// The layout tool bar: its buttons and separators, the enabling per sub-view
+// against a grab, zoom, the history menus and their locked ports, the mode
+// switches, demarcation and the first opening of the cabinet-type library.
+#include <QBoxLayout>
+#include <QFrame>
+#include <QImage>
+#include <QTest>
+
+#include "ConfigData.h"
+#include "CustomComboBox.h"
+#include "CustomLabel.h"
+#include "CustomProgressbar.h"
+#include "DesignBackground.h"
+#include "TileTypeManageDlg.h"
+#include "ToolBarFixture.h"
+#include "ToolButton.h"
+
+using namespace layouttest;
+
+namespace {
+
+class ToolBar : public CToolBarFixture {
+protected:
+    // Two selected numbered cabinets on port 0, the clipboard holding a copy,
+    // one undo and one redo step.
+    CSender* OpenEditable() {
+        CSender* s = Open(4, 0);
+        AddTile(s, 0, 0, 0, 64, 64, true, 0);
+        AddTile(s, 0, 64, 0, 64, 64, true, 1);
+        EXPECT_TRUE(Data().SelectTilesToClipboard(false, false));
+        Step(s, 0, CSenderRecordItem::Operation_Type_Move_Tiles);
+        Step(s, 0, CSenderRecordItem::Operation_Type_Move_Tiles);
+        int ports[160];
+        int count = 160;
+        EXPECT_TRUE(History()->Undo(1, ports, &count));
+        SelectPort(0, 0);
+        return s;
+    }
+    QList<int> Enabled() {
+        QList<int> out;
+        for (int i = 0; i < CToolBarDlg::kButtonCount; ++i)
+            if (Bar()->Button(i)->isEnabled()) out << i;
+        return out;
+    }
+    // Light icon strokes within the button's icon part: its enabled icon.
+    static bool LooksEnabled(const QImage& grab, const QRect& r) {
+        int light = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x < r.left() + 28 && x <= r.right(); ++x) {
+                const QColor c = grab.pixelColor(x, y);
+                if (c.red() >= 0xB0 && qAbs(c.red() - c.blue()) < 16) ++light;
+            }
+        return light > 0;
+    }
+};
+
+TEST_F(ToolBar, ButtonsSeparatorsZoomChoicesAndBackground) {
+    Open();
+    CToolBarDlg* bar = Bar();
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0x28, 0x28, 0x28));
+    EXPECT_TRUE(bar->autoFillBackground());
+    const char* tips[] = {"型号管理",
+                          "打印（Command+P）",
+                          "撤销（Command+Z）",
+                          "恢复（Command+Shift+Z）",
+                          "剪切（Command+X）",
+                          "复制（Command+C）",
+                          "粘贴（Command+V）",
+                          "删除（Fn+Delete）",
+                          "清除连接关系",
+                          "建组（Command+G）",
+                          "拆组（Command+Shift+G）",
+                          "正常",
+                          "视图移动",
+                          "手动布线",
+                          "标定",
+                          "旋转",
+                          "首尾交换"};
+    for (int i = 0; i < CToolBarDlg::kButtonCount; ++i) {
+        EXPECT_EQ(bar->Button(i)->toolTip(), Tr("CToolBarDlg", tips[i])) << i;
+        const int width = i == 2 || i == 3 || i == 14 ? 46 : 30;
+        EXPECT_EQ(bar->Button(i)->size(), QSize(width, 30)) << i;
+        EXPECT_EQ(bar->Button(i)->isCheckable(), i >= 11) << i;
+        EXPECT_EQ(bar->Button(i)->menu() != nullptr, i == 2 || i == 3 || i == 14) << i;
+    }
+    EXPECT_EQ(bar->Button(9)->shortcut(), QKeySequence("Ctrl+G"));
+    EXPECT_EQ(bar->Button(10)->shortcut(), QKeySequence("Ctrl+Shift+G"));
+    EXPECT_EQ(bar->Button(2)->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_TRUE(bar->Button(11)->isChecked());
+
+    // What stands before each separator in the row.
+    auto* row = qobject_cast<QBoxLayout*>(bar->layout());
+    ASSERT_NE(row, nullptr);
+    QList<int> before;
+    for (QFrame* line : bar->Separators()) {
+        const int at = row->indexOf(line);
+        QWidget* prev = row->itemAt(at - 1)->widget();
+        int id = -1;
+        for (int i = 0; i < CToolBarDlg::kButtonCount; ++i)
+            if (bar->Button(i) == prev) id = i;
+        before << id;
+    }
+    EXPECT_EQ(before, (QList<int>{0, 1, 3, 8, 10, 16}));
+    EXPECT_EQ(row->indexOf(bar->ZoomBox()), row->indexOf(bar->Separators().last()) + 1);
+    QStringList zoom;
+    for (QAction* a : bar->ZoomMenu()->actions()) zoom << a->text();
+    EXPECT_EQ(zoom, (QStringList{"25%", "50%", "75%", "100%", "150%", "250%", "500%", "1000%"}));
+    EXPECT_EQ(bar->ZoomBox()->size(), QSize(80, 26));
+    EXPECT_EQ(bar->ZoomBox()->toolTip(), Tr("CToolBarDlg", "缩放（Command+鼠标滚轮）"));
+}
+
+TEST_F(ToolBar, TheSenderLabelEndsWithDemoInDemoMode) {
+    Open();
+    sender.At(0).name = "";
+    Project().SetDemoModeEnable(true);
+    Bar()->RefreshWindow(false);
+    EXPECT_TRUE(Bar()->SenderLabel()->text().endsWith(Tr("CToolBarDlg", " (演示)")));
+    EXPECT_FALSE(Bar()->SenderLabel()->isHidden());
+}
+
+// The buttons enabled per sub-view and state, and a grab that shows each
+// visible button's icon as enabled exactly when the table says so.
+TEST_F(ToolBar, EnablingPerSubViewAndTheGrab) {
+    OpenEditable();
+    struct SCase {
+        const char* name;
+        EDesignSubDlg sub;
+        bool locked;
+        EnSpecialOpType mode;
+        QList<int> enabled;
+        bool zoomShown;
+    };
+    const QList<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16};
+    const SCase cases[] = {
+        {"single sender", enSingleSenderLayout, false, eSot_Normal, all, true},
+        {"sender types", enSenderTypeInfo, false, eSot_Normal, {0, 1, 11}, false},
+        {"backup senders", enBackupSenders, false, eSot_Normal, {0, 1, 11}, false},
+        {"multi-sender", enMultiSendersLayout, false, eSot_Normal, {0, 1, 11, 12}, true},
+        {"read-only page", enSingleSenderLayout, true, eSot_Normal, {1}, true},
+        {"manual routing",
+         enSingleSenderLayout,
+         false,
+         eSot_ManualNumber,
+         {0, 1, 2, 3, 9, 11, 12, 13, 14, 15, 16},
+         true},
+    };
+    GetConfigData()->SetEnableRotate(true);
+    for (const SCase& c : cases) {
+        GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+        GetRuntimeData()->SetDesignSubDlg(c.sub);
+        GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, c.locked);
+        GetRuntimeData()->SetSpecialOpType(c.mode);
+        Bar()->RefreshWindow(false);
+        EXPECT_EQ(Enabled(), c.enabled) << c.name;
+        EXPECT_EQ(Bar()->ZoomBox()->isVisible(), c.zoomShown) << c.name;
+        EXPECT_EQ(Bar()->Separators().last()->isVisible(), c.zoomShown) << c.name;
+        EXPECT_EQ(Bar()->Button(13)->isChecked(), c.mode == eSot_ManualNumber && !c.locked)
+            << c.name;
+        EXPECT_EQ(Bar()->Button(11)->isChecked(), c.mode == eSot_Normal || c.locked) << c.name;
+        const QImage grab = Bar()->grab().toImage();
+        for (int i = 0; i < CToolBarDlg::kButtonCount; ++i) {
+            CToolButton* b = Bar()->Button(i);
+            if (!b->isVisible()) continue;
+            EXPECT_EQ(LooksEnabled(grab, b->geometry()), c.enabled.contains(i))
+                << c.name << " button " << i;
+        }
+    }
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+}
+
+TEST_F(ToolBar, RotateAndExchangeShowOnlyWhenTheyApply) {
+    CSender* s = Open();
+    GetConfigData()->SetEnableRotate(false);
+    GetRuntimeData()->SetSpecialOpType(eSot_MultiCabinetExchange);
+    Bar()->RefreshWindow(false);
+    EXPECT_TRUE(Bar()->Button(15)->isHidden());
+    EXPECT_TRUE(Bar()->Button(16)->isHidden());
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal) << "nothing to exchange";
+    EXPECT_TRUE(Bar()->Button(11)->isChecked());
+
+    GetConfigData()->SetEnableRotate(true);
+    AddTile(s, 1, 0, 0, 64, 64)->SetBeMultiRcvsTile(true);
+    GetRuntimeData()->SetSpecialOpType(eSot_MultiCabinetExchange);
+    Bar()->RefreshWindow(false);
+    EXPECT_FALSE(Bar()->Button(15)->isHidden());
+    EXPECT_FALSE(Bar()->Button(16)->isHidden());
+    EXPECT_TRUE(Bar()->Button(16)->isChecked());
+    EXPECT_FALSE(Bar()->Button(11)->isChecked());
+}
+
+TEST_F(ToolBar, PickingTwoHundredFiftyPercentZooms) {
+    Open();
+    host.refreshes.clear();
+    QAction* choice = nullptr;
+    for (QAction* a : Bar()->ZoomMenu()->actions())
+        if (a->text() == "250%") choice = a;
+    ASSERT_NE(choice, nullptr);
+    choice->trigger();
+    EXPECT_FLOAT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 2.5f);
+    EXPECT_EQ(Bar()->ZoomBox()->text(), "250%");
+    EXPECT_TRUE(host.Masks().contains(0x8000));
+    Bar()->RefreshWindow(false);
+    EXPECT_EQ(Bar()->ZoomBox()->text(), "250%");
+}
+
+// 45 steps: 30 entries from the newest, a separator and the oldest.
+TEST_F(ToolBar, TheUndoMenuListsThirtyStepsAndTheOldest) {
+    CSender* s = Open();
+    for (int i = 0; i < 45; ++i) Step(s, 0, CSenderRecordItem::Operation_Type_Move_Tiles);
+    ASSERT_EQ(History()->GetCanUndoStep(), 45);
+    QMenu* menu = Bar()->HistoryMenu(true);
+    Bar()->UpdateMenu(2);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 32);
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(actions[i]->isSeparator()) << i;
+    EXPECT_TRUE(actions[30]->isSeparator());
+    const QString entry = Tr("CToolBarDlg", "输出口 %1: ").arg(1) + Tr("CToolBarDlg", "箱体移动");
+    EXPECT_EQ(actions[0]->text(), entry);
+    EXPECT_EQ(actions[31]->text(), entry);
+
+    actions[4]->trigger();
+    EXPECT_EQ(History()->GetCanUndoStep(), 40) << "the fifth entry undoes five steps";
+    Bar()->UpdateMenu(3);
+    EXPECT_EQ(Bar()->HistoryMenu(false)->actions().size(), 5);
+    Bar()->UpdateMenu(2);
+    menu->actions().last()->trigger();
+    EXPECT_EQ(History()->GetCanUndoStep(), 0) << "the last entry undoes all";
+    EXPECT_TRUE(host.Masks().contains(0x5800));
+}
+
+// Three steps to undo where the second lies on locked port index 1: a move
+// stops everything, a manual routing step does not (a sender each).
+TEST_F(ToolBar, UndoingAcrossALockedPort) {
+    Open();
+    AddSender(4);
+    struct SCase {
+        int sender;
+        CSenderRecordItem::VIEW_OPERATION_TYPE second;
+        int undoneLeft;
+        bool message;
+    };
+    const SCase cases[] = {{0, CSenderRecordItem::Operation_Type_Move_Tiles, 3, true},
+                           {1, CSenderRecordItem::Operation_Type_Connection_Manual, 0, false}};
+    for (const SCase& c : cases) {
+        shown.clear();
+        CSender* s = SenderAt(c.sender);
+        SelectPort(c.sender, 0);
+        History()->SenderUndoRedoInit(s);
+        AddTile(s, 1, 0, 64, 64, 64);
+        const int ports[] = {0, 1, 0};
+        const CSenderRecordItem::VIEW_OPERATION_TYPE types[] = {
+            CSenderRecordItem::Operation_Type_Move_Tiles, c.second,
+            CSenderRecordItem::Operation_Type_Move_Tiles};
+        for (int i = 0; i < 3; ++i) Step(s, ports[i], types[i]);
+        s->SetRecentPortIndex(0);
+        s->GetPort(1)->SetFlagLock(true);
+        Bar()->UndoRedoSlots(true, 3);
+        EXPECT_EQ(History()->GetCanUndoStep(), c.undoneLeft) << c.sender;
+        if (c.message) {
+            EXPECT_EQ(shown, QStringList{Tr("CToolBarDlg", "输出口%1已锁定，不能撤销。").arg(2)});
+        } else {
+            EXPECT_TRUE(shown.isEmpty());
+        }
+    }
+}
+
+TEST_F(ToolBar, TheFirstLibraryOpeningShowsTheLoadingDisplay) {
+    Open();
+    ASSERT_EQ(CToolBarDlg::LibraryOpenCount(), 0) << "no case before opened the library";
+    QList<int> waits;
+    layout::SetWaitFn([&](int ms) { waits << ms; });
+    CCustomProgressbar* progress = nullptr;
+    QString label;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* bar) { progress = bar; });
+    int libraries = 0;
+    int valueWhileOpen = -1;
+    // The progress display is modal too: wait for the library itself.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<CTileTypeManageDlg*>(QApplication::activeModalWidget())) {
+            ++libraries;
+            if (progress) {
+                valueWhileOpen = progress->GetValue();
+                label = progress->labelText();
+            }
+            dlg->reject();
+        }
+    });
+    auto closeLibrary = [&] { poll.start(); };
+    closeLibrary();
+    QTest::mouseClick(Bar()->Button(0), Qt::LeftButton);
+    CCustomProgressbar::SetCreateHook(nullptr);
+    EXPECT_EQ(libraries, 1);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(valueWhileOpen, 59);
+    EXPECT_EQ(label, Tr("CToolBarDlg", "加载中..."));
+    EXPECT_EQ(waits, QList<int>() << QVector<int>(60, 10).toList());
+
+    progress = nullptr;
+    waits.clear();
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* bar) { progress = bar; });
+    closeLibrary();
+    QTest::mouseClick(Bar()->Button(0), Qt::LeftButton);
+    CCustomProgressbar::SetCreateHook(nullptr);
+    EXPECT_EQ(libraries, 2);
+    EXPECT_EQ(progress, nullptr) << "later openings show the library at once";
+    EXPECT_TRUE(waits.isEmpty());
+    EXPECT_EQ(CToolBarDlg::LibraryOpenCount(), 2);
+}
+
+TEST_F(ToolBar, ModeSwitchesLeaveDemarcationAndRefresh) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true, 0);
+    host.refreshes.clear();
+    QTest::mouseClick(Bar()->Button(12), Qt::LeftButton);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_ViewMove);
+    EXPECT_EQ(host.Masks(), (QList<uint32_t>{0xD000, 0x1800}));
+    EXPECT_TRUE(host.refreshes[1].relayed);
+    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsSelected(kPage)) << "the selection is cleared";
+    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateRelease(0,0,0)"));
+
+    host.refreshes.clear();
+    QTest::mouseClick(Bar()->Button(13), Qt::LeftButton);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_ManualNumber);
+    EXPECT_EQ(host.Masks(), (QList<uint32_t>{0x5000}));
+    EXPECT_EQ(View()->viewport()->cursor().shape(), Qt::PointingHandCursor);
+
+    host.refreshes.clear();
+    Bar()->ActionSlots(13);
+    EXPECT_TRUE(host.refreshes.isEmpty()) << "the same mode again does nothing";
+
+    QTest::mouseClick(Bar()->Button(11), Qt::LeftButton);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+}
+
+// Demarcation with two cabinets selected marks the port's cabinet with
+// connection index 0 and demarcates its first card, monitoring paused.
+TEST_F(ToolBar, DemarcationOfTwoSelectedMarksTheFirstOfThePort) {
+    CSender* s = Open(4, 2);
+    CTile* first = AddTile(s, 2, 0, 0, 64, 64, false, 0);
+    AddTile(s, 2, 64, 0, 64, 64, true, 1);
+    AddTile(s, 2, 128, 0, 64, 64, true, 2);
+    first->SetBeginRcvCnnt(7);
+    monitor.monitoring = true;
+    host.refreshes.clear();
+    QTest::mouseClick(Bar()->Button(14), Qt::LeftButton);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Demarcate);
+    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateEnable(0,2,7,1)"))
+        << rcv.calls.join(' ').toStdString();
+    EXPECT_TRUE(first->IsSelected(kPage));
+    EXPECT_FALSE(Tiles(s, 2).GetTile(1)->IsSelected(kPage));
+    EXPECT_EQ(first->GetMultiRcvDemarcateIndex(), 0);
+    EXPECT_EQ(monitor.pauses, 1);
+    EXPECT_EQ(monitor.restores, 1);
+    EXPECT_EQ(host.Masks().last(), 0x4000u);
+
+    // The menu offers the two border modes only once one is set.
+    GetConfigData()->SetBeaconNoBorder(0);
+    Bar()->UpdateMenu(14);
+    EXPECT_TRUE(Bar()->DemarcateMenu()->actions().isEmpty());
+    GetConfigData()->SetBeaconNoBorder(1);
+    Bar()->UpdateMenu(14);
+    ASSERT_EQ(Bar()->DemarcateMenu()->actions().size(), 2);
+    EXPECT_EQ(Bar()->DemarcateMenu()->actions()[1]->text(), Tr("CToolBarDlg", "标定（无边框）"));
+    Bar()->DemarcateMenu()->actions()[1]->trigger();
+    EXPECT_EQ(GetConfigData()->GetBeaconNoBorder(), 2);
+}
+
+}  // namespace
