@@ -286,6 +286,8 @@ TEST_F(MainWindow, ControlPageOpensInDemoMode) {
     EXPECT_EQ(grab.pixelColor(middle), QColor(40, 40, 40));
     const QPoint corner = first->mapTo(page, QPoint(1, 1));
     EXPECT_EQ(grab.pixelColor(corner), QColor(18, 18, 18));
+}
+
 // In demo mode a block of a library type dragged up and to the right onto
 // the demo sender's port is numbered from the press, bottom row first; undo
 // and redo take it away and bring it back.
