@@ -212,19 +212,39 @@ void CBlendline::FitOverlay() {
 
 void CBlendline::RefreshWindow(uint32_t mask, bool partial, bool) {
     UpdateOverlay();
-    if (mask == 0xFFFFFFFF) {
+    const auto tree = [this] {
+        TraceRefresh("tree");
         m_pTreeDlg->RefreshWindow();
-        m_pToolBar->RefreshWindow();
-        m_pViewDlg->RefreshView(partial);
-        m_pViewDlg->RefreshScale();
+    };
+    const auto side = [this] {
+        TraceRefresh("side");
         RefreshSidePanel();
+    };
+    const auto view = [this, partial] {
+        TraceRefresh("view");
+        m_pViewDlg->RefreshView(partial);
+    };
+    const auto scale = [this] {
+        TraceRefresh("scale");
+        m_pViewDlg->RefreshScale();
+    };
+    const auto toolBar = [this] {
+        TraceRefresh("toolbar");
+        m_pToolBar->RefreshWindow();
+    };
+    if (mask == 0xFFFFFFFF) {
+        tree();
+        toolBar();
+        side();
+        view();
+        scale();
         return;
     }
-    if (mask & 0x10000) m_pTreeDlg->RefreshWindow();
-    if (mask & 0x4000) m_pViewDlg->RefreshView(partial);
-    if (mask & 0x8000) m_pViewDlg->RefreshScale();
-    if (mask & 0x1000) m_pToolBar->RefreshWindow();
-    if (mask & 0x800) RefreshSidePanel();
+    if (mask & 0x10000) tree();
+    if (mask & 0x800) side();
+    if (mask & 0x4000) view();
+    if (mask & 0x8000) scale();
+    if (mask & 0x1000) toolBar();
 }
 
 void CBlendline::SwitchDeviceMode(int mode) {

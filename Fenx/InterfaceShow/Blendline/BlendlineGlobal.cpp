@@ -70,6 +70,18 @@ void Wait(int ms) {
     }
 }
 
+namespace {
+RefreshTrace s_refreshTrace;
+}
+
+void SetRefreshTrace(RefreshTrace fn) {
+    s_refreshTrace = std::move(fn);
+}
+
+void TraceRefresh(const char* part) {
+    if (s_refreshTrace) s_refreshTrace(part);
+}
+
 void SetMenuRunner(MenuRunner fn) {
     s_menu = std::move(fn);
 }

@@ -64,6 +64,12 @@ using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
 BLENDLINE_EXPORT void SetMenuRunner(MenuRunner fn);
 BLENDLINE_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
 
+// Told each part the page refreshes, in order ("tree", "side", "view",
+// "scale", "toolbar"); unattended runs check the routing with it.
+using RefreshTrace = std::function<void(const char* part)>;
+BLENDLINE_EXPORT void SetRefreshTrace(RefreshTrace fn);
+BLENDLINE_EXPORT void TraceRefresh(const char* part);
+
 // The custom add dialog: answers whether it was accepted, with the number of
 // processors and of output ports chosen.
 using AddProcessorRunner = std::function<bool(QWidget* parent, int& count, int& ports)>;

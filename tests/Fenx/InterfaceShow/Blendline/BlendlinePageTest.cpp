@@ -97,6 +97,28 @@ TEST_F(BlendlinePageTest, MasksReachTheirParts) {
     EXPECT_EQ(zoom->text(), "25%");
 }
 
+// The parts a mask names are refreshed in their fixed order.
+TEST_F(BlendlinePageTest, MasksRefreshTheirPartsInOrder) {
+    ASSERT_NE(MakePage(), nullptr);
+    QStringList parts;
+    blendline::SetRefreshTrace([&parts](const char* part) { parts << part; });
+    const struct {
+        uint32_t mask;
+        QStringList parts;
+    } cases[] = {
+        {0x5800, {"side", "view", "toolbar"}},
+        {0x9000, {"scale", "toolbar"}},
+        {0x1D800, {"tree", "side", "view", "scale", "toolbar"}},
+        {0xFFFFFFFF, {"tree", "toolbar", "side", "view", "scale"}},
+    };
+    for (const auto& c : cases) {
+        parts.clear();
+        page->RefreshWindow(c.mask, false, false);
+        EXPECT_EQ(parts, c.parts) << std::hex << c.mask;
+    }
+    blendline::SetRefreshTrace(nullptr);
+}
+
 TEST_F(BlendlinePageTest, FibreOverlayOnlyWhenEverySenderOfTheNodeIsToFibre) {
     ASSERT_NE(MakePage(), nullptr);
     parent->show();
