@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "../Processor/ProcessorTestUtil.h"
+#include "BoardInfo.h"
 #include "DeviceSetIONet.h"
 #include "HwProcessorInfo.h"
+#include "OutputVideoInfo.h"
 #include "ProcessorVAnalyzer.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
@@ -243,6 +245,53 @@ TEST_F(VideoProcSettings, DateAndLockInClearAndEncrypted) {
     EXPECT_EQ(f.payload, "74 27 AB 98 CF 59 89 31 DF F4 7C 73 65 52 F4 68");
 }
 
+namespace {
+
+// A one-processor setting of processor 0 with a default record; the input
+// form names input board slot 3 of the demo set.
+template <class R>
+std::function<uint32_t()> Zeroed(CProcessorVOP& op, uint32_t (CProcessorVOP::*set)(unsigned, R&)) {
+    return [&op, set] {
+        R r;
+        return (op.*set)(0, r);
+    };
+}
+template <class R>
+std::function<uint32_t()> OnInput(CProcessorVOP& op, uint32_t (CProcessorVOP::*set)(unsigned, R&)) {
+    return [&op, set] {
+        R r;
+        r.slotNum = 3;
+        return (op.*set)(0, r);
+    };
+}
+template <class R>
+std::function<uint32_t()> OnInput(CProcessorVOP& op, uint32_t (CProcessorVOP::*set)(unsigned, R*)) {
+    return [&op, set] {
+        R r;
+        r.slotNum = 3;
+        return (op.*set)(0, &r);
+    };
+}
+template <class R>
+std::function<uint32_t()> Pointed(CProcessorVOP& op, uint32_t (CProcessorVOP::*set)(unsigned, R*)) {
+    return [&op, set] {
+        R r;
+        return (op.*set)(0, &r);
+    };
+}
+// A setting of every processor of the set at once.
+template <class R>
+std::function<uint32_t()> ToAll(CProcessorVOP& op,
+                                uint32_t (CProcessorVOP::*set)(unsigned*, int, R&)) {
+    return [&op, set] {
+        unsigned all[] = {0xFFFFFFFFu};
+        R r;
+        return (op.*set)(all, 1, r);
+    };
+}
+
+}  // namespace
+
 TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // A demo set whose operations object still has a link, so that the
@@ -265,6 +314,11 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     ASSERT_EQ(service->DemoDevice_Init(0, 0x20003), RC_OK);
     ASSERT_EQ(service->DemoDevice_Init(1, 0x20003), RC_OK);
     CProcessorVOP op(&info, &io);
+    // The demo output boards carry net ports only: give slot 8 output
+    // videos so that an output setting has a model to reach.
+    CHwProcessorInfo* first = service->GetProcessorInfo(0);
+    first->GetBoardInfo(8)->GetOutputVideoInfo()->SimulativeInfo_Initialize(*first->GetBoardMark(8),
+                                                                            160, 2);
 
     SVProcessorName name;
     std::memcpy(name.name, "Demo", 4);
@@ -294,6 +348,7 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     unsigned missing[] = {7};
     SVSetInputVideoBright inputBright;
     inputBright.slotNum = 3;
+    inputBright.brightness = 5000;
     S14WayColorGamma gamma;
     gamma.slotNum = 3;
     SVSetGroupName groupName;
@@ -314,6 +369,14 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     oneArea.entries[0].area.width = 0x40;
     strayArea.count = 1;
     strayArea.entries[0].portIndex = 999;
+    using V = CProcessorVOP;
+    SVSetOutputVideoName outputName;
+    outputName.slotNum = 8;
+    std::memcpy(outputName.name, "Wall", 5);
+    SVPortControlArea area;
+    area.portIndex = 2;
+    area.area.height = 0x30;
+    std::vector<sVideoMark> loopSources(1);
 
     const struct {
         const char* what;
@@ -376,6 +439,220 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
         {"device mode sent", [&] { return op.SetDeviceMode(0, dm); }, RC_OK, true},
         {"fibre mode sent", [&] { return op.SetFiberMode(0, fm); }, RC_OK, true},
         {"output mode sent", [&] { return op.SetVideoOutputMode(0, vm); }, RC_OK, true},
+        {"address to the model", Zeroed(op, &V::SetProcessorNetInfo), RC_OK, false},
+        {"account to the model", Zeroed(op, &V::SetProcessorUserInfo), RC_OK, false},
+        {"sync input to the model", Zeroed(op, &V::SetVSyncInputSignal), RC_OK, false},
+        {"sync interval to the model", Zeroed(op, &V::SetVSyncTimeInterval), RC_OK, false},
+        {"sync delay to the model", Zeroed(op, &V::SetVSyncDelay), RC_OK, false},
+        {"preview input to the model", Zeroed(op, &V::SetPreviewInputVideo), RC_OK, false},
+        {"frequency setting refused", Pointed(op, &V::SetFrequencySetting), 0xE0830001u, false},
+        {"frequency count refused", Pointed(op, &V::SetFrequencyCount), 0xE0830001u, false},
+        {"frame switch refused", Pointed(op, &V::SetFrameFlag), 0xE0830001u, false},
+        {"frame count refused", Pointed(op, &V::SetFrameCount), 0xE0830001u, false},
+        {"frame setting refused", Pointed(op, &V::SetFrameSetting), 0xE0830001u, false},
+        {"frame colour refused", Pointed(op, &V::SetFramePureColor), 0xE0830001u, false},
+        {"frame source refused", Pointed(op, &V::SetFrameFeedstage), 0xE0830001u, false},
+        {"erase at once", [&] { return op.SetEraseLayoutFlash(0); }, RC_OK, false},
+        {"port group switch at once", Zeroed(op, &V::SetPortGroupEnable), RC_OK, false},
+        {"port group ports at once", Zeroed(op, &V::SetPortGroupPortFlag), RC_OK, false},
+        {"port group brightness at once", Zeroed(op, &V::SetPortGroupBright), RC_OK, false},
+        {"SetInputVideoName to the demo inputs", OnInput(op, &V::SetInputVideoName), RC_OK, false},
+        {"SetInputVideoClipSwitch to the demo inputs", OnInput(op, &V::SetInputVideoClipSwitch),
+         RC_OK, false},
+        {"SetInputVideoClip to the demo inputs", OnInput(op, &V::SetInputVideoClip), RC_OK, false},
+        {"SetInputVideoEDID to the demo inputs", OnInput(op, &V::SetInputVideoEDID), RC_OK, false},
+        {"SetInputVideoNoDelay to the demo inputs", OnInput(op, &V::SetInputVideoNoDelay), RC_OK,
+         false},
+        {"SetInputVideoGrayExpand to the demo inputs", OnInput(op, &V::SetInputVideoGrayExpand),
+         RC_OK, false},
+        {"SetInputVideoSubtitleParam to the demo inputs",
+         OnInput(op, &V::SetInputVideoSubtitleParam), RC_OK, false},
+        {"SetInputVideoSubtitleCoordinate to the demo inputs",
+         OnInput(op, &V::SetInputVideoSubtitleCoordinate), RC_OK, false},
+        {"SetInputVideoSubtitleSwitch to the demo inputs",
+         OnInput(op, &V::SetInputVideoSubtitleSwitch), RC_OK, false},
+        {"SetInputVideoLogoCoordinate to the demo inputs",
+         OnInput(op, &V::SetInputVideoLogoCoordinate), RC_OK, false},
+        {"SetInputVideoLogoSwitch to the demo inputs", OnInput(op, &V::SetInputVideoLogoSwitch),
+         RC_OK, false},
+        {"SetInputVideoColorTemperatureSwitch to the demo inputs",
+         OnInput(op, &V::SetInputVideoColorTemperatureSwitch), RC_OK, false},
+        {"SetInputVideoColorTemperature to the demo inputs",
+         OnInput(op, &V::SetInputVideoColorTemperature), RC_OK, false},
+        {"SetInputVideoColorRed to the demo inputs", OnInput(op, &V::SetInputVideoColorRed), RC_OK,
+         false},
+        {"SetInputVideoColorGreen to the demo inputs", OnInput(op, &V::SetInputVideoColorGreen),
+         RC_OK, false},
+        {"SetInputVideoColorBlue to the demo inputs", OnInput(op, &V::SetInputVideoColorBlue),
+         RC_OK, false},
+        {"SetInputVideoHue to the demo inputs", OnInput(op, &V::SetInputVideoHue), RC_OK, false},
+        {"SetInputVideoSaturation to the demo inputs", OnInput(op, &V::SetInputVideoSaturation),
+         RC_OK, false},
+        {"SetInputVideoLuminanceCompensation to the demo inputs",
+         OnInput(op, &V::SetInputVideoLuminanceCompensation), RC_OK, false},
+        {"SetInputVideoContrast to the demo inputs", OnInput(op, &V::SetInputVideoContrast), RC_OK,
+         false},
+        {"SetInputVideoBalance to the demo inputs", OnInput(op, &V::SetInputVideoBalance), RC_OK,
+         false},
+        {"SetInputVideo14WayOnOff at once", OnInput(op, &V::SetInputVideo14WayOnOff), RC_OK, false},
+        {"SetInputVideo14WayParam at once", OnInput(op, &V::SetInputVideo14WayParam), RC_OK, false},
+        {"SetInputVideo14WayThreshold at once", OnInput(op, &V::SetInputVideo14WayThreshold), RC_OK,
+         false},
+        {"SetInputVideoColorCurveOnOff at once", OnInput(op, &V::SetInputVideoColorCurveOnOff),
+         RC_OK, false},
+        {"SetInputVideoColorCurveDepth at once", OnInput(op, &V::SetInputVideoColorCurveDepth),
+         RC_OK, false},
+        {"SetInputVideoColorCurveData at once", OnInput(op, &V::SetInputVideoColorCurveData), RC_OK,
+         false},
+        {"SetInputVideoColorCurveAdjPoint at once",
+         OnInput(op, &V::SetInputVideoColorCurveAdjPoint), RC_OK, false},
+        {"SetInputVideo3DLUTOnOff at once", OnInput(op, &V::SetInputVideo3DLUTOnOff), RC_OK, false},
+        {"SetInputVideo3DLUTStrength at once", OnInput(op, &V::SetInputVideo3DLUTStrength), RC_OK,
+         false},
+        {"SetInputVideo3DLUTData at once", OnInput(op, &V::SetInputVideo3DLUTData), RC_OK, false},
+        {"SetInputVideo3DLUTBitWidth at once", OnInput(op, &V::SetInputVideo3DLUTBitWidth), RC_OK,
+         false},
+        {"SetInputVideo3DLUTName at once", OnInput(op, &V::SetInputVideo3DLUTName), RC_OK, false},
+        {"SetInputVideoColorCurveClear at once",
+         [&] { return op.SetInputVideoColorCurveClear(0, 3, 0, false); }, RC_OK, false},
+        {"SetInputVideo3DLUTClear at once", [&] { return op.SetInputVideo3DLUTClear(0, 3, 0); },
+         RC_OK, false},
+        {"output name to the demo output", [&] { return op.SetOutputVideoName(0, outputName); },
+         RC_OK, false},
+        {"control area to the demo port", [&] { return op.SetPortControlArea(0, area); }, RC_OK,
+         false},
+        {"SavePresetScene to the demo group", Zeroed(op, &V::SavePresetScene), RC_OK, false},
+        {"LoadingPresetScene to the demo group", Zeroed(op, &V::LoadingPresetScene), RC_OK, false},
+        {"SetPresetSceneName to the demo group", Zeroed(op, &V::SetPresetSceneName), RC_OK, false},
+        {"DeletePresetScene to the demo group", Zeroed(op, &V::DeletePresetScene), RC_OK, false},
+        {"SetPresetSceneColor to the demo group", Zeroed(op, &V::SetPresetSceneColor), RC_OK,
+         false},
+        {"SavePresetSceneWithoutNum to the demo group", Zeroed(op, &V::SavePresetSceneWithoutNum),
+         RC_OK, false},
+        {"InsertPresetScene to the demo group", Zeroed(op, &V::InsertPresetScene), RC_OK, false},
+        {"SwitchSceneMode at once", Zeroed(op, &V::SwitchSceneMode), RC_OK, false},
+        {"SetSceneCycleOnOff at once", Zeroed(op, &V::SetSceneCycleOnOff), RC_OK, false},
+        {"SetSceneCycleSpacing at once", Zeroed(op, &V::SetSceneCycleSpacing), RC_OK, false},
+        {"SetSceneCycleNumber at once", Zeroed(op, &V::SetSceneCycleNumber), RC_OK, false},
+        {"SetScreenGroupCuttingLineSwitch to the demo group",
+         Zeroed(op, &V::SetScreenGroupCuttingLineSwitch), RC_OK, false},
+        {"SetScreenGroupCuttingLineCoordinate to the demo group",
+         Zeroed(op, &V::SetScreenGroupCuttingLineCoordinate), RC_OK, false},
+        {"SetScreenOnOrOff to the demo group", Zeroed(op, &V::SetScreenOnOrOff), RC_OK, false},
+        {"SetScreenLockScreen to the demo group", Zeroed(op, &V::SetScreenLockScreen), RC_OK,
+         false},
+        {"SetScreenTestMode to the demo group", Zeroed(op, &V::SetScreenTestMode), RC_OK, false},
+        {"SetScreenTestModeRGB to the demo group", Zeroed(op, &V::SetScreenTestModeRGB), RC_OK,
+         false},
+        {"SetInputLayerFeedstage to the demo group", Zeroed(op, &V::SetInputLayerFeedstage), RC_OK,
+         false},
+        {"SetInputLayerCoordinate to the demo group", Zeroed(op, &V::SetInputLayerCoordinate),
+         RC_OK, false},
+        {"SetInputLayerOriginalCoordinate to the demo group",
+         Zeroed(op, &V::SetInputLayerOriginalCoordinate), RC_OK, false},
+        {"DeleteInputLayer to the demo group", Zeroed(op, &V::DeleteInputLayer), RC_OK, false},
+        {"ChangeWindowOrder to the demo group", Zeroed(op, &V::ChangeWindowOrder), RC_OK, false},
+        {"SetScreenGrounpSubtitleParam to the demo group",
+         Zeroed(op, &V::SetScreenGrounpSubtitleParam), RC_OK, false},
+        {"SetScreenGroupSubtitleCoordinate to the demo group",
+         Zeroed(op, &V::SetScreenGroupSubtitleCoordinate), RC_OK, false},
+        {"SetScreenGroupSubtitleSwitch to the demo group",
+         Zeroed(op, &V::SetScreenGroupSubtitleSwitch), RC_OK, false},
+        {"SetScreenGroupLogoCoordinate to the demo group",
+         Zeroed(op, &V::SetScreenGroupLogoCoordinate), RC_OK, false},
+        {"SetScreenGroupLogoSwitch to the demo group", Zeroed(op, &V::SetScreenGroupLogoSwitch),
+         RC_OK, false},
+        {"SetScreenGroupEDID to the demo group", Zeroed(op, &V::SetScreenGroupEDID), RC_OK, false},
+        {"SetScreenGroupSwitchover to the demo group", Zeroed(op, &V::SetScreenGroupSwitchover),
+         RC_OK, false},
+        {"SetScreenGroupCanvas to the demo group", Zeroed(op, &V::SetScreenGroupCanvas), RC_OK,
+         false},
+        {"SetScreenGroupOutputSplice to the demo group", Zeroed(op, &V::SetScreenGroupOutputSplice),
+         RC_OK, false},
+        {"SetScreenGroupOutputName to the demo group", Zeroed(op, &V::SetScreenGroupOutputName),
+         RC_OK, false},
+        {"SetScreenGroupOutputSignal to the demo group", Zeroed(op, &V::SetScreenGroupOutputSignal),
+         RC_OK, false},
+        {"SetScreenGroupOutputCoordinate to the demo group",
+         Zeroed(op, &V::SetScreenGroupOutputCoordinate), RC_OK, false},
+        {"SetScreenGroupColorRed to the demo group", Zeroed(op, &V::SetScreenGroupColorRed), RC_OK,
+         false},
+        {"SetScreenGroupColorGreen to the demo group", Zeroed(op, &V::SetScreenGroupColorGreen),
+         RC_OK, false},
+        {"SetScreenGroupColorBlue to the demo group", Zeroed(op, &V::SetScreenGroupColorBlue),
+         RC_OK, false},
+        {"SetScreenGroupTone to the demo group", Zeroed(op, &V::SetScreenGroupTone), RC_OK, false},
+        {"SetScreenGroupSaturation to the demo group", Zeroed(op, &V::SetScreenGroupSaturation),
+         RC_OK, false},
+        {"SetScreenGroupBrightCompensation to the demo group",
+         Zeroed(op, &V::SetScreenGroupBrightCompensation), RC_OK, false},
+        {"SetScreenGroupBrightContrast to the demo group",
+         Zeroed(op, &V::SetScreenGroupBrightContrast), RC_OK, false},
+        {"SetScreenLowBright to the demo group", Zeroed(op, &V::SetScreenLowBright), RC_OK, false},
+        {"SetExactColorEnable to the demo group", Zeroed(op, &V::SetExactColorEnable), RC_OK,
+         false},
+        {"SetExactColorOutSpaceMode to the demo group", Zeroed(op, &V::SetExactColorOutSpaceMode),
+         RC_OK, false},
+        {"SetExactColorOutSpaceCustomColor to the demo group",
+         Zeroed(op, &V::SetExactColorOutSpaceCustomColor), RC_OK, false},
+        {"SetExactColorLCPColorMode to the demo group", Zeroed(op, &V::SetExactColorLCPColorMode),
+         RC_OK, false},
+        {"SetExactColorLCPMeasureColor to the demo group",
+         Zeroed(op, &V::SetExactColorLCPMeasureColor), RC_OK, false},
+        {"SetExactColorLCBColorMode to the demo group", Zeroed(op, &V::SetExactColorLCBColorMode),
+         RC_OK, false},
+        {"SetExactColorLCBStandColorSpace to the demo group",
+         Zeroed(op, &V::SetExactColorLCBStandColorSpace), RC_OK, false},
+        {"SetExactColorLCBLuminance to the demo group", Zeroed(op, &V::SetExactColorLCBLuminance),
+         RC_OK, false},
+        {"SetExactColorLCBMeasureColor to the demo group",
+         Zeroed(op, &V::SetExactColorLCBMeasureColor), RC_OK, false},
+        {"SetHdrMode to the demo group", Zeroed(op, &V::SetHdrMode), RC_OK, false},
+        {"SetHdrDynamicCalibra to the demo group", Zeroed(op, &V::SetHdrDynamicCalibra), RC_OK,
+         false},
+        {"SetScreenGroupVideoOutSpiltLineEnable at once",
+         Zeroed(op, &V::SetScreenGroupVideoOutSpiltLineEnable), RC_OK, false},
+        {"SetScreenGroupVideoOutSpiltLinePos at once",
+         Zeroed(op, &V::SetScreenGroupVideoOutSpiltLinePos), RC_OK, false},
+        {"SetScreenGroupSeamsSwitch at once", Zeroed(op, &V::SetScreenGroupSeamsSwitch), RC_OK,
+         false},
+        {"SetScreenGroupSeamsCrosshair at once", Zeroed(op, &V::SetScreenGroupSeamsCrosshair),
+         RC_OK, false},
+        {"SetScreenGroupCameraCorrect at once", Zeroed(op, &V::SetScreenGroupCameraCorrect), RC_OK,
+         false},
+        {"SetScreenGroupCanvasCabinetsArrange at once",
+         Zeroed(op, &V::SetScreenGroupCanvasCabinetsArrange), RC_OK, false},
+        {"SetScreenGroup3DOutPut at once", Zeroed(op, &V::SetScreenGroup3DOutPut), RC_OK, false},
+        {"SetScreenGroup3DMode at once", Zeroed(op, &V::SetScreenGroup3DMode), RC_OK, false},
+        {"SetScreenGroup3DRightEye at once", Zeroed(op, &V::SetScreenGroup3DRightEye), RC_OK,
+         false},
+        {"SetScreenGroupColorTemperatureSwitch to every demo group",
+         ToAll(op, &V::SetScreenGroupColorTemperatureSwitch), RC_OK, false},
+        {"SetScreenGroupColorTemperature to every demo group",
+         ToAll(op, &V::SetScreenGroupColorTemperature), RC_OK, false},
+        {"web block at once", Zeroed(op, &V::SetWebDeviceParam), RC_OK, false},
+        {"error codes", [&] { return op.ClearErrorCode(0); }, 1u, false},
+        {"SetComplexLayout sent", Zeroed(op, &V::SetComplexLayout), RC_OK, true},
+        {"DisableProcessorMultiPort sent", Zeroed(op, &V::DisableProcessorMultiPort), RC_OK, true},
+        {"SetScreenGroupOriginalCanvas sent", Zeroed(op, &V::SetScreenGroupOriginalCanvas), RC_OK,
+         true},
+        {"SetInputAudioSwitch sent", Zeroed(op, &V::SetInputAudioSwitch), RC_OK, true},
+        {"SetPrcAudioParam sent", Zeroed(op, &V::SetPrcAudioParam), RC_OK, true},
+        {"SetScreenGroupFadeFunctionSwitch sent", Zeroed(op, &V::SetScreenGroupFadeFunctionSwitch),
+         RC_OK, true},
+        {"SetScreenGroupLowDelay sent", Zeroed(op, &V::SetScreenGroupLowDelay), RC_OK, true},
+        {"SetSharpenParam sent", Zeroed(op, &V::SetSharpenParam), RC_OK, true},
+        {"SetDynamicBrightness sent", Zeroed(op, &V::SetDynamicBrightness), RC_OK, true},
+        {"single hot backup sent",
+         [&] { return op.SetInputVideoSingleHotBackupEnable(0, SVHotBackupSingleEnable()); }, RC_OK,
+         true},
+        {"backup relation sent",
+         [&] { return op.SetInputVideoHotBackupRelation(0, SVHotBackupRelation()); }, RC_OK, true},
+        {"grouping sent", [&] { return op.SetInputVideoGrouping(0, SInputVideoGrouping()); }, RC_OK,
+         true},
+        {"loop sources sent",
+         [&] { return op.SetFiberVideoLoopSelectInfo(0, fibreBoard, 0, loopSources); }, RC_OK,
+         true},
     };
     size_t sent = 0;
     for (const auto& c : cases) {
@@ -398,6 +675,13 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     EXPECT_FALSE(model->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());
     ASSERT_NE(service->GetNetPortInfoByAbsPortIndex(0, 1), nullptr);
     EXPECT_EQ(service->GetNetPortInfoByAbsPortIndex(0, 1)->width, 0x40);
+    // An input, an output and a further port reach theirs.
+    ASSERT_NE(model->GetInputVideoColorInfo(3, 0), nullptr);
+    EXPECT_EQ(model->GetInputVideoColorInfo(3, 0)->brightness, 5000);
+    ASSERT_NE(model->GetOutputVideoNameInfo(8, 0), nullptr);
+    EXPECT_STREQ(model->GetOutputVideoNameInfo(8, 0)->name, "Wall");
+    ASSERT_NE(service->GetNetPortInfoByAbsPortIndex(0, 2), nullptr);
+    EXPECT_EQ(service->GetNetPortInfoByAbsPortIndex(0, 2)->height, 0x30);
     // The group settings reach the demo group's model.
     ASSERT_NE(model->GetGroupInfo(0), nullptr);
     EXPECT_STREQ(model->GetGroupInfo(0)->Name().name, "Hall");
