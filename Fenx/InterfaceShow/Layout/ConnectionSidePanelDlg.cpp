@@ -598,8 +598,9 @@ void CConnectionSidePanelDlg::ActionSlots(int type, int param) {
             break;
         case 22:
         case 23:
-            // The cabinet-size edit is not part of this panel yet.
+            if (m_bSizing) break;
             OnEdit();
+            OnEnChangeEditTileWidthHeight();
             break;
         case 27:
             OnEdit();

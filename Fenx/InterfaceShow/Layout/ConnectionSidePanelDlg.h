@@ -49,6 +49,7 @@ public:
     // The selection edits of the spin boxes.
     void OnEnChangeEditSelectedRowCol();
     void OnEnChangeEditSelectedXY();
+    void OnEnChangeEditTileWidthHeight();
     void OnEnChangeEidtAngle();
 
     QToolButton* ReadBackButton() const { return m_pReadBack; }
@@ -61,6 +62,8 @@ public:
     CCustomSpinBox* XBox() const { return m_pX; }
     CCustomSpinBox* YBox() const { return m_pY; }
     CCustomSpinBox* AngleBox() const { return m_pAngle; }
+    CCustomSpinBox* TileWidthBox() const { return m_pTileWidth; }
+    CCustomSpinBox* TileHeightBox() const { return m_pTileHeight; }
     QLineEdit* CountField() const { return m_pCount; }
     QLineEdit* WidthField() const { return m_pWidth; }
     QLineEdit* HeightField() const { return m_pHeight; }
@@ -85,6 +88,7 @@ private:
 
     bool m_bBusy = false;
     bool m_bMovingXY = false;
+    bool m_bSizing = false;
     int m_editCount = 0;
     CCustomScrollArea* m_pScroll = nullptr;
     QWidget* m_pContent = nullptr;

@@ -1,6 +1,9 @@
 // The connection side panel: its look, the load histogram per port count,
 // refreshes that start no edit, the checks before a save with their texts,
+// the cabinet-size edit,
 // the save's progress spans, the rotated save and reading back.
+#include <cstring>
+
 #include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
@@ -11,6 +14,9 @@
 #include "CustomProgressbar.h"
 #include "CustomSpinBox.h"
 #include "NullFeedstageLogic.h"
+#include "Product.h"
+#include "ProductDirectory.h"
+#include "ProductDirectorySet.h"
 #include "ProgressWatcher.h"
 #include "ToolBarFixture.h"
 
@@ -397,6 +403,57 @@ TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
     ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
     EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsTileRotated());
     GetConfigData()->SetEnableRotate(false);
+}
+
+// Two custom 64 x 64 cabinets side by side at x 256 and 320, not grouped, so
+// not kept on their grid: a width of 100 makes each 100 wide where it stands
+// (256 to 420, 164 together) in one undo step, and becomes the custom size.
+TEST_F(SelectionEdits, ACabinetWidthEditResizesTheCustomSelection) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 1, 256, 256);
+    for (int i = 0; i < 2; ++i) Tiles(s, 0).GetTile(i)->SetType(MD5_CUSTOM);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    Panel()->TileWidthBox()->setValue(100);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 100);
+    EXPECT_EQ(Tiles(s, 0).GetTile(1)->GetWidth(), 100);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetHeight(), 64);
+    EXPECT_EQ(Panel()->WidthField()->text(), "164");
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1),
+              CSenderRecordItem::Operation_Type_Change_Tile_Size);
+    EXPECT_TRUE(prcv.calls.contains("RealConnectionEnable(1)"));
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), QSize(100, 64));
+
+    // Mixed sizes are left alone.
+    Tiles(s, 0).GetTile(1)->SetWidth(50);
+    Panel()->TileHeightBox()->setValue(80);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetHeight(), 64);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+}
+
+// A library type whose size is not known yet reads it from its parameter
+// file (80 x 72); a larger width is capped there and shown capped, once.
+TEST_F(SelectionEdits, ACabinetSizeIsCappedAtItsTypesPixelSize) {
+    CSender* s = OpenPanel();
+    SMD5 type;
+    std::memset(type.Md5, 'p', 32);
+    auto* product = new CProduct;
+    product->SetMd5(type);
+    product->SetParamPath("/nowhere/typeP.rcvp");
+    GetRuntimeData()->GetProductDirectorySet()->GetProductDirectory()->AddProduct(product);
+    prcv.sizes["/nowhere/typeP.rcvp"] = QSize(80, 72);
+    Block(s, 1, 1, 0, 0);
+    Tiles(s, 0).GetTile(0)->SetType(type);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    const QSize custom = GetConfigData()->GetCustomerTileSize();
+    Panel()->TileWidthBox()->setValue(200);
+    EXPECT_EQ(product->GetPixelWidth(), 80);
+    EXPECT_EQ(Panel()->TileWidthBox()->value(), 80);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 80);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1) << "applied once";
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), custom) << "not a custom type";
 }
 
 }  // namespace
