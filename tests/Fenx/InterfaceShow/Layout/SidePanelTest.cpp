@@ -1,11 +1,13 @@
 // The connection side panel: its look, the load histogram per port count,
 // refreshes that start no edit, the checks before a save with their texts,
-// the cabinet-size edit,
+// the cabinet-size edit, the backup section,
 // the save's progress spans, the rotated save and reading back.
 #include <cstring>
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "ConfigData.h"
@@ -35,6 +37,16 @@ public:
         return 0;
     }
     bool IsSupportSaveProject(int) override { return saveProject; }
+    uint32_t SetSenderPortBackup(int i, bool on, uint8_t* mask, bool fromProject,
+                                 bool doubled) override {
+        calls << QString("SetSenderPortBackup(%1,%2,%3,%4,%5)")
+                     .arg(i)
+                     .arg(on)
+                     .arg(QString(QByteArray(reinterpret_cast<char*>(mask), 10).toHex()))
+                     .arg(fromProject)
+                     .arg(doubled);
+        return 0;
+    }
     uint32_t SetRotateParam(int, int, bool, SHwParamRotate*, int count) override {
         rotateCounts << count;
         return 0;
@@ -309,6 +321,82 @@ TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
     EXPECT_EQ(bar, nullptr) << "no progress for an offline sender";
     EXPECT_TRUE(prcv.calls.filter("Readback").isEmpty());
     EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());
+}
+
+// A backup destination shows the backup section instead of the normal items:
+// its source, a save of the right scope and cancelling, here of a port
+// backup (port 2 mirrors port 1 of the same sender).
+TEST_F(SidePanel, ThePortBackupSectionSavesTheSenderAndCancelsThePort) {
+    CSender* s = OpenPanel();
+    ASSERT_TRUE(s->GetPort(1)->SetBeBackupDest(s->GetId(), 0));
+    AddTile(s, 2, 0, 0, 64, 64);
+    SelectPort(0, 1);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
+    EXPECT_FALSE(Panel()->ReadBackButton()->isVisibleTo(Panel()));
+    EXPECT_FALSE(Panel()->SaveButton()->isVisibleTo(Panel()));
+    EXPECT_EQ(Panel()->SourceTitle()->text(), Tr("CConnectionSidePanelDlg", "源输出口"));
+    EXPECT_EQ(Panel()->SourceField()->text(), "1");
+    EXPECT_EQ(Panel()->SaveBackupButton()->text(), Tr("CConnectionSidePanelDlg", "保存当前主控"));
+
+    Panel()->SaveBackupButton()->click();
+    EXPECT_EQ(shown,
+              QStringList{Tr("CConnectionSidePanelDlg", "请先设置输出口%1的连接关系。").arg(3)})
+        << "the current sender's save";
+    EXPECT_TRUE(Panel()->SaveBackupButton()->isEnabled());
+
+    panelHost.refreshes.clear();
+    Panel()->CancelBackupButton()->click();
+    EXPECT_FALSE(s->GetPort(1)->m_bBackupDest);
+    EXPECT_TRUE(panelSender.calls.contains("SetSenderPortBackup(0,0,02000000000000000000,0,0)"))
+        << panelSender.calls.join("\n").toStdString();
+    ASSERT_FALSE(panelHost.refreshes.isEmpty());
+    EXPECT_EQ(panelHost.refreshes.last().mask, 0xFFFFFFFFu);
+    EXPECT_TRUE(panelHost.refreshes.last().relayed);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
+    EXPECT_TRUE(Panel()->ReadBackButton()->isVisibleTo(Panel()));
+}
+
+// Sender 2 mirrors sender 1 port by port: the section names sender 1, saves
+// all senders, and cancelling releases every port of sender 2 and only its
+// own paired-port record (the main sender's stays).
+TEST_F(SidePanel, TheSenderBackupSectionSavesAllAndCancelsEveryPort) {
+    CSender* a = OpenPanel();
+    CSender* b = AddSender(4);
+    panelSender.At(1).ports = 4;
+    panelSender.At(1).type = 35;
+    panelSender.detected = 2;
+    for (int j = 0; j < 4; ++j) ASSERT_TRUE(b->GetPort(j)->SetBeBackupDest(a->GetId(), j));
+    a->SetMultiNetPortInfo(true, 0, 1);
+    b->SetMultiNetPortInfo(true, 0, 1);
+    AddTile(a, 2, 0, 0, 64, 64);
+    SelectPort(1, 0);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
+    EXPECT_EQ(Panel()->SourceTitle()->text(), Tr("CConnectionSidePanelDlg", "源主控"));
+    EXPECT_EQ(Panel()->SourceField()->text(), "1");
+    EXPECT_EQ(Panel()->SaveBackupButton()->text(), Tr("CConnectionSidePanelDlg", "保存所有主控"));
+
+    Panel()->SaveBackupButton()->click();
+    EXPECT_EQ(
+        shown,
+        QStringList{
+            Tr("CConnectionSidePanelDlg", "请先设置主控%1，输出口%2的连接关系。").arg(1).arg(3)})
+        << "all senders' save";
+
+    Panel()->CancelBackupButton()->click();
+    for (int j = 0; j < 4; ++j) EXPECT_FALSE(b->GetPort(j)->m_bBackupDest) << j;
+    EXPECT_TRUE(panelSender.calls.contains("SetSenderPortBackup(1,0,ffffffffffffffffffff,0,0)"))
+        << panelSender.calls.join("\n").toStdString();
+    bool on = true;
+    int first = 0, second = 0;
+    b->GetMultiNetPortInfo(on, first, second);
+    EXPECT_FALSE(on);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, -1);
+    a->GetMultiNetPortInfo(on, first, second);
+    EXPECT_TRUE(on) << "the main sender's record stays";
 }
 
 }  // namespace
