@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -136,6 +137,7 @@ void CConnectionSidePanelDlg::InitControl() {
     connect(readCurrent, &QAction::triggered, this, [this] { ActionSlots(0, 1); });
     connect(m_pReadBackAll, &QAction::triggered, this, [this] { ActionSlots(0, 2); });
     column->addWidget(m_pReadBack);
+    m_normalItems << m_pReadBack;
 
     // 2: the eight numbering patterns.
     m_pTopologyFrame = NewFrame(tr("布线拓扑"), 80);
@@ -155,6 +157,7 @@ void CConnectionSidePanelDlg::InitControl() {
         m_topology << b;
     }
     column->addWidget(m_pTopologyFrame);
+    m_normalItems << m_pTopologyFrame;
 
     // 3: OSD numbering and real-time connection.
     QFrame* switches = NewFrame(QString(), 65);
@@ -172,6 +175,7 @@ void CConnectionSidePanelDlg::InitControl() {
     connect(m_pOsd, &CCustomSwitchButton::checked, this, [this] { ActionSlots(11); });
     connect(m_pRealTime, &CCustomSwitchButton::checked, this, [this] { ActionSlots(12); });
     column->addWidget(switches);
+    m_normalItems << switches;
 
     // 4: the selection.
     QFrame* selection = NewFrame(tr("选择信息"), 120);
@@ -209,6 +213,7 @@ void CConnectionSidePanelDlg::InitControl() {
         connect(e.first, &QDoubleSpinBox::textChanged, this, [this, type] { ActionSlots(type); });
     }
     column->addWidget(selection);
+    m_normalItems << selection;
 
     // 5: cabinet size.
     QFrame* size = NewFrame(tr("箱体尺寸"), 60);
@@ -225,6 +230,7 @@ void CConnectionSidePanelDlg::InitControl() {
     connect(m_pTileWidth, &QDoubleSpinBox::textChanged, this, [this] { ActionSlots(22); });
     connect(m_pTileHeight, &QDoubleSpinBox::textChanged, this, [this] { ActionSlots(23); });
     column->addWidget(size);
+    m_normalItems << size;
 
     // 6: rotation centre and angle, shown in rotation mode.
     m_pRotateFrame = NewFrame(tr("旋转中心和角度"), 90);
@@ -270,6 +276,7 @@ void CConnectionSidePanelDlg::InitControl() {
     connect(m_pSaveAll, &QAction::triggered, this, [this] { ActionSlots(29, 2); });
     connGrid->addWidget(m_pSave, 1, 0, 1, 2);
     column->addWidget(m_pConnectionFrame);
+    m_normalItems << m_pConnectionFrame;
 
     // 8: the port loads.
     QFrame* load = NewFrame(tr("输出口带载(%)"), 170);
@@ -291,6 +298,37 @@ void CConnectionSidePanelDlg::InitControl() {
     connect(m_pSettings, &QToolButton::clicked, this, [this] { ActionSlots(31); });
     connect(m_pLoad, &CCustomLoadpercent::DBClick, this, [this] { ActionSlots(31); });
     column->addWidget(load);
+    m_normalItems << load;
+
+    // 9 to 11: the backup section of a backup destination port.
+    const QString buttonStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
+    m_pCancelBackup = new QPushButton(tr("取消备份"), m_pContent);
+    m_pCancelBackup->setFixedHeight(24);
+    m_pCancelBackup->setStyleSheet(buttonStyle);
+    connect(m_pCancelBackup, &QPushButton::clicked, this, [this] { ActionSlots(32); });
+    column->addWidget(m_pCancelBackup);
+    m_pSourceFrame = NewFrame(tr("源主控"), 60);
+    m_pSourceTitle = m_pSourceFrame->findChild<QLabel*>();
+    auto* sourceGrid = new QGridLayout(m_pSourceFrame);
+    sourceGrid->setContentsMargins(10, 25, 10, 10);
+    sourceGrid->setColumnStretch(0, 1);
+    sourceGrid->setColumnStretch(1, 5);
+    m_pSourceLabel = NewLabel(tr("源主控"), m_pSourceFrame);
+    m_pSourceField = NewField("1", m_pSourceFrame);
+    sourceGrid->addWidget(m_pSourceLabel, 0, 0);
+    sourceGrid->addWidget(m_pSourceField, 0, 1);
+    column->addWidget(m_pSourceFrame);
+    m_pSaveBackup = new QPushButton(tr("保存所有主控"), m_pContent);
+    m_pSaveBackup->setFixedHeight(24);
+    m_pSaveBackup->setStyleSheet(buttonStyle);
+    connect(m_pSaveBackup, &QPushButton::clicked, this, [this] { ActionSlots(34); });
+    column->addWidget(m_pSaveBackup);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pCancelBackup), static_cast<QWidget*>(m_pSourceFrame),
+          static_cast<QWidget*>(m_pSaveBackup)}) {
+        m_backupItems << w;
+        w->hide();
+    }
     column->addStretch();
 }
 
@@ -333,12 +371,39 @@ void CConnectionSidePanelDlg::RefreshWindow(bool partial) {
         m_bBusy = false;
         return;
     }
+    for (QWidget* w : m_normalItems) w->setVisible(!backup);
+    for (QWidget* w : m_backupItems) w->setVisible(backup);
     m_pRotateFrame->setVisible(!backup && g_pRuntimeData &&
                                g_pRuntimeData->GetSpecialOpType() == eSot_Rotate);
-    // The backup section of a backup destination is not part of this panel
-    // yet; such a port shows the normal items.
-    RefreshConnection();
+    if (backup)
+        RefreshConnectionBackup();
+    else
+        RefreshConnection();
     m_bBusy = false;
+}
+
+void CConnectionSidePanelDlg::RefreshConnectionBackup() {
+    m_bBackupSaveAll = false;
+    CSender* s = CurSender();
+    const CPort* port = s ? s->GetCurPort() : nullptr;
+    if (!port || !g_pProjectData) return;
+    if (port->m_backupSrcSenderId != s->GetId()) {
+        // The port mirrors another sender: saving must reach that one too.
+        m_bBackupSaveAll = true;
+        m_pSourceTitle->setText(tr("源主控"));
+        m_pSourceLabel->setText(tr("源主控"));
+        m_pSaveBackup->setText(tr("保存所有主控"));
+        m_pSourceField->setText(
+            QString::number(g_pProjectData->GetScIndexByID(port->m_backupSrcSenderId) + 1));
+    } else {
+        m_pSourceTitle->setText(tr("源输出口"));
+        m_pSourceLabel->setText(tr("源输出口"));
+        m_pSaveBackup->setText(tr("保存当前主控"));
+        m_pSourceField->setText(QString::number(port->m_backupSrcPortIndex + 1));
+    }
+    m_pSourceTitle->adjustSize();
+    m_pCancelBackup->setEnabled(!PageLocked());
+    m_pSaveBackup->setEnabled(!PageLocked());
 }
 
 void CConnectionSidePanelDlg::RefreshConnection() {
@@ -598,8 +663,9 @@ void CConnectionSidePanelDlg::ActionSlots(int type, int param) {
             break;
         case 22:
         case 23:
-            // The cabinet-size edit is not part of this panel yet.
+            if (m_bSizing) break;
             OnEdit();
+            OnEnChangeEditTileWidthHeight();
             break;
         case 27:
             OnEdit();
@@ -622,6 +688,16 @@ void CConnectionSidePanelDlg::ActionSlots(int type, int param) {
             }
             if (g_pIQuarvelindLabel)
                 g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);
+            break;
+        case 32:
+            if (CModuleOperation::m_pInstance) CModuleOperation::m_pInstance->CancelBackup();
+            if (g_pIQuarvelindLabel)
+                g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, true, false);
+            break;
+        case 34:
+            m_pSaveBackup->setEnabled(false);
+            SaveConnection(m_bBackupSaveAll ? 2 : 1);
+            m_pSaveBackup->setEnabled(true);
             break;
         default:
             break;

@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QToolButton;
 
 class LAYOUT_EXPORT CConnectionSidePanelDlg : public QWidget, public IAskRet {
@@ -31,6 +32,7 @@ public:
 
     void UpdatePercent();
     void RefreshConnection();
+    void RefreshConnectionBackup();
     void UpdateSelTileRowColCnt(bool fromEdit, int rows, int columns);
     // The histogram's layout and shown ports for a sender's port count.
     static void PercentLayout(int ports, int& layout, int& shown);
@@ -49,6 +51,7 @@ public:
     // The selection edits of the spin boxes.
     void OnEnChangeEditSelectedRowCol();
     void OnEnChangeEditSelectedXY();
+    void OnEnChangeEditTileWidthHeight();
     void OnEnChangeEidtAngle();
 
     QToolButton* ReadBackButton() const { return m_pReadBack; }
@@ -61,11 +64,17 @@ public:
     CCustomSpinBox* XBox() const { return m_pX; }
     CCustomSpinBox* YBox() const { return m_pY; }
     CCustomSpinBox* AngleBox() const { return m_pAngle; }
+    CCustomSpinBox* TileWidthBox() const { return m_pTileWidth; }
+    CCustomSpinBox* TileHeightBox() const { return m_pTileHeight; }
     QLineEdit* CountField() const { return m_pCount; }
     QLineEdit* WidthField() const { return m_pWidth; }
     QLineEdit* HeightField() const { return m_pHeight; }
     CCustomLoadpercent* LoadView() const { return m_pLoad; }
     QWidget* Content() const { return m_pContent; }
+    QPushButton* CancelBackupButton() const { return m_pCancelBackup; }
+    QPushButton* SaveBackupButton() const { return m_pSaveBackup; }
+    QLabel* SourceTitle() const { return m_pSourceTitle; }
+    QLineEdit* SourceField() const { return m_pSourceField; }
     // How often an edit handler acted (not counting refused calls while
     // the panel refreshed itself).
     int EditCount() const { return m_editCount; }
@@ -85,6 +94,7 @@ private:
 
     bool m_bBusy = false;
     bool m_bMovingXY = false;
+    bool m_bSizing = false;
     int m_editCount = 0;
     CCustomScrollArea* m_pScroll = nullptr;
     QWidget* m_pContent = nullptr;
@@ -117,4 +127,14 @@ private:
     QAction* m_pSaveAll = nullptr;
     QToolButton* m_pSettings = nullptr;
     CCustomLoadpercent* m_pLoad = nullptr;
+    // Items 1 to 8 of a normal port and the backup section that replaces them.
+    QList<QWidget*> m_normalItems;
+    QList<QWidget*> m_backupItems;
+    bool m_bBackupSaveAll = false;
+    QPushButton* m_pCancelBackup = nullptr;
+    QFrame* m_pSourceFrame = nullptr;
+    QLabel* m_pSourceTitle = nullptr;
+    QLabel* m_pSourceLabel = nullptr;
+    QLineEdit* m_pSourceField = nullptr;
+    QPushButton* m_pSaveBackup = nullptr;
 };

@@ -1,5 +1,5 @@
 // The side panel's edits of the selection: rows and columns of a block, its
-// position and the rotation angle.
+// position, the cabinet size and the rotation angle.
 #include <QApplication>
 #include <QLineEdit>
 
@@ -180,4 +180,89 @@ void CConnectionSidePanelDlg::OnEnChangeEidtAngle() {
     RefreshMain();
     // Like every other edit of the layout, a rotation can be undone.
     AddStep(CSenderRecordItem::Operation_Type_AfterRotate);
+}
+
+namespace {
+// The largest size a cabinet of this type may take: its product's pixel size,
+// read from the product's parameter file when the directory has none yet.
+bool LargestTileSize(const SMD5& type, int& maxW, int& maxH) {
+    maxW = maxH = 1024;
+    CProductDirectorySet* library =
+        g_pRuntimeData ? g_pRuntimeData->GetProductDirectorySet() : nullptr;
+    CProduct* product = library ? library->FindProductFromGuid(type) : nullptr;
+    if (!product) return true;
+    auto readSize = [product](const QString& file) {
+        int w = 0, h = 0;
+        if (g_pReceiverLogic) g_pReceiverLogic->GetTileSizeFromRcvParamFile(file, w, h);
+        product->SetPixelWidth(uint16_t(qBound(0, w, 65535)));
+        product->SetPixelHeight(uint16_t(qBound(0, h, 65535)));
+    };
+    if (product->GetPixelWidth() == 0 || product->GetPixelHeight() == 0) {
+        readSize(product->GetParamPath());
+        if (product->GetPixelWidth() == 0 || product->GetPixelHeight() == 0) {
+            QString path;
+            if (!library->GetProductAbsolutePath(type, path)) return false;
+            readSize(path);
+        }
+    }
+    maxW = product->GetPixelWidth();
+    maxH = product->GetPixelHeight();
+    return true;
+}
+}  // namespace
+
+void CConnectionSidePanelDlg::OnEnChangeEditTileWidthHeight() {
+    CPort* port = CModuleDataLayout::m_instance->GetCurPort();
+    CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    if (!port || !s) return;
+    CTileSet all, selected;
+    s->GetTileSet(all);
+    all.GetSelTileSet(selected, enLayoutDesignDlg);
+    if (selected.GetCount() == 0 || !selected.IsAllSameSize() || !selected.IsAllSameType()) return;
+    const CTile* first = selected.GetTile(0);
+    int maxW = 0, maxH = 0;
+    if (!LargestTileSize(first->GetType(), maxW, maxH)) return;
+    int w = int(m_pTileWidth->value());
+    int h = int(m_pTileHeight->value());
+    if (w <= 0 || h <= 0) return;
+    // A capped value shown in the field runs this edit again; the guard
+    // keeps that nested run from applying it twice.
+    m_bSizing = true;
+    if (w > maxW) {
+        m_pTileWidth->setValue(maxW);
+        w = maxW;
+    }
+    if (h > maxH) {
+        m_pTileHeight->setValue(maxH);
+        h = maxH;
+    }
+    m_bSizing = false;
+    const bool shape = port->m_portProject.SelTileShapeModifyEnable();
+    CModuleDataLayout::m_instance->GetLoadPercent(nullptr, -1, -1);
+    bool allCustom = true;
+    for (int i = 0; i < selected.GetCount(); ++i)
+        if (selected.GetTile(i)->GetType() != MD5_CUSTOM) allCustom = false;
+    auto applied = [&] {
+        unsigned int count = 0;
+        QPoint pos;
+        QRect r;
+        CModuleDataLayout::m_instance->GetSelTilesetInfo(count, pos, r);
+        m_pWidth->setText(QString::number(r.width()));
+        m_pHeight->setText(QString::number(r.height()));
+        UpdatePercent();
+        if (s->GetProcessorType() == 35 && g_pRuntimeData)
+            g_pRuntimeData->AddNeedOneDetectIdx(g_pProjectData->GetCurSenderIndex(), false);
+        RefreshMain();
+        AddStep(CSenderRecordItem::Operation_Type_Change_Tile_Size);
+        if (g_pReceiverLogic) g_pReceiverLogic->RealConnectionEnable(true);
+        if (allCustom && g_pConfigData) g_pConfigData->SetCustomerTileSize(QSize(w, h));
+    };
+    if (w != first->GetWidth()) {
+        selected.SetWidthAuto(w, shape);
+        applied();
+    }
+    if (h != selected.GetTile(0)->GetHeight()) {
+        selected.SetHeightAuto(h, shape);
+        applied();
+    }
 }

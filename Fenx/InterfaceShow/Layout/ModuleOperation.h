@@ -33,6 +33,9 @@ public:
     bool InitPortCountMenu(QMenu* parent);
     void DoPortCountNumber(int choice);
     void AutoSetScale();
+    // Releases the current port's backup (a sender backup: every port of
+    // the sender); whether the current port exists.
+    bool CancelBackup();
 
 private:
     class CGarbo {

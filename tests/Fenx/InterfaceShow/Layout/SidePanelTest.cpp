@@ -1,8 +1,13 @@
 // The connection side panel: its look, the load histogram per port count,
 // refreshes that start no edit, the checks before a save with their texts,
+// the cabinet-size edit, the backup section,
 // the save's progress spans, the rotated save and reading back.
+#include <cstring>
+
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "ConfigData.h"
@@ -11,6 +16,9 @@
 #include "CustomProgressbar.h"
 #include "CustomSpinBox.h"
 #include "NullFeedstageLogic.h"
+#include "Product.h"
+#include "ProductDirectory.h"
+#include "ProductDirectorySet.h"
 #include "ProgressWatcher.h"
 #include "ToolBarFixture.h"
 
@@ -29,6 +37,16 @@ public:
         return 0;
     }
     bool IsSupportSaveProject(int) override { return saveProject; }
+    uint32_t SetSenderPortBackup(int i, bool on, uint8_t* mask, bool fromProject,
+                                 bool doubled) override {
+        calls << QString("SetSenderPortBackup(%1,%2,%3,%4,%5)")
+                     .arg(i)
+                     .arg(on)
+                     .arg(QString(QByteArray(reinterpret_cast<char*>(mask), 10).toHex()))
+                     .arg(fromProject)
+                     .arg(doubled);
+        return 0;
+    }
     uint32_t SetRotateParam(int, int, bool, SHwParamRotate*, int count) override {
         rotateCounts << count;
         return 0;
@@ -305,6 +323,82 @@ TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
     EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());
 }
 
+// A backup destination shows the backup section instead of the normal items:
+// its source, a save of the right scope and cancelling, here of a port
+// backup (port 2 mirrors port 1 of the same sender).
+TEST_F(SidePanel, ThePortBackupSectionSavesTheSenderAndCancelsThePort) {
+    CSender* s = OpenPanel();
+    ASSERT_TRUE(s->GetPort(1)->SetBeBackupDest(s->GetId(), 0));
+    AddTile(s, 2, 0, 0, 64, 64);
+    SelectPort(0, 1);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
+    EXPECT_FALSE(Panel()->ReadBackButton()->isVisibleTo(Panel()));
+    EXPECT_FALSE(Panel()->SaveButton()->isVisibleTo(Panel()));
+    EXPECT_EQ(Panel()->SourceTitle()->text(), Tr("CConnectionSidePanelDlg", "源输出口"));
+    EXPECT_EQ(Panel()->SourceField()->text(), "1");
+    EXPECT_EQ(Panel()->SaveBackupButton()->text(), Tr("CConnectionSidePanelDlg", "保存当前主控"));
+
+    Panel()->SaveBackupButton()->click();
+    EXPECT_EQ(shown,
+              QStringList{Tr("CConnectionSidePanelDlg", "请先设置输出口%1的连接关系。").arg(3)})
+        << "the current sender's save";
+    EXPECT_TRUE(Panel()->SaveBackupButton()->isEnabled());
+
+    panelHost.refreshes.clear();
+    Panel()->CancelBackupButton()->click();
+    EXPECT_FALSE(s->GetPort(1)->m_bBackupDest);
+    EXPECT_TRUE(panelSender.calls.contains("SetSenderPortBackup(0,0,02000000000000000000,0,0)"))
+        << panelSender.calls.join("\n").toStdString();
+    ASSERT_FALSE(panelHost.refreshes.isEmpty());
+    EXPECT_EQ(panelHost.refreshes.last().mask, 0xFFFFFFFFu);
+    EXPECT_TRUE(panelHost.refreshes.last().relayed);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
+    EXPECT_TRUE(Panel()->ReadBackButton()->isVisibleTo(Panel()));
+}
+
+// Sender 2 mirrors sender 1 port by port: the section names sender 1, saves
+// all senders, and cancelling releases every port of sender 2 and only its
+// own paired-port record (the main sender's stays).
+TEST_F(SidePanel, TheSenderBackupSectionSavesAllAndCancelsEveryPort) {
+    CSender* a = OpenPanel();
+    CSender* b = AddSender(4);
+    panelSender.At(1).ports = 4;
+    panelSender.At(1).type = 35;
+    panelSender.detected = 2;
+    for (int j = 0; j < 4; ++j) ASSERT_TRUE(b->GetPort(j)->SetBeBackupDest(a->GetId(), j));
+    a->SetMultiNetPortInfo(true, 0, 1);
+    b->SetMultiNetPortInfo(true, 0, 1);
+    AddTile(a, 2, 0, 0, 64, 64);
+    SelectPort(1, 0);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
+    EXPECT_EQ(Panel()->SourceTitle()->text(), Tr("CConnectionSidePanelDlg", "源主控"));
+    EXPECT_EQ(Panel()->SourceField()->text(), "1");
+    EXPECT_EQ(Panel()->SaveBackupButton()->text(), Tr("CConnectionSidePanelDlg", "保存所有主控"));
+
+    Panel()->SaveBackupButton()->click();
+    EXPECT_EQ(
+        shown,
+        QStringList{
+            Tr("CConnectionSidePanelDlg", "请先设置主控%1，输出口%2的连接关系。").arg(1).arg(3)})
+        << "all senders' save";
+
+    Panel()->CancelBackupButton()->click();
+    for (int j = 0; j < 4; ++j) EXPECT_FALSE(b->GetPort(j)->m_bBackupDest) << j;
+    EXPECT_TRUE(panelSender.calls.contains("SetSenderPortBackup(1,0,ffffffffffffffffffff,0,0)"))
+        << panelSender.calls.join("\n").toStdString();
+    bool on = true;
+    int first = 0, second = 0;
+    b->GetMultiNetPortInfo(on, first, second);
+    EXPECT_FALSE(on);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, -1);
+    a->GetMultiNetPortInfo(on, first, second);
+    EXPECT_TRUE(on) << "the main sender's record stays";
+}
+
 }  // namespace
 
 namespace {
@@ -397,6 +491,57 @@ TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
     ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
     EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsTileRotated());
     GetConfigData()->SetEnableRotate(false);
+}
+
+// Two custom 64 x 64 cabinets side by side at x 256 and 320, not grouped, so
+// not kept on their grid: a width of 100 makes each 100 wide where it stands
+// (256 to 420, 164 together) in one undo step, and becomes the custom size.
+TEST_F(SelectionEdits, ACabinetWidthEditResizesTheCustomSelection) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 1, 256, 256);
+    for (int i = 0; i < 2; ++i) Tiles(s, 0).GetTile(i)->SetType(MD5_CUSTOM);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    Panel()->TileWidthBox()->setValue(100);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 100);
+    EXPECT_EQ(Tiles(s, 0).GetTile(1)->GetWidth(), 100);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetHeight(), 64);
+    EXPECT_EQ(Panel()->WidthField()->text(), "164");
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1),
+              CSenderRecordItem::Operation_Type_Change_Tile_Size);
+    EXPECT_TRUE(prcv.calls.contains("RealConnectionEnable(1)"));
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), QSize(100, 64));
+
+    // Mixed sizes are left alone.
+    Tiles(s, 0).GetTile(1)->SetWidth(50);
+    Panel()->TileHeightBox()->setValue(80);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetHeight(), 64);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+}
+
+// A library type whose size is not known yet reads it from its parameter
+// file (80 x 72); a larger width is capped there and shown capped, once.
+TEST_F(SelectionEdits, ACabinetSizeIsCappedAtItsTypesPixelSize) {
+    CSender* s = OpenPanel();
+    SMD5 type;
+    std::memset(type.Md5, 'p', 32);
+    auto* product = new CProduct;
+    product->SetMd5(type);
+    product->SetParamPath("/nowhere/typeP.rcvp");
+    GetRuntimeData()->GetProductDirectorySet()->GetProductDirectory()->AddProduct(product);
+    prcv.sizes["/nowhere/typeP.rcvp"] = QSize(80, 72);
+    Block(s, 1, 1, 0, 0);
+    Tiles(s, 0).GetTile(0)->SetType(type);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    const QSize custom = GetConfigData()->GetCustomerTileSize();
+    Panel()->TileWidthBox()->setValue(200);
+    EXPECT_EQ(product->GetPixelWidth(), 80);
+    EXPECT_EQ(Panel()->TileWidthBox()->value(), 80);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 80);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1) << "applied once";
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), custom) << "not a custom type";
 }
 
 }  // namespace
