@@ -20,6 +20,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
+#include "PortBrightenessAdjDlg.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -131,8 +132,10 @@ void CLightAdjWidget::SetConnection() {
             [this] { m_pSlider->setValue(int(m_pValueBox->value())); });
     connect(m_pValueBox, &QDoubleSpinBox::editingFinished, this,
             [this] { SendData(int(m_pValueBox->value()), true); });
-    // The port brightness dialog joins the page with its own code.
-    connect(m_pPortButton, &QPushButton::clicked, this, [] {});
+    connect(m_pPortButton, &QPushButton::clicked, this, [this] {
+        CPortBrightenessAdjDlg dialog(this);
+        dialog.exec();
+    });
     for (int i = 0; i < 4; ++i) {
         connect(m_quickButtons[i], &QPushButton::clicked, this, [this, i] {
             m_pSlider->setValue(m_quickValues[i]);

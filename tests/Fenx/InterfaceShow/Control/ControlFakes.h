@@ -139,6 +139,13 @@ public:
                      .arg(save);
         return 0;
     }
+    uint32_t SetVideoOutput(int* indexes, int count, int video, bool save) override {
+        calls << QString("SetVideoOutput(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(video)
+                     .arg(save);
+        return 0;
+    }
     uint32_t SetBrightness(int* indexes, int count, int percent, bool save) override {
         calls << QString("SetBrightness(%1,%2,%3)")
                      .arg(Targets(indexes, count))
@@ -238,6 +245,12 @@ public:
         return Find(k, pos).connected;
     }
     bool IsNewMainBoard(int k) override { return newMainBoard.contains(k); }
+    // The input interface each sender reports; none (-1) when absent.
+    QMap<int, int> videoInterface;
+    QSize GetSenderVideoSignalSize(int k, int& interfaceCode) override {
+        interfaceCode = videoInterface.value(k, interfaceCode);
+        return {};
+    }
     int inputBrightness = 0;
     bool inputLowDelay = false;
     bool inputRange = false;
@@ -251,6 +264,10 @@ public:
     bool GetInputLowDelay(int k, int slot, int index, int type) override {
         calls << "GetInputLowDelay(" + Input(k, slot, index, type) + ")";
         return inputLowDelay;
+    }
+    bool GetInputColorTemp(int k, int slot, int index, int type, SHwColorTemp&) override {
+        calls << "GetInputColorTemp(" + Input(k, slot, index, type) + ")";
+        return false;
     }
     bool GetInputRange(int k, int slot, int index, int type) override {
         calls << "GetInputRange(" + Input(k, slot, index, type) + ")";

@@ -13,7 +13,10 @@
 #include "ConfigData.h"
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
+#include "FeedstageWidget.h"
 #include "FreezeBlackWidget.h"
+#include <QRadioButton>
+#include "CustomMessageBox.h"
 #include "ColorAdjWidget.h"
 #include "LightAdjWidget.h"
 #include "PicAdjustWidget.h"
@@ -629,6 +632,121 @@ TEST_F(ColorAdj, PresetsAndTheRoot) {
     ASSERT_EQ(calls.size(), 3);
     EXPECT_TRUE(calls[2].startsWith("SetColorTempRGB(all,0,255,255,255,0,0)"))
         << calls[2].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+class InputSource : public GeneralPanel {
+protected:
+    void SetUp() override {
+        GeneralPanel::SetUp();
+        for (int i = 0; i < 3; ++i)
+            sender.At(i).flags = {"IsSupportControlShowVideo", "IsSupportControlSetEDID"};
+        MakeTree();
+        panel = new CFeedstageWidget(parent.get());
+        CFeedstageWidget::SetEdidRunner([this](QWidget*, int code, bool& success) {
+            edidCodes << code;
+            success = edidSuccess;
+            return edidResult;
+        });
+    }
+    void TearDown() override {
+        CFeedstageWidget::SetEdidRunner(nullptr);
+        GeneralPanel::TearDown();
+    }
+    CFeedstageWidget* panel = nullptr;
+    QList<int> edidCodes;
+    int edidResult = 1;
+    bool edidSuccess = true;
+};
+
+TEST_F(InputSource, ReadsTheStoredSelectionAndSendsAClick) {
+    const struct {
+        int stored;
+        int checked;
+    } cases[] = {{2, 2}, {1, 1}, {0, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        Project().GetSender(1)->SetVideoSetInfo(c.stored);
+        SelectSenders({1});
+        panel->RefreshWindow();
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_TRUE(panel->GetSourceButton(c.checked)->isChecked()) << c.stored;
+    }
+    EXPECT_TRUE(Calls().isEmpty()) << "a refresh sends nothing";
+    SelectSenders({0, 2});
+    panel->RefreshWindow();
+    panel->GetSourceButton(1)->click();
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    panel->GetSourceButton(2)->click();
+    EXPECT_EQ(Calls(), QStringList({"SetVideoOutput([0,2],1,1)", "SetVideoOutput(all,2,1)"}));
+}
+
+TEST_F(InputSource, NoOnlineSenderDisablesTheSourcesAndRefusesTheEdid) {
+    for (int i = 0; i < 3; ++i) sender.At(i).online = false;
+    SelectSenders({0});
+    panel->RefreshWindow();
+    for (int id = 0; id < 3; ++id) EXPECT_FALSE(panel->GetSourceButton(id)->isEnabled()) << id;
+    QStringList shown;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        shown << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    panel->OnEDIDBtnClicked();
+    EXPECT_EQ(
+        shown,
+        QStringList({QCoreApplication::translate("CFeedstageWidget", "当前选择的主控不在线。")}));
+    EXPECT_TRUE(edidCodes.isEmpty());
+}
+
+// The interface the EDID dialog gets: the checked source overrides what the
+// sender reports, unless it reports none; automatic keeps the report.
+TEST_F(InputSource, EdidInterfaceAndWhatFollowsTheDialog) {
+    SelectSenders({0});
+    panel->RefreshWindow();
+    const struct {
+        int reported;  // -1: none
+        int checked;
+        int expected;
+    } cases[] = {{1, 1, 16}, {16, 2, 1}, {1, 0, 1}, {-1, 1, -1}, {-1, 2, -1}};
+    for (const auto& c : cases) {
+        if (c.reported < 0)
+            feedstage.videoInterface.remove(0);
+        else
+            feedstage.videoInterface[0] = c.reported;
+        panel->GetSourceButton(c.checked)->setChecked(true);
+        edidCodes.clear();
+        panel->OnEDIDBtnClicked();
+        EXPECT_EQ(edidCodes, QList<int>({c.expected})) << c.reported << " " << c.checked;
+    }
+    // Accepted and set: the host refresh alone; not set: a full re-detection too.
+    host.refreshes.clear();
+    Calls();
+    panel->OnEDIDBtnClicked();
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0x5800u);
+    EXPECT_TRUE(host.refreshes[0].relayed);
+    EXPECT_FALSE(host.refreshes[0].partial);
+    EXPECT_TRUE(Calls().isEmpty());
+    edidSuccess = false;
+    panel->OnEDIDBtnClicked();
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x5800, 0x5800}));
+    EXPECT_EQ(Calls(), QStringList({"DetectAllSender"}));
+    edidResult = 0;
+    panel->OnEDIDBtnClicked();
+    EXPECT_EQ(host.refreshes.size(), 2) << "a cancelled dialog changes nothing";
+    EXPECT_TRUE(Calls().isEmpty());
+}
+
+TEST_F(InputSource, HiddenEdidButtonLeavesTheSourcesWorking) {
+    sender.At(0).flags = {"IsSupportControlShowVideo"};
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetEdidButton()->isHidden());
+    panel->GetSourceButton(2)->click();
+    EXPECT_EQ(Calls(), QStringList({"SetVideoOutput([0],2,1)"}));
 }
 
 }  // namespace

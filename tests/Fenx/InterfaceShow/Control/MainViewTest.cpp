@@ -116,6 +116,32 @@ TEST_F(MainView, GeneralPanelsRefreshInTheirOrder) {
     EXPECT_LT(brightness, picture);
     EXPECT_LT(picture, freeze);
     EXPECT_LT(first("IsSupportControlShowVideo"), freeze);
+    // Colour temperature reads its values only for an input: between the
+    // brightness and the freeze panel's reads of that input.
+    sender.processorV = true;
+    sender.At(0).type = 0x20002;
+    sender.At(0).flags = {"IsSupportFreeze"};
+    SFakeInput in;
+    in.pos = {4, 3, 0, 2, 1};
+    in.connected = true;
+    in.type = "HDMI";
+    feedstage.inputs[0] = {in};
+    GetRuntimeData()->SetControlHasSignalNode(true);
+    tree->RefreshWindow();
+    ASSERT_NE(Node(EnSignalNode, 0), nullptr);
+    Select({Node(EnSignalNode, 0)});
+    ASSERT_GE(GetRuntimeData()->GetSelInputIndex(), 0);
+    feedstage.calls.clear();
+    view->RefreshWindow();
+    auto call = [&](const char* name) {
+        for (int i = 0; i < feedstage.calls.size(); ++i)
+            if (feedstage.calls[i].startsWith(name)) return i;
+        return -1;
+    };
+    const int colour = call("GetInputColorTemp");
+    EXPECT_GE(call("GetInputBrightness"), 0);
+    EXPECT_LT(call("GetInputBrightness"), colour);
+    EXPECT_LT(colour, call("GetInputLowDelay"));
 }
 
 }  // namespace
