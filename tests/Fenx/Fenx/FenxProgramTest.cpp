@@ -143,10 +143,12 @@ protected:
     // Starts the program until its main window shows. On this test machine
     // a start now and then shows no window at all (not even the splash)
     // while it runs; such a start is ended and the program started afresh.
+    // A loaded machine can take well over half a minute to bring the
+    // program up: each start waits a minute.
     QProcess* StartUntilMainWindow(SWindow* window) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             QProcess* p = StartProgram();
-            const SWindow w = WaitForMainWindow(p, 30000);
+            const SWindow w = WaitForMainWindow(p, 60000);
             if (w.found) {
                 if (window != nullptr) *window = w;
                 return p;
