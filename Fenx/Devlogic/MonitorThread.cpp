@@ -125,7 +125,10 @@ void CMonitorThread::run() {
             QMutexLocker lock(&m_mutex);
             if (!m_bStop && !m_bPause) {
                 m_bWaiting = true;
-                woken = clock.Wait(m_condition, m_mutex, remaining);
+                // A wake that meets the time-out can be reported as one: the
+                // request count tells.
+                const unsigned seen = m_requests;
+                woken = clock.Wait(m_condition, m_mutex, remaining) || m_requests != seen;
                 m_bWaiting = false;
             } else {
                 woken = true;  // a request came before the wait began

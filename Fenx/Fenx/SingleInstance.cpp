@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include <QFile>
 #include <QSystemSemaphore>
 
 CSingleInstance::CSingleInstance(const QString& key) : m_key(key), m_memory(key) {}
@@ -15,6 +16,12 @@ bool CSingleInstance::IsAnotherRunning() {
     // such a leftover and try again; a live holder stays attached and is seen.
     for (int attempt = 0; attempt < 8; ++attempt) {
         {
+            // Attaching looks the key up through the key file and fails
+            // while it is missing, which is just when a leftover sits under
+            // the number a new file gets: make the file first.
+            QFile keyFile(m_memory.nativeKey());
+            if (!keyFile.exists() && keyFile.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                keyFile.close();
             // Detaching the last attachment removes a segment nobody holds.
             QSharedMemory leftover(m_key);
             if (leftover.attach()) leftover.detach();
@@ -24,7 +31,11 @@ bool CSingleInstance::IsAnotherRunning() {
             running = true;
             break;
         }
-        if (m_memory.create(1)) break;
+        if (m_memory.create(1)) {
+            // An earlier attempt's taken key is no other instance.
+            running = false;
+            break;
+        }
         // Anything but a taken key is no other instance.
         running = m_memory.error() == QSharedMemory::AlreadyExists;
         if (!running) break;

@@ -129,6 +129,21 @@ TEST_F(MonitorCycle, RefreshStartsADetectionOnlyFromTheIntervalWait) {
     EXPECT_EQ(devices.Started(), 4u) << "a stop during the wait detects nothing more";
 }
 
+TEST_F(MonitorCycle, APauseWhoseWakeMeetsTheIntervalsEndIsStillSeen) {
+    // The pause comes as the interval wait runs out, so the wait reports a
+    // time-out: the next detection must wait for the continue all the same.
+    clock.holdAfter = 0;
+    clock.onTimedWait = [this] { logic->MonitorPause(); };
+    ASSERT_TRUE(logic->MonitorStart());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(devices.Started(), 2u) << "no detection while paused";
+    EXPECT_FALSE(clock.IsHeld());
+    logic->MonitorRestore();
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(devices.Started(), 3u);
+    EXPECT_TRUE(logic->MonitorStop());
+}
+
 TEST_F(MonitorCycle, BoundWindowsRefreshInOrderOnTheGuiThread) {
     std::vector<std::pair<char, QThread*>> log;
     SWindow a(log, 'A'), b(log, 'B');

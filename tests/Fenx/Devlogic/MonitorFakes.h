@@ -1,7 +1,9 @@
 #pragma once
 // Stand-ins for the monitoring's seams: a clock the test owns and the
 // sender and receiver logic as far as the monitoring asks them.
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -41,25 +43,45 @@ public:
         {
             std::lock_guard<std::mutex> l(m);
             waits.push_back(ms);
+            if (onTimedWait) {
+                // A request that comes while the wait runs out.
+                auto call = std::move(onTimedWait);
+                onTimedWait = nullptr;
+                now += ms;
+                m.unlock();
+                mutex.unlock();
+                call();
+                mutex.lock();
+                m.lock();
+                return false;
+            }
             if (int(waits.size()) <= holdAfter) {
                 now += ms;
                 return false;
             }
+            if (release) {
+                release = false;
+                now += ms;
+                return false;
+            }
             held = true;
+            heldCondition = &condition;
+            heldMutex = &mutex;
             cv.notify_all();
         }
-        for (;;) {
-            // Short real slices only to see the test's release.
-            const bool woken = condition.wait(&mutex, 2);
-            std::lock_guard<std::mutex> l(m);
-            if (woken || release) {
-                held = false;
-                if (!woken) now += ms;
-                release = false;
-                cv.notify_all();
-                return woken;
-            }
-        }
+        // An untimed wait: a timed one that runs out just as the request's
+        // wake comes reports a time-out, and the request would be lost.
+        // The test's release wakes it under the same mutex.
+        condition.wait(&mutex);
+        std::lock_guard<std::mutex> l(m);
+        const bool woken = !release;
+        held = false;
+        heldCondition = nullptr;
+        heldMutex = nullptr;
+        if (!woken) now += ms;
+        release = false;
+        cv.notify_all();
+        return woken;
     }
     // Waits until the monitoring thread blocks in a held wait.
     bool WaitHeld() {
@@ -68,8 +90,19 @@ public:
     }
     // Lets a held wait time out.
     void Release() {
-        std::lock_guard<std::mutex> l(m);
-        release = true;
+        QWaitCondition* condition;
+        QMutex* mutex;
+        {
+            std::lock_guard<std::mutex> l(m);
+            release = true;
+            condition = heldCondition;
+            mutex = heldMutex;
+        }
+        if (!condition) return;
+        // The waiter holds its mutex until it waits, so the wake cannot
+        // come before the wait.
+        QMutexLocker lock(mutex);
+        condition->wakeAll();
     }
     bool IsHeld() {
         std::lock_guard<std::mutex> l(m);
@@ -82,6 +115,9 @@ public:
     int holdAfter = 1 << 30;
     bool held = false;
     bool release = false;
+    std::function<void()> onTimedWait;
+    QWaitCondition* heldCondition = nullptr;
+    QMutex* heldMutex = nullptr;
     std::vector<int64_t> sleeps;
     std::vector<int64_t> waits;
 };

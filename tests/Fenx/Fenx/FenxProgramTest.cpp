@@ -140,24 +140,19 @@ protected:
         return p;
     }
 
-    // Starts the program until its main window shows. On this test machine
-    // a start now and then shows no window at all (not even the splash)
-    // while it runs; such a start is ended and the program started afresh.
-    // A loaded machine can take well over half a minute to bring the
-    // program up: each start waits a minute.
+    // Starts the program and waits for its main window; a loaded machine
+    // can take well over half a minute to bring it up.
     QProcess* StartUntilMainWindow(SWindow* window) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            QProcess* p = StartProgram();
-            const SWindow w = WaitForMainWindow(p, 60000);
-            if (w.found) {
-                if (window != nullptr) *window = w;
-                return p;
-            }
-            std::cerr << "no main window on start " << attempt + 1 << "; windows on "
-                      << m_display.toStdString() << ":\n"
-                      << Xwininfo({"-root", "-tree"}).toStdString();
-            Stop(p);
+        QProcess* p = StartProgram();
+        const SWindow w = WaitForMainWindow(p, 60000);
+        if (w.found) {
+            if (window != nullptr) *window = w;
+            return p;
         }
+        std::cerr << "no main window; the program "
+                  << (p->state() == QProcess::Running ? "runs" : "ended") << "; windows on "
+                  << m_display.toStdString() << ":\n"
+                  << Xwininfo({"-root", "-tree"}).toStdString();
         return nullptr;
     }
 
@@ -173,7 +168,9 @@ protected:
             if (m.hasMatch())
                 return {true, m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
                         m.captured(4).toInt()};
-            QThread::msleep(100);
+            // Also takes note of the program's end, which no event loop here
+            // would report.
+            program->waitForFinished(100);
         }
         return {};
     }

@@ -70,6 +70,12 @@
 #include "DeviceSimulator.h"
 #include "TestEnv.h"
 #include <QTest>
+#include <sched.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -645,6 +651,75 @@ TEST_F(MainWindow, LayoutPagePrintsTheDemoProjectIntoAPdf) {
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(selected))))
         << out.toStdString();
+}
+
+// A run killed while it held the segment leaves it behind; once its key file
+// is gone (a temp cleaner), the next run's key file can get the old file's
+// number and with it the leftover's key. Such a leftover is no other instance.
+TEST(SingleInstance, ALeftoverUnderTheNumberOfAGoneKeyFileIsNoOtherInstance) {
+    const QString key =
+        "FenxLeft" + QString::number(qHash(QString::fromStdString(fenxtest::HomeDir())));
+    const QByteArray path = QFile::encodeName(QSharedMemory(key).nativeKey());
+    int collisions = 0;
+    for (int round = 0; round < 20 && collisions < 3; ++round) {
+        // The killed run: it takes the segment and ends without detaching.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CSingleInstance crashed(key);
+            ::_exit(crashed.IsAnotherRunning() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        struct stat before {};
+        ASSERT_EQ(::stat(path.constData(), &before), 0);
+        const int leftover = ::shmget(::ftok(path.constData(), 'Q'), 0, 0);
+        ASSERT_GE(leftover, 0);
+        ASSERT_EQ(::unlink(path.constData()), 0);
+        {
+            CSingleInstance next(key);
+            EXPECT_FALSE(next.IsAnotherRunning()) << "round " << round;
+            struct stat after {};
+            if (::stat(path.constData(), &after) == 0 && after.st_ino == before.st_ino)
+                ++collisions;
+        }
+        ::shmctl(leftover, IPC_RMID, nullptr);
+    }
+    if (collisions == 0) GTEST_SKIP() << "no key file got an old file's number again";
+}
+
+// Leftovers under every number near the ones new files get: each cleared
+// leftover's file goes with it and the next key file meets another one, so
+// the start takes several attempts; one that finally creates the segment is
+// no other instance.
+TEST(SingleInstance, AStartThatCreatesTheSegmentAfterTakenKeysRuns) {
+    // A namespace of its own, so that the leftovers meet no other run.
+    if (::unshare(CLONE_NEWIPC) != 0) GTEST_SKIP() << "no IPC namespace of our own";
+    const QString key = "FenxBand";
+    const QByteArray probe = QFile::encodeName(QDir::tempPath() + "/fenx-probe");
+    {
+        QFile f(QString::fromLocal8Bit(probe));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(probe.constData(), &st), 0);
+    ASSERT_EQ(::unlink(probe.constData()), 0);
+    std::vector<int> leftovers;
+    for (int d = -200; d < 1800; ++d) {
+        const key_t k = key_t((uint32_t('Q') << 24) | ((uint32_t(st.st_dev) & 0xFF) << 16) |
+                              (uint32_t(st.st_ino + d) & 0xFFFF));
+        const int id = ::shmget(k, 1, IPC_CREAT | IPC_EXCL | 0600);
+        if (id >= 0) leftovers.push_back(id);
+    }
+    ASSERT_GT(leftovers.size(), 1000u);
+    {
+        CSingleInstance start(key);
+        EXPECT_FALSE(start.IsAnotherRunning());
+        CSingleInstance second(key);
+        EXPECT_TRUE(second.IsAnotherRunning()) << "the first start holds the segment";
+    }
+    for (int id : leftovers) ::shmctl(id, IPC_RMID, nullptr);
 }
 
 TEST(SingleInstance, SecondHolderSeesTheFirstUntilItGoes) {
