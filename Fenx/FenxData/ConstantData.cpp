@@ -140,7 +140,15 @@ SMD5 CConstantData::GetMD5FromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return MD5_NULL;
     QCryptographicHash hash(QCryptographicHash::Md5);
     if (!hash.addData(&file) || file.error() != QFileDevice::NoError) return MD5_NULL;
-    const QByteArray hex = hash.result().toHex();
+    return FromDigest(hash.result());
+}
+
+SMD5 CConstantData::GetMD5FromBytes(const QByteArray& bytes) {
+    return FromDigest(QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+}
+
+SMD5 CConstantData::FromDigest(const QByteArray& digest) {
+    const QByteArray hex = digest.toHex();
     SMD5 md5;
     std::memcpy(md5.Md5, hex.constData(), 32);
     return md5;

@@ -33,9 +33,14 @@ public:
     static QColor GetColorByPort(int port);
     static QColor GetTileLineColor();
     static SMD5 GetMD5FromFile(const QString& path);
+    // The digest of bytes already read, as GetMD5FromFile gives it for them.
+    static SMD5 GetMD5FromBytes(const QByteArray& bytes);
     static QString GetColortoQString(QColor color);
     static QColor GetColorFromQString(QString text);
 
     // The documents folder followed by "/Fenx".
     static QString GetDataDir();
+
+private:
+    static SMD5 FromDigest(const QByteArray& digest);
 };

@@ -157,7 +157,9 @@ QTreeWidgetItem* CTileTypeManageDlg::AppendChild(QTreeWidgetItem* parent, int ty
                                                  bool editable) {
     auto* item = new QTreeWidgetItem(type);
     item->setText(0, text);
-    item->setIcon(0, QIcon(type == 1 ? kGroupIcon : type == 3 ? kMultiIcon : kSingleIcon));
+    // One icon object a kind: items share it instead of loading it anew.
+    static const QIcon group(kGroupIcon), multi(kMultiIcon), single(kSingleIcon);
+    item->setIcon(0, type == 1 ? group : type == 3 ? multi : single);
     if (editable) item->setFlags(item->flags() | Qt::ItemIsEditable);
     item->setData(0, kRecordRole, QVariant::fromValue(record));
     parent->addChild(item);
@@ -294,9 +296,17 @@ void CTileTypeManageDlg::AddNode(QTreeWidgetItem* item, const QString& fileName,
 
 void CTileTypeManageDlg::AddNode(QTreeWidgetItem* item, const QString& fileName,
                                  const QString& filePath, const SMD5& md5) {
+    if (QTreeWidgetItem* child = AddNodeQuietly(item, fileName, filePath, md5)) {
+        m_pTree->clearSelection();
+        child->setSelected(true);
+    }
+}
+
+QTreeWidgetItem* CTileTypeManageDlg::AddNodeQuietly(QTreeWidgetItem* item, const QString& fileName,
+                                                    const QString& filePath, const SMD5& md5) {
     const sTreeItem parent = Record(item);
     CProductDirectorySet* library = Library();
-    if (!parent.pDirectory || !library) return;
+    if (!parent.pDirectory || !library) return nullptr;
     auto* product = new CProduct;
     product->SetMd5(md5);
     product->SetMulti(g_pReceiverLogic && g_pReceiverLogic->IsRcvsInCabinet(filePath));
@@ -311,9 +321,8 @@ void CTileTypeManageDlg::AddNode(QTreeWidgetItem* item, const QString& fileName,
     record.pProduct = product;
     QTreeWidgetItem* child =
         AppendChild(item, 2 + (product->IsMulti() ? 1 : 0), name, record, true);
-    item->setExpanded(true);
-    m_pTree->clearSelection();
-    child->setSelected(true);
+    if (!item->isExpanded()) item->setExpanded(true);
+    return child;
 }
 
 bool CTileTypeManageDlg::IsProductInUse(const SMD5& md5) {

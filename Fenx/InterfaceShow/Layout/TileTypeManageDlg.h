@@ -3,6 +3,7 @@
 // the library root as a tree of groups and types, kept in step with the
 // data library's product directory, with the entries to the gamma editor and
 // the multi-receiver cabinet wizard.
+#include <QFileInfo>
 #include <QMetaType>
 #include <QString>
 
@@ -52,6 +53,9 @@ public:
     // The same with the file's digest already taken.
     void AddNode(QTreeWidgetItem* item, const QString& fileName, const QString& filePath,
                  const SMD5& md5);
+    // AddNode without moving the selection, for a run of additions.
+    QTreeWidgetItem* AddNodeQuietly(QTreeWidgetItem* item, const QString& fileName,
+                                    const QString& filePath, const SMD5& md5);
     bool DoGammaAdj(QTreeWidgetItem* item);
     void AddMutiRcvsCabinet();
     void ModifyMutiRcvCabinet();
@@ -71,7 +75,9 @@ public:
     void ImportSingle();
     void ImportFolder();
     bool ImportFolder(QTreeWidgetItem* item, const QString& path, bool createGroup);
+    bool ImportFolderInto(QTreeWidgetItem* item, const QString& path, bool createGroup);
     bool IsOkToImportFolder(const QString& path);
+    bool IsOkToImportListing(const QFileInfoList& listing);
     bool IsRepeat(const QString& name, QTreeWidgetItem* group) const;
     bool IsSameTypeExist(const QString& filePath, QTreeWidgetItem* item, QString& name) const;
     void ErrMessageBox();
@@ -115,4 +121,9 @@ private:
     QStringList m_lstRepeatType;
     // Files whose copy failed, named in the report.
     QStringList m_lstCopyFailed;
+    // The last type a folder import added, selected when it ends, and the
+    // library's types by path and digest while it runs.
+    QTreeWidgetItem* m_pLastImported = nullptr;
+    struct SImportIndex;
+    SImportIndex* m_pImportIndex = nullptr;
 };

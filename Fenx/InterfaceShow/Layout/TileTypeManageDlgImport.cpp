@@ -5,8 +5,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <cerrno>
+#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
@@ -38,6 +45,58 @@ QString BaseName(const QString& fileName) {
 
 QString Desktop() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+// Files up to this size are read once, for the digest and for the copy.
+constexpr qint64 kHeldBytes = 16 << 20;
+
+// A parameter file read whole; held is false when it is too large or could
+// not be read, and the file is then hashed and copied from the disk.
+struct SReadFile {
+    QByteArray bytes;
+    bool held = false;
+};
+
+SReadFile ReadSmallFile(const QString& path) {
+    SReadFile r;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return r;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kHeldBytes) {
+        // The bytes the file had when it was opened: they are hashed and
+        // copied alike.
+        r.bytes.resize(int(st.st_size));
+        qint64 got = 0;
+        while (got < st.st_size) {
+            const ssize_t n = ::read(fd, r.bytes.data() + got, size_t(st.st_size - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += n;
+        }
+        r.held = got == st.st_size;
+    }
+    ::close(fd);
+    if (!r.held) r.bytes.clear();
+    return r;
+}
+
+// Writes a new file, never over one that exists; a part written is removed.
+bool WriteNewFile(const QString& path, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const char* at = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        at += n;
+        left -= n;
+    }
+    const bool ok = ::close(fd) == 0 && left == 0;
+    if (!ok) ::unlink(name.constData());
+    return ok;
 }
 
 }  // namespace
@@ -152,31 +211,96 @@ void CTileTypeManageDlg::ImportFolder() {
         Notice(this, tr("导入失败。"));
 }
 
+// The library's types by path and by digest, each with the name the walk of
+// IsSameTypeExist finds first, so that a folder import looks each file up
+// at once instead of walking every type.
+struct CTileTypeManageDlg::SImportIndex {
+    struct SEntry {
+        int order;
+        QString name;
+    };
+    QHash<QString, SEntry> byPath;
+    QHash<QByteArray, SEntry> byMd5;
+    int next = 0;
+
+    void Add(const CProduct* p) {
+        if (!p) return;
+        const SEntry e{next++, p->GetName()};
+        if (!byPath.contains(p->GetParamPath())) byPath.insert(p->GetParamPath(), e);
+        const SMD5 md5 = p->GetMd5();
+        if (!md5.IsEmpty()) {
+            const QByteArray key(md5.Md5, 32);
+            if (!byMd5.contains(key)) byMd5.insert(key, e);
+        }
+    }
+    bool Find(const QString& path, const SMD5& md5, QString& name) const {
+        const auto byP = byPath.constFind(path);
+        const auto byM =
+            md5.IsEmpty() ? byMd5.constEnd() : byMd5.constFind(QByteArray(md5.Md5, 32));
+        const SEntry* hit = byP != byPath.constEnd() ? &byP.value() : nullptr;
+        if (byM != byMd5.constEnd() && (!hit || byM.value().order < hit->order)) hit = &byM.value();
+        if (!hit) return false;
+        name = hit->name;
+        return true;
+    }
+};
+
 bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& folderPath,
                                       bool createGroup) {
+    if (m_pImportIndex) return ImportFolderInto(item, folderPath, createGroup);
+    SImportIndex index;
+    if (CProductDirectory* root = Record(m_pRootItem).pDirectory) {
+        QList<CProductDirectory*> folders{root};
+        while (!folders.isEmpty()) {
+            CProductDirectory* d = folders.takeFirst();
+            for (CProduct* p : *d->GetProductSet()->GetproductArray()) index.Add(p);
+            for (int i = d->GetSubDirectory()->size() - 1; i >= 0; --i)
+                folders.prepend(d->GetSubDirectory()->at(i));
+        }
+    }
+    m_pImportIndex = &index;
+    m_pLastImported = nullptr;
+    const bool done = ImportFolderInto(item, folderPath, createGroup);
+    m_pImportIndex = nullptr;
+    // The selection moves once, to the last type brought in.
+    if (m_pLastImported) {
+        m_pTree->clearSelection();
+        m_pLastImported->setSelected(true);
+        m_pLastImported = nullptr;
+    }
+    return done;
+}
+
+bool CTileTypeManageDlg::ImportFolderInto(QTreeWidgetItem* item, const QString& folderPath,
+                                          bool createGroup) {
     if (!item || folderPath.isEmpty()) return false;
     const QString path = WithSlash(folderPath);
-    if (!IsOkToImportFolder(path)) return false;
-    CCustomProgressbar progress(this, false);
-    progress.setLabelText(tr("导入..."));
+    // One listing serves the check and the import.
+    const QFileInfoList listing = QDir(path).entryInfoList(kListing, QDir::Name);
+    if (!IsOkToImportListing(listing)) return false;
+    // The dialog is made when the value is first shown: after 100 ms of
+    // work, then at most every 100 ms, as a modal progress dialog runs the
+    // event loop on each new value and the first one waits for it to come
+    // up. A short import shows none.
+    std::unique_ptr<CCustomProgressbar> progress;
     int copied = 0;
-    // The value is shown after 100 ms of work and at most every 100 ms: a
-    // modal progress dialog runs the event loop on each new value, and the
-    // first one waits for the dialog to come up.
     QElapsedTimer shown;
     shown.start();
     const QString name = QDir(path).dirName();
-    if (createGroup && !CreateFolder(item, name, false)) {
-        progress.End();
-        return true;
-    }
+    if (createGroup && !CreateFolder(item, name, false)) return true;
     QTreeWidgetItem* target = m_pTree->currentItem();
     if (target && !Record(target).pDirectory) target = target->parent();
     if (!target) target = item;
     const QString targetPath = Record(target).strPath;
-    for (const QFileInfo& entry : QDir(path).entryInfoList(kListing, QDir::Name)) {
+    // The names of the types the group holds, as IsRepeat sees them.
+    QSet<QString> names;
+    for (int i = 0; i < target->childCount(); ++i) {
+        const sTreeItem r = Record(target->child(i));
+        if (!r.pDirectory) names.insert(r.strName);
+    }
+    for (const QFileInfo& entry : listing) {
         if (entry.isDir()) {
-            ImportFolder(target, entry.absoluteFilePath(), true);
+            ImportFolderInto(target, entry.absoluteFilePath(), true);
             continue;
         }
         const QString fileName = entry.fileName();
@@ -184,33 +308,48 @@ bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& fold
             continue;
         const QString base = BaseName(fileName);
         QString existing;
-        if (IsRepeat(base, target)) {
+        if (names.contains(base)) {
             m_lstRepeatName << base;
             continue;
         }
-        // Each file is hashed once, for the test and for its type.
-        const SMD5 md5 = CConstantData::GetMD5FromFile(entry.absoluteFilePath());
-        if (IsSameTypeExist(entry.absoluteFilePath(), md5, m_pRootItem, existing)) {
+        // Each file is read once, for the test, its type and the copy.
+        const SReadFile read = ReadSmallFile(entry.absoluteFilePath());
+        const SMD5 md5 = read.held ? CConstantData::GetMD5FromBytes(read.bytes)
+                                   : CConstantData::GetMD5FromFile(entry.absoluteFilePath());
+        if (m_pImportIndex->Find(entry.absoluteFilePath(), md5, existing)) {
             m_lstRepeatType << base;
-        } else if (QFile::copy(entry.absoluteFilePath(), targetPath + fileName)) {
-            AddNode(target, fileName, targetPath + fileName, md5);
+        } else if (read.held ? WriteNewFile(targetPath + fileName, read.bytes)
+                             : QFile::copy(entry.absoluteFilePath(), targetPath + fileName)) {
+            if (QTreeWidgetItem* added =
+                    AddNodeQuietly(target, fileName, targetPath + fileName, md5)) {
+                m_pLastImported = added;
+                m_pImportIndex->Add(Record(added).pProduct);
+                names.insert(Record(added).strName);
+            }
             copied = std::min(copied, 98) + 1;
             if (shown.elapsed() >= 100) {
-                progress.SetValue(copied);
+                if (!progress) {
+                    progress = std::make_unique<CCustomProgressbar>(this, false);
+                    progress->setLabelText(tr("导入..."));
+                }
+                progress->SetValue(copied);
                 shown.restart();
             }
         } else {
             m_lstCopyFailed << fileName;
         }
     }
-    progress.End();
+    if (progress) progress->End();
     return true;
 }
 
 bool CTileTypeManageDlg::IsOkToImportFolder(const QString& folderPath) {
     if (folderPath.isEmpty()) return false;
-    const QString path = WithSlash(folderPath);
-    for (const QFileInfo& entry : QDir(path).entryInfoList(kListing, QDir::Name)) {
+    return IsOkToImportListing(QDir(WithSlash(folderPath)).entryInfoList(kListing, QDir::Name));
+}
+
+bool CTileTypeManageDlg::IsOkToImportListing(const QFileInfoList& listing) {
+    for (const QFileInfo& entry : listing) {
         if (entry.isDir()) {
             if (IsOkToImportFolder(entry.absoluteFilePath())) return true;
             continue;
@@ -218,7 +357,12 @@ bool CTileTypeManageDlg::IsOkToImportFolder(const QString& folderPath) {
         if (!CProductDirectorySet::IsProductFileSuffix(entry.suffix())) continue;
         m_bNoTypeFile = false;
         QString existing;
-        if (!IsSameTypeExist(entry.absoluteFilePath(), m_pRootItem, existing)) {
+        const bool known =
+            m_pImportIndex ? m_pImportIndex->Find(
+                                 entry.absoluteFilePath(),
+                                 CConstantData::GetMD5FromFile(entry.absoluteFilePath()), existing)
+                           : IsSameTypeExist(entry.absoluteFilePath(), m_pRootItem, existing);
+        if (!known) {
             m_bAllTypeExist = false;
             return true;
         }

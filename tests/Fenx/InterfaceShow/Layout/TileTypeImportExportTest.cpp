@@ -117,6 +117,25 @@ TEST_F(TileTypeImportExportTest, FolderImportMakesGroupsForNewFilesOnly) {
     EXPECT_EQ(Children(x1), QStringList({"A", "Deep"}));
 }
 
+TEST_F(TileTypeImportExportTest, FolderImportSeesTheTypesItBroughtInItself) {
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // P2 holds what P1 brought in a moment before.
+    Put(outside + "Y/P1.rcvp", "same");
+    Put(outside + "Y/P2.rcvp", "same");
+    Put(outside + "Y/P3.rcvp", "other");
+    shown.clear();
+    folder = outside + "Y";
+    dlg.Tree()->setCurrentItem(dlg.RootItem());
+    dlg.ActionSlots(1);
+    EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "P2"});
+    QTreeWidgetItem* y = Find(dlg, "Y");
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(Children(y), QStringList({"P1", "P3"}));
+    EXPECT_EQ(ReadFile(Library() + "Y/P3.rcvp"), "other");
+    EXPECT_FALSE(QFile::exists(Library() + "Y/P2.rcvp"));
+}
+
 TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
     Put(Library() + "T.rcvp", "t");
     Put(Library() + "G/S/U.rcvbp", "u");
