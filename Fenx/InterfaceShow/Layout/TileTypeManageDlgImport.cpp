@@ -57,9 +57,31 @@ struct SReadFile {
     bool held = false;
 };
 
-SReadFile ReadSmallFile(const QString& path) {
+// A folder held open while its files are handled, so that each file is
+// opened by its name alone; AT_FDCWD with full paths where it cannot be.
+class CFolderHandle {
+public:
+    explicit CFolderHandle(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          m_path(path.endsWith('/') ? path : path + '/') {}
+    ~CFolderHandle() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    CFolderHandle(const CFolderHandle&) = delete;
+    CFolderHandle& operator=(const CFolderHandle&) = delete;
+    int Fd() const { return m_fd >= 0 ? m_fd : AT_FDCWD; }
+    QByteArray Name(const QString& fileName) const {
+        return QFile::encodeName(m_fd >= 0 ? fileName : m_path + fileName);
+    }
+
+private:
+    int m_fd;
+    QString m_path;
+};
+
+SReadFile ReadSmallFile(const CFolderHandle& folder, const QString& fileName) {
     SReadFile r;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(folder.Fd(), folder.Name(fileName).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return r;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kHeldBytes) {
@@ -81,9 +103,10 @@ SReadFile ReadSmallFile(const QString& path) {
 }
 
 // Writes a new file, never over one that exists; a part written is removed.
-bool WriteNewFile(const QString& path, const QByteArray& bytes) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+bool WriteNewFile(const CFolderHandle& folder, const QString& fileName, const QByteArray& bytes) {
+    const QByteArray name = folder.Name(fileName);
+    const int fd =
+        ::openat(folder.Fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     const char* at = bytes.constData();
     qint64 left = bytes.size();
@@ -95,7 +118,7 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes) {
         left -= n;
     }
     const bool ok = ::close(fd) == 0 && left == 0;
-    if (!ok) ::unlink(name.constData());
+    if (!ok) ::unlinkat(folder.Fd(), name.constData(), 0);
     return ok;
 }
 
@@ -292,6 +315,8 @@ bool CTileTypeManageDlg::ImportFolderInto(QTreeWidgetItem* item, const QString& 
     if (target && !Record(target).pDirectory) target = target->parent();
     if (!target) target = item;
     const QString targetPath = Record(target).strPath;
+    const CFolderHandle source(path);
+    const CFolderHandle destination(targetPath);
     // The names of the types the group holds, as IsRepeat sees them.
     QSet<QString> names;
     for (int i = 0; i < target->childCount(); ++i) {
@@ -313,12 +338,12 @@ bool CTileTypeManageDlg::ImportFolderInto(QTreeWidgetItem* item, const QString& 
             continue;
         }
         // Each file is read once, for the test, its type and the copy.
-        const SReadFile read = ReadSmallFile(entry.absoluteFilePath());
+        const SReadFile read = ReadSmallFile(source, fileName);
         const SMD5 md5 = read.held ? CConstantData::GetMD5FromBytes(read.bytes)
                                    : CConstantData::GetMD5FromFile(entry.absoluteFilePath());
         if (m_pImportIndex->Find(entry.absoluteFilePath(), md5, existing)) {
             m_lstRepeatType << base;
-        } else if (read.held ? WriteNewFile(targetPath + fileName, read.bytes)
+        } else if (read.held ? WriteNewFile(destination, fileName, read.bytes)
                              : QFile::copy(entry.absoluteFilePath(), targetPath + fileName)) {
             if (QTreeWidgetItem* added =
                     AddNodeQuietly(target, fileName, targetPath + fileName, md5)) {
