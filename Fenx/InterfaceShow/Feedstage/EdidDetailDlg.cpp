@@ -265,6 +265,7 @@ void CEdidDetailDlg::InitControl() {
         grid->addWidget(m_pFormats[2], 6, 2, 1, 2);
         grid->addWidget(m_pFormats[3], 6, 5, 1, 2);
         row = 7;
+        m_bFormatPlaced = true;
     }
     for (QCheckBox* b : m_pFormats) m_formatGroup << b;
     grid->addWidget(label(tr("标准")), row, 0, 1, 2);
@@ -508,7 +509,8 @@ void CEdidDetailDlg::SetControlStatus() {
     m_bBusy = true;
     const SEdidData& d = m_edidData;
     const int t = SenderModel();
-    const bool formats = IsFormatOffered();
+    // Only rows placed at construction can show.
+    const bool formats = IsFormatOffered() && m_bFormatPlaced;
     for (QWidget* w : m_formatGroup) w->setVisible(formats);
     if (formats) {
         if (t == kNestrovan || t == kLammerin || t == kUmbrevan) m_pFormats[3]->setVisible(false);

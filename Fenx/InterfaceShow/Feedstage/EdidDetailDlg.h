@@ -103,6 +103,7 @@ private:
     QString m_strWarning;
     QString m_strLastName;
     bool m_bBusy = false;
+    bool m_bFormatPlaced = false;
     QList<QWidget*> m_timingGroup;
     QList<QWidget*> m_formatGroup;
 

@@ -291,6 +291,7 @@ void CEdidSetListDlg::InitControl() {
         grid->addWidget(m_pFormats[2], row, 1);
         grid->addWidget(m_pFormats[3], row++, 2);
         row += 2;
+        m_bFormatPlaced = true;
     }
     single(tr("标准"), kStandard);
     CCustomLabel* spacer = label(QString(), right);
@@ -390,7 +391,7 @@ void CEdidSetListDlg::UpdateRightWidget() {
     m_pFields[kRate]->setText(QString::number(double(d.rate), 'g', 6));
     const QString depth = DepthText(d.colorDepth);
     if (!depth.isEmpty()) m_pFields[kDepth]->setText(depth);
-    const bool formats = IsFormatShown();
+    const bool formats = IsFormatShown() && m_bFormatPlaced;
     m_pFormatLabel->setVisible(formats);
     for (QCheckBox* b : m_pFormats) b->setVisible(formats);
     if (formats) {

@@ -70,6 +70,7 @@ private:
     CEdidConfig* m_pEdidConfig = nullptr;
     SEdidData m_edidData;
     QTreeWidgetItem* m_pCurItem = nullptr;
+    bool m_bFormatPlaced = false;
 
     QToolButton* m_pAdd = nullptr;
     QToolButton* m_pDelete = nullptr;

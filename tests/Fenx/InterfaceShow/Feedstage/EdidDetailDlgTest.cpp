@@ -127,7 +127,12 @@ TEST_F(EdidDetailDlgTest, AddOpensOnTheDefaultFormatAndGrowsWithItsRows) {
     EXPECT_EQ(dialog.VTotalField()->text(), QString("1111"));
     EXPECT_EQ(dialog.ClockField()->text(), QString("138.65MHz"));  // 138.6528
 
+    // Offered only later: the rows were never placed, so they stay hidden.
     sender.edidColorSpace = true;
+    dialog.WidthBox()->setValue(1280);
+    EXPECT_TRUE(dialog.FormatBox(0)->isHidden());
+    EXPECT_EQ(dialog.size(), QSize(510, 605));
+
     CEdidDetailDlg colour(ignored, store.get(), true);
     EXPECT_EQ(colour.size(), QSize(510, 380));
     EXPECT_FALSE(colour.FormatBox(3)->isHidden());
