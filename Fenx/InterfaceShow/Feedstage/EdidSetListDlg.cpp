@@ -73,6 +73,24 @@ int DepthIndex(int bits) {
     return bits == 8 ? 0 : bits == 10 ? 1 : bits == 12 ? 2 : 0;
 }
 
+// A timing the processor reports as custom; the input's and the screen
+// group's records name its fields alike. The clock comes in 10 kHz units.
+template <class T>
+void CustomTiming(SEdidData& d, const T& t) {
+    d.standard = 2;
+    d.HFrontPorch = t.hFrontPorch;
+    d.VFrontPorch = t.vFrontPorch;
+    d.HSyncWidth = t.hSyncWidth;
+    d.VSyncWidth = t.vSyncWidth;
+    d.HsyncPol = static_cast<int32_t>(t.hSyncPol);
+    d.VsyncPol = static_cast<int32_t>(t.vSyncPol);
+    d.HBackPorch = t.hBackPorch;
+    d.VBackPorch = t.vBackPorch;
+    d.HTotal = t.hTotal;
+    d.VTotal = t.vTotal;
+    d.pixelFreq = t.pixelFreq / 100.0f;
+}
+
 }  // namespace
 
 CEdidSetListDlg::CEdidSetListDlg(int slotNum, int sourceIndex, bool outputFormat, QWidget* parent)
@@ -130,19 +148,7 @@ void CEdidSetListDlg::FillCurrentFromInput(SEdidData& d) {
     d.supportYCBCR424 = e.bOption4;
     d.supportYCBCR420 = e.bOption5;
     if (e.timingMode == 1) {
-        const SInputVideoCustomTiming t = e.CustomTiming();
-        d.standard = 2;
-        d.HFrontPorch = t.hFrontPorch;
-        d.VFrontPorch = t.vFrontPorch;
-        d.HSyncWidth = t.hSyncWidth;
-        d.VSyncWidth = t.vSyncWidth;
-        d.HsyncPol = static_cast<int32_t>(t.hSyncPol);
-        d.VsyncPol = static_cast<int32_t>(t.vSyncPol);
-        d.HBackPorch = t.hBackPorch;
-        d.VBackPorch = t.vBackPorch;
-        d.HTotal = t.hTotal;
-        d.VTotal = t.vTotal;
-        d.pixelFreq = t.pixelFreq / 100.0f;
+        CustomTiming(d, e.CustomTiming());
     } else {
         ApplyTiming(d, static_cast<int>(e.optionBit8), static_cast<int>(e.timingMode));
     }
@@ -156,18 +162,7 @@ void CEdidSetListDlg::FillCurrentFromGroup(SEdidData& d) {
     d.rate = static_cast<int32_t>(g.frameRate) / 100.0f;
     d.colorDepth = DepthIndex(static_cast<int>(g.bitDepth));
     if (g.timingMode == 1) {
-        d.standard = 2;
-        d.HFrontPorch = g.hFrontPorch;
-        d.VFrontPorch = g.vFrontPorch;
-        d.HSyncWidth = g.hSyncWidth;
-        d.VSyncWidth = g.vSyncWidth;
-        d.HsyncPol = static_cast<int32_t>(g.hSyncPol);
-        d.VsyncPol = static_cast<int32_t>(g.vSyncPol);
-        d.HBackPorch = g.hBackPorch;
-        d.VBackPorch = g.vBackPorch;
-        d.HTotal = g.hTotal;
-        d.VTotal = g.vTotal;
-        d.pixelFreq = g.pixelFreq / 100.0f;
+        CustomTiming(d, g);
     } else {
         ApplyTiming(d, static_cast<int>(g.optionBit8), static_cast<int>(g.timingMode));
     }

@@ -2,6 +2,7 @@
 // built-in and the user's formats; what save sends, and the tool buttons
 // through the editor.
 #include <QCheckBox>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -376,4 +377,30 @@ TEST_F(EdidSetListDlgTest, ToolButtonsThroughTheEditor) {
     dialog.DeleteButton()->click();
     EXPECT_EQ(messages, QStringList{"信号格式文件保存失败。"});
     QDir(CEdidConfig::GetConfigFileSavePath()).removeRecursively();
+}
+
+// An input the processor reports with a custom timing shows that timing.
+TEST_F(EdidSetListDlgTest, CurrentCustomTimingOfAnInput) {
+    SInputVideoCustomTiming t = {};
+    t.hFrontPorch = 88;
+    t.vFrontPorch = 4;
+    t.hSyncWidth = 44;
+    t.vSyncWidth = 5;
+    t.hSyncPol = 1;
+    t.vSyncPol = 1;
+    t.hBackPorch = 148;
+    t.vBackPorch = 36;
+    t.hTotal = 2200;
+    t.vTotal = 1125;
+    t.pixelFreq = 14850;
+    logic.inputEdid.timingMode = 1;
+    std::memcpy(logic.inputEdid.edidData, &t, sizeof t);
+    logic.interfaceType = 32;
+    CEdidSetListDlg dialog(2, 1, false);
+    EXPECT_EQ(dialog.Store()->m_nInputType, 32);
+    EXPECT_EQ(dialog.Field(kStandard)->text(), QString("自定义"));
+    EXPECT_EQ(dialog.Field(kHFront)->text(), QString("88"));
+    EXPECT_EQ(dialog.Field(kVPol)->text(), QString("正(+)"));
+    EXPECT_EQ(dialog.Field(kHTotal)->text(), QString("2200"));
+    EXPECT_EQ(dialog.Field(kClock)->text(), QString("148.5 MHz"));
 }
