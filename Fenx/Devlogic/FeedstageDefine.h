@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ProcessorVDefine.h"  // the screen-group and port records
+#include "ProcessorVEdidInfo.h"
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"  // the input position
 
@@ -226,7 +227,6 @@ struct S14WayColorThreshold;
 struct SColorCurveOnOff;
 struct SColorCurveDepth;
 struct SColorCurveAdjPoint;
-struct SGroupEDIDInfo;
 struct SGroupOutputCoordinateInfo;
 struct SGroupOutputSpliceInfo;
 struct SHwVideoOutPortMark;
@@ -235,7 +235,6 @@ struct SInputVideo3DLUTInfo;
 struct SInputVideoBalancedInfo;
 struct SInputVideoBalancedParam;
 struct SInputVideoColorCurveInfo;
-struct SInputVideoEDIDInfo;
 struct SInputVideoGrouping;
 struct SVGroupVideoOutSpiltLineInfo;
 class CSenderEdidLimitData;

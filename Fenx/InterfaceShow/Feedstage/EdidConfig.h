@@ -79,6 +79,10 @@ public:
     bool CheckEdidConfig(int senderIndex, enResolutionID id);
     bool CheckLoadData(SEdidData& data);
 
+    bool IsOutputFormat() const { return m_bOutputFormat; }
+    int GetSlotNum() const { return m_nSlotNum; }
+    int GetSourceIndex() const { return m_nSourceIndex; }
+
     int m_nSenderType = 0x20003;  // model code of the processor
     int m_nInputType = 16;        // interface code of the input
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +33,10 @@ ClockFn& Clock() {
     static ClockFn fn;
     return fn;
 }
+SleepFn& Sleeper() {
+    static SleepFn fn;
+    return fn;
+}
 LaterFn& Later() {
     static LaterFn fn;
     return fn;
@@ -58,6 +63,18 @@ int64_t MsecsOfDay() {
     if (Clock()) return Clock()();
     const QTime now = QTime::currentTime();
     return now.isValid() ? now.msecsSinceStartOfDay() : 0;
+}
+
+void SetSleepFn(SleepFn fn) {
+    Sleeper() = std::move(fn);
+}
+
+void SleepMs(int ms) {
+    if (Sleeper()) {
+        Sleeper()(ms);
+        return;
+    }
+    QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void SetLaterFn(LaterFn fn) {

@@ -53,6 +53,11 @@ using ClockFn = std::function<int64_t()>;
 FEEDSTAGE_EXPORT void SetClockFn(ClockFn fn);
 FEEDSTAGE_EXPORT int64_t MsecsOfDay();
 
+// Sleeps the calling thread; unattended runs count the steps instead.
+using SleepFn = std::function<void(int ms)>;
+FEEDSTAGE_EXPORT void SetSleepFn(SleepFn fn);
+FEEDSTAGE_EXPORT void SleepMs(int ms);
+
 // Runs a call once, ms milliseconds later, on the thread of ctx (dropped
 // when ctx is gone).
 using LaterFn = std::function<void(QObject* ctx, int ms, std::function<void()> call)>;

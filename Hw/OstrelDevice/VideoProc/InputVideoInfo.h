@@ -11,6 +11,7 @@
 
 #include "ProcessorVBoardReplies.h"
 #include "ProcessorVDefine.h"
+#include "ProcessorVEdidInfo.h"
 
 struct SInputVideoNamePackage : SProcessorVReplyRecord<72> {};
 struct SInputVideoSignalPackage : SProcessorVReplyRecord<28> {};
@@ -60,45 +61,6 @@ struct SInputVideoClipInfo {
     uint16_t y;
     uint16_t width;
     uint16_t height;
-};
-
-// The custom timing kept at the start of the EDID area in timing mode 1.
-struct SInputVideoCustomTiming {
-    uint16_t hFrontPorch;
-    uint16_t vFrontPorch;
-    uint16_t hSyncWidth;
-    uint16_t vSyncWidth;
-    uint32_t hSyncPol;
-    uint32_t vSyncPol;
-    uint16_t hBackPorch;
-    uint16_t vBackPorch;
-    uint16_t hTotal;
-    uint16_t vTotal;
-    uint32_t pixelFreq;
-};
-static_assert(sizeof(SInputVideoCustomTiming) == 28, "the custom timing takes 28 bytes");
-
-struct SInputVideoEDIDInfo {
-    sVideoMark videoMark;
-    uint16_t rate;
-    uint16_t width;
-    uint16_t height;
-    uint32_t bitDepth;
-    bool bOption2;
-    bool bOption3;
-    bool bOption4;
-    bool bOption5;
-    uint32_t optionBit8;
-    bool bOptionBit11;
-    uint32_t timingMode;  // 0 standard, 1 custom timing, 2 the third mode
-    // Modes 0 and 2: the 256 EDID bytes; mode 1: the custom timing first.
-    uint8_t edidData[256];
-
-    SInputVideoCustomTiming CustomTiming() const {
-        SInputVideoCustomTiming t;
-        std::memcpy(&t, edidData, sizeof t);
-        return t;
-    }
 };
 
 struct SInputVideoSubtitleInfo {

@@ -12,6 +12,7 @@
 
 #include "HwProcessorVParts.h"
 #include "ProcessorVDefine.h"
+#include "ProcessorVEdidInfo.h"
 #include "ProcessorVReplies.h"
 
 struct SGroupNamePackage : SProcessorVReplyRecord<65> {};
@@ -43,29 +44,6 @@ struct SVSHSceneCycleContent : SProcessorVReplyRecord<272> {};
 struct SGroupNameInfo {
     uint32_t groupNumber;
     char name[64];
-};
-
-struct SGroupEDIDInfo {
-    uint32_t groupNumber;
-    uint32_t frameRate;  // hundredths of a hertz
-    uint16_t width;
-    uint16_t height;
-    uint32_t bitDepth;
-    uint32_t optionBit8;
-    bool bOptionBit11;
-    uint32_t timingMode;  // 0 standard, 1 custom timing, 2 the third mode
-    uint16_t hFrontPorch;
-    uint16_t vFrontPorch;
-    uint16_t hSyncWidth;
-    uint16_t vSyncWidth;
-    uint32_t hSyncPol;
-    uint32_t vSyncPol;
-    uint16_t hBackPorch;
-    uint16_t vBackPorch;
-    uint16_t hTotal;
-    uint16_t vTotal;
-    uint32_t pixelFreq;
-    uint8_t timingRest[256 - 28];
 };
 
 struct SGroupLogoInfo {

@@ -32,8 +32,17 @@ public:
     QStringList calls;
     QList<int> fibre;  // senders in fibre-transceiver mode
     uint32_t modeResult = 0;
+    bool edidColorSpace = false;
+    bool depth10And12 = false;
+    QList<int> detectFlags;  // flags of DetectSpecialSenderInfo, in order
 
     bool IsSenderZ() override { return z; }
+    bool IsSupportEDIDColorSpace(int) override { return edidColorSpace; }
+    bool IsSupport10BitAnd12Bit(int) override { return depth10And12; }
+    uint32_t DetectSpecialSenderInfo(int, EnPrcVDetectFlag flag, int, ...) override {
+        detectFlags << flag;
+        return 0;
+    }
     bool IsSenderToFiber(int s) override { return fibre.contains(s); }
     uint32_t SetDeviceMode(int s, uint8_t mode) override {
         Record(QString("mode %1 %2").arg(s).arg(mode));
@@ -94,6 +103,14 @@ public:
     QList<QThread*> countThreads;  // threads GetLayerCount ran on
     QRect keepRatio;
     int screenGroup = 0;
+    // A processor input's signal format and interface, the screen group's
+    // output format, and the formats sent.
+    bool hasInputEdid = true;
+    SInputVideoEDIDInfo inputEdid = {};
+    int interfaceType = 16;
+    SGroupEDIDInfo groupEdid = {};
+    QList<SVSetInputVideoEDID> sentEdid;
+    uint32_t edidResult = 0;
     // Runs inside SetOutputFinish before it returns (the worker blocks there).
     std::function<void()> onFinish;
 
@@ -111,6 +128,25 @@ public:
         return keepRatio.isNull() ? r : keepRatio;
     }
     int GetCurScreenGroupIndex(int) override { return screenGroup; }
+    bool GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo* out) override {
+        if (!hasInputEdid || !out) return false;
+        *out = inputEdid;
+        return true;
+    }
+    bool GetInputVideoSignalInfo(int, int, int, SInputVideoSignalInfo* out) override {
+        if (!hasInputEdid || !out) return false;
+        out->mark.sourceType = interfaceType;
+        return true;
+    }
+    bool GetGroupEDIDInfo(int, SGroupEDIDInfo& out) override {
+        out = groupEdid;
+        return true;
+    }
+    uint32_t SetInputVideoEDID(int s, SVSetInputVideoEDID* e) override {
+        sentEdid << *e;
+        Record(QString("edid %1").arg(s));
+        return edidResult;
+    }
     bool GetSplitLineInfo(int, SHwSenderSpiltLineData& out) override {
         out = lines;
         return true;

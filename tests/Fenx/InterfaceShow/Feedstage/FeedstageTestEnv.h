@@ -55,6 +55,7 @@ protected:
         data.reset();
         SetClockFn(nullptr);
         SetLaterFn(nullptr);
+        SetSleepFn(nullptr);
         SetMenuRunner(nullptr);
         SetDialogRunner(nullptr);
         SetRefreshTrace(nullptr);
