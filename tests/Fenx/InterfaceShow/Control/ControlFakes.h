@@ -83,6 +83,28 @@ public:
     }
     int ports = 0;
     int GetPortCount(int) override { return ports; }
+    bool senderS = false;
+    bool IsSenderS() override { return senderS; }
+    uint32_t renameResult = 0;
+    uint32_t SetSenderName(int i, QString name) override {
+        calls << QString("SetSenderName(%1,%2)").arg(i).arg(name);
+        return renameResult;
+    }
+    QMap<int, bool> threeD;
+    bool GetSender3DInfo(int i, SHwSender3D& info) override {
+        calls << QString("GetSender3DInfo(%1)").arg(i);
+        info.bEnable3D = threeD.value(i);
+        return true;
+    }
+    uint32_t SetSender3DEnable(int i, bool on) override {
+        calls << QString("SetSender3DEnable(%1,%2)").arg(i).arg(on);
+        return 0;
+    }
+    void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
+    uint32_t DeviceSetDiscovery(ICustomProgressbar*, unsigned int* duplicates, int& n) override {
+        calls << QString("DeviceSetDiscovery(%1,%2)").arg(duplicates ? "buffer" : "null").arg(n);
+        return 0;
+    }
     bool starNet = false;
     bool CurDeviceSetIsStarNetLnk() override { return starNet; }
     uint32_t restoreResult = 0;
@@ -189,6 +211,7 @@ public:
     CONTROL_FAKE_FLAG(IsSupportBetterGray)
     CONTROL_FAKE_FLAG(IsSupportVSyncDelay)
     CONTROL_FAKE_FLAG(IsSupportNew3D)
+    CONTROL_FAKE_FLAG(IsSupport3D)
     CONTROL_FAKE_FLAG(IsSupportArtnet)
     CONTROL_FAKE_FLAG(IsSupportDMX)
     CONTROL_FAKE_FLAG(IsSupportColorCube)
@@ -315,6 +338,10 @@ public:
     uint32_t SetInputRange(int k, int slot, int index, int type, bool on) override {
         calls << QString("SetInputRange(%1,%2)").arg(Input(k, slot, index, type)).arg(on);
         return 0;
+    }
+    uint32_t SetInputSignalName(int k, int slot, int index, int type, QString name) override {
+        calls << QString("SetInputSignalName(%1,%2)").arg(Input(k, slot, index, type)).arg(name);
+        return 0x80000001;  // refused: the page does not look
     }
     uint32_t DeleteAllSignalLayers(int i) override {
         calls << QString("DeleteAllSignalLayers(%1)").arg(i);
