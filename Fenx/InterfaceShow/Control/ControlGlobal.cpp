@@ -1,7 +1,9 @@
 #include "ControlGlobal.h"
 
 #include <QColor>
+#include <QDialog>
 #include <QPalette>
+#include <QThread>
 #include <QWidget>
 
 #include "ConfigData.h"
@@ -38,6 +40,30 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 0x7FFFFFFF);
+}
+
+namespace {
+PauseHook s_pause;
+DialogRunner s_dialogRunner;
+}  // namespace
+
+void SetPauseHook(PauseHook hook) {
+    s_pause = std::move(hook);
+}
+
+void Pause(int ms) {
+    if (s_pause)
+        s_pause(ms);
+    else
+        QThread::msleep(ulong(ms));
+}
+
+void SetDialogRunner(DialogRunner runner) {
+    s_dialogRunner = std::move(runner);
+}
+
+int RunDialog(QDialog* dialog) {
+    return s_dialogRunner ? s_dialogRunner(dialog) : dialog->exec();
 }
 
 bool IsPageLocked() {

@@ -23,6 +23,7 @@ class IColorBrightLogic;
 class IMonitorLogic;
 class IQuarvelindLabel;
 class QColor;
+class QDialog;
 class QString;
 class QWidget;
 
@@ -53,4 +54,16 @@ CONTROL_EXPORT void Inform(QWidget* parent, const QString& text);
 
 // Whether the control page is locked read-only.
 CONTROL_EXPORT bool IsPageLocked();
+
+// The pauses that pace the page's device work on the GUI thread; a hook
+// replaces the wall clock in unattended runs (null restores it).
+using PauseHook = std::function<void(int ms)>;
+CONTROL_EXPORT void SetPauseHook(PauseHook hook);
+CONTROL_EXPORT void Pause(int ms);
+
+// Runs a modal dialog; a runner answers for it in unattended runs (null
+// restores exec).
+using DialogRunner = std::function<int(QDialog* dialog)>;
+CONTROL_EXPORT void SetDialogRunner(DialogRunner runner);
+CONTROL_EXPORT int RunDialog(QDialog* dialog);
 }  // namespace control

@@ -1,5 +1,7 @@
 #include "ControlTreeView.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QIcon>
 
 #include "ControlGlobal.h"
@@ -70,8 +72,6 @@ CControlTreeView::~CControlTreeView() {
     if (data && data->GetTreeView() == this) data->SetTreeView(nullptr);
 }
 
-void CControlTreeView::InitContol() {}
-
 void CControlTreeView::SetConnection() {
     connect(m_pToolBar, &CProcessorTreeToolBar::DetectSender, this,
             &CControlTreeView::Slot_DetectSender);
@@ -81,6 +81,16 @@ void CControlTreeView::SetConnection() {
     connect(m_pTreeWidget, &QTreeWidget::itemPressed, this, &CControlTreeView::OnItemPressed);
     connect(m_pTreeWidget, &QTreeWidget::itemExpanded, this, &CControlTreeView::UpdateExpandState);
     connect(m_pTreeWidget, &QTreeWidget::itemCollapsed, this, &CControlTreeView::UpdateExpandState);
+    connect(m_pToolBar, &CProcessorTreeToolBar::AddNodes, this, &CControlTreeView::AddNodes);
+    connect(m_pToolBar, &CProcessorTreeToolBar::DeleteNodes, this,
+            &CControlTreeView::DealDeleteNode);
+    connect(m_pTreeWidget, &CProcessorTreeWidget::OpenMenu, this,
+            &CControlTreeView::SetRightBtnMenu);
+    connect(m_pTreeWidget, &CProcessorTreeWidget::closeEditSignal, this,
+            &CControlTreeView::DealRenameNode);
+    connect(m_actions[0], &QAction::triggered, m_pTreeWidget, &CProcessorTreeWidget::slotRename);
+    for (int i = 1; i < ActionCount; ++i)
+        connect(m_actions[i], &QAction::triggered, this, [this, i] { DealAction(i); });
 }
 
 void CControlTreeView::RefreshWindow() {

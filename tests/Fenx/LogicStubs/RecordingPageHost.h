@@ -2,6 +2,9 @@
 // The host as a page sees it, recording the refreshes it is asked for and
 // handing out the parent widget a test gives it.
 #include <QList>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
 
 #include "NullHost.h"
 
@@ -23,4 +26,21 @@ public:
         return true;
     }
     QWidget* GetParentWnd() override { return parent; }
+    // Parameter files moved through the host: "import(id,class)" and the
+    // like, with whether a stop flag was up during the call when asked.
+    QStringList paramCalls;
+    bool exportResult = true;
+    std::function<QString()> duringParam;
+    bool ImportProcessorParam(const QUuid& id, int deviceClass) override {
+        paramCalls << QString("import(%1,%2)%3")
+                          .arg(id.isNull() ? "null" : id.toString())
+                          .arg(deviceClass)
+                          .arg(duringParam ? duringParam() : QString());
+        return false;
+    }
+    bool ExportProcessorParam(const QUuid& id, int deviceClass) override {
+        paramCalls
+            << QString("export(%1,%2)").arg(id.isNull() ? "null" : id.toString()).arg(deviceClass);
+        return exportResult;
+    }
 };

@@ -5,9 +5,16 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 #include <ostream>
 
+#include "ColorBrightLogic.h"
+#include "ICustomProgressbar.h"
+#include "NullAdvancedBlendlineLogic.h"
+#include "NullCaliBlendlineLogic.h"
+#include "NullColorBrightLogic.h"
 #include "NullFeedstageLogic.h"
+#include "NullReceiverLogic.h"
 #include "NullSenderLogic.h"
 #include "RecordingMonitorLogic.h"
 #include "RecordingPageHost.h"
@@ -69,9 +76,50 @@ public:
         calls << QString("SaveParamToSender(%1)").arg(i);
         return 0;
     }
+    uint32_t detectResult = 0;
     uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
         calls << "DetectAllSender";
+        return detectResult;
+    }
+    int ports = 0;
+    int GetPortCount(int) override { return ports; }
+    bool senderS = false;
+    bool IsSenderS() override { return senderS; }
+    uint32_t renameResult = 0;
+    uint32_t SetSenderName(int i, QString name) override {
+        calls << QString("SetSenderName(%1,%2)").arg(i).arg(name);
+        return renameResult;
+    }
+    QMap<int, bool> threeD;
+    bool GetSender3DInfo(int i, SHwSender3D& info) override {
+        calls << QString("GetSender3DInfo(%1)").arg(i);
+        info.bEnable3D = threeD.value(i);
+        return true;
+    }
+    uint32_t SetSender3DEnable(int i, bool on) override {
+        calls << QString("SetSender3DEnable(%1,%2)").arg(i).arg(on);
         return 0;
+    }
+    void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
+    uint32_t DeviceSetDiscovery(ICustomProgressbar*, unsigned int* duplicates, int& n) override {
+        calls << QString("DeviceSetDiscovery(%1,%2)").arg(duplicates ? "buffer" : "null").arg(n);
+        return 0;
+    }
+    bool starNet = false;
+    bool CurDeviceSetIsStarNetLnk() override { return starNet; }
+    uint32_t restoreResult = 0;
+    // With the watcher's range it was given, as the engine reads it.
+    uint32_t RestoreFactory(int* indexes, int count, SRestoreFactoryInfo& info,
+                            ICustomProgressbar* bar) override {
+        const SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
+        calls << QString("RestoreFactory(%1,%2%3%4%5,%6)")
+                     .arg(Targets(indexes, count))
+                     .arg(info.flags[0])
+                     .arg(info.flags[1])
+                     .arg(info.flags[2])
+                     .arg(info.flags[3])
+                     .arg(w ? QString("%1-%2").arg(w->rangeBegin).arg(w->rangeEnd) : "none");
+        return restoreResult;
     }
     // The targets of a change: "all" for a null list with -1, else the list.
     static QString Targets(const int* indexes, int count) {
@@ -163,6 +211,7 @@ public:
     CONTROL_FAKE_FLAG(IsSupportBetterGray)
     CONTROL_FAKE_FLAG(IsSupportVSyncDelay)
     CONTROL_FAKE_FLAG(IsSupportNew3D)
+    CONTROL_FAKE_FLAG(IsSupport3D)
     CONTROL_FAKE_FLAG(IsSupportArtnet)
     CONTROL_FAKE_FLAG(IsSupportDMX)
     CONTROL_FAKE_FLAG(IsSupportColorCube)
@@ -201,6 +250,7 @@ public:
     CONTROL_FAKE_FLAG(IsSupportFiberWorkMode)
     CONTROL_FAKE_FLAG(IsSupportPortBrightness)
     CONTROL_FAKE_FLAG(IsSupportCustomTestPatterns)
+    CONTROL_FAKE_FLAG(IsSupportAdvancedBlendlineLabel)
 #undef CONTROL_FAKE_FLAG
 };
 
@@ -289,10 +339,141 @@ public:
         calls << QString("SetInputRange(%1,%2)").arg(Input(k, slot, index, type)).arg(on);
         return 0;
     }
+    uint32_t SetInputSignalName(int k, int slot, int index, int type, QString name) override {
+        calls << QString("SetInputSignalName(%1,%2)").arg(Input(k, slot, index, type)).arg(name);
+        return 0x80000001;  // refused: the page does not look
+    }
     uint32_t DeleteAllSignalLayers(int i) override {
         calls << QString("DeleteAllSignalLayers(%1)").arg(i);
         return 0;
     }
+};
+
+// The calls of the receiver-side fakes in one list, so that their order
+// across the interfaces shows; a stamp (the progress range, say) may be
+// appended to each.
+struct SCallLog {
+    QStringList calls;
+    std::function<QString()> stamp;
+    void Add(const QString& call) { calls << (stamp ? call + stamp() : call); }
+};
+
+struct SFakeRcv {
+    int sender = 0, port = 0, rcv = 0;
+    bool gamut = false;
+    bool blendline = false;
+};
+
+// The project's receivers in the order of sender, port and receiver.
+class CFakeReceiverLogic : public CNullReceiverLogic {
+public:
+    explicit CFakeReceiverLogic(SCallLog& log) : m_log(log) {}
+    QList<SFakeRcv> rcvs;
+    uint32_t detectResult = 0;
+    // The receivers the scan asked about, as "s,p,r".
+    QStringList scanned;
+
+    uint32_t DetectPortReceiver(int s, int p, ICustomProgressbar* bar) override {
+        m_log.Add(QString("DetectPortReceiver(%1,%2,%3)").arg(s).arg(p).arg(bar ? "bar" : "null"));
+        return detectResult;
+    }
+    int GetRcvCount(int s, int p) override {
+        if (s == -1 && p == -1) return rcvs.size();
+        int n = 0;
+        for (const SFakeRcv& r : rcvs) n += r.sender == s && r.port == p;
+        return n;
+    }
+    int GetRcvFromScIndex(int n) override { return rcvs.value(n).sender; }
+    int GetRcvFromPortIndex(int n) override { return rcvs.value(n).port; }
+    int GetRcvFromPortRcvIndex(int n) override { return rcvs.value(n).rcv; }
+    const SFakeRcv* Find(int s, int p, int r) const {
+        for (const SFakeRcv& x : rcvs)
+            if (x.sender == s && x.port == p && x.rcv == r) return &x;
+        return nullptr;
+    }
+    bool IsRcvSupportGamut(int s, int p, int r) override {
+        scanned << QString("%1,%2,%3").arg(s).arg(p).arg(r);
+        const SFakeRcv* x = Find(s, p, r);
+        return x && x->gamut;
+    }
+    bool IsSupportBlendline(int s, int p, int r) override {
+        const SFakeRcv* x = Find(s, p, r);
+        return x && x->blendline;
+    }
+
+private:
+    SCallLog& m_log;
+};
+
+class CFakeCaliBlendlineLogic : public CNullCaliBlendlineLogic {
+public:
+    explicit CFakeCaliBlendlineLogic(SCallLog& log) : m_log(log) {}
+    void ResetAllData() override { m_log.Add("ResetAllData"); }
+
+private:
+    SCallLog& m_log;
+};
+
+class CFakeAdvBlendlineLogic : public CNullAdvancedBlendlineLogic {
+public:
+    explicit CFakeAdvBlendlineLogic(SCallLog& log) : m_log(log) {}
+    uint32_t saveResult = 0;
+    uint32_t ResetAllBlendline(int s, int p, int r) override {
+        m_log.Add(QString("ResetAllBlendline(%1,%2,%3)").arg(s).arg(p).arg(r));
+        return 0;
+    }
+    uint32_t SaveAllReset() override {
+        m_log.Add("SaveAllReset");
+        return saveResult;
+    }
+    bool ModifyRcvBlendlineBorder(bool reset, bool blank, float percent, int s, int p, int r,
+                                  bool send, int a, int b) override {
+        m_log.Add(QString("ModifyRcvBlendlineBorder(%1,%2,%3,%4,%5,%6,%7,%8,%9)")
+                      .arg(reset)
+                      .arg(blank)
+                      .arg(double(percent))
+                      .arg(s)
+                      .arg(p)
+                      .arg(r)
+                      .arg(send)
+                      .arg(a)
+                      .arg(b));
+        return true;
+    }
+
+private:
+    SCallLog& m_log;
+};
+
+class CFakeColorBrightLogic : public CNullColorBrightLogic {
+public:
+    explicit CFakeColorBrightLogic(SCallLog& log) : m_log(log) {}
+    // Results by receiver "s,p,r"; absent ones answer 0.
+    QMap<QString, uint32_t> zeroResult, enableResult;
+    // Answers of LoadRcvFlashBase, one per call; true once they run out.
+    QList<bool> flashResults;
+    QMap<QString, SColourGamutCoef> coefs;
+
+    static QString Key(int s, int p, int r) { return QString("%1,%2,%3").arg(s).arg(p).arg(r); }
+    uint32_t SetGamutCoefZero(int s, int p, int r) override {
+        m_log.Add("SetGamutCoefZero(" + Key(s, p, r) + ")");
+        return zeroResult.value(Key(s, p, r));
+    }
+    uint32_t SetColorGamutAdjEnable(int s, int p, int r, bool on) override {
+        m_log.Add(QString("SetColorGamutAdjEnable(%1,%2)").arg(Key(s, p, r)).arg(on));
+        return enableResult.value(Key(s, p, r));
+    }
+    bool LoadRcvFlashBase(int s, int p, int r) override {
+        m_log.Add("LoadRcvFlashBase(" + Key(s, p, r) + ")");
+        return flashResults.isEmpty() ? true : flashResults.takeFirst();
+    }
+    SColourGamutCoef* GetGamutCoeff(int s, int p, int r) override {
+        auto it = coefs.find(Key(s, p, r));
+        return it == coefs.end() ? nullptr : &it.value();
+    }
+
+private:
+    SCallLog& m_log;
 };
 
 using CRecordingHost = CRecordingPageHost;

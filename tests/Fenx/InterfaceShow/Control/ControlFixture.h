@@ -12,6 +12,7 @@
 #include "ControlGlobal.h"
 #include "ControlTreeView.h"
 #include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
 #include "FenxData.h"
 #include "ModuleDataControl.h"
 #include "ProcessorTreeWidget.h"
@@ -38,6 +39,12 @@ protected:
         CCustomMessageBox::SetShowHook(nullptr);
         control::g_pIQuarvelindLabel = nullptr;
         control::g_pSenderLogic = nullptr;
+        control::g_pReceiverLogic = nullptr;
+        control::g_pCaliBlendlineLogic = nullptr;
+        control::g_pAdvBlendlineLogic = nullptr;
+        control::g_pColorBrightLogic = nullptr;
+        control::SetPauseHook(nullptr);
+        control::SetDialogRunner(nullptr);
         control::g_pFeedstageLogic = nullptr;
         control::g_pMonitorLogic = nullptr;
         control::g_pProjectData = nullptr;
@@ -54,6 +61,10 @@ protected:
         control::g_pRuntimeData = GetRuntimeData();
         control::g_pMonitorData = GetMonitorData();
         control::g_pSenderLogic = &sender;
+        control::g_pReceiverLogic = &receiver;
+        control::g_pCaliBlendlineLogic = &cali;
+        control::g_pAdvBlendlineLogic = &advBlendline;
+        control::g_pColorBrightLogic = &colorBright;
         control::g_pFeedstageLogic = &feedstage;
         control::g_pMonitorLogic = &monitor;
     }
@@ -108,6 +119,11 @@ protected:
     }
 
     CFakeSenderLogic sender;
+    SCallLog rcvLog;
+    CFakeReceiverLogic receiver{rcvLog};
+    CFakeCaliBlendlineLogic cali{rcvLog};
+    CFakeAdvBlendlineLogic advBlendline{rcvLog};
+    CFakeColorBrightLogic colorBright{rcvLog};
     CFakeFeedstageLogic feedstage;
     CRecordingMonitorLogic monitor;
     CRecordingHost host;
