@@ -9,6 +9,7 @@
 
 #include "ConnectionSidePanelDlg.h"
 #include "CustomLabel.h"
+#include "CustomSpinBoxEx.h"
 #include "NetPortAreaDlg.h"
 #include "SenderLogicDefine.h"
 #include "ToolBarFixture.h"
@@ -233,6 +234,30 @@ TEST_F(NetPortArea, SaveWritesTheBlockAndCancelAsksOnlyAfterARealChange) {
     ASSERT_EQ(logic.blocks.size(), 2);
     EXPECT_EQ(logic.blocks[1].left(20).toHex(), QByteArray("00000000000080073804"
                                                            "01008007000000018000"));
+}
+
+// A cell is edited with an integer box of 0 to 32767 that marks the cell
+// while open; the value it commits re-checks the row.
+TEST_F(NetPortArea, TheCellEditorCommitsAndRechecks) {
+    logic.At(0).type = 19;
+    SNetPortAreaData d = Record(1);
+    d.portAreas[0] = QRect(0, 0, 100, 100);
+    CNetPortAreaDlg dlg(&d, nullptr);
+    dlg.show();
+    QTableWidgetItem* width = Item(dlg, 0, 3);
+    dlg.Table()->editItem(width);
+    auto* box = dlg.Table()->viewport()->findChild<CCustomSpinBoxEx*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetMin(), 0);
+    EXPECT_EQ(box->GetMax(), 32767);
+    EXPECT_EQ(box->value(), 100);
+    EXPECT_TRUE(width->data(Qt::UserRole).toBool());
+    box->setValue(5000);
+    emit box->editingFinished();
+    EXPECT_EQ(width->text(), "5000");
+    EXPECT_FALSE(width->data(Qt::UserRole).toBool());
+    EXPECT_TRUE(Bad(dlg, 0, 3)) << "5000 is past 4096";
+    EXPECT_TRUE(Bad(dlg, 0, 1));
 }
 
 TEST_F(NetPortArea, NoRecordClosesAtOnce) {
