@@ -247,6 +247,8 @@ TEST_F(SidePanel, SaveRefusalsEachWithItsText) {
         EXPECT_EQ(shown, QStringList{c.text}) << c.name;
         EXPECT_FALSE(Saved()) << c.name;
     }
+    // The page's port table outlives the test in a whole run.
+    std::memset(Data().GetPortStateTable() + LAYOUT_LOAD_TABLE_OFFSET, 0, LAYOUT_PORT_SLOTS);
 }
 
 TEST_F(SidePanel, ASaveShowsSuccessAfterItsSpansOnlyWhenTheLogicSucceeded) {
