@@ -277,3 +277,9 @@ QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_edid_send" $EXTRA 2>&1 | grep
 cmake --build build -j "$JOBS" --target bench_library_import
 echo "== cabinet-type library"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_library_import" 2>&1 | grep -E "ratio|ms" || true
+
+# The layout side panel (offscreen): the longest event-loop gap while a demo
+# read back steps its bar and pauses for the real-time connection; goal 50 ms.
+cmake --build build -j "$JOBS" --target bench_connection_readback
+echo "== layout connection read back"
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_connection_readback" 2>&1 | grep -E "gap_ms" || true

@@ -1,6 +1,7 @@
 #include "CustomProgressbar.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -50,7 +51,18 @@ int CCustomProgressbar::GetValue() {
 void CCustomProgressbar::SetValue(int value) {
     if (!m_bValueSeen) {
         m_bValueSeen = true;
-        QThread::msleep(50);
+        // On the GUI thread the pause keeps painting and timers going, so the
+        // program does not freeze for it; user input waits for the work.
+        if (QThread::currentThread() == thread() && thread() == qApp->thread()) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 50) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+                QThread::msleep(1);
+            }
+        } else {
+            QThread::msleep(50);
+        }
     }
     value = std::clamp(value, 0, 100);
     if (value <= m_nValue && QProgressDialog::value() >= 0) return;

@@ -27,6 +27,7 @@
 #include "LayoutGlobal.h"
 #include "ModuleDataLayout.h"
 #include "ModuleOperation.h"
+#include "NetPortAreaDlg.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
@@ -577,6 +578,26 @@ void CConnectionSidePanelDlg::UpdatePercent() {
     m_pLoad->update();
 }
 
+void CConnectionSidePanelDlg::SetPortControlArea() {
+    CModuleDataLayout* data = CModuleDataLayout::m_instance;
+    CSender* s = CurSender();
+    const int index = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
+    if (PageLocked() || !CurOnline() || index < 0 || !s || !data || !g_pSenderLogic) return;
+    SNetPortAreaData record;
+    record.senderIndex = index;
+    record.senderName = g_pProjectData->GetSenderName(index);
+    record.portCount = qBound(0, data->GetPortCount(index), NET_PORT_AREA_SLOTS);
+    for (int i = 0; i < record.portCount; ++i)
+        record.portAreas[i] = g_pSenderLogic->GetPortArea(index, i);
+    if (g_pSenderLogic->IsSenderZ() && g_pSenderLogic->IsZeroDelayEnable(index))
+        record.lowDelayWidth = int(g_pSenderLogic->GetLowDelayWidth(index));
+    record.signalFreq = s->GetSignalFreq();
+    record.colorDepth = s->GetColorDepth();
+    record.enable3D = s->Get3DEnable();
+    CNetPortAreaDlg dlg(&record, this);
+    dlg.exec();
+}
+
 void CConnectionSidePanelDlg::AutoConnection(int pattern) {
     QList<int> ports;
     CModuleDataLayout::m_instance->GetSelectTilePortIndex(ports);
@@ -688,6 +709,9 @@ void CConnectionSidePanelDlg::ActionSlots(int type, int param) {
             }
             if (g_pIQuarvelindLabel)
                 g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);
+            break;
+        case 31:
+            SetPortControlArea();
             break;
         case 32:
             if (CModuleOperation::m_pInstance) CModuleOperation::m_pInstance->CancelBackup();

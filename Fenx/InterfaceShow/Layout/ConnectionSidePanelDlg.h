@@ -31,6 +31,8 @@ public:
     void ActionSlots(int type, int param = 0);
 
     void UpdatePercent();
+    // The current sender's port control areas in their dialog.
+    void SetPortControlArea();
     void RefreshConnection();
     void RefreshConnectionBackup();
     void UpdateSelTileRowColCnt(bool fromEdit, int rows, int columns);

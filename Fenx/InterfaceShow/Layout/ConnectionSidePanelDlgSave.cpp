@@ -71,10 +71,14 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
         bar->setLabelText(tr("回读..."));
         Span(bar, 0, 100, this);
         if (g_pProjectData->GetDemoModeEnable()) {
-            for (int v = 0; v < 60; ++v) {
-                bar->SetValue(v);
-                Wait(10);
-            }
+            // The steps wait on a worker; the bar follows through queued calls.
+            RunOffGui([bar] {
+                for (int v = 0; v < 60; ++v) {
+                    QMetaObject::invokeMethod(
+                        bar, [bar, v] { bar->SetValue(v); }, Qt::QueuedConnection);
+                    Wait(10);
+                }
+            });
             r = 0;
         } else if (s != -1 && !g_pSenderLogic->IsSenderOnline(s)) {
             r = 0;
@@ -91,7 +95,7 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
         }
         if (g_pConfigData && g_pConfigData->IsSendAfterMofifyEnable()) {
             g_pReceiverLogic->RealConnectionOpen(s);
-            Wait(500);
+            RunOffGui([] { Wait(500); });
         }
     }
     if (r == kSenderNotDetected) {

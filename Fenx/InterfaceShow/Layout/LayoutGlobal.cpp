@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMenu>
 #include <QThread>
@@ -85,12 +86,27 @@ void Wait(int ms) {
         s_wait(ms);
         return;
     }
+    if (QThread::currentThread() != qApp->thread()) {
+        QThread::msleep(ulong(qMax(0, ms)));
+        return;
+    }
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
         QThread::msleep(1);
     }
+}
+
+void RunOffGui(const std::function<void()>& work) {
+    QEventLoop loop;
+    QThread* worker = QThread::create(work);
+    // Queued: a worker that ends before exec still ends the loop.
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
 }
 }  // namespace layout
 

@@ -66,9 +66,13 @@ using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
 LAYOUT_EXPORT void SetMenuRunner(MenuRunner fn);
 LAYOUT_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
 
-// Waits the milliseconds with the event loop running; tests install a clock
-// that only records them.
+// Waits the milliseconds with the event loop running (a plain sleep off the
+// GUI thread); tests install a clock that only records them.
 using WaitFn = std::function<void(int ms)>;
 LAYOUT_EXPORT void SetWaitFn(WaitFn fn);
 LAYOUT_EXPORT void Wait(int ms);
+// Runs work on a worker thread while the calling thread's event loop keeps
+// running (user input held back), and returns once the work is done. Work
+// reaches widgets only through queued calls.
+LAYOUT_EXPORT void RunOffGui(const std::function<void()>& work);
 }  // namespace layout

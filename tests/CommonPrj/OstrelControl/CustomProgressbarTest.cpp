@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "CustomProgressbar.h"
 
@@ -97,6 +98,20 @@ TEST(CustomProgressbar, FirstValuePausesFiftyMilliseconds) {
     clock.restart();
     for (int v = 11; v < 15; ++v) bar.SetValue(v);
     EXPECT_LT(clock.elapsed(), 4 * 50);  // only the first value waits
+}
+
+// On the GUI thread the pause lets timers and painting go on.
+TEST(CustomProgressbar, TheFirstValuesPauseKeepsTheEventLoopTurning) {
+    CCustomProgressbar bar;
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(0);
+    QElapsedTimer clock;
+    clock.start();
+    bar.SetValue(10);
+    EXPECT_GE(clock.elapsed(), 50);
+    EXPECT_GT(ticks, 5);
 }
 
 TEST(CustomProgressbar, EndShowsAHundredUnlessShownOrNeverStarted) {

@@ -11,6 +11,7 @@
 #include "FakeLogic.h"
 #include "FenxData.h"
 #include "LayoutGlobal.h"
+#include "LayoutGlobals.h"
 #include "ModuleDataLayout.h"
 #include "Port.h"
 #include "ProjectData.h"
@@ -25,30 +26,8 @@ constexpr int kPage = enLayoutDesignDlg;
 
 class CLayoutFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QuarvelindData_Init();
-        layout::g_pProjectData = GetProjectData();
-        layout::g_pConstantData = GetConstantData();
-        layout::g_pConfigData = GetConfigData();
-        layout::g_pRuntimeData = GetRuntimeData();
-        layout::g_pMonitorData = GetMonitorData();
-        layout::g_pSenderLogic = &sender;
-        layout::g_pReceiverLogic = &receiver;
-        layout::g_pMonitorLogic = &monitor;
-        layout::g_pIQuarvelindLabel = &host;
-    }
-    void TearDown() override {
-        layout::g_pSenderLogic = nullptr;
-        layout::g_pReceiverLogic = nullptr;
-        layout::g_pMonitorLogic = nullptr;
-        layout::g_pIQuarvelindLabel = nullptr;
-        layout::g_pProjectData = nullptr;
-        layout::g_pConstantData = nullptr;
-        layout::g_pConfigData = nullptr;
-        layout::g_pRuntimeData = nullptr;
-        layout::g_pMonitorData = nullptr;
-        QuarvelindData_Release();
-    }
+    void SetUp() override { OpenLayoutGlobals(&sender, &receiver, &monitor, &host); }
+    void TearDown() override { CloseLayoutGlobals(); }
 
     CModuleDataLayout& Data() { return *CModuleDataLayout::m_instance; }
     CProjectData& Project() { return *GetProjectData(); }

@@ -2,12 +2,15 @@
 // refreshes that start no edit, the checks before a save with their texts,
 // the cabinet-size edit, the backup section,
 // the save's progress spans, the rotated save and reading back.
+#include <atomic>
 #include <cstring>
 
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ConfigData.h"
@@ -244,6 +247,8 @@ TEST_F(SidePanel, SaveRefusalsEachWithItsText) {
         EXPECT_EQ(shown, QStringList{c.text}) << c.name;
         EXPECT_FALSE(Saved()) << c.name;
     }
+    // The page's port table outlives the test in a whole run.
+    std::memset(Data().GetPortStateTable() + LAYOUT_LOAD_TABLE_OFFSET, 0, LAYOUT_PORT_SLOTS);
 }
 
 TEST_F(SidePanel, ASaveShowsSuccessAfterItsSpansOnlyWhenTheLogicSucceeded) {
@@ -321,6 +326,45 @@ TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
     EXPECT_EQ(bar, nullptr) << "no progress for an offline sender";
     EXPECT_TRUE(prcv.calls.filter("Readback").isEmpty());
     EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());
+}
+
+// The demo steps and the real-time pause wait on a worker: the GUI thread's
+// event loop keeps running (a zero timer fires) and the bar still gets every
+// step.
+TEST_F(SidePanel, DemoReadBackWaitsOffTheGuiThread) {
+    OpenPanel();
+    Project().SetDemoModeEnable(true);
+    GetConfigData()->SetSendAfterMofify(true);
+    QList<int> waits;
+    std::atomic<int> onGui{0};
+    layout::SetWaitFn([&](int ms) {
+        waits << ms;
+        if (QThread::currentThread() == qApp->thread()) ++onGui;
+    });
+    CCustomProgressbar* bar = nullptr;
+    QList<int> values;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* b) {
+        bar = b;
+        QObject::connect(b, &QObject::destroyed, [&] { bar = nullptr; });
+    });
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        if (bar) values << bar->GetValue();
+    });
+    tick.start(0);
+    Panel()->ActionSlots(0, 0);
+    tick.stop();
+    CCustomProgressbar::SetCreateHook(nullptr);
+    GetConfigData()->SetSendAfterMofify(false);
+    EXPECT_EQ(onGui.load(), 0) << "no wait on the GUI thread";
+    EXPECT_EQ(waits, QList<int>() << QVector<int>(60, 10).toList() << 500);
+    EXPECT_GT(ticks, 0) << "the event loop ran during the waits";
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_TRUE(values.contains(59)) << "every step reached the bar";
+    EXPECT_TRUE(prcv.calls.contains("RealConnectionOpen(0)"))
+        << prcv.calls.join("\n").toStdString();
 }
 
 // A backup destination shows the backup section instead of the normal items:
