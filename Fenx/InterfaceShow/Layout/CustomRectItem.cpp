@@ -1,6 +1,7 @@
 #include "CustomRectItem.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QPainter>
@@ -41,6 +42,33 @@ EnSpecialOpType SpecialOp() {
 CSender* CurSender() {
     return g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
 }
+
+// Pens and brushes shared by every cabinet: a painter handed the one it
+// holds already skips the change, which thousands of items a frame feel.
+const QPen& NormalPen() {
+    static const QPen pen(QColor(180, 200, 165), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+const QPen& SelectedPen() {
+    static const QPen pen(QColor(10, 210, 10), 4, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+QBrush SharedBrush(const QColor& colour) {
+    static QHash<QRgb, QBrush> brushes;
+    if (!colour.isValid() || colour.spec() != QColor::Rgb) return QBrush(colour);
+    auto it = brushes.find(colour.rgba());
+    if (it != brushes.end()) return *it;
+    // Port colours are few; a session picking many only rebuilds the cache.
+    if (brushes.size() >= 256) brushes.clear();
+    return *brushes.insert(colour.rgba(), QBrush(colour));
+}
+
+void SetAntialiasing(QPainter* painter, bool on) {
+    if (painter->testRenderHint(QPainter::Antialiasing) != on)
+        painter->setRenderHint(QPainter::Antialiasing, on);
+}
 }  // namespace
 
 CCustomRectItem::CCustomRectItem(QGraphicsItem* parent) : QGraphicsRectItem(parent) {
@@ -60,14 +88,20 @@ CCustomRectItem::CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QG
 void CCustomRectItem::Init() {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setZValue(LAYOUT_Z_ITEM);
-    m_normalPen = QPen(QColor(180, 200, 165), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    m_selectedPen = QPen(QColor(10, 210, 10), 4, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    m_normalPen = NormalPen();
+    m_selectedPen = SelectedPen();
+    m_fillBrush = QBrush(m_fillColor);
     m_gridPen = QPen(QColor(180, 200, 165), 0, Qt::CustomDashLine);
     m_gridPen.setDashPattern({3, 3});
     m_lastScaling = float(transform().m11());
     CSender* s = CurSender();
     const QSize canvas = s ? s->GetCanvasSize() : QSize(1920, 1080);
     m_canvasRect = QRectF(0, 0, canvas.width(), canvas.height());
+}
+
+void CCustomRectItem::SetColor(QColor colour) {
+    m_fillColor = colour;
+    m_fillBrush = SharedBrush(colour);
 }
 
 void CCustomRectItem::SetShowRect(QRect r) {
@@ -92,7 +126,7 @@ void CCustomRectItem::SetTileInfo(int sender, int port, int connection, int firs
         CSender* src =
             g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(p->m_backupSrcSenderId));
         if (src && src->GetPort(m_mainPortIndex))
-            m_fillColor = src->GetPort(m_mainPortIndex)->m_portColor;
+            SetColor(src->GetPort(m_mainPortIndex)->m_portColor);
     }
     const bool pageLocked = g_pConfigData && g_pRuntimeData &&
                             g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
@@ -227,11 +261,11 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const qreal lod =
         QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     const bool tiny = lod * qMin(rect().width(), rect().height()) < 12;
-    painter->setRenderHint(QPainter::Antialiasing, !tiny);
+    SetAntialiasing(painter, !tiny);
     const bool selectedAlone = SpecialOp() != eSot_Demarcate && isSelected() && !parentItem();
     const QPen& pen = selectedAlone ? m_selectedPen : m_normalPen;
     const QRectF R = rect();
-    painter->setBrush(m_fillColor);
+    painter->setBrush(m_fillBrush);
     painter->setPen(pen);
     const QRectF scene = TrueSceneRect();
     const bool outside = int(scene.bottom()) > int(m_canvasRect.bottom() + 1) ||

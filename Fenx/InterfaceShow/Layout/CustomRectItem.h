@@ -2,6 +2,7 @@
 // One cabinet on the layout canvas, bound to its project tile: drawn in its
 // port's colour with its place in the port's chain and its marks. Moves are
 // written straight back into the tile.
+#include <QBrush>
 #include <QGraphicsRectItem>
 #include <QPen>
 
@@ -27,7 +28,7 @@ public:
     CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QGraphicsItem* parent = nullptr);
 
     void SetShowRect(QRect r);
-    void SetColor(QColor colour) { m_fillColor = colour; }
+    void SetColor(QColor colour);
     QColor GetColor() const { return m_fillColor; }
     void SetBindTile(CTile* tile) { m_pTile = tile; }
     CTile* GetBindTile() const { return m_pTile; }
@@ -86,6 +87,7 @@ private:
     int m_drawType = 1;
     QColor m_routeColor{250, 250, 160};
     QColor m_fillColor;
+    QBrush m_fillBrush;
     bool m_bBackup = false;
     int m_mainPortIndex = -1;
     bool m_bLocked = false;
