@@ -1,6 +1,7 @@
 #pragma once
 // The link between two consecutive cabinets of a port's chain, with an
 // arrowhead at its middle pointing along the chain.
+#include <QBrush>
 #include <QGraphicsLineItem>
 #include <QPen>
 #include <QPolygonF>
@@ -20,6 +21,14 @@ public:
     QGraphicsItem* GetToItem() const { return m_pTo; }
     const QPolygonF& GetArrow() const { return m_arrow; }
 
+    // Works out what a paint at the level of detail draws: false when the
+    // link shows nothing. Then DrawnLine(), GetArrow() (empty when too small
+    // to see), Pen() and Brush() are what to draw.
+    bool PrepareLink(qreal lod);
+    const QLineF& DrawnLine() const { return m_geometry.drawn; }
+    const QPen& Pen() const { return m_pen; }
+    const QBrush& Brush() const { return m_brush; }
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -29,6 +38,9 @@ public:
 
     // The arrowhead at the middle of a segment: tip, wing, notch, wing.
     static QPolygonF ArrowAt(QPointF from, QPointF to, qreal size);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     // What a paint needs of the two cabinets, worked out again only when
@@ -51,6 +63,7 @@ private:
     QPolygonF m_arrow;
     SGeometry m_geometry;
     QPen m_pen;
+    QBrush m_brush;
     QColor m_drawColor{250, 250, 160};
     int m_portIndex = 0;
 };

@@ -15,6 +15,7 @@ class QGraphicsSvgItem;
 constexpr int LAYOUT_ITEM_RECT = QGraphicsItem::UserType + 1;
 constexpr int LAYOUT_ITEM_LINE = QGraphicsItem::UserType + 2;
 constexpr int LAYOUT_ITEM_GROUP = QGraphicsItem::UserType + 3;
+constexpr int LAYOUT_ITEM_LINK_LAYER = QGraphicsItem::UserType + 4;
 // Z values: items, selected items and drag previews; the background is 100.
 constexpr qreal LAYOUT_Z_ITEM = 200;
 constexpr qreal LAYOUT_Z_SELECTED = 300;
