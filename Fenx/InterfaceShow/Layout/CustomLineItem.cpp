@@ -72,6 +72,19 @@ const CCustomLineItem::SGeometry& CCustomLineItem::Geometry(const CCustomRectIte
     return g;
 }
 
+void CCustomLineItem::SetDrawColor(QColor colour) {
+    m_drawColor = colour;
+    if (auto* layer = qgraphicsitem_cast<CCustomLinkLayer*>(parentItem()))
+        layer->LinkChanged(boundingRect());
+}
+
+void CCustomLineItem::SetArrowShown(bool shown) {
+    if (shown)
+        m_arrow = m_geometry.arrow;
+    else
+        m_arrow.clear();
+}
+
 bool CCustomLineItem::PrepareLink(qreal lod) {
     if (!m_pFrom || !m_pTo) return false;
     if (!m_pFrom->isVisible() || !m_pTo->isVisible()) {
@@ -84,10 +97,7 @@ bool CCustomLineItem::PrepareLink(qreal lod) {
     const SGeometry& g = Geometry(from, to);
     if (g.covered) return false;
     // An arrow below two screen pixels is not drawn: it could not be seen.
-    if (g.longEnough && g.size * lod >= 2)
-        m_arrow = g.arrow;
-    else
-        m_arrow.clear();
+    SetArrowShown(g.longEnough && g.size * lod >= 2);
     if (m_pen.capStyle() != Qt::RoundCap || m_pen.color() != m_drawColor) {
         m_pen = QPen(m_drawColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         m_brush = QBrush(m_drawColor);
@@ -109,7 +119,7 @@ void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 // A link painted by its layer has no contents of its own: the layer repaints
 // where it lies when it moves up or down a level.
 QVariant CCustomLineItem::itemChange(GraphicsItemChange change, const QVariant& value) {
-    if (change == ItemZValueHasChanged) {
+    if (change == ItemZValueHasChanged || change == ItemVisibleHasChanged) {
         if (auto* layer = qgraphicsitem_cast<CCustomLinkLayer*>(parentItem()))
             layer->LinkChanged(boundingRect());
     }

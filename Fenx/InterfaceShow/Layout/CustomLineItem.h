@@ -13,7 +13,7 @@ class LAYOUT_EXPORT CCustomLineItem : public QGraphicsLineItem {
 public:
     CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent = nullptr);
 
-    void SetDrawColor(QColor colour) { m_drawColor = colour; }
+    void SetDrawColor(QColor colour);
     QColor GetDrawColor() const { return m_drawColor; }
     void SetPortIndex(int port) { m_portIndex = port; }
     int GetPortIndex() const { return m_portIndex; }
@@ -28,6 +28,10 @@ public:
     const QLineF& DrawnLine() const { return m_geometry.drawn; }
     const QPen& Pen() const { return m_pen; }
     const QBrush& Brush() const { return m_brush; }
+    // The arrow's size when the link is long enough for one, else 0; the
+    // arrow shows from a level of detail of 2 / size.
+    qreal ArrowSize() const { return m_geometry.longEnough ? m_geometry.size : 0; }
+    void SetArrowShown(bool shown);
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

@@ -27,6 +27,7 @@ void CCustomLinkLayer::AddLink(CCustomLineItem* link) {
     link->setFlag(ItemHasNoContents, true);
     link->setParentItem(this);
     m_links << link;
+    m_bDirty = true;
     Grow(link->boundingRect());
 }
 
@@ -46,7 +47,8 @@ void CCustomLinkLayer::Grow(const QRectF& area) {
 }
 
 void CCustomLinkLayer::LinkChanged(const QRectF& area) {
-    CCustomLinkLayer* lower = m_pLower ? m_pLower : this;
+    CCustomLinkLayer* lower = Lower();
+    if (!lower->m_bRefreshing) lower->m_bDirty = true;
     lower->Grow(area);
     lower->update(area);
     if (lower->m_pUpper) lower->m_pUpper->update(area);
@@ -60,9 +62,30 @@ QPainterPath CCustomLinkLayer::shape() const {
     return QPainterPath();
 }
 
-bool CCustomLinkLayer::Paints(const CCustomLineItem* link) const {
-    if (m_pLower) return link->zValue() >= zValue();
-    return !m_pUpper || link->zValue() < m_pUpper->zValue();
+void CCustomLinkLayer::Refresh(qreal lod) {
+    m_bRefreshing = true;
+    const qreal upperZ = m_pUpper ? m_pUpper->zValue() : 0;
+    m_entries.resize(m_links.size());
+    for (int i = 0; i < m_links.size(); ++i) {
+        CCustomLineItem* link = m_links[i];
+        SEntry& e = m_entries[i];
+        e.shown = false;
+        if (!link->isVisible()) continue;
+        const QRectF before = link->boundingRect();
+        if (!link->PrepareLink(lod)) continue;
+        e.bound = link->boundingRect();
+        if (e.bound != before) LinkChanged(before.united(e.bound));
+        e.shown = true;
+        e.upper = m_pUpper && link->zValue() >= upperZ;
+        e.drawn = link->DrawnLine();
+        e.pen = link->Pen();
+        e.brush = link->Brush();
+        e.arrowSize = link->ArrowSize();
+        e.arrow = !link->GetArrow().isEmpty();
+    }
+    m_generation = CCustomRectItem::s_geometryGeneration;
+    m_bDirty = false;
+    m_bRefreshing = false;
 }
 
 // Each link as its own item painted it, in the same order. Lines of a pen no
@@ -70,13 +93,17 @@ bool CCustomLinkLayer::Paints(const CCustomLineItem* link) const {
 // are handed over, so a run of them without arrows goes in one call; wider
 // ones would be stroked together as one path, so they go one at a time.
 void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-    const QList<CCustomLineItem*>& links = Links();
-    if (links.isEmpty()) return;
-    const QTransform& world = painter->worldTransform();
-    const qreal lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(world);
+    CCustomLinkLayer* lower = Lower();
+    if (lower->m_links.isEmpty()) return;
+    const qreal lod =
+        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if (lower->m_bDirty || lower->m_generation != CCustomRectItem::s_geometryGeneration)
+        lower->Refresh(lod);
     const QTransform device = painter->combinedTransform();
     const bool thin = device.type() <= QTransform::TxScale && qAbs(device.m11()) < 0.99 &&
                       qAbs(device.m22()) < 0.99;
+    const bool upper = m_pLower != nullptr;
+    const QRectF exposed = option->exposedRect;
     QVector<QLineF> run;
     const QPen* runPen = nullptr;
     auto flush = [&] {
@@ -85,29 +112,30 @@ void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
         run.clear();
     };
     bool started = false;
-    for (CCustomLineItem* link : links) {
-        if (!link->isVisible() || !Paints(link)) continue;
-        const QRectF before = link->boundingRect();
-        if (!before.intersects(option->exposedRect)) continue;
-        if (!link->PrepareLink(lod)) continue;
-        const QRectF after = link->boundingRect();
-        if (after != before) LinkChanged(before.united(after));
+    for (int i = 0; i < lower->m_entries.size(); ++i) {
+        SEntry& e = lower->m_entries[i];
+        if (!e.shown || e.upper != upper || !e.bound.intersects(exposed)) continue;
+        // An arrow below two screen pixels is not drawn: it could not be seen.
+        const bool arrow = e.arrowSize > 0 && e.arrowSize * lod >= 2;
+        if (arrow != e.arrow) {
+            lower->m_links[i]->SetArrowShown(arrow);
+            e.arrow = arrow;
+        }
         if (!started) {
             painter->setRenderHint(QPainter::Antialiasing, true);
             started = true;
         }
-        const bool sameRun = runPen && (runPen == &link->Pen() || *runPen == link->Pen());
-        if (!sameRun) flush();
-        painter->setPen(link->Pen());
-        painter->setBrush(link->Brush());
-        runPen = &link->Pen();
-        if (thin && link->GetArrow().isEmpty()) {
-            run << link->DrawnLine();
+        if (!runPen || !(*runPen == e.pen)) flush();
+        painter->setPen(e.pen);
+        painter->setBrush(e.brush);
+        runPen = &e.pen;
+        if (thin && !arrow) {
+            run << e.drawn;
             continue;
         }
         flush();
-        painter->drawLine(link->DrawnLine());
-        painter->drawPolygon(link->GetArrow());
+        painter->drawLine(e.drawn);
+        if (arrow) painter->drawPolygon(lower->m_links[i]->GetArrow());
     }
     flush();
 }

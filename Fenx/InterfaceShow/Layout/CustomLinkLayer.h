@@ -5,8 +5,12 @@
 // items would each cost the scene an index visit, a sort step and a paint
 // call every frame.
 #include <QGraphicsItem>
+#include <QBrush>
+#include <QLineF>
 #include <QList>
+#include <QPen>
 #include <QRectF>
+#include <QVector>
 
 #include "CustomRectItem.h"
 #include "LayoutExport.h"
@@ -35,11 +39,29 @@ public:
     int type() const override { return Type; }
 
 private:
-    bool Paints(const CCustomLineItem* link) const;
+    // What a frame needs of each link, kept together so that a frame over
+    // thousands of unchanged links reads one array.
+    struct SEntry {
+        QLineF drawn;
+        QRectF bound;
+        QPen pen;
+        QBrush brush;
+        qreal arrowSize = 0;
+        bool shown = false;
+        bool upper = false;
+        bool arrow = false;
+    };
+    CCustomLinkLayer* Lower() { return m_pLower ? m_pLower : this; }
+    // Works every link out again after a cabinet or a link changed.
+    void Refresh(qreal lod);
     void Grow(const QRectF& area);
 
     CCustomLinkLayer* m_pLower = nullptr;
     CCustomLinkLayer* m_pUpper = nullptr;
     QList<CCustomLineItem*> m_links;
+    QVector<SEntry> m_entries;
+    quint64 m_generation = 0;
+    bool m_bDirty = true;
+    bool m_bRefreshing = false;
     QRectF m_bound;
 };

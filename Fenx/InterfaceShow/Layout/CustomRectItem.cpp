@@ -25,6 +25,7 @@
 using namespace layout;
 
 bool CCustomRectItem::s_bBuilding = false;
+quint64 CCustomRectItem::s_geometryGeneration = 0;
 
 namespace {
 constexpr float kMarkScale = 1.23f;
@@ -65,6 +66,25 @@ QBrush SharedBrush(const QColor& colour) {
     return *brushes.insert(colour.rgba(), QBrush(colour));
 }
 
+}  // namespace
+
+bool MovesLinks(QGraphicsItem::GraphicsItemChange change) {
+    switch (change) {
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemVisibleHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemRotationHasChanged:
+    case QGraphicsItem::ItemScaleHasChanged:
+    case QGraphicsItem::ItemTransformOriginPointHasChanged:
+    case QGraphicsItem::ItemParentHasChanged:
+    case QGraphicsItem::ItemSceneHasChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
 void SetAntialiasing(QPainter* painter, bool on) {
     if (painter->testRenderHint(QPainter::Antialiasing) != on)
         painter->setRenderHint(QPainter::Antialiasing, on);
@@ -104,13 +124,21 @@ void CCustomRectItem::SetColor(QColor colour) {
     m_fillBrush = SharedBrush(colour);
 }
 
+void CCustomRectItem::setRect(const QRectF& rect) {
+    QGraphicsRectItem::setRect(rect);
+    GeometryChanged();
+}
+
 void CCustomRectItem::SetShowRect(QRect r) {
     setRect(0, 0, r.width(), r.height());
     setPos(r.left(), r.top());
 }
 
 void CCustomRectItem::SetDrawType(int type) {
-    if (type >= 0 && type <= 2) m_drawType = type;
+    if (type >= 0 && type <= 2 && type != m_drawType) {
+        m_drawType = type;
+        GeometryChanged();
+    }
 }
 
 void CCustomRectItem::SetTileInfo(int sender, int port, int connection, int firstReceiver) {
@@ -318,6 +346,7 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 }
 
 QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (MovesLinks(change)) GeometryChanged();
     if (!scene() || s_bBuilding) return QGraphicsRectItem::itemChange(change, value);
     const bool single = SpecialOp() == eSot_SingleCabinet;
     const bool ungrouped = !m_pTile || m_pTile->GetGroupId().isNull();

@@ -22,6 +22,9 @@ constexpr qreal LAYOUT_Z_SELECTED = 300;
 // The margin around a cabinet's rectangle in its bounding rectangle.
 constexpr qreal LAYOUT_ITEM_MARGIN = 10;
 
+// True for the item changes that can move a link's ends.
+LAYOUT_EXPORT bool MovesLinks(QGraphicsItem::GraphicsItemChange change);
+
 class LAYOUT_EXPORT CCustomRectItem : public QGraphicsRectItem {
 public:
     explicit CCustomRectItem(QGraphicsItem* parent = nullptr);
@@ -29,6 +32,11 @@ public:
     CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QGraphicsItem* parent = nullptr);
 
     void SetShowRect(QRect r);
+    // As the base's, and tells the links that a cabinet changed shape.
+    void setRect(const QRectF& rect);
+    void setRect(qreal x, qreal y, qreal width, qreal height) {
+        setRect(QRectF(x, y, width, height));
+    }
     void SetColor(QColor colour);
     QColor GetColor() const { return m_fillColor; }
     void SetBindTile(CTile* tile) { m_pTile = tile; }
@@ -66,6 +74,10 @@ public:
     // Set by the canvas while it builds its items from the project: their
     // state is then taken from the project and written nowhere.
     static bool s_bBuilding;
+    // Counts changes of any cabinet's or group's place, shape, visibility or
+    // draw type: the links work out their paths again only after one.
+    static quint64 s_geometryGeneration;
+    static void GeometryChanged() { ++s_geometryGeneration; }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
