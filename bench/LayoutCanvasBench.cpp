@@ -162,7 +162,8 @@ BENCHMARK(BM_PanZoomRatio)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_RebuildRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CanvasRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRectsCreate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanvasPanZoom)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BarePanZoom)->Unit(benchmark::kMillisecond);
+// The same frames on both sides.
+BENCHMARK(BM_CanvasPanZoom)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_BarePanZoom)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 FENX_BENCH_MAIN()

@@ -70,17 +70,17 @@ QBrush SharedBrush(const QColor& colour) {
 
 bool MovesLinks(QGraphicsItem::GraphicsItemChange change) {
     switch (change) {
-    case QGraphicsItem::ItemPositionHasChanged:
-    case QGraphicsItem::ItemVisibleHasChanged:
-    case QGraphicsItem::ItemTransformHasChanged:
-    case QGraphicsItem::ItemRotationHasChanged:
-    case QGraphicsItem::ItemScaleHasChanged:
-    case QGraphicsItem::ItemTransformOriginPointHasChanged:
-    case QGraphicsItem::ItemParentHasChanged:
-    case QGraphicsItem::ItemSceneHasChanged:
-        return true;
-    default:
-        return false;
+        case QGraphicsItem::ItemPositionHasChanged:
+        case QGraphicsItem::ItemVisibleHasChanged:
+        case QGraphicsItem::ItemTransformHasChanged:
+        case QGraphicsItem::ItemRotationHasChanged:
+        case QGraphicsItem::ItemScaleHasChanged:
+        case QGraphicsItem::ItemTransformOriginPointHasChanged:
+        case QGraphicsItem::ItemParentHasChanged:
+        case QGraphicsItem::ItemSceneHasChanged:
+            return true;
+        default:
+            return false;
     }
 }
 
