@@ -1,12 +1,16 @@
 // The layout canvas with 10,000 cabinets: a rebuild from the project against
 // creating 10,000 bare rectangles, and a pan with a zoom step and a repaint
-// against a bare graphics view holding 10,000 rectangles.
+// against a bare graphics view holding 10,000 rectangles. The ratio runs
+// take turns between the two sides frame by frame, so that the load of a
+// shared machine falls on both alike.
 #include <benchmark/benchmark.h>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QScrollBar>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "BenchSupport.h"
@@ -112,11 +116,54 @@ void BM_BarePanZoom(benchmark::State& state) {
     for (auto _ : state) Frame(bare.view, i++);
 }
 
+double Seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Goal: the canvas's frame rate at least 0.8 of the bare view's.
+void BM_PanZoomRatio(benchmark::State& state) {
+    BuildProject();
+    CTilesViewArea view(nullptr);
+    view.UpdataFromTile(0x4000);
+    Prepare(view);
+    SBare bare;
+    bare.Fill();
+    Prepare(bare.view);
+    double canvas = 0, reference = 0;
+    int i = 0;
+    for (auto _ : state) {
+        canvas += Seconds([&] { Frame(view, i); });
+        reference += Seconds([&] { Frame(bare.view, i); });
+        ++i;
+    }
+    state.counters["canvas_fps"] = i / canvas;
+    state.counters["bare_fps"] = i / reference;
+    state.counters["ratio"] = reference / canvas;
+}
+
+// Goal: a rebuild within 3 times the creation of the bare rectangles.
+void BM_RebuildRatio(benchmark::State& state) {
+    BuildProject();
+    CTilesViewArea view(nullptr);
+    SBare bare;
+    double canvas = 0, reference = 0;
+    for (auto _ : state) {
+        canvas += Seconds([&] { view.UpdataFromTile(0x4000); });
+        reference += Seconds([&] { bare.Fill(); });
+    }
+    state.counters["ratio"] = canvas / reference;
+}
+
 }  // namespace
 
+BENCHMARK(BM_PanZoomRatio)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_RebuildRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CanvasRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRectsCreate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanvasPanZoom)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BarePanZoom)->Unit(benchmark::kMillisecond);
+// The same frames on both sides.
+BENCHMARK(BM_CanvasPanZoom)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_BarePanZoom)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 FENX_BENCH_MAIN()

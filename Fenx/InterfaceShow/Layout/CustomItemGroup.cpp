@@ -88,6 +88,8 @@ void CCustomItemGroup::SetSubTileSelected(CCustomItemGroup* group, bool selected
 }
 
 QVariant CCustomItemGroup::itemChange(GraphicsItemChange change, const QVariant& value) {
+    // Its cabinets moved with it.
+    if (MovesLinks(change)) CCustomRectItem::GeometryChanged();
     if (!scene() || CCustomRectItem::s_bBuilding)
         return QGraphicsItemGroup::itemChange(change, value);
     const bool top = !parentItem();

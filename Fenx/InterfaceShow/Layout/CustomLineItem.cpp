@@ -1,5 +1,7 @@
 #include "CustomLineItem.h"
 
+#include "CustomLinkLayer.h"
+
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
@@ -70,29 +72,56 @@ const CCustomLineItem::SGeometry& CCustomLineItem::Geometry(const CCustomRectIte
     return g;
 }
 
-void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (!m_pFrom || !m_pTo) return;
+void CCustomLineItem::SetDrawColor(QColor colour) {
+    m_drawColor = colour;
+    if (auto* layer = qgraphicsitem_cast<CCustomLinkLayer*>(parentItem()))
+        layer->LinkChanged(boundingRect());
+}
+
+void CCustomLineItem::SetArrowShown(bool shown) {
+    if (shown)
+        m_arrow = m_geometry.arrow;
+    else
+        m_arrow.clear();
+}
+
+bool CCustomLineItem::PrepareLink(qreal lod) {
+    if (!m_pFrom || !m_pTo) return false;
     if (!m_pFrom->isVisible() || !m_pTo->isVisible()) {
         hide();
-        return;
+        return false;
     }
     auto* from = qgraphicsitem_cast<CCustomRectItem*>(m_pFrom);
     auto* to = qgraphicsitem_cast<CCustomRectItem*>(m_pTo);
-    if (!from || !to) return;
+    if (!from || !to) return false;
     const SGeometry& g = Geometry(from, to);
-    if (g.covered) return;
+    if (g.covered) return false;
     // An arrow below two screen pixels is not drawn: it could not be seen.
-    const qreal lod =
-        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
-    if (g.longEnough && g.size * lod >= 2)
-        m_arrow = g.arrow;
-    else
-        m_arrow.clear();
-    if (m_pen.capStyle() != Qt::RoundCap || m_pen.color() != m_drawColor)
+    SetArrowShown(g.longEnough && g.size * lod >= 2);
+    if (m_pen.capStyle() != Qt::RoundCap || m_pen.color() != m_drawColor) {
         m_pen = QPen(m_drawColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        m_brush = QBrush(m_drawColor);
+    }
+    return true;
+}
+
+void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!PrepareLink(
+            QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform())))
+        return;
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(m_pen);
-    painter->setBrush(m_drawColor);
-    painter->drawLine(g.drawn);
+    painter->setBrush(m_brush);
+    painter->drawLine(m_geometry.drawn);
     painter->drawPolygon(m_arrow);
+}
+
+// A link painted by its layer has no contents of its own: the layer repaints
+// where it lies when it moves up or down a level.
+QVariant CCustomLineItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemZValueHasChanged || change == ItemVisibleHasChanged) {
+        if (auto* layer = qgraphicsitem_cast<CCustomLinkLayer*>(parentItem()))
+            layer->LinkChanged(boundingRect());
+    }
+    return QGraphicsLineItem::itemChange(change, value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The link between two consecutive cabinets of a port's chain, with an
 // arrowhead at its middle pointing along the chain.
+#include <QBrush>
 #include <QGraphicsLineItem>
 #include <QPen>
 #include <QPolygonF>
@@ -12,13 +13,25 @@ class LAYOUT_EXPORT CCustomLineItem : public QGraphicsLineItem {
 public:
     CCustomLineItem(QGraphicsItem* from, QGraphicsItem* to, QGraphicsItem* parent = nullptr);
 
-    void SetDrawColor(QColor colour) { m_drawColor = colour; }
+    void SetDrawColor(QColor colour);
     QColor GetDrawColor() const { return m_drawColor; }
     void SetPortIndex(int port) { m_portIndex = port; }
     int GetPortIndex() const { return m_portIndex; }
     QGraphicsItem* GetFromItem() const { return m_pFrom; }
     QGraphicsItem* GetToItem() const { return m_pTo; }
     const QPolygonF& GetArrow() const { return m_arrow; }
+
+    // Works out what a paint at the level of detail draws: false when the
+    // link shows nothing. Then DrawnLine(), GetArrow() (empty when too small
+    // to see), Pen() and Brush() are what to draw.
+    bool PrepareLink(qreal lod);
+    const QLineF& DrawnLine() const { return m_geometry.drawn; }
+    const QPen& Pen() const { return m_pen; }
+    const QBrush& Brush() const { return m_brush; }
+    // The arrow's size when the link is long enough for one, else 0; the
+    // arrow shows from a level of detail of 2 / size.
+    qreal ArrowSize() const { return m_geometry.longEnough ? m_geometry.size : 0; }
+    void SetArrowShown(bool shown);
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -29,6 +42,9 @@ public:
 
     // The arrowhead at the middle of a segment: tip, wing, notch, wing.
     static QPolygonF ArrowAt(QPointF from, QPointF to, qreal size);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     // What a paint needs of the two cabinets, worked out again only when
@@ -51,6 +67,7 @@ private:
     QPolygonF m_arrow;
     SGeometry m_geometry;
     QPen m_pen;
+    QBrush m_brush;
     QColor m_drawColor{250, 250, 160};
     int m_portIndex = 0;
 };

@@ -1,6 +1,7 @@
 #include "CustomRectItem.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QPainter>
@@ -24,6 +25,7 @@
 using namespace layout;
 
 bool CCustomRectItem::s_bBuilding = false;
+quint64 CCustomRectItem::s_geometryGeneration = 0;
 
 namespace {
 constexpr float kMarkScale = 1.23f;
@@ -40,6 +42,52 @@ EnSpecialOpType SpecialOp() {
 
 CSender* CurSender() {
     return g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+}
+
+// Pens and brushes shared by every cabinet: a painter handed the one it
+// holds already skips the change, which thousands of items a frame feel.
+const QPen& NormalPen() {
+    static const QPen pen(QColor(180, 200, 165), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+const QPen& SelectedPen() {
+    static const QPen pen(QColor(10, 210, 10), 4, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+QBrush SharedBrush(const QColor& colour) {
+    static QHash<QRgb, QBrush> brushes;
+    if (!colour.isValid() || colour.spec() != QColor::Rgb) return QBrush(colour);
+    auto it = brushes.find(colour.rgba());
+    if (it != brushes.end()) return *it;
+    // Port colours are few; a session picking many only rebuilds the cache.
+    if (brushes.size() >= 256) brushes.clear();
+    return *brushes.insert(colour.rgba(), QBrush(colour));
+}
+
+}  // namespace
+
+bool MovesLinks(QGraphicsItem::GraphicsItemChange change) {
+    switch (change) {
+        case QGraphicsItem::ItemPositionHasChanged:
+        case QGraphicsItem::ItemVisibleHasChanged:
+        case QGraphicsItem::ItemTransformHasChanged:
+        case QGraphicsItem::ItemRotationHasChanged:
+        case QGraphicsItem::ItemScaleHasChanged:
+        case QGraphicsItem::ItemTransformOriginPointHasChanged:
+        case QGraphicsItem::ItemParentHasChanged:
+        case QGraphicsItem::ItemSceneHasChanged:
+            return true;
+        default:
+            return false;
+    }
+}
+
+namespace {
+void SetAntialiasing(QPainter* painter, bool on) {
+    if (painter->testRenderHint(QPainter::Antialiasing) != on)
+        painter->setRenderHint(QPainter::Antialiasing, on);
 }
 }  // namespace
 
@@ -60,8 +108,9 @@ CCustomRectItem::CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QG
 void CCustomRectItem::Init() {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setZValue(LAYOUT_Z_ITEM);
-    m_normalPen = QPen(QColor(180, 200, 165), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    m_selectedPen = QPen(QColor(10, 210, 10), 4, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    m_normalPen = NormalPen();
+    m_selectedPen = SelectedPen();
+    m_fillBrush = QBrush(m_fillColor);
     m_gridPen = QPen(QColor(180, 200, 165), 0, Qt::CustomDashLine);
     m_gridPen.setDashPattern({3, 3});
     m_lastScaling = float(transform().m11());
@@ -70,13 +119,26 @@ void CCustomRectItem::Init() {
     m_canvasRect = QRectF(0, 0, canvas.width(), canvas.height());
 }
 
+void CCustomRectItem::SetColor(QColor colour) {
+    m_fillColor = colour;
+    m_fillBrush = SharedBrush(colour);
+}
+
+void CCustomRectItem::setRect(const QRectF& rect) {
+    QGraphicsRectItem::setRect(rect);
+    GeometryChanged();
+}
+
 void CCustomRectItem::SetShowRect(QRect r) {
     setRect(0, 0, r.width(), r.height());
     setPos(r.left(), r.top());
 }
 
 void CCustomRectItem::SetDrawType(int type) {
-    if (type >= 0 && type <= 2) m_drawType = type;
+    if (type >= 0 && type <= 2 && type != m_drawType) {
+        m_drawType = type;
+        GeometryChanged();
+    }
 }
 
 void CCustomRectItem::SetTileInfo(int sender, int port, int connection, int firstReceiver) {
@@ -92,7 +154,7 @@ void CCustomRectItem::SetTileInfo(int sender, int port, int connection, int firs
         CSender* src =
             g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(p->m_backupSrcSenderId));
         if (src && src->GetPort(m_mainPortIndex))
-            m_fillColor = src->GetPort(m_mainPortIndex)->m_portColor;
+            SetColor(src->GetPort(m_mainPortIndex)->m_portColor);
     }
     const bool pageLocked = g_pConfigData && g_pRuntimeData &&
                             g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
@@ -227,11 +289,11 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const qreal lod =
         QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     const bool tiny = lod * qMin(rect().width(), rect().height()) < 12;
-    painter->setRenderHint(QPainter::Antialiasing, !tiny);
+    SetAntialiasing(painter, !tiny);
     const bool selectedAlone = SpecialOp() != eSot_Demarcate && isSelected() && !parentItem();
     const QPen& pen = selectedAlone ? m_selectedPen : m_normalPen;
     const QRectF R = rect();
-    painter->setBrush(m_fillColor);
+    painter->setBrush(m_fillBrush);
     painter->setPen(pen);
     const QRectF scene = TrueSceneRect();
     const bool outside = int(scene.bottom()) > int(m_canvasRect.bottom() + 1) ||
@@ -284,6 +346,7 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 }
 
 QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (MovesLinks(change)) GeometryChanged();
     if (!scene() || s_bBuilding) return QGraphicsRectItem::itemChange(change, value);
     const bool single = SpecialOp() == eSot_SingleCabinet;
     const bool ungrouped = !m_pTile || m_pTile->GetGroupId().isNull();

@@ -2,6 +2,7 @@
 // One cabinet on the layout canvas, bound to its project tile: drawn in its
 // port's colour with its place in the port's chain and its marks. Moves are
 // written straight back into the tile.
+#include <QBrush>
 #include <QGraphicsRectItem>
 #include <QPen>
 
@@ -14,11 +15,15 @@ class QGraphicsSvgItem;
 constexpr int LAYOUT_ITEM_RECT = QGraphicsItem::UserType + 1;
 constexpr int LAYOUT_ITEM_LINE = QGraphicsItem::UserType + 2;
 constexpr int LAYOUT_ITEM_GROUP = QGraphicsItem::UserType + 3;
+constexpr int LAYOUT_ITEM_LINK_LAYER = QGraphicsItem::UserType + 4;
 // Z values: items, selected items and drag previews; the background is 100.
 constexpr qreal LAYOUT_Z_ITEM = 200;
 constexpr qreal LAYOUT_Z_SELECTED = 300;
 // The margin around a cabinet's rectangle in its bounding rectangle.
 constexpr qreal LAYOUT_ITEM_MARGIN = 10;
+
+// True for the item changes that can move a link's ends.
+LAYOUT_EXPORT bool MovesLinks(QGraphicsItem::GraphicsItemChange change);
 
 class LAYOUT_EXPORT CCustomRectItem : public QGraphicsRectItem {
 public:
@@ -27,7 +32,12 @@ public:
     CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QGraphicsItem* parent = nullptr);
 
     void SetShowRect(QRect r);
-    void SetColor(QColor colour) { m_fillColor = colour; }
+    // As the base's, and tells the links that a cabinet changed shape.
+    void setRect(const QRectF& rect);
+    void setRect(qreal x, qreal y, qreal width, qreal height) {
+        setRect(QRectF(x, y, width, height));
+    }
+    void SetColor(QColor colour);
     QColor GetColor() const { return m_fillColor; }
     void SetBindTile(CTile* tile) { m_pTile = tile; }
     CTile* GetBindTile() const { return m_pTile; }
@@ -64,6 +74,10 @@ public:
     // Set by the canvas while it builds its items from the project: their
     // state is then taken from the project and written nowhere.
     static bool s_bBuilding;
+    // Counts changes of any cabinet's or group's place, shape, visibility or
+    // draw type: the links work out their paths again only after one.
+    static quint64 s_geometryGeneration;
+    static void GeometryChanged() { ++s_geometryGeneration; }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -86,6 +100,7 @@ private:
     int m_drawType = 1;
     QColor m_routeColor{250, 250, 160};
     QColor m_fillColor;
+    QBrush m_fillBrush;
     bool m_bBackup = false;
     int m_mainPortIndex = -1;
     bool m_bLocked = false;

@@ -10,6 +10,7 @@
 #include "CustomFont.h"
 #include "CustomItemGroup.h"
 #include "CustomLineItem.h"
+#include "CustomLinkLayer.h"
 #include "CustomRectItem.h"
 #include "DesignBackground.h"
 #include "IQuarvelindLabel.h"
@@ -118,6 +119,7 @@ void CTilesViewArea::ClearAllItems() {
     m_pCanvasItem = nullptr;
     m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
     m_gridLines.clear();
+    m_pLinkLayer = m_pUpperLinkLayer = nullptr;
     // Items added since the event loop last ran wait in the scene's polish
     // list, and each deleted item is looked up in it: polishing them first
     // keeps clearing thousands of items linear.
@@ -222,6 +224,13 @@ QList<CCustomRectItem*> CTilesViewArea::CabinetItems() const {
 
 void CTilesViewArea::AutoSetLine() {
     if (!scene()) return;
+    // The layers take their links with them.
+    delete m_pUpperLinkLayer;
+    delete m_pLinkLayer;
+    m_pLinkLayer = new CCustomLinkLayer;
+    m_pLinkLayer->setZValue(LAYOUT_Z_ITEM);
+    m_pUpperLinkLayer = new CCustomLinkLayer(m_pLinkLayer);
+    m_pUpperLinkLayer->setZValue(LAYOUT_Z_SELECTED);
     QMap<int, QMap<int, CCustomRectItem*>> filed;
     for (QGraphicsItem* item : scene()->items(Qt::DescendingOrder)) {
         if (item->type() == LAYOUT_ITEM_LINE) {
@@ -253,9 +262,12 @@ void CTilesViewArea::AutoSetLine() {
             }
             from->SetLineItem(line);
             line->setZValue(from->zValue());
-            scene()->addItem(line);
+            m_pLinkLayer->AddLink(line);
         }
     }
+    // After the cabinets: the links paint over those of their level.
+    scene()->addItem(m_pLinkLayer);
+    scene()->addItem(m_pUpperLinkLayer);
 }
 
 void CTilesViewArea::ItemChanged() {

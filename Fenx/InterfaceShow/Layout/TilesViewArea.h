@@ -10,6 +10,7 @@
 #include "MD5.h"
 #include "RuntimeData.h"
 
+class CCustomLinkLayer;
 class CCustomRectItem;
 struct SAddTileInfo;
 class CTile;
@@ -117,5 +118,8 @@ private:
     QGraphicsTextItem* m_pHeightLabel = nullptr;
     QGraphicsTextItem* m_pSizeLabel = nullptr;
     QList<QGraphicsLineItem*> m_gridLines;
+    // The links of the port chains, below and above selected cabinets.
+    CCustomLinkLayer* m_pLinkLayer = nullptr;
+    CCustomLinkLayer* m_pUpperLinkLayer = nullptr;
     QPointF m_curScenePos;
 };

@@ -12,10 +12,12 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "ConnectionViewDlg.h"
 #include "CustomItemGroup.h"
 #include "CustomLineItem.h"
+#include "CustomLinkLayer.h"
 #include "CustomRectItem.h"
 #include "DesignBackground.h"
 #include "PageFixture.h"
@@ -226,6 +228,78 @@ TEST_F(Canvas, ALinkFollowsAMovedCabinet) {
     EXPECT_TRUE(Near(image.pixel(120, 120), half, 25))
         << QColor(image.pixel(120, 120)).name().toStdString();
     EXPECT_EQ(image.pixel(150, 50), qRgb(0, 0, 0)) << "nothing left on the old path";
+}
+
+// The canvas paints its links in one pass per level: the same pixels as
+// links painted each as its own item, at every zoom, with a selected
+// cabinet's link over the cabinets below it; clicks never land on them.
+TEST_F(Canvas, LinksPaintedTogetherMatchLinksPaintedAlone) {
+    AddSender(4);
+    auto chain = [&](QGraphicsScene& own, QList<CCustomRectItem*>& items) {
+        // A zigzag of cabinets, some far apart, one covering another.
+        const QRect places[] = {{0, 0, 64, 64},     {64, 0, 64, 64},    {64, 64, 64, 64},
+                                {300, 200, 96, 48}, {20, 300, 64, 64},  {20, 300, 64, 64},
+                                {500, 40, 40, 160}, {560, 400, 64, 64}, {128, 64, 64, 64}};
+        for (int i = 0; i < int(std::size(places)); ++i) {
+            CCustomRectItem* item = Cabinet(own, places[i], QColor(0, 0, 90 + 10 * i));
+            item->SetTileInfo(0, 0, i, -1);
+            item->SetDrawType(i == 0 ? 0 : 1);
+            items << item;
+        }
+        items[3]->setZValue(LAYOUT_Z_SELECTED);
+    };
+    QGraphicsScene alone(0, 0, 32768, 16384), together(0, 0, 32768, 16384);
+    QList<CCustomRectItem*> a, b;
+    chain(alone, a);
+    chain(together, b);
+    auto* lower = new CCustomLinkLayer;
+    lower->setZValue(LAYOUT_Z_ITEM);
+    auto* upper = new CCustomLinkLayer(lower);
+    upper->setZValue(LAYOUT_Z_SELECTED);
+    for (int i = 0; i + 1 < a.size(); ++i) {
+        auto* own = new CCustomLineItem(a[i], a[i + 1]);
+        own->setZValue(a[i]->zValue());
+        alone.addItem(own);
+        auto* shared = new CCustomLineItem(b[i], b[i + 1]);
+        shared->setZValue(b[i]->zValue());
+        lower->AddLink(shared);
+    }
+    together.addItem(lower);
+    together.addItem(upper);
+    auto shot = [](QGraphicsScene& scene, double scale) {
+        QImage image(QSize(700, 500), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 700, 500), QRectF(0, 0, 700 / scale, 500 / scale));
+        return image;
+    };
+    for (double scale : {0.1, 0.37, 0.5, 1.0, 1.6, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QImage want = shot(alone, scale);
+        EXPECT_EQ(shot(together, scale), want);
+    }
+    // The link of a cabinet that moves up a level follows it.
+    b[5]->setZValue(LAYOUT_Z_SELECTED);
+    lower->Links()[5]->setZValue(LAYOUT_Z_SELECTED);
+    a[5]->setZValue(LAYOUT_Z_SELECTED);
+    for (QGraphicsItem* item : alone.items())
+        if (auto* l = qgraphicsitem_cast<CCustomLineItem*>(item))
+            if (l->GetFromItem() == a[5]) l->setZValue(LAYOUT_Z_SELECTED);
+    EXPECT_EQ(shot(together, 1.0), shot(alone, 1.0));
+    // A cabinet moved: its links follow.
+    a[6]->setPos(a[6]->pos() + QPointF(90, 120));
+    b[6]->setPos(b[6]->pos() + QPointF(90, 120));
+    EXPECT_EQ(shot(together, 0.5), shot(alone, 0.5));
+    EXPECT_EQ(shot(together, 1.0), shot(alone, 1.0));
+
+    int links = 0;
+    for (QGraphicsItem* item : together.items())
+        if (item->type() == LAYOUT_ITEM_LINE) ++links;
+    EXPECT_EQ(links, a.size() - 1) << "the links stay in the scene";
+    const QList<QGraphicsItem*> under = together.items(QPointF(96, 32));
+    ASSERT_FALSE(under.isEmpty());
+    EXPECT_EQ(under.first(), b[1]) << "a click on a link means the cabinet under it";
+    for (QGraphicsItem* item : under) EXPECT_NE(item->type(), LAYOUT_ITEM_LINK_LAYER);
 }
 
 TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {

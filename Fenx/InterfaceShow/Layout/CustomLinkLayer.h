@@ -1,0 +1,67 @@
+#pragma once
+// The links of the canvas painted in one pass per stacking level. The link
+// items stay in the scene as children of the lower layer, outside the
+// scene's index and without contents of their own: thousands of separate
+// items would each cost the scene an index visit, a sort step and a paint
+// call every frame.
+#include <QGraphicsItem>
+#include <QBrush>
+#include <QLineF>
+#include <QList>
+#include <QPen>
+#include <QRectF>
+#include <QVector>
+
+#include "CustomRectItem.h"
+#include "LayoutExport.h"
+
+class CCustomLineItem;
+
+class LAYOUT_EXPORT CCustomLinkLayer : public QGraphicsItem {
+public:
+    // The lower layer holds the links and paints those below `upper`'s
+    // stacking value; the upper layer (made with the lower one) paints the
+    // rest. Add the upper layer to the scene after the lower one.
+    explicit CCustomLinkLayer(CCustomLinkLayer* lower = nullptr);
+
+    // Takes the link as a child of the lower layer.
+    void AddLink(CCustomLineItem* link);
+    const QList<CCustomLineItem*>& Links() const;
+    // A link's stacking value or line changed: repaint where it lies.
+    void LinkChanged(const QRectF& area);
+
+    QRectF boundingRect() const override;
+    // Never picked by the mouse or a lookup at a point: the cabinets under
+    // the links are what a click means.
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    enum { Type = LAYOUT_ITEM_LINK_LAYER };
+    int type() const override { return Type; }
+
+private:
+    // What a frame needs of each link, kept together so that a frame over
+    // thousands of unchanged links reads one array.
+    struct SEntry {
+        QLineF drawn;
+        QRectF bound;
+        QPen pen;
+        QBrush brush;
+        qreal arrowSize = 0;
+        bool shown = false;
+        bool upper = false;
+        bool arrow = false;
+    };
+    CCustomLinkLayer* Lower() { return m_pLower ? m_pLower : this; }
+    // Works every link out again after a cabinet or a link changed.
+    void Refresh(qreal lod);
+    void Grow(const QRectF& area);
+
+    CCustomLinkLayer* m_pLower = nullptr;
+    CCustomLinkLayer* m_pUpper = nullptr;
+    QList<CCustomLineItem*> m_links;
+    QVector<SEntry> m_entries;
+    quint64 m_generation = 0;
+    bool m_bDirty = true;
+    bool m_bRefreshing = false;
+    QRectF m_bound;
+};
