@@ -43,6 +43,21 @@ QString BaseName(const QString& fileName) {
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
+// Visits a group's types depth first, each folder's own types before its
+// sub-folders, until visit returns true; true when it did.
+template <typename Visit>
+bool WalkTypes(CProductDirectory* root, Visit visit) {
+    QList<CProductDirectory*> folders{root};
+    while (!folders.isEmpty()) {
+        CProductDirectory* d = folders.takeFirst();
+        for (CProduct* p : *d->GetProductSet()->GetproductArray())
+            if (visit(p)) return true;
+        for (int i = d->GetSubDirectory()->size() - 1; i >= 0; --i)
+            folders.prepend(d->GetSubDirectory()->at(i));
+    }
+    return false;
+}
+
 QString Desktop() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
@@ -160,18 +175,11 @@ bool CTileTypeManageDlg::IsSameTypeExist(const QString& filePath, const SMD5& md
         name = r.strName;
         return true;
     }
-    QList<CProductDirectory*> folders{r.pDirectory};
-    while (!folders.isEmpty()) {
-        CProductDirectory* d = folders.takeFirst();
-        for (CProduct* p : *d->GetProductSet()->GetproductArray()) {
-            if (!same(p)) continue;
-            name = p->GetName();
-            return true;
-        }
-        for (int i = d->GetSubDirectory()->size() - 1; i >= 0; --i)
-            folders.prepend(d->GetSubDirectory()->at(i));
-    }
-    return false;
+    return WalkTypes(r.pDirectory, [&](const CProduct* p) {
+        if (!same(p)) return false;
+        name = p->GetName();
+        return true;
+    });
 }
 
 void CTileTypeManageDlg::ImportSingle() {
@@ -272,15 +280,11 @@ bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& fold
                                       bool createGroup) {
     if (m_pImportIndex) return ImportFolderInto(item, folderPath, createGroup);
     SImportIndex index;
-    if (CProductDirectory* root = Record(m_pRootItem).pDirectory) {
-        QList<CProductDirectory*> folders{root};
-        while (!folders.isEmpty()) {
-            CProductDirectory* d = folders.takeFirst();
-            for (CProduct* p : *d->GetProductSet()->GetproductArray()) index.Add(p);
-            for (int i = d->GetSubDirectory()->size() - 1; i >= 0; --i)
-                folders.prepend(d->GetSubDirectory()->at(i));
-        }
-    }
+    if (CProductDirectory* root = Record(m_pRootItem).pDirectory)
+        WalkTypes(root, [&](const CProduct* p) {
+            index.Add(p);
+            return false;
+        });
     m_pImportIndex = &index;
     m_pLastImported = nullptr;
     const bool done = ImportFolderInto(item, folderPath, createGroup);
