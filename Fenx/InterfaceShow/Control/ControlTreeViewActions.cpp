@@ -395,7 +395,8 @@ void CControlTreeView::Deal3DOffOn() {
     if (!g_pSenderLogic || !g_pRuntimeData) return;
     const int index = g_pRuntimeData->GetSelNodeScIndex();
     SHwSender3D info;
-    g_pSenderLogic->GetSender3DInfo(index, info);
+    // Without the sender's state there is nothing to switch from.
+    if (!g_pSenderLogic->GetSender3DInfo(index, info)) return;
     g_pSenderLogic->SetSender3DEnable(index, !info.bEnable3D);
     HostRefresh(0x4000);
 }

@@ -91,10 +91,11 @@ public:
         return renameResult;
     }
     QMap<int, bool> threeD;
+    bool threeDReadable = true;
     bool GetSender3DInfo(int i, SHwSender3D& info) override {
         calls << QString("GetSender3DInfo(%1)").arg(i);
         info.bEnable3D = threeD.value(i);
-        return true;
+        return threeDReadable;
     }
     uint32_t SetSender3DEnable(int i, bool on) override {
         calls << QString("SetSender3DEnable(%1,%2)").arg(i).arg(on);

@@ -387,6 +387,13 @@ TEST_F(ControlTreeActions, ThreeDSwitch) {
     tree->GetAction(2)->trigger();
     EXPECT_EQ(sender.calls, (QStringList{"GetSender3DInfo(1)", "SetSender3DEnable(1,0)"}));
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000});
+    // A state that cannot be read is not switched.
+    sender.threeDReadable = false;
+    sender.calls.clear();
+    host.refreshes.clear();
+    tree->GetAction(2)->trigger();
+    EXPECT_EQ(sender.calls, QStringList{"GetSender3DInfo(1)"});
+    EXPECT_TRUE(host.Masks().isEmpty());
 }
 
 TEST_F(ControlTreeActions, AddingGroups) {
