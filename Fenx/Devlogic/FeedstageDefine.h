@@ -229,7 +229,6 @@ struct SColorCurveDepth;
 struct SColorCurveAdjPoint;
 struct SGroupOutputCoordinateInfo;
 struct SGroupOutputSpliceInfo;
-struct SHwVideoOutPortMark;
 struct SInputVideo14WayColorInfo;
 struct SInputVideo3DLUTInfo;
 struct SInputVideoBalancedInfo;
@@ -238,3 +237,13 @@ struct SInputVideoColorCurveInfo;
 struct SInputVideoGrouping;
 struct SVGroupVideoOutSpiltLineInfo;
 class CSenderEdidLimitData;
+
+// One video output port of a processor: its board's slot, the port on the
+// board, the interface (160 DVI, 161 HDMI), the board's sequence number.
+struct SHwVideoOutPortMark {
+    int32_t slotNum = -1;
+    int32_t sourceIndex = -1;
+    int32_t sourceType = 0;
+    int32_t boardSeq = 0;
+    bool flag = false;  // enabled
+};

@@ -1,0 +1,390 @@
+// The output-mapping model: split lines, ports and their geometry, the edit
+// history and the split lines made from rows and columns.
+#include <gtest/gtest.h>
+
+#include "FeedstageGlobal.h"
+#include "NullFeedstageLogic.h"
+#include "VideoOutSetData.h"
+#include "VideoOutSetOperation.h"
+
+namespace {
+
+std::vector<int> Lines(const CVideoOutSetSplitData& s, EnSpiltLieneType t) {
+    std::vector<int> out;
+    for (int i = 0; i < s.GetSpiltLineCount(t); ++i) out.push_back(s.GetSpiltLinePos(t, i));
+    return out;
+}
+
+using V = std::vector<int>;
+
+TEST(VideoOutSplitLines, StayAscendingWithDuplicatesAndRefuseOtherDirections) {
+    CVideoOutSetSplitData s;
+    for (uint16_t p : {300, 100, 200}) EXPECT_TRUE(s.AddSpiltLine(enSpiltLineLevel, p));
+    EXPECT_EQ(Lines(s, enSpiltLineLevel), (V{100, 200, 300}));
+    s.AddSpiltLine(enSpiltLineLevel, 200);
+    EXPECT_EQ(Lines(s, enSpiltLineLevel), (V{100, 200, 200, 300}));
+    EXPECT_EQ(s.GetSpiltLinePos(enSpiltLineLevel, 4), -1);
+    EXPECT_FALSE(s.AddSpiltLine(static_cast<EnSpiltLieneType>(3), 10));
+    EXPECT_EQ(s.GetSpiltLineCount(3), 0);
+    EXPECT_EQ(s.GetSpiltLinePos(3, 0), -1);
+
+    EXPECT_TRUE(s.DeleteOneSpiltLineByLinePos(enSpiltLineLevel, 999));  // absent: true, no change
+    EXPECT_EQ(s.GetSpiltLineCount(enSpiltLineLevel), 4);
+    EXPECT_TRUE(s.ChangeOneSpiltLinePos(enSpiltLineLevel, 999, 50));  // absent old still adds
+    EXPECT_EQ(Lines(s, enSpiltLineLevel), (V{50, 100, 200, 200, 300}));
+    EXPECT_TRUE(s.ChangeOneSpiltLinePosByIndex(enSpiltLineLevel, 4, 150));
+    EXPECT_EQ(Lines(s, enSpiltLineLevel), (V{50, 100, 150, 200, 200}));
+    EXPECT_FALSE(s.ChangeOneSpiltLinePosByIndex(enSpiltLineLevel, 5, 1));
+    EXPECT_TRUE(s.DeleteOneSpiltLineByIndex(enSpiltLineLevel, 3));
+    EXPECT_FALSE(s.DeleteOneSpiltLineByIndex(enSpiltLineLevel, -1));
+    EXPECT_EQ(Lines(s, enSpiltLineLevel), (V{50, 100, 150, 200}));
+    EXPECT_EQ(s.GetSpiltLineIndex(enSpiltLineLevel, 150), 2);
+    EXPECT_EQ(s.GetSpiltLineIndex(enSpiltLineLevel, 151), -1);
+}
+
+TEST(VideoOutSplitLines, SelectionSurvivesAClearUntilItIsCleared) {
+    CVideoOutSetSplitData s;
+    s.AddSpiltLine(enSpiltLineVertical, 10);
+    EXPECT_FALSE(s.SetSelectSpiltLine(enSpiltLineVertical, 1));
+    EXPECT_TRUE(s.SetSelectSpiltLine(enSpiltLineVertical, 0));
+    s.SetBackUpLineLevle(7);
+    EXPECT_TRUE(s.ClearSpiltLine());
+    EXPECT_EQ(s.GetBackupSpiltLine(enSpiltLineLevel), -1);
+    EXPECT_FALSE(s.GetIsSpiltLineVaild());
+    EXPECT_TRUE(s.GetIsExistSelectSpiltLine());
+    EXPECT_TRUE(s.ClearSelectLineData());
+    EXPECT_FALSE(s.GetIsExistSelectSpiltLine());
+    EXPECT_FALSE(s.ClearSelectLineData());
+}
+
+TEST(VideoOutSplitLines, RulerHitTestPacksIndexAndPosition) {
+    CVideoOutSetSplitData s;
+    s.AddSpiltLine(enSpiltLineVertical, 100);
+    s.AddSpiltLine(enSpiltLineVertical, 300);
+    // The vertical mark sits 20 ruler pixels on, with 5 either side.
+    for (int x : {114, 115, 120, 125, 126}) {
+        QPoint pt(x, 0);
+        EXPECT_EQ(s.HitTestForArrow(enSpiltLineVertical, pt), (x >= 115 && x <= 125) ? 100 : -1)
+            << x;
+    }
+    QPoint second(320, 0);
+    EXPECT_EQ(s.HitTestForArrow(enSpiltLineVertical, second), 65836);
+    QPoint y(0, 100);
+    EXPECT_EQ(s.HitTestForArrow(enSpiltLineLevel, y), -1);
+    EXPECT_EQ(s.HitTestForArrow(static_cast<EnSpiltLieneType>(0), second), -1);
+}
+
+TEST(VideoOutSplitLines, UnequalWhenEitherListDiffersEitherWay) {
+    CVideoOutSetSplitData a, b;
+    a.AddSpiltLine(enSpiltLineLevel, 100);
+    b.AddSpiltLine(enSpiltLineLevel, 100);
+    EXPECT_FALSE(a != b);
+    b.AddSpiltLine(enSpiltLineLevel, 200);
+    EXPECT_TRUE(a != b);
+    EXPECT_TRUE(b != a);
+    CVideoOutSetSplitData c;
+    c = b;
+    EXPECT_FALSE(c != b);
+}
+
+class CNameLogic : public CNullFeedstageLogic {
+public:
+    QString GetOutVideoName(int board, int type, int port) override {
+        asked.push_back({board, type, port});
+        return QStringLiteral("name");
+    }
+    std::vector<V> asked;
+};
+
+class VideoOutModel : public ::testing::Test {
+protected:
+    void SetUp() override { feedstage::g_pFeedstageLogic = &logic; }
+    void TearDown() override { feedstage::g_pFeedstageLogic = nullptr; }
+    // Places port i at (x, y) with the given size.
+    void Place(int i, int x, int y, int w = 200, int h = 100, bool selected = true) {
+        CVideoOutSetCellData* c = m.AddOnePortData(i);
+        c->m_rect = QRect(x, y, w, h);
+        c->m_placed = true;
+        c->m_state = selected ? 1 : 0;
+    }
+    CNameLogic logic;
+    CVideoOutSetData m;
+};
+
+TEST_F(VideoOutModel, PortCountAndNames) {
+    m.SetPortCount(3);
+    EXPECT_EQ(m.GetTotalPortCount(), 3);
+    m.SetPortCount(256);
+    EXPECT_EQ(m.GetTotalPortCount(), 3);
+    EXPECT_EQ(m.GetPortCount(), 3);
+    EXPECT_EQ(m.GetOnePortData(1)->GetShowPortStrIndex(), "Unknow");
+    EXPECT_TRUE(logic.asked.empty());
+    SHwVideoOutPortMark mark;
+    mark.slotNum = 4;
+    mark.sourceIndex = 1;
+    mark.sourceType = 161;
+    mark.boardSeq = 0;
+    m.GetOnePortData(1)->SetVideoOutPortMark(mark);
+    EXPECT_EQ(m.GetOnePortData(1)->GetShowPortStrIndex(), "name");
+    ASSERT_EQ(logic.asked.size(), 1u);
+    EXPECT_EQ(logic.asked[0], (V{0, 161, 1}));  // sequence number, interface, port
+    EXPECT_EQ(m.GetVideoOutCellDataByVideoMark(4, 1), m.GetOnePortData(1));
+    EXPECT_EQ(m.GetVideoOutCellDataByVideoMark(4, 2), nullptr);
+    m.SetPortCount(0);
+    EXPECT_EQ(m.GetTotalPortCount(), 0);
+    EXPECT_EQ(m.GetPortRect(0), QRect());
+}
+
+TEST_F(VideoOutModel, ArrangeInARowTakesIndexOrderFromTheLeftmostPort) {
+    Place(0, 900, 50);
+    Place(1, 100, 10);
+    Place(2, 500, 70);
+    for (int i : {2, 0, 1}) m.PushOneSelectPortSort(i);
+    ASSERT_TRUE(m.ArrangeH());
+    EXPECT_EQ(m.GetPortRect(0), QRect(100, 10, 200, 100));
+    EXPECT_EQ(m.GetPortRect(1), QRect(300, 10, 200, 100));
+    EXPECT_EQ(m.GetPortRect(2), QRect(500, 10, 200, 100));
+    ASSERT_TRUE(m.ArrangeV());
+    EXPECT_EQ(m.GetPortRect(1), QRect(100, 110, 200, 100));
+    EXPECT_EQ(m.GetPortRect(2), QRect(100, 210, 200, 100));
+}
+
+TEST_F(VideoOutModel, ArrangeAndAlignNeedTwoSelectedAndAnOrder) {
+    Place(0, 100, 100);
+    Place(1, 400, 300, 200, 100, false);
+    m.PushOneSelectPortSort(0);
+    m.PushOneSelectPortSort(1);
+    EXPECT_FALSE(m.ArrangeH());  // one port selected
+    EXPECT_FALSE(m.AlignOP(0));
+    m.SetPortState(1, 1);
+    m.ResetSelectPortSort();
+    EXPECT_FALSE(m.ArrangeH());  // no order
+    EXPECT_FALSE(m.AlignOP(0));
+    EXPECT_EQ(m.GetPortRect(1), QRect(400, 300, 200, 100));
+}
+
+TEST_F(VideoOutModel, AlignTakesTheReferenceFromTheSelectionOrder) {
+    Place(0, 100, 50, 200, 100);
+    Place(1, 400, 40, 200, 100);
+    Place(2, 700, 300, 100, 100);
+    for (int i : {1, 0, 2}) m.PushOneSelectPortSort(i);
+    ASSERT_TRUE(m.AlignOP(2));  // left: port 0's 100
+    EXPECT_EQ(m.GetPortRect(1), QRect(100, 40, 200, 100));
+    EXPECT_EQ(m.GetPortRect(2), QRect(100, 300, 100, 100));
+    ASSERT_TRUE(m.AlignOP(1));  // bottom: port 2's 399
+    EXPECT_EQ(m.GetPortRect(0), QRect(100, 300, 200, 100));
+    EXPECT_EQ(m.GetPortRect(1), QRect(100, 300, 200, 100));
+    EXPECT_FALSE(m.AlignOP(4));
+}
+
+TEST_F(VideoOutModel, AlignRightPastTheOriginStopsAtLeftZero) {
+    Place(0, 0, 600, 100, 64);    // right 99
+    Place(1, 300, 600, 400, 64);  // 400 wide
+    m.PushOneSelectPortSort(0);
+    m.PushOneSelectPortSort(0);  // the order holds no duplicate check
+    ASSERT_TRUE(m.AlignOP(3));
+    EXPECT_EQ(m.GetPortRect(1), QRect(0, 600, 400, 64));
+    // Aligning the top past the screen's bottom pushes the port up.
+    m.m_screenMaxHeight = 650;
+    m.GetOnePortData(1)->m_rect = QRect(300, 0, 400, 64);
+    m.GetOnePortData(0)->m_rect = QRect(0, 620, 100, 64);
+    ASSERT_TRUE(m.AlignOP(0));
+    EXPECT_EQ(m.GetPortRect(1), QRect(300, 586, 400, 64));
+}
+
+TEST_F(VideoOutModel, OffsetMovesTheSelectionButNotPastTheOrigin) {
+    Place(0, 100, 100);
+    Place(1, 500, 500, 200, 100, false);
+    m.SetPortOffset(QPointF(-150.7, 20.9));
+    m.DoOffestToPortRect();
+    EXPECT_EQ(m.GetPortRect(0), QRect(0, 120, 200, 100));
+    EXPECT_EQ(m.GetPortRect(1), QRect(500, 500, 200, 100));
+    // Off the screen area: not applied.
+    m.SetPortOffset(QPointF(8000, 0));
+    m.DoOffestToPortRect();
+    EXPECT_EQ(m.GetPortRect(0), QRect(0, 120, 200, 100));
+}
+
+TEST_F(VideoOutModel, OutOfAreaFlagsOnlyAPortStartingPastTheCanvas) {
+    m.SetCanvas(1000, 800);
+    Place(0, 1000, 0, 200, 100, false);  // left on the canvas's width
+    Place(1, 999, 0, 5000, 100, false);  // overhangs but starts on it
+    Place(2, 0, 0, 2000, 100, false);    // wider than the output format
+    m.CalculatePortAreaIsOut();
+    EXPECT_TRUE(m.GetOnePortData(0)->m_outCanvas);
+    EXPECT_FALSE(m.GetOnePortData(1)->m_outCanvas);
+    EXPECT_TRUE(m.GetOnePortData(1)->m_overLoad);
+    EXPECT_TRUE(m.GetOnePortData(2)->m_overLoad);
+    EXPECT_FALSE(m.GetOnePortData(0)->m_overLoad);
+    EXPECT_EQ(m.GetOnePortData(0)->GetFrameColor(), QColor(255, 0, 0));
+    std::vector<SHwVideoOutPortMark> out, load;
+    m.GetOutCanvasPortIndex(out);
+    m.GetOutOnePortWithLoadIndex(load);
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(load.size(), 2u);
+    // A selected port is judged where the move in progress puts it.
+    m.SetPortState(1, 1);
+    m.SetPortOffset(QPointF(1.5, 0));
+    m.CalculatePortAreaIsOut();
+    EXPECT_TRUE(m.GetOnePortData(1)->m_outCanvas);
+    EXPECT_EQ(m.GetSelectPortFrameColor(), QColor(255, 0, 0));
+}
+
+TEST_F(VideoOutModel, CopiesCompareEqualUntilAPortMoves) {
+    m.SetPortCount(2);
+    Place(0, 100, 100);
+    CVideoOutSetData copy;
+    copy = m;
+    EXPECT_FALSE(copy != m);
+    EXPECT_FALSE(m != copy);
+    copy.m_outFormat.width = 3840;  // the format is not compared
+    EXPECT_FALSE(copy != m);
+    copy.GetOnePortData(0)->m_rect.translate(1, 0);
+    EXPECT_TRUE(copy != m);
+    copy = m;
+    copy.GetSpiltData()->AddSpiltLine(enSpiltLineVertical, 10);
+    EXPECT_TRUE(copy != m);
+}
+
+TEST_F(VideoOutModel, SnappingTargetsSkipSelectedPorts) {
+    m.SetCanvas(1000, 500);
+    m.GetSpiltData()->AddSpiltLine(enSpiltLineLevel, 250);
+    m.GetSpiltData()->AddSpiltLine(enSpiltLineVertical, 400);
+    Place(0, 10, 20, 100, 64, false);
+    Place(1, 500, 20, 100, 64, true);
+    QList<QPointF> points;
+    QList<QLine> lines;
+    m.GetAttractPointLines(points, lines);
+    EXPECT_EQ(points, (QList<QPointF>{{0, 0},
+                                      {1000, 0},
+                                      {0, 500},
+                                      {1000, 500},
+                                      {0, 250},
+                                      {1000, 250},
+                                      {400, 0},
+                                      {400, 500},
+                                      {400, 250},
+                                      {10, 20},
+                                      {110, 20},
+                                      {10, 84},
+                                      {110, 84}}));
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[4], QLine(0, 250, 1000, 250));
+    EXPECT_EQ(lines[5], QLine(400, 0, 400, 500));
+    EXPECT_EQ(lines[9], QLine(10, 84, 110, 84));
+}
+
+TEST_F(VideoOutModel, SelectionQueries) {
+    Place(0, 100, 100, 200, 100);
+    Place(1, 400, 50, 100, 300, false);
+    Place(2, 700, 700, 64, 64);
+    EXPECT_EQ(m.GetSelectPortMinRectangle(), QRect(QPoint(100, 100), QPoint(763, 763)));
+    EXPECT_FALSE(m.IsSelectAllPort());
+    QRect drag(450, 0, 10, 60);
+    m.SetDragBlankRect(drag);
+    EXPECT_TRUE(m.DoDragRectContainPortSelect());
+    EXPECT_TRUE(m.IsSelectAllPort());
+    m.SelectPorttSort();
+    EXPECT_EQ(m.GetSelectPortSortCount(), 3);
+    EXPECT_EQ(m.GetSelectSortPortIndex(0), 0);
+    EXPECT_EQ(m.GetSelectSortPortIndex(1), 1);
+    EXPECT_EQ(m.GetSelectSortPortIndex(3), -1);
+    EXPECT_EQ(m.GetSamePortRectIndex(QRect(400, 50, 100, 300)), 1);
+    int w = 0, h = 0;
+    m.GetPortRectMinRectange(w, h);
+    EXPECT_EQ(w, 763);
+    EXPECT_EQ(h, 763);
+    m.SetPortState(1, 0);
+    m.RestSelectPort();
+    std::vector<SHwVideoOutPortMark> unused;
+    m.GetNoUsePort(unused);
+    EXPECT_EQ(unused.size(), 2u);
+    EXPECT_EQ(m.GetUsePortCount(), 1);
+    m.SetPortSizeByForm();
+    EXPECT_EQ(m.GetPortRect(1), QRect(400, 50, 1920, 1080));
+}
+
+TEST(VideoOutUndo, KeepsTheLastHundredSnapshots) {
+    CVideoOutSetData m;
+    m.SetPortCount(1);
+    CVideoOutSetCellData* cell = m.GetOnePortData(0);
+    CVideoOutSetOperation op(&m);
+    op.AddOp();  // the state read from the device
+    EXPECT_FALSE(op.IsCanUndoOp());
+    EXPECT_FALSE(op.IsCanRedoOp());
+    for (int edit = 1; edit <= 150; ++edit) {
+        cell->m_rect = QRect(edit, 0, 64, 64);
+        op.AddOp();
+    }
+    EXPECT_EQ(op.UndoList()->Count(), 100);
+    EXPECT_EQ(op.UndoList()->GetData(99)->m_number, 99);
+    int undos = 0;
+    while (op.IsCanUndoOp()) {
+        op.UndoOp();
+        ++undos;
+    }
+    EXPECT_EQ(undos, 99);
+    EXPECT_EQ(cell->m_rect.left(), 51);
+    op.RedoOp();
+    EXPECT_EQ(cell->m_rect.left(), 52);
+}
+
+TEST(VideoOutUndo, ANewEditDropsTheRedoSteps) {
+    CVideoOutSetData m;
+    m.SetPortCount(1);
+    CVideoOutSetCellData* cell = m.GetOnePortData(0);
+    CVideoOutSetOperation op(&m);
+    op.AddOp();
+    for (int x : {10, 20}) {
+        cell->m_rect = QRect(x, 0, 64, 64);
+        op.AddOp();
+    }
+    op.UndoOp();
+    op.UndoOp();
+    EXPECT_EQ(cell->m_rect, QRect());
+    op.UndoOp();  // nothing before the device's state
+    EXPECT_EQ(cell->m_rect, QRect());
+    op.RedoOp();
+    EXPECT_EQ(cell->m_rect.left(), 10);
+    cell->m_rect = QRect(30, 0, 64, 64);
+    op.AddOp();
+    EXPECT_FALSE(op.IsCanRedoOp());
+    EXPECT_EQ(op.UndoList()->Count(), 3);
+    op.UndoOp();
+    EXPECT_EQ(cell->m_rect.left(), 10);
+}
+
+struct SSplitCase {
+    const char* name;
+    bool handInput;
+    int canvasW, canvasH, formatW, formatH, rows, cols;
+    SCabinetLayoutInfo cabinets;
+    V rowLines, colLines;
+};
+
+TEST(VideoOutSplitFromRowsAndColumns, Cases) {
+    const SSplitCase cases[] = {
+        {"typed 1x4", true, 3840, 1080, 1920, 1080, 1, 4, {}, {}, {1920, 3840, 3840}},
+        {"cabinets 2x2", false, 800, 500, 1920, 1080, 2, 2, {200, 100, 5, 4}, {300}, {400}},
+        {"no rows", true, 3840, 2160, 1920, 1080, 0, 2, {}, {}, {}},
+        {"no format", true, 3840, 2160, 0, 0, 2, 2, {}, {}, {}},
+        {"small canvas", true, 63, 2160, 1920, 1080, 2, 2, {}, {}, {}},
+        {"small cabinet canvas", false, 800, 63, 1920, 1080, 2, 2, {200, 100, 5, 4}, {}, {}},
+    };
+    for (const SSplitCase& c : cases) {
+        CVideoOutSetData m;
+        m.SetIsHandInputCanvas(c.handInput);
+        m.SetCanvas(c.canvasW, c.canvasH);
+        m.m_outFormat.width = c.formatW;
+        m.m_outFormat.height = c.formatH;
+        m.SetSpliceRowCol(c.rows, c.cols);
+        m.SetCabinetsInfo(c.cabinets);
+        m.GetSpiltData()->AddSpiltLine(enSpiltLineLevel, 5);  // cleared first
+        CVideoOutSetOperation op(&m);
+        op.ProducedSpiltLine();
+        EXPECT_EQ(Lines(*m.GetSpiltData(), enSpiltLineLevel), c.rowLines) << c.name;
+        EXPECT_EQ(Lines(*m.GetSpiltData(), enSpiltLineVertical), c.colLines) << c.name;
+    }
+}
+
+}  // namespace
