@@ -1,0 +1,404 @@
+// The output-mapping canvas, driven by mouse, wheel and keys; the split and
+// canvas-size dialogs; the unused-port table.
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "CustomMessageBox.h"
+#include "CustomOutPortItem.h"
+#include "CustomTableWidget.h"
+#include "CursorOperation.h"
+#include "CustomSpinBox.h"
+#include "FeedstageTestEnv.h"
+#include "OutputSplitDlg.h"
+#include "SenderLoadCalculation.h"
+#include "VideoOutSetCanvasSetDlg.h"
+#include "VideoOutSetData.h"
+#include "VideoOutSetView.h"
+
+namespace {
+
+class CLoadSenderLogic : public CFakeSenderLogic {
+public:
+    void GetSenderLoadParameter(int, SSenderLoadParameter& out) override { out = load; }
+    SSenderLoadParameter load{3840, 2160, 3840 * 2160};
+};
+
+class VideoOutSetViewTest : public FeedstageTest {
+protected:
+    void SetUp() override {
+        FeedstageTest::SetUp();
+        feedstage::g_pSenderLogic = &loadSender;
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            messages << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        model.SetPortCount(3);
+        for (int i = 0; i < 3; ++i) {
+            SHwVideoOutPortMark mark;
+            mark.slotNum = 2;
+            mark.sourceIndex = i;
+            mark.sourceType = 161;
+            mark.flag = true;
+            model.GetOnePortData(i)->SetVideoOutPortMark(mark);
+        }
+        view.reset(new CVideoOutSetView);
+        view->resize(800, 600);
+        view->SetAreaCtrlData(&model);
+        Zoom(1.0f);
+    }
+    void TearDown() override {
+        view.reset();
+        CCustomMessageBox::SetShowHook(nullptr);
+        FeedstageTest::TearDown();
+    }
+    void Place(int i, QRect r, bool selected = false) {
+        CVideoOutSetCellData* c = model.GetOnePortData(i);
+        c->m_rect = r;
+        c->m_placed = true;
+        c->m_state = selected ? 1 : 0;
+    }
+    void Show(double scale = 1.0) {
+        view->setTransform(QTransform::fromScale(scale, scale));
+        Zoom(float(scale));
+        view->RefreshWindow();
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+    QWidget* Port() { return view->viewport(); }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::mousePress(Port(), Qt::LeftButton, mods, from);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(Port(), &move);
+        QTest::mouseRelease(Port(), Qt::LeftButton, mods, to);
+    }
+    void Wheel(int delta, Qt::KeyboardModifiers mods) {
+        QWheelEvent ev(QPointF(400, 300), QPointF(400, 300), QPoint(), QPoint(0, delta),
+                       Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Port(), &ev);
+    }
+    std::vector<int> Order() const {
+        std::vector<int> out;
+        for (int k = 0; k < model.GetSelectPortSortCount(); ++k)
+            out.push_back(model.GetSelectSortPortIndex(k));
+        return out;
+    }
+
+    CLoadSenderLogic loadSender;
+    QStringList messages;
+    CVideoOutSetData model;
+    std::unique_ptr<CVideoOutSetView> view;
+};
+
+TEST_F(VideoOutSetViewTest, DraggingAPortMovesItByThePointerAndRecordsOneStep) {
+    Place(0, QRect(200, 200, 300, 200));
+    Show();
+    QSignalSpy added(view.get(), &CVideoOutSetView::PortAddOp);
+    Drag(QPoint(250, 250), QPoint(300, 280));
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(model.GetPortRect(0), QRect(250, 230, 300, 200));
+    // Pressed without Ctrl and dragged at once: selected, but not in the order.
+    EXPECT_EQ(model.GetOnePortData(0)->m_state, 1);
+    EXPECT_TRUE(Order().empty());
+}
+
+TEST_F(VideoOutSetViewTest, SnappingDistancesFollowTheZoom) {
+    struct {
+        double scale;
+        QPoint to;  // viewport position of the release, press at (150, 150)
+        QRect expect;
+    } cases[] = {
+        // The top-left 53.8 scene pixels from the canvas corner: snaps at 0.5 (60).
+        {0.5, QPoint(70, 68), QRect(0, 0, 300, 200)},
+        // The top edge 30 pixels under the canvas's top line: snaps at 0.5 (40).
+        {0.5, QPoint(100, 65), QRect(100, 0, 300, 200)},
+        // At 1 the same scene moves snap to nothing.
+        {1.0, QPoint(140, 136), QRect(40, 36, 300, 200)},
+        {1.0, QPoint(200, 130), QRect(100, 30, 300, 200)},
+    };
+    for (const auto& c : cases) {
+        model.GetOnePortData(0)->Rest();
+        Place(0, QRect(200, 200, 300, 200));
+        Show(c.scale);
+        const QPoint press = c.scale == 0.5 ? QPoint(150, 150) : QPoint(300, 300);
+        Drag(press, c.to);
+        EXPECT_EQ(model.GetPortRect(0), c.expect) << c.scale << " " << c.to.x();
+    }
+}
+
+TEST_F(VideoOutSetViewTest, AMoveStopsAtTheScenesRightEdge) {
+    Place(0, QRect(32300, 100, 300, 200));
+    Show();
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    const int left = 32300 - view->horizontalScrollBar()->value();
+    Drag(QPoint(left + 50, 200), QPoint(left + 400, 200));
+    EXPECT_EQ(model.GetPortRect(0).right(), 32767);
+    EXPECT_EQ(model.GetPortRect(0).width(), 300);
+}
+
+TEST_F(VideoOutSetViewTest, CtrlClicksBuildTheOrderAndTheFrame) {
+    Place(0, QRect(100, 100, 100, 100));
+    Place(1, QRect(300, 100, 100, 100));
+    Show();
+    QSignalSpy changed(view.get(), &CVideoOutSetView::SelectChanged);
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(350, 150));
+    EXPECT_EQ(Order(), (std::vector<int>{1}));
+    EXPECT_FALSE(view->FrameShown());
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(150, 150));
+    EXPECT_EQ(Order(), (std::vector<int>{1, 0}));
+    EXPECT_TRUE(view->FrameShown());
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(350, 150));
+    EXPECT_EQ(Order(), (std::vector<int>{0}));
+    EXPECT_EQ(model.GetOnePortData(1)->m_state, 0);
+    EXPECT_FALSE(view->FrameShown());
+    EXPECT_GE(changed.count(), 3);
+    // A plain click on a selected port leaves it alone and first in the order.
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, QPoint(350, 150));
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 150));
+    EXPECT_EQ(Order(), (std::vector<int>{1}));
+    EXPECT_EQ(model.GetSelectPortCount(), 1);
+}
+
+TEST_F(VideoOutSetViewTest, ARightPressDuringAMovePutsThePortsBack) {
+    Place(0, QRect(100, 100, 100, 100));
+    Show();
+    QTest::mousePress(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QMouseEvent move(QEvent::MouseMove, QPoint(250, 250), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(Port(), &move);
+    ASSERT_EQ(view->PortItems().at(0)->pos(), QPointF(200, 200));
+    QTest::mousePress(Port(), Qt::RightButton, Qt::NoModifier, QPoint(250, 250));
+    EXPECT_EQ(view->PortItems().at(0)->pos(), QPointF(100, 100));
+    QSignalSpy added(view.get(), &CVideoOutSetView::PortAddOp);
+    QTest::mouseRelease(Port(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(model.GetPortRect(0), QRect(100, 100, 100, 100));
+    EXPECT_EQ(Order(), (std::vector<int>{0}));
+}
+
+TEST_F(VideoOutSetViewTest, WheelZoomsBetweenItsLimits) {
+    Show(4.9);
+    QSignalSpy scaled(view.get(), &CVideoOutSetView::ScalingPositionChanged);
+    Wheel(120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 5.39, 1e-9);
+    EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 5.39, 1e-5);
+    Wheel(120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 5.39, 1e-9);
+    view->setTransform(QTransform::fromScale(0.15, 0.15));
+    Wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.15 / 1.1, 1e-9);
+    Wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.15 / 1.1, 1e-9);
+    EXPECT_GE(scaled.count(), 2);
+}
+
+TEST_F(VideoOutSetViewTest, KeysBecomeCommands) {
+    Show();
+    QSignalSpy undo(view.get(), &CVideoOutSetView::Undo), redo(view.get(), &CVideoOutSetView::Redo),
+        del(view.get(), &CVideoOutSetView::Delete), all(view.get(), &CVideoOutSetView::SelectAll);
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(view.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(view.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(undo.count(), 1);
+    EXPECT_EQ(redo.count(), 1);
+    EXPECT_EQ(del.count(), 1);
+    EXPECT_EQ(all.count(), 1);
+}
+
+TEST_F(VideoOutSetViewTest, APortStartingPastTheCanvasIsFramedRed) {
+    model.SetCanvas(400, 300);
+    Place(0, QRect(400, 50, 200, 100));   // left on the canvas's width
+    Place(1, QRect(350, 200, 200, 100));  // overhangs only
+    model.CalculatePortAreaIsOut();
+    Show();
+    const QImage img = view->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(500, 50)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(450, 200)), QColor(75, 88, 207));
+    EXPECT_EQ(QColor(img.pixel(500, 100)), QColor(45, 47, 83));  // the port's fill
+    EXPECT_EQ(QColor(img.pixel(100, 100)), QColor(45, 45, 45));  // the canvas
+}
+
+TEST_F(VideoOutSetViewTest, DroppingAPortPlacesItAtTheGuideWithTheFormatSize) {
+    Place(0, QRect(0, 0, 1920, 1080));
+    Show(0.2);
+    data->SetOutPressIndex(1);  // the second unused port: port 2
+    QSignalSpy added(view.get(), &CVideoOutSetView::PortAddOp);
+    // Scene (1000, 1000): 80 above port 0's bottom edge, within this
+    // zoom's 100 for lines (no point within 150).
+    view->DragForAddPort(true, Port()->mapToGlobal(QPoint(200, 200)));
+    ASSERT_TRUE(view->GuideVisible());
+    EXPECT_EQ(view->GuidePoint(), QPointF(1000, 1080));
+    view->DragForAddPort(false, QPoint(-1, -1));
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(model.GetPortRect(2), QRect(1000, 1080, 1920, 1080));
+    EXPECT_EQ(Order(), (std::vector<int>{2}));
+    EXPECT_EQ(model.GetSelectPortCount(), 1);
+    EXPECT_EQ(data->GetOutPressIndex(), -1);
+    // Outside the view: the guide goes, and a drop changes nothing.
+    data->SetOutPressIndex(0);
+    view->DragForAddPort(true, Port()->mapToGlobal(QPoint(-50, 10)));
+    EXPECT_FALSE(view->GuideVisible());
+    view->DragForAddPort(false, QPoint(-1, -1));
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_FALSE(model.GetOnePortData(1)->m_placed);
+}
+
+TEST_F(VideoOutSetViewTest, SplitDialogHoldsTheProductToThirtyTwo) {
+    struct {
+        int rows, cols;
+        bool accepted;
+    } cases[] = {{4, 8, true}, {8, 4, true}, {3, 11, false}, {16, 16, false}};
+    for (const auto& c : cases) {
+        messages.clear();
+        COutputSplitDlg dlg(1, 1);
+        dlg.RowsBox()->setValue(c.rows);
+        dlg.ColsBox()->setValue(c.cols);
+        dlg.OkButton()->click();
+        int rows = 0, cols = 0;
+        dlg.GetRowCol(rows, cols);
+        EXPECT_EQ(dlg.result(), c.accepted ? 1 : 0) << c.rows << "x" << c.cols;
+        EXPECT_EQ(rows, c.accepted ? c.rows : 1);
+        EXPECT_EQ(messages,
+                  c.accepted ? QStringList() : QStringList{"行列乘积大于最大值32，请重新设置。"});
+    }
+}
+
+TEST_F(VideoOutSetViewTest, CanvasDialogClampsCabinetsAndChecksTheLoad) {
+    CVideoOutSetCanvasSetDlg dlg;
+    SVideoOutSetCanvasData in;
+    in.cabinetWidth = 20;
+    in.cabinetRows = 1000;
+    in.width = 3840;
+    dlg.SetCanvasData(in);
+    EXPECT_EQ(dlg.Box(2)->value(), 64);
+    EXPECT_EQ(dlg.Box(4)->value(), 99);
+    EXPECT_EQ(dlg.CanvasLabel()->text(), "画布：64 x 12672");
+    dlg.OkButton()->click();
+    EXPECT_EQ(dlg.result(), 1);  // exactly the load width
+    EXPECT_TRUE(messages.isEmpty());
+
+    CVideoOutSetCanvasSetDlg wider;
+    in.width = 3841;
+    wider.SetCanvasData(in);
+    wider.OkButton()->click();
+    EXPECT_EQ(wider.result(), 0);
+    EXPECT_EQ(messages, QStringList{"修改失败，画布的宽不能大于3840。"});
+
+    // Cabinet mode: 10 columns of 512, whatever the typed width says.
+    messages.clear();
+    CVideoOutSetCanvasSetDlg cabinets;
+    in.width = 100;
+    in.handInput = false;
+    in.cabinetWidth = 512;
+    in.cabinetColumns = 10;
+    in.cabinetRows = 1;
+    cabinets.SetCanvasData(in);
+    EXPECT_TRUE(cabinets.Box(0)->isReadOnly());
+    EXPECT_FALSE(cabinets.Box(2)->isReadOnly());
+    cabinets.OkButton()->click();
+    EXPECT_EQ(messages, QStringList{"修改失败，画布的宽不能大于3840。"});
+    SVideoOutSetCanvasData out;
+    cabinets.GetCanvasData(out);
+    EXPECT_EQ(out.calcWidth, 5120);
+    // A changed cabinet count recomputes the canvas at once.
+    cabinets.Box(5)->setValue(2);
+    EXPECT_EQ(cabinets.CanvasLabel()->text(), "画布：1024 x 128");
+}
+
+TEST_F(VideoOutSetViewTest, CanvasDialogChecksHeightThenArea) {
+    loadSender.load = {4000, 2000, 1000000};
+    struct {
+        int w, h;
+        const char* message;
+    } cases[] = {{3000, 2001, "修改失败，画布的高不能大于2000。"},
+                 {1001, 1000, "修改失败，画布宽高乘积不能大于1000000。"},
+                 {1000, 1000, nullptr}};
+    for (const auto& c : cases) {
+        messages.clear();
+        CVideoOutSetCanvasSetDlg dlg;
+        SVideoOutSetCanvasData in;
+        in.width = c.w;
+        in.height = c.h;
+        dlg.SetCanvasData(in);
+        dlg.OkButton()->click();
+        EXPECT_EQ(messages, c.message ? QStringList{c.message} : QStringList()) << c.w;
+    }
+}
+
+TEST_F(VideoOutSetViewTest, UnusedPortTableDragsFromEmptySpaceWithoutACursor) {
+    Place(0, QRect(0, 0, 64, 64));
+    CCustomTableWidget table;
+    table.setColumnCount(1);
+    table.resize(200, 300);
+    table.SetAreaCtrlData(&model);
+    table.RefreshRows();
+    ASSERT_EQ(table.rowCount(), 2);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QSignalSpy drag(&table, &CCustomTableWidget::DragForAddPort);
+    QTest::mousePress(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 250));
+    EXPECT_EQ(data->GetOutPressIndex(), -1);
+    QMouseEvent move(QEvent::MouseMove, QPoint(60, 260), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &move);
+    EXPECT_TRUE(table.IsDragging());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::mouseRelease(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 260));
+    ASSERT_EQ(drag.count(), 2);
+    EXPECT_TRUE(drag.at(0).at(0).toBool());
+    EXPECT_FALSE(drag.at(1).at(0).toBool());
+    EXPECT_EQ(drag.at(1).at(1).toPoint(), QPoint(-1, -1));
+    // Pressing a row takes the port's icon as the cursor until the release.
+    QTest::mousePress(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 5));
+    EXPECT_EQ(data->GetOutPressIndex(), 0);
+    QApplication::sendEvent(table.viewport(), &move);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    QTest::mouseRelease(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 260));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // With every port placed a move sends nothing.
+    Place(1, QRect(0, 0, 64, 64));
+    Place(2, QRect(0, 0, 64, 64));
+    drag.clear();
+    QApplication::sendEvent(table.viewport(), &move);
+    EXPECT_EQ(drag.count(), 0);
+}
+
+TEST(VideoOutPortItem, FrameByStateAndOutOfCanvas) {
+    struct {
+        int state;
+        bool out;
+        QColor color;
+        bool dotted;
+    } cases[] = {{0, false, QColor(75, 88, 207), false},
+                 {0, true, QColor(255, 0, 0), false},
+                 {1, false, QColor(Qt::white), true},
+                 {1, true, QColor(255, 0, 0), true},
+                 {2, true, QColor(Qt::white), true}};
+    for (const auto& c : cases) {
+        bool dotted = false;
+        EXPECT_EQ(CCustomOutPortItem::FrameColor(c.state, c.out, &dotted), c.color) << c.state;
+        EXPECT_EQ(dotted, c.dotted);
+    }
+    EXPECT_EQ(CCustomTableWidget::PortIconPath(161, true), ":/TreeCtr/HDMI/Normal.svg");
+    EXPECT_EQ(CCustomTableWidget::PortIconPath(160, false), ":/TreeCtr/DVI/Disable.svg");
+    EXPECT_TRUE(QFile::exists(":/TreeCtr/HDMI/Normal.svg"));
+}
+
+TEST(VideoOutCursor, KindsWithoutPicturesAreNeverStored) {
+    CCursorOperation c;
+    c.ChangeCursorStyle(7);
+    EXPECT_EQ(c.GetCursorStyle(), 7);
+    c.ChangeCursorStyle(12);
+    c.ChangeCursorStyle(0);
+    c.ChangeCursorStyleByVideoType(161);  // kind 4: no picture
+    c.ChangeCursorStyleByVideoType(99);
+    EXPECT_EQ(c.GetCursorStyle(), 7);
+    c.ChangeCursorStyle(2);
+    EXPECT_EQ(c.GetCursorStyle(), 2);
+}
+
+}  // namespace
