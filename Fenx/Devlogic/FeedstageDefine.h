@@ -227,15 +227,12 @@ struct S14WayColorThreshold;
 struct SColorCurveOnOff;
 struct SColorCurveDepth;
 struct SColorCurveAdjPoint;
-struct SGroupOutputCoordinateInfo;
-struct SGroupOutputSpliceInfo;
 struct SInputVideo14WayColorInfo;
 struct SInputVideo3DLUTInfo;
 struct SInputVideoBalancedInfo;
 struct SInputVideoBalancedParam;
 struct SInputVideoColorCurveInfo;
 struct SInputVideoGrouping;
-struct SVGroupVideoOutSpiltLineInfo;
 class CSenderEdidLimitData;
 
 // One video output port of a processor: its board's slot, the port on the
@@ -246,4 +243,45 @@ struct SHwVideoOutPortMark {
     int32_t sourceType = 0;
     int32_t boardSeq = 0;
     bool flag = false;  // enabled
+};
+
+// The output splice settings of a screen group.
+struct SGroupOutputSpliceInfo {
+    int32_t groupIndex = 0;
+    int32_t canvasWidth = 0;
+    int32_t canvasHeight = 0;
+    int32_t outputCount = 0;  // outputs in use
+    uint8_t spliceFlag = 0;
+    int32_t spliceRows = 0;
+    int32_t spliceColumns = 0;
+    uint8_t canvasAuto = 0;  // 1 computed by the processor, 0 typed in
+    int32_t cabinetColumns = 0;
+    int32_t cabinetRows = 0;
+    int32_t cabinetWidth = 0;
+    int32_t cabinetHeight = 0;
+    uint8_t reserved[8] = {};
+};
+
+// One output of a screen group: its source port and its place.
+struct SGroupOutputCoordinateInfo {
+    int32_t groupIndex = 0;
+    int32_t outputIndex = 0;
+    int32_t boardType = 0;
+    int32_t boardIndex = 0;
+    int32_t sourceType = 0;
+    int32_t slotNum = 0;
+    int32_t sourceIndex = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// The output split lines of a screen group: list 0 rows, list 1 columns.
+struct SVGroupVideoOutSpiltLineInfo {
+    int32_t reserved[2] = {};
+    int32_t lineCount0 = 0;
+    int32_t lineCount1 = 0;
+    uint16_t linePos0[32] = {};
+    uint16_t linePos1[32] = {};
 };
