@@ -1,0 +1,97 @@
+#include "VideoRecallPresetDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "CustomFont.h"
+#include "FeedstageGlobal.h"
+#include "IFeedstageLogic.h"
+#include "IQuarvelindLabel.h"
+#include "ISenderLogic.h"
+#include "ModuleDataFeedstage.h"
+#include "ProjectData.h"
+#include "StyleSheetDefine.h"
+
+using namespace feedstage;
+
+namespace {
+const char* const kButtonStyle =
+    "QPushButton{background:rgba(67,67,67,255); text-align:left; padding-left:5px; "
+    "color:rgba(255,255,255,255); border-radius:4px; border:0px groove gray; "
+    "border-style:outset;}QPushButton:pressed{background-color:rgb(32,64,128);}QPushButton:!"
+    "enabled{color:gray;}"
+    "QPushButton:hover{background-color:rgb(69,89,120);}";
+}  // namespace
+
+CVideoRecallPresetDlg::CVideoRecallPresetDlg(QWidget* parent) : CCustomDialog(parent, false) {
+    setWindowTitle(tr("加载预置参数"));
+    InitControl();
+    RefreshWindow();
+}
+
+int CVideoRecallPresetDlg::Sender() const {
+    return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
+}
+
+void CVideoRecallPresetDlg::SetDlgBase() {
+    m_nCount = 0;
+    m_presets.clear();
+    for (int n = 0; n < 16; ++n) {
+        m_stored[n] = g_pFeedstageLogic && g_pFeedstageLogic->IsPresetValid(Sender(), n);
+        if (m_stored[n]) {
+            ++m_nCount;
+            m_presets << n;
+        }
+    }
+}
+
+void CVideoRecallPresetDlg::InitControl() {
+    SetDlgBase();
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setVerticalSpacing(5);
+    m_pEmpty = new QLabel(tr("不存在预置项。"), this);
+    m_pEmpty->setStyleSheet(GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
+    grid->addWidget(m_pEmpty, 0, 0, 1, 2);
+    m_pEmpty->setVisible(m_nCount == 0);
+    for (int k = 0; k < m_presets.size(); ++k) {
+        auto* b = new QPushButton(this);
+        b->setCheckable(true);
+        b->setFixedHeight(26);
+        b->setStyleSheet(GetFontStyleSheet(kButtonStyle, "QPushButton", 12));
+        connect(b, &QPushButton::clicked, this, [this, k] { OnPresetBtnClicked(k); });
+        grid->addWidget(b, k / 2 + 1, k % 2);
+        m_buttons << b;
+    }
+    m_nRows = m_buttons.isEmpty() ? 1 : (m_buttons.size() - 1) / 2 + 1;
+    setFixedSize(420, m_nRows * 31 + 20);
+}
+
+void CVideoRecallPresetDlg::RefreshWindow() {
+    for (int k = 0; k < m_buttons.size(); ++k) {
+        QPushButton* b = m_buttons[k];
+        const QString name =
+            g_pSenderLogic ? g_pSenderLogic->GetSenderPresetName(Sender(), m_presets[k], true, -1)
+                           : QString();
+        b->setText(b->fontMetrics().elidedText(name, Qt::ElideMiddle, b->width() - 5));
+        b->setToolTip(name);
+    }
+}
+
+void CVideoRecallPresetDlg::resizeEvent(QResizeEvent* event) {
+    CCustomDialog::resizeEvent(event);
+    RefreshWindow();
+}
+
+void CVideoRecallPresetDlg::OnPresetBtnClicked(int index) {
+    if (index < 0 || index >= m_presets.size() || !g_pFeedstageLogic) return;
+    int s = Sender();
+    int preset = m_presets[index];
+    g_pFeedstageLogic->LoadPresetParam(&s, 1, &preset);
+    if (g_pSenderLogic && g_pSenderLogic->IsSenderOnline(s)) {
+        g_pSenderLogic->DetectOneSender(s);
+        if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->UpdateSenderLayerInfos(s);
+    }
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x14800, false, false, false);
+}
