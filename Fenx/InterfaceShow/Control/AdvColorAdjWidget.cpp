@@ -20,7 +20,8 @@ const QString kIconDir = ":/Control/AdvColorAdj/";
 
 CAdvColorAdjWidget::CAdvColorAdjWidget(QWidget* parent) : CBaseWidget(parent) {
     setFixedSize(1160, 650);
-    setBackGroundColor(QColor("#262626"), 0, QRect(12, 12, 23, 23));
+    // Corners 12 pixels round: the rectangle from (12, 12) to (23, 23).
+    setBackGroundColor(QColor("#262626"), 0, QRect(QPoint(12, 12), QPoint(23, 23)));
     setStyleSheet("*{outline:0px;}");
     InitControl();
     connect(m_pGroup, &QButtonGroup::idClicked, this, &CAdvColorAdjWidget::DealLabelBtn);

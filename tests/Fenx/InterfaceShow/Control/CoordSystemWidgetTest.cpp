@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -79,9 +80,22 @@ TEST_F(CoordSystem, DragFollowsAtHalfSpeedInStepsOfMoreThanFourPixels) {
     Drag(66);  // 5 pixels: y 51 + 7.5
     EXPECT_EQ(values.count(), 2);
     EXPECT_EQ(widget->Point(3)->y(), qRound(58.5) - 8);
+    EXPECT_EQ(widget->cursor().shape(), Qt::BlankCursor);
     Release(66);
     EXPECT_EQ(values.count(), 2);  // no step left at release
     EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
+    // The pointer comes back onto the point where it now stands.
+    EXPECT_EQ(QCursor::pos(), widget->mapToGlobal(Centre(3)));
+}
+
+// A release more than 4 pixels from the last step takes one more step.
+TEST_F(CoordSystem, ReleaseTakesALastStep) {
+    QSignalSpy values(widget.get(), &CCoordSystemWidget::SignalValueChange);
+    Press(Centre(2));
+    Release(Centre(2).y() - 10, Centre(2).x());
+    ASSERT_EQ(values.count(), 1);
+    EXPECT_NEAR(widget->Value(2), 600.f / 40.5f, 1e-4);  // y 46, 6 above the zero line
+    EXPECT_EQ(widget->ValueLabel()->text(), "14.8");
 }
 
 TEST_F(CoordSystem, DragStopsAtTheRange) {
