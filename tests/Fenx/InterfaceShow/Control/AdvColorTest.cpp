@@ -302,6 +302,32 @@ TEST_F(AdvColour, ChoosingASectorSendsThreeTimesAndRecolours) {
     EXPECT_EQ(cube->UpdateSliderLinearGradient(1), "stop:1 rgb(200,200,200), stop:0 rgb(0,255,0)");
 }
 
+// The colour bar under the hue row shows the groove's stops from left to
+// right: the current sector's colour at the middle (6/12) and, 1/12 to its
+// right, the colour eight entries on (sector 8: cobalt after blue). Pixel
+// 15 of 30 samples at 15.5 / 30, a fifth of the way to that next stop.
+TEST_F(AdvColour, HueBarCentresOnTheCurrentSectorsColour) {
+    CSender* s = AddZ({113});
+    s->SetColorCubeEnable(true, 0, 0);
+    MakeCube();
+    parent->show();
+    auto centre = [&] {
+        CCustomLabel* bar = cube->HSVModule()->m_barLabelList[0];
+        bar->ensurePolished();
+        return bar->grab().toImage().pixelColor(15, 1);
+    };
+    auto expect = [&](QColor own, QColor next) {
+        const double t = (15.5 / 30 - 0.5) * 12;
+        const QColor c = centre();
+        EXPECT_NEAR(c.red(), own.red() + (next.red() - own.red()) * t, 6) << c.name().toStdString();
+        EXPECT_NEAR(c.green(), own.green() + (next.green() - own.green()) * t, 6);
+        EXPECT_NEAR(c.blue(), own.blue() + (next.blue() - own.blue()) * t, 6);
+    };
+    expect(QColor(255, 0, 0), QColor(255, 0, 0));  // sector 0: red, then red again
+    cube->SectorButton(8)->click();
+    expect(QColor(0, 0, 255), QColor(0, 128, 255));
+}
+
 TEST_F(AdvColour, ApplyToAllSignalsSendsBoardAllAndCopiesToEverySubBoard) {
     CSender* s = AddZ({113, 121, 5});
     s->SetColorCubeEnable(true, 0, 0);
