@@ -14,6 +14,7 @@
 #include "AdvColorAdjWidget.h"
 #include "AdvColorItemBtn.h"
 #include "ColorCube.h"
+#include "ConfigData.h"
 #include "ControlFixture.h"
 #include "CoordSystemWidget.h"
 #include "CustomComboBox.h"
@@ -465,6 +466,13 @@ TEST_F(AdvColour, SwitchEnablesTheControls) {
     EXPECT_TRUE(cube->HSVModule()->isEnabled());
     ASSERT_EQ(sender.cubes.size(), 1);
     EXPECT_EQ(sender.cubes[0].enable, 1);
+    // A read-only page offers nothing to change, not even the target.
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
+    cube->SetControlStatus();
+    EXPECT_FALSE(cube->SectorButton(0)->isEnabled());
+    EXPECT_FALSE(cube->BoardCombo()->isEnabled());
+    EXPECT_FALSE(cube->SignalLabel()->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, false);
 }
 
 }  // namespace
