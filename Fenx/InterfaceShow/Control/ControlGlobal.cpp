@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPalette>
 #include <QThread>
 #include <QWidget>
@@ -45,7 +46,19 @@ void Inform(QWidget* parent, const QString& text) {
 namespace {
 PauseHook s_pause;
 DialogRunner s_dialogRunner;
+FileDialogRunner s_fileRunner;
 }  // namespace
+
+void SetFileDialogRunner(FileDialogRunner runner) {
+    s_fileRunner = std::move(runner);
+}
+
+QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const QString& dir,
+                      const QString& filter) {
+    if (s_fileRunner) return s_fileRunner(parent, save, caption, dir, filter);
+    return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
+                : QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
 
 void SetPauseHook(PauseHook hook) {
     s_pause = std::move(hook);

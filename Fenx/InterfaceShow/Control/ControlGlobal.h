@@ -4,6 +4,7 @@
 // namespace keeps them apart from the other libraries' globals of the same
 // names. The seams let unattended runs replace the waits and message boxes.
 #include <cstdint>
+#include <QString>
 #include <functional>
 
 #include "ControlExport.h"
@@ -24,7 +25,7 @@ class IMonitorLogic;
 class IQuarvelindLabel;
 class QColor;
 class QDialog;
-class QString;
+
 class QWidget;
 
 namespace control {
@@ -66,4 +67,12 @@ CONTROL_EXPORT void Pause(int ms);
 using DialogRunner = std::function<int(QDialog* dialog)>;
 CONTROL_EXPORT void SetDialogRunner(DialogRunner runner);
 CONTROL_EXPORT int RunDialog(QDialog* dialog);
+
+// The open (save false) or save file dialog: answers the path chosen, or an
+// empty one; a runner answers in unattended runs (null restores the dialogs).
+using FileDialogRunner = std::function<QString(QWidget* parent, bool save, const QString& caption,
+                                               const QString& dir, const QString& filter)>;
+CONTROL_EXPORT void SetFileDialogRunner(FileDialogRunner runner);
+CONTROL_EXPORT QString RunFileDialog(QWidget* parent, bool save, const QString& caption,
+                                     const QString& dir, const QString& filter);
 }  // namespace control

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 
+#include "AdvColorAdjWidget.h"
 #include "BaseWidget.h"
 #include "ColorAdjWidget.h"
 #include "ControlGlobal.h"
@@ -51,7 +52,7 @@ void CMainView::InitControl() {
              << new CFreezeBlackWidget(this) << new CBaseWidget(QString(), "HDR", this, false)
              << new CBaseWidget(QString(), "3D", this, true)
              << new CBaseWidget(QString(), Tr("高级"), this, false)
-             << new CBaseWidget(QString(), "Art-Net", this, false) << new CBaseWidget(this)
+             << new CBaseWidget(QString(), "Art-Net", this, false) << new CAdvColorAdjWidget(this)
              << new CBaseWidget(QString(), Tr("场景融合"), this, false);
     CModuleDataControl::m_pInstance->SetControlWidgets(m_panels);
 }

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <vector>
 #include <ostream>
 
 #include "ColorBrightLogic.h"
@@ -16,6 +17,8 @@
 #include "NullFeedstageLogic.h"
 #include "NullReceiverLogic.h"
 #include "NullSenderLogic.h"
+#include "ProcessorVDefine.h"
+#include "SenderLogicDefine.h"
 #include "RecordingMonitorLogic.h"
 #include "RecordingPageHost.h"
 
@@ -72,9 +75,23 @@ public:
         calls << QString("SetDeviceMode(%1,%2)").arg(i).arg(mode);
         return Rec(i).deviceModeResult;
     }
+    uint32_t saveResult = 0;
     uint32_t SaveParamToSender(int i) override {
         calls << QString("SaveParamToSender(%1)").arg(i);
-        return 0;
+        return saveResult;
+    }
+    // Sub-board type codes per sender, and the colour cube records sent.
+    QMap<int, QList<int>> subBoards;
+    uint16_t GetSubBoardCount(int i) override { return uint16_t(subBoards.value(i).size()); }
+    uint16_t GetSubBoardType(int i, int b) override {
+        return uint16_t(subBoards.value(i).value(b));
+    }
+    QList<SHWColorCube> cubes;
+    uint32_t cubeResult = 0;
+    uint32_t SetSenderColorCubeInfo(int i, SHWColorCube& cube) override {
+        calls << QString("SetSenderColorCubeInfo(%1)").arg(i);
+        cubes << cube;
+        return cubeResult;
     }
     uint32_t detectResult = 0;
     uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
@@ -343,6 +360,32 @@ public:
     uint32_t SetInputSignalName(int k, int slot, int index, int type, QString name) override {
         calls << QString("SetInputSignalName(%1,%2)").arg(Input(k, slot, index, type)).arg(name);
         return 0x80000001;  // refused: the page does not look
+    }
+    bool GetProcessorInputNumberList(int k, std::vector<SSignalPosInfo>& out) override {
+        out.clear();
+        for (const SFakeInput& in : inputs.value(k)) out.push_back(in.pos);
+        return true;
+    }
+    // Board numbers by input; an input not listed keeps its source index.
+    QMap<QString, int> boardSeq;
+    int TranBoardPhyToSeq(int k, int slot, int index, int type) override {
+        return boardSeq.value(Input(k, slot, index, type), index);
+    }
+    QString GetProcessorInputTypeName(int, int slot, int index, int type, bool, bool) override {
+        return QString("In%1.%2.%3").arg(slot).arg(index).arg(type);
+    }
+    QList<S14WayColorOnOff> cubeSwitches;
+    QList<S14WayColorParam> cubeParams;
+    uint32_t cubeResult = 0;
+    uint32_t SetInputVideo14WayOnOff(int k, S14WayColorOnOff* p) override {
+        calls << QString("SetInputVideo14WayOnOff(%1)").arg(k);
+        cubeSwitches << *p;
+        return 0;
+    }
+    uint32_t SetInputVideo14WayParam(int k, S14WayColorParam* p, bool save) override {
+        calls << QString("SetInputVideo14WayParam(%1,%2)").arg(k).arg(save);
+        cubeParams << *p;
+        return cubeResult;
     }
     uint32_t DeleteAllSignalLayers(int i) override {
         calls << QString("DeleteAllSignalLayers(%1)").arg(i);

@@ -1,0 +1,88 @@
+#include "ColorCubeFile.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cmath>
+
+const QStringList& CColorCubeFile::RowNames() {
+    static const QStringList names = {"White", "Black",  "Red",       "Orange", "Yellow",
+                                      "Lime",  "Green",  "Turquoise", "Cyan",   "Cobalt",
+                                      "Blue",  "Violet", "Magenta",   "Crimson"};
+    return names;
+}
+
+float CColorCubeFile::Bound(int row, int column) {
+    return row >= 2 && column == 0 ? 180.f : 100.f;
+}
+
+QByteArray CColorCubeFile::Build(const SColorCubeFileData& data) {
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""));
+    QDomElement root = doc.createElement("ColorCubeValue");
+    doc.appendChild(root);
+    QDomElement open = doc.createElement("Open");
+    open.appendChild(doc.createTextNode(data.open ? "1" : "0"));
+    root.appendChild(open);
+    for (int row = 0; row < kRows; ++row) {
+        QDomElement e = doc.createElement(RowNames()[row]);
+        e.appendChild(doc.createTextNode(QString("%1; %2; %3")
+                                             .arg(double(data.values[row][0]), 0, 'f', 1)
+                                             .arg(double(data.values[row][1]), 0, 'f', 1)
+                                             .arg(double(data.values[row][2]), 0, 'f', 1)));
+        root.appendChild(e);
+    }
+    QByteArray bytes;
+    QTextStream stream(&bytes);
+    stream.setCodec("utf-8");
+    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+    stream.flush();
+    return bytes;
+}
+
+bool CColorCubeFile::Save(const QString& path, const SColorCubeFileData& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = Build(data);
+    // A short write shows only at the flush; the commit would keep the
+    // truncated file, so the flush is checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+namespace {
+float ReadValue(const QString& text, float bound) {
+    bool ok = false;
+    const float v = text.trimmed().toFloat(&ok);
+    if (!ok || std::isnan(v)) return 0.f;
+    return qBound(-bound, v, bound);
+}
+}  // namespace
+
+bool CColorCubeFile::Parse(const QByteArray& bytes, SColorCubeFileData& out) {
+    if (bytes.size() > kMaxFileBytes) return false;
+    QDomDocument doc;
+    if (!doc.setContent(bytes)) return false;
+    const QDomElement root = doc.documentElement();
+    if (root.isNull()) return false;
+    SColorCubeFileData data;
+    data.open = root.firstChildElement("Open").text().trimmed().toUInt() != 0;
+    for (int row = 0; row < kRows; ++row) {
+        const QStringList parts = root.firstChildElement(RowNames()[row]).text().split(';');
+        for (int column = 0; column < 3 && column < parts.size(); ++column)
+            data.values[row][column] = ReadValue(parts[column], Bound(row, column));
+    }
+    out = data;
+    return true;
+}
+
+bool CColorCubeFile::Load(const QString& path, SColorCubeFileData& out) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (file.size() > kMaxFileBytes) return false;
+    return Parse(file.read(kMaxFileBytes + 1), out);
+}
