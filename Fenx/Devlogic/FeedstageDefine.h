@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ProcessorVDefine.h"  // the screen-group and port records
+#include "HwProcessorVParts.h"  // the scene cycle
 #include "ProcessorVEdidInfo.h"
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"  // the input position
@@ -207,7 +208,6 @@ private:
 struct SVSToolBarSupInfo;
 struct SVSetInputLayerFeedstage;
 struct SVSetInputLayerCoordinate;
-struct SVSceneCycleInfo;
 struct SVSwitchSceneMode;
 struct SVSceneCycleNumber;
 struct SVSceneCycleSpacing;
@@ -285,3 +285,6 @@ struct SVGroupVideoOutSpiltLineInfo {
     uint16_t linePos0[32] = {};
     uint16_t linePos1[32] = {};
 };
+
+// The scene cycle of a screen group, as the processor reports it.
+struct SVSceneCycleInfo : SGroupSceneCycleInfo {};
