@@ -106,6 +106,10 @@ void CFeedstageLayerView::ResetResizeCount() {
     g_resizeCount = 0;
 }
 
+void CFeedstageLayerView::SkipAutoFit() {
+    g_resizeCount = 2;
+}
+
 float CFeedstageLayerView::StoredScale() const {
     CDesignBackground* bg = Background();
     const float s = bg ? bg->GetViewScaling(nullptr) : 1.0f;

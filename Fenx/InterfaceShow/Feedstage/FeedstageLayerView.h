@@ -47,8 +47,10 @@ public:
     QMenu* LayerMenu() const { return m_pMenu; }
     QString Message() const;
 
-    // Fits the zoom automatically on the first two resizes of the program.
+    // The zoom is fitted on the first two resizes of the program; unattended
+    // runs start the count afresh or skip the fitting.
     static void ResetResizeCount();
+    static void SkipAutoFit();
 
 public slots:
     void Update();
