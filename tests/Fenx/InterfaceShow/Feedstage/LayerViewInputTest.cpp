@@ -1,0 +1,181 @@
+// The canvas driven through its viewport: resizing and moving a layer with
+// the mouse, the keys, and what reaches the send queue.
+#include <QKeyEvent>
+
+#include "LayerViewTestEnv.h"
+
+class FeedstageViewInputTest : public FeedstageViewTest {
+protected:
+    // Layer 0 of the given rectangle, current, shown at a quarter scale
+    // (one screen pixel is four canvas pixels).
+    void Current(QRect r, int code = 16) {
+        Layer(0, 0, r, code);
+        data->SetCurSelectLayer(0, 0);
+        Show(0.25f);
+        Drain();
+    }
+    QRect Local(int k = 0) const { return data->GetLocalLayerInfo(0, k).Rect(); }
+    QRect LastPosition(int layer = 0) {
+        const QList<QRect> p = Positions(Drain(), layer);
+        return p.isEmpty() ? QRect() : p.last();
+    }
+};
+
+TEST_F(FeedstageViewInputTest, RightEdgeResizeOnEvenLimitEndsEven) {
+    logic.evenLimit = true;
+    Current(QRect(0, 0, 400, 300));
+    // The right handle is the last 20 canvas pixels (5 screen pixels) below the title.
+    DragFromTo(At(390, 240), At(800, 240));  // right edge at 800: 801 wide
+    EXPECT_EQ(LastPosition(), QRect(0, 0, 800, 300));
+    EXPECT_EQ(Local(), QRect(0, 0, 800, 300));
+}
+
+TEST_F(FeedstageViewInputTest, RightEdgeStopsAtTheLastColumn) {
+    Current(QRect(0, 0, 400, 300));
+    DragFromTo(At(390, 240), At(2400, 240));
+    EXPECT_EQ(LastPosition().right(), 1919);
+    EXPECT_EQ(Local(), QRect(0, 0, 1920, 300));
+}
+
+TEST_F(FeedstageViewInputTest, KeepAspectMinimumForA1920By1080Input) {
+    Current(QRect(0, 0, 400, 300));
+    data->SetLocalLayerAspectRatio(0, 0, true);
+    Show(0.25f);
+    // Only the corners resize a ratio-locked layer: drag the bottom-right one
+    // up past the top-left corner.
+    DragFromTo(At(396, 296), At(4, 4));
+    EXPECT_EQ(LastPosition(), QRect(0, 0, 113, 64));
+}
+
+TEST_F(FeedstageViewInputTest, KeepAspectWithAnInputWithoutSizeKeepsThePlainMinimum) {
+    logic.inputSize = QSize(0, 1080);
+    Current(QRect(0, 0, 400, 300));
+    data->SetLocalLayerAspectRatio(0, 0, true);
+    Show(0.25f);
+    DragFromTo(At(396, 296), At(4, 4));
+    EXPECT_EQ(LastPosition(), QRect(0, 0, 64, 64));
+}
+
+TEST_F(FeedstageViewInputTest, LeftTopPastTheOtherCornerLeaves64By64) {
+    Current(QRect(400, 400, 400, 300));
+    DragFromTo(At(402, 402), At(1600, 1000));
+    EXPECT_EQ(LastPosition(), QRect(QPoint(736, 636), QPoint(799, 699)));
+}
+
+TEST_F(FeedstageViewInputTest, SdiRefusedResizeKeepsTheLastAcceptedRectangle) {
+    logic.sdiLimit = true;
+    Canvas(0, QSize(3840, 2160));
+    Current(QRect(0, 0, 1000, 1000), 0x21);
+    const QPoint handle = At(990, 500);
+    Hover(handle);
+    Press(handle);
+    now += 100;
+    Drag(At(1500, 500));  // 1501 x 1000: within 2073600
+    now += 100;
+    Drag(At(2500, 500));  // 2501 x 1000: refused
+    ASSERT_EQ(view->LayerItems().size(), 1);
+    EXPECT_EQ(view->LayerItems()[0]->GetShowRect(), QRect(0, 0, 1501, 1000));
+    now += 100;
+    Release(At(2500, 500));
+    const QList<QRect> sent = Positions(Drain(), 0);
+    EXPECT_FALSE(sent.contains(QRect(0, 0, 64, 64)));
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last(), QRect(0, 0, 1501, 1000));
+    EXPECT_EQ(Local(), QRect(0, 0, 1501, 1000));
+}
+
+TEST_F(FeedstageViewInputTest, MovedLayerStopsAtTheCanvasEdges) {
+    Current(QRect(800, 400, 400, 300));
+    DragFromTo(At(1000, 600), At(0, 0));
+    EXPECT_EQ(LastPosition(), QRect(0, 0, 400, 300));
+    Show(0.25f);
+    DragFromTo(At(200, 200), At(4000, 4000));
+    EXPECT_EQ(LastPosition(), QRect(QPoint(1520, 780), QPoint(1919, 1079)));
+}
+
+TEST_F(FeedstageViewInputTest, LockedLayerIsNotMovedButArrowKeysNudgeIt) {
+    Current(QRect(100, 100, 400, 300));
+    data->SetLocalLayerLocked(0, 0, true);
+    Show(0.25f);
+    DragFromTo(At(300, 250), At(800, 800));
+    EXPECT_TRUE(Positions(Drain(), 0).isEmpty());
+    const struct {
+        int key;
+        QRect after;
+    } keys[] = {{Qt::Key_Left, QRect(99, 100, 400, 300)},
+                {Qt::Key_Up, QRect(99, 99, 400, 300)},
+                {Qt::Key_Right, QRect(100, 99, 400, 300)},
+                {Qt::Key_Down, QRect(100, 100, 400, 300)}};
+    for (const auto& k : keys) {
+        now += 200;
+        QTest::keyClick(Port(), Qt::Key(k.key));
+        EXPECT_EQ(Local(), k.after) << k.key;
+    }
+    const QList<SDataToSend> items = Drain();
+    EXPECT_EQ(Positions(items, 0).size(), 4);
+    EXPECT_EQ(data->GetInnerRefresh(), 0x24);
+}
+
+TEST_F(FeedstageViewInputTest, ArrowKeysAtTheCanvasEdgeQueueNothing) {
+    Current(QRect(0, 0, 1920, 1080));
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+        now += 200;
+        QTest::keyClick(Port(), key);
+    }
+    EXPECT_TRUE(Drain().isEmpty());
+    EXPECT_EQ(Local(), QRect(0, 0, 1920, 1080));
+}
+
+TEST_F(FeedstageViewInputTest, DeleteRemovesTheCurrentLayer) {
+    Current(QRect(0, 0, 400, 300));
+    Layer(0, 1, QRect(500, 500, 200, 200), 17);
+    Show(0.25f);
+    now += 200;
+    QTest::keyClick(Port(), Qt::Key_Delete);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 17);
+    EXPECT_TRUE(Kinds(Drain()).contains(SDataToSend::kFinish));
+    // No current layer: nothing deleted, the finished operation still queued.
+    data->SetCurSelectLayer(0, -1);
+    now += 200;
+    QTest::keyClick(Port(), Qt::Key_Delete);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(Kinds(Drain()), QList<int>({SDataToSend::kFinish}));
+}
+
+TEST_F(FeedstageViewInputTest, LockedPageIgnoresPressesAndKeys) {
+    Current(QRect(100, 100, 400, 300));
+    GetConfigData()->SetInterfaceReadOnly(enFeedstageDlg, true);
+    DragFromTo(At(300, 250), At(800, 800));
+    now += 200;
+    QTest::keyClick(Port(), Qt::Key_Left);
+    EXPECT_TRUE(Drain().isEmpty());
+    EXPECT_EQ(Local(), QRect(100, 100, 400, 300));
+}
+
+TEST_F(FeedstageViewInputTest, LeftPressSelectsTheLayerUnderThePointer) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    Layer(0, 1, QRect(200, 200, 400, 300), 17);
+    Show(0.25f);
+    Hover(At(300, 250));
+    Press(At(300, 250));
+    Release(At(300, 250));
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);  // the upper layer wins
+    Press(At(1500, 1000));
+    Release(At(1500, 1000));
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+}
+
+TEST_F(FeedstageViewInputTest, FirstResizesFitTheZoom) {
+    view.reset();
+    CFeedstageLayerView::ResetResizeCount();
+    Zoom(1.0f);
+    view = std::make_unique<CFeedstageLayerView>();
+    view->resize(800, 600);
+    view->show();
+    QCoreApplication::processEvents();
+    // 1920 + 80 in 800 pixels: the largest hundredth that fits is 0.37.
+    EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 0.37, 1e-4);
+    EXPECT_NEAR(view->transform().m11(), 0.37, 1e-4);
+    EXPECT_TRUE(host.Masks().contains(0xC000));
+}
