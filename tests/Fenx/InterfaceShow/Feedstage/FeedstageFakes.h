@@ -45,6 +45,8 @@ public:
     void GetSenderLoadParameter(int, SSenderLoadParameter& out) override {
         if (hasLoad) out = load;
     }
+    uint8_t videoOutputMode = 0;
+    uint8_t GetVideoOutputMode(unsigned int) override { return videoOutputMode; }
     bool IsLayerFixedPosition(int) override { return fixedPosition; }
     bool IsSupportSignalChange(int) override { return signalChange; }
     bool IsVideoOutProcessor(int) override { return videoOut; }
@@ -149,6 +151,8 @@ public:
         if (hasEdid) out = edidInfo;
         return hasEdid;
     }
+    SVSSidePanelInfo panel;
+    void GetSidePanelInfo(int, SVSSidePanelInfo& out) override { out = panel; }
     bool IsLayerEvenLimit(int) override { return evenLimit; }
     bool IsLayerSDILimit(int) override { return sdiLimit; }
     bool IsLayerTotalMaxAreaLimit(int) override { return areaLimit; }
