@@ -179,3 +179,95 @@ TEST_F(FeedstageViewInputTest, FirstResizesFitTheZoom) {
     EXPECT_NEAR(view->transform().m11(), 0.37, 1e-4);
     EXPECT_TRUE(host.Masks().contains(0xC000));
 }
+
+TEST_F(FeedstageViewInputTest, CloseButtonDeletesThePaintedLayer) {
+    Current(QRect(0, 0, 1200, 800));
+    Layer(0, 1, QRect(1400, 0, 400, 400), 17);
+    Show(0.25f);
+    Grab();  // the buttons react once they were painted
+    // The close button is the last 28 screen pixels of the title bar.
+    const QPoint close = At(1190, 20);
+    Hover(close);
+    EXPECT_EQ(data->GetSignalOpType(), eod_close);
+    Press(close);
+    Release(close);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 17);
+    EXPECT_EQ(data->GetInnerRefresh(), 0xB6);
+}
+
+TEST_F(FeedstageViewInputTest, TitleDoubleClickMaximisesAndRestores) {
+    Current(QRect(100, 100, 800, 600));
+    Hover(At(300, 150));  // the title bar, left of the buttons
+    EXPECT_EQ(data->GetSignalOpType(), eod_InsideMax);
+    QTest::mouseDClick(Port(), Qt::LeftButton, Qt::NoModifier, At(300, 150));
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bMax);
+    EXPECT_EQ(Local(), QRect(0, 0, 1920, 1080));
+    Show(0.25f);
+    Hover(At(300, 50));
+    QTest::mouseDClick(Port(), Qt::LeftButton, Qt::NoModifier, At(300, 50));
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bMax);
+    EXPECT_EQ(Local(), QRect(100, 100, 800, 600));
+}
+
+TEST_F(FeedstageViewInputTest, PlacingAReferenceLine) {
+    DeviceLines({100}, {});
+    data->UpdateSenderLayerInfos(0);
+    Current(QRect(0, 0, 400, 300));
+    view->AddHoriSplitLine();
+    Hover(At(1000, 500));
+    bool hori = false;
+    int pos = 0;
+    ASSERT_TRUE(data->GetSelectSplitLine(0, 0, hori, pos));
+    EXPECT_TRUE(hori);
+    EXPECT_EQ(pos, 500);
+    Press(At(1000, 520));
+    Release(At(1000, 520));
+    EXPECT_EQ(Lines(true), QList<int>({100, 520}));
+    // The right button cancels the next one.
+    view->AddVertSplitLine();
+    Press(At(600, 520), Qt::RightButton);
+    EXPECT_EQ(Lines(false), QList<int>());
+    EXPECT_FALSE(data->GetSelectSplitLine(0, 0, hori, pos));
+}
+
+TEST_F(FeedstageViewInputTest, DragPreviewFollowsThePointerInsideTheView) {
+    SSignalPosInfo input;
+    input.sourceType = 17;
+    data->SetDragSignalAddLayer(input);
+    logic.inputSize = QSize(640, 360);
+    const struct {
+        QPoint at;  // viewport point
+        bool shown;
+        QRect rect;
+    } cases[] = {{QPoint(100, 50), true, QRect(400, 200, 640, 360)},
+                 {QPoint(-10, 50), true, QRect(0, 200, 640, 360)},
+                 {QPoint(-20, 50), false, QRect()}};
+    for (const auto& c : cases) {
+        data->SetMousePtToGlobal(Port()->mapToGlobal(c.at));
+        Show(0.25f);
+        const QList<CCustomLayerItem*> items = view->LayerItems();
+        ASSERT_EQ(items.size(), c.shown ? 1 : 0) << c.at.x();
+        if (!c.shown) continue;
+        EXPECT_EQ(items[0]->GetShowRect(), c.rect);
+        EXPECT_EQ(data->GetDragAddLayerRect(), c.rect);
+        EXPECT_EQ(items[0]->data(3).toInt(), 0);
+    }
+}
+
+TEST_F(FeedstageViewInputTest, PositionTimerPushesTheNewestRectangleWhileDragging) {
+    Current(QRect(0, 0, 400, 300));
+    Hover(At(200, 200));
+    Press(At(200, 200));
+    now += 100;
+    Drag(At(600, 200));
+    Drain();
+    now += 100;
+    view->TimerOver();
+    EXPECT_EQ(Positions(Drain(), 0), QList<QRect>({QRect(400, 0, 400, 300)}));
+    Release(At(600, 200));
+    Drain();
+    now += 100;
+    view->TimerOver();  // the drag ended
+    EXPECT_TRUE(Drain().isEmpty());
+}

@@ -42,7 +42,13 @@ protected:
     QImage Grab() const { return Port()->grab().toImage(); }
     QColor Pixel(const QImage& img, QPoint p) const { return QColor(img.pixel(p)); }
 
-    void Hover(QPoint p) { QTest::mouseMove(Port(), p); }
+    // A move without buttons sent to the viewport; the test library's move
+    // only sets the cursor, which sends nothing when it is already there.
+    void Hover(QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, p, Port()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(Port(), &e);
+    }
     void Press(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
         QMouseEvent e(QEvent::MouseButtonPress, p, Port()->mapToGlobal(p), b, b, Qt::NoModifier);
         QCoreApplication::sendEvent(Port(), &e);

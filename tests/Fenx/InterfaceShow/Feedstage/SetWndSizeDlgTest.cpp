@@ -113,8 +113,9 @@ TEST_F(FeedstageWndSizeTest, KeepAspectLeastWidthAndErrorStyle) {
     // Under the least width the box is marked and nothing is applied.
     dlg->Box(CSetWndSizeDlg::enWidth)->SetMinMax(64, 1920);
     dlg->Box(CSetWndSizeDlg::enWidth)->setValue(100);
-    EXPECT_TRUE(dlg->Box(CSetWndSizeDlg::enWidth)->styleSheet().contains(
-        GetFontStyleSheet(g_doubleSpinBoxErrorStyle, "QDoubleSpinBox", 12)));
+    EXPECT_TRUE(dlg->Box(CSetWndSizeDlg::enWidth)
+                    ->styleSheet()
+                    .contains(GetFontStyleSheet(g_doubleSpinBoxErrorStyle, "QDoubleSpinBox", 12)));
     EXPECT_TRUE(Drain().isEmpty());
 }
 
