@@ -110,6 +110,14 @@ void CFeedstageLayerView::SkipAutoFit() {
     g_resizeCount = 2;
 }
 
+int CFeedstageLayerView::PartnerLayer(int s, int layer) {
+    CModuleDataFeedstage* md = g_pModuleDataFeedstage;
+    if (!md || !g_pFeedstageLogic || !g_pFeedstageLogic->IsLayerEvenLimit(s) ||
+        md->GetLocalLayerCount(s) != 3)
+        return -1;
+    return layer == 1 ? 2 : layer == 2 ? 1 : -1;
+}
+
 float CFeedstageLayerView::StoredScale() const {
     CDesignBackground* bg = Background();
     const float s = bg ? bg->GetViewScaling(nullptr) : 1.0f;

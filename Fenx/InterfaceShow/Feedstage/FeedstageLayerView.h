@@ -78,6 +78,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Layers 1 and 2 of an even-limited sender with three layers go
+    // together: the other one of the two, else -1.
+    static int PartnerLayer(int s, int layer);
     float StoredScale() const;
     float CurrentScale() const { return float(transform().m11()); }
     void ApplyStoredScale();

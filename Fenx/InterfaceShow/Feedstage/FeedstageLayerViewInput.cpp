@@ -27,14 +27,6 @@ QSize Canvas(int s) {
 bool ViewMove() {
     return g_pRuntimeData && g_pRuntimeData->GetSpecialOpType() == eSot_ViewMove;
 }
-// Layers 1 and 2 of an even-limited sender with three layers move together.
-int PartnerOf(int s, int layer) {
-    CModuleDataFeedstage* md = g_pModuleDataFeedstage;
-    if (!md || !g_pFeedstageLogic || !g_pFeedstageLogic->IsLayerEvenLimit(s) ||
-        md->GetLocalLayerCount(s) != 3)
-        return -1;
-    return layer == 1 ? 2 : layer == 2 ? 1 : -1;
-}
 QPoint Rounded(QPointF p) {
     return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
 }
@@ -356,7 +348,7 @@ void CFeedstageLayerView::mouseMoveEvent(QMouseEvent* event) {
     if (g_pSenderLogic && g_pSenderLogic->IsLayerFixedPosition(s)) return;
 
     const int index = item->data(3).toInt();
-    const int partner = PartnerOf(s, index);
+    const int partner = PartnerLayer(s, index);
     CCustomLayerItem* partnerItem = partner >= 0 ? FindLayerItem(partner) : nullptr;
     const QRect R = item->GetShowRect();
     const QRect P = partnerItem ? partnerItem->GetShowRect() : QRect();
@@ -443,7 +435,7 @@ void CFeedstageLayerView::mouseReleaseEvent(QMouseEvent* event) {
     if (md && m_bLayerChanged) {
         const int s = CurSender();
         const int cur = md->GetCurSelectLayer(s);
-        const int partner = PartnerOf(s, cur);
+        const int partner = PartnerLayer(s, cur);
         if (partner >= 0 && FindLayerItem(partner)) {
             md->SetLayerPosition(s, partner, m_rcPartner, false);
             md->FinishOperation(s, 0, false, 5, true);

@@ -25,13 +25,6 @@ namespace {
 int CurSender() {
     return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
 }
-int PartnerOf(int s, int layer) {
-    CModuleDataFeedstage* md = g_pModuleDataFeedstage;
-    if (!md || !g_pFeedstageLogic || !g_pFeedstageLogic->IsLayerEvenLimit(s) ||
-        md->GetLocalLayerCount(s) != 3)
-        return -1;
-    return layer == 1 ? 2 : layer == 2 ? 1 : -1;
-}
 }  // namespace
 
 void CFeedstageLayerView::OpenBackgroundMenu() {
@@ -300,7 +293,7 @@ void CFeedstageLayerView::ActionSlots(int nID, CCustomLayerItem* pItem) {
                 if (nID == 10) item->SetToRestoreDown();
                 if (nID == 11) item->SetToLockUnLock();
             };
-            const int partner = index != 0 ? PartnerOf(s, index) : -1;
+            const int partner = index != 0 ? PartnerLayer(s, index) : -1;
             if (CCustomLayerItem* other = partner >= 0 ? FindLayerItem(partner) : nullptr) {
                 apply(other);
                 SleepMs(nID == 11 ? 10 : 100);
@@ -319,7 +312,7 @@ void CFeedstageLayerView::ActionSlots(int nID, CCustomLayerItem* pItem) {
     }
     if (nID < 13) return;
     md->SetLayerSignalType(s, index, m_switchSignal);
-    const int partner = PartnerOf(s, index);
+    const int partner = PartnerLayer(s, index);
     if (partner >= 0) md->SetLayerSignalType(s, partner, m_switchSignal);
     if (g_pFeedstageLogic && g_pFeedstageLogic->IsLayerSDILimit(s) &&
         m_switchSignal.sourceType >= 0x20 && m_switchSignal.sourceType <= 0x2F) {

@@ -63,12 +63,8 @@ int CSetWndSizeDlg::Partner() const {
 }
 
 SSignalPosInfo CSetWndSizeDlg::InputPosition() const {
-    SSignalPosInfo p;
-    p.slotNumber = m_layerInfo.slotNum;
+    SSignalPosInfo p = m_layerInfo.Signal();
     p.boardType = 0;
-    p.boardIndex = m_layerInfo.boardIndex;
-    p.sourceType = m_layerInfo.sourceType;
-    p.sourceIndex = m_layerInfo.sourceIndex;
     return p;
 }
 

@@ -37,23 +37,25 @@ TEST_F(FeedstageViewInputTest, RightEdgeStopsAtTheLastColumn) {
     EXPECT_EQ(Local(), QRect(0, 0, 1920, 300));
 }
 
-TEST_F(FeedstageViewInputTest, KeepAspectMinimumForA1920By1080Input) {
-    Current(QRect(0, 0, 400, 300));
-    data->SetLocalLayerAspectRatio(0, 0, true);
-    Show(0.25f);
-    // Only the corners resize a ratio-locked layer: drag the bottom-right one
-    // up past the top-left corner.
-    DragFromTo(At(396, 296), At(4, 4));
-    EXPECT_EQ(LastPosition(), QRect(0, 0, 113, 64));
-}
-
-TEST_F(FeedstageViewInputTest, KeepAspectWithAnInputWithoutSizeKeepsThePlainMinimum) {
-    logic.inputSize = QSize(0, 1080);
-    Current(QRect(0, 0, 400, 300));
-    data->SetLocalLayerAspectRatio(0, 0, true);
-    Show(0.25f);
-    DragFromTo(At(396, 296), At(4, 4));
-    EXPECT_EQ(LastPosition(), QRect(0, 0, 64, 64));
+TEST_F(FeedstageViewInputTest, KeepAspectMinimumByTheInputsSize) {
+    const struct {
+        QSize input;
+        QRect after;
+    } cases[] = {{QSize(1920, 1080), QRect(0, 0, 113, 64)},  // 1920 * 64 / 1080
+                 {QSize(1080, 1920), QRect(0, 0, 64, 113)},
+                 {QSize(0, 1080), QRect(0, 0, 64, 64)},  // no size: the plain minimum
+                 {QSize(1080, 0), QRect(0, 0, 64, 64)}};
+    for (const auto& c : cases) {
+        logic.inputSize = c.input;
+        Current(QRect(0, 0, 400, 300));
+        data->SetLocalLayerAspectRatio(0, 0, true);
+        Show(0.25f);
+        // Only the corners resize a ratio-locked layer: drag the bottom-right
+        // one up past the top-left corner.
+        now += 200;
+        DragFromTo(At(396, 296), At(4, 4));
+        EXPECT_EQ(LastPosition(), c.after) << c.input.width() << "x" << c.input.height();
+    }
 }
 
 TEST_F(FeedstageViewInputTest, LeftTopPastTheOtherCornerLeaves64By64) {
@@ -270,4 +272,20 @@ TEST_F(FeedstageViewInputTest, PositionTimerPushesTheNewestRectangleWhileDraggin
     now += 100;
     view->TimerOver();  // the drag ended
     EXPECT_TRUE(Drain().isEmpty());
+}
+
+TEST_F(FeedstageViewInputTest, ResizingOneLayerOfAPairResizesTheOther) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 800, 540), 17);
+    Layer(0, 2, QRect(960, 0, 800, 540), 18);
+    data->SetCurSelectLayer(0, 1);
+    Show(0.25f);
+    Drain();
+    DragFromTo(At(790, 300), At(900, 300));  // layer 1's right edge to 900
+    const QList<SDataToSend> items = Drain();
+    ASSERT_FALSE(Positions(items, 1).isEmpty());
+    ASSERT_FALSE(Positions(items, 2).isEmpty());
+    EXPECT_EQ(Positions(items, 1).last(), QRect(0, 0, 900, 540));
+    EXPECT_EQ(Positions(items, 2).last(), QRect(960, 0, 900, 540));
 }

@@ -214,3 +214,26 @@ TEST_F(FeedstageViewMenuTest, CanvasMenuByKindOfSender) {
     // The canvas size cannot be changed here: the entry is disabled.
     EXPECT_FALSE(entries[1].enabled);
 }
+
+TEST_F(FeedstageViewMenuTest, MaximisingLayerOneOfAPairTakesLayerTwoFirst) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540), 17);
+    Layer(0, 2, QRect(960, 0, 960, 540), 18);
+    Show(0.25f);
+    QList<int> order;  // layers maximised, and the pauses between (as -ms)
+    feedstage::SetSleepFn([&](int ms) {
+        order << -ms;
+        if (data->GetLocalLayerInfo(0, 2).bMax) order << 2;
+        if (data->GetLocalLayerInfo(0, 1).bMax) order << 1;
+    });
+    view->ActionSlots(9, view->FindLayerItem(1));
+    EXPECT_EQ(order, QList<int>({-100, 2}));
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 1).bMax);
+    // Layer 0 goes alone.
+    order.clear();
+    view->ActionSlots(11, view->FindLayerItem(0));
+    EXPECT_TRUE(order.isEmpty());
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 1).bLocked);
+}
