@@ -383,7 +383,8 @@ TEST_F(FenxProgram, TheVideoSourcePageOpensInDemoMode) {
         << "picture: " << shot.picture;
     EXPECT_GE(shot.Count(1600 - 400, 300, 300, 300, "42 42 42"), 300 * 300 * 9 / 10)
         << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(400, 250, 300, 200, "45 45 45"), 300 * 200 * 9 / 10)
+    // The demo's one layer fills the canvas: its body colour.
+    EXPECT_GE(shot.Count(400, 250, 300, 200, "45 47 83"), 300 * 200 * 9 / 10)
         << "picture: " << shot.picture;
 }
 

@@ -12,6 +12,7 @@
 
 #include "NullFeedstageLogic.h"
 #include "NullSenderLogic.h"
+#include "SenderLoadCalculation.h"
 
 class CFakeSenderLogic : public CNullSenderLogic {
 public:
@@ -36,6 +37,19 @@ public:
     bool depth10And12 = false;
     QList<int> detectFlags;  // flags of DetectSpecialSenderInfo, in order
 
+    bool fixedPosition = false;
+    bool signalChange = true;
+    bool videoOut = false;
+    bool hasLoad = false;  // else the caller's preset stays
+    SSenderLoadParameter load;
+    void GetSenderLoadParameter(int, SSenderLoadParameter& out) override {
+        if (hasLoad) out = load;
+    }
+    uint8_t videoOutputMode = 0;
+    uint8_t GetVideoOutputMode(unsigned int) override { return videoOutputMode; }
+    bool IsLayerFixedPosition(int) override { return fixedPosition; }
+    bool IsSupportSignalChange(int) override { return signalChange; }
+    bool IsVideoOutProcessor(int) override { return videoOut; }
     bool IsSenderZ() override { return z; }
     bool IsSupportEDIDColorSpace(int) override { return edidColorSpace; }
     bool IsSupport10BitAnd12Bit(int) override { return depth10And12; }
@@ -114,6 +128,56 @@ public:
     // Runs inside SetOutputFinish before it returns (the worker blocks there).
     std::function<void()> onFinish;
 
+    // Canvas rules and inputs of the canvas view.
+    bool evenLimit = false;
+    bool sdiLimit = false;
+    bool areaLimit = false;
+    int boards = 0;  // entries of the board list
+    QSize inputSize{1920, 1080};
+    QMap<int, QSize> inputSizes;   // by source type
+    QList<SSignalPosInfo> inputs;  // the accessible inputs
+    bool moveTop = true, moveBottom = true;
+    QSize cutSize;
+    QList<unsigned char> syncSources;
+    bool hasSignal = false;
+    SHwSenderVideoInfo signalInfo;
+    bool hasEdid = false;
+    SHwEdidInfo edidInfo;
+    bool GetInputSignalInfo(int, const SSignalPosInfo&, SHwSenderVideoInfo& out) override {
+        if (hasSignal) out = signalInfo;
+        return hasSignal;
+    }
+    bool GetInputSignalEDIDInfo(int, const SSignalPosInfo&, SHwEdidInfo& out) override {
+        if (hasEdid) out = edidInfo;
+        return hasEdid;
+    }
+    SVSSidePanelInfo panel;
+    void GetSidePanelInfo(int, SVSSidePanelInfo& out) override { out = panel; }
+    bool IsLayerEvenLimit(int) override { return evenLimit; }
+    bool IsLayerSDILimit(int) override { return sdiLimit; }
+    bool IsLayerTotalMaxAreaLimit(int) override { return areaLimit; }
+    int GetBoardInfoForOskarelPRO(int, std::vector<SBoardSignalInfo>& out, int) override {
+        out.assign(size_t(boards), SBoardSignalInfo());
+        return boards;
+    }
+    QSize GetInputSignalAddToLayerSize(int, const SSignalPosInfo& p) override {
+        return inputSizes.value(p.sourceType, inputSize);
+    }
+    int GetAccessibleInputSignalCount(int) override { return inputs.size(); }
+    SSignalPosInfo GetAccessibleInputSignalType(int, int k) override { return inputs.value(k); }
+    QString GetInputSignalTypeString(int, const SSignalPosInfo& p, bool) override {
+        return QString("IN%1").arg(p.sourceType);
+    }
+    bool IsSupportInputSignalChangeTo(int, const SSignalPosInfo&, const SSignalPosInfo&) override {
+        return true;
+    }
+    bool IsSupportLayerMoveTop(int, int) override { return moveTop; }
+    bool IsSupportLayerMoveBottom(int, int) override { return moveBottom; }
+    QSize GetInputSignalCutSize(int, const SSignalPosInfo&) override { return cutSize; }
+    uint32_t RealParamSetSyncSource(unsigned char src, bool, int) override {
+        syncSources << src;
+        return 0;
+    }
     int GetLayerCount(int s) override {
         countThreads << QThread::currentThread();
         return layers.value(s).size();

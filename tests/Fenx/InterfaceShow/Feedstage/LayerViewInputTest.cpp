@@ -1,0 +1,291 @@
+// The canvas driven through its viewport: resizing and moving a layer with
+// the mouse, the keys, and what reaches the send queue.
+#include <QKeyEvent>
+
+#include "LayerViewTestEnv.h"
+
+class FeedstageViewInputTest : public FeedstageViewTest {
+protected:
+    // Layer 0 of the given rectangle, current, shown at a quarter scale
+    // (one screen pixel is four canvas pixels).
+    void Current(QRect r, int code = 16) {
+        Layer(0, 0, r, code);
+        data->SetCurSelectLayer(0, 0);
+        Show(0.25f);
+        Drain();
+    }
+    QRect Local(int k = 0) const { return data->GetLocalLayerInfo(0, k).Rect(); }
+    QRect LastPosition(int layer = 0) {
+        const QList<QRect> p = Positions(Drain(), layer);
+        return p.isEmpty() ? QRect() : p.last();
+    }
+};
+
+TEST_F(FeedstageViewInputTest, RightEdgeResizeOnEvenLimitEndsEven) {
+    logic.evenLimit = true;
+    Current(QRect(0, 0, 400, 300));
+    // The right handle is the last 20 canvas pixels (5 screen pixels) below the title.
+    DragFromTo(At(390, 240), At(800, 240));  // right edge at 800: 801 wide
+    EXPECT_EQ(LastPosition(), QRect(0, 0, 800, 300));
+    EXPECT_EQ(Local(), QRect(0, 0, 800, 300));
+}
+
+TEST_F(FeedstageViewInputTest, RightEdgeStopsAtTheLastColumn) {
+    Current(QRect(0, 0, 400, 300));
+    DragFromTo(At(390, 240), At(2400, 240));
+    EXPECT_EQ(LastPosition().right(), 1919);
+    EXPECT_EQ(Local(), QRect(0, 0, 1920, 300));
+}
+
+TEST_F(FeedstageViewInputTest, KeepAspectMinimumByTheInputsSize) {
+    const struct {
+        QSize input;
+        QRect after;
+    } cases[] = {{QSize(1920, 1080), QRect(0, 0, 113, 64)},  // 1920 * 64 / 1080
+                 {QSize(1080, 1920), QRect(0, 0, 64, 113)},
+                 {QSize(0, 1080), QRect(0, 0, 64, 64)},  // no size: the plain minimum
+                 {QSize(1080, 0), QRect(0, 0, 64, 64)}};
+    for (const auto& c : cases) {
+        logic.inputSize = c.input;
+        Current(QRect(0, 0, 400, 300));
+        data->SetLocalLayerAspectRatio(0, 0, true);
+        Show(0.25f);
+        // Only the corners resize a ratio-locked layer: drag the bottom-right
+        // one up past the top-left corner.
+        now += 200;
+        DragFromTo(At(396, 296), At(4, 4));
+        EXPECT_EQ(LastPosition(), c.after) << c.input.width() << "x" << c.input.height();
+    }
+}
+
+TEST_F(FeedstageViewInputTest, LeftTopPastTheOtherCornerLeaves64By64) {
+    Current(QRect(400, 400, 400, 300));
+    DragFromTo(At(402, 402), At(1600, 1000));
+    EXPECT_EQ(LastPosition(), QRect(QPoint(736, 636), QPoint(799, 699)));
+}
+
+TEST_F(FeedstageViewInputTest, SdiRefusedResizeKeepsTheLastAcceptedRectangle) {
+    logic.sdiLimit = true;
+    Canvas(0, QSize(3840, 2160));
+    Current(QRect(0, 0, 1000, 1000), 0x21);
+    const QPoint handle = At(990, 500);
+    Hover(handle);
+    Press(handle);
+    now += 100;
+    Drag(At(1500, 500));  // 1501 x 1000: within 2073600
+    now += 100;
+    Drag(At(2500, 500));  // 2501 x 1000: refused
+    ASSERT_EQ(view->LayerItems().size(), 1);
+    EXPECT_EQ(view->LayerItems()[0]->GetShowRect(), QRect(0, 0, 1501, 1000));
+    now += 100;
+    Release(At(2500, 500));
+    const QList<QRect> sent = Positions(Drain(), 0);
+    EXPECT_FALSE(sent.contains(QRect(0, 0, 64, 64)));
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last(), QRect(0, 0, 1501, 1000));
+    EXPECT_EQ(Local(), QRect(0, 0, 1501, 1000));
+}
+
+TEST_F(FeedstageViewInputTest, MovedLayerStopsAtTheCanvasEdges) {
+    Current(QRect(800, 400, 400, 300));
+    DragFromTo(At(1000, 600), At(0, 0));
+    EXPECT_EQ(LastPosition(), QRect(0, 0, 400, 300));
+    Show(0.25f);
+    DragFromTo(At(200, 200), At(4000, 4000));
+    EXPECT_EQ(LastPosition(), QRect(QPoint(1520, 780), QPoint(1919, 1079)));
+}
+
+TEST_F(FeedstageViewInputTest, LockedLayerIsNotMovedButArrowKeysNudgeIt) {
+    Current(QRect(100, 100, 400, 300));
+    data->SetLocalLayerLocked(0, 0, true);
+    Show(0.25f);
+    DragFromTo(At(300, 250), At(800, 800));
+    EXPECT_TRUE(Positions(Drain(), 0).isEmpty());
+    const struct {
+        int key;
+        QRect after;
+    } keys[] = {{Qt::Key_Left, QRect(99, 100, 400, 300)},
+                {Qt::Key_Up, QRect(99, 99, 400, 300)},
+                {Qt::Key_Right, QRect(100, 99, 400, 300)},
+                {Qt::Key_Down, QRect(100, 100, 400, 300)}};
+    for (const auto& k : keys) {
+        now += 200;
+        QTest::keyClick(Port(), Qt::Key(k.key));
+        EXPECT_EQ(Local(), k.after) << k.key;
+    }
+    const QList<SDataToSend> items = Drain();
+    EXPECT_EQ(Positions(items, 0).size(), 4);
+    EXPECT_EQ(data->GetInnerRefresh(), 0x24);
+}
+
+TEST_F(FeedstageViewInputTest, ArrowKeysAtTheCanvasEdgeQueueNothing) {
+    Current(QRect(0, 0, 1920, 1080));
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+        now += 200;
+        QTest::keyClick(Port(), key);
+    }
+    EXPECT_TRUE(Drain().isEmpty());
+    EXPECT_EQ(Local(), QRect(0, 0, 1920, 1080));
+}
+
+TEST_F(FeedstageViewInputTest, DeleteRemovesTheCurrentLayer) {
+    Current(QRect(0, 0, 400, 300));
+    Layer(0, 1, QRect(500, 500, 200, 200), 17);
+    Show(0.25f);
+    now += 200;
+    QTest::keyClick(Port(), Qt::Key_Delete);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 17);
+    EXPECT_TRUE(Kinds(Drain()).contains(SDataToSend::kFinish));
+    // No current layer: nothing deleted, the finished operation still queued.
+    data->SetCurSelectLayer(0, -1);
+    now += 200;
+    QTest::keyClick(Port(), Qt::Key_Delete);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(Kinds(Drain()), QList<int>({SDataToSend::kFinish}));
+}
+
+TEST_F(FeedstageViewInputTest, LockedPageIgnoresPressesAndKeys) {
+    Current(QRect(100, 100, 400, 300));
+    GetConfigData()->SetInterfaceReadOnly(enFeedstageDlg, true);
+    DragFromTo(At(300, 250), At(800, 800));
+    now += 200;
+    QTest::keyClick(Port(), Qt::Key_Left);
+    EXPECT_TRUE(Drain().isEmpty());
+    EXPECT_EQ(Local(), QRect(100, 100, 400, 300));
+}
+
+TEST_F(FeedstageViewInputTest, LeftPressSelectsTheLayerUnderThePointer) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    Layer(0, 1, QRect(200, 200, 400, 300), 17);
+    Show(0.25f);
+    Hover(At(300, 250));
+    Press(At(300, 250));
+    Release(At(300, 250));
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);  // the upper layer wins
+    Press(At(1500, 1000));
+    Release(At(1500, 1000));
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+}
+
+TEST_F(FeedstageViewInputTest, FirstResizesFitTheZoom) {
+    view.reset();
+    CFeedstageLayerView::ResetResizeCount();
+    Zoom(1.0f);
+    view = std::make_unique<CFeedstageLayerView>();
+    view->resize(800, 600);
+    view->show();
+    QCoreApplication::processEvents();
+    // 1920 + 80 in 800 pixels: the largest hundredth that fits is 0.37.
+    EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 0.37, 1e-4);
+    EXPECT_NEAR(view->transform().m11(), 0.37, 1e-4);
+    EXPECT_TRUE(host.Masks().contains(0xC000));
+}
+
+TEST_F(FeedstageViewInputTest, CloseButtonDeletesThePaintedLayer) {
+    Current(QRect(0, 0, 1200, 800));
+    Layer(0, 1, QRect(1400, 0, 400, 400), 17);
+    Show(0.25f);
+    Grab();  // the buttons react once they were painted
+    // The close button is the last 28 screen pixels of the title bar.
+    const QPoint close = At(1190, 20);
+    Hover(close);
+    EXPECT_EQ(data->GetSignalOpType(), eod_close);
+    Press(close);
+    Release(close);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 17);
+    EXPECT_EQ(data->GetInnerRefresh(), 0xB6);
+}
+
+TEST_F(FeedstageViewInputTest, TitleDoubleClickMaximisesAndRestores) {
+    Current(QRect(100, 100, 800, 600));
+    Hover(At(300, 150));  // the title bar, left of the buttons
+    EXPECT_EQ(data->GetSignalOpType(), eod_InsideMax);
+    QTest::mouseDClick(Port(), Qt::LeftButton, Qt::NoModifier, At(300, 150));
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bMax);
+    EXPECT_EQ(Local(), QRect(0, 0, 1920, 1080));
+    Show(0.25f);
+    Hover(At(300, 50));
+    QTest::mouseDClick(Port(), Qt::LeftButton, Qt::NoModifier, At(300, 50));
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bMax);
+    EXPECT_EQ(Local(), QRect(100, 100, 800, 600));
+}
+
+TEST_F(FeedstageViewInputTest, PlacingAReferenceLine) {
+    DeviceLines({100}, {});
+    data->UpdateSenderLayerInfos(0);
+    Current(QRect(0, 0, 400, 300));
+    view->AddHoriSplitLine();
+    Hover(At(1000, 500));
+    bool hori = false;
+    int pos = 0;
+    ASSERT_TRUE(data->GetSelectSplitLine(0, 0, hori, pos));
+    EXPECT_TRUE(hori);
+    EXPECT_EQ(pos, 500);
+    Press(At(1000, 520));
+    Release(At(1000, 520));
+    EXPECT_EQ(Lines(true), QList<int>({100, 520}));
+    // The right button cancels the next one.
+    view->AddVertSplitLine();
+    Press(At(600, 520), Qt::RightButton);
+    EXPECT_EQ(Lines(false), QList<int>());
+    EXPECT_FALSE(data->GetSelectSplitLine(0, 0, hori, pos));
+}
+
+TEST_F(FeedstageViewInputTest, DragPreviewFollowsThePointerInsideTheView) {
+    SSignalPosInfo input;
+    input.sourceType = 17;
+    data->SetDragSignalAddLayer(input);
+    logic.inputSize = QSize(640, 360);
+    const struct {
+        QPoint at;  // viewport point
+        bool shown;
+        QRect rect;
+    } cases[] = {{QPoint(100, 50), true, QRect(400, 200, 640, 360)},
+                 {QPoint(-10, 50), true, QRect(0, 200, 640, 360)},
+                 {QPoint(-20, 50), false, QRect()}};
+    for (const auto& c : cases) {
+        data->SetMousePtToGlobal(Port()->mapToGlobal(c.at));
+        Show(0.25f);
+        const QList<CCustomLayerItem*> items = view->LayerItems();
+        ASSERT_EQ(items.size(), c.shown ? 1 : 0) << c.at.x();
+        if (!c.shown) continue;
+        EXPECT_EQ(items[0]->GetShowRect(), c.rect);
+        EXPECT_EQ(data->GetDragAddLayerRect(), c.rect);
+        EXPECT_EQ(items[0]->data(3).toInt(), 0);
+    }
+}
+
+TEST_F(FeedstageViewInputTest, PositionTimerPushesTheNewestRectangleWhileDragging) {
+    Current(QRect(0, 0, 400, 300));
+    Hover(At(200, 200));
+    Press(At(200, 200));
+    now += 100;
+    Drag(At(600, 200));
+    Drain();
+    now += 100;
+    view->TimerOver();
+    EXPECT_EQ(Positions(Drain(), 0), QList<QRect>({QRect(400, 0, 400, 300)}));
+    Release(At(600, 200));
+    Drain();
+    now += 100;
+    view->TimerOver();  // the drag ended
+    EXPECT_TRUE(Drain().isEmpty());
+}
+
+TEST_F(FeedstageViewInputTest, ResizingOneLayerOfAPairResizesTheOther) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 800, 540), 17);
+    Layer(0, 2, QRect(960, 0, 800, 540), 18);
+    data->SetCurSelectLayer(0, 1);
+    Show(0.25f);
+    Drain();
+    DragFromTo(At(790, 300), At(900, 300));  // layer 1's right edge to 900
+    const QList<SDataToSend> items = Drain();
+    ASSERT_FALSE(Positions(items, 1).isEmpty());
+    ASSERT_FALSE(Positions(items, 2).isEmpty());
+    EXPECT_EQ(Positions(items, 1).last(), QRect(0, 0, 900, 540));
+    EXPECT_EQ(Positions(items, 2).last(), QRect(960, 0, 900, 540));
+}

@@ -1,0 +1,239 @@
+// The canvas's context menus, read and picked through the menu seam.
+#include <QAction>
+#include <QMenu>
+
+#include "CustomMessageBox.h"
+#include "LayerViewTestEnv.h"
+
+class FeedstageViewMenuTest : public FeedstageViewTest {
+protected:
+    struct SEntry {
+        QString text;
+        bool enabled;
+        bool operator==(const SEntry& o) const { return text == o.text && enabled == o.enabled; }
+    };
+    void SetUp() override {
+        FeedstageViewTest::SetUp();
+        feedstage::SetMenuRunner([this](QMenu* menu, const QPoint&) -> QAction* {
+            entries.clear();
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                entries << SEntry{a->text(), a->isEnabled()};
+                if (a->menu())
+                    for (QAction* sub : a->menu()->actions()) {
+                        entries << SEntry{"> " + sub->text(), sub->isEnabled()};
+                        if (sub->text() == pick) chosen = sub;
+                    }
+                if (a->text() == pick) chosen = a;
+            }
+            if (beforePick) beforePick();
+            return chosen;
+        });
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            boxes << box->Text();
+            box->Answer(CMB_Ok);
+        });
+    }
+    void TearDown() override {
+        CCustomMessageBox::SetShowHook(nullptr);
+        FeedstageViewTest::TearDown();
+    }
+    void RightClick(QPoint p) {
+        Hover(p);
+        Press(p, Qt::RightButton);
+    }
+    QList<int> Codes() const {
+        QList<int> out;
+        for (int k = 0; k < data->GetLocalLayerCount(0); ++k)
+            out << data->GetLocalLayerInfo(0, k).sourceType;
+        return out;
+    }
+
+    QList<SEntry> entries;
+    QString pick;
+    std::function<void()> beforePick;
+    QStringList boxes;
+};
+
+TEST_F(FeedstageViewMenuTest, BottomLayerToTheTopRequeuesEveryLayer) {
+    Layer(0, 0, QRect(0, 0, 400, 300), 16);
+    Layer(0, 1, QRect(800, 0, 400, 300), 17);
+    Layer(0, 2, QRect(0, 600, 400, 300), 18);
+    Show(0.25f);
+    Drain();
+    pick = "置顶";
+    RightClick(At(200, 200));
+    EXPECT_EQ(Codes(), QList<int>({17, 18, 16}));
+    EXPECT_EQ(data->GetCurSelectLayer(0), 2);
+    const QList<SDataToSend> items = Drain();
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(Positions(items, k).isEmpty()) << k;
+    QList<int> signalLayers;
+    for (const SDataToSend& i : items)
+        if (const SSendLayerSignal* sig = i.Get<SSendLayerSignal>()) signalLayers << sig->layer;
+    std::sort(signalLayers.begin(), signalLayers.end());
+    EXPECT_EQ(signalLayers, QList<int>({0, 1, 2}));
+    EXPECT_EQ(Kinds(items).last(), SDataToSend::kFinish);
+}
+
+TEST_F(FeedstageViewMenuTest, LockedLayerMenuDisablesMaximiseAndWindowSize) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    data->SetLocalLayerLocked(0, 0, true);
+    Show(0.25f);
+    RightClick(At(200, 200));
+    EXPECT_EQ(entries, QList<SEntry>({{"置顶", true},
+                                      {"置底", true},
+                                      {"放大", false},
+                                      {"缩小", false},
+                                      {"最大化", false},
+                                      {"解除锁定", true},
+                                      {"设置窗口大小...", false}}));
+}
+
+TEST_F(FeedstageViewMenuTest, FixedPositionsLeaveOnlyTheSwitchMenu) {
+    sender.z = false;
+    sender.fixedPosition = true;
+    SSignalPosInfo other;
+    other.sourceType = 17;
+    logic.inputs = {other};
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    Show(0.25f);
+    RightClick(At(200, 200));
+    EXPECT_EQ(entries, QList<SEntry>({{"切换信号", true}, {"> IN17", true}}));
+}
+
+TEST_F(FeedstageViewMenuTest, EntryPickedAfterARebuildFindsTheLayerAgain) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    Show(0.25f);
+    pick = "锁定位置";
+    beforePick = [this] { view->RefreshWindow(0); };  // deletes every item
+    RightClick(At(200, 200));
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
+}
+
+TEST_F(FeedstageViewMenuTest, YallorinBypassRefusesASourceOverTheTotalPixelCount) {
+    sender.z = false;
+    sender.typeCode[0] = 0x20017;
+    sender.bypass = true;
+    SSignalPosInfo big, fits;
+    big.sourceType = 48;
+    fits.sourceType = 49;
+    logic.inputs = {big, fits};
+    logic.inputSizes = {{48, QSize(3840, 2160)}, {49, QSize(2560, 1440)}};
+    Layer(0, 0, QRect(100, 100, 1280, 720));
+    Show(0.25f);
+    pick = "IN48";
+    RightClick(At(200, 200));
+    EXPECT_EQ(boxes, QStringList({"视频源总像素点数超过6553600，请调整视频源分辨率后重试。"}));
+    EXPECT_EQ(Codes(), QList<int>({16}));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(100, 100, 1280, 720));
+    pick = "IN49";
+    Show(0.25f);
+    now += 200;
+    RightClick(At(200, 200));
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(Codes(), QList<int>({49}));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 2560, 1440));
+}
+
+TEST_F(FeedstageViewMenuTest, GroupRowSwitchTakesTheGroupsFirstCell) {
+    sender.z = true;
+    SVSSidePanelInfo& p = logic.panel;
+    p.bSingleBoard = true;
+    p.nCellCount = 10;
+    p.rowIsGroup[0] = true;
+    p.rowGroupType[0] = 80;
+    for (int c = 0; c < 4; ++c) {
+        p.drawType[0][c] = eSpDraw_DVI;
+        p.signalSwitchable[0][c] = true;
+        p.signalText[0][c] = QString("DVI%1").arg(c + 1);
+        p.signalPos[0][c] = SSignalPosInfo{2, 7, 1, c + 1, 3};
+    }
+    p.drawType[1][0] = eSpDraw_HDMI;
+    p.signalSwitchable[1][0] = true;
+    p.signalText[1][0] = "HDMI";
+    p.signalPos[1][0] = SSignalPosInfo{4, 9, 0, 16, 0};  // the layer's own input
+    p.drawType[1][1] = eSpDraw_DP;
+    p.signalSwitchable[1][1] = true;
+    p.signalText[1][1] = "DP";
+    p.signalPos[1][1] = SSignalPosInfo{4, 9, 0, 48, 0};
+    SSignalPosInfo own;
+    own.slotNumber = 4;
+    own.boardType = 9;
+    own.sourceType = 16;
+    data->SetLocalLayerSignalType(0, 0, own);
+    data->SetLocalLayerPosition(0, 0, QRect(0, 0, 400, 300));
+    data->SetCurSelectLayer(0, 0);
+    Show(0.25f);
+    // Pick the plain cell first, so that a group pick cannot reuse its fields.
+    pick = "DP";
+    RightClick(At(200, 200));
+    EXPECT_EQ(entries, QList<SEntry>({{"置顶", true},
+                                      {"置底", true},
+                                      {"放大", false},
+                                      {"缩小", false},
+                                      {"最大化", true},
+                                      {"锁定位置", true},
+                                      {"切换信号", true},
+                                      {"> DVI1", true},
+                                      {"> DP", true},
+                                      {"设置窗口大小...", true}}));
+    EXPECT_EQ(Codes(), QList<int>({48}));
+    pick = "DVI1";
+    Show(0.25f);
+    now += 200;
+    RightClick(At(200, 200));
+    const SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_EQ(r.sourceType, 80);
+    EXPECT_EQ(r.slotNum, 2);
+    EXPECT_EQ(r.boardIndex, 1);
+    EXPECT_EQ(r.sourceIndex, 3);
+}
+
+TEST_F(FeedstageViewMenuTest, CanvasMenuByKindOfSender) {
+    const struct {
+        bool videoOut;
+        uint32_t type;
+        uint8_t mode;
+        QStringList texts;
+    } cases[] = {
+        {true, 17, 0, {"帧率和色深设置...", "输出设置...", "背景图片设置..."}},
+        {false, 0x20017, 1, {"帧率和色深设置...", "背景图片设置..."}},
+        {false, 17, 0, {"帧率和色深设置...", "画布大小设置...", "背景图片设置..."}},
+    };
+    for (const auto& c : cases) {
+        sender.videoOut = c.videoOut;
+        sender.typeCode[0] = c.type;
+        sender.videoOutputMode = c.mode;
+        Show(0.25f);
+        RightClick(At(1000, 1000));
+        QStringList texts;
+        for (const SEntry& e : entries) texts << e.text;
+        EXPECT_EQ(texts, c.texts) << c.type;
+    }
+    // The canvas size cannot be changed here: the entry is disabled.
+    EXPECT_FALSE(entries[1].enabled);
+}
+
+TEST_F(FeedstageViewMenuTest, MaximisingLayerOneOfAPairTakesLayerTwoFirst) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540), 17);
+    Layer(0, 2, QRect(960, 0, 960, 540), 18);
+    Show(0.25f);
+    QList<int> order;  // layers maximised, and the pauses between (as -ms)
+    feedstage::SetSleepFn([&](int ms) {
+        order << -ms;
+        if (data->GetLocalLayerInfo(0, 2).bMax) order << 2;
+        if (data->GetLocalLayerInfo(0, 1).bMax) order << 1;
+    });
+    view->ActionSlots(9, view->FindLayerItem(1));
+    EXPECT_EQ(order, QList<int>({-100, 2}));
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 1).bMax);
+    // Layer 0 goes alone.
+    order.clear();
+    view->ActionSlots(11, view->FindLayerItem(0));
+    EXPECT_TRUE(order.isEmpty());
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 1).bLocked);
+}

@@ -1,0 +1,267 @@
+// The canvas scene: its items, the grab against the model, the messages and
+// the zoom.
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QPaintEngine>
+#include <QWheelEvent>
+
+#include "CustomTilesItem.h"
+#include "LayerViewTestEnv.h"
+
+namespace {
+bool Near(QColor a, QColor b, int tol = 2) {
+    return qAbs(a.red() - b.red()) <= tol && qAbs(a.green() - b.green()) <= tol &&
+           qAbs(a.blue() - b.blue()) <= tol;
+}
+int CountColour(const QImage& img, QRect area, QColor c) {
+    int n = 0;
+    for (int x = qMax(0, area.left()); x <= qMin(img.width() - 1, area.right()); ++x)
+        for (int y = qMax(0, area.top()); y <= qMin(img.height() - 1, area.bottom()); ++y)
+            if (Near(QColor(img.pixel(x, y)), c, 0)) ++n;
+    return n;
+}
+void Wheel(QWidget* w, int delta, Qt::KeyboardModifiers mods) {
+    const QPoint p(100, 100);
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, mods,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Records the texts a paint draws.
+class CTextEngine : public QPaintEngine {
+public:
+    CTextEngine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return User; }
+    QStringList texts;
+};
+class CTextDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+            case PdmHeight:
+                return 2000;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+            default:
+                return 1;
+        }
+    }
+    mutable CTextEngine engine;
+};
+}  // namespace
+
+TEST_F(FeedstageViewTest, ItemsOfTheSceneWithTheirTypesAndLabels) {
+    Layer(0, 0, QRect(100, 100, 400, 300));
+    Show(0.25f);
+    QList<int> types;
+    QStringList labels;
+    QList<QPointF> at;
+    for (QGraphicsItem* item : view->Scene()->items(Qt::AscendingOrder)) {
+        types << item->type();
+        if (auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(item)) {
+            labels << t->toPlainText();
+            at << t->pos();
+            EXPECT_TRUE(t->flags() & QGraphicsItem::ItemIgnoresTransformations);
+        }
+    }
+    EXPECT_TRUE(types.contains(65540));
+    EXPECT_TRUE(types.contains(65537));
+    EXPECT_EQ(labels, QStringList({"1920", "1080", "1920x1080"}));
+    EXPECT_EQ(at, QList<QPointF>({{1920, 0}, {0, 1080}, {1920, 1080}}));
+    ASSERT_EQ(view->LayerItems().size(), 1);
+    EXPECT_EQ(view->LayerItems()[0]->GetShowRect(), QRect(100, 100, 400, 300));
+    EXPECT_EQ(view->LayerItems()[0]->zValue(), 300);
+}
+
+TEST_F(FeedstageViewTest, GrabShowsCanvasLinesLabelsWatermarkAndMessage) {
+    DeviceLines({540}, {});
+    data->UpdateSenderLayerInfos(0);
+    Show(0.25f);  // the canvas is 480 x 270 on the screen
+    const QImage img = Grab();
+    EXPECT_EQ(Pixel(img, At(200, 200)), QColor(45, 45, 45));
+    EXPECT_EQ(Pixel(img, At(1000, 900)), QColor(45, 45, 45));
+    EXPECT_EQ(Pixel(img, QPoint(600, 350)), QColor(17, 17, 17));
+    // The dashed line at y = 540: grey dashes along the row.
+    const int row = At(0, 540).y();
+    const int grey = CountColour(img, QRect(0, row, 480, 1), QColor(130, 130, 130));
+    EXPECT_GT(grey, 100);
+    EXPECT_LT(grey, 380);
+    // White label text right of the canvas's top-right corner and below its bottom.
+    int white = 0;
+    for (int x = 480; x < 530; ++x)
+        for (int y = 0; y < 20; ++y)
+            if (QColor(img.pixel(x, y)).lightness() > 150) ++white;
+    EXPECT_GT(white, 5);
+    // The watermark, its bottom-right corner 20 pixels in from the view's.
+    const QImage mark = QImage(":/WaterMark_Level.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(mark.isNull());
+    QImage expect(img.size(), QImage::Format_ARGB32);
+    expect.fill(QColor(17, 17, 17));
+    QPainter(&expect).drawImage(view->width() - mark.width() - 20,
+                                view->height() - mark.height() - 20, mark);
+    const QRect markRect(view->width() - mark.width() - 20, view->height() - mark.height() - 20,
+                         mark.width(), mark.height());
+    int same = 0, total = 0;
+    for (int x = markRect.left(); x <= qMin(markRect.right(), img.width() - 1); ++x)
+        for (int y = markRect.top(); y <= qMin(markRect.bottom(), img.height() - 1); ++y) {
+            ++total;
+            if (Near(QColor(img.pixel(x, y)), QColor(expect.pixel(x, y)), 3)) ++same;
+        }
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(same, total);
+    EXPECT_NE(expect.pixel(markRect.center()), QColor(17, 17, 17).rgb());
+    // No layer: the message in red near the bottom left.
+    EXPECT_EQ(view->Message(), "无输出窗口，请为画布添加输出窗口。");
+    EXPECT_GT(CountColour(img, QRect(0, 480, 400, 120), QColor(255, 0, 0)), 20);
+}
+
+TEST_F(FeedstageViewTest, MessagesInTheirPrecedence) {
+    // Canvas past the load limit, with and without layers.
+    sender.hasLoad = true;
+    sender.load = {3840, 2160, 3840 * 2160};
+    Canvas(0, QSize(4000, 1000));
+    EXPECT_EQ(view->Message(), "无输出窗口，请为画布添加输出窗口。");
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    EXPECT_EQ(view->Message(), "画布大小超出合理范围，请修改。");
+    sender.offline << 0;
+    EXPECT_EQ(view->Message(), "");
+    sender.offline.clear();
+    Canvas(0, QSize(3840, 2160));
+    EXPECT_EQ(view->Message(), "");
+    Canvas(0, QSize(3000, 3000));  // each side fits, the area does not
+    EXPECT_EQ(view->Message(), "画布大小超出合理范围，请修改。");
+    sender.hasLoad = false;
+    Canvas(0, QSize(7680, 4320));
+
+    // Two 3840 x 2160 layers (8294400 each): on one board over 10485760.
+    logic.areaLimit = true;
+    logic.boards = 2;
+    Layer(0, 1, QRect(0, 0, 3840, 2160));
+    data->SetLocalLayerPosition(0, 0, QRect(3840, 0, 3840, 2160));
+    EXPECT_EQ(view->Message(), "单张板卡信号图层总面积大于10485760。");
+    Board(1, 1);
+    EXPECT_EQ(view->Message(), "");
+    Board(1, 5);  // outside the board list: the walk ends quietly
+    Board(0, 5);
+    EXPECT_EQ(view->Message(), "");
+}
+
+TEST_F(FeedstageViewTest, CtrlWheelZoomsBySixFifthsWithinTheBounds) {
+    const struct {
+        float from;
+        int delta;
+        double after;
+    } cases[] = {{4.9f, 120, 5.88}, {0.11f, -120, 0.11 / 1.2}, {1.0f, 120, 1.2}};
+    for (const auto& c : cases) {
+        Show(c.from);
+        host.refreshes.clear();
+        Wheel(Port(), c.delta, Qt::ControlModifier);
+        EXPECT_NEAR(view->transform().m11(), c.after, 1e-4) << c.from;
+        EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), c.after,
+                    1e-4);
+        // A zoom under the mouse may scroll first (0x8000 for each move).
+        const QList<uint32_t> masks = host.Masks();
+        ASSERT_GE(masks.size(), 2);
+        EXPECT_EQ(masks.mid(masks.size() - 2), QList<uint32_t>({0x8000, 0x1000}));
+        EXPECT_EQ(masks.count(0x1000), 1);
+    }
+    // Past the bounds the next step is refused.
+    Show(5.88f);
+    Wheel(Port(), 120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 5.88, 1e-4);
+    Show(0.0917f);
+    Wheel(Port(), -120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.0917, 1e-4);
+}
+
+TEST_F(FeedstageViewTest, ShiftWheelScrollsByDeltaTimesScale) {
+    Show(0.5f);
+    view->horizontalScrollBar()->setValue(100);
+    Wheel(Port(), -120, Qt::ShiftModifier);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 160);
+    Wheel(Port(), 120, Qt::ShiftModifier);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 100);
+    EXPECT_NEAR(view->transform().m11(), 0.5, 1e-6);
+}
+
+TEST_F(FeedstageViewTest, LayerItemZonesAtScaleOne) {
+    CCustomLayerItem item;
+    item.SetShowRect(QRect(100, 100, 400, 300), 1.0f);
+    const int x2 = 399;  // item coordinates
+    EXPECT_EQ(item.MaxButtonRect(), QRect(QPoint(x2 - 55, 0), QPoint(x2 - 27, 27)));
+    EXPECT_EQ(item.CloseButtonRect(), QRect(QPoint(x2 - 27, 0), QPoint(x2, 27)));
+    EXPECT_EQ(item.LeftRect().width(), 5);
+    EXPECT_EQ(item.RightRect(), QRect(QPoint(x2 - 4, 28), QPoint(x2, 28 + 300 - 5 - 28 - 1)));
+    EXPECT_EQ(item.type(), 65540);
+    EXPECT_EQ(CCustomTilesItem().type(), 65537);
+}
+
+TEST_F(FeedstageViewTest, LayerItemTitleTextsAndSmallLayersWithout) {
+    const struct {
+        QRect rect;
+        bool title;
+    } cases[] = {{QRect(10, 20, 400, 300), true},
+                 {QRect(10, 20, 400, 27), false},
+                 {QRect(10, 20, 55, 300), false},
+                 {QRect(10, 20, 56, 28), true}};
+    for (const auto& c : cases) {
+        CCustomLayerItem item;
+        item.setData(1, 0);
+        item.setData(3, 1);
+        item.setData(4, 16);
+        item.SetShowRect(c.rect, 1.0f);
+        CTextDevice device;
+        {
+            QPainter painter(&device);
+            item.paint(&painter, nullptr, nullptr);
+        }
+        EXPECT_EQ(item.IsButtonsShown(), c.title) << c.rect.width() << "x" << c.rect.height();
+        // The painter hands the texts over in runs of one script each.
+        const QString drawn = device.engine.texts.join("");
+        if (!c.title) {
+            EXPECT_EQ(drawn, "");
+            continue;
+        }
+        // At the least width the name has no room left beside the buttons.
+        EXPECT_EQ(drawn.startsWith("IN16"), c.rect.width() > 56) << drawn.toStdString();
+        if (c.rect.height() > 100) {
+            EXPECT_EQ(drawn, QString("IN16窗口2位置:(10,20)大小:(%1,%2)")
+                                 .arg(c.rect.width())
+                                 .arg(c.rect.height()));
+        }
+    }
+}
+
+TEST_F(FeedstageViewTest, LayerBodyColoursSelectedAndOffCanvas) {
+    Canvas(0, QSize(600, 400));
+    Layer(0, 0, QRect(20, 20, 200, 200));
+    Layer(0, 1, QRect(400, 100, 400, 200));  // 200 pixels past the right edge
+    Show(1.0f);
+    QImage img = Grab();
+    EXPECT_EQ(Pixel(img, At(200, 200)), QColor(45, 47, 83));
+    EXPECT_EQ(Pixel(img, At(500, 250)), QColor(62, 63, 103));
+    EXPECT_EQ(Pixel(img, At(700, 250)), QColor(255, 0, 0));
+    data->SetCurSelectLayer(0, 0);
+    Show(1.0f);
+    img = Grab();
+    EXPECT_EQ(Pixel(img, At(200, 200)), QColor(62, 63, 103));
+    EXPECT_EQ(Pixel(img, At(700, 250)), QColor(255, 0, 0));
+    // A layer wholly inside shows no red.
+    EXPECT_EQ(CountColour(img, QRect(At(20, 20), At(219, 219)), QColor(255, 0, 0)), 0);
+}

@@ -1,0 +1,192 @@
+// The window position and size dialog: ranges, typed values checked against
+// the canvas and the model's rules, keep-aspect and the 1:1 size.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "CustomMessageBox.h"
+#include "CustomFont.h"
+#include "CustomSpinBox.h"
+#include "FeedstageTestEnv.h"
+#include "SetWndSizeDlg.h"
+#include "StyleSheetDefine.h"
+
+class FeedstageWndSizeTest : public FeedstageTest {
+protected:
+    void SetUp() override {
+        FeedstageTest::SetUp();
+        GetProjectData()->SetCurrentSender(0);
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            boxes << box->Text();
+            box->Answer(CMB_Ok);
+        });
+    }
+    void TearDown() override {
+        CCustomMessageBox::SetShowHook(nullptr);
+        FeedstageTest::TearDown();
+    }
+    std::unique_ptr<CSetWndSizeDlg> Open(int layer = 0) {
+        data->SetCurSelectLayer(0, layer);
+        auto dlg = std::make_unique<CSetWndSizeDlg>();
+        Drain();
+        return dlg;
+    }
+    // Types a value into a box as the user would: select all, type, and
+    // let the box take it.
+    static void Type(CCustomSpinBox* box, int value) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Enter);
+    }
+    QRect Local(int k = 0) const { return data->GetLocalLayerInfo(0, k).Rect(); }
+    QStringList boxes;
+};
+
+TEST_F(FeedstageWndSizeTest, SizeRangesAndStep) {
+    Layer(0, 0, QRect(100, 50, 800, 600));
+    for (bool even : {false, true}) {
+        logic.evenLimit = even;
+        auto dlg = Open();
+        EXPECT_EQ(dlg->size(), QSize(450, 125));
+        const struct {
+            CSetWndSizeDlg::EnCtrlType box;
+            double min, max, value;
+        } ranges[] = {{CSetWndSizeDlg::enX, 0, 1920 - 64, 100},
+                      {CSetWndSizeDlg::enY, 0, 1080 - 64, 50},
+                      {CSetWndSizeDlg::enWidth, 64, 1920, 800},
+                      {CSetWndSizeDlg::enHeight, 64, 1080, 600}};
+        for (const auto& r : ranges) {
+            EXPECT_EQ(dlg->Box(r.box)->GetMin(), r.min) << r.box;
+            EXPECT_EQ(dlg->Box(r.box)->GetMax(), r.max) << r.box;
+            EXPECT_EQ(dlg->Box(r.box)->value(), r.value) << r.box;
+        }
+        EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->singleStep(), even ? 2 : 1);
+        EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enHeight)->singleStep(), even ? 2 : 1);
+    }
+}
+
+TEST_F(FeedstageWndSizeTest, TypedWidthOnAnEvenLimitModelIsEven) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(100, 50, 800, 600));
+    auto dlg = Open();
+    Type(dlg->Box(CSetWndSizeDlg::enWidth), 101);
+    EXPECT_EQ(Local(), QRect(100, 50, 100, 600));
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->value(), 100);
+    const QList<SDataToSend> items = Drain();
+    EXPECT_EQ(Kinds(items).last(), SDataToSend::kFinish);
+    EXPECT_EQ(data->GetInnerRefresh(), 0x24);
+}
+
+TEST_F(FeedstageWndSizeTest, XTypedPastTheCanvasIsPulledBack) {
+    Layer(0, 0, QRect(100, 50, 800, 600));
+    auto dlg = Open();
+    Type(dlg->Box(CSetWndSizeDlg::enX), 1500);
+    EXPECT_EQ(Local(), QRect(1120, 50, 800, 600));
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enX)->value(), 1120);
+    // At X = W - w, a wider window is cut to the canvas.
+    Type(dlg->Box(CSetWndSizeDlg::enWidth), 900);
+    EXPECT_EQ(Local(), QRect(1120, 50, 800, 600));
+}
+
+TEST_F(FeedstageWndSizeTest, SdiCapKeepsTheSizeUntilTheNextEdit) {
+    logic.sdiLimit = true;
+    Canvas(0, QSize(3840, 2160));
+    Layer(0, 0, QRect(0, 0, 800, 600), 33);
+    auto dlg = Open();
+    dlg->Box(CSetWndSizeDlg::enWidth)->setValue(2000);  // one change, not digit by digit
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->value(), 1920);
+    EXPECT_EQ(Local(), QRect(0, 0, 800, 600));
+    EXPECT_TRUE(Drain().isEmpty());
+    Type(dlg->Box(CSetWndSizeDlg::enHeight), 700);
+    EXPECT_EQ(Local(), QRect(0, 0, 1920, 700));
+}
+
+TEST_F(FeedstageWndSizeTest, KeepAspectLeastWidthAndErrorStyle) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    data->SetLocalLayerAspectRatio(0, 0, true);
+    auto dlg = Open();
+    EXPECT_TRUE(dlg->KeepRatioBox()->isChecked());
+    Type(dlg->Box(CSetWndSizeDlg::enHeight), 400);
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->GetMin(), 113);  // 1920 * 64 / 1080
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enHeight)->GetMin(), 64);
+    Drain();
+    // Under the least width the box is marked and nothing is applied.
+    dlg->Box(CSetWndSizeDlg::enWidth)->SetMinMax(64, 1920);
+    dlg->Box(CSetWndSizeDlg::enWidth)->setValue(100);
+    EXPECT_TRUE(dlg->Box(CSetWndSizeDlg::enWidth)
+                    ->styleSheet()
+                    .contains(GetFontStyleSheet(g_doubleSpinBoxErrorStyle, "QDoubleSpinBox", 12)));
+    EXPECT_TRUE(Drain().isEmpty());
+}
+
+TEST_F(FeedstageWndSizeTest, OneToOneFromCropSignalOrEdid) {
+    logic.layers[0] = {DeviceLayer(100, 50, 800, 600)};
+    const struct {
+        QSize cut;
+        bool signal;
+        bool edid;
+        QRect after;
+    } cases[] = {{QSize(1280, 720), false, false, QRect(100, 50, 1280, 720)},
+                 {QSize(0, 0), true, true, QRect(100, 50, 1024, 768)},
+                 {QSize(0, 0), false, true, QRect(100, 50, 1600, 900)},
+                 {QSize(0, 0), false, false, QRect(100, 50, 800, 600)},
+                 {QSize(0, 500), true, true, QRect(100, 50, 800, 600)}};
+    for (const auto& c : cases) {
+        Layer(0, 0, QRect(100, 50, 800, 600));
+        logic.cutSize = c.cut;
+        logic.hasSignal = c.signal;
+        logic.signalInfo.statusFlags = 1;
+        logic.signalInfo.timing[3] = 1024;
+        logic.signalInfo.timing[4] = 768;
+        logic.hasEdid = c.edid;
+        logic.edidInfo.width = 1600;
+        logic.edidInfo.height = 900;
+        auto dlg = Open();
+        now += 500;
+        dlg->OneToOneButton()->click();
+        EXPECT_EQ(Local(), c.after) << c.cut.width() << c.signal << c.edid;
+    }
+    // A size past the canvas is refused with a message.
+    logic.cutSize = QSize(1900, 1000);
+    auto dlg = Open();
+    now += 500;
+    dlg->OneToOneButton()->click();
+    EXPECT_EQ(boxes, QStringList({"设置失败，信号大小不能超过画布范围。"}));
+    EXPECT_EQ(Local(), QRect(100, 50, 800, 600));
+}
+
+TEST_F(FeedstageWndSizeTest, PairModeResizesOnlyLayersOneAndTwoTogether) {
+    logic.evenLimit = true;
+    logic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540),
+                       DeviceLayer(960, 0, 960, 540)};
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540), 17);
+    Layer(0, 2, QRect(960, 0, 960, 540), 18);
+    {
+        auto dlg = Open(1);
+        EXPECT_FALSE(dlg->KeepRatioBox()->isEnabled());
+        EXPECT_FALSE(dlg->OneToOneButton()->isEnabled());
+        Type(dlg->Box(CSetWndSizeDlg::enHeight), 400);
+        EXPECT_EQ(Local(1), QRect(0, 0, 960, 400));
+        EXPECT_EQ(Local(2), QRect(960, 0, 960, 400));
+    }
+    {
+        // The main layer has no partner: layer 1 keeps its size.
+        auto dlg = Open(0);
+        EXPECT_TRUE(dlg->KeepRatioBox()->isEnabled());
+        Type(dlg->Box(CSetWndSizeDlg::enHeight), 800);
+        EXPECT_EQ(Local(0), QRect(0, 0, 1920, 800));
+        EXPECT_EQ(Local(1), QRect(0, 0, 960, 400));
+    }
+}
+
+TEST_F(FeedstageWndSizeTest, LockedOrMaximisedLayerKeepsPositionBoxesDisabled) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    data->SetLocalLayerLocked(0, 0, true);
+    auto dlg = Open();
+    EXPECT_FALSE(dlg->Box(CSetWndSizeDlg::enX)->isEnabled());
+    EXPECT_FALSE(dlg->Box(CSetWndSizeDlg::enY)->isEnabled());
+    EXPECT_TRUE(dlg->Box(CSetWndSizeDlg::enWidth)->isEnabled());
+    EXPECT_TRUE(dlg->Box(CSetWndSizeDlg::enHeight)->isEnabled());
+    EXPECT_FALSE(dlg->OneToOneButton()->isEnabled());
+}
