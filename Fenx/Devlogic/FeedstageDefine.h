@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ProcessorVDefine.h"  // the screen-group and port records
+#include "ProcessorVDefine.h"   // the screen-group and port records
 #include "HwProcessorVParts.h"  // the scene cycle
 #include "ProcessorVEdidInfo.h"
 #include "SenderLogicDefine.h"
