@@ -1,5 +1,6 @@
 // Import into and export out of the cabinet-type library.
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 #include "CabinetFixture.h"
 #include "ConstantData.h"
@@ -134,6 +135,35 @@ TEST_F(TileTypeImportExportTest, FolderImportSeesTheTypesItBroughtInItself) {
     EXPECT_EQ(Children(y), QStringList({"P1", "P3"}));
     EXPECT_EQ(ReadFile(Library() + "Y/P3.rcvp"), "other");
     EXPECT_FALSE(QFile::exists(Library() + "Y/P2.rcvp"));
+}
+
+TEST_F(TileTypeImportExportTest, FolderImportTakesPlainFilesInNameOrderAndLeavesLinksOut) {
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // Names compare by character code: ".h" < "B" < "C" < "a"; B and a hold
+    // the same bytes, so a is the repeat. Links and a pipe are left out
+    // (reading the pipe would never end).
+    Put(outside + "Z/B.rcvp", "same");
+    Put(outside + "Z/a.rcvp", "same");
+    Put(outside + "Z/C/c.rcvp", "c");
+    Put(outside + "Z/.hidden.rcvp", "hidden");
+    Put(outside + "target.rcvp", "linked");
+    Put(outside + "linkdir/d.rcvp", "d");
+    ASSERT_TRUE(QFile::link(outside + "target.rcvp", outside + "Z/L.rcvp"));
+    ASSERT_TRUE(QFile::link(outside + "linkdir", outside + "Z/LD"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(outside + "Z/P.rcvp").constData(), 0600), 0);
+    shown.clear();
+    folder = outside + "Z";
+    dlg.Tree()->setCurrentItem(dlg.RootItem());
+    dlg.ActionSlots(1);
+    EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "a"});
+    QTreeWidgetItem* z = Find(dlg, "Z");
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(Children(z), QStringList({".hidden", "B", "C"}));
+    EXPECT_EQ(ReadFile(Library() + "Z/C/c.rcvp"), "c");
+    EXPECT_EQ(ReadFile(Library() + "Z/.hidden.rcvp"), "hidden");
+    for (const char* absent : {"Z/a.rcvp", "Z/L.rcvp", "Z/LD", "Z/P.rcvp"})
+        EXPECT_FALSE(QFileInfo::exists(Library() + absent)) << absent;
 }
 
 TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
