@@ -339,11 +339,17 @@ bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& fold
                                       bool createGroup) {
     if (m_pImportIndex) return ImportFolderInto(item, folderPath, createGroup);
     SImportIndex index;
-    if (CProductDirectory* root = Record(m_pRootItem).pDirectory)
+    if (CProductDirectory* root = Record(m_pRootItem).pDirectory) {
+        // Room for the library and as many types again, so that the tables
+        // seldom grow while files come in.
+        const int room = 2 * int(root->GetProductCount()) + 64;
+        index.byPath.reserve(room);
+        index.byMd5.reserve(size_t(room));
         WalkTypes(root, [&](const CProduct* p) {
             index.Add(p);
             return false;
         });
+    }
     m_pImportIndex = &index;
     m_pLastImported = nullptr;
     const bool done = ImportFolderInto(item, folderPath, createGroup);

@@ -166,6 +166,59 @@ TEST_F(TileTypeImportExportTest, FolderImportTakesPlainFilesInNameOrderAndLeaves
         EXPECT_FALSE(QFileInfo::exists(Library() + absent)) << absent;
 }
 
+TEST_F(TileTypeImportExportTest, AFailedCopyLeavesItsContentToTheFilesAfterIt) {
+    Put(Library() + "G/Old.rcvp", "old");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // F3's copy fails on a folder of its name; F5 holds F3's bytes and is
+    // brought in after all, F6 holding them too is then the repeat.
+    QDir().mkpath(Library() + "G/F3.rcvp");
+    const char* bytes[] = {"one", "two", "three", "four", "three", "three", "seven", "eight"};
+    for (int i = 0; i < 8; ++i) Put(outside + QString("W/F%1.rcvp").arg(i + 1), bytes[i]);
+    Put(outside + "W/Old.rcvbp", "other old");
+    QTreeWidgetItem* g = Find(dlg, "G");
+    ASSERT_NE(g, nullptr);
+    dlg.Tree()->setCurrentItem(g);
+    EXPECT_TRUE(dlg.ImportFolder(g, outside + "W", false));
+    dlg.ErrMessageBox();
+    EXPECT_EQ(shown, QStringList{Msg("存在重名的类型:") + "Old\n" + Msg("重复的类型:") + "F6\n" +
+                                 Msg("增加产品型号失败。") + "F3.rcvp"});
+    EXPECT_EQ(Children(g), QStringList({"Old", "F1", "F2", "F4", "F5", "F7", "F8"}));
+    for (int i : {1, 2, 4, 5, 7, 8})
+        EXPECT_EQ(ReadFile(Library() + QString("G/F%1.rcvp").arg(i)), bytes[i - 1]) << i;
+    EXPECT_FALSE(QFileInfo::exists(Library() + "G/F6.rcvp"));
+    EXPECT_TRUE(QFileInfo(Library() + "G/F3.rcvp").isDir());
+    // The library holds each new type once, with its own file.
+    for (int i : {1, 2, 4, 5, 7, 8}) {
+        CProduct* p = Set().FindProductFromGuid(
+            CConstantData::GetMD5FromFile(outside + QString("W/F%1.rcvp").arg(i)));
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_EQ(p->GetParamPath(), Library() + QString("G/F%1.rcvp").arg(i));
+    }
+    EXPECT_EQ(Set().GetProductDirectory()->GetProductCount(), 7u);
+}
+
+TEST_F(TileTypeImportExportTest, FolderImportTellsCabinetsOfSeveralCardsByTheirContent) {
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    rcv.multiMark = "multi";
+    for (int i = 0; i < 6; ++i)
+        Put(outside + QString("M/T%1.rcvbp").arg(i),
+            (i % 2 ? "multi " : "single ") + QByteArray::number(i));
+    folder = outside + "M";
+    dlg.Tree()->setCurrentItem(dlg.RootItem());
+    dlg.ActionSlots(1);
+    QTreeWidgetItem* m = Find(dlg, "M");
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->childCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(m->child(i)->type(), i % 2 ? 3 : 2) << i;
+        const CProduct* p = CTileTypeManageDlg::Record(m->child(i)).pProduct;
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->IsMulti(), i % 2 == 1) << i;
+    }
+}
+
 TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
     Put(Library() + "T.rcvp", "t");
     Put(Library() + "G/S/U.rcvbp", "u");
