@@ -307,6 +307,9 @@ struct CTileTypeManageDlg::SImportIndex {
         int order;
         const CProduct* product;
     };
+    // Only types below the folder being imported can share a file's path:
+    // the others are left out of byPath.
+    QString folder;
     QHash<QString, SEntry> byPath;
     std::unordered_map<SDigest, SEntry, SDigestHash> byMd5;
     int next = 0;
@@ -319,7 +322,8 @@ struct CTileTypeManageDlg::SImportIndex {
     void Add(const CProduct* p) {
         if (!p) return;
         const SEntry e{next++, p};
-        if (!byPath.contains(p->GetParamPath())) byPath.insert(p->GetParamPath(), e);
+        const QString& path = p->GetParamPath();
+        if (path.startsWith(folder) && !byPath.contains(path)) byPath.insert(path, e);
         const SMD5 md5 = p->GetMd5();
         if (!md5.IsEmpty()) byMd5.emplace(Key(md5), e);
     }
@@ -339,12 +343,11 @@ bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& fold
                                       bool createGroup) {
     if (m_pImportIndex) return ImportFolderInto(item, folderPath, createGroup);
     SImportIndex index;
+    index.folder = AbsoluteFolder(folderPath);
     if (CProductDirectory* root = Record(m_pRootItem).pDirectory) {
-        // Room for the library and as many types again, so that the tables
-        // seldom grow while files come in.
-        const int room = 2 * int(root->GetProductCount()) + 64;
-        index.byPath.reserve(room);
-        index.byMd5.reserve(size_t(room));
+        // Room for the library and as many types again, so that the table
+        // seldom grows while files come in.
+        index.byMd5.reserve(2 * size_t(root->GetProductCount()) + 64);
         WalkTypes(root, [&](const CProduct* p) {
             index.Add(p);
             return false;

@@ -219,6 +219,23 @@ TEST_F(TileTypeImportExportTest, FolderImportTellsCabinetsOfSeveralCardsByTheirC
     }
 }
 
+TEST_F(TileTypeImportExportTest, FolderImportKnowsALibraryFileByItsPath) {
+    Put(Library() + "G/S.rcvp", "s");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // S changed since the library was read: its path still names the type.
+    Put(Library() + "G/S.rcvp", "s changed");
+    Put(Library() + "G/N.rcvp", "n");
+    shown.clear();
+    folder = Library() + "G";
+    dlg.Tree()->setCurrentItem(dlg.RootItem());
+    dlg.ActionSlots(1);
+    EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "S"});
+    QTreeWidgetItem* copy = Find(dlg, "G(1)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Children(copy), QStringList{"N"});
+}
+
 TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
     Put(Library() + "T.rcvp", "t");
     Put(Library() + "G/S/U.rcvbp", "u");
