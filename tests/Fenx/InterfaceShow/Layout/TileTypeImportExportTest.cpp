@@ -40,6 +40,16 @@ protected:
     static QTreeWidgetItem* Find(CTileTypeManageDlg& dlg, const QString& text) {
         return FindItem(dlg.Tree(), text);
     }
+    // Imports the folder at the top of the library by the tool button; the
+    // group named so afterwards, or null.
+    QTreeWidgetItem* ImportAtTop(CTileTypeManageDlg& dlg, const QString& from,
+                                 const QString& group) {
+        shown.clear();
+        folder = from;
+        dlg.Tree()->setCurrentItem(dlg.RootItem());
+        dlg.ActionSlots(1);
+        return Find(dlg, group);
+    }
     static QStringList Children(QTreeWidgetItem* item) {
         QStringList names;
         for (int i = 0; i < item->childCount(); ++i) names << item->child(i)->text(0);
@@ -125,12 +135,8 @@ TEST_F(TileTypeImportExportTest, FolderImportSeesTheTypesItBroughtInItself) {
     Put(outside + "Y/P1.rcvp", "same");
     Put(outside + "Y/P2.rcvp", "same");
     Put(outside + "Y/P3.rcvp", "other");
-    shown.clear();
-    folder = outside + "Y";
-    dlg.Tree()->setCurrentItem(dlg.RootItem());
-    dlg.ActionSlots(1);
+    QTreeWidgetItem* y = ImportAtTop(dlg, outside + "Y", "Y");
     EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "P2"});
-    QTreeWidgetItem* y = Find(dlg, "Y");
     ASSERT_NE(y, nullptr);
     EXPECT_EQ(Children(y), QStringList({"P1", "P3"}));
     EXPECT_EQ(ReadFile(Library() + "Y/P3.rcvp"), "other");
@@ -152,12 +158,8 @@ TEST_F(TileTypeImportExportTest, FolderImportTakesPlainFilesInNameOrderAndLeaves
     ASSERT_TRUE(QFile::link(outside + "target.rcvp", outside + "Z/L.rcvp"));
     ASSERT_TRUE(QFile::link(outside + "linkdir", outside + "Z/LD"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(outside + "Z/P.rcvp").constData(), 0600), 0);
-    shown.clear();
-    folder = outside + "Z";
-    dlg.Tree()->setCurrentItem(dlg.RootItem());
-    dlg.ActionSlots(1);
+    QTreeWidgetItem* z = ImportAtTop(dlg, outside + "Z", "Z");
     EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "a"});
-    QTreeWidgetItem* z = Find(dlg, "Z");
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(Children(z), QStringList({".hidden", "B", "C"}));
     EXPECT_EQ(ReadFile(Library() + "Z/C/c.rcvp"), "c");
@@ -205,10 +207,7 @@ TEST_F(TileTypeImportExportTest, FolderImportTellsCabinetsOfSeveralCardsByTheirC
     for (int i = 0; i < 6; ++i)
         Put(outside + QString("M/T%1.rcvbp").arg(i),
             (i % 2 ? "multi " : "single ") + QByteArray::number(i));
-    folder = outside + "M";
-    dlg.Tree()->setCurrentItem(dlg.RootItem());
-    dlg.ActionSlots(1);
-    QTreeWidgetItem* m = Find(dlg, "M");
+    QTreeWidgetItem* m = ImportAtTop(dlg, outside + "M", "M");
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->childCount(), 6);
     for (int i = 0; i < 6; ++i) {
@@ -226,12 +225,8 @@ TEST_F(TileTypeImportExportTest, FolderImportKnowsALibraryFileByItsPath) {
     // S changed since the library was read: its path still names the type.
     Put(Library() + "G/S.rcvp", "s changed");
     Put(Library() + "G/N.rcvp", "n");
-    shown.clear();
-    folder = Library() + "G";
-    dlg.Tree()->setCurrentItem(dlg.RootItem());
-    dlg.ActionSlots(1);
+    QTreeWidgetItem* copy = ImportAtTop(dlg, Library() + "G", "G(1)");
     EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "S"});
-    QTreeWidgetItem* copy = Find(dlg, "G(1)");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Children(copy), QStringList{"N"});
 }
