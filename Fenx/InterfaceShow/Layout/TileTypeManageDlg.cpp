@@ -155,6 +155,13 @@ sTreeItem CTileTypeManageDlg::Record(const QTreeWidgetItem* item) {
 QTreeWidgetItem* CTileTypeManageDlg::AppendChild(QTreeWidgetItem* parent, int type,
                                                  const QString& text, const sTreeItem& record,
                                                  bool editable) {
+    QTreeWidgetItem* item = MakeItem(type, text, record, editable);
+    parent->addChild(item);
+    return item;
+}
+
+QTreeWidgetItem* CTileTypeManageDlg::MakeItem(int type, const QString& text,
+                                              const sTreeItem& record, bool editable) {
     auto* item = new QTreeWidgetItem(type);
     item->setText(0, text);
     // One icon object a kind: items share it instead of loading it anew.
@@ -162,7 +169,6 @@ QTreeWidgetItem* CTileTypeManageDlg::AppendChild(QTreeWidgetItem* parent, int ty
     item->setIcon(0, type == 1 ? group : type == 3 ? multi : single);
     if (editable) item->setFlags(item->flags() | Qt::ItemIsEditable);
     item->setData(0, kRecordRole, QVariant::fromValue(record));
-    parent->addChild(item);
     return item;
 }
 
@@ -304,25 +310,31 @@ void CTileTypeManageDlg::AddNode(QTreeWidgetItem* item, const QString& fileName,
 
 QTreeWidgetItem* CTileTypeManageDlg::AddNodeQuietly(QTreeWidgetItem* item, const QString& fileName,
                                                     const QString& filePath, const SMD5& md5) {
-    const sTreeItem parent = Record(item);
+    QTreeWidgetItem* child = NewTypeItem(Record(item), fileName, filePath, md5);
+    if (!child) return nullptr;
+    item->addChild(child);
+    if (!item->isExpanded()) item->setExpanded(true);
+    return child;
+}
+
+QTreeWidgetItem* CTileTypeManageDlg::NewTypeItem(const sTreeItem& group, const QString& fileName,
+                                                 const QString& filePath, const SMD5& md5) {
     CProductDirectorySet* library = Library();
-    if (!parent.pDirectory || !library) return nullptr;
+    if (!group.pDirectory || !library) return nullptr;
+    const QString path = group.strPath + fileName;
     auto* product = new CProduct;
     product->SetMd5(md5);
     product->SetMulti(g_pReceiverLogic && g_pReceiverLogic->IsRcvsInCabinet(filePath));
     product->SetMenuID(library->SnatchMenuID());
-    product->SetParamPath(parent.strPath + fileName);
-    parent.pDirectory->AddProduct(product);
+    product->SetParamPath(path);
+    group.pDirectory->AddProduct(product);
     const int dot = fileName.lastIndexOf('.');
     const QString name = dot < 0 ? fileName : fileName.left(dot);
     sTreeItem record;
-    record.strPath = parent.strPath + fileName;
+    record.strPath = path;
     record.strName = name;
     record.pProduct = product;
-    QTreeWidgetItem* child =
-        AppendChild(item, 2 + (product->IsMulti() ? 1 : 0), name, record, true);
-    if (!item->isExpanded()) item->setExpanded(true);
-    return child;
+    return MakeItem(2 + (product->IsMulti() ? 1 : 0), name, record, true);
 }
 
 bool CTileTypeManageDlg::IsProductInUse(const SMD5& md5) {

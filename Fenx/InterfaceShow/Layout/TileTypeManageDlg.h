@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QString>
+#include <QVector>
 
 #include "CustomDialog.h"
 #include "LayoutExport.h"
@@ -26,6 +27,13 @@ struct sTreeItem {
     CProduct* pProduct = nullptr;
 };
 Q_DECLARE_METATYPE(sTreeItem)
+
+// An entry of a folder to import: a plain file or a folder, never a link.
+struct sFolderEntry {
+    QString strName;
+    bool bFolder = false;
+};
+using FolderListing = QVector<sFolderEntry>;
 
 class LAYOUT_EXPORT CTileTypeManageDlg : public CCustomDialog {
     Q_OBJECT
@@ -77,7 +85,9 @@ public:
     bool ImportFolder(QTreeWidgetItem* item, const QString& path, bool createGroup);
     bool ImportFolderInto(QTreeWidgetItem* item, const QString& path, bool createGroup);
     bool IsOkToImportFolder(const QString& path);
-    bool IsOkToImportListing(const QFileInfoList& listing);
+    bool IsOkToImportListing(const QString& folder, const FolderListing& listing);
+    // The folder's files and sub-folders, links left out, sorted by name.
+    static FolderListing ListFolder(const QString& folder);
     bool IsRepeat(const QString& name, QTreeWidgetItem* group) const;
     bool IsSameTypeExist(const QString& filePath, QTreeWidgetItem* item, QString& name) const;
     void ErrMessageBox();
@@ -109,6 +119,11 @@ private:
                          QString& name) const;
     QTreeWidgetItem* AppendChild(QTreeWidgetItem* parent, int type, const QString& text,
                                  const sTreeItem& record, bool editable);
+    static QTreeWidgetItem* MakeItem(int type, const QString& text, const sTreeItem& record,
+                                     bool editable);
+    // A new type in the group's directory and its item, not yet in the tree.
+    QTreeWidgetItem* NewTypeItem(const sTreeItem& group, const QString& fileName,
+                                 const QString& filePath, const SMD5& md5);
 
     CToolButton* m_pButtons[kButtons] = {};
     QLineEdit* m_pPathEdit = nullptr;

@@ -9,8 +9,12 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
 #include <cerrno>
 #include <memory>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,9 +35,6 @@ void Notice(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 2147483647);
 }
 
-const QDir::Filters kListing =
-    QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot;
-
 QString WithSlash(const QString& path) {
     return path.endsWith('/') ? path : path + '/';
 }
@@ -41,6 +42,17 @@ QString WithSlash(const QString& path) {
 QString BaseName(const QString& fileName) {
     const int dot = fileName.lastIndexOf('.');
     return dot < 0 ? fileName : fileName.left(dot);
+}
+
+QString Suffix(const QString& fileName) {
+    const int dot = fileName.lastIndexOf('.');
+    return dot < 0 ? QString() : fileName.mid(dot + 1);
+}
+
+// The folder as an absolute, clean path ending in a slash, the form the
+// library keeps its types' paths in.
+QString AbsoluteFolder(const QString& folder) {
+    return WithSlash(QFileInfo(folder).absoluteFilePath());
 }
 
 // Visits a group's types depth first, each folder's own types before its
@@ -84,6 +96,7 @@ public:
     }
     CFolderHandle(const CFolderHandle&) = delete;
     CFolderHandle& operator=(const CFolderHandle&) = delete;
+    bool IsOpen() const { return m_fd >= 0; }
     int Fd() const { return m_fd >= 0 ? m_fd : AT_FDCWD; }
     QByteArray Name(const QString& fileName) const {
         return QFile::encodeName(m_fd >= 0 ? fileName : m_path + fileName);
@@ -137,7 +150,44 @@ bool WriteNewFile(const CFolderHandle& folder, const QString& fileName, const QB
     return ok;
 }
 
+// What QDir lists with Dirs | Files | Hidden | NoSymLinks | NoDotAndDotDot,
+// in QDir::Name order, from one pass over the entries: their types come
+// with the names, so no entry is looked up on its own.
+FolderListing ListHeldFolder(const CFolderHandle& folder) {
+    FolderListing listing;
+    if (!folder.IsOpen()) return listing;
+    const int fd = ::fcntl(folder.Fd(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return listing;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return listing;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(folder.Fd(), n, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        // Links, pipes, sockets and devices are left out.
+        if (type != DT_DIR && type != DT_REG) continue;
+        listing.append({QFile::decodeName(n), type == DT_DIR});
+    }
+    ::closedir(dir);
+    std::sort(listing.begin(), listing.end(), [](const sFolderEntry& a, const sFolderEntry& b) {
+        return a.strName.compare(b.strName) < 0;
+    });
+    return listing;
+}
+
 }  // namespace
+
+FolderListing CTileTypeManageDlg::ListFolder(const QString& folder) {
+    return ListHeldFolder(CFolderHandle(folder));
+}
 
 QTreeWidgetItem* CTileTypeManageDlg::ImportTarget() const {
     QTreeWidgetItem* current = m_pTree->currentItem();
@@ -242,36 +292,49 @@ void CTileTypeManageDlg::ImportFolder() {
         Notice(this, tr("导入失败。"));
 }
 
-// The library's types by path and by digest, each with the name the walk of
-// IsSameTypeExist finds first, so that a folder import looks each file up
+// The library's types by path and by digest, each entry the type the walk
+// of IsSameTypeExist finds first, so that a folder import looks each file up
 // at once instead of walking every type.
 struct CTileTypeManageDlg::SImportIndex {
+    struct SDigest {
+        char hex[32];
+        bool operator==(const SDigest& o) const { return std::memcmp(hex, o.hex, 32) == 0; }
+    };
+    struct SDigestHash {
+        size_t operator()(const SDigest& d) const { return qHashBits(d.hex, 32); }
+    };
     struct SEntry {
         int order;
-        QString name;
+        const CProduct* product;
     };
+    // Only types below the folder being imported can share a file's path:
+    // the others are left out of byPath.
+    QString folder;
     QHash<QString, SEntry> byPath;
-    QHash<QByteArray, SEntry> byMd5;
+    std::unordered_map<SDigest, SEntry, SDigestHash> byMd5;
     int next = 0;
 
+    static SDigest Key(const SMD5& md5) {
+        SDigest d;
+        std::memcpy(d.hex, md5.Md5, 32);
+        return d;
+    }
     void Add(const CProduct* p) {
         if (!p) return;
-        const SEntry e{next++, p->GetName()};
-        if (!byPath.contains(p->GetParamPath())) byPath.insert(p->GetParamPath(), e);
+        const SEntry e{next++, p};
+        const QString& path = p->GetParamPath();
+        if (path.startsWith(folder) && !byPath.contains(path)) byPath.insert(path, e);
         const SMD5 md5 = p->GetMd5();
-        if (!md5.IsEmpty()) {
-            const QByteArray key(md5.Md5, 32);
-            if (!byMd5.contains(key)) byMd5.insert(key, e);
-        }
+        if (!md5.IsEmpty()) byMd5.emplace(Key(md5), e);
     }
     bool Find(const QString& path, const SMD5& md5, QString& name) const {
         const auto byP = byPath.constFind(path);
-        const auto byM =
-            md5.IsEmpty() ? byMd5.constEnd() : byMd5.constFind(QByteArray(md5.Md5, 32));
+        const auto byM = md5.IsEmpty() ? byMd5.end() : byMd5.find(Key(md5));
         const SEntry* hit = byP != byPath.constEnd() ? &byP.value() : nullptr;
-        if (byM != byMd5.constEnd() && (!hit || byM.value().order < hit->order)) hit = &byM.value();
+        if (byM != byMd5.end() && (!hit || byM->second.order < hit->order)) hit = &byM->second;
         if (!hit) return false;
-        name = hit->name;
+        // The name is made only for the report.
+        name = hit->product->GetName();
         return true;
     }
 };
@@ -280,11 +343,16 @@ bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& fold
                                       bool createGroup) {
     if (m_pImportIndex) return ImportFolderInto(item, folderPath, createGroup);
     SImportIndex index;
-    if (CProductDirectory* root = Record(m_pRootItem).pDirectory)
+    index.folder = AbsoluteFolder(folderPath);
+    if (CProductDirectory* root = Record(m_pRootItem).pDirectory) {
+        // Room for the library and as many types again, so that the table
+        // seldom grows while files come in.
+        index.byMd5.reserve(2 * size_t(root->GetProductCount()) + 64);
         WalkTypes(root, [&](const CProduct* p) {
             index.Add(p);
             return false;
         });
+    }
     m_pImportIndex = &index;
     m_pLastImported = nullptr;
     const bool done = ImportFolderInto(item, folderPath, createGroup);
@@ -301,10 +369,11 @@ bool CTileTypeManageDlg::ImportFolder(QTreeWidgetItem* item, const QString& fold
 bool CTileTypeManageDlg::ImportFolderInto(QTreeWidgetItem* item, const QString& folderPath,
                                           bool createGroup) {
     if (!item || folderPath.isEmpty()) return false;
-    const QString path = WithSlash(folderPath);
+    const QString path = AbsoluteFolder(folderPath);
+    const CFolderHandle source(path);
     // One listing serves the check and the import.
-    const QFileInfoList listing = QDir(path).entryInfoList(kListing, QDir::Name);
-    if (!IsOkToImportListing(listing)) return false;
+    const FolderListing listing = ListHeldFolder(source);
+    if (!IsOkToImportListing(path, listing)) return false;
     // The dialog is made when the value is first shown: after 100 ms of
     // work, then at most every 100 ms, as a modal progress dialog runs the
     // event loop on each new value and the first one waits for it to come
@@ -318,8 +387,8 @@ bool CTileTypeManageDlg::ImportFolderInto(QTreeWidgetItem* item, const QString& 
     QTreeWidgetItem* target = m_pTree->currentItem();
     if (target && !Record(target).pDirectory) target = target->parent();
     if (!target) target = item;
-    const QString targetPath = Record(target).strPath;
-    const CFolderHandle source(path);
+    const sTreeItem group = Record(target);
+    const QString& targetPath = group.strPath;
     const CFolderHandle destination(targetPath);
     // The names of the types the group holds, as IsRepeat sees them.
     QSet<QString> names;
@@ -327,13 +396,24 @@ bool CTileTypeManageDlg::ImportFolderInto(QTreeWidgetItem* item, const QString& 
         const sTreeItem r = Record(target->child(i));
         if (!r.pDirectory) names.insert(r.strName);
     }
-    for (const QFileInfo& entry : listing) {
-        if (entry.isDir()) {
-            ImportFolderInto(target, entry.absoluteFilePath(), true);
+    // New items join the tree in one insertion, before a sub-group is made
+    // and at the end, so the view is told once rather than per type.
+    QList<QTreeWidgetItem*> pending;
+    auto flush = [&] {
+        if (pending.isEmpty()) return;
+        target->addChildren(pending);
+        pending.clear();
+        if (!target->isExpanded()) target->setExpanded(true);
+    };
+    for (const sFolderEntry& entry : listing) {
+        const QString& fileName = entry.strName;
+        const QString filePath = path + fileName;
+        if (entry.bFolder) {
+            flush();
+            ImportFolderInto(target, filePath, true);
             continue;
         }
-        const QString fileName = entry.fileName();
-        if (fileName.isEmpty() || !CProductDirectorySet::IsProductFileSuffix(entry.suffix()))
+        if (fileName.isEmpty() || !CProductDirectorySet::IsProductFileSuffix(Suffix(fileName)))
             continue;
         const QString base = BaseName(fileName);
         QString existing;
@@ -344,16 +424,16 @@ bool CTileTypeManageDlg::ImportFolderInto(QTreeWidgetItem* item, const QString& 
         // Each file is read once, for the test, its type and the copy.
         const SReadFile read = ReadSmallFile(source, fileName);
         const SMD5 md5 = read.held ? CConstantData::GetMD5FromBytes(read.bytes)
-                                   : CConstantData::GetMD5FromFile(entry.absoluteFilePath());
-        if (m_pImportIndex->Find(entry.absoluteFilePath(), md5, existing)) {
+                                   : CConstantData::GetMD5FromFile(filePath);
+        if (m_pImportIndex->Find(filePath, md5, existing)) {
             m_lstRepeatType << base;
         } else if (read.held ? WriteNewFile(destination, fileName, read.bytes)
-                             : QFile::copy(entry.absoluteFilePath(), targetPath + fileName)) {
-            if (QTreeWidgetItem* added =
-                    AddNodeQuietly(target, fileName, targetPath + fileName, md5)) {
+                             : QFile::copy(filePath, targetPath + fileName)) {
+            if (QTreeWidgetItem* added = NewTypeItem(group, fileName, targetPath + fileName, md5)) {
+                pending << added;
                 m_pLastImported = added;
                 m_pImportIndex->Add(Record(added).pProduct);
-                names.insert(Record(added).strName);
+                names.insert(base);
             }
             copied = std::min(copied, 98) + 1;
             if (shown.elapsed() >= 100) {
@@ -368,29 +448,31 @@ bool CTileTypeManageDlg::ImportFolderInto(QTreeWidgetItem* item, const QString& 
             m_lstCopyFailed << fileName;
         }
     }
+    flush();
     if (progress) progress->End();
     return true;
 }
 
 bool CTileTypeManageDlg::IsOkToImportFolder(const QString& folderPath) {
     if (folderPath.isEmpty()) return false;
-    return IsOkToImportListing(QDir(WithSlash(folderPath)).entryInfoList(kListing, QDir::Name));
+    const QString path = AbsoluteFolder(folderPath);
+    return IsOkToImportListing(path, ListFolder(path));
 }
 
-bool CTileTypeManageDlg::IsOkToImportListing(const QFileInfoList& listing) {
-    for (const QFileInfo& entry : listing) {
-        if (entry.isDir()) {
-            if (IsOkToImportFolder(entry.absoluteFilePath())) return true;
+bool CTileTypeManageDlg::IsOkToImportListing(const QString& folder, const FolderListing& listing) {
+    for (const sFolderEntry& entry : listing) {
+        const QString filePath = folder + entry.strName;
+        if (entry.bFolder) {
+            if (IsOkToImportFolder(filePath)) return true;
             continue;
         }
-        if (!CProductDirectorySet::IsProductFileSuffix(entry.suffix())) continue;
+        if (!CProductDirectorySet::IsProductFileSuffix(Suffix(entry.strName))) continue;
         m_bNoTypeFile = false;
         QString existing;
         const bool known =
-            m_pImportIndex ? m_pImportIndex->Find(
-                                 entry.absoluteFilePath(),
-                                 CConstantData::GetMD5FromFile(entry.absoluteFilePath()), existing)
-                           : IsSameTypeExist(entry.absoluteFilePath(), m_pRootItem, existing);
+            m_pImportIndex
+                ? m_pImportIndex->Find(filePath, CConstantData::GetMD5FromFile(filePath), existing)
+                : IsSameTypeExist(filePath, m_pRootItem, existing);
         if (!known) {
             m_bAllTypeExist = false;
             return true;

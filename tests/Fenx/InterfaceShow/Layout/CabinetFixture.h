@@ -105,7 +105,13 @@ public:
     }
     // Every ".rcvbp" file counts as a cabinet of several cards when set.
     bool rcvbpIsMulti = false;
+    // A file that begins so counts as one, read as the real logic reads it.
+    QByteArray multiMark;
     bool IsRcvsInCabinet(QString path) override {
+        if (!multiMark.isEmpty()) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly) && f.read(multiMark.size()) == multiMark) return true;
+        }
         return cabinets.contains(path) || (rcvbpIsMulti && path.endsWith(".rcvbp"));
     }
     uint32_t GetRcvsInCabinetBpFile(QString path, SHwRcvInCabinetInfo& info) override {

@@ -1,5 +1,6 @@
 // Import into and export out of the cabinet-type library.
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 #include "CabinetFixture.h"
 #include "ConstantData.h"
@@ -38,6 +39,16 @@ protected:
     }
     static QTreeWidgetItem* Find(CTileTypeManageDlg& dlg, const QString& text) {
         return FindItem(dlg.Tree(), text);
+    }
+    // Imports the folder at the top of the library by the tool button; the
+    // group named so afterwards, or null.
+    QTreeWidgetItem* ImportAtTop(CTileTypeManageDlg& dlg, const QString& from,
+                                 const QString& group) {
+        shown.clear();
+        folder = from;
+        dlg.Tree()->setCurrentItem(dlg.RootItem());
+        dlg.ActionSlots(1);
+        return Find(dlg, group);
     }
     static QStringList Children(QTreeWidgetItem* item) {
         QStringList names;
@@ -124,16 +135,100 @@ TEST_F(TileTypeImportExportTest, FolderImportSeesTheTypesItBroughtInItself) {
     Put(outside + "Y/P1.rcvp", "same");
     Put(outside + "Y/P2.rcvp", "same");
     Put(outside + "Y/P3.rcvp", "other");
-    shown.clear();
-    folder = outside + "Y";
-    dlg.Tree()->setCurrentItem(dlg.RootItem());
-    dlg.ActionSlots(1);
+    QTreeWidgetItem* y = ImportAtTop(dlg, outside + "Y", "Y");
     EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "P2"});
-    QTreeWidgetItem* y = Find(dlg, "Y");
     ASSERT_NE(y, nullptr);
     EXPECT_EQ(Children(y), QStringList({"P1", "P3"}));
     EXPECT_EQ(ReadFile(Library() + "Y/P3.rcvp"), "other");
     EXPECT_FALSE(QFile::exists(Library() + "Y/P2.rcvp"));
+}
+
+TEST_F(TileTypeImportExportTest, FolderImportTakesPlainFilesInNameOrderAndLeavesLinksOut) {
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // Names compare by character code: ".h" < "B" < "C" < "a"; B and a hold
+    // the same bytes, so a is the repeat. Links and a pipe are left out
+    // (reading the pipe would never end).
+    Put(outside + "Z/B.rcvp", "same");
+    Put(outside + "Z/a.rcvp", "same");
+    Put(outside + "Z/C/c.rcvp", "c");
+    Put(outside + "Z/.hidden.rcvp", "hidden");
+    Put(outside + "target.rcvp", "linked");
+    Put(outside + "linkdir/d.rcvp", "d");
+    ASSERT_TRUE(QFile::link(outside + "target.rcvp", outside + "Z/L.rcvp"));
+    ASSERT_TRUE(QFile::link(outside + "linkdir", outside + "Z/LD"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(outside + "Z/P.rcvp").constData(), 0600), 0);
+    QTreeWidgetItem* z = ImportAtTop(dlg, outside + "Z", "Z");
+    EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "a"});
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(Children(z), QStringList({".hidden", "B", "C"}));
+    EXPECT_EQ(ReadFile(Library() + "Z/C/c.rcvp"), "c");
+    EXPECT_EQ(ReadFile(Library() + "Z/.hidden.rcvp"), "hidden");
+    for (const char* absent : {"Z/a.rcvp", "Z/L.rcvp", "Z/LD", "Z/P.rcvp"})
+        EXPECT_FALSE(QFileInfo::exists(Library() + absent)) << absent;
+}
+
+TEST_F(TileTypeImportExportTest, AFailedCopyLeavesItsContentToTheFilesAfterIt) {
+    Put(Library() + "G/Old.rcvp", "old");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // F3's copy fails on a folder of its name; F5 holds F3's bytes and is
+    // brought in after all, F6 holding them too is then the repeat.
+    QDir().mkpath(Library() + "G/F3.rcvp");
+    const char* bytes[] = {"one", "two", "three", "four", "three", "three", "seven", "eight"};
+    for (int i = 0; i < 8; ++i) Put(outside + QString("W/F%1.rcvp").arg(i + 1), bytes[i]);
+    Put(outside + "W/Old.rcvbp", "other old");
+    QTreeWidgetItem* g = Find(dlg, "G");
+    ASSERT_NE(g, nullptr);
+    dlg.Tree()->setCurrentItem(g);
+    EXPECT_TRUE(dlg.ImportFolder(g, outside + "W", false));
+    dlg.ErrMessageBox();
+    EXPECT_EQ(shown, QStringList{Msg("存在重名的类型:") + "Old\n" + Msg("重复的类型:") + "F6\n" +
+                                 Msg("增加产品型号失败。") + "F3.rcvp"});
+    EXPECT_EQ(Children(g), QStringList({"Old", "F1", "F2", "F4", "F5", "F7", "F8"}));
+    for (int i : {1, 2, 4, 5, 7, 8})
+        EXPECT_EQ(ReadFile(Library() + QString("G/F%1.rcvp").arg(i)), bytes[i - 1]) << i;
+    EXPECT_FALSE(QFileInfo::exists(Library() + "G/F6.rcvp"));
+    EXPECT_TRUE(QFileInfo(Library() + "G/F3.rcvp").isDir());
+    // The library holds each new type once, with its own file.
+    for (int i : {1, 2, 4, 5, 7, 8}) {
+        CProduct* p = Set().FindProductFromGuid(
+            CConstantData::GetMD5FromFile(outside + QString("W/F%1.rcvp").arg(i)));
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_EQ(p->GetParamPath(), Library() + QString("G/F%1.rcvp").arg(i));
+    }
+    EXPECT_EQ(Set().GetProductDirectory()->GetProductCount(), 7u);
+}
+
+TEST_F(TileTypeImportExportTest, FolderImportTellsCabinetsOfSeveralCardsByTheirContent) {
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    rcv.multiMark = "multi";
+    for (int i = 0; i < 6; ++i)
+        Put(outside + QString("M/T%1.rcvbp").arg(i),
+            (i % 2 ? "multi " : "single ") + QByteArray::number(i));
+    QTreeWidgetItem* m = ImportAtTop(dlg, outside + "M", "M");
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->childCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(m->child(i)->type(), i % 2 ? 3 : 2) << i;
+        const CProduct* p = CTileTypeManageDlg::Record(m->child(i)).pProduct;
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->IsMulti(), i % 2 == 1) << i;
+    }
+}
+
+TEST_F(TileTypeImportExportTest, FolderImportKnowsALibraryFileByItsPath) {
+    Put(Library() + "G/S.rcvp", "s");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    // S changed since the library was read: its path still names the type.
+    Put(Library() + "G/S.rcvp", "s changed");
+    Put(Library() + "G/N.rcvp", "n");
+    QTreeWidgetItem* copy = ImportAtTop(dlg, Library() + "G", "G(1)");
+    EXPECT_EQ(shown, QStringList{Msg("重复的类型:") + "S"});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Children(copy), QStringList{"N"});
 }
 
 TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
