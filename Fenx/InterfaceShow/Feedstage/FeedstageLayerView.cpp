@@ -258,8 +258,7 @@ void CFeedstageLayerView::RedrawLayers() {
     CModuleDataFeedstage* md = g_pModuleDataFeedstage;
     if (!md) return;
     const int s = CurSender();
-    // A running preset-scene cycle is not reported by the logic layer here:
-    // its record is not public, so the layers are always drawn.
+    if (SceneCycleRunning(s)) return;  // the processor steps through its scenes itself
     const int n = md->GetLocalLayerCount(s);
     const int sel = md->GetCurSelectLayer(s);
     const float f = StoredScale();
@@ -369,6 +368,12 @@ void CFeedstageLayerView::RedrawLayers() {
     viewport()->update();
 }
 
+bool CFeedstageLayerView::SceneCycleRunning(int s) {
+    SVSceneCycleInfo info = {};
+    if (g_pFeedstageLogic) g_pFeedstageLogic->GetSceneCycleInfo(s, info);
+    return info.bCycleOn;
+}
+
 QString CFeedstageLayerView::Message() const {
     CModuleDataFeedstage* md = g_pModuleDataFeedstage;
     if (!md) return QString();
@@ -376,6 +381,8 @@ QString CFeedstageLayerView::Message() const {
     const QSize canvas = Canvas(s);
     const int64_t W = canvas.width(), H = canvas.height();
     QString text;
+    if (SceneCycleRunning(s))
+        return tr("预置场景轮巡中，暂不支持图层操作，可在\"预置场景管理\"界面关闭轮巡");
     if (g_pSenderLogic && g_pSenderLogic->IsSenderOnline(s)) {
         SSenderLoadParameter load;
         load.loadWidth = 32768;

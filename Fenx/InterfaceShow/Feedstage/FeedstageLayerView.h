@@ -46,6 +46,8 @@ public:
     QGraphicsScene* Scene() const { return m_pScene; }
     QMenu* LayerMenu() const { return m_pMenu; }
     QString Message() const;
+    // A preset-scene cycle runs on the sender: no layers are shown or edited.
+    static bool SceneCycleRunning(int s);
 
     // The zoom is fitted on the first two resizes of the program; unattended
     // runs start the count afresh or skip the fitting.

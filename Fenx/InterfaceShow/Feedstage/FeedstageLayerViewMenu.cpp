@@ -11,6 +11,7 @@
 #include "ICaliBlendlineLogic.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "VideoOutSetDlg.h"
 #include "ModuleDataFeedstage.h"
 #include "ProjectData.h"
 #include "Sender.h"
@@ -247,9 +248,11 @@ void CFeedstageLayerView::ActionSlots(int nID, CCustomLayerItem* pItem) {
             RunDialog(&dlg);
             return;
         }
-        case 1:
-            // The output-port dialog belongs to the output-mapping pages.
+        case 1: {
+            CVideoOutSetDlg dlg(this);
+            RunDialog(&dlg);
             return;
+        }
         case 2:
         case 3:
             RefitCanvas(nID == 2);

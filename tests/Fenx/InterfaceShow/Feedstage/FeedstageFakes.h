@@ -192,6 +192,11 @@ public:
         return keepRatio.isNull() ? r : keepRatio;
     }
     int GetCurScreenGroupIndex(int) override { return screenGroup; }
+    bool cycleOn = false;  // a preset-scene cycle runs
+    bool GetSceneCycleInfo(int, SVSceneCycleInfo& out) override {
+        out.bCycleOn = cycleOn;
+        return true;
+    }
     bool GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo* out) override {
         if (!hasInputEdid || !out) return false;
         *out = inputEdid;

@@ -237,3 +237,13 @@ TEST_F(FeedstageViewMenuTest, MaximisingLayerOneOfAPairTakesLayerTwoFirst) {
     EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
     EXPECT_FALSE(data->GetLocalLayerInfo(0, 1).bLocked);
 }
+
+TEST_F(FeedstageViewMenuTest, OutputSettingsOpensTheOutputMappingDialog) {
+    QStringList opened;
+    feedstage::SetDialogRunner([&](QDialog* d) {
+        opened << d->metaObject()->className();
+        return 0;
+    });
+    view->ActionSlots(1, nullptr);
+    EXPECT_EQ(opened, QStringList{"CVideoOutSetDlg"});
+}

@@ -162,6 +162,23 @@ TEST_F(FeedstageViewTest, MessagesInTheirPrecedence) {
     EXPECT_EQ(view->Message(), "");
 }
 
+TEST_F(FeedstageViewTest, ARunningSceneCycleHidesTheLayersAndSaysSo) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    auto layerItems = [this] {
+        int n = 0;
+        for (QGraphicsItem* item : view->scene()->items())
+            n += dynamic_cast<CCustomLayerItem*>(item) != nullptr;
+        return n;
+    };
+    view->RefreshWindow(0);
+    EXPECT_EQ(layerItems(), 1);
+    logic.cycleOn = true;
+    view->RefreshWindow(0);
+    EXPECT_EQ(layerItems(), 0);
+    EXPECT_EQ(view->Message(),
+              "预置场景轮巡中，暂不支持图层操作，可在\"预置场景管理\"界面关闭轮巡");
+}
+
 TEST_F(FeedstageViewTest, CtrlWheelZoomsBySixFifthsWithinTheBounds) {
     const struct {
         float from;
