@@ -99,8 +99,8 @@ bool CCustomLineItem::PrepareLink(qreal lod) {
     // An arrow below two screen pixels is not drawn: it could not be seen.
     SetArrowShown(g.longEnough && g.size * lod >= 2);
     if (m_pen.capStyle() != Qt::RoundCap || m_pen.color() != m_drawColor) {
-        m_pen = QPen(m_drawColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        m_brush = QBrush(m_drawColor);
+        m_pen = SharedLinkPen(m_drawColor);
+        m_brush = SharedBrush(m_drawColor);
     }
     return true;
 }

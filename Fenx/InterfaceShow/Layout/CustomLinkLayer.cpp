@@ -106,6 +106,7 @@ void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
     const QRectF exposed = option->exposedRect;
     QVector<QLineF> run;
     const QPen* runPen = nullptr;
+    const QBrush* brush = nullptr;
     auto flush = [&] {
         if (run.isEmpty()) return;
         painter->drawLines(run);
@@ -125,17 +126,25 @@ void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
             painter->setRenderHint(QPainter::Antialiasing, true);
             started = true;
         }
-        if (!runPen || !(*runPen == e.pen)) flush();
-        painter->setPen(e.pen);
-        painter->setBrush(e.brush);
-        runPen = &e.pen;
+        // The links share their pens, so most of these compare pointers.
+        if (!runPen || !(*runPen == e.pen)) {
+            flush();
+            painter->setPen(e.pen);
+            runPen = &e.pen;
+        }
         if (thin && !arrow) {
             run << e.drawn;
             continue;
         }
         flush();
         painter->drawLine(e.drawn);
-        if (arrow) painter->drawPolygon(lower->m_links[i]->GetArrow());
+        if (!arrow) continue;
+        // Only the arrow is filled.
+        if (!brush || !(*brush == e.brush)) {
+            painter->setBrush(e.brush);
+            brush = &e.brush;
+        }
+        painter->drawPolygon(lower->m_links[i]->GetArrow());
     }
     flush();
 }

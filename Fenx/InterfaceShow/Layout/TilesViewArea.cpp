@@ -46,6 +46,9 @@ bool PortNodeSelected() {
 
 CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
+    // Most frames show most cabinets, and a move needs no index kept up:
+    // the scene's own order of its items serves better than a tree.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
@@ -211,6 +214,18 @@ void CTilesViewArea::AutoAddItem() {
     scene()->addItem(m_pSelCountText);
     SetSelTileCountItem();
     update();
+}
+
+void CTilesViewArea::RefreshCabinets() {
+    if (!scene()) return;
+    for (QGraphicsItem* item : scene()->items()) {
+        if (auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item)) rect->RefreshFromTile();
+    }
+    // A link hides itself while one of its cabinets is hidden.
+    if (!m_pLinkLayer) return;
+    for (CCustomLineItem* link : m_pLinkLayer->Links()) {
+        if (link->GetFromItem()->isVisible() && link->GetToItem()->isVisible()) link->show();
+    }
 }
 
 QList<CCustomRectItem*> CTilesViewArea::CabinetItems() const {

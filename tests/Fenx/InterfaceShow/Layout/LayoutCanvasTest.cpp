@@ -395,6 +395,46 @@ TEST_F(Canvas, GrabShowsEachCabinetInItsPortColour) {
     }
 }
 
+// A paint does not read the tile: the canvas's partial refresh carries a
+// tile hidden or shown again to the grab.
+TEST_F(Canvas, APartialRefreshHidesAndShowsACabinetWithItsTile) {
+    CSender* s = AddSender(4);
+    s->GetPort(0)->SetPortColor(QColor(200, 40, 40));
+    for (int i = 0; i < 3; ++i) AddTile(s, 0, 50 + i * 100, 50, 100, 100, false, i);
+    ASSERT_NE(MakePage(), nullptr);
+    QRect rect(0, 0, 1200, 700);
+    page->MoveWindow(rect);
+    parent->show();
+    View()->UpdataFromTile(0x4000);
+    View()->setTransform(QTransform());
+    View()->horizontalScrollBar()->setValue(0);
+    View()->verticalScrollBar()->setValue(0);
+    CTile* middle = Tiles(s, 0).GetTile(1);
+    ASSERT_EQ(middle->GetX(), 150);
+    const QPoint body = View()->mapFromScene(QPointF(150 + 80, 50 + 25));
+    // The link from the first cabinet's centre towards the middle one.
+    const QPoint link = View()->mapFromScene(QPointF(130, 100));
+    auto grab = [&] { return View()->viewport()->grab().toImage(); };
+    const QRgb port = qRgb(200, 40, 40), canvas = qRgb(45, 45, 45);
+    QImage shot = grab();
+    ASSERT_EQ(shot.pixel(body), port);
+    const QRgb linked = shot.pixel(link);
+    ASSERT_TRUE(Near(linked, kRoute, 110)) << "the link shows over the first cabinet";
+
+    middle->SetTileVisible(false);
+    page->RefreshWindow(0x4000, true, false);
+    shot = grab();
+    EXPECT_EQ(shot.pixel(body), canvas) << "the hidden tile's cabinet is gone";
+    EXPECT_EQ(shot.pixel(link), port) << "and so are its links";
+    EXPECT_EQ(shot.pixel(View()->mapFromScene(QPointF(50 + 80, 50 + 25))), port);
+
+    middle->SetTileVisible(true);
+    page->RefreshWindow(0x4000, true, false);
+    shot = grab();
+    EXPECT_EQ(shot.pixel(body), port);
+    EXPECT_EQ(shot.pixel(link), linked);
+}
+
 TEST_F(Canvas, ACanvasBeyondTheLoadWidthOfAnOnlineSender) {
     CSender* s = AddSender(4);
     s->SetCanvasSize(QSize(3841, 1080));
