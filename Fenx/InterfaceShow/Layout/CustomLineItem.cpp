@@ -74,8 +74,7 @@ const CCustomLineItem::SGeometry& CCustomLineItem::Geometry(const CCustomRectIte
 
 void CCustomLineItem::SetDrawColor(QColor colour) {
     m_drawColor = colour;
-    if (auto* layer = qgraphicsitem_cast<CCustomLinkLayer*>(parentItem()))
-        layer->LinkChanged(boundingRect());
+    if (auto* layer = CCustomLinkLayer::Of(this)) layer->LinkChanged(boundingRect());
 }
 
 void CCustomLineItem::SetArrowShown(bool shown) {
@@ -120,8 +119,7 @@ void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 // where it lies when it moves up or down a level.
 QVariant CCustomLineItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemZValueHasChanged || change == ItemVisibleHasChanged) {
-        if (auto* layer = qgraphicsitem_cast<CCustomLinkLayer*>(parentItem()))
-            layer->LinkChanged(boundingRect());
+        if (auto* layer = CCustomLinkLayer::Of(this)) layer->LinkChanged(boundingRect());
     }
     return QGraphicsLineItem::itemChange(change, value);
 }

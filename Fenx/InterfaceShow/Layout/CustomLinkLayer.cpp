@@ -1,5 +1,6 @@
 #include "CustomLinkLayer.h"
 
+#include <QGraphicsRectItem>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
@@ -16,6 +17,29 @@ CCustomLinkLayer::CCustomLinkLayer(CCustomLinkLayer* lower) : m_pLower(lower) {
         // The links draw only inside this layer's bound: the scene need
         // not index them apart.
         setFlag(ItemContainsChildrenInShape, true);
+        // A hidden parent keeps the scene from visiting each link a frame.
+        m_pHolder = new QGraphicsRectItem(this);
+        m_pHolder->setFlag(ItemHasNoContents, true);
+        m_pHolder->hide();
+    }
+}
+
+CCustomLinkLayer* CCustomLinkLayer::Of(QGraphicsItem* link) {
+    QGraphicsItem* parent = link ? link->parentItem() : nullptr;
+    if (parent && parent->type() != Type) parent = parent->parentItem();
+    return qgraphicsitem_cast<CCustomLinkLayer*>(parent);
+}
+
+bool CCustomLinkLayer::IsShown(const QGraphicsItem* link) {
+    return link->isVisibleTo(link->parentItem());
+}
+
+void CCustomLinkLayer::ShowLinksOfShownCabinets() {
+    for (CCustomLineItem* link : Links()) {
+        if (IsShown(link) || !link->GetFromItem() || !link->GetToItem()) continue;
+        if (!link->GetFromItem()->isVisible() || !link->GetToItem()->isVisible()) continue;
+        link->show();
+        LinkChanged(link->boundingRect());
     }
 }
 
@@ -25,7 +49,7 @@ void CCustomLinkLayer::AddLink(CCustomLineItem* link) {
         return;
     }
     link->setFlag(ItemHasNoContents, true);
-    link->setParentItem(this);
+    link->setParentItem(m_pHolder);
     m_links << link;
     m_bDirty = true;
     Grow(link->boundingRect());
@@ -70,7 +94,7 @@ void CCustomLinkLayer::Refresh(qreal lod) {
         CCustomLineItem* link = m_links[i];
         SEntry& e = m_entries[i];
         e.shown = false;
-        if (!link->isVisible()) continue;
+        if (!IsShown(link)) continue;
         const QRectF before = link->boundingRect();
         if (!link->PrepareLink(lod)) continue;
         e.bound = link->boundingRect();

@@ -222,10 +222,7 @@ void CTilesViewArea::RefreshCabinets() {
         if (auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item)) rect->RefreshFromTile();
     }
     // A link hides itself while one of its cabinets is hidden.
-    if (!m_pLinkLayer) return;
-    for (CCustomLineItem* link : m_pLinkLayer->Links()) {
-        if (link->GetFromItem()->isVisible() && link->GetToItem()->isVisible()) link->show();
-    }
+    if (m_pLinkLayer) m_pLinkLayer->ShowLinksOfShownCabinets();
 }
 
 QList<CCustomRectItem*> CTilesViewArea::CabinetItems() const {
@@ -246,13 +243,18 @@ void CTilesViewArea::AutoSetLine() {
     m_pLinkLayer->setZValue(LAYOUT_Z_ITEM);
     m_pUpperLinkLayer = new CCustomLinkLayer(m_pLinkLayer);
     m_pUpperLinkLayer->setZValue(LAYOUT_Z_SELECTED);
+    for (QGraphicsItem* item : scene()->items()) {
+        if (item->type() != LAYOUT_ITEM_LINE) continue;
+        scene()->removeItem(item);
+        delete item;
+    }
+    // From the top of the stack down, so that of two cabinets with one
+    // number the lower one takes the links. The scene keeps no index, and
+    // only a lookup over an area comes back sorted.
     QMap<int, QMap<int, CCustomRectItem*>> filed;
-    for (QGraphicsItem* item : scene()->items(Qt::DescendingOrder)) {
-        if (item->type() == LAYOUT_ITEM_LINE) {
-            scene()->removeItem(item);
-            delete item;
-            continue;
-        }
+    const QRectF all = scene()->itemsBoundingRect();
+    for (QGraphicsItem* item :
+         scene()->items(all, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
         auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
         if (!rect) continue;
         rect->SetDrawType(1);
