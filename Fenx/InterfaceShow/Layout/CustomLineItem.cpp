@@ -57,7 +57,8 @@ const CCustomLineItem::SGeometry& CCustomLineItem::Geometry(const CCustomRectIte
     g.covered = fromBound.contains(toBound) || toBound.contains(fromBound);
     if (g.covered) return g;
     const QRectF a = from->TrueSceneRect(), b = to->TrueSceneRect();
-    g.size = qBound(8.0, qMin(qMin(a.width(), a.height()), qMin(b.width(), b.height())) / 10, 30.0);
+    g.side = qMin(qMin(a.width(), a.height()), qMin(b.width(), b.height()));
+    g.size = qBound(8.0, g.side / 10, 30.0);
     // Moving the line changes the scene's index: only when an end moved.
     const QLineF wanted(from->GetExitPoint(), to->GetEntryPoint());
     if (wanted != line()) setLine(wanted);
@@ -105,10 +106,9 @@ bool CCustomLineItem::PrepareLink(qreal lod) {
 }
 
 void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (!PrepareLink(
-            QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform())))
-        return;
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    const qreal lod = LayoutLevelOfDetail(painter->worldTransform());
+    if (!PrepareLink(lod)) return;
+    painter->setRenderHint(QPainter::Antialiasing, !TinyOnScreen(lod, m_geometry.side));
     painter->setPen(m_pen);
     painter->setBrush(m_brush);
     painter->drawLine(m_geometry.drawn);

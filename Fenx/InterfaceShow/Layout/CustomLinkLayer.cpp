@@ -105,6 +105,7 @@ void CCustomLinkLayer::Refresh(qreal lod) {
         e.pen = link->Pen();
         e.brush = link->Brush();
         e.arrowSize = link->ArrowSize();
+        e.endSide = link->EndSide();
         e.arrow = !link->GetArrow().isEmpty();
     }
     m_generation = CCustomRectItem::s_geometryGeneration;
@@ -119,8 +120,7 @@ void CCustomLinkLayer::Refresh(qreal lod) {
 void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     CCustomLinkLayer* lower = Lower();
     if (lower->m_links.isEmpty()) return;
-    const qreal lod =
-        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const qreal lod = LayoutLevelOfDetail(painter->worldTransform());
     if (lower->m_bDirty || lower->m_generation != CCustomRectItem::s_geometryGeneration)
         lower->Refresh(lod);
     const QTransform device = painter->combinedTransform();
@@ -136,7 +136,7 @@ void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
         painter->drawLines(run);
         run.clear();
     };
-    bool started = false;
+    int smooth = -1;
     for (int i = 0; i < lower->m_entries.size(); ++i) {
         SEntry& e = lower->m_entries[i];
         if (!e.shown || e.upper != upper || !e.bound.intersects(exposed)) continue;
@@ -146,9 +146,11 @@ void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
             lower->m_links[i]->SetArrowShown(arrow);
             e.arrow = arrow;
         }
-        if (!started) {
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            started = true;
+        const int wanted = TinyOnScreen(lod, e.endSide) ? 0 : 1;
+        if (wanted != smooth) {
+            flush();
+            painter->setRenderHint(QPainter::Antialiasing, wanted == 1);
+            smooth = wanted;
         }
         // The links share their pens, so most of these compare pointers.
         if (!runPen || !(*runPen == e.pen)) {

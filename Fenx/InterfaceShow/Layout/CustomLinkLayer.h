@@ -55,6 +55,7 @@ private:
         QPen pen;
         QBrush brush;
         qreal arrowSize = 0;
+        qreal endSide = 0;
         bool shown = false;
         bool upper = false;
         bool arrow = false;

@@ -102,15 +102,19 @@ void SetAntialiasing(QPainter* painter, bool on) {
     if (painter->testRenderHint(QPainter::Antialiasing) != on)
         painter->setRenderHint(QPainter::Antialiasing, on);
 }
+}  // namespace
 
-// As QStyleOptionGraphicsItem's, without mapping two lines for a view that
-// only scales and moves, which is every paint of the canvas.
-qreal LevelOfDetail(const QTransform& t) {
+// Without mapping two lines for a view that only scales and moves, which is
+// every paint of the canvas.
+qreal LayoutLevelOfDetail(const QTransform& t) {
     if (t.type() <= QTransform::TxTranslate) return 1;
     if (t.type() == QTransform::TxScale) return qSqrt(qAbs(t.m11() * t.m22()));
     return QStyleOptionGraphicsItem::levelOfDetailFromTransform(t);
 }
-}  // namespace
+
+bool TinyOnScreen(qreal lod, qreal side) {
+    return lod * side < 12;
+}
 
 CCustomRectItem::CCustomRectItem(QGraphicsItem* parent) : QGraphicsRectItem(parent) {
     Init();
@@ -327,7 +331,8 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const QRectF& R = m_rect;
     // A cabinet a few screen pixels wide shows its colour and frame only:
     // its numbers and marks could not be read at that size.
-    const bool tiny = LevelOfDetail(painter->worldTransform()) * qMin(R.width(), R.height()) < 12;
+    const bool tiny =
+        TinyOnScreen(LayoutLevelOfDetail(painter->worldTransform()), qMin(R.width(), R.height()));
     SetAntialiasing(painter, !tiny);
     const bool selectedAlone = isSelected() && !parentItem() && SpecialOp() != eSot_Demarcate;
     const QPen& pen = selectedAlone ? m_selectedPen : m_normalPen;

@@ -28,6 +28,13 @@ constexpr qreal LAYOUT_ITEM_MARGIN = 10;
 LAYOUT_EXPORT QBrush SharedBrush(const QColor& colour);
 LAYOUT_EXPORT QPen SharedLinkPen(const QColor& colour);
 
+// The painter's level of detail, as QStyleOptionGraphicsItem's.
+LAYOUT_EXPORT qreal LayoutLevelOfDetail(const QTransform& world);
+// Whether a cabinet side is a few screen pixels only: such a cabinet shows
+// its colour and frame only, unsmoothed, and a link with one at an end is
+// drawn unsmoothed too; at that size smoothing only blurs.
+LAYOUT_EXPORT bool TinyOnScreen(qreal lod, qreal side);
+
 // True for the item changes that can move a link's ends.
 LAYOUT_EXPORT bool MovesLinks(QGraphicsItem::GraphicsItemChange change);
 

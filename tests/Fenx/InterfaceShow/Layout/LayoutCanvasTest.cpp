@@ -302,6 +302,48 @@ TEST_F(Canvas, LinksPaintedTogetherMatchLinksPaintedAlone) {
     for (QGraphicsItem* item : under) EXPECT_NE(item->type(), LAYOUT_ITEM_LINK_LAYER);
 }
 
+// A link with a cabinet a few screen pixels wide at an end is drawn
+// unsmoothed, like the cabinet; larger, it is smoothed.
+TEST_F(Canvas, ALinkOfTinyCabinetsIsNotSmoothed) {
+    AddSender(4);
+    const QRgb fill = qRgb(0, 0, 90);
+    CCustomRectItem* a = Cabinet(scene, QRect(0, 0, 64, 64), QColor(fill));
+    CCustomRectItem* b = Cabinet(scene, QRect(64, 0, 64, 64), QColor(fill));
+    a->SetTileInfo(0, 0, 0, -1);
+    b->SetTileInfo(0, 0, 1, -1);
+    auto* lower = new CCustomLinkLayer;
+    lower->setZValue(LAYOUT_Z_ITEM);
+    auto* upper = new CCustomLinkLayer(lower);
+    upper->setZValue(LAYOUT_Z_SELECTED);
+    lower->AddLink(new CCustomLineItem(a, b));
+    scene.addItem(lower);
+    scene.addItem(upper);
+    auto shot = [&](double scale) {
+        QImage image(QSize(200, 100), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 200, 100), QRectF(0, 0, 200 / scale, 100 / scale));
+        return image;
+    };
+    // At 0.1 the cabinets are 6.4 pixels: the link from (3.2, 3.2) to
+    // (9.6, 3.2), a tenth of a pixel wide and so a tenth opaque, takes row 3
+    // and leaves the rows beside it alone (column 6 is the frames').
+    QImage small = shot(0.1);
+    for (int x : {3, 4, 5, 7, 8, 9}) {
+        EXPECT_TRUE(Near(small.pixel(x, 3), qRgb(25, 25, 97), 2)) << x;
+        EXPECT_EQ(small.pixel(x, 2), fill) << x;
+        EXPECT_EQ(small.pixel(x, 4), fill) << x;
+    }
+    // At 1 the line at y 32 lies on a pixel edge: both rows beside it blend.
+    QImage large = shot(1.0);
+    for (int y : {31, 32}) {
+        const QRgb p = large.pixel(50, y);
+        EXPECT_NE(p, kRoute) << y;
+        EXPECT_NE(p, fill) << y;
+        EXPECT_TRUE(Near(p, qRgb(125, 125, 125), 60)) << y << " halfway between the two";
+    }
+}
+
 TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     CSender* s = AddSender(4);
     for (int i = 0; i < 3; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
