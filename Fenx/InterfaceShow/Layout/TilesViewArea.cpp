@@ -47,7 +47,8 @@ bool PortNodeSelected() {
 CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
     // Most frames show most cabinets, and a move needs no index kept up:
-    // the scene's own order of its items serves better than a tree.
+    // the scene's own order of its items serves better than a tree. Only a
+    // lookup over an area or at a point then comes back in stacking order.
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
