@@ -56,6 +56,19 @@ protected:
         return item;
     }
     CTilesViewArea* View() { return page->GetConnectionViewDlg()->GetViewArea(); }
+    // The page shown at 1200 x 700 with its canvas built, at scale 1 from
+    // the scene's origin; false without a page.
+    bool ShowCanvasAtOrigin() {
+        if (!MakePage()) return false;
+        QRect rect(0, 0, 1200, 700);
+        page->MoveWindow(rect);
+        parent->show();
+        View()->UpdataFromTile(0x4000);
+        View()->setTransform(QTransform());
+        View()->horizontalScrollBar()->setValue(0);
+        View()->verticalScrollBar()->setValue(0);
+        return true;
+    }
     void SelectPort(int senderIndex, int port) {
         SNodeSelect node;
         node.nodeType = EnPortNode;
@@ -411,15 +424,8 @@ TEST_F(Canvas, GrabShowsEachCabinetInItsPortColour) {
     for (int i = 0; i < 3; ++i) AddTile(s, 0, 50 + i * 100, 50, 100, 100, false, i);
     AddTile(s, 1, 50, 250, 100, 100, false, 0);
     AddTile(s, 1, 150, 250, 100, 100);
-    ASSERT_NE(MakePage(), nullptr);
-    QRect rect(0, 0, 1200, 700);
-    page->MoveWindow(rect);
-    parent->show();
-    View()->UpdataFromTile(0x4000);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
     EXPECT_EQ(View()->scene()->sceneRect(), QRectF(0, 0, 32768, 16384));
-    View()->setTransform(QTransform());
-    View()->horizontalScrollBar()->setValue(0);
-    View()->verticalScrollBar()->setValue(0);
     const QImage shot = View()->viewport()->grab().toImage();
     int links = 0;
     for (QGraphicsItem* item : View()->scene()->items())
@@ -443,14 +449,7 @@ TEST_F(Canvas, APartialRefreshHidesAndShowsACabinetWithItsTile) {
     CSender* s = AddSender(4);
     s->GetPort(0)->SetPortColor(QColor(200, 40, 40));
     for (int i = 0; i < 3; ++i) AddTile(s, 0, 50 + i * 100, 50, 100, 100, false, i);
-    ASSERT_NE(MakePage(), nullptr);
-    QRect rect(0, 0, 1200, 700);
-    page->MoveWindow(rect);
-    parent->show();
-    View()->UpdataFromTile(0x4000);
-    View()->setTransform(QTransform());
-    View()->horizontalScrollBar()->setValue(0);
-    View()->verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
     CTile* middle = Tiles(s, 0).GetTile(1);
     ASSERT_EQ(middle->GetX(), 150);
     const QPoint body = View()->mapFromScene(QPointF(150 + 80, 50 + 25));
