@@ -81,6 +81,7 @@ void CConnectionViewDlg::RefreshWindow(uint32_t mask, bool partial) {
     m_pWholeView->hide();
     if (partial) {
         m_pViewArea->DrawBackground(mask);
+        m_pViewArea->RefreshCabinets();
     } else if (mask & 0x4000) {
         m_pViewArea->UpdataFromTile(mask);
     }

@@ -57,7 +57,8 @@ const CCustomLineItem::SGeometry& CCustomLineItem::Geometry(const CCustomRectIte
     g.covered = fromBound.contains(toBound) || toBound.contains(fromBound);
     if (g.covered) return g;
     const QRectF a = from->TrueSceneRect(), b = to->TrueSceneRect();
-    g.size = qBound(8.0, qMin(qMin(a.width(), a.height()), qMin(b.width(), b.height())) / 10, 30.0);
+    g.side = qMin(qMin(a.width(), a.height()), qMin(b.width(), b.height()));
+    g.size = qBound(8.0, g.side / 10, 30.0);
     // Moving the line changes the scene's index: only when an end moved.
     const QLineF wanted(from->GetExitPoint(), to->GetEntryPoint());
     if (wanted != line()) setLine(wanted);
@@ -74,8 +75,7 @@ const CCustomLineItem::SGeometry& CCustomLineItem::Geometry(const CCustomRectIte
 
 void CCustomLineItem::SetDrawColor(QColor colour) {
     m_drawColor = colour;
-    if (auto* layer = qgraphicsitem_cast<CCustomLinkLayer*>(parentItem()))
-        layer->LinkChanged(boundingRect());
+    if (auto* layer = CCustomLinkLayer::Of(this)) layer->LinkChanged(boundingRect());
 }
 
 void CCustomLineItem::SetArrowShown(bool shown) {
@@ -99,17 +99,16 @@ bool CCustomLineItem::PrepareLink(qreal lod) {
     // An arrow below two screen pixels is not drawn: it could not be seen.
     SetArrowShown(g.longEnough && g.size * lod >= 2);
     if (m_pen.capStyle() != Qt::RoundCap || m_pen.color() != m_drawColor) {
-        m_pen = QPen(m_drawColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        m_brush = QBrush(m_drawColor);
+        m_pen = SharedLinkPen(m_drawColor);
+        m_brush = SharedBrush(m_drawColor);
     }
     return true;
 }
 
 void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (!PrepareLink(
-            QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform())))
-        return;
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    const qreal lod = LayoutLevelOfDetail(painter->worldTransform());
+    if (!PrepareLink(lod)) return;
+    painter->setRenderHint(QPainter::Antialiasing, !TinyOnScreen(lod, m_geometry.side));
     painter->setPen(m_pen);
     painter->setBrush(m_brush);
     painter->drawLine(m_geometry.drawn);
@@ -120,8 +119,7 @@ void CCustomLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 // where it lies when it moves up or down a level.
 QVariant CCustomLineItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemZValueHasChanged || change == ItemVisibleHasChanged) {
-        if (auto* layer = qgraphicsitem_cast<CCustomLinkLayer*>(parentItem()))
-            layer->LinkChanged(boundingRect());
+        if (auto* layer = CCustomLinkLayer::Of(this)) layer->LinkChanged(boundingRect());
     }
     return QGraphicsLineItem::itemChange(change, value);
 }

@@ -32,6 +32,9 @@ public:
     // arrow shows from a level of detail of 2 / size.
     qreal ArrowSize() const { return m_geometry.longEnough ? m_geometry.size : 0; }
     void SetArrowShown(bool shown);
+    // The smaller side of the two cabinets, as of the last PrepareLink: the
+    // link is drawn unsmoothed when that is tiny on screen.
+    qreal EndSide() const { return m_geometry.side; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -56,6 +59,7 @@ private:
         bool valid = false;
         bool covered = false;
         qreal size = 0;
+        qreal side = 0;
         QLineF drawn;
         bool longEnough = false;
         QPolygonF arrow;

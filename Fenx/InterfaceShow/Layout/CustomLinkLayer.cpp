@@ -1,5 +1,6 @@
 #include "CustomLinkLayer.h"
 
+#include <QGraphicsRectItem>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
@@ -16,6 +17,29 @@ CCustomLinkLayer::CCustomLinkLayer(CCustomLinkLayer* lower) : m_pLower(lower) {
         // The links draw only inside this layer's bound: the scene need
         // not index them apart.
         setFlag(ItemContainsChildrenInShape, true);
+        // A hidden parent keeps the scene from visiting each link a frame.
+        m_pHolder = new QGraphicsRectItem(this);
+        m_pHolder->setFlag(ItemHasNoContents, true);
+        m_pHolder->hide();
+    }
+}
+
+CCustomLinkLayer* CCustomLinkLayer::Of(QGraphicsItem* link) {
+    QGraphicsItem* parent = link ? link->parentItem() : nullptr;
+    if (parent && parent->type() != Type) parent = parent->parentItem();
+    return qgraphicsitem_cast<CCustomLinkLayer*>(parent);
+}
+
+bool CCustomLinkLayer::IsShown(const QGraphicsItem* link) {
+    return link->isVisibleTo(link->parentItem());
+}
+
+void CCustomLinkLayer::ShowLinksOfShownCabinets() {
+    for (CCustomLineItem* link : Links()) {
+        if (IsShown(link) || !link->GetFromItem() || !link->GetToItem()) continue;
+        if (!link->GetFromItem()->isVisible() || !link->GetToItem()->isVisible()) continue;
+        link->show();
+        LinkChanged(link->boundingRect());
     }
 }
 
@@ -25,7 +49,7 @@ void CCustomLinkLayer::AddLink(CCustomLineItem* link) {
         return;
     }
     link->setFlag(ItemHasNoContents, true);
-    link->setParentItem(this);
+    link->setParentItem(m_pHolder);
     m_links << link;
     m_bDirty = true;
     Grow(link->boundingRect());
@@ -70,7 +94,7 @@ void CCustomLinkLayer::Refresh(qreal lod) {
         CCustomLineItem* link = m_links[i];
         SEntry& e = m_entries[i];
         e.shown = false;
-        if (!link->isVisible()) continue;
+        if (!IsShown(link)) continue;
         const QRectF before = link->boundingRect();
         if (!link->PrepareLink(lod)) continue;
         e.bound = link->boundingRect();
@@ -81,6 +105,7 @@ void CCustomLinkLayer::Refresh(qreal lod) {
         e.pen = link->Pen();
         e.brush = link->Brush();
         e.arrowSize = link->ArrowSize();
+        e.endSide = link->EndSide();
         e.arrow = !link->GetArrow().isEmpty();
     }
     m_generation = CCustomRectItem::s_geometryGeneration;
@@ -95,8 +120,7 @@ void CCustomLinkLayer::Refresh(qreal lod) {
 void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     CCustomLinkLayer* lower = Lower();
     if (lower->m_links.isEmpty()) return;
-    const qreal lod =
-        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const qreal lod = LayoutLevelOfDetail(painter->worldTransform());
     if (lower->m_bDirty || lower->m_generation != CCustomRectItem::s_geometryGeneration)
         lower->Refresh(lod);
     const QTransform device = painter->combinedTransform();
@@ -106,12 +130,13 @@ void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
     const QRectF exposed = option->exposedRect;
     QVector<QLineF> run;
     const QPen* runPen = nullptr;
+    const QBrush* brush = nullptr;
     auto flush = [&] {
         if (run.isEmpty()) return;
         painter->drawLines(run);
         run.clear();
     };
-    bool started = false;
+    int smooth = -1;
     for (int i = 0; i < lower->m_entries.size(); ++i) {
         SEntry& e = lower->m_entries[i];
         if (!e.shown || e.upper != upper || !e.bound.intersects(exposed)) continue;
@@ -121,21 +146,31 @@ void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
             lower->m_links[i]->SetArrowShown(arrow);
             e.arrow = arrow;
         }
-        if (!started) {
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            started = true;
+        const int wanted = TinyOnScreen(lod, e.endSide) ? 0 : 1;
+        if (wanted != smooth) {
+            flush();
+            painter->setRenderHint(QPainter::Antialiasing, wanted == 1);
+            smooth = wanted;
         }
-        if (!runPen || !(*runPen == e.pen)) flush();
-        painter->setPen(e.pen);
-        painter->setBrush(e.brush);
-        runPen = &e.pen;
+        // The links share their pens, so most of these compare pointers.
+        if (!runPen || !(*runPen == e.pen)) {
+            flush();
+            painter->setPen(e.pen);
+            runPen = &e.pen;
+        }
         if (thin && !arrow) {
             run << e.drawn;
             continue;
         }
         flush();
         painter->drawLine(e.drawn);
-        if (arrow) painter->drawPolygon(lower->m_links[i]->GetArrow());
+        if (!arrow) continue;
+        // Only the arrow is filled.
+        if (!brush || !(*brush == e.brush)) {
+            painter->setBrush(e.brush);
+            brush = &e.brush;
+        }
+        painter->drawPolygon(lower->m_links[i]->GetArrow());
     }
     flush();
 }

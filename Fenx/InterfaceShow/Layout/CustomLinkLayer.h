@@ -1,9 +1,11 @@
 #pragma once
 // The links of the canvas painted in one pass per stacking level. The link
-// items stay in the scene as children of the lower layer, outside the
-// scene's index and without contents of their own: thousands of separate
-// items would each cost the scene an index visit, a sort step and a paint
-// call every frame.
+// items stay in the scene under a hidden child of the lower layer, outside
+// the scene's index and without contents of their own: thousands of
+// separate items would each cost the scene an index visit, a sort step and
+// a paint call every frame, and even as children without contents a visit
+// each. Under the hidden child a link's own shown state is
+// `IsShown`, not isVisible().
 #include <QGraphicsItem>
 #include <QBrush>
 #include <QLineF>
@@ -29,6 +31,12 @@ public:
     const QList<CCustomLineItem*>& Links() const;
     // A link's stacking value or line changed: repaint where it lies.
     void LinkChanged(const QRectF& area);
+    // Shows again the links whose two cabinets both show.
+    void ShowLinksOfShownCabinets();
+    // The layer holding a link, or null.
+    static CCustomLinkLayer* Of(QGraphicsItem* link);
+    // Whether the link itself is shown (not hidden on its own).
+    static bool IsShown(const QGraphicsItem* link);
 
     QRectF boundingRect() const override;
     // Never picked by the mouse or a lookup at a point: the cabinets under
@@ -47,6 +55,7 @@ private:
         QPen pen;
         QBrush brush;
         qreal arrowSize = 0;
+        qreal endSide = 0;
         bool shown = false;
         bool upper = false;
         bool arrow = false;
@@ -56,6 +65,8 @@ private:
     void Refresh(qreal lod);
     void Grow(const QRectF& area);
 
+    // The lower layer's hidden parent of its links.
+    QGraphicsItem* m_pHolder = nullptr;
     CCustomLinkLayer* m_pLower = nullptr;
     CCustomLinkLayer* m_pUpper = nullptr;
     QList<CCustomLineItem*> m_links;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
+#include <QtMath>
 #include <cmath>
 
 #include "ConfigData.h"
@@ -56,17 +57,29 @@ const QPen& SelectedPen() {
     return pen;
 }
 
-QBrush SharedBrush(const QColor& colour) {
-    static QHash<QRgb, QBrush> brushes;
-    if (!colour.isValid() || colour.spec() != QColor::Rgb) return QBrush(colour);
-    auto it = brushes.find(colour.rgba());
-    if (it != brushes.end()) return *it;
+template <class T, class Make>
+T Shared(QHash<QRgb, T>& cache, const QColor& colour, Make make) {
+    if (!colour.isValid() || colour.spec() != QColor::Rgb) return make(colour);
+    auto it = cache.find(colour.rgba());
+    if (it != cache.end()) return *it;
     // Port colours are few; a session picking many only rebuilds the cache.
-    if (brushes.size() >= 256) brushes.clear();
-    return *brushes.insert(colour.rgba(), QBrush(colour));
+    if (cache.size() >= 256) cache.clear();
+    return *cache.insert(colour.rgba(), make(colour));
 }
 
 }  // namespace
+
+QBrush SharedBrush(const QColor& colour) {
+    static QHash<QRgb, QBrush> brushes;
+    return Shared(brushes, colour, [](const QColor& c) { return QBrush(c); });
+}
+
+QPen SharedLinkPen(const QColor& colour) {
+    static QHash<QRgb, QPen> pens;
+    return Shared(pens, colour, [](const QColor& c) {
+        return QPen(c, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    });
+}
 
 bool MovesLinks(QGraphicsItem::GraphicsItemChange change) {
     switch (change) {
@@ -91,6 +104,18 @@ void SetAntialiasing(QPainter* painter, bool on) {
 }
 }  // namespace
 
+// Without mapping two lines for a view that only scales and moves, which is
+// every paint of the canvas.
+qreal LayoutLevelOfDetail(const QTransform& t) {
+    if (t.type() <= QTransform::TxTranslate) return 1;
+    if (t.type() == QTransform::TxScale) return qSqrt(qAbs(t.m11() * t.m22()));
+    return QStyleOptionGraphicsItem::levelOfDetailFromTransform(t);
+}
+
+bool TinyOnScreen(qreal lod, qreal side) {
+    return lod * side < 12;
+}
+
 CCustomRectItem::CCustomRectItem(QGraphicsItem* parent) : QGraphicsRectItem(parent) {
     Init();
 }
@@ -106,6 +131,7 @@ CCustomRectItem::CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QG
 }
 
 void CCustomRectItem::Init() {
+    setRect(QGraphicsRectItem::rect());
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setZValue(LAYOUT_Z_ITEM);
     m_normalPen = NormalPen();
@@ -119,6 +145,22 @@ void CCustomRectItem::Init() {
     m_canvasRect = QRectF(0, 0, canvas.width(), canvas.height());
 }
 
+void CCustomRectItem::SetBindTile(CTile* tile) {
+    m_pTile = tile;
+    m_bTileShown = !tile || tile->IsTileVisible();
+}
+
+void CCustomRectItem::RefreshFromTile() {
+    m_bTileShown = !m_pTile || m_pTile->IsTileVisible();
+    if (!m_bTileShown) {
+        m_bHiddenForTile = true;
+        hide();
+    } else if (m_bHiddenForTile) {
+        m_bHiddenForTile = false;
+        show();
+    }
+}
+
 void CCustomRectItem::SetColor(QColor colour) {
     m_fillColor = colour;
     m_fillBrush = SharedBrush(colour);
@@ -126,6 +168,7 @@ void CCustomRectItem::SetColor(QColor colour) {
 
 void CCustomRectItem::setRect(const QRectF& rect) {
     QGraphicsRectItem::setRect(rect);
+    m_rect = QGraphicsRectItem::rect();
     GeometryChanged();
 }
 
@@ -244,7 +287,7 @@ QPointF CCustomRectItem::GetExitPoint() const {
 }
 
 QRectF CCustomRectItem::boundingRect() const {
-    return rect().adjusted(-LAYOUT_ITEM_MARGIN, -LAYOUT_ITEM_MARGIN, LAYOUT_ITEM_MARGIN,
+    return m_rect.adjusted(-LAYOUT_ITEM_MARGIN, -LAYOUT_ITEM_MARGIN, LAYOUT_ITEM_MARGIN,
                            LAYOUT_ITEM_MARGIN);
 }
 
@@ -280,24 +323,28 @@ void CCustomRectItem::PaintNumber(QPainter* painter, const QRectF& R) const {
 }
 
 void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (m_pTile && !m_pTile->IsTileVisible()) {
+    if (!m_bTileShown) {
+        m_bHiddenForTile = true;
         hide();
         return;
     }
+    const QRectF& R = m_rect;
     // A cabinet a few screen pixels wide shows its colour and frame only:
     // its numbers and marks could not be read at that size.
-    const qreal lod =
-        QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
-    const bool tiny = lod * qMin(rect().width(), rect().height()) < 12;
+    const bool tiny =
+        TinyOnScreen(LayoutLevelOfDetail(painter->worldTransform()), qMin(R.width(), R.height()));
     SetAntialiasing(painter, !tiny);
-    const bool selectedAlone = SpecialOp() != eSot_Demarcate && isSelected() && !parentItem();
+    const bool selectedAlone = isSelected() && !parentItem() && SpecialOp() != eSot_Demarcate;
     const QPen& pen = selectedAlone ? m_selectedPen : m_normalPen;
-    const QRectF R = rect();
     painter->setBrush(m_fillBrush);
     painter->setPen(pen);
-    const QRectF scene = TrueSceneRect();
-    const bool outside = int(scene.bottom()) > int(m_canvasRect.bottom() + 1) ||
-                         int(scene.right()) > int(m_canvasRect.right() + 1);
+    if (m_outsideGeneration != s_geometryGeneration) {
+        const QRectF scene = TrueSceneRect();
+        m_bOutside = int(scene.bottom()) > int(m_canvasRect.bottom() + 1) ||
+                     int(scene.right()) > int(m_canvasRect.right() + 1);
+        m_outsideGeneration = s_geometryGeneration;
+    }
+    const bool outside = m_bOutside;
     if (g_pRuntimeData && g_pRuntimeData->GetMarkCustomTile() && m_pTile &&
         m_pTile->GetType() == MD5_CUSTOM) {
         painter->setBrush(QColor(200, 200, 200));

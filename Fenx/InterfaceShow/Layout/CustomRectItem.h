@@ -22,6 +22,19 @@ constexpr qreal LAYOUT_Z_SELECTED = 300;
 // The margin around a cabinet's rectangle in its bounding rectangle.
 constexpr qreal LAYOUT_ITEM_MARGIN = 10;
 
+// The one brush of a colour, and the one link pen of a colour (solid, width
+// 1, round cap and join), shared by the canvas's items: a painter handed the
+// pen or brush it holds already skips the change after comparing pointers.
+LAYOUT_EXPORT QBrush SharedBrush(const QColor& colour);
+LAYOUT_EXPORT QPen SharedLinkPen(const QColor& colour);
+
+// The painter's level of detail, as QStyleOptionGraphicsItem's.
+LAYOUT_EXPORT qreal LayoutLevelOfDetail(const QTransform& world);
+// Whether a cabinet side is a few screen pixels only: such a cabinet shows
+// its colour and frame only, unsmoothed, and a link with one at an end is
+// drawn unsmoothed too; at that size smoothing only blurs.
+LAYOUT_EXPORT bool TinyOnScreen(qreal lod, qreal side);
+
 // True for the item changes that can move a link's ends.
 LAYOUT_EXPORT bool MovesLinks(QGraphicsItem::GraphicsItemChange change);
 
@@ -39,8 +52,11 @@ public:
     }
     void SetColor(QColor colour);
     QColor GetColor() const { return m_fillColor; }
-    void SetBindTile(CTile* tile) { m_pTile = tile; }
+    void SetBindTile(CTile* tile);
     CTile* GetBindTile() const { return m_pTile; }
+    // Takes the bound tile's visibility again: a paint does not read the
+    // tile, so whoever shows or hides one refreshes its item.
+    void RefreshFromTile();
     void SetLineItem(QGraphicsItem* line) { m_pLineItem = line; }
     QGraphicsItem* GetLineItem() const { return m_pLineItem; }
     void SetConnectIndex(int index) { m_tileInfo[2] = index; }
@@ -89,10 +105,21 @@ private:
     void PaintNumber(QPainter* painter, const QRectF& r) const;
     QPointF CardCentre(int card) const;
 
+    // What every frame reads comes first, near the item's start, which the
+    // scene's call of boundingRect() has just brought in.
+    QRectF m_rect;
+    quint64 m_outsideGeneration = ~quint64(0);
+    QBrush m_fillBrush;
+    QPen m_normalPen;
+    // The bound tile's visibility as last taken from it.
+    bool m_bTileShown = true;
+    // Whether the cabinet sticks out of the canvas, as of a geometry
+    // generation.
+    bool m_bOutside = false;
+    bool m_bHiddenForTile = false;
     QGraphicsItem* m_pLineItem = nullptr;
     QGraphicsSvgItem* m_pPinMark = nullptr;
     QGraphicsSvgItem* m_pBackupMark = nullptr;
-    QPen m_normalPen;
     QPen m_selectedPen;
     QPen m_gridPen;
     int m_tileInfo[3] = {-1, -1, -1};
@@ -100,7 +127,6 @@ private:
     int m_drawType = 1;
     QColor m_routeColor{250, 250, 160};
     QColor m_fillColor;
-    QBrush m_fillBrush;
     bool m_bBackup = false;
     int m_mainPortIndex = -1;
     bool m_bLocked = false;

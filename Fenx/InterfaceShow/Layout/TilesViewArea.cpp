@@ -46,6 +46,10 @@ bool PortNodeSelected() {
 
 CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
+    // Most frames show most cabinets, and a move needs no index kept up:
+    // the scene's own order of its items serves better than a tree. Only a
+    // lookup over an area or at a point then comes back in stacking order.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
@@ -213,6 +217,15 @@ void CTilesViewArea::AutoAddItem() {
     update();
 }
 
+void CTilesViewArea::RefreshCabinets() {
+    if (!scene()) return;
+    for (QGraphicsItem* item : scene()->items()) {
+        if (auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item)) rect->RefreshFromTile();
+    }
+    // A link hides itself while one of its cabinets is hidden.
+    if (m_pLinkLayer) m_pLinkLayer->ShowLinksOfShownCabinets();
+}
+
 QList<CCustomRectItem*> CTilesViewArea::CabinetItems() const {
     QList<CCustomRectItem*> out;
     if (!scene()) return out;
@@ -231,13 +244,18 @@ void CTilesViewArea::AutoSetLine() {
     m_pLinkLayer->setZValue(LAYOUT_Z_ITEM);
     m_pUpperLinkLayer = new CCustomLinkLayer(m_pLinkLayer);
     m_pUpperLinkLayer->setZValue(LAYOUT_Z_SELECTED);
+    for (QGraphicsItem* item : scene()->items()) {
+        if (item->type() != LAYOUT_ITEM_LINE) continue;
+        scene()->removeItem(item);
+        delete item;
+    }
+    // From the top of the stack down, so that of two cabinets with one
+    // number the lower one takes the links. The scene keeps no index, and
+    // only a lookup over an area comes back sorted.
     QMap<int, QMap<int, CCustomRectItem*>> filed;
-    for (QGraphicsItem* item : scene()->items(Qt::DescendingOrder)) {
-        if (item->type() == LAYOUT_ITEM_LINE) {
-            scene()->removeItem(item);
-            delete item;
-            continue;
-        }
+    const QRectF all = scene()->itemsBoundingRect();
+    for (QGraphicsItem* item :
+         scene()->items(all, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
         auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
         if (!rect) continue;
         rect->SetDrawType(1);

@@ -39,6 +39,9 @@ public:
     QPointF GetCurPos() const { return m_curScenePos; }
     bool IsCanvasTooLarge() const { return m_bCanvasTooLarge; }
     QGraphicsTextItem* GetSelCountText() const { return m_pSelCountText; }
+    // Each cabinet item takes its tile's visibility again, without a
+    // rebuild, and the links between shown cabinets show again.
+    void RefreshCabinets();
     // The cabinet items of the scene by port and connection index.
     QList<CCustomRectItem*> CabinetItems() const;
     // After a selection change: each selected item's offset from the

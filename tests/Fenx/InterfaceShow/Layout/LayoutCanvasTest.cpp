@@ -56,6 +56,19 @@ protected:
         return item;
     }
     CTilesViewArea* View() { return page->GetConnectionViewDlg()->GetViewArea(); }
+    // The page shown at 1200 x 700 with its canvas built, at scale 1 from
+    // the scene's origin; false without a page.
+    bool ShowCanvasAtOrigin() {
+        if (!MakePage()) return false;
+        QRect rect(0, 0, 1200, 700);
+        page->MoveWindow(rect);
+        parent->show();
+        View()->UpdataFromTile(0x4000);
+        View()->setTransform(QTransform());
+        View()->horizontalScrollBar()->setValue(0);
+        View()->verticalScrollBar()->setValue(0);
+        return true;
+    }
     void SelectPort(int senderIndex, int port) {
         SNodeSelect node;
         node.nodeType = EnPortNode;
@@ -302,6 +315,48 @@ TEST_F(Canvas, LinksPaintedTogetherMatchLinksPaintedAlone) {
     for (QGraphicsItem* item : under) EXPECT_NE(item->type(), LAYOUT_ITEM_LINK_LAYER);
 }
 
+// A link with a cabinet a few screen pixels wide at an end is drawn
+// unsmoothed, like the cabinet; larger, it is smoothed.
+TEST_F(Canvas, ALinkOfTinyCabinetsIsNotSmoothed) {
+    AddSender(4);
+    const QRgb fill = qRgb(0, 0, 90);
+    CCustomRectItem* a = Cabinet(scene, QRect(0, 0, 64, 64), QColor(fill));
+    CCustomRectItem* b = Cabinet(scene, QRect(64, 0, 64, 64), QColor(fill));
+    a->SetTileInfo(0, 0, 0, -1);
+    b->SetTileInfo(0, 0, 1, -1);
+    auto* lower = new CCustomLinkLayer;
+    lower->setZValue(LAYOUT_Z_ITEM);
+    auto* upper = new CCustomLinkLayer(lower);
+    upper->setZValue(LAYOUT_Z_SELECTED);
+    lower->AddLink(new CCustomLineItem(a, b));
+    scene.addItem(lower);
+    scene.addItem(upper);
+    auto shot = [&](double scale) {
+        QImage image(QSize(200, 100), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 200, 100), QRectF(0, 0, 200 / scale, 100 / scale));
+        return image;
+    };
+    // At 0.1 the cabinets are 6.4 pixels: the link from (3.2, 3.2) to
+    // (9.6, 3.2), a tenth of a pixel wide and so a tenth opaque, takes row 3
+    // and leaves the rows beside it alone (column 6 is the frames').
+    QImage small = shot(0.1);
+    for (int x : {3, 4, 5, 7, 8, 9}) {
+        EXPECT_TRUE(Near(small.pixel(x, 3), qRgb(25, 25, 97), 2)) << x;
+        EXPECT_EQ(small.pixel(x, 2), fill) << x;
+        EXPECT_EQ(small.pixel(x, 4), fill) << x;
+    }
+    // At 1 the line at y 32 lies on a pixel edge: both rows beside it blend.
+    QImage large = shot(1.0);
+    for (int y : {31, 32}) {
+        const QRgb p = large.pixel(50, y);
+        EXPECT_NE(p, kRoute) << y;
+        EXPECT_NE(p, fill) << y;
+        EXPECT_TRUE(Near(p, qRgb(125, 125, 125), 60)) << y << " halfway between the two";
+    }
+}
+
 TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     CSender* s = AddSender(4);
     for (int i = 0; i < 3; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
@@ -369,15 +424,8 @@ TEST_F(Canvas, GrabShowsEachCabinetInItsPortColour) {
     for (int i = 0; i < 3; ++i) AddTile(s, 0, 50 + i * 100, 50, 100, 100, false, i);
     AddTile(s, 1, 50, 250, 100, 100, false, 0);
     AddTile(s, 1, 150, 250, 100, 100);
-    ASSERT_NE(MakePage(), nullptr);
-    QRect rect(0, 0, 1200, 700);
-    page->MoveWindow(rect);
-    parent->show();
-    View()->UpdataFromTile(0x4000);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
     EXPECT_EQ(View()->scene()->sceneRect(), QRectF(0, 0, 32768, 16384));
-    View()->setTransform(QTransform());
-    View()->horizontalScrollBar()->setValue(0);
-    View()->verticalScrollBar()->setValue(0);
     const QImage shot = View()->viewport()->grab().toImage();
     int links = 0;
     for (QGraphicsItem* item : View()->scene()->items())
@@ -393,6 +441,39 @@ TEST_F(Canvas, GrabShowsEachCabinetInItsPortColour) {
             EXPECT_EQ(shot.pixel(at), colour) << port << "/" << i;
         }
     }
+}
+
+// A paint does not read the tile: the canvas's partial refresh carries a
+// tile hidden or shown again to the grab.
+TEST_F(Canvas, APartialRefreshHidesAndShowsACabinetWithItsTile) {
+    CSender* s = AddSender(4);
+    s->GetPort(0)->SetPortColor(QColor(200, 40, 40));
+    for (int i = 0; i < 3; ++i) AddTile(s, 0, 50 + i * 100, 50, 100, 100, false, i);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    CTile* middle = Tiles(s, 0).GetTile(1);
+    ASSERT_EQ(middle->GetX(), 150);
+    const QPoint body = View()->mapFromScene(QPointF(150 + 80, 50 + 25));
+    // The link from the first cabinet's centre towards the middle one.
+    const QPoint link = View()->mapFromScene(QPointF(130, 100));
+    auto grab = [&] { return View()->viewport()->grab().toImage(); };
+    const QRgb port = qRgb(200, 40, 40), canvas = qRgb(45, 45, 45);
+    QImage shot = grab();
+    ASSERT_EQ(shot.pixel(body), port);
+    const QRgb linked = shot.pixel(link);
+    ASSERT_TRUE(Near(linked, kRoute, 110)) << "the link shows over the first cabinet";
+
+    middle->SetTileVisible(false);
+    page->RefreshWindow(0x4000, true, false);
+    shot = grab();
+    EXPECT_EQ(shot.pixel(body), canvas) << "the hidden tile's cabinet is gone";
+    EXPECT_EQ(shot.pixel(link), port) << "and so are its links";
+    EXPECT_EQ(shot.pixel(View()->mapFromScene(QPointF(50 + 80, 50 + 25))), port);
+
+    middle->SetTileVisible(true);
+    page->RefreshWindow(0x4000, true, false);
+    shot = grab();
+    EXPECT_EQ(shot.pixel(body), port);
+    EXPECT_EQ(shot.pixel(link), linked);
 }
 
 TEST_F(Canvas, ACanvasBeyondTheLoadWidthOfAnOnlineSender) {
