@@ -93,5 +93,5 @@ void CVideoRecallPresetDlg::OnPresetBtnClicked(int index) {
         g_pSenderLogic->DetectOneSender(s);
         if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->UpdateSenderLayerInfos(s);
     }
-    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x14800, false, false, false);
+    HostRefresh(0x14800);
 }

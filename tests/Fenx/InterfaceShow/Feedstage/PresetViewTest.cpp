@@ -1,0 +1,111 @@
+// The preset page's grid of sender previews: columns by width, the items'
+// places, the canvas and layer drawing, selection and the double click.
+#include <QGraphicsScene>
+#include <QTest>
+
+#include "CustomPresetItem.h"
+#include "FeedstageTestEnv.h"
+#include "PresetView.h"
+
+namespace {
+
+class PresetViewTest : public FeedstageTest {
+protected:
+    void SetUp() override {
+        FeedstageTest::SetUp();
+        AddSenders(5);
+        for (int s = 0; s < 5; ++s) Canvas(s, QSize(1920, 1080));
+    }
+    QList<CCustomPresetItem*> Items(CPresetView& view) {
+        QList<CCustomPresetItem*> out;
+        for (QGraphicsItem* i : view.scene()->items(Qt::AscendingOrder))
+            if (i->type() == CCustomPresetItem::Type) out << static_cast<CCustomPresetItem*>(i);
+        std::sort(out.begin(), out.end(),
+                  [](auto* a, auto* b) { return a->GetScIndex() < b->GetScIndex(); });
+        return out;
+    }
+};
+
+TEST_F(PresetViewTest, ColumnsFollowTheWidth) {
+    data->SetSelSenderIndex({0, 1});
+    for (auto [width, columns, items] : {std::tuple{484, 2, 2}, {483, 1, 2}, {253, 0, 0}}) {
+        CPresetView view;
+        view.resize(width, 400);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_EQ(view.ColumnCount(), columns) << width;
+        EXPECT_EQ(Items(view).size(), items) << width;
+    }
+}
+
+TEST_F(PresetViewTest, ItemsSitInTheirCellsAndFiveSendersTakeThreeRows) {
+    data->SetSelSenderIndex({0, 1, 2, 3, 4});
+    CPresetView view;
+    view.resize(484, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.RowCount(), 3);
+    EXPECT_EQ(view.scene()->sceneRect(), QRectF(0, 0, 484, 588));
+    const QList<CCustomPresetItem*> items = Items(view);
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[1]->rect().toRect(), QRect(QPoint(254, 30), QPoint(459, 185)));
+    EXPECT_TRUE(items[0]->isSelected());  // the first sender takes the preset view
+    EXPECT_EQ(data->GetPresetViewSelSender(), 0);
+}
+
+TEST_F(PresetViewTest, CanvasAndLayerRectangles) {
+    const QPoint tl(24, 30);
+    EXPECT_EQ(CCustomPresetItem::CanvasRect(tl, QSize(1920, 1080)), QRect(24, 30, 206, 115));
+    SLocalLayerInfo layer;
+    layer.x = 1900;
+    layer.width = 100;
+    layer.height = 100;
+    QRect r;
+    EXPECT_FALSE(CCustomPresetItem::LayerRect(tl, QSize(1920, 1080), layer, &r));
+    layer.x = 960;
+    ASSERT_TRUE(CCustomPresetItem::LayerRect(tl, QSize(1920, 1080), layer, &r));
+    EXPECT_EQ(r, QRect(24 + 103, 30, 10, 10));
+}
+
+TEST_F(PresetViewTest, NoOnlineSenderDrawsNothing) {
+    data->SetSelSenderIndex({0});
+    sender.offline << 0;
+    data->SetPresetViewSelSender(0);
+    CPresetView view;
+    view.resize(484, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_TRUE(Items(view).isEmpty());
+    EXPECT_EQ(data->GetPresetViewSelSender(), -1);
+}
+
+TEST_F(PresetViewTest, ClickSelectsAndDoubleClickOpensTheSendersCanvas) {
+    data->SetSelSenderIndex({0, 1});
+    CPresetView view;
+    view.resize(484, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    int selected = 0;
+    QObject::connect(&view, &CPresetView::selectPresetItem, [&] { ++selected; });
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(data->GetPresetViewSelSender(), 1);
+    // The grab shows the selected item's yellow frame.
+    view.RefreshWindow();
+    const QImage img = view.viewport()->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(340, 30)), QColor(255, 255, 0));
+    // The other frame is the thin grey one, smoothed across two rows.
+    const QColor grey(img.pixel(100, 30));
+    EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue() && grey.red() > 60)
+        << grey.name().toStdString();
+    EXPECT_EQ(QColor(img.pixel(100, 80)), QColor(45, 45, 45));  // the canvas
+    host.refreshes.clear();
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+    EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 1);
+    EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSingleSenderView);
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorNode);
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0xFFFFFFFFu);
+}
+
+}  // namespace
