@@ -21,28 +21,11 @@ protected:
     void SetUp() override {
         CToolBarFixture::SetUp();
         layout::SetMenuRunner([this](QMenu* menu, const QPoint&) -> QAction* {
-            offered << Offer(menu);
+            offered << Entries(menu, true);
             return pick.isEmpty() ? nullptr : FindAction(menu, pick);
         });
     }
     static QString T(const char* text) { return Tr("CTilesViewArea", text); }
-    // A menu's entries: "~" before a disabled one, "[x]" after a ticked one,
-    // sub-menus as "title>" ... "<".
-    static QStringList Offer(QMenu* menu) {
-        QStringList out;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) {
-                out << "-";
-            } else if (a->menu()) {
-                out << a->text() + ">";
-                out << Offer(a->menu());
-                out << "<";
-            } else {
-                out << (a->isEnabled() ? "" : "~") + a->text() + (a->isChecked() ? "[x]" : "");
-            }
-        }
-        return out;
-    }
     static QStringList WithoutSeparators(QStringList entries) {
         entries.removeAll("-");
         return entries;

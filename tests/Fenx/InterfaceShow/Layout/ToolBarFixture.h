@@ -112,16 +112,20 @@ protected:
     CTilesViewArea* View() { return page->GetConnectionViewDlg()->GetViewArea(); }
     CShortCutkeyOPLayout* Op() { return CModuleOperation::m_pInstance->GetShortCutkeyOP(); }
     CProjectUndoRedo* History() { return GetRuntimeData()->GetUndoRedoInfo(); }
-    // The texts of a menu's entries, sub-menus as "title>" followed by theirs.
-    static QStringList Entries(QMenu* menu) {
+    // The texts of a menu's entries, sub-menus as "title>" followed by theirs
+    // and "<"; with states, "~" before a disabled entry and "[x]" after a
+    // ticked one.
+    static QStringList Entries(QMenu* menu, bool states = false) {
         QStringList out;
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) {
                 out << "-";
             } else if (a->menu()) {
                 out << a->text() + ">";
-                out << Entries(a->menu());
+                out << Entries(a->menu(), states);
                 out << "<";
+            } else if (states) {
+                out << (a->isEnabled() ? "" : "~") + a->text() + (a->isChecked() ? "[x]" : "");
             } else {
                 out << a->text();
             }
