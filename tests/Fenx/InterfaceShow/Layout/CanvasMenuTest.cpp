@@ -7,9 +7,14 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "BackgroundImageDlg.h"
 #include "CabinetInfoDlg.h"
 #include "ChangeTileTypeDlg.h"
 #include "ConstantData.h"
+#include "CustomSpinBox.h"
+#include "NullFeedstageLogic.h"
+#include "SetCanvasDlg.h"
+#include "SetDepthRateDlg.h"
 #include "ToolBarFixture.h"
 
 using namespace layouttest;
@@ -64,6 +69,12 @@ protected:
                 AddTile(s, 0, x0 + c * 64, r * 64, 64, 64, true, first + r * cols + c);
     }
     int Steps() { return History()->GetCanUndoStep(); }
+    // The host's refreshes less the preview's, which every pointer move asks.
+    QList<uint32_t> Masks() {
+        QList<uint32_t> m = host.Masks();
+        m.removeAll(0x80000u);
+        return m;
+    }
 
     QList<QStringList> offered;
     QString pick;
@@ -366,6 +377,88 @@ TEST_F(CanvasMenu, CabinetInformationOpensOnTheSelection) {
     pick = T("箱体信息") + "...";
     RightClick(QPointF(32, 32));
     EXPECT_EQ(count, 1);
+}
+
+// The video source hears of a new canvas size only while the sender is
+// online.
+class CRecordingFeedstage : public CNullFeedstageLogic {
+public:
+    QStringList calls;
+    int SetLayerByCanvas(int sender, QSize size, bool a, bool b) override {
+        calls << QString("SetLayerByCanvas(%1,%2x%3,%4,%5)")
+                     .arg(sender)
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(a)
+                     .arg(b);
+        return 0;
+    }
+    uint32_t SetOutPutSize(int sender, int w, int h, bool a) override {
+        calls << QString("SetOutPutSize(%1,%2,%3,%4)").arg(sender).arg(w).arg(h).arg(a);
+        return 0;
+    }
+    uint32_t SetOutPutOriginalSize(int sender, int w, int h, bool a) override {
+        calls << QString("SetOutPutOriginalSize(%1,%2,%3,%4)").arg(sender).arg(w).arg(h).arg(a);
+        return 0;
+    }
+};
+
+TEST_F(CanvasMenu, TheCanvasSizeEntrySetsTheSenderAndTheVideoSource) {
+    CSender* s = Open();
+    CRecordingFeedstage feed;
+    layout::g_pFeedstageLogic = &feed;
+    for (bool online : {true, false}) {
+        sender.At(0).online = online;
+        feed.calls.clear();
+        host.refreshes.clear();
+        OnModal([online](QWidget* w) {
+            auto* dlg = qobject_cast<CSetCanvasDlg*>(w);
+            if (!dlg) return;
+            const QList<CCustomSpinBox*> boxes = dlg->findChildren<CCustomSpinBox*>();
+            ASSERT_GE(boxes.size(), 2);
+            boxes[0]->setValue(online ? 1920 : 1280);
+            boxes[1]->setValue(online ? 1080 : 720);
+            dlg->ButtonClicked(3);
+        });
+        pick = T("画布大小设置...");
+        RightClick(QPointF(2000, 2000));
+        const QSize want = online ? QSize(1920, 1080) : QSize(1280, 720);
+        EXPECT_EQ(s->GetCanvasSize(), want) << online;
+        EXPECT_EQ(feed.calls, online ? (QStringList{"SetLayerByCanvas(0,1920x1080,1,1)",
+                                                    "SetOutPutSize(0,1920,1080,1)",
+                                                    "SetOutPutOriginalSize(0,1920,1080,1)"})
+                                     : QStringList())
+            << online;
+        EXPECT_EQ(Masks(), QList<uint32_t>{0xC800}) << online;
+    }
+    layout::g_pFeedstageLogic = nullptr;
+}
+
+// The canvas menu's two other dialogs open on the canvas and change nothing
+// by themselves.
+TEST_F(CanvasMenu, TheFrameRateAndBackgroundEntriesOpenTheirDialogs) {
+    Open();
+    const struct {
+        const char* entry;
+        std::function<bool(QWidget*)> is;
+    } cases[] = {
+        {"帧率和色深设置",
+         [](QWidget* w) { return qobject_cast<CSetDepthRateDlg*>(w) != nullptr; }},
+        {"背景图片设置",
+         [](QWidget* w) { return qobject_cast<CBackgroundImageDlg*>(w) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        bool opened = false;
+        OnModal([&](QWidget* w) {
+            opened = c.is(w) && w->parentWidget() == View();
+            w->close();
+        });
+        pick = T(c.entry) + "...";
+        host.refreshes.clear();
+        RightClick(QPointF(2000, 2000));
+        EXPECT_TRUE(opened) << c.entry;
+        EXPECT_TRUE(Masks().isEmpty()) << c.entry;
+    }
 }
 
 }  // namespace
