@@ -9,7 +9,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "ConstantData.h"
 #include "CustomFont.h"
 #include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
@@ -20,6 +19,7 @@
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
+#include "ShortCutkeyOPLayout.h"
 #include "StyleSheetDefine.h"
 #include "Tile.h"
 #include "TileSet.h"
@@ -139,7 +139,9 @@ bool CCabinetInfoDlg::AddTypeInfo(CTile* tile) {
         for (const SParameterFileInfo* p : g_pProjectData->GetParamFileInfo()) {
             if (!p || p->md5 != info.typeId) continue;
             info.name = p->fileName;
-            paramFile = CConstantData::GetProjectParamFileTemp() + p->fileName + ".rcvbp";
+            // A name that would leave the project's folder names no file.
+            if (!CShortCutkeyOPLayout::ProjectParamFilePath(p->fileName, &paramFile))
+                paramFile.clear();
         }
     }
     if (!paramFile.isEmpty() && g_pReceiverLogic) {
@@ -183,7 +185,7 @@ void CCabinetInfoDlg::ShowCabinetInfo() {
             m_fields[Power]->setText(QString("%1W").arg(Two(double(m_nTotalCount) * e.power)));
         if (!total(double(e.weight)))
             m_fields[Weight]->setText(QString("%1Kg").arg(Two(double(m_nTotalCount) * e.weight)));
-        m_fields[Count]->setCursorPosition(0);
+        for (QLineEdit* f : m_fields) f->setCursorPosition(0);
         return;
     }
     QString type = tr("多种类型 (");

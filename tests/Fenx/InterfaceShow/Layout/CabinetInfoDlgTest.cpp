@@ -138,4 +138,16 @@ TEST_F(CabinetInfo, ATypeKnownOnlyToTheProjectIsNamedByItsFile) {
     EXPECT_EQ(Texts(sender)[3], dash);  // the second type has no size
 }
 
+// A project entry whose name would lead out of the project's folder names
+// no file: its record is not read.
+TEST_F(CabinetInfo, AnEntryNameOutsideTheProjectFolderReadsNoFile) {
+    CSender* s = Open();
+    AddEntry("../Out", 'e', false);
+    rcv.infos[CConstantData::GetProjectParamFileTemp() + "../Out.rcvbp"] = {
+        32, 16, 0.5f, 8.0f, 320.0f, 160.0f, 3.5f, 5.5f};
+    Cabinet(s, 0, 0, 10, 10, Type('e'));
+    CCabinetInfoDlg dlg(0, nullptr);
+    EXPECT_EQ(Texts(dlg), (QStringList{"1", "../Out", "10 × 10", dash, dash, dash, dash}));
+}
+
 }  // namespace
