@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include "LayoutExport.h"
 
@@ -76,6 +77,15 @@ public:
     // The file of a project's parameter-file entry in the project's temporary
     // folder; false for a name that would leave that folder.
     static bool ProjectParamFilePath(const QString& fileName, QString* path);
+
+    // Layout files of a sender (".sprj") and of the current port (".pprj").
+    // The imports answer whether a file was read into the sender (for the
+    // port: whether one was chosen); the caller refreshes after a sender
+    // import. A failed export is reported to the user and answered false.
+    bool SenderImport(QUuid senderId);
+    bool SenderExport(QUuid senderId);
+    bool PortImport();
+    bool PortExport();
 
     // Panes that store themselves here when they are made.
     CConnectionViewDlg* m_pConnectionView = nullptr;

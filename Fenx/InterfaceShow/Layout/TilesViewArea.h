@@ -17,6 +17,7 @@ class CTile;
 class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
+class QMenu;
 
 class LAYOUT_EXPORT CTilesViewArea : public QGraphicsView {
     Q_OBJECT
@@ -79,12 +80,33 @@ public:
     bool DoDemarcateLButtonDown(CTile* tile, QPoint scenePoint);
 
     // The canvas menus' actions: the editing commands by their tool-bar
-    // code, 19 paste at the last mouse position, 25 read the first selected
-    // cabinet's card back, 26 save receiving-card parameters.
+    // code, 19 paste at the last mouse position, 23 export the selected
+    // cabinet's type file, 25 read the first selected cabinet's card back,
+    // 26 save receiving-card parameters, 27 select the cabinets of the same
+    // type, 28 change the cabinet type, 35 canvas size, 36 frame rate and
+    // colour depth, 37 cabinet information, 1100 switch the marking of
+    // custom cabinets, 1200 background picture.
     void ActionSlots(int code);
     // Writes a cabinet type to the selected cabinets' cards through the save
     // dialog; true when it was accepted.
     bool SaveTileParam();
+    // The right button: ends the modes it ends, else opens the canvas menu
+    // (nothing selected) or the cabinet menu; answers whether the press goes
+    // on to the view.
+    bool MouseRButtonUp(QPoint viewPos);
+    void OpenRightMenu();
+    void OpenTileRightMenu();
+    // Whether a menu entry of that code is offered; reads only the project
+    // and the page state.
+    static bool GetDesignPopMenuStatue(int code);
+    // Gives the selected cabinets of the current port a single-card type.
+    void SetTileType(class CProduct* product);
+    // Replaces the selected single-card cabinets by cabinets of a multi-card
+    // type; false when refused (with a message) or nothing is selected.
+    bool MergeToMultiType(class CProduct* product);
+    bool ExportTileParam();
+    void SelectSameType();
+    void ChangeTileType();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -95,6 +117,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void RunChosen(QMenu* menu);
+    void Inform(const QString& text);
+    void SetCanvasSize();
     // The block a drag-add covers now: its first corner and count, cut at
     // the scene's edges and to the cabinets the port may still take.
     bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection);

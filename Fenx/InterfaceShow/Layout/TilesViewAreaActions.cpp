@@ -2,7 +2,14 @@
 // a card back and saving receiving-card parameters.
 #include <QCoreApplication>
 
+#include "BackgroundImageDlg.h"
+#include "CabinetInfoDlg.h"
 #include "CustomMessageBox.h"
+#include "IFeedstageLogic.h"
+#include "IQuarvelindLabel.h"
+#include "Sender.h"
+#include "SetCanvasDlg.h"
+#include "SetDepthRateDlg.h"
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
 #include "LayoutGlobal.h"
@@ -20,10 +27,6 @@
 using namespace layout;
 
 namespace {
-void Inform(QWidget* parent, const QString& text) {
-    CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 2147483647);
-}
-
 bool IsCustom(const SMD5& type) {
     return type == MD5_CUSTOM || type == MD5_NULL;
 }
@@ -59,9 +62,41 @@ void CTilesViewArea::ActionSlots(int code) {
                                  selected.GetTile(0)->GetConnectionIndex());
             break;
         }
+        case 23:
+            ExportTileParam();
+            break;
         case 26:
             SaveTileParam();
             break;
+        case 27:
+            SelectSameType();
+            break;
+        case 28:
+            ChangeTileType();
+            break;
+        case 35:
+            SetCanvasSize();
+            break;
+        case 36: {
+            CSetDepthRateDlg dlg(this);
+            dlg.exec();
+            break;
+        }
+        case 37: {
+            CCabinetInfoDlg dlg(-1, this);
+            dlg.exec();
+            break;
+        }
+        case 1100:
+            if (g_pRuntimeData)
+                g_pRuntimeData->SetMarkCustomTile(!g_pRuntimeData->GetMarkCustomTile());
+            if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4000, false, true, false);
+            break;
+        case 1200: {
+            CBackgroundImageDlg dlg(this);
+            dlg.exec();
+            break;
+        }
         default:
             break;
     }
@@ -80,15 +115,15 @@ bool CTilesViewArea::SaveTileParam() {
     }
     // The selection is of the current port only, so it lies on one port.
     if (!numbered) {
-        Inform(this, tr("请先设置连接关系。"));
+        Inform(tr("请先设置连接关系。"));
         return false;
     }
     if (custom) {
-        Inform(this, tr("自定义箱体不可以保存基本参数。"));
+        Inform(tr("自定义箱体不可以保存基本参数。"));
         return false;
     }
     if (!g_pSenderLogic || !g_pSenderLogic->IsSenderOnline(g_pProjectData->GetCurSenderIndex())) {
-        Inform(this, tr("没有探测到当前主控。"));
+        Inform(tr("没有探测到当前主控。"));
         return false;
     }
     SMD5 type = MD5_NULL;
@@ -105,9 +140,26 @@ bool CTilesViewArea::SaveTileParam() {
     if (!IsCustom(type) && library) library->GetProductAbsolutePath(type, path);
     int w = 0, h = 0;
     if (!g_pReceiverLogic || g_pReceiverLogic->GetTileSizeFromRcvParamFile(path, w, h) != 0) {
-        Inform(this, tr("产品型号文件损坏。"));
+        Inform(tr("产品型号文件损坏。"));
         return false;
     }
     CSaveRcvParameterDlg dlg(QString(), nullptr, enSendSelected);
     return dlg.exec() == 1;
+}
+
+void CTilesViewArea::SetCanvasSize() {
+    CSetCanvasDlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted || !g_pProjectData) return;
+    CSender* s = g_pProjectData->GetCurrentSender();
+    if (!s) return;
+    const int index = g_pProjectData->GetCurSenderIndex();
+    const bool online = g_pSenderLogic && g_pSenderLogic->IsSenderOnline(index);
+    const QSize size = dlg.GetCanvasSize();
+    s->SetCanvasSize(size);
+    if (online && g_pFeedstageLogic) {
+        g_pFeedstageLogic->SetLayerByCanvas(index, size, true, true);
+        g_pFeedstageLogic->SetOutPutSize(index, size.width(), size.height(), true);
+        g_pFeedstageLogic->SetOutPutOriginalSize(index, size.width(), size.height(), true);
+    }
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xC800, false, false, false);
 }

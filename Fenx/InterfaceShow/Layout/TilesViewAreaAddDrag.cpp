@@ -335,5 +335,12 @@ void CTilesViewArea::mousePressEvent(QMouseEvent* event) {
             return;
         }
     }
+    if (event->button() == Qt::RightButton) {
+        // The right button ends modes or opens a menu; it never starts a
+        // rubber band or a move.
+        MouseRButtonUp(event->pos());
+        event->accept();
+        return;
+    }
     QGraphicsView::mousePressEvent(event);
 }

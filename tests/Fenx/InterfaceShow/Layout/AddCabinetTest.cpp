@@ -23,49 +23,6 @@ namespace {
 
 class AddCabinet : public CToolBarFixture {
 protected:
-    static SMD5 Type(char c) {
-        SMD5 t;
-        std::memset(t.Md5, c, 32);
-        return t;
-    }
-    static bool Write(const QString& path) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
-    }
-    // A library type with a file of its own, in `dir` (the root when null).
-    CProduct* AddProduct(const QString& name, char type, uint32_t menuId, QSize size,
-                         CProductDirectory* dir = nullptr) {
-        auto* p = new CProduct;
-        p->SetMd5(Type(type));
-        p->SetMenuID(menuId);
-        const QString path = CProductDirectorySet::GetRootDir() + name + ".rcvp";
-        EXPECT_TRUE(Write(path));
-        p->SetParamPath(path);
-        p->SetPixelWidth(uint16_t(size.width()));
-        p->SetPixelHeight(uint16_t(size.height()));
-        (dir ? dir : Library())->AddProduct(p);
-        return p;
-    }
-    CProductDirectory* Library() {
-        return GetRuntimeData()->GetProductDirectorySet()->GetProductDirectory();
-    }
-    // A parameter-file entry of the project with its file in the temporary
-    // folder (unless the name would leave it).
-    void AddEntry(const QString& name, char type, bool withFile = true) {
-        auto* e = new SParameterFileInfo;
-        e->fileName = name;
-        e->md5 = Type(type);
-        Project().GetParamFileInfo().append(e);
-        if (withFile && !name.contains('/') && !name.contains("..")) {
-            EXPECT_TRUE(Write(CConstantData::GetProjectParamFileTemp() + name + ".rcvbp"));
-        }
-    }
-    QStringList EntryNames() {
-        QStringList out;
-        for (const SParameterFileInfo* e : Project().GetParamFileInfo()) out << e->fileName;
-        return out;
-    }
     // A mouse gesture on the canvas in scene coordinates.
     void Press(QPointF at) {
         QTest::mousePress(View()->viewport(), Qt::LeftButton, {}, View()->mapFromScene(at));

@@ -34,6 +34,9 @@ struct SFakeSender {
     uint32_t deviceModeResult = 0;
     QString name;
     QSet<int> backupSign;
+    bool canvasChangeable = true;
+    bool frozen = false;
+    uint8_t videoOutputMode = 0;
 };
 
 class CFakeSenderLogic : public CSenderLogicStub {
@@ -61,6 +64,9 @@ public:
         return true;
     }
     uint32_t GetSenderTypeValue(int i) override { return Rec(i).type; }
+    bool GetCanvasSizeChangeEnable(int i) override { return Rec(i).canvasChangeable; }
+    bool IsFreeze(int i) override { return Rec(i).frozen; }
+    uint8_t GetVideoOutputMode(unsigned int i) override { return Rec(int(i)).videoOutputMode; }
     bool IsSenderByPass(int i) override { return Rec(i).bypass; }
     bool IsSupportFixedBackUp(int type, int) override {
         for (const SFakeSender& s : senders) {

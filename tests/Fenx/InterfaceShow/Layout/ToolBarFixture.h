@@ -4,13 +4,21 @@
 // message boxes answered and recorded, and the menus answered by text.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 
 #include "ConnectionViewDlg.h"
+#include "ConstantData.h"
 #include "CustomMessageBox.h"
 #include "ModuleOperation.h"
+#include "Product.h"
+#include "ProductDirectory.h"
+#include "ProductDirectorySet.h"
 #include "PageFixture.h"
 #include "ProjectUndoRedo.h"
 #include "ShortCutkeyOPLayout.h"
@@ -42,6 +50,15 @@ public:
         return s.isValid() ? 0 : 1;
     }
     bool IsRcvsInCabinet(QString path) override { return multi.contains(path); }
+    // Cabinet records and card layouts of parameter files.
+    QMap<QString, SHwCabinetInfo> infos;
+    QMap<QString, SHwRcvInCabinetInfo> cards;
+    SHwCabinetInfo GetCabinetInfo(QString path) override { return infos.value(path); }
+    uint32_t GetRcvsInCabinetBpFile(QString path, SHwRcvInCabinetInfo& info) override {
+        if (!cards.contains(path)) return 1;
+        info = cards.value(path);
+        return 0;
+    }
     QMap<int, int> rcvCounts;  // by port
     int GetRcvCount(int, int port) override { return rcvCounts.value(port); }
 };
@@ -95,16 +112,20 @@ protected:
     CTilesViewArea* View() { return page->GetConnectionViewDlg()->GetViewArea(); }
     CShortCutkeyOPLayout* Op() { return CModuleOperation::m_pInstance->GetShortCutkeyOP(); }
     CProjectUndoRedo* History() { return GetRuntimeData()->GetUndoRedoInfo(); }
-    // The texts of a menu's entries, sub-menus as "title>" followed by theirs.
-    static QStringList Entries(QMenu* menu) {
+    // The texts of a menu's entries, sub-menus as "title>" followed by theirs
+    // and "<"; with states, "~" before a disabled entry and "[x]" after a
+    // ticked one.
+    static QStringList Entries(QMenu* menu, bool states = false) {
         QStringList out;
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) {
                 out << "-";
             } else if (a->menu()) {
                 out << a->text() + ">";
-                out << Entries(a->menu());
+                out << Entries(a->menu(), states);
                 out << "<";
+            } else if (states) {
+                out << (a->isEnabled() ? "" : "~") + a->text() + (a->isChecked() ? "[x]" : "");
             } else {
                 out << a->text();
             }
@@ -147,6 +168,50 @@ protected:
             QWidget* w = QApplication::activeModalWidget();
             if (w) fn(w);
         });
+    }
+
+    static SMD5 Type(char c) {
+        SMD5 t;
+        std::memset(t.Md5, c, 32);
+        return t;
+    }
+    static bool Write(const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    }
+    CProductDirectory* Library() {
+        return GetRuntimeData()->GetProductDirectorySet()->GetProductDirectory();
+    }
+    // A library type with a file of its own, in `dir` (the root when null).
+    CProduct* AddProduct(const QString& name, char type, uint32_t menuId, QSize size,
+                         CProductDirectory* dir = nullptr) {
+        auto* p = new CProduct;
+        p->SetMd5(Type(type));
+        p->SetMenuID(menuId);
+        const QString path = CProductDirectorySet::GetRootDir() + name + ".rcvp";
+        EXPECT_TRUE(Write(path));
+        p->SetParamPath(path);
+        p->SetPixelWidth(uint16_t(size.width()));
+        p->SetPixelHeight(uint16_t(size.height()));
+        (dir ? dir : Library())->AddProduct(p);
+        return p;
+    }
+    // A parameter-file entry of the project with its file in the temporary
+    // folder (unless the name would leave it).
+    void AddEntry(const QString& name, char type, bool withFile = true) {
+        auto* e = new SParameterFileInfo;
+        e->fileName = name;
+        e->md5 = Type(type);
+        Project().GetParamFileInfo().append(e);
+        if (withFile && !name.contains('/') && !name.contains("..")) {
+            EXPECT_TRUE(Write(CConstantData::GetProjectParamFileTemp() + name + ".rcvbp"));
+        }
+    }
+    QStringList EntryNames() {
+        QStringList out;
+        for (const SParameterFileInfo* e : Project().GetParamFileInfo()) out << e->fileName;
+        return out;
     }
 
     CToolBarReceiverLogic rcv;

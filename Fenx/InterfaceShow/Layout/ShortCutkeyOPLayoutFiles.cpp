@@ -1,0 +1,96 @@
+// Saving the cabinet layout of a sender or of one output port to a file and
+// reading one back: the file dialogs, the question about locked ports, the
+// undo step and the refresh. The files themselves are the project's.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "CustomMessageBox.h"
+#include "IQuarvelindLabel.h"
+#include "LayoutGlobal.h"
+#include "Port.h"
+#include "ProjectData.h"
+#include "ProjectUndoRedo.h"
+#include "RuntimeData.h"
+#include "Sender.h"
+#include "ShortCutkeyOPLayout.h"
+
+using namespace layout;
+
+namespace {
+const char* const kSenderFilter = "Processor Project File(*.sprj)";
+const char* const kPortFilter = "Port Project File(*.pprj)";
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CShortCutkeyOPLayout", text);
+}
+
+QString Documents() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// A name typed without suffix gets the file kind's; any other is kept.
+QString WithSuffix(const QString& path, const char* suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + suffix : path;
+}
+
+// A write that failed is said, not only returned: the user would otherwise
+// look for a file that is not there.
+bool Reported(bool written) {
+    if (!written)
+        CCustomMessageBox::information(nullptr, Tr("导出失败。"), CMB_Ok, CMB_Ok, 2147483647);
+    return written;
+}
+
+bool Record(int sender, CSenderRecordItem::VIEW_OPERATION_TYPE type) {
+    CProjectUndoRedo* history = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr;
+    return history && history->AddOneStepToSender(sender, type);
+}
+}  // namespace
+
+bool CShortCutkeyOPLayout::SenderImport(QUuid senderId) {
+    const QString path = RunOpenFile(nullptr, Tr("导入..."), Documents(), kSenderFilter);
+    if (path.isEmpty() || !g_pProjectData) return false;
+    const int index = g_pProjectData->GetScIndexByID(senderId);
+    CSender* s = g_pProjectData->GetSender(index);
+    if (!s || s->GetPortCount() <= 0) return false;
+    bool keepLocked = true;
+    for (int i = 0; i < s->GetPortCount(); ++i) {
+        CPort* port = s->GetPort(i);
+        if (!port || !port->IsFlagLock()) continue;
+        keepLocked =
+            CCustomMessageBox::question(nullptr, Tr("存在输出口锁定，是否要覆盖锁定输出口？"),
+                                        CMB_YesNo, CMB_Cancel) != CMB_Yes;
+        break;
+    }
+    if (!g_pProjectData->ImportSender(path, senderId, keepLocked, false)) return false;
+    // The step holds the imported layout, so it is taken once the file was
+    // read; a failed import leaves the history as it was.
+    Record(index, CSenderRecordItem::Operation_Type_Import_Sender_Data);
+    return true;
+}
+
+bool CShortCutkeyOPLayout::SenderExport(QUuid senderId) {
+    QString path = RunSaveFile(nullptr, Tr("导出..."), Documents() + "/New", kSenderFilter);
+    if (path.isEmpty() || !g_pProjectData) return false;
+    path = WithSuffix(path, ".sprj");
+    return Reported(g_pProjectData->ExportSender(path, senderId));
+}
+
+bool CShortCutkeyOPLayout::PortImport() {
+    const QString path = RunOpenFile(nullptr, Tr("导入..."), Documents(), kPortFilter);
+    if (path.isEmpty() || !g_pProjectData) return false;
+    if (g_pProjectData->ImportPort(path)) {
+        Record(g_pProjectData->GetCurSenderIndex(),
+               CSenderRecordItem::Operation_Type_Import_Port_Data);
+        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, true, false);
+    }
+    return true;
+}
+
+bool CShortCutkeyOPLayout::PortExport() {
+    QString path = RunSaveFile(nullptr, Tr("导出..."), Documents() + "/New", kPortFilter);
+    if (path.isEmpty() || !g_pProjectData) return false;
+    path = WithSuffix(path, ".pprj");
+    return Reported(g_pProjectData->ExportPort(path));
+}

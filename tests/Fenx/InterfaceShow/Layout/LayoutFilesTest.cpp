@@ -1,0 +1,239 @@
+// Sender and port layout files from the page's commands: the dialogs'
+// captions, filters and proposed paths, the suffix of a typed name, files
+// that xmllint reads with their roots, the question about locked ports, and
+// the undo step only after a file was read.
+#include <QFile>
+#include <QStandardPaths>
+
+#include "TestEnv.h"
+#include "ToolBarFixture.h"
+
+using namespace layouttest;
+
+namespace {
+
+struct SDialogCall {
+    QString title, dir, filter;
+};
+
+class LayoutFiles : public CToolBarFixture {
+protected:
+    void SetUp() override {
+        CToolBarFixture::SetUp();
+        auto runner = [this](QList<SDialogCall>* calls) {
+            return [this, calls](QWidget*, const QString& title, const QString& d,
+                                 const QString& filter) {
+                *calls << SDialogCall{title, d, filter};
+                return answerPath;
+            };
+        };
+        layout::SetFileRunners(runner(&opens), runner(&saves));
+    }
+    static QString T(const char* text) { return Tr("CShortCutkeyOPLayout", text); }
+    static QString Documents() {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    // xmllint's verdict on a file and the name of its root. A cabinet type
+    // is stored as its digest followed by a zero byte (and the custom type
+    // as bytes 0x01), which no XML parser takes; the rest of the file must
+    // be well-formed.
+    static std::string Root(const QString& path) {
+        const std::string in = "tr -d '\\000\\001' < '" + path.toStdString() + "' | ";
+        std::string out;
+        if (fenxtest::RunCommand(in + "xmllint --noout - 2>&1", &out) != 0)
+            return "not well-formed: " + out;
+        fenxtest::RunCommand(in + "xmllint --xpath 'name(/*)' -", &out);
+        return QString::fromStdString(out).trimmed().toStdString();
+    }
+    // Every port's cabinets as "port:x,y,w,h#n".
+    static QStringList Layout(CSender* s) {
+        QStringList out;
+        for (int p = 0; p < s->GetPortCount(); ++p) {
+            const CTileSet* tiles = s->GetPort(p)->m_portProject.GetTileSet();
+            for (int i = 0; i < tiles->GetCount(); ++i) {
+                const CTile* t = tiles->GetTile(i);
+                out << QString("%1:%2,%3,%4,%5#%6")
+                           .arg(p)
+                           .arg(t->GetX())
+                           .arg(t->GetY())
+                           .arg(t->GetWidth())
+                           .arg(t->GetHeight())
+                           .arg(t->GetConnectionIndex());
+            }
+        }
+        return out;
+    }
+    // One numbered cabinet on each port, port p at x = 64 p.
+    void Fill(CSender* s) {
+        for (int p = 0; p < s->GetPortCount(); ++p) AddTile(s, p, 64 * p, 0, 64, 64, false, 0);
+    }
+    int Steps() { return History()->GetCanUndoStep(); }
+
+    QString answerPath;
+    QList<SDialogCall> opens, saves;
+};
+
+TEST_F(LayoutFiles, ExportsGetTheirSuffixAndAreReadableXml) {
+    FENX_REQUIRE_TOOL("xmllint", "libxml2-utils");
+    CSender* s = Open();
+    Fill(s);
+    answerPath = dir.filePath("wall");
+    EXPECT_TRUE(Op()->SenderExport(s->GetId()));
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0].title, T("导出..."));
+    EXPECT_EQ(saves[0].dir, Documents() + "/New");
+    EXPECT_EQ(saves[0].filter, QString("Processor Project File(*.sprj)"));
+    EXPECT_EQ(Root(dir.filePath("wall.sprj")), "SenderLayout");
+    answerPath = dir.filePath("port");
+    EXPECT_TRUE(Op()->PortExport());
+    ASSERT_EQ(saves.size(), 2);
+    EXPECT_EQ(saves[1].filter, QString("Port Project File(*.pprj)"));
+    EXPECT_EQ(Root(dir.filePath("port.pprj")), "PortLayout");
+    // A name with another suffix stays as typed.
+    answerPath = dir.filePath("wall.xml");
+    EXPECT_TRUE(Op()->SenderExport(s->GetId()));
+    EXPECT_EQ(Root(dir.filePath("wall.xml")), "SenderLayout");
+    EXPECT_FALSE(QFile::exists(dir.filePath("wall.xml.sprj")));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+// A failed write is said, not only answered.
+TEST_F(LayoutFiles, AFailedExportIsReported) {
+    CSender* s = Open();
+    answerPath = dir.filePath("missing/folder/wall");
+    EXPECT_FALSE(Op()->SenderExport(s->GetId()));
+    EXPECT_FALSE(Op()->PortExport());
+    EXPECT_EQ(shown, (QStringList{T("导出失败。"), T("导出失败。")}));
+    // Cancelled: no message.
+    shown.clear();
+    answerPath.clear();
+    EXPECT_FALSE(Op()->SenderExport(s->GetId()));
+    EXPECT_FALSE(Op()->PortExport());
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(LayoutFiles, ImportingOverLockedPortsAsksOnceAndNoKeepsThem) {
+    CSender* s = Open(8);
+    Fill(s);
+    const QStringList saved = Layout(s);
+    answerPath = dir.filePath("eight.sprj");
+    ASSERT_TRUE(Op()->SenderExport(s->GetId()));
+    for (int p = 0; p < 8; ++p) Tiles(s, p).DeleteAllTiles();
+    AddTile(s, 2, 500, 500, 32, 32);
+    AddTile(s, 5, 600, 600, 32, 32);
+    s->GetPort(2)->SetFlagLock(true);
+    s->GetPort(5)->SetFlagLock(true);
+    const int before = Steps();
+    answers << CMB_No;
+    EXPECT_TRUE(Op()->SenderImport(s->GetId()));
+    EXPECT_EQ(shown, QStringList{T("存在输出口锁定，是否要覆盖锁定输出口？")});
+    ASSERT_EQ(opens.size(), 1);
+    EXPECT_EQ(opens[0].title, T("导入..."));
+    EXPECT_EQ(opens[0].dir, Documents());
+    EXPECT_EQ(opens[0].filter, QString("Processor Project File(*.sprj)"));
+    QStringList kept = saved;
+    kept[2] = "2:500,500,32,32#-1";
+    kept[5] = "5:600,600,32,32#-1";
+    EXPECT_EQ(Layout(s), kept);
+    EXPECT_EQ(Steps(), before + 1);
+    EXPECT_EQ(History()->GetUndoStepType(Steps()),
+              CSenderRecordItem::Operation_Type_Import_Sender_Data);
+    // Yes replaces the locked ports too.
+    shown.clear();
+    answers << CMB_Yes;
+    EXPECT_TRUE(Op()->SenderImport(s->GetId()));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(Layout(s), saved);
+}
+
+TEST_F(LayoutFiles, ImportingWithoutLockedPortsReplacesEveryPort) {
+    CSender* s = Open(4);
+    Fill(s);
+    const QStringList saved = Layout(s);
+    answerPath = dir.filePath("four.sprj");
+    ASSERT_TRUE(Op()->SenderExport(s->GetId()));
+    for (int p = 0; p < 4; ++p) Tiles(s, p).GetTile(0)->Offset(7, 7);
+    ASSERT_TRUE(History()->AddOneStep(CSenderRecordItem::Operation_Type_Move_Tiles));
+    EXPECT_TRUE(Op()->SenderImport(s->GetId()));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(Layout(s), saved);
+    // The import is undone in one step.
+    ASSERT_TRUE(Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1));
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 1);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 7);
+}
+
+// A failed import leaves the history and the project as they were; a
+// cancelled dialog or an unknown sender reads nothing.
+TEST_F(LayoutFiles, AFailedImportChangesNothing) {
+    CSender* s = Open(4);
+    Fill(s);
+    const QStringList saved = Layout(s);
+    const int before = Steps();
+    answerPath = dir.filePath("broken.sprj");
+    QFile f(answerPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<SenderLayout><Sender");
+    f.close();
+    EXPECT_FALSE(Op()->SenderImport(s->GetId()));
+    host.refreshes.clear();
+    EXPECT_TRUE(Op()->PortImport());  // a file was chosen
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    EXPECT_FALSE(Op()->SenderImport(QUuid::createUuid()));
+    answerPath.clear();
+    EXPECT_FALSE(Op()->SenderImport(s->GetId()));
+    EXPECT_FALSE(Op()->PortImport());
+    EXPECT_EQ(Layout(s), saved);
+    EXPECT_EQ(Steps(), before);
+}
+
+TEST_F(LayoutFiles, APortImportIsOneStepAndRefreshesEverything) {
+    CSender* s = Open(4, 1);
+    AddTile(s, 1, 0, 0, 64, 64, false, 0);
+    AddTile(s, 1, 64, 0, 64, 64, false, 1);
+    answerPath = dir.filePath("one.pprj");
+    ASSERT_TRUE(Op()->PortExport());
+    SelectPort(0, 3);
+    const int before = Steps();
+    host.refreshes.clear();
+    EXPECT_TRUE(Op()->PortImport());
+    ASSERT_EQ(opens.size(), 1);
+    EXPECT_EQ(opens[0].filter, QString("Port Project File(*.pprj)"));
+    EXPECT_EQ(Layout(s),
+              (QStringList{"1:0,0,64,64#0", "1:64,0,64,64#1", "3:0,0,64,64#0", "3:64,0,64,64#1"}));
+    EXPECT_EQ(Steps(), before + 1);
+    EXPECT_EQ(History()->GetUndoStepType(Steps()),
+              CSenderRecordItem::Operation_Type_Import_Port_Data);
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0xFFFFFFFFu);
+    EXPECT_TRUE(host.refreshes[0].relayed);
+    EXPECT_FALSE(host.refreshes[0].partial || host.refreshes[0].layout);
+}
+
+// On the demo device set: the layout saved, the cabinets deleted from the
+// canvas, and the file read back gives the same cabinets.
+TEST_F(LayoutFiles, InDemoModeALayoutComesBackFromItsFile) {
+    CSender* s = Open(4);
+    Project().SetDemoModeEnable(true);
+    AddTile(s, 0, 0, 0, 128, 128, false, 0);
+    AddTile(s, 0, 128, 0, 128, 128, false, 1);
+    AddTile(s, 1, 0, 128, 128, 128, false, 0);
+    const QStringList saved = Layout(s);
+    answerPath = dir.filePath("demo");
+    ASSERT_TRUE(Op()->SenderExport(s->GetId()));
+    for (int p = 0; p < 2; ++p) {
+        SelectPort(0, p);
+        View()->UpdataFromTile(0x4000);
+        ASSERT_TRUE(Op()->ToolBarOperation(eTbo_SelectAll, -1, -1, -1));
+        ASSERT_TRUE(Op()->ToolBarOperation(eTbo_Delete, -1, -1, -1));
+    }
+    ASSERT_TRUE(Layout(s).isEmpty());
+    answerPath = dir.filePath("demo.sprj");
+    EXPECT_TRUE(Op()->SenderImport(s->GetId()));
+    EXPECT_EQ(Layout(s), saved);
+    View()->UpdataFromTile(0x4000);
+    EXPECT_EQ(View()->CabinetItems().size(), 3);
+    Project().SetDemoModeEnable(false);
+}
+
+}  // namespace
