@@ -15,6 +15,7 @@
 #include "FlatAccess.h"
 #include "OstrelFlat.h"
 #include "ParamOpsFixture.h"
+#include "ProcessorVInfo.h"
 #include "ResultCode.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
@@ -127,6 +128,39 @@ TEST_F(FlatNoSet, LayoutMembersReachTheManagerThatAlwaysExists) {
     EXPECT_EQ(OstrelReceiverRcvLayoutInit(2), RC_OK);
     EXPECT_EQ(OstrelReceiverRcvLayoutGetRcvCount(), 0);
     EXPECT_NE(OstrelReceiverRcvLayoutInitFromRcv(0, 0), RC_OK);
+}
+
+// The demo video processor: a simulated set whose model answers the V
+// family's getters; the other families stay missing.
+TEST_F(FlatNoSet, DemoVideoProcessorAnswersItsFamilyOnly) {
+    CDeviceManager* m = CDeviceManager::getInstance();
+    SDeviceInfo* d = SDeviceInfo::NewZeroed();
+    d->cnntType = enCnntSimulate;
+    d->prcClass = enProcessorV;
+    std::vector<SDeviceInfo*> records{d};
+    m->ApplyDiscoveredRecords(records);
+    auto* service = dynamic_cast<CProcessorVInfo*>(m->GetProcessorVInfo());
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->DemoDevice_Init(4, 0x20003), RC_OK);
+
+    int prcClass = -1;
+    EXPECT_EQ(OstrelGetDeviceClass(&prcClass), RC_OK);
+    EXPECT_EQ(prcClass, int(enProcessorV));
+    EXPECT_FALSE(OstrelGetDeviceIsNetConnected()) << "a simulated set";
+    // The demo model's input board in slot 3 has four inputs.
+    EXPECT_EQ(OstrelProcessorVGetBoardVideoCount(4, 3), 4);
+    EXPECT_EQ(OstrelProcessorVGetBoardVideoCount(9, 3), 0) << "no such processor";
+    char text[64] = {};
+    int length = sizeof text;
+    EXPECT_EQ(OstrelProcessorVGetTypeNameAndVersion(4, text, length), text);
+    EXPECT_GT(length, 0);
+
+    SSPrcName sName;
+    EXPECT_EQ(OstrelProcessorSSetName(0, sName), RC_NO_OBJECT);
+    unsigned int ids[1] = {4};
+    SZPrcName zName;
+    EXPECT_EQ(OstrelProcessorZSetName(ids, 1, zName), RC_NO_OBJECT);
+    EXPECT_EQ(OstrelProcessorSGetPortCount(0), 0);
 }
 
 // An S sender on loopback behind the device manager's current set.
