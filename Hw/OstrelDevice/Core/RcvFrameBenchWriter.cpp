@@ -9,6 +9,7 @@
 #include "DeviceManager.h"
 #include "HWParamReceiver.h"
 #include "LEDSysConfigDir.h"
+#include "PackBytes.h"
 #include "RcvFrameBench.h"
 #include "RcvParamTypes.h"
 #include "SC6618MultiLib.h"
@@ -52,6 +53,9 @@ const char* const CRcvFrameBenchWriter::kPlaceholders[kPlaceholderCount] = {
 };
 
 namespace {
+
+using rcvpack::BlankPacks;
+using rcvpack::FilledPacks;
 
 enum Placeholder {
     kCardArea,
@@ -157,20 +161,6 @@ void End(std::string& s) {
     s += "    else\n       P0_RXDV <= '0';\nend if; \n";
 }
 
-template <class P>
-std::vector<P> Blank(size_t count, uint8_t kind) {
-    std::vector<P> packs(count);
-    for (P& p : packs) {
-        std::memset(p.data, 0, sizeof(p.data));
-        p.data[0] = kind;
-    }
-    return packs;
-}
-
-size_t Filled(long long count, size_t room) {
-    return count <= 0 ? 0 : std::min(size_t(count), room);
-}
-
 // Builds the texts with the running frame number.
 class CTexts {
 public:
@@ -224,7 +214,7 @@ private:
         const int frames =
             std::min((valid + kCardsPerFrame - 1) / kCardsPerFrame, kMaxCardAreaPacks);
         if (frames <= 0) return;
-        auto packs = Blank<SCardAreaPack>(kMaxCardAreaPacks, 0x02);
+        auto packs = BlankPacks<SCardAreaPack>(kMaxCardAreaPacks, 0x02);
         unsigned count = kMaxCardAreaPacks;
         CSendAndSaveRcvLayout(layout).GetCardAreaPacksEx(packs.data(), &count, 0, 0, 0, false);
         std::string& s = m_texts[kCardArea];
@@ -240,12 +230,12 @@ private:
     }
 
     void Routing() {
-        auto packs = Blank<SPixelSequencePack>(64, 0x03);
+        auto packs = BlankPacks<SPixelSequencePack>(64, 0x03);
         unsigned count = 64;
         if (m_rp.GetPixelSequencePacks(packs.data(), &count) != 0) return;
         const long long total = (long long)m_g.GetMoudleWidth() * m_g.GetMoudleHeight();
         std::string& s = m_texts[kBasicRoute];
-        for (size_t k = 0; k < Filled(count, packs.size()); ++k) {
+        for (size_t k = 0; k < FilledPacks(count, packs.size()); ++k) {
             const long long entries = std::min<long long>(total - 256LL * (long long)k, 256);
             Begin(s, m_y++, "--Write routing table", 0x03, "--03 Represents the routing table");
             Subframe(s, int(k));
@@ -267,7 +257,7 @@ private:
     }
 
     void HdrGamma(int placeholder, bool hlg, bool tenBit, const char* comment) {
-        auto packs = Blank<SGamaTablePackEx>(tenBit ? 8 : 3, 0x76);
+        auto packs = BlankPacks<SGamaTablePackEx>(tenBit ? 8 : 3, 0x76);
         if (tenBit)
             m_rp.GetHDR10bitGamaTablePack(packs.data(), hlg);
         else
@@ -286,7 +276,7 @@ private:
     }
 
     void Gamma() {
-        auto ten = Blank<SGamaTablePackEx>(8, 0x76);
+        auto ten = BlankPacks<SGamaTablePackEx>(8, 0x76);
         m_rp.Get10BitGamaTablePack(ten.data());
         std::string& s = m_texts[kGamma10];
         for (int k = 0; k < 8; ++k) {
@@ -295,7 +285,7 @@ private:
             GammaBody(s, ten[size_t(k)].data, true, 0);
             End(s);
         }
-        auto eight = Blank<SGamaTablePackEx>(3, 0x76);
+        auto eight = BlankPacks<SGamaTablePackEx>(3, 0x76);
         m_rp.Get8bitGamaTablePack(eight.data());
         Bytes3(m_texts[kGammaTable], 45, eight[0].data + 7, 1159 - 7);
         Number(kGammaY, m_y++);
@@ -303,12 +293,12 @@ private:
 
     // The number of the last EEPROM frame, or that of the 8-bit gamma frame.
     int Eeprom() {
-        auto packs = Blank<SEepromCmdPack>(256, 0x1B);
+        auto packs = BlankPacks<SEepromCmdPack>(256, 0x1B);
         for (SEepromCmdPack& p : packs) p.data[3] = p.data[4] = 0xFF;
         unsigned count = 0;
         if (m_rp.GetEepromPacks(packs.data(), &count) != 0) count = 0;
         std::string& s = m_texts[kEeprom];
-        for (size_t k = 0; k < std::min<size_t>(Filled(count, packs.size()), 12); ++k) {
+        for (size_t k = 0; k < std::min<size_t>(FilledPacks(count, packs.size()), 12); ++k) {
             const uint8_t* p = packs[k].data;
             Begin(s, m_y++, "--Write 0x1B frame parameters", 0x1B, "--1B Represents EEPROM");
             Byte(s, 41, 0x00, "--Target card number");
@@ -326,7 +316,7 @@ private:
     }
 
     void Scan() {
-        auto packs = Blank<SScanTablePack>(2, 0x18);
+        auto packs = BlankPacks<SScanTablePack>(2, 0x18);
         int count = 0;
         if (m_g.IsDoubleBufScan() || m_g.IsMBI5124Scan() || m_g.IsFM6128Series() ||
             m_g.IsDP3263Series() || m_g.IsAXS6018Series() || m_g.IsD8027Series() ||
@@ -340,7 +330,7 @@ private:
     }
 
     void ChipCustomPlus() {
-        auto packs = Blank<SChipCustomPlusParamPack>(1, 0x05);
+        auto packs = BlankPacks<SChipCustomPlusParamPack>(1, 0x05);
         packs[0].data[3] = 0x01;
         m_rp.GetChipCustomPlusParamPack(packs.data());
         std::string& s = m_texts[kChipCustomPlus];
@@ -349,7 +339,7 @@ private:
     }
 
     void Basic() {
-        auto packs = Blank<SBasicParamPack>(1, 0x05);
+        auto packs = BlankPacks<SBasicParamPack>(1, 0x05);
         packs[0].data[10] = 0x01;
         packs[0].data[30] = 0x80;
         m_rp.GetBasicParam(packs.data());
@@ -363,12 +353,12 @@ private:
         std::vector<SAntiVoidLineInfoPack> antiLines;
         unsigned count = 0;
         if (anti) {
-            antiLines = Blank<SAntiVoidLineInfoPack>(8, 0x32);
+            antiLines = BlankPacks<SAntiVoidLineInfoPack>(8, 0x32);
             count = 8;
             if (m_rp.GetAntiVoidLineInfoPacks(antiLines.data(), &count) != 0) count = 0;
-            count = unsigned(Filled(count, 8));
+            count = unsigned(FilledPacks(count, 8));
         } else {
-            lines = Blank<SVoidLineInfoPack>(4, 0x1F);
+            lines = BlankPacks<SVoidLineInfoPack>(4, 0x1F);
             count = 4;
             m_rp.GetVoidLineInfoPacks(lines.data(), &count);
             count = 4;
@@ -390,7 +380,7 @@ private:
     }
 
     void GammaCalibration(int placeholder, uint8_t type, const char* comment) {
-        auto packs = Blank<SGammaCalibrationGrayPack>(6, type);
+        auto packs = BlankPacks<SGammaCalibrationGrayPack>(6, type);
         if (type == 0x7B)
             m_rp.GetGammaCalibrationGrayPack(packs.data());
         else
@@ -409,7 +399,7 @@ private:
     }
 
     void VoidTable() {
-        auto packs = Blank<SVoidPointPack>(1, 0x10);
+        auto packs = BlankPacks<SVoidPointPack>(1, 0x10);
         if (m_g.m_voidPointMode != 0) m_rp.GetVoidTablePack(packs.data());
         std::string& s = m_texts[kVoidTable];
         Bytes(s, 42, packs[0].data + 4, 1024);
@@ -418,16 +408,12 @@ private:
     }
 
     void AntiPixelSequence() {
-        std::vector<SAntiPixelSequencePack> packs(64);
-        for (SAntiPixelSequencePack& p : packs) {
-            std::memset(p.data, 0, sizeof p.data);
-            p.data[0] = 0x83;
-        }
+        auto packs = BlankPacks<SAntiPixelSequencePack>(64, 0x83);
         int count = 0;
         if (m_rp.GetAntiPixelSequencePack(packs.data(), &count) != 0) return;
         const long long total = (long long)m_g.m_scanMode * (m_g.GetOneScanLenExtra() & 0xFFFF);
         std::string& s = m_texts[kAntiPixelSequence];
-        for (size_t k = 0; k < Filled(count, packs.size()); ++k) {
+        for (size_t k = 0; k < FilledPacks(count, packs.size()); ++k) {
             const long long entries = std::min<long long>(total - 256LL * (long long)k, 256);
             Begin(s, m_y++, "--Write Anti Pixel Sequence table", 0x83,
                   "--83 Represents the anti pixel sequence");
@@ -439,11 +425,11 @@ private:
     }
 
     void DataRemapping() {
-        auto packs = Blank<SDataRemappingTablePack>(32, 0x41);
+        auto packs = BlankPacks<SDataRemappingTablePack>(32, 0x41);
         int count = 0;
         if (m_rp.GetDataRemappingSheetPack(packs.data(), &count, m_mappingWidth) != 0) return;
         std::string& s = m_texts[kDataRemapping];
-        for (size_t k = 0; k < Filled(count, packs.size()); ++k) {
+        for (size_t k = 0; k < FilledPacks(count, packs.size()); ++k) {
             const uint8_t* p = packs[k].data;
             Begin(s, m_y++, "--Write data remapping table", 0x41,
                   "--41 Represents the data remapping table");
@@ -469,12 +455,13 @@ private:
 
     void ChipRealtime() {
         if (m_g.IsXM11202GSeries()) {
-            auto packs = Blank<SXM11202GMultiParamPack>(64, 0x1C);
+            auto packs = BlankPacks<SXM11202GMultiParamPack>(64, 0x1C);
             int count = 0;
             if (m_rp.GetXM11202GMultiParamPack(packs.data(), &count) != 0) return;
-            ChipFrames(packs, Filled(count, packs.size()), "--Write XM11202G Register Param", 1027);
+            ChipFrames(packs, FilledPacks(count, packs.size()), "--Write XM11202G Register Param",
+                       1027);
         } else if (m_g.IsSC6618MultiChip() && m_g.GetSC6618MultiLib()) {
-            auto packs = Blank<SSC6618MultiParamPack>(16, 0x1C);
+            auto packs = BlankPacks<SSC6618MultiParamPack>(16, 0x1C);
             if (m_rp.GetSC6618MultiParamPack(packs.data()) != 0) return;
             int lengths[4] = {};
             int parts = 0;
@@ -482,21 +469,21 @@ private:
             long long frames = 0;
             for (int i = 0; i < std::min(std::max(parts, 0), 4); ++i)
                 frames += std::max(lengths[i], 0) / 1024;
-            ChipFrames(packs, Filled(std::min(frames, 16LL), 16),
+            ChipFrames(packs, FilledPacks(std::min(frames, 16LL), 16),
                        "--Write SC6618MultiChip Register Param", 1028);
         } else if (m_g.IsSC6618SeriesChip() && m_g.GetSC6618Lib()) {
-            auto packs = Blank<SSC6618ParamPack>(8, 0x1C);
+            auto packs = BlankPacks<SSC6618ParamPack>(8, 0x1C);
             if (m_rp.GetSC6618ParamPack(packs.data()) != 0) return;
             ChipFrames(packs, 8, "--Write SC6618SeriesChip Register Param", 1028);
         } else if (m_g.IsSC6660SeriesChip() && m_g.GetSC6660Lib() && m_g.m_sc6660Flag) {
-            auto packs = Blank<SSC6660ParamPack>(16, 0x1C);
+            auto packs = BlankPacks<SSC6660ParamPack>(16, 0x1C);
             if (m_rp.GetSC6660ParamPack(packs.data()) != 0) return;
             ChipFrames(packs, 16, "--Write SC6660SeriesChip Register Param", 1028);
         }
     }
 
     void Basic02() {
-        auto packs = Blank<SDataSwapEx2ParamPack>(1, 0x05);
+        auto packs = BlankPacks<SDataSwapEx2ParamPack>(1, 0x05);
         packs[0].data[3] = 0x02;
         for (int i = 0; i < 64; ++i) packs[0].data[4 + i] = uint8_t(0x40 + i);
         m_rp.GetDataSwapEx2ParamPack(packs.data());
@@ -509,11 +496,11 @@ private:
     }
 
     void AntiRoute() {
-        auto packs = Blank<ST_AntiRounteTablePack>(32, 0x37);
+        auto packs = BlankPacks<ST_AntiRounteTablePack>(32, 0x37);
         int count = 0;
         if (m_rp.GetMulti_ModuleRoutePack(packs.data(), &count, 32) != 0) return;
         std::string& s = m_texts[kAntiRouteTable];
-        for (size_t k = 0; k < Filled(count, packs.size()); ++k) {
+        for (size_t k = 0; k < FilledPacks(count, packs.size()); ++k) {
             const uint8_t* p = packs[k].data;
             Begin(s, m_y++, "--Write T AntiRounteTable", 0x37, "--37 Represents the route table");
             Byte(s, 41, p[3], "--Data type");

@@ -41,8 +41,13 @@ PauseFunction SetFlatPauseFunction(PauseFunction f);
 // Tells the card to reload its local parameters after an EEPROM write.
 uint32_t Reload(IReceiverOP* op, uint32_t sender, int port, int receiver);
 
-SSendOrSaveCaliCoefParam SaveParam(bool flag1, bool flag2, bool flag3);
-SReadCaliCoefParam ReadParam(S9FloatCoef* buffer, bool flag1, bool flag2);
+// Sets the coefficients of an area, then saves them into the modules or the
+// card of one sender port.
+uint32_t SetCoefThenSave(int sender, int port, int left, int top, int width, int height,
+                         S9FloatCoef* coef, bool flag1, bool flag2, bool flag3, bool toModules);
+// Reads the coefficients of the modules or the card of one sender port back.
+uint32_t ReadbackCoef(int sender, int port, S9FloatCoef* buffer, bool flag1, bool flag2,
+                      bool fromModules);
 
 }  // namespace flat
 

@@ -92,18 +92,10 @@ uint32_t OstrelModuleReadLabel(SModuleReadLabel* record) {
 uint32_t OstrelModuleSendOrSaveCaliCoef(int sender, int port, int left, int top, int width,
                                         int height, S9FloatCoef* coef, bool flag1, bool flag2,
                                         bool flag3) {
-    IReceiverOP* o = Manager()->GetReceiverOP();
-    if (!o) return RC_NO_OBJECT;
-    const uint32_t rc = uint32_t(o->CaliSetCoef(left, top, width, height, coef));
-    if (rc != RC_OK) return rc;
-    SSendOrSaveCaliCoefParam param = SaveParam(flag1, flag2, flag3);
-    return uint32_t(o->SaveCaliCoefToModule(sender, port, param));
+    return SetCoefThenSave(sender, port, left, top, width, height, coef, flag1, flag2, flag3, true);
 }
 
 uint32_t OstrelModuleReadbackCaliCoef(int sender, int port, S9FloatCoef* buffer, bool flag1,
                                       bool flag2) {
-    IReceiverOP* o = Manager()->GetReceiverOP();
-    if (!o) return RC_NO_OBJECT;
-    SReadCaliCoefParam param = ReadParam(buffer, flag1, flag2);
-    return uint32_t(o->ReadbackCaliCoefFromModule(sender, port, param));
+    return ReadbackCoef(sender, port, buffer, flag1, flag2, true);
 }

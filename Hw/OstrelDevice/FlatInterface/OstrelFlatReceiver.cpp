@@ -105,21 +105,14 @@ uint32_t OstrelReceiverCaliInit(uint32_t a0, int a1, int a2, bool a3) {
 
 uint32_t OstrelReceiverReadbackCaliCoef(int sender, int port, S9FloatCoef* buffer, bool flag1,
                                         bool flag2) {
-    IReceiverOP* o = Manager()->GetReceiverOP();
-    if (!o) return RC_NO_OBJECT;
-    SReadCaliCoefParam param = ReadParam(buffer, flag1, flag2);
-    return uint32_t(o->ReadbackCaliCoefFromRcv(&sender, &port, 1, param));
+    return ReadbackCoef(sender, port, buffer, flag1, flag2, false);
 }
 
 uint32_t OstrelReceiverSendOrSaveCaliCoef(int sender, int port, int left, int top, int width,
                                           int height, S9FloatCoef* coef, bool flag1, bool flag2,
                                           bool flag3) {
-    IReceiverOP* o = Manager()->GetReceiverOP();
-    if (!o) return RC_NO_OBJECT;
-    const uint32_t rc = uint32_t(o->CaliSetCoef(left, top, width, height, coef));
-    if (rc != RC_OK) return rc;
-    SSendOrSaveCaliCoefParam param = SaveParam(flag1, flag2, flag3);
-    return uint32_t(o->SaveCaliCoefToRcv(&sender, &port, 1, param));
+    return SetCoefThenSave(sender, port, left, top, width, height, coef, flag1, flag2, flag3,
+                           false);
 }
 
 uint32_t OstrelReceiverCaliGetSizeFromCoefFile(const char* file, int& first, int& second,
