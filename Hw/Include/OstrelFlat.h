@@ -186,7 +186,7 @@ OSTRELDEVICE_EXPORT uint32_t OstrelProcessorSSetPrcPortArea(unsigned int a0, SSP
 OSTRELDEVICE_EXPORT uint32_t OstrelProcessorSSetPeriodBrightTable(unsigned int a0,
                                                                   SSPeriodBrightTable a1);
 OSTRELDEVICE_EXPORT uint32_t OstrelProcessorSGetPeriodBrightTable(unsigned int a0,
-                                                                  SSPeriodBrightTable a1);
+                                                                  SSPeriodBrightTable& a1);
 OSTRELDEVICE_EXPORT uint32_t OstrelProcessorSSendEDIDParam(unsigned int a0, SSEDIDParam a1);
 }
 
@@ -609,7 +609,7 @@ OSTRELDEVICE_EXPORT uint32_t OstrelProcessorZSetPrcEncryptFlag(unsigned int* a0,
 OSTRELDEVICE_EXPORT uint32_t OstrelProcessorZSetRotateParam(unsigned int a0, int a1,
                                                             SZPrcRotateParam a2);
 OSTRELDEVICE_EXPORT uint32_t OstrelProcessorZDetectPrcRotateParam(unsigned int a0, int a1,
-                                                                  SZPrcRotateParam a2);
+                                                                  SZPrcRotateParam& a2);
 OSTRELDEVICE_EXPORT uint32_t OstrelProcessorZSetRotateEnable(unsigned int* a0, int a1,
                                                              SZRotateEnable a2);
 OSTRELDEVICE_EXPORT uint32_t OstrelProcessorZSetInputAutoSwitch(unsigned int* a0, int a1,

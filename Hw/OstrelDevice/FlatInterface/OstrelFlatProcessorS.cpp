@@ -171,7 +171,7 @@ uint32_t OstrelProcessorSSetPeriodBrightTable(unsigned int a0, SSPeriodBrightTab
     return uint32_t(o->SetPeriodBrightTable(a0, a1));
 }
 
-uint32_t OstrelProcessorSGetPeriodBrightTable(unsigned int a0, SSPeriodBrightTable a1) {
+uint32_t OstrelProcessorSGetPeriodBrightTable(unsigned int a0, SSPeriodBrightTable& a1) {
     IProcessorSOP* o = Manager()->GetProcessorSOP();
     if (!o) return RC_NO_OBJECT;
     return uint32_t(o->GetPeriodBrightTable(a0, a1));

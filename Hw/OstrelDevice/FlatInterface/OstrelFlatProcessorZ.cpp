@@ -459,7 +459,7 @@ uint32_t OstrelProcessorZSetRotateParam(unsigned int a0, int a1, SZPrcRotatePara
     return uint32_t(o->SetRotateParam(a0, a1, a2));
 }
 
-uint32_t OstrelProcessorZDetectPrcRotateParam(unsigned int a0, int a1, SZPrcRotateParam a2) {
+uint32_t OstrelProcessorZDetectPrcRotateParam(unsigned int a0, int a1, SZPrcRotateParam& a2) {
     IProcessorZOP* o = Manager()->GetProcessorZOP();
     if (!o) return RC_NO_OBJECT;
     return uint32_t(o->DetectPrcRotateParam(a0, a1, a2));

@@ -24,6 +24,13 @@ using namespace fenxtest;
 
 namespace {
 
+// A sender command padded with zeros to its frame length.
+std::string Padded(const std::string& bytes, size_t size) {
+    std::string s = bytes;
+    s.resize(size, '\0');
+    return s;
+}
+
 std::vector<int>& Pauses() {
     static std::vector<int> pauses;
     return pauses;
@@ -244,6 +251,28 @@ TEST_F(FlatOnASet, NameWrittenAsTwentyBytesAndReadBackAsAskedFor) {
     std::memset(out, '#', sizeof out);
     ASSERT_EQ(OstrelReceiverGetName(0, 1, 2, out, 8), RC_OK);
     EXPECT_EQ(std::string(out, 12), "ABCDEFGH####") << "8 bytes and no terminator";
+    ExpectAllDone();
+}
+
+TEST_F(FlatOnASet, ReadBackRecordsReachTheCaller) {
+    // The sender's answer fills the caller's own record, not a copy of it.
+    sim.ExpectUdp(Padded(Hex("9C 02 00 66 02 07"), 102),
+                  {Padded(Hex("9C 02 00 66 01 09 AA BB CC DD EE"), 102)});
+    unsigned char table[4] = {};
+    SSPeriodBrightTable p;
+    p.param = 7;
+    p.pTable = table;
+    p.tableSize = 4;
+    EXPECT_EQ(OstrelProcessorSGetPeriodBrightTable(2, p), RC_OK);
+    EXPECT_TRUE(p.bEnable);
+    EXPECT_EQ(p.param, 9);
+    EXPECT_EQ(ToHex(std::string(reinterpret_cast<char*>(table), 4)), ToHex(Hex("AA BB CC DD")));
+
+    sim.ExpectUdp(F(EepromPacket(2, 0x44, 44, 18)),
+                  {MemoryReply(Hex("FF FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"))});
+    SEepromColorGamutCoef coef;
+    EXPECT_EQ(OstrelReceiverGetColorGamutCoef(0, 1, 2, coef), RC_OK);
+    EXPECT_EQ(coef.coef[0], 1.0f);
     ExpectAllDone();
 }
 
