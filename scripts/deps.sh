@@ -23,6 +23,8 @@ if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(clang libclang-rt-14-dev libbenchmark-dev zip)
   # The USB driver body is also compiled for 32-bit Linux and 32-bit Windows.
   PACKAGES+=(gcc-multilib gcc-mingw-w64-i686)
+  # The receiver test bench's VHDL is analysed by GHDL.
+  PACKAGES+=(ghdl)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #include "DeviceManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "DeviceRecord.h"
 #include "DeviceSet.h"
 #include "DeviceSetIO.h"
+#include "RcvFrameBench.h"
 #include "ResultCode.h"
 
 constexpr uint32_t RC_SAME_IP = 0xE0831029u;
@@ -259,9 +261,23 @@ bool CDeviceManager::IsSameIPAddrExist() {
     return !m_sameIPAddrs.empty();
 }
 
-uint32_t CDeviceManager::SaveRcvInfoToVHDL(void*, bool) {
-    // The receiver frame test bench is not part of this engine build.
-    return RC_NOT_OFFERED;
+namespace {
+std::atomic<RcvFrameBenchFunction> g_rcvFrameBench{nullptr};
+}  // namespace
+
+RcvFrameBenchFunction SetRcvFrameBenchWriter(RcvFrameBenchFunction writer) {
+    return g_rcvFrameBench.exchange(writer);
+}
+
+RcvFrameBenchFunction GetRcvFrameBenchWriter() {
+    return g_rcvFrameBench.load();
+}
+
+uint32_t CDeviceManager::SaveRcvInfoToVHDL(void* param, bool flag) {
+    if (!param) return 0xFFFFFFFFu;
+    // Without the writer's part (a build of the core alone) there is none.
+    const RcvFrameBenchFunction writer = GetRcvFrameBenchWriter();
+    return writer ? writer(param, flag) : RC_NOT_OFFERED;
 }
 
 int CDeviceManager::GetAllDeviceSetsInfo(SDeviceSetInfo* infos) {

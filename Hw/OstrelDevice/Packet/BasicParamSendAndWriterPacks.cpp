@@ -5,6 +5,7 @@
 
 #include "BasicParamSendAndWriter.h"
 #include "HWParamRcvGeneral.h"
+#include "PackBytes.h"
 #include "ResultCode.h"
 #include "SC6618MultiLib.h"
 #include "SendAndSaveRcvParam.h"
@@ -12,17 +13,10 @@
 
 namespace {
 
-constexpr uint8_t kAllPorts = 255;
+using rcvpack::BlankPacks;
+using rcvpack::FilledPacks;
 
-template <class P>
-std::vector<P> Blank(size_t count, uint8_t kind) {
-    std::vector<P> packs(count);
-    for (P& p : packs) {
-        std::memset(p.data, 0, sizeof(p.data));
-        p.data[0] = kind;
-    }
-    return packs;
-}
+constexpr uint8_t kAllPorts = 255;
 
 template <class P>
 void AllCards(std::vector<P>& packs) {
@@ -47,13 +41,8 @@ struct SSink {
     }
 };
 
-// A count handed back by a getter, limited to the packs it was given.
-size_t Filled(long long count, size_t room) {
-    return count <= 0 ? 0 : std::min(size_t(count), room);
-}
-
 uint32_t ChipCustomPlusPack(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<SChipCustomPlusParamPack>(1, 0x05);
+    auto packs = BlankPacks<SChipCustomPlusParamPack>(1, 0x05);
     packs[0].data[3] = 0x01;
     const uint32_t rc = rp.GetChipCustomPlusParamPack(packs.data());
     if (rc == RC_OK) sink.Add(packs, 1);
@@ -61,7 +50,7 @@ uint32_t ChipCustomPlusPack(CSendAndSaveRcvParam& rp, SSink& sink) {
 }
 
 uint32_t DataSwapPack(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<SDataSwapEx2ParamPack>(1, 0x05);
+    auto packs = BlankPacks<SDataSwapEx2ParamPack>(1, 0x05);
     packs[0].data[3] = 0x02;
     for (int i = 0; i < 64; ++i) packs[0].data[4 + i] = uint8_t(0x40 + i);
     const uint32_t rc = rp.GetDataSwapEx2ParamPack(packs.data());
@@ -75,7 +64,7 @@ bool NeedsDataSwap(CHWParamRcvGeneral& g) {
 }
 
 uint32_t BasicPack(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<SBasicParamPack>(1, 0x05);
+    auto packs = BlankPacks<SBasicParamPack>(1, 0x05);
     packs[0].data[10] = 0x01;
     packs[0].data[30] = 0x80;
     const uint32_t rc = rp.GetBasicParam(packs.data());
@@ -84,7 +73,7 @@ uint32_t BasicPack(CSendAndSaveRcvParam& rp, SSink& sink) {
 }
 
 uint32_t VoidPointPack(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<SVoidPointPack>(1, 0x10);
+    auto packs = BlankPacks<SVoidPointPack>(1, 0x10);
     if (g.m_voidPointMode != 0) {
         const uint32_t rc = rp.GetVoidTablePack(packs.data());
         if (rc != RC_OK) return rc;
@@ -94,32 +83,32 @@ uint32_t VoidPointPack(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& s
 }
 
 uint32_t PixelSequencePacks(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<SPixelSequencePack>(64, 0x03);
+    auto packs = BlankPacks<SPixelSequencePack>(64, 0x03);
     unsigned count = 64;
     const uint32_t rc = rp.GetPixelSequencePacks(packs.data(), &count);
-    if (rc == RC_OK) sink.Add(packs, Filled(count, packs.size()));
+    if (rc == RC_OK) sink.Add(packs, FilledPacks(count, packs.size()));
     return rc;
 }
 
 uint32_t VoidLinePacks(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto lines = Blank<SVoidLineInfoPack>(4, 0x1F);
+    auto lines = BlankPacks<SVoidLineInfoPack>(4, 0x1F);
     unsigned count = 4;
     uint32_t rc = rp.GetVoidLineInfoPacks(lines.data(), &count);
     if (rc != RC_OK) return rc;
-    sink.Add(lines, Filled(count, lines.size()));
-    auto anti = Blank<SAntiVoidLineInfoPack>(8, 0x32);
+    sink.Add(lines, FilledPacks(count, lines.size()));
+    auto anti = BlankPacks<SAntiVoidLineInfoPack>(8, 0x32);
     count = 8;
     rc = rp.GetAntiVoidLineInfoPacks(anti.data(), &count);
-    if (rc == RC_OK) sink.Add(anti, Filled(count, anti.size()));
+    if (rc == RC_OK) sink.Add(anti, FilledPacks(count, anti.size()));
     return rc;
 }
 
 uint32_t GammaCalibrationPacks(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto gray = Blank<SGammaCalibrationGrayPack>(6, 0x7B);
+    auto gray = BlankPacks<SGammaCalibrationGrayPack>(6, 0x7B);
     uint32_t rc = rp.GetGammaCalibrationGrayPack(gray.data());
     if (rc != RC_OK) return rc;
     sink.Add(gray, 6);
-    auto delta = Blank<SGammaCalibrationDeltaPack>(6, 0x7F);
+    auto delta = BlankPacks<SGammaCalibrationDeltaPack>(6, 0x7F);
     rc = rp.GetGammaCalibrationDeltaPack(delta.data());
     if (rc == RC_OK) sink.Add(delta, 6);
     return rc;
@@ -132,18 +121,18 @@ void GammaGroup(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink, in
     const uint8_t source = g.GetVideoSoureBit();
     const bool hlg = kind == 2;
     if (source == 4) {
-        auto packs = Blank<SGamaTablePackEx>(48, 0x76);
+        auto packs = BlankPacks<SGamaTablePackEx>(48, 0x76);
         kind ? rp.GetHDR12bitGamaTablePack(packs.data(), hlg)
              : rp.Get12BitGamaTablePack(packs.data());
         sink.Add(packs, 48);
     }
     if (source == 4 || source == 2) {
-        auto packs = Blank<SGamaTablePackEx>(8, 0x76);
+        auto packs = BlankPacks<SGamaTablePackEx>(8, 0x76);
         kind ? rp.GetHDR10bitGamaTablePack(packs.data(), hlg)
              : rp.Get10BitGamaTablePack(packs.data());
         sink.Add(packs, 8);
     }
-    auto packs = Blank<SGamaTablePackEx>(3, 0x76);
+    auto packs = BlankPacks<SGamaTablePackEx>(3, 0x76);
     kind ? rp.GetHDR8bitGamaTablePack(packs.data(), hlg) : rp.Get8bitGamaTablePack(packs.data());
     sink.Add(packs, g.IsSCL8080Series() ? 3 : 1);
 }
@@ -155,7 +144,7 @@ void GammaTables(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink) {
 }
 
 uint32_t DoubleScanPacks(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<SScanTablePack>(2, 0x18);
+    auto packs = BlankPacks<SScanTablePack>(2, 0x18);
     int count = 0;
     const uint32_t rc = rp.GetScanTable(packs.data(), &count);
     if (rc == RC_OK && (count == 1 || count == 2)) sink.Add(packs, size_t(count));
@@ -167,7 +156,7 @@ uint32_t ScanPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink)
         g.IsAXS6018Series() || g.IsD8027Series() || g.IsGW6808Series())
         return DoubleScanPacks(rp, sink);
     if (g.IsHighRefreshValid()) {
-        auto packs = Blank<SScanTablePack>(1, 0x18);
+        auto packs = BlankPacks<SScanTablePack>(1, 0x18);
         const uint32_t rc = rp.GetScanTable(packs.data());
         if (rc == RC_OK) sink.Add(packs, 1);
         return rc;
@@ -177,7 +166,7 @@ uint32_t ScanPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink)
 
 uint32_t SC6660Packs(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink) {
     if (!g.IsSC6660SeriesChip() || !g.GetSC6660Lib() || !g.m_sc6660Flag) return RC_OK;
-    auto packs = Blank<SSC6660ParamPack>(16, 0x1C);
+    auto packs = BlankPacks<SSC6660ParamPack>(16, 0x1C);
     const uint32_t rc = rp.GetSC6660ParamPack(packs.data());
     if (rc == RC_OK) sink.Add(packs, 16);
     return rc;
@@ -185,7 +174,7 @@ uint32_t SC6660Packs(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sin
 
 uint32_t SC6618Packs(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink) {
     if (!g.IsSC6618SeriesChip() || !g.GetSC6618Lib()) return RC_OK;
-    auto packs = Blank<SSC6618ParamPack>(8, 0x1C);
+    auto packs = BlankPacks<SSC6618ParamPack>(8, 0x1C);
     const uint32_t rc = rp.GetSC6618ParamPack(packs.data());
     if (rc == RC_OK) sink.Add(packs, 8);
     return rc;
@@ -193,10 +182,10 @@ uint32_t SC6618Packs(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sin
 
 uint32_t XM11202GPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink) {
     if (!g.IsXM11202GSeries()) return RC_OK;
-    auto packs = Blank<SXM11202GMultiParamPack>(64, 0x1C);
+    auto packs = BlankPacks<SXM11202GMultiParamPack>(64, 0x1C);
     int count = 0;
     const uint32_t rc = rp.GetXM11202GMultiParamPack(packs.data(), &count);
-    if (rc == RC_OK) sink.Add(packs, Filled(count, packs.size()));
+    if (rc == RC_OK) sink.Add(packs, FilledPacks(count, packs.size()));
     return rc;
 }
 
@@ -205,7 +194,7 @@ uint32_t XM11202GPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& s
 uint32_t SC6618MultiPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink) {
     CSC6618MultiLib* lib = g.GetSC6618MultiLib();
     if (!lib || !g.IsSC6618MultiChip()) return RC_OK;
-    auto packs = Blank<SSC6618MultiParamPack>(16, 0x1C);
+    auto packs = BlankPacks<SSC6618MultiParamPack>(16, 0x1C);
     uint32_t rc = rp.GetSC6618MultiParamPack(packs.data());
     if (rc != RC_OK) return rc;
     int lengths[4] = {};
@@ -214,12 +203,12 @@ uint32_t SC6618MultiPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink
     long long count = 0;
     for (int i = 0; i < std::min(std::max(parts, 0), 4); ++i) count += lengths[i] / 1024;
     if (count > 16) return RC_CANNOT_SERVE;
-    sink.Add(packs, Filled(count, packs.size()));
+    sink.Add(packs, FilledPacks(count, packs.size()));
     return DoubleScanPacks(rp, sink);
 }
 
 uint32_t ModulePosPack(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<SModulePosPack>(1, 0x17);
+    auto packs = BlankPacks<SModulePosPack>(1, 0x17);
     AllCards(packs);
     const uint32_t rc = rp.GetModulePosPack(packs.data());
     if (rc == RC_OK) sink.Add(packs, 1);
@@ -227,19 +216,19 @@ uint32_t ModulePosPack(CSendAndSaveRcvParam& rp, SSink& sink) {
 }
 
 uint32_t MultiModuleRoutePacks(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<ST_AntiRounteTablePack>(32, 0x37);
+    auto packs = BlankPacks<ST_AntiRounteTablePack>(32, 0x37);
     int count = 0;
     const uint32_t rc = rp.GetMulti_ModuleRoutePack(packs.data(), &count, 32);
-    if (rc == RC_OK) sink.Add(packs, Filled(count, packs.size()));
+    if (rc == RC_OK) sink.Add(packs, FilledPacks(count, packs.size()));
     return rc;
 }
 
 uint32_t EepromPacks(CSendAndSaveRcvParam& rp, SSink& sink) {
-    auto packs = Blank<SEepromCmdPack>(256, 0x1B);
+    auto packs = BlankPacks<SEepromCmdPack>(256, 0x1B);
     AllCards(packs);
     unsigned count = 0;
     const uint32_t rc = rp.GetEepromPacks(packs.data(), &count);
-    if (rc == RC_OK) sink.Add(packs, Filled(count, packs.size()));
+    if (rc == RC_OK) sink.Add(packs, FilledPacks(count, packs.size()));
     return rc;
 }
 
@@ -361,16 +350,16 @@ uint32_t CBasicParamSendAndWriter::DoSendDataRemappingTable(CHWParamRcvGeneral* 
     if (!pRcvGeneral) return RC_BAD_ARGUMENT;
     CSendAndSaveRcvParam rp(pRcvGeneral);
     SSink sink{packets, 0, kAllPorts};
-    auto remap = Blank<SDataRemappingTablePack>(64, 0x41);
+    auto remap = BlankPacks<SDataRemappingTablePack>(64, 0x41);
     AllCards(remap);
     int count = 0;
     uint32_t rc = rp.GetDataRemappingSheetPack(remap.data(), &count, GetDataRemappingSize());
     if (rc != RC_OK) return rc;
-    sink.Add(remap, Filled(count, remap.size()));
-    auto anti = Blank<SAntiPixelSequencePack>(64, 0x83);
+    sink.Add(remap, FilledPacks(count, remap.size()));
+    auto anti = BlankPacks<SAntiPixelSequencePack>(64, 0x83);
     count = 0;
     rc = rp.GetAntiPixelSequencePack(anti.data(), &count);
-    if (rc == RC_OK) sink.Add(anti, Filled(count, anti.size()));
+    if (rc == RC_OK) sink.Add(anti, FilledPacks(count, anti.size()));
     return rc;
 }
 

@@ -89,6 +89,12 @@ inline std::vector<P> BlankPacks(size_t count, uint8_t kind) {
     return packs;
 }
 
+// A count handed back by a pack getter, limited to the packs it was given.
+
+inline size_t FilledPacks(long long count, size_t room) {
+    return count <= 0 ? 0 : std::min(size_t(count), room);
+}
+
 // The card's 8- and 10-bit gamma tables of n bytes are followed by their copy
 // in two pieces, each twice: the first quarter, then the rest.
 

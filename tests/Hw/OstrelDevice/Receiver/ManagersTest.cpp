@@ -10,7 +10,7 @@
 #include "ParamOpsFixture.h"
 #include "SocketPlatform.h"
 #include "EngineFixture.h"
-#include "OstrelReceiverFlat.h"
+#include "OstrelFlat.h"
 #include "RcvLayout.h"
 #include "RcvLayoutManager.h"
 #include "RcvParamManager.h"
