@@ -4,6 +4,8 @@
 // into the cached record. The model tables answer what a model can do.
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "DevlogicExport.h"
@@ -253,6 +255,10 @@ public:
     IProcessorVOP* m_pProcessorVOP = nullptr;
 
 private:
+    using InputStep = std::function<uint32_t(IProcessorVOP&, unsigned int)>;
+    // The class, views and demo frame around an input change's engine steps.
+    uint32_t RunInputSteps(int index, std::initializer_list<InputStep> steps, bool save);
+    SVInputEntry* CachedInput(int index, int slotNum, int sourceIndex, int sourceType);
     // Scaler bandwidth of the layers (one left out) and a candidate input.
     double BandwidthTotal(int index, const SSignalPosInfo* leaveOut,
                           const SSignalPosInfo& candidate);

@@ -145,10 +145,6 @@ uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int, bool, int) {
     return kNotBuilt;
 }
 
-QString CFeedstageLogic::GetProcessorInputTypeName(int, int, int, int, bool, bool) {
-    return QString();
-}
-
 uint32_t CFeedstageLogic::SetInputVideoClipSwitch(int, int, int, int, bool) {
     return kNotBuilt;
 }
@@ -218,55 +214,11 @@ bool CFeedstageLogic::Get3dRightEyeSelect(unsigned char*, int&) {
     return false;
 }
 
-QString CFeedstageLogic::GetProcessorInputName(int, int, int, int) {
-    return QString();
-}
-
-QString CFeedstageLogic::GetProcessorInputFormat(SInputVideoSignalInfo, bool, bool, bool) {
-    return QString();
-}
-
-QString CFeedstageLogic::GetProcessorInputFormat(int, int, int, int, bool, bool, bool) {
-    return QString();
-}
-
-bool CFeedstageLogic::GetProcessorInputNumberList(int, std::vector<SSignalPosInfo>&) {
-    return false;
-}
-
-bool CFeedstageLogic::IsProcessorInputConnected(int, int, int, int) {
-    return false;
-}
-
-int CFeedstageLogic::GetInputBrightness(int, int, int, int) {
-    return 0;
-}
-
-bool CFeedstageLogic::GetInputColorTemp(int, int, int, int, SHwColorTemp&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputPictureAdjust(int, int, int, int, SHwPictureAdjust&) {
-    return false;
-}
-
 bool CFeedstageLogic::GetProcessorOriLayerInfo(int, SHwSenderOriginalLayer*) {
     return false;
 }
 
-bool CFeedstageLogic::GetInputRange(int, int, int, int) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputLowDelay(int, int, int, int) {
-    return false;
-}
-
 bool CFeedstageLogic::GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoSignalInfo(int, int, int, SInputVideoSignalInfo*) {
     return false;
 }
 
@@ -294,10 +246,6 @@ bool CFeedstageLogic::GetInputVideo3DLUTInfo(int, int, int, SInputVideo3DLUTInfo
     return false;
 }
 
-bool CFeedstageLogic::GetInputNumberListFromFiberVideoLoop(int, int, std::vector<SSignalPosInfo>&) {
-    return false;
-}
-
 bool CFeedstageLogic::GetProcessorOutVideoList(int, std::vector<SHwVideoOutPortMark>&) {
     return false;
 }
@@ -316,10 +264,6 @@ bool CFeedstageLogic::GetGroupEDIDInfo(int, SGroupEDIDInfo&) {
 
 bool CFeedstageLogic::GetVideoOutSpiltLineInfo(int, SVGroupVideoOutSpiltLineInfo&) {
     return false;
-}
-
-QString CFeedstageLogic::GetOutVideoName(int, int, int) {
-    return QString();
 }
 
 bool CFeedstageLogic::GetMosaicSupportSignals(int, std::vector<SSignalPosInfo>&) {
@@ -347,26 +291,6 @@ uint32_t CFeedstageLogic::SetFiberVideoLoopEnable(int, int, bool) {
 }
 
 uint32_t CFeedstageLogic::SetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputBrightness(int, int, int, int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputColorTempRGB(int, int, int, int, int, bool, QColor, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputPictureAdj(int, int, int, int, const SHwPictureAdjust&, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputRange(int, int, int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputLowDelay(int, int, int, int, bool) {
     return kNotBuilt;
 }
 

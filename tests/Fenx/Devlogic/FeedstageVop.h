@@ -1,0 +1,76 @@
+#pragma once
+// A video-processor view that records each request by name with the value it
+// carries and the device it went to; one request name can be made to fail.
+#include <string>
+#include <vector>
+
+#include "IDeviceObjects.h"
+
+struct CRecordingVOP : IProcessorVOP {
+    std::vector<std::string> steps;
+    std::vector<int> values;
+    std::vector<unsigned> ids;
+    std::vector<SVSetInputVideonName> names;
+    int saves = 0;
+    uint32_t result = 0;   // answer of the rename
+    std::string failStep;  // this request answers failCode
+    unsigned failId = 0;   // and only for this device, when not 0
+    uint32_t failCode = 0xE0830999u;
+
+    uint32_t Step(const char* name, unsigned id, int value) {
+        steps.push_back(name);
+        values.push_back(value);
+        ids.push_back(id);
+        return failStep == name && (!failId || failId == id) ? failCode : 0;
+    }
+
+    uint32_t SaveSettings(unsigned int* list, int count) override {
+        ++saves;
+        steps.push_back("save");
+        if (count > 0) ids.push_back(list[0]);
+        return failStep == "save" ? failCode : 0;
+    }
+    uint32_t SetInputVideoName(unsigned int, SVSetInputVideonName& r) override {
+        names.push_back(r);
+        return result;
+    }
+    uint32_t SetInputVideoBright(unsigned int id, SVSetInputVideoBright& r) override {
+        return Step("brightness", id, r.brightness);
+    }
+    uint32_t SetInputVideoColorTemperatureSwitch(
+        unsigned int id, SVSetInputVideoColorTemperatureSwitch& r) override {
+        return Step("switch", id, r.enable);
+    }
+    uint32_t SetInputVideoColorTemperature(unsigned int id,
+                                           SVSetInputVideoColorTemperature& r) override {
+        return Step("temperature", id, r.colorTemperature);
+    }
+    uint32_t SetInputVideoColorRed(unsigned int id, SVSetInputVideoColorRed& r) override {
+        return Step("red", id, r.value);
+    }
+    uint32_t SetInputVideoColorGreen(unsigned int id, SVSetInputVideoColorGreen& r) override {
+        return Step("green", id, r.value);
+    }
+    uint32_t SetInputVideoColorBlue(unsigned int id, SVSetInputVideoColorBlue& r) override {
+        return Step("blue", id, r.value);
+    }
+    uint32_t SetInputVideoHue(unsigned int id, SVSetInputVideoHue& r) override {
+        return Step("hue", id, int16_t(r.hue));
+    }
+    uint32_t SetInputVideoSaturation(unsigned int id, SVSetInputVideoSaturation& r) override {
+        return Step("saturation", id, r.saturation);
+    }
+    uint32_t SetInputVideoLuminanceCompensation(unsigned int id,
+                                                SVSetInputVideoLuminanceCompensation& r) override {
+        return Step("luma", id, int16_t(r.compensation));
+    }
+    uint32_t SetInputVideoContrast(unsigned int id, SVSetInputVideoContrast& r) override {
+        return Step("contrast", id, r.contrast);
+    }
+    uint32_t SetInputVideoGrayExpand(unsigned int id, SVSetInputVideoGrayExpand& r) override {
+        return Step("range", id, r.grayExpand);
+    }
+    uint32_t SetInputVideoNoDelay(unsigned int id, SVSetInputVideoNoDelay& r) override {
+        return Step("lowdelay", id, r.noDelay);
+    }
+};
