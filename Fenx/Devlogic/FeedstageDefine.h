@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "HwProcessorVParts.h"
 #include "ProcessorVDefine.h"  // the screen-group and port records
 #include "ProcessorVEdidInfo.h"
 #include "SenderLogicDefine.h"
@@ -207,7 +208,8 @@ private:
 struct SVSToolBarSupInfo;
 struct SVSetInputLayerFeedstage;
 struct SVSetInputLayerCoordinate;
-struct SVSceneCycleInfo;
+// A screen group's scene cycle, as the processor reports it.
+struct SVSceneCycleInfo : SGroupSceneCycleInfo {};
 struct SVSwitchSceneMode;
 struct SVSceneCycleNumber;
 struct SVSceneCycleSpacing;

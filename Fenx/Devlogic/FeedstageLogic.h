@@ -18,6 +18,7 @@ class IProcessorZOP;
 class IProcessorVOP;
 struct SVInputEntry;
 struct SProcessorVInfo;
+struct SVScreenGroupInfo;
 
 class DEVLOGIC_EXPORT CFeedstageLogic final : public IFeedstageLogic {
 public:
@@ -259,6 +260,10 @@ private:
     // The class, views and demo frame around an input change's engine steps.
     uint32_t RunInputSteps(int index, std::initializer_list<InputStep> steps, bool save);
     SVInputEntry* CachedInput(int index, int slotNum, int sourceIndex, int sourceType);
+    // A screen-group change without a save: the engine step, then the
+    // current group's cached block.
+    uint32_t RunGroupChange(int index, const InputStep& send,
+                            const std::function<void(SVScreenGroupInfo&)>& update);
     // Scaler bandwidth of the layers (one left out) and a candidate input.
     double BandwidthTotal(int index, const SSignalPosInfo* leaveOut,
                           const SSignalPosInfo& candidate);

@@ -33,58 +33,6 @@ int CFeedstageLogic::SetLayerByCanvas(int, QSize, bool, bool) {
     return 0;
 }
 
-int CFeedstageLogic::GetPresetSceneCount(int, std::vector<int>&) {
-    return 0;
-}
-
-uint32_t CFeedstageLogic::SetPresetEnableColor(int, int, bool) {
-    return kNotBuilt;
-}
-
-bool CFeedstageLogic::IsPresetValid(int, int) {
-    return false;
-}
-
-bool CFeedstageLogic::GetSceneCycleInfo(int, SVSceneCycleInfo&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::DeletePresetScene(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SwitchSceneMode(int, SVSwitchSceneMode*) {
-    return kNotBuilt;
-}
-
-bool CFeedstageLogic::GetPresetSceneLayer(int, int, SSenderOutVideoInfo*) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::SceneCycleNumber(int, SVSceneCycleNumber*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SceneCycleSpacing(int, SVSceneCycleSpacing*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SceneCycleOnOff(int, SVSceneCycleOnOff*) {
-    return kNotBuilt;
-}
-
-int CFeedstageLogic::GetPresetSceneMaxCount(int) {
-    return 0;
-}
-
-int CFeedstageLogic::GetPresetSceneNumber(int, int) {
-    return 0;
-}
-
-bool CFeedstageLogic::GetPresetColorBright(int, int) {
-    return false;
-}
-
 bool CFeedstageLogic::GetSplitLineInfo(int, SHwSenderSpiltLineData&) {
     return false;
 }
@@ -113,10 +61,6 @@ unsigned char CFeedstageLogic::GetInputIsPartOfBoard(int, unsigned char) {
     return 0;
 }
 
-uint32_t CFeedstageLogic::LoadPresetParam(int*, int, int*) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::DeleteAllSignalLayers(int) {
     return kNotBuilt;
 }
@@ -125,20 +69,8 @@ uint32_t CFeedstageLogic::DeleteOtherLayerKeepMainLayer(int) {
     return kNotBuilt;
 }
 
-bool CFeedstageLogic::GetSenderFadeEnable(int) {
-    return false;
-}
-
-int CFeedstageLogic::GetSenderFadingTime(int) {
-    return 0;
-}
-
 QSize CFeedstageLogic::GetSenderOriginalCanvasSize(int) {
     return QSize();
-}
-
-int CFeedstageLogic::GetGenLockInputNumber(int) {
-    return 0;
 }
 
 uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int, bool, int) {
@@ -146,10 +78,6 @@ uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int, bool, int) {
 }
 
 uint32_t CFeedstageLogic::SetInputVideoClipSwitch(int, int, int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::RealParamSetSyncSource(unsigned char, bool, int) {
     return kNotBuilt;
 }
 
@@ -161,31 +89,11 @@ uint32_t CFeedstageLogic::SetInputVideoClip(int, int, int, SSenderVideoAndClipIn
     return kNotBuilt;
 }
 
-uint32_t CFeedstageLogic::SetFadingEnable(int, bool, bool) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::SetOutputFinish(int*, int, bool) {
     return kNotBuilt;
 }
 
-uint32_t CFeedstageLogic::RenamePresetParamName(int, int, char*, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SaveAsPersetParam(int, int) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetFadingTime(int, int, bool) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::SetSwitchHDMIDP(int, unsigned char) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SavePresetSceneWithName(int, SVSavePresetScene*) {
     return kNotBuilt;
 }
 
@@ -196,10 +104,6 @@ bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
 void CFeedstageLogic::ResetSignalStatusForSelectLayer(int, SVSSidePanelInfo*, int) {}
 
 bool CFeedstageLogic::GetSenderJointOffsetData(int, SHwSenderJointOffset&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetGenLockInputList(int, int&, int*) {
     return false;
 }
 
@@ -469,3 +373,7 @@ void CFeedstageLogic::GetSelvadonSidePanelSigSelInfo(int, SVSSidePanelInfo&) {}
 void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int, SVSSidePanelInfo&, bool) {}
 
 void CFeedstageLogic::GetNotFixedBoardSigSelInfoForOskarel(int, SVSSidePanelInfo&, bool) {}
+
+bool CFeedstageLogic::GetGenLockInputList(int, int&, int*) {
+    return false;
+}

@@ -73,4 +73,35 @@ struct CRecordingVOP : IProcessorVOP {
     uint32_t SetInputVideoNoDelay(unsigned int id, SVSetInputVideoNoDelay& r) override {
         return Step("lowdelay", id, r.noDelay);
     }
+    // Screen-group records: the group they name is the value kept.
+    std::vector<int> groups;
+    uint32_t Group(const char* name, unsigned id, int group, int value) {
+        groups.push_back(group);
+        return Step(name, id, value);
+    }
+    uint32_t DeletePresetScene(unsigned int id, SVDeleteScene& r) override {
+        return Group("delete", id, r.groupIndex, r.sceneIndex);
+    }
+    uint32_t SavePresetScene(unsigned int id, SVSaveScene& r) override {
+        return Group("savescene", id, r.groupIndex, r.sceneIndex);
+    }
+    uint32_t LoadingPresetScene(unsigned int id, SVLoadingScene& r) override {
+        return Group("load", id, r.groupIndex, r.sceneIndex);
+    }
+    uint32_t SetPresetSceneColor(unsigned int id, SVPresetColor& r) override {
+        return Group("color", id, r.groupIndex, r.sceneIndex);
+    }
+    uint32_t SetPresetSceneName(unsigned int id, SVSetSceneName& r) override {
+        return Group("name", id, r.groupIndex, r.sceneIndex);
+    }
+    uint32_t SetSceneCycleSpacing(unsigned int id, SVSceneCycleSpacing& r) override {
+        return Group("spacing", id, r.groupIndex, r.spacing);
+    }
+    uint32_t SetScreenGroupFadeTime(unsigned int id, SVSetScreenGroupFadeTime& r) override {
+        return Group("fadetime", id, r.groupIndex, r.fadeTime);
+    }
+    uint32_t SetScreenGroupFadeFunctionSwitch(unsigned int id,
+                                              SVSetScreenGroupFadeFunctionSwitch& r) override {
+        return Group("fade", id, r.groupIndex, r.enable);
+    }
 };
