@@ -260,6 +260,14 @@ private:
     // The class, views and demo frame around an input change's engine steps.
     uint32_t RunInputSteps(int index, std::initializer_list<InputStep> steps, bool save);
     SVInputEntry* CachedInput(int index, int slotNum, int sourceIndex, int sourceType);
+    // One change sent to the online targets (index -1: all of them), then
+    // their cached records; the parameter change saves on request.
+    uint32_t RunOnTargets(int index, uint32_t viewsCode, const InputStep& send,
+                          const std::function<void(SProcessorVInfo&)>& update, bool save);
+    // One colour-tool change of one processor; some leave a demo's cache.
+    uint32_t RunColourChange(int index, uint32_t viewsCode, bool demoSkipsCache,
+                             const InputStep& send,
+                             const std::function<void(SProcessorVInfo&)>& update);
     // A screen-group change without a save: the engine step, then the
     // current group's cached block.
     uint32_t RunGroupChange(int index, const InputStep& send,

@@ -138,18 +138,6 @@ bool CFeedstageLogic::GetInputVideoBalancedParam(int, int, int, SInputVideoBalan
     return false;
 }
 
-bool CFeedstageLogic::GetInputVideo14WayColorInfo(int, int, int, SInputVideo14WayColorInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoColorCurveInfo(int, int, int, SInputVideoColorCurveInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideo3DLUTInfo(int, int, int, SInputVideo3DLUTInfo*) {
-    return false;
-}
-
 bool CFeedstageLogic::GetProcessorOutVideoList(int, std::vector<SHwVideoOutPortMark>&) {
     return false;
 }
@@ -223,66 +211,6 @@ uint32_t CFeedstageLogic::SetVSyncTimeInterval(int, SVSetVSyncTimeInterval*) {
 }
 
 uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int, SVDeleteLayer*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo14WayOnOff(int, S14WayColorOnOff*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo14WayGamma(int, S14WayColorGamma*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo14WayParam(int, S14WayColorParam*, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo14WayThreshold(int, S14WayColorThreshold*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveClear(int, int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveOnOff(int, SColorCurveOnOff*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveDepth(int, SColorCurveDepth*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveData(int, SColorCurveData*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveAdjPoint(int, SColorCurveAdjPoint*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTOnOff(int, S3DLUTOnOff*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTStrength(int, S3DLUTStrength*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTData(int, S3DLUTData*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTClear(int, int, int) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTName(int, S3DLUTName*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTBitWidth(int, S3DLUTBitWidth*) {
     return kNotBuilt;
 }
 

@@ -104,4 +104,28 @@ struct CRecordingVOP : IProcessorVOP {
                                               SVSetScreenGroupFadeFunctionSwitch& r) override {
         return Group("fade", id, r.groupIndex, r.enable);
     }
+    uint32_t SetInputVideo14WayOnOff(unsigned int id, S14WayColorOnOff* r) override {
+        return Step("14way", id, r->enable);
+    }
+    uint32_t SetInputVideo14WayParam(unsigned int id, S14WayColorParam* r) override {
+        return Step("14param", id, r->values[0]);
+    }
+    uint32_t SetInputVideoColorCurveDepth(unsigned int id, SColorCurveDepth* r) override {
+        return Step("depth", id, r->depth);
+    }
+    uint32_t SetInputVideoColorCurveAdjPoint(unsigned int id, SColorCurveAdjPoint* r) override {
+        return Step("point", id, r->channel);
+    }
+    uint32_t SetInputVideoColorCurveData(unsigned int id, SColorCurveData*) override {
+        return Step("curvedata", id, 0);
+    }
+    uint32_t SetInputVideoColorCurveClear(unsigned int id, int, int, bool all) override {
+        return Step("curveclear", id, all);
+    }
+    uint32_t SetInputVideo3DLUTStrength(unsigned int id, S3DLUTStrength* r) override {
+        return Step("strength", id, r->strength);
+    }
+    uint32_t SetInputVideo3DLUTBitWidth(unsigned int id, S3DLUTBitWidth* r) override {
+        return Step("bitwidth", id, r->bitWidth);
+    }
 };
