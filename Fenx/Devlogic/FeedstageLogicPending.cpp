@@ -33,18 +33,6 @@ int CFeedstageLogic::SetLayerByCanvas(int, QSize, bool, bool) {
     return 0;
 }
 
-bool CFeedstageLogic::GetSplitLineInfo(int, SHwSenderSpiltLineData&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::SetSpiltLineData(int, SHwSetSpiltLine*) {
-    return kNotBuilt;
-}
-
-int CFeedstageLogic::GetCurScreenGroupIndex(int) {
-    return 0;
-}
-
 void CFeedstageLogic::GetSidePanelInfo(int, SVSSidePanelInfo&) {}
 
 void CFeedstageLogic::GetToolBarSupInfo(int, SVSToolBarSupInfo&) {}
@@ -86,10 +74,6 @@ uint32_t CFeedstageLogic::SetLayerInput(int, int, int, bool) {
 }
 
 uint32_t CFeedstageLogic::SetInputVideoClip(int, int, int, SSenderVideoAndClipInfo&) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetOutputFinish(int*, int, bool) {
     return kNotBuilt;
 }
 
@@ -211,38 +195,6 @@ uint32_t CFeedstageLogic::SetVSyncTimeInterval(int, SVSetVSyncTimeInterval*) {
 }
 
 uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int, SVDeleteLayer*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetEnablePortOutput(int*, int, SEnablePortOutput*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupEDID(int, SVSetGrounpEDID) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupOutputSplice(int, SVSetGroupOutputSplice) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupOutputSignal(int, SVSetSignalForGroupOutput) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupOutputCoordinate(int, SVSetGroupOutputCoordinate) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupCanvasCalMode(int, SVSetGroupCanvasMode) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupCanvasCabinetsArrange(int, SVSetGroupCanvasCabinetArrange) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupVideoOutSpiltLinePos(int, SVSetVideoOutSpiltLinePos) {
     return kNotBuilt;
 }
 

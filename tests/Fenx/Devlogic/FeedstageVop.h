@@ -128,4 +128,12 @@ struct CRecordingVOP : IProcessorVOP {
     uint32_t SetInputVideo3DLUTBitWidth(unsigned int id, S3DLUTBitWidth* r) override {
         return Step("bitwidth", id, r->bitWidth);
     }
+    uint32_t DisableProcessorMultiPort(unsigned int id, SEnablePortOutput& r) override {
+        return Step("ports", id, r.portCount);
+    }
+    uint32_t SetBatchOperation(unsigned int id) override { return Step("batch", id, 0); }
+    uint32_t SetScreenGroupOutputCoordinate(unsigned int id,
+                                            SVSetGroupOutputCoordinate& r) override {
+        return Group("outputrect", id, r.groupIndex, r.outputIndex);
+    }
 };
