@@ -142,34 +142,6 @@ bool CFeedstageLogic::GetVideoOutSpiltLineInfo(int, SVGroupVideoOutSpiltLineInfo
     return false;
 }
 
-bool CFeedstageLogic::GetMosaicSupportSignals(int, std::vector<SSignalPosInfo>&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetMosaicMatchingSignal(int, const SSignalPosInfo&, SSignalPosInfo&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::GetMosaicInfo(int, SInputVideoGrouping&) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetMosaicInfo(int, SInputVideoGrouping&) {
-    return kNotBuilt;
-}
-
-bool CFeedstageLogic::GetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::SetFiberVideoLoopEnable(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::SetInputVideoEDID(int, SVSetInputVideoEDID*) {
     return kNotBuilt;
 }
@@ -199,38 +171,6 @@ uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int, SVDeleteLayer*) {
 }
 
 uint32_t CFeedstageLogic::SetNewSenderInputRange(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetSignalBackup(int, unsigned char) {
-    return kNotBuilt;
-}
-
-bool CFeedstageLogic::IsHotBackupEnable(int) {
-    return false;
-}
-
-bool CFeedstageLogic::GetHotBackupMainVideo(int, std::vector<std::pair<int, SSignalPosInfo>>&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetHotBackupBackVideo(int, std::vector<std::pair<int, SSignalPosInfo>>&) {
-    return false;
-}
-
-bool CFeedstageLogic::IsVideoHasBackup(int, int, SSignalPosInfo&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::SetHotBackupEnable(int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetSignalHotBackUpEnable(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetHotBackupPair(int, int, const SSignalPosInfo&, const SSignalPosInfo&) {
     return kNotBuilt;
 }
 

@@ -69,7 +69,8 @@ public:
     SSenderCardInfo* SRecord(int) override { return nullptr; }
     int SenderCount() override { return senders; }
     int CurSenderIndex() override { return current; }
-    CSender* ProjectSender(int) override { return nullptr; }
+    std::map<int, CSender*> project;  // the project's senders by index
+    CSender* ProjectSender(int i) override { return project.count(i) ? project[i] : nullptr; }
     IDeviceManager* DeviceManager() override { return manager; }
     bool moreThan16Scenes = false;
     bool splitLine = true;

@@ -136,4 +136,20 @@ struct CRecordingVOP : IProcessorVOP {
                                             SVSetGroupOutputCoordinate& r) override {
         return Group("outputrect", id, r.groupIndex, r.outputIndex);
     }
+    uint32_t SetInputVideoHotBackupRelation(unsigned int id, SVHotBackupRelation r) override {
+        return Step("pair", id, r.pairIndex);
+    }
+    uint32_t SetScreenGroupSignalbackup(unsigned int id, SVSetSignalBackup& r) override {
+        return Group("signalbackup", id, r.groupIndex, r.backupValue);
+    }
+    uint32_t SetFiberVideoLoopEnable(unsigned int id, SBoardMark, int loop, bool) override {
+        return Step("loop", id, loop);
+    }
+    uint32_t SetInputVideoGrouping(unsigned int id, const SInputVideoGrouping& g) override {
+        return Step("mosaic", id, g.number);
+    }
+    uint32_t SetFiberVideoLoopSelectInfo(unsigned int id, SBoardMark, int loop,
+                                         std::vector<sVideoMark>&) override {
+        return Step("members", id, loop);
+    }
 };
