@@ -221,7 +221,8 @@ struct SVSetInputVideoBalanced;
 struct SVSetVSyncInputSiganl;
 struct SVSetVSyncTimeInterval;
 struct SVDeleteLayer;
-struct SVSyncInfo;
+// A processor's synchronisation record, as the processor reports it.
+struct SVSyncInfo : SVRegularVSyncInfo {};
 struct S14WayColorOnOff;
 struct S14WayColorGamma;
 struct S14WayColorParam;

@@ -19,6 +19,7 @@ class IProcessorVOP;
 struct SVInputEntry;
 struct SProcessorVInfo;
 struct SVScreenGroupInfo;
+struct SVRegularVSyncInfo;
 
 class DEVLOGIC_EXPORT CFeedstageLogic final : public IFeedstageLogic {
 public:
@@ -268,6 +269,9 @@ private:
     uint32_t RunColourChange(int index, uint32_t viewsCode, bool demoSkipsCache,
                              const InputStep& send,
                              const std::function<void(SProcessorVInfo&)>& update);
+    // A synchronisation change, saved, then the cached record.
+    uint32_t RunVSyncChange(int index, const InputStep& send,
+                            const std::function<void(SVRegularVSyncInfo&)>& update);
     // A screen-group change without a save: the engine step, then the
     // current group's cached block.
     uint32_t RunGroupChange(int index, const InputStep& send,

@@ -77,10 +77,6 @@ uint32_t CFeedstageLogic::SetInputVideoClip(int, int, int, SSenderVideoAndClipIn
     return kNotBuilt;
 }
 
-uint32_t CFeedstageLogic::SetSwitchHDMIDP(int, unsigned char) {
-    return kNotBuilt;
-}
-
 bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
     return false;
 }
@@ -107,10 +103,6 @@ bool CFeedstageLogic::GetProcessorOriLayerInfo(int, SHwSenderOriginalLayer*) {
 }
 
 bool CFeedstageLogic::GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetVSyncInfo(int, SVSyncInfo*) {
     return false;
 }
 
@@ -146,10 +138,6 @@ uint32_t CFeedstageLogic::SetInputVideoEDID(int, SVSetInputVideoEDID*) {
     return kNotBuilt;
 }
 
-uint32_t CFeedstageLogic::SetVSyncSource(int, SVSetVSyncSource*) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::SetInputVideoBalancedInfo(int, SVSetInputVideoBalanced*) {
     return kNotBuilt;
 }
@@ -158,19 +146,7 @@ uint32_t CFeedstageLogic::SetInputVideoBalancedSetting(int, SZVideoBalanceSettin
     return kNotBuilt;
 }
 
-uint32_t CFeedstageLogic::SetVSyncInputSignal(int, SVSetVSyncInputSiganl*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetVSyncTimeInterval(int, SVSetVSyncTimeInterval*) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int, SVDeleteLayer*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetNewSenderInputRange(int, int, bool) {
     return kNotBuilt;
 }
 

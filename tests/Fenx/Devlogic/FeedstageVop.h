@@ -152,4 +152,10 @@ struct CRecordingVOP : IProcessorVOP {
                                          std::vector<sVideoMark>&) override {
         return Step("members", id, loop);
     }
+    uint32_t SetVSyncSource(unsigned int id, SVSetVSyncSource& r) override {
+        return Step("vsource", id, r.syncSource);
+    }
+    uint32_t SetVSyncInputSignal(unsigned int id, SVSetVSyncInputSiganl& r) override {
+        return Step("vinput", id, r.slotNum);
+    }
 };
