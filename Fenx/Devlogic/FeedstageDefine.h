@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HwProcessorVParts.h"
+#include "InputVideoColourTools.h"
 #include "ProcessorVDefine.h"  // the screen-group and port records
 #include "ProcessorVEdidInfo.h"
 #include "SenderLogicDefine.h"
@@ -235,8 +236,13 @@ struct SGroupOutputSpliceInfo;
 struct SHwVideoOutPortMark;
 struct SInputVideo14WayColorInfo;
 struct SInputVideo3DLUTInfo;
-struct SInputVideoBalancedInfo;
-struct SInputVideoBalancedParam;
+// The signal balance of an input: the value the pages edit and two
+// parameters carried through unchanged.
+struct SInputVideoBalancedParam {
+    int32_t balanceValue = 0;
+    int32_t balanceParam2 = 0;
+    int32_t balanceParam3 = 0;
+};
 struct SInputVideoColorCurveInfo;
 struct SInputVideoGrouping;
 struct SVGroupVideoOutSpiltLineInfo;

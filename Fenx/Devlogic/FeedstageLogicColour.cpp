@@ -10,6 +10,7 @@
 #include "HwProcessorVInfo.h"
 #include "IDeviceObjects.h"
 #include "InputVideoColourTools.h"
+#include "ProcessorZDefine.h"
 
 namespace {
 
@@ -357,4 +358,73 @@ uint32_t CFeedstageLogic::SetInputVideo3DLUTClear(int index, int slotNum, int so
             return op.SetInputVideo3DLUTClear(id, slotNum, sourceIndex);
         },
         nullptr);
+}
+
+// ----------------------------------------------------- signal balance
+
+bool CFeedstageLogic::GetInputVideoBalancedInfo(int index, int slotNum, int sourceIndex,
+                                                SInputVideoBalancedInfo* out) {
+    const SBoardInfo* b = nullptr;
+    const SVInputEntry* e = Found(index, slotNum, sourceIndex, out, &b);
+    if (!e) return false;
+    out->videoMark = MarkOf(*b, *e);
+    out->balanceValue1 = e->balance[0];
+    out->balanceValue2 = e->balance[1];
+    out->balanceValue3 = e->balance[2];
+    return true;
+}
+
+bool CFeedstageLogic::GetInputVideoBalancedParam(int index, int slotNum, int sourceIndex,
+                                                 SInputVideoBalancedParam* out) {
+    // The Z-family record keeps no balance table; only processors answer.
+    if (!out || !Src().IsProcessorV()) return false;
+    const SProcessorVInfo* v = VById(Src().SenderId(index));
+    if (!v) return false;
+    bool found = false;
+    for (const SBoardInfo& b : v->boards) {
+        if (b.boardClass != 4) continue;
+        const size_t n = std::min<size_t>(b.inputs.size(), kVMaxInputs);
+        for (size_t i = 0; i < n; ++i) {
+            const SVInputEntry& e = b.inputs[i];
+            if (e.slotNum != slotNum || e.sourceIndex != sourceIndex) continue;
+            out->balanceValue = int32_t(e.balance[0]);
+            out->balanceParam2 = int32_t(e.balance[1]);
+            out->balanceParam3 = int32_t(e.balance[2]);
+            found = true;
+        }
+    }
+    return found;
+}
+
+uint32_t CFeedstageLogic::SetInputVideoBalancedInfo(int index, SVSetInputVideoBalanced* r) {
+    if (!r) return kClassNotServed;
+    return RunColourChange(
+        index, kViewsUnavailable, false,
+        [&](IProcessorVOP& op, unsigned id) { return op.SetInputVideoBalance(id, *r); },
+        [&](SProcessorVInfo& v) {
+            // Only HDMI 2.0 inputs keep a balance.
+            for (SBoardInfo& b : v.boards) {
+                if (b.boardClass != 4) continue;
+                const size_t n = std::min<size_t>(b.inputs.size(), kVMaxInputs);
+                for (size_t i = 0; i < n; ++i) {
+                    SVInputEntry& e = b.inputs[i];
+                    if (e.slotNum != r->slotNum || e.sourceIndex != r->videoIndex ||
+                        e.signalType != 32)
+                        continue;
+                    e.balance[0] = uint32_t(r->bst);
+                    e.balance[1] = uint32_t(r->de);
+                    e.balance[2] = uint32_t(r->vod);
+                    return;
+                }
+            }
+        });
+}
+
+uint32_t CFeedstageLogic::SetInputVideoBalancedSetting(int index, SZVideoBalanceSetting setting) {
+    if (!Src().IsSenderZ()) return kClassNotServed;
+    if (!UpdateInterface()) return kViewsUnavailable;
+    if (Src().IsDemo()) return 0;
+    if (!m_pProcessorZOP) return kViewsUnavailable;
+    unsigned int id = Src().SenderId(index);
+    return m_pProcessorZOP->SetVideoBalanceSetting(&id, 1, setting);
 }

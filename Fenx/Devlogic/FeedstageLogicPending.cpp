@@ -106,14 +106,6 @@ bool CFeedstageLogic::GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo*)
     return false;
 }
 
-bool CFeedstageLogic::GetInputVideoBalancedInfo(int, int, int, SInputVideoBalancedInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoBalancedParam(int, int, int, SInputVideoBalancedParam*) {
-    return false;
-}
-
 bool CFeedstageLogic::GetProcessorOutVideoList(int, std::vector<SHwVideoOutPortMark>&) {
     return false;
 }
@@ -135,14 +127,6 @@ bool CFeedstageLogic::GetVideoOutSpiltLineInfo(int, SVGroupVideoOutSpiltLineInfo
 }
 
 uint32_t CFeedstageLogic::SetInputVideoEDID(int, SVSetInputVideoEDID*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoBalancedInfo(int, SVSetInputVideoBalanced*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoBalancedSetting(int, SZVideoBalanceSetting) {
     return kNotBuilt;
 }
 

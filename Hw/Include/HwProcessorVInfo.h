@@ -95,7 +95,8 @@ struct SVInputEntry {
     int16_t hue = 0;                            // 1/1024 units
     uint16_t saturation = 0;                    // hundredths
     int16_t lumaCompensation = 0;
-    uint16_t contrast = 0;  // hundredths
+    uint16_t contrast = 0;     // hundredths
+    uint32_t balance[3] = {};  // signal balance: the value and two parameters
     // 14-way colour, colour curves and 3D LUT as last sent or reported.
     uint8_t wayOn = 0;
     uint32_t wayThreshold = 0;

@@ -1,10 +1,17 @@
 #pragma once
 // The colour tools of one processor input as the processor reports them:
-// 14-way colour, colour curves and the 3D look-up table. The engine fills
+// signal balance, 14-way colour, colour curves and the 3D look-up table. The engine fills
 // them; the logic layer hands them out of its cached record.
 #include <cstdint>
 
 #include "HwVideoMark.h"
+
+struct SInputVideoBalancedInfo {
+    sVideoMark videoMark;
+    uint32_t balanceValue1;
+    uint32_t balanceValue2;
+    uint32_t balanceValue3;
+};
 
 struct SInputVideo14WayColorInfo {
     sVideoMark videoMark;

@@ -101,13 +101,6 @@ struct SInputVideoColorInfo {
     uint32_t contrast;
 };
 
-struct SInputVideoBalancedInfo {
-    sVideoMark videoMark;
-    uint32_t balanceValue1;
-    uint32_t balanceValue2;
-    uint32_t balanceValue3;
-};
-
 struct SInputVideoInfo {
     sVideoMark videoMark;
     SInputVideoNameInfo nameInfo;

@@ -558,6 +558,11 @@ void CopyInputs(const CHwProcessorInfo& p, int slot, SBoardInfo& board) {
             e.lumaCompensation = int16_t(c->luminanceCompensation);
             e.contrast = uint16_t(c->contrast);
         }
+        if (const SInputVideoBalancedInfo* bal = p.GetInputVideoBalancedInfo(slot, v)) {
+            e.balance[0] = bal->balanceValue1;
+            e.balance[1] = bal->balanceValue2;
+            e.balance[2] = bal->balanceValue3;
+        }
         if (const SInputVideo14WayColorInfo* w = p.GetInputVideo14WayColorInfo(slot, v)) {
             e.wayOn = w->b14WayOn;
             e.wayThreshold = w->threshold;

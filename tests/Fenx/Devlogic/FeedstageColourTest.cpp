@@ -176,4 +176,37 @@ TEST_F(FeedstageColourTest, LookUpTableInDemoAndRefused) {
     EXPECT_FALSE(face.GetInputVideo3DLUTInfo(0, 1, 0, nullptr));
 }
 
+// Only an HDMI 2.0 input keeps the balance the device took; the last
+// matching input answers the reading.
+TEST_F(FeedstageColourTest, SignalBalanceOfHdmiTwoInputs) {
+    SProcessorVInfo& v = Processor(0);
+    v.boards[0].inputs[1].signalType = 32;
+    SVSetInputVideoBalanced r;
+    r.slotNum = 1;
+    r.videoIndex = 1;
+    r.bst = 5;
+    r.de = 6;
+    r.vod = 7;
+    EXPECT_EQ(face.SetInputVideoBalancedInfo(0, &r), 0u);
+    SInputVideoBalancedParam p;
+    ASSERT_TRUE(face.GetInputVideoBalancedParam(0, 1, 1, &p));
+    EXPECT_EQ(p.balanceValue, 5);
+    EXPECT_EQ(p.balanceParam3, 7);
+    r.videoIndex = 2;  // an HDMI input: sent, not cached
+    EXPECT_EQ(face.SetInputVideoBalancedInfo(0, &r), 0u);
+    EXPECT_EQ(vop.steps, (std::vector<std::string>{"balance", "balance"}));
+    ASSERT_TRUE(face.GetInputVideoBalancedParam(0, 1, 2, &p));
+    EXPECT_EQ(p.balanceValue, 0);
+    v.boards[1].inputs[0].slotNum = 1;  // a second input answering to slot 1, index 1
+    v.boards[1].inputs[0].sourceIndex = 1;
+    v.boards[1].inputs[0].balance[0] = 9;
+    ASSERT_TRUE(face.GetInputVideoBalancedParam(0, 1, 1, &p));
+    EXPECT_EQ(p.balanceValue, 9);
+    SInputVideoBalancedInfo info{};
+    ASSERT_TRUE(face.GetInputVideoBalancedInfo(0, 1, 1, &info));
+    EXPECT_EQ(info.balanceValue1, 5u);  // the first match is handed out whole
+    EXPECT_FALSE(face.GetInputVideoBalancedParam(0, 7, 7, &p));
+    EXPECT_FALSE(face.GetInputVideoBalancedParam(0, 1, 1, nullptr));
+}
+
 }  // namespace

@@ -158,4 +158,7 @@ struct CRecordingVOP : IProcessorVOP {
     uint32_t SetVSyncInputSignal(unsigned int id, SVSetVSyncInputSiganl& r) override {
         return Step("vinput", id, r.slotNum);
     }
+    uint32_t SetInputVideoBalance(unsigned int id, SVSetInputVideoBalanced& r) override {
+        return Step("balance", id, r.bst);
+    }
 };
