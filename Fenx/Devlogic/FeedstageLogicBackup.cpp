@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "FeedstageLogic.h"
+#include "FeedstagePositions.h"
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
 #include "IDeviceObjects.h"
@@ -41,16 +42,6 @@ SSignalPosInfo PairSide(const SHwInputVideoBackupPair& p, int at) {
     s.sourceType = v[3];
     s.sourceIndex = v[4];
     return s;
-}
-
-sVideoMark MarkOf(const SSignalPosInfo& s) {
-    sVideoMark m;
-    m.slotNum = s.slotNumber;
-    m.boardType = s.boardType;
-    m.boardIndex = s.boardIndex;
-    m.sourceType = s.sourceType;
-    m.sourceIndex = s.sourceIndex;
-    return m;
 }
 
 void SetPairSide(SHwInputVideoBackupPair& p, int at, const SSignalPosInfo& s) {
@@ -179,8 +170,8 @@ uint32_t CFeedstageLogic::SetHotBackupPair(int index, int pairNumber, const SSig
         SVHotBackupRelation r;
         r.pairIndex = pairNumber;
         r.bEnable = 1;
-        r.mainVideo = MarkOf(main);
-        r.backupVideo = MarkOf(backup);
+        r.mainVideo = MarkOfPos(main);
+        r.backupVideo = MarkOfPos(backup);
         rc = m_pProcessorVOP->SetInputVideoHotBackupRelation(Src().SenderId(index), r);
     }
     if (!rc)
@@ -299,15 +290,7 @@ bool CFeedstageLogic::GetFiberVideoLoopSelectSignals(int index, int loopNumber,
         const size_t n = std::min<size_t>(b.fibers.size(), kVMaxFibers);
         for (size_t f = 0; f < n; ++f)
             if (b.fibers[f].fiberNum == loopNumber)
-                for (const sVideoMark& m : b.fibers[f].loopMembers) {
-                    SSignalPosInfo p;
-                    p.slotNumber = m.slotNum;
-                    p.boardType = m.boardType;
-                    p.boardIndex = m.boardIndex;
-                    p.sourceType = m.sourceType;
-                    p.sourceIndex = m.sourceIndex;
-                    list.push_back(p);
-                }
+                for (const sVideoMark& m : b.fibers[f].loopMembers) list.push_back(PosOfMark(m));
     }
     return true;
 }
@@ -348,7 +331,7 @@ uint32_t CFeedstageLogic::SetFiberVideoLoopSelectSignals(int index, int loopNumb
         for (size_t f = 0; f < n; ++f) {
             if (b.fibers[f].fiberNum != loopNumber) continue;
             std::vector<sVideoMark> marks;
-            for (const SSignalPosInfo& p : list) marks.push_back(MarkOf(p));
+            for (const SSignalPosInfo& p : list) marks.push_back(MarkOfPos(p));
             const uint32_t rc = m_pProcessorVOP->SetFiberVideoLoopSelectInfo(
                 Src().SenderId(index), MarkOf(b), loopNumber, marks);
             if (!rc) b.fibers[f].loopMembers = marks;

@@ -9,6 +9,7 @@
 
 #include "FeedstageData.h"
 #include "FeedstageLogic.h"
+#include "FeedstagePositions.h"
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
 #include "IDeviceObjects.h"
@@ -82,16 +83,6 @@ SSignalPosInfo PosOf(const SBoardInfo& b, const SVInputEntry& e) {
     p.boardIndex = b.boardIndex;
     p.sourceType = e.signalType;
     p.sourceIndex = e.sourceIndex;
-    return p;
-}
-
-SSignalPosInfo PosOf(const sVideoMark& m) {
-    SSignalPosInfo p;
-    p.slotNumber = m.slotNum;
-    p.boardType = m.boardType;
-    p.boardIndex = m.boardIndex;
-    p.sourceType = m.sourceType;
-    p.sourceIndex = m.sourceIndex;
     return p;
 }
 
@@ -252,7 +243,7 @@ QString CFeedstageLogic::GetProcessorInputFormat(int index, int slotNum, int sou
         QStringList parts;
         if (!v->groupings.empty())
             for (const SGroupingInterface& m : v->groupings.front().interfaces)
-                parts << GetInputSignalTypeString(index, PosOf(m.mark), false);
+                parts << GetInputSignalTypeString(index, PosOfMark(m.mark), false);
         text = parts.join("-");
     }
     return text;
@@ -300,7 +291,7 @@ bool CFeedstageLogic::GetInputNumberListFromFiberVideoLoop(int index, int loopNu
         for (size_t f = 0; f < n; ++f) {
             if (b.fibers[f].fiberNum != loopNumber) continue;
             list.clear();
-            for (const sVideoMark& m : b.fibers[f].loopMembers) list.push_back(PosOf(m));
+            for (const sVideoMark& m : b.fibers[f].loopMembers) list.push_back(PosOfMark(m));
         }
     }
     return true;
