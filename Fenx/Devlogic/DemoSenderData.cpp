@@ -386,6 +386,9 @@ void CDemoSenderData::SetToYarrowin() {
             e.width = 4096;
             e.height = 2160;
             e.frameRate = 60.0;
+            e.connected = 1;
+            e.inUse = 1;
+            e.rate100 = 6000;
             board.inputs.push_back(e);
         }
     }

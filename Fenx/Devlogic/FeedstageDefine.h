@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ProcessorVDefine.h"   // the screen-group and port records
-#include "HwProcessorVParts.h"  // the scene cycle
+#include "HwProcessorVParts.h"
+#include "InputVideoColourTools.h"
+#include "ProcessorVDefine.h"  // the screen-group and port records
 #include "ProcessorVEdidInfo.h"
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"  // the input position
@@ -208,6 +209,8 @@ private:
 struct SVSToolBarSupInfo;
 struct SVSetInputLayerFeedstage;
 struct SVSetInputLayerCoordinate;
+// A screen group's scene cycle, as the processor reports it.
+struct SVSceneCycleInfo : SGroupSceneCycleInfo {};
 struct SVSwitchSceneMode;
 struct SVSceneCycleNumber;
 struct SVSceneCycleSpacing;
@@ -219,7 +222,8 @@ struct SVSetInputVideoBalanced;
 struct SVSetVSyncInputSiganl;
 struct SVSetVSyncTimeInterval;
 struct SVDeleteLayer;
-struct SVSyncInfo;
+// A processor's synchronisation record, as the processor reports it.
+struct SVSyncInfo : SVRegularVSyncInfo {};
 struct S14WayColorOnOff;
 struct S14WayColorGamma;
 struct S14WayColorParam;
@@ -229,8 +233,13 @@ struct SColorCurveDepth;
 struct SColorCurveAdjPoint;
 struct SInputVideo14WayColorInfo;
 struct SInputVideo3DLUTInfo;
-struct SInputVideoBalancedInfo;
-struct SInputVideoBalancedParam;
+// The signal balance of an input: the value the pages edit and two
+// parameters carried through unchanged.
+struct SInputVideoBalancedParam {
+    int32_t balanceValue = 0;
+    int32_t balanceParam2 = 0;
+    int32_t balanceParam3 = 0;
+};
 struct SInputVideoColorCurveInfo;
 struct SInputVideoGrouping;
 class CSenderEdidLimitData;
@@ -285,6 +294,3 @@ struct SVGroupVideoOutSpiltLineInfo {
     uint16_t linePos0[32] = {};
     uint16_t linePos1[32] = {};
 };
-
-// The scene cycle of a screen group, as the processor reports it.
-struct SVSceneCycleInfo : SGroupSceneCycleInfo {};

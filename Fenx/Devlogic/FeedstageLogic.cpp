@@ -123,24 +123,6 @@ const SVInputEntry* CFeedstageLogic::FindInput(const SProcessorVInfo& v, int slo
     return nullptr;
 }
 
-uint32_t CFeedstageLogic::SetInputSignalName(int index, int slotNum, int sourceIndex,
-                                             int sourceType, QString name) {
-    if (!Src().IsProcessorV()) return kClassNotServed;
-    if (!UpdateInterface()) return kViewsUnavailable;
-    const unsigned int id = Src().SenderId(index);
-    char field[64];
-    CFeedstageData::ToDeviceName(name, field, int(sizeof field));
-    // The engine's processor view offers no input-name command: only a demo
-    // device takes the name.
-    if (!Src().IsDemo()) return kClassNotServed;
-    SProcessorVInfo* v = Src().VRecord(id);
-    if (!v) return 0;
-    if (SVInputEntry* e =
-            const_cast<SVInputEntry*>(FindInput(*v, slotNum, sourceIndex, sourceType)))
-        std::copy(field, field + sizeof field, e->name);
-    return 0;
-}
-
 // --------------------------------------------------------- EDID limits
 
 bool CFeedstageLogic::GetEdidLimitInfo(int index, int inputCode, CSenderEdidLimitData* limits) {

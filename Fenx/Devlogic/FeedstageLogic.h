@@ -4,6 +4,8 @@
 // into the cached record. The model tables answer what a model can do.
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "DevlogicExport.h"
@@ -16,6 +18,8 @@ class IProcessorZOP;
 class IProcessorVOP;
 struct SVInputEntry;
 struct SProcessorVInfo;
+struct SVScreenGroupInfo;
+struct SVRegularVSyncInfo;
 
 class DEVLOGIC_EXPORT CFeedstageLogic final : public IFeedstageLogic {
 public:
@@ -253,6 +257,25 @@ public:
     IProcessorVOP* m_pProcessorVOP = nullptr;
 
 private:
+    using InputStep = std::function<uint32_t(IProcessorVOP&, unsigned int)>;
+    // The class, views and demo frame around an input change's engine steps.
+    uint32_t RunInputSteps(int index, std::initializer_list<InputStep> steps, bool save);
+    SVInputEntry* CachedInput(int index, int slotNum, int sourceIndex, int sourceType);
+    // One change sent to the online targets (index -1: all of them), then
+    // their cached records; the parameter change saves on request.
+    uint32_t RunOnTargets(int index, uint32_t viewsCode, const InputStep& send,
+                          const std::function<void(SProcessorVInfo&)>& update, bool save);
+    // One colour-tool change of one processor; some leave a demo's cache.
+    uint32_t RunColourChange(int index, uint32_t viewsCode, bool demoSkipsCache,
+                             const InputStep& send,
+                             const std::function<void(SProcessorVInfo&)>& update);
+    // A synchronisation change, saved, then the cached record.
+    uint32_t RunVSyncChange(int index, const InputStep& send,
+                            const std::function<void(SVRegularVSyncInfo&)>& update);
+    // A screen-group change without a save: the engine step, then the
+    // current group's cached block.
+    uint32_t RunGroupChange(int index, const InputStep& send,
+                            const std::function<void(SVScreenGroupInfo&)>& update);
     // Scaler bandwidth of the layers (one left out) and a candidate input.
     double BandwidthTotal(int index, const SSignalPosInfo* leaveOut,
                           const SSignalPosInfo& candidate);

@@ -33,70 +33,6 @@ int CFeedstageLogic::SetLayerByCanvas(int, QSize, bool, bool) {
     return 0;
 }
 
-int CFeedstageLogic::GetPresetSceneCount(int, std::vector<int>&) {
-    return 0;
-}
-
-uint32_t CFeedstageLogic::SetPresetEnableColor(int, int, bool) {
-    return kNotBuilt;
-}
-
-bool CFeedstageLogic::IsPresetValid(int, int) {
-    return false;
-}
-
-bool CFeedstageLogic::GetSceneCycleInfo(int, SVSceneCycleInfo&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::DeletePresetScene(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SwitchSceneMode(int, SVSwitchSceneMode*) {
-    return kNotBuilt;
-}
-
-bool CFeedstageLogic::GetPresetSceneLayer(int, int, SSenderOutVideoInfo*) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::SceneCycleNumber(int, SVSceneCycleNumber*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SceneCycleSpacing(int, SVSceneCycleSpacing*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SceneCycleOnOff(int, SVSceneCycleOnOff*) {
-    return kNotBuilt;
-}
-
-int CFeedstageLogic::GetPresetSceneMaxCount(int) {
-    return 0;
-}
-
-int CFeedstageLogic::GetPresetSceneNumber(int, int) {
-    return 0;
-}
-
-bool CFeedstageLogic::GetPresetColorBright(int, int) {
-    return false;
-}
-
-bool CFeedstageLogic::GetSplitLineInfo(int, SHwSenderSpiltLineData&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::SetSpiltLineData(int, SHwSetSpiltLine*) {
-    return kNotBuilt;
-}
-
-int CFeedstageLogic::GetCurScreenGroupIndex(int) {
-    return 0;
-}
-
 void CFeedstageLogic::GetSidePanelInfo(int, SVSSidePanelInfo&) {}
 
 void CFeedstageLogic::GetToolBarSupInfo(int, SVSToolBarSupInfo&) {}
@@ -113,10 +49,6 @@ unsigned char CFeedstageLogic::GetInputIsPartOfBoard(int, unsigned char) {
     return 0;
 }
 
-uint32_t CFeedstageLogic::LoadPresetParam(int*, int, int*) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::DeleteAllSignalLayers(int) {
     return kNotBuilt;
 }
@@ -125,35 +57,15 @@ uint32_t CFeedstageLogic::DeleteOtherLayerKeepMainLayer(int) {
     return kNotBuilt;
 }
 
-bool CFeedstageLogic::GetSenderFadeEnable(int) {
-    return false;
-}
-
-int CFeedstageLogic::GetSenderFadingTime(int) {
-    return 0;
-}
-
 QSize CFeedstageLogic::GetSenderOriginalCanvasSize(int) {
     return QSize();
-}
-
-int CFeedstageLogic::GetGenLockInputNumber(int) {
-    return 0;
 }
 
 uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int, bool, int) {
     return kNotBuilt;
 }
 
-QString CFeedstageLogic::GetProcessorInputTypeName(int, int, int, int, bool, bool) {
-    return QString();
-}
-
 uint32_t CFeedstageLogic::SetInputVideoClipSwitch(int, int, int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::RealParamSetSyncSource(unsigned char, bool, int) {
     return kNotBuilt;
 }
 
@@ -165,34 +77,6 @@ uint32_t CFeedstageLogic::SetInputVideoClip(int, int, int, SSenderVideoAndClipIn
     return kNotBuilt;
 }
 
-uint32_t CFeedstageLogic::SetFadingEnable(int, bool, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetOutputFinish(int*, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::RenamePresetParamName(int, int, char*, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SaveAsPersetParam(int, int) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetFadingTime(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetSwitchHDMIDP(int, unsigned char) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SavePresetSceneWithName(int, SVSavePresetScene*) {
-    return kNotBuilt;
-}
-
 bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
     return false;
 }
@@ -200,10 +84,6 @@ bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
 void CFeedstageLogic::ResetSignalStatusForSelectLayer(int, SVSSidePanelInfo*, int) {}
 
 bool CFeedstageLogic::GetSenderJointOffsetData(int, SHwSenderJointOffset&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetGenLockInputList(int, int&, int*) {
     return false;
 }
 
@@ -218,83 +98,11 @@ bool CFeedstageLogic::Get3dRightEyeSelect(unsigned char*, int&) {
     return false;
 }
 
-QString CFeedstageLogic::GetProcessorInputName(int, int, int, int) {
-    return QString();
-}
-
-QString CFeedstageLogic::GetProcessorInputFormat(SInputVideoSignalInfo, bool, bool, bool) {
-    return QString();
-}
-
-QString CFeedstageLogic::GetProcessorInputFormat(int, int, int, int, bool, bool, bool) {
-    return QString();
-}
-
-bool CFeedstageLogic::GetProcessorInputNumberList(int, std::vector<SSignalPosInfo>&) {
-    return false;
-}
-
-bool CFeedstageLogic::IsProcessorInputConnected(int, int, int, int) {
-    return false;
-}
-
-int CFeedstageLogic::GetInputBrightness(int, int, int, int) {
-    return 0;
-}
-
-bool CFeedstageLogic::GetInputColorTemp(int, int, int, int, SHwColorTemp&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputPictureAdjust(int, int, int, int, SHwPictureAdjust&) {
-    return false;
-}
-
 bool CFeedstageLogic::GetProcessorOriLayerInfo(int, SHwSenderOriginalLayer*) {
     return false;
 }
 
-bool CFeedstageLogic::GetInputRange(int, int, int, int) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputLowDelay(int, int, int, int) {
-    return false;
-}
-
 bool CFeedstageLogic::GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoSignalInfo(int, int, int, SInputVideoSignalInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetVSyncInfo(int, SVSyncInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoBalancedInfo(int, int, int, SInputVideoBalancedInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoBalancedParam(int, int, int, SInputVideoBalancedParam*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideo14WayColorInfo(int, int, int, SInputVideo14WayColorInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoColorCurveInfo(int, int, int, SInputVideoColorCurveInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideo3DLUTInfo(int, int, int, SInputVideo3DLUTInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputNumberListFromFiberVideoLoop(int, int, std::vector<SSignalPosInfo>&) {
     return false;
 }
 
@@ -318,211 +126,11 @@ bool CFeedstageLogic::GetVideoOutSpiltLineInfo(int, SVGroupVideoOutSpiltLineInfo
     return false;
 }
 
-QString CFeedstageLogic::GetOutVideoName(int, int, int) {
-    return QString();
-}
-
-bool CFeedstageLogic::GetMosaicSupportSignals(int, std::vector<SSignalPosInfo>&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetMosaicMatchingSignal(int, const SSignalPosInfo&, SSignalPosInfo&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::GetMosaicInfo(int, SInputVideoGrouping&) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetMosaicInfo(int, SInputVideoGrouping&) {
-    return kNotBuilt;
-}
-
-bool CFeedstageLogic::GetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::SetFiberVideoLoopEnable(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetFiberVideoLoopSelectSignals(int, int, std::vector<SSignalPosInfo>&) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputBrightness(int, int, int, int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputColorTempRGB(int, int, int, int, int, bool, QColor, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputPictureAdj(int, int, int, int, const SHwPictureAdjust&, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputRange(int, int, int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputLowDelay(int, int, int, int, bool) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::SetInputVideoEDID(int, SVSetInputVideoEDID*) {
     return kNotBuilt;
 }
 
-uint32_t CFeedstageLogic::SetVSyncSource(int, SVSetVSyncSource*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoBalancedInfo(int, SVSetInputVideoBalanced*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoBalancedSetting(int, SZVideoBalanceSetting) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetVSyncInputSignal(int, SVSetVSyncInputSiganl*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetVSyncTimeInterval(int, SVSetVSyncTimeInterval*) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int, SVDeleteLayer*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo14WayOnOff(int, S14WayColorOnOff*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo14WayGamma(int, S14WayColorGamma*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo14WayParam(int, S14WayColorParam*, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo14WayThreshold(int, S14WayColorThreshold*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveClear(int, int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveOnOff(int, SColorCurveOnOff*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveDepth(int, SColorCurveDepth*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveData(int, SColorCurveData*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideoColorCurveAdjPoint(int, SColorCurveAdjPoint*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTOnOff(int, S3DLUTOnOff*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTStrength(int, S3DLUTStrength*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTData(int, S3DLUTData*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTClear(int, int, int) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTName(int, S3DLUTName*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetInputVideo3DLUTBitWidth(int, S3DLUTBitWidth*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetEnablePortOutput(int*, int, SEnablePortOutput*) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupEDID(int, SVSetGrounpEDID) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupOutputSplice(int, SVSetGroupOutputSplice) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupOutputSignal(int, SVSetSignalForGroupOutput) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupOutputCoordinate(int, SVSetGroupOutputCoordinate) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupCanvasCalMode(int, SVSetGroupCanvasMode) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupCanvasCabinetsArrange(int, SVSetGroupCanvasCabinetArrange) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetScreenGroupVideoOutSpiltLinePos(int, SVSetVideoOutSpiltLinePos) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetNewSenderInputRange(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetSignalBackup(int, unsigned char) {
-    return kNotBuilt;
-}
-
-bool CFeedstageLogic::IsHotBackupEnable(int) {
-    return false;
-}
-
-bool CFeedstageLogic::GetHotBackupMainVideo(int, std::vector<std::pair<int, SSignalPosInfo>>&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetHotBackupBackVideo(int, std::vector<std::pair<int, SSignalPosInfo>>&) {
-    return false;
-}
-
-bool CFeedstageLogic::IsVideoHasBackup(int, int, SSignalPosInfo&) {
-    return false;
-}
-
-uint32_t CFeedstageLogic::SetHotBackupEnable(int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetSignalHotBackUpEnable(int, int, bool) {
-    return kNotBuilt;
-}
-
-uint32_t CFeedstageLogic::SetHotBackupPair(int, int, const SSignalPosInfo&, const SSignalPosInfo&) {
     return kNotBuilt;
 }
 
@@ -545,3 +153,7 @@ void CFeedstageLogic::GetSelvadonSidePanelSigSelInfo(int, SVSSidePanelInfo&) {}
 void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int, SVSSidePanelInfo&, bool) {}
 
 void CFeedstageLogic::GetNotFixedBoardSigSelInfoForOskarel(int, SVSSidePanelInfo&, bool) {}
+
+bool CFeedstageLogic::GetGenLockInputList(int, int&, int*) {
+    return false;
+}

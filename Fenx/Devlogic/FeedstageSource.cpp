@@ -1,5 +1,8 @@
 #include "FeedstageSource.h"
 
+#include <chrono>
+#include <thread>
+
 #include "ConfigData.h"
 #include "DemoSenderData.h"
 #include "DevlogicGlobal.h"
@@ -139,4 +142,16 @@ CSender* CFeedstageSource::ProjectSender(int index) {
 
 IDeviceManager* CFeedstageSource::DeviceManager() {
     return DevlogicDeviceManager();
+}
+
+bool CFeedstageSource::IsSupportMoreThan16Scenes(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsSupportMoreThan16Scenes(index);
+}
+
+bool CFeedstageSource::IsSupportSplitLine(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsSupportSplitLine(index);
+}
+
+void CFeedstageSource::SleepMicroseconds(long long us) {
+    if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
 }

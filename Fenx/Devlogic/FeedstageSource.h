@@ -49,6 +49,10 @@ public:
     virtual int CurSenderIndex();
     virtual CSender* ProjectSender(int index);
     virtual IDeviceManager* DeviceManager();
+    virtual bool IsSupportMoreThan16Scenes(int index);
+    virtual bool IsSupportSplitLine(int index);
+    // The pause while devices fade; tests record it instead.
+    virtual void SleepMicroseconds(long long us);
 
     // The source in use; null restores the library's.
     static CFeedstageSource* Get();

@@ -77,6 +77,40 @@ struct SVInputEntry {
     int32_t height = 0;
     double frameRate = 0.0;
     char name[64] = {};  // GBK
+    // The measured signal, in the order the signal reply keeps its flags.
+    uint8_t connected = 0;
+    uint8_t inUse = 0;  // the input exists and is offered
+    uint8_t hdr = 0;
+    uint8_t interlaced = 0;
+    uint8_t lowDelay = 0;
+    uint8_t grayExpand = 0;
+    uint16_t rate100 = 0;  // hundredths of a hertz
+    int32_t bitDepth = 8;
+    int32_t colorFormat = 0;  // 0 RGB, 1 YCbCr 4:4:4, 2 4:2:2, 3 4:2:0
+    // Colour block.
+    uint16_t brightness = 0;  // hundredths of a percent
+    uint8_t colorTempSwitch = 0;
+    uint16_t colorTemp = 6500;                  // kelvin
+    uint32_t gains[3] = {10000, 10000, 10000};  // red, green, blue; 10000 full
+    int16_t hue = 0;                            // 1/1024 units
+    uint16_t saturation = 0;                    // hundredths
+    int16_t lumaCompensation = 0;
+    uint16_t contrast = 0;     // hundredths
+    uint32_t balance[3] = {};  // signal balance: the value and two parameters
+    // 14-way colour, colour curves and 3D LUT as last sent or reported.
+    uint8_t wayOn = 0;
+    uint32_t wayThreshold = 0;
+    uint32_t wayGamma = 0;
+    uint16_t wayGeneral[6] = {};
+    uint16_t wayColors[12][3] = {};
+    uint8_t curveOn = 0;
+    uint8_t curveDepth = 0;
+    uint32_t curveCounts[4] = {};
+    uint8_t curvePoints[4][80] = {};
+    uint8_t lutOn = 0;
+    int16_t lutStrength = 0;
+    uint8_t lutBitWidth = 0;
+    char lutNames[256] = {};
 };
 
 struct SVFiberEntry {

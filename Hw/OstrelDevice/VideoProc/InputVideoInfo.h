@@ -11,6 +11,7 @@
 
 #include "ProcessorVBoardReplies.h"
 #include "ProcessorVDefine.h"
+#include "InputVideoColourTools.h"
 #include "ProcessorVEdidInfo.h"
 
 struct SInputVideoNamePackage : SProcessorVReplyRecord<72> {};
@@ -98,43 +99,6 @@ struct SInputVideoColorInfo {
     uint32_t saturation;
     int32_t luminanceCompensation;
     uint32_t contrast;
-};
-
-struct SInputVideoBalancedInfo {
-    sVideoMark videoMark;
-    uint32_t balanceValue1;
-    uint32_t balanceValue2;
-    uint32_t balanceValue3;
-};
-
-struct SInputVideo14WayColorInfo {
-    sVideoMark videoMark;
-    bool b14WayOn;
-    uint32_t threshold;
-    uint32_t gamma;
-    uint16_t commonParams[6];
-    uint16_t wayParams[12][3];
-};
-
-struct SInputVideoCurveChannel {
-    uint32_t pointCount;
-    uint16_t points[20][2];
-};
-
-struct SInputVideoColorCurveInfo {
-    sVideoMark videoMark;
-    bool bCurveOn;
-    uint8_t depth;
-    SInputVideoCurveChannel channels[4];
-};
-
-struct SInputVideo3DLUTInfo {
-    sVideoMark videoMark;
-    uint8_t lutOn;
-    uint16_t strength;
-    uint8_t bitWidth;
-    char lutName1[128];
-    char lutName2[128];
 };
 
 struct SInputVideoInfo {

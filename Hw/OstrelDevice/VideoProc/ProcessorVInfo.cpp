@@ -536,6 +536,54 @@ void CopyInputs(const CHwProcessorInfo& p, int slot, SBoardInfo& board) {
             e.width = s->width;
             e.height = s->height;
             e.frameRate = s->frameRate / 100.0;
+            e.connected = s->bSignal;
+            e.inUse = s->bInputRange;
+            e.hdr = s->bHDR;
+            e.interlaced = s->bInterlaced;
+            e.lowDelay = s->bNoDelay;
+            e.grayExpand = s->bGrayExpand;
+            e.rate100 = s->frameRate;
+            e.bitDepth = int32_t(s->bitDepth);
+            e.colorFormat = int32_t(s->colorFormat);
+        }
+        if (const SInputVideoColorInfo* c = p.GetInputVideoColorInfo(slot, v)) {
+            e.brightness = c->brightness;
+            e.colorTempSwitch = c->bColorTempOn;
+            e.colorTemp = c->colorTemperature;
+            e.gains[0] = c->red;
+            e.gains[1] = c->green;
+            e.gains[2] = c->blue;
+            e.hue = int16_t(c->hue);
+            e.saturation = uint16_t(c->saturation);
+            e.lumaCompensation = int16_t(c->luminanceCompensation);
+            e.contrast = uint16_t(c->contrast);
+        }
+        if (const SInputVideoBalancedInfo* bal = p.GetInputVideoBalancedInfo(slot, v)) {
+            e.balance[0] = bal->balanceValue1;
+            e.balance[1] = bal->balanceValue2;
+            e.balance[2] = bal->balanceValue3;
+        }
+        if (const SInputVideo14WayColorInfo* w = p.GetInputVideo14WayColorInfo(slot, v)) {
+            e.wayOn = w->b14WayOn;
+            e.wayThreshold = w->threshold;
+            e.wayGamma = w->gamma;
+            std::memcpy(e.wayGeneral, w->commonParams, sizeof(e.wayGeneral));
+            std::memcpy(e.wayColors, w->wayParams, sizeof(e.wayColors));
+        }
+        if (const SInputVideoColorCurveInfo* c = p.GetInputVideoColorCurveInfo(slot, v)) {
+            e.curveOn = c->bCurveOn;
+            e.curveDepth = c->depth;
+            for (int k = 0; k < 4; ++k) {
+                e.curveCounts[k] = c->channels[k].pointCount;
+                std::memcpy(e.curvePoints[k], c->channels[k].points, sizeof(e.curvePoints[k]));
+            }
+        }
+        if (const SInputVideo3DLUTInfo* l = p.GetInputVideo3DLUTInfo(slot, v)) {
+            e.lutOn = l->lutOn;
+            e.lutStrength = int16_t(l->strength);
+            e.lutBitWidth = l->bitWidth;
+            std::memcpy(e.lutNames, l->lutName1, sizeof(l->lutName1));
+            std::memcpy(e.lutNames + sizeof(l->lutName1), l->lutName2, sizeof(l->lutName2));
         }
         if (const SInputVideoNameInfo* n = p.GetInputVideoName(slot, v))
             std::memcpy(e.name, n->name, sizeof(e.name));

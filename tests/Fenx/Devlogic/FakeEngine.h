@@ -382,7 +382,10 @@ struct CFakeProcessorOP : IProcessorOP {
     IProcessorSUpgrade* GetProcessorSUpgrade() override { return nullptr; }
     IProcessorZOP* GetProcessorZOP() override { return zop; }
     IProcessorZUpgrade* GetProcessorZUpgrade() override { return nullptr; }
-    IProcessorVOP* GetProcessorVOP() override { return withVOP ? &vop : nullptr; }
+    IProcessorVOP* vopOverride = nullptr;  // a recording face a test hands in
+    IProcessorVOP* GetProcessorVOP() override {
+        return withVOP ? (vopOverride ? vopOverride : &vop) : nullptr;
+    }
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
     uint32_t DetectAllProcessorNormal(bool clear) override {
         allCalls.push_back(clear);

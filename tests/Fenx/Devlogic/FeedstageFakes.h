@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
@@ -51,12 +52,38 @@ public:
         auto it = z.find(id);
         return it == z.end() ? nullptr : it->second.get();
     }
-    SProcessorVInfo* VRecord(unsigned int) override { return v.get(); }
+    // Records by device ID; any other ID gets v.
+    std::map<unsigned, std::unique_ptr<SProcessorVInfo>> vById;
+    SProcessorVInfo& V(int index, int type) {
+        auto& r = vById[SenderId(index)];
+        r.reset(new SProcessorVInfo());
+        r->processorType = type;
+        types[index] = type;
+        return *r;
+    }
+    SProcessorVInfo* VRecord(unsigned int id) override {
+        auto it = vById.find(id);
+        return it != vById.end() ? it->second.get() : v.get();
+    }
+    std::vector<long long> sleeps;  // microseconds asked for
     SSenderCardInfo* SRecord(int) override { return nullptr; }
     int SenderCount() override { return senders; }
     int CurSenderIndex() override { return current; }
-    CSender* ProjectSender(int) override { return nullptr; }
+    std::map<int, CSender*> project;  // the project's senders by index
+    CSender* ProjectSender(int i) override { return project.count(i) ? project[i] : nullptr; }
     IDeviceManager* DeviceManager() override { return manager; }
+    bool moreThan16Scenes = false;
+    bool splitLine = true;
+    bool IsSupportMoreThan16Scenes(int) override { return moreThan16Scenes; }
+    bool IsSupportSplitLine(int) override { return splitLine; }
+    void SleepMicroseconds(long long us) override { sleeps.push_back(us); }
+    // Saves asked for: the ID lists, and the code answered.
+    std::vector<std::vector<unsigned>> saves;
+    uint32_t saveResult = 0;
+    uint32_t SaveParamToSenders(unsigned int* ids, int count) override {
+        saves.emplace_back(ids, ids + count);
+        return saveResult;
+    }
 };
 
 // One input entry of a Z record: its number and whether a signal is present.

@@ -1,0 +1,449 @@
+// Presets and scene cycles, the Z-family sync source and internal VSync
+// rate, and fading. A video processor's presets belong to its current screen
+// group, so every record sent for them names that group.
+#include <algorithm>
+#include <cstring>
+
+#include "FeedstageLogic.h"
+#include "FeedstageSource.h"
+#include "HwProcessorVInfo.h"
+#include "IDeviceObjects.h"
+#include "ProcessorZDefine.h"
+#include "Sender.h"
+
+namespace {
+
+constexpr uint32_t kClassNotServed = 0x80000008u;
+constexpr uint32_t kViewsUnavailable = 0xE0830001u;
+constexpr uint32_t kOffline = 0xE0830000u;
+constexpr uint32_t kWrongClass = 0xE0830003u;
+constexpr uint32_t kNotRedetected = 0xE0831222u;
+constexpr int kZPresets = 32;
+constexpr int kVerrandel = 17;
+constexpr long long kFadeSettleUs = 1000000;
+
+CFeedstageSource& Src() {
+    return *CFeedstageSource::Get();
+}
+
+SProcessorVInfo* VOf(int index) {
+    return Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
+}
+
+SVScreenGroupInfo* CurBlock(SProcessorVInfo* v) {
+    return v ? const_cast<SVScreenGroupInfo*>(v->CurGroup()) : nullptr;
+}
+
+SVScreenGroupInfo* CurBlockOf(int index) {
+    return CurBlock(VOf(index));
+}
+
+bool ValidPosition(int preset) {
+    return preset >= 0 && preset < kVMaxPresets;
+}
+
+int32_t CurGroupIndex(int index) {
+    const SProcessorVInfo* v = VOf(index);
+    return v ? v->curGroupIndex : 0;
+}
+
+// Positions of the valid presets, in position order.
+std::vector<int> PresetNumbers(const SVScreenGroupInfo& g) {
+    std::vector<int> list;
+    for (int p = 0; p < kVMaxPresets && int(list.size()) < int(g.presetCount); ++p)
+        if (g.presets[p].valid) list.push_back(p);
+    return list;
+}
+
+}  // namespace
+
+// ----------------------------------------------------------- queries
+
+int CFeedstageLogic::GetPresetSceneCount(int index, std::vector<int>& numbers) {
+    numbers.clear();
+    const SVScreenGroupInfo* g = CurBlockOf(index);
+    if (!g) return 0;
+    numbers = PresetNumbers(*g);
+    return int(numbers.size());
+}
+
+bool CFeedstageLogic::IsPresetValid(int index, int preset) {
+    if (!UpdateInterface()) return false;
+    if (Src().IsProcessorV()) {
+        const SVScreenGroupInfo* g = CurBlockOf(index);
+        return g && ValidPosition(preset) && g->presets[preset].valid != 0;
+    }
+    const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
+    if (!z || preset < 0 || preset >= kZPresets) return false;
+    if (int(z->senderType) == kVerrandel && !IsNewMainBoard(index)) {
+        // The old main board keeps no bitmap; a named preset is a saved one.
+        const int kept = int(sizeof z->presets / sizeof z->presets[0]);
+        return preset < kept && z->presets[preset].presetName[0] != 0;
+    }
+    return (z->presetValidMask >> preset) & 1u;
+}
+
+bool CFeedstageLogic::GetSceneCycleInfo(int index, SVSceneCycleInfo& info) {
+    const SVScreenGroupInfo* g = CurBlockOf(index);
+    if (!g) return false;
+    static_cast<SGroupSceneCycleInfo&>(info) = g->sceneCycle;
+    return true;
+}
+
+int CFeedstageLogic::GetPresetSceneMaxCount(int index) {
+    const SProcessorVInfo* v = VOf(index);
+    return v ? v->maxPresetCount : 16;
+}
+
+int CFeedstageLogic::GetPresetSceneNumber(int index, int position) {
+    const SVScreenGroupInfo* g = CurBlockOf(index);
+    if (!g) return -1;
+    int preset = position;
+    if (Src().IsSupportMoreThan16Scenes(index)) {
+        const std::vector<int> numbers = PresetNumbers(*g);
+        if (position < 0 || position >= int(numbers.size())) return -1;
+        preset = numbers[size_t(position)];
+    }
+    return ValidPosition(preset) ? int(g->presets[preset].sceneNumber) : -1;
+}
+
+bool CFeedstageLogic::GetPresetColorBright(int index, int preset) {
+    const SVScreenGroupInfo* g = CurBlockOf(index);
+    return g && ValidPosition(preset) && g->presets[preset].colorBright != 0;
+}
+
+bool CFeedstageLogic::GetPresetSceneLayer(int index, int preset, SSenderOutVideoInfo* layers) {
+    const SVScreenGroupInfo* g = CurBlockOf(index);
+    if (!g || !layers || !ValidPosition(preset) || !g->presets[preset].valid) return false;
+    const SVPresetEntry& p = g->presets[preset];
+    for (int k = 0; k < kVMaxPresetLayers; ++k) {
+        const SVLayerEntry& l = p.layers[k];
+        SSenderOutVideoInfo& o = layers[k];
+        o.entryFlag = 0;
+        o.layerIndex = uint8_t(k);
+        o.inputNumber = l.inputNumber;
+        o.slotNumber = l.slotNumber;
+        o.sourceIndex = l.sourceIndex;
+        o.alpha = float(l.alpha) / 10000.0f;
+        o.bLocked = 0;
+        o.width = uint16_t(l.width);
+        o.height = uint16_t(l.height);
+        o.x = uint16_t(l.x);
+        o.y = uint16_t(l.y);
+    }
+    return true;
+}
+
+// ----------------------------------------------------------- changes
+
+uint32_t CFeedstageLogic::DeletePresetScene(int index, int preset, bool save) {
+    if (!UpdateInterface()) return kViewsUnavailable;
+    if (!Src().IsProcessorV()) return kClassNotServed;
+    unsigned int id = Src().SenderId(index);
+    if (!Src().IsDemo()) {
+        if (!m_pProcessorVOP) return kViewsUnavailable;
+        SVDeleteScene r;
+        r.groupIndex = CurGroupIndex(index);
+        r.sceneIndex = uint16_t(preset);  // -1 goes out as 0xFFFF: every preset
+        uint32_t rc = m_pProcessorVOP->DeletePresetScene(id, r);
+        if (!rc && save) rc = m_pProcessorVOP->SaveSettings(&id, 1);
+        if (rc) return rc;
+    }
+    SVScreenGroupInfo* g = CurBlockOf(index);
+    if (!g) return 0;
+    if (preset == -1) {
+        for (SVPresetEntry& p : g->presets) {
+            p.valid = 0;
+            std::memset(p.name, 0, sizeof p.name);
+        }
+        g->presetCount = 0;
+    } else if (ValidPosition(preset)) {
+        SVPresetEntry& p = g->presets[preset];
+        if (p.valid && g->presetCount > 0) --g->presetCount;
+        p.valid = 0;
+        std::memset(p.name, 0, sizeof p.name);
+    }
+    return 0;
+}
+
+uint32_t CFeedstageLogic::SceneCycleNumber(int index, SVSceneCycleNumber* r) {
+    if (!r) return kClassNotServed;
+    return RunGroupChange(
+        index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleNumber(id, *r); },
+        [&](SVScreenGroupInfo& g) {
+            g.sceneCycle.listCount = uint32_t(r->count);
+            std::copy(std::begin(r->scenes), std::end(r->scenes), g.sceneCycle.list);
+        });
+}
+
+uint32_t CFeedstageLogic::SwitchSceneMode(int index, SVSwitchSceneMode* r) {
+    if (!r) return kClassNotServed;
+    return RunGroupChange(
+        index, [&](IProcessorVOP& op, unsigned id) { return op.SwitchSceneMode(id, *r); },
+        [&](SVScreenGroupInfo& g) { g.sceneCycle.bSceneMode = r->mode != 0; });
+}
+
+uint32_t CFeedstageLogic::SceneCycleOnOff(int index, SVSceneCycleOnOff* r) {
+    if (!r) return kClassNotServed;
+    return RunGroupChange(
+        index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleOnOff(id, *r); },
+        [&](SVScreenGroupInfo& g) { g.sceneCycle.bCycleOn = r->enable != 0; });
+}
+
+uint32_t CFeedstageLogic::SceneCycleSpacing(int index, SVSceneCycleSpacing* r) {
+    if (!r) return kClassNotServed;
+    return RunGroupChange(
+        index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleSpacing(id, *r); },
+        [&](SVScreenGroupInfo& g) { g.sceneCycle.interval = uint32_t(r->spacing); });
+}
+
+uint32_t CFeedstageLogic::SavePresetSceneWithName(int index, SVSavePresetScene* r) {
+    if (!Src().IsProcessorV() || !UpdateInterface() || !r) return kClassNotServed;
+    if (Src().IsDemo()) return 0;
+    if (!m_pProcessorVOP) return kViewsUnavailable;
+    return m_pProcessorVOP->SavePresetSceneWithoutNum(Src().SenderId(index), *r);
+}
+
+uint32_t CFeedstageLogic::SetPresetEnableColor(int index, int preset, bool colorBright) {
+    if (!UpdateInterface()) return kClassNotServed;
+    if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
+    if (!Src().IsProcessorV()) return kClassNotServed;
+    if (Src().IsDemo()) return 0;
+    if (!m_pProcessorVOP) return kViewsUnavailable;
+    SVPresetColor r;
+    r.groupIndex = CurGroupIndex(index);
+    r.sceneIndex = uint16_t(preset);
+    r.presetColorBright = colorBright ? 1 : 0;
+    return m_pProcessorVOP->SetPresetSceneColor(Src().SenderId(index), r);
+}
+
+uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* name,
+                                                bool colorBright) {
+    if (!UpdateInterface()) return kClassNotServed;
+    if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
+    unsigned int id = Src().SenderId(index);
+    const bool demo = Src().IsDemo();
+    if (Src().IsProcessorV()) {
+        SProcessorVInfo* v = VOf(index);
+        if (!v) return kClassNotServed;
+        SVSetSceneName r;
+        r.groupIndex = v->curGroupIndex;
+        r.sceneIndex = uint16_t(preset);
+        if (name) std::memcpy(r.name, name, sizeof r.name);
+        if (!demo) {
+            if (!m_pProcessorVOP) return kViewsUnavailable;
+            if (const uint32_t rc = m_pProcessorVOP->SetPresetSceneName(id, r)) return rc;
+        }
+        SVScreenGroupInfo* g = CurBlock(v);
+        if (g && ValidPosition(preset)) std::memcpy(g->presets[preset].name, r.name, sizeof r.name);
+        return 0;
+    }
+    if (!Src().IsSenderZ()) return kClassNotServed;
+    // 47 name bytes, then the colour-and-brightness flag.
+    SZPresetParamName r;
+    r.preset = uint8_t(preset);
+    if (name) std::memcpy(r.name, name, 47);
+    r.name[47] = colorBright ? 1 : 0;
+    uint32_t rc = 0;
+    if (!demo) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        rc = m_pProcessorZOP->SetPresetParamName(&id, 1, r);
+    }
+    SNewSenderCardInfo* z = Src().ZRecord(id);
+    if (!z) return kNotRedetected;
+    if (rc) return rc;
+    const int kept = int(sizeof z->presets / sizeof z->presets[0]);
+    if (preset >= 0 && preset < kept) {
+        std::memcpy(z->presets[preset].presetName, r.name, 47);
+        z->presets[preset].presetIsColor = colorBright;
+    }
+    return 0;
+}
+
+uint32_t CFeedstageLogic::SaveAsPersetParam(int index, int preset) {
+    if (!UpdateInterface()) return kClassNotServed;
+    if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
+    unsigned int id = Src().SenderId(index);
+    if (Src().IsProcessorV()) {
+        if (Src().IsDemo()) return 0;
+        if (!m_pProcessorVOP) return kViewsUnavailable;
+        SVSaveScene r;
+        r.groupIndex = CurGroupIndex(index);
+        r.sceneIndex = uint16_t(preset);
+        return m_pProcessorVOP->SavePresetScene(id, r);
+    }
+    if (!Src().IsSenderZ()) return kClassNotServed;
+    if (!Src().IsDemo()) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        SZPresetParam r;
+        r.preset = uint8_t(preset);
+        if (const uint32_t rc = m_pProcessorZOP->SetSavePresetParam(&id, 1, r)) return rc;
+    }
+    SNewSenderCardInfo* z = Src().ZRecord(id);
+    if (!z) return kNotRedetected;
+    if (preset >= 0 && preset < kZPresets) z->presetValidMask |= 1u << preset;
+    return 0;
+}
+
+uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNos) {
+    if (!UpdateInterface()) return kClassNotServed;
+    if (!presetNos) return kClassNotServed;
+    struct Target {
+        int index;
+        unsigned int id;
+        int preset;
+    };
+    std::vector<Target> targets;
+    auto consider = [&](int index, int preset) {
+        if (targets.size() < 255 && IsPresetValid(index, preset))
+            targets.push_back({index, Src().SenderId(index), preset});
+    };
+    if (!indexes && count == -1) {
+        const int n = Src().SenderCount();
+        for (int i = 0; i < n; ++i) consider(i, presetNos[0]);
+    } else if (indexes) {
+        for (int i = 0; i < count; ++i) consider(indexes[i], presetNos[i]);
+    }
+    if (Src().IsDemo()) return 0;
+    std::vector<unsigned int> ids;
+    for (const Target& t : targets) ids.push_back(t.id);
+    const bool v = Src().IsProcessorV();
+    if (v) {
+        if (!m_pProcessorVOP) return kViewsUnavailable;
+        // Every target is sent; the first refusal is what the caller hears.
+        uint32_t first = 0;
+        for (const Target& t : targets) {
+            SVLoadingScene r;
+            r.groupIndex = CurGroupIndex(t.index);
+            r.sceneIndex = uint16_t(t.preset);
+            const uint32_t rc = m_pProcessorVOP->LoadingPresetScene(t.id, r);
+            if (rc && !first) first = rc;
+        }
+        if (first) return first;
+    } else if (!targets.empty()) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        SZPresetParam r;
+        r.preset = uint8_t(presetNos[0]);
+        if (const uint32_t rc = m_pProcessorZOP->SetLoadPresetParam(ids.data(), int(ids.size()), r))
+            return rc;
+    }
+    // One second for the device, plus the longest fade, which is kept in
+    // milliseconds.
+    long long fadeMs = 0;
+    for (const Target& t : targets)
+        fadeMs = std::max(fadeMs, static_cast<long long>(GetSenderFadingTime(t.index)));
+    Src().SleepMicroseconds(kFadeSettleUs + fadeMs * 1000);
+    if (v) return m_pProcessorVOP->SaveSettings(ids.data(), int(ids.size()));
+    if (!m_pProcessorZOP) return kViewsUnavailable;
+    SZSaveSettingsParam save;
+    save.flag1 = true;
+    save.flag2 = false;
+    return m_pProcessorZOP->SaveSettings(ids.data(), int(ids.size()), save);
+}
+
+// ----------------------------------------------------- sync and fading
+
+int CFeedstageLogic::GetGenLockInputNumber(int index) {
+    if (Src().IsProcessorV()) return 0;
+    if (const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index))) return z->syncSource;
+    return 0;
+}
+
+uint32_t CFeedstageLogic::RealParamSetSyncSource(unsigned char source, bool save, int index) {
+    if (Src().IsProcessorV()) return kWrongClass;
+    const bool demo = Src().IsDemo();
+    if (!demo && !UpdateInterface()) return kViewsUnavailable;
+    if (index < 0 || index > 254) return kClassNotServed;
+    unsigned int id = Src().SenderId(index);
+    if (!Src().IsSenderZ()) return kClassNotServed;
+    SNewSenderCardInfo* z = Src().ZRecord(id);
+    if (!save && (!z || z->syncSource == source)) return 0;
+    if (!demo) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        SZSyncSignalSource r;
+        r.source = source;
+        if (const uint32_t rc = m_pProcessorZOP->SetSyncSignalSource(&id, 1, r)) return rc;
+        if (save) {
+            SZSaveSettingsParam p;
+            p.flag1 = true;
+            p.flag2 = false;
+            if (const uint32_t rc = m_pProcessorZOP->SaveSettings(&id, 1, p)) return rc;
+        }
+    }
+    if (z) z->syncSource = source;
+    if (CSender* s = Src().ProjectSender(index)) s->SetSyncLockSocue(source);
+    return 0;
+}
+
+bool CFeedstageLogic::GetSenderFadeEnable(int index) {
+    if (!Src().IsProcessorV()) return true;
+    const SVScreenGroupInfo* g = CurBlockOf(index);
+    return g && g->fadeEnable != 0;
+}
+
+int CFeedstageLogic::GetSenderFadingTime(int index) {
+    if (!Src().IsProcessorV()) return 0;
+    const SVScreenGroupInfo* g = CurBlockOf(index);
+    return g ? g->fadeTime : 0;
+}
+
+uint32_t CFeedstageLogic::SetFadingEnable(int index, bool enable, bool save) {
+    if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
+    if (!UpdateInterface()) return kViewsUnavailable;
+    if (Src().IsDemo()) return 0;
+    unsigned int id = Src().SenderId(index);
+    if (Src().IsSenderZ()) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        SZFadingEnable r;
+        r.enable = enable ? 1 : 0;
+        if (const uint32_t rc = m_pProcessorZOP->SetFadingEnable(&id, 1, r)) return rc;
+        if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingEnabled = enable;
+        return save ? m_pProcessorZOP->SetCmdBatchFinished(&id, 1) : 0;
+    }
+    SProcessorVInfo* v = VOf(index);
+    if (!v || !m_pProcessorVOP) return 0;
+    SVSetScreenGroupFadeFunctionSwitch r;
+    r.groupIndex = v->curGroupIndex;
+    r.enable = enable;
+    const uint32_t rc = m_pProcessorVOP->SetScreenGroupFadeFunctionSwitch(id, r);
+    if (!rc)
+        if (SVScreenGroupInfo* g = CurBlock(v)) g->fadeEnable = enable ? 1 : 0;
+    return rc;
+}
+
+uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
+    if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
+    if (!UpdateInterface()) return kViewsUnavailable;
+    if (Src().IsDemo()) return 0;
+    unsigned int id = Src().SenderId(index);
+    if (Src().IsSenderZ()) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        SZFadingTime r;
+        r.time = uint16_t(time);
+        if (const uint32_t rc = m_pProcessorZOP->SetFadingTime(&id, 1, r)) return rc;
+        return save ? m_pProcessorZOP->SetCmdBatchFinished(&id, 1) : 0;
+    }
+    SProcessorVInfo* v = VOf(index);
+    if (!v || !m_pProcessorVOP) return 0;
+    SVSetScreenGroupFadeTime r;
+    r.groupIndex = v->curGroupIndex;
+    r.fadeTime = uint16_t(time);
+    const uint32_t rc = m_pProcessorVOP->SetScreenGroupFadeTime(id, r);
+    if (!rc)
+        if (SVScreenGroupInfo* g = CurBlock(v)) g->fadeTime = time;
+    return rc;
+}
+
+// ------------------------------------------------------------ frame
+
+uint32_t CFeedstageLogic::RunGroupChange(int index, const InputStep& send,
+                                         const std::function<void(SVScreenGroupInfo&)>& update) {
+    if (!Src().IsProcessorV()) return kClassNotServed;
+    if (!UpdateInterface()) return kViewsUnavailable;
+    if (!Src().IsDemo()) {
+        if (!m_pProcessorVOP) return kViewsUnavailable;
+        if (const uint32_t rc = send(*m_pProcessorVOP, Src().SenderId(index))) return rc;
+    }
+    if (SVScreenGroupInfo* g = CurBlockOf(index)) update(*g);
+    return 0;
+}

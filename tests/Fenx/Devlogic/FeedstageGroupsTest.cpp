@@ -1,0 +1,192 @@
+// Screen groups, output ports, batches of output settings, split lines and
+// the joint offset, against fakes of the cached records and recording views.
+#include <gtest/gtest.h>
+
+#include "FakeEngine.h"
+#include "FeedstageFakes.h"
+#include "FeedstageLogic.h"
+#include "FeedstageVop.h"
+
+namespace {
+
+using devlogictest::CFakeDeviceManager;
+using devlogictest::CFakeDeviceSet;
+using devlogictest::CRecordingZOP;
+
+struct CLineZOP : CRecordingZOP {
+    int lines = 0;
+    std::vector<SZVideoJointOffset> joints;
+    uint32_t SetSplitLinePosition(unsigned int*, int, SZSplitLinePosition&) override {
+        ++lines;
+        return 0;
+    }
+    uint32_t SetVideoJointOffset(unsigned int*, int, SZVideoJointOffset& r) override {
+        joints.push_back(r);
+        return 0;
+    }
+};
+
+class FeedstageGroupsTest : public ::testing::Test {
+protected:
+    CFakeFeedstageSource src;
+    CFeedstageLogic logic;
+    IFeedstageLogic& face = logic;
+    CFakeDeviceManager manager;
+    CRecordingVOP vop;
+    CLineZOP zop;
+    void SetUp() override {
+        src.prcClass = 4;
+        src.manager = &manager;
+        CFakeDeviceSet& set = manager.AddSet();
+        set.prc.prcClass = 4;
+        set.op.prc.vopOverride = &vop;
+        set.op.prc.zop = &zop;
+    }
+    void UseZ() {
+        src.prcClass = 2;
+        manager.Cur()->prc.prcClass = 2;
+    }
+    // Eight Ethernet ports on an output board in slot 2, all on.
+    SProcessorVInfo& Processor(int index) {
+        SProcessorVInfo& v = src.V(index, 0x2001D);
+        v.portCount = 8;
+        v.boardCount = 3;
+        SBoardInfo& b = v.boards[2];
+        b.present = 1;
+        b.boardClass = 5;
+        for (int j = 0; j < 8; ++j) {
+            SVOutputPortEntry p;
+            p.portNum = j;
+            b.ports.push_back(p);
+        }
+        v.groups.resize(2);
+        v.groups[1].groupIndex = 1;
+        v.curGroupIndex = 1;
+        return v;
+    }
+    static std::vector<int> Disabled(const SProcessorVInfo& v) {
+        std::vector<int> out;
+        for (const SVOutputPortEntry& p : v.boards[2].ports) out.push_back(p.disabled);
+        return out;
+    }
+};
+
+// A bitmap of four ports switches those four; ports beyond its count keep
+// their state instead of being read from bits the bitmap does not hold.
+TEST_F(FeedstageGroupsTest, PortSwitchesReadOnlyTheBitmapsPorts) {
+    SProcessorVInfo& v = Processor(0);
+    v.boards[2].ports[6].disabled = 1;
+    SEnablePortOutput ports;
+    ports.portCount = 4;
+    ports.portBits = {0x05};
+    int indexes[] = {0};
+    EXPECT_EQ(face.SetEnablePortOutput(indexes, 1, &ports), 0u);
+    EXPECT_EQ(vop.steps, (std::vector<std::string>{"ports"}));
+    ASSERT_EQ(src.saves.size(), 1u);
+    EXPECT_EQ(Disabled(v), (std::vector<int>{0, 1, 0, 1, 0, 0, 1, 0}));
+}
+
+// The first processor's refusal is reported although the second accepted.
+TEST_F(FeedstageGroupsTest, PortSwitchesReportTheFirstRefusal) {
+    src.senders = 2;
+    SProcessorVInfo& a = Processor(0);
+    SProcessorVInfo& b = Processor(1);
+    vop.failStep = "ports";
+    vop.failId = 100;
+    SEnablePortOutput ports;
+    ports.portCount = 8;
+    ports.portBits = {0x00};
+    EXPECT_EQ(face.SetEnablePortOutput(nullptr, -1, &ports), 0xE0830999u);
+    EXPECT_EQ(vop.ids, (std::vector<unsigned>{100, 101}));
+    EXPECT_EQ(src.saves.size(), 1u);  // saved after the accepted switch only
+    EXPECT_EQ(Disabled(a)[0], 0);     // nothing cached after a refusal
+    EXPECT_EQ(Disabled(b)[0], 0);
+
+    src.offline = {0, 1};
+    vop.steps.clear();
+    EXPECT_EQ(face.SetEnablePortOutput(nullptr, -1, &ports), 0u);
+    EXPECT_TRUE(vop.steps.empty());
+}
+
+TEST_F(FeedstageGroupsTest, BatchEndGoesToTheFirstProcessor) {
+    src.demo = true;
+    int indexes[] = {1, 2};
+    EXPECT_EQ(face.SetOutputFinish(indexes, 2, true), 0u);
+    EXPECT_EQ(manager.locks, 0);  // the demo fetches no view
+    src.demo = false;
+    EXPECT_EQ(face.SetOutputFinish(indexes, 2, true), 0u);
+    EXPECT_EQ(vop.ids, (std::vector<unsigned>{101}));
+    ASSERT_EQ(src.saves.size(), 1u);
+    EXPECT_EQ(src.saves[0], (std::vector<unsigned>{101, 102}));
+}
+
+TEST_F(FeedstageGroupsTest, OutputRectangleOfTheCurrentGroup) {
+    SProcessorVInfo& v = Processor(0);
+    SVSetGroupOutputCoordinate r;
+    r.groupIndex = 1;
+    r.outputIndex = 3;
+    r.rect = {10, 20, 1920, 1080};
+    EXPECT_EQ(face.SetScreenGroupOutputCoordinate(0, r), 0u);
+    EXPECT_EQ(v.groups[1].outputs[3].width, 1920u);
+    EXPECT_EQ(v.groups[1].outputs[3].y, 20u);
+    EXPECT_EQ(v.groups[0].outputs[3].width, 0u);
+    EXPECT_EQ(face.GetCurScreenGroupIndex(0), 1);
+    r.outputIndex = 128;  // beyond the record: sent, nothing cached
+    EXPECT_EQ(face.SetScreenGroupOutputCoordinate(0, r), 0u);
+    vop.failStep = "outputrect";
+    r.outputIndex = 3;
+    r.rect.width = 5;
+    EXPECT_EQ(face.SetScreenGroupOutputCoordinate(0, r), 0xE0830999u);
+    EXPECT_EQ(v.groups[1].outputs[3].width, 1920u);
+}
+
+TEST_F(FeedstageGroupsTest, SplitLinesOfOneDirection) {
+    UseZ();
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    z.splitLineData1[6] = 0x77;  // the fourth position, which stays
+    SHwSetSpiltLine line;
+    line.count = 3;
+    line.bVert = 1;
+    line.pos[0] = 10;
+    line.pos[1] = 20;
+    line.pos[2] = 30;
+    EXPECT_EQ(face.SetSpiltLineData(0, &line), 0u);
+    EXPECT_EQ(zop.lines, 1);
+    SHwSenderSpiltLineData data;
+    ASSERT_TRUE(face.GetSplitLineInfo(0, data));
+    EXPECT_EQ(data.vertCount, 3);
+    EXPECT_EQ(data.horiCount, 0);
+    EXPECT_EQ(data.vertPos[0], 10);
+    EXPECT_EQ(data.vertPos[2], 30);
+    EXPECT_EQ(data.vertPos[3], 0x77);
+    src.splitLine = false;
+    EXPECT_FALSE(face.GetSplitLineInfo(0, data));
+    EXPECT_EQ(face.SetSpiltLineData(1, &line), 0xE0830000u);  // no record after the send
+}
+
+TEST_F(FeedstageGroupsTest, JointOffsetIsTwoByTwoParts) {
+    UseZ();
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    EXPECT_EQ(logic.SetjointOffset(0, QSize(1920, 1080)), 0u);
+    ASSERT_EQ(zop.joints.size(), 1u);
+    const SZJointGroup& j = z.jointGroups[0];
+    EXPECT_EQ(j.jointIndex, 80);
+    EXPECT_EQ(j.jointX, 3840);
+    EXPECT_EQ(j.jointY, 2160);
+    EXPECT_EQ(j.itemCount, 4);
+    const int at[4][2] = {{0, 0}, {1920, 0}, {0, 1080}, {1920, 1080}};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(j.items[t].item0, t + 1);
+        EXPECT_EQ(j.items[t].item1, 1);
+        EXPECT_EQ(j.items[t].words[2], at[t][0]) << t;
+        EXPECT_EQ(j.items[t].words[3], at[t][1]) << t;
+        EXPECT_EQ(j.items[t].words[4], 1920);
+        EXPECT_EQ(j.items[t].words[5], 1080);
+    }
+    src.prcClass = 4;
+    manager.Cur()->prc.prcClass = 4;
+    EXPECT_EQ(logic.SetjointOffset(0, QSize(1920, 1080)), 0u);
+    EXPECT_EQ(zop.joints.size(), 1u);
+}
+
+}  // namespace
