@@ -224,6 +224,9 @@ int MappingCoef(const CLxy& ori, const CLxy& real, float* out) {
         return kCoefOk;
     }
     if (IsOutOfTriangle(ori, real)) return kCoefOutside;
+    // A colour without chromaticity (y of 0, or no number) gives no matrix.
+    for (int c = 0; c < 4; ++c)
+        if (!(Xy(real, c).y() > 1e-5f) || (c < 3 && !(Xy(ori, c).y() > 1e-5f))) return kCoefNone;
     CMatrix<float> M(3, 3);
     for (int c = 0; c < 3; ++c) {
         const float x = Xy(real, c).x(), y = Xy(real, c).y();
