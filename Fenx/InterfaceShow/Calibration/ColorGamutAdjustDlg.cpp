@@ -62,24 +62,11 @@ void SetCell(QStandardItemModel* model, int row, int column, const QString& text
     if (QStandardItem* item = model->item(row, column)) item->setData(text, Qt::DisplayRole);
 }
 
-SChromaGroupInfo Group(const CLxy& set, QRgb colour, int pen, bool real, bool white,
+SChromaGroupInfo Group(const CLxy& set, const QColor& colour, int pen, bool real, bool white,
                        const QString& name) {
-    SChromaGroupInfo info;
-    for (int c = 0; c < 4; ++c) info.SetPoint(c, set.GetLxy(c).m_coord);
-    info.bRedEditable = info.bGreenEditable = info.bBlueEditable = info.bWhiteEditable = real;
-    info.cRed = uint8_t(qRed(colour));
-    info.cGreen = uint8_t(qGreen(colour));
-    info.cBlue = uint8_t(qBlue(colour));
-    info.nPenStyle = pen;
-    info.fLineWidth = 1;
-    info.bCustomColor = true;
-    info.bVisible = true;
-    info.bShowRed = info.bShowGreen = info.bShowBlue = real;
-    info.bShowWhite = white;
-    info.bRGBMode = true;
-    info.bShowNote = true;
-    info.strNote = name;
-    return info;
+    CPointEx<float> points[4];
+    for (int c = 0; c < 4; ++c) points[c] = set.GetLxy(c).m_coord;
+    return CChromaticityDlgWnd::GamutGroup(points, colour, pen, real, real, white, name);
 }
 
 void Zero(CLxy& set) {
@@ -222,11 +209,11 @@ void CColorGamutAdjustDlg::InitCIEWnd() {
     m_pChromaWnd->SetSize(kChartWidth, kChartHeight);
     m_pChromaWnd->SetWndData(2, kChartWidth, kChartHeight);
     m_pChromaWnd->AddChromaGroupByIndex(
-        kOriKey, Group(m_oriRGBW, qRgb(0, 0, 0), 1, false, true, Tr("原始色域")));
+        kOriKey, Group(m_oriRGBW, QColor(0, 0, 0), 1, false, true, Tr("原始色域")));
     m_pChromaWnd->AddChromaGroupByIndex(
-        kDestKey, Group(m_destRGBW, qRgb(119, 136, 153), 2, false, false, Tr("目标色域")));
+        kDestKey, Group(m_destRGBW, QColor(119, 136, 153), 2, false, false, Tr("目标色域")));
     m_pChromaWnd->AddChromaGroupByIndex(
-        kRealKey, Group(m_realRGBW, qRgb(255, 255, 255), 1, true, true, Tr("实际色域")));
+        kRealKey, Group(m_realRGBW, QColor(255, 255, 255), 1, true, true, Tr("实际色域")));
 }
 
 void CColorGamutAdjustDlg::SetControlRect() {

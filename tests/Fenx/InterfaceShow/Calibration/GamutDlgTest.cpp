@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVector>
+#include <QApplication>
 
+#include "Calibration.h"
 #include "CalibrationFixture.h"
+#include "CalibrationSiderPanelDlg.h"
 #include "ChromaticityDlgWnd.h"
 #include "ColorGamutAdjustDlg.h"
 #include "CustomLabel.h"
@@ -621,6 +626,83 @@ TEST_F(GamutDlg, ApplyRefusesARealGamutBeyondTheOriginal) {
     d->PushButtonSlots(7);
     EXPECT_EQ(shown, QStringList({Dlg("实际色域三角形超出原始色域三角形，无法计算调整系数。")}));
     EXPECT_EQ(grid.grid[0].coef[0], 1000);
+}
+
+TEST_F(GamutDlg, TheSidePanelsGamutButtonRunsTheDialog) {
+    ASSERT_NE(MakePage(), nullptr);
+    calibration::g_pColorBrightLogic = &card;
+    calibration::g_pReceiverLogic = &receiver;
+    QSize seen;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<CColorGamutAdjustDlg*>(QApplication::activeModalWidget())) {
+            seen = d->size();
+            title = d->windowTitle();
+            d->reject();
+        }
+    });
+    page->GetSidePanel()->GetImageButton(1)->click();
+    EXPECT_EQ(seen, QSize(1020, 580));
+    EXPECT_EQ(title, Dlg("色域调整"));
+}
+
+TEST_F(GamutDlg, TableEditsArriveThroughTheTablesSignals) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->m_oriRGBW.CalWhiteLxy();
+    d->TransBXYFromOriAndCoef(true);
+    d->RefreshControl();
+    CCustomTableView* target = d->GetTable(1);
+    emit target->EditBefore(d->GetModel(1)->index(1, 1), 0.64f);
+    emit target->EditEnding(d->GetModel(1)->index(1, 1), 0.62f);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_r.m_coord.x(), 0.62f);
+    EXPECT_EQ(Cell(*d, 1, 1, 1), "0.6200");
+    EXPECT_EQ(Cell(*d, 2, 2, 1), "0.6200");
+    // The coefficients followed the target's red.
+    EXPECT_GT(d->m_curCoef[1] + d->m_curCoef[2], 0.0f);
+    // A luminance of the original leaves the coefficients alone.
+    const float before = d->m_curCoef[0];
+    emit d->GetTable(0)->EditEnding(d->GetModel(0)->index(1, 2), 650.0f);
+    EXPECT_EQ(Cell(*d, 0, 1, 2), "650");
+    EXPECT_FLOAT_EQ(d->m_curCoef[0], before);
+}
+
+TEST_F(GamutDlg, LocksCopyTheOriginalAndGoWhenTheRealMoves) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->m_oriRGBW.CalWhiteLxy();
+    d->TransBXYFromOriAndCoef(true);
+    d->GetRadio(4)->click();  // adobeRGB: green beyond the original
+    d->m_realRGBW.Setxy(0, 0.6f, 0.33f, true);
+    d->SwitchButtonSlots(0);
+    EXPECT_TRUE(d->m_bLock[0]);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_r.m_coord.x(), 0.64f);
+    EXPECT_TRUE(d->GetSwitch(0)->isOpen());
+    // The white lock takes the original white; the coverage is not redone.
+    d->GetLabel(1)->setText("unchanged");
+    d->SwitchButtonSlots(6);
+    EXPECT_TRUE(d->m_bLock[3]);
+    EXPECT_NEAR(d->m_realRGBW.m_w.m_coord.x(), d->m_oriRGBW.m_w.m_coord.x(), 1e-6);
+    EXPECT_EQ(d->GetLabel(1)->text(), "unchanged");
+    // Switching off only redraws.
+    d->SwitchButtonSlots(0);
+    EXPECT_FALSE(d->m_bLock[0]);
+    // A preset, "custom" included, clears them all and keeps the target.
+    d->m_bLock[1] = true;
+    const float tx = d->m_destRGBW.m_g.m_coord.x();
+    d->GetRadio(7)->click();
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(d->m_bLock[i]) << i;
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_g.m_coord.x(), tx);
+    // A target within 0.0001 of a standard checks it, any further is custom.
+    d->m_destRGBW.Setxy(1, 0.30009f, 0.6f, true);
+    d->m_destRGBW.Setxy(0, 0.64f, 0.33f, true);
+    d->m_destRGBW.Setxy(2, 0.15f, 0.06f, true);
+    d->m_destRGBW.Setxy(3, 0.3127f, 0.329f, true);
+    d->MatchStyle();
+    EXPECT_TRUE(d->GetRadio(1)->isChecked());
+    d->m_destRGBW.Setxy(1, 0.3002f, 0.6f, true);
+    d->MatchStyle();
+    EXPECT_TRUE(d->GetRadio(7)->isChecked());
 }
 
 }  // namespace
