@@ -36,6 +36,27 @@ CChromaticityDlgWnd::~CChromaticityDlgWnd() {
     delete m_wndBitmap.pImage;
 }
 
+SChromaGroupInfo CChromaticityDlgWnd::GamutGroup(const CPointEx<float> (&points)[4],
+                                                 const QColor& line, int penStyle, bool editable,
+                                                 bool markers, bool white, const QString& name) {
+    SChromaGroupInfo info;
+    for (int c = 0; c < 4; ++c) info.SetPoint(c, points[c]);
+    info.bRedEditable = info.bGreenEditable = info.bBlueEditable = info.bWhiteEditable = editable;
+    info.cRed = uint8_t(line.red());
+    info.cGreen = uint8_t(line.green());
+    info.cBlue = uint8_t(line.blue());
+    info.nPenStyle = penStyle;
+    info.fLineWidth = 1;
+    info.bCustomColor = true;
+    info.bVisible = true;
+    info.bShowRed = info.bShowGreen = info.bShowBlue = markers;
+    info.bShowWhite = white;
+    info.bRGBMode = true;
+    info.bShowNote = true;
+    info.strNote = name;
+    return info;
+}
+
 bool CChromaticityDlgWnd::AddChromaGroupByIndex(int index, SChromaGroupInfo info) {
     if (index < 0 || m_groups.contains(index)) return false;
     info.nIndex = index;

@@ -37,6 +37,12 @@ public:
 
     // Group table, keyed by non-negative indexes in ascending order.
     bool AddChromaGroupByIndex(int index, SChromaGroupInfo info);
+    // A visible, named gamut triangle through points 0 to 2 with white point
+    // 3, drawn in its own colour; editable makes all four points draggable,
+    // markers shows the primaries' points and white the white point's.
+    static SChromaGroupInfo GamutGroup(const CPointEx<float> (&points)[4], const QColor& line,
+                                       int penStyle, bool editable, bool markers, bool white,
+                                       const QString& name);
     bool RemoveChromaGroupByIndex(int index);
     SChromaGroupInfo* GetChromaGroupByIndex(int index);
     bool SetChromaGroupByIndex(int index, SChromaGroupInfo info);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AmtFile.h"
+#include "SimpleAdjustmentCoef.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = "/tmp/fenx-fuzz-" + std::to_string(getpid()) + ".amt";

@@ -6,6 +6,7 @@
 
 #include "DesignBackground.h"
 #include "RuntimeData.h"
+#include "Tintoria.h"
 #include <QMenu>
 
 namespace calibration {
@@ -31,7 +32,18 @@ OpenRunner s_open;
 SaveRunner s_save;
 OpenRunner s_folder;
 MenuRunner s_menu;
+MeasureDlgFactory s_measure;
 }  // namespace
+
+void SetMeasureDlgFactory(MeasureDlgFactory fn) {
+    s_measure = std::move(fn);
+}
+
+IChromameterDlg* CreateMeasureDialog(QWidget* parent) {
+    if (s_measure) return s_measure(parent);
+    IChromameterDlg* dlg = nullptr;
+    return CreateMeasureDlg(&dlg, parent) == 0 ? dlg : nullptr;
+}
 
 void RestoreStoredView(QGraphicsView* view) {
     CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;

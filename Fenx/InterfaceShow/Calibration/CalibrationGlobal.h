@@ -28,6 +28,7 @@ class QAction;
 class QMenu;
 class QPoint;
 class QGraphicsView;
+class IChromameterDlg;
 
 namespace calibration {
 extern CALIBRATION_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -72,4 +73,10 @@ CALIBRATION_EXPORT void RestoreStoredView(QGraphicsView* view);
 using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
 CALIBRATION_EXPORT void SetMenuRunner(MenuRunner fn);
 CALIBRATION_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
+
+// Makes the colour meter's measuring dialog (null when none can be made);
+// the caller deletes it. Unattended runs install a scripted one.
+using MeasureDlgFactory = std::function<IChromameterDlg*(QWidget* parent)>;
+CALIBRATION_EXPORT void SetMeasureDlgFactory(MeasureDlgFactory fn);
+CALIBRATION_EXPORT IChromameterDlg* CreateMeasureDialog(QWidget* parent);
 }  // namespace calibration

@@ -1,5 +1,7 @@
 #include "CalibrationSiderPanelDlg.h"
 
+#include "ColorGamutAdjustDlg.h"
+
 #include "ByPointEditPreviewDlg.h"
 #include "ByReceiverEditPreviewDlg.h"
 
@@ -347,8 +349,12 @@ void CCalibrationSiderPanelDlg::DealButton(int index) {
         case 3:
             DoCoefReduceMagnify(true);
             break;
+        case 1: {
+            CColorGamutAdjustDlg dlg(this);
+            dlg.exec();
+            break;
+        }
         default:
-            // The gamut dialog comes with the gamut adjustment work.
             break;
     }
 }

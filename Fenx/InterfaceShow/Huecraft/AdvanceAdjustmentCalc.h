@@ -6,13 +6,9 @@
 // labels. The dialog owns one and draws from it.
 #include <QString>
 
+#include "GamutMapping.h"
 #include "HuecraftExport.h"
 #include "Lxy.h"
-#include "PointEx.h"
-
-// The point of segment a-b nearest to p.
-HUECRAFT_EXPORT CPointEx<float> PointInLine(CPointEx<float>& a, CPointEx<float>& b,
-                                            CPointEx<float>& p);
 
 class HUECRAFT_EXPORT CAdvanceAdjustmentCalc {
 public:

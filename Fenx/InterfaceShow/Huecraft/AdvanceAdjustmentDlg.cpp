@@ -69,25 +69,10 @@ int ColumnOf(int colour) {
 
 SChromaGroupInfo Group(const CLxy& set, uint8_t r, uint8_t g, uint8_t b, int pen, bool movable,
                        bool markers, bool white, const QString& name) {
-    SChromaGroupInfo info;
-    for (int c = 0; c < 4; ++c) {
-        const SLxy& v = set.GetLxy(c);
-        info.SetPoint(c, CPointEx<float>(v.m_coord.x(), v.m_coord.y()));
-    }
-    info.bRedEditable = info.bGreenEditable = info.bBlueEditable = info.bWhiteEditable = movable;
-    info.cRed = r;
-    info.cGreen = g;
-    info.cBlue = b;
-    info.nPenStyle = pen;
-    info.fLineWidth = 1;
-    info.bCustomColor = true;
-    info.bVisible = true;
-    info.bShowRed = info.bShowGreen = info.bShowBlue = markers;
-    info.bShowWhite = white;
-    info.bRGBMode = true;
-    info.bShowNote = true;
-    info.strNote = name;
-    return info;
+    CPointEx<float> points[4];
+    for (int c = 0; c < 4; ++c) points[c] = set.GetLxy(c).m_coord;
+    return CChromaticityDlgWnd::GamutGroup(points, QColor(r, g, b), pen, movable, markers, white,
+                                           name);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "SimpleAdjustmentCoef.h"
 
+#include "AmtFile.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -182,4 +184,16 @@ float CSimpleAdjustmentCoef::ScreenBrightness() const {
 
 int CSimpleAdjustmentCoef::SliderPosition(float v) {
     return int(v * 10000.0f);
+}
+
+bool AmtReadSimple(const QString& path, float* coef) {
+    if (coef == nullptr) return false;
+    float v[9];
+    if (!AmtReadRaw(path, v)) return false;
+    // Values that are no number read as 0 before the column rule.
+    for (float& x : v)
+        if (!std::isfinite(x)) x = 0;
+    CSimpleAdjustmentCoef::CheckCoefValue(v);
+    std::copy(v, v + 9, coef);
+    return true;
 }

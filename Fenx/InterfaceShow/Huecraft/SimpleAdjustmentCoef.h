@@ -3,6 +3,8 @@
 // an edit of one coefficient, one primary's brightness or the whole screen's
 // brightness changes it. Ten floats: the nine coefficients row by row, then
 // the card's enable value, which no rule changes.
+#include <QString>
+
 #include "HuecraftExport.h"
 
 class HUECRAFT_EXPORT CSimpleAdjustmentCoef {
@@ -45,3 +47,7 @@ public:
     float m_fCoef[10];
     SRange m_range[kEntries];
 };
+
+// The simple dialog's reader of an adjustment value file: an overfull column
+// becomes the unit column of its own primary.
+HUECRAFT_EXPORT bool AmtReadSimple(const QString& path, float* coef);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "AmtFile.h"
+#include "SimpleAdjustmentCoef.h"
 #include "TestEnv.h"
 
 namespace {

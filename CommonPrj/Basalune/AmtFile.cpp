@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "SimpleAdjustmentCoef.h"
-
 namespace {
 
 const char* const kNames[9] = {"Rr", "Rg", "Rb", "Gr", "Gg", "Gb", "Br", "Bg", "Bb"};
@@ -86,14 +84,6 @@ bool AmtReadModule(const QString& path, float* coef) {
     return true;
 }
 
-bool AmtReadSimple(const QString& path, float* coef) {
-    if (coef == nullptr) return false;
-    float v[9];
-    if (!Read(path, v)) return false;
-    // Values that are no number read as 0 before the column rule.
-    for (float& x : v)
-        if (!std::isfinite(x)) x = 0;
-    CSimpleAdjustmentCoef::CheckCoefValue(v);
-    std::copy(v, v + 9, coef);
-    return true;
+bool AmtReadRaw(const QString& path, float* values) {
+    return values != nullptr && Read(path, values);
 }

@@ -4,14 +4,14 @@
 // share of the card's own primary k (0 red, 1 green, 2 blue).
 #include <cstdint>
 
-#include "HuecraftExport.h"
+#include "BasaluneExport.h"
 #include "Lxy.h"
 #include "Matrix.h"
 
 // The engine's coefficient sets have a record of this name of another
 // layout; this one lives in its own namespace so that the two never merge at
 // link time (one program holds both).
-namespace huecraft {
+namespace basalune {
 struct S9FloatCoef {
     float m_fCoef[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // neutral
     float& operator[](int i) { return m_fCoef[i]; }
@@ -19,8 +19,8 @@ struct S9FloatCoef {
     void SetNeutral() { *this = S9FloatCoef(); }
     bool AllFinite() const;
 };
-}  // namespace huecraft
-using huecraft::S9FloatCoef;
+}  // namespace basalune
+using basalune::S9FloatCoef;
 
 // One receiving card as the adjustment dialogs address it.
 struct SBatchRcvCardInfo {
@@ -43,4 +43,4 @@ CMatrix<double> CoefMatrix(const S9FloatCoef& coef);
 // The set a card with original values ori shows with coef, written colour by
 // colour into dst (a rejected colour keeps what dst held), its white
 // recomputed. 0, or 1 when a pointer is missing (nothing written).
-extern "C" HUECRAFT_EXPORT int G_CalcDstInfo(CLxy* ori, S9FloatCoef* coef, CLxy* dst);
+extern "C" BASALUNE_EXPORT int G_CalcDstInfo(CLxy* ori, S9FloatCoef* coef, CLxy* dst);
