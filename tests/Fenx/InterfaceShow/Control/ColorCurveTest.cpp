@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "ColorCurveView.h"
 #include "ConfigData.h"
 #include "ControlFixture.h"
+#include "GradingTargetMenu.h"
 #include "CustomComboBox.h"
 #include "CustomImageButton.h"
 #include "CustomLabel.h"
@@ -543,6 +545,46 @@ TEST_F(Curves, ProcessorSaveSendsRecords) {
     EXPECT_EQ(other.size(), 2);
     EXPECT_TRUE(sender.calls.contains("SaveParamToSender(0)"));
     EXPECT_EQ(boxes, QStringList{"保存成功"});
+}
+
+// Another board of a processor sends switch, depth, tables and points
+// without the save command; the same board or another signal only
+// refreshes. The check box stores its state and sends everything.
+TEST_F(Curves, BoardAndSignalChoicesAndTheCheckBox) {
+    CSender* s = AddV();
+    SInputVideoColorCurveParam r;
+    r.pos.slotNumber = 3;
+    s->SetColorCurveParams(QList<SInputVideoColorCurveParam>() << r << r);
+    SFakeInput c;
+    c.pos = {3, 19, 0, 7, 0};
+    feedstage.inputs[0] << c;
+    Make();
+    QMenu* boards = page->Targets()->BoardMenu();
+    ASSERT_NE(boards, nullptr);
+    ASSERT_EQ(boards->actions().size(), 2);
+    boards->actions()[0]->trigger();  // the selected slot: nothing
+    EXPECT_TRUE(feedstage.calls.isEmpty());
+    boards->actions()[1]->trigger();
+    EXPECT_EQ(S()->GetSelSubBoardIndex(), 3);
+    int index = 0;
+    int type = 0;
+    S()->GetSelFeedstageIndex(index, type);
+    EXPECT_EQ(type, 7);
+    EXPECT_EQ(feedstage.calls.mid(0, 2),
+              (QStringList{"SetInputVideoColorCurveOnOff(0)", "SetInputVideoColorCurveDepth(0)"}));
+    EXPECT_EQ(sender.curveTables.size(), 4);
+    EXPECT_EQ(sender.curveTables[0].slotNum, 3);
+    EXPECT_EQ(sender.curveTables[0].unread, 7);
+    EXPECT_FALSE(sender.calls.contains("SaveParamToSender(0)"));
+    EXPECT_FALSE(feedstage.calls.contains("SetInputVideoColorCurveClear(0,3,0,0)"));
+    Clear();
+    page->AllSignalBox()->click();
+    EXPECT_TRUE(S()->GetColorCurveIsAllSignal());
+    EXPECT_TRUE(view->IsToAllSignals());
+    EXPECT_FALSE(sender.curveTables.isEmpty());
+    EXPECT_TRUE(sender.curveTables.last().toAllSignal);
+    EXPECT_TRUE(feedstage.curvePoints.last().toAllSignal);
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 // ---- files ----
