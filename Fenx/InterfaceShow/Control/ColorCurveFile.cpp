@@ -2,9 +2,10 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cmath>
+
+#include "ControlGlobal.h"
 
 const char* CColorCurveFile::CurveName(int curve) {
     static const char* const names[4] = {"Luminace", "Red", "Green", "Blue"};
@@ -43,16 +44,7 @@ QByteArray CColorCurveFile::Build(const SColorCurveFileData& data) {
 }
 
 bool CColorCurveFile::Save(const QString& path, const SColorCurveFileData& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    const QByteArray bytes = Build(data);
-    // A short write shows only at the flush; the commit would keep the
-    // truncated file, so the flush is checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return control::WriteWholeFile(path, Build(data));
 }
 
 namespace {

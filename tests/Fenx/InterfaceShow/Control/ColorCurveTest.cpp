@@ -15,9 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 #include "AdvColorAdjWidget.h"
 #include "AdvColorItemBtn.h"
@@ -26,6 +24,7 @@
 #include "ColorCurveView.h"
 #include "ConfigData.h"
 #include "ControlFixture.h"
+#include "FileSizeLimit.h"
 #include "GradingTargetMenu.h"
 #include "CustomComboBox.h"
 #include "CustomImageButton.h"
@@ -71,20 +70,8 @@ class Curves : public CControlFixture {
 protected:
     void SetUp() override {
         CControlFixture::SetUp();
-        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
-            boxes << box->Text();
-            box->Answer(CMB_Ok);
-        });
-        control::SetFileDialogRunner([this](QWidget*, bool save, const QString& caption,
-                                            const QString& dir, const QString& filter) {
-            dialogs << QString("%1|%2|%3|%4").arg(save).arg(caption, dir.section('/', -1), filter);
-            return filePath;
-        });
+        AnswerBoxesAndFileDialogs();
         control::SetPauseHook([this](int ms) { log() << QString("Pause(%1)").arg(ms); });
-    }
-    void TearDown() override {
-        control::SetFileDialogRunner(nullptr);
-        CControlFixture::TearDown();
     }
     // The list the pauses go to: the sender logic's, or the video-source
     // logic's on a processor.
@@ -172,9 +159,6 @@ protected:
     // The diagonal of the 910 by 440 editor: plot (8, 8) to (902, 432).
     static QPoint OnDiagonal(int x) { return {x, int(std::lround(432 - (x - 8) * 424.0 / 894))}; }
 
-    QStringList boxes;
-    QStringList dialogs;
-    QString filePath;
     CColorCurve* page = nullptr;
     CColorCurveView* view = nullptr;
 };
@@ -708,16 +692,8 @@ TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     const QByteArray before = f.readAll();
     f.close();
     ASSERT_GT(before.size(), 64);
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = CColorCurveFile::Save(path, SColorCurveFileData());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(controltest::SaveUnderFileSizeLimit(
+        64, [&path] { return CColorCurveFile::Save(path, SColorCurveFileData()); }));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"c.cld"});
