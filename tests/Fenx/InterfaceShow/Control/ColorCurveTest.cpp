@@ -548,6 +548,16 @@ TEST_F(Curves, BoardAndSignalChoicesAndTheCheckBox) {
     ASSERT_EQ(boards->actions().size(), 2);
     boards->actions()[0]->trigger();  // the selected slot: nothing
     EXPECT_TRUE(feedstage.calls.isEmpty());
+    QMenu* sources = page->Targets()->SourceMenu();
+    ASSERT_NE(sources, nullptr);
+    ASSERT_EQ(sources->actions().size(), 2);
+    sources->actions()[1]->trigger();  // another signal: stored, nothing sent
+    int stored = 0;
+    int storedType = 0;
+    S()->GetSelFeedstageIndex(stored, storedType);
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(feedstage.calls.isEmpty());
+    EXPECT_TRUE(sender.curveTables.isEmpty());
     boards->actions()[1]->trigger();
     EXPECT_EQ(S()->GetSelSubBoardIndex(), 3);
     int index = 0;
