@@ -145,6 +145,53 @@ std::vector<uint16_t> C3DLUTFile::ToWords(const std::vector<float>& table, int d
     return words;
 }
 
+void C3DLUTFile::Interpolate(const std::vector<float>& table, int rgb[3], int* tetrahedron) {
+    int i0[3];
+    int i1[3];
+    float f[3];
+    for (int t = 0; t < 3; ++t) {
+        const int v = std::min(255, std::max(0, rgb[t]));
+        i0[t] = 16 * v / 255;
+        i1[t] = std::min(i0[t], 15) + 1;
+        f[t] = float(v) * 16.f / 255.f - float(i0[t]);
+    }
+    auto corner = [&table](int r, int g, int b) {
+        const size_t at = size_t(r * 289 + g * 17 + b) * 3;
+        return at + 2 < table.size() ? &table[at] : nullptr;
+    };
+    const float fr = f[0];
+    const float fg = f[1];
+    const float fb = f[2];
+    const int r0 = i0[0], g0 = i0[1], b0 = i0[2], r1 = i1[0], g1 = i1[1], b1 = i1[2];
+    const float* a = nullptr;
+    const float* b = nullptr;
+    float x = 0, y = 0, z = 0;
+    int which = 6;
+    if (fg >= fb && fb >= fr) {
+        which = 1, a = corner(r0, g1, b0), b = corner(r0, g1, b1), x = fg, y = fb, z = fr;
+    } else if (fb > fr && fr > fg) {
+        which = 2, a = corner(r0, g0, b1), b = corner(r1, g0, b1), x = fb, y = fr, z = fg;
+    } else if (fb > fg && fg >= fr) {
+        which = 3, a = corner(r0, g0, b1), b = corner(r0, g1, b1), x = fb, y = fg, z = fr;
+    } else if (fr >= fg && fg > fb) {
+        which = 4, a = corner(r1, g0, b0), b = corner(r1, g1, b0), x = fr, y = fg, z = fb;
+    } else if (fg > fr && fr >= fb) {
+        which = 5, a = corner(r0, g1, b0), b = corner(r1, g1, b0), x = fg, y = fr, z = fb;
+    } else {
+        a = corner(r1, g0, b0), b = corner(r1, g0, b1), x = fr, y = fb, z = fg;
+    }
+    if (tetrahedron) *tetrahedron = which;
+    const float* base = corner(r0, g0, b0);
+    const float* far = corner(r1, g1, b1);
+    for (int t = 0; t < 3; ++t) {
+        auto at = [t](const float* p) { return p ? p[t] : 0.f; };
+        const float v = (1 - x) * at(base) + (x - y) * at(a) + (y - z) * at(b) + z * at(far);
+        const float scaled = v * 255.f;
+        rgb[t] =
+            std::isfinite(scaled) ? int(std::min(255.f, std::max(0.f, std::trunc(scaled)))) : 0;
+    }
+}
+
 QList<S3DLUTData> C3DLUTFile::Packets(const std::vector<uint16_t>& words, int slot, int sourceType,
                                       int sourceIndex, bool clear) {
     QByteArray image(kEntries * 6, '\0');

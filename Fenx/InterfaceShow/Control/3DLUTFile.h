@@ -45,6 +45,10 @@ public:
     // Each entry's blue, green and red as 12.4 words of value x scale, the
     // value held to [0, 1] first.
     static std::vector<uint16_t> ToWords(const std::vector<float>& table, int depth);
+    // Tetrahedral interpolation of a colour (0 to 255 per channel) in the
+    // table; the case of the tetrahedron used (1 to 6) goes to tetrahedron.
+    static void Interpolate(const std::vector<float>& table, int rgb[3],
+                            int* tetrahedron = nullptr);
     // The 33 packets of the word image, low byte first; flags 1 when the
     // send began with a clear, plus 2 on the last packet.
     static QList<S3DLUTData> Packets(const std::vector<uint16_t>& words, int slot, int sourceType,

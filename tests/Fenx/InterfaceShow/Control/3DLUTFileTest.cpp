@@ -184,4 +184,42 @@ TEST(LUTWord, SamplesAreHeldToTheUnitRange) {
     EXPECT_EQ(w[3], 2040);
 }
 
+// Red equal to green above blue takes the fourth tetrahedron; full red
+// stays on the last index (r0 = r1 = 16, fr = 0).
+TEST(LUTWord, TetrahedralInterpolation) {
+    std::vector<float> constant(4913 * 3);
+    for (size_t e = 0; e < 4913; ++e) {
+        constant[3 * e] = 0.5f;
+        constant[3 * e + 1] = 0.25f;
+        constant[3 * e + 2] = 0.5f;
+    }
+    int c[3] = {128, 128, 0};
+    int tetrahedron = 0;
+    C3DLUTFile::Interpolate(constant, c, &tetrahedron);
+    EXPECT_EQ(tetrahedron, 4);
+    EXPECT_EQ(std::vector<int>(c, c + 3), (std::vector<int>{127, 63, 127}));
+    struct SCase {
+        int rgb[3];
+        int tetrahedron;
+    };
+    const SCase cases[] = {{{0, 128, 64}, 1},
+                           {{64, 0, 128}, 2},
+                           {{0, 64, 128}, 3},
+                           {{64, 128, 0}, 5},
+                           {{128, 0, 64}, 6}};
+    for (const SCase& k : cases) {
+        int rgb[3] = {k.rgb[0], k.rgb[1], k.rgb[2]};
+        C3DLUTFile::Interpolate(constant, rgb, &tetrahedron);
+        EXPECT_EQ(tetrahedron, k.tetrahedron) << k.rgb[0] << "," << k.rgb[1] << "," << k.rgb[2];
+    }
+    std::vector<float> ramp(4913 * 3, 0.f);
+    for (int r = 0; r < 17; ++r)
+        for (int g = 0; g < 17; ++g)
+            for (int b = 0; b < 17; ++b) ramp[size_t(r * 289 + g * 17 + b) * 3] = r / 16.f;
+    int full[3] = {255, 0, 0};
+    C3DLUTFile::Interpolate(ramp, full, &tetrahedron);
+    EXPECT_EQ(tetrahedron, 1);
+    EXPECT_EQ(std::vector<int>(full, full + 3), (std::vector<int>{255, 0, 0}));
+}
+
 }  // namespace
