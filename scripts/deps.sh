@@ -13,6 +13,8 @@ PACKAGES=(
 if [ "${1:-}" = "--tests" ]; then
   # Outside tools the tests compare against, and what makes the private network.
   PACKAGES+=(python3 unzip libxml2-utils edid-decode xcvt iproute2 util-linux clang-format lz4 openssl)
+  # The 3D LUT import compares against cubes baked by OpenColorIO.
+  PACKAGES+=(opencolorio-tools)
   # The loopback mail server of the mail client's tests and its certificates.
   PACKAGES+=(python3-aiosmtpd python3-trustme)
   # The print tests read the PDF output; CJK fonts for the interface texts.

@@ -7,6 +7,7 @@
 
 #include "AdvColorItemBtn.h"
 #include "ColorCube.h"
+#include "ColorCurve.h"
 #include "CustomFont.h"
 #include "CustomLabel.h"
 #include "ModuleDataControl.h"
@@ -96,8 +97,9 @@ void CAdvColorAdjWidget::RefreshWindow() {
     m_buttons[3]->setVisible(lut);
     m_buttons[1]->setVisible(cube);
     m_buttons[2]->setVisible(curve);
-    // The curves and 3D LUT pages join with their own code.
+    // The 3D LUT page joins with its own code.
     if (cube && !m_pages[1]) m_pages[1] = new CColorCube(this);
+    if (curve && !m_pages[2]) m_pages[2] = new CColorCurve(this);
     for (int i = 0; i < 4; ++i) {
         if (m_buttons[i]->isChecked() && !m_buttons[i]->isVisible()) {
             m_buttons[0]->setChecked(true);

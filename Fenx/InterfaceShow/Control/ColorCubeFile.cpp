@@ -2,9 +2,10 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cmath>
+
+#include "ControlGlobal.h"
 
 const QStringList& CColorCubeFile::RowNames() {
     static const QStringList names = {"White", "Black",  "Red",       "Orange", "Yellow",
@@ -42,16 +43,7 @@ QByteArray CColorCubeFile::Build(const SColorCubeFileData& data) {
 }
 
 bool CColorCubeFile::Save(const QString& path, const SColorCubeFileData& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = Build(data);
-    // A short write shows only at the flush; the commit would keep the
-    // truncated file, so the flush is checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return control::WriteWholeFile(path, Build(data));
 }
 
 namespace {

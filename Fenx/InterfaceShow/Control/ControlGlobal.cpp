@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QPalette>
+#include <QSaveFile>
 #include <QThread>
 #include <QWidget>
 
@@ -82,5 +83,16 @@ int RunDialog(QDialog* dialog) {
 bool IsPageLocked() {
     return g_pConfigData && g_pRuntimeData &&
            g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
+}
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    // A short write shows only at the flush; the commit would keep the
+    // truncated file, so the flush is checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 }  // namespace control

@@ -4,6 +4,7 @@
 // namespace keeps them apart from the other libraries' globals of the same
 // names. The seams let unattended runs replace the waits and message boxes.
 #include <cstdint>
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -75,4 +76,8 @@ using FileDialogRunner = std::function<QString(QWidget* parent, bool save, const
 CONTROL_EXPORT void SetFileDialogRunner(FileDialogRunner runner);
 CONTROL_EXPORT QString RunFileDialog(QWidget* parent, bool save, const QString& caption,
                                      const QString& dir, const QString& filter);
+
+// Writes the whole file through a temporary one: a failed save keeps the
+// old file.
+CONTROL_EXPORT bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 }  // namespace control

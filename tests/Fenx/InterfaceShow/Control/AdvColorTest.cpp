@@ -36,19 +36,7 @@ class AdvColour : public CControlFixture {
 protected:
     void SetUp() override {
         CControlFixture::SetUp();
-        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
-            boxes << box->Text();
-            box->Answer(CMB_Ok);
-        });
-        control::SetFileDialogRunner([this](QWidget*, bool save, const QString& caption,
-                                            const QString& dir, const QString& filter) {
-            dialogs << QString("%1|%2|%3|%4").arg(save).arg(caption, dir.section('/', -1), filter);
-            return filePath;
-        });
-    }
-    void TearDown() override {
-        control::SetFileDialogRunner(nullptr);
-        CControlFixture::TearDown();
+        AnswerBoxesAndFileDialogs();
     }
     // A Z sender with free colour cube records and the given sub-boards.
     CSender* AddZ(const QList<int>& boards) {
@@ -99,9 +87,6 @@ protected:
         return out;
     }
 
-    QStringList boxes;
-    QStringList dialogs;
-    QString filePath;
     CColorCube* cube = nullptr;
 };
 

@@ -6,10 +6,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "ColorCubeFile.h"
+#include "FileSizeLimit.h"
 
 namespace {
 
@@ -73,16 +72,8 @@ TEST(ColorCubeFile, FailedSaveKeepsTheOldFile) {
     const QByteArray before = f.readAll();
     f.close();
     ASSERT_GT(before.size(), 64);
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = CColorCubeFile::Save(path, SColorCubeFileData());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(controltest::SaveUnderFileSizeLimit(
+        64, [&path] { return CColorCubeFile::Save(path, SColorCubeFileData()); }));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"c.ccd"});

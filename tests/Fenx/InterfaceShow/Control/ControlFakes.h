@@ -93,6 +93,44 @@ public:
         cubes << cube;
         return cubeResult;
     }
+    // The colour curve sends, in order, and the records they carried.
+    QList<SColorCurveData> curveTables;
+    struct SCurvePointsSent {
+        int index;
+        int board;
+        int channel;
+        int count;
+        std::vector<unsigned short> pairs;
+    };
+    QList<SCurvePointsSent> curvePoints;
+    uint32_t SetSenderColorCurveEnable(int i, uint8_t on) override {
+        calls << QString("SetSenderColorCurveEnable(%1,%2)").arg(i).arg(on);
+        return 0;
+    }
+    uint32_t SetSenderColorCurveBitWidth(int i, uint8_t width) override {
+        calls << QString("SetSenderColorCurveBitWidth(%1,%2)").arg(i).arg(width);
+        return 0;
+    }
+    uint32_t SetSenderColorCurveDeltaArray(int i, SColorCurveData* curve) override {
+        calls << QString("SetSenderColorCurveDeltaArray(%1,%2,%3,%4)")
+                     .arg(i)
+                     .arg(curve->curveParam2)
+                     .arg(curve->curveParam3)
+                     .arg(curve->curveParam1);
+        curveTables << *curve;
+        return 0;
+    }
+    uint32_t SetSenderColorCurveAdjustPoints(int i, unsigned short* points, uint8_t board,
+                                             uint8_t channel, int count) override {
+        calls << QString("SetSenderColorCurveAdjustPoints(%1,%2,%3,%4)")
+                     .arg(i)
+                     .arg(board)
+                     .arg(channel)
+                     .arg(count);
+        curvePoints << SCurvePointsSent{i, board, channel, count,
+                                        std::vector<unsigned short>(points, points + 2 * count)};
+        return 0;
+    }
     uint32_t detectResult = 0;
     uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
         calls << "DetectAllSender";
@@ -386,6 +424,33 @@ public:
         calls << QString("SetInputVideo14WayParam(%1,%2)").arg(k).arg(save);
         cubeParams << *p;
         return cubeResult;
+    }
+    QList<SColorCurveOnOff> curveSwitches;
+    QList<SColorCurveDepth> curveDepths;
+    QList<SColorCurveAdjPoint> curvePoints;
+    uint32_t curveDepthResult = 0;
+    uint32_t SetInputVideoColorCurveClear(int k, int slot, int index, bool all) override {
+        calls << QString("SetInputVideoColorCurveClear(%1,%2,%3,%4)")
+                     .arg(k)
+                     .arg(slot)
+                     .arg(index)
+                     .arg(all);
+        return 0;
+    }
+    uint32_t SetInputVideoColorCurveOnOff(int k, SColorCurveOnOff* p) override {
+        calls << QString("SetInputVideoColorCurveOnOff(%1)").arg(k);
+        curveSwitches << *p;
+        return 0;
+    }
+    uint32_t SetInputVideoColorCurveDepth(int k, SColorCurveDepth* p) override {
+        calls << QString("SetInputVideoColorCurveDepth(%1)").arg(k);
+        curveDepths << *p;
+        return curveDepthResult;
+    }
+    uint32_t SetInputVideoColorCurveAdjPoint(int k, SColorCurveAdjPoint* p) override {
+        calls << QString("SetInputVideoColorCurveAdjPoint(%1,%2)").arg(k).arg(p->channel);
+        curvePoints << *p;
+        return 0;
     }
     uint32_t DeleteAllSignalLayers(int i) override {
         calls << QString("DeleteAllSignalLayers(%1)").arg(i);

@@ -45,6 +45,7 @@ protected:
         control::g_pColorBrightLogic = nullptr;
         control::SetPauseHook(nullptr);
         control::SetDialogRunner(nullptr);
+        control::SetFileDialogRunner(nullptr);
         control::g_pFeedstageLogic = nullptr;
         control::g_pMonitorLogic = nullptr;
         control::g_pProjectData = nullptr;
@@ -81,6 +82,20 @@ protected:
         CModuleDataControl::m_pInstance->SetTreeView(tree.get());
         tree->RefreshWindow();
         return tree.get();
+    }
+
+    // Message boxes answer Ok and file dialogs answer filePath; both are
+    // recorded, the dialogs as "save|caption|folder's last part|filter".
+    void AnswerBoxesAndFileDialogs() {
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            boxes << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        control::SetFileDialogRunner([this](QWidget*, bool save, const QString& caption,
+                                            const QString& dir, const QString& filter) {
+            dialogs << QString("%1|%2|%3|%4").arg(save).arg(caption, dir.section('/', -1), filter);
+            return filePath;
+        });
     }
 
     CProjectData& Project() { return *GetProjectData(); }
@@ -130,6 +145,9 @@ protected:
     std::unique_ptr<QWidget> parent = std::make_unique<QWidget>();
     std::unique_ptr<CControlTreeView> tree;
     CControl* page = nullptr;
+    QStringList boxes;
+    QStringList dialogs;
+    QString filePath;
 };
 
 }  // namespace controltest

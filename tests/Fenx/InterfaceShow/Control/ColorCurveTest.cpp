@@ -1,0 +1,729 @@
+// The colour curves page offscreen: the editor's fixed-point words and
+// correction tables, its mouse edits and painting, and the page's switch,
+// link, save sequence with its pauses and ".cld" files.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <cstring>
+
+#include "AdvColorAdjWidget.h"
+#include "AdvColorItemBtn.h"
+#include "ColorCurve.h"
+#include "ColorCurveFile.h"
+#include "ColorCurveView.h"
+#include "ConfigData.h"
+#include "ControlFixture.h"
+#include "FileSizeLimit.h"
+#include "GradingTargetMenu.h"
+#include "CustomComboBox.h"
+#include "CustomImageButton.h"
+#include "CustomLabel.h"
+#include "CustomSwitchButton.h"
+
+using namespace controltest;
+
+namespace {
+
+constexpr int kZClass = 2;
+constexpr int kVClass = 4;
+constexpr int kBoard = 113;
+
+// ---- words ----
+
+struct SWordCase {
+    float value;
+    int depth;
+    uint32_t word;
+};
+
+// Worked by hand: integer bits shifted by two, the quarter rounded half up
+// and masked, negatives as two's complement in I + 3 bits.
+TEST(ColorCurveWord, FixedPointWordsByDepth) {
+    const SWordCase cases[] = {
+        {-1.f, 8, 0xFFFC},   {1.f, 8, 0x0004},    {2.75f, 8, 0x000B},  {2.9f, 8, 0x0008},
+        {-2.25f, 8, 0xFFF7}, {-0.1f, 8, 0x10000}, {247.f, 8, 0x03DC},  {0.f, 8, 0},
+        {-1.f, 10, 0x3FFFC}, {-1.f, 12, 0xFFFFC}, {8191.f, 8, 0x7FFC}, {-8191.f, 8, 0x8004},
+        {0.125f, 8, 0x0001}, {0.375f, 8, 0x0002}, {-1.f, 7, 0},        {131071.f, 12, 0x7FFFC},
+    };
+    const int bits[13] = {0, 0, 0, 0, 0, 0, 0, 13, 13, 0, 15, 0, 17};
+    for (const SWordCase& c : cases)
+        EXPECT_EQ(
+            CColorCurveView::SetFloatToDWord(c.value, uint8_t(bits[c.depth]), 2, uint8_t(c.depth)),
+            c.word)
+            << c.value << " at depth " << c.depth;
+}
+
+// ---- the page and its editor ----
+
+class Curves : public CControlFixture {
+protected:
+    void SetUp() override {
+        CControlFixture::SetUp();
+        AnswerBoxesAndFileDialogs();
+        control::SetPauseHook([this](int ms) { log() << QString("Pause(%1)").arg(ms); });
+    }
+    // The list the pauses go to: the sender logic's, or the video-source
+    // logic's on a processor.
+    QStringList& log() { return sender.processorV ? feedstage.calls : sender.calls; }
+
+    // A Z sender with one curve record on board 113, which is selected.
+    CSender* AddZ(int depth = 8) {
+        sender.senderZ = true;
+        CSender* s = AddSender();
+        s->SetDeviceClass(kZClass);
+        s->SetColorDepth(depth);
+        SInputVideoColorCurveParam r;
+        r.pos.slotNumber = kBoard;
+        s->SetColorCurveParams({r});
+        s->SetSelSubBoardIndex(kBoard, kBoard);
+        s->SetColorCurveEnable(true, kBoard, 0);  // the editor takes the mouse
+        sender.subBoards[0] = {kBoard};
+        return s;
+    }
+    CSender* AddV() {
+        sender.processorV = true;
+        CSender* s = AddSender();
+        s->SetDeviceClass(kVClass);
+        s->SetColorDepth(8);
+        QList<SInputVideoColorCurveParam> list;
+        for (int source : {0, 1}) {
+            SInputVideoColorCurveParam r;
+            r.pos.slotNumber = 2;
+            r.pos.sourceIndex = source;
+            list << r;
+        }
+        s->SetColorCurveParams(list);
+        SFakeInput a;
+        a.pos = {2, 17, 0, 5, 0};
+        SFakeInput b;
+        b.pos = {2, 17, 0, 5, 1};
+        feedstage.inputs[0] = {a, b};
+        s->SetSelSubBoardIndex(2, 17);
+        s->SetSelFeedstageIndex(0, 5);
+        s->SetColorCurveEnable(true, 2, 0);
+        return s;
+    }
+    CColorCurve* Make() {
+        MakeTree();
+        SelectSenders({0});
+        parent->show();
+        page = new CColorCurve(parent.get());
+        page->show();
+        page->RefreshWindow();
+        view = page->View();
+        view->grab();  // the first paint builds the curves
+        Clear();
+        return page;
+    }
+    void Clear() {
+        sender.calls.clear();
+        sender.curveTables.clear();
+        sender.curvePoints.clear();
+        feedstage.calls.clear();
+        feedstage.curvePoints.clear();
+    }
+    CSender* S() { return Project().GetSender(0); }
+    QList<QPointF> Stored(int curve) {
+        QList<QPointF> out;
+        S()->GetColorCurveAdjPoint(curve, out, S()->GetSelSubBoardIndex(), 0);
+        return out;
+    }
+    void Store(int curve, QList<QPointF> points) {
+        S()->SetColorCurveAdjPoint(curve, points, S()->GetSelSubBoardIndex(), 0);
+    }
+    void Move(QPoint pos) {
+        QMouseEvent e(QEvent::MouseMove, pos, view->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    }
+    static uint32_t Word(const SColorCurveData& d, int i) {
+        return uint32_t(d.deltaData[4 * i]) | uint32_t(d.deltaData[4 * i + 1]) << 8 |
+               uint32_t(d.deltaData[4 * i + 2]) << 16 | uint32_t(d.deltaData[4 * i + 3]) << 24;
+    }
+    static bool AllZero(const SColorCurveData& d) {
+        for (int i = 0; i < 256; ++i)
+            if (Word(d, i)) return false;
+        return true;
+    }
+    // The diagonal of the 910 by 440 editor: plot (8, 8) to (902, 432).
+    static QPoint OnDiagonal(int x) { return {x, int(std::lround(432 - (x - 8) * 424.0 / 894))}; }
+
+    CColorCurve* page = nullptr;
+    CColorCurveView* view = nullptr;
+};
+
+TEST_F(Curves, PageAndEditorGeometry) {
+    AddZ();
+    Make();
+    EXPECT_EQ(page->width(), 960);
+    EXPECT_GE(page->minimumHeight(), 650);
+    EXPECT_EQ(view->size(), QSize(910, 440));
+    EXPECT_EQ(view->PlotRect(), QRectF(8, 8, 894, 424));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(view->AdjustPoints(c), (QList<QPointF>{{8, 432}, {902, 8}})) << c;
+    EXPECT_EQ(page->InputLabel()->text(), "全部信号");
+    EXPECT_FALSE(page->SourceCombo()->isVisible());
+    EXPECT_EQ(page->LinkButton()->toolTip(), "链接");
+    EXPECT_TRUE(page->CurveButton(0)->isChecked());
+}
+
+// The diagonal gives an all-zero table at every depth; the packets, their
+// flags and the pauses of a save follow the depth.
+TEST_F(Curves, DiagonalTablesPacketsAndPausesByDepth) {
+    struct SCase {
+        int depth;
+        int packets;
+    };
+    for (const SCase& c : {SCase{8, 1}, SCase{10, 4}, SCase{12, 16}, SCase{7, 1}}) {
+        SCOPED_TRACE(c.depth);
+        if (!Project().GetSenderCount()) AddZ();
+        S()->SetColorDepth(c.depth);
+        if (!page) Make();
+        Clear();
+        view->SaveColorCurveParam(nullptr, true, 0, 0);
+        ASSERT_EQ(sender.curveTables.size(), 4 * c.packets);
+        QStringList expected;
+        const int codes[4] = {4, 1, 2, 3};
+        for (int k = 0; k < 4; ++k) {
+            for (int p = 0; p < c.packets; ++p) {
+                const int flags = 1 | (p == c.packets - 1 ? 2 : 0);
+                expected << QString("SetSenderColorCurveDeltaArray(0,%1,%2,%3)")
+                                .arg(codes[k])
+                                .arg(p)
+                                .arg(flags);
+                if (c.packets > 1) expected << "Pause(200)";
+            }
+            expected << "Pause(200)";
+        }
+        for (int k = 0; k < 4; ++k)
+            expected
+                << QString("SetSenderColorCurveAdjustPoints(0,%1,%2,2)").arg(kBoard).arg(codes[k]);
+        EXPECT_EQ(sender.calls, expected);
+        for (const SColorCurveData& d : sender.curveTables) {
+            EXPECT_TRUE(AllZero(d));
+            EXPECT_EQ(d.slotNum, kBoard);
+            EXPECT_FALSE(d.toAllSignal);
+        }
+        // Without saving: flags 2 on the last packet, 0 before, no pause.
+        Clear();
+        view->SaveColorCurveParam(nullptr, false, 0, 0);
+        EXPECT_FALSE(sender.calls.contains("Pause(200)"));
+        EXPECT_EQ(sender.curveTables.last().curveParam1, 2);
+        if (c.packets > 1) {
+            EXPECT_EQ(sender.curveTables.first().curveParam1, 0);
+        }
+    }
+}
+
+// Dragging the first point to the corner: at u = x0 the curve is at full
+// output and the diagonal at zero, 424 pixels apart: 247/424 x 424 = 247,
+// the word 247 << 2. The point (0, 0) then reloads as the diagonal.
+TEST_F(Curves, TopLeftCornerGivesTheFirstEntry247) {
+    AddZ(8);
+    Make();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, {8, 432});
+    EXPECT_EQ(view->SelectedPoint(), 0);
+    Move({0, 0});
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, {0, 0});
+    EXPECT_EQ(view->AdjustPoints(0).first(), QPointF(8, 8));
+    ASSERT_EQ(sender.curveTables.size(), 1);
+    const SColorCurveData& d = sender.curveTables.last();
+    EXPECT_EQ(d.curveParam2, 4);
+    EXPECT_EQ(d.curveParam1, 2);
+    EXPECT_EQ(Word(d, 0), 0x03DCu);
+    EXPECT_EQ(Word(d, 255), 0u);                                        // both end at full output
+    for (int i = 1; i < 255; ++i) EXPECT_LT(Word(d, i), 0x8000u) << i;  // above the diagonal
+    EXPECT_EQ(Stored(0).first(), QPointF(0, 0));
+    ASSERT_FALSE(sender.curvePoints.isEmpty());
+    ASSERT_EQ(sender.curvePoints.size() % 4, 0);
+    const auto& luminance = sender.curvePoints[sender.curvePoints.size() - 4];
+    EXPECT_EQ(luminance.channel, 4);
+    EXPECT_EQ(luminance.pairs, (std::vector<unsigned short>{0, 0, 10000, 0}));
+    view->RefreshWindow();
+    EXPECT_EQ(view->AdjustPoints(0), (QList<QPointF>{{8, 432}, {902, 8}}));
+}
+
+// A press on the curve inserts the line point there (not the mouse
+// position) and selects it; the points are stored and sent, no table.
+TEST_F(Curves, LeftPressInsertsAPointOnTheCurve) {
+    AddZ();
+    Make();
+    const QPoint at = OnDiagonal(455) + QPoint(0, 5);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(view->AdjustPoints(0).size(), 3);
+    const QPointF p = view->AdjustPoints(0)[1];
+    EXPECT_TRUE(view->LinePoints(0).contains(p));
+    EXPECT_NE(p, QPointF(at));
+    EXPECT_LT(std::fabs(p.x() - at.x()), 9);
+    EXPECT_EQ(view->SelectedPoint(), 1);
+    EXPECT_TRUE(sender.curveTables.isEmpty());
+    EXPECT_EQ(Stored(0).size(), 3);
+    ASSERT_EQ(sender.curvePoints.size(), 4);
+    EXPECT_EQ(sender.curvePoints[0].count, 3);
+    EXPECT_EQ(sender.curvePoints[0].pairs.front(), 0);
+    EXPECT_EQ(sender.curvePoints[0].pairs[1], 10000);
+    // Closer than 30 pixels to a neighbour: refused, the selection cleared.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, OnDiagonal(int(p.x()) + 20));
+    EXPECT_EQ(view->AdjustPoints(0).size(), 3);
+    EXPECT_EQ(view->SelectedPoint(), -1);
+    // Empty space: nothing.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, {100, 40});
+    EXPECT_EQ(view->AdjustPoints(0).size(), 3);
+}
+
+TEST_F(Curves, TwentyPointsRefuseAnotherAndKeepTheSelection) {
+    AddZ();
+    QList<QPointF> points{{0, 1}};
+    for (int i = 0; i < 18; ++i) points << QPointF(0.5 + 0.025 * i, 0.5 - 0.025 * i);
+    points << QPointF(1, 0);
+    Store(0, points);
+    Make();
+    ASSERT_EQ(view->AdjustPoints(0).size(), 20);
+    const QPointF fifth = view->AdjustPoints(0)[5];
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, fifth.toPoint());
+    EXPECT_EQ(view->SelectedPoint(), 5);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, OnDiagonal(232));
+    EXPECT_EQ(view->AdjustPoints(0).size(), 20);
+    EXPECT_EQ(view->SelectedPoint(), 5);
+    // Below the limit the same press inserts.
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, fifth.toPoint());
+    EXPECT_EQ(view->AdjustPoints(0).size(), 19);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, OnDiagonal(232));
+    EXPECT_EQ(view->AdjustPoints(0).size(), 20);
+}
+
+// A right press removes an inner point (never an end), rebuilds the curve
+// and sends its table and the points.
+TEST_F(Curves, RightPressRemovesAnInnerPoint) {
+    AddZ();
+    Store(2, {{0, 1}, {0.5, 0.3}, {1, 0}});
+    Make();
+    QSignalSpy changed(view, &CColorCurveView::SelectedLineChanged);
+    const QPointF inner = view->AdjustPoints(2)[1];
+    EXPECT_EQ(inner, QPointF(455, 8 + 0.3 * 424));
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, {8, 432});
+    EXPECT_EQ(view->AdjustPoints(0).size(), 2);
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, inner.toPoint());
+    EXPECT_EQ(view->AdjustPoints(2).size(), 2);
+    EXPECT_EQ(view->CurSelectCurve(), 2);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), 2);
+    EXPECT_TRUE(page->CurveButton(2)->isChecked());
+    ASSERT_EQ(sender.curveTables.size(), 1);
+    EXPECT_EQ(sender.curveTables[0].curveParam2, 2);
+    EXPECT_TRUE(AllZero(sender.curveTables[0]));
+    EXPECT_EQ(Stored(2).size(), 2);
+}
+
+// End points stay on their edge in its middle band, slide along the top or
+// bottom edge in the 50-pixel bands, and keep 30 pixels from a neighbour.
+TEST_F(Curves, DraggingEndPointsKeepsThemOnTheBorder) {
+    AddZ();
+    Make();
+    struct SCase {
+        QPoint press;
+        QPoint to;
+        int index;
+        QPointF expected;
+    };
+    const SCase cases[] = {
+        {{8, 432}, {100, 220}, 0, {8, 220}},      // middle band: left edge
+        {{8, 220}, {100, 400}, 0, {100, 432}},    // bottom band
+        {{100, 432}, {890, 420}, 0, {872, 432}},  // 30 pixels left of the last
+        {{902, 8}, {800, 30}, 1, {902, 30}},      // right edge, middle band
+        {{902, 30}, {950, 500}, 1, {902, 432}},   // clamped into the plot
+    };
+    for (const SCase& c : cases) {
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, c.press);
+        ASSERT_EQ(view->SelectedPoint(), c.index) << c.press.x() << "," << c.press.y();
+        Move(c.to);
+        EXPECT_EQ(view->AdjustPoints(0)[c.index], c.expected) << c.to.x() << "," << c.to.y();
+    }
+    // A drag with nothing selected does nothing.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, {400, 40});
+    Clear();
+    Move({300, 300});
+    EXPECT_TRUE(sender.calls.isEmpty());
+}
+
+// The grab against the model: the current curve's points and line on top,
+// the others under it, only the current curve while linked.
+TEST_F(Curves, PaintsTheCurrentCurveOnTop) {
+    AddZ();
+    Store(1, {{0, 1}, {0.5, 0.8}, {1, 0}});
+    Make();
+    auto at = [this](QPointF p) { return view->grab().toImage().pixelColor(p.toPoint()); };
+    // The brightest green of the three pixels about a point: a thin
+    // antialiased line covers some of them only in part.
+    auto greenNear = [this](QPoint p) {
+        const QImage image = view->grab().toImage();
+        int best = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            best = std::max(best, image.pixelColor(p + QPoint(0, dy)).green());
+        return best;
+    };
+    const QPointF redInner = view->AdjustPoints(1)[1];
+    EXPECT_EQ(at(redInner), QColor(255, 0, 0));
+    EXPECT_EQ(at({902, 8}), QColor(Qt::white));  // Y drawn last
+    EXPECT_GT(greenNear(OnDiagonal(300)), 120);  // the white line, not the red one
+    EXPECT_LT(greenNear(OnDiagonal(300) + QPoint(0, 40)), 30);
+    view->SetCurSelectCurve(1);
+    EXPECT_EQ(at({902, 8}), QColor(255, 0, 0));
+    EXPECT_EQ(at({4, 200}), QColor(18, 18, 18));
+    // Selected: a lighter ring round a black disc.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, redInner.toPoint());
+    EXPECT_EQ(at(redInner), QColor(Qt::black));
+    EXPECT_GT(at(redInner + QPointF(0, 5.5)).green(), 30);  // (255, 130, 20), not red
+    // Linked to Y: every curve is Y's copy and only the current is drawn.
+    view->SetCurSelectCurve(0);
+    page->LinkButton()->click();
+    EXPECT_EQ(at(redInner), QColor(18, 18, 18));
+    EXPECT_GT(greenNear(OnDiagonal(600)), 120);
+}
+
+// Linking copies the current curve to the others and sends the four
+// tables and the points; a curve button then selects and unlinks.
+TEST_F(Curves, LinkCopiesAndSendsAndACurveButtonUnlinks) {
+    AddZ();
+    Store(0, {{0, 1}, {0.5, 0.2}, {1, 0}});
+    Make();
+    page->LinkButton()->click();
+    EXPECT_TRUE(view->IsLocked());
+    EXPECT_TRUE(S()->GetColorCurveLock(kBoard, 0));
+    EXPECT_EQ(page->LinkButton()->toolTip(), "取消链接");
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(view->AdjustPoints(c), view->AdjustPoints(0)) << c;
+        EXPECT_TRUE(page->CurveButton(c)->isChecked()) << c;
+    }
+    ASSERT_EQ(sender.curveTables.size(), 4);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(sender.curveTables[c].curveParam2, CColorCurveView::ChannelCode(c));
+        EXPECT_EQ(sender.curveTables[c].curveParam1, 2);
+        EXPECT_FALSE(AllZero(sender.curveTables[c]));
+        EXPECT_EQ(Word(sender.curveTables[c], 128), Word(sender.curveTables[0], 128));
+    }
+    EXPECT_EQ(sender.curvePoints.size(), 4);
+    EXPECT_EQ(Stored(3).size(), 3);
+    // While linked a drag edits all four and sends all four tables.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, view->AdjustPoints(0)[1].toPoint());
+    Clear();
+    Move({455, 300});
+    EXPECT_EQ(sender.curveTables.size(), 4);
+    EXPECT_EQ(view->AdjustPoints(3)[1], QPointF(455, 300));
+    page->CurveButton(2)->click();
+    EXPECT_FALSE(view->IsLocked());
+    EXPECT_FALSE(S()->GetColorCurveLock(kBoard, 0));
+    EXPECT_EQ(view->CurSelectCurve(), 2);
+    EXPECT_EQ(page->LinkButton()->toolTip(), "链接");
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(page->CurveButton(c)->isChecked(), c == 2) << c;
+    // Unlinked, the copies stay.
+    EXPECT_EQ(view->AdjustPoints(1)[1], QPointF(455, 300));
+}
+
+// The switch flips the stored state and sends switch, depth, tables and
+// points without the save command; with it off the editor is disabled.
+TEST_F(Curves, SwitchSendsWithoutSaving) {
+    AddZ(10);
+    S()->SetColorCurveEnable(false, kBoard, 0);
+    Make();
+    EXPECT_FALSE(view->isEnabled());
+    QTest::mouseClick(page->Switch(), Qt::LeftButton);
+    EXPECT_TRUE(S()->GetColorCurveEnable(kBoard, 0));
+    EXPECT_TRUE(page->Switch()->isOpen());
+    EXPECT_TRUE(view->isEnabled());
+    ASSERT_GE(sender.calls.size(), 2);
+    EXPECT_EQ(sender.calls[0], "SetSenderColorCurveEnable(0,1)");
+    EXPECT_EQ(sender.calls[1], "SetSenderColorCurveBitWidth(0,10)");
+    EXPECT_EQ(sender.curveTables.size(), 16);
+    EXPECT_FALSE(sender.calls.contains("SaveParamToSender(0)"));
+    EXPECT_FALSE(sender.calls.contains("Pause(200)"));
+    EXPECT_TRUE(boxes.isEmpty());
+    // A locked page disables the switch and everything else.
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
+    page->RefreshWindow();
+    EXPECT_FALSE(page->SaveButton()->isEnabled());
+    EXPECT_FALSE(view->isEnabled());
+    EXPECT_FALSE(page->AllSignalBox()->isEnabled());
+}
+
+// Save on a Z sender at depth 10: 2 s of pauses in steps, switch and depth,
+// each table in four packets with a pause after each and one after the
+// table, the points, then the device's save and its message.
+TEST_F(Curves, SaveSequenceWithItsPauses) {
+    AddZ(10);
+    S()->SetColorCurveEnable(true, kBoard, 0);
+    Make();
+    page->SaveButton()->click();
+    QStringList expected;
+    for (int i = 0; i < 10; ++i) expected << "Pause(200)";
+    expected << "SetSenderColorCurveEnable(0,1)"
+             << "SetSenderColorCurveBitWidth(0,10)";
+    const int codes[4] = {4, 1, 2, 3};
+    for (int k = 0; k < 4; ++k) {
+        for (int p = 0; p < 4; ++p)
+            expected << QString("SetSenderColorCurveDeltaArray(0,%1,%2,%3)")
+                            .arg(codes[k])
+                            .arg(p)
+                            .arg(p == 3 ? 3 : 1)
+                     << "Pause(200)";
+        expected << "Pause(200)";
+    }
+    for (int k = 0; k < 4; ++k)
+        expected << QString("SetSenderColorCurveAdjustPoints(0,%1,%2,2)").arg(kBoard).arg(codes[k]);
+    expected << "SaveParamToSender(0)";
+    EXPECT_EQ(sender.calls, expected);
+    EXPECT_EQ(boxes, QStringList{"保存成功"});
+    sender.saveResult = 0x80000001;
+    page->SaveButton()->click();
+    EXPECT_EQ(boxes.last(), "保存失败");
+}
+
+// On a processor: the clear first, the switch and depth records to the
+// video-source logic, the points as records, apply-to-all copying the
+// switch to every listed input.
+TEST_F(Curves, ProcessorSaveSendsRecords) {
+    AddV();
+    S()->SetColorCurveEnable(true, 2, 0);
+    S()->SetColorCurveIsAllSignal(true);
+    Make();
+    EXPECT_EQ(page->InputLabel()->text(), "In2.0.5");
+    EXPECT_TRUE(page->SourceCombo()->isVisible());
+    EXPECT_TRUE(page->AllSignalBox()->isChecked());
+    page->SaveButton()->click();
+    QStringList expected{"SetInputVideoColorCurveClear(0,2,0,1)"};
+    for (int i = 0; i < 10; ++i) expected << "Pause(200)";
+    expected << "SetInputVideoColorCurveOnOff(0)"
+             << "SetInputVideoColorCurveDepth(0)";
+    for (int i = 0; i < 4; ++i) expected << "Pause(200)";
+    for (int code : {4, 1, 2, 3})
+        expected << QString("SetInputVideoColorCurveAdjPoint(0,%1)").arg(code);
+    EXPECT_EQ(feedstage.calls, expected);
+    const SColorCurveOnOff& on = feedstage.curveSwitches.last();
+    EXPECT_EQ(on.slotNum, 2);
+    EXPECT_EQ(on.videoIndex, 0);
+    EXPECT_EQ(on.unread, 5);
+    EXPECT_EQ(on.enable, 1);
+    EXPECT_TRUE(on.toAllSignal);
+    EXPECT_EQ(feedstage.curveDepths.last().depth, 8);
+    const SColorCurveAdjPoint& pt = feedstage.curvePoints.first();
+    EXPECT_EQ(pt.channel, 4);
+    EXPECT_EQ(pt.pointCount, 2);
+    const uint8_t pairs[8] = {0, 0, 0x10, 0x27, 0x10, 0x27, 0, 0};  // 0, 10000, 10000, 0
+    EXPECT_EQ(std::memcmp(pt.points, pairs, 8), 0);
+    EXPECT_EQ(pt.points[8], 0);
+    EXPECT_TRUE(S()->GetColorCurveEnable(2, 1));
+    EXPECT_EQ(Stored(0).size(), 2);
+    QList<QPointF> other;
+    S()->GetColorCurveAdjPoint(0, other, 2, 1);
+    EXPECT_EQ(other.size(), 2);
+    EXPECT_TRUE(sender.calls.contains("SaveParamToSender(0)"));
+    EXPECT_EQ(boxes, QStringList{"保存成功"});
+}
+
+// Another board of a processor sends switch, depth, tables and points
+// without the save command; the same board or another signal only
+// refreshes. The check box stores its state and sends everything.
+TEST_F(Curves, BoardAndSignalChoicesAndTheCheckBox) {
+    CSender* s = AddV();
+    SInputVideoColorCurveParam r;
+    r.pos.slotNumber = 3;
+    s->SetColorCurveParams(QList<SInputVideoColorCurveParam>() << r << r);
+    SFakeInput c;
+    c.pos = {3, 19, 0, 7, 0};
+    feedstage.inputs[0] << c;
+    Make();
+    QMenu* boards = page->Targets()->BoardMenu();
+    ASSERT_NE(boards, nullptr);
+    ASSERT_EQ(boards->actions().size(), 2);
+    boards->actions()[0]->trigger();  // the selected slot: nothing
+    EXPECT_TRUE(feedstage.calls.isEmpty());
+    QMenu* sources = page->Targets()->SourceMenu();
+    ASSERT_NE(sources, nullptr);
+    ASSERT_EQ(sources->actions().size(), 2);
+    sources->actions()[1]->trigger();  // another signal: stored, nothing sent
+    int stored = 0;
+    int storedType = 0;
+    S()->GetSelFeedstageIndex(stored, storedType);
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(feedstage.calls.isEmpty());
+    EXPECT_TRUE(sender.curveTables.isEmpty());
+    boards->actions()[1]->trigger();
+    EXPECT_EQ(S()->GetSelSubBoardIndex(), 3);
+    int index = 0;
+    int type = 0;
+    S()->GetSelFeedstageIndex(index, type);
+    EXPECT_EQ(type, 7);
+    EXPECT_EQ(feedstage.calls.mid(0, 2),
+              (QStringList{"SetInputVideoColorCurveOnOff(0)", "SetInputVideoColorCurveDepth(0)"}));
+    EXPECT_EQ(sender.curveTables.size(), 4);
+    EXPECT_EQ(sender.curveTables[0].slotNum, 3);
+    EXPECT_EQ(sender.curveTables[0].unread, 7);
+    EXPECT_FALSE(sender.calls.contains("SaveParamToSender(0)"));
+    EXPECT_FALSE(feedstage.calls.contains("SetInputVideoColorCurveClear(0,3,0,0)"));
+    Clear();
+    page->AllSignalBox()->click();
+    EXPECT_TRUE(S()->GetColorCurveIsAllSignal());
+    EXPECT_TRUE(view->IsToAllSignals());
+    EXPECT_FALSE(sender.curveTables.isEmpty());
+    EXPECT_TRUE(sender.curveTables.last().toAllSignal);
+    EXPECT_TRUE(feedstage.curvePoints.last().toAllSignal);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+// ---- files ----
+
+QString XPath(const QString& file, const QString& expr) {
+    QProcess p;
+    p.start("xmllint", {"--xpath", expr, file});
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit) return "<failed>";
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(Curves, ExportWritesTheStoredPoints) {
+    AddZ();
+    S()->SetColorCurveEnable(true, kBoard, 0);
+    Store(1, {{0, 1}, {0.3333333, 0.25}, {1, 0}});
+    Make();
+    QTemporaryDir dir;
+    filePath = dir.filePath("c.cld");
+    page->ExportButton()->click();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0], "1|导出颜色曲线|new.cld|Parameter(*.cld)");
+    EXPECT_EQ(XPath(filePath, "name(/*)"), "ColorCurveRoot");
+    EXPECT_EQ(XPath(filePath, "string(/ColorCurveRoot/Open)"), "1");
+    EXPECT_EQ(XPath(filePath, "name(/ColorCurveRoot/*[2])"), "Luminace");
+    EXPECT_EQ(XPath(filePath, "string(/ColorCurveRoot/Red/Count)"), "3");
+    EXPECT_EQ(XPath(filePath, "string(/ColorCurveRoot/Red/Pt1/x)"), "0.333333");
+    EXPECT_EQ(XPath(filePath, "string(/ColorCurveRoot/Red/Pt1/y)"), "0.25");
+    EXPECT_EQ(XPath(filePath, "string(/ColorCurveRoot/Blue/Count)"), "0");
+    QFile f(filePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.startsWith(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ColorCurveRoot>\n    <Open>1</Open>"));
+    // Cancelled: nothing written.
+    filePath.clear();
+    page->ExportButton()->click();
+    EXPECT_EQ(dir.path() + "/c.cld", dir.filePath("c.cld"));
+}
+
+class CurveImport : public Curves {
+protected:
+    void Write(const QByteArray& text) {
+        filePath = dir.filePath("in.cld");
+        QFile f(filePath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    static QByteArray Curve(const char* name, int count, const QList<QPointF>& points) {
+        QByteArray out =
+            QByteArray("<") + name + "><Count>" + QByteArray::number(count) + "</Count>";
+        for (int i = 0; i < points.size(); ++i)
+            out += "<Pt" + QByteArray::number(i) + "><x>" + QByteArray::number(points[i].x()) +
+                   "</x><y>" + QByteArray::number(points[i].y()) + "</y></Pt" +
+                   QByteArray::number(i) + ">";
+        return out + "</" + name + ">";
+    }
+    QTemporaryDir dir;
+};
+
+// Any root name; a Count above the points present keeps those present; a
+// missing "Red" ends the file and keeps the other curves; importing
+// unlinks and sends everything without saving.
+TEST_F(CurveImport, ReadsWhatIsPresentAndUnlinks) {
+    AddZ();
+    S()->SetColorCurveLock(true, kBoard, 0);
+    Make();
+    EXPECT_TRUE(page->LinkButton()->isChecked());
+    Store(2, {{0, 1}, {0.4, 0.4}, {1, 0}});
+    Write("<Other><Open>1</Open>" + Curve("Luminace", 5, {{0, 1}, {0.5, 0.25}, {1, 0}}) +
+          Curve("Green", 2, {{0, 1}, {1, 0.5}}) + "</Other>");
+    Clear();
+    page->ImportButton()->click();
+    EXPECT_EQ(dialogs.last(), "0|导入颜色曲线文件||*.cld");
+    EXPECT_EQ(Stored(0), (QList<QPointF>{{0, 1}, {0.5, 0.25}, {1, 0}}));
+    EXPECT_EQ(Stored(2).size(), 3) << "after the missing Red nothing is read";
+    EXPECT_FALSE(S()->GetColorCurveLock(kBoard, 0));
+    EXPECT_FALSE(page->LinkButton()->isChecked());
+    EXPECT_TRUE(S()->GetColorCurveEnable(kBoard, 0));
+    EXPECT_EQ(view->AdjustPoints(0)[1], QPointF(455, 8 + 0.25 * 424));
+    EXPECT_EQ(sender.curveTables.size(), 4);
+    EXPECT_FALSE(sender.calls.contains("SaveParamToSender(0)"));
+}
+
+// More than 20 points: the file is refused and nothing changes. So are a
+// file that is not XML and one with an unreadable switch (read as off).
+TEST_F(CurveImport, RefusesMoreThanTwentyPoints) {
+    AddZ();
+    S()->SetColorCurveEnable(true, kBoard, 0);
+    Make();
+    QList<QPointF> many;
+    for (int i = 0; i < 21; ++i) many << QPointF(i / 20.0, 1 - i / 20.0);
+    Write("<ColorCurveRoot><Open>0</Open>" + Curve("Luminace", 21, many) + "</ColorCurveRoot>");
+    page->ImportButton()->click();
+    // Refused: the editor still sends (and stores) the diagonal it shows.
+    EXPECT_EQ(Stored(0), (QList<QPointF>{{0, 1}, {1, 0}}));
+    EXPECT_TRUE(S()->GetColorCurveEnable(kBoard, 0));
+    many.removeLast();
+    Write("<ColorCurveRoot><Open>0</Open>" + Curve("Luminace", 20, many) + "</ColorCurveRoot>");
+    page->ImportButton()->click();
+    EXPECT_EQ(Stored(0).size(), 20);
+    EXPECT_FALSE(S()->GetColorCurveEnable(kBoard, 0));
+    SColorCurveFileData data;
+    EXPECT_FALSE(CColorCurveFile::Parse("<a><b>", data));
+    EXPECT_FALSE(CColorCurveFile::Parse("", data));
+    ASSERT_TRUE(CColorCurveFile::Parse(
+        "<r><Open>x</Open><Luminace><Count>-3</Count></Luminace></r>", data));
+    EXPECT_FALSE(data.open);
+    EXPECT_EQ(data.curves, 1);
+    EXPECT_TRUE(data.points[0].isEmpty());
+}
+
+TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.cld");
+    SColorCurveFileData data;
+    data.curves = 4;
+    for (auto& points : data.points) points = {{0, 1}, {0.5, 0.5}, {1, 0}};
+    ASSERT_TRUE(CColorCurveFile::Save(path, data));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    ASSERT_GT(before.size(), 64);
+    EXPECT_FALSE(controltest::SaveUnderFileSizeLimit(
+        64, [&path] { return CColorCurveFile::Save(path, SColorCurveFileData()); }));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"c.cld"});
+}
+
+// The selector's curves item opens this page.
+TEST_F(Curves, SelectorOpensTheCurvesPage) {
+    AddZ();
+    MakeTree();
+    SelectSenders({0});
+    parent->show();
+    auto* selector = new CAdvColorAdjWidget(parent.get());
+    selector->show();
+    sender.At(0).flags = {"IsSupportColorCurve"};
+    selector->RefreshWindow();
+    auto* curves = dynamic_cast<CColorCurve*>(selector->Page(2));
+    ASSERT_NE(curves, nullptr);
+    selector->Button(2)->click();
+    EXPECT_TRUE(curves->isVisible());
+    EXPECT_EQ(curves->InputLabel()->text(), "全部信号");
+}
+
+}  // namespace
