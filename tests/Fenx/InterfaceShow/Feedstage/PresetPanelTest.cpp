@@ -1,0 +1,170 @@
+// The preset panel: its scene buttons by model, clicks on both sender
+// classes, the load button's worker with its progress, and the lock rules.
+#include <QMutex>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "CustomScrollArea.h"
+#include <QToolButton>
+
+#include "ConfigData.h"
+#include "FeedstageTestEnv.h"
+#include "PresetPanelDlg.h"
+#include "PresetViewDlg.h"
+
+namespace {
+
+class CPanelSender : public CFakeSenderLogic {
+public:
+    bool many = false;
+    bool IsSupportMoreThan16Scenes(int) override { return many; }
+    QString GetSenderPresetName(int, int n, bool, int) override { return QString("P%1").arg(n); }
+    bool IsSupportFadeSwitch(int) override { return false; }
+};
+
+class CPanelLogic : public CFakeFeedstageLogic {
+public:
+    QList<int> valid{0, 1, 2};
+    int sceneNumber = 5;
+    bool cycle = false;
+    QMutex loadsMutex;
+    QList<QList<int>> loads;  // senders then numbers
+    QList<int> progressSeen;
+    bool IsPresetValid(int, int n) override {
+        return valid.contains(n) || (n == 128 && valid.contains(128));
+    }
+    int GetPresetSceneNumber(int, int i) override { return i == 3 ? -1 : sceneNumber + i; }
+    bool GetSceneCycleInfo(int, SVSceneCycleInfo& out) override {
+        out.bCycleOn = cycle;
+        return true;
+    }
+    uint32_t LoadPresetParam(int* s, int count, int* numbers) override {
+        QMutexLocker lock(&loadsMutex);
+        QList<int> entry;
+        for (int i = 0; i < count; ++i) entry << s[i];
+        for (int i = 0; i < count; ++i) entry << numbers[i];
+        loads << entry;
+        progressSeen << CPresetPanelDlg::ProgressValue().load();
+        return 0;
+    }
+    int GetSenderFadingTime(int) override { return 0; }
+};
+
+class PresetPanelTest : public FeedstageTest {
+protected:
+    void SetUp() override {
+        FeedstageTest::SetUp();
+        feedstage::g_pSenderLogic = &panelSender;
+        feedstage::g_pFeedstageLogic = &panelLogic;
+        data->SetSelSenderIndex({0});
+        data->SetPresetViewSelSender(0);
+        feedstage::SetSleepFn([this](int ms) {
+            QMutexLocker lock(&sleepMutex);
+            sleeps << ms;
+        });
+    }
+    CPanelSender panelSender;
+    CPanelLogic panelLogic;
+    QMutex sleepMutex;
+    QList<int> sleeps;
+};
+
+TEST_F(PresetPanelTest, ButtonsByTheScenesTheProcessorKeeps) {
+    for (bool many : {false, true}) {
+        panelSender.many = many;
+        CPresetPanelDlg panel;
+        int shown = 0;
+        for (int i = 0; i < 128; ++i) shown += panel.SceneButton(i)->isVisibleTo(&panel);
+        EXPECT_EQ(shown, many ? 128 : 16);
+        EXPECT_EQ(panel.ScrollArea()->verticalScrollBarPolicy(),
+                  many ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    }
+}
+
+TEST_F(PresetPanelTest, SceneNumbersOfProcessorsWithManyScenes) {
+    panelSender.many = false;
+    EXPECT_EQ(CPresetPanelDlg::SceneIndexToID(0, 3), 3);
+    panelSender.many = true;
+    EXPECT_EQ(CPresetPanelDlg::SceneIndexToID(0, 2), 7);
+    EXPECT_EQ(CPresetPanelDlg::SceneIndexToID(0, 3), 128);  // a negative answer
+}
+
+TEST_F(PresetPanelTest, AZClickLoadsAtOnceAndAProcessorClickSendsNothing) {
+    {
+        sender.v = false;
+        CPresetPanelDlg panel;
+        panel.SceneButton(1)->click();
+        ASSERT_EQ(panelLogic.loads.size(), 1);
+        EXPECT_EQ(panelLogic.loads[0], (QList<int>{0, 1}));
+        EXPECT_TRUE(sleeps.contains(100));
+        EXPECT_EQ(host.refreshes.last().mask, 0xFFFFFFFFu);
+        panel.SceneButton(1)->click();  // the selected one again: nothing
+        EXPECT_EQ(panelLogic.loads.size(), 1);
+    }
+    panelLogic.loads.clear();
+    panelSender.z = false;
+    panelSender.v = true;
+    CPresetPanelDlg panel;
+    panel.SceneButton(2)->click();
+    EXPECT_TRUE(panelLogic.loads.isEmpty());
+    EXPECT_EQ(panel.SelectedScene(), 2);
+    EXPECT_EQ(data->GetPresetViewSelSceneIndex(), 2);
+}
+
+TEST_F(PresetPanelTest, TheLoadButtonRunsTheWorkerAndRefreshesAfter) {
+    panelSender.z = false;
+    panelSender.v = true;
+    panelSender.many = true;
+    panelLogic.valid = {5, 6, 7};
+    CPresetPanelDlg panel;
+    ASSERT_EQ(panel.SelectedScene(), 0);  // the first valid scene
+    ASSERT_TRUE(panel.LoadButton()->isEnabled());
+    EXPECT_EQ(CPresetPanelDlg::ProgressValue().load(), 0);
+    host.refreshes.clear();
+    panel.LoadButton()->click();
+    ASSERT_EQ(panelLogic.loads.size(), 1);
+    EXPECT_EQ(panelLogic.loads[0], (QList<int>{0, 5}));  // the mapped number
+    EXPECT_EQ(panelLogic.progressSeen, (QList<int>{98}));
+    EXPECT_EQ(CPresetPanelDlg::ProgressValue().load(), 0);
+    EXPECT_TRUE(sleeps.contains(200));
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x15000u);
+    // A running cycle keeps the load button off.
+    panelLogic.cycle = true;
+    panel.RefreshWindow();
+    EXPECT_FALSE(panel.LoadButton()->isEnabled());
+}
+
+TEST_F(PresetPanelTest, DemoModeOrALockedPageDisablesEveryScene) {
+    GetProjectData()->SetDemoModeEnable(true);
+    CPresetPanelDlg demo;
+    int enabled = 0;
+    for (int i = 0; i < 16; ++i) enabled += demo.SceneButton(i)->isEnabled();
+    EXPECT_EQ(enabled, 0);
+    GetProjectData()->SetDemoModeEnable(false);
+    CPresetPanelDlg open;
+    enabled = 0;
+    for (int i = 0; i < 16; ++i) enabled += open.SceneButton(i)->isEnabled();
+    EXPECT_EQ(enabled, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PresetPanelTest, ThePresetPageHidesBelowTheGroupsAndLocksThePanelOnFibre) {
+    CPresetViewDlg page;
+    page.show();
+    Select(EnAllProcessorNode);
+    page.RefreshWindow(0xFFFFFFFF);
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_TRUE(page.Panel()->isEnabled());
+    panelSender.fibre << 0;
+    page.RefreshWindow(0x800);
+    EXPECT_FALSE(page.Panel()->isEnabled());
+    Select(EnProcessorNode);
+    page.RefreshWindow(0xFFFFFFFF);
+    EXPECT_FALSE(page.isVisible());
+}
+
+}  // namespace
