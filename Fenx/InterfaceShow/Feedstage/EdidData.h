@@ -34,3 +34,21 @@ struct SEdidData {
     float pixelFreq = 138.65f;  // MHz
 };
 Q_DECLARE_METATYPE(SEdidData)
+
+// A timing the processor reports as custom; the input's and the screen
+// group's records name its fields alike. The clock comes in 10 kHz units.
+template <class T>
+void ApplyCustomTiming(SEdidData& d, const T& t) {
+    d.standard = 2;
+    d.HFrontPorch = t.hFrontPorch;
+    d.VFrontPorch = t.vFrontPorch;
+    d.HSyncWidth = t.hSyncWidth;
+    d.VSyncWidth = t.vSyncWidth;
+    d.HsyncPol = static_cast<int32_t>(t.hSyncPol);
+    d.VsyncPol = static_cast<int32_t>(t.vSyncPol);
+    d.HBackPorch = t.hBackPorch;
+    d.VBackPorch = t.vBackPorch;
+    d.HTotal = t.hTotal;
+    d.VTotal = t.vTotal;
+    d.pixelFreq = static_cast<float>(t.pixelFreq) / 100.0f;
+}

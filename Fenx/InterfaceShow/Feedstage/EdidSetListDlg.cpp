@@ -73,24 +73,6 @@ int DepthIndex(int bits) {
     return bits == 8 ? 0 : bits == 10 ? 1 : bits == 12 ? 2 : 0;
 }
 
-// A timing the processor reports as custom; the input's and the screen
-// group's records name its fields alike. The clock comes in 10 kHz units.
-template <class T>
-void CustomTiming(SEdidData& d, const T& t) {
-    d.standard = 2;
-    d.HFrontPorch = t.hFrontPorch;
-    d.VFrontPorch = t.vFrontPorch;
-    d.HSyncWidth = t.hSyncWidth;
-    d.VSyncWidth = t.vSyncWidth;
-    d.HsyncPol = static_cast<int32_t>(t.hSyncPol);
-    d.VsyncPol = static_cast<int32_t>(t.vSyncPol);
-    d.HBackPorch = t.hBackPorch;
-    d.VBackPorch = t.vBackPorch;
-    d.HTotal = t.hTotal;
-    d.VTotal = t.vTotal;
-    d.pixelFreq = t.pixelFreq / 100.0f;
-}
-
 }  // namespace
 
 CEdidSetListDlg::CEdidSetListDlg(int slotNum, int sourceIndex, bool outputFormat, QWidget* parent)
@@ -148,7 +130,7 @@ void CEdidSetListDlg::FillCurrentFromInput(SEdidData& d) {
     d.supportYCBCR424 = e.bOption4;
     d.supportYCBCR420 = e.bOption5;
     if (e.timingMode == 1) {
-        CustomTiming(d, e.CustomTiming());
+        ApplyCustomTiming(d, e.CustomTiming());
     } else {
         ApplyTiming(d, static_cast<int>(e.optionBit8), static_cast<int>(e.timingMode));
     }
@@ -162,7 +144,7 @@ void CEdidSetListDlg::FillCurrentFromGroup(SEdidData& d) {
     d.rate = static_cast<int32_t>(g.frameRate) / 100.0f;
     d.colorDepth = DepthIndex(static_cast<int>(g.bitDepth));
     if (g.timingMode == 1) {
-        CustomTiming(d, g);
+        ApplyCustomTiming(d, g);
     } else {
         ApplyTiming(d, static_cast<int>(g.optionBit8), static_cast<int>(g.timingMode));
     }

@@ -381,18 +381,7 @@ void CVideoOutSetDlg::RefreshData() {
     format.rate = static_cast<float>(edid.frameRate) / 100.0f;
     format.colorDepth = edid.bitDepth == 10 ? 1 : edid.bitDepth == 12 ? 2 : 0;
     if (edid.timingMode == 1) {
-        format.standard = 2;
-        format.HFrontPorch = edid.hFrontPorch;
-        format.VFrontPorch = edid.vFrontPorch;
-        format.HSyncWidth = edid.hSyncWidth;
-        format.VSyncWidth = edid.vSyncWidth;
-        format.HsyncPol = static_cast<int>(edid.hSyncPol);
-        format.VsyncPol = static_cast<int>(edid.vSyncPol);
-        format.HBackPorch = edid.hBackPorch;
-        format.VBackPorch = edid.vBackPorch;
-        format.HTotal = edid.hTotal;
-        format.VTotal = edid.vTotal;
-        format.pixelFreq = static_cast<float>(edid.pixelFreq) / 100.0f;
+        ApplyCustomTiming(format, edid);
     } else if (edid.timingMode == 0) {
         format.standard = edid.optionBit8 == 1 ? 1 : 0;
         const float clock = format.pixelFreq;
