@@ -58,7 +58,7 @@ public:
     }
     uint32_t RenamePresetParamName(int, int n, char* name, bool) override {
         calls << QString("rename %1").arg(n);
-        renamed << QByteArray(name, 64);
+        renamed << QByteArray(name);  // the buffers end in a zero byte
         return 0;
     }
     uint32_t SavePresetSceneWithName(int, SVSavePresetScene* r) override {
@@ -110,7 +110,7 @@ TEST_F(PresetDialogsTest, SavePresetHoldsTheNameUnder48LocalBytes) {
     dlg.OkButton()->click();
     EXPECT_EQ(name, fits);
     EXPECT_EQ(presets.calls, (QStringList{"rename 2", "save 2"}));
-    EXPECT_EQ(presets.renamed[0].left(48), QByteArray(47, 'a') + '\0');
+    EXPECT_EQ(presets.renamed[0], QByteArray(47, 'a'));
     EXPECT_EQ(messages, QStringList{"保存成功。"});
     EXPECT_EQ(dlg.result(), 1);
 }
