@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (out) std::fclose(out);
         return 0;
     }
-    std::fwrite(data, 1, size, in);
+    if (size > 0) std::fwrite(data, 1, size, in);  // an empty input may come as a null pointer
     std::rewind(in);
     std::vector<std::string> texts(CRcvFrameBenchWriter::kPlaceholderCount);
     for (size_t i = 0; i < texts.size(); ++i) texts[i] = "<" + std::to_string(i) + ">";
