@@ -2,7 +2,6 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QTextStream>
 #include <cmath>
 
 #include "ControlGlobal.h"
@@ -34,12 +33,7 @@ QByteArray CColorCubeFile::Build(const SColorCubeFileData& data) {
                                              .arg(double(data.values[row][2]), 0, 'f', 1)));
         root.appendChild(e);
     }
-    QByteArray bytes;
-    QTextStream stream(&bytes);
-    stream.setCodec("utf-8");
-    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    return bytes;
+    return control::DomToUtf8(doc);
 }
 
 bool CColorCubeFile::Save(const QString& path, const SColorCubeFileData& data) {

@@ -2,7 +2,6 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QTextStream>
 #include <cmath>
 
 #include "ControlGlobal.h"
@@ -35,12 +34,7 @@ QByteArray CColorCurveFile::Build(const SColorCurveFileData& data) {
         }
         root.appendChild(curve);
     }
-    QByteArray bytes;
-    QTextStream stream(&bytes);
-    stream.setCodec("utf-8");
-    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    return bytes;
+    return control::DomToUtf8(doc);
 }
 
 bool CColorCurveFile::Save(const QString& path, const SColorCurveFileData& data) {

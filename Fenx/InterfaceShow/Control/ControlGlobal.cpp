@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QDomDocument>
 #include <QFileDialog>
 #include <QPalette>
 #include <QSaveFile>
+#include <QTextStream>
 #include <QThread>
 #include <QWidget>
 
@@ -84,6 +86,15 @@ bool IsPageLocked() {
     return g_pConfigData && g_pRuntimeData &&
            g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
 }
+QByteArray DomToUtf8(const QDomDocument& doc) {
+    QByteArray bytes;
+    QTextStream stream(&bytes);
+    stream.setCodec("utf-8");
+    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+    stream.flush();
+    return bytes;
+}
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;

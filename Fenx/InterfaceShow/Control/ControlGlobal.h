@@ -10,6 +10,8 @@
 
 #include "ControlExport.h"
 
+class QDomDocument;
+
 class CControl;
 class CProjectData;
 class CConstantData;
@@ -80,4 +82,6 @@ CONTROL_EXPORT QString RunFileDialog(QWidget* parent, bool save, const QString& 
 // Writes the whole file through a temporary one: a failed save keeps the
 // old file.
 CONTROL_EXPORT bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+// The document as UTF-8 text with a four-space indent, as the colour files keep it.
+CONTROL_EXPORT QByteArray DomToUtf8(const QDomDocument& doc);
 }  // namespace control
