@@ -438,6 +438,8 @@ private:
     CProjectTransfer::SView TransferView();
     // The Z record of a device: the demo record in demo mode, else the store's.
     SNewSenderCardInfo* ZRecord(unsigned int id);
+    // The V record of a device, the same way.
+    SProcessorVInfo* VRecord(unsigned int id);
     // Online, or any sender of the demo set.
     bool OnlineOrDemo(int index);
     // The project sender's exact-colour record, read whole, changed, written back.

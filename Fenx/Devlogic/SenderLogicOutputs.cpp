@@ -15,6 +15,7 @@
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
+#include "ProcessorVDefine.h"
 #include "SenderLogicSetters.h"
 
 namespace {
@@ -47,7 +48,17 @@ uint32_t CSenderLogic::SetTestModeForMeasureGamut(int index, int mode, uint8_t l
     ONE_HEAD(RC_GENERAL_FAILURE)
     (void)z1;
     if (!OnlineOrDemo(index)) return RC_OFFLINE;
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_GENERAL_FAILURE;
+        if (demo) return RC_OK;
+        if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        SVSetScreenTestMode p;
+        p.groupIndex = v->curGroupIndex;
+        p.testMode = uint8_t(mode);
+        p.testValue = level != 0 ? 1 : 0;
+        return m_pProcessorVOP->SetScreenTestMode(t.ids[0], p);
+    }
     if (cls != enSenderZ && cls != enSenderS) return RC_GENERAL_FAILURE;
     if (demo) return RC_OK;
     if (cls == enSenderZ) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "DevlogicGlobal.h"
+#include "HwProcessorVInfo.h"
 #include "IDeviceManager.h"
 #include "ResultCode.h"
 #include "SenderData.h"
@@ -27,11 +28,17 @@ inline int RoundHalfAway(double v) {
     return int(v < 0 ? v - 0.5 : v + 0.5);
 }
 
+// The block of the record's current screen group, where V settings are kept.
+inline SVScreenGroupInfo* VGroup(SProcessorVInfo* v) {
+    return v ? const_cast<SVScreenGroupInfo*>(v->CurGroup()) : nullptr;
+}
+
 }  // namespace senderset
 
 using senderset::FloatBits;
 using senderset::RC_NO_TARGET;
 using senderset::RoundHalfAway;
+using senderset::VGroup;
 
 template <typename F>
 void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
@@ -70,6 +77,20 @@ void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
         if (SNewSenderCardInfo* z = ZRecord(t.ids[k])) { \
             body;                                        \
         }
+
+// Each target with a V record, its current screen group and that group's
+// block (null when the record holds none).
+#define FOR_V(body)                             \
+    for (int k = 0; k < t.n; ++k) {             \
+        unsigned id = t.ids[k];                 \
+        SProcessorVInfo* v = VRecord(id);       \
+        if (!v) continue;                       \
+        const int32_t group = v->curGroupIndex; \
+        SVScreenGroupInfo* g = VGroup(v);       \
+        (void)group;                            \
+        (void)g;                                \
+        body;                                   \
+    }
 
 #define Z_OF(id) ZRecord(id)
 

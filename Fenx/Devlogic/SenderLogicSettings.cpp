@@ -1,7 +1,8 @@
 // Sender settings: each goes to the online senders of the list through the
 // view of the current family, then into the store and the project. A value
 // is kept only once its send succeeded, and the first failing send is the
-// answer; the family of video processors offers no settings face yet.
+// answer. A video processor keeps these settings per screen group: each is
+// sent with the target's current group and kept in that group's block.
 #include <cmath>
 #include <QTextCodec>
 #include <algorithm>
@@ -13,7 +14,10 @@
 #include "IDeviceManager.h"
 #include "ProjectData.h"
 #include "ColorTempTable.h"
+#include "ProcessorVDefine.h"
 #include "ProjectTransfer.h"
+#include <chrono>
+#include <thread>
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -25,6 +29,11 @@
 SNewSenderCardInfo* CSenderLogic::ZRecord(unsigned int id) {
     if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetNewSenderInfo() : nullptr;
     return g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
+}
+
+SProcessorVInfo* CSenderLogic::VRecord(unsigned int id) {
+    if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetVerSenderInfo() : nullptr;
+    return g_pSenderData ? g_pSenderData->GetProcessorVinfoById(id) : nullptr;
 }
 
 int CSenderLogic::CurrentClass() {
@@ -81,7 +90,7 @@ uint32_t CSenderLogic::SaveParamToSenders(unsigned int* ids, int count) {
         case enSenderS:
             return m_pProcessorSOP->SaveSettings(ids, count);
         case enProcessorV:
-            return RC_NO_FIELD;
+            return m_pProcessorVOP ? m_pProcessorVOP->SaveSettings(ids, count) : RC_GENERAL_FAILURE;
         default:
             return RC_OK;
     }
@@ -100,8 +109,24 @@ uint32_t CSenderLogic::SaveParamToSender(int index) {
 
 uint32_t CSenderLogic::SetBrightness(int* indexes, int count, int percent, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    if (cls == enProcessorV) {
+        // One request for all targets, with the first target's screen group.
+        SProcessorVInfo* first = VRecord(t.ids[0]);
+        if (!first) return RC_BAD_ARGUMENT;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVSetGroupBright p;
+            p.groupIndex = first->curGroupIndex;
+            p.brightness = uint16_t(percent * 100);
+            const uint32_t rc = m_pProcessorVOP->SetScreenGroupBright(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        for (int k = 0; k < t.n; ++k) {
+            SProcessorVInfo* v = VRecord(t.ids[k]);
+            if (!v) return RC_BAD_ARGUMENT;
+            if (SVScreenGroupInfo* g = VGroup(v)) g->brightness = uint16_t(percent * 100);
+        }
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZBrightnessParam p;
             p.brightness = FloatBits(float(percent) / 100.0f);
@@ -131,8 +156,52 @@ uint32_t CSenderLogic::SetColorTempRGB(int* indexes, int count, int kelvin, QCol
                                        bool save, bool resetTemperature) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
     const int r = colour.red(), g = colour.green(), b = colour.blue();
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    // A processor without a temperature still gets one: 6500 with the switch off.
+    const bool vEnable = kelvin != 0;
+    const uint16_t vTemperature = uint16_t(kelvin != 0 ? kelvin : 6500);
+    if (cls == enProcessorV) {
+        const uint16_t gains[3] = {uint16_t(r * 10000 / 255), uint16_t(g * 10000 / 255),
+                                   uint16_t(b * 10000 / 255)};
+        for (int k = 0; k < t.n; ++k) {
+            unsigned id = t.ids[k];
+            SProcessorVInfo* v = VRecord(id);
+            if (!v) return RC_BAD_ARGUMENT;
+            const int32_t group = v->curGroupIndex;
+            if (!demo) {
+                if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+                SVSetGroupColorTemperatureSwitch sw;
+                sw.groupIndex = group;
+                sw.enable = vEnable ? 1 : 0;
+                uint32_t rc = m_pProcessorVOP->SetScreenGroupColorTemperatureSwitch(&id, 1, sw);
+                if (rc != RC_OK) return rc;
+                SVSetGroupColorTemperature ct;
+                ct.groupIndex = group;
+                ct.colorTemperature = vTemperature;
+                rc = m_pProcessorVOP->SetScreenGroupColorTemperature(&id, 1, ct);
+                if (rc != RC_OK) return rc;
+                SVSetGroupColorRed red;
+                red.groupIndex = group;
+                red.value = gains[0];
+                rc = m_pProcessorVOP->SetScreenGroupColorRed(id, red);
+                if (rc != RC_OK) return rc;
+                SVSetGroupColorGreen green;
+                green.groupIndex = group;
+                green.value = gains[1];
+                rc = m_pProcessorVOP->SetScreenGroupColorGreen(id, green);
+                if (rc != RC_OK) return rc;
+                SVSetGroupColorBlue blue;
+                blue.groupIndex = group;
+                blue.value = gains[2];
+                rc = m_pProcessorVOP->SetScreenGroupColorBlue(id, blue);
+                if (rc != RC_OK) return rc;
+            }
+            if (SVScreenGroupInfo* block = VGroup(v)) {
+                block->colorTempSwitch = vEnable ? 1 : 0;
+                block->colorTemp = vTemperature;
+                for (int c = 0; c < 3; ++c) block->gains[c] = gains[c];
+            }
+        }
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZColorTempParam ct;
             ct.colorTemp = uint16_t(kelvin);
@@ -182,7 +251,7 @@ uint32_t CSenderLogic::SetColorTempRGB(int* indexes, int count, int kelvin, QCol
     SAVE_IF(save)
     ToProject(indexes, count, [&](CSender& s) {
         s.SetAdjByColorTemp(kelvin != 0);
-        s.SetColorTempValue(kelvin);
+        s.SetColorTempValue(cls == enProcessorV ? int(vTemperature) : kelvin);
         s.SetCurColorRGB(colour);
     });
     return RC_OK;
@@ -204,8 +273,20 @@ uint32_t CSenderLogic::SetColorTempFlag(int* indexes, int count, uint8_t flag, b
 
 uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    for (int k = 0; k < t.n; ++k) {
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        // The processor's answer is not waited on: the pattern is best effort.
+        FOR_V({
+            if (!demo) {
+                SVSetScreenTestMode p;
+                p.groupIndex = group;
+                p.testMode = uint8_t(mode);
+                m_pProcessorVOP->SetScreenTestMode(id, p);
+            }
+            if (g) g->testMode = mode & 0xFF;
+        })
+    }
+    for (int k = 0; k < t.n && cls != enProcessorV; ++k) {
         unsigned id = t.ids[k];
         if (cls == enSenderZ) {
             SNewSenderCardInfo* z =
@@ -234,8 +315,33 @@ uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save)
 uint32_t CSenderLogic::SetCustomTestRGB(int* indexes, int count, int red, int green, int blue,
                                         bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        FOR_V({
+            if (!demo) {
+                SVSetScreenTestMode p;
+                p.groupIndex = group;
+                p.testMode = 15;
+                m_pProcessorVOP->SetScreenTestMode(id, p);
+                // The pattern must be on before its colour is taken.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                SVSetScreenTestModeRGB rgb;
+                rgb.groupIndex = group;
+                rgb.red = uint16_t(red);
+                rgb.green = uint16_t(green);
+                rgb.blue = uint16_t(blue);
+                const uint32_t rc = m_pProcessorVOP->SetScreenTestModeRGB(id, rgb);
+                if (rc != RC_OK) return rc;
+            }
+            if (g) {
+                g->testMode = 15;
+                g->customTestRGB[0] = uint32_t(red);
+                g->customTestRGB[1] = uint32_t(green);
+                g->customTestRGB[2] = uint32_t(blue);
+                g->groupIndex = uint8_t(group);
+            }
+        })
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZTestModeParam p;
             p.mode = 15;
@@ -256,8 +362,43 @@ uint32_t CSenderLogic::SetCustomTestRGB(int* indexes, int count, int red, int gr
 uint32_t CSenderLogic::SetPictureAdj(int* indexes, int count, const SHwPictureAdjust& adjust,
                                      bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    // A processor takes hue in 1/1024 and saturation and contrast in hundredths.
+    const int vHue = int(double(adjust.hue) * 1024.0);
+    const int vSaturation = int(double(adjust.saturation) * 100.0);
+    const int vContrast = int(double(adjust.contrast) * 100.0);
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        FOR_V({
+            if (!demo) {
+                SVSetGroupColorTone tone;
+                tone.groupIndex = group;
+                tone.value = uint16_t(vHue);
+                uint32_t rc = m_pProcessorVOP->SetScreenGroupTone(id, tone);
+                if (rc != RC_OK) return rc;
+                SVSetGroupColorSaturation sat;
+                sat.groupIndex = group;
+                sat.value = uint16_t(vSaturation);
+                rc = m_pProcessorVOP->SetScreenGroupSaturation(id, sat);
+                if (rc != RC_OK) return rc;
+                SVSetGroupBrightCompensation comp;
+                comp.groupIndex = group;
+                comp.value = uint16_t(adjust.brightComp);
+                rc = m_pProcessorVOP->SetScreenGroupBrightCompensation(id, comp);
+                if (rc != RC_OK) return rc;
+                SVSetGroupBrightContrast con;
+                con.groupIndex = group;
+                con.value = uint16_t(vContrast);
+                rc = m_pProcessorVOP->SetScreenGroupBrightContrast(id, con);
+                if (rc != RC_OK) return rc;
+            }
+            if (g) {
+                g->hue = int16_t(vHue);
+                g->saturation = uint16_t(vSaturation);
+                g->brightComp = int16_t(adjust.brightComp);
+                g->contrast = uint16_t(vContrast);
+            }
+        })
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZPictureAdjust p;
             p.selector = adjust.bEnable;
@@ -284,6 +425,14 @@ uint32_t CSenderLogic::SetPictureAdj(int* indexes, int count, const SHwPictureAd
     }
     SAVE_IF(save)
     ToProject(indexes, count, [&](CSender& s) {
+        if (cls == enProcessorV) {
+            s.SetPicAdjEnable(true);
+            s.SetHueValue(vHue);
+            s.SetSatuValue(vSaturation);
+            s.SetBrightCompValue(adjust.brightComp);
+            s.SetContrastValue(vContrast);
+            return;
+        }
         s.SetPicAdjEnable(adjust.bEnable != 0);
         s.SetHueValue(RoundHalfAway(double(adjust.hue) * 100.0 + 3000.0));
         s.SetSatuValue(RoundHalfAway(double(adjust.saturation) * 100.0));
@@ -295,8 +444,19 @@ uint32_t CSenderLogic::SetPictureAdj(int* indexes, int count, const SHwPictureAd
 
 uint32_t CSenderLogic::SetScreenFreeze(int* indexes, int count, bool freeze) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        FOR_V({
+            if (!demo) {
+                SVSetScreenLockScreen p;
+                p.groupIndex = group;
+                p.locked = freeze ? 1 : 0;
+                const uint32_t rc = m_pProcessorVOP->SetScreenLockScreen(id, p);
+                if (rc != RC_OK) return rc;
+            }
+            if (g) g->freeze = freeze ? 1 : 0;
+        })
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZScreenLocked p;
             p.locked = freeze ? 1 : 0;
@@ -320,8 +480,20 @@ uint32_t CSenderLogic::SetScreenFreeze(int* indexes, int count, bool freeze) {
 
 uint32_t CSenderLogic::SetScreenBlackOut(int* indexes, int count, bool black) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        FOR_V({
+            if (!demo) {
+                SVSetScreenOnOrOff p;
+                p.groupIndex = group;
+                p.screenOn = black ? 1 : 0;
+                p.onOffValue = g ? uint16_t(g->blackFadeTime * 1000.0f) : 0;
+                const uint32_t rc = m_pProcessorVOP->SetScreenOnOrOff(id, p);
+                if (rc != RC_OK) return rc;
+            }
+            if (g) g->black = black ? 1 : 0;
+        })
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZScreenShowOnOrOff p;
             p.shown = black ? 0 : 1;
@@ -346,8 +518,20 @@ uint32_t CSenderLogic::SetScreenBlackOut(int* indexes, int count, bool black) {
 
 uint32_t CSenderLogic::SetBlackFadeTime(int* indexes, int count, int milliseconds) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    (void)demo;
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        FOR_V({
+            if (!demo) {
+                SVSetScreenOnOrOff p;
+                p.groupIndex = group;
+                p.screenOn = g ? g->black : 0;
+                p.onOffValue = uint16_t(milliseconds);
+                const uint32_t rc = m_pProcessorVOP->SetScreenOnOrOff(id, p);
+                if (rc != RC_OK) return rc;
+            }
+            if (g) g->blackFadeTime = float(milliseconds / 1000.0);
+        })
+    }
     ToProject(indexes, count,
               [&](CSender& s) { s.SetBlackoutFadeTime(float(milliseconds / 1000.0)); });
     return RC_OK;
@@ -355,8 +539,19 @@ uint32_t CSenderLogic::SetBlackFadeTime(int* indexes, int count, int millisecond
 
 uint32_t CSenderLogic::SetBetterGrayEnable(int* indexes, int count, bool enable, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        FOR_V({
+            if (!demo) {
+                SVSetScreenLowBright p;
+                p.groupIndex = group;
+                p.enable = enable ? 1 : 0;
+                const uint32_t rc = m_pProcessorVOP->SetScreenLowBright(id, p);
+                if (rc != RC_OK) return rc;
+            }
+            if (g) g->betterGray = enable ? 1 : 0;
+        })
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZBetterGrayEnable p;
             p.enable = enable;

@@ -1,0 +1,305 @@
+// Sender settings on video processors: each goes to the processor's current
+// screen group with the values worked out by hand, then into that group's
+// block of the store and into the project.
+#include <string>
+#include <vector>
+
+#include "DemoSenderData.h"
+#include "DevlogicFixture.h"
+#include "ISenderLogic.h"
+#include "ProcessorVDefine.h"
+#include "ResultCode.h"
+#include "SenderLogic.h"
+
+using namespace devlogictest;
+
+namespace {
+
+// Records each screen-group request as (name, device, group, value).
+struct CGroupVOP : IProcessorVOP {
+    struct SStep {
+        std::string name;
+        unsigned id;
+        int group;
+        int value;
+        int extra;
+    };
+    std::vector<SStep> steps;
+    std::vector<std::vector<unsigned>> idLists;  // of the requests for many devices
+    std::string failStep;
+    uint32_t failCode = 0xE0830999u;
+
+    uint32_t Step(const char* name, unsigned id, int group, int value, int extra = 0) {
+        steps.push_back({name, id, group, value, extra});
+        return failStep == name ? failCode : 0;
+    }
+    uint32_t Many(const char* name, unsigned* ids, int n, int group, int value) {
+        idLists.emplace_back(ids, ids + n);
+        return Step(name, n > 0 ? ids[0] : 0, group, value);
+    }
+    uint32_t SaveSettings(unsigned int* ids, int n) override {
+        idLists.emplace_back(ids, ids + n);
+        return Step("save", n > 0 ? ids[0] : 0, 0, n);
+    }
+    uint32_t SetScreenGroupBright(unsigned int* ids, int n, SVSetGroupBright& r) override {
+        return Many("bright", ids, n, r.groupIndex, r.brightness);
+    }
+    uint32_t SetScreenGroupColorTemperatureSwitch(unsigned int* ids, int n,
+                                                  SVSetGroupColorTemperatureSwitch& r) override {
+        return Many("switch", ids, n, r.groupIndex, r.enable);
+    }
+    uint32_t SetScreenGroupColorTemperature(unsigned int* ids, int n,
+                                            SVSetGroupColorTemperature& r) override {
+        return Many("temperature", ids, n, r.groupIndex, r.colorTemperature);
+    }
+    uint32_t SetScreenGroupColorRed(unsigned int id, SVSetGroupColorRed& r) override {
+        return Step("red", id, r.groupIndex, r.value);
+    }
+    uint32_t SetScreenGroupColorGreen(unsigned int id, SVSetGroupColorGreen& r) override {
+        return Step("green", id, r.groupIndex, r.value);
+    }
+    uint32_t SetScreenGroupColorBlue(unsigned int id, SVSetGroupColorBlue& r) override {
+        return Step("blue", id, r.groupIndex, r.value);
+    }
+    uint32_t SetScreenGroupTone(unsigned int id, SVSetGroupColorTone& r) override {
+        return Step("hue", id, r.groupIndex, int16_t(r.value));
+    }
+    uint32_t SetScreenGroupSaturation(unsigned int id, SVSetGroupColorSaturation& r) override {
+        return Step("saturation", id, r.groupIndex, r.value);
+    }
+    uint32_t SetScreenGroupBrightCompensation(unsigned int id,
+                                              SVSetGroupBrightCompensation& r) override {
+        return Step("compensation", id, r.groupIndex, int16_t(r.value));
+    }
+    uint32_t SetScreenGroupBrightContrast(unsigned int id, SVSetGroupBrightContrast& r) override {
+        return Step("contrast", id, r.groupIndex, r.value);
+    }
+    uint32_t SetScreenTestMode(unsigned int id, SVSetScreenTestMode& r) override {
+        return Step("test", id, r.groupIndex, r.testMode, r.testValue);
+    }
+    uint32_t SetScreenTestModeRGB(unsigned int id, SVSetScreenTestModeRGB& r) override {
+        return Step("rgb", id, r.groupIndex, r.red << 16 | r.green << 8 | r.blue);
+    }
+    uint32_t SetScreenLockScreen(unsigned int id, SVSetScreenLockScreen& r) override {
+        return Step("freeze", id, r.groupIndex, r.locked);
+    }
+    uint32_t SetScreenOnOrOff(unsigned int id, SVSetScreenOnOrOff& r) override {
+        return Step("black", id, r.groupIndex, r.screenOn, r.onOffValue);
+    }
+    uint32_t SetScreenLowBright(unsigned int id, SVSetScreenLowBright& r) override {
+        return Step("lowbright", id, r.groupIndex, r.enable);
+    }
+};
+
+class SenderSettingsV : public CDevlogicFixture {
+protected:
+    // Two processors with their current screen group 2 (the block at
+    // position 0), both in the project.
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        CFakeDeviceSet& set = Set(enProcessorV, 2);
+        for (unsigned id : {0u, 1u}) {
+            SProcessorVInfo r = VRecord(id, 0x20003);
+            r.curGroupIndex = 2;
+            r.groups[0].groupIndex = 2;
+            set.prc.v.records.push_back(r);
+        }
+        set.op.prc.vopOverride = &vop;
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        AddProjectSenders(2, 8);
+        for (int i = 0; i < 2; ++i) {
+            Project(i).SetIndex(i);
+            Project(i).SetDeviceClass(4);
+        }
+    }
+    ISenderLogic& Logic() { return *g_pSenderLogic; }
+    CSenderLogic& Own() { return *static_cast<CSenderLogic*>(g_pSenderLogic); }
+    SVScreenGroupInfo& Block(int i) {
+        const unsigned id = unsigned(i);
+        return *const_cast<SVScreenGroupInfo*>(Store().GetProcessorVinfoById(id)->CurGroup());
+    }
+    CSender& Project(int i) { return *GetProjectData()->GetSender(i); }
+    // The steps' names in order, with their devices.
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> out;
+        for (const auto& s : vop.steps) out.push_back(s.name + "@" + std::to_string(s.id));
+        return out;
+    }
+    CGroupVOP vop;
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(SenderSettingsV, BrightnessIsOneRequestForAllInHundredthsOfAPercent) {
+    ASSERT_EQ(Logic().SetBrightness(nullptr, -1, 50, true), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"bright@0", "save@0"}));
+    EXPECT_EQ(vop.steps[0].group, 2);
+    EXPECT_EQ(vop.steps[0].value, 5000);
+    EXPECT_EQ(vop.idLists[0], (std::vector<unsigned>{0, 1})) << "both targets in one request";
+    EXPECT_EQ(vop.idLists[1], (std::vector<unsigned>{0, 1})) << "the save too";
+    EXPECT_EQ(Block(0).brightness, 5000);
+    EXPECT_EQ(Block(1).brightness, 5000);
+    EXPECT_EQ(Logic().GetSenderBrightness(1), 50);
+    EXPECT_EQ(Project(1).GetBrightness(), 50);
+
+    vop.failStep = "bright";
+    EXPECT_EQ(Logic().SetBrightness(nullptr, -1, 20, false), vop.failCode);
+    EXPECT_EQ(Block(0).brightness, 5000) << "kept only once sent";
+    EXPECT_EQ(Project(0).GetBrightness(), 50);
+}
+
+TEST_F(SenderSettingsV, ColourTemperatureAndGainsPerProcessor) {
+    // No temperature: 6500 with the switch off; gains in 1/10000 truncated.
+    ASSERT_EQ(Logic().SetColorTempRGB(nullptr, -1, 0, QColor(255, 128, 0), false, false), RC_OK);
+    ASSERT_EQ(vop.steps.size(), 10u);
+    const struct {
+        const char* name;
+        int value;
+    } expected[] = {
+        {"switch", 0}, {"temperature", 6500}, {"red", 10000}, {"green", 5019}, {"blue", 0}};
+    for (size_t k = 0; k < vop.steps.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(vop.steps[k].name, expected[k % 5].name);
+        EXPECT_EQ(vop.steps[k].value, expected[k % 5].value);
+        EXPECT_EQ(vop.steps[k].id, k < 5 ? 0u : 1u) << "one processor after the other";
+        EXPECT_EQ(vop.steps[k].group, 2);
+    }
+    EXPECT_EQ(Block(1).colorTemp, 6500);
+    EXPECT_EQ(Block(1).gains[1], 5019);
+    EXPECT_EQ(Project(0).GetColorTempValue(), 6500) << "the temperature sent";
+    EXPECT_FALSE(Project(0).IsAdjByColorTemp());
+
+    vop.steps.clear();
+    vop.failStep = "green";
+    EXPECT_EQ(Logic().SetColorTempRGB(nullptr, -1, 3200, QColor(255, 255, 255), false, false),
+              vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"switch@0", "temperature@0", "red@0", "green@0"}))
+        << "the first failure stops";
+    EXPECT_EQ(Block(0).colorTemp, 6500);
+}
+
+TEST_F(SenderSettingsV, TestPatterns) {
+    // The pattern's answer is not waited on.
+    vop.failStep = "test";
+    ASSERT_EQ(Logic().SetTestMode(nullptr, -1, 4, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"test@0", "test@1"}));
+    EXPECT_EQ(Block(1).testMode, 4);
+    EXPECT_EQ(Project(1).GetCurTestModel(), 4);
+
+    vop.steps.clear();
+    vop.failStep.clear();
+    ASSERT_EQ(Logic().SetCustomTestRGB(nullptr, -1, 10, 20, 30, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"test@0", "rgb@0", "test@1", "rgb@1"}));
+    EXPECT_EQ(vop.steps[0].value, 15);
+    EXPECT_EQ(vop.steps[1].value, 10 << 16 | 20 << 8 | 30);
+    EXPECT_EQ(Block(0).testMode, 15);
+    EXPECT_EQ(Block(0).customTestRGB[2], 30u);
+
+    vop.steps.clear();
+    vop.failStep = "rgb";
+    EXPECT_EQ(Logic().SetCustomTestRGB(nullptr, -1, 1, 2, 3, false), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"test@0", "rgb@0"}));
+    EXPECT_EQ(Block(0).customTestRGB[0], 10u) << "kept only once sent";
+
+    // A measuring colour: the level only says whether one is given.
+    vop.steps.clear();
+    vop.failStep.clear();
+    EXPECT_EQ(Logic().SetTestModeForMeasureGamut(1, 4, 7), RC_OK);
+    ASSERT_EQ(Sent(), (Names{"test@1"}));
+    EXPECT_EQ(vop.steps[0].extra, 1);
+    EXPECT_EQ(Logic().SetTestModeFrame(0, true, false), RC_NO_FIELD) << "no test frame rate";
+}
+
+TEST_F(SenderSettingsV, PictureAdjustmentInProcessorUnits) {
+    SHwPictureAdjust a;
+    a.bEnable = 0;
+    a.hue = -0.5f;
+    a.saturation = 0.75f;
+    a.brightComp = -5;
+    a.contrast = 1.5f;
+    ASSERT_EQ(Logic().SetPictureAdj(nullptr, -1, a, false), RC_OK);
+    ASSERT_EQ(vop.steps.size(), 8u);
+    const struct {
+        const char* name;
+        int value;
+    } expected[] = {{"hue", -512}, {"saturation", 75}, {"compensation", -5}, {"contrast", 150}};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(vop.steps[k].name, expected[k].name);
+        EXPECT_EQ(vop.steps[k].value, expected[k].value) << expected[k].name;
+    }
+    EXPECT_EQ(Block(1).hue, -512);
+    EXPECT_EQ(Block(1).contrast, 150);
+    // The project keeps the processor's own units, with the switch on.
+    EXPECT_TRUE(Project(0).IsPicAdjEnable());
+    EXPECT_EQ(Project(0).GetHueValue(), -512);
+    EXPECT_EQ(Project(0).GetSatuValue(), 75);
+    EXPECT_EQ(Project(0).GetBrightCompValue(), -5);
+    EXPECT_EQ(Project(0).GetContrastValue(), 150);
+}
+
+TEST_F(SenderSettingsV, FreezeBlackFadeAndLowBrightness) {
+    Block(0).blackFadeTime = 0.5f;
+    ASSERT_EQ(Logic().SetScreenBlackOut(nullptr, -1, true), RC_OK);
+    ASSERT_EQ(Sent(), (Names{"black@0", "black@1"}));
+    EXPECT_EQ(vop.steps[0].value, 1);
+    EXPECT_EQ(vop.steps[0].extra, 500) << "the group's fade time in ms";
+    EXPECT_EQ(vop.steps[1].extra, 0);
+    EXPECT_EQ(Block(1).black, 1);
+    EXPECT_TRUE(Project(1).IsBlackout());
+
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetBlackFadeTime(nullptr, -1, 300), RC_OK);
+    ASSERT_EQ(Sent(), (Names{"black@0", "black@1"}));
+    EXPECT_EQ(vop.steps[0].value, 1) << "the black switch as it is";
+    EXPECT_EQ(vop.steps[0].extra, 300);
+    EXPECT_FLOAT_EQ(Block(0).blackFadeTime, 0.3f);
+    EXPECT_FLOAT_EQ(Project(0).GetBlackoutFadeTime(), 0.3f);
+
+    vop.steps.clear();
+    vop.failStep = "freeze";
+    EXPECT_EQ(Logic().SetScreenFreeze(nullptr, -1, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"freeze@0"}));
+    EXPECT_EQ(Block(0).freeze, 0);
+    EXPECT_FALSE(Project(0).IsFreezed());
+    vop.failStep.clear();
+    ASSERT_EQ(Logic().SetScreenFreeze(nullptr, -1, true), RC_OK);
+    EXPECT_EQ(Block(1).freeze, 1);
+
+    ASSERT_EQ(Logic().SetBetterGrayEnable(nullptr, -1, true, false), RC_OK);
+    EXPECT_EQ(vop.steps.back().name, "lowbright");
+    EXPECT_EQ(vop.steps.back().value, 1);
+    EXPECT_TRUE(Store().IsBetterGrayEnable(1));
+    EXPECT_TRUE(Project(1).IsBetterGray());
+}
+
+TEST_F(SenderSettingsV, ProcessorsSaveTheirSettings) {
+    vop.failStep = "save";
+    EXPECT_EQ(Own().SaveParamToSender(-1), vop.failCode) << "the processor's answer";
+    EXPECT_EQ(vop.idLists.back(), (std::vector<unsigned>{0, 1}));
+}
+
+TEST_F(SenderSettingsV, OnlyTheListedProcessorIsSentTo) {
+    Block(1).brightness = 1;
+    const int before = Project(1).GetBrightness();
+    int first = 0;
+    ASSERT_EQ(Logic().SetBrightness(&first, 1, 30, false), RC_OK);
+    EXPECT_EQ(vop.idLists[0], (std::vector<unsigned>{0}));
+    EXPECT_EQ(Block(0).brightness, 3000);
+    EXPECT_EQ(Block(1).brightness, 1);
+    EXPECT_EQ(Project(1).GetBrightness(), before);
+}
+
+TEST_F(SenderSettingsV, TheDemoProcessorTakesTheValueWithoutARequest) {
+    GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(0x20002);
+    Logic().InitDemoData();
+    ASSERT_NE(g_pDemoSenderData->GetVerSenderInfo(), nullptr);
+    ASSERT_EQ(Logic().SetBrightness(nullptr, -1, 40, false), RC_OK);
+    ASSERT_EQ(Logic().SetScreenFreeze(nullptr, -1, true), RC_OK);
+    EXPECT_TRUE(vop.steps.empty());
+    EXPECT_EQ(g_pDemoSenderData->GetVerSenderInfo()->CurGroup()->brightness, 4000);
+    EXPECT_EQ(Logic().GetSenderBrightness(0), 40);
+    EXPECT_TRUE(Logic().IsFreeze(0));
+}
