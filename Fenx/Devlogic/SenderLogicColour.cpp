@@ -1,10 +1,11 @@
 // Colour settings of one sender (colour spaces, measured colours, exact
-// colour) and the colour grading of Z senders (cube, curves, 3D LUT). The
-// video processors offer no settings face yet and refuse them; the exact-
-// colour record of the project is read whole, changed and written back.
+// colour) and the colour grading of Z senders (cube, curves, 3D LUT). A video
+// processor keeps its colour settings per screen group; the exact-colour
+// record of the project is read whole, changed and written back.
 #include <algorithm>
 #include <cstring>
 
+#include "ProcessorVDefine.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
 #include "Sender.h"
@@ -34,6 +35,19 @@ void CaliFrame(uint8_t known, const float* values, R& p) {
     p.selector = known;
     std::memcpy(p.colorBlock, values, sizeof p.colorBlock);
     std::memcpy(&p.value, &values[8], sizeof p.value);
+}
+
+template <typename R>
+void MeasuredColours(const float* values, R& p) {
+    static_assert(sizeof p.measureColor == 12 * sizeof(float), "twelve values");
+    std::memcpy(p.measureColor, values, sizeof p.measureColor);
+}
+void ToGroupLxy(const float* values, SHwLXY (&to)[4]) {
+    for (int c = 0; c < 4; ++c) {
+        to[c].lumi = values[3 * c];
+        to[c].x = values[3 * c + 1];
+        to[c].y = values[3 * c + 2];
+    }
 }
 
 }  // namespace
@@ -74,8 +88,19 @@ uint32_t CSenderLogic::SetSrcBrightAndColor(int index, float* values, bool known
 uint32_t CSenderLogic::SetHDRColorSpaceMode(int index, uint8_t mode, bool save) {
     ONE_HEAD(RC_GENERAL_FAILURE)
     if (!OnlineOrDemo(index)) return RC_OFFLINE;
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVSetExactColorOutSpaceMode p;
+            p.groupIndex = v->curGroupIndex;
+            p.mode = mode;
+            const uint32_t rc = m_pProcessorVOP->SetExactColorOutSpaceMode(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (SVScreenGroupInfo* g = VGroup(v)) g->colorSpaceMode = mode;
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZColorSpaceMode p;
             p.mode = mode;
@@ -85,7 +110,7 @@ uint32_t CSenderLogic::SetHDRColorSpaceMode(int index, uint8_t mode, bool save) 
         if (z1) z1->colorSpaceMode = mode;
     }
     EditExactColor(index, [&](SExactColorParam& r) { r.colorMode = mode; });
-    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
+    if (cls != enSenderZ && cls != enProcessorV) return RC_GENERAL_FAILURE;
     return save ? SaveParamToSender(index) : RC_OK;
 }
 
@@ -93,8 +118,20 @@ uint32_t CSenderLogic::SetHDRColorSpaceCustomParam(int index, float* values) {
     ONE_HEAD(RC_GENERAL_FAILURE)
     if (!OnlineOrDemo(index)) return RC_OFFLINE;
     if (!values) return RC_NULL_OUTPUT;
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ && !demo) {
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVSetExactColorOutSpaceCustomColor p;
+            p.groupIndex = v->curGroupIndex;
+            std::memcpy(p.customColor, values, sizeof p.customColor);
+            const uint32_t rc = m_pProcessorVOP->SetExactColorOutSpaceCustomColor(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (SVScreenGroupInfo* g = VGroup(v))
+            std::memcpy(g->customColorSpace, values, sizeof g->customColorSpace);
+    } else if (cls == enSenderZ && !demo) {
         SZCustomOutputColorSpace p;
         std::memcpy(p.data, values, sizeof p.data);
         const uint32_t rc = m_pProcessorZOP->SetCustomOutputColorSpace(t.ids, 1, p);
@@ -108,14 +145,29 @@ uint32_t CSenderLogic::SetHDRColorSpaceCustomParam(int index, float* values) {
 uint32_t CSenderLogic::SetEnableExactColorManage(int index, uint8_t enable, bool save) {
     ONE_HEAD(RC_BAD_ARGUMENT)
     if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
-    if (cls != enSenderZ) return RC_NO_FIELD;
-    if (!demo) {
-        SZPreciseColorMgrEnable p;
-        p.enable = enable != 0 ? 1 : 0;
-        const uint32_t rc = m_pProcessorZOP->SetPreciseColorManagementEnable(t.ids, 1, p);
-        if (rc != RC_OK) return rc;
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+            SVSetExactColorEnable p;
+            p.groupIndex = v->curGroupIndex;
+            p.enable = enable != 0 ? 1 : 0;
+            const uint32_t rc = m_pProcessorVOP->SetExactColorEnable(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (SVScreenGroupInfo* g = VGroup(v)) g->exactColor = enable != 0 ? 1 : 0;
+    } else if (cls != enSenderZ) {
+        return RC_NO_FIELD;
+    } else {
+        if (!demo) {
+            SZPreciseColorMgrEnable p;
+            p.enable = enable != 0 ? 1 : 0;
+            const uint32_t rc = m_pProcessorZOP->SetPreciseColorManagementEnable(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        if (z1) z1->exactColorEnabled = enable != 0;
     }
-    if (z1) z1->exactColorEnabled = enable != 0;
     if (save) {
         const uint32_t saved = SaveParamToSender(index);
         if (saved != RC_OK) return saved;
@@ -128,13 +180,19 @@ uint32_t CSenderLogic::SetEnableExactColorManage(int index, uint8_t enable, bool
 // The single-sender setters of the exact-colour record that share their
 // answers: offline 0xE0830000, Z or V 0 (with save the save's answer),
 // other classes 0x80000008.
-#define EXACT_HEAD                                   \
-    ONE_HEAD(RC_GENERAL_FAILURE)                     \
-    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT; \
-    if (cls == enProcessorV) return RC_NO_FIELD;
+#define EXACT_HEAD                                                                   \
+    ONE_HEAD(RC_GENERAL_FAILURE)                                                     \
+    if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;                                 \
+    SProcessorVInfo* v = cls == enProcessorV ? VRecord(t.ids[0]) : nullptr;          \
+    if (cls == enProcessorV && !v) return RC_BAD_ARGUMENT;                           \
+    if (cls == enProcessorV && !demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE; \
+    SVScreenGroupInfo* g = VGroup(v);                                                \
+    const int32_t group = v ? v->curGroupIndex : 0;                                  \
+    (void)g;                                                                         \
+    (void)group;
 
-#define EXACT_TAIL                                   \
-    if (cls != enSenderZ) return RC_GENERAL_FAILURE; \
+#define EXACT_TAIL                                                          \
+    if (cls != enSenderZ && cls != enProcessorV) return RC_GENERAL_FAILURE; \
     return save ? SaveParamToSender(index) : RC_OK;
 
 uint32_t CSenderLogic::SetColorBrightCalibrationPre(int index, SHwSrcBrightAndClr* colours,
@@ -151,6 +209,29 @@ uint32_t CSenderLogic::SetColorBrightCalibrationPre(int index, SHwSrcBrightAndCl
         if (z1) {
             z1->preCaliKnown = colours->bKnown;
             ToLxy(colours->values, z1->rgbwBeforeCali);
+        }
+        EditExactColor(index, [&](SExactColorParam& r) {
+            r.preScreenMode = colours->bKnown;
+            ToPrimaries(colours->values, r.preScreen);
+        });
+    } else if (cls == enProcessorV) {
+        if (!demo) {
+            SVSetExactColorLCPColorMode m;
+            m.groupIndex = group;
+            m.mode = colours->bKnown;
+            uint32_t rc = m_pProcessorVOP->SetExactColorLCPColorMode(t.ids[0], m);
+            if (rc != RC_OK) return rc;
+            if (colours->bKnown == 1) {
+                SVSetExactColorLCPMeasureColor c;
+                c.groupIndex = group;
+                MeasuredColours(colours->values, c);
+                rc = m_pProcessorVOP->SetExactColorLCPMeasureColor(t.ids[0], c);
+                if (rc != RC_OK) return rc;
+            }
+        }
+        if (g) {
+            g->preCaliKnown = colours->bKnown;
+            if (colours->bKnown == 1) ToGroupLxy(colours->values, g->preCali);
         }
         EditExactColor(index, [&](SExactColorParam& r) {
             r.preScreenMode = colours->bKnown;
@@ -176,6 +257,29 @@ uint32_t CSenderLogic::SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* co
             r.bKnown = colours->bKnown != 0;
             ToPrimaries(colours->values, r.primaries);
         });
+    } else if (cls == enProcessorV) {
+        if (!demo) {
+            SVSetExactColorLCBColorMode m;
+            m.groupIndex = group;
+            m.mode = colours->bKnown;
+            uint32_t rc = m_pProcessorVOP->SetExactColorLCBColorMode(t.ids[0], m);
+            if (rc != RC_OK) return rc;
+            if (colours->bKnown == 1) {
+                SVSetExactColorLCBMeasureColor c;
+                c.groupIndex = group;
+                MeasuredColours(colours->values, c);
+                rc = m_pProcessorVOP->SetExactColorLCBMeasureColor(t.ids[0], c);
+                if (rc != RC_OK) return rc;
+            }
+        }
+        if (g) {
+            g->afterCaliKnown = colours->bKnown;
+            if (colours->bKnown == 1) ToGroupLxy(colours->values, g->afterCali);
+        }
+        EditExactColor(index, [&](SExactColorParam& r) {
+            r.bKnown = colours->bKnown != 0;
+            ToPrimaries(colours->values, r.primaries);
+        });
     }
     EXACT_TAIL
 }
@@ -190,6 +294,16 @@ uint32_t CSenderLogic::SetHDRColorSpaceTransMode(int index, uint8_t mode, bool s
             if (rc != RC_OK) return rc;
         }
         // The Z record keeps no transform mode.
+        EditExactColor(index, [&](SExactColorParam& r) { r.colorTransform = mode; });
+    } else if (cls == enProcessorV) {
+        if (!demo) {
+            SVSetExactColorLCBStandColorSpace p;
+            p.groupIndex = group;
+            p.mode = mode;
+            const uint32_t rc = m_pProcessorVOP->SetExactColorLCBStandColorSpace(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (g) g->colorSpaceTrans = mode;
         EditExactColor(index, [&](SExactColorParam& r) { r.colorTransform = mode; });
     }
     EXACT_TAIL
@@ -206,6 +320,16 @@ uint32_t CSenderLogic::SetHDRColorSpaceBrightValue(int index, uint16_t value, bo
         }
         // The Z record keeps no HDR brightness.
         EditExactColor(index, [&](SExactColorParam& r) { r.ledBrightness = value; });
+    } else if (cls == enProcessorV) {
+        if (!demo) {
+            SVSetExactColorLCBLuminance p;
+            p.groupIndex = group;
+            p.luminance = value;
+            const uint32_t rc = m_pProcessorVOP->SetExactColorLCBLuminance(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (g) g->hdrScreenBright = value;
+        EditExactColor(index, [&](SExactColorParam& r) { r.ledBrightness = value; });
     }
     EXACT_TAIL
 }
@@ -214,10 +338,22 @@ uint32_t CSenderLogic::SetHDRCustomClrSpaceTrans(int index, SHwHDRClrSpace* spac
     ONE_HEAD(RC_GENERAL_FAILURE)
     if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
     if (!space) return RC_NULL_OUTPUT;
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls != enSenderZ) return RC_NULL_OUTPUT;
+    if (cls != enSenderZ && cls != enProcessorV) return RC_NULL_OUTPUT;
     (void)z1;
-    if (!demo) {
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVSetExactColorOutSpaceCustomColor p;
+            p.groupIndex = v->curGroupIndex;
+            std::memcpy(p.customColor, space->values, sizeof p.customColor);
+            const uint32_t rc = m_pProcessorVOP->SetExactColorOutSpaceCustomColor(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (SVScreenGroupInfo* g = VGroup(v))
+            std::memcpy(g->customColorSpace, space->values, sizeof g->customColorSpace);
+    } else if (!demo) {
         SZCustomOutputColorSpace p;
         std::memcpy(p.data, space->values, sizeof p.data);
         const uint32_t rc = m_pProcessorZOP->SetCustomOutputColorSpace(t.ids, 1, p);

@@ -92,6 +92,19 @@ void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
         body;                                   \
     }
 
+// The same, where a target without a V record is refused with 0xE0830001.
+#define FOR_V_ALL(body)                         \
+    for (int k = 0; k < t.n; ++k) {             \
+        unsigned id = t.ids[k];                 \
+        SProcessorVInfo* v = VRecord(id);       \
+        if (!v) return RC_BAD_ARGUMENT;         \
+        const int32_t group = v->curGroupIndex; \
+        SVScreenGroupInfo* g = VGroup(v);       \
+        (void)group;                            \
+        (void)g;                                \
+        body;                                   \
+    }
+
 #define Z_OF(id) ZRecord(id)
 
 #define S_OF(id) (g_pSenderData ? g_pSenderData->GetSenderInfoById(id) : nullptr)

@@ -716,7 +716,24 @@ uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool s
     if (cls != enSenderZ) return RC_NO_FIELD;
 
 uint32_t CSenderLogic::SetHDRState(int* indexes, int count, uint8_t status, bool save) {
-    HDR_HEAD
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_BAD_ARGUMENT;
+        FOR_V_ALL({
+            if (!demo) {
+                SVSetHdrMode p;
+                p.groupIndex = group;
+                p.mode = status;
+                const uint32_t rc = m_pProcessorVOP->SetHdrMode(id, p);
+                if (rc != RC_OK) return rc;
+            }
+            if (g) g->hdrState = status;
+        })
+        SAVE_IF(save)
+        ToProject(indexes, count, [&](CSender& s) { s.SetHDRStatus(status); });
+        return RC_OK;
+    }
+    if (cls != enSenderZ) return RC_NO_FIELD;
     if (!demo) {
         SZHDRStatusMode p;
         p.mode = status;
@@ -730,7 +747,24 @@ uint32_t CSenderLogic::SetHDRState(int* indexes, int count, uint8_t status, bool
 }
 
 uint32_t CSenderLogic::SetHDRDynamicCali(int* indexes, int count, bool enable, bool save) {
-    HDR_HEAD
+    SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
+    if (cls == enProcessorV) {
+        if (!demo && !m_pProcessorVOP) return RC_BAD_ARGUMENT;
+        FOR_V_ALL({
+            if (!demo) {
+                SVSetHdrDynamicCaliEnable p;
+                p.groupIndex = group;
+                p.enable = enable ? 1 : 0;
+                const uint32_t rc = m_pProcessorVOP->SetHdrDynamicCalibra(id, p);
+                if (rc != RC_OK) return rc;
+            }
+            if (g) g->hdrDynamicCali = enable ? 1 : 0;
+        })
+        SAVE_IF(save)
+        ToProject(indexes, count, [&](CSender& s) { s.SetHDRDynamicCali(enable); });
+        return RC_OK;
+    }
+    if (cls != enSenderZ) return RC_NO_FIELD;
     if (!demo) {
         SZHDRDynamicCaliEnable p;
         p.enable = enable ? 1 : 0;

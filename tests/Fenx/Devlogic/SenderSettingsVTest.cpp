@@ -1,6 +1,7 @@
 // Sender settings on video processors: each goes to the processor's current
 // screen group with the values worked out by hand, then into that group's
 // block of the store and into the project.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,36 @@ struct CGroupVOP : IProcessorVOP {
     }
     uint32_t SetScreenLowBright(unsigned int id, SVSetScreenLowBright& r) override {
         return Step("lowbright", id, r.groupIndex, r.enable);
+    }
+    uint32_t SetHdrMode(unsigned int id, SVSetHdrMode& r) override {
+        return Step("hdr", id, r.groupIndex, r.mode);
+    }
+    uint32_t SetHdrDynamicCalibra(unsigned int id, SVSetHdrDynamicCaliEnable& r) override {
+        return Step("dynamic", id, r.groupIndex, r.enable);
+    }
+    uint32_t SetExactColorEnable(unsigned int id, SVSetExactColorEnable& r) override {
+        return Step("exact", id, r.groupIndex, r.enable);
+    }
+    uint32_t SetExactColorOutSpaceMode(unsigned int id, SVSetExactColorOutSpaceMode& r) override {
+        return Step("space", id, r.groupIndex, r.mode);
+    }
+    float custom[8] = {};
+    uint32_t SetExactColorOutSpaceCustomColor(unsigned int id,
+                                              SVSetExactColorOutSpaceCustomColor& r) override {
+        std::memcpy(custom, r.customColor, sizeof custom);
+        return Step("custom", id, r.groupIndex, 0);
+    }
+    uint32_t SetExactColorLCBColorMode(unsigned int id, SVSetExactColorLCBColorMode& r) override {
+        return Step("aftermode", id, r.groupIndex, r.mode);
+    }
+    float measured[12] = {};
+    uint32_t SetExactColorLCBMeasureColor(unsigned int id,
+                                          SVSetExactColorLCBMeasureColor& r) override {
+        std::memcpy(measured, r.measureColor, sizeof measured);
+        return Step("after", id, r.groupIndex, 0);
+    }
+    uint32_t SetExactColorLCBLuminance(unsigned int id, SVSetExactColorLCBLuminance& r) override {
+        return Step("luminance", id, r.groupIndex, r.luminance);
     }
 };
 
@@ -302,4 +333,56 @@ TEST_F(SenderSettingsV, TheDemoProcessorTakesTheValueWithoutARequest) {
     EXPECT_EQ(g_pDemoSenderData->GetVerSenderInfo()->CurGroup()->brightness, 4000);
     EXPECT_EQ(Logic().GetSenderBrightness(0), 40);
     EXPECT_TRUE(Logic().IsFreeze(0));
+}
+
+TEST_F(SenderSettingsV, HdrAndExactColourPerScreenGroup) {
+    ASSERT_EQ(Logic().SetHDRState(nullptr, -1, 2, false), RC_OK);
+    ASSERT_EQ(Logic().SetHDRDynamicCali(nullptr, -1, true, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"hdr@0", "hdr@1", "dynamic@0", "dynamic@1"}));
+    EXPECT_EQ(vop.steps[1].value, 2);
+    EXPECT_EQ(Block(1).hdrState, 2);
+    EXPECT_EQ(Block(0).hdrDynamicCali, 1);
+
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetHDRColorSpaceMode(1, 6, false), RC_OK);
+    ASSERT_EQ(Logic().SetEnableExactColorManage(1, 1, false), RC_OK);
+    ASSERT_EQ(Logic().SetHDRColorSpaceBrightValue(1, 600, false), RC_OK);
+    SHwHDRClrSpace space;
+    for (int k = 0; k < 8; ++k) space.values[k] = 0.1f * float(k + 1);
+    ASSERT_EQ(Logic().SetHDRCustomClrSpaceTrans(1, &space, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"space@1", "exact@1", "luminance@1", "custom@1"}));
+    EXPECT_EQ(vop.steps[0].value, 6);
+    EXPECT_EQ(vop.steps[2].value, 600);
+    EXPECT_FLOAT_EQ(vop.custom[7], 0.8f);
+    EXPECT_EQ(Block(1).colorSpaceMode, 6);
+    EXPECT_EQ(Block(1).exactColor, 1);
+    EXPECT_EQ(Block(1).hdrScreenBright, 600);
+    EXPECT_FLOAT_EQ(Block(1).customColorSpace[0], 0.1f);
+    SExactColorParam rec;
+    Project(1).GetExactColorInfo(rec);
+    EXPECT_EQ(rec.colorMode, 6);
+    EXPECT_EQ(rec.ledBrightness, 600);
+
+    // Colours not known: only the mode goes out and the stored colours stay.
+    vop.steps.clear();
+    Block(0).afterCali[0].lumi = 5.0f;
+    SHwSrcBrightAndClr colours;
+    colours.bKnown = 0;
+    for (int k = 0; k < 12; ++k) colours.values[k] = float(k);
+    ASSERT_EQ(Logic().SetScreenBrightAndColor(0, &colours, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"aftermode@0"}));
+    EXPECT_FLOAT_EQ(Block(0).afterCali[0].lumi, 5.0f);
+    EXPECT_EQ(Block(0).afterCaliKnown, 0);
+    Project(0).GetExactColorInfo(rec);
+    EXPECT_FLOAT_EQ(rec.primaries[3].lumY, 11.0f) << "the project takes them";
+    colours.bKnown = 1;
+    ASSERT_EQ(Logic().SetScreenBrightAndColor(0, &colours, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"aftermode@0", "aftermode@0", "after@0"}));
+    EXPECT_FLOAT_EQ(vop.measured[11], 11.0f);
+    EXPECT_FLOAT_EQ(Block(0).afterCali[1].x, 4.0f);
+
+    // Measured source colours are a Z setting: refused, nothing saved.
+    vop.steps.clear();
+    EXPECT_EQ(Logic().SetSrcBrightAndColor(0, colours.values, true), RC_NO_FIELD);
+    EXPECT_TRUE(vop.steps.empty());
 }
