@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "HwProcessorVInfo.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
@@ -40,6 +41,26 @@ int SAreaCount(uint32_t type) {
         default:
             return 2;
     }
+}
+
+constexpr int kPortAreaEntries = 160;  // the callers' table of port areas
+
+// The first port entry of that number among the present output boards.
+SVOutputPortEntry* OutputPort(SProcessorVInfo& v, int port) {
+    for (int b = 0; b < v.boardCount && b < kVMaxBoards; ++b) {
+        SBoardInfo& board = v.boards[b];
+        if (!board.present || board.boardClass != 5) continue;
+        for (SVOutputPortEntry& e : board.ports)
+            if (e.portNum == port) return &e;
+    }
+    return nullptr;
+}
+
+bool HasOutputPorts(const SProcessorVInfo& v) {
+    for (int b = 0; b < v.boardCount && b < kVMaxBoards; ++b)
+        if (v.boards[b].present && v.boards[b].boardClass == 5 && !v.boards[b].ports.empty())
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -78,7 +99,28 @@ uint32_t CSenderLogic::SetTestModeForMeasureGamut(int index, int mode, uint8_t l
 uint32_t CSenderLogic::SetOnePortArea(int index, int port, const QRect& rect) {
     ONE_HEAD(RC_GENERAL_FAILURE)
     if (!OnlineOrDemo(index)) return RC_OFFLINE;
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        SVPortControlArea p;
+        p.portIndex = port;
+        p.area.x = rect.left();
+        p.area.y = rect.top();
+        p.area.width = rect.right() - rect.left() + 1;
+        p.area.height = rect.bottom() - rect.top() + 1;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            const uint32_t rc = m_pProcessorVOP->SetPortControlArea(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (SVOutputPortEntry* e = OutputPort(*v, port)) {
+            e->x = p.area.x;
+            e->y = p.area.y;
+            e->width = p.area.width;
+            e->height = p.area.height;
+        }
+        return RC_OK;
+    }
     if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     // The frame has one byte for the port and the record 44 rectangles.
     if (port < 0 || port >= kZPortCount) return RC_BAD_ARGUMENT;
@@ -99,7 +141,20 @@ uint32_t CSenderLogic::SetOnePortArea(int index, int port, const QRect& rect) {
 uint32_t CSenderLogic::SetAllPortArea(int index, SHwPortAreaInfo* areas) {
     ONE_HEAD(RC_GENERAL_FAILURE)
     if (!OnlineOrDemo(index)) return RC_OFFLINE;
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enProcessorV) {
+        if (!areas) return RC_BAD_ARGUMENT;
+        const SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        // The caller's table holds one entry per port, at most 160.
+        const int ports = std::min(v->portCount, kPortAreaEntries);
+        for (int i = 0; i < ports; ++i) {
+            const SHwPortAreaInfo& a = areas[i];
+            const QRect r(QPoint(a.x, a.y), QPoint(a.x + a.width - 1, a.y + a.height - 1));
+            const uint32_t rc = SetOnePortArea(index, i, r);
+            if (rc != RC_OK) return rc;
+        }
+        return RC_OK;
+    }
     if (cls != enSenderZ && cls != enSenderS) return RC_OK;
     if (!areas) return RC_NULL_OUTPUT;
     const int ports = g_pSenderData ? g_pSenderData->GetPortCount(t.ids[0]) : 0;
@@ -230,7 +285,31 @@ uint32_t CSenderLogic::SetSenderPortBackup(int index, bool mark, uint8_t* mask, 
         if (rc == RC_OK && s) s->r4E[3] = p.flags;
         return rc;
     }
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        const int ports = v->portCount << (doubled ? 1 : 0);
+        if (!HasOutputPorts(*v) || ports <= 0) return RC_GENERAL_FAILURE;
+        // The project's marks are handed back in the caller's mask.
+        const uint8_t* use = fromProject ? project : mask;
+        if (fromProject && mask) std::memcpy(mask, project, sizeof project);
+        // The mask is 10 bytes: ports past 79 have no bit of their own.
+        bool all = true;
+        for (int k = 0; k < 8; ++k) all = all && use[k] == 0xFF;
+        for (int j = 0; j < ports; ++j) {
+            if (!all && (j >= 80 || !(use[j / 8] & (1u << (j % 8))))) continue;
+            if (!demo) {
+                if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+                SVSetOutputPortBackUp p;
+                p.portIndex = uint16_t(j);
+                p.backup = mark ? 1 : 0;
+                const uint32_t rc = m_pProcessorVOP->SetOutputPortBackUp(t.ids[0], p);
+                if (rc != RC_OK) return rc;
+            }
+            if (SVOutputPortEntry* e = OutputPort(*v, j)) e->backup = mark ? 1 : 0;
+        }
+        return RC_OK;
+    }
     return RC_GENERAL_FAILURE;
 }
 
@@ -240,7 +319,19 @@ uint32_t CSenderLogic::SetSpiltLineShow(uint8_t show, int* indexes, int count) {
     Targets(indexes, count, t);
     if (t.n == 0) return RC_NO_TARGET;
     const int cls = CurrentClass();
-    // Split lines exist on Z senders only among the families with a face.
+    if (cls == enProcessorV) {
+        // The processor's cached record keeps no split-line switch.
+        if (IsDemo()) return RC_OK;
+        if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        for (int k = 0; k < t.n; ++k) {
+            SVSetCuttingLineSwitch p;
+            p.groupIndex = 0;
+            p.enable = show != 0 ? 1 : 0;
+            const uint32_t rc = m_pProcessorVOP->SetScreenGroupCuttingLineSwitch(t.ids[k], p);
+            if (rc != RC_OK) return rc;
+        }
+        return RC_OK;
+    }
     if (cls != enSenderZ) return RC_NO_FIELD;
     if (!IsDemo()) {
         SZSplitLineVisible p;

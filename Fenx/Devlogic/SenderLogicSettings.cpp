@@ -586,6 +586,26 @@ uint32_t CSenderLogic::SetBetterGrayEnable(int* indexes, int count, bool enable,
 
 uint32_t CSenderLogic::SetLowLatency(int* indexes, int count, bool enable, bool save) {
     SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
+    if (cls != enSenderZ && cls != enSenderS) {
+        // A processor is sent to once, through the first target; every
+        // target's group keeps the switch whatever it answered.
+        SProcessorVInfo* first = VRecord(t.ids[0]);
+        if (!first) return RC_GENERAL_FAILURE;
+        uint32_t rc = RC_OK;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+            SVSetScreenGroupLowDelay p;
+            p.groupIndex = first->curGroupIndex;
+            p.enable = enable ? 1 : 0;
+            rc = m_pProcessorVOP->SetScreenGroupLowDelay(t.ids[0], p);
+        }
+        FOR_V(if (g) g->zeroDelay = enable ? 1 : 0)
+        ToProject(indexes, count, [&](CSender& s) {
+            s.SetZeroLatency(enable);
+            s.SetLowLatency(enable);
+        });
+        return rc;
+    }
     if (cls == enSenderZ) {
         if (!demo) {
             SZZeroDelayEnable p;
@@ -604,8 +624,6 @@ uint32_t CSenderLogic::SetLowLatency(int* indexes, int count, bool enable, bool 
         for (int k = 0; k < t.n; ++k)
             if (SSenderCardInfo* s = S_OF(t.ids[k]))
                 s->stateFlags = (s->stateFlags & ~0x8u) | (enable ? 0x8u : 0u);
-    } else {
-        return RC_NO_FIELD;
     }
     SAVE_IF(save)
     ToProject(indexes, count, [&](CSender& s) {
@@ -655,8 +673,15 @@ uint32_t CSenderLogic::SetGostravinChange(int* indexes, int count, uint8_t on, b
 
 uint32_t CSenderLogic::SetFiberOutput(int* indexes, int count, bool fibre, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls == enSenderZ) {
+    if (cls == enProcessorV) {
+        // Sent through the first target; its answer is not waited on.
+        if (!demo && m_pProcessorVOP) {
+            SVFiberOrPortOutput p;
+            p.outputMode = fibre ? 1 : 0;
+            m_pProcessorVOP->SetFiberOrPortOutPut(t.ids[0], p);
+        }
+        FOR_V(v->fiberOutput = fibre ? 1 : 0)
+    } else if (cls == enSenderZ) {
         if (!demo) {
             SZFiberOrPortOutput p;
             p.output = fibre ? 1 : 0;
@@ -1024,6 +1049,17 @@ uint32_t CSenderLogic::SetConnectFromSender(int index, bool fromSender, bool sav
             if (rc != RC_OK) return rc;
         }
         if (SSenderCardInfo* s = S_OF(t.ids[0])) s->layoutFromProcessor = fromSender ? 1 : 0;
+    } else if (cls == enProcessorV) {
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVLayoutFromPrcParam p;
+            p.realMapping = fromSender ? 1 : 0;
+            const uint32_t rc = m_pProcessorVOP->SetLayoutFromProcessor(t.ids, t.n, p);
+            if (rc != RC_OK) return rc;
+        }
+        SAVE_IF(save)
+        FOR_V(v->cnntFromSender = fromSender ? 1 : 0)
+        return RC_OK;
     } else {
         return RC_NO_FIELD;
     }
@@ -1033,7 +1069,22 @@ uint32_t CSenderLogic::SetConnectFromSender(int index, bool fromSender, bool sav
 
 uint32_t CSenderLogic::SetOutputColorDepth(int index, uint8_t depth, bool save) {
     ONE_HEAD(RC_GENERAL_FAILURE)
-    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        const uint8_t bits = depth == 2 ? 12 : depth == 1 ? 10 : 8;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVSetVideoBitWidth p;
+            p.bitWidth = bits;
+            const uint32_t rc = m_pProcessorVOP->SetVideoBitWidth(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        SAVE_IF(save)
+        v->outputColorDepth = bits;
+        return RC_OK;
+    }
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {
         SZPortOutputColorDepth p;
         p.depth = depth;

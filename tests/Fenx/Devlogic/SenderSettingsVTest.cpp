@@ -117,6 +117,29 @@ struct CGroupVOP : IProcessorVOP {
         std::memcpy(measured, r.measureColor, sizeof measured);
         return Step("after", id, r.groupIndex, 0);
     }
+    uint32_t SetScreenGroupLowDelay(unsigned int id, SVSetScreenGroupLowDelay& r) override {
+        return Step("lowdelay", id, r.groupIndex, r.enable);
+    }
+    uint32_t SetFiberOrPortOutPut(unsigned int id, SVFiberOrPortOutput& r) override {
+        return Step("fibre", id, 0, r.outputMode);
+    }
+    uint32_t SetLayoutFromProcessor(unsigned int* ids, int n, SVLayoutFromPrcParam& r) override {
+        return Many("fromsender", ids, n, r.param, r.realMapping);
+    }
+    uint32_t SetVideoBitWidth(unsigned int id, SVSetVideoBitWidth& r) override {
+        return Step("bits", id, 0, r.bitWidth);
+    }
+    uint32_t SetPortControlArea(unsigned int id, SVPortControlArea& r) override {
+        areas.push_back(r.area);
+        return Step("area", id, 0, r.portIndex);
+    }
+    std::vector<SVPortArea> areas;
+    uint32_t SetOutputPortBackUp(unsigned int id, SVSetOutputPortBackUp& r) override {
+        return Step("backup", id, 0, r.portIndex, r.backup);
+    }
+    uint32_t SetScreenGroupCuttingLineSwitch(unsigned int id, SVSetCuttingLineSwitch& r) override {
+        return Step("splitline", id, r.groupIndex, r.enable);
+    }
     uint32_t SetExactColorLCBLuminance(unsigned int id, SVSetExactColorLCBLuminance& r) override {
         return Step("luminance", id, r.groupIndex, r.luminance);
     }
@@ -133,6 +156,13 @@ protected:
             SProcessorVInfo r = VRecord(id, 0x20003);
             r.curGroupIndex = 2;
             r.groups[0].groupIndex = 2;
+            // One output board of three ports, numbered 0 to 2.
+            r.portCount = 3;
+            r.boardCount = 1;
+            r.boards[0].present = 1;
+            r.boards[0].boardClass = 5;
+            r.boards[0].ports.resize(3);
+            for (int p = 0; p < 3; ++p) r.boards[0].ports[size_t(p)].portNum = p;
             set.prc.v.records.push_back(r);
         }
         set.op.prc.vopOverride = &vop;
@@ -385,4 +415,65 @@ TEST_F(SenderSettingsV, HdrAndExactColourPerScreenGroup) {
     vop.steps.clear();
     EXPECT_EQ(Logic().SetSrcBrightAndColor(0, colours.values, true), RC_NO_FIELD);
     EXPECT_TRUE(vop.steps.empty());
+}
+
+TEST_F(SenderSettingsV, OutputsPortAreasAndBackups) {
+    // Low delay goes through the first processor; every group keeps it,
+    // also when the processor refused.
+    vop.failStep = "lowdelay";
+    EXPECT_EQ(Logic().SetLowLatency(nullptr, -1, true, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"lowdelay@0"}));
+    EXPECT_EQ(vop.steps[0].group, 2);
+    EXPECT_EQ(Block(1).zeroDelay, 1);
+    vop.failStep.clear();
+
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetFiberOutput(nullptr, -1, true, false), RC_OK);
+    ASSERT_EQ(Logic().SetOutputColorDepth(1, 1, false), RC_OK);
+    ASSERT_EQ(Logic().SetConnectFromSender(1, true, false), RC_OK);
+    ASSERT_EQ(Logic().SetSpiltLineShow(1, nullptr, -1), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"fibre@0", "bits@1", "fromsender@1", "splitline@0", "splitline@1"}));
+    EXPECT_EQ(vop.steps[1].value, 10) << "depth 1 is 10 bits";
+    EXPECT_EQ(vop.steps[2].value, 1);
+    EXPECT_EQ(vop.steps[3].group, 0) << "split lines name group 0";
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->fiberOutput, 1);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->outputColorDepth, 10);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->cnntFromSender, 1);
+
+    // One port area, then all three; the rectangle's right and bottom are inclusive.
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetOnePortArea(0, 2, QRect(QPoint(10, 20), QPoint(109, 69))), RC_OK);
+    EXPECT_EQ(vop.steps.back().value, 2);
+    EXPECT_EQ(vop.areas.back().width, 100);
+    EXPECT_EQ(vop.areas.back().height, 50);
+    const SVOutputPortEntry& port2 = Store().GetProcessorVinfoById(0)->boards[0].ports[2];
+    EXPECT_EQ(port2.x, 10);
+    EXPECT_EQ(port2.height, 50);
+    SHwPortAreaInfo areas[160] = {};
+    for (int i = 0; i < 160; ++i) {
+        areas[i].x = uint16_t(i * 100);
+        areas[i].width = 100;
+        areas[i].height = 10;
+    }
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetAllPortArea(0, areas), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"area@0", "area@0", "area@0"})) << "one request a port";
+    EXPECT_EQ(vop.areas.back().x, 200);
+
+    // Backups: an all-set mask marks every port, doubled ports count twice.
+    uint8_t all[10];
+    std::memset(all, 0xFF, sizeof all);
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetSenderPortBackup(0, true, all, false, true), RC_OK);
+    EXPECT_EQ(vop.steps.size(), 6u);
+    EXPECT_EQ(vop.steps.back().value, 5);
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->boards[0].ports[1].backup, 1);
+    uint8_t one[10] = {0x02};
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetSenderPortBackup(0, false, one, false, false), RC_OK);
+    ASSERT_EQ(vop.steps.size(), 1u);
+    EXPECT_EQ(vop.steps[0].value, 1);
+    EXPECT_EQ(vop.steps[0].extra, 0);
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->boards[0].ports[1].backup, 0);
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->boards[0].ports[0].backup, 1);
 }
