@@ -440,6 +440,8 @@ private:
     SNewSenderCardInfo* ZRecord(unsigned int id);
     // The V record of a device, the same way.
     SProcessorVInfo* VRecord(unsigned int id);
+    // The 3D settings of a video processor, one request at a time.
+    uint32_t SetProcessor3DInfo(int index, unsigned int id, const SHwSender3D& settings, bool save);
     // Online, or any sender of the demo set.
     bool OnlineOrDemo(int index);
     // The project sender's exact-colour record, read whole, changed, written back.

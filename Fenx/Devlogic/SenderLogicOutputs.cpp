@@ -228,7 +228,20 @@ uint32_t CSenderLogic::SetSender3DEnable(int index, bool enable) {
     ONE_HEAD(RC_GENERAL_FAILURE)
     (void)z1;
     if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enProcessorV) {
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVSet3DOpen p;
+            p.groupIndex = 0;
+            p.enable = enable ? 1 : 0;
+            const uint32_t rc = m_pProcessorVOP->SetScreenGroup3DEnable(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        if (SVScreenGroupInfo* g = VGroup(VRecord(t.ids[0]))) g->threeD.bEnable3D = enable;
+        if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+            s->Set3DEnable(enable);
+        return RC_OK;
+    }
     if (cls != enSenderZ) return RC_OK;
     if (!demo) {
         SZ3DEnableParam p;
@@ -344,24 +357,60 @@ uint32_t CSenderLogic::SetSpiltLineShow(uint8_t show, int* indexes, int count) {
     return RC_OK;
 }
 
-// Modes of a video processor, which offers no settings face yet; the demo
-// processor and the project take them.
+// Modes of a video processor: sent to the sender's device, then kept in its
+// record and the project. Only a set of video processors has them.
 template <typename F>
-uint32_t CSenderLogic::SetProcessorMode(int index, F&& toProject) {
+uint32_t CSenderLogic::SetProcessorMode(int index, F&& apply) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
-    if (!IsDemo()) return RC_NO_FIELD;
-    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) toProject(*s);
+    const unsigned id = IdOf(index);
+    if (!IsDemo()) {
+        if (CurrentClass() != enProcessorV || !m_pProcessorVOP) return RC_NO_FIELD;
+        const uint32_t rc = apply(m_pProcessorVOP, id, nullptr, nullptr);
+        if (rc != RC_OK) return rc;
+    }
+    CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
+    apply(nullptr, id, VRecord(id), s);
     return RC_OK;
 }
 
 uint32_t CSenderLogic::SetDeviceMode(int index, uint8_t mode) {
-    return SetProcessorMode(index, [&](CSender& s) { s.SetDeviceMode(mode); });
+    return SetProcessorMode(
+        index, [&](IProcessorVOP* op, unsigned id, SProcessorVInfo* v, CSender* s) -> uint32_t {
+            if (op) {
+                SVSetDeviceMode p;
+                p.mode = mode;
+                return op->SetDeviceMode(id, p);
+            }
+            if (v) v->deviceMode = mode;
+            if (s) s->SetDeviceMode(mode);
+            return RC_OK;
+        });
 }
 uint32_t CSenderLogic::SetFiberMode(int index, uint8_t mode) {
-    return SetProcessorMode(index, [&](CSender& s) { s.SetFiberMode(mode); });
+    return SetProcessorMode(
+        index, [&](IProcessorVOP* op, unsigned id, SProcessorVInfo* v, CSender* s) -> uint32_t {
+            if (op) {
+                SVSetFiberMode p;
+                p.mode = mode;
+                return op->SetFiberMode(id, p);
+            }
+            if (v) v->fiberMode = mode;
+            if (s) s->SetFiberMode(mode);
+            return RC_OK;
+        });
 }
 uint32_t CSenderLogic::SetVideoOutputMode(int index, uint8_t mode) {
-    return SetProcessorMode(index, [&](CSender& s) { s.SetVideoOutputMode(mode); });
+    return SetProcessorMode(
+        index, [&](IProcessorVOP* op, unsigned id, SProcessorVInfo* v, CSender* s) -> uint32_t {
+            if (op) {
+                SVSetVideoOutputMode p;
+                p.mode = mode;
+                return op->SetVideoOutputMode(id, p);
+            }
+            if (v) v->videoOutputMode = mode;
+            if (s) s->SetVideoOutputMode(mode);
+            return RC_OK;
+        });
 }
 
 // Frequency multiplication and frame remapping of Z senders: one send to

@@ -11,6 +11,7 @@
 #include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "IDeviceManager.h"
 #include "ProjectData.h"
 #include "ColorTempTable.h"
@@ -892,6 +893,38 @@ uint32_t CSenderLogic::WriteProjectFromFileToCard(int index, QString path,
 
 uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo position, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_NO_TARGET)
+    if (cls == enProcessorV) {
+        // Sent through the first target; every target keeps the source.
+        uint32_t rc = RC_OK;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVSetAudioSwitch p;
+            p.audioSwitch = position.sourceType == 0 ? 0 : position.sourceType == 240 ? 2 : 1;
+            p.slotNum = int32_t(position.slotNumber);
+            p.boardType = position.boardType;
+            p.boardIndex = position.boardIndex;
+            p.sourceType = int32_t(position.sourceType);
+            p.sourceIndex = position.sourceIndex;
+            rc = m_pProcessorVOP->SetInputAudioSwitch(t.ids[0], p);
+        }
+        if (rc == RC_OK)
+            FOR_V((v->audioSource.slotNum = uint32_t(position.slotNumber),
+                   v->audioSource.boardType = position.boardType,
+                   v->audioSource.boardIndex = position.boardIndex,
+                   v->audioSource.sourceType = position.sourceType,
+                   v->audioSource.sourceIndex = position.sourceIndex))
+        // The project takes the source whatever the processor answered.
+        ToProject(indexes, count, [&](CSender& s) {
+            SSignalPosInfo kept = position;
+            s.SetInputAudioV(kept);
+        });
+        if (save) {
+            const uint32_t saved = SaveParamToSenders(t.ids, t.n);
+            if (saved != RC_OK) return saved;
+            return RC_OK;
+        }
+        return rc;
+    }
     if (cls != enSenderZ) return RC_NO_FIELD;
     if (!demo) {
         SZInputAudioSwitch p;
@@ -905,12 +938,21 @@ uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo pos
     return RC_OK;
 }
 
-uint32_t CSenderLogic::SetSignalAbnormal(int* indexes, int count, bool, bool) {
+uint32_t CSenderLogic::SetSignalAbnormal(int* indexes, int count, bool closeOutput, bool save) {
     SETTER_HEAD(RC_BAD_ARGUMENT, RC_OK)
-    (void)demo;
-    (void)cls;
     // A setting of video processors only.
-    return RC_NO_FIELD;
+    if (cls != enProcessorV) return RC_NO_FIELD;
+    if (!demo) {
+        if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+        SVVideoAbnormalCloseOut p;
+        p.closeOut = closeOutput ? 1 : 0;
+        const uint32_t rc = m_pProcessorVOP->SetVideoAbnormalCloseOut(t.ids, t.n, p);
+        if (rc != RC_OK) return rc;
+    }
+    FOR_V(v->signalAbnormal = closeOutput ? 1 : 0)
+    SAVE_IF(save)
+    ToProject(indexes, count, [&](CSender& s) { s.SetSignalAbnormal(closeOutput); });
+    return RC_OK;
 }
 
 uint32_t CSenderLogic::SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
@@ -940,7 +982,27 @@ uint32_t CSenderLogic::SetVSyncMultiFreq(int* indexes, int count, uint8_t freque
 
 uint32_t CSenderLogic::SetVolume(int* indexes, int count, int first, int second, bool save) {
     SETTER_HEAD(RC_BAD_ARGUMENT, RC_NO_TARGET)
-    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (cls == enProcessorV) {
+        // One request a processor; the last answer counts.
+        uint32_t rc = RC_OK;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+            for (int k = 0; k < t.n; ++k) {
+                SVPrcAudioParam p;
+                p.param1 = uint8_t(first);
+                p.param2 = uint8_t(second);
+                rc = m_pProcessorVOP->SetPrcAudioParam(t.ids[k], p);
+            }
+        }
+        if (rc == RC_OK) {
+            // The processor's record keeps the volume only.
+            FOR_V(v->headphoneVolume = second)
+            ToProject(indexes, count, [&](CSender& s) { s.SetInputVolume(second); });
+        }
+        if (save) return SaveParamToSenders(t.ids, t.n);
+        return rc;
+    }
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {
         SZPrcAudioParam p;
         p.first = uint8_t(first);
@@ -1101,7 +1163,23 @@ uint32_t CSenderLogic::SetVSyncDelay(int index, uint32_t delay) {
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return 0xE083121Cu;
     ONE_HEAD(RC_GENERAL_FAILURE)
-    if (cls != enSenderZ) return cls == enProcessorV ? RC_NO_FIELD : RC_GENERAL_FAILURE;
+    if (cls == enProcessorV) {
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        if (!v->support.vsyncDelay) return RC_NO_FIELD;
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            SVHSSetVSyncDelay p;
+            p.delay = int32_t(delay);
+            const uint32_t rc = m_pProcessorVOP->SetVSyncDelay(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        v->vsyncDelay = int32_t(delay);
+        if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+            s->SetVsyncDelay(delay);
+        return RC_OK;
+    }
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {
         SZVerticalSyncTime p;
         p.time = delay;
@@ -1153,7 +1231,22 @@ uint32_t CSenderLogic::SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t 
         if (rc != RC_OK) return rc;
         // The S record keeps no address.
     } else if (cls == enProcessorV) {
-        return RC_NO_FIELD;
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+        SVProcessorNetInfo p;
+        p.mode = autoAddress != 0 ? 1 : 0;
+        p.ipAddr = address;
+        p.subnetMask = mask;
+        p.gateway = gateway;
+        p.port = 9099;
+        const uint32_t rc = m_pProcessorVOP->SetProcessorNetInfo(t.ids[0], p);
+        if (rc != RC_OK) return rc;
+        // The record keeps the addresses in network order.
+        v->addrMode = p.mode;
+        v->addr[0][0] = __builtin_bswap32(address);
+        v->addr[0][1] = __builtin_bswap32(mask);
+        v->addr[0][2] = __builtin_bswap32(gateway);
     }
     return SaveParamToSenders(t.ids, t.n);
 }
@@ -1163,7 +1256,7 @@ uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, b
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return RC_NULL_OUTPUT;
     ONE_HEAD(RC_BAD_ARGUMENT)
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    if (cls == enProcessorV) return SetProcessor3DInfo(index, t.ids[0], settings, save);
     if (cls != enSenderZ) return RC_OK;
     if (!demo) {
         SZ3DEnableParam on;
@@ -1325,9 +1418,71 @@ uint32_t CSenderLogic::SetSenderName(int index, QString name) {
         const uint32_t rc = m_pProcessorSOP->SetName(t.ids[0], p);
         if (rc != RC_OK) return rc;
     } else if (cls == enProcessorV) {
-        return RC_NO_FIELD;
+        SProcessorVInfo* v = VRecord(t.ids[0]);
+        if (!v) return RC_BAD_ARGUMENT;
+        SVProcessorName p;
+        std::memcpy(p.name, bytes.constData(), size_t(std::min(bytes.size(), 64)));
+        if (!demo) {
+            if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+            const uint32_t rc = m_pProcessorVOP->SetProcessorName(t.ids[0], p);
+            if (rc != RC_OK) return rc;
+        }
+        std::memcpy(v->name, p.name, sizeof v->name);
     }
     return SaveParamToSender(index);
+}
+
+uint32_t CSenderLogic::SetProcessor3DInfo(int index, unsigned int id, const SHwSender3D& settings,
+                                          bool save) {
+    const bool demo = IsDemo();
+    SProcessorVInfo* v = VRecord(id);
+    if (!v) return RC_GENERAL_FAILURE;
+    const int32_t group = v->curGroupIndex;
+    if (!demo) {
+        if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+        uint32_t rc = SetSender3DEnable(index, settings.bEnable3D);
+        if (rc != RC_OK) return rc;
+        SVSet3DMode mode;
+        mode.groupIndex = group;
+        mode.mode = settings.mode;
+        mode.modeValue1 = settings.xOffset;
+        mode.modeValue2 = settings.yOffset;
+        rc = m_pProcessorVOP->SetScreenGroup3DMode(id, mode);
+        if (rc != RC_OK) return rc;
+        SVSet3DRightEye right;
+        right.groupIndex = group;
+        const int layers = g_pFeedstageLogic ? g_pFeedstageLogic->GetLayerCount(index) : 0;
+        right.count = std::max(0, std::min(layers, 8));
+        for (int k = 0; k < 8; ++k) right.entries[k] = settings.rightEyeInputNumber[k];
+        rc = m_pProcessorVOP->SetScreenGroup3DRightEye(id, right);
+        if (rc != RC_OK) return rc;
+        SVSet3DOutPut out;
+        out.groupIndex = group;
+        out.outputFlag = settings.bRightFirst ? 1 : 0;
+        out.outputValue = int32_t(settings.delayTime);
+        rc = m_pProcessorVOP->SetScreenGroup3DOutPut(id, out);
+        if (rc != RC_OK) return rc;
+        if (save) {
+            rc = m_pProcessorVOP->SetBatchOperation(id);
+            if (rc != RC_OK) return rc;
+            rc = SaveParamToSenders(&id, 1);
+            if (rc != RC_OK) return rc;
+        }
+    }
+    SVScreenGroupInfo* g = VGroup(v);
+    if (g) g->threeD = settings;
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) {
+        Sender3D d3;
+        s->Get3D(d3);
+        d3.bEnable = settings.bEnable3D;
+        d3.mode = settings.mode;
+        d3.rightOffsetH = settings.xOffset;
+        d3.rightOffsetV = settings.yOffset;
+        d3.delayTime = int(settings.delayTime);
+        d3.bRightFirst = !settings.bRightFirst;
+        s->Set3D(d3);
+    }
+    return RC_OK;
 }
 
 uint32_t CSenderLogic::SetMTU(int index, bool large) {

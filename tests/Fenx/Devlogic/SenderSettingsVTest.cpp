@@ -140,6 +140,51 @@ struct CGroupVOP : IProcessorVOP {
     uint32_t SetScreenGroupCuttingLineSwitch(unsigned int id, SVSetCuttingLineSwitch& r) override {
         return Step("splitline", id, r.groupIndex, r.enable);
     }
+    uint32_t SetInputAudioSwitch(unsigned int id, SVSetAudioSwitch& r) override {
+        return Step("audio", id, r.slotNum, r.audioSwitch, r.sourceIndex);
+    }
+    uint32_t SetPrcAudioParam(unsigned int id, SVPrcAudioParam& r) override {
+        return Step("volume", id, 0, r.param1, r.param2);
+    }
+    uint32_t SetVideoAbnormalCloseOut(unsigned int* ids, int n,
+                                      SVVideoAbnormalCloseOut& r) override {
+        return Many("abnormal", ids, n, 0, r.closeOut);
+    }
+    SVProcessorNetInfo net;
+    uint32_t SetProcessorNetInfo(unsigned int id, SVProcessorNetInfo& r) override {
+        net = r;
+        return Step("net", id, 0, r.port);
+    }
+    std::string name;
+    uint32_t SetProcessorName(unsigned int id, SVProcessorName& r) override {
+        name.assign(r.name, strnlen(r.name, sizeof r.name));
+        return Step("name", id, 0, 0);
+    }
+    uint32_t SetVSyncDelay(unsigned int id, SVHSSetVSyncDelay& r) override {
+        return Step("vsyncdelay", id, 0, r.delay);
+    }
+    uint32_t SetDeviceMode(unsigned int id, SVSetDeviceMode& r) override {
+        return Step("devicemode", id, 0, r.mode);
+    }
+    uint32_t SetFiberMode(unsigned int id, SVSetFiberMode& r) override {
+        return Step("fibremode", id, 0, r.mode);
+    }
+    uint32_t SetVideoOutputMode(unsigned int id, SVSetVideoOutputMode& r) override {
+        return Step("outputmode", id, 0, r.mode);
+    }
+    uint32_t SetScreenGroup3DEnable(unsigned int id, SVSet3DOpen& r) override {
+        return Step("3d", id, r.groupIndex, r.enable);
+    }
+    uint32_t SetScreenGroup3DMode(unsigned int id, SVSet3DMode& r) override {
+        return Step("3dmode", id, r.groupIndex, r.mode, r.modeValue1 << 16 | r.modeValue2);
+    }
+    uint32_t SetScreenGroup3DRightEye(unsigned int id, SVSet3DRightEye& r) override {
+        return Step("3dright", id, r.groupIndex, r.count, r.entries[1].sourceIndex);
+    }
+    uint32_t SetScreenGroup3DOutPut(unsigned int id, SVSet3DOutPut& r) override {
+        return Step("3dout", id, r.groupIndex, r.outputFlag, r.outputValue);
+    }
+    uint32_t SetBatchOperation(unsigned int id) override { return Step("batch", id, 0, 0); }
     uint32_t SetExactColorLCBLuminance(unsigned int id, SVSetExactColorLCBLuminance& r) override {
         return Step("luminance", id, r.groupIndex, r.luminance);
     }
@@ -476,4 +521,84 @@ TEST_F(SenderSettingsV, OutputsPortAreasAndBackups) {
     EXPECT_EQ(vop.steps[0].extra, 0);
     EXPECT_EQ(Store().GetProcessorVinfoById(0)->boards[0].ports[1].backup, 0);
     EXPECT_EQ(Store().GetProcessorVinfoById(0)->boards[0].ports[0].backup, 1);
+}
+
+TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
+    // Audio through the first processor: mode 2 for source type 240.
+    SSignalPosInfo pos;
+    pos.slotNumber = 3;
+    pos.sourceType = 240;
+    pos.sourceIndex = 1;
+    ASSERT_EQ(Logic().SetInputAudio(nullptr, -1, pos, false), RC_OK);
+    ASSERT_EQ(Logic().SetVolume(nullptr, -1, 4, 9, false), RC_OK);
+    ASSERT_EQ(Logic().SetSignalAbnormal(nullptr, -1, true, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"audio@0", "volume@0", "volume@1", "abnormal@0"}));
+    EXPECT_EQ(vop.steps[0].group, 3);
+    EXPECT_EQ(vop.steps[0].value, 2);
+    EXPECT_EQ(vop.steps[2].extra, 9);
+    EXPECT_EQ(vop.idLists.back(), (std::vector<unsigned>{0, 1}));
+    const SProcessorVInfo& v1 = *Store().GetProcessorVinfoById(1);
+    EXPECT_EQ(v1.audioSource.sourceType, 240u);
+    EXPECT_EQ(v1.headphoneVolume, 9);
+    EXPECT_EQ(v1.signalAbnormal, 1);
+
+    // Address 10.20.30.40: sent in host order, kept in network order.
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetSenderIPInfo(1, 0, 0x0A141E28u, 0xFFFFFF00u, 0x0A141E01u), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"net@1", "save@1"}));
+    EXPECT_EQ(vop.net.ipAddr, 0x0A141E28u);
+    EXPECT_EQ(vop.steps[0].value, 9099);
+    const uint8_t* kept = reinterpret_cast<const uint8_t*>(&v1.addr[0][0]);
+    EXPECT_EQ((std::vector<int>{kept[0], kept[1], kept[2], kept[3]}),
+              (std::vector<int>{10, 20, 30, 40}));
+
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetSenderName(1, QStringLiteral("Hall")), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"name@1", "save@1"}));
+    EXPECT_EQ(vop.name, "Hall");
+    EXPECT_STREQ(v1.name, "Hall");
+
+    // VSync delay only where the processor says it has one.
+    vop.steps.clear();
+    EXPECT_EQ(Logic().SetVSyncDelay(1, 500), RC_NO_FIELD);
+    EXPECT_TRUE(vop.steps.empty());
+    Store().GetProcessorVinfoById(1)->support.vsyncDelay = 1;
+    ASSERT_EQ(Logic().SetVSyncDelay(1, 500), RC_OK);
+    EXPECT_EQ(v1.vsyncDelay, 500);
+
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetDeviceMode(1, 1), RC_OK);
+    ASSERT_EQ(Logic().SetFiberMode(1, 2), RC_OK);
+    vop.failStep = "outputmode";
+    EXPECT_EQ(Logic().SetVideoOutputMode(1, 3), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"devicemode@1", "fibremode@1", "outputmode@1"}));
+    EXPECT_EQ(v1.deviceMode, 1);
+    EXPECT_EQ(v1.fiberMode, 2);
+    EXPECT_EQ(v1.videoOutputMode, 0) << "kept only once sent";
+    vop.failStep.clear();
+
+    // 3D: switch, mode with offsets, right eye, output order, batch and save.
+    SHwSender3D d3;
+    d3.bEnable3D = true;
+    d3.bRightFirst = true;
+    d3.delayTime = 971000;
+    d3.mode = 2;
+    d3.xOffset = 5;
+    d3.yOffset = 6;
+    d3.rightEyeInputNumber[1].sourceIndex = 7;
+    vop.steps.clear();
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, true), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"3d@0", "3dmode@0", "3dright@0", "3dout@0", "batch@0", "save@0"}));
+    EXPECT_EQ(vop.steps[0].group, 0) << "the switch names group 0";
+    EXPECT_EQ(vop.steps[1].group, 2);
+    EXPECT_EQ(vop.steps[1].extra, 5 << 16 | 6);
+    EXPECT_EQ(vop.steps[2].extra, 7);
+    EXPECT_EQ(vop.steps[3].value, 1);
+    EXPECT_EQ(vop.steps[3].extra, 971000);
+    EXPECT_TRUE(Block(0).threeD.bEnable3D);
+    EXPECT_EQ(Block(0).threeD.delayTime, 971000u);
+    Sender3D project3D;
+    Project(0).Get3D(project3D);
+    EXPECT_EQ(project3D.delayTime, 971000);
+    EXPECT_FALSE(project3D.bRightFirst) << "the project keeps left-first";
 }
