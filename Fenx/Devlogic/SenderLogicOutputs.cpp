@@ -413,20 +413,31 @@ uint32_t CSenderLogic::SetVideoOutputMode(int index, uint8_t mode) {
         });
 }
 
-// Frequency multiplication and frame remapping of Z senders: one send to
-// all targets, then the frame block of each record. A failed send is the
-// answer and keeps the save from hiding it.
-template <typename P, typename Send, typename Store>
+// Frequency multiplication and frame remapping. Z senders: one send to all
+// targets, then the frame block of each record; a failed send is the answer
+// and keeps the save from hiding it. Video processors: one send a target,
+// the last answer counts; their cached record holds no frame block.
+template <typename P, typename Send, typename Store, typename VSend>
 uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& param, Send&& send,
-                                     Store&& store) {
+                                     Store&& store, VSend&& vsend) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     STargets t;
     Targets(indexes, count, t);
     if (t.n == 0) return RC_OK;
     const int cls = CurrentClass();
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls != enSenderZ) return RC_OK;
     const bool demo = IsDemo();
+    if (cls == enProcessorV) {
+        uint32_t rc = RC_OK;
+        for (int k = 0; k < t.n; ++k) {
+            if (!VRecord(t.ids[k])) return RC_OK;
+            if (demo) continue;
+            if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+            rc = vsend(*m_pProcessorVOP, t.ids[k]);
+        }
+        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
+        return rc;
+    }
+    if (cls != enSenderZ) return RC_OK;
     if (!demo) {
         const uint32_t rc = (m_pProcessorZOP->*send)(t.ids, t.n, param);
         if (rc != RC_OK) return rc;
@@ -445,8 +456,14 @@ uint32_t CSenderLogic::SetFrequencyFlag(int* indexes, int count, SHwFrequencyFla
     if (!value) return RC_NULL_OUTPUT;
     SZFrequencyEnable p;
     p.enable = value->value != 0 ? 1 : 0;
-    return SetFrameBlock(indexes, count, save, p, &IProcessorZOP::SetFrequencyEnable,
-                         [&](SNewSenderCardInfo& z) { z.frequencyFlag = value->value; });
+    return SetFrameBlock(
+        indexes, count, save, p, &IProcessorZOP::SetFrequencyEnable,
+        [&](SNewSenderCardInfo& z) { z.frequencyFlag = value->value; },
+        [&](IProcessorVOP& op, unsigned id) {
+            SSetFrequencyFlag v;
+            v.flag = value->value;
+            return op.SetFrequencyFlag(id, &v);
+        });
 }
 
 uint32_t CSenderLogic::SetFrequencySetting(int* indexes, int count, SHwFrequencySetting* value,
@@ -454,8 +471,14 @@ uint32_t CSenderLogic::SetFrequencySetting(int* indexes, int count, SHwFrequency
     if (!value) return RC_NULL_OUTPUT;
     SZFrequencySetting p;
     p.setting = value->value;
-    return SetFrameBlock(indexes, count, save, p, &IProcessorZOP::SetFrequencySetting,
-                         [&](SNewSenderCardInfo& z) { z.frequencySetting = value->value; });
+    return SetFrameBlock(
+        indexes, count, save, p, &IProcessorZOP::SetFrequencySetting,
+        [&](SNewSenderCardInfo& z) { z.frequencySetting = value->value; },
+        [&](IProcessorVOP& op, unsigned id) {
+            SSetFrequencySetting v;
+            v.setting = value->value;
+            return op.SetFrequencySetting(id, &v);
+        });
 }
 
 uint32_t CSenderLogic::SetFrequencyCount(int* indexes, int count, SHwFrequencyCount* value,
@@ -463,24 +486,42 @@ uint32_t CSenderLogic::SetFrequencyCount(int* indexes, int count, SHwFrequencyCo
     if (!value) return RC_NULL_OUTPUT;
     SZFrequencyCount p;
     p.count = value->value;
-    return SetFrameBlock(indexes, count, save, p, &IProcessorZOP::SetFrequencyCount,
-                         [&](SNewSenderCardInfo& z) { z.frequencyCount = value->value; });
+    return SetFrameBlock(
+        indexes, count, save, p, &IProcessorZOP::SetFrequencyCount,
+        [&](SNewSenderCardInfo& z) { z.frequencyCount = value->value; },
+        [&](IProcessorVOP& op, unsigned id) {
+            SSetFrequencyCount v;
+            v.count = value->value;
+            return op.SetFrequencyCount(id, &v);
+        });
 }
 
 uint32_t CSenderLogic::SetFrameFlag(int* indexes, int count, SHwFrameFlag* value) {
     if (!value) return RC_NULL_OUTPUT;
     SZFrameRemappingEnable p;
     p.enable = value->value != 0 ? 1 : 0;
-    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingEnable,
-                         [&](SNewSenderCardInfo& z) { z.frameFlag = value->value; });
+    return SetFrameBlock(
+        indexes, count, false, p, &IProcessorZOP::SetFrameRemappingEnable,
+        [&](SNewSenderCardInfo& z) { z.frameFlag = value->value; },
+        [&](IProcessorVOP& op, unsigned id) {
+            SSetFrameFlag v;
+            v.flag = value->value;
+            return op.SetFrameFlag(id, &v);
+        });
 }
 
 uint32_t CSenderLogic::SetFrameCount(int* indexes, int count, SHwFrameCount* value) {
     if (!value) return RC_NULL_OUTPUT;
     SZFrameRemappingCount p;
     p.count = value->value;
-    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingCount,
-                         [&](SNewSenderCardInfo& z) { z.frameCount = value->value; });
+    return SetFrameBlock(
+        indexes, count, false, p, &IProcessorZOP::SetFrameRemappingCount,
+        [&](SNewSenderCardInfo& z) { z.frameCount = value->value; },
+        [&](IProcessorVOP& op, unsigned id) {
+            SSetFrameCount v;
+            v.count = value->value;
+            return op.SetFrameCount(id, &v);
+        });
 }
 
 // Frame entries 0 to 9 exist; others are refused before anything is sent.
@@ -490,11 +531,18 @@ uint32_t CSenderLogic::SetFrameSetting(int* indexes, int count, SHwFrameSetting*
     SZFrameRemappingSetting p;
     p.frame = value->index;
     p.setting = value->setting;
-    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingSetting,
-                         [&](SNewSenderCardInfo& z) {
-                             z.frameSettings[value->index].frameSource = value->index;
-                             z.frameSettings[value->index].frameMode = value->setting;
-                         });
+    return SetFrameBlock(
+        indexes, count, false, p, &IProcessorZOP::SetFrameRemappingSetting,
+        [&](SNewSenderCardInfo& z) {
+            z.frameSettings[value->index].frameSource = value->index;
+            z.frameSettings[value->index].frameMode = value->setting;
+        },
+        [&](IProcessorVOP& op, unsigned id) {
+            SSetFrameSetting v;
+            v.frameNum = value->index;
+            v.setting = value->setting;
+            return op.SetFrameSetting(id, &v);
+        });
 }
 
 uint32_t CSenderLogic::SetFramePureColor(int* indexes, int count, SHwFramePureColor* value) {
@@ -505,13 +553,22 @@ uint32_t CSenderLogic::SetFramePureColor(int* indexes, int count, SHwFramePureCo
     p.red = value->color[0];
     p.green = value->color[1];
     p.blue = value->color[2];
-    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingPureColor,
-                         [&](SNewSenderCardInfo& z) {
-                             SZFrameSetting& f = z.frameSettings[value->index];
-                             f.frameWord0 = value->color[0];
-                             f.frameWord1 = value->color[1];
-                             f.frameWord2 = value->color[2];
-                         });
+    return SetFrameBlock(
+        indexes, count, false, p, &IProcessorZOP::SetFrameRemappingPureColor,
+        [&](SNewSenderCardInfo& z) {
+            SZFrameSetting& f = z.frameSettings[value->index];
+            f.frameWord0 = value->color[0];
+            f.frameWord1 = value->color[1];
+            f.frameWord2 = value->color[2];
+        },
+        [&](IProcessorVOP& op, unsigned id) {
+            SSetFramePureColor v;
+            v.frameNum = value->index;
+            v.red = value->color[0];
+            v.green = value->color[1];
+            v.blue = value->color[2];
+            return op.SetFramePureColor(id, &v);
+        });
 }
 
 uint32_t CSenderLogic::SetFrameFeedstage(int* indexes, int count, SHwFrameFeedstage* value) {
@@ -521,12 +578,20 @@ uint32_t CSenderLogic::SetFrameFeedstage(int* indexes, int count, SHwFrameFeedst
     p.frame = value->index;
     p.pos1 = value->position[0];
     p.pos2 = value->position[1];
-    return SetFrameBlock(indexes, count, false, p, &IProcessorZOP::SetFrameRemappingVideoPos,
-                         [&](SNewSenderCardInfo& z) {
-                             SZFrameSetting& f = z.frameSettings[value->index];
-                             std::memcpy(f.frameColor, &value->position[0], 4);
-                             f.frameValue = value->position[1];
-                         });
+    return SetFrameBlock(
+        indexes, count, false, p, &IProcessorZOP::SetFrameRemappingVideoPos,
+        [&](SNewSenderCardInfo& z) {
+            SZFrameSetting& f = z.frameSettings[value->index];
+            std::memcpy(f.frameColor, &value->position[0], 4);
+            f.frameValue = value->position[1];
+        },
+        [&](IProcessorVOP& op, unsigned id) {
+            SSetFrameFeedstage v;
+            v.frameNum = value->index;
+            v.x = int32_t(value->position[0]);
+            v.y = int32_t(value->position[1]);
+            return op.SetFrameFeedstage(id, &v);
+        });
 }
 
 uint32_t CSenderLogic::SetFixFrame(int* indexes, int count, SHwFixFrame* value, bool save) {
@@ -541,8 +606,10 @@ uint32_t CSenderLogic::SetFixFrame(int* indexes, int count, SHwFixFrame* value, 
     }
     SZFixFrame p;
     p.frame = uint32_t(value->value);
-    return SetFrameBlock(indexes, count, save, p, &IProcessorZOP::SetFixFrame,
-                         [&](SNewSenderCardInfo& z) { std::memcpy(z.fixFrame, &value->value, 4); });
+    return SetFrameBlock(
+        indexes, count, save, p, &IProcessorZOP::SetFixFrame,
+        [&](SNewSenderCardInfo& z) { std::memcpy(z.fixFrame, &value->value, 4); },
+        [](IProcessorVOP&, unsigned) { return RC_OK; });
 }
 
 uint32_t CSenderLogic::SetSaveFrequencyFrameInfo(int* indexes, int count) {
@@ -610,12 +677,34 @@ uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
     Targets(indexes, count, t);
     if (t.n == 0) return RC_GENERAL_FAILURE;
     const int cls = CurrentClass();
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     const bool demo = IsDemo();
     // The switch and the low byte of the strength.
     const uint8_t on = value.bDynamicBrightness ? 1 : 0;
     const uint8_t strength = uint8_t(value.sharpen & 0xFF);
+    if (cls == enProcessorV) {
+        // A refused target keeps its old values; the last answer counts.
+        uint32_t rc = RC_OK;
+        for (int k = 0; k < t.n; ++k) {
+            SProcessorVInfo* v = VRecord(t.ids[k]);
+            if (!demo) {
+                if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+                SVSetSharpenParam p;
+                p.groupIndex = v ? v->curGroupIndex : 0;
+                p.sharpenEnable = on;
+                p.sharpenLevel = strength;
+                rc = m_pProcessorVOP->SetSharpenParam(t.ids[k], p);
+                if (rc != RC_OK) continue;
+            }
+            rc = RC_OK;
+            if (SVScreenGroupInfo* g = VGroup(v)) {
+                g->dynBrightSharpen = on;
+                g->dynBrightStrength = strength;
+            }
+        }
+        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
+        return rc;
+    }
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {
         SZDynamicBrightnessSharpen p;
         p.data[0] = on;
@@ -639,9 +728,26 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
     Targets(indexes, count, t);
     if (t.n == 0) return RC_GENERAL_FAILURE;
     const int cls = CurrentClass();
-    if (cls == enProcessorV) return RC_NO_FIELD;
-    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     const bool demo = IsDemo();
+    if (cls == enProcessorV) {
+        uint32_t rc = RC_OK;
+        for (int k = 0; k < t.n; ++k) {
+            SProcessorVInfo* v = VRecord(t.ids[k]);
+            if (!demo) {
+                if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+                SVSetDynamicBrightness p;
+                p.groupIndex = v ? v->curGroupIndex : 0;
+                p.enable = enable ? 1 : 0;
+                rc = m_pProcessorVOP->SetDynamicBrightness(t.ids[k], p);
+                if (rc != RC_OK) continue;
+            }
+            rc = RC_OK;
+            if (SVScreenGroupInfo* g = VGroup(v)) g->dynBrightEnable = enable ? 1 : 0;
+        }
+        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
+        return rc;
+    }
+    if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {
         SZDynamicBrightnessEnable p;
         p.enable = enable;
@@ -657,19 +763,93 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
     return RC_OK;
 }
 
-// Port groups belong to video processors, which offer no settings face yet.
+// Port groups of one video processor: no target list, no online test.
 #define PORT_GROUP_HEAD(arg)                                                             \
     if (!UpdateInterface() || CurrentClass() != enProcessorV) return RC_GENERAL_FAILURE; \
     if (!(arg)) return RC_NULL_OUTPUT;                                                   \
-    (void)index;                                                                         \
-    if (!IsDemo()) return RC_NO_FIELD;                                                   \
-    return RC_OK;
+    const unsigned id = IdOf(index);                                                     \
+    const bool demo = IsDemo();                                                          \
+    if (!demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE;                            \
+    SProcessorVInfo* v = VRecord(id);                                                    \
+    const int n = std::max(0, std::min(int((arg)->count), 16));
 
-uint32_t CSenderLogic::SetPortGroupEnable(int index, SVSetPortGroupEnable* enable){
-    PORT_GROUP_HEAD(enable)} uint32_t CSenderLogic::SetPortGroupName(int index,
-                                                                     SSetPortGroupName* names){
-    PORT_GROUP_HEAD(names)} uint32_t
-    CSenderLogic::SetPortGroupPortFlag(int index, SSetPortGroupSelectPort* flags){PORT_GROUP_HEAD(
-        flags)} uint32_t CSenderLogic::SetPortGroupBright(int index, SSetPortGroupBright* bright) {
+namespace {
+// The record keeps groups 0 to 16.
+bool StoredGroup(int group) {
+    return group >= 0 && group < 17;
+}
+}  // namespace
+
+uint32_t CSenderLogic::SetPortGroupEnable(int index, SVSetPortGroupEnable* enable) {
+    if (!UpdateInterface() || CurrentClass() != enProcessorV) return RC_GENERAL_FAILURE;
+    if (!enable) return RC_NULL_OUTPUT;
+    const unsigned id = IdOf(index);
+    if (!IsDemo()) {
+        if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+        SVPortGroupEnable p;
+        p.enable = enable->enable;
+        // A refused switch is reported, not passed off as done.
+        const uint32_t rc = m_pProcessorVOP->SetPortGroupEnable(id, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (SProcessorVInfo* v = VRecord(id)) v->portBrightEnable = enable->enable;
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetPortGroupName(int index, SSetPortGroupName* names) {
+    PORT_GROUP_HEAD(names)
+    SVPortGroupName p;
+    p.count = n;
+    for (int k = 0; k < n; ++k) {
+        p.entries[k].groupIndex = names->entries[k].group;
+        std::memcpy(p.entries[k].name, names->entries[k].name, 32);
+    }
+    if (!demo) {
+        const uint32_t rc = m_pProcessorVOP->SetPortGroupName(id, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (v)
+        for (int k = 0; k < n; ++k)
+            if (StoredGroup(p.entries[k].groupIndex))
+                std::memcpy(v->portGroups[p.entries[k].groupIndex].name, p.entries[k].name, 32);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetPortGroupPortFlag(int index, SSetPortGroupSelectPort* flags) {
+    PORT_GROUP_HEAD(flags)
+    SVPortGroupPortFlag p;
+    p.count = n;
+    for (int k = 0; k < n; ++k) {
+        p.entries[k].groupIndex = flags->entries[k].group;
+        std::memcpy(p.entries[k].portFlags, flags->entries[k].flags, 32);
+    }
+    if (!demo) {
+        const uint32_t rc = m_pProcessorVOP->SetPortGroupPortFlag(id, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (v)
+        for (int k = 0; k < n; ++k)
+            if (StoredGroup(p.entries[k].groupIndex))
+                std::memcpy(v->portGroups[p.entries[k].groupIndex].portFlags,
+                            p.entries[k].portFlags, 32);
+    return RC_OK;
+}
+
+uint32_t CSenderLogic::SetPortGroupBright(int index, SSetPortGroupBright* bright) {
     PORT_GROUP_HEAD(bright)
+    SVPortGroupBright p;
+    p.count = n;
+    for (int k = 0; k < n; ++k) {
+        p.entries[k].groupIndex = bright->entries[k].group;
+        p.entries[k].bright = bright->entries[k].bright;
+    }
+    if (!demo) {
+        const uint32_t rc = m_pProcessorVOP->SetPortGroupBright(id, p);
+        if (rc != RC_OK) return rc;
+    }
+    if (v)
+        for (int k = 0; k < n; ++k)
+            if (StoredGroup(p.entries[k].groupIndex))
+                v->portGroups[p.entries[k].groupIndex].brightness = uint16_t(p.entries[k].bright);
+    return RC_OK;
 }

@@ -211,7 +211,11 @@ void CPortBrightenessAdjDlg::SetConnection() {
         m_pEnable->setChecked(on);
         SVSetPortGroupEnable enable;
         enable.enable = on ? 1 : 0;
-        g_pSenderLogic->SetPortGroupEnable(m_nSenderIndex, &enable);
+        if (g_pSenderLogic->SetPortGroupEnable(m_nSenderIndex, &enable) != 0) {
+            // The switch shows what the processor kept.
+            m_pEnable->setChecked(g_pSenderLogic->GetEnablePortBright(m_nSenderIndex));
+            Inform(this, Tr("设置失败。"));
+        }
         UpdateControlEnable();
     });
     for (int i = 0; i < m_nGroupCount; ++i) {

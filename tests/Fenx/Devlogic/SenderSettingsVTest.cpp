@@ -185,6 +185,30 @@ struct CGroupVOP : IProcessorVOP {
         return Step("3dout", id, r.groupIndex, r.outputFlag, r.outputValue);
     }
     uint32_t SetBatchOperation(unsigned int id) override { return Step("batch", id, 0, 0); }
+    uint32_t SetFrequencyFlag(unsigned int id, SSetFrequencyFlag* r) override {
+        return Step("freqflag", id, 0, r->flag);
+    }
+    uint32_t SetFramePureColor(unsigned int id, SSetFramePureColor* r) override {
+        return Step("purecolor", id, r->frameNum, r->red, r->blue);
+    }
+    uint32_t SetFrameFeedstage(unsigned int id, SSetFrameFeedstage* r) override {
+        return Step("framepos", id, r->frameNum, r->x, r->y);
+    }
+    uint32_t SetSharpenParam(unsigned int id, SVSetSharpenParam& r) override {
+        return Step("sharpen", id, r.groupIndex, r.sharpenEnable, r.sharpenLevel);
+    }
+    uint32_t SetDynamicBrightness(unsigned int id, SVSetDynamicBrightness& r) override {
+        return Step("dynamic-bright", id, r.groupIndex, r.enable);
+    }
+    uint32_t SetPortGroupEnable(unsigned int id, SVPortGroupEnable& r) override {
+        return Step("groups", id, 0, r.enable);
+    }
+    uint32_t SetPortGroupName(unsigned int id, SVPortGroupName& r) override {
+        return Step("groupname", id, r.entries[0].groupIndex, r.count, r.entries[0].name[0]);
+    }
+    uint32_t SetPortGroupBright(unsigned int id, SVPortGroupBright& r) override {
+        return Step("groupbright", id, r.entries[1].groupIndex, r.count, r.entries[1].bright);
+    }
     uint32_t SetExactColorLCBLuminance(unsigned int id, SVSetExactColorLCBLuminance& r) override {
         return Step("luminance", id, r.groupIndex, r.luminance);
     }
@@ -601,4 +625,80 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     Project(0).Get3D(project3D);
     EXPECT_EQ(project3D.delayTime, 971000);
     EXPECT_FALSE(project3D.bRightFirst) << "the project keeps left-first";
+}
+
+TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
+    // Frame remapping: one request a processor, the last answer counts.
+    SHwFrequencyFlag flag;
+    flag.value = 2;
+    vop.failStep = "freqflag";
+    EXPECT_EQ(Logic().SetFrequencyFlag(nullptr, -1, &flag, false), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"freqflag@0", "freqflag@1"})) << "a refusal does not stop the others";
+    vop.failStep.clear();
+    vop.steps.clear();
+    SHwFramePureColor colour;
+    colour.index = 3;
+    colour.color[0] = 4080;
+    colour.color[2] = 7;
+    SHwFrameFeedstage pos;
+    pos.index = 2;
+    pos.position[0] = uint32_t(-5);
+    pos.position[1] = 100;
+    ASSERT_EQ(Logic().SetFramePureColor(nullptr, -1, &colour), RC_OK);
+    int second = 1;
+    ASSERT_EQ(Logic().SetFrameFeedstage(&second, 1, &pos), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"purecolor@0", "purecolor@1", "framepos@1"}));
+    EXPECT_EQ(vop.steps[0].group, 3);
+    EXPECT_EQ(vop.steps[0].value, 4080);
+    EXPECT_EQ(vop.steps[0].extra, 7);
+    EXPECT_EQ(vop.steps[2].value, -5);
+    EXPECT_EQ(vop.steps[2].extra, 100);
+
+    // Dynamic brightness per processor, into the current group; a refused
+    // processor keeps its old values.
+    vop.steps.clear();
+    SSenderPeakBrightness peak;
+    peak.bDynamicBrightness = true;
+    peak.sharpen = 0x103;
+    vop.failStep = "sharpen";
+    vop.failCode = 0xE0830998u;
+    EXPECT_EQ(Logic().SetDynamicBrightnessSharpen(nullptr, -1, peak, false), vop.failCode);
+    EXPECT_EQ(Block(0).dynBrightSharpen, 0);
+    vop.failStep.clear();
+    ASSERT_EQ(Logic().SetDynamicBrightnessSharpen(nullptr, -1, peak, false), RC_OK);
+    EXPECT_EQ(vop.steps.back().group, 2);
+    EXPECT_EQ(vop.steps.back().extra, 3) << "the strength's low byte";
+    EXPECT_EQ(Block(1).dynBrightSharpen, 1);
+    EXPECT_EQ(Block(1).dynBrightStrength, 3);
+    ASSERT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, true, false), RC_OK);
+    EXPECT_EQ(Block(0).dynBrightEnable, 1);
+
+    // Port groups of one processor.
+    vop.steps.clear();
+    SSetPortGroupName names;
+    names.count = 1;
+    names.entries[0].group = 4;
+    std::memcpy(names.entries[0].name, "Left", 5);
+    ASSERT_EQ(Logic().SetPortGroupName(1, &names), RC_OK);
+    SSetPortGroupBright bright;
+    bright.count = 2;
+    bright.entries[1].group = 5;
+    bright.entries[1].bright = 8000;
+    ASSERT_EQ(Logic().SetPortGroupBright(1, &bright), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"groupname@1", "groupbright@1"}));
+    EXPECT_EQ(vop.steps[0].group, 4);
+    EXPECT_EQ(vop.steps[1].extra, 8000);
+    const SProcessorVInfo& v1 = *Store().GetProcessorVinfoById(1);
+    EXPECT_STREQ(v1.portGroups[4].name, "Left");
+    EXPECT_EQ(v1.portGroups[5].brightness, 8000);
+    EXPECT_EQ(Logic().GetPortGroupBright(1, 5), 8000);
+    // A refused switch is reported and leaves the stored one.
+    SVSetPortGroupEnable on;
+    on.enable = 1;
+    vop.failStep = "groups";
+    EXPECT_EQ(Logic().SetPortGroupEnable(1, &on), vop.failCode);
+    EXPECT_EQ(v1.portBrightEnable, 0);
+    vop.failStep.clear();
+    ASSERT_EQ(Logic().SetPortGroupEnable(1, &on), RC_OK);
+    EXPECT_TRUE(Logic().GetEnablePortBright(1));
 }

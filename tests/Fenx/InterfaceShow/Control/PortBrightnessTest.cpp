@@ -65,10 +65,11 @@ public:
         coefSent << QVector<float>(c, c + count);
         return 0;
     }
+    uint32_t enableResult = 0;
     uint32_t SetPortGroupEnable(int, SVSetPortGroupEnable* e) override {
         calls << QString("SetPortGroupEnable(%1)").arg(e->enable);
-        enabled = e->enable != 0;
-        return 0;
+        if (enableResult == 0) enabled = e->enable != 0;
+        return enableResult;
     }
 };
 
@@ -227,3 +228,17 @@ TEST_F(PortBrightness, FailedDetectionEndsTheRunAtOnce) {
 }
 
 }  // namespace
+
+TEST_F(PortBrightness, ARefusedSwitchIsReportedAndNotShownAsOn) {
+    groups.processorV = true;
+    groups.enabled = false;
+    groups.Own(0, {1});
+    groups.enableResult = 0xE0830999u;
+    AnswerBoxesAndFileDialogs();
+    auto dlg = Open();
+    dlg->GetEnableBox()->click();
+    EXPECT_EQ(groups.calls, QStringList({"SetPortGroupEnable(1)"}));
+    EXPECT_FALSE(dlg->GetEnableBox()->isChecked());
+    EXPECT_FALSE(dlg->GetSlider(0)->isEnabled());
+    EXPECT_EQ(boxes, QStringList({"设置失败。"}));
+}
