@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
@@ -421,12 +423,19 @@ uint32_t CSenderLogic::SetSenderColorCubeInfo(int index, SHWColorCube& cube) {
     const int cls = CurrentClass();                    \
     const bool demo = IsDemo();
 
-// The video processors take curves and LUTs through the video-source logic,
-// which the library does not have yet.
+// Z senders take curves and LUTs here; video processors take a curve table
+// and their LUTs per input through the video-source logic, and its answer
+// is reported rather than passed off as done.
 #define GRADING_SEND(call)                       \
     if (cls == enProcessorV) return RC_NO_FIELD; \
     if (cls != enSenderZ || demo) return RC_OK;  \
     return m_pProcessorZOP->call;
+
+#define GRADING_TO_SOURCE(call, alsoInDemo)                                      \
+    if (cls == enProcessorV) {                                                   \
+        if (demo && !(alsoInDemo)) return RC_OK;                                 \
+        return g_pFeedstageLogic ? g_pFeedstageLogic->call : RC_GENERAL_FAILURE; \
+    }
 
 uint32_t CSenderLogic::SetSenderColorCurveEnable(int index, uint8_t enable) {
     GRADING_HEAD
@@ -461,6 +470,7 @@ uint32_t CSenderLogic::SetSenderColorCurveAdjustPoints(int index, unsigned short
 uint32_t CSenderLogic::SetSenderColorCurveDeltaArray(int index, SColorCurveData* curve) {
     GRADING_HEAD
     if (!curve) return RC_NULL_OUTPUT;
+    GRADING_TO_SOURCE(SetInputVideoColorCurveData(index, curve), false)
     if (curve->toAllSignal) curve->slotNum = 255;
     SZColorCurveTable p;
     p.curve = uint8_t(curve->toAllSignal ? 255 : curve->slotNum);
@@ -476,6 +486,7 @@ uint32_t CSenderLogic::SetSenderColorCurveDeltaArray(int index, SColorCurveData*
 uint32_t CSenderLogic::SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
+    GRADING_TO_SOURCE(SetInputVideo3DLUTOnOff(index, lut), true)
     SZ3DLUTEnable p;
     p.selector = uint8_t(lut->slotNum);
     p.enable = lut->enable != 0 ? 1 : 0;
@@ -485,6 +496,7 @@ uint32_t CSenderLogic::SetSender3DLUTOnOff(S3DLUTOnOff* lut, int index) {
 uint32_t CSenderLogic::SetSender3DLUTStrength(S3DLUTStrength* lut, int index) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
+    GRADING_TO_SOURCE(SetInputVideo3DLUTStrength(index, lut), true)
     SZ3DLUTStrength p;
     p.selector = uint8_t(lut->slotNum);
     p.strength = lut->strength;
@@ -494,6 +506,7 @@ uint32_t CSenderLogic::SetSender3DLUTStrength(S3DLUTStrength* lut, int index) {
 uint32_t CSenderLogic::SetSender3DLUTBitWidth(S3DLUTBitWidth* lut, int index) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
+    GRADING_TO_SOURCE(SetInputVideo3DLUTBitWidth(index, lut), true)
     SZ3DLUTBitWidth p;
     p.selector = uint8_t(lut->slotNum);
     p.bitWidth = lut->bitWidth;
@@ -503,6 +516,7 @@ uint32_t CSenderLogic::SetSender3DLUTBitWidth(S3DLUTBitWidth* lut, int index) {
 uint32_t CSenderLogic::SetSender3DLUTData(S3DLUTData* lut, int index) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
+    GRADING_TO_SOURCE(SetInputVideo3DLUTData(index, lut), false)
     SZ3DLUTData p;
     p.selector = uint32_t(lut->slotNum);
     p.control = lut->packetFlag;
@@ -511,14 +525,14 @@ uint32_t CSenderLogic::SetSender3DLUTData(S3DLUTData* lut, int index) {
     GRADING_SEND(Set3DLUTData(t.ids, t.n, p))
 }
 
-uint32_t CSenderLogic::SetSender3DLUTClear(int index, int input1, int input2) {
-    GRADING_HEAD(void) input2;
-    GRADING_SEND(Set3DLUTClear(t.ids, t.n, input1))
-}
+uint32_t CSenderLogic::SetSender3DLUTClear(int index, int input1, int input2){
+    GRADING_HEAD GRADING_TO_SOURCE(SetInputVideo3DLUTClear(index, input1, input2), false)
+        GRADING_SEND(Set3DLUTClear(t.ids, t.n, input1))}
 
 uint32_t CSenderLogic::SetSender3DLUTName(int index, S3DLUTName* lut) {
     GRADING_HEAD
     if (!lut) return RC_NULL_OUTPUT;
+    GRADING_TO_SOURCE(SetInputVideo3DLUTName(index, lut), true)
     SZ3DLUTName p;
     p.selector = uint8_t(lut->slotNum);
     std::memcpy(p.name, lut->fileName, sizeof p.name);

@@ -209,6 +209,12 @@ struct CGroupVOP : IProcessorVOP {
     uint32_t SetPortGroupBright(unsigned int id, SVPortGroupBright& r) override {
         return Step("groupbright", id, r.entries[1].groupIndex, r.count, r.entries[1].bright);
     }
+    uint32_t SetInputVideo3DLUTOnOff(unsigned int id, S3DLUTOnOff* r) override {
+        return Step("lut-on", id, int(r->slotNum), r->enable);
+    }
+    uint32_t SetInputVideoColorCurveData(unsigned int id, SColorCurveData* r) override {
+        return Step("curve", id, int(r->slotNum), r->toAllSignal);
+    }
     uint32_t SetExactColorLCBLuminance(unsigned int id, SVSetExactColorLCBLuminance& r) override {
         return Step("luminance", id, r.groupIndex, r.luminance);
     }
@@ -701,4 +707,22 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     vop.failStep.clear();
     ASSERT_EQ(Logic().SetPortGroupEnable(1, &on), RC_OK);
     EXPECT_TRUE(Logic().GetEnablePortBright(1));
+}
+
+TEST_F(SenderSettingsV, CurvesAndLutsGoThroughTheVideoSourceLogic) {
+    S3DLUTOnOff on;
+    on.slotNum = 3;
+    on.enable = 1;
+    ASSERT_EQ(Logic().SetSender3DLUTOnOff(&on, 1), RC_OK);
+    SColorCurveData curve;
+    curve.slotNum = 3;
+    curve.toAllSignal = true;
+    ASSERT_EQ(Logic().SetSenderColorCurveDeltaArray(1, &curve), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"lut-on@1", "curve@1"}));
+    EXPECT_EQ(vop.steps[0].group, 3);
+    EXPECT_EQ(vop.steps[1].group, 3) << "the processor's record goes unchanged";
+    EXPECT_EQ(Logic().SetSenderColorCurveEnable(1, 1), RC_NO_FIELD);
+
+    vop.failStep = "lut-on";
+    EXPECT_EQ(Logic().SetSender3DLUTOnOff(&on, 1), vop.failCode) << "a refusal is reported";
 }
