@@ -448,11 +448,12 @@ bool CSenderLogic::UpdateInterface() {
 
 uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag, int hasExtra,
                                                ...) {
+    // The board or input number of flags 7 and 14.
+    int extra = -1;
     if (hasExtra == 1) {
-        // The board or input number; read so that the argument list is consumed.
         va_list args;
         va_start(args, hasExtra);
-        (void)va_arg(args, int);
+        extra = va_arg(args, int);
         va_end(args);
     }
     if (IsDemo()) return RC_OK;
@@ -461,12 +462,62 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
     if (!UpdateInterface() || !g_pSenderData || !g_pSenderData->GetProcessorVinfoById(id) ||
         !m_pProcessorOP || !m_pProcessorOP->GetProcessorVOP())
         return RC_BAD_ARGUMENT;
-    if (flag < enPrcVNetInfo || flag > enPrcVInputGrouping) {
-        g_pSenderData->CopySenderDataFromHw(id, int(flag));
-        return RC_GENERAL_FAILURE;
+    IProcessorVOP& op = *m_pProcessorOP->GetProcessorVOP();
+    const int group = g_pSenderData->GetProcessorVinfoById(id)->curGroupIndex;
+    uint32_t rc = RC_OK;
+    switch (int(flag)) {
+        case 5:
+            rc = op.DetectProcessorNetInfo(id);
+            break;
+        case 6:
+            rc = op.DetectVSyncInfo(id);
+            break;
+        case 7:
+            rc = op.DetectBoardCountInfo(id);
+            if (rc == RC_OK)
+                rc = hasExtra == 1 && extra != -1 ? op.DetectInputVideoInfo(id, 0, 0, extra)
+                                                  : op.DetectAllInputVideoInfo(id);
+            break;
+        case 8:
+            rc = op.DetectBoardCountInfo(id);
+            if (rc == RC_OK) rc = op.DetectAllOutputPortInfo(id);
+            break;
+        case 9:
+            rc = op.DetectGroupVaildCountForBuildObject(id);
+            if (rc == RC_OK) rc = op.DetectAllGroupTotalInfo(id);
+            break;
+        case 10:
+            rc = op.DetectScreenGroupSceneTotalInfo(id, group);
+            break;
+        case 11:
+            rc = op.DetectScreenGroupSceneCycleContent(id, group);
+            break;
+        case 12:
+            // The port groups are best effort; the other information counts.
+            op.DetectPortGroupInfo(id);
+            rc = op.DetectOtherInfo(id);
+            break;
+        case 13:
+            rc = op.DetectScreenGroupOtherInfo(id, 0);
+            break;
+        case 14:
+            // Whatever the board answered is copied and reported.
+            rc = op.DetectBoardNetworkCommunicationInfo(id, extra);
+            g_pSenderData->CopySenderDataFromHw(id, int(flag));
+            return rc;
+        case 15:
+            rc = op.DetectInputVideoHotBackupInfo(id);
+            break;
+        case 16:
+            rc = op.DetectInputVideoGrouping(id);
+            break;
+        default:
+            g_pSenderData->CopySenderDataFromHw(id, int(flag));
+            return RC_GENERAL_FAILURE;
     }
-    // The processor operations cannot re-read single parts yet.
-    return RC_CANNOT_SERVE;
+    if (rc != RC_OK) return rc;
+    g_pSenderData->CopySenderDataFromHw(id, int(flag));
+    return RC_OK;
 }
 
 uint32_t CSenderLogic::CopySenderDataFromHw() {

@@ -215,6 +215,19 @@ struct CGroupVOP : IProcessorVOP {
     uint32_t SetInputVideoColorCurveData(unsigned int id, SColorCurveData* r) override {
         return Step("curve", id, int(r->slotNum), r->toAllSignal);
     }
+    uint32_t DetectBoardCountInfo(unsigned int id) override { return Step("boards", id, 0, 0); }
+    uint32_t DetectAllInputVideoInfo(unsigned int id) override { return Step("inputs", id, 0, 0); }
+    uint32_t DetectInputVideoInfo(unsigned int id, int, unsigned int, int slot) override {
+        return Step("input", id, 0, slot);
+    }
+    uint32_t DetectPortGroupInfo(unsigned int id) override { return Step("portgroups", id, 0, 0); }
+    uint32_t DetectOtherInfo(unsigned int id) override { return Step("other", id, 0, 0); }
+    uint32_t DetectScreenGroupSceneTotalInfo(unsigned int id, int group) override {
+        return Step("scenes", id, group, 0);
+    }
+    uint32_t DetectBoardNetworkCommunicationInfo(unsigned int id, int board) override {
+        return Step("st2110", id, 0, board);
+    }
     uint32_t SetExactColorLCBLuminance(unsigned int id, SVSetExactColorLCBLuminance& r) override {
         return Step("luminance", id, r.groupIndex, r.luminance);
     }
@@ -725,4 +738,24 @@ TEST_F(SenderSettingsV, CurvesAndLutsGoThroughTheVideoSourceLogic) {
 
     vop.failStep = "lut-on";
     EXPECT_EQ(Logic().SetSender3DLUTOnOff(&on, 1), vop.failCode) << "a refusal is reported";
+}
+
+TEST_F(SenderSettingsV, PartsOfAProcessorAreReadAgain) {
+    ASSERT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVInputVideo, 1, 4), RC_OK);
+    ASSERT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVInputVideo, 1, -1), RC_OK);
+    ASSERT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVSceneTotal, 0), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"boards@1", "input@1", "boards@1", "inputs@1", "scenes@1"}));
+    EXPECT_EQ(vop.steps[1].value, 4);
+    EXPECT_EQ(vop.steps[4].group, 2) << "the current screen group";
+
+    // A failing first read ends flag 7; flag 12's first read does not count.
+    vop.steps.clear();
+    vop.failStep = "boards";
+    EXPECT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVInputVideo, 0), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"boards@1"}));
+    vop.failStep = "portgroups";
+    EXPECT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVPortGroupOther, 0), RC_OK);
+    vop.failStep = "st2110";
+    EXPECT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVBoardNetwork, 1, 6), vop.failCode);
+    EXPECT_EQ(vop.steps.back().value, 6);
 }
