@@ -7,6 +7,7 @@
 
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "IDeviceManager.h"
 #include "ISenderLogic.h"
 #include "Port.h"
@@ -147,13 +148,17 @@ void CSenderData::UpDateDataToProjectSender() {
             sender->SetInputAudio(z->inputAudio);
             sender->SetInputVolume(GetHeadPhoneVolume(id));
         }
-        // The canvas and fading times of the video-source logic are not
-        // in the library yet; the modes and the hot backup are.
+        // The original canvas, fading time and genlock input come from the
+        // video-source logic.
+        CFeedstageLogic* source = g_pFeedstageLogic;
         const int type = sender->GetProcessorType();
         if (uint32_t(type) == SENDER_TYPE_YALLORIN || uint32_t(type) == SENDER_TYPE_LORVENNE_PRO) {
             sender->SetDeviceMode(GetDeviceMode(id));
             sender->SetFiberMode(GetFiberMode(id));
             sender->SetVideoOutputMode(GetVideoOutputMode(id));
+            const QSize original = source ? source->GetSenderOriginalCanvasSize(i) : QSize();
+            sender->SetOriginalCanvaWidth(original.width());
+            sender->SetOriginalCanvaHeight(original.height());
             const SProcessorVInfo* v = isV ? GetProcessorVinfoById(id) : nullptr;
             if (v && uint32_t(v->processorType) == SENDER_TYPE_YALLORIN) {
                 SInputVideoHotBackup backup;
@@ -164,7 +169,9 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetVSyncMultiFreq(z ? GetVSyncMultiFreq(id) : 0);
         sender->SetVSyncMultiWay(z ? GetVSyncMultiWay(id) : 0);
         sender->SetVSyncMultiFlag(z ? GetVSyncMultiFlag(id) : 0);
+        if (source) sender->SetFadeTime(uint16_t(source->GetSenderFadingTime(i)));
         sender->SetVsyncDelay(isS ? 0u : uint32_t(GetVSyncDelay(id)));
+        if (source) sender->SetSyncLockSocue(source->GetGenLockInputNumber(i));
         sender->SetVSyncFreq(z ? GetInternalVsyncFreq(id) : 0);
         sender->SetVirtualPixStatus(z ? GetVirtualPixState(id) : 0);
         sender->SetVirtualPixRouting(z ? GetVirtualPixTrace(id) : 1);

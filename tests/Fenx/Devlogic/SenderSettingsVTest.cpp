@@ -759,3 +759,10 @@ TEST_F(SenderSettingsV, PartsOfAProcessorAreReadAgain) {
     EXPECT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVBoardNetwork, 1, 6), vop.failCode);
     EXPECT_EQ(vop.steps.back().value, 6);
 }
+
+TEST_F(SenderSettingsV, TheProjectTakesTheFadingTimeFromTheVideoSourceLogic) {
+    Block(1).fadeTime = 300;
+    Store().UpDateDataToProjectSender();
+    EXPECT_EQ(Project(1).GetFadeTime(), 300);
+    EXPECT_EQ(Project(0).GetFadeTime(), 0);
+}
