@@ -19,6 +19,8 @@
 
 struct SDetectSenderData;
 class CMonitorDetectData;
+class CFeedstageLogic;
+class CSender;
 
 class DEVLOGIC_EXPORT CSenderData {
 public:
@@ -252,6 +254,10 @@ private:
     SExactColorParam ExactColorOf(unsigned int id, uint8_t hdrStatus) const;
     void DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const;
     SPortGroupParam PortGroupsOf(unsigned int id, bool isV) const;
+    // The cutting lines, and a processor's grading of each input, from the
+    // video-source logic.
+    static void CuttingLinesToProject(int index, CFeedstageLogic& source, CSender& sender);
+    static void ProcessorGradingToProject(int index, CFeedstageLogic& source, CSender& sender);
     enum class EFamily { None, S, Z, V };
     static EFamily CurrentFamily();
     // The monitoring record of the ID when the answer comes from

@@ -185,8 +185,8 @@ void CSenderData::UpDateDataToProjectSender() {
         }
         for (int p = 0; p < GetPortCount(id); ++p)
             if (CPort* port = sender->GetPort(p)) port->SetPortArea(GetPortArea(id, p));
-        // Cutting lines, the grading lists and the video settings come from
-        // the video-source logic, which the library does not have yet.
+        if (!isS && source) CuttingLinesToProject(i, *source, *sender);
+        if (isV && source) ProcessorGradingToProject(i, *source, *sender);
         if (!isS) sender->SetPortGroupInfo(PortGroupsOf(id, isV));
     }
 }

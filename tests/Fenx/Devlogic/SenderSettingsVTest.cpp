@@ -766,3 +766,58 @@ TEST_F(SenderSettingsV, TheProjectTakesTheFadingTimeFromTheVideoSourceLogic) {
     EXPECT_EQ(Project(1).GetFadeTime(), 300);
     EXPECT_EQ(Project(0).GetFadeTime(), 0);
 }
+
+TEST_F(SenderSettingsV, TheProjectTakesEachInputsGradingAndKeepsItsLutTable) {
+    // An input board in slot 3 with one input graded on the processor.
+    SProcessorVInfo& v = *Store().GetProcessorVinfoById(1);
+    v.processorType = 0x20003;
+    SBoardInfo& board = v.boards[1];
+    board.present = 1;
+    board.boardClass = 4;
+    board.slotNum = 3;
+    board.inputs.resize(1);
+    SVInputEntry& in = board.inputs[0];
+    in.present = in.inUse = 1;
+    in.slotNum = 3;
+    in.wayOn = 1;
+    in.wayGeneral[0] = uint16_t(-15);
+    in.wayColors[11][2] = 25;
+    in.curveOn = 1;
+    in.curveCounts[0] = 1;
+    const uint16_t point[2] = {5000, 10000};
+    std::memcpy(in.curvePoints[0], point, sizeof point);
+    in.lutOn = 1;
+    in.lutStrength = 55;
+    std::memcpy(in.lutNames, "Warm.cube", 10);
+    v.boardCount = 2;
+    // The project already holds a table for this input.
+    SInputVideo3DLUTParam old;
+    old.pos.slotNumber = 3;
+    old.table16[0] = 7;
+    Project(1).Set3DLUTData({old});
+
+    Store().UpDateDataToProjectSender();
+    QList<SInputVideoColorCubeParam> cubes;
+    Project(1).GetProcessorColorCubeInfo(cubes);
+    ASSERT_EQ(cubes.size(), 1);
+    EXPECT_EQ(cubes[0].pos.slotNumber, 3);
+    EXPECT_TRUE(cubes[0].bEnable);
+    EXPECT_FLOAT_EQ(cubes[0].coef[0], -1.5f);
+    EXPECT_FLOAT_EQ(cubes[0].coef[41], 2.5f);
+    QList<SInputVideoColorCurveParam> curves;
+    Project(1).GetColorCurveParams(curves);
+    ASSERT_EQ(curves.size(), 1);
+    EXPECT_EQ(curves[0].curves[0].count, 1);
+    EXPECT_DOUBLE_EQ(curves[0].curves[0].points[0].x(), 0.5);
+    EXPECT_DOUBLE_EQ(curves[0].curves[0].points[0].y(), 1.0);
+    const SInputVideo3DLUTParam* lut = Project(1).Get3DLUTData(3, 0);
+    ASSERT_NE(lut, nullptr);
+    EXPECT_TRUE(lut->bEnable);
+    EXPECT_FLOAT_EQ(lut->strength, 5.5f);
+    EXPECT_EQ(lut->fileName, "Warm.cube");
+    EXPECT_EQ(lut->table16[0], 7) << "the processor holds no table: the project's stays";
+    // The other processor has no inputs: its lists are emptied.
+    QList<SInputVideoColorCubeParam> none;
+    Project(0).GetProcessorColorCubeInfo(none);
+    EXPECT_TRUE(none.empty());
+}
