@@ -203,6 +203,124 @@ TEST_F(FeedstageSidePanelTest, ModelWithoutGridSaysSo) {
 
 // ------------------------------------------------------------ the grids
 
+SSignalPosInfo At(int type);
+
+// Grid shape per send-card type: single list, named rows, rows, signal
+// cells, cells; nullptr for types without a grid.
+struct SShape {
+    bool single, named;
+    int rows, signals, cells;
+};
+
+const SShape* ShapeOf(int type) {
+    static const SShape kSingle{true, true, 1, 2, 2}, kVerrandel{false, true, 3, 12, 18},
+        kJorrimac{false, true, 2, 8, 12}, kThree{false, true, 3, 12, 18},
+        kFour{false, false, 4, 16, 24}, kFourKHd{false, false, 2, 8, 12};
+    switch (type) {
+        case 16:
+        case 19:
+        case 20:
+        case 24:
+        case 30:
+        case 31:
+        case 34:
+        case 38:
+        case 39:
+        case 40:
+        case 41:
+        case 42:
+        case 43:
+        case 49:
+        case 50:
+        case 53:
+        case 59:
+        case 61:
+        case 62:
+        case 63:
+        case 65:
+        case 73:
+            return &kSingle;
+        case 17:
+        case 36:
+            return &kVerrandel;
+        case 26:
+            return &kJorrimac;
+        case 27:
+        case 28:
+        case 29:
+        case 37:
+        case 46:
+            return &kThree;
+        case 35:
+        case 44:
+        case 68:
+            return &kFour;
+        case 51:
+        case 66:
+        case 69:
+            return &kFourKHd;
+        default:
+            return nullptr;
+    }
+}
+
+TEST_F(FeedstageSidePanelTest, EveryModelGetsItsGridShape) {
+    grid.inputs = {At(0x10), At(0x11)};
+    for (int type = 0; type < 80; ++type) {
+        src.Z(0, type);
+        info.Reset();
+        testing::internal::CaptureStdout();
+        Show();
+        const std::string out = testing::internal::GetCapturedStdout();
+        const SShape* want = ShapeOf(type);
+        if (!want) {
+            EXPECT_EQ(out, "video source side panel no data\n") << type;
+            EXPECT_EQ(Ints({info.bSingleBoard, info.nRowCount, info.nCellCount}), (Ints{1, 0, 0}))
+                << type;
+            continue;
+        }
+        EXPECT_EQ(out, "") << type;
+        EXPECT_EQ(Ints({info.bSingleBoard, info.bSubBoardNames, info.nRowCount, info.nSignalCount,
+                        info.nCellCount}),
+                  (Ints{want->single, want->named, want->rows, want->signals, want->cells}))
+            << type;
+    }
+}
+
+TEST_F(FeedstageSidePanelTest, LogicGridShapePerModel) {
+    // Board rows, and whether the rows are named when they start unnamed.
+    const struct {
+        std::vector<int> types;
+        int rows;
+        bool named;
+    } cases[] = {
+        {{27, 28, 29, 37, 46}, 3, false},
+        {{26, 51, 66, 69}, 2, false},
+        {{17, 36}, 3, true},
+        {{35, 44}, 4, false},
+    };
+    for (const auto& c : cases)
+        for (int type : c.types) {
+            src.Z(0, type);
+            info.Reset();
+            info.bSubBoardNames = false;
+            face.GetSidePanelSigSelInfo(0, info);
+            EXPECT_FALSE(info.bSingleBoard) << type;
+            EXPECT_EQ(info.bSubBoardNames, c.named) << type;
+            EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}),
+                      (Ints{c.rows, c.rows * 4, c.rows * 6}))
+                << type;
+        }
+    for (int type : {16, 41, 73, 68, 45, 0x20017}) {
+        src.Z(0, type);
+        info.Reset();
+        info.bSingleBoard = false;
+        face.GetSidePanelSigSelInfo(0, info);
+        const bool single = type != 68 && type != 45 && type != 0x20017;
+        EXPECT_EQ(info.bSingleBoard, single) << type;
+    }
+}
+
 SSignalPosInfo At(int type) {
     SSignalPosInfo p;
     p.sourceType = type;
