@@ -103,31 +103,9 @@ void CFeedstageLogic::GetSidePanelShowInfo(int index, SVSSidePanelInfo& info) {
 }
 
 void CFeedstageLogic::GetSidePanelSigSelInfo(int index, SVSSidePanelInfo& info) {
-    switch (Src().SenderType(index)) {
-        case 16:
-        case 19:
-        case 20:
-        case 24:
-        case 30:
-        case 31:
-        case 34:
-        case 38:
-        case 39:
-        case 40:
-        case 41:
-        case 42:
-        case 43:
-        case 49:
-        case 50:
-        case 53:
-        case 59:
-        case 61:
-        case 62:
-        case 63:
-        case 65:
-        case 73:
-            info.bSingleBoard = true;
-            break;
+    const int type = Src().SenderType(index);
+    if (CFeedstageSignalShow::IsPlainListModel(type)) info.bSingleBoard = true;
+    switch (type) {
         case 27:
         case 28:
         case 29:

@@ -292,34 +292,21 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
 
 // ---------------------------------------------------------------- models
 
+bool CFeedstageSignalShow::IsPlainListModel(int type) {
+    static const int kTypes[] = {16, 19, 20, 24, 30, 31, 34, 38, 39, 40, 41,
+                                 42, 43, 49, 50, 53, 59, 61, 62, 63, 65, 73};
+    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
 void CFeedstageSignalShow::GetSidePanelSignalShowInfo(SVSSidePanelInfo& info) {
     if (Src().IsProcessorV()) return;
-    switch (Src().SenderType(m_index)) {
-        case 16:
-        case 19:
-        case 20:
-        case 24:
-        case 30:
-        case 31:
-        case 34:
-        case 38:
-        case 39:
-        case 40:
-        case 41:
-        case 42:
-        case 43:
-        case 49:
-        case 50:
-        case 53:
-        case 59:
-        case 61:
-        case 62:
-        case 63:
-        case 65:
-        case 73:
-            info.bSingleBoard = true;
-            GetSingleBoardInfo(info);
-            return;
+    const int type = Src().SenderType(m_index);
+    if (IsPlainListModel(type)) {
+        info.bSingleBoard = true;
+        GetSingleBoardInfo(info);
+        return;
+    }
+    switch (type) {
         case 17:
         case 36:
             GetInfoForVerrandel(info);

@@ -34,6 +34,8 @@ public:
     void GetInfoForVerrandel(SVSSidePanelInfo& info);
     void GetInfoForZaberdinPro(SVSSidePanelInfo& info) { GetInfoForVerrandel(info); }
 
+    // Models whose grid is one plain list of inputs.
+    static bool IsPlainListModel(int type);
     // Grid pieces shared with the logic's own builders.
     using Connected = std::function<bool(const SSignalPosInfo&)>;
     static SSignalPosInfo Pos(int boardIndex, int sourceType, int boardType = 0);
