@@ -59,12 +59,10 @@ void BoardCounts(SVSSidePanelInfo& info) {
 }  // namespace
 
 CFeedstageSignalShow::CFeedstageSignalShow(int index, IFeedstageLogic* logic)
-    : m_index(index), m_logic(logic) {}
+    : m_index(index), m_logic(logic ? logic : g_pFeedstageLogic) {}
 
 IFeedstageLogic& CFeedstageSignalShow::Logic() {
-    if (m_logic) return *m_logic;
-    // The library's logic exists whenever the library is up.
-    return *g_pFeedstageLogic;
+    return *m_logic;
 }
 
 const SNewSenderCardInfo* CFeedstageSignalShow::Record() {
@@ -299,6 +297,7 @@ bool CFeedstageSignalShow::IsPlainListModel(int type) {
 }
 
 void CFeedstageSignalShow::GetSidePanelSignalShowInfo(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     if (Src().IsProcessorV()) return;
     const int type = Src().SenderType(m_index);
     if (IsPlainListModel(type)) {
@@ -344,6 +343,7 @@ void CFeedstageSignalShow::GetSidePanelSignalShowInfo(SVSSidePanelInfo& info) {
 }
 
 void CFeedstageSignalShow::GetSingleBoardInfo(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     IFeedstageLogic& logic = Logic();
     info.nRowCount = 1;
     const int n = logic.GetAccessibleInputSignalCount(m_index);
@@ -358,6 +358,7 @@ void CFeedstageSignalShow::GetSingleBoardInfo(SVSSidePanelInfo& info) {
 }
 
 void CFeedstageSignalShow::Get4KHDBodrdInfo(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     IFeedstageLogic& logic = Logic();
     if (!Record()) return;
     BoardCounts(info);
@@ -385,6 +386,7 @@ void CFeedstageSignalShow::Get4KHDBodrdInfo(SVSSidePanelInfo& info) {
 }
 
 void CFeedstageSignalShow::GetInfoForJorrimac(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     IFeedstageLogic& logic = Logic();
     Shape(info, false, true, 2);
     const SNewSenderCardInfo* z = Record();
@@ -424,6 +426,7 @@ void CFeedstageSignalShow::GetInfoForJorrimac(SVSSidePanelInfo& info) {
 }
 
 void CFeedstageSignalShow::GetInfoForOskarel(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     IFeedstageLogic& logic = Logic();
     Shape(info, false, true, 3);
     const SNewSenderCardInfo* z = Record();
@@ -436,6 +439,7 @@ void CFeedstageSignalShow::GetInfoForOskarel(SVSSidePanelInfo& info) {
 }
 
 void CFeedstageSignalShow::GetInfoForOskarelPRO(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     Shape(info, false, true, 3);
     const SNewSenderCardInfo* z = Record();
     if (!z) return;
@@ -444,6 +448,7 @@ void CFeedstageSignalShow::GetInfoForOskarelPRO(SVSSidePanelInfo& info) {
 }
 
 void CFeedstageSignalShow::GetInfoForVerrandelPRO_G2(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     Shape(info, false, false, 4);
     const SNewSenderCardInfo* z = Record();
     if (!z) return;
@@ -452,6 +457,7 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO_G2(SVSSidePanelInfo& info) {
 }
 
 void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     IFeedstageLogic& logic = Logic();
     Shape(info, false, false, 4);
     const SNewSenderCardInfo* z = Record();
@@ -517,6 +523,7 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
 }
 
 void CFeedstageSignalShow::GetInfoForVerrandel(SVSSidePanelInfo& info) {
+    if (!m_logic) return;  // the library is not up
     IFeedstageLogic& logic = Logic();
     const SNewSenderCardInfo* z = Record();
     if (!z) return;

@@ -3,6 +3,7 @@
 // grid each model gets.
 #include <gtest/gtest.h>
 
+#include "DevlogicGlobal.h"
 #include "FeedstageFakes.h"
 #include "FeedstageGridFakes.h"
 #include "FeedstageLogic.h"
@@ -204,6 +205,14 @@ TEST_F(FeedstageSidePanelTest, ModelWithoutGridSaysSo) {
 // ------------------------------------------------------------ the grids
 
 SSignalPosInfo At(int type);
+
+TEST_F(FeedstageSidePanelTest, WithoutALogicNothingIsFilled) {
+    ASSERT_EQ(g_pFeedstageLogic, nullptr);
+    src.Z(0, 27);
+    CFeedstageSignalShow(0).GetSidePanelSignalShowInfo(info);
+    CFeedstageSignalShow(0).GetInfoForVerrandel(info);
+    ExpectReset(info);
+}
 
 // Grid shape per send-card type: single list, named rows, rows, signal
 // cells, cells; nullptr for types without a grid.
