@@ -206,7 +206,23 @@ private:
     // Every field at its default and every list empty.
     explicit SVSSidePanelInfo(int) {}
 };
-struct SVSToolBarSupInfo;
+// The record goes between the logic library and the page library by
+// reference, never as raw bytes, and both build it from this header; its
+// lists are not packed to single bytes, which would misalign them. A build
+// whose layout differs from the one both sides expect stops here.
+static_assert(sizeof(void*) != 8 || sizeof(SVSSidePanelInfo) == 232,
+              "side-panel record layout changed");
+static_assert(sizeof(SVSSidePanelInfo::genLockInputs) == 32 * 4, "32 lock sources");
+
+// What the video-source tool bar offers for a sender.
+struct SVSToolBarSupInfo {
+    bool supportSplitLine = false;
+    bool supportPictureAdj = false;
+    bool supportSignalBackup = false;
+    bool layerMovable = false;
+    bool supportPresetScene = false;  // and the device is in device mode 0
+    bool videoOutProcessor = false;
+};
 struct SVSetInputLayerFeedstage;
 struct SVSetInputLayerCoordinate;
 // A screen group's scene cycle, as the processor reports it.

@@ -249,6 +249,13 @@ public:
     // Lays an input out as two by two parts of size.
     uint32_t SetjointOffset(int index, QSize size);
     bool IsBoardExist(int index, int inputNumber);
+    // The inputs no further layer may use, given the layers' inputs.
+    bool GetDisableSelectInputList(int index, unsigned char* layerInputs, int& layerCount,
+                                   unsigned char* disabled, int& disabledCount);
+    // Every cell switchable, then the disabled inputs' cells cleared.
+    void SetDisableCellForVerrandelPro(SVSSidePanelInfo* info, unsigned char* layerInputs,
+                                       int layerCount);
+    void SetInputNumberExchangeDisable(SVSSidePanelInfo* info, unsigned char inputNumber);
 
     IDeviceSet* m_pDeviceSet = nullptr;
     IProcessorOP* m_pProcessorOP = nullptr;

@@ -9,10 +9,6 @@ constexpr uint32_t kNotBuilt = 0x80000008u;
 
 }  // namespace
 
-bool CFeedstageLogic::GetSwitchInputList(unsigned char, std::vector<unsigned char>&) {
-    return false;
-}
-
 uint32_t CFeedstageLogic::SetLayerAlpha(int, int, float, bool) {
     return kNotBuilt;
 }
@@ -33,20 +29,12 @@ int CFeedstageLogic::SetLayerByCanvas(int, QSize, bool, bool) {
     return 0;
 }
 
-void CFeedstageLogic::GetSidePanelInfo(int, SVSSidePanelInfo&) {}
-
-void CFeedstageLogic::GetToolBarSupInfo(int, SVSToolBarSupInfo&) {}
-
 uint32_t CFeedstageLogic::SetOutPutSize(int, int, int, bool) {
     return kNotBuilt;
 }
 
 uint32_t CFeedstageLogic::SetOutPutOriginalSize(int, int, int, bool) {
     return kNotBuilt;
-}
-
-unsigned char CFeedstageLogic::GetInputIsPartOfBoard(int, unsigned char) {
-    return 0;
 }
 
 uint32_t CFeedstageLogic::DeleteAllSignalLayers(int) {
@@ -81,20 +69,7 @@ bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
     return false;
 }
 
-void CFeedstageLogic::ResetSignalStatusForSelectLayer(int, SVSSidePanelInfo*, int) {}
-
 bool CFeedstageLogic::GetSenderJointOffsetData(int, SHwSenderJointOffset&) {
-    return false;
-}
-
-void CFeedstageLogic::GetSwitchInputListBySubBoardInfo(int, unsigned char*, int&, unsigned char*,
-                                                       int&, bool, bool) {}
-
-bool CFeedstageLogic::Get3dRightEyeSelect(int, std::vector<unsigned char>&) {
-    return false;
-}
-
-bool CFeedstageLogic::Get3dRightEyeSelect(unsigned char*, int&) {
     return false;
 }
 
@@ -132,28 +107,4 @@ uint32_t CFeedstageLogic::SetInputVideoEDID(int, SVSetInputVideoEDID*) {
 
 uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int, SVDeleteLayer*) {
     return kNotBuilt;
-}
-
-ESPSigSelDrawType CFeedstageLogic::GetInputVideoDrawType(unsigned char) {
-    return ESPSigSelDrawType(0);
-}
-
-void CFeedstageLogic::GetSidePanelShowInfo(int, SVSSidePanelInfo&) {}
-
-void CFeedstageLogic::GetSidePanelSigSelInfo(int, SVSSidePanelInfo&) {}
-
-void CFeedstageLogic::GetSidePanelSigSelDrawInfo(int, SVSSidePanelInfo&) {}
-
-void CFeedstageLogic::GetVerrandelSignalShowInfo(int, SVSSidePanelInfo&) {}
-
-void CFeedstageLogic::GetJorrimacOskarelSidePanelSigSelInfo(int, SVSSidePanelInfo&) {}
-
-void CFeedstageLogic::GetSelvadonSidePanelSigSelInfo(int, SVSSidePanelInfo&) {}
-
-void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int, SVSSidePanelInfo&, bool) {}
-
-void CFeedstageLogic::GetNotFixedBoardSigSelInfoForOskarel(int, SVSSidePanelInfo&, bool) {}
-
-bool CFeedstageLogic::GetGenLockInputList(int, int&, int*) {
-    return false;
 }

@@ -152,6 +152,30 @@ bool CFeedstageSource::IsSupportSplitLine(int index) {
     return g_pSenderLogic && g_pSenderLogic->IsSupportSplitLine(index);
 }
 
+bool CFeedstageSource::IsSupportPictureAdj(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsSupportPictureAdj(index);
+}
+
+bool CFeedstageSource::IsSupportSignalBackup(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsSupportSignalBackup(index);
+}
+
+bool CFeedstageSource::IsVideoOutProcessor(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsVideoOutProcessor(index);
+}
+
+bool CFeedstageSource::IsLayerFixedPosition(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsLayerFixedPosition(index);
+}
+
+bool CFeedstageSource::IsSupportPresetScene(int index) {
+    return g_pSenderLogic && g_pSenderLogic->IsSupportPresetScene(index);
+}
+
+uint8_t CFeedstageSource::DeviceMode(int index) {
+    return g_pSenderLogic ? g_pSenderLogic->GetDeviceMode(unsigned(index)) : 0;
+}
+
 void CFeedstageSource::SleepMicroseconds(long long us) {
     if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
 }

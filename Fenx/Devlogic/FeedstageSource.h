@@ -51,6 +51,12 @@ public:
     virtual IDeviceManager* DeviceManager();
     virtual bool IsSupportMoreThan16Scenes(int index);
     virtual bool IsSupportSplitLine(int index);
+    virtual bool IsSupportPictureAdj(int index);
+    virtual bool IsSupportSignalBackup(int index);
+    virtual bool IsVideoOutProcessor(int index);
+    virtual bool IsLayerFixedPosition(int index);
+    virtual bool IsSupportPresetScene(int index);
+    virtual uint8_t DeviceMode(int index);
     // The pause while devices fade; tests record it instead.
     virtual void SleepMicroseconds(long long us);
 

@@ -86,6 +86,16 @@ public:
     static bool GetInputNumberListForVerrandelPro(unsigned char index);
     static void GetInputNumberBySendCardType(int index, int& count, bool flag);
 
+    // Input groups: switches, genlock sources, 3D right eye, sub-boards.
+    static bool GetSwitchInputList(unsigned char inputNumber, std::vector<unsigned char>& members);
+    static unsigned char GetInputIsPartOfBoard(int index, unsigned char inputNumber);
+    static bool GetGenLockInputList(int index, int& count, int* list);
+    static bool Get3dRightEyeSelect(int index, std::vector<unsigned char>& inputs);
+    static bool Get3dRightEyeSelect(unsigned char* inputs, int& count);
+    static void GetSwitchInputListBySubBoardInfo(int index, unsigned char* list, int& count,
+                                                 unsigned char* subList, int& subCount,
+                                                 bool bWith3D, bool bNoExtraCapacity);
+
     // Boards.
     static QString GetBoardText(uint8_t inputNumber);
     static uint8_t GetDPSwicth(uint8_t inputNumber, int position, SBoardSignalInfo& board);

@@ -77,6 +77,20 @@ public:
     bool IsSupportMoreThan16Scenes(int) override { return moreThan16Scenes; }
     bool IsSupportSplitLine(int) override { return splitLine; }
     void SleepMicroseconds(long long us) override { sleeps.push_back(us); }
+    // What the tool bar asks of the sender logic.
+    bool pictureAdj = false, signalBackup = false, videoOut = false, fixedLayers = false,
+         presetScene = false;
+    uint8_t deviceMode = 0;
+    int deviceModeAsked = 0;
+    bool IsSupportPictureAdj(int) override { return pictureAdj; }
+    bool IsSupportSignalBackup(int) override { return signalBackup; }
+    bool IsVideoOutProcessor(int) override { return videoOut; }
+    bool IsLayerFixedPosition(int) override { return fixedLayers; }
+    bool IsSupportPresetScene(int) override { return presetScene; }
+    uint8_t DeviceMode(int) override {
+        ++deviceModeAsked;
+        return deviceMode;
+    }
     // Saves asked for: the ID lists, and the code answered.
     std::vector<std::vector<unsigned>> saves;
     uint32_t saveResult = 0;
