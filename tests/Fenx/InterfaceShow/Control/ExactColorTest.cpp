@@ -103,6 +103,38 @@ TEST_F(ExactColor, PageTabsAndChartGroups) {
     }
 }
 
+// Whether a pixel near the chromaticity shows the colour, in a grab of the
+// chart: red or blue clearly above the other two components.
+bool Near(const QImage& image, const QPointF& at, bool red) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor c = image.pixelColor(int(at.x()) + dx, int(at.y()) + dy);
+            const int main = red ? c.red() : c.blue();
+            const int other = red ? qMax(c.green(), c.blue()) : qMax(c.red(), c.green());
+            if (main > 120 && main - other > 80) return true;
+        }
+    return false;
+}
+
+TEST_F(ExactColor, ChartDrawsTheGroupsThatAreShown) {
+    colour.C(0).colorSpaceMode = 6;
+    Make();
+    CChromaticityDlgWnd* chart = page->Chart();
+    // Midpoints of the red-green edges: the after set's (LED) and Rec.709's.
+    const QPointF led = chart->ToPixel(CPointEx<float>(0.435f, 0.505f));
+    const QPointF out = chart->ToPixel(CPointEx<float>(0.47f, 0.465f));
+    QImage image = chart->grab().toImage();
+    EXPECT_TRUE(Near(image, led, true));
+    EXPECT_TRUE(Near(image, out, false));
+    // Both unknown or kept: neither edge is drawn.
+    colour.C(0).afterFlag = 0;
+    colour.C(0).colorSpaceMode = 0;
+    page->RefreshWindow();
+    image = chart->grab().toImage();
+    EXPECT_FALSE(Near(image, led, true));
+    EXPECT_FALSE(Near(image, out, false));
+}
+
 TEST_F(ExactColor, BeforeTabHiddenWhileDynamicCalibrationIsOff) {
     Make();
     ASSERT_EQ(page->Tab(), 0);
