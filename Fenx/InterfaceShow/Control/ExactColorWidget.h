@@ -118,7 +118,6 @@ private:
     void ImportSpace();
     void Export();
     void Save();
-    bool WhiteInTriangle(const CColorSpace& space) const;
 
     CLxy m_before;
     CLxy m_after;

@@ -122,28 +122,6 @@ bool CExactColorWidget::CheckColorGamutIsLegal(const CColorSpace& space) {
     return true;
 }
 
-// Even-odd crossings of the triangle's edges; a white on a primary passes.
-bool CExactColorWidget::WhiteInTriangle(const CColorSpace& space) const {
-    SChromCoordinate r, g, b, w;
-    space.GetCoordinate(0, r);
-    space.GetCoordinate(1, g);
-    space.GetCoordinate(2, b);
-    space.GetCoordinate(3, w);
-    if (Same(w, r) || Same(w, g) || Same(w, b)) return true;
-    const SChromCoordinate* edges[3][2] = {{&r, &b}, {&g, &r}, {&b, &g}};
-    bool inside = false;
-    for (auto& e : edges) {
-        const SChromCoordinate& p = *e[0];
-        const SChromCoordinate& q = *e[1];
-        if (((p.m_y < w.m_y && q.m_y >= w.m_y) || (q.m_y < w.m_y && p.m_y >= w.m_y)) &&
-            (p.m_x <= w.m_x || q.m_x <= w.m_x)) {
-            if (p.m_x + (w.m_y - p.m_y) / (q.m_y - p.m_y) * (q.m_x - p.m_x) < w.m_x)
-                inside = !inside;
-        }
-    }
-    return inside;
-}
-
 void CExactColorWidget::GetSendProtocolData(CLxy& lxy, SHwSrcBrightAndClr& record) {
     for (int i = 0; i < 4; ++i) {
         const SLxy& c = lxy.GetLxy(i);
@@ -193,7 +171,7 @@ bool CExactColorWidget::SetColorGamutRGBW(int row, int column, float value) {
         if (!m_pInterp->IsPointInCIEPolygon(QPointF(q.m_x, q.m_y))) return false;
     CColorSpace copy = m_custom;
     copy.m_r = points[0], copy.m_g = points[1], copy.m_b = points[2], copy.m_w = points[3];
-    if (!WhiteInTriangle(copy)) return false;
+    if (!copy.IsWhiteInRGB()) return false;
     m_custom = copy;
     return true;
 }
@@ -206,7 +184,7 @@ bool CExactColorWidget::SetColorGamutRGBW4XY(int point, SChromCoordinate positio
     copy.GetCoordinate(point, stored);
     if (!Same(stored, position)) return false;  // not a chromaticity at all
     if (!m_pInterp->IsPointInCIEPolygon(QPointF(position.m_x, position.m_y))) return false;
-    if (!WhiteInTriangle(copy)) return false;
+    if (!copy.IsWhiteInRGB()) return false;
     m_custom = copy;
     return true;
 }
