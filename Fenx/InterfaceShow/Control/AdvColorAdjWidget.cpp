@@ -10,6 +10,7 @@
 #include "ColorCurve.h"
 #include "CustomFont.h"
 #include "CustomLabel.h"
+#include "ExactColorWidget.h"
 #include "ModuleDataControl.h"
 
 namespace {
@@ -55,10 +56,8 @@ void CAdvColorAdjWidget::SetConnection() {
     connect(m_pGroup, &QButtonGroup::idClicked, this, &CAdvColorAdjWidget::DealLabelBtn);
 }
 
-// The exact colour page joins with its own code; until then its item
-// shows an empty page.
 CBaseWidget* CAdvColorAdjWidget::GetWidget(int index) {
-    return index == 0 ? new CBaseWidget(this) : nullptr;
+    return index == 0 ? new CExactColorWidget(this) : nullptr;
 }
 
 void CAdvColorAdjWidget::DealLabelBtn(int index) {

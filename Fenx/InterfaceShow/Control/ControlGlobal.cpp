@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDomDocument>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPalette>
 #include <QSaveFile>
 #include <QTextStream>
@@ -80,6 +81,18 @@ void SetDialogRunner(DialogRunner runner) {
 
 int RunDialog(QDialog* dialog) {
     return s_dialogRunner ? s_dialogRunner(dialog) : dialog->exec();
+}
+
+namespace {
+MenuRunner s_menuRunner;
+}  // namespace
+
+void SetMenuRunner(MenuRunner runner) {
+    s_menuRunner = std::move(runner);
+}
+
+QAction* RunMenu(QMenu* menu, const QPoint& pos) {
+    return s_menuRunner ? s_menuRunner(menu, pos) : menu->exec(pos);
 }
 
 bool IsPageLocked() {

@@ -28,6 +28,9 @@ class IMonitorLogic;
 class IQuarvelindLabel;
 class QColor;
 class QDialog;
+class QAction;
+class QMenu;
+class QPoint;
 
 class QWidget;
 
@@ -78,6 +81,12 @@ using FileDialogRunner = std::function<QString(QWidget* parent, bool save, const
 CONTROL_EXPORT void SetFileDialogRunner(FileDialogRunner runner);
 CONTROL_EXPORT QString RunFileDialog(QWidget* parent, bool save, const QString& caption,
                                      const QString& dir, const QString& filter);
+
+// Runs a menu at a global position and answers the chosen entry or null; a
+// runner answers in unattended runs (null restores exec).
+using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
+CONTROL_EXPORT void SetMenuRunner(MenuRunner runner);
+CONTROL_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
 
 // Writes the whole file through a temporary one: a failed save keeps the
 // old file.

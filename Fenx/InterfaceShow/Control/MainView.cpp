@@ -4,6 +4,7 @@
 #include <QGridLayout>
 
 #include "AdvColorAdjWidget.h"
+#include "HDRWidget.h"
 #include "BaseWidget.h"
 #include "ColorAdjWidget.h"
 #include "ControlGlobal.h"
@@ -49,7 +50,7 @@ CMainView::~CMainView() {
 void CMainView::InitControl() {
     m_panels << new CLightAdjWidget(this) << new CColorAdjWidget(this) << new CTestModelWidget(this)
              << new CPicAdjustWidget(this) << new CFeedstageWidget(this)
-             << new CFreezeBlackWidget(this) << new CBaseWidget(QString(), "HDR", this, false)
+             << new CFreezeBlackWidget(this) << new CHDRWidget(this)
              << new CBaseWidget(QString(), "3D", this, true)
              << new CBaseWidget(QString(), Tr("高级"), this, false)
              << new CBaseWidget(QString(), "Art-Net", this, false) << new CAdvColorAdjWidget(this)

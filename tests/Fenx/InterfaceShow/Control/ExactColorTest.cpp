@@ -1,0 +1,632 @@
+// The exact colour page offscreen: its tabs and chart groups, the table's
+// texts, the standard gamuts and their codes, the edits and drags it keeps or
+// refuses, and what its radio buttons, menus, files and measurement send.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include "ChromaticityDlgWnd.h"
+#include "ColourFakes.h"
+#include "ConfigData.h"
+#include "ConstantData.h"
+#include "CustomBrightDlg.h"
+#include "CustomComboBox.h"
+#include "CustomLabel.h"
+#include "CustomSwitchButton.h"
+#include "CustomTableView.h"
+#include "ExactColorWidget.h"
+#include "IChromameterDlg.h"
+#include "TestEnv.h"
+
+using namespace controltest;
+
+namespace {
+
+class ExactColor : public CColourFixture {
+protected:
+    void SetUp() override {
+        CColourFixture::SetUp();
+        Add()->SetExactColor(true);
+        Project().GetSender(0)->SetHDRDynamicCali(true);
+        SFakeColour& c = colour.C(0);
+        // A measured screen: before 1000 nit of white, after 800.
+        const SHwLXY before[4] = {L(300, 0.68f, 0.31f), L(600, 0.2f, 0.7f), L(100, 0.14f, 0.05f),
+                                  L(1000, 0.3f, 0.3f)};
+        const SHwLXY after[4] = {L(240, 0.66f, 0.32f), L(480, 0.21f, 0.69f), L(80, 0.145f, 0.055f),
+                                 L(800, 0.3f, 0.3f)};
+        std::copy(before, before + 4, c.before);
+        std::copy(after, after + 4, c.after);
+        const float custom[8] = {0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f};
+        std::copy(custom, custom + 8, c.custom);
+        c.beforeFlag = 1;
+        c.afterFlag = 1;
+        AnswerBoxesAndFileDialogs();
+    }
+    void TearDown() override {
+        control::SetMenuRunner(nullptr);
+        CExactColorWidget::SetMeasureDlgFactory(nullptr);
+        CColourFixture::TearDown();
+    }
+    CExactColorWidget* Make() {
+        page = new CExactColorWidget(parent.get());
+        page->RefreshWindow();
+        colour.calls.clear();
+        return page;
+    }
+    QString Cell(int r, int c) const { return page->Table()->GetModel()->item(r, c)->text(); }
+    QStringList Row(int r) const { return {Cell(r, 1), Cell(r, 2), Cell(r, 3)}; }
+    void ToTab(int tab) {
+        page->TabButton(tab)->click();
+        ASSERT_EQ(page->Tab(), tab);
+    }
+    QAction* SpaceEntry(int i) const {
+        return page->ColorSpaceBox()->findChild<QMenu*>("ColorSpaceMenu")->actions().value(i);
+    }
+    SChromaGroupInfo* Group(int key) const { return page->Chart()->GetChromaGroupByIndex(key); }
+    void Edit(int r, int c, float v) {
+        page->Table()->NotifyEditEnding(page->Table()->GetModel()->index(r, c), v);
+    }
+    CExactColorWidget* page = nullptr;
+};
+
+TEST_F(ExactColor, PageTabsAndChartGroups) {
+    Make();
+    EXPECT_EQ(page->size(), QSize(960, 650));
+    EXPECT_EQ(page->GetTitleLabel()->text(), "精确颜色管理");
+    const QStringList tabs = {"校正前", "校正后", "输出色彩空间"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(page->TabButton(i)->text(), tabs[i]);
+    SChromaGroupInfo* led = Group(0x300);
+    SChromaGroupInfo* out = Group(0x200);
+    ASSERT_TRUE(led && out);
+    EXPECT_EQ(led->strNote, "LEDColorSpace");
+    EXPECT_EQ(QColor(led->cRed, led->cGreen, led->cBlue), QColor(255, 0, 0));
+    EXPECT_EQ(out->strNote, "OutputColorSpace");
+    EXPECT_EQ(QColor(out->cRed, out->cGreen, out->cBlue), QColor(0, 0, 255));
+    EXPECT_FLOAT_EQ(led->fLineWidth, 1.0f);
+    EXPECT_FLOAT_EQ(out->fLineWidth, 2.0f);
+    // The LED group shows the measured after set.
+    EXPECT_TRUE(led->bVisible);
+    EXPECT_FLOAT_EQ(led->fRedX, 0.66f);
+    // Mode 0: the output group hidden.
+    EXPECT_FALSE(out->bVisible);
+    // The measurement button stays hidden on every tab.
+    for (int tab : {1, 2, 0}) {
+        ToTab(tab);
+        EXPECT_TRUE(page->ActionButton(3)->isHidden()) << tab;
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(page->ActionButton(i)->isHidden());
+    }
+}
+
+// Whether a pixel near the chromaticity shows the colour, in a grab of the
+// chart: red or blue clearly above the other two components.
+bool Near(const QImage& image, const QPointF& at, bool red) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor c = image.pixelColor(int(at.x()) + dx, int(at.y()) + dy);
+            const int main = red ? c.red() : c.blue();
+            const int other = red ? qMax(c.green(), c.blue()) : qMax(c.red(), c.green());
+            if (main > 120 && main - other > 80) return true;
+        }
+    return false;
+}
+
+TEST_F(ExactColor, ChartDrawsTheGroupsThatAreShown) {
+    colour.C(0).colorSpaceMode = 6;
+    Make();
+    CChromaticityDlgWnd* chart = page->Chart();
+    // Midpoints of the red-green edges: the after set's (LED) and Rec.709's.
+    const QPointF led = chart->ToPixel(CPointEx<float>(0.435f, 0.505f));
+    const QPointF out = chart->ToPixel(CPointEx<float>(0.47f, 0.465f));
+    QImage image = chart->grab().toImage();
+    EXPECT_TRUE(Near(image, led, true));
+    EXPECT_TRUE(Near(image, out, false));
+    // Both unknown or kept: neither edge is drawn.
+    colour.C(0).afterFlag = 0;
+    colour.C(0).colorSpaceMode = 0;
+    page->RefreshWindow();
+    image = chart->grab().toImage();
+    EXPECT_FALSE(Near(image, led, true));
+    EXPECT_FALSE(Near(image, out, false));
+}
+
+TEST_F(ExactColor, BeforeTabHiddenWhileDynamicCalibrationIsOff) {
+    Make();
+    ASSERT_EQ(page->Tab(), 0);
+    EXPECT_FALSE(page->TabButton(0)->isHidden());
+    Project().GetSender(0)->SetHDRDynamicCali(false);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->TabButton(0)->isHidden());
+    EXPECT_EQ(page->Tab(), 1);
+    EXPECT_TRUE(page->TabButton(1)->isChecked());
+    EXPECT_EQ(page->HeaderLabel()->text(), "校正后屏幕颜色和亮度");
+}
+
+TEST_F(ExactColor, TableShowsDashesForUnknownAndRoundsKnownValues) {
+    Make();
+    // Tab 0, measured: L without decimals, x and y with four.
+    EXPECT_EQ(Row(1), QStringList({"300", "0.6800", "0.3100"}));
+    EXPECT_EQ(Row(3), QStringList({"100", "0.1400", "0.0500"}));
+    EXPECT_EQ(page->Radio(1)->text(), "测量值");
+    EXPECT_TRUE(page->Radio(1)->isChecked());
+    // The white row is the mix of red, green and blue (summed in XYZ).
+    EXPECT_EQ(Cell(4, 1), "1000");
+    // After calibration unknown: every data cell "-".
+    colour.C(0).afterFlag = 0;
+    ToTab(1);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(Row(r), QStringList({"-", "-", "-"})) << r;
+    EXPECT_TRUE(page->Radio(0)->isChecked());
+    EXPECT_EQ(page->Radio(0)->text(), "未知");
+    EXPECT_FALSE(Group(0x300)->bVisible);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(page->ActionButton(i)->isEnabled());
+    // Output tab, custom mode: x and y of the custom space, no luminance.
+    colour.C(0).colorSpaceMode = 15;
+    ToTab(2);
+    EXPECT_TRUE(page->Table()->isColumnHidden(1));
+    EXPECT_EQ(Cell(4, 2), "0.3127");
+    EXPECT_EQ(Cell(4, 3), "0.3290");
+    EXPECT_TRUE(page->Radio(1)->isChecked());
+    EXPECT_EQ(page->Radio(1)->text(), "自定义");
+    EXPECT_FALSE(page->SelectionRow()->isEnabled());
+    EXPECT_TRUE(page->ActionButton(0)->isEnabled());
+    EXPECT_TRUE(Group(0x200)->bVisible);
+    EXPECT_TRUE(Group(0x200)->bWhiteEditable);
+}
+
+TEST_F(ExactColor, ExactColourOffDisablesAllButTheSwitch) {
+    Project().GetSender(0)->SetExactColor(false);
+    Make();
+    EXPECT_FALSE(page->isBtnOpen());
+    int enabled = 0;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (w == page->GetSwitch()) continue;
+        if (w->isEnabled()) {
+            ++enabled;
+            ADD_FAILURE() << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(enabled, 0);
+    EXPECT_TRUE(page->GetSwitch()->isEnabled());
+    // The switch sends "on"; the project then says on and the page opens.
+    QObject::connect(page, &CBaseWidget::ButtonChecked, page,
+                     [this] { Project().GetSender(0)->SetExactColor(true); });
+    QObject::disconnect(page, &CBaseWidget::ButtonChecked, page,
+                        &CExactColorWidget::DealAccColorEnable);
+    QObject::connect(page, &CBaseWidget::ButtonChecked, page,
+                     &CExactColorWidget::DealAccColorEnable);
+    emit page->ButtonChecked(true);
+    EXPECT_EQ(Calls(), QStringList({"SetEnableExactColorManage(0,1,1)"}));
+    EXPECT_TRUE(page->isBtnOpen());
+    EXPECT_TRUE(page->Radio(0)->isEnabled());
+    EXPECT_TRUE(page->Table()->isEnabled());
+}
+
+TEST_F(ExactColor, LockedPageDisablesTheSwitchToo) {
+    GetConfigData()->SetInterfaceReadOnly(GetRuntimeData()->GetCurInterfaceDlg(), true);
+    Make();
+    EXPECT_FALSE(page->GetSwitch()->isEnabled());
+    EXPECT_FALSE(page->Radio(0)->isEnabled());
+}
+
+TEST_F(ExactColor, DefaultSetMixesToItsWhite) {
+    // White computed by hand from the defaults: Y = 244 + 584 + 55, x and y
+    // from the sum of X, Y, Z of the three primaries.
+    colour.C(0).afterFlag = 0;
+    Make();
+    const SLxy w = page->QuickSet().GetLxy(3);
+    EXPECT_NEAR(w.m_lumi, 883.0f, 0.01f);
+    EXPECT_NEAR(w.m_coord.m_x, 0.312725f, 2e-5f);
+    EXPECT_NEAR(w.m_coord.m_y, 0.329495f, 2e-5f);
+}
+
+TEST_F(ExactColor, StandardCodesBothWays) {
+    EXPECT_EQ(CExactColorWidget::TransSelModeIndex(7), 0);
+    EXPECT_EQ(CExactColorWidget::TransSelModeIndex(5), 1);
+    EXPECT_EQ(CExactColorWidget::TransSelModeIndex(0), 2);
+    EXPECT_EQ(CExactColorWidget::TransSelModeIndex(2), 4);
+    EXPECT_EQ(CExactColorWidget::TransSelModeIndex(9), 2);
+    const int expected[8] = {7, 5, 0, 1, 2, 3, 4, 6};
+    QString text = "x";
+    for (int code = 0; code < 8; ++code)
+        EXPECT_EQ(CExactColorWidget::GetHdrTransModeIndex(code, text), expected[code]) << code;
+    EXPECT_EQ(CExactColorWidget::GetHdrTransModeIndex(9, text), 0);
+    EXPECT_EQ(CExactColorWidget::GetHdrTransModeIndex(-1, text), 0);
+    EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(ExactColor, QuickSelectPalOnTheAfterTab) {
+    colour.C(0).afterFlag = 2;
+    colour.C(0).translate = 9;  // no such code: shown as sRGB
+    Make();
+    ToTab(1);
+    EXPECT_EQ(page->ColorSpaceBox()->text(), "sRGB");
+    EXPECT_TRUE(page->SelectionRow()->isEnabled());
+    EXPECT_EQ(Row(1), QStringList({"-", "-", "-"}));
+    SpaceEntry(2)->trigger();
+    const CLxy& q = page->QuickSet();
+    const float pal[6] = {0.60f, 0.33f, 0.148f, 0.60f, 0.15f, 0.16f};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(q.GetLxy(i).m_coord.m_x, pal[2 * i]) << i;
+        EXPECT_FLOAT_EQ(q.GetLxy(i).m_coord.m_y, pal[2 * i + 1]) << i;
+    }
+    // The luminances stay the defaults.
+    EXPECT_FLOAT_EQ(q.GetLxy(0).m_lumi, 244.0f);
+    EXPECT_EQ(Calls(),
+              QStringList({"SetScreenBrightAndColor(0,2,1)", "SetHDRColorSpaceTransMode(0,4,1)"}));
+    EXPECT_FLOAT_EQ(colour.records.last().values[0], 240.0f) << "the after set is sent";
+    EXPECT_FLOAT_EQ(Group(0x300)->fGreenX, 0.148f);
+    SpaceEntry(7)->trigger();
+    EXPECT_EQ(Calls().value(1), "SetHDRColorSpaceTransMode(0,0,1)");
+}
+
+TEST_F(ExactColor, EditsBelowTheThresholdOrIllegalChangeNothing) {
+    Make();
+    // Tab 0, red x 0.68 → 0.68004: no change.
+    Edit(1, 2, 0.68004f);
+    EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_coord.m_x, 0.68f);
+    // Red L to 400: stored, the white follows.
+    Edit(1, 1, 400);
+    EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_lumi, 400.0f);
+    EXPECT_EQ(Cell(4, 1), "1100");
+    // Red L 100000 makes the set illegal: refused and the table reverts.
+    Edit(1, 1, 100000);
+    EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_lumi, 400.0f);
+    EXPECT_EQ(Cell(1, 1), "400");
+    // A red outside the spectral locus is refused too.
+    Edit(1, 3, 0.6f);
+    EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_coord.m_y, 0.31f);
+    EXPECT_TRUE(Calls().isEmpty()) << "edits send nothing";
+}
+
+TEST_F(ExactColor, SetReadIllegalFromTheSenderIsReplacedByDefaults) {
+    colour.C(0).before[0] = L(100000, 0.68f, 0.31f);
+    Make();
+    EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_lumi, 244.0f);
+    EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_coord.m_x, 0.687f);
+}
+
+TEST_F(ExactColor, OutputWhiteOutsideTheTriangleIsRefusedUnlessOnAPrimary) {
+    colour.C(0).colorSpaceMode = 15;
+    Make();
+    ToTab(2);
+    // White x 0.1 lies outside the sRGB triangle.
+    Edit(4, 2, 0.1f);
+    float x = 0, y = 0;
+    page->CustomSpace().GetCoordinate(3, x, y);
+    EXPECT_FLOAT_EQ(x, 0.3127f);
+    EXPECT_EQ(Cell(4, 2), "0.3127");
+    // Change below 0.00005: nothing.
+    Edit(4, 2, 0.31274f);
+    page->CustomSpace().GetCoordinate(3, x, y);
+    EXPECT_FLOAT_EQ(x, 0.3127f);
+    // Onto the red primary, coordinate by coordinate: the x alone leaves it
+    // outside, the y then lands it on red.
+    Edit(4, 3, 0.33f);
+    Edit(4, 2, 0.64f);
+    page->CustomSpace().GetCoordinate(3, x, y);
+    EXPECT_FLOAT_EQ(x, 0.64f);
+    EXPECT_FLOAT_EQ(y, 0.33f);
+    // Inside: accepted.
+    Edit(4, 2, 0.4f);
+    page->CustomSpace().GetCoordinate(3, x, y);
+    EXPECT_FLOAT_EQ(x, 0.4f);
+    EXPECT_TRUE(Calls().isEmpty());
+}
+
+TEST_F(ExactColor, RefusedDragPutsThePointBackWhereTheSpaceHasIt) {
+    colour.C(0).colorSpaceMode = 15;
+    Make();
+    ToTab(2);
+    SChromaGroupInfo* out = Group(0x200);
+    // The white dragged outside the triangle (still inside the locus).
+    out->SetPoint(3, CPointEx<float>(0.08f, 0.5f));
+    bool accepted = true;
+    emit page->Chart()->OnPositionChangeSignal(0x200, 3, accepted);
+    EXPECT_FALSE(accepted);
+    float x = 0, y = 0;
+    page->CustomSpace().GetCoordinate(3, x, y);
+    EXPECT_FLOAT_EQ(x, 0.3127f) << "the refused white is not kept";
+    EXPECT_FLOAT_EQ(out->fWhiteX, 0.3127f);
+    EXPECT_FLOAT_EQ(float(page->Chart()->NearestPoint().x()), 0.3127f);
+    // Inside: taken, and the table shows it.
+    out->SetPoint(3, CPointEx<float>(0.33f, 0.34f));
+    emit page->Chart()->OnPositionChangeSignal(0x200, 3, accepted);
+    EXPECT_TRUE(accepted);
+    page->CustomSpace().GetCoordinate(3, x, y);
+    EXPECT_FLOAT_EQ(x, 0.33f);
+    EXPECT_EQ(Cell(4, 2), "0.3300");
+    // Another group is never accepted.
+    emit page->Chart()->OnPositionChangeSignal(0x300, 0, accepted);
+    EXPECT_FALSE(accepted);
+}
+
+TEST_F(ExactColor, OutputRadiosSendTheirModes) {
+    Make();
+    ToTab(2);
+    // Before any pick "选择标准" sends sRGB, whatever the box shows.
+    page->ColorSpaceBox()->SetCurrentIndex(4, false);
+    page->Radio(2)->click();
+    EXPECT_EQ(Calls(), QStringList({"SetHDRColorSpaceMode(0,1,1)"}));
+    EXPECT_TRUE(page->SelectionRow()->isEnabled());
+    SpaceEntry(2)->trigger();
+    EXPECT_EQ(Calls(), QStringList({"SetHDRColorSpaceMode(0,3,1)"}));
+    EXPECT_EQ(page->LastStandardMode(), 3);
+    page->Radio(0)->click();
+    page->Radio(2)->click();
+    EXPECT_EQ(Calls(), QStringList({"SetHDRColorSpaceMode(0,0,1)", "SetHDRColorSpaceMode(0,3,1)"}));
+    page->Radio(1)->click();
+    EXPECT_EQ(
+        Calls(),
+        QStringList({"SetHDRColorSpaceMode(0,15,1)",
+                     "SetHDRCustomClrSpaceTrans(0,0.64,0.33,0.3,0.6,0.15,0.06,0.3127,0.329,1)"}));
+    EXPECT_FALSE(page->SelectionRow()->isEnabled());
+    EXPECT_TRUE(page->ActionButton(2)->isEnabled());
+}
+
+TEST_F(ExactColor, AfterRadiosSendTheRecordAndQuickSelectItsStandard) {
+    colour.C(0).translate = 4;
+    colour.C(0).screenBright = 750;
+    Make();
+    ToTab(1);
+    page->Radio(2)->click();
+    EXPECT_EQ(Calls(),
+              QStringList({"SetScreenBrightAndColor(0,2,1)", "SetHDRColorSpaceTransMode(0,4,1)",
+                           "SetHDRColorSpaceBrightValue(0,750,1)"}));
+    // Red L, x, y, ..., white of the after set in the record.
+    const SHwSrcBrightAndClr& r = colour.records.last();
+    EXPECT_FLOAT_EQ(r.values[0], 240.0f);
+    EXPECT_FLOAT_EQ(r.values[1], 0.66f);
+    EXPECT_FLOAT_EQ(r.values[5], 0.69f);
+    ToTab(0);
+    page->Radio(0)->click();
+    EXPECT_EQ(Calls(), QStringList({"SetColorBrightCalibrationPre(0,0,1)"}));
+    EXPECT_EQ(Row(1), QStringList({"-", "-", "-"}));
+}
+
+TEST_F(ExactColor, WhiteLuminanceWarning) {
+    Make();
+    ToTab(1);
+    // After white 800 against before 1000: no warning.
+    EXPECT_TRUE(page->NoteLabel()->isHidden());
+    // After red L up until the white passes the before white.
+    Edit(1, 1, 500);
+    EXPECT_FALSE(page->NoteLabel()->isHidden());
+    EXPECT_EQ(page->NoteLabel()->text(),
+              "注意：显示屏校正后的白色亮度大于校正前，请检查测量数据。");
+    // Dynamic calibration off: no warning.
+    colour.C(0).dynamic = false;
+    page->RefreshWindow();
+    EXPECT_TRUE(page->NoteLabel()->isHidden());
+}
+
+TEST_F(ExactColor, OutputNoteHiddenForTheOskarelPro) {
+    Make();
+    ToTab(2);
+    EXPECT_FALSE(page->NoteLabel()->isHidden());
+    colour.At(0).type = 46;
+    page->RefreshWindow();
+    EXPECT_TRUE(page->NoteLabel()->isHidden());
+}
+
+TEST_F(ExactColor, LuminanceMenuAndTheCustomDialog) {
+    colour.C(0).afterFlag = 2;
+    colour.C(0).screenBright = 750;
+    Make();
+    ToTab(1);
+    QMenu* menu = page->LuminanceBox()->findChild<QMenu*>("LuminanceMenu");
+    ASSERT_TRUE(menu);
+    menu->actions()[3]->trigger();
+    EXPECT_EQ(Calls().value(0), "SetHDRColorSpaceBrightValue(0,1000,1)");
+    // Cancelled custom dialog: the shown value again.
+    EXPECT_EQ(page->LuminanceBox()->text(), "750") << "the refresh reads the sender";
+    int preset = -1;
+    control::SetDialogRunner([&](QDialog* d) {
+        preset = static_cast<CCustomBrightDlg*>(d)->GetValue();
+        return int(QDialog::Rejected);
+    });
+    menu->actions()[5]->trigger();
+    EXPECT_EQ(preset, 750);
+    EXPECT_EQ(Calls().value(0), "SetHDRColorSpaceBrightValue(0,750,1)");
+    control::SetDialogRunner([](QDialog* d) {
+        static_cast<CCustomBrightDlg*>(d)->SetValue(1234);
+        return int(QDialog::Accepted);
+    });
+    menu->actions()[5]->trigger();
+    EXPECT_EQ(Calls().value(0), "SetHDRColorSpaceBrightValue(0,1234,1)");
+}
+
+TEST_F(ExactColor, ImportOnTheAfterTabSendsAtOnceAsMeasured) {
+    colour.C(0).afterFlag = 0;
+    Make();
+    ToTab(1);
+    // Cancelled or unreadable: nothing, no message of the page.
+    page->ActionButton(0)->setEnabled(true);
+    page->DealSaveImportExportCM(0);
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
+    colourHost.importResult = true;
+    colourHost.lxy.SetLxy(0, 250, 0.65f, 0.33f);
+    page->DealSaveImportExportCM(0);
+    EXPECT_EQ(Calls(), QStringList({"SetScreenBrightAndColor(0,1,1)"}));
+    EXPECT_FLOAT_EQ(colour.records.last().values[0], 250.0f);
+    EXPECT_EQ(boxes, QStringList({"导入成功。"}));
+    EXPECT_FLOAT_EQ(page->AfterSet().GetLxy(0).m_lumi, 250.0f);
+    // An illegal set: refused, nothing sent.
+    boxes.clear();
+    colourHost.lxy.SetLxy(0, 100000, 0.65f, 0.33f);
+    page->DealSaveImportExportCM(0);
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_EQ(boxes, QStringList({"导入失败。"}));
+    // On tab 0 the before set goes by its own call.
+    colourHost.lxy.SetDefault();
+    ToTab(0);
+    page->DealSaveImportExportCM(0);
+    EXPECT_EQ(Calls(), QStringList({"SetColorBrightCalibrationPre(0,1,1)"}));
+}
+
+TEST_F(ExactColor, ColourSpaceImportTakesOnlyAReadEntry) {
+    colour.C(0).colorSpaceMode = 15;
+    Make();
+    ToTab(2);
+    colourHost.entries = QStringList{"a.xy", "b.xy"};
+    colourHost.checked = QStringList{"b.xy"};
+    colourHost.space.SetCoordinate(0, 0.66f, 0.32f);
+    QString chosen;
+    int width = 0;
+    control::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        width = menu->minimumWidth();
+        for (QAction* a : menu->actions())
+            if (a->text() == chosen) {
+                a->trigger();
+                return a;
+            }
+        return nullptr;
+    });
+    chosen = "a.xy";
+    page->DealSaveImportExportCM(0);
+    EXPECT_EQ(width, 200);
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
+    chosen = "b.xy";
+    page->DealSaveImportExportCM(0);
+    const QStringList calls = Calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0], "SetHDRColorSpaceMode(0,15,1)");
+    EXPECT_TRUE(calls[1].startsWith("SetHDRCustomClrSpaceTrans(0,0.66,0.32,"))
+        << calls[1].toStdString();
+    EXPECT_EQ(boxes, QStringList({"导入成功。"}));
+    EXPECT_EQ(Cell(1, 2), "0.6600");
+}
+
+TEST_F(ExactColor, ExportWritesTheTabsSetIntoTheGamutFolder) {
+    Make();
+    const QString folder = CConstantData::GetGamutDir() + "/LXY/";
+    QDir(folder).removeRecursively();
+    filePath = folder + "before.lxy";
+    page->DealSaveImportExportCM(1);
+    EXPECT_EQ(dialogs, QStringList({"1|导出|new.lxy|Parameter(*.lxy)"}));
+    EXPECT_TRUE(QDir(folder).exists());
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand(
+                  "xmllint --xpath 'string(/Original_Color_Brightness/RedBrightness)' '" +
+                      filePath.toStdString() + "'",
+                  &out),
+              0);
+    EXPECT_EQ(std::stod(out), 300.0);
+    EXPECT_EQ(boxes, QStringList({"导出成功。"}));
+    // Tab 1 the after set.
+    ToTab(1);
+    filePath = folder + "after.lxy";
+    page->DealSaveImportExportCM(1);
+    ASSERT_EQ(fenxtest::RunCommand(
+                  "xmllint --xpath 'string(/Original_Color_Brightness/RedBrightness)' '" +
+                      filePath.toStdString() + "'",
+                  &out),
+              0);
+    EXPECT_EQ(std::stod(out), 240.0);
+    // Tab 2: "new.xy" under "ColorSpace".
+    ToTab(2);
+    dialogs.clear();
+    filePath.clear();
+    page->DealSaveImportExportCM(1);
+    EXPECT_EQ(dialogs, QStringList({"1|导出|new.xy|Parameter(*.xy)"}));
+    EXPECT_TRUE(QDir(CConstantData::GetGamutDir() + "/ColorSpace/").exists());
+    // A folder that cannot be written: the failure is told.
+    boxes.clear();
+    filePath = "/proc/none/x.lxy";
+    ToTab(1);
+    page->DealSaveImportExportCM(1);
+    EXPECT_EQ(boxes, QStringList({"导出失败。"}));
+}
+
+TEST_F(ExactColor, SaveSendsTheTabsValues) {
+    Make();
+    page->DealSaveImportExportCM(2);
+    EXPECT_EQ(Calls(), QStringList({"SetColorBrightCalibrationPre(0,1,1)"}));
+    EXPECT_FLOAT_EQ(colour.records.last().values[0], 300.0f);
+    ToTab(2);
+    colour.result = 0x80000001;
+    page->DealSaveImportExportCM(2);
+    const QStringList calls = Calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0], "SetHDRColorSpaceMode(0,15,1)");
+    EXPECT_TRUE(calls[1].startsWith("SetHDRCustomClrSpaceTrans(0,"));
+    EXPECT_EQ(boxes, QStringList({"保存成功。", "保存失败。"}));
+}
+
+TEST_F(ExactColor, MeasuringColoursGoToTheSender) {
+    Make();
+    const struct {
+        QColor c;
+        int code;
+    } cases[] = {{Qt::white, 1},           {QColor(255, 0, 0), 1}, {QColor(0, 255, 0), 2},
+                 {QColor(0, 255, 255), 2}, {QColor(0, 0, 255), 3}, {Qt::black, 0}};
+    for (const auto& k : cases) {
+        page->SenderScrColor(k.c);
+        EXPECT_EQ(Calls(), QStringList({QString("SetTestModeForMeasureGamut(0,%1,1)").arg(k.code)}))
+            << k.c.name().toStdString();
+    }
+}
+
+class CFakeMeasureDlg : public IChromameterDlg {
+public:
+    QStringList& log;
+    int status = 3;
+    CLxy result;
+    explicit CFakeMeasureDlg(QStringList& l) : log(l) {}
+    ~CFakeMeasureDlg() override { log << "deleted"; }
+    uint32_t SetWatcher(IMultiColorMeasurementWatcher*) override { return 0; }
+    void SetColorMode(enChromameterMesureColorMode m) override { log << QString("mode %1").arg(m); }
+    enChromameterMesureColorMode GetColorMode() override { return enMesureColorRGB; }
+    int32_t GetMeasureStatus() override { return status; }
+    void SetRepeatTimes(unsigned t) override { log << QString("repeat %1").arg(t); }
+    uint32_t ShowMeasureDlg() override {
+        log << "show";
+        return 0;
+    }
+    uint32_t GetMesureDataAutoCalced(CLxy* out) override {
+        if (status != 3) return 0x80000008;
+        *out = result;
+        return 0;
+    }
+    bool ConnectToScrColorSignal(const QObject*, const char* slot) const override {
+        log << QString("connect %1").arg(slot);
+        return true;
+    }
+    uint32_t BeginMeasure() override { return 0; }
+};
+
+TEST_F(ExactColor, AutoMeasureTakesASuccessAndRestoresTheTestMode) {
+    Make();
+    ToTab(1);
+    colour.testModes[0] = 6;
+    QStringList log;
+    int status = 3;
+    CExactColorWidget::SetMeasureDlgFactory([&](IChromameterDlg** out, QWidget* parent) {
+        EXPECT_EQ(parent, page);
+        auto* d = new CFakeMeasureDlg(log);
+        d->status = status;
+        d->result.SetLxy(0, 99, 0.6f, 0.3f);
+        *out = d;
+        return uint32_t(0);
+    });
+    page->DealSaveImportExportCM(3);
+    EXPECT_EQ(log, QStringList({"repeat 5", "mode 0", "connect 1SenderScrColor(QColor)", "show",
+                                "deleted"}));
+    EXPECT_FLOAT_EQ(page->AfterSet().GetLxy(0).m_lumi, 99.0f);
+    EXPECT_EQ(Calls(), QStringList({"SetTestModeForMeasureGamut(0,6,0)"})) << "not sent";
+    EXPECT_TRUE(page->ActionButton(3)->isEnabled());
+    // A stopped measurement leaves the set.
+    status = 4;
+    log.clear();
+    page->DealSaveImportExportCM(3);
+    EXPECT_EQ(Row(1).value(0), "99");
+    EXPECT_EQ(Calls(), QStringList({"SetTestModeForMeasureGamut(0,6,0)"}));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The HDR page and the custom luminance dialog offscreen: the two layouts,
+// the buttons each sender model shows, the codes the buttons send and to
+// which senders, and what a refresh shows without sending.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "ColourFakes.h"
+#include "ConfigData.h"
+#include "CustomBrightDlg.h"
+#include "CustomLabel.h"
+#include "CustomSpinBox.h"
+#include "HDRWidget.h"
+
+using namespace controltest;
+
+namespace {
+
+class HDR : public CColourFixture {
+protected:
+    void SetUp() override {
+        CColourFixture::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            Add();
+            colour.At(i).flags = {"IsSupportHDR"};
+        }
+        MakeTree();
+        SelectSenders({1});
+        page = new CHDRWidget(parent.get());
+    }
+    void Exact(int i) { colour.At(i).flags << "IsSupportExactColor"; }
+    CHDRWidget* page = nullptr;
+};
+
+TEST_F(HDR, LayoutFollowsTheSenderKind) {
+    // Kind 1 (exact colour): 480 by 290, the calibration box, HLG.
+    Exact(1);
+    page->RefreshWindow();
+    EXPECT_EQ(page->LayoutKind(), 0);
+    EXPECT_EQ(page->size(), QSize(480, 290));
+    EXPECT_FALSE(page->CalibrationBox()->isHidden());
+    EXPECT_FALSE(page->ModeButton(3)->isHidden());
+    EXPECT_TRUE(page->ConversionButton(0)->isHidden());
+    EXPECT_TRUE(page->Separator()->isHidden());
+    // Model 73 has no HLG button.
+    colour.At(1).type = 73;
+    page->RefreshWindow();
+    EXPECT_TRUE(page->ModeButton(3)->isHidden());
+    // Any other kind: 660 by 250 with the conversion buttons, never HLG.
+    colour.At(1).flags.remove("IsSupportExactColor");
+    colour.At(1).type = 35;
+    page->RefreshWindow();
+    EXPECT_EQ(page->LayoutKind(), 1);
+    EXPECT_EQ(page->size(), QSize(660, 250));
+    EXPECT_TRUE(page->ModeButton(3)->isHidden());
+    EXPECT_TRUE(page->CalibrationBox()->isHidden());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(page->ConversionButton(i)->isHidden());
+    EXPECT_FALSE(page->ConversionLabel()->isHidden());
+}
+
+TEST_F(HDR, HDR10HiddenForOldMainBoards) {
+    colour.At(1).type = 17;
+    page->RefreshWindow();
+    EXPECT_TRUE(page->ModeButton(2)->isHidden());
+    feedstage.newMainBoard << 1;
+    page->RefreshWindow();
+    EXPECT_FALSE(page->ModeButton(2)->isHidden());
+}
+
+TEST_F(HDR, StatusReadBackChecksItsButton) {
+    Exact(1);
+    const struct {
+        uint8_t status;
+        int button;
+        bool warning;
+    } cases[] = {{0, 0, false}, {1, 1, true},  {2, 2, true},
+                 {3, 0, false}, {4, 0, false}, {5, 3, true}};
+    for (const auto& k : cases) {
+        colour.C(1).hdrStatus = k.status;
+        page->RefreshWindow();
+        EXPECT_TRUE(page->ModeButton(k.button)->isChecked()) << int(k.status);
+        EXPECT_EQ(!page->ExactColorWarning()->isHidden(), k.warning) << int(k.status);
+    }
+    EXPECT_EQ(page->ModeButton(0)->text(), "关闭");
+}
+
+TEST_F(HDR, ButtonsSendTheirCodesToTheTargets) {
+    Exact(1);
+    SelectSenders({1, 2});
+    page->RefreshWindow();
+    Calls();
+    page->ModeButton(3)->click();
+    page->ModeButton(0)->click();
+    EXPECT_TRUE(page->ExactColorWarning()->isHidden());
+    page->ModeButton(1)->click();
+    EXPECT_FALSE(page->ExactColorWarning()->isHidden());
+    EXPECT_EQ(Calls(), QStringList({"SetHDRState([1,2],5,1)", "SetHDRState([1,2],0,1)",
+                                    "SetHDRState([1,2],1,1)"}));
+    // The all-senders node: no list, count -1.
+    Select({Node(EnAllProcessorNode, 0)});
+    colour.At(1).flags.remove("IsSupportExactColor");
+    page->RefreshWindow();
+    Calls();
+    page->ConversionButton(2)->click();
+    page->ModeButton(2)->click();
+    EXPECT_EQ(Calls(),
+              QStringList({"SetHDRColorSpaceTransModeState(all,2,1)", "SetHDRState(all,2,1)"}));
+}
+
+TEST_F(HDR, RefreshShowsTheCalibrationSwitchWithoutSendingIt) {
+    Exact(1);
+    SelectSenders({1, 2});
+    Project().GetSender(1)->SetHDRDynamicCali(true);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->CalibrationBox()->isChecked());
+    EXPECT_FALSE(page->CalibrationWarning()->isHidden());
+    // Neither the first sender's switch copied to the others nor a flash write.
+    EXPECT_TRUE(Calls().isEmpty());
+    Project().GetSender(1)->SetHDRDynamicCali(false);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->CalibrationWarning()->isHidden());
+    EXPECT_TRUE(Calls().isEmpty());
+    // The user's click is sent.
+    page->CalibrationBox()->click();
+    EXPECT_EQ(Calls(), QStringList({"SetHDRDynamicCali([1,2],1,1)"}));
+    EXPECT_FALSE(page->CalibrationWarning()->isHidden());
+}
+
+TEST_F(HDR, LockedPageDisablesTheButtonsButShowsTheValues) {
+    colour.C(1).hdrStatus = 2;
+    GetConfigData()->SetInterfaceReadOnly(GetRuntimeData()->GetCurInterfaceDlg(), true);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->ModeButton(2)->isChecked());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(page->ModeButton(i)->isEnabled());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(page->ConversionButton(i)->isEnabled());
+    EXPECT_FALSE(page->CalibrationBox()->isEnabled());
+}
+
+TEST(CustomBrightDlg, ClampsThePresetAndCancelGivesZero) {
+    CCustomBrightDlg dlg(nullptr);
+    EXPECT_EQ(dlg.size(), QSize(250, 95));
+    EXPECT_EQ(dlg.windowTitle(), "自定义亮度");
+    const struct { int preset, shown; } cases[] = {{12000, 9999}, {-5, 0}, {750, 750}};
+    for (const auto& k : cases) {
+        dlg.SetValue(k.preset);
+        EXPECT_EQ(dlg.GetValue(), k.shown) << k.preset;
+    }
+    QTimer::singleShot(0, &dlg, [&] { dlg.CancelButton()->click(); });
+    EXPECT_EQ(dlg.exec(), 0);
+    QTimer::singleShot(0, &dlg, [&] { dlg.OkButton()->click(); });
+    EXPECT_EQ(dlg.exec(), int(QDialog::Accepted));
+}
+
+}  // namespace
