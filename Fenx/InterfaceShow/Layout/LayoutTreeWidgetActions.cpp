@@ -212,6 +212,9 @@ void CLayoutTreeWidget::AddSenders(int subType) {
     };
     if (subType < 1) {
         const int notedPort = g_pProjectData->GetCurPortIndex();
+        // Adding makes the last new sender current; the sender current before
+        // must not keep a port index past its new count either.
+        CSender* noted = g_pProjectData->GetCurrentSender();
         int count = 0, ports = 0;
         if (!RunCustomAdd(this, count, ports) || count < 1) return;
         add(count);
@@ -222,6 +225,7 @@ void CLayoutTreeWidget::AddSenders(int subType) {
         }
         if (notedPort < 0 || notedPort >= ports) {
             if (CSender* cur = g_pProjectData->GetCurrentSender()) cur->SetRecentPortIndex(0);
+            if (noted) noted->SetRecentPortIndex(0);
         }
     } else {
         if (subType > kMaxSenders) return;

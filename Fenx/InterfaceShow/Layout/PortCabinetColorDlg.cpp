@@ -152,7 +152,9 @@ void CPortCabinetColorDlg::UpdateColorShow() {
     const QColor c = port ? port->m_portColor : QColor(Qt::black);
     m_pColor->setStyleSheet(
         "QToolButton{background-color:" +
-        QString("rgba(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()) +
+        // rgb: Qt's style sheets refuse rgba without its alpha, which would
+        // leave the swatch unpainted.
+        QString("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()) +
         ";border-radius:4px;border:2px groove rgb(180,180,180);border-style:outset;}"
         "QToolButton:hover{border-radius:4px;border:2px groove white;border-style:outset;}");
 }

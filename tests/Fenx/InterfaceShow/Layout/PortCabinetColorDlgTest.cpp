@@ -4,6 +4,7 @@
 // picker, and one colour for all 160 ports.
 #include <QColorDialog>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
@@ -49,7 +50,7 @@ TEST_F(PortColour, OpensOnThePortsTransparencyAndAppliesChangesAtOnce) {
     EXPECT_EQ(dlg.SpinBox()->value(), 20);
     EXPECT_EQ(dlg.ApplyAllButton()->text(), T("应用到所有输出口"));
     EXPECT_EQ(dlg.Swatch()->styleSheet(),
-              "QToolButton{background-color:rgba(10, 20, 30);border-radius:4px;border:2px groove "
+              "QToolButton{background-color:rgb(10, 20, 30);border-radius:4px;border:2px groove "
               "rgb(180,180,180);border-style:outset;}QToolButton:hover{border-radius:4px;"
               "border:2px groove white;border-style:outset;}");
     EXPECT_TRUE(host.refreshes.isEmpty()) << "opening changes nothing";
@@ -71,7 +72,7 @@ TEST_F(PortColour, OpensOnThePortsTransparencyAndAppliesChangesAtOnce) {
     expected.setAlpha(128);
     EXPECT_EQ(Port(22)->m_portColor, expected);
     EXPECT_TRUE(dlg.Swatch()->styleSheet().startsWith(
-        QString("QToolButton{background-color:rgba(%1, %2, %3);")
+        QString("QToolButton{background-color:rgb(%1, %2, %3);")
             .arg(expected.red())
             .arg(expected.green())
             .arg(expected.blue())));
@@ -110,7 +111,11 @@ TEST_F(PortColour, ThePickerChangesTheColourButNotTheAlphaAndACancelChangesNothi
     });
     dlg.Swatch()->click();
     EXPECT_EQ(Port(1)->m_portColor, QColor(200, 100, 50, 51));
-    EXPECT_TRUE(dlg.Swatch()->styleSheet().contains("rgba(200, 100, 50)"));
+    EXPECT_TRUE(dlg.Swatch()->styleSheet().contains("rgb(200, 100, 50)"));
+    // The swatch is painted in the colour, without its transparency.
+    dlg.show();
+    const QImage swatch = dlg.Swatch()->grab().toImage();
+    EXPECT_EQ(swatch.pixelColor(swatch.rect().center()), QColor(200, 100, 50));
 }
 
 // The tool bar's colour command runs the dialog on the current port.
