@@ -8,6 +8,9 @@
 
 #include "ConstantData.h"
 #include "CustomProgressbar.h"
+#include "ProcessorTreeToolBar.h"
+#include <QLineEdit>
+#include <QSignalSpy>
 #include "MD5.h"
 #include "TreeFixture.h"
 
@@ -265,6 +268,117 @@ TEST_F(TreeActions, ADoubleClickOnTheColourMarkOpensTheColourDialog) {
     const QPoint mark = Tree()->CellRect(item, 0).topLeft() + QPoint(8, 12);
     QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, mark);
     EXPECT_EQ(title, Tr("CPortCabinetColorDlg", "箱体填充色"));
+}
+
+// Cancelling a sender backup from one of its ports clears the backup marks
+// of the sender and of all its ports in the tree, and their colours follow.
+TEST_F(TreeActions, CancellingASenderBackupClearsTheMarksOfTheWholeSender) {
+    OpenSenders(2);
+    for (int p = 0; p < 4; ++p) {
+        Mirror(1, p, 0, p);
+        SenderAt(1)->GetPort(p)->SetPortColor(QColor(10 + p, 20, 30, 204));
+    }
+    Tree()->UpdateTree();
+    ASSERT_TRUE(Tree()->PortItem(1, 2)->getNodeBackup());
+    Select({Tree()->PortItem(1, 2)});
+    RightClick(Tree()->PortItem(1, 2), T("取消备份"));
+    EXPECT_FALSE(Tree()->SenderItem(1)->getNodeBackup());
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_FALSE(SenderAt(1)->GetPort(p)->m_bBackupDest) << p;
+        EXPECT_FALSE(Tree()->PortItem(1, p)->getNodeBackup()) << p;
+        EXPECT_EQ(Tree()->PortItem(1, p)->GetNodeInfo().portColor, QColor(10 + p, 20, 30, 204));
+    }
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x5800u);
+    EXPECT_TRUE(host.refreshes.last().relayed);
+}
+
+// The tree's tool bar adds a group (-2) or senders, renames and deletes
+// through the same commands; a sender's new name goes to the sender logic.
+TEST_F(TreeActions, TheToolBarAndRenameRunTheCommands) {
+    OpenSenders(2);
+    Select({Tree()->SenderItem(1)});
+    CProcessorTreeToolBar* bar = page->GetLayoutTreeDlg()->findChild<CProcessorTreeToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    emit bar->AddNodes(-3);
+    EXPECT_EQ(Project().GetSenderGroupCount(), 0) << "below -2 is ignored";
+    emit bar->AddNodes(1);
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+
+    Tree()->UpdateTree();
+    Select({Tree()->SenderItem(1)});
+    emit bar->RenameNode();
+    auto* editor = qobject_cast<QLineEdit*>(Tree()->indexWidget(Tree()->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Hall");
+    QSignalSpy closed(Tree(), &CProcessorTreeWidget::closeEditSignal);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate closes the editor queued
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(Tree()->SenderItem(1)->GetNodeName().toStdString(), "Hall");
+    EXPECT_TRUE(logic.calls.contains("SetSenderName(1,Hall)"));
+    EXPECT_EQ(SenderAt(1)->GetSenderName(), "Hall");
+
+    emit bar->AddNodes(-2);
+    EXPECT_EQ(Project().GetSenderGroupCount(), 1);
+}
+
+// An empty group goes without a question; one with senders asks, and its
+// senders leave it.
+TEST_F(TreeActions, DeletingAGroup) {
+    OpenSenders(2);
+    Project().AddGroupInfo("Empty");
+    Project().AddGroupInfo("Full");
+    SenderAt(1)->m_groupId = Project().GetSenderGroupID(1);
+    Tree()->UpdateTree();
+    auto group = [this](int index) -> QTreeWidgetItem* {
+        for (CProcessorTreeWidgetItem* it : Tree()->AllNodes())
+            if (it->GetNodeType() == EnProcessorGroupNode && it->GetNodeIndex() == index) return it;
+        return nullptr;
+    };
+    Select({group(0)});
+    RightClick(group(0), T("删除"));
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(Project().GetSenderGroupCount(), 1);
+    answers << CMB_No;
+    Select({group(0)});
+    RightClick(group(0), T("删除"));
+    EXPECT_EQ(shown, QStringList{T("确定要删除选择的主控组吗（不会删除该组下的主控）？")});
+    EXPECT_EQ(Project().GetSenderGroupCount(), 1);
+    answers << CMB_Yes;
+    RightClick(group(0), T("删除"));
+    EXPECT_EQ(Project().GetSenderGroupCount(), 0);
+    EXPECT_TRUE(SenderAt(1)->m_groupId.isNull());
+    EXPECT_EQ(Project().GetSenderCount(), 2);
+}
+
+// Marking custom cabinets toggles with a relayed main-view refresh; the
+// custom size entry starts adding custom cabinets of the set size.
+TEST_F(TreeActions, MarkingAndAddingCustomCabinets) {
+    LoadUiSettings("SupportMutiTileType=1\n");
+    OpenSenders(1, 4, 0);
+    LoadUiSettings("SupportBaseParamSave=1\nEnableBaseParamSave=1\nSupportMutiTileType=1\n");
+    Select({Tree()->PortItem(0, 0)});
+    RightClick(Tree()->PortItem(0, 0), T("标注自定义箱体"));
+    EXPECT_TRUE(GetRuntimeData()->GetMarkCustomTile());
+    EXPECT_EQ(host.refreshes.last().mask, 0x4000u);
+    EXPECT_TRUE(host.refreshes.last().relayed);
+    const QStringList menu = RightClick(Tree()->PortItem(0, 0));
+    EXPECT_TRUE(menu.contains(T("标注自定义箱体") + "[x]"));
+    const QSize size = GetConfigData()->GetCustomerTileSize();
+    const QString custom = T("自定义 ( %1 x %2)").arg(size.width()).arg(size.height());
+    ASSERT_TRUE(menu.contains(custom)) << menu.join('|').toStdString();
+    EXPECT_TRUE(menu.contains(T("自定义...")));
+    RightClick(Tree()->PortItem(0, 0), custom);
+    EXPECT_TRUE(GetRuntimeData()->GetAddTileDrageValid());
+    SMD5 type = MD5_NULL;
+    QSize dragged;
+    QPoint press, current;
+    QSize count;
+    BYTE connection = 0;
+    GetRuntimeData()->GetAddTileDrageInfo(type, dragged, press, current, count, connection);
+    EXPECT_EQ(type, MD5_CUSTOM);
+    EXPECT_EQ(dragged, size);
 }
 
 }  // namespace
