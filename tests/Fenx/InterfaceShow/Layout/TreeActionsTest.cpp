@@ -381,4 +381,40 @@ TEST_F(TreeActions, MarkingAndAddingCustomCabinets) {
     EXPECT_EQ(dragged, size);
 }
 
+// A sender layout exported and imported again from the sender's menu: the
+// import updates the sender logic and refreshes everything, with one undo
+// step (the history keeps no second step that changes nothing); a cancelled
+// file dialog changes nothing.
+TEST_F(TreeActions, TheSendersLayoutIsExportedAndImportedFromItsMenu) {
+    OpenSenders(1);
+    AddTile(SenderAt(0), 1, 10, 20, 64, 64, false, 0);
+    const QString path = dir.filePath("hall.sprj");
+    QString answer = path;
+    layout::SetFileRunners(
+        [&answer](QWidget*, const QString&, const QString&, const QString&) { return answer; },
+        [&answer](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+    Select({Tree()->SenderItem(0)});
+    RightClick(Tree()->SenderItem(0), T("按主控导出箱体布局") + "...");
+    ASSERT_TRUE(QFile::exists(path));
+    Tiles(SenderAt(0), 1).DeleteAllTiles();
+    const int before = History()->GetCanUndoStep();
+    host.refreshes.clear();
+    RightClick(Tree()->SenderItem(0), T("按主控导入箱体布局") + "...");
+    ASSERT_EQ(Tiles(SenderAt(0), 1).GetCount(), 1);
+    EXPECT_EQ(Tiles(SenderAt(0), 1).GetTile(0)->GetX(), 10);
+    EXPECT_TRUE(logic.calls.contains("UpdateSetSenderInfo(0)"));
+    EXPECT_EQ(History()->GetCanUndoStep(), before + 1);
+    EXPECT_EQ(History()->GetUndoStepType(History()->GetCanUndoStep()),
+              CSenderRecordItem::Operation_Type_Import_Sender_Data);
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0xFFFFFFFFu);
+    EXPECT_TRUE(host.refreshes.last().relayed);
+
+    answer.clear();
+    logic.calls.clear();
+    RightClick(Tree()->SenderItem(0), T("按主控导入箱体布局") + "...");
+    EXPECT_FALSE(logic.calls.contains("UpdateSetSenderInfo(0)"));
+    EXPECT_EQ(History()->GetCanUndoStep(), before + 1);
+}
+
 }  // namespace

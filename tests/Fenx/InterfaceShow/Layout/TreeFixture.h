@@ -28,6 +28,9 @@ public:
         return 0;
     }
     void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
+    void UpdateSetSenderInfo(bool addNew) override {
+        calls << QString("UpdateSetSenderInfo(%1)").arg(addNew);
+    }
 };
 
 // Lamp switching answers `ledResult`; with `hold` set it waits for a release
