@@ -6,7 +6,9 @@
 #include <QTest>
 #include <QThread>
 
+#include "CabinetInfoDlg.h"
 #include "ConstantData.h"
+#include "SaveRcvParameterDlg.h"
 #include "CustomProgressbar.h"
 #include "ProcessorTreeToolBar.h"
 #include <QLineEdit>
@@ -415,6 +417,38 @@ TEST_F(TreeActions, TheSendersLayoutIsExportedAndImportedFromItsMenu) {
     RightClick(Tree()->SenderItem(0), T("按主控导入箱体布局") + "...");
     EXPECT_FALSE(logic.calls.contains("UpdateSetSenderInfo(0)"));
     EXPECT_EQ(History()->GetCanUndoStep(), before + 1);
+}
+
+// Cabinet information covers the port from a port and the whole sender from
+// the sender; saving parameters of connected cabinets opens the save dialog.
+TEST_F(TreeActions, CabinetInformationAndTheParameterSaveDialog) {
+    OpenSenders(1, 4, 1);
+    for (int i = 0; i < 2; ++i) AddTile(SenderAt(0), 0, i * 64, 0, 64, 64, false, i);
+    for (int i = 0; i < 3; ++i) AddTile(SenderAt(0), 1, i * 64, 64, 64, 64, false, i);
+    Tree()->UpdateTree();
+    QList<int> counts;
+    auto readCount = [&counts](QWidget* w) {
+        auto* info = qobject_cast<CCabinetInfoDlg*>(w);
+        if (info) counts << info->GetTotalCount();
+        qobject_cast<QDialog*>(w)->reject();
+    };
+    Select({Tree()->PortItem(0, 1)});
+    OnModal(readCount);
+    RightClick(Tree()->PortItem(0, 1), T("箱体信息..."));
+    Select({Tree()->SenderItem(0)});
+    OnModal(readCount);
+    RightClick(Tree()->SenderItem(0), T("箱体信息..."));
+    EXPECT_EQ(counts, (QList<int>{3, 5}));
+
+    bool saving = false;
+    OnModal([&saving](QWidget* w) {
+        saving = qobject_cast<CSaveRcvParameterDlg*>(w) != nullptr;
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    Select({Tree()->PortItem(0, 1)});
+    RightClick(Tree()->PortItem(0, 1), T("保存箱体参数") + "...");
+    EXPECT_TRUE(saving);
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 }  // namespace
