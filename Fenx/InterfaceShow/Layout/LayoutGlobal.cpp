@@ -1,5 +1,8 @@
 #include "LayoutGlobal.h"
 
+#include "CustomAddProcessorDlg.h"
+#include "SetIPOfflineDlg.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -107,6 +110,31 @@ void RunOffGui(const std::function<void()>& work) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     delete worker;
+}
+
+namespace {
+AddSendersRunner s_customAdd;
+IPOfflineRunner s_ipOffline;
+}  // namespace
+
+void SetAddSendersRunners(AddSendersRunner custom, IPOfflineRunner ip) {
+    s_customAdd = std::move(custom);
+    s_ipOffline = std::move(ip);
+}
+
+bool RunCustomAdd(QWidget* parent, int& count, int& ports) {
+    if (s_customAdd) return s_customAdd(parent, count, ports);
+    CCustomAddProcessorDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    count = dialog.m_addCount;
+    ports = dialog.m_portCount;
+    return true;
+}
+
+bool RunIPOffline(int first, int count, QWidget* parent) {
+    if (s_ipOffline) return s_ipOffline(first, count, parent);
+    CSetIPOfflineDlg dialog(first, count, true, false, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 }  // namespace layout
 

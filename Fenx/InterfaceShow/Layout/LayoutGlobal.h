@@ -75,4 +75,13 @@ LAYOUT_EXPORT void Wait(int ms);
 // running (user input held back), and returns once the work is done. Work
 // reaches widgets only through queued calls.
 LAYOUT_EXPORT void RunOffGui(const std::function<void()>& work);
+
+// The shared add-senders dialogs: the custom dialog answers whether it was
+// accepted with the count and port count chosen, the offline address dialog
+// whether it was accepted. Without runners the dialogs themselves run.
+using AddSendersRunner = std::function<bool(QWidget* parent, int& count, int& ports)>;
+using IPOfflineRunner = std::function<bool(int first, int count, QWidget* parent)>;
+LAYOUT_EXPORT void SetAddSendersRunners(AddSendersRunner custom, IPOfflineRunner ip);
+LAYOUT_EXPORT bool RunCustomAdd(QWidget* parent, int& count, int& ports);
+LAYOUT_EXPORT bool RunIPOffline(int first, int count, QWidget* parent);
 }  // namespace layout

@@ -26,6 +26,16 @@ CLayoutTreeDlg::CLayoutTreeDlg(QWidget* parent) : QWidget(parent) {
         m_pTreeWidget->DetectProcessor();
         m_pTreeToolBar->SetDetecting(false);
     });
+    connect(m_pTreeToolBar, &CProcessorTreeToolBar::AddNodes, m_pTreeWidget, [this](int n) {
+        if (n == -2)
+            m_pTreeWidget->RightMenuSlots(0, -1);
+        else if (n >= -1)
+            m_pTreeWidget->RightMenuSlots(1, n);
+    });
+    connect(m_pTreeToolBar, &CProcessorTreeToolBar::RenameNode, m_pTreeWidget,
+            [this] { m_pTreeWidget->RightMenuSlots(2, -1); });
+    connect(m_pTreeToolBar, &CProcessorTreeToolBar::DeleteNodes, m_pTreeWidget,
+            [this] { m_pTreeWidget->RightMenuSlots(3, -1); });
     connect(m_pTreeWidget, &QTreeWidget::itemSelectionChanged, m_pTreeWidget,
             [this] { m_pTreeWidget->ItemChange(true); });
     connect(m_pTreeWidget, &CProcessorTreeWidget::SetToolBarControl, m_pTreeToolBar,

@@ -111,7 +111,12 @@ CLayoutTreeWidget::CLayoutTreeWidget(QWidget* parent) : CProcessorTreeWidget(par
     header()->setSectionResizeMode(2, QHeaderView::Fixed);
     header()->resizeSection(1, LAYOUT_TREE_BOX_COLUMN_WIDTH);
     header()->resizeSection(2, LAYOUT_TREE_BOX_COLUMN_WIDTH);
-    setItemDelegate(new CPortRowDelegate(this));
+    // The base ends a rename on its first delegate's closeEditor: the port
+    // row delegate passes the signal on, or no rename would ever finish.
+    QAbstractItemDelegate* base = itemDelegate();
+    auto* rows = new CPortRowDelegate(this);
+    setItemDelegate(rows);
+    connect(rows, &QAbstractItemDelegate::closeEditor, base, &QAbstractItemDelegate::closeEditor);
     connect(this, &QTreeWidget::itemExpanded, this, &CLayoutTreeWidget::UpdateExpandState);
     connect(this, &QTreeWidget::itemCollapsed, this, &CLayoutTreeWidget::UpdateExpandState);
     // A drop moves the tree's items; the senders' groups follow here.

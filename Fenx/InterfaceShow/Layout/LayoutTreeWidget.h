@@ -2,12 +2,20 @@
 // The layout page's tree of the project: the all-senders node, sender
 // groups, senders and their output ports with a colour mark, a lock box and
 // an add box per port. Selecting a node makes its sender and port current.
+#include <QFuture>
 #include <QVariant>
+#include <atomic>
+#include <cstdint>
 
 #include "LayoutExport.h"
 #include "ProcessorTreeWidget.h"
 
 class CProcessorTreeWidgetItem;
+class QMenu;
+
+// The indicator-lamp task: switches the lamps of every receiving card of the
+// tree's lamp sender and sets the tree's task state; always 0.
+LAYOUT_EXPORT unsigned int DetectLEDThread(void* tree);
 
 // Row height and the click targets of a port row, in item coordinates.
 constexpr int LAYOUT_TREE_ROW_HEIGHT = 28;
@@ -32,6 +40,11 @@ public:
     // The viewport rectangle of an item's cell; item coordinates start at
     // its top-left corner.
     QRect CellRect(QTreeWidgetItem* item, int column) const;
+    // Whether an online sender (-1: any) has a custom-size cabinet on a port
+    // (-1: any).
+    static bool HasCustomTile(int sender, int port);
+    // The lamp task's state: 0 never run, 1 running, 2 succeeded, 3 failed.
+    uint8_t LedTaskState() const { return m_ledTaskState.load(); }
 
 public slots:
     void AddTile();
@@ -40,8 +53,11 @@ public slots:
     void ItemChange(bool bRefresh);
     void UpdateExpandState(QTreeWidgetItem* pItem);
     void DragDropSlots(QVariant data);
+    void RightMenuSlots(int nID, int subType);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -54,5 +70,39 @@ private:
     bool PageLocked() const;
     bool Monitoring() const;
 
+    // Menu blocks and the actions of the tree's commands.
+    QMenu* BuildMenu(CProcessorTreeWidgetItem* item, bool* passOn);
+    void AddSenderEntries(QMenu* menu, int room, bool withTwo);
+    void AddCabinetParamMenu(QMenu* menu);
+    void AddSenderBackupBlock(QMenu* menu, bool* added);
+    void AddPortBackupBlock(QMenu* menu);
+    void AddGroup();
+    void AddSenders(int subType);
+    void Rename();
+    void DeleteSenders();
+    void DeleteGroup(CProcessorTreeWidgetItem* item);
+    void SwitchLeds(bool on);
+    void LedTaskEnded();
+    void SaveCabinetParams(int sender, int port);
+    void CancelBackup();
+    void DefaultPortColours();
+    void AddCabinetsOfType(int subType);
+    // The entries of the backup blocks; cancelling runs here, setting a
+    // backup forwards to the backup operations.
+    void BackupMenuAction(int code);
+    void Inform(const QString& text);
+
+    friend unsigned int DetectLEDThread(void* tree);
+
     bool m_bUpdating = false;
+    std::atomic<uint8_t> m_ledTaskState{0};
+    bool m_bLedTaskOn = false;
+    int m_ledTaskSender = -1;
+    // The lamp task's future, waited for before the tree goes, and whether
+    // its result is still to be told.
+    QFuture<unsigned int> m_ledTask;
+    bool m_bLedResultPending = false;
+
+public:
+    ~CLayoutTreeWidget() override;
 };

@@ -226,7 +226,7 @@ void CNetPortAreaDlg::ActionSlots(int type, int row) {
     }
 }
 
-void CNetPortAreaDlg::Save() {
+bool CNetPortAreaDlg::Save() {
     SHwPortAreaInfo block[NET_PORT_AREA_SLOTS];
     std::memset(static_cast<void*>(block), 0, sizeof(block));
     for (int r = 0; r < m_pTable->rowCount() && r < NET_PORT_AREA_SLOTS; ++r) {
@@ -240,8 +240,16 @@ void CNetPortAreaDlg::Save() {
         block[r].width = uint16_t(int16_t(Cell(r, 3)));
         block[r].height = uint16_t(int16_t(Cell(r, 4)));
     }
-    if (g_pSenderLogic) g_pSenderLogic->SetAllPortArea(m_pData->senderIndex, block);
+    // The areas count as saved only once the sender took them; on a failure
+    // the dialog stays open with the edits.
+    const uint32_t result =
+        g_pSenderLogic ? g_pSenderLogic->SetAllPortArea(m_pData->senderIndex, block) : 1;
+    if (result != 0) {
+        CCustomMessageBox::information(this, tr("设置失败。"), CMB_Ok, CMB_Ok, 0x7FFFFFFF);
+        return false;
+    }
     accept();
+    return true;
 }
 
 void CNetPortAreaDlg::Cancel() {

@@ -50,7 +50,8 @@ public slots:
 
 private:
     int Cell(int row, int column) const;
-    void Save();
+    // Writes every area to the sender; whether the sender took them.
+    bool Save();
     void Cancel();
 
     QTableWidget* m_pTable = nullptr;

@@ -70,6 +70,15 @@ public:
 
     // The add-cabinet menu and the walk over the cabinet-type library.
     bool DoTileAddDrag(QWidget* parent, QPoint pos, bool withLastCustom);
+    // The add-cabinet entries into a menu (types no cabinet uses are purged
+    // first): the last custom size under lastCustomText (%1 x %2; none when
+    // empty) and the size dialog under customDialogText. unknownType tells of
+    // a type in use the library does not hold. A chosen entry's data goes to
+    // AddTileMenuAction.
+    void FillAddTileMenu(QMenu* menu, QWidget* parent, const QString& lastCustomText,
+                         const QString& customDialogText, bool* unknownType);
+    // Removes the project's parameter-file entries no cabinet uses.
+    static void PurgeUnusedParamFiles();
     void TravelLoad(CProductDirectory* dir, QMenu* menu, QWidget* parent, bool multi, bool single);
     bool IsExistProduct(CProductDirectory* dir);
     void LoadMenuCanChangeType(CProductDirectory* dir, QMenu* menu, const QStringList& unused);

@@ -141,6 +141,53 @@ void CShortCutkeyOPLayout::LoadMenuCanChangeType(CProductDirectory* dir, QMenu* 
     }
 }
 
+void CShortCutkeyOPLayout::PurgeUnusedParamFiles() {
+    if (!g_pProjectData) return;
+    const QSet<QByteArray> used = TypesInUse();
+    ArrayParamFile& files = g_pProjectData->GetParamFileInfo();
+    for (int i = files.size() - 1; i >= 0; --i) {
+        SMD5 md5 = files[i]->md5;
+        if (!used.contains(Key(md5))) g_pProjectData->DeleteParameterFileInfo(md5);
+    }
+}
+
+void CShortCutkeyOPLayout::FillAddTileMenu(QMenu* menu, QWidget* parent,
+                                           const QString& lastCustomText,
+                                           const QString& customDialogText, bool* unknownType) {
+    if (unknownType) *unknownType = false;
+    if (!g_pRuntimeData || !g_pProjectData) return;
+    // Types no cabinet uses any more leave the project first.
+    PurgeUnusedParamFiles();
+    ArrayParamFile& files = g_pProjectData->GetParamFileInfo();
+    CProductDirectorySet* library = g_pRuntimeData->GetProductDirectorySet();
+    if (!files.isEmpty()) {
+        QMenu* inUse = NewMenu(parent, Tr("已使用型号"));
+        menu->addMenu(inUse);
+        for (int i = 0; i < files.size(); ++i) {
+            CProduct* product = library ? library->FindProductFromGuid(files[i]->md5) : nullptr;
+            if (!product && unknownType) *unknownType = true;
+            QString path;
+            if (!ProjectParamFilePath(files[i]->fileName, &path) || !QFile::exists(path)) continue;
+            const bool multi = product && product->IsMulti();
+            QAction* a =
+                inUse->addAction(QIcon(multi ? kMultiIcon : kSingleIcon), files[i]->fileName);
+            a->setData(ADD_MENU_IN_USE + i);
+        }
+        menu->addSeparator();
+    }
+    CProductDirectory* root = library ? library->GetProductDirectory() : nullptr;
+    TravelLoad(root, menu, parent, true, true);
+    if (IsExistProduct(root)) menu->addSeparator();
+    if (g_pConfigData && g_pConfigData->IsSupportMutiTileType()) {
+        const QSize custom = g_pConfigData->GetCustomerTileSize();
+        if (!lastCustomText.isEmpty()) {
+            QAction* a = menu->addAction(lastCustomText.arg(custom.width()).arg(custom.height()));
+            a->setData(ADD_MENU_CUSTOM_LAST);
+        }
+        menu->addAction(customDialogText)->setData(ADD_MENU_CUSTOM_DIALOG);
+    }
+}
+
 bool CShortCutkeyOPLayout::DoTileAddDrag(QWidget* parent, QPoint pos, bool withLastCustom) {
     if (!g_pRuntimeData || !g_pProjectData) return false;
     const EnSpecialOpType mode = g_pRuntimeData->GetSpecialOpType();
@@ -152,42 +199,13 @@ bool CShortCutkeyOPLayout::DoTileAddDrag(QWidget* parent, QPoint pos, bool withL
 
     QMenu* menu = NewMenu(parent);
     menu->setMinimumWidth(kMenuMinWidth);
-    // Types no cabinet uses any more leave the project first.
-    const QSet<QByteArray> used = TypesInUse();
-    ArrayParamFile& files = g_pProjectData->GetParamFileInfo();
-    for (int i = files.size() - 1; i >= 0; --i) {
-        SMD5 md5 = files[i]->md5;
-        if (!used.contains(Key(md5))) g_pProjectData->DeleteParameterFileInfo(md5);
-    }
-    CProductDirectorySet* library = g_pRuntimeData->GetProductDirectorySet();
-    if (!files.isEmpty()) {
-        QMenu* inUse = NewMenu(parent, Tr("已使用型号"));
-        menu->addMenu(inUse);
-        for (int i = 0; i < files.size(); ++i) {
-            CProduct* product = library ? library->FindProductFromGuid(files[i]->md5) : nullptr;
-            if (!product) {
-                delete menu;
-                return true;
-            }
-            QString path;
-            if (!ProjectParamFilePath(files[i]->fileName, &path) || !QFile::exists(path)) continue;
-            QAction* a = inUse->addAction(QIcon(product->IsMulti() ? kMultiIcon : kSingleIcon),
-                                          files[i]->fileName);
-            a->setData(ADD_MENU_IN_USE + i);
-        }
-        menu->addSeparator();
-    }
-    CProductDirectory* root = library ? library->GetProductDirectory() : nullptr;
-    TravelLoad(root, menu, parent, true, true);
-    if (IsExistProduct(root)) menu->addSeparator();
-    if (g_pConfigData && g_pConfigData->IsSupportMutiTileType()) {
-        const QSize custom = g_pConfigData->GetCustomerTileSize();
-        if (withLastCustom) {
-            QAction* a = menu->addAction(
-                QString("%1 (%2 x %3)").arg(Tr("自定义")).arg(custom.width()).arg(custom.height()));
-            a->setData(ADD_MENU_CUSTOM_LAST);
-        }
-        menu->addAction(Tr("自定义") + "...")->setData(ADD_MENU_CUSTOM_DIALOG);
+    bool unknown = false;
+    FillAddTileMenu(menu, parent, withLastCustom ? Tr("自定义") + " (%1 x %2)" : QString(),
+                    Tr("自定义") + "...", &unknown);
+    // A type in use that the library lost: no menu.
+    if (unknown) {
+        delete menu;
+        return true;
     }
     QAction* chosen = RunMenu(menu, pos);
     const int id = chosen && chosen->data().isValid() ? chosen->data().toInt() : 0;

@@ -22,6 +22,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "ShortCutkeyOPLayout.h"
+#include "PortCabinetColorDlg.h"
 #include "Tile.h"
 #include "TilesViewArea.h"
 
@@ -93,9 +94,11 @@ bool CShortCutkeyOPLayout::ToolBarOperation(EToolBarOpreationType op, int x, int
             Inform(result == 0 ? Tr("回读成功。") : Tr("回读失败。"));
             break;
         }
-        case eTbo_PortCabinetColor:
-            // The colour dialog of the ports is not part of this page yet.
+        case eTbo_PortCabinetColor: {
+            CPortCabinetColorDlg dialog(nullptr);
+            dialog.exec();
             break;
+        }
         case eTbo_DefaultPortColors: {
             CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
             if (!s) break;

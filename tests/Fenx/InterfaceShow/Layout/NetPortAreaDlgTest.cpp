@@ -22,6 +22,7 @@ class CAreaSenderLogic : public CFakeSenderLogic {
 public:
     QMap<int, QRect> areas;
     QList<QByteArray> blocks;
+    uint32_t setResult = 0;
     QRect GetPortArea(int, int port) override {
         calls << QString("GetPortArea(%1)").arg(port);
         return areas.value(port);
@@ -30,7 +31,7 @@ public:
         calls << QString("SetAllPortArea(%1)").arg(index);
         blocks << QByteArray(reinterpret_cast<const char*>(block),
                              int(sizeof(SHwPortAreaInfo)) * NET_PORT_AREA_SLOTS);
-        return 0;
+        return setResult;
     }
 };
 
@@ -258,6 +259,65 @@ TEST_F(NetPortArea, TheCellEditorCommitsAndRechecks) {
     EXPECT_FALSE(width->data(Qt::UserRole).toBool());
     EXPECT_TRUE(Bad(dlg, 0, 3)) << "5000 is past 4096";
     EXPECT_TRUE(Bad(dlg, 0, 1));
+}
+
+// A sender that refuses the areas: the failure is told and the dialog stays
+// open with the edits, through save and through Yes on cancel; once the
+// sender takes them the dialog closes as saved.
+TEST_F(NetPortArea, AFailedWriteIsReportedAndKeepsTheDialogOpen) {
+    SNetPortAreaData d = Record(2);
+    d.portAreas[0] = QRect(0, 0, 100, 100);
+    CNetPortAreaDlg dlg(&d, nullptr);
+    dlg.show();
+    Item(dlg, 0, 3)->setText("200");
+    logic.setResult = 0xE0000001;
+    dlg.SaveButton()->click();
+    EXPECT_EQ(shown, QStringList{Tr("CNetPortAreaDlg", "设置失败。")});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(Item(dlg, 0, 3)->text(), "200") << "the edit is kept";
+
+    shown.clear();
+    answers << CMB_Yes;
+    dlg.CancelButton()->click();
+    EXPECT_EQ(shown, (QStringList{Tr("CNetPortAreaDlg", "数据已修改，是否保存？"),
+                                  Tr("CNetPortAreaDlg", "设置失败。")}));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(logic.blocks.size(), 2);
+
+    shown.clear();
+    logic.setResult = 0;
+    dlg.SaveButton()->click();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// Every value cell of the grab is red exactly where the checks put red, on a
+// sender of type 19 (4096 x 2560) with a 1920 low-delay width.
+TEST_F(NetPortArea, TheGrabShowsRedWhereTheChecksMarkRed) {
+    logic.At(0).type = 19;
+    SNetPortAreaData d = Record(6);
+    d.lowDelayWidth = 1920;
+    d.portAreas[0] = QRect(0, 0, 1920, 100);
+    d.portAreas[1] = QRect(200, 0, 4000, 100);  // X and W past the extent
+    d.portAreas[2] = QRect(0, 2500, 100, 100);  // Y and H past the extent
+    d.portAreas[3] = QRect(0, 0, 2000, 100);    // W over the low-delay width
+    d.portAreas[4] = QRect(0, 0, 1280, 768);    // load 151 %: W and H
+    d.portAreas[5] = QRect(4096, 0, 0, 0);      // X at the edge, no width
+    CNetPortAreaDlg dlg(&d, nullptr);
+    const bool expected[6][4] = {{false, false, false, false}, {true, false, true, false},
+                                 {false, true, false, true},   {false, false, true, false},
+                                 {false, false, true, true},   {false, false, false, false}};
+    dlg.show();
+    const QImage grab = dlg.grab().toImage();
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(Bad(dlg, r, c + 1), expected[r][c]) << r << " " << c;
+            EXPECT_EQ(CellPixel(dlg, grab, r, c + 1),
+                      expected[r][c] ? QColor(Qt::red) : QColor(98, 98, 98))
+                << r << " " << c;
+        }
 }
 
 TEST_F(NetPortArea, NoRecordClosesAtOnce) {
