@@ -26,21 +26,11 @@
 using namespace feedstage;
 
 namespace {
-constexpr uint32_t kModelYallorin = 0x20017;
-constexpr uint32_t kModelUlvestra = 0x20009;
 constexpr int kDviGroupCode = 80;
 constexpr int kSdiGroupCode = 96;
 constexpr int kDragStartDistance = 10;
 constexpr int kMinLayerSide = 64;
 constexpr int64_t kBypassMaxPixels = 6553600;
-
-CProcessorTreeWidgetItem* Item(QTreeWidgetItem* item) {
-    return static_cast<CProcessorTreeWidgetItem*>(item);
-}
-
-int Kind(const QTreeWidgetItem* item) {
-    return item ? static_cast<const CProcessorTreeWidgetItem*>(item)->GetNodeType() : -1;
-}
 
 bool InRangeReadingSet(uint32_t model) {
     static const uint32_t kSet[] = {0x20002, 0x20005, 0x20009, 0x2000A, 0x2000B, 0x20013,
@@ -104,6 +94,14 @@ bool DetectDebounced() {
 }
 }  // namespace
 
+CProcessorTreeWidgetItem* CFeedstageTreeWidget::TreeItem(QTreeWidgetItem* item) {
+    return static_cast<CProcessorTreeWidgetItem*>(item);
+}
+
+int CFeedstageTreeWidget::NodeKind(const QTreeWidgetItem* item) {
+    return item ? static_cast<const CProcessorTreeWidgetItem*>(item)->GetNodeType() : -1;
+}
+
 CFeedstageTreeWidget::CFeedstageTreeWidget(QWidget* parent) : CProcessorTreeWidget(parent) {
     setIconSize(QSize(32, 26));
     UpdateTree();
@@ -158,6 +156,9 @@ void CFeedstageTreeWidget::UpdateTree() {
     SenderGroupArray groups;
     g_pProjectData->GetAllSenderGroup(groups);
     setUpdatesEnabled(false);
+    // An open name editor goes with its item.
+    if (m_pRenameItem) closePersistentEditor(m_pRenameItem, 0);
+    m_pRenameItem = nullptr;
     RemoveAllNode();
     clearSelection();
     m_pCurItem = nullptr;
@@ -343,7 +344,7 @@ void CFeedstageTreeWidget::InsertInputs(int i, CProcessorTreeWidgetItem* senderI
         if (pos.boardType == 45 && t == 32) {
             if (fl->IsInputSignalConnected(i, pos) && senderItem->childCount() > 0) {
                 CProcessorTreeWidgetItem* last =
-                    Item(senderItem->child(senderItem->childCount() - 1));
+                    TreeItem(senderItem->child(senderItem->childCount() - 1));
                 if (!last->GetNodeName().contains(" ("))
                     last->setNodeName(last->GetNodeName() + " (" +
                                       fl->GetInputSignalFormatString(i, pos, false) + ")");
@@ -454,7 +455,7 @@ void CFeedstageTreeWidget::UpdateSelScIndexArray() {
 void CFeedstageTreeWidget::GetSelSenderArray(QList<int>& list) const {
     list.clear();
     for (QTreeWidgetItem* i : selectedItems())
-        if (Kind(i) == EnProcessorNode) list << Item(i)->GetNodeIndex();
+        if (NodeKind(i) == EnProcessorNode) list << TreeItem(i)->GetNodeIndex();
     std::sort(list.begin(), list.end());
 }
 
@@ -474,7 +475,7 @@ void CFeedstageTreeWidget::GetGroupSenderArray(QList<int>& list, int groupIndex)
 
 void CFeedstageTreeWidget::UpdateExpandState(QTreeWidgetItem* pItem) {
     if (m_bRefreshing || !pItem || !g_pRuntimeData || !g_pProjectData) return;
-    const CProcessorTreeWidgetItem* item = Item(pItem);
+    const CProcessorTreeWidgetItem* item = TreeItem(pItem);
     const bool on = pItem->isExpanded();
     switch (item->GetNodeType()) {
         case EnProcessorNode:
@@ -485,8 +486,8 @@ void CFeedstageTreeWidget::UpdateExpandState(QTreeWidgetItem* pItem) {
                                            on);
             break;
         case EnSignalNode:
-            if (pItem->childCount() > 0 && Kind(pItem->parent()) == EnProcessorNode)
-                g_pRuntimeData->SetProcessorSignalExpand(Item(pItem->parent())->GetNodeIndex(),
+            if (pItem->childCount() > 0 && NodeKind(pItem->parent()) == EnProcessorNode)
+                g_pRuntimeData->SetProcessorSignalExpand(TreeItem(pItem->parent())->GetNodeIndex(),
                                                          item->GetNodeIndex(), on);
             break;
         default:
@@ -540,7 +541,7 @@ void CFeedstageTreeWidget::ActiveDetectTimer() {
 // ---- pressing nodes and the drag of inputs ----
 
 void CFeedstageTreeWidget::OnItemPressed(QTreeWidgetItem* pressed, int) {
-    m_pCurItem = Item(pressed);
+    m_pCurItem = TreeItem(pressed);
     m_bSignalPressed = false;
     UpdateSelScIndexArray();
     if (!g_pProjectData || !g_pRuntimeData) return;
@@ -581,14 +582,14 @@ void CFeedstageTreeWidget::OnItemPressed(QTreeWidgetItem* pressed, int) {
             break;
         case EnSignalNode: {
             QTreeWidgetItem* parent = m_pCurItem->parent();
-            if (Kind(parent) != EnProcessorNode) break;
-            const int s = Item(parent)->GetNodeIndex();
+            if (NodeKind(parent) != EnProcessorNode) break;
+            const int s = TreeItem(parent)->GetNodeIndex();
             g_pProjectData->SetCurrentSender(s);
             QTreeWidgetItem* grand = parent->parent();
             if (!grand) break;
             sel.nodeType = EnSignalNode;
-            if (Kind(grand) == EnProcessorGroupNode)
-                sel.nodeGroupIndex = Item(grand)->GetNodeIndex();
+            if (NodeKind(grand) == EnProcessorGroupNode)
+                sel.nodeGroupIndex = TreeItem(grand)->GetNodeIndex();
             sel.nodeSenderIndex = s;
             sel.nodeSignalIndex = node.index;
             sel.nodeSignalInfo.slotNum = node.slotNum;
@@ -610,18 +611,18 @@ void CFeedstageTreeWidget::OnItemPressed(QTreeWidgetItem* pressed, int) {
             g_pRuntimeData->SetFeedstageSubDlg(enSingleSenderView);
             QTreeWidgetItem* group = m_pCurItem->parent();
             QTreeWidgetItem* senderNode = group ? group->parent() : nullptr;
-            if (Kind(senderNode) != EnProcessorNode) break;
-            const int s = Item(senderNode)->GetNodeIndex();
+            if (NodeKind(senderNode) != EnProcessorNode) break;
+            const int s = TreeItem(senderNode)->GetNodeIndex();
             g_pProjectData->SetCurrentSender(s);
             QTreeWidgetItem* grand = senderNode->parent();
             if (!grand) break;
             sel.nodeType = EnSignalSubNode;
-            if (Kind(grand) == EnProcessorGroupNode)
-                sel.nodeGroupIndex = Item(grand)->GetNodeIndex();
+            if (NodeKind(grand) == EnProcessorGroupNode)
+                sel.nodeGroupIndex = TreeItem(grand)->GetNodeIndex();
             sel.nodeSenderIndex = s;
             // Under a quad-link node the four share the group's list position.
             const bool quad = node.index < 0;
-            sel.nodeSignalIndex = quad ? Item(group)->GetNodeIndex() : node.index;
+            sel.nodeSignalIndex = quad ? TreeItem(group)->GetNodeIndex() : node.index;
             m_nSelSubSignalType = quad ? node.signalType : -1;
             g_pRuntimeData->SetCurSelectNode(sel);
             HostRefresh(0x5C01);

@@ -18,6 +18,8 @@ class FEEDSTAGE_EXPORT CFeedstageTreeWidget : public CProcessorTreeWidget {
 public:
     // Item data of column 0 holding the resource path of an input's icon.
     static constexpr int kIconPathRole = Qt::UserRole + 100;
+    // Longest name in the local 8-bit encoding.
+    static constexpr int kMaxNameBytes = 96;
     // Dialogs of the tree's menu that open through OpenDialog.
     enum ETreeDialog {
         enDlgSignalCut = 0,
@@ -29,7 +31,14 @@ public:
         enDlgHotBackup,
     };
 
+    static constexpr uint32_t kModelUlvestra = 0x20009;
+    static constexpr uint32_t kModelYallorin = 0x20017;
+
     explicit CFeedstageTreeWidget(QWidget* parent = nullptr);
+
+    // Every item of the tree is a processor-tree item; -1 is no item's kind.
+    static CProcessorTreeWidgetItem* TreeItem(QTreeWidgetItem* item);
+    static int NodeKind(const QTreeWidgetItem* item);
 
     void UpdateTree();
     void RefreshWindow();
@@ -54,6 +63,8 @@ public slots:
     void DragDropSlots(QVariant data);
     void RightMenuSlots(int type, int count);
     void Rename();
+    // Opens the name editor on the one selected group, sender or input.
+    void slotRename();
     void OnRenameFinished();
     void Delete();
     void DetectProcessor();
@@ -95,6 +106,8 @@ private:
     void DeleteGroup(CProcessorTreeWidgetItem* group);
     void DropLayer(const QPoint& local);
     void EndDrag();
+    void OnEditorClosed();
+    void HookEditors(const QString& start);
 
     QPoint m_ptDragStart;
     bool m_bDragAddLayer = false;
@@ -110,4 +123,7 @@ private:
     // The signal type of the pressed node under a quad-link node: the four
     // share one list position, so this tells them apart after a rebuild.
     int m_nSelSubSignalType = -1;
+    // The item whose name editor is open and its starting text.
+    CProcessorTreeWidgetItem* m_pRenameItem = nullptr;
+    QString m_renameStart;
 };

@@ -1,7 +1,9 @@
 // The tree's context menu and the actions behind it and its tool bar.
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QAbstractItemDelegate>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "BalancedSetDlg.h"
@@ -29,17 +31,7 @@
 using namespace feedstage;
 
 namespace {
-constexpr uint32_t kModelYallorin = 0x20017;
-constexpr uint32_t kModelUlvestra = 0x20009;
 constexpr int kMaxSenders = 255;
-
-CProcessorTreeWidgetItem* Item(QTreeWidgetItem* item) {
-    return static_cast<CProcessorTreeWidgetItem*>(item);
-}
-
-int Kind(const QTreeWidgetItem* item) {
-    return item ? static_cast<const CProcessorTreeWidgetItem*>(item)->GetNodeType() : -1;
-}
 
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 0x7FFFFFFF);
@@ -57,7 +49,7 @@ bool SpecifiedAddresses() {
 
 void CFeedstageTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (PageLocked() || !g_pProjectData || !g_pRuntimeData || !g_pSenderLogic) return;
-    CProcessorTreeWidgetItem* item = Item(itemAt(event->pos()));
+    CProcessorTreeWidgetItem* item = TreeItem(itemAt(event->pos()));
     if (!item) return;
     QMenu menu;
     menu.setMinimumWidth(200);
@@ -156,8 +148,8 @@ void CFeedstageTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
             break;
         }
         case EnSignalNode: {
-            if (Kind(item->parent()) != EnProcessorNode || !g_pFeedstageLogic) return;
-            const int s = Item(item->parent())->GetNodeIndex();
+            if (NodeKind(item->parent()) != EnProcessorNode || !g_pFeedstageLogic) return;
+            const int s = TreeItem(item->parent())->GetNodeIndex();
             const SNodeInfo node = item->GetNodeInfo();
             m_dragSignal = SSignalPosInfo{node.slotNum, node.boardType, node.boardIndex,
                                           node.signalType, node.sourceIndex};
@@ -200,7 +192,7 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
 void CFeedstageTreeWidget::RightMenuSlots(int type, int count) {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.isEmpty() || !g_pProjectData || !g_pRuntimeData) return;
-    CProcessorTreeWidgetItem* first = Item(selected.first());
+    CProcessorTreeWidgetItem* first = TreeItem(selected.first());
     switch (type) {
         case 0:
             if (first->GetNodeType() <= EnProcessorNode) AddGroup(selected);
@@ -227,8 +219,9 @@ void CFeedstageTreeWidget::AddGroup(const QList<QTreeWidgetItem*>& selected) {
     if (selected.size() > 1) {
         const QUuid id = g_pProjectData->GetSenderGroupID(last);
         for (QTreeWidgetItem* i : selected) {
-            if (Kind(i) != EnProcessorNode) continue;
-            if (CSender* s = g_pProjectData->GetSender(Item(i)->GetNodeIndex())) s->m_groupId = id;
+            if (NodeKind(i) != EnProcessorNode) continue;
+            if (CSender* s = g_pProjectData->GetSender(TreeItem(i)->GetNodeIndex()))
+                s->m_groupId = id;
         }
     }
     SNodeSelect sel = g_pRuntimeData->GetCurSelectNode();
@@ -246,8 +239,8 @@ void CFeedstageTreeWidget::AddSenders(int count, CProcessorTreeWidgetItem* first
     if (first->GetNodeType() == EnProcessorGroupNode)
         group = g_pProjectData->GetSenderGroupID(first->GetNodeIndex());
     else if (first->GetNodeType() == EnProcessorNode &&
-             Kind(first->parent()) == EnProcessorGroupNode)
-        group = g_pProjectData->GetSenderGroupID(Item(first->parent())->GetNodeIndex());
+             NodeKind(first->parent()) == EnProcessorGroupNode)
+        group = g_pProjectData->GetSenderGroupID(TreeItem(first->parent())->GetNodeIndex());
     auto newSenders = [&](int n) {
         for (int k = 0; k < n && g_pProjectData->GetSenderCount() < kMaxSenders; ++k) {
             if (!g_pProjectData->NewSender()) continue;
@@ -290,19 +283,89 @@ void CFeedstageTreeWidget::AddSenders(int count, CProcessorTreeWidgetItem* first
     HostRefresh(0x5801);
 }
 
+namespace {
+bool IsRenamable(int kind) {
+    return kind == EnProcessorGroupNode || kind == EnProcessorNode || kind == EnSignalNode;
+}
+
+// The editor starts without the count, the address or the signal format.
+QString StartText(const CProcessorTreeWidgetItem* item, bool showIP) {
+    const SNodeInfo& n = item->GetNodeInfo();
+    const QString name = n.nodeName;
+    if (n.nodeType == EnProcessorGroupNode || (n.nodeType == EnProcessorNode && showIP)) {
+        const int at = name.lastIndexOf('(');
+        return at < 0 ? name : name.left(at);
+    }
+    if (n.nodeType == EnSignalNode && n.bOnline) {
+        const int at = (n.signalType & 0xFF) == 37 ? name.indexOf('(') : name.lastIndexOf('(');
+        return at < 0 ? name : name.left(qMax(0, at - 1));
+    }
+    return name;
+}
+}  // namespace
+
 void CFeedstageTreeWidget::Rename() {
     const QList<QTreeWidgetItem*> selected = selectedItems();
-    if (selected.size() != 1) return;
-    const int kind = Kind(selected.first());
-    if (kind != EnProcessorGroupNode && kind != EnProcessorNode && kind != EnSignalNode) return;
-    setCurrentItem(selected.first(), 0, QItemSelectionModel::NoUpdate);
+    if (selected.size() > 1 || selected.isEmpty() || !IsRenamable(NodeKind(selected.first())))
+        return;
     slotRename();
+}
+
+void CFeedstageTreeWidget::slotRename() {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.size() != 1 || !IsRenamable(NodeKind(selected.first()))) return;
+    CProcessorTreeWidgetItem* item = TreeItem(selected.first());
+    if (m_pRenameItem) closePersistentEditor(m_pRenameItem, 0);
+    m_pRenameItem = item;
+    m_renameStart = StartText(item, IsShowIP());
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    item->setData(0, Qt::DisplayRole, m_renameStart);
+    if (!property("renameHooked").toBool()) {
+        setProperty("renameHooked", true);
+        connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                &CFeedstageTreeWidget::OnEditorClosed);
+    }
+    editItem(item, 0);
+    HookEditors(m_renameStart);
+}
+
+// Every editor of the tree refuses a name longer than the limit, keeping the
+// cursor where the typing left it.
+void CFeedstageTreeWidget::HookEditors(const QString& start) {
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        edit->setStyleSheet(GetFontStyleSheet(g_lineEditStyleLeft, "QLineEdit", 12));
+        edit->setProperty("lastAccepted", start);
+        if (edit->property("limitHooked").toBool()) continue;
+        edit->setProperty("limitHooked", true);
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+            const QString last = edit->property("lastAccepted").toString();
+            if (text.toLocal8Bit().size() <= kMaxNameBytes) {
+                edit->setProperty("lastAccepted", text);
+                return;
+            }
+            const int cursor = edit->cursorPosition() - (text.length() - last.length());
+            edit->setText(last);
+            edit->setCursorPosition(qMax(0, cursor));
+        });
+    }
+}
+
+void CFeedstageTreeWidget::OnEditorClosed() {
+    CProcessorTreeWidgetItem* item = m_pRenameItem;
+    m_pRenameItem = nullptr;
+    if (!item) return;
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    QString text = item->data(0, Qt::DisplayRole).toString();
+    if (text.isEmpty() && item->GetNodeType() == EnProcessorGroupNode) text = m_renameStart;
+    setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+    item->setNodeName(text);
+    emit closeEditSignal();
 }
 
 void CFeedstageTreeWidget::OnRenameFinished() {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.size() != 1 || selected.first() != currentItem() || !g_pProjectData) return;
-    CProcessorTreeWidgetItem* item = Item(selected.first());
+    CProcessorTreeWidgetItem* item = TreeItem(selected.first());
     const QString name = item->GetNodeName();
     const int index = item->GetNodeIndex();
     switch (item->GetNodeType()) {
@@ -335,11 +398,11 @@ void CFeedstageTreeWidget::OnRenameFinished() {
 void CFeedstageTreeWidget::Delete() {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.isEmpty() || !g_pProjectData || !g_pRuntimeData) return;
-    const int kind = Kind(selected.first());
+    const int kind = NodeKind(selected.first());
     if (kind == EnProcessorNode)
         DeleteSenders(selected);
     else if (kind == EnProcessorGroupNode && selected.size() == 1)
-        DeleteGroup(Item(selected.first()));
+        DeleteGroup(TreeItem(selected.first()));
 }
 
 void CFeedstageTreeWidget::DeleteSenders(const QList<QTreeWidgetItem*>& selected) {
@@ -351,8 +414,8 @@ void CFeedstageTreeWidget::DeleteSenders(const QList<QTreeWidgetItem*>& selected
     const bool offline = SpecifiedAddresses();
     QList<int> deletable, blocked;
     for (QTreeWidgetItem* i : selected) {
-        if (Kind(i) != EnProcessorNode) continue;
-        const int index = Item(i)->GetNodeIndex();
+        if (NodeKind(i) != EnProcessorNode) continue;
+        const int index = TreeItem(i)->GetNodeIndex();
         CSender* s = g_pProjectData->GetSender(index);
         if (!s) continue;
         const CPort* port = s->GetPort(0);
@@ -413,8 +476,8 @@ void CFeedstageTreeWidget::DeleteGroup(CProcessorTreeWidgetItem* group) {
                                         CMB_YesNo, CMB_Cancel) != CMB_Yes)
             return;
         for (int k = 0; k < group->childCount(); ++k) {
-            if (Kind(group->child(k)) != EnProcessorNode) continue;
-            if (CSender* s = g_pProjectData->GetSender(Item(group->child(k))->GetNodeIndex()))
+            if (NodeKind(group->child(k)) != EnProcessorNode) continue;
+            if (CSender* s = g_pProjectData->GetSender(TreeItem(group->child(k))->GetNodeIndex()))
                 s->m_groupId = QUuid();
         }
     }
@@ -438,14 +501,15 @@ void CFeedstageTreeWidget::DetectProcessor() {
 }
 
 void CFeedstageTreeWidget::SlotBalanceSet() {
-    if (!g_pSenderLogic || !SenderOnline(CurSender()) || Kind(m_pCurItem) != EnSignalNode) return;
+    if (!g_pSenderLogic || !SenderOnline(CurSender()) || NodeKind(m_pCurItem) != EnSignalNode)
+        return;
     if (g_pSenderLogic->IsProcessorV()) {
         CBalancedSetDlg dlg(m_dragSignal.slotNumber, m_dragSignal.sourceIndex, this);
         RunDialog(&dlg);
     } else if (g_pSenderLogic->IsSenderZ()) {
         const QList<QTreeWidgetItem*> selected = selectedItems();
         if (selected.isEmpty()) return;
-        CBalancedSetDlg dlg(-2, Item(selected.first())->GetNodeInfo().signalType, this);
+        CBalancedSetDlg dlg(-2, TreeItem(selected.first())->GetNodeInfo().signalType, this);
         RunDialog(&dlg);
     }
 }
@@ -453,7 +517,7 @@ void CFeedstageTreeWidget::SlotBalanceSet() {
 void CFeedstageTreeWidget::SetReduceToFull(bool bFull) {
     const int s = CurSender();
     if (!g_pSenderLogic || !g_pFeedstageLogic || !SenderOnline(s) ||
-        Kind(m_pCurItem) != EnSignalNode)
+        NodeKind(m_pCurItem) != EnSignalNode)
         return;
     const SSignalPosInfo& p = m_dragSignal;
     if (g_pSenderLogic->IsProcessorV())

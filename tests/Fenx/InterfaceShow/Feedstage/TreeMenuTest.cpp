@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "BalancedSetDlg.h"
@@ -371,4 +373,82 @@ TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
     EXPECT_EQ(tree->DragSignal().slotNumber, 3);
     EXPECT_EQ(tree->DragSignal().sourceIndex, 1);
     EXPECT_EQ(tree->DragSignal().sourceType, 37);
+}
+
+class FeedstageTreeRenameTest : public FeedstageTreeMenuTest {
+protected:
+    QLineEdit* Editor() const {
+        QApplication::processEvents();
+        for (QLineEdit* e : tree->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    void Commit(QLineEdit* edit) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QApplication::processEvents();
+    }
+};
+
+// The editor starts without the signal format, and the new names reach the
+// project and the device.
+TEST_F(FeedstageTreeRenameTest, GroupsSendersAndInputsAreRenamed) {
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20013;
+    tlogic.inputs = {In(20, 3, 1)};
+    tlogic.connected = {20};
+    GetProjectData()->AddGroupInfo("G");
+    GetProjectData()->GetSender(0)->m_groupId = GetProjectData()->GetSenderGroupID(0);
+    Build2();
+
+    SelectOnly({Find(EnSignalNode, 20)});
+    tree->Rename();
+    QLineEdit* edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "IN20");
+    edit->setText("Camera");
+    Commit(edit);
+    EXPECT_EQ(tlogic.ops, QList<QString>{"name 0 3 1 20 Camera"});
+    EXPECT_EQ(host.Masks().last(), 0x10000u);
+
+    SelectOnly({Find(EnProcessorGroupNode, 0)});
+    tree->RightMenuSlots(2, -1);
+    edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "G");
+    edit->setText("North");
+    Commit(edit);
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_EQ(groups[0].groupName, "North");
+    EXPECT_EQ(host.Masks().last(), 0x15000u);
+
+    SelectOnly({Find(EnProcessorNode, 0, 0)});
+    tree->Rename();
+    edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    edit->setText("Main");
+    Commit(edit);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), "Main");
+    EXPECT_EQ(host.Masks().last(), 0x10000u);
+}
+
+// Typing past 96 bytes restores the previous text and leaves the cursor
+// where it was.
+TEST_F(FeedstageTreeRenameTest, NamesStopAtNinetySixBytes) {
+    Build2();
+    SelectOnly({Find(EnProcessorNode, 0, 0)});
+    tree->Rename();
+    QLineEdit* edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString(95, 'a'));
+    edit->setCursorPosition(40);
+    edit->insert("中");  // at least two bytes in any local encoding
+    EXPECT_EQ(edit->text(), QString(95, 'a'));
+    EXPECT_EQ(edit->cursorPosition(), 40);
+    edit->insert("b");
+    EXPECT_EQ(edit->text().size(), 96);
+    edit->insert("c");
+    EXPECT_EQ(edit->text().size(), 96);
 }

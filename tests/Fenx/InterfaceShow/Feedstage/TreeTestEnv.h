@@ -69,6 +69,10 @@ public:
         ops << QString("range %1 %2 %3 %4 %5").arg(s).arg(slot).arg(index).arg(type).arg(full);
         return 0;
     }
+    uint32_t SetInputSignalName(int s, int slot, int index, int type, QString name) override {
+        ops << QString("name %1 %2 %3 %4 %5").arg(s).arg(slot).arg(index).arg(type).arg(name);
+        return 0;
+    }
     uint32_t SetNewSenderInputRange(int s, int type, bool full) override {
         ops << QString("zrange %1 %2 %3").arg(s).arg(type).arg(full);
         return 0;
