@@ -90,7 +90,8 @@ std::atomic<int64_t> g_lastDetectAccept{-1};
 bool DetectDebounced() {
     const int64_t now = MsecsOfDay();
     const int64_t last = g_lastDetectAccept.load();
-    return last >= 0 && now >= last && now - last < 50;
+    // Without a valid time nothing is dropped.
+    return last > 0 && now > 0 && now >= last && now - last < 50;
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QKeyEvent>
 
+#include "FeedstageTreeDlg.h"
+#include "ProcessorTreeToolBar.h"
 #include "TreeTestEnv.h"
 
 TEST_F(FeedstageTreeTest, EmptyProjectShowsOnlyTheRootPressed) {
@@ -344,4 +346,27 @@ TEST_F(FeedstageTreeTest, LowDelayReDetectionIsDebounced) {
     now += 50;
     tree->ActiveDetectTimer();
     EXPECT_EQ(later.size(), 2u);
+}
+
+// The pane: the tool bar above the tree, its buttons reaching the tree.
+TEST_F(FeedstageTreeTest, PaneHoldsToolBarAndTree) {
+    CFeedstageTreeDlg pane;
+    pane.resize(300, 600);
+    pane.show();
+    QApplication::processEvents();
+    EXPECT_EQ(pane.ToolBar()->geometry(), QRect(0, 0, 300, 37));
+    EXPECT_EQ(pane.Tree()->geometry(), QRect(0, 38, 300, 562));
+    pane.Tree()->GetRootNode()->setSelected(true);
+    emit pane.ToolBar()->AddNodes(-2);
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_EQ(groups.size(), 1);
+    emit pane.ToolBar()->AddNodes(-3);  // ignored
+    pane.Tree()->clearSelection();
+    pane.Tree()->GetRootNode()->setSelected(true);
+    emit pane.ToolBar()->AddNodes(1);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 2);
+    emit pane.ToolBar()->DetectSender();
+    EXPECT_EQ(tsender.ops.last(), "detect all 0");
+    EXPECT_FALSE(pane.ToolBar()->IsDetecting());
 }
