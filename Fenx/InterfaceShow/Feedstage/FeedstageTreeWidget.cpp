@@ -113,6 +113,13 @@ CFeedstageTreeWidget::CFeedstageTreeWidget(QWidget* parent) : CProcessorTreeWidg
             &CFeedstageTreeWidget::OnRenameFinished);
 }
 
+// An editor still open closes while the widget goes; its close must no
+// longer reach this tree's handlers then.
+CFeedstageTreeWidget::~CFeedstageTreeWidget() {
+    disconnect(itemDelegate(), nullptr, this, nullptr);
+    m_pRenameItem = nullptr;
+}
+
 bool CFeedstageTreeWidget::PageLocked() const {
     return g_pConfigData && g_pRuntimeData &&
            g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());

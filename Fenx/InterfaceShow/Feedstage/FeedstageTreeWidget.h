@@ -35,6 +35,7 @@ public:
     static constexpr uint32_t kModelYallorin = 0x20017;
 
     explicit CFeedstageTreeWidget(QWidget* parent = nullptr);
+    ~CFeedstageTreeWidget() override;
 
     // Every item of the tree is a processor-tree item; -1 is no item's kind.
     static CProcessorTreeWidgetItem* TreeItem(QTreeWidgetItem* item);
