@@ -31,6 +31,7 @@ struct SNodeInfo {
     bool bLocked = false;
     bool bWarning = false;
     bool bInputCut = false;
+    bool bReduceToFull = false;  // limited-range input shown as full range
     bool bSupportCut = false;
     bool bSupportReduceToFull = false;
     bool bSupportEdid = false;

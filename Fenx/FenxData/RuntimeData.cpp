@@ -424,7 +424,10 @@ void CRuntimeData::SetCurSelectNode(const SNodeSelect& node) {
     m_nodeSenderIndex = node.nodeSenderIndex;
     m_nodeFiberIndex = node.nodeFiberIndex;
     m_nodePortIndex = node.nodePortIndex;
-    if (m_interfaceCurNode[enFeedstageDlg] == EnSignalNode) {
+    // An input under an input group keeps its index too, so that its
+    // selection survives the video-source tree's rebuilds.
+    const PrcTreeNodeType feed = m_interfaceCurNode[enFeedstageDlg];
+    if (feed == EnSignalNode || (feed == EnSignalSubNode && p == enFeedstageDlg)) {
         if (p == enFeedstageDlg || p == enSenderControlDlg)
             m_nodeSignalIndex = node.nodeSignalIndex;
     } else {

@@ -330,3 +330,21 @@ TEST_F(RuntimeDataTest, RotationParameters) {
 }
 
 }  // namespace
+
+// An input under an input group of the video-source tree keeps its index, so
+// the tree can select it again after a rebuild; other pages still drop it.
+TEST_F(RuntimeDataTest, VideoSourceSubInputKeepsItsIndex) {
+    R()->SetCurInterfaceDlg(enFeedstageDlg);
+    SNodeSelect sub;
+    sub.nodeType = EnSignalSubNode;
+    sub.nodeSenderIndex = 0;
+    sub.nodeSignalIndex = 3;
+    R()->SetCurSelectNode(sub);
+    EXPECT_EQ(R()->GetCurSelectNode().nodeType, EnSignalSubNode);
+    EXPECT_EQ(R()->GetCurSelectNode().nodeSignalIndex, 3);
+
+    SNodeSelect sender;
+    sender.nodeType = EnProcessorNode;
+    R()->SetCurSelectNode(sender);
+    EXPECT_EQ(R()->GetCurSelectNode().nodeSignalIndex, -1);
+}

@@ -181,7 +181,7 @@ TEST_F(FeedstagePageTest, PanesAtTheirSizesAndColours) {
     EXPECT_EQ(page->SidePanel()->width(), 462);
     EXPECT_EQ(page->palette().color(QPalette::Window), QColor(18, 18, 18));
     auto at = [&](int x, int y) { return QColor(img.pixel(x, y)); };
-    EXPECT_EQ(at(treeW / 2, 450), QColor(40, 40, 40));   // tree pane
+    EXPECT_EQ(at(treeW / 2, 450), QColor(42, 42, 42));   // the tree below its nodes
     EXPECT_EQ(at(treeW, 450), QColor(18, 18, 18));       // the 1-px splitter handle
     EXPECT_EQ(at(treeW + 300, 20), QColor(40, 40, 40));  // tool bar
     EXPECT_EQ(at(treeW + 300, 37), QColor(18, 18, 18));  // the 1-px gap under it

@@ -1,0 +1,454 @@
+// The video-source tree's context menu and the actions behind it: adding,
+// deleting, the parameter import, the limited-to-full switch and the dialogs
+// the menu opens.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "BalancedSetDlg.h"
+#include "ConstantData.h"
+#include "CustomMessageBox.h"
+#include "Port.h"
+#include "TreeTestEnv.h"
+
+namespace {
+const QStringList kAdds = {"添加主控组", "添加1台主控", "添加2台主控", "自定义添加..."};
+}
+
+class FeedstageTreeMenuTest : public FeedstageTreeTest {
+protected:
+    void SetUp() override {
+        FeedstageTreeTest::SetUp();
+        feedstage::SetMenuRunner([this](QMenu* menu, const QPoint&) -> QAction* {
+            ++menus;
+            entries.clear();
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                entries << a->text();
+                icons[a->text()] = a->data().toString();
+                if (a->text() == choose) chosen = a;
+            }
+            return chosen;
+        });
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            boxes << box->Text();
+            box->Answer(box->IsQuestion() ? answer : CMB_Ok);
+        });
+    }
+    void TearDown() override {
+        CCustomMessageBox::SetShowHook(nullptr);
+        FeedstageTreeTest::TearDown();
+    }
+    void SelectOnly(QList<QTreeWidgetItem*> items) {
+        tree->clearSelection();
+        for (QTreeWidgetItem* i : items) i->setSelected(true);
+        tree->setCurrentItem(items.first(), 0, QItemSelectionModel::NoUpdate);
+        tree->OnItemPressed(items.first());
+    }
+    // Opens the menu on an item; the entries' texts, empty when none opened.
+    QStringList Menu(QTreeWidgetItem* item, bool select = true) {
+        if (select) SelectOnly({item});
+        entries.clear();
+        const int before = menus;
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &e);
+        return menus > before ? entries : QStringList();
+    }
+    void Build2() {
+        Build();
+        Show();
+    }
+
+    int menus = 0;
+    QStringList entries;
+    QMap<QString, QString> icons;
+    QString choose;
+    QStringList boxes;
+    StandardButton answer = CMB_Yes;
+};
+
+TEST_F(FeedstageTreeMenuTest, EntriesByNodeKind) {
+    AddSenders(2);
+    GetProjectData()->AddGroupInfo("G");
+    GetProjectData()->GetSender(1)->m_groupId = GetProjectData()->GetSenderGroupID(0);
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20013;
+    tsender.typeCode[1] = 0x20009;
+    tsender.hdmi = true;
+    tsender.hotBackup = true;
+    tlogic.inputs = {In(20, 3, 1, 45), In(37, 2, 0), In(1)};
+    tlogic.support = {20, 37};
+    tlogic.fullRange = {20};
+    Build2();
+
+    EXPECT_EQ(Menu(tree->GetRootNode()),
+              (kAdds + QStringList{"所有主控参数导入...", "所有主控参数导出..."}));
+    EXPECT_EQ(icons["所有主控参数导入..."], ":/ToolBar/Import/Normal.svg");
+    EXPECT_EQ(Menu(Find(EnProcessorGroupNode, 0)), (kAdds + QStringList{"重命名", "删除"}));
+    const QStringList senderEntries = kAdds + QStringList{"重命名",          "删除",
+                                                          "信号同步...",     "主控参数导入...",
+                                                          "主控参数导出...", "HDMI输出模式...",
+                                                          "热备份设置..."};
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 0)), senderEntries);
+    QStringList ulvestra = senderEntries;
+    ulvestra.last() = "视频源备份...";
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 1)), ulvestra);
+
+    EXPECT_EQ(Menu(Find(EnSignalNode, 20)),
+              (QStringList{"重命名", "裁剪...", "均衡设置...", "有限转完全", "显示网络讯息...",
+                           "EDID..."}));
+    EXPECT_EQ(icons["有限转完全"], ":/Feedstage/Splitline/Show.svg");
+    // Input 37 offers no conversion but the mosaic mode.
+    EXPECT_EQ(Menu(Find(EnSignalNode, 37)),
+              (QStringList{"重命名", "裁剪...", "均衡设置...", "EDID...", "拼接方式..."}));
+    EXPECT_EQ(Menu(Find(EnSignalNode, 1)), (QStringList{"重命名", "有限转完全"}));
+    EXPECT_EQ(icons["有限转完全"], "") << "off: no check";
+
+    // A Z-class set: no synchronisation and no renaming of inputs.
+    tsender.v = false;
+    tsender.z = true;
+    Build2();
+    EXPECT_FALSE(Menu(Find(EnProcessorNode, 0, 0)).contains("信号同步..."));
+    EXPECT_EQ(Menu(Find(EnSignalNode, 1)), QStringList{"有限转完全"});
+
+    // Demo mode: no menu on the root and the groups, no adding on senders.
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(Menu(tree->GetRootNode()), QStringList());
+    EXPECT_EQ(Menu(Find(EnProcessorGroupNode, 0)), QStringList());
+    EXPECT_FALSE(Menu(Find(EnProcessorNode, 0, 0)).contains("添加主控组"));
+    GetProjectData()->SetDemoModeEnable(false);
+
+    // A locked page opens no menu.
+    GetConfigData()->SetInterfaceReadOnly(enFeedstageDlg, true);
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 0)), QStringList());
+}
+
+TEST_F(FeedstageTreeMenuTest, NoMenuOnSubInputsOrTwoSelectedRoots) {
+    tsender.typeCode[0] = 17;
+    Inputs({1, 2});
+    Build2();
+    EXPECT_EQ(Menu(Find(EnSignalSubNode, 2)), QStringList());
+    SelectOnly({tree->GetRootNode(), Find(EnProcessorNode, 0, 0)});
+    EXPECT_EQ(Menu(tree->GetRootNode(), false), QStringList());
+    // One sender only: nothing to delete.
+    EXPECT_FALSE(Menu(Find(EnProcessorNode, 0, 0)).contains("删除"));
+}
+
+// 254 senders leave room for one more: one, or a custom count, not two.
+TEST_F(FeedstageTreeMenuTest, HeadroomLimitsTheAddEntries) {
+    tsender.offline = QList<int>();
+    for (int i = 0; i < 255; ++i) tsender.offline << i;
+    AddSenders(254);
+    Build2();
+    const QStringList entries254 = Menu(tree->GetRootNode());
+    EXPECT_TRUE(entries254.contains("添加1台主控"));
+    EXPECT_TRUE(entries254.contains("自定义添加..."));
+    EXPECT_FALSE(entries254.contains("添加2台主控"));
+    AddSenders(255);
+    Build2();
+    EXPECT_EQ(Menu(tree->GetRootNode()),
+              (QStringList{"添加主控组", "所有主控参数导入...", "所有主控参数导出..."}));
+    tree->RightMenuSlots(1, 1);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 255);
+}
+
+TEST_F(FeedstageTreeMenuTest, AddingSendersAndGroups) {
+    AddSenders(3);
+    Build2();
+    choose = "添加2台主控";
+    host.refreshes.clear();
+    Menu(tree->GetRootNode());
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 5);
+    EXPECT_TRUE(host.Masks().contains(0x5801));
+
+    // A group from three selected senders takes them.
+    SelectOnly(
+        {Find(EnProcessorNode, 0, 0), Find(EnProcessorNode, 0, 2), Find(EnProcessorNode, 0, 4)});
+    tree->RightMenuSlots(0, -1);
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].groupName, "主控组1");
+    for (int i : {0, 2, 4}) EXPECT_EQ(GetProjectData()->GetSender(i)->m_groupId, groups[0].groupID);
+    EXPECT_TRUE(GetProjectData()->GetSender(1)->m_groupId.isNull());
+    EXPECT_EQ(tree->CurItem()->GetNodeType(), EnProcessorGroupNode);
+
+    // A second group is numbered after the first.
+    SelectOnly({tree->GetRootNode()});
+    tree->RightMenuSlots(0, -1);
+    groups.clear();
+    GetProjectData()->GetAllSenderGroup(groups);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[1].groupName, "主控组2");
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeGroupIndex, 1);
+    EXPECT_EQ(tree->CurItem()->GetNodeIndex(), 1);
+
+    // Senders added on a group's sender join that group.
+    SelectOnly({Find(EnProcessorNode, 0, 2)});
+    tree->RightMenuSlots(1, 1);
+    EXPECT_EQ(GetProjectData()->GetSender(5)->m_groupId, groups[0].groupID);
+}
+
+// A sender whose first port backs up another sender blocks the deletion.
+TEST_F(FeedstageTreeMenuTest, BackupSendersBlockTheDeletion) {
+    AddSenders(5);
+    const QUuid source = GetProjectData()->GetSender(0)->GetId();
+    for (int i : {1, 4}) {
+        CPort* p = GetProjectData()->GetSender(i)->GetPort(0);
+        p->m_bBackupDest = true;
+        p->m_backupSrcSenderId = source;
+    }
+    // A port that backs up its own sender does not block.
+    CPort* self = GetProjectData()->GetSender(2)->GetPort(0);
+    self->m_bBackupDest = true;
+    self->m_backupSrcSenderId = GetProjectData()->GetSender(2)->GetId();
+    Build2();
+    SelectOnly(
+        {Find(EnProcessorNode, 0, 4), Find(EnProcessorNode, 0, 2), Find(EnProcessorNode, 0, 1)});
+    host.refreshes.clear();
+    tree->Delete();
+    EXPECT_EQ(boxes, QStringList{"主控2,5存在备份关系，请取消备份后再删除。"});
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 5);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+
+    boxes.clear();
+    SelectOnly({Find(EnProcessorNode, 0, 0), Find(EnProcessorNode, 0, 1),
+                Find(EnProcessorNode, 0, 2), Find(EnProcessorNode, 0, 3),
+                Find(EnProcessorNode, 0, 4)});
+    tree->Delete();
+    EXPECT_EQ(boxes, QStringList{"不能将主控全部删除。"});
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 5);
+}
+
+// Deleting senders 2 and 4 of five: the pictures of 3 and 5 become those of 2
+// and 3, in ascending order so that none is overwritten.
+TEST_F(FeedstageTreeMenuTest, DeletingRenumbersThePictures) {
+    AddSenders(5);
+    QList<QUuid> ids;
+    for (int i = 0; i < 5; ++i) ids << GetProjectData()->GetSender(i)->GetId();
+    const QString folder = CConstantData::GetBKImagePath();
+    ASSERT_TRUE(folder.startsWith(QDir::homePath())) << "a case's own folder";
+    auto file = [&](int n) { return folder + QString("/Sender_%1.png").arg(n); };
+    auto content = [&](int n) {
+        QFile f(file(n));
+        return f.open(QIODevice::ReadOnly) ? QString(f.readAll()) : QString("none");
+    };
+    for (int n = 1; n <= 5; ++n) {
+        QFile f(file(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(n));
+    }
+    Build2();
+    // Declined: nothing deleted, nothing refreshed.
+    answer = CMB_No;
+    SelectOnly({Find(EnProcessorNode, 0, 1), Find(EnProcessorNode, 0, 3)});
+    host.refreshes.clear();
+    tree->Delete();
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 5);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    EXPECT_EQ(content(2), "2");
+
+    answer = CMB_Yes;
+    boxes.clear();
+    SelectOnly({Find(EnProcessorNode, 0, 3), Find(EnProcessorNode, 0, 1)});
+    tree->Delete();
+    EXPECT_EQ(boxes.size(), 1) << "only the first deletion asks";
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 3);
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetId(), ids[2]);
+    EXPECT_EQ(GetProjectData()->GetSender(2)->GetId(), ids[4]);
+    EXPECT_EQ(content(1), "1");
+    EXPECT_EQ(content(2), "3");
+    EXPECT_EQ(content(3), "5");
+    EXPECT_EQ(content(4), "none");
+    EXPECT_EQ(content(5), "none");
+    EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSingleSenderView);
+    EXPECT_TRUE(tsender.ops.contains("to project"));
+    EXPECT_TRUE(host.Masks().contains(0xFFFFFFFF));
+}
+
+TEST_F(FeedstageTreeMenuTest, DeletingAGroupKeepsItsSenders) {
+    AddSenders(2);
+    GetProjectData()->AddGroupInfo("G");
+    GetProjectData()->GetSender(1)->m_groupId = GetProjectData()->GetSenderGroupID(0);
+    Build2();
+    answer = CMB_No;
+    SelectOnly({Find(EnProcessorGroupNode, 0)});
+    tree->Delete();
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_EQ(groups.size(), 1);
+    EXPECT_EQ(boxes, QStringList{"确定要删除选择的主控组吗（不会删除该组下的主控）？"});
+    answer = CMB_Yes;
+    host.refreshes.clear();
+    tree->Delete();
+    groups.clear();
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_TRUE(groups.isEmpty());
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 2);
+    EXPECT_TRUE(GetProjectData()->GetSender(1)->m_groupId.isNull());
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5800});
+}
+
+// While the host imports parameters the main program's detection pauses.
+TEST_F(FeedstageTreeMenuTest, ImportPausesTheDetection) {
+    GetProjectData()->GetSender(0)->SetDeviceClass(4);
+    host.duringParam = [] {
+        return GetRuntimeData()->GetStopAutoDetect() ? " paused" : " running";
+    };
+    Build2();
+    choose = "所有主控参数导入...";
+    Menu(tree->GetRootNode());
+    choose = "主控参数导出...";
+    Menu(Find(EnProcessorNode, 0, 0));
+    const QString id = GetProjectData()->GetSender(0)->GetId().toString();
+    EXPECT_EQ(host.paramCalls,
+              (QStringList{"import(null,4) paused", QString("export(%1,4)").arg(id)}));
+    EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
+    EXPECT_EQ(boxes, QStringList{"导出成功。"});
+    // A sender of another class has no parameter files.
+    GetProjectData()->GetSender(0)->SetDeviceClass(1);
+    tree->SlotImportParam(true);
+    EXPECT_EQ(host.paramCalls.size(), 2);
+}
+
+// The entry shows the conversion's state and switches it the other way.
+TEST_F(FeedstageTreeMenuTest, LimitedToFullSwitchesTheOtherWay) {
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20013;
+    tlogic.inputs = {In(20, 3, 1), In(21, 3, 2)};
+    tlogic.fullRange = {20};
+    Build2();
+    choose = "有限转完全";
+    Menu(Find(EnSignalNode, 20));
+    Menu(Find(EnSignalNode, 21));
+    EXPECT_TRUE(icons.contains("有限转完全"));
+    EXPECT_EQ(tlogic.ops, (QList<QString>{"range 0 3 1 20 0", "range 0 3 2 21 1"}));
+    tsender.v = false;
+    tsender.z = true;
+    tsender.typeCode[0] = 5;
+    Build2();
+    Menu(Find(EnSignalNode, 20));
+    EXPECT_EQ(tlogic.ops.last(), "zrange 0 20 0");
+}
+
+// The later dialogs open through one signal, with the menu's input.
+TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20013;
+    tsender.hdmi = true;
+    tsender.hotBackup = true;
+    tlogic.inputs = {In(37, 3, 1, 45)};
+    tlogic.support = {37};
+    Build2();
+    QList<int> opened;
+    QObject::connect(tree.get(), &CFeedstageTreeWidget::OpenDialog, [&](int d) { opened << d; });
+    struct SCase {
+        int kind;
+        QString text;
+        int dialog;
+    };
+    for (SCase c :
+         {SCase{EnSignalNode, "裁剪...", CFeedstageTreeWidget::enDlgSignalCut},
+          SCase{EnSignalNode, "显示网络讯息...", CFeedstageTreeWidget::enDlgST2110Info},
+          SCase{EnSignalNode, "EDID...", CFeedstageTreeWidget::enDlgEdid},
+          SCase{EnSignalNode, "拼接方式...", CFeedstageTreeWidget::enDlgMosaic},
+          SCase{EnProcessorNode, "信号同步...", CFeedstageTreeWidget::enDlgSyncSignal},
+          SCase{EnProcessorNode, "HDMI输出模式...", CFeedstageTreeWidget::enDlgOutputSet},
+          SCase{EnProcessorNode, "热备份设置...", CFeedstageTreeWidget::enDlgHotBackup}}) {
+        opened.clear();
+        choose = c.text;
+        Menu(c.kind == EnSignalNode ? Find(EnSignalNode, 37) : Find(EnProcessorNode, 0, 0));
+        EXPECT_EQ(opened, QList<int>{c.dialog}) << c.text.toStdString();
+    }
+    EXPECT_EQ(tree->DragSignal().slotNumber, 3);
+    EXPECT_EQ(tree->DragSignal().sourceIndex, 1);
+    EXPECT_EQ(tree->DragSignal().sourceType, 37);
+}
+
+class FeedstageTreeRenameTest : public FeedstageTreeMenuTest {
+protected:
+    QLineEdit* Editor() const {
+        QApplication::processEvents();
+        for (QLineEdit* e : tree->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    void Commit(QLineEdit* edit) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QApplication::processEvents();
+    }
+};
+
+// The editor starts without the signal format, and the new names reach the
+// project and the device.
+TEST_F(FeedstageTreeRenameTest, GroupsSendersAndInputsAreRenamed) {
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20013;
+    tlogic.inputs = {In(20, 3, 1)};
+    tlogic.connected = {20};
+    GetProjectData()->AddGroupInfo("G");
+    GetProjectData()->GetSender(0)->m_groupId = GetProjectData()->GetSenderGroupID(0);
+    Build2();
+
+    SelectOnly({Find(EnSignalNode, 20)});
+    tree->Rename();
+    QLineEdit* edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "IN20");
+    edit->setText("Camera");
+    Commit(edit);
+    EXPECT_EQ(tlogic.ops, QList<QString>{"name 0 3 1 20 Camera"});
+    EXPECT_EQ(host.Masks().last(), 0x10000u);
+
+    SelectOnly({Find(EnProcessorGroupNode, 0)});
+    tree->RightMenuSlots(2, -1);
+    edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "G");
+    edit->setText("North");
+    Commit(edit);
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_EQ(groups[0].groupName, "North");
+    EXPECT_EQ(host.Masks().last(), 0x15000u);
+
+    SelectOnly({Find(EnProcessorNode, 0, 0)});
+    tree->Rename();
+    edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    edit->setText("Main");
+    Commit(edit);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), "Main");
+    EXPECT_EQ(host.Masks().last(), 0x10000u);
+}
+
+// Typing past 96 bytes restores the previous text and leaves the cursor
+// where it was.
+TEST_F(FeedstageTreeRenameTest, NamesStopAtNinetySixBytes) {
+    Build2();
+    SelectOnly({Find(EnProcessorNode, 0, 0)});
+    tree->Rename();
+    QLineEdit* edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString(95, 'a'));
+    edit->setCursorPosition(40);
+    edit->insert("中");  // at least two bytes in any local encoding
+    EXPECT_EQ(edit->text(), QString(95, 'a'));
+    EXPECT_EQ(edit->cursorPosition(), 40);
+    edit->insert("b");
+    EXPECT_EQ(edit->text().size(), 96);
+    edit->insert("c");
+    EXPECT_EQ(edit->text().size(), 96);
+}

@@ -1,0 +1,372 @@
+// The video-source tree: nodes built from the device set, their state and
+// icons, pressing nodes, the drag of inputs onto the canvas, senders moved
+// into groups and the debounced re-detection.
+#include <QImage>
+#include <QKeyEvent>
+
+#include "FeedstageTreeDlg.h"
+#include "ProcessorTreeToolBar.h"
+#include "TreeTestEnv.h"
+
+TEST_F(FeedstageTreeTest, EmptyProjectShowsOnlyTheRootPressed) {
+    GetProjectData()->DeleteSender(GetProjectData()->GetSender(0)->GetId());
+    GetRuntimeData()->SetFeedstageSubDlg(enSingleSenderView);
+    Build();
+    EXPECT_EQ(Nodes(), QStringList{"0 0 所有主控(0)"});
+    EXPECT_EQ(tree->CurItem(), tree->GetRootNode());
+    EXPECT_TRUE(tree->GetRootNode()->isSelected());
+    EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSenderPresetView);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5C01});
+}
+
+// Models 17 and 36 gather inputs 1 to 4 under "DVIx4" and 34 to 37 under
+// "SDIx4"; an input 2 before any input 1 stays a plain input.
+TEST_F(FeedstageTreeTest, FourInputBoardsAreGrouped) {
+    for (uint32_t model : {17u, 36u}) {
+        tsender.typeCode[0] = model;
+        Inputs({2, 1, 3, 4, 34, 35, 36, 37, 16});
+        tlogic.connected = {3, 16, 35};
+        Build();
+        const QStringList expected = {
+            "0 0 所有主控(1)",       "  2 0 S1",        "    5 2 IN2",
+            "    5 80 DVIx4",        "      6 1 IN1",   "      6 3 IN3 (F3)",
+            "      6 4 IN4",         "    5 96 SDIx4",  "      6 34 IN34",
+            "      6 35 IN35 (F35)", "      6 36 IN36", "      6 37 IN37",
+            "    5 16 IN16 (F16)",
+        };
+        EXPECT_EQ(Nodes(), expected) << model;
+        EXPECT_EQ(Icon(Find(EnSignalSubNode, 3)), ":/Signals/online_drag/DVI.svg");
+        EXPECT_EQ(Icon(Find(EnSignalSubNode, 34)), ":/Signals/offline_drag/SDI.svg");
+        EXPECT_EQ(Icon(Find(EnSignalNode, 96)), ":/Signals/online_drag/SDI.svg");
+        EXPECT_EQ(Icon(Find(EnSignalNode, 16)), ":/Signals/online_drag/HDMI.svg");
+    }
+    // Another model lists the same inputs plainly.
+    tsender.typeCode[0] = 5;
+    Build();
+    EXPECT_EQ(Nodes().size(), 2 + 9);
+    EXPECT_EQ(Find(EnSignalNode, 80), nullptr);
+}
+
+// A quad-link input stands for four SDI inputs; it has a signal when any of
+// them has one.
+TEST_F(FeedstageTreeTest, QuadLinkInputHasFourSubNodes) {
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20009;
+    Inputs({105, 18});
+    tlogic.connected = {37};
+    tlogic.notAddable = {18};
+    Build();
+    const QStringList expected = {
+        "0 0 所有主控(1)",       "  2 0 S1",        "    5 105 IN105", "      6 36 IN36",
+        "      6 37 IN37 (F37)", "      6 38 IN38", "      6 39 IN39", "    5 18 IN18",
+    };
+    EXPECT_EQ(Nodes(), expected);
+    CProcessorTreeWidgetItem* quad = Find(EnSignalNode, 105);
+    EXPECT_TRUE(quad->GetNodeInfo().bOnline);
+    EXPECT_EQ(Icon(quad), ":/Signals/online_drag/SDI.svg");
+    EXPECT_EQ(Icon(Find(EnSignalSubNode, 36)), ":/Signals/offline_disdrag/SDI.svg");
+    EXPECT_EQ(Icon(Find(EnSignalSubNode, 37)), ":/Signals/online_disdrag/SDI.svg");
+    // Input 18 is SDI on a V-class set, not its pure type text.
+    EXPECT_EQ(Icon(Find(EnSignalNode, 18)), ":/Signals/offline_disdrag/SDI.svg");
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(quad->child(k)->childCount(), 0);
+    tlogic.connected.clear();
+    Build();
+    EXPECT_FALSE(Find(EnSignalNode, 105)->GetNodeInfo().bOnline);
+}
+
+// The icons are the page's own resources, drawn on the screen: online
+// inputs green, offline ones grey.
+TEST_F(FeedstageTreeTest, InputIconsAreDrawn) {
+    Inputs({16, 48});
+    tlogic.connected = {16};
+    tlogic.pure = {{16, "HDMI"}, {48, "DP"}};
+    tlogic.cycleOn = true;  // while a scene cycle runs, plain inputs cannot be dragged
+    Build();
+    Show();
+    EXPECT_EQ(Icon(Find(EnSignalNode, 16)), ":/Signals/online_disdrag/HDMI.svg");
+    EXPECT_EQ(Icon(Find(EnSignalNode, 48)), ":/Signals/offline_disdrag/DP.svg");
+    const QImage shot = tree->viewport()->grab().toImage();
+    auto rowHas = [&](QTreeWidgetItem* item, QColor colour) {
+        const QRect r = tree->visualItemRect(item);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x < r.left() + 80 && x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == colour) return true;
+        return false;
+    };
+    const QColor green(0x2E, 0x7D, 0x32), grey(0x5A, 0x5A, 0x5A);
+    EXPECT_TRUE(rowHas(Find(EnSignalNode, 16), green));
+    EXPECT_FALSE(rowHas(Find(EnSignalNode, 16), grey));
+    EXPECT_TRUE(rowHas(Find(EnSignalNode, 48), grey));
+    EXPECT_FALSE(rowHas(Find(EnSignalNode, 48), green));
+}
+
+TEST_F(FeedstageTreeTest, GroupsAndUngroupedSenders) {
+    AddSenders(3);
+    GetProjectData()->AddGroupInfo("G");
+    const QUuid g = GetProjectData()->GetSenderGroupID(0);
+    GetProjectData()->GetSender(1)->m_groupId = g;
+    GetProjectData()->GetSender(2)->m_groupId = QUuid::createUuid();  // no such group
+    tsender.offline = {0, 1, 2};
+    Build();
+    const QStringList expected = {"0 0 所有主控(3)", "  1 0 G(1)", "    2 0 S2", "  2 0 S1"};
+    EXPECT_EQ(Nodes(), expected);
+}
+
+TEST_F(FeedstageTreeTest, PressingNodesPicksSenderAndSubPage) {
+    AddSenders(2);
+    Inputs({16});
+    Build();
+    Show();
+    host.refreshes.clear();
+    Press(Find(EnSignalNode, 16));
+    SNodeSelect sel = GetRuntimeData()->GetCurSelectNode();
+    EXPECT_EQ(sel.nodeType, EnSignalNode);
+    EXPECT_EQ(sel.nodeSenderIndex, 0);
+    EXPECT_EQ(sel.nodeSignalInfo.sourceType, 16);
+    EXPECT_EQ(GetRuntimeData()->GetSelInputInfo().sourceType, 16);
+    EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSingleSenderView);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5C01});
+
+    host.refreshes.clear();
+    Press(Find(EnProcessorNode, 0, 1));
+    EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 1);
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorNode);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5C01});
+
+    // Two senders selected: the preset sub-page, the current sender kept.
+    Find(EnProcessorNode, 0, 0)->setSelected(true);
+    Find(EnProcessorNode, 0, 1)->setSelected(true);
+    tree->OnItemPressed(Find(EnProcessorNode, 0, 0));
+    EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSenderPresetView);
+    EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 1);
+    EXPECT_EQ(data->GetSelSenderIndex(), (QList<int>{0, 1}));
+
+    tree->OnItemPressed(tree->GetRootNode());
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnAllProcessorNode);
+    EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSenderPresetView);
+}
+
+// A selected input survives a rebuild, also one under an input group or a
+// quad-link node.
+TEST_F(FeedstageTreeTest, SelectedInputsSurviveRebuilds) {
+    tsender.typeCode[0] = 17;
+    Inputs({1, 2, 3, 4, 16, 106});
+    Build();
+    struct SCase {
+        int kind, code;
+    };
+    for (SCase c : {SCase{EnSignalNode, 16}, SCase{EnSignalSubNode, 3}, SCase{EnSignalSubNode, 2},
+                    SCase{EnSignalSubNode, 42}, SCase{EnSignalSubNode, 43}}) {
+        CProcessorTreeWidgetItem* item = Find(c.kind, c.code);
+        ASSERT_NE(item, nullptr) << c.code;
+        tree->clearSelection();
+        item->setSelected(true);
+        tree->OnItemPressed(item);
+        tree->RefreshWindow();
+        ASSERT_NE(tree->CurItem(), nullptr);
+        EXPECT_EQ(tree->CurItem()->GetNodeType(), c.kind) << c.code;
+        EXPECT_EQ(tree->CurItem()->GetNodeInfo().signalType, c.code);
+        EXPECT_TRUE(tree->CurItem()->isSelected());
+        EXPECT_EQ(tree->selectedItems().size(), 1);
+        EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSingleSenderView);
+    }
+}
+
+TEST_F(FeedstageTreeTest, SendersDraggedIntoAGroup) {
+    AddSenders(3);
+    GetProjectData()->AddGroupInfo("G");
+    const QUuid g = GetProjectData()->GetSenderGroupID(0);
+    Build();
+    SDragData d;
+    d.dragIndex = {0, 2};
+    d.destType = EnProcessorGroupNode;
+    d.destIndex = 0;
+    emit tree->DragDrop(QVariant::fromValue(d));  // not connected on a bare tree
+    tree->DragDropSlots(QVariant::fromValue(d));
+    EXPECT_EQ(GetProjectData()->GetSender(0)->m_groupId, g);
+    EXPECT_TRUE(GetProjectData()->GetSender(1)->m_groupId.isNull());
+    EXPECT_EQ(GetProjectData()->GetSender(2)->m_groupId, g);
+    d.destType = EnAllProcessorNode;
+    tree->DragDropSlots(QVariant::fromValue(d));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(GetProjectData()->GetSender(i)->m_groupId.isNull());
+    // Onto another kind, or nothing dragged: ignored.
+    d.destType = EnProcessorNode;
+    tree->DragDropSlots(QVariant::fromValue(d));
+    d.destType = EnProcessorGroupNode;
+    d.dragIndex.clear();
+    tree->DragDropSlots(QVariant::fromValue(d));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(GetProjectData()->GetSender(i)->m_groupId.isNull());
+}
+
+class FeedstageTreeDragTest : public FeedstageTreeTest {
+protected:
+    void SetUp() override {
+        FeedstageTreeTest::SetUp();
+        Inputs({16});
+        Build();
+        Show();
+        item = Find(EnSignalNode, 16);
+        start = tree->visualItemRect(item).center();
+    }
+    void PressInput() { Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton); }
+    void MoveBy(int dx, int dy) {
+        Mouse(QEvent::MouseMove, start + QPoint(dx, dy), Qt::NoButton, Qt::LeftButton);
+    }
+    void ReleaseAtTree(QPoint p) {
+        Mouse(QEvent::MouseButtonRelease, FromTree(p), Qt::LeftButton, Qt::NoButton);
+    }
+    bool Dragging() const {
+        SSignalPosInfo p;
+        return data->IsDragSignalAddLayer(p);
+    }
+    CProcessorTreeWidgetItem* item = nullptr;
+    QPoint start;
+};
+
+// The drag starts once the pointer is more than 10 pixels away, measured as
+// a distance.
+TEST_F(FeedstageTreeDragTest, DragStartsPastTenPixels) {
+    struct SCase {
+        int dx, dy;
+        bool starts;
+    };
+    for (SCase c : {SCase{10, 0, false}, SCase{6, 8, false}, SCase{0, -10, false},
+                    SCase{11, 0, true}, SCase{8, 8, true}}) {
+        PressInput();
+        MoveBy(c.dx, c.dy);
+        EXPECT_EQ(Dragging(), c.starts) << c.dx << "," << c.dy;
+        host.refreshes.clear();
+        MoveBy(c.dx + 1, c.dy);
+        if (c.starts) {
+            EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000});
+        }
+        ReleaseAtTree(QPoint(10, 10));
+        EXPECT_FALSE(Dragging());
+    }
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+}
+
+// Only a release over the right edge drops; the layer takes the canvas's
+// drop rectangle when it is at least 64 x 64 after clipping.
+TEST_F(FeedstageTreeDragTest, ReleaseOverTheCanvasAddsALayer) {
+    const int w = tree->width();
+    struct SCase {
+        int x;
+        QRect drop;
+        int layers;
+    };
+    for (SCase c :
+         {SCase{w - 6, QRect(300, 200, 400, 300), 0},
+          SCase{w - 5, QRect(1920 - 63, 200, 400, 300), 0},
+          SCase{w - 5, QRect(300, 1080 - 63, 400, 300), 0},
+          SCase{w - 5, QRect(300, 200, 64, 64), 1}, SCase{w + 300, QRect(300, 400, 400, 300), 2}}) {
+        PressInput();
+        MoveBy(20, 0);
+        ASSERT_TRUE(Dragging());
+        data->SetDragAddLayerRect(c.drop);
+        ReleaseAtTree(QPoint(c.x, 40));
+        EXPECT_EQ(data->GetLocalLayerCount(0), c.layers) << c.x << " " << c.drop.x();
+        EXPECT_FALSE(Dragging());
+    }
+    const SLocalLayerInfo first = data->GetLocalLayerInfo(0, 0);
+    EXPECT_EQ(first.sourceType, 16);
+    EXPECT_GE(first.width, 64);
+    EXPECT_GE(first.height, 64);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).width, 400);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);
+    EXPECT_EQ(data->GetDragAddLayerRect(), QRect(QPoint(0, 0), QPoint(-1, -1)));
+}
+
+// Escape cancels a drag; the next release is only passed on.
+TEST_F(FeedstageTreeDragTest, EscapeCancelsTheDrag) {
+    PressInput();
+    MoveBy(20, 0);
+    ASSERT_TRUE(Dragging());
+    host.refreshes.clear();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(tree.get(), &esc);
+    EXPECT_FALSE(Dragging());
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5800});
+    data->SetDragAddLayerRect(QRect(300, 200, 400, 300));
+    ReleaseAtTree(QPoint(tree->width() + 100, 40));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// An input that cannot go on a layer, or a page that is locked, never drags.
+TEST_F(FeedstageTreeDragTest, NoDragWhenNotAddableOrLocked) {
+    tlogic.notAddable = {16};
+    PressInput();
+    MoveBy(30, 0);
+    EXPECT_FALSE(Dragging());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr) << "the forbidden cursor";
+    ReleaseAtTree(QPoint(10, 10));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    tlogic.notAddable.clear();
+    GetConfigData()->SetInterfaceReadOnly(enFeedstageDlg, true);
+    PressInput();
+    MoveBy(30, 0);
+    EXPECT_FALSE(Dragging());
+    ReleaseAtTree(QPoint(tree->width() + 10, 40));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+}
+
+// Calls 200 ms apart each schedule a timer; only the last one re-detects,
+// one second after it. Calls 20 ms apart schedule one timer.
+TEST_F(FeedstageTreeTest, LowDelayReDetectionIsDebounced) {
+    tsender.typeCode[0] = 0x20009;
+    tsender.lowDelay = true;
+    Build();
+    int updates = 0;
+    QObject::connect(tree.get(), &CFeedstageTreeWidget::UpdateMainView, [&] { ++updates; });
+    later.clear();
+    for (int k = 0; k < 3; ++k) {
+        tree->ActiveDetectTimer();
+        now += 200;
+    }
+    ASSERT_EQ(later.size(), 3u);
+    for (const SLater& l : later) EXPECT_EQ(l.ms, 1000);
+    EXPECT_EQ(tree->DetectPending(), 3);
+    later[0].call();
+    later[1].call();
+    EXPECT_TRUE(tsender.detectFlags.isEmpty());
+    EXPECT_EQ(updates, 0);
+    later[2].call();
+    EXPECT_EQ(tsender.detectFlags, QList<int>{enPrcVScreenGroupOther});
+    EXPECT_EQ(updates, 1);
+
+    later.clear();
+    now += 1000;
+    tree->ActiveDetectTimer();
+    now += 20;
+    tree->ActiveDetectTimer();
+    EXPECT_EQ(later.size(), 1u);
+    now += 50;
+    tree->ActiveDetectTimer();
+    EXPECT_EQ(later.size(), 2u);
+}
+
+// The pane: the tool bar above the tree, its buttons reaching the tree.
+TEST_F(FeedstageTreeTest, PaneHoldsToolBarAndTree) {
+    CFeedstageTreeDlg pane;
+    pane.resize(300, 600);
+    pane.show();
+    QApplication::processEvents();
+    EXPECT_EQ(pane.ToolBar()->geometry(), QRect(0, 0, 300, 37));
+    EXPECT_EQ(pane.Tree()->geometry(), QRect(0, 38, 300, 562));
+    pane.Tree()->GetRootNode()->setSelected(true);
+    emit pane.ToolBar()->AddNodes(-2);
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_EQ(groups.size(), 1);
+    emit pane.ToolBar()->AddNodes(-3);  // ignored
+    pane.Tree()->clearSelection();
+    pane.Tree()->GetRootNode()->setSelected(true);
+    emit pane.ToolBar()->AddNodes(1);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 2);
+    emit pane.ToolBar()->DetectSender();
+    EXPECT_EQ(tsender.ops.last(), "detect all 0");
+    EXPECT_FALSE(pane.ToolBar()->IsDetecting());
+}
