@@ -131,6 +131,62 @@ public:
                                         std::vector<unsigned short>(points, points + 2 * count)};
         return 0;
     }
+    // The 3D LUT sends, in order, with the records they carried; a packet
+    // from lutFailFrom on answers lutDataResult.
+    QList<S3DLUTName> lutNames;
+    QList<S3DLUTData> lutPackets;
+    uint32_t lutOnOffResult = 0;
+    uint32_t lutStrengthResult = 0;
+    uint32_t lutDataResult = 0;
+    int lutFailFrom = 0;
+    uint32_t SetSender3DLUTOnOff(S3DLUTOnOff* r, int i) override {
+        calls << QString("SetSender3DLUTOnOff(%1,%2,%3,%4,%5)")
+                     .arg(i)
+                     .arg(r->slotNum)
+                     .arg(r->videoIndex)
+                     .arg(r->unread)
+                     .arg(r->enable);
+        return lutOnOffResult;
+    }
+    uint32_t SetSender3DLUTBitWidth(S3DLUTBitWidth* r, int i) override {
+        calls << QString("SetSender3DLUTBitWidth(%1,%2,%3,%4,%5)")
+                     .arg(i)
+                     .arg(r->slotNum)
+                     .arg(r->videoIndex)
+                     .arg(r->unread)
+                     .arg(r->bitWidth);
+        return 0;
+    }
+    uint32_t SetSender3DLUTStrength(S3DLUTStrength* r, int i) override {
+        calls << QString("SetSender3DLUTStrength(%1,%2,%3,%4,%5)")
+                     .arg(i)
+                     .arg(r->slotNum)
+                     .arg(r->videoIndex)
+                     .arg(r->unread)
+                     .arg(r->strength);
+        return lutStrengthResult;
+    }
+    uint32_t SetSender3DLUTName(int i, S3DLUTName* r) override {
+        calls << QString("SetSender3DLUTName(%1,%2,%3,%4)")
+                     .arg(i)
+                     .arg(r->slotNum)
+                     .arg(r->videoIndex)
+                     .arg(r->unread);
+        lutNames << *r;
+        return 0;
+    }
+    uint32_t SetSender3DLUTData(S3DLUTData* r, int i) override {
+        calls << QString("SetSender3DLUTData(%1,%2,%3)")
+                     .arg(i)
+                     .arg(r->packetNumber)
+                     .arg(r->packetFlag);
+        lutPackets << *r;
+        return r->packetNumber >= lutFailFrom ? lutDataResult : 0;
+    }
+    uint32_t SetSender3DLUTClear(int i, int a, int b) override {
+        calls << QString("SetSender3DLUTClear(%1,%2,%3)").arg(i).arg(a).arg(b);
+        return 0;
+    }
     uint32_t detectResult = 0;
     uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
         calls << "DetectAllSender";
