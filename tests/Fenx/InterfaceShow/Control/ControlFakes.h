@@ -299,6 +299,23 @@ public:
         calls << QString("SetFrameFlag(%1,%2)").arg(Targets(indexes, count)).arg(v->value);
         return 0;
     }
+    // The device's DMX record as read, and the records written.
+    SHwSenderDMX deviceDmx;
+    QList<SHwSenderDMX> dmxSent;
+    uint32_t dmxResult = 0;
+    bool GetSenderDMXInfo(int, SHwSenderDMX& out) override {
+        out = deviceDmx;
+        return true;
+    }
+    uint32_t SetArtnetDMXParam(int i, const SHwSenderDMX& dmx) override {
+        calls << QString("SetArtnetDMXParam(%1)").arg(i);
+        dmxSent << dmx;
+        return dmxResult;
+    }
+    uint32_t DetectOneSender(int i) override {
+        calls << QString("DetectOneSender(%1)").arg(i);
+        return 0;
+    }
     uint32_t SetFixFrame(int* indexes, int count, SHwFixFrame* v, bool save) override {
         calls << QString("SetFixFrame(%1,%2,%3)")
                      .arg(Targets(indexes, count))
