@@ -316,6 +316,32 @@ public:
         calls << QString("DetectOneSender(%1)").arg(i);
         return 0;
     }
+    // Frame remapping: each record as its bytes in hex.
+    template <typename T>
+    static QString Hex(const T* v) {
+        return QString(QByteArray(reinterpret_cast<const char*>(v), sizeof(T)).toHex());
+    }
+    uint32_t SetFrameCount(int* indexes, int count, SHwFrameCount* v) override {
+        calls << QString("SetFrameCount(%1,%2)").arg(Targets(indexes, count)).arg(v->value);
+        return 0;
+    }
+    uint32_t SetFrameSetting(int* indexes, int count, SHwFrameSetting* v) override {
+        calls << QString("SetFrameSetting(%1,%2)").arg(Targets(indexes, count), Hex(v));
+        return 0;
+    }
+    uint32_t SetFramePureColor(int* indexes, int count, SHwFramePureColor* v) override {
+        calls << QString("SetFramePureColor(%1,%2)").arg(Targets(indexes, count), Hex(v));
+        return 0;
+    }
+    uint32_t SetFrameFeedstage(int* indexes, int count, SHwFrameFeedstage* v) override {
+        calls << QString("SetFrameFeedstage(%1,%2)").arg(Targets(indexes, count), Hex(v));
+        return 0;
+    }
+    uint32_t frameSaveResult = 0;
+    uint32_t SetSaveFrequencyFrameInfo(int* indexes, int count) override {
+        calls << QString("SetSaveFrequencyFrameInfo(%1)").arg(Targets(indexes, count));
+        return frameSaveResult;
+    }
     uint32_t SetFixFrame(int* indexes, int count, SHwFixFrame* v, bool save) override {
         calls << QString("SetFixFrame(%1,%2,%3)")
                      .arg(Targets(indexes, count))
