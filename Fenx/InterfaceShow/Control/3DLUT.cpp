@@ -76,13 +76,7 @@ bool C3DLUT::IsProcessorV() const {
 }
 
 void C3DLUT::Selected(int& slot, int& source, int& type) const {
-    slot = 0;
-    source = 0;
-    type = 0;
-    CSender* s = Sender();
-    if (!s) return;
-    slot = s->GetSelSubBoardIndex();
-    if (IsProcessorV()) s->GetSelFeedstageIndex(source, type);
+    m_pTargets->SelectedTarget(slot, source, type);
 }
 
 SInputVideo3DLUTParam* C3DLUT::Record() const {
