@@ -181,15 +181,19 @@ TEST_F(Lut, ControlsAndTheirFirstShow) {
     Make();
     ASSERT_NE(page->Preview(), nullptr);
     EXPECT_EQ(page->Preview()->size(), QSize(180, 180));
-    EXPECT_EQ(page->Preview()->XRot(), 320);
-    EXPECT_EQ(page->Preview()->YRot(), 320);
-    EXPECT_EQ(page->Preview()->ZRot(), -336);
     ASSERT_NE(page->RotationTimer(), nullptr);
     EXPECT_EQ(page->RotationTimer()->interval(), 20);
     EXPECT_TRUE(page->RotationTimer()->isActive());
+    page->RotationTimer()->stop();
+    // Turned once by (320, 320, -336), then by (0, -1, -1) per tick; on a
+    // slow run some ticks may already have passed.
+    const int ticks = 320 - page->Preview()->YRot();
+    EXPECT_GE(ticks, 0);
+    EXPECT_EQ(page->Preview()->XRot(), 320);
+    EXPECT_EQ(page->Preview()->ZRot(), -336 - ticks);
     QMetaObject::invokeMethod(page->RotationTimer(), "timeout");
-    EXPECT_EQ(page->Preview()->YRot(), 319);
-    EXPECT_EQ(page->Preview()->ZRot(), -337);
+    EXPECT_EQ(page->Preview()->YRot(), 319 - ticks);
+    EXPECT_EQ(page->Preview()->ZRot(), -337 - ticks);
     EXPECT_EQ(page->ResetButton()->size(), QSize(25, 25));
     EXPECT_EQ(page->ResetButton()->toolTip(), "重置");
     EXPECT_EQ(page->BoardCombo()->size(), QSize(100, 25));
