@@ -264,6 +264,7 @@ struct SInputVideo3DLUTParam {
     SInputPosition pos;
     bool bEnable = false;
     float strength = 0;
+    int bitWidth = 0;  // 0, 1, 2 for 8, 10, 12-bit video
     QString fileName;
     QString fileTitle;
     std::vector<uint16_t> table16 = std::vector<uint16_t>(LUT3D_ENTRIES * 3, 0);

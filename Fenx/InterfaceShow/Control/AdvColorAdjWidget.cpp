@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 
+#include "3DLUT.h"
 #include "AdvColorItemBtn.h"
 #include "ColorCube.h"
 #include "ColorCurve.h"
@@ -96,7 +97,7 @@ void CAdvColorAdjWidget::RefreshWindow() {
     m_buttons[3]->setVisible(lut);
     m_buttons[1]->setVisible(cube);
     m_buttons[2]->setVisible(curve);
-    // The 3D LUT page joins with its own code.
+    if (lut && !m_pages[3]) m_pages[3] = new C3DLUT(this);
     if (cube && !m_pages[1]) m_pages[1] = new CColorCube(this);
     if (curve && !m_pages[2]) m_pages[2] = new CColorCurve(this);
     for (int i = 0; i < 4; ++i) {

@@ -54,13 +54,7 @@ bool CColorCurve::IsProcessorV() const {
 }
 
 void CColorCurve::Selected(int& slot, int& source, int& type) const {
-    slot = 0;
-    source = 0;
-    type = 0;
-    CSender* s = Sender();
-    if (!s) return;
-    slot = s->GetSelSubBoardIndex();
-    s->GetSelFeedstageIndex(source, type);
+    m_pTargets->SelectedTarget(slot, source, type);
 }
 
 void CColorCurve::InitControl() {

@@ -44,6 +44,16 @@ CSender* CGradingTargetMenu::Sender() const {
     return g_pProjectData ? g_pProjectData->GetSender(m_nSenderIndex) : nullptr;
 }
 
+void CGradingTargetMenu::SelectedTarget(int& slot, int& source, int& type) const {
+    slot = 0;
+    source = 0;
+    type = 0;
+    CSender* s = Sender();
+    if (!s) return;
+    slot = s->GetSelSubBoardIndex();
+    s->GetSelFeedstageIndex(source, type);
+}
+
 CSender* CGradingTargetMenu::FindSender(const QUuid& id) {
     if (!g_pProjectData) return nullptr;
     for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {

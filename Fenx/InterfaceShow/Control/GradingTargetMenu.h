@@ -33,6 +33,9 @@ public:
     int SenderIndex() const { return m_nSenderIndex; }
     void SetSenderIndex(int index) { m_nSenderIndex = index; }
     CSender* Sender() const;
+    // The stored target of the page's sender: the sub-board (for a video
+    // processor its slot) and the input, zeros where there is none.
+    void SelectedTarget(int& slot, int& source, int& type) const;
 
     void UpdateBoarderMenu();
     void UpdateSourceMenu();

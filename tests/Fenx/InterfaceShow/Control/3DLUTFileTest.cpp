@@ -8,33 +8,18 @@
 #include <QTemporaryDir>
 
 #include "3DLUTFile.h"
+#include "CubeGenerator.h"
 #include "ProcessorVDefine.h"
 
+using controltest::RunTool;
+
 namespace {
-
-// Identity with the red output halved, red index fastest, "%.6f".
-const char* const kGenerator =
-    "import sys\n"
-    "n = int(sys.argv[2])\n"
-    "with open(sys.argv[1], 'w') as f:\n"
-    "    f.write('# slope 0.5 1 1\\nTITLE \"half red\"\\nLUT_3D_SIZE %d\\n' % n)\n"
-    "    for b in range(n):\n"
-    "        for g in range(n):\n"
-    "            for r in range(n):\n"
-    "                f.write('%.6f %.6f %.6f\\n' % (0.5 * r / (n - 1), g / (n - 1), b / (n - "
-    "1)))\n";
-
-bool RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 class Cube : public ::testing::Test {
 protected:
     QString Generate(int n) {
         const QString path = dir.filePath(QString("gen%1.cube").arg(n));
-        EXPECT_TRUE(RunTool("python3", {"-c", kGenerator, path, QString::number(n)}));
+        EXPECT_TRUE(controltest::GenerateCube(path, n));
         return path;
     }
     QString Bake(int n) {

@@ -131,6 +131,224 @@ public:
                                         std::vector<unsigned short>(points, points + 2 * count)};
         return 0;
     }
+    // The 3D LUT sends, in order, with the records they carried; a packet
+    // from lutFailFrom on answers lutDataResult.
+    QList<S3DLUTName> lutNames;
+    QList<S3DLUTData> lutPackets;
+    uint32_t lutOnOffResult = 0;
+    uint32_t lutStrengthResult = 0;
+    uint32_t lutDataResult = 0;
+    int lutFailFrom = 0;
+    uint32_t SetSender3DLUTOnOff(S3DLUTOnOff* r, int i) override {
+        calls << QString("SetSender3DLUTOnOff(%1,%2,%3,%4,%5)")
+                     .arg(i)
+                     .arg(r->slotNum)
+                     .arg(r->videoIndex)
+                     .arg(r->unread)
+                     .arg(r->enable);
+        return lutOnOffResult;
+    }
+    uint32_t SetSender3DLUTBitWidth(S3DLUTBitWidth* r, int i) override {
+        calls << QString("SetSender3DLUTBitWidth(%1,%2,%3,%4,%5)")
+                     .arg(i)
+                     .arg(r->slotNum)
+                     .arg(r->videoIndex)
+                     .arg(r->unread)
+                     .arg(r->bitWidth);
+        return 0;
+    }
+    uint32_t SetSender3DLUTStrength(S3DLUTStrength* r, int i) override {
+        calls << QString("SetSender3DLUTStrength(%1,%2,%3,%4,%5)")
+                     .arg(i)
+                     .arg(r->slotNum)
+                     .arg(r->videoIndex)
+                     .arg(r->unread)
+                     .arg(r->strength);
+        return lutStrengthResult;
+    }
+    uint32_t SetSender3DLUTName(int i, S3DLUTName* r) override {
+        calls << QString("SetSender3DLUTName(%1,%2,%3,%4)")
+                     .arg(i)
+                     .arg(r->slotNum)
+                     .arg(r->videoIndex)
+                     .arg(r->unread);
+        lutNames << *r;
+        return 0;
+    }
+    uint32_t SetSender3DLUTData(S3DLUTData* r, int i) override {
+        calls << QString("SetSender3DLUTData(%1,%2,%3)")
+                     .arg(i)
+                     .arg(r->packetNumber)
+                     .arg(r->packetFlag);
+        lutPackets << *r;
+        return r->packetNumber >= lutFailFrom ? lutDataResult : 0;
+    }
+    uint32_t SetSender3DLUTClear(int i, int a, int b) override {
+        calls << QString("SetSender3DLUTClear(%1,%2,%3)").arg(i).arg(a).arg(b);
+        return 0;
+    }
+    // The advanced dialogs: what the reading sender reports, and the sends.
+    bool IsSupportFixFrame(int i) override { return Flag("IsSupportFixFrame", i); }
+    bool IsSupportVirtualPixOffset(int i) override { return Flag("IsSupportVirtualPixOffset", i); }
+    bool IsSupportVirtualPixTrace(int i) override { return Flag("IsSupportVirtualPixTrace", i); }
+    SHWPeakBrightnessCoefTable peak;
+    bool peakReadable = true;
+    bool GetPeakBrightnessCoef(int, SHWPeakBrightnessCoefTable& out) override {
+        if (peakReadable) out = peak;
+        return peakReadable;
+    }
+    uint32_t SetDynamicBrightnessSharpen(int* indexes, int count, const SSenderPeakBrightness& v,
+                                         bool save) override {
+        calls << QString("SetDynamicBrightnessSharpen(%1,%2,%3,%4)")
+                     .arg(Targets(indexes, count))
+                     .arg(v.bDynamicBrightness)
+                     .arg(v.sharpen)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetDynamicBrightnessEnabled(int* indexes, int count, bool on, bool save) override {
+        calls << QString("SetDynamicBrightnessEnabled(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(on)
+                     .arg(save);
+        return 0;
+    }
+    // Device IDs 100 + index of the online targets.
+    void GetOperatorTarget(const int* indexes, int count, unsigned int* ids, int& n) override {
+        n = 0;
+        if (!indexes && count == -1) {
+            for (auto it = senders.cbegin(); it != senders.cend(); ++it)
+                if (it->online) ids[n++] = 100u + unsigned(it.key());
+            return;
+        }
+        for (int k = 0; indexes && k < count; ++k)
+            if (Rec(indexes[k]).online) ids[n++] = 100u + unsigned(indexes[k]);
+    }
+    uint32_t SaveParamToSenders(unsigned int* ids, int count) override {
+        QStringList out;
+        for (int k = 0; k < count; ++k) out << QString::number(ids[k]);
+        calls << QString("SaveParamToSenders(%1)").arg(out.join(","));
+        return 0;
+    }
+    uint8_t vpState = 0, vpTrace = 0, vpExtend = 0;
+    bool vpRow = false, vpCol = false;
+    uint8_t GetVirtualPixState(int) override { return vpState; }
+    uint8_t GetVirtualPixTrace(int) override { return vpTrace; }
+    bool GetVirtualPixRowOffset(int) override { return vpRow; }
+    bool GetVirtualPixColOffset(int) override { return vpCol; }
+    uint8_t GetVirtualPixExtend(int) override { return vpExtend; }
+    uint32_t SetVirtualPix(int* indexes, int count, SZVirtualPix* v, bool save) override {
+        calls << QString("SetVirtualPix(%1,%2,%3,%4)")
+                     .arg(Targets(indexes, count))
+                     .arg(v->mode)
+                     .arg(v->second)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetVirtualPixOffset(int* indexes, int count, SZVirtualPixOffset* v,
+                                 bool save) override {
+        calls << QString("SetVirtualPixOffset(%1,%2,%3,%4)")
+                     .arg(Targets(indexes, count))
+                     .arg(v->first)
+                     .arg(v->second)
+                     .arg(save);
+        return 0;
+    }
+    SHwFrequencyFrameMulti frequency;
+    uint8_t multiFlag = 0, multiWay = 0, multiFreq = 0;
+    bool GetFrequencyFrameInfo(int, SHwFrequencyFrameMulti* out) override {
+        *out = frequency;
+        return true;
+    }
+    uint8_t GetVSyncMultiFlag(int) override { return multiFlag; }
+    uint8_t GetVSyncMultiWay(int) override { return multiWay; }
+    uint8_t GetVSyncMultiFreq(int) override { return multiFreq; }
+    uint32_t SetVSyncMultiFreq(int* indexes, int count, uint8_t frequency, uint8_t flag,
+                               uint8_t way, bool save) override {
+        calls << QString("SetVSyncMultiFreq(%1,%2,%3,%4,%5)")
+                     .arg(Targets(indexes, count))
+                     .arg(frequency)
+                     .arg(flag)
+                     .arg(way)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetFrequencyFlag(int* indexes, int count, SHwFrequencyFlag* v, bool save) override {
+        calls << QString("SetFrequencyFlag(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(v->value)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetFrequencySetting(int* indexes, int count, SHwFrequencySetting* v,
+                                 bool save) override {
+        calls << QString("SetFrequencySetting(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(v->value)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetFrequencyCount(int* indexes, int count, SHwFrequencyCount* v, bool save) override {
+        calls << QString("SetFrequencyCount(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(v->value)
+                     .arg(save);
+        return 0;
+    }
+    uint32_t SetFrameFlag(int* indexes, int count, SHwFrameFlag* v) override {
+        calls << QString("SetFrameFlag(%1,%2)").arg(Targets(indexes, count)).arg(v->value);
+        return 0;
+    }
+    // The device's DMX record as read, and the records written.
+    SHwSenderDMX deviceDmx;
+    QList<SHwSenderDMX> dmxSent;
+    uint32_t dmxResult = 0;
+    bool GetSenderDMXInfo(int, SHwSenderDMX& out) override {
+        out = deviceDmx;
+        return true;
+    }
+    uint32_t SetArtnetDMXParam(int i, const SHwSenderDMX& dmx) override {
+        calls << QString("SetArtnetDMXParam(%1)").arg(i);
+        dmxSent << dmx;
+        return dmxResult;
+    }
+    uint32_t DetectOneSender(int i) override {
+        calls << QString("DetectOneSender(%1)").arg(i);
+        return 0;
+    }
+    // Frame remapping: each record as its bytes in hex.
+    template <typename T>
+    static QString Hex(const T* v) {
+        return QString(QByteArray(reinterpret_cast<const char*>(v), sizeof(T)).toHex());
+    }
+    uint32_t SetFrameCount(int* indexes, int count, SHwFrameCount* v) override {
+        calls << QString("SetFrameCount(%1,%2)").arg(Targets(indexes, count)).arg(v->value);
+        return 0;
+    }
+    uint32_t SetFrameSetting(int* indexes, int count, SHwFrameSetting* v) override {
+        calls << QString("SetFrameSetting(%1,%2)").arg(Targets(indexes, count), Hex(v));
+        return 0;
+    }
+    uint32_t SetFramePureColor(int* indexes, int count, SHwFramePureColor* v) override {
+        calls << QString("SetFramePureColor(%1,%2)").arg(Targets(indexes, count), Hex(v));
+        return 0;
+    }
+    uint32_t SetFrameFeedstage(int* indexes, int count, SHwFrameFeedstage* v) override {
+        calls << QString("SetFrameFeedstage(%1,%2)").arg(Targets(indexes, count), Hex(v));
+        return 0;
+    }
+    uint32_t frameSaveResult = 0;
+    uint32_t SetSaveFrequencyFrameInfo(int* indexes, int count) override {
+        calls << QString("SetSaveFrequencyFrameInfo(%1)").arg(Targets(indexes, count));
+        return frameSaveResult;
+    }
+    uint32_t SetFixFrame(int* indexes, int count, SHwFixFrame* v, bool save) override {
+        calls << QString("SetFixFrame(%1,%2,%3)")
+                     .arg(Targets(indexes, count))
+                     .arg(v->value)
+                     .arg(save);
+        return 0;
+    }
     uint32_t detectResult = 0;
     uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
         calls << "DetectAllSender";
