@@ -13,10 +13,17 @@ namespace {
 // Column and row of a list index; false for an unknown arrangement.
 bool Place(CMosaicWay way, int i, int& column, int& row) {
     switch (way) {
-        case enMosaic1x2: column = i, row = 0; return true;
-        case enMosaic2x1: column = 0, row = i; return true;
-        case enMosaic2x2: column = i / 2, row = i % 2; return true;
-        default: return false;
+        case enMosaic1x2:
+            column = i, row = 0;
+            return true;
+        case enMosaic2x1:
+            column = 0, row = i;
+            return true;
+        case enMosaic2x2:
+            column = i / 2, row = i % 2;
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -29,8 +36,8 @@ CMosaicView::CMosaicView(QWidget* parent) : QWidget(parent) {
 QRectF CMosaicView::CellOf(int index) const {
     int column = 0, row = 0;
     if (!Place(m_mosaicWay, index, column, row)) return QRectF(0, 0, 0, 0);
-    return QRectF(column * m_signalSize.width(), row * m_signalSize.height(),
-                  m_signalSize.width(), m_signalSize.height());
+    return QRectF(column * m_signalSize.width(), row * m_signalSize.height(), m_signalSize.width(),
+                  m_signalSize.height());
 }
 
 void CMosaicView::SetMosaicSignal(const QList<SSignalPosInfo>& signals_) {
@@ -97,15 +104,14 @@ void CMosaicView::paintEvent(QPaintEvent*) {
             int column = 0, row = 0;
             QRectF cell(0, 0, 0, 0);
             if (Place(m_mosaicWay, i, column, row))
-                cell = QRectF(x0 + column * double(cw), y0 + row * double(ch), double(cw),
-                              double(ch));
+                cell =
+                    QRectF(x0 + column * double(cw), y0 + row * double(ch), double(cw), double(ch));
             painter.setPen(pen);
             painter.setBrush(brush);
             painter.drawRect(cell);
-            const QString name =
-                g_pFeedstageLogic ? g_pFeedstageLogic->GetInputSignalTypeString(
-                                        s, m_mosaicInfo[i].signalPos, true)
-                                  : QString();
+            const QString name = g_pFeedstageLogic ? g_pFeedstageLogic->GetInputSignalTypeString(
+                                                         s, m_mosaicInfo[i].signalPos, true)
+                                                   : QString();
             QFont font = painter.font();
             font.setFamily("Microsoft YaHei");
             font.setPixelSize(12);
@@ -116,8 +122,7 @@ void CMosaicView::paintEvent(QPaintEvent*) {
                 QFont small;
                 small.setPixelSize(10);
                 painter.setFont(small);
-                const QRectF inner(cell.x() + 3, cell.y() + 3, cell.width() - 3,
-                                   cell.height() - 3);
+                const QRectF inner(cell.x() + 3, cell.y() + 3, cell.width() - 3, cell.height() - 3);
                 painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
                 painter.restore();
             }
