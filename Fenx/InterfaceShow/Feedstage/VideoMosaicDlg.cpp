@@ -194,8 +194,7 @@ void CVideoMosaicDlg::SetControlStatus() {
     const SFigures f = FiguresOf(m_groupingInfo);
     if (m_groupingInfo.count == 2 && !m_groupingInfo.interfaces.empty()) {
         QList<SSignalPosInfo> stored;
-        for (const SGroupingInterface& in : m_groupingInfo.interfaces)
-            stored << PosOfMark(in.mark);
+        for (const SGroupingInterface& in : m_groupingInfo.interfaces) stored << PosOfMark(in.mark);
         const QString name = g_pFeedstageLogic->GetInputSignalTypeString(s, stored.first(), true);
         m_pSignalCombo->setText(name);
         const auto actions = m_pMenu->actions();

@@ -149,9 +149,8 @@ TEST_F(VideoMosaicDlgTest, SaveWritesTheGroupingRecord) {
     EXPECT_EQ(Bytes(g.interfaces[0].block, 16),
               (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x07, 0, 0, 0x38, 0x04, 0, 0}));
     EXPECT_EQ(g.interfaces[1].mark.slotNum, 2);
-    EXPECT_EQ(Bytes(g.interfaces[1].block, 16), (std::vector<int>{0x80, 0x07, 0, 0, 0, 0, 0, 0,
-                                                                  0x80, 0x07, 0, 0, 0x38, 0x04,
-                                                                  0, 0}));
+    EXPECT_EQ(Bytes(g.interfaces[1].block, 16),
+              (std::vector<int>{0x80, 0x07, 0, 0, 0, 0, 0, 0, 0x80, 0x07, 0, 0, 0x38, 0x04, 0, 0}));
     EXPECT_EQ(slept, QList<int>{500});
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
