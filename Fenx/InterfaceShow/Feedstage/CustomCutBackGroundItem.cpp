@@ -13,8 +13,7 @@ void CCustomCutBackGroundItem::SetOnline(bool online) {
     update();
 }
 
-void CCustomCutBackGroundItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
-                                     QWidget*) {
+void CCustomCutBackGroundItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(m_bOnline ? QColor(165, 165, 255) : QColor(103, 103, 103));

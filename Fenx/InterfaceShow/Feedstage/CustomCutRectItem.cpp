@@ -71,9 +71,8 @@ void CCustomCutRectItem::SetShowRect(QRect rect, float scaling) {
 
 QRect CCustomCutRectItem::GetCurShowRect() const {
     const int left = int(pos().x()), top = int(pos().y());
-    return QRect(QPoint(left, top),
-                 QPoint(left + m_local.right() - m_local.left(),
-                        top + m_local.bottom() - m_local.top()));
+    return QRect(QPoint(left, top), QPoint(left + m_local.right() - m_local.left(),
+                                           top + m_local.bottom() - m_local.top()));
 }
 
 void CCustomCutRectItem::SetScaling(float scaling) {
@@ -98,7 +97,7 @@ void CCustomCutRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     QPen dots(QColor(255, 255, 0), std::ceil(6.0 / double(m_fScale)), Qt::SolidLine, Qt::SquareCap);
     painter->setPen(dots);
     const int xm = x1 + (x2 - x1 + 1) / 2, ym = y1 + (y2 - y1 + 1) / 2;
-    const QPoint handles[] = {{x1, y1},     {x1, ym},     {x1, y2 + 1},     {xm, y1},
+    const QPoint handles[] = {{x1, y1},     {x1, ym},     {x1, y2 + 1}, {xm, y1},
                               {xm, y2 + 1}, {x2 + 1, y1}, {x2 + 1, ym}, {x2 + 1, y2 + 1}};
     painter->drawPoints(handles, 8);
 }
@@ -116,14 +115,23 @@ void CCustomCutRectItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     Qt::CursorShape shape = Qt::SizeAllCursor;
     switch (d) {
         case eod_LeftTop:
-        case eod_RightBottom: shape = Qt::SizeFDiagCursor; break;
+        case eod_RightBottom:
+            shape = Qt::SizeFDiagCursor;
+            break;
         case eod_RightTop:
-        case eod_LeftBottom: shape = Qt::SizeBDiagCursor; break;
+        case eod_LeftBottom:
+            shape = Qt::SizeBDiagCursor;
+            break;
         case eod_Top:
-        case eod_Bottom: shape = Qt::SizeVerCursor; break;
+        case eod_Bottom:
+            shape = Qt::SizeVerCursor;
+            break;
         case eod_Left:
-        case eod_Right: shape = Qt::SizeHorCursor; break;
-        default: break;
+        case eod_Right:
+            shape = Qt::SizeHorCursor;
+            break;
+        default:
+            break;
     }
     setCursor(shape);
     if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->SetSignalOpType(d);

@@ -45,6 +45,6 @@ private:
     void UpdateZones();
 
     float m_fScale = 1.0f;
-    QRect m_local;      // (0, 0, w - 1, h - 1)
-    QRect m_zones[9];   // by direction 0 to 8 (4 unused)
+    QRect m_local;     // (0, 0, w - 1, h - 1)
+    QRect m_zones[9];  // by direction 0 to 8 (4 unused)
 };

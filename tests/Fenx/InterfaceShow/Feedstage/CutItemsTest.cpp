@@ -128,7 +128,8 @@ TEST_F(CutItemsTest, BackgroundShowsWhetherTheInputHasSignal) {
     EXPECT_EQ(img.pixelColor(5, 5), QColor(165, 165, 255));
     int text = 0;
     for (int y = 40; y < 80; ++y)
-        for (int x = 60; x < 140; ++x) text += img.pixelColor(x, y) == QColor(165, 165, 255) ? 0 : 1;
+        for (int x = 60; x < 140; ++x)
+            text += img.pixelColor(x, y) == QColor(165, 165, 255) ? 0 : 1;
     EXPECT_GT(text, 10);  // the caption in the middle
     // A quarter of a group gets the dotted frame.
     item->setRect(10, 10, 100, 60);
