@@ -12,6 +12,7 @@
 #include "ModuleDataFeedstage.h"
 #include "RuntimeData.h"
 #include "SettingCutLayerView.h"
+#include "SettingCutSidePanelDlg.h"
 
 using namespace feedstage;
 
@@ -22,8 +23,7 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
     FillBackground(this, QColor(32, 32, 32));
     if (g_pSenderLogic) {
         if (g_pSenderLogic->IsProcessorV())
-            g_pSenderLogic->DetectSpecialSenderInfo(sender, enPrcVInputVideo, 1,
-                                                    input.slotNumber);
+            g_pSenderLogic->DetectSpecialSenderInfo(sender, enPrcVInputVideo, 1, input.slotNumber);
         else
             g_pSenderLogic->DetectOneSender(sender);
     }
@@ -36,6 +36,8 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
     const int W = r.bSignal ? r.signalWidth : r.refWidth;
     const int H = r.bSignal ? r.signalHeight : r.refHeight;
 
+    m_pPanel = new CSettingCutSidePanelDlg(sender, m_pRecord, this);
+    m_pPanel->setFixedWidth(270);
     m_pVertRuler = new CFeedstageScaleDlg(this);
     m_pVertRuler->setFixedWidth(14);
     m_pVertRuler->SetVertical(true);
@@ -55,6 +57,7 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
     box->setContentsMargins(2, 0, 0, 4);
     box->setSpacing(0);
     box->addLayout(grid);
+    box->addWidget(m_pPanel);
 
     CModuleDataFeedstage* md = g_pModuleDataFeedstage;
     if (md) md->SetCutCanvasSize(QSize(W, H));
@@ -93,13 +96,23 @@ CCustomCutRectItem* CSettingCutDlg::GetCutRectItem() const {
 }
 
 void CSettingCutDlg::RefreshWindow(unsigned mask, bool cutEnabled, bool) {
-    const bool rulers = mask == 0xFFFFFFFFu || (mask & 0x4000) || (mask & 0x8000);
-    const bool view = mask == 0xFFFFFFFFu || (mask & 0x4000);
-    if (rulers) {
+    if (mask == 0xFFFFFFFFu) {
+        m_pHoriRuler->RefreshWindow();
+        m_pVertRuler->RefreshWindow();
+        m_pView->RefreshWindow(cutEnabled);
+        m_pPanel->RefreshWindow(cutEnabled);
+        return;
+    }
+    if (mask & 0x800) m_pPanel->RefreshWindow(cutEnabled);
+    if (mask & 0x4000) {
+        m_pHoriRuler->RefreshWindow();
+        m_pVertRuler->RefreshWindow();
+        m_pView->RefreshWindow(cutEnabled);
+    }
+    if (mask & 0x8000) {
         m_pHoriRuler->RefreshWindow();
         m_pVertRuler->RefreshWindow();
     }
-    if (view) m_pView->RefreshWindow(cutEnabled);
 }
 
 void CSettingCutDlg::resizeEvent(QResizeEvent* event) {
@@ -111,4 +124,5 @@ void CSettingCutDlg::resizeEvent(QResizeEvent* event) {
     m_pHoriRuler->RefreshWindow();
     m_pVertRuler->RefreshWindow();
     m_pView->RefreshWindow(m_pRecord->bCutOn != 0);
+    m_pPanel->RefreshWindow(m_pRecord->bCutOn != 0);
 }

@@ -9,6 +9,7 @@
 class CCustomCutRectItem;
 class CFeedstageScaleDlg;
 class CSettingCutLayerView;
+class CSettingCutSidePanelDlg;
 
 class FEEDSTAGE_EXPORT CSettingCutDlg : public CCustomDialog {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
 
     SSenderVideoAndClipInfo* GetVideoAndClipInfo() const { return m_pRecord; }
     CSettingCutLayerView* GetCutView() const { return m_pView; }
+    CSettingCutSidePanelDlg* GetSidePanel() const { return m_pPanel; }
     CCustomCutRectItem* GetCutRectItem() const;
     void RefreshWindow(unsigned mask, bool cutEnabled, bool = false);
     int Sender() const { return m_nSender; }
@@ -33,4 +35,5 @@ private:
     CFeedstageScaleDlg* m_pHoriRuler = nullptr;
     CFeedstageScaleDlg* m_pVertRuler = nullptr;
     CSettingCutLayerView* m_pView = nullptr;
+    CSettingCutSidePanelDlg* m_pPanel = nullptr;
 };

@@ -24,12 +24,17 @@ using namespace feedstage;
 namespace {
 int GroupBase(int n) {
     switch (n) {
-        case 80: return 1;
-        case 81: return 5;
-        case 82: return 9;
+        case 80:
+            return 1;
+        case 81:
+            return 5;
+        case 82:
+            return 9;
         case 96:
-        case 104: return 32;
-        default: return -1;
+        case 104:
+            return 32;
+        default:
+            return -1;
     }
 }
 void SetViewClient(QWidget* view) {
@@ -150,10 +155,10 @@ void CSettingCutLayerView::DrawDisableBackground() {
     DrawBackground();
     const QRect r = g_pModuleDataFeedstage ? g_pModuleDataFeedstage->GetShowRect() : QRect();
     const double scale = transform().m11();
-    auto* outline = m_pScene->addRect(r.left(), r.top(), r.width(), r.height(),
-                                      QPen(Qt::white, std::ceil(1.0 / scale), Qt::SolidLine,
-                                           Qt::SquareCap, Qt::BevelJoin),
-                                      Qt::NoBrush);
+    auto* outline = m_pScene->addRect(
+        r.left(), r.top(), r.width(), r.height(),
+        QPen(Qt::white, std::ceil(1.0 / scale), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
+        Qt::NoBrush);
     outline->setZValue(100);
 }
 
@@ -311,8 +316,10 @@ void CSettingCutLayerView::mouseMoveEvent(QMouseEvent* event) {
         const QPoint d(int(std::lround(a.x())) - int(std::lround(b.x())),
                        int(std::lround(a.y())) - int(std::lround(b.y())));
         const QRect& p = m_pressRect;
-        const int dx = d.x() > 0 ? std::min(d.x(), maxX - p.right()) : std::max(p.left() + d.x(), 0) - p.left();
-        const int dy = d.y() > 0 ? std::min(d.y(), maxY - p.bottom()) : std::max(p.top() + d.y(), 0) - p.top();
+        const int dx = d.x() > 0 ? std::min(d.x(), maxX - p.right())
+                                 : std::max(p.left() + d.x(), 0) - p.left();
+        const int dy =
+            d.y() > 0 ? std::min(d.y(), maxY - p.bottom()) : std::max(p.top() + d.y(), 0) - p.top();
         next = p.translated(dx, dy);
     }
     item->SetShowRect(next, -1);

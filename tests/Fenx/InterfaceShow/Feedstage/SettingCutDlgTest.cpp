@@ -139,9 +139,9 @@ TEST_F(SettingCutDlgTest, HandlesKeepAtLeast64PixelsAndStayOnTheCanvas) {
     const struct {
         QPoint to;
         QRect expected;
-    } cases[] = {{{130, 200}, Corners(100, 50, 163, 349)},     // within 64 of the left
-                 {{50, 200}, Corners(100, 50, 163, 349)},      // past it
-                 {{1980, 200}, Corners(100, 50, 1919, 349)},   // past the canvas
+    } cases[] = {{{130, 200}, Corners(100, 50, 163, 349)},    // within 64 of the left
+                 {{50, 200}, Corners(100, 50, 163, 349)},     // past it
+                 {{1980, 200}, Corners(100, 50, 1919, 349)},  // past the canvas
                  {{700, 200}, Corners(100, 50, 700, 349)}};
     for (const auto& c : cases) {
         Crop(100, 50, 400, 300);
