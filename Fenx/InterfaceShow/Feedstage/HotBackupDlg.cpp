@@ -21,14 +21,6 @@
 using namespace feedstage;
 
 namespace {
-int Cur() {
-    return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
-}
-bool Same(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-    return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
-           a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
-           a.sourceIndex == b.sourceIndex;
-}
 bool PicksBackup(int s) {
     const uint32_t code = g_pSenderLogic ? g_pSenderLogic->GetSenderTypeValue(s) : 0;
     return code == 0x20017 || code == 0x2001C;
@@ -45,8 +37,8 @@ CHotBackupDlg::CHotBackupDlg(QWidget* parent) : CCustomDialog(parent, false) {
 
 int CHotBackupDlg::Open(QWidget* parent) {
     if (!g_pSenderLogic || !g_pFeedstageLogic) return 0;
-    g_pSenderLogic->DetectOneSender(Cur());
-    if (g_pSenderLogic->GetSenderTypeValue(Cur()) == 0x20009) {
+    g_pSenderLogic->DetectOneSender(CurrentSenderIndex());
+    if (g_pSenderLogic->GetSenderTypeValue(CurrentSenderIndex()) == 0x20009) {
         CHotBackupDlgUlvestra dlg(parent);
         RunDialog(&dlg);
         return 0;
@@ -54,7 +46,7 @@ int CHotBackupDlg::Open(QWidget* parent) {
     CHotBackupDlg dlg(parent);
     const int result = RunDialog(&dlg);
     if (result == QDialog::Accepted) {
-        g_pSenderLogic->DetectOneSender(Cur());
+        g_pSenderLogic->DetectOneSender(CurrentSenderIndex());
         HostRefresh(0xFFFFFFFF);
     }
     return result;
@@ -62,7 +54,7 @@ int CHotBackupDlg::Open(QWidget* parent) {
 
 void CHotBackupDlg::InitControl() {
     m_pEnable = new QCheckBox(tr("启用"), this);
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     g_pFeedstageLogic->GetHotBackupMainVideo(s, m_records);
     g_pFeedstageLogic->GetHotBackupBackVideo(s, m_stored);
     std::vector<std::pair<int, SSignalPosInfo>> unique;
@@ -116,7 +108,7 @@ void CHotBackupDlg::SetControlRect() {
 }
 
 void CHotBackupDlg::GetBackupSignalSelection(const SSignalPosInfo& main, SSignalPosInfo& backup) {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     if (!PicksBackup(s)) return;
     switch (main.sourceType) {
         case 16:
@@ -134,7 +126,7 @@ void CHotBackupDlg::GetBackupSignalSelection(const SSignalPosInfo& main, SSignal
     std::vector<SSignalPosInfo> inputs;
     g_pFeedstageLogic->GetProcessorInputNumberList(s, inputs);
     for (const SSignalPosInfo& p : inputs) {
-        if (Same(p, main) && backup.sourceType != 37) continue;
+        if (SamePosition(p, main) && backup.sourceType != 37) continue;
         if (p.sourceType == backup.sourceType) {
             backup = p;
             return;
@@ -147,7 +139,7 @@ void CHotBackupDlg::GetBackupSignalSelection(const SSignalPosInfo& main, SSignal
 SSignalPosInfo CHotBackupDlg::BackupOf(size_t position) {
     SSignalPosInfo backup;
     const auto& r = m_records[position];
-    if (PicksBackup(Cur())) {
+    if (PicksBackup(CurrentSenderIndex())) {
         GetBackupSignalSelection(r.second, backup);
         return backup;
     }
@@ -158,7 +150,7 @@ SSignalPosInfo CHotBackupDlg::BackupOf(size_t position) {
 
 void CHotBackupDlg::SetStatus(bool read) {
     if (read) {
-        const int s = Cur();
+        const int s = CurrentSenderIndex();
         m_reference = SState();
         m_reference.enable = g_pFeedstageLogic->IsHotBackupEnable(s);
         m_reference.selection.assign(m_records.size(), 0);
@@ -192,7 +184,8 @@ void CHotBackupDlg::SetStatus(bool read) {
 
 void CHotBackupDlg::Refresh() {
     if (m_records.size() >= 3)
-        m_backupBox.value(m_records[2].first)->setEnabled(!g_pSenderLogic->IsSenderByPass(Cur()));
+        m_backupBox.value(m_records[2].first)
+            ->setEnabled(!g_pSenderLogic->IsSenderByPass(CurrentSenderIndex()));
     m_pEnable->blockSignals(true);
     m_pEnable->setChecked(m_edited.enable);
     m_pEnable->blockSignals(false);
@@ -224,7 +217,7 @@ void CHotBackupDlg::Choose(int record, int selection) {
 // Each write is checked; a refusal stops the run, is reported and leaves
 // the dialog open with what did go through taken as the processor's state.
 void CHotBackupDlg::Write() {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     std::vector<size_t> changed;
     for (size_t i = 0; i < m_records.size(); ++i)
         if (m_edited.selection[i] != m_reference.selection[i]) changed.push_back(i);

@@ -17,17 +17,6 @@
 
 using namespace feedstage;
 
-namespace {
-int Cur() {
-    return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
-}
-bool Same(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-    return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
-           a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
-           a.sourceIndex == b.sourceIndex;
-}
-}  // namespace
-
 CHotBackupDlgUlvestra::CHotBackupDlgUlvestra(QWidget* parent) : CCustomDialog(parent, false) {
     setWindowTitle(tr("视频源备份"));
     InitControl();
@@ -37,7 +26,7 @@ CHotBackupDlgUlvestra::CHotBackupDlgUlvestra(QWidget* parent) : CCustomDialog(pa
 }
 
 void CHotBackupDlgUlvestra::InitControl() {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     m_pEnable = new QCheckBox(tr("启用"), this);
     m_pEnable->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
     m_pEnable->setFixedSize(60, 17);
@@ -115,13 +104,14 @@ QAction* CHotBackupDlgUlvestra::Entry(QMenu* menu, int data) const {
 }
 
 void CHotBackupDlgUlvestra::HideBackupOf(int n) {
-    const SSignalPosInfo p = g_pFeedstageLogic->GetAccessibleInputSignalType(Cur(), n);
+    const SSignalPosInfo p =
+        g_pFeedstageLogic->GetAccessibleInputSignalType(CurrentSenderIndex(), n);
     auto it = m_backupMap.find(p);
     if (it != m_backupMap.end()) it->second->setVisible(false);
 }
 
 void CHotBackupDlgUlvestra::SetStatus() {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     if (m_mainList.empty()) {
         m_pMainBox->SetCurrentIndex(0, false);
         m_pBackupBox->SetCurrentIndex(0, false);
@@ -133,8 +123,8 @@ void CHotBackupDlgUlvestra::SetStatus() {
     int backup = m_nCount;  // an unmatched stored backup shows "--"
     for (int n = 0; n < m_nCount; ++n) {
         const SSignalPosInfo p = g_pFeedstageLogic->GetAccessibleInputSignalType(s, n);
-        if (Same(p, m_mainList.front().second)) main = n;
-        if (!m_backupList.empty() && Same(p, m_backupList.front().second)) backup = n;
+        if (SamePosition(p, m_mainList.front().second)) main = n;
+        if (!m_backupList.empty() && SamePosition(p, m_backupList.front().second)) backup = n;
     }
     if (QAction* a = Entry(m_pMainMenu, main)) emit a->triggered(true);
     if (QAction* a = Entry(m_pBackupMenu, backup)) emit a->triggered(true);
@@ -161,14 +151,14 @@ void CHotBackupDlgUlvestra::OnMainChosen(QAction* chosen) {
 
 void CHotBackupDlgUlvestra::SetConnection() {
     connect(m_pEnable, &QCheckBox::clicked, this,
-            [this](bool on) { g_pFeedstageLogic->SetHotBackupEnable(Cur(), on); });
+            [this](bool on) { g_pFeedstageLogic->SetHotBackupEnable(CurrentSenderIndex(), on); });
     connect(m_pOk, &QPushButton::clicked, this, [this] { Write(); });
     connect(m_pCancel, &QPushButton::clicked, this, [this] { done(0); });
 }
 
 void CHotBackupDlgUlvestra::Write() {
     if (!m_pMainCurrent || !m_pBackupCurrent) return;
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     const SSignalPosInfo main =
         g_pFeedstageLogic->GetAccessibleInputSignalType(s, m_pMainCurrent->data().toInt());
     const SSignalPosInfo backup =

@@ -27,9 +27,6 @@
 using namespace feedstage;
 
 namespace {
-int Cur() {
-    return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
-}
 QString Hundredths(int v) {
     return QString::number(double(float(v) / 100.0f), 'f', 2);
 }
@@ -54,7 +51,7 @@ COtherVSyncSettingDlg::COtherVSyncSettingDlg(QWidget* parent) : CCustomDialog(pa
 }
 
 void COtherVSyncSettingDlg::DetectInfo() {
-    g_pSenderLogic->DetectSpecialSenderInfo(Cur(), enPrcVVSyncInfo, 0);
+    g_pSenderLogic->DetectSpecialSenderInfo(CurrentSenderIndex(), enPrcVVSyncInfo, 0);
 }
 
 int COtherVSyncSettingDlg::FindTimeInterValueIndex(int rate) const {
@@ -163,7 +160,7 @@ void COtherVSyncSettingDlg::InitControl() {
 }
 
 QString COtherVSyncSettingDlg::InputText(const SSignalPosInfo& p) const {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     QString text = g_pFeedstageLogic->GetInputSignalTypeString(s, p, true);
     if (g_pFeedstageLogic->IsInputSignalConnected(s, p))
         text += " (" + g_pFeedstageLogic->GetInputSignalFormatString(s, p, false) + ")";
@@ -177,7 +174,7 @@ void COtherVSyncSettingDlg::InitControlConnect() {
             SetVSyncSource();
             UpdateShow();
         });
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     m_pInputMenu = new QMenu(this);
     const int count = g_pFeedstageLogic->GetAccessibleInputSignalCount(s);
     for (int n = 0; n < count; ++n) {
@@ -198,7 +195,7 @@ void COtherVSyncSettingDlg::InitControlConnect() {
                 if (rate < 2398 || rate > 24000) return;
                 SVSetVSyncTimeInterval r;
                 r.interval = rate;
-                g_pFeedstageLogic->SetVSyncTimeInterval(Cur(), &r);
+                g_pFeedstageLogic->SetVSyncTimeInterval(CurrentSenderIndex(), &r);
             });
     connect(m_pRateBox, &QDoubleSpinBox::editingFinished, this, [this] {
         if (m_pRateBox->value() < 23.98) m_pRateBox->setValue(23.98);
@@ -211,7 +208,7 @@ void COtherVSyncSettingDlg::InitControlStatus() {
 }
 
 void COtherVSyncSettingDlg::GetInputSignalInfo() {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     m_positions.clear();
     m_bLowDelay = false;
     std::vector<SSignalPosInfo> list;
@@ -225,7 +222,7 @@ void COtherVSyncSettingDlg::GetInputSignalInfo() {
 
 void COtherVSyncSettingDlg::UpdateVSyncInfo() {
     SVSyncInfo info;
-    g_pFeedstageLogic->GetVSyncInfo(Cur(), &info);
+    g_pFeedstageLogic->GetVSyncInfo(CurrentSenderIndex(), &info);
     if (info.value32 <= 2) m_nSource = int(info.value32);
     if (info.value51 <= 2) m_nEffective = int(info.value51);
     for (int i = 0; i < m_positions.size(); ++i)
@@ -291,17 +288,17 @@ void COtherVSyncSettingDlg::Failed() {
 void COtherVSyncSettingDlg::SetVSyncSource() {
     SVSetVSyncSource r;
     r.syncSource = m_nSource;
-    if (g_pFeedstageLogic->SetVSyncSource(Cur(), &r)) {
+    if (g_pFeedstageLogic->SetVSyncSource(CurrentSenderIndex(), &r)) {
         Failed();
         UpdateShow();
         return;
     }
-    g_pSenderLogic->SaveParamToSender(Cur());
+    g_pSenderLogic->SaveParamToSender(CurrentSenderIndex());
 }
 
 void COtherVSyncSettingDlg::SignalSelect(SSignalPosInfo position, int index) {
     Q_UNUSED(index);
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     auto send = [&](const SSignalPosInfo& p) {
         SVSetVSyncInputSiganl r;
         r.slotNum = p.slotNumber;
@@ -351,12 +348,12 @@ void COtherVSyncSettingDlg::FreqSelect(int entry) {
     if (rate >= 2398 && rate <= 24000) {
         SVSetVSyncTimeInterval r;
         r.interval = rate;
-        if (g_pFeedstageLogic->SetVSyncTimeInterval(Cur(), &r)) {
+        if (g_pFeedstageLogic->SetVSyncTimeInterval(CurrentSenderIndex(), &r)) {
             Failed();
             UpdateShow();
             return;
         }
-        g_pSenderLogic->SaveParamToSender(Cur());
+        g_pSenderLogic->SaveParamToSender(CurrentSenderIndex());
     }
     m_nRateIndex = entry;
     m_pRateList->setText(m_rateTexts.value(entry));

@@ -22,9 +22,6 @@
 using namespace feedstage;
 
 namespace {
-int Cur() {
-    return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
-}
 bool HasOwnLists(int s) {
     const uint32_t code = g_pSenderLogic->GetSenderTypeValue(s);
     return code == 0x20017 || code == 0x2001C;
@@ -49,7 +46,7 @@ COutputSetDlg::COutputSetDlg(QWidget* parent) : CCustomDialog(parent, false) {
 
 int COutputSetDlg::Open(QWidget* parent) {
     if (!g_pSenderLogic || !g_pFeedstageLogic || !g_pProjectData) return 0;
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     g_pSenderLogic->DetectSpecialSenderInfo(s, enPrcVGroupTotal, 0);
     CSender* sender = g_pProjectData->GetSender(s);
     const QSize before = sender ? sender->GetCanvasSize() : QSize();
@@ -58,8 +55,8 @@ int COutputSetDlg::Open(QWidget* parent) {
     if (result != QDialog::Accepted || !sender) return result;
     const QSize canvas = dlg.GetCanvasSize();
     sender->SetCanvasSize(canvas);
-    g_pFeedstageLogic->SetOutPutSize(Cur(), canvas.width(), canvas.height(), false);
-    g_pFeedstageLogic->SetLayerByCanvas(Cur(), canvas, false, false);
+    g_pFeedstageLogic->SetOutPutSize(CurrentSenderIndex(), canvas.width(), canvas.height(), false);
+    g_pFeedstageLogic->SetLayerByCanvas(CurrentSenderIndex(), canvas, false, false);
     HostRefresh(0xFFFFFFFF);
     if (canvas != before)
         CCustomMessageBox::information(
@@ -86,14 +83,14 @@ QString COutputSetDlg::RateText(int id) {
 }
 
 bool COutputSetDlg::GetOutputVideoSupportResolution(QList<int>& ids) {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     const bool online = g_pSenderLogic->IsSenderOnline(s);
     if (online && HasOwnLists(s)) ids = {1, 2, 3, 4, 5, 7, 8, 9, 10};
     return online;
 }
 
 bool COutputSetDlg::GetRateListByResolution(int id, QList<int>& rates) {
-    if (!HasOwnLists(Cur())) return false;
+    if (!HasOwnLists(CurrentSenderIndex())) return false;
     switch (id) {
         case 1:
         case 3:
@@ -179,7 +176,7 @@ void COutputSetDlg::InitComboBox() {
 }
 
 void COutputSetDlg::RefreshWindow() {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     SGroupEDIDInfo group = {};
     g_pFeedstageLogic->GetGroupEDIDInfo(s, group);
     m_nWidth = group.width;
@@ -268,7 +265,7 @@ void COutputSetDlg::ButtonClicked(int button) {
         done(0);
         return;
     }
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     m_original = g_pFeedstageLogic->GetSenderOriginalCanvasSize(s);
     if (m_original.width() <= 0 || m_original.height() <= 0) {
         CSender* sender = g_pProjectData->GetSender(s);
@@ -278,7 +275,7 @@ void COutputSetDlg::ButtonClicked(int button) {
     SendCanvasData(m_canvas);
     SendModeData(m_nMode);
     SendEdidData();
-    g_pSenderLogic->SaveParamToSender(Cur());
+    g_pSenderLogic->SaveParamToSender(CurrentSenderIndex());
     accept();
     CCustomProgressbar bar(this, false);
     bar.setLabelText(tr("保存中..."));
@@ -292,7 +289,7 @@ void COutputSetDlg::ButtonClicked(int button) {
 
 bool COutputSetDlg::SendEdidData() {
     SVSetGrounpEDID e;  // every field zero but the depth, set below
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     e.groupIndex = g_pFeedstageLogic->GetCurScreenGroupIndex(s);
     if (m_nMode != 0) {
         const QSize size = GetResolutionSizeByID(m_nResolution);
@@ -312,13 +309,14 @@ bool COutputSetDlg::SendEdidData() {
 }
 
 void COutputSetDlg::SendCanvasData(QSize size) {
-    g_pFeedstageLogic->SetOutPutSize(Cur(), size.width(), size.height(), true);
+    g_pFeedstageLogic->SetOutPutSize(CurrentSenderIndex(), size.width(), size.height(), true);
 }
 
 void COutputSetDlg::SendModeData(int mode) {
-    g_pSenderLogic->SetVideoOutputMode(Cur(), uint8_t(mode));
+    g_pSenderLogic->SetVideoOutputMode(CurrentSenderIndex(), uint8_t(mode));
 }
 
 void COutputSetDlg::SendOriginalCanvasData() {
-    g_pFeedstageLogic->SetOutPutOriginalSize(Cur(), m_original.width(), m_original.height(), true);
+    g_pFeedstageLogic->SetOutPutOriginalSize(CurrentSenderIndex(), m_original.width(),
+                                             m_original.height(), true);
 }

@@ -135,7 +135,8 @@ CSettingCutSidePanelDlg::CSettingCutSidePanelDlg(int sender, SSenderVideoAndClip
         m_pPreset[i]->setStyleSheet(buttonStyle);
         presets->addButton(m_pPreset[i], i);
         cg->addWidget(m_pPreset[i], 3 + i / 4, i % 4);
-        connect(m_pPreset[i], &QToolButton::clicked, this, [this, i] { OnChangeCutRectBtnClicked(i); });
+        connect(m_pPreset[i], &QToolButton::clicked, this,
+                [this, i] { OnChangeCutRectBtnClicked(i); });
     }
     column->addWidget(m_pCutGroup);
     column->addStretch();
@@ -149,9 +150,12 @@ CSettingCutSidePanelDlg::CSettingCutSidePanelDlg(int sender, SSenderVideoAndClip
         CCustomSpinBox* s;
         int code;
         bool edit;
-    } fields[] = {{m_pInputWidth, kInputWidth, true}, {m_pInputHeight, kInputHeight, true},
-                  {m_pCutWidth, kCutWidth, true},     {m_pCutHeight, kCutHeight, true},
-                  {m_pX, kX, false},                  {m_pY, kY, false}};
+    } fields[] = {{m_pInputWidth, kInputWidth, true},
+                  {m_pInputHeight, kInputHeight, true},
+                  {m_pCutWidth, kCutWidth, true},
+                  {m_pCutHeight, kCutHeight, true},
+                  {m_pX, kX, false},
+                  {m_pY, kY, false}};
     for (const auto& f : fields) {
         const int code = f.code;
         connect(f.s, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
@@ -164,13 +168,20 @@ CSettingCutSidePanelDlg::CSettingCutSidePanelDlg(int sender, SSenderVideoAndClip
 
 CCustomSpinBox* CSettingCutSidePanelDlg::Field(int code) const {
     switch (code) {
-        case kInputWidth: return m_pInputWidth;
-        case kInputHeight: return m_pInputHeight;
-        case kCutWidth: return m_pCutWidth;
-        case kCutHeight: return m_pCutHeight;
-        case kX: return m_pX;
-        case kY: return m_pY;
-        default: return nullptr;
+        case kInputWidth:
+            return m_pInputWidth;
+        case kInputHeight:
+            return m_pInputHeight;
+        case kCutWidth:
+            return m_pCutWidth;
+        case kCutHeight:
+            return m_pCutHeight;
+        case kX:
+            return m_pX;
+        case kY:
+            return m_pY;
+        default:
+            return nullptr;
     }
 }
 
@@ -239,7 +250,8 @@ void CSettingCutSidePanelDlg::OnSpinBoxValueChanging(int field) {
     if (!m_bReady) return;
     QString message;
     if (m_bEven) {
-        if ((field == kInputWidth && V(kInputWidth) % 2) || (field == kCutWidth && V(kCutWidth) % 2))
+        if ((field == kInputWidth && V(kInputWidth) % 2) ||
+            (field == kCutWidth && V(kCutWidth) % 2))
             message = tr("宽度必须为偶数");
         if ((field == kInputHeight && V(kInputHeight) % 2) ||
             (field == kCutHeight && V(kCutHeight) % 2))
@@ -292,7 +304,8 @@ void CSettingCutSidePanelDlg::OnSpinBoxValueChanging(int field) {
             if (V(kY) < 0) return Set(kY, 0);
             if (V(kY) + V(kCutHeight) > H) return Set(kY, H - V(kCutHeight));
             break;
-        default: return;
+        default:
+            return;
     }
     if (m_bGroup && m_bOverLimit && V(kX) + V(kCutWidth) <= 2 * iw &&
         V(kY) + V(kCutHeight) <= 2 * ih) {
@@ -307,8 +320,9 @@ void CSettingCutSidePanelDlg::OnSpinBoxValueChanging(int field) {
         }
         m_pCutWarning->hide();
     }
-    const QRect show(QPoint(uint16_t(V(kX)), uint16_t(V(kY))),
-                     QPoint(uint16_t(V(kX) + V(kCutWidth) - 1), uint16_t(V(kY) + V(kCutHeight) - 1)));
+    const QRect show(
+        QPoint(uint16_t(V(kX)), uint16_t(V(kY))),
+        QPoint(uint16_t(V(kX) + V(kCutWidth) - 1), uint16_t(V(kY) + V(kCutHeight) - 1)));
     if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->SetShowRect(show);
     if (m_pRecord->bCutOn && Dialog())
         if (CCustomCutRectItem* item = Dialog()->GetCutRectItem()) item->SetShowRect(show, -1);
@@ -363,16 +377,35 @@ void CSettingCutSidePanelDlg::OnChangeCutRectBtnClicked(int i) {
     auto corners = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
     QRect r;
     switch (i) {
-        case 0: r = corners(0, 0, hw - 1, hh - 1); break;
-        case 1: r = corners(hw, 0, 2 * hw - 1, hh - 1); break;
-        case 2: r = corners(0, hh, hw - 1, 2 * hh - 1); break;
-        case 3: r = corners(hw, hh, 2 * hw - 1, 2 * hh - 1); break;
-        case 4: r = corners(0, 0, 2 * hw - 1, hh - 1); break;
-        case 5: r = corners(0, hh, 2 * hw - 1, 2 * hh - 1); break;
-        case 6: r = corners(0, 0, hw - 1, 2 * hh - 1); break;
-        case 7: r = corners(hw, 0, 2 * hw - 1, 2 * hh - 1); break;
-        case 8: r = corners(0, 0, 2 * hw - 1, 2 * hh - 1); break;
-        default: r = g_pModuleDataFeedstage ? g_pModuleDataFeedstage->GetShowRect() : QRect();
+        case 0:
+            r = corners(0, 0, hw - 1, hh - 1);
+            break;
+        case 1:
+            r = corners(hw, 0, 2 * hw - 1, hh - 1);
+            break;
+        case 2:
+            r = corners(0, hh, hw - 1, 2 * hh - 1);
+            break;
+        case 3:
+            r = corners(hw, hh, 2 * hw - 1, 2 * hh - 1);
+            break;
+        case 4:
+            r = corners(0, 0, 2 * hw - 1, hh - 1);
+            break;
+        case 5:
+            r = corners(0, hh, 2 * hw - 1, 2 * hh - 1);
+            break;
+        case 6:
+            r = corners(0, 0, hw - 1, 2 * hh - 1);
+            break;
+        case 7:
+            r = corners(hw, 0, 2 * hw - 1, 2 * hh - 1);
+            break;
+        case 8:
+            r = corners(0, 0, 2 * hw - 1, 2 * hh - 1);
+            break;
+        default:
+            r = g_pModuleDataFeedstage ? g_pModuleDataFeedstage->GetShowRect() : QRect();
     }
     m_bReady = false;
     Set(kX, r.left());
@@ -466,8 +499,8 @@ void CSettingCutSidePanelDlg::SendDoubleInput3DCut() {
 void CSettingCutSidePanelDlg::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_pScroll->setGeometry(rect());
-    for (QWidget* w : {m_pHeader, static_cast<QWidget*>(m_pInputGroup),
-                       static_cast<QWidget*>(m_pCutGroup)})
+    for (QWidget* w :
+         {m_pHeader, static_cast<QWidget*>(m_pInputGroup), static_cast<QWidget*>(m_pCutGroup)})
         w->setFixedWidth(std::max(width() - 20, 0));
     QWidget* focus = QApplication::focusWidget();
     if (focus == m_pInputWidth) OnSpinBoxEditEnding(kInputWidth);

@@ -27,9 +27,6 @@
 using namespace feedstage;
 
 namespace {
-int Cur() {
-    return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
-}
 uint32_t FirstCode() {
     return g_pSenderLogic->GetSenderTypeValue(g_pSenderLogic->GetFirstONScIndex());
 }
@@ -207,7 +204,7 @@ void CVSyncSettingDlg::InitLayout() {
 }
 
 void CVSyncSettingDlg::InitSelectionMenu() {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     m_pInputMenu = new QMenu(this);
     const int count = g_pFeedstageLogic->GetAccessibleInputSignalCount(s);
     for (int n = 0; n < count; ++n) {
@@ -252,17 +249,18 @@ void CVSyncSettingDlg::InitControlConnect() {
 // The project's record carries no fine rates, so the device's rates stand
 // as the project holds them.
 void CVSyncSettingDlg::DetectInfo() {
-    g_pSenderLogic->DetectSpecialSenderInfo(Cur(), enPrcVVSyncInfo, 0);
+    g_pSenderLogic->DetectSpecialSenderInfo(CurrentSenderIndex(), enPrcVVSyncInfo, 0);
     UpdateLocalVSyncInfo();
 }
 
 void CVSyncSettingDlg::UpdateLocalVSyncInfo() {
     if (!g_pProjectData) return;
-    if (CSender* sender = g_pProjectData->GetSender(Cur())) sender->GetVSyncInfo(m_record);
+    if (CSender* sender = g_pProjectData->GetSender(CurrentSenderIndex()))
+        sender->GetVSyncInfo(m_record);
 }
 
 void CVSyncSettingDlg::SetControlVisible() {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     std::vector<SSignalPosInfo> inputs;
     g_pFeedstageLogic->GetProcessorInputNumberList(s, inputs);
     bool lowDelay = false;
@@ -293,7 +291,9 @@ void CVSyncSettingDlg::SetVsyncSourceSelect() {
 
 void CVSyncSettingDlg::SetClientSettingContent() {
     const QString name =
-        g_pFeedstageLogic->GetInputSignalTypeString(Cur(), Pos(m_record.chosen), true).trimmed();
+        g_pFeedstageLogic
+            ->GetInputSignalTypeString(CurrentSenderIndex(), Pos(m_record.chosen), true)
+            .trimmed();
     const auto actions = m_pInputMenu->actions();
     int index = 0;
     for (int i = 0; i < actions.size(); ++i)
@@ -311,8 +311,8 @@ void CVSyncSettingDlg::SetCurEffectiveContent() {
     switch (m_record.currentSource) {
         case 0:
         case 3:
-            m_pLockSource->setText(
-                g_pFeedstageLogic->GetInputSignalTypeString(Cur(), Pos(m_record.current), false));
+            m_pLockSource->setText(g_pFeedstageLogic->GetInputSignalTypeString(
+                CurrentSenderIndex(), Pos(m_record.current), false));
             m_pCurRate->setText(Hundredths(m_record.currentFreq));
             m_pHz->show();
             break;
@@ -361,7 +361,7 @@ void CVSyncSettingDlg::Failed() {
 void CVSyncSettingDlg::SendVSyncSource(int code) {
     SVSetVSyncSource r;
     r.syncSource = code;
-    if (g_pFeedstageLogic->SetVSyncSource(Cur(), &r)) {
+    if (g_pFeedstageLogic->SetVSyncSource(CurrentSenderIndex(), &r)) {
         Failed();
         return;
     }
@@ -375,7 +375,7 @@ void CVSyncSettingDlg::SignalSelect(SSignalPosInfo position, int index, bool ref
     SVSetVSyncInputSiganl r;
     r.slotNum = position.slotNumber;
     r.videoIndex = position.sourceIndex;
-    if (g_pFeedstageLogic->SetVSyncInputSignal(Cur(), &r)) {
+    if (g_pFeedstageLogic->SetVSyncInputSignal(CurrentSenderIndex(), &r)) {
         Failed();
         return;
     }
@@ -393,7 +393,7 @@ void CVSyncSettingDlg::FreqChanged() {
     if (rate >= 2398 && rate <= 24000) {
         SVSetVSyncTimeInterval r;
         r.interval = rate;
-        if (g_pFeedstageLogic->SetVSyncTimeInterval(Cur(), &r)) {
+        if (g_pFeedstageLogic->SetVSyncTimeInterval(CurrentSenderIndex(), &r)) {
             Failed();
             return;
         }
@@ -406,6 +406,7 @@ void CVSyncSettingDlg::FreqChanged() {
 // Escape, the close button and every other end keep the record.
 void CVSyncSettingDlg::done(int result) {
     if (g_pProjectData)
-        if (CSender* sender = g_pProjectData->GetSender(Cur())) sender->SetVSyncInfo(m_record);
+        if (CSender* sender = g_pProjectData->GetSender(CurrentSenderIndex()))
+            sender->SetVSyncInfo(m_record);
     CCustomDialog::done(result);
 }

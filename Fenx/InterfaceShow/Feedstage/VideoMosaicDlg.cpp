@@ -26,9 +26,6 @@
 using namespace feedstage;
 
 namespace {
-int Cur() {
-    return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
-}
 uint32_t Le32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -179,7 +176,7 @@ void CVideoMosaicDlg::SetControlRect() {
 }
 
 void CVideoMosaicDlg::SetControlStatus() {
-    const int s = Cur();
+    const int s = CurrentSenderIndex();
     m_pMenu = new QMenu(this);
     std::vector<SSignalPosInfo> candidates;
     g_pFeedstageLogic->GetMosaicSupportSignals(s, candidates);
@@ -253,7 +250,7 @@ void CVideoMosaicDlg::OnSize(bool width) {
 
 void CVideoMosaicDlg::OnSignalChosen(const SSignalPosInfo& candidate) {
     SSignalPosInfo partner;
-    if (g_pFeedstageLogic->GetMosaicMatchingSignal(Cur(), candidate, partner))
+    if (g_pFeedstageLogic->GetMosaicMatchingSignal(CurrentSenderIndex(), candidate, partner))
         m_pMosaicView->SetMosaicSignal({candidate, partner});
 }
 
@@ -278,7 +275,7 @@ void CVideoMosaicDlg::Save() {
         PutLe32(in.block + 12, uint32_t(int(r.height())));
         m_groupingInfo.interfaces.push_back(in);
     }
-    const uint32_t rc = g_pFeedstageLogic->SetMosaicInfo(Cur(), m_groupingInfo);
+    const uint32_t rc = g_pFeedstageLogic->SetMosaicInfo(CurrentSenderIndex(), m_groupingInfo);
     SleepMs(500);
     if (rc) {
         CCustomMessageBox::information(this, tr("Mosaic信息保存失败"), CMB_Ok, CMB_Ok, 2147483647);
