@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "IQuarvelindLabel.h"
+#include "ProjectData.h"
+#include "SenderParam.h"
 
 namespace feedstage {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
@@ -125,5 +127,15 @@ void FillBackground(QWidget* pane, const QColor& color) {
 
 void HostRefresh(uint32_t mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, false);
+}
+
+int CurrentSenderIndex() {
+    return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
+}
+
+bool SamePosition(const SSignalPosInfo& a, const SSignalPosInfo& b) {
+    return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
+           a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
+           a.sourceIndex == b.sourceIndex;
 }
 }  // namespace feedstage

@@ -31,6 +31,7 @@ class QObject;
 class QColor;
 class QString;
 class QWidget;
+struct SSignalPosInfo;
 
 namespace feedstage {
 extern FEEDSTAGE_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -85,4 +86,10 @@ FEEDSTAGE_EXPORT void FillBackground(QWidget* pane, const QColor& color);
 
 // The host's refresh with the three flags false; nothing without a host.
 FEEDSTAGE_EXPORT void HostRefresh(uint32_t mask);
+
+// The project's current sender, fetched anew; -1 without a project.
+FEEDSTAGE_EXPORT int CurrentSenderIndex();
+
+// Whether two input positions agree in all five fields.
+FEEDSTAGE_EXPORT bool SamePosition(const SSignalPosInfo& a, const SSignalPosInfo& b);
 }  // namespace feedstage

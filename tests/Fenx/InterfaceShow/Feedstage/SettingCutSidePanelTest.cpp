@@ -1,0 +1,204 @@
+// The crop side panel: the presets of a four-input group, the checks of
+// the number fields and what they send, the switch, and the 3D partner's
+// scaled crop.
+#include <QGroupBox>
+#include <QToolButton>
+
+#include "CustomLabel.h"
+#include "CustomSpinBox.h"
+#include "FeedstageTestEnv.h"
+#include "SettingCutSidePanelDlg.h"
+
+namespace {
+
+using Panel = CSettingCutSidePanelDlg;
+
+class CPanelLogic : public CFakeFeedstageLogic {
+public:
+    bool pair3D = false;
+    unsigned char layerInputs[2] = {0, 0};
+    SSenderVideoAndClipInfo current;  // what the logic holds for the input
+    QList<SSenderVideoAndClipInfo> cuts;
+    bool IsNewMainBoard3DOskarel(int) override { return pair3D; }
+    unsigned char GetLayerIndexInput(int, int layer) override {
+        return layer >= 0 && layer < 2 ? layerInputs[layer] : 0;
+    }
+    bool GetInputSignalCutInfo(int, const SSignalPosInfo&, SSenderVideoAndClipInfo& out) override {
+        out = current;
+        return true;
+    }
+    uint32_t SetSenderCut(int s, SSenderVideoAndClipInfo& c) override {
+        cuts << c;
+        return CFakeFeedstageLogic::SetSenderCut(s, c);
+    }
+};
+
+}  // namespace
+
+class SettingCutSidePanelTest : public FeedstageTest {
+protected:
+    void SetUp() override {
+        FeedstageTest::SetUp();
+        feedstage::g_pFeedstageLogic = &cut;
+        record.sourceType = 80;  // DVI1 to DVI4
+        record.bCutOn = 1;
+    }
+    // The panel over a canvas with the crop shown as given.
+    std::unique_ptr<Panel> Open(QSize canvas, QRect show) {
+        data->SetCutCanvasSize(canvas);
+        data->SetShowRect(show);
+        record.cutX = uint16_t(show.x());
+        record.cutY = uint16_t(show.y());
+        record.cutWidth = uint16_t(show.width());
+        record.cutHeight = uint16_t(show.height());
+        auto panel = std::make_unique<Panel>(0, &record);
+        panel->RefreshWindow(true);
+        return panel;
+    }
+    int F(Panel& p, int code) { return int(p.Field(code)->value()); }
+    QList<SSenderVideoAndClipInfo> Queued() {
+        QList<SSenderVideoAndClipInfo> out;
+        for (const SDataToSend& item : Drain())
+            if (const SSendCut* c = item.Get<SSendCut>()) out << c->crop;
+        return out;
+    }
+
+    CPanelLogic cut;
+    SSenderVideoAndClipInfo record;
+};
+
+TEST_F(SettingCutSidePanelTest, PresetsCropToQuartersHalvesAndTheWhole) {
+    auto panel = Open(QSize(3840, 2160), QRect(0, 0, 3840, 2160));
+    EXPECT_FALSE(panel->InputGroup()->isHidden());
+    EXPECT_EQ(F(*panel, Panel::kInputWidth), 1920);
+    panel->Preset(1)->click();  // "2"
+    EXPECT_EQ(F(*panel, Panel::kX), 1920);
+    EXPECT_EQ(F(*panel, Panel::kY), 0);
+    EXPECT_EQ(F(*panel, Panel::kCutWidth), 1920);
+    EXPECT_EQ(F(*panel, Panel::kCutHeight), 1080);
+    EXPECT_EQ(data->GetShowRect(), QRect(1920, 0, 1920, 1080));
+    const auto queued = Queued();
+    ASSERT_EQ(queued.size(), 1);
+    EXPECT_EQ(QRect(queued[0].cutX, queued[0].cutY, queued[0].cutWidth, queued[0].cutHeight),
+              QRect(1920, 0, 1920, 1080));
+    const struct {
+        int i;
+        QRect r;
+    } cases[] = {{0, {0, 0, 1920, 1080}},       {2, {0, 1080, 1920, 1080}},
+                 {3, {1920, 1080, 1920, 1080}}, {4, {0, 0, 3840, 1080}},
+                 {5, {0, 1080, 3840, 1080}},    {6, {0, 0, 1920, 2160}},
+                 {7, {1920, 0, 1920, 2160}},    {8, {0, 0, 3840, 2160}}};
+    for (const auto& c : cases) {
+        panel->OnChangeCutRectBtnClicked(c.i);
+        EXPECT_EQ(data->GetShowRect(), c.r) << c.i;
+    }
+    EXPECT_EQ(panel->Preset(8)->text(), "全部");
+}
+
+TEST_F(SettingCutSidePanelTest, WholeOfAnOddCanvasIsEven) {
+    auto panel = Open(QSize(3841, 2160), QRect(0, 0, 3841, 2160));
+    panel->Preset(8)->click();
+    EXPECT_EQ(F(*panel, Panel::kCutWidth), 3840);
+    EXPECT_EQ(record.cutWidth, 3840);
+}
+
+TEST_F(SettingCutSidePanelTest, SingleInputHidesTheGroupControls) {
+    record.sourceType = 17;
+    auto panel = Open(QSize(1921, 1080), QRect(0, 0, 1921, 1080));
+    EXPECT_TRUE(panel->InputGroup()->isHidden());
+    EXPECT_TRUE(panel->Preset(0)->isHidden());
+    EXPECT_EQ(F(*panel, Panel::kInputWidth), 960);  // still half the canvas
+}
+
+// Width 63 is refused with a warning and nothing sent; finishing the edit
+// makes it 64 and sends.
+TEST_F(SettingCutSidePanelTest, CropNarrowerThan64IsRaisedAtTheEndOfTheEdit) {
+    auto panel = Open(QSize(1920, 1080), QRect(0, 0, 400, 300));
+    panel->Field(Panel::kCutWidth)->setValue(63);
+    EXPECT_FALSE(panel->CutWarning()->isHidden());
+    EXPECT_EQ(panel->CutWarning()->text(), "裁剪宽度不能小于64！");
+    EXPECT_TRUE(Queued().isEmpty());
+    panel->OnSpinBoxEditEnding(Panel::kCutWidth);
+    EXPECT_EQ(F(*panel, Panel::kCutWidth), 64);
+    EXPECT_TRUE(panel->CutWarning()->isHidden());
+    const auto queued = Queued();
+    ASSERT_FALSE(queued.isEmpty());
+    EXPECT_EQ(queued.last().cutWidth, 64);
+    EXPECT_EQ(record.cutWidth, 64);
+}
+
+TEST_F(SettingCutSidePanelTest, EvenLimitRefusesAnOddWidth) {
+    cut.evenLimit = true;
+    auto panel = Open(QSize(1920, 1080), QRect(0, 0, 400, 300));
+    panel->Field(Panel::kCutWidth)->setValue(401);
+    EXPECT_EQ(panel->CutWarning()->text(), "宽度必须为偶数");
+    EXPECT_TRUE(Queued().isEmpty());
+    panel->OnSpinBoxEditEnding(Panel::kCutWidth);
+    EXPECT_EQ(F(*panel, Panel::kCutWidth), 400);
+}
+
+TEST_F(SettingCutSidePanelTest, CropIsKeptOnTheCanvas) {
+    auto panel = Open(QSize(1920, 1080), QRect(1000, 0, 400, 300));
+    panel->Field(Panel::kCutWidth)->setValue(1500);  // runs past: W - X
+    EXPECT_EQ(F(*panel, Panel::kCutWidth), 920);
+    panel->Field(Panel::kX)->setValue(1500);  // pushes past: W - width
+    EXPECT_EQ(F(*panel, Panel::kX), 1000);
+    panel->Field(Panel::kY)->setValue(-5);
+    EXPECT_EQ(F(*panel, Panel::kY), 0);
+    EXPECT_EQ(data->GetShowRect(), QRect(1000, 0, 920, 300));
+    EXPECT_EQ(record.cutWidth, 920);
+}
+
+TEST_F(SettingCutSidePanelTest, NarrowInputIsRefusedButDrawn) {
+    auto panel = Open(QSize(3840, 2160), QRect(0, 0, 400, 300));
+    panel->Field(Panel::kInputWidth)->setValue(20);
+    EXPECT_EQ(panel->InputWarning()->text(), "每路输入宽度不能小于32！");
+    EXPECT_EQ(data->GetCutCanvasSize(), QSize(40, 2160));
+    EXPECT_TRUE(Queued().isEmpty());
+    // The crop of 400 does not fit into 40: the last sizes come back.
+    panel->OnSpinBoxEditEnding(Panel::kInputWidth);
+    EXPECT_EQ(F(*panel, Panel::kInputWidth), 1920);
+    EXPECT_EQ(F(*panel, Panel::kCutWidth), 400);
+    EXPECT_EQ(data->GetCutCanvasSize(), QSize(3840, 2160));
+    EXPECT_EQ(record.refWidth, 3840);
+}
+
+TEST_F(SettingCutSidePanelTest, SwitchTogglesTheCropAndSendsEachTime) {
+    record.sourceType = 17;
+    auto panel = Open(QSize(1920, 1080), QRect(0, 0, 400, 300));
+    panel->OnCutButtonChecked(true);
+    EXPECT_FALSE(record.bCutOn);
+    EXPECT_FALSE(panel->Field(Panel::kX)->isEnabled());
+    panel->OnCutButtonChecked(true);
+    EXPECT_TRUE(record.bCutOn);
+    EXPECT_TRUE(panel->Field(Panel::kX)->isEnabled());
+    ASSERT_EQ(cut.cuts.size(), 2);
+    EXPECT_FALSE(cut.cuts[0].bCutOn);
+    EXPECT_TRUE(cut.cuts[1].bCutOn);
+    EXPECT_EQ(host.Masks(), (QList<uint32_t>{0x10000u, 0x10000u}));
+}
+
+// The partner of a 3D pair gets the crop scaled by a real ratio: 1920 of
+// 3840 halves it (an integer ratio would be 0 and zero the crop).
+TEST_F(SettingCutSidePanelTest, PartnerCropScalesByTheRealRatio) {
+    record.sourceType = 17;
+    cut.pair3D = true;
+    cut.layerInputs[0] = 17;
+    cut.layerInputs[1] = 18;
+    cut.current.refWidth = 1920;
+    cut.current.refHeight = 1080;
+    auto panel = Open(QSize(3840, 2160), QRect(1920, 540, 1200, 800));
+    record.refWidth = 3840;
+    record.refHeight = 2160;
+    panel->SaveToSender();
+    ASSERT_EQ(cut.cuts.size(), 1);
+    const SSenderVideoAndClipInfo& c = cut.cuts[0];
+    EXPECT_EQ(c.sourceType, 18);
+    EXPECT_EQ(QRect(c.cutX, c.cutY, c.cutWidth, c.cutHeight), QRect(960, 270, 600, 400));
+    // A record without canvas is sent as it stands rather than divided by.
+    record.refWidth = 0;
+    panel->SaveToSender();
+    ASSERT_EQ(cut.cuts.size(), 2);
+    EXPECT_EQ(cut.cuts[1].sourceType, 17);
+    EXPECT_EQ(cut.cuts[1].cutX, 1920);
+}
