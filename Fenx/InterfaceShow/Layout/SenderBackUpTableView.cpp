@@ -256,22 +256,34 @@ QObject* CSenderBackUpTableView::DropSource(const QDropEvent* event) const {
     return event->source();
 }
 
+bool CSenderBackUpTableView::ReadSenderInfo(const QByteArray& bytes, int& sender) {
+    QDataStream stream(bytes);
+    qint32 s = -1;
+    stream >> s;
+    if (stream.status() != QDataStream::Ok || s < 0) return false;
+    sender = s;
+    return true;
+}
+
+bool CSenderBackUpTableView::ReadLastNode(const QByteArray& bytes, quint64& handle) {
+    QDataStream stream(bytes);
+    bool any = false;
+    while (!stream.atEnd()) {
+        quint64 h = 0;
+        stream >> h;
+        if (stream.status() != QDataStream::Ok) break;
+        handle = h;
+        any = true;
+    }
+    return any;
+}
+
 // A node handle is only a number: it counts only when it names a sender
 // node of the page's own tree.
 int CSenderBackUpTableView::TreeSender(const QByteArray& bytes) const {
     CLayoutTreeDlg* dlg = Data()->GetTreeDlg();
-    if (!dlg) return -1;
-    QDataStream stream(bytes);
     quint64 last = 0;
-    bool any = false;
-    while (!stream.atEnd()) {
-        quint64 handle = 0;
-        stream >> handle;
-        if (stream.status() != QDataStream::Ok) break;
-        last = handle;
-        any = true;
-    }
-    if (!any) return -1;
+    if (!dlg || !ReadLastNode(bytes, last)) return -1;
     for (CProcessorTreeWidgetItem* item : dlg->GetTreeWidget()->AllNodes()) {
         if (quint64(quintptr(item)) == last && item->GetNodeType() == EnProcessorNode)
             return item->GetNodeIndex();
@@ -298,12 +310,11 @@ void CSenderBackUpTableView::dropEvent(QDropEvent* event) {
             }
         }
     } else if (mime->hasFormat(DragMimeType()) && row >= 1 && column >= 0) {
-        QDataStream stream(mime->data(DragMimeType()));
-        qint32 s = -1;
-        stream >> s;
+        int s = -1;
         const int t = data->GetMBSenderIndex(column == 0, row - 1);
         bool done = false;
-        if (stream.status() == QDataStream::Ok && s >= 0 && data->GetSenderIndexInMB(s)) {
+        // Only a sender the table holds can be dragged inside it.
+        if (ReadSenderInfo(mime->data(DragMimeType()), s) && data->GetSenderIndexInMB(s)) {
             if (t < 0) {
                 data->DeleteMBSender(s);
                 done = data->SetMBSender(column, row - 1, s);

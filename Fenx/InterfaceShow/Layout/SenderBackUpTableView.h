@@ -27,6 +27,10 @@ public:
 
     // Mime format of a drag inside the table: a data stream of one qint32.
     static const char* DragMimeType() { return "Sender Info"; }
+    // Readers of the two drag formats: the sender index of a table drag and
+    // the last node handle of a tree drag; false for data that holds none.
+    static bool ReadSenderInfo(const QByteArray& bytes, int& sender);
+    static bool ReadLastNode(const QByteArray& bytes, quint64& handle);
 
 signals:
     void ScrollUp();

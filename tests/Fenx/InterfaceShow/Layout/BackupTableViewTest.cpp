@@ -8,10 +8,15 @@
 #include "CustomImageButton.h"
 #include "CustomLabel.h"
 #include "CustomMessageBox.h"
+#include "ConnectionViewDlg.h"
 #include "PageFixture.h"
 #include "SenderBackUpDelegate.h"
 #include "SenderBackUpTableView.h"
 #include "SenderBackUpView.h"
+#include "SenderViewArea.h"
+#include "SenderViewSidePanelDlg.h"
+#include "SenderWholeView.h"
+#include <QRadioButton>
 
 using namespace layouttest;
 
@@ -98,6 +103,8 @@ protected:
     std::unique_ptr<CSenderBackUpView> view;
     QStringList shown;
 };
+
+class BackupTableViewPage : public CPageFixture {};
 
 TEST_F(BackupTableView, ThreeSendersMakeThreeRows) {
     ASSERT_NE(View(3), nullptr);
@@ -306,6 +313,30 @@ TEST_F(BackupTableView, DemoSendersPairedAndMarkedInTheTree) {
     EXPECT_EQ(Code(Table(), 0, 0), 0);
     view->RefreshWindow();
     EXPECT_EQ(Code(Table(), 1, 1), 2) << "the table shows the backup destination";
+}
+
+TEST_F(BackupTableViewPage, TheDemoPagesBackupViewPairsSendersAndTheTreeShowsIt) {
+    Project().SetDemoModeEnable(true);
+    AddSender(4);
+    AddSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    page->RefreshWindow(0xFFFFFFFF, false, true);
+    page->GetSenderViewSidePanelDlg()->GetRadioButton(1)->click();
+    ASSERT_EQ(GetRuntimeData()->GetDesignSubDlg(), enBackupSenders);
+    EXPECT_TRUE(host.Masks().contains(0xD000));
+    page->RefreshWindow(0xD000, false, true);  // as the host hands it back
+    CSenderWholeView* whole = page->GetConnectionViewDlg()->GetWholeView();
+    CSenderBackUpView* backup = whole->GetViewArea()->GetBackupView();
+    EXPECT_FALSE(whole->isHidden());
+    EXPECT_FALSE(backup->isHidden());
+    EXPECT_FALSE(page->GetSenderViewSidePanelDlg()->isHidden());
+    backup->GetButton(2)->click();  // Autofill pairs senders 1 and 2
+    backup->GetButton(4)->click();  // Apply
+    EXPECT_FALSE(GetRuntimeData()->GetBackupInfoChange());
+    page->RefreshWindow(0x14000, false, false);
+    EXPECT_FALSE(Tree()->SenderItem(0)->getNodeBackup());
+    EXPECT_TRUE(Tree()->SenderItem(1)->getNodeBackup());
+    EXPECT_EQ(backup->GetTable()->model()->index(1, 1).data(BACKUP_STATE_ROLE).toInt(), 2);
 }
 
 }  // namespace
