@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QMimeData>
 #include <QStandardItemModel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "CustomImageButton.h"
@@ -105,6 +106,30 @@ protected:
 };
 
 class BackupTableViewPage : public CPageFixture {};
+
+TEST_F(BackupTableView, DraggingNearTheEdgesScrolls) {
+    ASSERT_NE(View(3), nullptr);
+    QSignalSpy up(view.get(), &CSenderBackUpView::ScrollUp);
+    QSignalSpy down(view.get(), &CSenderBackUpView::ScrollDown);
+    auto move = [&](int y, const QString& format) {
+        QMimeData mime;
+        mime.setData(format, SenderInfo(0));
+        const QPoint at(300, y);
+        QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Table()->viewport(), &enter);
+        QDragMoveEvent drag(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Table()->viewport(), &drag);
+        return drag.isAccepted();
+    };
+    EXPECT_TRUE(move(48, "Sender Info"));
+    EXPECT_EQ(up.count() + down.count(), 0);
+    EXPECT_TRUE(move(90, "Sender Info"));
+    EXPECT_EQ(down.count(), 1);
+    EXPECT_TRUE(move(4, "Item Data"));
+    EXPECT_EQ(up.count(), 1);
+    EXPECT_FALSE(move(4, "text/plain")) << "other drags are refused";
+    EXPECT_EQ(up.count(), 1);
+}
 
 TEST_F(BackupTableView, ThreeSendersMakeThreeRows) {
     ASSERT_NE(View(3), nullptr);
