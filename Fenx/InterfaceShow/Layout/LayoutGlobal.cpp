@@ -8,6 +8,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include "ConfigData.h"
+#include "RuntimeData.h"
+
 namespace layout {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
 CLayout* g_pLabelLayout = nullptr;
@@ -107,6 +110,10 @@ void RunOffGui(const std::function<void()>& work) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     delete worker;
+}
+bool IsPageLocked() {
+    return g_pConfigData && g_pRuntimeData &&
+           g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
 }
 }  // namespace layout
 

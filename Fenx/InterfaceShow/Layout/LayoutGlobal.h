@@ -75,4 +75,6 @@ LAYOUT_EXPORT void Wait(int ms);
 // running (user input held back), and returns once the work is done. Work
 // reaches widgets only through queued calls.
 LAYOUT_EXPORT void RunOffGui(const std::function<void()>& work);
+// Whether the page shown now is locked against edits.
+LAYOUT_EXPORT bool IsPageLocked();
 }  // namespace layout

@@ -23,11 +23,6 @@ void HostRefresh(uint32_t mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, false);
 }
 
-bool PageLocked() {
-    return g_pConfigData && g_pRuntimeData &&
-           g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
-}
-
 bool ViewMoveMode() {
     return g_pRuntimeData && g_pRuntimeData->GetSpecialOpType() == eSot_ViewMove;
 }
@@ -117,12 +112,12 @@ bool CLayoutProcessorsView::PressAllowed(QMouseEvent* event) const {
 }
 
 void CLayoutProcessorsView::mousePressEvent(QMouseEvent* event) {
-    if (PageLocked() || !scene()) return;
+    if (IsPageLocked() || !scene()) return;
     if (PressAllowed(event)) QGraphicsView::mousePressEvent(event);
 }
 
 void CLayoutProcessorsView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (PageLocked() || !scene()) return;
+    if (IsPageLocked() || !scene()) return;
     if (ViewMoveMode()) {
         QGraphicsView::mousePressEvent(event);
     } else if (PressAllowed(event)) {
@@ -131,7 +126,7 @@ void CLayoutProcessorsView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CLayoutProcessorsView::mouseReleaseEvent(QMouseEvent* event) {
-    if (PageLocked() || !scene()) return;
+    if (IsPageLocked() || !scene()) return;
     if (ViewMoveMode()) {
         if (event->button() == Qt::RightButton && g_pRuntimeData->SetSpecialOpType(eSot_Normal)) {
             setDragMode(QGraphicsView::RubberBandDrag);

@@ -153,6 +153,17 @@ void ReleaseSender(int index, CSender* s, const QUuid& source) {
     s->ResetMonitorRenderParam(true);
 }
 
+// The records of a paired-port backup sender and of the sender its record
+// names as backup reset.
+void ResetPairRecords(CSender* s) {
+    bool on = false;
+    int main = -1, backup = -1;
+    s->GetMultiNetPortInfo(on, main, backup);
+    if (CSender* other = g_pProjectData->GetSender(backup))
+        other->SetMultiNetPortInfo(false, -1, -1);
+    s->SetMultiNetPortInfo(false, -1, -1);
+}
+
 void AddUndoStep(CSenderRecordItem::VIEW_OPERATION_TYPE type) {
     if (CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr)
         undo->AddOneStep(type);
@@ -378,14 +389,7 @@ bool CModuleOperation::CancelBackup() {
         Write(index, false, s->GetRecentPortIndex(), false, false);
         return true;
     }
-    if (PairedModel(Model(index), false)) {
-        bool on = false;
-        int main = -1, backup = -1;
-        s->GetMultiNetPortInfo(on, main, backup);
-        if (CSender* other = g_pProjectData->GetSender(backup))
-            other->SetMultiNetPortInfo(false, -1, -1);
-        s->SetMultiNetPortInfo(false, -1, -1);
-    }
+    if (PairedModel(Model(index), false)) ResetPairRecords(s);
     ReleaseSender(index, s, port->m_backupSrcSenderId);
     return true;
 }
@@ -397,14 +401,7 @@ void CModuleOperation::CancelAllSenderBackup() {
         if (!s) continue;
         const QUuid source = s->GetPort(0)->m_backupSrcSenderId;
         if (source.isNull() || source == s->GetId()) continue;
-        if (PairedModel(Model(i), false)) {
-            bool on = false;
-            int main = -1, backup = -1;
-            s->GetMultiNetPortInfo(on, main, backup);
-            if (CSender* other = g_pProjectData->GetSender(backup))
-                other->SetMultiNetPortInfo(false, -1, -1);
-            s->SetMultiNetPortInfo(false, -1, -1);
-        }
+        if (PairedModel(Model(i), false)) ResetPairRecords(s);
         ReleaseSender(i, s, source);
     }
 }

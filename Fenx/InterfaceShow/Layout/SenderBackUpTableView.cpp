@@ -34,11 +34,6 @@ int SenderCount() {
     return g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
 }
 
-bool PageLocked() {
-    return g_pConfigData && g_pRuntimeData &&
-           g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
-}
-
 void MarkChanged(bool changed) {
     if (g_pRuntimeData) g_pRuntimeData->SetBackupInfoChange(changed);
 }
@@ -115,7 +110,7 @@ void CSenderBackUpTableView::Header(int rows) {
 }
 
 void CSenderBackUpTableView::UpdateTableView() {
-    setEnabled(!PageLocked());
+    setEnabled(!IsPageLocked());
     m_pModel->clear();
     if (SenderCount() > 1) {
         UpdateSender();

@@ -29,11 +29,6 @@ int SenderCount() {
     return g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
 }
 
-bool PageLocked() {
-    return g_pConfigData && g_pRuntimeData &&
-           g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
-}
-
 void MarkChanged(bool changed) {
     if (g_pRuntimeData) g_pRuntimeData->SetBackupInfoChange(changed);
 }
@@ -139,7 +134,7 @@ void CSenderBackUpView::RefreshWindow() {
 
 void CSenderBackUpView::SetControlStatus() {
     const int n = SenderCount();
-    const bool locked = PageLocked();
+    const bool locked = IsPageLocked();
     m_pHint->setVisible(n > 1);
     for (int i = 0; i < 3; ++i) m_pButtons[i]->setEnabled(n > 1 && !locked);
     m_pButtons[3]->setEnabled(n < 2 && !locked);

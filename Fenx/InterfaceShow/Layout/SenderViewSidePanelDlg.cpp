@@ -41,11 +41,6 @@ EDesignSubDlg SubView() {
     return g_pRuntimeData ? g_pRuntimeData->GetDesignSubDlg() : enSingleSenderLayout;
 }
 
-bool PageLocked() {
-    return g_pConfigData && g_pRuntimeData &&
-           g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
-}
-
 int SenderCount() {
     return g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
 }
@@ -277,7 +272,7 @@ void CSenderViewSidePanelDlg::RefreshControl() {
             ElideText(QString("%1.%2").arg(cur + 1).arg(name), 170, m_pLabel[0], Qt::ElideMiddle));
         UpdateEditValue();
     }
-    const bool locked = PageLocked();
+    const bool locked = IsPageLocked();
     m_pOffsetX->setEnabled(!locked);
     m_pOffsetY->setEnabled(!locked);
     for (CCustomGroupBox* box : m_pBox) box->setEnabled(!locked);
