@@ -2,7 +2,7 @@
 // the hardware masks the senders are sent.
 #include <QMenu>
 
-#include "CustomMessageBox.h"
+#include "MessageBoxRecorder.h"
 #include "LayoutFixture.h"
 #include "ModuleOperation.h"
 
@@ -20,13 +20,10 @@ class Backups : public CLayoutFixture {
 protected:
     void SetUp() override {
         CLayoutFixture::SetUp();
-        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
-            shown << box->Text();
-            box->Answer(answers.isEmpty() ? CMB_Ok : answers.takeFirst());
-        });
+        boxes.Install();
     }
     void TearDown() override {
-        CCustomMessageBox::SetShowHook(nullptr);
+        CMessageBoxRecorder::Remove();
         CLayoutFixture::TearDown();
     }
     CModuleOperation& Op() { return *CModuleOperation::m_pInstance; }
@@ -56,8 +53,9 @@ protected:
         return out;
     }
 
-    QStringList shown;
-    QList<StandardButton> answers;
+    CMessageBoxRecorder boxes;
+    QStringList& shown = boxes.shown;
+    QList<StandardButton>& answers = boxes.answers;
 };
 
 TEST_F(Backups, MaskBitsByHand) {

@@ -8,7 +8,7 @@
 
 #include "CustomImageButton.h"
 #include "CustomLabel.h"
-#include "CustomMessageBox.h"
+#include "MessageBoxRecorder.h"
 #include "ConnectionViewDlg.h"
 #include "PageFixture.h"
 #include "SenderBackUpDelegate.h"
@@ -40,13 +40,10 @@ class BackupTableView : public CPageFixture {
 protected:
     void SetUp() override {
         CPageFixture::SetUp();
-        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
-            shown << box->Text();
-            box->Answer(CMB_Ok);
-        });
+        boxes.Install();
     }
     void TearDown() override {
-        CCustomMessageBox::SetShowHook(nullptr);
+        CMessageBoxRecorder::Remove();
         view.reset();
         CPageFixture::TearDown();
     }
@@ -102,7 +99,8 @@ protected:
     using Rows_t = QList<QPair<int, int>>;
 
     std::unique_ptr<CSenderBackUpView> view;
-    QStringList shown;
+    CMessageBoxRecorder boxes;
+    QStringList& shown = boxes.shown;
 };
 
 class BackupTableViewPage : public CPageFixture {};

@@ -6,7 +6,7 @@
 #include "ConfigData.h"
 #include "CustomGroupBox.h"
 #include "CustomLabel.h"
-#include "CustomMessageBox.h"
+#include "MessageBoxRecorder.h"
 #include "CustomSpinBox.h"
 #include "PageFixture.h"
 #include "SenderTypeView.h"
@@ -20,13 +20,10 @@ class SenderViewPanel : public CPageFixture {
 protected:
     void SetUp() override {
         CPageFixture::SetUp();
-        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
-            shown << box->Text();
-            box->Answer(answers.isEmpty() ? CMB_Ok : answers.takeFirst());
-        });
+        boxes.Install();
     }
     void TearDown() override {
-        CCustomMessageBox::SetShowHook(nullptr);
+        CMessageBoxRecorder::Remove();
         CPageFixture::TearDown();
     }
     CSenderViewSidePanelDlg* Panel(EDesignSubDlg sub) {
@@ -45,8 +42,9 @@ protected:
         return out;
     }
 
-    QStringList shown;
-    QList<StandardButton> answers;
+    CMessageBoxRecorder boxes;
+    QStringList& shown = boxes.shown;
+    QList<StandardButton>& answers = boxes.answers;
 };
 
 TEST_F(SenderViewPanel, RadioButtonsSwitchTheSubViews) {
