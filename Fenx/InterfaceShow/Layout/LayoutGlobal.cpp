@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include "ConfigData.h"
+#include "RuntimeData.h"
+
 namespace layout {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
 CLayout* g_pLabelLayout = nullptr;
@@ -135,6 +138,11 @@ bool RunIPOffline(int first, int count, QWidget* parent) {
     if (s_ipOffline) return s_ipOffline(first, count, parent);
     CSetIPOfflineDlg dialog(first, count, true, false, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool IsPageLocked() {
+    return g_pConfigData && g_pRuntimeData &&
+           g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
 }
 }  // namespace layout
 

@@ -84,4 +84,6 @@ using IPOfflineRunner = std::function<bool(int first, int count, QWidget* parent
 LAYOUT_EXPORT void SetAddSendersRunners(AddSendersRunner custom, IPOfflineRunner ip);
 LAYOUT_EXPORT bool RunCustomAdd(QWidget* parent, int& count, int& ports);
 LAYOUT_EXPORT bool RunIPOffline(int first, int count, QWidget* parent);
+// Whether the page shown now is locked against edits.
+LAYOUT_EXPORT bool IsPageLocked();
 }  // namespace layout

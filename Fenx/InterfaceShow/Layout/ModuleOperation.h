@@ -33,9 +33,27 @@ public:
     bool InitPortCountMenu(QMenu* parent);
     void DoPortCountNumber(int choice);
     void AutoSetScale();
+    // Backups of ports and senders. The menu blocks add the tree's entries;
+    // DoBackupMenuEx runs one: 2 cancels the current port's backup, 4 + k
+    // makes it the backup of port k, 259 + m makes the current sender the
+    // backup of sender m.
+    bool InitSenderBackupMenu(QMenu* parent);
+    void InitPortBackupMenu(QMenu* parent);
+    void DoBackupMenuEx(int code);
     // Releases the current port's backup (a sender backup: every port of
     // the sender); whether the current port exists.
     bool CancelBackup();
+    void CancelAllSenderBackup();
+    // The main and backup table of the module data written into the project.
+    bool SetSenderBackup();
+    bool CancelAllPortBackup(int sender);
+    // Every odd port backs up the port before it.
+    bool SetPortBackup(int sender);
+    // The backup table applied: one sender pairs its ports, several the table.
+    bool ApplyBackupRelationship();
+    // Asks whether an unapplied backup table is to be applied before the
+    // backup view is left; whether it may be left.
+    bool DesignLeavaTipApply();
 
 private:
     class CGarbo {
@@ -47,6 +65,11 @@ private:
     // Locks or unlocks one port of a sender when the page shows it and it
     // is no backup destination; whether it was applied.
     bool LockOne(int sender, int port, bool lock);
+    // The port backup of DoBackupMenuEx and the sender backup of the menu
+    // (table false) or of one table row (table true).
+    void DoPortBackup(int port);
+    bool DoSenderBackup(int main, int backup, bool table);
+    void CancelFromMenu();
 
     CShortCutkeyOPLayout* m_pShortCutkeyOP = nullptr;
 };

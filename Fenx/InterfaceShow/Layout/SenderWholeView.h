@@ -1,12 +1,13 @@
 #pragma once
 // The pane the view pane shows in place of the cabinet canvas in every
-// sub-view but the single-sender one. It keeps its scale and start point;
-// the views it will hold (multi-sender plane, sender types, backups) are
-// placed inside it.
-#include <QPoint>
+// sub-view but the single-sender one: the multi-sender plane in the layout
+// view, the scroll area with the overview or the backup view otherwise.
 #include <QWidget>
 
 #include "LayoutExport.h"
+
+class CLayoutProcessorsView;
+class CSenderViewArea;
 
 class LAYOUT_EXPORT CSenderWholeView : public QWidget {
     Q_OBJECT
@@ -15,13 +16,17 @@ public:
 
     void RefreshWindow();
     void SetScale(float scale);
-    float GetScale() const { return m_scale; }
     void ResetStartPos();
-    QPoint GetStartPos() const { return m_startPos; }
+    void SetViewDragMode();
+    CLayoutProcessorsView* GetProcessorsView() const { return m_pProcessorsView; }
+    CSenderViewArea* GetViewArea() const { return m_pViewArea; }
     int GetRefreshCount() const { return m_refreshCount; }
 
+protected:
+    void enterEvent(QEvent* event) override;
+
 private:
-    float m_scale = 1.0f;
-    QPoint m_startPos;
+    CLayoutProcessorsView* m_pProcessorsView = nullptr;
+    CSenderViewArea* m_pViewArea = nullptr;
     int m_refreshCount = 0;
 };

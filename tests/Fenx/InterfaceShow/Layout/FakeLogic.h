@@ -37,6 +37,10 @@ struct SFakeSender {
     bool canvasChangeable = true;
     bool frozen = false;
     uint8_t videoOutputMode = 0;
+    QSet<int> rcvPorts;  // ports with receiving cards
+    bool fibreOrPort = false;
+    QString ip;
+    QString typeName;
 };
 
 class CFakeSenderLogic : public CSenderLogicStub {
@@ -45,6 +49,10 @@ public:
     bool familyZ = true;
     QMap<int, SFakeSender> senders;
     QStringList calls;
+    // Hardware backup writes: "sender,on,mask bytes,from project,double".
+    QStringList backupWrites;
+    int firstOn = 0;
+    bool processorV = false;
 
     SFakeSender& At(int i) { return senders[i]; }
     const SFakeSender Rec(int i) const { return senders.value(i); }
@@ -83,6 +91,24 @@ public:
         out.loadArea = Rec(i).loadArea;
     }
     bool IsSenderToFiber(int i) override { return Rec(i).fibre; }
+    uint32_t SetSenderPortBackup(int i, bool on, uint8_t* mask, bool fromProject,
+                                 bool doubled) override {
+        backupWrites
+            << QString("%1,%2,%3,%4,%5")
+                   .arg(i)
+                   .arg(on)
+                   .arg(QString(
+                       QByteArray(reinterpret_cast<const char*>(mask), 10).toHex(' ').toUpper()))
+                   .arg(fromProject)
+                   .arg(doubled);
+        return 0;
+    }
+    bool IsPortConnectRcv(int i, int port) override { return Rec(i).rcvPorts.contains(port); }
+    bool IsFirberOrPortSender(int i) override { return Rec(i).fibreOrPort; }
+    QString GetSenderIPString(int i) override { return Rec(i).ip; }
+    QString GetSenderTypeName(int i, bool) override { return Rec(i).typeName; }
+    int GetFirstONScIndex() override { return firstOn; }
+    bool IsProcessorV() override { return processorV; }
     bool IsOutboardMixed(int i) override { return Rec(i).outboardMixed; }
     QString GetShowSenderName(int i, bool) override {
         return Rec(i).name.isEmpty() ? QString("Sender %1").arg(i + 1) : Rec(i).name;
