@@ -206,7 +206,15 @@ private:
     // Every field at its default and every list empty.
     explicit SVSSidePanelInfo(int) {}
 };
-struct SVSToolBarSupInfo;
+// What the video-source tool bar offers for a sender, in the logic's order.
+struct SVSToolBarSupInfo {
+    bool bSplitLine = false;     // reference lines
+    bool bPictureAdj = false;    // picture adjustment
+    bool bSignalBackup = false;  // output choice when a signal fails
+    bool bLayerSize = false;     // layer size can be set
+    bool bPreset = false;        // presets usable
+    bool bVideoOut = false;      // video-output processor
+};
 struct SVSetInputLayerFeedstage;
 struct SVSetInputLayerCoordinate;
 // A screen group's scene cycle, as the processor reports it.
