@@ -437,7 +437,10 @@ void CFeedstageSidePanelDlg::UpdateVSyncLockArea() {
     const int s = Sender();
     IFeedstageLogic* fl = g_pFeedstageLogic;
     m_pLockMenu->clear();
-    if (!m_bOnline || !fl) return;
+    if (!m_bOnline || !fl) {
+        SetVSyncLockValue();  // empty, disabled boxes
+        return;
+    }
     const int count = qBound(0, m_info.genLockInputCount, 32);
     for (int i = 0; i < count; ++i) {
         const int code = m_info.genLockInputs[i];

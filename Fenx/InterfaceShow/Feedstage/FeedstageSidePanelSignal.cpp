@@ -127,9 +127,10 @@ void CFeedstageSidePanelDlg::UpdateSignalSelArea() {
     qDeleteAll(m_cells);
     qDeleteAll(m_groupRows);
     delete m_pHeader;
-    delete m_pDirectBtn;
+    delete m_pDirectBtn;  // with its menu
     m_pHeader = nullptr;
     m_pDirectBtn = nullptr;
+    m_pDirectMenu = nullptr;
     m_labels.clear();
     m_inputButtons.clear();
     m_switchMenus.clear();
@@ -409,6 +410,7 @@ void CFeedstageSidePanelDlg::OnDirectOutputSelect(SSignalPosInfo pos) {
         if (RunDialog(&dlg) != QDialog::Accepted) return;
         size = entered;
     }
+    if (size.width() <= 0 || size.height() <= 0) return;
     md->SetLayerSignalType(s, 0, pos);
     md->SetLayerPosition(s, 0, QRect(QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1)),
                          true);
