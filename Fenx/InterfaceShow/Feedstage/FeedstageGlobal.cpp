@@ -125,6 +125,16 @@ void FillBackground(QWidget* pane, const QColor& color) {
     pane->setAutoFillBackground(true);
 }
 
+SSignalPosInfo LayerInputPosition(const SHwSenderLayer& layer) {
+    SSignalPosInfo pos;
+    pos.slotNumber = layer.slotNumber;
+    pos.boardType = 0;
+    pos.boardIndex = layer.boardIndex;
+    pos.sourceType = layer.inputNumber;
+    pos.sourceIndex = layer.sourceIndex;
+    return pos;
+}
+
 QSize NativeInputSize(int sender, const SSignalPosInfo& pos) {
     if (!g_pFeedstageLogic) return QSize(0, 0);
     const QSize cut = g_pFeedstageLogic->GetInputSignalCutSize(sender, pos);

@@ -317,12 +317,7 @@ void CFeedstageSidePanelDlg::OnOneToOneButtonClick() {
     const int sel = md->GetCurSelectLayer(s);
     SHwSenderLayer layer{};
     if (!fl->GetLayerInfo(s, sel, layer)) return;
-    SSignalPosInfo pos;
-    pos.slotNumber = layer.slotNumber;
-    pos.boardType = 0;
-    pos.boardIndex = layer.boardIndex;
-    pos.sourceType = layer.inputNumber;
-    pos.sourceIndex = layer.sourceIndex;
+    const SSignalPosInfo pos = LayerInputPosition(layer);
     const QSize native = NativeInputSize(s, pos);
     const int w = native.width(), h = native.height();
     if (w <= 0 || h <= 0) return;

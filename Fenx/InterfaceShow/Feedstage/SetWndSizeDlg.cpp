@@ -326,12 +326,7 @@ void CSetWndSizeDlg::OnOneToOneButtonClick() {
     SHwSenderLayer layer{};
     auto done = [this] { m_bUpdating = false; };
     if (!fl->GetLayerInfo(s, m_nLayer, layer)) return done();
-    SSignalPosInfo pos;
-    pos.slotNumber = layer.slotNumber;
-    pos.boardType = 0;
-    pos.boardIndex = layer.boardIndex;
-    pos.sourceType = layer.inputNumber;
-    pos.sourceIndex = layer.sourceIndex;
+    const SSignalPosInfo pos = LayerInputPosition(layer);
     const QSize native = NativeInputSize(s, pos);
     const int cw = native.width(), ch = native.height();
     if (cw <= 0 || ch <= 0) return done();

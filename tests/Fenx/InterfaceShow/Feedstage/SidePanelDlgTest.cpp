@@ -603,3 +603,52 @@ TEST_F(FeedstageSidePanelTest, DropNeeds64PixelsOnTheCanvas) {
     EXPECT_EQ(data->GetCurSelectLayer(0), 0);
     EXPECT_EQ(data->GetInnerRefresh(), 0xB6);
 }
+
+TEST_F(FeedstageSidePanelTest, ClickSwitchesTheSelectedWindow) {
+    OneBoard();
+    panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
+        info.signalSwitchable[0][0] = layer >= 0;  // only HDMI 16
+    };
+    Layer(0, 0, QRect(0, 0, 200, 200), 17);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    p->show();
+    CFeedstageSelectWidget* dp = p->InputButtons()[2];
+    Mouse(dp, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(dp, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 17) << "not switchable";
+    CFeedstageSelectWidget* hdmi = p->InputButtons()[0];
+    Mouse(hdmi, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(hdmi, QEvent::MouseMove, QPoint(15, 5));  // 10 px: still a click
+    Mouse(hdmi, QEvent::MouseButtonRelease, QPoint(15, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 16);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 200, 200));
+    EXPECT_EQ(data->GetInnerRefresh(), 0x36);
+}
+
+TEST_F(FeedstageSidePanelTest, DotsShowTheSignal) {
+    OneBoard();
+    auto p = Panel();
+    p->show();
+    // A 76 by 26 button: dot side 8 (26 / 3) at left 10 (8.67 * 1.2) and
+    // top 9 (13 - 4.33, rounded up), so its centre is at (14, 13).
+    const QImage online = p->InputButtons()[0]->grab().toImage();
+    const QImage offline = p->InputButtons()[1]->grab().toImage();
+    EXPECT_EQ(QColor(online.pixel(14, 13)), QColor(71, 180, 0));
+    EXPECT_EQ(QColor(offline.pixel(14, 13)), QColor(118, 118, 118));
+    EXPECT_NE(QColor(online.pixel(30, 13)), QColor(71, 180, 0)) << "one dot only";
+
+    // The group button puts one dot over each input's column.
+    CRowSignalWidget row;
+    for (int code = 1; code <= 4; ++code) row.AddSignal(code, code % 2 == 1, QString());
+    row.SetRowSignalType(80);
+    row.Update();
+    row.resize(304, 40);
+    row.show();
+    QCoreApplication::processEvents();
+    const QImage img = row.Button()->grab().toImage();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(QColor(img.pixel(k * 76 + 14, 13)),
+                  k % 2 == 0 ? QColor(71, 180, 0) : QColor(118, 118, 118))
+            << k;
+}

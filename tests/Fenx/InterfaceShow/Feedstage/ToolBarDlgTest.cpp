@@ -368,7 +368,8 @@ TEST_F(FeedstageToolBarTest, PresetMenu) {
     EXPECT_EQ(save->actions()[15]->text(), "16 P");
     EXPECT_TRUE(m->actions()[0]->isVisible());
     save->actions()[2]->trigger();
-    EXPECT_EQ(dialogs, (QStringList{"CVideoSavePresetDlg"}));
+    m->actions()[1]->trigger();
+    EXPECT_EQ(dialogs, (QStringList{"CVideoSavePresetDlg", "CVideoRecallPresetDlg"}));
     panelSender.offline = {0};
     bar.OpenPresetMenu();
     EXPECT_FALSE(m->actions()[0]->isVisible()) << "offline senders save no preset";
@@ -399,4 +400,20 @@ TEST_F(FeedstageToolBarTest, PresetMenu) {
     bar.SaveScene();
     EXPECT_EQ(dialogs.last(), "CSceneSaveDlg");
     EXPECT_EQ(panelSender.detected, (QList<int>{0}));
+}
+
+TEST_F(FeedstageToolBarTest, ReferenceLineDialogs) {
+    CFeedstageToolBarDlg bar;
+    int cleared = 0;
+    QObject::connect(&bar, &CFeedstageToolBarDlg::ClearSelectSplitLine, [&] { ++cleared; });
+    bar.SplitlineLayoutSet();
+    bar.ChangeSelectedSplitlinePos();
+    EXPECT_EQ(dialogs, (QStringList{"CSplitLinePresetLayoutDlg", "CSplitLineChangePosition"}));
+    EXPECT_EQ(cleared, 0) << "rejected dialogs change nothing";
+    EXPECT_TRUE(host.Masks().isEmpty());
+    dialogResult = QDialog::Accepted;
+    bar.SplitlineLayoutSet();
+    bar.ChangeSelectedSplitlinePos();
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(host.Masks(), (QList<uint32_t>{0xC000, 0xC000}));
 }
