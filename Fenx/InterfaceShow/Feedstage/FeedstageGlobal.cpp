@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QSize>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
 
+#include "IFeedstageLogic.h"
 #include "IQuarvelindLabel.h"
 #include "ProjectData.h"
 #include "SenderParam.h"
@@ -123,6 +125,29 @@ void FillBackground(QWidget* pane, const QColor& color) {
     pal.setColor(QPalette::All, QPalette::Window, color);
     pane->setPalette(pal);
     pane->setAutoFillBackground(true);
+}
+
+SSignalPosInfo LayerInputPosition(const SHwSenderLayer& layer) {
+    SSignalPosInfo pos;
+    pos.slotNumber = layer.slotNumber;
+    pos.boardType = 0;
+    pos.boardIndex = layer.boardIndex;
+    pos.sourceType = layer.inputNumber;
+    pos.sourceIndex = layer.sourceIndex;
+    return pos;
+}
+
+QSize NativeInputSize(int sender, const SSignalPosInfo& pos) {
+    if (!g_pFeedstageLogic) return QSize(0, 0);
+    const QSize cut = g_pFeedstageLogic->GetInputSignalCutSize(sender, pos);
+    if (cut.width() != 0 || cut.height() != 0) return cut;
+    SHwSenderVideoInfo video{};
+    SHwEdidInfo edid{};
+    if (g_pFeedstageLogic->GetInputSignalInfo(sender, pos, video) && (video.statusFlags & 1))
+        return QSize(video.timing[3], video.timing[4]);
+    if (g_pFeedstageLogic->GetInputSignalEDIDInfo(sender, pos, edid))
+        return QSize(edid.width, edid.height);
+    return QSize(0, 0);
 }
 
 void HostRefresh(uint32_t mask) {

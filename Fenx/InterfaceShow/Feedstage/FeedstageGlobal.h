@@ -31,7 +31,9 @@ class QObject;
 class QColor;
 class QString;
 class QWidget;
+class QSize;
 struct SSignalPosInfo;
+struct SHwSenderLayer;
 
 namespace feedstage {
 extern FEEDSTAGE_EXPORT IQuarvelindLabel* g_pIQuarvelindLabel;
@@ -83,6 +85,13 @@ FEEDSTAGE_EXPORT void TraceRefresh(const QString& area);
 
 // Fills a pane's background with one colour.
 FEEDSTAGE_EXPORT void FillBackground(QWidget* pane, const QColor& color);
+
+// The input of a device layer as the logic addresses inputs (board type 0).
+FEEDSTAGE_EXPORT SSignalPosInfo LayerInputPosition(const SHwSenderLayer& layer);
+
+// An input's own size: its cut, else the detected signal, else its EDID,
+// else 0 by 0. A cut of width 0 with a height is answered as it is.
+FEEDSTAGE_EXPORT QSize NativeInputSize(int sender, const SSignalPosInfo& pos);
 
 // The host's refresh with the three flags false; nothing without a host.
 FEEDSTAGE_EXPORT void HostRefresh(uint32_t mask);

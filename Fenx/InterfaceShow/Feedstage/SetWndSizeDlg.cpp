@@ -326,26 +326,9 @@ void CSetWndSizeDlg::OnOneToOneButtonClick() {
     SHwSenderLayer layer{};
     auto done = [this] { m_bUpdating = false; };
     if (!fl->GetLayerInfo(s, m_nLayer, layer)) return done();
-    SSignalPosInfo pos;
-    pos.slotNumber = layer.slotNumber;
-    pos.boardType = 0;
-    pos.boardIndex = layer.boardIndex;
-    pos.sourceType = layer.inputNumber;
-    pos.sourceIndex = layer.sourceIndex;
-    const QSize cut = fl->GetInputSignalCutSize(s, pos);
-    int cw = cut.width(), ch = cut.height();
-    if (cw == 0 && ch != 0) return done();
-    if (cw == 0 && ch == 0) {
-        SHwSenderVideoInfo video{};
-        SHwEdidInfo edid{};
-        if (fl->GetInputSignalInfo(s, pos, video) && (video.statusFlags & 1)) {
-            cw = video.timing[3];
-            ch = video.timing[4];
-        } else if (fl->GetInputSignalEDIDInfo(s, pos, edid)) {
-            cw = edid.width;
-            ch = edid.height;
-        }
-    }
+    const SSignalPosInfo pos = LayerInputPosition(layer);
+    const QSize native = NativeInputSize(s, pos);
+    const int cw = native.width(), ch = native.height();
     if (cw <= 0 || ch <= 0) return done();
     if (x + cw > W || y + ch > H) {
         CCustomMessageBox::information(nullptr, tr("设置失败，信号大小不能超过画布范围。"), CMB_Ok,

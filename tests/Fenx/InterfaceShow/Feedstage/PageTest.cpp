@@ -181,12 +181,12 @@ TEST_F(FeedstagePageTest, PanesAtTheirSizesAndColours) {
     EXPECT_EQ(page->SidePanel()->width(), 462);
     EXPECT_EQ(page->palette().color(QPalette::Window), QColor(18, 18, 18));
     auto at = [&](int x, int y) { return QColor(img.pixel(x, y)); };
-    EXPECT_EQ(at(treeW / 2, 450), QColor(42, 42, 42));   // the tree below its nodes
-    EXPECT_EQ(at(treeW, 450), QColor(18, 18, 18));       // the 1-px splitter handle
-    EXPECT_EQ(at(treeW + 300, 20), QColor(40, 40, 40));  // tool bar
-    EXPECT_EQ(at(treeW + 300, 37), QColor(18, 18, 18));  // the 1-px gap under it
-    EXPECT_EQ(at(1600 - 231, 450), QColor(42, 42, 42));  // side panel
-    EXPECT_EQ(at(1600 - 463, 450), QColor(18, 18, 18));  // the gap before it
+    EXPECT_EQ(at(treeW / 2, 450), QColor(42, 42, 42));       // the tree below its nodes
+    EXPECT_EQ(at(treeW, 450), QColor(18, 18, 18));           // the 1-px splitter handle
+    EXPECT_EQ(at(1600 - 463 - 10, 20), QColor(40, 40, 40));  // tool bar, past its buttons
+    EXPECT_EQ(at(treeW + 300, 37), QColor(18, 18, 18));      // the 1-px gap under it
+    EXPECT_EQ(at(1600 - 231, 450), QColor(42, 42, 42));      // side panel
+    EXPECT_EQ(at(1600 - 463, 450), QColor(18, 18, 18));      // the gap before it
     // Rulers of 14 px, then the canvas at scale 1 from the view's corner.
     const QPoint view = page->MainView()->mapTo(page, QPoint(0, 0));
     EXPECT_EQ(page->MainView()->width(), 1600 - treeW - 1 - 1 - 462);

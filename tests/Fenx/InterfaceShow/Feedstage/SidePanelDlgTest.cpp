@@ -1,0 +1,654 @@
+// The video-source side panel: its groups by the record's flags, VSync lock
+// and frame rate, fades, folding, the window information with opacity, and
+// the signal grid with its switches, direct output and input buttons.
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include "CustomComboBox.h"
+#include "CustomLabel.h"
+#include "CustomSpinBox.h"
+#include "FeedstageSelectWidget.h"
+#include "FeedstageSidePanelDlg.h"
+#include "PanelTestEnv.h"
+#include "RowSignalWidget.h"
+#include "RowSignalsButton.h"
+#include "WndSizeDlg.h"
+
+class FeedstageSidePanelTest : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        feedstage::SetSleepFn([this](int ms) { sleeps << ms; });
+        GetConfigData()->SetEnableAttraction(false);
+    }
+    void TearDown() override {
+        GetConfigData()->SetEnableAttraction(true);
+        PanelTest::TearDown();
+    }
+    // A single board of five columns: HDMI 16, HDMI 17, DP 48, an empty
+    // cell and the HDMI/DP switch [16, 16, 48].
+    void OneBoard() {
+        SVSSidePanelInfo& i = panelLogic.panel;
+        i.bSingleBoard = true;
+        i.nRowCount = 1;
+        i.nSignalCount = 3;
+        i.nCellCount = 5;
+        const int codes[] = {16, 17, 48};
+        const ESPSigSelDrawType types[] = {eSpDraw_HDMI, eSpDraw_HDMI, eSpDraw_DP};
+        for (int c = 0; c < 3; ++c) {
+            i.drawType[0][c] = types[c];
+            i.signalPos[0][c].sourceType = codes[c];
+            i.signalText[0][c] = QString("IN%1").arg(codes[c]);
+        }
+        i.signalOnline[0][0] = true;
+        i.drawType[0][3] = eSpDraw_Empty;
+        i.drawType[0][4] = eSpDraw_HdmiDp;
+        i.hdmiDpCodes[0] = {16, 16, 48, 255, 255, 255};
+    }
+    std::unique_ptr<CFeedstageSidePanelDlg> Panel() {
+        auto p = std::make_unique<CFeedstageSidePanelDlg>();
+        p->resize(CFeedstageSidePanelDlg::kWidth, 900);
+        p->RefreshWindow();
+        return p;
+    }
+    QList<float> Alphas() const {
+        QList<float> a;
+        for (int k = 0; k < data->GetLocalLayerCount(0); ++k)
+            a << data->GetLocalLayerInfo(0, k).transparency;
+        return a;
+    }
+    static QAction* Entry(QMenu* menu, const QString& text) {
+        for (QAction* a : menu->actions())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
+    static void Type(CCustomSpinBox* box, int value) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+    }
+    // Mouse events with explicit screen positions, as a pointer would give.
+    static void Mouse(QWidget* w, QEvent::Type type, QPoint local) {
+        QMouseEvent e(type, local, w->mapToGlobal(local),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    QList<int> sleeps;
+};
+
+TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
+    OneBoard();
+    auto p = Panel();
+    p->show();
+    EXPECT_TRUE(p->VSyncGroup()->isHidden());
+    EXPECT_FALSE(p->SignalGroup()->isHidden());
+    EXPECT_FALSE(p->WndGroup()->isHidden());
+    for (QGroupBox* g :
+         {p->FadeTimeGroup(), p->FadeGroup(), p->BlackFadeGroup(), p->OpacityGroup()})
+        EXPECT_TRUE(g->isHidden()) << g->title().toStdString();
+
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowVSyncLock = i.bShowInnerVSyncRate = i.bShowFadeTime = i.bShowFade = true;
+    i.bShowFadeToBlack = i.bShowOpacity = true;
+    i.bShowDirectOutput = true;
+    p->RefreshWindow();
+    EXPECT_FALSE(p->VSyncGroup()->isHidden());
+    EXPECT_FALSE(p->FrameRateBox()->isHidden());
+    for (QGroupBox* g : {p->FadeTimeGroup(), p->FadeGroup(), p->BlackFadeGroup()})
+        EXPECT_FALSE(g->isHidden());
+    EXPECT_TRUE(p->OpacityGroup()->isHidden()) << "one layer has no sub-picture";
+    EXPECT_FALSE(p->DirectOutputButton()->isHidden());
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    Layer(0, 1, QRect(0, 0, 100, 100));
+    p->RefreshWindow();
+    EXPECT_FALSE(p->OpacityGroup()->isHidden());
+
+    // A Yallorin shows opacity only for a selected window.
+    panelSender.typeCode[0] = 0x20017;
+    p->RefreshWindow();
+    EXPECT_TRUE(p->OpacityGroup()->isHidden());
+    data->SetCurSelectLayer(0, 1);
+    p->RefreshWindow();
+    EXPECT_FALSE(p->OpacityGroup()->isHidden());
+
+    // No signal count hides the grid's group; group nodes hide the panel.
+    i.nSignalCount = 0;
+    p->RefreshWindow();
+    EXPECT_TRUE(p->SignalGroup()->isHidden());
+    Select(EnProcessorGroupNode);
+    p->RefreshWindow();
+    EXPECT_TRUE(p->isHidden());
+}
+
+TEST_F(FeedstageSidePanelTest, GrabShowsTheColumnAndItsGroups) {
+    OneBoard();
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowVSyncLock = i.bShowFadeTime = i.bShowFade = i.bShowFadeToBlack = true;
+    auto p = Panel();
+    p->show();
+    QCoreApplication::processEvents();
+    const QImage img = p->grab().toImage();
+    // The column's own colour at its left margin, from top to bottom.
+    for (int y : {30, 300, 600, 890}) EXPECT_EQ(QColor(img.pixel(3, y)), QColor(42, 42, 42)) << y;
+    const QStringList titles = {"视频同步锁相", "信号选择", "淡入淡出时间"};
+    QList<QGroupBox*> groups = {p->VSyncGroup(), p->SignalGroup(),    p->FadeTimeGroup(),
+                                p->FadeGroup(),  p->BlackFadeGroup(), p->WndGroup()};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(groups[k]->title(), titles[k]);
+    int lastBottom = -1;
+    for (QGroupBox* g : groups) {
+        ASSERT_TRUE(g->isVisible());
+        const QRect r(g->mapTo(p.get(), QPoint(0, 0)), g->size());
+        EXPECT_GT(r.top(), lastBottom) << "groups stack top to bottom";
+        lastBottom = r.bottom();
+        // Each group is framed by its 1-px border.
+        EXPECT_EQ(QColor(img.pixel(r.left(), r.center().y())), QColor(68, 68, 68));
+    }
+    EXPECT_EQ(p->WndTitle()->text(), "没有选择窗口");
+}
+
+TEST_F(FeedstageSidePanelTest, FoldsTo18Pixels) {
+    OneBoard();
+    auto p = Panel();
+    p->show();
+    QTest::mouseClick(p->CollapseButton(), Qt::LeftButton);
+    EXPECT_TRUE(p->IsFolded());
+    EXPECT_EQ(p->width(), 18);
+    EXPECT_FALSE(p->ExpandButton()->isHidden());
+    EXPECT_TRUE(p->SignalGroup()->isHidden());
+    EXPECT_TRUE(p->WndGroup()->isHidden());
+    p->RefreshWindow();
+    EXPECT_TRUE(p->IsFolded()) << "the fold survives refreshes";
+    EXPECT_TRUE(p->WndGroup()->isHidden());
+    QTest::mouseClick(p->ExpandButton(), Qt::LeftButton);
+    EXPECT_EQ(p->width(), 462);
+    EXPECT_FALSE(p->WndGroup()->isHidden());
+    EXPECT_TRUE(p->ExpandButton()->isHidden());
+    EXPECT_EQ(p->InputButtons().size(), 3) << "expanding rebuilds the grid";
+}
+
+TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowVSyncLock = i.bShowInnerVSyncRate = i.bShowLockSource = true;
+    i.genLockInputCount = 3;
+    i.genLockInputs[0] = 0;
+    i.genLockInputs[1] = 128;
+    i.genLockInputs[2] = 16;
+    panelLogic.genLock = 16;
+    panelSender.curLock = 0;
+    panelSender.vsyncFreq = 50000;
+    auto p = Panel();
+    QStringList lock;
+    for (QAction* a : p->LockSourceMenu()->actions()) lock << a->text();
+    EXPECT_EQ(lock, (QStringList{"自动锁相", "IN128", "IN16"}));
+    EXPECT_TRUE(p->LockSourceMenu()->actions()[2]->isChecked());
+    EXPECT_EQ(p->LockSourceBox()->text(), "IN16");
+    EXPECT_EQ(p->CurrentLockLabel()->text(), "当前锁相源：不锁相");
+    EXPECT_EQ(p->FrameRateBox()->text(), "50Hz");
+    EXPECT_TRUE(Entry(p->FrameRateMenu(), "50Hz")->isChecked());
+
+    Entry(p->LockSourceMenu(), "自动锁相")->trigger();
+    EXPECT_EQ(panelLogic.syncSources, (QList<unsigned char>{0}));
+    EXPECT_EQ(sleeps, (QList<int>{5}));
+    EXPECT_EQ(panelSender.detectAll, 1);
+
+    // Each rate goes out as its own value; the box names every one of them.
+    const struct {
+        const char* text;
+        unsigned sent;
+    } rates[] = {{"23.976Hz", 23976},
+                 {"24Hz", 24000},
+                 {"29.97Hz", 29970},
+                 {"59.94Hz", 59940},
+                 {"120Hz", 120000}};
+    for (const auto& r : rates) {
+        panelLogic.vsync.clear();
+        Entry(p->FrameRateMenu(), r.text)->trigger();
+        EXPECT_EQ(panelLogic.vsync, (QList<unsigned>{r.sent})) << r.text;
+        panelSender.vsyncFreq = r.sent;
+        p->FrameRateBox()->setText(QString());
+        p->RefreshWindow();
+        EXPECT_EQ(p->FrameRateBox()->text(), r.text);
+        EXPECT_TRUE(Entry(p->FrameRateMenu(), r.text)->isChecked()) << r.text;
+    }
+    // An unknown rate checks no entry; offline empties and disables the boxes.
+    panelSender.vsyncFreq = 12345;
+    p->RefreshWindow();
+    for (QAction* a : p->FrameRateMenu()->actions()) EXPECT_FALSE(a->isChecked());
+    panelLogic.genLock = 0;
+    p->RefreshWindow();
+    EXPECT_EQ(p->CurrentLockLabel()->text(), " ");
+    panelSender.offline = {0};
+    p->RefreshWindow();
+    EXPECT_TRUE(p->FrameRateBox()->text().isEmpty());
+    EXPECT_FALSE(p->LockSourceBox()->isEnabled());
+}
+
+TEST_F(FeedstageSidePanelTest, FadeControls) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowFadeTime = i.bShowFade = i.bShowFadeToBlack = true;
+    panelLogic.fadeMs = 1500;
+    {
+        // Other models: slider and seconds, sent with the switch following.
+        auto p = Panel();
+        EXPECT_EQ(p->FadeTimeSlider()->value(), 15);
+        EXPECT_DOUBLE_EQ(p->FadeTimeSpin()->value(), 1.5);
+        EXPECT_TRUE(p->FadeTimeBox()->isHidden());
+        EXPECT_TRUE(Drain().isEmpty()) << "writing from the logic sends nothing";
+        p->FadeTimeSpin()->setValue(2.0);
+        const QList<SDataToSend> items = Drain();
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_FLOAT_EQ(items[0].Get<SSendFadeTime>()->seconds, 2.0f);
+        EXPECT_TRUE(items[0].Get<SSendFadeTime>()->alsoEnable);
+    }
+    panelSender.typeCode[0] = 0x20009;
+    {
+        auto p = Panel();
+        EXPECT_EQ(p->FadeTimeBox()->text(), "1.5s");
+        EXPECT_TRUE(p->FadeTimeSlider()->isHidden());
+    }
+    panelSender.typeCode[0] = 0x20017;
+    const struct {
+        int ms;
+        const char* shown;
+        bool custom;
+    } fades[] = {{0, "自定义", true}, {1200, "自定义", true}, {1500, "1.5s", false}};
+    for (const auto& f : fades) {
+        panelLogic.fadeMs = f.ms;
+        auto p = Panel();
+        EXPECT_EQ(p->DurationBox()->text(), f.shown) << f.ms;
+        EXPECT_EQ(p->DurationSlider()->isEnabled(), f.custom) << f.ms;
+        EXPECT_EQ(p->BlackFadeBox()->text(), "0.0s") << "0 s of fade to black is no custom value";
+        EXPECT_FALSE(p->BlackFadeSlider()->isEnabled());
+    }
+    auto p = Panel();
+    Entry(p->DurationMenu(), "2.5s")->trigger();
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_FLOAT_EQ(items[0].Get<SSendFadeTime>()->seconds, 2.5f);
+    EXPECT_FALSE(items[0].Get<SSendFadeTime>()->alsoEnable);
+    EXPECT_FALSE(p->DurationSpin()->isEnabled());
+    p->FadeCheck()->setChecked(false);
+    EXPECT_EQ(Kinds(Drain()), (QList<int>{SDataToSend::kFadeEnable}));
+    EXPECT_EQ(sleeps.last(), 100);
+}
+
+TEST_F(FeedstageSidePanelTest, WindowPositionIsKeptOnTheCanvas) {
+    Layer(0, 0, QRect(1000, 100, 800, 600));
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    EXPECT_EQ(p->WndTitle()->toolTip(), "窗口1: IN16");
+    ASSERT_TRUE(p->WndBox(CFeedstageSidePanelDlg::eX)->isEnabled());
+    p->WndBox(CFeedstageSidePanelDlg::eX)->setValue(1200);
+    EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eX)->value(), 1120);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(1120, 100, 800, 600));
+    EXPECT_EQ(data->GetInnerRefresh(), 0x24);
+}
+
+TEST_F(FeedstageSidePanelTest, WidthBelow64IsRefused) {
+    Layer(0, 0, QRect(1900, 100, 800, 600));
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    Drain();
+    // At x 1900 only 20 pixels remain on the canvas.
+    p->WndBox(CFeedstageSidePanelDlg::eWidth)->setValue(300);
+    EXPECT_EQ(p->WarningLabel()->text(), "宽度不能小于64！");
+    EXPECT_FALSE(p->WarningLabel()->isHidden());
+    EXPECT_TRUE(Drain().isEmpty());
+    p->WndBox(CFeedstageSidePanelDlg::eX)->setValue(100);
+    now += 200;
+    p->WndBox(CFeedstageSidePanelDlg::eWidth)->setValue(302);
+    EXPECT_TRUE(p->WarningLabel()->text().isEmpty());
+    EXPECT_TRUE(p->WarningLabel()->isHidden());
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).width, 302);
+}
+
+TEST_F(FeedstageSidePanelTest, KeepAspectMinimums) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    CCustomSpinBox* w = p->WndBox(CFeedstageSidePanelDlg::eWidth);
+    CCustomSpinBox* h = p->WndBox(CFeedstageSidePanelDlg::eHeight);
+    panelLogic.inputSize = QSize(1920, 1080);
+    p->KeepAspectBox()->setChecked(true);
+    EXPECT_EQ(w->GetMin(), 113);  // 1920 * 64 / 1080
+    EXPECT_EQ(h->GetMin(), 64);
+    // An input reported with one side 0 has no ratio: plain minimums.
+    panelLogic.inputSize = QSize(0, 1080);
+    p->KeepAspectBox()->setChecked(false);
+    p->KeepAspectBox()->setChecked(true);
+    EXPECT_EQ(w->GetMin(), 64);
+    EXPECT_EQ(h->GetMin(), 64);
+    panelLogic.inputSize = QSize(720, 1280);
+    p->WndEditFinished(CFeedstageSidePanelDlg::eHeight);
+    EXPECT_EQ(h->GetMin(), 113);
+}
+
+TEST_F(FeedstageSidePanelTest, PairEditsResizeOnlyThePair) {
+    panelLogic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540));
+    Layer(0, 2, QRect(960, 540, 960, 540));
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540),
+                            DeviceLayer(960, 540, 960, 540)};
+    data->SetCurSelectLayer(0, 1);
+    auto p = Panel();
+    EXPECT_FALSE(p->KeepAspectBox()->isEnabled()) << "the pair's second window keeps no ratio";
+    p->WndBox(CFeedstageSidePanelDlg::eWidth)->setValue(641);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), QRect(0, 0, 640, 540));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), QRect(960, 540, 640, 540));
+
+    // Layer 0 is no member of the pair.
+    now += 200;
+    data->SetCurSelectLayer(0, 0);
+    p->RefreshWindow();
+    p->WndBox(CFeedstageSidePanelDlg::eWidth)->setValue(1280);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1280, 1080));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), QRect(0, 0, 640, 540));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), QRect(960, 540, 640, 540));
+}
+
+TEST_F(FeedstageSidePanelTest, OpacityGoesToTheSubPictures) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowOpacity = true;
+    for (int k = 0; k < 3; ++k) Layer(0, k, QRect(0, 0, 200, 200));
+    auto p = Panel();
+    p->OpacitySlider()->setValue(40);
+    EXPECT_EQ(Alphas(), (QList<float>{0.0f, 0.4f, 0.4f}));
+    EXPECT_EQ(p->OpacitySpin()->value(), 40);
+    EXPECT_EQ(data->GetInnerRefresh(), 4);
+    // A Yallorin sets the selected window only.
+    panelSender.typeCode[0] = 0x20017;
+    data->SetCurSelectLayer(0, 0);
+    p->OpacitySlider()->setValue(70);
+    EXPECT_EQ(Alphas(), (QList<float>{0.7f, 0.4f, 0.4f}));
+}
+
+TEST_F(FeedstageSidePanelTest, ButtonStyles) {
+    const QString raised =
+        "background-color:qlineargradient(spread:pad, x1:0, x2:0, y1:0, y2:1, stop: 0 rgba(80, 80, "
+        "80, 255), stop: 0.1 rgba(65, 65, 65, 255), stop: 0.9 rgba(50, 50, 50, 255), stop: 1 "
+        "rgba(40, 40, 40, 255));border:1px solid rgb(20,20,20);color:white;border-radius:1px;"
+        "border-style:outset;";
+    const QString flat =
+        "background:rgb(46,46,46);border:1px solid "
+        "rgb(20,20,20);color:white;border-radius:1px;border-style:outset;";
+    const QString current =
+        "background:rgb(79,91,109);border:1px solid "
+        "rgb(20,20,20);color:white;border-radius:1px;border-style:outset;";
+    // ":/" followed by the folder "/Feedstage/HDMI".
+    const QString normal = "image:url(://Feedstage/HDMI/Normal.svg);";
+    const QString disabled = "image:url(://Feedstage/HDMI/Disable.svg);";
+    const QString blue = "QToolButton:hover{background:rgb(79,91,109);}";
+    const QString dark = "QToolButton:hover{background:rgb(46,46,46);}";
+    const struct {
+        bool E, S, K;
+        QString background, picture, hover;
+    } rows[] = {
+        {true, true, false, raised, normal, blue},    {true, true, true, raised, normal, blue},
+        {false, true, false, raised, disabled, blue}, {true, false, true, current, normal, blue},
+        {true, false, false, flat, normal, blue},     {false, false, true, current, disabled, blue},
+        {false, false, false, flat, disabled, dark}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CFeedstageSidePanelDlg::GetBtnStyleSheet(eSpDraw_HDMI, QString(), r.E, r.S, r.K)
+                      .toStdString(),
+                  ("QToolButton:enabled{" + r.background + r.picture + "}" + r.hover).toStdString())
+            << r.E << r.S << r.K;
+    EXPECT_TRUE(CFeedstageSidePanelDlg::GetBtnStyleSheet(eSpDraw_CVBS, QString(), true, true, true)
+                    .contains("image:url(://Feedstage/SDI/Normal.svg);"));
+    EXPECT_TRUE(CFeedstageSidePanelDlg::GetBtnStyleSheet(-1, "/Feedstage/SidePanel/Fold", false,
+                                                         false, false)
+                    .startsWith("QToolButton:enabled {background:rgb(59,59,59); "
+                                "image:url(://Feedstage/SidePanel/Fold/Normal.svg);"));
+}
+
+TEST_F(FeedstageSidePanelTest, GridStatesFollowTheSelectedWindow) {
+    OneBoard();
+    panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
+        for (int c = 0; c < 3; ++c) info.signalSwitchable[0][c] = layer >= 0;
+    };
+    Layer(0, 0, QRect(0, 0, 200, 200), 17);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    ASSERT_EQ(p->InputButtons().size(), 3);
+    EXPECT_EQ(panelLogic.resetFor, 0);
+    const auto style = [](int type, bool e, bool s, bool k) {
+        return CFeedstageSidePanelDlg::GetBtnStyleSheet(type, QString(), e, s, k);
+    };
+    EXPECT_EQ(p->InputButtons()[0]->styleSheet(), style(eSpDraw_HDMI, true, true, false));
+    EXPECT_EQ(p->InputButtons()[1]->styleSheet(), style(eSpDraw_HDMI, true, false, true));
+    EXPECT_EQ(p->InputButtons()[2]->styleSheet(), style(eSpDraw_DP, true, true, false));
+    EXPECT_TRUE(p->InputButtons()[0]->IsOnline());
+    // A locked page: flat and disabled, but the window's own input stays marked.
+    Lock(true);
+    p->RefreshWindow();
+    EXPECT_EQ(p->InputButtons()[0]->styleSheet(), style(eSpDraw_HDMI, false, false, false));
+    EXPECT_EQ(p->InputButtons()[1]->styleSheet(), style(eSpDraw_HDMI, false, false, true));
+    EXPECT_FALSE(p->DirectOutputButton()->isEnabled());
+    EXPECT_FALSE(p->SwitchBoxes()[0].first->isEnabled());
+}
+
+TEST_F(FeedstageSidePanelTest, HdmiDpSwitch) {
+    OneBoard();
+    auto p = Panel();
+    ASSERT_EQ(p->SwitchBoxes().size(), 1);
+    CCustomComboBox* box = p->SwitchBoxes()[0].first;
+    EXPECT_EQ(box->text(), "HDMI");
+    QMenu* menu = box->findChild<QMenu*>();
+    QList<QAction*> entries;
+    for (QMenu* m : p->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->text() == "HDMI" || a->text() == "DP") entries << a;
+    ASSERT_EQ(entries.size(), 2);
+    Q_UNUSED(menu);
+    EXPECT_TRUE(entries[0]->isChecked());
+    EXPECT_FALSE(entries[1]->isChecked());
+
+    // The current code sends nothing.
+    p->OnHdmiDpComboBoxSelect(entries[0]);
+    EXPECT_TRUE(panelLogic.switched.isEmpty());
+    for (bool demo : {false, true}) {
+        GetProjectData()->SetDemoModeEnable(demo);
+        sleeps.clear();
+        panelLogic.switched.clear();
+        p->OnHdmiDpComboBoxSelect(entries[1]);
+        EXPECT_EQ(panelLogic.switched, (QList<int>{48}));
+        EXPECT_EQ(sleeps.size(), 80);
+        int total = 0;
+        for (int ms : sleeps) total += ms;
+        EXPECT_EQ(total, demo ? 800 : 8000);
+        EXPECT_EQ(panelSender.detected.last(), 0);
+    }
+    // A code no board offers is not switched.
+    QAction stray;
+    stray.setData(50);
+    panelLogic.switched.clear();
+    p->OnHdmiDpComboBoxSelect(&stray);
+    EXPECT_TRUE(panelLogic.switched.isEmpty());
+}
+
+TEST_F(FeedstageSidePanelTest, DirectOutputLeavesOneLayer) {
+    OneBoard();
+    for (int k = 0; k < 3; ++k) Layer(0, k, QRect(0, 0, 300, 300));
+    auto p = Panel();
+    QStringList entries;
+    for (QAction* a : p->DirectOutputMenu()->actions()) entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"IN16", "IN17", "IN48"}));
+    int outputs = 0;
+    QObject::connect(p.get(), &CFeedstageSidePanelDlg::DirectOutputSelected,
+                     [&](int action, CCustomLayerItem* item) { outputs += action == 3 && !item; });
+    panelLogic.numberSize = QSize(1280, 720);
+    p->DirectOutputMenu()->actions()[2]->trigger();
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1280, 720));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 48);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0);
+    EXPECT_EQ(outputs, 1);
+    EXPECT_TRUE(boxes.isEmpty()) << "low latency is on already";
+
+    // Without a signal the size is asked; a cancelled dialog changes nothing.
+    panelLogic.connected = false;
+    panelSender.zeroDelay = false;
+    Layer(0, 1, QRect(0, 0, 300, 300));
+    dialogResult = QDialog::Rejected;
+    now += 200;
+    p->DirectOutputMenu()->actions()[0]->trigger();
+    EXPECT_EQ(dialogs, (QStringList{"CWndSizeDlg"}));
+    EXPECT_EQ(boxes, (QStringList{"直通输出开启了低延迟，请注意输出口带载。"}));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    // OK on the resolution dialog as it opens.
+    feedstage::SetDialogRunner([](QDialog* d) {
+        static_cast<CWndSizeDlg*>(d)->OnBtnClicked(CWndSizeDlg::eOk);
+        return d->result();
+    });
+    p->DirectOutputMenu()->actions()[0]->trigger();
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1920, 1080))
+        << "the dialog's start size";
+    EXPECT_EQ(panelSender.lowLatency, (QList<bool>{true}));
+
+    // Six columns list only the inputs the logic names accessible.
+    panelLogic.panel.bSingleBoard = false;
+    panelLogic.inputs = {Input(17)};
+    p->RefreshWindow();
+    entries.clear();
+    for (QAction* a : p->DirectOutputMenu()->actions()) entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"IN17"}));
+}
+
+TEST_F(FeedstageSidePanelTest, GroupRowEntersWithItsFourthInput) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bSingleBoard = false;
+    i.nSignalCount = 8;
+    i.nCellCount = 12;
+    i.rowIsGroup[0] = true;
+    i.rowIsGroup[1] = true;
+    i.rowGroupType[0] = 80;
+    i.rowGroupType[1] = 96;
+    for (int c = 1; c <= 4; ++c) {
+        i.drawType[0][c] = eSpDraw_DVI;
+        i.signalPos[0][c].sourceType = c;  // 1 to 4
+        i.signalText[0][c] = QString("DVI%1").arg(c);
+    }
+    for (int c = 1; c <= 3; ++c) {
+        i.drawType[1][c] = eSpDraw_SDI;
+        i.signalPos[1][c].sourceType = 31 + c;  // 32 to 34, one short
+    }
+    auto p = Panel();
+    ASSERT_EQ(p->GroupRows().size(), 2);
+    CRowSignalWidget* full = p->GroupRows()[0];
+    CRowSignalWidget* part = p->GroupRows()[1];
+    EXPECT_EQ(p->SignalGrid()->indexOf(full) >= 0, true);
+    EXPECT_LT(p->SignalGrid()->indexOf(part), 0) << "three inputs keep the row out";
+    EXPECT_TRUE(part->GetStyleSheet().isEmpty());
+    EXPECT_TRUE(full->GetStyleSheet().contains("/Feedstage/DVIx4/Normal.svg"));
+    EXPECT_EQ(full->Caption(3)->text(), "DVI4");
+    EXPECT_EQ(full->size(), QSize(304, 40));
+    EXPECT_TRUE(p->InputButtons().isEmpty());
+
+    CRowSignalWidget sdi;
+    for (int code = 32; code <= 35; ++code) sdi.AddSignal(code, false, QString());
+    sdi.SetStatus(true, false, false);
+    EXPECT_TRUE(sdi.GetStyleSheet().contains("/Feedstage/SDIx4/Normal.svg"));
+}
+
+TEST_F(FeedstageSidePanelTest, DragStartsPastTenPixels) {
+    OneBoard();
+    auto p = Panel();
+    p->show();
+    CFeedstageSelectWidget* b = p->InputButtons()[0];
+    for (int distance : {10, 11}) {
+        Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+        Mouse(b, QEvent::MouseMove, QPoint(5 + distance, 5));
+        EXPECT_EQ(b->IsDragging(), distance > 10) << distance;
+        SSignalPosInfo dragged;
+        EXPECT_EQ(data->IsDragSignalAddLayer(dragged), distance > 10);
+        if (distance > 10) {
+            EXPECT_EQ(dragged.sourceType, 16);
+            EXPECT_EQ(host.Masks().last(), 0x4000u);
+            QTest::keyClick(b, Qt::Key_Escape);
+            EXPECT_FALSE(b->IsDragging());
+            EXPECT_FALSE(data->IsDragSignalAddLayer(dragged));
+        }
+        Mouse(b, QEvent::MouseButtonRelease, QPoint(5 + distance, 5));
+    }
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+}
+
+TEST_F(FeedstageSidePanelTest, DropNeeds64PixelsOnTheCanvas) {
+    OneBoard();
+    auto p = Panel();
+    p->show();
+    CFeedstageSelectWidget* b = p->InputButtons()[2];
+    for (int onCanvas : {63, 64}) {
+        now += 200;
+        Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+        Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+        ASSERT_TRUE(b->IsDragging());
+        data->SetDragAddLayerRect(QRect(1920 - onCanvas, 300, 400, 400));
+        Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+        EXPECT_FALSE(b->IsDragging());
+    }
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(1856, 300, 64, 400));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 48);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0);
+    EXPECT_EQ(data->GetInnerRefresh(), 0xB6);
+}
+
+TEST_F(FeedstageSidePanelTest, ClickSwitchesTheSelectedWindow) {
+    OneBoard();
+    panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
+        info.signalSwitchable[0][0] = layer >= 0;  // only HDMI 16
+    };
+    Layer(0, 0, QRect(0, 0, 200, 200), 17);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    p->show();
+    CFeedstageSelectWidget* dp = p->InputButtons()[2];
+    Mouse(dp, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(dp, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 17) << "not switchable";
+    CFeedstageSelectWidget* hdmi = p->InputButtons()[0];
+    Mouse(hdmi, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(hdmi, QEvent::MouseMove, QPoint(15, 5));  // 10 px: still a click
+    Mouse(hdmi, QEvent::MouseButtonRelease, QPoint(15, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 16);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 200, 200));
+    EXPECT_EQ(data->GetInnerRefresh(), 0x36);
+}
+
+TEST_F(FeedstageSidePanelTest, DotsShowTheSignal) {
+    OneBoard();
+    auto p = Panel();
+    p->show();
+    // A 76 by 26 button: dot side 8 (26 / 3) at left 10 (8.67 * 1.2) and
+    // top 9 (13 - 4.33, rounded up), so its centre is at (14, 13).
+    const QImage online = p->InputButtons()[0]->grab().toImage();
+    const QImage offline = p->InputButtons()[1]->grab().toImage();
+    EXPECT_EQ(QColor(online.pixel(14, 13)), QColor(71, 180, 0));
+    EXPECT_EQ(QColor(offline.pixel(14, 13)), QColor(118, 118, 118));
+    EXPECT_NE(QColor(online.pixel(30, 13)), QColor(71, 180, 0)) << "one dot only";
+
+    // The group button puts one dot over each input's column.
+    CRowSignalWidget row;
+    for (int code = 1; code <= 4; ++code) row.AddSignal(code, code % 2 == 1, QString());
+    row.SetRowSignalType(80);
+    row.Update();
+    row.resize(304, 40);
+    row.show();
+    QCoreApplication::processEvents();
+    const QImage img = row.Button()->grab().toImage();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(QColor(img.pixel(k * 76 + 14, 13)),
+                  k % 2 == 0 ? QColor(71, 180, 0) : QColor(118, 118, 118))
+            << k;
+}
