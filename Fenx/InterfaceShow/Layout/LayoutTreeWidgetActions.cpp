@@ -444,8 +444,15 @@ void CLayoutTreeWidget::AddCabinetsOfType(int subType) {
 }
 
 void CLayoutTreeWidget::BackupMenuAction(int code) {
-    // Setting a backup belongs to the backup operations (DoBackupMenuEx).
-    if (code == 2) CancelBackup();
+    // 2 cancels, 4 + k backs up port k, 259 + m backs up sender m; the tree
+    // then shows the new marks.
+    if (code == 2) {
+        CancelBackup();
+        return;
+    }
+    if (!CModuleOperation::m_pInstance) return;
+    CModuleOperation::m_pInstance->DoBackupMenuEx(code);
+    UpdateTree();
 }
 
 void CLayoutTreeWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -295,6 +295,18 @@ TEST_F(TreeActions, CancellingASenderBackupClearsTheMarksOfTheWholeSender) {
     EXPECT_TRUE(host.refreshes.last().relayed);
 }
 
+// A port backup picked from the tree's menu pairs the ports: port 1 (the
+// current one) becomes the backup of port 3.
+TEST_F(TreeActions, APortBackupPickedFromTheMenuPairsThePorts) {
+    OpenSenders(1);
+    Select({Tree()->PortItem(0, 0)});
+    RightClick(Tree()->PortItem(0, 0), T("输出口 %1").arg(3));
+    const CPort* port = SenderAt(0)->GetPort(0);
+    EXPECT_TRUE(port->m_bBackupDest);
+    EXPECT_EQ(port->m_backupSrcPortIndex, 2);
+    EXPECT_TRUE(Tree()->PortItem(0, 0)->getNodeBackup());
+}
+
 // The tree's tool bar adds a group (-2) or senders, renames and deletes
 // through the same commands; a sender's new name goes to the sender logic.
 TEST_F(TreeActions, TheToolBarAndRenameRunTheCommands) {
