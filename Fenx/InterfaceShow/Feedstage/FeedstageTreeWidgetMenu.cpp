@@ -6,6 +6,13 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "EdidSetListDlg.h"
+#include "HotBackupDlg.h"
+#include "OutputSetDlg.h"
+#include "ST2110Dlg.h"
+#include "SettingCutDlg.h"
+#include "VSyncSettingDlg.h"
+#include "VideoMosaicDlg.h"
 #include "BalancedSetDlg.h"
 #include "ConfigData.h"
 #include "ConstantData.h"
@@ -187,6 +194,49 @@ void CFeedstageTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
 
 void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
     emit OpenDialog(dialog);
+    // The input dialogs act on the selected input of the current sender.
+    const int sender = CurrentSenderIndex();
+    SSignalPosInfo input{};
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (!selected.isEmpty())
+        if (CProcessorTreeWidgetItem* item = TreeItem(selected.first())) {
+            const SNodeInfo info = item->GetNodeInfo();
+            input.slotNumber = info.slotNum;
+            input.boardType = info.boardType;
+            input.boardIndex = info.boardIndex;
+            input.sourceType = info.signalType;
+            input.sourceIndex = info.sourceIndex;
+        }
+    switch (dialog) {
+        case enDlgSyncSignal:
+            CVSyncSettingDlg::Open(this);
+            break;
+        case enDlgOutputSet:
+            COutputSetDlg::Open(this);
+            break;
+        case enDlgHotBackup:
+            CHotBackupDlg::Open(this);
+            break;
+        case enDlgMosaic:
+            CVideoMosaicDlg::Open(this, sender);
+            break;
+        case enDlgST2110Info:
+            CST2110Dlg::Open(sender, input.slotNumber);
+            break;
+        case enDlgSignalCut: {
+            if (sender < 0) break;
+            CSettingCutDlg cut(sender, input, this);
+            RunDialog(&cut);
+            break;
+        }
+        case enDlgEdid: {
+            CEdidSetListDlg edid(input.slotNumber, input.sourceIndex, false, this);
+            RunDialog(&edid);
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void CFeedstageTreeWidget::RightMenuSlots(int type, int count) {

@@ -3,6 +3,7 @@
 // the menu opens.
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -340,7 +341,7 @@ TEST_F(FeedstageTreeMenuTest, LimitedToFullSwitchesTheOtherWay) {
     EXPECT_EQ(tlogic.ops.last(), "zrange 0 20 0");
 }
 
-// The later dialogs open through one signal, with the menu's input.
+// The later dialogs open through one signal, with the menu's input, and run.
 TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
     tsender.v = true;
     tsender.z = false;
@@ -352,6 +353,11 @@ TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
     Build2();
     QList<int> opened;
     QObject::connect(tree.get(), &CFeedstageTreeWidget::OpenDialog, [&](int d) { opened << d; });
+    QStringList shown;  // the dialogs run, by class
+    feedstage::SetDialogRunner([&](QDialog* d) {
+        shown << d->metaObject()->className();
+        return int(QDialog::Rejected);
+    });
     struct SCase {
         int kind;
         QString text;
@@ -370,6 +376,9 @@ TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
         Menu(c.kind == EnSignalNode ? Find(EnSignalNode, 37) : Find(EnProcessorNode, 0, 0));
         EXPECT_EQ(opened, QList<int>{c.dialog}) << c.text.toStdString();
     }
+    feedstage::SetDialogRunner(nullptr);
+    EXPECT_EQ(shown, QStringList({"CSettingCutDlg", "CEdidSetListDlg", "CVSyncSettingDlg",
+                                  "COutputSetDlg", "CHotBackupDlg"}));
     EXPECT_EQ(tree->DragSignal().slotNumber, 3);
     EXPECT_EQ(tree->DragSignal().sourceIndex, 1);
     EXPECT_EQ(tree->DragSignal().sourceType, 37);
