@@ -44,6 +44,24 @@ void MeasuredColours(const float* values, R& p) {
     static_assert(sizeof p.measureColor == 12 * sizeof(float), "twelve values");
     std::memcpy(p.measureColor, values, sizeof p.measureColor);
 }
+// A processor's calibration colours: the colour mode, then the measured
+// colours only when they are known.
+template <typename Mode, typename Colours>
+uint32_t SendMeasured(IProcessorVOP& op, unsigned id, int32_t group,
+                      const SHwSrcBrightAndClr& colours,
+                      uint32_t (IProcessorVOP::*sendMode)(unsigned int, Mode&),
+                      uint32_t (IProcessorVOP::*sendColours)(unsigned int, Colours&)) {
+    Mode m;
+    m.groupIndex = group;
+    m.mode = colours.bKnown;
+    const uint32_t rc = (op.*sendMode)(id, m);
+    if (rc != RC_OK || colours.bKnown != 1) return rc;
+    Colours c;
+    c.groupIndex = group;
+    MeasuredColours(colours.values, c);
+    return (op.*sendColours)(id, c);
+}
+
 void ToGroupLxy(const float* values, SHwLXY (&to)[4]) {
     for (int c = 0; c < 4; ++c) {
         to[c].lumi = values[3 * c];
@@ -218,18 +236,10 @@ uint32_t CSenderLogic::SetColorBrightCalibrationPre(int index, SHwSrcBrightAndCl
         });
     } else if (cls == enProcessorV) {
         if (!demo) {
-            SVSetExactColorLCPColorMode m;
-            m.groupIndex = group;
-            m.mode = colours->bKnown;
-            uint32_t rc = m_pProcessorVOP->SetExactColorLCPColorMode(t.ids[0], m);
+            const uint32_t rc = SendMeasured(*m_pProcessorVOP, t.ids[0], group, *colours,
+                                             &IProcessorVOP::SetExactColorLCPColorMode,
+                                             &IProcessorVOP::SetExactColorLCPMeasureColor);
             if (rc != RC_OK) return rc;
-            if (colours->bKnown == 1) {
-                SVSetExactColorLCPMeasureColor c;
-                c.groupIndex = group;
-                MeasuredColours(colours->values, c);
-                rc = m_pProcessorVOP->SetExactColorLCPMeasureColor(t.ids[0], c);
-                if (rc != RC_OK) return rc;
-            }
         }
         if (g) {
             g->preCaliKnown = colours->bKnown;
@@ -261,18 +271,10 @@ uint32_t CSenderLogic::SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* co
         });
     } else if (cls == enProcessorV) {
         if (!demo) {
-            SVSetExactColorLCBColorMode m;
-            m.groupIndex = group;
-            m.mode = colours->bKnown;
-            uint32_t rc = m_pProcessorVOP->SetExactColorLCBColorMode(t.ids[0], m);
+            const uint32_t rc = SendMeasured(*m_pProcessorVOP, t.ids[0], group, *colours,
+                                             &IProcessorVOP::SetExactColorLCBColorMode,
+                                             &IProcessorVOP::SetExactColorLCBMeasureColor);
             if (rc != RC_OK) return rc;
-            if (colours->bKnown == 1) {
-                SVSetExactColorLCBMeasureColor c;
-                c.groupIndex = group;
-                MeasuredColours(colours->values, c);
-                rc = m_pProcessorVOP->SetExactColorLCBMeasureColor(t.ids[0], c);
-                if (rc != RC_OK) return rc;
-            }
         }
         if (g) {
             g->afterCaliKnown = colours->bKnown;
