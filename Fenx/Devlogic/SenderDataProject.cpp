@@ -186,7 +186,10 @@ void CSenderData::UpDateDataToProjectSender() {
         for (int p = 0; p < GetPortCount(id); ++p)
             if (CPort* port = sender->GetPort(p)) port->SetPortArea(GetPortArea(id, p));
         if (!isS && source) CuttingLinesToProject(i, *source, *sender);
-        if (isV && source) ProcessorGradingToProject(i, *source, *sender);
+        if (isV && source) {
+            ProcessorGradingToProject(i, *source, *sender);
+            ProcessorInputsToProject(i, *source, *sender);
+        }
         if (!isS) sender->SetPortGroupInfo(PortGroupsOf(id, isV));
     }
 }

@@ -1,12 +1,13 @@
 // The second half of the project update for video processors: the colour
-// grading of each input and the cutting lines, read through the
-// video-source logic and written into the project sender.
+// grading and parameters of each input and the cutting lines, read through
+// the video-source logic and written into the project sender.
 #include <QTextCodec>
 #include <cstring>
 #include <vector>
 
 #include "FeedstageLogic.h"
 #include "InputVideoColourTools.h"
+#include "ProcessorVEdidInfo.h"
 #include "Sender.h"
 #include "SenderData.h"
 
@@ -100,4 +101,61 @@ void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, 
     sender.SetProcessorColorCubeInfo(cubes);
     sender.SetProcessorColorCurveInfo(curves);
     sender.Set3DLUTData(luts);
+}
+
+void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, CSender& sender) {
+    std::vector<SSignalPosInfo> inputs;
+    source.GetProcessorInputNumberList(index, inputs);
+    QList<SInputVideoParam> list;
+    for (const SSignalPosInfo& in : inputs) {
+        const int slot = in.slotNumber, at = in.sourceIndex, type = in.sourceType;
+        SInputVideoParam p;
+        p.videoCardSlot = slot;
+        p.videoIndexOnCard = at;
+        p.sourceType = type;
+        p.name = source.GetProcessorInputName(index, slot, at, type);
+        p.bGrayExpand = source.GetInputRange(index, slot, at, type);
+        p.bNoDelay = source.GetInputLowDelay(index, slot, at, type);
+        SSenderVideoAndClipInfo cut;
+        if (source.GetProcessorCutInfo(index, slot, at, uint8_t(type), cut)) {
+            p.bCropEnable = cut.bCutOn != 0;
+            p.cropX = int16_t(cut.cutX);
+            p.cropY = int16_t(cut.cutY);
+            p.cropWidth = int16_t(cut.cutWidth);
+            p.cropHeight = int16_t(cut.cutHeight);
+        }
+        SInputVideoEDIDInfo edid{};
+        if (source.GetInputVideoEDIDInfo(index, slot, at, &edid)) {
+            p.edidRate = int16_t(edid.rate);
+            p.edidWidth = int16_t(edid.width);
+            p.edidHeight = int16_t(edid.height);
+            p.colorDepth = int(edid.bitDepth);
+            p.edidType = int(edid.timingMode);
+        }
+        p.brightness = int16_t(source.GetInputBrightness(index, slot, at, type) * 100);
+        SHwColorTemp temp;
+        if (source.GetInputColorTemp(index, slot, at, type, temp)) {
+            p.bBrightColorEnable = temp.bEnable != 0;
+            p.colorTemperature = int16_t(temp.colorTemp);
+            // Gains are kept in 1/10000, from their bytes.
+            p.red = temp.gainR * 10000 / 255;
+            p.green = temp.gainG * 10000 / 255;
+            p.blue = temp.gainB * 10000 / 255;
+        }
+        SHwPictureAdjust adjust;
+        if (source.GetInputPictureAdjust(index, slot, at, type, adjust)) {
+            p.hue = int16_t(double(adjust.hue) * 1024.0);
+            p.saturation = int(double(adjust.saturation) * 100.0);
+            p.brightnessCompensation = adjust.brightComp;
+            p.contrast = int(double(adjust.contrast) * 100.0);
+        }
+        SInputVideoBalancedInfo balance{};
+        if (type == 0x20 && source.GetInputVideoBalancedInfo(index, slot, at, &balance)) {
+            p.balanceBst = int(balance.balanceValue1);
+            p.balanceDe = int(balance.balanceValue2);
+            p.balanceVod = int(balance.balanceValue3);
+        }
+        list << p;
+    }
+    sender.SetInputVideoInfo(list);
 }

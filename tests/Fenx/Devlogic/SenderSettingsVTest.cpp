@@ -789,6 +789,15 @@ TEST_F(SenderSettingsV, TheProjectTakesEachInputsGradingAndKeepsItsLutTable) {
     in.lutOn = 1;
     in.lutStrength = 55;
     std::memcpy(in.lutNames, "Warm.cube", 10);
+    std::memcpy(in.name, "Cam", 4);
+    in.signalType = 0x20;
+    in.brightness = 5000;
+    in.hue = -512;
+    in.saturation = 75;
+    in.contrast = 150;
+    in.grayExpand = 1;
+    in.balance[0] = 7;
+    in.balance[2] = 9;
     v.boardCount = 2;
     // The project already holds a table for this input.
     SInputVideo3DLUTParam old;
@@ -816,6 +825,21 @@ TEST_F(SenderSettingsV, TheProjectTakesEachInputsGradingAndKeepsItsLutTable) {
     EXPECT_FLOAT_EQ(lut->strength, 5.5f);
     EXPECT_EQ(lut->fileName, "Warm.cube");
     EXPECT_EQ(lut->table16[0], 7) << "the processor holds no table: the project's stays";
+    // The input's parameters in the project's units.
+    QList<SInputVideoParam> params;
+    Project(1).GetInputVideoInfo(params);
+    ASSERT_EQ(params.size(), 1);
+    EXPECT_EQ(params[0].videoCardSlot, 3);
+    EXPECT_EQ(params[0].sourceType, 0x20);
+    EXPECT_EQ(params[0].name, "Cam");
+    EXPECT_TRUE(params[0].bGrayExpand);
+    EXPECT_EQ(params[0].brightness, 5000);
+    EXPECT_EQ(params[0].red, 10000) << "a full gain";
+    EXPECT_EQ(params[0].hue, -512);
+    EXPECT_EQ(params[0].saturation, 75);
+    EXPECT_EQ(params[0].contrast, 150);
+    EXPECT_EQ(params[0].balanceBst, 7) << "balance of a type 0x20 input";
+    EXPECT_EQ(params[0].balanceVod, 9);
     // The other processor has no inputs: its lists are emptied.
     QList<SInputVideoColorCubeParam> none;
     Project(0).GetProcessorColorCubeInfo(none);
