@@ -259,6 +259,7 @@ private:
     static void CuttingLinesToProject(int index, CFeedstageLogic& source, CSender& sender);
     static void ProcessorGradingToProject(int index, CFeedstageLogic& source, CSender& sender);
     static void ProcessorInputsToProject(int index, CFeedstageLogic& source, CSender& sender);
+    static void ProcessorLayersToProject(int index, CFeedstageLogic& source, CSender& sender);
     enum class EFamily { None, S, Z, V };
     static EFamily CurrentFamily();
     // The monitoring record of the ID when the answer comes from

@@ -189,6 +189,7 @@ void CSenderData::UpDateDataToProjectSender() {
         if (isV && source) {
             ProcessorGradingToProject(i, *source, *sender);
             ProcessorInputsToProject(i, *source, *sender);
+            ProcessorLayersToProject(i, *source, *sender);
         }
         if (!isS) sender->SetPortGroupInfo(PortGroupsOf(id, isV));
     }

@@ -159,3 +159,21 @@ void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, C
     }
     sender.SetInputVideoInfo(list);
 }
+
+void CSenderData::ProcessorLayersToProject(int index, CFeedstageLogic& source, CSender& sender) {
+    // Entries the processor does not fill stay empty (layer 0xFF, no input).
+    std::vector<SSenderOutVideoInfo> layers(LAYER_WND_COUNT);
+    source.GetProcessorLayerInfo(index, layers.data());
+    SLayerWndParam kept[LAYER_WND_COUNT];
+    for (int k = 0; k < LAYER_WND_COUNT; ++k) {
+        const SSenderOutVideoInfo& o = layers[size_t(k)];
+        SLayerWndParam& l = kept[k];
+        l.layerIndex = o.layerIndex;
+        l.sourceType = o.inputNumber;
+        l.slotNumber = o.slotNumber;
+        l.sourceIndex = o.sourceIndex;
+        l.alpha = int(o.alpha * 100.0f);
+        l.rect = QRect(o.x, o.y, o.width, o.height);
+    }
+    sender.SetLayerInfo(kept);
+}

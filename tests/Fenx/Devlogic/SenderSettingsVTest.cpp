@@ -799,6 +799,16 @@ TEST_F(SenderSettingsV, TheProjectTakesEachInputsGradingAndKeepsItsLutTable) {
     in.balance[0] = 7;
     in.balance[2] = 9;
     v.boardCount = 2;
+    // One layer of the current screen group, at half opacity.
+    v.maxLayerCount = 1;
+    SVLayerEntry& layer = v.groups[0].layers[0];
+    layer.slotNumber = 3;
+    layer.inputNumber = 0x20;
+    layer.alpha = 5000;
+    layer.x = 10;
+    layer.y = 20;
+    layer.width = 640;
+    layer.height = 360;
     // The project already holds a table for this input.
     SInputVideo3DLUTParam old;
     old.pos.slotNumber = 3;
@@ -840,6 +850,14 @@ TEST_F(SenderSettingsV, TheProjectTakesEachInputsGradingAndKeepsItsLutTable) {
     EXPECT_EQ(params[0].contrast, 150);
     EXPECT_EQ(params[0].balanceBst, 7) << "balance of a type 0x20 input";
     EXPECT_EQ(params[0].balanceVod, 9);
+    SLayerWndParam layers[LAYER_WND_COUNT];
+    Project(1).GetLayerInfo(layers);
+    EXPECT_EQ(layers[0].slotNumber, 3);
+    EXPECT_EQ(layers[0].sourceType, 0x20);
+    EXPECT_EQ(layers[0].alpha, 50);
+    EXPECT_EQ(layers[0].rect, QRect(10, 20, 640, 360));
+    EXPECT_EQ(layers[1].layerIndex, 0xFF) << "an entry the processor does not fill is empty";
+    EXPECT_EQ(layers[1].slotNumber, -1);
     // The other processor has no inputs: its lists are emptied.
     QList<SInputVideoColorCubeParam> none;
     Project(0).GetProcessorColorCubeInfo(none);
