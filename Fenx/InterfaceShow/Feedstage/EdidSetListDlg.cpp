@@ -18,6 +18,7 @@
 #include "CustomProgressbar.h"
 #include "EdidConfig.h"
 #include "EdidDetailDlg.h"
+#include "EdidRecords.h"
 #include "FeedstageGlobal.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
@@ -121,19 +122,7 @@ void CEdidSetListDlg::FillCurrentFromInput(SEdidData& d) {
         g_pFeedstageLogic->GetInputVideoSignalInfo(s, m_nSlotNum, m_nSourceIndex, &signal);
     }
     m_pEdidConfig->m_nInputType = signal.mark.sourceType;
-    d.width = e.width;
-    d.height = e.height;
-    d.rate = e.rate / 100.0f;
-    d.colorDepth = DepthIndex(static_cast<int>(e.bitDepth));
-    d.supportRGB = e.bOption2;
-    d.supportYCBCR444 = e.bOption3;
-    d.supportYCBCR424 = e.bOption4;
-    d.supportYCBCR420 = e.bOption5;
-    if (e.timingMode == 1) {
-        ApplyCustomTiming(d, e.CustomTiming());
-    } else {
-        ApplyTiming(d, static_cast<int>(e.optionBit8), static_cast<int>(e.timingMode));
-    }
+    EdidFromInputInfo(e, *m_pEdidConfig, d);
 }
 
 void CEdidSetListDlg::FillCurrentFromGroup(SEdidData& d) {
@@ -441,41 +430,10 @@ void CEdidSetListDlg::SaveEdid() {
     if (m_pEdidConfig->GetCurrentIndex() == 0) return;
     SEdidData entry;
     m_pEdidConfig->GetCurrentEdidConfigData(entry);
-    SVSetInputVideoEDID out = {};
-    out.slotNum = m_pEdidConfig->GetSlotNum();
-    out.videoIndex = m_pEdidConfig->GetSourceIndex();
-    out.colorDepth = 0;
-    if (out.slotNum < 0 || out.videoIndex < 0) return;
-    out.rate = static_cast<uint16_t>(DeviceRate(entry));
-    out.width = static_cast<uint16_t>(entry.width);
-    out.height = static_cast<uint16_t>(entry.height);
-    out.supportRGB = entry.supportRGB;
-    out.supportYCbCr444 = entry.supportYCBCR444;
-    out.supportYCbCr422 = entry.supportYCBCR424;
-    out.supportYCbCr420 = entry.supportYCBCR420;
-    static const int kBits[3] = {8, 10, 12};
-    if (entry.colorDepth >= 0 && entry.colorDepth < 3) out.colorDepth = kBits[entry.colorDepth];
-    out.extendedMode = false;
-    if (entry.standard == 2) {
-        out.standard = 2;
-        out.edidType = 1;
-        out.hFrontPorch = static_cast<uint16_t>(entry.HFrontPorch);
-        out.vFrontPorch = static_cast<uint16_t>(entry.VFrontPorch);
-        out.hSyncWidth = static_cast<uint16_t>(entry.HSyncWidth);
-        out.vSyncWidth = static_cast<uint16_t>(entry.VSyncWidth);
-        out.hSyncPolarity = entry.HsyncPol;
-        out.vSyncPolarity = entry.VsyncPol;
-        out.hBackPorch = static_cast<uint16_t>(entry.HBackPorch);
-        out.vBackPorch = static_cast<uint16_t>(entry.VBackPorch);
-        out.hTotal = static_cast<uint16_t>(entry.HTotal);
-        out.vTotal = static_cast<uint16_t>(entry.VTotal);
-        // Rounded: 138.65 held as a float is 138.6499..., and cut short it
-        // would go out as 13864.
-        out.pixelFrequency = static_cast<uint32_t>(qRound(double(entry.pixelFreq) * 100.0));
-    } else {
-        out.standard = entry.standard == 1 ? 1 : 0;
-        out.edidType = 0;
-    }
+    const SVSetInputVideoEDID rec = InputEdidRecord(
+        entry, m_pEdidConfig->GetSlotNum(), m_pEdidConfig->GetSourceIndex(), DeviceRate(entry));
+    if (rec.slotNum < 0 || rec.videoIndex < 0) return;
+    SVSetInputVideoEDID out = rec;
     const uint32_t code =
         g_pFeedstageLogic ? g_pFeedstageLogic->SetInputVideoEDID(CurrentSender(), &out) : 0;
     if (code != 0) {
@@ -486,16 +444,7 @@ void CEdidSetListDlg::SaveEdid() {
                 .arg(QString::number(code, 16).toUpper().rightJustified(8, '0')),
             CMB_Ok, CMB_Ok, 0x7FFFFFFF);
     } else {
-        CCustomProgressbar bar(this, false);
-        bar.setLabelText(tr("设置中..."));
-        bar.GetProgressWatcher()->pOwner = this;
-        bar.SetValue(4);
-        if (!(g_pProjectData && g_pProjectData->GetDemoModeEnable()))
-            for (int k = 0; k < 1000; ++k) {
-                SleepMs(10);
-                bar.SetValue(4 + 96 * k / 1000);
-            }
-        bar.End();
+        RunEdidSettingWait(this, this);
     }
     LoadData();
     SetControlStatus();

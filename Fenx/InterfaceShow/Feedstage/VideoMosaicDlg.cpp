@@ -22,6 +22,7 @@
 #include "MosaicView.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
+#include "VideoMosaicLorvenneProDlg.h"
 
 using namespace feedstage;
 
@@ -62,6 +63,13 @@ QRect CVideoMosaicDlg::RectOf(const SGroupingInterface& in) {
                  int(Le32(in.block + 12)));
 }
 
+void CVideoMosaicDlg::SetRect(SGroupingInterface& in, const QRect& r) {
+    PutLe32(in.block, uint32_t(r.x()));
+    PutLe32(in.block + 4, uint32_t(r.y()));
+    PutLe32(in.block + 8, uint32_t(r.width()));
+    PutLe32(in.block + 12, uint32_t(r.height()));
+}
+
 CVideoMosaicDlg::CVideoMosaicDlg(QWidget* parent) : CCustomDialog(parent, false) {
     setWindowTitle(tr("拼接方式"));
     setFocusPolicy(Qt::ClickFocus);
@@ -79,8 +87,12 @@ int CVideoMosaicDlg::Open(QWidget* parent, int sender) {
     }
     g_pSenderLogic->DetectSpecialSenderInfo(sender, enPrcVInputGrouping, 0);
     int result = 0;
-    if (g_pSenderLogic->GetSenderTypeValue(sender) == 0x20017) {
+    const uint32_t model = g_pSenderLogic->GetSenderTypeValue(sender);
+    if (model == 0x20017) {
         CVideoMosaicDlg dlg(parent);
+        result = RunDialog(&dlg);
+    } else if (model == 0x2001C) {
+        CVideoMosaicLorvenneProDlg dlg(parent);
         result = RunDialog(&dlg);
     }
     g_pSenderLogic->DetectSpecialSenderInfo(sender, enPrcVInputVideo, 0);
@@ -269,10 +281,7 @@ void CVideoMosaicDlg::Save() {
         SGroupingInterface in;
         in.mark = MarkOfPos(sig.signalPos);
         const QRectF& r = sig.signalRect;
-        PutLe32(in.block, uint32_t(int(r.x())));
-        PutLe32(in.block + 4, uint32_t(int(r.y())));
-        PutLe32(in.block + 8, uint32_t(int(r.width())));
-        PutLe32(in.block + 12, uint32_t(int(r.height())));
+        SetRect(in, QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height())));
         m_groupingInfo.interfaces.push_back(in);
     }
     const uint32_t rc = g_pFeedstageLogic->SetMosaicInfo(CurrentSenderIndex(), m_groupingInfo);

@@ -35,6 +35,7 @@ public:
     static SFigures FiguresOf(const SInputVideoGrouping& g);
     static void SetFigures(SInputVideoGrouping& g, const SFigures& f);
     static QRect RectOf(const SGroupingInterface& in);
+    static void SetRect(SGroupingInterface& in, const QRect& r);
 
     void InitControl();
     void SetControlRect();

@@ -81,7 +81,11 @@ protected:
         CCustomProgressbar::SetCreateHook([this](CCustomProgressbar* bar) {
             auto* inner = bar->findChild<QProgressBar*>();
             ASSERT_NE(inner, nullptr);
-            QObject::connect(inner, &QProgressBar::valueChanged, [this](int v) { progress << v; });
+            // The owner is read while the bar lives: it is gone after the wait.
+            QObject::connect(inner, &QProgressBar::valueChanged, [this, bar](int v) {
+                progress << v;
+                lastOwner = bar->GetProgressWatcher()->pOwner;
+            });
             owners << bar->GetProgressWatcher();
         });
         feedstage::SetSleepFn([this](int ms) { slept += ms; });
@@ -112,6 +116,7 @@ protected:
     QStringList messages;
     QList<int> progress;
     QList<SProgressWatcherEx2*> owners;
+    void* lastOwner = nullptr;
     int slept = 0;
 };
 
@@ -244,7 +249,7 @@ TEST_F(EdidSetListDlgTest, SaveSendsTheRateTheTimingAndWaits) {
     EXPECT_EQ(progress.first(), 4);
     EXPECT_TRUE(progress.contains(99));
     EXPECT_EQ(owners.size(), 7);
-    EXPECT_EQ(owners.last()->pOwner, &dialog);
+    EXPECT_EQ(lastOwner, &dialog);
     // Afterwards the processor's format is read again and selected.
     EXPECT_EQ(sender.detectFlags.size(), 8);
     EXPECT_EQ(dialog.List()->currentItem(), dialog.List()->topLevelItem(0));
