@@ -17,6 +17,7 @@
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
 #include "FeedstageDefine.h"
+#include "FeedstagePositions.h"
 #include "GradingTargetMenu.h"
 #include "HwSenderInfo.h"
 #include "IFeedstageLogic.h"
@@ -37,16 +38,6 @@ QString Tr(const char* text) {
 constexpr int kTicksPerMs = 125000;
 constexpr int kTicksPerUs = 125;
 constexpr int kBuffer = 256;  // input type lists hold one byte per code
-
-SSignalPosInfo Pos(const sVideoMark& m) {
-    SSignalPosInfo p;
-    p.slotNumber = m.slotNum;
-    p.boardType = m.boardType;
-    p.boardIndex = m.boardIndex;
-    p.sourceType = m.sourceType;
-    p.sourceIndex = m.sourceIndex;
-    return p;
-}
 
 sVideoMark Mark(const SLayerSignal& s) {
     sVideoMark m;
@@ -308,7 +299,7 @@ void C3DWidget::SetControlStatus() {
     if (!m_bError) SetCtlEnabled(s->Get3DEnable() && !locked, false);
     for (int k = 0; k < 4; ++k)
         m_leftBoxes[k]->setText(g_pFeedstageLogic ? g_pFeedstageLogic->GetInputSignalTypeString(
-                                                        m_nIndex, Pos(Mark(r.left[k])), false)
+                                                        m_nIndex, PosOfMark(Mark(r.left[k])), false)
                                                   : QString());
     if (ModelType(m_nIndex) == 0x20009) ReadNewLayers();
     for (int k = 0; k < 4; ++k) RefBtnMenu(m_rightBoxes[k], k, true);
@@ -610,7 +601,7 @@ void C3DWidget::SetBtnMenu(CCustomComboBox* box, int k) {
         const bool useLeft = m_newLayer[k] && ModelType(m_nIndex) == 0x20009;
         const sVideoMark ref = useLeft ? Mark(r.left[k]) : Mark(r.right[k]);
         for (int i = 0; i < candidates.size() && !chosen; ++i)
-            if (Same(candidates[i], Pos(ref))) chosen = i + 1;
+            if (Same(candidates[i], PosOfMark(ref))) chosen = i + 1;
         if (chosen)
             m_right[k] = ref;
         else
@@ -655,7 +646,7 @@ void C3DWidget::RefBtnMenu(CCustomComboBox* box, int k, bool fromProject) {
     const sVideoMark ref = !fromProject ? m_right[k] : useLeft ? Mark(r.left[k]) : Mark(r.right[k]);
     QAction* chosen = nullptr;
     for (const auto& e : entries) {
-        if (useLeft ? SameNoBoardType(e.first, Pos(ref)) : Same(e.first, Pos(ref))) {
+        if (useLeft ? SameNoBoardType(e.first, PosOfMark(ref)) : Same(e.first, PosOfMark(ref))) {
             chosen = e.second;
             break;
         }
