@@ -70,7 +70,8 @@ struct SInputVideoSignalInfo {
     uint16_t height = 0;
     uint16_t frameRate = 0;  // hundredths of a hertz
     int32_t bitDepth = 8;
-    int32_t colorFormat = 0;  // 0 RGB, 1 YCbCr 4:4:4, 2 4:2:2, 3 4:2:0
+    int32_t colorFormat = 0;     // 0 RGB, 1 YCbCr 4:4:4, 2 4:2:2, 3 4:2:0
+    uint32_t interfaceRate = 0;  // link capability: 165/300/600 DVI, HDMI; 3/6/12 SDI; 0/1 DP
 };
 
 // The corner or side that stays when a layer keeps its input's aspect ratio.

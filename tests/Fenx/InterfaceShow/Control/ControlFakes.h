@@ -17,7 +17,10 @@
 #include "NullFeedstageLogic.h"
 #include "NullReceiverLogic.h"
 #include "NullSenderLogic.h"
+#include "FeedstageDefine.h"
+#include "HwSenderInfo.h"
 #include "ProcessorVDefine.h"
+#include "SenderLoadCalculation.h"
 #include "SenderLogicDefine.h"
 #include "RecordingMonitorLogic.h"
 #include "RecordingPageHost.h"
@@ -375,6 +378,18 @@ public:
         return 0;
     }
     void UpDateDataSenderToProject() override { calls << "UpDateDataSenderToProject"; }
+    // The stereo 3D records sent, in order, and the load area 3D allows.
+    QList<SHwSender3D> sent3D;
+    uint32_t SetSender3DInfo(int i, const SHwSender3D& r, bool save) override {
+        calls << QString("SetSender3DInfo(%1,%2)").arg(i).arg(save);
+        sent3D << r;
+        return 0;
+    }
+    int loadArea3D = 1 << 30;
+    void GetSenderLoadParameter(int, bool, bool, unsigned char,
+                                SSenderLoadParameter& out) override {
+        out.loadArea = loadArea3D;
+    }
     uint32_t DeviceSetDiscovery(ICustomProgressbar*, unsigned int* duplicates, int& n) override {
         calls << QString("DeviceSetDiscovery(%1,%2)").arg(duplicates ? "buffer" : "null").arg(n);
         return 0;
@@ -571,6 +586,34 @@ public:
     bool IsNewMainBoard(int k) override { return newMainBoard.contains(k); }
     // The input interface each sender reports; none (-1) when absent.
     QMap<int, int> videoInterface;
+    // Layers and input lists of the stereo 3D page; rates by "slot,index".
+    int layers = 0, maxLayers = 0;
+    QMap<QString, uint32_t> rates;
+    QList<int> allCodes, validCodes, switchCodes;
+    int GetLayerCount(int) override { return layers; }
+    int GetMaxLayerCount(int) override { return maxLayers; }
+    bool GetInputVideoSignalInfo(int, int slot, int index, SInputVideoSignalInfo* out) override {
+        const QString key = QString("%1,%2").arg(slot).arg(index);
+        if (!rates.contains(key)) return false;
+        out->interfaceRate = rates.value(key);
+        return true;
+    }
+    static int Fill(const QList<int>& codes, unsigned char* out) {
+        for (int i = 0; i < codes.size(); ++i) out[i] = uchar(codes[i]);
+        return codes.size();
+    }
+    bool GetInputNumberListForAll(int, unsigned char* out, int& n) override {
+        n = Fill(allCodes, out);
+        return true;
+    }
+    int GetValidSignalLayerCount(int, unsigned char* out) override { return Fill(validCodes, out); }
+    void GetSwitchInputListBySubBoardInfo(int, unsigned char*, int&, unsigned char* out, int& n,
+                                          bool, bool) override {
+        n = Fill(switchCodes, out);
+    }
+    void SetIsNewLayer(int k, int l, bool on) override {
+        calls << QString("SetIsNewLayer(%1,%2,%3)").arg(k).arg(l).arg(on);
+    }
     QSize GetSenderVideoSignalSize(int k, int& interfaceCode) override {
         interfaceCode = videoInterface.value(k, interfaceCode);
         return {};
