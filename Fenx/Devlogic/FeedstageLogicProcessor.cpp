@@ -110,6 +110,7 @@ SInputVideoSignalInfo SignalOf(const SBoardInfo& b, const SVInputEntry& e) {
     s.frameRate = e.rate100;
     s.bitDepth = e.bitDepth;
     s.colorFormat = e.colorFormat;
+    s.interfaceRate = e.interfaceRate;
     return s;
 }
 

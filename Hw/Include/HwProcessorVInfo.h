@@ -111,6 +111,7 @@ struct SVInputEntry {
     int16_t lutStrength = 0;
     uint8_t lutBitWidth = 0;
     char lutNames[256] = {};
+    uint32_t interfaceRate = 0;  // the link's capability, as the signal reply gives it
 };
 
 struct SVFiberEntry {

@@ -545,6 +545,7 @@ void CopyInputs(const CHwProcessorInfo& p, int slot, SBoardInfo& board) {
             e.rate100 = s->frameRate;
             e.bitDepth = int32_t(s->bitDepth);
             e.colorFormat = int32_t(s->colorFormat);
+            e.interfaceRate = s->interfaceRate;
         }
         if (const SInputVideoColorInfo* c = p.GetInputVideoColorInfo(slot, v)) {
             e.brightness = c->brightness;

@@ -7,6 +7,7 @@
 
 #include "DemoSenderData.h"
 #include "DevlogicFixture.h"
+#include "FeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ProcessorVDefine.h"
 #include "ResultCode.h"
@@ -796,6 +797,7 @@ TEST_F(SenderSettingsV, TheProjectTakesEachInputsGradingAndKeepsItsLutTable) {
     in.saturation = 75;
     in.contrast = 150;
     in.grayExpand = 1;
+    in.interfaceRate = 600;
     in.balance[0] = 7;
     in.balance[2] = 9;
     v.boardCount = 2;
@@ -858,6 +860,10 @@ TEST_F(SenderSettingsV, TheProjectTakesEachInputsGradingAndKeepsItsLutTable) {
     EXPECT_EQ(layers[0].rect, QRect(10, 20, 640, 360));
     EXPECT_EQ(layers[1].layerIndex, 0xFF) << "an entry the processor does not fill is empty";
     EXPECT_EQ(layers[1].slotNumber, -1);
+    // The link rate reaches the pages with the input's signal.
+    SInputVideoSignalInfo signal;
+    ASSERT_TRUE(g_pFeedstageLogic->GetInputVideoSignalInfo(1, 3, 0, &signal));
+    EXPECT_EQ(signal.interfaceRate, 600u);
     // The other processor has no inputs: its lists are emptied.
     QList<SInputVideoColorCubeParam> none;
     Project(0).GetProcessorColorCubeInfo(none);
