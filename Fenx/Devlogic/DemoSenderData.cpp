@@ -276,6 +276,20 @@ void CDemoSenderData::SetToVerrandel() {
         r.canvasHeight = 2160;
         x.temperature = 35.5f;
         SetInputs(r, {0x20, 0x21, 0x10, 0x01, 0x02, 0x03, 0x04, 0x50}, true);
+        // The 3840 x 2160 input 0x50 cut four ways: top-left, top-right,
+        // bottom-left, bottom-right, 1920 x 1080 each.
+        SZJointGroup& cut = r.jointGroups[0];
+        cut.jointIndex = 0x50;
+        cut.jointX = 3840;
+        cut.jointY = 2160;
+        cut.itemCount = 4;
+        for (int t = 0; t < 4; ++t) {
+            const uint16_t px = uint16_t(t % 2 ? 1920 : 0), py = uint16_t(t / 2 ? 1080 : 0);
+            cut.items[t].item0 = uint8_t(t + 1);
+            cut.items[t].item1 = 1;
+            const uint16_t words[6] = {px, py, px, py, 1920, 1080};
+            std::copy(words, words + 6, cut.items[t].words);
+        }
         x.delay3D = 833750;
         SetPreset(r, 0, "DVI(3840*2160)");
         SetPreset(r, 1, "HDMI(1920*1080)");

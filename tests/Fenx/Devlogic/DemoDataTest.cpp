@@ -386,3 +386,20 @@ TEST_F(DemoData, DemoCardMonitoringRecord) {
     g_pDemoReceiverData->CopyDataToMonitor(30, untouched, false);  // 6 ports x 5 cards
     EXPECT_EQ(untouched.portIndex, 9);
 }
+
+TEST_F(DemoData, VerrandelCutsItsLargeInputFourWays) {
+    Use(17);
+    const SZJointGroup& cut = g_pDemoSenderData->GetNewSenderInfo()->jointGroups[0];
+    EXPECT_EQ(cut.jointIndex, 0x50);
+    EXPECT_EQ(cut.jointX, 3840);
+    EXPECT_EQ(cut.jointY, 2160);
+    ASSERT_EQ(cut.itemCount, 4);
+    const int at[4][2] = {{0, 0}, {1920, 0}, {0, 1080}, {1920, 1080}};
+    for (int t = 0; t < 4; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(cut.items[t].words[0], at[t][0]);
+        EXPECT_EQ(cut.items[t].words[1], at[t][1]);
+        EXPECT_EQ(cut.items[t].words[4], 1920);
+        EXPECT_EQ(cut.items[t].words[5], 1080);
+    }
+}
