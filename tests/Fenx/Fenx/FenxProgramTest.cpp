@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <functional>
 #include <memory>
 
 #include "TestEnv.h"
@@ -176,7 +177,11 @@ protected:
     }
 
     // False when the program did not come up or did not survive the click.
-    bool OpenPage(int bx, int by, const std::string& name, SPageShot* shot) {
+    // Opens a page from its button and takes the frame; with a readiness
+    // test the frame is taken again, up to 30 s, until the page shows (a
+    // large page is slow to build under the sanitizers).
+    bool OpenPage(int bx, int by, const std::string& name, SPageShot* shot,
+                  const std::function<bool(const SPageShot&)>& ready = nullptr) {
         QProcess* program = StartUntilMainWindow(&shot->w);
         EXPECT_NE(program, nullptr) << "the main window never showed";
         if (!program) return false;
@@ -193,6 +198,12 @@ protected:
         shot->dump = fenxtest::HomeDir() + "/" + name + ".xwd";
         shot->picture = std::string(FENX_SHOT_DIR) + "/fenx_" + name + "_page.png";
         EXPECT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump)));
+        for (int k = 0; ready && k < 60 && !ready(*shot); ++k) {
+            QThread::msleep(500);
+            QFile::remove(QString::fromStdString(shot->dump));
+            EXPECT_TRUE(
+                QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump)));
+        }
         return true;
     }
 
@@ -273,7 +284,9 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
 TEST_F(FenxProgram, TheControlPageOpensInDemoMode) {
     SPageShot shot;
     // The control button: the fourth page button of the menu row.
-    ASSERT_TRUE(OpenPage(385, 40, "control", &shot));
+    ASSERT_TRUE(OpenPage(385, 40, "control", &shot, [](const SPageShot& s) {
+        return s.Count(260, 62, 400, 30, "42 42 42") >= 400 * 30 * 9 / 10;
+    }));
     EXPECT_GE(shot.Count(355, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
     auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
         return shot.Count(x, y, cw, ch, rgb);
