@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "DevlogicGlobal.h"
+#include "FeedstageDefine.h"
+#include "FeedstageLogic.h"
 #include "ICustomProgressbar.h"
 #include "ISenderLogic.h"
+#include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
@@ -92,12 +95,117 @@ SHwSrcBrightAndClr ColoursOf(uint8_t known, const SColorPrimary (&colours)[4]) {
     return out;
 }
 
+SSignalPosInfo PosOf(const SInputVideoBackupSide& side) {
+    SSignalPosInfo p;
+    p.slotNumber = side.slotNumber;
+    p.boardType = side.boardType;
+    p.boardIndex = side.boardIndex;
+    p.sourceType = side.sourceType;
+    p.sourceIndex = side.sourceIndex;
+    return p;
+}
+
+uint16_t Tenths(float v) {
+    return uint16_t(std::lround(double(v) * 10.0));
+}
+
+// A curve's points as the processor takes them: x and y in ten-thousandths,
+// 16-bit little-endian each.
+void PutPoints(const SCurvePoints& curve, SColorCurveAdjPoint& out) {
+    const int n = std::max(0, std::min(curve.count, CURVE_POINT_MAX));
+    out.pointCount = uint8_t(n);
+    for (int k = 0; k < n; ++k) {
+        const uint16_t x = uint16_t(std::lround(curve.points[k].x() * 10000.0));
+        const uint16_t y = uint16_t(std::lround(curve.points[k].y() * 10000.0));
+        out.points[4 * k] = uint8_t(x & 0xFF);
+        out.points[4 * k + 1] = uint8_t(x >> 8);
+        out.points[4 * k + 2] = uint8_t(y & 0xFF);
+        out.points[4 * k + 3] = uint8_t(y >> 8);
+    }
+}
+
+bool SameInput(const SInputVideoParam& in, const SSignalPosInfo& pos) {
+    return in.videoCardSlot == pos.slotNumber && in.videoIndexOnCard == pos.sourceIndex &&
+           in.sourceType == pos.sourceType;
+}
+
+// One processor input's parameters from the project, each through the
+// video-source logic.
+void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const SInputVideoParam& in,
+                CFirstFailure& fail) {
+    const int slot = pos.slotNumber, source = pos.sourceIndex, type = pos.sourceType;
+    fail(feed.SetInputSignalName(i, slot, source, type, in.name));
+    fail(feed.SetInputLowDelay(i, slot, source, type, in.bNoDelay));
+    fail(feed.SetInputRange(i, slot, source, type, in.bGrayExpand));
+    fail(feed.SetInputBrightness(i, slot, source, type, in.brightness / 100, false));
+    // Gains of 0 to 10000 as colour channels of 0 to 255; one out of range
+    // switches the colour off.
+    const int r = int(std::lround(in.red * 255.0 / 10000.0));
+    const int g = int(std::lround(in.green * 255.0 / 10000.0));
+    const int b = int(std::lround(in.blue * 255.0 / 10000.0));
+    auto inRange = [](int c) { return c >= 0 && c <= 255; };
+    const bool colour = inRange(r) && inRange(g) && inRange(b);
+    fail(feed.SetInputColorTempRGB(i, slot, source, type, in.colorTemperature, colour,
+                                   colour ? QColor(r, g, b) : QColor(0, 0, 0), false));
+    SHwPictureAdjust adjust;
+    adjust.bEnable = 1;
+    adjust.hue = float(in.hue) / 1024.0f;
+    adjust.saturation = float(in.saturation) / 100.0f;
+    adjust.brightComp = in.brightnessCompensation;
+    adjust.contrast = float(in.contrast) / 100.0f;
+    fail(feed.SetInputPictureAdj(i, slot, source, type, adjust, false));
+    SVSetInputVideoBalanced balance;
+    balance.slotNum = slot;
+    balance.videoIndex = source;
+    balance.bst = in.balanceBst;
+    balance.de = in.balanceDe;
+    balance.vod = in.balanceVod;
+    fail(feed.SetInputVideoBalancedInfo(i, &balance));
+    SSenderVideoAndClipInfo clip;
+    clip.sourceType = uint8_t(type);
+    clip.slotNum = slot;
+    clip.sourceIndex = source;
+    clip.bCutOn = in.bCropEnable ? 1 : 0;
+    clip.cutX = uint16_t(in.cropX);
+    clip.cutY = uint16_t(in.cropY);
+    clip.cutWidth = uint16_t(in.cropWidth);
+    clip.cutHeight = uint16_t(in.cropHeight);
+    fail(feed.SetInputVideoClip(i, slot, source, clip));
+    SVSetInputVideoEDID edid;
+    edid.slotNum = slot;
+    edid.videoIndex = source;
+    edid.width = uint16_t(in.edidWidth);
+    edid.height = uint16_t(in.edidHeight);
+    edid.rate = uint16_t(in.edidRate);
+    edid.colorDepth = in.colorDepth;
+    edid.standard = in.standard;
+    edid.extendedMode = in.bExtenMode;
+    edid.edidType = in.edidType;
+    edid.hFrontPorch = uint16_t(in.hFrontPorch);
+    edid.vFrontPorch = uint16_t(in.vFrontPorch);
+    edid.hSyncWidth = uint16_t(in.hSyncWidth);
+    edid.vSyncWidth = uint16_t(in.vSyncWidth);
+    edid.hSyncPolarity = in.hSyncPol;
+    edid.vSyncPolarity = in.vSyncPol;
+    edid.hBackPorch = uint16_t(in.hBackPorch);
+    edid.vBackPorch = uint16_t(in.vBackPorch);
+    edid.hTotal = uint16_t(in.hTotal);
+    edid.vTotal = uint16_t(in.vTotal);
+    edid.pixelFrequency = in.pixelFreq;
+    fail(feed.SetInputVideoEDID(i, &edid));
+}
+
 }  // namespace
 
 void (*CProjectToProcessor::s_sleep)(unsigned ms) = SleepMs;
 
 uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int index,
                                                         ICustomProgressbar* bar) {
+    return SetProjectDataToProcessor(logic, g_pFeedstageLogic, index, bar);
+}
+
+uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFeedstageLogic* feed,
+                                                        int index, ICustomProgressbar* bar) {
     if (logic.IsSenderS() || !g_pProjectData) return RC_OK;
     CProjectData& project = *g_pProjectData;
     const int senders = project.GetSenderCount();
@@ -123,6 +231,8 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
         if (n == 1) ids.push_back(id);
 
         fail(logic.SetSenderName(i, s->GetSenderName()));
+        const QSize canvas = s->GetCanvasSize();
+        if (feed) fail(feed->SetOutPutSize(i, canvas.width(), canvas.height(), false));
         // The test patterns run at the project's frame rate (low byte).
         fail(logic.SetTestModeFrame(i, (s->GetSignalFreq() & 0xFF) == 50, false));
         const int depth = s->GetColorDepth();
@@ -169,10 +279,25 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
             fail(logic.SetDeviceMode(i, s->GetDeviceMode()));
             fail(logic.SetFiberMode(i, s->GetFiberMode()));
             fail(logic.SetVideoOutputMode(i, s->GetVideoOutputMode()));
+            SInputVideoHotBackup backup;
+            s->GetHotBackupInfo(backup);
+            if (feed) {
+                fail(feed->SetHotBackupEnable(i, backup.enable != 0));
+                for (int k = 0; k < std::min(3, int(backup.pairs.size())); ++k) {
+                    const SInputVideoBackupPair& pair = backup.pairs[k];
+                    fail(feed->SetHotBackupPair(i, pair.id, PosOf(pair.main), PosOf(pair.backup)));
+                    fail(feed->SetSignalHotBackUpEnable(i, pair.id, pair.bEnable));
+                }
+            }
         }
 
+        if (feed) {
+            fail(feed->SetFadingTime(i, s->GetFadeTime(), false));
+            fail(feed->RealParamSetSyncSource(uint8_t(s->GetSyncLockSocue()), false, i));
+        }
         fail(logic.SetVSyncDelay(i, s->GetVsyncDelay()));
         s_sleep(60);
+        if (feed) fail(feed->SetInternalVsyncFreq(s->GetVSyncFreq(), false, i));
         fail(logic.SetVSyncMultiFreq(list, 1, uint8_t(s->GetVSyncMultiFreq()),
                                      s->GetVSyncMultiFlag(), s->GetVSyncMultiWay(), true));
 
@@ -206,6 +331,51 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
             fail(logic.SetSender3DInfo(i, ThreeDOf(logic, i, *s), true));
             s_sleep(25);
             progress(0.5);
+        }
+
+        if (processor && feed) {
+            QList<SInputVideoColorCubeParam> cubes;
+            if (logic.IsSupportColorCube(i) && s->GetColorCubeParams(cubes))
+                for (const SInputVideoColorCubeParam& c : cubes) {
+                    S14WayColorOnOff on;
+                    on.slotNum = c.pos.slotNumber;
+                    on.videoIndex = c.pos.sourceIndex;
+                    on.enable = c.bEnable ? 1 : 0;
+                    fail(feed->SetInputVideo14WayOnOff(i, &on));
+                    S14WayColorParam values;
+                    values.slotNum = c.pos.slotNumber;
+                    values.videoIndex = c.pos.sourceIndex;
+                    for (int k = 0; k < COLOR_CUBE_COEF_COUNT; ++k)
+                        values.values[k] = Tenths(c.coef[k]);
+                    fail(feed->SetInputVideo14WayParam(i, &values, false));
+                }
+            QList<SInputVideoColorCurveParam> curves;
+            if (logic.IsSupportColorCurve(i) && s->GetColorCurveParams(curves))
+                for (const SInputVideoColorCurveParam& c : curves) {
+                    SColorCurveOnOff on;
+                    on.slotNum = c.pos.slotNumber;
+                    on.videoIndex = c.pos.sourceIndex;
+                    on.enable = c.bEnable ? 1 : 0;
+                    fail(feed->SetInputVideoColorCurveOnOff(i, &on));
+                    SColorCurveDepth depth;
+                    depth.slotNum = c.pos.slotNumber;
+                    depth.videoIndex = c.pos.sourceIndex;
+                    depth.depth = uint8_t(s->GetColorDepth());
+                    fail(feed->SetInputVideoColorCurveDepth(i, &depth));
+                    // Luminance first, then red, green and blue.
+                    const struct {
+                        uint8_t channel;
+                        int curve;
+                    } order[] = {{4, 0}, {1, 1}, {2, 2}, {3, 3}};
+                    for (const auto& o : order) {
+                        SColorCurveAdjPoint points;
+                        points.slotNum = c.pos.slotNumber;
+                        points.videoIndex = c.pos.sourceIndex;
+                        points.channel = o.channel;
+                        PutPoints(c.curves[o.curve], points);
+                        fail(feed->SetInputVideoColorCurveAdjPoint(i, &points));
+                    }
+                }
         }
 
         SFrequencyFrameMultiParam remap;
@@ -269,12 +439,81 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
             SCuttingLineParam lines;
             s->GetCuttingLineInfo(lines);
             fail(logic.SetSpiltLineShow(lines.bShow ? 1 : 0, list, 1));
+            if (feed) {
+                SHwSetSpiltLine h, v;
+                h.count = uint8_t(std::max(0, std::min(lines.hCount, CUTTING_LINE_MAX)));
+                v.count = uint8_t(std::max(0, std::min(lines.vCount, CUTTING_LINE_MAX)));
+                v.bVert = 1;
+                for (int k = 0; k < h.count; ++k) h.pos[k] = uint16_t(lines.hPos[k]);
+                for (int k = 0; k < v.count; ++k) v.pos[k] = uint16_t(lines.vPos[k]);
+                fail(feed->SetSpiltLineData(i, &h));
+                fail(feed->SetSpiltLineData(i, &v));
+            }
             s_sleep(25);
             progress(0.8);
         }
 
+        // Layers on the processor's own inputs, in the current screen group.
+        std::vector<SSignalPosInfo> inputs;
+        if (processor && feed) {
+            feed->GetProcessorInputNumberList(i, inputs);
+            const int group = feed->GetCurScreenGroupIndex(i);
+            std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+            s->GetLayerInfo(layers.data());
+            for (const SLayerWndParam& l : layers) {
+                const bool known =
+                    std::any_of(inputs.begin(), inputs.end(), [&l](const SSignalPosInfo& p) {
+                        return p.sourceType == l.sourceType && p.slotNumber == l.slotNumber;
+                    });
+                if (!known) continue;
+                SVSetInputLayerFeedstage source;
+                source.groupIndex = group;
+                source.layerIndex = l.layerIndex;
+                source.slotNum = l.slotNumber;
+                source.videoIndex = l.sourceIndex;
+                fail(feed->SetProcessorInputLayer(i, l.sourceType, &source));
+                SVSetInputLayerCoordinate place;
+                place.groupIndex = group;
+                place.layerIndex = l.layerIndex;
+                place.layerFlag0 = l.flags[0] != 0;
+                place.layerFlag1 = l.flags[1] != 0;
+                place.layerFlag2 = l.flags[2] != 0;
+                place.layerValue1 = l.wndSizeState;
+                place.layerValue2 = uint16_t(l.alpha);
+                place.window = {l.rect.x(), l.rect.y(), l.rect.width(), l.rect.height()};
+                fail(feed->SetProcessorInputLayerCoordinate(i, &place));
+                s_sleep(20);
+            }
+            s_sleep(25);
+            progress(0.9);
+        }
+
         SPortGroupParam groups;
-        if (!processor && s->GetPortGroupInfo(groups)) {
+        if (processor && s->GetPortGroupInfo(groups)) {
+            SVSetPortGroupEnable on;
+            on.enable = groups.bEnable ? 1 : 0;
+            fail(logic.SetPortGroupEnable(i, &on));
+            for (int g = 0; g < std::min(groups.validCount, PORT_GROUP_COUNT); ++g) {
+                SSetPortGroupName name;
+                name.count = 1;
+                name.entries[0].group = g;
+                const QByteArray bytes = groups.groups[g].name.toUtf8();
+                std::memcpy(name.entries[0].name, bytes.constData(),
+                            std::min<size_t>(size_t(bytes.size()), sizeof name.entries[0].name));
+                fail(logic.SetPortGroupName(i, &name));
+                SSetPortGroupSelectPort ports;
+                ports.count = 1;
+                ports.entries[0].group = g;
+                std::memcpy(ports.entries[0].flags, groups.groups[g].portFlags,
+                            sizeof ports.entries[0].flags);
+                fail(logic.SetPortGroupPortFlag(i, &ports));
+                SSetPortGroupBright bright;
+                bright.count = 1;
+                bright.entries[0].group = g;
+                bright.entries[0].bright = uint16_t(groups.groups[g].brightness / 100);
+                fail(logic.SetPortGroupBright(i, &bright));
+            }
+        } else if (!processor && s->GetPortGroupInfo(groups)) {
             SHwPortGroupInfo info;
             const int count = std::min(groups.validCount, 8);
             info.groupCount = count;
@@ -312,10 +551,40 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, int
         fail(logic.SetPictureAdj(list, 1, adjust, false));
         s_sleep(25);
 
+        if (processor && feed) {
+            SVSyncParam vsync;
+            s->GetVSyncInfo(vsync);
+            SVSetVSyncInputSiganl signal;
+            signal.slotNum = vsync.chosen.slotNumber;
+            signal.videoIndex = vsync.chosen.sourceIndex;
+            fail(feed->SetVSyncInputSignal(i, &signal));
+            SVSetVSyncSource source;
+            source.syncSource = vsync.source;
+            fail(feed->SetVSyncSource(i, &source));
+            SVSetVSyncTimeInterval interval;
+            interval.interval = vsync.interval;
+            fail(feed->SetVSyncTimeInterval(i, &interval));
+            s_sleep(25);
+
+            QList<SInputVideoParam> params;
+            s->GetInputVideoInfo(params);
+            for (const SSignalPosInfo& pos : inputs)
+                for (const SInputVideoParam& in : params)
+                    if (SameInput(in, pos)) {
+                        WriteInput(*feed, i, pos, in, fail);
+                        s_sleep(20);
+                        break;
+                    }
+            s_sleep(25);
+        }
+
         s_sleep(25);
         ++c;
         progress(0.0);
     }
+    if (feed)
+        fail(feed->SetOutputFinish(written.empty() ? nullptr : written.data(), int(written.size()),
+                                   true));
     // The devices store what they were sent.
     fail(logic.SaveParamToSenders(ids.empty() ? nullptr : ids.data(), int(ids.size())));
     return fail.code;

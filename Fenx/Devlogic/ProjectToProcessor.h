@@ -7,6 +7,7 @@
 #include "DevlogicExport.h"
 
 class ICustomProgressbar;
+class IFeedstageLogic;
 class ISenderLogic;
 
 class DEVLOGIC_EXPORT CProjectToProcessor {
@@ -15,6 +16,10 @@ public:
     // failure of a setter, 0 when every write succeeded; a failure does not
     // stop the sequence.
     static uint32_t SetProjectDataToProcessor(ISenderLogic& logic, int index,
+                                              ICustomProgressbar* bar);
+    // The same with the video-source logic that takes the output, timing,
+    // input and layer steps (null: those steps are left out).
+    static uint32_t SetProjectDataToProcessor(ISenderLogic& logic, IFeedstageLogic* feed, int index,
                                               ICustomProgressbar* bar);
 
     // The pauses between groups; tests replace it.

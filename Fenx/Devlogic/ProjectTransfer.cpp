@@ -14,9 +14,12 @@
 
 #include "DevlogicGlobal.h"
 #include "HwSenderInfo.h"
+#include "HwProcessorVInfo.h"
 #include "IDeviceObjects.h"
 #include "ISenderLogic.h"
+#include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
+#include "ProgressWatcher.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
 #include "SenderData.h"
@@ -44,6 +47,76 @@ bool Target(ISenderLogic* logic, int index, unsigned int& id) {
 const SNewSenderCardInfo* ZRecord(const CProjectTransfer::SView& view, unsigned int id) {
     if (IsDemoMode()) return view.demoZ;
     return g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
+}
+
+const SProcessorVInfo* VRecord(const CProjectTransfer::SView& view, unsigned int id) {
+    if (IsDemoMode()) return view.demoV;
+    return g_pSenderData ? g_pSenderData->GetProcessorVinfoById(id) : nullptr;
+}
+
+// The buffer a read-back of count blocks fills; false when the device asks
+// for more than is ever allocated.
+bool AreaBuffer(uint32_t count, std::vector<uint8_t>& buffer) {
+    if (count > CProjectTransfer::kMaxReadBlocks) return false;
+    try {
+        buffer.assign(size_t(count) * CProjectTransfer::kBlockSize, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// The earlier file stays until the new one is complete.
+uint32_t SaveFile(const QString& file, const uint8_t* data, uint32_t n) {
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(data), qint64(n)) != qint64(n) || !out.commit())
+        return RC_FILE_NOT_OPENED;
+    return RC_OK;
+}
+
+uint32_t ReadbackFromProcessor(const CProjectTransfer::SView& view, unsigned int id,
+                               const QString& name, QString* path) {
+    const SProcessorVInfo* record = VRecord(view, id);
+    if (!record) return RC_BAD_ARGUMENT;
+    if (record->storedProjectCount == 0) return kNothingStored;
+    const QString folder = CProjectTransfer::TransferFolder();
+    if (folder.isEmpty()) return kNoTempFolder;
+    const QString file = folder + "/" + name;
+    if (path) *path = file;
+    if (!view.vop) return RC_NO_OBJECT;
+    std::vector<uint8_t> buffer;
+    if (!AreaBuffer(record->storedProjectCount, buffer)) return RC_CANNOT_SERVE;
+    SVLoadProjectParam param;
+    param.data = buffer.data();
+    param.length = uint32_t(buffer.size());
+    param.flashAddress = uint32_t(record->storedProjectStart) * CProjectTransfer::kBlockSize;
+    const uint32_t rc = view.vop->ReadProjectFromProcessor(id, param);
+    if (rc != RC_OK) return rc;
+    if (param.length == 0) return kNothingStored;
+    if (param.length > buffer.size()) return RC_BAD_IMAGE;
+    return SaveFile(file, buffer.data(), param.length);
+}
+
+// The processor's operations write on the calling thread: a watcher hears
+// the start and the end of the whole write.
+uint32_t WriteToProcessor(const CProjectTransfer::SView& view, unsigned int id,
+                          const QByteArray& data, SProgressWatcherEx2* watcher) {
+    const SProcessorVInfo* record = VRecord(view, id);
+    if (!record) return RC_BAD_ARGUMENT;
+    if (record->storedProjectCount == 0) return kNothingStored;
+    const uint64_t area = uint64_t(record->storedProjectCount) * CProjectTransfer::kBlockSize;
+    if (uint64_t(data.size()) + CProjectTransfer::kImageHead > area) return RC_AREA_TOO_SMALL;
+    if (!view.vop) return RC_NO_OBJECT;
+    SVSaveProjectParam param;
+    param.data = reinterpret_cast<const uint8_t*>(data.constData());
+    param.length = uint32_t(data.size());
+    param.flashAddress = uint32_t(record->storedProjectStart) * CProjectTransfer::kBlockSize;
+    IProgressNotify* notify = watcher ? watcher->pNotify : nullptr;
+    if (notify) notify->OnStart(watcher->opKind, watcher->opParam);
+    const uint32_t rc = view.vop->SaveProjectToProcessor(id, param);
+    if (notify) notify->OnFinish(watcher->opKind, watcher->opParam, rc, 0, 0);
+    return rc;
 }
 
 }  // namespace
@@ -84,26 +157,21 @@ uint32_t CProjectTransfer::ReadbackProjectFromCardToFile(const SView& view, int 
     if (!view.ready || !view.logic) return RC_NULL_OUTPUT;
     unsigned int id = 0;
     if (!Target(view.logic, index, id)) return kNotOnline;
-    // The processor family keeps no stored-area record in this engine.
-    if (view.logic->IsProcessorV()) return RC_NOT_OFFERED;
+    const QString name = QString("SaveProject_%1.zip").arg(index);
+    if (view.logic->IsProcessorV()) return ReadbackFromProcessor(view, id, name, path);
     const SNewSenderCardInfo* record = ZRecord(view, id);
     if (!record) return RC_GENERAL_FAILURE;
     if (record->projectAreaSize == 0) return kNothingStored;
     const QString folder = TransferFolder();
     if (folder.isEmpty()) return kNoTempFolder;
-    const QString file = folder + "/" + QString("SaveProject_%1.zip").arg(index);
+    const QString file = folder + "/" + name;
     if (path) *path = file;
     if (!view.zop) return RC_NO_OBJECT;
     // The count comes from the device: what it asks for is bounded before
     // anything is allocated.
-    if (record->projectAreaSize > kMaxReadBlocks) return RC_CANNOT_SERVE;
-    const uint32_t capacity = uint32_t(record->projectAreaSize) * kBlockSize;
     std::vector<uint8_t> buffer;
-    try {
-        buffer.assign(capacity, 0);
-    } catch (const std::bad_alloc&) {
-        return RC_CANNOT_SERVE;
-    }
+    if (!AreaBuffer(record->projectAreaSize, buffer)) return RC_CANNOT_SERVE;
+    const uint32_t capacity = uint32_t(buffer.size());
     SZLoadProjectParam param;
     param.pData = buffer.data();
     param.nDataLen = capacity;
@@ -112,18 +180,11 @@ uint32_t CProjectTransfer::ReadbackProjectFromCardToFile(const SView& view, int 
     if (rc != RC_OK) return rc;
     if (param.nDataLen == 0) return kNothingStored;
     if (param.nDataLen > capacity) return RC_BAD_IMAGE;
-    // The earlier file stays until the new one is complete.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(reinterpret_cast<const char*>(buffer.data()), qint64(param.nDataLen)) !=
-            qint64(param.nDataLen) ||
-        !out.commit())
-        return RC_FILE_NOT_OPENED;
-    return RC_OK;
+    return SaveFile(file, buffer.data(), param.nDataLen);
 }
 
 uint32_t CProjectTransfer::WriteProjectFromFileToCard(const SView& view, int index, QString path,
-                                                      SProgressWatcherEx2*) {
+                                                      SProgressWatcherEx2* watcher) {
     if (!view.ready || !view.logic) return RC_NULL_OUTPUT;
     unsigned int id = 0;
     if (!Target(view.logic, index, id)) return kNotOnline;
@@ -133,7 +194,7 @@ uint32_t CProjectTransfer::WriteProjectFromFileToCard(const SView& view, int ind
     if (!in.open(QIODevice::ReadOnly)) return RC_FILE_NOT_OPENED;
     const QByteArray data = in.readAll();
     if (in.error() != QFileDevice::NoError || data.isEmpty()) return RC_FILE_NOT_OPENED;
-    if (view.logic->IsProcessorV()) return RC_NOT_OFFERED;
+    if (view.logic->IsProcessorV()) return WriteToProcessor(view, id, data, watcher);
     const SNewSenderCardInfo* record = ZRecord(view, id);
     if (!record) return RC_BAD_ARGUMENT;
     // Only the area the device reports is written: around it lie the

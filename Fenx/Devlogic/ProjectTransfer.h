@@ -8,6 +8,8 @@
 
 class ISenderLogic;
 class IProcessorZOP;
+class IProcessorVOP;
+struct SProcessorVInfo;
 struct SNewSenderCardInfo;
 struct SProgressWatcherEx2;
 
@@ -24,8 +26,10 @@ public:
         ISenderLogic* logic = nullptr;  // targets and device class
         bool ready = false;             // the view's refresh succeeded
         IProcessorZOP* zop = nullptr;   // the Z operations of the view
-        // The demo data's first Z record, used in demo mode.
+        IProcessorVOP* vop = nullptr;   // the processor operations of the view
+        // The demo data's first Z and processor records, used in demo mode.
         const SNewSenderCardInfo* demoZ = nullptr;
+        const SProcessorVInfo* demoV = nullptr;
     };
 
     // The stored image's head before the file (magic, length, CRC-32).

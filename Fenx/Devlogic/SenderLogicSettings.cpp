@@ -865,9 +865,11 @@ CProjectTransfer::SView CSenderLogic::TransferView() {
     view.logic = this;
     view.ready = UpdateInterface();
     view.demoZ = g_pDemoSenderData ? g_pDemoSenderData->GetNewSenderInfo() : nullptr;
+    view.demoV = g_pDemoSenderData ? g_pDemoSenderData->GetVerSenderInfo() : nullptr;
     if (!view.ready) return view;
     if (!IsDemo()) {
         view.zop = CurrentClass() == enSenderZ ? m_pProcessorZOP : nullptr;
+        view.vop = CurrentClass() == enProcessorV ? m_pProcessorVOP : nullptr;
         return view;
     }
     // Demo mode addresses the Z view of the last live refresh, and only
@@ -876,9 +878,10 @@ CProjectTransfer::SView CSenderLogic::TransferView() {
     if (!m_pProcessorZOP || !m_pDeviceManager || m_pDeviceManager != DevlogicDeviceManager())
         return view;
     CDeviceManagerLock lock(m_pDeviceManager);
-    if (m_pDeviceManager->GetCurDeviceSet() == m_pCurDeviceSet && m_pCurDeviceSet &&
-        m_pCurDeviceSet->GetPrcClass() == enSenderZ)
-        view.zop = m_pProcessorZOP;
+    if (m_pDeviceManager->GetCurDeviceSet() == m_pCurDeviceSet && m_pCurDeviceSet) {
+        if (m_pCurDeviceSet->GetPrcClass() == enSenderZ) view.zop = m_pProcessorZOP;
+        if (m_pCurDeviceSet->GetPrcClass() == enProcessorV) view.vop = m_pProcessorVOP;
+    }
     return view;
 }
 

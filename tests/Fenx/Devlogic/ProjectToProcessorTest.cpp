@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "../LogicStubs/NullFeedstageLogic.h"
 #include "DevlogicFixture.h"
 #include "ICustomProgressbar.h"
 #include "ProjectToProcessor.h"
@@ -78,10 +79,14 @@ public:
     }
     CNamesZOP zop;
     CRangeBar bar;
+    // The video-source steps answer 0 here: these cases follow the sender
+    // logic's own writes.
+    CNullFeedstageLogic feed;
 };
 
 TEST_F(ProjectToProcessor, EveryOnlineSenderInIndexOrderWithItsShare) {
-    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, -1, &bar), RC_OK);
+    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, -1, &bar),
+              RC_OK);
     EXPECT_EQ(zop.names, (std::vector<unsigned>{10, 11, 12}));
     EXPECT_EQ(zop.brightness, (std::vector<unsigned>{10, 11, 12}));
     // A share of 100 / 3 = 33: 0.1, 0.2, 0.3 and (model 40 has the screen
@@ -94,7 +99,7 @@ TEST_F(ProjectToProcessor, EveryOnlineSenderInIndexOrderWithItsShare) {
 
 TEST_F(ProjectToProcessor, ExportSwitchOffWritesOnlyTheFirstGroup) {
     GetProjectData()->GetSender(2)->SetExportConfig(false);
-    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, -1, &bar);
+    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, -1, &bar);
     EXPECT_EQ(zop.names, (std::vector<unsigned>{10, 11, 12}));
     EXPECT_EQ(zop.brightness, (std::vector<unsigned>{10, 12}));
     ASSERT_FALSE(zop.saves.empty());
@@ -102,7 +107,8 @@ TEST_F(ProjectToProcessor, ExportSwitchOffWritesOnlyTheFirstGroup) {
 }
 
 TEST_F(ProjectToProcessor, AnOfflineIndexWritesNothing) {
-    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 1, &bar), RC_OK);
+    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, 1, &bar),
+              RC_OK);
     EXPECT_TRUE(zop.names.empty());
     EXPECT_TRUE(bar.ranges.empty());
     ASSERT_EQ(zop.saves.size(), 1u);
@@ -111,7 +117,7 @@ TEST_F(ProjectToProcessor, AnOfflineIndexWritesNothing) {
 
 TEST_F(ProjectToProcessor, AFailedWriteIsReportedAndTheSequenceGoesOn) {
     zop.brightnessResult = RC_NO_REPLY;
-    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 4, &bar),
+    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, 4, &bar),
               RC_NO_REPLY);
     EXPECT_EQ(zop.names, (std::vector<unsigned>{12}));
     EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 100}));
@@ -129,7 +135,7 @@ TEST_F(ProjectToProcessor, EachPortTakesTheBrightnessOfItsFirstGroup) {
     groups.groups[1].brightness = 80;
     groups.groups[1].portFlags[0] = 0x06;
     GetProjectData()->GetSender(0)->SetPortGroupInfo(groups);
-    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, &bar);
+    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, 0, &bar);
     ASSERT_EQ(zop.portBright.size(), 4u);
     EXPECT_FLOAT_EQ(zop.portBright[0], 0.5f);
     EXPECT_FLOAT_EQ(zop.portBright[1], 0.8f);

@@ -343,7 +343,8 @@ TEST_F(SenderSlots, ProjectWrittenToTheSender) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Connect();
     // Export switch off: only the name (which the sender stores at once)
-    // and the 8-bit colour depth, then the closing store.
+    // and the 8-bit colour depth, then the end of the batch (command 0x6F,
+    // one zero byte) with its store, and the closing store.
     CSender* s = GetProjectData()->GetSender(0);
     s->SetExportConfig(false);
     s->SetSenderName("Hall");
@@ -353,6 +354,8 @@ TEST_F(SenderSlots, ProjectWrittenToTheSender) {
     // The test patterns at the project's 60 Hz: value 3.
     sim->ExpectUdp(ZCommand(0x90, 0x04, Hex("03")));
     sim->ExpectUdp(ZCommand(0x1A, 0x04, Hex("00")));
+    sim->ExpectUdp(ZCommand(0x6F, 0x04, Hex("00")));
+    sim->ExpectUdp(save);
     sim->ExpectUdp(save);
     CRangeBar bar;
     Logic().SetProjectDataToProcessor(0, &bar);
