@@ -35,10 +35,6 @@ struct CFirstFailure {
     }
 };
 
-bool IsProcessorType(uint32_t type) {
-    return type >= 0x20002u;
-}
-
 // The Z block from the project's DMX record. The project keeps a single
 // colour channel (that of red), so the green and blue channels, and every
 // field before the first read, keep what the device holds.
@@ -244,7 +240,8 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             continue;
         }
         const uint32_t type = logic.GetSenderTypeValue(i);
-        const bool processor = IsProcessorType(type);
+        // The set's class decides how the type code reads.
+        const bool processor = logic.IsProcessorV();
 
         // Screen and signal switches.
         fail(logic.SetBrightness(list, 1, s->GetBrightness(), false));
@@ -274,7 +271,7 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
         const int volume = s->GetInputVolume();
         fail(logic.SetVolume(list, 1, volume, volume, false));
 
-        if (type == 0x20017u || type == 0x2001Cu) {
+        if (processor && (type == 0x20017u || type == 0x2001Cu)) {
             fail(logic.SetBlackFadeTime(list, 1, int(s->GetBlackoutFadeTime() * 1000.0f)));
             fail(logic.SetDeviceMode(i, s->GetDeviceMode()));
             fail(logic.SetFiberMode(i, s->GetFiberMode()));
@@ -319,7 +316,8 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             fail(rc);
             if (rc == RC_OK) s_sleep(200);
         }
-        if (type == 68) fail(logic.SetLowLatencyBoard(list, 1, s->GetLowLatencyBoard(), false));
+        if (!processor && type == 68)
+            fail(logic.SetLowLatencyBoard(list, 1, s->GetLowLatencyBoard(), false));
         progress(0.3);
 
         if (logic.IsSupportDMX(i) || logic.IsSupportArtnet(i)) {
@@ -475,11 +473,12 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
                 SVSetInputLayerCoordinate place;
                 place.groupIndex = group;
                 place.layerIndex = l.layerIndex;
-                place.layerFlag0 = l.flags[0] != 0;
+                // Shown, the two scaler switches, alpha from percent to
+                // ten-thousandths.
+                place.layerFlag0 = true;
                 place.layerFlag1 = l.flags[1] != 0;
                 place.layerFlag2 = l.flags[2] != 0;
-                place.layerValue1 = l.wndSizeState;
-                place.layerValue2 = uint16_t(l.alpha);
+                place.layerValue2 = uint16_t(std::max(0, std::min(l.alpha, 100)) * 100);
                 place.window = {l.rect.x(), l.rect.y(), l.rect.width(), l.rect.height()};
                 fail(feed->SetProcessorInputLayerCoordinate(i, &place));
                 s_sleep(20);

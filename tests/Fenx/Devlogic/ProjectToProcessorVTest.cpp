@@ -361,7 +361,7 @@ TEST_F(ProjectToProcessorV, LayersOnTheProcessorsInputsAndTheirParameters) {
     EXPECT_EQ(Steps({"layer", "vsync input", "vsync source", "vsync interval", "input", "low",
                      "range", "brightness", "colour", "adjust", "balance", "clip", "edid"}),
               (Lines{"layer 3 0 input 33 5/1",
-                     "layer at 0 10,20 300x200 alpha 80",
+                     "layer at 0 10,20 300x200 alpha 8000",
                      "vsync input 5/1",
                      "vsync source 2",
                      "vsync interval 5994",

@@ -206,6 +206,9 @@ TEST_F(ProjectTransferV, RefusalsBeforeTheProcessorIsAsked) {
     EXPECT_EQ(
         CProjectTransfer::WriteProjectFromFileToCard(view, 0, m_dir.path() + "/none.zip", nullptr),
         RC_FILE_NOT_OPENED);
+    // A device asking for more than is ever allocated.
+    const_cast<SProcessorVInfo*>(Store().GetProcessorVinfoById(0))->storedProjectCount = 2000;
+    EXPECT_EQ(CProjectTransfer::ReadbackProjectFromCardToFile(view, 0, &path), RC_CANNOT_SERVE);
     view.ready = false;
     EXPECT_EQ(CProjectTransfer::ReadbackProjectFromCardToFile(view, 0, &path), RC_NULL_OUTPUT);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
