@@ -14,6 +14,7 @@
 
 #include "ControlFixture.h"
 #include "CustomComboBox.h"
+#include "FiberWorkModeDlg.h"
 #include "PartRestoreFactoryDlg.h"
 
 using namespace controltest;
@@ -294,6 +295,160 @@ TEST_F(AdvancedModes, PartialResetCancelledOrClosedSendsNothingAndResumesDetecti
         EXPECT_TRUE(host.refreshes.isEmpty());
         EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
     }
+}
+
+// ---- fibre work mode of one optical port ----
+
+TEST_F(AdvancedModes, FibreModeOpensReadingTheLoopStateAndWritesNothing) {
+    ThreeInputs();
+    fibre.fibreModes[1] = 2;
+    feed.loops["1,3"] = {kHdmi, kDvi};
+    CFiberWorkModeDlg dlg(3, parent.get());
+    // Only the re-read of the loop state, for the current sender.
+    EXPECT_EQ(log, QStringList{"DetectSpecialSenderInfo(1,12,0)"});
+    EXPECT_EQ(dlg.windowTitle(), "光口2工作模式");
+    EXPECT_EQ(dlg.GetModeButton(0)->text(), "复制模式");
+    EXPECT_EQ(dlg.GetModeButton(1)->text(), "备份模式");
+    EXPECT_EQ(dlg.GetModeButton(2)->text(), "环出模式");
+    EXPECT_EQ(dlg.GetSignalLabel(1)->text(), "视频源1");
+    EXPECT_EQ(dlg.GetSignalLabel(2)->text(), "视频源2");
+    EXPECT_EQ(dlg.GetOkButton()->text(), "确定");
+    EXPECT_EQ(dlg.GetOkButton()->size(), QSize(88, 28));
+    for (int which : {1, 2}) {
+        // The mosaic input is never offered; no format, no brackets.
+        EXPECT_EQ(Entries(dlg.GetSignalBox(which)),
+                  (QStringList{"N/A", "HDMI1(1920x1080@60)", "DVI2"}));
+        EXPECT_EQ(dlg.GetSignalBox(which)->width(), 200);
+    }
+    ASSERT_EQ(dlg.GetOfferedSignals().size(), 2);
+    EXPECT_EQ(Pos(dlg.GetOfferedSignals()[1]), Pos(kDvi));
+    QPushButton* tip = dlg.GetTipButton();
+    EXPECT_FALSE(tip->isEnabled());
+    EXPECT_EQ(tip->toolTip(), "最多支持1个4Kx1K@60Hz或2个2Kx1K@60Hz的视频源");
+    dlg.show();
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize()) << "fixed to its layout";
+    EXPECT_EQ(log.size(), 1) << "showing sends nothing either";
+}
+
+TEST(FibreModeTip, PictureIsTheInformationMark) {
+    // The stem of the "i" is light grey, the corner outside the ring clear.
+    const QImage icon = QIcon(":/MainMenuSettingDlg/tips.svg").pixmap(16, 16).toImage();
+    ASSERT_FALSE(icon.isNull());
+    for (int x : {7, 8}) EXPECT_EQ(icon.pixelColor(x, 9).rgba(), 0xFFC8C8C8u) << x;
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+}
+
+TEST_F(AdvancedModes, FibreModeShowsTheDeviceModeAndLoopSignals) {
+    const SSignalPosInfo noSignal{3, 1, 0, 0, 2};  // source type 0: no signal
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<SSignalPosInfo> loop;
+        QList<int> checkedModes;
+        int shown1, shown2;  // checked entries, -1 for none
+        SSignalPosInfo select1, select2;
+    } cases[] = {
+        {"copy, no signals", 0, {}, {0}, 0, 0, {}, {}},
+        {"loop-out, two", 2, {kHdmi, kDvi}, {2}, 1, 2, kHdmi, kDvi},
+        {"loop-out, one", 2, {kDvi}, {2}, 2, 0, kDvi, {}},
+        {"more than two change nothing", 2, {kHdmi, kDvi, kHdmi}, {2}, -1, -1, {}, {}},
+        {"the mosaic input is not offered", 2, {kMosaic, kHdmi}, {2}, -1, 1, {}, kHdmi},
+        {"type 0 is no signal", 1, {noSignal, kHdmi}, {1}, 0, 1, {}, kHdmi},
+        {"unknown mode", 7, {kHdmi}, {}, 1, 0, kHdmi, {}},
+    };
+    ThreeInputs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fibre.fibreModes[1] = c.mode;
+        feed.loops["1,0"] = c.loop;
+        CFiberWorkModeDlg dlg(0, parent.get());
+        EXPECT_EQ(dlg.GetMode(), c.mode);
+        EXPECT_EQ(CheckedModes(dlg, 3), c.checkedModes);
+        for (int which : {1, 2})
+            EXPECT_EQ(dlg.GetSignalBox(which)->isEnabled(), c.mode == 2) << which;
+        EXPECT_EQ(Checked(dlg.GetSignalBox(1)), c.shown1);
+        EXPECT_EQ(Checked(dlg.GetSignalBox(2)), c.shown2);
+        EXPECT_EQ(Pos(dlg.GetSelectSignal(1)), Pos(c.select1));
+        EXPECT_EQ(Pos(dlg.GetSelectSignal(2)), Pos(c.select2));
+        if (c.shown1 > 0) {
+            EXPECT_EQ(dlg.GetSignalBox(1)->text(), Entry(dlg.GetSignalBox(1), c.shown1)->text());
+        }
+    }
+}
+
+TEST_F(AdvancedModes, FibreModeLoopOutWithOnlySourceOneSendsItAndAnAllZeroPosition) {
+    ThreeInputs();
+    fibre.fibreModes[1] = 0;
+    CFiberWorkModeDlg dlg(1, parent.get());
+    dlg.show();
+    dlg.GetModeButton(2)->click();
+    EXPECT_TRUE(dlg.GetSignalBox(1)->isEnabled());
+    Entry(dlg.GetSignalBox(1), 2)->trigger();  // DVI2
+    log.clear();
+    dlg.GetOkButton()->click();
+    EXPECT_EQ(log, (QStringList{"SetFiberMode(1,2)", "SetFiberVideoLoopEnable(1,1,1)",
+                                "SetFiberVideoLoopSelectSignals(1,1,[2.4.1.5.1 0.0.0.0.0])",
+                                "SaveParamToSender(1)"}));
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(boxes.isEmpty()) << "nothing is shown, failures included";
+}
+
+TEST_F(AdvancedModes, FibreModeCopyOrBackupSendsOnlyTheModeAndTheSave) {
+    ThreeInputs();
+    fibre.fibreModes[1] = 2;
+    feed.loops["1,0"] = {kHdmi, kDvi};
+    fibre.setModeResult = 0x80000001;  // failures close the dialog all the same
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        CFiberWorkModeDlg dlg(0, parent.get());
+        dlg.show();
+        dlg.GetModeButton(mode)->click();
+        log.clear();
+        dlg.GetOkButton()->click();
+        EXPECT_EQ(log,
+                  (QStringList{QString("SetFiberMode(1,%1)").arg(mode), "SaveParamToSender(1)"}));
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    }
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(AdvancedModes, FibreModeLeavingLoopOutKeepsTheChoices) {
+    ThreeInputs();
+    fibre.fibreModes[1] = 2;
+    feed.loops["1,0"] = {kHdmi};
+    CFiberWorkModeDlg dlg(0, parent.get());
+    dlg.show();
+    Entry(dlg.GetSignalBox(2), 2)->trigger();
+    Entry(dlg.GetSignalBox(1), 0)->trigger();  // "N/A" clears source 1
+    EXPECT_EQ(Pos(dlg.GetSelectSignal(1)), Pos({}));
+    Entry(dlg.GetSignalBox(1), 1)->trigger();
+    dlg.GetModeButton(0)->click();
+    EXPECT_FALSE(dlg.GetSignalBox(1)->isEnabled());
+    EXPECT_FALSE(dlg.GetSignalBox(2)->isEnabled());
+    dlg.GetModeButton(2)->click();
+    EXPECT_TRUE(dlg.GetSignalBox(1)->isEnabled());
+    EXPECT_TRUE(dlg.GetSignalBox(2)->isEnabled());
+    EXPECT_EQ(Checked(dlg.GetSignalBox(1)), 1);
+    EXPECT_EQ(Checked(dlg.GetSignalBox(2)), 2);
+    log.clear();
+    dlg.GetOkButton()->click();
+    EXPECT_TRUE(log.contains("SetFiberVideoLoopSelectSignals(1,0,[1.2.0.3.0 2.4.1.5.1])"))
+        << log.join("\n").toStdString();
+}
+
+TEST_F(AdvancedModes, FibreModeWithoutInputsOffersOnlyNoSignal) {
+    // An offline processor lists no inputs.
+    Project().SetCurrentSender(2);
+    fibre.fibreModes[2] = 2;
+    feed.loops["2,0"] = {kHdmi};
+    CFiberWorkModeDlg dlg(0, parent.get());
+    for (int which : {1, 2}) {
+        EXPECT_EQ(Entries(dlg.GetSignalBox(which)), QStringList{"N/A"});
+        EXPECT_EQ(dlg.GetSignalBox(which)->text(), "N/A");
+    }
+    log.clear();
+    dlg.GetOkButton()->click();
+    EXPECT_TRUE(log.contains("SetFiberVideoLoopSelectSignals(2,0,[0.0.0.0.0 0.0.0.0.0])"));
 }
 
 }  // namespace
