@@ -15,6 +15,7 @@
 #include "ControlFixture.h"
 #include "CustomComboBox.h"
 #include "FiberWorkModeDlg.h"
+#include "FiberWorkModeLorvenneProDlg.h"
 #include "PartRestoreFactoryDlg.h"
 
 using namespace controltest;
@@ -449,6 +450,70 @@ TEST_F(AdvancedModes, FibreModeWithoutInputsOffersOnlyNoSignal) {
     log.clear();
     dlg.GetOkButton()->click();
     EXPECT_TRUE(log.contains("SetFiberVideoLoopSelectSignals(2,0,[0.0.0.0.0 0.0.0.0.0])"));
+}
+
+// ---- copy or backup of the optical ports 3 and 4 ----
+
+TEST_F(AdvancedModes, PortsThreeAndFourShowTheDeviceModeWithoutSending) {
+    struct Case {
+        int mode;
+        QList<int> checked;
+    } cases[] = {{0, {0}}, {1, {1}}, {2, {}}};
+    Project().SetCurrentSender(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        fibre.fibreModes[2] = c.mode;
+        CFiberWorkModeLorvenneProDlg dlg(parent.get());
+        dlg.show();
+        EXPECT_TRUE(log.isEmpty());
+        EXPECT_EQ(dlg.windowTitle(), "光口3、4工作模式");
+        EXPECT_EQ(dlg.size(), QSize(200, 130));
+        EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize()) << "fixed";
+        EXPECT_EQ(dlg.GetModeButton(0)->text(), "复制模式");
+        EXPECT_EQ(dlg.GetModeButton(1)->text(), "备份模式");
+        EXPECT_EQ(dlg.GetConfirmButton()->text(), "确认");
+        EXPECT_EQ(dlg.GetOpenMode(), c.mode);
+        EXPECT_EQ(CheckedModes(dlg, 2), c.checked);
+        EXPECT_FALSE(dlg.GetConfirmButton()->isEnabled()) << "nothing to confirm yet";
+        // The confirm button on the right of its row.
+        EXPECT_GT(dlg.GetConfirmButton()->geometry().left(),
+                  dlg.GetModeButton(0)->geometry().left());
+    }
+}
+
+TEST_F(AdvancedModes, PortsThreeAndFourConfirmOnlyAChange) {
+    Project().SetCurrentSender(2);
+    fibre.fibreModes[2] = 0;
+    CFiberWorkModeLorvenneProDlg dlg(parent.get());
+    dlg.show();
+    dlg.GetModeButton(1)->click();
+    EXPECT_TRUE(dlg.GetConfirmButton()->isEnabled());
+    dlg.GetModeButton(0)->click();
+    EXPECT_FALSE(dlg.GetConfirmButton()->isEnabled()) << "back to the device's mode";
+    dlg.GetModeButton(1)->click();
+    EXPECT_TRUE(log.isEmpty()) << "choosing sends nothing";
+    fibre.setModeResult = 0x80000001;
+    dlg.GetConfirmButton()->click();
+    EXPECT_EQ(log, (QStringList{"SetFiberMode(2,1)", "SaveParamToSender(2)"}));
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(AdvancedModes, PortsThreeAndFourInLoopOutTakeEitherMode) {
+    Project().SetCurrentSender(1);
+    fibre.fibreModes[1] = 2;
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        log.clear();
+        CFiberWorkModeLorvenneProDlg dlg(parent.get());
+        dlg.show();
+        dlg.GetModeButton(mode)->click();
+        EXPECT_EQ(dlg.GetMode(), mode);
+        ASSERT_TRUE(dlg.GetConfirmButton()->isEnabled());
+        dlg.GetConfirmButton()->click();
+        EXPECT_EQ(log,
+                  (QStringList{QString("SetFiberMode(1,%1)").arg(mode), "SaveParamToSender(1)"}));
+    }
 }
 
 }  // namespace
