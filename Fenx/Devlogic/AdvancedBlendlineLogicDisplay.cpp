@@ -16,7 +16,6 @@
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
-#include "SenderLogicDefine.h"
 
 using calilogic::IsDemo;
 using calilogic::SenderId;
@@ -77,14 +76,7 @@ QSize CAdvancedBlendlineLogic::GetVideoSize(int sender) {
         if (info != nullptr && info->inputWidth != 0 && info->inputHeight != 0)
             size = QSize(info->inputWidth, info->inputHeight);
     }
-    // A Yallorin passing its input straight through shows its single layer.
-    if (g_pSenderLogic->GetSenderTypeValue(sender) == SENDER_TYPE_YALLORIN &&
-        g_pSenderLogic->IsSenderByPass(sender) && g_pFeedstageLogic != nullptr &&
-        g_pFeedstageLogic->GetLayerCount(sender) == 1) {
-        SHwSenderLayer layer;
-        if (g_pFeedstageLogic->GetLayerInfo(sender, 0, layer))
-            size = QSize(layer.width, layer.height);
-    }
+    if (g_pFeedstageLogic != nullptr) g_pFeedstageLogic->GetBypassLayerSize(sender, size);
     return size;
 }
 
