@@ -132,35 +132,31 @@ uint32_t CAdvancedBlendlineLogic::GapCorrectShowPositon(int sender, bool hShown,
     }
     if (IsDemo()) return RC_OK;
     unsigned int id = SenderId(sender);
+    // The families' records hold the same line in fields of their own names.
+    auto fill = [&](auto& h, auto& yField, auto& v, uint16_t* rest) {
+        h = hShown ? 1 : 0;
+        yField = y;
+        v = vShown ? 1 : 0;
+        const uint16_t values[5] = {x, ux0, ux1, uy0, uy1};
+        std::copy(values, values + 5, rest);
+    };
     if (m_prcClass == enProcessorV && m_pVOP != nullptr) {
         const SProcessorVInfo* v =
             g_pSenderData ? g_pSenderData->GetProcessorVinfoById(id) : nullptr;
         if (v == nullptr) return RC_BAD_ARGUMENT;
         SVSetGroupSeamsCrosshair c;
         c.value1 = uint8_t(v->curGroupIndex);
-        c.value2 = hShown ? 1 : 0;
-        c.value3 = y;
-        c.value4 = vShown ? 1 : 0;
-        const uint16_t rest[5] = {x, ux0, ux1, uy0, uy1};
-        std::copy(rest, rest + 5, c.values);
+        fill(c.value2, c.value3, c.value4, c.values);
         return m_pVOP->SetScreenGroupSeamsCrosshair(id, c);
     }
     if (m_prcClass == enSenderZ && m_pZOP != nullptr) {
         SZSeamCrosshairsCoordinate c;
-        c.selector = hShown ? 1 : 0;
-        c.value = y;
-        c.byte = vShown ? 1 : 0;
-        const uint16_t rest[5] = {x, ux0, ux1, uy0, uy1};
-        std::copy(rest, rest + 5, c.coords);
+        fill(c.selector, c.value, c.byte, c.coords);
         return m_pZOP->SetSeamCrosshairsCoordinate(&id, 1, c);
     }
     if (m_prcClass == enSenderS && m_pSOP != nullptr) {
         SSSeamCrosshairsCoordinate c;
-        c.mode = hShown ? 1 : 0;
-        c.param1 = y;
-        c.param2 = vShown ? 1 : 0;
-        const uint16_t rest[5] = {x, ux0, ux1, uy0, uy1};
-        std::copy(rest, rest + 5, c.params);
+        fill(c.mode, c.param1, c.param2, c.params);
         return m_pSOP->SetSeamCrosshairsCoordinate(id, c);
     }
     return RC_OK;

@@ -470,4 +470,35 @@ TEST_F(MainRoadV, SendTheConnection) {
     EXPECT_TRUE(texts.empty());
 }
 
+// A Xantrel 7U on fibre holds fixed backups: the project sees half its
+// ports, and each port is laid out twice, the backup last first, by the
+// fixed-backup save.
+TEST_F(MainRoadV, FixedBackupsOfAProcessorOnFibre) {
+    Make(4, 2);
+    ASSERT_TRUE(
+        g_pSenderLogic->IsSupportFixedBackUp(int(g_pSenderLogic->GetSenderTypeValue(0)), 0));
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
+    const auto f = Frames(detectFrames);
+    // No port backup flags on this processor; the live packs of port 0,
+    // then those of its backup, which the processor takes on port 80, the
+    // far card first; port 0's area and table.
+    const std::string off0 = Hex("11 00 00 00 00") + std::string(64, '\0');
+    const std::string off1 = Hex("11 00 00 00 01") + std::string(64, '\0');
+    const std::vector<std::pair<unsigned, std::string>> want = {
+        {0xCD, VFrame(0, AreaPack(kE0, kE1))},
+        {0xCD, VFrame(0, off0)},
+        {0xCD, VFrame(0, off1)},
+        {0xCD, VFrame(80, AreaPack(kE1, kE0))},
+        {0xCD, VFrame(80, off1)},
+        {0xCD, VFrame(80, off0)},
+        {0xB30, Hex("00 00") + Hex("00 00 00 00 00 00 00 00 64 00 00 00 32 00 00 00")},
+        {0xB33, VTable(0, false, 2, {kE0, kE1})}};
+    ASSERT_EQ(Words(f), Words(want));
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(fenxtest::ToHex(f[i].second), fenxtest::ToHex(want[i].second)) << "frame " << i;
+    EXPECT_TRUE(texts.empty());
+}
+
 }  // namespace

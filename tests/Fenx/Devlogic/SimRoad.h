@@ -125,7 +125,8 @@ public:
     std::unique_ptr<CDeviceSet> real;
 };
 
-// A video processor of the given type byte with two net ports, behind a TCP
+// A video processor of the given type byte with two net ports and the
+// given fibre ports, behind a TCP
 // link to a simulated processor, reached through the real engine.
 class VRoad : public CReceiverFixture {
 public:
@@ -136,7 +137,7 @@ public:
         std::string why;
         ASSERT_TRUE(sim.Start(&why)) << why;
     }
-    void Make(uint8_t type) {
+    void Make(uint8_t type, uint8_t fibres = 0) {
         link.reset(new CDeviceChainIOTCP(4, inet_addr(ip), 9999));
         SCreateSetInfo create;
         create.cnntType = enCnntTCPCascade;
@@ -144,12 +145,13 @@ public:
         create.prcType = 0x20000 | type;
         create.pChainIO = link.get();
         // Basic information: the type byte at 16, two net ports at 30-31,
-        // no fibre port at 32, the last of its cascade; other kinds of
+        // the fibre ports at 32, the last of its cascade; other kinds of
         // record the processor has none of.
         std::string basic = fenxtest::CVideoProcSimulator::WholeBlock(0x60, 256);
         basic[16] = char(type);
         basic[19] = 0x10;
         basic[30] = 2;
+        basic[32] = char(fibres);
         sim.SetRecord(0x60, basic);
         sim.AnswerEveryKind(true);
         real.reset(new CDeviceSet(create));
