@@ -2,6 +2,7 @@
 // starts, and gap-correction mode on and off.
 #include <QObject>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 #include "AdvancedBlendlineLogic.h"
@@ -19,6 +20,7 @@
 #include "SenderData.h"
 #include "SenderLogic.h"
 #include "SenderLogicDefine.h"
+#include "VideoLayerLimit.h"
 
 using calilogic::IsDemo;
 using calilogic::SenderId;
@@ -235,10 +237,22 @@ void CAdvancedBlendlineLogic::AdjustVideoInfoBeforeBlendline() {
         QRect(first.layerX, first.layerY, first.layerWidth, first.layerHeight));
     r->layers[1].layerSource = 0;
     r->layers[2].layerSource = 0;
-    // One to one: the first layer takes its input's native size.
+    // One to one: the first layer takes its input's native size, moved back
+    // onto the screen when it would pass the model's limits.
     const QSize native = NativeInputSize(*r, first.layerSource);
-    first.layerWidth = uint16_t(native.width());
-    first.layerHeight = uint16_t(native.height());
+    const int w = native.width(), h = native.height();
+    CLayerLimit limit;
+    if (g_pProjectData != nullptr &&
+        CVideoLayerLimit::SetSenderIndex(g_pProjectData->GetCurSenderIndex()))
+        CVideoLayerLimit::GetScreenLimit(limit);
+    int x = first.layerX, y = first.layerY;
+    if (x + w > limit.m_maxWidth) x = std::max(limit.m_maxWidth - w, 0);
+    if (y + h > limit.m_maxHeight) y = std::max(limit.m_maxHeight - h, 0);
+    if (int64_t(x + w) * int64_t(y + h) > limit.m_maxArea) x = y = 0;
+    first.layerX = uint16_t(x);
+    first.layerY = uint16_t(y);
+    first.layerWidth = uint16_t(w);
+    first.layerHeight = uint16_t(h);
     SaveToSender();
     m_sleep(500);
 }

@@ -634,6 +634,49 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     logic->SetNormalDisplay(false);
 }
 
+TEST_F(AdvancedBlendline, TheOneToOneWindowStaysOnTheScreen) {
+    // Model 21 takes 4096 x 2560 and 2 304 000 pixels, model 40 8192 x 4096
+    // and 5 242 880.
+    const struct {
+        int type, x, y, nativeW, nativeH, wantX, wantY;
+    } cases[] = {
+        {21, 200, 0, 1920, 1080, 200, 0},       // 2120 x 1080 fits
+        {21, 300, 0, 1920, 1080, 0, 0},         // 2220 x 1080 is too many pixels
+        {40, 7000, 100, 1920, 480, 6272, 100},  // back to the right edge
+        {40, 0, 3900, 640, 480, 0, 3616},       // and to the bottom one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 100000 + c.x);
+        SNewSenderCardInfo& r = RSet().prc.z.records[0];
+        r.senderType = uint32_t(c.type);
+        r.layers[0] = SZLayer{};
+        r.layers[0].layerSource = 3;
+        r.layers[0].layerX = uint16_t(c.x);
+        r.layers[0].layerY = uint16_t(c.y);
+        r.layers[0].layerWidth = 100;
+        r.layers[0].layerHeight = 100;
+        r.inputs[0].inputBoard = 3;
+        r.inputs[0].inputValid = 1;
+        r.inputs[0].inputWidth = uint16_t(c.nativeW);
+        r.inputs[0].inputHeight = uint16_t(c.nativeH);
+        Store().CopySenderDataFromHw();
+        CLayerZOP zop;
+        RSet().rop.prc.zop = &zop;
+        logic->SetSleep([](int) {});
+        logic->SetNormalDisplay(true);
+        ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+        ASSERT_FALSE(zop.positions.empty());
+        EXPECT_EQ(zop.positions[0].x, c.wantX);
+        EXPECT_EQ(zop.positions[0].y, c.wantY);
+        EXPECT_EQ(zop.positions[0].width, c.nativeW);
+        ASSERT_TRUE(logic->BlendlineRelease(false));
+        ASSERT_EQ(zop.positions.size(), 64u);
+        EXPECT_EQ(zop.positions[32].x, c.x) << "put back as it was";
+        EXPECT_EQ(zop.positions[32].y, c.y);
+        logic->SetNormalDisplay(false);
+    }
+}
+
 TEST_F(AdvancedBlendline, GapCorrectionOnTheSelectedSendersAndOff) {
     CLayerZOP zop;
     RSet().rop.prc.zop = &zop;
