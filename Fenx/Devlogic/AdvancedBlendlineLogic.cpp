@@ -108,6 +108,9 @@ bool CAdvancedBlendlineLogic::UpdateInterface() {
     m_prcClass = set ? int(set->GetPrcClass()) : 0;
     m_pSOP = prc ? prc->GetProcessorSOP() : nullptr;
     m_pZOP = prc ? prc->GetProcessorZOP() : nullptr;
+    m_pVOP = prc ? prc->GetProcessorVOP() : nullptr;
+    // A processor set is served only through its processor operations.
+    if (m_prcClass == enProcessorV && m_pVOP == nullptr) return false;
     return m_pRcvOP != nullptr;
 }
 

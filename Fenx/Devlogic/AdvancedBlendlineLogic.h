@@ -19,6 +19,7 @@ class ICustomProgressbar;
 class QWidget;
 class IDeviceManager;
 class IProcessorSOP;
+class IProcessorVOP;
 class IProcessorZOP;
 class IReceiverInfo;
 class IReceiverOP;
@@ -109,6 +110,9 @@ public:
     uint32_t EnterGapCorrectMode(int sender, unsigned short width, unsigned short height,
                                  unsigned int foreground, unsigned int background);
     uint32_t LeaveGapCorrectMode(int sender);
+    // Whether the first layer of the current Z sender is not one to one,
+    // so that the page can warn that the seam shows scaled.
+    bool IsVideoOutputScaling();
     // A Z sender shows the video one to one while soft-edge mode lasts: its
     // layers are saved in the editor data and put back on leaving.
     void AdjustVideoInfoBeforeBlendline();
@@ -212,6 +216,7 @@ private:
     IReceiverOP* m_pRcvOP = nullptr;
     IProcessorSOP* m_pSOP = nullptr;
     IProcessorZOP* m_pZOP = nullptr;
+    IProcessorVOP* m_pVOP = nullptr;
     int m_prcClass = 0;
     std::atomic<bool> m_bNormalDisplay{false};
     std::atomic<bool> m_bEntered{false};

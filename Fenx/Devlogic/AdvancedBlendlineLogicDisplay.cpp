@@ -6,8 +6,11 @@
 #include "BlendlineData.h"
 #include "CaliBlendlineLogic.h"
 #include "CaliLogicCommon.h"
+#include "FeedstageLogic.h"
+#include "HwProcessorVInfo.h"
 #include "IDeviceManager.h"
 #include "ProcessorSDefine.h"
+#include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 #include "ResultCode.h"
 #include "Sender.h"
@@ -34,38 +37,46 @@ uint16_t U16(int v) {
 
 }  // namespace
 
+// The right and bottom edges of a Z sender's layers 1 to 3, once the first
+// layer's source has a signal; an empty size otherwise.
+static QSize ZLayersExtent(const SNewSenderCardInfo& r) {
+    const uint8_t source = r.layers[0].layerSource;
+    if (source == 0) return QSize();
+    bool present = false;
+    for (const SZInput& in : r.inputs) {
+        const bool same =
+            in.inputBoard == source || (source == 80 && in.inputBoard >= 1 && in.inputBoard <= 4);
+        if (same && (in.inputValid & 1) != 0) {
+            present = true;
+            break;
+        }
+    }
+    if (!present) return QSize();
+    int w = r.layers[0].layerX + r.layers[0].layerWidth;
+    int h = r.layers[0].layerY + r.layers[0].layerHeight;
+    for (int l = 1; l < 3; ++l) {
+        if (r.layers[l].layerSource == 0) continue;
+        w = std::max(w, r.layers[l].layerX + r.layers[l].layerWidth);
+        h = std::max(h, r.layers[l].layerY + r.layers[l].layerHeight);
+    }
+    return QSize(w, h);
+}
+
 QSize CAdvancedBlendlineLogic::GetVideoSize(int sender) {
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
     QSize size = s ? s->GetCanvasSize() : QSize();
-    if (g_pSenderLogic != nullptr && g_pSenderLogic->IsSenderZ()) {
-        // The picture of a Z sender reaches as far as its layers, once the
-        // first layer's source has a signal.
+    if (g_pSenderLogic == nullptr) return size;
+    if (g_pSenderLogic->IsSenderZ()) {
         const SNewSenderCardInfo* r = g_pSenderLogic->GetNewSenderInfoById(SenderId(sender));
-        if (r == nullptr) return size;
-        const uint8_t source = r->layers[0].layerSource;
-        if (source == 0) return size;
-        bool present = false;
-        for (const SZInput& in : r->inputs) {
-            const bool same = in.inputBoard == source ||
-                              (source == 80 && in.inputBoard >= 1 && in.inputBoard <= 4);
-            if (same && (in.inputValid & 1) != 0) {
-                present = true;
-                break;
-            }
-        }
-        if (!present) return size;
-        int w = r->layers[0].layerX + r->layers[0].layerWidth;
-        int h = r->layers[0].layerY + r->layers[0].layerHeight;
-        for (int l = 1; l < 3; ++l) {
-            if (r->layers[l].layerSource == 0) continue;
-            w = std::max(w, r->layers[l].layerX + r->layers[l].layerWidth);
-            h = std::max(h, r->layers[l].layerY + r->layers[l].layerHeight);
-        }
-        return QSize(w, h);
+        const QSize extent = r ? ZLayersExtent(*r) : QSize();
+        if (extent.isValid()) size = extent;
+    } else {
+        const SSenderCardInfo* info =
+            g_pSenderData ? g_pSenderData->GetSenderInfo(sender) : nullptr;
+        if (info != nullptr && info->inputWidth != 0 && info->inputHeight != 0)
+            size = QSize(info->inputWidth, info->inputHeight);
     }
-    const SSenderCardInfo* info = g_pSenderData ? g_pSenderData->GetSenderInfo(sender) : nullptr;
-    if (info != nullptr && info->inputWidth != 0 && info->inputHeight != 0)
-        size = QSize(info->inputWidth, info->inputHeight);
+    if (g_pFeedstageLogic != nullptr) g_pFeedstageLogic->GetBypassLayerSize(sender, size);
     return size;
 }
 
@@ -121,22 +132,31 @@ uint32_t CAdvancedBlendlineLogic::GapCorrectShowPositon(int sender, bool hShown,
     }
     if (IsDemo()) return RC_OK;
     unsigned int id = SenderId(sender);
+    // The families' records hold the same line in fields of their own names.
+    auto fill = [&](auto& h, auto& yField, auto& v, uint16_t* rest) {
+        h = hShown ? 1 : 0;
+        yField = y;
+        v = vShown ? 1 : 0;
+        const uint16_t values[5] = {x, ux0, ux1, uy0, uy1};
+        std::copy(values, values + 5, rest);
+    };
+    if (m_prcClass == enProcessorV && m_pVOP != nullptr) {
+        const SProcessorVInfo* v =
+            g_pSenderData ? g_pSenderData->GetProcessorVinfoById(id) : nullptr;
+        if (v == nullptr) return RC_BAD_ARGUMENT;
+        SVSetGroupSeamsCrosshair c;
+        c.value1 = uint8_t(v->curGroupIndex);
+        fill(c.value2, c.value3, c.value4, c.values);
+        return m_pVOP->SetScreenGroupSeamsCrosshair(id, c);
+    }
     if (m_prcClass == enSenderZ && m_pZOP != nullptr) {
         SZSeamCrosshairsCoordinate c;
-        c.selector = hShown ? 1 : 0;
-        c.value = y;
-        c.byte = vShown ? 1 : 0;
-        const uint16_t rest[5] = {x, ux0, ux1, uy0, uy1};
-        std::copy(rest, rest + 5, c.coords);
+        fill(c.selector, c.value, c.byte, c.coords);
         return m_pZOP->SetSeamCrosshairsCoordinate(&id, 1, c);
     }
     if (m_prcClass == enSenderS && m_pSOP != nullptr) {
         SSSeamCrosshairsCoordinate c;
-        c.mode = hShown ? 1 : 0;
-        c.param1 = y;
-        c.param2 = vShown ? 1 : 0;
-        const uint16_t rest[5] = {x, ux0, ux1, uy0, uy1};
-        std::copy(rest, rest + 5, c.params);
+        fill(c.mode, c.param1, c.param2, c.params);
         return m_pSOP->SetSeamCrosshairsCoordinate(id, c);
     }
     return RC_OK;

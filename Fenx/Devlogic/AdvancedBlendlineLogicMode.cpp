@@ -2,6 +2,7 @@
 // starts, and gap-correction mode on and off.
 #include <QObject>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 #include "AdvancedBlendlineLogic.h"
@@ -10,14 +11,44 @@
 #include "CaliLogicCommon.h"
 #include "CustomMessageBox.h"
 #include "IDeviceObjects.h"
+#include "FeedstageLogic.h"
+#include "HwProcessorVInfo.h"
 #include "ProcessorSDefine.h"
+#include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 #include "ResultCode.h"
+#include "SenderData.h"
 #include "SenderLogic.h"
 #include "SenderLogicDefine.h"
+#include "VideoLayerLimit.h"
 
 using calilogic::IsDemo;
 using calilogic::SenderId;
+
+namespace {
+
+// The processor's seam switch for its current screen group; colours go
+// low byte first.
+SVSetGroupSeamsSwitch SeamSwitch(const SProcessorVInfo& v, bool on, unsigned short width,
+                                 unsigned short height, unsigned int foreground,
+                                 unsigned int background) {
+    SVSetGroupSeamsSwitch r;
+    r.value1 = uint8_t(v.curGroupIndex);
+    r.value2 = on ? 1 : 0;
+    r.value3 = width;
+    r.value4 = height;
+    for (int i = 0; i < 3; ++i) {
+        r.values[i] = uint8_t(foreground >> (8 * i));
+        r.values[3 + i] = uint8_t(background >> (8 * i));
+    }
+    return r;
+}
+
+const SProcessorVInfo* VInfo(unsigned int id) {
+    return g_pSenderData ? g_pSenderData->GetProcessorVinfoById(id) : nullptr;
+}
+
+}  // namespace
 
 bool CAdvancedBlendlineLogic::CheckDMX() {
     if (g_pProjectData == nullptr || g_pRuntimeData == nullptr || g_pSenderLogic == nullptr)
@@ -87,12 +118,32 @@ uint32_t CAdvancedBlendlineLogic::EnterGapCorrectMode(int sender, unsigned short
         r.param4 = background;
         return m_pSOP->SetSeamColorEnable(id, r);
     }
+    if (m_prcClass == enProcessorV && m_pVOP != nullptr) {
+        const SProcessorVInfo* v = VInfo(id);
+        if (v == nullptr) return RC_BAD_ARGUMENT;
+        SVSetGroupSeamsSwitch r = SeamSwitch(*v, true, width, height, foreground, background);
+        return m_pVOP->SetScreenGroupSeamsSwitch(id, r);
+    }
     return RC_GENERAL_FAILURE;
 }
 
 uint32_t CAdvancedBlendlineLogic::LeaveGapCorrectMode(int sender) {
     if (g_pSenderLogic == nullptr || !UpdateInterface()) return RC_BAD_ARGUMENT;
     if (IsDemo()) return RC_OK;
+    if (m_prcClass == enProcessorV && m_pVOP != nullptr) {
+        // Each processor by itself: the switch names its screen group.
+        uint32_t rc = RC_GENERAL_FAILURE;
+        const int count = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
+        for (int i = 0; i < count; ++i) {
+            if ((sender != -1 && sender != i) || !g_pSenderLogic->IsSenderOnline(i)) continue;
+            const unsigned int vid = SenderId(i);
+            const SProcessorVInfo* v = VInfo(vid);
+            if (v == nullptr) return RC_BAD_ARGUMENT;
+            SVSetGroupSeamsSwitch r = SeamSwitch(*v, false, 0, 0, 0xFFFFFF, 0);
+            rc = m_pVOP->SetScreenGroupSeamsSwitch(vid, r);
+        }
+        return rc;
+    }
     unsigned int id = SenderId(sender);
     if (m_prcClass == 2 && m_pZOP != nullptr) {
         SZSeamColorEnable r;
@@ -130,6 +181,21 @@ QSize CAdvancedBlendlineLogic::NativeInputSize(const SNewSenderCardInfo& r, uint
     if (found == nullptr) return QSize(1920, 1080);
     return QSize(found->inputWidth ? found->inputWidth : 1920,
                  found->inputHeight ? found->inputHeight : 1080);
+}
+
+bool CAdvancedBlendlineLogic::IsVideoOutputScaling() {
+    if (!m_bEntered || !m_bNormalDisplay) return false;
+    const SNewSenderCardInfo* r = CurZRecord();
+    if (r == nullptr) return false;
+    bool anyPresent = false;
+    for (const SZInput& in : r->inputs) anyPresent = anyPresent || in.inputValid == 1;
+    if (!anyPresent) return false;
+    const QSize native = NativeInputSize(*r, r->layers[0].layerSource);
+    const int cur = g_pProjectData->GetCurSenderIndex();
+    if (g_pFeedstageLogic == nullptr || g_pFeedstageLogic->GetLayerCount(cur) < 1) return true;
+    SHwSenderLayer layer;
+    g_pFeedstageLogic->GetLayerInfo(cur, 0, layer);
+    return layer.width != native.width() || layer.height != native.height();
 }
 
 void CAdvancedBlendlineLogic::SaveToSender() {
@@ -171,10 +237,22 @@ void CAdvancedBlendlineLogic::AdjustVideoInfoBeforeBlendline() {
         QRect(first.layerX, first.layerY, first.layerWidth, first.layerHeight));
     r->layers[1].layerSource = 0;
     r->layers[2].layerSource = 0;
-    // One to one: the first layer takes its input's native size.
+    // One to one: the first layer takes its input's native size, moved back
+    // onto the screen when it would pass the model's limits.
     const QSize native = NativeInputSize(*r, first.layerSource);
-    first.layerWidth = uint16_t(native.width());
-    first.layerHeight = uint16_t(native.height());
+    const int w = native.width(), h = native.height();
+    CLayerLimit limit;
+    if (g_pProjectData != nullptr &&
+        CVideoLayerLimit::SetSenderIndex(g_pProjectData->GetCurSenderIndex()))
+        CVideoLayerLimit::GetScreenLimit(limit);
+    int x = first.layerX, y = first.layerY;
+    if (x + w > limit.m_maxWidth) x = std::max(limit.m_maxWidth - w, 0);
+    if (y + h > limit.m_maxHeight) y = std::max(limit.m_maxHeight - h, 0);
+    if (int64_t(x + w) * int64_t(y + h) > limit.m_maxArea) x = y = 0;
+    first.layerX = uint16_t(x);
+    first.layerY = uint16_t(y);
+    first.layerWidth = uint16_t(w);
+    first.layerHeight = uint16_t(h);
     SaveToSender();
     m_sleep(500);
 }
@@ -199,6 +277,8 @@ bool CAdvancedBlendlineLogic::BlendlineEnable(void* host) {
     SetEnterBlendlineMode(true);
     m_pHost = host;
     if (m_bNormalDisplay) {
+        if (IsVideoOutputScaling() && g_pRuntimeData != nullptr)
+            g_pRuntimeData->SetIsNeedScalingTip(true);
         AdjustVideoInfoBeforeBlendline();
         if (g_pCaliBlendlineLogic != nullptr) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
         StartBlendlineSendThread();

@@ -2,6 +2,7 @@
 
 #include "CustomMessageBox.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "ICustomProgressbar.h"
 #include "LayoutProject.h"
 #include "PortLoad.h"
@@ -145,7 +146,8 @@ void CExcuteSaveLayout::GetOutViewWarning(int sender) {
     CSender* s = m_project.GetSender(sender);
     if (!s) return;
     const QRect b = s->GetBound();
-    const QSize canvas = s->GetCanvasSize();
+    QSize canvas = s->GetCanvasSize();
+    if (g_pFeedstageLogic) g_pFeedstageLogic->GetBypassLayerSize(sender, canvas);
     if (canvas.width() < b.right() || canvas.height() < b.bottom()) m_outView.first << sender;
 }
 

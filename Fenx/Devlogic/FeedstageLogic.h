@@ -2,6 +2,7 @@
 // Video-source logic: reads answer from the device records the sender logic
 // caches; changes go to the engine view of the current set's class and then
 // into the cached record. The model tables answer what a model can do.
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,9 @@ public:
     int GetLayerCount(int) override;
     int GetMaxLayerCount(int) override;
     bool GetLayerInfo(int, int, SHwSenderLayer&) override;
+    // A Yallorin passing its input straight through shows its one layer:
+    // that layer's size, when it has exactly one.
+    bool GetBypassLayerSize(int index, QSize& size);
     QRect GetKeepRatioWHRect(int, int, QRect, EKeepRatioWH) override;
     bool GetIsNewLayer(int, int) override;
     bool IsSupportLayerMoveTop(int, int) override;

@@ -4,10 +4,13 @@
 #include <set>
 #include <tuple>
 
+#include "DevlogicGlobal.h"
 #include "FeedstageLogic.h"
 #include "FeedstageRecords.h"
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
+#include "SenderLogic.h"
+#include "SenderLogicDefine.h"
 #include "VideoLayerLimit.h"
 
 namespace {
@@ -145,6 +148,17 @@ bool CFeedstageLogic::GetLayerInfo(int index, int layer, SHwSenderLayer& out) {
     out.y = l.y;
     out.width = l.width;
     out.height = l.height;
+    return true;
+}
+
+bool CFeedstageLogic::GetBypassLayerSize(int index, QSize& size) {
+    CSenderLogic* l = g_pSenderLogic;
+    if (l == nullptr || l->GetSenderTypeValue(index) != SENDER_TYPE_YALLORIN ||
+        !l->IsSenderByPass(index) || GetLayerCount(index) != 1)
+        return false;
+    SHwSenderLayer layer;
+    if (!GetLayerInfo(index, 0, layer)) return false;
+    size = QSize(layer.width, layer.height);
     return true;
 }
 

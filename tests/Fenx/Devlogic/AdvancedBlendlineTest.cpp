@@ -16,6 +16,9 @@
 #include "Tile.h"
 #include "TileSet.h"
 #include "DemoReceiverData.h"
+#include "DeviceSimulator.h"
+#include "HwProcessorVInfo.h"
+#include "ProcessorVDefine.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
 #include "SeamCoefFile.h"
@@ -598,6 +601,7 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
 
     ASSERT_TRUE(logic->BlendlineEnable(nullptr));
     EXPECT_TRUE(logic->IsEnterBlendlineMode());
+    EXPECT_TRUE(GetRuntimeData()->GetIsNeedScalingTip()) << "1280 x 720 of a 1920 x 1200 input";
     ASSERT_EQ(zop.positions.size(), 32u);
     EXPECT_EQ(zop.positions[0].selector, 1);
     EXPECT_EQ(zop.positions[0].x, 100);
@@ -612,6 +616,7 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
 
     ASSERT_TRUE(logic->BlendlineRelease(false));
     EXPECT_FALSE(logic->IsEnterBlendlineMode());
+    EXPECT_FALSE(GetRuntimeData()->GetIsNeedScalingTip());
     ASSERT_EQ(zop.positions.size(), 64u);
     EXPECT_EQ(zop.positions[32].x, 100);
     EXPECT_EQ(zop.positions[32].y, 50);
@@ -627,6 +632,49 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     ASSERT_TRUE(logic->BlendlineRelease(true));
     EXPECT_EQ(zop.positions.size(), 64u);
     logic->SetNormalDisplay(false);
+}
+
+TEST_F(AdvancedBlendline, TheOneToOneWindowStaysOnTheScreen) {
+    // Model 21 takes 4096 x 2560 and 2 304 000 pixels, model 40 8192 x 4096
+    // and 5 242 880.
+    const struct {
+        int type, x, y, nativeW, nativeH, wantX, wantY;
+    } cases[] = {
+        {21, 200, 0, 1920, 1080, 200, 0},       // 2120 x 1080 fits
+        {21, 300, 0, 1920, 1080, 0, 0},         // 2220 x 1080 is too many pixels
+        {40, 7000, 100, 1920, 480, 6272, 100},  // back to the right edge
+        {40, 0, 3900, 640, 480, 0, 3616},       // and to the bottom one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 100000 + c.x);
+        SNewSenderCardInfo& r = RSet().prc.z.records[0];
+        r.senderType = uint32_t(c.type);
+        r.layers[0] = SZLayer{};
+        r.layers[0].layerSource = 3;
+        r.layers[0].layerX = uint16_t(c.x);
+        r.layers[0].layerY = uint16_t(c.y);
+        r.layers[0].layerWidth = 100;
+        r.layers[0].layerHeight = 100;
+        r.inputs[0].inputBoard = 3;
+        r.inputs[0].inputValid = 1;
+        r.inputs[0].inputWidth = uint16_t(c.nativeW);
+        r.inputs[0].inputHeight = uint16_t(c.nativeH);
+        Store().CopySenderDataFromHw();
+        CLayerZOP zop;
+        RSet().rop.prc.zop = &zop;
+        logic->SetSleep([](int) {});
+        logic->SetNormalDisplay(true);
+        ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+        ASSERT_FALSE(zop.positions.empty());
+        EXPECT_EQ(zop.positions[0].x, c.wantX);
+        EXPECT_EQ(zop.positions[0].y, c.wantY);
+        EXPECT_EQ(zop.positions[0].width, c.nativeW);
+        ASSERT_TRUE(logic->BlendlineRelease(false));
+        ASSERT_EQ(zop.positions.size(), 64u);
+        EXPECT_EQ(zop.positions[32].x, c.x) << "put back as it was";
+        EXPECT_EQ(zop.positions[32].y, c.y);
+        logic->SetNormalDisplay(false);
+    }
 }
 
 TEST_F(AdvancedBlendline, GapCorrectionOnTheSelectedSendersAndOff) {
@@ -802,3 +850,175 @@ TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+using fenxtest::ToHex;
+
+// What the processors were told: the seam switch and the seam lines, with
+// the processor each went to; a switch of one processor may be refused.
+struct CSeamVOP : IProcessorVOP {
+    std::vector<std::pair<unsigned, std::string>> switches;
+    std::vector<std::pair<unsigned, SVSetGroupSeamsCrosshair>> lines;
+    unsigned refuse = 0xFFFFFFFFu;
+    uint32_t SetScreenGroupSeamsSwitch(unsigned int id, SVSetGroupSeamsSwitch& r) override {
+        switches.emplace_back(id, std::string(reinterpret_cast<const char*>(&r), sizeof r));
+        return id == refuse ? RC_NO_REPLY : RC_OK;
+    }
+    uint32_t SetScreenGroupSeamsCrosshair(unsigned int id, SVSetGroupSeamsCrosshair& c) override {
+        lines.emplace_back(id, c);
+        return RC_OK;
+    }
+};
+
+// Two video processors, devices 0 and 1, both on screen group 3.
+class AdvancedBlendlineV : public CReceiverFixture {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        RSet().prc.prcClass = enProcessorV;
+        RSet().prc.count = 2;
+        for (unsigned id : {0u, 1u}) {
+            SProcessorVInfo r = VRecord(id, 0x20003);
+            r.curGroupIndex = 3;
+            r.groups[0].groupIndex = 3;
+            RSet().prc.v.records.push_back(r);
+        }
+        RSet().rop.prc.vopOverride = &vop;
+        RSet().rop.rcv = &op;
+        AddProjectSenders(2, 4);
+        for (int i = 0; i < 2; ++i) {
+            GetProjectData()->GetSender(i)->SetIndex(i);
+            GetProjectData()->GetSender(i)->SetCanvasSize(QSize(1920, 1080));
+        }
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        logic = g_pAdvBlendlineLogic;
+        logic->SetSleep([](int) {});
+    }
+    CSeamVOP vop;
+    CSeamOP op;
+    CAdvancedBlendlineLogic* logic = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AdvancedBlendlineV, GapCorrectionNamesEachProcessorsScreenGroup) {
+    // Group, on, width and height low byte first, then the two colours in
+    // three bytes each, low byte first.
+    ASSERT_EQ(logic->EnterGapCorrectMode(1, 640, 480, 0x123456, 0xABCDEF), RC_OK);
+    ASSERT_EQ(vop.switches.size(), 1u);
+    EXPECT_EQ(vop.switches[0].first, 1u);
+    EXPECT_EQ(ToHex(vop.switches[0].second), "03 01 80 02 E0 01 56 34 12 EF CD AB");
+    EXPECT_EQ(logic->EnterGapCorrectMode(7, 640, 480, 0, 0), RC_BAD_ARGUMENT)
+        << "no processor record";
+    EXPECT_EQ(vop.switches.size(), 1u);
+
+    // Entering: every selected processor, 1920 x 1080 for an empty bound.
+    vop.switches.clear();
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 1);
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    ASSERT_EQ(vop.switches.size(), 2u);
+    EXPECT_EQ(ToHex(vop.switches[0].second), "03 01 80 07 38 04 FF FF FF 00 00 00");
+    EXPECT_EQ(vop.switches[1].first, 1u);
+    // Leaving: each online processor by itself, switched off.
+    vop.switches.clear();
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    ASSERT_EQ(vop.switches.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(vop.switches[k].first, unsigned(k));
+        EXPECT_EQ(ToHex(vop.switches[k].second), "03 00 00 00 00 00 FF FF FF 00 00 00");
+    }
+    // One processor, and a sender that matches none.
+    vop.switches.clear();
+    EXPECT_EQ(logic->LeaveGapCorrectMode(1), RC_OK);
+    ASSERT_EQ(vop.switches.size(), 1u);
+    EXPECT_EQ(vop.switches[0].first, 1u);
+    EXPECT_EQ(logic->LeaveGapCorrectMode(5), RC_GENERAL_FAILURE);
+    EXPECT_EQ(vop.switches.size(), 1u);
+}
+
+TEST_F(AdvancedBlendlineV, ARefusedSwitchStopsEntering) {
+    vop.refuse = 0;
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 1);
+    EXPECT_FALSE(logic->BlendlineEnable(nullptr));
+    EXPECT_EQ(vop.switches.size(), 1u) << "the second processor is not asked";
+    EXPECT_FALSE(logic->IsSendTaskRunning());
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+}
+
+TEST_F(AdvancedBlendlineV, SeamLinesGoToEveryProcessorOnce) {
+    ASSERT_TRUE(logic->SenderSetSegment(true, true, 100, 10, 50));
+    ASSERT_TRUE(logic->SenderSetSegment(true, true, 100, 10, 50));  // already shown
+    ASSERT_EQ(vop.lines.size(), 2u);
+    EXPECT_EQ(vop.lines[0].first, 1u) << "the last sender first";
+    EXPECT_EQ(vop.lines[1].first, 0u);
+    const SVSetGroupSeamsCrosshair& c = vop.lines[1].second;
+    EXPECT_EQ(c.value1, 3);                       // screen group
+    EXPECT_EQ(c.value2, 0);                       // no horizontal line
+    EXPECT_EQ(c.value3, 100);                     // y
+    EXPECT_EQ(c.value4, 1);                       // the vertical line
+    const uint16_t seg[5] = {100, 0, 0, 10, 60};  // x, x start, x end, y start, y end
+    EXPECT_TRUE(std::equal(seg, seg + 5, c.values));
+    // A cross at (0, 120) shows only the horizontal line, to the edges, on
+    // the selected processor.
+    GetRuntimeData()->SetAllDisselected(enBlendlineDlg);
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    ASSERT_TRUE(logic->SenderSetCross(true, QPoint(0, 120), false));
+    ASSERT_EQ(vop.lines.size(), 3u);
+    EXPECT_EQ(vop.lines[2].first, 0u);
+    EXPECT_EQ(vop.lines[2].second.value2, 1);
+    EXPECT_EQ(vop.lines[2].second.value3, 120);
+    EXPECT_EQ(vop.lines[2].second.value4, 0);
+    EXPECT_EQ(vop.lines[2].second.values[2], 0xFFFF);
+    EXPECT_EQ(logic->GapCorrectShowPositon(7, true, 1, 0, 5, false, 0, 0, 0, false),
+              RC_BAD_ARGUMENT)
+        << "no processor record";
+    EXPECT_EQ(vop.lines.size(), 3u);
+}
+
+TEST_F(AdvancedBlendlineV, ABypassingYallorinShowsItsSingleLayer) {
+    auto layer = [](int x, int y, int w, int h) {
+        SVLayerEntry l;
+        l.x = x;
+        l.y = y;
+        l.width = w;
+        l.height = h;
+        return l;
+    };
+    const struct {
+        const char* what;
+        uint32_t type;
+        uint8_t mode;
+        int layers;
+        QSize size;
+    } cases[] = {
+        {"a Yallorin in bypass with one layer", 0x20017, 1, 1, QSize(800, 600)},
+        {"not in bypass", 0x20017, 0, 1, QSize(1920, 1080)},
+        {"two layers", 0x20017, 1, 2, QSize(1920, 1080)},
+        {"another model", 0x20003, 1, 1, QSize(1920, 1080)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProcessorVInfo& r = RSet().prc.v.records[0];
+        r.processorType = int32_t(c.type);
+        r.deviceMode = c.mode;
+        r.maxLayerCount = 4;
+        r.groups[0].layers[0] = layer(10, 20, 800, 600);
+        r.groups[0].layers[1] = c.layers > 1 ? layer(0, 0, 300, 200) : SVLayerEntry();
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        EXPECT_EQ(logic->GetVideoSize(0), c.size);
+    }
+    // A horizontal seam below the layer's height has no length there, as
+    // before: that processor is not told; the other one shows its canvas.
+    RSet().prc.v.records[0].processorType = 0x20017;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 700, 0, 100));
+    ASSERT_EQ(vop.lines.size(), 1u);
+    EXPECT_EQ(vop.lines[0].first, 1u);
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 500, 0, 100));
+    ASSERT_EQ(vop.lines.size(), 3u) << "y 500 lies inside 600";
+    EXPECT_EQ(vop.lines[2].first, 0u);
+    EXPECT_EQ(vop.lines[2].second.value3, 500);
+}

@@ -244,3 +244,30 @@ TEST_F(BlendlineLineWire, RefusedWithoutTalkingToTheCards) {
 }
 
 }  // namespace
+
+namespace {
+
+class BlendlineProcessorWire : public VRoad {
+public:
+    BlendlineProcessorWire() : VRoad("127.0.63.8") {}
+};
+
+// Gap-correction mode and the seam lines reach a processor through the
+// engine: 0x1014 with the 12-byte switch, 0x1015 with the 15 line bytes
+// (group, horizontal, y, vertical, x, x start, x end, y start, y end, the
+// words little-endian).
+TEST_F(BlendlineProcessorWire, SwitchAndLinesOnTheWire) {
+    Make(3);
+    CAdvancedBlendlineLogic* logic = g_pAdvBlendlineLogic;
+    logic->SetSleep([](int) {});
+    ASSERT_EQ(logic->EnterGapCorrectMode(0, 640, 480, 0x123456, 0xABCDEF), RC_OK);
+    ASSERT_EQ(logic->GapCorrectShowPositon(0, true, 120, 0, 0xFFFF, false, 0, 0, 0, false), RC_OK);
+    ASSERT_EQ(logic->LeaveGapCorrectMode(-1), RC_OK);
+    const auto f = Frames(detectFrames);
+    ASSERT_EQ(Words(f), (std::vector<unsigned>{0x1014, 0x1015, 0x1014}));
+    EXPECT_EQ(fenxtest::ToHex(f[0].second), "00 01 80 02 E0 01 56 34 12 EF CD AB");
+    EXPECT_EQ(fenxtest::ToHex(f[1].second), "00 01 78 00 00 00 00 00 00 FF FF 00 00 00 00");
+    EXPECT_EQ(fenxtest::ToHex(f[2].second), "00 00 00 00 00 00 FF FF FF 00 00 00");
+}
+
+}  // namespace

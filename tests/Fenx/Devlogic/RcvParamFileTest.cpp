@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "HWParamReceiver.h"
 #include "ProcessorSInfo.h"
 #include "RcvParamFileOps.h"
+#include "SimRoad.h"
 #include "RcvParamMgt.h"
 #include "ReceiverFixture.h"
 #include "ReceiverOP.h"
@@ -441,6 +443,69 @@ TEST_F(RcvParamSend, CardImageReadIntoAFileThroughTheSlot) {
     // No sender, port or receiver named: refused before the card is asked.
     EXPECT_EQ(Logic().ReadRcvParamToFile(0, -1, 0, path), RC_GENERAL_FAILURE);
     EXPECT_EQ(Logic().ReadRcvParamToFile(0, 1, 0xFFFF, path), RC_GENERAL_FAILURE);
+}
+
+}  // namespace
+
+namespace {
+
+class RcvParamSendV : public VRoad {
+public:
+    RcvParamSendV() : VRoad("127.0.63.7") {}
+    void SetUp() override {
+        VRoad::SetUp();
+        CReceiverOP::s_paramSleep = [](unsigned) {};
+        CRcvParamMgt::s_pollSleep = [](unsigned) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    }
+    void TearDown() override {
+        CReceiverOP::s_paramSleep = nullptr;
+        CRcvParamMgt::s_pollSleep = [](unsigned ms) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        };
+        VRoad::TearDown();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(RcvParamSendV, BasicParametersReachTheCardsThroughTheProcessor) {
+    Make(3);
+    CHWParamReceiver p;
+    p.m_general.SetMaxWidth(256);
+    p.m_general.SetMaxHeight(128);
+    const QString path = dir.path() + "/v.rcvp";
+    ASSERT_EQ(p.m_general.SaveToFile(path.toLocal8Bit().constData()), RC_OK);
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    int all[] = {0xFFFF};
+    EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 0.0f, &bar, 0, 1, all, 1), RC_OK);
+    EXPECT_EQ(bar.values.back(), 100);
+    EXPECT_EQ(bar.watcher.opKind, 3u) << "saved to the cards";
+    const auto f = Frames(detectFrames);
+    ASSERT_FALSE(f.empty());
+    // Every packet goes to the cards behind port 1 in a receiver frame
+    // without an answer: CD 00, 0, the frame length, processor 0, the port
+    // at 16-17, the packet's length at 20-21 and no trailer.
+    for (size_t i = 0; i < f.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string& x = f[i].second;
+        ASSERT_EQ(f[i].first, 0xCDu);
+        ASSERT_GT(x.size(), 27u);
+        const std::string packet = x.substr(22);
+        EXPECT_EQ(x, VFrame(1, packet));
+        const uint8_t code = uint8_t(packet[0]);
+        if (code == 0x06 || code == 0x19) {
+            EXPECT_EQ(fenxtest::ToHex(packet.substr(3, 2)), "FF FF") << "flash and EEPROM of all";
+        }
+    }
+    // The registers go into the cards' EEPROM (code 19); the closing
+    // command (06, operation 77) makes the cards take them.
+    EXPECT_TRUE(std::any_of(f.begin(), f.end(),
+                            [](const auto& x) { return uint8_t(x.second[22]) == 0x19; }));
+    EXPECT_EQ(uint8_t(f.back().second[22]), 0x06);
+    EXPECT_EQ(uint8_t(f.back().second[27]), 0x77);
+    EXPECT_TRUE(texts.empty());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // layout handed to the engine, the progress record polled, and what is
 // written back after success.
 #include "ExcuteSaveLayout.h"
+#include "HwProcessorVInfo.h"
+#include "Port.h"
+#include "TileSet.h"
 #include "ProjectData.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
@@ -260,6 +263,57 @@ TEST_F(FixedBackupSave, OneQuestionForWhatTheChecksFound) {
     EXPECT_TRUE(texts.empty());
     ASSERT_EQ(RSet().ops.layouts.size(), 1u);
     EXPECT_TRUE(RSet().ops.layouts[0].param.bSendOnly);
+}
+
+// A Yallorin on fibre, so with fixed backups, passing its input straight
+// through: its picture is its one layer of 800 x 600.
+class BypassProcessorSave : public CReceiverFixture {
+protected:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        RSet().prc.prcClass = enProcessorV;
+        RSet().prc.count = 1;
+        SProcessorVInfo r = VRecord(0, 0x20017);
+        r.fiberMode = 1;
+        r.deviceMode = 1;
+        r.maxLayerCount = 4;
+        r.groups[0].layers[0].width = 800;
+        r.groups[0].layers[0].height = 600;
+        RSet().prc.v.records.push_back(r);
+        AddProjectSenders(1, 4);
+        GetProjectData()->GetSender(0)->SetIndex(0);
+        GetProjectData()->GetSender(0)->SetCanvasSize(QSize(1920, 1080));
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        Detected(0, 0, 3);
+    }
+};
+
+TEST_F(BypassProcessorSave, TheSingleLayerIsTheCanvasOfTheCheck) {
+    const struct {
+        const char* what;
+        int cabinetWidth;
+        bool warned;
+    } cases[] = {{"three 300 wide cabinets pass 800", 300, true},
+                 {"three 200 wide cabinets stay inside", 200, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        texts.clear();
+        RSet().ops.layouts.clear();
+        GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->DeleteAllTiles();
+        Cabinets(0, 0, 3, c.cabinetWidth, 32);
+        answer = CMB_No;
+        const uint32_t rc = Logic().SavePortConnection(0, -1, nullptr, true);
+        if (c.warned) {
+            EXPECT_EQ(rc, RC_GENERAL_FAILURE);
+            EXPECT_EQ(texts,
+                      (std::vector<QString>{"以下主控的控制区域超出画布区域：1。\n继续吗？"}));
+            EXPECT_TRUE(RSet().ops.layouts.empty());
+        } else {
+            EXPECT_EQ(rc, RC_OK);
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(RSet().ops.layouts.size(), 1u);
+        }
+    }
 }
 
 TEST(ExcuteSaveLayoutText, NumbersAndRuns) {

@@ -425,3 +425,80 @@ TEST_F(MainRoadZTcp, SendTheConnection) {
 }
 
 }  // namespace
+
+namespace {
+
+class MainRoadV : public VRoad {
+public:
+    MainRoadV() : VRoad("127.0.60.9") {}
+};
+
+// A V connection table: port and the save flag, 1, the count, three
+// zeros, 128 card areas; unused ones repeat the first.
+std::string VTable(unsigned port, bool save, unsigned count,
+                   const std::vector<std::string>& entries) {
+    std::string t = Le16(port) + char(save ? 1 : 0) + Le16(1) + Le16(count) + std::string(3, '\0');
+    for (size_t e = 0; e < 128; ++e) t += entries[e < entries.size() ? e : 0];
+    return t;
+}
+
+TEST_F(MainRoadV, SendTheConnection) {
+    Make(3);
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, false), RC_OK);
+    const auto f = Frames(detectFrames);
+    // The backup flag of each port (none), the live packs through the
+    // processor (the areas, then each card's output offsets), port 0's
+    // control area of 100 x 50, its connection table; no save.
+    const std::vector<std::pair<unsigned, std::string>> want = {
+        {0xB31, Hex("00 00 00")},
+        {0xB31, Hex("01 00 00")},
+        {0xCD, VFrame(0, AreaPack(kE0, kE1))},
+        {0xCD, VFrame(0, Hex("11 00 00 00 00") + std::string(64, '\0'))},
+        {0xCD, VFrame(0, Hex("11 00 00 00 01") + std::string(64, '\0'))},
+        {0xB30, Hex("00 00") + Hex("00 00 00 00 00 00 00 00 64 00 00 00 32 00 00 00")},
+        {0xB33, VTable(0, false, 2, {kE0, kE1})}};
+    ASSERT_EQ(Words(f), Words(want));
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(fenxtest::ToHex(f[i].second), fenxtest::ToHex(want[i].second)) << "frame " << i;
+    EXPECT_EQ(f[6].second.size(), 1290u);
+    EXPECT_EQ(bar.watcher.opKind, 2u);
+    EXPECT_EQ(bar.values.back(), 100);
+    EXPECT_TRUE(texts.empty());
+}
+
+// A Xantrel 7U on fibre holds fixed backups: the project sees half its
+// ports, and each port is laid out twice, the backup last first, by the
+// fixed-backup save.
+TEST_F(MainRoadV, FixedBackupsOfAProcessorOnFibre) {
+    Make(4, 2);
+    ASSERT_TRUE(
+        g_pSenderLogic->IsSupportFixedBackUp(int(g_pSenderLogic->GetSenderTypeValue(0)), 0));
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
+    const auto f = Frames(detectFrames);
+    // No port backup flags on this processor; the live packs of port 0,
+    // then those of its backup, which the processor takes on port 80, the
+    // far card first; port 0's area and table.
+    const std::string off0 = Hex("11 00 00 00 00") + std::string(64, '\0');
+    const std::string off1 = Hex("11 00 00 00 01") + std::string(64, '\0');
+    const std::vector<std::pair<unsigned, std::string>> want = {
+        {0xCD, VFrame(0, AreaPack(kE0, kE1))},
+        {0xCD, VFrame(0, off0)},
+        {0xCD, VFrame(0, off1)},
+        {0xCD, VFrame(80, AreaPack(kE1, kE0))},
+        {0xCD, VFrame(80, off1)},
+        {0xCD, VFrame(80, off0)},
+        {0xB30, Hex("00 00") + Hex("00 00 00 00 00 00 00 00 64 00 00 00 32 00 00 00")},
+        {0xB33, VTable(0, false, 2, {kE0, kE1})}};
+    ASSERT_EQ(Words(f), Words(want));
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(fenxtest::ToHex(f[i].second), fenxtest::ToHex(want[i].second)) << "frame " << i;
+    EXPECT_TRUE(texts.empty());
+}
+
+}  // namespace

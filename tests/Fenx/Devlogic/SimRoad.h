@@ -20,6 +20,7 @@
 #include "ResultCode.h"
 #include "SenderData.h"
 #include "TestEnv.h"
+#include "VideoProcSimulator.h"
 
 namespace devlogictest {
 
@@ -123,5 +124,89 @@ public:
     std::unique_ptr<CDeviceChainIO> link;
     std::unique_ptr<CDeviceSet> real;
 };
+
+// A video processor of the given type byte with two net ports and the
+// given fibre ports, behind a TCP
+// link to a simulated processor, reached through the real engine.
+class VRoad : public CReceiverFixture {
+public:
+    explicit VRoad(const char* ip) : sim(ip), ip(ip) {}
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        std::string why;
+        ASSERT_TRUE(sim.Start(&why)) << why;
+    }
+    void Make(uint8_t type, uint8_t fibres = 0) {
+        link.reset(new CDeviceChainIOTCP(4, inet_addr(ip), 9999));
+        SCreateSetInfo create;
+        create.cnntType = enCnntTCPCascade;
+        create.prcClass = enProcessorV;
+        create.prcType = 0x20000 | type;
+        create.pChainIO = link.get();
+        // Basic information: the type byte at 16, two net ports at 30-31,
+        // the fibre ports at 32, the last of its cascade; other kinds of
+        // record the processor has none of.
+        std::string basic = fenxtest::CVideoProcSimulator::WholeBlock(0x60, 256);
+        basic[16] = char(type);
+        basic[19] = 0x10;
+        basic[30] = 2;
+        basic[32] = char(fibres);
+        sim.SetRecord(0x60, basic);
+        sim.AnswerEveryKind(true);
+        real.reset(new CDeviceSet(create));
+        ASSERT_EQ(real->GetDeviceOP()->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+        detectFrames = sim.Frames().size();
+        rcvEngine.real = real.get();
+        rcvEngine.records = CDeviceManager::getInstance();
+        AddProjectSenders(1, 2);
+        GetProjectData()->GetSender(0)->SetIndex(0);
+        GetProjectData()->GetSender(0)->SetCanvasSize(QSize(1920, 1080));
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        ASSERT_NE(Store().GetProcessorVinfoById(0), nullptr);
+    }
+    void TearDown() override {
+        rcvEngine.real = nullptr;
+        rcvEngine.records = nullptr;
+        real.reset();
+        link.reset();
+        sim.Stop();
+        CReceiverFixture::TearDown();
+    }
+    // The frames that reached the processor since `from`: the command word
+    // and what follows the 16-byte head, the 0xCD receiver frames whole.
+    std::vector<std::pair<unsigned, std::string>> Frames(size_t from = 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        std::vector<std::pair<unsigned, std::string>> out;
+        const std::vector<std::string> all = sim.Frames();
+        for (size_t i = from; i < all.size(); ++i) {
+            const std::string& f = all[i];
+            if (f.size() < 16) continue;
+            const unsigned word = unsigned(uint8_t(f[0])) | unsigned(uint8_t(f[1])) << 8;
+            out.emplace_back(word, word == 0xCD ? f : f.substr(16));
+        }
+        return out;
+    }
+    fenxtest::CVideoProcSimulator sim;
+    const char* ip;
+    size_t detectFrames = 0;
+    std::unique_ptr<CDeviceChainIOTCP> link;
+    std::unique_ptr<CDeviceSet> real;
+};
+
+// A card packet to the cards of a port through the processor: CD 00, 0, the
+// frame length, 0, processor 0, zeros, the port, 0, the packet length, the
+// packet.
+inline std::string VFrame(unsigned port, const std::string& packet) {
+    return Hex("CD 00 00") + Le16(unsigned(packet.size()) + 22) + Hex("00 00 00 00") +
+           std::string(5, '\0') + Le16(0) + Le16(port) + Le16(0) + Le16(unsigned(packet.size())) +
+           packet;
+}
+
+inline std::vector<unsigned> Words(const std::vector<std::pair<unsigned, std::string>>& frames) {
+    std::vector<unsigned> w;
+    for (const auto& f : frames) w.push_back(f.first);
+    return w;
+}
 
 }  // namespace devlogictest
