@@ -69,31 +69,7 @@ bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
     return false;
 }
 
-bool CFeedstageLogic::GetSenderJointOffsetData(int, SHwSenderJointOffset&) {
-    return false;
-}
-
 bool CFeedstageLogic::GetProcessorOriLayerInfo(int, SHwSenderOriginalLayer*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetProcessorOutVideoList(int, std::vector<SHwVideoOutPortMark>&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetOutputSpliceInfo(int, SGroupOutputSpliceInfo&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetOutputCoordinateInfo(int, std::vector<SGroupOutputCoordinateInfo>&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetGroupEDIDInfo(int, SGroupEDIDInfo&) {
     return false;
 }
 
