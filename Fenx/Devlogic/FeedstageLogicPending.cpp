@@ -49,10 +49,6 @@ QSize CFeedstageLogic::GetSenderOriginalCanvasSize(int) {
     return QSize();
 }
 
-uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int, bool, int) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::SetInputVideoClipSwitch(int, int, int, int, bool) {
     return kNotBuilt;
 }

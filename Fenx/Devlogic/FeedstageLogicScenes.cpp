@@ -375,6 +375,31 @@ uint32_t CFeedstageLogic::RealParamSetSyncSource(unsigned char source, bool save
     return 0;
 }
 
+uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int freq, bool save, int index) {
+    if (Src().IsProcessorV()) return kWrongClass;
+    if (!UpdateInterface()) return kViewsUnavailable;
+    if (index < 0 || index > 254) return kClassNotServed;
+    // Only a controller takes an internal frame rate.
+    if (!Src().IsSenderZ()) return kClassNotServed;
+    unsigned int id = Src().SenderId(index);
+    SNewSenderCardInfo* z = Src().ZRecord(id);
+    if (!save && (!z || z->insideVsyncFreq == freq)) return 0;
+    if (!Src().IsDemo()) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        SZInsideVsyncFreq r;
+        r.frameRate = freq;
+        if (const uint32_t rc = m_pProcessorZOP->SetInsideVsyncFreq(&id, 1, r)) return rc;
+        if (save) {
+            SZSaveSettingsParam p;
+            p.flag1 = true;
+            p.flag2 = false;
+            if (const uint32_t rc = m_pProcessorZOP->SaveSettings(&id, 1, p)) return rc;
+        }
+    }
+    if (z) z->insideVsyncFreq = freq;
+    return 0;
+}
+
 bool CFeedstageLogic::GetSenderFadeEnable(int index) {
     if (!Src().IsProcessorV()) return true;
     const SVScreenGroupInfo* g = CurBlockOf(index);
@@ -382,7 +407,10 @@ bool CFeedstageLogic::GetSenderFadeEnable(int index) {
 }
 
 int CFeedstageLogic::GetSenderFadingTime(int index) {
-    if (!Src().IsProcessorV()) return 0;
+    if (!Src().IsProcessorV()) {
+        const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
+        return z ? z->fadingTime : 0;
+    }
     const SVScreenGroupInfo* g = CurBlockOf(index);
     return g ? g->fadeTime : 0;
 }
@@ -421,6 +449,7 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
         SZFadingTime r;
         r.time = uint16_t(time);
         if (const uint32_t rc = m_pProcessorZOP->SetFadingTime(&id, 1, r)) return rc;
+        if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingTime = r.time;
         return save ? m_pProcessorZOP->SetCmdBatchFinished(&id, 1) : 0;
     }
     SProcessorVInfo* v = VOf(index);

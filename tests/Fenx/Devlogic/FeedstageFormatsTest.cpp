@@ -44,6 +44,21 @@ struct CBalanceZOP : CRecordingZOP {
         sent.push_back(s);
         return result;
     }
+    // Frame rates and fade times sent, saves asked for.
+    std::vector<uint32_t> rates, fades;
+    int saves = 0;
+    uint32_t SetInsideVsyncFreq(unsigned int*, int, SZInsideVsyncFreq& r) override {
+        rates.push_back(r.frameRate);
+        return result;
+    }
+    uint32_t SetFadingTime(unsigned int*, int, SZFadingTime& r) override {
+        fades.push_back(r.time);
+        return result;
+    }
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam& p) override {
+        saves += p.flag1 && !p.flag2 ? 1 : 100;
+        return 0;
+    }
 };
 
 class FeedstageFormatsTest : public ::testing::Test {
@@ -362,6 +377,46 @@ TEST_F(FeedstageFormatsTest, ControllerBalanceTableByInputNumber) {
     EXPECT_EQ(face.SetInputVideoBalancedSetting(0, s), 0u);
     EXPECT_EQ(zop.sent.size(), 2u);
     EXPECT_EQ(z.inputBalance[0][1], 50);
+}
+
+// A controller's internal frame rate and fade time are kept from what was
+// set: the same rate again without a save sends nothing.
+TEST_F(FeedstageFormatsTest, ControllerFrameRateAndFadeTimeKeptFromTheLastSetting) {
+    UseZ();
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    EXPECT_EQ(face.SetInternalVsyncFreq(59940, false, 0), 0u);
+    EXPECT_EQ(zop.rates, (std::vector<uint32_t>{59940}));
+    EXPECT_EQ(z.insideVsyncFreq, 59940u);
+    EXPECT_EQ(face.SetInternalVsyncFreq(59940, false, 0), 0u);
+    EXPECT_EQ(zop.rates.size(), 1u);
+    EXPECT_EQ(zop.saves, 0);
+    EXPECT_EQ(face.SetInternalVsyncFreq(59940, true, 0), 0u);  // a save always goes out
+    EXPECT_EQ(zop.rates.size(), 2u);
+    EXPECT_EQ(zop.saves, 1);
+    EXPECT_EQ(face.SetInternalVsyncFreq(60000, false, 1), 0u);  // no record: nothing to do
+    EXPECT_EQ(zop.rates.size(), 2u);
+    zop.result = 0xE0830999u;
+    EXPECT_EQ(face.SetInternalVsyncFreq(50000, false, 0), 0xE0830999u);
+    EXPECT_EQ(z.insideVsyncFreq, 59940u);
+    zop.result = 0;
+    EXPECT_EQ(face.SetInternalVsyncFreq(50000, false, 255), 0x80000008u);
+    src.demo = true;
+    EXPECT_EQ(face.SetInternalVsyncFreq(50000, false, 0), 0u);
+    EXPECT_EQ(zop.rates.size(), 3u);  // the refused one, none in demo mode
+    EXPECT_EQ(z.insideVsyncFreq, 50000u);
+    src.demo = false;
+
+    EXPECT_EQ(face.GetSenderFadingTime(0), 0);
+    EXPECT_EQ(face.SetFadingTime(0, 700, false), 0u);
+    EXPECT_EQ(zop.fades, (std::vector<uint32_t>{700}));
+    EXPECT_EQ(face.GetSenderFadingTime(0), 700);
+    zop.result = 0xE0830999u;
+    EXPECT_EQ(face.SetFadingTime(0, 900, false), 0xE0830999u);
+    EXPECT_EQ(face.GetSenderFadingTime(0), 700);
+
+    src.prcClass = 4;
+    manager.Cur()->prc.prcClass = 4;
+    EXPECT_EQ(face.SetInternalVsyncFreq(50000, false, 0), 0xE0830003u);
 }
 
 // The first block of a joined input is taken (a block of code 82 is not one);
