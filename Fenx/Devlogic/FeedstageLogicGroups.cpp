@@ -129,17 +129,20 @@ uint32_t CFeedstageLogic::SetScreenGroupEDID(int index, SVSetGrounpEDID r) {
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupEDID(id, r); },
         [&](SVScreenGroupInfo& g) {
-            // The setting record names the same fields in its own order.
+            // Kept as the processor reports the group's EDID back: the
+            // depth, standard and timing kinds it encodes, and the custom
+            // timing only for timing kind 1.
             SGroupEDIDInfo& e = g.groupEdid;
             e = SGroupEDIDInfo{};
             e.groupNumber = uint32_t(r.groupIndex);
             e.frameRate = r.rate;
             e.width = r.width;
             e.height = r.height;
-            e.bitDepth = uint32_t(r.colorDepth);
-            e.optionBit8 = uint32_t(r.standard);
+            e.bitDepth = r.colorDepth == 10 || r.colorDepth == 12 ? uint32_t(r.colorDepth) : 8u;
+            e.optionBit8 = r.standard == 1 ? 1u : 0u;
             e.bOptionBit11 = r.extendedMode;
-            e.timingMode = uint32_t(r.edidType);
+            e.timingMode = r.edidType == 1 || r.edidType == 2 ? uint32_t(r.edidType) : 0u;
+            if (e.timingMode != 1) return;
             e.hFrontPorch = r.hFrontPorch;
             e.vFrontPorch = r.vFrontPorch;
             e.hSyncWidth = r.hSyncWidth;

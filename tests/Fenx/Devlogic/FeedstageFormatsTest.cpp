@@ -191,6 +191,22 @@ TEST_F(FeedstageFormatsTest, CurrentGroupSpliceEdidAndCanvasSettings) {
     EXPECT_EQ(e.hTotal, 2080);
     EXPECT_EQ(e.pixelFreq, 154000u);
     EXPECT_EQ(vop.steps, (std::vector<std::string>{"splice", "canvasmode", "cabinets", "edid"}));
+    EXPECT_EQ(vop.groups, (std::vector<int>{1, 1, 1, 1}));
+
+    // Kinds the processor does not encode are kept as it reports them back.
+    edid.colorDepth = 9;
+    edid.standard = 2;
+    edid.edidType = 3;
+    EXPECT_EQ(face.SetScreenGroupEDID(0, edid), 0u);
+    ASSERT_TRUE(face.GetGroupEDIDInfo(0, e));
+    EXPECT_EQ(e.bitDepth, 8u);
+    EXPECT_EQ(e.optionBit8, 0u);
+    EXPECT_EQ(e.timingMode, 0u);
+    EXPECT_EQ(e.hTotal, 0);  // no custom timing
+    edid.standard = 1;
+    EXPECT_EQ(face.SetScreenGroupEDID(0, edid), 0u);
+    ASSERT_TRUE(face.GetGroupEDIDInfo(0, e));
+    EXPECT_EQ(e.optionBit8, 1u);
 
     vop.failStep = "splice";
     splice.spliceCount1 = 7;
