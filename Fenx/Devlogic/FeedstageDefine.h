@@ -3,6 +3,7 @@
 // operations still to be built are only declared here.
 #include <QList>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -153,7 +154,26 @@ struct SHwSetSpiltLine {
     uint8_t bVert = 0;  // 0 horizontal, 1 vertical
     uint16_t pos[SPLIT_LINE_SLOTS] = {};
 };
-struct SHwSenderJointOffset;
+// A controller's joint of one large input: the input code, the joint's
+// total width, the input picture's size and up to four parts.
+struct SHwSenderJointOffset {
+    uint8_t inputCode = 0;
+    uint16_t totalWidth = 0;
+    uint16_t pictureWidth = 0;
+    uint16_t pictureHeight = 0;
+    uint8_t partCount = 0;
+    struct Part {
+        uint8_t number = 0;  // 1 to 4
+        uint8_t enabled = 0;
+        uint16_t word = 0;
+        uint16_t x = 0, y = 0;
+        uint16_t x2 = 0, y2 = 0;  // the same place again
+        uint16_t width = 0, height = 0;
+    } parts[4];
+};
+static_assert(offsetof(SHwSenderJointOffset, pictureWidth) == 4 &&
+                  offsetof(SHwSenderJointOffset, pictureHeight) == 6,
+              "the picture size sits at bytes 4 and 6");
 // What the video-source side panel shows for a sender: its groups, the
 // signal-selection grid (at most 6 by 6), the HDMI/DP choices of the boards
 // and the VSync lock sources. Filled by the logic layer only.

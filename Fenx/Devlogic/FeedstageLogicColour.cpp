@@ -374,10 +374,33 @@ bool CFeedstageLogic::GetInputVideoBalancedInfo(int index, int slotNum, int sour
     return true;
 }
 
+bool CFeedstageLogic::GetInputVideoEDIDInfo(int index, int slotNum, int sourceIndex,
+                                            SInputVideoEDIDInfo* out) {
+    const SBoardInfo* b = nullptr;
+    const SVInputEntry* e = Found(index, slotNum, sourceIndex, out, &b);
+    if (!e) return false;
+    *out = e->edid;
+    return true;
+}
+
 bool CFeedstageLogic::GetInputVideoBalancedParam(int index, int slotNum, int sourceIndex,
                                                  SInputVideoBalancedParam* out) {
-    // The Z-family record keeps no balance table; only processors answer.
-    if (!out || !Src().IsProcessorV()) return false;
+    if (!out) return false;
+    if (Src().IsSenderZ()) {
+        // A controller's table is kept by input number; the last entry counts.
+        const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
+        if (!z) return false;
+        bool found = false;
+        for (const uint8_t* entry : z->inputBalance) {
+            if (int(entry[0]) != sourceIndex) continue;
+            out->balanceValue = entry[1];
+            out->balanceParam2 = entry[2];
+            out->balanceParam3 = entry[3];
+            found = true;
+        }
+        return found;
+    }
+    if (!Src().IsProcessorV()) return false;
     const SProcessorVInfo* v = VById(Src().SenderId(index));
     if (!v) return false;
     bool found = false;
@@ -423,8 +446,13 @@ uint32_t CFeedstageLogic::SetInputVideoBalancedInfo(int index, SVSetInputVideoBa
 uint32_t CFeedstageLogic::SetInputVideoBalancedSetting(int index, SZVideoBalanceSetting setting) {
     if (!Src().IsSenderZ()) return kClassNotServed;
     if (!UpdateInterface()) return kViewsUnavailable;
-    if (Src().IsDemo()) return 0;
-    if (!m_pProcessorZOP) return kViewsUnavailable;
     unsigned int id = Src().SenderId(index);
-    return m_pProcessorZOP->SetVideoBalanceSetting(&id, 1, setting);
+    if (!Src().IsDemo()) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        if (const uint32_t rc = m_pProcessorZOP->SetVideoBalanceSetting(&id, 1, setting)) return rc;
+    }
+    if (SNewSenderCardInfo* z = Src().ZRecord(id))
+        for (uint8_t* entry : z->inputBalance)
+            if (entry[0] == setting.data[0]) std::memcpy(entry + 1, setting.data + 1, 3);
+    return 0;
 }

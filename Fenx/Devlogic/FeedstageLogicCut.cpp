@@ -416,6 +416,43 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
     return changed ? 0 : 1;
 }
 
+bool CFeedstageLogic::GetSenderJointOffsetData(int index, SHwSenderJointOffset& offset) {
+    if (Src().IsProcessorV()) return false;
+    const SNewSenderCardInfo* z = ZOf(index);
+    if (!z) return false;
+    const SZJointGroup* found = nullptr;
+    for (const SZJointGroup& j : z->jointGroups)
+        if (j.jointIndex == 80 || j.jointIndex == 81 || j.jointIndex == 96 || j.jointIndex == 97) {
+            found = &j;
+            break;
+        }
+    if (!found) return false;
+    // Taken before the cut is read: reading a group's cut lays out the first
+    // block again.
+    const SZJointGroup block = *found;
+    // The block names the parts; their places follow from the input's picture,
+    // split in two each way.
+    offset = SHwSenderJointOffset{};
+    offset.inputCode = block.jointIndex;
+    offset.totalWidth = block.jointX;
+    offset.partCount = std::min<uint8_t>(block.itemCount, 4);
+    SSenderVideoAndClipInfo cut;
+    GetCutInfo(Src().CurSenderIndex(), block.jointIndex, cut);
+    offset.pictureWidth = cut.signalWidth;
+    offset.pictureHeight = cut.signalHeight;
+    const uint16_t w = uint16_t(cut.signalWidth / 2), h = uint16_t(cut.signalHeight / 2);
+    for (int i = 0; i < offset.partCount; ++i) {
+        SHwSenderJointOffset::Part& p = offset.parts[i];
+        p.number = block.items[i].item0;
+        p.enabled = block.items[i].item1;
+        p.x = p.x2 = uint16_t((i % 2) * w);
+        p.y = p.y2 = uint16_t((i / 2) * h);
+        p.width = w;
+        p.height = h;
+    }
+    return true;
+}
+
 uint32_t CFeedstageLogic::SetjointOffset(int index, QSize size) {
     if (!UpdateInterface()) return kViewsUnavailable;
     if (Src().IsProcessorV()) return 0;

@@ -28,6 +28,11 @@ SVGroupOutputEntry* OutputOf(SVScreenGroupInfo& g, int outputIndex) {
     return outputIndex >= 0 && outputIndex < kVMaxGroupOutputs ? &g.outputs[outputIndex] : nullptr;
 }
 
+const SVScreenGroupInfo* CurGroupOf(int index) {
+    const SProcessorVInfo* v = VOf(index);
+    return v ? v->CurGroup() : nullptr;
+}
+
 // Bit j of a port bitmap; false for a bit the bitmap does not hold.
 bool PortBit(const SEnablePortOutput& ports, int j) {
     const size_t byte = size_t(j) / 8;
@@ -42,20 +47,125 @@ int CFeedstageLogic::GetCurScreenGroupIndex(int index) {
     return v ? v->curGroupIndex : 0;
 }
 
+// ------------------------------------------------- screen-group queries
+
+bool CFeedstageLogic::GetProcessorOutVideoList(int index, std::vector<SHwVideoOutPortMark>& list) {
+    list.clear();
+    const SProcessorVInfo* v = VOf(index);
+    if (!v) return false;
+    for (const SBoardInfo& b : v->boards) {
+        if (b.boardClass != 5 || !b.present) continue;
+        const size_t n = std::min<size_t>(b.outputVideos.size(), kVMaxInputs);
+        for (size_t i = 0; i < n; ++i) {
+            const SVOutputVideoEntry& o = b.outputVideos[i];
+            SHwVideoOutPortMark m;
+            m.slotNum = o.slotNum;
+            m.sourceIndex = o.sourceIndex;
+            m.sourceType = o.sourceType;
+            m.boardSeq = b.boardSeq;
+            m.flag = o.flag != 0;
+            list.push_back(m);
+        }
+    }
+    return true;
+}
+
+bool CFeedstageLogic::GetOutputSpliceInfo(int index, SGroupOutputSpliceInfo& info) {
+    const SVScreenGroupInfo* g = CurGroupOf(index);
+    if (!g) return false;
+    info.groupIndex = g->groupIndex;
+    info.canvasWidth = g->canvasWidth;
+    info.canvasHeight = g->canvasHeight;
+    info.outputCount = g->spliceOutputCount;
+    info.spliceFlag = g->spliceFlag;
+    info.spliceRows = g->spliceRows;
+    info.spliceColumns = g->spliceColumns;
+    info.canvasAuto = g->canvasAuto;
+    info.cabinetColumns = g->cabinetColumns;
+    info.cabinetRows = g->cabinetRows;
+    info.cabinetWidth = g->cabinetWidth;
+    info.cabinetHeight = g->cabinetHeight;
+    return true;
+}
+
+bool CFeedstageLogic::GetOutputCoordinateInfo(int index,
+                                              std::vector<SGroupOutputCoordinateInfo>& list) {
+    list.clear();
+    const SVScreenGroupInfo* g = CurGroupOf(index);
+    if (!g) return false;
+    const int n = std::min(std::max(g->outputCount, 0), kVMaxGroupOutputs);
+    for (int k = 0; k < n; ++k) {
+        const SVGroupOutputEntry& o = g->outputs[k];
+        SGroupOutputCoordinateInfo c;
+        c.groupIndex = g->groupIndex;
+        c.outputIndex = int32_t(o.outputIndex);
+        c.boardType = int32_t(o.boardType);
+        c.boardIndex = int32_t(o.boardIndex);
+        c.sourceType = int32_t(o.sourceType);
+        c.slotNum = int32_t(o.slotNum);
+        c.sourceIndex = int32_t(o.sourceIndex);
+        c.x = int32_t(o.x);
+        c.y = int32_t(o.y);
+        c.width = int32_t(o.width);
+        c.height = int32_t(o.height);
+        list.push_back(c);
+    }
+    return true;
+}
+
+bool CFeedstageLogic::GetGroupEDIDInfo(int index, SGroupEDIDInfo& info) {
+    const SVScreenGroupInfo* g = CurGroupOf(index);
+    if (!g) return false;
+    info = g->groupEdid;
+    return true;
+}
+
 // -------------------------------------------------- screen-group setters
-// The cached record keeps a group's outputs; its EDID, splice, canvas mode,
-// cabinet arrangement and output split lines come with the next detection.
+// The canvas mode and the cabinet arrangement are not reported back by the
+// processor: the cache keeps what was set until the next detection; the
+// output split lines come with the next detection.
 
 uint32_t CFeedstageLogic::SetScreenGroupEDID(int index, SVSetGrounpEDID r) {
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupEDID(id, r); },
-        [](SVScreenGroupInfo&) {});
+        [&](SVScreenGroupInfo& g) {
+            // Kept as the processor reports the group's EDID back: the
+            // depth, standard and timing kinds it encodes, and the custom
+            // timing only for timing kind 1.
+            SGroupEDIDInfo& e = g.groupEdid;
+            e = SGroupEDIDInfo{};
+            e.groupNumber = uint32_t(r.groupIndex);
+            e.frameRate = r.rate;
+            e.width = r.width;
+            e.height = r.height;
+            e.bitDepth = r.colorDepth == 10 || r.colorDepth == 12 ? uint32_t(r.colorDepth) : 8u;
+            e.optionBit8 = r.standard == 1 ? 1u : 0u;
+            e.bOptionBit11 = r.extendedMode;
+            e.timingMode = r.edidType == 1 || r.edidType == 2 ? uint32_t(r.edidType) : 0u;
+            if (e.timingMode != 1) return;
+            e.hFrontPorch = r.hFrontPorch;
+            e.vFrontPorch = r.vFrontPorch;
+            e.hSyncWidth = r.hSyncWidth;
+            e.vSyncWidth = r.vSyncWidth;
+            e.hSyncPol = uint32_t(r.hSyncPolarity);
+            e.vSyncPol = uint32_t(r.vSyncPolarity);
+            e.hBackPorch = r.hBackPorch;
+            e.vBackPorch = r.vBackPorch;
+            e.hTotal = r.hTotal;
+            e.vTotal = r.vTotal;
+            e.pixelFreq = r.pixelFrequency;
+        });
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupOutputSplice(int index, SVSetGroupOutputSplice r) {
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupOutputSplice(id, r); },
-        [](SVScreenGroupInfo&) {});
+        [&](SVScreenGroupInfo& g) {
+            g.spliceOutputCount = r.outputCount;
+            g.spliceFlag = r.splice ? 1 : 0;
+            g.spliceRows = r.spliceCount1;
+            g.spliceColumns = r.spliceCount2;
+        });
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupOutputSignal(int index, SVSetSignalForGroupOutput r) {
@@ -91,7 +201,7 @@ uint32_t CFeedstageLogic::SetScreenGroupCanvasCalMode(int index, SVSetGroupCanva
     return RunGroupChange(
         index,
         [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupCanvasCalMode(id, r); },
-        [](SVScreenGroupInfo&) {});
+        [&](SVScreenGroupInfo& g) { g.canvasAuto = r.mode; });
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupCanvasCabinetsArrange(int index,
@@ -101,7 +211,12 @@ uint32_t CFeedstageLogic::SetScreenGroupCanvasCabinetsArrange(int index,
         [&](IProcessorVOP& op, unsigned id) {
             return op.SetScreenGroupCanvasCabinetsArrange(id, r);
         },
-        [](SVScreenGroupInfo&) {});
+        [&](SVScreenGroupInfo& g) {
+            g.cabinetWidth = r.arrangeValue1;
+            g.cabinetHeight = r.arrangeValue2;
+            g.cabinetColumns = r.arrangeValue3;
+            g.cabinetRows = r.arrangeValue4;
+        });
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupVideoOutSpiltLinePos(int index,
@@ -176,7 +291,16 @@ uint32_t CFeedstageLogic::SetOutputFinish(int* indexes, int count, bool save) {
 
 bool CFeedstageLogic::GetSplitLineInfo(int index, SHwSenderSpiltLineData& data) {
     if (!Src().IsSupportSplitLine(index)) return false;
-    if (Src().IsProcessorV()) return false;  // the cached record keeps no lines
+    if (Src().IsProcessorV()) {
+        const SVScreenGroupInfo* g = CurGroupOf(index);
+        if (!g) return false;
+        data.bShow = g->cutLineEnable != 0;
+        data.horiCount = uint16_t(g->cutCount0);
+        data.vertCount = uint16_t(g->cutCount1);
+        std::memcpy(data.horiPos, g->cutPos0, sizeof data.horiPos);
+        std::memcpy(data.vertPos, g->cutPos1, sizeof data.vertPos);
+        return true;
+    }
     if (!Src().IsSenderZ()) return true;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     if (!z) return false;
@@ -205,7 +329,12 @@ uint32_t CFeedstageLogic::SetSpiltLineData(int index, SHwSetSpiltLine* line) {
             if (const uint32_t rc = m_pProcessorVOP->SetScreenGroupCuttingLineCoordinate(id, r))
                 return rc;
         }
-        return VOf(index) ? 0 : kNoRecord;
+        SVScreenGroupInfo* g = const_cast<SVScreenGroupInfo*>(CurGroupOf(index));
+        if (!g) return kNoRecord;
+        (line->bVert ? g->cutCount1 : g->cutCount0) = line->count;
+        std::memcpy(line->bVert ? g->cutPos1 : g->cutPos0, line->pos,
+                    size_t(count) * sizeof line->pos[0]);
+        return 0;
     }
     if (!Src().IsSenderZ()) return kClassNotServed;
     if (!demo) {

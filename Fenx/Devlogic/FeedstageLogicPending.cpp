@@ -49,10 +49,6 @@ QSize CFeedstageLogic::GetSenderOriginalCanvasSize(int) {
     return QSize();
 }
 
-uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int, bool, int) {
-    return kNotBuilt;
-}
-
 uint32_t CFeedstageLogic::SetInputVideoClipSwitch(int, int, int, int, bool) {
     return kNotBuilt;
 }
@@ -69,31 +65,7 @@ bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
     return false;
 }
 
-bool CFeedstageLogic::GetSenderJointOffsetData(int, SHwSenderJointOffset&) {
-    return false;
-}
-
 bool CFeedstageLogic::GetProcessorOriLayerInfo(int, SHwSenderOriginalLayer*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo*) {
-    return false;
-}
-
-bool CFeedstageLogic::GetProcessorOutVideoList(int, std::vector<SHwVideoOutPortMark>&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetOutputSpliceInfo(int, SGroupOutputSpliceInfo&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetOutputCoordinateInfo(int, std::vector<SGroupOutputCoordinateInfo>&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetGroupEDIDInfo(int, SGroupEDIDInfo&) {
     return false;
 }
 

@@ -55,6 +55,14 @@ std::vector<int> PresetNumbers(const SVScreenGroupInfo& g) {
     return list;
 }
 
+// A controller keeps its settings: the first flag set, the second clear.
+uint32_t SaveZ(IProcessorZOP& op, unsigned int* ids, int count) {
+    SZSaveSettingsParam p;
+    p.flag1 = true;
+    p.flag2 = false;
+    return op.SaveSettings(ids, count, p);
+}
+
 }  // namespace
 
 // ----------------------------------------------------------- queries
@@ -335,10 +343,7 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
     Src().SleepMicroseconds(kFadeSettleUs + fadeMs * 1000);
     if (v) return m_pProcessorVOP->SaveSettings(ids.data(), int(ids.size()));
     if (!m_pProcessorZOP) return kViewsUnavailable;
-    SZSaveSettingsParam save;
-    save.flag1 = true;
-    save.flag2 = false;
-    return m_pProcessorZOP->SaveSettings(ids.data(), int(ids.size()), save);
+    return SaveZ(*m_pProcessorZOP, ids.data(), int(ids.size()));
 }
 
 // ----------------------------------------------------- sync and fading
@@ -363,15 +368,32 @@ uint32_t CFeedstageLogic::RealParamSetSyncSource(unsigned char source, bool save
         SZSyncSignalSource r;
         r.source = source;
         if (const uint32_t rc = m_pProcessorZOP->SetSyncSignalSource(&id, 1, r)) return rc;
-        if (save) {
-            SZSaveSettingsParam p;
-            p.flag1 = true;
-            p.flag2 = false;
-            if (const uint32_t rc = m_pProcessorZOP->SaveSettings(&id, 1, p)) return rc;
-        }
+        if (save)
+            if (const uint32_t rc = SaveZ(*m_pProcessorZOP, &id, 1)) return rc;
     }
     if (z) z->syncSource = source;
     if (CSender* s = Src().ProjectSender(index)) s->SetSyncLockSocue(source);
+    return 0;
+}
+
+uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int freq, bool save, int index) {
+    if (Src().IsProcessorV()) return kWrongClass;
+    if (!UpdateInterface()) return kViewsUnavailable;
+    if (index < 0 || index > 254) return kClassNotServed;
+    // Only a controller takes an internal frame rate.
+    if (!Src().IsSenderZ()) return kClassNotServed;
+    unsigned int id = Src().SenderId(index);
+    SNewSenderCardInfo* z = Src().ZRecord(id);
+    if (!save && (!z || z->insideVsyncFreq == freq)) return 0;
+    if (!Src().IsDemo()) {
+        if (!m_pProcessorZOP) return kViewsUnavailable;
+        SZInsideVsyncFreq r;
+        r.frameRate = freq;
+        if (const uint32_t rc = m_pProcessorZOP->SetInsideVsyncFreq(&id, 1, r)) return rc;
+        if (save)
+            if (const uint32_t rc = SaveZ(*m_pProcessorZOP, &id, 1)) return rc;
+    }
+    if (z) z->insideVsyncFreq = freq;
     return 0;
 }
 
@@ -382,7 +404,10 @@ bool CFeedstageLogic::GetSenderFadeEnable(int index) {
 }
 
 int CFeedstageLogic::GetSenderFadingTime(int index) {
-    if (!Src().IsProcessorV()) return 0;
+    if (!Src().IsProcessorV()) {
+        const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
+        return z ? z->fadingTime : 0;
+    }
     const SVScreenGroupInfo* g = CurBlockOf(index);
     return g ? g->fadeTime : 0;
 }
@@ -421,6 +446,7 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
         SZFadingTime r;
         r.time = uint16_t(time);
         if (const uint32_t rc = m_pProcessorZOP->SetFadingTime(&id, 1, r)) return rc;
+        if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingTime = r.time;
         return save ? m_pProcessorZOP->SetCmdBatchFinished(&id, 1) : 0;
     }
     SProcessorVInfo* v = VOf(index);

@@ -40,6 +40,10 @@
 //   vsyncInfo          the synchronisation record (parts -1 and 6)
 //   groupings          the input groupings with their interfaces (-1, 16)
 //   boards[].fpga/armVersions  the board's program versions, <= 16 each
+//   boards[].inputs[].edid     the input's EDID record (-1, 7)
+//   boards[].outputVideos      video outputs of an output board with their
+//                      signal flag, <= 10 (-1, 8)
+//   Per group also: groupEdid, the splice counts and the cutting lines (-1, 9)
 //   Per group also: sceneCycle (-1, 9, 11), outputs (<= 128, name then
 //   place and signal; -1, 9) and the other settings A to H (-1, 9, 13):
 //   flags 1 and 2, values 1 to 4, bits 1 and 0 of other byte 1, other byte 2.
@@ -55,6 +59,7 @@
 #include <vector>
 
 #include "HwProcessorVParts.h"
+#include "ProcessorVEdidInfo.h"
 #include "HwSenderInfo.h"
 
 constexpr int kVMaxGroups = 32;
@@ -112,6 +117,7 @@ struct SVInputEntry {
     uint8_t lutBitWidth = 0;
     char lutNames[256] = {};
     uint32_t interfaceRate = 0;  // the link's capability, as the signal reply gives it
+    SInputVideoEDIDInfo edid{};  // the format the input offers its source
 };
 
 struct SVFiberEntry {
@@ -135,6 +141,16 @@ struct SVOutputPortEntry {
     int32_t height = 0;
 };
 
+// One video output of an output board: its position and its signal flag.
+struct SVOutputVideoEntry {
+    int32_t slotNum = 0;
+    int32_t boardType = 0;
+    int32_t boardIndex = 0;
+    int32_t sourceType = 0;  // 160 DVI, 161 HDMI
+    int32_t sourceIndex = 0;
+    uint8_t flag = 0;
+};
+
 struct SBoardInfo {
     uint8_t present = 0;
     uint8_t boardClass = 0;  // 4 input board, 5 output board
@@ -146,8 +162,9 @@ struct SBoardInfo {
     std::vector<SVInputEntry> inputs;
     std::vector<SVFiberEntry> fibers;
     std::vector<SVOutputPortEntry> ports;
-    std::vector<SVersionInfo> fpgaVersions;  // <= 16
-    std::vector<SVersionInfo> armVersions;   // <= 16
+    std::vector<SVersionInfo> fpgaVersions;        // <= 16
+    std::vector<SVersionInfo> armVersions;         // <= 16
+    std::vector<SVOutputVideoEntry> outputVideos;  // <= 10
 };
 
 // One layer of a screen group or of a preset.
@@ -253,6 +270,24 @@ struct SVScreenGroupInfo {
     uint8_t otherByteGBit1 = 0;
     uint8_t otherByteGBit0 = 0;
     uint8_t otherByteH = 0;
+    SGroupEDIDInfo groupEdid{};
+    // The splice: outputs in use, rows and columns. The canvas mode and the
+    // cabinet arrangement are not reported back; they hold what was set.
+    int32_t spliceOutputCount = 0;
+    uint8_t spliceFlag = 0;
+    int32_t spliceRows = 0;
+    int32_t spliceColumns = 0;
+    uint8_t canvasAuto = 0;  // 1 computed by the processor
+    int32_t cabinetColumns = 0;
+    int32_t cabinetRows = 0;
+    int32_t cabinetWidth = 0;
+    int32_t cabinetHeight = 0;
+    // Cutting lines: list 0 x positions, list 1 y positions.
+    uint8_t cutLineEnable = 0;
+    int32_t cutCount0 = 0;
+    int32_t cutCount1 = 0;
+    uint16_t cutPos0[32] = {};
+    uint16_t cutPos1[32] = {};
 };
 
 struct SVPortGroupEntry {

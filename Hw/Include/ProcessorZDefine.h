@@ -323,6 +323,9 @@ struct SNewSenderCardInfo {
         supportsDynamicBrightness;
     bool vsyncMultiFlag;
     uint32_t statusFlagA, statusFlagB;
+    // No detection answer carries these two: they hold the last value set.
+    uint16_t fadingTime;       // milliseconds
+    uint32_t insideVsyncFreq;  // thousandths of a hertz
 
     static bool CompareLess(const SNewSenderCardInfo* a, const SNewSenderCardInfo* b) {
         return a->senderID < b->senderID;

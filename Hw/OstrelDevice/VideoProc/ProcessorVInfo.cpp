@@ -412,6 +412,18 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
     if (const SGroupSpliceInfo* s = p.GetScreenGroupOutputSpliceInfo(n)) {
         g.canvasWidth = int32_t(s->canvasWidth);
         g.canvasHeight = int32_t(s->canvasHeight);
+        g.spliceOutputCount = int32_t(s->outputCount);
+        g.spliceFlag = s->bSplice;
+        g.spliceRows = int32_t(s->spliceCount1);
+        g.spliceColumns = int32_t(s->spliceCount2);
+    }
+    if (const SGroupEDIDInfo* e = p.GetScreenGroupEDIDInfo(n)) g.groupEdid = *e;
+    if (const SGroupCuttingLineInfo* c = p.GetScreenGroupSplitLineInfo(n)) {
+        g.cutLineEnable = c->bShown;
+        g.cutCount0 = int32_t(c->count1);
+        g.cutCount1 = int32_t(c->count2);
+        std::memcpy(g.cutPos0, c->list1, sizeof g.cutPos0);
+        std::memcpy(g.cutPos1, c->list2, sizeof g.cutPos1);
     }
     if (const SGroupSignalBackUpInfo* b = p.GetScreenGroupSignalBackUpInfo(n))
         g.signalBackup = uint8_t(b->value);
@@ -588,6 +600,7 @@ void CopyInputs(const CHwProcessorInfo& p, int slot, SBoardInfo& board) {
         }
         if (const SInputVideoNameInfo* n = p.GetInputVideoName(slot, v))
             std::memcpy(e.name, n->name, sizeof(e.name));
+        if (const SInputVideoEDIDInfo* edid = p.GetInputVideoEDIDInfo(slot, v)) e.edid = *edid;
         board.inputs.push_back(e);
     }
 }
@@ -606,6 +619,20 @@ void CopyOutputs(const CHwProcessorInfo& p, int slot, SProcessorVInfo& r, SBoard
         board.fibers.push_back(e);
     }
     r.fiberPortTotal += int32_t(board.fibers.size());
+    board.outputVideos.clear();
+    const int videos = Limited(p.GetBoardVideoCount(slot), kVMaxInputs);
+    for (int v = 0; v < videos; ++v) {
+        const sVideoMark* m = p.GetOutputVideoProtocolIndex(slot, v);
+        if (!m) continue;
+        SVOutputVideoEntry e;
+        e.slotNum = m->slotNum;
+        e.boardType = m->boardType;
+        e.boardIndex = m->boardIndex;
+        e.sourceType = m->sourceType;
+        e.sourceIndex = m->sourceIndex;
+        if (const SOutputVideoSignal* s = p.GetOutputVideoSignalInfo(slot, v)) e.flag = s->bSignal;
+        board.outputVideos.push_back(e);
+    }
     board.ports.clear();
     for (int n = 0; n < int(b.netPortCount) && int(board.ports.size()) < kVMaxNetPorts; ++n) {
         const SNetPortInfo* port = p.GetNetPortInfoByAbsPortIndex(n);

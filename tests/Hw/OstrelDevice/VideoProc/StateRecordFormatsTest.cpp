@@ -1,0 +1,177 @@
+// What a simulated processor reports of an input's EDID, a screen group's
+// EDID, splice and cutting lines and an output board's video outputs, read
+// back through the state record the logic layer keeps.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../Processor/ProcessorTestUtil.h"
+#include "ResultCode.h"
+#include "TestEnv.h"
+#include "VideoProcNet.h"
+
+using namespace fenxtest;
+
+namespace {
+
+using Sim = CVideoProcSimulator;
+
+std::string Le16(uint16_t v) {
+    return std::string{char(v & 0xFF), char(v >> 8)};
+}
+
+// An input board of type 16 in slot 3 with inputs 0 and 1, an output board
+// of type 160 in slot 7 with video outputs 0 and 1, and screen group 0.
+void ScriptBoardsAndGroup(Sim& sim) {
+    sim.AnswerEveryKind(true);
+    std::string basic = Sim::WholeBlock(0x60, 256);
+    basic[16] = 3;
+    basic[19] = 0x10;  // last of its cascade
+    sim.SetRecord(0x60, basic);
+    const std::string in = Hex("04 01 03 00 10 00 00 00 00 00 00 00");
+    const std::string out = Hex("05 01 07 00 A0 00 00 00 00 00 00 00");
+    sim.SetRecord(0x62, Sim::Block(0x62, in + out, Hex("0C 00 00 00 02")));
+    sim.SetRecord(
+        0x63, Sim::Block(0x63, Hex("10 02 00 00 00 00 00 00 10 00 10 01"), Hex("00 00 00 00 01")));
+    sim.SetRecord(
+        0x64, Sim::Block(0x64, Hex("A0 02 00 00 00 00 00 00 A0 00 A0 01"), Hex("00 00 00 00 01")));
+    sim.SetRecord(0x4A, Sim::Block(0x4A, Hex("00"), Hex("01 00 00 00 01 00")));
+}
+
+// Input 1 of slot 3 offers 3840 x 2160 at 60 Hz, 10 bits, option bit 8 and
+// the third timing mode, with its 256 EDID bytes.
+std::string InputEdidRecord() {
+    std::string r = Hex("03 00 10 00 10 01");  // slot, board type, index, source type, index
+    r += Le16(6000) + Le16(3840) + Le16(2160);
+    r += Hex("01 21 00 00");  // bit 0: 10 bits; bit 8; bit 13: mode 2
+    std::string edid(256, '\0');
+    edid.replace(0, 8, Hex("00 FF FF FF FF FF FF 00"));
+    edid[255] = char(0x5A);
+    return r + edid;
+}
+
+// Group 0 shows 1920 x 1200 at 50 Hz, 12 bits, option bit 11.
+std::string GroupEdidRecord() {
+    std::string r = Hex("00 00 00") + Le16(5000) + Le16(1920) + Le16(1200);
+    r += Hex("02 08");  // bit 1: 12 bits; bit 11
+    r.resize(269, '\0');
+    return r;
+}
+
+// Canvas 3840 x 2160, three outputs, splice on, three rows and one column.
+std::string SpliceRecord() {
+    return Hex("00 00 0F 00 00 70 08 00 00 03 01 03 01 00 00 00");
+}
+
+// Cutting lines shown: x at 1920 and 960, y at 1080.
+std::string CuttingRecord() {
+    std::string r = Hex("00 01 02 01 00 00 00 00");
+    std::string x(64, '\0'), y(64, '\0');
+    x.replace(0, 4, Le16(1920) + Le16(960));
+    y.replace(0, 2, Le16(1080));
+    return r + x + y;
+}
+
+// Output 1 of slot 7 has a signal; byte 7 leaves its second flag alone.
+std::string OutputSignalRecord() {
+    return Hex("07 00 A0 00 A0 01 01 02 00 00 00 00 00 00 00 00");
+}
+
+using VideoProcStateFormats = CProcessorFixture;
+
+}  // namespace
+
+TEST_F(VideoProcStateFormats, DetectedFormatsAndOutputsReachTheStateRecord) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    ScriptBoardsAndGroup(sim);
+    sim.SetRecord(0x39, Sim::Block(0x39, GroupEdidRecord(), Hex("0D 01 00 00 01")));
+    sim.SetRecord(0x37, Sim::Block(0x37, SpliceRecord(), Hex("10 00 00 00 01")));
+    sim.SetRecord(0x49, Sim::Block(0x49, CuttingRecord(), Hex("88 00 00 00 01")));
+    SVNet v("127.0.0.2");
+    SVDetectPrcParam full;
+    full.detectMode = 2;
+    full.bClearRcvInfo = true;
+    testing::internal::CaptureStdout();
+    v.VOP()->DetectAllProcessor(full);
+    testing::internal::GetCapturedStdout();
+
+    // One query each for the input board and the output board: the frame
+    // names its kind and the slot.
+    sim.SetRecord(0x04, Sim::Block(0x04, InputEdidRecord(), Hex("10 01 00 00 01 00")));
+    sim.SetRecord(0x90, Sim::Block(0x90, OutputSignalRecord(), Hex("10 00 00 00 01 00")));
+    const size_t before = sim.Frames().size();
+    EXPECT_EQ(v.VOP()->DetectInputVideoEDIDInfo(0, 3), RC_OK);
+    EXPECT_EQ(v.VOP()->DetectOutputVideoSignalInfo(0, 7), RC_OK);
+    const std::vector<std::string> frames = sim.Frames();
+    ASSERT_EQ(frames.size(), before + 2);
+    uint8_t kind = 0;
+    ASSERT_TRUE(Sim::DetectOf(frames[before], &kind, nullptr));
+    EXPECT_EQ(kind, 0x04);
+    ASSERT_TRUE(Sim::DetectOf(frames[before + 1], &kind, nullptr));
+    EXPECT_EQ(kind, 0x90);
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, r.get(), -1));
+    ASSERT_EQ(r->boardCount, 2);
+    const SBoardInfo& input = r->boards[0];
+    ASSERT_EQ(input.slotNum, 3);
+    ASSERT_EQ(input.inputs.size(), 2u);
+    const SInputVideoEDIDInfo& e = input.inputs[1].edid;
+    EXPECT_EQ(e.videoMark.slotNum, 3);
+    EXPECT_EQ(e.videoMark.sourceIndex, 1);
+    EXPECT_EQ(e.rate, 6000);
+    EXPECT_EQ(e.width, 3840);
+    EXPECT_EQ(e.height, 2160);
+    EXPECT_EQ(e.bitDepth, 10u);
+    EXPECT_EQ(e.optionBit8, 1u);
+    EXPECT_FALSE(e.bOptionBit11);
+    EXPECT_EQ(e.timingMode, 2u);
+    EXPECT_EQ(e.edidData[1], 0xFF);
+    EXPECT_EQ(e.edidData[255], 0x5A);
+    EXPECT_EQ(input.inputs[0].edid.width, 0);  // input 0 was not reported
+
+    const SBoardInfo& output = r->boards[1];
+    ASSERT_EQ(output.slotNum, 7);
+    ASSERT_EQ(output.outputVideos.size(), 2u);
+    EXPECT_EQ(output.outputVideos[0].sourceType, 160);
+    EXPECT_EQ(output.outputVideos[0].flag, 0);
+    EXPECT_EQ(output.outputVideos[1].slotNum, 7);
+    EXPECT_EQ(output.outputVideos[1].sourceIndex, 1);
+    EXPECT_EQ(output.outputVideos[1].flag, 1);
+
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SVScreenGroupInfo& g = r->groups[0];
+    EXPECT_EQ(g.groupEdid.frameRate, 5000u);
+    EXPECT_EQ(g.groupEdid.width, 1920);
+    EXPECT_EQ(g.groupEdid.height, 1200);
+    EXPECT_EQ(g.groupEdid.bitDepth, 12u);
+    EXPECT_TRUE(g.groupEdid.bOptionBit11);
+    EXPECT_EQ(g.canvasWidth, 3840);
+    EXPECT_EQ(g.canvasHeight, 2160);
+    EXPECT_EQ(g.spliceOutputCount, 3);
+    EXPECT_EQ(g.spliceFlag, 1);
+    EXPECT_EQ(g.spliceRows, 3);
+    EXPECT_EQ(g.spliceColumns, 1);
+    EXPECT_EQ(g.cutLineEnable, 1);
+    EXPECT_EQ(g.cutCount0, 2);
+    EXPECT_EQ(g.cutCount1, 1);
+    EXPECT_EQ(g.cutPos0[0], 1920);
+    EXPECT_EQ(g.cutPos0[1], 960);
+    EXPECT_EQ(g.cutPos0[2], 0);
+    EXPECT_EQ(g.cutPos1[0], 1080);
+
+    // A refresh of the inputs alone keeps the groups' records; the outputs'
+    // own part refreshes the video outputs.
+    r->groups[0].cutCount0 = 9;
+    r->boards[1].outputVideos.clear();
+    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, r.get(), 7));
+    EXPECT_EQ(r->groups[0].cutCount0, 9);
+    EXPECT_EQ(r->boards[0].inputs[1].edid.rate, 6000);
+    EXPECT_TRUE(r->boards[1].outputVideos.empty());
+    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, r.get(), 8));
+    EXPECT_EQ(r->boards[1].outputVideos.size(), 2u);
+}
