@@ -17,7 +17,9 @@
 #include "CustomComboBox.h"
 #include "CustomIPEdit.h"
 #include "CustomSpinBox.h"
+#include "SetNetPacketLenDlg.h"
 #include "SettingIPAddrDlg.h"
+#include "VSyncDelayDlg.h"
 
 using namespace controltest;
 
@@ -101,6 +103,19 @@ public:
     }
     uint32_t SetCurDeviceSet(QUuid id) override {
         calls << QString("SetCurDeviceSet(%1)").arg(SetNumber(id));
+        return 0;
+    }
+    QMap<int, bool> bigBag;
+    uint32_t mtuResult = 0;
+    bool IsSendMethodBigBag(int i) override { return bigBag.value(i); }
+    uint32_t SetMTU(int i, bool large) override {
+        calls << QString("SetMTU(%1,%2)").arg(i).arg(large);
+        return mtuResult;
+    }
+    QMap<int, int> delays;
+    int GetVSyncDelay(int i) override { return delays.value(i); }
+    uint32_t SetVSyncDelay(int i, uint32_t delay) override {
+        calls << QString("SetVSyncDelay(%1,%2)").arg(i).arg(delay);
         return 0;
     }
     uint32_t DetectAllSender(ICustomProgressbar* b, bool clear) override {
@@ -487,6 +502,126 @@ TEST_F(SpecifiedAddress, AnAddressOfTheListIsTaken) {
     Enter(dlg, "10.20.30.12", "255.255.255.0");
     dlg.OkButton()->click();
     EXPECT_EQ(Sends().value(0), "SetSenderIPInfo(0,0,10.20.30.12,255.255.255.0,10.20.30.254)");
+}
+
+// ---- packet length and VSync delay ----
+
+// Senders 0 and 1 selected; the first is offline when asked, so that the
+// dialogs read and send for the first online one.
+class PacketAndDelay : public NetDialogs {
+protected:
+    void SetUp() override {
+        NetDialogs::SetUp();
+        Add(3);
+        MakeTree();
+        SelectSenders({0, 1});
+    }
+};
+
+TEST_F(PacketAndDelay, PacketLengthShowsTheSendersChoice) {
+    for (bool large : {false, true}) {
+        net.bigBag = {{0, !large}, {1, large}};
+        net.At(0).online = false;
+        CSetNetPacketLenDlg dlg(parent.get());
+        EXPECT_EQ(dlg.windowTitle(), "网络包长(MTU)");
+        EXPECT_EQ(dlg.size(), QSize(310, 135));
+        EXPECT_EQ(dlg.StandardRadio()->text(), "标准帧(可以通过交换机)");
+        EXPECT_EQ(dlg.LongRadio()->text(), "长帧(输出口带载过大)");
+        EXPECT_EQ(dlg.LongRadio()->isChecked(), large);
+        EXPECT_EQ(dlg.StandardRadio()->isChecked(), !large);
+        EXPECT_TRUE(net.calls.isEmpty());
+        // The two are one exclusive choice.
+        (large ? dlg.StandardRadio() : dlg.LongRadio())->click();
+        EXPECT_NE(dlg.LongRadio()->isChecked(), dlg.StandardRadio()->isChecked());
+        net.At(0).online = true;
+    }
+}
+
+TEST_F(PacketAndDelay, PacketLengthOkSendsAndDetects) {
+    net.At(0).online = false;
+    CSetNetPacketLenDlg dlg(parent.get());
+    SClosed closed(dlg);
+    dlg.LongRadio()->click();
+    net.mtuResult = 0xE0830003;  // refused: not looked at
+    dlg.OkButton()->click();
+    EXPECT_EQ(net.calls, (QStringList{"SetMTU(1,1)", "DetectAllSender(null,1)"}));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(closed.result, int(QDialog::Accepted));
+}
+
+TEST_F(PacketAndDelay, PacketLengthOnMixedTypesStaysOpen) {
+    net.detectResult = 0xE083122A;
+    CSetNetPacketLenDlg dlg(parent.get());
+    SClosed closed(dlg);
+    dlg.OkButton()->click();
+    EXPECT_EQ(net.calls, (QStringList{"SetMTU(0,0)", "DetectAllSender(null,1)"}));
+    EXPECT_EQ(boxes, QStringList{"不支持不同类型的主控级联。"});
+    EXPECT_FALSE(closed.closed);
+    // Another failure closes it without a word.
+    boxes.clear();
+    net.detectResult = 0xE0830001;
+    dlg.OkButton()->click();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(closed.result, int(QDialog::Accepted));
+}
+
+TEST_F(PacketAndDelay, PacketLengthCancelSendsNothing) {
+    net.detectResult = 0xE083122A;
+    CSetNetPacketLenDlg dlg(parent.get());
+    SClosed closed(dlg);
+    dlg.OkButton()->click();
+    net.calls.clear();
+    dlg.CancelButton()->click();
+    EXPECT_TRUE(closed.closed);
+    EXPECT_EQ(closed.result, 0);
+    EXPECT_TRUE(net.calls.isEmpty());
+}
+
+TEST_F(PacketAndDelay, VSyncDelayOpensWithoutSending) {
+    struct SCase {
+        int stored;
+        double shown;
+    };
+    // A stored value above the limit shows the limit; none of them is sent
+    // back to the sender.
+    for (const SCase& c :
+         {SCase{0, 0}, SCase{250, 250}, SCase{16000, 16000}, SCase{20000, 16000}, SCase{-5, 0}}) {
+        net.calls.clear();
+        net.delays[1] = c.stored;
+        net.At(0).online = false;
+        CVSyncDelayDlg dlg(parent.get());
+        EXPECT_EQ(dlg.windowTitle(), "VSync延迟设置");
+        EXPECT_EQ(dlg.size(), QSize(250, 75));
+        EXPECT_EQ(dlg.SpinBox()->value(), c.shown) << c.stored;
+        EXPECT_EQ(dlg.SpinBox()->suffix(), "us");
+        EXPECT_EQ(dlg.SpinBox()->decimals(), 0);
+        EXPECT_TRUE(net.calls.isEmpty()) << c.stored << " " << net.calls.join(";").toStdString();
+    }
+}
+
+TEST_F(PacketAndDelay, VSyncDelaySendsEveryChange) {
+    net.delays[0] = 40;
+    CVSyncDelayDlg dlg(parent.get());
+    // Typed digit by digit: each value on the way is sent.
+    for (int v : {1, 12, 125}) dlg.SpinBox()->setValue(v);
+    EXPECT_EQ(net.calls,
+              (QStringList{"SetVSyncDelay(0,1)", "SetVSyncDelay(0,12)", "SetVSyncDelay(0,125)"}));
+    // Above the limit only the limit goes out.
+    net.calls.clear();
+    dlg.SpinBox()->setValue(30000);
+    EXPECT_FALSE(net.calls.isEmpty());
+    for (const QString& c : net.calls) EXPECT_EQ(c, "SetVSyncDelay(0,16000)");
+    EXPECT_EQ(dlg.SpinBox()->value(), 16000.0);
+    // The sender is asked for afresh at each send.
+    net.calls.clear();
+    SelectSenders({2});
+    dlg.SpinBox()->setValue(7);
+    EXPECT_EQ(net.calls, QStringList{"SetVSyncDelay(2,7)"});
+    // Nothing selected online: nothing sent.
+    net.calls.clear();
+    net.At(2).online = false;
+    dlg.SpinBox()->setValue(8);
+    EXPECT_TRUE(net.calls.isEmpty());
 }
 
 }  // namespace
