@@ -3,6 +3,7 @@
 // sends nothing), the checks of the address dialog with its wait and
 // re-detection, the packet length and VSync delay, and the audio source
 // and volume.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "CustomComboBox.h"
 #include "CustomIPEdit.h"
 #include "CustomSpinBox.h"
+#include "InputAudioDlg.h"
 #include "SetNetPacketLenDlg.h"
 #include "SettingIPAddrDlg.h"
 #include "VSyncDelayDlg.h"
@@ -116,6 +118,39 @@ public:
     int GetVSyncDelay(int i) override { return delays.value(i); }
     uint32_t SetVSyncDelay(int i, uint32_t delay) override {
         calls << QString("SetVSyncDelay(%1,%2)").arg(i).arg(delay);
+        return 0;
+    }
+    QMap<int, int> volumes;
+    int GetHeadPhoneVolume(int i) override { return volumes.value(i); }
+    uint32_t SetVolume(int* indexes, int count, int first, int second, bool save) override {
+        calls << QString("SetVolume(%1,%2,%3,%4)")
+                     .arg(Targets(indexes, count))
+                     .arg(first)
+                     .arg(second)
+                     .arg(save);
+        return 0;
+    }
+    // The audio source each sender reports; a refused source changes none.
+    QMap<int, SSignalPosInfo> audio;
+    bool refuseAudio = false;
+    bool GetInputAudio(int i, SSignalPosInfo& out) override {
+        if (!audio.contains(i)) return false;
+        out = audio.value(i);
+        return true;
+    }
+    uint32_t SetInputAudio(int* indexes, int count, SSignalPosInfo p, bool save) override {
+        calls << QString("SetInputAudio(%1,%2.%3.%4.%5.%6,%7)")
+                     .arg(Targets(indexes, count))
+                     .arg(p.slotNumber)
+                     .arg(p.boardType)
+                     .arg(p.boardIndex)
+                     .arg(p.sourceType)
+                     .arg(p.sourceIndex)
+                     .arg(save);
+        if (refuseAudio) return 0x80000008;
+        const QList<int> targets =
+            indexes ? QVector<int>(indexes, indexes + count).toList() : senders.keys();
+        for (int t : targets) audio[t] = p;
         return 0;
     }
     uint32_t DetectAllSender(ICustomProgressbar* b, bool clear) override {
@@ -621,6 +656,199 @@ TEST_F(PacketAndDelay, VSyncDelaySendsEveryChange) {
     net.calls.clear();
     net.At(2).online = false;
     dlg.SpinBox()->setValue(8);
+    EXPECT_TRUE(net.calls.isEmpty());
+}
+
+// ---- input audio ----
+
+// The input names of a sending card by code.
+class CAudioFeedstage : public CFakeFeedstageLogic {
+public:
+    QString GetVideoInputString(int k, int code) override {
+        return QString("S%1 code %2").arg(k).arg(code);
+    }
+};
+
+class InputAudio : public NetDialogs {
+protected:
+    void SetUp() override {
+        NetDialogs::SetUp();
+        control::g_pFeedstageLogic = &feed;
+        Add(3);
+        MakeTree();
+        SelectSenders({0, 1});
+    }
+    QStringList Entries(const CInputAudioDlg& dlg) const {
+        QStringList out;
+        for (QAction* a : dlg.SourceMenu()->actions()) out << a->text();
+        return out;
+    }
+    static SSignalPosInfo Pos(int slot, int type, int index, int boardType = 0,
+                              int boardIndex = 0) {
+        SSignalPosInfo p;
+        p.slotNumber = slot;
+        p.boardType = boardType;
+        p.boardIndex = boardIndex;
+        p.sourceType = type;
+        p.sourceIndex = index;
+        return p;
+    }
+    void ProcessorInputs(int sender) {
+        net.processorV = true;
+        for (int type : {17, 16, 32, 33, 34, 35}) {
+            SFakeInput in;
+            in.pos = Pos(2, type, type % 4, 7, 1);
+            feed.inputs[sender] << in;
+        }
+    }
+    CAudioFeedstage feed;
+};
+
+TEST_F(InputAudio, SendingCardListsItsAudioInputs) {
+    // Codes 16 to 23 and 48 to 55 carry audio.
+    feed.allCodes = {16, 24, 48, 8, 55, 23, 80, 56, 15};
+    net.At(0).online = false;  // sender 1 is read
+    CInputAudioDlg dlg(parent.get());
+    EXPECT_EQ(dlg.ReadingSender(), 1);
+    EXPECT_EQ(dlg.windowTitle(), "音频设置");
+    EXPECT_EQ(Entries(dlg), (QStringList{"自动选择", "S1 code 16", "S1 code 48", "S1 code 55",
+                                         "S1 code 23", "音频输入"}));
+    ASSERT_EQ(dlg.Sources().size(), 6);
+    EXPECT_EQ(dlg.Sources()[0].sourceType, 0);
+    EXPECT_EQ(dlg.Sources()[5].sourceType, 240);
+    EXPECT_EQ(dlg.SourceBox()->text(), "自动选择");
+    EXPECT_TRUE(net.calls.isEmpty());
+}
+
+TEST_F(InputAudio, VolumeRowAndHeight) {
+    struct SCase {
+        uint32_t type;
+        bool processor;
+        int height;
+        bool audioEntry;
+    };
+    for (const SCase& c : {SCase{0x20017, true, 89, false}, SCase{0x2001C, true, 115, true},
+                           SCase{46, false, 115, true}}) {
+        net.processorV = c.processor;
+        net.At(0).type = c.type;
+        net.At(1).type = c.type;
+        net.volumes[0] = 6;
+        net.calls.clear();
+        CInputAudioDlg dlg(parent.get());
+        EXPECT_EQ(dlg.height(), c.height) << std::hex << c.type;
+        EXPECT_EQ(dlg.width(), 330);
+        const bool row = c.height == 115;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{dlg.VolumeLabel(), dlg.Slider(), dlg.SpinBox()})
+            EXPECT_EQ(w->isHidden(), !row) << std::hex << c.type;
+        EXPECT_EQ(Entries(dlg).contains("音频输入"), c.audioEntry) << std::hex << c.type;
+        // Opening sends nothing, whatever the volume shown.
+        EXPECT_TRUE(net.calls.isEmpty()) << net.calls.join(";").toStdString();
+    }
+}
+
+TEST_F(InputAudio, ShownVolumeIsFifteenLessTheDevices) {
+    for (int device : {0, 5, 15}) {
+        net.volumes[0] = device;
+        net.calls.clear();
+        CInputAudioDlg dlg(parent.get());
+        EXPECT_EQ(dlg.Slider()->value(), 15 - device);
+        EXPECT_EQ(dlg.SpinBox()->value(), double(15 - device));
+        EXPECT_EQ(dlg.Slider()->maximum(), 15);
+        // The reading sender's volume is not sent to every target on opening.
+        EXPECT_TRUE(net.calls.isEmpty()) << device;
+    }
+}
+
+TEST_F(InputAudio, VolumeChangesSendFifteenLessTheShown) {
+    net.volumes[0] = 5;
+    CInputAudioDlg dlg(parent.get());
+    dlg.SpinBox()->setValue(15);
+    EXPECT_EQ(dlg.Slider()->value(), 15);
+    dlg.Slider()->setValue(3);
+    EXPECT_EQ(dlg.SpinBox()->value(), 3.0);
+    EXPECT_EQ(net.calls, (QStringList{"SetVolume([0,1],0,0,0)", "SetVolume([0,1],12,12,0)"}));
+    net.calls.clear();
+    Select({Node(EnAllProcessorNode, 0)});
+    dlg.Slider()->setValue(0);
+    EXPECT_EQ(net.calls, QStringList{"SetVolume(all,15,15,0)"});
+    net.calls.clear();
+    SelectSenders({0});
+    Select({});
+    dlg.Slider()->setValue(9);
+    EXPECT_TRUE(net.calls.isEmpty());
+}
+
+TEST_F(InputAudio, ProcessorSourcesMatchOnSlotTypeAndIndex) {
+    ProcessorInputs(0);
+    // Reported with another board than the list's: still the same input.
+    net.audio[0] = Pos(2, 32, 0, 3, 9);
+    CInputAudioDlg dlg(parent.get());
+    EXPECT_EQ(Entries(dlg), (QStringList{"自动选择", "In2.1.17", "In2.0.32", "In2.1.33", "In2.3.35",
+                                         "音频输入"}));
+    EXPECT_EQ(dlg.SourceBox()->text(), "In2.0.32");
+    EXPECT_TRUE(net.calls.isEmpty());
+
+    // Nothing matches: the box keeps its text.
+    net.audio[0] = Pos(5, 32, 0);
+    dlg.SetInputAudioStatus();
+    EXPECT_EQ(dlg.SourceBox()->text(), "In2.0.32");
+    net.audio[0] = Pos(0, 240, 0);
+    dlg.SetInputAudioStatus();
+    EXPECT_EQ(dlg.SourceBox()->text(), "音频输入");
+    net.audio.remove(0);  // not readable: unchanged
+    dlg.SetInputAudioStatus();
+    EXPECT_EQ(dlg.SourceBox()->text(), "音频输入");
+}
+
+TEST_F(InputAudio, ChosenSourceIsSentAndTheReportShown) {
+    ProcessorInputs(0);
+    net.audio[0] = Pos(0, 0, 0);
+    CInputAudioDlg dlg(parent.get());
+    EXPECT_EQ(dlg.SourceBox()->text(), "自动选择");
+    QList<QAction*> entries = dlg.SourceMenu()->actions();
+    entries[4]->trigger();
+    EXPECT_EQ(net.calls, QStringList{"SetInputAudio([0,1],2.7.1.35.3,1)"});
+    EXPECT_EQ(dlg.SourceBox()->text(), "In2.3.35");
+    // The audio input entry sends the last position.
+    net.calls.clear();
+    entries[5]->trigger();
+    EXPECT_EQ(net.calls, QStringList{"SetInputAudio([0,1],0.0.0.240.0,1)"});
+    EXPECT_EQ(dlg.SourceBox()->text(), "音频输入");
+    // Refused: the text goes back to what the sender reports.
+    net.calls.clear();
+    net.refuseAudio = true;
+    entries[1]->trigger();
+    EXPECT_EQ(net.calls.size(), 1);
+    EXPECT_EQ(dlg.SourceBox()->text(), "音频输入");
+    // All processors: to all senders.
+    net.refuseAudio = false;
+    net.calls.clear();
+    Select({Node(EnAllProcessorNode, 0)});
+    entries[0]->trigger();
+    EXPECT_EQ(net.calls, QStringList{"SetInputAudio(all,0.0.0.0.0,1)"});
+    EXPECT_EQ(dlg.SourceBox()->text(), "自动选择");
+    // Nothing selected: nothing sent.
+    net.calls.clear();
+    SelectSenders({0});
+    Select({});
+    entries[2]->trigger();
+    EXPECT_TRUE(net.calls.isEmpty());
+}
+
+TEST_F(InputAudio, NoAudioInputsAndNoOnlineSender) {
+    net.At(0).online = false;
+    net.At(1).online = false;
+    net.At(-1).online = false;
+    net.audio[-1] = Pos(0, 240, 0);
+    net.volumes[-1] = 4;
+    CInputAudioDlg dlg(parent.get());
+    EXPECT_EQ(dlg.ReadingSender(), -1);
+    EXPECT_EQ(Entries(dlg), (QStringList{"自动选择", "音频输入"}));
+    // Offline: the first entry's text stays, the volume row shows.
+    EXPECT_EQ(dlg.SourceBox()->text(), "自动选择");
+    EXPECT_EQ(dlg.height(), 115);
+    EXPECT_EQ(dlg.Slider()->value(), 11);
     EXPECT_TRUE(net.calls.isEmpty());
 }
 
