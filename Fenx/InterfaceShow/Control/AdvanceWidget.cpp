@@ -21,6 +21,7 @@
 #include "CustomProgressbar.h"
 #include "EdidSetDlg.h"
 #include "IFeedstageLogic.h"
+#include "InputAudioDlg.h"
 #include "IQuarvelindLabel.h"
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
@@ -30,8 +31,11 @@
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
+#include "SetNetPacketLenDlg.h"
+#include "SettingIPAddrDlg.h"
 #include "StyleSheetDefine.h"
 #include "TipWidget.h"
+#include "VSyncDelayDlg.h"
 #include "VSyncMultiFreqDlg.h"
 #include "VirtualPixDlg.h"
 
@@ -503,13 +507,32 @@ void CAdvanceWidget::RediscoverAfterFiberOutput() {
 
 void CAdvanceWidget::DealButton(int position) {
     switch (position) {
+        case kAudio: {
+            CInputAudioDlg dlg(this);
+            RunDialog(&dlg);
+            break;
+        }
         case kEdid:
             OpenEdid();
             break;
-        case kVSyncDelay:
-            // The device keeps what the dialog sent, whatever its answer.
-            if (g_pSenderLogic) g_pSenderLogic->SaveParamToSender(Data()->GetSelFirstOnScIndex());
+        case kPacketLength: {
+            CSetNetPacketLenDlg dlg(this);
+            RunDialog(&dlg);
             break;
+        }
+        case kIPAddress:
+            SetAddress();
+            break;
+        case kVSyncDelay: {
+            {
+                CVSyncDelayDlg dlg(this);
+                RunDialog(&dlg);
+            }
+            // The device keeps what the dialog sent, whatever its answer.
+            const int first = Data()->GetSelFirstOnScIndex();
+            if (g_pSenderLogic && first >= 0) g_pSenderLogic->SaveParamToSender(first);
+            break;
+        }
         case kScreenColour: {
             CColorAndBrightDlg dlg(this);
             RunDialog(&dlg);
@@ -546,6 +569,15 @@ void CAdvanceWidget::DealButton(int position) {
         default:
             break;
     }
+}
+
+void CAdvanceWidget::SetAddress() {
+    const int first = Data()->GetSelFirstOnScIndex();
+    CSettingIPAddrDlg dlg(first, this);
+    if (RunDialog(&dlg) != QDialog::Accepted) return;
+    if (g_pProjectData) g_pProjectData->SetCurrentSender(first);
+    const bool star = g_pSenderLogic && g_pSenderLogic->CurDeviceSetIsStarNetLnk();
+    RefreshRelayed(star ? kRefreshTreeAndMainView : kRefreshMainView);
 }
 
 void CAdvanceWidget::OpenEdid() {

@@ -53,6 +53,7 @@ private:
     void SetConnection();
     void RedetectScreenGroup();
     void RediscoverAfterFiberOutput();
+    void SetAddress();
     void OpenEdid();
     void RestoreFactory();
     void OpenFiberWorkMode();

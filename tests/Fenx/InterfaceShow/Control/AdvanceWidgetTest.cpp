@@ -773,6 +773,56 @@ TEST_F(AdvancedPage, ButtonsOpenTheirDialogs) {
     EXPECT_TRUE(host.refreshes[0].relayed);
 }
 
+TEST_F(AdvancedPage, AudioAndPacketLengthButtonsOpenTheirDialogs) {
+    Senders(1, 50, {});
+    SelectSenders({0});
+    CAdvanceWidget* page = Page();
+    page->DealButton(0);
+    page->DealButton(2);
+    EXPECT_EQ(opened, (QStringList{"CInputAudioDlg", "CSetNetPacketLenDlg"}));
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+// The address dialog for the first online sender; accepted, that sender
+// becomes the current one and the main view (with a star network also the
+// tree) is refreshed.
+TEST_F(AdvancedPage, AcceptedAddressMakesTheSenderCurrentAndRefreshes) {
+    Senders(3, 50, {});
+    adv.At(0).online = false;
+    SelectSenders({0, 2});
+    CAdvanceWidget* page = Page();
+    page->DealButton(3);
+    EXPECT_EQ(opened, QStringList{"CSettingIPAddrDlg"});
+    EXPECT_EQ(Project().GetCurSenderIndex(), 0);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    dialogAnswer = QDialog::Accepted;
+    for (bool star : {false, true}) {
+        adv.starNet = star;
+        host.refreshes.clear();
+        Project().SetCurrentSender(1);
+        page->DealButton(3);
+        EXPECT_EQ(Project().GetCurSenderIndex(), 2);
+        ASSERT_EQ(host.Masks(), QList<uint32_t>{star ? 0x14000u : 0x4000u});
+        EXPECT_TRUE(host.refreshes[0].relayed);
+    }
+}
+
+// The delay dialog's values are saved in the sender whatever its answer.
+TEST_F(AdvancedPage, VSyncDelaySavesInTheSenderAfterTheDialog) {
+    Senders(2, 50, {});
+    adv.At(0).online = false;
+    SelectSenders({0, 1});
+    CAdvanceWidget* page = Page();
+    for (int a : {0, 1}) {
+        dialogAnswer = a;
+        opened.clear();
+        adv.calls.clear();
+        page->DealButton(4);
+        EXPECT_EQ(opened, QStringList{"CVSyncDelayDlg"});
+        EXPECT_EQ(adv.calls.filter("SaveParam"), QStringList{"SaveParamToSender(1)"});
+    }
+}
+
 TEST_F(AdvancedPage, FibreModeOnAYallorinWithoutLoopOutPortsSaysSo) {
     Senders(1, 0x20017, {"IsSupportFiberWorkMode"});
     SelectSenders({0});
