@@ -552,8 +552,11 @@ uint32_t C3DLUT::DoSend3DLUTEnableBitWith(bool save) {
     const int depth = s->GetColorDepth();
     width.bitWidth = depth == 10 ? 1 : depth == 12 ? 2 : 0;
     r = g_pSenderLogic->SetSender3DLUTBitWidth(&width, index);
-    if (save) return g_pSenderLogic->SaveParamToSender(index);
-    return r;
+    if (!save) return r;
+    // The save still runs after a failed send, but a good save must not
+    // hide that failure.
+    const uint32_t saved = g_pSenderLogic->SaveParamToSender(index);
+    return r != 0 ? r : saved;
 }
 
 uint32_t C3DLUT::DoSend3DLUTFileName(bool save) {
@@ -589,8 +592,9 @@ uint32_t C3DLUT::DoSender3DLUTStrength(bool save) {
     const float tenths = s->Get3DLUTStrength(slot, source) * 10.f;
     strength.strength = uint16_t(std::min(1000.f, std::max(0.f, tenths)));
     const uint32_t r = g_pSenderLogic->SetSender3DLUTStrength(&strength, index);
-    if (save) return g_pSenderLogic->SaveParamToSender(index);
-    return r;
+    if (!save) return r;
+    const uint32_t saved = g_pSenderLogic->SaveParamToSender(index);
+    return r != 0 ? r : saved;
 }
 
 uint32_t C3DLUT::DoSend3DLUTData(bool clear, CCustomProgressbar* bar, bool report) {

@@ -365,6 +365,40 @@ TEST_F(Lut, FailedStrengthSendAfterAnImportSaysImportFailed) {
     EXPECT_TRUE(page->ProcessedImages().isEmpty());
 }
 
+// A send that fails is reported even when the save after it succeeds; the
+// save still runs, and a failed save after good sends is reported too.
+TEST_F(Lut, FailedSendIsNotHiddenByAGoodSave) {
+    AddZ();
+    Make();
+    struct SCase {
+        const char* what;
+        uint32_t bitWidth, strength, save;
+        uint32_t enableResult, strengthResult;
+    };
+    for (const SCase& c : {SCase{"bit width fails", 0xE0830001, 0, 0, 0xE0830001, 0},
+                           SCase{"strength fails", 0, 0xE0830002, 0, 0, 0xE0830002},
+                           SCase{"save fails", 0, 0, 0xE0830003, 0xE0830003, 0xE0830003},
+                           SCase{"all good", 0, 0, 0, 0, 0}}) {
+        sender.lutBitWidthResult = c.bitWidth;
+        sender.lutStrengthResult = c.strength;
+        sender.saveResult = c.save;
+        Clear();
+        EXPECT_EQ(page->DoSend3DLUTEnableBitWith(true), c.enableResult) << c.what;
+        EXPECT_EQ(sender.calls.last(), "SaveParamToSender(0)") << c.what;
+        Clear();
+        EXPECT_EQ(page->DoSender3DLUTStrength(true), c.strengthResult) << c.what;
+        EXPECT_EQ(sender.calls.last(), "SaveParamToSender(0)") << c.what;
+    }
+    // Only the strength send fails: the import says so.
+    sender.lutBitWidthResult = 0;
+    sender.lutStrengthResult = 0xE0830002;
+    sender.saveResult = 0;
+    Clear();
+    Import(Cube());
+    EXPECT_EQ(boxes, (QStringList{"导入失败。"}));
+    EXPECT_TRUE(page->ProcessedImages().isEmpty());
+}
+
 // Without a sender or a record the operations answer their codes.
 TEST_F(Lut, NoSenderOrNoRecord) {
     sender.senderZ = true;

@@ -140,6 +140,7 @@ public:
     QList<S3DLUTData> lutPackets;
     uint32_t lutOnOffResult = 0;
     uint32_t lutStrengthResult = 0;
+    uint32_t lutBitWidthResult = 0;
     uint32_t lutDataResult = 0;
     int lutFailFrom = 0;
     uint32_t SetSender3DLUTOnOff(S3DLUTOnOff* r, int i) override {
@@ -158,7 +159,7 @@ public:
                      .arg(r->videoIndex)
                      .arg(r->unread)
                      .arg(r->bitWidth);
-        return 0;
+        return lutBitWidthResult;
     }
     uint32_t SetSender3DLUTStrength(S3DLUTStrength* r, int i) override {
         calls << QString("SetSender3DLUTStrength(%1,%2,%3,%4,%5)")
