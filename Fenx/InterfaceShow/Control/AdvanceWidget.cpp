@@ -20,6 +20,8 @@
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "EdidSetDlg.h"
+#include "FiberWorkModeDlg.h"
+#include "FiberWorkModeLorvenneProDlg.h"
 #include "IFeedstageLogic.h"
 #include "InputAudioDlg.h"
 #include "IQuarvelindLabel.h"
@@ -27,6 +29,7 @@
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
 #include "OperationModeDlg.h"
+#include "PartRestoreFactoryDlg.h"
 #include "PeakBrightnessDlg.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -605,6 +608,12 @@ void CAdvanceWidget::RestoreFactory() {
     g_pRuntimeData->SetStopAutoDetect(true);
     auto resume = [] { g_pRuntimeData->SetStopAutoDetect(false); };
 
+    const int first = t.count > 0 ? t.indexes.first() : 0;
+    if (g_pSenderLogic->IsSupportPartRefactory(first)) {
+        CPartRestoreFactoryDlg dlg(this);
+        if (RunDialog(&dlg) == 0) resume();
+        return;
+    }
     const QString ask = Tr("设备将恢复出厂设置，是否继续？");
     if (CCustomMessageBox::question(this, ask, CMB_YesNo, CMB_Cancel) != CMB_Yes) {
         resume();
@@ -632,9 +641,17 @@ void CAdvanceWidget::RestoreFactory() {
 void CAdvanceWidget::OpenFiberWorkMode() {
     if (!g_pSenderLogic) return;
     const int current = CurrentSender();
-    if (TypeOf(current) != kYallorin) return;
+    if (TypeOf(current) != kYallorin) {
+        CFiberWorkModeLorvenneProDlg dlg(this);
+        RunDialog(&dlg);
+        return;
+    }
     const int ports = 2 * g_pSenderLogic->GetFiberCount(current);
-    for (int port = 0; port < ports; ++port)
-        if (g_pSenderLogic->IsOpticalFiberSupportVideoLoop(current, port)) return;
+    for (int port = 0; port < ports; ++port) {
+        if (!g_pSenderLogic->IsOpticalFiberSupportVideoLoop(current, port)) continue;
+        CFiberWorkModeDlg dlg(port, this);
+        RunDialog(&dlg);
+        return;
+    }
     Inform(this, Tr("未发现支持视频环出的光口。"));
 }

@@ -19,7 +19,10 @@
 #include "CustomLabel.h"
 #include "DialogFeedstage.h"
 #include "EdidSetDlg.h"
+#include "FiberWorkModeDlg.h"
+#include "FiberWorkModeLorvenneProDlg.h"
 #include "OperationModeDlg.h"
+#include "PartRestoreFactoryDlg.h"
 #include "PeakBrightnessDlg.h"
 #include "TipWidget.h"
 #include "VSyncMultiFreqDlg.h"
@@ -145,6 +148,16 @@ public:
         return QString();
     }
     bool isEmpty() const override { return false; }
+};
+
+// The optical ports the fibre work mode dialog read its loop-out inputs for.
+class CLoopFeedstageLogic : public CFakeFeedstageLogic {
+public:
+    QList<int> ports;
+    bool GetFiberVideoLoopSelectSignals(int, int port, std::vector<SSignalPosInfo>&) override {
+        ports << port;
+        return true;
+    }
 };
 
 class AdvancedPage : public CControlFixture {
@@ -838,6 +851,62 @@ TEST_F(AdvancedPage, FibreModeOnAYallorinWithoutLoopOutPortsSaysSo) {
     EXPECT_EQ(adv.calls.filter("IsOptical").last(), "IsOpticalFiberSupportVideoLoop(0,3)");
     EXPECT_EQ(boxes, QStringList{"未发现支持视频环出的光口。"});
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// A sender that resets in parts gets the partial reset dialog, which does
+// the rest; cancelled, automatic detection resumes.
+TEST_F(AdvancedPage, PartialResetSenderOpensThePartialResetDialog) {
+    Senders(2, 50, {});
+    adv.partReset = {1};
+    SelectSenders({1, 0});
+    CAdvanceWidget* page = Page();
+    bool stopWhileOpen = false;
+    control::SetDialogRunner([&](QDialog* d) {
+        opened << d->metaObject()->className();
+        stopWhileOpen = GetRuntimeData()->GetStopAutoDetect();
+        return 0;
+    });
+    page->DealButton(10);
+    EXPECT_EQ(opened, QStringList{"CPartRestoreFactoryDlg"});
+    EXPECT_TRUE(stopWhileOpen);
+    EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(adv.calls.filter("RestoreFactory").isEmpty());
+    // The first selected sender decides: with sender 0 first, the question.
+    opened.clear();
+    answer = CMB_No;
+    SelectSenders({0, 1});
+    page->DealButton(10);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(boxes, QStringList{"设备将恢复出厂设置，是否继续？"});
+    // The all-processors node asks sender 0.
+    boxes.clear();
+    adv.partReset = {0};
+    Select({Node(EnAllProcessorNode, 0)});
+    page->DealButton(10);
+    EXPECT_EQ(opened, QStringList{"CPartRestoreFactoryDlg"});
+}
+
+// A Yallorin opens the work mode dialog of its first loop-out port; any
+// other model the Lorvenne Pro's dialog.
+TEST_F(AdvancedPage, FibreModeOpensForTheFirstLoopOutPortOrTheLorvenneProDialog) {
+    CLoopFeedstageLogic loops;
+    control::g_pFeedstageLogic = &loops;
+    Senders(1, 0x20017, {"IsSupportFiberWorkMode"});
+    adv.fibres[0] = 2;
+    adv.loopPorts = {"0,1", "0,3"};
+    SelectSenders({0});
+    CAdvanceWidget* page = Page();
+    page->DealButton(12);
+    EXPECT_EQ(opened, QStringList{"CFiberWorkModeDlg"});
+    EXPECT_EQ(loops.ports, QList<int>{1});
+    EXPECT_EQ(adv.calls.filter("IsOptical").size(), 2);
+    EXPECT_TRUE(boxes.isEmpty());
+    opened.clear();
+    adv.At(0).type = 0x2001C;
+    page->DealButton(12);
+    EXPECT_EQ(opened, QStringList{"CFiberWorkModeLorvenneProDlg"});
+    control::g_pFeedstageLogic = &feedstage;
 }
 
 class OperationMode : public AdvancedPage {};
