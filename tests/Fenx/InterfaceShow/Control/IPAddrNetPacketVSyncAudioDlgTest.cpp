@@ -5,6 +5,7 @@
 // and volume.
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -850,6 +851,29 @@ TEST_F(InputAudio, NoAudioInputsAndNoOnlineSender) {
     EXPECT_EQ(dlg.height(), 115);
     EXPECT_EQ(dlg.Slider()->value(), 11);
     EXPECT_TRUE(net.calls.isEmpty());
+}
+
+TEST_F(InputAudio, TheYallorinsPictureHasNoVolumeRow) {
+    // Pixels other than the dialog's background in the lower third: the
+    // volume row, or nothing.
+    auto drawnBelow = [this](uint32_t type) {
+        net.processorV = type > 0x20000;
+        net.At(0).type = type;
+        CInputAudioDlg dlg(parent.get());
+        dlg.show();
+        const QImage shot = dlg.grab().toImage();
+        int drawn = 0;
+        for (int y = shot.height() * 2 / 3; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                drawn += shot.pixelColor(x, y) != QColor(0x282828);
+        return std::make_pair(shot.height(), drawn);
+    };
+    const auto yallorin = drawnBelow(0x20017);
+    EXPECT_EQ(yallorin.first, 89);
+    EXPECT_EQ(yallorin.second, 0);
+    const auto other = drawnBelow(0x2001C);
+    EXPECT_EQ(other.first, 115);
+    EXPECT_GT(other.second, 100);
 }
 
 }  // namespace
