@@ -868,4 +868,15 @@ LED display configuration software</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>CAdvanceWidget</name>
+    <message>
+        <source>存在重复的IP地址</source>
+        <translation>Duplicated IP addresses</translation>
+    </message>
+    <message>
+        <source>探测到不同类型主控的接收卡。</source>
+        <translation>Receiving cards of different main controller types were detected.</translation>
+    </message>
+</context>
 </TS>

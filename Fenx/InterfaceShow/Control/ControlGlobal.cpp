@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "ConfigData.h"
@@ -93,6 +94,29 @@ void SetMenuRunner(MenuRunner runner) {
 
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
     return s_menuRunner ? s_menuRunner(menu, pos) : menu->exec(pos);
+}
+
+namespace {
+TimerHook s_timerHook;
+// Long enough never to elapse during a run that fires the timer itself.
+constexpr int kHeldInterval = 24 * 3600 * 1000;
+}  // namespace
+
+void SetTimerHook(TimerHook hook) {
+    s_timerHook = std::move(hook);
+}
+
+void StartTimer(QTimer* timer, int ms) {
+    if (!s_timerHook) {
+        timer->start(ms);
+        return;
+    }
+    s_timerHook(timer, ms);
+    timer->start(kHeldInterval);
+}
+
+void FireTimer(QTimer* timer) {
+    if (timer && timer->isActive()) QMetaObject::invokeMethod(timer, "timeout");
 }
 
 bool IsPageLocked() {

@@ -31,6 +31,7 @@ class QDialog;
 class QAction;
 class QMenu;
 class QPoint;
+class QTimer;
 
 class QWidget;
 
@@ -87,6 +88,14 @@ CONTROL_EXPORT QString RunFileDialog(QWidget* parent, bool save, const QString& 
 using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& pos)>;
 CONTROL_EXPORT void SetMenuRunner(MenuRunner runner);
 CONTROL_EXPORT QAction* RunMenu(QMenu* menu, const QPoint& pos);
+
+// Starts a page timer; under a hook (unattended runs) the hook is told of
+// the start and the timer stays active without firing until FireTimer
+// (null restores the event loop's clock).
+using TimerHook = std::function<void(QTimer* timer, int ms)>;
+CONTROL_EXPORT void SetTimerHook(TimerHook hook);
+CONTROL_EXPORT void StartTimer(QTimer* timer, int ms);
+CONTROL_EXPORT void FireTimer(QTimer* timer);
 
 // Writes the whole file through a temporary one: a failed save keeps the
 // old file.

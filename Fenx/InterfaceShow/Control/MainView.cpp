@@ -4,6 +4,7 @@
 #include <QGridLayout>
 
 #include "AdvColorAdjWidget.h"
+#include "AdvanceWidget.h"
 #include "HDRWidget.h"
 #include "BaseWidget.h"
 #include "ColorAdjWidget.h"
@@ -51,8 +52,7 @@ void CMainView::InitControl() {
     m_panels << new CLightAdjWidget(this) << new CColorAdjWidget(this) << new CTestModelWidget(this)
              << new CPicAdjustWidget(this) << new CFeedstageWidget(this)
              << new CFreezeBlackWidget(this) << new CHDRWidget(this)
-             << new CBaseWidget(QString(), "3D", this, true)
-             << new CBaseWidget(QString(), Tr("高级"), this, false)
+             << new CBaseWidget(QString(), "3D", this, true) << new CAdvanceWidget(this)
              << new CBaseWidget(QString(), "Art-Net", this, false) << new CAdvColorAdjWidget(this)
              << new CBaseWidget(QString(), Tr("场景融合"), this, false);
     CModuleDataControl::m_pInstance->SetControlWidgets(m_panels);

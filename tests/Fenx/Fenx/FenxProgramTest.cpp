@@ -186,6 +186,12 @@ protected:
         EXPECT_NE(program, nullptr) << "the main window never showed";
         if (!program) return false;
         QThread::msleep(1500);
+        return ClickAndTake(program, bx, by, name, shot, ready);
+    }
+
+    // Clicks a point of the window and takes the frame, again until ready.
+    bool ClickAndTake(QProcess* program, int bx, int by, const std::string& name, SPageShot* shot,
+                      const std::function<bool(const SPageShot&)>& ready) {
         std::string out;
         const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
                                   fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
@@ -312,6 +318,42 @@ TEST_F(FenxProgram, TheControlPageOpensInDemoMode) {
     EXPECT_EQ(count(460 - 1, 175 + 100, 1, 1, "18 18 18"), 1) << "picture: " << picture;
     EXPECT_EQ(count(460 + 349, 175 + 100, 1, 1, "40 40 40"), 1) << "picture: " << picture;
     EXPECT_EQ(count(460 + 350, 175 + 100, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+}
+
+// The control page's advanced tab opened from its tab in demo mode: the
+// main view shows the advanced page alone, a rounded (40, 40, 40) panel at
+// the view's top-left corner, with the demo sender's buttons on it.
+TEST_F(FenxProgram, TheControlPagesAdvancedTabOpensInDemoMode) {
+    SPageShot shot;
+    auto general = [](const SPageShot& s) {
+        return s.Count(260, 62, 400, 30, "42 42 42") >= 400 * 30 * 9 / 10;
+    };
+    ASSERT_TRUE(OpenPage(385, 40, "control", &shot, general));
+    // The advanced tab, right of the general one in the tool bar. The demo
+    // sender has low brightness high grey and the factory reset: the page
+    // is the 600 by 540 of its second and third columns.
+    ASSERT_TRUE(ClickAndTake(
+        m_programs.back().get(), 895, 79, "control_advanced", &shot,
+        [](const SPageShot& s) { return s.Count(625, 740, 600, 1, "40 40 40") == 600; }));
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        return shot.Count(x, y, cw, ch, rgb);
+    };
+    const std::string& picture = shot.picture;
+    EXPECT_EQ(count(625, 740, 600, 1, "40 40 40"), 600) << "picture: " << picture;
+    EXPECT_EQ(count(624, 740, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(1225, 740, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(700, 213, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(700, 214, 1, 540, "40 40 40"), 540) << "picture: " << picture;
+    EXPECT_EQ(count(700, 754, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(625, 214, 2, 2, "18 18 18"), 4) << "rounded; picture: " << picture;
+    // No first column: the left of the panel is bare.
+    EXPECT_EQ(count(640, 300, 150, 400, "40 40 40"), 150 * 400) << "picture: " << picture;
+    // The separator before the buttons, and the reset button's face in the
+    // third column, less its text.
+    EXPECT_EQ(count(874, 300, 1, 400, "65 65 65"), 400) << "picture: " << picture;
+    EXPECT_GE(count(896, 257, 168, 24, "56 56 56"), 168 * 24 * 2 / 3) << "picture: " << picture;
+    // Nothing below the one button.
+    EXPECT_EQ(count(890, 300, 180, 400, "40 40 40"), 180 * 400) << "picture: " << picture;
 }
 
 // The colour-adjustment page opened from its button in demo mode: the
