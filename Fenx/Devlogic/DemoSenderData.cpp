@@ -929,6 +929,7 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         d3.bRightFirst = !hw3.bRightFirst;
         d3.delayTime = int(hw3.delayTime);
         s->Set3D(d3);
+        GradingToProject(i, *s);
 
         s->SetFreezed(IsFreeze(i));
         s->SetBlackout(IsBlackShow(i));
@@ -963,6 +964,7 @@ void CDemoSenderData::UpDateDataToProjectSender() {
                 }
         }
         s->SetPortGroupInfo(groups);
+        VideoToProject(i, *s);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "SenderLogicDefine.h"
 
 struct SDetectSenderData;
+class CSender;
 
 // Values of the demo sending devices that the engine's Z record has no
 // field for.
@@ -151,6 +152,10 @@ public:
 
 private:
     bool IsV() const;
+    // The processor's grading lists and frame remapping, then the cutting
+    // lines and video settings, through the video-source logic.
+    void GradingToProject(int index, CSender& sender) const;
+    void VideoToProject(int index, CSender& sender) const;
     // The fields the five sending-device models share.
     static void SetCommon(SNewSenderCardInfo& r, SDemoSenderExtra& x, uint32_t type);
 

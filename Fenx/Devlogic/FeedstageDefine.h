@@ -133,7 +133,10 @@ struct SSenderOutVideoInfo {
     uint8_t bLocked = 0;
     uint16_t width = 0, height = 0, x = 0, y = 0;
 };
-struct SHwSenderOriginalLayer;
+// The original (unscaled) rectangle of a layer, as the device keeps it.
+struct SHwSenderOriginalLayer {
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+};
 // Room for reference lines per direction.
 constexpr int SPLIT_LINE_SLOTS = 32;
 
@@ -153,7 +156,19 @@ struct SHwSetSpiltLine {
     uint8_t bVert = 0;  // 0 horizontal, 1 vertical
     uint16_t pos[SPLIT_LINE_SLOTS] = {};
 };
-struct SHwSenderJointOffset;
+// A joined input: the input, its total and picture sizes and its parts.
+struct SHwSenderJointOffset {
+    uint8_t inputCode = 0;
+    uint16_t totalWidth = 0;
+    uint16_t pictureWidth = 0, pictureHeight = 0;
+    uint8_t partCount = 0;
+    struct {
+        uint8_t number = 0;
+        uint8_t enabled = 0;
+        uint16_t word = 0;
+        uint16_t x = 0, y = 0, x2 = 0, y2 = 0, width = 0, height = 0;
+    } parts[4];
+};
 // What the video-source side panel shows for a sender: its groups, the
 // signal-selection grid (at most 6 by 6), the HDMI/DP choices of the boards
 // and the VSync lock sources. Filled by the logic layer only.

@@ -65,18 +65,6 @@ uint32_t CFeedstageLogic::SetInputVideoClip(int, int, int, SSenderVideoAndClipIn
     return kNotBuilt;
 }
 
-bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetSenderJointOffsetData(int, SHwSenderJointOffset&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetProcessorOriLayerInfo(int, SHwSenderOriginalLayer*) {
-    return false;
-}
-
 bool CFeedstageLogic::GetInputVideoEDIDInfo(int, int, int, SInputVideoEDIDInfo*) {
     return false;
 }
