@@ -182,3 +182,22 @@ TEST_F(DemoProjectVideo, CuttingLinesOfTheDemoSender) {
     EXPECT_EQ(lines.vCount, 1);
     EXPECT_EQ(lines.vPos[0], 1920);
 }
+
+TEST_F(DemoProjectVideo, TheDemoProcessorKeepsItsFrameRemapping) {
+    Use(0x20002);
+    SHwFrameFlag flag;
+    flag.value = 1;
+    ASSERT_EQ(g_pSenderLogic->SetFrameFlag(nullptr, -1, &flag), 0u);
+    SHwFrameSetting setting;
+    setting.index = 3;
+    setting.setting = 2;
+    ASSERT_EQ(g_pSenderLogic->SetFrameSetting(nullptr, -1, &setting), 0u);
+    g_pSenderLogic->UpDateDataSenderToProject();
+
+    EXPECT_EQ(Project(1).GetFrameFlag(), 1);
+    SFrameRemapping e;
+    ASSERT_TRUE(Project(1).GetFrameSetting(&e, 3));
+    EXPECT_EQ(e.frameNumber, 3);
+    EXPECT_EQ(e.setting, 2);
+    EXPECT_EQ(engine.locks, 0) << "nothing reaches the engine";
+}

@@ -8,6 +8,7 @@
 #include "DevlogicFixture.h"
 #include "FeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "SenderLogic.h"
 
 using namespace devlogictest;
 
@@ -327,4 +328,32 @@ TEST_F(ProjectVideoV, TheVSyncRecordReachesTheProjectFieldByField) {
     EXPECT_EQ(p.currentFreq, 6000);
     EXPECT_TRUE(p.bGenlock);
     EXPECT_EQ(p.genlockFreq, 5000);
+}
+
+TEST_F(ProjectVideoV, TheFrameBlockIsKeptReadBackAndTakenIntoTheProject) {
+    SVRegularFrequencyInfo& b = Rec().frequencyFrame;
+    b.bytes13[0] = 1;  // frequency multiplication on
+    b.bytes13[2] = 2;  // twice
+    b.bytes13[3] = 1;  // frame remapping on
+    b.bytes13[4] = 4;  // four frames
+    b.entries[2] = {2, 1, 100, 200, 300, 5, 6};
+
+    Store().UpDateDataToProjectSender();
+    EXPECT_EQ(Project().GetFrequencyFlag(), 1);
+    EXPECT_EQ(Project().GetFrequencyCount(), 2);
+    EXPECT_EQ(Project().GetFrameFlag(), 1);
+    EXPECT_EQ(Project().GetFrameCount(), 4);
+    SFrameRemapping e;
+    ASSERT_TRUE(Project().GetFrameSetting(&e, 2));
+    EXPECT_EQ(e.frameNumber, 2);
+    EXPECT_EQ(e.setting, 1);
+    EXPECT_EQ(e.g, 200);
+    EXPECT_EQ(e.x, 5);
+    EXPECT_EQ(e.y, 6);
+
+    SHwFrequencyFrameMulti ff;
+    ASSERT_TRUE(g_pSenderLogic->GetFrequencyFrameInfo(0, &ff));
+    EXPECT_EQ(ff.frameFlag, 1);
+    EXPECT_EQ(ff.frames[2].pureColor[2], 300);
+    EXPECT_EQ(ff.frames[2].feedstage[1], 6u);
 }
