@@ -132,6 +132,8 @@ public:
     bool IsSupportSignalChange(int) const;
     bool IsSupportXYOffset(int) const { return m_sender.supportsXYOffset; }
     uint8_t GetOutputSpeed(int) const;
+    // Only the demo Yarrowin answers, from the sender record's cube area.
+    bool GetSenderColorCubeInfo(int, SSender14WayColorInfo& out) const;
     bool GetCustomTestRGB(int, SHwCustomerRGB& out) const;
     bool GetAllCheckedPort(int, unsigned char* flags);
     QString GetSenderPresetName(int, int preset, bool numbered, int number) const;

@@ -39,3 +39,10 @@ void CDemoSenderData::VideoToProject(int index, CSender& sender) const {
     options.demo = true;
     CSenderData::ZVideoToProject(index, *source, sender, options);
 }
+
+bool CDemoSenderData::GetSenderColorCubeInfo(int, SSender14WayColorInfo& out) const {
+    if (!IsV() || !m_processor || uint32_t(m_processor->processorType) != SENDER_TYPE_YARROWIN)
+        return false;
+    out = m_sender.colorCubeInfo;
+    return true;
+}

@@ -833,6 +833,7 @@ uint8_t CSenderLogic::GetVideoOutputMode(unsigned int index) {
 }
 
 bool CSenderLogic::GetColorCubeInfo(int index, SSender14WayColorInfo& out) {
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->GetSenderColorCubeInfo(index, out);
     return AskStore(&CSenderData::GetSenderColorCubeInfo, int(index), out);
 }
 

@@ -201,3 +201,24 @@ TEST_F(DemoProjectVideo, TheDemoProcessorKeepsItsFrameRemapping) {
     EXPECT_EQ(e.setting, 2);
     EXPECT_EQ(engine.locks, 0) << "nothing reaches the engine";
 }
+
+TEST_F(DemoProjectVideo, OnlyTheDemoProcessorAnswersItsColourCube) {
+    Use(17);
+    SSender14WayColorInfo cube{};
+    EXPECT_FALSE(g_pSenderLogic->GetColorCubeInfo(0, cube)) << "a demo sender has none";
+    Use(0x20002);
+    // The cube area of the sender record answers, zero in every model.
+    g_pDemoSenderData->GetNewSenderInfo()->colorCubeInfo.cubeHead1 = 2;
+    ASSERT_TRUE(g_pSenderLogic->GetColorCubeInfo(0, cube));
+    EXPECT_EQ(cube.cubeHead1, 2u);
+    EXPECT_EQ(cube.channels[0].channelFlag, 0u);
+    // Its output area table covers the 8192 x 4320 canvas with the ports:
+    // output 5 is port 1 of the second output board.
+    const SVScreenGroupInfo& g = g_pDemoSenderData->GetVerSenderInfo()->groups[0];
+    ASSERT_EQ(g.outputCount, 16);
+    EXPECT_EQ(g.outputs[5].x, 2048u);
+    EXPECT_EQ(g.outputs[5].y, 1080u);
+    EXPECT_EQ(g.outputs[5].slotNum, 23u);
+    EXPECT_EQ(g.outputs[15].x + g.outputs[15].width, 8192u);
+    EXPECT_EQ(g.outputs[15].y + g.outputs[15].height, 4320u);
+}
