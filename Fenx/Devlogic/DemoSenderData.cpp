@@ -377,7 +377,10 @@ void CDemoSenderData::SetToYarrowin() {
     s.canvasHeight = 4320;
     const char* presets[] = {"HDMI 4x1(1920*1080)", "DP 4x1(1920*1080)", "DVI 4x1(1920*1080)",
                              "SDI 4x1(1920*1080)"};
-    for (int k = 0; k < 128; ++k) s.presets[k].valid = 1;
+    for (int k = 0; k < 128; ++k) {
+        s.presets[k].valid = 1;
+        s.presets[k].sceneNumber = uint16_t(k);
+    }
     for (int k = 0; k < 4; ++k) std::strcpy(s.presets[k].name, presets[k]);
     // Six input boards, then four output boards of four ports.
     const struct {
@@ -391,6 +394,7 @@ void CDemoSenderData::SetToYarrowin() {
         board.boardClass = 4;
         board.boardType = in[b].code;
         board.boardIndex = in[b].slot;
+        board.slotNum = in[b].slot;
         for (int k = 0; k < in[b].inputs; ++k) {
             SVInputEntry e;
             e.present = 1;
@@ -403,6 +407,7 @@ void CDemoSenderData::SetToYarrowin() {
             e.connected = 1;
             e.inUse = 1;
             e.rate100 = 6000;
+            e.brightness = 10000;
             board.inputs.push_back(e);
         }
     }
@@ -412,6 +417,7 @@ void CDemoSenderData::SetToYarrowin() {
         board.boardClass = 5;
         board.boardType = 131;
         board.boardIndex = 16 + b;
+        board.slotNum = 16 + b;
         for (int q = 0; q < 4; ++q) {
             const int k = 4 * (b - 6) + q;
             SVOutputPortEntry p;
@@ -422,8 +428,20 @@ void CDemoSenderData::SetToYarrowin() {
             p.width = 2048;
             p.height = 1080;
             board.ports.push_back(p);
+            // The output area table covers the canvas with the same ports.
+            SVGroupOutputEntry& o = s.outputs[k];
+            o.outputIndex = uint32_t(k);
+            o.boardType = uint32_t(board.boardType);
+            o.boardIndex = uint32_t(board.boardIndex);
+            o.slotNum = uint32_t(board.slotNum);
+            o.sourceIndex = uint32_t(q);
+            o.x = uint32_t(p.x);
+            o.y = uint32_t(p.y);
+            o.width = uint32_t(p.width);
+            o.height = uint32_t(p.height);
         }
     }
+    s.outputCount = 16;
 }
 
 // ------------------------------------------------------------- queries
@@ -929,6 +947,7 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         d3.bRightFirst = !hw3.bRightFirst;
         d3.delayTime = int(hw3.delayTime);
         s->Set3D(d3);
+        GradingToProject(i, *s);
 
         s->SetFreezed(IsFreeze(i));
         s->SetBlackout(IsBlackShow(i));
@@ -963,6 +982,7 @@ void CDemoSenderData::UpDateDataToProjectSender() {
                 }
         }
         s->SetPortGroupInfo(groups);
+        VideoToProject(i, *s);
     }
 }
 

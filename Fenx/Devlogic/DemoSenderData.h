@@ -13,6 +13,7 @@
 #include "SenderLogicDefine.h"
 
 struct SDetectSenderData;
+class CSender;
 
 // Values of the demo sending devices that the engine's Z record has no
 // field for.
@@ -131,6 +132,8 @@ public:
     bool IsSupportSignalChange(int) const;
     bool IsSupportXYOffset(int) const { return m_sender.supportsXYOffset; }
     uint8_t GetOutputSpeed(int) const;
+    // Only the demo Yarrowin answers, from the sender record's cube area.
+    bool GetSenderColorCubeInfo(int, SSender14WayColorInfo& out) const;
     bool GetCustomTestRGB(int, SHwCustomerRGB& out) const;
     bool GetAllCheckedPort(int, unsigned char* flags);
     QString GetSenderPresetName(int, int preset, bool numbered, int number) const;
@@ -151,6 +154,10 @@ public:
 
 private:
     bool IsV() const;
+    // The processor's grading lists and frame remapping, then the cutting
+    // lines and video settings, through the video-source logic.
+    void GradingToProject(int index, CSender& sender) const;
+    void VideoToProject(int index, CSender& sender) const;
     // The fields the five sending-device models share.
     static void SetCommon(SNewSenderCardInfo& r, SDemoSenderExtra& x, uint32_t type);
 

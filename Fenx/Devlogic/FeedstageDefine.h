@@ -134,7 +134,10 @@ struct SSenderOutVideoInfo {
     uint8_t bLocked = 0;
     uint16_t width = 0, height = 0, x = 0, y = 0;
 };
-struct SHwSenderOriginalLayer;
+// The original (unscaled) rectangle of a layer, as the device keeps it.
+struct SHwSenderOriginalLayer {
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+};
 // Room for reference lines per direction.
 constexpr int SPLIT_LINE_SLOTS = 32;
 

@@ -445,6 +445,7 @@ bool CFeedstageLogic::GetSenderJointOffsetData(int index, SHwSenderJointOffset& 
         SHwSenderJointOffset::Part& p = offset.parts[i];
         p.number = block.items[i].item0;
         p.enabled = block.items[i].item1;
+        p.word = block.items[i].words[0];
         p.x = p.x2 = uint16_t((i % 2) * w);
         p.y = p.y2 = uint16_t((i / 2) * h);
         p.width = w;

@@ -61,14 +61,6 @@ uint32_t CFeedstageLogic::SetInputVideoClip(int, int, int, SSenderVideoAndClipIn
     return kNotBuilt;
 }
 
-bool CFeedstageLogic::GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) {
-    return false;
-}
-
-bool CFeedstageLogic::GetProcessorOriLayerInfo(int, SHwSenderOriginalLayer*) {
-    return false;
-}
-
 bool CFeedstageLogic::GetVideoOutSpiltLineInfo(int, SVGroupVideoOutSpiltLineInfo&) {
     return false;
 }

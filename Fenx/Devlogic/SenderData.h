@@ -55,6 +55,30 @@ public:
     // Copies the store into the project's senders after a detection.
     void UpDateDataToProjectSender();
 
+    // Parts of the project update that the demo update shares: the lists
+    // a sender's video settings give, read through the video-source logic.
+    struct SZVideoOptions {
+        int modelType = 0;
+        bool canSetEdid = false;  // the model sets its EDID from the control page
+        bool demo = false;        // the demo's shorter form
+    };
+    static void ZVideoToProject(int index, CFeedstageLogic& source, CSender& sender,
+                                const SZVideoOptions& options);
+    static void ZLayersToProject(int index, CFeedstageLogic& source, CSender& sender);
+    static void ProcessorVSyncToProject(int index, CFeedstageLogic& source, CSender& sender);
+    // Which of a processor's grading lists to replace.
+    struct SGradingKinds {
+        bool cube, curve, lut;
+    };
+    static void ProcessorGradingToProject(int index, CFeedstageLogic& source, CSender& sender,
+                                          SGradingKinds kinds);
+    // The frequency and frame record, every field of the ten frames too.
+    static void FrameRemappingToProject(const SHwFrequencyFrameMulti& ff, CSender& sender);
+    static void CuttingLinesToProject(int index, CFeedstageLogic& source, CSender& sender);
+    static void ProcessorInputsToProject(int index, CFeedstageLogic& source, CSender& sender,
+                                         bool lowDelay = true);
+    static void ProcessorLayersToProject(int index, CFeedstageLogic& source, CSender& sender);
+
     // ---- queries by device ID; each gives its neutral value when the
     // family does not apply or the device is missing.
     bool IsSenderOnline(unsigned int id) const;
@@ -254,12 +278,8 @@ private:
     SExactColorParam ExactColorOf(unsigned int id, uint8_t hdrStatus) const;
     void DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const;
     SPortGroupParam PortGroupsOf(unsigned int id, bool isV) const;
-    // The cutting lines, and a processor's grading of each input, from the
-    // video-source logic.
-    static void CuttingLinesToProject(int index, CFeedstageLogic& source, CSender& sender);
-    static void ProcessorGradingToProject(int index, CFeedstageLogic& source, CSender& sender);
-    static void ProcessorInputsToProject(int index, CFeedstageLogic& source, CSender& sender);
-    static void ProcessorLayersToProject(int index, CFeedstageLogic& source, CSender& sender);
+    // A Z sender's colour cube, curves and 3D LUTs from its record.
+    void ZGradingToProject(unsigned int id, bool isZ, CSender& sender) const;
     enum class EFamily { None, S, Z, V };
     static EFamily CurrentFamily();
     // The monitoring record of the ID when the answer comes from

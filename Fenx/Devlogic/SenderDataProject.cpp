@@ -16,6 +16,7 @@
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
+#include "SenderSupport.h"
 
 namespace {
 
@@ -114,21 +115,12 @@ void CSenderData::UpDateDataToProjectSender() {
         d3.bRightFirst = !hw.bRightFirst;
         d3.delayTime = int(hw.delayTime);
         sender->Set3D(d3);
+        if (!isV) ZGradingToProject(id, isZ, *sender);
 
         if (!isS) {
             SHwFrequencyFrameMulti ff;
             logic.GetFrequencyFrameInfo(i, &ff);
-            sender->SetFrequencyFlag(ff.frequencyFlag);
-            sender->SetFrequencyCount(ff.frequencyCount);
-            sender->SetFrequencySetting(ff.frequencySetting);
-            sender->SetFrameFlag(ff.frameFlag);
-            sender->SetFrameCount(ff.frameCount);
-            for (int j = 0; j < 10; ++j) {
-                SFrameRemapping e;
-                e.frameNumber = ff.frames[j].number;
-                e.setting = ff.frames[j].setting;
-                sender->SetFrameSetting(e, j);
-            }
+            FrameRemappingToProject(ff, *sender);
         }
 
         sender->SetFreezed(IsFreeze(id));
@@ -187,11 +179,19 @@ void CSenderData::UpDateDataToProjectSender() {
             if (CPort* port = sender->GetPort(p)) port->SetPortArea(GetPortArea(id, p));
         if (!isS && source) CuttingLinesToProject(i, *source, *sender);
         if (isV && source) {
-            ProcessorGradingToProject(i, *source, *sender);
+            ProcessorGradingToProject(i, *source, *sender, {true, true, true});
             ProcessorInputsToProject(i, *source, *sender);
             ProcessorLayersToProject(i, *source, *sender);
         }
         if (!isS) sender->SetPortGroupInfo(PortGroupsOf(id, isV));
+        if (isZ && source) {
+            SZVideoOptions options;
+            options.modelType = int(GetSenderTypeValue(id));
+            CSenderSupport::SetSenderIndex(id);
+            options.canSetEdid = CSenderSupport::IsSupportControlSetEDID();
+            ZVideoToProject(i, *source, *sender, options);
+        }
+        if (isV && source) ProcessorVSyncToProject(i, *source, *sender);
     }
 }
 

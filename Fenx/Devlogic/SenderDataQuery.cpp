@@ -763,8 +763,10 @@ bool CSenderData::GetSender3DLUTInfo(unsigned int id, SSenderVideo3DLUT& out) co
     if (!GradingSupported(*this, CurrentFamily() == EFamily::V, id, EGrading::Lut)) return false;
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    // The record does not keep the table's bytes.
+    // The LUT states and names; the record keeps no table.
     out = SSenderVideo3DLUT();
+    static_assert(sizeof(z->lut3DInfo) <= sizeof(out.bytes), "3D LUT block");
+    std::memcpy(out.bytes, &z->lut3DInfo, sizeof(z->lut3DInfo));
     return true;
 }
 

@@ -46,7 +46,8 @@ void CSenderData::CuttingLinesToProject(int index, CFeedstageLogic& source, CSen
     sender.SetCuttingLineInfo(p);
 }
 
-void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, CSender& sender) {
+void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, CSender& sender,
+                                            SGradingKinds kinds) {
     std::vector<SSignalPosInfo> inputs;
     source.GetProcessorInputNumberList(index, inputs);
     QList<SInputVideoColorCubeParam> cubes;
@@ -54,7 +55,8 @@ void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, 
     QList<SInputVideo3DLUTParam> luts;
     for (const SSignalPosInfo& in : inputs) {
         SInputVideo14WayColorInfo way{};
-        if (source.GetInputVideo14WayColorInfo(index, in.slotNumber, in.sourceIndex, &way)) {
+        if (kinds.cube &&
+            source.GetInputVideo14WayColorInfo(index, in.slotNumber, in.sourceIndex, &way)) {
             SInputVideoColorCubeParam c;
             c.pos = PositionOf(way.videoMark);
             c.bEnable = way.b14WayOn;
@@ -67,7 +69,8 @@ void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, 
             cubes << c;
         }
         SInputVideoColorCurveInfo curve{};
-        if (source.GetInputVideoColorCurveInfo(index, in.slotNumber, in.sourceIndex, &curve)) {
+        if (kinds.curve &&
+            source.GetInputVideoColorCurveInfo(index, in.slotNumber, in.sourceIndex, &curve)) {
             SInputVideoColorCurveParam c;
             c.pos = PositionOf(curve.videoMark);
             c.bEnable = curve.bCurveOn;
@@ -83,7 +86,8 @@ void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, 
             curves << c;
         }
         SInputVideo3DLUTInfo lut{};
-        if (source.GetInputVideo3DLUTInfo(index, in.slotNumber, in.sourceIndex, &lut)) {
+        if (kinds.lut &&
+            source.GetInputVideo3DLUTInfo(index, in.slotNumber, in.sourceIndex, &lut)) {
             SInputVideo3DLUTParam l;
             // The processor keeps no table here: the project's own stays.
             if (const SInputVideo3DLUTParam* kept =
@@ -98,12 +102,13 @@ void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, 
         }
     }
     // A processor's lists are replaced whole, also by empty ones.
-    sender.SetProcessorColorCubeInfo(cubes);
-    sender.SetProcessorColorCurveInfo(curves);
-    sender.Set3DLUTData(luts);
+    if (kinds.cube) sender.SetProcessorColorCubeInfo(cubes);
+    if (kinds.curve) sender.SetProcessorColorCurveInfo(curves);
+    if (kinds.lut) sender.Set3DLUTData(luts);
 }
 
-void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, CSender& sender) {
+void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, CSender& sender,
+                                           bool lowDelay) {
     std::vector<SSignalPosInfo> inputs;
     source.GetProcessorInputNumberList(index, inputs);
     QList<SInputVideoParam> list;
@@ -115,7 +120,7 @@ void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, C
         p.sourceType = type;
         p.name = source.GetProcessorInputName(index, slot, at, type);
         p.bGrayExpand = source.GetInputRange(index, slot, at, type);
-        p.bNoDelay = source.GetInputLowDelay(index, slot, at, type);
+        if (lowDelay) p.bNoDelay = source.GetInputLowDelay(index, slot, at, type);
         SSenderVideoAndClipInfo cut;
         if (source.GetProcessorCutInfo(index, slot, at, uint8_t(type), cut)) {
             p.bCropEnable = cut.bCutOn != 0;
@@ -164,6 +169,8 @@ void CSenderData::ProcessorLayersToProject(int index, CFeedstageLogic& source, C
     // Entries the processor does not fill stay empty (layer 0xFF, no input).
     std::vector<SSenderOutVideoInfo> layers(LAYER_WND_COUNT);
     source.GetProcessorLayerInfo(index, layers.data());
+    std::vector<SHwSenderOriginalLayer> original(LAYER_WND_COUNT);
+    const bool haveOriginal = source.GetProcessorOriLayerInfo(index, original.data());
     SLayerWndParam kept[LAYER_WND_COUNT];
     for (int k = 0; k < LAYER_WND_COUNT; ++k) {
         const SSenderOutVideoInfo& o = layers[size_t(k)];
@@ -174,6 +181,55 @@ void CSenderData::ProcessorLayersToProject(int index, CFeedstageLogic& source, C
         l.sourceIndex = o.sourceIndex;
         l.alpha = int(o.alpha * 100.0f);
         l.rect = QRect(o.x, o.y, o.width, o.height);
+        if (haveOriginal) {
+            const SHwSenderOriginalLayer& r = original[size_t(k)];
+            l.originalRect = QRect(r.x, r.y, r.width, r.height);
+        }
     }
     sender.SetLayerInfo(kept);
+}
+
+// The VSync record keeps the fields of the project's record in its order.
+void CSenderData::ProcessorVSyncToProject(int index, CFeedstageLogic& source, CSender& sender) {
+    SVSyncInfo info;
+    if (!source.GetVSyncInfo(index, &info)) return;
+    SVSyncParam p;
+    p.source = int(info.value32);
+    p.phase = int(info.value33);
+    p.interval = int(info.value37);
+    p.chosen.boardType = int(info.value47);
+    p.chosen.boardIndex = int(info.value48);
+    p.chosen.sourceType = int(info.value49);
+    p.chosen.slotNumber = int(info.value45);
+    p.chosen.sourceIndex = int(info.value50);
+    p.currentSource = int(info.value51);
+    p.current.boardType = int(info.value54);
+    p.current.boardIndex = int(info.value55);
+    p.current.sourceType = int(info.value56);
+    p.current.slotNumber = int(info.value52);
+    p.current.sourceIndex = int(info.value57);
+    p.currentFreq = int(info.value58);
+    p.bGenlock = info.flag64;
+    p.genlockFreq = int(info.value65);
+    sender.SetVSyncInfo(p);
+}
+
+void CSenderData::FrameRemappingToProject(const SHwFrequencyFrameMulti& ff, CSender& sender) {
+    sender.SetFrequencyFlag(ff.frequencyFlag);
+    sender.SetFrequencyCount(ff.frequencyCount);
+    sender.SetFrequencySetting(ff.frequencySetting);
+    sender.SetFrameFlag(ff.frameFlag);
+    sender.SetFrameCount(ff.frameCount);
+    for (int j = 0; j < 10; ++j) {
+        const SHwFrameEntry& f = ff.frames[j];
+        SFrameRemapping e;
+        e.frameNumber = f.number;
+        e.setting = f.setting;
+        e.r = f.pureColor[0];
+        e.g = f.pureColor[1];
+        e.b = f.pureColor[2];
+        e.x = int(f.feedstage[0]);
+        e.y = int(f.feedstage[1]);
+        sender.SetFrameSetting(e, j);
+    }
 }

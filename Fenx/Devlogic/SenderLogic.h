@@ -449,9 +449,9 @@ private:
     void EditExactColor(int index, F&& change);
     template <typename F>
     uint32_t SetProcessorMode(int index, F&& toProject);
-    template <typename P, typename Send, typename Store, typename VSend>
+    template <typename P, typename Send, typename Store, typename VSend, typename VStore>
     uint32_t SetFrameBlock(int* indexes, int count, bool save, P& param, Send&& send, Store&& store,
-                           VSend&& vsend);
+                           VSend&& vsend, VStore&& vstore);
 
     static constexpr int kMaxDeviceSets = 40;
     SDeviceSetInfo m_deviceSetInfos[kMaxDeviceSets];

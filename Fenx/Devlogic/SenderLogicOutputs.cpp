@@ -416,10 +416,10 @@ uint32_t CSenderLogic::SetVideoOutputMode(int index, uint8_t mode) {
 // Frequency multiplication and frame remapping. Z senders: one send to all
 // targets, then the frame block of each record; a failed send is the answer
 // and keeps the save from hiding it. Video processors: one send a target,
-// the last answer counts; their cached record holds no frame block.
-template <typename P, typename Send, typename Store, typename VSend>
+// the last answer counts; a record keeps what its processor took.
+template <typename P, typename Send, typename Store, typename VSend, typename VStore>
 uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& param, Send&& send,
-                                     Store&& store, VSend&& vsend) {
+                                     Store&& store, VSend&& vsend, VStore&& vstore) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     STargets t;
     Targets(indexes, count, t);
@@ -429,10 +429,13 @@ uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& para
     if (cls == enProcessorV) {
         uint32_t rc = RC_OK;
         for (int k = 0; k < t.n; ++k) {
-            if (!VRecord(t.ids[k])) return RC_OK;
-            if (demo) continue;
-            if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
-            rc = vsend(*m_pProcessorVOP, t.ids[k]);
+            SProcessorVInfo* v = VRecord(t.ids[k]);
+            if (!v) return RC_OK;
+            if (!demo) {
+                if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
+                rc = vsend(*m_pProcessorVOP, t.ids[k]);
+            }
+            if (rc == RC_OK) vstore(v->frequencyFrame);
         }
         if (save && !demo) return SaveParamToSenders(t.ids, t.n);
         return rc;
@@ -463,7 +466,8 @@ uint32_t CSenderLogic::SetFrequencyFlag(int* indexes, int count, SHwFrequencyFla
             SSetFrequencyFlag v;
             v.flag = value->value;
             return op.SetFrequencyFlag(id, &v);
-        });
+        },
+        [&](SVRegularFrequencyInfo& b) { b.bytes13[0] = value->value; });
 }
 
 uint32_t CSenderLogic::SetFrequencySetting(int* indexes, int count, SHwFrequencySetting* value,
@@ -478,7 +482,8 @@ uint32_t CSenderLogic::SetFrequencySetting(int* indexes, int count, SHwFrequency
             SSetFrequencySetting v;
             v.setting = value->value;
             return op.SetFrequencySetting(id, &v);
-        });
+        },
+        [&](SVRegularFrequencyInfo& b) { b.bytes13[1] = value->value; });
 }
 
 uint32_t CSenderLogic::SetFrequencyCount(int* indexes, int count, SHwFrequencyCount* value,
@@ -493,7 +498,8 @@ uint32_t CSenderLogic::SetFrequencyCount(int* indexes, int count, SHwFrequencyCo
             SSetFrequencyCount v;
             v.count = value->value;
             return op.SetFrequencyCount(id, &v);
-        });
+        },
+        [&](SVRegularFrequencyInfo& b) { b.bytes13[2] = value->value; });
 }
 
 uint32_t CSenderLogic::SetFrameFlag(int* indexes, int count, SHwFrameFlag* value) {
@@ -507,7 +513,8 @@ uint32_t CSenderLogic::SetFrameFlag(int* indexes, int count, SHwFrameFlag* value
             SSetFrameFlag v;
             v.flag = value->value;
             return op.SetFrameFlag(id, &v);
-        });
+        },
+        [&](SVRegularFrequencyInfo& b) { b.bytes13[3] = value->value; });
 }
 
 uint32_t CSenderLogic::SetFrameCount(int* indexes, int count, SHwFrameCount* value) {
@@ -521,7 +528,8 @@ uint32_t CSenderLogic::SetFrameCount(int* indexes, int count, SHwFrameCount* val
             SSetFrameCount v;
             v.count = value->value;
             return op.SetFrameCount(id, &v);
-        });
+        },
+        [&](SVRegularFrequencyInfo& b) { b.bytes13[4] = value->value; });
 }
 
 // Frame entries 0 to 9 exist; others are refused before anything is sent.
@@ -542,6 +550,10 @@ uint32_t CSenderLogic::SetFrameSetting(int* indexes, int count, SHwFrameSetting*
             v.frameNum = value->index;
             v.setting = value->setting;
             return op.SetFrameSetting(id, &v);
+        },
+        [&](SVRegularFrequencyInfo& b) {
+            b.entries[value->index].byte0 = value->index;
+            b.entries[value->index].byte1 = value->setting;
         });
 }
 
@@ -568,6 +580,12 @@ uint32_t CSenderLogic::SetFramePureColor(int* indexes, int count, SHwFramePureCo
             v.green = value->color[1];
             v.blue = value->color[2];
             return op.SetFramePureColor(id, &v);
+        },
+        [&](SVRegularFrequencyInfo& b) {
+            SVRegularFrequencyEntry& e = b.entries[value->index];
+            e.word4 = value->color[0];
+            e.word6 = value->color[1];
+            e.word8 = value->color[2];
         });
 }
 
@@ -591,6 +609,10 @@ uint32_t CSenderLogic::SetFrameFeedstage(int* indexes, int count, SHwFrameFeedst
             v.x = int32_t(value->position[0]);
             v.y = int32_t(value->position[1]);
             return op.SetFrameFeedstage(id, &v);
+        },
+        [&](SVRegularFrequencyInfo& b) {
+            b.entries[value->index].value12 = value->position[0];
+            b.entries[value->index].value16 = value->position[1];
         });
 }
 
@@ -609,7 +631,7 @@ uint32_t CSenderLogic::SetFixFrame(int* indexes, int count, SHwFixFrame* value, 
     return SetFrameBlock(
         indexes, count, save, p, &IProcessorZOP::SetFixFrame,
         [&](SNewSenderCardInfo& z) { std::memcpy(z.fixFrame, &value->value, 4); },
-        [](IProcessorVOP&, unsigned) { return RC_OK; });
+        [](IProcessorVOP&, unsigned) { return RC_OK; }, [](SVRegularFrequencyInfo&) {});
 }
 
 uint32_t CSenderLogic::SetSaveFrequencyFrameInfo(int* indexes, int count) {

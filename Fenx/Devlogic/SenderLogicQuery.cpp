@@ -833,6 +833,7 @@ uint8_t CSenderLogic::GetVideoOutputMode(unsigned int index) {
 }
 
 bool CSenderLogic::GetColorCubeInfo(int index, SSender14WayColorInfo& out) {
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->GetSenderColorCubeInfo(index, out);
     return AskStore(&CSenderData::GetSenderColorCubeInfo, int(index), out);
 }
 
@@ -1191,11 +1192,32 @@ uint16_t CSenderLogic::GetPortGroupBright(int index, int group) {
     return g_pSenderData->GetPortGroupBright(IdOf(index), group);
 }
 
-// The processor records carry no frequency and frame block yet; the Z
-// record mirrors what the frame-remapping setters sent.
+// Both records mirror what the frame-remapping setters sent; a processor's
+// block has no fix-frame value.
 bool CSenderLogic::GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out) {
     if (!out) return false;
-    if (IsProcessorV()) return false;
+    if (IsProcessorV()) {
+        const SProcessorVInfo* v = VRecord(IdOf(index));
+        if (!v) return false;
+        const SVRegularFrequencyInfo& b = v->frequencyFrame;
+        out->frequencyFlag = b.bytes13[0];
+        out->frequencySetting = b.bytes13[1];
+        out->frequencyCount = b.bytes13[2];
+        out->frameFlag = b.bytes13[3];
+        out->frameCount = b.bytes13[4];
+        for (int k = 0; k < 10; ++k) {
+            const SVRegularFrequencyEntry& f = b.entries[k];
+            SHwFrameEntry& e = out->frames[k];
+            e.number = f.byte0;
+            e.setting = f.byte1;
+            e.pureColor[0] = f.word4;
+            e.pureColor[1] = f.word6;
+            e.pureColor[2] = f.word8;
+            e.feedstage[0] = f.value12;
+            e.feedstage[1] = f.value16;
+        }
+        return true;
+    }
     if (!IsSenderZ()) return true;
     const SNewSenderCardInfo* z = ZRecord(IdOf(index));
     if (!z) return false;

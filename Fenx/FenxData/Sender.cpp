@@ -419,7 +419,9 @@ void CSender::SetLayerInfo(SLayerWndParam* layers) {
         SLayerWndCompact& c = Z().layers[i];
         c.inputNumber = layers[i].sourceType;
         c.alpha = layers[i].alpha / 100.0f;
+        c.flags = uint8_t((layers[i].flags[1] ? 2 : 0) | (layers[i].flags[2] ? 4 : 0));
         c.rect = layers[i].rect;
+        c.originalRect = layers[i].originalRect;
     }
 }
 

@@ -346,6 +346,7 @@ struct SProcessorVInfo {
     uint8_t addrMode = 0;
     uint32_t addr[2][3] = {};  // configured and in-use: address, mask, gateway (network order)
     SVRegularVSyncInfo vsyncInfo;
+    SVRegularFrequencyInfo frequencyFrame;
     int32_t vsyncDelay = 0;
     uint8_t portBrightEnable = 0;
     SVPortGroupEntry portGroups[17];

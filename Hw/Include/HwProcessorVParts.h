@@ -32,6 +32,24 @@ struct SVRegularVSyncInfo {
     uint32_t value67 = 0;
 };
 
+// The frequency-multiplication and frame-remapping block: frequency flag,
+// setting and count, frame flag and count, then ten frames (number,
+// setting, three pure-colour words, two video-position values).
+struct SVRegularFrequencyEntry {
+    uint8_t byte0 = 0;
+    uint8_t byte1 = 0;
+    uint16_t word4 = 0;
+    uint16_t word6 = 0;
+    uint16_t word8 = 0;
+    uint32_t value12 = 0;
+    uint32_t value16 = 0;
+};
+
+struct SVRegularFrequencyInfo {
+    uint8_t bytes13[5] = {};
+    SVRegularFrequencyEntry entries[10];
+};
+
 struct SVersionInfo {
     uint32_t programKind = 0;  // 1 FPGA, 2 ARM
     uint32_t item1 = 0;

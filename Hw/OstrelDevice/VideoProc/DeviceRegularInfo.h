@@ -99,21 +99,6 @@ struct SVRegularNetInfo {
     SVRegularNetInterface second;
 };
 
-struct SVRegularFrequencyEntry {
-    uint8_t byte0 = 0;
-    uint8_t byte1 = 0;
-    uint16_t word4 = 0;
-    uint16_t word6 = 0;
-    uint16_t word8 = 0;
-    uint32_t value12 = 0;
-    uint32_t value16 = 0;
-};
-
-struct SVRegularFrequencyInfo {
-    uint8_t bytes13[5] = {};
-    SVRegularFrequencyEntry entries[10];
-};
-
 struct SVRegularPortGroup {
     uint16_t value = 0;
     uint8_t data[64] = {};

@@ -709,6 +709,7 @@ bool CProcessorVInfo::GetProcessVInfoByID(unsigned int id, SProcessorVInfo* info
         CopyNet(*p, r);
         CopyOther(*p, r);
         CopyHotBackup(*p, r);
+        if (const SVRegularFrequencyInfo* f = p->GetFrequencyFrameInfo()) r.frequencyFrame = *f;
     }
     if (part == -1 || part == 6) {
         if (const SVRegularVSyncInfo* v = p->GetVSyncInfo()) r.vsyncInfo = *v;

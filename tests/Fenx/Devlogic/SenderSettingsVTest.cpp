@@ -654,6 +654,8 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     vop.failStep = "freqflag";
     EXPECT_EQ(Logic().SetFrequencyFlag(nullptr, -1, &flag, false), vop.failCode);
     EXPECT_EQ(Sent(), (Names{"freqflag@0", "freqflag@1"})) << "a refusal does not stop the others";
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->frequencyFrame.bytes13[0], 0)
+        << "refused: not kept";
     vop.failStep.clear();
     vop.steps.clear();
     SHwFramePureColor colour;
@@ -673,6 +675,15 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(vop.steps[0].extra, 7);
     EXPECT_EQ(vop.steps[2].value, -5);
     EXPECT_EQ(vop.steps[2].extra, 100);
+    // Each processor's record keeps what it took, and reads it back.
+    SHwFrequencyFrameMulti ff;
+    ASSERT_TRUE(Logic().GetFrequencyFrameInfo(1, &ff));
+    EXPECT_EQ(ff.frames[3].pureColor[0], 4080);
+    EXPECT_EQ(ff.frames[3].pureColor[2], 7);
+    EXPECT_EQ(ff.frames[2].feedstage[0], uint32_t(-5));
+    EXPECT_EQ(ff.frames[2].feedstage[1], 100u);
+    ASSERT_TRUE(Logic().GetFrequencyFrameInfo(0, &ff));
+    EXPECT_EQ(ff.frames[2].feedstage[1], 0u) << "sent to processor 1 only";
 
     // Dynamic brightness per processor, into the current group; a refused
     // processor keeps its old values.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -219,11 +220,17 @@ void ExpectFullModel(CProcessorVInfo* service) {
     EXPECT_EQ(m->GetProcessorNetInfo()->first.ipAddr, 0xC0A80064u);  // 97
     EXPECT_EQ(m->GetVSyncInfo()->value32, 7u);                       // 102
     EXPECT_EQ(m->GetFrequencyFrameInfo()->bytes13[0], 5);            // 108
-    EXPECT_EQ(m->GetPortGroupInfo()[0].value, 0x1234);               // 105
-    EXPECT_TRUE(m->IsEffectiveBoard(3) && m->IsEffectiveBoard(7));   // 98
-    EXPECT_EQ(m->GetProcessorOtherInfo()->GetVideoBitWidth(), 12);   // 103
-    EXPECT_EQ(m->GetAudioInfo()->values[0], 9u);                     // 113
-    ASSERT_EQ(model->GetVideoGrouping()->size(), 1u);                // 122
+    {
+        // The logic layer's record carries the frequency and frame block.
+        auto r = std::make_unique<SProcessorVInfo>();
+        ASSERT_TRUE(service->GetProcessVInfoByID(0, r.get(), -1));
+        EXPECT_EQ(r->frequencyFrame.bytes13[0], 5);
+    }
+    EXPECT_EQ(m->GetPortGroupInfo()[0].value, 0x1234);              // 105
+    EXPECT_TRUE(m->IsEffectiveBoard(3) && m->IsEffectiveBoard(7));  // 98
+    EXPECT_EQ(m->GetProcessorOtherInfo()->GetVideoBitWidth(), 12);  // 103
+    EXPECT_EQ(m->GetAudioInfo()->values[0], 9u);                    // 113
+    ASSERT_EQ(model->GetVideoGrouping()->size(), 1u);               // 122
     EXPECT_EQ((*model->GetVideoGrouping())[0].number, 4);
     EXPECT_EQ(m->GetBoardVideoCount(3), 1);  // 99
     ASSERT_NE(m->GetBoardInfo(3), nullptr);  // 243

@@ -1,0 +1,43 @@
+// The original (unscaled) layer rectangles, read from the cached records.
+#include "FeedstageLogic.h"
+#include "FeedstageSource.h"
+#include "HwProcessorVInfo.h"
+
+namespace {
+
+CFeedstageSource& Src() {
+    return *CFeedstageSource::Get();
+}
+
+constexpr int kVLayers = 64;
+
+SHwSenderOriginalLayer OriginalOf(const SVLayerEntry& l) {
+    SHwSenderOriginalLayer o;
+    o.x = uint16_t(l.oriX);
+    o.y = uint16_t(l.oriY);
+    o.width = uint16_t(l.oriWidth);
+    o.height = uint16_t(l.oriHeight);
+    return o;
+}
+
+}  // namespace
+
+// Screen group 0 holds the original rectangles, whatever group is current.
+bool CFeedstageLogic::GetProcessorOriLayerInfo(int index, SHwSenderOriginalLayer* out) {
+    if (!Src().IsProcessorV() || !out) return false;
+    const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
+    if (!v || v->groups.empty()) return false;
+    const SVScreenGroupInfo& g = v->groups.front();
+    for (int i = 0; i < kVLayers; ++i) out[i] = OriginalOf(g.layers[i]);
+    return true;
+}
+
+// The Z record keeps no original rectangles: a Z sender answers false.
+bool CFeedstageLogic::GetOriginalLayerInfo(int index, int layer, SHwSenderOriginalLayer& out) {
+    if (!Src().IsProcessorV() || layer < 0 || layer >= kVLayers) return false;
+    const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
+    const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
+    if (!g) return false;
+    out = OriginalOf(g->layers[layer]);
+    return true;
+}

@@ -1,0 +1,359 @@
+// The project update's colour grading lists and video settings of a Z-family
+// sender, and a processor's original layers and VSync record, against the
+// values a detection left in the store.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "DevlogicFixture.h"
+#include "FeedstageLogic.h"
+#include "ISenderLogic.h"
+#include "SenderLogic.h"
+
+using namespace devlogictest;
+
+namespace {
+
+class ProjectVideoZ : public CDevlogicFixture {
+protected:
+    // One Verrandel (type 17) with HDMI 0x10 and DVI 0x01 inputs.
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        CFakeDeviceSet& set = Set(enSenderZ, 1);
+        SNewSenderCardInfo r = ZRecord(0, 17);
+        r.outputPortCount = 4;
+        r.inputs[0].inputBoard = 0x10;
+        r.inputs[0].inputValid = 1 | 8;  // a signal, full range
+        r.inputs[0].inputWidth = 1920;
+        r.inputs[0].inputHeight = 1080;
+        r.inputs[1].inputBoard = 0x01;
+        r.inputs[1].inputValid = 1;
+        r.inputCuts[0].cutBoard = 0x10;
+        r.inputCuts[0].cutEnabled = 1;
+        r.inputCuts[0].cutX = 10;
+        r.inputCuts[0].cutY = 20;
+        r.inputCuts[0].cutWidth = 640;
+        r.inputCuts[0].cutHeight = 360;
+        r.inputEdids[0].edidIndex = 0x10;
+        r.inputEdids[0].edidWidth = 3840;
+        r.inputEdids[0].edidHeight = 2160;
+        r.inputEdids[0].edidRate = 30;
+        set.prc.z.records.push_back(r);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        AddProjectSenders(1, 4);
+        Project().SetDeviceClass(2);
+    }
+    SNewSenderCardInfo& Rec() { return *Store().GetNewSenderInfoById(0); }
+    CSender& Project() { return *GetProjectData()->GetSender(0); }
+};
+
+class ProjectVideoV : public CDevlogicFixture {
+protected:
+    // One processor whose current screen group (2) sits after group 0.
+    void SetUp() override {
+        CDevlogicFixture::SetUp();
+        CFakeDeviceSet& set = Set(enProcessorV, 1);
+        SProcessorVInfo r = VRecord(0, 0x20003);
+        r.groups.resize(2);
+        r.groups[1].groupIndex = 2;
+        r.curGroupIndex = 2;
+        r.maxLayerCount = 2;
+        set.prc.v.records.push_back(r);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        AddProjectSenders(1, 4);
+        Project().SetDeviceClass(4);
+    }
+    SProcessorVInfo& Rec() { return *Store().GetProcessorVinfoById(0); }
+    CSender& Project() { return *GetProjectData()->GetSender(0); }
+};
+
+}  // namespace
+
+TEST_F(ProjectVideoZ, GradingListsComeFromTheRecordInTheirUnits) {
+    SNewSenderCardInfo& r = Rec();
+    r.supportsColorCube = r.supportsColorCurve = r.supports3DLUT = true;
+    r.colorCubeInfo.cubeHead0 = 1;  // on
+    r.colorCubeInfo.cubeHead1 = 1;  // one entry
+    auto& cube = r.colorCubeInfo.channels[0];
+    cube.channelIndex = 3;
+    cube.channelFlag = 1;
+    cube.channelHead[0] = uint16_t(-15);
+    cube.channelPoints[11][2] = 25;
+    r.colorCubeInfo.channels[1].channelIndex = 9;  // beyond the count
+    r.colorCurveInfo.curveHead0 = 1;
+    r.colorCurveInfo.curveHead1 = 1;
+    auto& curve = r.colorCurveInfo.groups[0];
+    curve.pointIndex = 2;
+    curve.pointFlag0 = 1;
+    curve.pointFlag1 = 1;
+    curve.pointValues[0] = 0;
+    curve.pointValues[1] = 0;
+    curve.pointValues[2] = 5000;
+    curve.pointValues[3] = 10000;
+    r.lut3DInfo.lutHead1 = 2;
+    r.lut3DInfo.tables[0].tableHead = 4;
+    r.lut3DInfo.tables[0].tableFlag = true;
+    r.lut3DInfo.tables[0].tableWord = 55;
+    std::memcpy(r.lut3DInfo.tables[0].tableData, "Warm.cube", 10);
+    std::memcpy(r.lut3DInfo.tables[0].tableData + 128, "Warm", 5);
+    r.lut3DInfo.tables[1].tableHead = 6;
+    // The project already holds a table for LUT 4, none for LUT 6.
+    SInputVideo3DLUTParam old;
+    old.pos.slotNumber = 4;
+    old.table16[0] = 7;
+    Project().Set3DLUTData({old});
+
+    Store().UpDateDataToProjectSender();
+    QList<SInputVideoColorCubeParam> cubes;
+    Project().GetColorCubeParams(cubes);
+    ASSERT_EQ(cubes.size(), 1);
+    EXPECT_EQ(cubes[0].pos.slotNumber, 3);
+    EXPECT_TRUE(cubes[0].bEnable);
+    EXPECT_FLOAT_EQ(cubes[0].coef[0], -1.5f);
+    EXPECT_FLOAT_EQ(cubes[0].coef[6 + 3 * 11 + 2], 2.5f);
+    EXPECT_TRUE(Project().GetColorCubeEnable(0, 0));
+    QList<SInputVideoColorCurveParam> curves;
+    Project().GetColorCurveParams(curves);
+    ASSERT_EQ(curves.size(), 1);
+    EXPECT_EQ(curves[0].pos.slotNumber, 2);
+    EXPECT_TRUE(curves[0].bLock);
+    EXPECT_EQ(curves[0].curves[0].count, 2) << "up to the last point that is not (0, 0)";
+    EXPECT_DOUBLE_EQ(curves[0].curves[0].points[1].x(), 0.5);
+    EXPECT_DOUBLE_EQ(curves[0].curves[0].points[1].y(), 1.0);
+    EXPECT_TRUE(Project().GetColorCurveEnable(0, 0));
+    const SInputVideo3DLUTParam* lut = Project().Get3DLUTData(4, 0);
+    ASSERT_NE(lut, nullptr);
+    EXPECT_TRUE(lut->bEnable);
+    EXPECT_FLOAT_EQ(lut->strength, 5.5f);
+    EXPECT_EQ(lut->fileName, "Warm.cube");
+    EXPECT_EQ(lut->fileTitle, "Warm");
+    EXPECT_EQ(lut->table16[0], 7) << "the device holds no table: the project's stays";
+    const SInputVideo3DLUTParam* fresh = Project().Get3DLUTData(6, 0);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->table16[0], 0) << "no table where the project had none";
+}
+
+TEST_F(ProjectVideoZ, WithoutSupportTheCubeStaysAndTheLutsEmpty) {
+    SInputVideoColorCubeParam kept;
+    kept.pos.slotNumber = 5;
+    Project().SetColorCubeParams({kept});
+    SInputVideo3DLUTParam lut;
+    lut.pos.slotNumber = 4;
+    Project().Set3DLUTData({lut});
+    Rec().lut3DInfo.lutHead1 = 1;  // no support flag: not read
+
+    Store().UpDateDataToProjectSender();
+    QList<SInputVideoColorCubeParam> cubes;
+    Project().GetColorCubeParams(cubes);
+    ASSERT_EQ(cubes.size(), 1);
+    EXPECT_EQ(cubes[0].pos.slotNumber, 5);
+    SInputVideo3DLUTParam* none = Project().Get3DLUTData(4, 0);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(ProjectVideoZ, InputsClipsEdidRangesJointAndLayers) {
+    SNewSenderCardInfo& r = Rec();
+    // The 3840 x 2160 joint of input 0x50.
+    r.jointGroups[0].jointIndex = 0x50;
+    r.jointGroups[0].jointX = 3840;
+    r.jointGroups[0].jointY = 2160;
+    r.jointGroups[0].itemCount = 4;
+    for (int t = 0; t < 4; ++t) {
+        r.jointGroups[0].items[t].item0 = uint8_t(t + 1);
+        r.jointGroups[0].items[t].item1 = 1;
+    }
+    // Layer 0 at half opacity, locked and keeping its ratio; layer 1 not
+    // in use, so layer 2 is never read.
+    const float half = 0.5f;
+    std::memcpy(r.layers[0].layerData, &half, 4);
+    r.layers[0].layerSource = 0x10;
+    r.layers[0].layerFlags = 6;
+    r.layers[0].layerX = 100;
+    r.layers[0].layerWidth = 1920;
+    r.layers[0].layerHeight = 1080;
+    r.layers[2].layerSource = 0x01;
+    r.layers[2].layerWidth = 640;
+    r.layers[2].layerHeight = 480;
+
+    Store().UpDateDataToProjectSender();
+    SenderVideoInfo video;
+    ASSERT_TRUE(Project().GetSenderVideoInfo(&video));
+    EXPECT_EQ(video.entries[0].inputNumber, 0x10);
+    EXPECT_TRUE(video.entries[0].bRange);
+    EXPECT_EQ(video.entries[1].inputNumber, 0x01);
+    EXPECT_FALSE(video.entries[1].bRange);
+    EXPECT_EQ(video.entries[2].inputNumber, 0x50) << "a Verrandel's joined input is appended";
+    SenderVideoInputClip clips;
+    ASSERT_TRUE(Project().GetInputClipInfo(&clips));
+    EXPECT_EQ(clips.entries[0].inputNumber, 0x10);
+    EXPECT_TRUE(clips.entries[0].bClip);
+    EXPECT_EQ(clips.entries[0].x, 10);
+    EXPECT_EQ(clips.entries[0].height, 360);
+    SenderEDID edid;
+    ASSERT_TRUE(Project().GetInputEDIDInfo(&edid));
+    EXPECT_EQ(edid.entries[0].inputNumber, 0x10) << "per input: the model sets no EDID itself";
+    EXPECT_EQ(edid.entries[0].width, 3840);
+    EXPECT_EQ(edid.entries[0].height, 2160);
+    EXPECT_EQ(edid.entries[0].rate, 30);
+    SenderJointOffset joint;
+    ASSERT_TRUE(Project().GetInputJointOffsetInfo(&joint));
+    EXPECT_EQ(joint.jointInput, 0x50);
+    EXPECT_EQ(joint.dstWidth, 3840);
+    EXPECT_EQ(joint.dstHeight, 2160);
+    EXPECT_EQ(joint.videoCount, 4);
+    const int at[4][2] = {{0, 0}, {1920, 0}, {0, 1080}, {1920, 1080}};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(joint.dvi[t].inputNumber, t + 1);
+        EXPECT_TRUE(joint.dvi[t].bCrop);
+        EXPECT_EQ(joint.dvi[t].srcX, at[t][0]);
+        EXPECT_EQ(joint.dvi[t].dstY, at[t][1]);
+        EXPECT_EQ(joint.dvi[t].width, 1920);
+        EXPECT_EQ(joint.dvi[t].height, 1080);
+    }
+    SLayerWndParam layers[LAYER_WND_COUNT];
+    Project().GetLayerInfo(layers);
+    EXPECT_EQ(layers[0].sourceType, 0x10);
+    EXPECT_EQ(layers[0].alpha, 50);
+    EXPECT_EQ(layers[0].rect, QRect(100, 0, 1920, 1080));
+    EXPECT_TRUE(layers[0].flags[1]) << "bit 1 of the layer's flags";
+    EXPECT_TRUE(layers[0].flags[2]) << "bit 2 of the layer's flags";
+    EXPECT_EQ(layers[2].sourceType, 0) << "reading stops at the first unknown layer";
+    EXPECT_TRUE(layers[2].rect.isEmpty());
+}
+
+TEST_F(ProjectVideoZ, AModelThatSetsItsEdidGetsOneForTheWholeSender) {
+    // A Gestrin (21) showing its HDMI input in layer 0.
+    SNewSenderCardInfo& r = Rec();
+    r.senderType = 21;
+    r.layers[0].layerSource = 0x10;
+    r.layers[0].layerWidth = 1920;
+    r.layers[0].layerHeight = 1080;
+    // This model's EDID follows its first input.
+    r.inputs[0].frameRate = 50.0f;
+
+    Store().UpDateDataToProjectSender();
+    SenderEDID edid;
+    ASSERT_TRUE(Project().GetInputEDIDInfo(&edid));
+    EXPECT_EQ(edid.entries[0].inputNumber, 0x10);
+    EXPECT_EQ(edid.entries[0].width, 1920);
+    EXPECT_EQ(edid.entries[0].rate, 50);
+    EXPECT_EQ(edid.entries[1].inputNumber, 0) << "no per-input EDID";
+}
+
+TEST_F(ProjectVideoZ, FramesKeepTheirColourAndPosition) {
+    SZFrameSetting& f = Rec().frameSettings[1];
+    f.frameSource = 1;
+    f.frameMode = 2;
+    f.frameWord0 = 100;
+    f.frameWord1 = 200;
+    f.frameWord2 = 300;
+    f.frameValue = 40;
+    Rec().frameFlag = 1;
+
+    Store().UpDateDataToProjectSender();
+    SFrameRemapping e;
+    ASSERT_TRUE(Project().GetFrameSetting(&e, 1));
+    EXPECT_EQ(Project().GetFrameFlag(), 1);
+    EXPECT_EQ(e.frameNumber, 1);
+    EXPECT_EQ(e.setting, 2);
+    EXPECT_EQ(e.r, 100);
+    EXPECT_EQ(e.g, 200);
+    EXPECT_EQ(e.b, 300);
+    EXPECT_EQ(e.y, 40);
+}
+
+TEST_F(ProjectVideoV, OriginalLayersComeFromScreenGroupZero) {
+    SProcessorVInfo& v = Rec();
+    SVLayerEntry& cur = v.groups[1].layers[0];
+    cur.layerIndex = 0;
+    cur.width = 960;
+    cur.height = 540;
+    cur.oriWidth = 1;  // the current group's own original is not used
+    SVLayerEntry& first = v.groups[0].layers[0];
+    first.oriX = 10;
+    first.oriY = 20;
+    first.oriWidth = 1920;
+    first.oriHeight = 1080;
+    v.groups[0].layers[1].oriWidth = 0x10000 + 640;  // low 16 bits only
+
+    Store().UpDateDataToProjectSender();
+    SLayerWndParam layers[LAYER_WND_COUNT];
+    Project().GetLayerInfo(layers);
+    EXPECT_EQ(layers[0].rect, QRect(0, 0, 960, 540));
+    EXPECT_EQ(layers[0].originalRect, QRect(10, 20, 1920, 1080));
+    EXPECT_EQ(layers[1].originalRect.width(), 640);
+    SHwSenderOriginalLayer one;
+    ASSERT_TRUE(g_pFeedstageLogic->GetOriginalLayerInfo(0, 0, one));
+    EXPECT_EQ(one.width, 1) << "one layer's original comes from the current group";
+    EXPECT_FALSE(g_pFeedstageLogic->GetOriginalLayerInfo(0, 64, one));
+}
+
+TEST_F(ProjectVideoV, TheVSyncRecordReachesTheProjectFieldByField) {
+    SVRegularVSyncInfo& s = Rec().vsyncInfo;
+    s.value32 = 1;     // genlock chosen
+    s.value33 = 7;     // phase
+    s.value37 = 5994;  // internal rate
+    s.value47 = 4;     // chosen board type
+    s.value48 = 2;     // chosen board index
+    s.value49 = 0x20;  // chosen source type
+    s.value45 = 16;    // chosen slot
+    s.value50 = 1;     // chosen source index
+    s.value51 = 2;     // in effect: self-generated
+    s.value54 = 5;
+    s.value55 = 3;
+    s.value56 = 0x21;
+    s.value52 = 17;
+    s.value57 = 2;
+    s.value58 = 6000;
+    s.flag64 = true;
+    s.value65 = 5000;
+
+    Store().UpDateDataToProjectSender();
+    SVSyncParam p;
+    ASSERT_TRUE(Project().GetVSyncInfo(p));
+    EXPECT_EQ(p.source, 1);
+    EXPECT_EQ(p.phase, 7);
+    EXPECT_EQ(p.interval, 5994);
+    EXPECT_EQ(p.chosen.boardType, 4);
+    EXPECT_EQ(p.chosen.boardIndex, 2);
+    EXPECT_EQ(p.chosen.sourceType, 0x20);
+    EXPECT_EQ(p.chosen.slotNumber, 16);
+    EXPECT_EQ(p.chosen.sourceIndex, 1);
+    EXPECT_EQ(p.currentSource, 2);
+    EXPECT_EQ(p.current.boardType, 5);
+    EXPECT_EQ(p.current.boardIndex, 3);
+    EXPECT_EQ(p.current.sourceType, 0x21);
+    EXPECT_EQ(p.current.slotNumber, 17);
+    EXPECT_EQ(p.current.sourceIndex, 2);
+    EXPECT_EQ(p.currentFreq, 6000);
+    EXPECT_TRUE(p.bGenlock);
+    EXPECT_EQ(p.genlockFreq, 5000);
+}
+
+TEST_F(ProjectVideoV, TheFrameBlockIsKeptReadBackAndTakenIntoTheProject) {
+    SVRegularFrequencyInfo& b = Rec().frequencyFrame;
+    b.bytes13[0] = 1;  // frequency multiplication on
+    b.bytes13[2] = 2;  // twice
+    b.bytes13[3] = 1;  // frame remapping on
+    b.bytes13[4] = 4;  // four frames
+    b.entries[2] = {2, 1, 100, 200, 300, 5, 6};
+
+    Store().UpDateDataToProjectSender();
+    EXPECT_EQ(Project().GetFrequencyFlag(), 1);
+    EXPECT_EQ(Project().GetFrequencyCount(), 2);
+    EXPECT_EQ(Project().GetFrameFlag(), 1);
+    EXPECT_EQ(Project().GetFrameCount(), 4);
+    SFrameRemapping e;
+    ASSERT_TRUE(Project().GetFrameSetting(&e, 2));
+    EXPECT_EQ(e.frameNumber, 2);
+    EXPECT_EQ(e.setting, 1);
+    EXPECT_EQ(e.g, 200);
+    EXPECT_EQ(e.x, 5);
+    EXPECT_EQ(e.y, 6);
+
+    SHwFrequencyFrameMulti ff;
+    ASSERT_TRUE(g_pSenderLogic->GetFrequencyFrameInfo(0, &ff));
+    EXPECT_EQ(ff.frameFlag, 1);
+    EXPECT_EQ(ff.frames[2].pureColor[2], 300);
+    EXPECT_EQ(ff.frames[2].feedstage[1], 6u);
+}
