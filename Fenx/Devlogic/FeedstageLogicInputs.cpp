@@ -176,6 +176,12 @@ bool CFeedstageLogic::GetInputSignalInfo(int index, const SSignalPosInfo& pos,
     info.timing[3] = uint16_t(e->width);
     info.timing[4] = uint16_t(e->height);
     info.frameRate = float(e->frameRate);
+    info.extra[2] = e->hdr;
+    int w = 0, h = 0;
+    if (pos.sourceType == 37 && MosaicSize(*v, w, h)) {
+        info.timing[3] = uint16_t(w);
+        info.timing[4] = uint16_t(h);
+    }
     return true;
 }
 
