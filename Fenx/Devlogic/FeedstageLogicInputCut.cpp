@@ -34,6 +34,15 @@ SVInputEntry* ByPlace(SProcessorVInfo& v, int slotNum, int sourceIndex) {
     return nullptr;
 }
 
+void KeepCut(SVInputEntry* e, const SSenderVideoAndClipInfo& cut) {
+    if (!e) return;
+    e->bCutOn = cut.bCutOn ? 1 : 0;
+    e->cutX = cut.cutX;
+    e->cutY = cut.cutY;
+    e->cutWidth = cut.cutWidth;
+    e->cutHeight = cut.cutHeight;
+}
+
 void PutBE16(uint8_t* p, unsigned v) {
     p[0] = uint8_t(v >> 8);
     p[1] = uint8_t(v);
@@ -75,13 +84,7 @@ uint32_t CFeedstageLogic::SetInputVideoClip(int index, int slotNum, int sourceIn
          [&](IProcessorVOP& op, unsigned id) { return op.SetInputVideoClip(id, r); }},
         true);
     if (rc) return rc;
-    if (SVInputEntry* e = CachedInput(index, slotNum, sourceIndex, cut.sourceType)) {
-        e->bCutOn = cut.bCutOn ? 1 : 0;
-        e->cutX = cut.cutX;
-        e->cutY = cut.cutY;
-        e->cutWidth = cut.cutWidth;
-        e->cutHeight = cut.cutHeight;
-    }
+    KeepCut(CachedInput(index, slotNum, sourceIndex, cut.sourceType), cut);
     return 0;
 }
 
@@ -105,13 +108,7 @@ uint32_t CFeedstageLogic::SetProcessorSenderCut(int index, const SSenderVideoAnd
         if (const uint32_t rc = m_pProcessorVOP->SetInputVideoClip(id, r)) return rc;
     }
     if (!VOf(index)) return kClassNotServed;
-    if (SVInputEntry* e = CachedInput(index, cut.slotNum, cut.sourceIndex, cut.sourceType)) {
-        e->bCutOn = cut.bCutOn ? 1 : 0;
-        e->cutX = cut.cutX;
-        e->cutY = cut.cutY;
-        e->cutWidth = cut.cutWidth;
-        e->cutHeight = cut.cutHeight;
-    }
+    KeepCut(CachedInput(index, cut.slotNum, cut.sourceIndex, cut.sourceType), cut);
     return 0;
 }
 

@@ -140,6 +140,10 @@ QString CFeedstageLogic::GetFormInputFormat(int index, int inputNumber, bool bri
 
 QSize CFeedstageLogic::GetInputSignalAddToLayerSize(int index, const SSignalPosInfo& pos) {
     CVideoLayerLimit::SetSenderIndex(index);
+    // A cut input shows its window, never more than the reference size.
+    SSenderVideoAndClipInfo cut;
+    if (GetInputSignalCutInfo(index, pos, cut) && cut.bCutOn)
+        return QSize(std::min(cut.cutWidth, cut.refWidth), std::min(cut.cutHeight, cut.refHeight));
     SHwSenderVideoInfo info;
     if (GetInputSignalInfo(index, pos, info) && (info.statusFlags & 1))
         return QSize(info.timing[3], info.timing[4]);

@@ -94,6 +94,24 @@ TEST_F(FeedstageInputCutTest, ProcessorCutComesFromTheInputsWindow) {
     EXPECT_FALSE(face.GetInputSignalCutInfo(0, Pos(3, 1, 17), cut));
 }
 
+TEST_F(FeedstageInputCutTest, ANewLayerTakesTheCutWithinTheReferenceSize) {
+    SProcessorVInfo& v = src.V(0, 0x20009);
+    SVInputEntry& e = Input(v, 0, 3, 1, 16);
+    e.width = 1920;
+    e.height = 1080;
+    const SSignalPosInfo pos = Pos(3, 1, 16);
+    EXPECT_EQ(face.GetInputSignalAddToLayerSize(0, pos), QSize(1920, 1080));
+    e.bCutOn = 1;
+    e.cutWidth = 1280;
+    e.cutHeight = 720;
+    EXPECT_EQ(face.GetInputSignalAddToLayerSize(0, pos), QSize(1280, 720));
+    e.cutWidth = 2000;  // wider than the signal it is checked against
+    EXPECT_EQ(face.GetInputSignalAddToLayerSize(0, pos), QSize(1920, 720));
+    // A cut switched off leaves the signal's size.
+    e.bCutOn = 0;
+    EXPECT_EQ(face.GetInputSignalAddToLayerSize(0, pos), QSize(1920, 1080));
+}
+
 TEST_F(FeedstageInputCutTest, ClipChangesAreSentSavedAndKept) {
     SProcessorVInfo& v = src.V(0, 0x20009);
     SVInputEntry& e = Input(v, 0, 3, 1, 16);
