@@ -290,6 +290,20 @@ private:
     // Scaler bandwidth of the layers (one left out) and a candidate input.
     double BandwidthTotal(int index, const SSignalPosInfo* leaveOut,
                           const SSignalPosInfo& candidate);
+    // The cut of a processor input as SetSenderCut sends it: no save.
+    uint32_t SetProcessorSenderCut(int index, const SSenderVideoAndClipInfo& cut);
+    // The EDID of a processor input in the logic's EDID record.
+    bool ProcessorInputEdid(int index, const SSignalPosInfo& pos, SHwEdidInfo& edid);
+    // The original rectangle of a processor layer.
+    uint32_t SetProcessorInputLayerOriCoordinate(int index, SVSetInputLayerOriginalCoordinate* r);
+    // Layer 0 of a processor takes its input's size at the top left.
+    uint32_t SetMainLayerSizeToSignalSize(int index);
+    // The canvas or original canvas of the processor's current group.
+    uint32_t SetGroupCanvas(int index, int width, int height, bool save, bool original);
+    // The combined size of the processor's first mosaic, when it has one.
+    static bool MosaicSize(const SProcessorVInfo& v, int& width, int& height);
+    // An S-family sender's EDID: a built base block behind its page head.
+    uint32_t SetSenderSEdid(int index, const SHwEdidInfo& edid);
     // A processor input by slot number, source index and source type.
     static const SVInputEntry* FindInput(const SProcessorVInfo& v, int slotNum, int sourceIndex,
                                          int sourceType, int* boardSeq = nullptr);

@@ -233,10 +233,18 @@ bool CFeedstageLogic::GetProcessorCutInfo(int index, int slotNum, int sourceInde
     cut.sourceType = sourceType;
     cut.slotNum = slotNum;
     cut.sourceIndex = sourceIndex;
-    // The engine's processor record keeps no cut of an input: it is off.
-    cut.bCutOn = 0;
+    cut.bCutOn = e->bCutOn;
+    cut.cutX = e->cutX;
+    cut.cutY = e->cutY;
+    cut.cutWidth = e->cutWidth;
+    cut.cutHeight = e->cutHeight;
     cut.signalWidth = cut.refWidth = uint16_t(e->width);
     cut.signalHeight = cut.refHeight = uint16_t(e->height);
+    // Without a signal the cut is checked against the offered format.
+    if (!cut.signalWidth || !cut.signalHeight) {
+        cut.refWidth = e->edid.width;
+        cut.refHeight = e->edid.height;
+    }
     return true;
 }
 
@@ -332,8 +340,7 @@ uint32_t CFeedstageLogic::SetSenderCut(int index, SSenderVideoAndClipInfo& cut) 
     const bool demo = Src().IsDemo();
     if (!demo && !UpdateInterface()) return kClassNotServed;
     if (!Src().IsSenderOnline(index)) return kOffline;
-    // The engine's processor view has no cut command.
-    if (Src().IsProcessorV()) return kClassNotServed;
+    if (Src().IsProcessorV()) return SetProcessorSenderCut(index, cut);
     unsigned int id = Src().SenderId(index);
     if (!demo) {
         if (!m_pProcessorZOP) return kClassNotServed;
@@ -494,8 +501,7 @@ uint32_t CFeedstageLogic::SetjointOffset(int index, QSize size) {
 bool CFeedstageLogic::GetInputSignalEDIDInfo(int index, const SSignalPosInfo& pos,
                                              SHwEdidInfo& edid) {
     if (index < 0 || !Src().IsSenderOnline(index)) return false;
-    // The engine's processor record keeps no EDID of an input.
-    if (Src().IsProcessorV()) return false;
+    if (Src().IsProcessorV()) return ProcessorInputEdid(index, pos, edid);
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) {
         const SSenderCardInfo* s = Src().SRecord(index);
@@ -579,8 +585,7 @@ uint32_t CFeedstageLogic::SetEdidInfo(int index, int code, const SHwEdidInfo& ed
     const bool demo = Src().IsDemo();
     if (!demo && !UpdateInterface()) return kViewsUnavailable;
     if (Src().IsProcessorV() || !Src().IsSenderOnline(index)) return kClassNotServed;
-    // S-family senders take a built EDID block, which this library cannot make.
-    if (Src().IsSenderS()) return kClassNotServed;
+    if (Src().IsSenderS()) return SetSenderSEdid(index, edid);
     unsigned int id = Src().SenderId(index);
     if (!demo) {
         if (!m_pProcessorZOP) return kViewsUnavailable;

@@ -140,6 +140,10 @@ QString CFeedstageLogic::GetFormInputFormat(int index, int inputNumber, bool bri
 
 QSize CFeedstageLogic::GetInputSignalAddToLayerSize(int index, const SSignalPosInfo& pos) {
     CVideoLayerLimit::SetSenderIndex(index);
+    // A cut input shows its window, never more than the reference size.
+    SSenderVideoAndClipInfo cut;
+    if (GetInputSignalCutInfo(index, pos, cut) && cut.bCutOn)
+        return QSize(std::min(cut.cutWidth, cut.refWidth), std::min(cut.cutHeight, cut.refHeight));
     SHwSenderVideoInfo info;
     if (GetInputSignalInfo(index, pos, info) && (info.statusFlags & 1))
         return QSize(info.timing[3], info.timing[4]);
@@ -176,6 +180,12 @@ bool CFeedstageLogic::GetInputSignalInfo(int index, const SSignalPosInfo& pos,
     info.timing[3] = uint16_t(e->width);
     info.timing[4] = uint16_t(e->height);
     info.frameRate = float(e->frameRate);
+    info.extra[2] = e->hdr;
+    int w = 0, h = 0;
+    if (pos.sourceType == 37 && MosaicSize(*v, w, h)) {
+        info.timing[3] = uint16_t(w);
+        info.timing[4] = uint16_t(h);
+    }
     return true;
 }
 

@@ -35,7 +35,8 @@
 //   boards[].boardSeq  the board's position among the boards of its class
 //   boards[].fibers    fibre ports of the board with their video loops, <= 10
 //   boards[].ports     net ports of the board, <= 40
-//   boards[].inputs    input videos of an input board, <= 10
+//   boards[].inputs    input videos of an input board, <= 10; each with its
+//                      crop window (clip reply) and EDID (EDID reply)
 //   hotBackup          the model's input hot backup
 //   vsyncInfo          the synchronisation record (parts -1 and 6)
 //   groupings          the input groupings with their interfaces (-1, 16)
@@ -59,8 +60,8 @@
 #include <vector>
 
 #include "HwProcessorVParts.h"
-#include "ProcessorVEdidInfo.h"
 #include "HwSenderInfo.h"
+#include "ProcessorVEdidInfo.h"
 
 constexpr int kVMaxGroups = 32;
 constexpr int kVMaxBoards = 64;
@@ -117,7 +118,14 @@ struct SVInputEntry {
     uint8_t lutBitWidth = 0;
     char lutNames[256] = {};
     uint32_t interfaceRate = 0;  // the link's capability, as the signal reply gives it
-    SInputVideoEDIDInfo edid{};  // the format the input offers its source
+    // The crop window of the input, in input pixels.
+    uint8_t bCutOn = 0;
+    uint16_t cutX = 0;
+    uint16_t cutY = 0;
+    uint16_t cutWidth = 0;
+    uint16_t cutHeight = 0;
+    // The format the input offers its source, as the processor reports it.
+    SInputVideoEDIDInfo edid{};
 };
 
 struct SVFiberEntry {

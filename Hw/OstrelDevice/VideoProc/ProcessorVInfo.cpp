@@ -600,7 +600,14 @@ void CopyInputs(const CHwProcessorInfo& p, int slot, SBoardInfo& board) {
         }
         if (const SInputVideoNameInfo* n = p.GetInputVideoName(slot, v))
             std::memcpy(e.name, n->name, sizeof(e.name));
-        if (const SInputVideoEDIDInfo* edid = p.GetInputVideoEDIDInfo(slot, v)) e.edid = *edid;
+        if (const SInputVideoClipInfo* c = p.GetInputVideoClipInfo(slot, v)) {
+            e.bCutOn = c->bClipOn ? 1 : 0;
+            e.cutX = c->x;
+            e.cutY = c->y;
+            e.cutWidth = c->width;
+            e.cutHeight = c->height;
+        }
+        if (const SInputVideoEDIDInfo* d = p.GetInputVideoEDIDInfo(slot, v)) e.edid = *d;
         board.inputs.push_back(e);
     }
 }

@@ -73,6 +73,42 @@ struct CRecordingVOP : IProcessorVOP {
     uint32_t SetInputVideoNoDelay(unsigned int id, SVSetInputVideoNoDelay& r) override {
         return Step("lowdelay", id, r.noDelay);
     }
+    // Cut and EDID: the last window and EDID record sent are kept.
+    SVSetInputVideoClip clip;
+    SVSetInputVideoEDID edid;
+    uint32_t SetInputVideoClipSwitch(unsigned int id, SVSetInputVideoClipSwitch& r) override {
+        return Step("clipswitch", id, r.enable);
+    }
+    uint32_t SetInputVideoClip(unsigned int id, SVSetInputVideoClip& r) override {
+        clip = r;
+        return Step("clip", id, r.width);
+    }
+    uint32_t SetInputVideoEDID(unsigned int id, SVSetInputVideoEDID& r) override {
+        edid = r;
+        return Step("edid", id, r.width);
+    }
+    // Layers and canvas: the layer (or canvas width) is the value kept.
+    std::vector<SVSetInputLayerCoordinate> windows;
+    uint32_t SetInputLayerFeedstage(unsigned int id, SVSetInputLayerFeedstage& r) override {
+        return Group("layerinput", id, r.groupIndex, r.layerIndex);
+    }
+    uint32_t SetInputLayerCoordinate(unsigned int id, SVSetInputLayerCoordinate& r) override {
+        windows.push_back(r);
+        return Group("layerwindow", id, r.groupIndex, r.layerIndex);
+    }
+    uint32_t SetInputLayerOriginalCoordinate(unsigned int id,
+                                             SVSetInputLayerOriginalCoordinate& r) override {
+        return Group("layeroriginal", id, r.groupIndex, r.layerIndex);
+    }
+    uint32_t DeleteInputLayer(unsigned int id, SVDeleteLayer& r) override {
+        return Group("deletelayer", id, r.groupIndex, r.layerIndex);
+    }
+    uint32_t SetScreenGroupCanvas(unsigned int id, SVSetGroupCanvas& r) override {
+        return Group("canvas", id, r.groupIndex, r.canvasWidth);
+    }
+    uint32_t SetScreenGroupOriginalCanvas(unsigned int id, SVSetGroupOriginalCanvas& r) override {
+        return Group("oricanvas", id, r.groupIndex, r.canvasWidth);
+    }
     // Screen-group records: the group they name is the value kept.
     std::vector<int> groups;
     uint32_t Group(const char* name, unsigned id, int group, int value) {

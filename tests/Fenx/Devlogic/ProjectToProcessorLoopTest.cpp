@@ -105,6 +105,8 @@ TEST_F(ProjectToProcessorLoop, ExportSwitchOffWritesTheNameDepthAndEndOfTheBatch
         // The name, 64 bytes, which the processor stores at once.
         {0x11, 0, 0, ToHex("Hall") + " " + Zeros(60)},
         kSave,
+        // The canvas of group 0, 1920 x 1080, 32-bit each; not stored.
+        {0x1073, 0, 0, "00 80 07 00 00 38 04 00 00"},
         // 8-bit output: code 0.
         {0x5C, 0, 0, "00"},
         // The batch ends (op 0x52, flags 2, no payload) and is stored, then

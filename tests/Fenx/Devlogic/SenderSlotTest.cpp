@@ -342,8 +342,8 @@ TEST_F(SenderSlots, DemoFactoryRestoreReturnsTheDemoSendersToTheirDefaults) {
 TEST_F(SenderSlots, ProjectWrittenToTheSender) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Connect();
-    // Export switch off: only the name (which the sender stores at once)
-    // and the 8-bit colour depth, then the end of the batch (command 0x6F,
+    // Export switch off: only the name (which the sender stores at once),
+    // the output size, the test patterns and the 8-bit colour depth, then the end of the batch (command 0x6F,
     // one zero byte) with its store, and the closing store.
     CSender* s = GetProjectData()->GetSender(0);
     s->SetExportConfig(false);
@@ -351,6 +351,8 @@ TEST_F(SenderSlots, ProjectWrittenToTheSender) {
     const std::string save = ZCommand(0x10, 0x04, Hex("01"));
     sim->ExpectUdp(ZCommand(0x2A, 0x04, std::string("Hall") + std::string(60, '\0')));
     sim->ExpectUdp(save);
+    // The output size (command 0x68): 1920 x 1080, 16-bit each, not stored.
+    sim->ExpectUdp(ZCommand(0x68, 0x04, Hex("80 07 38 04")));
     // The test patterns at the project's 60 Hz: value 3.
     sim->ExpectUdp(ZCommand(0x90, 0x04, Hex("03")));
     sim->ExpectUdp(ZCommand(0x1A, 0x04, Hex("00")));
