@@ -7,6 +7,7 @@
 #include "FakeEngine.h"
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
+#include "FeedstageLogicFixture.h"
 #include "FeedstageVop.h"
 
 namespace {
@@ -61,26 +62,8 @@ struct CBalanceZOP : CRecordingZOP {
     }
 };
 
-class FeedstageFormatsTest : public ::testing::Test {
+class FeedstageFormatsTest : public CFeedstageLogicFixture<CGroupVOP, CBalanceZOP> {
 protected:
-    CFakeFeedstageSource src;
-    CFeedstageLogic logic;
-    IFeedstageLogic& face = logic;
-    CFakeDeviceManager manager;
-    CGroupVOP vop;
-    CBalanceZOP zop;
-    void SetUp() override {
-        src.prcClass = 4;
-        src.manager = &manager;
-        CFakeDeviceSet& set = manager.AddSet();
-        set.prc.prcClass = 4;
-        set.op.prc.vopOverride = &vop;
-        set.op.prc.zop = &zop;
-    }
-    void UseZ() {
-        src.prcClass = 2;
-        manager.Cur()->prc.prcClass = 2;
-    }
     // Two screen groups, group 1 current.
     SProcessorVInfo& Processor(int index) {
         SProcessorVInfo& v = src.V(index, 0x2001D);

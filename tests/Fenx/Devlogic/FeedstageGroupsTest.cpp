@@ -5,6 +5,7 @@
 #include "FakeEngine.h"
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
+#include "FeedstageLogicFixture.h"
 #include "FeedstageVop.h"
 
 namespace {
@@ -26,26 +27,8 @@ struct CLineZOP : CRecordingZOP {
     }
 };
 
-class FeedstageGroupsTest : public ::testing::Test {
+class FeedstageGroupsTest : public CFeedstageLogicFixture<CRecordingVOP, CLineZOP> {
 protected:
-    CFakeFeedstageSource src;
-    CFeedstageLogic logic;
-    IFeedstageLogic& face = logic;
-    CFakeDeviceManager manager;
-    CRecordingVOP vop;
-    CLineZOP zop;
-    void SetUp() override {
-        src.prcClass = 4;
-        src.manager = &manager;
-        CFakeDeviceSet& set = manager.AddSet();
-        set.prc.prcClass = 4;
-        set.op.prc.vopOverride = &vop;
-        set.op.prc.zop = &zop;
-    }
-    void UseZ() {
-        src.prcClass = 2;
-        manager.Cur()->prc.prcClass = 2;
-    }
     // Eight Ethernet ports on an output board in slot 2, all on.
     SProcessorVInfo& Processor(int index) {
         SProcessorVInfo& v = src.V(index, 0x2001D);

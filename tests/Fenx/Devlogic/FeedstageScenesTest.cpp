@@ -7,6 +7,7 @@
 #include "FakeEngine.h"
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
+#include "FeedstageLogicFixture.h"
 #include "FeedstageVop.h"
 
 namespace {
@@ -41,26 +42,8 @@ struct CSceneZOP : CRecordingZOP {
     SZPresetParamName lastName;
 };
 
-class FeedstageScenesTest : public ::testing::Test {
+class FeedstageScenesTest : public CFeedstageLogicFixture<CRecordingVOP, CSceneZOP> {
 protected:
-    CFakeFeedstageSource src;
-    CFeedstageLogic logic;
-    IFeedstageLogic& face = logic;
-    CFakeDeviceManager manager;
-    CRecordingVOP vop;
-    CSceneZOP zop;
-    void SetUp() override {
-        src.prcClass = 4;
-        src.manager = &manager;
-        CFakeDeviceSet& set = manager.AddSet();
-        set.prc.prcClass = 4;
-        set.op.prc.vopOverride = &vop;
-        set.op.prc.zop = &zop;
-    }
-    void UseZ() {
-        src.prcClass = 2;
-        manager.Cur()->prc.prcClass = 2;
-    }
     // A processor with screen groups 0 and 2, the current one 2.
     SProcessorVInfo& Processor(int index) {
         SProcessorVInfo& v = src.V(index, 0x2001D);

@@ -343,8 +343,8 @@ TEST_F(SenderSlots, ProjectWrittenToTheSender) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Connect();
     // Export switch off: only the name (which the sender stores at once),
-    // the output size, the test patterns and the 8-bit colour depth, then the end of the batch (command 0x6F,
-    // one zero byte) with its store, and the closing store.
+    // the output size, the test patterns and the 8-bit colour depth, then the end of the batch
+    // (command 0x6F, one zero byte) with its store, and the closing store.
     CSender* s = GetProjectData()->GetSender(0);
     s->SetExportConfig(false);
     s->SetSenderName("Hall");
