@@ -21,6 +21,7 @@ struct SVInputEntry;
 struct SProcessorVInfo;
 struct SVScreenGroupInfo;
 struct SVRegularVSyncInfo;
+struct SZLayerPostionSizeParam;
 
 class DEVLOGIC_EXPORT CFeedstageLogic final : public IFeedstageLogic {
 public:
@@ -54,6 +55,14 @@ public:
     int GetLayerCount(int) override;
     int GetMaxLayerCount(int) override;
     bool GetLayerInfo(int, int, SHwSenderLayer&) override;
+    // A Verrandel PRO's low-latency state after a layer took an input, or
+    // after a layer moved or was resized; a state that may have come back
+    // queues a detection of the sender.
+    void UpdateLowLatencyReason(int index, int layer, bool& effective, uint8_t& reason);
+    void UpdateLowLatencyReason(int index, const SZLayerPostionSizeParam& param, bool& effective,
+                                uint8_t& reason);
+    // The layer's size differs from its input's signal.
+    bool IsLayerZoomed(int index, int layer);
     // A Yallorin passing its input straight through shows its one layer:
     // that layer's size, when it has exactly one.
     bool GetBypassLayerSize(int index, QSize& size);
@@ -269,6 +278,9 @@ public:
 
 private:
     using InputStep = std::function<uint32_t(IProcessorVOP&, unsigned int)>;
+    // The checks a Z layer change starts with, and its closing save.
+    uint32_t ZLayerChangeStart(int index, int layer, bool vRefused);
+    uint32_t ZLayerChangeSave(unsigned int id, bool save);
     // The class, views and demo frame around an input change's engine steps.
     uint32_t RunInputSteps(int index, std::initializer_list<InputStep> steps, bool save);
     SVInputEntry* CachedInput(int index, int slotNum, int sourceIndex, int sourceType);

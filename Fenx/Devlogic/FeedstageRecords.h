@@ -64,6 +64,12 @@ inline bool NIn1Board(const SNewSenderCardInfo& z) {
 inline bool ThreeDEnabled(const SNewSenderCardInfo& z) {
     return z.mode3D != 0;
 }
+// The first entry of input number c that shows a signal.
+inline const SZInput* SignalEntry(const SNewSenderCardInfo& z, uint8_t c) {
+    for (int k = 0; k < kInputs; ++k)
+        if (InputNumber(z, k) == c && (InputStatus(z, k) & 1)) return &z.inputs[k];
+    return nullptr;
+}
 // A signal is present on input number c.
 inline bool HasSignal(const SNewSenderCardInfo& z, uint8_t c) {
     if (c == 0) return false;

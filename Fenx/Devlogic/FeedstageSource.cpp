@@ -92,6 +92,10 @@ bool CFeedstageSource::DetectOneSender(int index) {
     return g_pSenderLogic && g_pSenderLogic->DetectOneSender(index) == 0;
 }
 
+void CFeedstageSource::AddNeedOneDetect(int index) {
+    if (g_pRuntimeData) g_pRuntimeData->AddNeedOneDetectIdx(index, false);
+}
+
 uint32_t CFeedstageSource::SaveParamToSenders(unsigned int* ids, int count) {
     return g_pSenderLogic ? g_pSenderLogic->SaveParamToSenders(ids, count) : 0x80000008u;
 }

@@ -36,6 +36,8 @@ public:
     virtual bool IsSenderByPass(int index);
     // A one-off detection of the sender; true when it succeeded.
     virtual bool DetectOneSender(int index);
+    // Queues a one-off detection of the sender for the detection thread.
+    virtual void AddNeedOneDetect(int index);
     virtual uint32_t SaveParamToSenders(unsigned int* ids, int count);
     virtual unsigned int SenderId(int index);
     // The ID of a Z record: while monitoring a star network without

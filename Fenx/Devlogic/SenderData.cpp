@@ -348,9 +348,9 @@ uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag) {
 
 EnLowLatencyNoEffectReason CSenderData::GetLowLatencyReason(unsigned int id) const {
     const SNewSenderCardInfo* r = GetNewSenderInfoById(id);
-    // The Z record does not say whether low latency is asked for or in effect.
-    (void)r;
-    return NoReason;
+    if (!r || !r->zeroDelay || r->bLowLatencyEffective || r->lowLatencyReason > Moved)
+        return NoReason;
+    return EnLowLatencyNoEffectReason(r->lowLatencyReason);
 }
 
 bool CSenderData::GetBoardNetworkCommunicationInfo(unsigned int id, int board,

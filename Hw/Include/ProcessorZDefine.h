@@ -304,6 +304,9 @@ struct SNewSenderCardInfo {
     // Latency and virtual pixels
     uint8_t lowLatencyBoard, virtualPixLatency, lowLatencyReason, virtualPixState, virtualPixExtend,
         virtualPixTrace;
+    // Low latency switched on and in effect; while it is not, the reason
+    // says why.
+    bool bLowLatencyEffective;
     // Flags of status word 0
     bool blackScreen, screenFrozen, fibreOutput, zeroDelay, status0Bit5, chainEnd, betterGray,
         status0Bit8, supportsNetControl, status0Bit10, supports3D, layoutFromProcessor,

@@ -262,6 +262,9 @@ void ApplyStatus(const unsigned char* b, SNewSenderCardInfo& s) {
     s.statusFlagA = (b[116] >> 4) & 1;
     s.statusFlagB = (b[116] >> 5) & 1;
     ApplyStatusFlags(s);
+    // The device names a reason only while low latency, switched on, is
+    // not in effect.
+    s.bLowLatencyEffective = s.zeroDelay && s.lowLatencyReason == 0;
 }
 
 void ApplyTime(const unsigned char* b, SNewSenderCardInfo& s) {

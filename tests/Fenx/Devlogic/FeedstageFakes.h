@@ -91,6 +91,8 @@ public:
         ++deviceModeAsked;
         return deviceMode;
     }
+    std::vector<int> detections;  // one-off detections queued, by index
+    void AddNeedOneDetect(int i) override { detections.push_back(i); }
     // Saves asked for: the ID lists, and the code answered.
     std::vector<std::vector<unsigned>> saves;
     uint32_t saveResult = 0;

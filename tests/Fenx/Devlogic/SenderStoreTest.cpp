@@ -318,13 +318,21 @@ TEST(SenderStoreHelpers, FixedBackupOfVideoProcessorsByModelAndBoards) {
 
 TEST_F(SenderStore, LowLatencyReasonAndBoardNetworkState) {
     CFakeDeviceSet& set = Set(enSenderZ, 3);
-    // The record does not say whether low latency is asked for or in
-    // effect, so a reason is never given.
-    SNewSenderCardInfo off = ZRecord(1, 16);
-    off.lowLatencyReason = Scaled;
-    set.prc.z.records = {off};
+    // A reason counts only while low latency is on and not in effect.
+    auto rec = [](unsigned id, bool on, bool effective, uint8_t reason) {
+        SNewSenderCardInfo r = ZRecord(id, 16);
+        r.zeroDelay = on;
+        r.bLowLatencyEffective = effective;
+        r.lowLatencyReason = reason;
+        return r;
+    };
+    set.prc.z.records = {rec(1, true, false, Scaled), rec(2, false, false, Moved),
+                         rec(3, true, true, Moved), rec(5, true, false, 7)};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
-    EXPECT_EQ(Store().GetLowLatencyReason(1), NoReason);
+    EXPECT_EQ(Store().GetLowLatencyReason(1), Scaled);
+    EXPECT_EQ(Store().GetLowLatencyReason(2), NoReason);
+    EXPECT_EQ(Store().GetLowLatencyReason(3), NoReason);
+    EXPECT_EQ(Store().GetLowLatencyReason(5), NoReason);  // no such reason
     EXPECT_EQ(Store().GetLowLatencyReason(4), NoReason);
 
     CFakeDeviceSet& v = Set(enProcessorV, 1);

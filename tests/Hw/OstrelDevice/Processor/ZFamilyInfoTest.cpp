@@ -572,3 +572,30 @@ TEST(ZFamilyInfo, ColourGradingFrameRateAndTables) {
 }
 
 }  // namespace
+
+// Low latency (bit 4 of word 0) is in effect when the device, with it
+// switched on, names no reason (bits 1 to 3 of byte 111).
+TEST(ZFamilyInfo, LowLatencyInEffect) {
+    const struct {
+        uint32_t word0;
+        uint8_t byte111;
+        bool effective;
+        uint8_t reason, virtualPix;
+    } rows[] = {
+        {0x10, 0x00, true, 0, 0},   // on, no reason
+        {0x10, 0x0A, false, 5, 0},  // on, moved
+        {0x10, 0x09, false, 4, 1},  // on, several layers; bit 0 apart
+        {0x00, 0x00, false, 0, 0},  // off
+        {0x00, 0x01, false, 0, 1},
+    };
+    for (const auto& row : rows) {
+        std::string status = Status(row.word0, 8);
+        status[111 - 8] = char(row.byte111);
+        SNewSenderCardInfo r{};
+        ASSERT_EQ(Decode(Block(1, Identity(35, 1, 0)) + Block(3, status), r), RC_OK);
+        EXPECT_EQ(r.zeroDelay, (row.word0 & 0x10) != 0);
+        EXPECT_EQ(r.bLowLatencyEffective, row.effective) << int(row.byte111);
+        EXPECT_EQ(r.lowLatencyReason, row.reason) << int(row.byte111);
+        EXPECT_EQ(r.virtualPixLatency, row.virtualPix) << int(row.byte111);
+    }
+}
