@@ -89,10 +89,10 @@ TEST_F(ProjectToProcessor, EveryOnlineSenderInIndexOrderWithItsShare) {
               RC_OK);
     EXPECT_EQ(zop.names, (std::vector<unsigned>{10, 11, 12}));
     EXPECT_EQ(zop.brightness, (std::vector<unsigned>{10, 11, 12}));
-    // A share of 100 / 3 = 33: 0.1, 0.2, 0.3 and (model 40 has the screen
-    // colour settings) 0.6 of it, rounded, then the end.
-    EXPECT_EQ(bar.ranges,
-              (std::vector<int>{3, 7, 10, 20, 33, 36, 40, 43, 53, 66, 69, 73, 76, 86, 99}));
+    // A share of 100 / 3 = 33: 0.1, 0.2, 0.3, (model 40 has the screen
+    // colour settings) 0.6 and (the layers) 0.9 of it, rounded, then the end.
+    EXPECT_EQ(bar.ranges, (std::vector<int>{3, 7, 10, 20, 30, 33, 36, 40, 43, 53, 63, 66, 69, 73,
+                                            76, 86, 96, 99}));
     ASSERT_FALSE(zop.saves.empty());
     EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{10, 11, 12})) << "the closing save";
 }
@@ -120,7 +120,7 @@ TEST_F(ProjectToProcessor, AFailedWriteIsReportedAndTheSequenceGoesOn) {
     EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, 4, &bar),
               RC_NO_REPLY);
     EXPECT_EQ(zop.names, (std::vector<unsigned>{12}));
-    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 100}));
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 90, 100}));
     ASSERT_FALSE(zop.saves.empty());
     EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{12}));
 }
