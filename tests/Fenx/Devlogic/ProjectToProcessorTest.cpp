@@ -1,6 +1,7 @@
 // The project's sender settings pushed into Z senders: which senders are
 // written, in which order, the progress shares and the closing save.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "../LogicStubs/NullFeedstageLogic.h"
@@ -30,6 +31,18 @@ struct CNamesZOP : CRecordingZOP {
     uint32_t SetPortBrightInfo(unsigned int*, int, SZPortBrightParam& p) override {
         portBright.assign(4, 0.0f);
         std::memcpy(portBright.data(), p.table, 16);
+        return 0;
+    }
+    std::vector<std::string> joints;
+    uint32_t SetVideoJointOffset(unsigned int*, int, SZVideoJointOffset& p) override {
+        std::string s = std::to_string(p.jointIndex) + " " + std::to_string(p.jointX) + "x" +
+                        std::to_string(p.jointY) + " " + std::to_string(p.itemCount);
+        for (const auto& item : p.items) {
+            s += " |";
+            for (int v : {int(item.lead[0]), int(item.lead[1])}) s += " " + std::to_string(v);
+            for (uint16_t v : item.values) s += " " + std::to_string(v);
+        }
+        joints.push_back(s);
         return 0;
     }
     uint32_t SaveSettings(unsigned int* ids, int count, SZSaveSettingsParam&) override {
@@ -141,6 +154,42 @@ TEST_F(ProjectToProcessor, EachPortTakesTheBrightnessOfItsFirstGroup) {
     EXPECT_FLOAT_EQ(zop.portBright[1], 0.8f);
     EXPECT_FLOAT_EQ(zop.portBright[2], 0.5f);
     EXPECT_FLOAT_EQ(zop.portBright[3], 1.0f);
+}
+
+TEST_F(ProjectToProcessor, OnlyTheJoinedDviInputsLayoutGoesToTheCard) {
+    struct SCase {
+        const char* what;
+        int input;
+        int parts;
+        std::vector<std::string> expected;
+    } cases[] = {
+        // Four parts of 960 x 540: part n (1 to 4) enabled, source 0,0, at
+        // its quarter of 1920 x 1080.
+        {"the joined DVI input",
+         80,
+         4,
+         {"80 1920x1080 4 | 1 1 0 0 0 0 960 540 | 2 1 0 0 960 0 960 540 | 3 1 0 0 0 540 960 540 "
+          "| 4 1 0 0 960 540 960 540"}},
+        {"a joined SDI input", 96, 4, {}},
+        {"no parts", 80, 0, {}},
+    };
+    for (const SCase& c : cases) {
+        zop.joints.clear();
+        SenderJointOffset joint;
+        joint.jointInput = c.input;
+        joint.dstWidth = 1920;
+        joint.dstHeight = 1080;
+        joint.videoCount = c.parts;
+        for (SJointDvi& d : joint.dvi) {
+            d.width = 960;
+            d.height = 540;
+        }
+        GetProjectData()->GetSender(0)->SetInputJointOffsetInfo(&joint);
+        // Through the library's own video-source logic: the layout is not
+        // on its interface.
+        CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, &bar);
+        EXPECT_EQ(zop.joints, c.expected) << c.what;
+    }
 }
 
 }  // namespace
