@@ -7,6 +7,7 @@
 #include "../LogicStubs/NullFeedstageLogic.h"
 #include "DevlogicFixture.h"
 #include "ICustomProgressbar.h"
+#include "RangeBar.h"
 #include "ProjectToProcessor.h"
 #include "ResultCode.h"
 #include "SenderLogic.h"
@@ -49,18 +50,6 @@ struct CNamesZOP : CRecordingZOP {
         saves.emplace_back(ids, ids + count);
         return 0;
     }
-};
-
-struct CRangeBar : ICustomProgressbar {
-    std::vector<int> ranges;
-    int GetValue() override { return 0; }
-    void SetValue(int) override {}
-    void End() override {}
-    void SetRangeValue(int v) override { ranges.push_back(v); }
-    void SetVisible(bool) override {}
-    bool IsCanceled() override { return false; }
-    SProgressWatcherEx2* GetProgressWatcher() override { return nullptr; }
-    void SetCancelBtnEnable(bool) override {}
 };
 
 class ProjectToProcessor : public CDevlogicFixture {

@@ -13,7 +13,7 @@
 #include "../LogicStubs/NullSenderLogic.h"
 #include "DevlogicFixture.h"
 #include "FeedstageDefine.h"
-#include "ICustomProgressbar.h"
+#include "RangeBar.h"
 #include "ProcessorZDefine.h"
 #include "ProjectToProcessor.h"
 #include "SenderParam.h"
@@ -135,15 +135,8 @@ struct CRecordingFeed : CNullFeedstageLogic {
     }
 };
 
-struct CRangeBar : ICustomProgressbar {
-    int GetValue() override { return 0; }
-    void SetValue(int) override {}
-    void End() override {}
+struct CLoggedBar : CRangeBar {
     void SetRangeValue(int v) override { Log("progress " + N(v)); }
-    void SetVisible(bool) override {}
-    bool IsCanceled() override { return false; }
-    SProgressWatcherEx2* GetProgressWatcher() override { return nullptr; }
-    void SetCancelBtnEnable(bool) override {}
 };
 
 class ProjectToProcessorZ : public CDevlogicFixture {
@@ -186,7 +179,7 @@ public:
     Lines log;
     CRecordingSenderLogic logic;
     CRecordingFeed feed;
-    CRangeBar bar;
+    CLoggedBar bar;
 };
 
 SLayerWndParam Layer(int input, int alpha, QRect rect, bool scaler1, bool scaler2) {
