@@ -261,6 +261,8 @@ public:
     bool IsSupportDPBoard(int index);
     // Lays an input out as two by two parts of size.
     uint32_t SetjointOffset(int index, QSize size);
+    // The original rectangle of a processor layer.
+    uint32_t SetProcessorInputLayerOriCoordinate(int index, SVSetInputLayerOriginalCoordinate* r);
     bool IsBoardExist(int index, int inputNumber);
     // The inputs no further layer may use, given the layers' inputs.
     bool GetDisableSelectInputList(int index, unsigned char* layerInputs, int& layerCount,
@@ -306,8 +308,6 @@ private:
     uint32_t SetProcessorSenderCut(int index, const SSenderVideoAndClipInfo& cut);
     // The EDID of a processor input in the logic's EDID record.
     bool ProcessorInputEdid(int index, const SSignalPosInfo& pos, SHwEdidInfo& edid);
-    // The original rectangle of a processor layer.
-    uint32_t SetProcessorInputLayerOriCoordinate(int index, SVSetInputLayerOriginalCoordinate* r);
     // Layer 0 of a processor takes its input's size at the top left.
     uint32_t SetMainLayerSizeToSignalSize(int index);
     // The canvas or original canvas of the processor's current group.

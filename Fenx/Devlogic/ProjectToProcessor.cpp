@@ -120,6 +120,107 @@ void PutPoints(const SCurvePoints& curve, SColorCurveAdjPoint& out) {
     }
 }
 
+// A curve's points as a sending card takes them: x, y pairs in
+// ten-thousandths; the count is that of the pairs filled.
+int CurvePairs(const SCurvePoints& curve, unsigned short (&out)[2 * CURVE_POINT_MAX]) {
+    const int n = std::max(0, std::min(curve.count, CURVE_POINT_MAX));
+    for (int k = 0; k < n; ++k) {
+        out[2 * k] = uint16_t(std::lround(curve.points[k].x() * 10000.0));
+        out[2 * k + 1] = uint16_t(std::lround(curve.points[k].y() * 10000.0));
+    }
+    return n;
+}
+
+// The input codes of a sending card's grading entries.
+bool IsGradingCode(int code) {
+    return code >= 112 && code <= 123;
+}
+
+// The input numbers of a sending card, at most 32.
+std::vector<int> InputNumbers(IFeedstageLogic& feed, int i) {
+    unsigned char numbers[32] = {};
+    int count = 0;
+    if (!feed.GetInputNumberListForAll(i, numbers, count)) count = 0;
+    return std::vector<int>(numbers, numbers + std::max(0, std::min(count, 32)));
+}
+
+// A layer of a sending card may show no input (0), a joined input (80 to
+// 112) or one of the card's own inputs.
+bool LayerInputAccepted(int input, const std::vector<int>& inputs) {
+    return input == 0 || (input >= 80 && input <= 112) ||
+           std::find(inputs.begin(), inputs.end(), input) != inputs.end();
+}
+
+// The inputs whose settings a sending card is sent: its own, or the one
+// input of a card whose EDID is set as a whole; two models also have the
+// joined DVI input 80.
+std::vector<int> SettingInputs(ISenderLogic& logic, IFeedstageLogic& feed, int i, uint32_t type) {
+    std::vector<int> inputs;
+    if (logic.IsSupportControlSetEDID(i)) {
+        int code = -1;
+        feed.GetSenderVideoSignalSize(i, code);
+        const bool hdmiModel =
+            type == 8 || type == 12 || type == 18 || type == 21 || type == 22 || type == 54;
+        inputs.push_back(code == 1 ? 80 : code == 16 ? 16 : hdmiModel ? 16 : 80);
+    } else {
+        inputs = InputNumbers(feed, i);
+    }
+    if ((type == 36 || type == 17) && std::find(inputs.begin(), inputs.end(), 80) == inputs.end())
+        inputs.push_back(80);
+    return inputs;
+}
+
+// One sending-card input's range, cut, EDID and balance from the project.
+void WriteCardInput(IFeedstageLogic& feed, int i, int n, const CSender& s,
+                    const SenderVideoInputClip& clips, const SenderEDID& edids,
+                    const QList<SenderBalanced>& balances, CFirstFailure& fail) {
+    fail(feed.SetNewSenderInputRange(i, n, s.GetInputRange(n)));
+    CProjectToProcessor::s_sleep(1);
+    // Entries of input 0 are empty places of the tables.
+    for (const SVideoClipEntry& c : clips.entries) {
+        if (n == 0 || c.inputNumber != n) continue;
+        SSenderVideoAndClipInfo cut;
+        cut.sourceType = uint8_t(n);
+        cut.bCutOn = c.bClip ? 1 : 0;
+        cut.cutX = uint16_t(c.x);
+        cut.cutY = uint16_t(c.y);
+        cut.cutWidth = uint16_t(c.width);
+        cut.cutHeight = uint16_t(c.height);
+        fail(feed.SetSenderCut(i, cut));
+        CProjectToProcessor::s_sleep(10);
+        break;
+    }
+    CProjectToProcessor::s_sleep(100);
+    for (const SEdidEntry& e : edids.entries) {
+        if (n == 0 || e.inputNumber != n) continue;
+        SHwEdidInfo edid;
+        edid.inputCode = uint32_t(n);
+        edid.refreshRate = uint32_t(e.rate);
+        edid.fractional = uint8_t(e.rateConversion);
+        edid.width = uint16_t(e.width);
+        edid.height = uint16_t(e.height);
+        edid.colorFlags = uint8_t(e.flags);
+        edid.standard = uint8_t(e.standard);
+        edid.connectPC = uint8_t(e.pcLink);
+        fail(feed.SetEdidInfo(i, n, edid));
+        CProjectToProcessor::s_sleep(60);
+        break;
+    }
+    for (const SenderBalanced& b : balances) {
+        if (b.port != n) continue;
+        // Input number, then the three values, one byte each, as the card
+        // keeps them in its balance table.
+        SZVideoBalanceSetting setting;
+        setting.data[0] = uint8_t(n);
+        setting.data[1] = uint8_t(b.value);
+        setting.data[2] = uint8_t(b.param2);
+        setting.data[3] = uint8_t(b.param3);
+        fail(feed.SetInputVideoBalancedSetting(i, setting));
+        CProjectToProcessor::s_sleep(10);
+        break;
+    }
+}
+
 bool SameInput(const SInputVideoParam& in, const SSignalPosInfo& pos) {
     return in.videoCardSlot == pos.slotNumber && in.videoIndexOnCard == pos.sourceIndex &&
            in.sourceType == pos.sourceType;
@@ -376,6 +477,46 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
                 }
         }
 
+        if (!processor && logic.IsSupportColorCube(i)) {
+            QList<SInputVideoColorCubeParam> cubes;
+            s->GetColorCubeParams(cubes);
+            for (const SInputVideoColorCubeParam& c : cubes) {
+                const int code = c.pos.slotNumber;
+                if (!IsGradingCode(code)) continue;
+                s_sleep(25);
+                SHWColorCube cube;
+                cube.enable = s->GetColorCubeEnable(code, c.pos.sourceIndex) ? 1 : 0;
+                cube.reserved0 = 1;
+                cube.selector = uint8_t(code);
+                cube.reserved1[0] = 10;
+                cube.reserved1[1] = 250;  // a 16-bit word, little-endian
+                for (int k = 0; k < COLOR_CUBE_COEF_COUNT; ++k) {
+                    const uint16_t v = Tenths(c.coef[k]);
+                    cube.data[2 * k] = uint8_t(v & 0xFF);
+                    cube.data[2 * k + 1] = uint8_t(v >> 8);
+                }
+                fail(logic.SetSenderColorCubeInfo(i, cube));
+            }
+        }
+        if (!processor && logic.IsSupportColorCurve(i)) {
+            s_sleep(100);
+            fail(logic.SetSenderColorCurveEnable(i, s->GetColorCurveEnable(0, 0) ? 1 : 0));
+            fail(logic.SetSenderColorCurveBitWidth(i, uint8_t(s->GetColorDepth())));
+            QList<SInputVideoColorCurveParam> curves;
+            s->GetColorCurveParams(curves);
+            for (const SInputVideoColorCurveParam& c : curves) {
+                const int code = c.pos.slotNumber;
+                if (!IsGradingCode(code)) continue;
+                // Red, green and blue are channels 1 to 3, luminance 4.
+                for (uint8_t channel = 1; channel <= 4; ++channel) {
+                    unsigned short pairs[2 * CURVE_POINT_MAX] = {};
+                    const int n = CurvePairs(c.curves[channel == 4 ? 0 : channel], pairs);
+                    fail(
+                        logic.SetSenderColorCurveAdjustPoints(i, pairs, uint8_t(code), channel, n));
+                }
+            }
+        }
+
         SFrequencyFrameMultiParam remap;
         if (logic.IsSupportFrameRemapping(i) && s->GetFrequencyFrameMultiParam(&remap)) {
             s_sleep(100);
@@ -481,7 +622,39 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
                 place.layerValue2 = uint16_t(std::max(0, std::min(l.alpha, 100)) * 100);
                 place.window = {l.rect.x(), l.rect.y(), l.rect.width(), l.rect.height()};
                 fail(feed->SetProcessorInputLayerCoordinate(i, &place));
+                // Not on the interface: only the library's own logic has it.
+                if (auto* own = dynamic_cast<CFeedstageLogic*>(feed)) {
+                    SVSetInputLayerOriginalCoordinate original;
+                    original.groupIndex = group;
+                    original.layerIndex = l.layerIndex;
+                    original.original = {l.originalRect.x(), l.originalRect.y(),
+                                         l.originalRect.width(), l.originalRect.height()};
+                    fail(own->SetProcessorInputLayerOriCoordinate(i, &original));
+                }
                 s_sleep(20);
+            }
+            s_sleep(25);
+            progress(0.9);
+        } else if (feed && logic.IsSenderZ()) {
+            // The card settles its inputs first.
+            for (int k = 0; k < 20; ++k) s_sleep(50);
+            const std::vector<int> own = InputNumbers(*feed, i);
+            std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+            s->GetLayerInfo(layers.data());
+            for (int k = 0; !own.empty() && k < LAYER_WND_COUNT_Z; ++k) {
+                const SLayerWndParam& l = layers[size_t(k)];
+                if (!LayerInputAccepted(l.sourceType, own)) continue;
+                fail(feed->SetLayerInput(i, l.layerIndex, l.sourceType, false));
+                s_sleep(20);
+                fail(feed->SetLayerAlpha(i, l.layerIndex, float(l.alpha) / 100.0f, false));
+                const QRect r(
+                    QPoint(l.rect.left(), l.rect.top()),
+                    QPoint(l.rect.left() + l.rect.width() - 1, l.rect.top() + l.rect.height() - 1));
+                // Shown, then the two scaler switches.
+                const uint8_t flags =
+                    uint8_t(1 + (l.flags[1] != 0 ? 2 : 0) + (l.flags[2] != 0 ? 4 : 0));
+                fail(feed->SetLayerPositionSize(i, l.layerIndex, r, flags, false));
+                s_sleep(45);
             }
             s_sleep(25);
             progress(0.9);
@@ -575,6 +748,21 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
                         break;
                     }
             s_sleep(25);
+        } else if (feed) {
+            SenderVideoInputClip clips;
+            s->GetInputClipInfo(&clips);
+            SenderEDID edids;
+            s->GetInputEDIDInfo(&edids);
+            QList<SenderBalanced> balances;
+            s->GetSenderBalancedSetting(balances);
+            // The card lays out only the joined DVI input two by two.
+            SenderJointOffset joint;
+            auto* own = dynamic_cast<CFeedstageLogic*>(feed);
+            if (own && s->GetInputJointOffsetInfo(&joint) && joint.jointInput == 80 &&
+                joint.videoCount > 0 && joint.dvi[0].width > 0 && joint.dvi[0].height > 0)
+                fail(own->SetjointOffset(i, QSize(joint.dvi[0].width, joint.dvi[0].height)));
+            for (int n : SettingInputs(logic, *feed, i, type))
+                WriteCardInput(*feed, i, n, *s, clips, edids, balances, fail);
         }
 
         s_sleep(25);

@@ -153,7 +153,8 @@ void CSenderData::ZVideoToProject(int index, CFeedstageLogic& source, CSender& s
         video.entries[j].bRange = source.GetVideoInputRange(index, n);
         SInputVideoBalancedParam b;
         if (!options.demo && source.GetInputVideoBalancedParam(index, 0, n, &b))
-            balance << SenderBalanced{n, int(b.balanceValue)};
+            balance << SenderBalanced{n, int(b.balanceValue), int(b.balanceParam2),
+                                      int(b.balanceParam3)};
     }
     if (!options.demo && options.canSetEdid) {
         int type = -1;

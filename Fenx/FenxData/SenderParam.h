@@ -304,9 +304,12 @@ struct SInputVideoParam {
     int balanceBst = 0, balanceDe = 0, balanceVod = 0;
 };
 
+// One input's balance: its number and the card's three balance values.
 struct SenderBalanced {
     int port = 0;
     int value = 0;
+    int param2 = 0;
+    int param3 = 0;
 };
 
 // Members of the video-processor block. The block's own assignment leaves

@@ -5,6 +5,7 @@
 #include "../../Hw/OstrelDevice/VideoProc/VideoProcNet.h"
 #include "HwProcessorInfo.h"
 #include "ProcessorVAnalyzer.h"
+#include "ProcessorVBoardReplies.h"
 #include "TestEnv.h"
 
 namespace devlogictest {
@@ -25,13 +26,30 @@ CLoopbackVProcessor::CLoopbackVProcessor(const std::string& ip) : d(new SImpl(ip
     const std::string basic = fenxtest::CVideoProcSimulator::WholeBlock(0x60, 256);
     service->GetProcessorVAnalyzer()->AnalyzeProcessorBasicInfo(
         0, reinterpret_cast<const unsigned char*>(basic.data()), int(basic.size()));
-    SBoardCountPackage board;
-    const std::string rec = fenxtest::Hex("01 01 02 00 20 01 00 00 00 00 00 00");
-    std::memcpy(board.bytes, rec.data(), rec.size());
-    CHwProcessorInfo* model = service->GetProcessorInfo(0);
-    model->SetBoardProtocolMark(&board, 1);
-    model->CreatBoardInfoObjectEx();
+    SetBoards(nullptr);
     d->net->VOP()->SetSleeper([](unsigned) {});
+}
+
+void CLoopbackVProcessor::AddInputBoard(uint16_t slot, uint8_t boardType, uint8_t sourceType) {
+    if (!d->net) return;
+    // Board class, valid, slot (16-bit), board type, board index.
+    const uint8_t input[6] = {4, 1, uint8_t(slot & 0xFF), uint8_t(slot >> 8), boardType, 0};
+    SetBoards(input);
+    SFeedstageCountPackage videos;
+    videos.head[0] = boardType;
+    videos.head[1] = 1;
+    videos.entries = {sourceType, 0};
+    d->net->Service()->GetProcessorInfo(0)->CreateFeedstageInfoObject(videos);
+}
+
+void CLoopbackVProcessor::SetBoards(const uint8_t* input) {
+    SBoardCountPackage boards[2];
+    const std::string project = fenxtest::Hex("01 01 02 00 20 01");
+    std::memcpy(boards[0].bytes, project.data(), project.size());
+    if (input) std::memcpy(boards[1].bytes, input, 6);
+    CHwProcessorInfo* model = d->net->Service()->GetProcessorInfo(0);
+    model->SetBoardProtocolMark(boards, input ? 2 : 1);
+    model->CreatBoardInfoObjectEx();
 }
 
 CLoopbackVProcessor::~CLoopbackVProcessor() {

@@ -167,3 +167,62 @@ TEST_F(ProjectToProcessorLoop, PortGroupsVSyncAndTheEndOfTheBatchFrameByFrame) {
     }
     EXPECT_EQ(got, expected);
 }
+
+TEST_F(ProjectToProcessorLoop, ALayersSourceWindowAndOriginalRectangleFrameByFrame) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // The processor's HDMI board: slot 3, board type 0x10, input 0x10 at
+    // index 0; the logic's cached record lists that input.
+    CFakeDeviceSet& s = Set(enProcessorV, 1);
+    SProcessorVInfo r = VRecord(0, 0x20003);
+    SBoardInfo& board = r.boards[0];
+    board.present = 1;
+    board.boardClass = 4;
+    board.boardIndex = 3;
+    SVInputEntry in;
+    in.present = 1;
+    in.inUse = 1;
+    in.slotNum = 3;
+    in.sourceIndex = 0;
+    in.signalType = 0x10;
+    board.inputs.push_back(in);
+    s.prc.v.records.push_back(r);
+    processor.reset(new CLoopbackVProcessor("127.0.63.9"));
+    std::string why;
+    ASSERT_TRUE(processor->Started(&why)) << why;
+    processor->AddInputBoard(3, 0x10, 0x10);
+    s.op.prc.vopOverride = processor->VOP();
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    AddProjectSenders(1, 4);
+    Sender().SetDeviceClass(4);
+    Sender().SetIndex(0);
+    Sender().SetExportConfig(true);
+    // Layer 0 on that input: at 10,20 size 640 x 360, half transparent,
+    // locked; its original rectangle 5,6 size 1920 x 1080.
+    std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+    for (SLayerWndParam& l : layers) l.sourceType = 0x55;  // no such input
+    layers[0].layerIndex = 0;
+    layers[0].sourceType = 0x10;
+    layers[0].slotNumber = 3;
+    layers[0].sourceIndex = 0;
+    layers[0].alpha = 50;
+    layers[0].flags[1] = 1;
+    layers[0].rect = QRect(10, 20, 640, 360);
+    layers[0].originalRect = QRect(5, 6, 1920, 1080);
+    Sender().SetLayerInfo(layers.data());
+    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, nullptr);
+
+    const std::vector<SSetFrame> expected = {
+        // Group 0, layer 0, then the input's position: slot 3 (16-bit),
+        // board type 0x10, board index 0, source type 0x10, index 0.
+        {0x1020, 0, 0, "00 00 03 00 10 00 10 00"},
+        // Flags: shown (bit 0), locked (bit 1) and bit 3; value 1 zero, a
+        // zero byte, alpha 5000 ten-thousandths; then x, y, width, height.
+        {0x1021, 0, 0, "00 00 0B 00 00 88 13 0A 00 00 00 14 00 00 00 80 02 00 00 68 01 00 00"},
+        {0x1022, 0, 0, "00 00 05 00 00 00 06 00 00 00 80 07 00 00 38 04 00 00"},
+    };
+    std::vector<SSetFrame> got;
+    // The write has returned: every frame is on its way.
+    for (const SSetFrame& f : Frames(expected.size()))
+        if (f.op >= 0x1020 && f.op <= 0x1022) got.push_back(f);
+    EXPECT_EQ(got, expected);
+}

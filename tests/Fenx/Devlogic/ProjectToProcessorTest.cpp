@@ -1,11 +1,13 @@
 // The project's sender settings pushed into Z senders: which senders are
 // written, in which order, the progress shares and the closing save.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "../LogicStubs/NullFeedstageLogic.h"
 #include "DevlogicFixture.h"
 #include "ICustomProgressbar.h"
+#include "RangeBar.h"
 #include "ProjectToProcessor.h"
 #include "ResultCode.h"
 #include "SenderLogic.h"
@@ -32,22 +34,22 @@ struct CNamesZOP : CRecordingZOP {
         std::memcpy(portBright.data(), p.table, 16);
         return 0;
     }
+    std::vector<std::string> joints;
+    uint32_t SetVideoJointOffset(unsigned int*, int, SZVideoJointOffset& p) override {
+        std::string s = std::to_string(p.jointIndex) + " " + std::to_string(p.jointX) + "x" +
+                        std::to_string(p.jointY) + " " + std::to_string(p.itemCount);
+        for (const auto& item : p.items) {
+            s += " |";
+            for (int v : {int(item.lead[0]), int(item.lead[1])}) s += " " + std::to_string(v);
+            for (uint16_t v : item.values) s += " " + std::to_string(v);
+        }
+        joints.push_back(s);
+        return 0;
+    }
     uint32_t SaveSettings(unsigned int* ids, int count, SZSaveSettingsParam&) override {
         saves.emplace_back(ids, ids + count);
         return 0;
     }
-};
-
-struct CRangeBar : ICustomProgressbar {
-    std::vector<int> ranges;
-    int GetValue() override { return 0; }
-    void SetValue(int) override {}
-    void End() override {}
-    void SetRangeValue(int v) override { ranges.push_back(v); }
-    void SetVisible(bool) override {}
-    bool IsCanceled() override { return false; }
-    SProgressWatcherEx2* GetProgressWatcher() override { return nullptr; }
-    void SetCancelBtnEnable(bool) override {}
 };
 
 class ProjectToProcessor : public CDevlogicFixture {
@@ -89,10 +91,10 @@ TEST_F(ProjectToProcessor, EveryOnlineSenderInIndexOrderWithItsShare) {
               RC_OK);
     EXPECT_EQ(zop.names, (std::vector<unsigned>{10, 11, 12}));
     EXPECT_EQ(zop.brightness, (std::vector<unsigned>{10, 11, 12}));
-    // A share of 100 / 3 = 33: 0.1, 0.2, 0.3 and (model 40 has the screen
-    // colour settings) 0.6 of it, rounded, then the end.
-    EXPECT_EQ(bar.ranges,
-              (std::vector<int>{3, 7, 10, 20, 33, 36, 40, 43, 53, 66, 69, 73, 76, 86, 99}));
+    // A share of 100 / 3 = 33: 0.1, 0.2, 0.3, (model 40 has the screen
+    // colour settings) 0.6 and (the layers) 0.9 of it, rounded, then the end.
+    EXPECT_EQ(bar.ranges, (std::vector<int>{3, 7, 10, 20, 30, 33, 36, 40, 43, 53, 63, 66, 69, 73,
+                                            76, 86, 96, 99}));
     ASSERT_FALSE(zop.saves.empty());
     EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{10, 11, 12})) << "the closing save";
 }
@@ -120,7 +122,7 @@ TEST_F(ProjectToProcessor, AFailedWriteIsReportedAndTheSequenceGoesOn) {
     EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, 4, &bar),
               RC_NO_REPLY);
     EXPECT_EQ(zop.names, (std::vector<unsigned>{12}));
-    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 100}));
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 90, 100}));
     ASSERT_FALSE(zop.saves.empty());
     EXPECT_EQ(zop.saves.back(), (std::vector<unsigned>{12}));
 }
@@ -141,6 +143,42 @@ TEST_F(ProjectToProcessor, EachPortTakesTheBrightnessOfItsFirstGroup) {
     EXPECT_FLOAT_EQ(zop.portBright[1], 0.8f);
     EXPECT_FLOAT_EQ(zop.portBright[2], 0.5f);
     EXPECT_FLOAT_EQ(zop.portBright[3], 1.0f);
+}
+
+TEST_F(ProjectToProcessor, OnlyTheJoinedDviInputsLayoutGoesToTheCard) {
+    struct SCase {
+        const char* what;
+        int input;
+        int parts;
+        std::vector<std::string> expected;
+    } cases[] = {
+        // Four parts of 960 x 540: part n (1 to 4) enabled, source 0,0, at
+        // its quarter of 1920 x 1080.
+        {"the joined DVI input",
+         80,
+         4,
+         {"80 1920x1080 4 | 1 1 0 0 0 0 960 540 | 2 1 0 0 960 0 960 540 | 3 1 0 0 0 540 960 540 "
+          "| 4 1 0 0 960 540 960 540"}},
+        {"a joined SDI input", 96, 4, {}},
+        {"no parts", 80, 0, {}},
+    };
+    for (const SCase& c : cases) {
+        zop.joints.clear();
+        SenderJointOffset joint;
+        joint.jointInput = c.input;
+        joint.dstWidth = 1920;
+        joint.dstHeight = 1080;
+        joint.videoCount = c.parts;
+        for (SJointDvi& d : joint.dvi) {
+            d.width = 960;
+            d.height = 540;
+        }
+        GetProjectData()->GetSender(0)->SetInputJointOffsetInfo(&joint);
+        // Through the library's own video-source logic: the layout is not
+        // on its interface.
+        CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, &bar);
+        EXPECT_EQ(zop.joints, c.expected) << c.what;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // values a detection left in the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "DevlogicFixture.h"
@@ -219,6 +220,22 @@ TEST_F(ProjectVideoZ, InputsClipsEdidRangesJointAndLayers) {
     EXPECT_TRUE(layers[0].flags[2]) << "bit 2 of the layer's flags";
     EXPECT_EQ(layers[2].sourceType, 0) << "reading stops at the first unknown layer";
     EXPECT_TRUE(layers[2].rect.isEmpty());
+}
+
+TEST_F(ProjectVideoZ, AnInputsBalanceKeepsAllThreeValues) {
+    // HDMI input 0x10 with the values 9, 4 and 2; no entry for the others.
+    const uint8_t entry[4] = {0x10, 9, 4, 2};
+    std::memcpy(Rec().inputBalance[0], entry, 4);
+    Store().UpDateDataToProjectSender();
+    QList<SenderBalanced> balance;
+    ASSERT_TRUE(Project().GetSenderBalancedSetting(balance));
+    // The update asks every slot; the empty ones name input 0.
+    const auto hdmi = std::find_if(balance.begin(), balance.end(),
+                                   [](const SenderBalanced& b) { return b.port == 0x10; });
+    ASSERT_NE(hdmi, balance.end());
+    EXPECT_EQ(hdmi->value, 9);
+    EXPECT_EQ(hdmi->param2, 4);
+    EXPECT_EQ(hdmi->param3, 2);
 }
 
 TEST_F(ProjectVideoZ, AModelThatSetsItsEdidGetsOneForTheWholeSender) {

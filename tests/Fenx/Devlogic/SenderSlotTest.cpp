@@ -19,6 +19,7 @@
 #include "DeviceSet.h"
 #include "DeviceSimulator.h"
 #include "ICustomProgressbar.h"
+#include "RangeBar.h"
 #include "ISenderLogic.h"
 #include "ProcessorZOP.h"
 #include "ProjectToProcessor.h"
@@ -84,18 +85,6 @@ std::vector<unsigned>& Slept() {
     static std::vector<unsigned> slept;
     return slept;
 }
-
-struct CRangeBar : ICustomProgressbar {
-    std::vector<int> ranges;
-    int GetValue() override { return 0; }
-    void SetValue(int) override {}
-    void End() override {}
-    void SetRangeValue(int v) override { ranges.push_back(v); }
-    void SetVisible(bool) override {}
-    bool IsCanceled() override { return false; }
-    SProgressWatcherEx2* GetProgressWatcher() override { return nullptr; }
-    void SetCancelBtnEnable(bool) override {}
-};
 
 class SenderSlots : public CDevlogicFixture {
 public:
@@ -451,8 +440,9 @@ TEST_F(SenderSlots, ProjectTestFrameAudioArtnetAnd3DWrittenToTheSender) {
                       ZCommand(0x10, 0x04, Hex("01"))}),
         0)
         << "3D";
-    // The Art-Net and 3D groups report 0.4 and 0.5 of the share.
-    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 40, 50, 100}));
+    // The Art-Net and 3D groups report 0.4 and 0.5 of the share, the layers
+    // 0.9.
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 40, 50, 90, 100}));
 }
 
 TEST_F(SenderSlots, ProjectExactColourWrittenToTheSender) {
@@ -502,7 +492,7 @@ TEST_F(SenderSlots, ProjectExactColourWrittenToTheSender) {
                           Hex("01  00 00 80 3F  00 00 80 3E  00 00 00 3F") + std::string(24, '\0')),
                  ZCommand(0x1F, 0x04, Hex("02")), save, ZCommand(0x20, 0x04, Hex("58 02")), save}),
         0);
-    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 100}));
+    EXPECT_EQ(bar.ranges, (std::vector<int>{10, 20, 30, 60, 90, 100}));
 }
 
 }  // namespace
