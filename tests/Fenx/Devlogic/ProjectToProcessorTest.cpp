@@ -46,6 +46,27 @@ struct CNamesZOP : CRecordingZOP {
         joints.push_back(s);
         return 0;
     }
+    // The layer requests, as "device: what".
+    std::vector<std::string> layers;
+    uint32_t SetLayerInputSignal(unsigned int* ids, int, SZLayerInputSignalParam& p) override {
+        layers.push_back(std::to_string(ids[0]) + ": input " + std::to_string(p.layer) + " " +
+                         std::to_string(p.inputSignal));
+        return 0;
+    }
+    uint32_t SetLayerAlphaParam(unsigned int* ids, int, SZLayerAlphaParam& p) override {
+        float a = 0;
+        std::memcpy(&a, &p.alpha, sizeof a);
+        layers.push_back(std::to_string(ids[0]) + ": alpha " + std::to_string(p.layer) + " " +
+                         std::to_string(int(a * 1000)));
+        return 0;
+    }
+    uint32_t SetLayerPostionSizeParam(unsigned int* ids, int, SZLayerPostionSizeParam& p) override {
+        layers.push_back(std::to_string(ids[0]) + ": place " + std::to_string(p.layer) + " " +
+                         std::to_string(p.selector) + " " + std::to_string(p.x) + "," +
+                         std::to_string(p.y) + " " + std::to_string(p.width) + "x" +
+                         std::to_string(p.height));
+        return 0;
+    }
     uint32_t SaveSettings(unsigned int* ids, int count, SZSaveSettingsParam&) override {
         saves.emplace_back(ids, ids + count);
         return 0;
@@ -179,6 +200,23 @@ TEST_F(ProjectToProcessor, OnlyTheJoinedDviInputsLayoutGoesToTheCard) {
         CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, &bar);
         EXPECT_EQ(zop.joints, c.expected) << c.what;
     }
+}
+
+// Through the library's own video-source logic a project layer reaches the
+// card: its input, its transparency (percent to a fraction) and its window
+// with the shown flag and the first scaler switch.
+TEST_F(ProjectToProcessor, ALayerReachesTheCardThroughTheVideoSourceLogic) {
+    std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+    layers[0].sourceType = 80;
+    layers[0].alpha = 50;
+    layers[0].flags[1] = 1;
+    layers[0].rect = QRect(8, 0, 1920, 1080);
+    GetProjectData()->GetSender(0)->SetLayerInfo(layers.data());
+    CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, 0, &bar);
+    ASSERT_GE(zop.layers.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(zop.layers.begin(), zop.layers.begin() + 3),
+              (std::vector<std::string>{"10: input 0 80", "10: alpha 0 500",
+                                        "10: place 0 3 8,0 1920x1080"}));
 }
 
 }  // namespace
