@@ -114,7 +114,7 @@ const SVInputEntry* CFeedstageLogic::FindInput(const SProcessorVInfo& v, int slo
         for (size_t i = 0; i < n; ++i) {
             const SVInputEntry& e = b.inputs[i];
             if (e.slotNum == slotNum && e.sourceIndex == sourceIndex &&
-                int(e.signalType) == sourceType) {
+                (sourceType == kAnySourceType || int(e.signalType) == sourceType)) {
                 if (boardSeq) *boardSeq = b.boardSeq;
                 return &e;
             }

@@ -316,7 +316,9 @@ private:
     static bool MosaicSize(const SProcessorVInfo& v, int& width, int& height);
     // An S-family sender's EDID: a built base block behind its page head.
     uint32_t SetSenderSEdid(int index, const SHwEdidInfo& edid);
-    // A processor input by slot number, source index and source type.
+    // A processor input by slot number, source index and source type; the
+    // first of any type with kAnySourceType.
+    static constexpr int kAnySourceType = -1;
     static const SVInputEntry* FindInput(const SProcessorVInfo& v, int slotNum, int sourceIndex,
                                          int sourceType, int* boardSeq = nullptr);
     bool m_bNewLayer[8] = {};

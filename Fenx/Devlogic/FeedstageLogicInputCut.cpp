@@ -22,18 +22,6 @@ SProcessorVInfo* VOf(int index) {
     return Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
 }
 
-// The first input of an input board with this slot number and source index.
-SVInputEntry* ByPlace(SProcessorVInfo& v, int slotNum, int sourceIndex) {
-    for (SBoardInfo& b : v.boards) {
-        if (b.boardClass != 4) continue;
-        const size_t n = std::min<size_t>(b.inputs.size(), kVMaxInputs);
-        for (size_t i = 0; i < n; ++i)
-            if (b.inputs[i].slotNum == slotNum && b.inputs[i].sourceIndex == sourceIndex)
-                return &b.inputs[i];
-    }
-    return nullptr;
-}
-
 void KeepCut(SVInputEntry* e, const SSenderVideoAndClipInfo& cut) {
     if (!e) return;
     e->bCutOn = cut.bCutOn ? 1 : 0;
@@ -114,7 +102,8 @@ uint32_t CFeedstageLogic::SetProcessorSenderCut(int index, const SSenderVideoAnd
 
 bool CFeedstageLogic::ProcessorInputEdid(int index, const SSignalPosInfo& pos, SHwEdidInfo& edid) {
     SProcessorVInfo* v = VOf(index);
-    const SVInputEntry* e = v ? ByPlace(*v, pos.slotNumber, pos.sourceIndex) : nullptr;
+    const SVInputEntry* e =
+        v ? FindInput(*v, pos.slotNumber, pos.sourceIndex, kAnySourceType) : nullptr;
     if (!e) return false;
     edid.refreshRate = e->edid.rate / 100u;
     edid.width = e->edid.width;
@@ -149,8 +138,7 @@ uint32_t CFeedstageLogic::SetInputVideoEDID(int index, SVSetInputVideoEDID* edid
         index, {[&](IProcessorVOP& op, unsigned id) { return op.SetInputVideoEDID(id, *edid); }},
         true);
     if (rc) return rc;
-    SProcessorVInfo* v = VOf(index);
-    SVInputEntry* e = v ? ByPlace(*v, edid->slotNum, edid->videoIndex) : nullptr;
+    SVInputEntry* e = CachedInput(index, edid->slotNum, edid->videoIndex, kAnySourceType);
     if (!e) return 0;
     SInputVideoEDIDInfo& d = e->edid;
     d.videoMark.slotNum = edid->slotNum;

@@ -29,11 +29,9 @@ const SProcessorVInfo* VOf(int index) {
 
 // The first input entry with that number; with signal only those showing one.
 const SZInput* ZEntry(const SNewSenderCardInfo& z, int number, bool signalOnly) {
-    for (int k = 0; k < ZRec::kInputs; ++k) {
-        const SZInput& e = z.inputs[k];
-        if (signalOnly && !(e.inputValid & 1)) continue;
+    if (signalOnly) return ZRec::SignalEntry(z, number);
+    for (const SZInput& e : z.inputs)
         if (e.inputBoard == number) return &e;
-    }
     return nullptr;
 }
 

@@ -65,17 +65,14 @@ inline bool ThreeDEnabled(const SNewSenderCardInfo& z) {
     return z.mode3D != 0;
 }
 // The first entry of input number c that shows a signal.
-inline const SZInput* SignalEntry(const SNewSenderCardInfo& z, uint8_t c) {
+inline const SZInput* SignalEntry(const SNewSenderCardInfo& z, int c) {
     for (int k = 0; k < kInputs; ++k)
         if (InputNumber(z, k) == c && (InputStatus(z, k) & 1)) return &z.inputs[k];
     return nullptr;
 }
 // A signal is present on input number c.
 inline bool HasSignal(const SNewSenderCardInfo& z, uint8_t c) {
-    if (c == 0) return false;
-    for (int k = 0; k < kInputs; ++k)
-        if (InputNumber(z, k) == c && (InputStatus(z, k) & 1)) return true;
-    return false;
+    return c != 0 && SignalEntry(z, c) != nullptr;
 }
 
 }  // namespace ZRec

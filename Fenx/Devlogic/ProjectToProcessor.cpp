@@ -105,21 +105,6 @@ uint16_t Tenths(float v) {
     return uint16_t(std::lround(double(v) * 10.0));
 }
 
-// A curve's points as the processor takes them: x and y in ten-thousandths,
-// 16-bit little-endian each.
-void PutPoints(const SCurvePoints& curve, SColorCurveAdjPoint& out) {
-    const int n = std::max(0, std::min(curve.count, CURVE_POINT_MAX));
-    out.pointCount = uint8_t(n);
-    for (int k = 0; k < n; ++k) {
-        const uint16_t x = uint16_t(std::lround(curve.points[k].x() * 10000.0));
-        const uint16_t y = uint16_t(std::lround(curve.points[k].y() * 10000.0));
-        out.points[4 * k] = uint8_t(x & 0xFF);
-        out.points[4 * k + 1] = uint8_t(x >> 8);
-        out.points[4 * k + 2] = uint8_t(y & 0xFF);
-        out.points[4 * k + 3] = uint8_t(y >> 8);
-    }
-}
-
 // A curve's points as a sending card takes them: x, y pairs in
 // ten-thousandths; the count is that of the pairs filled.
 int CurvePairs(const SCurvePoints& curve, unsigned short (&out)[2 * CURVE_POINT_MAX]) {
@@ -129,6 +114,17 @@ int CurvePairs(const SCurvePoints& curve, unsigned short (&out)[2 * CURVE_POINT_
         out[2 * k + 1] = uint16_t(std::lround(curve.points[k].y() * 10000.0));
     }
     return n;
+}
+
+// The same points as the processor takes them: 16-bit little-endian each.
+void PutPoints(const SCurvePoints& curve, SColorCurveAdjPoint& out) {
+    unsigned short pairs[2 * CURVE_POINT_MAX] = {};
+    const int n = CurvePairs(curve, pairs);
+    out.pointCount = uint8_t(n);
+    for (int k = 0; k < 2 * n; ++k) {
+        out.points[2 * k] = uint8_t(pairs[k] & 0xFF);
+        out.points[2 * k + 1] = uint8_t(pairs[k] >> 8);
+    }
 }
 
 // The input codes of a sending card's grading entries.
