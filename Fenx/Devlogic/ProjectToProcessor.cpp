@@ -643,13 +643,11 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
                 fail(feed->SetLayerInput(i, l.layerIndex, l.sourceType, false));
                 s_sleep(20);
                 fail(feed->SetLayerAlpha(i, l.layerIndex, float(l.alpha) / 100.0f, false));
-                const QRect r(
-                    QPoint(l.rect.left(), l.rect.top()),
-                    QPoint(l.rect.left() + l.rect.width() - 1, l.rect.top() + l.rect.height() - 1));
                 // Shown, then the two scaler switches.
                 const uint8_t flags =
                     uint8_t(1 + (l.flags[1] != 0 ? 2 : 0) + (l.flags[2] != 0 ? 4 : 0));
-                fail(feed->SetLayerPositionSize(i, l.layerIndex, r, flags, false));
+                // The window's corners are inclusive, as the setter takes them.
+                fail(feed->SetLayerPositionSize(i, l.layerIndex, l.rect, flags, false));
                 s_sleep(45);
             }
             s_sleep(25);
