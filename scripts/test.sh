@@ -4,8 +4,11 @@
 # private network namespace with only loopback up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Compiler-cache hits across clones of the tree.
+# Compiler-cache hits across clones of the tree: paths below the tree are
+# hashed relative to it, and the build folder's own path is left out of the
+# hash of objects with debug information.
 export CCACHE_BASEDIR="$(pwd)"
+export CCACHE_NOHASHDIR=1
 ROOT=$(pwd)
 bash scripts/deps.sh --tests
 
