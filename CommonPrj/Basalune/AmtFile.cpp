@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "XmlDocumentReader.h"
+
 namespace {
 
 const char* const kNames[9] = {"Rr", "Rg", "Rb", "Gr", "Gg", "Gb", "Br", "Bg", "Bb"};
@@ -46,7 +48,7 @@ bool Read(const QString& path, float* values) {
     const QByteArray bytes = file.read(kAmtMaxFileSize + 1);
     if (bytes.size() > kAmtMaxFileSize) return false;
     QDomDocument doc;
-    if (!doc.setContent(bytes)) return false;
+    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
     const QDomElement root = doc.documentElement();
     if (root.isNull()) return false;
     for (int i = 0; i < 9; ++i) {

@@ -7,51 +7,29 @@
 #include <QSaveFile>
 #include <QString>
 #include <QTextStream>
-#include <QXmlStreamReader>
 
 #include "ColorDef.h"
+#include "XmlDocumentReader.h"
 
 namespace {
 // Colour files are a few hundred bytes; anything far larger is not one.
 constexpr qint64 kMaxFileSize = 1 << 20;
-// A root and its value elements: a few levels serve, and the reader never
-// recurses, however deep a file nests.
+// A root and its value elements: a few levels serve.
 constexpr int kMaxDepth = 4;
 
 // The text of the first child element of each name under the root (the
-// text of all its descendants, as a DOM element gives it). False for bytes
-// that are not well-formed, hold a document type declaration, have no root
-// or nest deeper than kMaxDepth.
+// text of all its descendants). False for bytes that are not well-formed,
+// hold a document type declaration, have no root or nest deeper than
+// kMaxDepth.
 bool ReadChildren(const QByteArray& bytes, QHash<QString, QString>& children) {
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    bool root = false;
-    QString name, text;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-            case QXmlStreamReader::DTD:
-                return false;
-            case QXmlStreamReader::StartElement:
-                if (++depth > kMaxDepth) return false;
-                if (depth == 1) root = true;
-                if (depth == 2) {
-                    name = reader.qualifiedName().toString();
-                    text.clear();
-                }
-                break;
-            case QXmlStreamReader::Characters:
-                if (depth >= 2) text += reader.text();
-                break;
-            case QXmlStreamReader::EndElement:
-                if (depth == 2 && !children.contains(name)) children.insert(name, text);
-                --depth;
-                break;
-            default:
-                break;
-        }
-    }
-    return !reader.hasError() && root;
+    if (CXmlDocumentReader::NestingDepth(bytes, kMaxDepth) > kMaxDepth) return false;
+    QDomDocument doc;
+    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
+    const QDomElement root = doc.documentElement();
+    if (root.isNull()) return false;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (!children.contains(e.tagName())) children.insert(e.tagName(), e.text());
+    return true;
 }
 }  // namespace
 

@@ -55,6 +55,10 @@ QByteArray Lenient(const QByteArray& bytes) {
     return copy;
 }
 
+QString TooLarge() {
+    return QString("larger than %1 bytes").arg(CXmlDocumentReader::m_ciMaxBytes);
+}
+
 }  // namespace
 
 int CXmlDocumentReader::NestingDepth(const QByteArray& bytes, int limit, int* line) {
@@ -71,6 +75,11 @@ int CXmlDocumentReader::NestingDepth(const QByteArray& bytes, int limit, int* li
 bool CXmlDocumentReader::Parse(const QByteArray& bytes, QDomDocument& doc, QString* error,
                                int* line) {
     doc.clear();
+    if (bytes.size() > m_ciMaxBytes) {
+        if (error) *error = TooLarge();
+        if (line) *line = 0;
+        return false;
+    }
     int at = 0;
     if (NestingDepth(bytes, m_ciMaxDepth, &at) > m_ciMaxDepth) {
         if (error)
@@ -97,5 +106,11 @@ bool CXmlDocumentReader::Parse(QIODevice* device, QDomDocument& doc, QString* er
         if (error) *error = "cannot be read";
         return false;
     }
-    return Parse(device->readAll(), doc, error, line);
+    if (!device->isSequential() && device->size() - device->pos() > m_ciMaxBytes) {
+        doc.clear();
+        if (error) *error = TooLarge();
+        if (line) *line = 0;
+        return false;
+    }
+    return Parse(device->read(m_ciMaxBytes + 1), doc, error, line);
 }

@@ -1,4 +1,4 @@
-// Feeds bytes as an adjustment value file (".amt") to both readers.
+// Feeds bytes as an adjustment value file (".amt") to its readers.
 #include <unistd.h>
 
 #include <QString>
@@ -15,9 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (f == nullptr) return 0;
     if (size > 0) std::fwrite(data, 1, size, f);
     std::fclose(f);
-    float module[10] = {}, simple[10] = {};
+    float module[10] = {}, simple[10] = {}, raw[10] = {};
     AmtReadModule(QString::fromStdString(path), module);
     AmtReadSimple(QString::fromStdString(path), simple);
+    AmtReadRaw(QString::fromStdString(path), raw);
     std::remove(path.c_str());
     return 0;
 }

@@ -514,7 +514,13 @@ uint32_t C3DLUT::DoImport3DLUTFile(CCustomProgressbar** bar) {
     // record as it was.
     S3DLUTFileData data;
     data.title = record->fileTitle;
-    const uint32_t r = C3DLUTFile::Parse(file, data);
+    // A large file takes seconds: the bar moves from 5 to 25 with the bytes
+    // read, and the window keeps painting meanwhile.
+    const uint32_t r = C3DLUTFile::Parse(file, data, [dialog](qint64 done, qint64 total) {
+        if (!dialog) return;
+        if (total > 0) dialog->SetValue(5 + int(20 * std::min(done, total) / total));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     if (dialog) dialog->SetValue(25);
     file.close();
     if (r != 0) return C3DLUTFile::kBadFile;

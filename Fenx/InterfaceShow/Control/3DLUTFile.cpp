@@ -35,7 +35,7 @@ bool NextLine(QIODevice& in, QByteArray& line) {
 }
 }  // namespace
 
-uint32_t C3DLUTFile::Parse(QIODevice& in, S3DLUTFileData& out) {
+uint32_t C3DLUTFile::Parse(QIODevice& in, S3DLUTFileData& out, const Progress& progress) {
     S3DLUTFileData data;
     data.title = out.title;
     data.hasTitle = false;
@@ -48,7 +48,13 @@ uint32_t C3DLUTFile::Parse(QIODevice& in, S3DLUTFileData& out) {
     int b = 0;
     int c = 0;
     QByteArray raw;
+    const qint64 total = in.isSequential() ? 0 : in.size();
+    qint64 reported = in.pos();
     while (NextLine(in, raw)) {
+        if (progress && in.pos() - reported >= kProgressBytes) {
+            reported = in.pos();
+            progress(reported, total);
+        }
         if (raw.startsWith('#')) continue;
         const QString line = QString::fromUtf8(raw).trimmed();
         const QStringList tokens = line.split(' ');

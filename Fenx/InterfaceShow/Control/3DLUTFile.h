@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ControlExport.h"
@@ -30,10 +31,15 @@ public:
     // Longer lines are no data lines; they are skipped, never held.
     static constexpr int kMaxLine = 4096;
 
+    // Told the bytes read so far and the device's size, every
+    // kProgressBytes while a file is read.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+    static constexpr qint64 kProgressBytes = 64 * 1024;
+
     // 0, or kBadFile when the file does not give exactly 4,913 samples, has
     // a size line below 17 or without a number, or a sample that is not
     // finite. The result is only written when the file is complete.
-    static uint32_t Parse(QIODevice& in, S3DLUTFileData& out);
+    static uint32_t Parse(QIODevice& in, S3DLUTFileData& out, const Progress& progress = {});
     static uint32_t Parse(const QByteArray& bytes, S3DLUTFileData& out);
     static uint32_t Load(const QString& path, S3DLUTFileData& out);
 

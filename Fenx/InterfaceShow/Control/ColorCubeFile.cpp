@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ControlGlobal.h"
+#include "XmlDocumentReader.h"
 
 const QStringList& CColorCubeFile::RowNames() {
     static const QStringList names = {"White", "Black",  "Red",       "Orange", "Yellow",
@@ -52,7 +53,7 @@ float ReadValue(const QString& text, float bound) {
 bool CColorCubeFile::Parse(const QByteArray& bytes, SColorCubeFileData& out) {
     if (bytes.size() > kMaxFileBytes) return false;
     QDomDocument doc;
-    if (!doc.setContent(bytes)) return false;
+    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
     const QDomElement root = doc.documentElement();
     if (root.isNull()) return false;
     SColorCubeFileData data;

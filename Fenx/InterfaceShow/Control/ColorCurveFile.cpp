@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ControlGlobal.h"
+#include "XmlDocumentReader.h"
 
 const char* CColorCurveFile::CurveName(int curve) {
     static const char* const names[4] = {"Luminace", "Red", "Green", "Blue"};
@@ -52,7 +53,7 @@ float ReadNumber(const QDomElement& e) {
 bool CColorCurveFile::Parse(const QByteArray& bytes, SColorCurveFileData& out) {
     if (bytes.size() > kMaxFileBytes) return false;
     QDomDocument doc;
-    if (!doc.setContent(bytes)) return false;
+    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
     const QDomElement root = doc.documentElement();
     if (root.isNull()) return false;
     SColorCurveFileData data;

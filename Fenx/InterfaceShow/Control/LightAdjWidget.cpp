@@ -25,6 +25,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
+#include "XmlDocumentReader.h"
 
 using namespace control;
 
@@ -204,7 +205,7 @@ QByteArray CLightAdjWidget::changSVG(QString path, QColor colour, double opacity
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QDomDocument doc;
-    if (!doc.setContent(file.readAll())) return {};
+    if (!CXmlDocumentReader::Parse(&file, doc)) return {};
     QDomElement root = doc.documentElement();
     setSVGProperty(root, "path", "fill", rgb2HexStr(colour));
     setSVGProperty(root, "path", "fill-opacity", QString::number(opacity, 'g', 6));

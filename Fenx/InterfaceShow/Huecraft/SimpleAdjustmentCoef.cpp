@@ -183,6 +183,10 @@ float CSimpleAdjustmentCoef::ScreenBrightness() const {
 }
 
 int CSimpleAdjustmentCoef::SliderPosition(float v) {
+    // Held to the slider's range before the cut: a value read from a file
+    // may lie anywhere, and int() of a product beyond it is undefined.
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 10000;
     return int(v * 10000.0f);
 }
 

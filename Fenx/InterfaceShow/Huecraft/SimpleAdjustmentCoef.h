@@ -42,6 +42,7 @@ public:
     // A primary's brightness (row 0, 1 or 2) and the screen's.
     float RowBrightness(int row) const;
     float ScreenBrightness() const;
+    // trunc(v * 10000), held to the slider's 0 to 10000.
     static int SliderPosition(float v);
 
     float m_fCoef[10];

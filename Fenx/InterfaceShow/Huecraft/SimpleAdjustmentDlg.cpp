@@ -429,7 +429,10 @@ void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
             float read[10];
             std::copy(m_rules.m_fCoef, m_rules.m_fCoef + 10, read);
             if (!AmtReadSimple(files.first(), read)) break;
-            std::copy(read, read + 9, m_rules.m_fCoef);
+            // The entries show a value within 0 to 1, and what they show is
+            // what goes to the cards.
+            for (int i = 0; i < 9; ++i)
+                m_rules.m_fCoef[i] = std::min(std::max(read[i], 0.0f), 1.0f);
             for (QDoubleSpinBox* box : m_listSpinBox) box->setRange(0, 1);
             AfterEdit(-1);
             break;

@@ -152,14 +152,16 @@ uint64_t CReceiverOP::DetectPortModuleStateInfo(int processor, int port,
                 const uint32_t prc = man.BuildAnswerByBuff(reply.data(), int32_t(got),
                                                            parsed.data(), &count, valid.get());
                 if (prc != RC_OK) return prc;
-                // Slot k is card k: a card that failed in the middle keeps its
-                // place (a cleared answer, not answered) so that the cards
-                // after it keep theirs; the answers end at the last slot
-                // that holds one.
+                // Slot k is card k: a card that failed keeps its place (a
+                // cleared answer, not answered), in the middle as well as at
+                // the end of the port, so that the cards that answered keep
+                // their records. Answers beyond the port's cards make the
+                // reply disagree with the port.
                 size_t answered = 0;
                 for (size_t k = 0; k < slots; ++k)
                     if (valid[k]) answered = k + 1;
-                parsed.resize(answered);
+                parsed.resize(std::max(answered, cards.size()));
+                for (size_t k = answered; k < parsed.size(); ++k) parsed[k] = {};
                 answers.swap(parsed);
             }
         }

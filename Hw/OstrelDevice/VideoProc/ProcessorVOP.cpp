@@ -85,6 +85,7 @@ void CProcessorVOP::StartBlock(uint8_t frame) {
 }
 
 uint32_t CProcessorVOP::SendQuery(unsigned int id) {
+    const QueryLock lock(m_queryMutex);
     if (!m_pDeviceSetIO) return RC_NOTHING_TO_SEND;
     std::fill(m_pReplyBuf.begin(), m_pReplyBuf.end(), 0);
     m_replyLen = kReplyCapacity;
@@ -93,12 +94,14 @@ uint32_t CProcessorVOP::SendQuery(unsigned int id) {
 }
 
 uint32_t CProcessorVOP::DoDefaultDetect(unsigned int id, uint8_t frame) {
+    const QueryLock lock(m_queryMutex);
     StartBlock(frame);
     return SendQuery(id);
 }
 
 uint32_t CProcessorVOP::DoDetectByBoard(unsigned int id, uint8_t frame,
                                         const SBoardProtocolCoordinate& board) {
+    const QueryLock lock(m_queryMutex);
     StartBlock(frame);
     m_pQueryBuf[18] = 1;
     m_pQueryBuf[22] = uint8_t(board.slotNum);
@@ -109,6 +112,7 @@ uint32_t CProcessorVOP::DoDetectByBoard(unsigned int id, uint8_t frame,
 }
 
 uint32_t CProcessorVOP::DoDetectByScreenGroup(unsigned int id, uint8_t frame, unsigned char group) {
+    const QueryLock lock(m_queryMutex);
     StartBlock(frame);
     m_pQueryBuf[18] = 1;
     m_pQueryBuf[22] = group;
@@ -118,6 +122,7 @@ uint32_t CProcessorVOP::DoDetectByScreenGroup(unsigned int id, uint8_t frame, un
 uint32_t CProcessorVOP::DoDetectGroupOutputPortInfo(unsigned int id, uint8_t frame,
                                                     unsigned char group, unsigned char first,
                                                     unsigned char count) {
+    const QueryLock lock(m_queryMutex);
     StartBlock(frame);
     m_pQueryBuf[18] = group;
     m_pQueryBuf[19] = first;
@@ -127,6 +132,7 @@ uint32_t CProcessorVOP::DoDetectGroupOutputPortInfo(unsigned int id, uint8_t fra
 
 uint32_t CProcessorVOP::DoDetectByScene(unsigned int id, uint8_t frame, unsigned char group,
                                         unsigned short scene) {
+    const QueryLock lock(m_queryMutex);
     StartBlock(frame);
     m_pQueryBuf[18] = group;
     m_pQueryBuf[19] = uint8_t(scene);
@@ -136,6 +142,7 @@ uint32_t CProcessorVOP::DoDetectByScene(unsigned int id, uint8_t frame, unsigned
 
 uint32_t CProcessorVOP::DoDetectFiberBoard(unsigned int id, uint8_t frame,
                                            SBoardProtocolCoordinate& board, int fibre) {
+    const QueryLock lock(m_queryMutex);
     StartBlock(frame);
     m_pQueryBuf[18] = 1;
     std::memcpy(&m_pQueryBuf[22], &board, sizeof board);
@@ -144,6 +151,7 @@ uint32_t CProcessorVOP::DoDetectFiberBoard(unsigned int id, uint8_t frame,
 }
 
 uint32_t CProcessorVOP::DetectWebInfo(unsigned int id, char* buffer, int& length) {
+    const QueryLock lock(m_queryMutex);
     if (!buffer || length <= 0) return kNoPayload;
     if (!m_pDeviceSetIO) return RC_NOTHING_TO_SEND;
     StartBlock(kFrameWebInfo);

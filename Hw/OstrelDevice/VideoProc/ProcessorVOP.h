@@ -1,10 +1,12 @@
 #pragma once
 // The operations object of a video-processor set: the query block and
-// reply buffer every query reuses, the senders every setting leaves
-// through, and the pause between long runs of writes.
+// reply buffer every query reuses (one query at a time, under its lock),
+// the senders every setting leaves through, and the pause between long
+// runs of writes.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "AesEcb.h"
@@ -460,7 +462,12 @@ public:
     static constexpr unsigned int kReplyCapacity = 4096;
 
 protected:
+    using QueryLock = std::lock_guard<std::recursive_mutex>;
+
     CLongOperation m_upgradeThread;
+    // Held from a query's block to the end of its parse: the upgrade worker
+    // queries the boards while the caller may query the same set.
+    std::recursive_mutex m_queryMutex;
     std::vector<uint8_t> m_pQueryBuf;
     unsigned int m_queryLen = kQueryLen;
     std::vector<uint8_t> m_pReplyBuf;

@@ -70,6 +70,7 @@ void CProcessorVOP::PruneInvalidCardInfo() {
 }
 
 uint32_t CProcessorVOP::DetectCascade(const SVDetectPrcParam& param) {
+    const QueryLock lock(m_queryMutex);
     CProcessorVInfo* service = Service();
     for (unsigned int id = 0; id <= kLastCascadeID; ++id) {
         StartBlock(96);

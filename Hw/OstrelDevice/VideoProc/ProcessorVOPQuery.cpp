@@ -37,6 +37,7 @@ uint32_t CProcessorVOP::Parse(unsigned int id, Parser parser) {
 }
 
 uint32_t CProcessorVOP::QueryProcessor(unsigned int id, uint8_t frame, Parser parser) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     const uint32_t rc = DoDefaultDetect(id, frame);
     return rc != RC_OK ? rc : Parse(id, parser);
@@ -44,6 +45,7 @@ uint32_t CProcessorVOP::QueryProcessor(unsigned int id, uint8_t frame, Parser pa
 
 uint32_t CProcessorVOP::QueryBoard(unsigned int id, int slot, uint8_t frame, Parser parser,
                                    bool checkSlot, uint32_t noModel) {
+    const QueryLock lock(m_queryMutex);
     const CHwProcessorInfo* model = Model(id);
     if (!model) return noModel;
     if (checkSlot && !model->IsEffectiveBoard(slot)) return kNoBoard;
@@ -56,6 +58,7 @@ uint32_t CProcessorVOP::QueryBoard(unsigned int id, int slot, uint8_t frame, Par
 
 uint32_t CProcessorVOP::QueryGroup(unsigned int id, int group, uint8_t frame, Parser parser,
                                    bool checkRange) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     if (checkRange && GroupOutOfRange(group)) return kGroupRange;
     const uint32_t rc = DoDetectByScreenGroup(id, frame, uint8_t(group));
@@ -69,6 +72,7 @@ uint32_t CProcessorVOP::DetectProcessorSimpleInfo(unsigned int id) {
 }
 
 uint32_t CProcessorVOP::DetectProcessorBasicInfo(unsigned int id) {
+    const QueryLock lock(m_queryMutex);
     CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
     if (model->IsSimulativeProcessor()) return RC_OK;
@@ -106,6 +110,7 @@ uint32_t CProcessorVOP::DetectAudioInfo(unsigned int id) {
 }
 
 uint32_t CProcessorVOP::DetectHotBackupInfo(unsigned int id) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     const uint32_t rc = DoDefaultDetect(id, 139);
     if (rc != RC_OK) return rc;
@@ -154,6 +159,7 @@ uint32_t CProcessorVOP::DetectDeviceErrorCode(unsigned int) {
 }
 
 uint32_t CProcessorVOP::IsLastProcessor(unsigned int id, bool& last, bool& online) {
+    const QueryLock lock(m_queryMutex);
     const uint32_t rc = DoDefaultDetect(id, 96);
     if (rc != RC_OK) {
         last = true;
@@ -228,6 +234,7 @@ uint32_t CProcessorVOP::DetectBoardNetworkCommunicationInfo(unsigned int id, int
 }
 
 uint32_t CProcessorVOP::DetectInputBoardSt2110(unsigned int id, int slot) {
+    const QueryLock lock(m_queryMutex);
     CProcessorVInfo* service = Service();
     if (!service) return kNoModel;
     const SBoardMark* mark = service->GetBoardMark(id, slot);
@@ -237,18 +244,21 @@ uint32_t CProcessorVOP::DetectInputBoardSt2110(unsigned int id, int slot) {
 }
 
 uint32_t CProcessorVOP::DetectFiberPortInfo(unsigned int id, SBoardProtocolCoordinate& board) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     const uint32_t rc = DoDetectByBoard(id, 160, board);
     return rc != RC_OK ? rc : Parse(id, &A::AnalyzeFiberPortBasicInfo);
 }
 
 uint32_t CProcessorVOP::DetectNetPortInfo(unsigned int id, SBoardProtocolCoordinate& board) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     const uint32_t rc = DoDetectByBoard(id, 161, board);
     return rc != RC_OK ? rc : Parse(id, &A::AnalyzeNetPortBasicInfo);
 }
 
 uint32_t CProcessorVOP::DetectPortControlArea(unsigned int id, SBoardProtocolCoordinate& board) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     const uint32_t rc = DoDetectByBoard(id, 162, board);
     return rc != RC_OK ? rc : Parse(id, &A::AnalyzeNetPortControlArea);
@@ -256,6 +266,7 @@ uint32_t CProcessorVOP::DetectPortControlArea(unsigned int id, SBoardProtocolCoo
 
 uint32_t CProcessorVOP::DetectFiberVideoLoop(unsigned int id, SBoardProtocolCoordinate& board,
                                              int fibre) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     const uint32_t rc = DoDetectFiberBoard(id, 164, board, fibre);
     return rc != RC_OK ? rc : Parse(id, &A::AnalyzeFiberPortVideoLoop);
@@ -336,6 +347,7 @@ uint32_t CProcessorVOP::DetectPresetSceneCountInfo(unsigned int id, int group) {
 
 uint32_t CProcessorVOP::DetectScreenGroupOutputNameInfo(unsigned int id, unsigned char group,
                                                         unsigned char first, unsigned char count) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     const uint32_t rc = DoDetectGroupOutputPortInfo(id, 48, group, first, count);
     return rc != RC_OK ? rc : Parse(id, &A::AnalyzeScreenGroupOutputNameInfo);
@@ -344,12 +356,14 @@ uint32_t CProcessorVOP::DetectScreenGroupOutputNameInfo(unsigned int id, unsigne
 uint32_t CProcessorVOP::DetectScreenGroupOutputCoordinateInfo(unsigned int id, unsigned char group,
                                                               unsigned char first,
                                                               unsigned char count) {
+    const QueryLock lock(m_queryMutex);
     if (!Service()) return kNoModel;
     const uint32_t rc = DoDetectGroupOutputPortInfo(id, 49, group, first, count);
     return rc != RC_OK ? rc : Parse(id, &A::AnalyzeScreenGroupOutputCoordinateInfo);
 }
 
 uint32_t CProcessorVOP::DetectScreenGroupSceneCycleContent(unsigned int id, int group) {
+    const QueryLock lock(m_queryMutex);
     if (!Model(id)) return kNoModel;
     const SVRegularBasicInfo* basic = Service()->GetProcessorBasicInfo(id);
     if (!basic) return RC_BAD_ARGUMENT;
@@ -494,6 +508,7 @@ uint32_t CProcessorVOP::DetectAllBoardVersionInfo(unsigned int id) {
 }
 
 uint32_t CProcessorVOP::DetectAllBoardTemperatureInfo(unsigned int id) {
+    const QueryLock lock(m_queryMutex);
     CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
     model->CreatBoardInfoObjectEx();
@@ -508,6 +523,7 @@ uint32_t CProcessorVOP::DetectAllBoardTemperatureInfo(unsigned int id) {
 }
 
 uint32_t CProcessorVOP::DetectBoardErrorRateInfo(unsigned int id, enumBoardClass boardClass) {
+    const QueryLock lock(m_queryMutex);
     CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
     const uint32_t counted = DetectBoardCountInfo(id);
@@ -524,6 +540,7 @@ uint32_t CProcessorVOP::DetectBoardErrorRateInfo(unsigned int id, enumBoardClass
 }
 
 uint32_t CProcessorVOP::DetectScreenGroupPresetSceneName(unsigned int id, int group) {
+    const QueryLock lock(m_queryMutex);
     if (m_pDeviceInfo && m_pDeviceInfo->IsPrcSimulate()) return RC_OK;
     CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
@@ -553,6 +570,7 @@ uint32_t CProcessorVOP::DetectScreenGroupPresetSceneName(unsigned int id, int gr
 }
 
 uint32_t CProcessorVOP::DetectScreenGroupPresetSceneContent(unsigned int id, int group) {
+    const QueryLock lock(m_queryMutex);
     CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
     const SGroupSceneCountInfo* list = model->GetSceneCountInfo(group);
@@ -678,6 +696,7 @@ uint32_t CProcessorVOP::DetectGroupSplicePortInfo(unsigned int id, int group, un
 }
 
 uint32_t CProcessorVOP::DetectScreenGroupLayerInfo(unsigned int id, int group) {
+    const QueryLock lock(m_queryMutex);
     CHwProcessorInfo* model = Model(id);
     if (!model) return kNoModel;
     if (GroupOutOfRange(group)) return kGroupRange;

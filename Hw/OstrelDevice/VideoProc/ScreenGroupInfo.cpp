@@ -490,7 +490,10 @@ bool CScreenGroupInfo::IsPresetColorBright(int i) const {
 void CScreenGroupInfo::SimulativeScreenGroupInfo_Initialize() {
     m_groupNumber = 0;
     m_name = SGroupNameInfo{};
-    PutText(m_name.name, sizeof m_name.name, "模拟分组1");
+    // Names and fonts are GBK, as a processor sends them: "模拟分组1".
+    PutText(m_name.name, sizeof m_name.name,
+            "\xC4\xA3\xC4\xE2\xB7\xD6\xD7\xE9"
+            "1");
 
     m_edid = SGroupEDIDInfo{};
     m_edid.frameRate = 6000;
@@ -502,7 +505,7 @@ void CScreenGroupInfo::SimulativeScreenGroupInfo_Initialize() {
     m_subtitle = SGroupSubtitleInfo{};
     m_subtitle.bShown = true;
     for (bool& s : m_subtitle.bStyle) s = true;
-    PutText(m_subtitle.fontName, sizeof m_subtitle.fontName, "黑体");
+    PutText(m_subtitle.fontName, sizeof m_subtitle.fontName, "\xBA\xDA\xCC\xE5");  // "黑体"
     m_subtitle.value1 = 32;
     m_subtitle.value2 = 0xFFFF;
     m_subtitle.value3 = 0;

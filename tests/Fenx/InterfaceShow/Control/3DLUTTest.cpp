@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
@@ -291,6 +292,31 @@ TEST_F(Lut, ImportSendsTheTableTwiceThenTheStrength) {
     EXPECT_EQ(Rgb(page->ProcessedImages()[0].pixel(0, 0)), (QList<int>{0, 0, 0}));
     EXPECT_EQ(qAlpha(page->ProcessedImages()[0].pixel(5, 5)), 255);
     EXPECT_EQ(page->Preview()->FaceImage(0), page->ProcessedImages()[0]);
+}
+
+// A 65-point file (7 MB) kept the GUI thread for a quarter second with its
+// bar at 5 until the whole file was read; the bar now moves with the bytes.
+TEST_F(Lut, ALargeImportMovesItsBarWhileTheFileIsRead) {
+    AddZ(8);
+    Make();
+    const QString path = Cube(65);
+    QList<int> values;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* bar) {
+        bars << bar;
+        if (auto* shown = bar->findChild<QProgressBar*>())
+            QObject::connect(shown, &QProgressBar::valueChanged, [&values](int v) { values << v; });
+    });
+    Import(path);
+    EXPECT_EQ(R()->fileName, "gen65.cube");
+    const int from = values.indexOf(5);
+    ASSERT_GE(from, 0);
+    const QList<int> loading = values.mid(from, values.indexOf(25) + 1 - from);
+    ASSERT_GE(loading.size(), 2);
+    EXPECT_EQ(loading.last(), 25);
+    // Every value from 6 to 24 is passed on the way, in order.
+    QList<int> between;
+    for (int v = 6; v < 25; ++v) between << v;
+    EXPECT_EQ(loading.mid(1, loading.size() - 2), between);
 }
 
 TEST_F(Lut, TwelveBitSenderSendsFullScaleWordsAndItsWidthCode) {

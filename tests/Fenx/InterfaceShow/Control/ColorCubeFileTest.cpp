@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "ColorCubeFile.h"
+#include "ColorCurveFile.h"
 #include "FileSizeLimit.h"
 
 namespace {
@@ -120,6 +121,31 @@ TEST(ColorCubeFile, RejectsWhatIsNotAColourCubeDocument) {
     ASSERT_TRUE(CColorCubeFile::Parse("<Other/>", out));
     EXPECT_FALSE(out.open);
     EXPECT_FLOAT_EQ(out.values[0][0], 0.f);
+}
+
+// A DOM parse recurses once a nesting level: 30,000 levels (210 KB), or an
+// internal entity of 250 levels referenced 110 times (27,500 once
+// expanded), overflowed the stack of both readers on the GUI thread.
+TEST(ColorCubeFile, DeepOrEntityNestedDocumentsAreRefusedByBothReaders) {
+    const auto document = [](const QByteArray& root, bool entity) {
+        if (entity)
+            return "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a>").repeated(250) + "\">]><" +
+                   root + ">" + QByteArray("&e;").repeated(110) + "</" + root + ">";
+        return "<" + root + ">" + QByteArray("<a>").repeated(29999) +
+               QByteArray("</a>").repeated(29999) + "</" + root + ">";
+    };
+    for (const bool entity : {false, true}) {
+        const QByteArray cube = document("ColorCubeValue", entity);
+        const QByteArray curve = document("ColorCurveRoot", entity);
+        ASSERT_LT(cube.size(), CColorCubeFile::kMaxFileBytes);
+        SColorCubeFileData cubeData;
+        cubeData.values[0][0] = 9.f;
+        EXPECT_FALSE(CColorCubeFile::Parse(cube, cubeData)) << entity;
+        EXPECT_FLOAT_EQ(cubeData.values[0][0], 9.f);
+        SColorCurveFileData curveData;
+        EXPECT_FALSE(CColorCurveFile::Parse(curve, curveData)) << entity;
+        EXPECT_EQ(curveData.curves, SColorCurveFileData().curves);
+    }
 }
 
 }  // namespace

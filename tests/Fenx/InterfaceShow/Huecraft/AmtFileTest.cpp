@@ -20,6 +20,12 @@ void ExpectWellFormed(const std::string& path) {
     EXPECT_EQ(fenxtest::RunCommand("xmllint --noout '" + path + "' 2>&1", &out), 0) << out;
 }
 
+std::string Repeat(const char* part, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += part;
+    return out;
+}
+
 std::string Element(const char* name, const char* text) {
     return std::string("    <") + name + ">" + text + "</" + name + ">\n";
 }
@@ -92,3 +98,23 @@ TEST(AmtFile, ReadersClampOrNormaliseColumnsAndTakeAnyRootName) {
 }
 
 }  // namespace
+
+// A DOM parse recurses once a nesting level: 30,000 levels, or an internal
+// entity of 250 levels referenced 110 times (27,500 levels once expanded),
+// overflowed the stack of every reader.
+TEST(AmtFile, DeepOrEntityNestedDocumentsAreRefused) {
+    const std::string deep = "<GamutCoefAdjustmentValue>" + Repeat("<a>", 29999) +
+                             Repeat("</a>", 29999) + "</GamutCoefAdjustmentValue>";
+    const std::string entity = "<!DOCTYPE G [<!ENTITY e \"" + Repeat("<a>", 250) +
+                               "\">]><GamutCoefAdjustmentValue>" + Repeat("&e;", 110) +
+                               "</GamutCoefAdjustmentValue>";
+    const std::string p = Path("deep.amt");
+    for (const std::string& text : {deep, entity}) {
+        ASSERT_TRUE(fenxtest::WriteFile(p, text));
+        float k[9] = {3, 3, 3, 3, 3, 3, 3, 3, 3};
+        EXPECT_FALSE(AmtReadModule(QString::fromStdString(p), k)) << text.size();
+        EXPECT_FALSE(AmtReadRaw(QString::fromStdString(p), k)) << text.size();
+        EXPECT_FALSE(AmtReadSimple(QString::fromStdString(p), k)) << text.size();
+        EXPECT_EQ(k[0], 3.0f);
+    }
+}

@@ -26,6 +26,18 @@ TEST(SimpleAdjustment, ColumnNormalisationAndEntryBounds) {
     EXPECT_EQ(s.m_range[12].high, 1.0f);
 }
 
+// trunc(v * 10000) within the slider's 0 to 10000: a value far outside it
+// (an ".amt" file may hold -1e6) overflowed the int conversion.
+TEST(SimpleAdjustment, SliderPositionIsHeldToTheSlidersRange) {
+    const struct {
+        float v;
+        int position;
+    } cases[] = {{0.5f, 5000}, {0.12345f, 1234}, {1.0f, 10000},  {0.0f, 0},
+                 {-1e6f, 0},   {1e6f, 10000},    {-0.00001f, 0}, {2.0f, 10000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CSimpleAdjustmentCoef::SliderPosition(c.v), c.position) << c.v;
+}
+
 TEST(SimpleAdjustment, PrimaryBrightnessScalesTheRow) {
     struct Case {
         const char* what;

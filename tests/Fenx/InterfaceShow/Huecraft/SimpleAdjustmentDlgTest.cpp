@@ -3,6 +3,7 @@
 // opening the dialogs.
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QSlider>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "HuecraftFixture.h"
 #include "SidePanelHuecraftDlg.h"
 #include "SimpleAdjustmentDlg.h"
+#include "TestEnv.h"
 
 namespace huecrafttest {
 namespace {
@@ -79,6 +81,27 @@ TEST_F(SimpleDlg, ShowsTheFirstCardsSetAndSendsItToEveryCard) {
     d.GetSpinBox(0)->setValue(0.5);
     EXPECT_EQ(d.GetSlider(0)->value(), 5000);
     EXPECT_EQ(WaitSends(8).mid(4), Pass("0.5"));
+}
+
+// A file's "Rr" of -1e6 is kept by the reader; the dialog shows 0 and the
+// cards get the 0 it shows, not the value of the file.
+TEST_F(SimpleDlg, AnImportedValueOutsideTheRangeIsShownAndSentAsHeld) {
+    CSimpleAdjustmentDlg& d = Make();
+    ASSERT_EQ(WaitSends(4).size(), 4);
+    const std::string path = fenxtest::HomeDir() + "/far.amt";
+    ASSERT_TRUE(fenxtest::WriteFile(path,
+                                    "<G><Rr>-1e6</Rr><Rg>0</Rg><Rb>0</Rb><Gr>0</Gr><Gg>1</Gg>"
+                                    "<Gb>0</Gb><Br>0</Br><Bg>0</Bg><Bb>1</Bb></G>"));
+    huecraft::SetFileRunners(
+        [&](QWidget*, const QString&, const QString&, const QString&) {
+            return QStringList{QString::fromStdString(path)};
+        },
+        nullptr);
+    d.GetPushButton(1)->click();
+    huecraft::SetFileRunners(nullptr, nullptr);
+    EXPECT_EQ(d.GetSlider(0)->value(), 0);
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 0.0);
+    EXPECT_EQ(WaitSends(8).mid(4), Pass("0"));
 }
 
 TEST_F(SimpleDlg, EditsDuringAPassGoOutTogetherAndNeverTearAPass) {

@@ -528,11 +528,24 @@ TEST(ModuleStates, AFailedCardInTheMiddleKeepsTheOthers) {
     }
 }
 
+// The last card of the port gives no answer: the card before it keeps its
+// record, and the last one is recorded as not answered, as a failed card in
+// the middle is (before, the whole port was dropped).
 TEST_F(ModuleDetection, FewerAnswersThanCards) {
-    sim.ExpectUdp(Hex("CC 01"), {Answer(State(true, {})), Answer("", false)}, true);
+    sim.ExpectUdp(Hex("CC 01"), {Answer(State(true, {{0, 0x01}})), Answer("", false)}, true);
+    sim.ExpectUdp(TableRead(0), {MemoryReply(Table({{0, 0, 0, 0, 32, 16}}))});
+    sim.ExpectUdp(TableRead(1), {MemoryReply(Table({{0, 0, 0, 0, 64, 32}}))});
     std::unique_ptr<SDetectModuleStateParam> p(new SDetectModuleStateParam);
-    EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *p), 0x80000008u);
-    EXPECT_EQ(s->Store()->GetRcvModuleStateInfoByIndex(0, 1, 0), nullptr);
+    EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *p), RC_OK);
+    EXPECT_EQ(p->nStateCount, 2);
+    for (unsigned rcv : {0u, 1u}) {
+        const SRcvModuleStateInfo* r = s->Store()->GetRcvModuleStateInfoByIndex(0, 1, rcv);
+        ASSERT_NE(r, nullptr) << rcv;
+        ASSERT_EQ(r->vecModules.size(), 1u) << rcv;
+        EXPECT_EQ(r->vecModules[0]->bAnswered, rcv == 0 ? 1 : 0) << rcv;
+        EXPECT_EQ(r->vecModules[0]->bFlagged, rcv == 0 ? 1 : 0) << rcv;
+    }
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
     std::unique_ptr<SDetectModuleStateParam> q(new SDetectModuleStateParam);
     q->byMode = 5;
     EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *q), 1u);

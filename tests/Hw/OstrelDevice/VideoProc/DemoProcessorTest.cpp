@@ -91,7 +91,10 @@ TEST(VideoProcDemo, BoardContent) {
     p.GetAllGroupInfo(groups);
     EXPECT_EQ(groups, std::vector<int>{0});
     EXPECT_EQ(p.GetCurrentGroupIndex(), 0);
-    EXPECT_STREQ(p.GetScreenGroupNameInfo(0)->name, "模拟分组1");
+    // "模拟分组1" in GBK (python3's encode("gbk")).
+    EXPECT_STREQ(p.GetScreenGroupNameInfo(0)->name,
+                 "\xC4\xA3\xC4\xE2\xB7\xD6\xD7\xE9"
+                 "1");
     EXPECT_EQ(p.GetScreenGroupOutputCount(0), 4);
     EXPECT_EQ(p.GetScreenGroupOutputSpliceInfo(0)->canvasWidth, 3840u);
 }

@@ -404,3 +404,33 @@ TEST_F(VideoProcDetection, StarLoopsWalkTheBoardsAndGroupsOfEveryProcessor) {
     ASSERT_NE(stage, nullptr);
     EXPECT_STREQ(stage->name, "Stage");
 }
+
+// Every listed group is read once, in list order, and the first failure is
+// the result: a failing group is no longer read again in place of the
+// groups after it. Group 1's last query (its other information) gets no
+// answer, so its pass ends with the link's code for a missing answer; the
+// empty lists the other queries get fail the later groups otherwise.
+TEST_F(VideoProcDetection, AllGroupsAreReadOnceEachAndTheFirstFailureIsTheResult) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    sim.AnswerEveryKind(true);
+    sim.SetRawReply(87, "", -1, Hex("01 00 00 00 01"));
+    SVNet v("127.0.0.2");
+    v.Service()->AddProcessorInfo(0);
+    CHwProcessorInfo* model = v.Service()->GetProcessorInfo(0);
+    ASSERT_NE(model, nullptr);
+    SScreenGroupIndexInfo list;
+    list.count = 3;
+    list.hasArray = true;
+    list.groupIndexes = {1, 2, 3};
+    ASSERT_EQ(model->SetScreenGroupCountInfo(list), RC_OK);
+    ASSERT_EQ(model->CreateScreenGroupInfoObject(), RC_OK);
+
+    EXPECT_EQ(v.VOP()->DetectAllGroupTotalInfo(0), RC_TCP_TIMEOUT);
+    const std::vector<std::pair<unsigned, std::string>> once = {{0, "01 00 00 00 01 00 00 00"},
+                                                                {0, "01 00 00 00 02 00 00 00"},
+                                                                {0, "01 00 00 00 03 00 00 00"}};
+    EXPECT_EQ(Asked(sim, 56), once);  // the names, first of a group
+    EXPECT_EQ(Asked(sim, 87), once);  // the other information, last of a group
+}

@@ -345,11 +345,14 @@ TEST(VideoProcScreenGroup, GroupRecords) {
 TEST(VideoProcScreenGroup, DemoGroup) {
     CScreenGroupInfo g;
     g.SimulativeScreenGroupInfo_Initialize();
-    EXPECT_STREQ(g.Name().name, "模拟分组1");
+    // GBK, as python3's "模拟分组1".encode("gbk") and "黑体".encode("gbk") give.
+    EXPECT_STREQ(g.Name().name,
+                 "\xC4\xA3\xC4\xE2\xB7\xD6\xD7\xE9"
+                 "1");
     EXPECT_EQ(g.EDID().frameRate, 6000u);
     EXPECT_EQ(g.EDID().width, 1920);
     EXPECT_EQ(g.EDID().timingMode, 1u);
-    EXPECT_STREQ(g.Subtitle().fontName, "黑体");
+    EXPECT_STREQ(g.Subtitle().fontName, "\xBA\xDA\xCC\xE5");
     EXPECT_STREQ(g.Subtitle().text, "Welcome to use!");
     EXPECT_EQ(g.Subtitle().value2, 0xFFFF);
     EXPECT_TRUE(g.Subtitle().bStyle[1]);

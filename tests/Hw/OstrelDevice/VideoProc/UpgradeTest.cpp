@@ -310,3 +310,34 @@ TEST_F(VideoProcUpgrade, RequestsThatCannotBeSentAreRefused) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(n.sim.Frames().empty());
 }
+
+// The worker's status looks and the caller's queries used one query block,
+// reply buffer and reply length: the caller's answers landed in the
+// worker's looks (the write was not seen, 0xE0830600, and the finish frame
+// never went out) and its own answers came back cut (0xE0830038).
+TEST_F(VideoProcUpgrade, CallerQueriesDuringABackgroundUpgradeKeepBothWhole) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n;
+    // The caller asks for the network information, whose answer is no
+    // version answer.
+    n.sim.SetRecord(0x61, Sim::WholeBlock(0x61, 77));
+    n.request.bBackground = true;
+    std::atomic<bool> started{false};
+    n.v->VOP()->SetSleeper([&started](unsigned) { started = true; });
+    ASSERT_EQ(n.Up()->FirmWareUpgradeFast(0, n.request), RC_OK);
+    std::vector<uint32_t> failures;
+    int queries = 0;
+    while (!Finished() || queries < 200) {
+        const uint32_t rc = n.v->VOP()->DetectProcessorNetInfo(0);
+        if (rc != RC_OK) failures.push_back(rc);
+        ++queries;
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(Result(), RC_OK);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " failed, the first " << std::hex
+                                  << failures.front();
+    const auto f = FramesOf(n.sim, 0x9F);
+    ASSERT_EQ(f.size(), 5u);
+    // The last frame is the finish, with the image's check value.
+    EXPECT_EQ(ToHex(f[4].payload.substr(f[4].payload.size() - 4)), "44 33 22 11");
+}
