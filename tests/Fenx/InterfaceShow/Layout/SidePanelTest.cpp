@@ -5,10 +5,12 @@
 #include <atomic>
 #include <cstring>
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -175,6 +177,38 @@ TEST_F(SidePanel, LooksAndTheLoadHistogramPerPortCount) {
     Panel()->RefreshWindow(false);
     EXPECT_EQ(Panel()->LoadView()->GetPortCount(), 24);
     EXPECT_EQ(Panel()->LoadView()->GetLayoutIndex(), 9);
+}
+
+// The save button shows its real state: the face of an enabled button
+// (56, 56, 56) and of a disabled one (48, 48, 48) while the page is locked.
+// Once the frame's style stood in for it: enabled looked disabled, locked
+// looked enabled.
+TEST_F(SidePanel, TheSaveButtonShowsItsState) {
+    OpenPanel();
+    Panel()->RefreshWindow(false);
+    QToolButton* save = Panel()->SaveButton();
+    auto face = [save] {
+        const QImage grab = save->grab().toImage();
+        return grab.pixelColor(4, grab.height() / 2);
+    };
+    ASSERT_TRUE(save->isEnabled());
+    EXPECT_EQ(face(), QColor(56, 56, 56));
+
+    const QString xml = dir.filePath("locked.xml");
+    QFile f(xml);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedControlConfig><Config>"
+        "<ReadOnlyModeState><Design>1</Design></ReadOnlyModeState></Config>"
+        "</LedControlConfig>\n");
+    f.close();
+    GetConfigData()->Load(xml);
+    ASSERT_TRUE(GetConfigData()->IsInterfaceLocked(enLayoutDesignDlg));
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(face(), QColor(48, 48, 48));
+    QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(4, save->height() / 2));
+    EXPECT_FALSE(Saved());
 }
 
 TEST_F(SidePanel, ARefreshStartsNoEditAndAPartialOneOnlyMovesXY) {
