@@ -295,6 +295,26 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
     EXPECT_EQ(shot.Count(1335, 821, 1, 16, "76 76 76"), 0) << "picture: " << shot.picture;
 }
 
+// The add box beside a port of the layout tree opens the add-cabinet menu
+// at the pointer (once a click on "+" did nothing): the sender's row
+// expanded by its arrow, then a click on the "+" of its first port at (244,
+// 168). The menu's (50, 50, 50) starts at the pointer and covers the canvas
+// to its right and below.
+TEST_F(FenxProgram, TheLayoutTreesAddBoxOpensTheAddCabinetMenu) {
+    SPageShot shot;
+    ASSERT_TRUE(OpenPage(485, 40, "layout", &shot));
+    QProcess* program = m_programs.back().get();
+    ASSERT_TRUE(ClickAndTake(program, 30, 140, "layout_ports", &shot, nullptr));
+    EXPECT_EQ(shot.Count(262, 172, 138, 52, "50 50 50"), 0) << "picture: " << shot.picture;
+    ASSERT_TRUE(ClickAndTake(program, 244, 168, "layout_add_menu", &shot, nullptr));
+    EXPECT_GE(shot.Count(262, 172, 138, 52, "50 50 50"), 138 * 52 * 3 / 4)
+        << "picture: " << shot.picture;
+    // Its top edge at the pointer's height, right of the cursor's picture.
+    EXPECT_EQ(shot.Count(262, 169, 10, 5, "50 50 50"), 10 * 5) << "picture: " << shot.picture;
+    EXPECT_EQ(shot.Count(262, 166, 10, 2, "50 50 50"), 0) << "picture: " << shot.picture;
+    EXPECT_EQ(shot.Count(238, 150, 4, 16, "50 50 50"), 0) << "picture: " << shot.picture;
+}
+
 // The control page opened from its button in demo mode: the button turns to
 // the selection colour, the tool bar strip shows its (42, 42, 42) and the
 // main view holds the general panels as rounded (40, 40, 40) tiles of 350
