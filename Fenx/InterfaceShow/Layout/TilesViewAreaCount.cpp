@@ -64,8 +64,10 @@ void NewBlock(const CTilesViewArea::SChangeCountParam& p, EOpDirection d, QSize 
               int& ny) {
     nx = p.bound.left();
     ny = p.bound.top();
-    if (LeftHandle(d)) nx = p.bound.left() + (p.startCount.width() - count.width()) * p.tileSize.width();
-    if (TopHandle(d)) ny = p.bound.top() + (p.startCount.height() - count.height()) * p.tileSize.height();
+    if (LeftHandle(d))
+        nx = p.bound.left() + (p.startCount.width() - count.width()) * p.tileSize.width();
+    if (TopHandle(d))
+        ny = p.bound.top() + (p.startCount.height() - count.height()) * p.tileSize.height();
 }
 }  // namespace
 
@@ -289,8 +291,8 @@ void CTilesViewArea::AddTileByChange() {
         if (scene()) scene()->clearSelection();
         port->m_portProject.AddTile(info);
         if (CModuleOperation::m_pInstance)
-            CModuleOperation::m_pInstance->AutoConnection(
-                info.portIndex, EnAutoNumberType(c.connectionType), true);
+            CModuleOperation::m_pInstance->AutoConnection(info.portIndex,
+                                                          EnAutoNumberType(c.connectionType), true);
     } else {
         ShowSavedBlock(true);
     }
