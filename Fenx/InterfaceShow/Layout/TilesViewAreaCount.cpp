@@ -293,6 +293,9 @@ void CTilesViewArea::AddTileByChange() {
         if (CModuleOperation::m_pInstance)
             CModuleOperation::m_pInstance->AutoConnection(info.portIndex,
                                                           EnAutoNumberType(c.connectionType), true);
+        // The old block's items point at deleted tiles: they go now, not at
+        // the host's refresh.
+        UpdataFromTile(0);
     } else {
         ShowSavedBlock(true);
     }
