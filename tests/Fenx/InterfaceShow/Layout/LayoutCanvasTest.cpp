@@ -794,7 +794,7 @@ TEST_F(Canvas, TheLayersAreaUnderTheCabinetsAndTheLevelMark) {
     // A cabinet paints over the area.
     EXPECT_FALSE(Near(shot.pixel(182, 132), layer, 2));
 
-    // The mark: the picture over the canvas where the Part places it.
+    // The mark: the picture over the canvas, 20 pixels inside the corner.
     const QImage mark(":/WaterMark_Level.png");
     ASSERT_FALSE(mark.isNull());
     QImage want(mark.size(), QImage::Format_RGB32);
