@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
@@ -80,6 +81,19 @@ QString CCustomMessageBox::Text() const {
 StandardButton CCustomMessageBox::Run(QWidget* parent, const QString& text,
                                       QFlags<StandardButton> buttons, StandardButton defaultButton,
                                       int autoCloseSeconds, bool question, bool translate) {
+    // Work waiting on a worker thread may ask too: the box opens on the GUI
+    // thread, whose event loop runs while the work waits.
+    if (qApp && QThread::currentThread() != qApp->thread()) {
+        StandardButton answer = CMB_Cancel;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                answer = Run(parent, text, buttons, defaultButton, autoCloseSeconds, question,
+                             translate);
+            },
+            Qt::BlockingQueuedConnection);
+        return answer;
+    }
     if (text.isEmpty() || g_nOpenBoxes > 0) return CMB_Cancel;
     if (!parent) parent = QApplication::focusWidget();
     const QString shown =

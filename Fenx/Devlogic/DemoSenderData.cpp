@@ -857,7 +857,10 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         if (!s) continue;
         s->SetDeviceClass(v ? 4 : 2);
         s->SetProcessorType(int(GetSenderTypeValue(i)));
-        s->SetSenderName(GetSenderName(i));
+        // The demo device holds no name of its own: the name the project gave
+        // the sender (the model's, at the demo's start) stays.
+        const QString name = GetSenderName(i);
+        if (!name.isEmpty()) s->SetSenderName(name);
         s->SetPortCount(GetPortCount(i));
         s->SetBrightness(GetSenderBrightness(i));
         SHwColorTemp ct;

@@ -42,12 +42,16 @@ CPolygon::CPolygon(const QRectF& rect) : QPolygonF(rect) {}
 CPolygon::CPolygon(int n) : QPolygonF(n > 0 ? n : 0) {}
 
 bool CPolygon::GrahamScan() {
-    QVector<QPointF> pts = m_vecSource.isEmpty() ? QVector<QPointF>(*this) : m_vecSource;
+    const QVector<QPointF> given = m_vecSource.isEmpty() ? QVector<QPointF>(*this) : m_vecSource;
     auto fail = [this]() {
         m_vecSource.clear();
         clear();
         return false;
     };
+    // A repeated point adds nothing to the hull and would stand in it twice.
+    QVector<QPointF> pts;
+    for (const QPointF& p : given)
+        if (!pts.contains(p)) pts << p;
     const int n = pts.size();
     if (n < 3) return fail();
     int pivot = 0;
@@ -71,19 +75,18 @@ bool CPolygon::GrahamScan() {
     stack << pts[0] << pts[1] << pts[2];
     for (int i = 3; i < n; ++i) {
         const QPointF& pi = pts[i];
-        for (;;) {
+        // Points on one line with the pivot may all go: the pivot stays.
+        while (stack.size() >= 2) {
             const QPointF& s0 = stack[stack.size() - 1];
             const QPointF& s1 = stack[stack.size() - 2];
             const double w =
                 (pi.x() - s1.x()) * (s0.y() - s1.y()) - (pi.y() - s1.y()) * (s0.x() - s1.x());
             if (w < 0.0) break;
-            // Only the pivot would remain: every point so far is on one line.
-            if (stack.size() <= 2) return fail();
             stack.removeLast();
         }
         stack << pi;
     }
-    // A hull without area (all points on one line through the pivot).
+    // A hull without area: every point on one line.
     bool area = false;
     for (int i = 2; i < stack.size() && !area; ++i)
         area = Cross(stack[0], stack[1], stack[i]) != 0.0;

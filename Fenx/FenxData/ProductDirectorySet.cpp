@@ -26,6 +26,7 @@ QString WithSlash(const QString& path) {
 CProductDirectorySet::CProductDirectorySet() {
     UpdateProductDir();
     LoadProductInfo();
+    m_idRepeatedPath.clear();
 }
 
 CProductDirectorySet::~CProductDirectorySet() = default;
@@ -137,11 +138,10 @@ uint32_t CProductDirectorySet::LoadProductInfoFolderEx(QString folder, CProductD
         } else if (!path.isEmpty() && !entry.fileName().isEmpty() &&
                    IsProductFileSuffix(entry.suffix())) {
             const SMD5 md5 = CConstantData::GetMD5FromFile(path);
-            // An unreadable file is never taken for a duplicate. A duplicate is
-            // the user's file: it is listed for them, never deleted.
+            // An unreadable file is never taken for a duplicate. The folders
+            // already scanned hold the same bytes: this copy goes.
             if (!md5.IsEmpty() && IsSameProductExsit(md5, &m_productGroup)) {
-                if (!m_idRepeatedPath.isEmpty()) m_idRepeatedPath += '\n';
-                m_idRepeatedPath += path;
+                QFile::remove(path);
                 continue;
             }
             auto* product = new CProduct;

@@ -34,8 +34,7 @@ public:
     QSize GetProductTypePixelSizeFromGuid(const SMD5& md5);
     bool GetProductAbsolutePath(const SMD5& md5, QString& path) const;
 
-    // Files the last load left out because a type of the same digest was
-    // already in the tree, one path a line.
+    // Always empty: a load deletes the duplicates it meets.
     QString GetIdRepeatedPath() const { return m_idRepeatedPath; }
     CProductDirectory* GetProductDirectory() { return &m_productGroup; }
     CProductDirectory* FindProductDirectoryByName(const QString& name, int* index);

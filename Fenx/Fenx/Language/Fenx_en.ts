@@ -879,4 +879,11 @@ LED display configuration software</translation>
         <translation>Receiving cards of different main controller types were detected.</translation>
     </message>
 </context>
+<context>
+    <name>CTileTypeManageDlg</name>
+    <message>
+        <source>重命名失败。</source>
+        <translation>The name could not be changed.</translation>
+    </message>
+</context>
 </TS>

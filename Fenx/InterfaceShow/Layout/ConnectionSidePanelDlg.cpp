@@ -264,6 +264,12 @@ void CConnectionSidePanelDlg::InitControl() {
     connect(m_pFromSender, &CCustomSwitchButton::checked, this, [this] { ActionSlots(28); });
     m_pSave = new QToolButton(m_pConnectionFrame);
     m_pSave->setFixedHeight(24);
+    // A face of its own: the frame's style would reach it and show an
+    // enabled button as a disabled one, and a disabled one as enabled.
+    m_pSave->setStyleSheet(GetFontStyleSheet(
+        g_comboxToolStyle +
+            "QToolButton:disabled{color:rgb(110,110,110);background:rgb(48,48,48);}",
+        "QToolButton", 12));
     auto* saveMenu = new QMenu(m_pSave);
     saveMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     QAction* saveDefault = new QAction(tr("保存连接关系"), m_pSave);

@@ -20,6 +20,7 @@
 #include "Port.h"
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
+#include "QueuedProgressbar.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderLoadCalculation.h"
@@ -83,7 +84,11 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
         } else if (s != -1 && !g_pSenderLogic->IsSenderOnline(s)) {
             r = 0;
         } else {
-            r = g_pReceiverLogic->DetectPortReceiver(s, -1, bar);
+            // The cards answer slowly: the wait goes to a worker, and the
+            // bar follows through queued calls.
+            CQueuedProgressbar queued(bar);
+            RunOffGui(
+                [&r, &queued, s] { r = g_pReceiverLogic->DetectPortReceiver(s, -1, &queued); });
         }
         bar->End();
         delete bar;
@@ -189,9 +194,17 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     g_pSenderLogic->DetectAllSender(nullptr, true);
     const int target = mode == 2 ? -1 : current;
     Span(bar, 5, 30, this);
-    g_pReceiverLogic->DetectPortReceiver(target, -1, bar);
-    Span(bar, 30, 98, this);
-    const uint32_t r = g_pReceiverLogic->SavePortConnection(target, -1, bar, true);
+    uint32_t r = 0;
+    {
+        // The cards answer slowly: each wait goes to a worker, and the bar
+        // follows through queued calls.
+        CQueuedProgressbar queued(bar);
+        RunOffGui([&queued, target] { g_pReceiverLogic->DetectPortReceiver(target, -1, &queued); });
+        Span(bar, 30, 98, this);
+        RunOffGui([&r, &queued, target] {
+            r = g_pReceiverLogic->SavePortConnection(target, -1, &queued, true);
+        });
+    }
     bar->End();
     delete bar;
     if (r == kMixedCascade)

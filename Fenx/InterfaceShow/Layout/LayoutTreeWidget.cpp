@@ -21,6 +21,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderLogicDefine.h"
+#include "ShortCutkeyOPLayout.h"
 
 using namespace layout;
 
@@ -478,6 +479,10 @@ void CLayoutTreeWidget::AddTile() {
     if (g_pRuntimeData->GetSpecialOpType() != eSot_Rotate)
         g_pRuntimeData->SetSpecialOpType(eSot_Normal);
     Refresh(0x1000);
+    // The add-cabinet menu at the pointer, as the tool bar's add command.
+    if (CModuleOperation::m_pInstance)
+        CModuleOperation::m_pInstance->GetShortCutkeyOP()->ToolBarOperation(eTbo_AddCabinet, -1, -1,
+                                                                            0);
 }
 
 void CLayoutTreeWidget::DetectProcessor() {

@@ -76,10 +76,17 @@ void CTileTypeManageDlg::nameChanged(QTreeWidgetItem* item) {
         current->setText(0, m_strOldName);
         return;
     }
+    // A name the file system refuses is said so, and the old one comes back.
+    auto refused = [&] {
+        Notice(this, tr("重命名失败。"));
+        current->setText(0, m_strOldName);
+    };
     if (group) {
         const QString target = ParentFolder(record.strPath) + "/" + name;
         if (!QFileInfo::exists(target) && QFile::rename(record.strPath, target))
             DoRenameFiles(item, target, record.strPath);
+        else
+            refused();
         return;
     }
     const int dot = record.strPath.lastIndexOf('.');
@@ -95,7 +102,10 @@ void CTileTypeManageDlg::nameChanged(QTreeWidgetItem* item) {
         return;
     }
     const QString target = QFileInfo(record.strPath).absolutePath() + "/" + fileName;
-    if (!QFile::rename(record.strPath, target)) return;
+    if (!QFile::rename(record.strPath, target)) {
+        refused();
+        return;
+    }
     if (record.pProduct) record.pProduct->SetParamPath(target);
     record.strPath = target;
     record.strName = name;

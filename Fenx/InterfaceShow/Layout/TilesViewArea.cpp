@@ -57,6 +57,7 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     // so the view need not keep the painter's state around each of them.
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
+    m_levelMarkImage.load(":/WaterMark_Level.png");
     // The view starts at the canvas's origin, and the rulers follow its
     // scrolling through the start point.
     centerOn(0, 0);
@@ -123,6 +124,10 @@ void CTilesViewArea::ClearAllItems() {
     m_pCanvasItem = nullptr;
     m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
     m_gridLines.clear();
+    m_pLayerItem = nullptr;
+    m_countPreviewTiles.clear();
+    m_countPreviewLines.clear();
+    m_pCountPreviewGroup = nullptr;
     m_pLinkLayer = m_pUpperLinkLayer = nullptr;
     // Items added since the event loop last ran wait in the scene's polish
     // list, and each deleted item is looked up in it: polishing them first
@@ -354,8 +359,12 @@ void CTilesViewArea::SelectAllItem() {
 
 void CTilesViewArea::paintEvent(QPaintEvent* event) {
     QGraphicsView::paintEvent(event);
-    if (!m_bCanvasTooLarge) return;
     QPainter painter(viewport());
+    const QSize view = viewport()->size();
+    if (!m_levelMarkImage.isNull())
+        painter.drawImage(view.width() - m_levelMarkImage.width() - 20,
+                          view.height() - m_levelMarkImage.height() - 20, m_levelMarkImage);
+    if (!m_bCanvasTooLarge) return;
     painter.setPen(QColor(250, 0, 0));
     painter.drawText(QRect(10, viewport()->height() - 30, viewport()->width() - 200, 20),
                      tr("画布大小超出合理范围，请修改。"));
@@ -385,7 +394,9 @@ void CTilesViewArea::mouseMoveEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    if (MoveOnHandles(event)) return;
     QGraphicsView::mouseMoveEvent(event);
+    SnapMovedSelection(event);
 }
 
 // One undo step per gesture: a move is recorded when the button is released.
@@ -405,6 +416,14 @@ void CTilesViewArea::mouseReleaseEvent(QMouseEvent* event) {
             AddTileByAdd(event->pos());
             viewport()->unsetCursor();
         }
+        event->accept();
+        return;
+    }
+    m_bAttracting = false;
+    if (m_changeCount.bActive) {
+        AddTileByChange();
+        if (g_pRuntimeData) g_pRuntimeData->SetSpecialOpType(eSot_Normal);
+        viewport()->unsetCursor();
         event->accept();
         return;
     }

@@ -3,18 +3,23 @@
 // 16384 canvas pixels whose items are rebuilt from the project on every
 // refresh of the main view.
 #include <QGraphicsView>
+#include <QImage>
 #include <QMap>
 #include <QPair>
 
 #include "LayoutExport.h"
 #include "MD5.h"
 #include "RuntimeData.h"
+#include "TileSet.h"
 
 class CCustomLinkLayer;
 class CCustomRectItem;
 struct SAddTileInfo;
 class CTile;
+class CTileGroup;
+class CCustomItemGroup;
 class QGraphicsLineItem;
+class QGraphicsPolygonItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
 class QMenu;
@@ -35,6 +40,10 @@ public:
     // the corners and the grid of the cabinet size when one applies.
     void DrawBackground(unsigned int flags);
     QGraphicsRectItem* GetCanvasItem() const { return m_pCanvasItem; }
+    // The area where the current sender's video input lands on its canvas,
+    // drawn under the cabinets.
+    QPolygonF CalcLayersPolygon();
+    QGraphicsPolygonItem* GetLayerAreaItem() const { return m_pLayerItem; }
     QList<QGraphicsTextItem*> GetSizeLabels() const;
     const QList<QGraphicsLineItem*>& GetGridLines() const { return m_gridLines; }
     QPointF GetCurPos() const { return m_curScenePos; }
@@ -63,6 +72,34 @@ public:
     void AddTileByAdd(QPoint viewPos);
     void CreateAddTileCursor();
     const QList<CCustomRectItem*>& AddPreviewTiles() const { return m_addPreviewTiles; }
+
+    // Changing the count of a selected block by one of its eight handles:
+    // the block at the press, and the count the last drag step computed.
+    struct SChangeCountParam {
+        QSize startCount;
+        bool bActive = false;
+        double pressX = 0, pressY = 0;
+        QSize tileSize;
+        QRect bound;  // right and bottom inclusive
+        QSize newCount{-1, -1};
+        int connectionType = 0;
+        SMD5 tileType;
+        CTileSet tiles;  // a view of the selected cabinets
+        QList<CTileGroup*> groups;
+    };
+    // Hit test of the selection's handles at a view position; true when the
+    // drag direction changed to a handle.
+    bool SetCursorType(QPoint viewPos);
+    // The preview of the block for the pointer at a scene point; false when
+    // it would pass 1024 cabinets (no preview then).
+    bool DrawChangeCountDrag(QPointF scenePos);
+    // Ends a count change: the old block replaced by one of the new count.
+    void AddTileByChange();
+    // Snaps the moved selection to the edges of nearby cabinets, grid lines
+    // and the canvas.
+    void AttractionCalc();
+    const SChangeCountParam& ChangeCountParam() const { return m_changeCount; }
+    const QList<CCustomRectItem*>& CountPreviewTiles() const { return m_countPreviewTiles; }
 
     // Manual routing: numbering and cutting the current port's chain at a
     // point or along a segment, and the mouse steps that call them.
@@ -120,10 +157,26 @@ private:
     void RunChosen(QMenu* menu);
     void Inform(const QString& text);
     void SetCanvasSize();
+    // The current sender's canvas; a pass-through Yallorin with one layer
+    // shows that layer's size.
+    QSize CurCanvasSize();
     // The block a drag-add covers now: its first corner and count, cut at
     // the scene's edges and to the cabinets the port may still take.
     bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection);
     void ClearAddPreview();
+    // The press on a handle; true when it started a count change (the press
+    // goes no further).
+    bool StartChangeCount(bool* consumed);
+    // A left press: a handle starts a count change (true: the press goes
+    // no further); a cabinet or group starts snapping.
+    bool PressOnHandleOrItem(QMouseEvent* event);
+    // A move: the count change's preview, or the handles under a free
+    // pointer (true: the move goes no further).
+    bool MoveOnHandles(QMouseEvent* event);
+    // After the base view moved the selection: snapping while it is on.
+    void SnapMovedSelection(QMouseEvent* event);
+    void ClearCountPreview();
+    void ShowSavedBlock(bool shown);
 
     bool m_bDemarcating = false;
     bool m_bManualPressed = false;
@@ -146,8 +199,17 @@ private:
     QGraphicsTextItem* m_pHeightLabel = nullptr;
     QGraphicsTextItem* m_pSizeLabel = nullptr;
     QList<QGraphicsLineItem*> m_gridLines;
+    QGraphicsPolygonItem* m_pLayerItem = nullptr;
+    // Painted at the view's bottom-right corner.
+    QImage m_levelMarkImage;
     // The links of the port chains, below and above selected cabinets.
     CCustomLinkLayer* m_pLinkLayer = nullptr;
     CCustomLinkLayer* m_pUpperLinkLayer = nullptr;
     QPointF m_curScenePos;
+    SChangeCountParam m_changeCount;
+    QList<CCustomRectItem*> m_countPreviewTiles;
+    QList<QGraphicsLineItem*> m_countPreviewLines;
+    CCustomItemGroup* m_pCountPreviewGroup = nullptr;
+    // Set by a press on a cabinet or group while snapping is on.
+    bool m_bAttracting = false;
 };

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "ConfigData.h"
 #include "CustomLineItem.h"
 #include "CustomRectItem.h"
 #include "DesignBackground.h"
@@ -342,5 +343,25 @@ void CTilesViewArea::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    if (event->button() == Qt::LeftButton && PressOnHandleOrItem(event)) return;
     QGraphicsView::mousePressEvent(event);
+}
+
+bool CTilesViewArea::PressOnHandleOrItem(QMouseEvent* event) {
+    m_curScenePos = mapToScene(event->pos());
+    m_bAttracting = false;
+    bool consumed = false;
+    StartChangeCount(&consumed);
+    if (consumed) {
+        event->accept();
+        return true;
+    }
+    if (g_pConfigData && g_pConfigData->GetEnableAttraction()) {
+        for (QGraphicsItem* item : items(event->pos())) {
+            if (item->type() == LAYOUT_ITEM_LINK_LAYER) continue;
+            m_bAttracting = item->type() == LAYOUT_ITEM_RECT || item->type() == LAYOUT_ITEM_GROUP;
+            break;
+        }
+    }
+    return false;
 }

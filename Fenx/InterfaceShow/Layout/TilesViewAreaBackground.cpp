@@ -1,16 +1,21 @@
-// The background of the canvas: the sender's canvas, its size labels and
-// the grid of the cabinet size.
+// The background of the canvas: the sender's canvas, its size labels, the
+// area its video layers cover and the grid of the cabinet size.
 #include <QFont>
 #include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 
 #include "CustomFont.h"
+#include "FeedstageDefine.h"
+#include "IFeedstageLogic.h"
+#include "ISenderLogic.h"
 #include "LayoutGlobal.h"
 #include "ModuleOperation.h"
 #include "ProjectData.h"
 #include "Sender.h"
+#include "SenderParam.h"
 #include "ShortCutkeyOPLayout.h"
 #include "TilesViewArea.h"
 
@@ -19,6 +24,7 @@ using namespace layout;
 namespace {
 constexpr qreal kBackgroundZ = 100;
 constexpr int kMinGridCell = 20;
+constexpr uint32_t kYallorin = 0x20017;
 
 QGraphicsTextItem* Label(const QString& text, const QString& family, QPointF at) {
     auto* label = new QGraphicsTextItem(text);
@@ -41,16 +47,54 @@ QList<QGraphicsTextItem*> CTilesViewArea::GetSizeLabels() const {
     return out;
 }
 
+QSize CTilesViewArea::CurCanvasSize() {
+    CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    if (!s) return QSize();
+    QSize canvas = s->GetCanvasSize();
+    const int index = g_pProjectData->GetCurSenderIndex();
+    SHwSenderLayer layer;
+    if (g_pSenderLogic && g_pFeedstageLogic &&
+        g_pSenderLogic->GetSenderTypeValue(index) == kYallorin &&
+        g_pSenderLogic->IsSenderByPass(index) && g_pFeedstageLogic->GetLayerCount(index) == 1 &&
+        g_pFeedstageLogic->GetLayerInfo(index, 0, layer))
+        canvas = QSize(layer.width, layer.height);
+    return canvas;
+}
+
+QPolygonF CTilesViewArea::CalcLayersPolygon() {
+    QPolygonF area;
+    CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    if (!s || !g_pSenderLogic || !g_pFeedstageLogic) return area;
+    const int index = g_pProjectData->GetCurSenderIndex();
+    auto unite = [&area](QRectF r) { area = area.united(QPolygonF(r)); };
+    if (g_pSenderLogic->GetSenderTypeName(index, false) == "Gestrin") {
+        const QSize signal = g_pFeedstageLogic->GetSenderVideoSignalSize(index);
+        if (!signal.isEmpty()) unite(QRectF(QPointF(0, 0), QSizeF(signal)));
+    } else if (g_pSenderLogic->IsSenderZ() || g_pSenderLogic->IsProcessorV()) {
+        const int n = g_pFeedstageLogic->GetLayerCount(index);
+        for (int i = 0; i < n; ++i) {
+            SHwSenderLayer layer;
+            if (g_pFeedstageLogic->GetLayerInfo(index, i, layer))
+                unite(QRectF(layer.x, layer.y, layer.width, layer.height));
+        }
+    } else if (g_pFeedstageLogic->IsInputSignalConnected(index, SSignalPosInfo())) {
+        const QSize signal = g_pFeedstageLogic->GetSenderVideoSignalSize(index);
+        unite(QRectF(QPointF(0, 0), QSizeF(signal)));
+    }
+    return area.intersected(QPolygonF(QRectF(QPointF(0, 0), QSizeF(CurCanvasSize()))));
+}
+
 void CTilesViewArea::DrawBackground(unsigned int) {
     if (!scene()) return;
-    for (QGraphicsItem* item :
-         QList<QGraphicsItem*>{m_pCanvasItem, m_pWidthLabel, m_pHeightLabel, m_pSizeLabel}) {
+    for (QGraphicsItem* item : QList<QGraphicsItem*>{m_pCanvasItem, m_pWidthLabel, m_pHeightLabel,
+                                                     m_pSizeLabel, m_pLayerItem}) {
         if (!item) continue;
         scene()->removeItem(item);
         delete item;
     }
     m_pCanvasItem = nullptr;
     m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
+    m_pLayerItem = nullptr;
     for (QGraphicsLineItem* line : m_gridLines) {
         scene()->removeItem(line);
         delete line;
@@ -59,7 +103,7 @@ void CTilesViewArea::DrawBackground(unsigned int) {
 
     CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
     if (!s) return;
-    const QSize canvas = s->GetCanvasSize();
+    const QSize canvas = CurCanvasSize();
     const int w = canvas.width(), h = canvas.height();
     m_pCanvasItem = scene()->addRect(0, 0, w, h, QPen(QColor(45, 45, 45)), QColor(45, 45, 45));
     m_pCanvasItem->setZValue(kBackgroundZ);
@@ -70,6 +114,9 @@ void CTilesViewArea::DrawBackground(unsigned int) {
     scene()->addItem(m_pWidthLabel);
     scene()->addItem(m_pHeightLabel);
     scene()->addItem(m_pSizeLabel);
+
+    m_pLayerItem = scene()->addPolygon(CalcLayersPolygon(), Qt::NoPen, QColor(130, 130, 130, 80));
+    m_pLayerItem->setZValue(kBackgroundZ);
 
     QSize cell;
     CShortCutkeyOPLayout* op =

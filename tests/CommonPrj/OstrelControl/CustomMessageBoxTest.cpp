@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include "CustomMessageBox.h"
 
@@ -56,4 +59,26 @@ TEST(CustomMessageBox, EmptyTextOrSecondBoxGivesCancelWithoutShowing) {
 
 TEST(CustomMessageBox, AutoCloseAnswersTheDefault) {
     EXPECT_EQ(CCustomMessageBox::information(nullptr, "closing", CMB_OKCancel, CMB_Ok, 1), CMB_Ok);
+}
+
+// Work on a worker thread may ask: the box opens on the GUI thread, whose
+// event loop runs meanwhile, and the worker gets the answer.
+TEST(CustomMessageBox, AQuestionFromAWorkerOpensOnTheGuiThread) {
+    bool onGui = false;
+    HookGuard guard([&](CCustomMessageBox* box) {
+        onGui = QThread::currentThread() == qApp->thread() && box->thread() == qApp->thread();
+        box->Answer(CMB_Yes);
+    });
+    StandardButton answer = CMB_Cancel;
+    QEventLoop loop;
+    QThread* worker = QThread::create(
+        [&] { answer = CCustomMessageBox::question(nullptr, "继续？", CMB_YesNo, CMB_Cancel); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(answer, CMB_Yes);
+    EXPECT_TRUE(onGui);
+    EXPECT_FALSE(CCustomMessageBox::IsBoxOpen());
 }

@@ -201,7 +201,12 @@ TEST_F(DemoData, LoadLimitsFollowTheDemoModel) {
 
 TEST_F(DemoData, ProjectUpdateWritesTheDemoDevice) {
     Use(46, 3);
+    // The demo device holds no name: the project's names stay (once a
+    // detection emptied them, and the tree showed "Processor").
+    GetProjectData()->GetSender(0)->SetSenderName("Oskarel PRO");
     Logic().UpDateDataSenderToProject();
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), QString("Oskarel PRO"));
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetSenderName(), QString());
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         CSender& s = *GetProjectData()->GetSender(i);

@@ -31,6 +31,13 @@ TEST(Polygon, HullTable) {
          Pts({{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}})},
         {"equal lowest y: lower x is pivot", Pts({{2, 0}, {0, 0}, {1, 1}}),
          Pts({{0, 0}, {2, 0}, {1, 1}})},
+        // Once refused: the scan took every point on the pivot's line away.
+        {"three on the pivot's line, one above", Pts({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, 1}}),
+         Pts({{0, 0}, {3, 0}, {1, 1}})},
+        {"a line through the pivot inside", Pts({{0, 0}, {2, 2}, {1, 1}, {2, 0}, {0, 2}}),
+         Pts({{0, 0}, {2, 0}, {2, 2}, {0, 2}})},
+        {"repeated points once", Pts({{0, 0}, {0, 0}, {1, 0}, {0, 1}, {1, 0}}),
+         Pts({{0, 0}, {1, 0}, {0, 1}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -41,11 +48,15 @@ TEST(Polygon, HullTable) {
     }
 }
 
-// Too few points, or all on one line through the pivot: no hull, no crash.
+// Fewer than three distinct points, or all on one line: no hull, no crash.
 TEST(Polygon, HullWithoutAreaIsRefused) {
-    const QVector<QPointF> inputs[] = {
-        Pts({}), Pts({{0, 0}, {1, 1}}), Pts({{0, 0}, {1, 0}, {2, 0}, {3, 0}}),
-        Pts({{0, 0}, {1, 1}, {2, 2}}), Pts({{1, 1}, {1, 1}, {1, 1}, {1, 1}})};
+    const QVector<QPointF> inputs[] = {Pts({}),
+                                       Pts({{0, 0}, {1, 1}}),
+                                       Pts({{0, 0}, {1, 0}, {2, 0}, {3, 0}}),
+                                       Pts({{0, 0}, {1, 1}, {2, 2}}),
+                                       Pts({{1, 1}, {1, 1}, {1, 1}, {1, 1}}),
+                                       Pts({{0, 0}, {0, 0}, {1, 1}}),
+                                       Pts({{3, 0}, {0, 3}, {1, 2}, {2, 1}})};
     for (const QVector<QPointF>& in : inputs) {
         CPolygon polygon(in);
         EXPECT_FALSE(polygon.GrahamScan()) << in.size();

@@ -271,16 +271,48 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
 
 // The layout page opened from its button in demo mode: the button turns to
 // the selection colour and the view shows the demo sender's canvas (45, 45,
-// 45) from its top-left corner.
+// 45) from its top-left corner, all of it under the area of the demo's
+// 1920 x 1080 input signal, (130, 130, 130) at alpha 80: 45 + 85 * 80 / 255
+// makes (71, 71, 71) or (72, 72, 72).
 TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
     SPageShot shot;
     // The layout button: the fifth page button of the menu row.
     ASSERT_TRUE(OpenPage(485, 40, "layout", &shot));
     // The button's face, 60 x 16 pixels around its centre, less its text.
     EXPECT_GE(shot.Count(455, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
-    // A 300 x 200 piece of the view right of the tree lies on the canvas.
-    EXPECT_GE(shot.Count(700, 300, 300, 200, "45 45 45"), 300 * 200 * 9 / 10)
+    // A 300 x 200 piece of the view right of the tree lies on the canvas
+    // under the signal's area.
+    EXPECT_GE(
+        shot.Count(700, 300, 300, 200, "71 71 71") + shot.Count(700, 300, 300, 200, "72 72 72"),
+        300 * 200 * 9 / 10)
         << "picture: " << shot.picture;
+    EXPECT_EQ(shot.Count(700, 300, 300, 200, "45 45 45"), 0) << "picture: " << shot.picture;
+    // The level mark, its 64 x 16 of (90, 90, 90) at alpha 60 over that
+    // area, 20 pixels inside the view's bottom-right corner (1355, 857):
+    // 72 + 18 * 60 / 255 makes (76, 76, 76), and the area shows around it.
+    EXPECT_EQ(shot.Count(1271, 821, 64, 16, "76 76 76"), 64 * 16) << "picture: " << shot.picture;
+    EXPECT_EQ(shot.Count(1271, 820, 64, 1, "76 76 76"), 0) << "picture: " << shot.picture;
+    EXPECT_EQ(shot.Count(1335, 821, 1, 16, "76 76 76"), 0) << "picture: " << shot.picture;
+}
+
+// The add box beside a port of the layout tree opens the add-cabinet menu
+// at the pointer (once a click on "+" did nothing): the sender's row
+// expanded by its arrow, then a click on the "+" of its first port at (244,
+// 168). The menu's (50, 50, 50) starts at the pointer and covers the canvas
+// to its right and below.
+TEST_F(FenxProgram, TheLayoutTreesAddBoxOpensTheAddCabinetMenu) {
+    SPageShot shot;
+    ASSERT_TRUE(OpenPage(485, 40, "layout", &shot));
+    QProcess* program = m_programs.back().get();
+    ASSERT_TRUE(ClickAndTake(program, 30, 140, "layout_ports", &shot, nullptr));
+    EXPECT_EQ(shot.Count(262, 172, 138, 52, "50 50 50"), 0) << "picture: " << shot.picture;
+    ASSERT_TRUE(ClickAndTake(program, 244, 168, "layout_add_menu", &shot, nullptr));
+    EXPECT_GE(shot.Count(262, 172, 138, 52, "50 50 50"), 138 * 52 * 3 / 4)
+        << "picture: " << shot.picture;
+    // Its top edge at the pointer's height, right of the cursor's picture.
+    EXPECT_EQ(shot.Count(262, 169, 10, 5, "50 50 50"), 10 * 5) << "picture: " << shot.picture;
+    EXPECT_EQ(shot.Count(262, 166, 10, 2, "50 50 50"), 0) << "picture: " << shot.picture;
+    EXPECT_EQ(shot.Count(238, 150, 4, 16, "50 50 50"), 0) << "picture: " << shot.picture;
 }
 
 // The control page opened from its button in demo mode: the button turns to

@@ -409,6 +409,22 @@ TEST_F(MainWindow, DemoReadBackNumberAndSave) {
     EXPECT_GT(numbered.GetCount(), 0);
     panel->ActionSlots(29, 0);
     EXPECT_EQ(hook.texts, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+
+    // The demo sender keeps its name through the read back and the save
+    // (once both turned it into "Processor"): in the tree, the status bar
+    // and the saved project.
+    CLayoutTreeWidget* tree = page->GetLayoutTreeDlg()->GetTreeWidget();
+    ASSERT_NE(tree->SenderItem(0), nullptr);
+    EXPECT_EQ(tree->SenderItem(0)->text(0), QString("Gestrin"));
+    const QString status = m_host->GetStatusArea()->GetText();
+    EXPECT_TRUE(status.contains(Tr("QStatusArea", "当前主控：%1").arg("Gestrin")))
+        << status.toStdString();
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/demo-saved.prj";
+    ASSERT_TRUE(m_host->ProjectSave(path));
+    ASSERT_TRUE(m_host->ProjectClose(false));
+    ASSERT_TRUE(m_host->ProjectOpen(path, false, false, -1));
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), QString("Gestrin"));
 }
 
 // Cabinets on a demo sender's port show on the canvas, and the size warning

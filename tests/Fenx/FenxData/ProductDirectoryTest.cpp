@@ -98,23 +98,22 @@ TEST(ProductDirectory, ReloadKeepsExpansionAndRestartsMenuIds) {
     EXPECT_EQ(set.FindProductFromFileName("y")->GetMenuID(), 8194u);
 }
 
-TEST(ProductDirectory, DuplicateInALaterFolderIsListedNotDeleted) {
+// A later folder's copy of a known type is deleted from disk; two equal files
+// of the folder being scanned both stay (the copy once stayed everywhere).
+TEST(ProductDirectory, DuplicateInALaterFolderIsDeleted) {
     const QString root = LedConfigDir();
     Put(root + "A/x.rcvp", "same bytes");
+    Put(root + "A/xcopy.rcvp", "same bytes");
     Put(root + "B/x2.rcvp", "same bytes");
-    Put(root + "B/x3.rcvbp", "same bytes");
-    Put(root + "C/p.rcvp", "twins");
-    Put(root + "C/q.rcvp", "twins");  // the same folder: both stay in the tree
+    Put(root + "B/y.rcvbp", "other bytes");
     CProductDirectorySet set;
-    for (const char* f : {"A/x.rcvp", "B/x2.rcvp", "B/x3.rcvbp", "C/p.rcvp", "C/q.rcvp"})
+    EXPECT_EQ(set.LoadProductInfo(), 3u);
+    for (const char* f : {"A/x.rcvp", "A/xcopy.rcvp", "B/y.rcvbp"})
         EXPECT_TRUE(QFileInfo::exists(root + f)) << f;
-    EXPECT_EQ(set.GetProductDirectory()->GetProductCount(), 3u);
+    EXPECT_FALSE(QFileInfo::exists(root + "B/x2.rcvp"));
     EXPECT_EQ(set.FindProductFromFileName("x2"), nullptr);
-    EXPECT_EQ(set.GetIdRepeatedPath(), root + "B/x2.rcvp\n" + root + "B/x3.rcvbp");
-    // Each load lists afresh.
-    QFile::remove(root + "B/x3.rcvbp");
-    set.LoadProductInfo();
-    EXPECT_EQ(set.GetIdRepeatedPath(), root + "B/x2.rcvp");
+    EXPECT_NE(set.FindProductFromFileName("xcopy"), nullptr);
+    EXPECT_TRUE(set.GetIdRepeatedPath().isEmpty());
 }
 
 TEST(ProductDirectory, IncomingFolderIsMergedIntoTheRoot) {

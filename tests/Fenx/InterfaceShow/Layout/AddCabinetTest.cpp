@@ -278,3 +278,126 @@ TEST_F(AddCabinet, TheCustomSizeDialogClampsAndStores) {
 }
 
 }  // namespace
+
+// Changing a selected block's count by its handles, with real mouse events:
+// hovering a handle, pressing it, dragging and releasing.
+class CountChange : public AddCabinet {
+protected:
+    // A selected, grouped block of 64 x 64 cabinets at (x, y) on port 0,
+    // shown at scale 1 from the scene's origin.
+    CSender* Block(int x, int y, int columns, int rows) {
+        CSender* s = Open();
+        SAddTileInfo info;
+        info.senderId = s->GetId();
+        info.x = x;
+        info.y = y;
+        info.columns = columns;
+        info.rows = rows;
+        info.tileWidth = info.tileHeight = 64;
+        info.tileType = Type('a');
+        EXPECT_TRUE(s->GetPort(0)->m_portProject.AddTile(info));
+        EXPECT_TRUE(History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles));
+        ShowAtScaleOne();
+        return s;
+    }
+    void ShowAtScaleOne() {
+        View()->resetTransform();
+        View()->centerOn(0, 0);
+        View()->UpdataFromTile(0);
+    }
+    void Hover(QPointF at) {
+        const QPoint p = View()->mapFromScene(at);
+        QMouseEvent move(QEvent::MouseMove, p, View()->viewport()->mapToGlobal(p), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(View()->viewport(), &move);
+    }
+    // Drags the handle under `from` to `to`, in scene coordinates.
+    void DragHandle(QPointF from, QPointF to) {
+        Hover(from);
+        Press(from);
+        MoveTo(to);
+    }
+    QRect Bound(CSender* s) { return Tiles(s, 0).GetBound(); }
+};
+
+// The left handle of a 4 x 2 block dragged 100 units left adds two columns
+// on the left, trunc((-100 - 32) / 64) = -2, keeping the right edge; the
+// block is numbered in its old order and undone in one step.
+TEST_F(CountChange, TheLeftHandleAddsColumnsInOneUndoStep) {
+    CSender* s = Block(640, 640, 4, 2);
+    const int steps = History()->GetCanUndoStep();
+    // Reach 10 and size 20 at scale 1: the left middle handle spans x 630 to
+    // 649 and y 630 + 64 to 649 + 64.
+    const QPointF handle(640, 704);
+    DragHandle(handle, handle - QPointF(100, 0));
+    EXPECT_TRUE(View()->ChangeCountParam().bActive);
+    EXPECT_EQ(View()->ChangeCountParam().startCount, QSize(4, 2));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(6, 2));
+    EXPECT_EQ(View()->CountPreviewTiles().size(), 12);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 8) << "the project changes only at the release";
+    Release(handle - QPointF(100, 0));
+    EXPECT_FALSE(View()->ChangeCountParam().bActive);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 12);
+    EXPECT_EQ(Bound(s), QRect(640 - 128, 640, 6 * 64, 128));
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(0)->GetPosition(), QPoint(640 - 128, 640));
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(History()->GetCanUndoStep()),
+              CSenderRecordItem::Operation_Type_Change_Amount);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_FALSE(GetRuntimeData()->GetCabinetCountChanging(nullptr));
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 8);
+    EXPECT_EQ(Bound(s), QRect(640, 640, 256, 128));
+}
+
+// Rows go from the bottom handle, and a handle dragged past the block keeps
+// one row; a release where the count did not change leaves the block and
+// records nothing.
+TEST_F(CountChange, TheBottomHandleRemovesRowsAndAnUnchangedCountIsNoStep) {
+    CSender* s = Block(640, 640, 2, 3);
+    // The bottom middle handle: x 630 + 64 to 649 + 64, y 630 + 192 on.
+    const QPointF bottom(704, 832);
+    DragHandle(bottom, bottom - QPointF(0, 150));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(2, 1));
+    Release(bottom - QPointF(0, 150));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_EQ(Bound(s), QRect(640, 640, 128, 64));
+
+    ShowAtScaleOne();
+    CTileSet& tiles = Tiles(s, 0);
+    tiles.SelectAll(enLayoutDesignDlg);
+    ShowAtScaleOne();
+    const int steps = History()->GetCanUndoStep();
+    const QPointF right(640 + 128, 640 + 32);  // the right middle handle
+    DragHandle(right, right + QPointF(10, 0));
+    Release(right + QPointF(10, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps) << "nothing changed, nothing recorded";
+    for (int i = 0; i < tiles.GetCount(); ++i) EXPECT_TRUE(tiles.GetTile(i)->IsTileVisible());
+}
+
+// A cabinet moved to within the snapping distance of another's left edge L
+// ends with its last column at L - 1.
+TEST_F(CountChange, AMovedCabinetSnapsToItsNeighbour) {
+    GetConfigData()->SetEnableAttraction(true);
+    GetConfigData()->SetAttractionDistance(20, 1.0);
+    CSender* s = Open();
+    CTile* moving = AddTile(s, 0, 896, 512, 64, 64);
+    AddTile(s, 0, 1024, 512, 64, 64);
+    ShowAtScaleOne();
+    const int steps = History()->GetCanUndoStep();
+    Press(QPointF(928, 544));
+    MoveTo(QPointF(928 + 50, 544));
+    Release(QPointF(928 + 50, 544));
+    // Dragged to 946: its right edge 1009 is 14 from 1024 - 1.
+    EXPECT_EQ(moving->GetPosition(), QPoint(960, 512));
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+
+    // Beyond the distance nothing pulls.
+    GetConfigData()->SetAttractionDistance(8, 1.0);
+    ShowAtScaleOne();
+    Press(QPointF(992, 544));
+    MoveTo(QPointF(992 - 100, 544));
+    Release(QPointF(992 - 100, 544));
+    EXPECT_EQ(moving->GetPosition(), QPoint(860, 512));
+}

@@ -5,6 +5,7 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -20,6 +21,9 @@
 #include "CustomLinkLayer.h"
 #include "CustomRectItem.h"
 #include "DesignBackground.h"
+#include "FeedstageDefine.h"
+#include "LayoutGlobal.h"
+#include "NullFeedstageLogic.h"
 #include "PageFixture.h"
 #include "PortProject.h"
 #include "ProjectUndoRedo.h"
@@ -729,3 +733,90 @@ TEST_F(Canvas, ResetViewAndTheWholeViewOfTheOtherSubViews) {
 }
 
 }  // namespace
+
+// The layers' area and the level mark. A Z sender's two layers, (100, 50)
+// 400 x 300 and (300, 200) 2000 x 100, joined and cut at the 1920 x 1080
+// canvas, lie under the cabinets in (130, 130, 130) at alpha 80: over the
+// canvas's (45, 45, 45) that is 45 + 85 * 80 / 255 = 71.7. The mark sits 20
+// pixels inside the view's bottom-right corner. Once neither was drawn.
+class CLayerFeedstage : public CNullFeedstageLogic {
+public:
+    QList<SHwSenderLayer> layers;
+    QSize signal;
+    int GetLayerCount(int) override { return layers.size(); }
+    bool GetLayerInfo(int, int i, SHwSenderLayer& out) override {
+        if (i < 0 || i >= layers.size()) return false;
+        out = layers[i];
+        return true;
+    }
+    QSize GetSenderVideoSignalSize(int) override { return signal; }
+};
+
+TEST_F(Canvas, TheLayersAreaUnderTheCabinetsAndTheLevelMark) {
+    CLayerFeedstage feed;
+    SHwSenderLayer a, b;
+    a.x = 100, a.y = 50, a.width = 400, a.height = 300;
+    b.x = 300, b.y = 200, b.width = 2000, b.height = 100;
+    feed.layers = {a, b};
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 150, 100, 64, 64);
+    SelectPort(0, 0);
+    GetConfigData()->SetShowGrid(false);  // no grid line under the mark
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    layout::g_pFeedstageLogic = &feed;
+    struct SReset {
+        ~SReset() { layout::g_pFeedstageLogic = nullptr; }
+    } reset;
+    sender.familyZ = true;
+    View()->UpdataFromTile(0x4000);
+    QGraphicsPolygonItem* area = View()->GetLayerAreaItem();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->brush().color(), QColor(130, 130, 130, 80));
+    EXPECT_EQ(area->pen().style(), Qt::NoPen);
+    EXPECT_LT(area->zValue(), 200);
+    const QRectF bounds = area->polygon().boundingRect();
+    EXPECT_EQ(bounds, QRectF(100, 50, 1820, 300));
+    const QImage shot = View()->viewport()->grab().toImage();
+    const QRgb layer = qRgb(72, 72, 72), canvas = qRgb(45, 45, 45);
+    ASSERT_GT(shot.width(), 500) << shot.width();
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } samples[] = {
+        {{120, 60}, layer},    // the first layer
+        {{480, 250}, layer},   // the second
+        {{480, 370}, canvas},  // below both
+        {{50, 40}, canvas},    // outside both
+    };
+    for (const auto& c : samples)
+        EXPECT_TRUE(Near(shot.pixel(c.at), c.colour, 2))
+            << c.at.x() << "," << c.at.y() << ": " << std::hex << shot.pixel(c.at);
+    // A cabinet paints over the area.
+    EXPECT_FALSE(Near(shot.pixel(182, 132), layer, 2));
+
+    // The mark: the picture over the canvas, 20 pixels inside the corner.
+    const QImage mark(":/WaterMark_Level.png");
+    ASSERT_FALSE(mark.isNull());
+    QImage want(mark.size(), QImage::Format_RGB32);
+    want.fill(canvas);
+    QPainter(&want).drawImage(0, 0, mark);
+    const QPoint corner(View()->viewport()->width() - mark.width() - 20,
+                        View()->viewport()->height() - mark.height() - 20);
+    int differing = 0, marked = 0;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x) {
+            if (!Near(want.pixel(x, y), canvas, 2)) ++marked;
+            if (!Near(shot.pixel(corner + QPoint(x, y)), want.pixel(x, y), 2)) ++differing;
+        }
+    EXPECT_GT(marked, 20) << "the picture shows on the canvas";
+    EXPECT_EQ(differing, 0);
+
+    // A Gestrin takes its input signal's size; no signal, no area.
+    sender.At(0).typeName = "Gestrin";
+    feed.signal = QSize(800, 600);
+    View()->UpdataFromTile(0x4000);
+    EXPECT_EQ(View()->GetLayerAreaItem()->polygon().boundingRect(), QRectF(0, 0, 800, 600));
+    feed.signal = QSize();
+    View()->UpdataFromTile(0x4000);
+    EXPECT_TRUE(View()->GetLayerAreaItem()->polygon().isEmpty());
+}

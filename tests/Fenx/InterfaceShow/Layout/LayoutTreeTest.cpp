@@ -1,14 +1,19 @@
 // The layout tree: nodes built from the project, what a selection makes
 // current, the port click targets, keys, drops and a grab of its rows.
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QCursor>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
 
+#include "ConfigData.h"
+#include "LayoutGlobal.h"
 #include "PageFixture.h"
 
 using namespace layouttest;
@@ -203,16 +208,43 @@ TEST_F(LayoutTree, LockAndAddBoxesOfAPort) {
     EXPECT_FALSE(host.Masks().contains(0x5800u));
 
     // The add box of a locked port does nothing; of an open port it starts
-    // adding: demarcation left, selections cancelled, tool bar refreshed.
+    // adding: demarcation left, selections cancelled, tool bar refreshed,
+    // and the add-cabinet menu at the pointer (a click on "+" once did
+    // nothing more).
+    QList<QStringList> offered;
+    QList<QPoint> at;
+    const QString custom = QCoreApplication::translate("CShortCutkeyOPLayout", "自定义");
+    layout::SetMenuRunner([&](QMenu* menu, const QPoint& pos) -> QAction* {
+        QStringList texts;
+        QAction* last = nullptr;
+        for (QAction* a : menu->actions()) {
+            texts << a->text();
+            if (a->text() == QString("%1 (64 x 32)").arg(custom)) last = a;
+        }
+        offered << texts;
+        at << pos;
+        return last;
+    });
+    GetConfigData()->SetCustomerTileSize(QSize(64, 32));
     s->GetPort(2)->SetFlagLock(true);
     Build();
     receiver.calls.clear();
     clickBox(2, 2);
     EXPECT_FALSE(receiver.calls.contains("EepromDemarcateRelease(0,0,0)"));
+    EXPECT_TRUE(offered.isEmpty());
+    QCursor::setPos(tree->viewport()->mapToGlobal(QPoint(30, 40)));
+    const QPoint pointer = QCursor::pos();
     clickBox(0, 2);
     EXPECT_TRUE(receiver.calls.contains("EepromDemarcateRelease(0,0,0)"));
     EXPECT_EQ(host.Masks().last(), 0x1000u);
     EXPECT_EQ(Project().GetCurPortIndex(), 0);
+    ASSERT_EQ(offered.size(), 1) << "the add-cabinet menu opened once";
+    EXPECT_TRUE(offered[0].contains(custom + "...")) << offered[0].join('|').toStdString();
+    EXPECT_EQ(at[0], pointer);
+    // The chosen size starts adding cabinets by dragging.
+    EXPECT_TRUE(GetRuntimeData()->GetAddTileDrageValid());
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+    layout::SetMenuRunner(nullptr);
 }
 
 TEST_F(LayoutTree, EscapeCancelsACabinetDragOnly) {

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <cstring>
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -68,12 +70,23 @@ public:
     uint32_t DetectPortReceiver(int sender, int port, ICustomProgressbar* bar) override {
         calls << QString("DetectPortReceiver(%1,%2)").arg(sender).arg(port);
         spans << SpanOf(bar) + QString("@%1").arg(bar ? bar->GetValue() : -1);
+        Device(bar);
         return 0;
     }
     uint32_t SavePortConnection(int sender, int port, ICustomProgressbar* bar, bool) override {
         calls << QString("SavePortConnection(%1,%2)").arg(sender).arg(port);
         spans << SpanOf(bar);
+        Device(bar);
         return saveResult;
+    }
+    // What a real device's wait does here: where it runs, a step of the bar
+    // and a question asked by the logic itself, and a wait until the GUI
+    // thread's event loop turned.
+    std::function<void(ICustomProgressbar*)> device;
+    QList<bool> onGui;
+    void Device(ICustomProgressbar* bar) {
+        onGui << (QThread::currentThread() == qApp->thread());
+        if (device) device(bar);
     }
     std::function<void()> onReadback;
     uint32_t ReadbackConnection(int sender, int port, IAskRet*) override {
@@ -175,6 +188,38 @@ TEST_F(SidePanel, LooksAndTheLoadHistogramPerPortCount) {
     Panel()->RefreshWindow(false);
     EXPECT_EQ(Panel()->LoadView()->GetPortCount(), 24);
     EXPECT_EQ(Panel()->LoadView()->GetLayoutIndex(), 9);
+}
+
+// The save button shows its real state: the face of an enabled button
+// (56, 56, 56) and of a disabled one (48, 48, 48) while the page is locked.
+// Once the frame's style stood in for it: enabled looked disabled, locked
+// looked enabled.
+TEST_F(SidePanel, TheSaveButtonShowsItsState) {
+    OpenPanel();
+    Panel()->RefreshWindow(false);
+    QToolButton* save = Panel()->SaveButton();
+    auto face = [save] {
+        const QImage grab = save->grab().toImage();
+        return grab.pixelColor(4, grab.height() / 2);
+    };
+    ASSERT_TRUE(save->isEnabled());
+    EXPECT_EQ(face(), QColor(56, 56, 56));
+
+    const QString xml = dir.filePath("locked.xml");
+    QFile f(xml);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedControlConfig><Config>"
+        "<ReadOnlyModeState><Design>1</Design></ReadOnlyModeState></Config>"
+        "</LedControlConfig>\n");
+    f.close();
+    GetConfigData()->Load(xml);
+    ASSERT_TRUE(GetConfigData()->IsInterfaceLocked(enLayoutDesignDlg));
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(face(), QColor(48, 48, 48));
+    QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(4, save->height() / 2));
+    EXPECT_FALSE(Saved());
 }
 
 TEST_F(SidePanel, ARefreshStartsNoEditAndAPartialOneOnlyMovesXY) {
@@ -365,6 +410,54 @@ TEST_F(SidePanel, DemoReadBackWaitsOffTheGuiThread) {
     EXPECT_TRUE(values.contains(59)) << "every step reached the bar";
     EXPECT_TRUE(prcv.calls.contains("RealConnectionOpen(0)"))
         << prcv.calls.join("\n").toStdString();
+}
+
+// With a real device the cards' waits run on a worker behind the progress
+// dialog while the GUI thread's event loop turns (once they held it still):
+// the bar gets their steps through the GUI thread, and a message the logic
+// shows from the worker opens there.
+TEST_F(SidePanel, ARealDevicesWaitsRunOffTheGuiThread) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    std::atomic<int> ticks{0};
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(0);
+    // The bar's value as the GUI thread last saw it.
+    std::atomic<int> shownValue{-1};
+    CCustomProgressbar* bar = nullptr;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* b) {
+        bar = b;
+        QObject::connect(b, &QObject::destroyed, [&] { bar = nullptr; });
+    });
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (bar) shownValue = bar->GetValue();
+    });
+    QList<int> seen;
+    QList<int> reached;
+    prcv.device = [&](ICustomProgressbar* progress) {
+        const int want = progress->GetProgressWatcher()->rangeBegin + 10;
+        progress->SetValue(want);
+        CCustomMessageBox::information(nullptr, "asked by the logic", CMB_Ok, CMB_Ok);
+        // Bounded, never a timing: the loop turns while this waits.
+        for (int i = 0; i < 5000 && shownValue < want; ++i) QThread::msleep(1);
+        reached << shownValue;
+        const int before = ticks;
+        for (int i = 0; i < 5000 && ticks == before; ++i) QThread::msleep(1);
+        seen << (ticks > before);
+    };
+    Panel()->ActionSlots(0, 0);  // reading back
+    Panel()->SaveConnection(1);
+    tick.stop();
+    CCustomProgressbar::SetCreateHook(nullptr);
+    prcv.device = nullptr;
+    EXPECT_EQ(prcv.onGui, (QList<bool>{false, false, false})) << "read back, save: detect, save";
+    EXPECT_EQ(seen, (QList<int>{true, true, true})) << "the event loop turned during each wait";
+    EXPECT_EQ(shown.filter("asked by the logic").size(), 3);
+    // Read back from 0, the save's detection from 5 and its save from 30.
+    EXPECT_EQ(reached, (QList<int>{10, 15, 40})) << "each step reached the bar";
+    EXPECT_TRUE(prcv.calls.contains("ReadbackConnection(0,-1)"));
+    EXPECT_TRUE(Saved());
 }
 
 // A backup destination shows the backup section instead of the normal items:

@@ -89,6 +89,36 @@ TEST_F(TileTypeRenameDeleteTest, RenamingAGroupMovesEverythingBelowIt) {
               Library() + "N/T.rcvp");
 }
 
+// A name the file system refuses (here the file or folder went away under
+// the dialog) is said so; the tree and the library keep the old name. Once
+// nothing was shown and the tree kept the new name.
+TEST_F(TileTypeRenameDeleteTest, ARenameTheFileSystemRefusesKeepsTheOldName) {
+    const QString t1 = AddFile("A/T1.rcvp", "t1");
+    AddFile("G/U.rcvp", "u");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    ASSERT_TRUE(QFile::remove(t1));
+    Rename(dlg, "T1", "T9");
+    EXPECT_EQ(shown, QStringList{Msg("重命名失败。")});
+    QTreeWidgetItem* item = Find(dlg, "T1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Find(dlg, "T9"), nullptr);
+    EXPECT_EQ(CTileTypeManageDlg::Record(item).strPath, t1);
+    EXPECT_EQ(CTileTypeManageDlg::Record(item).pProduct->GetParamPath(), t1);
+    EXPECT_NE(Set().FindProductFromFileName("T1"), nullptr);
+    EXPECT_EQ(Set().FindProductFromFileName("T9"), nullptr);
+
+    shown.clear();
+    ASSERT_TRUE(QDir(Library() + "G").removeRecursively());
+    Rename(dlg, "G", "K");
+    EXPECT_EQ(shown, QStringList{Msg("重命名失败。")});
+    QTreeWidgetItem* group = Find(dlg, "G");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(CTileTypeManageDlg::Record(group).strPath, Library() + "G/");
+    EXPECT_EQ(CTileTypeManageDlg::Record(Find(dlg, "U")).pProduct->GetParamPath(),
+              Library() + "G/U.rcvp");
+}
+
 TEST_F(TileTypeRenameDeleteTest, ATypeInUseIsNeitherRenamedNorDeleted) {
     const QString used = AddFile("U.rcvp", "u");
     Set().LoadProductInfo();
