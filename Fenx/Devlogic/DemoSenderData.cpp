@@ -730,6 +730,12 @@ bool CDemoSenderData::IsSupportNew3D(int) const {
     return m_sender.supportsNew3D;
 }
 
+bool CDemoSenderData::IsSupportArtnet(int i) const {
+    if (IsV()) return false;
+    const uint32_t t = GetSenderTypeValue(i);
+    return t == 16 || t == 17 || t == 35 || t == 46;
+}
+
 bool CDemoSenderData::IsSupportSaveProject(int) const {
     return m_sender.projectAreaStart != 0 && m_sender.projectAreaSize != 0;
 }
@@ -857,7 +863,10 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         if (!s) continue;
         s->SetDeviceClass(v ? 4 : 2);
         s->SetProcessorType(int(GetSenderTypeValue(i)));
-        s->SetSenderName(GetSenderName(i));
+        // The demo devices carry no name of their own: the project keeps the
+        // model name its demo project gave the sender.
+        const QString name = GetSenderName(i);
+        if (!name.isEmpty()) s->SetSenderName(name);
         s->SetPortCount(GetPortCount(i));
         s->SetBrightness(GetSenderBrightness(i));
         SHwColorTemp ct;

@@ -201,7 +201,10 @@ TEST_F(DemoData, LoadLimitsFollowTheDemoModel) {
 
 TEST_F(DemoData, ProjectUpdateWritesTheDemoDevice) {
     Use(46, 3);
+    GetProjectData()->GetSender(1)->SetSenderName("Oskarel PRO");
     Logic().UpDateDataSenderToProject();
+    // The demo device has no name of its own: the project's stays.
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetSenderName(), "Oskarel PRO");
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         CSender& s = *GetProjectData()->GetSender(i);
@@ -320,6 +323,20 @@ TEST_F(DemoData, PresetsGroupsAndFeatureAnswers) {
     EXPECT_TRUE(Logic().IsSupportReduceToFull(0));
     EXPECT_EQ(Logic().OutputPortSpeed(0), 1);
     EXPECT_EQ(Logic().GetSenderPresetName(0, 1, true, 6), "7.DP 4x1(1920*1080)");
+}
+
+// The Art-Net models of the demo set (those of the sender support table)
+// answer so, the others and the processor do not; no demo model is DMX.
+TEST_F(DemoData, ArtNetModels) {
+    const struct {
+        int type;
+        bool artnet;
+    } models[] = {{21, false}, {46, true}, {16, true}, {17, true}, {35, true}, {0x20002, false}};
+    for (const auto& m : models) {
+        Use(m.type);
+        EXPECT_EQ(Logic().IsSupportArtnet(0), m.artnet) << m.type;
+        EXPECT_FALSE(Logic().IsSupportDMX(0)) << m.type;
+    }
 }
 
 TEST_F(DemoData, DemoCardsFollowTheProjectsCabinets) {
