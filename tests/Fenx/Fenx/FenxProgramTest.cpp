@@ -225,6 +225,26 @@ protected:
         return program->state() == QProcess::Running;
     }
 
+    // Waits up to 30 s, a loaded machine being slow to open a window.
+    bool WaitUntil(const std::function<bool()>& done) const {
+        for (int k = 0; k < 60; ++k) {
+            if (done()) return true;
+            QThread::msleep(500);
+        }
+        return done();
+    }
+
+    // The frame as it is now, for counting colours.
+    SPageShot Frame(const SWindow& w) const {
+        SPageShot shot;
+        shot.w = w;
+        shot.dump = fenxtest::HomeDir() + "/frame.xwd";
+        shot.picture = fenxtest::HomeDir() + "/frame.png";
+        QFile::remove(QString::fromStdString(shot.dump));
+        EXPECT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+        return shot;
+    }
+
     // A new demo project of another model, the way the user makes one: the
     // start page's demo project button, the model box of its dialog (285 by
     // 120, centred on the window) and the model's entry (0 Gestrin to 5
@@ -235,10 +255,17 @@ protected:
         if (!program) return false;
         QThread::msleep(1500);
         const SWindow& w = shot->w;
-        if (!Click(program, w, 53, 40) || !Click(program, w, 731, 188) ||
-            !Click(program, w, 837, 387) || !Click(program, w, 820, 418 + 25 * model) ||
-            !Click(program, w, 731, 432))
-            return false;
+        const QString dialog = QString::fromUtf8("\"演示工程配置\"");
+        auto dialogShown = [&] { return Xwininfo({"-root", "-tree"}).contains(dialog); };
+        if (!Click(program, w, 53, 40) || !Click(program, w, 731, 188)) return false;
+        EXPECT_TRUE(WaitUntil(dialogShown)) << "no demo project dialog";
+        // The model menu's (50, 50, 50) below the box.
+        if (!Click(program, w, 837, 387)) return false;
+        EXPECT_TRUE(WaitUntil([&] {
+            return Frame(w).Count(770, 470, 80, 80, "50 50 50") >= 80 * 80 / 2;
+        })) << "no model menu";
+        if (!Click(program, w, 820, 418 + 25 * model) || !Click(program, w, 731, 432)) return false;
+        EXPECT_TRUE(WaitUntil([&] { return !dialogShown(); })) << "the dialog stayed";
         return ClickAndTake(program, 374, 40, "control", shot, [](const SPageShot& s) {
             return s.Count(260, 62, 250, 30, "42 42 42") >= 250 * 30 * 9 / 10;
         });
