@@ -56,13 +56,35 @@ const QString g_doubleSpinBoxErrorStyle =
     "QDoubleSpinBox{background:rgb(56,56,56);border:1px solid rgb(255,80,80);"
     "color:rgb(255,80,80);}";
 
+// The indicators are drawn here: the platform style's own do not show on
+// the dark panels, so a switch's state could not be seen.
 const QString g_checkBoxStyle =
     "QCheckBox{background:transparent;color:rgb(217,219,221);spacing:6px;}"
-    "QCheckBox:disabled{color:rgb(110,110,110);}";
+    "QCheckBox:disabled{color:rgb(110,110,110);}"
+    "QCheckBox::indicator{width:12px;height:12px;border:1px solid rgb(150,150,150);"
+    "border-radius:2px;background:rgb(30,30,30);}"
+    "QCheckBox::indicator:hover{border:1px solid rgb(0,150,255);}"
+    "QCheckBox::indicator:checked{background:rgb(0,120,215);border:1px solid rgb(0,120,215);"
+    "image:url(:/CheckBox/Checked.svg);}"
+    "QCheckBox::indicator:indeterminate{background:rgb(0,120,215);border:1px solid "
+    "rgb(0,120,215);image:url(:/CheckBox/Partial.svg);}"
+    "QCheckBox::indicator:disabled{background:rgb(48,48,48);border:1px solid rgb(90,90,90);}"
+    "QCheckBox::indicator:checked:disabled,QCheckBox::indicator:indeterminate:disabled{"
+    "background:rgb(60,80,100);border:1px solid rgb(60,80,100);}";
 
 const QString g_radioBtnStyle =
     "QRadioButton{background:transparent;color:rgb(217,219,221);spacing:6px;}"
-    "QRadioButton:disabled{color:rgb(110,110,110);}";
+    "QRadioButton:disabled{color:rgb(110,110,110);}"
+    "QRadioButton::indicator{width:12px;height:12px;border:1px solid rgb(150,150,150);"
+    "border-radius:7px;background:rgb(30,30,30);}"
+    "QRadioButton::indicator:hover{border:1px solid rgb(0,150,255);}"
+    "QRadioButton::indicator:checked{border:1px solid rgb(0,120,215);"
+    "background:qradialgradient(cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,stop:0 rgb(0,120,215),"
+    "stop:0.5 rgb(0,120,215),stop:0.6 rgb(30,30,30),stop:1 rgb(30,30,30));}"
+    "QRadioButton::indicator:disabled{background:rgb(48,48,48);border:1px solid rgb(90,90,90);}"
+    "QRadioButton::indicator:checked:disabled{border:1px solid rgb(60,80,100);"
+    "background:qradialgradient(cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,stop:0 rgb(60,80,100),"
+    "stop:0.5 rgb(60,80,100),stop:0.6 rgb(48,48,48),stop:1 rgb(48,48,48));}";
 
 const QString g_scrollBarVer =
     "QScrollBar:vertical{background:rgb(40,40,40);width:10px;margin:0px;border:none;}"

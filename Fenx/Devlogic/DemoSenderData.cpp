@@ -730,6 +730,12 @@ bool CDemoSenderData::IsSupportNew3D(int) const {
     return m_sender.supportsNew3D;
 }
 
+bool CDemoSenderData::IsSupportArtnet(int i) const {
+    if (IsV()) return false;
+    const uint32_t t = GetSenderTypeValue(i);
+    return t == 16 || t == 17 || t == 35 || t == 46;
+}
+
 bool CDemoSenderData::IsSupportSaveProject(int) const {
     return m_sender.projectAreaStart != 0 && m_sender.projectAreaSize != 0;
 }

@@ -101,6 +101,8 @@ public:
     bool IsSupportTMode(int) const;
     bool IsSupport3D(int) const;
     bool IsSupportNew3D(int) const;
+    // The Art-Net models among the demo senders; none of them takes DMX.
+    bool IsSupportArtnet(int) const;
     bool IsSupportSaveProject(int) const;
     QString GetSenderTypeName(int) const;
     QString GetSenderEdition(int) const;

@@ -276,6 +276,9 @@ bool CSenderLogic::IsSupportSignalBackup(int index) {
 }
 
 bool CSenderLogic::IsSupportArtnet(int index) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportArtnet(index)
+                                 : decltype(g_pDemoSenderData->IsSupportArtnet(index)){};
     return AskStore(&CSenderData::IsSupportArtnet, int(index));
 }
 

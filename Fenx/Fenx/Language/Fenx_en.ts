@@ -251,6 +251,10 @@ LED display configuration software</translation>
 <context>
     <name>QObject</name>
     <message>
+        <source>没有可用的打印机</source>
+        <translation>No printer is available.</translation>
+    </message>
+    <message>
         <source>存在输出口锁定，是否要覆盖锁定输出口？</source>
         <translation>Some output ports are locked. Overwrite the locked output ports?</translation>
     </message>

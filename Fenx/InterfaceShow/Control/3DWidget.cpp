@@ -14,6 +14,7 @@
 
 #include "ControlGlobal.h"
 #include "CustomComboBox.h"
+#include "CustomFont.h"
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
 #include "FeedstageDefine.h"
@@ -96,14 +97,6 @@ C3DWidget::C3DWidget(QWidget* parent) : CBaseWidget(QString(), Tr("3D"), parent,
     SetConnection();
 }
 
-C3DWidget* C3DWidget::Open(QWidget* parent) {
-    auto* page = new C3DWidget(parent);
-    page->setWindowFlags(Qt::Window);
-    page->setAttribute(Qt::WA_DeleteOnClose);
-    page->show();
-    return page;
-}
-
 CSender* C3DWidget::ProjectSender() const {
     return g_pProjectData ? g_pProjectData->GetSender(m_nIndex) : nullptr;
 }
@@ -174,6 +167,10 @@ void C3DWidget::InitValue() {
 
 void C3DWidget::InitStyle() {
     m_pWarning->setStyleSheet(g_labelWarnStyle);
+    // The library's radios, whose state shows on the dark panel.
+    const QString radio = GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12);
+    for (QRadioButton* r : m_placements + QList<QRadioButton*>{m_pLeftFirst, m_pRightFirst})
+        r->setStyleSheet(radio);
 }
 
 void C3DWidget::SetControlRect() {

@@ -24,9 +24,6 @@ class CONTROL_EXPORT C3DWidget : public CBaseWidget {
 public:
     explicit C3DWidget(QWidget* parent);
 
-    // Makes the page as a top-level window and shows it.
-    static C3DWidget* Open(QWidget* parent);
-
     void RefreshWindow() override;
     void SetControlStatus();
     void UpdateScreenControl();

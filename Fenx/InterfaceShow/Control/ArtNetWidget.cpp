@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ControlGlobal.h"
+#include "CustomFont.h"
 #include "CustomSpinBox.h"
 #include "CustomSpinBoxEx.h"
 #include "CustomSwitchButton.h"
@@ -19,6 +20,7 @@
 #include "Sender.h"
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"
+#include "StyleSheetDefine.h"
 
 using namespace control;
 
@@ -90,9 +92,18 @@ void CArtNetWidget::InitAddressWidget() {
         *b.box = new CCustomSpinBox(0, cell);
         (*b.box)->SetMinMax(0, b.high);
         (*b.box)->setAlignment(Qt::AlignCenter);
-        row->addWidget(*b.box);
+        (*b.box)->setMinimumWidth(80);
+        row->addWidget(*b.box, 1);
     }
     m_pAddress->setCellWidget(0, 1, cell);
+    // The three boxes share one cell: it takes the table's width beside the
+    // item column, or the boxes are too narrow to read.
+    m_pAddress->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    m_pAddress->setColumnWidth(0, 120);
+    m_pAddress->horizontalHeader()->setStretchLastSection(true);
+    m_pAddress->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_pAddress->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void CArtNetWidget::InitTableWidget() {
@@ -163,6 +174,15 @@ void CArtNetWidget::InitTableWidget() {
 }
 
 void CArtNetWidget::SetControlRect() {
+    // Dark cells, so that the labels and boxes read as on the other pages.
+    const QString table =
+        "QTableWidget{background:rgb(42,42,42);color:rgb(217,219,221);"
+        "gridline-color:rgb(70,70,70);border:1px solid rgb(70,70,70);}"
+        "QLabel{background:transparent;color:rgb(217,219,221);}";
+    m_pAddress->setStyleSheet(GetFontStyleSheet(table, "QTableWidget", 12));
+    m_pTable->setStyleSheet(GetFontStyleSheet(table, "QTableWidget", 12));
+    m_pSave->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
+    m_pSave->setFixedSize(80, 26);
     auto* box = new QVBoxLayout(GetContent());
     box->setSpacing(20);
     m_pAddress->setFixedHeight(40);

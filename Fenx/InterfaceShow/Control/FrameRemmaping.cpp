@@ -14,11 +14,13 @@
 
 #include "ControlGlobal.h"
 #include "CustomColorDialog.h"
+#include "CustomFont.h"
 #include "CustomImageButton.h"
 #include "CustomSpinBox.h"
 #include "CustomSwitchButton.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
+#include "StyleSheetDefine.h"
 
 using namespace control;
 
@@ -84,6 +86,11 @@ void CFrameRemmaping::InitControlStyle() {
         m_yBoxes[i]->SetMinMax(-16384, 16384);
         m_colourButtons[i]->setFixedSize(60, 22);
     }
+    // The library's dark styles, so that each frame's mode can be seen.
+    const QString radio = GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12);
+    for (QRadioButton* r : m_videos + m_colours) r->setStyleSheet(radio);
+    m_pSave->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
+    m_pSave->setFixedSize(80, 26);
 }
 
 void CFrameRemmaping::SetControlRect() {
@@ -98,7 +105,8 @@ void CFrameRemmaping::SetControlRect() {
     top->addWidget(m_pReset);
     box->addLayout(top);
     auto* panel = new QFrame(GetContent());
-    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setObjectName("framePanel");
+    panel->setStyleSheet("QFrame#framePanel{border:1px solid rgb(70,70,70);}");
     auto* grid = new QGridLayout(panel);
     grid->addWidget(new QLabel(Tr("序号"), panel), 0, 0);
     grid->addWidget(new QLabel(Tr("方式"), panel), 0, 1, 1, 2);
@@ -113,6 +121,8 @@ void CFrameRemmaping::SetControlRect() {
         grid->addWidget(m_yBoxes[i], i + 1, 6);
         grid->addWidget(m_colourButtons[i], i + 1, 7);
     }
+    // The rows of a short sequence stay at the top, under their header.
+    grid->setRowStretch(11, 1);
     box->addWidget(panel, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_pWarning);

@@ -1,16 +1,18 @@
 #include "MainView.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 
+#include "3DWidget.h"
 #include "AdvColorAdjWidget.h"
 #include "AdvanceWidget.h"
-#include "HDRWidget.h"
+#include "ArtNetWidget.h"
 #include "BaseWidget.h"
 #include "ColorAdjWidget.h"
 #include "ControlGlobal.h"
 #include "FeedstageWidget.h"
+#include "FrameRemmaping.h"
 #include "FreezeBlackWidget.h"
+#include "HDRWidget.h"
 #include "LightAdjWidget.h"
 #include "ModuleDataControl.h"
 #include "PicAdjustWidget.h"
@@ -28,10 +30,6 @@ const int kPageOrder[] = {6, 7, 8, 9, 10, 11};
 // Refresh order of the general tab: test pattern, brightness, colour
 // temperature, picture adjustment, input source, freeze and blackout.
 const int kGeneralRefreshOrder[kGeneralCount] = {2, 0, 1, 3, 4, 5};
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CMainView", text);
-}
 }  // namespace
 
 CMainView::CMainView(QWidget* parent) : QWidget(parent) {
@@ -47,14 +45,12 @@ CMainView::~CMainView() {
     if (data && data->GetControlWidgets() == m_panels) data->SetControlWidgets({});
 }
 
-// The pages of the other tabs are plain panels until their own code joins.
 void CMainView::InitControl() {
     m_panels << new CLightAdjWidget(this) << new CColorAdjWidget(this) << new CTestModelWidget(this)
              << new CPicAdjustWidget(this) << new CFeedstageWidget(this)
-             << new CFreezeBlackWidget(this) << new CHDRWidget(this)
-             << new CBaseWidget(QString(), "3D", this, true) << new CAdvanceWidget(this)
-             << new CBaseWidget(QString(), "Art-Net", this, false) << new CAdvColorAdjWidget(this)
-             << new CBaseWidget(QString(), Tr("场景融合"), this, false);
+             << new CFreezeBlackWidget(this) << new CHDRWidget(this) << new C3DWidget(this)
+             << new CAdvanceWidget(this) << new CArtNetWidget(this) << new CAdvColorAdjWidget(this)
+             << new CFrameRemmaping(this);
     CModuleDataControl::m_pInstance->SetControlWidgets(m_panels);
 }
 

@@ -51,19 +51,33 @@ void CSendersWidget::ReloadDrawData() {
 void CSendersWidget::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     ReloadDrawData();
-    if (m_senderList.isEmpty()) return;
+    if (!UpdateGrid()) return;
+    setScene(m_pScene);
+    Redraw();
+}
+
+// Columns, rows and scene size for the listed senders at the current width;
+// false when the width holds no column or there is nothing to list.
+bool CSendersWidget::UpdateGrid() {
+    if (m_senderList.isEmpty() || !m_pScene) return false;
     const int w = width() - 1;
     const int h = height();
     m_columnCount = qMax(0, (w - 23) / kCellWidth);
-    if (m_columnCount == 0) return;
+    if (m_columnCount == 0) return false;
     m_rowCount = (m_senderList.size() + m_columnCount - 1) / m_columnCount;
     m_pScene->setSceneRect(0, 0, w - 19, qMax(kCellHeight * m_rowCount + 30, h));
-    setScene(m_pScene);
-    RefreshWindow();
+    return true;
 }
 
+// The sender count may have changed since the last resize: the grid follows
+// it, or added rows could not be scrolled to and a first list drew nothing.
 void CSendersWidget::RefreshWindow() {
     ReloadDrawData();
+    UpdateGrid();
+    Redraw();
+}
+
+void CSendersWidget::Redraw() {
     m_pScene->clear();
     DrawSenderItem();
     DrawSenderText();

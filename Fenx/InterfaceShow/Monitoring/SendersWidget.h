@@ -29,6 +29,8 @@ protected:
 private:
     void InitControlStyle();
     void ReloadDrawData();
+    bool UpdateGrid();
+    void Redraw();
     void DrawSenderItem();
     void DrawSenderText();
 

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QSplitter>
 
+#include "CustomMessageBox.h"
 #include "PrintToolBar.h"
 #include "PrintTree.h"
 #include "PrintView.h"
@@ -113,6 +114,14 @@ void CPrintDlg::ToolControlSlots(int nID, int subType) {
 }
 
 void CPrintDlg::PrinterSlots(QString name) {
+    // An empty name is what the selection gives when no printer is
+    // installed: the printer would then write to a file never named, so the
+    // user would see nothing happen.
+    if (name.isEmpty()) {
+        CCustomMessageBox::information(
+            this, QCoreApplication::translate("QObject", "没有可用的打印机"), CMB_Ok, CMB_Ok);
+        return;
+    }
     m_pPrinter->setPrinterName(name);
     m_pView->print();
     // The preview keeps working without a physical printer.

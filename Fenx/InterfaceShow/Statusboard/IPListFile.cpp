@@ -4,9 +4,15 @@
 #include <QTextStream>
 
 namespace {
-// No address line is near this long; longer ones are passed over in pieces
-// so that a line without end cannot take the memory.
+// No address line is near this long; a longer one is cut here and the rest
+// passed over without being kept, so that a line without end cannot take the
+// memory nor its tail be read as a line of its own.
 constexpr qint64 kMaxLine = 1024;
+
+void SkipRestOfLine(QTextStream& in) {
+    while (!in.atEnd())
+        if (in.read(1) == QLatin1String("\n")) return;
+}
 }  // namespace
 
 bool CIPListFile::ParseLine(const QString& line, QString& address, QString& name) {
@@ -30,6 +36,7 @@ int CIPListFile::Read(QIODevice& device, const TakeFn& take, int maxTaken) {
     QTextStream in(&device);
     while (!in.atEnd() && taken < maxTaken) {
         const QString line = in.readLine(kMaxLine);
+        if (line.size() >= kMaxLine) SkipRestOfLine(in);
         QString address, name;
         if (!ParseLine(line, address, name) || AddressValue(address) == 0) continue;
         if (take(address, name)) ++taken;

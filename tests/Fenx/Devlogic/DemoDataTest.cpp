@@ -327,6 +327,20 @@ TEST_F(DemoData, PresetsGroupsAndFeatureAnswers) {
     EXPECT_EQ(Logic().GetSenderPresetName(0, 1, true, 6), "7.DP 4x1(1920*1080)");
 }
 
+// The Art-Net models of the demo set (those of the sender support table)
+// answer so, the others and the processor do not; no demo model is DMX.
+TEST_F(DemoData, ArtNetModels) {
+    const struct {
+        int type;
+        bool artnet;
+    } models[] = {{21, false}, {46, true}, {16, true}, {17, true}, {35, true}, {0x20002, false}};
+    for (const auto& m : models) {
+        Use(m.type);
+        EXPECT_EQ(Logic().IsSupportArtnet(0), m.artnet) << m.type;
+        EXPECT_FALSE(Logic().IsSupportDMX(0)) << m.type;
+    }
+}
+
 TEST_F(DemoData, DemoCardsFollowTheProjectsCabinets) {
     Use(16);
     CSender& s = *GetProjectData()->GetSender(0);

@@ -213,6 +213,64 @@ protected:
         return true;
     }
 
+    // Clicks a point of the window and lets the program answer.
+    bool Click(QProcess* program, const SWindow& w, int x, int y) {
+        std::string out;
+        const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                  fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                  std::to_string(w.x + x) + " " + std::to_string(w.y + y);
+        EXPECT_EQ(fenxtest::RunCommand(click, &out), 0) << out;
+        QThread::msleep(1500);
+        EXPECT_EQ(program->state(), QProcess::Running);
+        return program->state() == QProcess::Running;
+    }
+
+    // Waits up to 30 s, a loaded machine being slow to open a window.
+    bool WaitUntil(const std::function<bool()>& done) const {
+        for (int k = 0; k < 60; ++k) {
+            if (done()) return true;
+            QThread::msleep(500);
+        }
+        return done();
+    }
+
+    // The frame as it is now, for counting colours.
+    SPageShot Frame(const SWindow& w) const {
+        SPageShot shot;
+        shot.w = w;
+        shot.dump = fenxtest::HomeDir() + "/frame.xwd";
+        shot.picture = fenxtest::HomeDir() + "/frame.png";
+        QFile::remove(QString::fromStdString(shot.dump));
+        EXPECT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+        return shot;
+    }
+
+    // A new demo project of another model, the way the user makes one: the
+    // start page's demo project button, the model box of its dialog (285 by
+    // 120, centred on the window) and the model's entry (0 Gestrin to 5
+    // Yarrowin), then OK; then the control page from its button.
+    bool OpenControlPageOfDemoModel(int model, SPageShot* shot) {
+        QProcess* program = StartUntilMainWindow(&shot->w);
+        EXPECT_NE(program, nullptr) << "the main window never showed";
+        if (!program) return false;
+        QThread::msleep(1500);
+        const SWindow& w = shot->w;
+        const QString dialog = QString::fromUtf8("\"演示工程配置\"");
+        auto dialogShown = [&] { return Xwininfo({"-root", "-tree"}).contains(dialog); };
+        if (!Click(program, w, 53, 40) || !Click(program, w, 731, 188)) return false;
+        EXPECT_TRUE(WaitUntil(dialogShown)) << "no demo project dialog";
+        // The model menu's (50, 50, 50) below the box.
+        if (!Click(program, w, 837, 387)) return false;
+        EXPECT_TRUE(WaitUntil([&] {
+            return Frame(w).Count(770, 470, 80, 80, "50 50 50") >= 80 * 80 / 2;
+        })) << "no model menu";
+        if (!Click(program, w, 820, 418 + 25 * model) || !Click(program, w, 731, 432)) return false;
+        EXPECT_TRUE(WaitUntil([&] { return !dialogShown(); })) << "the dialog stayed";
+        return ClickAndTake(program, 374, 40, "control", shot, [](const SPageShot& s) {
+            return s.Count(260, 62, 250, 30, "42 42 42") >= 250 * 30 * 9 / 10;
+        });
+    }
+
     QString m_display;
     QString m_frameDir;
     std::unique_ptr<QProcess> m_server;
@@ -473,6 +531,98 @@ TEST_F(FenxProgram, TheVideoSourcePageOpensInDemoMode) {
     // The demo's one layer fills the canvas: its body colour.
     EXPECT_GE(shot.Count(400, 250, 300, 200, "45 47 83"), 300 * 200 * 9 / 10)
         << "picture: " << shot.picture;
+}
+
+// The device-information page, on which the program opens: the demo
+// sender's row opened shows its six ports, each with the green picture of a
+// connected port at the left of the state column.
+TEST_F(FenxProgram, TheDeviceInformationPageDrawsThePortPictures) {
+    SPageShot shot;
+    // The sender row's branch arrow.
+    ASSERT_TRUE(OpenPage(21, 160, "deviceinfo", &shot, [](const SPageShot& s) {
+        return s.Count(575, 180, 40, 225, "46 190 100") >= 6 * 20;
+    }));
+    EXPECT_GE(shot.Count(575, 180, 40, 225, "46 190 100"), 6 * 20) << "picture: " << shot.picture;
+    // Nothing of it in the name column.
+    EXPECT_EQ(shot.Count(20, 180, 250, 225, "46 190 100"), 0) << "picture: " << shot.picture;
+}
+
+// The stereo 3D tab of a demo Oskarel PRO: the 3D page, 740 by 320, in the
+// middle of the view, with its separator line between the pictures and the
+// delay, and "先左眼" checked (disabled while 3D is off).
+TEST_F(FenxProgram, TheControlPagesStereo3DTabOpensInDemoMode) {
+    SPageShot shot;
+    ASSERT_TRUE(OpenControlPageOfDemoModel(1, &shot));
+    // Tabs: general, advanced colour, Art-Net, 3D, advanced.
+    ASSERT_TRUE(
+        ClickAndTake(m_programs.back().get(), 963, 79, "control_3d", &shot,
+                     [](const SPageShot& s) { return s.Count(776, 400, 1, 150, "0 0 0") == 150; }));
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        return shot.Count(x, y, cw, ch, rgb);
+    };
+    const std::string& picture = shot.picture;
+    EXPECT_EQ(count(575, 324, 700, 1, "40 40 40"), 700) << "picture: " << picture;
+    EXPECT_EQ(count(575, 323, 700, 1, "18 18 18"), 700) << "picture: " << picture;
+    EXPECT_EQ(count(575, 643, 700, 1, "40 40 40"), 700) << "picture: " << picture;
+    EXPECT_EQ(count(575, 644, 700, 1, "18 18 18"), 700) << "picture: " << picture;
+    EXPECT_EQ(count(555, 350, 1, 250, "40 40 40"), 250) << "picture: " << picture;
+    EXPECT_EQ(count(554, 350, 1, 250, "18 18 18"), 250) << "picture: " << picture;
+    EXPECT_EQ(count(1294, 350, 1, 250, "40 40 40"), 250) << "picture: " << picture;
+    EXPECT_EQ(count(1295, 350, 1, 250, "18 18 18"), 250) << "picture: " << picture;
+    EXPECT_EQ(count(776, 400, 1, 150, "0 0 0"), 150) << "picture: " << picture;
+    EXPECT_GE(count(780, 360, 20, 30, "60 80 100"), 10) << "picture: " << picture;
+}
+
+// The Art-Net tab of a demo Oskarel PRO: the page, 700 by 430, with the
+// three port-address boxes wide enough for their values (the net box's
+// face runs 135 pixels) and the save button at the bottom right.
+TEST_F(FenxProgram, TheControlPagesArtNetTabOpensInDemoMode) {
+    SPageShot shot;
+    ASSERT_TRUE(OpenControlPageOfDemoModel(1, &shot));
+    ASSERT_TRUE(ClickAndTake(
+        m_programs.back().get(), 874, 79, "control_artnet", &shot,
+        [](const SPageShot& s) { return s.Count(575, 640, 700, 1, "40 40 40") == 700; }));
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        return shot.Count(x, y, cw, ch, rgb);
+    };
+    const std::string& picture = shot.picture;
+    EXPECT_EQ(count(575, 640, 700, 1, "40 40 40"), 700) << "picture: " << picture;
+    EXPECT_EQ(count(574, 640, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(1275, 640, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(595, 269, 660, 1, "40 40 40"), 660) << "picture: " << picture;
+    EXPECT_EQ(count(595, 268, 660, 1, "18 18 18"), 660) << "picture: " << picture;
+    EXPECT_EQ(count(595, 698, 660, 1, "40 40 40"), 660) << "picture: " << picture;
+    EXPECT_EQ(count(595, 699, 660, 1, "18 18 18"), 660) << "picture: " << picture;
+    EXPECT_GE(count(750, 322, 145, 1, "56 56 56"), 120) << "picture: " << picture;
+    EXPECT_GE(count(1170, 655, 80, 22, "56 56 56"), 80 * 22 / 2) << "picture: " << picture;
+}
+
+// The scene fusion tab of a demo Yarrowin: the page, 540 by 610, its frame
+// rows at the top of their framed panel, each frame's "视频源" radio
+// checked in the accent colour.
+TEST_F(FenxProgram, TheControlPagesSceneFusionTabOpensInDemoMode) {
+    SPageShot shot;
+    ASSERT_TRUE(OpenControlPageOfDemoModel(5, &shot));
+    // Tabs: general, advanced colour, scene fusion, advanced.
+    ASSERT_TRUE(ClickAndTake(
+        m_programs.back().get(), 924, 79, "control_scenefusion", &shot,
+        [](const SPageShot& s) { return s.Count(675, 179, 500, 1, "40 40 40") == 500; }));
+    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
+        return shot.Count(x, y, cw, ch, rgb);
+    };
+    const std::string& picture = shot.picture;
+    EXPECT_EQ(count(675, 179, 500, 1, "40 40 40"), 500) << "picture: " << picture;
+    EXPECT_EQ(count(675, 178, 500, 1, "18 18 18"), 500) << "picture: " << picture;
+    EXPECT_EQ(count(675, 788, 500, 1, "40 40 40"), 500) << "picture: " << picture;
+    EXPECT_EQ(count(675, 789, 500, 1, "18 18 18"), 500) << "picture: " << picture;
+    EXPECT_EQ(count(655, 400, 1, 200, "40 40 40"), 200) << "picture: " << picture;
+    EXPECT_EQ(count(654, 400, 1, 200, "18 18 18"), 200) << "picture: " << picture;
+    EXPECT_EQ(count(1194, 400, 1, 200, "40 40 40"), 200) << "picture: " << picture;
+    EXPECT_EQ(count(1195, 400, 1, 200, "18 18 18"), 200) << "picture: " << picture;
+    // The framed panel's sides, and the two frames' checked radios.
+    EXPECT_EQ(count(679, 500, 1, 1, "70 70 70"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(1170, 500, 1, 1, "70 70 70"), 1) << "picture: " << picture;
+    EXPECT_GE(count(730, 280, 100, 50, "0 120 215"), 60) << "picture: " << picture;
 }
 
 }  // namespace

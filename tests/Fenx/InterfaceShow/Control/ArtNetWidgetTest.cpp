@@ -91,6 +91,22 @@ TEST_F(ArtNet, ShowsTheProjectRecordAndTitle) {
     EXPECT_TRUE(dmx.AddressTable()->isHidden());
 }
 
+// The three port-address boxes share their cell: each must be wide enough
+// for its value and lie whole inside the table, or the address cannot be
+// read or edited.
+TEST_F(ArtNet, PortAddressBoxesAreWideEnoughToReadAndEdit) {
+    Make();
+    QCoreApplication::processEvents();
+    QWidget* viewport = page->AddressTable()->viewport();
+    for (CCustomSpinBox* box : {page->NetBox(), page->SubNetBox(), page->UniverseBox()}) {
+        EXPECT_GE(box->width(), 80);
+        EXPECT_GE(box->width(), box->minimumSizeHint().width());
+        const QRect at(box->mapTo(viewport, QPoint(0, 0)), box->size());
+        EXPECT_TRUE(viewport->rect().contains(at))
+            << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    }
+}
+
 // The Z-class record worked by hand from the byte table.
 TEST_F(ArtNet, ZClassSaveWritesTheRecord) {
     sender.senderZ = true;

@@ -2,8 +2,11 @@
 // panels with its columns, margins and spacing, and the page tabs' cell.
 #include <QGridLayout>
 
+#include "3DWidget.h"
+#include "ArtNetWidget.h"
 #include "BaseWidget.h"
 #include "ControlFixture.h"
+#include "FrameRemmaping.h"
 #include "MainView.h"
 
 using namespace controltest;
@@ -48,6 +51,45 @@ TEST_F(MainView, HandsItsTwelvePanelsToTheModuleData) {
     }
     view.reset();
     EXPECT_TRUE(Data().GetControlWidgets().isEmpty()) << "no dangling panels";
+}
+
+// The 3D, Art-Net and scene fusion tabs hold their own pages, children of
+// the view, refreshed when their tab is shown.
+TEST_F(MainView, TabsHoldTheStereo3DArtNetAndSceneFusionPages) {
+    const QList<CBaseWidget*>& panels = view->GetPanels();
+    auto* stereo = qobject_cast<C3DWidget*>(panels[7]);
+    auto* artnet = qobject_cast<CArtNetWidget*>(panels[9]);
+    auto* fusion = qobject_cast<CFrameRemmaping*>(panels[11]);
+    ASSERT_NE(stereo, nullptr);
+    ASSERT_NE(artnet, nullptr);
+    ASSERT_NE(fusion, nullptr);
+    for (QWidget* page : {static_cast<QWidget*>(stereo), static_cast<QWidget*>(artnet),
+                          static_cast<QWidget*>(fusion)}) {
+        EXPECT_EQ(page->parentWidget(), view.get());
+        EXPECT_FALSE(page->isWindow());
+    }
+    EXPECT_EQ(stereo->size(), QSize(740, 320));
+    EXPECT_EQ(artnet->size(), QSize(700, 430));
+    EXPECT_EQ(fusion->size(), QSize(540, 610));
+
+    // A refresh of its tab reads the device: the 3D page through the
+    // project update, the scene fusion page its frame record.
+    view->ShowSettingWidget(4);
+    sender.calls.clear();
+    view->RefreshWindow();
+    EXPECT_FALSE(stereo->isHidden());
+    EXPECT_EQ(At(0, 0), stereo);
+    EXPECT_TRUE(sender.calls.contains("UpDateDataSenderToProject"));
+    sender.frequency.frameCount = 3;
+    view->ShowSettingWidget(5);
+    view->RefreshWindow();
+    EXPECT_EQ(At(0, 0), fusion);
+    EXPECT_EQ(fusion->Record().frameCount, 3);
+    // The Art-Net page shows the selected sender's project record.
+    view->ShowSettingWidget(3);
+    view->RefreshWindow();
+    EXPECT_EQ(At(0, 0), artnet);
+    EXPECT_EQ(artnet->SenderIndex(), 0);
 }
 
 TEST_F(MainView, FiveVisiblePanelsMakeThreeColumns) {

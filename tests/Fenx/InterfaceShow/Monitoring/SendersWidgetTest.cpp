@@ -2,6 +2,7 @@
 // gives, the colours of cabinets and frames read at every paint, and the
 // double click that opens a sender.
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 #include "CustomSenderItem.h"
@@ -99,6 +100,41 @@ TEST_F(SendersWidget, GroupSelectionListsItsMembers) {
     SelectNode(EnAllProcessorNode);
     Resize(1000);
     EXPECT_EQ(view->SenderList(), (QList<int>{0, 1, 2}));
+}
+
+// Senders added or a first list after the last resize: the refresh lays
+// the grid out again, so every row can be scrolled to and the first cards
+// show without a resize.
+TEST_F(SendersWidget, RefreshFollowsTheSenderCount) {
+    Senders(4);
+    SelectNode(EnAllProcessorNode);
+    view->setFixedSize(1000, 600);
+    parent->show();
+    QCoreApplication::processEvents();
+    view->RefreshWindow();
+    ASSERT_EQ(view->ColumnCount(), 4);
+    EXPECT_EQ(view->RowCount(), 1);
+    Senders(16);
+    view->RefreshWindow();
+    EXPECT_EQ(view->RowCount(), 5);
+    // Five rows of 186 and the margin of 30: row 5 ends at 960.
+    EXPECT_EQ(view->Scene()->sceneRect().height(), 5 * 186 + 30);
+    ASSERT_EQ(Cards().size(), 20);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
+    EXPECT_TRUE(seen.contains(Cards()[19]->rect())) << "the last row can be scrolled to";
+}
+
+TEST_F(SendersWidget, FirstShownWithoutSendersDrawsTheCardsOfALaterRefresh) {
+    SelectNode(EnAllProcessorNode);
+    view->setFixedSize(1000, 600);
+    parent->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->ColumnCount(), 0);
+    Senders(2);
+    view->RefreshWindow();
+    EXPECT_EQ(view->ColumnCount(), 4);
+    EXPECT_EQ(Cards().size(), 2);
 }
 
 TEST_F(SendersWidget, ColoursAreReadAtEveryPaint) {

@@ -1,11 +1,13 @@
 // The print dialog: its tree chooses the preview's senders, the tool bar's
 // zoom, paper and options reach the preview and the printer.
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 
 #include "CustomComboBox.h"
+#include "CustomMessageBox.h"
 #include "PrintDlg.h"
 #include "PrintToolBar.h"
 #include "PrintTree.h"
@@ -125,10 +127,33 @@ TEST_F(PrintDlgTest, PrintingGoesToTheNamedPrinterAndBackToPdf) {
     auto dlg = Dialog();
     const QString pdf = pdfDir.filePath("printed.pdf");
     dlg->GetPrinter()->setOutputFileName(pdf);
-    // No printer installed here: the empty name of an empty selection.
-    dlg->PrinterSlots(QString());
+    // A printer this machine does not have writes into the output file.
+    dlg->PrinterSlots("Office");
     EXPECT_EQ(dlg->GetPrinter()->outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(PdfInfo(pdf, "Pages").toStdString(), "3");
+}
+
+// No printer installed: the selection's empty name says so and prints
+// nothing, where it used to print silently into no file.
+TEST_F(PrintDlgTest, NoPrinterSaysSo) {
+    SelectNode(EnAllProcessorNode, 0);
+    auto dlg = Dialog();
+    QStringList boxes;
+    CCustomMessageBox::SetShowHook([&boxes](CCustomMessageBox* box) {
+        boxes << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    const QString pdf = pdfDir.filePath("none.pdf");
+    dlg->GetPrinter()->setOutputFileName(pdf);
+    int drawn = 0;
+    QObject::connect(dlg->GetView(), &QPrintPreviewWidget::paintRequested,
+                     [&drawn](QPrinter*) { ++drawn; });
+    dlg->PrinterSlots(QString());
+    CCustomMessageBox::SetShowHook(nullptr);
+    EXPECT_EQ(boxes, QStringList{"没有可用的打印机"});
+    EXPECT_EQ(drawn, 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(dlg->GetPrinter()->outputFormat(), QPrinter::PdfFormat);
 }
 
 TEST_F(PrintDlgTest, BackViewToggledTwiceUpdatesEachTime) {

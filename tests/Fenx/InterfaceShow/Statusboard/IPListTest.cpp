@@ -1,6 +1,7 @@
 // The IP-list dialog and file: import, export, taking over the senders
 // found, deleting, and the 255-entry limit.
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -68,6 +69,34 @@ TEST(IPListFileLines, AddressAndNameOfALine) {
     EXPECT_EQ(CIPListFile::AddressValue("10.1"), 0u);
     EXPECT_EQ(CIPListFile::AddressValue("10.0.0.256"), 0u);
     EXPECT_EQ(CIPListFile::AddressValue("lobby"), 0u);
+}
+
+// A line longer than 1,024 characters is one entry, cut at the limit: its
+// tail is no line of its own, whatever it holds.
+TEST(IPListFileLines, ALongLineIsOneEntry) {
+    struct SCase {
+        int pad;  // name characters before the tail
+        const char* tail;
+    };
+    const SCase cases[] = {{1024 - 12, "10.0.0.41,tail"}, {5000, "10.0.0.41"}, {1024 - 11, ""}};
+    for (const SCase& c : cases) {
+        QByteArray bytes = "10.0.0.40,a" + QByteArray(c.pad, 'x') + c.tail + "\r\n10.0.0.42,b\n";
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        QStringList taken;
+        const int n = CIPListFile::Read(
+            buffer,
+            [&](const QString& address, const QString& name) {
+                taken << address + "/" + QString::number(name.size());
+                return true;
+            },
+            255);
+        // The first line's name keeps its first 1,024 - 10 characters.
+        const QString first =
+            QString("10.0.0.40/%1").arg(qMin(1 + c.pad + int(strlen(c.tail)), 1014));
+        EXPECT_EQ(n, 2) << c.pad << c.tail;
+        EXPECT_EQ(taken, (QStringList{first, "10.0.0.42/1"})) << c.pad << c.tail;
+    }
 }
 
 TEST_F(IPList, ImportTakesTheUsableLinesOnceAndSaysSo) {

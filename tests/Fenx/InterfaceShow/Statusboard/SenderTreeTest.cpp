@@ -1,6 +1,9 @@
 // The sender tree: which senders and child rows it lists, the names and
 // state icons of fibre and port rows, addresses, and what survives a rebuild.
+#include <QFile>
+#include <QImage>
 #include <QMouseEvent>
+#include <QSvgRenderer>
 
 #include "ReceiverHeaderSection.h"
 #include "ReceiverHeaderView.h"
@@ -62,6 +65,66 @@ TEST_F(SenderTree, PortRowsWithCountsAndIcons) {
     // The sender's state is its card count; without cards it is empty.
     EXPECT_EQ(Text(Row(0), 4), "3");
     EXPECT_EQ(Text(Row(1), 4), "");
+}
+
+// The state pictures the rows name are in the resources at their sizes,
+// each with something drawn on it.
+TEST(SenderTreePictures, StateImagesFunnelAndBranchesAreThere) {
+    struct SCase {
+        const char* path;
+        int size;
+    };
+    const SCase cases[] = {
+        {":/Port/Port/PrimaryON_Normal.png", 20},      {":/Port/Port/PrimaryOFF_Normal.png", 20},
+        {":/Port/Port/PrimaryDisable_Normal.png", 20}, {":/Port/Port/BackON_Normal.png", 20},
+        {":/Port/Port/BackOFF_Normal.png", 20},        {":/Port/Port/BackERROR_Normal.png", 20},
+        {":/Port/Port/BackDisable_Normal.png", 20},    {":/Port/Fiber/PrimaryON_Normal.png", 20},
+        {":/Port/Fiber/PrimaryOFF_Normal.png", 20},    {":/Port/Fiber/BackON_Normal.png", 20},
+        {":/Port/Fiber/BackOFF_Normal.png", 20},       {":/Port/RcvValid/Exist.png", 16},
+        {":/Port/RcvValid/Nonexistent.png", 16},       {":/Port/Backup/Back_Normal.png", 10},
+    };
+    for (const SCase& c : cases) {
+        const QImage image(c.path);
+        EXPECT_EQ(image.size(), QSize(c.size, c.size)) << c.path;
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 128;
+        EXPECT_GE(drawn, c.size * 2) << c.path;
+    }
+    for (const char* funnel :
+         {":/Port/Menu/Menu_Normal.svg", ":/Port/Menu/Menu_Hover.svg",
+          ":/Port/Menu/MenuERROR_Normal.svg", ":/Port/Menu/MenuERROR_Hover.svg"}) {
+        QSvgRenderer svg{QString(funnel)};
+        EXPECT_TRUE(svg.isValid()) << funnel;
+        EXPECT_EQ(svg.defaultSize(), QSize(24, 24)) << funnel;
+    }
+    for (const char* branch :
+         {":/TreeCtr/Expand/shrink_normal.svg", ":/TreeCtr/Expand/shrink_hover.svg",
+          ":/TreeCtr/Expand/expand_normal.svg", ":/TreeCtr/Expand/expand_hover.svg"})
+        EXPECT_TRUE(QSvgRenderer(QString(branch)).isValid()) << branch;
+}
+
+// A connected port row draws its green state picture at the left of the
+// state column; an unconnected one its grey picture, no green.
+TEST_F(SenderTree, PortRowsDrawTheirStatePictures) {
+    receiver.cards = {{{0, 1}, 3}};
+    sender.connectedPorts = {1};
+    tree->UpdateData();
+    tree->resize(1000, 400);
+    tree->show();
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    const QImage shot = tree->viewport()->grab().toImage();
+    auto green = [&](int child) {
+        const QRect cell = tree->visualRect(Model()->index(child, 4, Row(0)));
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x < cell.left() + 40 && x <= cell.right(); ++x)
+                n += (shot.pixel(x, y) & 0xFFFFFF) == (qRgb(46, 190, 100) & 0xFFFFFFu);
+        return n;
+    };
+    EXPECT_GE(green(1), 20) << "port 2 connected";
+    EXPECT_EQ(green(0), 0) << "port 1 not";
 }
 
 TEST_F(SenderTree, RemarksInsteadOfChildRows) {
