@@ -321,8 +321,9 @@ uint32_t CFeedstageLogic::SetSpiltLineData(int index, SHwSetSpiltLine* line) {
     if (Src().IsProcessorV()) {
         if (!demo) {
             if (!m_pProcessorVOP) return kViewsUnavailable;
+            // The lines belong to the group whose cache is changed below.
             SVSetCuttingLineCoordinate r;
-            r.groupIndex = 0;
+            r.groupIndex = GetCurScreenGroupIndex(index);
             r.count = line->count;
             r.direction = line->bVert;
             std::memcpy(r.positions, line->pos, sizeof r.positions);

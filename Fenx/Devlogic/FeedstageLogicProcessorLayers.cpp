@@ -117,8 +117,10 @@ uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int index, SVDeleteLayer* r)
 uint32_t CFeedstageLogic::DeleteAllSignalLayers(int index) {
     if (!Src().IsProcessorV()) return kClassNotServed;
     bool ok = true;
+    const int group = GetCurScreenGroupIndex(index);
     for (int layer = GetLayerCount(index) - 1; layer >= 0; --layer) {
         SVDeleteLayer r;
+        r.groupIndex = group;  // the group whose layers are counted and cleared
         r.layerIndex = layer;
         ok = DeleteProcessorInputLayer(index, &r) == 0 && ok;
     }
@@ -127,8 +129,10 @@ uint32_t CFeedstageLogic::DeleteAllSignalLayers(int index) {
 
 uint32_t CFeedstageLogic::DeleteOtherLayerKeepMainLayer(int index) {
     if (!Src().IsProcessorV()) return kClassNotServed;
+    const int group = GetCurScreenGroupIndex(index);
     for (int n = GetLayerCount(index); n > 1;) {
         SVDeleteLayer r;
+        r.groupIndex = group;
         r.layerIndex = n - 1;
         DeleteProcessorInputLayer(index, &r);
         const int left = GetLayerCount(index);
