@@ -313,6 +313,8 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
         for (int i = 0; i < count; ++i) consider(indexes[i], presetNos[i]);
     }
     if (Src().IsDemo()) return 0;
+    // No sender holds the preset: nothing to load, so nothing to wait for or save.
+    if (targets.empty()) return 0;
     std::vector<unsigned int> ids;
     for (const Target& t : targets) ids.push_back(t.id);
     const bool v = Src().IsProcessorV();
@@ -328,7 +330,7 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
             if (rc && !first) first = rc;
         }
         if (first) return first;
-    } else if (!targets.empty()) {
+    } else {
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZPresetParam r;
         r.preset = uint8_t(presetNos[0]);
