@@ -117,6 +117,10 @@
         <translation>Delete</translation>
     </message>
     <message>
+        <source>裁剪</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
         <source>正在检测...</source>
         <translation>Detecting...</translation>
     </message>
@@ -877,6 +881,13 @@ LED display configuration software</translation>
     <message>
         <source>探测到不同类型主控的接收卡。</source>
         <translation>Receiving cards of different main controller types were detected.</translation>
+    </message>
+</context>
+<context>
+    <name>CFeedstageTreeWidget</name>
+    <message>
+        <source>当前主控不在线。</source>
+        <translation>The current sender is not online.</translation>
     </message>
 </context>
 </TS>

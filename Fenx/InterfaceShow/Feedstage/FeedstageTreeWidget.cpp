@@ -416,6 +416,8 @@ void CFeedstageTreeWidget::RefreshWindow() {
             locked || !g_pSenderLogic->IsSupportSenderRename(g_pSenderLogic->GetFirstONScIndex()),
             v, d);
         SetDeleteDisable(locked, v, d);
+        SetEDIDDisable(locked, v, d);
+        SetSignalCutDisable(locked, v, d);
     }
     m_bRefreshing = false;
 }
