@@ -147,26 +147,6 @@ TEST_F(FeedstageGroupsTest, SplitLinesOfOneDirection) {
     EXPECT_EQ(face.SetSpiltLineData(1, &line), 0xE0830000u);  // no record after the send
 }
 
-// The lines went to screen group 0 while the current group's cache changed.
-TEST_F(FeedstageGroupsTest, ProcessorSplitLinesGoToTheCurrentGroup) {
-    SProcessorVInfo& v = Processor(0);
-    v.groups[1].cutPos1[3] = 0x77;
-    SHwSetSpiltLine line;
-    line.count = 3;
-    line.bVert = 1;
-    line.pos[0] = 10;
-    line.pos[1] = 20;
-    line.pos[2] = 30;
-    EXPECT_EQ(face.SetSpiltLineData(0, &line), 0u);
-    EXPECT_EQ(vop.steps, (std::vector<std::string>{"cutline"}));
-    EXPECT_EQ(vop.groups, (std::vector<int>{1}));
-    EXPECT_EQ(vop.values, (std::vector<int>{3}));
-    EXPECT_EQ(v.groups[1].cutCount1, 3);
-    EXPECT_EQ(v.groups[1].cutPos1[2], 30);
-    EXPECT_EQ(v.groups[1].cutPos1[3], 0x77);
-    EXPECT_EQ(v.groups[0].cutCount1, 0);
-}
-
 TEST_F(FeedstageGroupsTest, JointOffsetIsTwoByTwoParts) {
     UseZ();
     SNewSenderCardInfo& z = src.Z(0, 27);

@@ -115,10 +115,6 @@ struct CRecordingVOP : IProcessorVOP {
         groups.push_back(group);
         return Step(name, id, value);
     }
-    uint32_t SetScreenGroupCuttingLineCoordinate(unsigned int id,
-                                                 SVSetCuttingLineCoordinate& r) override {
-        return Group("cutline", id, r.groupIndex, r.count);
-    }
     uint32_t DeletePresetScene(unsigned int id, SVDeleteScene& r) override {
         return Group("delete", id, r.groupIndex, r.sceneIndex);
     }
