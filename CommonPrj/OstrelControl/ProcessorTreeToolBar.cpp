@@ -27,6 +27,10 @@ CProcessorTreeToolBar::CProcessorTreeToolBar(QWidget* parent) : QWidget(parent) 
     m_pAdd = make("Add");
     m_pRename = make("Rename");
     m_pDelete = make("Delete");
+    m_pCut = make("Cut");
+    m_pEdid = make("EDID");
+    m_pCut->hide();
+    m_pEdid->hide();
     layout->addStretch();
     m_pDetect = make("Detect");
 
@@ -42,10 +46,13 @@ CProcessorTreeToolBar::CProcessorTreeToolBar(QWidget* parent) : QWidget(parent) 
     m_pAdd->setPopupMode(QToolButton::InstantPopup);
     connect(m_pRename, &QToolButton::clicked, this, &CProcessorTreeToolBar::RenameNode);
     connect(m_pDelete, &QToolButton::clicked, this, &CProcessorTreeToolBar::DeleteNodes);
+    connect(m_pCut, &QToolButton::clicked, this, &CProcessorTreeToolBar::SignalCut);
+    connect(m_pEdid, &QToolButton::clicked, this, &CProcessorTreeToolBar::SignalEdidSet);
     connect(m_pDetect, &QToolButton::clicked, this, [this] {
         if (!m_bDetecting) emit DetectSender();
     });
     SetLanguage();
+    ApplyEnables();
 }
 
 void CProcessorTreeToolBar::SetLanguage() {
@@ -61,6 +68,8 @@ void CProcessorTreeToolBar::SetLanguage() {
     m_pAdd->setToolTip(tr("添加"));
     m_pRename->setToolTip(tr("重命名"));
     m_pDelete->setToolTip(tr("删除"));
+    m_pCut->setToolTip(tr("裁剪"));
+    m_pEdid->setToolTip("EDID");
     m_pDetect->setToolTip(m_bDetecting ? tr("正在检测...") : tr("检测主控"));
 }
 
@@ -72,6 +81,11 @@ void CProcessorTreeToolBar::SetBanHotkeys(bool ban) {
         m_pRename->setShortcut(QKeySequence(Qt::Key_F2));
         m_pDelete->setShortcut(QKeySequence(QKeySequence::Delete));
     }
+}
+
+void CProcessorTreeToolBar::SetSignalButtonsVisible(bool visible) {
+    m_pCut->setVisible(visible);
+    m_pEdid->setVisible(visible);
 }
 
 void CProcessorTreeToolBar::SetBtnReadOnly(bool readOnly) {
@@ -92,6 +106,8 @@ void CProcessorTreeToolBar::updateControlStatus(QVariant status) {
         m_bRenameAllowed = list[1].toBool();
         m_bDeleteAllowed = list[2].toBool();
     }
+    m_bCutAllowed = list.size() >= 4 && list[3].toBool();
+    m_bEdidAllowed = list.size() >= 5 && list[4].toBool();
     ApplyEnables();
 }
 
@@ -99,4 +115,6 @@ void CProcessorTreeToolBar::ApplyEnables() {
     m_pAdd->setEnabled(!m_bReadOnly && m_bAddAllowed);
     m_pRename->setEnabled(!m_bReadOnly && m_bRenameAllowed);
     m_pDelete->setEnabled(!m_bReadOnly && m_bDeleteAllowed);
+    m_pCut->setEnabled(!m_bReadOnly && m_bCutAllowed);
+    m_pEdid->setEnabled(!m_bReadOnly && m_bEdidAllowed);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Tool bar above a processor tree: add, rename, delete and detect.
+// Tool bar above a processor tree: add, rename, delete, the input's crop and
+// EDID (on pages that offer them) and detect.
 #include <QVariant>
 #include <QWidget>
 
@@ -25,9 +26,14 @@ public:
     CToolButton* RenameButton() const { return m_pRename; }
     CToolButton* DeleteButton() const { return m_pDelete; }
     CToolButton* DetectButton() const { return m_pDetect; }
+    CToolButton* CutButton() const { return m_pCut; }
+    CToolButton* EdidButton() const { return m_pEdid; }
+    // Only a page whose tree holds inputs shows the crop and EDID buttons.
+    void SetSignalButtonsVisible(bool visible);
 
 public slots:
-    // A QVariantList of three bools: add, rename and delete allowed.
+    // A QVariantList of bools: add, rename and delete allowed, then crop and
+    // EDID allowed (both refused when the list stops before them).
     void updateControlStatus(QVariant status);
 
 signals:
@@ -36,6 +42,8 @@ signals:
     void RenameNode();
     void DeleteNodes();
     void DetectSender();
+    void SignalCut();
+    void SignalEdidSet();
 
 private:
     void ApplyEnables();
@@ -44,6 +52,8 @@ private:
     CToolButton* m_pRename = nullptr;
     CToolButton* m_pDelete = nullptr;
     CToolButton* m_pDetect = nullptr;
+    CToolButton* m_pCut = nullptr;
+    CToolButton* m_pEdid = nullptr;
     QMenu* m_pAddMenu = nullptr;
     bool m_bReadOnly = false;
     bool m_bDetecting = false;
@@ -51,4 +61,6 @@ private:
     bool m_bAddAllowed = true;
     bool m_bRenameAllowed = true;
     bool m_bDeleteAllowed = true;
+    bool m_bCutAllowed = false;
+    bool m_bEdidAllowed = false;
 };

@@ -123,6 +123,16 @@ void CProcessorTreeWidget::SetDeleteDisable(bool disable, bool, EInterfaceDlg) {
     UpdateToolBarControl();
 }
 
+void CProcessorTreeWidget::SetEDIDDisable(bool disable, bool, EInterfaceDlg) {
+    m_bEdidDisabled = disable;
+    UpdateToolBarControl();
+}
+
+void CProcessorTreeWidget::SetSignalCutDisable(bool disable, bool, EInterfaceDlg) {
+    m_bSignalCutDisabled = disable;
+    UpdateToolBarControl();
+}
+
 QList<CProcessorTreeWidgetItem*> CProcessorTreeWidget::SelectedNodes() const {
     QList<CProcessorTreeWidgetItem*> out;
     for (QTreeWidgetItem* i : selectedItems()) {
@@ -139,12 +149,21 @@ QList<CProcessorTreeWidgetItem*> CProcessorTreeWidget::AllNodes() const {
     return out;
 }
 
-// Rename needs exactly one sender or group selected; delete at least one.
+// Rename needs exactly one sender or group selected; delete at least one;
+// crop and EDID exactly one input node that offers them.
 void CProcessorTreeWidget::UpdateToolBarControl() {
     const auto selected = SelectedNodes();
+    const QList<QTreeWidgetItem*> all = selectedItems();
+    SNodeInfo input;
+    if (all.size() == 1) {
+        const auto* item = static_cast<CProcessorTreeWidgetItem*>(all.first());
+        if (item->GetNodeType() == EnSignalNode) input = item->GetNodeInfo();
+    }
     QVariantList status;
     status << !m_bAddDisabled << (!m_bRenameDisabled && selected.size() == 1)
-           << (!m_bDeleteDisabled && !selected.isEmpty());
+           << (!m_bDeleteDisabled && !selected.isEmpty())
+           << (!m_bSignalCutDisabled && input.bSupportCut)
+           << (!m_bEdidDisabled && input.bSupportEdid);
     emit SetToolBarControl(status);
 }
 

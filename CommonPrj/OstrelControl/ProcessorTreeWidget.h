@@ -34,6 +34,9 @@ public:
     void SetDisableAdd(bool disable, bool, EInterfaceDlg page);
     void SetRenameDisable(bool disable, bool, EInterfaceDlg page);
     void SetDeleteDisable(bool disable, bool, EInterfaceDlg page);
+    // Crop and EDID of the one selected input node, when it offers them.
+    void SetEDIDDisable(bool disable, bool, EInterfaceDlg page);
+    void SetSignalCutDisable(bool disable, bool, EInterfaceDlg page);
     // The selected sender and group items.
     QList<CProcessorTreeWidgetItem*> SelectedNodes() const;
     // Every item of the tree, root first, in display order.
@@ -46,7 +49,8 @@ public:
 public slots:
     // Opens the name editor on the current sender or group node.
     void slotRename();
-    // Tells the tool bar what the selection allows (SetToolBarControl).
+    // Tells the tool bar what the selection allows (SetToolBarControl): a
+    // QVariantList of add, rename, delete, crop and EDID allowed.
     void UpdateToolBarControl();
 
 signals:
@@ -80,4 +84,6 @@ private:
     bool m_bAddDisabled = false;
     bool m_bRenameDisabled = false;
     bool m_bDeleteDisabled = false;
+    bool m_bEdidDisabled = false;
+    bool m_bSignalCutDisabled = false;
 };

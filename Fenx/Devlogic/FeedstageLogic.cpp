@@ -32,6 +32,7 @@ bool InRange(int v, int lo, int hi) {
 // ---------------------------------------------------------------- frame
 
 bool CFeedstageLogic::UpdateInterface() {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsDemo()) return true;
     IDeviceManager* manager = Src().DeviceManager();
     if (!manager) return false;
@@ -63,12 +64,14 @@ bool CFeedstageLogic::UpdateInterface() {
 }
 
 bool CFeedstageLogic::SetOKInDemoMode(uint32_t& result) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsDemo()) return false;
     result = 0;
     return true;
 }
 
 void CFeedstageLogic::GetOperatorTarget(int* indexes, int count, unsigned int* ids, int& found) {
+    FEEDSTAGE_LOGIC_GUARD;
     found = 0;
     if (!ids) return;
     // ID lists hold at most 255 devices.
@@ -85,6 +88,7 @@ void CFeedstageLogic::GetOperatorTarget(int* indexes, int count, unsigned int* i
 }
 
 bool CFeedstageLogic::IsShowFeedstage(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsSenderS()) return false;
     if (Src().IsSenderZ()) {
         const int t = Src().SenderType(index);
@@ -94,20 +98,24 @@ bool CFeedstageLogic::IsShowFeedstage(int index) {
 }
 
 QString CFeedstageLogic::GetVideoInputString(int index, int inputCode) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV() || !g_pFeedstageData) return QString();
     return g_pFeedstageData->GetVideoInputTypeString(index, inputCode);
 }
 
 bool CFeedstageLogic::GetIsNewLayer(int, int layer) {
+    FEEDSTAGE_LOGIC_GUARD;
     return layer >= 0 && layer < 8 && m_bNewLayer[layer];
 }
 
 void CFeedstageLogic::SetIsNewLayer(int, int layer, bool on) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (layer >= 0 && layer < 8) m_bNewLayer[layer] = on;
 }
 
 const SVInputEntry* CFeedstageLogic::FindInput(const SProcessorVInfo& v, int slotNum,
                                                int sourceIndex, int sourceType, int* boardSeq) {
+    FEEDSTAGE_LOGIC_GUARD;
     for (const SBoardInfo& b : v.boards) {
         if (b.boardClass != 4) continue;
         const size_t n = std::min<size_t>(b.inputs.size(), kVMaxInputs);
@@ -126,6 +134,7 @@ const SVInputEntry* CFeedstageLogic::FindInput(const SProcessorVInfo& v, int slo
 // --------------------------------------------------------- EDID limits
 
 bool CFeedstageLogic::GetEdidLimitInfo(int index, int inputCode, CSenderEdidLimitData* limits) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return true;
     if (Src().IsSenderOnline(index)) CSenderEdidLimit::SetSenderIndex(index);
     return CSenderEdidLimit::GetEdidInfo(index, static_cast<uint8_t>(inputCode), limits);
@@ -133,6 +142,7 @@ bool CFeedstageLogic::GetEdidLimitInfo(int index, int inputCode, CSenderEdidLimi
 
 unsigned int CFeedstageLogic::GetVideoEdidErrorInfo(int width, int height, int limit,
                                                     QString& text) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return 0;
     return CSenderEdidLimit::GetVideoEdidErrorInfo(width, height, limit, text);
 }
@@ -140,6 +150,7 @@ unsigned int CFeedstageLogic::GetVideoEdidErrorInfo(int width, int height, int l
 // --------------------------------------------------------------- boards
 
 int CFeedstageLogic::GetInputSignalBoardIndex(int index, unsigned char inputNumber) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return -1;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     if (!z) return -1;
@@ -226,6 +237,7 @@ int CFeedstageLogic::GetInputSignalBoardIndex(int index, unsigned char inputNumb
 }
 
 uint16_t CFeedstageLogic::GetSubBoardTypeByInputNumber(int index, unsigned char inputNumber) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     if (!z) return 0xFF;
     const int reported = ZRec::ReportedBoardCount(*z);
@@ -240,6 +252,7 @@ uint16_t CFeedstageLogic::GetSubBoardTypeByInputNumber(int index, unsigned char 
 }
 
 int CFeedstageLogic::TranBoardPhyToSeq(int index, int board, int sourceIndex, int) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v =
         Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
     if (!v) return sourceIndex;
@@ -253,12 +266,14 @@ int CFeedstageLogic::TranBoardPhyToSeq(int index, int board, int sourceIndex, in
 }
 
 bool CFeedstageLogic::IsNewMainBoard(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     return z && ZRec::NewMainBoard(*z);
 }
 
 bool CFeedstageLogic::IsNewMainBoard3DOskarel(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     if (!z || !static_cast<IFeedstageLogic*>(this)->IsNewMainBoard(index)) return false;
@@ -267,44 +282,53 @@ bool CFeedstageLogic::IsNewMainBoard3DOskarel(int index) {
 }
 
 bool CFeedstageLogic::IsSupportNIn1Board(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     return z && ZRec::NIn1Board(*z);
 }
 
 bool CFeedstageLogic::IsSupportDPBoard(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     return z && ZRec::HdmiDpBoard(*z);
 }
 
 bool CFeedstageLogic::IsBoardExist(int index, int inputNumber) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV() || inputNumber == 0) return false;
     return CVideoLayerLimit::IsBoardExist(inputNumber, Src().ZRecord(Src().SenderId(index)));
 }
 
 int CFeedstageLogic::GetBoardInfo(int index, std::vector<SBoardSignalInfo>& boards, int count) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::GetBoardInfo(index, boards, count);
 }
 
 int CFeedstageLogic::GetBoardInfoForOskarelPRO(int index, std::vector<SBoardSignalInfo>& boards,
                                                int count) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::GetBoardInfoForOskarelPRO(index, boards, count);
 }
 
 int CFeedstageLogic::GetBoardInfoForJorrimacOskarel(int index,
                                                     std::vector<SBoardSignalInfo>& boards,
                                                     bool withSwitch) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::GetBoardInfoForJorrimacOskarel(index, boards, withSwitch);
 }
 
 void CFeedstageLogic::GetSingleBoardInfo(int index, SBoardSignalInfo& board, int position) {
+    FEEDSTAGE_LOGIC_GUARD;
     CVideoLayerLimit::GetSingleBoardInfo(index, board, position);
 }
 
 void CFeedstageLogic::GetInputNumberBySendCardType(int index, int& count, bool flag) {
+    FEEDSTAGE_LOGIC_GUARD;
     CVideoLayerLimit::GetInputNumberBySendCardType(index, count, flag);
 }
 
 bool CFeedstageLogic::GetInputNumberListForAll(int index, unsigned char* numbers, int& count) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     return CVideoLayerLimit::GetInputNumberListForAll(static_cast<unsigned char>(index), numbers,
                                                       count);
@@ -313,18 +337,22 @@ bool CFeedstageLogic::GetInputNumberListForAll(int index, unsigned char* numbers
 // ---------------------------------------------------------- layer rules
 
 bool CFeedstageLogic::IsLayerEvenLimit(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::IsLayerEvenLimit(index);
 }
 
 bool CFeedstageLogic::IsLayerSDILimit(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::IsLayerSDILimit(index);
 }
 
 bool CFeedstageLogic::IsLayerTotalMaxAreaLimit(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::IsLayerTotalMaxAreaLimit(index);
 }
 
 bool CFeedstageLogic::IsMustBeTmodeByOutput(int index, unsigned int& reasons) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index) || !Src().IsSenderZ()) return false;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     if (!z) return false;

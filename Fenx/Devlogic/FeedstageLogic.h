@@ -9,8 +9,17 @@
 #include <initializer_list>
 #include <vector>
 
+#include "DeviceManagerLock.h"
 #include "DevlogicExport.h"
+#include "DevlogicGlobal.h"
 #include "IFeedstageLogic.h"
+
+// Every operation holds the device manager's recursive lock, the lock the
+// sender logic's record store already changes and reads under: the page's
+// send thread and the interface thread both call in, and the views fetched
+// by UpdateInterface, the layer flags and the cached records are written by
+// either. One lock, so no order between two locks to keep.
+#define FEEDSTAGE_LOGIC_GUARD const CDeviceManagerLock feedstageGuard(DevlogicDeviceManager())
 
 class IDeviceSet;
 class IProcessorOP;

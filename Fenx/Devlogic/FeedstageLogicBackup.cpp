@@ -97,12 +97,14 @@ bool MosaicModel(int index) {
 // -------------------------------------------------------- hot backup
 
 bool CFeedstageLogic::IsHotBackupEnable(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = OnlineV(index);
     return v && v->hotBackup.value1 != 0;
 }
 
 bool CFeedstageLogic::GetHotBackupMainVideo(int index,
                                             std::vector<std::pair<int, SSignalPosInfo>>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = OnlineV(index);
     if (!v) return false;
     list.clear();
@@ -113,6 +115,7 @@ bool CFeedstageLogic::GetHotBackupMainVideo(int index,
 
 bool CFeedstageLogic::GetHotBackupBackVideo(int index,
                                             std::vector<std::pair<int, SSignalPosInfo>>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = OnlineV(index);
     if (!v) return false;
     list.clear();
@@ -122,6 +125,7 @@ bool CFeedstageLogic::GetHotBackupBackVideo(int index,
 }
 
 bool CFeedstageLogic::IsVideoHasBackup(int index, int pairNumber, SSignalPosInfo& backup) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SHwInputVideoBackupPair* p = CachedPair(OnlineV(index), pairNumber);
     if (!p || !p->bytes[1]) return false;
     backup = PairSide(*p, kPairBackup);
@@ -129,6 +133,7 @@ bool CFeedstageLogic::IsVideoHasBackup(int index, int pairNumber, SSignalPosInfo
 }
 
 uint32_t CFeedstageLogic::SetHotBackupEnable(int index, bool on) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!Src().IsDemo()) {
@@ -144,6 +149,7 @@ uint32_t CFeedstageLogic::SetHotBackupEnable(int index, bool on) {
 }
 
 uint32_t CFeedstageLogic::SetSignalHotBackUpEnable(int index, int pairNumber, bool on) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsProcessorV()) return kClassNotServed;
     uint32_t rc = 0;
@@ -162,6 +168,7 @@ uint32_t CFeedstageLogic::SetSignalHotBackUpEnable(int index, int pairNumber, bo
 
 uint32_t CFeedstageLogic::SetHotBackupPair(int index, int pairNumber, const SSignalPosInfo& main,
                                            const SSignalPosInfo& backup) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsProcessorV()) return kClassNotServed;
     uint32_t rc = 0;
@@ -188,6 +195,7 @@ uint32_t CFeedstageLogic::SetHotBackupPair(int index, int pairNumber, const SSig
 }
 
 uint32_t CFeedstageLogic::SetSignalBackup(int index, unsigned char mode) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     if (!UpdateInterface()) return kViewsUnavailable;
     const bool demo = Src().IsDemo();
@@ -223,6 +231,7 @@ uint32_t CFeedstageLogic::SetSignalBackup(int index, unsigned char mode) {
 // ------------------------------------------------------------ mosaic
 
 bool CFeedstageLogic::GetMosaicSupportSignals(int index, std::vector<SSignalPosInfo>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!MosaicModel(index)) return false;
     std::vector<SSignalPosInfo> inputs;
     GetProcessorInputNumberList(index, inputs);
@@ -233,6 +242,7 @@ bool CFeedstageLogic::GetMosaicSupportSignals(int index, std::vector<SSignalPosI
 
 bool CFeedstageLogic::GetMosaicMatchingSignal(int index, const SSignalPosInfo& input,
                                               SSignalPosInfo& partner) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!MosaicModel(index)) return false;
     const int type = input.sourceType == 17 ? 32 : input.sourceType == 32 ? 17 : input.sourceType;
     partner.sourceType = type;
@@ -250,6 +260,7 @@ bool CFeedstageLogic::GetMosaicMatchingSignal(int index, const SSignalPosInfo& i
 }
 
 uint32_t CFeedstageLogic::GetMosaicInfo(int index, SInputVideoGrouping& grouping) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     const SProcessorVInfo* v = VOf(index);
     if (!v || v->groupings.empty()) return 1;
@@ -258,6 +269,7 @@ uint32_t CFeedstageLogic::GetMosaicInfo(int index, SInputVideoGrouping& grouping
 }
 
 uint32_t CFeedstageLogic::SetMosaicInfo(int index, SInputVideoGrouping& grouping) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!Src().IsDemo()) {
@@ -279,6 +291,7 @@ uint32_t CFeedstageLogic::SetMosaicInfo(int index, SInputVideoGrouping& grouping
 
 bool CFeedstageLogic::GetFiberVideoLoopSelectSignals(int index, int loopNumber,
                                                      std::vector<SSignalPosInfo>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     // True when the list was read: the interface's answer is a bool.
     if (!Src().IsSenderOnline(index)) return false;
     list.clear();
@@ -296,6 +309,7 @@ bool CFeedstageLogic::GetFiberVideoLoopSelectSignals(int index, int loopNumber,
 }
 
 uint32_t CFeedstageLogic::SetFiberVideoLoopEnable(int index, int loopNumber, bool on) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsProcessorV() || Src().IsDemo()) return kClassNotServed;
     SProcessorVInfo* v = VOf(index);
@@ -319,6 +333,7 @@ uint32_t CFeedstageLogic::SetFiberVideoLoopEnable(int index, int loopNumber, boo
 
 uint32_t CFeedstageLogic::SetFiberVideoLoopSelectSignals(int index, int loopNumber,
                                                          std::vector<SSignalPosInfo>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsProcessorV() || Src().IsDemo()) return kClassNotServed;
     SProcessorVInfo* v = VOf(index);

@@ -102,6 +102,7 @@ const SVInputEntry* Found(int index, int slotNum, int sourceIndex, const void* o
 
 bool CFeedstageLogic::GetInputVideo14WayColorInfo(int index, int slotNum, int sourceIndex,
                                                   SInputVideo14WayColorInfo* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SBoardInfo* b = nullptr;
     const SVInputEntry* e = Found(index, slotNum, sourceIndex, out, &b);
     if (!e) return false;
@@ -116,6 +117,7 @@ bool CFeedstageLogic::GetInputVideo14WayColorInfo(int index, int slotNum, int so
 
 bool CFeedstageLogic::GetInputVideoColorCurveInfo(int index, int slotNum, int sourceIndex,
                                                   SInputVideoColorCurveInfo* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SBoardInfo* b = nullptr;
     const SVInputEntry* e = Found(index, slotNum, sourceIndex, out, &b);
     if (!e) return false;
@@ -131,6 +133,7 @@ bool CFeedstageLogic::GetInputVideoColorCurveInfo(int index, int slotNum, int so
 
 bool CFeedstageLogic::GetInputVideo3DLUTInfo(int index, int slotNum, int sourceIndex,
                                              SInputVideo3DLUTInfo* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SBoardInfo* b = nullptr;
     const SVInputEntry* e = Found(index, slotNum, sourceIndex, out, &b);
     if (!e) return false;
@@ -148,6 +151,7 @@ bool CFeedstageLogic::GetInputVideo3DLUTInfo(int index, int slotNum, int sourceI
 uint32_t CFeedstageLogic::RunOnTargets(int index, uint32_t viewsCode, const InputStep& send,
                                        const std::function<void(SProcessorVInfo&)>& update,
                                        bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!UpdateInterface()) return viewsCode;
     unsigned int ids[255];
@@ -176,6 +180,7 @@ uint32_t CFeedstageLogic::RunOnTargets(int index, uint32_t viewsCode, const Inpu
 }
 
 uint32_t CFeedstageLogic::SetInputVideo14WayOnOff(int index, S14WayColorOnOff* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunOnTargets(
         index, kViewsUnavailable,
@@ -188,6 +193,7 @@ uint32_t CFeedstageLogic::SetInputVideo14WayOnOff(int index, S14WayColorOnOff* r
 }
 
 uint32_t CFeedstageLogic::SetInputVideo14WayGamma(int index, S14WayColorGamma* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunOnTargets(
         index, kViewsUnavailable,
@@ -200,6 +206,7 @@ uint32_t CFeedstageLogic::SetInputVideo14WayGamma(int index, S14WayColorGamma* r
 }
 
 uint32_t CFeedstageLogic::SetInputVideo14WayParam(int index, S14WayColorParam* r, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunOnTargets(
         index, kClassNotServed,
@@ -218,6 +225,7 @@ uint32_t CFeedstageLogic::SetInputVideo14WayParam(int index, S14WayColorParam* r
 uint32_t CFeedstageLogic::RunColourChange(int index, uint32_t viewsCode, bool demoSkipsCache,
                                           const InputStep& send,
                                           const std::function<void(SProcessorVInfo&)>& update) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!UpdateInterface()) return viewsCode;
     unsigned int id = Src().SenderId(index);
@@ -233,6 +241,7 @@ uint32_t CFeedstageLogic::RunColourChange(int index, uint32_t viewsCode, bool de
 }
 
 uint32_t CFeedstageLogic::SetInputVideo14WayThreshold(int index, S14WayColorThreshold* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kViewsUnavailable, false,
@@ -245,6 +254,7 @@ uint32_t CFeedstageLogic::SetInputVideo14WayThreshold(int index, S14WayColorThre
 
 uint32_t CFeedstageLogic::SetInputVideoColorCurveClear(int index, int slotNum, int sourceIndex,
                                                        bool allInputs) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunColourChange(
         index, kClassNotServed, true,
         [&](IProcessorVOP& op, unsigned id) {
@@ -256,6 +266,7 @@ uint32_t CFeedstageLogic::SetInputVideoColorCurveClear(int index, int slotNum, i
 // The curve switch is the shared engine record's 8-bit field; any value but
 // 0 means on.
 uint32_t CFeedstageLogic::SetInputVideoColorCurveOnOff(int index, SColorCurveOnOff* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, false,
@@ -267,6 +278,7 @@ uint32_t CFeedstageLogic::SetInputVideoColorCurveOnOff(int index, SColorCurveOnO
 }
 
 uint32_t CFeedstageLogic::SetInputVideoColorCurveDepth(int index, SColorCurveDepth* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, false,
@@ -278,6 +290,7 @@ uint32_t CFeedstageLogic::SetInputVideoColorCurveDepth(int index, SColorCurveDep
 }
 
 uint32_t CFeedstageLogic::SetInputVideoColorCurveData(int index, SColorCurveData* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, true,
@@ -286,6 +299,7 @@ uint32_t CFeedstageLogic::SetInputVideoColorCurveData(int index, SColorCurveData
 }
 
 uint32_t CFeedstageLogic::SetInputVideoColorCurveAdjPoint(int index, SColorCurveAdjPoint* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, false,
@@ -300,6 +314,7 @@ uint32_t CFeedstageLogic::SetInputVideoColorCurveAdjPoint(int index, SColorCurve
 }
 
 uint32_t CFeedstageLogic::SetInputVideo3DLUTOnOff(int index, S3DLUTOnOff* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, false,
@@ -311,6 +326,7 @@ uint32_t CFeedstageLogic::SetInputVideo3DLUTOnOff(int index, S3DLUTOnOff* r) {
 }
 
 uint32_t CFeedstageLogic::SetInputVideo3DLUTStrength(int index, S3DLUTStrength* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, false,
@@ -322,6 +338,7 @@ uint32_t CFeedstageLogic::SetInputVideo3DLUTStrength(int index, S3DLUTStrength* 
 }
 
 uint32_t CFeedstageLogic::SetInputVideo3DLUTBitWidth(int index, S3DLUTBitWidth* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, true,
@@ -333,6 +350,7 @@ uint32_t CFeedstageLogic::SetInputVideo3DLUTBitWidth(int index, S3DLUTBitWidth* 
 }
 
 uint32_t CFeedstageLogic::SetInputVideo3DLUTName(int index, S3DLUTName* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, false,
@@ -345,6 +363,7 @@ uint32_t CFeedstageLogic::SetInputVideo3DLUTName(int index, S3DLUTName* r) {
 }
 
 uint32_t CFeedstageLogic::SetInputVideo3DLUTData(int index, S3DLUTData* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kClassNotServed, true,
@@ -352,6 +371,7 @@ uint32_t CFeedstageLogic::SetInputVideo3DLUTData(int index, S3DLUTData* r) {
 }
 
 uint32_t CFeedstageLogic::SetInputVideo3DLUTClear(int index, int slotNum, int sourceIndex) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunColourChange(
         index, kClassNotServed, true,
         [&](IProcessorVOP& op, unsigned id) {
@@ -364,6 +384,7 @@ uint32_t CFeedstageLogic::SetInputVideo3DLUTClear(int index, int slotNum, int so
 
 bool CFeedstageLogic::GetInputVideoBalancedInfo(int index, int slotNum, int sourceIndex,
                                                 SInputVideoBalancedInfo* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SBoardInfo* b = nullptr;
     const SVInputEntry* e = Found(index, slotNum, sourceIndex, out, &b);
     if (!e) return false;
@@ -376,6 +397,7 @@ bool CFeedstageLogic::GetInputVideoBalancedInfo(int index, int slotNum, int sour
 
 bool CFeedstageLogic::GetInputVideoEDIDInfo(int index, int slotNum, int sourceIndex,
                                             SInputVideoEDIDInfo* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SBoardInfo* b = nullptr;
     const SVInputEntry* e = Found(index, slotNum, sourceIndex, out, &b);
     if (!e) return false;
@@ -385,6 +407,7 @@ bool CFeedstageLogic::GetInputVideoEDIDInfo(int index, int slotNum, int sourceIn
 
 bool CFeedstageLogic::GetInputVideoBalancedParam(int index, int slotNum, int sourceIndex,
                                                  SInputVideoBalancedParam* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!out) return false;
     if (Src().IsSenderZ()) {
         // A controller's table is kept by input number; the last entry counts.
@@ -420,6 +443,7 @@ bool CFeedstageLogic::GetInputVideoBalancedParam(int index, int slotNum, int sou
 }
 
 uint32_t CFeedstageLogic::SetInputVideoBalancedInfo(int index, SVSetInputVideoBalanced* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunColourChange(
         index, kViewsUnavailable, false,
@@ -444,6 +468,7 @@ uint32_t CFeedstageLogic::SetInputVideoBalancedInfo(int index, SVSetInputVideoBa
 }
 
 uint32_t CFeedstageLogic::SetInputVideoBalancedSetting(int index, SZVideoBalanceSetting setting) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderZ()) return kClassNotServed;
     if (!UpdateInterface()) return kViewsUnavailable;
     unsigned int id = Src().SenderId(index);

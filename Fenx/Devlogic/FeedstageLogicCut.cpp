@@ -226,6 +226,7 @@ bool ZCutInfo(SNewSenderCardInfo& z, int index, int code, SSenderVideoAndClipInf
 
 bool CFeedstageLogic::GetProcessorCutInfo(int index, int slotNum, int sourceIndex,
                                           unsigned char sourceType, SSenderVideoAndClipInfo& cut) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
     const SVInputEntry* e = v ? FindInput(*v, slotNum, sourceIndex, sourceType) : nullptr;
@@ -250,6 +251,7 @@ bool CFeedstageLogic::GetProcessorCutInfo(int index, int slotNum, int sourceInde
 
 bool CFeedstageLogic::GetInputSignalCutInfo(int index, const SSignalPosInfo& pos,
                                             SSenderVideoAndClipInfo& cut) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index) || Src().IsSenderS()) return false;
     if (Src().IsProcessorV())
         return GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
@@ -259,12 +261,14 @@ bool CFeedstageLogic::GetInputSignalCutInfo(int index, const SSignalPosInfo& pos
 }
 
 bool CFeedstageLogic::GetCutInfo(int index, unsigned char code, SSenderVideoAndClipInfo& cut) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     SNewSenderCardInfo* z = ZOf(index);
     return z && ZCutInfo(*z, index, code, cut, false, false);
 }
 
 QSize CFeedstageLogic::GetInputSignalCutSize(int index, const SSignalPosInfo& pos) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) {
         SSenderVideoAndClipInfo cut;
         if (!GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
@@ -302,6 +306,7 @@ QSize CFeedstageLogic::GetInputSignalCutSize(int index, const SSignalPosInfo& po
 }
 
 bool CFeedstageLogic::IsInputSignalCutted(int index, const SSignalPosInfo& pos) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return false;
     if (Src().IsProcessorV()) {
         SSenderVideoAndClipInfo cut;
@@ -315,12 +320,14 @@ bool CFeedstageLogic::IsInputSignalCutted(int index, const SSignalPosInfo& pos) 
 }
 
 bool CFeedstageLogic::IsInputSignalReduceToFull(int index, const SSignalPosInfo& pos) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = ZOf(index);
     const SZInput* e = z ? FirstInput(*z, pos.sourceType, false) : nullptr;
     return e && (e->inputValid & 8);
 }
 
 bool CFeedstageLogic::IsSupportInputSignalCut(int index, const SSignalPosInfo&) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) {
         const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
         return v && v->processorType != 0x2001C;
@@ -329,6 +336,7 @@ bool CFeedstageLogic::IsSupportInputSignalCut(int index, const SSignalPosInfo&) 
 }
 
 bool CFeedstageLogic::IsProcessorOpenCut(int index, int slotNum, int sourceIndex, int sourceType) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return true;
     SSenderVideoAndClipInfo cut;
     return GetProcessorCutInfo(index, slotNum, sourceIndex, static_cast<unsigned char>(sourceType),
@@ -337,6 +345,7 @@ bool CFeedstageLogic::IsProcessorOpenCut(int index, int slotNum, int sourceIndex
 }
 
 uint32_t CFeedstageLogic::SetSenderCut(int index, SSenderVideoAndClipInfo& cut) {
+    FEEDSTAGE_LOGIC_GUARD;
     const bool demo = Src().IsDemo();
     if (!demo && !UpdateInterface()) return kClassNotServed;
     if (!Src().IsSenderOnline(index)) return kOffline;
@@ -370,6 +379,7 @@ uint32_t CFeedstageLogic::SetSenderCut(int index, SSenderVideoAndClipInfo& cut) 
 }
 
 uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (detectFirst && !Src().DetectOneSender(index)) return kNotRedetected;
     if (!Src().IsSenderZ()) return kNotZClass;
     if (!UpdateInterface()) return kViewsUnavailable;
@@ -424,6 +434,7 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
 }
 
 bool CFeedstageLogic::GetSenderJointOffsetData(int index, SHwSenderJointOffset& offset) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return false;
@@ -462,6 +473,7 @@ bool CFeedstageLogic::GetSenderJointOffsetData(int index, SHwSenderJointOffset& 
 }
 
 uint32_t CFeedstageLogic::SetjointOffset(int index, QSize size) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (Src().IsProcessorV()) return 0;
     const uint16_t w = uint16_t(size.width()), h = uint16_t(size.height());
@@ -500,6 +512,7 @@ uint32_t CFeedstageLogic::SetjointOffset(int index, QSize size) {
 
 bool CFeedstageLogic::GetInputSignalEDIDInfo(int index, const SSignalPosInfo& pos,
                                              SHwEdidInfo& edid) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index)) return false;
     if (Src().IsProcessorV()) return ProcessorInputEdid(index, pos, edid);
     const SNewSenderCardInfo* z = ZOf(index);
@@ -528,6 +541,7 @@ bool CFeedstageLogic::GetInputSignalEDIDInfo(int index, const SSignalPosInfo& po
 }
 
 bool CFeedstageLogic::IsSupportInputSignalSetEdid(int, const SSignalPosInfo& pos) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int c = pos.sourceType;
     if (Src().IsProcessorV())
         return !InRange(c, 18, 38) || (c != 18 && c != 34 && c != 37 && c != 38);
@@ -536,6 +550,7 @@ bool CFeedstageLogic::IsSupportInputSignalSetEdid(int, const SSignalPosInfo& pos
 }
 
 bool CFeedstageLogic::IsSupportDPEdidExpand(int index, unsigned char code) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsDemo()) return false;
     if (Src().IsProcessorV()) {
         const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
@@ -555,6 +570,7 @@ bool CFeedstageLogic::IsSupportDPEdidExpand(int index, unsigned char code) {
 }
 
 bool CFeedstageLogic::IsSupportHDMIEdidExpand(int index, unsigned char code) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsDemo()) return false;
     if (Src().IsProcessorV()) {
         const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
@@ -574,6 +590,7 @@ bool CFeedstageLogic::IsSupportHDMIEdidExpand(int index, unsigned char code) {
 }
 
 bool CFeedstageLogic::CheckSuccessOldSenderSetEdid(int index, int width, int height, bool& ok) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     const SSenderCardInfo* s = Src().SRecord(index);
     if (!s) return false;
@@ -582,6 +599,7 @@ bool CFeedstageLogic::CheckSuccessOldSenderSetEdid(int index, int width, int hei
 }
 
 uint32_t CFeedstageLogic::SetEdidInfo(int index, int code, const SHwEdidInfo& edid) {
+    FEEDSTAGE_LOGIC_GUARD;
     const bool demo = Src().IsDemo();
     if (!demo && !UpdateInterface()) return kViewsUnavailable;
     if (Src().IsProcessorV() || !Src().IsSenderOnline(index)) return kClassNotServed;
@@ -639,6 +657,7 @@ uint32_t CFeedstageLogic::SetEdidInfo(int index, int code, const SHwEdidInfo& ed
 // --------------------------------------------------------------- layers
 
 QRect CFeedstageLogic::GetKeepRatioWHRect(int index, int layer, QRect rect, EKeepRatioWH mode) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index)) return rect;
     CVideoLayerLimit::SetSenderIndex(index);
     SSignalPosInfo pos;

@@ -67,6 +67,7 @@ void SetAll(SVSSidePanelInfo& info, bool value) {
 
 void CFeedstageLogic::ResetSignalStatusForSelectLayer(int index, SVSSidePanelInfo* info,
                                                       int selectedLayer) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!info) return;
     const int n = GetLayerCount(index);
     if (Src().SenderType(index) != 66) {
@@ -106,6 +107,7 @@ void CFeedstageLogic::ResetSignalStatusForSelectLayer(int index, SVSSidePanelInf
 
 void CFeedstageLogic::SetDisableCellForVerrandelPro(SVSSidePanelInfo* info,
                                                     unsigned char* layerInputs, int layerCount) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!info || !layerInputs) return;
     unsigned char disabled[kDisabledRoom] = {};
     int count = 0;
@@ -116,6 +118,7 @@ void CFeedstageLogic::SetDisableCellForVerrandelPro(SVSSidePanelInfo* info,
 
 void CFeedstageLogic::SetInputNumberExchangeDisable(SVSSidePanelInfo* info,
                                                     unsigned char inputNumber) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!info) return;
     for (int r = 0; r < kGrid; ++r) {
         const bool wholeRow = info->rowSignalType[r] == inputNumber;
@@ -128,6 +131,7 @@ void CFeedstageLogic::SetInputNumberExchangeDisable(SVSSidePanelInfo* info,
 bool CFeedstageLogic::GetDisableSelectInputList(int index, unsigned char* layerInputs,
                                                 int& layerCount, unsigned char* disabled,
                                                 int& disabledCount) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV() || !layerInputs || !disabled) return false;
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     if (!z) return false;

@@ -43,6 +43,7 @@ bool PortBit(const SEnablePortOutput& ports, int j) {
 }  // namespace
 
 int CFeedstageLogic::GetCurScreenGroupIndex(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = VOf(index);
     return v ? v->curGroupIndex : 0;
 }
@@ -50,6 +51,7 @@ int CFeedstageLogic::GetCurScreenGroupIndex(int index) {
 // ------------------------------------------------- screen-group queries
 
 bool CFeedstageLogic::GetProcessorOutVideoList(int index, std::vector<SHwVideoOutPortMark>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     list.clear();
     const SProcessorVInfo* v = VOf(index);
     if (!v) return false;
@@ -71,6 +73,7 @@ bool CFeedstageLogic::GetProcessorOutVideoList(int index, std::vector<SHwVideoOu
 }
 
 bool CFeedstageLogic::GetOutputSpliceInfo(int index, SGroupOutputSpliceInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SVScreenGroupInfo* g = CurGroupOf(index);
     if (!g) return false;
     info.groupIndex = g->groupIndex;
@@ -90,6 +93,7 @@ bool CFeedstageLogic::GetOutputSpliceInfo(int index, SGroupOutputSpliceInfo& inf
 
 bool CFeedstageLogic::GetOutputCoordinateInfo(int index,
                                               std::vector<SGroupOutputCoordinateInfo>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     list.clear();
     const SVScreenGroupInfo* g = CurGroupOf(index);
     if (!g) return false;
@@ -114,6 +118,7 @@ bool CFeedstageLogic::GetOutputCoordinateInfo(int index,
 }
 
 bool CFeedstageLogic::GetGroupEDIDInfo(int index, SGroupEDIDInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SVScreenGroupInfo* g = CurGroupOf(index);
     if (!g) return false;
     info = g->groupEdid;
@@ -126,6 +131,7 @@ bool CFeedstageLogic::GetGroupEDIDInfo(int index, SGroupEDIDInfo& info) {
 // output split lines come with the next detection.
 
 uint32_t CFeedstageLogic::SetScreenGroupEDID(int index, SVSetGrounpEDID r) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupEDID(id, r); },
         [&](SVScreenGroupInfo& g) {
@@ -158,6 +164,7 @@ uint32_t CFeedstageLogic::SetScreenGroupEDID(int index, SVSetGrounpEDID r) {
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupOutputSplice(int index, SVSetGroupOutputSplice r) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupOutputSplice(id, r); },
         [&](SVScreenGroupInfo& g) {
@@ -169,6 +176,7 @@ uint32_t CFeedstageLogic::SetScreenGroupOutputSplice(int index, SVSetGroupOutput
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupOutputSignal(int index, SVSetSignalForGroupOutput r) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupOutputSignal(id, r); },
         [&](SVScreenGroupInfo& g) {
@@ -184,6 +192,7 @@ uint32_t CFeedstageLogic::SetScreenGroupOutputSignal(int index, SVSetSignalForGr
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupOutputCoordinate(int index, SVSetGroupOutputCoordinate r) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index,
         [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupOutputCoordinate(id, r); },
@@ -198,6 +207,7 @@ uint32_t CFeedstageLogic::SetScreenGroupOutputCoordinate(int index, SVSetGroupOu
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupCanvasCalMode(int index, SVSetGroupCanvasMode r) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index,
         [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupCanvasCalMode(id, r); },
@@ -206,6 +216,7 @@ uint32_t CFeedstageLogic::SetScreenGroupCanvasCalMode(int index, SVSetGroupCanva
 
 uint32_t CFeedstageLogic::SetScreenGroupCanvasCabinetsArrange(int index,
                                                               SVSetGroupCanvasCabinetArrange r) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index,
         [&](IProcessorVOP& op, unsigned id) {
@@ -221,6 +232,7 @@ uint32_t CFeedstageLogic::SetScreenGroupCanvasCabinetsArrange(int index,
 
 uint32_t CFeedstageLogic::SetScreenGroupVideoOutSpiltLinePos(int index,
                                                              SVSetVideoOutSpiltLinePos r) {
+    FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index,
         [&](IProcessorVOP& op, unsigned id) {
@@ -232,6 +244,7 @@ uint32_t CFeedstageLogic::SetScreenGroupVideoOutSpiltLinePos(int index,
 // ------------------------------------------------------ output ports
 
 uint32_t CFeedstageLogic::SetEnablePortOutput(int* indexes, int count, SEnablePortOutput* ports) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!ports) return kClassNotServed;
     unsigned int ids[255];
@@ -268,6 +281,7 @@ uint32_t CFeedstageLogic::SetEnablePortOutput(int* indexes, int count, SEnablePo
 }
 
 uint32_t CFeedstageLogic::SetOutputFinish(int* indexes, int count, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsDemo()) return 0;
     if (!UpdateInterface()) return kClassNotServed;
     unsigned int ids[255];
@@ -290,6 +304,7 @@ uint32_t CFeedstageLogic::SetOutputFinish(int* indexes, int count, bool save) {
 // ------------------------------------------------------- split lines
 
 bool CFeedstageLogic::GetSplitLineInfo(int index, SHwSenderSpiltLineData& data) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSupportSplitLine(index)) return false;
     if (Src().IsProcessorV()) {
         const SVScreenGroupInfo* g = CurGroupOf(index);
@@ -313,6 +328,7 @@ bool CFeedstageLogic::GetSplitLineInfo(int index, SHwSenderSpiltLineData& data) 
 }
 
 uint32_t CFeedstageLogic::SetSpiltLineData(int index, SHwSetSpiltLine* line) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!line) return kClassNotServed;
     const bool demo = Src().IsDemo();
     if (!demo && !UpdateInterface()) return kClassNotServed;
@@ -321,8 +337,9 @@ uint32_t CFeedstageLogic::SetSpiltLineData(int index, SHwSetSpiltLine* line) {
     if (Src().IsProcessorV()) {
         if (!demo) {
             if (!m_pProcessorVOP) return kViewsUnavailable;
+            // The lines belong to the group whose cache is changed below.
             SVSetCuttingLineCoordinate r;
-            r.groupIndex = 0;
+            r.groupIndex = GetCurScreenGroupIndex(index);
             r.count = line->count;
             r.direction = line->bVert;
             std::memcpy(r.positions, line->pos, sizeof r.positions);

@@ -40,6 +40,7 @@ void PutBE16(uint8_t* p, unsigned v) {
 
 uint32_t CFeedstageLogic::SetInputVideoClipSwitch(int index, int slotNum, int sourceIndex,
                                                   int sourceType, bool on) {
+    FEEDSTAGE_LOGIC_GUARD;
     SVSetInputVideoClipSwitch r;
     r.slotNum = slotNum;
     r.videoIndex = sourceIndex;
@@ -55,6 +56,7 @@ uint32_t CFeedstageLogic::SetInputVideoClipSwitch(int index, int slotNum, int so
 
 uint32_t CFeedstageLogic::SetInputVideoClip(int index, int slotNum, int sourceIndex,
                                             SSenderVideoAndClipInfo& cut) {
+    FEEDSTAGE_LOGIC_GUARD;
     SVSetInputVideoClipSwitch sw;
     sw.slotNum = slotNum;
     sw.videoIndex = sourceIndex;
@@ -77,6 +79,7 @@ uint32_t CFeedstageLogic::SetInputVideoClip(int index, int slotNum, int sourceIn
 }
 
 uint32_t CFeedstageLogic::SetProcessorSenderCut(int index, const SSenderVideoAndClipInfo& cut) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsDemo()) {
         if (!m_pProcessorVOP) return kClassNotServed;
         unsigned int id = Src().SenderId(index);
@@ -101,6 +104,7 @@ uint32_t CFeedstageLogic::SetProcessorSenderCut(int index, const SSenderVideoAnd
 }
 
 bool CFeedstageLogic::ProcessorInputEdid(int index, const SSignalPosInfo& pos, SHwEdidInfo& edid) {
+    FEEDSTAGE_LOGIC_GUARD;
     SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e =
         v ? FindInput(*v, pos.slotNumber, pos.sourceIndex, kAnySourceType) : nullptr;
@@ -119,6 +123,7 @@ bool CFeedstageLogic::ProcessorInputEdid(int index, const SSignalPosInfo& pos, S
 }
 
 bool CFeedstageLogic::MosaicSize(const SProcessorVInfo& v, int& width, int& height) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (v.groupings.empty()) return false;
     // The block the processor sends with a mosaic starts with the combined
     // width and height, 32 bits each, low byte first.
@@ -133,6 +138,7 @@ bool CFeedstageLogic::MosaicSize(const SProcessorVInfo& v, int& width, int& heig
 }
 
 uint32_t CFeedstageLogic::SetInputVideoEDID(int index, SVSetInputVideoEDID* edid) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!edid) return kClassNotServed;
     const uint32_t rc = RunInputSteps(
         index, {[&](IProcessorVOP& op, unsigned id) { return op.SetInputVideoEDID(id, *edid); }},
@@ -181,6 +187,7 @@ uint32_t CFeedstageLogic::SetInputVideoEDID(int index, SVSetInputVideoEDID* edid
 }
 
 uint32_t CFeedstageLogic::SetSenderSEdid(int index, const SHwEdidInfo& edid) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!m_pProcessorSOP) return kViewsUnavailable;
     CEDIDRaw raw;
     raw.ChangeWH(edid.width, edid.height, float(edid.refreshRate));

@@ -42,6 +42,7 @@ bool VConnected(const SVInputEntry& e) {
 }  // namespace
 
 int CFeedstageLogic::GetAccessibleInputSignalCount(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return 0;
     if (Src().IsSenderZ()) {
         unsigned char numbers[32];
@@ -53,6 +54,7 @@ int CFeedstageLogic::GetAccessibleInputSignalCount(int index) {
 }
 
 SSignalPosInfo CFeedstageLogic::GetAccessibleInputSignalType(int index, int n) {
+    FEEDSTAGE_LOGIC_GUARD;
     SSignalPosInfo pos;
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return pos;
     if (Src().IsProcessorV()) {
@@ -84,6 +86,7 @@ SSignalPosInfo CFeedstageLogic::GetAccessibleInputSignalType(int index, int n) {
 
 QString CFeedstageLogic::GetInputSignalTypeString(int index, const SSignalPosInfo& pos,
                                                   bool useStoredName) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index)) return QString();
     if (Src().IsSenderS() || Src().IsSenderZ())
         return g_pFeedstageData ? g_pFeedstageData->GetVideoInputTypeString(index, pos.sourceType)
@@ -95,6 +98,7 @@ QString CFeedstageLogic::GetInputSignalTypeString(int index, const SSignalPosInf
 QString CFeedstageLogic::GetProcessorInputShowName(int index, int slotNum, int sourceIndex,
                                                    int sourceType, bool withFormat,
                                                    bool alwaysBuild, bool useStoredName) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return QString();
     const SProcessorVInfo* v = VOf(index);
     if (!v) return QString();
@@ -113,6 +117,7 @@ QString CFeedstageLogic::GetProcessorInputShowName(int index, int slotNum, int s
 }
 
 QString CFeedstageLogic::GetPureInputSignalTypeString(int index, const SSignalPosInfo& pos) {
+    FEEDSTAGE_LOGIC_GUARD;
     QString text = GetInputSignalTypeString(index, pos, false);
     text.remove(QRegularExpression("[0-9\\-x.()]"));
     return text == "ST" ? QString("ST2110") : text;
@@ -120,6 +125,7 @@ QString CFeedstageLogic::GetPureInputSignalTypeString(int index, const SSignalPo
 
 QString CFeedstageLogic::GetInputSignalFormatString(int index, const SSignalPosInfo& pos,
                                                     bool brief) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index)) return QString();
     if (Src().IsSenderS() || Src().IsSenderZ())
         return GetFormInputFormat(index, pos.sourceType, brief);
@@ -130,6 +136,7 @@ QString CFeedstageLogic::GetInputSignalFormatString(int index, const SSignalPosI
 }
 
 QString CFeedstageLogic::GetFormInputFormat(int index, int inputNumber, bool brief) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return QString();
     if (const SNewSenderCardInfo* z = ZOf(index))
         return CVideoLayerLimit::GetInputFormat(inputNumber, z, !brief, !brief, !brief);
@@ -137,6 +144,7 @@ QString CFeedstageLogic::GetFormInputFormat(int index, int inputNumber, bool bri
 }
 
 QSize CFeedstageLogic::GetInputSignalAddToLayerSize(int index, const SSignalPosInfo& pos) {
+    FEEDSTAGE_LOGIC_GUARD;
     CVideoLayerLimit::SetSenderIndex(index);
     // A cut input shows its window, never more than the reference size.
     SSenderVideoAndClipInfo cut;
@@ -152,6 +160,7 @@ QSize CFeedstageLogic::GetInputSignalAddToLayerSize(int index, const SSignalPosI
 
 bool CFeedstageLogic::GetInputSignalInfo(int index, const SSignalPosInfo& pos,
                                          SHwSenderVideoInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     info = SHwSenderVideoInfo();
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return false;
     if (Src().IsSenderZ()) {
@@ -188,6 +197,7 @@ bool CFeedstageLogic::GetInputSignalInfo(int index, const SSignalPosInfo& pos,
 }
 
 bool CFeedstageLogic::IsInputSignalConnected(int index, const SSignalPosInfo& pos) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index)) return false;
     if (Src().IsSenderS()) {
         const SSenderCardInfo* s = Src().SRecord(index);
@@ -205,11 +215,13 @@ bool CFeedstageLogic::IsInputSignalConnected(int index, const SSignalPosInfo& po
 }
 
 bool CFeedstageLogic::IsInputSignalInfoEqual(const SSignalPosInfo& a, const SSignalPosInfo& b) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return a.sourceType == b.sourceType;
     return a.slotNumber == b.slotNumber && a.sourceIndex == b.sourceIndex;
 }
 
 bool CFeedstageLogic::IsSupportInputSignalBalanceSet(int index, const SSignalPosInfo& pos) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return Src().IsSupportBalanceSettings(index, pos.sourceType);
     if (pos.sourceType != 32) return false;
     switch (Src().SenderType(index)) {
@@ -230,6 +242,7 @@ bool CFeedstageLogic::IsSupportInputSignalBalanceSet(int index, const SSignalPos
 }
 
 bool CFeedstageLogic::GetVideoInputRange(int index, unsigned char code) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     const SNewSenderCardInfo* z = ZOf(index);
     const SZInput* e = z ? ZEntry(*z, code, false) : nullptr;
@@ -237,6 +250,7 @@ bool CFeedstageLogic::GetVideoInputRange(int index, unsigned char code) {
 }
 
 QSize CFeedstageLogic::GetInputNumberSize(int index, unsigned char code) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = Src().IsProcessorV() ? nullptr : ZOf(index);
     if (z)
         for (const SZInput& e : z->inputs)
@@ -246,6 +260,7 @@ QSize CFeedstageLogic::GetInputNumberSize(int index, unsigned char code) {
 }
 
 QSize CFeedstageLogic::GetSenderVideoSignalSize(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     auto extent = [](int x, int y, int w, int h, QSize& s) {
         if (w == 0 || h == 0) return;
         s.setWidth(std::max(s.width(), x + w));
@@ -281,6 +296,7 @@ QSize CFeedstageLogic::GetSenderVideoSignalSize(int index) {
 }
 
 QSize CFeedstageLogic::GetSenderVideoSignalSize(int index, int& inputCode) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return QSize(0, 0);
     if (Src().IsSenderS()) {
         const SSenderCardInfo* r = Src().SRecord(index);
@@ -321,6 +337,7 @@ QSize CFeedstageLogic::GetSenderVideoSignalSize(int index, int& inputCode) {
 }
 
 float CFeedstageLogic::GetAllInputMaxRate(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index)) return 0.0f;
     float best = 0.0f;
     if (Src().IsProcessorV()) {

@@ -66,6 +66,7 @@ Key KeyOf(const SSignalPosInfo& p) {
 }  // namespace
 
 int CFeedstageLogic::GetLayerCount(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return 0;
     if (Src().IsSenderZ()) {
         const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
@@ -83,6 +84,7 @@ int CFeedstageLogic::GetLayerCount(int index) {
 }
 
 bool CFeedstageLogic::GetProcessorLayerInfo(int index, SSenderOutVideoInfo* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV() || !out) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
     const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
@@ -108,6 +110,7 @@ bool CFeedstageLogic::GetProcessorLayerInfo(int index, SSenderOutVideoInfo* out)
 }
 
 bool CFeedstageLogic::GetLayerInfo(int index, int layer, SHwSenderLayer& out) {
+    FEEDSTAGE_LOGIC_GUARD;
     out = SHwSenderLayer();
     if (Src().IsSenderZ()) {
         const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
@@ -152,6 +155,7 @@ bool CFeedstageLogic::GetLayerInfo(int index, int layer, SHwSenderLayer& out) {
 }
 
 bool CFeedstageLogic::GetBypassLayerSize(int index, QSize& size) {
+    FEEDSTAGE_LOGIC_GUARD;
     CSenderLogic* l = g_pSenderLogic;
     if (l == nullptr || l->GetSenderTypeValue(index) != SENDER_TYPE_YALLORIN ||
         !l->IsSenderByPass(index) || GetLayerCount(index) != 1)
@@ -163,6 +167,7 @@ bool CFeedstageLogic::GetBypassLayerSize(int index, QSize& size) {
 }
 
 unsigned char CFeedstageLogic::GetLayerIndexInput(int index, int layer) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index)) return 0;
     if (Src().IsProcessorV()) {
         const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
@@ -176,6 +181,7 @@ unsigned char CFeedstageLogic::GetLayerIndexInput(int index, int layer) {
 }
 
 int CFeedstageLogic::GetValidSignalLayerCount(int index, unsigned char* list) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return 0;
     if (Src().IsProcessorV()) {
         const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
@@ -194,6 +200,7 @@ int CFeedstageLogic::GetValidSignalLayerCount(int index, unsigned char* list) {
 }
 
 int CFeedstageLogic::GetMaxLayerCount(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     const bool threeD = Src().Sender3DEnabled(index);
     auto halved = [threeD](int n) { return threeD ? n / 2 : n; };
     if (Src().IsProcessorV()) {
@@ -245,6 +252,7 @@ int CFeedstageLogic::GetMaxLayerCount(int index) {
 }
 
 bool CFeedstageLogic::IsLayerCanAdd(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int n = GetLayerCount(index);
     const int type = Src().SenderType(index);
     if ((type != 0x20017 && type != 0x2001C) || n <= 0) return true;
@@ -259,6 +267,7 @@ bool CFeedstageLogic::IsLayerCanAdd(int index) {
 
 bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int index, const SSignalPosInfo& pos,
                                                         bool adding) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int n = GetLayerCount(index);
     if (adding && n >= GetMaxLayerCount(index)) return false;
     const int v = pos.sourceType;
@@ -383,6 +392,7 @@ bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int index, const SSignal
 
 double CFeedstageLogic::BandwidthTotal(int index, const SSignalPosInfo* leaveOut,
                                        const SSignalPosInfo& candidate) {
+    FEEDSTAGE_LOGIC_GUARD;
     std::set<Key> seen;
     // The two terms of an input: its layer and, the first time, its signal.
     auto terms = [&](const SSignalPosInfo& key, float& layer, float& signal) {
@@ -433,6 +443,7 @@ double CFeedstageLogic::BandwidthTotal(int index, const SSignalPosInfo* leaveOut
 
 bool CFeedstageLogic::IsSupportInputSignalChangeTo(int index, const SSignalPosInfo& from,
                                                    const SSignalPosInfo& to) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (IsSupportInputSignalAddToNewLayer(index, to, false)) return true;
     const int type = Src().SenderType(index);
     if (type == 0x20002) return from.slotNumber == to.slotNumber;
@@ -455,6 +466,7 @@ bool CFeedstageLogic::IsSupportInputSignalChangeTo(int index, const SSignalPosIn
 }
 
 bool CFeedstageLogic::IsSupportLayerUseInputSignal(int index, int, int input) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int n = GetLayerCount(index);
     if (n == 0) return true;
     if (Src().SenderType(index) == 17 && !IsNewMainBoard(index)) {
@@ -469,6 +481,7 @@ bool CFeedstageLogic::IsSupportLayerUseInputSignal(int index, int, int input) {
 }
 
 bool CFeedstageLogic::IsSupportLayerMoveTop(int index, int layer) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int n = GetLayerCount(index);
     if (n < 2 || layer == n - 1) return false;
     if (n != 3 || IsNewMainBoard(index)) return true;
@@ -476,6 +489,7 @@ bool CFeedstageLogic::IsSupportLayerMoveTop(int index, int layer) {
 }
 
 bool CFeedstageLogic::IsSupportLayerMoveBottom(int index, int layer) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int n = GetLayerCount(index);
     if (n < 2 || layer == 0) return false;
     if (n == 2 && layer == 1) return true;

@@ -24,6 +24,7 @@ SHwSenderOriginalLayer OriginalOf(const SVLayerEntry& l) {
 
 // Screen group 0 holds the original rectangles, whatever group is current.
 bool CFeedstageLogic::GetProcessorOriLayerInfo(int index, SHwSenderOriginalLayer* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV() || !out) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
     if (!v || v->groups.empty()) return false;
@@ -34,6 +35,7 @@ bool CFeedstageLogic::GetProcessorOriLayerInfo(int index, SHwSenderOriginalLayer
 
 // The Z record keeps no original rectangles: a Z sender answers false.
 bool CFeedstageLogic::GetOriginalLayerInfo(int index, int layer, SHwSenderOriginalLayer& out) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV() || layer < 0 || layer >= kVLayers) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
     const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;

@@ -120,6 +120,7 @@ SInputVideoSignalInfo SignalOf(const SBoardInfo& b, const SVInputEntry& e) {
 
 QString CFeedstageLogic::GetProcessorInputName(int index, int slotNum, int sourceIndex,
                                                int sourceType) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e = v ? FindInput(*v, slotNum, sourceIndex, sourceType) : nullptr;
     if (!e) return QString();
@@ -133,6 +134,7 @@ QString CFeedstageLogic::GetProcessorInputName(int index, int slotNum, int sourc
 QString CFeedstageLogic::GetProcessorInputTypeName(int index, int board, int sourceIndex,
                                                    int sourceType, bool boardIsSlot,
                                                    bool withBoardPrefix) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return QString();
     if (boardIsSlot) board = TranBoardPhyToSeq(index, board, sourceIndex, sourceType);
     const int type = Src().SenderType(index);
@@ -203,6 +205,7 @@ QString CFeedstageLogic::GetProcessorInputTypeName(int index, int board, int sou
 
 QString CFeedstageLogic::GetProcessorInputFormat(SInputVideoSignalInfo info, bool withColorFormat,
                                                  bool withBitDepth, bool withHdr) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV() || !info.connected) return QString();
     const float rate = float(info.frameRate) / 100.0f;
     QString text = QString(info.interlaced ? "%1x%2i@%3Hz" : "%1x%2@%3Hz")
@@ -221,6 +224,7 @@ QString CFeedstageLogic::GetProcessorInputFormat(SInputVideoSignalInfo info, boo
 QString CFeedstageLogic::GetProcessorInputFormat(int index, int slotNum, int sourceIndex,
                                                  int sourceType, bool withColorFormat,
                                                  bool withBitDepth, bool withHdr) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = VOf(index);
     if (!v) return QString();
     QString text;
@@ -251,6 +255,7 @@ QString CFeedstageLogic::GetProcessorInputFormat(int index, int slotNum, int sou
 }
 
 bool CFeedstageLogic::GetProcessorInputNumberList(int index, std::vector<SSignalPosInfo>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     list.clear();
     const SProcessorVInfo* v = VOf(index);
     if (!v) return false;
@@ -282,6 +287,7 @@ bool CFeedstageLogic::GetProcessorInputNumberList(int index, std::vector<SSignal
 
 bool CFeedstageLogic::GetInputNumberListFromFiberVideoLoop(int index, int loopNumber,
                                                            std::vector<SSignalPosInfo>& list) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = VOf(index);
     if (!v) return false;
     const int boards = std::min(std::max(v->boardCount, 0), kVMaxBoards);
@@ -300,12 +306,14 @@ bool CFeedstageLogic::GetInputNumberListFromFiberVideoLoop(int index, int loopNu
 
 bool CFeedstageLogic::IsProcessorInputConnected(int index, int slotNum, int sourceIndex,
                                                 int sourceType) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e = v ? FindInput(*v, slotNum, sourceIndex, sourceType) : nullptr;
     return e && e->connected;
 }
 
 QString CFeedstageLogic::GetOutVideoName(int board, int type, int port) {
+    FEEDSTAGE_LOGIC_GUARD;
     const char* kind = type == 160 ? "DVI" : type == 161 ? "HDMI" : nullptr;
     if (!kind) return QString();
     return QString("%1-%2%3").arg(board + 1).arg(kind).arg(port + 1);
@@ -314,6 +322,7 @@ QString CFeedstageLogic::GetOutVideoName(int board, int type, int port) {
 // --------------------------------------------------- picture settings
 
 int CFeedstageLogic::GetInputBrightness(int index, int slotNum, int sourceIndex, int sourceType) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return int(kClassNotServed);
     const SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e = v ? FindInput(*v, slotNum, sourceIndex, sourceType) : nullptr;
@@ -322,6 +331,7 @@ int CFeedstageLogic::GetInputBrightness(int index, int slotNum, int sourceIndex,
 
 bool CFeedstageLogic::GetInputColorTemp(int index, int slotNum, int sourceIndex, int sourceType,
                                         SHwColorTemp& out) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e = v ? FindInput(*v, slotNum, sourceIndex, sourceType) : nullptr;
     if (!e) return false;
@@ -335,6 +345,7 @@ bool CFeedstageLogic::GetInputColorTemp(int index, int slotNum, int sourceIndex,
 
 bool CFeedstageLogic::GetInputPictureAdjust(int index, int slotNum, int sourceIndex, int sourceType,
                                             SHwPictureAdjust& out) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e = v ? FindInput(*v, slotNum, sourceIndex, sourceType) : nullptr;
     if (!e) return false;
@@ -347,6 +358,7 @@ bool CFeedstageLogic::GetInputPictureAdjust(int index, int slotNum, int sourceIn
 }
 
 bool CFeedstageLogic::GetInputRange(int index, int slotNum, int sourceIndex, int sourceType) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return true;
     const SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e = v ? FindInput(*v, slotNum, sourceIndex, sourceType) : nullptr;
@@ -354,6 +366,7 @@ bool CFeedstageLogic::GetInputRange(int index, int slotNum, int sourceIndex, int
 }
 
 bool CFeedstageLogic::GetInputLowDelay(int index, int slotNum, int sourceIndex, int sourceType) {
+    FEEDSTAGE_LOGIC_GUARD;
     switch (Src().SenderType(index)) {
         case 0x20009:
         case 0x2000A:
@@ -371,6 +384,7 @@ bool CFeedstageLogic::GetInputLowDelay(int index, int slotNum, int sourceIndex, 
 
 bool CFeedstageLogic::GetInputVideoSignalInfo(int index, int slotNum, int sourceIndex,
                                               SInputVideoSignalInfo* out) {
+    FEEDSTAGE_LOGIC_GUARD;
     SProcessorVInfo* v = VOf(index);
     if (!v || !out) return false;
     for (const SBoardInfo& b : v->boards) {
@@ -387,6 +401,7 @@ bool CFeedstageLogic::GetInputVideoSignalInfo(int index, int slotNum, int source
 
 uint32_t CFeedstageLogic::SetInputSignalName(int index, int slotNum, int sourceIndex,
                                              int sourceType, QString name) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!QTextCodec::codecForName("GBK")) return kViewsUnavailable;
@@ -413,6 +428,7 @@ uint32_t CFeedstageLogic::SetInputSignalName(int index, int slotNum, int sourceI
 // ending it; then the save when asked for.
 uint32_t CFeedstageLogic::RunInputSteps(int index, std::initializer_list<InputStep> steps,
                                         bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (Src().IsDemo()) return 0;
@@ -425,12 +441,14 @@ uint32_t CFeedstageLogic::RunInputSteps(int index, std::initializer_list<InputSt
 
 SVInputEntry* CFeedstageLogic::CachedInput(int index, int slotNum, int sourceIndex,
                                            int sourceType) {
+    FEEDSTAGE_LOGIC_GUARD;
     SProcessorVInfo* v = VOf(index);
     return v ? const_cast<SVInputEntry*>(FindInput(*v, slotNum, sourceIndex, sourceType)) : nullptr;
 }
 
 uint32_t CFeedstageLogic::SetInputBrightness(int index, int slotNum, int sourceIndex,
                                              int sourceType, int brightness, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     SVSetInputVideoBright r;
     r.slotNum = slotNum;
     r.videoIndex = sourceIndex;
@@ -447,6 +465,7 @@ uint32_t CFeedstageLogic::SetInputBrightness(int index, int slotNum, int sourceI
 uint32_t CFeedstageLogic::SetInputColorTempRGB(int index, int slotNum, int sourceIndex,
                                                int sourceType, int temperature, bool enabled,
                                                QColor gains, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     SVSetInputVideoColorTemperatureSwitch sw;
     SVSetInputVideoColorTemperature temp;
     SVSetInputVideoColorRed red;
@@ -484,6 +503,7 @@ uint32_t CFeedstageLogic::SetInputColorTempRGB(int index, int slotNum, int sourc
 uint32_t CFeedstageLogic::SetInputPictureAdj(int index, int slotNum, int sourceIndex,
                                              int sourceType, const SHwPictureAdjust& adj,
                                              bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     SVSetInputVideoHue hue;
     SVSetInputVideoSaturation sat;
     SVSetInputVideoLuminanceCompensation luma;
@@ -516,6 +536,7 @@ uint32_t CFeedstageLogic::SetInputPictureAdj(int index, int slotNum, int sourceI
 
 uint32_t CFeedstageLogic::SetInputRange(int index, int slotNum, int sourceIndex, int sourceType,
                                         bool on) {
+    FEEDSTAGE_LOGIC_GUARD;
     SVSetInputVideoGrayExpand r;
     r.slotNum = slotNum;
     r.videoIndex = sourceIndex;
@@ -531,6 +552,7 @@ uint32_t CFeedstageLogic::SetInputRange(int index, int slotNum, int sourceIndex,
 
 uint32_t CFeedstageLogic::SetInputLowDelay(int index, int slotNum, int sourceIndex, int sourceType,
                                            bool on) {
+    FEEDSTAGE_LOGIC_GUARD;
     SVSetInputVideoNoDelay r;
     r.slotNum = slotNum;
     r.videoIndex = sourceIndex;

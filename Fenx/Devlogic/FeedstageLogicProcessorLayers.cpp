@@ -39,6 +39,7 @@ int Clipped(int start, int length, int n) {
 
 uint32_t CFeedstageLogic::SetProcessorInputLayer(int index, int inputNumber,
                                                  SVSetInputLayerFeedstage* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     const uint32_t rc = RunInputSteps(
         index, {[&](IProcessorVOP& op, unsigned id) { return op.SetInputLayerFeedstage(id, *r); }},
@@ -55,6 +56,7 @@ uint32_t CFeedstageLogic::SetProcessorInputLayer(int index, int inputNumber,
 
 uint32_t CFeedstageLogic::SetProcessorInputLayerCoordinate(int index,
                                                            SVSetInputLayerCoordinate* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     const uint32_t rc = RunInputSteps(
         index, {[&](IProcessorVOP& op, unsigned id) { return op.SetInputLayerCoordinate(id, *r); }},
@@ -75,6 +77,7 @@ uint32_t CFeedstageLogic::SetProcessorInputLayerCoordinate(int index,
 
 uint32_t CFeedstageLogic::SetProcessorInputLayerOriCoordinate(
     int index, SVSetInputLayerOriginalCoordinate* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     const uint32_t rc = RunInputSteps(index, {[&](IProcessorVOP& op, unsigned id) {
                                           return op.SetInputLayerOriginalCoordinate(id, *r);
@@ -91,6 +94,7 @@ uint32_t CFeedstageLogic::SetProcessorInputLayerOriCoordinate(
 }
 
 uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int index, SVDeleteLayer* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     const uint32_t rc = RunInputSteps(
         index, {[&](IProcessorVOP& op, unsigned id) { return op.DeleteInputLayer(id, *r); }},
@@ -115,10 +119,13 @@ uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int index, SVDeleteLayer* r)
 }
 
 uint32_t CFeedstageLogic::DeleteAllSignalLayers(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     bool ok = true;
+    const int group = GetCurScreenGroupIndex(index);
     for (int layer = GetLayerCount(index) - 1; layer >= 0; --layer) {
         SVDeleteLayer r;
+        r.groupIndex = group;  // the group whose layers are counted and cleared
         r.layerIndex = layer;
         ok = DeleteProcessorInputLayer(index, &r) == 0 && ok;
     }
@@ -126,9 +133,12 @@ uint32_t CFeedstageLogic::DeleteAllSignalLayers(int index) {
 }
 
 uint32_t CFeedstageLogic::DeleteOtherLayerKeepMainLayer(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
+    const int group = GetCurScreenGroupIndex(index);
     for (int n = GetLayerCount(index); n > 1;) {
         SVDeleteLayer r;
+        r.groupIndex = group;
         r.layerIndex = n - 1;
         DeleteProcessorInputLayer(index, &r);
         const int left = GetLayerCount(index);
@@ -139,6 +149,7 @@ uint32_t CFeedstageLogic::DeleteOtherLayerKeepMainLayer(int index) {
 }
 
 uint32_t CFeedstageLogic::SetMainLayerSizeToSignalSize(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     SHwSenderLayer main;
     if (!Src().IsProcessorV() || GetLayerCount(index) < 1 || !GetLayerInfo(index, 0, main))
         return kClassNotServed;
@@ -161,6 +172,7 @@ uint32_t CFeedstageLogic::SetMainLayerSizeToSignalSize(int index) {
 }
 
 int CFeedstageLogic::SetLayerByCanvas(int index, QSize canvas, bool deleteOutside, bool finish) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderOnline(index)) return 1;
     const int W = canvas.width(), H = canvas.height();
     if (Src().IsProcessorV()) {
@@ -221,6 +233,7 @@ int CFeedstageLogic::SetLayerByCanvas(int index, QSize canvas, bool deleteOutsid
 }
 
 uint32_t CFeedstageLogic::SetOutPutSize(int index, int width, int height, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     const bool demo = Src().IsDemo();
     if ((!demo && !UpdateInterface()) || index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     unsigned int id = Src().SenderId(index);
@@ -242,6 +255,7 @@ uint32_t CFeedstageLogic::SetOutPutSize(int index, int width, int height, bool s
 }
 
 uint32_t CFeedstageLogic::SetOutPutOriginalSize(int index, int width, int height, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     const bool demo = Src().IsDemo();
     if ((!demo && !UpdateInterface()) || index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     return SetGroupCanvas(index, width, height, save, true);
@@ -249,6 +263,7 @@ uint32_t CFeedstageLogic::SetOutPutOriginalSize(int index, int width, int height
 
 uint32_t CFeedstageLogic::SetGroupCanvas(int index, int width, int height, bool save,
                                          bool original) {
+    FEEDSTAGE_LOGIC_GUARD;
     SProcessorVInfo* v = Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
     if (!v) return kOffline;
     unsigned int id = Src().SenderId(index);

@@ -68,6 +68,7 @@ uint32_t SaveZ(IProcessorZOP& op, unsigned int* ids, int count) {
 // ----------------------------------------------------------- queries
 
 int CFeedstageLogic::GetPresetSceneCount(int index, std::vector<int>& numbers) {
+    FEEDSTAGE_LOGIC_GUARD;
     numbers.clear();
     const SVScreenGroupInfo* g = CurBlockOf(index);
     if (!g) return 0;
@@ -76,6 +77,7 @@ int CFeedstageLogic::GetPresetSceneCount(int index, std::vector<int>& numbers) {
 }
 
 bool CFeedstageLogic::IsPresetValid(int index, int preset) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return false;
     if (Src().IsProcessorV()) {
         const SVScreenGroupInfo* g = CurBlockOf(index);
@@ -92,6 +94,7 @@ bool CFeedstageLogic::IsPresetValid(int index, int preset) {
 }
 
 bool CFeedstageLogic::GetSceneCycleInfo(int index, SVSceneCycleInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SVScreenGroupInfo* g = CurBlockOf(index);
     if (!g) return false;
     static_cast<SGroupSceneCycleInfo&>(info) = g->sceneCycle;
@@ -99,11 +102,13 @@ bool CFeedstageLogic::GetSceneCycleInfo(int index, SVSceneCycleInfo& info) {
 }
 
 int CFeedstageLogic::GetPresetSceneMaxCount(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SProcessorVInfo* v = VOf(index);
     return v ? v->maxPresetCount : 16;
 }
 
 int CFeedstageLogic::GetPresetSceneNumber(int index, int position) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SVScreenGroupInfo* g = CurBlockOf(index);
     if (!g) return -1;
     int preset = position;
@@ -116,11 +121,13 @@ int CFeedstageLogic::GetPresetSceneNumber(int index, int position) {
 }
 
 bool CFeedstageLogic::GetPresetColorBright(int index, int preset) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SVScreenGroupInfo* g = CurBlockOf(index);
     return g && ValidPosition(preset) && g->presets[preset].colorBright != 0;
 }
 
 bool CFeedstageLogic::GetPresetSceneLayer(int index, int preset, SSenderOutVideoInfo* layers) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SVScreenGroupInfo* g = CurBlockOf(index);
     if (!g || !layers || !ValidPosition(preset) || !g->presets[preset].valid) return false;
     const SVPresetEntry& p = g->presets[preset];
@@ -145,6 +152,7 @@ bool CFeedstageLogic::GetPresetSceneLayer(int index, int preset, SSenderOutVideo
 // ----------------------------------------------------------- changes
 
 uint32_t CFeedstageLogic::DeletePresetScene(int index, int preset, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsProcessorV()) return kClassNotServed;
     unsigned int id = Src().SenderId(index);
@@ -175,6 +183,7 @@ uint32_t CFeedstageLogic::DeletePresetScene(int index, int preset, bool save) {
 }
 
 uint32_t CFeedstageLogic::SceneCycleNumber(int index, SVSceneCycleNumber* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleNumber(id, *r); },
@@ -185,6 +194,7 @@ uint32_t CFeedstageLogic::SceneCycleNumber(int index, SVSceneCycleNumber* r) {
 }
 
 uint32_t CFeedstageLogic::SwitchSceneMode(int index, SVSwitchSceneMode* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SwitchSceneMode(id, *r); },
@@ -192,6 +202,7 @@ uint32_t CFeedstageLogic::SwitchSceneMode(int index, SVSwitchSceneMode* r) {
 }
 
 uint32_t CFeedstageLogic::SceneCycleOnOff(int index, SVSceneCycleOnOff* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleOnOff(id, *r); },
@@ -199,6 +210,7 @@ uint32_t CFeedstageLogic::SceneCycleOnOff(int index, SVSceneCycleOnOff* r) {
 }
 
 uint32_t CFeedstageLogic::SceneCycleSpacing(int index, SVSceneCycleSpacing* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleSpacing(id, *r); },
@@ -206,6 +218,7 @@ uint32_t CFeedstageLogic::SceneCycleSpacing(int index, SVSceneCycleSpacing* r) {
 }
 
 uint32_t CFeedstageLogic::SavePresetSceneWithName(int index, SVSavePresetScene* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV() || !UpdateInterface() || !r) return kClassNotServed;
     if (Src().IsDemo()) return 0;
     if (!m_pProcessorVOP) return kViewsUnavailable;
@@ -213,6 +226,7 @@ uint32_t CFeedstageLogic::SavePresetSceneWithName(int index, SVSavePresetScene* 
 }
 
 uint32_t CFeedstageLogic::SetPresetEnableColor(int index, int preset, bool colorBright) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kClassNotServed;
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     if (!Src().IsProcessorV()) return kClassNotServed;
@@ -227,6 +241,7 @@ uint32_t CFeedstageLogic::SetPresetEnableColor(int index, int preset, bool color
 
 uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* name,
                                                 bool colorBright) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kClassNotServed;
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     unsigned int id = Src().SenderId(index);
@@ -269,6 +284,7 @@ uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* nam
 }
 
 uint32_t CFeedstageLogic::SaveAsPersetParam(int index, int preset) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kClassNotServed;
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     unsigned int id = Src().SenderId(index);
@@ -294,6 +310,7 @@ uint32_t CFeedstageLogic::SaveAsPersetParam(int index, int preset) {
 }
 
 uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNos) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return kClassNotServed;
     if (!presetNos) return kClassNotServed;
     struct Target {
@@ -313,6 +330,8 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
         for (int i = 0; i < count; ++i) consider(indexes[i], presetNos[i]);
     }
     if (Src().IsDemo()) return 0;
+    // No sender holds the preset: nothing to load, so nothing to wait for or save.
+    if (targets.empty()) return 0;
     std::vector<unsigned int> ids;
     for (const Target& t : targets) ids.push_back(t.id);
     const bool v = Src().IsProcessorV();
@@ -328,7 +347,7 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
             if (rc && !first) first = rc;
         }
         if (first) return first;
-    } else if (!targets.empty()) {
+    } else {
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZPresetParam r;
         r.preset = uint8_t(presetNos[0]);
@@ -349,12 +368,14 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
 // ----------------------------------------------------- sync and fading
 
 int CFeedstageLogic::GetGenLockInputNumber(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return 0;
     if (const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index))) return z->syncSource;
     return 0;
 }
 
 uint32_t CFeedstageLogic::RealParamSetSyncSource(unsigned char source, bool save, int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return kWrongClass;
     const bool demo = Src().IsDemo();
     if (!demo && !UpdateInterface()) return kViewsUnavailable;
@@ -377,6 +398,7 @@ uint32_t CFeedstageLogic::RealParamSetSyncSource(unsigned char source, bool save
 }
 
 uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int freq, bool save, int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return kWrongClass;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (index < 0 || index > 254) return kClassNotServed;
@@ -398,12 +420,14 @@ uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int freq, bool save, int
 }
 
 bool CFeedstageLogic::GetSenderFadeEnable(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return true;
     const SVScreenGroupInfo* g = CurBlockOf(index);
     return g && g->fadeEnable != 0;
 }
 
 int CFeedstageLogic::GetSenderFadingTime(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) {
         const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
         return z ? z->fadingTime : 0;
@@ -413,6 +437,7 @@ int CFeedstageLogic::GetSenderFadingTime(int index) {
 }
 
 uint32_t CFeedstageLogic::SetFadingEnable(int index, bool enable, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (Src().IsDemo()) return 0;
@@ -437,6 +462,7 @@ uint32_t CFeedstageLogic::SetFadingEnable(int index, bool enable, bool save) {
 }
 
 uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index)) return kOffline;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (Src().IsDemo()) return 0;
@@ -464,6 +490,7 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
 
 uint32_t CFeedstageLogic::RunGroupChange(int index, const InputStep& send,
                                          const std::function<void(SVScreenGroupInfo&)>& update) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsDemo()) {

@@ -26,6 +26,7 @@ void VSyncBlock(SVSSidePanelInfo& info, bool lock, bool direct, bool source, boo
 }  // namespace
 
 void CFeedstageLogic::GetSidePanelInfo(int index, SVSSidePanelInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     info.Reset();
     GetGenLockInputList(index, info.genLockInputCount, info.genLockInputList);
     GetSidePanelShowInfo(index, info);
@@ -33,6 +34,7 @@ void CFeedstageLogic::GetSidePanelInfo(int index, SVSSidePanelInfo& info) {
 }
 
 void CFeedstageLogic::GetSidePanelShowInfo(int index, SVSSidePanelInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int type = Src().SenderType(index);
     switch (type) {
         case 24:
@@ -103,6 +105,7 @@ void CFeedstageLogic::GetSidePanelShowInfo(int index, SVSSidePanelInfo& info) {
 }
 
 void CFeedstageLogic::GetSidePanelSigSelInfo(int index, SVSSidePanelInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int type = Src().SenderType(index);
     if (CFeedstageSignalShow::IsPlainListModel(type)) info.isSingleBoard = true;
     switch (type) {
@@ -140,6 +143,7 @@ void CFeedstageLogic::GetSidePanelSigSelInfo(int index, SVSSidePanelInfo& info) 
 }
 
 void CFeedstageLogic::GetToolBarSupInfo(int index, SVSToolBarSupInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     CFeedstageSource& src = Src();
     info.supportSplitLine = src.IsSupportSplitLine(index);
     info.supportPictureAdj = src.IsSupportPictureAdj(index);
@@ -150,6 +154,7 @@ void CFeedstageLogic::GetToolBarSupInfo(int index, SVSToolBarSupInfo& info) {
 }
 
 ESPSigSelDrawType CFeedstageLogic::GetInputVideoDrawType(unsigned char t) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (InRange(t, 1, 12) || InRange(t, 0x50, 0x53) || InRange(t, 0x90, 0x93)) return enDrawDVI;
     if (InRange(t, 0x10, 0x13)) return enDrawHDMI;
     if (InRange(t, 0x20, 0x2F) || InRange(t, 0x60, 0x63) || t == 0xC2 || t == 0xC3)
@@ -165,14 +170,17 @@ ESPSigSelDrawType CFeedstageLogic::GetInputVideoDrawType(unsigned char t) {
 
 bool CFeedstageLogic::GetSwitchInputList(unsigned char inputNumber,
                                          std::vector<unsigned char>& members) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::GetSwitchInputList(inputNumber, members);
 }
 
 unsigned char CFeedstageLogic::GetInputIsPartOfBoard(int index, unsigned char inputNumber) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::GetInputIsPartOfBoard(index, inputNumber);
 }
 
 bool CFeedstageLogic::GetGenLockInputList(int index, int& count, int* list) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     return CVideoLayerLimit::GetGenLockInputList(index, count, list);
 }
@@ -180,14 +188,17 @@ bool CFeedstageLogic::GetGenLockInputList(int index, int& count, int* list) {
 void CFeedstageLogic::GetSwitchInputListBySubBoardInfo(int index, unsigned char* list, int& count,
                                                        unsigned char* subList, int& subCount,
                                                        bool bWith3D, bool bNoExtraCapacity) {
+    FEEDSTAGE_LOGIC_GUARD;
     CVideoLayerLimit::GetSwitchInputListBySubBoardInfo(index, list, count, subList, subCount,
                                                        bWith3D, bNoExtraCapacity);
 }
 
 bool CFeedstageLogic::Get3dRightEyeSelect(int index, std::vector<unsigned char>& inputs) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::Get3dRightEyeSelect(index, inputs);
 }
 
 bool CFeedstageLogic::Get3dRightEyeSelect(unsigned char* inputs, int& count) {
+    FEEDSTAGE_LOGIC_GUARD;
     return CVideoLayerLimit::Get3dRightEyeSelect(inputs, count);
 }

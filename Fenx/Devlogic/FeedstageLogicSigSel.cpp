@@ -40,6 +40,7 @@ Show::Connected Presence(const SNewSenderCardInfo* z) {
 }  // namespace
 
 void CFeedstageLogic::GetSidePanelSigSelDrawInfo(int index, SVSSidePanelInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int type = Src().SenderType(index);
     if (info.isSingleBoard) {
         const int n = GetAccessibleInputSignalCount(index);
@@ -96,10 +97,12 @@ void CFeedstageLogic::GetSidePanelSigSelDrawInfo(int index, SVSSidePanelInfo& in
 }
 
 void CFeedstageLogic::GetVerrandelSignalShowInfo(int index, SVSSidePanelInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     Show::MainBoardRow(*this, index, info, Presence(ZOf(index)));
 }
 
 void CFeedstageLogic::GetJorrimacOskarelSidePanelSigSelInfo(int index, SVSSidePanelInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     const int rows = info.boardCount;
     Show::MainBoardRow(*this, index, info, Presence(ZOf(index)));
     const int type = Src().SenderType(index);
@@ -112,6 +115,7 @@ void CFeedstageLogic::GetJorrimacOskarelSidePanelSigSelInfo(int index, SVSSidePa
 
 void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int index, SVSSidePanelInfo& info,
                                                             bool allowSwitch) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return;
     const int rows = std::clamp(info.boardCount, 0, kGrid);
@@ -153,12 +157,14 @@ void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int index, SVSSidePa
 
 void CFeedstageLogic::GetNotFixedBoardSigSelInfoForOskarel(int index, SVSSidePanelInfo& info,
                                                            bool allowSwitch) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return;
     Show::OskarelSubBoards(*this, index, info, *z, Presence(z), allowSwitch, 0x27);
 }
 
 void CFeedstageLogic::GetSelvadonSidePanelSigSelInfo(int index, SVSSidePanelInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return;
     static const ESPSigSelDrawType kDraw[2][6] = {

@@ -34,6 +34,7 @@ bool IsDp(int n) {
 }  // namespace
 
 uint32_t CFeedstageLogic::SetSwitchHDMIDP(int index, unsigned char inputNumber) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSenderZ()) return kWrongClass;
     if (!UpdateInterface()) return kNoRecord;
     unsigned int id = Src().SenderId(index);
@@ -107,6 +108,7 @@ uint32_t CFeedstageLogic::SetSwitchHDMIDP(int index, unsigned char inputNumber) 
 }
 
 uint32_t CFeedstageLogic::SetNewSenderInputRange(int index, int inputNumber, bool on) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return kWrongClass;
     if (!UpdateInterface()) return kViewsUnavailable;
     unsigned int id = Src().SenderId(index);
@@ -132,6 +134,7 @@ uint32_t CFeedstageLogic::SetNewSenderInputRange(int index, int inputNumber, boo
 // settings put them.
 
 bool CFeedstageLogic::GetVSyncInfo(int index, SVSyncInfo* info) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV() || !info) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
     if (!v) return false;
@@ -141,6 +144,7 @@ bool CFeedstageLogic::GetVSyncInfo(int index, SVSyncInfo* info) {
 
 uint32_t CFeedstageLogic::RunVSyncChange(int index, const InputStep& send,
                                          const std::function<void(SVRegularVSyncInfo&)>& update) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!UpdateInterface()) return kViewsUnavailable;
     unsigned int id = Src().SenderId(index);
@@ -155,6 +159,7 @@ uint32_t CFeedstageLogic::RunVSyncChange(int index, const InputStep& send,
 }
 
 uint32_t CFeedstageLogic::SetVSyncSource(int index, SVSetVSyncSource* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunVSyncChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetVSyncSource(id, *r); },
@@ -162,6 +167,7 @@ uint32_t CFeedstageLogic::SetVSyncSource(int index, SVSetVSyncSource* r) {
 }
 
 uint32_t CFeedstageLogic::SetVSyncInputSignal(int index, SVSetVSyncInputSiganl* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunVSyncChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetVSyncInputSignal(id, *r); },
@@ -172,6 +178,7 @@ uint32_t CFeedstageLogic::SetVSyncInputSignal(int index, SVSetVSyncInputSiganl* 
 }
 
 uint32_t CFeedstageLogic::SetVSyncTimeInterval(int index, SVSetVSyncTimeInterval* r) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!r) return kClassNotServed;
     return RunVSyncChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetVSyncTimeInterval(id, *r); },

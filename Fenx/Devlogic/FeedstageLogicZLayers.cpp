@@ -40,6 +40,7 @@ bool InTable(int layer) {
 // The steps every change shares before its own record: the views, the
 // sender and its class. Zero lets the change go on.
 uint32_t CFeedstageLogic::ZLayerChangeStart(int index, int layer, bool vRefused) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (vRefused && Src().IsProcessorV()) return kZOnly;
     const bool demo = Src().IsDemo();
     if (!demo && !UpdateInterface()) return kNoInterface;
@@ -52,11 +53,13 @@ uint32_t CFeedstageLogic::ZLayerChangeStart(int index, int layer, bool vRefused)
 }
 
 uint32_t CFeedstageLogic::ZLayerChangeSave(unsigned int id, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (!save || Src().IsDemo()) return 0;
     return m_pProcessorZOP->SetCmdBatchFinished(&id, 1);
 }
 
 uint32_t CFeedstageLogic::SetLayerAlpha(int index, int layer, float alpha, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (const uint32_t rc = ZLayerChangeStart(index, layer, false)) return rc;
     // Senders without layers have nothing to change.
     if (!Src().IsSenderZ()) return 0;
@@ -80,6 +83,7 @@ uint32_t CFeedstageLogic::SetLayerAlpha(int index, int layer, float alpha, bool 
 }
 
 uint32_t CFeedstageLogic::SetLayerInput(int index, int layer, int input, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (const uint32_t rc = ZLayerChangeStart(index, layer, false)) return rc;
     unsigned int id = Src().SenderId(index);
     // Without a cached record (a set of another class) no layer is known.
@@ -100,6 +104,7 @@ uint32_t CFeedstageLogic::SetLayerInput(int index, int layer, int input, bool sa
 
 uint32_t CFeedstageLogic::SetLayerPositionSize(int index, int layer, QRect rect,
                                                unsigned char flags, bool save) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (const uint32_t rc = ZLayerChangeStart(index, layer, true)) return rc;
     unsigned int id = Src().SenderId(index);
     SNewSenderCardInfo* z = Src().IsSenderZ() ? Src().ZRecord(id) : nullptr;
@@ -129,6 +134,7 @@ uint32_t CFeedstageLogic::SetLayerPositionSize(int index, int layer, QRect rect,
 
 void CFeedstageLogic::UpdateLowLatencyReason(int index, int layer, bool& effective,
                                              uint8_t& reason) {
+    FEEDSTAGE_LOGIC_GUARD;
     if (layer > 0) {
         effective = false;
         reason = MultiLayer;
@@ -140,6 +146,7 @@ void CFeedstageLogic::UpdateLowLatencyReason(int index, int layer, bool& effecti
 
 void CFeedstageLogic::UpdateLowLatencyReason(int index, const SZLayerPostionSizeParam& param,
                                              bool& effective, uint8_t& reason) {
+    FEEDSTAGE_LOGIC_GUARD;
     const bool zoomed = IsLayerZoomed(index, param.layer);
     const int n = GetLayerCount(index);
     const bool moved = param.x != 0 || param.y != 0;
@@ -162,6 +169,7 @@ void CFeedstageLogic::UpdateLowLatencyReason(int index, const SZLayerPostionSize
 }
 
 bool CFeedstageLogic::IsLayerZoomed(int index, int layer) {
+    FEEDSTAGE_LOGIC_GUARD;
     SHwSenderLayer l;
     GetLayerInfo(index, layer, l);
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));

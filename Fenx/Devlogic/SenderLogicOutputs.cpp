@@ -333,16 +333,21 @@ uint32_t CSenderLogic::SetSpiltLineShow(uint8_t show, int* indexes, int count) {
     if (t.n == 0) return RC_NO_TARGET;
     const int cls = CurrentClass();
     if (cls == enProcessorV) {
-        // The processor's cached record keeps no split-line switch.
-        if (IsDemo()) return RC_OK;
-        if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
-        for (int k = 0; k < t.n; ++k) {
-            SVSetCuttingLineSwitch p;
-            p.groupIndex = 0;
-            p.enable = show != 0 ? 1 : 0;
-            const uint32_t rc = m_pProcessorVOP->SetScreenGroupCuttingLineSwitch(t.ids[k], p);
-            if (rc != RC_OK) return rc;
+        // The switch belongs to the group whose lines the video-source logic
+        // sends and caches: each processor's current group.
+        if (!IsDemo()) {
+            if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            for (int k = 0; k < t.n; ++k) {
+                const SProcessorVInfo* v = VRecord(t.ids[k]);
+                SVSetCuttingLineSwitch p;
+                p.groupIndex = v ? v->curGroupIndex : 0;
+                p.enable = show != 0 ? 1 : 0;
+                const uint32_t rc = m_pProcessorVOP->SetScreenGroupCuttingLineSwitch(t.ids[k], p);
+                if (rc != RC_OK) return rc;
+            }
         }
+        for (int k = 0; k < t.n; ++k)
+            if (SVScreenGroupInfo* g = VGroup(VRecord(t.ids[k]))) g->cutLineEnable = show != 0;
         return RC_OK;
     }
     if (cls != enSenderZ) return RC_NO_FIELD;

@@ -124,6 +124,10 @@
         <source>检测主控</source>
         <translation>Detect senders</translation>
     </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Crop</translation>
+    </message>
 </context>
 <context>
     <name>CProcessorTreeWidget</name>
@@ -888,6 +892,13 @@ LED display configuration software</translation>
     <message>
         <source>重命名失败。</source>
         <translation>The name could not be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>CFeedstageTreeWidget</name>
+    <message>
+        <source>当前主控不在线。</source>
+        <translation>The current sender is not online.</translation>
     </message>
 </context>
 </TS>

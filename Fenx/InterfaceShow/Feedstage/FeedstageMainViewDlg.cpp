@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "CustomFont.h"
+#include "DesignBackground.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageScaleDlg.h"
@@ -82,8 +83,15 @@ void CFeedstageMainViewDlg::RefreshWindow(unsigned mask) {
         hide();
         return;
     }
+    // Back from the preset page the canvas starts at its top-left corner:
+    // the scroll kept from before the page was hidden belongs to another
+    // scale and left the canvas's edge and the window's title bar off screen.
+    const bool returning = isHidden();
     show();
     m_pView->setVisible(true);
+    if (returning && g_pRuntimeData)
+        if (CDesignBackground* bg = g_pRuntimeData->GetDesignBackground())
+            bg->SetLockLeftTopScaling(true);
     RefreshScaleDlg();
     m_pView->RefreshWindow(mask);
 }

@@ -16,7 +16,9 @@ CFeedstageTreeDlg::CFeedstageTreeDlg(QWidget* parent) : QWidget(parent) {
     m_pTree = new CFeedstageTreeWidget(this);
     m_pToolBar = new CProcessorTreeToolBar(this);
     m_pToolBar->setFixedHeight(kToolBarHeight);
+    m_pToolBar->SetSignalButtonsVisible(true);
     setConnection();
+    m_pTree->UpdateToolBarControl();  // the first build ran before the tool bar listened
 }
 
 void CFeedstageTreeDlg::setConnection() {
@@ -36,6 +38,10 @@ void CFeedstageTreeDlg::setConnection() {
         m_pTree->DetectProcessor();
         m_pToolBar->SetDetecting(false);
     });
+    connect(m_pToolBar, &CProcessorTreeToolBar::SignalCut, tree,
+            &CFeedstageTreeWidget::SlotSignalCut);
+    connect(m_pToolBar, &CProcessorTreeToolBar::SignalEdidSet, tree,
+            &CFeedstageTreeWidget::SlotEDID);
     connect(tree, &CProcessorTreeWidget::DragDrop, tree, &CFeedstageTreeWidget::DragDropSlots);
     connect(tree, &CFeedstageTreeWidget::UpdateMainView, this, &CFeedstageTreeDlg::UpdateMainView);
     connect(tree, &CFeedstageTreeWidget::UpdateSidePanel, this,

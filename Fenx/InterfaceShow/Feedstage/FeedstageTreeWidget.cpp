@@ -196,6 +196,17 @@ void CFeedstageTreeWidget::UpdateTree() {
     }
     SetNodeCount(n, shownGroups);
     SetShowIP(g_pSenderLogic && g_pSenderLogic->CurDeviceSetIsStarNetLnk());
+    // An input no node shows (a layer of an input the model does not list,
+    // as on the demo sender) keeps its sender selected, and the canvas with
+    // it, rather than sending the page to the presets of all senders.
+    if (!m_pCurItem && (sel.nodeType == EnSignalNode || sel.nodeType == EnSignalSubNode)) {
+        for (CProcessorTreeWidgetItem* item : AllNodes())
+            if (item->GetNodeType() == EnProcessorNode &&
+                item->GetNodeIndex() == sel.nodeSenderIndex) {
+                Restore(item);
+                break;
+            }
+    }
     if (!m_pCurItem) Restore(GetRootNode());
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (!selected.isEmpty()) scrollToItem(selected.first());
@@ -416,6 +427,8 @@ void CFeedstageTreeWidget::RefreshWindow() {
             locked || !g_pSenderLogic->IsSupportSenderRename(g_pSenderLogic->GetFirstONScIndex()),
             v, d);
         SetDeleteDisable(locked, v, d);
+        SetEDIDDisable(locked, v, d);
+        SetSignalCutDisable(locked, v, d);
     }
     m_bRefreshing = false;
 }

@@ -70,6 +70,9 @@ public slots:
     void Delete();
     void DetectProcessor();
     void SlotBalanceSet();
+    // The tool bar's crop and EDID: the one selected input of an online sender.
+    void SlotSignalCut();
+    void SlotEDID();
     void SetReduceToFull(bool bFull);
     void SlotImportParam(bool bAll);
     void SlotExportParam(bool bAll);

@@ -192,6 +192,30 @@ void CFeedstageTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
     RunMenu(&menu, event->globalPos());
 }
 
+void CFeedstageTreeWidget::SlotSignalCut() {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.size() != 1 || NodeKind(selected.first()) != EnSignalNode ||
+        NodeKind(selected.first()->parent()) != EnProcessorNode || !g_pSenderLogic)
+        return;
+    if (!g_pSenderLogic->IsSenderOnline(TreeItem(selected.first()->parent())->GetNodeIndex())) {
+        Inform(this, tr("当前主控不在线。"));
+        return;
+    }
+    SlotOpenDialog(enDlgSignalCut);
+}
+
+void CFeedstageTreeWidget::SlotEDID() {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.size() != 1 || NodeKind(selected.first()) != EnSignalNode ||
+        NodeKind(selected.first()->parent()) != EnProcessorNode || !g_pSenderLogic)
+        return;
+    if (!g_pSenderLogic->IsSenderOnline(TreeItem(selected.first()->parent())->GetNodeIndex())) {
+        Inform(this, tr("当前主控不在线。"));
+        return;
+    }
+    SlotOpenDialog(enDlgEdid);
+}
+
 void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
     emit OpenDialog(dialog);
     // The input dialogs act on the selected input of the current sender.

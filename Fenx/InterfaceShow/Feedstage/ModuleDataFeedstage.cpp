@@ -198,10 +198,15 @@ QString CModuleDataFeedstage::FloatToStringFrequency(float rate) {
     // A rate read from a device may be anything; beyond a long long there is
     // no text to make.
     if (!std::isfinite(m) || std::fabs(m) > 9e18) return QString("0");
+    // The digits come from the magnitude; a negative rate gets its sign in
+    // front (the thousandths of one would carry a sign of their own).
     const long long whole = static_cast<long long>(m);
-    const long long integer = whole / 1000;
-    const long long f = whole % 1000;
-    if (f == 0) return QString("%1").arg(integer);
-    if (whole % 10 == 0) return QString("%1.%2").arg(integer).arg(f / 10, 2, 10, QChar('0'));
-    return QString("%1.%2").arg(integer).arg(f, 3, 10, QChar('0'));
+    const QString sign = whole < 0 ? QString("-") : QString();
+    const long long magnitude = whole < 0 ? -whole : whole;
+    const long long integer = magnitude / 1000;
+    const long long f = magnitude % 1000;
+    if (f == 0) return sign + QString("%1").arg(integer);
+    if (magnitude % 10 == 0)
+        return sign + QString("%1.%2").arg(integer).arg(f / 10, 2, 10, QChar('0'));
+    return sign + QString("%1.%2").arg(integer).arg(f, 3, 10, QChar('0'));
 }

@@ -102,15 +102,16 @@ void CSendDataSyncThread::Dispatch(const SDataToSend& item) {
         if (z) {
             g_pFeedstageLogic->SetLayerInput(p->sender, p->layer, p->sourceType, false);
         } else if (v && p->sourceType != 0) {
+            // The logic changes the current group's cache: the device is told the same group.
             SVSetInputLayerFeedstage in;
-            in.groupIndex = 0;
+            in.groupIndex = g_pFeedstageLogic->GetCurScreenGroupIndex(p->sender);
             in.layerIndex = p->layer;
             in.slotNum = p->slotNum;
             in.videoIndex = p->sourceIndex;
             g_pFeedstageLogic->SetProcessorInputLayer(p->sender, p->sourceType, &in);
         } else if (v) {
             SVDeleteLayer del;
-            del.groupIndex = 0;
+            del.groupIndex = g_pFeedstageLogic->GetCurScreenGroupIndex(p->sender);
             del.layerIndex = p->layer;
             g_pFeedstageLogic->DeleteProcessorInputLayer(p->sender, &del);
         }

@@ -194,6 +194,58 @@ TEST_F(ProcessorTree, ToolBarFollowsTheSelectionAndTheDisableFlags) {
     EXPECT_EQ(detect.count(), 1);
 }
 
+// Crop and EDID: one input node that offers them, not disabled, on a page
+// that shows the two buttons.
+TEST_F(ProcessorTree, CropAndEdidFollowTheOneSelectedInput) {
+    CProcessorTreeToolBar* bar = view.GetToolBar();
+    EXPECT_FALSE(bar->CutButton()->isVisibleTo(bar));
+    EXPECT_FALSE(bar->EdidButton()->isVisibleTo(bar));
+    bar->SetSignalButtonsVisible(true);
+    EXPECT_TRUE(bar->CutButton()->isVisibleTo(bar));
+    SNodeInfo both = Node("HDMI", EnSignalNode, 0);
+    both.bSupportCut = both.bSupportEdid = true;
+    SNodeInfo edidOnly = Node("DP", EnSignalNode, 1);
+    edidOnly.bSupportEdid = true;
+    CProcessorTreeWidgetItem* in0 = tree->InsertNode(both, s1);
+    CProcessorTreeWidgetItem* in1 = tree->InsertNode(edidOnly, s1);
+    const struct {
+        QList<CProcessorTreeWidgetItem*> selected;
+        bool cutDisabled, edidDisabled;
+        bool cut, edid;
+    } cases[] = {
+        {{in0}, false, false, true, true},        {{in1}, false, false, false, true},
+        {{in0, in1}, false, false, false, false}, {{s1}, false, false, false, false},
+        {{in0}, true, false, false, true},        {{in0}, false, true, true, false},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        tree->clearSelection();
+        tree->SetSignalCutDisable(c.cutDisabled, true, enFeedstageDlg);
+        tree->SetEDIDDisable(c.edidDisabled, true, enFeedstageDlg);
+        for (CProcessorTreeWidgetItem* item : c.selected) item->setSelected(true);
+        EXPECT_EQ(bar->CutButton()->isEnabled(), c.cut) << "case " << i;
+        EXPECT_EQ(bar->EdidButton()->isEnabled(), c.edid) << "case " << i++;
+    }
+    tree->SetSignalCutDisable(false, true, enFeedstageDlg);
+    tree->SetEDIDDisable(false, true, enFeedstageDlg);
+    tree->clearSelection();
+    in0->setSelected(true);
+    bar->SetBtnReadOnly(true);
+    EXPECT_FALSE(bar->CutButton()->isEnabled());
+    EXPECT_FALSE(bar->EdidButton()->isEnabled());
+    bar->SetBtnReadOnly(false);
+    QSignalSpy cut(bar, &CProcessorTreeToolBar::SignalCut);
+    QSignalSpy edid(bar, &CProcessorTreeToolBar::SignalEdidSet);
+    bar->CutButton()->click();
+    bar->EdidButton()->click();
+    EXPECT_EQ(cut.count(), 1);
+    EXPECT_EQ(edid.count(), 1);
+    // A tree that names only add, rename and delete offers neither.
+    bar->updateControlStatus(QVariantList{true, true, true});
+    EXPECT_FALSE(bar->CutButton()->isEnabled());
+    EXPECT_FALSE(bar->EdidButton()->isEnabled());
+}
+
 TEST(ProcessorTreeToolBar, AddMenuGivesTheCountsOfItsEntries) {
     CProcessorTreeToolBar bar;
     QSignalSpy added(&bar, &CProcessorTreeToolBar::AddNodes);

@@ -199,7 +199,9 @@ TEST_F(DemoProjectVideo, TheDemoProcessorKeepsItsFrameRemapping) {
     ASSERT_TRUE(Project(1).GetFrameSetting(&e, 3));
     EXPECT_EQ(e.frameNumber, 3);
     EXPECT_EQ(e.setting, 2);
-    EXPECT_EQ(engine.locks, 0) << "nothing reaches the engine";
+    // The video-source logic holds the manager's lock in demo mode too (its
+    // one lock); no device set, and so no engine view, is asked for.
+    EXPECT_EQ(engine.setFetches, 0) << "nothing reaches the engine";
 }
 
 TEST_F(DemoProjectVideo, OnlyTheDemoProcessorAnswersItsColourCube) {

@@ -518,7 +518,11 @@ public:
             if (s->id == id) return s->GetIPAddrs(out);
         return 0;
     }
-    IDeviceSet* GetCurDeviceSet() override { return Cur(); }
+    int setFetches = 0;  // how often a caller asked for the current set
+    IDeviceSet* GetCurDeviceSet() override {
+        ++setFetches;
+        return Cur();
+    }
     IDeviceSet* GetDeviceSet(GUID id) override {
         for (auto& s : sets)
             if (s->id == id) return s.get();

@@ -313,7 +313,7 @@ TEST_F(FeedstageFormatsTest, ProcessorCuttingLinesOfOneDirection) {
     line.pos[2] = 30;
     EXPECT_EQ(face.SetSpiltLineData(0, &line), 0u);
     ASSERT_EQ(vop.lines.size(), 1u);
-    EXPECT_EQ(vop.lines[0].groupIndex, 0);
+    EXPECT_EQ(vop.lines[0].groupIndex, 1);  // the current group, whose cache changes
     EXPECT_EQ(vop.lines[0].count, 3);
     EXPECT_EQ(vop.lines[0].direction, 1);
     EXPECT_EQ(g.cutCount1, 3);

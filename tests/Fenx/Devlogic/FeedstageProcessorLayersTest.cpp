@@ -145,6 +145,8 @@ TEST_F(FeedstageProcessorLayersTest, DeleteAllAndKeepTheMainLayer) {
     EXPECT_EQ(vop.steps, (Steps{"deletelayer", "batch", "deletelayer", "batch", "layerwindow"}));
     EXPECT_EQ(vop.values[0], 2);
     EXPECT_EQ(vop.values[2], 1);
+    // The deletions name the current group, whose layers were counted.
+    EXPECT_EQ(vop.groups, (std::vector<int>{3, 3, 3}));
     ASSERT_EQ(vop.windows.size(), 1u);
     const SVSetInputLayerCoordinate& w = vop.windows[0];
     EXPECT_EQ(w.groupIndex, 3);
@@ -161,9 +163,11 @@ TEST_F(FeedstageProcessorLayersTest, DeleteAllAndKeepTheMainLayer) {
     vop.steps.clear();
     vop.values.clear();
     vop.failStep = "deletelayer";
+    vop.groups.clear();
     EXPECT_EQ(face.DeleteAllSignalLayers(0), 0x80000008u);
     EXPECT_EQ(vop.steps, (Steps{"deletelayer", "deletelayer"}));
     EXPECT_EQ(vop.values, (std::vector<int>{1, 0}));
+    EXPECT_EQ(vop.groups, (std::vector<int>{3, 3}));
     // A processor that keeps refusing does not hold the caller in a loop.
     vop.steps.clear();
     EXPECT_EQ(face.DeleteOtherLayerKeepMainLayer(0), 0u);

@@ -175,6 +175,14 @@ TEST_F(FeedstageScenesTest, LoadingReportsTheFirstRefusal) {
     EXPECT_EQ(vop.steps, (std::vector<std::string>{"load", "load"}));
     EXPECT_TRUE(src.sleeps.empty());
 
+    // A preset no processor holds: nothing is sent, saved or waited for.
+    vop.steps.clear();
+    int empty[] = {6, 6};
+    EXPECT_EQ(face.LoadPresetParam(indexes, 2, empty), 0u);
+    EXPECT_EQ(face.LoadPresetParam(nullptr, -1, empty), 0u);
+    EXPECT_TRUE(vop.steps.empty());
+    EXPECT_TRUE(src.sleeps.empty());
+
     src.demo = true;
     vop.steps.clear();
     EXPECT_EQ(face.LoadPresetParam(nullptr, -1, presets), 0u);
@@ -214,6 +222,12 @@ TEST_F(FeedstageScenesTest, ZPresetsFollowTheBitmapOrTheOldBoardsNames) {
     EXPECT_EQ(zop.steps.back(), "save");
     EXPECT_EQ(zop.values.back(), 2);  // first flag set, second clear
     EXPECT_EQ(src.sleeps, (std::vector<long long>{1000000}));
+    // Held by no sender: no load, no save, no wait.
+    const size_t before = zop.steps.size();
+    presets[0] = 6;
+    EXPECT_EQ(face.LoadPresetParam(nullptr, -1, presets), 0u);
+    EXPECT_EQ(zop.steps.size(), before);
+    EXPECT_EQ(src.sleeps.size(), 1u);
 }
 
 TEST_F(FeedstageScenesTest, SyncSourceIsSentOnlyWhenItChangesOrIsSaved) {

@@ -524,7 +524,10 @@ TEST_F(SenderSettingsV, OutputsPortAreasAndBackups) {
     EXPECT_EQ(Sent(), (Names{"fibre@0", "bits@1", "fromsender@1", "splitline@0", "splitline@1"}));
     EXPECT_EQ(vop.steps[1].value, 10) << "depth 1 is 10 bits";
     EXPECT_EQ(vop.steps[2].value, 1);
-    EXPECT_EQ(vop.steps[3].group, 0) << "split lines name group 0";
+    // The switch names the current group, whose lines are sent and cached;
+    // group 0 showed the lines of another group.
+    EXPECT_EQ(vop.steps[3].group, 2);
+    EXPECT_EQ(Block(1).cutLineEnable, 1);
     EXPECT_EQ(Store().GetProcessorVinfoById(1)->fiberOutput, 1);
     EXPECT_EQ(Store().GetProcessorVinfoById(1)->outputColorDepth, 10);
     EXPECT_EQ(Store().GetProcessorVinfoById(1)->cnntFromSender, 1);

@@ -625,4 +625,25 @@ TEST_F(FenxProgram, TheControlPagesSceneFusionTabOpensInDemoMode) {
     EXPECT_GE(count(730, 280, 100, 50, "0 120 215"), 60) << "picture: " << picture;
 }
 
+// Clicking the demo sender's window keeps it selected on the canvas (the
+// tree took the root and the preset page before); back from the preset page
+// the canvas shows its top-left corner with the window's title bar.
+TEST_F(FenxProgram, TheDemoWindowStaysSelectedAndTheCanvasComesBackAtItsCorner) {
+    SPageShot shot;
+    ASSERT_TRUE(OpenPage(285, 40, "videosource_window", &shot));
+    QProcess* program = m_programs.back().get();
+    const auto selected = [](const SPageShot& s) {
+        return s.Count(400, 250, 300, 200, "62 63 103") >= 300 * 200 * 9 / 10;
+    };
+    ASSERT_TRUE(ClickAndTake(program, 660, 330, "videosource_selected", &shot, selected));
+    EXPECT_TRUE(selected(shot)) << "picture: " << shot.picture;
+    // The root shows the preset page; the sender brings the canvas back.
+    ASSERT_TRUE(ClickAndTake(program, 60, 112, "videosource_presets", &shot, nullptr));
+    const auto corner = [](const SPageShot& s) {
+        return s.Count(300, 116, 600, 14, "65 67 109") >= 600 * 14 * 9 / 10;
+    };
+    ASSERT_TRUE(ClickAndTake(program, 96, 140, "videosource_back", &shot, corner));
+    EXPECT_TRUE(corner(shot)) << "picture: " << shot.picture;
+}
+
 }  // namespace

@@ -38,6 +38,10 @@ TEST_F(FeedstageSnapTest, ExactlyTheDistanceDoesNotSnap) {
     EXPECT_EQ(Snap(0, QRect(10, 300, 100, 100), &moved), QRect(10, 300, 100, 100));
     EXPECT_FALSE(moved);
     EXPECT_EQ(Snap(0, QRect(9, 300, 100, 100)), QRect(0, 300, 100, 100));
+    // Top-left (6, 8): exactly 10 from the canvas corner, so no corner snap;
+    // the left edge, 6 away, snaps alone. At (6, 7), 9 away, the corner wins.
+    EXPECT_EQ(Snap(0, QRect(6, 8, 100, 100)), QRect(0, 8, 100, 100));
+    EXPECT_EQ(Snap(0, QRect(6, 7, 100, 100)), QRect(0, 0, 100, 100));
 }
 
 TEST_F(FeedstageSnapTest, OffNeverMovesAndTheMovingLayerIsNoTarget) {

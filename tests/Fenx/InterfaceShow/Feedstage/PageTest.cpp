@@ -1,9 +1,11 @@
 // The page: its entry, panes, refresh routing, tips bar and main view.
 #include <QMenu>
+#include <QScrollBar>
 #include <QPushButton>
 
 #include "CustomMessageBox.h"
 #include "Feedstage.h"
+#include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
 #include "FeedstageScaleDlg.h"
 #include "FeedstageSidePanelDlg.h"
@@ -217,6 +219,36 @@ TEST_F(FeedstagePageTest, MainViewHidesForTheRootAndGroupNodes) {
     view->RefreshWindow(0x4000);
     EXPECT_FALSE(view->isHidden());
     EXPECT_EQ(trace, (QStringList{"rulers", "canvas 4000"}));
+}
+
+// Back from the preset page the canvas starts at its top-left corner; a
+// refresh while it stays shown keeps the scroll. The old scroll, restored at
+// a new scale, left the canvas's edge and the window's title bar off screen.
+TEST_F(FeedstagePageTest, ReturningFromThePresetPageShowsTheCanvasCorner) {
+    page->resize(1600, 900);
+    page->InterShowWindow(true);
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    QCoreApplication::processEvents();
+    CFeedstageMainViewDlg* view = page->MainView();
+    QAbstractScrollArea* canvas = view->LayerView();
+    auto scrollTo = [&](int x, int y) {
+        canvas->horizontalScrollBar()->setValue(x);
+        canvas->verticalScrollBar()->setValue(y);
+    };
+    auto scroll = [&] {
+        return QPoint(canvas->horizontalScrollBar()->value(), canvas->verticalScrollBar()->value());
+    };
+    scrollTo(300, 200);
+    view->RefreshWindow(0x4000);
+    EXPECT_EQ(scroll(), QPoint(300, 200));
+    Select(EnAllProcessorNode);
+    view->RefreshWindow(0x4000);
+    ASSERT_TRUE(view->isHidden());
+    Select(EnProcessorNode);
+    view->RefreshWindow(0x4000);
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(scroll(), QPoint(0, 0));
+    page->InterShowWindow(false);
 }
 
 TEST_F(FeedstagePageTest, RulersGetTheLinesOfTheirDirections) {

@@ -8,9 +8,22 @@ TEST(FeedstageFrequencyText, AtMostThreeDecimals) {
     const struct {
         float rate;
         const char* text;
-    } cases[] = {{60.0f, "60"},       {59.94f, "59.94"},   {50.5f, "50.50"},    {60.05f, "60.05"},
-                 {23.976f, "23.976"}, {60.005f, "60.005"}, {119.88f, "119.88"}, {0.0004f, "0"},
-                 {29.97f, "29.97"},   {24.0f, "24"}};
+    } cases[] = {{60.0f, "60"},
+                 {59.94f, "59.94"},
+                 {50.5f, "50.50"},
+                 {60.05f, "60.05"},
+                 {23.976f, "23.976"},
+                 {60.005f, "60.005"},
+                 {119.88f, "119.88"},
+                 {0.0004f, "0"},
+                 {29.97f, "29.97"},
+                 {24.0f, "24"},
+                 // Negative rates keep their sign once, before the whole text.
+                 {-59.94f, "-59.94"},
+                 {-0.5f, "-0.50"},
+                 {-23.976f, "-23.976"},
+                 {-60.0f, "-60"},
+                 {-0.0004f, "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(CModuleDataFeedstage::FloatToStringFrequency(c.rate), QString(c.text)) << c.rate;
     // Rates past any integer give no text to build, never undefined behaviour.

@@ -98,11 +98,11 @@ TEST_F(FeedstageTest, EachKindReachesItsCall) {
                  return s;
              }());
          },
-         {"vinput 0 48 g0 l1 s2 i3"}},
+         {"vinput 0 48 g4 l1 s2 i3"}},
         {false,
          true,
          [&] { data->SetLayerSignalType(0, 1, SSignalPosInfo{}); },
-         {"vdelete 0 g0 l1"}},
+         {"vdelete 0 g4 l1"}},
         {true, false, [&] { data->SetLayerAlpha(0, 1, 0.25f); }, {"alpha 0 1 0.75 0"}},
         {false,
          true,

@@ -13,7 +13,10 @@
 #include "BalancedSetDlg.h"
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
+#include "FeedstageTreeDlg.h"
 #include "Port.h"
+#include "ProcessorTreeToolBar.h"
+#include "ToolButton.h"
 #include "TreeTestEnv.h"
 
 namespace {
@@ -382,6 +385,64 @@ TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
     EXPECT_EQ(tree->DragSignal().slotNumber, 3);
     EXPECT_EQ(tree->DragSignal().sourceIndex, 1);
     EXPECT_EQ(tree->DragSignal().sourceType, 37);
+}
+
+// The pane's tool bar offers crop and EDID for the selected input when the
+// logic does, not on a locked page, and opens their dialogs for an online
+// sender only.
+TEST_F(FeedstageTreeMenuTest, ToolBarCropAndEdidOfTheSelectedInput) {
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20013;
+    tlogic.inputs = {In(37, 3, 1), In(16, 2, 0)};
+    tlogic.support = {37};
+    CFeedstageTreeDlg pane;
+    pane.resize(300, 600);
+    pane.show();
+    QApplication::processEvents();
+    CFeedstageTreeWidget* t = pane.Tree();
+    CProcessorTreeToolBar* bar = pane.ToolBar();
+    EXPECT_TRUE(bar->CutButton()->isVisible());
+    EXPECT_TRUE(bar->EdidButton()->isVisible());
+    EXPECT_FALSE(bar->CutButton()->isEnabled());  // the root is selected
+    auto select = [&](int code) {
+        for (CProcessorTreeWidgetItem* i : t->AllNodes()) {
+            if (i->GetNodeType() != EnSignalNode || i->GetNodeInfo().signalType != code) continue;
+            t->clearSelection();
+            i->setSelected(true);
+            t->setCurrentItem(i, 0, QItemSelectionModel::NoUpdate);
+        }
+    };
+    select(16);
+    EXPECT_FALSE(bar->CutButton()->isEnabled());
+    EXPECT_FALSE(bar->EdidButton()->isEnabled());
+    select(37);
+    EXPECT_TRUE(bar->CutButton()->isEnabled());
+    EXPECT_TRUE(bar->EdidButton()->isEnabled());
+
+    QStringList shown;
+    feedstage::SetDialogRunner([&](QDialog* d) {
+        shown << d->metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    bar->CutButton()->click();
+    bar->EdidButton()->click();
+    EXPECT_EQ(shown, QStringList({"CSettingCutDlg", "CEdidSetListDlg"}));
+    shown.clear();
+    tsender.offline = {0};
+    bar->CutButton()->click();
+    bar->EdidButton()->click();
+    feedstage::SetDialogRunner(nullptr);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(boxes, QStringList({"当前主控不在线。", "当前主控不在线。"}));
+    tsender.offline.clear();
+
+    GetConfigData()->SetInterfaceReadOnly(enFeedstageDlg, true);
+    pane.RefreshWindow();
+    select(37);
+    EXPECT_FALSE(bar->CutButton()->isEnabled());
+    EXPECT_FALSE(bar->EdidButton()->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enFeedstageDlg, false);
 }
 
 class FeedstageTreeRenameTest : public FeedstageTreeMenuTest {

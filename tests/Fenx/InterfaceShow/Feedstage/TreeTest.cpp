@@ -173,6 +173,33 @@ TEST_F(FeedstageTreeTest, SelectedInputsSurviveRebuilds) {
     }
 }
 
+// Selecting a layer whose input the model does not list (the demo sender's
+// inputs are all number 0, its layer shows input 16) keeps the sender and the
+// canvas; the root and its preset page took over before.
+TEST_F(FeedstageTreeTest, ALayerOfAnUnlistedInputKeepsItsSender) {
+    Inputs({0, 0});
+    GetRuntimeData()->SetFeedstageSubDlg(enSingleSenderView);
+    Build();
+    tree->OnItemPressed(Find(EnProcessorNode, 0, 0));
+    Layer(0, 0, QRect(0, 0, 1920, 1080), 16);
+    data->SetCurSelectLayer(0, 0);
+    host.refreshes.clear();
+    tree->SelectLayerChanged();
+    ASSERT_NE(tree->CurItem(), nullptr);
+    EXPECT_EQ(tree->CurItem()->GetNodeType(), EnProcessorNode);
+    EXPECT_TRUE(tree->CurItem()->isSelected());
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnSignalNode);
+    EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSingleSenderView);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0);
+    EXPECT_FALSE(host.Masks().contains(0x5C01));  // nothing pressed, no page switch
+    // A sender that is gone still leaves the root.
+    SNodeSelect sel = GetRuntimeData()->GetCurSelectNode();
+    sel.nodeSenderIndex = 5;
+    GetRuntimeData()->SetCurSelectNode(sel);
+    tree->RefreshWindow();
+    EXPECT_EQ(tree->CurItem(), tree->GetRootNode());
+}
+
 TEST_F(FeedstageTreeTest, SendersDraggedIntoAGroup) {
     AddSenders(3);
     GetProjectData()->AddGroupInfo("G");

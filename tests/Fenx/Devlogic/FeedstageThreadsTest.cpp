@@ -1,0 +1,112 @@
+// The video-source logic entered from the page's send thread and the
+// interface thread at once, as the page does: one call runs at a time, so
+// the views that UpdateInterface fetches, the layer flags and the cached
+// records are never written by one thread while the other uses them.
+#include <gtest/gtest.h>
+
+#include <QSemaphore>
+#include <atomic>
+#include <thread>
+
+#include "FeedstageLogicFixture.h"
+#include "FeedstageVop.h"
+
+namespace {
+
+using devlogictest::CRecordingZOP;
+
+// Counts the device calls in progress; the first window request holds
+// the send thread inside the device call until the other thread has had
+// its chance to come in (or a generous bound has passed).
+struct COverlapVOP : CRecordingVOP {
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+    QSemaphore entered, release;
+    std::atomic<bool> holdFirst{false};
+    uint32_t Enter() {
+        if (inside.fetch_add(1) > 0) overlaps.fetch_add(1);
+        return 0;
+    }
+    uint32_t SetInputLayerCoordinate(unsigned int, SVSetInputLayerCoordinate&) override {
+        Enter();
+        if (holdFirst.exchange(false)) {
+            entered.release();
+            release.tryAcquire(1, 1000);
+        }
+        inside.fetch_sub(1);
+        return 0;
+    }
+    uint32_t SetInputLayerFeedstage(unsigned int, SVSetInputLayerFeedstage&) override {
+        Enter();
+        release.release();
+        inside.fetch_sub(1);
+        return 0;
+    }
+};
+
+class FeedstageThreadsTest : public CFeedstageLogicFixture<COverlapVOP, CRecordingZOP> {
+protected:
+    void SetUp() override {
+        CFeedstageLogicFixture::SetUp();
+        rec = &src.V(0, 0x20009);
+        rec->maxLayerCount = 16;
+        rec->groups.resize(1);
+        rec->groups[0].layerCount = 2;
+    }
+    SProcessorVInfo* rec = nullptr;
+    static SVSetInputLayerCoordinate Window(int layer, int x) {
+        SVSetInputLayerCoordinate at;
+        at.layerIndex = layer;
+        at.layerFlag0 = true;
+        at.window = SVRect32{x, 0, 640, 360};
+        return at;
+    }
+};
+
+// The interface thread's change came in while the send thread was inside
+// its device call, after fetching the same views anew.
+TEST_F(FeedstageThreadsTest, AChangeWaitsForTheSendInProgress) {
+    vop.holdFirst = true;
+    std::thread sendThread([this] {
+        SVSetInputLayerCoordinate at = Window(0, 10);
+        EXPECT_EQ(face.SetProcessorInputLayerCoordinate(0, &at), 0u);
+    });
+    ASSERT_TRUE(vop.entered.tryAcquire(1, 10000));
+    SVSetInputLayerFeedstage input;
+    input.layerIndex = 1;
+    input.slotNum = 2;
+    EXPECT_EQ(face.SetProcessorInputLayer(0, 16, &input), 0u);
+    sendThread.join();
+    EXPECT_EQ(vop.overlaps.load(), 0);
+    const SVScreenGroupInfo& g = rec->groups[0];
+    EXPECT_EQ(g.layers[0].x, 10);
+    EXPECT_EQ(g.layers[1].slotNumber, 2);
+}
+
+// Changes from one thread and reads from the other, many times over; the
+// sanitizer trees watch the shared views, flags and records.
+TEST_F(FeedstageThreadsTest, SendsAndReadsRunTogether) {
+    constexpr int kRounds = 300;
+    std::thread sendThread([this] {
+        for (int i = 0; i < kRounds; ++i) {
+            SVSetInputLayerCoordinate at = Window(i % 2, i);
+            face.SetProcessorInputLayerCoordinate(0, &at);
+            face.SetIsNewLayer(0, i % 8, i % 2 == 0);
+        }
+    });
+    int seen = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        SHwSenderLayer layer;
+        if (face.GetLayerInfo(0, 0, layer)) ++seen;
+        face.GetIsNewLayer(0, i % 8);
+        SVSetInputLayerFeedstage input;
+        input.layerIndex = 1;
+        face.SetProcessorInputLayer(0, 16, &input);
+    }
+    sendThread.join();
+    EXPECT_EQ(seen, kRounds);
+    EXPECT_EQ(vop.overlaps.load(), 0);
+    EXPECT_EQ(rec->groups[0].layers[1].x, kRounds - 1);
+}
+
+}  // namespace
