@@ -80,7 +80,7 @@ void SmtpClient::Prepare() {
 }
 
 bool SmtpClient::connectToHost() {
-    m_connected = m_loggedIn = false;
+    m_connected = m_loggedIn = m_certRefused = false;
     if (!Initialised() || m_host.isEmpty() || m_port <= 0 || m_port > 65535) return false;
     m_curl.reset(new SCurl);
     m_curl->handle = curl_easy_init();
@@ -93,6 +93,7 @@ bool SmtpClient::connectToHost() {
     const CURLcode rc = curl_easy_perform(m_curl->handle);
     m_connected = rc == CURLE_OK || rc == CURLE_LOGIN_DENIED;
     m_loggedIn = rc == CURLE_OK;
+    m_certRefused = rc == CURLE_PEER_FAILED_VERIFICATION;
     if (!m_connected) m_curl.reset();
     return m_connected;
 }

@@ -41,6 +41,9 @@ public:
     // True when the server is reached and greeted (and the TLS handshake,
     // when there is one, succeeded).
     virtual bool connectToHost();
+    // The last connectToHost failed because the server's certificate was not
+    // trusted (or named another host).
+    bool certificateRefused() const { return m_certRefused; }
     // True when the server accepted the account given to connectToHost.
     virtual bool login();
     // One mail over the open connection; false when it was refused.
@@ -62,5 +65,6 @@ private:
     int m_replyMs = 10000;
     bool m_connected = false;
     bool m_loggedIn = false;
+    bool m_certRefused = false;
     std::unique_ptr<SCurl> m_curl;
 };

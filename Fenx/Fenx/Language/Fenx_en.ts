@@ -879,4 +879,11 @@ LED display configuration software</translation>
         <translation>Receiving cards of different main controller types were detected.</translation>
     </message>
 </context>
+<context>
+    <name>CDataRefreshMailLog</name>
+    <message>
+        <source>邮件未发送：邮件服务器的证书不可信。</source>
+        <translation>Mail not sent: the mail server&apos;s certificate is not trusted.</translation>
+    </message>
+</context>
 </TS>
