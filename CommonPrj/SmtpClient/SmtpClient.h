@@ -6,6 +6,7 @@
 // server offers it; SSL connections are implicit TLS. Certificates are
 // checked against the system's trust store. Every connect and every reply
 // waits a short time only. The password is never logged.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -54,6 +55,12 @@ private:
     struct SCurl;
     QString Url() const;
     void Prepare();
+    // The handed-over connection: raw bytes out, and one reply's code in
+    // (-1 when the connection failed or timed out).
+    bool WaitSocket(bool forWrite);
+    bool SendRaw(const QByteArray& bytes);
+    int Reply();
+    int Command(const QByteArray& line);
 
     QString m_host;
     int m_port;
@@ -67,4 +74,5 @@ private:
     bool m_loggedIn = false;
     bool m_certRefused = false;
     std::unique_ptr<SCurl> m_curl;
+    QByteArray m_in;  // received and not yet read as a reply
 };

@@ -132,6 +132,10 @@ TEST_F(MonitorMail, RefusalsAndNoReceivers) {
     EXPECT_EQ(data[0]["rcpts"].toArray()[0].toString(), "a@example.com");
     EXPECT_EQ(data[1]["rcpts"].toArray()[0].toString(), "c@example.com");
     EXPECT_EQ(server.Events("refused").size(), 1u);
+    // The refusal kept the connection: one connection and one login served
+    // the whole list.
+    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_EQ(server.Events("auth").size(), 1u);
     // A wrong password: no mail.
     settings.GetMailSetting()->senderPassword = "wrong";
     Send(kReport);
