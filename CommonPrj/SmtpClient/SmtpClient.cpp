@@ -110,30 +110,40 @@ bool SmtpClient::SendRaw(const QByteArray& bytes) {
     return true;
 }
 
-int SmtpClient::Reply() {
-    // Lines of a reply until the last ("250 ..." after "250-..."); a reply
-    // that grows without end or comes too slowly fails.
+int SmtpClient::TakeReply(QByteArray& in) {
+    int pos = 0;
     for (;;) {
-        const int end = m_in.indexOf("\r\n");
-        if (end >= 0) {
-            const QByteArray line = m_in.left(end);
-            m_in.remove(0, end + 2);
-            if (line.size() < 3) return -1;
-            bool ok = false;
-            const int code = line.left(3).toInt(&ok);
-            if (!ok) return -1;
-            if (line.size() == 3 || line[3] == ' ') return code;
-            continue;
+        const int end = in.indexOf("\r\n", pos);
+        if (end < 0) return in.size() > kReplyLimit ? kReplyBad : kReplyIncomplete;
+        const QByteArray line = in.mid(pos, end - pos);
+        pos = end + 2;
+        if (line.size() < 3) return kReplyBad;
+        int code = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (line[i] < '0' || line[i] > '9') return kReplyBad;
+            code = code * 10 + (line[i] - '0');
         }
-        if (m_in.size() > 64 * 1024) return -1;
+        // "250-..." lines continue the reply; "250 ..." (or "250") ends it.
+        if (line.size() == 3 || line[3] == ' ') {
+            in.remove(0, pos);
+            return code;
+        }
+        if (line[3] != '-') return kReplyBad;
+    }
+}
+
+int SmtpClient::Reply() {
+    for (;;) {
+        const int code = TakeReply(m_in);
+        if (code != kReplyIncomplete) return code;
         char buffer[4096];
         size_t got = 0;
         const CURLcode rc = curl_easy_recv(m_curl->handle, buffer, sizeof buffer, &got);
         if (rc == CURLE_AGAIN) {
-            if (!WaitSocket(false)) return -1;
+            if (!WaitSocket(false)) return kReplyBad;
             continue;
         }
-        if (rc != CURLE_OK || got == 0) return -1;
+        if (rc != CURLE_OK || got == 0) return kReplyBad;
         m_in.append(buffer, int(got));
     }
 }

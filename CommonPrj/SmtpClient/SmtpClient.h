@@ -51,6 +51,15 @@ public:
     virtual bool sendMail(MimeMessage& message);
     virtual void quit();
 
+    // One reply of the server taken from the front of what was received: its
+    // code; kReplyIncomplete when its last line has not come yet (nothing is
+    // taken then), kReplyBad for a line that is no reply line or a reply
+    // longer than kReplyLimit.
+    static constexpr int kReplyIncomplete = -2;
+    static constexpr int kReplyBad = -1;
+    static constexpr int kReplyLimit = 64 * 1024;
+    static int TakeReply(QByteArray& in);
+
 private:
     struct SCurl;
     QString Url() const;
