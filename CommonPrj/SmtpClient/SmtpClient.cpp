@@ -28,7 +28,9 @@ bool Initialised() {
 SmtpClient::SmtpClient(const QString& host, int port, ConnectionType type)
     : m_host(host), m_port(port), m_type(type) {}
 
-SmtpClient::~SmtpClient() = default;
+SmtpClient::~SmtpClient() {
+    if (m_curl && m_loggedIn) Command("QUIT");
+}
 
 QString SmtpClient::Url() const {
     QUrl url;
@@ -196,6 +198,7 @@ bool SmtpClient::sendMail(MimeMessage& message) {
 }
 
 void SmtpClient::quit() {
+    // The library sends no QUIT on a connection it handed over.
     if (m_curl && m_loggedIn) Command("QUIT");
     m_curl.reset();
     m_connected = m_loggedIn = false;

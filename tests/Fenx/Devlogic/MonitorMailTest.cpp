@@ -111,6 +111,7 @@ TEST_F(MonitorMail, ImplicitTlsOneLoginOneTransactionPerReceiver) {
         EXPECT_FALSE(data[size_t(k)]["has_password"].toBool());
     }
     EXPECT_FALSE(server.Log().contains(kPassword));
+    EXPECT_EQ(server.Events("quit").size(), 1u) << "the connection ends with QUIT";
 
     // The recovery text under the same subject.
     Send(QString());
